@@ -1,0 +1,59 @@
+#pragma once
+// The class space: classes and library symbols by name. The first module to define a name keeps it.
+
+#include "runtime/DisplayObject.hpp"
+#include "runtime/MovieClip.hpp"
+#include "runtime/library/Symbol.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace rt {
+
+class ClassSpace {
+public:
+    using Factory = std::function<std::shared_ptr<DisplayObject>()>;
+
+    static ClassSpace& shared();
+
+    // A behaviour class by name, bound to the library symbol of the same name when `library` has one.
+    // Returns false (and keeps the first) when the name is taken.
+    bool registerClass(const std::string& name, Factory factory, LibraryPtr library = nullptr);
+    template <class T> bool registerClass(const std::string& name, LibraryPtr library = nullptr) {
+        return registerClass(name, [] { return std::make_shared<T>(); }, std::move(library));
+    }
+    // Every symbol of a library becomes creatable by its name (with its behaviour class, if registered).
+    void registerLibrary(LibraryPtr library);
+    bool has(const std::string& name) const;
+
+    // Builds an instance: constructs it, builds its frame-1 children, runs its construction body, then its
+    // frame-1 action. Null (and a report) when the name is unknown.
+    std::shared_ptr<DisplayObject> create(const std::string& name);
+    template <class T> std::shared_ptr<T> createAs(const std::string& name) {
+        return std::dynamic_pointer_cast<T>(create(name));
+    }
+    // Builds a clip of a symbol of a given library with an explicit object (used by the timeline).
+    void build(MovieClip& clip, const Symbol& symbol, LibraryPtr library);
+
+    LibraryPtr libraryOf(const std::string& name) const;
+    void clear(); // tests only
+
+private:
+    struct Entry {
+        Factory factory;
+        LibraryPtr library;
+    };
+    std::map<std::string, Entry> classes_;
+    std::map<std::string, LibraryPtr> symbols_;
+};
+
+// Creates an instance of a behaviour class T bound to `symbol` of `library` (the R9 build order).
+template <class T> std::shared_ptr<T> createClip(const std::string& symbol, LibraryPtr library) {
+    auto clip = std::make_shared<T>();
+    if (const Symbol* s = library ? library->symbol(symbol) : nullptr) ClassSpace::shared().build(*clip, *s, library);
+    return clip;
+}
+
+} // namespace rt

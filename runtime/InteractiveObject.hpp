@@ -1,0 +1,14 @@
+#pragma once
+// An object that can be the target of pointer events.
+
+#include "runtime/DisplayObject.hpp"
+
+namespace rt {
+
+class InteractiveObject : public DisplayObject {
+public:
+    bool mouseEnabled = true; // the object itself can be a pointer target
+    bool doubleClickEnabled = false;
+};
+
+} // namespace rt

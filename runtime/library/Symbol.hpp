@@ -1,0 +1,123 @@
+#pragma once
+// The stand-in asset library as data: what a module's library.json holds once loaded.
+// The loader fills these; the timeline builds instances from them; the renderer draws their looks.
+
+#include "runtime/Geometry.hpp"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+enum class ShapeKind { None, Rect, RoundRect, Ellipse };
+
+// How a symbol (or one frame span of it) is drawn. Everything is in the symbol's local space.
+struct Look {
+    std::string emoji;                // colour emoji glyphs drawn centred in `box`; may be empty
+    ShapeKind shape = ShapeKind::None; // a plain shape behind the emoji
+    Color fill{255, 255, 255, 255};
+    Color stroke{0, 0, 0, 0};
+    double strokeWidth = 0;
+    bool paint = true;                // false: an invisible zone (no pixels, still a drawing box and hit shape)
+    Rect box{-40, -40, 80, 80};       // drawing box; the origin sits at its centre unless the library says else
+    // Caption under (or inside) the box. "{name}" shows the instance name, "{label}" the current label,
+    // "{frame}" the current frame number.
+    std::string caption;
+    double captionSize = 11;
+    Color captionColor{40, 40, 40, 255};
+    std::vector<std::string> pngFrames; // optional real art: frame i uses pngFrames[min(i, size) - 1]
+};
+
+// A per-frame-span override of the symbol's look (a pose that looks different on some frames).
+struct FrameLook {
+    int from = 1, to = 1;
+    Look look;
+};
+
+enum class HitKind { Box, Rect, Ellipse };
+
+struct HitShape {
+    HitKind kind = HitKind::Box; // Box: the look's drawing box
+    Rect rect;
+};
+
+struct TextFieldDef {
+    std::string text;
+    double width = 100, height = 24;
+    double size = 16;
+    Color color{0, 0, 0, 255};
+    std::string align = "left"; // left, center, right
+    bool bold = false;
+};
+
+// One child instance that a symbol's timeline places over a contiguous frame span.
+struct Placement {
+    int id = 0;                 // identity within the symbol, also its depth order (bottom first)
+    std::string name;           // instance name; empty gets "instanceN"
+    std::string symbol;         // library symbol to instantiate (empty for a text field)
+    std::optional<TextFieldDef> text; // set: this placement is a text field
+    int from = 1, to = 1;       // frame span, inclusive
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    bool visible = true;
+    std::optional<bool> mouseEnabled, mouseChildren; // override the symbol's defaults
+};
+
+// Timeline actions that the stand-in art carries itself (stops on rest frames, loops back).
+enum class LibraryActionKind { Stop, Play, GotoAndStop, GotoAndPlay };
+
+struct LibraryAction {
+    int frame = 1;
+    LibraryActionKind kind = LibraryActionKind::Stop;
+    std::string targetLabel; // for the go-tos: a label, or empty to use targetFrame
+    int targetFrame = 0;
+};
+
+struct Symbol {
+    std::string name;                        // linkage name; clip behaviours bind to it
+    int frames = 1;
+    std::map<std::string, int> labels;       // label -> frame
+    std::vector<Placement> placements;       // bottom to top
+    Look look;
+    bool hasLook = false;                    // false: the symbol draws nothing of its own
+    std::vector<FrameLook> frameLooks;
+    HitShape hit;
+    std::vector<LibraryAction> actions;
+    bool mouseEnabled = true, mouseChildren = true, buttonMode = false;
+    bool autoPlay = true;                    // a fresh instance plays unless its art stops it
+};
+
+enum class SoundKind { Tone, Chirp, Noise, Melody };
+
+// A synthesized stand-in for a library sound.
+struct SoundDef {
+    std::string name;
+    SoundKind kind = SoundKind::Tone;
+    double frequency = 440, frequencyEnd = 880; // chirp sweeps from frequency to frequencyEnd
+    double durationMs = 300;
+    std::vector<double> notes;                  // melody: frequencies, played in equal parts of the duration
+    double gain = 0.5;
+};
+
+struct Library {
+    std::string module;                       // module name ("host", "Cookaroo" ...)
+    std::string file;                         // path it was loaded from, for messages
+    std::map<std::string, Symbol> symbols;
+    std::map<std::string, SoundDef> sounds;
+
+    const Symbol* symbol(const std::string& n) const {
+        auto it = symbols.find(n);
+        return it == symbols.end() ? nullptr : &it->second;
+    }
+    const SoundDef* sound(const std::string& n) const {
+        auto it = sounds.find(n);
+        return it == sounds.end() ? nullptr : &it->second;
+    }
+};
+
+using LibraryPtr = std::shared_ptr<const Library>;
+
+} // namespace rt
