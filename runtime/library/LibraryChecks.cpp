@@ -1,0 +1,79 @@
+#include "runtime/library/LibraryChecks.hpp"
+
+#include "runtime/library/LibraryWhere.hpp"
+
+#include <utility>
+
+namespace rt {
+
+namespace {
+
+LibraryWhere childSymbolWhere(const Symbol& s, const Placement& p,
+                              const std::map<std::string, std::string>& fileOf,
+                              std::vector<std::string>& errors) {
+    return LibraryWhere(fileOf.at(s.name), errors)
+        .scope("symbol", s.name)
+        .at("children")
+        .at(static_cast<std::size_t>(p.id))
+        .at("symbol");
+}
+
+void checkKnown(const Library& library, const std::map<std::string, std::string>& fileOf,
+                std::vector<std::string>& errors) {
+    std::vector<std::string> names;
+    for (const auto& [name, unused] : library.symbols)
+        names.push_back(name);
+    for (const auto& [name, s] : library.symbols) {
+        for (const Placement& p : s.placements) {
+            if (p.symbol.empty() || library.symbol(p.symbol)) continue;
+            childSymbolWhere(s, p, fileOf, errors)
+                .error("unknown symbol " + quote(p.symbol) + didYouMean(p.symbol, names));
+        }
+    }
+}
+
+// Depth-first walk without recursion, so that a long chain of symbols cannot exhaust the stack.
+// A child leading to a symbol still on the walk closes a loop; each loop is reported once.
+void checkRecursion(const Library& library, const std::map<std::string, std::string>& fileOf,
+                    std::vector<std::string>& errors) {
+    enum class Mark { Unseen, OnWalk, Done };
+    std::map<std::string, Mark> marks;
+    for (const auto& [root, unused] : library.symbols) {
+        if (marks[root] != Mark::Unseen) continue;
+        std::vector<std::pair<const Symbol*, std::size_t>> walk{{&library.symbols.at(root), 0}};
+        marks[root] = Mark::OnWalk;
+        while (!walk.empty()) {
+            auto& [s, next] = walk.back();
+            if (next == s->placements.size()) {
+                marks[s->name] = Mark::Done;
+                walk.pop_back();
+                continue;
+            }
+            const Placement& p = s->placements[next++];
+            const Symbol* child = library.symbol(p.symbol);
+            if (!child || marks[child->name] == Mark::Done) continue;
+            if (marks[child->name] == Mark::Unseen) {
+                marks[child->name] = Mark::OnWalk;
+                walk.push_back({child, 0});
+                continue;
+            }
+            std::string loop;
+            bool inLoop = false;
+            for (const auto& [onWalk, unusedIndex] : walk) {
+                inLoop = inLoop || onWalk == child;
+                if (inLoop) loop += quote(onWalk->name) + " > ";
+            }
+            childSymbolWhere(*s, p, fileOf, errors).error("symbol recursion " + loop + quote(child->name));
+        }
+    }
+}
+
+} // namespace
+
+void checkSymbolReferences(const Library& library, const std::map<std::string, std::string>& fileOf,
+                           std::vector<std::string>& errors) {
+    checkKnown(library, fileOf, errors);
+    checkRecursion(library, fileOf, errors);
+}
+
+} // namespace rt

@@ -1,0 +1,224 @@
+#include "runtime/library/LibraryLoader.hpp"
+
+#include "runtime/library/LibraryChecks.hpp"
+#include "runtime/library/LibraryJson.hpp"
+#include "runtime/library/SoundReader.hpp"
+#include "runtime/library/SymbolReader.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace rt {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One spelling per file, so that a file reached by two routes counts as one.
+std::string fileKey(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(path, ec);
+    if (ec) p = fs::absolute(path, ec).lexically_normal();
+    return p.generic_string();
+}
+
+bool readText(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return !in.bad();
+}
+
+// Merges a root file and its includes into one library.
+class LibraryBuilder {
+  public:
+    explicit LibraryBuilder(const std::string& rootFile) { library_.file = rootFile; }
+
+    void addText(const std::string& text, const std::string& file, bool root) {
+        included_.insert(fileKey(file));
+        const LibraryWhere w(file, errors_);
+        std::optional<Json> doc = parseLibraryJson(text, w);
+        if (doc)
+            addDocument(*doc, w, root);
+        else
+            complete_ = false;
+    }
+
+    void unreadable(const std::string& file) {
+        errors_.push_back(file + ": cannot read the file");
+        complete_ = false;
+    }
+
+    LibraryLoadResult finish() {
+        // References into a file that failed to parse would only repeat that failure.
+        if (complete_) checkSymbolReferences(library_, symbolFile_, errors_);
+        LibraryLoadResult result;
+        if (errors_.empty()) result.library = std::make_shared<const Library>(std::move(library_));
+        result.errors = std::move(errors_);
+        return result;
+    }
+
+  private:
+    void addDocument(const Json& doc, const LibraryWhere& w, bool root) {
+        JsonFields f(doc, w, {"module", "include", "symbols", "sounds"});
+        if (!f.ok()) return;
+        std::string module;
+        if (root && !f.get("module"))
+            w.at("module").error("missing");
+        else if (root && f.string("module", library_.module) && library_.module.empty())
+            w.at("module").error("empty module name");
+        else if (!root && f.string("module", module) && module != library_.module)
+            w.at("module").error(quote(module) + " differs from " + quote(library_.module) + " of " +
+                                 library_.file);
+        const fs::path baseDir = fs::path(w.file()).parent_path();
+        if (const Json* symbols = f.get("symbols")) {
+            addNamed(*symbols, f.where("symbols"), w, "symbol", symbolFile_,
+                     [&](auto& name, auto& v, auto& at) {
+                         library_.symbols[name] = readSymbol(name, v, at, baseDir);
+                     });
+        }
+        if (const Json* sounds = f.get("sounds")) {
+            addNamed(*sounds, f.where("sounds"), w, "sound", soundFile_,
+                     [&](auto& name, auto& v, auto& at) { library_.sounds[name] = readSound(name, v, at); });
+        }
+        if (const Json* include = f.get("include")) {
+            if (include->is_string())
+                addInclude(*include, f.where("include"));
+            else if (!include->is_array())
+                f.where("include").error("expected a file name or an array of them, got " +
+                                         describe(*include));
+            for (std::size_t i = 0; include->is_array() && i < include->size(); ++i)
+                addInclude((*include)[i], f.where("include").at(i));
+        }
+    }
+
+    // Symbols or sounds: one definition per name across all files.
+    template <class Read>
+    void addNamed(const Json& entries, const LibraryWhere& at, const LibraryWhere& file, const char* kind,
+                  std::map<std::string, std::string>& fileOf, Read read) {
+        if (!entries.is_object()) {
+            at.error("expected an object (name -> " + std::string(kind) + "), got " + describe(entries));
+            return;
+        }
+        for (const auto& [name, value] : entries.items()) {
+            const LibraryWhere w = file.scope(kind, name);
+            if (name.empty()) {
+                at.error("a " + std::string(kind) + " needs a name");
+                continue;
+            }
+            auto [it, fresh] = fileOf.emplace(name, file.file());
+            if (!fresh) {
+                w.error("already defined in " + it->second);
+                continue;
+            }
+            read(name, value, w);
+        }
+    }
+
+    void addInclude(const Json& v, const LibraryWhere& w) {
+        std::string name;
+        if (!readString(v, w, name)) return;
+        const std::string path =
+            (fs::path(w.file()).parent_path() / name).lexically_normal().generic_string();
+        std::string text;
+        if (name.empty() || included_.count(fileKey(path))) {
+            w.error(quote(name) + " is already part of this library");
+        } else if (!readText(path, text)) {
+            w.error("cannot read " + quote(path));
+            complete_ = false;
+        } else {
+            addText(text, path, false);
+        }
+    }
+
+    Library library_;
+    std::vector<std::string> errors_;
+    std::map<std::string, std::string> symbolFile_, soundFile_; // name -> file that defines it
+    std::set<std::string> included_;
+    bool complete_ = true; // every file was read and parsed
+};
+
+template <class Load> LibraryLoadResult guarded(const std::string& file, Load load) {
+    try {
+        return load();
+    } catch (const std::exception& e) {
+        return {nullptr, {file + ": cannot load: " + e.what()}};
+    } catch (...) {
+        return {nullptr, {file + ": cannot load"}};
+    }
+}
+
+} // namespace
+
+LibraryLoadResult loadLibrary(const std::string& path) {
+    return guarded(path, [&] {
+        LibraryBuilder builder(path);
+        std::string text;
+        if (readText(path, text))
+            builder.addText(text, path, true);
+        else
+            builder.unreadable(path);
+        return builder.finish();
+    });
+}
+
+LibraryLoadResult loadLibraryFromString(const std::string& text, const std::string& fileName) {
+    return guarded(fileName, [&] {
+        LibraryBuilder builder(fileName);
+        builder.addText(text, fileName, true);
+        return builder.finish();
+    });
+}
+
+std::vector<std::string> checkNames(const Library& library, const std::string& symbol,
+                                    const std::vector<std::string>& childPaths,
+                                    const std::vector<std::string>& labels) {
+    std::vector<std::string> missing;
+    const LibraryWhere w = LibraryWhere(library.file, missing).scope("symbol", symbol);
+    const Symbol* root = library.symbol(symbol);
+    if (!root) {
+        w.error("no such symbol");
+        return missing;
+    }
+    for (const std::string& path : childPaths) {
+        std::set<const Symbol*> holders{root};
+        std::string reached;
+        for (std::size_t start = 0; start <= path.size();) {
+            const std::size_t dot = std::min(path.find('.', start), path.size());
+            const std::string step = path.substr(start, dot - start);
+            std::set<const Symbol*> next;
+            std::vector<std::string> names;
+            bool found = false;
+            for (const Symbol* holder : holders) {
+                for (const Placement& p : holder->placements) {
+                    names.push_back(p.name);
+                    if (p.name != step) continue;
+                    found = true;
+                    if (const Symbol* s = library.symbol(p.symbol)) next.insert(s);
+                }
+            }
+            if (!found) {
+                std::string where =
+                    reached.empty() ? "" : ": " + quote(reached) + " has no child " + quote(step);
+                w.error("no child " + quote(path) + where + didYouMean(step, names));
+                break;
+            }
+            reached += (reached.empty() ? "" : ".") + step;
+            holders = std::move(next);
+            start = dot + 1;
+        }
+    }
+    std::vector<std::string> known;
+    for (const auto& [label, frame] : root->labels)
+        known.push_back(label);
+    for (const std::string& label : labels)
+        if (!root->labels.count(label)) w.error("no label " + quote(label) + didYouMean(label, known));
+    return missing;
+}
+
+} // namespace rt

@@ -1,0 +1,29 @@
+#pragma once
+// Loads a module's stand-in library (the format is docs/ASSETS.md). A broken file never throws and
+// never loads half: it gives error lines naming file, symbol and field.
+
+#include "runtime/library/Symbol.hpp"
+
+#include <string>
+#include <vector>
+
+namespace rt {
+
+struct LibraryLoadResult {
+    LibraryPtr library;              // set when the file and all its includes are free of errors
+    std::vector<std::string> errors; // one line each
+
+    bool ok() const { return library != nullptr; }
+};
+
+LibraryLoadResult loadLibrary(const std::string& path);
+// `fileName` names the text in messages; includes are read relative to its folder.
+LibraryLoadResult loadLibraryFromString(const std::string& text, const std::string& fileName);
+
+// What `symbol` lacks of the names that code uses: dotted child paths (each step any child of that
+// name on any frame of the symbol reached so far) and its own labels. One line per missing name.
+std::vector<std::string> checkNames(const Library& library, const std::string& symbol,
+                                    const std::vector<std::string>& childPaths,
+                                    const std::vector<std::string>& labels);
+
+} // namespace rt

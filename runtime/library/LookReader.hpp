@@ -1,0 +1,18 @@
+#pragma once
+// Reads looks and hit shapes of library symbols.
+
+#include "runtime/library/JsonFields.hpp"
+#include "runtime/library/Symbol.hpp"
+
+#include <filesystem>
+
+namespace rt {
+
+// Applies a look value over `look`: a string replaces the emoji, an object the fields it gives.
+// PNG paths are taken relative to `baseDir`, the folder of the file that names them.
+void readLook(const Json& v, const LibraryWhere& w, const std::filesystem::path& baseDir, Look& look);
+
+// "box", {"rect": box} or {"ellipse": box}.
+void readHit(const Json& v, const LibraryWhere& w, HitShape& hit);
+
+} // namespace rt
