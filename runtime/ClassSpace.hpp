@@ -1,5 +1,6 @@
 #pragma once
 // The class space: classes and library symbols by name. The first module to define a name keeps it.
+// A class registered under a symbol's name is the behaviour of that symbol wherever a timeline places it.
 
 #include "runtime/DisplayObject.hpp"
 #include "runtime/MovieClip.hpp"
@@ -13,18 +14,20 @@
 namespace rt {
 
 class ClassSpace {
-public:
+  public:
     using Factory = std::function<std::shared_ptr<DisplayObject>()>;
 
     static ClassSpace& shared();
 
-    // A behaviour class by name, bound to the library symbol of the same name when `library` has one.
-    // Returns false (and keeps the first) when the name is taken.
+    // A behaviour class by name, bound to the library symbol of the same name when `library` (or, without
+    // one, any registered library) has one. Returns false (and keeps the first) when the name is taken.
     bool registerClass(const std::string& name, Factory factory, LibraryPtr library = nullptr);
     template <class T> bool registerClass(const std::string& name, LibraryPtr library = nullptr) {
-        return registerClass(name, [] { return std::make_shared<T>(); }, std::move(library));
+        return registerClass(
+            name, [] { return std::make_shared<T>(); }, std::move(library));
     }
     // Every symbol of a library becomes creatable by its name (with its behaviour class, if registered).
+    // A symbol name that another library registered first keeps the first library's symbol.
     void registerLibrary(LibraryPtr library);
     bool has(const std::string& name) const;
 
@@ -34,13 +37,17 @@ public:
     template <class T> std::shared_ptr<T> createAs(const std::string& name) {
         return std::dynamic_pointer_cast<T>(create(name));
     }
-    // Builds a clip of a symbol of a given library with an explicit object (used by the timeline).
-    void build(MovieClip& clip, const Symbol& symbol, LibraryPtr library);
+    // The same build for an object constructed by the caller; `symbol` may be null (a class without art).
+    void build(MovieClip& clip, const Symbol* symbol, LibraryPtr library);
 
     LibraryPtr libraryOf(const std::string& name) const;
+    // The registered class of that name, or null.
+    const Factory* classFactory(const std::string& name) const;
+    // The symbol of that name in the registered libraries, or null; `library` receives its library.
+    const Symbol* findSymbol(const std::string& name, LibraryPtr* library = nullptr) const;
     void clear(); // tests only
 
-private:
+  private:
     struct Entry {
         Factory factory;
         LibraryPtr library;
@@ -49,10 +56,11 @@ private:
     std::map<std::string, LibraryPtr> symbols_;
 };
 
-// Creates an instance of a behaviour class T bound to `symbol` of `library` (the R9 build order).
+// Creates an instance of a behaviour class T bound to `symbol` of `library` (the same build order).
 template <class T> std::shared_ptr<T> createClip(const std::string& symbol, LibraryPtr library) {
     auto clip = std::make_shared<T>();
-    if (const Symbol* s = library ? library->symbol(symbol) : nullptr) ClassSpace::shared().build(*clip, *s, library);
+    const Symbol* s = library ? library->symbol(symbol) : nullptr;
+    ClassSpace::shared().build(*clip, s, std::move(library));
     return clip;
 }
 

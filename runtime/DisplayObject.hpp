@@ -25,8 +25,8 @@ struct GlowFilter {
 using DisplayObjectPtr = std::shared_ptr<class DisplayObject>;
 
 class DisplayObject : public EventDispatcher {
-public:
-    DisplayObject();
+  public:
+    DisplayObject(); // named "instance" plus a serial number until someone names it
     ~DisplayObject() override;
 
     // Plain properties; game code sets them directly, tweens drive the numeric ones.
@@ -34,7 +34,8 @@ public:
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
     std::vector<GlowFilter> filters;
-    std::optional<Rect> scrollRect; // clips drawing and hit tests to this local rectangle
+    // Clips drawing, bounds and hit tests to this rectangle of the local space (it does not scroll).
+    std::optional<Rect> scrollRect;
 
     DisplayObjectContainer* parent() const { return parent_; }
     Stage* stage() const; // the stage this object is attached to, or null
@@ -43,41 +44,67 @@ public:
     std::string path() const;
 
     Matrix localMatrix() const { return Matrix::fromProperties(x, y, scaleX, scaleY, rotation); }
-    Matrix concatenatedMatrix() const; // local to stage
+    Matrix concatenatedMatrix() const; // local to stage (to the topmost ancestor when detached)
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
+    // The pointer's position in this object's space.
+    double mouseX() const;
+    double mouseY() const;
 
     // Own drawing box in local space (empty when the object draws nothing).
     virtual Rect ownBounds() const { return {}; }
-    // Union of the own box and the descendants' bounds, in `space`'s coordinates (null: the stage's).
-    virtual Rect getBounds(const DisplayObject* space = nullptr) const;
-    double width() const;  // of the bounds in the parent's space
+    // Union of the own box and the descendants' bounds, in `space`'s coordinates (null: the stage's);
+    // visibility, opacity and input flags do not matter, a clip rectangle does.
+    Rect getBounds(const DisplayObject* space = nullptr) const;
+    // The same, with `toSpace` mapping this object's local space to the asked one.
+    Rect boundsIn(const Matrix& toSpace) const;
+    double width() const; // of the bounds in the parent's space
     double height() const;
 
-    // Stage-coordinate point test: shapeFlag false uses bounds, true uses hit shapes.
+    // Stage-coordinate point test: shapeFlag false uses bounds, true uses hit shapes (visibility ignored).
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
     bool hitTestObject(const DisplayObject& other) const;
     // Whether a stage point lies on this object's own hit shape (not its children's).
-    virtual bool ownShapeContains(Point stagePoint) const;
+    bool ownShapeContains(Point stagePoint) const { return ownShapeContainsLocal(globalToLocal(stagePoint)); }
+    // The same for a point in local space; by default the own drawing box.
+    virtual bool ownShapeContainsLocal(Point local) const { return ownBounds().contains(local.x, local.y); }
+    // Whether a local point lies on the hit shape of this object or a descendant, within clip rectangles;
+    // `visibleOnly` leaves out hidden objects and their subtrees.
+    bool shapeContainsLocal(Point local, bool visibleOnly) const;
 
     bool effectivelyVisible() const; // this and every ancestor visible
 
     virtual MovieClip* asMovieClip() { return nullptr; }
     virtual TextField* asTextField() { return nullptr; }
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
-    const DisplayObjectContainer* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }
+    const DisplayObjectContainer* asContainer() const {
+        return const_cast<DisplayObject*>(this)->asContainer();
+    }
+    // Whether the object can be a pointer target at all (text fields, sprites, clips; not bitmaps).
+    virtual bool interactive() const { return false; }
+    bool isStage() const { return isStage_; }
 
-    // Walks the display list: capture from the stage down, the target, then bubbling up.
+    // Walks the display list: capture from the stage down, the target, then bubbling up. The path is fixed
+    // when the dispatch starts and every object on it is kept alive to its end.
     bool dispatchEvent(Event& event) override;
 
     DisplayObjectPtr shared() { return std::static_pointer_cast<DisplayObject>(shared_from_this()); }
 
-protected:
-    friend class DisplayObjectContainer;
-    virtual void onAttachChanged(bool attached);
+    // Tests start numbering unnamed instances from 1 again.
+    static void resetInstanceSerial();
 
-private:
+  protected:
+    friend class DisplayObjectContainer;
+    friend class Timeline;
+    // Attachment to the stage changed: sends addedToStage or removedFromStage to this object.
+    virtual void onAttachChanged(bool attached);
+    // Bounds without this object's clip rectangle: the own box, and containers add their children.
+    virtual Rect contentBoundsIn(const Matrix& toSpace) const { return toSpace.apply(ownBounds()); }
+    bool isStage_ = false;
+
+  private:
     DisplayObjectContainer* parent_ = nullptr;
+    const Placement* placement_ = nullptr; // the timeline placement this instance stands for, while placed
 };
 
 } // namespace rt

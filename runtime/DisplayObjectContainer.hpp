@@ -5,14 +5,19 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rt {
 
 class DisplayObjectContainer : public InteractiveObject {
-public:
+  public:
+    DisplayObjectContainer() = default;
+    ~DisplayObjectContainer() override;
+
     bool mouseChildren = true; // off: the container takes taps on any part as a whole
 
+    // Adding a child of another container moves it here; adding one's own child moves it to `index`.
     DisplayObject* addChild(DisplayObjectPtr child);
     DisplayObject* addChildAt(DisplayObjectPtr child, int index);
     // Removing never destroys an object that code still holds.
@@ -26,28 +31,38 @@ public:
     bool contains(const DisplayObject* descendant) const; // itself or any descendant
 
     // Plain lookup: the first child with that instance name, or null. Never reports.
-    DisplayObject* getChildByName(const std::string& name) const;
+    DisplayObject* getChildByName(std::string_view name) const;
     // Dotted path lookups ("crib.crib1.rufo"), looked up afresh each time. A missing name is reported with
     // this object's path and the name; the strict typed forms then return a detached stand-in instead of
     // null, so a missing piece of art never crashes the game.
-    DisplayObject* find(const std::string& dottedPath) const;        // null when missing, no report
-    DisplayObject& child(const std::string& dottedPath) const;       // reports when missing
-    MovieClip& mc(const std::string& dottedPath) const;              // reports when missing or not a clip
-    TextField& tf(const std::string& dottedPath) const;              // reports when missing or not a text field
-    DisplayObjectPtr childPtr(const std::string& dottedPath) const;  // null when missing, reports
+    DisplayObject* find(std::string_view dottedPath) const;       // null when missing, no report
+    DisplayObject& child(std::string_view dottedPath) const;      // reports when missing
+    MovieClip& mc(std::string_view dottedPath) const;             // reports when missing or not a clip
+    TextField& tf(std::string_view dottedPath) const;             // reports when missing or not a text field
+    DisplayObjectPtr childPtr(std::string_view dottedPath) const; // null when missing, reports
 
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
 
-    Rect getBounds(const DisplayObject* space = nullptr) const override;
     DisplayObjectContainer* asContainer() override { return this; }
+    // A stand-in handed out by a failed strict lookup: it answers everything quietly.
+    bool isStandIn() const { return standIn_; }
 
-protected:
+  protected:
+    friend class Timeline;
     void onAttachChanged(bool attached) override;
-    // Timeline children are inserted by placement depth; code-added children go on top.
+    Rect contentBoundsIn(const Matrix& toSpace) const override;
+    // Inserts without checks or reports (the timeline's placements, by depth).
     void insertChildRaw(DisplayObjectPtr child, int index);
+    bool standIn_ = false;
 
-private:
+  private:
     std::vector<DisplayObjectPtr> children_;
+    // Walks a dotted path; on a missing step, `failedAt` and `missing` say where and what.
+    DisplayObject* walk(std::string_view dottedPath, const DisplayObject** failedAt,
+                        std::string_view* missing) const;
+    DisplayObject* strict(std::string_view dottedPath) const;
+    static MovieClip& clipStandIn();
+    static TextField& textStandIn();
 };
 
 } // namespace rt

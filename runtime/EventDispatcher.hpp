@@ -1,5 +1,6 @@
 #pragma once
 // Listener registry of one object: registration by type, phase and priority, duplicate keys, owners.
+// Per-frame listeners, wherever registered, also form one process-wide list that the stage runs each tick.
 
 #include "runtime/Event.hpp"
 
@@ -26,12 +27,14 @@ struct ListenerOptions {
 };
 
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
-public:
+  public:
     EventDispatcher();
     virtual ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
+    // Listeners of one object run by priority (higher first), then in registration order. Registering
+    // never keeps this object or the owner alive.
     ListenerId addEventListener(const std::string& type, Handler handler, ListenerOptions options = {});
     // Convenience: a keyed registration (duplicates ignored).
     ListenerId addEventListener(const std::string& type, const std::string& key, Handler handler);
@@ -44,12 +47,44 @@ public:
     // Dispatches to this object alone (display objects override to walk the display list).
     virtual bool dispatchEvent(Event& event);
 
-    // Runs this object's listeners of one phase for an event already being dispatched.
+    // Runs this object's listeners of one phase (Capturing: capture listeners; AtTarget, Bubbling: the
+    // others) for an event already being dispatched, on a snapshot taken now.
     void invokeListeners(Event& event, EventPhase phase);
 
-private:
+    // The per-frame event of a tick: every per-frame listener of every live object, attached or not, by
+    // priority, then registration order, on a snapshot (one added now first runs next tick).
+    static void dispatchEnterFrame();
+    static void clearEnterFrameListeners(); // the stage's reset
+    static std::size_t enterFrameListenerCount();
+
+    // Listeners frozen for one dispatch: removed ones are skipped as it goes, owners are held to its end.
+    // Display-list dispatch collects, in order, each node of its path with the phase it runs there.
+    struct Snapshot;
+    void collect(const std::string& type, EventPhase phase, Snapshot& into);
+    // Runs a snapshot, honouring both kinds of stopped propagation; true unless the default was prevented.
+    static bool run(Snapshot& snapshot, Event& event);
+
+  protected:
+    // A pointer to this object that keeps it alive when it is shared-owned, and a non-owning one otherwise
+    // (an object under construction, or one on the stack).
+    std::shared_ptr<EventDispatcher> selfPtr();
+
+  private:
     struct Listener;
     std::vector<std::shared_ptr<Listener>> listeners_;
+    void dropListener(const Listener* listener);
+};
+
+struct EventDispatcher::Snapshot {
+    struct Entry {
+        std::shared_ptr<Listener> listener;
+        std::shared_ptr<void> ownerHold;
+        std::shared_ptr<EventDispatcher> nodeHold; // per-frame dispatch: keeps the listener's object alive
+        EventDispatcher* node;
+        EventPhase phase;
+    };
+    std::vector<Entry> entries;
+    ~Snapshot();
 };
 
 } // namespace rt

@@ -34,6 +34,13 @@ struct Rect {
         double r = std::fmax(x + width, o.x + o.width), b = std::fmax(y + height, o.y + o.height);
         return {l, t, r - l, b - t};
     }
+    // The common part of both; empty when they do not overlap.
+    Rect intersected(const Rect& o) const {
+        double l = std::fmax(x, o.x), t = std::fmax(y, o.y);
+        double r = std::fmin(x + width, o.x + o.width), b = std::fmin(y + height, o.y + o.height);
+        if (r <= l || b <= t) return {};
+        return {l, t, r - l, b - t};
+    }
     Point center() const { return {x + width / 2, y + height / 2}; }
     bool operator==(const Rect&) const = default;
 };
@@ -43,13 +50,15 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Matrix fromProperties(double x, double y, double scaleX, double scaleY, double rotationDeg) {
+        // Most objects are not rotated; skip the trigonometry for them (hit tests walk many objects).
+        if (rotationDeg == 0) return {scaleX, 0, 0, scaleY, x, y};
         const double r = rotationDeg * M_PI / 180.0;
         const double cs = std::cos(r), sn = std::sin(r);
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
     }
-    // this applied after `inner`
+    // `m` first, then this
     Matrix operator*(const Matrix& m) const {
-        return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
                 b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -6,9 +6,11 @@
 namespace rt {
 
 class InteractiveObject : public DisplayObject {
-public:
+  public:
     bool mouseEnabled = true; // the object itself can be a pointer target
     bool doubleClickEnabled = false;
+
+    bool interactive() const override { return true; }
 };
 
 } // namespace rt

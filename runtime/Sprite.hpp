@@ -6,12 +6,14 @@
 namespace rt {
 
 class Sprite : public DisplayObjectContainer {
-public:
+  public:
     bool buttonMode = false;
     bool useHandCursor = true;
 
-    // One object at a time follows the pointer; lockCenter puts its origin on the pointer at once.
+    // One object at a time follows the pointer (a second follow ends the first); lockCenter puts its
+    // origin on the pointer at once. It then moves only at pointer events, before their listeners run.
     void startDrag(bool lockCenter = false);
+    // Leaves it where it is; does nothing unless this object is the one following.
     void stopDrag();
 };
 

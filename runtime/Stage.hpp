@@ -11,7 +11,7 @@ namespace rt {
 class Sprite;
 
 class Stage : public DisplayObjectContainer {
-public:
+  public:
     static constexpr double WIDTH = 800, HEIGHT = 480;
     static constexpr int FRAME_RATE = 25;
 
@@ -20,10 +20,12 @@ public:
     // The one stage of the process; created on first use.
     static Stage& current();
     static std::shared_ptr<Stage> currentPtr();
-    // Tests start from a clean stage, clock and registry.
+    // Tests start from a clean stage, clock, per-frame list, action queue, tweens, timers and pointer.
+    // The class space is left as it is.
     static void reset();
 
-    // One frame cycle.
+    // One frame cycle: (1) advance the attached tree, queueing the actions reached; (2) the per-frame
+    // event; (3) the queued actions; (4) timers, then tweens. The front end renders after it returns.
     void tick();
     std::uint64_t tickCount() const;
 
@@ -43,7 +45,7 @@ public:
     DisplayObject* focus = nullptr;
     bool stageFocusRect = true;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

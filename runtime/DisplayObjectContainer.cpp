@@ -1,0 +1,231 @@
+#include "runtime/DisplayObjectContainer.hpp"
+
+#include "runtime/Diagnostics.hpp"
+#include "runtime/MovieClip.hpp"
+#include "runtime/TextField.hpp"
+
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+
+// A failed strict lookup hands out a detached, quiet object. The same one serves again unless code has
+// kept or attached it, in which case its holder keeps it and a fresh one takes its place.
+template <class T> T& standIn(std::shared_ptr<T>& slot) {
+    if (!slot || slot.use_count() > 1 || slot->parent()) {
+        slot = std::make_shared<T>();
+        slot->name = "(missing)";
+    }
+    return *slot;
+}
+
+} // namespace
+
+MovieClip& DisplayObjectContainer::clipStandIn() {
+    static auto* slot = new std::shared_ptr<MovieClip>;
+    MovieClip& clip = standIn(*slot);
+    static_cast<DisplayObjectContainer&>(clip).standIn_ = true;
+    return clip;
+}
+
+TextField& DisplayObjectContainer::textStandIn() {
+    static auto* slot = new std::shared_ptr<TextField>;
+    return standIn(*slot);
+}
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (auto& c : children_) {
+        c->parent_ = nullptr;
+        c->placement_ = nullptr;
+    }
+}
+
+void DisplayObjectContainer::insertChildRaw(DisplayObjectPtr child, int index) {
+    if (DisplayObjectContainer* old = child->parent_) {
+        if (old == this) { // a move within this list
+            children_.erase(std::find(children_.begin(), children_.end(), child));
+            index = std::clamp(index, 0, numChildren());
+            children_.insert(children_.begin() + index, std::move(child));
+            return;
+        }
+        old->removeChild(child.get());
+    }
+    const bool wasAttached = child->attached();
+    index = std::clamp(index, 0, numChildren());
+    child->parent_ = this;
+    DisplayObject* raw = child.get();
+    children_.insert(children_.begin() + index, std::move(child));
+    if (!wasAttached && attached()) raw->onAttachChanged(true);
+}
+
+DisplayObject* DisplayObjectContainer::addChild(DisplayObjectPtr child) {
+    const int top = child && child->parent_ == this ? numChildren() - 1 : numChildren();
+    return addChildAt(std::move(child), top);
+}
+
+DisplayObject* DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
+    if (!child) {
+        reportProblem(path() + ": addChild of a null object");
+        return nullptr;
+    }
+    if (const DisplayObjectContainer* c = child->asContainer(); c && c->contains(this)) {
+        reportProblem(path() + ": cannot add " + child->path() + ", it holds this container");
+        return nullptr;
+    }
+    const int limit = child->parent_ == this ? numChildren() - 1 : numChildren();
+    if (index < 0 || index > limit) {
+        reportProblem(path() + ": child index " + std::to_string(index) + " out of range for " + child->name);
+        index = std::clamp(index, 0, limit);
+    }
+    DisplayObject* raw = child.get();
+    insertChildRaw(std::move(child), index);
+    return raw;
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChild(DisplayObject* child) {
+    const int index = getChildIndex(child);
+    if (index < 0) {
+        reportProblem(path() + ": removeChild of " + (child ? child->path() : std::string("null")) +
+                      ", which is not its child");
+        return nullptr;
+    }
+    return removeChildAt(index);
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
+    if (index < 0 || index >= numChildren()) {
+        reportProblem(path() + ": no child at index " + std::to_string(index));
+        return nullptr;
+    }
+    const bool wasAttached = attached();
+    DisplayObjectPtr child = std::move(children_[index]);
+    children_.erase(children_.begin() + index);
+    child->parent_ = nullptr;
+    child->placement_ = nullptr;
+    if (wasAttached) child->onAttachChanged(false);
+    return child;
+}
+
+DisplayObject* DisplayObjectContainer::getChildAt(int index) const {
+    return childPtrAt(index).get();
+}
+
+DisplayObjectPtr DisplayObjectContainer::childPtrAt(int index) const {
+    if (index < 0 || index >= numChildren()) {
+        reportProblem(path() + ": no child at index " + std::to_string(index));
+        return nullptr;
+    }
+    return children_[index];
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+    for (int i = 0; i < numChildren(); ++i) {
+        if (children_[i].get() == child) return i;
+    }
+    return -1;
+}
+
+void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
+    const int from = getChildIndex(child);
+    if (from < 0) {
+        reportProblem(path() + ": setChildIndex of " + (child ? child->path() : std::string("null")) +
+                      ", which is not its child");
+        return;
+    }
+    addChildAt(children_[from], index);
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* descendant) const {
+    for (const DisplayObject* o = descendant; o; o = o->parent_) {
+        if (o == this) return true;
+    }
+    return false;
+}
+
+DisplayObject* DisplayObjectContainer::getChildByName(std::string_view wanted) const {
+    for (auto& c : children_) {
+        if (c->name == wanted) return c.get();
+    }
+    return nullptr;
+}
+
+DisplayObject* DisplayObjectContainer::walk(std::string_view dotted, const DisplayObject** failedAt,
+                                            std::string_view* missing) const {
+    const DisplayObjectContainer* at = this;
+    DisplayObject* found = nullptr;
+    while (true) {
+        const auto dot = dotted.find('.');
+        const std::string_view step = dotted.substr(0, dot);
+        found = at ? at->getChildByName(step) : nullptr;
+        if (!found) {
+            if (failedAt) *failedAt = at ? static_cast<const DisplayObject*>(at) : this;
+            if (missing) *missing = step;
+            return nullptr;
+        }
+        if (dot == std::string_view::npos) return found;
+        dotted.remove_prefix(dot + 1);
+        at = found->asContainer();
+    }
+}
+
+DisplayObject* DisplayObjectContainer::find(std::string_view dottedPath) const {
+    return walk(dottedPath, nullptr, nullptr);
+}
+
+DisplayObject* DisplayObjectContainer::strict(std::string_view dottedPath) const {
+    const DisplayObject* failedAt = nullptr;
+    std::string_view missing;
+    DisplayObject* found = walk(dottedPath, &failedAt, &missing);
+    if (!found && !standIn_) {
+        std::string message = failedAt->path() + ": no child named '" + std::string(missing) + "'";
+        if (missing.size() != dottedPath.size())
+            message += " (looking up '" + std::string(dottedPath) + "' from " + path() + ")";
+        reportProblem(message);
+    }
+    return found;
+}
+
+DisplayObject& DisplayObjectContainer::child(std::string_view dottedPath) const {
+    if (DisplayObject* found = strict(dottedPath)) return *found;
+    return clipStandIn();
+}
+
+DisplayObjectPtr DisplayObjectContainer::childPtr(std::string_view dottedPath) const {
+    DisplayObject* found = strict(dottedPath);
+    return found ? found->shared() : nullptr;
+}
+
+MovieClip& DisplayObjectContainer::mc(std::string_view dottedPath) const {
+    DisplayObject* found = strict(dottedPath);
+    if (!found) return clipStandIn();
+    if (MovieClip* clip = found->asMovieClip()) return *clip;
+    reportProblem(found->path() + " is not a clip (looked up as '" + std::string(dottedPath) + "')");
+    return clipStandIn();
+}
+
+TextField& DisplayObjectContainer::tf(std::string_view dottedPath) const {
+    DisplayObject* found = strict(dottedPath);
+    if (!found) return textStandIn();
+    if (TextField* text = found->asTextField()) return *text;
+    reportProblem(found->path() + " is not a text field (looked up as '" + std::string(dottedPath) + "')");
+    return textStandIn();
+}
+
+void DisplayObjectContainer::onAttachChanged(bool attached) {
+    DisplayObject::onAttachChanged(attached);
+    if (children_.empty()) return;
+    const std::vector<DisplayObjectPtr> now = children_; // handlers may change the list
+    for (auto& c : now) {
+        if (c->parent_ == this) c->onAttachChanged(attached);
+    }
+}
+
+Rect DisplayObjectContainer::contentBoundsIn(const Matrix& toSpace) const {
+    Rect r = toSpace.apply(ownBounds());
+    for (auto& c : children_)
+        r = r.united(c->boundsIn(toSpace * c->localMatrix()));
+    return r;
+}
+
+} // namespace rt

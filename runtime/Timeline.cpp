@@ -1,0 +1,271 @@
+#include "runtime/Timeline.hpp"
+
+#include "runtime/ClassSpace.hpp"
+#include "runtime/Diagnostics.hpp"
+#include "runtime/MovieClip.hpp"
+#include "runtime/Stage.hpp"
+#include "runtime/TextField.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace rt {
+
+namespace {
+
+struct Queued {
+    std::weak_ptr<EventDispatcher> clip;
+    std::uint64_t stamp;
+};
+
+struct State {
+    bool advancing = false;
+    std::uint64_t advanceSerial = 0; // never reset, so no clip mistakes an old mark for the current one
+    int depth = 0;
+    std::vector<Queued> queue;
+};
+
+State& state() {
+    static auto* s = new State;
+    return *s;
+}
+
+bool spans(const Placement& p, int frame) {
+    return frame >= p.from && frame <= p.to;
+}
+
+} // namespace
+
+bool Timeline::advancing() {
+    return state().advancing;
+}
+
+void Timeline::reset() {
+    State& s = state();
+    s.advancing = false;
+    s.depth = 0;
+    s.queue.clear();
+}
+
+void Timeline::bind(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
+    clip.symbol_ = symbol;
+    clip.library_ = std::move(library);
+    if (!symbol) return;
+    // The art can only take away what the class allows: a class that switched input or playing off keeps it.
+    if (!symbol->mouseEnabled) clip.mouseEnabled = false;
+    if (!symbol->mouseChildren) clip.mouseChildren = false;
+    if (symbol->buttonMode) clip.buttonMode = true;
+    if (!symbol->autoPlay) clip.playing_ = false;
+}
+
+void Timeline::build(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
+    bind(clip, symbol, std::move(library));
+    finish(clip);
+}
+
+void Timeline::finish(MovieClip& clip) {
+    auto keep = clip.weak_from_this().lock();
+    const std::uint64_t stamp = clip.arrivals_;
+    if (const Symbol* symbol = clip.symbol_) {
+        for (auto& p : symbol->placements) {
+            if (spans(p, clip.currentFrame_)) clip.pending_.push_back(&p);
+        }
+        buildPending(clip, stamp);
+    }
+    clip.construct();
+    schedule(clip, stamp);
+}
+
+void Timeline::buildPending(MovieClip& clip, std::uint64_t stamp) {
+    // One at a time: a new instance's first action may move this clip, and the arrival then takes over
+    // what is still pending.
+    while (!clip.pending_.empty() && clip.arrivals_ == stamp) {
+        const Placement* p = clip.pending_.front();
+        clip.pending_.erase(clip.pending_.begin());
+        instantiate(clip, *p);
+    }
+}
+
+bool Timeline::removeLeaving(MovieClip& clip, std::uint64_t stamp) {
+    auto& kids = clip.children_;
+    for (std::size_t i = 0; i < kids.size();) {
+        const Placement* p = kids[i]->placement_;
+        if (p && !spans(*p, clip.currentFrame_)) {
+            clip.removeChildAt(static_cast<int>(i));
+            if (clip.arrivals_ != stamp) return false;
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+void Timeline::moveTo(MovieClip& clip, int frame) {
+    if (frame == clip.currentFrame_) return;
+    auto keep = clip.weak_from_this().lock();
+    const int from = clip.currentFrame_;
+    clip.currentFrame_ = frame;
+    const std::uint64_t stamp = ++clip.arrivals_;
+    if (const Symbol* symbol = clip.symbol_) {
+        if (!removeLeaving(clip, stamp)) return;
+        auto& pending = clip.pending_;
+        std::erase_if(pending, [&](const Placement* p) { return !spans(*p, frame); });
+        const bool hadPending = !pending.empty();
+        for (auto& p : symbol->placements) {
+            if (spans(p, frame) && !spans(p, from)) pending.push_back(&p);
+        }
+        if (hadPending) std::sort(pending.begin(), pending.end(), std::less<const Placement*>());
+        buildPending(clip, stamp);
+    }
+    schedule(clip, stamp);
+}
+
+void Timeline::instantiate(MovieClip& parent, const Placement& placement) {
+    DisplayObjectPtr object;
+    MovieClip* clip = nullptr;
+    const Symbol* symbol = nullptr;
+    LibraryPtr library = parent.library_;
+    if (placement.text) {
+        object = std::make_shared<TextField>(*placement.text);
+    } else {
+        ClassSpace& space = ClassSpace::shared();
+        symbol = library ? library->symbol(placement.symbol) : nullptr;
+        if (!symbol) symbol = space.findSymbol(placement.symbol, &library);
+        const ClassSpace::Factory* factory = space.classFactory(placement.symbol);
+        if (!symbol && !factory) {
+            reportProblem(parent.path() + ": placement '" + placement.name + "' names unknown symbol '" +
+                          placement.symbol + "'");
+            return;
+        }
+        object = factory ? (*factory)() : std::make_shared<MovieClip>();
+        if (!object) {
+            reportProblem(parent.path() + ": class '" + placement.symbol + "' built nothing");
+            return;
+        }
+        if ((clip = object->asMovieClip())) bind(*clip, symbol, library);
+    }
+    if (!placement.name.empty()) object->name = placement.name;
+    object->x = placement.x;
+    object->y = placement.y;
+    object->scaleX = placement.scaleX;
+    object->scaleY = placement.scaleY;
+    object->rotation = placement.rotation;
+    object->alpha = placement.alpha;
+    object->visible = placement.visible;
+    if (object->interactive() && placement.mouseEnabled)
+        static_cast<InteractiveObject&>(*object).mouseEnabled = *placement.mouseEnabled;
+    if (auto* c = object->asContainer(); c && placement.mouseChildren)
+        c->mouseChildren = *placement.mouseChildren;
+
+    // By depth among the timeline's own children; children added by code keep their places.
+    int below = -1, above = -1;
+    auto& kids = parent.children_;
+    for (int i = 0; i < static_cast<int>(kids.size()); ++i) {
+        const Placement* other = kids[i]->placement_;
+        if (!other) continue;
+        if (other->id < placement.id)
+            below = i;
+        else if (above < 0)
+            above = i;
+    }
+    const int index = below >= 0 ? below + 1 : (above >= 0 ? above : 0);
+    object->placement_ = &placement;
+    if (clip && state().advancing) clip->advancedIn_ = state().advanceSerial;
+    parent.insertChildRaw(object, index);
+    if (clip) finish(*clip);
+}
+
+bool Timeline::hasActions(const MovieClip& clip) {
+    const int frame = clip.currentFrame_;
+    if (frame < static_cast<int>(clip.scripts_.size()) && clip.scripts_[frame]) return true;
+    if (!clip.symbol_) return false;
+    return std::any_of(clip.symbol_->actions.begin(), clip.symbol_->actions.end(),
+                       [&](const LibraryAction& a) { return a.frame == frame; });
+}
+
+void Timeline::schedule(MovieClip& clip, std::uint64_t stamp) {
+    if (clip.arrivals_ != stamp || !hasActions(clip)) return;
+    State& s = state();
+    if (s.advancing)
+        s.queue.push_back({clip.weak_from_this(), stamp});
+    else
+        runActions(clip);
+}
+
+void Timeline::runActions(MovieClip& clip) {
+    State& s = state();
+    const int frame = clip.currentFrame_;
+    if (s.depth >= MAX_NESTING) {
+        reportProblem(clip.path() + ": frame actions nested deeper than " + std::to_string(MAX_NESTING) +
+                      "; the action of frame " + std::to_string(frame) + " did not run");
+        return;
+    }
+    auto keep = clip.weak_from_this().lock();
+    ++s.depth;
+    // The art's own actions first, then the class's action of the same frame.
+    if (const Symbol* symbol = clip.symbol_) {
+        for (auto& a : symbol->actions) {
+            if (a.frame != frame) continue;
+            switch (a.kind) {
+            case LibraryActionKind::Stop:
+                clip.stop();
+                break;
+            case LibraryActionKind::Play:
+                clip.play();
+                break;
+            case LibraryActionKind::GotoAndStop:
+                a.targetLabel.empty() ? clip.gotoAndStop(a.targetFrame) : clip.gotoAndStop(a.targetLabel);
+                break;
+            case LibraryActionKind::GotoAndPlay:
+                a.targetLabel.empty() ? clip.gotoAndPlay(a.targetFrame) : clip.gotoAndPlay(a.targetLabel);
+                break;
+            }
+        }
+    }
+    if (frame < static_cast<int>(clip.scripts_.size())) {
+        if (MovieClip::Script script = clip.scripts_[frame]) (*script)();
+    }
+    --s.depth;
+}
+
+void Timeline::walk(DisplayObjectContainer& container) {
+    const std::uint64_t serial = state().advanceSerial;
+    auto& kids = container.children_;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        DisplayObjectPtr child = kids[i]; // held: a construction body run by a move may change the list
+        if (MovieClip* clip = child->asMovieClip()) {
+            if (clip->advancedIn_ != serial) {
+                clip->advancedIn_ = serial;
+                const int total = clip->totalFrames();
+                if (clip->playing_ && total > 1)
+                    moveTo(*clip, clip->currentFrame_ == total ? 1 : clip->currentFrame_ + 1);
+            }
+        }
+        if (DisplayObjectContainer* c = child->asContainer(); c && !c->children_.empty()) walk(*c);
+    }
+}
+
+void Timeline::advance(Stage& stage) {
+    State& s = state();
+    ++s.advanceSerial;
+    s.advancing = true;
+    walk(stage);
+    s.advancing = false;
+}
+
+void Timeline::runQueue() {
+    State& s = state();
+    std::vector<Queued> queue;
+    queue.swap(s.queue);
+    for (auto& q : queue) {
+        auto held = std::static_pointer_cast<MovieClip>(q.clip.lock());
+        if (!held || held->arrivals_ != q.stamp || !held->attached()) continue;
+        runActions(*held);
+    }
+    if (s.queue.empty()) { // keep the capacity for the next tick
+        queue.clear();
+        s.queue.swap(queue);
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,47 @@
+#pragma once
+// Moves playheads: applies a symbol's placements on each arrival, builds instances in their set order and
+// runs or queues frame actions. Used by clips, the class space and the stage, not by game code.
+
+#include "runtime/library/Symbol.hpp"
+
+#include <cstdint>
+#include <memory>
+
+namespace rt {
+
+class DisplayObject;
+class DisplayObjectContainer;
+class MovieClip;
+class Stage;
+
+class Timeline {
+  public:
+    // Building a constructed clip: bind it to its symbol (may be null), build its frame-1 placements
+    // bottom to top by these same steps, run its construction body, then schedule its frame-1 action.
+    static void build(MovieClip& clip, const Symbol* symbol, LibraryPtr library);
+    // An arrival at `frame` (already clamped); the frame already shown does nothing.
+    static void moveTo(MovieClip& clip, int frame);
+
+    // Phase 1 of a tick: every playing clip of the attached tree moves one frame; the actions reached are
+    // queued. Phase 3: the queue runs, skipping clips detached or moved on since.
+    static void advance(Stage& stage);
+    static void runQueue();
+    static bool advancing();
+    static void reset();
+
+    // Frame actions nested deeper than this are reported and not run.
+    static constexpr int MAX_NESTING = 32;
+
+  private:
+    static void bind(MovieClip& clip, const Symbol* symbol, LibraryPtr library);
+    static void finish(MovieClip& clip);
+    static void buildPending(MovieClip& clip, std::uint64_t stamp);
+    static bool removeLeaving(MovieClip& clip, std::uint64_t stamp);
+    static void instantiate(MovieClip& parent, const Placement& placement);
+    static void schedule(MovieClip& clip, std::uint64_t stamp);
+    static bool hasActions(const MovieClip& clip);
+    static void runActions(MovieClip& clip);
+    static void walk(DisplayObjectContainer& container);
+};
+
+} // namespace rt
