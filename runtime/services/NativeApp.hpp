@@ -3,6 +3,7 @@
 // order), keep-awake, exit, screen and device queries. The back key's default (exit) can be cancelled.
 
 #include "runtime/EventDispatcher.hpp"
+#include "runtime/services/OrientationEvent.hpp"
 
 #include <string>
 
@@ -17,8 +18,9 @@ public:
     void deliverDeactivate();
     // Dispatches keyDown; unless a listener prevented the default, the back key exits.
     void deliverKey(int keyCode);
-    // An orientation change the listeners may cancel; true when it goes ahead.
+    // An orientation change the listeners may cancel (an OrientationEvent); true when it goes ahead.
     bool deliverOrientationChange(const std::string& orientation);
+    std::string orientation = Orientation::DEFAULT; // the device orientation now
 
     bool keepAwake = false;
     void exit(int code = 0);

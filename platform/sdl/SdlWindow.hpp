@@ -1,0 +1,68 @@
+#pragma once
+// The game window: the 800 by 480 stage stretched to whatever size the window has (the aspect ratio is
+// not kept), and the event pump that turns window input into stage input and life-cycle calls.
+
+#include "runtime/Geometry.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace rt {
+
+// What the pump hands on; the front end wires these to the stage and the native application.
+struct SdlInputCallbacks {
+    std::function<void(double x, double y)> pointerDown, pointerUp, pointerMove; // stage units
+    std::function<void(int keyCode)> key;                                        // rt::Keys
+    std::function<void()> activate, deactivate;
+};
+
+class SdlWindow {
+public:
+    static constexpr int WIDTH = 800, HEIGHT = 480;
+
+    SdlWindow();
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // False when the window could not be made; error() says why.
+    bool isOpen() const { return texture_ != nullptr; }
+    const std::string& error() const { return error_; }
+    SDL_Window* window() const { return window_; }
+
+    // Shows one frame: WIDTH x HEIGHT pixels, 0xAARRGGBB, rows top to bottom.
+    void present(const std::uint32_t* argbPixels);
+
+    // Window coordinates to stage units for a window of w by h.
+    static Point toStage(double x, double y, int w, int h);
+    Point toStage(double x, double y) const;
+
+    // Handles every waiting event. Also keeps the screen awake while the native application asks for it.
+    void pollEvents(const SdlInputCallbacks& callbacks);
+    // Handles one event (the pump's step; tests feed synthetic events).
+    void handle(const SDL_Event& event, const SdlInputCallbacks& callbacks);
+    bool quitRequested() const { return quit_; }
+
+private:
+    void setActive(bool active, const SdlInputCallbacks& callbacks);
+    void syncKeepAwake();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::string error_;
+    bool videoInit_ = false;
+    bool quit_ = false;
+    bool active_ = true;
+    bool keepingAwake_ = false;
+    bool fingerDown_ = false;
+    std::int64_t finger_ = 0;
+};
+
+} // namespace rt

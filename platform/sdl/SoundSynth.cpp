@@ -1,0 +1,95 @@
+#include "platform/sdl/SoundSynth.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace rt {
+namespace {
+
+constexpr double ATTACK_MS = 4, RELEASE_MS = 8;
+
+// Noise from its own generator, seeded by the sound's name: the same sound always sounds the same, and
+// synthesizing never draws on the game's random source.
+class NoiseSource {
+public:
+    explicit NoiseSource(const std::string& seed) {
+        for (unsigned char c : seed)
+            state_ = (state_ ^ c) * 1099511628211ull;
+        if (state_ == 0) state_ = 1;
+    }
+    double next() { // [-1, 1)
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return static_cast<double>(state_ >> 11) / static_cast<double>(1ull << 52) - 1.0;
+    }
+
+private:
+    std::uint64_t state_ = 14695981039346656037ull;
+};
+
+// Fade of one note of n samples at sample i: a raised-cosine ramp in and out.
+double envelope(std::size_t i, std::size_t n, int sampleRate) {
+    double attack = std::min(ATTACK_MS * sampleRate / 1000, n / 4.0);
+    double release = std::min(RELEASE_MS * sampleRate / 1000, n / 4.0);
+    double t = static_cast<double>(i);
+    double fromEnd = static_cast<double>(n - 1 - i);
+    double g = 1;
+    if (attack > 0 && t < attack) g = 0.5 - 0.5 * std::cos(std::numbers::pi * t / attack);
+    if (release > 0 && fromEnd < release)
+        g = std::min(g, 0.5 - 0.5 * std::cos(std::numbers::pi * fromEnd / release));
+    return g;
+}
+
+// Fills out[from, from + n) with one enveloped voice whose frequency at fraction u of the note is freq(u).
+template <class Freq>
+void voice(std::vector<double>& out, std::size_t from, std::size_t n, int sampleRate, Freq freq) {
+    double phase = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        out[from + i] = std::sin(phase) * envelope(i, n, sampleRate);
+        phase += 2 * std::numbers::pi * freq(static_cast<double>(i) / n) / sampleRate;
+    }
+}
+
+} // namespace
+
+std::vector<std::int16_t> synthesizeSound(const SoundDef& sound, int sampleRate) {
+    double ms = std::isfinite(sound.durationMs) ? std::max(0.0, sound.durationMs) : 0.0;
+    auto n = static_cast<std::size_t>(std::llround(ms * sampleRate / 1000));
+    std::vector<double> wave(n, 0.0);
+    double f0 = sound.frequency > 0 ? sound.frequency : 440;
+    double f1 = sound.frequencyEnd > 0 ? sound.frequencyEnd : f0;
+
+    switch (sound.kind) {
+    case SoundKind::Tone:
+        voice(wave, 0, n, sampleRate, [&](double) { return f0; });
+        break;
+    case SoundKind::Chirp: // exponential sweep: equal musical steps in equal times
+        voice(wave, 0, n, sampleRate, [&](double u) { return f0 * std::pow(f1 / f0, u); });
+        break;
+    case SoundKind::Noise: {
+        NoiseSource noise(sound.name);
+        for (std::size_t i = 0; i < n; ++i)
+            wave[i] = noise.next() * envelope(i, n, sampleRate);
+        break;
+    }
+    case SoundKind::Melody: {
+        std::vector<double> notes = sound.notes.empty() ? std::vector<double>{f0} : sound.notes;
+        for (std::size_t k = 0; k < notes.size(); ++k) {
+            std::size_t from = n * k / notes.size(), to = n * (k + 1) / notes.size();
+            double f = notes[k] > 0 ? notes[k] : f0;
+            voice(wave, from, to - from, sampleRate, [&](double) { return f; });
+        }
+        break;
+    }
+    }
+
+    double gain = std::isfinite(sound.gain) ? std::clamp(sound.gain, 0.0, 1.0) : 0.0;
+    std::vector<std::int16_t> pcm(n);
+    for (std::size_t i = 0; i < n; ++i)
+        pcm[i] = static_cast<std::int16_t>(std::lround(wave[i] * gain * 32767));
+    return pcm;
+}
+
+} // namespace rt
