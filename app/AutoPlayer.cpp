@@ -1,0 +1,23 @@
+#include "app/AutoPlayer.hpp"
+
+namespace app {
+namespace {
+
+AutoPlayerFactory& installed() {
+    static AutoPlayerFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void setAutoPlayerFactory(AutoPlayerFactory factory) {
+    installed() = std::move(factory);
+}
+
+std::unique_ptr<AutoPlayer> makeAutoPlayer(const std::string& episode,
+                                           std::weak_ptr<rt::DisplayObject> host) {
+    const auto& f = installed();
+    return f ? f(episode, std::move(host)) : nullptr;
+}
+
+} // namespace app

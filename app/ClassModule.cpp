@@ -1,0 +1,20 @@
+#include "app/ClassModule.hpp"
+
+#include "shell/ModuleAbi.hpp"
+
+#include <dlfcn.h>
+
+namespace app {
+
+std::string loadClassModule(const std::string& file, const std::string& assetsDir) {
+    // Like episode modules, it stays loaded for the whole run.
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return dlerror();
+    auto registerModule =
+        reinterpret_cast<shell::RegisterModuleFn>(dlsym(handle, shell::REGISTER_MODULE_SYMBOL));
+    if (!registerModule) return file + ": no " + shell::REGISTER_MODULE_SYMBOL + " function";
+    if (!registerModule(assetsDir.c_str())) return file + ": its classes did not register";
+    return {};
+}
+
+} // namespace app

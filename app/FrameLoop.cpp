@@ -1,0 +1,43 @@
+#include "app/FrameLoop.hpp"
+
+#include "runtime/Stage.hpp"
+#include "runtime/services/NativeApp.hpp"
+
+namespace app {
+
+bool FrameLoop::exitRequested(LoopEnd& end) const {
+    const rt::NativeApp& native = rt::NativeApp::shared();
+    if (!native.exitRequested()) return false;
+    end.why = LoopEnd::Why::ExitRequested;
+    end.exitCode = native.exitCode();
+    return true;
+}
+
+LoopEnd FrameLoop::run() {
+    LoopEnd end;
+    rt::Stage& stage = rt::Stage::current();
+    for (;;) {
+        end.frames = frames_;
+        if (exitRequested(end)) return end;
+        for (auto& deliver : deliveries_) {
+            deliver();
+            if (exitRequested(end)) return end;
+        }
+        for (GapSource* source : sources_) {
+            if (!source->gap()) {
+                end.why = LoopEnd::Why::SourceDone;
+                return end;
+            }
+            if (exitRequested(end)) return end;
+        }
+        if (maxFrames_ && frames_ >= *maxFrames_) {
+            end.why = LoopEnd::Why::FrameLimit;
+            return end;
+        }
+        stage.tick();
+        ++frames_;
+        if (afterTick_) afterTick_();
+    }
+}
+
+} // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// The frame cycle of the front ends: a gap (platform deliveries, then each source's events), a tick of
+// the stage, then the after-tick work (render, present, shots, pacing).
+
+#include "app/GapSource.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace app {
+
+struct LoopEnd {
+    enum class Why { SourceDone, ExitRequested, FrameLimit };
+    Why why = Why::SourceDone;
+    int exitCode = 0;         // the app's own code when it asked to exit
+    std::uint64_t frames = 0; // ticks run
+};
+
+class FrameLoop {
+  public:
+    explicit FrameLoop(std::optional<std::uint64_t> maxFrames = {}) : maxFrames_(maxFrames) {}
+
+    // Runs at the start of every gap, before the sources: dialog answers, load completions.
+    void addPlatformDelivery(std::function<void()> deliver) { deliveries_.push_back(std::move(deliver)); }
+    void addSource(GapSource& source) { sources_.push_back(&source); }
+    void setAfterTick(std::function<void()> afterTick) { afterTick_ = std::move(afterTick); }
+
+    LoopEnd run();
+    std::uint64_t frames() const { return frames_; }
+
+  private:
+    bool exitRequested(LoopEnd& end) const;
+
+    std::optional<std::uint64_t> maxFrames_;
+    std::vector<std::function<void()>> deliveries_;
+    std::vector<GapSource*> sources_;
+    std::function<void()> afterTick_;
+    std::uint64_t frames_ = 0;
+};
+
+} // namespace app

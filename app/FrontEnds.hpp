@@ -1,0 +1,15 @@
+#pragma once
+// The two ways cradlewee runs: headless (virtual clock, recording services, as fast as possible) and in
+// the window (real clock, SDL services, paced to 25 frames a second). Each returns the exit code.
+
+#include "app/Options.hpp"
+
+namespace app {
+
+int runHeadless(const Options& options);
+int runWindow(const Options& options);
+
+// Frames a run without another end goes on for: bare --headless and the stand-in for autoplay.
+inline constexpr std::uint64_t DEFAULT_FRAMES = 1000;
+
+} // namespace app

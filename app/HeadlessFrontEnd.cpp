@@ -1,0 +1,142 @@
+#include "app/AutoPlayer.hpp"
+#include "app/FrameLoop.hpp"
+#include "app/FrontEnds.hpp"
+#include "app/Monkey.hpp"
+#include "app/RunParts.hpp"
+#include "app/ScriptRunner.hpp"
+#include "app/SoundTracker.hpp"
+#include "platform/headless/HeadlessServices.hpp"
+#include "runtime/Clock.hpp"
+#include "runtime/Diagnostics.hpp"
+#include "runtime/services/Services.hpp"
+#include "shell/Host.hpp"
+
+#include <iostream>
+#include <optional>
+
+namespace app {
+namespace {
+
+int problemsSince(int before) {
+    return rt::problemCount() - before;
+}
+
+int scriptResult(const ScriptRunner& runner, const LoopEnd& end, int problems) {
+    using S = ScriptRunner::Status;
+    switch (runner.status()) {
+    case S::Passed:
+        if (problems > 0) {
+            std::cerr << runner.file() << ": " << problems << " problem(s) reported during the run\n";
+            return 1;
+        }
+        return 0;
+    case S::Failed:
+        std::cerr << runner.message() << "\n";
+        return 1;
+    case S::Error:
+        std::cerr << runner.message() << "\n";
+        return 2;
+    case S::Running:
+        break;
+    }
+    std::cerr << runner.file() << ":" << runner.currentLine() << ": "
+              << (end.why == LoopEnd::Why::ExitRequested
+                      ? "the app exited (code " + std::to_string(end.exitCode) + ") before this line"
+                      : "stopped after " + std::to_string(end.frames) + " frames before this line")
+              << "\n";
+    return 1;
+}
+
+} // namespace
+
+int runHeadless(const Options& o) {
+    rt::Clock::shared().setMode(rt::Clock::Mode::Virtual);
+    rt::HeadlessServices recorders = rt::installHeadlessServices();
+    auto sound = std::make_shared<SoundTracker>(recorders.sound);
+    rt::Services services = rt::services();
+    services.sound = sound;
+    rt::installServices(services);
+
+    // Scripts load their file first, so that a broken script is reported before anything runs.
+    std::optional<Script> script;
+    if (!o.script.empty()) {
+        script = loadScript(o.script);
+        if (!script->error.empty()) {
+            std::cerr << script->error << "\n";
+            return 2;
+        }
+    }
+
+    const int problemsBefore = rt::problemCount();
+    RunParts parts;
+    if (!parts.start(o)) return 2;
+    std::weak_ptr<rt::DisplayObject> host = parts.host();
+    StagePicture& picture = parts.picture();
+
+    std::unique_ptr<ScriptRunner> runner;
+    std::unique_ptr<Monkey> monkey;
+    std::unique_ptr<AutoPlayer> player;
+    std::optional<std::uint64_t> frames = o.frames;
+    if (script) {
+        runner = std::make_unique<ScriptRunner>(std::move(*script),
+                                                Recorders{recorders.navigator, recorders.analytics, sound},
+                                                recorders.dialog, [&picture](const std::string& file) {
+                                                    picture.draw();
+                                                    return picture.savePng(file);
+                                                });
+    } else if (o.monkey) {
+        monkey = std::make_unique<Monkey>(*o.monkey, o.seed.value_or(1), host);
+    } else if (o.autoplay) {
+        player = makeAutoPlayer(*o.autoplay, host);
+        if (!player) {
+            if (!frames) frames = DEFAULT_FRAMES;
+            std::cout << "cradlewee: the automatic player is not yet available for " << *o.autoplay
+                      << "; running the host for " << *frames << " frames\n";
+        }
+    } else if (!frames) {
+        frames = DEFAULT_FRAMES;
+    }
+
+    FrameLoop loop(frames);
+    loop.addPlatformDelivery([d = recorders.dialog, &monkey] {
+        // The monkey answers every native question "no": it is there to poke the game, not to quit it.
+        if (monkey)
+            for (int i = d->pendingQuestions(); i > 0; --i)
+                d->queueAnswer("no");
+        d->deliverPending();
+    });
+    loop.addPlatformDelivery(shell::deliverModuleLoads);
+    GapSource* source = runner   ? static_cast<GapSource*>(runner.get())
+                        : monkey ? static_cast<GapSource*>(monkey.get())
+                                 : player.get();
+    if (source) loop.addSource(*source);
+
+    loop.setAfterTick([&] {
+        if (monkey) monkey->afterTick();
+        if (player) player->afterTick();
+        parts.afterTick(loop.frames(), false);
+    });
+    LoopEnd end = loop.run();
+    const bool shotsOk = parts.finish();
+
+    const int problems = problemsSince(problemsBefore);
+    if (runner) return scriptResult(*runner, end, problems);
+    if (monkey) {
+        std::cout << monkey->report();
+        if (end.why == LoopEnd::Why::ExitRequested) {
+            std::cerr << "monkey: the app quit (code " << end.exitCode << ") after event " << monkey->sent()
+                      << "\n";
+            return 1;
+        }
+        if (problems > 0) {
+            std::cerr << "monkey: " << problems << " problem(s) reported during the run\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (end.why == LoopEnd::Why::ExitRequested) return end.exitCode;
+    if (player && end.why == LoopEnd::Why::SourceDone) return player->exitCode();
+    return shotsOk ? 0 : 1;
+}
+
+} // namespace app

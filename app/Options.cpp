@@ -1,0 +1,105 @@
+#include "app/Options.hpp"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+bool parseUnsigned(const std::string& text, std::uint64_t& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+const char* usage() {
+    return "usage: cradlewee [options]\n"
+           "  (no options)           the game in a window; headless autoplay where no display exists\n"
+           "  --headless             no window: virtual clock, as fast as possible\n"
+           "  --autoplay [EPISODE|all]  play with the automatic player\n"
+           "  --script FILE          run a test script (headless); exit 0, 1 (failed expect), 2 (script "
+           "error)\n"
+           "  --shots DIR            save a PNG each time the main screen changes\n"
+           "  --window-shot FILE     save the last presented frame when the run ends\n"
+           "  --seed N               seed the game's random source (and the monkey)\n"
+           "  --frames N             stop after N frames\n"
+           "  --monkey N             send N random pointer, key and life-cycle events (headless)\n"
+           "  --modules DIR          where episode modules are loaded from\n"
+           "  --assets DIR           where the stand-in libraries are read from\n"
+           "  --analytics-url URL    send screen views to this collect address\n"
+           "  --analytics-id ID      the analytics property id\n"
+           "  --library FILE --root SYMBOL  run a library symbol instead of the host (tests)\n"
+           "  --classes FILE         with --library: a module of behaviour classes for its symbols\n";
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    auto fail = [&](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+    auto count = [](std::optional<std::uint64_t>& slot) {
+        return [&slot](const std::string& v) {
+            std::uint64_t n = 0;
+            if (!parseUnsigned(v, n)) return false;
+            slot = n;
+            return true;
+        };
+    };
+    auto text = [](std::string& slot) {
+        return [&slot](const std::string& v) {
+            slot = v;
+            return !v.empty();
+        };
+    };
+    std::optional<std::uint64_t> monkey;
+    const std::map<std::string, std::function<bool(const std::string&)>> valued = {
+        {"--script", text(o.script)},
+        {"--shots", text(o.shotsDir)},
+        {"--window-shot", text(o.windowShot)},
+        {"--seed", count(o.seed)},
+        {"--frames", count(o.frames)},
+        {"--monkey", count(monkey)},
+        {"--modules", text(o.modulesDir)},
+        {"--assets", text(o.assetsDir)},
+        {"--analytics-url", text(o.analyticsUrl)},
+        {"--analytics-id", text(o.analyticsId)},
+        {"--library", text(o.library)},
+        {"--root", text(o.root)},
+        {"--classes", text(o.classes)},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--autoplay") {
+            // The episode is optional: the next word is it unless it is another option.
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+                o.autoplay = args[++i];
+            else
+                o.autoplay = "all";
+        } else if (auto it = valued.find(a); it != valued.end()) {
+            if (i + 1 >= args.size()) return fail(a + " needs a value");
+            if (!it->second(args[++i])) return fail(a + ": bad value \"" + args[i] + "\"");
+        } else {
+            return fail("unknown option \"" + a + "\"");
+        }
+    }
+    if (monkey) {
+        if (*monkey > 100000000) return fail("--monkey: at most 100000000 events");
+        o.monkey = static_cast<int>(*monkey);
+    }
+    if (o.library.empty() != o.root.empty()) return fail("--library and --root go together");
+    if (!o.classes.empty() && o.library.empty()) return fail("--classes needs --library");
+    int drivers = !o.script.empty() + o.monkey.has_value() + o.autoplay.has_value();
+    if (drivers > 1) return fail("--script, --monkey and --autoplay exclude each other");
+    return parsed;
+}
+
+} // namespace app

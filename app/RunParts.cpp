@@ -1,0 +1,31 @@
+#include "app/RunParts.hpp"
+
+#include <iostream>
+
+namespace app {
+
+bool RunParts::start(const Options& o) {
+    session_ = startSession(o);
+    if (!session_.root) {
+        std::cerr << "cradlewee: " << session_.error << "\n";
+        return false;
+    }
+    if (o.shotsDir.empty()) return true;
+    shots_.emplace(o.shotsDir, picture_, session_.root);
+    if (std::string error = shots_->prepare(); !error.empty()) {
+        std::cerr << "cradlewee: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+void RunParts::afterTick(std::uint64_t frame, bool drawn) {
+    if (shots_ && shotError_.empty()) shotError_ = shots_->afterTick(frame, drawn);
+}
+
+bool RunParts::finish() const {
+    if (!shotError_.empty()) std::cerr << "cradlewee: " << shotError_ << "\n";
+    return shotError_.empty();
+}
+
+} // namespace app

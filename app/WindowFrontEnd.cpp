@@ -1,0 +1,126 @@
+#include "app/AutoPlayer.hpp"
+#include "app/FrameLoop.hpp"
+#include "app/FrontEnds.hpp"
+#include "app/InputEvent.hpp"
+#include "app/RunParts.hpp"
+#include "platform/analytics/HttpAnalytics.hpp"
+#include "platform/sdl/SdlServices.hpp"
+#include "platform/sdl/SdlWindow.hpp"
+#include "runtime/Clock.hpp"
+#include "runtime/Event.hpp"
+#include "runtime/Random.hpp"
+#include "runtime/Stage.hpp"
+#include "runtime/services/Services.hpp"
+#include "shell/Host.hpp"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <optional>
+#include <random>
+
+namespace app {
+namespace {
+
+// The window's events, each handed on through the one input path; closing the window ends the run.
+class WindowPump : public GapSource {
+  public:
+    explicit WindowPump(rt::SdlWindow& window) : window_(window) {
+        auto pointer = [](InputEvent (*make)(double, double)) {
+            return [make](double x, double y) { deliver(make(x, y)); };
+        };
+        callbacks_.pointerDown = pointer(&InputEvent::down);
+        callbacks_.pointerUp = pointer(&InputEvent::up);
+        callbacks_.pointerMove = pointer(&InputEvent::move);
+        callbacks_.key = [](int key) {
+            if (key == rt::Keys::BACK) deliver(InputEvent::back());
+        };
+        callbacks_.activate = [] { deliver(InputEvent::activate()); };
+        callbacks_.deactivate = [] { deliver(InputEvent::deactivate()); };
+    }
+    bool gap() override {
+        window_.pollEvents(callbacks_);
+        return !window_.quitRequested();
+    }
+
+  private:
+    rt::SdlWindow& window_;
+    rt::SdlInputCallbacks callbacks_;
+};
+
+// Holds the loop to 25 frames a second: each frame gets its 40 ms, and a late frame does not make the
+// next ones hurry.
+class Pacer {
+  public:
+    void wait() {
+        const std::uint64_t frameMs = 1000 / rt::Stage::FRAME_RATE;
+        std::uint64_t now = SDL_GetTicks64();
+        next_ = next_ == 0 ? now + frameMs : next_ + frameMs;
+        if (next_ > now)
+            SDL_Delay(static_cast<std::uint32_t>(next_ - now));
+        else
+            next_ = now;
+    }
+
+  private:
+    std::uint64_t next_ = 0;
+};
+
+} // namespace
+
+int runWindow(const Options& o) {
+    rt::Clock::shared().setMode(rt::Clock::Mode::Real);
+    rt::SdlWindow window;
+    if (!window.isOpen()) {
+        std::cerr << "cradlewee: cannot open the window: " << window.error() << "\n";
+        return 2;
+    }
+    rt::SdlServices sdl = rt::installSdlServices();
+    sdl.dialog->setParent(window.window());
+    rt::Services services = rt::services();
+    services.analytics = std::make_shared<rt::HttpAnalytics>(
+        o.analyticsUrl.empty() ? rt::HttpAnalytics::defaultUrl() : o.analyticsUrl);
+    rt::installServices(services);
+    // A player gets a different game each time unless a seed is asked for.
+    if (!o.seed) rt::Random::shared().seed(std::random_device{}());
+
+    RunParts parts;
+    if (!parts.start(o)) return 2;
+    std::weak_ptr<rt::DisplayObject> host = parts.host();
+    StagePicture& picture = parts.picture();
+
+    std::unique_ptr<AutoPlayer> player;
+    if (o.autoplay) {
+        player = makeAutoPlayer(*o.autoplay, host);
+        if (!player)
+            std::cout << "cradlewee: the automatic player is not yet available for " << *o.autoplay << "\n";
+    }
+
+    WindowPump pump(window);
+    FrameLoop loop(o.frames);
+    loop.addPlatformDelivery([d = sdl.dialog] { d->deliverPending(); });
+    loop.addPlatformDelivery(shell::deliverModuleLoads);
+    loop.addSource(pump);
+    if (player) loop.addSource(*player);
+    Pacer pacer;
+    loop.setAfterTick([&] {
+        if (player) player->afterTick();
+        picture.draw();
+        window.present(picture.pixels());
+        parts.afterTick(loop.frames(), true);
+        pacer.wait();
+    });
+    LoopEnd end = loop.run();
+    const bool shotsOk = parts.finish();
+    if (!o.windowShot.empty()) {
+        if (std::string error = picture.savePng(o.windowShot); !error.empty()) {
+            std::cerr << "cradlewee: " << error << "\n";
+            return 1;
+        }
+    }
+    if (end.why == LoopEnd::Why::ExitRequested) return end.exitCode;
+    if (player && end.why == LoopEnd::Why::SourceDone && !window.quitRequested()) return player->exitCode();
+    return shotsOk ? 0 : 1;
+}
+
+} // namespace app

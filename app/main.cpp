@@ -1,0 +1,32 @@
+// cradlewee: the game in a window, or headless for scripts, the monkey and the automatic player.
+
+#include "app/FrontEnds.hpp"
+#include "app/Options.hpp"
+#include "platform/sdl/SdlServices.hpp"
+
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    app::ParsedOptions parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "cradlewee: " << parsed.error << "\n" << app::usage();
+        return 2;
+    }
+    app::Options options = parsed.options;
+    if (options.help) {
+        std::cout << app::usage();
+        return 0;
+    }
+    if (!options.runsHeadless() && !rt::sdlDisplayAvailable()) {
+        std::cout << "cradlewee: no display found; running headless autoplay instead" << std::endl;
+        options.headless = true;
+        if (!options.autoplay) options.autoplay = "all";
+    }
+    try {
+        return options.runsHeadless() ? app::runHeadless(options) : app::runWindow(options);
+    } catch (const std::exception& e) {
+        std::cerr << "cradlewee: stopped by an error: " << e.what() << "\n";
+        return 3;
+    }
+}

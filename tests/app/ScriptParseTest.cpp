@@ -1,0 +1,69 @@
+#include "app/Script.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::Expectation;
+using app::ScriptCommand;
+
+TEST(ScriptParse, ReadsEveryCommand) {
+    const char* text = "# a comment line\n"
+                       "\n"
+                       "wait 3   # a trailing comment\n"
+                       "tap menu.start\n"
+                       "move pad 4\n"
+                       "tapat 10.5 20\n"
+                       "key back\n"
+                       "answer no\n"
+                       "expect text status \"a \\\"quoted\\\" # text\"\n"
+                       "expect frame counter 2\n"
+                       "until label spinner half max 40\n"
+                       "until expect opened \"https://x.org/\"\n";
+    app::Script s = app::parseScript(text, "t.script");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.commands.size(), 10u);
+    const auto& c = s.commands;
+    EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Wait);
+    EXPECT_EQ(c[0].count, 3u);
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[1].path, "menu.start");
+    EXPECT_EQ(c[2].count, 4u);
+    EXPECT_DOUBLE_EQ(c[3].x, 10.5);
+    EXPECT_EQ(c[5].path, "no");
+    EXPECT_EQ(c[6].expect.kind, Expectation::Kind::Text);
+    EXPECT_EQ(c[6].expect.value, "a \"quoted\" # text");
+    EXPECT_EQ(c[7].expect.frame, 2);
+    EXPECT_EQ(c[8].kind, ScriptCommand::Kind::Until);
+    EXPECT_EQ(c[8].expect.value, "half");
+    EXPECT_EQ(c[8].count, 40u);
+    EXPECT_EQ(c[9].expect.subject, "https://x.org/");
+    EXPECT_EQ(c[9].count, app::UNTIL_DEFAULT_MAX);
+}
+
+TEST(ScriptParse, ErrorsNameFileLineAndProblem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"press btn", "unknown command \"press\""},
+        {"wait", "\"wait\" takes 1 argument"},
+        {"wait -1", "wait must be a whole number of at least 0, not \"-1\""},
+        {"move pad 0", "the number of moves must be a whole number of at least 1, not \"0\""},
+        {"tap a..b", "empty name in instance path \"a..b\""},
+        {"tapat 10 x", "\"x\" is not a number"},
+        {"key home", "unknown key \"home\" (only back)"},
+        {"answer maybe", "answer yes or no, not \"maybe\""},
+        {"expect", "missing expectation"},
+        {"expect colour btn red", "unknown expectation \"colour\""},
+        {"expect frame counter", "\"frame\" needs 2 arguments"},
+        {"expect frame counter 0", "a frame must be a whole number of at least 1, not \"0\""},
+        {"expect visible btn now", "unexpected words after the expectation"},
+        {"until visible btn max", "after the expectation only \"max N\" may follow"},
+        {"expect text status \"open", "unterminated quoted text"},
+    };
+    for (const auto& [line, problem] : cases) {
+        app::Script s = app::parseScript(std::string("wait 1\n") + line + "\n", "t.script");
+        EXPECT_EQ(s.error.rfind(std::string("t.script:2: ") + problem, 0), 0u) << line << " gave " << s.error;
+        EXPECT_TRUE(s.commands.empty()) << line;
+    }
+}
+
+} // namespace
