@@ -15,7 +15,7 @@ class DisplayObject;
 namespace app {
 
 class AutoPlayer : public GapSource {
-  public:
+public:
     // Watches each frame after the tick (the state skill games read).
     virtual void afterTick() {}
     // Once gap() has returned false: 0 when every level it played was finished.

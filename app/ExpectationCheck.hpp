@@ -28,13 +28,13 @@ struct Outcome {
 };
 
 class ExpectationCheck {
-  public:
+public:
     explicit ExpectationCheck(Recorders recorders) : recorders_(std::move(recorders)) {}
 
     // `opened` and `view` look at what happened since the last one of their kind held.
     Outcome check(const Expectation& e);
 
-  private:
+private:
     Recorders recorders_;
     std::size_t openedSeen_ = 0, viewsSeen_ = 0;
 };

@@ -19,7 +19,7 @@ struct LoopEnd {
 };
 
 class FrameLoop {
-  public:
+public:
     explicit FrameLoop(std::optional<std::uint64_t> maxFrames = {}) : maxFrames_(maxFrames) {}
 
     // Runs at the start of every gap, before the sources: dialog answers, load completions.
@@ -30,7 +30,7 @@ class FrameLoop {
     LoopEnd run();
     std::uint64_t frames() const { return frames_; }
 
-  private:
+private:
     bool exitRequested(LoopEnd& end) const;
 
     std::optional<std::uint64_t> maxFrames_;

@@ -5,7 +5,7 @@
 namespace app {
 
 class GapSource {
-  public:
+public:
     virtual ~GapSource() = default;
     // Delivers this gap's events, each handled to its end; false once the source is done and the run
     // should end.

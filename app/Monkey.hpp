@@ -16,7 +16,7 @@
 namespace app {
 
 class Monkey : public GapSource {
-  public:
+public:
     Monkey(int events, std::uint64_t seed, std::weak_ptr<rt::DisplayObject> host);
 
     bool gap() override;
@@ -33,7 +33,7 @@ class Monkey : public GapSource {
     const std::vector<Visit>& screens() const { return visits_; }
     std::string report() const;
 
-  private:
+private:
     InputEvent pick();
     rt::Point somewhere();
 

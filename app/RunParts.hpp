@@ -15,7 +15,7 @@
 namespace app {
 
 class RunParts {
-  public:
+public:
     // False, having said why on standard error, when the root or the shots folder cannot be made.
     bool start(const Options& options);
 
@@ -28,7 +28,7 @@ class RunParts {
     // Says what went wrong with the shots; true when nothing did.
     bool finish() const;
 
-  private:
+private:
     Session session_;
     StagePicture picture_;
     std::optional<ScreenShots> shots_;

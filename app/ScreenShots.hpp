@@ -12,7 +12,7 @@ namespace app {
 class StagePicture;
 
 class ScreenShots {
-  public:
+public:
     ScreenShots(std::string dir, StagePicture& picture, std::weak_ptr<rt::DisplayObject> host);
 
     // Makes the folder; an error text, empty on success.
@@ -22,7 +22,7 @@ class ScreenShots {
     std::string afterTick(std::uint64_t frame, bool drawn);
     int saved() const { return saved_; }
 
-  private:
+private:
     std::string dir_;
     StagePicture& picture_;
     ScreenWatch watch_;

@@ -21,7 +21,7 @@ Screen mainScreen(const rt::DisplayObject* host);
 std::string describe(const Screen& screen);
 
 class ScreenWatch {
-  public:
+public:
     explicit ScreenWatch(std::weak_ptr<rt::DisplayObject> host) : host_(std::move(host)) {}
 
     // True when the main screen differs from the last check; the first check is a change.
@@ -30,7 +30,7 @@ class ScreenWatch {
     // A name that entered at the last change (for file names), or "screen" when names only left.
     const std::string& entered() const { return entered_; }
 
-  private:
+private:
     std::weak_ptr<rt::DisplayObject> host_;
     Screen screen_;
     std::string entered_;

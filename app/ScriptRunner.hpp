@@ -18,7 +18,7 @@ class HeadlessDialog;
 namespace app {
 
 class ScriptRunner : public GapSource {
-  public:
+public:
     enum class Status { Running, Passed, Failed, Error };
     // Saves a picture of the stage as it was last drawn; returns an error text, empty on success.
     using ShotTaker = std::function<std::string(const std::string& file)>;
@@ -35,7 +35,7 @@ class ScriptRunner : public GapSource {
     int currentLine() const;
     const std::string& file() const { return script_.file; }
 
-  private:
+private:
     // Returns false when the gap is over (an event was sent or time must pass).
     bool step(const ScriptCommand& c);
     bool fail(const ScriptCommand& c, Status status, const std::string& text);

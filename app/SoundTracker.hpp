@@ -11,7 +11,7 @@
 namespace app {
 
 class SoundTracker : public rt::SoundSystem {
-  public:
+public:
     explicit SoundTracker(std::shared_ptr<rt::SoundSystem> inner) : inner_(std::move(inner)) {}
 
     std::shared_ptr<rt::SoundChannel> play(const rt::SoundDef& sound, double startMs, int loops,
@@ -22,7 +22,7 @@ class SoundTracker : public rt::SoundSystem {
     // The names of the sounds playing now, in the order they started.
     std::vector<std::string> playingNames();
 
-  private:
+private:
     struct Tracked {
         std::string sound;
         std::weak_ptr<rt::SoundChannel> channel; // a channel nobody holds any more has ended

@@ -8,7 +8,7 @@
 namespace app {
 
 class StagePicture {
-  public:
+public:
     StagePicture();
     ~StagePicture();
     StagePicture(const StagePicture&) = delete;
@@ -21,7 +21,7 @@ class StagePicture {
     // Saves the last drawing as a PNG, making missing folders; an error text, empty on success.
     std::string savePng(const std::string& file) const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -24,7 +24,7 @@ namespace {
 
 // The window's events, each handed on through the one input path; closing the window ends the run.
 class WindowPump : public GapSource {
-  public:
+public:
     explicit WindowPump(rt::SdlWindow& window) : window_(window) {
         auto pointer = [](InputEvent (*make)(double, double)) {
             return [make](double x, double y) { deliver(make(x, y)); };
@@ -43,7 +43,7 @@ class WindowPump : public GapSource {
         return !window_.quitRequested();
     }
 
-  private:
+private:
     rt::SdlWindow& window_;
     rt::SdlInputCallbacks callbacks_;
 };
@@ -51,7 +51,7 @@ class WindowPump : public GapSource {
 // Holds the loop to 25 frames a second: each frame gets its 40 ms, and a late frame does not make the
 // next ones hurry.
 class Pacer {
-  public:
+public:
     void wait() {
         const std::uint64_t frameMs = 1000 / rt::Stage::FRAME_RATE;
         std::uint64_t now = SDL_GetTicks64();
@@ -62,7 +62,7 @@ class Pacer {
             next_ = now;
     }
 
-  private:
+private:
     std::uint64_t next_ = 0;
 };
 

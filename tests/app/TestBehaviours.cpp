@@ -15,7 +15,7 @@
 namespace {
 
 class TestRoot : public rt::MovieClip {
-  public:
+public:
     TestRoot() {
         addEventListener(rt::EventType::CLICK, [this](rt::Event& e) { onClick(e); });
         addEventListener(rt::EventType::MOUSE_MOVE, [this](rt::Event& e) {
@@ -23,7 +23,7 @@ class TestRoot : public rt::MovieClip {
         });
     }
 
-  protected:
+protected:
     void construct() override {
         rt::ListenerOptions owned;
         owned.owner = weak_from_this();
@@ -42,7 +42,7 @@ class TestRoot : public rt::MovieClip {
             rt::EventType::ACTIVATE, [this](rt::Event&) { say("resumed"); }, owned);
     }
 
-  private:
+private:
     static std::string targetName(const rt::Event& e) {
         auto* o = dynamic_cast<rt::DisplayObject*>(e.target());
         return o ? o->name : "";
