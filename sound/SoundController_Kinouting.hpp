@@ -1,0 +1,14 @@
+#pragma once
+// The Kinouting episode's sound controller.
+
+#include "sound/EpisodeSoundController.hpp"
+#include "sound/catalogues/KinoutingSounds.hpp"
+
+namespace cw {
+
+class SoundController_Kinouting : public EpisodeSoundController<KinoutingSounds> {
+  public:
+    using EpisodeSoundController::EpisodeSoundController;
+};
+
+} // namespace cw

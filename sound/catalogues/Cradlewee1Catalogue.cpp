@@ -1,0 +1,14 @@
+#include "sound/catalogues/Cradlewee1Sounds.hpp"
+
+#define CW_CATALOGUE "sound/catalogues/Cradlewee1.inc"
+#define CW_IDS cw::Cradlewee1Sounds
+#include "sound/catalogues/CatalogueTable.inc"
+
+namespace cw {
+
+const SoundCatalogue& Cradlewee1Sounds::table() {
+    static const SoundCatalogue catalogue = tableOf("Cradlewee1");
+    return catalogue;
+}
+
+} // namespace cw

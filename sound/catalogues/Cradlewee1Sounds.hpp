@@ -1,0 +1,17 @@
+#pragma once
+// Music and effect ids of the second infant-care episode, as compile-time constants
+// (Cradlewee1Sounds::SOUND_CLICK), and its catalogue table. The rows live in Cradlewee1.inc.
+
+#include "sound/SoundCatalogue.hpp"
+
+namespace cw {
+
+struct Cradlewee1Sounds {
+#define CW_CATALOGUE "sound/catalogues/Cradlewee1.inc"
+#include "sound/catalogues/CatalogueIds.inc"
+#undef CW_CATALOGUE
+
+    static const SoundCatalogue& table();
+};
+
+} // namespace cw

@@ -1,0 +1,17 @@
+#pragma once
+// Music and effect ids of the first infant-care episode, as compile-time constants
+// (CradleweeSounds::SOUND_CLICK), and its catalogue table. The rows live in Cradlewee.inc.
+
+#include "sound/SoundCatalogue.hpp"
+
+namespace cw {
+
+struct CradleweeSounds {
+#define CW_CATALOGUE "sound/catalogues/Cradlewee.inc"
+#include "sound/catalogues/CatalogueIds.inc"
+#undef CW_CATALOGUE
+
+    static const SoundCatalogue& table();
+};
+
+} // namespace cw

@@ -1,0 +1,14 @@
+#include "sound/catalogues/KinoutingSounds.hpp"
+
+#define CW_CATALOGUE "sound/catalogues/Kinouting.inc"
+#define CW_IDS cw::KinoutingSounds
+#include "sound/catalogues/CatalogueTable.inc"
+
+namespace cw {
+
+const SoundCatalogue& KinoutingSounds::table() {
+    static const SoundCatalogue catalogue = tableOf("Kinouting");
+    return catalogue;
+}
+
+} // namespace cw
