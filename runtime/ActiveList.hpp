@@ -10,7 +10,7 @@
 namespace rt {
 
 template <class T> class ActiveList {
-  public:
+public:
     void add(std::shared_ptr<T> item, std::uint64_t serial) {
         if (std::any_of(items_.begin(), items_.end(),
                         [&](const Item& i) { return i.object.get() == item.get(); }))
@@ -36,7 +36,7 @@ template <class T> class ActiveList {
         gone.swap(items_);
     }
 
-  private:
+private:
     struct Item {
         std::uint64_t serial;
         std::shared_ptr<T> object;

@@ -11,7 +11,7 @@
 namespace rt {
 
 class BitmapData {
-  public:
+public:
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fill = 0);
     int width() const { return width_; }
     int height() const { return height_; }
@@ -26,13 +26,13 @@ class BitmapData {
     using Painter = std::function<void(const DisplayObject&, BitmapData&)>;
     static void setPainter(Painter painter);
 
-  private:
+private:
     int width_, height_;
     std::vector<std::uint32_t> pixels_;
 };
 
 class Bitmap : public DisplayObject {
-  public:
+public:
     explicit Bitmap(std::shared_ptr<BitmapData> data) : bitmapData(std::move(data)) {}
     std::shared_ptr<BitmapData> bitmapData;
     Rect ownBounds() const override;

@@ -14,7 +14,7 @@
 namespace rt {
 
 class ClassSpace {
-  public:
+public:
     using Factory = std::function<std::shared_ptr<DisplayObject>()>;
 
     static ClassSpace& shared();
@@ -47,7 +47,7 @@ class ClassSpace {
     const Symbol* findSymbol(const std::string& name, LibraryPtr* library = nullptr) const;
     void clear(); // tests only
 
-  private:
+private:
     struct Entry {
         Factory factory;
         LibraryPtr library;

@@ -7,7 +7,7 @@
 namespace rt {
 
 class Clock {
-  public:
+public:
     enum class Mode { Virtual, Real };
     static constexpr double FRAME_MS = 40;
     static Clock& shared();
@@ -22,7 +22,7 @@ class Clock {
     void beginTick();
     void reset(); // frames and stamp back to 0; the mode stays
 
-  private:
+private:
     Mode mode_ = Mode::Virtual;
     std::uint64_t frames_ = 0;
     double realStartMs_ = 0, realNowMs_ = 0;

@@ -25,7 +25,7 @@ struct GlowFilter {
 using DisplayObjectPtr = std::shared_ptr<class DisplayObject>;
 
 class DisplayObject : public EventDispatcher {
-  public:
+public:
     DisplayObject(); // named "instance" plus a serial number until someone names it
     ~DisplayObject() override;
 
@@ -93,7 +93,7 @@ class DisplayObject : public EventDispatcher {
     // Tests start numbering unnamed instances from 1 again.
     static void resetInstanceSerial();
 
-  protected:
+protected:
     friend class DisplayObjectContainer;
     friend class Timeline;
     // Attachment to the stage changed: sends addedToStage or removedFromStage to this object.
@@ -102,7 +102,7 @@ class DisplayObject : public EventDispatcher {
     virtual Rect contentBoundsIn(const Matrix& toSpace) const { return toSpace.apply(ownBounds()); }
     bool isStage_ = false;
 
-  private:
+private:
     DisplayObjectContainer* parent_ = nullptr;
     const Placement* placement_ = nullptr; // the timeline placement this instance stands for, while placed
 };

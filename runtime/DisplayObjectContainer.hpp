@@ -11,7 +11,7 @@
 namespace rt {
 
 class DisplayObjectContainer : public InteractiveObject {
-  public:
+public:
     DisplayObjectContainer() = default;
     ~DisplayObjectContainer() override;
 
@@ -47,7 +47,7 @@ class DisplayObjectContainer : public InteractiveObject {
     // A stand-in handed out by a failed strict lookup: it answers everything quietly.
     bool isStandIn() const { return standIn_; }
 
-  protected:
+protected:
     friend class Timeline;
     void onAttachChanged(bool attached) override;
     Rect contentBoundsIn(const Matrix& toSpace) const override;
@@ -55,7 +55,7 @@ class DisplayObjectContainer : public InteractiveObject {
     void insertChildRaw(DisplayObjectPtr child, int index);
     bool standIn_ = false;
 
-  private:
+private:
     std::vector<DisplayObjectPtr> children_;
     // Walks a dotted path; on a missing step, `failedAt` and `missing` say where and what.
     DisplayObject* walk(std::string_view dottedPath, const DisplayObject** failedAt,

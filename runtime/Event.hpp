@@ -35,7 +35,7 @@ inline constexpr const char* MOTION_CHANGE = "motionChange";
 enum class EventPhase { None, Capturing, AtTarget, Bubbling };
 
 class Event {
-  public:
+public:
     explicit Event(std::string type, bool bubbles = false) : type_(std::move(type)), bubbles_(bubbles) {}
     virtual ~Event() = default;
 
@@ -64,7 +64,7 @@ class Event {
         phase_ = phase;
     }
 
-  private:
+private:
     std::string type_;
     bool bubbles_;
     EventPhase phase_ = EventPhase::None;
@@ -74,7 +74,7 @@ class Event {
 };
 
 class MouseEvent : public Event {
-  public:
+public:
     MouseEvent(std::string type, bool bubbles, double stageX, double stageY, bool buttonDown)
         : Event(std::move(type), bubbles), stageX(stageX), stageY(stageY), buttonDown(buttonDown) {}
     double stageX, stageY;
@@ -90,7 +90,7 @@ inline constexpr int BACKSPACE = 8;
 } // namespace Keys
 
 class KeyboardEvent : public Event {
-  public:
+public:
     KeyboardEvent(std::string type, int keyCode) : Event(std::move(type), true), keyCode(keyCode) {}
     int keyCode;
 };

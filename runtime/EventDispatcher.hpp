@@ -27,7 +27,7 @@ struct ListenerOptions {
 };
 
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
-  public:
+public:
     EventDispatcher();
     virtual ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
@@ -64,12 +64,12 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     // Runs a snapshot, honouring both kinds of stopped propagation; true unless the default was prevented.
     static bool run(Snapshot& snapshot, Event& event);
 
-  protected:
+protected:
     // A pointer to this object that keeps it alive when it is shared-owned, and a non-owning one otherwise
     // (an object under construction, or one on the stack).
     std::shared_ptr<EventDispatcher> selfPtr();
 
-  private:
+private:
     struct Listener;
     std::vector<std::shared_ptr<Listener>> listeners_;
     void dropListener(const Listener* listener);

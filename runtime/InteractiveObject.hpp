@@ -6,7 +6,7 @@
 namespace rt {
 
 class InteractiveObject : public DisplayObject {
-  public:
+public:
     bool mouseEnabled = true; // the object itself can be a pointer target
     bool doubleClickEnabled = false;
 

@@ -13,7 +13,7 @@
 namespace rt {
 
 class MovieClip : public Sprite {
-  public:
+public:
     MovieClip();
     ~MovieClip() override;
 
@@ -54,7 +54,7 @@ class MovieClip : public Sprite {
     // Arrivals counted per clip, so stale queued actions can be recognised.
     std::uint64_t arrivalCount() const { return arrivals_; }
 
-  protected:
+protected:
     // A behaviour class registers at most one action per frame, usually in its constructor; a second
     // registration for the same frame replaces the first, an empty function removes it. The art's own
     // library actions of that frame run first.
@@ -62,7 +62,7 @@ class MovieClip : public Sprite {
     // The construction body: runs after the frame-1 children exist and before the frame-1 action.
     virtual void construct() {}
 
-  private:
+private:
     friend class ClassSpace;
     friend class Stage;
     friend class Timeline;

@@ -14,7 +14,7 @@ class Sprite;
 class Stage;
 
 class PointerInput {
-  public:
+public:
     explicit PointerInput(Stage& stage) : stage_(stage) {}
 
     // Each records the position, moves the followed object, finds the target, sends over and out when the
@@ -31,7 +31,7 @@ class PointerInput {
     Sprite* dragged() const;
     void setDragged(Sprite* sprite, bool lockCenter);
 
-  private:
+private:
     Stage& stage_;
     Point position_;
     bool down_ = false;

@@ -7,13 +7,13 @@
 namespace rt {
 
 class Random {
-  public:
+public:
     static Random& shared();
     void seed(std::uint64_t seed);
     double next();      // [0, 1), like the platform's Math.random
     int nextInt(int n); // [0, n)
 
-  private:
+private:
     std::mt19937_64 engine_{20261227};
 };
 

@@ -6,7 +6,7 @@
 namespace rt {
 
 class Sprite : public DisplayObjectContainer {
-  public:
+public:
     bool buttonMode = false;
     bool useHandCursor = true;
 

@@ -11,7 +11,7 @@ namespace rt {
 class Sprite;
 
 class Stage : public DisplayObjectContainer {
-  public:
+public:
     static constexpr double WIDTH = 800, HEIGHT = 480;
     static constexpr int FRAME_RATE = 25;
 
@@ -45,7 +45,7 @@ class Stage : public DisplayObjectContainer {
     DisplayObject* focus = nullptr;
     bool stageFocusRect = true;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

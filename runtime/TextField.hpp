@@ -9,7 +9,7 @@
 namespace rt {
 
 class TextField : public InteractiveObject {
-  public:
+public:
     TextField() = default;
     explicit TextField(const TextFieldDef& def);
 

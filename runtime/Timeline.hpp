@@ -15,7 +15,7 @@ class MovieClip;
 class Stage;
 
 class Timeline {
-  public:
+public:
     // Building a constructed clip: bind it to its symbol (may be null), build its frame-1 placements
     // bottom to top by these same steps, run its construction body, then schedule its frame-1 action.
     static void build(MovieClip& clip, const Symbol* symbol, LibraryPtr library);
@@ -32,7 +32,7 @@ class Timeline {
     // Frame actions nested deeper than this are reported and not run.
     static constexpr int MAX_NESTING = 32;
 
-  private:
+private:
     static void bind(MovieClip& clip, const Symbol* symbol, LibraryPtr library);
     static void finish(MovieClip& clip);
     static void buildPending(MovieClip& clip, std::uint64_t stamp);

@@ -8,7 +8,7 @@
 namespace rt {
 
 class Timer : public EventDispatcher {
-  public:
+public:
     static std::shared_ptr<Timer> create(double delayMs, int repeatCount = 0);
     // repeatCount 0 repeats for ever. While it runs the runtime holds it.
     Timer(double delayMs, int repeatCount);
@@ -27,7 +27,7 @@ class Timer : public EventDispatcher {
     static void stepAll();
     static void clearAll();
 
-  private:
+private:
     bool running_ = false;
     int count_ = 0;
     double lastMs_ = 0;

@@ -31,7 +31,7 @@ double ease(Easing easing, double t); // t in [0, 1]; 0 gives 0 and 1 gives 1
 // with motionChange each time. At the duration it sets the end value, stops and sends motionFinish once.
 // While it plays the runtime holds it, and it holds its object.
 class Tween : public EventDispatcher {
-  public:
+public:
     using Property = double DisplayObject::*;
 
     // Starts at once, as the platform's tweens do.
@@ -62,7 +62,7 @@ class Tween : public EventDispatcher {
     static void stepAll();
     static void clearAll();
 
-  private:
+private:
     bool playing_ = false;
     double startMs_ = 0, pausedElapsed_ = 0;
     std::uint64_t startTick_ = 0;
