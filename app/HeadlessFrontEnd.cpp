@@ -11,6 +11,7 @@
 #include "runtime/services/Services.hpp"
 #include "shell/Host.hpp"
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -78,12 +79,14 @@ int runHeadless(const Options& o) {
     std::unique_ptr<AutoPlayer> player;
     std::optional<std::uint64_t> frames = o.frames;
     if (script) {
+        // A relative shot file goes into the --shots folder, when there is one.
+        auto shot = [&picture, dir = o.shotsDir](const std::string& file) {
+            picture.draw();
+            return picture.savePng((std::filesystem::path(dir) / file).string());
+        };
         runner = std::make_unique<ScriptRunner>(std::move(*script),
                                                 Recorders{recorders.navigator, recorders.analytics, sound},
-                                                recorders.dialog, [&picture](const std::string& file) {
-                                                    picture.draw();
-                                                    return picture.savePng(file);
-                                                });
+                                                recorders.dialog, shot);
     } else if (o.monkey) {
         monkey = std::make_unique<Monkey>(*o.monkey, o.seed.value_or(1), host);
     } else if (o.autoplay) {
