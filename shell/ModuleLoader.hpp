@@ -2,6 +2,7 @@
 // The one loader of episode modules. A load started in a tap finishes in a later gap
 // (deliverModuleLoads): the module file is opened there, its registration function runs, and the
 // loader dispatches "complete", "ioError" or "securityError". Modules stay loaded for the whole run.
+// A loader is owned by a shared pointer: a queued load finishes only while its loader lives.
 
 #include "runtime/EventDispatcher.hpp"
 
