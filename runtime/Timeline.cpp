@@ -50,6 +50,8 @@ void Timeline::reset() {
 void Timeline::bind(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
     clip.symbol_ = symbol;
     clip.library_ = std::move(library);
+    // Whatever the advance builds moves first in the next tick.
+    if (state().advancing) clip.advancedIn_ = state().advanceSerial;
     if (!symbol) return;
     // The art can only take away what the class allows: a class that switched input or playing off keeps it.
     if (!symbol->mouseEnabled) clip.mouseEnabled = false;
@@ -170,7 +172,6 @@ void Timeline::instantiate(MovieClip& parent, const Placement& placement) {
     }
     const int index = below >= 0 ? below + 1 : (above >= 0 ? above : 0);
     object->placement_ = &placement;
-    if (clip && state().advancing) clip->advancedIn_ = state().advanceSerial;
     parent.insertChildRaw(object, index);
     if (clip) finish(*clip);
 }
@@ -185,8 +186,9 @@ bool Timeline::hasActions(const MovieClip& clip) {
 
 void Timeline::schedule(MovieClip& clip, std::uint64_t stamp) {
     if (clip.arrivals_ != stamp || !hasActions(clip)) return;
+    // Queued only for what the advance walks: a detached clip's go-to acts at once even then.
     State& s = state();
-    if (s.advancing)
+    if (s.advancing && clip.attached())
         s.queue.push_back({clip.weak_from_this(), stamp});
     else
         runActions(clip);

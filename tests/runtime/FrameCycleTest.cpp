@@ -303,6 +303,28 @@ TEST_F(FrameCycle, BuildOrder) {
     EXPECT_EQ(holder->mc("hair").currentFrame(), 2);
 }
 
+// A construction body run by the advance builds a clip in code: that clip is not on the tree the advance
+// walks, so its first action runs at once, as in a gap; the new instance's own first action waits.
+TEST_F(FrameCycle, CodeBuiltClipDuringTheAdvanceActsAtOnce) {
+    symbol("Holder", 2).place("maker", "Maker", 2, 2);
+    symbol("Maker", 1);
+    symbol("Three", 3);
+    behaviour("Holder", [&](Scripted& h) { h.addFrameScript(2, [&h] { h.stop(); }); });
+    behaviour("Maker", [&](Scripted& m) {
+        m.body = [&](Scripted& self) {
+            self.addChild(create("Three"));
+            log.push_back("maker body");
+        };
+        m.addFrameScript(1, [&] { log.push_back("maker frame 1"); });
+    });
+    behaviour("Three", [&](Scripted& t) { t.addFrameScript(1, [&] { log.push_back("three frame 1"); }); });
+    ready();
+    auto holder = attach("Holder");
+    holder->addEventListener(EventType::ENTER_FRAME, [&](Event&) { log.push_back("E"); });
+    ticks(1);
+    EXPECT_EQ(joined(log), "three frame 1 maker body E maker frame 1");
+}
+
 // The splash: the preloader starts its bars on frame 12 (tick 11); a bar reaches 150 in tick 160.
 TEST_F(FrameCycle, SplashTiming) {
     symbol("Pre", 12).place("bar1", "Bar", 1, 12).place("bar", "Bar", 1, 12);

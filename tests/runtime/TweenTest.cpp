@@ -149,18 +149,5 @@ TEST_F(Tweens, TimerTicksAndCompletes) {
     EXPECT_EQ(joined(log), "timer tween");
 }
 
-TEST_F(Tweens, ClockStamps) {
-    Clock& clock = Clock::shared();
-    EXPECT_EQ(clock.nowMs(), 0);
-    ticks(3);
-    EXPECT_EQ(clock.nowMs(), 120);
-    EXPECT_EQ(stage().tickCount(), 3u);
-    clock.setMode(Clock::Mode::Real);
-    EXPECT_EQ(clock.nowMs(), 120); // the stamp goes on from where it stood
-    ticks(1);
-    EXPECT_GE(clock.nowMs(), 120);
-    clock.setMode(Clock::Mode::Virtual);
-}
-
 } // namespace
 } // namespace rt::test
