@@ -57,6 +57,7 @@ std::shared_ptr<rt::Library> makeLibrary() {
 }
 
 void BM_Frame(benchmark::State& state) {
+    actionsRun = perFrameCalls = 0;
     rt::Stage::reset();
     rt::ClassSpace& space = rt::ClassSpace::shared();
     space.clear();
@@ -85,8 +86,9 @@ void BM_Frame(benchmark::State& state) {
         px = px > 780 ? 0 : px + 7;
         stage.pointerMove(px, 240);
     }
-    state.counters["actions"] = benchmark::Counter(actionsRun, benchmark::Counter::kIsRate);
-    state.counters["listenerCalls"] = benchmark::Counter(perFrameCalls, benchmark::Counter::kIsRate);
+    // Per frame: the counting actions run and the per-frame listener calls.
+    state.counters["actions"] = benchmark::Counter(actionsRun, benchmark::Counter::kAvgIterations);
+    state.counters["listeners"] = benchmark::Counter(perFrameCalls, benchmark::Counter::kAvgIterations);
     rt::Stage::reset();
     space.clear();
 }

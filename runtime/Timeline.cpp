@@ -234,16 +234,18 @@ void Timeline::walk(DisplayObjectContainer& container) {
     const std::uint64_t serial = state().advanceSerial;
     auto& kids = container.children_;
     for (std::size_t i = 0; i < kids.size(); ++i) {
-        DisplayObjectPtr child = kids[i]; // held: a construction body run by a move may change the list
-        if (MovieClip* clip = child->asMovieClip()) {
-            if (clip->advancedIn_ != serial) {
-                clip->advancedIn_ = serial;
-                const int total = clip->totalFrames();
-                if (clip->playing_ && total > 1)
-                    moveTo(*clip, clip->currentFrame_ == total ? 1 : clip->currentFrame_ + 1);
-            }
+        DisplayObject* child = kids[i].get();
+        MovieClip* clip = child->asMovieClip();
+        bool moves = false;
+        if (clip && clip->advancedIn_ != serial) {
+            clip->advancedIn_ = serial;
+            moves = clip->playing_ && clip->totalFrames() > 1;
         }
-        if (DisplayObjectContainer* c = child->asContainer(); c && !c->children_.empty()) walk(*c);
+        DisplayObjectContainer* inner = child->asContainer();
+        if (!moves && !(inner && !inner->children_.empty())) continue; // nothing runs for it
+        DisplayObjectPtr held = kids[i]; // a construction body run by a move may change the lists
+        if (moves) moveTo(*clip, clip->currentFrame_ == clip->totalFrames() ? 1 : clip->currentFrame_ + 1);
+        if (inner && !inner->children_.empty()) walk(*inner);
     }
 }
 

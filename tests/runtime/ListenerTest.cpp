@@ -199,6 +199,22 @@ TEST_F(Listeners, PerFrameListenersAcrossObjects) {
     log.clear();
     ticks(1);
     EXPECT_EQ(joined(log), "c a");
+
+    // A per-frame listener whose owner is gone is skipped and dropped.
+    auto owner = std::make_shared<int>(0);
+    ListenerOptions owned;
+    owned.owner = owner;
+    owned.hasOwner = true;
+    c->addEventListener(
+        EventType::ENTER_FRAME, [&](Event&) { log.push_back("owned"); }, owned);
+    log.clear();
+    ticks(1);
+    EXPECT_EQ(joined(log), "c a owned");
+    owner.reset();
+    log.clear();
+    ticks(1);
+    EXPECT_EQ(joined(log), "c a");
+    EXPECT_EQ(EventDispatcher::enterFrameListenerCount(), 2u);
 }
 
 } // namespace
