@@ -1,0 +1,108 @@
+#include "render/LookPainter.hpp"
+
+#include "render/Paths.hpp"
+#include "render/TextPainter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+constexpr double kEmojiFill = 0.92; // of the box, so neighbouring emoji do not touch
+constexpr int kMaxRasterSide = 4096;
+
+} // namespace
+
+Raster LookPainter::paint(const Look& look, double scale, cairo_surface_t* png) {
+    const Rect& box = look.box;
+    const bool hasShape = look.shape != ShapeKind::None;
+    if (box.empty() || (!png && !hasShape && look.emoji.empty())) return {};
+
+    // Room for half the stroke and the antialiased edge.
+    const double pad = (hasShape && !png ? look.strokeWidth / 2 : 0) + 1 / scale;
+    const double w = box.width + 2 * pad, h = box.height + 2 * pad;
+    scale = std::fmin(scale, kMaxRasterSide / std::fmax(w, h));
+    const int pw = std::max(1, int(std::ceil(w * scale))), ph = std::max(1, int(std::ceil(h * scale)));
+    Surface s = Surface::image(pw, ph);
+    if (!s) return {};
+
+    cairo_t* cr = cairo_create(s.get());
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, pad - box.x, pad - box.y);
+    if (png) {
+        image(cr, box, png);
+    } else {
+        if (hasShape) shape(cr, look);
+        if (!look.emoji.empty()) emoji(cr, look);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(s.get());
+    return {std::move(s), box.x - pad, box.y - pad, scale, {}};
+}
+
+void LookPainter::shape(cairo_t* cr, const Look& look) {
+    const Rect& b = look.box;
+    switch (look.shape) {
+    case ShapeKind::Rect:
+        cairo_rectangle(cr, b.x, b.y, b.width, b.height);
+        break;
+    case ShapeKind::RoundRect:
+        roundedRectPath(cr, b, std::fmin(b.width, b.height) / 5);
+        break;
+    case ShapeKind::Ellipse:
+        ellipsePath(cr, b);
+        break;
+    case ShapeKind::None:
+        return;
+    }
+    setSourceColor(cr, look.fill);
+    if (look.strokeWidth > 0 && look.stroke.a > 0) {
+        cairo_fill_preserve(cr);
+        setSourceColor(cr, look.stroke);
+        cairo_set_line_width(cr, look.strokeWidth);
+        cairo_stroke(cr);
+    } else {
+        cairo_fill(cr);
+    }
+}
+
+void LookPainter::emoji(cairo_t* cr, const Look& look) {
+    const Rect& b = look.box;
+    // Set at the box height, then scaled so the glyphs' ink fits the box and sits at its centre.
+    PangoLayout* l = TextPainter::layout(cr, TextPainter::kEmojiFont, b.height, false, look.emoji);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(l, &ink, &logical);
+    const double iw = double(ink.width) / PANGO_SCALE, ih = double(ink.height) / PANGO_SCALE;
+    if (iw > 0 && ih > 0) {
+        const double k = std::fmin(b.width / iw, b.height / ih) * kEmojiFill;
+        const double cx = (ink.x + ink.width / 2.0) / PANGO_SCALE,
+                     cy = (ink.y + ink.height / 2.0) / PANGO_SCALE;
+        cairo_save(cr);
+        cairo_translate(cr, b.x + b.width / 2, b.y + b.height / 2);
+        cairo_scale(cr, k, k);
+        cairo_translate(cr, -cx, -cy);
+        pango_cairo_update_layout(cr, l);
+        cairo_move_to(cr, 0, 0);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        pango_cairo_show_layout(cr, l);
+        cairo_restore(cr);
+    }
+    g_object_unref(l);
+}
+
+void LookPainter::image(cairo_t* cr, const Rect& box, cairo_surface_t* png) {
+    const int iw = cairo_image_surface_get_width(png), ih = cairo_image_surface_get_height(png);
+    if (iw <= 0 || ih <= 0) return;
+    const double k = std::fmin(box.width / iw, box.height / ih);
+    cairo_save(cr);
+    cairo_translate(cr, box.x + (box.width - iw * k) / 2, box.y + (box.height - ih * k) / 2);
+    cairo_scale(cr, k, k);
+    cairo_set_source_surface(cr, png, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+} // namespace rt

@@ -1,0 +1,21 @@
+#pragma once
+// Rasterises a clip's look: its plain shape and colour emoji, or its PNG art, at a given scale.
+
+#include "render/Raster.hpp"
+#include "runtime/library/Symbol.hpp"
+
+namespace rt {
+
+class LookPainter {
+public:
+    // `png` (may be null) replaces shape and emoji: it is fitted into the box, keeping its proportions.
+    // A look with nothing to show gives an empty raster.
+    static Raster paint(const Look& look, double scale, cairo_surface_t* png = nullptr);
+
+private:
+    static void shape(cairo_t* cr, const Look& look);
+    static void emoji(cairo_t* cr, const Look& look);
+    static void image(cairo_t* cr, const Rect& box, cairo_surface_t* png);
+};
+
+} // namespace rt

@@ -1,0 +1,177 @@
+#pragma once
+// Bounded caches of rasters: clip looks by (look, scale bucket, PNG frame), text by its content and style,
+// decoded PNG files by path. Least recently used entries go first when a cache outgrows its limits.
+
+#include "render/Raster.hpp"
+#include "render/TextStyle.hpp"
+#include "runtime/library/Symbol.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace rt {
+
+struct CacheLimits {
+    std::size_t entries = 1024;
+    std::size_t bytes = std::size_t(64) << 20;
+};
+
+// One map with a use stamp per entry. Key lookups may use any type the hash and equality accept.
+template <class Key, class Value, class Hash, class Eq = std::equal_to<>> class LruMap {
+public:
+    explicit LruMap(CacheLimits limits) : limits_(limits) {}
+
+    // The cached value for `key`, made by `make()` when absent.
+    template <class K, class Make> Value& get(const K& key, std::uint64_t now, Make&& make) {
+        auto it = map_.find(key);
+        if (it != map_.end()) {
+            ++hits_;
+            it->second.used = now;
+            return it->second.value;
+        }
+        ++misses_;
+        it = map_.emplace(Key(key), Slot{make(), now}).first;
+        bytes_ += it->second.value.bytes();
+        if (map_.size() > limits_.entries || bytes_ > limits_.bytes) trim(it);
+        return it->second.value;
+    }
+    // Replaces a stale value in place.
+    template <class K> void erase(const K& key) {
+        auto it = map_.find(key);
+        if (it == map_.end()) return;
+        bytes_ -= it->second.value.bytes();
+        map_.erase(it);
+    }
+
+    std::size_t size() const { return map_.size(); }
+    std::size_t bytes() const { return bytes_; }
+    std::uint64_t hits() const { return hits_; }
+    std::uint64_t misses() const { return misses_; }
+    void clear() {
+        map_.clear();
+        bytes_ = 0;
+    }
+
+private:
+    struct Slot {
+        Value value;
+        std::uint64_t used;
+    };
+    using Map = std::unordered_map<Key, Slot, Hash, Eq>;
+
+    // Drops the least recently used entries (never `keep`, just made) down to three quarters of the limits,
+    // so trimming happens once per many insertions.
+    void trim(typename Map::iterator keep) {
+        std::vector<typename Map::iterator> order;
+        order.reserve(map_.size());
+        for (auto it = map_.begin(); it != map_.end(); ++it)
+            if (it != keep) order.push_back(it);
+        std::sort(order.begin(), order.end(),
+                  [](const auto& l, const auto& r) { return l->second.used < r->second.used; });
+        const std::size_t entryGoal = limits_.entries * 3 / 4, byteGoal = limits_.bytes * 3 / 4;
+        for (auto it : order) {
+            if (map_.size() <= entryGoal && bytes_ <= byteGoal) break;
+            bytes_ -= it->second.value.bytes();
+            map_.erase(it);
+        }
+    }
+
+    CacheLimits limits_;
+    Map map_;
+    std::size_t bytes_ = 0;
+    std::uint64_t hits_ = 0, misses_ = 0;
+};
+
+struct LookKey {
+    const Look* look = nullptr;
+    int bucket = 0;
+    int pngFrame = 0; // 1-based entry of pngFrames, 0 without PNG art
+    bool operator==(const LookKey&) const = default;
+};
+struct LookKeyHash {
+    std::size_t operator()(const LookKey& k) const {
+        return std::hash<const void*>()(k.look) ^ (std::size_t(k.bucket + 64) << 1) ^
+               (std::size_t(k.pngFrame) << 8);
+    }
+};
+
+struct TextKeyView {
+    std::string_view text;
+    TextStyle style;
+};
+struct TextKey {
+    std::string text;
+    TextStyle style;
+    explicit TextKey(const TextKeyView& v) : text(v.text), style(v.style) {}
+};
+struct TextKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const TextKey& k) const { return (*this)(TextKeyView{k.text, k.style}); }
+    std::size_t operator()(const TextKeyView& k) const;
+};
+struct TextKeyEq {
+    using is_transparent = void;
+    template <class A, class B> bool operator()(const A& a, const B& b) const {
+        return a.style == b.style && std::string_view(a.text) == std::string_view(b.text);
+    }
+};
+
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+
+class RasterCache {
+public:
+    explicit RasterCache(CacheLimits limits = {}) : looks_(limits), texts_(limits), images_(limits) {}
+
+    // Advances the use clock: one step per rendered frame.
+    void nextFrame() { ++now_; }
+
+    // The raster of `look` (owned by `owner`) at a scale bucket, made by `make()` when absent or stale.
+    template <class Make>
+    const Raster& look(const Look* look, const LibraryPtr& owner, int bucket, int pngFrame, Make&& make) {
+        const LookKey key{look, bucket, pngFrame};
+        Raster& r = looks_.get(key, now_, [&] { return withOwner(make(), owner); });
+        if (sameOwner(r.owner, owner)) return r;
+        looks_.erase(key);
+        return looks_.get(key, now_, [&] { return withOwner(make(), owner); });
+    }
+    template <class Make> const Raster& text(const TextKeyView& key, Make&& make) {
+        return texts_.get(key, now_, std::forward<Make>(make));
+    }
+    template <class Make> const Surface& image(const std::string& path, Make&& make) {
+        return images_.get(std::string_view(path), now_, std::forward<Make>(make));
+    }
+
+    std::size_t entries() const { return looks_.size() + texts_.size() + images_.size(); }
+    std::size_t bytes() const { return looks_.bytes() + texts_.bytes() + images_.bytes(); }
+    // Rasters made so far (cache misses), over every kind.
+    std::uint64_t made() const { return looks_.misses() + texts_.misses() + images_.misses(); }
+    void clear() {
+        looks_.clear();
+        texts_.clear();
+        images_.clear();
+    }
+
+private:
+    static Raster withOwner(Raster r, const LibraryPtr& owner) {
+        r.owner = owner;
+        return r;
+    }
+    static bool sameOwner(const std::weak_ptr<const void>& a, const LibraryPtr& b) {
+        return !a.owner_before(b) && !b.owner_before(a);
+    }
+
+    std::uint64_t now_ = 0;
+    LruMap<LookKey, Raster, LookKeyHash> looks_;
+    LruMap<TextKey, Raster, TextKeyHash, TextKeyEq> texts_;
+    LruMap<std::string, Surface, StringHash> images_;
+};
+
+} // namespace rt

@@ -1,0 +1,101 @@
+#pragma once
+// Draws a display subtree with Cairo: transforms (mirrored scales too), alpha multiplied down the tree,
+// visibility, scroll clips, glow, text fields, bitmaps and clip looks with their captions. Looks and
+// text are rasterised once per scale step and cached, so a steady frame is a run of blits.
+
+#include "render/RasterCache.hpp"
+#include "render/Surface.hpp"
+#include "runtime/DisplayObject.hpp"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class Bitmap;
+class MovieClip;
+class TextField;
+
+class Renderer {
+public:
+    static constexpr int WIDTH = 800, HEIGHT = 480;
+
+    explicit Renderer(int width = WIDTH, int height = HEIGHT, CacheLimits limits = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the frame to `background` and draws `root` as the top of the display list: its own
+    // transform, alpha, visibility, scroll clip and filters apply.
+    void render(const DisplayObject& root);
+    // Draws `root` over what `cr` holds, in the root's own coordinates mapped by `base`: the root's own
+    // transform, alpha, visibility and filters do not apply (its scroll clip does), as for BitmapData::draw.
+    void drawInto(cairo_t* cr, const DisplayObject& root, const Matrix& base = {});
+
+    // The frame: premultiplied ARGB32.
+    const Surface& surface() const { return target_; }
+    int width() const { return target_.width(); }
+    int height() const { return target_.height(); }
+
+    Color background{255, 255, 255, 255};
+    // Outlines every clip's hit shape (magenta where it takes input, grey where not) and text field boxes.
+    bool debugHitBoxes = false;
+
+    struct FrameStats {
+        int blits = 0;      // surfaces painted
+        int rasterised = 0; // rasters made because the cache lacked them
+    };
+    const FrameStats& lastFrame() const { return stats_; }
+    const RasterCache& cache() const { return cache_; }
+    void clearCache() { cache_.clear(); }
+
+    // Every cached raster painted while a log is set is appended to it with its device matrix and alpha
+    // (bitmaps are not: their pixels belong to their BitmapData). For comparing against bare painting.
+    struct Blit {
+        Surface surface;
+        Matrix matrix;
+        double alpha = 1;
+    };
+    void setBlitLog(std::vector<Blit>* log) { log_ = log; }
+
+private:
+    struct HitOutline {
+        Matrix matrix;
+        Rect rect;
+        bool ellipse = false;
+        Color color;
+    };
+
+    void begin(cairo_t* cr, const Matrix& base);
+    void end();
+    void drawObject(const DisplayObject& o, const Matrix& m, double alpha, bool withFilters);
+    void drawClipped(const DisplayObject& o, const Matrix& m, double alpha);
+    void drawContent(const DisplayObject& o, const Matrix& m, double alpha);
+    void drawGlowing(const DisplayObject& o, const Matrix& m, double alpha);
+    void drawLook(const MovieClip& clip, const Matrix& m, double alpha);
+    void drawCaption(const MovieClip& clip, const Look& look, const Matrix& m, double alpha);
+    void drawText(const TextField& field, const Matrix& m, double alpha);
+    void drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha);
+    void blit(const Raster& r, const Matrix& m, double alpha, bool logged = true);
+    void outlineHitShape(const MovieClip& clip, const Matrix& m);
+    void drawOutlines();
+    std::string_view captionText(const MovieClip& clip, const std::string& caption);
+    const Surface& pngFrame(const MovieClip& clip, const Look& look, int frame);
+
+    Surface target_;
+    cairo_t* targetCr_ = nullptr;
+    cairo_t* cr_ = nullptr; // the context of the frame being drawn
+    RasterCache cache_;
+    FrameStats stats_;
+    std::uint64_t madeBefore_ = 0;
+    int baseBucket_ = 0;  // scale step of the base transform, for captions
+    std::string scratch_; // caption text with its placeholders filled
+    std::vector<HitOutline> outlines_;
+    std::vector<Blit>* log_ = nullptr;
+};
+
+} // namespace rt

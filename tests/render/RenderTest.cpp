@@ -1,0 +1,473 @@
+// Pixel checks of the renderer on scenes built in code: shapes, emoji, captions, text, alpha,
+// visibility, transforms, clipping, glow, PNG art, caching and drawing into bitmaps.
+
+#include "render/RasterCache.hpp"
+#include "render/Renderer.hpp"
+#include "render/Snapshot.hpp"
+#include "runtime/Bitmap.hpp"
+#include "runtime/ClassSpace.hpp"
+#include "runtime/Diagnostics.hpp"
+#include "runtime/MovieClip.hpp"
+#include "runtime/Sprite.hpp"
+#include "runtime/Stage.hpp"
+#include "runtime/TextField.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace rt;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+constexpr Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+
+Look shapeLook(ShapeKind shape, Color fill, Rect box) {
+    Look l;
+    l.shape = shape;
+    l.fill = fill;
+    l.box = box;
+    return l;
+}
+
+Symbol symbolWith(const std::string& name, Look look, int frames = 1) {
+    Symbol s;
+    s.name = name;
+    s.frames = frames;
+    s.look = std::move(look);
+    s.hasLook = true;
+    s.autoPlay = false;
+    return s;
+}
+
+// A small library: plain shapes, an emoji with captions, a zone and PNG art.
+std::shared_ptr<Library> makeLibrary(const std::filesystem::path& dir) {
+    auto lib = std::make_shared<Library>();
+    lib->module = "RenderTest";
+    lib->file = (dir / "library.json").string();
+    auto add = [&](Symbol s) { lib->symbols[s.name] = std::move(s); };
+    add(symbolWith("square", shapeLook(ShapeKind::Rect, kRed, {-20, -20, 40, 40})));
+    add(symbolWith("rounded", shapeLook(ShapeKind::RoundRect, kRed, {-20, -20, 40, 40})));
+    add(symbolWith("oval", shapeLook(ShapeKind::Ellipse, kRed, {-20, -20, 40, 40})));
+    add(symbolWith("blueSquare", shapeLook(ShapeKind::Rect, kBlue, {-10, -10, 20, 20})));
+    // Drawn right of its origin only, so mirroring shows.
+    add(symbolWith("flag", shapeLook(ShapeKind::Rect, kRed, {0, 0, 40, 20})));
+    Look framed = shapeLook(ShapeKind::Rect, kRed, {-20, -20, 40, 40});
+    framed.stroke = kBlue;
+    framed.strokeWidth = 4;
+    add(symbolWith("framed", framed));
+    Look zone = shapeLook(ShapeKind::Rect, kRed, {-40, -40, 80, 80});
+    zone.paint = false;
+    zone.caption = "zone";
+    add(symbolWith("zone", zone));
+
+    Look face;
+    face.emoji = "\U0001F600";
+    face.box = {-40, -40, 80, 80};
+    add(symbolWith("face", face));
+    Symbol captioned = symbolWith("captioned", face, 3);
+    captioned.look.caption = "{name}/{label}/{frame}";
+    captioned.labels = {{"open", 2}};
+    add(captioned);
+    Look literal = face;
+    literal.caption = "baby/open/2";
+    add(symbolWith("literal", literal));
+
+    Look art = shapeLook(ShapeKind::None, kRed, {-10, -10, 20, 20});
+    art.pngFrames = {"red.png", "blue.png"};
+    add(symbolWith("art", art, 3));
+    Look missing = art;
+    missing.pngFrames = {"nowhere.png"};
+    add(symbolWith("missingArt", missing));
+    return lib;
+}
+
+void writeSolidPng(const std::filesystem::path& file, Color c) {
+    Surface s = Surface::image(4, 4);
+    cairo_t* cr = cairo_create(s.get());
+    cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(s.get(), file.c_str()), CAIRO_STATUS_SUCCESS);
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Stage::reset();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("cw_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir_);
+        writeSolidPng(dir_ / "red.png", kRed);
+        writeSolidPng(dir_ / "blue.png", kBlue);
+        library_ = makeLibrary(dir_);
+        previous_ = setProblemHandler([this](const std::string& m) { problems_.push_back(m); });
+    }
+    void TearDown() override {
+        EXPECT_TRUE(problems_.empty()) << (problems_.empty() ? "" : problems_.front());
+        setProblemHandler(previous_);
+        std::filesystem::remove_all(dir_);
+        Stage::reset();
+    }
+
+    MovieClipPtr clip(const std::string& symbol, double x, double y,
+                      DisplayObjectContainer* parent = nullptr) {
+        auto c = createClip<MovieClip>(symbol, library_);
+        c->x = x, c->y = y;
+        (parent ? parent : &Stage::current())->addChild(c);
+        return c;
+    }
+    std::shared_ptr<TextField> text(const std::string& s, double x, double y, double w, double h) {
+        auto t = std::make_shared<TextField>();
+        t->text = s, t->x = x, t->y = y, t->boxWidth = w, t->boxHeight = h;
+        t->textColor = kBlue;
+        Stage::current().addChild(t);
+        return t;
+    }
+    void render() { renderer_.render(Stage::current()); }
+    Rgb at(int x, int y) const { return at(renderer_.surface().get(), x, y); }
+    static Rgb at(cairo_surface_t* s, int x, int y) {
+        const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return {int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)};
+    }
+    static bool isWhite(Rgb c) { return c.r > 250 && c.g > 250 && c.b > 250; }
+    static bool isDark(Rgb c) { return c.r < 110 && c.g < 110 && c.b < 110; }
+    // Pixels in [x0, x1) x [y0, y1) that satisfy `pred`.
+    template <class Pred> int count(int x0, int y0, int x1, int y1, Pred pred) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += pred(at(x, y));
+        return n;
+    }
+    // The pixels of [x0, x1) x [y0, y1) equal those `dx` to the right.
+    void expectSameAsRightOf(int x0, int y0, int x1, int y1, int dx) const {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgb l = at(x, y), r = at(x + dx, y);
+                ASSERT_TRUE(l.r == r.r && l.g == r.g && l.b == r.b) << x << "," << y;
+            }
+    }
+    int nonWhite(int x0, int y0, int x1, int y1) const {
+        return count(x0, y0, x1, y1, [](Rgb c) { return !isWhite(c); });
+    }
+
+    std::filesystem::path dir_;
+    std::shared_ptr<Library> library_;
+    Renderer renderer_;
+    std::vector<std::string> problems_;
+    ProblemHandler previous_;
+};
+
+void expectColor(Rgb c, Color want, int tolerance, const std::string& where) {
+    EXPECT_NEAR(c.r, want.r, tolerance) << where;
+    EXPECT_NEAR(c.g, want.g, tolerance) << where;
+    EXPECT_NEAR(c.b, want.b, tolerance) << where;
+}
+
+TEST_F(RenderTest, ShapesFillTheirBoxOnly) {
+    struct Case {
+        const char* symbol;
+        Point inside;  // local point that must be red
+        Point outside; // local point inside the box that must stay white
+    };
+    const Case cases[] = {
+        {"square", {19, 19}, {0, 22}},
+        {"rounded", {0, 0}, {-19.5, -19.5}},
+        {"oval", {15, 0}, {-18, -18}},
+    };
+    for (const Case& c : cases) {
+        Stage::reset();
+        clip(c.symbol, 100, 100);
+        render();
+        expectColor(at(100 + int(c.inside.x), 100 + int(c.inside.y)), kRed, 2, c.symbol);
+        EXPECT_TRUE(isWhite(at(100 + int(std::floor(c.outside.x)), 100 + int(std::floor(c.outside.y)))))
+            << c.symbol;
+        EXPECT_EQ(nonWhite(0, 0, 800, 75), 0) << c.symbol;
+    }
+}
+
+TEST_F(RenderTest, StrokeOutlinesTheShape) {
+    clip("framed", 100, 100);
+    render();
+    expectColor(at(80, 100), kBlue, 2, "stroke on the left edge");
+    expectColor(at(100, 100), kRed, 2, "fill inside");
+    EXPECT_TRUE(isWhite(at(76, 100)));
+}
+
+TEST_F(RenderTest, EmojiIsColouredAndFitsItsBox) {
+    clip("face", 400, 240);
+    render();
+    // The grinning face is yellow: plenty of warm, saturated pixels inside the box.
+    EXPECT_GT(count(360, 200, 440, 280, [](Rgb c) { return c.r > 200 && c.g > 140 && c.b < 120; }), 1500);
+    EXPECT_EQ(nonWhite(0, 0, 800, 199) + nonWhite(0, 281, 800, 480), 0);
+    EXPECT_EQ(nonWhite(0, 199, 359, 281) + nonWhite(441, 199, 800, 281), 0);
+}
+
+TEST_F(RenderTest, CaptionFillsItsPlaceholdersUnderTheBox) {
+    auto a = clip("captioned", 200, 200);
+    a->name = "baby";
+    a->gotoAndStop(2);
+    auto b = clip("literal", 500, 200);
+    render();
+    // Dark text under the box, and the same pixels as the caption written out.
+    const int dark = count(140, 242, 260, 270, isDark);
+    EXPECT_GT(dark, 30);
+    EXPECT_EQ(count(440, 242, 560, 270, isDark), dark);
+    expectSameAsRightOf(140, 242, 260, 270, 300);
+}
+
+TEST_F(RenderTest, CaptionStaysUprightWhenTheClipIsMirrored) {
+    auto a = clip("literal", 200, 200);
+    auto b = clip("literal", 500, 200);
+    b->scaleX = -1;
+    render();
+    expectSameAsRightOf(140, 242, 260, 270, 300);
+}
+
+TEST_F(RenderTest, TextFieldSitsInItsBoxWithItsAlignment) {
+    struct Case {
+        const char* align;
+        int minX, maxX; // where the ink's middle must lie
+    };
+    const Case cases[] = {{"left", 100, 200}, {"center", 250, 350}, {"right", 400, 500}};
+    for (const Case& c : cases) {
+        Stage::reset();
+        auto t = text("HELLO", 100, 100, 400, 30);
+        t->align = c.align;
+        render();
+        long sum = 0, n = 0;
+        for (int y = 100; y < 130; ++y)
+            for (int x = 100; x < 500; ++x)
+                if (Rgb p = at(x, y); p.b > p.r + 80) sum += x, ++n;
+        ASSERT_GT(n, 40) << c.align;
+        EXPECT_GE(sum / n, c.minX) << c.align;
+        EXPECT_LE(sum / n, c.maxX) << c.align;
+        EXPECT_EQ(nonWhite(0, 0, 800, 100) + nonWhite(0, 130, 800, 480), 0) << c.align;
+    }
+}
+
+TEST_F(RenderTest, LongTextWrapsWithinTheBoxWidth) {
+    text("one two three four five six seven eight nine ten", 100, 100, 120, 200);
+    render();
+    EXPECT_EQ(nonWhite(221, 0, 800, 480), 0);
+    EXPECT_GT(nonWhite(100, 150, 220, 300), 20); // later lines
+}
+
+TEST_F(RenderTest, AlphaMultipliesDownAndHiddenSubtreesAreSkipped) {
+    auto half = clip("square", 100, 100);
+    half->alpha = 0.5;
+    auto parent = clip("blueSquare", 300, 100);
+    parent->alpha = 0.5;
+    auto child = clip("square", 60, 0, parent.get());
+    child->alpha = 0.5;
+    auto hidden = clip("blueSquare", 500, 100);
+    hidden->visible = false;
+    clip("square", 0, 0, hidden.get());
+    auto clear = clip("square", 600, 100);
+    clear->alpha = 0;
+    render();
+    expectColor(at(100, 100), {255, 128, 128, 255}, 3, "alpha 0.5");
+    expectColor(at(360, 100), {255, 191, 191, 255}, 3, "0.5 under 0.5");
+    EXPECT_EQ(nonWhite(470, 60, 800, 140), 0);
+}
+
+TEST_F(RenderTest, TransformsMoveTheDrawing) {
+    struct Case {
+        const char* what;
+        double scaleX, scaleY, rotation;
+        Point red, white; // stage points, the flag's origin at (400, 240)
+    };
+    const Case cases[] = {
+        {"plain", 1, 1, 0, {420, 250}, {380, 250}},    {"mirrored", -1, 1, 0, {380, 250}, {420, 250}},
+        {"flipped", 1, -1, 0, {420, 230}, {420, 250}}, {"scaled", 2, 2, 0, {470, 270}, {390, 250}},
+        {"rotated", 1, 1, 90, {390, 270}, {420, 250}},
+    };
+    for (const Case& c : cases) {
+        Stage::reset();
+        auto f = clip("flag", 400, 240);
+        f->scaleX = c.scaleX, f->scaleY = c.scaleY, f->rotation = c.rotation;
+        render();
+        expectColor(at(int(c.red.x), int(c.red.y)), kRed, 2, c.what);
+        EXPECT_TRUE(isWhite(at(int(c.white.x), int(c.white.y)))) << c.what;
+    }
+}
+
+TEST_F(RenderTest, ScrollRectClipsTheSubtree) {
+    auto holder = std::make_shared<Sprite>();
+    holder->x = 100, holder->y = 100;
+    holder->scrollRect = Rect{0, 0, 50, 50};
+    Stage::current().addChild(holder);
+    clip("square", 50, 50, holder.get()); // 30..70 locally
+    render();
+    expectColor(at(140, 140), kRed, 2, "inside the clip");
+    EXPECT_TRUE(isWhite(at(155, 140)));
+    EXPECT_TRUE(isWhite(at(140, 155)));
+    EXPECT_EQ(nonWhite(150, 0, 800, 480) + nonWhite(0, 150, 150, 480), 0);
+}
+
+TEST_F(RenderTest, LookUnderChildrenAndChildrenBottomToTop) {
+    auto parent = clip("square", 100, 100);
+    clip("blueSquare", 0, 0, parent.get());
+    clip("square", 200, 100);
+    clip("blueSquare", 200, 100);
+    auto top = clip("square", 200, 100);
+    top->scaleX = top->scaleY = 0.25;
+    render();
+    expectColor(at(100, 100), kBlue, 2, "child over its parent's look");
+    expectColor(at(200, 100), kRed, 2, "topmost sibling");
+    expectColor(at(207, 100), kBlue, 2, "middle sibling");
+}
+
+TEST_F(RenderTest, GlowHaloSurroundsTheDrawing) {
+    auto plain = clip("square", 100, 100);
+    auto glowing = clip("square", 300, 100);
+    GlowFilter glow;
+    glow.color = {0, 200, 0, 255};
+    glowing->filters.push_back(glow);
+    render();
+    EXPECT_TRUE(isWhite(at(123, 100)));
+    const Rgb halo = at(321, 100);
+    EXPECT_GT(halo.g, halo.r + 60) << "green just outside the box";
+    expectColor(at(300, 100), kRed, 2, "the drawing over its halo");
+    EXPECT_TRUE(isWhite(at(340, 100)));
+}
+
+TEST_F(RenderTest, ZonesDrawNothingButShowInTheHitBoxOverlay) {
+    clip("zone", 400, 240);
+    render();
+    EXPECT_EQ(nonWhite(0, 0, 800, 480), 0);
+    renderer_.debugHitBoxes = true;
+    render();
+    const Rgb edge = at(360, 240);
+    EXPECT_TRUE(edge.r > 200 && edge.g < 80 && edge.b > 150) << "magenta outline";
+    EXPECT_EQ(nonWhite(362, 202, 438, 278), 0);
+}
+
+TEST_F(RenderTest, PngFramesFollowThePlayhead) {
+    auto art = clip("art", 100, 100);
+    render();
+    expectColor(at(100, 100), kRed, 2, "frame 1");
+    art->gotoAndStop(2);
+    render();
+    expectColor(at(100, 100), kBlue, 2, "frame 2");
+    art->gotoAndStop(3);
+    render();
+    expectColor(at(100, 100), kBlue, 2, "past the last PNG: the last one");
+}
+
+TEST_F(RenderTest, MissingPngIsReportedOnceAndDrawsNothing) {
+    clip("missingArt", 100, 100);
+    render();
+    render();
+    EXPECT_EQ(nonWhite(0, 0, 800, 480), 0);
+    ASSERT_EQ(problems_.size(), 1u);
+    EXPECT_NE(problems_[0].find("nowhere.png"), std::string::npos) << problems_[0];
+    problems_.clear();
+}
+
+TEST_F(RenderTest, SteadyFrameOnlyBlitsCachedRasters) {
+    auto a = clip("captioned", 200, 200);
+    clip("framed", 400, 200);
+    text("score 10", 500, 100, 100, 24);
+    render();
+    EXPECT_GT(renderer_.lastFrame().rasterised, 0);
+    std::vector<std::uint32_t> first(800 * 480);
+    std::memcpy(first.data(), cairo_image_surface_get_data(renderer_.surface().get()), first.size() * 4);
+    a->x += 37; // moving reuses the same rasters
+    render();
+    a->x -= 37;
+    render();
+    EXPECT_EQ(renderer_.lastFrame().rasterised, 0);
+    EXPECT_EQ(renderer_.lastFrame().blits, 4);
+    EXPECT_EQ(
+        std::memcmp(first.data(), cairo_image_surface_get_data(renderer_.surface().get()), first.size() * 4),
+        0);
+}
+
+TEST_F(RenderTest, CacheStaysWithinItsLimits) {
+    Renderer small(800, 480, CacheLimits{8, std::size_t(1) << 30});
+    auto t = text("", 100, 100, 100, 24);
+    for (int i = 0; i < 40; ++i) {
+        t->text = std::to_string(i * 7 + 1000);
+        small.render(Stage::current());
+        EXPECT_LE(small.cache().entries(), 8u);
+    }
+}
+
+TEST(RasterCacheTest, LookOfAnotherLibraryAtTheSameAddressIsRedrawn) {
+    RasterCache cache;
+    Look look;
+    auto first = std::make_shared<const Library>(), second = std::make_shared<const Library>();
+    int made = 0;
+    auto make = [&] {
+        ++made;
+        return Raster{Surface::image(2, 2), 0, 0, 1, {}};
+    };
+    cache.look(&look, first, 0, 0, make);
+    cache.look(&look, first, 0, 0, make);
+    EXPECT_EQ(made, 1);
+    cache.look(&look, second, 0, 0, make);
+    EXPECT_EQ(made, 2);
+    cache.look(&look, first, 1, 0, make); // another scale step is another raster
+    EXPECT_EQ(made, 3);
+}
+
+TEST_F(RenderTest, BitmapDrawMatchesTheFrameAndUsesTheSubtreesOwnSpace) {
+    installRendererPainter();
+    clip("captioned", 200, 200);
+    clip("oval", 400, 100)->rotation = 30;
+    text("HELLO", 500, 300, 200, 30);
+    render();
+    BitmapData snapshot(800, 480, true, 0xFFFFFFFF);
+    snapshot.draw(Stage::current());
+    EXPECT_EQ(std::memcmp(snapshot.pixels().data(), cairo_image_surface_get_data(renderer_.surface().get()),
+                          800 * 480 * 4),
+              0);
+
+    // A subtree is drawn without its own placement: the child lands at its offset in the bitmap.
+    auto holder = std::make_shared<Sprite>();
+    holder->x = 300, holder->y = 300, holder->alpha = 0.2;
+    clip("blueSquare", 20, 20, holder.get());
+    BitmapData small(64, 64, true, 0);
+    small.draw(*holder);
+    const std::uint32_t p = small.pixels()[20 * 64 + 20];
+    EXPECT_EQ(p, 0xFF0000FFu);
+    EXPECT_EQ(small.pixels()[40 * 64 + 40], 0u);
+}
+
+TEST_F(RenderTest, BitmapShowsItsPixels) {
+    auto data = std::make_shared<BitmapData>(10, 10, true, 0xFF00FF00);
+    auto bitmap = std::make_shared<Bitmap>(data);
+    bitmap->x = 50, bitmap->y = 60;
+    Stage::current().addChild(bitmap);
+    render();
+    expectColor(at(55, 65), {0, 255, 0, 255}, 0, "inside");
+    EXPECT_TRUE(isWhite(at(61, 65)));
+}
+
+TEST_F(RenderTest, SavePngRoundTripsAndReportsFailure) {
+    clip("square", 100, 100);
+    render();
+    const std::string file = (dir_ / "frame.png").string();
+    ASSERT_TRUE(savePng(renderer_.surface().get(), file));
+    Surface back = Surface::adopt(cairo_image_surface_create_from_png(file.c_str()));
+    ASSERT_EQ(back.width(), 800);
+    Rgb c = at(back.get(), 100, 100);
+    EXPECT_EQ(c.r, 255);
+    EXPECT_TRUE(problems_.empty());
+    EXPECT_FALSE(savePng(renderer_.surface().get(), (dir_ / "no" / "such" / "dir.png").string()));
+    EXPECT_EQ(problems_.size(), 1u);
+    problems_.clear();
+}
+
+} // namespace
