@@ -5,9 +5,13 @@
 
 namespace app {
 
-bool FrameLoop::exitRequested(LoopEnd& end) const {
-    const rt::NativeApp& native = rt::NativeApp::shared();
+bool FrameLoop::exitRequested(LoopEnd& end) {
+    rt::NativeApp& native = rt::NativeApp::shared();
     if (!native.exitRequested()) return false;
+    if (exitFilter_ && exitFilter_()) {
+        native.cancelExit();
+        return false;
+    }
     end.why = LoopEnd::Why::ExitRequested;
     end.exitCode = native.exitCode();
     return true;

@@ -26,17 +26,20 @@ public:
     void addPlatformDelivery(std::function<void()> deliver) { deliveries_.push_back(std::move(deliver)); }
     void addSource(GapSource& source) { sources_.push_back(&source); }
     void setAfterTick(std::function<void()> afterTick) { afterTick_ = std::move(afterTick); }
+    // Asked when the app requests exit; returning true absorbs the request and the loop goes on.
+    void setExitFilter(std::function<bool()> filter) { exitFilter_ = std::move(filter); }
 
     LoopEnd run();
     std::uint64_t frames() const { return frames_; }
 
 private:
-    bool exitRequested(LoopEnd& end) const;
+    bool exitRequested(LoopEnd& end);
 
     std::optional<std::uint64_t> maxFrames_;
     std::vector<std::function<void()>> deliveries_;
     std::vector<GapSource*> sources_;
     std::function<void()> afterTick_;
+    std::function<bool()> exitFilter_;
     std::uint64_t frames_ = 0;
 };
 

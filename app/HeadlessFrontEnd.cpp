@@ -114,6 +114,9 @@ int runHeadless(const Options& o) {
                                  : player.get();
     if (source) loop.addSource(*source);
 
+    // A monkey that found the exit question's yes button has tested it; it notes the quit and plays on.
+    int quits = 0;
+    if (monkey) loop.setExitFilter([&quits] { return ++quits, true; });
     loop.setAfterTick([&] {
         if (monkey) monkey->afterTick();
         if (player) player->afterTick();
@@ -126,11 +129,7 @@ int runHeadless(const Options& o) {
     if (runner) return scriptResult(*runner, end, problems);
     if (monkey) {
         std::cout << monkey->report();
-        if (end.why == LoopEnd::Why::ExitRequested) {
-            std::cerr << "monkey: the app quit (code " << end.exitCode << ") after event " << monkey->sent()
-                      << "\n";
-            return 1;
-        }
+        if (quits > 0) std::cout << "monkey: the app asked to quit " << quits << " time(s); played on\n";
         if (problems > 0) {
             std::cerr << "monkey: " << problems << " problem(s) reported during the run\n";
             return 1;

@@ -25,6 +25,8 @@ public:
     bool keepAwake = false;
     void exit(int code = 0);
     bool exitRequested() const { return exitRequested_; }
+    // Withdraws a pending exit request (the monkey plays on after a quit).
+    void cancelExit() { exitRequested_ = false, exitCode_ = 0; }
     int exitCode() const { return exitCode_; }
 
     int screenWidth = 800, screenHeight = 480;
