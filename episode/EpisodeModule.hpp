@@ -1,0 +1,46 @@
+#pragma once
+// What every episode module's registration function does: load the module's library
+// (<assetsDir>/<Episode>/library.json), register it in the class space, and register the module's
+// classes by name, bound to the library's symbols of the same names.
+//
+//     CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
+//         cw::EpisodeModule module(Cookaroo::settings(), Cookaroo::statics(), assetsDir);
+//         if (!module.ok()) return false;
+//         module.add<Cookaroo>("Cookaroo");
+//         ...
+//         module.addStandInScreens();
+//         return true;
+//     }
+
+#include "runtime/ClassSpace.hpp"
+#include "runtime/library/Symbol.hpp"
+
+#include <string>
+
+namespace cw {
+
+struct EpisodeSettings;
+struct EpisodeStatics;
+
+class EpisodeModule {
+public:
+    // Loads and registers the library; its errors are reported one per line.
+    EpisodeModule(const EpisodeSettings& settings, EpisodeStatics& statics, const char* assetsDir);
+
+    bool ok() const { return library_ != nullptr; }
+    const rt::LibraryPtr& library() const { return library_; }
+
+    template <class T> void add(const std::string& name) {
+        rt::ClassSpace::shared().registerClass<T>(name, library_);
+    }
+    // The stand-in screens under the episode's screen class names; the real screens take their place by
+    // being registered here instead.
+    void addStandInScreens();
+
+private:
+    const EpisodeSettings& settings_;
+    EpisodeStatics& statics_;
+    rt::LibraryPtr library_;
+};
+
+} // namespace cw

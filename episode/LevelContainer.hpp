@@ -1,0 +1,46 @@
+#pragma once
+// The level container: builds the level class for the episode's current level number, makes it its only
+// child, arms the forwarding of pointer and per-frame events to the level's hooks, and tears the level
+// down again (every clip stopped before any child is removed). Each episode's container class
+// (Container_Cookaroo, Festoria_Container ...) is this with its episode's row and statics.
+
+#include "runtime/Geometry.hpp"
+#include "runtime/MovieClip.hpp"
+
+#include <memory>
+
+namespace cw {
+
+class LevelBase;
+struct EpisodeSettings;
+struct EpisodeStatics;
+
+class LevelContainer : public rt::MovieClip {
+public:
+    LevelContainer(const EpisodeSettings& settings, EpisodeStatics& statics);
+    ~LevelContainer() override;
+
+    std::shared_ptr<LevelBase> step; // the level built; null before init and after teardown
+    rt::Point downPoint;             // where the last forwarded press was
+
+    // Builds the level and arms the forwarding; called once, before the container is shown.
+    void init();
+    // Teardown: the forwarding listeners removed, the level stopped, emptied and dropped. A second call
+    // does nothing.
+    void removeListeners();
+    void addListeners();
+    void resetPause();
+
+    const EpisodeSettings& settings() const { return settings_; }
+    // The event types whose forwarding is armed now.
+    int armedCount() const;
+
+private:
+    void addLevel();
+    static void stopAll(rt::DisplayObjectContainer& node);
+
+    const EpisodeSettings& settings_;
+    EpisodeStatics& statics_;
+};
+
+} // namespace cw

@@ -1,0 +1,24 @@
+#pragma once
+// The base of every screen an episode document creates by class name (welcome, card, instruction,
+// settings, credits, won, lost, pause, exit). The document calls init() on every request and remove()
+// where its Parts say; a screen reaches its episode as its parent.
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+
+class EpisodeDocument;
+
+class Screen : public rt::MovieClip {
+public:
+    Screen();
+    ~Screen() override;
+
+    virtual void init() {}
+    virtual void remove() {}
+
+    // The parent, when it is an episode document.
+    EpisodeDocument* document() const;
+};
+
+} // namespace cw

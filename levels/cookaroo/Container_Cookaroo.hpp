@@ -1,0 +1,15 @@
+#pragma once
+// The kitchen episode's level container.
+
+#include "Cookaroo.hpp"
+
+#include "episode/LevelContainer.hpp"
+
+namespace cw {
+
+class Container_Cookaroo : public LevelContainer {
+public:
+    Container_Cookaroo() : LevelContainer(Cookaroo::settings(), Cookaroo::statics()) {}
+};
+
+} // namespace cw

@@ -1,0 +1,19 @@
+#include "Cookaroo.hpp"
+
+#include "CookarooSettings.hpp"
+
+namespace cw {
+
+Cookaroo::Cookaroo() : EpisodeDocument(settings(), statics()) {}
+
+const EpisodeSettings& Cookaroo::settings() {
+    static const EpisodeSettings row = cookarooSettings();
+    return row;
+}
+
+EpisodeStatics& Cookaroo::statics() {
+    static EpisodeStatics state(settings());
+    return state;
+}
+
+} // namespace cw

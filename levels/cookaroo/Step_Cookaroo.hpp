@@ -1,0 +1,15 @@
+#pragma once
+// The kitchen episode's level base: every level class of the episode derives from it.
+
+#include "Cookaroo.hpp"
+
+#include "episode/LevelBase.hpp"
+
+namespace cw {
+
+class Step_Cookaroo : public LevelBase {
+public:
+    Step_Cookaroo() : LevelBase(Cookaroo::settings(), Cookaroo::statics()) {}
+};
+
+} // namespace cw

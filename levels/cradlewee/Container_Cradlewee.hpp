@@ -1,0 +1,15 @@
+#pragma once
+// The first infant-care episode's level container.
+
+#include "Cradlewee.hpp"
+
+#include "episode/LevelContainer.hpp"
+
+namespace cw {
+
+class Container_Cradlewee : public LevelContainer {
+public:
+    Container_Cradlewee() : LevelContainer(Cradlewee::settings(), Cradlewee::statics()) {}
+};
+
+} // namespace cw

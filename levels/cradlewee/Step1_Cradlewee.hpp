@@ -1,0 +1,12 @@
+#pragma once
+// Stand-in for the level class Step1_Cradlewee: it shows its number and ends when told to (StandIn).
+
+#include "Step_Cradlewee.hpp"
+
+#include "episode/StandIn.hpp"
+
+namespace cw {
+
+class Step1_Cradlewee : public StandInLevel<Step_Cradlewee> {};
+
+} // namespace cw

@@ -1,0 +1,15 @@
+#pragma once
+// The first infant-care episode's level base: every level class of the episode derives from it.
+
+#include "Cradlewee.hpp"
+
+#include "episode/LevelBase.hpp"
+
+namespace cw {
+
+class Step_Cradlewee : public LevelBase {
+public:
+    Step_Cradlewee() : LevelBase(Cradlewee::settings(), Cradlewee::statics()) {}
+};
+
+} // namespace cw

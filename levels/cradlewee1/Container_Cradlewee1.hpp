@@ -1,0 +1,15 @@
+#pragma once
+// The second infant-care episode's level container.
+
+#include "Cradlewee1.hpp"
+
+#include "episode/LevelContainer.hpp"
+
+namespace cw {
+
+class Container_Cradlewee1 : public LevelContainer {
+public:
+    Container_Cradlewee1() : LevelContainer(Cradlewee1::settings(), Cradlewee1::statics()) {}
+};
+
+} // namespace cw

@@ -1,0 +1,10 @@
+#pragma once
+// The second infant-care episode's row of the episode flow's settings.
+
+#include "episode/EpisodeSettings.hpp"
+
+namespace cw {
+
+EpisodeSettings cradlewee1Settings();
+
+} // namespace cw

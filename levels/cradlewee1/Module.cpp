@@ -1,0 +1,26 @@
+// The second infant-care episode module's one exported function: registers its library and classes.
+
+#include "Container_Cradlewee1.hpp"
+#include "Cradlewee1.hpp"
+#include "Step1_Cradlewee1.hpp"
+#include "Step2_Cradlewee1.hpp"
+#include "Step3_Cradlewee1.hpp"
+#include "Step4_Cradlewee1.hpp"
+#include "Step_Cradlewee1.hpp"
+
+#include "episode/EpisodeModule.hpp"
+#include "shell/ModuleAbi.hpp"
+
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
+    cw::EpisodeModule module(cw::Cradlewee1::settings(), cw::Cradlewee1::statics(), assetsDir);
+    if (!module.ok()) return false;
+    module.add<cw::Cradlewee1>("Cradlewee1");
+    module.add<cw::Container_Cradlewee1>("Container_Cradlewee1");
+    module.add<cw::Step_Cradlewee1>("Step_Cradlewee1");
+    module.add<cw::Step1_Cradlewee1>("Step1_Cradlewee1");
+    module.add<cw::Step2_Cradlewee1>("Step2_Cradlewee1");
+    module.add<cw::Step3_Cradlewee1>("Step3_Cradlewee1");
+    module.add<cw::Step4_Cradlewee1>("Step4_Cradlewee1");
+    module.addStandInScreens();
+    return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The third infant-care episode's level container.
+
+#include "CradleweeBaby2.hpp"
+
+#include "episode/LevelContainer.hpp"
+
+namespace cw {
+
+class Container_CradleweeBaby2 : public LevelContainer {
+public:
+    Container_CradleweeBaby2() : LevelContainer(CradleweeBaby2::settings(), CradleweeBaby2::statics()) {}
+};
+
+} // namespace cw

@@ -1,0 +1,15 @@
+#pragma once
+// The third infant-care episode's level base: every level class of the episode derives from it.
+
+#include "CradleweeBaby2.hpp"
+
+#include "episode/LevelBase.hpp"
+
+namespace cw {
+
+class Step_CradleweeBaby2 : public LevelBase {
+public:
+    Step_CradleweeBaby2() : LevelBase(CradleweeBaby2::settings(), CradleweeBaby2::statics()) {}
+};
+
+} // namespace cw

@@ -1,0 +1,15 @@
+#pragma once
+// The party episode's level container.
+
+#include "Festoria.hpp"
+
+#include "episode/LevelContainer.hpp"
+
+namespace cw {
+
+class Festoria_Container : public LevelContainer {
+public:
+    Festoria_Container() : LevelContainer(Festoria::settings(), Festoria::statics()) {}
+};
+
+} // namespace cw

@@ -1,0 +1,15 @@
+#pragma once
+// The party episode's level base: every level class of the episode derives from it.
+
+#include "Festoria.hpp"
+
+#include "episode/LevelBase.hpp"
+
+namespace cw {
+
+class Festoria_Step : public LevelBase {
+public:
+    Festoria_Step() : LevelBase(Festoria::settings(), Festoria::statics()) {}
+};
+
+} // namespace cw

@@ -1,0 +1,32 @@
+// The party episode module's one exported function: registers its library and classes.
+
+#include "Festoria.hpp"
+#include "Festoria_Container.hpp"
+#include "Festoria_MiniStep.hpp"
+#include "Festoria_Step.hpp"
+#include "Festoria_Step1.hpp"
+#include "Festoria_Step2.hpp"
+#include "Festoria_Step3.hpp"
+#include "Festoria_Step4.hpp"
+#include "Festoria_Step5.hpp"
+#include "Festoria_Step6.hpp"
+
+#include "episode/EpisodeModule.hpp"
+#include "shell/ModuleAbi.hpp"
+
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
+    cw::EpisodeModule module(cw::Festoria::settings(), cw::Festoria::statics(), assetsDir);
+    if (!module.ok()) return false;
+    module.add<cw::Festoria>("Festoria");
+    module.add<cw::Festoria_Container>("Festoria_Container");
+    module.add<cw::Festoria_Step>("Festoria_Step");
+    module.add<cw::Festoria_Step1>("Festoria_Step1");
+    module.add<cw::Festoria_MiniStep>("Festoria_MiniStep");
+    module.add<cw::Festoria_Step2>("Festoria_Step2");
+    module.add<cw::Festoria_Step3>("Festoria_Step3");
+    module.add<cw::Festoria_Step4>("Festoria_Step4");
+    module.add<cw::Festoria_Step5>("Festoria_Step5");
+    module.add<cw::Festoria_Step6>("Festoria_Step6");
+    module.addStandInScreens();
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Stand-in for the level class Step2_Kinfold: it shows its number and ends when told to (StandIn).
+
+#include "Step_Kinfold.hpp"
+
+#include "episode/StandIn.hpp"
+
+namespace cw {
+
+class Step2_Kinfold : public StandInLevel<Step_Kinfold> {};
+
+} // namespace cw

@@ -1,0 +1,15 @@
+#pragma once
+// The sibling-care episode's level base: every level class of the episode derives from it.
+
+#include "Kinfold.hpp"
+
+#include "episode/LevelBase.hpp"
+
+namespace cw {
+
+class Step_Kinfold : public LevelBase {
+public:
+    Step_Kinfold() : LevelBase(Kinfold::settings(), Kinfold::statics()) {}
+};
+
+} // namespace cw

@@ -1,0 +1,15 @@
+#pragma once
+// The sibling-quarrel episode's level container.
+
+#include "Kinmuddle.hpp"
+
+#include "episode/LevelContainer.hpp"
+
+namespace cw {
+
+class Container_Kinmuddle : public LevelContainer {
+public:
+    Container_Kinmuddle() : LevelContainer(Kinmuddle::settings(), Kinmuddle::statics()) {}
+};
+
+} // namespace cw

@@ -1,0 +1,19 @@
+#include "Kinmuddle.hpp"
+
+#include "KinmuddleSettings.hpp"
+
+namespace cw {
+
+Kinmuddle::Kinmuddle() : EpisodeDocument(settings(), statics()) {}
+
+const EpisodeSettings& Kinmuddle::settings() {
+    static const EpisodeSettings row = kinmuddleSettings();
+    return row;
+}
+
+EpisodeStatics& Kinmuddle::statics() {
+    static EpisodeStatics state(settings());
+    return state;
+}
+
+} // namespace cw

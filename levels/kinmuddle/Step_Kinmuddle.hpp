@@ -1,0 +1,15 @@
+#pragma once
+// The sibling-quarrel episode's level base: every level class of the episode derives from it.
+
+#include "Kinmuddle.hpp"
+
+#include "episode/LevelBase.hpp"
+
+namespace cw {
+
+class Step_Kinmuddle : public LevelBase {
+public:
+    Step_Kinmuddle() : LevelBase(Kinmuddle::settings(), Kinmuddle::statics()) {}
+};
+
+} // namespace cw

@@ -1,0 +1,15 @@
+#pragma once
+// The siblings' day-out episode's level container.
+
+#include "Kinouting.hpp"
+
+#include "episode/LevelContainer.hpp"
+
+namespace cw {
+
+class Container_Kinouting : public LevelContainer {
+public:
+    Container_Kinouting() : LevelContainer(Kinouting::settings(), Kinouting::statics()) {}
+};
+
+} // namespace cw

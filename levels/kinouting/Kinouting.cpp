@@ -1,0 +1,19 @@
+#include "Kinouting.hpp"
+
+#include "KinoutingSettings.hpp"
+
+namespace cw {
+
+Kinouting::Kinouting() : EpisodeDocument(settings(), statics()) {}
+
+const EpisodeSettings& Kinouting::settings() {
+    static const EpisodeSettings row = kinoutingSettings();
+    return row;
+}
+
+EpisodeStatics& Kinouting::statics() {
+    static EpisodeStatics state(settings());
+    return state;
+}
+
+} // namespace cw

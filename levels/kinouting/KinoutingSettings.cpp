@@ -1,0 +1,91 @@
+#include "KinoutingSettings.hpp"
+
+#include "episode/EpisodeStatics.hpp"
+#include "episode/SettingsBuilders.hpp"
+#include "sound/SoundController_Kinouting.hpp"
+
+namespace cw {
+
+EpisodeSettings kinoutingSettings() {
+    using K = ScreenKind;
+    using S = KinoutingSounds;
+    EpisodeSettings s = episodeRow<SoundController_Kinouting>(
+        "Kinouting", "Container_Kinouting", "Step_Kinouting",
+        {K::Welcome, K::Tutorial, K::Instruction, K::Setting, K::Credits, K::YouWin, K::YouLose, K::Pause},
+        false, 4);
+    s.form = LevelForm::Bubble;
+
+    s.hasLinkSwitch = true;
+    s.linksAtStart = true;
+    s.gameStateStatic = true;
+
+    s.backKey = BackKey::None;
+    s.mainAsksHostLinks = true;
+    s.mainAppliesMute = true;
+    s.mainStretches = false;
+    s.mainClipsToStage = false;
+    s.perFrameHook = false;
+    s.mainSetsPauseFlag = false;
+
+    s.states = overlayStates();
+
+    s.swaps = {
+        {1, {K::Welcome, {K::Instruction, K::Credits, K::YouWin, K::YouLose, K::Tutorial, K::Container}}},
+        {2, {K::Tutorial, {K::Welcome, K::Container}}},
+        {3, {K::Container, {K::Welcome, K::Tutorial}}},
+        {4, {K::YouWin, {K::Tutorial, K::Container}}},
+        {5, {K::YouLose, {K::Tutorial, K::Container}, false, true}}};
+    s.swapSteps[K::YouWin] = {.takenDown = {{"mySmiley", 1}, {"nuvi", 3}},
+                              .placed = {{"rufo.innerRufo", 2, true}}};
+
+    s.clearFirst = Clear1::None;
+    s.welcomeSetsLevel1 = true;
+    s.welcomeSwapWhenHeld = {K::YouWin, K::Instruction, K::YouLose, K::Credits, K::Container, K::Tutorial};
+    s.welcomeStops = StopAt::BeforeInit;
+
+    s.infoScreens = InfoScreens::Overlay;
+    s.tutorialShowsPopup = false;
+    s.tutorialStopsEffects = false;
+
+    s.wonStops = StopAt::BeforeInit;
+    s.lostStops = StopAt::BeforeInit;
+    s.lostShowsPointer = false;
+
+    s.levelStopsEffects = false;
+    s.levelStartMusic = LevelMusicAtStart::OnReplay;
+    s.replayMark = &EpisodeStatics::replayFlag;
+    s.sendsLevelViews = true;
+    s.passStep = PassStep::Raise;
+
+    s.leavesTimeline = false;
+    s.setsLevelVolume = false;
+    s.forwards = Forward::Down | Forward::Enter | Forward::Move | Forward::Out | Forward::Over | Forward::Up;
+
+    s.pauseNeedsNoPopup = false;
+    s.pauseMarks = true;
+    s.resumeCallsRemove = true;
+    s.resumeClick = S::SOUND_SELECTION;
+    s.resumeVolumes = {40, 100};
+    s.handlesPauseHome = true;
+
+    s.tracksActive = false;
+    s.activeSilencesPause = true;
+    s.activeVolumes = {40, 100};
+
+    s.clearMode = ClearMode::FirstPresent;
+    s.clearOrder = {K::Container, K::Welcome, K::Tutorial, K::YouLose, K::YouWin};
+    s.clearRules = removingClearRules();
+    s.clearRules[K::YouWin].ifChild = {{"mySmiley", 1}, {"nuvi", 3}};
+    s.clearStopsAllMusics = true;
+
+    s.closeQuits = true;
+    s.resetGroups = Reset::ScoreArr | Reset::Star | Reset::StarCount | Reset::LevelStars;
+
+    s.screenClick = S::SOUND_SELECTION;
+    s.endScreensHandBack = false;
+    s.instructionBackCloses = false;
+    s.creditsBackCloses = false;
+    return s;
+}
+
+} // namespace cw

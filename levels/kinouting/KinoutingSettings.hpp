@@ -1,0 +1,10 @@
+#pragma once
+// The siblings' day-out episode's row of the episode flow's settings.
+
+#include "episode/EpisodeSettings.hpp"
+
+namespace cw {
+
+EpisodeSettings kinoutingSettings();
+
+} // namespace cw

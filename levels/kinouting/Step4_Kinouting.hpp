@@ -1,0 +1,12 @@
+#pragma once
+// Stand-in for the level class Step4_Kinouting: it shows its number and ends when told to (StandIn).
+
+#include "Step_Kinouting.hpp"
+
+#include "episode/StandIn.hpp"
+
+namespace cw {
+
+class Step4_Kinouting : public StandInLevel<Step_Kinouting> {};
+
+} // namespace cw

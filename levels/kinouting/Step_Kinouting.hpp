@@ -1,0 +1,15 @@
+#pragma once
+// The siblings' day-out episode's level base: every level class of the episode derives from it.
+
+#include "Kinouting.hpp"
+
+#include "episode/LevelBase.hpp"
+
+namespace cw {
+
+class Step_Kinouting : public LevelBase {
+public:
+    Step_Kinouting() : LevelBase(Kinouting::settings(), Kinouting::statics()) {}
+};
+
+} // namespace cw

@@ -1,0 +1,15 @@
+#pragma once
+// The nursery-school episode's level container.
+
+#include "Playnook.hpp"
+
+#include "episode/LevelContainer.hpp"
+
+namespace cw {
+
+class Container_Playnook : public LevelContainer {
+public:
+    Container_Playnook() : LevelContainer(Playnook::settings(), Playnook::statics()) {}
+};
+
+} // namespace cw

@@ -1,0 +1,10 @@
+#pragma once
+// The nursery-school episode's row of the episode flow's settings.
+
+#include "episode/EpisodeSettings.hpp"
+
+namespace cw {
+
+EpisodeSettings playnookSettings();
+
+} // namespace cw

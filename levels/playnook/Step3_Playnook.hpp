@@ -1,0 +1,12 @@
+#pragma once
+// Stand-in for the level class Step3_Playnook: it shows its number and ends when told to (StandIn).
+
+#include "Step_Playnook.hpp"
+
+#include "episode/StandIn.hpp"
+
+namespace cw {
+
+class Step3_Playnook : public StandInLevel<Step_Playnook> {};
+
+} // namespace cw

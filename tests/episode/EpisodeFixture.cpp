@@ -1,0 +1,171 @@
+#include "EpisodeFixture.hpp"
+
+#include "runtime/ClassSpace.hpp"
+#include "runtime/Diagnostics.hpp"
+#include "runtime/Stage.hpp"
+#include "runtime/services/NativeApp.hpp"
+#include "shell/ModuleAbi.hpp"
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+
+#include <map>
+#include <typeinfo>
+
+namespace cwtest {
+
+const std::vector<std::string>& episodeNames() {
+    static const std::vector<std::string> names{"Cookaroo",       "Cradlewee", "Cradlewee1",
+                                                "Kinfold",        "Kinmuddle", "Kinouting",
+                                                "CradleweeBaby2", "Playnook",  "Festoria"};
+    return names;
+}
+
+bool loadEpisodeModule(const std::string& episode) {
+    static std::map<std::string, bool> loaded;
+    if (auto it = loaded.find(episode); it != loaded.end()) return it->second;
+    const std::string file = std::string(CW_MODULE_DIR) + "/" + episode + shell::MODULE_EXTENSION;
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        ADD_FAILURE() << "cannot open " << file << ": " << dlerror();
+        return loaded[episode] = false;
+    }
+    auto registerModule =
+        reinterpret_cast<shell::RegisterModuleFn>(dlsym(handle, shell::REGISTER_MODULE_SYMBOL));
+    const bool ok = registerModule && registerModule(CW_SOURCE_DIR "/assets");
+    if (!ok) ADD_FAILURE() << episode << " did not register";
+    return loaded[episode] = ok;
+}
+
+void FakeHost::setOutGoingLinks() {
+    ++linkCalls;
+    if (episode && episode->hasOutGoingLinks()) episode->setOutGoingLinks();
+}
+
+void FakeHost::backBtn_Press() {
+    ++backPresses;
+    unload();
+}
+
+void FakeHost::callPause() {
+    ++pauseCalls;
+    if (episode) episode->pauseGame();
+}
+
+void FakeHost::unload() {
+    if (!episode) return;
+    auto held = episode;
+    if (held->parent() == this) {
+        held->clearGraphics();
+        held->resetAll();
+        removeChild(held.get());
+    }
+    episode.reset();
+    GameState = "menu";
+}
+
+void EpisodeFixture::SetUp() {
+    rt::Stage::reset();
+    rt::NativeApp::shared().reset();
+    recorders = rt::installHeadlessServices();
+    previousHandler_ = rt::setProblemHandler([](const std::string& m) { ADD_FAILURE() << "problem: " << m; });
+    host = std::make_shared<FakeHost>();
+    host->name = "host";
+    rt::Stage::current().addChild(host);
+    // The host's relays come first, as the real host registers them at start-up.
+    std::weak_ptr<FakeHost> weakHost = host;
+    rt::NativeApp::shared().addEventListener(rt::EventType::DEACTIVATE, [weakHost](rt::Event&) {
+        if (auto h = weakHost.lock()) h->callPause();
+    });
+    rt::NativeApp::shared().addEventListener(rt::EventType::KEY_DOWN, [weakHost](rt::Event& e) {
+        auto* key = dynamic_cast<rt::KeyboardEvent*>(&e);
+        auto h = weakHost.lock();
+        if (!h || !key || key->keyCode != rt::Keys::BACK || !h->episode) return;
+        key->preventDefault();
+        h->backBtn_Press();
+    });
+}
+
+void EpisodeFixture::TearDown() {
+    if (host) {
+        host->unload();
+        if (host->parent()) host->parent()->removeChild(host.get());
+    }
+    host.reset();
+    rt::NativeApp::shared().reset();
+    rt::setProblemHandler(previousHandler_);
+}
+
+cw::EpisodeDocument& EpisodeFixture::start(const std::string& episode, bool freshStatics,
+                                           const std::function<void(cw::EpisodeStatics&)>& beforeMain) {
+    episode_ = episode;
+    EXPECT_TRUE(loadEpisodeModule(episode));
+    host->unload();
+    auto doc = rt::ClassSpace::shared().createAs<cw::EpisodeDocument>(episode);
+    if (!doc) {
+        ADD_FAILURE() << episode << " is not an episode document";
+        throw std::runtime_error("no episode");
+    }
+    if (freshStatics) doc->statics() = cw::EpisodeStatics(doc->settings());
+    if (beforeMain) beforeMain(doc->statics());
+    doc->name = episode;
+    host->episode = doc;
+    host->addChild(doc);
+    doc->setPortal("GP");
+    if (doc->hasOutGoingLinks()) host->setOutGoingLinks();
+    doc->Main();
+    host->GameState = "play";
+    return *doc;
+}
+
+int EpisodeFixture::playingMusic() const {
+    for (int id = 0; id < static_cast<int>(sound().musics.size()); ++id)
+        if (sound().musicPlaying(id)) return id;
+    return -1;
+}
+
+void EpisodeFixture::ticks(int n) {
+    for (int i = 0; i < n; ++i)
+        rt::Stage::current().tick();
+}
+
+rt::DisplayObject* EpisodeFixture::onStage(const std::string& path) const {
+    return rt::Stage::current().find(path);
+}
+
+void EpisodeFixture::tap(const std::string& path) {
+    rt::DisplayObject* object = onStage(path);
+    ASSERT_TRUE(object) << path << " is not on the stage";
+    const rt::Point p = object->getBounds(nullptr).center();
+    ASSERT_EQ(rt::Stage::current().hitTarget(p.x, p.y), object)
+        << "a tap at " << path << " hits something else";
+    rt::Stage::current().pointerDown(p.x, p.y);
+    rt::Stage::current().pointerUp(p.x, p.y);
+}
+
+std::vector<std::string> EpisodeFixture::childNames() const {
+    std::vector<std::string> names;
+    for (const auto& child : doc().children())
+        names.push_back(child->name);
+    return names;
+}
+
+std::string EpisodeFixture::levelClass() const {
+    if (!doc().container || !doc().container->step) return "";
+    const cw::LevelBase& level = *doc().container->step;
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(level).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 ? demangled : typeid(level).name();
+    std::free(demangled);
+    if (name.rfind("cw::", 0) == 0) name = name.substr(4);
+    return name;
+}
+
+cw::StandIn& EpisodeFixture::standIn() const {
+    auto* level = doc().container ? doc().container->step.get() : nullptr;
+    auto* standIn = dynamic_cast<cw::StandIn*>(level);
+    if (!standIn) throw std::runtime_error("no stand-in level is running");
+    return *standIn;
+}
+
+} // namespace cwtest

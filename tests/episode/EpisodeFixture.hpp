@@ -1,0 +1,92 @@
+#pragma once
+// Runs one episode module as the host would, on a fresh stage with the headless services: the module is
+// loaded from the build's modules folder, its document class created by name and added to a small host
+// that records what the episode calls on it and unloads the episode the way the real host does.
+
+#include "episode/EpisodeDocument.hpp"
+#include "episode/EpisodeSettings.hpp"
+#include "episode/EpisodeStatics.hpp"
+#include "episode/LevelBase.hpp"
+#include "episode/LevelContainer.hpp"
+#include "episode/Screen.hpp"
+#include "episode/StandIn.hpp"
+#include "platform/headless/HeadlessServices.hpp"
+#include "runtime/MovieClip.hpp"
+#include "runtime/services/HostApi.hpp"
+#include "sound/SoundController.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cwtest {
+
+// The nine episodes, by their document class names.
+const std::vector<std::string>& episodeNames();
+
+// Opens the module once per run and registers it; false (with a test failure) when it cannot.
+bool loadEpisodeModule(const std::string& episode);
+
+// A host that records the episode's calls and does what the real one does on backBtn_Press.
+class FakeHost : public rt::MovieClip, public rt::HostApi {
+public:
+    int popups = 0, linkCalls = 0, backPresses = 0, pauseCalls = 0;
+    std::vector<std::string> views;
+    std::shared_ptr<cw::EpisodeDocument> episode;
+
+    void showPopup() override { ++popups; }
+    void trackScreen(const std::string& name) override { views.push_back(name); }
+    void setOutGoingLinks() override;
+    void backBtn_Press() override;
+    void callPause() override;
+    // clearGraphics, resetAll, then the episode is taken off and let go.
+    void unload();
+};
+
+class EpisodeFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the episode on the host with its statics as at the start of a run, makes the host's start-up
+    // calls (setPortal, setOutGoingLinks where it has them, Main) and returns the document.
+    // `beforeMain` may change the statics first (a mute chosen on an earlier visit, say).
+    cw::EpisodeDocument& start(const std::string& episode, bool freshStatics = true,
+                               const std::function<void(cw::EpisodeStatics&)>& beforeMain = {});
+    // A later visit: a new document object from the same classes, statics as the last visit left them.
+    cw::EpisodeDocument& revisit() { return start(episode_, false); }
+
+    cw::EpisodeDocument& doc() const { return *host->episode; }
+    cw::EpisodeStatics& statics() const { return doc().statics(); }
+    const cw::EpisodeSettings& row() const { return doc().settings(); }
+    cw::SoundController& sound() const { return *statics().soundController; }
+    double musicVolume() const { return sound()._musicTransform.volume * 100; }
+    double effectsVolume() const { return sound()._soundTransform.volume * 100; }
+    // The music that is playing now, or -1.
+    int playingMusic() const;
+
+    void ticks(int n);
+    // Presses and releases at the centre of the instance at `path` (dotted, from the stage), after making
+    // sure that a tap there reaches it.
+    void tap(const std::string& path);
+    rt::DisplayObject* onStage(const std::string& path) const;
+    // The children of the document, bottom first, by instance name.
+    std::vector<std::string> childNames() const;
+    // The running level's class name, from its dynamic type ("" when none).
+    std::string levelClass() const;
+
+    // The stand-in level now running; fails the test when there is none.
+    cw::StandIn& standIn() const;
+
+    std::shared_ptr<FakeHost> host;
+    rt::HeadlessServices recorders;
+    std::string episode_;
+
+private:
+    std::function<void(const std::string&)> previousHandler_;
+};
+
+} // namespace cwtest
