@@ -1,0 +1,81 @@
+#pragma once
+// An asker is a slot of data: a character with its own wish, bubble, impatience and mood ladder. A level
+// with six askers lists six specs; the kit runs them all with the same code.
+//
+// Field names follow the bubble form (nextActionH, showBubbleH ... without the suffix). In the hint form
+// the same fields stand for its names: showBubble/bubbleCnt for hintBubble/hintCount, waitingTime for
+// responseTime, and isWaiting is the negation of the called flag (nuviHintCalled ...).
+
+#include "episode/kit/LabelTest.hpp"
+#include "episode/kit/MoodLadder.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+class MovieClip;
+}
+
+namespace cw {
+
+// A looping mood sound that a clean-up stops unless the asker shows one of the poses that keep it.
+// The stop goes through the cue word when one is given (and so falls silent once the level has ended),
+// else straight to the catalogue id.
+struct LoopGuard {
+    std::string cue{};
+    int id = -1;
+    std::vector<LabelTest> keep{};
+};
+
+// When the asker's tick runs: while its wish is open (the usual case), every frame (the hint form's
+// heroine, a single-wish heroine), or while called (the hint form's other askers).
+enum class TickRuns { WhileOpen, EveryFrame, WhileCalled };
+
+struct AskerSpec {
+    std::string suffix{}; // "H", "M", "Mia" ...; the key the level uses
+    std::string bubble{}; // the bubble instance, "bubbleH" (hint form: "hint", "mhint" ...)
+    std::string clip{};   // the clip in use at init, by path; empty: none until the level sets one
+    std::string tick{};   // the Part's name of its impatience tick ("BabyReaction")
+    int period = 50;      // frames per rung
+    MoodLadder ladder{};  // rungs while waiting
+    MoodLadder jump{};    // the wrong-drop jump
+    int bubbleDelay = -1; // frames from post to opening; -1: the level's; 0: at once
+    TickRuns runs = TickRuns::WhileOpen;
+    bool costsBar = true;  // a wrong drop while its wish is open costs bar frames
+    std::string copy{};    // its own carried copy ("Dnuvi"): its tick and mood sounds stop while carried
+    std::string cleanup{}; // the Part's name of its loop-sound clean-up ("stopNuviLoopSounds")
+    std::vector<LoopGuard> loopGuards{};
+    std::vector<LoopGuard> whileCarried{}; // stopped every frame while its own copy is carried
+    std::vector<std::string> serveCues{};  // cues played when a wish of its is served ("stopCry" ...)
+};
+
+struct Asker {
+    explicit Asker(AskerSpec s) : spec(std::move(s)) {}
+
+    AskerSpec spec;
+    std::string nextAction{};                 // the wish: also the label the bubble's child hint shows
+    bool showBubble = false;                  // a posted wish waits to be shown
+    int bubbleCnt = 0;                        // frames of the bubble delay
+    bool isWaiting = true;                    // true while not impatient
+    int waitingTime = 0;                      // impatience counter
+    int loopCnt = 0;                          // a counter the asker's clips count loops in
+    bool hold = false;                        // a watching asker falls back instead of climbing
+    bool thought = false;                     // the shown wish is only a thought: it never opens a wait
+    std::shared_ptr<rt::MovieClip> current{}; // the clip in use
+
+    // A wish is open from its bubble's opening until it is served.
+    bool open() const { return !isWaiting; }
+    bool called() const { return !isWaiting; }
+    // Whether the wish now shown has been served already (a wish is served once).
+    bool servedAlready() const { return servedPost_ == post_ && servedWish_ == nextAction; }
+
+private:
+    friend class LevelKit;
+    friend class BubbleKit;
+    friend class HintKit;
+    unsigned post_ = 0, servedPost_ = 0;
+    std::string servedWish_{};
+};
+
+} // namespace cw

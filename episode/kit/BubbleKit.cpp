@@ -1,0 +1,309 @@
+#include "episode/kit/BubbleKit.hpp"
+
+#include "episode/EpisodeDocument.hpp"
+#include "episode/EpisodeStatics.hpp"
+#include "episode/LevelBase.hpp"
+#include "sound/SoundController.hpp"
+
+#include "runtime/MovieClip.hpp"
+#include "runtime/TextField.hpp"
+
+#include <algorithm>
+
+namespace cw {
+
+namespace {
+
+constexpr double PAUSED_HAND_X = -500;
+constexpr double ENDED_HAND_X = -300;
+
+} // namespace
+
+BubbleKit::BubbleKit(LevelBase& level, const KitSettings& settings, LevelConstants constants)
+    : LevelKit(level, settings, std::move(constants)) {}
+
+BubbleKit::~BubbleKit() = default;
+
+void BubbleKit::setScreen() {
+    kitSetScreen();
+    levelSetScreen();
+}
+
+void BubbleKit::kitInit() {
+    kitInitCommon();
+    if (constants_.firstWishAfter > 0) canShow = true;
+    levelInit();
+}
+
+// The per-frame driver, in the order every bubble-form level shares.
+void BubbleKit::kitEnter() {
+    const auto keep = level_.shared(); // the level may end itself (and be let go) within this frame
+    auto& s = statics();
+    level_.tf("scoreText").text = std::to_string(gameScore);
+    const auto& popupRule = constants_.popup ? *constants_.popup : settings_.popup;
+    if (!popupRule.nextReadyLabel.empty())
+        if (auto* next = findClip(popupRule.scoreBox + ".btnNext"))
+            next->gotoAndStop(popupRule.nextReadyLabel);
+    if (s.Paused) {
+        parkHand(PAUSED_HAND_X, false);
+        if (settings_.pausedSilences)
+            if (auto* sc = sounds()) {
+                sc->setMusicVolume(0);
+                sc->setSoundVolume(0);
+            }
+        return;
+    }
+    if (settings_.pause.resetEachFrame)
+        if (auto* button = findClip("btnPause")) button->gotoAndStop(1);
+    if (settings_.busyStopsTaps && levelPop && popupAtRest()) busy = false;
+    if (levelPop) return;
+
+    attachHand();
+    for (auto& a : askers_)
+        runLoopGuards(a);
+    if (canShow && ++orderWait >= constants_.firstWishAfter) {
+        orderWait = 0;
+        canShow = false;
+        decideFirstAction();
+    }
+    levelTimers();
+    auto* panel = level_.find("soundPannel");
+    auto* panelInput = dynamic_cast<rt::InteractiveObject*>(panel);
+    if (carrying()) {
+        if (panelInput) panelInput->mouseEnabled = true;
+        if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+        showHand = false;
+    } else if (panelInput) {
+        panelInput->mouseEnabled = false;
+    }
+    bool reachedZero = false;
+    clockTick(reachedZero);
+    if (reachedZero && timeOut()) return;
+    if (isHappy1 && ++happyCnt >= constants_.finalLaugh && winShown()) win();
+    if (isHappy) happyPause();
+    lateTimers();
+    fillBarStep();
+    for (auto& a : askers_)
+        bubbleDelay(a);
+    for (auto& a : askers_)
+        if (a.spec.runs == TickRuns::EveryFrame || a.open()) reaction(a);
+}
+
+bool BubbleKit::timeOut() {
+    if (endGame || endFlag || levelPop) return false;
+    if (constants_.winLabelBlocksTimeout && winShown()) return false;
+    if (carrying()) removeDragObject();
+    canPick = false;
+    parkHand(ENDED_HAND_X, true);
+    showMouse();
+    gameOver(0);
+    return true;
+}
+
+bool BubbleKit::happyPause() {
+    if (++happyCnt < constants_.happyPause) return false;
+    if (constants_.finalLaugh == 0 && winShown()) {
+        win();
+        return true;
+    }
+    if (!happyCases()) return false;
+    isHappy = false;
+    happyCnt = 0;
+    return true;
+}
+
+void BubbleKit::win() {
+    for (const auto& cue : constants_.winCues)
+        playEffects(cue);
+    isHappy = false;
+    isHappy1 = false;
+    happyCnt = 0;
+    if (settings_.winReleases) {
+        removeDragObject();
+        canPick = false;
+        setBar(100);
+    }
+    levelPop = true;
+    showHand = false;
+    if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+    showMouse();
+    showLevelUp();
+    endGame = true;
+    if (!askers_.empty()) {
+        askers_.front().isWaiting = true;
+        askers_.front().waitingTime = 0;
+    }
+}
+
+void BubbleKit::endTheLevel() {
+    isHappy1 = true;
+    happyCnt = 0;
+    endFlag = true;
+    if (auto* button = dynamic_cast<rt::InteractiveObject*>(level_.find("btnPause")))
+        button->mouseEnabled = false;
+}
+
+void BubbleKit::startHappy() {
+    isHappy = true;
+    happyCnt = 0;
+}
+
+rt::MovieClip* BubbleKit::winClip() const {
+    if (!constants_.winClip.empty()) return findClip(constants_.winClip);
+    return askers_.empty() ? nullptr : askers_.front().current.get();
+}
+
+bool BubbleKit::winShown() const {
+    auto* clip = winClip();
+    return clip && !constants_.winLabel.empty() && clip->currentLabel() == constants_.winLabel;
+}
+
+void BubbleKit::showLevelUp() {
+    showHand = false;
+    if (auto* hand = findClip(settings_.handCursor)) {
+        hand->stopDrag();
+        hand->x = ENDED_HAND_X;
+    }
+    showMouse();
+    endGame = true;
+    bonusScore = timeBonus();
+    showScoreTexts();
+    writeRecord(bonusScore, true);
+    calculateStar();
+    stopAllEffects();
+    if (auto* popup = findClip("levelUp")) popup->gotoAndPlay(2);
+    playEffect(settings_.levelUpSound);
+    if (settings_.setsIsLevelUp) statics().isLevelUp = true;
+}
+
+void BubbleKit::gameOver(int n) {
+    showMouse();
+    auto* doc = document();
+    if (!doc) return;
+    auto& s = statics();
+    if (n == 0) {
+        stopAllEffects();
+        writeRecord(0, false);
+        endGame = true;
+        doc->endLevel(0);
+    } else if (n == 1) {
+        const auto& rule = constants_.popup ? *constants_.popup : settings_.popup;
+        if (settings_.passClearsGate && rule.gate) s.*rule.gate = false;
+        if (settings_.passStopsEffects) stopAllEffects();
+        doc->endLevel(1);
+    }
+}
+
+// Wishes and bubbles.
+
+void BubbleKit::bubbleDelay(Asker& a) {
+    if (!a.showBubble || a.nextAction.empty()) return;
+    auto* bubble = findClip(a.spec.bubble);
+    if (!bubble || bubble->currentFrame() != 1) return;
+    const int delay = a.spec.bubbleDelay >= 0 ? a.spec.bubbleDelay : constants_.bubbleDelay;
+    if (++a.bubbleCnt < delay) return;
+    // The bubble always shows the wish's own label: the one the drop tests and the hint hand want.
+    if (auto* hint = findClip(a.spec.bubble + ".hint")) hint->gotoAndStop(a.nextAction);
+    bubble->gotoAndPlay(2);
+    a.showBubble = false;
+    a.bubbleCnt = 0;
+}
+
+void BubbleKit::showNow(Asker& a, const std::string& wish) {
+    post(a, wish);
+    a.showBubble = false;
+    if (auto* hint = findClip(a.spec.bubble + ".hint")) hint->gotoAndStop(wish);
+    if (auto* bubble = findClip(a.spec.bubble)) bubble->gotoAndPlay(2);
+}
+
+void BubbleKit::postThought(Asker& a, const std::string& wish) {
+    post(a, wish);
+    a.thought = true;
+}
+
+void BubbleKit::bubbleOpened(rt::MovieClip& bubble) {
+    if (auto* a = askerOfBubble(bubble)) actHint(*a);
+}
+
+void BubbleKit::actHint(Asker& a) {
+    // A thought never opens a wait, and a wish already served does not open again.
+    if (a.thought || a.servedAlready()) return;
+    a.isWaiting = false;
+    a.waitingTime = 0;
+    wishOpened(a);
+}
+
+bool BubbleKit::wants(const Asker& a, const std::string& wish) const {
+    if (a.nextAction != wish || a.servedAlready()) return false;
+    auto* bubble = findClip(a.spec.bubble);
+    return bubble && bubble->currentLabel() == "canAct";
+}
+
+bool BubbleKit::dropLands(const DropRule& rule) const {
+    return pointerOver(rule.target);
+}
+
+void BubbleKit::closeBubble(Asker& a) {
+    if (auto* bubble = findClip(a.spec.bubble)) bubble->gotoAndStop(1);
+}
+
+void BubbleKit::setBubblePos(Asker& a, double x, double y) {
+    if (auto* bubble = findClip(a.spec.bubble)) {
+        bubble->x = x;
+        bubble->y = y;
+    }
+}
+
+void BubbleKit::tickNamed(const std::string& tick) {
+    for (auto& a : askers_)
+        if (a.spec.tick == tick) reaction(a);
+}
+
+void BubbleKit::cleanupNamed(const std::string& cleanup) {
+    for (auto& a : askers_)
+        if (a.spec.cleanup == cleanup) runLoopGuards(a);
+}
+
+// Taps.
+
+void BubbleKit::kitDown(rt::Event& event) {
+    const auto keep = level_.shared();
+    str = targetName(event);
+    if (str == "btnPause" && pauseTap()) return;
+    const auto& popupRule = constants_.popup ? *constants_.popup : settings_.popup;
+    if (!popupRule.onClick && popupTap(str)) return;
+    if (hudTap(str)) return;
+    if (settings_.busyStopsTaps && (endGame || busy)) return;
+    if (returning()) return;
+    directTaps(str);
+    if (!carrying()) runTaps();
+    if (carrying()) runDrops();
+    if (carrying()) dropTests();
+    if (carrying() && targetObject) {
+        const auto& exempt = constants_.noReturn;
+        if (std::find(exempt.begin(), exempt.end(), dragObject->name) == exempt.end()) setTweenValue();
+    }
+    if (!carrying() && (canPick || !constants_.picksNeedCanPick)) pick(str);
+}
+
+void BubbleKit::kitClick(rt::Event& event) {
+    const auto keep = level_.shared();
+    const auto& popupRule = constants_.popup ? *constants_.popup : settings_.popup;
+    if (popupRule.onClick) popupTap(targetName(event));
+}
+
+void BubbleKit::kitMove(rt::Event& event) {
+    hoverMove(event);
+    levelMove(event);
+}
+
+void BubbleKit::kitOut(rt::Event& event) {
+    hoverOut(event);
+}
+
+void BubbleKit::pick(const std::string& name) {
+    const auto& names = constants_.pickables;
+    if (std::find(names.begin(), names.end(), name) != names.end()) attachDragObject();
+}
+
+} // namespace cw

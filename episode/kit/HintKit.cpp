@@ -1,0 +1,323 @@
+#include "episode/kit/HintKit.hpp"
+
+#include "episode/EpisodeDocument.hpp"
+#include "episode/EpisodeStatics.hpp"
+#include "episode/LevelBase.hpp"
+
+#include "runtime/MovieClip.hpp"
+#include "runtime/TextField.hpp"
+#include "runtime/services/Services.hpp"
+
+#include <algorithm>
+
+namespace cw {
+
+HintKit::HintKit(LevelBase& level, const KitSettings& settings, LevelConstants constants)
+    : LevelKit(level, settings, std::move(constants)) {}
+
+HintKit::~HintKit() = default;
+
+int HintKit::winDelay() const {
+    return constants_.winDelay.value_or(settings_.winDelay);
+}
+
+void HintKit::kitInit() {
+    auto& s = statics();
+    kitSetScreen();
+    kitInitCommon();
+    level_.tf("scoreText").text = std::to_string(gameScore);
+    s.levelup = false;
+    s.babyHappy = false;
+    s.clickLevelup = false;
+    levelSetInitState();
+}
+
+// The per-frame driver, in the hint form's order.
+void HintKit::kitEnter() {
+    const auto keep = level_.shared(); // the level may end itself (and be let go) within this frame
+    auto& s = statics();
+    if (s.levelup || s.Paused) return;
+    if (auto* button = findClip("btnPause")) button->gotoAndStop(1);
+    auto* hand = findClip(settings_.handCursor);
+    if (hand && showHand) hand->visible = true;
+    const bool follows = hand && showHand;
+    level_.tf("scoreText").text = std::to_string(gameScore);
+    bool reachedZero = false;
+    clockTick(reachedZero);
+    if (reachedZero && settings_.hintTimesOut) {
+        stopAllEffects();
+        if (winShown()) {
+            showMouse();
+            ShowLevelUp();
+        } else {
+            s.levelup = true;
+            gameOver(1);
+        }
+        return;
+    }
+    if (follows) {
+        placeAtPointer(*hand);
+        if (settings_.hintHidesCursor && rt::services().cursor) rt::services().cursor->hide();
+        if (settings_.hintRaisesHand) raiseToTop(*hand);
+    }
+    winCheck();
+    if (s.levelup) return;
+    for (auto& a : askers_)
+        if (a.spec.runs == TickRuns::EveryFrame || (a.spec.runs == TickRuns::WhileCalled && a.called()) ||
+            (a.spec.runs == TickRuns::WhileOpen && a.open()))
+            reaction(a);
+    if (carrying() && hand && hand->visible) hand->visible = false;
+    if (settings_.pause.disabledWhileCarrying)
+        if (auto* button = dynamic_cast<rt::InteractiveObject*>(level_.find("btnPause")))
+            button->mouseEnabled = !carrying();
+    for (auto& a : askers_)
+        if (!a.spec.copy.empty() && carries(a.spec.copy)) runLoopGuards(a);
+    for (auto& a : askers_)
+        if (a.showBubble) playHintAnim(a);
+    levelFrame();
+}
+
+bool HintKit::winShown() const {
+    auto* clip = findClip(constants_.winClip);
+    return clip && clip->currentLabel() == constants_.winLabel && winExtra();
+}
+
+void HintKit::winCheck() {
+    if (!winShown()) return;
+    isClickable = true;
+    if (!askers_.empty())
+        if (auto* bubble = level_.find(askers_.front().spec.bubble)) bubble->visible = false;
+    setBar(100);
+    if (carrying() && targetObject) {
+        targetObject->gotoAndStop(targetObject->currentFrame() - 1);
+        dragObject->visible = false;
+        targetObject.reset();
+        removeDragObject();
+    }
+    countDown();
+}
+
+void HintKit::countDown() {
+    if (++timeCounter1 < winDelay()) return;
+    if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+    showMouse();
+    ShowLevelUp();
+}
+
+void HintKit::ShowLevelUp() {
+    auto& s = statics();
+    if (s.levelup) return; // the popup opens once
+    if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+    s.levelup = true;
+    stopAllEffects();
+    bonusScore = timeBonus();
+    showScoreTexts();
+    calculateStar();
+    if (auto* popup = findClip("levelUp")) popup->gotoAndPlay(2);
+    playEffect(settings_.levelUpSound);
+}
+
+void HintKit::showScore() {
+    writeRecord(bonusScore, true);
+}
+
+void HintKit::gameOver(int i) {
+    auto* doc = document();
+    if (!doc) return;
+    showScore();
+    auto& s = statics();
+    if (i == 0) {
+        s.currentLevel += 1;
+        if (s.currentLevel > doc->maxLevel)
+            doc->startGame();
+        else
+            doc->createTutorial();
+    } else if (i == 1) {
+        stopAllEffects();
+        doc->createYouLose();
+    }
+}
+
+// Bubbles.
+
+Asker& HintKit::askerByBubble(const std::string& bubble) {
+    for (auto& a : askers_)
+        if (a.spec.bubble == bubble) return a;
+    return asker(bubble); // reports the missing asker
+}
+
+void HintKit::showHint(Asker& a, const std::string& label) {
+    post(a, label);
+    if (auto* hint = findClip(a.spec.bubble + ".hint")) hint->gotoAndStop(label);
+    auto* bubble = findClip(a.spec.bubble);
+    const int delay = a.spec.bubbleDelay >= 0 ? a.spec.bubbleDelay : constants_.bubbleDelay;
+    if (delay <= 0) {
+        a.showBubble = false;
+        if (bubble) {
+            bubble->visible = true;
+            bubble->gotoAndPlay(2);
+        }
+    } else if (bubble && settings_.bubbleShownAtPost) {
+        bubble->visible = true;
+    }
+}
+
+void HintKit::setHintPos(Asker& a, double x, double y) {
+    if (auto* bubble = findClip(a.spec.bubble)) {
+        bubble->x = x;
+        bubble->y = y;
+    }
+}
+
+void HintKit::playHintAnim(Asker& a) {
+    const int delay = a.spec.bubbleDelay >= 0 ? a.spec.bubbleDelay : constants_.bubbleDelay;
+    if (++a.bubbleCnt < delay) return;
+    a.bubbleCnt = 0;
+    a.showBubble = false;
+    a.waitingTime = 0;
+    if (auto* bubble = findClip(a.spec.bubble)) {
+        bubble->visible = true;
+        bubble->gotoAndPlay(2);
+    }
+}
+
+void HintKit::bubbleOpened(rt::MovieClip& bubble) {
+    if (auto* a = askerOfBubble(bubble)) actHint(*a);
+}
+
+void HintKit::actHint() {
+    actHint(askerByBubble("hint"));
+}
+
+void HintKit::actHint(Asker& opened) {
+    Asker* chosen = &opened;
+    if (settings_.orderedCalls) {
+        // The first bubble of the order that stands open takes the call.
+        chosen = nullptr;
+        for (auto& a : askers_) {
+            auto* bubble = findClip(a.spec.bubble);
+            if (bubble && bubble->visible && bubble->currentLabel() == "end") {
+                chosen = &a;
+                break;
+            }
+        }
+    }
+    if (chosen && !chosen->servedAlready()) {
+        chosen->waitingTime = 0;
+        chosen->isWaiting = false;
+    }
+    SetHand();
+}
+
+void HintKit::closeBubble(Asker& a) {
+    if (auto* bubble = findClip(a.spec.bubble)) {
+        bubble->visible = false;
+        bubble->gotoAndStop(1);
+    }
+}
+
+void HintKit::resetHint(Asker& a) {
+    resetWish(a);
+}
+
+bool HintKit::wants(const Asker& a, const std::string& wish) const {
+    if (a.nextAction != wish || a.servedAlready()) return false;
+    auto* bubble = findClip(a.spec.bubble);
+    auto* hint = findClip(a.spec.bubble + ".hint");
+    return bubble && bubble->visible && bubble->currentLabel() == "end" && hint &&
+           hint->currentLabel() == wish;
+}
+
+void HintKit::tickNamed(const std::string& tick) {
+    for (auto& a : askers_)
+        if (a.spec.tick == tick) reaction(a);
+}
+
+void HintKit::stopBabySound() {
+    if (askers_.empty()) return;
+    for (const auto& g : askers_.front().spec.whileCarried) {
+        if (!g.cue.empty())
+            playEffects(g.cue);
+        else
+            stopEffect(g.id);
+    }
+}
+
+// Carrying.
+
+void HintKit::attachDragObject() {
+    if (carrying() || isClickable) return;
+    auto* copyObject = level_.find(copyFor(str));
+    auto copy = copyObject ? std::dynamic_pointer_cast<rt::MovieClip>(copyObject->shared()) : nullptr;
+    if (!copy) return;
+    auto* homeObject = level_.find(homeFor(str));
+    targetObject = homeObject ? std::dynamic_pointer_cast<rt::MovieClip>(homeObject->shared()) : nullptr;
+    if (const std::string label = copyLabel(str); !label.empty()) copy->gotoAndStop(label);
+    carry(copy->name);
+    targetObject = homeObject ? std::dynamic_pointer_cast<rt::MovieClip>(homeObject->shared()) : nullptr;
+    copy->visible = true;
+    SetHand();
+    if (targetObject) {
+        const auto& stepping = constants_.steppingHomes;
+        if (std::find(stepping.begin(), stepping.end(), targetObject->name) != stepping.end())
+            targetObject->gotoAndStop(targetObject->currentFrame() + 1);
+        else
+            targetObject->gotoAndStop(2);
+    }
+}
+
+void HintKit::onMotionFinish() {
+    if (!targetObject) return;
+    targetObject->mouseEnabled = true;
+    targetObject->mouseChildren = true;
+    const auto& stepping = constants_.steppingHomes;
+    if (std::find(stepping.begin(), stepping.end(), targetObject->name) != stepping.end())
+        targetObject->gotoAndStop(targetObject->currentFrame() - 1);
+    else
+        targetObject->gotoAndStop(1);
+    returned();
+    targetObject.reset();
+    removeDragObject();
+    SetHand();
+    if (auto* hand = findClip(settings_.handCursor)) hand->visible = true;
+}
+
+// Taps.
+
+void HintKit::kitDown(rt::Event& event) {
+    const auto keep = level_.shared();
+    str = targetName(event);
+    if (str == "btnPause" && pauseTap()) return;
+    if (popupTap(str)) return;
+    if (hudTap(str)) return;
+    if (returning()) return;
+    if (carrying()) runDrops();
+    if (carrying()) dropTests();
+    if (carrying() && targetObject && settings_.wrongDrops) {
+        const auto& exempt = constants_.noReturn;
+        if (std::find(exempt.begin(), exempt.end(), dragObject->name) == exempt.end()) setTweenValue();
+    }
+    const auto& inert = settings_.inertNames;
+    if (std::find(inert.begin(), inert.end(), str) != inert.end()) return;
+    if (settings_.unnamedInert && str.find("instance") != std::string::npos) return;
+    directTaps(str);
+    if (!carrying()) {
+        runTaps();
+        clickActivity(str);
+    }
+    auto* hand = findClip(settings_.handCursor);
+    if (!carrying() && hand && hand->visible && !isClickable) pick(str);
+}
+
+void HintKit::pick(const std::string& name) {
+    const auto& names = constants_.pickables;
+    if (std::find(names.begin(), names.end(), name) != names.end()) attachDragObject();
+}
+
+bool HintKit::dropLands(const DropRule& rule) const {
+    auto* target = level_.find(rule.target);
+    return target && (rule.copyLabel.empty() || dragObject->currentLabel() == rule.copyLabel) &&
+           dragObject->hitTestObject(*target);
+}
+
+} // namespace cw

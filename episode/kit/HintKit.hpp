@@ -1,0 +1,100 @@
+#pragma once
+// The hint form of the level kit (two episodes): the levels' clips post wishes in speech bubbles that pop
+// up after a short delay, an opened bubble points the hint hand and lets its asker grow impatient, and
+// the heroine's win pose opens the level-up popup after a fixed delay. The driver and the tap dispatch
+// run in the form's fixed order; the level fills in the hooks (SetHand, clickActivity, picks).
+
+#include "episode/kit/LevelKit.hpp"
+
+#include "runtime/DisplayObject.hpp"
+
+#include <vector>
+
+namespace cw {
+
+class HintKit : public LevelKit {
+public:
+    HintKit(LevelBase& level, const KitSettings& settings, LevelConstants constants);
+    ~HintKit() override;
+
+    rt::GlowFilter gf; // the glow a level puts on the thing to use next
+
+    void kitConstruct() {}
+    void kitInit(); // init: clock, lists, tweens, then the level's setInitState
+    void kitDown(rt::Event& event);
+    void kitEnter();
+
+    // Bubbles, by asker.
+    void showHint(Asker& asker, const std::string& label);
+    void setHintPos(Asker& asker, double x, double y);
+    void playHintAnim(Asker& asker);
+    void actHint(Asker& asker);
+    void resetHint(Asker& asker);
+    Asker& askerByBubble(const std::string& bubble);
+
+    // The heroine's bubble by its Part names, and the other bubbles'.
+    void showHint(const std::string& label) { showHint(askerByBubble("hint"), label); }
+    void setHintPos(double x, double y) { setHintPos(askerByBubble("hint"), x, y); }
+    void playHintAnim() { playHintAnim(askerByBubble("hint")); }
+    void actHint();
+    void resetHint() { resetHint(askerByBubble("hint")); }
+    void showMHint(const std::string& label) { showHint(askerByBubble("mhint"), label); }
+    void setMHintPos(double x, double y) { setHintPos(askerByBubble("mhint"), x, y); }
+    void resetMHint() { resetHint(askerByBubble("mhint")); }
+    void showMomHint(const std::string& label) { showHint(askerByBubble("momhint"), label); }
+    void setMomHintPos(double x, double y) { setHintPos(askerByBubble("momhint"), x, y); }
+    void resetMomHint() { resetHint(askerByBubble("momhint")); }
+    void showCHint(const std::string& label) { showHint(askerByBubble("chint"), label); }
+    void setCHintPos(double x, double y) { setHintPos(askerByBubble("chint"), x, y); }
+    void resetCHint() { resetHint(askerByBubble("chint")); }
+    void showEHint(const std::string& label) { showHint(askerByBubble("ehint"), label); }
+    void setEHintPos(double x, double y) { setHintPos(askerByBubble("ehint"), x, y); }
+    void resetEHint() { resetHint(askerByBubble("ehint")); }
+    void showGHint(const std::string& label) { showHint(askerByBubble("ghint"), label); }
+    void setGHintPos(double x, double y) { setHintPos(askerByBubble("ghint"), x, y); }
+    void resetGHint() { resetHint(askerByBubble("ghint")); }
+    void actMHint() { actHint(askerByBubble("mhint")); }
+    void actGHint() { actHint(askerByBubble("ghint")); }
+    void babyReaction() { tickNamed("babyReaction"); }
+    void charReaction() { tickNamed("charReaction"); }
+    void rufoReaction() { tickNamed("rufoReaction"); }
+    void kidsReaction() { tickNamed("kidsReaction"); }
+    void momReaction() { tickNamed("momReaction"); }
+    void stopBabySound();
+
+    // Level end: the win-pose delay, the popup, the record, the hand-over (0 passed, 1 lost).
+    void countDown();
+    void ShowLevelUp();
+    void showScore();
+    void gameOver(int i);
+
+    // The asker's bubble is visible, open on "end" and shows `wish`.
+    bool wants(const Asker& asker, const std::string& wish) const override;
+    bool winShown() const override;
+
+    void attachDragObject() override;
+    void onMotionFinish() override;
+
+protected:
+    virtual void levelSetInitState() {}               // wish lists, current characters, the first wish
+    virtual void SetHand() {}                         // the hint hand for the open wish and the carried copy
+    virtual void clickActivity(const std::string&) {} // tap-only wishes beyond the TapRule rows
+    virtual void directTaps(const std::string&) {}    // a level's own game, before the clicks
+    virtual void dropTests() {}
+    virtual void pick(const std::string& name);                      // default: the pickables list
+    virtual std::string copyLabel(const std::string&) { return {}; } // the shared copy's frame label
+    virtual bool winExtra() const { return true; } // a level's further condition of the win check
+    virtual void levelFrame() {}                   // the level's own per-frame step, last
+
+    bool dropLands(const DropRule& rule) const override;
+    void gameOverPass() override { gameOver(0); }
+    void closeBubble(Asker& asker) override;
+    void bubbleOpened(rt::MovieClip& bubble) override;
+
+private:
+    void tickNamed(const std::string& tick);
+    void winCheck();
+    int winDelay() const;
+};
+
+} // namespace cw

@@ -1,0 +1,663 @@
+#include "episode/kit/LevelKit.hpp"
+
+#include "episode/EpisodeDocument.hpp"
+#include "episode/EpisodeStatics.hpp"
+#include "episode/LevelBase.hpp"
+#include "sound/SoundController.hpp"
+
+#include "runtime/Diagnostics.hpp"
+#include "runtime/MovieClip.hpp"
+#include "runtime/Random.hpp"
+#include "runtime/Stage.hpp"
+#include "runtime/TextField.hpp"
+#include "runtime/Tween.hpp"
+#include "runtime/services/Services.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace cw {
+
+namespace {
+
+constexpr double GLIDE_SECONDS = 0.4;
+constexpr double PAUSE_PARK_X = -500;
+
+std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObject* object) {
+    return object ? std::dynamic_pointer_cast<rt::MovieClip>(object->shared()) : nullptr;
+}
+
+} // namespace
+
+LevelKit::LevelKit(LevelBase& level, const KitSettings& settings, LevelConstants constants)
+    : level_(level), settings_(settings), constants_(std::move(constants)) {
+    for (const auto& spec : constants_.askers)
+        askers_.emplace_back(spec);
+}
+
+LevelKit::~LevelKit() = default;
+
+EpisodeStatics& LevelKit::statics() const {
+    return level_.statics();
+}
+
+SoundController* LevelKit::sounds() const {
+    return statics().soundController.get();
+}
+
+EpisodeDocument* LevelKit::document() const {
+    return level_.document();
+}
+
+double LevelKit::parkX() const {
+    return constants_.parkX.value_or(settings_.parkX);
+}
+
+const PopupRule& LevelKit::popup() const {
+    return constants_.popup ? *constants_.popup : settings_.popup;
+}
+
+// Clock, score and bar.
+
+std::string LevelKit::clockText(int seconds) {
+    seconds = std::max(0, seconds);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+void LevelKit::getGameTime(int lTime) {
+    level_.tf("txtTime").text = clockText(lTime);
+}
+
+void LevelKit::clockTick(bool& reachedZero) {
+    reachedZero = false;
+    if (levelTime <= 0) return;
+    if (tempTime < 24) {
+        ++tempTime;
+        return;
+    }
+    tempTime = 0;
+    if (constants_.countsDown) --levelTime;
+    getGameTime(levelTime);
+    reachedZero = levelTime == 0;
+}
+
+int LevelKit::barFrame() const {
+    return clip("gameBar").currentFrame();
+}
+
+void LevelKit::setBar(int frame) {
+    auto& bar = clip("gameBar");
+    bar.gotoAndStop(std::clamp(frame, 1, bar.totalFrames()));
+}
+
+void LevelKit::moveBar(int frames) {
+    setBar(barFrame() + frames);
+    if (frames > 0 && !settings_.barGainChild.empty())
+        if (auto* heart = findClip("gameBar." + settings_.barGainChild)) heart->play();
+}
+
+void LevelKit::updateScoreBar() {
+    gameScore += 100;
+    if (settings_.bar == BarKind::Step) {
+        moveBar(constants_.barStep);
+    } else {
+        babyHappy = true;
+        barFilling = true;
+    }
+}
+
+void LevelKit::countDown1() {
+    if (++timeCounter1 >= constants_.fillWindow) {
+        timeCounter1 = 0;
+        barFilling = false;
+        babyHappy = false;
+    }
+}
+
+void LevelKit::fillBarStep() {
+    if (settings_.bar != BarKind::Fill) return;
+    if (barFilling) countDown1();
+    if (!babyHappy) return;
+    const int period = std::max(1, constants_.fillPeriod);
+    if (happyCount % period == 0) {
+        happyCount = 1;
+        moveBar(1);
+    } else {
+        ++happyCount;
+    }
+}
+
+// Effect cues.
+
+bool LevelKit::cuesSilent() const {
+    if (levelTime <= 0) return true;
+    return settings_.form == LevelForm::Bubble ? endGame : statics().levelup;
+}
+
+void LevelKit::playEffects(const std::string& cue) {
+    if (cuesSilent()) return;
+    const Cue* row = constants_.cues.find(cue);
+    if (!row) return;
+    if (row->action == Cue::Play)
+        playEffect(row->id);
+    else
+        stopEffect(row->id);
+}
+
+void LevelKit::playEffect(int id) {
+    if (auto* s = sounds(); s && id >= 0) s->playSound(id);
+}
+
+void LevelKit::stopEffect(int id) {
+    if (auto* s = sounds(); s && id >= 0) s->stopSound(id);
+}
+
+void LevelKit::stopAllEffects() {
+    if (auto* s = sounds()) s->stopAllSoundEffects();
+}
+
+// Lookups.
+
+rt::MovieClip& LevelKit::clip(const std::string& path) const {
+    return level_.mc(path);
+}
+
+rt::MovieClip* LevelKit::findClip(const std::string& path) const {
+    auto* object = level_.find(path);
+    return object ? object->asMovieClip() : nullptr;
+}
+
+int LevelKit::randomRange(int min, int max) {
+    if (max < min) std::swap(min, max);
+    return min + rt::Random::shared().nextInt(max - min + 1);
+}
+
+rt::Point LevelKit::pointer() {
+    return rt::Stage::current().pointer();
+}
+
+bool LevelKit::pointerOver(const std::string& path) const {
+    auto* object = level_.find(path);
+    const rt::Point p = pointer();
+    return object && object->hitTestPoint(p.x, p.y, false);
+}
+
+std::string LevelKit::targetName(rt::Event& event) {
+    auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
+    return target ? target->name : std::string();
+}
+
+void LevelKit::raiseToTop(rt::DisplayObject& object) {
+    if (auto* parent = object.parent()) parent->setChildIndex(&object, parent->numChildren() - 1);
+}
+
+// Carrying.
+
+bool LevelKit::returning() const {
+    return t1 && t1->isPlaying();
+}
+
+bool LevelKit::carries(const std::string& copyName) const {
+    return dragObject && dragObject->name == copyName;
+}
+
+void LevelKit::attachDragObject() {
+    if (carrying() || endGame || (constants_.picksNeedCanPick && !canPick) || pickRefused()) return;
+    auto copy = clipPtr(level_.find(copyFor(str)));
+    if (!copy) {
+        rt::reportProblem(level_.path() + ": no drag copy for \"" + str + "\"");
+        return;
+    }
+    targetObject = clipPtr(level_.find(homeFor(str)));
+    if (targetObject) {
+        const auto& stepping = constants_.steppingHomes;
+        if (std::find(stepping.begin(), stepping.end(), targetObject->name) != stepping.end())
+            targetObject->gotoAndStop(targetObject->currentFrame() + 1);
+        else
+            targetObject->visible = false;
+    }
+    dragObject = copy;
+    playEffects("click");
+    if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+    actProp();
+    copy->startDrag(true);
+    copy->mouseEnabled = false;
+    copy->mouseChildren = false;
+    if (settings_.raiseCopy) raiseToTop(*copy);
+    hideMouse();
+}
+
+void LevelKit::carry(const std::string& copyName) {
+    auto copy = clipPtr(level_.find(copyName));
+    if (!copy) {
+        rt::reportProblem(level_.path() + ": no carried copy \"" + copyName + "\"");
+        return;
+    }
+    dragObject = copy;
+    targetObject.reset();
+    copy->startDrag(true);
+    copy->mouseEnabled = false;
+    copy->mouseChildren = false;
+    if (settings_.raiseCopy || settings_.form == LevelForm::Hint) raiseToTop(*copy);
+    if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+}
+
+void LevelKit::removeDragObject() {
+    if (!dragObject) return;
+    dragObject->stopDrag();
+    dragObject->x = parkX();
+    dragObject.reset();
+    if (settings_.releaseResetsHintHand) pointHandNone();
+    if (settings_.form == LevelForm::Bubble && !endGame) {
+        showHand = true;
+        attachHand();
+    }
+}
+
+void LevelKit::setTweenValue() {
+    if (!dragObject || !targetObject || !t1 || !t2) return;
+    auto copy = dragObject;
+    copy->stopDrag();
+    auto* space = copy->parent() ? static_cast<rt::DisplayObject*>(copy->parent()) : &level_;
+    const rt::Point from = space->globalToLocal(pointer());
+    rt::Point home{targetObject->x, targetObject->y};
+    if (auto it = constants_.returnPoints.find(targetObject->name); it != constants_.returnPoints.end()) {
+        home = space->globalToLocal(level_.localToGlobal(it->second));
+    } else if (auto* homeParent = targetObject->parent()) {
+        home = space->globalToLocal(homeParent->localToGlobal(home));
+    }
+    t1->object = copy;
+    t1->begin = from.x;
+    t1->finish = home.x;
+    t2->object = copy;
+    t2->begin = from.y;
+    t2->finish = home.y;
+    t1->start();
+    t2->start();
+    playEffects("drop");
+    penaltyAndJumps();
+}
+
+void LevelKit::penaltyAndJumps() {
+    int open = 0;
+    for (auto& a : askers_)
+        if (a.open() && a.spec.costsBar) ++open;
+    switch (settings_.penalty) {
+    case Penalty::OnceIfAnyOpen:
+        if (open > 0) moveBar(-settings_.penaltyFrames);
+        break;
+    case Penalty::EachOpenAsker:
+        moveBar(-settings_.penaltyFrames * open);
+        break;
+    case Penalty::Never:
+        break;
+    }
+    for (auto& a : askers_) {
+        if (!a.open()) continue;
+        ladderStep(a, a.spec.jump);
+        a.waitingTime = 0;
+    }
+}
+
+void LevelKit::onMotionFinish() {
+    if (!dragObject || !targetObject) return;
+    targetObject->mouseEnabled = true;
+    targetObject->mouseChildren = false;
+    const auto& stepping = constants_.steppingHomes;
+    if (std::find(stepping.begin(), stepping.end(), targetObject->name) != stepping.end())
+        targetObject->gotoAndStop(targetObject->currentFrame() - 1);
+    else
+        targetObject->visible = true;
+    returned();
+    targetObject.reset();
+    removeDragObject();
+}
+
+void LevelKit::attachHand() {
+    if (!showHand) return;
+    auto* hand = findClip(settings_.handCursor);
+    if (!hand) return;
+    placeAtPointer(*hand);
+    hand->visible = true;
+    if (settings_.raiseHand) raiseToTop(*hand);
+    hideMouse();
+}
+
+void LevelKit::placeAtPointer(rt::MovieClip& hand) {
+    auto* space = hand.parent() ? static_cast<rt::DisplayObject*>(hand.parent()) : &level_;
+    const rt::Point at = space->globalToLocal(pointer());
+    hand.x = at.x;
+    hand.y = at.y;
+    hand.mouseEnabled = false;
+    hand.mouseChildren = false;
+}
+
+void LevelKit::runDrops() {
+    for (const auto& rule : drops_) {
+        if (!carries(rule.copy)) continue;
+        const Asker* a = findAsker(rule.asker);
+        if (!a || !wants(*a, rule.wish) || !dropLands(rule)) continue;
+        if (rule.disablesTarget)
+            if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
+                target->mouseEnabled = false;
+        removeDragObject();
+        served(rule.asker, rule.last, rule.served);
+        return;
+    }
+}
+
+void LevelKit::runTaps() {
+    for (const auto& rule : taps_) {
+        if (rule.name != str) continue;
+        const Asker* a = findAsker(rule.asker);
+        if (!a || !wants(*a, rule.wish)) continue;
+        served(rule.asker, rule.last, rule.served);
+        return;
+    }
+}
+
+void LevelKit::served(const std::string& suffix, bool last, const std::function<void()>& reaction) {
+    if (!serve(asker(suffix))) return;
+    if (last) endFlag = true; // the clock can no longer lose the level
+    if (reaction) reaction();
+}
+
+void LevelKit::hideMouse() {
+    if (constants_.hidesMouse && rt::services().cursor) rt::services().cursor->hide();
+}
+
+void LevelKit::showMouse() {
+    if (rt::services().cursor) rt::services().cursor->show();
+}
+
+void LevelKit::parkHand(double x, bool stopFollowing) {
+    if (stopFollowing) showHand = false;
+    if (auto* hand = findClip(settings_.handCursor)) hand->x = x;
+}
+
+// Level end.
+
+int LevelKit::timeBonus() const {
+    int bonus = levelTime > 0 ? levelTime * constants_.bonusFactor : 0;
+    const int margin = constants_.capMargin.value_or(settings_.capMargin);
+    if (margin >= 0 && bonus >= gameScore) bonus = gameScore - margin;
+    return std::max(0, bonus); // a low score never turns the bonus into a penalty
+}
+
+void LevelKit::calculateStar() {
+    const int t = levelTime;
+    const int rank = t > 30 ? 0 : t >= 16 ? 1 : 2; // best, middle, worst
+    const int value = settings_.rating == RatingKind::Stars ? 3 - rank : 1 + rank;
+    auto& s = statics();
+    s.star = value;
+    if (settings_.starToLevelStar && constants_.number >= 0 &&
+        constants_.number < static_cast<int>(s.levelStar.size()))
+        s.levelStar[constants_.number] = value;
+    if (settings_.starToCount) s.starCount += value;
+    if (!settings_.smileyClip.empty())
+        if (auto* smiley = findClip(settings_.smileyClip)) smiley->gotoAndStop(value);
+    stopAllEffects();
+}
+
+void LevelKit::showScoreTexts() {
+    const std::string box = popup().scoreBox;
+    if (auto* score = level_.find(box + ".levelScore"); score && score->asTextField())
+        score->asTextField()->text = std::to_string(gameScore);
+    if (auto* bonus = level_.find(box + "." + settings_.bonusField); bonus && bonus->asTextField())
+        bonus->asTextField()->text = std::to_string(bonusScore);
+}
+
+void LevelKit::writeRecord(int bonus, bool withBonus) {
+    auto& s = statics();
+    const int b = withBonus ? bonus : 0;
+    if (settings_.record == Record::TotalScore) {
+        if (constants_.number >= 0 && constants_.number < static_cast<int>(s.totalScore.size()))
+            s.totalScore[constants_.number] = gameScore + b;
+        return;
+    }
+    const auto index = static_cast<std::size_t>(std::max(0, s.currentLevel));
+    if (s.scoreArr.size() <= index) s.scoreArr.resize(index + 1);
+    s.scoreArr[index] = {static_cast<double>(gameScore), static_cast<double>(b),
+                         static_cast<double>(gameScore + b)};
+}
+
+bool LevelKit::popupAtRest() const {
+    auto* popupClip = findClip("levelUp");
+    if (!popupClip) return false;
+    const auto& rule = popup();
+    const bool atStop = rule.stopFrame > 0 ? popupClip->currentFrame() == rule.stopFrame
+                                           : popupClip->currentLabel() == rule.stopLabel;
+    return atStop && (!rule.gate || statics().*rule.gate);
+}
+
+void LevelKit::stopInput() {
+    level_.mouseEnabled = false;
+}
+
+void LevelKit::passLevel() {
+    gameOverPass();
+}
+
+bool LevelKit::popupTap(const std::string& name) {
+    unsigned button = name == "btnNext"     ? Buttons::Next
+                      : name == "btnReplay" ? Buttons::Replay
+                      : name == "btnHome"   ? Buttons::Home
+                                            : 0;
+    const auto& rule = popup();
+    if (!(button & rule.buttons)) return false;
+    // Inert before the popup rests where its buttons act; a button acts at most once.
+    if (!popupAtRest() || buttonUsed_) return true;
+    buttonUsed_ = true;
+    auto& s = statics();
+    auto clearGate = [&] {
+        if (rule.gate) s.*rule.gate = false;
+        if (rule.clears) s.*rule.clears = false;
+    };
+    if (button == Buttons::Next) {
+        stopEffect(rule.nextStopsFirst);
+        playEffect(rule.clickSound);
+        if (rule.nextClearsLevelUp) s.isLevelUp = false;
+        clearGate();
+        stopInput();
+        onNext();
+        passLevel();
+        return true;
+    }
+    if (button == Buttons::Replay && rule.replayStopsEffects) stopAllEffects();
+    if (button == Buttons::Home) stopAllEffects();
+    if (!rule.clickAfterCall) playEffect(rule.clickSound);
+    stopInput();
+    if (button == Buttons::Home || rule.replayClearsLevelUp) s.isLevelUp = false;
+    clearGate();
+    if (button == Buttons::Replay) {
+        if (rule.replayMark) s.*rule.replayMark = true;
+        onReplay();
+        if (auto* doc = document()) doc->startLevel();
+    } else if (auto* doc = document()) {
+        doc->createWelcome();
+    }
+    if (rule.clickAfterCall) playEffect(rule.clickSound);
+    return true;
+}
+
+bool LevelKit::pauseTap() {
+    const auto& rule = settings_.pause;
+    auto& s = statics();
+    if (rule.ignoredOnWinLabel && winShown()) return true;
+    if (rule.refusedWhileClickable && isClickable) return false;
+    const bool refused = (rule.refusedWhileCarrying && carrying()) || (rule.refusedWhilePopup && levelPop) ||
+                         s.Paused || (rule.needsStartPause && !s.startPause);
+    auto* hand = findClip(settings_.handCursor);
+    if (hand && rule.hand != PauseHand::Unchanged && (!rule.handOnlyWhenTaken || !refused)) {
+        hand->visible = false;
+        if (rule.hand == PauseHand::HiddenParkedStopped) {
+            hand->x = PAUSE_PARK_X;
+            showHand = false;
+        }
+    }
+    if (refused) return false;
+    if (rule.pressedFrame)
+        if (auto* button = findClip("btnPause")) button->gotoAndStop(2);
+    if (rule.setsPauseFlag) s.pauseFlag = true;
+    if (auto* doc = document()) doc->pauseGame();
+    s.Paused = true;
+    if (rule.hand == PauseHand::HiddenParkedStopped) showHand = true;
+    return false;
+}
+
+void LevelKit::hoverMove(rt::Event& event) {
+    if (settings_.hover == Hover::None || isOnBtn) return;
+    const bool onNext = targetName(event) == "btnNext";
+    if (settings_.hover == Hover::AnyMoveOnto && !onNext) return;
+    isOnBtn = true;
+    if (onNext) playEffect(settings_.mouseOverSound);
+}
+
+void LevelKit::hoverOut(rt::Event& event) {
+    if (settings_.hover == Hover::None || targetName(event) == "btnNext") return;
+    stopEffect(settings_.mouseOverSound);
+    isOnBtn = false;
+}
+
+// Askers.
+
+Asker& LevelKit::asker(const std::string& suffix) {
+    for (auto& a : askers_)
+        if (a.spec.suffix == suffix) return a;
+    rt::reportProblem(level_.path() + ": no asker \"" + suffix + "\"");
+    askers_.emplace_back(AskerSpec{.suffix = suffix});
+    return askers_.back();
+}
+
+const Asker* LevelKit::findAsker(const std::string& suffix) const {
+    for (const auto& a : askers_)
+        if (a.spec.suffix == suffix) return &a;
+    return nullptr;
+}
+
+void LevelKit::post(Asker& a, const std::string& wish) {
+    if (a.nextAction == wish && !a.servedAlready() && (a.showBubble || a.open())) return;
+    a.nextAction = wish;
+    a.showBubble = true;
+    a.bubbleCnt = 0;
+    a.isWaiting = true;
+    a.waitingTime = 0;
+    a.thought = false;
+    ++a.post_;
+}
+
+bool LevelKit::serve(Asker& a) {
+    if (a.nextAction.empty() || a.servedAlready()) return false;
+    a.servedPost_ = a.post_;
+    a.servedWish_ = a.nextAction;
+    a.isWaiting = true;
+    a.waitingTime = 0;
+    a.showBubble = false;
+    closeBubble(a);
+    updateScoreBar();
+    pointHandNone();
+    for (const auto& cue : a.spec.serveCues)
+        playEffects(cue);
+    return true;
+}
+
+void LevelKit::resetWish(Asker& a) {
+    a.isWaiting = true;
+    a.waitingTime = 0;
+    a.showBubble = false;
+    closeBubble(a);
+    pointHandNone();
+}
+
+void LevelKit::pointHand(int frame) {
+    if (auto* hand = findClip(settings_.hintHand)) hand->gotoAndStop(frame);
+}
+
+void LevelKit::pointHand(const std::string& label) {
+    if (auto* hand = findClip(settings_.hintHand)) hand->gotoAndStop(label);
+}
+
+void LevelKit::pointHandNone() {
+    if (settings_.hintHandNone.empty())
+        pointHand(1);
+    else
+        pointHand(settings_.hintHandNone);
+}
+
+void LevelKit::ladderStep(Asker& a, const MoodLadder& ladder) {
+    if (!a.current) return;
+    ladder.step(
+        *a.current, {a.called(), a.hold}, [this](int id) { stopEffect(id); },
+        [this](const std::string& cue) { playEffects(cue); });
+}
+
+void LevelKit::reaction(Asker& a) {
+    if (!a.current) return;
+    if (!a.spec.copy.empty() && carries(a.spec.copy)) return;
+    if (a.waitingTime >= a.spec.period) {
+        ladderStep(a, a.spec.ladder);
+        a.waitingTime = 0;
+    }
+    ++a.waitingTime;
+}
+
+Asker* LevelKit::askerOfBubble(const rt::MovieClip& bubble) {
+    for (auto& a : askers_)
+        if (level_.find(a.spec.bubble) == &bubble) return &a;
+    return nullptr;
+}
+
+void LevelKit::runLoopGuards(Asker& a) {
+    auto stopGuard = [this](const LoopGuard& g) {
+        if (!g.cue.empty())
+            playEffects(g.cue);
+        else
+            stopEffect(g.id);
+    };
+    if (!a.spec.copy.empty() && carries(a.spec.copy))
+        for (const auto& g : a.spec.whileCarried)
+            stopGuard(g);
+    if (!a.current) return;
+    const std::string label = a.current->currentLabel();
+    for (const auto& g : a.spec.loopGuards)
+        if (!anyOf(g.keep, label)) stopGuard(g);
+}
+
+// Set-up shared by both forms.
+
+void LevelKit::kitSetScreen() {
+    levelTime = constants_.clock;
+    for (const auto& name : constants_.blanked)
+        if (auto* c = findClip(name)) {
+            c->gotoAndStop("blank");
+            c->mouseEnabled = false;
+            c->mouseChildren = false;
+        }
+    for (const auto& name : constants_.hidden)
+        if (auto* o = level_.find(name)) o->visible = false;
+    getGameTime(levelTime);
+}
+
+void LevelKit::kitInitCommon() {
+    if (!statics().isOutGoingLinks)
+        if (auto* logo = level_.find("circleLogo")) logo->visible = false;
+    auto dummy = std::make_shared<rt::MovieClip>();
+    t1 = rt::Tween::create(dummy, &rt::DisplayObject::x, rt::Easing::QuadOut, 0, 0, GLIDE_SECONDS, true);
+    t2 = rt::Tween::create(dummy, &rt::DisplayObject::y, rt::Easing::QuadOut, 0, 0, GLIDE_SECONDS, true);
+    t1->stop();
+    t2->stop();
+    rt::ListenerOptions options;
+    options.owner = level_.weak_from_this();
+    options.hasOwner = true;
+    t1->addEventListener(
+        rt::EventType::MOTION_FINISH, [this](rt::Event&) { onMotionFinish(); }, options);
+    for (const auto& name : constants_.zones)
+        if (auto* zone = dynamic_cast<rt::InteractiveObject*>(level_.find(name))) zone->mouseEnabled = false;
+    for (auto& a : askers_)
+        if (!a.spec.clip.empty()) a.current = clipPtr(level_.find(a.spec.clip));
+    getGameTime(levelTime);
+}
+
+} // namespace cw

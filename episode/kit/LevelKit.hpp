@@ -1,0 +1,204 @@
+#pragma once
+// The machinery every level stands on, shared by both forms: clock, score and happiness bar, effect
+// cues, two-tap carrying with the wrong drop's glide home, the hand cursor, the pause button, the level
+// end's bonus, rating and records, and the level-up popup's buttons. It is not a display object: a level
+// class gets it through BubbleLevel<Step> or HintLevel<Step>, which join it to the episode's level base.
+//
+// Members and operations keep the names the levels and clips use (levelTime, gameScore, endGame,
+// playEffects, attachDragObject ...). What differs by episode is read from the KitSettings row, what
+// differs by level from the LevelConstants; what a level does itself goes into the virtual hooks.
+
+#include "episode/kit/Asker.hpp"
+#include "episode/kit/KitSettings.hpp"
+#include "episode/kit/LevelConstants.hpp"
+#include "episode/kit/WishRules.hpp"
+
+#include "runtime/Event.hpp"
+#include "runtime/EventDispatcher.hpp"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+class DisplayObject;
+class MovieClip;
+class Tween;
+} // namespace rt
+
+namespace cw {
+
+class EpisodeDocument;
+class LevelBase;
+class SoundController;
+struct EpisodeStatics;
+
+class LevelKit {
+public:
+    LevelKit(LevelBase& level, const KitSettings& settings, LevelConstants constants);
+    virtual ~LevelKit();
+    LevelKit(const LevelKit&) = delete;
+    LevelKit& operator=(const LevelKit&) = delete;
+
+    const KitSettings& kitSettings() const { return settings_; }
+    const LevelConstants& constants() const { return constants_; }
+    EpisodeStatics& statics() const;
+    SoundController* sounds() const; // null before the episode has its controller
+    LevelBase& level() const { return level_; }
+    EpisodeDocument* document() const; // two parents up, or null
+
+    // Clock, score and bar.
+    int levelTime = 0;
+    int tempTime = 0;
+    int gameScore = 0;
+    int bonusScore = 0;
+    int happyCount = 0;
+    int timeCounter1 = 0;
+    bool babyHappy = false;
+    bool barFilling = false;
+    bool endGame = false;
+    bool endFlag = false;
+    bool levelPop = false;    // bubble form: the popup is up
+    bool isClickable = false; // hint form: the win pose shows
+
+    // Carrying.
+    std::string str;
+    std::shared_ptr<rt::MovieClip> dragObject;
+    std::shared_ptr<rt::MovieClip> targetObject;
+    std::shared_ptr<rt::Tween> t1, t2;
+    bool canPick = true;
+    bool showHand = true;
+    bool busy = false;
+    bool isOnBtn = false;
+
+    // Writes the clock text for `lTime` seconds: minutes and seconds, two digits each.
+    void getGameTime(int lTime);
+    static std::string clockText(int seconds);
+    // One served wish: +100, the step bar's step or a fill window.
+    void updateScoreBar();
+    // Counts the open fill window and closes it at the level's window length.
+    void countDown1();
+    // The bar by relative frames or to a frame; never below frame 1 or past its last frame.
+    void moveBar(int frames);
+    void setBar(int frame);
+    int barFrame() const;
+
+    // Effect cues: silent once the level has ended; unknown words do nothing.
+    void playEffects(const std::string& cue);
+    bool cuesSilent() const;
+    void playEffect(int id);
+    void stopEffect(int id);
+    void stopAllEffects();
+
+    // Carrying.
+    virtual void attachDragObject();
+    void removeDragObject();
+    void setTweenValue();
+    virtual void onMotionFinish();
+    void attachHand();
+    void hideMouse();
+    void showMouse();
+    bool carrying() const { return dragObject != nullptr; }
+    bool returning() const; // the wrong drop's glide plays
+    bool carries(const std::string& copyName) const;
+    // Makes `copy` the carried copy with no home: it follows the pointer and takes no input (a carried
+    // character, a prop handed over by a machine).
+    void carry(const std::string& copyName);
+
+    // Level end.
+    int timeBonus() const; // levelTime x factor, capped, never negative
+    void calculateStar();
+    bool popupAtRest() const; // the popup stands where its buttons act
+
+    // Askers.
+    Asker& asker(const std::string& suffix);
+    const Asker* findAsker(const std::string& suffix) const;
+    std::deque<Asker>& askers() { return askers_; }
+    // Posts a wish: the asker's bubble will show it after its delay. A post of the wish the asker already
+    // waits with does nothing (a repeated callback posts nothing again).
+    void post(Asker& asker, const std::string& wish);
+    // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
+    bool serve(Asker& asker);
+    // Closes the asker's wish without serving it.
+    void resetWish(Asker& asker);
+    // One impatience tick: a rung once the period is counted out, then the count goes on.
+    void reaction(Asker& asker);
+    // A bubble clip has come to rest open (its callback frame): the asker whose bubble it is opens.
+    virtual void bubbleOpened(rt::MovieClip& bubble) = 0;
+    Asker* askerOfBubble(const rt::MovieClip& bubble);
+    // Wishes served by rows: a drop of a carried copy, a tap on an instance.
+    void addDrop(DropRule rule) { drops_.push_back(std::move(rule)); }
+    void addTap(TapRule rule) { taps_.push_back(std::move(rule)); }
+    // The asker's wish is `wish`, open to serving by the form's test (its bubble on "canAct", or
+    // visible on "end" with the wish's label).
+    virtual bool wants(const Asker& asker, const std::string& wish) const = 0;
+    // Points the hint hand at a frame or a label; none shows nothing.
+    void pointHand(int frame);
+    void pointHand(const std::string& label);
+    void pointHandNone();
+
+    // A whole number from min to max, each equally likely, from the run's seedable source.
+    static int randomRange(int min, int max);
+
+    // A named child of the level, by dotted path: reported and a quiet stand-in when missing.
+    rt::MovieClip& clip(const std::string& path) const;
+    rt::MovieClip* findClip(const std::string& path) const; // null when missing, no report
+    // The stage pointer, and whether it lies within the bounds of the named object.
+    static rt::Point pointer();
+    bool pointerOver(const std::string& path) const;
+
+protected:
+    // Hooks for the level's own content.
+    virtual void actProp() {}
+    virtual bool pickRefused() { return false; } // a level's extra refusal of picks
+    virtual std::string homeFor(const std::string& name) { return name; }
+    virtual std::string copyFor(const std::string& name) { return "D" + name; }
+    virtual void returned() {} // the glide home ended: hint hand and zones back
+    virtual void onNext() {}   // popup extras (level numbers, flags)
+    virtual void onReplay() {}
+    virtual bool hudTap(const std::string&) { return false; } // a level's further HUD names
+
+    // Shared steps of the two forms.
+    void kitSetScreen();
+    void kitInitCommon();
+    void clockTick(bool& reachedZero);
+    void fillBarStep();
+    bool pauseTap();                        // true when the whole tap is to be ignored
+    bool popupTap(const std::string& name); // true when `name` is a popup button
+    void hoverMove(rt::Event& event);
+    void hoverOut(rt::Event& event);
+    void writeRecord(int bonus, bool withBonus);
+    void showScoreTexts();
+    void parkHand(double x, bool stopFollowing);
+    void raiseToTop(rt::DisplayObject& object);
+    void stopInput(); // the level stops taking pointer input
+    void penaltyAndJumps();
+    void ladderStep(Asker& asker, const MoodLadder& ladder);
+    void runLoopGuards(Asker& asker);
+    void passLevel();                         // the form's pass code through gameOver
+    void placeAtPointer(rt::MovieClip& hand); // the hand cursor at the pointer, taking no input
+    void runDrops();                          // the first drop row that lands serves its wish
+    void runTaps();
+    virtual bool dropLands(const DropRule& rule) const = 0; // the form's test of where a drop lands
+    virtual void gameOverPass() = 0;
+    virtual void closeBubble(Asker& asker) = 0; // the form's way of closing a served wish's bubble
+    virtual bool winShown() const { return false; }
+    static std::string targetName(rt::Event& event);
+
+    LevelBase& level_;
+    const KitSettings& settings_;
+    LevelConstants constants_;
+    std::deque<Asker> askers_;
+    std::vector<DropRule> drops_;
+    std::vector<TapRule> taps_;
+    bool buttonUsed_ = false;
+
+private:
+    void served(const std::string& suffix, bool last, const std::function<void()>& reaction);
+    double parkX() const;
+    const PopupRule& popup() const;
+};
+
+} // namespace cw

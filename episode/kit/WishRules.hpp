@@ -1,0 +1,41 @@
+#pragma once
+// The drops and taps that serve wishes, as rows. The kit tests a row in the common frame of its form
+// (bubble form: the carried copy, the open wish, its bubble on "canAct" and the pointer within the
+// target's bounds; hint form: the bubble visible on "end" showing the wish and the copy overlapping the
+// target), serves the wish once and then runs the row's reaction.
+
+#include <functional>
+#include <string>
+
+namespace cw {
+
+struct DropRule {
+    DropRule(std::string copy, std::string asker, std::string wish, std::string target,
+             std::function<void()> served = {}, bool last = false)
+        : copy(std::move(copy)), asker(std::move(asker)), wish(std::move(wish)), target(std::move(target)),
+          served(std::move(served)), last(last) {}
+
+    std::string copy{};             // the carried copy ("Dbottle")
+    std::string copyLabel{};        // hint form: the shared copy's label ("drag_book"); empty: any
+    std::string asker{};            // the asker's suffix
+    std::string wish{};             // the open wish it serves
+    std::string target{};           // the zone or character clip, by path
+    std::function<void()> served{}; // the reaction, after the wish is served
+    bool last = false;              // the level's last wish: the clock can no longer lose the level
+    bool disablesTarget = true;     // the target stops taking pointer input
+};
+
+struct TapRule {
+    TapRule(std::string name, std::string asker, std::string wish, std::function<void()> served = {},
+            bool last = false)
+        : name(std::move(name)), asker(std::move(asker)), wish(std::move(wish)), served(std::move(served)),
+          last(last) {}
+
+    std::string name{}; // the tapped instance
+    std::string asker{};
+    std::string wish{};
+    std::function<void()> served{};
+    bool last = false;
+};
+
+} // namespace cw

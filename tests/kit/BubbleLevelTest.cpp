@@ -1,0 +1,219 @@
+// The synthetic bubble-form level played end to end: taps through the stage's pointer input, frames
+// through the stage's tick, the real document and container above it.
+
+#include "KitTestEpisode.hpp"
+
+#include "runtime/Stage.hpp"
+#include "runtime/TextField.hpp"
+#include "runtime/Tween.hpp"
+
+namespace kittest {
+namespace {
+
+class BubbleLevel : public KitFixture {
+protected:
+    void SetUp() override {
+        KitFixture::SetUp();
+        start(bubbleEpisode());
+    }
+    KitBubbleLevel& lvl() const { return level<KitBubbleLevel>(); }
+    cw::Asker& heroine() const { return lvl().asker("H"); }
+    cw::Asker& brother() const { return lvl().asker("M"); }
+    // Frames until the heroine's first wish stands open (its bubble's callback in level frame 15).
+    void untilFirstWishOpen() { ticks(15); }
+    // Serves the first wish with the bottle and waits out the happy pause, which posts the brother's.
+    void serveMilkThenOpenHug() {
+        untilFirstWishOpen();
+        tapTarget("bottle");
+        tap("hitBaby");
+        ticks(20 + 7);
+    }
+    std::string clock() const { return lvl().tf("txtTime").text; }
+};
+
+TEST_F(BubbleLevel, FirstWishAndItsBubbleComeOnTheirFrames) {
+    ticks(9);
+    EXPECT_EQ(lvl().firstWishes, 0);
+    ticks(1);
+    EXPECT_EQ(lvl().firstWishes, 1) << "the first-wish timer runs out on level frame 10";
+    EXPECT_TRUE(heroine().showBubble);
+    ticks(3);
+    EXPECT_EQ(clipOf("bubbleH").currentFrame(), 1);
+    ticks(1);
+    EXPECT_EQ(clipOf("bubbleH").currentFrame(), 2) << "posted on frame 10 with delay 5: plays on frame 14";
+    EXPECT_EQ(clipOf("bubbleH.hint").currentLabel(), "milk");
+    EXPECT_TRUE(heroine().isWaiting);
+    ticks(1);
+    EXPECT_EQ(clipOf("bubbleH").currentLabel(), "canAct");
+    EXPECT_EQ(lvl().openings, 1);
+    EXPECT_TRUE(heroine().open());
+    ticks(10);
+    EXPECT_EQ(lvl().openings, 1) << "an open bubble calls back once";
+}
+
+TEST_F(BubbleLevel, PlayedToTheLevelUpPopupByTaps) {
+    untilFirstWishOpen();
+    tapTarget("bottle");
+    EXPECT_TRUE(lvl().carries("Dbottle"));
+    EXPECT_FALSE(clipOf("bottle").visible) << "the home hides while its copy is carried";
+    EXPECT_FALSE(clipOf("bigHand").visible);
+    EXPECT_TRUE(sound().effectPlaying(Fx::CLICK));
+
+    tap("hitBaby");
+    EXPECT_FALSE(lvl().carrying());
+    EXPECT_EQ(lvl().gameScore, 100);
+    EXPECT_EQ(lvl().barFrame(), 9);
+    EXPECT_EQ(clipOf("Dbottle").x, -300) << "a right drop parks the copy";
+    EXPECT_FALSE(clipOf("bottle").visible) << "and leaves its home hidden";
+    EXPECT_TRUE(clipOf("bigHand").visible) << "the hand cursor is back in the same frame";
+    EXPECT_EQ(clipOf("bubbleH").currentFrame(), 1);
+    EXPECT_EQ(clipOf("nuvi").currentLabel(), "laugh");
+
+    ticks(19);
+    EXPECT_EQ(clipOf("nuvi").currentLabel(), "laugh");
+    ticks(1);
+    EXPECT_EQ(clipOf("nuvi").currentLabel(), "normal") << "the happy pause ends after 20 frames";
+    EXPECT_EQ(brother().nextAction, "hug");
+    ticks(7);
+    ASSERT_TRUE(brother().open());
+
+    tapTarget("rufo");
+    EXPECT_EQ(lvl().gameScore, 200);
+    EXPECT_TRUE(lvl().endFlag) << "the last wish is served";
+    ticks(20);
+    EXPECT_TRUE(lvl().levelPop);
+    EXPECT_TRUE(lvl().endGame);
+    EXPECT_TRUE(statics().isLevelUp);
+    lvl().playEffects("laugh");
+    EXPECT_FALSE(sound().effectPlaying(Fx::LAUGH)) << "cues are silent once the level has ended";
+
+    tap("levelUp.scoreBox.btnNext");
+    EXPECT_FALSE(doc->youWin) << "Next is inert while the popup plays in";
+    ticks(13);
+    ASSERT_EQ(clipOf("levelUp").currentLabel(), "end");
+    EXPECT_FALSE(statics().starFlag);
+    tap("levelUp.scoreBox.btnNext");
+    EXPECT_FALSE(doc->youWin) << "and while the stars are still coming in";
+    ticks(8);
+    ASSERT_TRUE(statics().starFlag);
+
+    const int bonus = std::max(0, 200 - 50); // the bonus is far above the score: capped
+    EXPECT_EQ(lvl().tf("levelUp.scoreBox.bonusScore").text, std::to_string(bonus));
+    EXPECT_EQ(statics().totalScore[1], 200 + bonus);
+    EXPECT_EQ(statics().star, 3);
+    EXPECT_EQ(statics().levelStar[1], 3);
+    tapTarget("levelUp.scoreBox.btnNext");
+    EXPECT_TRUE(doc->youWin) << "Next after the last level leads to the won screen";
+    EXPECT_FALSE(statics().isLevelUp);
+    EXPECT_FALSE(statics().starFlag);
+}
+
+TEST_F(BubbleLevel, LostToTheClockByWaiting) {
+    EXPECT_EQ(clock(), "03:00");
+    ticks(25);
+    EXPECT_EQ(clock(), "02:59");
+    ticks(4400 - 25);
+    tapTarget("bottle");
+    ASSERT_TRUE(lvl().carrying());
+    ticks(99);
+    EXPECT_EQ(clock(), "00:01");
+    EXPECT_FALSE(doc->youLose);
+    auto kept = std::dynamic_pointer_cast<rt::MovieClip>(lvl().find("Dbottle")->shared());
+    ticks(1);
+    EXPECT_EQ(kept->x, -300) << "the time-out releases the carried copy";
+    ASSERT_TRUE(doc->youLose) << "frame 4,500 of a 180 s clock loses the level";
+    EXPECT_EQ(statics().totalScore[1], 0) << "the bare score is recorded";
+}
+
+TEST_F(BubbleLevel, ClockRunningOutAfterTheLastWishDoesNotLose) {
+    serveMilkThenOpenHug();
+    ticks(4490 - 15 - 27);
+    tapTarget("rufo");
+    ASSERT_TRUE(lvl().endFlag);
+    ticks(15);
+    EXPECT_EQ(clock(), "00:00");
+    EXPECT_FALSE(doc->youLose);
+    ticks(10);
+    EXPECT_TRUE(lvl().levelPop) << "the level is won when its happy pause ends";
+    EXPECT_EQ(lvl().bonusScore, 0);
+    EXPECT_EQ(statics().star, 1);
+}
+
+TEST_F(BubbleLevel, WrongDropGlidesHomeInTenFramesAndCostsBarWhileAWishIsOpen) {
+    serveMilkThenOpenHug();
+    ASSERT_TRUE(brother().open());
+    ASSERT_EQ(lvl().barFrame(), 9);
+    clipOf("bottle").visible = true; // a second bottle on the shelf for the next pick
+    tapTarget("bottle");
+    const rt::Point from = centreOf("txtTime");
+    tap("txtTime");
+    EXPECT_TRUE(lvl().returning());
+    EXPECT_EQ(lvl().barFrame(), 7) << "the brother's wish is open: 2 bar frames";
+    EXPECT_EQ(clipOf("rufo").currentLabel(), "tense") << "and he jumps one rung";
+    EXPECT_TRUE(sound().effectPlaying(Fx::DROP));
+
+    const double homeX = clipOf("bottle").x;
+    ticks(5);
+    EXPECT_NEAR(clipOf("Dbottle").x, from.x + (homeX - from.x) * 0.75, 1e-6) << "quadratic ease-out";
+    ticks(4);
+    EXPECT_TRUE(lvl().returning());
+    tap("bottle");
+    EXPECT_TRUE(lvl().carries("Dbottle")) << "a tap during the glide neither picks nor drops";
+    ticks(1);
+    EXPECT_FALSE(lvl().returning());
+    EXPECT_FALSE(lvl().carrying());
+    EXPECT_TRUE(clipOf("bottle").visible) << "the home is back";
+    EXPECT_EQ(clipOf("Dbottle").x, -300);
+}
+
+TEST_F(BubbleLevel, WrongDropWithNoWishOpenCostsNothing) {
+    ticks(5);
+    tapTarget("bottle");
+    tap("txtTime");
+    EXPECT_TRUE(lvl().returning());
+    EXPECT_TRUE(sound().effectPlaying(Fx::DROP));
+    EXPECT_EQ(lvl().barFrame(), 1);
+    EXPECT_EQ(clipOf("nuvi").currentLabel(), "normal");
+}
+
+TEST_F(BubbleLevel, PauseButtonWhileCarryingIsAWrongDropAndDoesNotPause) {
+    untilFirstWishOpen();
+    tapTarget("bottle");
+    tapTarget("btnPause");
+    EXPECT_FALSE(statics().Paused);
+    EXPECT_TRUE(lvl().returning());
+    ticks(10);
+    tapTarget("btnPause");
+    EXPECT_TRUE(statics().Paused) << "with nothing carried it pauses";
+    const std::string shown = clock();
+    const int waited = heroine().waitingTime;
+    ticks(60);
+    EXPECT_EQ(clock(), shown) << "the clock stands still while paused";
+    EXPECT_EQ(heroine().waitingTime, waited) << "so does the ladder";
+}
+
+TEST_F(BubbleLevel, LadderStepsAtItsPeriod) {
+    untilFirstWishOpen();
+    const std::pair<int, const char*> steps[] = {{50, "normal"}, {1, "watch"},    {49, "watch"},
+                                                 {1, "tense"},   {50, "sobbing"}, {50, "tense"}};
+    for (const auto& [frames, label] : steps) {
+        ticks(frames);
+        EXPECT_EQ(clipOf("nuvi").currentLabel(), label);
+    }
+    EXPECT_TRUE(sound().effectPlaying(Fx::TENSE));
+}
+
+TEST_F(BubbleLevel, ServedWishIsServedOnce) {
+    untilFirstWishOpen();
+    tapTarget("bottle");
+    tap("hitBaby");
+    ASSERT_EQ(lvl().gameScore, 100);
+    EXPECT_FALSE(lvl().serve(heroine())) << "a second serve of the same wish";
+    lvl().bubbleOpened(clipOf("bubbleH")); // a second callback of the served wish's bubble
+    EXPECT_TRUE(heroine().isWaiting);
+    EXPECT_EQ(lvl().gameScore, 100);
+    EXPECT_EQ(lvl().barFrame(), 9);
+}
+
+} // namespace
+} // namespace kittest

@@ -1,0 +1,250 @@
+// The kit's rules as tables: clock text, the two bars, bonus, cap, rating and records for every
+// episode's row, mood ladders, and random sub-sequences from the seeded source.
+
+#include "KitTestEpisode.hpp"
+
+#include "episode/kit/KitRows.hpp"
+#include "episode/kit/Ladders.hpp"
+#include "episode/kit/RandomWishes.hpp"
+
+#include "runtime/ClassSpace.hpp"
+#include "runtime/Random.hpp"
+
+#include <deque>
+#include <set>
+
+namespace kittest {
+namespace {
+
+class KitRules : public KitFixture {
+protected:
+    // A level built off the stage under `row`, with the test's statics.
+    std::shared_ptr<KitBubbleLevel> levelWith(cw::KitSettings row, cw::LevelConstants c = bubbleConstants()) {
+        *bubbleEpisode().statics = cw::EpisodeStatics(bubbleEpisode().settings);
+        rows_.push_back(std::move(row));
+        c.firstWishAfter = 0;
+        return build<KitBubbleLevel>(rows_.back(), std::move(c));
+    }
+    cw::EpisodeStatics& s() { return *bubbleEpisode().statics; }
+    std::deque<cw::KitSettings> rows_; // each level keeps a reference to its row
+};
+
+TEST_F(KitRules, ClockTextIsTwoDigitMinutesAndSeconds) {
+    const std::pair<int, const char*> cases[] = {{180, "03:00"}, {179, "02:59"}, {75, "01:15"}, {9, "00:09"},
+                                                 {0, "00:00"},   {300, "05:00"}, {-4, "00:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(cw::LevelKit::clockText(seconds), text) << seconds;
+}
+
+TEST_F(KitRules, StepBarStaysWithinItsFrames) {
+    auto level = levelWith(cw::kitrows::cookaroo());
+    level->updateScoreBar();
+    EXPECT_EQ(level->barFrame(), 9);
+    EXPECT_EQ(level->gameScore, 100);
+    level->setBar(97);
+    level->updateScoreBar();
+    EXPECT_EQ(level->barFrame(), 100) << "a step past the last frame leaves the bar full";
+    for (int start : {1, 2}) {
+        level->setBar(start);
+        level->moveBar(-2);
+        EXPECT_EQ(level->barFrame(), 1) << "a penalty from frame " << start;
+    }
+}
+
+struct FillCase {
+    int period, window, frames; // frames of bar that one window gives from a fresh count
+};
+
+TEST_F(KitRules, FillBarCreepsDuringItsWindow) {
+    const FillCase cases[] = {{8, 37, 5}, {8, 45, 6}, {2, 4, 2}, {5, 20, 4},
+                              {8, 17, 2}, {8, 12, 2}, {8, 27, 4}};
+    for (const auto& c : cases) {
+        auto row = cw::kitrows::festoria();
+        auto constants = bubbleConstants();
+        constants.fillPeriod = c.period;
+        constants.fillWindow = c.window;
+        auto level = levelWith(row, constants);
+        level->updateScoreBar();
+        EXPECT_EQ(level->barFrame(), 1) << "the fill bar does not move at once";
+        for (int i = 0; i < c.window + 5; ++i)
+            level->kitEnter();
+        EXPECT_EQ(level->barFrame(), 1 + c.frames) << "S " << c.period << ", W " << c.window;
+        EXPECT_FALSE(level->barFilling);
+    }
+}
+
+TEST_F(KitRules, WishesServedWithinOneWindowShareIt) {
+    auto constants = bubbleConstants();
+    constants.fillPeriod = 8;
+    constants.fillWindow = 37;
+    auto level = levelWith(cw::kitrows::festoria(), constants);
+    level->updateScoreBar();
+    for (int i = 0; i < 5; ++i)
+        level->kitEnter();
+    level->updateScoreBar();
+    for (int i = 0; i < 32; ++i)
+        level->kitEnter();
+    EXPECT_FALSE(level->barFilling) << "the window closes at its length counted from the first wish";
+    EXPECT_EQ(level->gameScore, 200);
+    EXPECT_EQ(level->barFrame(), 6);
+}
+
+// Bonus, cap, record and rating by episode row.
+struct EndCase {
+    const char* episode;
+    int score, seconds, factor;
+    int bonus, rating;
+};
+
+TEST_F(KitRules, BonusCapAndRatingFollowEachEpisodesRow) {
+    const EndCase cases[] = {
+        {"Festoria", 800, 150, 10, 720, 3},      {"Festoria", 900, 20, 10, 200, 2},
+        {"Festoria", 1000, 100, 10, 920, 3},     {"Festoria", 1000, 99, 10, 990, 3},
+        {"Cookaroo", 1100, 150, 8, 1050, 3},     {"Cradlewee1", 1100, 150, 8, 1050, 3},
+        {"Kinouting", 600, 180, 5, 550, 3},      {"Kinouting", 50, 240, 6, 0, 3},
+        {"Kinouting", 0, 240, 6, 0, 3},          {"Playnook", 800, 180, 4, 720, 1},
+        {"Kinfold", 300, 100, 10, 1000, 1},      {"Kinfold", 300, 30, 10, 300, 2},
+        {"Cradlewee", 2000, 200, 10, 2000, 1},   {"Cradlewee", 2000, 200, 6, 1200, 1},
+        {"CradleweeBaby2", 500, 120, 5, 600, 1}, {"CradleweeBaby2", 500, 0, 10, 0, 3},
+        {"Kinmuddle", 400, 16, 9, 144, 2},       {"Cookaroo", 400, 15, 8, 120, 1},
+    };
+    for (const auto& c : cases) {
+        auto constants = bubbleConstants();
+        constants.bonusFactor = c.factor;
+        auto level = levelWith(cw::kitrows::byName(c.episode), constants);
+        level->gameScore = c.score;
+        level->levelTime = c.seconds;
+        EXPECT_EQ(level->timeBonus(), c.bonus) << c.episode << " " << c.score << " " << c.seconds;
+        level->calculateStar();
+        EXPECT_EQ(s().star, c.rating) << c.episode << " " << c.seconds << " s";
+    }
+}
+
+TEST_F(KitRules, RatingBoundariesForStarsAndSmileys) {
+    const std::pair<int, int> stars[] = {{31, 3}, {30, 2}, {16, 2}, {15, 1}, {0, 1}};
+    for (const auto& [seconds, star] : stars) {
+        auto level = levelWith(cw::kitrows::cookaroo());
+        level->levelTime = seconds;
+        level->calculateStar();
+        EXPECT_EQ(s().star, star) << seconds;
+        EXPECT_EQ(s().levelStar[1], star) << "copied into star1";
+        auto smiley = levelWith(cw::kitrows::kinfold());
+        smiley->levelTime = seconds;
+        smiley->calculateStar();
+        EXPECT_EQ(s().star, 4 - star) << seconds;
+        EXPECT_EQ(s().starCount, 4 - star) << "added to starCount";
+    }
+}
+
+TEST_F(KitRules, LevelEndWritesTheEpisodesRecord) {
+    auto level = levelWith(cw::kitrows::kinouting());
+    s().currentLevel = 3;
+    level->gameScore = 600;
+    level->levelTime = 180;
+    level->bonusScore = level->timeBonus();
+    level->showLevelUp();
+    ASSERT_GE(s().scoreArr.size(), 4u);
+    EXPECT_EQ(s().scoreArr[3], (std::vector<double>{600, 550, 1150}));
+    EXPECT_EQ(level->tf("levelUp.scoreBox.levelScore").text, "600");
+
+    auto kitchen = levelWith(cw::kitrows::cookaroo());
+    kitchen->gameScore = 900;
+    kitchen->levelTime = 30;
+    kitchen->showLevelUp();
+    EXPECT_EQ(s().totalScore[1], 900 + 240);
+    EXPECT_EQ(kitchen->tf("levelUp.scoreBox.bonusScore").text, "240");
+    EXPECT_TRUE(kitchen->endGame);
+    EXPECT_TRUE(s().isLevelUp);
+}
+
+TEST_F(KitRules, HeroineLadderClimbsAndStepsThroughItsTriples) {
+    auto clip = rt::createClip<rt::MovieClip>("kitMoods", library());
+    const auto ladder = cw::ladders::heroine();
+    std::vector<std::string> cues;
+    auto step = [&] {
+        ladder.step(
+            *clip, {}, [](int) {}, [&](const std::string& c) { cues.push_back(c); });
+    };
+    std::vector<std::string> labels;
+    for (int i = 0; i < 5; ++i) {
+        step();
+        labels.push_back(clip->currentLabel());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"watch", "tense", "sobbing", "tense", "sobbing"}));
+    EXPECT_EQ(cues, (std::vector<std::string>{"watch", "tense", "sob", "tense", "sob"}));
+    clip->gotoAndStop("ExpNormalJuice");
+    step();
+    EXPECT_EQ(clip->currentLabel(), "ExpTenseJuice");
+    step();
+    EXPECT_EQ(clip->currentLabel(), "ExpSobbingJuice");
+    step();
+    EXPECT_EQ(clip->currentLabel(), "ExpTenseJuice") << "a sobbing pose of a triple steps back";
+    clip->gotoAndStop("normal2");
+    EXPECT_FALSE(ladder.step(
+        *clip, {}, [](int) {}, [](const std::string&) {}))
+        << "an unnamed label stays";
+    EXPECT_EQ(clip->currentLabel(), "normal2");
+}
+
+TEST_F(KitRules, LadderRulesRenameMatchedTextAndHonourConditions) {
+    auto clip = rt::createClip<rt::MovieClip>("kitMoods", library());
+    const cw::MoodLadder renames{cw::to(cw::prefix("normal_"), "tense_", "", cw::When::NotHeld)};
+    clip->gotoAndStop("normal_bag");
+    EXPECT_FALSE(renames.step(
+        *clip, {.called = false, .held = true}, [](int) {}, [](const std::string&) {}));
+    EXPECT_TRUE(renames.step(
+        *clip, {}, [](int) {}, [](const std::string&) {}));
+    EXPECT_EQ(clip->currentLabel(), "tense_bag");
+
+    const auto hint = cw::ladders::hintHeroine();
+    clip->gotoAndStop("watch");
+    hint.step(
+        *clip, {.called = false}, [](int) {}, [](const std::string&) {});
+    EXPECT_EQ(clip->currentLabel(), "normal") << "an uncalled heroine falls back from watch";
+    clip->gotoAndStop("watch");
+    hint.step(
+        *clip, {.called = true}, [](int) {}, [](const std::string&) {});
+    EXPECT_EQ(clip->currentLabel(), "tense");
+
+    const cw::MoodLadder either{
+        {cw::exact("normal2"), cw::Rung::ToLabel, {"comeon", "focus"}, "", cw::When::Always, {}}};
+    std::set<std::string> seen;
+    for (int i = 0; i < 20; ++i) {
+        clip->gotoAndStop("normal2");
+        either.step(
+            *clip, {}, [](int) {}, [](const std::string&) {});
+        seen.insert(clip->currentLabel());
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"comeon", "focus"}));
+}
+
+TEST_F(KitRules, RandomSubSequenceNeverRepeatsAndEndsAtItsTarget) {
+    const std::vector<std::string> toys{"ball", "duck", "car", "drum", "kite"};
+    auto drawAll = [&](std::uint64_t seed) {
+        rt::Random::shared().seed(seed);
+        cw::RandomWishes wishes(toys, 3);
+        std::vector<std::string> drawn;
+        bool done = false;
+        while (!done) {
+            drawn.push_back(wishes.draw());
+            done = wishes.complete();
+        }
+        EXPECT_TRUE(wishes.remaining().empty()) << "the list is emptied at the target";
+        return drawn;
+    };
+    const auto first = drawAll(11);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), 3u) << "no wish repeats";
+    EXPECT_EQ(drawAll(11), first) << "the same seed draws the same order";
+
+    rt::Random::shared().seed(3);
+    cw::RandomWishes cheers({"laugh", "clap"}, 10, true);
+    std::set<std::string> seen;
+    for (int i = 0; i < 10; ++i)
+        seen.insert(cheers.draw());
+    EXPECT_EQ(seen.size(), 2u) << "a repeating list keeps its entries";
+    EXPECT_EQ(cheers.remaining().size(), 2u);
+}
+
+} // namespace
+} // namespace kittest
