@@ -106,10 +106,20 @@ bool BubbleKit::happyPause() {
         win();
         return true;
     }
-    if (!happyCases()) return false;
+    if (!happyRows() && !happyCases()) return false;
     isHappy = false;
     happyCnt = 0;
     return true;
+}
+
+bool BubbleKit::happyRows() {
+    for (const auto& c : happyCases_) {
+        auto* clip = findClip(c.clip);
+        if (!clip || !c.label(clip->currentLabel())) continue;
+        if (c.action) c.action();
+        return true;
+    }
+    return false;
 }
 
 void BubbleKit::win() {

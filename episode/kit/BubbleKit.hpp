@@ -44,6 +44,7 @@ public:
     bool wants(const Asker& asker, const std::string& wish) const override; // open and its bubble on "canAct"
     void setBubblePos(Asker& asker, double x, double y);
     bool winShown() const override;
+    void addHappyCase(HappyCase happyCase) { happyCases_.push_back(std::move(happyCase)); }
 
     // The Part names of the per-asker operations, for clips and levels that call them by name.
     void actHintH() { actHint(asker("H")); }
@@ -114,6 +115,9 @@ private:
     void win();
     bool happyPause();
     rt::MovieClip* winClip() const;
+    bool happyRows();
+
+    std::vector<HappyCase> happyCases_;
 };
 
 } // namespace cw

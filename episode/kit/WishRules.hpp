@@ -4,6 +4,8 @@
 // target's bounds; hint form: the bubble visible on "end" showing the wish and the copy overlapping the
 // target), serves the wish once and then runs the row's reaction.
 
+#include "episode/kit/LabelTest.hpp"
+
 #include <functional>
 #include <string>
 
@@ -36,6 +38,17 @@ struct TapRule {
     std::string wish{};
     std::function<void()> served{};
     bool last = false;
+};
+
+// A case of the happy pause: once the pause has run its frames, the first case whose clip shows its
+// label ends the pause and runs its action (usually the next wish).
+struct HappyCase {
+    HappyCase(std::string clip, LabelTest label, std::function<void()> action)
+        : clip(std::move(clip)), label(std::move(label)), action(std::move(action)) {}
+
+    std::string clip{};
+    LabelTest label{};
+    std::function<void()> action{};
 };
 
 } // namespace cw

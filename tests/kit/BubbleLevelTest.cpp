@@ -203,6 +203,22 @@ TEST_F(BubbleLevel, LadderStepsAtItsPeriod) {
     EXPECT_TRUE(sound().effectPlaying(Fx::TENSE));
 }
 
+TEST_F(BubbleLevel, HoverSoundOfNextStartsOnTheFirstMoveOntoItAndStopsOnTheNextOut) {
+    auto& stage = rt::Stage::current();
+    auto moveTo = [&](const std::string& path) {
+        const rt::Point p = centreOf(path);
+        stage.pointerMove(p.x, p.y);
+    };
+    moveTo("txtTime");
+    EXPECT_FALSE(sound().effectPlaying(Fx::MOUSEOVER));
+    moveTo("levelUp.scoreBox.btnNext");
+    EXPECT_TRUE(sound().effectPlaying(Fx::MOUSEOVER));
+    moveTo("txtTime");
+    EXPECT_TRUE(sound().effectPlaying(Fx::MOUSEOVER)) << "leaving Next itself leaves it playing";
+    moveTo("scoreText");
+    EXPECT_FALSE(sound().effectPlaying(Fx::MOUSEOVER)) << "leaving another object stops it";
+}
+
 TEST_F(BubbleLevel, ServedWishIsServedOnce) {
     untilFirstWishOpen();
     tapTarget("bottle");

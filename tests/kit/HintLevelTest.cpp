@@ -91,6 +91,33 @@ TEST_F(HintLevel, PlayedToTheLevelUpPopupByTaps) {
     EXPECT_TRUE(doc->youWin) << "Next after the last level: the won screen";
 }
 
+TEST_F(HintLevel, ALaterBubbleOpeningOverAnOpenOneIsNotCalled) {
+    start(hintEpisode());
+    ticks(4);
+    ASSERT_TRUE(heroine().called());
+    lvl().showMHint("m_hug");
+    ticks(2);
+    ASSERT_EQ(clipOf("mhint").currentLabel(), "end");
+    EXPECT_FALSE(lvl().asker("M").called()) << "the heroine's open bubble takes the call";
+}
+
+TEST_F(HintLevel, ClockEndingDuringTheWinPoseOpensThePopupAtOnce) {
+    start(lateHintEpisode());
+    ticks(4470);
+    tapTarget("toy");
+    tap("dropZone");
+    ticks(2);
+    tapTarget("rufo");
+    ASSERT_EQ(clipOf("nuvi1").currentLabel(), "happy");
+    ticks(4500 - 4472 - 1);
+    EXPECT_FALSE(statics().levelup);
+    ticks(1);
+    EXPECT_TRUE(statics().levelup) << "the clock's last second opens the popup";
+    EXPECT_FALSE(doc->youLose);
+    EXPECT_EQ(lvl().bonusScore, 0);
+    EXPECT_EQ(statics().star, 3) << "the worst smiley";
+}
+
 TEST_F(HintLevel, MissedDropGlidesHomeAndCostsBarForEachCalledAsker) {
     start(hintEpisode());
     ticks(4);

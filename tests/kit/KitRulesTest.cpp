@@ -9,6 +9,7 @@
 
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Random.hpp"
+#include "runtime/Stage.hpp"
 
 #include <deque>
 #include <set>
@@ -155,6 +156,66 @@ TEST_F(KitRules, LevelEndWritesTheEpisodesRecord) {
     EXPECT_EQ(kitchen->tf("levelUp.scoreBox.bonusScore").text, "240");
     EXPECT_TRUE(kitchen->endGame);
     EXPECT_TRUE(s().isLevelUp);
+}
+
+TEST_F(KitRules, FinalLaughWaitsForItsFramesAndTheWinLabel) {
+    auto constants = bubbleConstants();
+    constants.finalLaugh = 40;
+    auto level = levelWith(cw::kitrows::festoria(), constants);
+    level->kitInit();
+    level->endTheLevel();
+    EXPECT_TRUE(level->endFlag) << "the time-out can no longer fire";
+    level->mc("nuvi").gotoAndStop("laugh");
+    for (int i = 0; i < 45; ++i)
+        level->kitEnter();
+    EXPECT_FALSE(level->levelPop) << "the heroine has not reached her final label";
+    level->mc("nuvi").gotoAndStop("endLaugh");
+    level->kitEnter();
+    EXPECT_TRUE(level->levelPop);
+    EXPECT_EQ(s().star, 3);
+    EXPECT_EQ(level->mc("levelUp").currentFrame(), 2) << "the popup plays in";
+}
+
+struct PauseCase {
+    const char* episode;
+    bool carrying, clickable;
+    bool paused, handVisible, showHand;
+    int buttonFrame;
+};
+
+TEST_F(KitRules, PauseButtonFollowsEachEpisodesRule) {
+    const PauseCase cases[] = {
+        {"Cookaroo", false, false, true, true, true, 1},
+        {"Cookaroo", true, false, false, true, true, 1},
+        {"Festoria", false, false, true, false, true, 2},
+        {"Festoria", true, false, false, true, true, 1},
+        {"Cradlewee1", false, false, true, false, true, 1},
+        {"Cradlewee1", true, false, false, false, false, 1},
+        {"Kinmuddle", false, false, true, false, true, 2},
+        {"CradleweeBaby2", true, false, true, false, true, 2},
+        {"CradleweeBaby2", false, true, false, true, true, 1},
+    };
+    for (const auto& c : cases) {
+        auto row = cw::kitrows::byName(c.episode);
+        row.handCursor = "bigHand"; // the synthetic level's hand cursor
+        auto level = levelWith(row);
+        rt::Stage::current().addChild(level);
+        level->addEventListener(rt::EventType::MOUSE_DOWN, [&](rt::Event& e) { level->onDown(e); });
+        if (c.carrying) {
+            level->carry("Dbottle");
+            level->mc("bigHand").visible = true; // shown, so that the tap's own treatment of it shows
+            level->showHand = true;
+        }
+        level->isClickable = c.clickable;
+        const rt::Point p = level->mc("btnPause").getBounds(nullptr).center();
+        rt::Stage::current().pointerDown(p.x, p.y);
+        EXPECT_EQ(s().Paused, c.paused) << c.episode << (c.carrying ? " carrying" : "");
+        EXPECT_EQ(level->mc("bigHand").visible, c.handVisible)
+            << c.episode << (c.carrying ? " carrying" : "");
+        EXPECT_EQ(level->showHand, c.showHand) << c.episode << (c.carrying ? " carrying" : "");
+        EXPECT_EQ(level->mc("btnPause").currentFrame(), c.buttonFrame) << c.episode;
+        rt::Stage::current().removeChild(level.get());
+    }
 }
 
 TEST_F(KitRules, HeroineLadderClimbsAndStepsThroughItsTriples) {

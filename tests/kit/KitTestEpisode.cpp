@@ -228,6 +228,11 @@ KitBubbleLevel::KitBubbleLevel(const cw::KitSettings& row, cw::LevelConstants co
                 startHappy();
             },
             true});
+    addHappyCase({"nuvi", cw::exact("laugh"), [this] {
+                      playEffects("stopLaugh");
+                      clip("nuvi").gotoAndStop("normal");
+                      post(asker("M"), "hug");
+                  }});
 }
 
 void KitBubbleLevel::decideFirstAction() {
@@ -240,14 +245,6 @@ void KitBubbleLevel::wishOpened(cw::Asker& a) {
     if (a.spec.suffix != "H") return;
     if (auto* zone = dynamic_cast<rt::InteractiveObject*>(find("hitBaby"))) zone->mouseEnabled = true;
     pointHand(2);
-}
-
-bool KitBubbleLevel::happyCases() {
-    if (clip("nuvi").currentLabel() != "laugh") return false;
-    playEffects("stopLaugh");
-    clip("nuvi").gotoAndStop("normal");
-    post(asker("M"), "hug");
-    return true;
 }
 
 cw::LevelConstants hintConstants() {

@@ -60,7 +60,6 @@ public:
 protected:
     void decideFirstAction() override;
     void wishOpened(cw::Asker& asker) override;
-    bool happyCases() override;
 };
 
 class KitHintLevel : public cw::HintLevel<cw::LevelBase> {
