@@ -1,5 +1,6 @@
 // cradlewee: the game in a window, or headless for scripts, the monkey and the automatic player.
 
+#include "app/CatalogueSoundNames.hpp"
 #include "app/FrontEnds.hpp"
 #include "app/Options.hpp"
 #include "platform/sdl/SdlServices.hpp"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::Options options = parsed.options;
+    app::installCatalogueSoundNames();
     if (options.help) {
         std::cout << app::usage();
         return 0;
