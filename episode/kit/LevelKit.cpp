@@ -72,7 +72,7 @@ void LevelKit::getGameTime(int lTime) {
 
 void LevelKit::clockTick(bool& reachedZero) {
     reachedZero = false;
-    if (levelTime <= 0) return;
+    if (levelTime <= 0 || clockStopped) return;
     if (tempTime < 24) {
         ++tempTime;
         return;
@@ -250,7 +250,7 @@ void LevelKit::removeDragObject() {
     dragObject->x = parkX();
     dragObject.reset();
     if (settings_.releaseResetsHintHand) pointHandNone();
-    if (settings_.form == LevelForm::Bubble && !endGame) {
+    if (settings_.form == LevelForm::Bubble && !endGame && handAfterRelease()) {
         showHand = true;
         attachHand();
     }
@@ -461,6 +461,7 @@ bool LevelKit::popupTap(const std::string& name) {
         if (rule.nextClearsLevelUp) s.isLevelUp = false;
         clearGate();
         stopInput();
+        if (const LevelEntry* e = entry(); e && e->passSets) s.currentLevel = e->passSets;
         onNext();
         passLevel();
         return true;
@@ -473,6 +474,11 @@ bool LevelKit::popupTap(const std::string& name) {
     clearGate();
     if (button == Buttons::Replay) {
         if (rule.replayMark) s.*rule.replayMark = true;
+        if (const LevelEntry* e = entry(); e && e->replayFrom) {
+            s.currentLevel = e->replayFrom;
+            for (const auto& flag : e->replayClears)
+                if (bool* f = s.party.byName(flag)) *f = false;
+        }
         onReplay();
         if (auto* doc = document()) doc->startLevel();
     } else if (auto* doc = document()) {
@@ -627,8 +633,40 @@ void LevelKit::runLoopGuards(Asker& a) {
 
 // Set-up shared by both forms.
 
+const LevelEntry* LevelKit::entry() const {
+    return level_.settings().level(statics().currentLevel);
+}
+
+bool LevelKit::carriesOver() const {
+    const LevelEntry* e = entry();
+    if (!e) return false;
+    if (e->carries) return true;
+    bool* flag = e->returnVisitWhen.empty() ? nullptr : statics().party.byName(e->returnVisitWhen);
+    return flag && *flag;
+}
+
+bool LevelKit::handOver() {
+    const LevelEntry* e = entry();
+    if (!e || !e->handOverTo || (!e->returnVisitWhen.empty() && carriesOver())) return false;
+    auto& s = statics();
+    s.stepTime = levelTime;
+    s.stepScore = gameScore;
+    s.stepHappiness = barFrame();
+    if (!e->handOverSets.empty())
+        if (bool* flag = s.party.byName(e->handOverSets)) *flag = true;
+    s.currentLevel = e->handOverTo;
+    if (auto* doc = document()) doc->startGame2();
+    return true;
+}
+
 void LevelKit::kitSetScreen() {
     levelTime = constants_.clock;
+    if (carriesOver()) {
+        const auto& s = statics();
+        levelTime = s.stepTime;
+        gameScore = s.stepScore;
+        setBar(s.stepHappiness);
+    }
     for (const auto& name : constants_.blanked)
         if (auto* c = findClip(name)) {
             c->gotoAndStop("blank");

@@ -60,8 +60,9 @@ public:
     bool barFilling = false;
     bool endGame = false;
     bool endFlag = false;
-    bool levelPop = false;    // bubble form: the popup is up
-    bool isClickable = false; // hint form: the win pose shows
+    bool levelPop = false;     // bubble form: the popup is up
+    bool isClickable = false;  // hint form: the win pose shows
+    bool clockStopped = false; // a level's own pause of the clock (a tutorial turn)
 
     // Carrying.
     std::string str;
@@ -94,10 +95,11 @@ public:
 
     // Carrying.
     virtual void attachDragObject();
+    virtual bool handAfterRelease() const { return true; } // the hand cursor comes back on a release
     void removeDragObject();
     void setTweenValue();
     virtual void onMotionFinish();
-    void attachHand();
+    virtual void attachHand(); // a level with its own hand-cursor rule overrides it
     void hideMouse();
     void showMouse();
     bool carrying() const { return dragObject != nullptr; }
@@ -106,6 +108,13 @@ public:
     // Makes `copy` the carried copy with no home: it follows the pointer and takes no input (a carried
     // character, a prop handed over by a machine).
     void carry(const std::string& copyName);
+
+    // Scenes of one player level: the row's entry for the current level number, whether it carries the
+    // clock, score and bar over from the scene before, and the hand-over to the next scene (false when
+    // the entry names none). A scene that carries over restores them in setScreen.
+    const LevelEntry* entry() const;
+    bool carriesOver() const;
+    bool handOver();
 
     // Level end.
     int timeBonus() const; // levelTime x factor, capped, never negative

@@ -176,6 +176,44 @@ TEST_F(KitRules, FinalLaughWaitsForItsFramesAndTheWinLabel) {
     EXPECT_EQ(level->mc("levelUp").currentFrame(), 2) << "the popup plays in";
 }
 
+TEST_F(KitRules, ScenesCarryTheClockScoreAndBarAcrossAHandOver) {
+    auto& entry = bubbleEpisode().settings.levels.front();
+    struct Restore {
+        cw::LevelEntry& entry;
+        cw::LevelEntry saved;
+        ~Restore() { entry = saved; }
+    } restore{entry, entry};
+    entry.returnVisitWhen = "AGAIN_IN_STEP1";
+    entry.handOverTo = 11;
+    entry.handOverSets = "AGAIN_IN_STEP1";
+
+    auto first = levelWith(cw::kitrows::festoria());
+    EXPECT_EQ(first->levelTime, 180) << "a first visit starts fresh";
+    first->gameScore = 700;
+    first->levelTime = 100;
+    first->setBar(40);
+    EXPECT_TRUE(first->handOver());
+    EXPECT_EQ(s().currentLevel, 11);
+    EXPECT_TRUE(s().party.AGAIN_IN_STEP1);
+    EXPECT_EQ(s().stepTime, 100);
+    EXPECT_EQ(s().stepHappiness, 40);
+
+    // The return visit restores what the scene before left.
+    const cw::EpisodeStatics carried = s();
+    rows_.push_back(cw::kitrows::festoria());
+    auto constants = bubbleConstants();
+    constants.firstWishAfter = 0;
+    s() = carried;
+    s().currentLevel = 1;
+    s().stepHappiness = 150;
+    auto back = build<KitBubbleLevel>(rows_.back(), constants);
+    EXPECT_EQ(back->levelTime, 100);
+    EXPECT_EQ(back->gameScore, 700);
+    EXPECT_EQ(back->barFrame(), 100) << "a carried bar past the last frame shows the last frame";
+    EXPECT_EQ(back->tf("txtTime").text, "01:40");
+    EXPECT_FALSE(back->handOver()) << "the return visit does not hand over again";
+}
+
 struct PauseCase {
     const char* episode;
     bool carrying, clickable;
