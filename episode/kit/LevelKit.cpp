@@ -258,6 +258,7 @@ void LevelKit::removeDragObject() {
 
 void LevelKit::setTweenValue() {
     if (!dragObject || !targetObject || !t1 || !t2) return;
+    if (refusesReturn()) return; // no sound, no penalty: the copy simply stays carried
     auto copy = dragObject;
     copy->stopDrag();
     auto* space = copy->parent() ? static_cast<rt::DisplayObject*>(copy->parent()) : &level_;

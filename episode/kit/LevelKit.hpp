@@ -164,8 +164,9 @@ protected:
     virtual bool pickRefused() { return false; } // a level's extra refusal of picks
     virtual std::string homeFor(const std::string& name) { return name; }
     virtual std::string copyFor(const std::string& name) { return "D" + name; }
-    virtual void returned() {} // the glide home ended: hint hand and zones back
-    virtual void onNext() {}   // popup extras (level numbers, flags)
+    virtual void returned() {}                     // the glide home ended: hint hand and zones back
+    virtual bool refusesReturn() { return false; } // this copy stays on the pointer at this wish
+    virtual void onNext() {}                       // popup extras (level numbers, flags)
     virtual void onReplay() {}
     virtual bool hudTap(const std::string&) { return false; } // a level's further HUD names
 
