@@ -4,7 +4,6 @@
 #include "sound/catalogues/CookarooSounds.hpp"
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
-#include "sound/catalogues/CradleweeSounds.hpp"
 #include "sound/catalogues/FestoriaSounds.hpp"
 #include "sound/catalogues/KinfoldSounds.hpp"
 #include "sound/catalogues/KinmuddleSounds.hpp"
@@ -120,10 +119,9 @@ KitSettings cookaroo() {
 }
 
 KitSettings cradlewee() {
-    using S = CradleweeSounds;
     KitSettings k = smileyFill("Cradlewee", -1);
     k.popup.stopFrame = 10;
-    k.popup.clickSound = S::SOUND_CLICK;
+    k.popup.clickSound = -1; // Next asks for the click cue, which is silent once the level has ended
     k.popup.nextReadyLabel = "unlocked";
     k.pause.ignoredOnWinLabel = true;
     k.penalty = Penalty::EachOpenAsker;
@@ -169,6 +167,7 @@ KitSettings cradleweeBaby2() {
     k.popup.gate = &EpisodeStatics::clickLevelup;
     k.popup.clears = &EpisodeStatics::clickLevelup;
     k.popup.clickSound = S::SOUND_CLICK;
+    k.popup.leavingClicks = false; // Replay and Home ask for the click cue, silent after the level's end
     k.popup.replayMark = &EpisodeStatics::isReplayCalled;
     k.pause.refusedWhileCarrying = false;
     k.pause.refusedWhileClickable = true;
@@ -212,7 +211,7 @@ KitSettings kinouting() {
     k.barGainChild = "heartMc";
     k.popup.clears = &EpisodeStatics::starFlag;
     k.popup.clickSound = S::SOUND_SELECTION;
-    k.popup.replayStopsEffects = false;
+    k.popup.leavingStopsEffects = false;
     k.popup.replayMark = &EpisodeStatics::replayFlag;
     k.pause = parkingPause(false);
     return k;

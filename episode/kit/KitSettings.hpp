@@ -45,7 +45,8 @@ struct PopupRule {
     int nextStopsFirst = -1;     // an effect Next stops before its click
     bool nextClearsLevelUp = true;
     bool replayClearsLevelUp = true;
-    bool replayStopsEffects = true;
+    bool leavingStopsEffects = true;            // Replay and Home stop all effects first
+    bool leavingClicks = true;                  // Replay and Home play the click sound
     bool EpisodeStatics::*replayMark = nullptr; // set by Replay (isReplay, replayFlag, isReplayCalled)
     std::string nextReadyLabel{};               // the driver keeps levelUp.scoreBox.btnNext on this label
     std::string scoreBox = "levelUp.scoreBox";

@@ -467,9 +467,9 @@ bool LevelKit::popupTap(const std::string& name) {
         passLevel();
         return true;
     }
-    if (button == Buttons::Replay && rule.replayStopsEffects) stopAllEffects();
-    if (button == Buttons::Home) stopAllEffects();
-    if (!rule.clickAfterCall) playEffect(rule.clickSound);
+    const int click = rule.leavingClicks ? rule.clickSound : -1;
+    if (rule.leavingStopsEffects) stopAllEffects();
+    if (!rule.clickAfterCall) playEffect(click);
     stopInput();
     if (button == Buttons::Home || rule.replayClearsLevelUp) s.isLevelUp = false;
     clearGate();
@@ -485,7 +485,7 @@ bool LevelKit::popupTap(const std::string& name) {
     } else if (auto* doc = document()) {
         doc->createWelcome();
     }
-    if (rule.clickAfterCall) playEffect(rule.clickSound);
+    if (rule.clickAfterCall) playEffect(click);
     return true;
 }
 
