@@ -3,6 +3,7 @@
 
 #include "KitTestEpisode.hpp"
 
+#include "episode/Screen.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
 #include "runtime/Tween.hpp"
@@ -29,6 +30,13 @@ protected:
         ticks(20 + 7);
     }
     std::string clock() const { return lvl().tf("txtTime").text; }
+    // Both wishes served, the happy pause out, the popup at rest and its stars in.
+    void playToPopupAtRest() {
+        serveMilkThenOpenHug();
+        tapTarget("rufo");
+        ticks(20 + 13 + 8);
+        ASSERT_TRUE(lvl().popupAtRest());
+    }
 };
 
 TEST_F(BubbleLevel, FirstWishAndItsBubbleComeOnTheirFrames) {
@@ -106,6 +114,26 @@ TEST_F(BubbleLevel, PlayedToTheLevelUpPopupByTaps) {
     EXPECT_TRUE(doc->youWin) << "Next after the last level leads to the won screen";
     EXPECT_FALSE(statics().isLevelUp);
     EXPECT_FALSE(statics().starFlag);
+}
+
+TEST_F(BubbleLevel, ReplayBuildsTheLevelAfresh) {
+    playToPopupAtRest();
+    const cw::LevelBase* played = levelBase();
+    tapTarget("levelUp.scoreBox.btnReplay");
+    ASSERT_NE(levelBase(), nullptr);
+    EXPECT_NE(levelBase(), played) << "the same level, built again";
+    EXPECT_EQ(lvl().gameScore, 0);
+    EXPECT_EQ(lvl().tf("txtTime").text, "03:00");
+    EXPECT_FALSE(statics().isLevelUp);
+    EXPECT_FALSE(statics().starFlag);
+}
+
+TEST_F(BubbleLevel, HomeLeadsToTheWelcomeScreen) {
+    playToPopupAtRest();
+    tapTarget("levelUp.scoreBox.btnHome");
+    EXPECT_TRUE(doc->welcome && doc->isChild(doc->welcome.get()));
+    EXPECT_FALSE(doc->container);
+    EXPECT_FALSE(statics().isLevelUp);
 }
 
 TEST_F(BubbleLevel, LostToTheClockByWaiting) {
