@@ -37,6 +37,7 @@ struct PopupRule {
     std::string stopLabel = "end";
     int stopFrame = 0;
     bool EpisodeStatics::*gate = nullptr;
+    unsigned gatedButtons = Buttons::All;   // the buttons that wait for the gate flag
     bool EpisodeStatics::*clears = nullptr; // a flag every button clears (the gate, or starFlag ...)
     unsigned buttons = Buttons::All;
     bool onClick = false; // the buttons answer the click event instead of the press

@@ -424,13 +424,13 @@ void LevelKit::writeRecord(int bonus, bool withBonus) {
                          static_cast<double>(gameScore + b)};
 }
 
-bool LevelKit::popupAtRest() const {
+bool LevelKit::popupAtRest(unsigned button) const {
     auto* popupClip = findClip("levelUp");
     if (!popupClip) return false;
     const auto& rule = popup();
     const bool atStop = rule.stopFrame > 0 ? popupClip->currentFrame() == rule.stopFrame
                                            : popupClip->currentLabel() == rule.stopLabel;
-    return atStop && (!rule.gate || statics().*rule.gate);
+    return atStop && (!rule.gate || !(button & rule.gatedButtons) || statics().*rule.gate);
 }
 
 void LevelKit::stopInput() {
@@ -449,7 +449,7 @@ bool LevelKit::popupTap(const std::string& name) {
     const auto& rule = popup();
     if (!(button & rule.buttons)) return false;
     // Inert before the popup rests where its buttons act; a button acts at most once.
-    if (!popupAtRest() || buttonUsed_) return true;
+    if (!popupAtRest(button) || buttonUsed_) return true;
     buttonUsed_ = true;
     auto& s = statics();
     auto clearGate = [&] {

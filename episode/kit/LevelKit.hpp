@@ -119,7 +119,7 @@ public:
     // Level end.
     int timeBonus() const; // levelTime x factor, capped, never negative
     void calculateStar();
-    bool popupAtRest() const; // the popup stands where its buttons act
+    bool popupAtRest(unsigned button = Buttons::All) const; // the popup stands where its buttons act
 
     // Askers.
     Asker& asker(const std::string& suffix);

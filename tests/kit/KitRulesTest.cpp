@@ -214,6 +214,22 @@ TEST_F(KitRules, ScenesCarryTheClockScoreAndBarAcrossAHandOver) {
     EXPECT_FALSE(back->handOver()) << "the return visit does not hand over again";
 }
 
+TEST_F(KitRules, PopupGateCanHoldSomeButtonsOnly) {
+    auto constants = bubbleConstants();
+    cw::PopupRule rule = cw::kitrows::festoria().popup;
+    rule.gate = &cw::EpisodeStatics::starFlag;
+    rule.gatedButtons = cw::Buttons::Replay | cw::Buttons::Home; // the hair-styling scene's popup
+    constants.popup = rule;
+    auto level = levelWith(cw::kitrows::festoria(), constants);
+    level->mc("levelUp").gotoAndStop("end");
+    EXPECT_TRUE(level->popupAtRest(cw::Buttons::Next));
+    EXPECT_FALSE(level->popupAtRest(cw::Buttons::Replay));
+    s().starFlag = true;
+    EXPECT_TRUE(level->popupAtRest(cw::Buttons::Home));
+    level->mc("levelUp").gotoAndStop(14);
+    EXPECT_FALSE(level->popupAtRest(cw::Buttons::Next)) << "before the stop label nothing acts";
+}
+
 struct PauseCase {
     const char* episode;
     bool carrying, clickable;
