@@ -9,6 +9,7 @@
 #include "runtime/TextField.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -111,6 +112,13 @@ Outcome ExpectationCheck::check(const Expectation& e) {
         std::string expected = "sound " + quoted(name) + (e.kind == K::Playing ? " playing" : " stopped");
         return {playing == (e.kind == K::Playing), expected,
                 "playing: " + list(recorders_.sound->playingNames(), "nothing")};
+    }
+    case K::Volume: {
+        const std::string name = resolveSoundName(e.subject);
+        const std::optional<double> v = recorders_.sound->volume(name);
+        const std::string expected = "sound " + quoted(name) + " at volume " + std::to_string(e.volume);
+        if (!v) return {false, expected, "it is not playing"};
+        return {std::abs(*v - e.volume) < 0.0005, expected, "volume " + std::to_string(*v)};
     }
     default:
         return onInstance(e);

@@ -84,11 +84,11 @@ std::size_t parseExpectation(const std::vector<Token>& w, std::size_t at, Expect
         {"text", {K::Text, 2}},       {"label", {K::Label, 2}},     {"frame", {K::Frame, 2}},
         {"visible", {K::Visible, 1}}, {"hidden", {K::Hidden, 1}},   {"present", {K::Present, 1}},
         {"absent", {K::Absent, 1}},   {"opened", {K::Opened, 1}},   {"view", {K::View, 1}},
-        {"playing", {K::Playing, 1}}, {"stopped", {K::Stopped, 1}},
+        {"playing", {K::Playing, 1}}, {"stopped", {K::Stopped, 1}}, {"volume", {K::Volume, 2}},
     };
     if (at >= w.size())
         throw LineError("missing expectation (text, label, frame, visible, hidden, present, "
-                        "absent, opened, view, playing or stopped)");
+                        "absent, opened, view, playing, stopped or volume)");
     auto it = kinds.find(w[at].text);
     if (it == kinds.end() || w[at].quoted) throw LineError("unknown expectation \"" + w[at].text + "\"");
     const auto [kind, words] = it->second;
@@ -102,6 +102,7 @@ std::size_t parseExpectation(const std::vector<Token>& w, std::size_t at, Expect
     case K::View:
     case K::Playing:
     case K::Stopped:
+    case K::Volume:
         if (subject.text.empty()) throw LineError("empty \"" + w[at].text + "\" argument");
         e.subject = subject.text;
         break;
@@ -110,6 +111,7 @@ std::size_t parseExpectation(const std::vector<Token>& w, std::size_t at, Expect
     }
     if (kind == K::Text || kind == K::Label) e.value = w[at + 2].text;
     if (kind == K::Frame) e.frame = static_cast<int>(count(w[at + 2], "a frame", 1));
+    if (kind == K::Volume) e.volume = coordinate(w[at + 2]);
     return 1 + words;
 }
 

@@ -8,11 +8,25 @@
 namespace app {
 
 struct Expectation {
-    enum class Kind { Text, Label, Frame, Visible, Hidden, Present, Absent, Opened, View, Playing, Stopped };
+    enum class Kind {
+        Text,
+        Label,
+        Frame,
+        Visible,
+        Hidden,
+        Present,
+        Absent,
+        Opened,
+        View,
+        Playing,
+        Stopped,
+        Volume
+    };
     Kind kind = Kind::Present;
     std::string subject; // instance path, address, view name or sound id
     std::string value;   // text or label
     int frame = 0;
+    double volume = 0; // Volume: the channel volume, 0 to 1
 };
 
 struct ScriptCommand {

@@ -22,6 +22,14 @@ std::vector<std::string> SoundTracker::playingNames() {
     return names;
 }
 
+std::optional<double> SoundTracker::volume(const std::string& sound) {
+    playingNames(); // drops the channels that have ended
+    for (auto t = channels_.rbegin(); t != channels_.rend(); ++t)
+        if (t->sound == sound)
+            if (auto c = t->channel.lock()) return c->soundTransform().volume;
+    return std::nullopt;
+}
+
 bool SoundTracker::playing(const std::string& sound) {
     auto names = playingNames();
     return std::find(names.begin(), names.end(), sound) != names.end();

@@ -5,6 +5,7 @@
 #include "runtime/services/Sound.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     void stopAll() override { inner_->stopAll(); }
 
     bool playing(const std::string& sound);
+    // The volume of the newest channel that plays the sound now, or none.
+    std::optional<double> volume(const std::string& sound);
     // The names of the sounds playing now, in the order they started.
     std::vector<std::string> playingNames();
 

@@ -9,6 +9,7 @@
 #include "Step_Cookaroo.hpp"
 
 #include "episode/EpisodeModule.hpp"
+#include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
@@ -21,6 +22,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Step2_Cookaroo>("Step2_Cookaroo");
     module.add<cw::Step3_Cookaroo>("Step3_Cookaroo");
     module.add<cw::Step4_Cookaroo>("Step4_Cookaroo");
+    cw::registerScreens(cw::EpisodeId::Cookaroo, cw::Cookaroo::statics(), module.library());
     module.addStandInScreens();
     return true;
 }

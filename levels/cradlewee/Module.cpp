@@ -9,6 +9,7 @@
 #include "Step_Cradlewee.hpp"
 
 #include "episode/EpisodeModule.hpp"
+#include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
@@ -21,6 +22,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Step2_Cradlewee>("Step2_Cradlewee");
     module.add<cw::Step3_Cradlewee>("Step3_Cradlewee");
     module.add<cw::Step4_Cradlewee>("Step4_Cradlewee");
+    cw::registerScreens(cw::EpisodeId::Cradlewee, cw::Cradlewee::statics(), module.library());
     module.addStandInScreens();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "Step_Cradlewee1.hpp"
 
 #include "episode/EpisodeModule.hpp"
+#include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
@@ -21,6 +22,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Step2_Cradlewee1>("Step2_Cradlewee1");
     module.add<cw::Step3_Cradlewee1>("Step3_Cradlewee1");
     module.add<cw::Step4_Cradlewee1>("Step4_Cradlewee1");
+    cw::registerScreens(cw::EpisodeId::Cradlewee1, cw::Cradlewee1::statics(), module.library());
     module.addStandInScreens();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "Step_CradleweeBaby2.hpp"
 
 #include "episode/EpisodeModule.hpp"
+#include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
@@ -23,6 +24,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Step3_CradleweeBaby2>("Step3_CradleweeBaby2");
     module.add<cw::Step4_CradleweeBaby2>("Step4_CradleweeBaby2");
     module.add<cw::Step5_CradleweeBaby2>("Step5_CradleweeBaby2");
+    cw::registerScreens(cw::EpisodeId::CradleweeBaby2, cw::CradleweeBaby2::statics(), module.library());
     module.addStandInScreens();
     return true;
 }

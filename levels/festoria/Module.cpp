@@ -12,6 +12,7 @@
 #include "Festoria_Step6.hpp"
 
 #include "episode/EpisodeModule.hpp"
+#include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
@@ -27,6 +28,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Festoria_Step4>("Festoria_Step4");
     module.add<cw::Festoria_Step5>("Festoria_Step5");
     module.add<cw::Festoria_Step6>("Festoria_Step6");
+    cw::registerScreens(cw::EpisodeId::Festoria, cw::Festoria::statics(), module.library());
     module.addStandInScreens();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "Step_Kinfold.hpp"
 
 #include "episode/EpisodeModule.hpp"
+#include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
@@ -21,6 +22,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Step2_Kinfold>("Step2_Kinfold");
     module.add<cw::Step3_Kinfold>("Step3_Kinfold");
     module.add<cw::Step4_Kinfold>("Step4_Kinfold");
+    cw::registerScreens(cw::EpisodeId::Kinfold, cw::Kinfold::statics(), module.library());
     module.addStandInScreens();
     return true;
 }

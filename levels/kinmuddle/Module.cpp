@@ -9,6 +9,7 @@
 #include "Step_Kinmuddle.hpp"
 
 #include "episode/EpisodeModule.hpp"
+#include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
@@ -21,6 +22,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Step2_Kinmuddle>("Step2_Kinmuddle");
     module.add<cw::Step3_Kinmuddle>("Step3_Kinmuddle");
     module.add<cw::Step4_Kinmuddle>("Step4_Kinmuddle");
+    cw::registerScreens(cw::EpisodeId::Kinmuddle, cw::Kinmuddle::statics(), module.library());
     module.addStandInScreens();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "Step_Kinouting.hpp"
 
 #include "episode/EpisodeModule.hpp"
+#include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
@@ -21,6 +22,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Step2_Kinouting>("Step2_Kinouting");
     module.add<cw::Step3_Kinouting>("Step3_Kinouting");
     module.add<cw::Step4_Kinouting>("Step4_Kinouting");
+    cw::registerScreens(cw::EpisodeId::Kinouting, cw::Kinouting::statics(), module.library());
     module.addStandInScreens();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "Step_Playnook.hpp"
 
 #include "episode/EpisodeModule.hpp"
+#include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
@@ -23,6 +24,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Step3_Playnook>("Step3_Playnook");
     module.add<cw::Step4_Playnook>("Step4_Playnook");
     module.add<cw::Step5_Playnook>("Step5_Playnook");
+    cw::registerScreens(cw::EpisodeId::Playnook, cw::Playnook::statics(), module.library());
     module.addStandInScreens();
     return true;
 }

@@ -1,0 +1,30 @@
+#pragma once
+// Everything in which one episode's screens differ from another's: one row per episode, written in
+// screens/episodes/<Episode>ScreenData.cpp from the tables of its screens, read by the shared classes.
+
+#include "screens/ClipScript.hpp"
+#include "screens/EpisodeId.hpp"
+#include "screens/LinkSpec.hpp"
+#include "screens/ScreenSpec.hpp"
+#include "screens/ToggleSpec.hpp"
+
+#include <string>
+#include <vector>
+
+namespace cw {
+
+struct EpisodeScreens {
+    EpisodeId id = EpisodeId::Festoria;
+    bool hasLinkSwitch = true; // the episode hides its link items while isOutGoingLinks is false
+    int click = -1;            // the click effect of its screens
+    int mouseOver = -1;        // the hover effect of its Back buttons, where they have one
+
+    ScreenSpec welcome{}, tutorial{}, instruction{}, credits{}, setting{}, pause{}, youWin{}, youLose{},
+        exit{};
+    ToggleSpec music{}, effects{};
+    LinkSpec logo{};                 // the family logo, NVLogo_<Episode> (Cookaroo: its logo clip)
+    std::vector<LinkSpec> links{};   // the other link clips of its screens
+    std::vector<ClipScript> clips{}; // the screens' animation clips with frame actions
+};
+
+} // namespace cw

@@ -1,0 +1,24 @@
+#include "screens/ScreenRegistrar.hpp"
+
+#include "screens/EpisodeScreens.hpp"
+#include "screens/LinkClip.hpp"
+#include "screens/ScriptedClip.hpp"
+
+namespace cw {
+
+ScreenRegistrar::ScreenRegistrar(const EpisodeScreens& data, EpisodeStatics& statics, rt::LibraryPtr library)
+    : data_(data), statics_(statics), library_(std::move(library)) {}
+
+void ScreenRegistrar::registerFactory(const std::string& name, rt::ClassSpace::Factory factory) {
+    rt::ClassSpace::shared().registerClass(name, std::move(factory), library_);
+}
+
+void ScreenRegistrar::addClips() {
+    EpisodeStatics* s = &statics_;
+    for (const LinkSpec& link : data_.links)
+        registerFactory(link.symbol, [&link, s] { return std::make_shared<LinkClip>(link, s); });
+    for (const ClipScript& script : data_.clips)
+        registerFactory(script.symbol, [&script, s] { return std::make_shared<ScriptedClip>(script, *s); });
+}
+
+} // namespace cw

@@ -1,0 +1,18 @@
+#include "screens/TutorialCard.hpp"
+
+#include "episode/EpisodeStatics.hpp"
+
+namespace cw {
+
+// A level number without a card of its own leaves the card on the frame it stands on.
+bool TutorialCard::runOwn(const Step& step) {
+    if (step.op != Op::CardFrame) return false;
+    auto it = spec().cardFrames.find(statics().currentLevel);
+    if (it != spec().cardFrames.end())
+        gotoAndStop(it->second);
+    else
+        stop();
+    return true;
+}
+
+} // namespace cw

@@ -1,0 +1,155 @@
+// The second infant-care episode's screens. It has no outgoing-link switch, so its family logo and its
+// credits page's site links stay visible and open their pages. Its won screen runs a show-and-laugh cycle
+// of the heroine; its lost screen a tickling scene.
+
+#include "screens/episodes/Cradlewee1Screens.hpp"
+
+#include "screens/EpisodeScreen.hpp"
+#include "screens/EpisodeScreens.hpp"
+#include "screens/ScriptedClip.hpp"
+#include "screens/SpecBuilders.hpp"
+#include "sound/catalogues/Cradlewee1Sounds.hpp"
+
+#include "episode/EpisodeStatics.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = Cradlewee1Sounds;
+using namespace steps;
+using specs::screen;
+
+// The won screen's star row (the level-end popup's clip too): one, two or three stars by `star`.
+ClipScript starRow() {
+    auto shown = [](ScriptedClip& c, double rating) {
+        if (rating != 0 && c.statics().star != rating) return;
+        c.stop();
+        c.statics().starFlag = true;
+    };
+    return {"star_apper_192",
+            {{1, [](ScriptedClip& c) { c.stop(); }},
+             {2, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR1); }},
+             {8, [shown](ScriptedClip& c) { shown(c, 1); }},
+             {9, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR2); }},
+             {13, [shown](ScriptedClip& c) { shown(c, 2); }},
+             {14, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR3); }},
+             {19, [shown](ScriptedClip& c) { shown(c, 0); }}}};
+}
+
+// The heroine's show clip on the won screen: three passes, the brother laughing after the second.
+ClipScript showClip() {
+    return {"bodyBaby_Showcopy2_177",
+            {{8,
+              [](ScriptedClip& c) {
+                  EpisodeScreen* screen = c.screen(2);
+                  if (!screen) return;
+                  const int passes = ++screen->var("loopCntH");
+                  if (passes == 2) {
+                      screen->mc("rufo").gotoAndStop("laugh");
+                      c.playSound(S::SOUND_MLAUGH);
+                      c.gotoAndPlay("fr_loop");
+                  } else if (passes != 3) {
+                      c.gotoAndPlay("fr_loop");
+                  }
+              }},
+             {11, [](ScriptedClip& c) {
+                  c.stop();
+                  if (EpisodeScreen* screen = c.screen(2)) screen->call("toyPlayDone");
+              }}}};
+}
+
+// The heroine's laugh on the won screen: after three laughs the show starts again.
+ClipScript laughClip() {
+    return {"bodyBabylaughyou_Wincopy2_176", {{11, [](ScriptedClip& c) {
+                                                   EpisodeScreen* screen = c.screen(2);
+                                                   if (!screen || ++screen->var("loopCntH") != 6) return;
+                                                   screen->var("loopCntH") = 0;
+                                                   c.stopSound(S::SOUND_LAUGH);
+                                                   screen->call("startShow");
+                                               }}}};
+}
+
+// The lost screen's tickling: the brother's laugh, the heroine's ouch, then she sobs.
+ClipScript ticklingClip() {
+    return {"bodyBaby_do_ticklingcopy2_137",
+            {{34, [](ScriptedClip& c) { c.playSound(S::SOUND_MLAUGH); }},
+             {40, [](ScriptedClip& c) { c.playSound(S::SOUND_OUCH); }},
+             {48, [](ScriptedClip& c) {
+                  c.stop();
+                  if (EpisodeScreen* screen = c.screen(2)) screen->call("tickleDone");
+              }}}};
+}
+
+EpisodeScreens build() {
+    EpisodeScreens e;
+    e.id = EpisodeId::Cradlewee1;
+    e.hasLinkSwitch = false;
+    e.click = S::SOUND_SELECTION;
+    e.mouseOver = S::SOUND_MOUSEOVER;
+
+    e.welcome = screen(TapOn::Click);
+    e.welcome.taps = {{"BtnPlay", specs::playButton()},
+                      {"BtnInstruction", {doc(DocCall::CreateInstruction), click()}},
+                      {"BtnSetting", {doc(DocCall::CreateSetting), click()}},
+                      {"BtnMoreGame", {click()}},
+                      {"BtnAddGame", {click()}}};
+
+    e.tutorial = specs::card(TapOn::Click, specs::levelCards(4));
+    e.instruction = screen(TapOn::Click);
+    e.instruction.taps = {{"BtnBack", specs::backTo(DocCall::RemoveInstructionScreen)}};
+    // No switch: the site links and the company link stay shown and open their pages.
+    e.credits = specs::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
+    e.setting = specs::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
+                                       {"BtnRate", {open({LinkCall::GameLink, "NVBabyBath"}), click()}}},
+                                      {});
+    e.pause = specs::pauseWithSwitches(true, false, specs::homeFromPause());
+    e.pause.taps["btnPlay"] = {require(Cond::Paused), removeSelf(), doc(DocCall::UnpauseGame), click(),
+                               set(Flag::Paused, false)};
+
+    e.youWin = screen(TapOn::Click);
+    e.youWin.listen.counter.cues = {{7, {toLabel("nuvi", "showAnim"), toLabel("rufo", "fr_view")}}};
+    e.youWin.listen.handBack.on = true;
+    e.youWin.init = {arm(), showPointer(), updateScore(), updateStar(), currentLevel1()};
+    e.youWin.total = Total::ScoreArr;
+    e.youWin.rating = {RatingRule::MeanStarsUp, "starRates", RatingShow::PlayFrom2};
+    e.youWin.vars = {{"loopCntH", 0}};
+    e.youWin.callbacks = {
+        {"toyPlayDone",
+         {toLabel("nuvi", "laugh"), play(S::SOUND_MOMLAUGH), play(S::SOUND_LAUGH), toLabel("mom", "laugh")}},
+        {"startShow", {toLabel("nuvi", "showAnim"), toLabel("rufo", "fr_view"), toFrame("mom", 1)}}};
+    e.youWin.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}};
+    e.youWin.remove = join({stop({S::SOUND_MOMLAUGH, S::SOUND_LAUGH, S::SOUND_MLAUGH}),
+                            {setVar("loopCntH", 0), toFrame("nuvi", 1), toFrame("starRates", 1)},
+                            stop({S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3}),
+                            {disarm()}});
+
+    e.youLose = screen(TapOn::Click);
+    e.youLose.listen.counter.cues = {
+        {7, {toLabel("nuvi", "ouchAnim"), toLabel("rufo", "blank"), hide("table")}}};
+    e.youLose.listen.handBack.on = true;
+    e.youLose.init = {arm(), showPointer(), updateScore(), currentLevel1()};
+    e.youLose.total = Total::ScoreArr;
+    e.youLose.callbacks = {
+        {"tickleDone", {toLabel("rufo", "laugh"), toLabel("nuvi", "sobbing"), show("table")}}};
+    e.youLose.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}};
+    e.youLose.remove = {toFrame("nuvi", 1), toFrame("rufo", 1), stop(S::SOUND_MLAUGH), stop(S::SOUND_OUCH),
+                        disarm()};
+
+    e.exit = specs::exitQuestion(S::SOUND_CLICK, true);
+
+    e.music = {.music = true, .onLevel = 80};
+    e.effects = {.music = false, .onLevel = 80};
+    e.logo = specs::familyLogo("NVLogo_Cradlewee1");
+    e.clips = {starRow(), showClip(), laughClip(), ticklingClip()};
+    return e;
+}
+
+} // namespace
+
+const EpisodeScreens& cradlewee1Screens() {
+    static const EpisodeScreens row = build();
+    return row;
+}
+
+} // namespace cw

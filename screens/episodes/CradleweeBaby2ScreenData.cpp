@@ -1,0 +1,221 @@
+// The third infant-care episode's screens. Its store, social and portal link clips stand on most screens
+// and are never hidden; its pause screen holds the self-acting toggles and keeps the episode silent
+// until resume; its end screens stay until Play Again or the host's back button.
+
+#include "screens/episodes/CradleweeBaby2Screens.hpp"
+
+#include "screens/EpisodeScreens.hpp"
+#include "screens/ScriptedClip.hpp"
+#include "screens/SpecBuilders.hpp"
+#include "sound/catalogues/CradleweeBaby2Sounds.hpp"
+
+#include "episode/EpisodeStatics.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = CradleweeBaby2Sounds;
+using namespace steps;
+using specs::screen;
+
+constexpr const char* OWN_GAME = "NVCradleweeBaby2"; // the episode's own key: no row in the link table
+constexpr const char* SIBLING = "NVPuppyCare";
+
+void stopLaughs(ScriptedClip& c) {
+    for (int id : {S::SOUND_LAUGH, S::SOUND_RUFOLAUGH, S::SOUND_MOMLAUGH, S::SOUND_GRANNYLAUGH})
+        c.stopSound(id);
+}
+
+// The won screen's star row, read as a smiley rating: one star for 3, two for 2, three otherwise.
+ClipScript wonStars() {
+    auto shown = [](ScriptedClip& c, double rating) {
+        if (c.statics().star != rating) return;
+        c.stop();
+        c.statics().clickLevelup = true;
+    };
+    return {"star_appe4_01_1042",
+            {{1, [](ScriptedClip& c) { c.stop(); }},
+             {2, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR1); }},
+             {7, [shown](ScriptedClip& c) { shown(c, 3); }},
+             {8, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR2); }},
+             {12, [shown](ScriptedClip& c) { shown(c, 2); }},
+             {13, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR3); }},
+             {18, [](ScriptedClip& c) {
+                  c.stop();
+                  c.stopSound(S::SOUND_STAR3);
+                  c.statics().clickLevelup = true;
+              }}}};
+}
+
+// The two laughing characters of the won screen share its talkCount: five restarts in all, then silence.
+ClipScript laugher(const char* symbol, int checkFrame) {
+    return {symbol, {{checkFrame, [](ScriptedClip& c) {
+                          auto* screen = c.screenAs<YouWin_CradleweeBaby2>(1);
+                          if (!screen) return;
+                          int& talks = screen->var("talkCount");
+                          if (talks >= 5) {
+                              stopLaughs(c);
+                              return;
+                          }
+                          ++talks;
+                          c.gotoAndPlay(1);
+                      }}}};
+}
+
+// The lost screen's heroine reads, turns a page, reads again and gets irritated by the crying crib.
+// Their level-1 branch belongs to that level; outside the lost screen they do nothing here.
+ClipScript readingClip() {
+    return {"normalypuwin_995", {{17, [](ScriptedClip& c) {
+                                      auto* screen = c.screenAs<YouLose_CradleweeBaby2>(2);
+                                      rt::MovieClip* nuvi = c.ancestorClip(1);
+                                      if (!screen || !nuvi) return;
+                                      int& reads = screen->var("readCount");
+                                      if (reads >= 3) {
+                                          reads = 0;
+                                          nuvi->gotoAndStop("page move1");
+                                      } else {
+                                          ++reads;
+                                          c.gotoAndPlay(1);
+                                      }
+                                  }}}};
+}
+
+ClipScript pageTurnClip() {
+    return {"NV_bookpageuloose_996", {{25, [](ScriptedClip& c) {
+                                           rt::MovieClip* nuvi = c.ancestorClip(1);
+                                           if (c.screenAs<YouLose_CradleweeBaby2>(2) && nuvi)
+                                               nuvi->gotoAndStop("reading");
+                                       }}}};
+}
+
+ClipScript readAgainClip() {
+    return {"NV_bookpageuloose_997", {{19, [](ScriptedClip& c) {
+                                           auto* screen = c.screenAs<YouLose_CradleweeBaby2>(2);
+                                           rt::MovieClip* nuvi = c.ancestorClip(1);
+                                           if (!screen || !nuvi) return;
+                                           int& reads = screen->var("readCount");
+                                           if (reads == 1) screen->mc("crib").gotoAndStop("cry");
+                                           if (reads >= 2) {
+                                               reads = 0;
+                                               nuvi->gotoAndStop("Irritate");
+                                           } else {
+                                               ++reads;
+                                               c.gotoAndPlay(1);
+                                           }
+                                       }}}};
+}
+
+std::vector<LinkSpec> linkClips() {
+    return {
+        {.symbol = "applebtn_96", .armFrame = 2, .stops = true, .target = {LinkCall::ApplePlay, SIBLING}},
+        {.symbol = "applebtn_logo_25",
+         .armFrame = 2,
+         .stops = true,
+         .target = {LinkCall::ApplePlay, OWN_GAME}},
+        {.symbol = "gp_94", .armFrame = 2, .stops = true, .target = {LinkCall::GooglePlay, SIBLING}},
+        {.symbol = "gp_23", .armFrame = 2, .stops = true, .target = {LinkCall::GooglePlay, OWN_GAME}},
+        {.symbol = "fbbutton_16", .armFrame = 2, .target = {LinkCall::FBURL}},
+        {.symbol = "krgFaceBookMc_92", .target = {LinkCall::FBURL}},
+        {.symbol = "Symbol85_61", .target = {LinkCall::PortalSocial}},
+        {.symbol = "krglogo_9", .target = {LinkCall::MainSite}},
+        {.symbol = "linkkrg_93", .armFrame = 2, .target = {LinkCall::MainSite}},
+        {.symbol = "Symbol86_62", .target = {LinkCall::MainSite}},
+        {.symbol = "moregames_1039",
+         .armFrame = 2,
+         .stops = true,
+         .target = {LinkCall::PlayMoreGames, "baby-nuvi"}},
+        {.symbol = "moregames_983", .stops = true, .target = {LinkCall::APKMoreGames}},
+        {.symbol = "moregames_1_1028", .target = {LinkCall::GameLink, "NVBeachDay"}},
+        {.symbol = "Symbol11re_1022", .target = {LinkCall::GameLink, "NVDressUp"}},
+    };
+}
+
+EpisodeScreens build() {
+    EpisodeScreens e;
+    e.id = EpisodeId::CradleweeBaby2;
+    e.hasLinkSwitch = true;
+    e.click = S::SOUND_CLICK;
+
+    e.welcome = screen(TapOn::Click);
+    e.welcome.listen.overOut = true;
+    e.welcome.init = join({{arm()}, hideWithoutLinks({"BtnMoreGame"})});
+    e.welcome.taps = {{"BtnPlay", specs::playButton()},
+                      {"BtnInstruction", {removeSelf(), doc(DocCall::CreateInstruction), click()}},
+                      {"BtnCredit", {removeSelf(), doc(DocCall::CreateCreditScreen), click()}},
+                      {"BtnSetting", {doc(DocCall::CreateSetting), click()}},
+                      {"BtnClose", {set(Flag::GoingToClose, true), doc(DocCall::CloseGame)}},
+                      {"BtnMoreGame", {click()}},
+                      {"BtnAddGame", {click()}}};
+
+    e.tutorial = specs::card(TapOn::Click, specs::levelCards(5));
+    e.tutorial.listen.overOut = true;
+    e.instruction = screen(TapOn::Click);
+    e.instruction.taps = {{"BtnBack", specs::backTo(DocCall::CreateWelcome)}};
+    e.credits = specs::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
+    // The rate button is shown; it opens the store page of the episode's stand-alone edition.
+    e.setting = specs::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
+                                       {"BtnRate", {open({LinkCall::StorePage, "NVCradleweeHD"}), click()}},
+                                       {"btnStar", {open({LinkCall::StorePage, SIBLING}), click()}}},
+                                      {"BtnFacebook"});
+
+    e.pause = screen(TapOn::Click);
+    e.pause.listen.hand = "bighand";
+    e.pause.listen.handOnTop = true;
+    e.pause.init = join(
+        {{arm(), frameFromFlag("soundBn", Flag::MusicOff), frameFromFlag("soundBnEffects", Flag::SoundOff)},
+         hideWithoutLinks({"circleLogo"})});
+    e.pause.taps = specs::pauseSwitches(true);
+    e.pause.taps["btnPlay"] = specs::resume();
+    e.pause.taps["BtnHome"] = {require(Cond::Paused), set(Flag::PauseHome, true), doc(DocCall::UnpauseGame)};
+    e.pause.taps["btnClose"] = {set(Flag::GoingToClose, true), doc(DocCall::CloseGame)};
+
+    e.youWin = screen(TapOn::Click);
+    e.youWin.init =
+        join({{arm(), showPointer(), updateScore(), updateStar(), currentLevel1(), play(S::SOUND_LAUGH),
+               play(S::SOUND_RUFOLAUGH), play(S::SOUND_MOMLAUGH), play(S::SOUND_GRANNYLAUGH)},
+              hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
+    e.youWin.total = Total::Levels5;
+    e.youWin.rating = {RatingRule::SmileyNearest5, "mySmiley", RatingShow::PlayFrom2};
+    e.youWin.vars = {{"talkCount", 0}};
+    e.youWin.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}, {"BtnMoreGame", {click()}}};
+    e.youWin.remove = join({{toFrame("mySmiley", 1)},
+                            stop({S::SOUND_LAUGH, S::SOUND_RUFOLAUGH, S::SOUND_MOMLAUGH, S::SOUND_GRANNYLAUGH,
+                                  S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3}),
+                            {disarm()}});
+
+    e.youLose = screen(TapOn::Click);
+    e.youLose.init =
+        join({{arm(), showPointer(), updateScore(), currentLevel1(), hide("book"), toLabel("crib", "sob")},
+              hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
+    e.youLose.total = Total::Levels5;
+    e.youLose.vars = {{"readCount", 0}};
+    e.youLose.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}, {"BtnMoreGame", {click()}}};
+
+    e.music = {.music = true, .onLevel = 80, .followsLullaby = true};
+    e.effects = {.music = false, .onLevel = 80};
+    // Three frames: frame 1 leads on, frame 2 arms, frame 3 only rests; it opens the family's category page.
+    e.logo = {.symbol = "NVLogo_CradleweeBaby2",
+              .armFrame = 2,
+              .stops = true,
+              .onlyChild = "btnLogo",
+              .target = {LinkCall::PlayMoreGames, "baby-nuvi"},
+              .leadsOn = true};
+    e.links = linkClips();
+    e.clips = {wonStars(),
+               laugher("NV_Laughlookrufo_you_win_1035", 11),
+               laugher("bro_sidebabylaughinguwin_1036", 13),
+               readingClip(),
+               pageTurnClip(),
+               readAgainClip()};
+    return e;
+}
+
+} // namespace
+
+const EpisodeScreens& cradleweeBaby2Screens() {
+    static const EpisodeScreens row = build();
+    return row;
+}
+
+} // namespace cw

@@ -1,0 +1,81 @@
+#pragma once
+// The screen classes of the sibling-care episode, thin over the shared screen kinds: each is its kind with
+// this episode's row.
+
+#include "screens/CreditScreen.hpp"
+#include "screens/ExitPopup.hpp"
+#include "screens/InstructionScreen.hpp"
+#include "screens/LinkClip.hpp"
+#include "screens/LostScreen.hpp"
+#include "screens/PauseScreen.hpp"
+#include "screens/SoundToggle.hpp"
+#include "screens/TutorialCard.hpp"
+#include "screens/WelcomeScreen.hpp"
+#include "screens/WonScreen.hpp"
+
+#include "runtime/library/Symbol.hpp"
+
+namespace cw {
+
+struct EpisodeScreens;
+
+// The row of this episode's screens (KinfoldScreenData.cpp).
+const EpisodeScreens& kinfoldScreens();
+void registerKinfoldScreens(EpisodeStatics& statics, const rt::LibraryPtr& library);
+
+class Welcome_Kinfold final : public WelcomeScreen {
+public:
+    explicit Welcome_Kinfold(EpisodeStatics& s) : WelcomeScreen(kinfoldScreens(), s) {}
+};
+
+class Tutorial_Kinfold final : public TutorialCard {
+public:
+    explicit Tutorial_Kinfold(EpisodeStatics& s) : TutorialCard(kinfoldScreens(), s) {}
+};
+
+class Instruction_Kinfold final : public InstructionScreen {
+public:
+    explicit Instruction_Kinfold(EpisodeStatics& s) : InstructionScreen(kinfoldScreens(), s) {}
+};
+
+class CreditScreen_Kinfold final : public CreditScreen {
+public:
+    explicit CreditScreen_Kinfold(EpisodeStatics& s) : CreditScreen(kinfoldScreens(), s) {}
+};
+
+class PauseScreen_Kinfold final : public PauseScreen {
+public:
+    explicit PauseScreen_Kinfold(EpisodeStatics& s) : PauseScreen(kinfoldScreens(), s) {}
+};
+
+class YouWin_Kinfold final : public WonScreen {
+public:
+    explicit YouWin_Kinfold(EpisodeStatics& s) : WonScreen(kinfoldScreens(), s) {}
+};
+
+class YouLose_Kinfold final : public LostScreen {
+public:
+    explicit YouLose_Kinfold(EpisodeStatics& s) : LostScreen(kinfoldScreens(), s) {}
+};
+
+class ExitScreen_Kinfold final : public ExitPopup {
+public:
+    explicit ExitScreen_Kinfold(EpisodeStatics& s) : ExitPopup(kinfoldScreens(), s) {}
+};
+
+class SoundSymbol_Kinfold final : public SoundToggle {
+public:
+    explicit SoundSymbol_Kinfold(EpisodeStatics& s) : SoundToggle(kinfoldScreens().music, s) {}
+};
+
+class SoundSymbol1_Kinfold final : public SoundToggle {
+public:
+    explicit SoundSymbol1_Kinfold(EpisodeStatics& s) : SoundToggle(kinfoldScreens().effects, s) {}
+};
+
+class NVLogo_Kinfold final : public LinkClip {
+public:
+    explicit NVLogo_Kinfold(EpisodeStatics& s) : LinkClip(kinfoldScreens().logo, &s) {}
+};
+
+} // namespace cw

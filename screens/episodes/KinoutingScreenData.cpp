@@ -1,0 +1,160 @@
+// The siblings' day-out episode's screens. Its won screen repeats a plane throw and the laughs after it,
+// its lost screen a tantrum; both stay until Play Again or the host's back button.
+
+#include "screens/episodes/KinoutingScreens.hpp"
+
+#include "screens/EpisodeScreen.hpp"
+#include "screens/EpisodeScreens.hpp"
+#include "screens/ScriptedClip.hpp"
+#include "screens/SpecBuilders.hpp"
+#include "sound/catalogues/KinoutingSounds.hpp"
+
+#include "episode/EpisodeStatics.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = KinoutingSounds;
+using namespace steps;
+using specs::screen;
+
+// The won screen's star row; nothing starts it, since the episode's levels store no ratings to average.
+ClipScript wonStars() {
+    auto shown = [](ScriptedClip& c, double rating) {
+        if (rating != 0 && c.statics().star != rating) return;
+        c.statics().starFlag = true;
+        c.stop();
+    };
+    return {"star_appe4_01_687",
+            {{1,
+              [](ScriptedClip& c) {
+                  c.stop();
+                  for (int id : {S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3})
+                      c.stopSound(id);
+              }},
+             {2, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR1); }},
+             {7, [shown](ScriptedClip& c) { shown(c, 1); }},
+             {8, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR2); }},
+             {12, [shown](ScriptedClip& c) { shown(c, 2); }},
+             {13, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR3); }},
+             {18, [shown](ScriptedClip& c) { shown(c, 0); }}}};
+}
+
+std::vector<ClipScript> wonScene() {
+    return {{"Mc_Babystanding_You_Win_681",
+             {{1, [](ScriptedClip& c) { c.stop(); }},
+              {3,
+               [](ScriptedClip& c) {
+                   c.stopSound(S::SOUND_MLAUGH);
+                   c.stopSound(S::SOUND_LAUGH);
+               }}}},
+            {"rufo_sit_You_Win_682",
+             {{1,
+               [](ScriptedClip& c) {
+                   c.stop();
+                   c.mouseChildren = false;
+               }}}},
+            // The first throw is silent; every later one has its sound.
+            {"rufo_throw_Planecopy_683",
+             {{1, [](ScriptedClip& c) { c.stop(); }},
+              {5,
+               [](ScriptedClip& c) {
+                   EpisodeScreen* screen = c.screen(2);
+                   if (screen && screen->var("flag1")) c.playSound(S::SOUND_PLANE1);
+               }},
+              {40, [](ScriptedClip& c) {
+                   c.stop();
+                   if (EpisodeScreen* screen = c.screen(2)) screen->call("planeGone");
+               }}}}};
+}
+
+// The brother's tantrum on the lost screen: one return to "fr_loop", then the screen's angerShown.
+ClipScript angryClip() {
+    return {"rufo_Angry_n_thumpingcopy_664",
+            {{7, [](ScriptedClip& c) { c.playSound(S::SOUND_MSCREAM); }},
+             {20,
+              [](ScriptedClip& c) {
+                  EpisodeScreen* screen = c.screen(2);
+                  if (!screen) return;
+                  int& passes = ++screen->var("cnt1");
+                  if (passes == 2)
+                      passes = 0;
+                  else
+                      c.gotoAndPlay("fr_loop");
+              }},
+             {27, [](ScriptedClip& c) {
+                  c.stop();
+                  if (EpisodeScreen* screen = c.screen(2)) screen->call("angerShown");
+              }}}};
+}
+
+EpisodeScreens build() {
+    EpisodeScreens e;
+    e.id = EpisodeId::Kinouting;
+    e.hasLinkSwitch = true;
+    e.click = S::SOUND_SELECTION;
+    e.mouseOver = S::SOUND_MOUSEOVER;
+
+    e.welcome = specs::settingsWelcome(true, false);
+
+    e.tutorial = specs::card(TapOn::Click, specs::levelCards(4));
+    e.instruction = screen(TapOn::Click);
+    e.instruction.taps = {{"BtnBack", specs::backTo(DocCall::CreateWelcome)}};
+    e.credits = specs::creditsPage(TapOn::Click, DocCall::CreateWelcome, open({LinkCall::SiteURL}));
+    e.setting = specs::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
+                                       {"BtnRate", {open({LinkCall::StorePage, "NVBeachDay"}), click()}}},
+                                      {"BtnFacebook"});
+    e.pause = specs::pauseWithSwitches(false, true, specs::homeFromPause());
+
+    // After each throw the children laugh for 60 frames, then the next plane goes.
+    e.youWin = screen(TapOn::Click);
+    e.youWin.listen.counter.gate = "flag";
+    e.youWin.listen.counter.cues = {
+        {60,
+         {setVar("cnt", 0), setVar("flag", 0), stop(S::SOUND_LAUGH), toFrame("nuvi", 1), toFrame("rufo", 1),
+          playFrom("rufo.innerRufo", 2)}}};
+    e.youWin.init =
+        join({{arm(), updateScore(), currentLevel1()}, hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
+    e.youWin.total = Total::ScoreArr;
+    e.youWin.vars = {{"flag", 0}, {"flag1", 0}};
+    e.youWin.callbacks = {{"planeGone",
+                           {setVar("flag1", 1), toFrame("rufo", 2), toFrame("nuvi", 2), play(S::SOUND_MLAUGH),
+                            play(S::SOUND_LAUGH), setVar("flag", 1)}}};
+    e.youWin.taps = {
+        {"BtnPlayAgain", {set(Flag::StarFlag, false), doc(DocCall::CreateWelcome), click(), removeSelf()}}};
+    e.youWin.remove =
+        join({{setVar("flag", 0)},
+              stop({S::SOUND_LAUGH, S::SOUND_MLAUGH, S::SOUND_PLANE1, S::SOUND_STAR1, S::SOUND_STAR2}),
+              {toFrame("nuvi", 1), toFrame("rufo", 2), disarm()}});
+
+    // The brother thumps 25 frames in and again 95 frames after each tantrum.
+    e.youLose = screen(TapOn::Click);
+    e.youLose.listen.counter.cues = {{25, {toFrame("rufo", 2)}}};
+    e.youLose.init = join({{arm(), showPointer(), updateScore(), currentLevel1()},
+                           hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
+    e.youLose.total = Total::ScoreArr;
+    e.youLose.vars = {{"cnt1", 0}};
+    e.youLose.callbacks = {{"angerShown", {toFrame("rufo", 1), toFrame("nuvi", 2), setVar("cnt", -70)}}};
+    e.youLose.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}};
+    e.youLose.remove = {toFrame("rufo", 1), stop(S::SOUND_MLAUGH), stop(S::SOUND_MSCREAM), disarm()};
+
+    e.music = {.music = true, .onLevel = 80};
+    e.effects = {.music = false, .onLevel = 80};
+    e.logo = {
+        .symbol = "NVLogo_Kinouting", .stops = true, .onlyChild = "btnLogo", .target = {LinkCall::MainSite}};
+    e.links = {{.symbol = "moregames_1_674", .target = {LinkCall::GameLink, "NVGardenDay"}}};
+    e.clips = wonScene();
+    e.clips.push_back(wonStars());
+    e.clips.push_back(angryClip());
+    return e;
+}
+
+} // namespace
+
+const EpisodeScreens& kinoutingScreens() {
+    static const EpisodeScreens row = build();
+    return row;
+}
+
+} // namespace cw

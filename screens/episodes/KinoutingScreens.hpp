@@ -1,0 +1,81 @@
+#pragma once
+// The screen classes of the siblings' day-out episode, thin over the shared screen kinds: each is its kind
+// with this episode's row.
+
+#include "screens/CreditScreen.hpp"
+#include "screens/InstructionScreen.hpp"
+#include "screens/LinkClip.hpp"
+#include "screens/LostScreen.hpp"
+#include "screens/PauseScreen.hpp"
+#include "screens/SettingScreen.hpp"
+#include "screens/SoundToggle.hpp"
+#include "screens/TutorialCard.hpp"
+#include "screens/WelcomeScreen.hpp"
+#include "screens/WonScreen.hpp"
+
+#include "runtime/library/Symbol.hpp"
+
+namespace cw {
+
+struct EpisodeScreens;
+
+// The row of this episode's screens (KinoutingScreenData.cpp).
+const EpisodeScreens& kinoutingScreens();
+void registerKinoutingScreens(EpisodeStatics& statics, const rt::LibraryPtr& library);
+
+class Welcome_Kinouting final : public WelcomeScreen {
+public:
+    explicit Welcome_Kinouting(EpisodeStatics& s) : WelcomeScreen(kinoutingScreens(), s) {}
+};
+
+class Tutorial_Kinouting final : public TutorialCard {
+public:
+    explicit Tutorial_Kinouting(EpisodeStatics& s) : TutorialCard(kinoutingScreens(), s) {}
+};
+
+class Instruction_Kinouting final : public InstructionScreen {
+public:
+    explicit Instruction_Kinouting(EpisodeStatics& s) : InstructionScreen(kinoutingScreens(), s) {}
+};
+
+class CreditScreen_Kinouting final : public CreditScreen {
+public:
+    explicit CreditScreen_Kinouting(EpisodeStatics& s) : CreditScreen(kinoutingScreens(), s) {}
+};
+
+class SettingScreen_Kinouting final : public SettingScreen {
+public:
+    explicit SettingScreen_Kinouting(EpisodeStatics& s) : SettingScreen(kinoutingScreens(), s) {}
+};
+
+class PauseScreen_Kinouting final : public PauseScreen {
+public:
+    explicit PauseScreen_Kinouting(EpisodeStatics& s) : PauseScreen(kinoutingScreens(), s) {}
+};
+
+class YouWin_Kinouting final : public WonScreen {
+public:
+    explicit YouWin_Kinouting(EpisodeStatics& s) : WonScreen(kinoutingScreens(), s) {}
+};
+
+class YouLose_Kinouting final : public LostScreen {
+public:
+    explicit YouLose_Kinouting(EpisodeStatics& s) : LostScreen(kinoutingScreens(), s) {}
+};
+
+class SoundSymbol_Kinouting final : public SoundToggle {
+public:
+    explicit SoundSymbol_Kinouting(EpisodeStatics& s) : SoundToggle(kinoutingScreens().music, s) {}
+};
+
+class SoundSymbol1_Kinouting final : public SoundToggle {
+public:
+    explicit SoundSymbol1_Kinouting(EpisodeStatics& s) : SoundToggle(kinoutingScreens().effects, s) {}
+};
+
+class NVLogo_Kinouting final : public LinkClip {
+public:
+    explicit NVLogo_Kinouting(EpisodeStatics& s) : LinkClip(kinoutingScreens().logo, &s) {}
+};
+
+} // namespace cw

@@ -1,0 +1,142 @@
+// The nursery-school episode's screens: five level cards; the won screen stores the run's total in the
+// static finalScore; the lost screen plays the blocks scene that the document class starts.
+
+#include "screens/episodes/PlaynookScreens.hpp"
+
+#include "screens/EpisodeScreens.hpp"
+#include "screens/ScriptedClip.hpp"
+#include "screens/SpecBuilders.hpp"
+#include "sound/catalogues/PlaynookSounds.hpp"
+
+#include "episode/EpisodeStatics.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = PlaynookSounds;
+using namespace steps;
+using specs::screen;
+
+// The won screen's star row, read as a smiley rating: one star for 3, two for 2, three otherwise.
+ClipScript wonStars() {
+    return {"star_appe4_01_1176",
+            {{1,
+              [](ScriptedClip& c) {
+                  c.stop();
+                  for (int id : {S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3})
+                      c.stopSound(id);
+              }},
+             {2, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR1); }},
+             {7,
+              [](ScriptedClip& c) {
+                  if (c.statics().star != 3) return;
+                  c.stop();
+                  c.stopSound(S::SOUND_STAR1);
+              }},
+             {8, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR2); }},
+             {12,
+              [](ScriptedClip& c) {
+                  if (c.statics().star == 2) c.stop();
+              }},
+             {13, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR3); }},
+             {18, [](ScriptedClip& c) { c.stop(); }}}};
+}
+
+// The lost screen's scene: the heroine plays with her blocks, the brother knocks them down, she sobs.
+// The heroine's block clip is also a pose of level 3; there it only stops.
+std::vector<ClipScript> lostScene() {
+    return {{"Mc_Babystanding3_4Llose_1143",
+             {{1,
+               [](ScriptedClip& c) {
+                   c.stop();
+                   c.stopSound(S::SOUND_SOB);
+               }}}},
+            {"bodyBaby3_4normalLcopy4_1144",
+             {{1, [](ScriptedClip& c) { c.stop(); }},
+              {32,
+               [](ScriptedClip& c) {
+                   c.stop();
+                   if (auto* screen = c.screenAs<YouLose_Playnook>(2))
+                       screen->mc("animrufo").gotoAndStop("dropblocks");
+               }}}},
+            {"rufo_lose_1147",
+             {{1,
+               [](ScriptedClip& c) {
+                   c.stop();
+                   for (int id : {S::SOUND_MTENSE, S::SOUND_MSOB, S::SOUND_MCRY, S::SOUND_MLAUGH})
+                       c.stopSound(id);
+               }}}},
+            {"rufofdffdcopy_1150", {{41, [](ScriptedClip& c) {
+                                         c.stop();
+                                         auto* screen = c.screenAs<YouLose_Playnook>(2);
+                                         if (!screen) return;
+                                         c.playSound(S::SOUND_SOB);
+                                         screen->mc("animbaby").gotoAndStop("sobbing");
+                                         screen->child("removeMc").visible = true;
+                                         screen->mc("animrufo").nextFrame();
+                                     }}}}};
+}
+
+EpisodeScreens build() {
+    EpisodeScreens e;
+    e.id = EpisodeId::Playnook;
+    e.hasLinkSwitch = true;
+    e.click = S::SOUND_CLICK;
+
+    e.welcome = specs::settingsWelcome(true, true);
+
+    e.tutorial = specs::card(TapOn::Click, specs::levelCards(5));
+    e.instruction = screen(TapOn::Click);
+    e.instruction.taps = {{"BtnBack", specs::backTo(DocCall::CreateWelcome)}};
+    e.credits = specs::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::CompanySite}));
+    // Its placed rate button is `btnStar`; it opens the stand-alone edition's store page, as BtnRate would.
+    const Steps rate{open({LinkCall::StorePage, "NVSchoolDay"}), click()};
+    e.setting = specs::settingsScreen(
+        {{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}}, {"BtnRate", rate}, {"btnStar", rate}},
+        {"BtnFacebook", "btnStar"});
+    e.pause = specs::pauseWithSwitches(false, true, specs::homeFromPause());
+
+    // The rating: the five level smileys' mean to the nearest whole rating, shown by the star row.
+    e.youWin = screen(TapOn::Press);
+    e.youWin.listen.handBack.on = true;
+    e.youWin.init = join({{arm(), showPointer(), updateScore(), updateStar(), currentLevel1()},
+                          hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
+    e.youWin.total = Total::Levels5;
+    e.youWin.rating = {RatingRule::SmileyNearest5, "mySmiley", RatingShow::PlayFrom2};
+    e.youWin.taps = {
+        {"BtnPlayAgain", {removeSelf(), set(Flag::StarFlag, false), doc(DocCall::CreateWelcome), click()}},
+        {"BtnMoreGame", {click()}}};
+    e.youWin.remove = join({stop({S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3}), {disarm()}});
+
+    e.youLose = screen(TapOn::Click);
+    e.youLose.listen.handBack.on = true;
+    e.youLose.init = join({{arm(), showPointer(), updateScore(), currentLevel1(), hide("removeMc")},
+                           hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
+    e.youLose.total = Total::Levels5;
+    e.youLose.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()},
+                      {"BtnReplay", {doc(DocCall::StartLevel), click(), removeSelf()}},
+                      {"BtnMoreGame", {click()}}};
+
+    e.exit = specs::exitQuestion(S::SOUND_CLICK, true);
+
+    e.music = {.music = true, .onLevel = 80};
+    e.effects = {.music = false, .onLevel = 80};
+    e.logo = specs::familyLogo("NVLogo_Playnook");
+    e.links = {{.symbol = "fbbutton_77", .armFrame = 2, .stops = true, .target = {LinkCall::FBURL}},
+               {.symbol = "moregames_1copy_1163", .target = {LinkCall::GameLink, "NVGardenDay"}},
+               {.symbol = "moregames_2copy_1160", .target = {LinkCall::GameLink, "NVBeachDay"}},
+               {.symbol = "krglogo_70", .armFrame = 2, .stops = true, .target = {LinkCall::MainSite}}};
+    e.clips = lostScene();
+    e.clips.push_back(wonStars());
+    return e;
+}
+
+} // namespace
+
+const EpisodeScreens& playnookScreens() {
+    static const EpisodeScreens row = build();
+    return row;
+}
+
+} // namespace cw

@@ -1,0 +1,137 @@
+// The won and lost screens: the episode rating from the level ratings, the run's total, and the
+// behaviours that hang on them (the star row that opens Play Again, the smiley by rating), with the
+// rulings on the faults: the third infant-care episode rounds its average to the nearest rating, and
+// the party's lost screen works without its score field.
+
+#include "ScreenFixture.hpp"
+
+#include "runtime/TextField.hpp"
+#include "screens/EndScore.hpp"
+
+namespace cwtest {
+namespace {
+
+struct RatingCase {
+    cw::RatingRule rule;
+    std::vector<int> ratings; // star1 .. star4, or the level smileys summed into starCount
+    double rating;
+};
+
+const RatingCase RATINGS[] = {
+    {cw::RatingRule::MeanStarsUp, {3, 3, 3, 2}, 3},
+    {cw::RatingRule::MeanStarsUp, {2, 2, 2, 1}, 2},
+    {cw::RatingRule::MeanStarsUp, {1, 1, 1, 2}, 2},
+    {cw::RatingRule::SmileyUp4, {1, 1, 1, 2}, 2},
+    {cw::RatingRule::SmileyUp4, {1, 1, 1, 1}, 1},
+    {cw::RatingRule::SmileyUp4, {3, 3, 3, 3}, 3},
+    // Five smileys: the average to the nearest whole rating (2.4 is two stars' rating, not three's).
+    {cw::RatingRule::SmileyNearest5, {3, 3, 2, 2, 2}, 2},
+    {cw::RatingRule::SmileyNearest5, {2, 2, 2, 2, 2}, 2},
+    {cw::RatingRule::SmileyNearest5, {2, 2, 2, 1, 1}, 2},
+    {cw::RatingRule::SmileyNearest5, {3, 3, 3, 2, 2}, 3},
+    {cw::RatingRule::SmileyNearest5, {3, 3, 3, 3, 3}, 3},
+    {cw::RatingRule::SmileyNearest5, {1, 1, 1, 1, 2}, 1},
+};
+
+TEST(EndScore, RatingsFromTheLevelRatings) {
+    cw::EpisodeSettings row;
+    for (const RatingCase& c : RATINGS) {
+        cw::EpisodeStatics s(row);
+        for (std::size_t i = 0; i < c.ratings.size(); ++i) {
+            if (i + 1 < s.levelStar.size()) s.levelStar[i + 1] = c.ratings[i];
+            s.starCount += c.ratings[i];
+        }
+        EXPECT_DOUBLE_EQ(cw::runRating(s, c.rule), c.rating) << "starCount " << s.starCount;
+    }
+    EXPECT_EQ(cw::nearestSmiley(1.5), 1); // a half goes to the better rating
+    EXPECT_EQ(cw::nearestSmiley(2.5), 2);
+}
+
+TEST(EndScore, TotalsDropTheFraction) {
+    cw::EpisodeSettings row;
+    cw::EpisodeStatics s(row);
+    s.totalScore = {0, 100.5, 200.25, 300, 0.5, 1000};
+    EXPECT_EQ(cw::runTotal(s, cw::Total::Levels4), 601);
+    EXPECT_EQ(cw::runTotal(s, cw::Total::Levels5), 1601);
+    s.scoreArr = {{}, {100, 20, 120.9}, {200, 0, 200}, {0, 0, 0}, {50, 5, 55}};
+    EXPECT_EQ(cw::runTotal(s, cw::Total::ScoreArr), 375);
+}
+
+// The run's rating on CradleweeBaby2's won screen: level smileys 3, 3, 2, 2, 2 (2.4) show two stars.
+TEST_F(ScreenFixture, TheThirdInfantCareWonScreenShowsTheNearestRating) {
+    start(cw::EpisodeId::CradleweeBaby2);
+    statics().starCount = 12;
+    statics().totalScore = {0, 100, 200, 300, 400, 500};
+    doc().createYouWin();
+    ASSERT_TRUE(doc().youWin);
+    EXPECT_DOUBLE_EQ(statics().star, 2);
+    EXPECT_EQ(doc().youWin->tf("finalScore").text, "1500");
+    EXPECT_EQ(statics().finalScore, 1500);
+    ticks(20);
+    EXPECT_EQ(doc().youWin->mc("mySmiley").currentFrame(), 12); // the two-star stop
+    EXPECT_TRUE(statics().clickLevelup);
+}
+
+// Cookaroo's Play Again waits for the star row: ratings 3, 3, 3, 2 give three stars, shown by frame 17.
+TEST_F(ScreenFixture, PlayAgainWaitsForTheStars) {
+    start(cw::EpisodeId::Cookaroo);
+    statics().levelStar = {0, 3, 3, 3, 2};
+    doc().createYouWin();
+    auto& playAgain = doc().youWin->child("BtnPlayAgain");
+    tap(playAgain);
+    ASSERT_TRUE(doc().youWin);
+    ticks(17);
+    EXPECT_TRUE(statics().starFlag);
+    tap(playAgain);
+    EXPECT_FALSE(doc().youWin);
+    EXPECT_TRUE(doc().welcome);
+    EXPECT_FALSE(statics().starFlag);
+}
+
+// The smiley episodes: the rating picks the won face, the lost screen shows the lost face.
+TEST_F(ScreenFixture, SmileysByRating) {
+    start(cw::EpisodeId::Kinfold);
+    statics().starCount = 5; // 1, 1, 1, 2
+    doc().createYouWin();
+    EXPECT_EQ(doc().youWin->mc("mySmiley").currentFrame(), 2);
+    host->unload();
+    start(cw::EpisodeId::Kinmuddle);
+    doc().createYouLose();
+    EXPECT_EQ(doc().youLose->mc("mySmiley").currentFrame(), 4);
+}
+
+// Festoria's lost screen without its score field: no report, the rest of init runs and the music plays.
+TEST_F(ScreenFixture, TheLostScreenWorksWithoutItsScoreField) {
+    start(cw::EpisodeId::Festoria);
+    statics().currentLevel = 3;
+    auto screen = make("Festoria_YouLose");
+    screen->removeChild(screen->find("finalScore"));
+    doc().youLose = std::dynamic_pointer_cast<cw::Screen>(screen);
+    ASSERT_TRUE(doc().youLose);
+    doc().youLose->init();
+    EXPECT_EQ(statics().currentLevel, 1);
+    EXPECT_FALSE(doc().youLose->child("BtnMoreGame").visible); // hidden while outgoing links are off
+    doc().createYouLose();                                     // the document reuses the held screen
+    EXPECT_TRUE(sound().musicPlaying(doc().settings().musicLost));
+    EXPECT_EQ(doc().youLose->find("finalScore"), nullptr);
+}
+
+// The won screens hand back to the menu on the 60th frame after they appear; the lost screen of
+// Kinouting stays.
+TEST_F(ScreenFixture, HandBackOnTheSixtiethFrame) {
+    start(cw::EpisodeId::Cradlewee1);
+    doc().createYouWin();
+    ticks(59);
+    EXPECT_EQ(host->backPresses, 0);
+    ticks(1);
+    EXPECT_EQ(host->backPresses, 1);
+    EXPECT_FALSE(host->episode);
+    start(cw::EpisodeId::Kinouting);
+    doc().createYouLose();
+    ticks(200);
+    EXPECT_EQ(host->backPresses, 1);
+    EXPECT_TRUE(doc().youLose);
+}
+
+} // namespace
+} // namespace cwtest

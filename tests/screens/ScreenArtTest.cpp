@@ -1,0 +1,152 @@
+// The stand-in art and the screens' rows agree: every screen the episode's document creates has a row
+// and a library symbol, every child path and label that a row's steps use exists there, and every
+// screen of every episode can be built, armed, run through its timed cues and clips, and disarmed
+// without a single report of a missing name.
+
+#include "ScreenFixture.hpp"
+
+#include "runtime/ClassSpace.hpp"
+#include "runtime/Stage.hpp"
+#include "runtime/library/LibraryLoader.hpp"
+#include "screens/EpisodeScreens.hpp"
+#include "screens/ScreenRegistry.hpp"
+
+#include <set>
+
+namespace cwtest {
+namespace {
+
+const cw::ScreenSpec* specOf(const cw::EpisodeScreens& e, cw::ScreenKind kind) {
+    switch (kind) {
+    case cw::ScreenKind::Welcome:
+        return &e.welcome;
+    case cw::ScreenKind::Tutorial:
+        return &e.tutorial;
+    case cw::ScreenKind::Instruction:
+        return &e.instruction;
+    case cw::ScreenKind::Setting:
+        return &e.setting;
+    case cw::ScreenKind::Credits:
+        return &e.credits;
+    case cw::ScreenKind::YouWin:
+        return &e.youWin;
+    case cw::ScreenKind::YouLose:
+        return &e.youLose;
+    case cw::ScreenKind::Pause:
+        return &e.pause;
+    case cw::ScreenKind::Exit:
+        return &e.exit;
+    case cw::ScreenKind::Container:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool usesChild(cw::Op op) {
+    using cw::Op;
+    return op == Op::ToFrame || op == Op::PlayFrom || op == Op::NextFrame || op == Op::Hide ||
+           op == Op::Show || op == Op::HideWithoutLinks || op == Op::FrameFromFlag;
+}
+
+// Every step list of a row.
+std::vector<const cw::Steps*> stepLists(const cw::ScreenSpec& s) {
+    std::vector<const cw::Steps*> lists{&s.init, &s.remove};
+    for (const auto& [name, list] : s.taps)
+        lists.push_back(&list);
+    for (const auto& [frame, list] : s.frames)
+        lists.push_back(&list);
+    for (const auto& [name, list] : s.callbacks)
+        lists.push_back(&list);
+    for (const auto& cue : s.listen.counter.cues)
+        lists.push_back(&cue.steps);
+    return lists;
+}
+
+// The symbol of the child at a dotted path of `symbol` (any frame), or null.
+const rt::Symbol* symbolAt(const rt::Library& lib, const rt::Symbol* symbol, const std::string& path) {
+    std::size_t from = 0;
+    while (symbol && from <= path.size()) {
+        const std::size_t dot = path.find('.', from);
+        const std::string step = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+        const rt::Symbol* next = nullptr;
+        for (const auto& p : symbol->placements)
+            if (p.name == step && !p.symbol.empty()) next = lib.symbol(p.symbol);
+        symbol = next;
+        if (dot == std::string::npos) break;
+        from = dot + 1;
+    }
+    return symbol;
+}
+
+class Art : public ScreenFixture, public ::testing::WithParamInterface<cw::EpisodeId> {};
+
+TEST_P(Art, EveryNameTheRowsUseIsInTheLibrary) {
+    cw::EpisodeDocument& d = start(GetParam(), false);
+    const cw::EpisodeScreens& rows = cw::screensOf(GetParam());
+    rt::LibraryPtr lib = rt::ClassSpace::shared().libraryOf(d.settings().name);
+    ASSERT_TRUE(lib);
+    for (cw::ScreenKind kind :
+         {cw::ScreenKind::Welcome, cw::ScreenKind::Tutorial, cw::ScreenKind::Instruction,
+          cw::ScreenKind::Setting, cw::ScreenKind::Credits, cw::ScreenKind::YouWin, cw::ScreenKind::YouLose,
+          cw::ScreenKind::Pause, cw::ScreenKind::Exit}) {
+        const cw::ScreenSpec& spec = *specOf(rows, kind);
+        SCOPED_TRACE(std::string(cw::screenKindName(kind)));
+        ASSERT_EQ(spec.present, d.settings().has(kind)); // the row and the document agree on the screens
+        if (!spec.present) continue;
+        const std::string& symbolName = d.settings().screenClass(kind);
+        const rt::Symbol* symbol = lib->symbol(symbolName);
+        ASSERT_TRUE(symbol) << symbolName;
+        std::vector<std::string> paths;
+        for (const cw::Steps* list : stepLists(spec))
+            for (const cw::Step& step : *list) {
+                if (!usesChild(step.op) || step.optional) continue;
+                paths.push_back(step.path);
+                if (step.label.empty()) continue;
+                const rt::Symbol* target = symbolAt(*lib, symbol, step.path);
+                ASSERT_TRUE(target) << step.path;
+                EXPECT_TRUE(target->labels.count(step.label)) << step.path << " lacks label " << step.label;
+            }
+        if (!spec.rating.clip.empty()) paths.push_back(spec.rating.clip);
+        if (!spec.listen.hand.empty()) paths.push_back(spec.listen.hand);
+        if (kind == cw::ScreenKind::YouWin || kind == cw::ScreenKind::YouLose) paths.push_back("finalScore");
+        if (kind == cw::ScreenKind::Exit)
+            paths.insert(paths.end(), {"blackPatch", "exitpopup.btnYes", "exitpopup.btnNo"});
+        for (const std::string& missing : rt::checkNames(*lib, symbolName, paths, {}))
+            ADD_FAILURE() << missing;
+        int frames = 1;
+        for (const auto& [level, frame] : spec.cardFrames)
+            frames = std::max(frames, frame);
+        EXPECT_GE(symbol->frames, frames);
+    }
+    for (const cw::LinkSpec& link : rows.links)
+        EXPECT_TRUE(lib->symbol(link.symbol)) << link.symbol;
+    for (const cw::ClipScript& clip : rows.clips)
+        EXPECT_TRUE(lib->symbol(clip.symbol)) << clip.symbol;
+    if (!rows.logo.symbol.empty())
+        for (const auto& missing : rt::checkNames(*lib, rows.logo.symbol, {"btnLogo"}, {}))
+            ADD_FAILURE() << missing;
+}
+
+// Each screen built on the stage on its own: init, 220 frames of cues and clips, remove.
+TEST_P(Art, EveryScreenRunsItsInitCuesAndRemoveWithoutAMissingName) {
+    cw::EpisodeDocument& d = start(GetParam(), false);
+    for (const auto& [kind, className] : d.settings().screenClasses) {
+        SCOPED_TRACE(className);
+        auto screen = std::dynamic_pointer_cast<cw::Screen>(make(className));
+        ASSERT_TRUE(screen);
+        rt::Stage::current().addChild(screen);
+        screen->init();
+        // The document starts these scenes as it shows the screens.
+        if (className == "YouLose_Playnook") screen->mc("animbaby.inbaby").gotoAndPlay(2);
+        if (className == "YouWin_Kinouting") screen->mc("rufo.innerRufo").gotoAndPlay(2);
+        ticks(220);
+        screen->remove();
+        rt::Stage::current().removeChild(screen.get());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NineEpisodes, Art, ::testing::ValuesIn(cw::ALL_EPISODES),
+                         [](const auto& info) { return std::string(cw::episodeName(info.param)); });
+
+} // namespace
+} // namespace cwtest
