@@ -133,5 +133,24 @@ TEST_F(ScreenFixture, HandBackOnTheSixtiethFrame) {
     EXPECT_TRUE(doc().youLose);
 }
 
+// The episode's own exit question answers only once its panel has dropped in (0.6 seconds).
+TEST_F(ScreenFixture, TheExitQuestionWaitsForItsPanel) {
+    start(cw::EpisodeId::Kinfold);
+    auto popup = std::dynamic_pointer_cast<cw::Screen>(make("ExitScreen_Kinfold"));
+    ASSERT_TRUE(popup);
+    doc().exitScreen = popup;
+    doc().addChild(popup);
+    popup->init();
+    ticks(8); // on the stage, still settling
+    ASSERT_GT(popup->child("exitpopup").y, 200);
+    tap(popup->child("exitpopup.btnNo"));
+    EXPECT_EQ(doc().exitScreen, popup);
+    ticks(8);
+    EXPECT_DOUBLE_EQ(popup->child("exitpopup").y, 265);
+    tap(popup->child("exitpopup.btnNo"));
+    EXPECT_FALSE(doc().exitScreen);
+    EXPECT_EQ(popup->parent(), nullptr);
+}
+
 } // namespace
 } // namespace cwtest
