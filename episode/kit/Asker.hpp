@@ -42,7 +42,9 @@ struct AskerSpec {
     MoodLadder jump{};    // the wrong-drop jump
     int bubbleDelay = -1; // frames from post to opening; -1: the level's; 0: at once
     TickRuns runs = TickRuns::WhileOpen;
-    bool costsBar = true;  // a wrong drop while its wish is open costs bar frames
+    bool costsBar = true;             // a wrong drop while its wish is open costs bar frames
+    bool costsOnlyOnJump = false;     // ... and only when its jump ladder names its pose (a stay counts)
+    bool restartsOnWrongDrop = false; // a wrong drop restarts its count even while its wish is not open
     std::string copy{};    // its own carried copy ("Dnuvi"): its tick and mood sounds stop while carried
     std::string cleanup{}; // the Part's name of its loop-sound clean-up ("stopNuviLoopSounds")
     std::vector<LoopGuard> loopGuards{};

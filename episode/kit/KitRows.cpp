@@ -82,6 +82,7 @@ KitSettings playnook() {
     k.popup.clickSound = S::SOUND_CLICK;
     k.popup.nextStopsFirst = S::SOUND_LEVELUP;
     k.popup.replayMark = &EpisodeStatics::isReplayCalled;
+    k.popup.leavingClicks = false; // Replay's and Home's click is a cue, silent once the popup is up
     k.pause.disabledWhileCarrying = true;
     k.pause.resetEachFrame = true;
     k.penalty = Penalty::EachOpenAsker;

@@ -44,10 +44,11 @@ struct LevelConstants {
     std::optional<double> parkX{};
     bool hidesMouse = false; // hideMouse hides the system cursor
     bool picksNeedCanPick = true;
-    std::vector<std::string> pickables{};            // names the pick switch hands to attachDragObject
-    std::vector<std::string> noReturn{};             // copies that a missed drop leaves on the pointer
-    std::vector<std::string> steppingHomes{};        // homes that step one frame on instead of hiding
-    std::map<std::string, rt::Point> returnPoints{}; // fixed return points of homes, in the level's space
+    std::vector<std::string> pickables{};              // names the pick switch hands to attachDragObject
+    std::vector<std::string> noReturn{};               // copies that a missed drop leaves on the pointer
+    std::vector<std::string> steppingHomes{};          // homes that step one frame on instead of hiding
+    std::map<std::string, rt::Point> returnPoints{};   // fixed return points of homes, in the level's space
+    std::map<std::string, std::string> returnPlaces{}; // copies that fly back to another instance's place
 
     // Set-up lists.
     std::vector<std::string> blanked{}; // sent to "blank", no pointer input (arr, objectArray)

@@ -263,10 +263,13 @@ void LevelKit::setTweenValue() {
     copy->stopDrag();
     auto* space = copy->parent() ? static_cast<rt::DisplayObject*>(copy->parent()) : &level_;
     const rt::Point from = space->globalToLocal(pointer());
-    rt::Point home{targetObject->x, targetObject->y};
+    rt::DisplayObject* place = targetObject.get();
+    if (auto it = constants_.returnPlaces.find(copy->name); it != constants_.returnPlaces.end())
+        if (auto* other = level_.find(it->second)) place = other;
+    rt::Point home{place->x, place->y};
     if (auto it = constants_.returnPoints.find(targetObject->name); it != constants_.returnPoints.end()) {
         home = space->globalToLocal(level_.localToGlobal(it->second));
-    } else if (auto* homeParent = targetObject->parent()) {
+    } else if (auto* homeParent = place->parent()) {
         home = space->globalToLocal(homeParent->localToGlobal(home));
     }
     t1->object = copy;
@@ -284,7 +287,10 @@ void LevelKit::setTweenValue() {
 void LevelKit::penaltyAndJumps() {
     int open = 0;
     for (auto& a : askers_)
-        if (a.open() && a.spec.costsBar) ++open;
+        if (a.open() && a.spec.costsBar &&
+            (!a.spec.costsOnlyOnJump ||
+             (a.current && a.spec.jump.ruleFor(a.current->currentLabel(), {a.called(), a.hold}))))
+            ++open;
     switch (settings_.penalty) {
     case Penalty::OnceIfAnyOpen:
         if (open > 0) moveBar(-settings_.penaltyFrames);
@@ -296,6 +302,7 @@ void LevelKit::penaltyAndJumps() {
         break;
     }
     for (auto& a : askers_) {
+        if (a.spec.restartsOnWrongDrop) a.waitingTime = 0;
         if (!a.open()) continue;
         ladderStep(a, a.spec.jump);
         a.waitingTime = 0;
