@@ -184,7 +184,7 @@ protected:
     void parkHand(double x, bool stopFollowing);
     void raiseToTop(rt::DisplayObject& object);
     void stopInput(); // the level stops taking pointer input
-    void penaltyAndJumps();
+    virtual void penaltyAndJumps(); // a wrong drop's bar cost and mood jumps; a level may price it itself
     void ladderStep(Asker& asker, const MoodLadder& ladder);
     void runLoopGuards(Asker& asker);
     void passLevel();                         // the form's pass code through gameOver
