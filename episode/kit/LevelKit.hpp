@@ -183,7 +183,7 @@ protected:
     void showScoreTexts();
     void parkHand(double x, bool stopFollowing);
     void raiseToTop(rt::DisplayObject& object);
-    void stopInput(); // the level stops taking pointer input
+    void stopInput();               // the level stops taking pointer input
     virtual void penaltyAndJumps(); // a wrong drop's bar cost and mood jumps; a level may price it itself
     void ladderStep(Asker& asker, const MoodLadder& ladder);
     void runLoopGuards(Asker& asker);
