@@ -21,11 +21,13 @@ void PrintTo(const StartCase& c, std::ostream* os) {
 }
 
 // From the episodes' start-up tables: which Main asks the host for setOutGoingLinks, which welcome sets
-// its volumes (40 or 60 for music, 100 for effects) and which leaves the new controller at 60 and 60.
+// its volumes (40 or 60 for music, 100 for effects) and which leaves the new controller at 60 and 60. In
+// Cradlewee, Kinfold and Kinmuddle the welcome's own toggles then apply their on-levels as they are built
+// (music 40, 50, 40; effects 100), or 0 for a muted kind.
 const StartCase startCases[] = {
-    {"Cookaroo", 2, 60, 100, 0, true},       {"Cradlewee", 1, 60, 60, 60, true},
-    {"Cradlewee1", 0, 40, 100, 0, false},    {"Kinfold", 0, 60, 60, 60, false},
-    {"Kinmuddle", 2, 60, 60, 60, true},      {"Kinouting", 2, 60, 60, 0, true},
+    {"Cookaroo", 2, 60, 100, 0, true},       {"Cradlewee", 1, 40, 100, 0, true},
+    {"Cradlewee1", 0, 40, 100, 0, false},    {"Kinfold", 0, 50, 100, 0, false},
+    {"Kinmuddle", 2, 40, 100, 0, true},      {"Kinouting", 2, 60, 60, 0, true},
     {"CradleweeBaby2", 2, 60, 60, 60, true}, {"Playnook", 1, 40, 100, 0, true},
     {"Festoria", 1, 40, 100, 0, true},
 };
