@@ -346,7 +346,10 @@ void LevelKit::runDrops() {
     for (const auto& rule : drops_) {
         if (!carries(rule.copy)) continue;
         const Asker* a = findAsker(rule.asker);
-        if (!a || !wants(*a, rule.wish) || !dropLands(rule)) continue;
+        if (!a) continue;
+        const bool wanted =
+            rule.atOpenBubble ? wants(*a, rule.wish) : a->nextAction == rule.wish && !a->servedAlready();
+        if (!wanted || (rule.when && !rule.when()) || !dropLands(rule)) continue;
         if (rule.disablesTarget)
             if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
                 target->mouseEnabled = false;

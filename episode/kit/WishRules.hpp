@@ -25,6 +25,9 @@ struct DropRule {
     std::function<void()> served{}; // the reaction, after the wish is served
     bool last = false;              // the level's last wish: the clock can no longer lose the level
     bool disablesTarget = true;     // the target stops taking pointer input
+    bool atOpenBubble = true;       // false: the wish alone counts, whatever its bubble shows (a carried
+                                    // character whose bubble closed when it was lifted)
+    std::function<bool()> when{};   // a further test of the level (the copy's frame, the clip in use)
 };
 
 struct TapRule {

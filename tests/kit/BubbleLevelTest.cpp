@@ -259,5 +259,26 @@ TEST_F(BubbleLevel, ServedWishIsServedOnce) {
     EXPECT_EQ(lvl().barFrame(), 9);
 }
 
+// A drop row may take the wish alone, whatever its bubble shows, under a further test of the level.
+class EarlyDropRow : public BubbleLevel, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EarlyDropRow, ServesWithTheBubbleClosedOnlyWhenItsOwnTestHolds) {
+    const bool allowed = GetParam();
+    int served = 0;
+    cw::DropRule early{"Dbottle", "H", "milk", "hitBaby", [&served] { ++served; }};
+    early.atOpenBubble = false;
+    early.when = [allowed] { return allowed; };
+    lvl().addDrop(early);
+    ticks(11); // posted in frame 10; its bubble is still closed
+    ASSERT_NE(clipOf("bubbleH").currentLabel(), "canAct");
+    tapTarget("bottle");
+    tap("hitBaby");
+    EXPECT_EQ(served, allowed ? 1 : 0);
+    EXPECT_EQ(lvl().gameScore, allowed ? 100 : 0);
+    EXPECT_EQ(lvl().returning(), !allowed) << "a row that does not serve leaves a wrong drop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, EarlyDropRow, ::testing::Bool());
+
 } // namespace
 } // namespace kittest
