@@ -20,6 +20,7 @@ const char* usage() {
            "  (no options)           the game in a window; headless autoplay where no display exists\n"
            "  --headless             no window: virtual clock, as fast as possible\n"
            "  --autoplay [EPISODE|all]  play with the automatic player\n"
+           "  --level N              with --autoplay EPISODE: play level N only\n"
            "  --script FILE          run a test script (headless); exit 0, 1 (failed expect), 2 (script "
            "error)\n"
            "  --shots DIR            save a PNG each time the main screen changes\n"
@@ -32,7 +33,8 @@ const char* usage() {
            "  --analytics-url URL    send screen views to this collect address\n"
            "  --analytics-id ID      the analytics property id\n"
            "  --library FILE --root SYMBOL  run a library symbol instead of the host (tests)\n"
-           "  --classes FILE         with --library: a module of behaviour classes for its symbols\n";
+           "  --classes FILE         with --library: a module of behaviour classes for its symbols\n"
+           "  --stand-in-levels      episodes build stand-in levels that end on a tap (flow tests)\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -56,7 +58,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return !v.empty();
         };
     };
-    std::optional<std::uint64_t> monkey;
+    std::optional<std::uint64_t> monkey, level;
     const std::map<std::string, std::function<bool(const std::string&)>> valued = {
         {"--script", text(o.script)},
         {"--shots", text(o.shotsDir)},
@@ -64,6 +66,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         {"--seed", count(o.seed)},
         {"--frames", count(o.frames)},
         {"--monkey", count(monkey)},
+        {"--level", count(level)},
         {"--modules", text(o.modulesDir)},
         {"--assets", text(o.assetsDir)},
         {"--analytics-url", text(o.analyticsUrl)},
@@ -78,6 +81,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--stand-in-levels") {
+            o.standInLevels = true;
         } else if (a == "--autoplay") {
             // The episode is optional: the next word is it unless it is another option.
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
@@ -94,6 +99,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     if (monkey) {
         if (*monkey > 100000000) return fail("--monkey: at most 100000000 events");
         o.monkey = static_cast<int>(*monkey);
+    }
+    if (level) {
+        if (!o.autoplay || *o.autoplay == "all") return fail("--level needs --autoplay EPISODE");
+        if (*level < 1 || *level > 99) return fail("--level: a level number from 1");
+        o.level = static_cast<int>(*level);
     }
     if (o.library.empty() != o.root.empty()) return fail("--library and --root go together");
     if (!o.classes.empty() && o.library.empty()) return fail("--classes needs --library");

@@ -11,6 +11,7 @@ namespace app {
 struct Options {
     bool headless = false;
     std::optional<std::string> autoplay; // an episode name or "all"
+    std::optional<int> level;            // --level N: the automatic player plays that level only
     std::string script;                  // --script FILE
     std::string shotsDir;                // --shots DIR
     std::string windowShot;              // --window-shot FILE: the last presented frame, saved at the end
@@ -22,6 +23,7 @@ struct Options {
     std::string analyticsUrl, analyticsId;
     std::string library, root; // --library FILE --root SYMBOL instead of the host
     std::string classes;       // --classes FILE: behaviour classes for the library's symbols
+    bool standInLevels = false; // --stand-in-levels: episodes build stand-in levels (flow and screen tests)
     bool help = false;
 
     // Scripts and the monkey need the recording services, so they always run headless.

@@ -3,6 +3,7 @@
 #include "app/CatalogueSoundNames.hpp"
 #include "app/FrontEnds.hpp"
 #include "app/Options.hpp"
+#include "episode/LevelContainer.hpp"
 #include "platform/sdl/SdlServices.hpp"
 
 #include <exception>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     }
     app::Options options = parsed.options;
     app::installCatalogueSoundNames();
+    cw::LevelContainer::buildStandIns = options.standInLevels;
     if (options.help) {
         std::cout << app::usage();
         return 0;

@@ -1,6 +1,9 @@
 #include "episode/EpisodeModule.hpp"
 
 #include "episode/EpisodeSettings.hpp"
+#include "episode/LevelBase.hpp"
+#include "episode/StandIn.hpp"
+#include "episode/StandInArt.hpp"
 #include "episode/StandInScreen.hpp"
 
 #include "runtime/Diagnostics.hpp"
@@ -17,6 +20,29 @@ EpisodeModule::EpisodeModule(const EpisodeSettings& settings, EpisodeStatics& st
     if (!result.ok()) return;
     library_ = result.library;
     rt::ClassSpace::shared().registerLibrary(library_);
+    addStandInLevels();
+}
+
+namespace {
+
+// A stand-in on the plain level base: the flow needs no more of a level than LevelBase gives.
+class StandInLevelOfRow : public StandInLevel<LevelBase> {
+public:
+    StandInLevelOfRow(const EpisodeSettings& settings, EpisodeStatics& statics)
+        : StandInLevel<LevelBase>(settings, statics) {}
+};
+
+} // namespace
+
+void EpisodeModule::addStandInLevels() {
+    rt::LibraryPtr art = standInLevelArt(settings_);
+    for (const LevelEntry& entry : settings_.levels) {
+        const EpisodeSettings& settings = settings_;
+        EpisodeStatics& statics = statics_;
+        rt::ClassSpace::shared().registerClass(
+            standInClassName(entry.className),
+            [&settings, &statics] { return std::make_shared<StandInLevelOfRow>(settings, statics); }, art);
+    }
 }
 
 void EpisodeModule::addStandInScreens() {

@@ -38,6 +38,10 @@ public:
     void addStandInScreens();
 
 private:
+    // Beside every level class, a stand-in under standInClassName(level class), for the flow and screen
+    // tests (LevelContainer::buildStandIns).
+    void addStandInLevels();
+
     const EpisodeSettings& settings_;
     EpisodeStatics& statics_;
     rt::LibraryPtr library_;

@@ -3,6 +3,7 @@
 #include "episode/EpisodeSettings.hpp"
 #include "episode/EpisodeStatics.hpp"
 #include "episode/LevelBase.hpp"
+#include "episode/StandInArt.hpp"
 #include "sound/SoundController.hpp"
 
 #include "runtime/ClassSpace.hpp"
@@ -45,6 +46,8 @@ void LevelContainer::init() {
     addLevel();
 }
 
+bool LevelContainer::buildStandIns = false;
+
 void LevelContainer::addLevel() {
     const LevelEntry* entry = settings_.level(statics_.currentLevel);
     if (!entry) {
@@ -52,7 +55,10 @@ void LevelContainer::addLevel() {
                           std::to_string(statics_.currentLevel));
         return;
     }
-    step = rt::ClassSpace::shared().createAs<LevelBase>(entry->className);
+    const std::string standIn = standInClassName(entry->className);
+    const bool useStandIn = buildStandIns && rt::ClassSpace::shared().has(standIn);
+    const std::string& className = useStandIn ? standIn : entry->className;
+    step = rt::ClassSpace::shared().createAs<LevelBase>(className);
     if (!step) {
         rt::reportProblem(settings_.containerClass + ": \"" + entry->className + "\" is not a level class");
         return;

@@ -21,6 +21,9 @@ public:
     ~LevelContainer() override;
 
     std::shared_ptr<LevelBase> step; // the level built; null before init and after teardown
+
+    // Tests of the episode flow and the screens build stand-in levels in place of the real ones.
+    static bool buildStandIns;
     rt::Point downPoint;             // where the last forwarded press was
 
     // Builds the level and arms the forwarding; called once, before the container is shown.

@@ -8,6 +8,8 @@
 
 #include "runtime/Event.hpp"
 
+#include <utility>
+
 namespace cw {
 
 class EpisodeDocument;
@@ -43,6 +45,9 @@ private:
 template <class Base> class StandInLevel : public Base, public StandIn {
 public:
     StandInLevel() : StandIn(static_cast<LevelBase&>(*this)) {}
+    template <class... Args>
+    explicit StandInLevel(Args&&... args)
+        : Base(std::forward<Args>(args)...), StandIn(static_cast<LevelBase&>(*this)) {}
     void onDown(rt::Event& event) override { StandIn::onDown(event); }
 
 protected:

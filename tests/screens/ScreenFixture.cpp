@@ -1,5 +1,6 @@
 #include "ScreenFixture.hpp"
 
+#include "episode/LevelContainer.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/services/NativeApp.hpp"
@@ -45,6 +46,7 @@ void TestHost::unload() {
 }
 
 void ScreenFixture::SetUp() {
+    cw::LevelContainer::buildStandIns = true; // screens are tested around stand-in levels
     rt::Stage::reset();
     rt::NativeApp::shared().reset();
     recorders = rt::installHeadlessServices();
