@@ -2,6 +2,9 @@
 
 #include "Container_Cradlewee1.hpp"
 #include "Cradlewee1.hpp"
+#include "Cradlewee1Bubble.hpp"
+#include "Cradlewee1Clips.hpp"
+#include "LevelEndPopup.hpp"
 #include "Step1_Cradlewee1.hpp"
 #include "Step2_Cradlewee1.hpp"
 #include "Step3_Cradlewee1.hpp"
@@ -11,6 +14,21 @@
 #include "episode/EpisodeModule.hpp"
 #include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
+
+namespace {
+
+void registerClips(const cw::EpisodeModule& module) {
+    auto& space = rt::ClassSpace::shared();
+    space.registerClass<cw::LevelEndPopup>("Levelup_381", module.library());
+    for (const char* bubble : cw::wishBubbleSymbols())
+        space.registerClass<cw::Cradlewee1Bubble>(bubble, module.library());
+    for (const auto* table : {&cw::level1Clips(), &cw::level2Clips(), &cw::level3Clips(), &cw::level4Clips()})
+        for (const auto& row : *table)
+            space.registerClass(
+                row.symbol, [&row] { return std::make_shared<cw::SceneClip>(row); }, module.library());
+}
+
+} // namespace
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     cw::EpisodeModule module(cw::Cradlewee1::settings(), cw::Cradlewee1::statics(), assetsDir);
@@ -22,6 +40,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Step2_Cradlewee1>("Step2_Cradlewee1");
     module.add<cw::Step3_Cradlewee1>("Step3_Cradlewee1");
     module.add<cw::Step4_Cradlewee1>("Step4_Cradlewee1");
+    registerClips(module);
     cw::registerScreens(cw::EpisodeId::Cradlewee1, cw::Cradlewee1::statics(), module.library());
     module.addStandInScreens();
     return true;

@@ -1,12 +1,37 @@
 #pragma once
-// Stand-in for the level class Step1_Cradlewee1: it shows its number and ends when told to (StandIn).
+// Level 1 of the second infant-care episode: a morning in the nursery. The sun rises, the heroine
+// switches the light on and the lamp off, greets and wakes her sleeping brother and gives him his
+// rattle; he cries, the mother comes, and the player strokes him, takes his blanket off, hands him to
+// her and takes his clothes off.
 
-#include "Step_Cradlewee1.hpp"
-
-#include "episode/StandIn.hpp"
+#include "Cradlewee1Level.hpp"
 
 namespace cw {
 
-class Step1_Cradlewee1 : public StandInLevel<Step_Cradlewee1> {};
+class Step1_Cradlewee1 : public Cradlewee1Level {
+public:
+    Step1_Cradlewee1();
+
+    bool isTense = false; // a tense spell of 10 frames runs
+    int tenseCnt = 0;     // tense spells ended
+    int moveCnt = 0;      // strokes over the baby
+
+    void resetPeraAfterServ();
+    void resetPeraWhileOrder();
+
+protected:
+    void levelSetScreen() override;
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void levelTimers() override;
+    void pick(const std::string& name) override;
+    bool pickRefused() override;
+    void levelMove(rt::Event& event) override;
+
+private:
+    void cribShown(bool shown);
+    void rules();
+    void operations();
+};
 
 } // namespace cw

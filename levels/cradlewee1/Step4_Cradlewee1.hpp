@@ -1,12 +1,49 @@
 #pragma once
-// Stand-in for the level class Step4_Cradlewee1: it shows its number and ends when told to (StandIn).
+// Level 4 of the second infant-care episode: the visit to the doctor. The heroine, the mother and the
+// doctor ask in turn: the puppet, the weighing and the examination in a drawn order, undressing, the
+// injection, stroking, bandage, drops and medicines, with the doctor's notepad ticking each check.
 
-#include "Step_Cradlewee1.hpp"
+#include "Cradlewee1Level.hpp"
 
-#include "episode/StandIn.hpp"
+#include <string>
+#include <vector>
 
 namespace cw {
 
-class Step4_Cradlewee1 : public StandInLevel<Step_Cradlewee1> {};
+class Step4_Cradlewee1 : public Cradlewee1Level {
+public:
+    Step4_Cradlewee1();
+
+    std::vector<std::string> arr2{}; // the carry wishes not yet drawn
+    bool posFlag = false;
+    bool isWeigh = false; // the weighing count runs
+    bool isZoom = false;  // the notepad zoom count runs
+    std::string currentAct{};
+    bool isWeight = false, isInject = false, isDrop = false; // ticked on the notepad
+
+    Asker& doctor() { return asker("D"); }
+
+protected:
+    void levelSetScreen() override;
+    void levelInit() override;
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void levelTimers() override;
+    void pick(const std::string& name) override;
+    void actProp() override;
+    void returned() override;
+    void levelMove(rt::Event& event) override;
+
+private:
+    void drawCarryWish();
+    void startZoom(const std::string& act);
+    void checkAct(const std::string& notepad);
+    void weighing();
+    void examination();
+    void weighStep();
+    void zoomStep();
+    void rules();
+    void operations();
+};
 
 } // namespace cw

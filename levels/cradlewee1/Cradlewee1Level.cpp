@@ -1,0 +1,158 @@
+#include "Cradlewee1Level.hpp"
+
+#include "episode/kit/KitRows.hpp"
+#include "episode/kit/Ladders.hpp"
+#include "sound/catalogues/Cradlewee1Sounds.hpp"
+
+#include "runtime/Diagnostics.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = Cradlewee1Sounds;
+
+// The cue words all four levels share.
+CueTable commonCues() {
+    return {
+        {"sob", play(S::SOUND_SOB)},       {"stopSob", stop(S::SOUND_SOB)},
+        {"watch", play(S::SOUND_WATCH)},   {"click", play(S::SOUND_CLICK)},
+        {"laugh", play(S::SOUND_LAUGH)},   {"stopLaugh", stop(S::SOUND_LAUGH)},
+        {"tense", play(S::SOUND_TENSED)},  {"cry", play(S::SOUND_CRY)},
+        {"drop", play(S::SOUND_DROP)},     {"stopCry", stop(S::SOUND_CRY)},
+        {"clap", play(S::SOUND_CLAP)},     {"talk", play(S::SOUND_TALK)},
+        {"stopTalk", stop(S::SOUND_TALK)}, {"momLaugh", play(S::SOUND_MOMLAUGH)},
+        {"mSob", play(S::SOUND_MSOB)},     {"mCry", play(S::SOUND_MCRY)},
+        {"mLaugh", play(S::SOUND_MLAUGH)},
+    };
+}
+
+// The heroine's mood sounds, each stopped while she shows no label that keeps it.
+std::vector<LoopGuard> heroineGuards() {
+    return {
+        {"stopCry", -1, {contains("crying")}},
+        {"stopSob", -1, {contains("sobbing"), contains("ExpSobbing")}},
+        {"", S::SOUND_WATCH, {contains("watch")}},
+        {"", S::SOUND_TENSED, {contains("tense"), contains("ExpTense")}},
+    };
+}
+
+// A calm mother or doctor who turns tense once, without a sound.
+AskerSpec calmAsker(std::string suffix, std::string bubble, std::string clip, std::string tick, int families,
+                    int jumpFamilies) {
+    AskerSpec a;
+    a.suffix = std::move(suffix);
+    a.bubble = std::move(bubble);
+    a.clip = std::move(clip);
+    a.tick = std::move(tick);
+    a.period = 60;
+    a.ladder = ladders::calmToTense(families);
+    a.jump = ladders::calmToTense(jumpFamilies);
+    return a;
+}
+
+LevelConstants constantsFor(const Cradlewee1Row& row) {
+    LevelConstants c;
+    c.number = row.number;
+    c.clock = row.clock;
+    c.barStep = row.barStep;
+    c.bonusFactor = row.bonusFactor;
+    c.firstWishAfter = 10;
+    c.bubbleDelay = 5;
+    c.happyPause = 20;
+    c.winClip = "nuvi";
+    c.winLabel = "endLaugh";
+    c.parkX = row.parkX;
+    c.hidesMouse = row.hidesMouse;
+    c.cues = commonCues();
+    c.cues.add(row.cues);
+    c.zones = row.zones;
+
+    AskerSpec h;
+    h.suffix = "H";
+    h.bubble = "bubbleH";
+    h.clip = "nuvi";
+    h.tick = "NuviReaction";
+    h.period = 50;
+    h.ladder = ladders::heroine();
+    h.jump = ladders::heroineJump();
+    h.cleanup = "stopNuviLoopSounds";
+    h.loopGuards = heroineGuards();
+    c.askers.push_back(std::move(h));
+    c.askers.push_back(
+        calmAsker("M", "bubbleM", row.momClip, "MomReaction", row.momFamilies, row.momJumpFamilies));
+    if (row.number == 4) c.askers.push_back(calmAsker("D", "bubbleD", "doctor", "DoctorReaction", 2, 2));
+    return c;
+}
+
+} // namespace
+
+const KitSettings& cradlewee1Kit() {
+    static const KitSettings row = kitrows::cradlewee1();
+    return row;
+}
+
+Cradlewee1Level::Cradlewee1Level(const Cradlewee1Row& row)
+    : BubbleLevel(cradlewee1Kit(), constantsFor(row)) {}
+
+Cradlewee1Level::~Cradlewee1Level() = default;
+
+void Cradlewee1Level::on(const std::string& name, std::function<void()> operation) {
+    callbacks_[name] = std::move(operation);
+}
+
+void Cradlewee1Level::callback(const std::string& name) {
+    auto it = callbacks_.find(name);
+    if (it == callbacks_.end()) {
+        rt::reportProblem(path() + ": no level operation \"" + name + "\"");
+        return;
+    }
+    const auto keep = shared(); // a callback may end the level
+    it->second();
+}
+
+void Cradlewee1Level::counters(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        counters_[name] = 0;
+}
+
+int& Cradlewee1Level::counter(const std::string& name) {
+    auto it = counters_.find(name);
+    if (it != counters_.end()) return it->second;
+    rt::reportProblem(path() + ": no level counter \"" + name + "\"");
+    static int spare = 0;
+    spare = 0;
+    return spare;
+}
+
+void Cradlewee1Level::show(const std::string& path, bool shown) {
+    if (auto* object = find(path))
+        object->visible = shown;
+    else
+        child(path).visible = shown; // reports the missing name
+}
+
+void Cradlewee1Level::zone(const std::string& path, bool takesInput) {
+    if (auto* object = dynamic_cast<rt::InteractiveObject*>(find(path)))
+        object->mouseEnabled = takesInput;
+    else
+        rt::reportProblem(this->path() + ": no zone \"" + path + "\"");
+}
+
+void Cradlewee1Level::input(const std::string& path, bool self, bool children) {
+    auto& c = clip(path);
+    c.mouseEnabled = self;
+    c.mouseChildren = children;
+}
+
+void Cradlewee1Level::setWish(Asker& a, const std::string& wish) {
+    post(a, wish);
+    a.showBubble = false;
+}
+
+void Cradlewee1Level::addDropOnCharacter(DropRule rule) {
+    rule.disablesTarget = false;
+    addDrop(std::move(rule));
+}
+
+} // namespace cw

@@ -1,0 +1,78 @@
+#pragma once
+// What the four levels of the second infant-care episode share: the kit's bubble form with this
+// episode's row, the heroine's and the mother's asker slots, the cue words every level knows, the
+// callbacks and counters that the animation clips reach by name, and short forms for the level's sends.
+
+#include "Step_Cradlewee1.hpp"
+
+#include "episode/kit/BubbleLevel.hpp"
+#include "episode/kit/CueTable.hpp"
+#include "episode/kit/LevelConstants.hpp"
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cw {
+
+const KitSettings& cradlewee1Kit();
+
+// The per-level numbers of the episode's settings table.
+struct Cradlewee1Row {
+    int number = 1;
+    int clock = 180;
+    int barStep = 9;
+    int bonusFactor = 5;
+    double parkX = -300;
+    bool hidesMouse = false;
+    int momFamilies = 3; // the mother's calm labels "normal1" .. "normal<n>" that her impatience turns tense
+    int momJumpFamilies = 3;          // those that a wrong drop turns tense
+    std::string momClip = "mom";      // the mother clip whose moods step from the start; empty: none yet
+    CueTable cues{};                  // the level's cues beyond the common ones
+    std::vector<std::string> zones{}; // drop and tap zones out of pointer input from init on
+};
+
+class Cradlewee1Level : public BubbleLevel<Step_Cradlewee1> {
+public:
+    explicit Cradlewee1Level(const Cradlewee1Row& row);
+    ~Cradlewee1Level() override;
+
+    // A clip's call of a level operation by its name; an unknown name is reported.
+    void callback(const std::string& name);
+    bool knows(const std::string& name) const { return callbacks_.count(name) != 0; }
+    // A level counter that clips count loops in (loopCntH ...); an unknown name is reported.
+    int& counter(const std::string& name);
+
+    // The askers every level has.
+    Asker& heroine() { return asker("H"); }
+    Asker& mother() { return asker("M"); }
+
+protected:
+    void on(const std::string& name, std::function<void()> operation);
+    void counters(std::initializer_list<const char*> names);
+
+    // Short forms of the level's sends; paths are dotted from the level.
+    void go(const std::string& path, const std::string& label) { clip(path).gotoAndStop(label); }
+    void goFrame(const std::string& path, int frame) { clip(path).gotoAndStop(frame); }
+    void playFrom(const std::string& path, int frame) { clip(path).gotoAndPlay(frame); }
+    void show(const std::string& path, bool shown = true);
+    void zone(const std::string& path, bool takesInput);
+    void input(const std::string& path, bool self, bool children);
+    void stepOn(const std::string& path) { clip(path).gotoAndStop(clip(path).currentFrame() + 1); }
+    // The asker's wish set without a bubble: a wish shown elsewhere, or none at all.
+    void setWish(Asker& asker, const std::string& wish);
+    // The asker's wish is `wish` and its bubble stands on "canAct".
+    bool open(Asker& asker, const std::string& wish) { return wants(asker, wish); }
+    // A drop row on a character's own zone, which stays in input for the taps that follow.
+    void addDropOnCharacter(DropRule rule);
+    // Carries `copy` without a home, its centre on the pointer.
+    void carryFree(const std::string& copy) { carry(copy); }
+
+private:
+    std::map<std::string, std::function<void()>> callbacks_;
+    std::map<std::string, int> counters_;
+};
+
+} // namespace cw

@@ -1,0 +1,293 @@
+#include "Step1_Cradlewee1.hpp"
+
+#include "sound/catalogues/Cradlewee1Sounds.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = Cradlewee1Sounds;
+
+Cradlewee1Row row1() {
+    Cradlewee1Row r;
+    r.number = 1;
+    r.clock = 180;
+    r.barStep = 9;
+    r.bonusFactor = 5;
+    r.parkX = -300;
+    r.momFamilies = 3;
+    r.momJumpFamilies = 2;
+    r.momClip = "mom";
+    r.zones = {"hitRufo", "hitRufo1", "hitCloth", "hitBlanket"};
+    r.cues = {
+        {"appear", play(S::SOUND_APPEAR)}, {"switch", play(S::SOUND_SWITCH)},
+        {"swish", play(S::SOUND_SWISH)},   {"sorry", play(S::SOUND_SORRY)},
+        {"mom", play(S::SOUND_MOM)},       {"sleep", play(S::SOUND_SLEEP)},
+        {"gm", play(S::SOUND_GM)},         {"hClap", play(S::SOUND_HCLAP)},
+        {"rattle", play(S::SOUND_RATTLE)},
+    };
+    return r;
+}
+
+constexpr int SLEEP_CUE_FRAME = 3;
+constexpr int TENSE_SPELL = 10;
+constexpr int STROKES = 20;
+
+} // namespace
+
+Step1_Cradlewee1::Step1_Cradlewee1() : Cradlewee1Level(row1()) {
+    counters({"loopCntH", "loopCntM"});
+    rules();
+    operations();
+}
+
+void Step1_Cradlewee1::levelSetScreen() {
+    for (const char* who : {"nuvi", "mom"}) {
+        go(who, "blank");
+        input(who, false, false);
+    }
+    show("towel", false);
+    show("cloth1", false);
+    go("rufo", "sleep");
+}
+
+void Step1_Cradlewee1::decideFirstAction() {
+    playFrom("windowMc", 2); // the sunrise; the heroine's first wish follows her entrance
+}
+
+void Step1_Cradlewee1::resetPeraAfterServ() {
+    serve(heroine());
+    counter("loopCntH") = 0;
+}
+
+void Step1_Cradlewee1::resetPeraWhileOrder() {
+    if (heroine().current) heroine().current->gotoAndStop("normal");
+    pointHandNone();
+    heroine().isWaiting = true;
+    heroine().waitingTime = 0;
+    counter("loopCntH") = 0;
+}
+
+void Step1_Cradlewee1::cribShown(bool shown) {
+    for (const char* part : {"cribP1", "cribP2", "cribP3"})
+        show(part, shown);
+    if (!shown) go("rufo", "blank");
+}
+
+void Step1_Cradlewee1::wishOpened(Asker& a) {
+    if (&a == &heroine()) {
+        if (a.nextAction == "switchOnLight") pointHand(2);
+        if (a.nextAction == "switchOffLamp") pointHand(3);
+    } else if (a.nextAction == "removeBlanket") {
+        zone("hitBlanket", true);
+        pointHand(5);
+    }
+}
+
+void Step1_Cradlewee1::levelTimers() {
+    if (canShow && orderWait == SLEEP_CUE_FRAME) playEffects("sleep");
+    if (!isTense) return;
+    int& frames = counter("loopCntH");
+    if (++frames < TENSE_SPELL) return;
+    ++tenseCnt;
+    isTense = false;
+    frames = 0;
+    if (tenseCnt == 1) {
+        resetPeraWhileOrder();
+        post(heroine(), "clickMe1");
+    } else if (tenseCnt == 2) {
+        resetPeraWhileOrder();
+        go("nuvi", "sorryDiag");
+    }
+}
+
+bool Step1_Cradlewee1::pickRefused() {
+    return clip("lightMc").currentFrame() == 1; // nothing can be found in the dark
+}
+
+void Step1_Cradlewee1::pick(const std::string& name) {
+    if (name == "rattle") {
+        attachDragObject();
+    } else if (name == "hitRufo" && open(mother(), "wantRufo")) {
+        carryFree("Drufo");
+        zone("hitRufo", false);
+        go("rufo", "mom");
+    } else if (name == "hitRufo1" && open(mother(), "removeCloth")) {
+        carryFree("Dcloth");
+        zone("hitRufo1", false);
+        go("mom", "normal3");
+        pointHand(4);
+        zone("hitCloth", true);
+    }
+}
+
+// Stroking the crying baby: pointer moves over him, however slowly they come.
+void Step1_Cradlewee1::levelMove(rt::Event&) {
+    if (carrying() || !open(mother(), "moveHand") || !pointerOver("hitRufo")) return;
+    ++moveCnt;
+    if (clip("mom").currentLabel() != "normal") go("mom", "normal");
+    mother().isWaiting = true; // her impatience stops once stroking has begun
+    mother().waitingTime = 0;
+    if (moveCnt < STROKES) return;
+    moveCnt = 0;
+    serve(mother());
+    go("mom", "normal");
+    go("rufo", "sob");
+    playEffects("mSob");
+    stopEffect(S::SOUND_MCRY);
+    zone("hitRufo", false);
+    post(mother(), "removeBlanket");
+}
+
+// The taps and drops that serve wishes, in the order of the chain.
+void Step1_Cradlewee1::rules() {
+    addTap({"button1", "H", "switchOnLight", [this] {
+                counter("loopCntH") = 0;
+                stepOn("button1");
+                stepOn("lightMc");
+                playEffects("switch");
+                go("nuvi", "normal");
+                post(heroine(), "switchOffLamp");
+            }});
+    addTap({"button1", "H", "switchOffLamp", [this] {
+                counter("loopCntH") = 0;
+                stepOn("button1");
+                stepOn("lamp");
+                clip("bubbleH").scaleY = 1;
+                playEffects("switch");
+                go("nuvi", "view4");
+            }});
+    addTap({"hit", "H", "clickMe", [this] {
+                counter("loopCntH") = 0;
+                cribShown(false);
+                go("nuvi", "morningDiag");
+            }});
+    addTap({"hit", "H", "clickMe1", [this] {
+                counter("loopCntH") = 0;
+                cribShown(false);
+                go("nuvi", "wakeUpDiag");
+            }});
+    addDropOnCharacter({"Drattle", "H", "wantRattle", "nuvi.hit", [this] {
+                            counter("loopCntH") = 0;
+                            cribShown(false);
+                            go("nuvi", "rattleAnim");
+                        }});
+    addTap({"hitBlanket", "M", "removeBlanket", [this] {
+                zone("hitBlanket", false);
+                go("mom", "view1");
+                playFrom("cribP2", 2);
+            }});
+    addDropOnCharacter({"Drufo", "M", "wantRufo", "mom.hit1", [this] {
+                            go("nuvi", "view2");
+                            counter("loopCntH") = 0;
+                            go("mom", "loveAnim");
+                        }});
+    addTap({"hit1", "M", "clickMe", [this] { go("mom", "removeClothAnim"); }});
+    // The last wish: from here the clock can no longer lose the level.
+    addDrop({"Dcloth", "M", "removeCloth", "hitCloth",
+             [this] {
+                 canPick = false;
+                 show("cloth1");
+                 go("mom", "readyDiag");
+             },
+             true});
+}
+
+// The clip callbacks, by the names the clips call.
+void Step1_Cradlewee1::operations() {
+    on("sunRisen", [this] {
+        go("nuvi", "comeAnim");
+        playEffects("appear");
+    });
+    on("nuviCame", [this] {
+        input("nuvi", true, true);
+        resetPeraWhileOrder();
+        clip("bubbleH").scaleY = -1;
+        post(heroine(), "switchOnLight");
+    });
+    on("setHappy", [this] { startHappy(); });
+    on("setTense", [this] { isTense = true; });
+    on("morningDone", [this] {
+        resetPeraWhileOrder();
+        go("nuvi", "tense");
+        cribShown(true);
+        go("rufo", "sleep");
+        playEffects("tense");
+        isTense = true;
+    });
+    on("wakeUpDone", [this] {
+        resetPeraWhileOrder();
+        cribShown(true);
+        go("rufo", "sleep");
+        go("nuvi", "thinkAnim");
+    });
+    on("thinkDone", [this] {
+        resetPeraWhileOrder();
+        post(heroine(), "wantRattle");
+    });
+    on("rattleDone", [this] {
+        show("rattle");
+        cribShown(true);
+        stopEffect(S::SOUND_SLEEP);
+        playEffects("mCry");
+        go("rufo", "cry");
+        go("nuvi", "view1");
+    });
+    on("sorryDone", [this] { go("nuvi", "callMomAnim"); });
+    on("momCalled", [this] {
+        go("mom", "comeAnim");
+        playEffects("appear");
+        counter("loopCntH") = 10; // her look now loops on without turning tense
+        go("nuvi", "view1");
+    });
+    on("momCame", [this] {
+        input("mom", true, true);
+        go("mom", "normal");
+        zone("hitRufo", true);
+        post(mother(), "moveHand");
+    });
+    on("blanketRemoved", [this] {
+        go("mom", "normal");
+        zone("hitRufo", true);
+        post(mother(), "wantRufo");
+    });
+    on("loveDone", [this] {
+        go("mom", "normal1");
+        go("nuvi", "laugh1");
+        playEffects("laugh");
+        startHappy();
+    });
+    on("towelRemoved", [this] {
+        show("towel");
+        go("mom", "normal2");
+        mother().isWaiting = true;
+        mother().waitingTime = 0;
+        zone("hitRufo1", true);
+        post(mother(), "removeCloth");
+    });
+    on("readyDone", [this] {
+        go("mom", "endLaugh");
+        go("nuvi", "endLaugh");
+        setBar(100);
+        lastWishServed();
+        for (const char* c : {"laugh", "mLaugh", "momLaugh"})
+            playEffects(c);
+        startHappy();
+    });
+    addHappyCase({"nuvi", exact("laugh"), [this] {
+                      playEffects("stopLaugh");
+                      resetPeraWhileOrder();
+                      post(heroine(), "clickMe");
+                  }});
+    addHappyCase({"nuvi", exact("laugh1"), [this] {
+                      playEffects("stopLaugh");
+                      resetPeraWhileOrder();
+                      go("nuvi", "view3");
+                      mother().isWaiting = true;
+                      mother().waitingTime = 0;
+                      clip("mom").mouseChildren = true;
+                      post(mother(), "clickMe");
+                  }});
+}
+
+} // namespace cw

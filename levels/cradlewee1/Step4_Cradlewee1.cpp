@@ -1,0 +1,532 @@
+#include "Step4_Cradlewee1.hpp"
+
+#include "sound/catalogues/Cradlewee1Sounds.hpp"
+
+#include "runtime/TextField.hpp"
+
+#include <algorithm>
+
+namespace cw {
+
+namespace {
+
+using S = Cradlewee1Sounds;
+
+Cradlewee1Row row4() {
+    Cradlewee1Row r;
+    r.number = 4;
+    r.clock = 240;
+    r.barStep = 4;
+    r.bonusFactor = 6;
+    r.parkX = -700;
+    r.momFamilies = 1;
+    r.momJumpFamilies = 1;
+    r.momClip = "mom";
+    r.zones = {"hitPuppet", "hitPuppetPlace", "hitRufo",      "hitMachine", "hitBed",
+               "hitDrops",  "hitPant",        "hitInjection", "hitRufoFace"};
+    r.cues = {
+        {"beep", play(S::SOUND_BEEP)},       {"shout", play(S::SOUND_SHOUT)},
+        {"no", play(S::SOUND_NO)},           {"ok", play(S::SOUND_OK)},
+        {"swish", play(S::SOUND_SWISH)},     {"toy", play(S::SOUND_TOY)},
+        {"thanks", play(S::SOUND_THANX)},    {"hi", play(S::SOUND_HI)},
+        {"wow", play(S::SOUND_WOW)},         {"right", play(S::SOUND_RIGHT)},
+        {"slurp", play(S::SOUND_SLURP)},     {"shock", play(S::SOUND_SHOCK)},
+        {"mLaugh1", play(S::SOUND_MLAUGH1)}, {"mOk", play(S::SOUND_MOK)},
+        {"over", play(S::SOUND_OVER)},       {"lovely", play(S::SOUND_LOVELY)},
+        {"dLaugh", play(S::SOUND_DLAUGH)},
+    };
+    return r;
+}
+
+// The weight on the machine's display as the count goes on, and the count that ends the weighing.
+struct WeightShown {
+    int count;
+    const char* text;
+    const char* cue;
+};
+constexpr WeightShown WEIGHTS[] = {
+    {2, "8.50", "beep"}, {4, "8.80", "beep"}, {7, "9.05", "beep"}, {9, "8.90", "beep"}, {12, "9.0", "over"},
+};
+constexpr int WEIGH_END = 15;
+constexpr int TICK_AT = 5;    // frames after the zoom has stopped open
+constexpr int ZOOM_HOLD = 20; // frames the zoom stays open
+constexpr int STROKES = 5;
+
+} // namespace
+
+Step4_Cradlewee1::Step4_Cradlewee1() : Cradlewee1Level(row4()) {
+    counters({"loopCntH", "loopCntD"});
+    rules();
+    operations();
+}
+
+void Step4_Cradlewee1::levelSetScreen() {
+    go("rufo", "blank");
+    input("rufo", false, false);
+    go("mom", "normal1"); // she holds the brother
+    show("puppet1", false);
+    show("pant", false);
+}
+
+void Step4_Cradlewee1::levelInit() {
+    arr2 = {"fr_weight", "fr_injection"};
+}
+
+void Step4_Cradlewee1::decideFirstAction() {
+    resetPeraM();
+    post(doctor(), "wantPuppet");
+}
+
+void Step4_Cradlewee1::wishOpened(Asker& a) {
+    const std::string& w = a.nextAction;
+    if (&a == &heroine()) {
+        if (w == "wantPuppet") {
+            zone("hitPuppet", true);
+            pointHand(13);
+        }
+    } else if (&a == &doctor()) {
+        const bool inMomsArms = clip("rufo").currentLabel() == "blank" && clip("machine").currentFrame() == 1;
+        if ((w == "fr_weight" || w == "fr_injection") && inMomsArms) zone("hitRufo", true);
+        if (w == "giveDrops") zone("hitDrops", true);
+        if (w == "putBandage" && carries("Dbandage")) pointHand(12);
+        if (w == "dropPant" && carries("Dpant")) pointHand(3);
+        if (w == "removePant") pointHand(14);
+    }
+}
+
+void Step4_Cradlewee1::actProp() {
+    if (open(doctor(), "putBandage") && carries("Dbandage")) pointHand(12);
+    if (open(doctor(), "dropPant") && carries("Dpant")) pointHand(3);
+}
+
+void Step4_Cradlewee1::returned() {
+    if ((open(doctor(), "putBandage") && carries("Dbandage")) ||
+        (open(doctor(), "dropPant") && carries("Dpant")))
+        pointHandNone();
+}
+
+void Step4_Cradlewee1::pick(const std::string& name) {
+    static const char* const generic[] = {"puppet", "injection", "bandage", "pant"};
+    if (std::find(std::begin(generic), std::end(generic), name) != std::end(generic)) {
+        attachDragObject();
+    } else if (name == "puppet1" && open(heroine(), "wantPuppet1")) {
+        auto home = clip("puppet1").shared();
+        show("puppet1", false);
+        carryFree("Dpuppet");
+        targetObject = std::dynamic_pointer_cast<rt::MovieClip>(home); // it flies back on a wrong drop
+    } else if (name == "hitPuppet" && open(heroine(), "wantPuppet")) {
+        carryFree("Dpuppet");
+        go("doctor", "normal");
+        zone("hitPuppet", false);
+        zone("hitPuppetPlace", true);
+        pointHand(2);
+    } else if (name == "hitRufo" && (open(doctor(), "fr_weight") || open(doctor(), "fr_injection"))) {
+        const bool weighFirst = open(doctor(), "fr_weight");
+        go("mom", "normal");
+        carryFree("Drufo");
+        zone("hitRufo", false);
+        zone(weighFirst ? "hitMachine" : "hitBed", true);
+        pointHand(weighFirst ? 4 : 3);
+    } else if (name == "hitMachine" && (open(doctor(), "fr_injection") || open(doctor(), "dropRufo"))) {
+        goFrame("machine", 1);
+        zone("hitRufo", false);
+        zone("hitMachine", false);
+        carryFree("Drufo");
+        zone("hitBed", true);
+        pointHand(3);
+    } else if (name == "rufo" && open(doctor(), "removePant")) {
+        go("rufo", "fr_diper");
+        carryFree("Dpant");
+        zone("hitPant", true);
+        pointHand(11);
+    } else if (name == "rufo" && open(doctor(), "fr_weight")) {
+        carryFree("Drufo");
+        go("rufo", "blank");
+        zone("hitMachine", true);
+        pointHand(4);
+    } else if (name == "rufo" && open(mother(), "wantRufo")) {
+        goFrame("Drufo", 2);
+        carryFree("Drufo");
+        go("rufo", "blank");
+    } else if (name == "hitInjection" && open(doctor(), "giveInjection")) {
+        go("doctor", "normal");
+        goFrame("Dinjection", 2);
+        carryFree("Dinjection");
+        zone("hitInjection", false);
+        pointHand(3);
+    } else if (name == "hitDrops" && open(doctor(), "giveDrops")) {
+        carryFree("Ddrops");
+        zone("hitDrops", false);
+        goFrame("tray", 2);
+    } else if (name == "tray" && open(doctor(), "giveMedicines")) {
+        carryFree("Dmedicines");
+        goFrame("tray", 3);
+        pointHand(5);
+    }
+}
+
+// Stroking the brother's face after the injection: five moves over it, with others in between.
+void Step4_Cradlewee1::levelMove(rt::Event& event) {
+    if (carrying() || targetName(event) != "hitRufoFace" || !open(doctor(), "moveHand")) return;
+    int& moves = counter("loopCntD");
+    ++moves;
+    if (clip("doctor").currentLabel() != "fr_view2") {
+        go("doctor", "fr_view2");
+        doctor().isWaiting = true;
+        doctor().waitingTime = 0;
+    }
+    if (moves < STROKES) return;
+    moves = 0;
+    serve(doctor());
+    zone("hitRufoFace", false);
+    for (const char* who : {"doctor", "nuvi", "mom"})
+        go(who, "normal");
+    stopEffect(S::SOUND_MCRY);
+    playEffects("mSob");
+    go("rufo", "injectSob");
+    post(doctor(), "putBandage");
+}
+
+void Step4_Cradlewee1::drawCarryWish() {
+    if (arr2.empty()) return;
+    const auto index = static_cast<std::size_t>(randomRange(0, static_cast<int>(arr2.size()) - 1));
+    const std::string wish = arr2[index];
+    arr2.erase(arr2.begin() + static_cast<std::ptrdiff_t>(index));
+    if (wish == "fr_injection") posFlag = true;
+    post(doctor(), wish);
+}
+
+void Step4_Cradlewee1::weighing() {
+    canPick = false;
+    goFrame("machine", 2);
+    go("doctor", "fr_view2");
+    go("nuvi", "fr_viewMachine");
+    go("mom", "fr_viewMachine");
+    currentAct = "weight";
+    isWeigh = true;
+}
+
+void Step4_Cradlewee1::examination() {
+    go("nuvi", "fr_viewRufo");
+    go("doctor", "loveAnim");
+}
+
+void Step4_Cradlewee1::startZoom(const std::string& act) {
+    currentAct = act;
+    goFrame("zoomNote", 2);
+    playEffects("swish");
+}
+
+void Step4_Cradlewee1::checkAct(const std::string& notepad) {
+    const std::pair<const char*, bool> ticks[] = {
+        {"tick1", isWeight}, {"tick2", isInject}, {"tick3", isDrop}};
+    for (const auto& [tick, earned] : ticks)
+        if (earned) goFrame(notepad + "." + tick, 2);
+}
+
+void Step4_Cradlewee1::levelTimers() {
+    if (isWeigh) weighStep();
+    if (isZoom) zoomStep();
+}
+
+void Step4_Cradlewee1::weighStep() {
+    int& n = counter("loopCntH");
+    ++n;
+    for (const auto& w : WEIGHTS)
+        if (n == w.count) {
+            clip("machine").tf("txtWeight").text = w.text;
+            playEffects(w.cue);
+        }
+    if (n < WEIGH_END) return;
+    for (const char* who : {"doctor", "mom", "nuvi"})
+        go(who, "normal");
+    n = 0;
+    isWeigh = false;
+    startZoom("weight");
+}
+
+void Step4_Cradlewee1::zoomStep() {
+    int& n = counter("loopCntH");
+    ++n;
+    if (n == TICK_AT) {
+        const std::pair<const char*, bool*> acts[] = {
+            {"weight", &isWeight}, {"inject", &isInject}, {"drops", &isDrop}};
+        const char* ticks[] = {"tick1", "tick2", "tick3"};
+        for (int i = 0; i < 3; ++i)
+            if (currentAct == acts[i].first) {
+                goFrame(std::string("zoomNote.mc.mc1.") + ticks[i], 2);
+                *acts[i].second = true;
+                playEffects("right");
+            }
+    }
+    if (n < ZOOM_HOLD) return;
+    n = 0;
+    isZoom = false;
+    clip("zoomNote.mc").play();
+    playEffects("swish");
+}
+
+// The taps and drops that serve wishes.
+void Step4_Cradlewee1::rules() {
+    addDropOnCharacter({"Dpuppet", "D", "wantPuppet", "doctor.hit", [this] {
+                            go("doctor", "helloDiag");
+                            go("nuvi", "fr_viewDoctor");
+                            go("mom", "fr_viewDoctor");
+                        }});
+    addDrop({"Dpuppet", "H", "wantPuppet", "hitPuppetPlace", [this] {
+                 show("puppet1");
+                 go("nuvi", "touchAnim");
+             }});
+    addDropOnCharacter({"Dpuppet", "H", "wantPuppet1", "nuvi", [this] { go("nuvi", "puppetAnim"); }});
+    addDrop({"Dpant", "D", "removePant", "hitPant", [this] {
+                 show("pant");
+                 go("doctor", "normal");
+                 post(doctor(), "wantInjection");
+             }});
+    addDropOnCharacter({"Dpant", "D", "dropPant", "rufo", [this] {
+                            go("doctor", "normal");
+                            go("rufo", "fr_sob");
+                            go("nuvi", "normal");
+                            post(heroine(), "wantPuppet1");
+                        }});
+    addDrop({"Drufo", "D", "fr_weight", "hitMachine", [this] { weighing(); }});
+    addDrop({"Drufo", "D", "fr_injection", "hitBed", [this] { examination(); }});
+    addDrop({"Drufo", "D", "dropRufo", "hitBed", [this] {
+                 go("doctor", "normal");
+                 go("rufo", "normal");
+                 post(doctor(), "giveDrops");
+             }});
+    addDropOnCharacter({"Drufo", "M", "wantRufo", "mom.hit1", [this] {
+                            stopEffect(S::SOUND_MCRY);
+                            go("nuvi", "fr_viewMom");
+                            go("mom", "pamperAnim");
+                            go("doctor", "fr_view2");
+                        }});
+    addDropOnCharacter({"Dinjection", "D", "wantInjection", "doctor.hit", [this] {
+                            go("doctor", "fillAnim");
+                            go("nuvi", "shockAnim");
+                            go("mom", "fr_view1");
+                        }});
+    addDropOnCharacter({"Dinjection", "D", "giveInjection", "rufo", [this] {
+                            go("doctor", "fr_view2");
+                            go("nuvi", "fr_viewRufo");
+                            go("mom", "fr_view1");
+                            go("rufo", "injectAnim");
+                            canPick = false;
+                        }});
+    addDropOnCharacter({"Dbandage", "D", "putBandage", "rufo", [this] {
+                            go("doctor", "normal");
+                            go("rufo", "bandage");
+                            go("nuvi", "normal");
+                            post(doctor(), "dropPant");
+                        }});
+    addDropOnCharacter({"Ddrops", "D", "giveDrops", "doctor.hit", [this] {
+                            canPick = false;
+                            go("doctor", "dropsAnim");
+                            go("rufo", "blank");
+                            go("nuvi", "fr_viewRufo");
+                            go("mom", "fr_view1");
+                        }});
+    addDropOnCharacter({"Dmedicines", "D", "giveMedicines", "nuvi", [this] {
+                            go("doctor", "yourDiag");
+                            go("nuvi", "fr_viewDoctorMedi");
+                            go("mom", "fr_viewDoctor");
+                        }});
+    addTap({"rufo", "D", "openCloth", [this] {
+                go("doctor", "normal");
+                go("rufo", "fr_open");
+                post(doctor(), "removePant");
+            }});
+    addTap({"rufo", "D", "closeCloth", [this] {
+                go("doctor", "normal");
+                go("rufo", "normal");
+                if (!arr2.empty()) {
+                    posFlag = true;
+                    arr2.clear();
+                    post(doctor(), "fr_weight");
+                } else {
+                    post(doctor(), "giveDrops");
+                }
+            }});
+    addTap({"nuvi", "H", "clickMe", [this] { go("nuvi", "noDiag"); }});
+    addTap({"mom", "M", "clickMe", [this] {
+                go("mom", "impDiag");
+                go("nuvi", "agreeAnim");
+            }});
+    // The last wish: from here the clock can no longer lose the level.
+    addTap({"mom", "M", "consoleNuvi",
+            [this] {
+                canPick = false;
+                go("nuvi", "fr_viewMomMedi");
+                go("mom", "nextMonthDiag");
+            },
+            true});
+}
+
+void Step4_Cradlewee1::operations() {
+    on("doctorHelloDone", [this] {
+        go("doctor", "fr_view1");
+        go("nuvi", "fineDiag");
+    });
+    on("fineDone", [this] {
+        go("doctor", "laugh1");
+        go("nuvi", "laugh4");
+        go("mom", "laugh1");
+        for (const char* c : {"laugh", "momLaugh", "dLaugh"})
+            playEffects(c);
+        startHappy();
+    });
+    on("nuviThankDone", [this] {
+        go("nuvi", "normal");
+        go("mom", "normal1");
+        go("doctor", "normal1");
+        post(heroine(), "wantPuppet");
+    });
+    on("cuteDone", [this] {
+        go("nuvi", "laugh");
+        playEffects("laugh");
+        startHappy();
+    });
+    on("loveDone", [this] {
+        go("rufo", "normal");
+        go("doctor", "normal");
+        go("nuvi", "normal");
+        clip("rufo").mouseEnabled = true;
+        post(doctor(), "openCloth");
+    });
+    on("thinkDone", [this] {
+        go("nuvi", "normal");
+        post(heroine(), "clickMe");
+    });
+    on("noDiagDone", [this] {
+        go("mom", "normal");
+        go("nuvi", "fr_viewDoctor");
+        post(mother(), "clickMe");
+    });
+    on("nuviAgreed", [this] {
+        go("mom", "normal");
+        go("nuvi", "normal");
+        clip("rufo").mouseEnabled = true;
+        zone("hitInjection", true);
+        post(doctor(), "giveInjection");
+    });
+    on("injectionDone", [this] {
+        go("doctor", "fr_view2");
+        goFrame("Dinjection", 1);
+        go("rufo", "injectCry");
+        go("nuvi", "fr_sad");
+        startZoom("inject");
+    });
+    on("toyPlayDone", [this] {
+        stopEffect(S::SOUND_TOY);
+        go("nuvi", "laugh2");
+        for (const char* c : {"laugh", "momLaugh", "dLaugh"})
+            playEffects(c);
+        startHappy();
+        show("puppet1");
+        go("mom", "laugh");
+        go("doctor", "laugh");
+    });
+    on("dropsGiven", [this] {
+        goFrame("tray", 1);
+        go("rufo", "fr_cry1");
+        go("doctor", "normal");
+        startZoom("drops");
+    });
+    on("pamperDone", [this] {
+        go("nuvi", "fr_viewDoctor");
+        go("mom", "fr_viewDoctor");
+        go("doctor", "medicineDiag");
+    });
+    on("medicineDiagDone", [this] {
+        go("doctor", "fr_view2");
+        go("mom", "okDiag");
+        go("nuvi", "fr_viewMom");
+    });
+    on("momOkDone", [this] {
+        go("mom", "fr_viewDoctor");
+        go("doctor", "normal");
+        go("nuvi", "normal");
+        post(doctor(), "giveMedicines");
+    });
+    on("turnTalkDone", [this] {
+        go("doctor", "fr_view2");
+        go("nuvi", "noMedi");
+        go("mom", "fr_viewNuvi");
+    });
+    on("noMediDone", [this] {
+        go("nuvi", "tenseMedi");
+        go("mom", "laugh2");
+        go("doctor", "laugh");
+        playEffects("dLaugh");
+        playEffects("momLaugh");
+        startHappy();
+    });
+    on("endThisLevel", [this] {
+        go("mom", "laugh1");
+        go("nuvi", "endLaugh");
+        go("doctor", "laugh");
+        for (const char* c : {"laugh", "momLaugh", "dLaugh"})
+            playEffects(c);
+        setBar(100);
+        startHappy();
+        lastWishServed();
+    });
+    on("checkAct", [this] { checkAct("zoomNote.mc.mc1"); });
+    on("zoomInDone", [this] {
+        counter("loopCntH") = 0;
+        isZoom = true;
+    });
+    on("zoomOutDone", [this] {
+        goFrame("zoomNote", 1);
+        canPick = true;
+        checkAct("zoomNote.mc1");
+        if (currentAct == "weight") {
+            zone("hitMachine", true);
+            if (!arr2.empty()) {
+                arr2.clear();
+                post(doctor(), "fr_injection");
+            } else {
+                post(doctor(), "dropRufo");
+            }
+        } else if (currentAct == "inject") {
+            go("doctor", "normal");
+            zone("hitRufoFace", true);
+            post(doctor(), "moveHand");
+        } else if (currentAct == "drops") {
+            go("mom", "normal");
+            go("nuvi", "normal");
+            clip("rufo").mouseChildren = false;
+            post(mother(), "wantRufo");
+        }
+    });
+    auto laughEnds = [this](std::function<void()> then) {
+        return [this, then] {
+            playEffects("stopLaugh");
+            resetPeraH();
+            then();
+        };
+    };
+    addHappyCase({"nuvi", exact("laugh"), laughEnds([this] {
+                      go("nuvi", "normal");
+                      drawCarryWish();
+                  })});
+    addHappyCase({"nuvi", exact("laugh2"), laughEnds([this] {
+                      go("rufo", "fr_open");
+                      for (const char* who : {"nuvi", "doctor", "mom"})
+                          go(who, "normal");
+                      post(doctor(), "closeCloth");
+                  })});
+    addHappyCase({"nuvi", exact("laugh4"), laughEnds([this] {
+                      go("nuvi", "fr_viewPuppet");
+                      go("doctor", "normal1");
+                      go("mom", "normal1");
+                  })});
+    addHappyCase({"mom", exact("laugh2"), laughEnds([this] {
+                      go("mom", "normal1");
+                      go("doctor", "fr_view2");
+                      post(mother(), "consoleNuvi");
+                  })});
+}
+
+} // namespace cw
