@@ -1,12 +1,73 @@
 #pragma once
-// Stand-in for the level class Step2_Cradlewee: it shows its number and ends when told to (StandIn).
+// Level 2: Nuvi prepares the crib for her baby brother. Her mother talks to her and leaves; Nuvi walks to
+// the crib and asks for the fitted sheet, the bed sheet (then smooths it), the locker, two long and two
+// small bumpers, the blanket, the pillow, the rattle, the doll, the music toy and the hanging toy,
+// walking around the crib between wishes. The mother comes back with the sleeping brother, the player lays
+// him in the crib, the mother speaks of dinner and leaves, Nuvi touches her brother and laughs.
 
-#include "Step_Cradlewee.hpp"
-
-#include "episode/StandIn.hpp"
+#include "CradleweeLevel.hpp"
 
 namespace cw {
 
-class Step2_Cradlewee : public StandInLevel<Step_Cradlewee> {};
+class Step2_Cradlewee : public CradleweeLevel {
+public:
+    Step2_Cradlewee();
+
+    int loopCntM = 0; // plays of the mother's talk
+    int loopCntH = 0; // plays of Nuvi's "yes_mom" talk
+
+    void actHint() override;
+
+    void talkDone();
+    void yesMomDone();
+    void momOutOfTheRoom();
+    void nuviNearCrib();
+    void lookDownDone();
+    void bedSheetDone();
+    void longBumperDone();
+    void leftBumperDone();
+    void rightActionDone();
+    void blanketDone();
+    void pillowDone();
+    void rattleDone();
+    void dollDone();
+    void musicToyDone();
+    void hangingToyDone();
+    void allSet1();
+    void allSet2();
+    void allSet3();
+    void momEntered();
+    void bedPrepared();
+    void momOut();
+    void touchDone();
+    void brotherPlaced();
+    void rubHandDone();
+
+protected:
+    void levelSetScreen() override;
+    void levelInit() override;
+    void sceneTimers() override;
+    bool happyCases() override;
+    void zoneDrops() override;
+    void onBabyClick() override;
+    void pick(const std::string& name) override;
+    void attachDragObject() override;
+    std::string copyFor(const std::string& name) override;
+    std::string homeFor(const std::string& name) override;
+    bool pickRefused() override;
+    void actProp() override;
+    bool refusesReturn() override;
+    void beforeReturn() override;
+    void returned() override;
+    void levelMove(rt::Event& event) override;
+    void timingOut() override;
+    void levelEnded() override;
+
+private:
+    void tapDoor();
+    void smooth();
+    bool talking() const; // Nuvi at the crib shows a talk pose
+    bool bumperWish() const;
+};
 
 } // namespace cw

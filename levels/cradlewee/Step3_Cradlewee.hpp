@@ -1,12 +1,65 @@
 #pragma once
-// Stand-in for the level class Step3_Cradlewee: it shows its number and ends when told to (StandIn).
+// Level 3: Nuvi and her mother look after the infant Quillo in the nursery. The rattle, stroking him to
+// sleep, carrying Nuvi between her two places and the mother between the sofa and the crib, handing the
+// infant to the mother and putting him back, the hanging toy, a lollypop, and a nappy change with the
+// bin, a tissue rubbed over him, powder and a new nappy. Between the wishes the level plays its scenes by
+// timers, talk loops, happy pauses and clip callbacks.
 
-#include "Step_Cradlewee.hpp"
-
-#include "episode/StandIn.hpp"
+#include "CradleweeLevel.hpp"
 
 namespace cw {
 
-class Step3_Cradlewee : public StandInLevel<Step_Cradlewee> {};
+class Step3_Cradlewee : public CradleweeLevel {
+public:
+    Step3_Cradlewee();
+
+    void actHint() override;
+    void actHintM();
+
+    void rattleDone();
+    void stopCryingDone();
+    void nearSofaDone();
+    void momTouchDone();
+    void momGone();
+    void momEntered();
+    void rubHandDone();
+    void lookBabyDone();
+    void callMom();
+    void dirtyNappy();
+    void powderDone();
+    void milkDone(); // the mother's feeding, which no wish of this level opens
+
+protected:
+    void levelSetScreen() override;
+    void levelInit() override;
+    void decideFirstAction() override;
+    void sceneSteps() override;
+    void sceneTimers() override;
+    bool happyCases() override;
+    void zoneDrops() override;
+    void checkBabyAct() override;
+    void onBabyClick() override;
+    void pick(const std::string& name) override;
+    void attachDragObject() override;
+    std::string copyFor(const std::string& name) override;
+    std::string homeFor(const std::string& name) override;
+    void actProp() override;
+    bool refusesReturn() override;
+    void beforeReturn() override;
+    void returned() override;
+    void levelMove(rt::Event& event) override;
+    void sideBubbleOpened(const std::string& symbol) override;
+
+private:
+    void timer1();
+    void timer2();
+    void timer3();
+    void timer4();
+    void timer7();
+    // A talk loop on a pose's talk clip: counted on its end label, sent back to its start below 2.
+    bool talkLoopEnds(const std::string& talk, const std::string& start, const std::string& end);
+    void tapHangingToy();
+    void momAsks(const std::string& line);
+};
 
 } // namespace cw

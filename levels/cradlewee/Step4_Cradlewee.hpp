@@ -1,12 +1,55 @@
 #pragma once
-// Stand-in for the level class Step4_Cradlewee: it shows its number and ends when told to (StandIn).
+// Level 4, the last: Nuvi and her mother put the infant to bed. A lollypop for Nuvi (which the mother
+// first forbids), the mother moved to her second place and back, the hanging toy, the doll, a story, the
+// book, a cloth for the crib, three swaddling taps, the blanket, the lamp and its switch, the pacifier and
+// the music toy; then the infant sleeps, Nuvi laughs and the episode is won.
 
-#include "Step_Cradlewee.hpp"
-
-#include "episode/StandIn.hpp"
+#include "CradleweeLevel.hpp"
 
 namespace cw {
 
-class Step4_Cradlewee : public StandInLevel<Step_Cradlewee> {};
+class Step4_Cradlewee : public CradleweeLevel {
+public:
+    Step4_Cradlewee();
+
+    void actHint() override;
+    void actHintM();
+
+    void noNuvi();
+    void eatLollypop();
+    void dollShowed();
+    void wantStory();
+    void readingDone();
+    void blanketDone();
+    void pacifierDone();
+    void brotherSleeing();
+    void lookBabyDone();
+    void yesMomDone();
+
+protected:
+    void levelSetScreen() override;
+    void levelInit() override;
+    void decideFirstAction() override;
+    void sceneSteps() override;
+    void sceneTimers() override;
+    bool happyCases() override;
+    void zoneDrops() override;
+    void onBabyClick() override;
+    void pick(const std::string& name) override;
+    std::string copyFor(const std::string& name) override;
+    std::string homeFor(const std::string& name) override;
+    void actProp() override;
+    void beforeReturn() override;
+    void returned() override;
+    void sideBubbleOpened(const std::string& symbol) override;
+
+private:
+    bool tapServes(const std::string& name);
+    void timer2();
+    void talkLoops();
+    void timer4();
+    bool askedBy(const std::string& bubble, const std::string& label) const; // open, showing the label
+    void served();
+};
 
 } // namespace cw

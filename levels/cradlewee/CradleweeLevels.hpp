@@ -1,0 +1,11 @@
+#pragma once
+// Registers the four levels of the first infant-care episode and every clip behaviour of their art under
+// the symbols' names, bound to the module's library.
+
+namespace cw {
+
+class EpisodeModule;
+
+void registerCradleweeLevels(EpisodeModule& module);
+
+} // namespace cw

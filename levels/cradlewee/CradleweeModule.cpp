@@ -1,0 +1,25 @@
+#include "CradleweeModule.hpp"
+
+#include "Container_Cradlewee.hpp"
+#include "Cradlewee.hpp"
+#include "CradleweeLevels.hpp"
+#include "Step_Cradlewee.hpp"
+
+#include "episode/EpisodeModule.hpp"
+#include "screens/ScreenRegistry.hpp"
+
+namespace cw {
+
+bool registerCradleweeModule(const char* assetsDir) {
+    EpisodeModule module(Cradlewee::settings(), Cradlewee::statics(), assetsDir);
+    if (!module.ok()) return false;
+    module.add<Cradlewee>("Cradlewee");
+    module.add<Container_Cradlewee>("Container_Cradlewee");
+    module.add<Step_Cradlewee>("Step_Cradlewee");
+    registerCradleweeLevels(module);
+    registerScreens(EpisodeId::Cradlewee, Cradlewee::statics(), module.library());
+    module.addStandInScreens();
+    return true;
+}
+
+} // namespace cw

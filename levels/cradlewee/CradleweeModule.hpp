@@ -1,0 +1,9 @@
+#pragma once
+// The registration of the whole episode (library, document, container, levels, clip behaviours, screens)
+// that the module's exported function performs; tests that run the episode in-process call it first.
+
+namespace cw {
+
+bool registerCradleweeModule(const char* assetsDir);
+
+} // namespace cw

@@ -1,0 +1,55 @@
+// The animation clips of level 4: Nuvi's poses of the lollypop, the doll, the story, the reading and the
+// pacifier, the mother's "no", the crib's blanket and the infant falling asleep.
+
+#include "LevelClips.hpp"
+#include "Step4_Cradlewee.hpp"
+
+#include "sound/catalogues/CradleweeSounds.hpp"
+
+namespace cw {
+
+namespace {
+
+using L4 = Step4_Cradlewee;
+using S = CradleweeSounds;
+
+// Nuvi offers the lollypop: her mother, at her side, says no and starts her talk.
+void motherSaysNo(ScriptedClip& c) {
+    auto* level = levelOf<L4>(c);
+    if (!level) return;
+    level->child("mom1").visible = false;
+    level->child("mom12").visible = true;
+    level->clip("mom12").gotoAndStop("no");
+    level->isCan3 = true;
+    level->loopCnt = 0;
+    level->clip("hintM.hint").gotoAndStop("no_nuvi");
+    level->clip("hintM").gotoAndPlay(2);
+}
+
+// The infant thinks while Nuvi reads, if he was lying quietly.
+void brotherThinks(ScriptedClip& c) {
+    auto* level = levelOf<L4>(c);
+    if (level && level->clip("crib").currentLabel() == "normal_new_nappy")
+        level->clip("crib").gotoAndStop("think");
+}
+
+} // namespace
+
+const std::vector<ClipScript>& level4Clips() {
+    static const std::vector<ClipScript> clips{
+        {"bodyBabygivelollypop_808", {{19, motherSaysNo}, {39, stopHere()}}},
+        {"momcomenonuvi_805", {{20, stopCall(&L4::noNuvi)}}},
+        {"bodyBabyOKMom_823", {{12, cue("ok")}, {24, stopCall(&L4::eatLollypop)}}},
+        {"bodyBabyshowsdoll_812",
+         {{31, both(stopsSound(S::SOUND_CRY1), cue("laugh1"))}, {62, stopCall(&L4::dollShowed)}}},
+        {"bodyBabyprincessstory_814", {{40, stopCall(&L4::wantStory)}}},
+        {"bodyBabyreadystory_815",
+         {{14, brotherThinks}, {33, stopsSound(S::SOUND_TALK)}, {41, stopCall(&L4::readingDone)}}},
+        {"blnket001animation_809", {{1, stopHere()}, {8, stopCall(&L4::blanketDone)}}},
+        {"bodyBabypacifieronbabymouth_817", {{26, stopCall(&L4::pacifierDone)}}},
+        {"bro_side_babynormalsleep_835", {{17, stopCall(&L4::brotherSleeing, 3)}}},
+    };
+    return clips;
+}
+
+} // namespace cw

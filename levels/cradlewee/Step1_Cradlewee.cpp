@@ -1,0 +1,404 @@
+#include "Step1_Cradlewee.hpp"
+
+#include "sound/catalogues/CradleweeSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = CradleweeSounds;
+
+LevelConstants level1Constants() {
+    LevelConstants c = cradleweeConstants(1, 240, 20, 10);
+    c.parkX = -500;
+    c.bubbleDelay = 3;
+    c.happyPause = 20;
+    c.finalLaugh = 40; // the winning laugh lasts 40 frames from the final celebration
+    c.winClip = "baby5";
+    c.picksNeedCanPick = false;
+    c.noReturn = {"Dbaby", "Dboy1", "Dgirl", "Dboy2", "Dmom", "Dbrother", "Ddad1"};
+    c.zones = {"hitCrib", "hitSofa",  "hitWindow", "hitDoor",  "hitTable",
+               "hitBoy1", "hitGirl1", "hitBoy2",   "hitCrib1", "hitSofa1"};
+    c.hidden = {"mom1",  "mom2",  "dad1",  "dad2",  "boy11", "boy12",
+                "boy21", "boy22", "girl1", "girl2", "cat2",  "rabbit2"};
+    c.cues.add(sharedCues());
+    c.cues.add({{"dustBin", play(S::SOUND_DUSTBIN)},
+                {"laughMom", play(S::SOUND_LAUGH2)},
+                {"laughB1", play(S::SOUND_LAUGHB1)},
+                {"clapB1", play(S::SOUND_CLAPB1)},
+                {"laughB2", play(S::SOUND_LAUGHB2)},
+                {"clapB2", play(S::SOUND_CLAPB2)},
+                {"laughG", play(S::SOUND_LAUGHG)},
+                {"clapG", play(S::SOUND_CLAPG)},
+                {"gossip", play(S::SOUND_GOSSIP)},
+                {"stopGossip", stop(S::SOUND_GOSSIP)},
+                {"hurray", play(S::SOUND_HURRAY)},
+                {"dial", play(S::SOUND_DIAL)},
+                {"stopDial", stop(S::SOUND_DIAL)}}); // "tv" is silent here: no row
+    return c;
+}
+
+FrameRow level1Row() {
+    FrameRow r;
+    r.places = {"baby1", "baby2", "baby3", "baby4", "baby5"};
+    // At the table and later beside the crib Nuvi also has the calm pair "normal1" and "watch1".
+    r.ladder = heroineLadder({""}, false)
+                   .plus({
+                       {exact("normal1"), Rung::ToLabel, {"watch1"}, "watch", When::Always, {}},
+                       {exact("watch1"), Rung::ToLabel, {"normal1"}, "", When::Held, {S::SOUND_WATCH}},
+                   });
+    r.jump = heroineJump({""}, false);
+    r.actHintRestarts = true;
+    r.picksNeedCanPick = false;
+    r.babyNeedsWish = false;
+    r.sweep = heroineSweep({""}, {"watch1"});
+    r.whileCarried = moodSoundsStopped();
+    return r;
+}
+
+// Where carried Nuvi is set down, by the open wish: her clip there, its label, and her bubble.
+struct NuviPlace {
+    const char* wish;
+    const char* zone;
+    int place;
+    const char* label; // null: the chain step chooses
+    bool mirrored;
+    double x, y;
+    bool waits;
+};
+
+constexpr NuviPlace NUVI_PLACES[] = {
+    {"baby1", "hitCrib", 3, nullptr, true, 330.6, 214.4, false},
+    {"baby6", "hitCrib", 3, nullptr, true, 330.6, 214.4, false},
+    {"baby2", "hitSofa", 1, nullptr, false, 640, 214.4, false},
+    {"baby4", "hitSofa", 1, nullptr, false, 640, 214.4, false},
+    {"baby3", "hitWindow", 2, "look_outside", false, 537, 231.4, true},
+    {"baby5", "hitDoor", 4, "open_door", true, 215.5, 242.4, true},
+    {"baby7", "hitDoor", 4, "open_door", true, 215.5, 242.4, true},
+    {"baby8", "hitTable", 5, "normal", true, 540.6, 257.4, false},
+};
+
+} // namespace
+
+Step1_Cradlewee::Step1_Cradlewee() : CradleweeLevel(level1Constants(), level1Row()) {}
+
+// Set-up.
+
+void Step1_Cradlewee::levelSetScreen() {
+    send("baby1", "normal");
+    for (const char* name : {"baby2", "baby3", "baby4", "baby5"}) {
+        hide(name);
+        input(name, false, false);
+    }
+    send("clock", 2);
+}
+
+void Step1_Cradlewee::levelInit() {
+    for (const auto& zone : constants().zones)
+        input(zone, false, false);
+    place(1);
+    clip("cat1.cat").gotoAndPlay(2);
+    clip("rabbit1.rabbit").gotoAndPlay(2);
+    // Nuvi eats her lollypop on the sofa; the wish is set but never shown.
+    send("baby1", "lollypop");
+    nextAction = "lollypop";
+    send("lollypop", 2);
+}
+
+// Per frame: the toys that Nuvi has taken do not show again in her poses at the crib.
+void Step1_Cradlewee::sceneTimers() {
+    if (!shown("baby3")) return;
+    auto* pose = find("baby3.baby");
+    if (!pose) return;
+    if (catVisible)
+        if (auto* cat = find("baby3.baby.cat1")) cat->visible = false;
+    if (rabbitVisible)
+        if (auto* rabbit = find("baby3.baby.rabbit1")) rabbit->visible = false;
+}
+
+bool Step1_Cradlewee::happyCases() {
+    // The branches leave the pause running: only the final celebration hands over to the winning laugh.
+    if (happyCnt >= 30 && labelOf("crib", "baby") && labelOf("baby5", "clap1")) {
+        finalCelebration();
+        endTheLevel();
+        return true;
+    }
+    if (labelOf("baby1", "laugh_remote")) {
+        responseTime = 0;
+        send("baby1", "tv_off");
+        stopEffect(S::SOUND_TV);
+        playEffects("stopLaugh");
+    } else if (labelOf("baby1", "laugh")) {
+        responseTime = 0;
+        send("baby1", "normal");
+        playEffects("stopLaugh");
+        isWaiting = false;
+        postWish(nextAction);
+    } else if (happyCnt >= 30 && labelOf("baby4", "clap_jump")) {
+        responseTime = 0;
+        send("baby4", "normal");
+        playEffects("stopClap");
+        close("hint");
+        postWish("baby8");
+        isWaiting = false;
+    } else {
+        return false;
+    }
+    happyCnt = 0;
+    return false;
+}
+
+bool Step1_Cradlewee::motherAsks() const {
+    if (!isOpen("hintB1")) return false;
+    const auto& hint = clip("hintB1.hint");
+    const auto& label = hint.currentLabel();
+    return label == "mom" || label == "brother1" || hint.currentFrame() == 2 || hint.currentFrame() == 8;
+}
+
+bool Step1_Cradlewee::fatherAsks() const {
+    return isOpen("hintD") && shows("hintD", "mobile");
+}
+
+void Step1_Cradlewee::reactionBefore() {
+    if (motherAsks() && labelOf("mom2", "normal")) send("mom2", "tense");
+    if (fatherAsks() && labelOf("dad2", "normal")) send("dad2", "tense");
+}
+
+void Step1_Cradlewee::wrongDropCosts() {
+    for (const auto& [asks, who] : {std::pair{motherAsks(), "mom2"}, std::pair{fatherAsks(), "dad2"}}) {
+        if (!asks) continue;
+        if (labelOf(who, "normal")) {
+            send(who, "tense");
+            moveBar(-kitSettings().penaltyFrames);
+        } else if (labelOf(who, "tense")) {
+            moveBar(-kitSettings().penaltyFrames);
+        }
+    }
+}
+
+void Step1_Cradlewee::returned() {
+    // The home comes back on its first frame; the glass shows empty once its copy does.
+    const bool emptyGlass =
+        targetObject->name == "glass" && dragObject->name == "Dglass" && dragObject->currentFrame() == 2;
+    targetObject->gotoAndStop(emptyGlass ? 3 : 1);
+}
+
+// Bubble callbacks.
+
+void Step1_Cradlewee::actHint() {
+    CradleweeLevel::actHint();
+    static const std::pair<const char*, const char*> HANDS[] = {{"mom", "mom"},
+                                                                {"call_friend1", "boy1"},
+                                                                {"call_friend2", "girl"},
+                                                                {"call_friend3", "boy2"},
+                                                                {"baby2", "hitCrib"}};
+    for (const auto& [wish, hand] : HANDS)
+        if (nextAction == wish) pointHand(std::string(hand));
+}
+
+void Step1_Cradlewee::actHintB1() {
+    responseTime = 0;
+    if (shows("hintB1", "mom")) pointHand(std::string("hitTable"));
+}
+
+void Step1_Cradlewee::sideBubbleOpened(const std::string&) {
+    actHintB1();
+}
+
+// Drops of carried characters and of the father's phone.
+void Step1_Cradlewee::zoneDrops() {
+    struct Drop {
+        const char* copy;
+        int place;
+        const char* hand;
+        const char* wish;
+        bool needsOpen;
+        const char* zone;
+        void (Step1_Cradlewee::*served)();
+    };
+    static const Drop DROPS[] = {
+        {"Dmom", 5, "hitCrib", "mom", true, "hitCrib", &Step1_Cradlewee::momAtCrib},
+        {"Ddad1", 5, "hitSofa1", "dad", true, "hitSofa1", &Step1_Cradlewee::dadOnSofa},
+        {"Dbrother", 5, "crib", "brother1", false, "hitCrib1", &Step1_Cradlewee::brotherInCrib},
+    };
+    static const std::pair<const char*, const char*> FRIENDS[] = {
+        {"Dboy1", "hitBoy1"}, {"Dgirl", "hitGirl1"}, {"Dboy2", "hitBoy2"}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [copy, zone] = FRIENDS[i];
+        if (carries(copy) && pos3 && handOn(zone) && nextAction == "call_friend" + std::to_string(i + 1) &&
+            pointerOver(zone)) {
+            friendSeated(i + 1);
+            return;
+        }
+    }
+    for (const auto& d : DROPS)
+        if (carries(d.copy) && placeNumber() == d.place && handOn(d.hand) && nextAction == d.wish &&
+            (!d.needsOpen || isOpen("hint")) && pointerOver(d.zone)) {
+            (this->*d.served)();
+            return;
+        }
+    if (carries("DmobileDad") && pos5 && isOpen("hintD") && pointerOver("dad2")) dadGetsPhone();
+}
+
+// Carried Nuvi set down at the place of the open wish.
+void Step1_Cradlewee::checkBabyAct() {
+    for (const auto& p : NUVI_PLACES) {
+        if (nextAction != p.wish || !pointerOver(p.zone)) continue;
+        responseTime = 0;
+        removeDragObject();
+        input(p.zone, false);
+        const std::string clipName = row().places[p.place - 1];
+        place(p.place);
+        show(clipName);
+        input(clipName, true);
+        if (p.label) send(clipName, p.label);
+        moveBubble("hint", p.x, p.y, p.mirrored ? -1 : 1, 1);
+        if (nextAction == "baby3") send("hint.hint", "no_mom");
+        isWaiting = p.waits;
+        pointHand(1);
+        updateScoreBar();
+        nuviSetDown(p.wish);
+        return;
+    }
+}
+
+void Step1_Cradlewee::nuviSetDown(const std::string& wish) {
+    if (wish == "baby1") {
+        hide("cat1");
+        hide("rabbit1");
+        hide("crib");
+        send("baby3", "beat");
+        input("baby3", false);
+        say("hint", "dont_play");
+    } else if (wish == "baby6") {
+        send("baby3", "call_friend");
+        nextAction = "call_friend1";
+    } else if (wish == "baby2") {
+        send("baby1", "normal");
+        postWish("juice");
+    } else if (wish == "baby4") {
+        send("baby1", "tense");
+        auto& car = clip("car1");
+        car.gotoAndPlay(car.currentFrame() + 1);
+        playEffects("car");
+        postWish("mobile");
+    } else if (wish == "baby5") {
+        nextAction = "no_brother";
+    } else if (wish == "baby7") {
+        nextAction = "baby8";
+    } else if (wish == "baby8") {
+        postWish("mom");
+    }
+}
+
+// Things dropped on Nuvi on the sofa.
+void Step1_Cradlewee::onBabyClick() {
+    if (!pos1 || !isOpen("hint") || !pointerOver("baby1")) return;
+    const std::string shown = clip("hint.hint").currentLabel();
+    std::string pose, next;
+    bool milk = false;
+    if (carries("Dmobile") && shown.find("mobile") != std::string::npos) {
+        pose = nextAction == "mobile" ? "talk_with_mom" : "talk_with_friend";
+        next = nextAction == "mobile" ? "remote" : "lollypop1";
+    } else if (carries("Dremote") && nextAction == "remote") {
+        pose = "tv_on";
+        next = "mobile1";
+    } else if (carries("Dlollypop") && nextAction.find("lollypop") != std::string::npos) {
+        pose = "lollypop1";
+        next = "baby5";
+    } else if (carries("Dglass") && nextAction == "juice") {
+        pose = "juice";
+        next = "baby3";
+        milk = true;
+    } else {
+        return;
+    }
+    responseTime = 0;
+    removeDragObject();
+    isWaiting = true;
+    close("hint");
+    loopCntH = 0;
+    send("baby1", pose);
+    stopLoopSounds();
+    if (milk) playEffects("milk");
+    nextAction = next;
+    pointHand(1);
+    updateScoreBar();
+}
+
+// Picks and taps while nothing is carried.
+void Step1_Cradlewee::pick(const std::string& name) {
+    const bool open = isOpen("hint");
+    const std::string shown = clip("hint.hint").currentLabel();
+    auto asked = [&](const char* wish) { return nextAction == wish && shown == wish; };
+    if (name == "mobile" || name == "mobileDad" || name == "remote" || name == "glass" ||
+        (name == "lollypop" && clip("lollypop").currentFrame() == 1)) {
+        pickProp(name);
+    } else if (name == "baby1" && pos1 && open && (asked("baby1") || asked("baby3") || asked("baby5"))) {
+        const bool toCrib = nextAction == "baby1";
+        carryNuvi("baby1", toCrib ? 2 : 1,
+                  toCrib                  ? "hitCrib"
+                  : nextAction == "baby3" ? "hitWindow"
+                                          : "hitDoor");
+    } else if (name == "baby3" && pos3 && open && (asked("baby2") || asked("baby7"))) {
+        carryNuvi("baby3", 1, nextAction == "baby2" ? "hitSofa" : "hitDoor");
+    } else if (name == "baby2" && pos2 && open && nextAction == "baby4") {
+        carryNuvi("baby2", 3, "hitSofa");
+    } else if (name == "baby4" && pos4 && open && (nextAction == "baby6" || nextAction == "baby8") &&
+               shown.find("baby") != std::string::npos) {
+        carryNuvi("baby4", 1, nextAction == "baby6" ? "hitCrib" : "hitTable");
+    } else if (name == "boy11" && pos3 && open && nextAction == "call_friend1") {
+        carryVisitor("Dboy1", "boy11", "hitBoy1", true);
+    } else if (name == "girl1" && pos3 && open && nextAction == "call_friend2") {
+        carryVisitor("Dgirl", "girl1", "hitGirl1", true);
+    } else if (name == "boy21" && pos3 && open && nextAction == "call_friend3") {
+        carryVisitor("Dboy2", "boy21", "hitBoy2", true);
+    } else if (name == "mom1" && pos5 && open && nextAction == "mom") {
+        carryVisitor("Dmom", "mom1", "hitCrib", false);
+    } else if (name == "dad1" && pos5 && open && nextAction == "dad") {
+        carryVisitor("Ddad1", "dad1", "hitSofa1", false);
+    } else if (name == "baby5" && pos5 && isOpen("hintB1") && shows("hintB1", "mom")) {
+        nuviAnswersMom();
+    } else if (name == "brother" && pos5 && nextAction == "brother1" && isOpen("hintB1") &&
+               shows("hintB1", "brother1")) {
+        brotherTaken();
+    }
+}
+
+// This level's pick: the copy on the pointer, on top; its home on its "taken" frame, without input.
+void Step1_Cradlewee::pickProp(const std::string& name) {
+    carry("D" + name);
+    showHand = false;
+    targetObject = std::dynamic_pointer_cast<rt::MovieClip>(child(name).shared());
+    if (!targetObject) return;
+    targetObject->gotoAndStop(2);
+    targetObject->mouseEnabled = false;
+    targetObject->mouseChildren = false;
+}
+
+void Step1_Cradlewee::carryNuvi(const std::string& from, int frame, const std::string& target) {
+    carryCharacter("Dbaby", frame);
+    hide(from);
+    input(from, false);
+    send(from, "normal");
+    place(0);
+    showBubble = false;
+    close("hint");
+    pointHand(target);
+    input(target, true);
+}
+
+void Step1_Cradlewee::carryVisitor(const std::string& copy, const std::string& tapped,
+                                   const std::string& target, bool closesBubble) {
+    carryCharacter(copy);
+    hide(tapped);
+    input(tapped, false);
+    showBubble = false;
+    if (closesBubble) close("hint");
+    pointHand(target);
+    input(target, true);
+}
+
+} // namespace cw

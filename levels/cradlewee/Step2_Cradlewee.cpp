@@ -1,0 +1,428 @@
+#include "Step2_Cradlewee.hpp"
+
+#include "sound/catalogues/CradleweeSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = CradleweeSounds;
+
+LevelConstants level2Constants() {
+    LevelConstants c = cradleweeConstants(2, 240, 25, 6);
+    c.bubbleDelay = 17;
+    c.happyPause = 30;
+    c.winClip = "baby";
+    c.noReturn = {"Dbaby", "Dbrother"};
+    c.zones = {"hitCrib", "hitDoor1", "hitDoor2", "hitLocker"};
+    c.hidden = {"baby"};
+    c.steppingHomes = {"bumper"};
+    c.returnPoints = {{"fitted_sheet", {569, 148}},
+                      {"music_toy", {673, 376}},
+                      {"bumper", {605, 209}},
+                      {"pillow", {602, 212}}};
+    c.cues.add({{"clap", play(S::SOUND_CLAP)},
+                {"laugh", play(S::SOUND_LAUGH)},
+                {"stopLaugh", stop(S::SOUND_LAUGH)},
+                {"talk", play(S::SOUND_TALK)},
+                {"stopTalk", stop(S::SOUND_TALK)},
+                {"doorOpen", play(S::SOUND_DOOROPEN)},
+                {"doorClose", play(S::SOUND_DOORCLOSE)},
+                {"sleep1", play(S::SOUND_SLEEP1)}});
+    return c;
+}
+
+const std::vector<std::string> SIDES{"", "_left", "_right"};
+
+FrameRow level2Row() {
+    FrameRow r;
+    r.places = {"baby1", "baby"};
+    r.ladder = heroineLadder(SIDES, true);
+    r.jump = heroineJump(SIDES, true);
+    r.sweep = heroineSweep(SIDES);
+    return r;
+}
+
+// Where Nuvi walks once a step has armed the walk timer, by the wish: the walk's label.
+const std::pair<const char*, const char*> WALKS[] = {
+    {"small_bumper", "move_left"}, {"blanket", "right_to_left"},       {"music_toy", "right_to_left"},
+    {"pillow", "left_to_right"},   {"small_bumper1", "left_to_right"}, {"hanging_toy", "left_to_right"},
+    {"doll", "move_right"},        {"rattle", "right_to_center"},      {"prepared_bed", "right_to_center"},
+};
+
+// The things given to Nuvi at the crib: the copy, the wish it serves, the pose it starts, the wish after.
+struct Gift {
+    const char* copy;
+    const char* wish;
+    const char* after; // null: the wish stays
+};
+constexpr Gift GIFTS[] = {
+    {"Dbed_sheet", "bed_sheet", "bed_sheet1"},
+    {"Dlong_bumper", "long_bumper", "long_bumper1"},
+    {"Dsmall_bumper", "small_bumper", "small_bumper1"},
+    {"Dsmall_bumper", "small_bumper1", nullptr},
+    {"Dblanket", "blanket", nullptr},
+    {"Dpillow", "pillow", nullptr},
+    {"Drattle", "rattle", nullptr},
+    {"Ddoll", "doll", nullptr},
+    {"Dmusic_toy", "music_toy", nullptr},
+    {"Dhanging_toy", "hanging_toy", nullptr},
+};
+
+} // namespace
+
+Step2_Cradlewee::Step2_Cradlewee() : CradleweeLevel(level2Constants(), level2Row()) {
+    isWaiting = true;
+}
+
+void Step2_Cradlewee::levelSetScreen() {
+    send("baby1", "normal");
+    input("baby", false);
+}
+
+void Step2_Cradlewee::levelInit() {
+    moveBubble("hint", 502.2, 226.45, -1);
+    for (const auto& zone : constants().zones)
+        input(zone, false, false);
+    isCan1 = true;
+    place(1);
+}
+
+bool Step2_Cradlewee::talking() const {
+    return labelHas("baby", "talk");
+}
+
+bool Step2_Cradlewee::bumperWish() const {
+    for (const char* wish : {"long_bumper", "long_bumper1", "small_bumper", "small_bumper1"})
+        if (shows("hint", wish)) return true;
+    return false;
+}
+
+// Timers and the happy pause.
+
+void Step2_Cradlewee::sceneTimers() {
+    auto fire = [this](bool& timer) {
+        timer = false;
+        loopCnt = 0;
+        responseTime = 0;
+    };
+    if (isCan1 && ++loopCnt >= 10 && labelOf("mom", "normal")) {
+        fire(isCan1);
+        send("mom", "talk_to_nuvi");
+        say("hintM", "mom2");
+        hintFlag = true;
+    }
+    if (isCan2 && labelOf("mom", "talk_without_baby") && labelOf("mom.mom1", "endTalk")) {
+        if (++loopCnt < 4) {
+            clip("mom.mom1").gotoAndPlay("startTalk");
+        } else {
+            close("hintM");
+            hintFlag = false;
+            isCan2 = false;
+            loopCnt = 0;
+            rubHandDone();
+        }
+    }
+    if (isCan3 && ++loopCnt >= 20 && pos2) {
+        for (const auto& [wish, walk] : WALKS)
+            if (nextAction == wish) {
+                fire(isCan3);
+                send("baby", walk);
+                break;
+            }
+    }
+    if (isCan4 && ++loopCnt >= 30 && pos2 && !shown("mom")) {
+        fire(isCan4);
+        show("mom");
+        send("mom", "come_in");
+        send("baby", "normal");
+    }
+    if (isCan5 && ++loopCnt >= 10 && pos2) {
+        if (nextAction == "touch" && shown("mom")) {
+            fire(isCan5);
+            send("mom", "go_out_without_baby");
+            close("hintM");
+            send("baby", "normal");
+        } else if (nextAction == "dinner") {
+            fire(isCan5);
+            send("baby", "normal");
+            send("mom", "talk_without_baby");
+            say("hintM", "dinner");
+            hintFlag = true;
+            isCan2 = true;
+        } else if (nextAction == "touch") {
+            fire(isCan5);
+            send("baby", "touch_baby");
+            hide("crib");
+        }
+    }
+}
+
+bool Step2_Cradlewee::happyCases() {
+    if (labelOf("baby", "laugh") && labelOf("mom", "laugh")) {
+        playEffects("stopLaugh");
+        send("baby", "normal");
+        isWaiting = false;
+        isCan5 = true;
+        loopCnt = 0;
+    } else if (labelOf("baby", "laugh_right")) {
+        playEffects("stopLaugh");
+        send("baby", "normal_right");
+        isWaiting = false;
+        nextAction = "prepared_bed";
+        isCan3 = true;
+        loopCnt = 0;
+    } else if (labelOf("baby", "clap_right") && nextAction == "pillow") {
+        stopEffect(S::SOUND_CLAP);
+        send("baby", "normal_right");
+        isWaiting = false;
+        nextAction = "rattle";
+        isCan3 = true;
+        loopCnt = 0;
+    } else {
+        return false;
+    }
+    responseTime = 0;
+    return true;
+}
+
+// Drops on the crib and the locker's place.
+void Step2_Cradlewee::zoneDrops() {
+    struct Drop {
+        const char* copy;
+        const char* hand;
+        const char* wish;
+        const char* zone;
+    };
+    static const Drop DROPS[] = {{"Dfitted_sheet", "drop_crib", "fitted_sheet", "hitCrib"},
+                                 {"Dlocker", "drop_locker", "locker", "hitLocker"},
+                                 {"Dlong_bumper", "drop_crib", "long_bumper1", "hitCrib"},
+                                 {"Dbrother", "drop_crib", "brother", "hitCrib"}};
+    for (const auto& d : DROPS) {
+        const bool brother = std::string(d.copy) == "Dbrother";
+        if (!carries(d.copy) || !handOn(d.hand) || nextAction != d.wish || !isOpen("hint") ||
+            !pointerOver(d.zone) || (!brother && talking()))
+            continue;
+        responseTime = 0;
+        send("baby", "look_down");
+        stopLoopSounds();
+        input(d.zone, false);
+        isWaiting = false;
+        removeDragObject();
+        pointHand(1);
+        close("hint");
+        updateScoreBar();
+        if (nextAction == "fitted_sheet") {
+            send("crib", "fitted_sheet");
+            postWish("bed_sheet");
+        } else if (nextAction == "locker") {
+            send("crib", "locker");
+            postWish("long_bumper");
+        } else if (nextAction == "long_bumper1") {
+            send("crib", "long_bumper1");
+            nextAction = "small_bumper";
+            isCan3 = true;
+            loopCnt = 0;
+        } else {
+            send("crib", "sleep");
+            playEffects("sleep1");
+            busy = true;
+            nextAction = "dinner";
+            brotherPlaced();
+        }
+        return;
+    }
+}
+
+// Things given to Nuvi at the crib: her pose puts them in.
+void Step2_Cradlewee::onBabyClick() {
+    if (!pos2 || !isOpen("hint") || !pointerOver("baby") || talking()) return;
+    for (const auto& g : GIFTS) {
+        if (!carries(g.copy) || nextAction != g.wish) continue;
+        responseTime = 0;
+        send("baby", g.wish);
+        if (g.after) nextAction = g.after;
+        hide("crib");
+        isWaiting = true;
+        close("hint");
+        pointHand(1);
+        stopLoopSounds();
+        targetObject.reset(); // the thing is used: its home stays hidden
+        removeDragObject();
+        updateScoreBar();
+        if (std::string(g.copy) == "Dpillow") {
+            send("hitDoor", 1);
+            playEffects("doorClose");
+        }
+        return;
+    }
+}
+
+// Picks and the cupboard door.
+
+void Step2_Cradlewee::pick(const std::string& name) {
+    static const char* const ALWAYS[] = {"fitted_sheet", "bed_sheet", "locker",      "rattle",
+                                         "doll",         "music_toy", "hanging_toy", "pacifier"};
+    for (const char* always : ALWAYS)
+        if (name == always) return attachDragObject();
+    if (name == "bumper" && !isWaiting) return attachDragObject();
+    if (name == "pillow" && clip("table.bumper").currentFrame() == 5 && !isWaiting) return attachDragObject();
+    if (name == "blanket" && !shown("bed_sheet") && !isWaiting) return attachDragObject();
+    if (name == "brother" && pos2 && shown("mom") && nextAction == "brother" &&
+        labelOf("crib", "hanging_toy") && isOpen("hint"))
+        return attachDragObject();
+    if (name == "hitDoor") tapDoor();
+}
+
+std::string Step2_Cradlewee::copyFor(const std::string& name) {
+    if (name == "bumper") {
+        const int frame = clip("table.bumper").currentFrame();
+        const bool open = clip("hint").currentFrame() == clip("hint").totalFrames();
+        const std::string wish = clip("hint.hint").currentLabel();
+        if (open && frame <= 2 && wish.find("long_bumper") != std::string::npos) return "Dlong_bumper";
+        if (open && (frame == 3 || frame == 4) && wish.find("small_bumper") != std::string::npos)
+            return "Dsmall_bumper";
+        return {};
+    }
+    return "D" + name;
+}
+
+std::string Step2_Cradlewee::homeFor(const std::string& name) {
+    if (name == "bumper" || name == "pillow") return "table." + name;
+    if (name == "brother") return {}; // the mother keeps her place; the brother never goes back
+    return name;
+}
+
+bool Step2_Cradlewee::pickRefused() {
+    return copyFor(str).empty();
+}
+
+void Step2_Cradlewee::attachDragObject() {
+    if (str == "brother" && nextAction == "brother" && !carrying() && !endGame && canPick)
+        send("mom", "without_baby");
+    CradleweeLevel::attachDragObject();
+}
+
+// Right after a pick: the hint hand at the drop place of the open wish, and its zone.
+void Step2_Cradlewee::actProp() {
+    if (!isOpen("hint")) return;
+    auto wish = [this](const char* w) { return shows("hint", w); };
+    if (carries("Dfitted_sheet") && wish("fitted_sheet")) {
+        pointHand(std::string("drop_crib"));
+        input("hitCrib", true);
+    } else if (carries("Dbed_sheet") && wish("bed_sheet")) {
+        pointHand(std::string("give_to_baby"));
+    } else if (carries("Dlocker") && wish("locker")) {
+        pointHand(std::string("drop_locker"));
+        input("hitLocker", true);
+    } else if (carries("Dlong_bumper") && wish("long_bumper")) {
+        pointHand(std::string("give_to_baby2"));
+    } else if (carries("Dlong_bumper") && wish("long_bumper1")) {
+        pointHand(std::string("drop_crib"));
+        input("hitCrib", false);
+    } else if (carries("Dsmall_bumper") && labelHas("hint.hint", "small_bumper")) {
+        pointHand(1);
+    } else if (carries("Dbrother") && wish("brother")) {
+        pointHand(std::string("drop_crib"));
+        dragObject->gotoAndStop(3);
+        input("hitCrib", false);
+    } else if (carries("Ddoll") && wish("doll")) {
+        pointHand(1);
+    }
+}
+
+void Step2_Cradlewee::actHint() {
+    if (nextAction == "fitted_sheet" && carries("Dfitted_sheet")) {
+        pointHand(std::string("drop_crib"));
+    } else if (carries("Dlong_bumper") && shows("hint", "long_bumper1")) {
+        pointHand(std::string("drop_crib"));
+        input("hitCrib", false);
+    } else if (nextAction.find("long_bumper") != std::string::npos && clip("hitDoor").currentFrame() == 1) {
+        pointHand(std::string("door1"));
+    }
+}
+
+// A bumper carried during a bumper wish stays on the pointer whatever is tapped.
+bool Step2_Cradlewee::refusesReturn() {
+    return targetObject && targetObject->name == "bumper" && bumperWish();
+}
+
+void Step2_Cradlewee::beforeReturn() {
+    if (carries("Dfitted_sheet") && nextAction == "fitted_sheet") {
+        pointHand(1);
+        input("hitCrib", false);
+    } else if ((carries("Dbed_sheet") && nextAction == "bed_sheet") ||
+               (carries("Dlocker") && nextAction == "locker")) {
+        pointHand(1);
+    }
+}
+
+void Step2_Cradlewee::returned() {
+    if (targetObject->name == "bumper") pointHand(1);
+}
+
+void Step2_Cradlewee::tapDoor() {
+    auto& door = clip("hitDoor");
+    const int crib = clip("crib").currentFrame();
+    const bool doorStep = nextAction.find("long_bumper") != std::string::npos ||
+                          nextAction.find("small_bumper") != std::string::npos || nextAction == "pillow";
+    if (pos2 && isOpen("hint") && doorStep && handOn("door1") && clip("table").currentFrame() == 1 &&
+        !talking()) {
+        responseTime = 0;
+        door.gotoAndStop(2);
+        playEffects("doorOpen");
+        if (nextAction == "long_bumper" || nextAction == "long_bumper1") send("baby", "normal");
+        if (nextAction == "pillow") send("baby", "normal_right");
+        stopLoopSounds();
+        isWaiting = false;
+        pointHand(1);
+        updateScoreBar();
+    } else if (crib <= 5 && door.currentFrame() == 1) {
+        door.gotoAndStop(2);
+        playEffects("doorOpen");
+    } else if (crib >= 11 && door.currentFrame() == 1) {
+        door.gotoAndStop(7);
+        playEffects("doorOpen");
+    } else if ((crib <= 5 || crib >= 11) && door.currentFrame() == 2) {
+        door.gotoAndStop(1);
+        playEffects("doorClose");
+    }
+}
+
+// Smoothing the bed sheet in the crib: every second pointer move over the crib moves the sheet on.
+void Step2_Cradlewee::levelMove(rt::Event&) {
+    if (carrying() || !isOpen("hint") || !shows("hint", "bed_sheet1") || !labelOf("crib", "bed_sheet") ||
+        !pointerOver("hitCrib"))
+        return;
+    send("baby", "look_down");
+    playEffects("stopTalk");
+    if (++loopCnt < 2) return;
+    loopCnt = 0;
+    auto& sheet = clip("crib.bed_sheet");
+    sheet.gotoAndStop(sheet.currentFrame() + 3);
+    if (sheet.currentFrame() == sheet.totalFrames()) smooth();
+}
+
+void Step2_Cradlewee::smooth() {
+    responseTime = 0;
+    input("hitCrib", false);
+    close("hint");
+    pointHand(1);
+    send("baby", "normal");
+    show("crib");
+    send("crib", "clean_bed_sheet");
+    updateScoreBar();
+    isWaiting = false;
+    postWish("locker");
+}
+
+void Step2_Cradlewee::timingOut() {
+    send("hitDoor", 1);
+}
+void Step2_Cradlewee::levelEnded() {
+    send("hitDoor", 1);
+}
+
+} // namespace cw

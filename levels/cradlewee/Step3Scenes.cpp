@@ -1,0 +1,604 @@
+// Level 3's serving (the drops, the gestures) and its scenes between the wishes: the numbered timers,
+// the talk loops of speaking poses, the happy pauses and the clip callbacks.
+
+#include "Step3_Cradlewee.hpp"
+
+#include "sound/catalogues/CradleweeSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+
+namespace {
+using S = CradleweeSounds;
+constexpr double AT_CRIB_X = 224.1, AT_CRIB_Y = 163.8;
+} // namespace
+
+// Drops on the zones, in this order.
+void Step3_Cradlewee::zoneDrops() {
+    auto serveAt = [this](const char* zone) {
+        responseTime = 0;
+        input(zone, false);
+        removeDragObject();
+        pointHand(1);
+        updateScoreBar();
+    };
+    if (carries("Dmom") && handOn("hitMom2") && nextAction == "baby2" && shows("hintM", "want_quillo") &&
+        pointerOver("hitMom2")) {
+        moveBubble("hintM", AT_CRIB_X, AT_CRIB_Y);
+        send("baby1", "normal");
+        show("mom2");
+        send("mom2", "touch_brother");
+        hide("crib");
+        isWaiting = true;
+        close("hint");
+        serveAt("hitMom2");
+    } else if (carries("Dmom") && handOn("hitMom2") && nextAction == "mom3" && isOpen("hint") &&
+               pointerOver("hitMom2")) {
+        send("baby1", "normal");
+        show("mom2");
+        send("mom2", "hungry");
+        moveBubble("hintM", AT_CRIB_X, AT_CRIB_Y);
+        say("hintM", "what_happen");
+        hintFlag = true;
+        isCan3 = true;
+        loopCnt = 0;
+        nextAction = "got_dirty_nappy";
+        isWaiting = true;
+        close("hint");
+        serveAt("hitMom2");
+    } else if (carries("Dbrother") && handOn("hitBro") && nextAction == "brother" &&
+               shows("hintM", "brother") && pointerOver("hitMom2")) {
+        send("baby1", "normal");
+        send("mom2", "brother_cry");
+        isWaiting = false;
+        close("hintM");
+        hintFlag = false;
+        serveAt("hitMom2");
+        isCan2 = true;
+        loopCnt = 0;
+    } else if (carries("Dbrother") && handOn("put_brother") && nextAction == "brother1" && isOpen("hint") &&
+               pointerOver("hitCrib")) {
+        send("baby1", "normal");
+        send("mom2", "normal");
+        send("crib", "sleep");
+        playEffects("sleep1");
+        show("crib.broShadow");
+        isWaiting = false;
+        close("hint");
+        serveAt("hitCrib");
+        nextAction = "mom2";
+        isCan2 = true;
+        loopCnt = 0;
+    } else if (carries("Dmom") && handOn("mom1") && nextAction == "mom2" && shows("hintM", "mom2") &&
+               pointerOver("hitMom1")) {
+        send("baby1", "normal");
+        show("mom1");
+        send("mom1", 1);
+        isWaiting = false;
+        hintFlag = false;
+        close("hintM");
+        serveAt("hitMom1");
+        isCan2 = true;
+        loopCnt = 0;
+    } else if (carries("Ddirty_nappy") && handOn("dust_bin") && nextAction == "dirty_nappy" &&
+               clip("dust_bin").currentFrame() == 2 && dragObject->hitTestObject(child("hitDustBin"))) {
+        // The only drop that takes the carried copy's box: the nappy goes into the open bin.
+        responseTime = 0;
+        input("hitDustBin", false);
+        send("mom2", "normal");
+        send("dust_bin", 1);
+        playEffects("dustBin");
+        isWaiting = false;
+        removeDragObject();
+        pointHand(1);
+        if (!labelOf("baby1", "shee_potty") && !labelOf("mom2", "laugh")) callMom();
+        updateScoreBar();
+    } else if (carries("Dnew_nappy") && handOn("dirty_nappy") && nextAction == "new_nappy" &&
+               isOpen("hint") && pointerOver("hitNappy")) {
+        busy = true;
+        setBar(100);
+        send("baby1", "end_laugh");
+        send("mom2", "laugh");
+        send("crib", "laugh_new_nappy");
+        playEffects("laugh");
+        playEffects("laugh1");
+        isWaiting = false;
+        close("hint");
+        startHappy();
+        serveAt("hitNappy");
+    }
+}
+
+// Carried Nuvi set down at her other place.
+void Step3_Cradlewee::checkBabyAct() {
+    const bool toSofa = nextAction == "baby1" && pointerOver("hitBaby2");
+    const bool back = nextAction == "baby2" && pointerOver("hitBaby1");
+    if (!toSofa && !back) return;
+    removeDragObject();
+    input(toSofa ? "hitBaby2" : "hitBaby1", false);
+    updateScoreBar();
+    pointHand(1);
+    const std::string nuvi = toSofa ? "baby2" : "baby1";
+    show(nuvi);
+    input(nuvi, true, false);
+    send(nuvi, toSofa ? "tense" : "normal");
+    place(toSofa ? 2 : 1);
+    clip("hint").x = toSofa ? 333.15 : 477.15;
+    isWaiting = false;
+    responseTime = 0;
+    if (toSofa) {
+        nextAction = "baby_crying";
+        isCan1 = true;
+        loopCnt = 0;
+        showhint = true;
+    } else {
+        moveBubble("hintM", 208.2, 211.8, -1, -1);
+        momAsks("want_quillo");
+        hintFlag = true; // the wish stays "baby2", now the mother's
+    }
+}
+
+// Props dropped on Nuvi, or on the infant's nappy.
+void Step3_Cradlewee::onBabyClick() {
+    if (!pos1) return;
+    const bool rattle =
+        carries("Drattle") && nextAction == "rattle" && isOpen("hint") && pointerOver("baby1");
+    const bool powder =
+        carries("Dpowder") && nextAction == "powder" && isOpen("hintM") && pointerOver("hitNappy");
+    const bool lollypop =
+        carries("Dlollypop") && nextAction == "lollypop" && isOpen("hint") && pointerOver("baby1");
+    if (!rattle && !powder && !lollypop) return;
+    responseTime = 0;
+    stopLoopSounds();
+    isWaiting = true;
+    pointHand(1);
+    if (rattle) {
+        send("baby1", "rattle");
+        hide("crib");
+        close("hint");
+    } else if (powder) {
+        input("hitNappy", false);
+        send("baby1", "normal");
+        send("crib", "powder");
+        close("hintM");
+        hintFlag = false;
+    } else {
+        send("baby1", "lollypop");
+        close("hint");
+        isCan2 = true;
+        loopCnt = 0;
+    }
+    removeDragObject();
+    updateScoreBar();
+}
+
+// Pointer moves: the bin lid, stroking the infant to sleep, and rubbing him with the tissue.
+void Step3_Cradlewee::levelMove(rt::Event&) {
+    const bool overBin = nextAction == "dirty_nappy" && carries("Ddirty_nappy") && pointerOver("hitDustBin");
+    send("dust_bin", overBin ? 2 : 1);
+    if (!carrying() && isOpen("hint") && labelHas("hint.hint", "move_hand") && labelOf("crib", "normal")) {
+        if (!pointerOver("hitBrother1") || ++loopCnt < 10) return;
+        const bool first = shows("hint", "move_hand");
+        loopCnt = 0;
+        send("crib", "sleep");
+        playEffects("sleep1");
+        responseTime = 0;
+        input("hitBrother1", false);
+        close("hint");
+        pointHand(1);
+        send("baby1", "normal");
+        updateScoreBar();
+        isWaiting = false;
+        if (first) {
+            nextAction = "stop_crying";
+            isCan2 = true;
+            loopCnt = 0;
+        } else {
+            nextAction = "lollypop";
+            hintFlag = false;
+            postWish("lollypop");
+        }
+    } else if (carries("Dtissue") && isOpen("hintM") && shows("hintM", "move_tissue") &&
+               labelOf("crib", "without_nappy_cry") && pointerOver("hitNappy")) {
+        if (++loopCnt < 5) return;
+        loopCnt = 0;
+        send("crib", "without_nappy_normal");
+        stopEffect(S::SOUND_CRY1);
+        input("hitNappy", false);
+        pointHand(1);
+        send("baby1", "normal");
+        updateScoreBar();
+        isWaiting = false;
+        responseTime = 0;
+        nextAction = "powder";
+        momAsks("powder");
+        hintFlag = true;
+        removeDragObject(); // the tissue stays on its "used" frame
+    }
+}
+
+// Timers, in the order isCan1, isCan2, isCan3, isCan4, isCan5, isCan7.
+void Step3_Cradlewee::sceneTimers() {
+    if (isCan1) timer1();
+    if (isCan2) timer2();
+    if (isCan3) timer3();
+    if (isCan4) timer4();
+    if (isCan5 && labelOf("baby1", "look_baby") && talkLoopEnds("baby1.baby", "talkStart", "talkEnd")) {
+        loopCnt = 0;
+        isCan5 = false;
+    }
+    if (isCan7) timer7();
+}
+
+bool Step3_Cradlewee::talkLoopEnds(const std::string& talk, const std::string& start,
+                                   const std::string& end) {
+    auto* clip = findClip(talk);
+    if (!clip || clip->currentLabel() != end) return false;
+    if (++loopCnt < 2) {
+        clip->gotoAndPlay(start);
+        return false;
+    }
+    return true;
+}
+
+void Step3_Cradlewee::timer1() {
+    const int n = ++loopCnt;
+    const std::string crib = clip("crib").currentLabel();
+    if (n >= 10 && crib == "cry" && nextAction == "stop_crying") {
+        responseTime = 0;
+        send("baby1", "angry");
+        nextAction = "baby1";
+        loopCnt = 0;
+    } else if (n >= 15 && labelOf("baby1", "angry") && nextAction == "baby1") {
+        responseTime = 0;
+        send("baby1", "tense");
+        isWaiting = false;
+        isCan1 = false;
+        postWish(nextAction);
+        loopCnt = 0;
+    } else if (n >= 10 && pos2 && nextAction == "baby_crying") {
+        responseTime = 0;
+        send("baby2", "continuous_cry");
+        playEffects("talk");
+        send("mom1", "look_nuvi");
+        say("hint", "baby_crying");
+        isCan1 = false;
+        isCan4 = true;
+        loopCnt = 0;
+    } else if (n >= 15 && crib == "normal") {
+        responseTime = 0;
+        send("crib", "cry");
+        playEffects("cry1");
+        send("baby1", "normal");
+        isCan1 = false;
+        canShow = true;
+        hintCnt = 0;
+        loopCnt = 0;
+    }
+}
+
+void Step3_Cradlewee::timer2() {
+    const int n = ++loopCnt;
+    const std::string crib = clip("crib").currentLabel();
+    const std::string& wish = nextAction;
+    auto restart = [this] { responseTime = 0; };
+    if (n >= 40 && crib == "sleep" && wish == "lollypop" && labelOf("baby1", "lollypop")) {
+        restart();
+        send("crib", "dirty_anim");
+        stopEffect(S::SOUND_SLEEP1);
+        playEffects("cry1");
+        nextAction = "shee_potty";
+        loopCnt = 0;
+    } else if (n >= 26 && crib == "sleep" && wish == "stop_crying") {
+        restart();
+        send("crib", "cry");
+        stopEffect(S::SOUND_SLEEP1);
+        playEffects("cry1");
+        send("baby1", "normal");
+    } else if (n >= 30 && crib == "cry" && wish == "stop_crying") {
+        restart();
+        hide("crib");
+        send("baby1", "stop_crying");
+        say("hint", "stop_crying");
+        isWaiting = true;
+        isCan2 = false;
+        hintCnt = 0;
+    } else if (n >= 15 && wish == "mom2" && shown("mom1")) {
+        restart();
+        send("baby1", "look_baby");
+        isWaiting = true;
+        isCan2 = false;
+        isCan5 = true;
+        hintCnt = 0;
+    } else if (n >= 20 && wish == "mom2" && shown("mom2")) {
+        restart();
+        send("baby1", "normal");
+        send("mom2", "rub_hand");
+        isWaiting = true;
+        isCan2 = false;
+        isCan4 = true;
+        hintCnt = 0;
+    } else if (n >= 26 && wish == "hanging_toy" && crib == "sleep") {
+        restart();
+        send("baby1", "normal");
+        send("crib", "sob");
+        stopEffect(S::SOUND_SLEEP1);
+        playEffects("sob1");
+        loopCnt = 0;
+    } else if (n >= 10 && wish == "hanging_toy" && crib == "sob" && clip("hanging_toy").currentFrame() == 1) {
+        restart();
+        send("baby1", "watch");
+        isWaiting = false;
+        postWish(nextAction);
+        isCan2 = false;
+        loopCnt = 0;
+    } else if (n >= 10 && wish == "shee_potty" && crib == "normal") {
+        restart();
+        send("crib", "cry");
+        playEffects("cry1");
+        loopCnt = 0;
+    } else if (n >= 5 && wish == "shee_potty" && crib == "dirty_anim") {
+        restart();
+        send("baby1", "shee_potty");
+        say("hint", "shee_potty");
+        loopCnt = 0;
+        isCan2 = false;
+    } else if (n >= 5 && wish == "brother" && labelOf("mom2", "brother_cry")) {
+        restart();
+        send("baby1", "normal");
+        send("mom2", "go_out");
+        isWaiting = true;
+        showhint = false;
+        loopCnt = 0;
+        isCan2 = false;
+    }
+}
+
+// The mother's talk while she asks what is wrong: after it, either Nuvi tells her, or she asks for the
+// infant.
+void Step3_Cradlewee::timer3() {
+    if (!labelOf("mom2", "hungry") || !talkLoopEnds("mom2.mom", "talkStart", "talkEnd")) return;
+    responseTime = 0;
+    if (nextAction == "got_dirty_nappy") {
+        send("mom2", "normal");
+        close("hintM");
+        hintFlag = false;
+        send("baby1", "talk_to_mom");
+        say("hint", "got_dirty_nappy"); // the timer stays on, inert once the mother has left "hungry"
+        return;
+    }
+    send("baby1", "normal");
+    send("mom2", "normal");
+    isWaiting = false;
+    nextAction = "brother";
+    momAsks("brother");
+    hintFlag = true;
+    loopCnt = 0;
+    isCan3 = false;
+}
+
+void Step3_Cradlewee::timer4() {
+    if (shown("baby2") && labelOf("baby2", "continuous_cry") &&
+        talkLoopEnds("baby2.baby", "startTallk", "endTalk")) {
+        responseTime = 0;
+        loopCnt = 0;
+        isCan4 = false;
+    } else if (shown("mom2") && labelOf("mom2", "rub_hand") &&
+               talkLoopEnds("mom2.mom", "talkStart", "talkEnd")) {
+        responseTime = 0;
+        send("baby1", "normal");
+        loopCnt = 0;
+        isCan4 = false;
+    }
+}
+
+void Step3_Cradlewee::timer7() {
+    const int n = ++loopCnt;
+    const bool talked = n >= 30 && labelOf("mom1", "talk") && nextAction == "baby2";
+    const bool back = n >= 20 && labelOf("mom2", "go_out") && nextAction == "brother";
+    if (!talked && !back) return;
+    responseTime = 0;
+    if (talked)
+        send("mom1", "normal");
+    else
+        send("mom2", "come_in");
+    isWaiting = false;
+    isCan7 = false;
+    postWish("baby2");
+    loopCnt = 0;
+    close("hintM");
+    hintFlag = false;
+    if (talked)
+        moveBubble("hintM", 194.85, 174.35);
+    else
+        moveBubble("hintM", 175.45, 145.7);
+}
+
+bool Step3_Cradlewee::happyCases() {
+    const std::string crib = clip("crib").currentLabel();
+    const std::string& wish = nextAction;
+    // The first two turn a laugh into a clap and let the pause go on.
+    if (crib == "laugh" && labelOf("baby1", "laugh") && wish == "rattle") {
+        stopEffect(S::SOUND_LAUGH1);
+        playEffects("stopLaugh");
+        send("baby1", "clap");
+        playEffects("clap");
+        send("crib", "normal");
+        responseTime = 0;
+        happyCnt = 0;
+        return false;
+    }
+    if (crib == "laugh" && !labelOf("baby1", "clap") && wish == "hanging_toy") {
+        stopEffect(S::SOUND_LAUGH1);
+        happyCnt = 0;
+        send("baby1", "clap");
+        playEffects("clap");
+        responseTime = 0;
+        return false;
+    }
+    if (labelOf("baby1", "clap") && (wish == "rattle" || wish == "hanging_toy")) {
+        playEffects("stopClap");
+        send("baby1", "normal");
+        responseTime = 0;
+        isWaiting = false;
+        if (wish == "rattle") {
+            postWish("move_hand");
+        } else if (crib == "sleep") {
+            isCan2 = true;
+            loopCnt = 0;
+        } else {
+            send("crib", "normal");
+            stopEffect(S::SOUND_HANGING);
+            hintFlag = false;
+            postWish("move_hand1");
+        }
+        return true;
+    }
+    if (labelOf("mom2", "laugh") && (wish == "got_dirty_nappy" || wish == "tissue")) {
+        playEffects("stopLaugh");
+        stopEffect(S::SOUND_LAUGH2);
+        send("baby1", "normal");
+        send("mom2", "normal");
+        responseTime = 0;
+        isWaiting = false;
+        if (wish == "got_dirty_nappy") {
+            postWish("dirty_nappy");
+        } else {
+            momAsks("tissue");
+            hintFlag = true;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Callbacks of the level's clips.
+
+void Step3_Cradlewee::rattleDone() {
+    send("baby1", "laugh");
+    playEffects("laugh");
+    show("crib");
+    send("crib", "laugh");
+    show("crib.rattle");
+    input("crib.rattle", true);
+    stopEffect(S::SOUND_RATTLE);
+    startHappy();
+}
+
+void Step3_Cradlewee::stopCryingDone() {
+    close("hint");
+    send("baby1", "normal");
+    playEffects("stopTalk");
+    show("crib");
+    send("crib", "cry");
+    isCan1 = true;
+    loopCnt = 0;
+}
+
+void Step3_Cradlewee::nearSofaDone() {
+    responseTime = 0;
+    isCan7 = true;
+    loopCnt = 0;
+    showhint = false;
+    nextAction = "baby2";
+    close("hint");
+    send("baby2", "tense");
+    playEffects("stopTalk");
+    send("mom1", "talk");
+    show("crib");
+    send("crib", "cry");
+    isWaiting = true;
+    moveBubble("hintM", 155.45, 185.7);
+    momAsks("check");
+    hintFlag = true;
+}
+
+void Step3_Cradlewee::momTouchDone() {
+    show("crib");
+    send("mom2", "hungry");
+    moveBubble("hintM", 234.1, 165.8);
+    momAsks("hungry");
+    hintFlag = true;
+    send("baby1", "normal");
+    isCan3 = true;
+    loopCnt = 0;
+}
+
+void Step3_Cradlewee::momGone() {
+    responseTime = 0;
+    isWaiting = true;
+    playEffects("stopCry1");
+    send("baby1", "wait");
+    isCan7 = true;
+    loopCnt = 0;
+}
+
+void Step3_Cradlewee::momEntered() {
+    responseTime = 0;
+    send("baby1", "normal");
+    send("mom2", "brother_sleep");
+    isWaiting = false;
+    close("hint");
+    postWish("brother1");
+}
+
+void Step3_Cradlewee::rubHandDone() {
+    responseTime = 0;
+    send("mom2", "normal");
+    input("mom2", true);
+    send("baby1", "normal");
+    isWaiting = false;
+    moveBubble("hintM", AT_CRIB_X, AT_CRIB_Y);
+    momAsks("mom2");
+    hintFlag = true;
+}
+
+void Step3_Cradlewee::lookBabyDone() {
+    responseTime = 0;
+    send("baby1", "clap");
+    playEffects("clap");
+    nextAction = "hanging_toy";
+    startHappy();
+}
+
+void Step3_Cradlewee::callMom() {
+    responseTime = 0;
+    send("baby1", "normal");
+    close("hint");
+    if (nextAction == "dirty_nappy" && !carries("Ddirty_nappy")) {
+        pointHand(1);
+        nextAction = "tissue";
+        send("mom2", "laugh");
+        playEffects("laugh2");
+        startHappy();
+    } else if (nextAction == "shee_potty") {
+        isWaiting = false;
+        pointHand(1);
+        postWish("mom3");
+    }
+}
+
+void Step3_Cradlewee::dirtyNappy() {
+    responseTime = 0;
+    send("baby1", "normal");
+    send("mom2", "laugh");
+    close("hint");
+    startHappy();
+}
+
+void Step3_Cradlewee::powderDone() {
+    responseTime = 0;
+    send("baby1", "normal");
+    send("mom2", "normal");
+    send("crib", "without_nappy_normal");
+    show("powder");
+    input("powder", true);
+    isWaiting = false;
+    close("hint");
+    postWish("new_nappy");
+}
+
+void Step3_Cradlewee::milkDone() {}
+
+} // namespace cw

@@ -1,0 +1,273 @@
+#include "Step3_Cradlewee.hpp"
+
+#include "sound/catalogues/CradleweeSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = CradleweeSounds;
+
+LevelConstants level3Constants() {
+    LevelConstants c = cradleweeConstants(3, 240, 30, 8);
+    c.bubbleDelay = 20;
+    c.happyPause = 30;
+    c.firstWishAfter = 5; // armed by the infant's first cry, not at the start
+    c.winClip = "baby1";
+    c.winCues = {"stopLaugh", "stopLaugh1"};
+    c.noReturn = {"Dbaby", "Dmom", "Dbrother"};
+    c.zones = {"hitBaby1", "hitBaby2",   "hitMom1",     "hitMom2",
+               "hitCrib",  "hitBrother", "hitBrother1", "hitNappy"};
+    c.hidden = {"baby2", "mom2"};
+    c.steppingHomes = {"lollypop", "tissue"};
+    c.returnPoints = {{"rattle", {398, 436}}, {"doll", {473, 433}}, {"music_toy", {207, 418}}};
+    c.cues.add(nurseryCues());
+    c.cues.add({{"no", play(S::SOUND_NO)}}); // "dustBin" is silent here: no row
+    return c;
+}
+
+FrameRow level3Row() {
+    FrameRow r;
+    r.places = {"baby1", "baby2"};
+    r.ladder = heroineLadder({""}, true);
+    r.jump = heroineJump({""}, true);
+    r.dropRestartsLate = true;
+    r.sweep = heroineSweep({""});
+    return r;
+}
+
+} // namespace
+
+Step3_Cradlewee::Step3_Cradlewee() : CradleweeLevel(level3Constants(), level3Row()) {
+    isWaiting = true;
+}
+
+void Step3_Cradlewee::levelSetScreen() {
+    send("baby1", "normal");
+    input("baby2", false);
+    input("mom1", false);
+    send("mom1", "normal");
+    input("mom2", false);
+}
+
+void Step3_Cradlewee::levelInit() {
+    canShow = false; // the first wish is armed by the infant's first cry
+    moveBubble("hint", 477.2, 244.45);
+    for (const auto& zone : constants().zones)
+        input(zone, false, false);
+    isCan1 = true;
+    place(1);
+    hide("book");
+}
+
+void Step3_Cradlewee::decideFirstAction() {
+    nextAction = "rattle";
+    showhint = true;
+    responseTime = 0;
+    isWaiting = false;
+}
+
+void Step3_Cradlewee::sceneSteps() {
+    show("book", !shown("mom1"));
+}
+
+void Step3_Cradlewee::momAsks(const std::string& line) {
+    say("hintM", line);
+}
+
+// Bubble callbacks.
+
+void Step3_Cradlewee::actHint() {
+    const bool nappyCarried = carries("Ddirty_nappy");
+    if (nextAction == "brother1") {
+        input("hitBrother", true);
+    } else if (nextAction == "move_hand" || nextAction == "move_hand1") {
+        input("hitBrother1", true);
+    } else if (nextAction == "hanging_toy") {
+        pointHand(std::string("hanging_toy"));
+    } else if (nextAction == "dirty_nappy" && !nappyCarried) {
+        pointHand(std::string("dirty_nappy"));
+        input("hitNappy", true);
+    } else if (nextAction == "new_nappy" && shown("new_nappy")) {
+        pointHand(std::string("nappy"));
+    } else if (nextAction == "new_nappy" && carries("Dnew_nappy")) {
+        pointHand(std::string("dirty_nappy"));
+    } else if (nextAction == "rattle" && shown("crib.rattle")) {
+        pointHand(std::string("put_brother"));
+    } else if (nextAction == "rattle" && carries("Drattle")) {
+        pointHand(std::string("nuvi3"));
+    }
+}
+
+void Step3_Cradlewee::actHintM() {
+    if (carries("Dtissue") && isOpen("hintM") && shows("hintM", "tissue")) {
+        input("hitNappy", true);
+        send("hintM.hint", "move_tissue");
+    } else if (shows("hintM", "want_quillo") && isOpen("hintM")) {
+        input("mom1", true);
+        pointHand(std::string("mom1"));
+    } else if (shows("hintM", "mom2") && isOpen("hintM")) {
+        pointHand(std::string("hitMom2"));
+    }
+}
+
+void Step3_Cradlewee::sideBubbleOpened(const std::string& symbol) {
+    if (symbol == "hintanimationthinkingnuviste03_784") actHintM();
+}
+
+// Picks.
+
+void Step3_Cradlewee::pick(const std::string& name) {
+    for (const char* always : {"milk", "powder", "new_nappy", "pacifier", "music_toy", "rattle", "doll"})
+        if (name == always) return attachDragObject();
+    const std::string crib = clip("crib").currentLabel();
+    bool picks = false;
+    if (name == "lollypop" || name == "tissue")
+        picks = clip(name).currentFrame() == 1;
+    else if (name == "baby1")
+        picks = pos1 && nextAction == "baby1" && crib == "cry" && isOpen("hint");
+    else if (name == "baby2")
+        picks = pos2 && nextAction == "baby2" && crib == "cry" && isOpen("hint");
+    else if (name == "mom1")
+        picks = (nextAction == "baby2" && crib == "cry" && isOpen("hintM")) ||
+                (nextAction == "mom3" && crib == "dirty_anim" && isOpen("hint"));
+    else if (name == "brother")
+        picks = nextAction == "brother" && crib == "cry" && isOpen("hintM");
+    else if (name == "hitBrother")
+        picks = nextAction == "brother1" && isOpen("hint");
+    else if (name == "mom2")
+        picks = nextAction == "mom2" && isOpen("hintM");
+    else if (name == "hitNappy")
+        picks = nextAction == "dirty_nappy" && isOpen("hint") && handOn("dirty_nappy");
+    else if (name == "hanging_toy" && nextAction == "hanging_toy" && isOpen("hint") &&
+             clip("hanging_toy").currentFrame() == 1)
+        tapHangingToy();
+    if (picks) attachDragObject();
+}
+
+std::string Step3_Cradlewee::copyFor(const std::string& name) {
+    if (name == "baby1" || name == "baby2") return "Dbaby";
+    if (name == "mom1" || name == "mom2") return "Dmom";
+    if (name == "brother" || name == "hitBrother") return "Dbrother";
+    if (name == "hitNappy") return "Ddirty_nappy";
+    return "D" + name;
+}
+
+std::string Step3_Cradlewee::homeFor(const std::string& name) {
+    if (name == "rattle" || name == "doll" || name == "music_toy" || name == "brother") return "crib." + name;
+    if (name == "hitBrother" || name == "hitNappy") return {}; // carried until dropped
+    return name;
+}
+
+// The pick's exceptions, before the common part.
+void Step3_Cradlewee::attachDragObject() {
+    if (carrying() || endGame || !canPick) return;
+    if (str == "mom1" || str == "mom2") {
+        pointHand(1);
+    } else if (str == "brother" && nextAction == "brother") {
+        close("hintM");
+        hide("crib.broShadow");
+        clip("Dbrother").gotoAndStop(2);
+        stopEffect(S::SOUND_CRY1);
+    } else if (str == "hitBrother" && nextAction == "brother1") {
+        hide("crib.broShadow");
+        clip("Dbrother").gotoAndStop(3);
+        input("hitBrother", false);
+    } else if (str == "hitNappy" && nextAction == "dirty_nappy") {
+        send("baby1", "shee_potty");
+        input("hitNappy", false);
+        close("hint");
+    }
+    CradleweeLevel::attachDragObject();
+}
+
+void Step3_Cradlewee::actProp() {
+    if (carries("Dbaby")) {
+        stopLoopSounds();
+        if (nextAction == "baby1") {
+            place(0);
+            close("hint");
+            pointHand(std::string("hitGirl1"));
+            input("hitBaby2", true);
+            dragObject->gotoAndStop(3);
+        } else if (nextAction == "baby2") {
+            place(0);
+            close("hint");
+            pointHand(std::string("hitBaby1"));
+            input("hitBaby1", true);
+            dragObject->gotoAndStop(1);
+        }
+    } else if (carries("Dmom") && (nextAction == "baby2" || nextAction == "mom3")) {
+        close("hintM");
+        pointHand(std::string("hitMom2"));
+        input("hitMom2", true);
+    } else if (carries("Dmom") && nextAction == "mom2") {
+        pointHand(std::string("mom1"));
+        input("hitMom1", true);
+        close("hintM");
+    } else if (carries("Dbrother") && nextAction == "brother") {
+        pointHand(std::string("hitBro"));
+    } else if (carries("Dbrother") && nextAction == "brother1") {
+        pointHand(std::string("put_brother"));
+        send("mom2", "normal");
+        input("hitCrib", true);
+    } else if (carries("Drattle") && isOpen("hint") && shows("hint", "rattle")) {
+        pointHand(std::string("nuvi3"));
+    } else if (carries("Ddirty_nappy")) {
+        input("hitNappy", false);
+        close("hint");
+        send("crib", "without_nappy_cry");
+        pointHand(std::string("dust_bin"));
+    } else if (carries("Dpowder") && isOpen("hintM") && shows("hintM", "powder")) {
+        pointHand(std::string("dirty_nappy"));
+        input("hitNappy", true);
+    } else if (carries("Dnew_nappy") && isOpen("hint") && shows("hint", "new_nappy")) {
+        pointHand(std::string("dirty_nappy"));
+        input("hitNappy", true);
+    } else if (carries("Dtissue") && isOpen("hintM") && shows("hintM", "tissue")) {
+        input("hitNappy", true);
+        send("hintM.hint", "move_tissue");
+    }
+}
+
+// While the mother asks for the tissue, taps do not send it home: only the rub ends the carry.
+bool Step3_Cradlewee::refusesReturn() {
+    return carries("Dtissue") && isOpen("hintM") &&
+           (shows("hintM", "tissue") || shows("hintM", "move_tissue"));
+}
+
+void Step3_Cradlewee::beforeReturn() {
+    if ((carries("Dnew_nappy") && shows("hint", "new_nappy")) ||
+        (carries("Dpowder") && nextAction == "powder") || (carries("Drattle") && nextAction == "rattle"))
+        pointHand(1);
+}
+
+void Step3_Cradlewee::returned() {
+    const auto& home = targetObject->name;
+    if (home == "rattle" && targetObject->parent() == find("crib") && isOpen("hint") &&
+        shows("hint", "rattle"))
+        pointHand(std::string("put_brother"));
+    else if (home == "new_nappy" && nextAction == "new_nappy" && isOpen("hint") && shows("hint", "new_nappy"))
+        pointHand(std::string("nappy"));
+}
+
+// The hanging toy is served by a tap.
+void Step3_Cradlewee::tapHangingToy() {
+    responseTime = 0;
+    isWaiting = true;
+    send("baby1", "normal");
+    send("hanging_toy", 2);
+    playEffects("hanging_toy");
+    send("crib", "laugh");
+    playEffects("stopSob1");
+    playEffects("laugh1");
+    close("hint");
+    pointHand(1);
+    startHappy();
+    loopCnt = 0;
+    updateScoreBar();
+}
+
+} // namespace cw

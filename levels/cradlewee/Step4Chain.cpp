@@ -1,0 +1,326 @@
+// Level 4's chain: its timers and talk loops, the happy-pause cases and the callbacks of its clips.
+
+#include "Step4_Cradlewee.hpp"
+
+#include "sound/catalogues/CradleweeSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+
+namespace {
+using S = CradleweeSounds;
+}
+
+void Step4_Cradlewee::sceneTimers() {
+    if (isCan1 && ++loopCnt >= 30 && labelOf("baby1", "lollypop") && nextAction == "lollypop") {
+        responseTime = 0;
+        send("baby1", "laugh");
+        stopEffect(S::SOUND_LOLLY);
+        playEffects("laugh");
+        startHappy();
+        isCan1 = false;
+        loopCnt = 0;
+    }
+    if (isCan2) timer2();
+    if (isCan3) talkLoops();
+    if (isCan4) timer4();
+}
+
+// The waits of the chain: the first five in order, the first that fits; then the last two on their own.
+void Step4_Cradlewee::timer2() {
+    const int n = ++loopCnt;
+    const std::string crib = clip("crib").currentLabel();
+    const int toy = clip("hanging_toy").currentFrame();
+    auto done = [this] {
+        responseTime = 0;
+        loopCnt = 0;
+    };
+    if (n >= 10 && crib == "normal_new_nappy" && nextAction == "hanging_toy" && toy == 1) {
+        done();
+        send("crib", "cry_new_nappy");
+        playEffects("cry1");
+    } else if (n >= 10 && crib == "cry_new_nappy" && nextAction == "hanging_toy" && toy == 1) {
+        done();
+        postWish(nextAction);
+        isCan2 = false;
+    } else if (n >= 20 && nextAction == "hanging_toy" && crib == "cry_new_nappy" && toy == 2) {
+        done();
+        send("baby1", "clap");
+        playEffects("clap");
+        isCan2 = false;
+        startHappy();
+    } else if (n >= 30 && nextAction == "doll" && crib == "cry_new_nappy" && labelOf("baby1", "angry")) {
+        done();
+        send("baby1", "normal");
+        isCan2 = false;
+        isCan4 = true;
+    } else if (n >= 10 && nextAction == "princess_story" && crib == "normal_new_nappy") {
+        done();
+        busy = true;
+        hide("crib");
+        isWaiting = true;
+        send("baby1", "princess_story");
+        say("hint", "princess_story");
+        isCan2 = false;
+    }
+    if (isCan2 && loopCnt >= 15 && crib == "normal_new_nappy" && nextAction == "sleeping_time" &&
+        shown("mom1")) {
+        done();
+        send("mom1", "time_for_sleeping");
+        isWaiting = true;
+        requestMother();
+        hintFlag = true;
+        isCan2 = false;
+        isCan3 = true;
+    }
+    if (isCan2 && loopCnt >= 20 && crib == "pacifier" && nextAction == "music_toy" &&
+        clip("crib.music_toy").currentFrame() == 2) {
+        done();
+        send("baby1", "normal");
+        send("crib", "sleep");
+        playEffects("sleep1");
+        isCan2 = false;
+    }
+}
+
+// The talk loops: each inner talk clip is sent back from its end label to its start label until the
+// count says it has played often enough.
+void Step4_Cradlewee::talkLoops() {
+    auto onEnd = [this](const std::string& clipName, const std::string& label, const std::string& talk) {
+        return shown(clipName) && labelOf(clipName, label) && labelOf(talk, "talkEnd");
+    };
+    if (clip("hanging_toy").currentFrame() == 2 && labelOf("hanging_toy.toy", "talkEnd"))
+        clip("hanging_toy.toy").gotoAndPlay("talkStart");
+    if (onEnd("mom1", "time_for_sleeping", "mom1.mom")) {
+        if (++loopCnt < 2) {
+            clip("mom1.mom").gotoAndPlay("talkStart");
+        } else {
+            responseTime = 0;
+            isWaiting = false;
+            send("baby1", "normal");
+            send("mom1", "normal");
+            close("hintM");
+            nextAction = "cloth";
+            requestMother();
+            hintFlag = true;
+            isCan3 = false;
+            loopCnt = 0;
+        }
+    }
+    if (onEnd("baby1", "look_baby", "baby1.baby")) {
+        if (++loopCnt < 2) {
+            clip("baby1.baby").gotoAndPlay("talkStart");
+        } else {
+            loopCnt = 0;
+            isCan3 = false;
+        }
+    }
+    if (onEnd("baby1", "read_story", "baby1.baby")) {
+        if (++loopCnt < 3) {
+            clip("baby1.baby").gotoAndPlay("talkStart");
+            if (loopCnt >= 2 && !labelOf("crib", "laugh_new_nappy")) {
+                send("crib", "laugh_new_nappy");
+                playEffects("laugh1");
+            }
+        } else {
+            loopCnt = 0;
+            isCan3 = false;
+        }
+    }
+    if (onEnd("mom12", "no", "mom12.mom")) {
+        if (++loopCnt < 5) {
+            clip("mom12.mom").gotoAndPlay("talkStart");
+        } else {
+            loopCnt = 0;
+            isCan3 = false;
+        }
+    }
+}
+
+// The doll thought: Nuvi thinks with the bubble "doll", then wishes for the doll.
+void Step4_Cradlewee::timer4() {
+    const int n = ++loopCnt;
+    if (n >= 15 && nextAction == "doll" && labelOf("crib", "cry_new_nappy") && isClosed("hint")) {
+        responseTime = 0;
+        isWaiting = true;
+        send("baby1", "thinking");
+        loopCnt = 0;
+        say("hint", "doll");
+    } else if (n >= 33 && nextAction == "doll" && labelOf("baby1", "thinking")) {
+        responseTime = 0;
+        isWaiting = false;
+        close("hint");
+        send("baby1", "normal");
+        nextAction = "doll1";
+        isCan4 = false;
+        loopCnt = 0;
+        postWish(nextAction);
+    }
+}
+
+bool Step4_Cradlewee::happyCases() {
+    const std::string& wish = nextAction;
+    const bool laughs = labelOf("baby1", "laugh");
+    if (laughs && wish == "lollypop") {
+        playEffects("stopLaugh");
+        send("baby1", "normal");
+        postWish("mom1");
+    } else if (laughs && wish == "doll1") {
+        playEffects("stopLaugh");
+        stopEffect(S::SOUND_LAUGH1);
+        send("baby1", "normal");
+        send("crib", "normal_new_nappy");
+        nextAction = "princess_story";
+        isCan2 = true;
+        loopCnt = 0;
+    } else if (labelOf("baby1", "clap") && wish == "hanging_toy") {
+        playEffects("stopClap");
+        send("baby1", "angry");
+        isCan3 = false;
+        stopEffect(S::SOUND_HANGING);
+        nextAction = "doll";
+        isCan2 = true;
+        loopCnt = 0;
+    } else if (labelOf("crib", "laugh_new_nappy") && wish == "princess_story") {
+        playEffects("stopLaugh");
+        stopEffect(S::SOUND_LAUGH1);
+        send("baby1", "normal");
+        send("crib", "normal_new_nappy");
+        postWish("book");
+    } else if (laughs && wish == "book") {
+        playEffects("stopLaugh");
+        stopEffect(S::SOUND_LAUGH1);
+        send("baby1", "normal");
+        send("crib", "normal_new_nappy");
+        nextAction = "mom";
+        moveBubble("hintM", 217.55, 198.3, -1, -1);
+        requestMother();
+        hintFlag = true;
+    } else {
+        return false;
+    }
+    responseTime = 0;
+    isWaiting = false;
+    return true;
+}
+
+// Callbacks of the level's clips; each restarts the impatience count.
+
+void Step4_Cradlewee::noNuvi() {
+    responseTime = 0;
+    busy = false;
+    show("crib");
+    show("mom1");
+    hide("mom12");
+    send("mom1", "normal");
+    close("hintM");
+    hintFlag = false;
+    send("baby1", "ok_mom");
+    say("hint", "yes_mom");
+    isWaiting = true;
+}
+
+void Step4_Cradlewee::eatLollypop() {
+    responseTime = 0;
+    isWaiting = false;
+    send("baby1", "lollypop");
+    close("hintM");
+    close("hint");
+    hintFlag = false;
+    show("crib");
+    isCan1 = true;
+    loopCnt = 0;
+}
+
+void Step4_Cradlewee::dollShowed() {
+    responseTime = 0;
+    busy = false;
+    isWaiting = false;
+    send("baby1", "laugh");
+    playEffects("laugh");
+    show("crib");
+    send("crib", "laugh_new_nappy");
+    show("crib.doll");
+    input("crib.doll", false);
+    startHappy();
+}
+
+void Step4_Cradlewee::wantStory() {
+    responseTime = 0;
+    busy = false;
+    isWaiting = false;
+    send("baby1", "normal");
+    playEffects("stopTalk");
+    close("hint");
+    show("crib");
+    send("crib", "laugh_new_nappy");
+    playEffects("laugh1");
+    startHappy();
+}
+
+void Step4_Cradlewee::readingDone() {
+    responseTime = 0;
+    isWaiting = false;
+    send("baby1", "laugh");
+    send("crib", "laugh_new_nappy");
+    playEffects("laugh");
+    show("book");
+    input("book", true);
+    close("hint");
+    startHappy();
+}
+
+void Step4_Cradlewee::blanketDone() {
+    responseTime = 0;
+    isWaiting = false;
+    send("baby1", "normal");
+    close("hintM");
+    hintFlag = false;
+    postWish("lamp");
+}
+
+void Step4_Cradlewee::pacifierDone() {
+    responseTime = 0;
+    busy = false;
+    hide("mom12");
+    show("mom1");
+    send("mom1", "normal");
+    send("baby1", "normal");
+    show("crib");
+    send("crib", "pacifier");
+    nextAction = "music_toy";
+    requestMother();
+    hintFlag = true;
+}
+
+void Step4_Cradlewee::brotherSleeing() {
+    responseTime = 0;
+    send("crib", "sleep_loop");
+    send("baby1", "look_baby");
+    send("mom1", "look_baby");
+    isCan3 = true;
+    loopCnt = 0;
+}
+
+void Step4_Cradlewee::lookBabyDone() {
+    responseTime = 0;
+    setBar(100);
+    send("baby1", "end_laugh");
+    send("mom1", "laugh");
+    playEffects("laugh");
+    playEffects("laugh2");
+    close("hint");
+    pointHand(1);
+    nextAction.clear();
+    startHappy();
+}
+
+void Step4_Cradlewee::yesMomDone() {
+    responseTime = 0;
+    send("mom1", "normal");
+    send("baby1", "lollypop");
+    isWaiting = true;
+}
+
+} // namespace cw

@@ -1,0 +1,130 @@
+"""What the four Cradlewee levels share: the plain pose, zones and pointer, the HUD, the level-up popup,
+the wish bubbles with their wish clips, and the placements of the HUD in a level."""
+
+from artlib import POSE_STILL, child, look, text, wishes
+
+# Wish and remark words, drawn with an emoji in the bubbles.
+WISH_EMOJI = {
+    "lollypop": "🍭", "lollypop1": "🍭", "juice": "🧃", "mobile": "📱", "mobile1": "📱", "remote": "📺",
+    "baby1": "🧸", "baby2": "🛋️", "baby3": "🪟", "baby4": "🛋️", "baby5": "🚪", "baby6": "🛏️", "baby7": "🚪",
+    "baby8": "🍽️", "mom": "👩", "dad": "👨", "brother1": "👶", "brother": "👶", "call_friend1": "👦",
+    "call_friend2": "👧", "call_friend3": "👦", "dont_play": "🙅", "react1": "🤔", "no_mom": "😞",
+    "call_friend": "☎️", "hurray": "🎉", "no_brother": "👶", "showCrib": "🛏️", "excited": "🤩",
+    "welcome1": "🤗", "cute": "🥰", "want_to_see": "👀", "hello": "👋", "wow": "😮", "nice": "😊",
+    "talk": "💬", "dialog": "💬", "yes_mom": "🙋", "fitted_sheet": "🛏️", "bed_sheet": "🧻",
+    "bed_sheet1": "✋", "locker": "🗄️", "long_bumper": "🟦", "long_bumper1": "🟦", "small_bumper": "🟪",
+    "small_bumper1": "🟪", "blanket": "🟫", "pillow": "🛌", "rattle": "🪇", "doll": "🪆", "music_toy": "🎵",
+    "hanging_toy": "🎠", "prepared_bed": "✨", "move_hand": "✋", "move_hand1": "✋", "stop_crying": "🤫",
+    "baby_crying": "😭", "shee_potty": "💩", "mom3": "👩", "got_dirty_nappy": "💩", "dirty_nappy": "💩",
+    "new_nappy": "🩲", "mom1": "👩", "doll1": "🪆", "princess_story": "👸", "book": "📖", "lamp": "💡",
+    "mom2": "👩", "proud": "🥰", "dinner": "🍲", "check": "🩺", "want_quillo": "👶", "hungry": "🍼",
+    "what_happen": "❓", "tissue": "🧻", "move_tissue": "✋", "powder": "🧴", "no_nuvi": "🙅",
+    "sleeping_time": "🌙", "cloth": "🧺", "pacifier": "🍼",
+}
+
+# Labels of the bubbles' wish clips. The heroine's bubble in level 1 has its own; the heroine's bubble in
+# levels 2 to 4, the side bubbles and the father's bubble share theirs.
+MAIN_L1 = ["lollypop", "baby1", "dont_play", "baby2", "juice", "react1", "baby3", "no_mom", "baby4", "mobile",
+           "remote", "call_friend", "mobile1", "lollypop1", "hurray", "baby5", "no_brother", "showCrib",
+           "baby6", "call_friend1", "call_friend2", "call_friend3", "excited", "baby7", "welcome1", "baby8",
+           "mom", "dad", "want_to_see", "cute"]
+B1_L1 = ["hello", "mom", "wow", "cute", "brother1"]
+MAIN = ["yes_mom", "fitted_sheet", "bed_sheet", "bed_sheet1", "locker", "long_bumper", "long_bumper1",
+        "small_bumper", "small_bumper1", "blanket", "pillow", "rattle", "doll", "music_toy", "hanging_toy",
+        "prepared_bed", "brother", "move_hand", "move_hand1", "stop_crying", "baby1", "baby_crying", "baby2",
+        "brother1", "lollypop", "shee_potty", "mom3", "got_dirty_nappy", "dirty_nappy", "new_nappy", "mom1",
+        "doll1", "princess_story", "book", "lamp"]
+SIDE = ["talk", "nice", "cute", "dialog", "mom2", "proud", "dinner", "check", "want_quillo", "hungry",
+        "brother", "what_happen", "tissue", "move_tissue", "powder", "no_nuvi", "mom", "sleeping_time", "cloth",
+        "blanket", "pacifier", "music_toy"]
+DAD = ["mobile", "talk"]
+
+BUBBLES = {
+    # class name: (wish clip, cloud colour)
+    "hintanimationthinkingnuviste01a_426": ("wishesNuvi_L1", "#fff6fbe8"),
+    "hintanimationthinkingnuviste01boy1_430": ("wishesB1_L1", "#f2f7ff"),
+    "hintanimationhs02_675": ("wishesNuvi", "#fff6fbe8"),
+    "hintanimationthinkingnuviste03_784": ("wishesSide", "#f2fff4"),
+    "hintanimationthinkingnuviste03copy2_851": ("wishesDad", "#fffbe8"),
+}
+
+
+def add_shared(lib):
+    lib.add(POSE_STILL, mouseEnabled=False, mouseChildren=False)
+    # A zone: 100 by 100, drawn without paint; placements scale it.
+    lib.add("cwZone", look=look(box=(100, 100), paint=False), actions={"1": "stop"})
+    lib.add("cwPointer", look=look("👇", (40, 40)), mouseEnabled=False, mouseChildren=False)
+
+    # HUD.
+    # The happiness bar: its own look is the fill, one width per frame; an outline lies over it.
+    fill = {str(f): {"box": [-75, -9, max(2, round(1.5 * f)), 18]} for f in range(1, 101)}
+    lib.add("cwBar", frames=100, actions={"1": "stop"}, look=look("", (150, 18), "roundRect", "#ff8ab5"),
+            frameLooks=fill, children=[child("", "cwBarFrame", 0, 0)], mouseChildren=False)
+    lib.add("cwBarFrame", look=look("💗", (150, 18), "roundRect", "#00000000", "#d0608a", "happiness", 9),
+            mouseEnabled=False)
+    lib.add("cwHudStrip", look=look("", (800, 48), "rect", "#fff3f8e0"), mouseEnabled=False)
+    lib.add("cwPause", frames=2, labels=["idle", "pressed"], actions={"1": "stop", "2": "stop"},
+            look=look("⏸️", (44, 40), "roundRect", "#ffffff", "#9a8aa8", "pause", 9), frameLooks={"2": "▶️"},
+            mouseChildren=False)
+    lib.add("cwHandCursor", look=look("👆", (36, 36)), mouseEnabled=False, mouseChildren=False)
+    lib.add("cwSoundPanel", look=look("", (128, 52), "roundRect", "#eef3ff80", "#a8b8e0"), mouseEnabled=False)
+    lib.add("cwLinkButton", look=look("🔗", (40, 36), "roundRect", "#ffffff", "#9a8aa8", "{name}", 8),
+            mouseChildren=False)
+    lib.add("Symbol96_571", children=[child("button_FB", "cwLinkButton", 456, 24),
+                                      child("krowelHub", "cwLinkButton", 502, 24)])
+
+    # The level-up popup: the score box with its texts, the smiley and the Next button.
+    lib.add("levelupbtn_489", frames=3, labels={"locked": 1, "unlocked": 2},
+            look=look("▶️", (120, 44), "roundRect", "#d8f5d0", "#5a9a50", "Next", 13),
+            frameLooks={"1": {"fill": "#dddddd"}})
+    lib.add("cwSmiley", frames=3, labels=["best", "middle", "worst"], actions={"1": "stop", "2": "stop", "3": "stop"},
+            look=look("😀", (64, 64)), frameLooks={"2": "🙂", "3": "😐"}, mouseEnabled=False)
+    lib.add("cwScoreBox", children=[
+        text("title", "Well done!", -150, -110, 300, 34, 24, align="center", bold=True),
+        text("scoreLabel", "score", -140, -62, 120, 24, 16),
+        text("levelScore", "0", 10, -62, 130, 24, 18, align="right", bold=True),
+        text("bonusLabel", "time bonus", -140, -30, 140, 24, 16),
+        text("happyScore", "0", 10, -30, 130, 24, 18, align="right", bold=True),
+        child("mySmiley", "cwSmiley", 0, 30),
+        child("btnNext", "levelupbtn_489", 0, 92),
+    ])
+    lib.add("Levelup_485", frames=18, labels={"play_in": 2, "rest": 10},
+            look=look("", (340, 270), "roundRect", "#fffaf2f0", "#d08aa8"),
+            frameLooks={"2-4": {"box": [-130, -100, 260, 210]}, "5-9": {"box": [-160, -125, 320, 255]}},
+            children=[child("scoreBox", "cwScoreBox", 0, 0)])
+
+    # The wish bubbles: closed on frame 1, opening on 2 to 4, resting open on "canAct".
+    for name, labels in (("wishesNuvi_L1", MAIN_L1), ("wishesB1_L1", B1_L1), ("wishesNuvi", MAIN),
+                         ("wishesSide", SIDE), ("wishesDad", DAD)):
+        wishes(lib, name, labels, lambda w: WISH_EMOJI.get(w, "💭"))
+    # The bubble is drawn around its origin, so that the levels' mirroring leaves it where it is (the
+    # bubble keeps its wish upright itself).
+    for name, (wish_clip, fill) in BUBBLES.items():
+        lib.add(name, frames=5, labels={"canAct": 5},
+                look=look("", (124, 78), "roundRect", fill, "#b8a0c0") | {"box": [-62, -39, 124, 78]},
+                frameLooks={"2": {"box": [-30, -20, 60, 40]}, "3": {"box": [-46, -29, 92, 58]},
+                            "4": {"box": [-56, -35, 112, 70]}},
+                children=[child("hint", wish_clip, 0, -6)], mouseEnabled=False, mouseChildren=False)
+
+
+def hud(level_number):
+    """The HUD placements every level has, on top of its scene (the popup and the hand cursor last)."""
+    return [
+        child("", "cwHudStrip", 400, 24),
+        text("txtTime", "00:00", 100, 10, 80, 30, 20, bold=True),
+        text("scoreText", "0", 176, 10, 90, 30, 20, align="right", bold=True),
+        child("gameBar", "cwBar", 350, 24),
+        child("", "Symbol96_571", 0, 0),
+        child("soundPannel", "cwSoundPanel", 650, 25),
+        child("soundBn", "SoundSymbol_Cradlewee", 618, 24, scale=0.45),
+        child("soundBnEffects", "SoundSymbol1_Cradlewee", 680, 24, scale=0.45),
+        child("circleLogo", "NVLogo_Cradlewee", 530, 24, scale=0.45),
+        child("btnPause", "cwPause", 770, 24),
+    ]
+
+
+def top(extra_before_popup=None):
+    return (extra_before_popup or []) + [
+        child("levelUp", "Levelup_485", 400, 250),
+        child("bigHand", "cwHandCursor", -300, -300),
+    ]
