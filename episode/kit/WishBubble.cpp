@@ -7,20 +7,33 @@
 namespace cw {
 
 WishBubble::WishBubble() = default;
+WishBubble::WishBubble(bool hintOnlyOpen) : hintOnlyOpen_(hintOnlyOpen) {}
 WishBubble::~WishBubble() = default;
 
 void WishBubble::construct() {
-    addFrameScript(1, [this] { stop(); });
+    addFrameScript(1, [this] {
+        stop();
+        showHint(false);
+    });
     int frame = frameOfLabel("canAct");
     if (frame == 0) frame = frameOfLabel("end");
     if (frame <= 1) {
         rt::reportProblem(path() + ": a wish bubble needs a frame labelled \"canAct\" or \"end\"");
         return;
     }
+    if (hintOnlyOpen_)
+        for (int f = 2; f < frame; ++f)
+            addFrameScript(f, [this] { showHint(true); });
     addFrameScript(frame, [this] {
         stop();
+        showHint(true);
         opened();
     });
+}
+
+void WishBubble::showHint(bool on) {
+    if (!hintOnlyOpen_) return;
+    if (auto* hint = find("hint")) hint->visible = on;
 }
 
 void WishBubble::opened() {

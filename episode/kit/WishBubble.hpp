@@ -11,6 +11,9 @@ namespace cw {
 class WishBubble : public rt::MovieClip {
 public:
     WishBubble();
+    // hintOnlyOpen: the child `hint` is drawn only while the bubble is open (frame 2 on), so that a
+    // closed bubble does not show the wish its hint still stands on.
+    explicit WishBubble(bool hintOnlyOpen);
     ~WishBubble() override;
 
 protected:
@@ -18,6 +21,9 @@ protected:
 
 private:
     void opened();
+    void showHint(bool on);
+
+    bool hintOnlyOpen_ = false;
 };
 
 } // namespace cw
