@@ -176,11 +176,11 @@ def hint_hand(lib, name, targets):
                    mouseChildren=False)
 
 
-def wishes(lib, name, labels, emoji_of):
+def wishes(lib, name, labels, emoji_of, text_of):
     """The child `hint` of a bubble: one labelled frame per wish or remark, drawn as emoji and words."""
     frame_looks = {}
     for i, label in enumerate(labels, start=1):
-        frame_looks[str(i)] = {"emoji": emoji_of(label), "caption": label.replace("_", " ")}
+        frame_looks[str(i)] = {"emoji": emoji_of(label), "caption": text_of(label)}
     return lib.add(name, labels=labels, look=look("💭", (58, 44), caption="{label}", size=10),
                    frameLooks=frame_looks, actions={str(f + 1): "stop" for f in range(len(labels))},
                    mouseEnabled=False, mouseChildren=False)

@@ -14,7 +14,7 @@ AT = {
     "baby1": (640, 310), "baby2": (537, 326), "baby3": (330, 310), "baby4": (215, 337), "baby5": (540, 352),
     "boy11": (45, 232), "girl1": (105, 222), "boy21": (165, 232), "mom1": (70, 232), "dad1": (150, 232),
     "boy12": (163, 330), "girl2": (250, 300), "boy22": (420, 300), "mom2": (470, 398), "dad2": (745, 310),
-    "cat1": (200, 440), "rabbit1": (420, 446), "crib": (330, 415),
+    "cat1": (200, 436), "rabbit1": (420, 432), "crib": (330, 415),
 }
 
 ZONES = {
@@ -175,8 +175,9 @@ def scenery(lib):
                                                   "fill": "#fff3a0"}}
     frames_prop(lib, "L1_crib", "crib", ["🛏️", "👶"], box=(130, 56), fill="#f6e9ff", labels=["empty", "baby"],
                 mouse=False)
-    drive = lambda stop_at, frames: lambda f: (None, None) if f == 1 else (-60 + 60 * min(f, stop_at) / stop_at
-                                                                            + (60 * (f - stop_at) / 8 if f > stop_at else 0), 0)
+    # The car comes into the window, waits, and drives out of it again (gone on its last frame).
+    drive = lambda stop_at, frames: lambda f: (None, None) if f == 1 or (f == frames and frames > stop_at) else (
+        -60 + 60 * min(f, stop_at) / stop_at + (60 * (f - stop_at) / 8 if f > stop_at else 0), 0)
     moving(lib, "caranimaton_138", "🚗", 16, drive(8, 16), box=(40, 30), caption="car")
     moving(lib, "car2animaton_140", "🚙", 10, drive(10, 10), box=(40, 30), caption="parents' car")
 

@@ -6,7 +6,7 @@ the crib, the drop zones, the bubbles and the hint hand."""
 from artlib import child, copy, frames_prop, hint_hand, holder, look, pose
 from shared import hud, top
 
-AT = {"baby1": (502, 320), "baby": (400, 300), "mom": (150, 300), "crib": (400, 400), "door": (660, 215)}
+AT = {"baby1": (502, 320), "baby": (400, 300), "mom": (150, 300), "crib": (400, 400), "door": (635, 215)}
 
 SIDE_X = 92
 
@@ -92,6 +92,10 @@ def scenery(lib):
                 labels={"empty": 1, "fitted_sheet": 2, "bed_sheet": 3, "clean_bed_sheet": 4, "locker": 5,
                         "long_bumper": 6, "long_bumper1": 7, "hanging_toy": 15, "sleep": 16},
                 children=[child("bed_sheet", "L2_sheet", 0, -6, at=3)], mouse=False)
+    # The unlabelled frames between the second long bumper and the hanging toy name what was put in.
+    for frame, caption in zip(range(8, 15), ["small bumper", "small bumpers", "blanket", "pillow", "rattle", "doll",
+                                             "music toy"]):
+        lib.symbols["L2_crib"]["frameLooks"][str(frame)] = {"emoji": crib[frame - 1], "caption": "crib · " + caption}
     sheet_looks = {str(f): {"caption": "smooth me %d/10" % f} for f in range(1, 11)}
     sheet_looks["10"] = {"emoji": "✨", "caption": "smooth"}
     lib.add("L2_sheet", frames=10, look=look("〰️", (120, 40), "roundRect", "#ffffffc0", None, "smooth me", 9),
@@ -99,7 +103,7 @@ def scenery(lib):
     # The cupboard door: closed on frame 1 over the shelf, open on 2 to 7, swung aside.
     door = {str(f): {"box": [60, -75, 36, 150], "emoji": "", "caption": "open"} for f in range(2, 8)}
     lib.add("L2_door", frames=7, labels={"closed": 1, "open": 2, "open2": 7},
-            look=look("🚪", (120, 150), "roundRect", "#c99a6a", "#8a6a40", "door", 10), frameLooks=door,
+            look=look("🚪", (112, 150), "roundRect", "#c99a6a", "#8a6a40", "door", 10), frameLooks=door,
             actions={str(f): "stop" for f in range(1, 8)}, mouseChildren=False)
     bumpers = ["🟦", "🟦", "🟪", "🟪", ""]
     lib.add("L2_bumpers", frames=5, labels=["two_long", "one_long", "two_small", "one_small", "none"],
@@ -146,13 +150,14 @@ def add_level2(lib):
     at = lambda name, symbol, **more: child(name, symbol, AT[name][0], AT[name][1], **more)
     children = [
         child("", "L2_room", 0, 0),
-        child("", "L2_cupboard", 660, 215),
+        child("", "L2_cupboard", 640, 215),
         child("table", "Symbol87_513", 640, 210),
         child("hitDoor", "L2_door", AT["door"][0], AT["door"][1]),
         at("crib", "L2_crib"),
     ]
     for name, (x, y) in HOMES.items():
         children.append(child(name, "L2_" + name, x, y))
+    children.append(children.pop(children.index(child("fitted_sheet", "L2_fitted_sheet", *HOMES["fitted_sheet"]))))
     children += [at("mom", "L2_mom"), at("baby1", "L2_nuviFront"), at("baby", "L2_nuviCrib")]
     for name, (x, y, sx, sy) in {"hitCrib": (400, 400, 2.3, 1.0), "hitLocker": (270, 352, 0.8, 0.7),
                                  "hitDoor1": (600, 300, 0.5, 0.5), "hitDoor2": (720, 300, 0.5, 0.5)}.items():

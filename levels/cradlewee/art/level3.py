@@ -82,7 +82,7 @@ def scenery(lib):
             ("without_nappy_cry", "😭"), ("without_nappy_normal", "👶"), ("powder", "🧴"), ("laugh_new_nappy", "😆")]
     labels = [label for label, _ in crib]
     lib.add("L3_crib", labels=labels,
-            look=look("🛏️", (300, 80), "roundRect", "#f6e9ff", "#b8a0c0", "crib · {label}", 10),
+            look=look("🛏️", (300, 80), "roundRect", "#f6e9ff", "#b8a0c0", "crib", 10),
             frameLooks={str(i + 1): {"emoji": e} for i, (_, e) in enumerate(crib)},
             actions={str(i + 1): "stop" for i in range(len(crib))},
             children=[child("broShadow", "L3_shadow", 0, 24), child("brother", "L3_infant", -2, -4, at=2),

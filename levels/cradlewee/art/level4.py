@@ -63,14 +63,14 @@ def scenery(lib):
     lib.add("L4_musicToy", frames=2, labels=["still", "playing"], look=look("🎵", (40, 36), caption="music toy", size=8),
             frameLooks={"2": {"emoji": "🎶", "caption": "playing"}}, actions={"1": "stop", "2": "stop"},
             mouseChildren=False)
-    lib.add("blnket001animation_809", frames=8, look=look("🟫", (70, 24), caption="blanket", size=8),
-            frameLooks={"2-7": {"caption": "covering"}, "8": {"emoji": "🟫", "box": [-70, -14, 140, 28]}},
+    lib.add("blnket001animation_809", frames=8, look=look("🟫", (70, 24)),
+            frameLooks={"8": {"emoji": "🟫", "box": [-70, -14, 140, 28]}},
             mouseEnabled=False, mouseChildren=False)
     crib = [("normal_new_nappy", "👶"), ("cry_new_nappy", "😭"), ("laugh_new_nappy", "😆"), ("think", "🤔"),
             ("cloth", "🧺"), ("swaddle1", "🌯"), ("swaddle2", "🌯"), ("swaddle3", "🌯"), ("pacifier", "🎀"),
             ("sleep", "😴"), ("sleep_loop", "💤")]
     lib.add("L4_crib", labels=[label for label, _ in crib],
-            look=look("🛏️", (300, 80), "roundRect", "#f6e9ff", "#b8a0c0", "crib · {label}", 10),
+            look=look("🛏️", (300, 80), "roundRect", "#f6e9ff", "#b8a0c0", "crib", 10),
             frameLooks={str(i + 1): {"emoji": e} for i, (_, e) in enumerate(crib)},
             actions={str(i + 1): "stop" for i in range(len(crib))},
             children=[child("", "L4_cribSleep", 0, 0, at=10), child("blanket", "blnket001animation_809", 0, 26),

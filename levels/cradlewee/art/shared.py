@@ -22,6 +22,18 @@ WISH_EMOJI = {
     "sleeping_time": "🌙", "cloth": "🧺", "pacifier": "🍼",
 }
 
+# What a bubble says for the wishes and remarks whose label is not plain words.
+WISH_TEXT = {
+    "baby1": "to the toys", "baby2": "to the sofa", "baby3": "to the window", "baby4": "to the sofa",
+    "baby5": "open the door", "baby6": "to the crib", "baby7": "open the door", "baby8": "to the table",
+    "call_friend1": "Leo, come", "call_friend2": "Mia, come", "call_friend3": "Sam, come",
+    "react1": "hmm...", "call_friend": "call a friend", "showCrib": "come and see", "welcome1": "welcome!",
+    "bed_sheet1": "smooth it", "move_hand": "stroke him", "move_hand1": "stroke him", "mom1": "Mom, over there",
+    "mom2": "back to the sofa", "mom3": "Mom, come", "doll1": "the doll", "want_quillo": "let me hold him",
+    "move_tissue": "rub, rub", "no_nuvi": "no, Nuvi!", "yes_mom": "yes, Mom", "mom": "Mom, come",
+    "lollypop1": "my lollypop", "mobile1": "my phone", "long_bumper1": "long bumper", "small_bumper1": "small bumper",
+}
+
 # Labels of the bubbles' wish clips. The heroine's bubble in level 1 has its own; the heroine's bubble in
 # levels 2 to 4, the side bubbles and the father's bubble share theirs.
 MAIN_L1 = ["lollypop", "baby1", "dont_play", "baby2", "juice", "react1", "baby3", "no_mom", "baby4", "mobile",
@@ -96,7 +108,7 @@ def add_shared(lib):
     # The wish bubbles: closed on frame 1, opening on 2 to 4, resting open on "canAct".
     for name, labels in (("wishesNuvi_L1", MAIN_L1), ("wishesB1_L1", B1_L1), ("wishesNuvi", MAIN),
                          ("wishesSide", SIDE), ("wishesDad", DAD)):
-        wishes(lib, name, labels, lambda w: WISH_EMOJI.get(w, "💭"))
+        wishes(lib, name, labels, lambda w: WISH_EMOJI.get(w, "💭"), lambda w: WISH_TEXT.get(w, w.replace("_", " ")))
     # The bubble is drawn around its origin, so that the levels' mirroring leaves it where it is (the
     # bubble keeps its wish upright itself).
     for name, (wish_clip, fill) in BUBBLES.items():
