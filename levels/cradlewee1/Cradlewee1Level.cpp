@@ -67,6 +67,7 @@ LevelConstants constantsFor(const Cradlewee1Row& row) {
     c.cues = commonCues();
     c.cues.add(row.cues);
     c.zones = row.zones;
+    c.returnPoints = row.returnPoints;
 
     AskerSpec h;
     h.suffix = "H";
@@ -148,6 +149,23 @@ void Cradlewee1Level::input(const std::string& path, bool self, bool children) {
 void Cradlewee1Level::setWish(Asker& a, const std::string& wish) {
     post(a, wish);
     a.showBubble = false;
+}
+
+void Cradlewee1Level::handBack(const std::string& copy, double x, double y) {
+    carry(copy);
+    auto& c = clip(copy);
+    c.x = x;
+    c.y = y;
+}
+
+void Cradlewee1Level::glow(const std::string& path, bool on) {
+    auto& object = child(path);
+    object.filters.clear();
+    if (on) object.filters.push_back(rt::GlowFilter{{255, 255, 0, 255}, 1, 7, 10, 3});
+}
+
+void Cradlewee1Level::roomShown(bool inRoom) {
+    heroine().current = inRoom ? std::dynamic_pointer_cast<rt::MovieClip>(child("nuvi").shared()) : nullptr;
 }
 
 void Cradlewee1Level::addDropOnCharacter(DropRule rule) {

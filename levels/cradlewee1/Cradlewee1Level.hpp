@@ -9,6 +9,8 @@
 #include "episode/kit/CueTable.hpp"
 #include "episode/kit/LevelConstants.hpp"
 
+#include "runtime/Geometry.hpp"
+
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -32,6 +34,7 @@ struct Cradlewee1Row {
     std::string momClip = "mom";      // the mother clip whose moods step from the start; empty: none yet
     CueTable cues{};                  // the level's cues beyond the common ones
     std::vector<std::string> zones{}; // drop and tap zones out of pointer input from init on
+    std::map<std::string, rt::Point> returnPoints{}; // homes whose copies fly back to a fixed point
 };
 
 class Cradlewee1Level : public BubbleLevel<Step_Cradlewee1> {
@@ -60,6 +63,7 @@ protected:
     void show(const std::string& path, bool shown = true);
     void zone(const std::string& path, bool takesInput);
     void input(const std::string& path, bool self, bool children);
+    std::string label(const std::string& path) const { return clip(path).currentLabel(); }
     void stepOn(const std::string& path) { clip(path).gotoAndStop(clip(path).currentFrame() + 1); }
     // The asker's wish set without a bubble: a wish shown elsewhere, or none at all.
     void setWish(Asker& asker, const std::string& wish);
@@ -69,6 +73,13 @@ protected:
     void addDropOnCharacter(DropRule rule);
     // Carries `copy` without a home, its centre on the pointer.
     void carryFree(const std::string& copy) { carry(copy); }
+    // Hands `copy` back to the pointer without a home, drawn at (x, y) until the pointer next moves.
+    void handBack(const std::string& copy, double x, double y);
+    // The yellow glow that marks what is to be tapped (the heater switch, the uncut nails).
+    void glow(const std::string& path, bool on);
+    // The level's own timeline (a room on frame 1, a close-up after it): the heroine's moods, her mood
+    // sounds and her wrong-drop step act only in the room.
+    void roomShown(bool inRoom);
 
 private:
     std::map<std::string, std::function<void()>> callbacks_;

@@ -1,12 +1,50 @@
 #pragma once
-// Stand-in for the level class Step3_Cradlewee1: it shows its number and ends when told to (StandIn).
+// Level 3 of the second infant-care episode: grooming, feeding and dressing. The heroine greets her
+// brother, unwraps him, rubs lotion in and powders him in a close-up, dresses him from the cupboard in
+// drawn orders, tickles him and finds his nails long; the mother comes, the nails are cut in a zoom on
+// his hands, he is fed on her lap, the heroine's hair is combed, and he is wrapped for the end.
 
-#include "Step_Cradlewee1.hpp"
+#include "Cradlewee1Level.hpp"
 
-#include "episode/StandIn.hpp"
+#include <string>
+#include <vector>
 
 namespace cw {
 
-class Step3_Cradlewee1 : public StandInLevel<Step_Cradlewee1> {};
+class Step3_Cradlewee1 : public Cradlewee1Level {
+public:
+    Step3_Cradlewee1();
+
+    std::vector<std::string> arr2{}; // the nails not yet cut
+    int lotionCnt = 0;
+    bool isZoom = false; // the hold of the first hand zoom
+    bool isNail = false; // nails can be cut
+    int nailCnt = 0;
+    bool isCry = false; // the brother's crying lead-in
+    int openCnt = 0;    // cupboard openings
+
+protected:
+    void levelSetScreen() override;
+    void levelInit() override;
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void levelTimers() override;
+    void pick(const std::string& name) override;
+    void dropTests() override;
+    void actProp() override;
+    void returned() override;
+    std::string homeFor(const std::string& name) override;
+    std::string copyFor(const std::string& name) override;
+    void levelMove(rt::Event& event) override;
+
+private:
+    // The cupboard item that the heroine's open wish asks for on the tapped shelf, or "".
+    std::string shelfItem(const std::string& shelf);
+    void shutCupboard();
+    void nailsGlow(bool on);
+    void dressed();
+    void rules();
+    void operations();
+};
 
 } // namespace cw

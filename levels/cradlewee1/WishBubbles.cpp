@@ -17,9 +17,5 @@ const std::vector<ClipRow>& level2Clips() {
     static const std::vector<ClipRow> rows{};
     return rows;
 }
-const std::vector<ClipRow>& level3Clips() {
-    static const std::vector<ClipRow> rows{};
-    return rows;
-}
 
 } // namespace cw

@@ -125,7 +125,7 @@ def top(**copies):
 def common_symbols():
     bar_looks = {str(f): {"box": [-75, -9, max(2, round(150 * f / 100)), 18]} for f in range(1, 101)}
     return {
-        "c1HudStrip": {"look": {"shape": "rect", "fill": "#fff4fae0", "box": [800, 48]}, "mouseEnabled": False},
+        "c1HudStrip": {"look": {"shape": "rect", "fill": "#fff4fae0", "box": [800, 48]}},
         "c1Bar": {"frames": 100, "actions": {"1": "stop"}, "mouseEnabled": False, "mouseChildren": False,
                   "look": {"shape": "roundRect", "fill": "#ff8ab5", "box": [150, 18]}, "frameLooks": bar_looks,
                   "children": [["", "c1BarFrame"]]},
@@ -152,10 +152,11 @@ def common_symbols():
             ["btnHome", "c1Button", -130, 100],
             ["btnReplay", "c1Button", 0, 100],
             ["btnNext", "c1Button", 130, 100]]},
-        "c1Room": {"look": {"shape": "rect", "fill": "#fdf1e4", "box": [0, 0, 800, 480]}, "mouseEnabled": False},
-        "c1Floor": {"look": {"shape": "rect", "fill": "#e8d2b8", "box": [0, 360, 800, 120]}, "mouseEnabled": False},
+        # The room takes taps, so that a tap on an empty place still reaches the level (a wrong drop).
+        "c1Floor": {"look": {"shape": "rect", "fill": "#e8d2b8", "box": [0, 360, 800, 120]}},
     }
 
 
 def room(fill):
-    return {"look": {"shape": "rect", "fill": fill, "box": [0, 0, 800, 480]}, "mouseEnabled": False}
+    """A level's backdrop: it takes taps, so that a tap on an empty place still reaches the level."""
+    return {"look": {"shape": "rect", "fill": fill, "box": [0, 0, 800, 480]}}

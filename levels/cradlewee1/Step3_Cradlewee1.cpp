@@ -1,0 +1,603 @@
+#include "Step3_Cradlewee1.hpp"
+
+#include "sound/catalogues/Cradlewee1Sounds.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+namespace cw {
+
+namespace {
+
+using S = Cradlewee1Sounds;
+
+const std::vector<std::string> ZONES{
+    "hitBasket", "hitW1",   "hitW2",       "hitW3",     "hitW4",    "hitW5",     "hitW6",   "hitW7",
+    "hitW8",     "hitW9",   "hitCupboard", "hitS1",     "hitS2",    "hitS3",     "hitHand", "hitMom",
+    "hitMom1",   "hitRufo", "hitSponge",   "hitPowder", "hitRufo1", "hitMomRufo"};
+
+Cradlewee1Row row3() {
+    Cradlewee1Row r;
+    r.number = 3;
+    r.clock = 240;
+    r.barStep = 3;
+    r.bonusFactor = 8;
+    r.parkX = -700;
+    r.momFamilies = 1;
+    r.momJumpFamilies = 1;
+    r.momClip = ""; // none until the mother arrives
+    r.zones = ZONES;
+    r.returnPoints = {{"socks", {73, 232}},  {"mittons", {122, 229}}, {"cap", {62, 264}},
+                      {"pant", {95, 264}},   {"dress", {132, 266}},   {"diper", {76, 297}},
+                      {"wCloth", {124, 299}}};
+    r.cues = {
+        {"mLaugh1", play(S::SOUND_MLAUGH1)}, {"swish", play(S::SOUND_SWISH)},
+        {"hLaugh", play(S::SOUND_HLAUGH)},   {"shampoo", play(S::SOUND_SHAMPOO)},
+        {"awesome", play(S::SOUND_AWESOME)}, {"ouch", play(S::SOUND_OUCH)},
+        {"nail", play(S::SOUND_NAIL)},       {"shock", play(S::SOUND_SHOCK)},
+        {"cOpen", play(S::SOUND_COPEN)},     {"appear", play(S::SOUND_APPEAR)},
+        {"mNo", play(S::SOUND_MNO)},         {"mNice", play(S::SOUND_MNICE)},
+        {"milk", play(S::SOUND_MILK)},       {"hurray", play(S::SOUND_HURRAY)},
+        {"thanks", play(S::SOUND_THANX)},    {"ready", play(S::SOUND_READY)},
+    };
+    return r;
+}
+
+// What each shelf holds, by the wish that asks for it: the cupboard child and the hint hand's frame.
+struct ShelfItem {
+    const char* shelf;
+    const char* wish;
+    const char* item;
+    int hint;
+};
+constexpr ShelfItem SHELVES[] = {
+    {"hitS3", "wantDiper", "diper", 9},      {"hitS3", "wantWcloth", "wCloth", 7},
+    {"hitS2", "wantDress", "dress", 10},     {"hitS2", "wantCap", "cap", 7},
+    {"hitS2", "wantPant", "pant", 13},       {"hitS1", "wantSocks", "socks", 11},
+    {"hitS1", "wantMittons", "mittons", 12},
+};
+
+// What the brother wears next, by the pose he shows after a garment: the heroine's next wish.
+const std::pair<const char*, const char*> NEXT_GARMENT[] = {
+    {"normal3", "wantDress"},   {"normal4", "wantPant"}, {"normal5", "tickleRufo"},
+    {"normal6", "wantMittons"}, {"normal7", "wantCap"},  {"normal8", "wantSocks"},
+};
+
+constexpr int PATCHES = 9;
+constexpr int NAILS = 10;
+constexpr int RUB_FRAMES = 3;
+constexpr int ZOOM_HOLD = 15;
+constexpr int CRY_TURNS_TENSE = 5;
+constexpr int CRY_ENDS = 10;
+
+std::string patch(int i) {
+    return "rufo1.W" + std::to_string(i);
+}
+
+// A fair coin from the run's source: the value in [0, 1) times 2, cut to a whole number.
+bool coin() {
+    return LevelKit::randomRange(0, 1) == 1;
+}
+
+} // namespace
+
+Step3_Cradlewee1::Step3_Cradlewee1() : Cradlewee1Level(row3()) {
+    counters({"loopCntH", "zoomCnt"});
+    rules();
+    operations();
+}
+
+void Step3_Cradlewee1::levelSetScreen() {
+    for (const char* who : {"mom1", "mom2"}) {
+        go(who, "blank");
+        input(who, false, false);
+    }
+}
+
+void Step3_Cradlewee1::levelInit() {
+    arr2.clear();
+    for (int i = 1; i <= NAILS; ++i)
+        arr2.push_back("nail" + std::to_string(i));
+}
+
+void Step3_Cradlewee1::decideFirstAction() {
+    resetPeraM();
+    post(heroine(), "clickMe");
+}
+
+void Step3_Cradlewee1::wishOpened(Asker& a) {
+    const std::string& w = a.nextAction;
+    if (&a == &heroine()) {
+        if (w == "applyLotion" || w == "wantPowder") a.isWaiting = true; // no impatience for these
+        if (w == "applyLotion")
+            for (int i = 1; i <= PATCHES; ++i)
+                zone("hitW" + std::to_string(i), true);
+        if (w == "openCupboard") zone("hitCupboard", true);
+        if (w == "seeNail") {
+            zone("hitHand", true);
+            pointHand(4);
+        }
+    } else if (w == "wantComb" && carries("Dcomb")) {
+        pointHand(6);
+    }
+}
+
+void Step3_Cradlewee1::levelTimers() {
+    int& n = counter("loopCntH");
+    if (isZoom && ++n >= ZOOM_HOLD) {
+        n = 0;
+        isZoom = false;
+        clip("zoomMc.nailZoom").play();
+    }
+    if (isCry) {
+        ++n;
+        if (n == CRY_TURNS_TENSE) go("nuvi", "fr_tenseDown");
+        if (n >= CRY_ENDS) {
+            n = 0;
+            isCry = false;
+            zone("hitRufo1", true);
+            post(mother(), "wantRufo");
+        }
+    }
+}
+
+std::string Step3_Cradlewee1::shelfItem(const std::string& shelf) {
+    for (const auto& s : SHELVES)
+        if (shelf == s.shelf && open(heroine(), s.wish)) return s.item;
+    return "";
+}
+
+std::string Step3_Cradlewee1::homeFor(const std::string& name) {
+    const std::string item = shelfItem(name);
+    return item.empty() ? name : "cupboard." + item;
+}
+
+std::string Step3_Cradlewee1::copyFor(const std::string& name) {
+    const std::string item = shelfItem(name);
+    return "D" + (item.empty() ? name : item);
+}
+
+void Step3_Cradlewee1::pick(const std::string& name) {
+    static const char* const props[] = {"milk", "comb", "bComb", "nailCutter"};
+    if (std::find(std::begin(props), std::end(props), name) != std::end(props)) {
+        attachDragObject();
+    } else if (name == "nailCutter1" && open(mother(), "wantNailCutter")) {
+        attachDragObject();
+        pointHand(6);
+    } else if (name == "lotion" && open(heroine(), "wantLotion")) {
+        attachDragObject();
+    } else if ((name == "hitS1" || name == "hitS2" || name == "hitS3") &&
+               clip("cupboard").currentFrame() == 2) {
+        for (const auto& s : SHELVES)
+            if (name == s.shelf && open(heroine(), s.wish)) {
+                attachDragObject();
+                pointHand(s.hint);
+            }
+    } else if (name == "rufo" && open(heroine(), "removeWrap")) {
+        go("rufo", "normal1");
+        heroine().waitingTime = 0;
+        carryFree("Dcloth");
+        zone("hitBasket", true);
+        pointHand(2);
+    } else if (name == "mom1" && mother().nextAction == "pickMe" && !mother().servedAlready() &&
+               clip("mom1").currentLabel() != "blank") {
+        carryFree("Dmom");
+        resetPeraM();
+        zone("hitMom", true);
+        pointHand(5);
+        go("mom1", "blank");
+    } else if (name == "hitRufo1" && open(mother(), "wantRufo")) {
+        carryFree("Drufo");
+        zone("hitRufo1", false);
+        go("rufo", "blank");
+    } else if (name == "hitMomRufo" && open(mother(), "dropRufo")) {
+        zone("hitMomRufo", false);
+        go("mom2", "normal");
+        goFrame("Drufo", 2);
+        carryFree("Drufo");
+        zone("hitRufo1", true);
+        pointHand(12);
+    } else if (name == "hitPowder" && open(heroine(), "wantPowder")) {
+        carryFree("Dpowder");
+        show("rufo1.powder", false);
+        zone("hitPowder", false);
+        zone("hitRufo", true);
+        pointHand(8);
+    } else if (name == "hitSponge" && open(heroine(), "wantSponge")) {
+        carryFree("Dsponge");
+        show("rufo1.sponge", false);
+        zone("hitSponge", false);
+        zone("hitRufo", true);
+        pointHand(8);
+    }
+}
+
+// After a generic pick: the lotion opens the close-up; the comb shows the hint for the mother's wish.
+void Step3_Cradlewee1::actProp() {
+    if (carries("Dcomb") && open(mother(), "wantComb")) pointHand(6);
+    if (!carries("Dlotion")) return;
+    resetPeraH();
+    targetObject.reset(); // no wrong drop brings the bottle back
+    playEffects("swish");
+    go("nuvi", "normal");
+    playEffects("stopCry");
+    playEffects("stopSob");
+    stopEffect(S::SOUND_WATCH);
+    stopEffect(S::SOUND_TENSED);
+    heroine().isWaiting = true;
+    roomShown(false);
+    gotoAndPlay(2);
+    input("rufo1", true, false);
+    for (int i = 1; i <= PATCHES; ++i)
+        zone("hitW" + std::to_string(i), true);
+}
+
+void Step3_Cradlewee1::returned() {
+    const std::string home = targetObject ? targetObject->name : "";
+    const bool cupboardItem = std::any_of(std::begin(SHELVES), std::end(SHELVES),
+                                          [&](const ShelfItem& s) { return home == s.item; });
+    if (cupboardItem || (carries("DnailCutter1") && open(mother(), "wantNailCutter")) ||
+        (carries("Dcomb") && open(mother(), "wantComb")))
+        pointHandNone();
+}
+
+// Drops that the rows cannot say: the placing of the mother, the lotion on a patch, the small cutter
+// that stays on the pointer, a nail cut.
+void Step3_Cradlewee1::dropTests() {
+
+    if (carries("Dmom") && mother().nextAction == "pickMe" && !mother().servedAlready() &&
+        pointerOver("hitMom")) {
+        removeDragObject();
+        mother().current = std::dynamic_pointer_cast<rt::MovieClip>(child("mom2").shared());
+        serve(mother());
+        mother().nextAction.clear();
+        go("mom2", "normal");
+        zone("hitMom", false);
+        post(heroine(), "wantNailCutter");
+    } else if (carries("Dlotion") && heroine().nextAction == "wantLotion" && str.find("hitW") == 0) {
+        auto& p = clip(patch(std::stoi(str.substr(4))));
+        if (p.currentFrame() != 1) return;
+        removeDragObject();
+        p.gotoAndStop(2);
+    } else if (carries("DnailCutter1") && targetObject && open(mother(), "wantNailCutter") &&
+               pointerOver("nuvi.hit")) {
+        targetObject.reset(); // the cutter stays on the pointer, without a home
+        canPick = false;
+        serve(mother());
+        go("mom2", "normal");
+        go("nuvi", "holdCorrectNail");
+    } else if (carries("DnailCutter1") && !targetObject && mother().nextAction == "wantNailCutter" &&
+               isNail) {
+        auto it = std::find(arr2.begin(), arr2.end(), str);
+        if (it == arr2.end() || clip("zoomMc.nailZoom." + str).currentFrame() != 1) return;
+        removeDragObject();
+        nailsGlow(false);
+        clip("zoomMc.nailZoom." + str).gotoAndPlay(2);
+        arr2.erase(it);
+    }
+}
+
+void Step3_Cradlewee1::nailsGlow(bool on) {
+    for (const auto& nail : arr2)
+        glow("zoomMc.nailZoom." + nail, on);
+}
+
+void Step3_Cradlewee1::shutCupboard() {
+    for (const char* shelf : {"hitS1", "hitS2", "hitS3"})
+        zone(shelf, false);
+    goFrame("cupboard", 1);
+    playEffects("cOpen");
+}
+
+// Rubbing the lotion in: each move over a patch's zone rubs that patch on.
+void Step3_Cradlewee1::levelMove(rt::Event& event) {
+    const std::string over = targetName(event);
+    if (carrying() || !open(heroine(), "applyLotion") || over.find("hitW") != 0) return;
+    heroine().waitingTime = 0;
+    heroine().isWaiting = true;
+    auto& rub = clip(patch(std::stoi(over.substr(4))) + ".mc");
+    rub.gotoAndStop(std::min(rub.currentFrame() + RUB_FRAMES, rub.totalFrames()));
+    for (int i = 1; i <= PATCHES; ++i)
+        if (clip(patch(i) + ".mc").currentLabel() != "end") return;
+    for (int i = 1; i <= PATCHES; ++i)
+        zone("hitW" + std::to_string(i), false);
+    serve(heroine());
+    goFrame("rufo1", 2);
+    zone("hitPowder", true);
+    post(heroine(), "wantPowder");
+}
+
+void Step3_Cradlewee1::dressed() {
+    go("nuvi", "fr_viewDown1");
+}
+
+void Step3_Cradlewee1::rules() {
+    addTap({"hit", "H", "clickMe", [this] {
+                go("nuvi", "cheekAnim");
+                show("table1", false);
+                go("rufo", "blank");
+            }});
+    addTap({"hit", "H", "tickleRufo", [this] {
+                go("nuvi", "tickleAnim");
+                go("rufo", "blank");
+                show("table1", false);
+            }});
+    addTap({"hitCupboard", "H", "openCupboard", [this] {
+                zone("hitCupboard", false);
+                go("nuvi", "normal");
+                goFrame("cupboard", 2);
+                playEffects("cOpen");
+                for (const char* shelf : {"hitS1", "hitS2", "hitS3"})
+                    zone(shelf, true);
+                if (++openCnt == 1)
+                    post(heroine(), "wantDiper");
+                else
+                    post(heroine(), coin() ? "wantMittons" : "wantCap");
+            }});
+    addTap({"hitHand", "H", "seeNail", [this] {
+                go("nuvi", "normal");
+                zone("hitHand", false);
+                canPick = false;
+                goFrame("zoomMc", 2);
+                playEffects("swish");
+            }});
+    addDrop({"Dcloth", "H", "removeWrap", "hitBasket", [this] {
+                 go("nuvi", "normal");
+                 goFrame("basket", 2);
+                 post(heroine(), "wantLotion");
+             }});
+    addDropOnCharacter({"Ddiper", "H", "wantDiper", "rufo", [this] {
+                            zone("hitS3", false);
+                            go("rufo", "normal2");
+                            dressed();
+                        }});
+    // Dress and pants: over the nappy the first of them, after the other the cupboard shuts.
+    for (const auto& [copy, wish, over] :
+         {std::tuple{"Ddress", "wantDress", "normal4"}, std::tuple{"Dpant", "wantPant", "normal3"}})
+        addDropOnCharacter({copy, "H", wish, "rufo", [this, to = std::string(over)] {
+                                if (label("rufo") == "normal2") {
+                                    go("rufo", to);
+                                } else {
+                                    shutCupboard();
+                                    go("rufo", "normal5");
+                                }
+                                dressed();
+                            }});
+    for (const auto& [copy, wish, first] :
+         {std::tuple{"Dcap", "wantCap", "normal6"}, std::tuple{"Dmittons", "wantMittons", "normal7"}})
+        addDropOnCharacter({copy, "H", wish, "rufo", [this, to = std::string(first)] {
+                                go("rufo", label("rufo") == "normal5" ? to : "normal8");
+                                dressed();
+                            }});
+    addDropOnCharacter({"Dsocks", "H", "wantSocks", "rufo", [this] {
+                            go("rufo", "normal10");
+                            dressed();
+                        }});
+    // The last wish: from here the clock can no longer lose the level.
+    addDropOnCharacter({"DwCloth", "H", "wantWcloth", "rufo",
+                        [this] {
+                            canPick = false;
+                            shutCupboard();
+                            go("nuvi", "normal");
+                            go("rufo", "wrapAnim");
+                        },
+                        true});
+    addDropOnCharacter({"Drufo", "M", "wantRufo", "mom2", [this] {
+                            stopEffect(S::SOUND_MCRY);
+                            go("mom2", "normal1");
+                            go("nuvi", "fr_view1");
+                            zone("hitMom1", true);
+                            post(mother(), "wantMilk");
+                        }});
+    addDrop({"Drufo", "M", "dropRufo", "hitRufo1", [this] {
+                 go("mom2", "normal");
+                 go("nuvi", "normal");
+                 go("rufo", "normal5");
+                 post(heroine(), "wantComb");
+             }});
+    addDropOnCharacter(
+        {"DnailCutter", "H", "wantNailCutter", "nuvi.hit", [this] { go("nuvi", "nailDiag"); }});
+    addDrop({"Dmilk", "M", "wantMilk", "hitMom1", [this] {
+                 counter("loopCntH") = 0;
+                 go("mom2", "milkAnim");
+                 playEffects("milk");
+             }});
+    addDropOnCharacter({"DbComb", "H", "wantComb", "nuvi.hit", [this] { go("nuvi", "combDiag"); }});
+    addDropOnCharacter({"Dcomb", "M", "wantComb", "nuvi.hit", [this] {
+                            show("table1", false);
+                            go("rufo", "blank");
+                            go("mom2", "normal");
+                            go("nuvi", "combAnim");
+                        }});
+    addDrop({"Dpowder", "H", "wantPowder", "hitRufo", [this] { goFrame("rufo1", 3); }});
+    addDrop({"Dsponge", "H", "wantSponge", "hitRufo", [this] { goFrame("rufo1", 4); }});
+}
+
+void Step3_Cradlewee1::operations() {
+    on("readyDone", [this] {
+        go("nuvi", "normal");
+        post(heroine(), "removeWrap");
+    });
+    on("lotionDroped", [this] {
+        if (++lotionCnt < PATCHES) {
+            handBack("Dlotion", 415.85, 271);
+            return;
+        }
+        goFrame("rufo1.lotion", 2);
+        lotionCnt = 0;
+        updateScoreBar(); // one served step for the nine drops
+        post(heroine(), "applyLotion");
+        for (int i = 1; i <= PATCHES; ++i)
+            goFrame(patch(i), 3);
+    });
+    on("powderDroped", [this] {
+        show("rufo1.powder");
+        zone("hitSponge", true);
+        post(heroine(), "wantSponge");
+    });
+    on("powderDone", [this] {
+        gotoAndStop(1); // back in the room
+        for (const char* who : {"mom1", "mom2"}) {
+            go(who, "blank");
+            input(who, false, false);
+        }
+        for (const auto& z : ZONES)
+            zone(z, false);
+        go("rufo", "normal1");
+        goFrame("basket", 2);
+        roomShown(true);
+        go("nuvi", "thumbsUpAnim");
+    });
+    on("thumbShown", [this] {
+        go("nuvi", "normal");
+        post(heroine(), "openCupboard");
+    });
+    on("expDone", [this] {
+        go("nuvi", "normal");
+        const std::string pose = label("rufo");
+        if (pose == "normal2") {
+            zone("hitS2", true);
+            zone("hitS3", false);
+            post(heroine(), coin() ? "wantDress" : "wantPant");
+        } else if (pose == "normal10") {
+            go("nuvi", "wowCuteAnim");
+        } else {
+            for (const auto& [shows, next] : NEXT_GARMENT)
+                if (pose == shows) post(heroine(), next);
+        }
+    });
+    on("tickleDone", [this] {
+        show("table1");
+        go("nuvi", "normal");
+        go("rufo", "normal5");
+        post(heroine(), "seeNail");
+    });
+    on("nailzoomInDone", [this] {
+        const int opening = ++counter("zoomCnt");
+        if (opening == 1) {
+            counter("loopCntH") = 0;
+            isZoom = true;
+        } else if (opening == 2) {
+            isNail = true;
+            nailsGlow(true);
+        }
+    });
+    on("nailzoomOutDone", [this] {
+        goFrame("zoomMc", 1);
+        canPick = true;
+        if (counter("zoomCnt") == 1) {
+            go("nuvi", "bigNailDiag");
+        } else {
+            go("mom2", "niceDiag");
+            go("nuvi", "fr_view1");
+        }
+    });
+    on("bigNailDone", [this] {
+        go("nuvi", "normal");
+        go("mom1", "comeAnim");
+        playEffects("appear");
+    });
+    on("momReached", [this] {
+        go("mom1", "normal");
+        input("mom1", true, false);
+        mother().current = std::dynamic_pointer_cast<rt::MovieClip>(child("mom1").shared());
+        pointHand(14);
+        setWish(mother(), "pickMe"); // no bubble: open at once
+        mother().isWaiting = false;
+        mother().waitingTime = 0;
+    });
+    on("askSmall", [this] {
+        go("mom2", "normal");
+        go("nuvi", "normal");
+        show("nailCutter");
+        post(mother(), "wantNailCutter");
+    });
+    on("nailCutterTaken", [this] {
+        goFrame("zoomMc", 2);
+        playEffects("swish");
+    });
+    on("nailCutDone", [this] {
+        if (++nailCnt < NAILS) {
+            handBack("DnailCutter1", 400, 265);
+            nailsGlow(true);
+            return;
+        }
+        updateScoreBar(); // one served step for the ten nails
+        show("nailCutter1");
+        clip("zoomMc.nailZoom").play();
+    });
+    on("niceDone", [this] {
+        go("mom2", "normal");
+        go("nuvi", "thankDiag");
+    });
+    on("thankDone", [this] {
+        go("nuvi", "laugh");
+        playEffects("laugh");
+        startHappy();
+    });
+    on("milkDone", [this] {
+        stopEffect(S::SOUND_MILK);
+        goFrame("milk", 2);
+        go("mom2", "normal1");
+        zone("hitMomRufo", true);
+        post(mother(), "dropRufo");
+    });
+    on("combDiagDone", [this] {
+        go("nuvi", "tense");
+        playEffects("tense");
+        counter("loopCntH") = 0;
+        go("mom2", "laugh");
+        playEffects("momLaugh");
+    });
+    on("momLaughDone", [this] { go("mom2", "brushDiag"); });
+    on("brushDiagDone", [this] {
+        go("mom2", "normal");
+        post(mother(), "wantComb");
+    });
+    on("combDone", [this] {
+        show("comb");
+        show("table1");
+        go("rufo", "normal5");
+        go("nuvi", "clap2");
+        go("mom2", "laugh1");
+        playEffects("clap");
+        playEffects("momLaugh");
+        startHappy();
+    });
+    on("wowDone", [this] {
+        go("nuvi", "normal");
+        post(heroine(), "wantWcloth");
+    });
+    on("wrapDone", [this] {
+        go("rufo", "normal9");
+        go("nuvi", "hurrayAnim");
+    });
+    on("yesDone", [this] {
+        go("nuvi", "endLaugh");
+        go("mom2", "laugh1");
+        playEffects("laugh");
+        playEffects("momLaugh");
+        setBar(100);
+        lastWishServed();
+        startHappy();
+    });
+    addHappyCase({"nuvi", exact("clap2"), [this] {
+                      stopEffect(S::SOUND_CLAP);
+                      resetPeraH();
+                      resetPeraM();
+                      go("nuvi", "normal");
+                      go("mom2", "normal");
+                      post(heroine(), "openCupboard");
+                  }});
+    addHappyCase({"nuvi", exact("laugh"), [this] {
+                      playEffects("stopLaugh");
+                      resetPeraH();
+                      go("nuvi", "normal");
+                      go("rufo", "cry");
+                      playEffects("mCry");
+                      counter("loopCntH") = 0;
+                      isCry = true;
+                  }});
+}
+
+} // namespace cw

@@ -1,0 +1,154 @@
+// The grooming level played to its popup through both draws of each garment order, and its rules at
+// the edges: the lotion close-up, the cupboard's fixed return points, the nail cutting.
+
+#include "LevelFixture.hpp"
+
+namespace cwtest {
+namespace {
+
+class Level3Test : public LevelFixture {
+protected:
+    bool copyHeld(const std::string& copy) { return object(copy)->x > -600; }
+
+    // Serves the two garments of a drawn pair from their shelves, in the order the level draws them.
+    void dressPair(const std::string& wishA, const std::string& shelfA, const std::string& wishB,
+                   const std::string& shelfB) {
+        ASSERT_TRUE(waitFor([&] {
+            return label("bubbleH") == "canAct" &&
+                   (label("bubbleH.hint") == wishA || label("bubbleH.hint") == wishB);
+        }));
+        const bool aFirst = label("bubbleH.hint") == wishA;
+        carry(aFirst ? shelfA : shelfB, "rufo");
+        ASSERT_TRUE(waitForWish("bubbleH", aFirst ? wishB : wishA));
+        carry(aFirst ? shelfB : shelfA, "rufo");
+    }
+
+    void lotionCloseUp() {
+        ASSERT_TRUE(waitForWish("bubbleH", "wantLotion"));
+        tapOn("lotion");
+        ASSERT_TRUE(waitFor([&] { return level().currentFrame() == 10; }, 20)) << "the close-up";
+        for (int i = 1; i <= 9; ++i) {
+            const std::string zone = "hitW" + std::to_string(i);
+            tapOn(zone);
+            EXPECT_EQ(frame("rufo1.W" + std::to_string(i)), 2);
+            if (i < 9) {
+                ASSERT_TRUE(waitFor([&] { return copyHeld("Dlotion"); }, 20));
+            }
+        }
+        ASSERT_TRUE(waitForWish("bubbleH", "applyLotion"));
+        for (int i = 1; i <= 9; ++i)
+            strokeOver("hitW" + std::to_string(i), 2);
+        ASSERT_TRUE(waitForWish("bubbleH", "wantPowder"));
+        carry("hitPowder", "hitRufo");
+        ASSERT_TRUE(waitForWish("bubbleH", "wantSponge"));
+        carry("hitSponge", "hitRufo");
+        ASSERT_TRUE(waitFor([&] { return level().currentFrame() == 1; }, 40)) << "back in the room";
+    }
+
+    void cutNails() {
+        ASSERT_TRUE(waitFor(
+            [&] {
+                auto* zoom = object("zoomMc.nailZoom");
+                return zoom && zoom->asMovieClip()->currentFrame() == 5;
+            },
+            100));
+        for (int i = 1; i <= 10; ++i) {
+            tapOn("zoomMc.nailZoom.nail" + std::to_string(i));
+            if (i < 10) {
+                ASSERT_TRUE(waitFor([&] { return copyHeld("DnailCutter1"); }, 20));
+            }
+        }
+    }
+
+    void playToPopup() {
+        ASSERT_TRUE(waitForWish("bubbleH", "clickMe"));
+        tapOn("nuvi.hit");
+        ASSERT_TRUE(waitForWish("bubbleH", "removeWrap"));
+        carry("rufo", "hitBasket");
+        lotionCloseUp();
+        ASSERT_TRUE(waitForWish("bubbleH", "openCupboard"));
+        tapOn("hitCupboard");
+        ASSERT_TRUE(waitForWish("bubbleH", "wantDiper"));
+        carry("hitS3", "rufo");
+        dressPair("wantDress", "hitS2", "wantPant", "hitS2");
+        ASSERT_TRUE(waitForWish("bubbleH", "tickleRufo"));
+        EXPECT_EQ(label("rufo"), "normal5");
+        EXPECT_EQ(frame("cupboard"), 1);
+        tapOn("nuvi.hit");
+        ASSERT_TRUE(waitForWish("bubbleH", "seeNail"));
+        tapOn("hitHand");
+        ASSERT_TRUE(waitFor([&] { return label("mom1") == "normal"; }));
+        carry("mom1", "hitMom");
+        ASSERT_TRUE(waitForWish("bubbleH", "wantNailCutter"));
+        carry("nailCutter", "nuvi.hit");
+        ASSERT_TRUE(waitForWish("bubbleM", "wantNailCutter"));
+        carry("nailCutter1", "nuvi.hit");
+        cutNails();
+        ASSERT_TRUE(waitForWish("bubbleM", "wantRufo"));
+        carry("hitRufo1", "mom2");
+        ASSERT_TRUE(waitForWish("bubbleM", "wantMilk"));
+        carry("milk", "hitMom1");
+        ASSERT_TRUE(waitForWish("bubbleM", "dropRufo"));
+        carry("hitMomRufo", "hitRufo1");
+        ASSERT_TRUE(waitForWish("bubbleH", "wantComb"));
+        carry("bComb", "nuvi.hit");
+        ASSERT_TRUE(waitForWish("bubbleM", "wantComb"));
+        carry("comb", "nuvi.hit");
+        ASSERT_TRUE(waitForWish("bubbleH", "openCupboard"));
+        tapOn("hitCupboard");
+        dressPair("wantMittons", "hitS1", "wantCap", "hitS2");
+        ASSERT_TRUE(waitForWish("bubbleH", "wantSocks"));
+        EXPECT_EQ(label("rufo"), "normal8");
+        carry("hitS1", "rufo");
+        ASSERT_TRUE(waitForWish("bubbleH", "wantWcloth"));
+        carry("hitS3", "rufo");
+        ASSERT_TRUE(waitFor([&] { return label("levelUp") == "end"; }));
+    }
+};
+
+TEST_F(Level3Test, EveryDrawOfTheGarmentsReachesThePopupWith2600Points) {
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        startLevel(3, seed);
+        playToPopup();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(text("levelUp.scoreBox.levelScore"), "2600");
+        EXPECT_EQ(frame("gameBar"), 100);
+        const auto r = record(3);
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_EQ(r[0], 2600);
+        EXPECT_EQ(r[2], r[0] + r[1]);
+        EXPECT_EQ(statics().levelStar[3], 3);
+        host->unload();
+    }
+}
+
+TEST_F(Level3Test, ACupboardItemDroppedOffTheBrotherFliesToItsShelfPoint) {
+    startLevel(3);
+    ASSERT_TRUE(waitForWish("bubbleH", "clickMe"));
+    tapOn("nuvi.hit");
+    ASSERT_TRUE(waitForWish("bubbleH", "removeWrap"));
+    carry("rufo", "hitBasket");
+    lotionCloseUp();
+    ASSERT_TRUE(waitForWish("bubbleH", "openCupboard"));
+    tapOn("hitCupboard");
+    ASSERT_TRUE(waitForWish("bubbleH", "wantDiper"));
+    const int bar = frame("gameBar");
+    tapOn("hitS3");
+    EXPECT_EQ(frame("hand1"), 9);
+    tapOn("milk"); // beside the brother: a wrong drop
+    EXPECT_EQ(frame("gameBar"), bar - 2);
+    ticks(12);
+    EXPECT_DOUBLE_EQ(object("Ddiper")->x, -700); // parked again once home
+    EXPECT_TRUE(object("cupboard.diper")->visible);
+    EXPECT_EQ(frame("hand1"), 1);
+}
+
+TEST_F(Level3Test, TheClockRunningOutLosesTheLevel) {
+    startLevel(3);
+    ticks(240 * 25 + 2);
+    EXPECT_TRUE(doc().youLose != nullptr);
+    EXPECT_EQ(record(3), (std::vector<double>{0, 0, 0}));
+}
+
+} // namespace
+} // namespace cwtest
