@@ -2,6 +2,7 @@
 
 #include "Container_Playnook.hpp"
 #include "Playnook.hpp"
+#include "PlaynookClips.hpp"
 #include "Step1_Playnook.hpp"
 #include "Step2_Playnook.hpp"
 #include "Step3_Playnook.hpp"
@@ -24,6 +25,9 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Step3_Playnook>("Step3_Playnook");
     module.add<cw::Step4_Playnook>("Step4_Playnook");
     module.add<cw::Step5_Playnook>("Step5_Playnook");
+    cw::ClipShelf shelf(module.library());
+    cw::registerHudClips(shelf);
+    cw::registerLevel1Clips(shelf);
     cw::registerScreens(cw::EpisodeId::Playnook, cw::Playnook::statics(), module.library());
     module.addStandInScreens();
     return true;

@@ -1,12 +1,46 @@
 #pragma once
-// Stand-in for the level class Step1_Playnook: it shows its number and ends when told to (StandIn).
+// Level 1, the garden: Rufo wants the swing, the heroine her pip-pop toy and then a zoomed game with it
+// (up to five balls shot at a moving basket), Rufo wants back into his stroller, the heroine wants to go
+// over to him and throw him a ball, and their mother comes in through the garden door. The story between
+// two served wishes runs in the characters' clips (Level1Clips.cpp); the level answers taps and drops
+// and the clips' callbacks. It cannot be lost: its clock shows 03:00 throughout.
 
-#include "Step_Playnook.hpp"
-
-#include "episode/StandIn.hpp"
+#include "PlaynookLevel.hpp"
 
 namespace cw {
 
-class Step1_Playnook : public StandInLevel<Step_Playnook> {};
+class Step1_Playnook : public PlaynookLevel {
+public:
+    Step1_Playnook();
+
+    // Loop counters of the heroine's and the mother's clips.
+    int laughCount = 0, talkCount = 0, noCount = 0;
+    // The ball game.
+    bool canMove = false; // shots are allowed and the launcher follows the pointer
+    int ballCount = 0;    // balls shot in this game, at most 5
+    int ballFrames = 0;   // the frame of ballList after the last shot
+    bool isBallHit = false;
+
+    // Callbacks of the zoom's clips.
+    void checkHit();
+    void afterBallDrop();
+    void afterZoom();
+    void HitBall();
+    void postStroller(); // Rufo asks to go back into his stroller
+
+    void onMove(rt::Event& event) override;
+
+protected:
+    void levelSetInitState() override;
+    void SetHand() override;
+    void clickActivity(const std::string& name) override;
+    void directTaps(const std::string& name) override;
+    void dropTests() override;
+    void pick(const std::string& name) override;
+
+private:
+    bool over(const std::string& zone) const;
+    void startBallGame();
+};
 
 } // namespace cw

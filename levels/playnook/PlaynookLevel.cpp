@@ -1,0 +1,102 @@
+#include "PlaynookLevel.hpp"
+
+#include "PlaynookKit.hpp"
+
+#include "sound/catalogues/PlaynookSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+#include <algorithm>
+
+namespace cw {
+
+namespace {
+
+std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObject* object) {
+    return object ? std::dynamic_pointer_cast<rt::MovieClip>(object->shared()) : nullptr;
+}
+
+} // namespace
+
+PlaynookLevel::PlaynookLevel(LevelConstants constants) : HintLevel(playnookKit(), std::move(constants)) {}
+
+PlaynookLevel::~PlaynookLevel() = default;
+
+void PlaynookLevel::setCurrent(const std::string& name, const std::string& path) {
+    asker(name).current = path.empty() ? nullptr : clipPtr(&clip(path));
+}
+
+rt::MovieClip* PlaynookLevel::current(const std::string& name) const {
+    const Asker* a = findAsker(name);
+    return a ? a->current.get() : nullptr;
+}
+
+void PlaynookLevel::show(const std::string& path, bool shown) {
+    child(path).visible = shown;
+}
+
+void PlaynookLevel::input(const std::string& path, bool takes) {
+    auto* object = dynamic_cast<rt::InteractiveObject*>(&child(path));
+    if (!object) return;
+    object->mouseEnabled = takes;
+    if (auto* container = object->asContainer()) container->mouseChildren = takes;
+}
+
+bool PlaynookLevel::on(const std::string& path, const std::string& label) const {
+    const auto* c = findClip(path);
+    return c && c->currentLabel() == label;
+}
+
+void PlaynookLevel::mirror(const std::string& path, bool horizontally) {
+    auto& bubble = child(path);
+    if (horizontally)
+        bubble.scaleX = -bubble.scaleX;
+    else
+        bubble.scaleY = -bubble.scaleY;
+}
+
+bool PlaynookLevel::onEnd(const std::string& name, const std::string& wish, bool visible) const {
+    const Asker* a = findAsker(name);
+    if (!a || a->nextAction != wish || a->servedAlready()) return false;
+    const auto* bubble = findClip(a->spec.bubble);
+    const auto* hint = findClip(a->spec.bubble + ".hint");
+    return bubble && hint && bubble->currentLabel() == "end" && hint->currentLabel() == wish &&
+           (!visible || bubble->visible);
+}
+
+void PlaynookLevel::pickUp(const std::string& copy, const std::string& home) {
+    carry(copy);
+    if (!dragObject) return;
+    dragObject->visible = true;
+    targetObject = home.empty() ? nullptr : clipPtr(&clip(home));
+    SetHand();
+    if (!targetObject) return;
+    const auto& stepping = constants().steppingHomes;
+    if (std::find(stepping.begin(), stepping.end(), targetObject->name) != stepping.end())
+        targetObject->gotoAndStop(targetObject->currentFrame() + 1);
+    else
+        targetObject->gotoAndStop(2);
+}
+
+void PlaynookLevel::release() {
+    removeDragObject();
+    targetObject.reset();
+}
+
+void PlaynookLevel::stopEffects(std::initializer_list<int> ids) {
+    for (int id : ids)
+        stopEffect(id);
+}
+
+void PlaynookLevel::stopRufoSound() {
+    using S = PlaynookSounds;
+    stopEffects({S::SOUND_MTENSE, S::SOUND_MSOB, S::SOUND_MCRY, S::SOUND_MLAUGH});
+}
+
+void PlaynookLevel::onEnter(rt::Event& event) {
+    // The popup's Next button always stands ready: it leads straight on.
+    if (auto* next = findClip("levelUp.scoreBox.btnNext")) next->gotoAndStop(1);
+    HintLevel::onEnter(event);
+}
+
+} // namespace cw

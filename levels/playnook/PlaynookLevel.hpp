@@ -1,0 +1,56 @@
+#pragma once
+// What the five nursery levels share on top of the hint form of the kit: the popup's Next button held on
+// its ready frame each frame, the clips whose moods run, wishes tested the way these levels test them
+// (the asker's bubble on "end" showing the wish, and visible where a level says so), picks of a copy with
+// or without a home, and the sends and switches that their chains are written in. Askers are named after
+// their bubbles: "hint" (the heroine), "mhint", "momhint", "chint", "ehint".
+
+#include "Step_Playnook.hpp"
+
+#include "episode/kit/HintLevel.hpp"
+
+#include <string>
+
+namespace cw {
+
+class PlaynookLevel : public HintLevel<Step_Playnook> {
+public:
+    explicit PlaynookLevel(LevelConstants constants);
+    ~PlaynookLevel() override;
+
+    // The clip whose moods the asker's ladder moves (currentBaby, currentChar ...); an empty path: none.
+    void setCurrent(const std::string& asker, const std::string& path);
+    rt::MovieClip* current(const std::string& asker) const;
+
+    // Sends and switches, by path from the level.
+    void send(const std::string& path, const std::string& label) { clip(path).gotoAndStop(label); }
+    void sendFrame(const std::string& path, int frame) { clip(path).gotoAndStop(frame); }
+    void playFrom(const std::string& path, int frame) { clip(path).gotoAndPlay(frame); }
+    void playFrom(const std::string& path, const std::string& label) { clip(path).gotoAndPlay(label); }
+    void show(const std::string& path, bool shown = true);
+    // The object takes pointer input, itself and its children (or neither).
+    void input(const std::string& path, bool takes);
+    bool on(const std::string& path, const std::string& label) const;
+    // Negates the bubble's horizontal or vertical scale: each call turns it over again.
+    void mirror(const std::string& path, bool horizontally = true);
+
+    // The asker's wish is `wish`, not served, its bubble on "end" showing it (and shown, with `visible`).
+    bool onEnd(const std::string& asker, const std::string& wish, bool visible = false) const;
+    // Serves the asker's wish once (bubble reset, hint hand to frame 1, +100 and the bar); false when
+    // there is none or it was served.
+    bool serveWish(const std::string& asker) { return serve(this->asker(asker)); }
+    // Takes `copy` onto the pointer: shown, following with its centre, taking no input, on top; with a
+    // home, the home steps to its taken frame. SetHand follows.
+    void pickUp(const std::string& copy, const std::string& home = {});
+    // Lets go of the carried copy (parked off stage) and forgets its home.
+    void release();
+
+    void stopRufoSound();
+    void onEnter(rt::Event& event) override;
+
+protected:
+    // Stops the given effects, for the levels' own clean-ups.
+    void stopEffects(std::initializer_list<int> ids);
+};
+
+} // namespace cw

@@ -1,0 +1,286 @@
+#include "Step1_Playnook.hpp"
+
+#include "PlaynookAskers.hpp"
+#include "PlaynookKit.hpp"
+
+#include "sound/catalogues/PlaynookSounds.hpp"
+
+#include "episode/kit/Ladders.hpp"
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = PlaynookSounds;
+
+// Rufo (on the swing or in the stroller) and, at the end, the mother: the grown-up turns tense once,
+// Rufo climbs to crying and back.
+MoodLadder rufoAndMother() {
+    return {
+        to(exact("normal"), "tense"),
+        to(exact("looknuvi"), "tense"),
+        to(exact("normalrufo"), "tenserufo", "rufotense"),
+        to(exact("tenserufo"), "sobbingrufo", "rufosob"),
+        to(exact("sobbingrufo"), "cryrufo", "rufocry"),
+        to(exact("cryrufo"), "sobbingrufo", "rufosob"),
+    };
+}
+MoodLadder rufoAndMotherJump() {
+    return {
+        to(exact("normal"), "tense"),
+        to(exact("looknuvi"), "tense"),
+        to(exact("normalrufo"), "tenserufo", "rufotense"),
+        to(exact("tenserufo"), "sobbingrufo", "rufosob"),
+        to(exact("sobbingrufo"), "cryrufo", "rufocry"),
+    };
+}
+
+LevelConstants level1() {
+    LevelConstants c;
+    c.number = 1;
+    c.clock = 180;
+    c.countsDown = false;
+    c.barStep = 12;
+    c.bonusFactor = 4;
+    c.bubbleDelay = 3;
+    c.winClip = "nuvi2";
+    c.winLabel = "happy";
+    c.askers = {heroineAsker("nuvi1"),
+                otherAsker("mhint", "rufo1", "charReaction", 50, rufoAndMother(), rufoAndMotherJump(), true),
+                otherAsker("momhint", "", "charReaction", 50, rufoAndMother(), rufoAndMotherJump(), true)};
+    c.askers[1].copy = "Drufo";
+    c.askers[1].whileCarried = stopping({S::SOUND_MTENSE, S::SOUND_MSOB, S::SOUND_MCRY, S::SOUND_MLAUGH});
+    c.zones = {"droppip", "droprufo1", "droprufo2", "dropnuvi2", "hitZoom1", "hitZoom2"};
+    c.cues = playnookCues().add({{"rufotense", play(S::SOUND_MTENSE)},
+                                 {"rufosob", play(S::SOUND_MSOB)},
+                                 {"rufocry", play(S::SOUND_MCRY)},
+                                 {"rufolaugh", play(S::SOUND_MLAUGH)},
+                                 {"superb", play(S::SOUND_SUPERB)},
+                                 {"chutaki", play(S::SOUND_CHUTAKI)},
+                                 {"catch", play(S::SOUND_CATCH)},
+                                 {"pipball", play(S::SOUND_PIPBALL)},
+                                 {"ballpress", play(S::SOUND_BALLPRESS)},
+                                 {"swing", play(S::SOUND_SWING)},
+                                 {"rufoclap", play(S::SOUND_MCLAP)},
+                                 {"nature", play(S::SOUND_NATURE)},
+                                 {"momyes", play(S::SOUND_MOMYES)},
+                                 {"swish", play(S::SOUND_SWISH)},
+                                 {"sure", play(S::SOUND_SURE)}});
+    return c;
+}
+
+} // namespace
+
+Step1_Playnook::Step1_Playnook() : PlaynookLevel(level1()) {}
+
+void Step1_Playnook::levelSetInitState() {
+    for (const char* name : {"nuvi2", "mom", "zoomScreen", "rufo2"})
+        send(name, "blank");
+    show("pip1", false);
+    show("pip2", false);
+    mirror("mhint");
+    playEffects("nature");
+    setCurrent("hint", "nuvi1");
+    asker("hint").waitingTime = 0;
+    send("nuvi1", "normal");
+    setCurrent("mhint", "rufo1");
+    showMHint("h_swing");
+    setMHintPos(185, 275);
+}
+
+bool Step1_Playnook::over(const std::string& zone) const {
+    return dragObject && dragObject->hitTestObject(child(zone));
+}
+
+// Drops.
+
+void Step1_Playnook::dropTests() {
+    if (carries("Dobject")) {
+        if (onEnd("hint", "h_pippop", true) && dragObject->currentLabel() == "drag_pip" && over("droppip")) {
+            input("droppip", false);
+            serveWish("hint");
+            show("pip1");
+            send("nuvi1", "normal");
+            release();
+            showHint("h_askzoom");
+        }
+    } else if (carries("Dbaby")) {
+        if (onEnd("hint", "h_askrufo") && over("dropnuvi2")) {
+            input("dropnuvi2", false);
+            serveWish("hint");
+            setCurrent("hint", "nuvi2");
+            send("nuvi2", "normal");
+            show("pip2");
+            release();
+            showHint("h_askball1");
+            asker("hint").waitingTime = 0;
+            setHintPos(540, 280);
+            mirror("hint");
+        }
+    } else if (carries("Drufo")) {
+        if (onEnd("mhint", "h_swing") && over("droprufo2")) {
+            input("droprufo2", false);
+            serveWish("mhint");
+            setCurrent("mhint", "rufo2");
+            send("rufo2", "swing");
+            playEffects("laugh");
+            send("nuvi1", "laugh");
+            release();
+        } else if (onEnd("mhint", "h_stroller") && over("droprufo1")) {
+            input("droprufo1", false);
+            serveWish("mhint");
+            setCurrent("mhint", "rufo1");
+            send("rufo1", "normalrufo");
+            send("nuvi1", "fingerclap");
+            release();
+        }
+    }
+}
+
+// Picks.
+
+void Step1_Playnook::pick(const std::string& name) {
+    if (name == "nuvihit" && onEnd("hint", "h_askrufo", true)) {
+        stopBabySound();
+        show("hint", false);
+        show("pip1", false);
+        if (auto* heroine = current("hint")) heroine->gotoAndStop("blank");
+        input("dropnuvi2", true);
+        sendFrame("Dbaby", 2);
+        pickUp("Dbaby");
+    } else if (name == "mhit" && (onEnd("mhint", "h_swing", true) || onEnd("mhint", "h_stroller", true))) {
+        const bool toSwing = onEnd("mhint", "h_swing", true);
+        stopRufoSound();
+        show("mhint", false);
+        if (auto* rufo = current("mhint")) rufo->gotoAndStop("blank");
+        input(toSwing ? "droprufo2" : "droprufo1", true);
+        pickUp("Drufo");
+    } else if (name.find("drag_") != std::string::npos) {
+        send("Dobject", name);
+        pickUp("Dobject", name);
+    }
+}
+
+void Step1_Playnook::SetHand() {
+    if (onEnd("hint", "h_pippop", true))
+        pointHand(1);
+    else if (onEnd("mhint", "h_swing", true))
+        pointHand(3);
+    if (carries("Dobject") && dragObject->currentLabel() == "drag_pip" && onEnd("hint", "h_pippop", true)) {
+        pointHand(2);
+        input("droppip", true);
+    } else if (carries("Drufo") && onEnd("mhint", "h_swing")) {
+        pointHand(4);
+    } else if (carries("Dbaby") && onEnd("hint", "h_askrufo")) {
+        pointHand(5);
+    } else if (carries("Drufo") && onEnd("mhint", "h_stroller")) {
+        pointHand(6);
+    }
+}
+
+// Taps.
+
+void Step1_Playnook::clickActivity(const std::string& name) {
+    if (carrying()) return;
+    if (name == "nuvihit" && onEnd("hint", "h_askball1", true) && pointerOver("nuvi2.nuvihit")) {
+        serveWish("hint");
+        send("nuvi2", "launchball");
+        show("pip2", false);
+    } else if (name == "nuvihit" && onEnd("hint", "h_askzoom", true) && pointerOver("nuvi1.nuvihit")) {
+        serveWish("hint");
+        playEffects("swish");
+        stopBabySound();
+        playFrom("zoomScreen", 2);
+    } else if (name == "momhit" && onEnd("momhint", "h_clickmom", true) && pointerOver("mom.momhit")) {
+        serveWish("momhint");
+        send("mom", "gifttalk");
+        auto& mom = child("mom");
+        setChildIndex(&mom, std::min(getChildIndex(&child("nuvi2")) + 1, numChildren() - 1));
+    } else if (name == "pip2" && clip("hand").currentFrame() == 7) {
+        startBallGame();
+    }
+}
+
+void Step1_Playnook::startBallGame() {
+    isClickable = true;
+    pointHand(1);
+    show("zoomScreen.pip2", false);
+    show("zoomScreen.pip3");
+    playFrom("zoomScreen.basket", 2);
+    canMove = true;
+    showHand = false;
+    show("bighand", false);
+    showMouse();
+}
+
+// The ball game.
+
+void Step1_Playnook::directTaps(const std::string&) {
+    HitBall();
+}
+
+void Step1_Playnook::HitBall() {
+    if (!canMove || ballCount >= 5) return;
+    auto& launcher = clip("zoomScreen.pip3");
+    if (launcher.currentFrame() != 1) return;
+    playEffects("ballpress");
+    send("zoomScreen.nuvi2", "lookball");
+    launcher.gotoAndStop(2);
+    ++ballCount;
+    auto& balls = clip("zoomScreen.ballList");
+    balls.gotoAndStop(balls.currentFrame() + 1);
+    ballFrames = balls.currentFrame();
+}
+
+void Step1_Playnook::onMove(rt::Event&) {
+    if (carrying() || !canMove) return;
+    auto* area = find("hitZoom1");
+    if (!area) area = &child("hitZoom2");
+    child("zoomScreen.pip3").x = area->globalToLocal(pointer()).x;
+}
+
+void Step1_Playnook::checkHit() {
+    auto& ball = child("zoomScreen.pip3.ball.ballhit");
+    if (ball.hitTestObject(child("zoomScreen.basket.inbasket.hitbasket"))) {
+        playEffects("pipball");
+        canMove = false;
+        showHand = true;
+        sendFrame("zoomScreen.basket.inbasket", 2);
+        show("zoomScreen.pip3", false);
+        show("zoomScreen.pip2");
+        updateScoreBar();
+    } else {
+        playEffects("sayno");
+        send("zoomScreen.nuvi2", "sayno");
+    }
+}
+
+void Step1_Playnook::afterBallDrop() {
+    send("zoomScreen.nuvi2", "thumbsup");
+    clip("zoomScreen.basket").stop();
+}
+
+void Step1_Playnook::afterZoom() {
+    isClickable = false;
+    setCurrent("hint", "nuvi1");
+    if (isBallHit) {
+        playEffects("rufoclap");
+        send("nuvi1", "hurray");
+        send("rufo2", "clap");
+        return;
+    }
+    send("rufo2", "normalrufo");
+    postStroller();
+    asker("hint").waitingTime = 0;
+    playEffects("tense");
+    send("nuvi1", "tense");
+}
+
+void Step1_Playnook::postStroller() {
+    asker("mhint").waitingTime = 0;
+    showMHint("h_stroller");
+    setMHintPos(517.35, 186.5);
+}
+
+} // namespace cw

@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Writes the stand-in library of the five Playnook levels: assets/Playnook/levels.json (the head-up clips
+they share, including the level files) and assets/Playnook/levels/level1.json ...
+
+    python3 levels/playnook/art/make_library.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from artlib import Library  # noqa: E402
+from hud import add_hud  # noqa: E402
+from level1 import add_level1  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ASSETS = os.path.join(ROOT, "assets", "Playnook")
+
+LEVELS = [
+    ("level1.json", "L1", add_level1, "Level 1: the garden, with the swing, the stroller and the zoomed ball game."),
+]
+
+
+def main():
+    os.makedirs(os.path.join(ASSETS, "levels"), exist_ok=True)
+    shared = Library()
+    add_hud(shared)
+    shared.write(os.path.join(ASSETS, "levels.json"),
+                 "The five Playnook levels: the head-up clips they share, then each level's own symbols.",
+                 include=["levels/" + name for name, _, _, _ in LEVELS])
+    for name, prefix, add, comment in LEVELS:
+        lib = Library(prefix)
+        add(lib)
+        lib.write(os.path.join(ASSETS, "levels", name), comment)
+
+
+if __name__ == "__main__":
+    main()

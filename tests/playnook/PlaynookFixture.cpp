@@ -1,0 +1,82 @@
+#include "PlaynookFixture.hpp"
+
+#include "runtime/Stage.hpp"
+#include "runtime/TextField.hpp"
+
+namespace cwtest {
+
+void PlaynookFixture::SetUp() {
+    EpisodeFixture::SetUp();
+    cw::LevelContainer::buildStandIns = false; // the real levels
+}
+
+void PlaynookFixture::toLevel(int number) {
+    start("Playnook");
+    statics().currentLevel = number;
+    doc().startLevel();
+    ASSERT_TRUE(doc().container && doc().container->step) << "no level " << number;
+}
+
+cw::LevelBase& PlaynookFixture::level() const {
+    if (!doc().container || !doc().container->step) throw std::runtime_error("no level is running");
+    return *doc().container->step;
+}
+
+cw::HintKit& PlaynookFixture::kit() const {
+    auto* k = dynamic_cast<cw::HintKit*>(&level());
+    if (!k) throw std::runtime_error("the level carries no hint-form kit");
+    return *k;
+}
+
+bool PlaynookFixture::visible(const std::string& path) const {
+    for (const rt::DisplayObject* o = level().find(path); o; o = o->parent())
+        if (!o->visible) return false;
+    return level().find(path) != nullptr;
+}
+
+rt::Point PlaynookFixture::centre(const std::string& path) const {
+    return level().child(path).getBounds(nullptr).center();
+}
+
+void PlaynookFixture::tapOn(const std::string& path) {
+    rt::DisplayObject* object = level().find(path);
+    ASSERT_TRUE(object) << path << " is not in the level";
+    const rt::Point p = object->getBounds(nullptr).center();
+    ASSERT_EQ(rt::Stage::current().hitTarget(p.x, p.y), object)
+        << "a tap at " << path << " hits something else";
+    tapAt(p.x, p.y);
+}
+
+void PlaynookFixture::tapAt(double x, double y) {
+    rt::Stage::current().pointerDown(x, y);
+    rt::Stage::current().pointerUp(x, y);
+}
+
+void PlaynookFixture::moveTo(double x, double y) {
+    rt::Stage::current().pointerMove(x, y);
+}
+
+bool PlaynookFixture::until(const std::function<bool()>& done, int max) {
+    for (int i = 0; i < max; ++i) {
+        if (done()) return true;
+        ticks(1);
+    }
+    return done();
+}
+
+bool PlaynookFixture::open(const std::string& asker, const std::string& wish) const {
+    const cw::Asker* a = kit().findAsker(asker);
+    return a && kit().wants(*a, wish);
+}
+
+bool PlaynookFixture::waitOpen(const std::string& asker, const std::string& wish, int max) {
+    return until([&] { return open(asker, wish); }, max);
+}
+
+void PlaynookFixture::expectPopup(int levelScore, int bonus) {
+    ASSERT_TRUE(until([&] { return kit().popupAtRest(); }, 200)) << "the popup never comes to rest";
+    EXPECT_EQ(level().tf("levelUp.scoreBox.levelScore").text, std::to_string(levelScore));
+    EXPECT_EQ(level().tf("levelUp.scoreBox.bonusScore").text, std::to_string(bonus));
+}
+
+} // namespace cwtest

@@ -1,0 +1,48 @@
+#pragma once
+// The nursery episode's levels run by the real module, document and container on a fresh stage: a level
+// is started as the card's Start button does, and played by pointer events at the stage positions of its
+// instances. The level is seen through the kit (score, bar, askers, carried copy) and its display list.
+
+#include "EpisodeFixture.hpp"
+
+#include "episode/kit/HintKit.hpp"
+#include "runtime/TextField.hpp"
+
+#include <functional>
+#include <string>
+
+namespace cwtest {
+
+class PlaynookFixture : public EpisodeFixture {
+protected:
+    void SetUp() override;
+
+    // The episode started and level `number` built and shown, as its card's Start does.
+    void toLevel(int number);
+    cw::LevelBase& level() const;
+    cw::HintKit& kit() const;
+    rt::MovieClip& clip(const std::string& path) const { return level().mc(path); }
+    std::string label(const std::string& path) const { return clip(path).currentLabel(); }
+    bool visible(const std::string& path) const;
+    // The stage centre of the level's instance at `path`.
+    rt::Point centre(const std::string& path) const;
+
+    // A tap on the level's instance at `path`, after making sure that a tap there reaches it.
+    void tapOn(const std::string& path);
+    // A press and release at a stage point, and a pointer move to one.
+    void tapAt(double x, double y);
+    void moveTo(double x, double y);
+    // Lets frames pass until `done` holds; false when `max` frames have passed first.
+    bool until(const std::function<bool()>& done, int max = 2000);
+    // The asker's wish `wish` stands open (bubble shown on "end" with it, not served).
+    bool open(const std::string& asker, const std::string& wish) const;
+    bool waitOpen(const std::string& asker, const std::string& wish, int max = 2000);
+    bool playing(int effect) const { return sound().effectPlaying(effect); }
+    int score() const { return kit().gameScore; }
+    int bar() const { return kit().barFrame(); }
+
+    // The popup rests open with its buttons: waits for it and checks its texts.
+    void expectPopup(int levelScore, int bonus);
+};
+
+} // namespace cwtest
