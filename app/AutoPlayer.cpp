@@ -14,10 +14,10 @@ void setAutoPlayerFactory(AutoPlayerFactory factory) {
     installed() = std::move(factory);
 }
 
-std::unique_ptr<AutoPlayer> makeAutoPlayer(const std::string& episode,
+std::unique_ptr<AutoPlayer> makeAutoPlayer(const AutoPlayRequest& request,
                                            std::weak_ptr<rt::DisplayObject> host) {
     const auto& f = installed();
-    return f ? f(episode, std::move(host)) : nullptr;
+    return f ? f(request, std::move(host)) : nullptr;
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -22,11 +23,21 @@ public:
     virtual int exitCode() const = 0;
 };
 
-// `episode` is an episode name or "all"; null when the player has no walkthrough for it.
-using AutoPlayerFactory = std::function<std::unique_ptr<AutoPlayer>(const std::string& episode,
+// What to play: an episode name or "all", and optionally one level of it (--level N).
+struct AutoPlayRequest {
+    std::string episode;
+    std::optional<int> level;
+    // Saves a picture of the stage into the --shots folder under a file name; an error text, empty on
+    // success. Empty without --shots.
+    std::function<std::string(const std::string& file)> shot;
+};
+
+// Null when the player has no walkthrough for the request.
+using AutoPlayerFactory = std::function<std::unique_ptr<AutoPlayer>(const AutoPlayRequest& request,
                                                                     std::weak_ptr<rt::DisplayObject> host)>;
 
 void setAutoPlayerFactory(AutoPlayerFactory factory);
-std::unique_ptr<AutoPlayer> makeAutoPlayer(const std::string& episode, std::weak_ptr<rt::DisplayObject> host);
+std::unique_ptr<AutoPlayer> makeAutoPlayer(const AutoPlayRequest& request,
+                                           std::weak_ptr<rt::DisplayObject> host);
 
 } // namespace app

@@ -90,7 +90,13 @@ int runHeadless(const Options& o) {
     } else if (o.monkey) {
         monkey = std::make_unique<Monkey>(*o.monkey, o.seed.value_or(1), host);
     } else if (o.autoplay) {
-        player = makeAutoPlayer(*o.autoplay, host);
+        AutoPlayRequest request{*o.autoplay, o.level, {}};
+        if (!o.shotsDir.empty())
+            request.shot = [&picture, dir = o.shotsDir](const std::string& file) {
+                picture.draw();
+                return picture.savePng((std::filesystem::path(dir) / file).string());
+            };
+        player = makeAutoPlayer(request, host);
         if (!player) {
             if (!frames) frames = DEFAULT_FRAMES;
             std::cout << "cradlewee: the automatic player is not yet available for " << *o.autoplay

@@ -91,7 +91,7 @@ int runWindow(const Options& o) {
 
     std::unique_ptr<AutoPlayer> player;
     if (o.autoplay) {
-        player = makeAutoPlayer(*o.autoplay, host);
+        player = makeAutoPlayer({*o.autoplay, o.level, {}}, host);
         if (!player)
             std::cout << "cradlewee: the automatic player is not yet available for " << *o.autoplay << "\n";
     }

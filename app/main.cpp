@@ -3,6 +3,7 @@
 #include "app/CatalogueSoundNames.hpp"
 #include "app/FrontEnds.hpp"
 #include "app/Options.hpp"
+#include "app/autoplay/Player.hpp"
 #include "episode/LevelContainer.hpp"
 #include "platform/sdl/SdlServices.hpp"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::Options options = parsed.options;
+    app::autoplay::install();
     app::installCatalogueSoundNames();
     cw::LevelContainer::buildStandIns = options.standInLevels;
     if (options.help) {

@@ -2,6 +2,7 @@
 
 #include "Container_Cookaroo.hpp"
 #include "Cookaroo.hpp"
+#include "KitchenClips.hpp"
 #include "Step1_Cookaroo.hpp"
 #include "Step2_Cookaroo.hpp"
 #include "Step3_Cookaroo.hpp"
@@ -15,6 +16,7 @@
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     cw::EpisodeModule module(cw::Cookaroo::settings(), cw::Cookaroo::statics(), assetsDir);
     if (!module.ok()) return false;
+    cw::registerKitchenClips(module.library());
     module.add<cw::Cookaroo>("Cookaroo");
     module.add<cw::Container_Cookaroo>("Container_Cookaroo");
     module.add<cw::Step_Cookaroo>("Step_Cookaroo");

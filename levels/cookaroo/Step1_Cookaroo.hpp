@@ -1,12 +1,74 @@
 #pragma once
-// Stand-in for the level class Step1_Cookaroo: it shows its number and ends when told to (StandIn).
+// Kitchen level 1, playing with the brother: twelve wishes in one chain, served by carrying props and
+// the heroine, a rub on the brother's face, a tap on him and a last tap on the hint arrow. One wish
+// string and one bubble serve both characters; `rufoExpression` says whether the brother is the one who
+// waits (his clip then takes the heroine's place on the ladder).
 
 #include "Step_Cookaroo.hpp"
 
-#include "episode/StandIn.hpp"
+#include "episode/kit/BubbleLevel.hpp"
 
 namespace cw {
 
-class Step1_Cookaroo : public StandInLevel<Step_Cookaroo> {};
+class Step1_Cookaroo : public BubbleLevel<Step_Cookaroo> {
+public:
+    Step1_Cookaroo();
+
+    // Shared with the clips.
+    int loopCnt = 0, loopCntH = 0;
+    bool isCan = false, isGoKichen = false, isCan2 = false;
+    bool rufoExpression = false;
+
+    // Clip callbacks.
+    void playBothBallDone();
+    void tabPlayAnimDone();
+    void lookVRufoDone();
+    void wantMomDone();
+    void gngFrMeetingDone();
+    void drinkMilkAnimDone();
+    void dropMilkBttlDone();
+    void bowlHitBackAnimDone();
+    void shockingANimDone();
+    void thinkMilkDone();
+    void ideaAnimDone();
+    void uWantTalkDone();
+    void yesTalkDone();
+    void rollingDone();
+    void rufoPullAnimDone();
+    void hintArrowDone();
+    void goesInKitchenDone();
+    void comeBackKitchenDone();
+    void milkBottlCheckDone();
+
+    // The heroine clip that impatience and drop tests use (none while she is carried with the tray).
+    rt::MovieClip* currentBaby() const { return currentBaby_.get(); }
+
+protected:
+    void levelSetScreen() override;
+    void levelInit() override;
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void directTaps(const std::string& name) override;
+    void dropTests() override;
+    void pick(const std::string& name) override;
+    void levelTimers() override;
+    bool happyCases() override;
+    void levelMove(rt::Event& event) override;
+    void actProp() override;
+    std::string copyFor(const std::string& name) override {
+        return name == "hitCarPlace" ? "Dcar" : "D" + name;
+    }
+    void returned() override;
+
+private:
+    enum class Place { First, Brother, Floor, KitchenReturn };
+    void postWish(const std::string& wish, std::optional<Place> place = {});
+    void setRufoExpression(bool on);
+    void setCurrentBaby(const std::string& path);
+    void liftHeroine(const std::string& clip, int frame, const std::string& hand, const std::string& zone);
+    void go(const std::string& path, const std::string& label);
+
+    std::shared_ptr<rt::MovieClip> currentBaby_;
+};
 
 } // namespace cw

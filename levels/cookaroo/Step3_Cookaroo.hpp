@@ -1,12 +1,71 @@
 #pragma once
-// Stand-in for the level class Step3_Cookaroo: it shows its number and ends when told to (StandIn).
+// Kitchen level 3, feeding the brother: two askers, the heroine (fourteen wishes) and the brother in the
+// high chair (one); props carried to him, his spoon taken back twice, two face wipes by rubbing with the
+// tissue, and five spoonfuls, each a dip in the bowl that hands the full spoon to the pointer and a feed.
 
 #include "Step_Cookaroo.hpp"
 
-#include "episode/StandIn.hpp"
+#include "episode/kit/BubbleLevel.hpp"
 
 namespace cw {
 
-class Step3_Cookaroo : public StandInLevel<Step_Cookaroo> {};
+class Step3_Cookaroo : public BubbleLevel<Step_Cookaroo> {
+public:
+    Step3_Cookaroo();
+
+    // Shared with the clips.
+    int loopCntH = 0;
+    int cond1 = 0;                      // moves over the face since the last smear step
+    int cntSpoon = 0;                   // spoonfuls dipped so far
+    bool isSpoonBowl = false;           // after this spoonful the spoon stays in the bowl
+    bool spoonLoop = false;             // the spoon-play pose has reported its end once
+    bool isCan = false, isCan1 = false; // the toy and the thinking timers
+
+    // Clip callbacks.
+    void lookAtPureeBowlDone();
+    void firstlickingAnimDone();
+    void dipHandAnimDone();
+    void lipLickingAnimDone();
+    void waitSayAnimDone();
+    void seeBibAnimDone();
+    void mamaSayDone();
+    void playWithSpoonDone();
+    void shockAnimDone();
+    void noSayDone();
+    void feedSayDone() {}
+    void noFeedSayDone();
+    void noFeedSay1Done();
+    void thinkToyDone();
+    void kissAnimDone();
+    void spoonAnimDone();
+    void eatingAnimDone();
+    void waterDrinkDone();
+    void yawnAnimDone();
+    void gotoBedSayDone();
+    // The eating poses hand the empty spoon back to the pointer, from (x, y) when given.
+    void spoonBack(bool placed);
+
+protected:
+    void levelSetScreen() override;
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void dropTests() override;
+    void pick(const std::string& name) override;
+    void levelTimers() override;
+    bool happyCases() override;
+    void levelMove(rt::Event& event) override;
+    void actProp() override;
+    void returned() override;
+
+private:
+    void go(const std::string& path, const std::string& label);
+    void both(const std::string& nuvi, const std::string& rufo);
+    void postH(const std::string& wish);
+    bool serveH(const std::string& zone);
+    void bowl(const std::string& label, int liquid = 0);
+    void dip(int spoonful);
+    void feed(int spoonful);
+    bool wipeWish() const;
+};
 
 } // namespace cw

@@ -1,12 +1,48 @@
 #pragma once
-// Stand-in for the level class Step4_Cookaroo: it shows its number and ends when told to (StandIn).
+// Kitchen level 4, bedtime: eleven wishes of the heroine in one chain. The brother's clothes into the
+// basket, the brother into the crib, the used diaper into the dustbin, powder, the cupboard, a fresh
+// diaper, the sleep suit, the bed sheet, the doll, the mobile and the music box; he falls asleep.
 
 #include "Step_Cookaroo.hpp"
 
-#include "episode/StandIn.hpp"
+#include "episode/kit/BubbleLevel.hpp"
 
 namespace cw {
 
-class Step4_Cookaroo : public StandInLevel<Step_Cookaroo> {};
+class Step4_Cookaroo : public BubbleLevel<Step_Cookaroo> {
+public:
+    Step4_Cookaroo();
+
+    int loopCntH = 0; // counted by the heroine's crib-watching pose
+
+    // Clip callbacks.
+    void lookAtDustBinDone();
+    void lookAtCribCodeDone();
+    void dropDippeAnimDone();
+    void powderAnimDone();
+    void sayNiceDone();
+    void mamaSayDone();
+    void sweetDreamSayDone();
+    void noSayDone();
+    void lookAtRufoCribDone();
+    void kissToRufoDone();
+    void sleepingAnimDone();
+    void moveCribAnimDone() {}
+
+protected:
+    void levelSetScreen() override;
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void pick(const std::string& name) override;
+    void actProp() override;
+    void returned() override;
+
+private:
+    enum class Place { Right, Left };
+    void postWish(const std::string& wish, std::optional<Place> place = {});
+    void go(const std::string& path, const std::string& label);
+    void lift(const std::string& copy, const std::string& hand, const std::string& zone);
+    bool serveTap(const std::string& zone);
+};
 
 } // namespace cw

@@ -1,0 +1,58 @@
+#pragma once
+// Plays one level by its walkthrough: waits for each entry's trigger in turn, then runs the entry's
+// actions, one pointer event (or tap) a gap. A walkthrough that goes wrong (a trigger that does not come,
+// a tap that does not reach its instance, a wrong drop) is reported with its file and line, and the
+// runner stops acting, so the level runs on to its clock.
+
+#include "app/autoplay/LevelView.hpp"
+#include "app/autoplay/Strategy.hpp"
+#include "app/autoplay/Walkthrough.hpp"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace app::autoplay {
+
+class LevelRunner {
+public:
+    struct Limits {
+        int stuckFrames = 1500;               // a trigger that has not come after this long is a failure
+        std::optional<std::size_t> entries{}; // play only this many entries, then idle
+    };
+    // Saves a picture of the stage as FILE in the shots folder; an error text, or empty.
+    using ShotTaker = std::function<std::string(const std::string& file)>;
+
+    LevelRunner(const Walkthrough& walkthrough, Limits limits, ShotTaker shot = {});
+
+    // One gap; false once there is nothing more to do (every entry played, the limit reached, or a
+    // failure).
+    bool gap(const LevelView& level);
+    bool failed() const { return !failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+    std::size_t entriesDone() const { return done_; }
+    const Walkthrough& walkthrough() const { return walkthrough_; }
+
+private:
+    enum class Step { Next, Gap }; // go on to the next action in this gap, or the gap is used
+    Step run(const Action& a, const LevelView& level);
+    bool fail(int line, const std::string& what);
+    rt::DisplayObject* target(const std::string& path, int line, const LevelView& level);
+    bool aimed(const std::string& path, int line, const LevelView& level, int step, int steps, rt::Point& p);
+
+    const Walkthrough& walkthrough_;
+    Limits limits_;
+    ShotTaker shot_;
+    std::size_t next_ = 0; // the entry waited for or running
+    std::size_t done_ = 0; // entries finished
+    bool inEntry_ = false;
+    std::size_t action_ = 0;
+    int idle_ = 0;     // gaps waited for the next trigger
+    int progress_ = 0; // within the running action: moves made, frames waited ...
+    std::unique_ptr<Strategy> strategy_;
+    std::string failure_;
+};
+
+} // namespace app::autoplay

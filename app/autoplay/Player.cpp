@@ -1,0 +1,245 @@
+#include "app/autoplay/Player.hpp"
+
+#include "app/InstancePath.hpp"
+#include "app/autoplay/Aim.hpp"
+#include "episode/EpisodeDocument.hpp"
+#include "episode/EpisodeStatics.hpp"
+#include "episode/kit/LevelKit.hpp"
+
+#include "runtime/Diagnostics.hpp"
+#include "runtime/DisplayObject.hpp"
+
+#include <ostream>
+
+namespace app::autoplay {
+namespace {
+
+// The instance at a stage path, when it shows and a tap at its middle reaches it.
+std::optional<rt::Point> tappableAt(const std::string& path) {
+    rt::DisplayObject* object = resolvePath(path).object;
+    if (!object || !object->effectivelyVisible()) return std::nullopt;
+    auto at = aimAt(*object);
+    if (!at || !tappable(*object, *at)) return std::nullopt;
+    return at;
+}
+
+bool shows(const std::string& path) {
+    rt::DisplayObject* object = resolvePath(path).object;
+    return object && object->effectivelyVisible();
+}
+
+} // namespace
+
+std::unique_ptr<Player> Player::create(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    ParsedHost host = loadHost(options.dir);
+    if (!host.error.empty()) {
+        err << "autoplay: " << host.error << "\n";
+        return nullptr;
+    }
+    std::vector<Flow> flows;
+    std::vector<std::string> wanted;
+    if (options.episode == "all")
+        wanted = host.host.episodes;
+    else
+        wanted = {options.episode};
+    for (const auto& name : wanted) {
+        if (!hasEpisode(options.dir, name)) {
+            if (options.episode != "all") return nullptr; // no walkthroughs: the program says so
+            out << name << ": skipped, no walkthroughs\n";
+            continue;
+        }
+        ParsedFlow flow = loadEpisode(options.dir, name);
+        if (!flow.error.empty()) {
+            err << "autoplay: " << flow.error << "\n";
+            return nullptr;
+        }
+        flows.push_back(std::move(flow.flow));
+    }
+    if (flows.empty()) return nullptr;
+    return std::unique_ptr<Player>(new Player(options, std::move(host.host), std::move(flows), out));
+}
+
+Player::Player(PlayOptions options, HostFlow host, std::vector<Flow> flows, std::ostream& out)
+    : options_(std::move(options)), host_(std::move(host)), flows_(std::move(flows)), out_(out),
+      problemsAtStart_(rt::problemCount()) {}
+
+void Player::afterTick() {
+    ++ticks_;
+}
+
+int Player::exitCode() const {
+    if (failures_ > 0 || rt::problemCount() > problemsAtStart_) return 1;
+    for (const auto& e : results_)
+        if (e.played && !e.won) return 1;
+    return results_.empty() ? 1 : 0;
+}
+
+void Player::giveUp(const std::string& why) {
+    ++failures_;
+    rt::reportProblem("autoplay: " + why);
+    phase_ = Phase::Done;
+}
+
+bool Player::gap() {
+    switch (phase_) {
+    case Phase::Thumbnail:
+        return thumbnailGap();
+    case Phase::Episode:
+        return episodeGap();
+    case Phase::Leaving:
+        return leavingGap();
+    case Phase::Done:
+        return false;
+    }
+    return false;
+}
+
+bool Player::tapScreen(const std::vector<ScreenTap>& taps) {
+    for (const ScreenTap& t : taps) {
+        auto at = tappableAt(t.path);
+        if (!at) continue;
+        if (t.starts && options_.level && !jumped_) {
+            // One level only: it becomes the current level before the tap that starts the first.
+            if (auto* doc = LevelView::document()) doc->statics().currentLevel = *options_.level;
+            jumped_ = true;
+        }
+        tapAt(*at);
+        idle_ = 0;
+        return true;
+    }
+    if (++idle_ > options_.stuckFrames)
+        giveUp("waited " + std::to_string(options_.stuckFrames) + " frames for a screen to tap");
+    return true;
+}
+
+// Until the episode's thumbnail can be tapped, the host's own taps (the splash's start button).
+bool Player::thumbnailGap() {
+    const Flow& flow = flows_[flow_];
+    auto at = tappableAt(flow.thumbnail);
+    if (!at) return tapScreen(host_.taps);
+    results_.push_back({flow.episode, true, false, {}, 0});
+    episodeStart_ = ticks_;
+    tapAt(*at);
+    idle_ = 0;
+    jumped_ = false;
+    phase_ = Phase::Episode;
+    return true;
+}
+
+const Walkthrough* Player::walkthroughFor(const LevelView& level) const {
+    const std::string symbol = level.symbolName();
+    for (const auto& w : flows_[flow_].walkthroughs)
+        if (w.level == symbol) return &w;
+    return nullptr;
+}
+
+bool Player::episodeGap() {
+    const Flow& flow = flows_[flow_];
+    LevelView running = LevelView::running();
+    if (running) {
+        if (!level_.same(running)) {
+            // A new level: its own walkthrough from the start.
+            level_ = running;
+            levelRecorded_ = false;
+            levelStart_ = ticks_;
+            auto* doc = LevelView::document();
+            levelNumber_ = doc ? doc->statics().currentLevel : 0;
+            const Walkthrough* w = walkthroughFor(running);
+            runner_ = w ? std::make_unique<LevelRunner>(*w, options_.limits, options_.shot) : nullptr;
+            if (!w) {
+                ++failures_;
+                rt::reportProblem("autoplay: no walkthrough for " + running.symbolName() + " in " +
+                                  flow.file);
+            }
+        }
+        return levelGap(running);
+    }
+    if (level_ && !levelRecorded_) finishLevel(level_, false); // gone without its popup: lost
+    level_ = LevelView();
+    runner_.reset();
+    if (options_.level && !results_.back().levels.empty()) {
+        phase_ = Phase::Done;
+        return false;
+    }
+    if (shows(flow.won) || shows(flow.lost)) {
+        results_.back().won = shows(flow.won);
+        phase_ = Phase::Leaving;
+        idle_ = 0;
+        return true;
+    }
+    return tapScreen(flow.taps);
+}
+
+bool Player::levelGap(const LevelView& level) {
+    cw::LevelKit& kit = level.kit();
+    if (!levelRecorded_ && kit.popupAtRest()) finishLevel(level, true);
+    if (levelRecorded_ && options_.level) {
+        phase_ = Phase::Done; // one level only: it ends on its popup
+        return false;
+    }
+    if (levelRecorded_) {
+        // The popup's Next button leads on.
+        const auto& rule = kit.constants().popup ? *kit.constants().popup : kit.kitSettings().popup;
+        if (rt::DisplayObject* next = level.find(rule.scoreBox + ".btnNext")) {
+            auto at = aimAt(*next);
+            if (at && tappable(*next, *at)) tapAt(*at);
+        }
+        return true;
+    }
+    if (runner_) runner_->gap(level);
+    return true;
+}
+
+void Player::finishLevel(const LevelView& level, bool won) {
+    levelRecorded_ = true;
+    LevelResult r;
+    r.episode = flows_[flow_].episode;
+    r.won = won;
+    r.frames = ticks_ - levelStart_;
+    r.level = levelNumber_;
+    if (auto* doc = LevelView::document()) r.rating = static_cast<int>(doc->statics().star);
+    if (won) {
+        r.score = level.kit().gameScore;
+        r.bonus = level.kit().bonusScore;
+        out_ << r.episode << " level " << r.level << ": won score=" << r.score << " bonus=" << r.bonus
+             << " rating=" << r.rating << " frames=" << r.frames << "\n";
+    } else {
+        ++failures_;
+        // The level is gone: its record in the statics holds the score it ended with.
+        if (auto* doc = LevelView::document()) {
+            const auto& s = doc->statics();
+            if (r.level >= 0 && r.level < static_cast<int>(s.totalScore.size()))
+                r.score = static_cast<int>(s.totalScore[static_cast<std::size_t>(r.level)]);
+        }
+        r.rating = 0;
+        out_ << r.episode << " level " << r.level << ": lost score=" << r.score << " frames=" << r.frames
+             << (runner_ && runner_->failed() ? " (" + runner_->failure() + ")" : std::string()) << "\n";
+    }
+    results_.back().levels.push_back(r);
+}
+
+bool Player::leavingGap() {
+    if (!shows(host_.menu)) {
+        if (++idle_ > options_.stuckFrames) giveUp(flows_[flow_].episode + " did not hand back to the menu");
+        return true;
+    }
+    EpisodeResult& e = results_.back();
+    e.frames = ticks_ - episodeStart_;
+    int total = 0, won = 0;
+    for (const auto& l : e.levels) {
+        total += l.score + l.bonus;
+        won += l.won;
+    }
+    e.won = e.won && won == static_cast<int>(e.levels.size()) && !e.levels.empty();
+    out_ << e.episode << " total: " << won << " of " << e.levels.size() << " levels won, score=" << total
+         << " frames=" << e.frames << (e.won ? "" : " (not won)") << "\n";
+    if (++flow_ < flows_.size()) {
+        phase_ = Phase::Thumbnail;
+        idle_ = 0;
+        return true;
+    }
+    phase_ = Phase::Done;
+    return false;
+}
+
+} // namespace app::autoplay

@@ -1,0 +1,98 @@
+#pragma once
+// The automatic player: plays episodes from the host's splash and menu, through their screens and levels
+// and back to the menu, by their walkthroughs (tests/play/), with pointer events at the instances'
+// positions. It prints one line per level and a total line per episode.
+//
+// The way through an episode: the host file's taps until the episode's thumbnail can be tapped; then,
+// while no level runs, the flow's screen taps (the first one that can be tapped); while a level runs, its
+// walkthrough, and once the level-up popup rests, its Next button; the won screen; the hand-back to the
+// menu. A lost level ends the episode.
+
+#include "app/AutoPlayer.hpp"
+#include "app/autoplay/LevelRunner.hpp"
+#include "app/autoplay/Walkthrough.hpp"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app::autoplay {
+
+struct LevelResult {
+    std::string episode;
+    int level = 0;
+    bool won = false;
+    int score = 0, bonus = 0, rating = 0;
+    std::uint64_t frames = 0; // ticks from the level's start to its popup (or its end)
+};
+
+struct EpisodeResult {
+    std::string episode;
+    bool played = false; // false: skipped, no walkthroughs
+    bool won = false;    // every level won and the menu reached again
+    std::vector<LevelResult> levels;
+    std::uint64_t frames = 0; // ticks from the thumbnail to the menu again
+};
+
+struct PlayOptions {
+    std::string episode;            // an episode name, or "all"
+    std::optional<int> level;       // play this level only
+    std::string dir = defaultDir(); // the walkthroughs
+    LevelRunner::Limits limits{};
+    int stuckFrames = 3000;        // frames without a screen to tap (outside levels) before giving up
+    LevelRunner::ShotTaker shot{}; // the walkthroughs' shots; none when empty
+};
+
+class Player : public AutoPlayer {
+public:
+    // Null, with a message on `err`, when the walkthroughs cannot be read.
+    static std::unique_ptr<Player> create(const PlayOptions& options, std::ostream& out, std::ostream& err);
+
+    bool gap() override;
+    void afterTick() override;
+    int exitCode() const override;
+
+    const std::vector<EpisodeResult>& results() const { return results_; }
+    // The walkthrough problems and losses met so far.
+    int failures() const { return failures_; }
+
+private:
+    Player(PlayOptions options, HostFlow host, std::vector<Flow> flows, std::ostream& out);
+
+    enum class Phase { Thumbnail, Episode, Leaving, Done };
+    bool thumbnailGap();
+    bool episodeGap();
+    bool leavingGap();
+    bool levelGap(const LevelView& level);
+    bool tapScreen(const std::vector<ScreenTap>& taps);
+    void finishLevel(const LevelView& level, bool won);
+    void giveUp(const std::string& why);
+    const Walkthrough* walkthroughFor(const LevelView& level) const;
+
+    PlayOptions options_;
+    HostFlow host_;
+    std::vector<Flow> flows_;
+    std::ostream& out_;
+
+    Phase phase_ = Phase::Thumbnail;
+    std::size_t flow_ = 0;
+    std::vector<EpisodeResult> results_;
+    int failures_ = 0;
+    int problemsAtStart_ = 0;
+    int idle_ = 0;
+    std::uint64_t ticks_ = 0, episodeStart_ = 0, levelStart_ = 0;
+
+    LevelView level_;
+    std::unique_ptr<LevelRunner> runner_;
+    bool levelRecorded_ = false;
+    int levelNumber_ = 0;
+    bool jumped_ = false;
+};
+
+// Installs the player as the program's automatic player (app::setAutoPlayerFactory).
+void install();
+
+} // namespace app::autoplay

@@ -1,0 +1,395 @@
+#include "app/autoplay/Walkthrough.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace app::autoplay {
+namespace {
+
+struct Line {
+    int number = 0;
+    bool indented = false;
+    std::vector<std::string> words;
+};
+
+std::vector<Line> splitLines(const std::string& text) {
+    std::vector<Line> lines;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        Line line{number, !raw.empty() && (raw[0] == ' ' || raw[0] == '\t'), {}};
+        std::istringstream words(raw);
+        for (std::string w; words >> w;)
+            line.words.push_back(w);
+        if (!line.words.empty()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool toInt(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+std::string at(const std::string& file, int line, const std::string& what) {
+    return file + ":" + std::to_string(line) + ": " + what;
+}
+
+// Reads a condition from words[from...]; an error text, or "".
+std::string readCondition(const std::vector<std::string>& w, std::size_t from, Condition& c,
+                          std::size_t& used) {
+    using K = Condition::Kind;
+    const std::size_t n = w.size() - from;
+    if (n == 0) return "a condition is missing";
+    const std::string& word = w[from];
+    auto need = [&](std::size_t k) { return n >= k + 1; };
+    if (word == "open" || word == "set") {
+        if (!need(2)) return word + " needs an asker and a wish";
+        c.kind = word == "open" ? K::Open : K::Set;
+        c.asker = w[from + 1];
+        c.subject = w[from + 2];
+        used = 3;
+        return {};
+    }
+    if (word == "carrying") {
+        if (!need(1)) return "carrying needs a copy or \"nothing\"";
+        c.kind = K::Carrying;
+        c.subject = w[from + 1] == "nothing" ? "" : w[from + 1];
+        used = 2;
+        if (n >= 4 && w[from + 2] == "frame") {
+            if (!toInt(w[from + 3], c.frame) || c.frame < 1) return "bad frame \"" + w[from + 3] + "\"";
+            used = 4;
+        }
+        return {};
+    }
+    if (word == "visible" || word == "hidden" || word == "present" || word == "absent") {
+        if (!need(1)) return word + " needs an instance path";
+        c.kind = word == "visible"   ? K::Visible
+                 : word == "hidden"  ? K::Hidden
+                 : word == "present" ? K::Present
+                                     : K::Absent;
+        c.subject = w[from + 1];
+        used = 2;
+        return {};
+    }
+    if (word == "label") {
+        if (!need(2)) return "label needs an instance path and a label";
+        c.kind = K::Label;
+        c.subject = w[from + 1];
+        c.value = w[from + 2];
+        used = 3;
+        return {};
+    }
+    if (word == "frame") {
+        if (!need(2)) return "frame needs an instance path and a frame number";
+        c.kind = K::Frame;
+        c.subject = w[from + 1];
+        if (!toInt(w[from + 2], c.frame) || c.frame < 1) return "bad frame \"" + w[from + 2] + "\"";
+        used = 3;
+        return {};
+    }
+    if (word == "popup") {
+        c.kind = K::Popup;
+        used = 1;
+        return {};
+    }
+    return "unknown condition \"" + word + "\"";
+}
+
+std::string readAction(const Line& line, Action& a) {
+    using K = Action::Kind;
+    const auto& w = line.words;
+    const std::string& word = w[0];
+    a.line = line.number;
+    auto paths = [&](std::size_t least, std::size_t most) -> std::string {
+        if (w.size() - 1 < least || w.size() - 1 > most)
+            return word + " takes " +
+                   (least == most ? std::to_string(least) : "at least " + std::to_string(least)) +
+                   " instance path" + (least == 1 && most == 1 ? "" : "s");
+        a.paths.assign(w.begin() + 1, w.end());
+        return {};
+    };
+    if (word == "tap" || word == "press" || word == "release" || word == "move") {
+        a.kind = word == "tap"       ? K::Tap
+                 : word == "press"   ? K::Press
+                 : word == "release" ? K::Release
+                                     : K::Move;
+        return paths(1, 1);
+    }
+    if (word == "drag") {
+        a.kind = K::Drag;
+        return paths(2, 64);
+    }
+    if (word == "rub") {
+        a.kind = K::Rub;
+        if (w.size() != 3 || !toInt(w[2], a.count) || a.count < 1)
+            return "rub takes an instance path and a count";
+        a.paths = {w[1]};
+        return {};
+    }
+    if (word == "wait") {
+        a.kind = K::Wait;
+        if (w.size() != 2 || !toInt(w[1], a.count)) return "wait takes a number of frames";
+        return {};
+    }
+    if (word == "until") {
+        a.kind = K::Until;
+        a.count = 1500;
+        std::size_t used = 0;
+        if (auto e = readCondition(w, 1, a.until, used); !e.empty()) return e;
+        const std::size_t rest = w.size() - 1 - used;
+        if (rest == 2 && w[1 + used] == "max") {
+            if (!toInt(w[2 + used], a.count) || a.count < 1) return "bad maximum \"" + w[2 + used] + "\"";
+        } else if (rest != 0) {
+            return "unexpected \"" + w[1 + used] + "\" after the condition";
+        }
+        return {};
+    }
+    if (word == "shot") {
+        a.kind = K::Shot;
+        if (w.size() != 2) return "shot takes a file name";
+        a.name = w[1];
+        return {};
+    }
+    if (word == "strategy") {
+        a.kind = K::Strategy;
+        if (w.size() < 2) return "strategy needs a name";
+        a.name = w[1];
+        a.args.assign(w.begin() + 2, w.end());
+        return {};
+    }
+    return "unknown action \"" + word + "\"";
+}
+
+std::string readTrigger(const Line& line, Condition& c) {
+    std::size_t used = 0;
+    if (auto e = readCondition(line.words, 1, c, used); !e.empty()) return e;
+    if (1 + used != line.words.size())
+        return "unexpected \"" + line.words[1 + used] + "\" after the condition";
+    return {};
+}
+
+std::string readTap(const Line& line, ScreenTap& tap) {
+    const auto& w = line.words;
+    if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && w[2] != "start"))
+        return "tap takes an instance path, and \"start\" for the tap that starts the first level";
+    tap = {line.number, w[1], w.size() == 3};
+    return {};
+}
+
+std::string readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path);
+    if (!in) return path + ": cannot be read";
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return {};
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return s;
+}
+
+} // namespace
+
+std::string Condition::describe() const {
+    switch (kind) {
+    case Kind::Open:
+        return "open " + asker + " " + subject;
+    case Kind::Set:
+        return "set " + asker + " " + subject;
+    case Kind::Carrying:
+        return "carrying " + (subject.empty() ? std::string("nothing") : subject) +
+               (frame > 0 ? " frame " + std::to_string(frame) : "");
+    case Kind::Visible:
+        return "visible " + subject;
+    case Kind::Hidden:
+        return "hidden " + subject;
+    case Kind::Present:
+        return "present " + subject;
+    case Kind::Absent:
+        return "absent " + subject;
+    case Kind::Label:
+        return "label " + subject + " " + value;
+    case Kind::Frame:
+        return "frame " + subject + " " + std::to_string(frame);
+    case Kind::Popup:
+        return "popup";
+    }
+    return "?";
+}
+
+ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& file) {
+    ParsedWalkthrough p;
+    Walkthrough& wt = p.walkthrough;
+    wt.file = file;
+    for (const Line& line : splitLines(text)) {
+        std::string error;
+        const std::string& word = line.words[0];
+        if (line.indented) {
+            if (wt.entries.empty()) {
+                error = "an action before the first \"on\"";
+            } else {
+                Action a;
+                error = readAction(line, a);
+                wt.entries.back().actions.push_back(std::move(a));
+            }
+        } else if (word == "level") {
+            if (line.words.size() != 2)
+                error = "level takes the level's symbol name";
+            else if (!wt.level.empty())
+                error = "a second \"level\" line";
+            else
+                wt.level = line.words[1];
+        } else if (word == "on") {
+            Entry e;
+            e.line = line.number;
+            error = readTrigger(line, e.trigger);
+            wt.entries.push_back(std::move(e));
+        } else {
+            error = "unknown line \"" + word + "\" (actions are indented under an \"on\" line)";
+        }
+        if (!error.empty()) {
+            p.error = at(file, line.number, error);
+            return p;
+        }
+    }
+    if (wt.level.empty()) p.error = file + ": no \"level\" line";
+    return p;
+}
+
+ParsedFlow parseFlow(const std::string& text, const std::string& file) {
+    ParsedFlow p;
+    Flow& f = p.flow;
+    f.file = file;
+    for (const Line& line : splitLines(text)) {
+        const auto& w = line.words;
+        std::string error;
+        auto single = [&](std::string& slot) {
+            if (w.size() != 2)
+                error = w[0] + " takes one word";
+            else
+                slot = w[1];
+        };
+        if (line.indented)
+            error = "flow lines are not indented";
+        else if (w[0] == "episode")
+            single(f.episode);
+        else if (w[0] == "thumbnail")
+            single(f.thumbnail);
+        else if (w[0] == "won")
+            single(f.won);
+        else if (w[0] == "lost")
+            single(f.lost);
+        else if (w[0] == "tap")
+            error = readTap(line, f.taps.emplace_back());
+        else
+            error = "unknown line \"" + w[0] + "\"";
+        if (!error.empty()) {
+            p.error = at(file, line.number, error);
+            return p;
+        }
+    }
+    for (const auto& [slot, word] :
+         {std::pair{&f.episode, "episode"}, {&f.thumbnail, "thumbnail"}, {&f.won, "won"}, {&f.lost, "lost"}})
+        if (slot->empty()) {
+            p.error = file + ": no \"" + word + "\" line";
+            return p;
+        }
+    return p;
+}
+
+ParsedHost parseHost(const std::string& text, const std::string& file) {
+    ParsedHost p;
+    HostFlow& h = p.host;
+    h.file = file;
+    for (const Line& line : splitLines(text)) {
+        const auto& w = line.words;
+        std::string error;
+        if (line.indented)
+            error = "host lines are not indented";
+        else if (w[0] == "menu" && w.size() == 2)
+            h.menu = w[1];
+        else if (w[0] == "episodes" && w.size() > 1)
+            h.episodes.assign(w.begin() + 1, w.end());
+        else if (w[0] == "tap")
+            error = readTap(line, h.taps.emplace_back());
+        else
+            error = "unknown line \"" + w[0] + "\"";
+        if (!error.empty()) {
+            p.error = at(file, line.number, error);
+            return p;
+        }
+    }
+    if (h.menu.empty())
+        p.error = file + ": no \"menu\" line";
+    else if (h.episodes.empty())
+        p.error = file + ": no \"episodes\" line";
+    return p;
+}
+
+ParsedHost loadHost(const std::string& dir) {
+    const std::string file = (std::filesystem::path(dir) / "host").string();
+    std::string text;
+    if (auto e = readFile(file, text); !e.empty()) {
+        ParsedHost p;
+        p.error = e;
+        return p;
+    }
+    return parseHost(text, file);
+}
+
+bool hasEpisode(const std::string& dir, const std::string& episode) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(dir) / lower(episode) / "flow", ec);
+}
+
+ParsedFlow loadEpisode(const std::string& dir, const std::string& episode) {
+    const auto folder = std::filesystem::path(dir) / lower(episode);
+    std::string text;
+    ParsedFlow p;
+    if (auto e = readFile((folder / "flow").string(), text); !e.empty()) {
+        p.error = e;
+        return p;
+    }
+    p = parseFlow(text, (folder / "flow").string());
+    if (!p.error.empty()) return p;
+    std::vector<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::directory_iterator(folder))
+        if (item.is_regular_file() && item.path().filename() != "flow") files.push_back(item.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        if (auto e = readFile(path.string(), text); !e.empty()) {
+            p.error = e;
+            return p;
+        }
+        auto wt = parseWalkthrough(text, path.string());
+        if (!wt.error.empty()) {
+            p.error = wt.error;
+            return p;
+        }
+        for (const auto& other : p.flow.walkthroughs)
+            if (other.level == wt.walkthrough.level) {
+                p.error =
+                    path.string() + ": level " + other.level + " has a walkthrough already in " + other.file;
+                return p;
+            }
+        p.flow.walkthroughs.push_back(std::move(wt.walkthrough));
+    }
+    return p;
+}
+
+std::string defaultDir() {
+    return CW_SOURCE_DIR "/tests/play";
+}
+
+} // namespace app::autoplay

@@ -1,0 +1,121 @@
+#pragma once
+// The automatic player's walkthroughs: small text files, one command a line (tests/play/README.md is the
+// reference). A level file is a list of entries, each a trigger (`on CONDITION`) with the indented
+// actions that serve it; an episode's flow file says how to get from the host menu into its levels; the
+// host file says how to get past the splash.
+
+#include <string>
+#include <vector>
+
+namespace app::autoplay {
+
+// A state of the running level or of the stage that the player waits for.
+struct Condition {
+    enum class Kind {
+        Open,     // open ASKER WISH: the asker's wish is WISH, not served, and its wait has begun
+        Set,      // set ASKER WISH: the asker's wish is WISH and not served (a bubble or not)
+        Carrying, // carrying COPY [frame N] | carrying nothing
+        Visible,  // visible PATH
+        Hidden,   // hidden PATH
+        Present,  // present PATH
+        Absent,   // absent PATH
+        Label,    // label PATH L: the clip's current label
+        Frame,    // frame PATH N
+        Popup,    // popup: the level-up popup rests where its buttons act
+    };
+    Kind kind = Kind::Present;
+    std::string asker;   // Open, Set
+    std::string subject; // the wish, copy ("" for nothing) or path
+    std::string value;   // Label
+    int frame = 0;       // Frame; Carrying: 0 for any frame
+
+    std::string describe() const;
+};
+
+struct Action {
+    enum class Kind {
+        Tap,      // tap PATH: press and release at the middle of the instance
+        Press,    // press PATH
+        Release,  // release PATH
+        Move,     // move PATH: one pointer move to its middle
+        Rub,      // rub PATH N: N pointer moves across the instance, one a gap
+        Drag,     // drag PATH PATH ...: press at the first, move through the rest, release at the last
+        Wait,     // wait N
+        Until,    // until CONDITION [max N]
+        Strategy, // strategy NAME [ARGS ...]: a named strategy of a skill game
+        Shot,     // shot NAME: a picture of the stage, NAME.png in the --shots folder (none without it)
+    };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    std::vector<std::string> paths;
+    int count = 0; // Rub moves, Wait frames, Until's maximum
+    Condition until;
+    std::string name;              // Strategy, Shot
+    std::vector<std::string> args; // Strategy
+};
+
+struct Entry {
+    int line = 0;
+    Condition trigger;
+    std::vector<Action> actions;
+};
+
+// A level's walkthrough: the level symbol it plays and its entries, in the order they come.
+struct Walkthrough {
+    std::string file;
+    std::string level; // the level's symbol (class) name: Step1_Cookaroo
+    std::vector<Entry> entries;
+};
+
+// A tap that the player makes whenever its instance can be tapped, while no level runs.
+struct ScreenTap {
+    int line = 0;
+    std::string path;
+    bool starts = false; // the tap that starts the first level: --level N makes N current first
+};
+
+struct Flow {
+    std::string file;
+    std::string episode;                   // the episode's document class name
+    std::string thumbnail;                 // the host menu's button for it
+    std::vector<ScreenTap> taps;           // in order of preference
+    std::string won, lost;                 // paths present while the won or the lost screen shows
+    std::vector<Walkthrough> walkthroughs; // the level files of the episode's folder
+};
+
+// The host's part: how to get from the start to the menu, and which episodes it offers.
+struct HostFlow {
+    std::string file;
+    std::vector<ScreenTap> taps;
+    std::string menu;                  // present while the menu shows
+    std::vector<std::string> episodes; // the menu's episodes, in its order
+};
+
+// Parsing: on an error, `error` holds "FILE:LINE: what is wrong" and the rest is unspecified.
+struct Parsed {
+    std::string error;
+};
+struct ParsedWalkthrough : Parsed {
+    Walkthrough walkthrough;
+};
+struct ParsedFlow : Parsed {
+    Flow flow;
+};
+struct ParsedHost : Parsed {
+    HostFlow host;
+};
+
+ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& file);
+ParsedFlow parseFlow(const std::string& text, const std::string& file);
+ParsedHost parseHost(const std::string& text, const std::string& file);
+
+// Reading the files: the host file `DIR/host`; an episode's folder `DIR/<episode in lower case>/` with
+// its `flow` and every other file in it as a level walkthrough.
+ParsedHost loadHost(const std::string& dir);
+ParsedFlow loadEpisode(const std::string& dir, const std::string& episode);
+// Whether the folder holds walkthroughs for the episode.
+bool hasEpisode(const std::string& dir, const std::string& episode);
+// The walkthroughs folder of this build: tests/play in the source tree.
+std::string defaultDir();
+
+} // namespace app::autoplay

@@ -1,0 +1,40 @@
+#pragma once
+// The clip tables of the four kitchen levels and of the clips they share (the level-up popup, its stars,
+// the pause button, the wish bubbles), and their registration under the library's symbol names.
+
+#include "LevelClip.hpp"
+
+#include "episode/kit/WishBubble.hpp"
+
+#include <string>
+#include <vector>
+
+namespace cw {
+
+const std::vector<ClipRow>& level1Clips();
+const std::vector<ClipRow>& level2Clips();
+const std::vector<ClipRow>& level3Clips();
+const std::vector<ClipRow>& level4Clips();
+const std::vector<ClipRow>& kitchenHudClips();
+
+// The wish bubble of the kitchen levels: the kit's bubble, whose stand-in art shows the wish (its child
+// `hint`) only while the bubble is open.
+class KitchenBubble : public WishBubble {
+protected:
+    void construct() override;
+};
+
+// Registers every kitchen clip class with the episode's library.
+void registerKitchenClips(const rt::LibraryPtr& library);
+
+// A cue that plays in either of two levels (clips that two levels place).
+template <class A, class B> ClipAction cueEither(std::string word) {
+    return [word = std::move(word)](LevelClip& c) {
+        if (A* a = c.level<A>())
+            a->playEffects(word);
+        else if (B* b = c.level<B>())
+            b->playEffects(word);
+    };
+}
+
+} // namespace cw

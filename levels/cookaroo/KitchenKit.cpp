@@ -1,0 +1,119 @@
+#include "KitchenKit.hpp"
+
+#include "Cookaroo.hpp"
+
+#include "episode/kit/KitRows.hpp"
+#include "episode/kit/Ladders.hpp"
+#include "sound/SoundController_Cookaroo.hpp"
+
+#include "runtime/InteractiveObject.hpp"
+
+namespace cw {
+
+const KitSettings& cookarooKit() {
+    static const KitSettings row = kitrows::cookaroo();
+    return row;
+}
+
+LevelConstants kitchenConstants(int number, int barStep, int bonusFactor, int firstWishAfter) {
+    LevelConstants c;
+    c.number = number;
+    c.clock = 180;
+    c.barStep = barStep;
+    c.bonusFactor = bonusFactor;
+    c.firstWishAfter = firstWishAfter;
+    c.bubbleDelay = 5;
+    c.happyPause = 20;
+    return c;
+}
+
+CueTable kitchenCues() {
+    using S = CookarooSounds;
+    return {
+        {"sob", play(S::SOUND_SOB)},      {"stopSob", stop(S::SOUND_SOB)},
+        {"watch", play(S::SOUND_WATCH)},  {"click", play(S::SOUND_CLICK)},
+        {"laugh", play(S::SOUND_LAUGH)},  {"stopLaugh", stop(S::SOUND_LAUGH)},
+        {"tense", play(S::SOUND_TENSED)}, {"cry", play(S::SOUND_CRY)},
+        {"drop", play(S::SOUND_DROP)},    {"stopCry", stop(S::SOUND_CRY)},
+        {"clap", play(S::SOUND_CLAP)},
+    };
+}
+
+CueTable brotherCues(bool stops) {
+    using S = CookarooSounds;
+    CueTable cues{{"rufoTense", play(S::SOUND_RUFOTENSE)},
+                  {"rufoSob", play(S::SOUND_RUFOSOBBING)},
+                  {"rufoCry", play(S::SOUND_RUFOCRY)},
+                  {"rufoLaugh", play(S::SOUND_RUFOLAUGH)}};
+    if (stops)
+        cues.add({{"rufoTenseStop", stop(S::SOUND_RUFOTENSE)},
+                  {"rufoSobStop", stop(S::SOUND_RUFOSOBBING)},
+                  {"rufoCryStop", stop(S::SOUND_RUFOCRY)},
+                  {"rufoLaughStop", stop(S::SOUND_RUFOLAUGH)}});
+    return cues;
+}
+
+CueTable talkCues(bool nuviWords, bool plainWords) {
+    using S = CookarooSounds;
+    CueTable cues;
+    if (nuviWords) cues.add({{"nuviTalk", play(S::SOUND_TALK)}, {"nuviTalkStop", stop(S::SOUND_TALK)}});
+    if (plainWords) cues.add({{"talk", play(S::SOUND_TALK)}, {"stopTalk", stop(S::SOUND_TALK)}});
+    return cues;
+}
+
+AskerSpec kitchenHeroine(const std::string& clip, std::vector<std::string> sobKeeps) {
+    using S = CookarooSounds;
+    std::vector<LabelTest> sob{exact("sobbing"), exact("sobbing1"), contains("ExpSobbing")};
+    for (auto& label : sobKeeps)
+        sob.push_back(exact(std::move(label)));
+    AskerSpec a{.suffix = "H",
+                .bubble = "bubbleH",
+                .clip = clip,
+                .tick = "BabyReaction",
+                .period = 25,
+                .ladder = ladders::heroine().plus(ladders::heroineFamily("1")),
+                .jump = ladders::heroineJump().plus(ladders::heroineJumpFamily("1")),
+                .copy = "Dbaby",
+                .cleanup = "stopNuviLoopSounds"};
+    a.loopGuards = {
+        {"stopCry", -1, {exact("crying"), exact("crying1")}},
+        {"stopSob", -1, sob},
+        {"", S::SOUND_WATCH, {exact("watch"), exact("watch1")}},
+        {"", S::SOUND_TENSED, {exact("tense"), exact("tense1"), contains("ExpTense")}},
+    };
+    a.whileCarried = {{"stopCry"}, {"stopSob"}, {"", S::SOUND_WATCH}, {"", S::SOUND_TENSED}};
+    return a;
+}
+
+namespace kitchen {
+
+std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& level, const std::string& path) {
+    auto object = level.childPtr(path);
+    return std::dynamic_pointer_cast<rt::MovieClip>(object);
+}
+
+void taps(rt::DisplayObjectContainer& level, const std::string& path, bool on) {
+    level.mc(path).mouseEnabled = on;
+}
+
+void input(rt::DisplayObjectContainer& level, const std::string& path, bool self, bool children) {
+    auto& clip = level.mc(path);
+    clip.mouseEnabled = self;
+    clip.mouseChildren = children;
+}
+
+void show(rt::DisplayObjectContainer& level, const std::string& path, bool on) {
+    level.child(path).visible = on;
+}
+
+void placeBubble(rt::DisplayObjectContainer& level, const std::string& bubble, double scaleX, double scaleY,
+                 double x, double y) {
+    auto& b = level.mc(bubble);
+    b.scaleX = scaleX;
+    b.scaleY = scaleY;
+    b.x = x;
+    b.y = y;
+}
+
+} // namespace kitchen
+} // namespace cw

@@ -1,0 +1,521 @@
+#include "Step1_Cookaroo.hpp"
+
+#include "KitchenKit.hpp"
+
+#include "episode/kit/Ladders.hpp"
+#include "sound/SoundController_Cookaroo.hpp"
+
+#include "runtime/DisplayObjectContainer.hpp"
+
+namespace cw {
+namespace {
+
+using S = CookarooSounds;
+
+CueTable level1Cues() {
+    CueTable cues = kitchenCues();
+    cues.add(brotherCues(true)).add(talkCues(true, false));
+    cues.add({
+        {"milkDrink", play(S::SOUND_MILKDRINK)},
+        {"milkDrinkStop", stop(S::SOUND_MILKDRINK)},
+        {"chutkiSound", play(S::SOUND_CHUTAKI)},
+        {"appearSound", play(S::SOUND_APPEAR)},
+        {"mamamamaSound", play(S::SOUND_MAMAMAMA)},
+        {"carSound", play(S::SOUND_CARANIM)},
+        {"carSoundStop", stop(S::SOUND_CARANIM)},
+        {"highlighSel", play(S::SOUND_HIGHLIGHTSEL)},
+        {"highlighSelLoop", play(S::SOUND_HIGHLIGHTLOOP)},
+        {"highlighSelLoopStop", stop(S::SOUND_HIGHLIGHTLOOP)},
+        {"nuviScareSound", play(S::SOUND_NUVISCARE)},
+        {"bottleThrow", play(S::SOUND_BOTTLETHROW)},
+        {"noRufoSay", play(S::SOUND_RUFONO)},
+        {"toyMovSound", play(S::SOUND_MOBILEPLAY)},
+        {"toyMovSoundStop", stop(S::SOUND_MOBILEPLAY)},
+        {"rufoShortlaugh", play(S::SOUND_RUFOSHORTLAUGH)},
+    });
+    return cues;
+}
+
+// While the brother waits, his clip takes the heroine's place on the ladder, with his own rungs.
+MoodLadder brotherLadder() {
+    return {to(exact("normal"), "tense", "rufoTense"), to(exact("tense"), "crying", "rufoCry"),
+            to(exact("crying"), "tense", "rufoTense")};
+}
+MoodLadder brotherJump() {
+    return {to(exact("normal"), "tense", "rufoTense"), to(exact("tense"), "crying", "rufoCry")};
+}
+std::vector<LoopGuard> brotherGuards() {
+    return {{"", S::SOUND_RUFOCRY, {exact("crying")}},
+            {"", S::SOUND_RUFOTENSE, {exact("tense")}},
+            {"", S::SOUND_RUFOSOBBING, {exact("sobbing")}}};
+}
+
+LevelConstants level1() {
+    LevelConstants c = kitchenConstants(1, 8, 8, 10);
+    c.askers = {kitchenHeroine("baby1")};
+    c.winClip = "baby";
+    c.pickables = {"ball", "milkBottlMc", "iPad", "hitCarPlace", "trayBowl", "outSideBttl"};
+    c.steppingHomes = {"trayBowl"};
+    c.blanked = {"baby", "baby2", "rufo1", "rufo2"};
+    c.hidden = {"ball1", "outSideBttl", "emptyBottl", "trayBowl", "rufoBowl1"};
+    c.zones = {"hitRufoFace", "hitCarPlace", "hitBabyPlace", "hitBabyOutPlace", "hitBlankBottl"};
+    c.cues = level1Cues();
+    return c;
+}
+
+// A drop on a character: unlike a zone, the character goes on taking taps.
+DropRule onCharacter(DropRule rule) {
+    rule.disablesTarget = false;
+    return rule;
+}
+
+} // namespace
+
+Step1_Cookaroo::Step1_Cookaroo() : BubbleLevel(cookarooKit(), level1()) {
+    addDrop(onCharacter({"DiPad", "H", "wantVideoGame", "baby1", [this] {
+                             playEffects("stopCry");
+                             playEffects("stopSob");
+                             stopEffect(S::SOUND_WATCH);
+                             stopEffect(S::SOUND_TENSED);
+                             loopCnt = 0;
+                             playEffects("toyMovSound");
+                             go("baby1", "playWithIPad");
+                             setRufoExpression(true);
+                             postWish("wantcarRufo", Place::Brother);
+                         }}));
+    addDrop(onCharacter({"Dcar", "H", "wantcarRufo", "rufo", [this] {
+                             loopCnt = 0;
+                             playEffects("carSound");
+                             playEffects("rufoShortlaugh");
+                             go("rufo", "playWithCar");
+                             isCan2 = true;
+                         }}));
+    addDrop(onCharacter({"Dball", "H", "wantBall", "baby", [this] {
+                             loopCnt = 0;
+                             go("baby", "playBothBall");
+                             go("rufo", "blank");
+                         }}));
+    addDrop(onCharacter({"DmilkBottlMc", "H", "wantMilkBottl", "rufo", [this] {
+                             loopCntH = 0;
+                             go("baby", "lookAtRufo");
+                             go("rufo", "drinkMilkAnim");
+                         }}));
+    addDrop({"DoutSideBttl", "H", "wantEmptyBottl", "hitBlankBottl", [this] {
+                 kitchen::show(*this, "emptyBottl", true);
+                 loopCntH = 0;
+                 go("baby", "normal");
+                 postWish("pickFrGoKitchen");
+             }});
+    addDrop({"DtrayBowl", "H", "wantApplePuree", "hitBowlPlace", [this] {
+                 canPick = false;
+                 go("baby", "lookAtRufo");
+                 loopCntH = 0;
+                 go("rufo", "bowlHitBackAnim");
+             }});
+}
+
+// Set-up.
+
+void Step1_Cookaroo::levelSetScreen() {
+    go("baby1", "normal");
+    kitchen::taps(*this, "baby1", true);
+    kitchen::taps(*this, "rufo", true);
+    kitchen::taps(*this, "iPad", false);
+    kitchen::taps(*this, "milkBottlMc", false);
+}
+
+void Step1_Cookaroo::levelInit() {
+    setCurrentBaby("baby1");
+}
+
+void Step1_Cookaroo::decideFirstAction() {
+    go("baby1", "normal");
+    postWish("wantVideoGame", Place::First);
+}
+
+void Step1_Cookaroo::postWish(const std::string& wish, std::optional<Place> place) {
+    if (place) switch (*place) {
+        case Place::First:
+            kitchen::placeBubble(*this, "bubbleH", 1, -1, 450.85, 137.75);
+            break;
+        case Place::Brother:
+            kitchen::placeBubble(*this, "bubbleH", 1, 1, 602.55, 183.05);
+            break;
+        case Place::Floor:
+            kitchen::placeBubble(*this, "bubbleH", 1, 1, 462.7, 132.2);
+            break;
+        case Place::KitchenReturn:
+            kitchen::placeBubble(*this, "bubbleH", 1, 1, 440.95, 115.35);
+            break;
+        }
+    post(asker("H"), wish);
+}
+
+void Step1_Cookaroo::go(const std::string& path, const std::string& label) {
+    mc(path).gotoAndStop(label);
+}
+
+void Step1_Cookaroo::setCurrentBaby(const std::string& path) {
+    currentBaby_ = path.empty() ? nullptr : kitchen::clipPtr(*this, path);
+    if (!rufoExpression) asker("H").current = currentBaby_;
+}
+
+// One wish string serves both characters: while the brother waits, his clip, ladder and loop sounds
+// take the heroine's place.
+void Step1_Cookaroo::setRufoExpression(bool on) {
+    rufoExpression = on;
+    Asker& h = asker("H");
+    const AskerSpec heroine = kitchenHeroine("baby1");
+    if (on) {
+        h.current = kitchen::clipPtr(*this, "rufo");
+        h.spec.ladder = brotherLadder();
+        h.spec.jump = brotherJump();
+        h.spec.copy = "Drufo";
+        h.spec.loopGuards = brotherGuards();
+        h.spec.whileCarried = brotherGuards();
+        for (auto& g : h.spec.whileCarried)
+            g.keep.clear();
+    } else {
+        h.current = currentBaby_;
+        h.spec.ladder = heroine.ladder;
+        h.spec.jump = heroine.jump;
+        h.spec.copy = heroine.copy;
+        h.spec.loopGuards = heroine.loopGuards;
+        h.spec.whileCarried = heroine.whileCarried;
+    }
+}
+
+// Arming.
+
+void Step1_Cookaroo::wishOpened(Asker& a) {
+    const std::string& wish = a.nextAction;
+    if (wish == "wantMoveHand") {
+        kitchen::taps(*this, "hitRufoFace", true);
+    } else if (wish == "wantApplePuree") {
+        if (carries("DtrayBowl")) pointHand("bowl1Lbl");
+    } else if (wish == "wantVideoGame") {
+        kitchen::taps(*this, "iPad", true);
+    } else if (wish == "wantcarRufo") {
+        pointHand("carLbl");
+        kitchen::taps(*this, "hitCarPlace", true);
+    } else if (wish == "wantFloorSide") {
+        pointHand("baby1Lbl");
+    } else if (wish == "wantMilkBottl") {
+        kitchen::taps(*this, "milkBottlMc", true);
+    } else if (wish == "wantNuvi") {
+        pointHand("rufoLbl");
+    } else if (wish == "wantEmptyBottl") {
+        pointHand("emtyBttleLbl");
+        kitchen::taps(*this, "outSideBttl", true);
+    }
+}
+
+// Taps.
+
+void Step1_Cookaroo::directTaps(const std::string& name) {
+    Asker& h = asker("H");
+    if (name != "hintArrow" || h.nextAction != "hintArrwBubbl" || carrying()) return;
+    if (!serve(h)) return; // the last wish is served once
+    mc("hintArrow").gotoAndPlay("circleMid");
+    playEffects("highlighSel");
+    playEffects("highlighSelLoopStop");
+    go("rufo2", "laugh");
+    go("baby", "endLaugh");
+    playEffects("laugh");
+    playEffects("rufoLaugh");
+    startHappy();
+    setBar(100);
+    lastWishServed();
+}
+
+// The heroine carried: a tap within her target place sets her down there.
+void Step1_Cookaroo::dropTests() {
+    if (!carries("Dbaby")) return;
+    Asker& h = asker("H");
+    const std::string wish = h.nextAction;
+    auto setDown = [&](const std::string& zone) {
+        if (!pointerOver(zone)) return false;
+        removeDragObject();
+        kitchen::taps(*this, zone, false);
+        return serve(h);
+    };
+    if (wish == "wantFloorSide" && setDown("hitBabyPlace")) {
+        setCurrentBaby("baby");
+        kitchen::taps(*this, "baby", true);
+        go("baby", "normal");
+        postWish("wantBall", Place::Floor);
+    } else if (wish == "pickFrGoKitchen" && setDown("hitBabyOutPlace")) {
+        setCurrentBaby("baby2");
+        kitchen::input(*this, "baby2", true, false);
+        playEffects("appearSound");
+        go("baby2", "goesInKitchen");
+    } else if (wish == "wantFloorSide1" && setDown("hitBabyPlace")) {
+        setCurrentBaby("baby");
+        kitchen::taps(*this, "baby", true);
+        go("baby", "normal");
+        mc("trayBowl").gotoAndStop(1);
+        kitchen::show(*this, "trayBowl", true);
+        kitchen::taps(*this, "hitBowlPlace", true);
+        postWish("wantApplePuree", Place::Floor);
+    }
+}
+
+void Step1_Cookaroo::liftHeroine(const std::string& clip, int frame, const std::string& hand,
+                                 const std::string& zone) {
+    carry("Dbaby");
+    mc("Dbaby").gotoAndStop(frame);
+    go(clip, "blank");
+    Asker& h = asker("H");
+    h.isWaiting = true;
+    h.waitingTime = 0;
+    mc("bubbleH").gotoAndStop(1);
+    pointHand(hand);
+    kitchen::taps(*this, zone, true);
+}
+
+void Step1_Cookaroo::pick(const std::string& name) {
+    BubbleKit::pick(name);
+    if (carrying()) return;
+    const Asker& h = asker("H");
+    auto heroineIs = [&](const char* clip) { return currentBaby_ && currentBaby_->name == clip; };
+    if (name == "baby1" && heroineIs("baby1") && wants(h, "wantFloorSide")) {
+        liftHeroine("baby1", 1, "babyLbl", "hitBabyPlace");
+        playEffects("carSoundStop");
+        go("rufo", "normal");
+        mc("boxMc").gotoAndStop(1);
+    } else if (name == "baby" && heroineIs("baby") && wants(h, "pickFrGoKitchen")) {
+        liftHeroine("baby", 1, "babyOutLbl", "hitBabyOutPlace");
+    } else if (name == "baby2" && heroineIs("baby2") && wants(h, "wantFloorSide1")) {
+        liftHeroine("baby2", 2, "babyLbl", "hitBabyPlace");
+        setCurrentBaby("");
+    } else if (name == "rufo" && wants(h, "wantNuvi") && serve(asker("H"))) {
+        // Picking ends here for the rest of the level; the arrow's tap is all that remains.
+        canPick = false;
+        go("rufo", "blank");
+        mc("rufo1").gotoAndPlay("normal");
+    }
+}
+
+void Step1_Cookaroo::actProp() {
+    if (str == "hitCarPlace") mc("boxMc").nextFrame();
+    const Asker& h = asker("H");
+    if (carries("DtrayBowl") && wants(h, "wantApplePuree")) {
+        pointHand("bowl1Lbl");
+    } else if (carries("Dcar") && wants(h, "wantcarRufo")) {
+        pointHand("blank");
+        kitchen::taps(*this, "hitCarPlace", false);
+    } else if (carries("DmilkBottlMc") && wants(h, "wantMilkBottl")) {
+        pointHand("rufoLbl");
+    } else if (carries("DoutSideBttl") && wants(h, "wantEmptyBottl")) {
+        pointHand("bottlPlaceLbl");
+        kitchen::taps(*this, "hitBlankBottl", true);
+    }
+}
+
+void Step1_Cookaroo::returned() {
+    if (targetObject && targetObject->name == "hitCarPlace") mc("boxMc").prevFrame();
+    const Asker& h = asker("H");
+    if (carries("DtrayBowl") && wants(h, "wantApplePuree")) {
+        pointHand("blank");
+    } else if (carries("Dcar") && wants(h, "wantcarRufo")) {
+        pointHand("carLbl");
+        kitchen::taps(*this, "hitCarPlace", true);
+    } else if (carries("DmilkBottlMc") && wants(h, "wantMilkBottl")) {
+        pointHand("blank");
+    } else if (carries("DoutSideBttl") && wants(h, "wantEmptyBottl")) {
+        pointHand("emtyBttleLbl");
+        kitchen::taps(*this, "hitBlankBottl", false);
+    }
+}
+
+// The rub: mouse-moves over the brother's face while nothing is carried.
+void Step1_Cookaroo::levelMove(rt::Event& event) {
+    if (carrying() || targetName(event) != "hitRufoFace") return;
+    if (++loopCntH < 30) return;
+    loopCntH = 0;
+    kitchen::taps(*this, "hitRufoFace", false);
+    kitchen::show(*this, "hitRufoFace", false);
+    Asker& h = asker("H");
+    if (!serve(h)) return;
+    go("baby", "normal");
+    go("rufo", "tense");
+    stopEffect(S::SOUND_RUFOSOBBING);
+    stopEffect(S::SOUND_RUFOCRY);
+    playEffects("rufoTense");
+    postWish("wantEmptyBottl");
+}
+
+// Timers and the happy pause.
+
+void Step1_Cookaroo::levelTimers() {
+    if (isCan && ++loopCnt >= 10) {
+        loopCnt = 0;
+        isCan = false;
+        go("baby", "normal");
+        setRufoExpression(false);
+        postWish("wantMilkBottl");
+    }
+    if (isGoKichen && ++loopCnt >= 15) {
+        loopCnt = 0;
+        isGoKichen = false;
+        loopCntH = 0;
+        playEffects("appearSound");
+        mc("baby2").gotoAndStop("comeBackKitchen");
+    }
+}
+
+bool Step1_Cookaroo::happyCases() {
+    auto endLaugh = [this] {
+        playEffects("stopLaugh");
+        stopEffect(S::SOUND_CLAP);
+        stopEffect(S::SOUND_RUFOLAUGH);
+    };
+    if (mc("baby1").currentLabel() == "laughWithTab") {
+        endLaugh();
+        loopCnt = 0;
+        setRufoExpression(false);
+        kitchen::show(*this, "iPad", true);
+        kitchen::taps(*this, "iPad", false);
+        go("baby1", "normal");
+        postWish("wantFloorSide", Place::First);
+        return true;
+    }
+    if (mc("baby").currentLabel() == "laughBall") {
+        endLaugh();
+        Asker& h = asker("H");
+        h.isWaiting = true;
+        h.waitingTime = 0;
+        loopCnt = 0;
+        go("baby", "lookAtRufo");
+        playEffects("mamamamaSound");
+        go("rufo", "wantMom");
+        return true;
+    }
+    return false;
+}
+
+// Clip callbacks.
+
+void Step1_Cookaroo::playBothBallDone() {
+    kitchen::show(*this, "ball", true);
+    kitchen::taps(*this, "ball", false);
+    go("baby", "laughBall");
+    go("rufo", "laughBall");
+    playEffects("laugh");
+    playEffects("rufoLaugh");
+    startHappy();
+}
+
+void Step1_Cookaroo::tabPlayAnimDone() {
+    loopCntH = 0;
+    playEffects("stopLaugh");
+    go("baby1", "lookVRufo");
+}
+
+void Step1_Cookaroo::lookVRufoDone() {
+    go("baby1", "laughWithTab");
+    playEffects("laugh");
+    startHappy();
+}
+
+void Step1_Cookaroo::wantMomDone() {
+    const std::string label = mc("rufo").currentLabel();
+    if (label == "wantMom") {
+        go("baby", "gngFrMeeting");
+        go("rufo", "lookAtNuvi");
+    } else if (label == "wantMom1") {
+        go("rufo", "sobbing");
+        playEffects("rufoSob");
+    }
+}
+
+void Step1_Cookaroo::gngFrMeetingDone() {
+    go("baby", "lookAtRufo");
+    go("rufo", "sobbing");
+    playEffects("rufoSob");
+    isCan = true;
+}
+
+void Step1_Cookaroo::drinkMilkAnimDone() {
+    playEffects("milkDrink");
+    go("rufo", "dropMilkBttl");
+}
+
+void Step1_Cookaroo::dropMilkBttlDone() {
+    kitchen::show(*this, "outSideBttl", true);
+    kitchen::taps(*this, "outSideBttl", false);
+    go("baby", "tense");
+    playEffects("tense");
+    go("rufo", "crying");
+    playEffects("rufoCry");
+    postWish("wantMoveHand");
+}
+
+void Step1_Cookaroo::bowlHitBackAnimDone() {
+    kitchen::show(*this, "rufoBowl1", true);
+    playEffects("mamamamaSound");
+    go("rufo", "wantMom1");
+}
+
+void Step1_Cookaroo::shockingANimDone() {
+    go("baby", "thinkMilk1");
+}
+
+void Step1_Cookaroo::thinkMilkDone() {
+    if (mc("baby").currentLabel() != "thinkMilk1") return;
+    playEffects("chutkiSound");
+    go("baby", "ideaAnim");
+}
+
+void Step1_Cookaroo::ideaAnimDone() {
+    go("baby", "uWantTalk");
+    go("rufo", "lookAtNuvi");
+}
+
+void Step1_Cookaroo::uWantTalkDone() {
+    go("baby", "lookAtRufo");
+    go("rufo", "yesTalk");
+}
+
+void Step1_Cookaroo::yesTalkDone() {
+    canPick = true;
+    go("baby", "lookAtRufo");
+    go("rufo", "normal");
+    setRufoExpression(true);
+    postWish("wantNuvi", Place::Brother);
+}
+
+void Step1_Cookaroo::rollingDone() {
+    go("rufo1", "blank");
+    go("baby", "rufoPullAnim");
+}
+
+void Step1_Cookaroo::rufoPullAnimDone() {
+    playEffects("nuviTalkStop");
+    go("rufo1", "blank");
+    go("rufo2", "normal");
+    go("baby", "normal");
+    mc("hintArrow").gotoAndPlay(2);
+}
+
+void Step1_Cookaroo::hintArrowDone() {
+    kitchen::taps(*this, "hintArrow", true);
+    asker("H").nextAction = "hintArrwBubbl";
+}
+
+void Step1_Cookaroo::goesInKitchenDone() {
+    go("baby2", "blank");
+    isGoKichen = true;
+}
+
+void Step1_Cookaroo::comeBackKitchenDone() {
+    go("baby2", "ExpNormalTray");
+    postWish("wantFloorSide1", Place::KitchenReturn);
+}
+
+void Step1_Cookaroo::milkBottlCheckDone() {
+    kitchen::show(*this, "milkBottlMc", true);
+    kitchen::taps(*this, "milkBottlMc", false);
+}
+
+} // namespace cw

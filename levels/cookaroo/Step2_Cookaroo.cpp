@@ -1,0 +1,792 @@
+#include "Step2_Cookaroo.hpp"
+
+#include "KitchenKit.hpp"
+
+#include "sound/SoundController_Cookaroo.hpp"
+
+#include "runtime/Event.hpp"
+
+namespace cw {
+namespace {
+
+using S = CookarooSounds;
+
+const char* const ZOOMED = "babyZoom.zoomMc.baby1";
+const char* const FRIDGE = "babyZoom.zoomMc.freezeMc";
+const char* const KNOBS = "gasButtonMc.mc.btnMc.";
+
+CueTable level2Cues() {
+    CueTable cues = kitchenCues();
+    cues.add(brotherCues(false)).add(talkCues(true, true));
+    cues.add({
+        {"rufoSlurpSound", play(S::SOUND_RUFOSLURP)},
+        {"rufoHitSpoon", play(S::SOUND_SPOONHITRUFO)},
+        {"chutkiSound", play(S::SOUND_CHUTAKI)},
+        {"clockSound", play(S::SOUND_CLOCKRING)},
+        {"clockSoundStop", stop(S::SOUND_CLOCKRING)},
+        {"burngasOnSound", play(S::SOUND_CLOCKSINGLE)},
+        {"clockCmpleteSound", play(S::SOUND_AFTERCLOCK)},
+        {"fridgeOpenSound", play(S::SOUND_FRIDGEOPEN)},
+        {"fridgeCloseSound", play(S::SOUND_FRIDGECLOSE)},
+        {"nuviNoSay", play(S::SOUND_NUVINO)},
+        {"nuviGoodSay", play(S::SOUND_NUVIGOOD)},
+        {"nuviNiceSay", play(S::SOUND_NUVINICE)},
+        {"nuviKissSound", play(S::SOUND_NUVIKISS)},
+        {"nuviPerfectSay", play(S::SOUND_NUVIPERFECT)},
+        {"smellSound", play(S::SOUND_NUVISMELL)},
+        {"milkPourSound", play(S::SOUND_POURMILK)},
+        {"milkPourSoundStop", stop(S::SOUND_POURMILK)},
+        {"smashSound", play(S::SOUND_SMASH)},
+        {"smashBowlSound", play(S::SOUND_SMASHBOWL)},
+        {"smashBowlSoundStop", stop(S::SOUND_SMASHBOWL)},
+        {"mixingSpatulaSound", play(S::SOUND_MIXINGSPATULA)},
+        {"mixingSpatulaSoundStop", stop(S::SOUND_MIXINGSPATULA)},
+        {"oatsDropSound", play(S::SOUND_OATSDROP)},
+        {"oatsDropSoundStop", stop(S::SOUND_OATSDROP)},
+        {"foodDropping", play(S::SOUND_FOODDROP)},
+        {"swishSound", play(S::SOUND_SWISH)},
+        {"highlighSel", play(S::SOUND_HIGHLIGHTSEL)},
+    });
+    return cues;
+}
+
+LevelConstants level2() {
+    LevelConstants c = kitchenConstants(2, 3, 10, 10);
+    c.askers = {kitchenHeroine("baby")};
+    c.winClip = "baby";
+    c.hidesMouse = true;
+    c.pickables = {"trayMc", "hitAppleBolw", "hitBerryBolw", "hitMilkBottle", "spoonMc", "panHit", "oatsMc"};
+    c.steppingHomes = {"spoonMc"};
+    c.noReturn = {"Dbaby",  "DhitAppleBolwTbl", "DhitBerryBolwTbl", "DhitMilkBottleTbl",
+                  "Dspoon", "DcoockedPan",      "DmasherMc"};
+    c.blanked = {"baby1", "stoveBowl"};
+    c.hidden = {"babyZoom", "arrowShow1", "arrowShow2", "stoveBowl", "pureeBar"};
+    c.zones = {"hitBaby1Place",  "hitFreezePlace", "hitCloseFreezePlace", "hitAppleBolw",   "hitBerryBolw",
+               "hitMilkBottle",  "hitBaby1Zoom",   "hitBabyPlace",        "panHit",         "hitPanPlace",
+               "hitButtonOnGas", "hitButtonOnMc",  "hitButtonLowMc",      "hitButtonOffMc", "hitTrayBowls",
+               "hitDropArea",    "hitPourBowl"};
+    c.cues = level2Cues();
+    return c;
+}
+
+// The three things the heroine loads from the fridge onto her tray.
+struct FridgeItem {
+    const char* wish;
+    const char* copy;
+    const char* zone; // its pick zone
+    const char* item; // the thing in the fridge, hidden while it is carried
+};
+constexpr FridgeItem FRIDGE_ITEMS[] = {{"wantAppleBowl", "DhitAppleBolw", "hitAppleBolw", "appleBowl"},
+                                       {"wantBerryBowl", "DhitBerryBolw", "hitBerryBolw", "berryBowl"},
+                                       {"wantMilkBottl", "DhitMilkBottle", "hitMilkBottle", "milkBottl"}};
+
+// A drop on a character: the character goes on taking taps.
+DropRule onCharacter(DropRule rule) {
+    rule.disablesTarget = false;
+    return rule;
+}
+
+} // namespace
+
+Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
+    gf.color = rt::Color{255, 255, 0, 255};
+    gf.alpha = 1;
+    gf.blurX = 7;
+    gf.blurY = 10;
+    gf.strength = 3;
+
+    // A served drop of a carried item also sets the heroine's counter back.
+    auto item = [this](DropRule rule) {
+        auto served = rule.served;
+        rule.served = [this, served] {
+            loopCntH = 0;
+            if (served) served();
+        };
+        return rule;
+    };
+    auto fridgeItem = [this, item](const char* copy, const char* wish, const char* zone, const char* tray,
+                                   std::function<void()> then) {
+        addDrop(item({copy, "H", wish, "hitBaby1Zoom", [this, zone, tray, then] {
+                          kitchen::taps(*this, zone, false);
+                          trayPlateStr = tray;
+                          then();
+                      }}));
+    };
+    addDrop(onCharacter(item({"DtrayMc", "H", "wantTray", "baby", [this] {
+                                  go("baby", "ExpNormalPlate");
+                                  postWish("wantBackSidePlace");
+                              }})));
+    fridgeItem("DhitAppleBolw", "wantAppleBowl", "hitAppleBolw", "apple", [this] {
+        trayPose(ZOOMED);
+        postWish("wantBerryBowl");
+    });
+    fridgeItem("DhitBerryBolw", "wantBerryBowl", "hitBerryBolw", "berry", [this] {
+        trayPose(ZOOMED);
+        postWish("wantMilkBottl");
+    });
+    fridgeItem("DhitMilkBottle", "wantMilkBottl", "hitMilkBottle", "milk", [this] { go(ZOOMED, "niceSay"); });
+    addDrop(onCharacter(item({"DspoonMc", "H", "wantSpoon", "rufo", [this] {
+                                  kitchen::taps(*this, "spoonMc", false);
+                                  go("rufo", "playSpoon");
+                                  go("baby", "lookAtRufo");
+                              }})));
+    addDrop(item({"DpanHit", "H", "wantSaucepan", "hitPanPlace", [this] {
+                      kitchen::taps(*this, "panHit", false);
+                      kitchen::show(*this, "stoveBowl", true);
+                      go("stoveBowl", "blank");
+                      go("baby", "normal");
+                      postWish("OnButtnWants", Place::Kitchen);
+                  }}));
+    addDrop(item({"DhitMilkBottleTbl", "H", "wantMilkBox", "hitDropArea", [this] {
+                      both("lookATSaucepan", "lookAtBowl");
+                      go("stoveBowl", "dropMilkANim");
+                  }}));
+    auto tipBowl = [this](const char* pose) {
+        go("rufo", "lookAtBowl");
+        go("baby", pose);
+        for (const char* hidden : {"table1", "gasMc", "stoveBowl"})
+            kitchen::show(*this, hidden, false);
+    };
+    addDrop(item({"DhitAppleBolwTbl", "H", "wantAppleBowlTbl", "hitBabyPlace",
+                  [tipBowl] { tipBowl("appleBowlAnim"); }}));
+    addDrop(item({"DhitBerryBolwTbl", "H", "wantBerryBowlTbl", "hitBabyPlace",
+                  [tipBowl] { tipBowl("berryBowlAnim"); }}));
+    addDrop(item({"DoatsMc", "H", "wantOats", "hitDropArea", [this] {
+                      kitchen::taps(*this, "oatsMc", false);
+                      go("rufo", "lookAtBowl");
+                      go("baby", "lookATSaucepan");
+                      go("stoveBowl", "dropOtasAnim");
+                  }}));
+    addDrop(item({"Dspoon", "H", "wantSpoonSpa", "hitDropArea", [this] {
+                      kitchen::taps(*this, "spoon", false);
+                      go("baby", "lookATSaucepan");
+                      go("stoveBowl", "spoonWithBowl");
+                      kitchen::show(*this, "arrowShow1", true);
+                      isLine = true;
+                  }}));
+    addDrop(item({"DcoockedPan", "H", "wantCockSuacePan", "hitPourBowl", [this] {
+                      both("lookAtBowl", "lookAtBowl");
+                      kitchen::show(*this, "pourBowl.allPrdct", false);
+                      go("pourBowl", "dropCocokedAnim");
+                  }}));
+    addDrop(item({"DmasherMc", "H", "wantMasher", "hitPourBowl", [this] {
+                      kitchen::taps(*this, "masherMc", false);
+                      mash("pureeMixAnim1", 2, "");
+                  }}));
+}
+
+// Set-up.
+
+void Step2_Cookaroo::levelSetScreen() {
+    kitchen::taps(*this, "baby", true);
+    go("baby", "normal");
+    for (const char* closed : {"oatsMc", "spoon", "masherMc", "spoonMc"})
+        kitchen::taps(*this, closed, false);
+}
+
+void Step2_Cookaroo::levelInit() {
+    heroine("baby");
+}
+
+void Step2_Cookaroo::decideFirstAction() {
+    kitchen::placeBubble(*this, "bubbleH", 1, 1, 449.45, 123.4);
+    // The first wish is only a tap on the heroine: it shows no bubble and never makes her wait.
+    asker("H").nextAction = "clickMeFrFirst";
+    pointHand("nuviClkLbl");
+}
+
+void Step2_Cookaroo::postWish(const std::string& wish, std::optional<Place> place) {
+    if (place == Place::Kitchen) kitchen::placeBubble(*this, "bubbleH", 1, 1, 449.45, 123.4);
+    if (place == Place::Zoom) kitchen::placeBubble(*this, "bubbleH", -1, 1, 210, 201.4);
+    if (place == Place::Fridge) kitchen::placeBubble(*this, "bubbleH", -1, 1, 256.25, 170.45);
+    post(asker("H"), wish);
+}
+
+void Step2_Cookaroo::go(const std::string& path, const std::string& label) {
+    mc(path).gotoAndStop(label);
+}
+
+void Step2_Cookaroo::both(const std::string& heroineLabel, const std::string& brother) {
+    go("baby", heroineLabel);
+    go("rufo", brother);
+}
+
+void Step2_Cookaroo::heroine(const std::string& path) {
+    asker("H").current = path.empty() ? nullptr : kitchen::clipPtr(*this, path);
+}
+
+void Step2_Cookaroo::trayPose(const std::string& clip) {
+    go(clip, "ExpNormalPlate2");
+    mc(clip + ".babyMc.trayMc").gotoAndStop(trayPlateStr);
+}
+
+void Step2_Cookaroo::lift(const std::string& copy) {
+    carry(copy);
+    mc(copy).gotoAndStop(1);
+}
+
+void Step2_Cookaroo::knob(const std::string& name, bool glow) {
+    auto& k = mc(KNOBS + name);
+    if (glow)
+        k.filters = {gf};
+    else
+        k.filters.clear();
+}
+
+// Offers.
+
+void Step2_Cookaroo::wishOpened(Asker& a) {
+    const std::string& wish = a.nextAction;
+    if (wish == "openFreeze") {
+        kitchen::taps(*this, "hitFreezePlace", true);
+        pointHand("freezeLbl");
+    } else if (wish == "wantAppleBowl") {
+        kitchen::taps(*this, "hitAppleBolw", true);
+    } else if (wish == "wantBerryBowl") {
+        kitchen::taps(*this, "hitBerryBolw", true);
+    } else if (wish == "wantMilkBottl") {
+        kitchen::taps(*this, "hitMilkBottle", true);
+    } else if (wish == "closeFreeze") {
+        kitchen::taps(*this, "hitCloseFreezePlace", true);
+        pointHand("freezeClsLbl");
+    } else if (wish == "wantSpoon") {
+        kitchen::taps(*this, "spoonMc", true);
+        pointHand(carries("DspoonMc") ? "rufoLbl" : "spoonBoxLbl");
+    } else if (wish == "wantSaucepan") {
+        kitchen::taps(*this, "panHit", true);
+        pointHand("saucePanLbl");
+    } else if (wish == "OnButtnWants") {
+        knob("BtnOn", true);
+        pointHand("onBtnLbl");
+        kitchen::taps(*this, "hitButtonOnMc", true);
+    } else if (wish == "lowButtnWants") {
+        knob("BtnLow", true);
+        pointHand("lowBtnLbl");
+        kitchen::taps(*this, "hitButtonLowMc", true);
+    } else if (wish == "offButtnWants") {
+        knob("BtnOn", true); // the on knob glows for the off wish too
+        pointHand("offBtnLbl");
+        kitchen::taps(*this, "hitButtonOffMc", true);
+    } else if (wish == "wantMilkBox" || wish == "wantAppleBowlTbl" || wish == "wantBerryBowlTbl") {
+        kitchen::taps(*this, "hitTrayBowls", true);
+        pointHand("trayBowlLbl");
+    } else if (wish == "wantOats") {
+        kitchen::taps(*this, "oatsMc", true);
+        pointHand("oatsLbl");
+    } else if (wish == "wantSpoonSpa") {
+        kitchen::taps(*this, "spoon", true);
+        pointHand("spaSpoonLbl");
+    } else if (wish == "wantCockSuacePan") {
+        kitchen::input(*this, "stoveBowl", true, false);
+    } else if (wish == "wantMasher") {
+        kitchen::taps(*this, "masherMc", true);
+    }
+}
+
+void Step2_Cookaroo::actProp() {
+    const Asker& h = asker("H");
+    for (const FridgeItem& f : FRIDGE_ITEMS)
+        if (carries(f.copy)) {
+            kitchen::show(*this, std::string(FRIDGE) + "." + f.item, false);
+            if (wants(h, f.wish)) {
+                kitchen::taps(*this, f.zone, false);
+                kitchen::taps(*this, "hitBaby1Zoom", true);
+                pointHand("trayHintLbl");
+            }
+        }
+    if (carries("DpanHit")) mc("panMc").nextFrame();
+    if (carries("DspoonMc") && wants(h, "wantSpoon")) pointHand("rufoLbl");
+    if (carries("DpanHit") && wants(h, "wantSaucepan")) {
+        kitchen::taps(*this, "hitPanPlace", true);
+        pointHand("stovePanLbl");
+    }
+    if (carries("DoatsMc") && wants(h, "wantOats")) {
+        kitchen::taps(*this, "hitDropArea", true);
+        pointHand("stoveDropPanLbl");
+    }
+}
+
+void Step2_Cookaroo::returned() {
+    const Asker& h = asker("H");
+    for (const FridgeItem& f : FRIDGE_ITEMS)
+        if (carries(f.copy)) {
+            kitchen::show(*this, std::string(FRIDGE) + "." + f.item, true);
+            if (wants(h, f.wish)) {
+                kitchen::taps(*this, f.zone, true);
+                kitchen::taps(*this, "hitBaby1Zoom", false);
+                pointHand("blank");
+            }
+        }
+    if (carries("DpanHit")) mc("panMc").prevFrame();
+    if (carries("DspoonMc") && wants(h, "wantSpoon")) pointHand("spoonBoxLbl");
+    if (carries("DpanHit") && wants(h, "wantSaucepan")) {
+        kitchen::taps(*this, "hitPanPlace", false);
+        pointHand("saucePanLbl");
+    }
+    if (carries("DoatsMc") && wants(h, "wantOats")) {
+        kitchen::taps(*this, "hitDropArea", false);
+        pointHand("oatsLbl");
+    }
+}
+
+// Taps.
+
+// The knobs act for their own wish, with nothing carried and the hint hand on the knob.
+void Step2_Cookaroo::directTaps(const std::string& name) {
+    if (carrying()) return;
+    Asker& h = asker("H");
+    auto knobTap = [&](const char* zone, const char* wish, const char* hand) {
+        if (name != zone || !wants(h, wish) || mc("hand1").currentLabel() != hand) return false;
+        playEffects("burngasOnSound");
+        kitchen::taps(*this, zone, false);
+        return serve(h);
+    };
+    if (knobTap("hitButtonOnMc", "OnButtnWants", "onBtnLbl")) {
+        knob("BtnOn", false);
+        mc(std::string(KNOBS) + "BtnOn").gotoAndStop(2);
+        mc(std::string(KNOBS) + "BtnMed").gotoAndStop(2);
+        go("gasMc.burner", "flameOn");
+        both("normal", "normal");
+        mc("spoonMc").gotoAndStop(1);
+        stopEffect(S::SOUND_SPOONHITRUFO);
+        postWish("wantMilkBox");
+    } else if (knobTap("hitButtonLowMc", "lowButtnWants", "lowBtnLbl")) {
+        // The poses that follow have no rung of the ladder: the wait stays open.
+        loopCntH = 0;
+        h.isWaiting = false;
+        knob("BtnLow", false);
+        mc(std::string(KNOBS) + "BtnLow").gotoAndStop(2);
+        mc(std::string(KNOBS) + "BtnMed").gotoAndStop(1);
+        go("gasMc.burner", "flameLow");
+        go("baby", "waitFrCookAnim");
+        mc("timerBatMc").gotoAndPlay(2);
+    } else if (knobTap("hitButtonOffMc", "offButtnWants", "offBtnLbl")) {
+        loopCntH = 0;
+        h.isWaiting = false;
+        knob("BtnOn", false);
+        mc(std::string(KNOBS) + "BtnOn").gotoAndStop(1);
+        mc(std::string(KNOBS) + "BtnLow").gotoAndStop(1);
+        go("gasMc.burner", "flameNormal");
+        go("rufo", "lookAtBowl");
+        go("baby", "smellAnim");
+    }
+}
+
+// Drops without a row: the heroine set down, and the second and third mash (no bubble).
+void Step2_Cookaroo::dropTests() {
+    Asker& h = asker("H");
+    if (carries("Dbaby")) {
+        if (h.nextAction == "wantBackSidePlace" && pointerOver("hitBaby1Place")) {
+            kitchen::taps(*this, "hitBaby1Place", false);
+            removeDragObject();
+            if (!serve(h)) return;
+            go("baby1", "normal");
+            kitchen::show(*this, "babyZoom", true);
+            mc("babyZoom").gotoAndPlay(2);
+            playEffects("swishSound");
+            go(ZOOMED, "ExpNormalPlate1");
+            heroine(ZOOMED);
+        } else if (h.nextAction == "wantKitchenSide" && pointerOver("hitBabyPlace")) {
+            kitchen::taps(*this, "hitBabyPlace", false);
+            removeDragObject();
+            if (!serve(h)) return;
+            go("baby", "normal");
+            kitchen::taps(*this, "baby", true);
+            heroine("baby");
+            kitchen::show(*this, "trayMc", true);
+            kitchen::input(*this, "trayMc", false, false);
+            go("trayMc", "appear");
+        }
+        return;
+    }
+    if (carries("DmasherMc") && mc("hand1").currentLabel() == "pourBwlLbl" && pointerOver("hitPourBowl")) {
+        const std::string wish = h.nextAction;
+        if (wish != "secondMasher" && wish != "thirdMasher") return;
+        kitchen::taps(*this, "hitPourBowl", false);
+        removeDragObject();
+        if (!serve(h)) return;
+        loopCntH = 0;
+        kitchen::taps(*this, "masherMc", false);
+        if (wish == "secondMasher")
+            mash("pureeMixAnim2", 0, "secLbl");
+        else
+            mash("pureeMixAnim", 0, "thirdLbl");
+    }
+}
+
+void Step2_Cookaroo::mash(const std::string& bowlLabel, int barFrame, const std::string& barLabel) {
+    both("lookAtBowl", "lookAtBowl");
+    playEffects("smashBowlSound");
+    go("pourBowl", bowlLabel);
+    kitchen::show(*this, "pureeBar", true);
+    if (barLabel.empty())
+        mc("pureeBar").gotoAndPlay(barFrame);
+    else
+        mc("pureeBar").gotoAndPlay(barLabel);
+}
+
+void Step2_Cookaroo::pick(const std::string& name) {
+    BubbleKit::pick(name);
+    if (carrying()) return;
+    Asker& h = asker("H");
+    const std::string wish = h.nextAction;
+    auto current = [&](const char* path) { return h.current && h.current.get() == findClip(path); };
+    auto liftHeroine = [&](const char* clip, int frame, const char* hand, const char* zone) {
+        lift("Dbaby");
+        mc("Dbaby").gotoAndStop(frame);
+        go(clip, "blank");
+        h.isWaiting = true;
+        h.waitingTime = 0;
+        mc("bubbleH").gotoAndStop(1);
+        pointHand(hand);
+        kitchen::taps(*this, zone, true);
+    };
+    if (name == "baby" && current("baby") && wish == "clickMeFrFirst" && !h.servedAlready()) {
+        if (!serve(h)) return;
+        h.nextAction.clear();
+        go("baby", "lookHereThere");
+    } else if (name == "baby" && current("baby") && wants(h, "wantBackSidePlace")) {
+        liftHeroine("baby", 2, "baby1Lbl", "hitBaby1Place");
+    } else if (name == "baby1" && current("baby1") && wants(h, "wantKitchenSide")) {
+        liftHeroine("baby1", 3, "babyLbl", "hitBabyPlace");
+        heroine("");
+    } else if (name == "hitFreezePlace" && wants(h, "openFreeze")) {
+        kitchen::taps(*this, "hitFreezePlace", false);
+        if (!serve(h)) return;
+        playEffects("fridgeOpenSound");
+        mc(FRIDGE).gotoAndStop(2);
+        go(ZOOMED, "lookAtFreeze");
+    } else if (name == "hitCloseFreezePlace" && wants(h, "closeFreeze")) {
+        kitchen::taps(*this, "hitCloseFreezePlace", false);
+        if (!serve(h)) return;
+        playEffects("fridgeCloseSound");
+        mc(FRIDGE).gotoAndStop(1);
+        trayPose(ZOOMED);
+        trayPose("baby1");
+        playEffects("swishSound");
+        mc("babyZoom").gotoAndPlay("midLevel");
+    } else if (name == "hitTrayBowls") {
+        const char* copy = wants(h, "wantMilkBox")        ? "DhitMilkBottleTbl"
+                           : wants(h, "wantAppleBowlTbl") ? "DhitAppleBolwTbl"
+                           : wants(h, "wantBerryBowlTbl") ? "DhitBerryBolwTbl"
+                                                          : nullptr;
+        if (!copy) return;
+        lift(copy);
+        kitchen::taps(*this, "hitTrayBowls", false);
+        if (wish == "wantMilkBox") {
+            kitchen::show(*this, "trayMc.milkBox", false);
+            kitchen::taps(*this, "hitDropArea", true);
+            pointHand("stoveDropPanLbl");
+        } else {
+            kitchen::show(*this, wish == "wantAppleBowlTbl" ? "trayMc.applBowl" : "trayMc.berryBowl", false);
+            kitchen::taps(*this, "hitBabyPlace", true);
+        }
+    } else if (name == "spoon" && wants(h, "wantSpoonSpa")) {
+        lift("Dspoon");
+        kitchen::taps(*this, "spoon", false);
+        mc("spoon").gotoAndStop(2);
+        kitchen::taps(*this, "hitTrayBowls", false);
+        kitchen::taps(*this, "hitDropArea", true);
+        pointHand("stoveDropPanLbl");
+    } else if (name == "stoveBowl" && wants(h, "wantCockSuacePan")) {
+        lift("DcoockedPan");
+        kitchen::taps(*this, "stoveBowl", false);
+        kitchen::show(*this, "stoveBowl", false);
+        kitchen::taps(*this, "hitPourBowl", true);
+        pointHand("pourBwlLbl");
+    } else if (name == "masherMc" && wants(h, "wantMasher")) {
+        lift("DmasherMc");
+        kitchen::taps(*this, "masherMc", false);
+        kitchen::show(*this, "masherMc", false);
+        canPick = false; // for the rest of the level
+        kitchen::taps(*this, "hitPourBowl", true);
+        pointHand("pourBwlLbl");
+    }
+}
+
+// The stirring gesture: moves with the button held over the marks of the shown arrow.
+void Step2_Cookaroo::levelMove(rt::Event& event) {
+    auto* move = dynamic_cast<rt::MouseEvent*>(&event);
+    if (isLine && move && move->buttonDown) checkHits();
+}
+
+void Step2_Cookaroo::checkHits() {
+    for (const char* arrow : {"arrowShow1", "arrowShow2"}) {
+        if (!child(arrow).visible) continue;
+        const std::string a = arrow;
+        if (pointerOver(a + ".hitA1")) h1 = true;
+        if (pointerOver(a + ".hitA2")) h2 = true;
+        if (pointerOver(a + ".hitA3")) {
+            h3 = true;
+            return; // a move over the third mark ends the test
+        }
+    }
+    if (!isLine || !h1 || !h2 || !h3) return;
+    h1 = h2 = h3 = false;
+    isLine = false;
+    updateScoreBar(); // a stir scores without a wish
+    stir();
+}
+
+void Step2_Cookaroo::stir() {
+    const bool first = child("arrowShow1").visible;
+    if (!first && !child("arrowShow2").visible) return;
+    if (first) canPick = false;
+    showHand = true;
+    go("baby", "lookATSaucepan");
+    playEffects("mixingSpatulaSound");
+    go("rufo", "lookAtBowl");
+    go("stoveBowl", first ? "spatulaMixAnim1" : "spatulaMixAnim");
+    kitchen::show(*this, first ? "arrowShow1" : "arrowShow2", false);
+}
+
+// Timers and the happy pause.
+
+void Step2_Cookaroo::levelTimers() {
+    if (isCanDial && ++loopCntH >= 15) {
+        loopCnt = 0;
+        isCanDial = false;
+        go("baby", "lookTasty");
+    }
+}
+
+bool Step2_Cookaroo::happyCases() {
+    const std::string label = mc("baby").currentLabel();
+    if (label != "laughSpoon" && label != "clapMilk" && label != "laughWatch") return false;
+    playEffects("stopLaugh");
+    stopEffect(S::SOUND_CLAP);
+    Asker& h = asker("H");
+    h.isWaiting = true;
+    h.waitingTime = 0;
+    loopCntH = 0;
+    if (label == "laughSpoon") {
+        go("baby", "normal");
+        postWish("wantSaucepan");
+    } else if (label == "clapMilk") {
+        both("normal", "normal");
+        postWish("wantSpoonSpa");
+    } else {
+        both("normal", "normal");
+        postWish("offButtnWants");
+    }
+    return true;
+}
+
+// Clip callbacks, in the order of the chain.
+
+void Step2_Cookaroo::lookHereThereDone() {
+    go("baby", "normal");
+    postWish("wantTray");
+}
+
+void Step2_Cookaroo::babyZoomDone() {
+    go("baby1", "blank");
+    postWish("openFreeze", Place::Zoom);
+}
+
+void Step2_Cookaroo::lookAtFreezeDone() {
+    if (mc(ZOOMED).currentLabel() != "lookAtFreeze") return;
+    loopCntH = 0;
+    trayPose(ZOOMED);
+    postWish("wantAppleBowl");
+}
+
+void Step2_Cookaroo::niceSayDone() {
+    trayPose(ZOOMED);
+    postWish("closeFreeze");
+}
+
+void Step2_Cookaroo::midLevelDone() {
+    go("babyZoom", "blank");
+    go("baby1", "laughBowlAll");
+    playEffects("laugh");
+    heroine("baby1");
+    kitchen::taps(*this, "baby1", true);
+}
+
+void Step2_Cookaroo::laughBowlAllDone() {
+    playEffects("stopLaugh");
+    trayPose("baby1");
+    postWish("wantKitchenSide", Place::Fridge);
+}
+
+void Step2_Cookaroo::appearDone() {
+    go("trayMc", "AllSruff");
+    loopCnt = 0;
+    go("rufo", "lookAtTray");
+}
+
+void Step2_Cookaroo::lookAtTrayDone() {
+    both("noToRufoSay", "takeBerries");
+}
+
+void Step2_Cookaroo::takeBerriesDone() {
+    both("normal", "lookAngryAnim");
+    postWish("wantSpoon", Place::Kitchen);
+}
+
+void Step2_Cookaroo::lookAtRufoDone() {
+    go("baby", "flyKissAnim");
+}
+
+void Step2_Cookaroo::flyKissAnimDone() {
+    isSpoonSound = true;
+    stopEffect(S::SOUND_SPOONHITRUFO);
+    go("baby", "laughSpoon");
+    playEffects("laugh");
+    playEffects("rufoLaugh");
+    startHappy();
+}
+
+void Step2_Cookaroo::dropMilkANimDone() {
+    both("normal", "normal");
+    kitchen::show(*this, "trayMc.milkBox", true);
+    playEffects("smashSound");
+    go("stoveBowl", "withMilk");
+    postWish("wantAppleBowlTbl");
+}
+
+void Step2_Cookaroo::appleBowlAnimDone() {
+    both("normal", "normal");
+    kitchen::show(*this, "table1", true);
+    kitchen::show(*this, "gasMc", true);
+    kitchen::show(*this, "stoveBowl", true);
+    go("stoveBowl", "withApple");
+    postWish("wantBerryBowlTbl");
+}
+
+void Step2_Cookaroo::berryBowlAnimDone() {
+    both("normal", "normal");
+    kitchen::show(*this, "table1", true);
+    kitchen::show(*this, "gasMc", true);
+    kitchen::show(*this, "stoveBowl", true);
+    go("stoveBowl", "withBerry");
+    postWish("wantOats");
+}
+
+void Step2_Cookaroo::dropOtasAnimDone() {
+    kitchen::show(*this, "oatsMc", true);
+    kitchen::taps(*this, "oatsMc", false);
+    go("stoveBowl", "withOats");
+    go("baby", "clapMilk");
+    playEffects("clap");
+    startHappy();
+}
+
+void Step2_Cookaroo::spatulaMixAnimDone() {
+    if (mc("stoveBowl").currentLabel() == "spatulaMixAnim1") {
+        go("rufo", "normal");
+        playEffects("mixingSpatulaSoundStop");
+        go("stoveBowl", "spoonWithBowl");
+        kitchen::show(*this, "arrowShow2", true);
+        isLine = true;
+        return;
+    }
+    canPick = true;
+    showHand = true;
+    playEffects("mixingSpatulaSoundStop");
+    go("stoveBowl", "spatuaRemoveAnim");
+}
+
+void Step2_Cookaroo::spatuaRemoveAnimDone() {
+    mc("spoon").gotoAndStop(1);
+    kitchen::show(*this, "spoon", true);
+    kitchen::taps(*this, "spoon", false);
+    go("stoveBowl", "finalPrdct");
+    go("rufo", "normal");
+    go("baby", "thumbUpAnim1");
+}
+
+void Step2_Cookaroo::thumbUpAnimDone() {
+    const std::string label = mc("baby").currentLabel();
+    if (label == "thumbUpAnim") {
+        go("baby", "normal");
+        isCanDial = true;
+    } else if (label == "thumbUpAnim1") {
+        go("baby", "normal");
+        postWish("lowButtnWants");
+    }
+}
+
+void Step2_Cookaroo::timerBatMcDone() {
+    playEffects("clockSound");
+}
+
+void Step2_Cookaroo::waitFrCoockDone() {
+    playEffects("clockSoundStop");
+    mc("spoonMc").gotoAndStop(1);
+    mc("timerBatMc").gotoAndStop(1);
+    kitchen::show(*this, "timerBatMc", false);
+    both("laughWatch", "laughWatch");
+    playEffects("clockCmpleteSound");
+    playEffects("laugh");
+    playEffects("rufoLaugh");
+    startHappy();
+}
+
+void Step2_Cookaroo::smellAnimDone() {
+    both("normal", "normal");
+    postWish("wantCockSuacePan");
+}
+
+void Step2_Cookaroo::dropCocokedAnimDone() {
+    both("normal", "normal");
+    kitchen::show(*this, "stoveBowl", true);
+    go("stoveBowl", "blank");
+    kitchen::input(*this, "stoveBowl", false, false);
+    postWish("wantMasher");
+}
+
+// After the first and the second mash the masher comes back onto the pointer by itself.
+void Step2_Cookaroo::masherBack(const std::string& nextWish) {
+    playEffects("smashBowlSoundStop");
+    kitchen::taps(*this, "hitPourBowl", true);
+    asker("H").nextAction = nextWish;
+    pointHand("pourBwlLbl");
+    auto& masher = mc("DmasherMc");
+    masher.x = 426.7;
+    masher.y = 324.55;
+    carry("DmasherMc");
+}
+
+void Step2_Cookaroo::pureeMixAnim1Done() {
+    masherBack("secondMasher");
+}
+void Step2_Cookaroo::pureeMixAnim2Done() {
+    masherBack("thirdMasher");
+}
+
+void Step2_Cookaroo::pureeMixAnimDone() {
+    playEffects("smashBowlSoundStop");
+    kitchen::show(*this, "pureeBar", false);
+    kitchen::show(*this, "masherMc", true);
+    kitchen::taps(*this, "masherMc", false);
+    go("pourBowl", "endDish");
+    go("baby", "thumbUpAnim");
+}
+
+void Step2_Cookaroo::lookTastyDone() {
+    both("lookAtBowl", "lipLickng");
+}
+
+void Step2_Cookaroo::lipLickngDone() {
+    both("endLaugh", "laughWatch");
+    playEffects("laugh");
+    playEffects("rufoLaugh");
+    startHappy();
+    setBar(100);
+    lastWishServed();
+}
+
+void Step2_Cookaroo::laughBowlDone() {
+    playEffects("stopLaugh");
+    trayPose(ZOOMED);
+    postWish("wantMilkBottl");
+}
+
+void Step2_Cookaroo::hurraySayDone() {
+    go("baby", "normal");
+    postWish("wantCockSuacePan");
+}
+
+} // namespace cw

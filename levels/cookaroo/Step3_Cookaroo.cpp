@@ -1,0 +1,526 @@
+#include "Step3_Cookaroo.hpp"
+
+#include "KitchenKit.hpp"
+
+#include "sound/SoundController_Cookaroo.hpp"
+
+#include "runtime/Event.hpp"
+
+#include <algorithm>
+
+namespace cw {
+namespace {
+
+using S = CookarooSounds;
+
+CueTable level3Cues() {
+    CueTable cues = kitchenCues();
+    cues.add(brotherCues(true)).add(talkCues(true, true));
+    cues.add({
+        {"mamamamaSound", play(S::SOUND_MAMAMAMA)},
+        {"rufoHandPourSound", play(S::SOUND_POURHANDRUFO)},
+        {"spoonHitSound", play(S::SOUND_SPOONHIT)},
+        {"nuviNoSay", play(S::SOUND_NUVINO)},
+        {"noRufoSay", play(S::SOUND_RUFONO)},
+        {"nuviKissSound", play(S::SOUND_NUVIKISS)},
+        {"milkDrink", play(S::SOUND_MILKDRINK)},
+        {"milkDrinkStop", stop(S::SOUND_MILKDRINK)},
+        {"rufoEatSound", play(S::SOUND_BABYEAT)},
+        {"rufoEatSoundStop", stop(S::SOUND_BABYEAT)},
+        {"rufoYawnSound", play(S::SOUND_YAWNRUFO)},
+        {"nuviScareSound", play(S::SOUND_NUVISCARE)},
+        {"rufoSlurpSound", play(S::SOUND_RUFOSLURP)},
+        {"toyLoopSound", play(S::SOUND_TOYUPDOWN)},
+    });
+    return cues;
+}
+
+// The brother in the high chair, the second asker.
+AskerSpec brother() {
+    AskerSpec a{
+        .suffix = "M",
+        .bubble = "bubbleM",
+        .clip = "rufo",
+        .tick = "rufoReaction",
+        .period = 50,
+        .ladder = {to(exact("normal"), "tense", "rufoTense"), to(exact("tense"), "sobbing", "rufoSob"),
+                   to(exact("sobbing"), "crying", "rufoCry"), to(exact("crying"), "sobbing", "rufoSob")},
+        .jump = {to(exact("normal"), "tense", "rufoTense"), to(exact("tense"), "sobbing", "rufoSob"),
+                 to(exact("sobbing"), "crying", "rufoCry")},
+        .cleanup = "stopRufoLoopSounds"};
+    a.loopGuards = {
+        {"rufoCryStop", -1, {exact("crying"), exact("crying1")}},
+        {"rufoSobStop",
+         -1,
+         {exact("sobbing"), exact("sobbing1"), exact("sobbingNew"), contains("ExpSobbing")}},
+        {"rufoTenseStop", -1, {exact("tense"), exact("tense1"), contains("ExpTense")}},
+    };
+    return a;
+}
+
+LevelConstants level3() {
+    LevelConstants c = kitchenConstants(3, 6, 10, 2);
+    c.askers = {kitchenHeroine("baby", {"sobbingNew"}), brother()};
+    c.winClip = "baby";
+    c.hidesMouse = true;
+    c.pickables = {"pureeBowl", "bibMc", "spoon", "toyMc", "waterBottlMc"};
+    c.noReturn = {"Dtissue", "DspoonRufo", "DnewSpoon", "Dbaby"};
+    c.blanked = {"baby1"};
+    c.zones = {"hitPureeBowlPlace", "hitRufo",      "hitTissuePlace", "hitRufoFace",
+               "hitRufoSpoon",      "hitSpoonBaby", "hitEatFace",     "hitSpoonPlace"};
+    c.cues = level3Cues();
+    return c;
+}
+
+// The five spoonfuls: the wish, the puree left after the dip, the eating pose and the bowl at the feed,
+// and whether the spoon then stays in the bowl.
+struct Spoonful {
+    const char* wish;
+    int liquidAtDip; // 0: left as it is
+    const char* eating;
+    int inPuree; // the puree inside the bowl at the feed; 0: unchanged
+    const char* bowlAtFeed;
+    int liquidAtFeed;
+    bool spoonStays;
+};
+constexpr Spoonful SPOONFULS[] = {
+    {"wantPureeSpoon", 0, "eatingAnim", 2, "", 0, false},
+    {"wantPureeSpoon1", 2, "eatingAnim1", 3, "", 0, false},
+    {"wantPureeSpoon2", 3, "eatingAnim2", 0, "", 0, true},
+    {"wantPureeSpoon3", 4, "eatingAnim3", 0, "staticOld", 5, false},
+    {"wantPureeSpoon4", 5, "eatingAnim4", 0, "", 6, true},
+};
+
+// The spoonful (1 to 5) that a wish asks for; 0 for any other wish.
+int spoonfulOf(const std::string& wish) {
+    for (int i = 0; i < 5; ++i)
+        if (wish == SPOONFULS[i].wish) return i + 1;
+    return 0;
+}
+
+} // namespace
+
+Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
+    auto served = [this](std::function<void()> then) {
+        return [this, then] {
+            loopCntH = 0;
+            then();
+        };
+    };
+    addDrop({"DpureeBowl", "H", "wantPureeBowl", "hitPureeBowlPlace",
+             served([this] { both("lookAtRufo", "firstlickingAnim"); })});
+    addDrop({"DbibMc", "H", "wantBib", "hitRufo", served([this] { both("lookAtRufo", "seeBibAnim"); })});
+    addDrop({"Dspoon", "H", "wantSpoon", "hitRufo", served([this] { both("lookAtRufo", "playWithSpoon"); })});
+    addDrop({"DtoyMc", "H", "wantToy", "hitRufo", served([this] {
+                 both("lookAtRufo", "playWithToy");
+                 bowl("static");
+                 playEffects("rufoSobStop");
+                 isCan = true;
+             })});
+    addDrop({"DwaterBottlMc", "H", "wantWater", "hitRufo", served([this] {
+                 canPick = false;
+                 both("lookAtRufo", "waterDrink");
+             })});
+    addDrop({"DspoonRufo", "H", "wantSpoonBack", "hitSpoonBaby",
+             served([this] { both("feedAnim", "noFeedSay"); })});
+    addDrop({"DspoonRufo", "H", "wantSpoonBack1", "hitSpoonBaby",
+             served([this] { both("feedAnim", "noFeedSay1"); })});
+}
+
+// Set-up.
+
+void Step3_Cookaroo::levelSetScreen() {
+    kitchen::taps(*this, "baby", true);
+    go("baby", "normal");
+    for (const char* closed : {"pureeBowl", "bibMc", "spoon", "toyMc", "waterBottlMc"})
+        kitchen::taps(*this, closed, false);
+}
+
+void Step3_Cookaroo::decideFirstAction() {
+    loopCntH = 0;
+    go("baby", "lookAtPureeBowl");
+}
+
+void Step3_Cookaroo::go(const std::string& path, const std::string& label) {
+    mc(path).gotoAndStop(label);
+}
+
+void Step3_Cookaroo::both(const std::string& nuvi, const std::string& rufo) {
+    go("baby", nuvi);
+    go("rufo", rufo);
+}
+
+void Step3_Cookaroo::postH(const std::string& wish) {
+    post(asker("H"), wish);
+}
+
+// The heroine's serve: the zone that took it closes, the counter goes back.
+bool Step3_Cookaroo::serveH(const std::string& zone) {
+    if (!zone.empty()) kitchen::taps(*this, zone, false);
+    if (carrying()) removeDragObject();
+    if (!serve(asker("H"))) return false;
+    loopCntH = 0;
+    return true;
+}
+
+void Step3_Cookaroo::bowl(const std::string& label, int liquid) {
+    go("rufo.bowlPureeMc", label);
+    if (liquid > 0) mc("rufo.bowlPureeMc.mcLiq").gotoAndStop(liquid);
+}
+
+// Offers.
+
+void Step3_Cookaroo::wishOpened(Asker& a) {
+    const std::string& wish = a.nextAction;
+    auto open = [this](std::initializer_list<const char*> names, const char* hand) {
+        for (const char* n : names)
+            kitchen::taps(*this, n, true);
+        if (hand) pointHand(hand);
+    };
+    if (a.spec.suffix == "M") {
+        if (wish == "wantBowlRufo") open({"hitRufo"}, "rufoLbl");
+        return;
+    }
+    if (wish == "wantPureeBowl")
+        open({"pureeBowl", "hitPureeBowlPlace"}, nullptr);
+    else if (wish == "wantTissue" || wish == "wantTissue1")
+        open({"hitTissuePlace"}, "tissueLbl");
+    else if (wish == "wantBib")
+        open({"bibMc", "hitRufo"}, "bibMcLbl");
+    else if (wish == "wantSpoon")
+        open({"hitRufo", "spoon"}, "spoonLbl");
+    else if (wish == "wantSpoonBack" || wish == "wantSpoonBack1")
+        open({"hitRufoSpoon"}, "rufoSpoonLbl");
+    else if (wish == "wantToy")
+        open({"toyMc", "hitRufo"}, "toyMcLbl");
+    else if (wish == "wantPureeSpoon")
+        open({"hitRufoSpoon"}, "spoonLbl");
+    else if (spoonfulOf(wish) > 1)
+        open({"hitRufoSpoon"}, "spoonBowlLbl");
+    else if (wish == "wantWater")
+        open({"hitRufo", "waterBottlMc"}, "waterBttlLbl");
+}
+
+void Step3_Cookaroo::actProp() {
+    pointHand(carries("DpureeBowl") ? "bowlLbl" : "rufoLbl");
+}
+
+void Step3_Cookaroo::returned() {
+    const std::string& wish = asker("H").nextAction;
+    if (wish == "wantPureeBowl")
+        pointHand("blank");
+    else if (wish == "wantBib")
+        pointHand("bibMcLbl");
+    else if (wish == "wantSpoon")
+        pointHand("spoonLbl");
+    else if (wish == "wantToy")
+        pointHand("toyMcLbl");
+    else if (wish == "wantWater")
+        pointHand("waterBttlLbl");
+}
+
+// Taps.
+
+void Step3_Cookaroo::dropTests() {
+    const Asker& h = asker("H");
+    const int n = spoonfulOf(h.nextAction);
+    if (n == 0) return;
+    // The empty spoon dipped again; the full spoon fed (no bubble test).
+    if (carries("DnewSpoon") && dragObject->currentFrame() == 1 && wants(h, h.nextAction) &&
+        pointerOver("hitRufoSpoon"))
+        dip(n);
+    else if (carries("DnewSpoon") && dragObject->currentFrame() == 2 && !h.servedAlready() &&
+             pointerOver("hitEatFace"))
+        feed(n);
+}
+
+void Step3_Cookaroo::pick(const std::string& name) {
+    BubbleKit::pick(name);
+    if (carrying()) return;
+    Asker& h = asker("H");
+    Asker& m = asker("M");
+    if (name == "hitRufo" && wants(m, "wantBowlRufo")) {
+        kitchen::taps(*this, "hitRufo", false);
+        if (!serve(m)) return;
+        h.isWaiting = true;
+        h.waitingTime = 0;
+        both("lookAtRufo", "dipHandAnim");
+    } else if (name == "hitTissuePlace" && (wants(h, "wantTissue") || wants(h, "wantTissue1"))) {
+        kitchen::taps(*this, "hitTissuePlace", false);
+        carry("Dtissue");
+        pointHand("blank");
+        kitchen::show(*this, "tissueMc", false);
+        go("bubbleH.hint", h.nextAction == "wantTissue" ? "wantTissueMove1" : "wantTissueMove");
+        go("baby", "normal");
+        kitchen::taps(*this, "hitRufoFace", true);
+    } else if (name == "hitRufoSpoon" && (wants(h, "wantSpoonBack") || wants(h, "wantSpoonBack1"))) {
+        kitchen::taps(*this, "hitRufoSpoon", false);
+        carry("DspoonRufo");
+        go("rufo", "sobbingNew");
+        playEffects("rufoSob");
+        m.isWaiting = true;
+        kitchen::taps(*this, "hitSpoonBaby", true);
+        pointHand("babySpoonLbl");
+    } else if (name == "hitRufoSpoon" && wants(h, h.nextAction) && spoonfulOf(h.nextAction) > 0) {
+        const int n = spoonfulOf(h.nextAction);
+        dip(n);
+        if (n == 5) { // a fifth dip by a tap: her wait starts again
+            h.waitingTime = 0;
+            go("baby", "normal");
+        }
+    }
+}
+
+// A dip: the spoon in the bowl; the dip clip hands the full spoon to the pointer (spoonAnimDone).
+void Step3_Cookaroo::dip(int spoonful) {
+    kitchen::taps(*this, "hitRufoSpoon", false);
+    removeDragObject();
+    mc("bubbleH").gotoAndStop(1); // her wish stays open, and her impatience goes on
+    pointHand("blank");
+    loopCntH = 0;
+    go("rufo", "normal1");
+    canPick = false;
+    ++cntSpoon;
+    bowl("spoonAnim", SPOONFULS[spoonful - 1].liquidAtDip);
+}
+
+void Step3_Cookaroo::feed(int spoonful) {
+    const Spoonful& s = SPOONFULS[spoonful - 1];
+    if (!serveH("hitEatFace")) return;
+    canPick = false;
+    go("baby", "lookAtRufo");
+    isSpoonBowl = s.spoonStays;
+    go("rufo", s.eating);
+    if (s.inPuree > 0) mc("rufo.bowlPureeMc.inPureeMc").gotoAndStop(s.inPuree);
+    if (*s.bowlAtFeed) go("rufo.bowlPureeMc", s.bowlAtFeed);
+    if (s.liquidAtFeed > 0) mc("rufo.bowlPureeMc.mcLiq").gotoAndStop(s.liquidAtFeed);
+}
+
+bool Step3_Cookaroo::wipeWish() const {
+    const Asker* h = findAsker("H");
+    return h && (wants(*h, "wantTissue") || wants(*h, "wantTissue1"));
+}
+
+// Wiping: moves over the brother's face with the tissue move the smear on; its "end" serves the wish.
+void Step3_Cookaroo::levelMove(rt::Event& event) {
+    if (!wipeWish() || !carries("Dtissue")) return;
+    Asker& h = asker("H");
+    const bool first = h.nextAction == "wantTissue";
+    rt::MovieClip& smear = mc(first ? "rufo.rufoIn.pureeMc" : "rufo.rufoFoodMc.foodSpot");
+    if (targetName(event) == "hitRufoFace") {
+        h.isWaiting = true;
+        h.waitingTime = 0;
+        if (mc("baby").currentLabel() != "lookAtRufo") go("baby", "lookAtRufo");
+        if (++cond1 >= 10) {
+            smear.gotoAndStop(smear.currentFrame() + 2);
+            cond1 = 0;
+        }
+    }
+    if (smear.currentLabel() != "end") return;
+    kitchen::taps(*this, "hitRufoFace", false);
+    cond1 = 0;
+    if (!serveH("")) return;
+    kitchen::show(*this, "tissueMc", true);
+    go("baby", "normal");
+    if (first) {
+        go("rufo", "normal");
+        postH("wantBib");
+    } else {
+        go("rufo", "normal2");
+        postH("wantPureeSpoon3");
+    }
+}
+
+// Timers and the happy pause.
+
+void Step3_Cookaroo::levelTimers() {
+    if (isCan && ++loopCntH >= 20) {
+        loopCntH = 0;
+        isCan = false;
+        go("baby", "kissAnim");
+    }
+    if (isCan1 && ++loopCntH >= 10) {
+        loopCntH = 0;
+        isCan1 = false;
+        go("baby", "thinkToy");
+    }
+}
+
+bool Step3_Cookaroo::happyCases() {
+    const std::string label = mc("baby").currentLabel();
+    if (label != "laughPuree" && label != "laughBib" && label != "laughTissue") return false;
+    playEffects("stopLaugh");
+    stopEffect(S::SOUND_CLAP);
+    Asker& h = asker("H");
+    h.waitingTime = 0;
+    h.isWaiting = true;
+    loopCntH = 0;
+    if (label == "laughPuree")
+        both("waitSayAnim", "normalWithFood");
+    else if (label == "laughBib")
+        both("lookAtRufo", "mamaSay");
+    else
+        both("lookAtRufo", "yawnAnim");
+    return true;
+}
+
+// Clip callbacks, in the order of the chain.
+
+void Step3_Cookaroo::lookAtPureeBowlDone() {
+    go("baby", "normal");
+    kitchen::placeBubble(*this, "bubbleH", 1, 1, 366.75, 125);
+    postH("wantPureeBowl");
+}
+
+void Step3_Cookaroo::firstlickingAnimDone() {
+    go("rufo", "normal");
+    kitchen::placeBubble(*this, "bubbleM", -1, 1, 505.25, 180.8);
+    post(asker("M"), "wantBowlRufo");
+}
+
+void Step3_Cookaroo::dipHandAnimDone() {
+    go("rufo", "lipLickingAnim");
+}
+
+void Step3_Cookaroo::lipLickingAnimDone() {
+    both("laughPuree", "laughPuree");
+    playEffects("laugh");
+    playEffects("rufoLaugh");
+    startHappy();
+}
+
+void Step3_Cookaroo::waitSayAnimDone() {
+    go("baby", "normal");
+    postH("wantTissue");
+}
+
+void Step3_Cookaroo::seeBibAnimDone() {
+    both("laughBib", "laughBib");
+    playEffects("laugh");
+    playEffects("rufoLaugh");
+    startHappy();
+}
+
+void Step3_Cookaroo::mamaSayDone() {
+    both("normal", "normal1");
+    postH("wantSpoon");
+}
+
+void Step3_Cookaroo::playWithSpoonDone() {
+    go("baby", "shockAnim");
+}
+void Step3_Cookaroo::shockAnimDone() {
+    go("baby", "noSay");
+}
+
+void Step3_Cookaroo::noSayDone() {
+    go("baby", "normal");
+    postH("wantSpoonBack");
+}
+
+void Step3_Cookaroo::noFeedSayDone() {
+    loopCntH = 0;
+    go("rufo", "sobbing1");
+    playEffects("rufoSob");
+    go("baby", "normal");
+    bowl("static");
+    postH("wantSpoonBack1");
+}
+
+void Step3_Cookaroo::noFeedSay1Done() {
+    loopCntH = 0;
+    go("rufo", "sobbing1");
+    bowl("static");
+    playEffects("rufoSob");
+    asker("M").isWaiting = true;
+    go("baby", "tense");
+    playEffects("tense");
+    isCan1 = true;
+}
+
+void Step3_Cookaroo::thinkToyDone() {
+    go("baby", "normal");
+    postH("wantToy");
+}
+
+void Step3_Cookaroo::kissAnimDone() {
+    kitchen::show(*this, "toyMc", true);
+    kitchen::taps(*this, "toyMc", false);
+    stopEffect(S::SOUND_TOYUPDOWN);
+    both("normal", "normal2");
+    bowl("static");
+    kitchen::show(*this, "spoon", false);
+    postH("wantPureeSpoon");
+}
+
+void Step3_Cookaroo::spoonAnimDone() {
+    auto& spoon = mc("DnewSpoon");
+    spoon.x = 332.65;
+    spoon.y = 271.9;
+    spoon.gotoAndStop(2);
+    carry("DnewSpoon");
+    kitchen::taps(*this, "hitEatFace", true);
+    pointHand("eatFaceLbl");
+}
+
+void Step3_Cookaroo::spoonBack(bool placed) {
+    auto& spoon = mc("DnewSpoon");
+    spoon.gotoAndStop(1);
+    if (placed) {
+        spoon.x = 332.65;
+        spoon.y = 271.9;
+    }
+    carry("DnewSpoon");
+}
+
+void Step3_Cookaroo::eatingAnimDone() {
+    const std::string label = mc("rufo").currentLabel();
+    go("baby", "normal");
+    if (label == "eatingAnim") {
+        go("rufo", "normal2");
+        postH("wantPureeSpoon1");
+    } else if (label == "eatingAnim1") {
+        go("rufo", "normal2");
+        postH("wantPureeSpoon2");
+    } else if (label == "eatingAnim2") {
+        go("rufo", "rufoWithFood");
+        bowl("static", 4);
+        canPick = true;
+        postH("wantTissue1");
+    } else if (label == "eatingAnim3") {
+        go("rufo", "normal2");
+        canPick = true;
+        postH("wantPureeSpoon4");
+    } else if (label == "eatingAnim4") {
+        canPick = true;
+        go("rufo", "normal2");
+        bowl("static", 6);
+        postH("wantWater");
+    }
+}
+
+void Step3_Cookaroo::waterDrinkDone() {
+    kitchen::show(*this, "waterBottlMc", true);
+    kitchen::taps(*this, "waterBottlMc", false);
+    canPick = false;
+    both("laughTissue", "laughTissue");
+    playEffects("laugh");
+    playEffects("rufoLaugh");
+    startHappy();
+}
+
+void Step3_Cookaroo::yawnAnimDone() {
+    go("rufo", "normal2");
+    go("baby", "gotoBedSay");
+}
+
+void Step3_Cookaroo::gotoBedSayDone() {
+    both("endLaugh", "endLaugh");
+    playEffects("laugh");
+    playEffects("rufoLaugh");
+    startHappy();
+    setBar(100);
+    lastWishServed();
+}
+
+} // namespace cw

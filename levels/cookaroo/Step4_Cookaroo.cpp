@@ -1,0 +1,332 @@
+#include "Step4_Cookaroo.hpp"
+
+#include "KitchenKit.hpp"
+
+#include "sound/SoundController_Cookaroo.hpp"
+
+namespace cw {
+namespace {
+
+using S = CookarooSounds;
+
+CueTable level4Cues() {
+    CueTable cues = kitchenCues();
+    cues.add(talkCues(false, true));
+    cues.add({
+        {"sobRufo", play(S::SOUND_RUFOSOBBING)},
+        {"cryRufo", play(S::SOUND_RUFOCRY)},
+        {"cryRufo1", play(S::SOUND_RUFOCRY)},
+        {"laughRufo", play(S::SOUND_RUFOLAUGH)},
+        {"toyMovSound", play(S::SOUND_TOYMOVE)},
+        {"toyMovSoundStop", stop(S::SOUND_TOYMOVE)},
+        {"musicBoxSound", play(S::SOUND_MUSICBOX)},
+        {"musicBoxSoundStop", stop(S::SOUND_MUSICBOX)},
+        {"mamamamaSound", play(S::SOUND_MAMAMAMA)},
+        {"noRufoSay", play(S::SOUND_RUFONO)},
+        {"doorOpen", play(S::SOUND_DOOROPEN)},
+        {"doorClose", play(S::SOUND_DOORCLOSE)},
+        {"dustbinSound", play(S::SOUND_DUSTBIN)},
+        {"nuviNiceSay", play(S::SOUND_NUVINICE)},
+        {"nuviKissSound", play(S::SOUND_NUVIKISS)},
+        {"nuviNoSay", play(S::SOUND_NUVINO)},
+    });
+    return cues;
+}
+
+// The copies of the kit pick: what hides while each is carried, what its pick opens for its wish, and
+// what the end of a wrong drop's glide restores.
+struct KitCopy {
+    const char* copy;
+    const char* wish;
+    const char* hides; // the part that hides instead of the tapped zone; empty: the home itself
+    const char* handAtPick;
+    const char* zoneOff;   // closed at the pick, open again after a wrong drop
+    const char* zoneOn;    // opened at the pick, closed again after a wrong drop
+    const char* handAfter; // the hint hand after a wrong drop
+};
+constexpr KitCopy KIT_COPIES[] = {
+    {"DpowderBttl", "wantPowderBox", "", "dipperLbl", "", "hitDipperPlace", "powderLbl"},
+    {"DhitCupDipperMc", "wantCupDipper", "cupBoradMc.dipperMc", "dipperLbl", "hitCupDipperMc",
+     "hitDipperPlace", "dipperInsideLbl"},
+    {"DhitSleepCloth", "wantSleepCloth", "cupBoradMc.sleepCloth", "rufoDressLbl", "hitSleepCloth",
+     "hitShirtPlace", "sleepClothLbl"},
+    {"DhitBedSheetPlace", "wantBedSheet", "cupBoradMc.bedSheetMc", "rufo1Lbl", "hitBedSheetPlace", "",
+     "bedSheetLbl"},
+    {"DhitRufoToy", "wantRufoToy", "toy12", "inCribDallLbl", "hitRufoToy", "hitCribDollLbl", "rufoToyLbl"},
+};
+
+LevelConstants level4() {
+    LevelConstants c = kitchenConstants(4, 8, 8, 10);
+    c.askers = {kitchenHeroine("baby1")};
+    c.winClip = "baby1";
+    c.hidesMouse = true;
+    c.pickables = {"hitBedSheetPlace", "bagMc",         "powderBttl",
+                   "hitCupDipperMc",   "hitSleepCloth", "hitRufoToy"};
+    c.noReturn = {"DrufoDress", "Drufo", "Ddipper"};
+    c.blanked = {"rufo1"};
+    c.zones = {"hitBaby1Place",  "hitRufo1Place", "hitCupBorardPlace", "hitBedSheetPlace", "hitBedSheetRufo",
+               "hitCribPlace",   "hitBaby2Place", "hitBasketPlace",    "hitDipperPlace",   "hitDustbinPlace",
+               "hitCupDipperMc", "hitSleepCloth", "hitShirtPlace",     "hitMobileToy",     "hitMusicToyPlace",
+               "hitBodyPlace",   "hitRufoToy",    "hitCribDollLbl"};
+    c.cues = level4Cues();
+    // The driver keeps the popup's Next button on its ready frame.
+    c.popup = cookarooKit().popup;
+    c.popup->nextReadyLabel = "unlocked";
+    return c;
+}
+
+} // namespace
+
+Step4_Cookaroo::Step4_Cookaroo() : BubbleLevel(cookarooKit(), level4()) {
+    // Every served drop also sets the counter back.
+    auto drop = [this](const char* copy, const char* wish, const char* zone, std::function<void()> then) {
+        addDrop({copy, "H", wish, zone, [this, then] {
+                     loopCntH = 0;
+                     then();
+                 }});
+    };
+    drop("DrufoDress", "wantRufoCloth", "hitBasketPlace", [this] {
+        mc("basketMc").gotoAndStop(2);
+        go("baby1", "lookAtDustBin1");
+    });
+    drop("Drufo", "wantRufo", "hitRufo1Place", [this] {
+        go("baby1", "lookAtCribCode1");
+        go("rufo1", "normal2");
+    });
+    drop("Ddipper", "removeDipper", "hitDustbinPlace", [this] {
+        go("baby1", "lookAtDustBin2");
+        playEffects("dustbinSound");
+        go("dustBinMc", "dropDippeAnim");
+    });
+    drop("DpowderBttl", "wantPowderBox", "hitDipperPlace", [this] {
+        go("baby1", "lookAtRufo");
+        go("rufo1", "powderAnim");
+    });
+    drop("DhitCupDipperMc", "wantCupDipper", "hitDipperPlace", [this] {
+        go("rufo1", "normal2");
+        go("baby1", "sayNice");
+    });
+    drop("DhitSleepCloth", "wantSleepCloth", "hitShirtPlace", [this] {
+        go("rufo1", "normalAllCloth");
+        go("baby1", "lookAtCribCode2");
+    });
+    drop("DhitBedSheetPlace", "wantBedSheet", "hitBedSheetRufo", [this] {
+        playEffects("doorClose");
+        mc("cupBoradMc").gotoAndStop(1);
+        go("baby1", "lookAtRufo");
+        go("rufo1", "mamaSay");
+    });
+    drop("DhitRufoToy", "wantRufoToy", "hitCribDollLbl", [this] {
+        kitchen::show(*this, "rufo1.doll", true);
+        go("baby1", "sweetDreamSay");
+    });
+}
+
+// Set-up.
+
+void Step4_Cookaroo::levelSetScreen() {
+    kitchen::taps(*this, "baby1", true);
+    go("baby1", "normal");
+    kitchen::taps(*this, "powderBttl", false);
+    kitchen::show(*this, "rufo1.doll", false);
+}
+
+void Step4_Cookaroo::decideFirstAction() {
+    postWish("wantRufoCloth", Place::Right);
+}
+
+void Step4_Cookaroo::postWish(const std::string& wish, std::optional<Place> place) {
+    if (place == Place::Right) kitchen::placeBubble(*this, "bubbleH", 1, 1, 581.6, 130);
+    if (place == Place::Left) kitchen::placeBubble(*this, "bubbleH", -1, 1, 289.1, 127.7);
+    post(asker("H"), wish);
+}
+
+void Step4_Cookaroo::go(const std::string& path, const std::string& label) {
+    mc(path).gotoAndStop(label);
+}
+
+// Opening a wish: the hint hand and the zone or prop it needs.
+void Step4_Cookaroo::wishOpened(Asker& a) {
+    struct Offer {
+        const char* wish;
+        const char* hand;
+        std::initializer_list<const char*> opens;
+    };
+    static const Offer offers[] = {
+        {"wantRufoCloth", "rufoLbl", {}},
+        {"wantRufo", "rufoLbl", {}},
+        {"removeDipper", "dipperLbl", {"hitDipperPlace"}},
+        {"wantPowderBox", "powderLbl", {"powderBttl"}},
+        {"wantCupboard", "cupBoradLbl", {"hitCupBorardPlace"}},
+        {"wantCupDipper", "dipperInsideLbl", {"hitCupDipperMc"}},
+        {"wantSleepCloth", "sleepClothLbl", {"hitSleepCloth"}},
+        {"wantBedSheet", "bedSheetLbl", {"hitBedSheetPlace", "hitBedSheetRufo"}},
+        {"wantRufoToy", "rufoToyLbl", {"hitRufoToy"}},
+        {"wantMobileToy", "mobileToyLbl", {"hitMobileToy"}},
+        {"wantMosicToy", "musicBoxLbl", {"hitMusicToyPlace"}},
+    };
+    for (const Offer& o : offers) {
+        if (a.nextAction != o.wish) continue;
+        pointHand(o.hand);
+        for (const char* zone : o.opens)
+            kitchen::taps(*this, zone, true);
+    }
+}
+
+void Step4_Cookaroo::actProp() {
+    const Asker& h = asker("H");
+    for (const KitCopy& k : KIT_COPIES) {
+        if (!carries(k.copy)) continue;
+        if (*k.hides) kitchen::show(*this, k.hides, false);
+        if (!wants(h, k.wish)) continue;
+        pointHand(k.handAtPick);
+        if (*k.zoneOff) kitchen::taps(*this, k.zoneOff, false);
+        if (*k.zoneOn) kitchen::taps(*this, k.zoneOn, true);
+    }
+}
+
+void Step4_Cookaroo::returned() {
+    const Asker& h = asker("H");
+    for (const KitCopy& k : KIT_COPIES) {
+        if (!carries(k.copy)) continue;
+        if (*k.hides) kitchen::show(*this, k.hides, true);
+        if (!wants(h, k.wish)) continue;
+        pointHand(k.handAfter);
+        if (*k.zoneOff) kitchen::taps(*this, k.zoneOff, true);
+        if (*k.zoneOn) kitchen::taps(*this, k.zoneOn, false);
+    }
+}
+
+// Taps.
+
+// A direct pick: the copy on its frame 1 follows the pointer, without a cue and without a home.
+void Step4_Cookaroo::lift(const std::string& copy, const std::string& hand, const std::string& zone) {
+    carry(copy);
+    mc(copy).gotoAndStop(1);
+    pointHand(hand);
+    kitchen::taps(*this, zone, true);
+}
+
+bool Step4_Cookaroo::serveTap(const std::string& zone) {
+    kitchen::taps(*this, zone, false);
+    if (!serve(asker("H"))) return false;
+    loopCntH = 0;
+    return true;
+}
+
+void Step4_Cookaroo::pick(const std::string& name) {
+    BubbleKit::pick(name);
+    if (carrying()) return;
+    const Asker& h = asker("H");
+    if (name == "rufo" && wants(h, "wantRufoCloth")) {
+        lift("DrufoDress", "basketLbl", "hitBasketPlace");
+        go("rufo", "normal1");
+        go("baby1", "normal");
+    } else if (name == "rufo" && wants(h, "wantRufo")) {
+        lift("Drufo", "rufo1Lbl", "hitRufo1Place");
+        go("rufo", "blank");
+    } else if (name == "hitDipperPlace" && wants(h, "removeDipper")) {
+        kitchen::taps(*this, "hitDipperPlace", false);
+        lift("Ddipper", "dustBinLbl", "hitDustbinPlace");
+        go("rufo1", "normalWthCloth");
+    } else if (name == "hitCupBorardPlace" && wants(h, "wantCupboard") && serveTap("hitCupBorardPlace")) {
+        playEffects("doorOpen");
+        mc("cupBoradMc").gotoAndStop(2);
+        go("baby1", "normal");
+        postWish("wantCupDipper", Place::Right);
+    } else if (name == "hitMobileToy" && wants(h, "wantMobileToy") && serveTap("hitMobileToy")) {
+        playEffects("toyMovSound");
+        mc("rufo1.mobileToyMc").gotoAndPlay(2);
+        go("rufo1", "laughToy");
+        playEffects("laughRufo");
+        go("baby1", "lookAtRufoCrib");
+    } else if (name == "hitMusicToyPlace" && wants(h, "wantMosicToy") && serveTap("hitMusicToyPlace")) {
+        playEffects("toyMovSoundStop");
+        playEffects("musicBoxSound");
+        mc("rufo1.musicBox").gotoAndStop(2);
+        canPick = false; // nothing more to pick
+        go("baby1", "lookAtRufo");
+        go("rufo1", "sleepingAnim");
+    }
+}
+
+// Clip callbacks.
+
+void Step4_Cookaroo::lookAtDustBinDone() {
+    const std::string label = mc("baby1").currentLabel();
+    if (label == "lookAtDustBin1") {
+        go("baby1", "normal");
+        postWish("wantRufo");
+    } else if (label == "lookAtDustBin2") {
+        go("baby1", "normal");
+        postWish("wantPowderBox");
+    }
+}
+
+void Step4_Cookaroo::lookAtCribCodeDone() {
+    const std::string label = mc("baby1").currentLabel();
+    if (label == "lookAtCribCode1") {
+        go("baby1", "normal");
+        postWish("removeDipper");
+    } else if (label == "lookAtCribCode2") {
+        go("baby1", "normal");
+        postWish("wantBedSheet");
+    }
+}
+
+void Step4_Cookaroo::dropDippeAnimDone() {
+    mc("dustBinMc").gotoAndStop(1);
+}
+
+void Step4_Cookaroo::powderAnimDone() {
+    go("baby1", "normal");
+    kitchen::show(*this, "powderBttl", true);
+    kitchen::taps(*this, "powderBttl", false);
+    postWish("wantCupboard", Place::Left);
+}
+
+void Step4_Cookaroo::sayNiceDone() {
+    kitchen::placeBubble(*this, "bubbleH", -1, 1, 289.1, 127.7);
+    go("baby1", "normal");
+    postWish("wantSleepCloth");
+}
+
+void Step4_Cookaroo::mamaSayDone() {
+    go("rufo1", "normal1");
+    go("baby1", "normal");
+    postWish("wantRufoToy", Place::Left);
+}
+
+void Step4_Cookaroo::sweetDreamSayDone() {
+    go("baby1", "lookAtRufo");
+    go("rufo1", "noSay");
+}
+
+void Step4_Cookaroo::noSayDone() {
+    go("rufo1", "normal");
+    go("baby1", "normal");
+    postWish("wantMobileToy", Place::Right);
+}
+
+void Step4_Cookaroo::lookAtRufoCribDone() {
+    go("baby1", "kissToRufo");
+}
+
+void Step4_Cookaroo::kissToRufoDone() {
+    playEffects("stopLaugh");
+    stopEffect(S::SOUND_RUFOLAUGH);
+    go("baby1", "normal");
+    go("rufo1", "normal");
+    postWish("wantMosicToy");
+}
+
+void Step4_Cookaroo::sleepingAnimDone() {
+    go("rufo1", "sleepAnim");
+    go("baby1", "endLaugh");
+    playEffects("laugh");
+    startHappy();
+    setBar(100);
+    lastWishServed();
+}
+
+} // namespace cw

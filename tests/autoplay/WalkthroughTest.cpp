@@ -1,0 +1,90 @@
+// The walkthrough format: what parses into which entries and actions, and what is refused with its line.
+
+#include "app/autoplay/Walkthrough.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace app::autoplay;
+
+TEST(Walkthrough, ParsesEntriesWithTheirActions) {
+    auto p =
+        parseWalkthrough("# a level\nlevel Step9_Test\n\non open H milk   # the first\n    tap bottle\n"
+                         "    rub face 30\n    drag a a.m1 a.m2 a\n    until carrying Dspoon frame 2 max 40\n"
+                         "on set M hug\n    wait 3\n    shot here\n    strategy stopOnFace happy\n",
+                         "w");
+    ASSERT_EQ(p.error, "");
+    const Walkthrough& w = p.walkthrough;
+    EXPECT_EQ(w.level, "Step9_Test");
+    ASSERT_EQ(w.entries.size(), 2u);
+    EXPECT_EQ(w.entries[0].line, 4);
+    EXPECT_EQ(w.entries[0].trigger.describe(), "open H milk");
+    ASSERT_EQ(w.entries[0].actions.size(), 4u);
+    EXPECT_EQ(w.entries[0].actions[1].kind, Action::Kind::Rub);
+    EXPECT_EQ(w.entries[0].actions[1].count, 30);
+    EXPECT_EQ(w.entries[0].actions[2].paths, (std::vector<std::string>{"a", "a.m1", "a.m2", "a"}));
+    EXPECT_EQ(w.entries[0].actions[3].until.describe(), "carrying Dspoon frame 2");
+    EXPECT_EQ(w.entries[0].actions[3].count, 40);
+    EXPECT_EQ(w.entries[1].trigger.kind, Condition::Kind::Set);
+    EXPECT_EQ(w.entries[1].actions[2].name, "stopOnFace");
+    EXPECT_EQ(w.entries[1].actions[2].args, (std::vector<std::string>{"happy"}));
+}
+
+struct Refused {
+    const char* text;
+    const char* error;
+};
+
+class RefusedWalkthrough : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedWalkthrough, SaysWhereAndWhat) {
+    auto p = parseWalkthrough(GetParam().text, "w");
+    EXPECT_EQ(p.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RefusedWalkthrough,
+    ::testing::Values(Refused{"on open H milk\n", "w: no \"level\" line"},
+                      Refused{"level L\n    tap x\n", "w:2: an action before the first \"on\""},
+                      Refused{"level L\non open H\n", "w:2: open needs an asker and a wish"},
+                      Refused{"level L\non sometimes\n", "w:2: unknown condition \"sometimes\""},
+                      Refused{"level L\non popup now\n", "w:2: unexpected \"now\" after the condition"},
+                      Refused{"level L\non popup\n    rub face\n",
+                              "w:3: rub takes an instance path and a count"},
+                      Refused{"level L\non popup\n    drag a\n", "w:3: drag takes at least 2 instance paths"},
+                      Refused{"level L\non popup\n    until frame a x\n", "w:3: bad frame \"x\""},
+                      Refused{"level L\non popup\n    jump a\n", "w:3: unknown action \"jump\""},
+                      Refused{"level L\nlevel M\n", "w:2: a second \"level\" line"},
+                      Refused{"level L\ntap x\n",
+                              "w:2: unknown line \"tap\" (actions are indented under an \"on\" line)"}));
+
+TEST(Flow, NeedsItsEpisodeThumbnailAndEndScreens) {
+    auto p = parseFlow("episode E\nthumbnail menu.E\ntap welcome.play start\ntap card.go\nwon youWin\n", "f");
+    EXPECT_EQ(p.error, "f: no \"lost\" line");
+    p = parseFlow(
+        "episode E\nthumbnail menu.E\ntap welcome.play start\ntap card.go\nwon youWin\nlost youLose\n", "f");
+    ASSERT_EQ(p.error, "");
+    ASSERT_EQ(p.flow.taps.size(), 2u);
+    EXPECT_TRUE(p.flow.taps[0].starts);
+    EXPECT_FALSE(p.flow.taps[1].starts);
+    EXPECT_EQ(parseFlow("episode E\ntap a later\n", "f").error,
+              "f:2: tap takes an instance path, and \"start\" for the tap that starts the first level");
+}
+
+// The walkthroughs in the tree all read.
+TEST(TheTree, EveryEpisodeFolderParses) {
+    auto host = loadHost(defaultDir());
+    ASSERT_EQ(host.error, "");
+    int episodes = 0;
+    for (const auto& name : host.host.episodes) {
+        if (!hasEpisode(defaultDir(), name)) continue;
+        auto flow = loadEpisode(defaultDir(), name);
+        EXPECT_EQ(flow.error, "") << name;
+        EXPECT_FALSE(flow.flow.walkthroughs.empty()) << name;
+        ++episodes;
+    }
+    EXPECT_GE(episodes, 1);
+}
+
+} // namespace
