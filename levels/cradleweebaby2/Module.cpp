@@ -1,7 +1,10 @@
 // The third infant-care episode module's one exported function: registers its library and classes.
 
+#include "BabyClips.hpp"
+#include "BabyLevelUp.hpp"
 #include "Container_CradleweeBaby2.hpp"
 #include "CradleweeBaby2.hpp"
+#include "Level1Clips.hpp"
 #include "Step1_CradleweeBaby2.hpp"
 #include "Step2_CradleweeBaby2.hpp"
 #include "Step3_CradleweeBaby2.hpp"
@@ -10,8 +13,44 @@
 #include "Step_CradleweeBaby2.hpp"
 
 #include "episode/EpisodeModule.hpp"
+#include "episode/EpisodeStatics.hpp"
+#include "episode/kit/StarRating.hpp"
+#include "episode/kit/WishBubble.hpp"
 #include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
+#include "sound/catalogues/CradleweeBaby2Sounds.hpp"
+
+namespace {
+
+// The popup, its smiley stars and the bubbles that every level shares, then each level's own clips.
+void registerClips(const cw::EpisodeModule& module) {
+    using S = cw::CradleweeBaby2Sounds;
+    auto& space = rt::ClassSpace::shared();
+    const auto& lib = module.library();
+    space.registerClass<cw::BabyLevelUp>("Levelup_295", lib);
+    space.registerClass(
+        "star_appe4_01_298",
+        [] {
+            // A smiley rating: 1 shows three stars, 2 two, 3 one.
+            return std::make_shared<cw::StarRating>(
+                cw::CradleweeBaby2::statics(),
+                std::vector<cw::StarRating::Frame>{{2, S::SOUND_STAR1, 0},
+                                                   {7, -1, 1},
+                                                   {8, S::SOUND_STAR2, 0},
+                                                   {12, -1, 2},
+                                                   {13, S::SOUND_STAR3, 0},
+                                                   {18, -1, -1}},
+                &cw::EpisodeStatics::clickLevelup, [](const cw::EpisodeStatics& s) {
+                    const int star = static_cast<int>(s.star);
+                    return star == 2 ? 2 : star == 3 ? 1 : 3;
+                });
+        },
+        lib);
+    space.registerClass<cw::WishBubble>("hintbubblenvi1_625", lib);
+    cw::babyclips::registerScripts(cw::level1Clips(), lib);
+}
+
+} // namespace
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     cw::EpisodeModule module(cw::CradleweeBaby2::settings(), cw::CradleweeBaby2::statics(), assetsDir);
@@ -24,6 +63,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Step3_CradleweeBaby2>("Step3_CradleweeBaby2");
     module.add<cw::Step4_CradleweeBaby2>("Step4_CradleweeBaby2");
     module.add<cw::Step5_CradleweeBaby2>("Step5_CradleweeBaby2");
+    registerClips(module);
     cw::registerScreens(cw::EpisodeId::CradleweeBaby2, cw::CradleweeBaby2::statics(), module.library());
     module.addStandInScreens();
     return true;

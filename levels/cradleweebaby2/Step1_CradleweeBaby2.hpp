@@ -1,12 +1,32 @@
 #pragma once
-// Stand-in for the level class Step1_CradleweeBaby2: it shows its number and ends when told to (StandIn).
+// Level 1, the night nursery: Nuvi reads in her chair, hushes her brother Rufo in his crib, puts out the
+// light and sings him a lullaby, colours an apple, gives him his toy, smells what he has done and laughs
+// at him at last: one fixed chain of seventeen wishes. The pose clips post the wishes between the taps.
 
-#include "Step_CradleweeBaby2.hpp"
-
-#include "episode/StandIn.hpp"
+#include "CradleweeBaby2Level.hpp"
 
 namespace cw {
 
-class Step1_CradleweeBaby2 : public StandInLevel<Step_CradleweeBaby2> {};
+class Step1_CradleweeBaby2 : public CradleweeBaby2Level {
+public:
+    Step1_CradleweeBaby2();
+
+    // The no-break space between the two words is part of the label.
+    static constexpr const char* LULLABY = "twinkle\u00A0twinkle";
+
+protected:
+    void levelSetInitState() override;
+    void SetHand() override;
+    void clickActivity(const std::string& name) override;
+    void pick(const std::string& name) override;
+
+private:
+    void drops();
+    void taps();
+    void seatOnFloor();
+    bool copyTouches(const std::string& copyChild, const std::string& target) const;
+    void lullaby();
+    void uncover();
+};
 
 } // namespace cw

@@ -1,0 +1,61 @@
+#include "BabyClips.hpp"
+
+#include "CradleweeBaby2.hpp"
+
+#include "runtime/ClassSpace.hpp"
+
+#include <deque>
+
+namespace cw::babyclips {
+
+ClipScript pose(std::string symbol, int frames, std::vector<int> four, std::map<int, int> keeps,
+                std::set<int> playsOn, std::set<int> inert) {
+    ClipScript script{std::move(symbol), {}};
+    for (int f = 1; f <= frames; ++f) {
+        if (inert.count(f)) continue;
+        const int kept = keeps.count(f) ? keeps.at(f) : -1;
+        const bool stops = !playsOn.count(f);
+        script.frames[f] = [four, kept, stops](ScriptedClip& clip) {
+            if (stops) clip.stop();
+            for (int id : four)
+                if (id != kept) clip.stopSound(id);
+        };
+    }
+    return script;
+}
+
+void character(ScriptedClip& clip, const std::string& label) {
+    if (auto* who = clip.ancestorClip(1)) who->gotoAndStop(label);
+}
+
+bool passes(int& counter, ScriptedClip& clip, int limit, int restart) {
+    if (counter >= limit) {
+        counter = 0;
+        return true;
+    }
+    ++counter;
+    clip.gotoAndPlay(restart);
+    return false;
+}
+
+bool passes(int& counter, ScriptedClip& clip, int limit, const std::string& restart) {
+    if (counter >= limit) {
+        counter = 0;
+        return true;
+    }
+    ++counter;
+    clip.gotoAndPlay(restart);
+    return false;
+}
+
+void registerScripts(std::vector<ClipScript> scripts, const rt::LibraryPtr& library) {
+    static std::deque<ClipScript> kept; // the module is never unloaded: the scripts outlive every clip
+    for (auto& s : scripts) {
+        const ClipScript& script = kept.emplace_back(std::move(s));
+        rt::ClassSpace::shared().registerClass(
+            script.symbol,
+            [&script] { return std::make_shared<ScriptedClip>(script, CradleweeBaby2::statics()); }, library);
+    }
+}
+
+} // namespace cw::babyclips

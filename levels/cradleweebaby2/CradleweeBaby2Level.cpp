@@ -1,0 +1,163 @@
+#include "CradleweeBaby2Level.hpp"
+
+#include "episode/kit/KitRows.hpp"
+#include "sound/catalogues/CradleweeBaby2Sounds.hpp"
+
+#include "sound/CustomSound.hpp"
+#include "sound/SoundController.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+
+namespace {
+using S = CradleweeBaby2Sounds;
+}
+
+const KitSettings& cradleweeBaby2Kit() {
+    static const KitSettings row = kitrows::cradleweeBaby2();
+    return row;
+}
+
+CueTable cradleweeBaby2Cues() {
+    return {
+        {"click", play(S::SOUND_CLICK)},
+        {"cry", play(S::SOUND_CRY)},
+        {"watch", play(S::SOUND_WATCH)},
+        {"laugh", play(S::SOUND_LAUGH)},
+        {"tense", play(S::SOUND_TENSED)},
+        {"sayno", play(S::SOUND_NO)},
+        {"sobbing", play(S::SOUND_SOB)},
+        {"clap", play(S::SOUND_CLAP)},
+        {"drop", play(S::SOUND_DROP)},
+        {"talk", play(S::SOUND_TALK)},
+        {"appear", play(S::SOUND_APPEAR)},
+        {"chutaki", play(S::SOUND_CHUTAKI)},
+        {"opendoor", play(S::SOUND_DOOROPEN)},
+        {"doorclose", play(S::SOUND_DOORCLOSE)},
+        {"paint", play(S::SOUND_PAINT)},
+        {"pageturn", play(S::SOUND_PAGETURN)},
+        {"knock", play(S::SOUND_KNOCK)},
+        {"cut", play(S::SOUND_CUT)},
+        {"ring", play(S::SOUND_RING)},
+        {"ok", play(S::SOUND_OK)},
+        {"thanks", play(S::SOUND_THANKS)},
+        {"yes", play(S::SOUND_YES)},
+        {"normalyes", play(S::SOUND_NORMALYES)},
+        {"hurray", play(S::SOUND_HURRAY)},
+        {"angry", play(S::SOUND_ANGRY)},
+        {"eat", play(S::SOUND_EAT)},
+        {"drink", play(S::SOUND_DRINK)},
+        {"sleep", play(S::SOUND_SLEEPING)},
+        {"rufoCry", play(S::SOUND_RUFOCRY)},
+        {"rufoLaugh", play(S::SOUND_RUFOLAUGH)},
+        {"smell", play(S::SOUND_SMELL)},
+        {"yuk", play(S::SOUND_YUK)},
+        {"switch", play(S::SOUND_SWITCH)},
+        {"breathing", play(S::SOUND_LONGBREATHE)},
+        {"highlightSound", play(S::SOUND_HIGHLIGHT)},
+        {"superb", play(S::SOUND_SUPERB)},
+        {"ssh", play(S::SOUND_SSH)},
+        {"twinkle", play(S::SOUND_TWINKLE)},
+        {"highlightSel", play(S::SOUND_HIGHLIGHTSEL)},
+        {"nuviHi", play(S::SOUND_HI)},
+        {"relax", play(S::SOUND_RELAX)},
+        {"rufoSob", play(S::SOUND_RUFOSOB)},
+        {"appleTree", play(S::SOUND_APPLETREE)},
+        {"threeMonkey", play(S::SOUND_THREEMONKEY)},
+        {"whatRufo", play(S::SOUND_WHATRUFO)},
+        {"shock", play(S::SOUND_SHOCK)},
+    };
+}
+
+MoodLadder cradleweeBaby2Ladder() {
+    return {
+        to(exact("normal"), "watch", "watch"),
+        to(exact("watch"), "tense", "tense", When::Called),
+        to(exact("watch"), "normal", "", When::NotCalled),
+        to(exact("tense"), "sobbing", "sobbing", When::Called),
+        to(exact("sobbing"), "tense", "tense", When::Called),
+        nextFrame(contains("Expnormal"), "tense", When::Called),
+        nextFrame(contains("Exptense"), "sobbing"),
+        prevFrame(contains("Expsobbing"), "tense"),
+    };
+}
+
+AskerSpec CradleweeBaby2Level::heroine(int period) {
+    std::vector<LoopGuard> moodSounds;
+    for (int id :
+         {S::SOUND_WATCH, S::SOUND_TENSED, S::SOUND_SOB, S::SOUND_CRY, S::SOUND_CLAP, S::SOUND_LAUGH})
+        moodSounds.push_back(LoopGuard{.cue = {}, .id = id, .keep = {}});
+    return AskerSpec{.suffix = "H",
+                     .bubble = "hint",
+                     .clip = "nuvi",
+                     .tick = "babyReaction",
+                     .period = period,
+                     .ladder = cradleweeBaby2Ladder(),
+                     .runs = TickRuns::EveryFrame,
+                     .costsBar = false,
+                     .copy = "Dnuvi",
+                     .whileCarried = std::move(moodSounds)};
+}
+
+CradleweeBaby2Level::CradleweeBaby2Level(LevelConstants constants)
+    : HintLevel(cradleweeBaby2Kit(), std::move(constants)) {}
+
+void CradleweeBaby2Level::setCurrentBaby(const std::string& path) {
+    if (auto* c = findClip(path)) nuvi().current = std::dynamic_pointer_cast<rt::MovieClip>(c->shared());
+}
+
+std::string CradleweeBaby2Level::hintLabel() const {
+    auto* child = findClip("hint.hint");
+    return child ? child->currentLabel() : std::string{};
+}
+
+void CradleweeBaby2Level::hiddenWish(const std::string& wish, bool hideBubble) {
+    Asker& a = nuvi();
+    post(a, wish);
+    a.showBubble = false; // no pop-in: the wish never calls, so the ladder stays below "tense"
+    go("hint.hint", wish);
+    if (hideBubble)
+        if (auto* bubble = findClip("hint")) bubble->visible = false;
+}
+
+bool CradleweeBaby2Level::wishIs(const std::string& wish) {
+    const Asker& a = nuvi();
+    return a.nextAction == wish && !a.servedAlready();
+}
+
+bool CradleweeBaby2Level::serveWish(const std::string& wish) {
+    return wishIs(wish) && serve(nuvi());
+}
+
+void CradleweeBaby2Level::mirrorHint() {
+    if (auto* bubble = findClip("hint")) bubble->scaleX *= -1;
+}
+
+void CradleweeBaby2Level::zoneInput(const std::string& path, bool on) {
+    if (auto* zone = dynamic_cast<rt::InteractiveObject*>(find(path))) zone->mouseEnabled = on;
+}
+
+void CradleweeBaby2Level::go(const std::string& path, const std::string& label) {
+    clip(path).gotoAndStop(label);
+}
+
+void CradleweeBaby2Level::go(const std::string& path, int frame) {
+    clip(path).gotoAndStop(frame);
+}
+
+void CradleweeBaby2Level::setMusicVolume(int id, double percent) {
+    auto* controller = sounds();
+    if (!controller || id < 0 || static_cast<std::size_t>(id) >= controller->musics.size()) return;
+    if (const auto& music = controller->musics[id]) music->setVolume(percent);
+}
+
+void CradleweeBaby2Level::pickUp(const std::string& label) {
+    const std::string copy = label.empty() ? "Dnuvi" : "Dobject";
+    if (!label.empty()) go(copy, label);
+    carry(copy);
+    clip(copy).visible = true;
+    SetHand();
+}
+
+} // namespace cw

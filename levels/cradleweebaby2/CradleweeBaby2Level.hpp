@@ -1,0 +1,58 @@
+#pragma once
+// What the episode's five levels share on the hint form of the level kit: the episode's kit row, the
+// heroine as the first asker with her mood ladder, the common cue words, the clips' shared loop counter
+// and the hidden wishes that clips set without showing the bubble.
+
+#include "Step_CradleweeBaby2.hpp"
+
+#include "episode/kit/HintLevel.hpp"
+
+#include <string>
+
+namespace cw {
+
+const KitSettings& cradleweeBaby2Kit();
+// The cue words every level of the episode knows (click, cry, watch, laugh, tense ... shock).
+CueTable cradleweeBaby2Cues();
+// Nuvi's ladder: normal -> watch -> tense <-> sobbing, and the held-item poses a frame apart.
+MoodLadder cradleweeBaby2Ladder();
+
+class CradleweeBaby2Level : public HintLevel<Step_CradleweeBaby2> {
+public:
+    explicit CradleweeBaby2Level(LevelConstants constants);
+
+    using HintKit::statics;
+
+    // The heroine's asker with her ladder period.
+    static AskerSpec heroine(int period);
+
+    int talkCount = 0; // the loop counter the level's one-shot clips share; the level never reads it
+
+    Asker& nuvi() { return asker("H"); }
+    int& responseTime() { return nuvi().waitingTime; }
+    // The heroine clip that the ladder steps.
+    void setCurrentBaby(const std::string& path);
+    rt::MovieClip* currentBaby() { return nuvi().current.get(); }
+    // The open wish of the heroine: the label her bubble's child shows.
+    std::string hintLabel() const;
+    // A wish set straight into the bubble's child, no bubble shown: only the hint hand points.
+    void hiddenWish(const std::string& wish, bool hideBubble = true);
+    // Whether the heroine's wish is `wish` and not yet served, bubble or not.
+    bool wishIs(const std::string& wish);
+    // Serves the heroine's wish (+100 and the bar step) when it is `wish`; false otherwise.
+    bool serveWish(const std::string& wish);
+    // The bubble's horizontal mirror, flipped.
+    void mirrorHint();
+    void zoneInput(const std::string& path, bool on);
+    void go(const std::string& path, const std::string& label);
+    void go(const std::string& path, int frame);
+
+    // The volume of a music of the catalogue, in percent of its own factor.
+    void setMusicVolume(int id, double percent);
+
+protected:
+    // Picks up the shared prop copy on `label`, or the heroine's copy when `label` is empty.
+    void pickUp(const std::string& label);
+};
+
+} // namespace cw

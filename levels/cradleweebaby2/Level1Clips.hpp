@@ -1,0 +1,12 @@
+#pragma once
+// The scripts of each level's clips, registered by the module.
+
+#include "screens/ClipScript.hpp"
+
+#include <vector>
+
+namespace cw {
+
+std::vector<ClipScript> level1Clips();
+
+} // namespace cw

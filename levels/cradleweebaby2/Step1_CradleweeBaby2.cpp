@@ -1,0 +1,260 @@
+#include "Step1_CradleweeBaby2.hpp"
+
+#include "episode/EpisodeStatics.hpp"
+#include "sound/catalogues/CradleweeBaby2Sounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = CradleweeBaby2Sounds;
+
+LevelConstants level1() {
+    LevelConstants c;
+    c.number = 1;
+    c.clock = 300;
+    c.barStep = 5;
+    c.bonusFactor = 5;
+    c.bubbleDelay = 3;
+    c.askers = {CradleweeBaby2Level::heroine(70)};
+    c.winClip = "nuvi1";
+    c.winLabel = "happy";
+    c.winCues = {};
+    c.zones = {"hitfloor", "hitchair", "hitswitch", "hitnuvi_1"};
+    c.cues = cradleweeBaby2Cues();
+    return c;
+}
+
+} // namespace
+
+Step1_CradleweeBaby2::Step1_CradleweeBaby2() : CradleweeBaby2Level(level1()) {
+    drops();
+    taps();
+}
+
+void Step1_CradleweeBaby2::levelSetInitState() {
+    for (const char* name : {"nuvi1", "smoke", "openbook", "darkshade", "book1"})
+        go(name, "blank");
+    go("rufo", "sleeping");
+    go("blanket", 2);
+    playEffects("sleep");
+    setCurrentBaby("nuvi");
+    SetHand();
+    showHint("h_book");
+    setHintPos(427, 190);
+}
+
+bool Step1_CradleweeBaby2::copyTouches(const std::string& copyChild, const std::string& target) const {
+    auto* own = dragObject ? dragObject->find(copyChild) : nullptr;
+    auto* zone = find(target);
+    return own && zone && own->hitTestObject(*zone);
+}
+
+void Step1_CradleweeBaby2::seatOnFloor() {
+    zoneInput("hitfloor", false);
+    setCurrentBaby("nuvi1");
+    zoneInput("hittable", false);
+}
+
+void Step1_CradleweeBaby2::drops() {
+    DropRule book{"Dobject", "H", "h_book", "hittable", [this] { go("nuvi", "page move1"); }};
+    book.copyLabel = "drag_book";
+    addDrop(book);
+
+    DropRule toy{"Dobject", "H", "h_toy", "rufo.hitrufo", [this] {
+                     go("nuvi1", "normal");
+                     go("rufo", "toydrop");
+                     zoneInput("hittable", false);
+                 }};
+    toy.copyLabel = "drag_toy";
+    toy.disablesTarget = false;
+    toy.when = [this] { return copyTouches("hittoy", "rufo.hitrufo"); };
+    addDrop(toy);
+
+    DropRule pen{"Dobject", "H", "h_sketchpen", "nuvi.hitnuvi", [this] {
+                     go("nuvi", "color apple");
+                     go("openbook", "blank");
+                 }};
+    pen.copyLabel = "drag_sketchpen";
+    pen.disablesTarget = false;
+    addDrop(pen);
+
+    // Nuvi carried from the chair to the floor; her bubble closed when she was lifted.
+    const auto floor = [this](const std::string& wish, std::function<void()> then) {
+        DropRule r{"Dnuvi", "H", wish, "hitfloor", [this, then] {
+                       seatOnFloor();
+                       then();
+                   }};
+        r.atOpenBubble = false;
+        r.when = [this] { return copyTouches("hitnuvi", "hitfloor"); };
+        addDrop(r);
+    };
+    floor("h_rufo", [this] {
+        go("nuvi1", "sshh");
+        playEffects("ssh");
+    });
+    floor("h_crib", [this] { go("nuvi1", "What happened"); });
+    floor("h_rufo1", [this] {
+        go("nuvi1", "normal");
+        showHint("h_rufo2");
+        setHintPos(678, 170);
+    });
+
+    // And back to the chair.
+    const auto chair = [this](const std::string& wish, std::function<void()> then) {
+        DropRule r{"Dnuvi", "H", wish, "hitchair", [this, then] {
+                       setCurrentBaby("nuvi");
+                       then();
+                   }};
+        r.atOpenBubble = false;
+        addDrop(r);
+    };
+    chair("h_nuvi1", [this] {
+        mirrorHint(); // the flip the snap clip made is undone
+        showHint("h_book2");
+        setHintPos(427, 190);
+        go("nuvi", "normal");
+    });
+    chair("h_nuvi4", [this] {
+        clip("smoke").gotoAndPlay(2);
+        playEffects("smell");
+        go("nuvi", "smelling");
+    });
+}
+
+void Step1_CradleweeBaby2::taps() {
+    addTap({"hitnuvi", "H", "h_nuvi5", [this] {
+                go("hint.hint", "blank");
+                playEffects("smell");
+                go("nuvi", "hand nose");
+            }});
+    addTap({"hitnuvi", "H", "h_book2", [this] { go("nuvi", "pageturn3"); }});
+    addTap({"switchBtn", "H", "h_switch", [this] {
+                playEffects("switch");
+                go("switchBtn", 2);
+                go("darkshade", 3);
+                zoneInput("hitnuvi_1", true);
+                hiddenWish("h_nuvi");
+                pointHand("hand_nuvi1");
+                go("nuvi1", "normal");
+            }});
+    addTap({"hitswitch", "H", "h_switchon", [this] {
+                playEffects("switch");
+                go("switchBtn", 2);
+                go("darkshade", "blank");
+                zoneInput("hitswitch", false);
+                go("nuvi1", "normal");
+                showHint("h_nuvi1");
+            }});
+    addTap({"rufo", "H", "h_rufo2", [this] { uncover(); }});
+    addTap({"hitrufo", "H", "h_pant",
+            [this] {
+                playEffects("laugh");
+                go("nuvi1", "happy");
+            },
+            true});
+}
+
+// The tap-only tasks whose wish shows no bubble (the hidden wishes) or that test more than the wish.
+void Step1_CradleweeBaby2::clickActivity(const std::string& name) {
+    if (name == "hitnuvi") {
+        if (wishIs("h_book1") && clip("nuvi").currentLabel() != "page move2" && serveWish("h_book1")) {
+            go("hint.hint", "blank");
+            go("nuvi", "page move2");
+            go("openbook", "blank");
+        } else if (serveWish("h_book3")) {
+            go("hint.hint", "blank");
+            go("nuvi", "color apple2");
+        }
+    } else if (name == "hitrufo" && wants(nuvi(), "h_rufo2") && clip("blanket").currentFrame() == 2) {
+        // The crib's own zone works only while the blanket still covers him.
+        if (serveWish("h_rufo2")) uncover();
+    } else if (name == "hitnuvi_1" && serveWish("h_nuvi")) {
+        zoneInput("hitnuvi_1", false);
+        lullaby();
+    } else if (name == "selectBtn" && wishIs("h_pant") && clip("selectBtn").currentLabel() == "activity") {
+        zoneInput("selectBtn", false);
+        if (!serveWish("h_pant")) return;
+        endFlag = true;
+        go("selectBtn.btnglow", "blank");
+        stopEffect(S::SOUND_HIGHLIGHT);
+        playEffects("laugh");
+        playEffects("highlightSel");
+        go("nuvi1", "happy");
+    }
+}
+
+void Step1_CradleweeBaby2::uncover() {
+    go("blanket", 1);
+    playEffects("shock");
+    go("nuvi1", "shocked");
+}
+
+void Step1_CradleweeBaby2::lullaby() {
+    auto& s = statics();
+    go("rufo", "normal look");
+    if (!s.musicOff && !s.Paused) {
+        s.musicFlag = true;
+        s.musicVol = 25;
+        setMusicVolume(S::MUSIC_INGAME1, 25);
+    }
+    playEffects("twinkle");
+    go("nuvi1", LULLABY);
+    zoneInput("hitfloor", false);
+}
+
+void Step1_CradleweeBaby2::pick(const std::string& name) {
+    auto* bubble = findClip("hint");
+    if (!bubble || !bubble->visible || bubble->currentLabel() != "end") return;
+    const std::string wish = hintLabel();
+    if (wishIs(wish) == false) return;
+    if (name == "book" && wish == "h_book") {
+        go("book", "blank");
+        pickUp("drag_book");
+        pointHand("hand_table");
+    } else if (name == "hitnuvi" && (wish == "h_rufo" || wish == "h_rufo1" || wish == "h_crib")) {
+        bubble->visible = false;
+        if (wish == "h_crib") go("openbook", "blank");
+        go("nuvi", "blank");
+        zoneInput("hitfloor", true);
+        pickUp("");
+        pointHand("hand_floor");
+    } else if (name == "hitnuvi1" && (wish == "h_nuvi1" || wish == "h_nuvi4")) {
+        bubble->visible = false;
+        go("nuvi1", "blank");
+        zoneInput("hitchair", true);
+        zoneInput("hitfloor", false);
+        pickUp("");
+        pointHand("hand_chair");
+    } else if (name == "toy" && wish == "h_toy") {
+        go("toy", "blank");
+        zoneInput("hitfloor", false);
+        pickUp("drag_toy");
+        pointHand("hand_toydrop");
+    } else if (name == "sketchpen" && wish == "h_sketchpen") {
+        go("sketchpen", "blank");
+        pickUp("drag_sketchpen");
+    }
+}
+
+void Step1_CradleweeBaby2::SetHand() {
+    const std::string wish = hintLabel();
+    if (wishIs("h_book1")) pointHand("hand_nuvi");
+    if (!carrying()) return;
+    const std::string copy = dragObject->name;
+    const std::string frame = dragObject->currentLabel();
+    auto* bubble = findClip("hint");
+    const bool shown = bubble && bubble->visible && bubble->currentLabel() == "end";
+    if (copy == "Dobject" && frame == "drag_book" && wish == "h_book" && shown)
+        pointHand("hand_table");
+    else if (copy == "Dnuvi" && (wishIs("h_nuvi1") || wishIs("h_nuvi4")))
+        pointHand("hand_chair");
+    else if (copy == "Dnuvi" && wishIs("h_rufo"))
+        pointHand("hand_floor");
+    else if (copy == "Dobject" && frame == "drag_toy" && wish == "h_toy")
+        pointHand("hand_toydrop");
+}
+
+} // namespace cw

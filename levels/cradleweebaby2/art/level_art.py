@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Writes the stand-in art of the CradleweeBaby2 levels: assets/CradleweeBaby2/levels.json and the
+files it includes. Run it after a change; the output is committed."""
+
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "CradleweeBaby2"))
+
+
+def look(emoji="", caption="", box=(80, 80), **more):
+    d = {"emoji": emoji, "box": list(box)}
+    if caption:
+        d["caption"] = caption
+        d["captionSize"] = more.pop("captionSize", 11)
+    d.update(more)
+    return d
+
+
+def zone(box):
+    return {"look": {"paint": False, "box": list(box)}}
+
+
+def labelled(labels, frames=None):
+    """labels: frame -> label."""
+    return {str(k): v for k, v in labels.items()} if False else {v: k for k, v in labels.items()}
+
+
+def pose(frames, labels, emoji, shots, children=(), box=(110, 130), frame_looks=None, caption="{label}"):
+    """A pose clip: one frame per pose; shots: label -> one-shot symbol shown on that frame."""
+    sym = {"frames": frames, "labels": {v: k for k, v in labels.items()},
+           "look": look(emoji, caption, box, captionSize=12), "mouseEnabled": False}
+    kids = []
+    for label, shot in shots.items():
+        kids.append({"name": "", "symbol": shot, "at": label, "x": 0, "y": 0})
+    kids.extend(children)
+    sym["children"] = kids
+    if frame_looks:
+        sym["frameLooks"] = frame_looks
+    return sym
+
+
+def shot(frames, emoji, caption, labels=None):
+    """A one-shot: a small badge over its character that tells what the pose is doing."""
+    sym = {"frames": frames, "look": look(emoji, caption, (70, 34), shape="roundRect", fill="#fffdf0e0",
+                                           stroke="#c8b890", strokeWidth=1, captionSize=9),
+           "mouseEnabled": False, "mouseChildren": False}
+    if labels:
+        sym["labels"] = labels
+    return sym
+
+
+def hud():
+    s = {}
+    s["babyBar"] = {"frames": 100, "look": look("💗", "happiness {frame}", (160, 26), shape="roundRect",
+                                                fill="#ffe9f2", stroke="#e77fa8", captionSize=11),
+                    "mouseEnabled": False, "actions": {"1": "stop"}}
+    s["babyPause"] = {"frames": 2, "look": look("⏸️", "", (50, 44), shape="roundRect", fill="#ffffff",
+                                                stroke="#7a6a8a"),
+                      "frameLooks": {"2": {"fill": "#d8c8e8"}}, "mouseChildren": False, "buttonMode": True,
+                      "actions": {"1": "stop"}}
+    s["babyLogo"] = {"look": look("🌐", "logo", (50, 50))}
+    s["babyHandCursor"] = {"look": look("👆", "", (34, 34)), "mouseEnabled": False, "mouseChildren": False}
+    s["babyHudPanel"] = {"look": {"shape": "roundRect", "fill": "#ffffffd0", "stroke": "#c8b8d8",
+                                  "box": [360, 44]}, "mouseEnabled": False}
+    s["Levelup_295"] = {"frames": 16, "labels": {"end": 16},
+                        "look": {"shape": "roundRect", "fill": "#fffaf0", "stroke": "#b07ad0", "strokeWidth": 4,
+                                 "box": [440, 300]},
+                        "children": [["scoreBox", "babyScoreBox", 0, 0]]}
+    text = lambda name, t, x, y, w=120, size=16, bold=False, align="left", color="#555566": {
+        "name": name, "text": {"text": t, "width": w, "height": 26, "size": size, "bold": bold, "align": align,
+                               "color": color}, "x": x, "y": y, "mouseEnabled": False}
+    s["babyScoreBox"] = {"children": [
+        text("title", "Well done!", -200, -140, 400, 26, True, "center", "#8a3ab0"),
+        text("scoreLabel", "score", -170, -38),
+        text("levelScore", "0", 50, -38, 120, 18, True, "right", "#333344"),
+        text("bonusLabel", "time bonus", -170, -8, 140),
+        text("bonusScore", "0", 50, -8, 120, 18, True, "right", "#333344"),
+        ["mySmiley", "star_appe4_01_298", 0, -80],
+        ["btnReplay", "babyReplayButton", -140, 95],
+        ["btnHome", "babyHomeButton", 0, 95],
+        ["btnNext", "babyNextButton", 140, 95]]}
+    s["star_appe4_01_298"] = {"frames": 18, "look": look("⭐⭐⭐", "", (180, 44)), "mouseEnabled": False,
+                              "frameLooks": {"1": {"paint": False}, "2-7": "⭐", "8-12": "⭐⭐"}}
+    for name, emoji, caption, fill, stroke in (("babyNextButton", "▶️", "Next", "#d8f5d0", "#58a048"),
+                                               ("babyReplayButton", "🔁", "Replay", "#fff1c8", "#c89a38"),
+                                               ("babyHomeButton", "🏠", "Home", "#e6ecff", "#6878b8")):
+        s[name] = {"look": look(emoji, caption, (110, 50), shape="roundRect", fill=fill, stroke=stroke,
+                                captionSize=13), "mouseChildren": False, "buttonMode": True}
+    s["babyBubbleOpen"] = {"look": {"emoji": "", "shape": "ellipse", "fill": "#ffffff", "stroke": "#9a8ab0",
+                                    "strokeWidth": 3, "box": [150, 90]}, "mouseEnabled": False}
+    return s
+
+
+def hud_children():
+    return [
+        ["", "babyHudPanel", 300, 30],
+        ["gameBar", "babyBar", 200, 30],
+        {"name": "txtTime", "text": {"text": "05:00", "width": 70, "height": 26, "size": 18, "bold": True,
+                                     "color": "#5e35b1"}, "x": 300, "y": 17, "mouseEnabled": False},
+        {"name": "scoreText", "text": {"text": "0", "width": 80, "height": 26, "size": 18, "bold": True,
+                                       "align": "right", "color": "#333344"}, "x": 380, "y": 17,
+         "mouseEnabled": False},
+        ["btnPause", "babyPause", 760, 34],
+        ["circleLogo", "babyLogo", 700, 34],
+    ]
+
+
+def bubble(symbol, wishes_symbol, wishes):
+    """A hint-form bubble: closed and empty on frame 1, opening over frames 2 on, "end" last."""
+    return {
+        symbol: {"frames": 3, "labels": {"end": 3},
+                 "children": [{"name": "", "symbol": "babyBubbleOpen", "from": 2, "x": 0, "y": 0},
+                              {"name": "hint", "symbol": wishes_symbol, "from": 1, "x": 0, "y": -22}],
+                 "mouseEnabled": False, "mouseChildren": False},
+        wishes_symbol: {"labels": ["blank"] + wishes,
+                        "look": look("", "{label}", (140, 40), captionSize=14, captionColor="#5e35b1"),
+                        "frameLooks": {"blank": {"caption": ""}}, "actions": {"1": "stop"}},
+    }
+
+
+def hint_hand(symbol, targets):
+    """The hint hand: frame 1 nothing, then one labelled frame per target with a pointing finger there."""
+    labels = ["none"] + list(targets)
+    kids = []
+    for label, (x, y) in targets.items():
+        kids.append({"name": "", "symbol": "babyHintFinger", "at": label, "x": x, "y": y})
+    return {symbol: {"labels": labels, "children": kids, "mouseEnabled": False, "mouseChildren": False,
+                     "actions": {"1": "stop"}},
+            "babyHintFinger": {"look": look("👇", "", (44, 44)), "mouseEnabled": False}}
+
+
+LULLABY = "twinkle\u00a0twinkle"
+
+
+def level1():
+    s = {}
+    # The chair heroine: one frame per pose, the one-shot of each pose shown over her.
+    chair_labels = {1: "normal", 2: "laugh book", 3: "watch", 4: "tense", 5: "sobbing", 6: "blank",
+                    7: "page move1", 8: "page move2", 9: "pageturn3", 10: "color apple", 11: "color apple2",
+                    12: "hand nose", 13: "smelling", 14: "reading1", 15: "reading2", 16: "shock look rufo",
+                    17: "shock", 18: "relax", 19: "normalpen", 20: "Iirritate", 21: "book side", 22: "laughing",
+                    23: "wyck", 24: "sit24", 25: "sit25", 26: "sit26", 27: "sit27", 28: "sit28", 29: "sit29",
+                    30: "sit30", 31: "sit31", 32: "sit32", 33: "sit33"}
+    chair_shots = {"page move1": "NV_bookpage_586", "reading1": "NV_readingagain_592",
+                   "page move2": "NV_bookpagecopy_587", "reading2": "NV_reading_590",
+                   "laugh book": "NV_Laughlookbook_593", "shock look rufo": "NV_shocklookrufo_608",
+                   "shock": "NV_shocklookrufocopy_617", "pageturn3": "NV_bookpageturn_588",
+                   "color apple": "NV_bookcolorapple_618", "relax": "NV_Relaxes_611",
+                   "color apple2": "NV_bookcolorapplecopy_619", "Iirritate": "NV_Iirritate_610",
+                   "book side": "NV_bookside_613", "smelling": "NV_smelling_614", "hand nose": "NV_handnose_616",
+                   "wyck": "NV_wyck_615"}
+    nuvi_faces = {"watch": "👀", "tense": "😟", "sobbing": "😭", "blank": {"paint": False, "caption": ""},
+                  "laugh book": "😆", "laughing": "😆", "smelling": "😖", "hand nose": "🤢", "wyck": "🤮",
+                  "shock look rufo": "😲", "shock": "😲", "Iirritate": "😠", "relax": "😌"}
+    s["Mc_NVstanding1_578"] = pose(33, chair_labels, "👧", chair_shots,
+                                   [{"name": "hitnuvi", "symbol": "babyHitNuvi", "x": 0, "y": 0}],
+                                   frame_looks=nuvi_faces)
+    s["babyHitNuvi"] = zone((90, 110))
+    floor_labels = {1: "blank", 2: "normal", 3: "laugh", 4: "watch", 5: "tense", 6: "sobbing", 7: "sshh",
+                    8: "think", 9: "chuttki", 10: LULLABY, 11: "What happened", 12: "dont cry", 13: "shocked",
+                    14: "thatswhy", 15: "stand15", 16: "happy", 17: "stand17", 18: "stand18"}
+    floor_shots = {"sshh": "Babystndstp5sshhhanim_525", "think": "Babystndstp5think_516",
+                   "chuttki": "Babystndstp5chuttki_518", LULLABY: "Babystndstp5twinkle_twinkle_519",
+                   "What happened": "Babystndstp5Whathappened_522", "dont cry": "Babystndstp5nocopy_523",
+                   "shocked": "trel_Babystndshock_527", "thatswhy": "Babystndstp5Whathappenedcopy_524"}
+    s["Mc_Babystndstep6L_484"] = pose(18, floor_labels, "🧒", floor_shots,
+                                      [{"name": "hitnuvi1", "symbol": "babyHitNuvi", "from": 2, "x": 0, "y": 0}],
+                                      frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀",
+                                                   "tense": "😟", "sobbing": "😭", "laugh": "😆", "happy": "😄",
+                                                   "shocked": "😲", "sshh": "🤫", "think": "🤔",
+                                                   LULLABY: "🎶"})
+    crib_labels = {1: "sleeping", 2: "crying", 3: "crying1", 4: "crying2", 5: "laugh", 6: "rest6", 7: "normal",
+                   8: "toydrop", 9: "sobbing", 10: "normal look", 11: "rest11", 12: "rest12", 13: "laugh1",
+                   14: "rest14", 15: "rest15", 16: "toyplaying"}
+    crib_shots = {"laugh": "bro_sidebabylaughingnewnappy_559", "toydrop": "bro_sidebabytoycopy_571",
+                  "toyplaying": "trel_sidebabytoyplaylaugh_574", "laugh1": "bro_sidebabylaughingone_560"}
+    s["crib_02step4_554"] = pose(16, crib_labels, "👶", crib_shots,
+                                 [{"name": "hitrufo", "symbol": "babyHitRufo", "x": 0, "y": 0}],
+                                 box=(150, 110),
+                                 frame_looks={"sleeping": "😴", "crying": "😭", "crying1": "😭", "crying2": "😭",
+                                              "sobbing": "😢", "laugh": "😆", "laugh1": "😆", "toyplaying": "🧸"})
+    s["crib_02step4_554"]["look"].update({"shape": "roundRect", "fill": "#f3e6d0", "stroke": "#b08a5a"})
+    s["babyHitRufo"] = zone((110, 80))
+
+    shots = {
+        "NV_bookpage_586": (13, "📖", "turns a page"), "NV_readingagain_592": (19, "📖", "reads aloud"),
+        "NV_bookpagecopy_587": (13, "📖", "turns a page"), "NV_reading_590": (11, "📖", "reads on"),
+        "NV_Laughlookbook_593": (7, "😆", "laughs"), "NV_shocklookrufo_608": (15, "😲", "looks at Rufo"),
+        "NV_shocklookrufocopy_617": (15, "😲", "oh no"), "NV_bookpageturn_588": (14, "📖", "turns a page"),
+        "NV_bookcolorapple_618": (40, "🖍️", "colours"), "NV_Relaxes_611": (42, "😌", "relaxes"),
+        "NV_bookcolorapplecopy_619": (27, "🖍️", "colours"), "NV_Iirritate_610": (15, "😠", "irritated"),
+        "NV_bookside_613": (15, "📕", "puts it aside"), "NV_smelling_614": (15, "👃", "sniffs"),
+        "NV_handnose_616": (15, "🤢", "holds her nose"), "NV_wyck_615": (11, "🤮", "yuck"),
+        "Babystndstp5sshhhanim_525": (20, "🤫", "sshh"), "Babystndstp5think_516": (15, "🤔", "thinks"),
+        "Babystndstp5chuttki_518": (17, "🫰", "snaps"), "Babystndstp5twinkle_twinkle_519": (23, "🎶", "sings"),
+        "Babystndstp5Whathappened_522": (30, "❓", "what happened?"), "Babystndstp5nocopy_523": (25, "🗣️", "don't cry"),
+        "trel_Babystndshock_527": (15, "😲", "shocked"), "Babystndstp5Whathappenedcopy_524": (30, "🗣️", "that's why"),
+        "bro_sidebabylaughingnewnappy_559": (11, "😆", "laughs"), "bro_sidebabytoycopy_571": (18, "🧸", "gets the toy"),
+        "trel_sidebabytoyplaylaugh_574": (11, "🧸", "plays"), "bro_sidebabylaughingone_560": (11, "😆", "laughs"),
+    }
+    talk_restart = {"NV_Relaxes_611": 30, "Babystndstp5Whathappened_522": 10, "Babystndstp5nocopy_523": 8,
+                    "Babystndstp5Whathappenedcopy_524": 10}
+    for name, (frames, emoji, caption) in shots.items():
+        labels = {"continuetalk": talk_restart[name]} if name in talk_restart else None
+        s[name] = shot(frames, emoji, caption, labels)
+        s[name]["look"]["box"] = [90, 30]
+
+    s.update(bubble("hintbubblenvi1_625", "babyWishes1",
+                    ["h_book", "h_book1", "h_rufo", "h_switch", "h_nuvi", "h_switchon", "h_nuvi1", "h_book2",
+                     "h_sketchpen", "h_book3", "h_crib", "h_toy", "h_nuvi4", "h_nuvi5", "h_rufo1", "h_rufo2",
+                     "h_pant"]))
+    s.update(hint_hand("babyHand1", {"hand_table": (300, 280), "hand_floor": (600, 300),
+                                     "hand_chair": (440, 270), "hand_toydrop": (690, 210),
+                                     "hand_nuvi": (440, 280), "hand_nuvi1": (600, 300)}))
+    s["babyRoom1"] = {"look": {"shape": "rect", "fill": "#e8e4f8", "box": [0, 0, 800, 480],
+                               "caption": "night nursery", "captionSize": 12}, "mouseEnabled": False}
+    s["babyFloor1"] = {"look": {"shape": "rect", "fill": "#d6c6a8", "box": [0, 380, 800, 100]}, "mouseEnabled": False}
+    s["babyTable"] = {"look": look("", "table", (150, 70), shape="roundRect", fill="#c89a68", stroke="#8a6a48"),
+                      "mouseEnabled": False}
+    s["babyChair"] = {"look": look("🪑", "chair", (120, 120)), "mouseEnabled": False}
+    s["babyProp"] = {"frames": 2, "labels": {"blank": 2}}
+    for name, emoji, caption in (("babyBook", "📘", "book"), ("babyPen", "🖍️", "sketch pen"), ("babyToy", "🧸", "toy")):
+        s[name] = {"labels": ["shown", "blank"], "look": look(emoji, caption, (70, 70)),
+                   "frameLooks": {"blank": {"paint": False, "caption": ""}}, "actions": {"1": "stop"},
+                   "mouseChildren": False}
+    s["babyOpenBook"] = {"labels": ["blank", "open", "cried", "half", "apple", "blank_apple"],
+                         "look": look("📖", "{label}", (80, 50)), "frameLooks": {"blank": {"paint": False, "caption": ""},
+                                                                                "apple": "🍎", "half": "📖"},
+                         "mouseEnabled": False, "actions": {"1": "stop"}}
+    s["babyBookAside"] = {"labels": ["shown", "blank", "apple"], "look": look("📕", "book", (60, 50)),
+                          "frameLooks": {"blank": {"paint": False, "caption": ""}, "apple": "📕"},
+                          "mouseEnabled": False, "actions": {"1": "stop"}}
+    s["babySmoke"] = {"frames": 12, "labels": {"blank": 1},
+                      "look": look("💨", "smell", (80, 60)), "frameLooks": {"1": {"paint": False, "caption": ""}},
+                      "mouseEnabled": False, "actions": {"1": "stop", "12": "stop"}}
+    s["DARKROOM_623"] = {"labels": ["blank", "dim", "dark"], "mouseEnabled": False, "mouseChildren": False,
+                         "look": {"shape": "rect", "fill": "#10103880", "box": [0, 70, 800, 410],
+                                  "caption": "dark"}, "frameLooks": {"blank": {"paint": False, "caption": ""},
+                                                                     "dim": {"fill": "#10103840"}},
+                         "actions": {"1": "stop"}}
+    s["babyBlanket"] = {"frames": 2, "look": look("", "", (140, 40), shape="roundRect", fill="#9ad0f5"),
+                        "frameLooks": {"1": {"paint": False}}, "frameLooks2": None}
+    del s["babyBlanket"]["frameLooks2"]
+    s["babyBlanket"]["frameLooks"] = {"1": {"paint": False}}
+    s["babyBlanket"]["mouseEnabled"] = False
+    s["babyBlanket"]["actions"] = {"1": "stop"}
+    s["babySwitch"] = {"frames": 2, "look": look("💡", "switch", (60, 70), shape="roundRect", fill="#ffffff",
+                                                 stroke="#a0a0a0"), "frameLooks": {"2": "🌑"},
+                       "mouseChildren": False, "actions": {"1": "stop"}}
+    s["bathroombtncopy_628"] = {"frames": 19, "labels": {"rest": 1, "activity": 10},
+                                "look": look("✨", "select", (70, 50), shape="roundRect", fill="#fff1c8",
+                                             stroke="#c89a38"),
+                                "children": [{"name": "btnglow", "symbol": "batharrowcopy_629", "from": 10,
+                                              "x": 0, "y": -34}]}
+    s["batharrowcopy_629"] = {"frames": 11, "labels": {"glow": 1, "blank": 11}, "look": look("🌟", "", (30, 30)),
+                              "mouseEnabled": False}
+    s["babyDragNuvi"] = {"look": look("👧", "Nuvi", (90, 110)),
+                         "children": [{"name": "hitnuvi", "symbol": "babyNuviFeet", "x": 0, "y": 40}]}
+    s["babyNuviFeet"] = zone((60, 30))
+    s["babyDragObject1"] = {"labels": ["drag_book", "drag_toy", "drag_sketchpen"], "look": look("📘", "", (70, 70)),
+                            "frameLooks": {"drag_toy": "🧸", "drag_sketchpen": "🖍️"}, "actions": {"1": "stop"},
+                            "children": [{"name": "hittoy", "symbol": "babyToyZone", "at": "drag_toy", "x": 0, "y": 20}]}
+    s["babyToyZone"] = zone((40, 30))
+    s["babyZone"] = zone((140, 100))
+
+    kids = [
+        ["", "babyRoom1", 0, 0],
+        ["", "babyFloor1", 0, 0],
+        ["", "babyTable", 300, 330],
+        ["", "babyChair", 440, 320],
+        ["hittable", "babyZone", 300, 315],
+        ["hitchair", "babyZone", 440, 300],
+        ["hitfloor", "babyZone", 600, 370],
+        ["openbook", "babyOpenBook", 300, 300],
+        ["book1", "babyBookAside", 240, 300],
+        ["book", "babyBook", 110, 420],
+        ["sketchpen", "babyPen", 200, 420],
+        ["toy", "babyToy", 110, 320],
+        ["rufo", "crib_02step4_554", 690, 260],
+        ["blanket", "babyBlanket", 690, 285],
+        ["nuvi", "Mc_NVstanding1_578", 440, 280],
+        ["nuvi1", "Mc_Babystndstep6L_484", 590, 330],
+        ["smoke", "babySmoke", 690, 180],
+        ["switchBtn", "babySwitch", 110, 200],
+        ["darkshade", "DARKROOM_623", 0, 0],
+        ["hitswitch", "babyZone", 110, 200, {"scale": 0.6}],
+        ["hitnuvi_1", "babyZone", 590, 330],
+        ["selectBtn", "bathroombtncopy_628", 740, 440],
+    ] + hud_children() + [
+        ["hint", "hintbubblenvi1_625", 427, 190, {"visible": False}],
+        ["hand", "babyHand1", 0, 0],
+        ["Dobject", "babyDragObject1", -700, 0],
+        ["Dnuvi", "babyDragNuvi", -700, 0],
+        ["levelUp", "Levelup_295", 400, 250],
+        ["bighand", "babyHandCursor", 0, 0],
+    ]
+    s["Step1_CradleweeBaby2"] = {"look": {"paint": False, "box": [0, 0, 800, 480]}, "children": kids}
+    return s
+
+
+def write(name, comment, symbols):
+    path = os.path.join(OUT, "levels", name)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("// " + comment + " Written by levels/cradleweebaby2/art/level_art.py.\n")
+        f.write("{\n  \"symbols\": {\n")
+        items = list(symbols.items())
+        for i, (k, v) in enumerate(items):
+            f.write("    " + json.dumps(k, ensure_ascii=False) + ": " + json.dumps(v, ensure_ascii=False)
+                    + ("," if i + 1 < len(items) else "") + "\n")
+        f.write("  }\n}\n")
+
+
+def main():
+    write("hud.json", "The head-up display, level-up popup and bubble look of every level.", hud())
+    write("level1.json", "Level 1, the night nursery.", level1())
+    with open(os.path.join(OUT, "levels.json"), "w", encoding="utf-8") as f:
+        f.write("// The levels' stand-in art. Written by levels/cradleweebaby2/art/level_art.py.\n")
+        f.write(json.dumps({"include": ["levels/hud.json", "levels/level1.json"]}) + "\n")
+
+
+if __name__ == "__main__":
+    main()
