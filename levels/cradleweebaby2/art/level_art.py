@@ -155,7 +155,9 @@ def level1():
                   "laugh book": "😆", "laughing": "😆", "smelling": "😖", "hand nose": "🤢", "wyck": "🤮",
                   "shock look rufo": "😲", "shock": "😲", "Iirritate": "😠", "relax": "😌"}
     s["Mc_NVstanding1_578"] = pose(33, chair_labels, "👧", chair_shots,
-                                   [{"name": "hitnuvi", "symbol": "babyHitNuvi", "x": 0, "y": 0}],
+                                   # no tap zone while she is carried ("blank"): the chair takes the drop
+                                   [{"name": "hitnuvi", "symbol": "babyHitNuvi", "at": "1-5", "x": 0, "y": 0},
+                                    {"name": "hitnuvi", "symbol": "babyHitNuvi", "at": "7-33", "x": 0, "y": 0}],
                                    frame_looks=nuvi_faces)
     s["babyHitNuvi"] = zone((90, 110))
     floor_labels = {1: "blank", 2: "normal", 3: "laugh", 4: "watch", 5: "tense", 6: "sobbing", 7: "sshh",
