@@ -1,12 +1,78 @@
 #pragma once
-// Stand-in for the level class Step1_Kinfold: it shows its number and ends when told to (StandIn).
+// Level 1 of the sibling-care episode: the play room. The heroine, her brother and later their mother
+// ask; two branches of wishes ("pump": the balloon, the shoe, the crawl, the burst and the rattle;
+// "house": the toy house, the doll and the mother's nappy change) come in an order drawn when the first
+// wish is due, and each order ends with its own talk and final laugh.
 
-#include "Step_Kinfold.hpp"
-
-#include "episode/StandIn.hpp"
+#include "KinfoldLevel.hpp"
 
 namespace cw {
 
-class Step1_Kinfold : public StandInLevel<Step_Kinfold> {};
+class Step1_Kinfold : public KinfoldLevel {
+public:
+    Step1_Kinfold();
+
+    int look1 = 0;   // the heroine's looks count their loops in it
+    int lookCnt = 0; // how often she has looked up from the balloon
+    int lipCnt = 0;
+    int dollCnt = 0;
+    bool isCan1 = false, isCan2 = false, isCan3 = false, isCan4 = false;
+    bool isBlast = false;
+    int blastCnt = 0;
+    bool rufoCont = false; // the mother has left the room
+
+    // Clip callbacks.
+    void thinkDone();
+    void askShoes();
+    void lookNuvi();
+    void keepShoes();
+    void angerShown();
+    void keepShoes1();
+    void baloonGiven();
+    void blastDone();
+    void checkGo();
+    void askRattle();
+    void girrafePlaced();
+    void nuviSeeRufo();
+    void takeRattle();
+    void lollyDone();
+    void birdDropDone();
+    void dressDone();
+    void momCallDone();
+    void momCame();
+    void askLipstick();
+    void lipDone();
+    void nappyThrown();
+    void cleanDone();
+    void tissueThrown();
+    void powderDone();
+    void momThinkDone();
+    void momWent();
+    void checkCont();
+    void shoesDropDone();
+    void makeNuviLaugh();
+    void makeNuviLaugh1();
+    // The first happy-pause branch: the next branch of wishes, or the second half of the first.
+    void checkPath();
+
+    bool winShown() const override; // either final laugh
+
+protected:
+    void levelInit() override;
+    void decideFirstAction() override;
+    void wishOpened(Asker& a) override;
+    void actProp() override;
+    void returned() override;
+    void pick(const std::string& name) override;
+    void levelTimers() override;
+
+private:
+    void registerDoors();
+    void addDrops();
+    void addHappyCases();
+    void finalLaugh(const std::string& label);
+    // While the wish is open and its bubble on "canAct", the copy carried for it.
+    bool carriedFor(const std::string& copy, const std::string& suffix, const std::string& wish);
+};
 
 } // namespace cw

@@ -1,0 +1,11 @@
+#pragma once
+// Each level's clips registered under their symbols (the mother's entry serves levels 1 and 3 and comes
+// with level 1's).
+
+#include "KinfoldClips.hpp"
+
+namespace cw {
+
+void addPlayRoomClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
+
+} // namespace cw

@@ -1,0 +1,130 @@
+#include "KinfoldLevel.hpp"
+
+#include "KinfoldKit.hpp"
+
+#include "runtime/Diagnostics.hpp"
+#include "runtime/Random.hpp"
+
+namespace cw {
+
+KinfoldLevel::KinfoldLevel(int number, LevelConstants constants)
+    : BubbleLevel(kinfoldKit(number), std::move(constants)) {
+    countsIn("loopCnt", loopCnt);
+    countsIn("loopCnt1", loopCnt1);
+}
+
+KinfoldLevel::~KinfoldLevel() = default;
+
+bool KinfoldLevel::call(const std::string& name) {
+    auto it = calls_.find(name);
+    if (it == calls_.end()) {
+        rt::reportProblem(path() + ": no callback \"" + name + "\"");
+        return false;
+    }
+    const auto keep = shared(); // a callback may end the level
+    it->second();
+    return true;
+}
+
+int* KinfoldLevel::counter(const std::string& name) {
+    auto it = counters_.find(name);
+    if (it == counters_.end()) {
+        rt::reportProblem(path() + ": no counter \"" + name + "\"");
+        return nullptr;
+    }
+    return it->second;
+}
+
+bool KinfoldLevel::flag(const std::string& name) const {
+    auto it = flags_.find(name);
+    if (it == flags_.end()) {
+        rt::reportProblem(path() + ": no flag \"" + name + "\"");
+        return false;
+    }
+    return it->second();
+}
+
+void KinfoldLevel::thinkNow(Asker& a, const std::string& wish) {
+    showNow(a, wish);
+    a.thought = true;
+}
+
+bool KinfoldLevel::canAct(const std::string& suffix, const std::string& wish) {
+    return wants(asker(suffix), wish);
+}
+
+void KinfoldLevel::calm(Asker& a) {
+    a.isWaiting = true;
+    a.waitingTime = 0;
+}
+
+void KinfoldLevel::impatient(Asker& a) {
+    a.isWaiting = false;
+    a.waitingTime = 0;
+}
+
+void KinfoldLevel::setCurrent(Asker& a, const std::string& path) {
+    a.current.reset();
+    if (path.empty()) return;
+    if (auto* object = find(path))
+        a.current = std::dynamic_pointer_cast<rt::MovieClip>(object->shared());
+    else
+        rt::reportProblem(this->path() + ": no clip \"" + path + "\" for " + a.spec.suffix);
+}
+
+bool KinfoldLevel::isCurrent(const Asker& a, const std::string& path) const {
+    return a.current && a.current.get() == find(path);
+}
+
+void KinfoldLevel::step(const std::string& path, int by) {
+    auto& c = clip(path);
+    c.gotoAndStop(c.currentFrame() + by);
+}
+
+void KinfoldLevel::show(const std::string& path, bool visible) {
+    child(path).visible = visible;
+}
+
+void KinfoldLevel::input(const std::string& path, bool self, bool children) {
+    auto& c = clip(path);
+    c.mouseEnabled = self;
+    c.mouseChildren = children;
+}
+
+void KinfoldLevel::zone(const std::string& path, bool on) {
+    clip(path).mouseEnabled = on;
+}
+
+void KinfoldLevel::park(const std::string& path, double x) {
+    child(path).x = x;
+}
+
+bool KinfoldLevel::shows(const std::string& path, const std::string& label) const {
+    const auto* c = findClip(path);
+    return c && c->currentLabel() == label;
+}
+
+int KinfoldLevel::frameOf(const std::string& path) const {
+    const auto* c = findClip(path);
+    return c ? c->currentFrame() : 0;
+}
+
+void KinfoldLevel::carryOn(const std::string& copy, int frame) {
+    carry(copy);
+    if (frame > 0) clip(copy).gotoAndStop(frame);
+}
+
+bool KinfoldLevel::carriesAt(const std::string& copy, int frame) const {
+    return carries(copy) && dragObject->currentFrame() == frame;
+}
+
+std::string KinfoldLevel::drawBranch() {
+    if (rArr.empty()) return {};
+    const auto index =
+        static_cast<std::size_t>(rt::Random::shared().next() * static_cast<double>(rArr.size()));
+    std::string drawn = rArr[std::min(index, rArr.size() - 1)];
+    rArr.erase(rArr.begin() + static_cast<std::ptrdiff_t>(std::min(index, rArr.size() - 1)));
+    return drawn;
+}
+
+} // namespace cw

@@ -1,0 +1,87 @@
+#pragma once
+// The frame the four levels of the sibling-care episode stand on: the bubble form of the level kit with
+// the episode's row, and the doors through which the animation clips reach their level by name, as
+// the art's clips do: the callbacks they make, the loop counters they count in and the flags they test.
+// The level registers each of its callbacks, counters and flags under its name; a clip that names one
+// the level lacks is reported.
+//
+// It also gives the levels the short steps their stories are written in: a clip to a label or frame,
+// shown or hidden, its pointer input, a zone on or off, a thing moved away; the askers' wait, a thought
+// shown at once, the clip a character's mood acts on, and the draw of a random branch.
+
+#include "Step_Kinfold.hpp"
+
+#include "episode/kit/BubbleLevel.hpp"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cw {
+
+class KinfoldLevel : public BubbleLevel<Step_Kinfold> {
+public:
+    KinfoldLevel(int number, LevelConstants constants);
+    ~KinfoldLevel() override;
+
+    int loopCnt = 0;  // shared by the level's timers and many of its clips
+    int loopCnt1 = 0; // a second pass counter of the clips
+    std::vector<std::string> rArr{};
+    std::string rAct{};
+
+    // The doors of the clips: false (and a report) when the level has no callback of that name; null when
+    // it has no such counter; false for a flag it lacks.
+    bool call(const std::string& name);
+    bool answers(const std::string& name) const { return calls_.count(name) != 0; }
+    int* counter(const std::string& name);
+    bool flag(const std::string& name) const;
+
+    // A thought in the asker's bubble at once: it never opens a wait.
+    void thinkNow(Asker& a, const std::string& wish);
+    // A wish shown at once, which opens its wait as usual.
+    void askNow(Asker& a, const std::string& wish) { showNow(a, wish); }
+
+    Asker& H() { return asker("H"); }
+    Asker& B() { return asker("B"); }
+    Asker& M() { return asker("M"); }
+    // The asker's wish is `wish` and its bubble stands on "canAct".
+    bool canAct(const std::string& suffix, const std::string& wish);
+    // Wait reset: the asker is patient and its count starts again.
+    static void calm(Asker& a);
+    // The wait runs: the asker's impatience starts from 0.
+    static void impatient(Asker& a);
+    // The clip a character's mood acts on: the instance at `path`, or none for an empty path.
+    void setCurrent(Asker& a, const std::string& path);
+    bool isCurrent(const Asker& a, const std::string& path) const;
+
+protected:
+    void callback(const std::string& name, std::function<void()> fn) { calls_[name] = std::move(fn); }
+    void countsIn(const std::string& name, int& field) { counters_[name] = &field; }
+    void flagged(const std::string& name, std::function<bool()> test) { flags_[name] = std::move(test); }
+
+    // Story steps on the level's instances, by path.
+    void to(const std::string& path, const std::string& label) { clip(path).gotoAndStop(label); }
+    void to(const std::string& path, int frame) { clip(path).gotoAndStop(frame); }
+    void step(const std::string& path, int by);
+    void show(const std::string& path, bool visible = true);
+    void hide(const std::string& path) { show(path, false); }
+    void input(const std::string& path, bool self, bool children);
+    void zone(const std::string& path, bool on);
+    void park(const std::string& path, double x = -500);
+    bool shows(const std::string& path, const std::string& label) const;
+    int frameOf(const std::string& path) const;
+    // A copy handed to the pointer by the level (no home), on the given frame (0: as it stands).
+    void carryOn(const std::string& copy, int frame = 0);
+    bool carriesAt(const std::string& copy, int frame) const;
+    // The entry of rArr a uniform draw picks; it leaves the list.
+    std::string drawBranch();
+    bool pending(const std::string& branch) const { return !rArr.empty() && rArr.front() == branch; }
+
+private:
+    std::map<std::string, std::function<void()>> calls_;
+    std::map<std::string, int*> counters_;
+    std::map<std::string, std::function<bool()>> flags_;
+};
+
+} // namespace cw

@@ -1,0 +1,10 @@
+#pragma once
+// Registers the episode's four level classes, their bubbles, the level-end popup and every clip table.
+
+namespace cw {
+
+class EpisodeModule;
+
+void registerKinfoldLevels(EpisodeModule& module);
+
+} // namespace cw

@@ -1,0 +1,458 @@
+// Level 1's wish chain: the taps that hand out copies or serve, the drop rows in the order the taps test
+// them, the hint hand and zones of each open wish, and the happy pause's branches.
+
+#include "Step1_Kinfold.hpp"
+
+#include "sound/catalogues/KinfoldSounds.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = KinfoldSounds;
+
+// A drop onto a character: the character keeps taking taps.
+DropRule onto(std::string copy, std::string asker, std::string wish, std::string target,
+              std::function<void()> then, std::function<bool()> when = {}) {
+    DropRule rule(std::move(copy), std::move(asker), std::move(wish), std::move(target), std::move(then));
+    rule.disablesTarget = false;
+    rule.when = std::move(when);
+    return rule;
+}
+
+// A drop of the carried brother, whose bubble closed when he was lifted: the wish alone counts.
+DropRule carried(std::string asker, std::string wish, std::string zone, std::function<void()> then) {
+    DropRule rule("Drufo", std::move(asker), std::move(wish), std::move(zone), std::move(then));
+    rule.atOpenBubble = false;
+    return rule;
+}
+
+} // namespace
+
+void Step1_Kinfold::addDrops() {
+    const auto nuviIn = [this] { return isCurrent(H(), "nuvi"); };
+    const auto rufoIn = [this] { return isCurrent(B(), "rufo"); };
+    addDrop({"Dshoe", "H", "takeShoesAside", "hitShoe1", [this] {
+                 to("shoe1", 1);
+                 park("hitShoe1");
+                 playEffects("pump");
+                 to("nuvi", "blowLoopAnim");
+                 post(B(), "clickMe");
+             }});
+    addDrop({"Drattle", "H", "keepRattleBack", "hitRattle1", [this] {
+                 show("rattle");
+                 park("hitRattle1");
+                 to("nuvi", "normal");
+                 post(H(), "wantLolly");
+             }});
+    addDrop({"Dtoy1", "B", "wantHouse", "hitHouse", [this] {
+                 show("house");
+                 show("bird1");
+                 park("hitHouse");
+                 to("rufo", "normal1");
+                 post(B(), "wantBird1");
+             }});
+    DropRule dirtyNappy("Dnappy", "M", "wantDirty", "hitDust", [this] {
+        to("Dnappy", 1);
+        to("mom", "normal");
+        to("dustbin", 3);
+        playEffects("dustbin");
+    });
+    dirtyNappy.when = [this] { return carriesAt("Dnappy", 2); };
+    addDrop(dirtyNappy);
+    DropRule usedTissue("Dtissue", "M", "throwTissue", "hitDust", [this] {
+        to("Dtissue", 1);
+        to("mom", "normal");
+        to("dustbin", 4);
+        playEffects("dustbin");
+    });
+    usedTissue.atOpenBubble = false; // the wish has no bubble
+    usedTissue.when = [this] { return carriesAt("Dtissue", 2); };
+    addDrop(usedTissue);
+    addDrop({"Dtissue", "M", "wantTissue", "hitDirt", [this] {
+                 canPick = false;
+                 to("mom", "normal");
+                 to("rufo2", "tissueClean");
+             }});
+    addDrop({"Dpowder", "M", "wantPowder", "hitDirt", [this] {
+                 to("mom", "normal");
+                 to("rufo2", "powderAnim");
+             }});
+    addDrop({"Dnappy", "M", "wantNappy", "hitDirt", [this] {
+                 to("mom", "normal");
+                 to("rufo2", "normalNappy");
+                 post(M(), "wantPant");
+             }});
+    addDrop({"Dpant", "M", "wantPant", "hitDirt", [this] {
+                 park("hitDirt");
+                 to("mom", "happy");
+                 to("rufo2", "laughPant");
+                 playEffects("mLaugh");
+                 playEffects("momLaugh");
+                 startHappy();
+             }});
+    // The brother set down: on his seat for the heroine or the mother, on the changing place.
+    addDrop(carried("H", "placeRufo", "hitRufo1", [this] {
+        to("nuvi", "blowLoopAnim");
+        playEffects("pump");
+        to("rufo", "normal1");
+        input("rufo", true, false);
+        setCurrent(B(), "rufo");
+        loopCnt = 0;
+        isCan1 = true;
+    }));
+    addDrop(carried("M", "placeRufo", "hitRufo1", [this] {
+        stopEffect(S::SOUND_MCRY);
+        to("mom", "normal");
+        to("rufo", "normal1");
+        input("rufo", true, false);
+        setCurrent(B(), "rufo");
+        loopCnt = 0;
+        post(M(), "wannaGo");
+    }));
+    addDrop(carried("M", "giveRufo", "hitCrib", [this] {
+        to("mom", "normal");
+        to("rufo2", "cryBadNappy");
+        input("rufo2", true, false);
+        to("smoke", 1);
+        setCurrent(B(), "rufo2");
+        loopCnt = 0;
+        to("nuvi", "thinkLipstick");
+    }));
+    // Drops onto the characters.
+    addDrop(onto(
+        "Dbaloon", "H", "wantBaloon", "nuvi",
+        [this] {
+            loopCnt = 0;
+            to("nuvi", "blowAnim");
+            playEffects("pump");
+            post(B(), "wantBiscuit");
+        },
+        nuviIn));
+    addDrop(onto(
+        "Dbiscuit", "B", "wantBiscuit", "rufo",
+        [this] {
+            loopCnt1 = 0;
+            to("rufo", "eatAnim");
+        },
+        rufoIn));
+    addDrop(onto(
+        "Dshoe", "B", "wantShoe", "rufo",
+        [this] {
+            loopCnt1 = 0;
+            stopEffect(S::SOUND_EAT);
+            playEffects("mLaugh1");
+            to("rufo", "shoePlayAnim");
+        },
+        rufoIn));
+    addDrop(onto(
+        "Dshoes", "H", "wantDollShoes", "nuvi",
+        [this] {
+            to("nuvi", "shoesDropAnim");
+            if (rArr.empty()) {
+                canPick = false;
+                lastWishServed();
+            }
+        },
+        nuviIn));
+    addDrop(onto(
+        "Dtoy2", "H", "wantToy1", "nuvi",
+        [this] {
+            loopCnt = 0;
+            to("nuvi", "fixToyAnim");
+            playEffects("fixToy");
+            isCan2 = true;
+        },
+        nuviIn));
+    addDrop(onto("Drattle", "H", "wantRattle", "rufo", [this] {
+        loopCnt = 0;
+        playEffects("rattle");
+        to("rufo", "rattlePlayAnim");
+        if (rArr.empty()) {
+            canPick = false;
+            lastWishServed();
+        }
+        isCan3 = true;
+    }));
+    addDrop(onto("Dlolly", "H", "wantLolly", "rufo", [this] {
+        loopCnt1 = 0;
+        to("nuvi", pending("pump") ? "dollPlayAnim1" : "normal");
+        to("rufo", "lollyEatAnim");
+    }));
+    addDrop(onto(
+        "Dbird1", "B", "wantBird1", "rufo",
+        [this] {
+            loopCnt1 = 0;
+            to("rufo", "toyDropAnim");
+        },
+        rufoIn));
+    addDrop(onto(
+        "Dbird1", "B", "wantBird2", "rufo",
+        [this] {
+            loopCnt1 = 0;
+            to("rufo", "toyAnim");
+            to("nuvi", "normal");
+            post(H(), "wantDoll");
+        },
+        rufoIn));
+    addDrop(onto(
+        "Dbird1", "H", "giveBird", "rufo",
+        [this] {
+            input("bird1", false, false);
+            to("rufo", "toyAnim");
+            to("nuvi", "ExpNormalDoll1");
+            post(H(), "wantDollShoes");
+        },
+        rufoIn));
+    addDrop(onto(
+        "Ddoll", "H", "wantDoll", "nuvi",
+        [this] {
+            loopCnt = 0;
+            to("nuvi", "ExpNormalDoll");
+            post(H(), "wantDress");
+        },
+        nuviIn));
+    addDrop(onto(
+        "Dlipstick", "H", "wantLipStick", "nuvi",
+        [this] {
+            lipCnt = 0;
+            to("nuvi", "lipAnim");
+            post(M(), "wantDirty");
+            to("drawer", 1);
+            playEffects("drawer");
+            park("hitDrawer");
+        },
+        nuviIn));
+    addDrop(onto(
+        "Ddress", "H", "wantDress", "nuvi",
+        [this] {
+            loopCnt = 0;
+            to("nuvi", "dressAnim");
+        },
+        nuviIn));
+}
+
+// The pick switch: the taps that hand out a copy or serve a wish, each only while its wish is open;
+// then the props that can be picked at any time.
+void Step1_Kinfold::pick(const std::string& name) {
+    if (name == "hitShoe" && canAct("B", "wantShoe")) {
+        carryOn("Dshoe");
+        pointHand(1);
+        stopEffect(S::SOUND_EAT);
+        to("shoe1", 2);
+        to("rufo", "eatAnimShoe");
+        zone("hitShoe", false);
+    } else if (name == "hitShoe" && canAct("H", "takeShoesAside")) {
+        carryOn("Dshoe", 2);
+        playEffects("mCry");
+        to("rufo", "cry1");
+        pointHand(2);
+        zone("hitShoe1", true);
+        zone("hitShoe", false);
+        park("hitShoe");
+    } else if (name == "hitDrawer" && canAct("H", "wantLipStick")) {
+        if (frameOf("drawer") == 1) {
+            to("drawer", 2);
+            playEffects("drawer");
+        } else if (frameOf("drawer") == 2) {
+            carryOn("Dlipstick");
+            targetObject = std::dynamic_pointer_cast<rt::MovieClip>(child("drawer").shared());
+            pointHand(1);
+            to("drawer", 3);
+        }
+    } else if (name == "mom" && canAct("M", "wannaGo")) {
+        serve(M());
+        to("mom", "goAnim");
+        playEffects("appear");
+    } else if (name == "powder" && frameOf("powder") == 1 && canAct("M", "wantPowder")) {
+        to("powder", 2);
+        carryOn("Dpowder");
+        zone("hitDirt", true);
+        pointHand(10);
+    } else if (name == "hitCrib" && canAct("M", "placeRufo")) {
+        zone("hitCrib", false);
+        carryOn("Drufo", 1);
+        zone("hitRufo1", true);
+        to("rufo2", "blank");
+        pointHand(3);
+    } else if (name == "rufo" && canAct("B", "clickMe")) {
+        serve(B());
+        to("rufo", "blank");
+        setCurrent(B(), "rufo1");
+        to("rufo1", "crawl");
+    } else if (name == "rufo" && canAct("M", "giveRufo")) {
+        to("rufo", "blank");
+        setCurrent(B(), "");
+        calm(B());
+        carryOn("Drufo", 2);
+        to("smoke", 1);
+        zone("hitCrib", true);
+        pointHand(9);
+    } else if (name == "hitRufo" && canAct("H", "placeRufo")) {
+        carryOn("Drufo");
+        zone("hitRufo1", true);
+        zone("hitRufo", false);
+        park("hitRufo");
+        stopEffect(S::SOUND_TRY);
+        setCurrent(B(), "");
+        to("rufo1", "blank");
+        pointHand(3);
+    } else if (name == "nuvi" && canAct("B", "wantBaloon")) {
+        serve(B());
+        to("rufo", "blank");
+        to("nuvi", "giveBaloonAnim");
+        pointHand(1);
+    } else if (name == "hitRattle" && canAct("H", "keepRattleBack")) {
+        park("hitRattle");
+        carryOn("Drattle");
+        zone("hitRattle1", true);
+        pointHand(7);
+        to("rufo", "sad1");
+        playEffects("mSob");
+    } else if (name == "hitDirt" && canAct("M", "wantDirty")) {
+        zone("hitDirt", false);
+        to("rufo2", "cryBad");
+        carryOn("Dnappy", 2);
+        zone("hitDust", true);
+        pointHand(11);
+    } else {
+        KinfoldLevel::pick(name);
+    }
+}
+
+bool Step1_Kinfold::carriedFor(const std::string& copy, const std::string& suffix, const std::string& wish) {
+    return carries(copy) && canAct(suffix, wish);
+}
+
+// The bubble has opened: zones and the hint hand of the wish; three wishes keep their asker patient.
+void Step1_Kinfold::wishOpened(Asker& a) {
+    const std::string& w = a.nextAction;
+    if (a.spec.suffix == "H") {
+        if (w == "placeRufo") {
+            calm(a);
+            zone("hitRufo", true);
+        } else if (w == "takeShoesAside") {
+            zone("hitShoe", true);
+            pointHand(16);
+        } else if (w == "keepRattleBack") {
+            pointHand(6);
+            zone("hitRattle", true);
+        } else if (w == "wantLipStick") {
+            zone("hitDrawer", true);
+            pointHand(13);
+        } else if (w == "wantRattle") {
+            pointHand(carries("Drattle") ? 5 : 15);
+        } else if ((w == "wantLolly" && carries("Dlolly")) || (w == "giveBird" && carries("Dbird1"))) {
+            pointHand(5);
+        }
+    } else if (a.spec.suffix == "B") {
+        if (w == "wantShoe") {
+            calm(a);
+            pointHand(14);
+        } else if (w == "wantBaloon") {
+            pointHand(4);
+        } else if (w == "wantHouse" && carries("Dtoy1")) {
+            zone("hitHouse", true);
+            pointHand(8);
+        }
+    } else if (a.spec.suffix == "M") {
+        if (w == "wantDirty") {
+            zone("hitDirt", true);
+            pointHand(10);
+        } else if ((w == "wantTissue" && carries("Dtissue")) || (w == "wantNappy" && carries("Dnappy")) ||
+                   (w == "wantPant" && carries("Dpant"))) {
+            zone("hitDirt", true);
+            pointHand(10);
+        } else if (w == "wantPant") {
+            pointHand(17);
+        } else if (w == "wannaGo") {
+            pointHand(12);
+            input("mom", clip("mom").mouseEnabled, false);
+        } else if (w == "placeRufo") {
+            zone("hitCrib", true);
+        }
+    }
+}
+
+// After a pick: the copy's frame, and the hint hand and zone when it serves the open wish.
+void Step1_Kinfold::actProp() {
+    if (carries("Dbird1")) to("Dbird1", frameOf("bird1") - 1);
+    if (carriedFor("Drattle", "H", "wantRattle") || carriedFor("Dlolly", "H", "wantLolly") ||
+        carriedFor("Dbird1", "H", "giveBird")) {
+        pointHand(5);
+    } else if (carriedFor("Dtoy1", "B", "wantHouse")) {
+        zone("hitHouse", true);
+        pointHand(8);
+    } else if (carriedFor("Dtissue", "M", "wantTissue") || carriedFor("Dnappy", "M", "wantNappy") ||
+               carriedFor("Dpant", "M", "wantPant")) {
+        zone("hitDirt", true);
+        pointHand(10);
+    }
+}
+
+// The end of a wrong drop's glide home: the hint hand and zone of the open wish again.
+void Step1_Kinfold::returned() {
+    if (canAct("H", "wantLipStick")) pointHand(13);
+    if (carriedFor("Drattle", "H", "wantRattle")) {
+        pointHand(15);
+    } else if (carriedFor("Dlolly", "H", "wantLolly") || carriedFor("Dbird1", "H", "giveBird")) {
+        pointHand(1);
+    } else if (carriedFor("Dtoy1", "B", "wantHouse")) {
+        zone("hitHouse", false);
+        pointHand(1);
+    } else if (carriedFor("Dtissue", "M", "wantTissue") || carriedFor("Dnappy", "M", "wantNappy")) {
+        zone("hitDirt", false);
+        pointHand(1);
+    } else if (carriedFor("Dpant", "M", "wantPant")) {
+        zone("hitDirt", false);
+        pointHand(17);
+    }
+}
+
+void Step1_Kinfold::addHappyCases() {
+    addHappyCase({"rufo", exact("laugh"), [this] {
+                      stopEffect(S::SOUND_MLAUGH);
+                      stopEffect(S::SOUND_CLAP);
+                      to("rufo", "normal1");
+                      calm(B());
+                      checkPath();
+                  }});
+    addHappyCase({"rufo", exact("laugh1"), [this] {
+                      stopEffect(S::SOUND_MLAUGH);
+                      to("rufo", "normal1");
+                      calm(B());
+                      post(B(), "wantBird2");
+                  }});
+    addHappyCase({"nuvi", exact("dollLaugh"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      to("nuvi", "ExpNormalDoll1");
+                      calm(B());
+                      stopEffect(S::SOUND_BALL);
+                      playEffects("mCry");
+                      to("rufo", "dirtyNappy");
+                      to("smoke", 2);
+                      to("bird1", 2);
+                      input("bird1", true, false);
+                      loopCnt = 0;
+                      isCan4 = true;
+                  }});
+    addHappyCase({"nuvi", exact("dollLaugh1"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      to("nuvi", "dollPlayAnim");
+                  }});
+    addHappyCase({"nuvi", exact("finalDollLaugh"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      loopCnt = 0;
+                      to("nuvi", "lookAnim4");
+                  }});
+    addHappyCase({"mom", exact("happy"), [this] {
+                      calm(M());
+                      to("rufo2", "normalPant");
+                      stopEffect(S::SOUND_MOMLAUGH);
+                      stopEffect(S::SOUND_MLAUGH);
+                      to("mom", "thinkAnim");
+                      thinkNow(M(), "thinkPot");
+                  }});
+}
+
+} // namespace cw

@@ -1,0 +1,421 @@
+// Level 1's constants, set-up, random draw, timers and clip callbacks (its picks, drops, hints and happy
+// pause: Step1Wishes.cpp).
+
+#include "Step1_Kinfold.hpp"
+
+#include "KinfoldKit.hpp"
+
+#include "sound/catalogues/KinfoldSounds.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = KinfoldSounds;
+
+LevelConstants level1() {
+    LevelConstants c = kinfoldConstants(1, 27);
+    c.askers = {
+        heroineAsker("nuvi"),
+        brotherAsker("rufo", true,
+                     {contains("cry"), exact("tissueClean"), exact("cleanRufo"), exact("powderAnim"),
+                      exact("dirtyNappy")},
+                     {exact("sad"), exact("sad1")}),
+        motherAsker("mom", {{"normal", "tense"}}),
+    };
+    c.winClip = "nuvi";
+    c.winLabel = "endLaugh";
+    c.pickables = {"biscuit", "baloon", "lolly",  "toy1",   "toy2",  "doll", "dress",
+                   "shoes",   "bird1",  "tissue", "rattle", "nappy", "pant"};
+    c.noReturn = {"Drufo"};
+    c.steppingHomes = {"lolly", "biscuit", "bird1", "tissue", "drawer"};
+    c.returnPoints = {{"drawer", {610, 426}}};
+    c.blanked = {"mom", "rufo1", "rufo2"};
+    c.hidden = {"doll1", "girrafe", "girrafe1", "house", "bird1"};
+    c.zones = {"hitShoe",   "hitShoe1", "hitRufo", "hitRufo1", "hitRattle", "hitRattle1",
+               "hitDrawer", "hitHouse", "hitCrib", "hitDirt",  "hitDust"};
+    c.cues.add({
+        {"mLaugh1", play(S::SOUND_MLAUGH1)},
+        {"rattle", play(S::SOUND_RATTLE)},
+        {"eat", play(S::SOUND_EAT)},
+        {"ball", play(S::SOUND_BALL)},
+        {"dustbin", play(S::SOUND_DUSTBIN)},
+        {"momLaugh", play(S::SOUND_MOMLAUGH)},
+        {"try", play(S::SOUND_TRY)},
+        {"badSmell", play(S::SOUND_BADSMELL)},
+        {"no", play(S::SOUND_NO)},
+        {"mom", play(S::SOUND_MOM)},
+        {"ugly", play(S::SOUND_UGLY)},
+        {"talk", play(S::SOUND_TALK)},
+        {"angry", play(S::SOUND_ANGER)},
+        {"pump", play(S::SOUND_PUMP)},
+        {"fixToy", play(S::SOUND_FIXTOY)},
+        {"blast", play(S::SOUND_BLAST)},
+        {"appear", play(S::SOUND_APPEAR)},
+        {"drawer", play(S::SOUND_DRAWER)},
+    });
+    return c;
+}
+
+} // namespace
+
+Step1_Kinfold::Step1_Kinfold() : KinfoldLevel(1, level1()) {
+    registerDoors();
+    addDrops();
+    addHappyCases();
+}
+
+void Step1_Kinfold::registerDoors() {
+    countsIn("look1", look1);
+    countsIn("lipCnt", lipCnt);
+    countsIn("dollCnt", dollCnt);
+    const std::pair<const char*, void (Step1_Kinfold::*)()> calls[] = {
+        {"thinkDone", &Step1_Kinfold::thinkDone},
+        {"askShoes", &Step1_Kinfold::askShoes},
+        {"lookNuvi", &Step1_Kinfold::lookNuvi},
+        {"keepShoes", &Step1_Kinfold::keepShoes},
+        {"angerShown", &Step1_Kinfold::angerShown},
+        {"keepShoes1", &Step1_Kinfold::keepShoes1},
+        {"baloonGiven", &Step1_Kinfold::baloonGiven},
+        {"blastDone", &Step1_Kinfold::blastDone},
+        {"checkGo", &Step1_Kinfold::checkGo},
+        {"askRattle", &Step1_Kinfold::askRattle},
+        {"girrafePlaced", &Step1_Kinfold::girrafePlaced},
+        {"nuviSeeRufo", &Step1_Kinfold::nuviSeeRufo},
+        {"takeRattle", &Step1_Kinfold::takeRattle},
+        {"lollyDone", &Step1_Kinfold::lollyDone},
+        {"birdDropDone", &Step1_Kinfold::birdDropDone},
+        {"dressDone", &Step1_Kinfold::dressDone},
+        {"momCallDone", &Step1_Kinfold::momCallDone},
+        {"momCame", &Step1_Kinfold::momCame},
+        {"askLipstick", &Step1_Kinfold::askLipstick},
+        {"lipDone", &Step1_Kinfold::lipDone},
+        {"nappyThrown", &Step1_Kinfold::nappyThrown},
+        {"cleanDone", &Step1_Kinfold::cleanDone},
+        {"tissueThrown", &Step1_Kinfold::tissueThrown},
+        {"powderDone", &Step1_Kinfold::powderDone},
+        {"momThinkDone", &Step1_Kinfold::momThinkDone},
+        {"momWent", &Step1_Kinfold::momWent},
+        {"checkCont", &Step1_Kinfold::checkCont},
+        {"shoesDropDone", &Step1_Kinfold::shoesDropDone},
+        {"makeNuviLaugh", &Step1_Kinfold::makeNuviLaugh},
+        {"makeNuviLaugh1", &Step1_Kinfold::makeNuviLaugh1},
+    };
+    for (const auto& [name, fn] : calls)
+        callback(name, [this, fn = fn] { (this->*fn)(); });
+}
+
+void Step1_Kinfold::levelInit() {
+    rArr = {"house", "pump"};
+}
+
+bool Step1_Kinfold::winShown() const {
+    return shows("nuvi", "endLaugh") || shows("nuvi", "endLaugh1");
+}
+
+// The random draw: which branch comes first.
+void Step1_Kinfold::decideFirstAction() {
+    rAct = drawBranch();
+    if (rAct == "pump") {
+        to("nuvi", "thinkAnim");
+        calm(H());
+    } else {
+        post(B(), "wantHouse");
+    }
+}
+
+void Step1_Kinfold::levelTimers() {
+    if (isBlast) {
+        ++blastCnt;
+        if (blastCnt == 15) {
+            to("rufo", "cry");
+            playEffects("mCry");
+        } else if (blastCnt == 20) {
+            blastCnt = 0;
+            isBlast = false;
+            to("nuvi", "lookAnim1");
+        }
+    }
+    if (isCan1 && ++loopCnt == 15) {
+        loopCnt = 0;
+        isCan1 = false;
+        stopEffect(S::SOUND_PUMP);
+        to("nuvi", "ExpNormalBaloon");
+        show("baloon");
+        to("baloon", 2);
+        input("baloon", false, false);
+        hide("stick");
+        post(B(), "wantBaloon");
+    }
+    if (isCan2 && ++loopCnt == 20) {
+        loopCnt = 0;
+        isCan2 = false;
+        to("rufo", "blastAnim");
+        playEffects("blast");
+    }
+    if (isCan3) {
+        ++loopCnt;
+        if (loopCnt == 10) {
+            to("nuvi", "fixToyAnim");
+            playEffects("fixToy");
+        } else if (loopCnt == 30) {
+            stopEffect(S::SOUND_FIXTOY);
+            to("nuvi", "toyPutDownAnim");
+        } else if (loopCnt == 60) {
+            stopEffect(S::SOUND_RATTLE);
+            to("rufo", "rattleEatAnim");
+            isCan3 = false;
+            loopCnt = 0;
+        }
+    }
+    if (isCan4 && ++loopCnt == 10) {
+        loopCnt = 0;
+        isCan4 = false;
+        to("nuvi", "badSmellAnim");
+    }
+}
+
+// Clip callbacks, in story order.
+
+void Step1_Kinfold::thinkDone() {
+    to("nuvi", "normal");
+    calm(H());
+    post(H(), "wantBaloon");
+}
+
+void Step1_Kinfold::askShoes() {
+    post(B(), "wantShoe");
+    zone("hitShoe", true);
+}
+
+void Step1_Kinfold::lookNuvi() {
+    stopEffect(S::SOUND_PUMP);
+    look1 = 0;
+    to("nuvi", "lookAnim");
+    calm(H());
+}
+
+void Step1_Kinfold::keepShoes() {
+    ++lookCnt;
+    to("nuvi", "ExpNormalPipe");
+    if (lookCnt == 1) {
+        to("nuvi", "angryAnim");
+    } else if (lookCnt == 2) {
+        to("nuvi", "angryBaloon");
+        playEffects("angry");
+    }
+}
+
+void Step1_Kinfold::angerShown() {
+    to("nuvi", "ExpNormalPipe");
+    auto& shoe = child("hitShoe");
+    shoe.x = 328.7;
+    shoe.y = 358.9;
+    post(H(), "takeShoesAside");
+}
+
+void Step1_Kinfold::keepShoes1() {
+    post(H(), "placeRufo");
+}
+
+void Step1_Kinfold::baloonGiven() {
+    playEffects("mLaugh1");
+    to("rufo", "playAnim");
+    to("nuvi", "normal");
+    calm(H());
+    post(H(), "wantToy1");
+}
+
+void Step1_Kinfold::blastDone() {
+    to("rufo", "sad");
+    playEffects("mSob");
+    show("stick");
+    blastCnt = 0;
+    isBlast = true;
+    stopEffect(S::SOUND_FIXTOY);
+    calm(H());
+}
+
+void Step1_Kinfold::askRattle() {
+    to("bubbleH", 1);
+    to("nuvi", "ExpNormalToy1");
+    post(H(), "wantRattle");
+}
+
+void Step1_Kinfold::girrafePlaced() {
+    show("girrafe1");
+    to("girrafe1", 2);
+    to("nuvi", "clap");
+    playEffects("clap");
+}
+
+void Step1_Kinfold::nuviSeeRufo() {
+    stopEffect(S::SOUND_CLAP);
+    to("girrafe1", 1);
+    park("girrafe1");
+    show("girrafe");
+    to("nuvi", "lookAnim2");
+    calm(H());
+}
+
+void Step1_Kinfold::takeRattle() {
+    to("nuvi", "normal");
+    calm(H());
+    if (!rArr.empty())
+        post(H(), "keepRattleBack");
+    else
+        to("nuvi", "thinkHungry1");
+}
+
+void Step1_Kinfold::lollyDone() {
+    if (pending("pump")) {
+        to("nuvi", "clap");
+        playEffects("clap");
+        show("doll1");
+    }
+    to("rufo", "laugh");
+    playEffects("mLaugh");
+    startHappy();
+}
+
+void Step1_Kinfold::checkPath() {
+    if (pending("pump")) {
+        rArr.erase(rArr.begin());
+        to("nuvi", "normal");
+        post(H(), "wantBaloon");
+        return;
+    }
+    if (!rArr.empty()) rArr.erase(rArr.begin());
+    post(B(), "wantHouse");
+}
+
+void Step1_Kinfold::birdDropDone() {
+    to("rufo", "laugh1");
+    playEffects("mLaugh");
+    startHappy();
+}
+
+void Step1_Kinfold::dressDone() {
+    to("nuvi", "dollLaugh");
+    playEffects("laugh");
+    startHappy();
+    calm(H());
+}
+
+void Step1_Kinfold::momCallDone() {
+    to("nuvi", "ExpNormalDoll1");
+    to("mom", "comeAnim");
+    playEffects("appear");
+}
+
+void Step1_Kinfold::momCame() {
+    to("mom", "normal");
+    post(M(), "giveRufo");
+}
+
+void Step1_Kinfold::askLipstick() {
+    to("nuvi", "ExpNormalDoll1");
+    post(H(), "wantLipStick");
+}
+
+void Step1_Kinfold::lipDone() {
+    to("nuvi", "dollLaugh1");
+    playEffects("laugh");
+    startHappy();
+}
+
+void Step1_Kinfold::nappyThrown() {
+    to("dustbin", 1);
+    post(M(), "wantTissue");
+}
+
+// The used tissue goes into the player's hand, and the mother waits for it to reach the dustbin.
+void Step1_Kinfold::cleanDone() {
+    to("rufo2", "cleanRufo");
+    auto& tissue = child("Dtissue");
+    tissue.x = 280;
+    tissue.y = 210;
+    carryOn("Dtissue", 2);
+    zone("hitDust", true);
+    pointHand(11);
+    M().nextAction = "throwTissue";
+    M().showBubble = false;
+    M().thought = false;
+    impatient(M());
+}
+
+void Step1_Kinfold::tissueThrown() {
+    canPick = true;
+    to("dustbin", 1);
+    post(M(), "wantPowder");
+}
+
+void Step1_Kinfold::powderDone() {
+    to("powder", 1);
+    stopEffect(S::SOUND_MCRY);
+    to("rufo2", "powderRufo");
+    post(M(), "wantNappy");
+}
+
+void Step1_Kinfold::momThinkDone() {
+    to("mom", "normal");
+    input("mom", true, false);
+    to("bubbleM", 1);
+    post(M(), "placeRufo");
+}
+
+void Step1_Kinfold::momWent() {
+    rufoCont = true;
+}
+
+void Step1_Kinfold::checkCont() {
+    if (!rufoCont) return;
+    to("nuvi", "ExpNormalDoll1");
+    dollCnt = 0;
+    post(H(), "giveBird");
+}
+
+void Step1_Kinfold::shoesDropDone() {
+    to("nuvi", "finalDollLaugh");
+    playEffects("laugh");
+    startHappy();
+}
+
+void Step1_Kinfold::checkGo() {
+    if (!pending("pump")) {
+        to("nuvi", "thinkHungry");
+        return;
+    }
+    // The bridge to the balloon branch: the lolly while the heroine plays with her doll.
+    to("nuvi", "ExpNormalDoll2");
+    to("rufo", "sad");
+    to("bird1", 4);
+    hide("bird1");
+    hide("house");
+    show("toy1");
+    to("toy1", 2);
+    post(H(), "wantLolly");
+}
+
+void Step1_Kinfold::finalLaugh(const std::string& label) {
+    to("nuvi", label);
+    setBar(100);
+    zone("btnPause", false);
+    endFlag = true;
+    to("rufo", "laugh2");
+    playEffects("laugh");
+    playEffects("mLaugh");
+    startHappy();
+}
+
+void Step1_Kinfold::makeNuviLaugh() {
+    finalLaugh("endLaugh");
+    to("bird1", 2);
+}
+
+void Step1_Kinfold::makeNuviLaugh1() {
+    finalLaugh("endLaugh1");
+    show("rattle");
+}
+
+} // namespace cw

@@ -1,0 +1,169 @@
+// Level 1, the play room: both branch orders played to the popup by taps, the time-out, and the rules
+// the room adds to the kit (the patient wishes, the used tissue in the hand, the lipstick's drawer).
+
+#include "KinfoldFixture.hpp"
+
+#include "runtime/TextField.hpp"
+
+namespace kftest {
+namespace {
+
+// The balloon branch up to the lolly, as it comes when drawn first.
+const std::vector<Wish> pumpBranch{
+    {"H", "wantBaloon", {tap("baloon"), tap("nuvi")}},
+    {"B", "wantBiscuit", {tap("biscuit"), tap("rufo")}},
+    {"B", "wantShoe", {tap("hitShoe"), tap("rufo")}},
+    {"H", "takeShoesAside", {tap("hitShoe"), tap("hitShoe1")}},
+    {"B", "clickMe", {tap("rufo")}},
+    {"H", "placeRufo", {tap("hitRufo"), tap("hitRufo1")}},
+    {"B", "wantBaloon", {tap("nuvi")}},
+    {"H", "wantToy1", {tap("toy2"), tap("nuvi")}},
+    {"H", "wantRattle", {tap("rattle"), tap("rufo")}},
+};
+const std::vector<Wish> rattleBack{
+    {"H", "keepRattleBack", {tap("hitRattle"), tap("hitRattle1")}},
+};
+const std::vector<Wish> lolly{
+    {"H", "wantLolly", {tap("lolly"), tap("rufo")}},
+};
+// The toy-house branch with the mother's nappy change beside it.
+const std::vector<Wish> houseBranch{
+    {"B", "wantHouse", {tap("toy1"), tap("hitHouse")}},
+    {"B", "wantBird1", {tap("bird1"), tap("rufo")}},
+    {"B", "wantBird2", {tap("bird1"), tap("rufo")}},
+    {"H", "wantDoll", {tap("doll"), tap("nuvi")}},
+    {"H", "wantDress", {tap("dress"), tap("nuvi")}},
+    {"M", "giveRufo", {tap("rufo"), tap("hitCrib")}},
+    {"H", "wantLipStick", {tap("hitDrawer"), tap("hitDrawer"), tap("nuvi")}},
+    {"M", "wantDirty", {tap("hitDirt"), tap("hitDust")}},
+    {"M", "wantTissue", {tap("tissue"), tap("hitDirt")}},
+    {"M", "throwTissue", {tap("hitDust")}, false},
+    {"M", "wantPowder", {tap("powder"), tap("hitDirt")}},
+    {"M", "wantNappy", {tap("nappy"), tap("hitDirt")}},
+    {"M", "wantPant", {tap("pant"), tap("hitDirt")}},
+    {"M", "placeRufo", {tap("hitCrib"), tap("hitRufo1")}},
+    {"M", "wannaGo", {tap("mom")}},
+    {"H", "giveBird", {tap("bird1"), tap("rufo")}},
+    {"H", "wantDollShoes", {tap("shoes"), tap("nuvi")}},
+};
+
+std::vector<Wish> join(std::initializer_list<const std::vector<Wish>*> parts) {
+    std::vector<Wish> all;
+    for (const auto* part : parts)
+        all.insert(all.end(), part->begin(), part->end());
+    return all;
+}
+
+struct Order {
+    const char* first; // the branch drawn first
+    int draw;          // its index in ["house", "pump"]
+    std::vector<Wish> chain;
+    const char* ending; // the final laugh
+};
+void PrintTo(const Order& o, std::ostream* os) {
+    *os << o.first << " first";
+}
+
+class PlayRoom : public KinfoldFixture, public ::testing::WithParamInterface<Order> {};
+
+TEST_P(PlayRoom, EitherOrderIsPlayedToThePopupAndOnToLevelTwo) {
+    startLevel(1, seedDrawing(GetParam().draw));
+    play(GetParam().chain);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(until([&] { return kit().levelPop; }, 400)) << state();
+    EXPECT_EQ(labelOf("nuvi"), GetParam().ending);
+    EXPECT_EQ(kit().gameScore, 100 * static_cast<int>(GetParam().chain.size()));
+    const int bonus = 10 * kit().levelTime;
+    EXPECT_EQ(kit().bonusScore, bonus);
+    EXPECT_EQ(statics().totalScore[1], kit().gameScore + bonus);
+    EXPECT_EQ(kit().level().tf("levelUp.scoreBox.happyScore").text, std::to_string(bonus));
+    EXPECT_EQ(statics().star, 1) << "the level is played with far more than 30 seconds left";
+    EXPECT_EQ(clipOf("gameBar").currentFrame(), 100);
+    passPopup();
+    EXPECT_EQ(statics().currentLevel, 2);
+    EXPECT_TRUE(doc().tutorial) << "the next level's how-to-play card";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinfold, PlayRoom,
+    ::testing::Values(Order{"pump", 1, join({&pumpBranch, &rattleBack, &lolly, &houseBranch}), "endLaugh"},
+                      Order{"house", 0, join({&houseBranch, &lolly, &pumpBranch}), "endLaugh1"}));
+
+class PlayRoomRules : public KinfoldFixture {};
+
+TEST_F(PlayRoomRules, TheClockLosesTheLevelWithItsScoreAlone) {
+    startLevel(1, seedDrawing(0));
+    play({houseBranch[0]});
+    ASSERT_FALSE(HasFatalFailure());
+    ticks(240 * 25);
+    EXPECT_TRUE(doc().youLose);
+    EXPECT_EQ(statics().totalScore[1], 100);
+}
+
+TEST_F(PlayRoomRules, ThePumpDrawnFirstOpensWithTheHeroinesThought) {
+    startLevel(1, seedDrawing(1));
+    ticks(9);
+    EXPECT_EQ(labelOf("nuvi"), "normal");
+    ticks(1);
+    EXPECT_EQ(labelOf("nuvi"), "thinkAnim") << "she thinks from frame 10";
+}
+
+TEST_F(PlayRoomRules, TheHouseDrawnFirstOpensWithTheBrothersBubble) {
+    startLevel(1, seedDrawing(0));
+    ticks(13);
+    EXPECT_EQ(clipOf("bubbleB").currentFrame(), 1);
+    ticks(1);
+    EXPECT_EQ(clipOf("bubbleB").currentFrame(), 2) << "posted on frame 10, shown on frame 14";
+    EXPECT_EQ(labelOf("bubbleB.hint"), "wantHouse");
+    ticks(2);
+    EXPECT_EQ(labelOf("bubbleB"), "canAct");
+    EXPECT_FALSE(asker("B").isWaiting) << "his wait runs from the bubble's callback";
+}
+
+TEST_F(PlayRoomRules, ThePatientWishesNeverMakeTheirAskerImpatient) {
+    startLevel(1, seedDrawing(1));
+    play({pumpBranch[0], pumpBranch[1]});
+    ASSERT_TRUE(until([&] { return kit().wants(asker("B"), "wantShoe"); }));
+    ticks(200);
+    EXPECT_TRUE(asker("B").isWaiting);
+    EXPECT_EQ(labelOf("rufo"), "eatAnim") << "no mood step while he waits for his shoe";
+}
+
+TEST_F(PlayRoomRules, AWrongDropOfTheLipstickReturnsItToTheOpenDrawer) {
+    startLevel(1, seedDrawing(0));
+    play(std::vector<Wish>(houseBranch.begin(), houseBranch.begin() + 6));
+    ASSERT_TRUE(until([&] { return kit().wants(asker("H"), "wantLipStick"); }));
+    tap(level("hitDrawer"));
+    EXPECT_EQ(clipOf("drawer").currentFrame(), 2);
+    tap(level("hitDrawer"));
+    ASSERT_TRUE(kit().carries("Dlipstick"));
+    EXPECT_EQ(clipOf("drawer").currentFrame(), 3);
+    const int bar = kit().barFrame();
+    tap(level("rattle")); // not the heroine: a wrong drop
+    EXPECT_TRUE(kit().returning());
+    EXPECT_EQ(kit().barFrame(), std::max(1, bar - 2)) << "the heroine is impatient";
+    ticks(11);
+    EXPECT_FALSE(kit().carrying());
+    EXPECT_EQ(clipOf("drawer").currentFrame(), 2);
+    EXPECT_EQ(clipOf("hand1").currentFrame(), 13);
+    tap(level("hitDrawer"));
+    EXPECT_TRUE(kit().carries("Dlipstick")) << "the next tap on the open drawer takes it again";
+}
+
+TEST_F(PlayRoomRules, TheUsedTissueIsPutInTheHandAndStaysThereUntilTheDustbin) {
+    startLevel(1, seedDrawing(0));
+    play(std::vector<Wish>(houseBranch.begin(), houseBranch.begin() + 9));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(until([&] { return kit().carries("Dtissue"); }));
+    EXPECT_EQ(clipOf("Dtissue").currentFrame(), 2);
+    EXPECT_FALSE(asker("M").isWaiting) << "the mother waits for it";
+    tap(level("nappy"));
+    EXPECT_TRUE(kit().carries("Dtissue")) << "nothing is picked, and a miss leaves it in the hand";
+    EXPECT_FALSE(kit().returning());
+    tap(level("hitDust"));
+    EXPECT_FALSE(kit().carrying());
+    EXPECT_EQ(clipOf("dustbin").currentFrame(), 4);
+}
+
+} // namespace
+} // namespace kftest
