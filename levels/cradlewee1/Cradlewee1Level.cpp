@@ -68,6 +68,7 @@ LevelConstants constantsFor(const Cradlewee1Row& row) {
     c.cues.add(row.cues);
     c.zones = row.zones;
     c.returnPoints = row.returnPoints;
+    c.blanked = row.blanked;
 
     AskerSpec h;
     h.suffix = "H";
@@ -94,7 +95,7 @@ const KitSettings& cradlewee1Kit() {
 }
 
 Cradlewee1Level::Cradlewee1Level(const Cradlewee1Row& row)
-    : BubbleLevel(cradlewee1Kit(), constantsFor(row)) {}
+    : BubbleLevel(cradlewee1Kit(), constantsFor(row)), motherOnlyInRoom_(row.motherOnlyInRoom) {}
 
 Cradlewee1Level::~Cradlewee1Level() = default;
 
@@ -165,7 +166,11 @@ void Cradlewee1Level::glow(const std::string& path, bool on) {
 }
 
 void Cradlewee1Level::roomShown(bool inRoom) {
-    heroine().current = inRoom ? std::dynamic_pointer_cast<rt::MovieClip>(child("nuvi").shared()) : nullptr;
+    auto clipIn = [&](const std::string& name) {
+        return inRoom ? std::dynamic_pointer_cast<rt::MovieClip>(child(name).shared()) : nullptr;
+    };
+    heroine().current = clipIn("nuvi");
+    if (motherOnlyInRoom_) mother().current = clipIn(mother().spec.clip);
 }
 
 void Cradlewee1Level::addDropOnCharacter(DropRule rule) {

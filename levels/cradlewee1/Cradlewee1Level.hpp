@@ -35,6 +35,8 @@ struct Cradlewee1Row {
     CueTable cues{};                  // the level's cues beyond the common ones
     std::vector<std::string> zones{}; // drop and tap zones out of pointer input from init on
     std::map<std::string, rt::Point> returnPoints{}; // homes whose copies fly back to a fixed point
+    std::vector<std::string> blanked{};              // clips sent to "blank", out of input, when built
+    bool motherOnlyInRoom = false; // the mother's moods too act only while the level shows its room
 };
 
 class Cradlewee1Level : public BubbleLevel<Step_Cradlewee1> {
@@ -78,10 +80,11 @@ protected:
     // The yellow glow that marks what is to be tapped (the heater switch, the uncut nails).
     void glow(const std::string& path, bool on);
     // The level's own timeline (a room on frame 1, a close-up after it): the heroine's moods, her mood
-    // sounds and her wrong-drop step act only in the room.
+    // sounds and her wrong-drop step (in level 2 the mother's too) act only in the room.
     void roomShown(bool inRoom);
 
 private:
+    bool motherOnlyInRoom_;
     std::map<std::string, std::function<void()>> callbacks_;
     std::map<std::string, int> counters_;
 };

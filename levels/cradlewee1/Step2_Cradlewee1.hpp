@@ -1,12 +1,47 @@
 #pragma once
-// Stand-in for the level class Step2_Cradlewee1: it shows its number and ends when told to (StandIn).
+// Level 2 of the second infant-care episode: bath time. The mother warms the bathroom, the heroine fills
+// the tub and the mother puts the brother in; in a close-up of the tub the player dips the washcloth,
+// wipes him, drops shampoo on seven spots and rubs it in and wipes it off; back in the bathroom come the
+// mirror, the shower, the towel, the drying, the wrap and a photo.
 
-#include "Step_Cradlewee1.hpp"
-
-#include "episode/StandIn.hpp"
+#include "Cradlewee1Level.hpp"
 
 namespace cw {
 
-class Step2_Cradlewee1 : public StandInLevel<Step_Cradlewee1> {};
+class Step2_Cradlewee1 : public Cradlewee1Level {
+public:
+    Step2_Cradlewee1();
+
+    bool isZoom = false; // the close-up of the tub is up
+    int dipCnt = 0;
+    bool isMove = false; // the drying close-up takes strokes
+    bool waitFlag = false, waitFlag1 = false;
+    int waitCnt = 0;
+
+protected:
+    void construct() override;
+    void levelSetScreen() override;
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void levelTimers() override;
+    void directTaps(const std::string& name) override;
+    void pick(const std::string& name) override;
+    void dropTests() override;
+    void actProp() override;
+    void returned() override;
+    void levelMove(rt::Event& event) override;
+
+private:
+    // The brother's bubble in the close-up: the heroine's wish, shown by the bubble's picture number.
+    bool babyAsks(const std::string& wish);
+    void babyBubble(const std::string& wish, int picture = 0);
+    void babyServed();
+    bool foamDone(); // all seven foam clips show "end"
+    void spotZones(bool on);
+    void washEnds();
+    void dryingEnds();
+    void rules();
+    void operations();
+};
 
 } // namespace cw

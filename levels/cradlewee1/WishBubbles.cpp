@@ -13,9 +13,4 @@ const std::vector<const char*>& wishBubbleSymbols() {
     return symbols;
 }
 
-const std::vector<ClipRow>& level2Clips() {
-    static const std::vector<ClipRow> rows{};
-    return rows;
-}
-
 } // namespace cw

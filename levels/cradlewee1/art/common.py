@@ -49,9 +49,11 @@ def pose(frames, caption, emoji="", labels=None, children=None):
     return s
 
 
-def character(who, labels, poses=None, children=None, box=(96, 110), blank_empty=True):
-    """One frame per label, each with the character's look and the pose clip of that label."""
+def character(who, labels, poses=None, children=None, box=(96, 110), blank_empty=True, names=None):
+    """One frame per label, each with the character's look and the pose clip of that label (instance
+    "pose", or the name `names` gives for the label)."""
     poses = poses or {}
+    names = names or {}
     looks = {}
     kids = []
     for i, label in enumerate(labels, start=1):
@@ -60,7 +62,7 @@ def character(who, labels, poses=None, children=None, box=(96, 110), blank_empty
             continue
         looks[str(i)] = {"emoji": BASE[who] + badge(label)}
         if label in poses:
-            kids.append({"name": "pose", "symbol": poses[label], "at": i})
+            kids.append({"name": names.get(label, "pose"), "symbol": poses[label], "at": i})
     s = {"frames": len(labels), "labels": labels,
          "look": {"emoji": BASE[who], "box": list(box), "caption": who + ": {label}", "captionSize": 11},
          "frameLooks": looks, "actions": {"1": "stop"}}

@@ -10,12 +10,13 @@ sys.path.insert(0, os.path.dirname(__file__))
 
 import common  # noqa: E402
 import level1  # noqa: E402
+import level2  # noqa: E402
 import level3  # noqa: E402
 import level4  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Cradlewee1"))
-LEVELS = [("level1", level1), ("level3", level3), ("level4", level4)]
+LEVELS = [("level1", level1), ("level2", level2), ("level3", level3), ("level4", level4)]
 NOTE = "// Written by levels/cradlewee1/art/make_levels.py: edit that, not this file.\n"
 
 

@@ -1,0 +1,586 @@
+#include "Step2_Cradlewee1.hpp"
+
+#include "sound/catalogues/Cradlewee1Sounds.hpp"
+
+#include <algorithm>
+
+namespace cw {
+
+namespace {
+
+using S = Cradlewee1Sounds;
+
+const std::vector<std::string> ZONES{"hitDiper", "hitDustbin", "hitButton", "hitRufo", "hitW1",  "hitW2",
+                                     "hitW3",    "hitW4",      "hitW5",     "hitW6",   "hitTub", "hitShampoo",
+                                     "hitTowel", "hitTubRufo", "hitHeater", "hitW11",  "hitW22", "hitW33",
+                                     "hitW44",   "hitW55",     "hitW66",    "hitW77"};
+
+Cradlewee1Row row2() {
+    Cradlewee1Row r;
+    r.number = 2;
+    r.clock = 180;
+    r.barStep = 4;
+    r.bonusFactor = 8;
+    r.parkX = -300;
+    r.hidesMouse = true;
+    r.momFamilies = 4;
+    r.momJumpFamilies = 4;
+    r.momClip = "mom1";
+    r.motherOnlyInRoom = true;
+    r.zones = ZONES;
+    r.blanked = {"mom2", "mom3", "rufo2", "nuvi1"};
+    r.cues = {
+        {"mLaugh1", play(S::SOUND_MLAUGH1)}, {"shampoo", play(S::SOUND_SHAMPOO)},
+        {"thanks", play(S::SOUND_THANX)},    {"good", play(S::SOUND_GOOD)},
+        {"dustbin", play(S::SOUND_DUSTBIN)}, {"tap", play(S::SOUND_TAP)},
+        {"mNo", play(S::SOUND_MNO)},         {"chutki", play(S::SOUND_CHUTKI)},
+        {"sorry", play(S::SOUND_SORRY)},     {"ok", play(S::SOUND_OK)},
+        {"shower", play(S::SOUND_SHOWER)},   {"camera", play(S::SOUND_CAMERA)},
+        {"beep", play(S::SOUND_BEEP)},       {"itsOk", play(S::SOUND_MITSOK)},
+        {"smile", play(S::SOUND_MOM)},       {"water", play(S::SOUND_WATER)},
+        {"water1", play(S::SOUND_WATER1)},   {"sure", play(S::SOUND_SURE)},
+        {"swish", play(S::SOUND_SWISH)},
+    };
+    return r;
+}
+
+constexpr int SPOTS = 7;
+constexpr int DROPS = 6;
+constexpr int FIRST_WIPE = 5;  // moves over the brother
+constexpr int SECOND_WIPE = 2; // moves over a spot per step of its foam
+constexpr int FOAM_STEP = 4;   // frames a rub or a wipe moves a clip on
+constexpr int SETTLE = 5;      // frames after the wash and after the drying
+constexpr double HANDED_X = 400, HANDED_Y = 265;
+
+// The spot zones hitW11 .. hitW77 and the drying drops hitW1 .. hitW6, by number.
+std::string spotZone(int i) {
+    return "hitW" + std::to_string(i * 11);
+}
+std::string dropZone(int i) {
+    return "hitW" + std::to_string(i);
+}
+// The zone's spot: its name without the first three letters (hitW33 drives W33).
+std::string spotOf(const std::string& zone) {
+    return "rufo2." + zone.substr(3);
+}
+int spotNumber(const std::string& zone) {
+    if (zone.size() != 6 || zone.rfind("hitW", 0) != 0 || zone[4] != zone[5]) return 0;
+    const int n = zone[4] - '0';
+    return n >= 1 && n <= SPOTS ? n : 0;
+}
+int dropNumber(const std::string& zone) {
+    if (zone.size() != 5 || zone.rfind("hitW", 0) != 0) return 0;
+    const int n = zone[4] - '0';
+    return n >= 1 && n <= DROPS ? n : 0;
+}
+
+void stepClip(rt::MovieClip& c, int frames) {
+    c.gotoAndStop(std::min(c.currentFrame() + frames, c.totalFrames()));
+}
+
+} // namespace
+
+Step2_Cradlewee1::Step2_Cradlewee1() : Cradlewee1Level(row2()) {
+    counters({"loopCntH", "loopCntM", "wCnt1", "wCnt2", "wCnt3", "wCnt4", "wCnt5", "wCnt6", "wCnt7"});
+    rules();
+    operations();
+}
+
+// The level's own timeline: the bathroom on frame 1, the zoom into the tub, the close-up on frame 10.
+void Step2_Cradlewee1::construct() {
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(10, [this] {
+        stop();
+        callback("zoomInDone1");
+    });
+    Cradlewee1Level::construct();
+}
+
+void Step2_Cradlewee1::levelSetScreen() {
+    go("mom1", "normal1");
+}
+
+void Step2_Cradlewee1::decideFirstAction() {
+    zone("hitHeater", true);
+    post(mother(), "clickHeater");
+}
+
+void Step2_Cradlewee1::wishOpened(Asker& a) {
+    if (&a != &heroine()) return;
+    if (isZoom) a.isWaiting = true; // no impatience in the close-up
+    if (a.nextAction == "wantTowel" && carries("Dcloth")) {
+        zone("hitRufo", true);
+        pointHand(3);
+    }
+}
+
+bool Step2_Cradlewee1::babyAsks(const std::string& wish) {
+    return heroine().nextAction == wish && label("bubbleRufo") == "canAct";
+}
+
+void Step2_Cradlewee1::babyBubble(const std::string& wish, int picture) {
+    setWish(heroine(), wish);
+    if (picture > 0) goFrame("bubbleRufo.hint", picture);
+    playFrom("bubbleRufo", 2);
+}
+
+// A close-up wish served: its bubble closes and the heroine's wish is cleared.
+void Step2_Cradlewee1::babyServed() {
+    goFrame("bubbleRufo", 1);
+    if (!serve(heroine())) updateScoreBar();
+    heroine().nextAction.clear();
+}
+
+bool Step2_Cradlewee1::foamDone() {
+    for (int i = 1; i <= SPOTS; ++i)
+        if (label("rufo2.F" + spotZone(i).substr(3)) != "end") return false;
+    return true;
+}
+
+void Step2_Cradlewee1::spotZones(bool on) {
+    for (int i = 1; i <= SPOTS; ++i)
+        zone(spotZone(i), on);
+}
+
+void Step2_Cradlewee1::levelTimers() {
+    if (waitFlag && ++waitCnt >= SETTLE) washEnds();
+    if (waitFlag1 && ++waitCnt >= SETTLE) dryingEnds();
+}
+
+// Back in the bathroom: the brother cries until the mirror makes him laugh.
+void Step2_Cradlewee1::washEnds() {
+    waitCnt = 0;
+    waitFlag = false;
+    removeDragObject();
+    goFrame("bubbleRufo", 1);
+    updateScoreBar();
+    spotZones(false);
+    heroine().nextAction.clear();
+    mother().nextAction.clear();
+    gotoAndStop(1);
+    go("rufo2", "blank");
+    for (const auto& z : ZONES)
+        zone(z, false);
+    for (const char* c : {"mom2", "mom3", "rufo2", "nuvi1"}) {
+        go(c, "blank");
+        input(c, false, false);
+    }
+    roomShown(true);
+    resetPeraH();
+    resetPeraM();
+    isZoom = false;
+    goFrame("rufo1", 7);
+    playEffects("mCry");
+    canPick = true;
+    counter("loopCntH") = 0;
+    go("nuvi", "fr_tenseDown");
+}
+
+void Step2_Cradlewee1::dryingEnds() {
+    waitFlag1 = false;
+    waitCnt = 0;
+    removeDragObject();
+    serve(mother());
+    show("cloth2");
+    clip("rufo2.mc").play(); // the zoom-out
+}
+
+// The heater's switch, tapped while nothing is carried and the heater stands zoomed in.
+void Step2_Cradlewee1::directTaps(const std::string& name) {
+    if (name != "hitButton" || carrying() || canPick || label("heater") != "end") return;
+    glow("heater.mc.btn1", false);
+    pointHandNone();
+    updateScoreBar();
+    playEffects("beep");
+    zone("hitButton", false);
+    clip("heater").play();
+    playEffects("swish");
+}
+
+void Step2_Cradlewee1::pick(const std::string& name) {
+    static const char* const homes[] = {"cloth", "cloth1", "hNapkin", "mirror", "camera", "shampoo"};
+    if (std::find(std::begin(homes), std::end(homes), name) != std::end(homes)) {
+        attachDragObject();
+    } else if (name == "sNapkin" && open(mother(), "wantNapkin")) {
+        serve(mother());
+        carryFree("DsNapkin");
+        go("nuvi", "normal");
+        go("mom1", "normal");
+        goFrame("rufo1", 3);
+        isZoom = true;
+        roomShown(false);
+        zone("hitTub", true);
+        gotoAndPlay(2);
+        playEffects("swish");
+    } else if (name == "cloth2" && open(mother(), "wantCloth")) {
+        canPick = false;
+        show("cloth2", false);
+        go("mom1", "normal");
+        resetPeraM();
+        carryFree("Dcloth2");
+        goFrame("rufo2", 4);
+    } else if (name == "hitTowel" && babyAsks("removeSoap")) {
+        zone("hitTowel", false);
+        goFrame("rufo2.sNapkin", 1);
+        goFrame("bubbleRufo", 1);
+        carryFree("DsNapkin");
+        zone("hitTub", true);
+        pointHand(5);
+        setWish(heroine(), "dipInWater");
+    } else if (name == "hitShampoo" && babyAsks("wantShampoo")) {
+        carryFree("Dshampoo");
+        goFrame("bubbleRufo", 1);
+        zone("hitShampoo", false);
+        goFrame("rufo2", 4);
+        show("rufo2.shampoo", false);
+        spotZones(true);
+    } else if (name == "rufo1" && open(mother(), "wantRufo")) {
+        carryFree("Drufo");
+        goFrame("rufo1", 3);
+        zone("hitRufo", true);
+        pointHand(3);
+    } else if (name == "rufo2" && open(mother(), "wantRufo1")) {
+        goFrame("Drufo", 2);
+        carryFree("Drufo");
+        goFrame("rufo2", 1);
+    }
+}
+
+// The dips and the shampoo drops of the close-up, served without a bubble test.
+void Step2_Cradlewee1::dropTests() {
+    if (carries("DsNapkin") && isZoom && heroine().nextAction == "dipInWater" && pointerOver("hitTub")) {
+        removeDragObject();
+        canPick = false;
+        serve(heroine());
+        heroine().nextAction.clear();
+        zone("hitTub", false);
+        clip("rufo2.napkin").gotoAndStop(2);
+    } else if (carries("Dshampoo") && !targetObject && heroine().nextAction == "wantShampoo" && isZoom) {
+        const int n = spotNumber(str);
+        if (n == 0 || clip(spotOf(str)).currentFrame() != 1) return;
+        removeDragObject();
+        canPick = false;
+        clip(spotOf(str)).gotoAndStop(2);
+    }
+}
+
+void Step2_Cradlewee1::actProp() {
+    if (carries("Dcloth") && open(heroine(), "wantTowel")) {
+        zone("hitRufo", true);
+        pointHand(3);
+    }
+}
+
+void Step2_Cradlewee1::returned() {
+    if (carries("Dcloth") && open(heroine(), "wantTowel")) {
+        zone("hitRufo", false);
+        pointHandNone();
+    }
+}
+
+// The wipes and the rubbing of the close-up, and the drying, by the zone under the pointer.
+void Step2_Cradlewee1::levelMove(rt::Event& event) {
+    const std::string over = targetName(event);
+    if (carries("Dwnapkin") && babyAsks("cleanRufo") && over == "hitTubRufo") {
+        int& strokes = counter("loopCntH");
+        if (++strokes < FIRST_WIPE) return;
+        strokes = 0;
+        goFrame("rufo2", 2);
+        goFrame("rufo2.sNapkin", 2);
+        removeDragObject();
+        zone("hitTubRufo", false);
+        babyServed();
+        return;
+    }
+    if (!carrying() && babyAsks("applyLotion")) {
+        if (const int n = spotNumber(over)) {
+            int& c = counter("wCnt" + std::to_string(n));
+            if (++c >= 1) {
+                c = 0;
+                auto& rub = clip(spotOf(over) + ".mc");
+                stepClip(rub, FOAM_STEP);
+                clip("rufo2.F" + over.substr(3)).gotoAndStop(rub.currentFrame());
+            }
+        }
+        if (!foamDone()) return;
+        babyServed();
+        goFrame("rufo2", 6);
+        canPick = true;
+        babyBubble("removeSoap", 4);
+        zone("hitTowel", true);
+        return;
+    }
+    if (carries("Dwnapkin") && babyAsks("cleanRufo1")) {
+        if (const int n = spotNumber(over)) {
+            int& c = counter("wCnt" + std::to_string(n));
+            if (++c >= SECOND_WIPE) {
+                c = 0;
+                stepClip(clip("rufo2.F" + over.substr(3)), FOAM_STEP);
+            }
+        }
+        if (!foamDone()) return;
+        waitFlag = true;
+        spotZones(false);
+        heroine().nextAction.clear();
+        mother().nextAction.clear();
+        return;
+    }
+    if (isMove) {
+        if (const int n = dropNumber(over)) {
+            int& c = counter("wCnt" + std::to_string(n));
+            if (++c >= 1) {
+                c = 0;
+                stepClip(clip("rufo2.mc.mc1.mc11.w" + std::to_string(n)), FOAM_STEP);
+            }
+        }
+        bool dry = true;
+        for (int i = 1; i <= DROPS; ++i)
+            dry = dry && label("rufo2.mc.mc1.mc11.w" + std::to_string(i)) == "end";
+        if (!dry) return;
+        waitFlag1 = true;
+        isMove = false;
+    }
+}
+
+void Step2_Cradlewee1::rules() {
+    addTap({"hitHeater", "M", "clickHeater", [this] {
+                counter("loopCntM") = 0;
+                zone("hitHeater", false);
+                go("mom1", "normal2");
+                playFrom("heater", 2);
+                playEffects("swish");
+                canPick = false;
+            }});
+    addTap({"hit", "H", "openTap", [this] {
+                counter("loopCntH") = 0;
+                go("nuvi", "blank");
+                show("tap", false);
+                go("nuvi1", "openAnim");
+                go("mom1", "fr_view1");
+            }});
+    addTap({"hit", "H", "wantShower", [this] {
+                show("shower", false);
+                go("nuvi", "blank");
+                counter("loopCntH") = 0;
+                go("nuvi1", "showerAnim");
+            }});
+    addTap({"hit1", "M", "dropRufo", [this] {
+                counter("loopCntM") = 0;
+                go("nuvi", "fr_viewDown");
+                go("mom1", "blank");
+                go("mom3", "dropAnim");
+            }});
+    addDropOnCharacter({"DhNapkin", "H", "wantNapkinH", "nuvi.hit", [this] {
+                            counter("loopCntH") = 0;
+                            go("nuvi", "hNapkinDiag");
+                            go("mom1", "fr_view3");
+                        }});
+    addDropOnCharacter({"Dmirror", "H", "wantMirror", "nuvi.hit", [this] {
+                            counter("loopCntH") = 0;
+                            go("nuvi", "mirrorDiag");
+                            go("mom1", "fr_view3");
+                        }});
+    addDrop({"Dcloth", "H", "wantTowel", "hitRufo", [this] {
+                 counter("loopCntH") = 0;
+                 go("nuvi", "normal");
+                 goFrame("rufo2", 1);
+                 input("rufo2", true, true);
+                 input("rufo1", true, false);
+                 post(mother(), "wantRufo");
+             }});
+    addDrop({"Drufo", "M", "wantRufo", "hitRufo", [this] {
+                 counter("loopCntM") = 0;
+                 go("mom1", "normal");
+                 goFrame("rufo2", 2);
+                 post(mother(), "wantCloth");
+             }});
+    addDropOnCharacter({"Drufo", "M", "wantRufo1", "mom1.hit1", [this] {
+                            counter("loopCntM") = 0;
+                            go("mom1", "wrapAnim");
+                            go("nuvi", "fr_viewMom");
+                        }});
+    addDropOnCharacter({"Dcloth1", "M", "wantWrap", "mom1.hit1", [this] {
+                            counter("loopCntM") = 0;
+                            auto& bubble = clip("bubbleM");
+                            bubble.scaleX = 1;
+                            bubble.x = 458.8;
+                            bubble.y = 201.45;
+                            go("mom1", "normal4");
+                            input("rufo2", true, false);
+                            post(mother(), "wantRufo1");
+                        }});
+    // The last wish: from here the clock can no longer lose the level.
+    addDropOnCharacter({"Dcamera", "H", "wantCamera", "nuvi.hit",
+                        [this] {
+                            canPick = false;
+                            counter("loopCntH") = 0;
+                            go("nuvi", "cameraAnim");
+                        },
+                        true});
+}
+
+void Step2_Cradlewee1::operations() {
+    on("actHintM", [this] { // the brother's bubble calls the mother's
+        mother().isWaiting = false;
+        mother().waitingTime = 0;
+    });
+    on("zoomInDone", [this] {
+        glow("heater.mc.btn1", true);
+        zone("hitButton", true);
+        pointHand(15);
+    });
+    on("zoomOutDone", [this] {
+        goFrame("heater", 1);
+        post(heroine(), "openTap");
+        canPick = true;
+    });
+    on("waterFilled", [this] {
+        goFrame("rufo1", 3);
+        show("tap");
+        go("nuvi1", "blank");
+        go("mom1", "goodDiag");
+        go("nuvi", "fr_viewMom");
+        resetPeraH();
+        counter("loopCntH") = 0;
+    });
+    on("thanksDone", [this] {
+        go("mom1", "normal2");
+        go("nuvi", "normal");
+        post(mother(), "dropRufo");
+    });
+    on("rufoDroped", [this] {
+        goFrame("rufo1", 4);
+        go("mom3", "blank");
+        go("mom1", "normal");
+        go("nuvi", "normal");
+        post(heroine(), "wantNapkinH");
+    });
+    on("noDone", [this] {
+        go("mom1", "fr_view3");
+        go("nuvi", "napkinDropAnim");
+    });
+    on("napkinDroped", [this] {
+        go("nuvi", "normal");
+        go("mom1", "normal");
+        post(mother(), "wantNapkin");
+    });
+    on("zoomInDone1", [this] {
+        pointHand(5);
+        setWish(heroine(), "dipInWater");
+    });
+    on("dipInDone", [this] {
+        ++dipCnt;
+        handBack("Dwnapkin", HANDED_X, HANDED_Y);
+        counter("loopCntH") = 0;
+        goFrame("rufo2.napkin", 1);
+        zone("hitTubRufo", true);
+        if (dipCnt == 1)
+            babyBubble("cleanRufo");
+        else
+            babyBubble("cleanRufo1", 5);
+    });
+    on("waterAppeared", [this] {
+        goFrame("rufo2", 3);
+        canPick = true;
+        babyBubble("wantShampoo", 2);
+        zone("hitShampoo", true);
+    });
+    on("lotionDroped", [this] {
+        if (++counter("loopCntH") < SPOTS) {
+            handBack("Dshampoo", HANDED_X, HANDED_Y);
+            return;
+        }
+        counter("loopCntH") = 0;
+        serve(heroine());
+        babyBubble("applyLotion", 3);
+        goFrame("rufo2", 5);
+        for (int i = 1; i <= SPOTS; ++i)
+            goFrame(spotOf(spotZone(i)), 3);
+        show("rufo2.shampoo");
+    });
+    on("fingerClapDone", [this] {
+        go("nuvi", "normal");
+        post(heroine(), "wantMirror");
+    });
+    on("mirrorDone", [this] {
+        go("nuvi", "normal");
+        go("mom1", "normal");
+        post(heroine(), "wantShower");
+    });
+    on("dontDone", [this] {
+        go("mom1", "fr_view3");
+        clip("nuvi1.innerNuvi").gotoAndPlay("fr_go");
+    });
+    on("showerDone", [this] {
+        go("nuvi1", "blank");
+        go("nuvi", "fr_viewMom");
+        go("mom1", "coldDiag");
+        show("shower");
+    });
+    on("coldDone", [this] {
+        go("mom1", "fr_view3");
+        go("nuvi", "sorryAnim");
+        goFrame("rufo1", 12);
+    });
+    on("sorryDone", [this] {
+        go("mom1", "okAnim");
+        go("nuvi", "fr_viewMom");
+    });
+    on("bathDone", [this] {
+        go("nuvi", "normal");
+        go("mom1", "normal");
+        post(heroine(), "wantTowel");
+    });
+    on("rufoZoomDone", [this] {
+        isMove = true;
+        for (int i = 1; i <= DROPS; ++i) {
+            counter("wCnt" + std::to_string(i)) = 0;
+            zone(dropZone(i), true);
+        }
+    });
+    on("rufoZoomOutDone", [this] {
+        goFrame("rufo2", 3);
+        canPick = true;
+        go("nuvi", "clap1");
+        playEffects("clap");
+        playEffects("momLaugh");
+        startHappy();
+        go("mom1", "laugh");
+    });
+    on("wrapDone", [this] {
+        go("mom1", "normal5");
+        go("nuvi", "normal");
+        post(heroine(), "wantCamera");
+    });
+    on("cameraDone", [this] {
+        go("mom1", "readyDiag");
+        go("nuvi", "fr_viewMom");
+    });
+    on("readyDone", [this] {
+        go("mom1", "fr_viewNuvi");
+        go("nuvi", "yesDiag");
+    });
+    on("yesDone", [this] {
+        go("nuvi", "endLaugh");
+        go("mom1", "endLaugh");
+        playEffects("laugh");
+        playEffects("momLaugh");
+        setBar(100);
+        lastWishServed();
+        startHappy();
+    });
+    addHappyCase({"nuvi", exact("clap1"), [this] {
+                      stopEffect(S::SOUND_CLAP);
+                      go("nuvi", "normal");
+                      go("mom1", "normal");
+                      resetPeraH();
+                      counter("loopCntH") = 0;
+                      auto& bubble = clip("bubbleM");
+                      bubble.scaleX = -1;
+                      bubble.x = 574.55;
+                      bubble.y = 240.45;
+                      post(mother(), "wantWrap");
+                  }});
+}
+
+} // namespace cw

@@ -1,0 +1,94 @@
+// The bath level played to its popup: the heater, the tub, the close-up's dips, wipes, shampoo and
+// rubbing, the shower, the towel, the drying, the wrap and the photo.
+
+#include "LevelFixture.hpp"
+
+namespace cwtest {
+namespace {
+
+class Level2Test : public LevelFixture {
+protected:
+    std::string spot(int i) { return "hitW" + std::to_string(11 * i); }
+    bool held(const std::string& copy) { return object(copy)->x > -200; }
+    // The brother's bubble stands open on its picture `n`.
+    bool babyAsks(int n) { return label("bubbleRufo") == "canAct" && frame("bubbleRufo.hint") == n; }
+
+    void closeUp() {
+        ASSERT_TRUE(waitForWish("bubbleM", "wantNapkin"));
+        tapOn("sNapkin");
+        ASSERT_TRUE(waitFor([&] { return level().currentFrame() == 10; }, 20));
+        EXPECT_EQ(frame("hand1"), 5);
+        tapOn("hitTub");
+        ASSERT_TRUE(waitFor([&] { return babyAsks(1); }, 100)) << "the first wipe";
+        strokeOver("hitTubRufo", 5);
+        ASSERT_TRUE(waitFor([&] { return babyAsks(2); }, 100)) << "the shampoo";
+        tapOn("hitShampoo");
+        for (int i = 1; i <= 7; ++i) {
+            tapOn(spot(i));
+            if (i < 7) {
+                ASSERT_TRUE(waitFor([&] { return held("Dshampoo"); }, 30));
+            }
+        }
+        ASSERT_TRUE(waitFor([&] { return babyAsks(3); }, 100)) << "the rubbing";
+        for (int i = 1; i <= 7; ++i)
+            strokeOver(spot(i), 2);
+        ASSERT_TRUE(waitFor([&] { return babyAsks(4); }, 100)) << "the soap off";
+        carry("hitTowel", "hitTub");
+        ASSERT_TRUE(waitFor([&] { return babyAsks(5); }, 100)) << "the second wipe";
+        for (int i = 1; i <= 7; ++i)
+            strokeOver(spot(i), 4);
+        ASSERT_TRUE(waitFor([&] { return level().currentFrame() == 1; }, 20)) << "back in the bathroom";
+    }
+
+    void playToPopup() {
+        ASSERT_TRUE(waitForWish("bubbleM", "clickHeater"));
+        tapOn("hitHeater");
+        ASSERT_TRUE(waitFor([&] { return label("heater") == "end"; }, 20));
+        tapOn("hitButton");
+        ASSERT_TRUE(waitForWish("bubbleH", "openTap"));
+        tapOn("nuvi.hit");
+        ASSERT_TRUE(waitForWish("bubbleM", "dropRufo"));
+        tapOn("mom1.hit1");
+        ASSERT_TRUE(waitForWish("bubbleH", "wantNapkinH"));
+        carry("hNapkin", "nuvi.hit");
+        closeUp();
+        ASSERT_TRUE(waitForWish("bubbleH", "wantMirror"));
+        carry("mirror", "nuvi.hit");
+        ASSERT_TRUE(waitForWish("bubbleH", "wantShower"));
+        tapOn("nuvi.hit");
+        ASSERT_TRUE(waitForWish("bubbleH", "wantTowel"));
+        carry("cloth", "hitRufo");
+        ASSERT_TRUE(waitForWish("bubbleM", "wantRufo"));
+        carry("rufo1", "hitRufo");
+        ASSERT_TRUE(waitForWish("bubbleM", "wantCloth"));
+        tapOn("cloth2");
+        ASSERT_TRUE(waitFor([&] { return frame("rufo2.mc") == 3; }, 20)) << "the drying close-up";
+        for (int i = 1; i <= 6; ++i)
+            strokeOver("hitW" + std::to_string(i), 2);
+        ASSERT_TRUE(waitForWish("bubbleM", "wantWrap"));
+        EXPECT_DOUBLE_EQ(clip("bubbleM").scaleX, -1);
+        carry("cloth1", "mom1.hit1");
+        EXPECT_DOUBLE_EQ(clip("bubbleM").scaleX, 1);
+        ASSERT_TRUE(waitForWish("bubbleM", "wantRufo1"));
+        carry("rufo2", "mom1.hit1");
+        ASSERT_TRUE(waitForWish("bubbleH", "wantCamera"));
+        carry("camera", "nuvi.hit");
+        ASSERT_TRUE(waitFor([&] { return label("levelUp") == "end"; }));
+    }
+};
+
+TEST_F(Level2Test, TheBathReachesThePopupWith2000Points) {
+    startLevel(2);
+    playToPopup();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(text("levelUp.scoreBox.levelScore"), "2000");
+    EXPECT_EQ(frame("gameBar"), 100);
+    const auto r = record(2);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0], 2000);
+    EXPECT_EQ(r[2], r[0] + r[1]);
+    EXPECT_EQ(statics().levelStar[2], 3);
+}
+
+} // namespace
+} // namespace cwtest
