@@ -28,6 +28,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     cw::ClipShelf shelf(module.library());
     cw::registerHudClips(shelf);
     cw::registerLevel1Clips(shelf);
+    cw::registerLevel2Clips(shelf);
     cw::registerScreens(cw::EpisodeId::Playnook, cw::Playnook::statics(), module.library());
     module.addStandInScreens();
     return true;

@@ -23,4 +23,18 @@ CueTable playnookCues() {
             {"momlaugh", play(S::SOUND_MOMLAUGH)}};
 }
 
+LevelConstants playnookConstants(int number, int clock, int barStep, int bonusFactor, std::string winClip) {
+    LevelConstants c;
+    c.number = number;
+    c.clock = clock;
+    c.countsDown = false;
+    c.barStep = barStep;
+    c.bonusFactor = bonusFactor;
+    c.bubbleDelay = 3;
+    c.winClip = std::move(winClip);
+    c.winLabel = "happy";
+    c.cues = playnookCues();
+    return c;
+}
+
 } // namespace cw

@@ -3,6 +3,9 @@
 
 #include "episode/kit/CueTable.hpp"
 #include "episode/kit/KitSettings.hpp"
+#include "episode/kit/LevelConstants.hpp"
+
+#include <string>
 
 namespace cw {
 
@@ -10,5 +13,8 @@ const KitSettings& playnookKit();
 // click, cry, watch, laugh, tense, sayno, sobbing, clap, drop, talk, appear, hurray, yeah, ok, dooropen,
 // doorclose and momlaugh; each level adds its own words.
 CueTable playnookCues();
+// A nursery level's constants: its clock (shown, never counted down), bar step per served wish, bonus
+// factor and the clip whose "happy" wins it; the heroine's bubble opens three frames after a post.
+LevelConstants playnookConstants(int number, int clock, int barStep, int bonusFactor, std::string winClip);
 
 } // namespace cw

@@ -37,36 +37,28 @@ MoodLadder rufoAndMotherJump() {
 }
 
 LevelConstants level1() {
-    LevelConstants c;
-    c.number = 1;
-    c.clock = 180;
-    c.countsDown = false;
-    c.barStep = 12;
-    c.bonusFactor = 4;
-    c.bubbleDelay = 3;
-    c.winClip = "nuvi2";
-    c.winLabel = "happy";
+    LevelConstants c = playnookConstants(1, 180, 12, 4, "nuvi2");
     c.askers = {heroineAsker("nuvi1"),
                 otherAsker("mhint", "rufo1", "charReaction", 50, rufoAndMother(), rufoAndMotherJump(), true),
                 otherAsker("momhint", "", "charReaction", 50, rufoAndMother(), rufoAndMotherJump(), true)};
     c.askers[1].copy = "Drufo";
     c.askers[1].whileCarried = stopping({S::SOUND_MTENSE, S::SOUND_MSOB, S::SOUND_MCRY, S::SOUND_MLAUGH});
     c.zones = {"droppip", "droprufo1", "droprufo2", "dropnuvi2", "hitZoom1", "hitZoom2"};
-    c.cues = playnookCues().add({{"rufotense", play(S::SOUND_MTENSE)},
-                                 {"rufosob", play(S::SOUND_MSOB)},
-                                 {"rufocry", play(S::SOUND_MCRY)},
-                                 {"rufolaugh", play(S::SOUND_MLAUGH)},
-                                 {"superb", play(S::SOUND_SUPERB)},
-                                 {"chutaki", play(S::SOUND_CHUTAKI)},
-                                 {"catch", play(S::SOUND_CATCH)},
-                                 {"pipball", play(S::SOUND_PIPBALL)},
-                                 {"ballpress", play(S::SOUND_BALLPRESS)},
-                                 {"swing", play(S::SOUND_SWING)},
-                                 {"rufoclap", play(S::SOUND_MCLAP)},
-                                 {"nature", play(S::SOUND_NATURE)},
-                                 {"momyes", play(S::SOUND_MOMYES)},
-                                 {"swish", play(S::SOUND_SWISH)},
-                                 {"sure", play(S::SOUND_SURE)}});
+    c.cues.add({{"rufotense", play(S::SOUND_MTENSE)},
+                {"rufosob", play(S::SOUND_MSOB)},
+                {"rufocry", play(S::SOUND_MCRY)},
+                {"rufolaugh", play(S::SOUND_MLAUGH)},
+                {"superb", play(S::SOUND_SUPERB)},
+                {"chutaki", play(S::SOUND_CHUTAKI)},
+                {"catch", play(S::SOUND_CATCH)},
+                {"pipball", play(S::SOUND_PIPBALL)},
+                {"ballpress", play(S::SOUND_BALLPRESS)},
+                {"swing", play(S::SOUND_SWING)},
+                {"rufoclap", play(S::SOUND_MCLAP)},
+                {"nature", play(S::SOUND_NATURE)},
+                {"momyes", play(S::SOUND_MOMYES)},
+                {"swish", play(S::SOUND_SWISH)},
+                {"sure", play(S::SOUND_SURE)}});
     return c;
 }
 

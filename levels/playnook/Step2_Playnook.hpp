@@ -1,12 +1,41 @@
 #pragma once
-// Stand-in for the level class Step2_Playnook: it shows its number and ends when told to (StandIn).
+// Level 2, at home: the heroine opens the wardrobe and chooses her dress, then gets Rufo ready (his
+// clothes into the basket, the dirty nappy into the dustbin, a fresh nappy, an outfit he refuses, a new
+// one, socks and shoes), puts on her own shoes, hands Rufo to their mother and takes the bag from her.
+// One fixed chain of thirteen wishes; the clips (Level2Clips.cpp) carry the story between them. The clock
+// shows 04:00 throughout: the level cannot be lost.
 
-#include "Step_Playnook.hpp"
-
-#include "episode/StandIn.hpp"
+#include "PlaynookLevel.hpp"
 
 namespace cw {
 
-class Step2_Playnook : public StandInLevel<Step_Playnook> {};
+class Step2_Playnook : public PlaynookLevel {
+public:
+    Step2_Playnook();
+
+    // Rufo's outfit, drawn by setVisibility.
+    bool dress1Drop = false, dress2Drop = false, socksDrop = false, shoesDrop = false;
+    // Loop counters of the one-shot clips.
+    int thinkCount = 0, talkCount = 0, clapCount = 0, laughCount = 0, actionCount = 0, niceCount = 0;
+
+    // The think clip's end: the bubble moves to where it stays and asks for the dress.
+    void afterThink();
+    // Rufo's body parts show the clothes that the flags say (while his pose holds his body).
+    void setVisibility();
+
+protected:
+    void levelSetInitState() override;
+    void levelFrame() override { setVisibility(); }
+    void SetHand() override;
+    void clickActivity(const std::string& name) override;
+    void dropTests() override;
+    void pick(const std::string& name) override;
+
+private:
+    bool over(const std::string& target) const;
+    // The heroine's wish `wish` is open and the carried copy lies over `target`: served, released.
+    bool drops(const std::string& copy, const std::string& wish, const std::string& target,
+               const std::string& asker = "hint");
+};
 
 } // namespace cw

@@ -47,6 +47,11 @@ void PlaynookFixture::tapOn(const std::string& path) {
     tapAt(p.x, p.y);
 }
 
+void PlaynookFixture::dropOn(const std::string& path) {
+    const rt::Point p = centre(path);
+    tapAt(p.x, p.y);
+}
+
 void PlaynookFixture::tapAt(double x, double y) {
     rt::Stage::current().pointerDown(x, y);
     rt::Stage::current().pointerUp(x, y);

@@ -29,6 +29,9 @@ protected:
 
     // A tap on the level's instance at `path`, after making sure that a tap there reaches it.
     void tapOn(const std::string& path);
+    // A press and release at the stage centre of the level's instance, whatever takes the tap there (a drop
+    // on a character or a prop that takes no taps itself).
+    void dropOn(const std::string& path);
     // A press and release at a stage point, and a pointer move to one.
     void tapAt(double x, double y);
     void moveTo(double x, double y);

@@ -8,17 +8,20 @@ they share, including the level files) and assets/Playnook/levels/level1.json ..
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from artlib import Library  # noqa: E402
 from hud import add_hud  # noqa: E402
 from level1 import add_level1  # noqa: E402
+from level2 import add_level2  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 ASSETS = os.path.join(ROOT, "assets", "Playnook")
 
 LEVELS = [
     ("level1.json", "L1", add_level1, "Level 1: the garden, with the swing, the stroller and the zoomed ball game."),
+    ("level2.json", "L2", add_level2, "Level 2: at home, the wardrobe, the cupboard and Rufo's clothes."),
 ]
 
 

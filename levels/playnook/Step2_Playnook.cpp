@@ -1,0 +1,266 @@
+#include "Step2_Playnook.hpp"
+
+#include "PlaynookAskers.hpp"
+#include "PlaynookKit.hpp"
+
+#include "episode/kit/Ladders.hpp"
+#include "sound/catalogues/PlaynookSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = PlaynookSounds;
+
+// The heroine climbs only while her wish waits; the same ladder again in her new dress.
+MoodLadder heroineLadder() {
+    MoodLadder ladder;
+    for (const std::string s : {"", "dress"})
+        ladder = ladder.plus({
+            to(exact("normal" + s), "watch" + s, "watch"),
+            to(exact("watch" + s), "tense" + s, "tense", When::Called),
+            to(exact("tense" + s), "sobbing" + s, "sobbing", When::Called),
+            to(exact("sobbing" + s), "tense" + s, "tense"),
+        });
+    return ladder;
+}
+MoodLadder heroineJump() {
+    return {
+        to(exact("normal"), "tense", "tense"),
+        to(exact("watch"), "tense", "tense"),
+        to(exact("lookrufo"), "tense", "tense"),
+        to(exact("tense"), "sobbing", "sobbing"),
+        to(exact("normaldress"), "tensedress", "tense"),
+        to(exact("watchdress"), "tensedress", "tense"),
+        to(exact("tensedress"), "sobbingdress", "sobbing"),
+        to(exact("sobbingdress"), "tensedress", "tense"),
+    };
+}
+
+LevelConstants level2() {
+    LevelConstants c = playnookConstants(2, 240, 7, 5, "nuvi");
+    AskerSpec heroine = heroineAsker("nuvi");
+    heroine.ladder = heroineLadder();
+    heroine.jump = heroineJump();
+    heroine.costsOnlyOnJump = false; // every wrong drop costs while her wish waits
+    MoodLadder mother{to(exact("normal"), "tense", "", When::Called)};
+    AskerSpec mom = otherAsker("mhint", "mom", "momReaction", 60, mother, mother, true);
+    mom.runs = TickRuns::EveryFrame;
+    c.askers = {heroine, mom};
+    c.steppingHomes = {"door", "smalldoor"};
+    c.returnPlaces = {
+        {"Ddress", "hitdress"},       {"Dbluedress", "hitbluedress"}, {"Dyellowdress", "hityellowdress"},
+        {"Dreddress", "hitreddress"}, {"Dnappy", "hitnappy"},         {"Dsocks", "hitnappy"},
+        {"Dnewdress", "hitrufodress"}};
+    c.zones = {"hitdress",     "hitnappy",       "hitrufodress", "dropshoes",
+               "hitbluedress", "hityellowdress", "hitreddress"};
+    c.cues.add({{"kiss", play(S::SOUND_KISS)},
+                {"rufotense", play(S::SOUND_MTENSE)},
+                {"rufosob", play(S::SOUND_MSOB)},
+                {"rufocry", play(S::SOUND_MCRY)},
+                {"rufolaugh", play(S::SOUND_MLAUGH)},
+                {"thanks", play(S::SOUND_THANKS)},
+                {"popup", play(S::SOUND_POPUP)},
+                {"cupboardopen", play(S::SOUND_CUPBOARDOPEN)},
+                {"rufonice", play(S::SOUND_RUFONICE)},
+                {"rufodress", play(S::SOUND_RUFODRESS)},
+                {"rufohappy", play(S::SOUND_MHAPPY)},
+                {"rufosad", play(S::SOUND_MSAD)},
+                {"dustbin", play(S::SOUND_DUSTBIN)},
+                {"rufono", play(S::SOUND_MNO)},
+                {"rufokiss", play(S::SOUND_MKISS)},
+                {"wow", play(S::SOUND_WOW)}});
+    return c;
+}
+
+// The copies that Rufo wears or takes: each is dropped on him.
+const char* const DRESSES[] = {"dress", "bluedress", "yellowdress", "reddress"};
+
+} // namespace
+
+Step2_Playnook::Step2_Playnook() : PlaynookLevel(level2()) {}
+
+void Step2_Playnook::levelSetInitState() {
+    send("mom", "blank");
+    send("dressPopup", "blank");
+    show("useddress", false);
+    setCurrent("hint", "nuvi");
+    asker("hint").waitingTime = 0;
+    showHint("h_door");
+    setHintPos(454.4, 240.45);
+}
+
+void Step2_Playnook::afterThink() {
+    setHintPos(468, 299);
+    showHint("h_dress");
+}
+
+void Step2_Playnook::setVisibility() {
+    if (!find("rufo.inrufo")) return;
+    auto dress = [this](const std::vector<std::string>& parts, const std::string& look) {
+        for (const auto& part : parts)
+            send("rufo.inrufo." + part, look);
+    };
+    const std::vector<std::string> body{"body", "arm1", "arm2", "pant"}, feet{"foot1", "foot2"};
+    if (dress1Drop) dress(body, "dress1");
+    if (dress2Drop) dress(body, "dress2");
+    if (socksDrop) dress(feet, "socks");
+    if (shoesDrop) dress(feet, "shoes");
+}
+
+bool Step2_Playnook::over(const std::string& target) const {
+    return dragObject && dragObject->hitTestObject(child(target));
+}
+
+bool Step2_Playnook::drops(const std::string& copy, const std::string& wish, const std::string& target,
+                           const std::string& asker) {
+    if (!carries(copy) || !onEnd(asker, wish, true) || !over(target)) return false;
+    serveWish(asker);
+    release();
+    return true;
+}
+
+void Step2_Playnook::dropTests() {
+    if (drops("Ddress", "h_dress", "nuvi.nuvihit")) {
+        playFrom("dressPopup", "goback");
+        sendFrame("door", 3);
+        show("useddress");
+        send("nuvi", "wow");
+    } else if (drops("Drufodress", "h_removedress", "basket.baskethit")) {
+        send("nuvi", "normaldress");
+        sendFrame("basket", 2);
+        showHint("h_dirtynappy");
+    } else if (drops("Ddirtynappy", "h_dirtynappy", "dustbin")) {
+        playEffects("dustbin");
+        send("nuvi", "normaldress");
+        sendFrame("dustbin", 3);
+    } else if (drops("Dnappy", "h_nappy", "rufo.mhit")) {
+        send("nuvi", "normaldress");
+        send("rufo", "withnappy");
+        showHint("h_rufodress");
+    } else if (drops("Drufodress1", "h_rufodress", "rufo.mhit")) {
+        input("hitrufodress", false);
+        dress1Drop = true;
+        playEffects("rufodress");
+        send("nuvi", "lookrufo");
+        send("rufo", "removeshirt");
+    } else if (drops("Dnewdress", "h_newdress", "rufo.mhit")) {
+        input("hitrufodress", false);
+        dress2Drop = true;
+        dress1Drop = false;
+        playEffects("laugh");
+        playEffects("rufolaugh");
+        sendFrame("smalldoor", 6);
+        send("nuvi", "laughdress");
+        send("rufo", "dance");
+    } else if (drops("Dsocks", "h_socks", "rufo.mhit")) {
+        socksDrop = true;
+        playEffects("doorclose");
+        sendFrame("smalldoor", 1);
+        send("nuvi", "normaldress");
+        send("rufo", "withdress");
+        showHint("h_rufoshoes");
+    } else if (drops("Drufoshoes", "h_rufoshoes", "rufo.mhit")) {
+        shoesDrop = true;
+        socksDrop = false;
+        send("nuvi", "lookrufo");
+        send("rufo", "lookdown");
+    } else if (drops("Dshoes", "h_shoes", "dropshoes")) {
+        input("dropshoes", false);
+        send("nuvi", "wearshoe");
+    } else if (drops("Drufo1", "h_rufo", "mom.momhit", "mhint")) {
+        send("mom", "withrufo");
+        send("nuvi", "bagtalk");
+    } else if (drops("Dbag", "h_bag", "nuvi.nuvihit")) {
+        send("nuvi", "lookmom");
+        send("mom", "goodgirl");
+    }
+}
+
+void Step2_Playnook::clickActivity(const std::string& name) {
+    if (name == "door" && onEnd("hint", "h_door", true) && pointerOver("door")) {
+        serveWish("hint");
+        playEffects("cupboardopen");
+        playEffects("popup");
+        sendFrame("door", 2);
+        playFrom("dressPopup", 2);
+        send("nuvi", "normal");
+    } else if (name == "smalldoor" && onEnd("hint", "h_smalldoor", true) && pointerOver("smalldoor")) {
+        serveWish("hint");
+        playEffects("cupboardopen");
+        sendFrame("smalldoor", 2);
+        send("nuvi", "normaldress");
+        showHint("h_nappy");
+    }
+}
+
+void Step2_Playnook::pick(const std::string& name) {
+    auto wants = [this](const std::string& wish) { return onEnd("hint", wish, true); };
+    if (name == "mhit" && wants("h_removedress")) {
+        pickUp("Drufodress");
+        send("rufo", "nodress");
+    } else if (name == "mhit" && wants("h_dirtynappy")) {
+        pickUp("Ddirtynappy");
+        send("rufo", "nonappy");
+    } else if (name == "mhit" && onEnd("mhint", "h_rufo", true)) {
+        pickUp("Drufo1");
+        send("rufo", "blank");
+    } else if (name == "hitnappy" && (wants("h_nappy") || wants("h_socks"))) {
+        pickUp(wants("h_nappy") ? "Dnappy" : "Dsocks", "smalldoor");
+    } else if (name == "hitrufodress" && (wants("h_rufodress") || wants("h_newdress"))) {
+        pickUp(wants("h_rufodress") ? "Drufodress1" : "Dnewdress", "smalldoor");
+    } else if (name == "momhit" && wants("h_bag")) {
+        pickUp("Dbag");
+        send("mom", "nobag");
+    } else if (std::find(std::begin(DRESSES), std::end(DRESSES), name) != std::end(DRESSES)) {
+        pickUp("D" + name, "dressPopup." + name);
+    } else if (!name.empty() && find("D" + name)) {
+        pickUp("D" + name, name);
+    }
+}
+
+void Step2_Playnook::SetHand() {
+    auto wants = [this](const std::string& wish) { return onEnd("hint", wish, true); };
+    if (wants("h_removedress") || wants("h_dirtynappy")) {
+        pointHand(7);
+    } else if (wants("h_nappy") || wants("h_socks")) {
+        pointHand(4);
+        input("hitnappy", true);
+    } else if (wants("h_rufodress") || wants("h_newdress")) {
+        pointHand(5);
+        input("hitrufodress", true);
+    } else if (wants("h_shoes")) {
+        pointHand(1);
+        input("dropshoes", true);
+    } else if (wants("h_rufoshoes")) {
+        pointHand(8);
+    } else if (wants("h_bag")) {
+        pointHand(10);
+    }
+    // While a copy is carried and the wish it serves is open, the hand points where it goes.
+    struct Carried {
+        const char* copy;
+        const char* wish;
+        int frame;
+    };
+    static const Carried carried[] = {
+        {"Drufodress", "h_removedress", 2},
+        {"Ddirtynappy", "h_dirtynappy", 3},
+        {"Dbag", "h_bag", 1},
+        {"Dshoes", "h_shoes", 6},
+        {"Dnappy", "h_nappy", 7},
+        {"Drufodress1", "h_rufodress", 7},
+        {"Dnewdress", "h_newdress", 7},
+        {"Dsocks", "h_socks", 7},
+        {"Drufoshoes", "h_rufoshoes", 7},
+    };
+    for (const auto& c : carried)
+        if (carries(c.copy) && wants(c.wish)) {
+            pointHand(c.frame);
+            return;
+        }
+}
+
+} // namespace cw

@@ -1,0 +1,141 @@
+// Level 2, at home, played by taps through its thirteen wishes to the popup; the dresses that serve no
+// wish and fly back to their slots; the heroine's jumps on wrong drops; Rufo's clothes; the waiting mother.
+
+#include "PlaynookFixture.hpp"
+
+#include "sound/catalogues/PlaynookSounds.hpp"
+
+#include "runtime/Tween.hpp"
+
+namespace cwtest {
+namespace {
+
+using S = cw::PlaynookSounds;
+
+class Level2 : public PlaynookFixture {
+protected:
+    void SetUp() override {
+        PlaynookFixture::SetUp();
+        toLevel(2);
+    }
+    // Waits for the wish, picks by a tap on `pick`, drops on `target`.
+    void carry(const std::string& asker, const std::string& wish, const std::string& pick,
+               const std::string& target) {
+        ASSERT_TRUE(waitOpen(asker, wish)) << wish << " never opens";
+        tapOn(pick);
+        ASSERT_TRUE(kit().carrying()) << "nothing picked at " << pick << " for " << wish;
+        ticks(1);
+        dropOn(target);
+        ASSERT_FALSE(kit().carrying()) << "the drop on " << target << " did not serve " << wish;
+    }
+    void tapFor(const std::string& wish, const std::string& path) {
+        ASSERT_TRUE(waitOpen("hint", wish)) << wish << " never opens";
+        tapOn(path);
+    }
+    void playToTheEnd() {
+        tapFor("h_door", "door");
+        carry("hint", "h_dress", "dressPopup.dress", "nuvi.nuvihit");
+        carry("hint", "h_removedress", "rufo.mhit", "basket.baskethit");
+        carry("hint", "h_dirtynappy", "rufo.mhit", "dustbin");
+        tapFor("h_smalldoor", "smalldoor");
+        carry("hint", "h_nappy", "hitnappy", "rufo.mhit");
+        carry("hint", "h_rufodress", "hitrufodress", "rufo.mhit");
+        carry("hint", "h_newdress", "hitrufodress", "rufo.mhit");
+        carry("hint", "h_socks", "hitnappy", "rufo.mhit");
+        carry("hint", "h_rufoshoes", "rufoshoes", "rufo.mhit");
+        carry("hint", "h_shoes", "shoes", "dropshoes");
+        carry("mhint", "h_rufo", "rufo.mhit", "mom.momhit");
+        carry("hint", "h_bag", "mom.momhit", "nuvi.nuvihit");
+    }
+};
+
+TEST_F(Level2, ThirteenWishesToThePopup) {
+    EXPECT_EQ(level().tf("txtTime").text, "04:00");
+    playToTheEnd();
+    EXPECT_EQ(score(), 1300);
+    EXPECT_EQ(bar(), 92) << "seven frames a wish from frame 1";
+    ASSERT_TRUE(until([&] { return label("nuvi") == "happy"; }, 100));
+    expectPopup(1300, 1200);
+    EXPECT_EQ(bar(), 100);
+    EXPECT_EQ(level().tf("txtTime").text, "04:00");
+    tapOn("levelUp.scoreBox.btnNext");
+    EXPECT_EQ(statics().totalScore[2], 2500);
+    EXPECT_EQ(statics().currentLevel, 3);
+}
+
+TEST_F(Level2, ADressThatServesNoWishFliesBackToItsSlot) {
+    tapFor("h_door", "door");
+    ASSERT_TRUE(waitOpen("hint", "h_dress"));
+    ASSERT_TRUE(until([&] { return kit().findAsker("hint")->called(); }, 5));
+    const int before = bar();
+    tapOn("dressPopup.bluedress");
+    EXPECT_EQ(clip("dressPopup.bluedress").currentFrame(), 2);
+    ticks(1);
+    dropOn("nuvi.nuvihit");
+    EXPECT_TRUE(kit().returning());
+    EXPECT_DOUBLE_EQ(kit().t1->finish, level().child("hitbluedress").x) << "back to its slot";
+    EXPECT_DOUBLE_EQ(kit().t2->finish, level().child("hitbluedress").y);
+    EXPECT_EQ(label("nuvi"), "tense");
+    EXPECT_TRUE(playing(S::SOUND_TENSED));
+    EXPECT_EQ(bar(), before - 2);
+    ticks(10);
+    EXPECT_FALSE(kit().carrying());
+    EXPECT_EQ(clip("dressPopup.bluedress").currentFrame(), 1);
+}
+
+TEST_F(Level2, TheDressBeforeItsBubbleOpensGoesBackWithoutCost) {
+    tapFor("h_door", "door");
+    ASSERT_TRUE(until([&] { return label("nuvi") == "think"; }, 20));
+    const int before = bar();
+    tapOn("dressPopup.dress");
+    ticks(1);
+    dropOn("nuvi");
+    EXPECT_TRUE(kit().returning());
+    EXPECT_EQ(bar(), before);
+    EXPECT_EQ(label("nuvi"), "think");
+    EXPECT_EQ(score(), 100);
+}
+
+TEST_F(Level2, WrongDropsInTheNewDressSwingBetweenTenseAndSobbing) {
+    tapFor("h_door", "door");
+    carry("hint", "h_dress", "dressPopup.dress", "nuvi.nuvihit");
+    ASSERT_TRUE(waitOpen("hint", "h_removedress"));
+    ASSERT_TRUE(until([&] { return kit().findAsker("hint")->called(); }, 5));
+    std::vector<std::string> seen;
+    for (int i = 0; i < 3; ++i) {
+        const int before = bar();
+        tapOn("shoes"); // her shoes can be picked whatever she waits for
+        ticks(1);
+        tapAt(60, 460);
+        EXPECT_EQ(bar(), before - 2) << "each wrong drop costs while her wish waits";
+        seen.push_back(label("nuvi"));
+        ticks(11);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"tensedress", "sobbingdress", "tensedress"}));
+}
+
+TEST_F(Level2, RufoShowsTheLatestOfEachPairOfClothes) {
+    tapFor("h_door", "door");
+    carry("hint", "h_dress", "dressPopup.dress", "nuvi.nuvihit");
+    carry("hint", "h_removedress", "rufo.mhit", "basket.baskethit");
+    carry("hint", "h_dirtynappy", "rufo.mhit", "dustbin");
+    tapFor("h_smalldoor", "smalldoor");
+    carry("hint", "h_nappy", "hitnappy", "rufo.mhit");
+    carry("hint", "h_rufodress", "hitrufodress", "rufo.mhit");
+    ticks(1);
+    EXPECT_EQ(label("rufo.inrufo.body"), "dress1");
+    carry("hint", "h_newdress", "hitrufodress", "rufo.mhit");
+    ticks(1);
+    for (const char* part : {"body", "arm1", "arm2", "pant"})
+        EXPECT_EQ(label(std::string("rufo.inrufo.") + part), "dress2") << part;
+    carry("hint", "h_socks", "hitnappy", "rufo.mhit");
+    ticks(1);
+    EXPECT_EQ(label("rufo.inrufo.foot1"), "socks");
+    carry("hint", "h_rufoshoes", "rufoshoes", "rufo.mhit");
+    ticks(1);
+    EXPECT_EQ(label("rufo.inrufo.foot2"), "shoes");
+    EXPECT_EQ(label("rufo.inrufo.body"), "dress2");
+}
+
+} // namespace
+} // namespace cwtest
