@@ -1,10 +1,12 @@
 #include "app/autoplay/Player.hpp"
+#include "app/autoplay/SkillGames.hpp"
 
 #include <iostream>
 
 namespace app::autoplay {
 
 void install() {
+    registerSkillGames();
     setAutoPlayerFactory(
         [](const AutoPlayRequest& request, std::weak_ptr<rt::DisplayObject>) -> std::unique_ptr<AutoPlayer> {
             PlayOptions options;

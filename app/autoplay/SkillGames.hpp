@@ -1,0 +1,17 @@
+#pragma once
+// Strategies for the skill games of the levels, registered under their walkthrough names:
+//
+//   strategy shootMovingTarget LAUNCHER TARGET FRAMES
+//       A launcher that follows the pointer shoots at a target that moves to and fro; its shot takes
+//       FRAMES frames to arrive. The strategy shoots from where the launcher stands when the target's
+//       path brings it over the launcher by the time the shot arrives, and again after a miss, until the
+//       launcher is put away (the game is decided).
+//   strategy returnMissingToy TRAY DROP
+//       A memory game: TRAY shows, by its label, which toy is missing from it ("traypen"); the toy lies
+//       aside as that label followed by "1" (traypen1). The strategy picks it up there and drops it on DROP.
+
+namespace app::autoplay {
+
+void registerSkillGames();
+
+} // namespace app::autoplay
