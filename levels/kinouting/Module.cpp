@@ -2,6 +2,7 @@
 
 #include "Container_Kinouting.hpp"
 #include "Kinouting.hpp"
+#include "OutingClipTables.hpp"
 #include "Step1_Kinouting.hpp"
 #include "Step2_Kinouting.hpp"
 #include "Step3_Kinouting.hpp"
@@ -22,6 +23,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Step2_Kinouting>("Step2_Kinouting");
     module.add<cw::Step3_Kinouting>("Step3_Kinouting");
     module.add<cw::Step4_Kinouting>("Step4_Kinouting");
+    cw::registerOutingBehaviours(module.library());
     cw::registerScreens(cw::EpisodeId::Kinouting, cw::Kinouting::statics(), module.library());
     module.addStandInScreens();
     return true;

@@ -1,12 +1,46 @@
 #pragma once
-// Stand-in for the level class Step1_Kinouting: it shows its number and ends when told to (StandIn).
+// Level 1: Nuvi is absorbed in the game on her phone; Rufo, with the player's help, makes a card on the
+// laptop, prints it and gives it to her. Only Rufo asks (five wishes, one of them shown only by the hint
+// hand); the Start button of the laptop game serves the sixth step. Most of the story runs in Rufo's
+// pose clips, whose last frames call the level back.
 
-#include "Step_Kinouting.hpp"
-
-#include "episode/StandIn.hpp"
+#include "OutingLevel.hpp"
 
 namespace cw {
 
-class Step1_Kinouting : public StandInLevel<Step_Kinouting> {};
+class Step1_Kinouting : public OutingLevel {
+public:
+    Step1_Kinouting();
+
+    // Counters of the clips and the intro's laugh timer.
+    int loopCntH1 = 0, loopCntH2 = 0, playCnt = 0, loopCntH3 = 0;
+    bool isCan1 = false;
+
+    // Clip callbacks.
+    void visibleButton();
+    void lapScreenGone();
+    void lookDownDone();
+    void callDone();
+    void ideaCame();
+    void lookDownDone1();
+    void printCame();
+    void pointDone();
+    void callDone1();
+    void readDone();
+    void wishDone();
+
+    void onDown(rt::Event& event) override;
+
+protected:
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void pick(const std::string& name) override;
+    void levelTimers() override;
+    void onNext() override;
+    void onReplay() override;
+
+private:
+    void postRufo(const std::string& wish);
+};
 
 } // namespace cw

@@ -1,12 +1,74 @@
 #pragma once
-// Stand-in for the level class Step2_Kinouting: it shows its number and ends when told to (StandIn).
+// Level 2, the play room: Nuvi builds a paper plane from five sheets and packs it in a gift box, is
+// carried to the play area and calls Rufo, who crawls in and asks for seven plays drawn at random (the
+// seesaw, soap bubbles, the toy car and, once, the xylophone game on the level's second frame); then the
+// gift is put in front of him and he throws the plane.
 
-#include "Step_Kinouting.hpp"
+#include "OutingLevel.hpp"
 
-#include "episode/StandIn.hpp"
+#include "episode/kit/RandomWishes.hpp"
+
+#include <optional>
+#include <vector>
 
 namespace cw {
 
-class Step2_Kinouting : public StandInLevel<Step_Kinouting> {};
+class Step2_Kinouting : public OutingLevel {
+public:
+    Step2_Kinouting();
+
+    static constexpr int PLAY_WISHES = 7;
+    static constexpr int XYLO_BARS = 10;
+    static constexpr int XYLO_PLAY_FRAMES = 100;
+
+    int partCnt = 1;     // the sheet and part in hand, 1 to 5; 6 once the plane is complete
+    bool isCan1 = false; // the wait before Nuvi calls Rufo
+    int randCnt = 0;     // play wishes drawn so far
+    bool isXylo = false, xyloFlag = false, isXyloPlay = false;
+    int xyloCnt = 0;
+    std::string xyloMc1; // the bar clip lit last
+
+    // Clip callbacks.
+    void surpriseDiagDone();
+    void pressDone();
+    void lookSheetDone();
+    void boxOpened();
+    void giftDroped();
+    void rufoDiagDone();
+    void crawlDone();
+    void surpriseDone();
+    void planeDone();
+    void seaSawDone();
+    void bubbleDone();
+    void carDone();
+    void decideMcToPlay();
+    void decideRandom();
+    void openRufoBubble() { asker("M").showBubble = true; } // the "lookBox" pose lets his bubble open
+
+protected:
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void pick(const std::string& name) override;
+    void dropTests() override;
+    void levelTimers() override;
+    void actProp() override;
+    void returned() override;
+    std::string copyFor(const std::string& name) override;
+    std::string homeFor(const std::string& name) override;
+
+private:
+    void resetH();
+    void resetM();
+    bool serveH(const std::string& wish);
+    void updateScoreBar1() { gainWithStep(2); }
+    void both(const std::string& label);
+    void pickBar(const std::string& name);
+    void layBar();
+    void endXylo();
+    bool onFrame1() const { return currentFrame() == 1; }
+
+    std::optional<RandomWishes> bag_;
+    std::vector<std::string> lights_;
+};
 
 } // namespace cw

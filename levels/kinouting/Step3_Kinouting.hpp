@@ -1,12 +1,58 @@
 #pragma once
-// Stand-in for the level class Step3_Kinouting: it shows its number and ends when told to (StandIn).
+// Level 3, a meal in the kitchen: after the lunch popup and Nuvi's phone call she puts a bib on Rufo,
+// fetches a plate from the fridge, gives him milk, a pudding and, at his own wish, a spoon; she eats her
+// fruit, he throws a tantrum, and she blends fruit in the mixer, pours it into a bowl and feeds him three
+// spoonfuls. One chain of 24 served steps, asked by Nuvi (Rufo asks once, for the spoon).
 
-#include "Step_Kinouting.hpp"
-
-#include "episode/StandIn.hpp"
+#include "OutingLevel.hpp"
 
 namespace cw {
 
-class Step3_Kinouting : public StandInLevel<Step_Kinouting> {};
+class Step3_Kinouting : public OutingLevel {
+public:
+    Step3_Kinouting();
+
+    int capCnt = 0; // the mixer's lid taken off: 1 before the fruit, 2 after mixing
+    int eatCnt = 0; // spoonfuls eaten
+    bool isText = false, isTalk = false, isTalk1 = false;
+    int loopCntH1 = 0; // passes of the mixing clip
+
+    // Clip callbacks of the first segment.
+    void popUpDone();
+    void phoneDroped();
+    void foodDiagDone();
+    void dontDiagDone();
+    void milkDone();
+    void grapesDone();
+    void rufoSaeDone();
+    void purryDiagDone();
+    void angerShown();
+    // And of the mixer and the feeding.
+    void setNext();
+    void pourDone();
+    void yummyDone();
+    void purryTaken();
+    void purryTaken1();
+    void purryTaken2();
+    void eatDone();
+
+protected:
+    void levelInit() override;
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void pick(const std::string& name) override;
+    void dropTests() override;
+    void levelTimers() override;
+    void actProp() override;
+    void returned() override;
+
+private:
+    bool pickFromZone(const std::string& name);
+    void takeSpoon(const std::string& zoneOn, int hand);
+    void loadSpoon(bool lipsOn);
+    void servedJuice(int bowlFrame);
+    void nuvi(const std::string& label) { go("nuvi", label); }
+    void rufo(const std::string& label) { go("rufo", label); }
+};
 
 } // namespace cw

@@ -1,0 +1,134 @@
+#include "OutingLevel.hpp"
+
+#include "episode/kit/KitRows.hpp"
+#include "episode/kit/Ladders.hpp"
+#include "sound/catalogues/KinoutingSounds.hpp"
+
+#include "runtime/DisplayObjectContainer.hpp"
+
+namespace cw {
+namespace {
+
+using S = KinoutingSounds;
+
+} // namespace
+
+const KitSettings& outingKit() {
+    static const KitSettings row = kitrows::kinouting();
+    return row;
+}
+
+CueTable outingCues() {
+    return {
+        {"sob", play(S::SOUND_SOB)},         {"stopSob", stop(S::SOUND_SOB)},
+        {"watch", play(S::SOUND_WATCH)},     {"laugh", play(S::SOUND_LAUGH)},
+        {"stopLaugh", stop(S::SOUND_LAUGH)}, {"tense", play(S::SOUND_TENSED)},
+        {"drop", play(S::SOUND_DROP)},       {"stopCry", stop(S::SOUND_CRY)},
+        {"clap", play(S::SOUND_CLAP)},       {"talk", play(S::SOUND_TALK)},
+        {"stopTalk", stop(S::SOUND_TALK)},   {"mTense", play(S::SOUND_MTENSE)},
+        {"mSob", play(S::SOUND_MSOB)},       {"mLaugh", play(S::SOUND_MLAUGH)},
+    };
+}
+
+CueTable outingCuesWithClick() {
+    CueTable cues = outingCues();
+    cues.add({{"click", play(S::SOUND_CLICK)}, {"cry", play(S::SOUND_CRY)}, {"mCry", play(S::SOUND_MCRY)}});
+    return cues;
+}
+
+AskerSpec outingNuvi(const std::string& clip, bool guards) {
+    AskerSpec nuvi{.suffix = "H",
+                   .bubble = "bubbleH",
+                   .clip = clip,
+                   .tick = "NuviReaction",
+                   .period = 60,
+                   .ladder = ladders::heroine(),
+                   .jump = ladders::heroineJump()};
+    if (guards) {
+        nuvi.cleanup = "stopNuviLoopSounds";
+        nuvi.loopGuards = {{"stopCry", -1, {contains("crying")}},
+                           {"stopSob", -1, {contains("sobbing"), contains("ExpSobbing")}},
+                           {"", S::SOUND_WATCH, {contains("watch")}},
+                           {"", S::SOUND_TENSED, {contains("tense"), contains("ExpTense")}}};
+    }
+    return nuvi;
+}
+
+AskerSpec outingRufo(const std::string& clip, std::initializer_list<std::string> families, bool guards) {
+    AskerSpec rufo{.suffix = "M", .bubble = "bubbleM", .clip = clip, .tick = "RufoReaction", .period = 60};
+    MoodLadder ladder, jump;
+    for (const std::string& f : families) {
+        ladder = ladder.plus({to(exact("normal" + f), "tense" + f, "mTense"),
+                              to(exact("tense" + f), "sobbing" + f, "mSob"),
+                              to(exact("sobbing" + f), "tense" + f, "mTense")});
+        jump = jump.plus(
+            {to(exact("normal" + f), "tense" + f, "mTense"), to(exact("tense" + f), "sobbing" + f, "mSob")});
+    }
+    rufo.ladder = ladder;
+    rufo.jump = jump;
+    if (guards) {
+        rufo.cleanup = "stopRufoLoopSounds";
+        rufo.loopGuards = {{"", S::SOUND_MTENSE, {contains("tense")}},
+                           {"", S::SOUND_MSOB, {contains("sobbing")}}};
+    }
+    return rufo;
+}
+
+OutingLevel::OutingLevel(LevelConstants constants) : BubbleLevel(outingKit(), std::move(constants)) {}
+
+std::shared_ptr<rt::MovieClip> OutingLevel::clipAt(const std::string& path) const {
+    auto* object = find(path);
+    return object ? std::dynamic_pointer_cast<rt::MovieClip>(object->shared()) : nullptr;
+}
+
+rt::MovieClip* OutingLevel::currentOf(const std::string& suffix) {
+    return asker(suffix).current.get();
+}
+
+void OutingLevel::setCurrent(const std::string& suffix, const std::string& path) {
+    asker(suffix).current = path.empty() ? nullptr : clipAt(path);
+}
+
+void OutingLevel::show(const std::string& path, bool on) {
+    child(path).visible = on;
+}
+
+void OutingLevel::input(const std::string& path, bool self, bool children) {
+    auto* object = dynamic_cast<rt::InteractiveObject*>(&child(path));
+    if (!object) return;
+    object->mouseEnabled = self;
+    if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(object))
+        container->mouseChildren = children;
+}
+
+bool OutingLevel::labelIs(const std::string& path, const std::string& label) const {
+    auto* clip = findClip(path);
+    return clip && clip->currentLabel() == label;
+}
+
+bool OutingLevel::frameIs(const std::string& path, int frame) const {
+    auto* clip = findClip(path);
+    return clip && clip->currentFrame() == frame;
+}
+
+void OutingLevel::setWish(Asker& asker, const std::string& wish) {
+    post(asker, wish);
+    asker.showBubble = false;
+}
+
+bool OutingLevel::serveWithStep(Asker& asker, int barStep) {
+    const int levelStep = constants_.barStep;
+    constants_.barStep = barStep;
+    const bool served = serve(asker);
+    constants_.barStep = levelStep;
+    return served;
+}
+
+void OutingLevel::gainWithStep(int barStep) {
+    const int levelStep = constants_.barStep;
+    constants_.barStep = barStep;
+    updateScoreBar();
+    constants_.barStep = levelStep;
+}
+
+} // namespace cw

@@ -1,0 +1,231 @@
+#include "Step1_Kinouting.hpp"
+
+#include "sound/catalogues/KinoutingSounds.hpp"
+
+namespace cw {
+namespace {
+
+using S = KinoutingSounds;
+
+CueTable level1Cues() {
+    CueTable cues = outingCuesWithClick();
+    cues.add({
+        {"laugh1", play(S::SOUND_LAUGH1)},   {"mLaugh1", play(S::SOUND_MALUGH1)},
+        {"up", play(S::SOUND_UP)},           {"up1", play(S::SOUND_MDROP)},
+        {"down", play(S::SOUND_DOWN)},       {"down1", play(S::SOUND_DOWN1)},
+        {"cLaugh", play(S::SOUND_CLAUGH)},   {"screen", play(S::SOUND_SCREEN)},
+        {"game", play(S::SOUND_GAME)},       {"ignore", play(S::SOUND_IGNORE)},
+        {"cunning", play(S::SOUND_LAUGH1)},  {"idea", play(S::SOUND_IDEA)},
+        {"printer", play(S::SOUND_PRINTER)}, {"exp1", play(S::SOUND_EXP1)},
+        {"move", play(S::SOUND_MOVE)},       {"shock", play(S::SOUND_MSHOCK)},
+        {"scream", play(S::SOUND_MSCREAM)},  {"mTalk", play(S::SOUND_MTALK)},
+        {"koty", play(S::SOUND_KOTY)},       {"keyboard", play(S::SOUND_KEYBOARD)},
+        {"call", play(S::SOUND_CALL)},       {"oh", play(S::SOUND_OH)},
+        {"thanks", play(S::SOUND_THANKS)},   {"yes", play(S::SOUND_YES)},
+    });
+    return cues;
+}
+
+LevelConstants level1() {
+    LevelConstants c;
+    c.number = 1;
+    c.clock = 180;
+    c.countsDown = false;
+    c.barStep = 15;
+    c.bonusFactor = 5;
+    c.firstWishAfter = 5;
+    c.bubbleDelay = 5;
+    c.happyPause = 20;
+    // Nuvi never asks here, but her figure's mood sounds are still guarded.
+    c.askers = {outingNuvi("nuvi"), outingRufo("rufo", {"", "2"}, true)};
+    c.winClip = "nuvi1";
+    c.winLabel = "endLaugh";
+    c.blanked = {"nuvi1"};
+    c.hidden = {"btnStart", "mobile"};
+    c.zones = {"hitLap", "hitPaper", "hitPlace"};
+    c.cues = level1Cues();
+    return c;
+}
+
+// A drop on a character: unlike a zone, the character goes on taking taps.
+DropRule onFigure(DropRule rule) {
+    rule.disablesTarget = false;
+    return rule;
+}
+
+} // namespace
+
+Step1_Kinouting::Step1_Kinouting() : OutingLevel(level1()) {
+    // Every copy of this level is carried without a home: a drop that misses leaves it on the pointer.
+    addDrop(onFigure({"Dpaper", "M", "wantPaper", "rufo", [this] {
+                          loopCntM = 0;
+                          go("rufo", "readAnim");
+                      }}));
+    addDrop({"Dnuvi", "M", "wantNuvi", "hitPlace", [this] {
+                 loopCntM = 0;
+                 go("nuvi1", "lookRufo");
+                 go("rufo", "normal2");
+                 // From here on Rufo's bubble points the other way, beside Nuvi.
+                 auto& bubble = mc("bubbleM");
+                 bubble.scaleX = -1;
+                 setBubblePosM(93.5, 221.2);
+                 postRufo("giveCard");
+             }});
+    addDrop(onFigure({"Dpaper", "M", "giveCard", "nuvi1", [this] {
+                          loopCntM = 0;
+                          go("rufo", "lookNuvi");
+                          go("nuvi1", "readAnim");
+                      }}));
+    addTap({"rufo", "M", "clickMe", [this] {
+                loopCntM = 0;
+                go("rufo", "callAnim2");
+            }});
+}
+
+void Step1_Kinouting::postRufo(const std::string& wish) {
+    post(asker("M"), wish);
+}
+
+// The opening: the laptop game's intro plays.
+void Step1_Kinouting::decideFirstAction() {
+    mc("lapScreen.mc").gotoAndPlay(2);
+}
+
+void Step1_Kinouting::wishOpened(Asker& asker) {
+    if (asker.spec.suffix == "M" && asker.nextAction == "wantPaper") pointHand(6);
+}
+
+void Step1_Kinouting::levelTimers() {
+    // The intro's looping laugh lasts 25 frames after the Start button shows.
+    if (isCan1 && ++loopCntH3 >= 25) {
+        stopEffect(S::SOUND_CLAUGH);
+        loopCntH3 = 0;
+        isCan1 = false;
+    }
+}
+
+void Step1_Kinouting::pick(const std::string& name) {
+    Asker& rufo = asker("M");
+    if (name == "btnStart") {
+        if (!frameIs("lapScreen", 1) || !labelIs("lapScreen.mc", "end")) return;
+        show("btnStart", false);
+        playEffect(S::SOUND_SELECTION);
+        stopEffect(S::SOUND_CLAUGH);
+        isCan1 = false;
+        updateScoreBar();
+        go("nuvi", "playAnim");
+        go("rufo", "lookDownAnim1");
+        goFrame("lapScreen", 2);
+    } else if (name == "hitLap") {
+        // Shown by the hint hand alone: no bubble to wait for.
+        if (rufo.nextAction != "clickMe1" || !serve(rufo)) return;
+        loopCntM = 0;
+        rufo.nextAction.clear();
+        go("rufo", "pressAnim");
+    } else if (name == "hitPaper" && wants(rufo, "wantPaper")) {
+        carry("Dpaper");
+        goFrame("printerMc", 13);
+        pointHand(7);
+    } else if (name == "nuvi" && wants(rufo, "wantNuvi")) {
+        go("nuvi", "blank");
+        stopAllEffects(); // her game and voice with her
+        carry("Dnuvi");
+        show("mobile", true);
+        zone("hitPlace", true);
+        pointHand(3);
+    } else if (name == "rufo" && wants(rufo, "giveCard")) {
+        go("rufo", "normal");
+        rufo.waitingTime = 0; // his ladder goes on while the card is carried
+        carry("Dpaper");
+        input("nuvi1", true, false);
+        pointHand(4);
+    }
+}
+
+// Popup buttons: this level's also stop the third star's sound (Home before its click).
+void Step1_Kinouting::onDown(rt::Event& event) {
+    auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
+    if (target && target->name == "btnHome" && popupAtRest(Buttons::Home) && !buttonUsed_)
+        stopEffect(S::SOUND_STAR3);
+    OutingLevel::onDown(event);
+}
+
+void Step1_Kinouting::onNext() {
+    stopEffect(S::SOUND_STAR3);
+}
+
+void Step1_Kinouting::onReplay() {
+    stopEffect(S::SOUND_STAR3);
+}
+
+// Clip callbacks, in the order of the chain.
+
+void Step1_Kinouting::visibleButton() {
+    show("btnStart", true);
+    isCan1 = true;
+}
+
+void Step1_Kinouting::lapScreenGone() {
+    playEffects("mLaugh1");
+    auto& screen = mc("lapScreen");
+    screen.gotoAndStop(3);
+    screen.mouseEnabled = false;
+    screen.mouseChildren = false;
+    screen.x = -500;
+}
+
+void Step1_Kinouting::lookDownDone() {
+    go("rufo", "normal");
+    postRufo("clickMe");
+}
+
+void Step1_Kinouting::callDone() {
+    go("rufo", "thinkAnim");
+}
+
+void Step1_Kinouting::ideaCame() {
+    go("rufo", "normal");
+    // The laptop wish has no bubble: the ladder starts at once and the hint hand shows the way.
+    Asker& rufo = asker("M");
+    setWish(rufo, "clickMe1");
+    rufo.isWaiting = false;
+    rufo.waitingTime = 0;
+    pointHand(2);
+    zone("hitLap", true);
+}
+
+void Step1_Kinouting::lookDownDone1() {
+    go("rufo", "lookDownAnim");
+    mc("printerMc").gotoAndPlay(2);
+}
+
+void Step1_Kinouting::printCame() {
+    go("rufo", "dontKnowAnim");
+}
+
+void Step1_Kinouting::pointDone() {
+    go("rufo", "normal");
+    zone("hitPaper", true);
+    postRufo("wantPaper");
+}
+
+void Step1_Kinouting::callDone1() {
+    go("rufo", "normal2");
+    postRufo("wantNuvi");
+}
+
+void Step1_Kinouting::readDone() {
+    go("nuvi1", "blank");
+    go("rufo", "wishAnim");
+}
+
+void Step1_Kinouting::wishDone() {
+    setBar(100);
+    go("nuvi1", "endLaugh");
+    go("rufo", "laugh");
+    playEffects("laugh");
+    playEffects("mLaugh");
+    startHappy();
+}
+
+} // namespace cw

@@ -1,0 +1,519 @@
+#include "Step2_Kinouting.hpp"
+
+#include "sound/catalogues/KinoutingSounds.hpp"
+
+#include "runtime/Random.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace cw {
+namespace {
+
+using S = KinoutingSounds;
+
+struct BarClip {
+    const char* colour;
+    int full;    // the frame that shows all its bars
+    int playing; // the frame after it, whose light plays
+};
+constexpr std::array<BarClip, 4> BARS{{{"red", 5, 6}, {"green", 4, 5}, {"pink", 3, 4}, {"blue", 2, 3}}};
+
+CueTable level2Cues() {
+    CueTable cues = outingCues();
+    cues.add({{"hey", play(S::SOUND_HEY)},
+              {"walk", play(S::SOUND_RUFOWALK)},
+              {"piece", play(S::SOUND_DROPBOX)},
+              {"gift", play(S::SOUND_GIFT)},
+              {"plane", play(S::SOUND_PLANE)},
+              {"seaSaw", play(S::SOUND_SEASAW)},
+              {"bubbles", play(S::SOUND_BUBBLES)},
+              {"bubble", play(S::SOUND_BUBBLE)},
+              {"car", play(S::SOUND_CAR)},
+              {"xylo", play(S::SOUND_XYLO)},
+              {"xyloLoop", play(S::SOUND_XYLOLOOP)}});
+    return cues;
+}
+
+LevelConstants level2() {
+    LevelConstants c;
+    c.number = 2;
+    c.clock = 240;
+    c.countsDown = false;
+    c.barStep = 3;
+    c.bonusFactor = 10;
+    c.firstWishAfter = 5;
+    c.happyPause = 20;
+    // Rufo has no figure to step until he has crawled in.
+    c.askers = {outingNuvi("nuvi1"), outingRufo("", {""}, true)};
+    c.winClip = "nuvi2";
+    c.winLabel = "endLaugh";
+    c.steppingHomes = {"paper", "sheet", "gift2"};
+    c.blanked = {"seasawMc", "nuvi2", "rufo2"};
+    c.hidden = {"gift1", "gift2", "planePart"};
+    c.zones = {"hitPaper", "hitGift", "hitPlace", "hitGift1", "hitSeasaw",
+               "hitCar",   "hitred",  "hitgreen", "hitblue",  "hitpink"};
+    c.cues = level2Cues();
+    return c;
+}
+
+DropRule keepingTarget(DropRule rule) {
+    rule.disablesTarget = false;
+    return rule;
+}
+
+bool isLooseBar(const std::string& name) {
+    static const char* const bars[] = {"blue1",  "pink1", "pink2", "green1", "green2",
+                                       "green3", "red1",  "red2",  "red3",   "red4"};
+    return std::find(std::begin(bars), std::end(bars), name) != std::end(bars);
+}
+
+} // namespace
+
+Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
+    for (int n = 1; n <= 5; ++n) {
+        const std::string sheet = std::to_string(n);
+        addDrop(keepingTarget({"Dpaper", "H", "wantPaper" + sheet, "nuvi1.hit", [this, n] {
+                                   if (n == 1) {
+                                       // The first sheet sets the bar, without the heart's pulse.
+                                       setBar(12);
+                                       goFrame("gameBar.heartMc", 1);
+                                   }
+                                   resetH();
+                                   show("table1", false);
+                                   go("nuvi1", n <= 3 ? "pressAnim" : n == 4 ? "pressAnim1" : "pressAnim2");
+                               }}));
+        addDrop(keepingTarget({"Dpart", "H", "wantPart" + sheet, "hitPaper", [this] {
+                                   resetH();
+                                   step("sheet");
+                                   go("nuvi1", "lookSheet");
+                               }}));
+    }
+    addDrop({"Dbox", "H", "wantBox", "hitGift", [this] {
+                 resetH();
+                 show("gift1", true);
+                 input("gift1", true, false);
+                 go("nuvi1", "normal");
+                 post(asker("H"), "openBox");
+             }});
+    addDrop({"Dplane", "H", "wantPlane", "hitGift", [this] {
+                 zone("hitPaper", false);
+                 resetH();
+                 goFrame("gift1", 2);
+                 go("nuvi1", "lookDown");
+             }});
+    addDrop({"Dbox", "H", "wantGift", "hitGift1", [this] {
+                 resetH();
+                 show("gift2", true);
+                 input("gift2", true, false);
+                 go("nuvi2", "surpriseDiag");
+                 go("rufo2", "lookNuvi");
+             }});
+    addDrop(keepingTarget({"Dplane", "M", "wantPlane", "rufo2",
+                           [this] {
+                               canPick = false; // nothing more to pick up in this level
+                               resetM();
+                               zone("hitGift1", false);
+                               go("rufo2", "planeAnim");
+                               go("nuvi2", "lookRufo");
+                           },
+                           true}));
+
+    addHappyCase({"nuvi1", exact("clap"), [this] {
+                      stopEffect(S::SOUND_CLAP);
+                      go("nuvi1", "normal");
+                      resetH();
+                      post(asker("H"), "wantBox");
+                  }});
+    addHappyCase({"nuvi1", exact("laugh"), [this] {
+                      playEffects("stopLaugh");
+                      go("nuvi1", "normal");
+                      resetH();
+                      post(asker("H"), "pickMe");
+                  }});
+    addHappyCase({"nuvi2", exact("laugh1"), [this] {
+                      playEffects("stopLaugh");
+                      both("normal");
+                      resetH();
+                      decideRandom();
+                  }});
+    addHappyCase({"nuvi2", exact("laugh2"), [this] {
+                      playEffects("stopLaugh");
+                      both("normal");
+                      resetH();
+                      resetM();
+                      decideRandom();
+                  }});
+    addHappyCase({"nuvi2", exact("clap"), [this] {
+                      stopEffect(S::SOUND_CLAP);
+                      both("normal");
+                      resetH();
+                      resetM();
+                      decideRandom();
+                  }});
+}
+
+// resetPeraH and resetPeraM of this level also clear the loop counter of the asker's clips.
+void Step2_Kinouting::resetH() {
+    resetPeraH();
+    loopCntH = 0;
+}
+
+void Step2_Kinouting::resetM() {
+    resetPeraM();
+    loopCntM = 0;
+}
+
+void Step2_Kinouting::both(const std::string& label) {
+    go("nuvi2", label);
+    go("rufo2", label);
+}
+
+void Step2_Kinouting::decideFirstAction() {
+    go("nuvi1", "surpriseDiag");
+}
+
+void Step2_Kinouting::wishOpened(Asker& a) {
+    const std::string& wish = a.nextAction;
+    if (a.spec.suffix == "H") {
+        if (wish == "openBox") pointHand(4);
+        if (wish == "wantPlane") zone("hitPaper", true);
+        return;
+    }
+    if (wish == "openGift") pointHand(8);
+    if (wish == "fr_seaSaw") zone("hitSeasaw", true);
+    if (wish == "fr_bubble") pointHand(9);
+    if (wish == "fr_car") {
+        input("rufo2", true, false);
+        pointHand(12);
+    }
+}
+
+std::string Step2_Kinouting::copyFor(const std::string& name) {
+    if (name == "paper") return "Dpaper";
+    if (name == "planePart") return "Dpart";
+    if (name == "gift3") return "Dbox";
+    if (name == "hitPaper" || name == "hitGift1") return "Dplane";
+    if (isLooseBar(name)) return "DxyloPart";
+    return "D" + name;
+}
+
+std::string Step2_Kinouting::homeFor(const std::string& name) {
+    if (name == "hitPaper") return "sheet"; // the plane comes off the assembly sheet
+    if (name == "hitGift1") return "gift2"; // and later out of the box in front of Rufo
+    return name;
+}
+
+void Step2_Kinouting::actProp() {
+    const std::string& copy = dragObject->name;
+    const Asker& h = asker("H");
+    if (copy == "Dpaper") {
+        dragObject->gotoAndStop(mc("paper").currentFrame() - 1); // the sheet the stack showed
+    } else if (copy == "Dpart") {
+        dragObject->gotoAndStop(mc("planePart").currentFrame());
+        pointHand(2);
+        zone("hitPaper", true);
+    } else if (copy == "Dbox" && h.nextAction == "wantBox") {
+        zone("hitGift", true);
+        pointHand(3);
+    } else if (copy == "Dbox") {
+        zone("hitGift1", true);
+        pointHand(7);
+    } else if (copy == "Dplane" && str == "hitPaper") {
+        zone("hitGift", true);
+        pointHand(5);
+    } else if (copy == "DxyloPart") {
+        dragObject->gotoAndStop(str.substr(0, str.size() - 1)); // the bar's colour
+        if (str == "blue1") pointHand(11);
+    }
+}
+
+// The glide home of a wrong drop has ended: the zones and hint hand of the wish go back.
+void Step2_Kinouting::returned() {
+    const std::string& copy = dragObject->name;
+    const Asker& h = asker("H");
+    if (copy == "Dpart") {
+        pointHand(1);
+        zone("hitPaper", false);
+    } else if (copy == "Dbox" && h.nextAction == "wantBox") {
+        zone("hitGift", false);
+        pointHand(1);
+    } else if (copy == "Dplane" && targetObject->name == "sheet") {
+        zone("hitGift", false);
+        pointHand(1);
+    } else if (copy == "DxyloPart" && dragObject->currentFrame() == 1) {
+        pointHand(10);
+    }
+}
+
+void Step2_Kinouting::pick(const std::string& name) {
+    Asker& h = asker("H");
+    Asker& m = asker("M");
+    const std::string part = std::to_string(partCnt);
+    if ((name == "paper" && wants(h, "wantPaper" + part)) ||
+        (name == "planePart" && wants(h, "wantPart" + part)) ||
+        (name == "gift3" && (wants(h, "wantBox") || wants(h, "wantGift"))) ||
+        (name == "hitPaper" && wants(h, "wantPlane")) || (name == "hitGift1" && wants(m, "wantPlane"))) {
+        attachDragObject();
+    } else if (name == "gift1" && frameIs("gift1", 1) && wants(h, "openBox") && serve(h)) {
+        resetH();
+        go("nuvi1", "lookDown");
+        mc("gift1.mc").gotoAndPlay(2);
+    } else if (name == "hit" && wants(h, "pickMe")) {
+        go("nuvi1", "blank");
+        setCurrent("H", "");
+        carry("Dnuvi");
+        playEffects("stopCry");
+        playEffects("stopSob");
+        stopEffect(S::SOUND_WATCH);
+        stopEffect(S::SOUND_TENSED);
+        resetH();
+        show("gift1", false);
+        zone("hitPlace", true);
+        pointHand(6);
+    } else if (name == "gift2" && frameIs("gift2", 1) && wants(m, "openGift") && serve(m)) {
+        resetM();
+        go("nuvi2", "normal");
+        go("rufo2", "lookBox");
+        goFrame("gift2", 2);
+        zone("hitGift1", true);
+        setWish(m, "wantPlane"); // his bubble opens when the look at the box is over
+    } else if (name == "hitSeasaw" && wants(m, "fr_seaSaw") && serveWithStep(m, 2)) {
+        zone("hitSeasaw", false);
+        resetM();
+        both("blank");
+        loopCntH = 0;
+        goFrame("seasawMc", 2);
+    } else if (name == "bubbleMc1" && wants(m, "fr_bubble") && serveWithStep(m, 2)) {
+        resetM();
+        pointHand(1);
+        show("bubbleMc1", false);
+        resetH();
+        go("nuvi2", "bubbleAnim");
+        go("rufo2", "lookNuvi");
+    } else if (name == "rufo2" && wants(m, "fr_car")) {
+        resetM();
+        go("rufo2", "blank");
+        carry("Drufo");
+        pointHand(13);
+        zone("hitCar", true);
+    } else if (name == "xylo" && wants(m, "fr_xylo") && serveWithStep(m, 2)) {
+        resetM();
+        both("blank");
+        loopCntH = 0;
+        resetH();
+        setCurrent("H", ""); // her ladder rests during the close-up
+        gotoAndStop(2);
+        pointHand(10);
+        for (const auto& bar : BARS)
+            zone(std::string("hit") + bar.colour, true);
+        isXylo = true;
+    } else if (isLooseBar(name) && (name == "blue1" || xyloFlag)) {
+        attachDragObject();
+    }
+}
+
+void Step2_Kinouting::dropTests() {
+    Asker& h = asker("H");
+    Asker& m = asker("M");
+    // The carried characters' drops ask for the wish alone: their bubbles closed when they were lifted.
+    if (carries("Dnuvi") && h.nextAction == "pickMe" && pointerOver("hitPlace") && serve(h)) {
+        removeDragObject();
+        zone("hitPlace", false);
+        setCurrent("H", "nuvi2");
+        go("nuvi2", "normal");
+        show("gift3", true);
+        resetH();
+        isCan1 = true;
+    } else if (carries("Drufo") && m.nextAction == "fr_car" && pointerOver("hitCar") && serveWithStep(m, 2)) {
+        removeDragObject();
+        pointHand(1);
+        goFrame("car", 2);
+        playEffects("car");
+        zone("hitCar", false);
+        go("nuvi2", "turnAnim");
+    } else if (carries("DxyloPart") && isXylo && pointerOver("hit" + dragObject->currentLabel())) {
+        layBar();
+    }
+}
+
+void Step2_Kinouting::layBar() {
+    const std::string colour = dragObject->currentLabel();
+    removeDragObject();
+    updateScoreBar1();
+    pointHand(1);
+    xyloFlag = true;
+    ++xyloCnt;
+    step("xyloMc." + colour + "Mc");
+    playEffects("xylo");
+    if (xyloCnt < XYLO_BARS) return;
+    isXylo = false;
+    loopCntH = 0;
+    isXyloPlay = true;
+    for (const auto& bar : BARS)
+        goFrame(std::string("xyloMc.") + bar.colour + "Mc", bar.playing);
+    decideMcToPlay();
+    playEffects("xyloLoop");
+}
+
+void Step2_Kinouting::endXylo() {
+    isXyloPlay = false;
+    stopEffect(S::SOUND_XYLOLOOP);
+    loopCntH = 0;
+    for (const auto& bar : BARS)
+        goFrame(std::string("xyloMc.") + bar.colour + "Mc", bar.full);
+    gotoAndStop(1);
+    for (const auto& bar : BARS)
+        zone(std::string("hit") + bar.colour, false);
+    goFrame("xylo", 2);
+    go("rufo2", "laugh");
+    go("nuvi2", "laugh2");
+    setCurrent("H", "nuvi2");
+    playEffects("laugh");
+    playEffects("mLaugh");
+    startHappy();
+}
+
+void Step2_Kinouting::levelTimers() {
+    if (isXyloPlay && ++loopCntH >= XYLO_PLAY_FRAMES) endXylo();
+    if (isCan1 && ++loopCntH >= 10) {
+        go("nuvi2", "rufoDiag");
+        loopCntH = 0;
+        isCan1 = false;
+    }
+}
+
+// The play bag: the four plays in random order, then the seesaw, bubbles and car in random order.
+void Step2_Kinouting::decideRandom() {
+    if (!bag_ || bag_->remaining().empty())
+        bag_.emplace(std::vector<std::string>{"seaSaw", "bubble", "car"}, 0);
+    if (randCnt < PLAY_WISHES) {
+        ++randCnt;
+        post(asker("M"), "fr_" + bag_->draw());
+        return;
+    }
+    setBubblePosH(422.6, 120.55);
+    post(asker("H"), "wantGift");
+}
+
+// Lights a bar other than the one lit last; every four lightings from a fresh bag light each bar once.
+void Step2_Kinouting::decideMcToPlay() {
+    if (!isXyloPlay) return;
+    if (lights_.empty())
+        for (const auto& bar : BARS)
+            lights_.push_back(std::string(bar.colour) + "Mc");
+    auto drawn = [this] {
+        const int n = static_cast<int>(lights_.size());
+        return lights_[static_cast<std::size_t>(
+            std::min(n - 1, static_cast<int>(rt::Random::shared().next() * n)))];
+    };
+    if (std::none_of(lights_.begin(), lights_.end(), [this](const std::string& b) { return b != xyloMc1; }))
+        return;                             // only the bar lit last is left: nothing else could come
+    if (xyloMc1.empty()) xyloMc1 = drawn(); // the very first draw only counts as the bar lit last
+    std::string next;
+    do {
+        next = drawn();
+    } while (next == xyloMc1);
+    xyloMc1 = next;
+    lights_.erase(std::find(lights_.begin(), lights_.end(), next));
+    mc("xyloMc." + next + ".mc").play();
+}
+
+// Clip callbacks.
+
+void Step2_Kinouting::surpriseDiagDone() {
+    go("nuvi1", "normal");
+    post(asker("H"), "wantPaper1");
+}
+
+void Step2_Kinouting::pressDone() {
+    show("table1", true);
+    go("nuvi1", "normal");
+    post(asker("H"), "wantPart" + std::to_string(partCnt));
+}
+
+void Step2_Kinouting::lookSheetDone() {
+    if (++partCnt == 6) {
+        go("nuvi1", "clap");
+        playEffects("clap");
+        startHappy();
+        return;
+    }
+    go("nuvi1", "normal");
+    post(asker("H"), "wantPaper" + std::to_string(partCnt));
+}
+
+void Step2_Kinouting::boxOpened() {
+    resetH();
+    go("nuvi1", "normal");
+    post(asker("H"), "wantPlane");
+}
+
+void Step2_Kinouting::giftDroped() {
+    goFrame("gift1", 1);
+    goFrame("gift1.mc", 1);
+    go("nuvi1", "laugh");
+    playEffects("laugh");
+    startHappy();
+}
+
+void Step2_Kinouting::rufoDiagDone() {
+    go("nuvi2", "normal");
+    mc("rufo1").gotoAndPlay(2);
+    playEffects("walk");
+}
+
+void Step2_Kinouting::crawlDone() {
+    goFrame("rufo1", 1);
+    stopEffect(S::SOUND_RUFOWALK);
+    go("rufo2", "normal");
+    setCurrent("M", "rufo2");
+    bag_.emplace(std::vector<std::string>{"seaSaw", "bubble", "xylo", "car"}, 0);
+    decideRandom();
+}
+
+void Step2_Kinouting::surpriseDone() {
+    go("nuvi2", "normal");
+    go("rufo2", "lookBox");
+    setWish(asker("M"), "openGift");
+}
+
+void Step2_Kinouting::planeDone() {
+    go("rufo2", "laugh");
+    go("nuvi2", "endLaugh");
+    setBar(100);
+    playEffects("laugh");
+    playEffects("mLaugh");
+    startHappy();
+}
+
+void Step2_Kinouting::seaSawDone() {
+    goFrame("seasawMc", 1);
+    go("nuvi2", "laugh1");
+    go("rufo2", "laugh");
+    playEffects("laugh");
+    playEffects("mLaugh");
+    startHappy();
+}
+
+void Step2_Kinouting::bubbleDone() {
+    go("nuvi2", "clap");
+    go("rufo2", "laugh");
+    goFrame("bubbleMc", 1);
+    show("bubbleMc1", true);
+    playEffects("mLaugh");
+    playEffects("clap");
+    startHappy();
+}
+
+void Step2_Kinouting::carDone() {
+    stopEffect(S::SOUND_CAR);
+    goFrame("car", 1);
+    go("nuvi2", "clap");
+    go("rufo2", "laugh");
+    playEffects("clap");
+    playEffects("mLaugh");
+    startHappy();
+}
+
+} // namespace cw

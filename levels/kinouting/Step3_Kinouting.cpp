@@ -1,0 +1,512 @@
+#include "Step3_Kinouting.hpp"
+
+#include "sound/catalogues/KinoutingSounds.hpp"
+
+#include <array>
+
+namespace cw {
+namespace {
+
+using S = KinoutingSounds;
+
+CueTable level3Cues() {
+    CueTable cues = outingCuesWithClick();
+    cues.add({{"swish", play(S::SOUND_DOWN1)},
+              {"try", play(S::SOUND_TRY)},
+              {"mTalk", play(S::SOUND_MTALK)},
+              {"look", play(S::SOUND_HEXP)},
+              {"fOpen", play(S::SOUND_FOPEN)},
+              {"fClose", play(S::SOUND_FCLOSE)},
+              {"milk", play(S::SOUND_MILK)},
+              {"mixer", play(S::SOUND_MIXER)},
+              {"pour", play(S::SOUND_POUR)},
+              {"slurp", play(S::SOUND_SLURP)},
+              {"rufoHappy", play(S::SOUND_EXP1)},
+              {"move", play(S::SOUND_MOVE)},
+              {"shout", play(S::SOUND_MSHOCK)},
+              {"eat", play(S::SOUND_EAT)},
+              {"scream", play(S::SOUND_MSCREAM)},
+              {"no", play(S::SOUND_NO)},
+              {"lunch", play(S::SOUND_LUNCH)}});
+    return cues;
+}
+
+LevelConstants level3() {
+    LevelConstants c;
+    c.number = 3;
+    c.clock = 240;
+    c.countsDown = false;
+    c.barStep = 3;
+    c.bonusFactor = 10;
+    c.firstWishAfter = 10;
+    c.happyPause = 20;
+    // Rufo's mood sounds are stopped when his one wish is served, not by a guard.
+    c.askers = {outingNuvi("nuvi"), outingRufo("rufo", {"", "1"}, false)};
+    c.winClip = "nuvi";
+    c.winLabel = "endLaugh";
+    c.parkX = -700;
+    c.steppingHomes = {"spoon"};
+    c.hidden = {"mixer1", "plate", "bowl1"};
+    c.zones = {"hitDoor",    "hitPlate",    "hitPlace", "hitPlace1", "hitPlace2", "hitMixer",
+               "hitCap",     "hitCap1",     "hitFruit", "hitButton", "hitCup",    "hitBowl",
+               "hitPudding", "hitPudding1", "hitJuice", "hitLips"};
+    c.cues = level3Cues();
+    return c;
+}
+
+// The picks through the kit's attachDragObject: the wish they need, the hint hand's frame and the drop
+// zone that opens.
+struct Pick {
+    const char* name;
+    const char* wish;
+    int hand;
+    const char* zone; // "" when the drop zone is Rufo himself
+};
+constexpr std::array<Pick, 6> PICKS{{{"bib", "wantBib", 6, ""},
+                                     {"milk", "giveMilk", 6, ""},
+                                     {"pudding", "givePudding", 4, "hitPlace1"},
+                                     {"mixer", "wantMixer", 7, "hitMixer"},
+                                     {"bowl", "wantBowl", 9, "hitPlace2"},
+                                     {"bowl1", "keepBowl", 4, "hitPlace1"}}};
+
+const Pick* pickOf(const std::string& name) {
+    for (const Pick& p : PICKS)
+        if (name == p.name) return &p;
+    return nullptr;
+}
+
+DropRule keepingTarget(DropRule rule) {
+    rule.disablesTarget = false;
+    return rule;
+}
+
+} // namespace
+
+Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
+    // The first segment.
+    addDrop(keepingTarget({"Dbib", "H", "wantBib", "rufo.hit", [this] {
+                               setBar(13);
+                               resetPeraH();
+                               nuvi("normal");
+                               rufo("normal1");
+                               show("rufo.pudding", false);
+                               post(asker("H"), "openDoor");
+                           }}));
+    addDrop({"Dplate", "H", "wantPlate", "hitPlace", [this] {
+                 resetPeraH();
+                 nuvi("normal");
+                 goFrame("door", 1);
+                 playEffects("fClose");
+                 show("plate", true);
+                 post(asker("H"), "giveMilk");
+             }});
+    addDrop(keepingTarget({"Dmilk", "H", "giveMilk", "rufo.hit", [this] {
+                               resetPeraH();
+                               nuvi("normal");
+                               rufo("milkTryAnim"); // no wish: the bottle scene posts the next one
+                           }}));
+    addDrop({"Dpudding", "H", "givePudding", "hitPlace1", [this] {
+                 resetPeraH();
+                 nuvi("normal");
+                 show("rufo.pudding", true);
+                 post(asker("M"), "wantSpoon");
+             }});
+    addDrop(keepingTarget({"Dspoon", "M", "wantSpoon", "rufo.hit", [this] {
+                               resetPeraM();
+                               nuvi("normal");
+                               stopEffect(S::SOUND_MTENSE);
+                               stopEffect(S::SOUND_MSOB);
+                               rufo("playAnim");
+                               post(asker("H"), "clickMe");
+                           }}));
+    // The mixer and the feeding.
+    addDrop({"Dmixer", "H", "wantMixer", "hitMixer", [this] {
+                 resetPeraH();
+                 nuvi("normal");
+                 show("mixer1", true);
+                 post(asker("H"), "removeCap");
+             }});
+    addDrop({"Dfruits", "H", "putFruits", "hitCap", [this] {
+                 resetPeraH();
+                 nuvi("normal");
+                 goFrame("mixer1", 3);
+                 post(asker("H"), "putCap");
+             }});
+    addDrop({"Dcap", "H", "putCap", "hitCap", [this] {
+                 resetPeraH();
+                 nuvi("normal");
+                 step("mixer1");
+                 zone("hitButton", true);
+                 post(asker("H"), "onMixer");
+             }});
+    addDrop(keepingTarget({"Dbowl", "H", "wantBowl", "hitPlace2", [this] {
+                               resetPeraH();
+                               nuvi("normal");
+                               show("bowl1", true); // hitPlace2 goes on taking the taps over it
+                               post(asker("H"), "pourJuice");
+                           }}));
+    addDrop({"Dcup", "H", "pourJuice", "hitBowl", [this] {
+                 resetPeraH();
+                 nuvi("normal");
+                 step("mixer1");
+                 show("bowl1", false); // no wish: the pour posts the next one
+             }});
+    addDrop({"Dpudding", "H", "takeBowlSide", "hitPudding1", [this] {
+                 resetPeraH();
+                 nuvi("normal");
+                 show("pudding", true); // back where it was first picked up
+                 zone("hitPlace2", false);
+                 post(asker("H"), "keepBowl");
+             }});
+    addDrop({"Dbowl1", "H", "keepBowl", "hitPlace1", [this] {
+                 resetPeraH();
+                 nuvi("normal");
+                 rufo("normal2");
+                 post(asker("H"), "wantSpoon");
+             }});
+    addDrop({"Dspoon", "H", "wantSpoon", "hitJuice", [this] {
+                 resetPeraH();
+                 nuvi("normal");
+                 goFrame("rufo.bowl1", 2);
+             }});
+
+    addHappyCase({"nuvi", exact("laugh"), [this] {
+                      playEffects("stopLaugh");
+                      rufo("normal1");
+                      resetPeraH();
+                      nuvi("normal");
+                      post(asker("H"), "takeBowlSide");
+                  }});
+}
+
+void Step3_Kinouting::levelInit() {
+    nuvi("callAnim");
+    rufo("ballPlayAnim");
+}
+
+// The opening: the lunch popup.
+void Step3_Kinouting::decideFirstAction() {
+    goFrame("popMc", 2);
+    playEffects("swish");
+}
+
+void Step3_Kinouting::wishOpened(Asker& a) {
+    if (a.spec.suffix != "H") return;
+    const std::string& wish = a.nextAction;
+    if (wish == "openDoor") {
+        zone("hitDoor", true);
+        pointHand(2);
+    } else if (wish == "clickMe") {
+        pointHand(5);
+    } else if (wish == "putFruits") {
+        zone("hitFruit", true);
+    } else if (wish == "removeCap") {
+        pointHand(8);
+        zone("hitCap", true);
+    } else if (wish == "putCap") {
+        zone("hitCap1", true);
+    } else if (wish == "pourJuice") {
+        zone("hitCup", true);
+    } else if (wish == "takeBowlSide") {
+        zone("hitPudding", true);
+    }
+}
+
+void Step3_Kinouting::levelTimers() {
+    if (isText) {
+        ++loopCntH;
+        if (loopCntH == 5) playEffects("lunch");
+        if (loopCntH >= 30) {
+            loopCntH = 0;
+            isText = false;
+            mc("popMc.mc").play();
+            playEffects("swish");
+        }
+    }
+    if (isTalk && ++loopCntH >= 40) {
+        loopCntH = 0;
+        isTalk = false;
+        rufo("ballPlayAnim2");
+    }
+    if (isTalk1 && ++loopCntH >= 20) {
+        loopCntH = 0;
+        isTalk1 = false;
+        nuvi("phoneDropAnim");
+    }
+}
+
+void Step3_Kinouting::actProp() {
+    if (const Pick* p = pickOf(str)) {
+        pointHand(p->hand);
+        if (*p->zone) zone(p->zone, true);
+    }
+}
+
+// The glide home of a wrong drop has ended (the spoon is back on its frame 1 as a stepping home).
+void Step3_Kinouting::returned() {
+    const std::string& copy = dragObject->name;
+    pointHand(1);
+    if (copy == "Dpudding" || copy == "Dbowl1") zone("hitPlace1", false);
+    if (copy == "Dmixer") zone("hitMixer", false);
+    if (copy == "Dbowl") zone("hitPlace2", false);
+}
+
+// The copies taken from a zone have no home: they follow the pointer at once, without the click.
+bool Step3_Kinouting::pickFromZone(const std::string& name) {
+    Asker& h = asker("H");
+    if (name == "hitPlate" && wants(h, "wantPlate")) {
+        step("door");
+        carry("Dplate");
+        zone("hitPlace", true);
+        pointHand(3);
+    } else if (name == "hitFruit" && wants(h, "putFruits")) {
+        carry("Dfruits");
+        zone("hitFruit", false);
+        zone("hitCap", true);
+        goFrame("plate", 4);
+        pointHand(8);
+    } else if (name == "hitCap1" && wants(h, "putCap")) {
+        zone("hitCap1", false);
+        carry("Dcap");
+        zone("hitCap", true);
+        step("mixer1");
+        pointHand(8);
+    } else if (name == "hitCup" && wants(h, "pourJuice")) {
+        carry("Dcup");
+        step("mixer1");
+        zone("hitBowl", true);
+        pointHand(10);
+    } else if (name == "hitPudding" && wants(h, "takeBowlSide")) {
+        zone("hitPudding", false);
+        show("rufo.pudding", false);
+        carry("Dpudding");
+        zone("hitPudding1", true);
+        pointHand(11);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The spoon from the table: it has its home (a wrong tap sends it back) but no click and no pick cue.
+void Step3_Kinouting::takeSpoon(const std::string& zoneOn, int hand) {
+    goFrame("spoon", 2);
+    carry("Dspoon");
+    targetObject = clipAt("spoon");
+    if (!zoneOn.empty()) zone(zoneOn, true);
+    if (hand > 0) pointHand(hand);
+}
+
+void Step3_Kinouting::pick(const std::string& name) {
+    Asker& h = asker("H");
+    Asker& m = asker("M");
+    if (const Pick* p = pickOf(name)) {
+        if (wants(h, p->wish)) attachDragObject();
+    } else if (name == "spoon") {
+        // Rufo's wish first: the same tap serves Nuvi's spoon wish only once his is closed.
+        if (wants(m, "wantSpoon"))
+            takeSpoon("", 0);
+        else if (wants(h, "wantSpoon"))
+            takeSpoon("hitJuice", 12);
+    } else if (pickFromZone(name)) {
+        return;
+    } else if (name == "hitDoor" && wants(h, "openDoor") && serve(h)) {
+        zone("hitDoor", false);
+        goFrame("door", 2);
+        playEffects("fOpen");
+        nuvi("normal");
+        zone("hitPlate", true);
+        post(h, "wantPlate");
+    } else if (name == "hit1" && wants(h, "clickMe") && serve(h)) {
+        show("plate", false);
+        show("table1", false);
+        nuvi("eatAnim"); // no wish: the eating and the tantrum post the next one
+    } else if (name == "hitCap" && wants(h, "removeCap") && serve(h)) {
+        nuvi("normal");
+        step("mixer1");
+        if (++capCnt == 1) {
+            post(h, "putFruits"); // the lid stays open for the fruit
+        } else {
+            zone("hitCap", false);
+            post(h, "wantBowl");
+        }
+    } else if (name == "hitButton" && wants(h, "onMixer") && serve(h)) {
+        nuvi("normal");
+        step("mixer1");
+        playEffects("click");
+        playEffects("mixer");
+    } else if (name == "hitButton" && wants(h, "offMixer") && serve(h)) {
+        nuvi("normal");
+        step("mixer1");
+        stopEffect(S::SOUND_MIXER);
+        zone("hitButton", false);
+        playEffects("click");
+        post(h, "removeCap");
+    }
+}
+
+// The feeding's drops ask for the wish alone: no bubble shows them.
+void Step3_Kinouting::dropTests() {
+    if (!carries("Dspoon")) return;
+    Asker& h = asker("H");
+    const bool overJuice = pointerOver("hitJuice");
+    if (h.nextAction == "takeJuice" && overJuice && serve(h)) {
+        servedJuice(3);
+    } else if (h.nextAction == "takeJuice1" && overJuice && serve(h)) {
+        servedJuice(4);
+    } else if (h.nextAction == "givePurry" && dragObject->currentFrame() == 2 && pointerOver("hitLips") &&
+               serve(h)) {
+        dragObject->gotoAndStop(1); // the empty spoon stays on the pointer
+        resetPeraH();
+        nuvi("lookRufo");
+        rufo("eatAnim");
+    }
+}
+
+void Step3_Kinouting::servedJuice(int bowlFrame) {
+    removeDragObject();
+    resetPeraH();
+    nuvi("normal");
+    goFrame("rufo.bowl1", bowlFrame);
+}
+
+// Clip callbacks of the opening and the first segment.
+
+void Step3_Kinouting::popUpDone() {
+    goFrame("popMc", 1);
+    playEffects("talk");
+    playEffects("try");
+    isTalk = true;
+}
+
+void Step3_Kinouting::phoneDroped() {
+    nuvi("diag1Anim");
+    stopEffect(S::SOUND_TRY);
+    rufo("fr_viewNuvi");
+    show("rufo.pudding", false);
+}
+
+void Step3_Kinouting::foodDiagDone() {
+    nuvi("normal");
+    rufo("normal");
+    post(asker("H"), "wantBib");
+}
+
+void Step3_Kinouting::dontDiagDone() {
+    nuvi("lookRufo");
+    mc("rufo.innerRufo").gotoAndPlay("fr_go");
+}
+
+void Step3_Kinouting::milkDone() {
+    nuvi("normal");
+    rufo("normal1");
+    show("rufo.pudding", false);
+    auto& milk = mc("milk");
+    milk.visible = true;
+    milk.gotoAndStop(2);
+    resetPeraH();
+    post(asker("H"), "givePudding");
+}
+
+void Step3_Kinouting::grapesDone() {
+    show("table1", true);
+    show("plate", true);
+    goFrame("plate", 3);
+    nuvi("lookRufo");
+    loopCntM = 0;
+    rufo("saeAnim");
+}
+
+void Step3_Kinouting::rufoSaeDone() {
+    rufo("lookNuvi");
+    nuvi("eatDiag");
+}
+
+void Step3_Kinouting::purryDiagDone() {
+    nuvi("normal");
+    rufo("angryAnim");
+}
+
+void Step3_Kinouting::angerShown() {
+    rufo("tense1");
+    goFrame("spoon", 1);
+    nuvi("normal");
+    resetPeraH();
+    post(asker("H"), "wantMixer");
+}
+
+// The mixer and the feeding.
+
+void Step3_Kinouting::setNext() {
+    auto& button = child("hitButton");
+    button.x = 658.9;
+    button.y = 424;
+    post(asker("H"), "offMixer");
+}
+
+void Step3_Kinouting::pourDone() {
+    goFrame("mixer1", 1);
+    auto& bowl = mc("bowl1");
+    bowl.visible = true;
+    bowl.gotoAndStop(2);
+    nuvi("yummyDiag");
+    rufo("lookNuvi");
+}
+
+void Step3_Kinouting::yummyDone() {
+    nuvi("laugh");
+    rufo("laugh2");
+    playEffects("laugh");
+    playEffects("mLaugh");
+    startHappy();
+}
+
+// The scooped spoon comes back to the pointer, and Nuvi waits without a bubble for it to reach Rufo.
+void Step3_Kinouting::loadSpoon(bool lipsOn) {
+    carry("Dspoon");
+    auto& spoon = mc("Dspoon");
+    spoon.gotoAndStop(2);
+    spoon.x = 396;
+    spoon.y = 340;
+    Asker& h = asker("H");
+    setWish(h, "givePurry");
+    if (lipsOn) zone("hitLips", true);
+    pointHand(6);
+}
+
+void Step3_Kinouting::purryTaken() {
+    loadSpoon(true);
+}
+
+void Step3_Kinouting::purryTaken1() {
+    loadSpoon(false);
+}
+
+void Step3_Kinouting::purryTaken2() {
+    loadSpoon(false);
+}
+
+void Step3_Kinouting::eatDone() {
+    rufo("normal2");
+    nuvi("normal");
+    Asker& h = asker("H");
+    if (++eatCnt < 3) {
+        zone("hitJuice", true);
+        pointHand(12);
+        setWish(h, eatCnt == 1 ? "takeJuice" : "takeJuice1");
+        h.isWaiting = false; // she waits, though no bubble shows it
+        h.waitingTime = 0;
+        return;
+    }
+    removeDragObject();
+    goFrame("spoon", 1);
+    nuvi("endLaugh");
+    setBar(100);
+    zone("hitLips", false);
+    rufo("laugh1");
+    playEffects("laugh");
+    playEffects("mLaugh");
+    startHappy();
+}
+
+} // namespace cw

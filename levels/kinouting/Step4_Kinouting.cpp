@@ -1,0 +1,310 @@
+#include "Step4_Kinouting.hpp"
+
+#include "sound/catalogues/KinoutingSounds.hpp"
+
+#include "runtime/Random.hpp"
+
+#include <algorithm>
+
+namespace cw {
+namespace {
+
+using S = KinoutingSounds;
+
+constexpr double MARK_X = 400, MARK_Y = 250, OFF_STAGE = -500;
+
+CueTable level4Cues() {
+    CueTable cues = outingCuesWithClick();
+    cues.add({{"swish", play(S::SOUND_DOWN1)},
+              {"sAppear", play(S::SOUND_SAPPEAR)},
+              {"bAppear", play(S::SOUND_BAPPEAR)},
+              {"bDisappear", play(S::SOUND_BDISAPPEAR)},
+              {"angry", play(S::SOUND_ANGRY)},
+              {"tease", play(S::SOUND_TEASE)},
+              {"laugh1", play(S::SOUND_LAUGH1)},
+              {"right", play(S::SOUND_RIGHT)},
+              {"wrong", play(S::SOUND_WRONG)},
+              {"crib", play(S::SOUND_SEASAW)},
+              {"exp1", play(S::SOUND_EXP1)},
+              {"funny", play(S::SOUND_FUNNY)},
+              {"boo", play(S::SOUND_BOO)},
+              {"koty", play(S::SOUND_KOTY)},
+              {"thank", play(S::SOUND_THANKS)}});
+    return cues;
+}
+
+LevelConstants level4() {
+    LevelConstants c;
+    c.number = 4;
+    c.clock = 240;
+    c.countsDown = false;
+    c.bonusFactor = 6;
+    c.firstWishAfter = 5;
+    c.happyPause = 20;
+    // Rufo only asks: no mood ladder runs in this level, and no loop-sound guards.
+    AskerSpec rufo = outingRufo("crib.crib1.rufo.innerRufo", {}, false);
+    c.askers = {rufo};
+    c.winClip = "nuvi";
+    c.winLabel = "clap";
+    c.winCues = {}; // the clap stops with every other effect as the popup comes up
+    c.cues = level4Cues();
+    return c;
+}
+
+struct Window {
+    int from, to;
+    const char* face;
+};
+constexpr Window WINDOWS[] = {{8, 10, "fr_2"},  {13, 17, "fr_3"}, {21, 24, "fr_4"}, {29, 32, "fr_5"},
+                              {36, 40, "fr_6"}, {44, 49, "fr_1"}, {51, 53, "fr_2"}};
+
+// The face before and after another in the cycle 1 .. 6, 1.
+std::string neighbour(const std::string& face, int by) {
+    const int n = face[3] - '0';
+    return "fr_" + std::to_string((n - 1 + by + 6) % 6 + 1);
+}
+
+} // namespace
+
+Step4_Kinouting::Step4_Kinouting() : OutingLevel(level4()) {}
+
+std::string Step4_Kinouting::faceAt(int stripFrame) {
+    for (const Window& w : WINDOWS)
+        if (stripFrame >= w.from && stripFrame <= w.to) return w.face;
+    return {};
+}
+
+std::string Step4_Kinouting::getSmiley() const {
+    auto* popup = findClip("optMc.mc");
+    return popup && findClip("optMc")->currentFrame() == 2 ? faceAt(popup->currentFrame()) : std::string();
+}
+
+void Step4_Kinouting::levelInit() {
+    canPick = false;
+    // The tutorial turn comes at the first start of the level after the title screen.
+    auto& s = Kinouting::statics();
+    isTutorial = !s.popUpFlag;
+    s.popUpFlag = true;
+    clockStopped = isTutorial;
+}
+
+void Step4_Kinouting::decideFirstAction() {
+    go("nuvi", "diag1Anim");
+}
+
+void Step4_Kinouting::decideExp() {
+    int face;
+    if (isTutorial) {
+        randIndex = 1;
+        face = FACES[1];
+    } else {
+        if (!smileyFlag) {
+            randIndex = std::min(28, static_cast<int>(rt::Random::shared().next() * 29));
+            smileyFlag = true;
+        }
+        face = FACES[static_cast<std::size_t>(randIndex)];
+        randIndex = (randIndex + 1) % 29;
+    }
+    post(asker("M"), "fr_" + std::to_string(face));
+}
+
+void Step4_Kinouting::wishOpened(Asker&) {
+    loopCntM = 0;
+    isCan1 = true;
+}
+
+void Step4_Kinouting::openBox() {
+    goFrame("optMc", 1);
+    mc("optMc.mc").gotoAndPlay(2);
+}
+
+// The turn's phases, in this order; a phase that hands over to a later one gives it its first count now.
+void Step4_Kinouting::levelTimers() {
+    if (isText && ++loopCntM >= 20) {
+        loopCntM = 0;
+        isText = false;
+        mc("popMc.mc").gotoAndPlay("fr_cnt");
+        playEffects("swish");
+    }
+    if (isCan5 && ++loopCntM >= 5) {
+        loopCntM = 0;
+        isCan5 = false;
+        auto& mark = isFlag ? child("rightMc") : child("wrongMc");
+        if (isFlag) playEffects("right");
+        mark.x = MARK_X;
+        mark.y = MARK_Y;
+        if (!isFlag) playEffects("wrong");
+        updateScoreBar(isFlag ? 1 : 0);
+        isCan6 = true;
+    }
+    if (isCan6 && ++loopCntM >= 10) {
+        loopCntM = 0;
+        isCan6 = false;
+        child("rightMc").x = OFF_STAGE;
+        child("wrongMc").x = OFF_STAGE;
+        if (isTutorial)
+            isCan4 = true;
+        else
+            go("nuvi", expStr);
+    }
+    if (isCan1) {
+        ++loopCntM;
+        if (isTutorial && loopCntM == 5) goFrame("tutorialMc", 2);
+        if (loopCntM >= (isTutorial ? 40 : 5)) {
+            if (isTutorial) goFrame("tutorialMc", 1);
+            loopCntM = 0;
+            isCan1 = false;
+            openBox();
+        }
+    }
+    if (isCan2 && ++loopCntM >= 20) {
+        loopCntM = 0;
+        isCan2 = false;
+        if (auto* rufo = currentOf("M")) rufo->gotoAndStop("normal");
+        stopEffect(S::SOUND_MCRY);
+        mc("nuvi.innerNuvi").gotoAndPlay("fr_go");
+    }
+    if (isCan3 && ++loopCntM >= 20) {
+        goFrame("tutorialMc", 1);
+        isCan3 = false;
+        goFrame("bubbleM", 1);
+        canPick = true;
+    }
+    if (isCan4) {
+        ++loopCntM;
+        if (loopCntM == 10) goFrame("tutorialMc", 4);
+        if (loopCntM >= 30) {
+            loopCntM = 0;
+            isCan4 = false;
+            isTutorial = false;
+            clockStopped = false;
+            goFrame("tutorialMc", 1);
+            go("nuvi", expStr);
+        }
+    }
+}
+
+// The popup has come up this frame: the stop button leaves the stage first.
+void Step4_Kinouting::lateTimers() {
+    if (levelPop) child("hitBtn").x = OFF_STAGE;
+}
+
+void Step4_Kinouting::pick(const std::string& name) {
+    if (name != "hitBtn") return;
+    const std::string face = getSmiley();
+    goFrame("tutorialMc", 1);
+    if (face.empty()) return; // between two faces: the strip spins on, the button stays armed
+    stopOn(face);
+}
+
+void Step4_Kinouting::stopOn(const std::string& face) {
+    Asker& rufo = asker("M");
+    expStr = face + "Anim";
+    isFlag = face == rufo.nextAction;
+    canPick = false;
+    // His wish is over, whichever face it was: closed, and no longer waiting.
+    rufo.waitingTime = 0;
+    rufo.isWaiting = true;
+    rufo.showBubble = false;
+    if (auto* clip = currentOf("M")) clip->gotoAndStop("normal");
+    stopEffect(S::SOUND_MTENSE);
+    stopEffect(S::SOUND_MSOB);
+    auto& popup = strip();
+    popup.gotoAndStop("fr_cnt");
+    playEffects("bDisappear");
+    popup.mc("mc.mc2").gotoAndStop(face);
+    popup.mc("mc.mc1").gotoAndStop(neighbour(face, -1));
+    popup.mc("mc.mc3").gotoAndStop(neighbour(face, 1));
+    popup.play();
+}
+
+void Step4_Kinouting::updateScoreBar(int n) {
+    if (n == 1) {
+        gameScore += 100;
+        moveBar(15);
+    } else {
+        gameScore = std::max(0, gameScore - 50);
+        moveBar(-5);
+        mc("gameBar.heartMc").play(); // the heart beats on a loss too
+    }
+    auto& bar = mc("gameBar");
+    const int end = bar.frameOfLabel("end");
+    if (end > 0 && bar.currentFrame() >= end) {
+        bar.gotoAndStop(100);
+        endFlag = true;
+    }
+}
+
+// Clip callbacks.
+
+void Step4_Kinouting::diag1Done() {
+    go("nuvi", "normal");
+    goFrame("popMc", 2);
+    playEffects("swish");
+}
+
+void Step4_Kinouting::popUpDone() {
+    goFrame("popMc", 1);
+    go("nuvi", "normal1");
+    decideExp();
+}
+
+void Step4_Kinouting::setThings() {
+    goFrame("bubbleM", 1);
+    if (isTutorial) {
+        goFrame("tutorialMc", 1);
+        strip().play();
+        return;
+    }
+    Asker& rufo = asker("M");
+    rufo.isWaiting = false;
+    rufo.waitingTime = 0;
+    loopCntM = 0;
+    canPick = true;
+}
+
+void Step4_Kinouting::optMcGone() {
+    loopCntM = 0;
+    goFrame("optMc", 1);
+    isCan5 = true;
+}
+
+void Step4_Kinouting::expDone() {
+    auto* rufo = currentOf("M");
+    if (isFlag) {
+        if (rufo) rufo->gotoAndStop("laugh");
+        playEffects("mLaugh");
+    } else {
+        if (rufo) rufo->gotoAndStop("crying");
+        playEffects("mCry");
+    }
+    isFlag = false;
+    loopCntM = 0;
+    isCan2 = true;
+}
+
+void Step4_Kinouting::decideNext() {
+    go("nuvi", "normal1");
+    if (endFlag) {
+        go("nuvi", "blank");
+        goFrame("crib", 2);
+        return;
+    }
+    decideExp();
+}
+
+void Step4_Kinouting::saeNext() {
+    goFrame("crib", 1);
+    go("nuvi", "diag2Anim");
+}
+
+void Step4_Kinouting::endLevel() {
+    go("nuvi", "clap");
+    playEffects("clap");
+    // The crib's Rufo as it stands now: the one taken at init was left behind by the rocking.
+    mc("crib.crib1.rufo.innerRufo").gotoAndStop("laugh");
+    playEffects("mLaugh");
+    startHappy();
+}
+
+} // namespace cw
