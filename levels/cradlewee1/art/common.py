@@ -76,7 +76,7 @@ def bubble(wishes, box=(150, 64)):
             "frameLooks": {"2": {"emoji": "💭", "box": [box[0] // 2, box[1] // 2]},
                            "3": {"shape": "roundRect", "fill": "#fffdf2", "stroke": "#b49ad0",
                                  "box": list(box)}},
-            "children": [["hint", wishes]]}
+            "children": [["hint", wishes, 0, -12]]}
 
 
 def hint_labels(labels):

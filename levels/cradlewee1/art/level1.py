@@ -83,7 +83,7 @@ def level():
         ["hanging_toy", "c1HangingToy", 640, 180],
         ["cribP1", "c1CribBed", 640, 330],
         ["rufo", "c1Rufo1", 640, 316],
-        ["cribP2", "MC_Blanket_337", 640, 352],
+        ["cribP2", "MC_Blanket_337", 600, 352],
         ["cribP3", "c1CribRail", 640, 292],
         ["hitRufo", "c1Zone_hitRufo", 640, 316],
         ["hitBlanket", "c1Zone_hitBlanket", 640, 356],

@@ -108,8 +108,8 @@ def level():
     s["c2DryArea"] = {"children": [["mc11", "c2DryPatch"]]}
     s["MC_Zoom_in_zoom_out_547"] = {"frames": 5, "mouseEnabled": False, "mouseChildren": False,
                                     "look": {"shape": "roundRect", "fill": "#eef7ff", "stroke": "#80a0c0",
-                                             "box": [420, 240], "emoji": "👶", "caption": "drying Rufo", "captionSize": 12},
-                                    "children": [["mc1", "c2DryArea"]]}
+                                             "box": [420, 240], "caption": "drying Rufo", "captionSize": 12},
+                                    "children": [["", "c2CloseBaby"], ["mc1", "c2DryArea"]]}
     # The close-up of the tub.
     s["c2Spot"] = {"frames": 3, "actions": {"1": "stop"}, "mouseEnabled": False,
                    "look": {"shape": "ellipse", "fill": "#ffe8d8", "box": [40, 40]},
@@ -124,6 +124,9 @@ def level():
                          "look": {"emoji": "💧", "box": [-20, -70, 40, 30], "caption": "dip", "captionSize": 10}}
     s["c2Napkin"] = {"frames": 2, "actions": {"1": "stop"}, "mouseEnabled": False,
                      "children": [["", "clothdip_580", 0, 0, {"at": 2}]]}
+    s["c2CloseBaby"] = prop("👶", "", box=(150, 150), stop=False, mouseEnabled=False)
+    s["c2TubWater"] = {"look": {"shape": "roundRect", "fill": "#9fd4f0", "box": [340, 60], "emoji": "🌊",
+                                "caption": "tub water", "captionSize": 11}, "mouseEnabled": False}
     s["hghghgfer_581"] = prop("💦", "water", box=(60, 40), frames=10, stop=False, mouseEnabled=False)
     spots = [["W" + str((i + 1) * 11), "c2Spot", x, y, {"from": 3}] for i, (x, y) in enumerate(SPOT_AT)]
     foam = [["FW" + str((i + 1) * 11), "c2FoamSpot", x, y, {"from": 1, "to": 5}] for i, (x, y) in enumerate(SPOT_AT)]
@@ -134,8 +137,8 @@ def level():
         "frames": 6,
         "look": {"shape": "roundRect", "fill": "#e4f4ff", "stroke": "#7ab0d8", "box": [720, 400],
                  "caption": "close-up of the tub", "captionSize": 13},
-        "frameLooks": {"1-6": {"emoji": "👶", "box": [-60, -90, 120, 120]}},
-        "children": [["", "hghghgfer_581", 0, -120, {"at": 2}],
+        "children": [["", "c2CloseBaby", 0, -20], ["", "c2TubWater", 0, 140],
+                     ["", "hghghgfer_581", 0, -120, {"at": 2}],
                      ["napkin", "c2Napkin", 0, 140],
                      ["sNapkin", "c2WashclothArt", -280, -100],
                      ["shampoo", "c2Shampoo", 280, -100]] + spots + foam + foam2}
@@ -177,7 +180,6 @@ def level():
         ["shower", "c2Shower", 330, 180],
         ["tap", "c2Tap", 470, 290],
         ["rufo1", "MC_Rufo_wid_Bathtub_490", 400, 380],
-        ["rufo2", "c2TowelSpread", RUFO2[0], RUFO2[1], {"at": 1}],
         ["cloth", "c2Towel", 60, 300], ["cloth1", "c2Wrap", 60, 370], ["hNapkin", "c2HardNapkin", 140, 440],
         ["mirror", "c2Mirror", 200, 440], ["camera", "c2Camera", 760, 300], ["shampoo", "c2Shampoo", 60, 440],
         ["cloth2", "c2DryCloth", 760, 370], ["sNapkin", "c2Washcloth", 140, 300],
@@ -185,6 +187,7 @@ def level():
         ["mom1", "c2Mom1", 560, 300],
         ["nuvi1", "c2Nuvi1", 300, 330],
         ["nuvi", "c2Nuvi", 240, 330],
+        ["rufo2", "c2TowelSpread", RUFO2[0], RUFO2[1], {"at": 1}],
         ["", "c2CloseBack", 0, 0, {"from": 2}],
         ["rufo2", "MC_Rufo_wid_Bathtubzoom_577", CLOSE[0], CLOSE[1], {"from": 2}],
     ] + [z(n) for n in zones] + [

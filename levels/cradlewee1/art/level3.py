@@ -78,6 +78,8 @@ def level():
     s["crib_02step3__679"] = {"look": {"shape": "roundRect", "fill": "#e9c9a0", "stroke": "#a07850",
                                        "box": [200, 90], "caption": "crib", "captionSize": 11},
                               "children": [["innerRufo", "c3CribToy", -80, -30], ["innnerRufo", "c3CribToy", 80, -30]]}
+    s["c3CloseBaby"] = prop("👶", "", box=(220, 220), stop=False, mouseEnabled=False)
+    s["c3CloseBack"] = {"look": {"shape": "rect", "fill": "#f7e8ef", "box": [0, 0, 800, 480]}}
     s["c3CribToy"] = prop("🧸", "", box=(26, 26), stop=False)
     s["c3Table"] = prop("🪑", "table", box=(70, 60), mouseEnabled=False)
     s["c3Basket"] = prop("🧺", "basket", box=(70, 60), frames=2, mouseEnabled=False,
@@ -115,8 +117,7 @@ def level():
     patches = [["W" + str(i + 1), "c3Patch", x, y] for i, (x, y) in enumerate(PATCH_AT)]
     s["MC_Rufostep3_764"] = {"frames": 4, "look": {"shape": "roundRect", "fill": "#fff1f6", "stroke": "#d8a0b8",
                                                    "box": [700, 380], "caption": "close-up of Rufo", "captionSize": 13},
-                             "frameLooks": {"1-4": {"emoji": "👶", "box": [-70, -70, 140, 140]}},
-                             "children": patches + [
+                             "children": [["", "c3CloseBaby"]] + patches + [
                                  ["lotion", "c3Lotion", -280, -140],
                                  ["powder", "c3Powder", -280, 130, {"from": 2}],
                                  ["sponge", "c3Puff", 280, 130, {"from": 2}],
@@ -185,6 +186,7 @@ def level():
         ["mom2", "c3Mom2", 250, 300],
         ["mom1", "c3Mom1", 700, 300],
         ["nuvi", "c3Nuvi", 560, 330],
+        ["", "c3CloseBack", 0, 0, {"from": 2}],
         ["rufo1", "MC_Rufostep3_764", 400, 250, {"from": 2}],
         ["zoomMc", "Symbol12_715", 400, 250],
     ] + [z(n) for n in order] + [

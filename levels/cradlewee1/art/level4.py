@@ -56,6 +56,9 @@ def level():
                            children=[["hit1", "c4ZoneMom", 14, 0, {"mouseEnabled": False}]])
     s["c4Doctor"] = character("Doctor", DOCTOR, poses(DOCTOR_POSES, s), box=(104, 130),
                               children=[["hit", "c4ZoneDoctor", 0, 0, {"mouseEnabled": False}]])
+    for i, label in enumerate(MOM, start=1):
+        if label in ("normal1", "tense1"):
+            s["c4Mom"]["frameLooks"][str(i)]["emoji"] += "👶"
     s["c4Rufo"] = character("Rufo", RUFO, poses(RUFO_POSES, s), box=(90, 60))
     s["c4ZoneMom"] = zone(100, 120)
     s["c4ZoneDoctor"] = zone(100, 130)
