@@ -10,7 +10,7 @@
 namespace cwtest {
 namespace {
 
-class Gestures : public CradleweeFixture {
+class CradleweeGestures : public CradleweeFixture {
 protected:
     // Waits for the heroine's bubble to rest open on `wish`.
     void awaitWish(const std::string& wish, int max = 1200) {
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(Gestures, EverySecondMoveOverTheCribSmoothsTheSheetThreeFrames) {
+TEST_F(CradleweeGestures, EverySecondMoveOverTheCribSmoothsTheSheetThreeFrames) {
     auto& l = startLevel(2);
     awaitWish("fitted_sheet");
     press("fitted_sheet");
@@ -48,7 +48,7 @@ TEST_F(Gestures, EverySecondMoveOverTheCribSmoothsTheSheetThreeFrames) {
     EXPECT_EQ(l.gameScore, score + 100);
 }
 
-TEST_F(Gestures, ABumperCarriedDuringABumperWishStaysOnThePointer) {
+TEST_F(CradleweeGestures, ABumperCarriedDuringABumperWishStaysOnThePointer) {
     auto& l = startLevel(2);
     awaitWish("fitted_sheet");
     l.isWaiting = false;
@@ -63,7 +63,7 @@ TEST_F(Gestures, ABumperCarriedDuringABumperWishStaysOnThePointer) {
     EXPECT_TRUE(l.carries("Dlong_bumper"));
 }
 
-TEST_F(Gestures, TheInfantSleepsAfterTenStrokes) {
+TEST_F(CradleweeGestures, TheInfantSleepsAfterTenStrokes) {
     auto& l = startLevel(3);
     awaitWish("rattle");
     press("crib.rattle");
@@ -78,7 +78,7 @@ TEST_F(Gestures, TheInfantSleepsAfterTenStrokes) {
 }
 
 // The nappy change, from the moment the dirty nappy is off.
-class NappyChange : public Gestures {
+class CradleweeNappyChange : public CradleweeGestures {
 protected:
     cw::CradleweeLevel& nappyOff() {
         auto& l = startLevel(3);
@@ -90,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(NappyChange, TheBinTakesTheNappyOnlyWithItsLidOpen) {
+TEST_F(CradleweeNappyChange, TheBinTakesTheNappyOnlyWithItsLidOpen) {
     auto& l = nappyOff();
     const int score = l.gameScore;
     moveOver("hitDustBin");
@@ -107,7 +107,7 @@ TEST_F(NappyChange, TheBinTakesTheNappyOnlyWithItsLidOpen) {
     EXPECT_EQ(l.gameScore, score + 100);
 }
 
-TEST_F(NappyChange, TheTissueStaysCarriedUntilThreeRubsFromTheTalkLoopsCount) {
+TEST_F(CradleweeNappyChange, TheTissueStaysCarriedUntilThreeRubsFromTheTalkLoopsCount) {
     auto& l = nappyOff();
     l.removeDragObject();
     l.nextAction = "tissue";

@@ -13,9 +13,9 @@ namespace {
 
 using S = cw::CradleweeSounds;
 
-class Frame : public CradleweeFixture {};
+class CradleweeFrame : public CradleweeFixture {};
 
-TEST_F(Frame, TheFirstWishOfTheLastLevelOpensItsBubbleOnTheTwelfthFrame) {
+TEST_F(CradleweeFrame, TheFirstWishOfTheLastLevelOpensItsBubbleOnTheTwelfthFrame) {
     startLevel(4);
     ticks(11);
     EXPECT_EQ(frame("hint"), 1);
@@ -34,9 +34,9 @@ void PrintTo(const LadderCase& c, std::ostream* os) {
     *os << (c.hintFlag ? "watching another bubble" : "alone");
 }
 
-class Ladder : public CradleweeFixture, public ::testing::WithParamInterface<LadderCase> {};
+class CradleweeLadder : public CradleweeFixture, public ::testing::WithParamInterface<LadderCase> {};
 
-TEST_P(Ladder, ClimbsEveryEightyFramesOrBlinks) {
+TEST_P(CradleweeLadder, ClimbsEveryEightyFramesOrBlinks) {
     auto& l = startLevel(4);
     l.hintFlag = GetParam().hintFlag;
     int at = 0;
@@ -50,12 +50,12 @@ TEST_P(Ladder, ClimbsEveryEightyFramesOrBlinks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Frames, Ladder,
+    Frames, CradleweeLadder,
     ::testing::Values(LadderCase{false,
                                  {{90, "watch"}, {170, "tense"}, {250, "sob"}, {330, "tense"}, {410, "sob"}}},
                       LadderCase{true, {{90, "watch"}, {170, "normal"}, {250, "watch"}, {330, "normal"}}}));
 
-TEST_F(Frame, TheSobLoopsUntilTheHeroineLeavesIt) {
+TEST_F(CradleweeFrame, TheSobLoopsUntilTheHeroineLeavesIt) {
     startLevel(4);
     ticks(250);
     ASSERT_EQ(label("baby1"), "sob");
@@ -67,7 +67,7 @@ TEST_F(Frame, TheSobLoopsUntilTheHeroineLeavesIt) {
 }
 
 // A wrong drop: the copy glides home, and the heroine takes one step that costs the bar two frames.
-class WrongDrop : public CradleweeFixture {
+class CradleweeWrongDrop : public CradleweeFixture {
 protected:
     void dropBookAside() {
         press("book");
@@ -79,7 +79,7 @@ protected:
     }
 };
 
-TEST_F(WrongDrop, FourInARowClimbToSobAndCostEightFrames) {
+TEST_F(CradleweeWrongDrop, FourInARowClimbToSobAndCostEightFrames) {
     auto& l = startLevel(4);
     ticks(15);
     l.setBar(50);
@@ -92,7 +92,7 @@ TEST_F(WrongDrop, FourInARowClimbToSobAndCostEightFrames) {
     EXPECT_TRUE(l.child("book").visible);
 }
 
-TEST_F(WrongDrop, CostsNothingWhileAnotherBubbleIsUpOrTheHeroineIsBusy) {
+TEST_F(CradleweeWrongDrop, CostsNothingWhileAnotherBubbleIsUpOrTheHeroineIsBusy) {
     auto& l = startLevel(4);
     ticks(15);
     l.setBar(50);
@@ -105,7 +105,7 @@ TEST_F(WrongDrop, CostsNothingWhileAnotherBubbleIsUpOrTheHeroineIsBusy) {
     EXPECT_EQ(l.barFrame(), 50);
 }
 
-TEST_F(WrongDrop, NeverTakesTheBarBelowItsFirstFrame) {
+TEST_F(CradleweeWrongDrop, NeverTakesTheBarBelowItsFirstFrame) {
     auto& l = startLevel(4);
     ticks(15);
     l.setBar(2);
@@ -114,7 +114,7 @@ TEST_F(WrongDrop, NeverTakesTheBarBelowItsFirstFrame) {
 }
 
 // In the first level the mother and the father grow tense, and cost the bar, while their bubbles ask.
-TEST_F(WrongDrop, TheFirstLevelsMotherPaysTooWhileHerBubbleAsks) {
+TEST_F(CradleweeWrongDrop, TheFirstLevelsMotherPaysTooWhileHerBubbleAsks) {
     auto& l = startLevel(1);
     ticks(5);
     l.setBar(50);
@@ -132,7 +132,7 @@ TEST_F(WrongDrop, TheFirstLevelsMotherPaysTooWhileHerBubbleAsks) {
     EXPECT_EQ(frame("mobile"), 1);
 }
 
-TEST_F(Frame, PauseWhileCarryingDoesNotPauseAndSendsTheCopyHome) {
+TEST_F(CradleweeFrame, PauseWhileCarryingDoesNotPauseAndSendsTheCopyHome) {
     startLevel(4);
     ticks(15);
     press("book");
@@ -141,7 +141,7 @@ TEST_F(Frame, PauseWhileCarryingDoesNotPauseAndSendsTheCopyHome) {
     EXPECT_TRUE(level().returning());
 }
 
-TEST_F(Frame, TheFinalLaughWinsEvenWhenTheClockRunsOutDuringIt) {
+TEST_F(CradleweeFrame, TheFinalLaughWinsEvenWhenTheClockRunsOutDuringIt) {
     startLevel(4);
     ticks(15);
     auto& l = levelAs<cw::Step4_Cradlewee>();
@@ -161,7 +161,7 @@ TEST_F(Frame, TheFinalLaughWinsEvenWhenTheClockRunsOutDuringIt) {
     EXPECT_EQ(statics().totalScore[4], l.gameScore);
 }
 
-TEST_F(Frame, NextActsOnlyOnceThePopupRestsOnItsTenthFrame) {
+TEST_F(CradleweeFrame, NextActsOnlyOnceThePopupRestsOnItsTenthFrame) {
     startLevel(4);
     ticks(15);
     auto& l = levelAs<cw::Step4_Cradlewee>();

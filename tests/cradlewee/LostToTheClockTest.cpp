@@ -16,9 +16,9 @@ void PrintTo(const Clock& c, std::ostream* os) {
     *os << "level " << c.level;
 }
 
-class LostToTheClock : public CradleweeFixture, public ::testing::WithParamInterface<Clock> {};
+class CradleweeLostToTheClock : public CradleweeFixture, public ::testing::WithParamInterface<Clock> {};
 
-TEST_P(LostToTheClock, WithNoPlayTheLevelEndsLostOnItsLastSecond) {
+TEST_P(CradleweeLostToTheClock, WithNoPlayTheLevelEndsLostOnItsLastSecond) {
     const int frames = GetParam().seconds * 25;
     auto& l = startLevel(GetParam().level);
     EXPECT_EQ(l.tf("txtTime").text, cw::LevelKit::clockText(GetParam().seconds));
@@ -32,7 +32,7 @@ TEST_P(LostToTheClock, WithNoPlayTheLevelEndsLostOnItsLastSecond) {
     EXPECT_EQ(statics().totalScore[GetParam().level], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LostToTheClock,
+INSTANTIATE_TEST_SUITE_P(Levels, CradleweeLostToTheClock,
                          ::testing::Values(Clock{1, 240}, Clock{2, 240}, Clock{3, 240}, Clock{4, 180}));
 
 } // namespace

@@ -9,9 +9,9 @@
 namespace cwtest {
 namespace {
 
-class RandomPlay : public CradleweeFixture, public ::testing::WithParamInterface<int> {};
+class CradleweeRandomPlay : public CradleweeFixture, public ::testing::WithParamInterface<int> {};
 
-TEST_P(RandomPlay, TapsAnywhereReachNothingMissing) {
+TEST_P(CradleweeRandomPlay, TapsAnywhereReachNothingMissing) {
     startLevel(GetParam());
     rt::Random random;
     random.seed(1234u + static_cast<unsigned>(GetParam()));
@@ -34,7 +34,7 @@ TEST_P(RandomPlay, TapsAnywhereReachNothingMissing) {
     SUCCEED();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RandomPlay, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Levels, CradleweeRandomPlay, ::testing::Values(1, 2, 3, 4));
 
 } // namespace
 } // namespace cwtest
