@@ -1,8 +1,8 @@
 // The clips of level 1: the two heroine poses and the crib with their one-shots, the bubble, the select
 // button and its glow, the dark room.
 
-#include "Level1Clips.hpp"
 #include "BabyClips.hpp"
+#include "LevelClips.hpp"
 #include "Step1_CradleweeBaby2.hpp"
 
 #include "episode/EpisodeStatics.hpp"

@@ -4,7 +4,7 @@
 #include "BabyLevelUp.hpp"
 #include "Container_CradleweeBaby2.hpp"
 #include "CradleweeBaby2.hpp"
-#include "Level1Clips.hpp"
+#include "LevelClips.hpp"
 #include "Step1_CradleweeBaby2.hpp"
 #include "Step2_CradleweeBaby2.hpp"
 #include "Step3_CradleweeBaby2.hpp"
@@ -46,8 +46,11 @@ void registerClips(const cw::EpisodeModule& module) {
                 });
         },
         lib);
-    space.registerClass<cw::WishBubble>("hintbubblenvi1_625", lib);
+    for (const char* bubble :
+         {"hintbubblenvi1_625", "hintbubblenvi3_271", "hintbubblenvistep3grannyhint_282"})
+        space.registerClass<cw::WishBubble>(bubble, lib);
     cw::babyclips::registerScripts(cw::level1Clips(), lib);
+    cw::babyclips::registerScripts(cw::level4Clips(), lib);
 }
 
 } // namespace

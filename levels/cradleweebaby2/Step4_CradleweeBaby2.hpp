@@ -1,12 +1,51 @@
 #pragma once
-// Stand-in for the level class Step4_CradleweeBaby2: it shows its number and ends when told to (StandIn).
+// Level 4, shopping with Granny: Granny goes to the wallpapers, Nuvi puts three toys into the trolley in
+// a drawn order, switches on two display lamps in a drawn order and boxes a moon lamp, fetches the pink
+// wallpaper with Granny, and both choose a bed and a bag at the bed section. Nuvi's and Granny's pose
+// clips hand the chain on between the taps.
 
-#include "Step_CradleweeBaby2.hpp"
+#include "CradleweeBaby2Level.hpp"
 
-#include "episode/StandIn.hpp"
+#include <vector>
 
 namespace cw {
 
-class Step4_CradleweeBaby2 : public StandInLevel<Step_CradleweeBaby2> {};
+class Step4_CradleweeBaby2 : public CradleweeBaby2Level {
+public:
+    Step4_CradleweeBaby2();
+
+    int playCount = 0;  // passes of the ball play; never set back
+    int shakeCount = 0; // passes of the toy shelf's shake
+    int totalToyCount = 0, totalActCount = 0, alphabetCount = 0;
+
+    Asker& granny() { return asker("G"); }
+
+    // Called by the clips.
+    void setDressVisibility();
+    void checkComplete();    // a toy wish done: the next toy, or the "wow" after the third
+    void checkActComplete(); // a lamp wish done: the other lamp, or the finger choosing after both
+    void showGHint(const std::string& label) { HintKit::showGHint(label); }
+    void setGHintPos(double x, double y) { HintKit::setGHintPos(x, y); }
+
+protected:
+    void levelSetInitState() override;
+    void SetHand() override;
+    void clickActivity(const std::string& name) override;
+    void pick(const std::string& name) override;
+    void dropTests() override;
+    void levelFrame() override { setDressVisibility(); }
+
+private:
+    void drops();
+    void getOrder();
+    void getActOrder();
+    static std::string draw(std::vector<std::string>& list);
+    bool shown(const std::string& bubble) const; // visible and standing on "end"
+    void trolley(const std::string& image);
+    void moveNuvi(const std::string& to);
+
+    std::vector<std::string> orderArray{"football", "alphabets", "snake"};
+    std::vector<std::string> actArray{"h_moonlamp", "h_cloudlamp"};
+};
 
 } // namespace cw

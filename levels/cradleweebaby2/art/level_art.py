@@ -88,6 +88,7 @@ def hud():
                                                ("babyHomeButton", "🏠", "Home", "#e6ecff", "#6878b8")):
         s[name] = {"look": look(emoji, caption, (110, 50), shape="roundRect", fill=fill, stroke=stroke,
                                 captionSize=13), "mouseChildren": False, "buttonMode": True}
+    s["babyHintFinger"] = {"look": look("👇", "", (44, 44)), "mouseEnabled": False}
     s["babyBubbleOpen"] = {"look": {"emoji": "", "shape": "ellipse", "fill": "#ffffff", "stroke": "#9a8ab0",
                                     "strokeWidth": 3, "box": [150, 90]}, "mouseEnabled": False}
     return s
@@ -127,8 +128,7 @@ def hint_hand(symbol, targets):
     for label, (x, y) in targets.items():
         kids.append({"name": "", "symbol": "babyHintFinger", "at": label, "x": x, "y": y})
     return {symbol: {"labels": labels, "children": kids, "mouseEnabled": False, "mouseChildren": False,
-                     "actions": {"1": "stop"}},
-            "babyHintFinger": {"look": look("👇", "", (44, 44)), "mouseEnabled": False}}
+                     "actions": {"1": "stop"}}}
 
 
 LULLABY = "twinkle\u00a0twinkle"
@@ -302,6 +302,174 @@ def level1():
     return s
 
 
+def level4():
+    s = {}
+    shop_labels = {1: "normal", 2: "laugh", 3: "watch", 4: "tense", 5: "sobbing", 7: "blank", 8: "ball play",
+                   9: "clap", 10: "clapping", 13: "normalball", 17: "wow", 18: "look lamp", 19: "look top",
+                   21: "laugh1", 22: "finger choosing", 23: "Thumbs", 24: "look granny", 28: "awesome",
+                   29: "lookbed", 30: "wow look bed", 31: "hurray", 32: "ty", 35: "happy", 36: "rest36"}
+    dressed = {"NV_Laughnuvi4_143", "NV_clapcopy_162", "NV_wow_181", "NV_clapping_163", "NVThumbs_174",
+               "NV_Laughnuvi4copy_208", "NVhurrystep4_173"}
+    shop_shots = {"ball play": "NV_ballplay_190", "laugh": "NV_Laughnuvi4_143", "clap": "NV_clapcopy_162",
+                  "wow": "NV_wow_181", "look lamp": "NV_Normallookmoonlamp_195", "clapping": "NV_clapping_163",
+                  "finger choosing": "NV_fingerchoosing_200", "Thumbs": "NVThumbs_174",
+                  "awesome": "NVsayawesome_177", "laugh1": "NV_Laughnuvi4copy_208",
+                  "lookbed": "NV_Normallookbednormalcopy_184", "wow look bed": "NV_wowbed_204",
+                  "hurray": "NVhurrystep4_173", "ty": "NV_Normallooktopcopy2_167"}
+    nuvi = pose(58, shop_labels, "👧", {}, box=(80, 100),
+                frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟",
+                             "sobbing": "😭", "laugh": "😆", "laugh1": "😆", "happy": "😄", "clap": "👏",
+                             "clapping": "👏", "wow": "😮", "hurray": "🙌", "Thumbs": "👍"})
+    kids = []
+    for label, shot_name in shop_shots.items():
+        kids.append({"name": "inbaby" if shot_name in dressed else "", "symbol": shot_name, "at": label,
+                     "x": 0, "y": -62})
+    kids.append({"name": "hitnuvi", "symbol": "babyHitShop", "at": "1-6", "x": 0, "y": 0})
+    kids.append({"name": "hitnuvi", "symbol": "babyHitShop", "at": "8-58", "x": 0, "y": 0})
+    nuvi["children"] = kids
+    s["Mc_NVstandingstep4_134"] = nuvi
+    s["babyHitShop"] = zone((70, 90))
+    granny_labels = {1: "normal", 2: "blank", 3: "laugh", 4: "laugh2", 5: "happy", 6: "rest6",
+                     7: "wall selection", 8: "pink wall", 9: "nuvi", 10: "tense", 11: "rest11", 12: "rest12"}
+    granny_shots = {"nuvi": "Mc_GmD1nvi_227", "pink wall": "Mc_GmD1pinkwall_228", "laugh": "Mc_Gmhappy_222",
+                    "laugh2": "Mc_Gmlaughtrelcopy_221", "happy": "Mc_GmD1nvicopy_229"}
+    granny = pose(12, granny_labels, "👵", granny_shots, box=(80, 100),
+                  frame_looks={"blank": {"paint": False, "caption": ""}, "tense": "😠", "laugh": "😆",
+                               "laugh2": "😆", "happy": "😄"})
+    for k in granny["children"]:
+        k["y"] = -62
+    granny["children"] += [{"name": "hitgranny", "symbol": "babyHitShop", "at": 1, "x": 0, "y": 0},
+                           {"name": "hitgranny", "symbol": "babyHitShop", "at": "3-12", "x": 0, "y": 0}]
+    s["Mc_Grandmastandingins4_209"] = granny
+    shots = {
+        "NV_ballplay_190": (23, "⚽", "plays ball"), "NV_Laughnuvi4_143": (7, "😆", "laughs"),
+        "NV_clapcopy_162": (12, "👏", "claps"), "NV_wow_181": (13, "😮", "wow"),
+        "NV_Normallookmoonlamp_195": (17, "🌙", "looks at the lamp"), "NV_clapping_163": (7, "👏", "claps"),
+        "NV_fingerchoosing_200": (67, "☝️", "chooses"), "NVThumbs_174": (23, "👍", "thumbs up"),
+        "NVsayawesome_177": (20, "🤩", "awesome"), "NV_Laughnuvi4copy_208": (10, "😆", "laughs"),
+        "NV_Normallookbednormalcopy_184": (17, "🛏️", "looks at the bed"), "NV_wowbed_204": (13, "😮", "wow"),
+        "NVhurrystep4_173": (9, "🙌", "hurray"), "NV_Normallooktopcopy2_167": (30, "🗣️", "thank you"),
+        "Mc_GmD1nvi_227": (30, "🗣️", "calls Nuvi"), "Mc_GmD1pinkwall_228": (35, "🗣️", "pink wall?"),
+        "Mc_Gmhappy_222": (9, "😆", "laughs"), "Mc_Gmlaughtrelcopy_221": (11, "😆", "laughs"),
+        "Mc_GmD1nvicopy_229": (52, "😄", "happy"),
+    }
+    talk = {"NV_fingerchoosing_200": 40, "NV_Normallooktopcopy2_167": 8, "Mc_GmD1nvi_227": 4,
+            "Mc_GmD1pinkwall_228": 5, "Mc_GmD1nvicopy_229": 10}
+    for name, (frames, emoji, caption) in shots.items():
+        s[name] = shot(frames, emoji, caption, {"continuetalk": talk[name]} if name in talk else None)
+        s[name]["look"]["box"] = [90, 26]
+        if name in dressed:
+            s[name]["children"] = [{"name": part, "symbol": "babyDressPart", "x": x, "y": 14}
+                                   for part, x in (("face", -20), ("body", 0), ("legs", 20))]
+    s["babyDressPart"] = {"frames": 2, "look": {"paint": False, "box": [8, 8]}, "mouseEnabled": False,
+                          "actions": {"1": "stop"}}
+    s.update(bubble("hintbubblenvi3_271", "babyWishes4",
+                    ["h_toysec", "h_football", "h_ball1", "h_snake", "h_alphabets", "h_lampsec", "h_moonlamp",
+                     "h_cloudlamp", "h_moonlamp1", "h_granny", "h_bedsec", "h_bed", "h_bg"]))
+    s["hintbubblenvi3_271"]["frames"] = 4
+    s["hintbubblenvi3_271"]["labels"] = {"end": 4}
+    s.update(bubble("hintbubblenvistep3grannyhint_282", "babyGrannyWishes4", ["h_wallpaper", "h_wallpaper1"]))
+    s["hintbubblenvistep3grannyhint_282"]["frames"] = 4
+    s["hintbubblenvistep3grannyhint_282"]["labels"] = {"end": 4}
+    s.update(hint_hand("babyHand4", {
+        "hand_cloudlamp": (730, 70), "hand_moonlamp": (650, 70), "hand_moonlamp1": (560, 222),
+        "hand_bg": (760, 190), "hand_nuvipick": (400, 310), "hand_ball3": (210, 110),
+        "hand_wallpaperpick": (580, 150), "hand_toysec": (240, 310), "hand_nuvidrop": (540, 310),
+        "hand_lampsec": (400, 310), "hand_wallpapersec": (620, 300), "hand_bedsec": (730, 300),
+        "hand_trolley": (420, 420), "hand_pickball": (262, 322)}))
+    item = lambda emoji, caption, box=(60, 60): {"labels": ["shown", "blank"], "look": look(emoji, caption, box),
+                                                 "frameLooks": {"blank": {"paint": False, "caption": ""}},
+                                                 "actions": {"1": "stop"}, "mouseChildren": False}
+    s["babyBall4"] = item("⚽", "football")
+    s["babySnake4"] = item("🐍", "snake")
+    for letter in "rufo":
+        s["babyLetter_" + letter] = item("🔤", letter.upper(), (44, 44))
+    s["babyLampBox"] = item("📦", "moon lamp")
+    s["babyWallpaper"] = item("🧻", "pink wallpaper", (70, 70))
+    s["babyBed"] = item("🛏️", "bed")
+    s["babyBag"] = item("👜", "bag")
+    s["Moonlamp_243"] = {"frames": 6, "labels": {"off": 1, "lighton": 3}, "look": look("🌙", "moon lamp", (60, 60)),
+                         "frameLooks": {"2-6": {"shape": "ellipse", "fill": "#fff3a0"}}, "mouseChildren": False}
+    s["Cloudlamp_247"] = {"frames": 8, "labels": {"off": 1, "lighton": 3}, "look": look("☁️", "cloud lamp", (60, 60)),
+                          "frameLooks": {"2-8": {"shape": "ellipse", "fill": "#fff3a0"}}, "mouseChildren": False}
+    s["lamppdhsjdsg_129"] = {"frames": 2, "look": look("🎐", "chimes", (50, 50)),
+                             "children": [{"name": "", "symbol": "plshgsuashj_128", "at": 2, "x": 0, "y": 0}]}
+    s["babyLight2"] = {"frames": 2, "look": look("🏮", "lantern", (50, 50)), "mouseChildren": False,
+                       "actions": {"1": "stop"},
+                       "children": [{"name": "", "symbol": "lmpppanima_133", "at": 2, "x": 0, "y": 0}]}
+    s["babyAllToy"] = {"frames": 2, "look": look("🪀", "toy shelf", (70, 60)), "mouseChildren": False,
+                       "actions": {"1": "stop"},
+                       "children": [{"name": "", "symbol": "alltoyanim_107", "at": 2, "x": 0, "y": 0}]}
+    for name, frames in (("plshgsuashj_128", 15), ("lmpppanima_133", 17), ("alltoyanim_107", 13)):
+        s[name] = {"frames": frames, "look": look("✨", "", (40, 40)), "mouseEnabled": False}
+    trolley_items = [("wallpaper", "🧻", -55), ("mat", "🛏️", -35), ("mat1", "👜", -15), ("ball", "⚽", 5),
+                     ("moonlamp", "🌙", 25), ("snake", "🐍", 45), ("snake1", "🐍", 45), ("ralpha", "R", -50),
+                     ("ualpha", "U", -30), ("falpha", "F", -10), ("oalpha", "O", 10)]
+    kids = [{"name": "hittrolley", "symbol": "babyTrolleyZone", "x": 0, "y": 0}]
+    for name, emoji, x in trolley_items:
+        y = -10 if len(emoji) > 1 or not emoji.isalpha() else 18
+        s["babyTrolley_" + name] = {"labels": ["in", "blank"],
+                                    "look": look(emoji if not emoji.isalpha() else "", emoji if emoji.isalpha() else "",
+                                                 (22, 22), captionSize=12),
+                                    "frameLooks": {"blank": {"paint": False, "caption": ""}},
+                                    "mouseEnabled": False, "actions": {"1": "stop"}}
+        kids.append({"name": name, "symbol": "babyTrolley_" + name, "x": x, "y": y})
+    s["babyTrolley"] = {"look": look("🛒", "", (170, 56), shape="roundRect", fill="#eef3ff", stroke="#6878b8"),
+                        "children": kids, "mouseEnabled": False}
+    s["babyTrolleyZone"] = zone((170, 56))
+    s["babyDragGranny"] = {"look": look("👵", "Granny", (80, 100))}
+    s["babyDragNuvi4"] = {"look": look("👧", "Nuvi", (80, 100))}
+    s["babyDragPair"] = {"look": look("👵👧", "Granny and Nuvi", (120, 100))}
+    s["babyDragObject4"] = {"labels": ["drag_football", "drag_snake", "drag_ralpha", "drag_ualpha", "drag_falpha",
+                                       "drag_oalpha", "drag_moonlamp", "drag_wallpaper", "drag_bed", "drag_bg"],
+                            "look": look("⚽", "", (50, 50)),
+                            "frameLooks": {"drag_snake": "🐍", "drag_ralpha": {"emoji": "🔤", "caption": "R"},
+                                           "drag_ualpha": {"emoji": "🔤", "caption": "U"},
+                                           "drag_falpha": {"emoji": "🔤", "caption": "F"},
+                                           "drag_oalpha": {"emoji": "🔤", "caption": "O"},
+                                           "drag_moonlamp": "📦", "drag_wallpaper": "🧻", "drag_bed": "🛏️",
+                                           "drag_bg": "👜"},
+                            "actions": {"1": "stop"}}
+    s["babyZone4"] = zone((90, 100))
+    s["babyShop"] = {"look": {"shape": "rect", "fill": "#fdf1e4", "box": [0, 0, 800, 480]}, "mouseEnabled": False}
+    s["babyShopFloor"] = {"look": {"shape": "rect", "fill": "#e0d2bc", "box": [0, 280, 800, 200]}, "mouseEnabled": False}
+    s["babyShelf"] = {"look": {"shape": "rect", "fill": "#c89a68", "box": [170, 12]}, "mouseEnabled": False}
+    s["babySign"] = {"look": look("", "{name}", (10, 10)), "mouseEnabled": False}
+    kids = [
+        ["", "babyShop", 0, 0], ["", "babyShopFloor", 0, 0],
+        ["", "babyShelf", 270, 162], ["", "babyShelf", 270, 240], 
+        ["ball", "babyBall4", 200, 130], ["hitball", "babyZone", 200, 130, {"scale": 0.45}],
+        ["snake", "babySnake4", 270, 130],
+        ["drag_ralpha", "babyLetter_r", 195, 212], ["drag_ualpha", "babyLetter_u", 245, 212],
+        ["drag_falpha", "babyLetter_f", 295, 212], ["drag_oalpha", "babyLetter_o", 345, 212],
+        ["moonlamp", "Moonlamp_243", 650, 95], ["cloudlamp", "Cloudlamp_247", 730, 95],
+        ["moonlamp1", "babyLampBox", 560, 250],
+        ["wallpaper", "babyWallpaper", 580, 175],
+        ["bed", "babyBed", 690, 180], ["bg", "babyBag", 760, 205],
+        ["light1", "lamppdhsjdsg_129", 130, 110], ["light2", "babyLight2", 345, 95], ["alltoy", "babyAllToy", 120, 210],
+        ["trolley", "babyTrolley", 420, 450],
+        ["granny", "Mc_Grandmastandingins4_209", 60, 340], ["nuvi", "Mc_NVstandingstep4_134", 135, 350],
+        ["nuvi1", "Mc_NVstandingstep4_134", 245, 350], ["nuvi2", "Mc_NVstandingstep4_134", 400, 350],
+        ["nuvi4", "Mc_NVstandingstep4_134", 545, 350], ["granny1", "Mc_Grandmastandingins4_209", 625, 340],
+        ["nuvi3", "Mc_NVstandingstep4_134", 700, 350], ["granny2", "Mc_Grandmastandingins4_209", 760, 340],
+        ["hitnuvidrop", "babyZone4", 245, 350], ["hitnuvidrop2", "babyZone4", 400, 350],
+        ["hitnuvidrop3", "babyZone4", 545, 350], ["hitgrannydrop", "babyZone4", 625, 340],
+        ["hitnuvigranny", "babyZone4", 585, 345, {"scaleX": 1.6}],
+        ["hitdropnuvigranny", "babyZone4", 730, 345, {"scaleX": 1.4}],
+        ["hitpickball", "babyZone4", 262, 322, {"scale": 0.4, "mouseEnabled": False}],
+    ] + hud_children() + [
+        ["hint", "hintbubblenvi3_271", 572, 146, {"visible": False}],
+        ["ghint", "hintbubblenvistep3grannyhint_282", 490, 114, {"visible": False}],
+        ["hand", "babyHand4", 0, 0],
+        ["Dobject", "babyDragObject4", -700, 0], ["Dnuvi", "babyDragNuvi4", -700, 0],
+        ["Dgranny", "babyDragGranny", -700, 0], ["Dgrannynuvi", "babyDragPair", -700, 0],
+        ["levelUp", "Levelup_295", 400, 250],
+        ["bighand", "babyHandCursor", 0, 0],
+    ]
+    s["Step4_CradleweeBaby2"] = {"look": {"paint": False, "box": [0, 0, 800, 480]}, "children": kids}
+    return s
+
+
 def write(name, comment, symbols):
     path = os.path.join(OUT, "levels", name)
     with open(path, "w", encoding="utf-8") as f:
@@ -317,9 +485,10 @@ def write(name, comment, symbols):
 def main():
     write("hud.json", "The head-up display, level-up popup and bubble look of every level.", hud())
     write("level1.json", "Level 1, the night nursery.", level1())
+    write("level4.json", "Level 4, shopping with Granny.", level4())
     with open(os.path.join(OUT, "levels.json"), "w", encoding="utf-8") as f:
         f.write("// The levels' stand-in art. Written by levels/cradleweebaby2/art/level_art.py.\n")
-        f.write(json.dumps({"include": ["levels/hud.json", "levels/level1.json"]}) + "\n")
+        f.write(json.dumps({"include": ["levels/hud.json", "levels/level1.json", "levels/level4.json"]}) + "\n")
 
 
 if __name__ == "__main__":

@@ -8,5 +8,6 @@
 namespace cw {
 
 std::vector<ClipScript> level1Clips();
+std::vector<ClipScript> level4Clips();
 
 } // namespace cw

@@ -1,0 +1,364 @@
+#include "Step4_CradleweeBaby2.hpp"
+
+#include "sound/catalogues/CradleweeBaby2Sounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+#include "runtime/Random.hpp"
+
+#include <algorithm>
+#include <map>
+
+namespace cw {
+
+namespace {
+
+LevelConstants level4() {
+    LevelConstants c;
+    c.number = 4;
+    c.clock = 300;
+    c.barStep = 5;
+    c.bonusFactor = 5;
+    c.bubbleDelay = 3;
+    AskerSpec granny{.suffix = "G",
+                     .bubble = "ghint",
+                     .clip = "granny",
+                     .tick = "charReaction",
+                     .period = 70,
+                     .ladder = {to(exact("normal"), "tense", "", When::Called)},
+                     .runs = TickRuns::EveryFrame,
+                     .costsBar = false};
+    c.askers = {CradleweeBaby2Level::heroine(70), granny};
+    c.winClip = "nuvi3";
+    c.winLabel = "happy";
+    c.winCues = {};
+    c.zones = {"hitgrannydrop", "hitnuvidrop3", "hitnuvidrop2", "hitnuvigranny", "hitdropnuvigranny"};
+    c.cues = cradleweeBaby2Cues();
+    using S = CradleweeBaby2Sounds;
+    c.cues.add({{"no", play(S::SOUND_NO)},
+                {"wow", play(S::SOUND_WOW)},
+                {"wellDone", play(S::SOUND_WELLDONE)},
+                {"good", play(S::SOUND_GOOD)},
+                {"ballHit", play(S::SOUND_BALLHIT)},
+                {"grannyNuvi", play(S::SOUND_GRANNYNUVI)},
+                {"grannyLaugh", play(S::SOUND_GRANNYLAUGH)},
+                {"starLamp", play(S::SOUND_STARLAMP)},
+                {"dollMovement", play(S::SOUND_DOLLMOVEMENT)},
+                {"windChimes1", play(S::SOUND_WINDCHIMES1)},
+                {"windChimes2", play(S::SOUND_WINDCHIMES2)},
+                {"ballToss", play(S::SOUND_BALLTOSS2)}});
+    return c;
+}
+
+const std::vector<std::string> LETTERS{"drag_ralpha", "drag_ualpha", "drag_falpha", "drag_oalpha"};
+
+} // namespace
+
+Step4_CradleweeBaby2::Step4_CradleweeBaby2() : CradleweeBaby2Level(level4()) {
+    drops();
+}
+
+void Step4_CradleweeBaby2::levelSetInitState() {
+    for (const char* name : {"granny1", "granny2", "nuvi3", "nuvi1", "nuvi2", "nuvi4"})
+        go(name, "blank");
+    for (const char* image : {"wallpaper", "mat1", "mat", "ball", "moonlamp", "snake", "snake1", "ralpha",
+                              "ualpha", "falpha", "oalpha"})
+        go(std::string("trolley.") + image, "blank");
+    setCurrentBaby("nuvi");
+    SetHand();
+    showGHint("h_wallpaper");
+    setGHintPos(490, 114);
+}
+
+bool Step4_CradleweeBaby2::shown(const std::string& bubble) const {
+    auto* b = findClip(bubble);
+    return b && b->visible && b->currentLabel() == "end";
+}
+
+void Step4_CradleweeBaby2::trolley(const std::string& image) {
+    go("trolley." + image, 1);
+}
+
+// Nuvi set down at her next place: the clip there shows her and takes the ladder.
+void Step4_CradleweeBaby2::moveNuvi(const std::string& to) {
+    setCurrentBaby(to);
+}
+
+void Step4_CradleweeBaby2::setDressVisibility() {
+    auto* baby = currentBaby();
+    auto* inbaby = baby ? dynamic_cast<rt::MovieClip*>(baby->find("inbaby")) : nullptr;
+    if (!inbaby) return;
+    for (const char* part : {"face", "body", "legs"})
+        if (auto* p = dynamic_cast<rt::MovieClip*>(inbaby->find(part))) p->gotoAndStop(2);
+}
+
+std::string Step4_CradleweeBaby2::draw(std::vector<std::string>& list) {
+    if (list.empty()) return {};
+    const auto index =
+        static_cast<std::size_t>(rt::Random::shared().next() * static_cast<double>(list.size()));
+    const std::string drawn = list[std::min(index, list.size() - 1)];
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size() - 1)));
+    return drawn;
+}
+
+void Step4_CradleweeBaby2::getOrder() {
+    const std::string toy = draw(orderArray);
+    if (toy.empty()) return;
+    if (totalToyCount == 0) mirrorHint(); // mirrored over the toy section until the wallpaper is fetched
+    resetHint();
+    showHint("h_" + toy);
+    setHintPos(430, 124);
+    go("nuvi1", "normal");
+}
+
+void Step4_CradleweeBaby2::getActOrder() {
+    const std::string lamp = draw(actArray);
+    if (lamp.empty()) return;
+    resetHint();
+    showHint(lamp);
+    setHintPos(470, 146);
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    go("moonlamp", 1);
+    go("cloudlamp", 1);
+}
+
+void Step4_CradleweeBaby2::checkComplete() {
+    if (++totalToyCount >= 3) {
+        orderArray.clear();
+        playEffects("wow");
+        go("nuvi1", "wow");
+        resetHint();
+    } else {
+        resetHint();
+        getOrder();
+    }
+}
+
+void Step4_CradleweeBaby2::checkActComplete() {
+    if (++totalActCount >= 2) {
+        actArray.clear();
+        go("moonlamp", 1);
+        go("cloudlamp", 1);
+        responseTime() = 0;
+        go("nuvi2", "finger choosing");
+    } else {
+        getActOrder();
+        go("nuvi2", "normal");
+    }
+}
+
+void Step4_CradleweeBaby2::drops() {
+    // A drop counts while the row's wish stands in the bubble, shown or not.
+    const auto drop = [this](std::string copy, std::string label, std::string asker, std::string wish,
+                             std::string target, std::function<void()> then, bool last = false) {
+        DropRule r{std::move(copy),   std::move(asker), std::move(wish),
+                   std::move(target), std::move(then),  last};
+        r.copyLabel = std::move(label);
+        r.atOpenBubble = false;
+        r.disablesTarget = r.target.rfind("hit", 0) == 0; // the section zones close; trolley and Nuvi stay
+        addDrop(r);
+    };
+    drop("Dgranny", "", "G", "h_wallpaper", "hitgrannydrop", [this] {
+        granny().current = std::dynamic_pointer_cast<rt::MovieClip>(clip("granny1").shared());
+        go("granny1", "wall selection");
+        go("nuvi", "normal");
+        showHint("h_toysec");
+        setHintPos(572, 146);
+    });
+    drop("Dnuvi", "", "H", "h_toysec", "hitnuvidrop", [this] {
+        moveNuvi("nuvi1");
+        go("nuvi1", "normal");
+        getOrder();
+    });
+    drop("Dobject", "drag_football", "H", "h_football", "nuvi1.hitnuvi",
+         [this] { go("nuvi1", "ball play"); });
+    drop("Dobject", "drag_football", "H", "h_ball1", "trolley.hittrolley", [this] {
+        playEffects("laugh");
+        trolley("ball");
+        go("nuvi1", "laugh");
+    });
+    drop("Dobject", "drag_snake", "H", "h_snake", "trolley.hittrolley", [this] {
+        trolley("snake");
+        playEffects("clap");
+        go("nuvi1", "clap");
+    });
+    drop("Dnuvi", "", "H", "h_lampsec", "hitnuvidrop2", [this] {
+        moveNuvi("nuvi2");
+        go("nuvi2", "normal");
+        getActOrder();
+    });
+    drop("Dobject", "drag_moonlamp", "H", "h_moonlamp1", "trolley.hittrolley", [this] {
+        trolley("moonlamp");
+        playEffects("superb");
+        go("nuvi2", "Thumbs");
+    });
+    drop("Dnuvi", "", "H", "h_granny", "hitnuvidrop3", [this] {
+        moveNuvi("nuvi4");
+        go("nuvi4", "look granny");
+        go("granny1", "pink wall");
+    });
+    drop("Dobject", "drag_wallpaper", "G", "h_wallpaper1", "trolley.hittrolley", [this] {
+        go("granny1", "normal");
+        trolley("wallpaper");
+        go("nuvi4", "normal");
+        mirrorHint(); // mirrored back
+        showHint("h_bedsec");
+        setHintPos(434, 157);
+    });
+    drop("Dgrannynuvi", "", "H", "h_bedsec", "hitdropnuvigranny", [this] {
+        granny().current = std::dynamic_pointer_cast<rt::MovieClip>(clip("granny2").shared());
+        moveNuvi("nuvi3");
+        go("granny2", "normal");
+        go("nuvi3", "lookbed");
+    });
+    drop("Dobject", "drag_bed", "H", "h_bed", "trolley.hittrolley", [this] {
+        trolley("mat");
+        responseTime() = 0;
+        playEffects("clap");
+        go("nuvi3", "clap");
+    });
+    drop(
+        "Dobject", "drag_bg", "H", "h_bg", "trolley.hittrolley",
+        [this] {
+            trolley("mat1");
+            responseTime() = 0;
+            playEffects("hurray");
+            go("nuvi3", "hurray");
+        },
+        true);
+    // The lamps are switched on by a tap on the wished one.
+    addTap({"moonlamp", "H", "h_moonlamp", [this] {
+                playEffects("switch");
+                clip("moonlamp").gotoAndPlay(2);
+                go("nuvi2", "look lamp");
+            }});
+    addTap({"cloudlamp", "H", "h_cloudlamp", [this] {
+                playEffects("switch");
+                clip("cloudlamp").gotoAndPlay(2);
+                go("nuvi2", "look top");
+            }});
+}
+
+// The letter blocks: each in the trolley counts as a served step; the fourth ends the toy wish.
+void Step4_CradleweeBaby2::dropTests() {
+    if (!carries("Dobject") || !wishIs("h_alphabets")) return;
+    const std::string label = dragObject->currentLabel();
+    if (std::find(LETTERS.begin(), LETTERS.end(), label) == LETTERS.end()) return;
+    auto* zone = find("trolley.hittrolley");
+    if (!zone || !dragObject->hitTestObject(*zone)) return;
+    removeDragObject();
+    ++alphabetCount;
+    updateScoreBar();
+    trolley(label.substr(5)); // drag_ralpha -> ralpha
+    responseTime() = 0;
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    if (alphabetCount == 4) checkComplete();
+}
+
+void Step4_CradleweeBaby2::clickActivity(const std::string& name) {
+    const bool won = clip("nuvi3").currentLabel() == "happy";
+    const std::pair<const char*, const char*> props[] = {
+        {"light1", "windChimes1"}, {"light2", "windChimes2"}, {"alltoy", "dollMovement"}};
+    for (const auto& [prop, cue] : props)
+        if (name == prop && !won && clip(prop).currentFrame() == 1) {
+            go(prop, 2);
+            playEffects(cue);
+        }
+}
+
+void Step4_CradleweeBaby2::pick(const std::string& name) {
+    const std::string wish = hintLabel();
+    const bool open = shown("hint") && wishIs(wish);
+    if (name == "hitgranny" && wants(granny(), "h_wallpaper")) {
+        go("granny", "blank");
+        clip("ghint").visible = false;
+        zoneInput("hitgrannydrop", true);
+        carry("Dgranny");
+        clip("Dgranny").visible = true;
+        SetHand();
+    } else if (name == "hitnuvi" && open &&
+               (wish == "h_toysec" || wish == "h_lampsec" || wish == "h_granny")) {
+        const char* from = wish == "h_toysec" ? "nuvi" : wish == "h_lampsec" ? "nuvi1" : "nuvi2";
+        const char* zone = wish == "h_toysec"    ? "hitnuvidrop"
+                           : wish == "h_lampsec" ? "hitnuvidrop2"
+                                                 : "hitnuvidrop3";
+        go(from, "blank");
+        clip("hint").visible = false;
+        zoneInput(zone, true);
+        pickUp("");
+    } else if (name == "hitball" && open && wish == "h_football") {
+        go("ball", "blank");
+        zoneInput("hitball", false);
+        pickUp("drag_football");
+    } else if (name == "hitpickball" && wishIs("h_ball1")) {
+        go("nuvi1", "normal");
+        zoneInput("hitpickball", false);
+        pickUp("drag_football");
+        pointHand("hand_trolley");
+    } else if (name == "snake" && open && wish == "h_snake") {
+        go("snake", "blank");
+        pickUp("drag_snake");
+        pointHand("hand_trolley");
+    } else if (std::find(LETTERS.begin(), LETTERS.end(), name) != LETTERS.end() && open &&
+               wish == "h_alphabets") {
+        go(name, "blank");
+        pickUp(name);
+        pointHand("hand_trolley");
+    } else if (name == "moonlamp1" && open && wish == "h_moonlamp1") {
+        go("moonlamp1", "blank");
+        pickUp("drag_moonlamp");
+    } else if (name == "wallpaper" && wants(granny(), "h_wallpaper1")) {
+        go("wallpaper", "blank");
+        pickUp("drag_wallpaper");
+        pointHand("hand_trolley");
+    } else if (name == "hitnuvigranny" && open && wish == "h_bedsec") {
+        go("nuvi4", "blank");
+        go("granny1", "blank");
+        clip("hint").visible = false;
+        zoneInput("hitnuvigranny", false);
+        zoneInput("hitdropnuvigranny", true);
+        carry("Dgrannynuvi");
+        clip("Dgrannynuvi").visible = true;
+        SetHand();
+    } else if ((name == "bed" || name == "bg") && open && wish == "h_" + name) {
+        go(name, "blank");
+        pickUp("drag_" + name);
+        pointHand("hand_trolley");
+    }
+}
+
+void Step4_CradleweeBaby2::SetHand() {
+    const std::string wish = hintLabel();
+    if (shown("hint") && wish != "h_alphabets") {
+        static const std::map<std::string, std::string> hands{
+            {"h_cloudlamp", "hand_cloudlamp"}, {"h_moonlamp", "hand_moonlamp"},
+            {"h_moonlamp1", "hand_moonlamp1"}, {"h_bg", "hand_bg"},
+            {"h_granny", "hand_nuvipick"},     {"h_ball1", "hand_ball3"},
+            {"h_football", "hand_ball3"}};
+        if (auto it = hands.find(wish); it != hands.end()) pointHand(it->second);
+    }
+    auto* g = findClip("ghint.hint");
+    const std::string grannyWish = g ? g->currentLabel() : std::string{};
+    if (shown("ghint") && grannyWish == "h_wallpaper1") pointHand("hand_wallpaperpick");
+    if (!carrying()) return;
+    const std::string copy = dragObject->name;
+    const std::string label = dragObject->currentLabel();
+    const bool atEnd = clip("hint").currentLabel() == "end";
+    if (copy == "Dnuvi" && atEnd) {
+        if (wish == "h_toysec") pointHand("hand_toysec");
+        if (wish == "h_granny") pointHand("hand_nuvidrop");
+        if (wish == "h_lampsec") pointHand("hand_lampsec");
+    } else if (copy == "Dgranny" && grannyWish == "h_wallpaper") {
+        pointHand("hand_wallpapersec");
+    } else if (copy == "Dgrannynuvi" && wish == "h_bedsec") {
+        pointHand("hand_bedsec");
+    } else if (copy == "Dobject") {
+        if ((label == "drag_moonlamp" && wish == "h_moonlamp1") || (label == "drag_bg" && wish == "h_bg") ||
+            (label == "drag_bed" && wish == "h_bed") ||
+            (label == "drag_wallpaper" && grannyWish == "h_wallpaper1"))
+            pointHand("hand_trolley");
+        else if (label == "drag_football" && wish == "h_football")
+            pointHandNone();
+    }
+}
+
+} // namespace cw
