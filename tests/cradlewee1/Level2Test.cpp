@@ -13,7 +13,18 @@ protected:
     // The brother's bubble stands open on its picture `n`.
     bool babyAsks(int n) { return label("bubbleRufo") == "canAct" && frame("bubbleRufo.hint") == n; }
 
-    void closeUp() {
+    // From the start to the brother's wish for shampoo in the close-up.
+    void upToShampoo() {
+        ASSERT_TRUE(waitForWish("bubbleM", "clickHeater"));
+        tapOn("hitHeater");
+        ASSERT_TRUE(waitFor([&] { return label("heater") == "end"; }, 20));
+        tapOn("hitButton");
+        ASSERT_TRUE(waitForWish("bubbleH", "openTap"));
+        tapOn("nuvi.hit");
+        ASSERT_TRUE(waitForWish("bubbleM", "dropRufo"));
+        tapOn("mom1.hit1");
+        ASSERT_TRUE(waitForWish("bubbleH", "wantNapkinH"));
+        carry("hNapkin", "nuvi.hit");
         ASSERT_TRUE(waitForWish("bubbleM", "wantNapkin"));
         tapOn("sNapkin");
         ASSERT_TRUE(waitFor([&] { return level().currentFrame() == 10; }, 20));
@@ -22,6 +33,10 @@ protected:
         ASSERT_TRUE(waitFor([&] { return babyAsks(1); }, 100)) << "the first wipe";
         strokeOver("hitTubRufo", 5);
         ASSERT_TRUE(waitFor([&] { return babyAsks(2); }, 100)) << "the shampoo";
+    }
+
+    void closeUp() {
+        upToShampoo();
         tapOn("hitShampoo");
         for (int i = 1; i <= 7; ++i) {
             tapOn(spot(i));
@@ -41,16 +56,6 @@ protected:
     }
 
     void playToPopup() {
-        ASSERT_TRUE(waitForWish("bubbleM", "clickHeater"));
-        tapOn("hitHeater");
-        ASSERT_TRUE(waitFor([&] { return label("heater") == "end"; }, 20));
-        tapOn("hitButton");
-        ASSERT_TRUE(waitForWish("bubbleH", "openTap"));
-        tapOn("nuvi.hit");
-        ASSERT_TRUE(waitForWish("bubbleM", "dropRufo"));
-        tapOn("mom1.hit1");
-        ASSERT_TRUE(waitForWish("bubbleH", "wantNapkinH"));
-        carry("hNapkin", "nuvi.hit");
         closeUp();
         ASSERT_TRUE(waitForWish("bubbleH", "wantMirror"));
         carry("mirror", "nuvi.hit");
@@ -88,6 +93,25 @@ TEST_F(Level2Test, TheBathReachesThePopupWith2000Points) {
     EXPECT_EQ(r[0], 2000);
     EXPECT_EQ(r[2], r[0] + r[1]);
     EXPECT_EQ(statics().levelStar[2], 3);
+}
+
+// A spot takes shampoo once: a second tap on it, or a tap beside the spots, leaves the bottle carried.
+TEST_F(Level2Test, ASpotTakesShampooOnce) {
+    startLevel(2);
+    upToShampoo();
+    if (HasFatalFailure()) return;
+    tapOn("hitShampoo");
+    tapOn(spot(1));
+    EXPECT_EQ(frame("rufo2.W11"), 2);
+    ASSERT_TRUE(waitFor([&] { return held("Dshampoo"); }, 30));
+    tapOn(spot(1));
+    tapOn("bubbleRufo");
+    ticks(20);
+    EXPECT_TRUE(held("Dshampoo"));
+    EXPECT_EQ(frame("rufo2.W11"), 2);
+    tapOn(spot(2));
+    EXPECT_FALSE(held("Dshampoo"));
+    EXPECT_EQ(frame("rufo2.W22"), 2);
 }
 
 } // namespace

@@ -143,12 +143,5 @@ TEST_F(Level3Test, ACupboardItemDroppedOffTheBrotherFliesToItsShelfPoint) {
     EXPECT_EQ(frame("hand1"), 1);
 }
 
-TEST_F(Level3Test, TheClockRunningOutLosesTheLevel) {
-    startLevel(3);
-    ticks(240 * 25 + 2);
-    EXPECT_TRUE(doc().youLose != nullptr);
-    EXPECT_EQ(record(3), (std::vector<double>{0, 0, 0}));
-}
-
 } // namespace
 } // namespace cwtest

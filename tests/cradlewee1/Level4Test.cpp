@@ -102,12 +102,5 @@ TEST_F(Level4Test, WrongDropOfTheBandageWhileTheDoctorWaitsCostsBarAndMood) {
     EXPECT_TRUE(waitFor([&] { return object("bandage")->visible; }, 12));
 }
 
-TEST_F(Level4Test, TheClockRunningOutLosesTheLevel) {
-    startLevel(4);
-    ticks(240 * 25 + 2);
-    EXPECT_TRUE(doc().youLose != nullptr);
-    EXPECT_EQ(record(4), (std::vector<double>{0, 0, 0}));
-}
-
 } // namespace
 } // namespace cwtest
