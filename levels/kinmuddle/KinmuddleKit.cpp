@@ -1,0 +1,93 @@
+#include "KinmuddleKit.hpp"
+
+#include "episode/kit/KitRows.hpp"
+#include "sound/catalogues/KinmuddleSounds.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = KinmuddleSounds;
+
+LadderRule rung(const std::string& from, const std::string& label, std::string cue, When when,
+                std::vector<int> stops = {}) {
+    LadderRule r = cw::to(exact(from), label, std::move(cue), when);
+    r.stops = std::move(stops);
+    return r;
+}
+
+} // namespace
+
+const KitSettings& kinmuddleKit() {
+    static const KitSettings row = kitrows::kinmuddle();
+    return row;
+}
+
+CueTable commonCues() {
+    return {{"sob", play(S::SOUND_SOB)},          {"stopSob", stop(S::SOUND_SOB)},
+            {"watch", play(S::SOUND_WATCH)},      {"tense", play(S::SOUND_TENSED)},
+            {"cry", play(S::SOUND_CRY)},          {"stopCry", stop(S::SOUND_CRY)},
+            {"laugh", play(S::SOUND_LAUGH)},      {"stopLaugh", stop(S::SOUND_LAUGH)},
+            {"talk", play(S::SOUND_TALK)},        {"stopTalk", stop(S::SOUND_TALK)},
+            {"clap", play(S::SOUND_CLAP)},        {"stopClap", stop(S::SOUND_CLAP)},
+            {"click", play(S::SOUND_CLICK)},      {"drop", play(S::SOUND_DROP)},
+            {"rufoCry", play(S::SOUND_CRYM)},     {"rufoSleep", play(S::SOUND_SLEEPM)},
+            {"rufoLaugh", play(S::SOUND_LAUGHM)}, {"rufoSob", play(S::SOUND_SOBM)}};
+}
+
+LevelConstants kinmuddleConstants(int number, int clock, int fillWindow, int bonusFactor, bool withRufo,
+                                  std::string winClip, std::string winLabel) {
+    LevelConstants c;
+    c.number = number;
+    c.clock = clock;
+    c.fillPeriod = 2;
+    c.fillWindow = fillWindow;
+    c.bonusFactor = bonusFactor;
+    c.bubbleDelay = 5;
+    c.happyPause = 20;
+    c.askers = {
+        AskerSpec{.suffix = "H",
+                  .bubble = "hintH",
+                  .tick = "BabyReaction",
+                  .period = 60,
+                  .runs = TickRuns::EveryFrame,
+                  .copy = "Dbaby"},
+        AskerSpec{.suffix = "N", .bubble = "hintN", .tick = "nannyReaction", .period = 60, .copy = "Dnanny"}};
+    if (withRufo)
+        c.askers.push_back(AskerSpec{.suffix = "M", .bubble = "hintM", .period = 60, .costsBar = false});
+    c.winClip = std::move(winClip);
+    c.winLabel = std::move(winLabel);
+    c.winCues = {}; // the win stops every effect itself
+    c.noReturn = {"Dbaby", "Dnanny", "Drufo"};
+    c.cues = commonCues();
+    return c;
+}
+
+MoodLadder plainFamily(const std::string& suffix, bool tenseAlways) {
+    const std::string n = "normal" + suffix, w = "watch" + suffix, t = "tense" + suffix, b = "sob" + suffix;
+    const When deep = tenseAlways ? When::Always : When::Called;
+    return {rung(n, w, "watch", When::Always), rung(w, t, "tense", When::Called),
+            rung(w, n, "", When::NotCalled, {S::SOUND_WATCH}), rung(t, b, "sob", deep),
+            rung(b, t, "tense", deep, {S::SOUND_SOB})};
+}
+
+MoodLadder threeFamily(const std::string& calmLabel, const std::string& tenseLabel,
+                       const std::string& sobLabel) {
+    return {rung(calmLabel, tenseLabel, "tense", When::Called),
+            rung(tenseLabel, sobLabel, "sob", When::Called),
+            rung(sobLabel, tenseLabel, "tense", When::Called, {S::SOUND_SOB})};
+}
+
+MoodLadder plainJump(const std::string& suffix) {
+    const std::string t = "tense" + suffix;
+    return {rung("normal" + suffix, t, "tense", When::Always),
+            rung("watch" + suffix, t, "tense", When::Always), rung(t, "sob" + suffix, "sob", When::Always)};
+}
+
+MoodLadder threeJump(const std::string& calmLabel, const std::string& tenseLabel,
+                     const std::string& sobLabel) {
+    return {rung(calmLabel, tenseLabel, "tense", When::Always),
+            rung(tenseLabel, sobLabel, "sob", When::Always)};
+}
+
+} // namespace cw

@@ -1,0 +1,9 @@
+#pragma once
+// Registers the sibling-quarrel episode's library and classes: what the module's exported function does,
+// callable in-process by the episode's tests before the module itself is opened.
+
+namespace cw {
+
+bool registerKinmuddleModule(const char* assetsDir);
+
+} // namespace cw

@@ -1,0 +1,10 @@
+#include "KinmuddlePopup.hpp"
+
+namespace cw {
+
+void KinmuddlePopup::construct() {
+    addFrameScript(1, [this] { visible = false; });
+    addFrameScript(2, [this] { visible = true; });
+}
+
+} // namespace cw

@@ -1,0 +1,498 @@
+#include "Step1_Kinmuddle.hpp"
+
+#include "KinmuddleKit.hpp"
+
+#include "sound/catalogues/KinmuddleSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+#include "runtime/TextField.hpp"
+
+#include <cstdio>
+
+namespace cw {
+
+namespace {
+
+using S = KinmuddleSounds;
+
+LevelConstants level1() {
+    LevelConstants c = kinmuddleConstants(1, 360, 4, 9, false, "baby6", "end_laugh");
+    c.firstWishAfter = 45;
+    c.noReturn.push_back("DdirtyNappy");
+    c.steppingHomes = {"paper", "tissue", "apple", "milk"};
+    c.hidden = {"baby2",     "baby3",  "baby4",  "baby5",       "baby6",  "nanny2", "nanny3",
+                "nanny4",    "nanny5", "nanny6", "nanny7",      "plane1", "plane2", "plane3",
+                "paperBall", "table1", "pant1",  "ShowerTimer", "bola1"};
+    c.cues.add({{"ok", play(S::SOUND_OK)},
+                {"doorOpen", play(S::SOUND_OPENDOOR)},
+                {"doorClose", play(S::SOUND_CLOSEDOOR)},
+                {"dustbinOpen", play(S::SOUND_DUSTBIN)},
+                {"eat", play(S::SOUND_EAT)},
+                {"disappear", play(S::SOUND_DISAPPEAR)},
+                {"rattle", play(S::SOUND_RATTLE)},
+                {"paperThrow", play(S::SOUND_THROWPAPER)},
+                {"paperCrumble", play(S::SOUND_CRUMBLE)},
+                {"milk", play(S::SOUND_MILK)},
+                {"pour", play(S::SOUND_POUR)},
+                {"shower", play(S::SOUND_SHOWER)},
+                {"levelUp", play(S::SOUND_LEVELUP)},
+                {"flyLong", play(S::SOUND_FLYL)},
+                {"flySmall", play(S::SOUND_FLYS)},
+                {"shockNanny", play(S::SOUND_SHOCKN)},
+                {"nannyThink", play(S::SOUND_THINKN)},
+                {"nannyScared", play(S::SOUND_SCAREDN)}});
+    return c;
+}
+
+const char* const ZONES[] = {"hitBaby2",  "hitBaby3",   "hitBaby4",  "hitBaby5",
+                             "hitBaby6",  "hitTable2",  "hitNanny1", "hitNanny2",
+                             "hitNanny3", "hitNanny4",  "hitNanny5", "hitNanny6",
+                             "hitRufoC",  "hitDustbin", "hitPant",   "steamer.hitSteamer"};
+
+// Nuvi's label families with a suffix: they step only while she waits.
+const char* const SUFFIXES1[] = {"color"};
+const char* const SUFFIXES2[] = {"color", "colorHand", "color_dress", "paper", "new_paper", "draw"};
+
+} // namespace
+
+Step1_Kinmuddle::Step1_Kinmuddle() : KinmuddleLevel(level1()) {
+    chain();
+}
+
+void Step1_Kinmuddle::levelSetScreen() {
+    to("baby1", "normal");
+    to("nanny1", "look_rufo");
+    for (const char* name : {"baby2", "baby3", "baby4", "baby5", "baby6", "nanny2", "nanny3", "nanny4",
+                             "nanny5", "nanny6", "nanny7"})
+        input(name, false, mc(name).mouseChildren);
+    for (const char* zone : ZONES)
+        input(zone, false, false);
+}
+
+void Step1_Kinmuddle::levelInit() {
+    place('H', 1);
+    place('N', 1);
+    playEffects("rufoSleep");
+}
+
+void Step1_Kinmuddle::decideFirstAction() {
+    to("nanny1", "normal_rufo");
+    next("n_nanny1");
+    postN();
+}
+
+// The hand cursor follows the pointer only from a bubble's opening until both bubbles stand closed.
+void Step1_Kinmuddle::attachHand() {
+    if (isClosed("hintH") && isClosed("hintN")) toShowHand = true;
+    if (nuvi().isWaiting && nanny().isWaiting && toShowHand) {
+        showHand = false;
+        if (auto* hand = findClip("bigHand")) {
+            hand->x = -300;
+            hand->y = -300;
+        }
+    }
+    if (!endGame && !toShowHand) {
+        showHand = true;
+        KinmuddleLevel::attachHand();
+    }
+}
+
+// Timers.
+
+void Step1_Kinmuddle::earlyTimers() {
+    if (shown("ShowerTimer")) countDownS();
+}
+
+void Step1_Kinmuddle::countDownS() {
+    // The shower shares timeCounter1 with the fill window: a serve that starts a shower counts both.
+    ++timeCounter1;
+    if (timeCounter1 == 5) {
+        if (auto* text = find("ShowerTimer.timeS"); text && text->asTextField()) {
+            char digits[8];
+            std::snprintf(digits, sizeof digits, "%02d", timeCounter2);
+            text->asTextField()->text = digits;
+        }
+        timeCounter1 = 0;
+        --timeCounter2;
+    } else if (timeCounter2 == -1) {
+        showerEnds();
+    }
+}
+
+void Step1_Kinmuddle::startShower() {
+    to("bath", 3);
+    playEffects("doorClose");
+    playEffects("shower");
+    show("ShowerTimer");
+}
+
+void Step1_Kinmuddle::showerEnds() {
+    to("bath", 2);
+    stopEffect(S::SOUND_SHOWER);
+    playEffects("doorOpen");
+    if (shown("nanny4")) {
+        showPlace('H', 3);
+        to("baby3", "come_out");
+        calm(nuvi());
+        startTimer(4);
+    } else if (shown("baby2")) {
+        showPlace('N', 5);
+        to("nanny5", "come_out");
+        calm(nanny());
+        startTimer(5);
+    }
+    hide("ShowerTimer");
+    timeCounter2 = 10;
+    if (auto* text = find("ShowerTimer.timeS"); text && text->asTextField()) text->asTextField()->text = "10";
+}
+
+void Step1_Kinmuddle::timerDone(int n) {
+    loopCnt = 0;
+    isCan[n] = false;
+}
+
+void Step1_Kinmuddle::timers() {
+    if (isCan[2] && ++loopCnt >= 10) {
+        to("nanny1", "sleep");
+        timerDone(2);
+    }
+    if (isCan[3] && ++loopCnt >= 3) {
+        const std::string w = nextAction;
+        if (w == "h_bath1") {
+            to("nanny4", "scold_nuvi1");
+        } else if (w == "n_milk1") {
+            to("nanny2", "think");
+            thought("hintN", "think");
+            playEffects("nannyThink");
+        } else if (w == "n_apple") {
+            to("baby5", "pull_dress");
+        } else if (w == "n_comic") {
+            to("baby6", "still_hungry");
+            to("nanny2", "look_baby6");
+        } else if (w == "n_nanny14") {
+            to("nanny7", "go_out");
+            playEffects("disappear");
+        }
+        if (w == "h_bath1" || w == "n_milk1" || w == "n_apple" || w == "n_comic" || w == "n_nanny14")
+            timerDone(3);
+    }
+    if (isCan[4] && ++loopCnt >= 3) {
+        mc("baby3.b1").gotoAndPlay(2);
+        timerDone(4);
+    }
+    if (isCan[5] && ++loopCnt >= 3) {
+        mc("nanny5.n1").gotoAndPlay(2);
+        timerDone(5);
+    }
+    if (isCan[6] && ++loopCnt >= 3) {
+        to("baby4", "look_nanny_plane");
+        timerDone(6);
+    }
+    if (isCan[7] && ++loopCnt >= 17) {
+        show("magazine");
+        to("nanny6", "normal");
+        postN();
+        timerDone(7);
+    }
+    if (isCan[8] && ++loopCnt >= 27) {
+        show("rattle");
+        stopEffect(S::SOUND_RATTLE);
+        to("nanny2", "normal_rufo");
+        playEffects("rufoSleep");
+        postN();
+        timerDone(8);
+    }
+}
+
+bool Step1_Kinmuddle::happyCases() {
+    if (labelIs("baby2", "laugh_pencil")) {
+        playEffects("stopLaugh");
+        stopEffect(S::SOUND_LAUGHM);
+        to("baby2", "Dpencil");
+        to("crib.rufo", "laugh");
+        to("nanny2", "upset");
+        postCalm(nanny());
+        return true;
+    }
+    if (labelIs("baby6", "laugh_plane") && labelIs("crib.rufo", "laugh_new")) {
+        playEffects("stopLaugh");
+        stopEffect(S::SOUND_LAUGHM);
+        to("baby6", "normal_plane");
+        to("crib.rufo", "normal_new");
+        holdH();
+        return true;
+    }
+    if (labelIs("baby6", "laugh_plane")) {
+        playEffects("stopLaugh");
+        to("baby6", "look_crib");
+        holdH();
+        return true;
+    }
+    return false;
+}
+
+// Pointer: the dustbin's lid opens over its zone while the nappy or the paper ball goes there.
+void Step1_Kinmuddle::levelMove(rt::Event&) {
+    const bool nappy = carries("DdirtyNappy") && nextAction == "n_Dnappy" && posN[2];
+    const bool ball = carries("Dbola1") && nextAction == "n_bola" && posN[1];
+    if (!(nappy || ball) || !isOpen("hintN")) return;
+    if (pointerOver("hitDustbin")) {
+        to("dustbin", 2);
+        playEffects("dustbinOpen");
+    } else {
+        to("dustbin", 1);
+    }
+}
+
+// Bubbles.
+
+void Step1_Kinmuddle::bubbleOpen(const std::string& bubble) {
+    if (bubble == "hintH")
+        actHintH();
+    else if (bubble == "hintN")
+        actHintN();
+}
+
+void Step1_Kinmuddle::actHintH() {
+    changeExp = true;
+    toShowHand = false;
+    const std::string& w = nextAction;
+    if (w == "h_table1" && carries("Dtable")) {
+        show("table1");
+        child("table1").alpha = 0.4;
+        handTo("drop_table2");
+        input("hitTable2", true, false);
+    } else if (w == "h_paper1") {
+        handTo("paper");
+    } else if (w == "h_Dpencil") {
+        handTo("pencil");
+    } else if (w == "h_bath1") {
+        handTo("bath1");
+    } else if (w == "h_Dplane3") {
+        mc("crib").mouseChildren = true;
+        input("crib.plane", true, false);
+    }
+}
+
+void Step1_Kinmuddle::actHintN() {
+    changeExp = true;
+    toShowHand = false;
+    const std::string& w = nextAction;
+    if (w == "n_nanny1") {
+        handTo("nanny1");
+    } else if (w == "n_nanny8") {
+        handTo("pick_nanny");
+    } else if (w == "n_Dnappy") {
+        handTo("pick_nappy");
+        mc("nanny2").mouseChildren = true;
+        input("nanny2.dirtyNappy", true, false);
+    } else if (w == "n_pant") {
+        handTo("pick_Dnappy");
+    } else if (w == "n_paper") {
+        handTo("paper");
+    } else if (w == "n_tissue") {
+        handTo("tissue");
+    } else if (w == "n_bath1") {
+        handTo("bath1");
+    } else if (w == "n_comic") {
+        handTo("comic");
+    } else if (w == "n_magazine" && !carries("Dmagazine")) {
+        handTo("book");
+    } else if (w == "n_napkin" && !carries("Dnapkin")) {
+        handTo("napkin");
+    } else if (w == "n_remote" && !carries("Dremote")) {
+        handTo("remote");
+    } else if (w == "n_milk2") {
+        input("steamer.milk", true, false);
+    } else if (w == "n_rufo2") {
+        mc("crib").mouseChildren = true;
+        mc("crib.rufo").mouseEnabled = true;
+    } else if (w == "n_rufo3") {
+        mc("nanny2").mouseChildren = true;
+        input("nanny2.rufo", true, false);
+    }
+}
+
+// The wrong drop: the hint hand and zone resets, the copies that stay carried, the repairs at home.
+
+void Step1_Kinmuddle::wrongDropSteps() {
+    const bool open = wants(nextAction);
+    if (!open) return;
+    const std::string& w = nextAction;
+    if (carries("Dbola1") && w == "n_bola") {
+        handOff();
+        input("hitDustbin", false, mc("hitDustbin").mouseChildren);
+    } else if (carries("Dtable") && w == "h_table1") {
+        handOff();
+        input("hitTable2", false, mc("hitTable2").mouseChildren);
+        child("table1").alpha = 0;
+        hide("table1");
+    } else if ((carries("Dcomic") && w == "n_comic") ||
+               (carries("Dpaper") && (w == "h_paper1" || w == "n_paper")) ||
+               (carries("Dapple") && w == "n_apple")) {
+        handOff();
+    } else if (carries("Dmilk") && w == "n_milk1") {
+        handOff();
+        input("steamer.hitSteamer", false, mc("steamer.hitSteamer").mouseChildren);
+    }
+}
+
+bool Step1_Kinmuddle::staysCarried() {
+    const bool open = wants(nextAction);
+    const std::string& w = nextAction;
+    return (open && carries("Dmilk") && w == "n_milk2") || (open && carries("Dpant") && w == "n_pant") ||
+           (open && carries("Dplane1") && w == "h_Dplane3") || (carries("Dplane2") && isOpen("hintH"));
+}
+
+void Step1_Kinmuddle::returned() {
+    // The hint hand points at the pick again while the wish waits.
+    static const struct {
+        const char *copy, *wish, *hand;
+    } again[] = {{"Dcomic", "n_comic", "comic"},     {"Dmagazine", "n_magazine", "book"},
+                 {"Dpencil", "h_Dpencil", "pencil"}, {"Dpaper", "h_paper1", "paper"},
+                 {"Dpaper", "n_paper", "paper"},     {"Dtissue", "n_tissue", "tissue"},
+                 {"Dnapkin", "n_napkin", "napkin"},  {"Dremote", "n_remote", "remote"}};
+    if (!wants(nextAction)) return;
+    for (const auto& row : again)
+        if (carries(row.copy) && nextAction == row.wish) handTo(row.hand);
+}
+
+// Ladders.
+
+int Step1_Kinmuddle::nuviPlace() const {
+    // Coming out of the bathroom, Nuvi's place counts only while she is impatient.
+    for (int n = 1; n <= 6; ++n)
+        if (posH[n] && (n != 3 || !findAsker("H")->isWaiting)) return n;
+    return 0;
+}
+
+MoodLadder Step1_Kinmuddle::nuviLadder(int place) const {
+    MoodLadder ladder = plainFamily("", place <= 3);
+    if (place == 1)
+        for (const char* s : SUFFIXES1)
+            ladder = ladder.plus(
+                threeFamily(std::string("normal_") + s, std::string("tense_") + s, std::string("sob_") + s));
+    if (place == 2) {
+        ladder = ladder.plus(plainFamily("_new", true));
+        for (const char* s : SUFFIXES2)
+            ladder = ladder.plus(
+                threeFamily(std::string("normal_") + s, std::string("tense_") + s, std::string("sob_") + s));
+    }
+    return ladder;
+}
+
+MoodLadder Step1_Kinmuddle::nuviJump(int place) const {
+    MoodLadder jump = plainJump();
+    if (place == 1)
+        for (const char* s : SUFFIXES1)
+            jump = jump.plus(
+                threeJump(std::string("normal_") + s, std::string("tense_") + s, std::string("sob_") + s));
+    if (place == 2) {
+        jump = jump.plus(plainJump("_new"));
+        for (const char* s : SUFFIXES2)
+            jump = jump.plus(
+                threeJump(std::string("normal_") + s, std::string("tense_") + s, std::string("sob_") + s));
+    }
+    return jump;
+}
+
+Pairs Step1_Kinmuddle::nannyPairs(int place) const {
+    Pairs pairs{{"normal", "tense"}};
+    if (place == 1) pairs.push_back({"normal_rufo", "tense_rufo"});
+    if (place == 2)
+        pairs.insert(pairs.end(), {{"normal_sit", "tense_sit"},
+                                   {"normal_rufo", "tense_rufo"},
+                                   {"normal_color", "tense_color"},
+                                   {"nappy_in_hand", "tense_nappy_in_hand"}});
+    if (place == 6) pairs.push_back({"normal_magazine", "tense_magazine"});
+    return pairs;
+}
+
+// Places.
+
+void Step1_Kinmuddle::nuviTo(int n, double x, double y, double scaleX, double scaleY) {
+    showPlace('H', n);
+    nuviQuiet();
+    placeAt("hintH", x, y, scaleX, scaleY);
+}
+
+void Step1_Kinmuddle::nannyTo(int n, double x, double y, double scaleX, double scaleY) {
+    showPlace('N', n);
+    placeAt("hintN", x, y, scaleX, scaleY);
+}
+
+// The general callbacks.
+
+void Step1_Kinmuddle::actionDoneN() {
+    close("hintN");
+    const int at = placeOf('N') <= 5 ? placeOf('N') : 0;
+    if (at) currentNanny = clipAt('N', at);
+    const std::string& w = nextAction;
+    switch (at) {
+    case 1:
+        to("nanny1", "normal");
+        break;
+    case 2:
+        show("powder");
+        input("powder", true, mc("powder").mouseChildren);
+        if (w == "n_Dnappy") {
+            to("nanny2", "nappy_in_hand");
+            input("nanny2.dirtyNappy", false, mc("nanny2.dirtyNappy").mouseChildren);
+        } else if (w == "n_napkin") {
+            to("nanny2", "upset_milk");
+        } else if (w == "n_comic") {
+            to("nanny2", "normal");
+        } else {
+            to("nanny2", "normal_sit");
+        }
+        break;
+    case 3:
+        to("nanny3", "normal");
+        break;
+    case 4:
+        to("nanny4", "normal");
+        if (w == "n_nanny5") to("baby2", "normal_new_paper");
+        responseTimeH() = 0;
+        break;
+    case 5:
+        to("nanny5", "normal");
+        to("bath", 1);
+        playEffects("doorClose");
+        break;
+    default:
+        break;
+    }
+    postN();
+}
+
+void Step1_Kinmuddle::actionDoneH2() {
+    const std::string& w = nextAction;
+    if (w == "h_color") {
+        to("baby2", "normal_color");
+    } else if (w == "h_baby2") {
+        show("colorTray");
+        to("baby2", "normal_colorHand");
+    } else if (w == "h_paper1") {
+        to("baby2", "normal_color_dress");
+    } else if (w == "h_Dplane2") {
+        show("plane2");
+        input("plane2", true, mc("plane2").mouseChildren);
+        to("baby2", "normal_new");
+    } else if (w == "h_baby7") {
+        to("crib", "plane");
+        to("baby2", "normal_new");
+    } else if (w == "h_baby6") {
+        to("baby2", "normal_draw");
+    } else {
+        to("baby2", "normal_new_paper");
+    }
+    postH();
+}
+
+void Step1_Kinmuddle::actionDoneH22() {
+    placeAt("hintH", 451.25, 236.95, -1, 1);
+    to("baby2", "upset_old");
+    postCalm(nuvi());
+}
+
+} // namespace cw

@@ -1,0 +1,50 @@
+// The automatic player from the host menu through real pointer events at the instances' positions:
+// each level won with the score of every one of its serves.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+namespace {
+
+// The program's exit status and everything it printed.
+struct Run {
+    int status = -1;
+    std::string out;
+};
+
+Run play(const std::string& arguments) {
+    const std::string log = ::testing::TempDir() + "kinmuddle_autoplay.log";
+    Run r;
+    r.status = std::system((std::string(CW_APP) + " --headless " + arguments + " > " + log + " 2>&1").c_str());
+    std::ifstream in(log);
+    r.out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return r;
+}
+
+// Serves of 100 each; every level ends with more than 30 seconds left, so its smiley is the best.
+struct Level {
+    int number;
+    int score;
+};
+
+class KinmuddleAutoplay : public ::testing::TestWithParam<Level> {};
+
+TEST_P(KinmuddleAutoplay, WinsTheLevelWithEveryServe) {
+    const Level& l = GetParam();
+    const auto [status, out] = play("--autoplay Kinmuddle --level " + std::to_string(l.number));
+    const std::regex line("Kinmuddle level " + std::to_string(l.number) +
+                          ": won score=" + std::to_string(l.score) + " bonus=([0-9]+) rating=1 ");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(out, m, line)) << out;
+    EXPECT_GT(std::stoi(m[1]), 30 * 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, KinmuddleAutoplay, ::testing::Values(Level{1, 5200}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.number); });
+
+} // namespace
