@@ -74,10 +74,17 @@ int Player::exitCode() const {
     return results_.empty() ? 1 : 0;
 }
 
+// The episode cannot go on (a module that did not load, a screen with nothing to tap): it is reported,
+// and the run goes on with the next episode, whose thumbnail the player then waits for.
 void Player::giveUp(const std::string& why) {
     ++failures_;
-    rt::reportProblem("autoplay: " + why);
-    phase_ = Phase::Done;
+    const std::string episode = flows_[flow_].episode;
+    rt::reportProblem("autoplay: " + episode + ": " + why);
+    out_ << episode << ": stopped, " << why << "\n";
+    level_ = LevelView();
+    runner_.reset();
+    idle_ = 0;
+    phase_ = ++flow_ < flows_.size() ? Phase::Thumbnail : Phase::Done;
 }
 
 bool Player::gap() {
@@ -220,7 +227,7 @@ void Player::finishLevel(const LevelView& level, bool won) {
 
 bool Player::leavingGap() {
     if (!shows(host_.menu)) {
-        if (++idle_ > options_.stuckFrames) giveUp(flows_[flow_].episode + " did not hand back to the menu");
+        if (++idle_ > options_.stuckFrames) giveUp("no hand-back to the menu");
         return true;
     }
     EpisodeResult& e = results_.back();

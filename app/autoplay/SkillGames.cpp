@@ -3,11 +3,17 @@
 #include "app/autoplay/Aim.hpp"
 #include "app/autoplay/Strategy.hpp"
 
+#include "episode/kit/LevelKit.hpp"
+
 #include "runtime/DisplayObject.hpp"
 #include "runtime/MovieClip.hpp"
 
 #include <cmath>
+#include <deque>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace app::autoplay {
 namespace {
@@ -59,11 +65,80 @@ private:
     bool picked_ = false;
 };
 
+// "a,b,c" -> {"a", "b", "c"}
+std::vector<std::string> splitAt(const std::string& text, char by) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, by);)
+        if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+bool openWish(const LevelView& level, const std::string& asker, const std::string& wish) {
+    const cw::Asker* a = level.asker(asker);
+    return a && a->open() && !a->servedAlready() && (wish.empty() || a->nextAction == wish);
+}
+
+class ServeWishes : public Strategy {
+public:
+    bool gap(StrategyContext& c) override {
+        if (c.args.size() < 2) return false;
+        if (!taps_.empty()) {
+            const std::string path = taps_.front();
+            taps_.pop_front();
+            c.tap(path);
+            return true;
+        }
+        const auto until = splitAt(c.args[1], ':');
+        if (until.size() == 2 && openWish(c.level, until[0], until[1])) return false;
+        if (!openWish(c.level, c.args[0], {})) return true;
+        const std::string wish = c.level.asker(c.args[0])->nextAction;
+        for (std::size_t i = 2; i < c.args.size(); ++i) {
+            const auto entry = splitAt(c.args[i], '=');
+            if (entry.size() != 2 || entry[0] != wish) continue;
+            for (const auto& path : splitAt(entry[1], ','))
+                taps_.push_back(path);
+        }
+        if (taps_.empty()) return false; // a wish the table does not serve
+        return true;
+    }
+
+private:
+    std::deque<std::string> taps_;
+};
+
+class StopOnFace : public Strategy {
+public:
+    bool gap(StrategyContext& c) override {
+        if (c.args.size() < 4) return false;
+        if (c.level.kit().endGame) return false; // the level has ended
+        const cw::Asker* asker = c.level.asker(c.args[0]);
+        auto* strip = c.level.find(c.args[2]);
+        auto* clip = strip ? strip->asMovieClip() : nullptr;
+        if (!asker || !clip || !openWish(c.level, c.args[0], {})) return true;
+        if (faceAt(c, clip->currentFrame()) == asker->nextAction) c.tap(c.args[1]);
+        return true;
+    }
+
+private:
+    static std::string faceAt(const StrategyContext& c, int frame) {
+        for (std::size_t i = 3; i < c.args.size(); ++i) {
+            const auto window = splitAt(c.args[i], '=');
+            const auto span = window.size() == 2 ? splitAt(window[0], '-') : std::vector<std::string>{};
+            if (span.size() == 2 && frame >= std::stoi(span[0]) && frame <= std::stoi(span[1]))
+                return window[1];
+        }
+        return {};
+    }
+};
+
 } // namespace
 
 void registerSkillGames() {
     registerStrategy("shootMovingTarget", [](const auto&) { return std::make_unique<ShootMovingTarget>(); });
     registerStrategy("returnMissingToy", [](const auto&) { return std::make_unique<ReturnMissingToy>(); });
+    registerStrategy("serveWishes", [](const auto&) { return std::make_unique<ServeWishes>(); });
+    registerStrategy("stopOnFace", [](const auto&) { return std::make_unique<StopOnFace>(); });
 }
 
 } // namespace app::autoplay

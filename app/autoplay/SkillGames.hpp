@@ -9,6 +9,13 @@
 //   strategy returnMissingToy TRAY DROP
 //       A memory game: TRAY shows, by its label, which toy is missing from it ("traypen"); the toy lies
 //       aside as that label followed by "1" (traypen1). The strategy picks it up there and drops it on DROP.
+//   strategy serveWishes ASKER UNTIL WISH=TAP,TAP... ...
+//       Wishes drawn at random: whenever ASKER's wish is open, the taps of its table entry are made, one a
+//       gap; done once UNTIL ("ASKER:WISH", another wish) is open.
+//   strategy stopOnFace ASKER BUTTON STRIP FROM-TO=FACE ...
+//       A spinning strip shows, by its frame, the face in its middle (the windows FROM-TO=FACE of its art);
+//       the strategy taps BUTTON while ASKER's open wish is the face that shows, turn after turn, until
+//       the level has ended.
 
 namespace app::autoplay {
 
