@@ -18,6 +18,9 @@ TEST_P(Popup, ItsButtonsWaitForTheStarsOfTheRating) {
     const PopupCase& c = GetParam();
     ASSERT_TRUE(enterLevel(4, 11, [this] { return label("baby1") == "endLaugh"; }));
     EXPECT_FALSE(level().find("levelUp")->visible) << "at rest the popup is hidden";
+    // The won screen's stars set the gate too and nothing on the way back to the menu clears it, so after
+    // an earlier visit it may still be set; a first visit starts without it.
+    statics().starFlag = false;
     kit().levelTime = c.secondsLeft; // the last happy pause is shorter than a clock second
     kit().tempTime = 0;
     ASSERT_TRUE(tickUntil([this] { return frame("levelUp") == 2; }, 40));
