@@ -6,7 +6,34 @@
 namespace cwtest {
 namespace {
 
-class Level1Test : public LevelFixture {};
+class Level1Test : public LevelFixture {
+protected:
+    void playToPopup() {
+        const std::pair<const char*, const char*> taps[] = {{"switchOnLight", "button1"},
+                                                            {"switchOffLamp", "button1"},
+                                                            {"clickMe", "nuvi.hit"},
+                                                            {"clickMe1", "nuvi.hit"}};
+        for (const auto& [wish, where] : taps) {
+            ASSERT_TRUE(waitForWish("bubbleH", wish)) << wish;
+            tapOn(where);
+        }
+        ASSERT_TRUE(waitForWish("bubbleH", "wantRattle"));
+        carry("rattle", "nuvi.hit");
+        ASSERT_TRUE(waitForWish("bubbleM", "moveHand"));
+        strokeOver("hitRufo", 20);
+        ASSERT_TRUE(waitForWish("bubbleM", "removeBlanket"));
+        tapOn("hitBlanket");
+        ASSERT_TRUE(waitForWish("bubbleM", "wantRufo"));
+        carry("hitRufo", "mom.hit1");
+        ASSERT_TRUE(waitForWish("bubbleM", "clickMe"));
+        tapOn("mom.hit1");
+        ASSERT_TRUE(waitForWish("bubbleM", "removeCloth"));
+        EXPECT_EQ(frame("gameBar"), 82);
+        carry("hitRufo1", "hitCloth");
+        EXPECT_EQ(frame("gameBar"), 91); // the last callback then fills it
+        ASSERT_TRUE(waitFor([&] { return label("levelUp") == "end"; }));
+    }
+};
 
 TEST_F(Level1Test, TheRattleIsForTheLitRoomAndFliesHomeFromAWrongDrop) {
     startLevel(1);
@@ -34,6 +61,32 @@ TEST_F(Level1Test, TheRattleIsForTheLitRoomAndFliesHomeFromAWrongDrop) {
     tapOn("button1");
     EXPECT_DOUBLE_EQ(clip("bubbleH").scaleY, 1);
     EXPECT_EQ(frame("lamp"), 2);
+}
+
+// The popup's buttons wait for the stars; Next leads to the next card, Replay builds the level anew.
+TEST_F(Level1Test, ThePopupsButtonsWaitForTheStarsThenLeadOn) {
+    startLevel(1);
+    playToPopup();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(frame("gameBar"), 100);
+    EXPECT_EQ(text("levelUp.scoreBox.levelScore"), "1000");
+    EXPECT_FALSE(statics().starFlag);
+    tapOn("levelUp.scoreBox.btnNext"); // the stars are still coming in
+    EXPECT_TRUE(doc().container != nullptr);
+    ASSERT_TRUE(waitFor([&] { return statics().starFlag; }, 40));
+    tapOn("levelUp.scoreBox.btnReplay");
+    ASSERT_TRUE(doc().container != nullptr);
+    EXPECT_EQ(statics().currentLevel, 1);
+    EXPECT_EQ(text("scoreText"), "0");
+    EXPECT_EQ(label("levelUp"), "");
+    playToPopup();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitFor([&] { return statics().starFlag; }, 40));
+    tapOn("levelUp.scoreBox.btnNext");
+    EXPECT_TRUE(doc().container == nullptr);
+    EXPECT_TRUE(doc().tutorial != nullptr);
+    EXPECT_EQ(statics().currentLevel, 2);
+    EXPECT_EQ(statics().levelStar[1], 3);
 }
 
 } // namespace

@@ -143,5 +143,18 @@ TEST_F(Level3Test, ACupboardItemDroppedOffTheBrotherFliesToItsShelfPoint) {
     EXPECT_EQ(frame("hand1"), 1);
 }
 
+// Before the first wish the free props can be picked; dropped anywhere they fly home at no cost.
+TEST_F(Level3Test, AFreePropBeforeTheFirstWishFliesHomeForNothing) {
+    startLevel(3);
+    ticks(3);
+    tapOn("milk");
+    EXPECT_FALSE(object("milk")->visible);
+    tapOn("nuvi.hit");
+    EXPECT_EQ(frame("gameBar"), 1);
+    EXPECT_TRUE(waitFor([&] { return object("milk")->visible; }, 12));
+    EXPECT_TRUE(waitForWish("bubbleH", "clickMe"));
+    EXPECT_EQ(label("nuvi"), "normal");
+}
+
 } // namespace
 } // namespace cwtest

@@ -23,8 +23,12 @@ protected:
         const std::string first = label("bubbleD.hint");
         if (first == "fr_weight") {
             carry("hitRufo", "hitMachine");
-            EXPECT_EQ(text("machine.txtWeight"), "0.00");
-            EXPECT_TRUE(waitFor([&] { return text("machine.txtWeight") == "9.0"; }, 40));
+            std::vector<std::string> shown{text("machine.txtWeight")};
+            for (int i = 0; i < 20; ++i) {
+                ticks(1);
+                if (text("machine.txtWeight") != shown.back()) shown.push_back(text("machine.txtWeight"));
+            }
+            EXPECT_EQ(shown, (std::vector<std::string>{"0.00", "8.50", "8.80", "9.05", "8.90", "9.0"}));
             carryBrother("fr_injection", "hitMachine", "hitBed");
         } else {
             EXPECT_EQ(first, "fr_injection");
