@@ -2,7 +2,6 @@
 
 #include "Container_Cradlewee1.hpp"
 #include "Cradlewee1.hpp"
-#include "Cradlewee1Bubble.hpp"
 #include "Cradlewee1Clips.hpp"
 #include "LevelEndPopup.hpp"
 #include "Step1_Cradlewee1.hpp"
@@ -12,6 +11,7 @@
 #include "Step_Cradlewee1.hpp"
 
 #include "episode/EpisodeModule.hpp"
+#include "episode/kit/WishBubble.hpp"
 #include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
 
@@ -20,8 +20,10 @@ namespace {
 void registerClips(const cw::EpisodeModule& module) {
     auto& space = rt::ClassSpace::shared();
     space.registerClass<cw::LevelEndPopup>("Levelup_381", module.library());
+    // The kit's bubble, its picture drawn only while it stands open.
     for (const char* bubble : cw::wishBubbleSymbols())
-        space.registerClass<cw::Cradlewee1Bubble>(bubble, module.library());
+        space.registerClass(
+            bubble, [] { return std::make_shared<cw::WishBubble>(true); }, module.library());
     for (const auto* table : {&cw::level1Clips(), &cw::level2Clips(), &cw::level3Clips(), &cw::level4Clips()})
         for (const auto& row : *table)
             space.registerClass(

@@ -9,24 +9,29 @@ namespace {
 using S = Cradlewee1Sounds;
 
 Cradlewee1Row row1() {
-    Cradlewee1Row r;
-    r.number = 1;
-    r.clock = 180;
-    r.barStep = 9;
-    r.bonusFactor = 5;
-    r.parkX = -300;
-    r.momFamilies = 3;
-    r.momJumpFamilies = 2;
-    r.momClip = "mom";
-    r.zones = {"hitRufo", "hitRufo1", "hitCloth", "hitBlanket"};
-    r.cues = {
-        {"appear", play(S::SOUND_APPEAR)}, {"switch", play(S::SOUND_SWITCH)},
-        {"swish", play(S::SOUND_SWISH)},   {"sorry", play(S::SOUND_SORRY)},
-        {"mom", play(S::SOUND_MOM)},       {"sleep", play(S::SOUND_SLEEP)},
-        {"gm", play(S::SOUND_GM)},         {"hClap", play(S::SOUND_HCLAP)},
-        {"rattle", play(S::SOUND_RATTLE)},
+    return {
+        .number = 1,
+        .clock = 180,
+        .barStep = 9,
+        .bonusFactor = 5,
+        .parkX = -300,
+        .momFamilies = 3,
+        .momJumpFamilies = 2,
+        .momClip = "mom",
+        .cues =
+            {
+                {"appear", play(S::SOUND_APPEAR)},
+                {"switch", play(S::SOUND_SWITCH)},
+                {"swish", play(S::SOUND_SWISH)},
+                {"sorry", play(S::SOUND_SORRY)},
+                {"mom", play(S::SOUND_MOM)},
+                {"sleep", play(S::SOUND_SLEEP)},
+                {"gm", play(S::SOUND_GM)},
+                {"hClap", play(S::SOUND_HCLAP)},
+                {"rattle", play(S::SOUND_RATTLE)},
+            },
+        .zones = {"hitRufo", "hitRufo1", "hitCloth", "hitBlanket"},
     };
-    return r;
 }
 
 constexpr int SLEEP_CUE_FRAME = 3;

@@ -16,32 +16,33 @@ const std::vector<std::string> ZONES{"hitDiper", "hitDustbin", "hitButton", "hit
                                      "hitW44",   "hitW55",     "hitW66",    "hitW77"};
 
 Cradlewee1Row row2() {
-    Cradlewee1Row r;
-    r.number = 2;
-    r.clock = 180;
-    r.barStep = 4;
-    r.bonusFactor = 8;
-    r.parkX = -300;
-    r.hidesMouse = true;
-    r.momFamilies = 4;
-    r.momJumpFamilies = 4;
-    r.momClip = "mom1";
-    r.motherOnlyInRoom = true;
-    r.zones = ZONES;
-    r.blanked = {"mom2", "mom3", "rufo2", "nuvi1"};
-    r.cues = {
-        {"mLaugh1", play(S::SOUND_MLAUGH1)}, {"shampoo", play(S::SOUND_SHAMPOO)},
-        {"thanks", play(S::SOUND_THANX)},    {"good", play(S::SOUND_GOOD)},
-        {"dustbin", play(S::SOUND_DUSTBIN)}, {"tap", play(S::SOUND_TAP)},
-        {"mNo", play(S::SOUND_MNO)},         {"chutki", play(S::SOUND_CHUTKI)},
-        {"sorry", play(S::SOUND_SORRY)},     {"ok", play(S::SOUND_OK)},
-        {"shower", play(S::SOUND_SHOWER)},   {"camera", play(S::SOUND_CAMERA)},
-        {"beep", play(S::SOUND_BEEP)},       {"itsOk", play(S::SOUND_MITSOK)},
-        {"smile", play(S::SOUND_MOM)},       {"water", play(S::SOUND_WATER)},
-        {"water1", play(S::SOUND_WATER1)},   {"sure", play(S::SOUND_SURE)},
-        {"swish", play(S::SOUND_SWISH)},
+    return {
+        .number = 2,
+        .clock = 180,
+        .barStep = 4,
+        .bonusFactor = 8,
+        .parkX = -300,
+        .hidesMouse = true,
+        .momFamilies = 4,
+        .momJumpFamilies = 4,
+        .momClip = "mom1",
+        .cues =
+            {
+                {"mLaugh1", play(S::SOUND_MLAUGH1)}, {"shampoo", play(S::SOUND_SHAMPOO)},
+                {"thanks", play(S::SOUND_THANX)},    {"good", play(S::SOUND_GOOD)},
+                {"dustbin", play(S::SOUND_DUSTBIN)}, {"tap", play(S::SOUND_TAP)},
+                {"mNo", play(S::SOUND_MNO)},         {"chutki", play(S::SOUND_CHUTKI)},
+                {"sorry", play(S::SOUND_SORRY)},     {"ok", play(S::SOUND_OK)},
+                {"shower", play(S::SOUND_SHOWER)},   {"camera", play(S::SOUND_CAMERA)},
+                {"beep", play(S::SOUND_BEEP)},       {"itsOk", play(S::SOUND_MITSOK)},
+                {"smile", play(S::SOUND_MOM)},       {"water", play(S::SOUND_WATER)},
+                {"water1", play(S::SOUND_WATER1)},   {"sure", play(S::SOUND_SURE)},
+                {"swish", play(S::SOUND_SWISH)},
+            },
+        .zones = ZONES,
+        .blanked = {"mom2", "mom3", "rufo2", "nuvi1"},
+        .motherOnlyInRoom = true,
     };
-    return r;
 }
 
 constexpr int SPOTS = 7;

@@ -17,30 +17,43 @@ const std::vector<std::string> ZONES{
     "hitMom1",   "hitRufo", "hitSponge",   "hitPowder", "hitRufo1", "hitMomRufo"};
 
 Cradlewee1Row row3() {
-    Cradlewee1Row r;
-    r.number = 3;
-    r.clock = 240;
-    r.barStep = 3;
-    r.bonusFactor = 8;
-    r.parkX = -700;
-    r.momFamilies = 1;
-    r.momJumpFamilies = 1;
-    r.momClip = ""; // none until the mother arrives
-    r.zones = ZONES;
-    r.returnPoints = {{"socks", {73, 232}},  {"mittons", {122, 229}}, {"cap", {62, 264}},
-                      {"pant", {95, 264}},   {"dress", {132, 266}},   {"diper", {76, 297}},
-                      {"wCloth", {124, 299}}};
-    r.cues = {
-        {"mLaugh1", play(S::SOUND_MLAUGH1)}, {"swish", play(S::SOUND_SWISH)},
-        {"hLaugh", play(S::SOUND_HLAUGH)},   {"shampoo", play(S::SOUND_SHAMPOO)},
-        {"awesome", play(S::SOUND_AWESOME)}, {"ouch", play(S::SOUND_OUCH)},
-        {"nail", play(S::SOUND_NAIL)},       {"shock", play(S::SOUND_SHOCK)},
-        {"cOpen", play(S::SOUND_COPEN)},     {"appear", play(S::SOUND_APPEAR)},
-        {"mNo", play(S::SOUND_MNO)},         {"mNice", play(S::SOUND_MNICE)},
-        {"milk", play(S::SOUND_MILK)},       {"hurray", play(S::SOUND_HURRAY)},
-        {"thanks", play(S::SOUND_THANX)},    {"ready", play(S::SOUND_READY)},
+    return {
+        .number = 3,
+        .clock = 240,
+        .barStep = 3,
+        .bonusFactor = 8,
+        .parkX = -700,
+        .momFamilies = 1,
+        .momJumpFamilies = 1,
+        .momClip = "", // none until the mother arrives
+        .cues =
+            {
+                {"mLaugh1", play(S::SOUND_MLAUGH1)},
+                {"swish", play(S::SOUND_SWISH)},
+                {"hLaugh", play(S::SOUND_HLAUGH)},
+                {"shampoo", play(S::SOUND_SHAMPOO)},
+                {"awesome", play(S::SOUND_AWESOME)},
+                {"ouch", play(S::SOUND_OUCH)},
+                {"nail", play(S::SOUND_NAIL)},
+                {"shock", play(S::SOUND_SHOCK)},
+                {"cOpen", play(S::SOUND_COPEN)},
+                {"appear", play(S::SOUND_APPEAR)},
+                {"mNo", play(S::SOUND_MNO)},
+                {"mNice", play(S::SOUND_MNICE)},
+                {"milk", play(S::SOUND_MILK)},
+                {"hurray", play(S::SOUND_HURRAY)},
+                {"thanks", play(S::SOUND_THANX)},
+                {"ready", play(S::SOUND_READY)},
+            },
+        .zones = ZONES,
+        .returnPoints = {{"socks", {73, 232}},
+                         {"mittons", {122, 229}},
+                         {"cap", {62, 264}},
+                         {"pant", {95, 264}},
+                         {"dress", {132, 266}},
+                         {"diper", {76, 297}},
+                         {"wCloth", {124, 299}}},
     };
-    return r;
 }
 
 // What each shelf holds, by the wish that asks for it: the cupboard child and the hint hand's frame.

@@ -13,29 +13,38 @@ namespace {
 using S = Cradlewee1Sounds;
 
 Cradlewee1Row row4() {
-    Cradlewee1Row r;
-    r.number = 4;
-    r.clock = 240;
-    r.barStep = 4;
-    r.bonusFactor = 6;
-    r.parkX = -700;
-    r.momFamilies = 1;
-    r.momJumpFamilies = 1;
-    r.momClip = "mom";
-    r.zones = {"hitPuppet", "hitPuppetPlace", "hitRufo",      "hitMachine", "hitBed",
-               "hitDrops",  "hitPant",        "hitInjection", "hitRufoFace"};
-    r.cues = {
-        {"beep", play(S::SOUND_BEEP)},       {"shout", play(S::SOUND_SHOUT)},
-        {"no", play(S::SOUND_NO)},           {"ok", play(S::SOUND_OK)},
-        {"swish", play(S::SOUND_SWISH)},     {"toy", play(S::SOUND_TOY)},
-        {"thanks", play(S::SOUND_THANX)},    {"hi", play(S::SOUND_HI)},
-        {"wow", play(S::SOUND_WOW)},         {"right", play(S::SOUND_RIGHT)},
-        {"slurp", play(S::SOUND_SLURP)},     {"shock", play(S::SOUND_SHOCK)},
-        {"mLaugh1", play(S::SOUND_MLAUGH1)}, {"mOk", play(S::SOUND_MOK)},
-        {"over", play(S::SOUND_OVER)},       {"lovely", play(S::SOUND_LOVELY)},
-        {"dLaugh", play(S::SOUND_DLAUGH)},
+    return {
+        .number = 4,
+        .clock = 240,
+        .barStep = 4,
+        .bonusFactor = 6,
+        .parkX = -700,
+        .momFamilies = 1,
+        .momJumpFamilies = 1,
+        .momClip = "mom",
+        .cues =
+            {
+                {"beep", play(S::SOUND_BEEP)},
+                {"shout", play(S::SOUND_SHOUT)},
+                {"no", play(S::SOUND_NO)},
+                {"ok", play(S::SOUND_OK)},
+                {"swish", play(S::SOUND_SWISH)},
+                {"toy", play(S::SOUND_TOY)},
+                {"thanks", play(S::SOUND_THANX)},
+                {"hi", play(S::SOUND_HI)},
+                {"wow", play(S::SOUND_WOW)},
+                {"right", play(S::SOUND_RIGHT)},
+                {"slurp", play(S::SOUND_SLURP)},
+                {"shock", play(S::SOUND_SHOCK)},
+                {"mLaugh1", play(S::SOUND_MLAUGH1)},
+                {"mOk", play(S::SOUND_MOK)},
+                {"over", play(S::SOUND_OVER)},
+                {"lovely", play(S::SOUND_LOVELY)},
+                {"dLaugh", play(S::SOUND_DLAUGH)},
+            },
+        .zones = {"hitPuppet", "hitPuppetPlace", "hitRufo", "hitMachine", "hitBed", "hitDrops", "hitPant",
+                  "hitInjection", "hitRufoFace"},
     };
-    return r;
 }
 
 // The weight on the machine's display as the count goes on, and the count that ends the weighing.
