@@ -114,8 +114,21 @@ void KinfoldLevel::carryOn(const std::string& copy, int frame) {
     if (frame > 0) clip(copy).gotoAndStop(frame);
 }
 
+void KinfoldLevel::carryFrom(const std::string& copy, int frame, const std::string& home) {
+    carryOn(copy, frame);
+    targetObject = std::dynamic_pointer_cast<rt::MovieClip>(child(home).shared());
+}
+
 bool KinfoldLevel::carriesAt(const std::string& copy, int frame) const {
     return carries(copy) && dragObject->currentFrame() == frame;
+}
+
+DropRule KinfoldLevel::onto(std::string copy, std::string asker, std::string wish, std::string target,
+                            std::function<void()> then, std::function<bool()> when) {
+    DropRule rule(std::move(copy), std::move(asker), std::move(wish), std::move(target), std::move(then));
+    rule.disablesTarget = false;
+    rule.when = std::move(when);
+    return rule;
 }
 
 std::string KinfoldLevel::drawBranch() {

@@ -73,10 +73,15 @@ protected:
     int frameOf(const std::string& path) const;
     // A copy handed to the pointer by the level (no home), on the given frame (0: as it stands).
     void carryOn(const std::string& copy, int frame = 0);
+    // A copy handed to the pointer with a home, which a wrong drop returns it to.
+    void carryFrom(const std::string& copy, int frame, const std::string& home);
     bool carriesAt(const std::string& copy, int frame) const;
     // The entry of rArr a uniform draw picks; it leaves the list.
     std::string drawBranch();
     bool pending(const std::string& branch) const { return !rArr.empty() && rArr.front() == branch; }
+    // A drop row onto a character, which keeps taking taps; `when`: the level's further test.
+    static DropRule onto(std::string copy, std::string asker, std::string wish, std::string target,
+                         std::function<void()> then, std::function<bool()> when = {});
 
 private:
     std::map<std::string, std::function<void()>> calls_;

@@ -11,15 +11,6 @@ namespace {
 
 using S = KinfoldSounds;
 
-// A drop onto a character: the character keeps taking taps.
-DropRule onto(std::string copy, std::string asker, std::string wish, std::string target,
-              std::function<void()> then, std::function<bool()> when = {}) {
-    DropRule rule(std::move(copy), std::move(asker), std::move(wish), std::move(target), std::move(then));
-    rule.disablesTarget = false;
-    rule.when = std::move(when);
-    return rule;
-}
-
 // A drop of the carried brother, whose bubble closed when he was lifted: the wish alone counts.
 DropRule carried(std::string asker, std::string wish, std::string zone, std::function<void()> then) {
     DropRule rule("Drufo", std::move(asker), std::move(wish), std::move(zone), std::move(then));
@@ -255,8 +246,7 @@ void Step1_Kinfold::pick(const std::string& name) {
             to("drawer", 2);
             playEffects("drawer");
         } else if (frameOf("drawer") == 2) {
-            carryOn("Dlipstick");
-            targetObject = std::dynamic_pointer_cast<rt::MovieClip>(child("drawer").shared());
+            carryFrom("Dlipstick", 0, "drawer");
             pointHand(1);
             to("drawer", 3);
         }

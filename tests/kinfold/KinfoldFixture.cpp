@@ -17,6 +17,17 @@ std::uint64_t seedDrawing(int index) {
     }
 }
 
+std::vector<Wish> join(std::initializer_list<const std::vector<Wish>*> parts) {
+    std::vector<Wish> all;
+    for (const auto* part : parts)
+        all.insert(all.end(), part->begin(), part->end());
+    return all;
+}
+
+void PrintTo(const Order& o, std::ostream* os) {
+    *os << o.first << " first";
+}
+
 void KinfoldFixture::SetUp() {
     EpisodeFixture::SetUp();
     cw::LevelContainer::buildStandIns = false; // the real levels
@@ -62,7 +73,7 @@ bool KinfoldFixture::until(const std::function<bool()>& holds, int max) {
 bool KinfoldFixture::due(const Wish& w) const {
     if (!doc().container || !doc().container->step) return false;
     const cw::Asker& a = asker(w.asker);
-    if (w.bubble) return kit().wants(a, w.wish);
+    if (w.bubble) return kit().wants(a, w.wish) && kit().canPick;
     return a.nextAction == w.wish && !a.servedAlready();
 }
 
@@ -106,8 +117,10 @@ void KinfoldFixture::play(const std::vector<Wish>& chain) {
             ASSERT_FALSE(HasFatalFailure()) << "serving " << w.asker << " \"" << w.wish << "\"";
         }
         ++served;
-        EXPECT_TRUE(kit().gameScore > score || kit().asker(w.asker).servedAlready())
-            << w.asker << " \"" << w.wish << "\" was not served; " << state();
+        if (w.scores) {
+            EXPECT_TRUE(kit().gameScore > score || kit().asker(w.asker).servedAlready())
+                << w.asker << " \"" << w.wish << "\" was not served; " << state();
+        }
     }
 }
 

@@ -33,17 +33,31 @@ inline Move wait(int frames) {
     return {Move::Wait, {}, frames};
 }
 
-// A wish and how it is served. It is due when the asker's wish is `wish` and its bubble stands on
-// "canAct" (`bubble` false: whatever the bubble shows, while the wish is not served yet).
+// A wish and how it is served. It is due when the asker's wish is `wish`, its bubble stands on "canAct"
+// and picks are allowed (`bubble` false: whatever the bubble shows and picks, while the wish is not
+// served yet). `scores` false: the moves serve nothing at once (the level scores later, or not at all).
 struct Wish {
     std::string asker;
     std::string wish;
     std::vector<Move> moves;
     bool bubble = true;
+    bool scores = true;
 };
 
 // The seed of the run's random source under which the first draw of a two-entry list gives `index`.
 std::uint64_t seedDrawing(int index);
+
+// The parts of a chain, one after the other.
+std::vector<Wish> join(std::initializer_list<const std::vector<Wish>*> parts);
+
+// A chain in the order of a random draw: the branch drawn first, its index in the level's list.
+struct Order {
+    const char* first;
+    int draw;
+    std::vector<Wish> chain;
+    const char* ending = "endLaugh"; // the heroine's final laugh
+};
+void PrintTo(const Order& o, std::ostream* os);
 
 class KinfoldFixture : public cwtest::EpisodeFixture {
 protected:

@@ -47,23 +47,6 @@ const std::vector<Wish> houseBranch{
     {"H", "wantDollShoes", {tap("shoes"), tap("nuvi")}},
 };
 
-std::vector<Wish> join(std::initializer_list<const std::vector<Wish>*> parts) {
-    std::vector<Wish> all;
-    for (const auto* part : parts)
-        all.insert(all.end(), part->begin(), part->end());
-    return all;
-}
-
-struct Order {
-    const char* first; // the branch drawn first
-    int draw;          // its index in ["house", "pump"]
-    std::vector<Wish> chain;
-    const char* ending; // the final laugh
-};
-void PrintTo(const Order& o, std::ostream* os) {
-    *os << o.first << " first";
-}
-
 class PlayRoom : public KinfoldFixture, public ::testing::WithParamInterface<Order> {};
 
 TEST_P(PlayRoom, EitherOrderIsPlayedToThePopupAndOnToLevelTwo) {

@@ -59,9 +59,10 @@ def write_library(path, symbols, comment, include=()):
 # Characters -------------------------------------------------------------------------------------------
 
 # The face a mood label shows, for characters whose labels carry their mood.
-MOOD_FACES = {"watch": "👀", "tense": "😟", "sobbing": "😭", "crying": "😭", "sad": "🥺", "cry": "😭",
+# A face that begins with "+" is drawn after the character's own emoji.
+MOOD_FACES = {"watch": "+👀", "tense": "😟", "sobbing": "😭", "crying": "😭", "sad": "🥺", "cry": "😭",
               "sad1": "🥺", "cry1": "😭", "laugh": "😄", "laugh1": "😄", "laugh2": "😄", "happy": "😊",
-              "clap": "👏", "endLaugh": "😄", "endLaugh1": "😄"}
+              "clap": "+👏", "endLaugh": "😄", "endLaugh1": "😄"}
 
 
 def character(lib, symbol, who, base, poses, box=(104, 128), faces=None, extra=None, children=None, size=10):
@@ -76,7 +77,8 @@ def character(lib, symbol, who, base, poses, box=(104, 128), faces=None, extra=N
         if label == "blank":
             frame_looks[str(frame)] = EMPTY
         elif label in faces:
-            frame_looks[str(frame)] = {"emoji": faces[label]}
+            face = faces[label]
+            frame_looks[str(frame)] = {"emoji": base + face[1:] if face.startswith("+") else face}
         clip = poses[label]
         if clip:
             kids.append(place("", clip, 0, 0, at=frame))
@@ -192,10 +194,10 @@ def hud():
     """The HUD of every level, over its scene."""
     return [
         place("", "kfHudStrip", 400, 23),
+        place("soundPannel", "kfSoundPanel", 640, 23),
         place("gameBar", "kfBar", 400, 23),
         text_field("scoreText", "0", 520, 8, 90, 30, 20, align="right"),
         text_field("txtTime", "04:00", 640, 8, 80, 30, 20),
-        place("soundPannel", "kfSoundPanel", 640, 23),
         place("btnPause", "kfPause", 770, 24),
         place("circleLogo", "NVLogo_Kinfold", 46, 444, scale=0.5),
     ]

@@ -170,7 +170,7 @@ def add_room1(lib):
         place("", "kfChangingTable_L1", 620, 222), place("", "kfShoeMat_L1", 540, 430),
         place("", "kfDoor_L1", 760, 200),
         place("house", "kfHouse", 470, 300), place("bird1", "Symbol9_290", 490, 246),
-        place("baloon", "kfBaloon", 130, 200), place("stick", "kfStick", 130, 150),
+        place("baloon", "kfBaloon", 130, 200), place("stick", "kfStick", 62, 214),
         place("toy1", "kfToy1", 200, 110), place("toy2", "kfToy2", 265, 110), place("doll", "kfDoll", 330, 110),
         place("dress", "kfDress", 395, 110), place("shoes", "kfShoes", 460, 110),
         place("biscuit", "Symbol6_287", 525, 110),

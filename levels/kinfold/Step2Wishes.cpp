@@ -1,0 +1,303 @@
+// Level 2's wish chain: the taps that hand out copies or serve, the zone and character drops in the order
+// the taps test them, the spoonfuls of mash, and the hint hand of each open wish.
+
+#include "Step2_Kinfold.hpp"
+
+#include "sound/catalogues/KinfoldSounds.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = KinfoldSounds;
+
+} // namespace
+
+void Step2_Kinfold::addDrops() {
+    addDrop({"DgreenBowl", "H", "placeGreen", "hitGreenBowl", [this] {
+                 to("nuvi", "normal");
+                 show("greenBowl1");
+                 park("greenBowl");
+                 post(B(), "wantGreen");
+             }});
+    addDrop({"Dstrawberry", "H", "wantStrawberries", "hitStraw", [this] {
+                 to("nuvi", "strawberryMashAnim");
+                 playEffects("crush");
+                 show("bee");
+                 stopEffect(S::SOUND_TOY);
+                 to("rufo", "normal");
+                 post(B(), "wantYellow");
+             }});
+    DropRule emptySpoon("Dspoon", "H", "wantSpoon", "hitStraw", [this] {
+        to("nuvi", "normal");
+        show("strawBowl3");
+        input("strawBowl3", clip("strawBowl3").mouseEnabled, false);
+        step("strawBowl3", 1);
+        post(H(), "keepBowl");
+    });
+    emptySpoon.when = [this] { return carriesAt("Dspoon", 1); };
+    addDrop(emptySpoon);
+    addDrop({"DstrawBowl", "H", "keepBowl", "hitStraw1", [this] {
+                 to("nuvi", "normal");
+                 show("strawBowl1");
+                 to("strawBowl1", 2);
+                 input("strawBowl1", true, false);
+                 post(H(), "feedFood");
+             }});
+    addDrop({"Dtoy", "H", "wantBellToy", "hitStraw1", [this] {
+                 to("nuvi", "normal");
+                 to("toy1", 1);
+                 to("rufo", "clap");
+                 playEffects("clap");
+                 calm(B());
+                 if (++bellCnt == 1) {
+                     post(H(), "wantCaple");
+                 } else {
+                     step("strawBowl3", 1);
+                     input("strawBowl3", false, clip("strawBowl3").mouseChildren);
+                     input("bottle1", true, false);
+                     post(H(), "openCap");
+                 }
+             }});
+    addDrop({"Dfmilk", "H", "wantFMilk", "hitMilk", [this] {
+                 to("nuvi", "normal");
+                 to("bottle1", 3);
+             }});
+    addDrop({"Dbottle", "H", "heatMilk", "hitStove", [this] {
+                 to("nuvi", "normal");
+                 step("heater", 1);
+                 zone("hitButton", true);
+                 post(H(), "onHeat");
+             }});
+    addDrop({"Dbottle", "H", "wantBottle", "hitMilk", [this] {
+                 to("nuvi", "normal");
+                 show("bottle1");
+                 to("bottle1", 1);
+                 post(H(), "wantBellToy");
+             }});
+    // Onto the characters: the heroine's drop zone is her child `hit`, the brother's his whole clip.
+    const auto greenOnSpoon = [this] { return carriesAt("Dspoon", 2); };
+    addDrop(onto(
+        "Dspoon", "B", "wantGreen", "rufo",
+        [this] {
+            to("Dspoon", 1);
+            to("rufo", "greenFoodAnim");
+            playEffects("slurp");
+            post(H(), "wantBread");
+        },
+        greenOnSpoon));
+    addDrop(onto(
+        "Dspoon", "H", "wantGreen", "nuvi.hit",
+        [this] {
+            to("Dspoon", 1);
+            to("rufo", "blank");
+            to("nuvi", "greenAnim");
+            playEffects("disLike");
+        },
+        greenOnSpoon));
+    addDrop(onto("Dbread", "H", "wantBread", "nuvi.hit", [this] {
+        loopCnt = 0;
+        to("nuvi", "breadAnim");
+    }));
+    addDrop(onto("Dbib", "H", "wantBib", "rufo", [this] {
+        to("nuvi", "normal");
+        to("rufo", "normal");
+        rAct = drawBranch();
+        post(H(), rAct == "green" ? "placeGreen" : "wantBellToy");
+    }));
+    addDrop(onto("Dwater", "H", "wantWater", "nuvi.hit", [this] {
+        loopCnt = 0;
+        to("nuvi", "waterAnim");
+        playEffects("drink");
+    }));
+    addDrop(onto("Dbee", "B", "wantBee", "rufo", [this] {
+        to("rufo", "beeToyAnim");
+        playEffects("toy");
+        to("nuvi", "lookStrawberryAnim");
+    }));
+    addDrop(onto("DstrawBowl", "H", "wantMash", "nuvi.hit", [this] {
+        loopCnt = 0;
+        to("nuvi", "ExpNormalMash");
+        post(H(), "wantStrawberries");
+    }));
+    addDrop(onto("Dtissue", "H", "wantTissue", "rufo", [this] {
+        to("nuvi", "normal");
+        step("greenBowl1", 1);
+        loopCnt = 0;
+        to("rufo", "cleanAnim");
+        to("tissue2", 1);
+    }));
+    addDrop(onto("Dtissue", "H", "wantTissue1", "rufo", [this] {
+        to("nuvi", "normal");
+        loopCnt = 0;
+        to("rufo", "normal1");
+        to("tissue1", 1);
+    }));
+    addDrop(onto("Dcaple", "H", "wantCaple", "nuvi.hit", [this] {
+        if (rArr.empty() && contFlag) {
+            canPick = false;
+            lastWishServed();
+        }
+        loopCnt = 0;
+        to("nuvi", "capleAnim");
+        playEffects("happy");
+    }));
+    addDrop(onto("Dmilk", "B", "wantMilk", "rufo", [this] {
+        to("rufo", "milkAnim");
+        playEffects("drink");
+    }));
+    addDrop(onto("Dbottle", "H", "giveMilk", "rufo", [this] {
+        to("rufo", "fmilkAnim");
+        to("Dbottle", 1);
+        playEffects("drink");
+        to("nuvi", "normal");
+        post(H(), "wantCaple");
+    }));
+}
+
+// A spoonful of mash for the brother is no serve of its own: his eating scores (redDone).
+void Step2_Kinfold::dropTests() {
+    if (!carriesAt("Dspoon", 3) || !canAct("H", "feedFood") || !pointerOver("rufo")) return;
+    removeDragObject();
+    pointHand(1);
+    to("Dspoon", 1);
+    if (eatCnt == 0) to("bubbleH", 1);
+    calm(H());
+    to("nuvi", "normal");
+    canPick = false;
+    to("rufo", "redEatAnim");
+}
+
+void Step2_Kinfold::pick(const std::string& name) {
+    if (name == "greenBowl" && canAct("H", "placeGreen")) {
+        hide("greenBowl");
+        carryOn("DgreenBowl");
+        pointHand(11);
+        zone("hitGreenBowl", true);
+    } else if (name == "greenBowl1" && canAct("B", "wantGreen") && frameOf("greenBowl1") == 1) {
+        step("greenBowl1", 1);
+        carryFrom("Dspoon", 2, "greenBowl1");
+        playEffects("click");
+        pointHand(3);
+    } else if (name == "greenBowl1" && canAct("H", "wantGreen") && frameOf("greenBowl1") == 3) {
+        step("greenBowl1", 1);
+        carryFrom("Dspoon", 2, "greenBowl1");
+        playEffects("click");
+        pointHand(6);
+    } else if (name == "strawBowl1" && canAct("H", "feedFood")) {
+        step("strawBowl1", 1);
+        carryFrom("Dspoon", 3, "strawBowl1");
+        playEffects("click");
+        pointHand(3);
+    } else if (name == "strawBowl3" && canAct("H", "keepBowl")) {
+        to("strawBowl3", "blank");
+        carryOn("DstrawBowl");
+        zone("hitStraw1", true);
+        pointHand(5);
+    } else if (name == "bottle1" && canAct("H", "openCap") && frameOf("bottle1") == 1) {
+        to("bottle1", 2);
+        serve(H());
+        to("nuvi", "normal");
+        post(H(), "wantFMilk");
+    } else if (name == "bottle1" && canAct("H", "heatMilk") && frameOf("bottle1") == 4) {
+        to("bottle1", "blank");
+        zone("hitStove", true);
+        pointHand(10);
+        carryOn("Dbottle", 2);
+    } else if (name == "hitStove" && canAct("H", "giveMilk")) {
+        to("heater", 1);
+        carryOn("Dbottle");
+        park("hitStove");
+        pointHand(3);
+    } else if (name == "hitButton" && canAct("H", "onHeat")) {
+        to("nuvi", "waitAnim");
+        playEffects("heater");
+        loopCnt = 0;
+        isTimer = true;
+        serve(H());
+        to("heater.red", 2);
+    } else if (name == "hitButton" && canAct("H", "offHeat")) {
+        to("nuvi", "normal");
+        playEffects("heater");
+        loopCnt = 0;
+        serve(H());
+        to("heater.red", 1);
+        to("rufo", "normal");
+        park("hitButton", -300);
+        zone("hitStove", true);
+        post(H(), "giveMilk");
+        show("toy");
+        to("toy1", "blank");
+        stopEffect(S::SOUND_CLAP);
+        stopEffect(S::SOUND_HANDBELL);
+    } else if (name == "rufo" && canAct("B", "wantYellow")) {
+        serve(B());
+        pointHand(1);
+        to("rufo", "yellowAnim");
+        step("greenBowl1", 1);
+        nuviFlag = true;
+    } else {
+        KinfoldLevel::pick(name);
+    }
+}
+
+// The carried copy serves the heroine's open wish: its zone opens and the hint hand points at it.
+bool Step2_Kinfold::pointForCarried() {
+    if ((carries("Dbib") && canAct("H", "wantBib")) ||
+        (carries("Dtissue") && (canAct("H", "wantTissue") || canAct("H", "wantTissue1")))) {
+        pointHand(3);
+    } else if ((carries("Dstrawberry") && canAct("H", "wantStrawberries")) ||
+               (carriesAt("Dspoon", 1) && canAct("H", "wantSpoon"))) {
+        zone("hitStraw", true);
+        pointHand(4);
+    } else if (carries("Dtoy") && canAct("H", "wantBellToy")) {
+        zone("hitStraw1", true);
+        pointHand(5);
+    } else if (carries("Dfmilk") && canAct("H", "wantFMilk")) {
+        zone("hitMilk", true);
+        pointHand(8);
+    } else if (carries("Dbottle") && canAct("H", "wantBottle")) {
+        zone("hitMilk", true);
+        pointHand(9);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Step2_Kinfold::actProp() {
+    if (carries("Dspoon")) to("Dspoon", 1);
+    if (carries("Dwater")) to("Dwater", frameOf("water"));
+    pointForCarried();
+}
+
+void Step2_Kinfold::wishOpened(Asker& a) {
+    const std::string& w = a.nextAction;
+    if (w == "wantGreen") {
+        pointHand(2);
+        return;
+    }
+    if (a.spec.suffix == "B") {
+        if (w == "wantYellow") pointHand(3);
+        return;
+    }
+    if (pointForCarried()) return;
+    if (w == "feedFood")
+        pointHand(7);
+    else if (w == "giveMilk")
+        zone("hitStove", true);
+    else if (w == "onHeat" || w == "offHeat")
+        zone("hitButton", true);
+}
+
+void Step2_Kinfold::returned() {
+    if (canAct("B", "wantGreen") || canAct("H", "wantGreen")) {
+        pointHand(2);
+    } else if (canAct("H", "feedFood")) {
+        pointHand(7);
+    } else if (pointForCarried()) {
+        pointHand(1);
+    }
+}
+
+} // namespace cw
