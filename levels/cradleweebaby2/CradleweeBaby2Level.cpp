@@ -7,6 +7,9 @@
 #include "sound/SoundController.hpp"
 
 #include "runtime/MovieClip.hpp"
+#include "runtime/Random.hpp"
+
+#include <algorithm>
 
 namespace cw {
 
@@ -98,6 +101,39 @@ AskerSpec CradleweeBaby2Level::heroine(int period) {
                      .costsBar = false,
                      .copy = "Dnuvi",
                      .whileCarried = std::move(moodSounds)};
+}
+
+LevelConstants CradleweeBaby2Level::constants(int number, int bonusFactor, std::string winClip) {
+    LevelConstants c;
+    c.number = number;
+    c.clock = 300;
+    c.barStep = 5;
+    c.bonusFactor = bonusFactor;
+    c.bubbleDelay = 3;
+    c.askers = {heroine(70)};
+    c.winClip = std::move(winClip);
+    c.winLabel = "happy";
+    c.winCues = {};
+    c.cues = cradleweeBaby2Cues();
+    return c;
+}
+
+std::string CradleweeBaby2Level::draw(std::vector<std::string>& list) {
+    if (list.empty()) return {};
+    const auto index =
+        std::min(static_cast<std::size_t>(rt::Random::shared().next() * static_cast<double>(list.size())),
+                 list.size() - 1);
+    std::string drawn = list[index];
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    return drawn;
+}
+
+void CradleweeBaby2Level::setDressVisibility() {
+    auto* baby = currentBaby();
+    auto* inbaby = baby ? dynamic_cast<rt::MovieClip*>(baby->find("inbaby")) : nullptr;
+    if (!inbaby) return;
+    for (const char* part : {"face", "body", "legs"})
+        if (auto* p = dynamic_cast<rt::MovieClip*>(inbaby->find(part))) p->gotoAndStop(2);
 }
 
 CradleweeBaby2Level::CradleweeBaby2Level(LevelConstants constants)

@@ -8,6 +8,7 @@
 #include "episode/kit/HintLevel.hpp"
 
 #include <string>
+#include <vector>
 
 namespace cw {
 
@@ -25,6 +26,14 @@ public:
 
     // The heroine's asker with her ladder period.
     static AskerSpec heroine(int period);
+    // What the levels share: 300 s, +5 bar frames a step, the bubble 3 frames after its post, Nuvi's
+    // ladder every 70 frames, the win pose "happy" on `winClip`, the episode's cue words.
+    static LevelConstants constants(int number, int bonusFactor, std::string winClip);
+    // Takes one entry out of `list` at a uniformly drawn index and returns it; empty when none is left.
+    static std::string draw(std::vector<std::string>& list);
+
+    // Levels 4 and 5: the current heroine's inner figure, when her pose has one, wears the outfit.
+    void setDressVisibility();
 
     int talkCount = 0; // the loop counter the level's one-shot clips share; the level never reads it
 

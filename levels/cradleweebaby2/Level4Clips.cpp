@@ -4,6 +4,7 @@
 #include "BabyClips.hpp"
 #include "LevelClips.hpp"
 #include "Step4_CradleweeBaby2.hpp"
+#include "Step5_CradleweeBaby2.hpp"
 
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
@@ -76,11 +77,22 @@ std::vector<ClipScript> nuvis() {
                                              character(c, "normal");
                                          }
                                      }}}),
-        dressed("NV_wow_181", {{13,
-                                [](L& l, C& c) {
-                                    l.showHint("h_lampsec");
-                                    character(c, "normal");
-                                }}}),
+        // Also the close-up heroine's wow of level 5, three parents up: the toy is done.
+        ClipScript{"NV_wow_181",
+                   {{1,
+                     [](C& c) {
+                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) l->setDressVisibility();
+                     }},
+                    {13,
+                     [](C& c) {
+                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) {
+                             l->showHint("h_lampsec");
+                             character(c, "normal");
+                         } else if (auto* room = dynamic_cast<Step5_CradleweeBaby2*>(c.ancestor(3))) {
+                             c.stop();
+                             room->checkComplete();
+                         }
+                     }}}},
         shot<L>("NV_Normallookmoonlamp_195", {{17,
                                                [](L& l, C& c) {
                                                    if (!passes(l.talkCount, c, 2)) return;

@@ -9,5 +9,6 @@ namespace cw {
 
 std::vector<ClipScript> level1Clips();
 std::vector<ClipScript> level4Clips();
+std::vector<ClipScript> level5Clips();
 
 } // namespace cw

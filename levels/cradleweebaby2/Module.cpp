@@ -51,6 +51,7 @@ void registerClips(const cw::EpisodeModule& module) {
         space.registerClass<cw::WishBubble>(bubble, lib);
     cw::babyclips::registerScripts(cw::level1Clips(), lib);
     cw::babyclips::registerScripts(cw::level4Clips(), lib);
+    cw::babyclips::registerScripts(cw::level5Clips(), lib);
 }
 
 } // namespace

@@ -12,18 +12,8 @@ namespace {
 using S = CradleweeBaby2Sounds;
 
 LevelConstants level1() {
-    LevelConstants c;
-    c.number = 1;
-    c.clock = 300;
-    c.barStep = 5;
-    c.bonusFactor = 5;
-    c.bubbleDelay = 3;
-    c.askers = {CradleweeBaby2Level::heroine(70)};
-    c.winClip = "nuvi1";
-    c.winLabel = "happy";
-    c.winCues = {};
+    LevelConstants c = CradleweeBaby2Level::constants(1, 5, "nuvi1");
     c.zones = {"hitfloor", "hitchair", "hitswitch", "hitnuvi_1"};
-    c.cues = cradleweeBaby2Cues();
     return c;
 }
 

@@ -13,26 +13,16 @@ namespace cw {
 namespace {
 
 LevelConstants level4() {
-    LevelConstants c;
-    c.number = 4;
-    c.clock = 300;
-    c.barStep = 5;
-    c.bonusFactor = 5;
-    c.bubbleDelay = 3;
-    AskerSpec granny{.suffix = "G",
-                     .bubble = "ghint",
-                     .clip = "granny",
-                     .tick = "charReaction",
-                     .period = 70,
-                     .ladder = {to(exact("normal"), "tense", "", When::Called)},
-                     .runs = TickRuns::EveryFrame,
-                     .costsBar = false};
-    c.askers = {CradleweeBaby2Level::heroine(70), granny};
-    c.winClip = "nuvi3";
-    c.winLabel = "happy";
-    c.winCues = {};
+    LevelConstants c = CradleweeBaby2Level::constants(4, 5, "nuvi3");
+    c.askers.push_back(AskerSpec{.suffix = "G",
+                                 .bubble = "ghint",
+                                 .clip = "granny",
+                                 .tick = "charReaction",
+                                 .period = 70,
+                                 .ladder = {to(exact("normal"), "tense", "", When::Called)},
+                                 .runs = TickRuns::EveryFrame,
+                                 .costsBar = false});
     c.zones = {"hitgrannydrop", "hitnuvidrop3", "hitnuvidrop2", "hitnuvigranny", "hitdropnuvigranny"};
-    c.cues = cradleweeBaby2Cues();
     using S = CradleweeBaby2Sounds;
     c.cues.add({{"no", play(S::SOUND_NO)},
                 {"wow", play(S::SOUND_WOW)},
@@ -81,23 +71,6 @@ void Step4_CradleweeBaby2::trolley(const std::string& image) {
 // Nuvi set down at her next place: the clip there shows her and takes the ladder.
 void Step4_CradleweeBaby2::moveNuvi(const std::string& to) {
     setCurrentBaby(to);
-}
-
-void Step4_CradleweeBaby2::setDressVisibility() {
-    auto* baby = currentBaby();
-    auto* inbaby = baby ? dynamic_cast<rt::MovieClip*>(baby->find("inbaby")) : nullptr;
-    if (!inbaby) return;
-    for (const char* part : {"face", "body", "legs"})
-        if (auto* p = dynamic_cast<rt::MovieClip*>(inbaby->find(part))) p->gotoAndStop(2);
-}
-
-std::string Step4_CradleweeBaby2::draw(std::vector<std::string>& list) {
-    if (list.empty()) return {};
-    const auto index =
-        static_cast<std::size_t>(rt::Random::shared().next() * static_cast<double>(list.size()));
-    const std::string drawn = list[std::min(index, list.size() - 1)];
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size() - 1)));
-    return drawn;
 }
 
 void Step4_CradleweeBaby2::getOrder() {

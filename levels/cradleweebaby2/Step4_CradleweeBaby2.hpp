@@ -21,7 +21,6 @@ public:
     Asker& granny() { return asker("G"); }
 
     // Called by the clips.
-    void setDressVisibility();
     void checkComplete();    // a toy wish done: the next toy, or the "wow" after the third
     void checkActComplete(); // a lamp wish done: the other lamp, or the finger choosing after both
     void showGHint(const std::string& label) { HintKit::showGHint(label); }
@@ -39,7 +38,6 @@ private:
     void drops();
     void getOrder();
     void getActOrder();
-    static std::string draw(std::vector<std::string>& list);
     bool shown(const std::string& bubble) const; // visible and standing on "end"
     void trolley(const std::string& image);
     void moveNuvi(const std::string& to);

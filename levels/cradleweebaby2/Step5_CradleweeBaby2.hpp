@@ -1,12 +1,43 @@
 #pragma once
-// Stand-in for the level class Step5_CradleweeBaby2: it shows its number and ends when told to (StandIn).
+// Level 5, Rufo's room at home: Nuvi papers the wall and spells his name, hangs the moon lamp and the
+// sign, makes his bed in a close-up of the crib and puts two toys in; Mom and Granny bring Rufo, the
+// player lays him in his crib, closes the curtain and lights the stars. The clips carry the family scene.
 
-#include "Step_CradleweeBaby2.hpp"
+#include "CradleweeBaby2Level.hpp"
 
-#include "episode/StandIn.hpp"
+#include <vector>
 
 namespace cw {
 
-class Step5_CradleweeBaby2 : public StandInLevel<Step_CradleweeBaby2> {};
+class Step5_CradleweeBaby2 : public CradleweeBaby2Level {
+public:
+    Step5_CradleweeBaby2();
+
+    int shakeCount = 0;
+    int letterCount = 0, totalActCount = 0, totalToyCount = 0;
+    bool toyDrop = false, ballDrop = false;
+
+    // Called by the clips.
+    void afterLaugh();
+    void checkActComplete(); // a decorating task done: the other one, or the sign after both
+    void checkComplete();    // a toy in the close-up's crib: the other toy, or the zoom-out after both
+
+protected:
+    void levelSetInitState() override;
+    void SetHand() override;
+    void clickActivity(const std::string& name) override;
+    void pick(const std::string& name) override;
+    void dropTests() override;
+    void levelFrame() override { setDressVisibility(); }
+
+private:
+    void drops();
+    void getActOrder();
+    void getOrder();
+    bool open(const std::string& wish) const; // the bubble visible on "end" with that wish
+
+    std::vector<std::string> actArray{"h_wallpaper", "h_moonlamp"};
+    std::vector<std::string> orderArray{"h_football", "h_toy"};
+};
 
 } // namespace cw

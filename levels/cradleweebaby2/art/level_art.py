@@ -365,7 +365,10 @@ def level4():
                           "actions": {"1": "stop"}}
     s.update(bubble("hintbubblenvi3_271", "babyWishes4",
                     ["h_toysec", "h_football", "h_ball1", "h_snake", "h_alphabets", "h_lampsec", "h_moonlamp",
-                     "h_cloudlamp", "h_moonlamp1", "h_granny", "h_bedsec", "h_bed", "h_bg"]))
+                     "h_cloudlamp", "h_moonlamp1", "h_granny", "h_bedsec", "h_bed", "h_bg",
+                     # level 5 shows its wishes in the same bubble
+                     "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
+                     "h_pillow", "h_toy", "h_rufo", "h_close"]))
     s["hintbubblenvi3_271"]["frames"] = 4
     s["hintbubblenvi3_271"]["labels"] = {"end": 4}
     s.update(bubble("hintbubblenvistep3grannyhint_282", "babyGrannyWishes4", ["h_wallpaper", "h_wallpaper1"]))
@@ -470,6 +473,217 @@ def level4():
     return s
 
 
+def level5():
+    s = {}
+    item = lambda emoji, caption, box=(56, 56), frames=None: dict(
+        {"labels": ["shown", "blank"], "look": look(emoji, caption, box),
+         "frameLooks": {"blank": {"paint": False, "caption": ""}}, "actions": {"1": "stop"}, "mouseChildren": False})
+    stepper = lambda emoji, caption, frames, box=(56, 56): {"frames": frames, "look": look(emoji, caption + " {frame}", box),
+                                                             "actions": {"1": "stop"}, "mouseChildren": False}
+    room_labels = {1: "normal", 2: "blank", 3: "laugh", 4: "watch", 5: "tense", 7: "sobbing", 9: "yeee",
+                   10: "lookroom", 11: "callmom", 21: "thanku", 23: "look granny", 25: "lookrufo", 26: "chuttki",
+                   27: "wowlight", 28: "hurry", 29: "lookingawesome", 31: "happy", 32: "tymom", 33: "toy play",
+                   34: "sad", 35: "mobile", 36: "call", 55: "rest55"}
+    room_shots = {"yeee": "NV_yehhh_401", "lookroom": "NV_D01lookroom_404", "callmom": "NV_Normalmom_408",
+                  "thanku": "NV_thanku_387", "lookrufo": "NV_lookrufo_352", "laugh": "NV_Laughstep5_348",
+                  "chuttki": "NV_Normalcutkii_187", "wowlight": "NV_Normalstep5wowlight_346", "hurry": "NVhurry_172",
+                  "lookingawesome": "NV_D01awesomedailogcopy_351"}
+    dressed = {"NV_D01lookroom_404", "NV_Laughstep5_348", "NVhurry_172"}
+    nuvi = pose(55, room_labels, "👧", {}, box=(80, 100),
+                frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟", "sobbing": "😭",
+                             "laugh": "😆", "happy": "😄", "yeee": "🤩", "wowlight": "😮", "hurry": "🙌"})
+    kids = [{"name": "inbaby" if shot_name in dressed else "", "symbol": shot_name, "at": label, "x": 0, "y": -62}
+            for label, shot_name in room_shots.items()]
+    kids += [{"name": "nuvihit", "symbol": "babyHitShop", "at": 1, "x": 0, "y": 0},
+             {"name": "nuvihit", "symbol": "babyHitShop", "at": "3-55", "x": 0, "y": 0}]
+    nuvi["children"] = kids
+    s["Mc_NVstandingstep5_343"] = nuvi
+    zoom_labels = {1: "normal", 2: "sheet1", 3: "sheet2", 4: "sheet3", 5: "ball", 6: "toy", 7: "laugh_ball", 8: "wow",
+                   9: "snake", 10: "watch", 11: "tense", 12: "sobbing"}
+    zoom_shots = {"sheet1": "NV_bedput_353", "sheet2": "NV_bedput1_363", "sheet3": "NV_bedput2_364",
+                  "ball": "NV_bedput1ball_366", "toy": "NV_bedput2toy_372", "laugh_ball": "NV_Laughinzoomcrib_403",
+                  "wow": "NV_wow_181"}
+    zn = pose(12, zoom_labels, "👧", {}, box=(110, 130),
+              frame_looks={"watch": "👀", "tense": "😟", "sobbing": "😭", "laugh_ball": "😆", "wow": "😮"})
+    zn["children"] = [{"name": "inbaby" if shot_name == "NV_wow_181" else "", "symbol": shot_name, "at": label,
+                       "x": 0, "y": -80} for label, shot_name in zoom_shots.items()]
+    s["babyZoomNuvi"] = zn
+    shots = {
+        "NV_yehhh_401": (17, "🤩", "yay!"), "NV_D01lookroom_404": (40, "👀", "looks round"),
+        "NV_Normalmom_408": (30, "📣", "calls Mom"), "NV_thanku_387": (23, "🙏", "thank you"),
+        "NV_lookrufo_352": (17, "👶", "looks at Rufo"), "NV_Laughstep5_348": (13, "😆", "laughs"),
+        "NV_Normalcutkii_187": (20, "🫰", "snaps"), "NV_Normalstep5wowlight_346": (25, "🌟", "wow, stars"),
+        "NVhurry_172": (12, "🙌", "hurray"), "NV_D01awesomedailogcopy_351": (39, "🤩", "awesome"),
+        "NV_bedput_353": (16, "🛏️", "first sheet"), "NV_bedput1_363": (14, "🛏️", "second sheet"),
+        "NV_bedput2_364": (12, "🛏️", "third sheet"), "NV_bedput1ball_366": (12, "⚽", "puts the ball in"),
+        "NV_bedput2toy_372": (13, "🧸", "puts the toy in"), "NV_Laughinzoomcrib_403": (7, "😆", "laughs"),
+        "momincopy3_435": (20, "🚶", "comes in"), "Mom_D2copy_427": (23, "🗣️", "how nice"),
+        "Mom_normalwowlightcopy_415": (17, "🌟", "wow"), "Mc_Gmnormalwowlightcopy_452": (20, "🌟", "wow"),
+        "bro_sidebabylaughingnewnappycopy_443": (9, "😆", "laughs"),
+    }
+    talk = {"NV_D01lookroom_404": 10, "NV_Normalmom_408": 8, "NV_thanku_387": 8, "NV_D01awesomedailogcopy_351": 12,
+            "Mom_D2copy_427": 5}
+    for name, (frames, emoji, caption) in shots.items():
+        s[name] = shot(frames, emoji, caption, {"continuetalk": talk[name]} if name in talk else None)
+        s[name]["look"]["box"] = [96, 26]
+        if name in dressed:
+            s[name]["children"] = [{"name": part, "symbol": "babyDressPart", "x": x, "y": 14}
+                                   for part, x in (("face", -20), ("body", 0), ("legs", 20))]
+    for name in ("NV_bedput1ball_366", "NV_bedput2toy_372"):
+        s[name]["children"] = [{"name": "ball", "symbol": "babyMini", "x": -20, "y": 0},
+                               {"name": "toy", "symbol": "babyMini", "x": 20, "y": 0}]
+    s["babyMini"] = {"look": {"paint": False, "box": [10, 10]}, "mouseEnabled": False, "actions": {"1": "stop"}}
+    mom_labels = {1: "blank", 2: "come", 3: "nice", 4: "looknuvi", 5: "normalrufo", 6: "normal", 7: "laugh", 8: "happy",
+                  9: "tense", 10: "wowlight", 11: "lookrufo"}
+    mom = pose(11, mom_labels, "👩", {"come": "momincopy3_435", "nice": "Mom_D2copy_427",
+                                      "wowlight": "Mom_normalwowlightcopy_415"}, box=(80, 110),
+               frame_looks={"blank": {"paint": False, "caption": ""}, "normalrufo": "👩‍🍼", "laugh": "😆",
+                            "happy": "😄"})
+    for k in mom["children"]:
+        k["y"] = -68
+    mom["children"].append({"name": "hitmom", "symbol": "babyHitShop", "at": "2-11", "x": 0, "y": 0})
+    mom.pop("actions", None)
+    mom["actions"] = {"1": "stop"}
+    s["babyMom5"] = mom
+    granny_labels = {1: "blank", 2: "come", 3: "lookmom", 4: "normal", 5: "happy", 6: "tense", 7: "wowlight",
+                     8: "lookrufo"}
+    granny = pose(8, granny_labels, "👵", {"wowlight": "Mc_Gmnormalwowlightcopy_452"}, box=(80, 100),
+                  frame_looks={"blank": {"paint": False, "caption": ""}, "happy": "😄"})
+    granny["children"][0]["y"] = -62
+    granny["actions"] = {"1": "stop"}
+    s["babyGranny5"] = granny
+    crib_rufo = pose(7, {1: "normal", 2: "cry", 3: "laugh", 4: "sob", 5: "sleep", 6: "quiet", 7: "laugh2"}, "👶",
+                     {"laugh": "bro_sidebabylaughingnewnappycopy_443"}, box=(60, 50),
+                     frame_looks={"cry": "😭", "laugh": "😆", "sleep": "😴"})
+    crib_rufo["children"][0]["y"] = -40
+    s["Mc_rufocrib_439"] = crib_rufo
+    s["mc_crib_438"] = {"frames": 11, "labels": {"empty": 1, "sheet1": 2, "sheet2": 3, "sheet3": 4, "sheet4": 5, "bg": 6,
+                                                 "toy": 10, "rufo": 11},
+                        "look": look("", "crib: {label}", (160, 90), shape="roundRect", fill="#f3e6d0",
+                                     stroke="#b08a5a"),
+                        "children": [["hitcrib", "babyCribZone", 0, 0],
+                                     {"name": "ball", "symbol": "babyCribToy_ball", "at": "10-11", "x": -45, "y": 10},
+                                     {"name": "toy", "symbol": "babyCribToy_toy", "at": "10-11", "x": 45, "y": 10},
+                                     {"name": "crib", "symbol": "Mc_rufocrib_439", "at": "rufo", "x": 0, "y": 0}]}
+    s["babyCribZone"] = zone((150, 80))
+    for name, emoji in (("ball", "⚽"), ("toy", "🧸")):
+        s["babyCribToy_" + name] = {"labels": ["shown", "blank"], "look": look(emoji, "", (30, 30)),
+                                    "frameLooks": {"blank": {"paint": False}}, "mouseEnabled": False,
+                                    "actions": {"1": "stop"}}
+    zoom_kids = [{"name": "", "symbol": "babyZoomBackdrop", "from": 2, "to": 18, "x": 0, "y": 0}]
+    for name, sym, x, y in (("crib", "mc_crib_438", 430, 300), ("nuvi1", "babyZoomNuvi", 210, 320),
+                            ("nuvihit", "babyZoomHit", 210, 320), ("mat", "babyZoomMat", 640, 420),
+                            ("hitmat", "babyZoomHit", 640, 420), ("bg", "babyZoomBag", 730, 330),
+                            ("pillow", "babyZoomPillow", 640, 330), ("football", "babyZoomBall", 540, 430),
+                            ("toy", "babyZoomToy", 730, 430), ("toyshelf", "babyZoomShelf", 730, 200)):
+        k = {"name": name, "symbol": sym, "from": 2, "to": 18, "x": x, "y": y}
+        if name == "crib":
+            k["scale"] = 1.5
+        zoom_kids.append(k)
+    s["Mc_zoomcrib_469"] = {"frames": 19, "labels": {"blank": 1, "zoomin": 2, "activity": 9, "zoomout": 10, "closed": 19},
+                            "children": zoom_kids}
+    s["babyZoomBackdrop"] = {"look": {"shape": "rect", "fill": "#fbeff8", "box": [0, 60, 800, 420],
+                                      "caption": "the crib, close up", "captionSize": 12}}
+    s["babyZoomHit"] = zone((100, 110))
+    s["babyZoomMat"] = stepper("🛌", "sheets", 5, (80, 60))
+    s["babyZoomBag"] = stepper("👜", "bag", 2)
+    s["babyZoomPillow"] = stepper("🛏️", "pillow", 2)
+    s["babyZoomToy"] = stepper("🧸", "toy", 2)
+    s["babyZoomBall"] = {"labels": ["shown", "blank", "bounce"], "look": look("⚽", "football", (56, 56)),
+                         "frameLooks": {"blank": {"paint": False, "caption": ""}}, "mouseChildren": False,
+                         "actions": {"1": "stop", "2": "stop"},
+                         "children": [{"name": "", "symbol": "sballcopy_327", "at": "bounce", "x": 0, "y": 0}]}
+    s["babyZoomShelf"] = {"frames": 2, "look": look("🧸", "toy shelf", (70, 60)), "mouseChildren": False,
+                          "actions": {"1": "stop"},
+                          "children": [{"name": "", "symbol": "shelfanim_472", "at": 2, "x": 0, "y": 0}]}
+    for name, frames in (("sballcopy_327", 19), ("toytbl_337", 14), ("shelfanim_472", 30)):
+        s[name] = {"frames": frames, "look": look("✨", "", (30, 30)), "mouseEnabled": False}
+    s["curtinclose_338"] = {"frames": 16, "labels": {"open": 1, "closing": 2},
+                            "look": look("🪟", "curtain", (90, 130), shape="rect", fill="#cfe8ff"),
+                            "frameLooks": {"2-16": {"fill": "#b07ad0"}}, "mouseChildren": False}
+    s.update(hint_hand("babyHand5", {"hand_curtain": (730, 140), "hand_nuvi5": (200, 310), "hand_ceil": (600, 80),
+                                     "hand_wall": (330, 140), "hand_sheet": (430, 270), "hand_pillow5": (430, 270),
+                                     "hand_crib": (620, 320)}))
+    s["babyWall"] = {"frames": 2, "look": look("", "", (320, 130), shape="rect", fill="#f4ecd8", stroke="#d8c8a8"),
+                     "frameLooks": {"2": {"fill": "#ffc8dc", "caption": "pink wallpaper"}}, "mouseEnabled": False,
+                     "actions": {"1": "stop"}}
+    s["babySlot"] = {"labels": ["shown", "blank"], "look": look("", "", (40, 40)),
+                     "frameLooks": {"blank": {"paint": False}}, "mouseEnabled": False, "actions": {"1": "stop"}}
+    for letter in "rufo":
+        s["babySlot_" + letter] = dict(s["babySlot"], look=look("🔤", letter.upper(), (40, 40)))
+    s["babyWeloveSlot"] = dict(s["babySlot"], look=look("💖", "we love Rufo", (90, 40)))
+    s["babyStarlight"] = {"labels": ["hung", "lit", "blank"], "look": look("🌙", "", (60, 60)),
+                          "frameLooks": {"lit": {"emoji": "🌙✨", "shape": "ellipse", "fill": "#fff3a0"},
+                                         "blank": {"paint": False}}, "mouseEnabled": False, "actions": {"1": "stop"}}
+    s["babyDark5"] = {"labels": ["dark", "blank"], "look": {"shape": "rect", "fill": "#10103860", "box": [0, 60, 800, 420]},
+                      "frameLooks": {"blank": {"paint": False}}, "mouseEnabled": False, "mouseChildren": False,
+                      "actions": {"1": "stop"}}
+    s["babyDailog"] = {"frames": 10, "labels": {"blank": 1}, "look": look("💬", "awesome!", (90, 50)),
+                       "frameLooks": {"1": {"paint": False, "caption": ""}}, "mouseEnabled": False,
+                       "actions": {"1": "stop", "10": "stop"}}
+    s["babyRoomBall"] = {"labels": ["shown", "blank", "bounce"], "look": look("⚽", "ball", (50, 50)),
+                         "frameLooks": {"blank": {"paint": False, "caption": ""}}, "mouseChildren": False,
+                         "actions": {"1": "stop", "2": "stop"},
+                         "children": [{"name": "", "symbol": "sballcopy_327", "at": "bounce", "x": 0, "y": 0}]}
+    s["babyShelfToy"] = {"frames": 2, "look": look("🪀", "toys", (60, 60)), "mouseChildren": False,
+                         "actions": {"1": "stop"},
+                         "children": [{"name": "", "symbol": "toytbl_337", "at": 2, "x": 0, "y": 0}]}
+    for name, emoji, caption in (("babyWallpaper5", "🧻", "wallpaper"), ("babyMoonlamp5", "🌙", "moon lamp"),
+                                 ("babyRoomToy", "🧸", "toy"), ("babyRoomBag", "👜", "bag"),
+                                 ("babyRoomMat", "🛌", "sheets")):
+        s[name] = item(emoji, caption)
+    for letter in "rufo":
+        s["babyBlock5_" + letter] = item("🔤", letter.upper(), (44, 44))
+    s["babyWelove"] = stepper("💖", "sign", 2, (70, 50))
+    s["babyRoomPillow"] = stepper("🛏️", "pillow", 3)
+    s["babyDragObject5"] = {"labels": ["drag_wallpaper", "drag_moonlamp", "drag_ralpha", "drag_ualpha", "drag_falpha",
+                                       "drag_oalpha", "drag_welove", "drag_sheet", "drag_bg", "drag_pillow",
+                                       "drag_football", "drag_toy"],
+                            "look": look("🧻", "", (50, 50)),
+                            "frameLooks": {"drag_moonlamp": "🌙", "drag_ralpha": {"emoji": "🔤", "caption": "R"},
+                                           "drag_ualpha": {"emoji": "🔤", "caption": "U"},
+                                           "drag_falpha": {"emoji": "🔤", "caption": "F"},
+                                           "drag_oalpha": {"emoji": "🔤", "caption": "O"}, "drag_welove": "💖",
+                                           "drag_sheet": "🛌", "drag_bg": "👜", "drag_pillow": "🛏️",
+                                           "drag_football": "⚽", "drag_toy": "🧸"},
+                            "actions": {"1": "stop"}}
+    s["babyDragRufo"] = {"look": look("👶", "Rufo", (60, 60))}
+    s["babyRoom5"] = {"look": {"shape": "rect", "fill": "#eaf4ff", "box": [0, 0, 800, 480]}, "mouseEnabled": False}
+    s["babyFloor5"] = {"look": {"shape": "rect", "fill": "#d9c9e8", "box": [0, 290, 800, 190]}, "mouseEnabled": False}
+    kids = [
+        ["", "babyRoom5", 0, 0], ["", "babyFloor5", 0, 0],
+        ["wall", "babyWall", 330, 165], ["hitwall", "babyZone", 330, 165, {"scaleX": 2.2}],
+        ["rWall", "babySlot_r", 250, 140, {"alpha": 0.35}], ["uWall", "babySlot_u", 300, 140, {"alpha": 0.35}],
+        ["fWall", "babySlot_f", 350, 140, {"alpha": 0.35}], ["oWall", "babySlot_o", 400, 140, {"alpha": 0.35}],
+        ["Wwelove", "babyWeloveSlot", 330, 200, {"alpha": 0.35}],
+        ["starlight", "babyStarlight", 600, 95], ["hitciel", "babyZone", 600, 95, {"scaleX": 1.6, "scaleY": 0.7}],
+        ["curtain", "curtinclose_338", 730, 185],
+        ["shelftoy", "babyShelfToy", 60, 200],
+        ["toy", "babyRoomToy", 540, 250], ["bg", "babyRoomBag", 600, 250], ["mat", "babyRoomMat", 660, 250],
+        ["pillow", "babyRoomPillow", 480, 250],
+        ["wallpaper", "babyWallpaper5", 50, 440], ["moonlamp", "babyMoonlamp5", 115, 440],
+        ["drag_ralpha", "babyBlock5_r", 180, 440], ["drag_ualpha", "babyBlock5_u", 230, 440],
+        ["drag_falpha", "babyBlock5_f", 280, 440], ["drag_oalpha", "babyBlock5_o", 330, 440],
+        ["welove", "babyWelove", 400, 440], ["ball", "babyRoomBall", 750, 440],
+        ["crib", "mc_crib_438", 620, 360],
+        ["granny1", "babyGranny5", 330, 340], ["nuvi", "Mc_NVstandingstep5_343", 200, 340],
+        ["nuvi1", "Mc_NVstandingstep5_343", 480, 350], ["mom", "babyMom5", 750, 330],
+        ["hitnuvidrop", "babyZone4", 480, 350],
+        ["dailog", "babyDailog", 480, 250],
+        ["darkshade", "babyDark5", 0, 0],
+        ["zoomCrib", "Mc_zoomcrib_469", 0, 0],
+    ] + hud_children() + [
+        ["hint", "hintbubblenvi3_271", 424, 166, {"visible": False}],
+        ["ghint", "hintbubblenvistep3grannyhint_282", 330, 240, {"visible": False}],
+        ["hand", "babyHand5", 0, 0],
+        ["Dobject", "babyDragObject5", -700, 0], ["Dnuvi", "babyDragNuvi4", -700, 0], ["Drufo", "babyDragRufo", -700, 0],
+        ["levelUp", "Levelup_295", 400, 250],
+        ["bighand", "babyHandCursor", 0, 0],
+    ]
+    s["Step5_CradleweeBaby2"] = {"look": {"paint": False, "box": [0, 0, 800, 480]}, "children": kids}
+    return s
+
+
 def write(name, comment, symbols):
     path = os.path.join(OUT, "levels", name)
     with open(path, "w", encoding="utf-8") as f:
@@ -486,9 +700,10 @@ def main():
     write("hud.json", "The head-up display, level-up popup and bubble look of every level.", hud())
     write("level1.json", "Level 1, the night nursery.", level1())
     write("level4.json", "Level 4, shopping with Granny.", level4())
+    write("level5.json", "Level 5, Rufo's room at home.", level5())
     with open(os.path.join(OUT, "levels.json"), "w", encoding="utf-8") as f:
         f.write("// The levels' stand-in art. Written by levels/cradleweebaby2/art/level_art.py.\n")
-        f.write(json.dumps({"include": ["levels/hud.json", "levels/level1.json", "levels/level4.json"]}) + "\n")
+        f.write(json.dumps({"include": ["levels/hud.json", "levels/level1.json", "levels/level4.json", "levels/level5.json"]}) + "\n")
 
 
 if __name__ == "__main__":

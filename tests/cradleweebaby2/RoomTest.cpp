@@ -1,0 +1,126 @@
+// Level 5, Rufo's room: played whatever order the decorating tasks and the toys come in, the letters one
+// by one onto their own slots, the crib close-up, the family scene and the loss to the clock.
+
+#include "NurseryFixture.hpp"
+
+#include "runtime/Random.hpp"
+
+#include <map>
+#include <set>
+
+namespace cwtest {
+namespace {
+
+class Room : public NurseryFixture {
+protected:
+    void start(unsigned seed) {
+        rt::Random::shared().seed(seed);
+        startLevel(5);
+    }
+    bool playAll(std::vector<std::string>* order = nullptr);
+};
+
+const std::map<std::string, std::vector<std::string>>& serves() {
+    static const std::map<std::string, std::vector<std::string>> table{
+        {"h_wallpaper", {"wallpaper", "hitwall"}},
+        {"h_alphabets",
+         {"drag_ralpha", "rWall", "drag_ualpha", "uWall", "drag_falpha", "fWall", "drag_oalpha", "oWall"}},
+        {"h_moonlamp", {"moonlamp", "hitciel"}},
+        {"h_welove", {"welove", "Wwelove"}},
+        {"h_crib", {"nuvi.nuvihit", "hitnuvidrop"}},
+        {"h_sheet1", {"zoomCrib.hitmat", "zoomCrib.nuvihit"}},
+        {"h_sheet2", {"zoomCrib.hitmat", "zoomCrib.nuvihit"}},
+        {"h_sheet3", {"zoomCrib.hitmat", "zoomCrib.nuvihit"}},
+        {"h_sheet4", {"zoomCrib.hitmat", "zoomCrib.crib.hitcrib"}},
+        {"h_bg", {"zoomCrib.bg", "zoomCrib.crib.hitcrib"}},
+        {"h_pillow", {"zoomCrib.pillow", "zoomCrib.crib.hitcrib"}},
+        {"h_football", {"zoomCrib.football", "zoomCrib.nuvihit"}},
+        {"h_toy", {"zoomCrib.toy", "zoomCrib.nuvihit"}},
+        {"h_rufo", {"mom.hitmom", "crib.hitcrib"}},
+        {"h_close", {"curtain"}},
+        {"h_moonlamp1", {"hitciel"}},
+    };
+    return table;
+}
+
+bool Room::playAll(std::vector<std::string>* order) {
+    std::set<std::string> done;
+    while (done.size() < serves().size()) {
+        std::string next;
+        const bool came = waitFor(
+            [&] {
+                for (const auto& [wish, taps] : serves())
+                    if (!done.count(wish) && level().wants(nuvi(), wish)) next = wish;
+                return !next.empty();
+            },
+            2000);
+        if (!came) {
+            ADD_FAILURE() << "no wish came after " << done.size() << " served; Nuvi's is "
+                          << nuvi().nextAction;
+            return false;
+        }
+        if (order) order->push_back(next);
+        for (const auto& t : serves().at(next))
+            tapOn(t);
+        done.insert(next);
+    }
+    return true;
+}
+
+TEST_F(Room, EveryDrawnOrderIsPlayedToThePopupWith1900PointsAndNextShowsTheWonScreen) {
+    std::set<std::vector<std::string>> orders;
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        start(seed);
+        std::vector<std::string> order;
+        ASSERT_TRUE(playAll(&order));
+        ASSERT_TRUE(waitFor([&] { return label("nuvi1") == "happy"; }, 600));
+        EXPECT_EQ(level().gameScore, 1900);
+        ASSERT_TRUE(waitFor([&] { return statics().levelup; }, 41));
+        EXPECT_EQ(level().barFrame(), 100);
+        EXPECT_EQ(label("crib"), "rufo");
+        orders.insert(order);
+        ASSERT_TRUE(waitFor([&] { return statics().clickLevelup; }, 60));
+        tapOn("levelUp.scoreBox.btnNext");
+        EXPECT_TRUE(doc().youWin) << "Next after the last level: the won screen";
+        host->unload();
+    }
+    EXPECT_GT(orders.size(), 1u) << "the decorating tasks and the toys come in drawn orders";
+}
+
+TEST_F(Room, ALetterOverAnotherSlotStaysCarriedAndTheFourthClosesTheWish) {
+    for (unsigned seed = 1; seed < 20; ++seed) {
+        start(seed);
+        if (waitForWish("h_wallpaper", 10)) break;
+        host->unload();
+    }
+    tapOn("wallpaper");
+    tapOn("hitwall");
+    ASSERT_TRUE(waitForWish("h_alphabets", 300));
+    tapOn("drag_ralpha");
+    tapOn("oWall");
+    EXPECT_TRUE(level().carries("Dobject")) << "the R does not go on the O's slot";
+    const int score = level().gameScore;
+    tapOn("rWall");
+    EXPECT_FALSE(level().carrying());
+    EXPECT_EQ(level().gameScore, score + 100);
+    EXPECT_EQ(clip("rWall").alpha, 1);
+    for (const auto& [block, slot] : std::vector<std::pair<std::string, std::string>>{
+             {"drag_ualpha", "uWall"}, {"drag_falpha", "fWall"}}) {
+        tapOn(block);
+        tapOn(slot);
+    }
+    EXPECT_TRUE(level().wants(nuvi(), "h_alphabets")) << "three letters leave the wish open";
+    tapOn("drag_oalpha");
+    tapOn("oWall");
+    EXPECT_NE(nuvi().nextAction, "h_alphabets");
+}
+
+TEST_F(Room, TheClockLosesTheLevelAt0) {
+    start(1);
+    ticks(300 * 25);
+    EXPECT_TRUE(doc().youLose);
+}
+
+} // namespace
+} // namespace cwtest
