@@ -1,6 +1,6 @@
 """Level 3: the brother's room, with the lotion close-up and the zoom on his hands."""
 
-from common import bubble, character, hint_hand, hint_labels, hud, prop, room, zone
+from common import bubble, character, hint_hand, hint_labels, hud, pose, prop, room, zone
 from level1 import poses
 
 NUVI = ["normal", "watch", "tense", "sobbing", "cheekAnim", "readyDiag", "thumbsUpAnim", "fr_viewDown1",
@@ -61,6 +61,10 @@ def level():
             rufo["frameLooks"][str(i)] = {"emoji": "👶" + RUFO_LOOKS[label]}
     s["c3Rufo"] = rufo
     s["c3ZoneNuvi"] = zone(90, 110)
+    # Expression poses that no step of the chain asks for by name; their end runs expDone all the same.
+    s["bodyBabylaughcopy2_657"] = pose(11, "laughs", "😄")
+    s["bodyBabylaughcopy3_658"] = pose(11, "claps", "👏")
+    s["bodyBaby_Flankiss_656"] = pose(16, "blows a kiss", "😘")
     # The cupboard: items at their shelves' points, doors over them while it is shut.
     items = [[name, "c3Item_" + name, x - CUPBOARD_AT[0], y - CUPBOARD_AT[1]] for name, (x, y) in CUPBOARD.items()]
     s["Mc_Cubbord_625"] = {"frames": 2, "look": {"shape": "rect", "fill": "#c8a07a", "stroke": "#7a5a3a",
