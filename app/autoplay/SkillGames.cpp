@@ -5,6 +5,8 @@
 
 #include "episode/kit/LevelKit.hpp"
 
+#include "episode/kit/Asker.hpp"
+
 #include "runtime/DisplayObject.hpp"
 #include "runtime/MovieClip.hpp"
 
@@ -132,11 +134,39 @@ private:
     }
 };
 
+class InAnyOrder : public Strategy {
+public:
+    bool gap(StrategyContext& c) override {
+        const std::size_t wishes = c.args.size() / 4;
+        if (carrying_) {
+            c.tap(c.args[carrying_->first * 4 + 3]);
+            carrying_.reset();
+            return served_.size() < wishes;
+        }
+        for (std::size_t i = 0; i < wishes; ++i) {
+            if (std::find(served_.begin(), served_.end(), i) != served_.end()) continue;
+            const cw::Asker* asker = c.level.asker(c.args[i * 4]);
+            if (!asker || asker->nextAction != c.args[i * 4 + 1] || !asker->open() || asker->servedAlready())
+                continue;
+            if (!c.tap(c.args[i * 4 + 2])) return false;
+            served_.push_back(i);
+            if (c.args[i * 4 + 3] != "-") carrying_ = {i, true};
+            return carrying_ || served_.size() < wishes;
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::size_t> served_;
+    std::optional<std::pair<std::size_t, bool>> carrying_;
+};
+
 } // namespace
 
 void registerSkillGames() {
     registerStrategy("shootMovingTarget", [](const auto&) { return std::make_unique<ShootMovingTarget>(); });
     registerStrategy("returnMissingToy", [](const auto&) { return std::make_unique<ReturnMissingToy>(); });
+    registerStrategy("inAnyOrder", [](const auto&) { return std::make_unique<InAnyOrder>(); });
     registerStrategy("serveWishes", [](const auto&) { return std::make_unique<ServeWishes>(); });
     registerStrategy("stopOnFace", [](const auto&) { return std::make_unique<StopOnFace>(); });
 }

@@ -9,6 +9,9 @@
 //   strategy returnMissingToy TRAY DROP
 //       A memory game: TRAY shows, by its label, which toy is missing from it ("traypen"); the toy lies
 //       aside as that label followed by "1" (traypen1). The strategy picks it up there and drops it on DROP.
+//   strategy inAnyOrder ASKER WISH PICK TARGET [ASKER WISH PICK TARGET ...]
+//       Wishes that a level draws in an order of chance: whichever of them opens is served by a tap on
+//       PICK and one on TARGET ("-" for a wish served by the first tap alone), until each has been served.
 //   strategy serveWishes ASKER UNTIL WISH=TAP,TAP... ...
 //       Wishes drawn at random: whenever ASKER's wish is open, the taps of its table entry are made, one a
 //       gap; done once UNTIL ("ASKER:WISH", another wish) is open.

@@ -23,5 +23,7 @@ void registerLevel2Clips(ClipShelf& shelf);
 void registerLevel3Clips(ClipShelf& shelf);
 void registerLevel4Clips(ClipShelf& shelf);
 void registerLevel5Clips(ClipShelf& shelf);
+// The nursery room of levels 3 to 5: its toys, its door and the one-shots two of the levels share.
+void registerRoomClips(ClipShelf& shelf);
 
 } // namespace cw

@@ -1,12 +1,54 @@
 #pragma once
-// Stand-in for the level class Step3_Playnook: it shows its number and ends when told to (StandIn).
+// Level 3, to the nursery: on its first frame the car drives up and the mother and the heroine are
+// carried into it; on its second ("gameplay") the mother hands the heroine and Rufo over to the teachers
+// and leaves, the children play in the play corners (two pairs of wishes in a drawn order) and build a
+// block castle. Four bubbles, three askers whose moods run at once; the clips (Level3Clips.cpp) carry the
+// story between the wishes. The clock shows 05:00 throughout: the level cannot be lost.
 
-#include "Step_Playnook.hpp"
+#include "PlaynookLevel.hpp"
 
-#include "episode/StandIn.hpp"
+#include <vector>
 
 namespace cw {
 
-class Step3_Playnook : public StandInLevel<Step_Playnook> {};
+class Step3_Playnook : public PlaynookLevel {
+public:
+    Step3_Playnook();
+
+    // Loop counters of the clips.
+    int talkCount = 0, thinkCount = 0, clapCount = 0, hulaCount = 0, ballCount = 0, rattleCount = 0,
+        horseCount = 0;
+    // The play corners: wishes still to draw, and the children's turns.
+    std::vector<std::string> orderArray, orderArray1;
+    std::string currentDemand;
+    int totalToyCount = 0;
+    bool nuviAct = false, rufoAct = false;
+
+    // The grown-up whose bubble the level watches (the mother's and the teachers' share it).
+    void setCurrentChar(const std::string& path);
+    // The room: run by the level's "gameplay" frame.
+    void setScreen();
+    // The play corners' callbacks.
+    void afterHula();
+    void afterHopping();
+    void afterRockHorse();
+    void getOrder();
+    void checkComplete();
+
+protected:
+    void levelSetInitState() override;
+    void SetHand() override;
+    void clickActivity(const std::string& name) override;
+    void dropTests() override;
+    void pick(const std::string& name) override;
+    bool winExtra() const override { return currentLabel() == "gameplay"; }
+
+private:
+    bool over(const std::string& target) const;
+    bool inRoom() const { return currentLabel() == "gameplay"; }
+    // A tap on a toy at rest plays it.
+    bool playToy(const std::string& name);
+    void showFloorWish(const std::string& wish);
+};
 
 } // namespace cw

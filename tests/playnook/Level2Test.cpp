@@ -18,26 +18,12 @@ protected:
         PlaynookFixture::SetUp();
         toLevel(2);
     }
-    // Waits for the wish, picks by a tap on `pick`, drops on `target`.
-    void carry(const std::string& asker, const std::string& wish, const std::string& pick,
-               const std::string& target) {
-        ASSERT_TRUE(waitOpen(asker, wish)) << wish << " never opens";
-        tapOn(pick);
-        ASSERT_TRUE(kit().carrying()) << "nothing picked at " << pick << " for " << wish;
-        ticks(1);
-        dropOn(target);
-        ASSERT_FALSE(kit().carrying()) << "the drop on " << target << " did not serve " << wish;
-    }
-    void tapFor(const std::string& wish, const std::string& path) {
-        ASSERT_TRUE(waitOpen("hint", wish)) << wish << " never opens";
-        tapOn(path);
-    }
     void playToTheEnd() {
-        tapFor("h_door", "door");
+        tapFor("hint", "h_door", "door");
         carry("hint", "h_dress", "dressPopup.dress", "nuvi.nuvihit");
         carry("hint", "h_removedress", "rufo.mhit", "basket.baskethit");
         carry("hint", "h_dirtynappy", "rufo.mhit", "dustbin");
-        tapFor("h_smalldoor", "smalldoor");
+        tapFor("hint", "h_smalldoor", "smalldoor");
         carry("hint", "h_nappy", "hitnappy", "rufo.mhit");
         carry("hint", "h_rufodress", "hitrufodress", "rufo.mhit");
         carry("hint", "h_newdress", "hitrufodress", "rufo.mhit");
@@ -64,7 +50,7 @@ TEST_F(Level2, ThirteenWishesToThePopup) {
 }
 
 TEST_F(Level2, ADressThatServesNoWishFliesBackToItsSlot) {
-    tapFor("h_door", "door");
+    tapFor("hint", "h_door", "door");
     ASSERT_TRUE(waitOpen("hint", "h_dress"));
     ASSERT_TRUE(until([&] { return kit().findAsker("hint")->called(); }, 5));
     const int before = bar();
@@ -84,7 +70,7 @@ TEST_F(Level2, ADressThatServesNoWishFliesBackToItsSlot) {
 }
 
 TEST_F(Level2, TheDressBeforeItsBubbleOpensGoesBackWithoutCost) {
-    tapFor("h_door", "door");
+    tapFor("hint", "h_door", "door");
     ASSERT_TRUE(until([&] { return label("nuvi") == "think"; }, 20));
     const int before = bar();
     tapOn("dressPopup.dress");
@@ -97,7 +83,7 @@ TEST_F(Level2, TheDressBeforeItsBubbleOpensGoesBackWithoutCost) {
 }
 
 TEST_F(Level2, WrongDropsInTheNewDressSwingBetweenTenseAndSobbing) {
-    tapFor("h_door", "door");
+    tapFor("hint", "h_door", "door");
     carry("hint", "h_dress", "dressPopup.dress", "nuvi.nuvihit");
     ASSERT_TRUE(waitOpen("hint", "h_removedress"));
     ASSERT_TRUE(until([&] { return kit().findAsker("hint")->called(); }, 5));
@@ -115,11 +101,11 @@ TEST_F(Level2, WrongDropsInTheNewDressSwingBetweenTenseAndSobbing) {
 }
 
 TEST_F(Level2, RufoShowsTheLatestOfEachPairOfClothes) {
-    tapFor("h_door", "door");
+    tapFor("hint", "h_door", "door");
     carry("hint", "h_dress", "dressPopup.dress", "nuvi.nuvihit");
     carry("hint", "h_removedress", "rufo.mhit", "basket.baskethit");
     carry("hint", "h_dirtynappy", "rufo.mhit", "dustbin");
-    tapFor("h_smalldoor", "smalldoor");
+    tapFor("hint", "h_smalldoor", "smalldoor");
     carry("hint", "h_nappy", "hitnappy", "rufo.mhit");
     carry("hint", "h_rufodress", "hitrufodress", "rufo.mhit");
     ticks(1);

@@ -78,6 +78,21 @@ bool PlaynookFixture::waitOpen(const std::string& asker, const std::string& wish
     return until([&] { return open(asker, wish); }, max);
 }
 
+void PlaynookFixture::carry(const std::string& asker, const std::string& wish, const std::string& pick,
+                            const std::string& target) {
+    ASSERT_TRUE(waitOpen(asker, wish)) << wish << " never opens";
+    tapOn(pick);
+    ASSERT_TRUE(kit().carrying()) << "nothing picked at " << pick << " for " << wish;
+    ticks(1);
+    dropOn(target);
+    ASSERT_FALSE(kit().carrying()) << "the drop on " << target << " did not serve " << wish;
+}
+
+void PlaynookFixture::tapFor(const std::string& asker, const std::string& wish, const std::string& path) {
+    ASSERT_TRUE(waitOpen(asker, wish)) << wish << " never opens";
+    tapOn(path);
+}
+
 void PlaynookFixture::expectPopup(int levelScore, int bonus) {
     ASSERT_TRUE(until([&] { return kit().popupAtRest(); }, 200)) << "the popup never comes to rest";
     EXPECT_EQ(level().tf("levelUp.scoreBox.levelScore").text, std::to_string(levelScore));

@@ -44,6 +44,11 @@ protected:
     int score() const { return kit().gameScore; }
     int bar() const { return kit().barFrame(); }
 
+    // Waits for the asker's wish, picks by a tap on `pick` and drops on `target`; or serves it by one tap.
+    void carry(const std::string& asker, const std::string& wish, const std::string& pick,
+               const std::string& target);
+    void tapFor(const std::string& asker, const std::string& wish, const std::string& path);
+
     // The popup rests open with its buttons: waits for it and checks its texts.
     void expectPopup(int levelScore, int bonus);
 };

@@ -15,6 +15,8 @@ from artlib import Library  # noqa: E402
 from hud import add_hud  # noqa: E402
 from level1 import add_level1  # noqa: E402
 from level2 import add_level2  # noqa: E402
+from level3 import add_level3  # noqa: E402
+from room import add_room  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 ASSETS = os.path.join(ROOT, "assets", "Playnook")
@@ -22,6 +24,7 @@ ASSETS = os.path.join(ROOT, "assets", "Playnook")
 LEVELS = [
     ("level1.json", "L1", add_level1, "Level 1: the garden, with the swing, the stroller and the zoomed ball game."),
     ("level2.json", "L2", add_level2, "Level 2: at home, the wardrobe, the cupboard and Rufo's clothes."),
+    ("level3.json", "L3", add_level3, "Level 3: the car to the nursery, the hand-over, the play corners, the castle."),
 ]
 
 
@@ -29,6 +32,7 @@ def main():
     os.makedirs(os.path.join(ASSETS, "levels"), exist_ok=True)
     shared = Library()
     add_hud(shared)
+    add_room(shared)
     shared.write(os.path.join(ASSETS, "levels.json"),
                  "The five Playnook levels: the head-up clips they share, then each level's own symbols.",
                  include=["levels/" + name for name, _, _, _ in LEVELS])

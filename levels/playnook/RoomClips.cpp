@@ -1,0 +1,133 @@
+// The nursery room that levels 3, 4 and 5 share: its seven toys, its door with the knocking clip, and the
+// three one-shots that serve two of the levels, each doing the actions of the level it stands in.
+
+#include "PlaynookClips.hpp"
+#include "Step3_Playnook.hpp"
+
+#include "sound/catalogues/PlaynookSounds.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = PlaynookSounds;
+using L3 = Step3_Playnook;
+
+// The room's level `up` parents above the clip, tested in the order 3, 4, 5.
+PlaynookLevel* roomLevel(ScriptedClip& c, int up) {
+    auto* node = c.ancestor(up);
+    if (auto* l3 = dynamic_cast<L3*>(node)) return l3;
+    return nullptr;
+}
+
+// A toy: at rest on frame 1, tapped as one whole; its animation from frame 2 sounds its cue (`cue`, or
+// `sound` played directly) and, on its last frame, stops `stops` and comes back to rest.
+void toy(ClipShelf& shelf, const std::string& symbol, const std::string& cue, int last, int stops,
+         int sound = -1) {
+    auto& script = shelf.add(symbol);
+    appendAction(script, 1, [](ScriptedClip& c) {
+        c.stop();
+        c.mouseChildren = false;
+    });
+    appendAction(script, 2, [cue, sound](ScriptedClip& c) {
+        if (sound >= 0) c.playSound(sound);
+        if (auto* level = roomLevel(c, 1); level && !cue.empty()) level->playEffects(cue);
+    });
+    appendAction(script, last, [stops](ScriptedClip& c) {
+        if (stops >= 0) c.stopSound(stops);
+        c.gotoAndStop(1);
+    });
+}
+
+void toys(ClipShelf& shelf) {
+    toy(shelf, "grrfg_582", "toyone", 16, S::SOUND_TOYONE);
+    toy(shelf, "httyty_558", "toyone", 17, -1);
+    toy(shelf, "ffefe_581", "toytwo", 16, S::SOUND_TOYTWO);
+    toy(shelf, "kitty_583", "toytwo", 13, S::SOUND_TOYTWO);
+    toy(shelf, "eeee_584", "toythree", 13, S::SOUND_TOYTHREE);
+    toy(shelf, "GRRTRGHG_567", "", 11, S::SOUND_POT, S::SOUND_POT);
+    toy(shelf, "ewewfdfd_571", "", 18, -1);
+}
+
+void door(ClipShelf& shelf) {
+    // Shown shut or open, the door cuts a running knock.
+    auto& room = shelf.add("bathdoor01_585");
+    for (int frame : {1, 2})
+        appendAction(room, frame, [](ScriptedClip& c) {
+            c.stop();
+            c.stopSound(S::SOUND_KNOCK);
+        });
+    appendAction(room, 3, [](ScriptedClip& c) { c.stop(); });
+    // One knock every 45 frames while the door stands on its knocking frame.
+    auto& knock = shelf.add("knock_586");
+    appendAction(knock, 1, [](ScriptedClip& c) { c.mouseEnabled = false; });
+    appendAction(knock, 30, [](ScriptedClip& c) { c.stopSound(S::SOUND_KNOCK); });
+    appendAction(knock, 45, [](ScriptedClip& c) {
+        if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) {
+            if (l3->on("caretaker1", "readbook")) l3->send("caretaker1", "lookdoor");
+            l3->playEffects("knock");
+        }
+        c.gotoAndPlay(1);
+    });
+}
+
+// The heroine's OK, the teacher's announcement and the heroine's thank-you: level 3's actions here.
+void shared(ClipShelf& shelf) {
+    auto& ok = shelf.add("bodyBaby3_4yourprop_690");
+    appendAction(ok, 9, [](ScriptedClip& c) {
+        if (auto* l = roomLevel(c, 2)) l->playEffects("ok");
+    });
+    appendAction(ok, 23, [](ScriptedClip& c) {
+        c.stop();
+        if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) {
+            l3->stopEffect(S::SOUND_OK);
+            l3->showCHint("h_askdoor");
+            l3->setCHintPos(268, 195);
+            l3->asker("hint").waitingTime = 0;
+            l3->send("caretaker3", "normal");
+            l3->send("nuvi5", "normal");
+        }
+    });
+    auto& announce = shelf.add("teacherI_llgetfoodcopy2_680");
+    appendAction(announce, 12, [](ScriptedClip& c) {
+        if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) ++l3->talkCount;
+    });
+    appendAction(announce, 39, [](ScriptedClip& c) {
+        auto* l3 = dynamic_cast<L3*>(c.ancestor(2));
+        if (!l3) return;
+        if (l3->talkCount < 2) {
+            c.gotoAndPlay("continuetalk");
+            return;
+        }
+        l3->talkCount = 0;
+    });
+    appendAction(announce, 42, [](ScriptedClip& c) {
+        c.stop();
+        if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) {
+            l3->send("nuvi5", "ok");
+            c.ancestorClip(1)->gotoAndStop("looknuvi");
+        }
+    });
+    auto& thanks = shelf.add("bodyBaby3_4thankyoucopy_1100");
+    appendAction(thanks, 14, [](ScriptedClip& c) {
+        if (auto* l = roomLevel(c, 2)) l->playEffects("thanks");
+    });
+    appendAction(thanks, 36, [](ScriptedClip& c) {
+        c.stop();
+        if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) {
+            l3->stopEffect(S::SOUND_THANKS);
+            l3->showHint("h_red");
+            c.ancestorClip(1)->gotoAndStop("Expnormalblock");
+        }
+    });
+}
+
+} // namespace
+
+void registerRoomClips(ClipShelf& shelf) {
+    toys(shelf);
+    door(shelf);
+    shared(shelf);
+}
+
+} // namespace cw

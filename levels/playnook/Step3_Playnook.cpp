@@ -1,0 +1,555 @@
+#include "Step3_Playnook.hpp"
+
+#include "PlaynookAskers.hpp"
+#include "PlaynookKit.hpp"
+
+#include "episode/kit/Ladders.hpp"
+#include "sound/catalogues/PlaynookSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+#include <algorithm>
+
+namespace cw {
+
+namespace {
+
+using S = PlaynookSounds;
+
+// The mother and the teachers turn tense once; holding something, one frame on.
+MoodLadder grownUp() {
+    return {to(exact("normal"), "tense"), nextFrame(contains("Expnormal"))};
+}
+MoodLadder rufoLadder() {
+    return {
+        to(exact("normal"), "tense", "rufotense"),
+        to(exact("tense"), "sobbing", "rufosobbing"),
+        to(exact("sobbing"), "cry", "rufocry"),
+        to(exact("cry"), "sobbing", "rufosobbing"),
+    };
+}
+MoodLadder rufoJump() {
+    return {
+        to(exact("normal"), "tense", "rufotense"),
+        to(exact("tense"), "sobbing", "rufosobbing"),
+        to(exact("sobbing"), "cry", "rufocry"),
+    };
+}
+
+LevelConstants level3() {
+    LevelConstants c = playnookConstants(3, 300, 3, 10, "nuvi5");
+    AskerSpec rufo = otherAsker("mhint", "", "rufoReaction", 40, rufoLadder(), rufoJump());
+    rufo.copy = "Drufo";
+    rufo.whileCarried = stopping({S::SOUND_MTENSE, S::SOUND_MSOB, S::SOUND_MCRY, S::SOUND_MLAUGH});
+    c.askers = {heroineAsker(""), otherAsker("momhint", "outmom", "charReaction", 60, grownUp(), grownUp()),
+                otherAsker("chint", "", "charReaction", 60, grownUp(), grownUp(), false, 3), rufo};
+    c.steppingHomes = {"blocks1", "blockstoy", "piano2"};
+    c.zones = {"hitcar", "hitboth"};
+    c.cues.add({{"caropen", play(S::SOUND_CAROPEN)},
+                {"carclose", play(S::SOUND_CARCLOSE)},
+                {"car", play(S::SOUND_CAR)},
+                {"cararrive", play(S::SOUND_CARARRIVE)},
+                {"knock", play(S::SOUND_KNOCK)},
+                {"bye", play(S::SOUND_BYE)},
+                {"mombye", play(S::SOUND_MOMBYE)},
+                {"hi", play(S::SOUND_HI)},
+                {"rattle", play(S::SOUND_RATTLE)},
+                {"momhi", play(S::SOUND_MOMHI)},
+                {"chutaki", play(S::SOUND_CHUTAKI)},
+                {"rufotense", play(S::SOUND_MTENSE)},
+                {"rufosobbing", play(S::SOUND_MSOB)},
+                {"rufocry", play(S::SOUND_MCRY)},
+                {"rufolaugh", play(S::SOUND_MLAUGH)},
+                {"horse", play(S::SOUND_HORSE)},
+                {"hoppingball", play(S::SOUND_HOPPINGBALL)},
+                {"piano", play(S::SOUND_PIANO)},
+                {"thanks", play(S::SOUND_THANKS)},
+                {"ready", play(S::SOUND_READY)},
+                {"cthi", play(S::SOUND_CTHI)},
+                {"pot", play(S::SOUND_POT)},
+                {"toyone", play(S::SOUND_TOYONE)},
+                {"toytwo", play(S::SOUND_TOYTWO)},
+                {"toythree", play(S::SOUND_TOYTHREE)},
+                {"ballpopup", play(S::SOUND_BALLPOPUP)},
+                {"rufoclap", play(S::SOUND_MCLAP)},
+                {"dontworry", play(S::SOUND_DONTWORRY)},
+                {"ctlaugh", play(S::SOUND_CTLAUGH)},
+                {"ladyclap", play(S::SOUND_CTCLAP)}});
+    return c;
+}
+
+const char* const ROOM_TOYS[] = {"ship", "doll", "kitty", "reptile", "flower", "photoframe", "teddy"};
+
+} // namespace
+
+Step3_Playnook::Step3_Playnook() : PlaynookLevel(level3()) {
+    // The room: the level rests there and sets it up.
+    addFrameScript(2, [this] {
+        stop();
+        isClickable = false;
+        setScreen();
+    });
+}
+
+void Step3_Playnook::setCurrentChar(const std::string& path) {
+    setCurrent("momhint", path);
+    setCurrent("chint", path);
+}
+
+void Step3_Playnook::levelSetInitState() {
+    asker("hint").waitingTime = 0;
+    setHintPos(542, 214);
+    playEffects("cararrive");
+    send("car", "comein");
+    setCurrentChar("outmom");
+    send("outmom", "normal");
+}
+
+void Step3_Playnook::setScreen() {
+    for (const char* name : {"nuvi1", "nuvi2", "nuvi3", "nuvi5", "mom1", "mom2", "mom3", "caretaker2",
+                             "caretaker3", "caretaker4", "rufo1", "crowlingrufo", "rufo2", "blocks1"})
+        send(name, "blank");
+    for (const char* zone : {"pickall", "dropall", "dropct2", "dropct3", "dropct4", "droprufo1", "droprufo2",
+                             "dropnuvi4", "dropnuvi5"})
+        input(zone, false);
+    show("book1", false);
+    show("piano1", false);
+    orderArray = {"h_hoppingball", "h_rockhorse"};
+    orderArray1 = {"h_nuvifloor", "h_rufofloor"};
+    playEffects("knock");
+    sendFrame("door", 3);
+    setCurrentChar("caretaker1");
+    setCurrent("hint", "");
+}
+
+bool Step3_Playnook::over(const std::string& target) const {
+    return dragObject && dragObject->hitTestObject(child(target));
+}
+
+// The play corners.
+
+void Step3_Playnook::getOrder() {
+    auto draw = [](std::vector<std::string>& list) {
+        const auto i = static_cast<std::size_t>(randomRange(0, static_cast<int>(list.size()) - 1));
+        std::string wish = list[i];
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        return wish;
+    };
+    if (!orderArray.empty()) {
+        currentDemand = draw(orderArray);
+        asker("hint").waitingTime = 0;
+        currentDemand == "h_rockhorse" ? showMHint(currentDemand) : showHint(currentDemand);
+    } else if (!orderArray1.empty()) {
+        currentDemand = draw(orderArray1);
+        asker("hint").waitingTime = 0;
+        showFloorWish(currentDemand);
+    }
+}
+
+void Step3_Playnook::showFloorWish(const std::string& wish) {
+    if (wish == "h_rufofloor") {
+        showMHint(wish);
+        mirror("mhint", false);
+        mirror("mhint", true);
+        setMHintPos(153.9, 262.6);
+        send("rockhorse", "normal");
+    } else {
+        showHint(wish);
+        setHintPos(600, 265);
+        mirror("hint", true);
+        send("nuvi4", "Expnormalball");
+    }
+}
+
+void Step3_Playnook::afterHula() {
+    stopEffect(S::SOUND_CTLAUGH);
+    sendFrame("hula", 1);
+    send("caretaker3", "normal");
+    send("nuvi3", "normal");
+    getOrder();
+}
+
+void Step3_Playnook::afterHopping() {
+    if (nuviAct && rufoAct) getOrder();
+    stopEffect(S::SOUND_CTCLAP);
+    send("caretaker3", "normal");
+}
+
+void Step3_Playnook::afterRockHorse() {
+    if (horseCount >= 4) rufoAct = true;
+}
+
+void Step3_Playnook::checkComplete() {
+    if (++totalToyCount == 2) {
+        send("nuvi5", "lookct");
+        send("caretaker3", "foodtalk");
+    } else {
+        getOrder();
+    }
+}
+
+// Drops: each copy's tests in a fixed order; only the first whose wish holds is tried for the overlap.
+
+void Step3_Playnook::dropTests() {
+    if (carries("Dboth")) {
+        if (onEnd("momhint", "h_pickall")) {
+            if (!over("hitcar")) return;
+            input("hitcar", false);
+            serveWish("momhint");
+            release();
+            send("car", "run");
+            gotoAndStop("gameplay");
+        } else if (onEnd("momhint", "h_askct") && over("dropall")) {
+            input("dropall", false);
+            input("pickall", false);
+            serveWish("momhint");
+            release();
+            setCurrent("hint", "nuvi2");
+            setCurrentChar("mom2");
+            send("mom2", "normal");
+            send("nuvi2", "Expnormalbag");
+            asker("hint").waitingTime = 0;
+            send("caretaker2", "hi");
+        }
+    } else if (carries("Dct")) {
+        if (onEnd("chint", "h_stand")) {
+            if (!over("dropct2")) return;
+            input("dropct2", false);
+            serveWish("chint");
+            release();
+            setCurrentChar("caretaker2");
+            send("caretaker2", "normal");
+            showCHint("h_door");
+            setCHintPos(310, 76.4);
+            mirror("chint", false);
+        } else if (onEnd("chint", "h_carpet")) {
+            if (!over("dropct3")) return;
+            input("dropct3", false);
+            serveWish("chint");
+            release();
+            setCurrentChar("caretaker3");
+            setCurrent("hint", "nuvi3");
+            setCurrent("mhint", "rufo1");
+            send("caretaker3", "normal");
+            send("rufo1", "normal");
+            send("nuvi3", "lookherethere");
+            mirror("hint", false);
+            mirror("hint", true);
+            setHintPos(545, 215);
+            mirror("chint", false);
+        } else if (onEnd("chint", "h_askdoor") && over("dropct4")) {
+            input("dropct4", false);
+            serveWish("chint");
+            release();
+            playEffects("appear");
+            playEffects("dooropen");
+            sendFrame("door1", 2);
+            send("caretaker4", "goout");
+        }
+    } else if (carries("Drufo")) {
+        if (onEnd("momhint", "h_askrufo")) {
+            if (!over("caretaker2.chit")) return;
+            serveWish("momhint");
+            release();
+            playEffects("rufocry");
+            setCurrentChar("caretaker2");
+            send("mom2", "lookct");
+            send("caretaker2", "Expnormalcryrufo");
+            showCHint("h_rattle");
+        } else if (onEnd("mhint", "h_rockhorse")) {
+            if (!over("droprufo2")) return;
+            input("droprufo2", false);
+            serveWish("mhint");
+            release();
+            playEffects("horse");
+            send("rockhorse", "playrockhorse");
+            setCurrent("mhint", "rockhorse");
+            if (current("hint") == findClip("nuvi3")) getOrder();
+        } else if (onEnd("mhint", "h_rufofloor") && over("droprufo1")) {
+            input("droprufo1", false);
+            serveWish("mhint");
+            release();
+            setCurrent("mhint", "rufo1");
+            send("rufo1", "normal");
+            asker("hint").waitingTime = 0;
+            checkComplete();
+        }
+    } else if (carries("Drattle1")) {
+        if (onEnd("chint", "h_rattle", true) && over("caretaker2.chit")) {
+            send("chint.hint", "blank");
+            serveWish("chint");
+            release();
+            stopEffect(S::SOUND_MCRY);
+            playEffects("rattle");
+            send("caretaker2", "playrattle");
+        }
+    } else if (carries("Dbag")) {
+        if (onEnd("hint", "h_bag", true) && over("mom2.momhit")) {
+            serveWish("hint");
+            release();
+            send("nuvi2", "normal");
+            send("mom2", "Expnormalbag");
+            showMomHint("h_askdoor");
+        }
+    } else if (carries("Dmom")) {
+        if (onEnd("momhint", "h_askdoor") && over("pickall")) {
+            input("pickall", false);
+            serveWish("momhint");
+            release();
+            playEffects("appear");
+            send("mom3", "goout");
+        }
+    } else if (carries("Dhula")) {
+        if (onEnd("hint", "h_hula", true) && over("nuvi3.nuvihit")) {
+            serveWish("hint");
+            release();
+            send("nuvi3", "playhula");
+            playEffects("ctlaugh");
+            send("caretaker3", "laugh");
+        }
+    } else if (carries("Dbaby")) {
+        if (onEnd("hint", "h_hoppingball")) {
+            if (!over("dropnuvi4")) return;
+            input("dropnuvi4", false);
+            serveWish("hint");
+            release();
+            setCurrent("hint", "nuvi4");
+            playEffects("ladyclap");
+            send("caretaker3", "clap");
+            send("nuvi4", "playhopping");
+            if (current("mhint") == findClip("rufo1")) getOrder();
+        } else if (onEnd("hint", "h_nuvifloor") && over("dropnuvi5")) {
+            input("dropnuvi5", false);
+            serveWish("hint");
+            release();
+            setCurrent("hint", "nuvi5");
+            send("nuvi5", "normal");
+            asker("hint").waitingTime = 0;
+            checkComplete();
+            mirror("hint", true);
+        }
+    } else if (carries("Dpiano")) {
+        if (onEnd("mhint", "h_piano", true) && over("rufo1.mhit")) {
+            serveWish("mhint");
+            release();
+            playEffects("piano");
+            send("rufo1", "playpiano");
+            showHint("h_blocks");
+            setHintPos(577, 255);
+        }
+    } else if (carries("Dblocks")) {
+        if (onEnd("hint", "h_blocks", true) && over("blocks1")) {
+            serveWish("hint");
+            release();
+            sendFrame("blocks1", 3);
+            send("nuvi5", "think");
+        }
+    } else {
+        // The three blocks, one wish each, onto the heroine at the castle.
+        static const std::pair<const char*, const char*> blocks[] = {
+            {"Dgreen", "h_green"}, {"Dyellow", "h_yellow"}, {"Dblue", "h_blue"}};
+        for (const auto& [copy, wish] : blocks) {
+            if (!carries(copy) || !onEnd("hint", wish, true) || !over("nuvi5.nuvihit")) continue;
+            serveWish("hint");
+            release();
+            const std::string colour = std::string(wish).substr(2);
+            if (colour != "green") send("blocks2", "blank");
+            send("nuvi5", "drop" + colour);
+            return;
+        }
+    }
+}
+
+// Taps.
+
+bool Step3_Playnook::playToy(const std::string& name) {
+    auto* toy = findClip(name);
+    if (!toy || toy->currentFrame() != 1) return false;
+    if (std::find(std::begin(ROOM_TOYS), std::end(ROOM_TOYS), name) != std::end(ROOM_TOYS)) {
+        toy->gotoAndPlay(2);
+    } else if (name == "nuvi4") {
+        playEffects("ballpopup");
+        toy->gotoAndStop("playanim");
+    } else if (name == "piano2") {
+        playEffects("toyone");
+        toy->gotoAndStop(3);
+    } else if (name == "blockstoy") {
+        playEffects("toythree");
+        toy->gotoAndStop(8);
+    } else if (name == "rattle" && findClip("chint.hint")->currentLabel() != "h_rattle") {
+        playEffects("toytwo");
+        toy->gotoAndStop(3);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Step3_Playnook::clickActivity(const std::string& name) {
+    if (name == "hitcar" && onEnd("momhint", "h_car", true) && pointerOver("hitcar")) {
+        serveWish("momhint");
+        playEffects("caropen");
+        send("car", "opendoor");
+        send("outmom", "normal");
+        showMomHint("h_pickall");
+    } else if (name == "door" && onEnd("chint", "h_door", true) && pointerOver("door")) {
+        serveWish("chint");
+        playEffects("dooropen");
+        sendFrame("door", 2);
+        send("mom1", "normal");
+        send("nuvi1", "normal");
+        asker("hint").waitingTime = 0;
+        setCurrentChar("mom1");
+        showMomHint("h_askct");
+    } else if (name == "momhit" && onEnd("momhint", "h_asknuvi", true) && pointerOver("mom2.momhit")) {
+        serveWish("momhint");
+        send("mom2", "talknuvi");
+        send("nuvi2", "lookmom");
+    } else if (name == "mhit" && onEnd("mhint", "h_askred", true) && pointerOver("rufo2.mhit")) {
+        serveWish("mhint");
+        send("rufo2", "pickred");
+    } else if (name == "nuvihit" && onEnd("hint", "h_red", true) && pointerOver("nuvi5.nuvihit")) {
+        serveWish("hint");
+        send("nuvi5", "dropred");
+        send("blocks2", "blank");
+    } else if (inRoom()) {
+        playToy(name);
+    }
+}
+
+// Picks.
+
+void Step3_Playnook::pick(const std::string& name) {
+    auto openWish = [this](const std::string& asker, const std::string& wish) {
+        return onEnd(asker, wish, true);
+    };
+    if (name == "hitboth" && openWish("momhint", "h_pickall")) {
+        show("momhint", false);
+        sendFrame("Dboth", 1);
+        pickUp("Dboth");
+        send("outmom", "blank");
+        send("outnuvi", "blank");
+    } else if (name == "chit" && openWish("chint", "h_stand")) {
+        show("chint", false);
+        pickUp("Dct");
+        send("caretaker1", "blank");
+        show("book1");
+        input("dropct2", true);
+    } else if (name == "pickall" && openWish("momhint", "h_askct")) {
+        show("momhint", false);
+        sendFrame("Dboth", 2);
+        pickUp("Dboth");
+        send("mom1", "blank");
+        send("nuvi1", "blank");
+        input("dropall", true);
+    } else if (name == "momhit" && openWish("momhint", "h_askrufo")) {
+        pickUp("Drufo");
+        send("mom2", "Expnormalnorufo");
+    } else if (name == "rattle" && openWish("chint", "h_rattle")) {
+        pickUp("Drattle1", "rattle");
+    } else if (name == "nuvihit" && openWish("hint", "h_bag")) {
+        pickUp("Dbag");
+        send("nuvi2", "normal");
+    } else if (name == "momhit" && openWish("momhint", "h_askdoor")) {
+        show("momhint", false);
+        pickUp("Dmom");
+        send("mom2", "blank");
+        send("nuvi2", "normal");
+        asker("hint").waitingTime = 0;
+        input("pickall", true);
+    } else if (name == "chit" && openWish("chint", "h_carpet")) {
+        show("chint", false);
+        sendFrame("Dct", 2);
+        pickUp("Dct");
+        send("caretaker2", "blank");
+        send("nuvi2", "blank");
+        input("dropct3", true);
+    } else if (name == "nuvihit" && (openWish("hint", "h_hoppingball") || openWish("hint", "h_nuvifloor"))) {
+        const bool toBall = openWish("hint", "h_hoppingball");
+        stopBabySound();
+        show("hint", false);
+        pickUp("Dbaby");
+        send(toBall ? "nuvi3" : "nuvi4", "blank");
+        input(toBall ? "dropnuvi4" : "dropnuvi5", true);
+    } else if (name == "mhit" && (openWish("mhint", "h_rockhorse") || openWish("mhint", "h_rufofloor"))) {
+        const bool toHorse = openWish("mhint", "h_rockhorse");
+        show("mhint", false);
+        pickUp("Drufo");
+        send(toHorse ? "rufo1" : "rockhorse", "blank");
+        input(toHorse ? "droprufo2" : "droprufo1", true);
+    } else if (name == "chit" && openWish("chint", "h_askdoor")) {
+        show("chint", false);
+        sendFrame("Dct", 1);
+        pickUp("Dct");
+        send("caretaker3", "blank");
+        input("dropct4", true);
+    } else if (name == "piano2" && openWish("mhint", "h_piano")) {
+        pickUp("Dpiano", "piano2");
+    } else if (name == "blockstoy" && openWish("hint", "h_blocks")) {
+        pickUp("Dblocks", "blockstoy");
+    } else if (name == "blocks1" &&
+               (openWish("hint", "h_green") || openWish("hint", "h_yellow") || openWish("hint", "h_blue"))) {
+        const std::string copy = openWish("hint", "h_green")    ? "Dgreen"
+                                 : openWish("hint", "h_yellow") ? "Dyellow"
+                                                                : "Dblue";
+        pickUp(copy, "blocks1");
+    } else if (!name.empty() && find("D" + name)) {
+        pickUp("D" + name, name); // the hoop, at any time
+    }
+}
+
+// The hint hand: the first open bubble decides, then the carried copy.
+
+void Step3_Playnook::SetHand() {
+    auto shows = [this](const std::string& asker) {
+        auto* bubble = findClip(asker);
+        return bubble && bubble->visible && bubble->currentLabel() == "end";
+    };
+    auto wish = [this](const std::string& asker) { return findClip(asker + ".hint")->currentLabel(); };
+    if (shows("hint")) {
+        if (wish("hint") == "h_blocks") {
+            pointHand(1);
+            sendFrame("blockstoy", 9);
+        }
+    } else if (shows("momhint")) {
+        const std::string w = wish("momhint");
+        if (w == "h_car") {
+            input("hitcar", true);
+            pointHand(17);
+        } else if (w == "h_pickall") {
+            input("hitboth", true);
+            pointHand(3);
+        } else if (w == "h_askct") {
+            input("pickall", true);
+        }
+    } else if (inRoom() && shows("chint")) {
+        const std::string w = wish("chint");
+        if (w == "h_carpet") pointHand(8);
+        if (w == "h_rattle") pointHand(18);
+    } else if (inRoom() && shows("mhint") && wish("mhint") == "h_piano") {
+        sendFrame("piano2", 4);
+    }
+    struct Carried {
+        const char* copy;
+        const char* asker;
+        const char* wish;
+        bool visible;
+        int frame;
+    };
+    static const Carried carried[] = {
+        {"Dboth", "momhint", "h_pickall", false, 4},  {"Dct", "chint", "h_stand", false, 6},
+        {"Dboth", "momhint", "h_askct", false, 7},    {"Drufo", "momhint", "h_askrufo", false, 8},
+        {"Dmom", "momhint", "h_askdoor", false, 9},   {"Dct", "chint", "h_carpet", false, 10},
+        {"Drufo", "mhint", "h_rockhorse", false, 11}, {"Dbaby", "hint", "h_hoppingball", false, 12},
+        {"Drufo", "mhint", "h_rufofloor", false, 13}, {"Dbaby", "hint", "h_nuvifloor", false, 14},
+        {"Dct", "chint", "h_askdoor", false, 15},     {"Dblocks", "hint", "h_blocks", true, 16},
+        {"Drattle1", "chint", "h_rattle", true, 1},   {"Dbag", "hint", "h_bag", true, 20},
+    };
+    for (const auto& c : carried)
+        if (carries(c.copy) && onEnd(c.asker, c.wish, c.visible)) {
+            pointHand(c.frame);
+            return;
+        }
+}
+
+} // namespace cw

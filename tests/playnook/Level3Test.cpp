@@ -1,0 +1,134 @@
+// Level 3, to the nursery, played by taps from the car to the block castle: both orders of the play
+// corners' wishes (drawn by the run's seeded chance) reach the same end with 24 wishes; the knock at the
+// door, the hoop before its wish, and the moods of the three askers.
+
+#include "PlaynookFixture.hpp"
+
+#include "sound/catalogues/PlaynookSounds.hpp"
+
+#include "runtime/Random.hpp"
+
+namespace cwtest {
+namespace {
+
+using S = cw::PlaynookSounds;
+
+class Level3 : public PlaynookFixture {
+protected:
+    void SetUp() override {
+        PlaynookFixture::SetUp();
+        toLevel(3);
+    }
+    void playTheArrivalAndHandOver() {
+        tapFor("momhint", "h_car", "hitcar");
+        carry("momhint", "h_pickall", "hitboth", "hitcar");
+        ASSERT_EQ(level().currentLabel(), "gameplay");
+        carry("chint", "h_stand", "caretaker1.chit", "dropct2");
+        tapFor("chint", "h_door", "door");
+        carry("momhint", "h_askct", "pickall", "dropall");
+        carry("momhint", "h_askrufo", "mom2.momhit", "caretaker2.chit");
+        carry("chint", "h_rattle", "rattle", "caretaker2.chit");
+        tapFor("momhint", "h_asknuvi", "mom2.momhit");
+        carry("hint", "h_bag", "nuvi2.nuvihit", "mom2.momhit");
+        carry("momhint", "h_askdoor", "mom2.momhit", "pickall");
+        carry("chint", "h_carpet", "caretaker2.chit", "dropct3");
+    }
+    // The hoop, then the corner and floor wishes in whatever order they come; the wishes seen, in order.
+    std::vector<std::string> playTheCorners() {
+        carry("hint", "h_hula", "hula", "nuvi3.nuvihit");
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < 3000 && !open("chint", "h_askdoor"); ++frame) {
+            struct Step {
+                const char *asker, *wish, *pick, *target;
+            };
+            static const Step steps[] = {{"hint", "h_hoppingball", "nuvi3.nuvihit", "dropnuvi4"},
+                                         {"mhint", "h_rockhorse", "rufo1.mhit", "droprufo2"},
+                                         {"mhint", "h_rufofloor", "rockhorse.mhit", "droprufo1"},
+                                         {"hint", "h_nuvifloor", "nuvi4.nuvihit", "dropnuvi5"}};
+            bool served = false;
+            for (const auto& s : steps)
+                if (open(s.asker, s.wish)) {
+                    seen.push_back(s.wish);
+                    carry(s.asker, s.wish, s.pick, s.target);
+                    served = true;
+                    break;
+                }
+            if (!served) ticks(1);
+        }
+        return seen;
+    }
+    void playTheCastle() {
+        carry("chint", "h_askdoor", "caretaker3.chit", "dropct4");
+        carry("mhint", "h_piano", "piano2", "rufo1.mhit");
+        carry("hint", "h_blocks", "blockstoy", "blocks1");
+        for (const char* wish : {"h_green", "h_yellow", "h_blue"})
+            carry("hint", wish, "blocks1", "nuvi5.nuvihit");
+        tapFor("mhint", "h_askred", "rufo2.mhit");
+        tapFor("hint", "h_red", "nuvi5.nuvihit");
+    }
+};
+
+class Level3Orders : public Level3, public ::testing::WithParamInterface<int> {
+    void SetUp() override {
+        rt::Random::shared().seed(GetParam());
+        Level3::SetUp();
+    }
+};
+
+TEST_P(Level3Orders, TwentyFourWishesToTheCastleWhateverTheOrder) {
+    EXPECT_EQ(level().tf("txtTime").text, "05:00");
+    playTheArrivalAndHandOver();
+    const auto corners = playTheCorners();
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_TRUE(std::is_permutation(corners.begin(), corners.begin() + 2,
+                                    std::vector<std::string>{"h_hoppingball", "h_rockhorse"}.begin()));
+    EXPECT_TRUE(std::is_permutation(corners.begin() + 2, corners.end(),
+                                    std::vector<std::string>{"h_nuvifloor", "h_rufofloor"}.begin()));
+    playTheCastle();
+    EXPECT_EQ(score(), 2400);
+    EXPECT_EQ(bar(), 73);
+    ASSERT_TRUE(until([&] { return label("nuvi5") == "happy"; }, 300));
+    expectPopup(2400, 2320);
+    EXPECT_EQ(statics().star, 1);
+    tapOn("levelUp.scoreBox.btnNext");
+    EXPECT_EQ(statics().totalScore[3], 4720);
+    EXPECT_EQ(statics().currentLevel, 4);
+}
+
+// Seed 1 draws the ball first, 2 the horse; the floors come in both orders over the six.
+INSTANTIATE_TEST_SUITE_P(Seeds, Level3Orders, ::testing::Values(1, 2, 3, 4, 5, 6));
+
+TEST_F(Level3, SentToItsRoomTheLevelSetsTheRoomUpAtOnce) {
+    level().gotoAndStop("gameplay");
+    EXPECT_EQ(level().find("outmom"), nullptr) << "the street's people are gone";
+    EXPECT_EQ(label("mom1"), "blank") << "the room's set-up has run";
+    EXPECT_EQ(clip("door").currentFrame(), 3) << "and the door knocks";
+    EXPECT_TRUE(playing(S::SOUND_KNOCK));
+    EXPECT_FALSE(level().isPlaying());
+}
+
+TEST_F(Level3, TheHoopBeforeItsWishFliesHomeCostingTheWaitingMother) {
+    tapFor("momhint", "h_car", "hitcar");
+    carry("momhint", "h_pickall", "hitboth", "hitcar");
+    carry("chint", "h_stand", "caretaker1.chit", "dropct2");
+    tapFor("chint", "h_door", "door");
+    carry("momhint", "h_askct", "pickall", "dropall");
+    ASSERT_TRUE(waitOpen("momhint", "h_askrufo"));
+    ASSERT_TRUE(until([&] { return kit().findAsker("momhint")->called(); }, 5));
+    ASSERT_EQ(label("mom2"), "normal");
+    const int before = bar(), scored = score();
+    tapOn("hula"); // the hoop can be picked at any time
+    ASSERT_TRUE(kit().carries("Dhula"));
+    ticks(1);
+    tapAt(700, 450);
+    EXPECT_TRUE(kit().returning());
+    EXPECT_EQ(label("mom2"), "tense") << "the waiting mother tenses";
+    EXPECT_EQ(bar(), before - 2) << "only the mother waits";
+    EXPECT_EQ(score(), scored);
+    ticks(10);
+    EXPECT_EQ(clip("hula").currentFrame(), 1);
+    carry("momhint", "h_askrufo", "mom2.momhit", "caretaker2.chit"); // the wish still serves
+}
+
+} // namespace
+} // namespace cwtest
