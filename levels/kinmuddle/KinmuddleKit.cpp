@@ -71,6 +71,12 @@ MoodLadder plainFamily(const std::string& suffix, bool tenseAlways) {
             rung(b, t, "tense", deep, {S::SOUND_SOB})};
 }
 
+MoodLadder waitingFamily(const std::string& suffix) {
+    const std::string n = "normal" + suffix, w = "watch" + suffix, t = "tense" + suffix, b = "sob" + suffix;
+    return {rung(n, w, "watch", When::Called), rung(w, t, "tense", When::Called),
+            rung(t, b, "sob", When::Called), rung(b, t, "tense", When::Called, {S::SOUND_SOB})};
+}
+
 MoodLadder threeFamily(const std::string& calmLabel, const std::string& tenseLabel,
                        const std::string& sobLabel) {
     return {rung(calmLabel, tenseLabel, "tense", When::Called),

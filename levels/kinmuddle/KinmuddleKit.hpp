@@ -27,6 +27,8 @@ LevelConstants kinmuddleConstants(int number, int clock, int fillWindow, int bon
 // swing while she is patient; while she waits she climbs to tense and sob and swings between them.
 // `tenseAlways`: tense and sob also swing while she is patient.
 MoodLadder plainFamily(const std::string& suffix = "", bool tenseAlways = false);
+// The plain family stepping only while she waits: calm to watch, tense and sob, then the swing.
+MoodLadder waitingFamily(const std::string& suffix = "");
 // A three-label family (calm, tense, sob), stepping only while she waits.
 MoodLadder threeFamily(const std::string& calmLabel, const std::string& tenseLabel,
                        const std::string& sobLabel);

@@ -128,6 +128,7 @@ public:
     virtual std::string askerOf(const std::string& wish) const;
     std::string bubbleOf(const std::string& wish) const;
     bool wants(const std::string& wish) const; // the wish, not yet served, its bubble on "canAct"
+    bool spent() const { return servedSerial_ == wishSerial_; } // the wish now set was served
     bool wantsAny(const std::vector<std::string>& wishes) const;
     // Asker moods and bubble requests.
     void waits(Asker& a);

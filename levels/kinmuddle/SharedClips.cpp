@@ -4,6 +4,7 @@
 #include "KinmuddlePopup.hpp"
 #include "PoseClips.hpp"
 #include "Step1_Kinmuddle.hpp"
+#include "Step2_Kinmuddle.hpp"
 
 #include "episode/kit/WishBubble.hpp"
 
@@ -47,6 +48,7 @@ void registerLevelClips(EpisodeStatics& statics, const rt::LibraryPtr& library) 
     space.registerClass<KinmuddlePopup>("levelUp_Kinmuddle", library);
     addClips(sharedClips(), statics, library);
     addClips(level1Clips(), statics, library);
+    addClips(level2Clips(), statics, library);
 }
 
 } // namespace cw

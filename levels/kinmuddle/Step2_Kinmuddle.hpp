@@ -1,12 +1,84 @@
 #pragma once
-// Stand-in for the level class Step2_Kinmuddle: it shows its number and ends when told to (StandIn).
+// Level 2 of the sibling-quarrel episode: the television remote, the telephone, Rufo from his crib to
+// the nanny and to his high chair, lunch, the lemon prank, the milk and the toys, and the nanny's fall
+// from the stool: 35 wishes of Nuvi's, the nanny's and Rufo's. Nuvi's opening poses post the first wish;
+// the level is won when Nuvi and Rufo have laughed at the fallen nanny. The chain's rows live in
+// Step2Chain.cpp, the clips in Level2Clips.cpp.
 
-#include "Step_Kinmuddle.hpp"
+#include "KinmuddleLevel.hpp"
 
-#include "episode/StandIn.hpp"
+#include <string>
+#include <vector>
 
 namespace cw {
 
-class Step2_Kinmuddle : public StandInLevel<Step_Kinmuddle> {};
+struct ClipScript;
+
+class Step2_Kinmuddle : public KinmuddleLevel {
+public:
+    Step2_Kinmuddle();
+
+    // The opening's end: Nuvi asks for the remote.
+    void decideFirstAction() override;
+    // The general callbacks of the poses.
+    void actionDoneN();
+    void actionDoneH() override;
+    // The chain's callbacks, in story order.
+    void nanny1Came();
+    void soundInc();
+    void gaveRattle();
+    void cryStop();
+    void baby1Teased();
+    void badManner();
+    void baby1OK();
+    void spoonFood1();
+    void feedFood1();
+    void willowDone();
+    void spoonFood2();
+    void feedFood2();
+    void reachedCorner();
+    void lookNanny6();
+    void feedLemon();
+    void badManner2();
+    void baby2Sorry();
+    void milkDone();
+    void gaveToy1();
+    void toy1Done();
+    void nannyFall();
+    // Bubble callbacks.
+    void actHintH();
+    void actHintN();
+    void actHintM();
+
+protected:
+    void levelSetScreen() override;
+    void levelInit() override;
+    void timers() override;
+    bool happyCases() override;
+    void bubbleOpen(const std::string& bubble) override;
+    void wrongDropSteps() override;
+    bool staysCarried() override;
+    void scoreSteps(const std::string& asker) override;
+    std::string askerOf(const std::string& wish) const override;
+    int nuviPlace() const override;
+    MoodLadder nuviLadder(int place) const override;
+    MoodLadder nuviJump(int place) const override;
+    Pairs nannyPairs(int place) const override;
+
+private:
+    void chain(); // the drop, pick and prop rows
+    void spoon(const char* bowl, int frame, double x, double y);
+    void fed(const char* bowl);
+    void startTimer(int n) { isCan[n] = true; }
+    bool timerAt(int n, int count) const { return isCan[n] && loopCnt == count; }
+    void timerDone(int n);
+    void nuviTo(int n, double x, double y, double scaleX, double scaleY);
+    void nannyTo(int n, double x, double y, double scaleX, double scaleY, bool children = false);
+    void postN() { post(nanny()); }
+    void postH() { post(nuvi()); }
+    void next(const std::string& wish) { setWish(wish); }
+};
+
+const std::vector<ClipScript>& level2Clips();
 
 } // namespace cw

@@ -20,7 +20,8 @@ struct Run {
 Run play(const std::string& arguments) {
     const std::string log = ::testing::TempDir() + "kinmuddle_autoplay.log";
     Run r;
-    r.status = std::system((std::string(CW_APP) + " --headless " + arguments + " > " + log + " 2>&1").c_str());
+    r.status =
+        std::system((std::string(CW_APP) + " --headless " + arguments + " > " + log + " 2>&1").c_str());
     std::ifstream in(log);
     r.out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return r;
@@ -44,7 +45,7 @@ TEST_P(KinmuddleAutoplay, WinsTheLevelWithEveryServe) {
     EXPECT_GT(std::stoi(m[1]), 30 * 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, KinmuddleAutoplay, ::testing::Values(Level{1, 5200}),
+INSTANTIATE_TEST_SUITE_P(Levels, KinmuddleAutoplay, ::testing::Values(Level{1, 5200}, Level{2, 3400}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.number); });
 
 } // namespace

@@ -4,9 +4,11 @@
 
 #include "episode/LevelContainer.hpp"
 
+#include "runtime/InteractiveObject.hpp"
 #include "runtime/Stage.hpp"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace cwtest {
@@ -42,12 +44,12 @@ cw::KinmuddleLevel& KinmuddleFixture::startLevel(int n) {
     std::string line;
     while (std::getline(file, line)) {
         std::istringstream words(line.substr(0, line.find('#')));
-        std::string command, what, asker, wish;
-        words >> command >> what >> asker >> wish;
-        if (command == "on" && what == "set")
-            walkthrough_.push_back({wish, {}});
-        else if (command == "tap" && !walkthrough_.empty())
-            walkthrough_.back().taps.push_back(what);
+        std::vector<std::string> w{std::istream_iterator<std::string>(words),
+                                   std::istream_iterator<std::string>()};
+        if (w.size() >= 4 && w[0] == "on" && w[1] == "set")
+            walkthrough_.push_back({w[3], {}});
+        else if (!w.empty() && (w[0] == "tap" || w[0] == "until") && !walkthrough_.empty())
+            walkthrough_.back().actions.push_back(w);
     }
     return level();
 }
@@ -60,7 +62,22 @@ cw::KinmuddleLevel& KinmuddleFixture::level() const {
 }
 
 void KinmuddleFixture::press(const std::string& path) {
-    tap("host.Kinmuddle.container.step." + path);
+    // As the automatic player aims: an instance that takes taps must be what a tap at its middle reaches;
+    // one that does not (a drop zone switched off, Rufo in his chair) is only a place to tap.
+    rt::DisplayObject* object = level().find(path);
+    ASSERT_TRUE(object) << path << " is not in the level";
+    const rt::Point p = object->getBounds(nullptr).center();
+    bool takesTaps = object->effectivelyVisible();
+    if (auto* io = dynamic_cast<rt::InteractiveObject*>(object)) takesTaps = takesTaps && io->mouseEnabled;
+    for (auto* up = object->parent(); up && takesTaps; up = up->parent())
+        takesTaps = up->mouseChildren;
+    if (takesTaps) {
+        const rt::DisplayObject* hit = rt::Stage::current().hitTarget(p.x, p.y);
+        while (hit && hit != object)
+            hit = hit->parent();
+        ASSERT_EQ(hit, object) << "a tap at " << path << " reaches something else";
+    }
+    pressAt(p.x, p.y);
 }
 
 void KinmuddleFixture::pressAt(double x, double y) {
@@ -84,13 +101,24 @@ void KinmuddleFixture::waitOpen(const std::string& wish) {
 }
 
 void KinmuddleFixture::playTo(const std::string& wish) {
+    // The walkthrough's own lines: taps, and waits for a label or a carried copy.
+    auto act = [&](const std::vector<std::string>& a) {
+        if (a[0] == "tap") {
+            press(a[1]);
+            ticks(1);
+        } else if (a[1] == "label" && a.size() >= 4) {
+            ASSERT_TRUE(until([&] { return label(a[2]) == a[3]; })) << a[2] << " never showed " << a[3];
+        } else if (a[1] == "carrying" && a.size() >= 3) {
+            ASSERT_TRUE(until([&] { return level().carries(a[2]); })) << a[2] << " never came";
+        }
+    };
     for (; played_ < walkthrough_.size(); ++played_) {
         const Step& step = walkthrough_[played_];
-        waitOpen(step.wish);
-        if (step.wish == wish) return;
-        for (const auto& path : step.taps) {
-            press(path);
-            ticks(1);
+        ASSERT_TRUE(until([&] { return level().nextAction == step.wish; })) << step.wish << " never came";
+        for (const auto& a : step.actions) {
+            if (step.wish == wish && a[0] == "tap") return; // it stands open: the test takes over
+            act(a);
+            if (::testing::Test::HasFatalFailure()) return;
         }
     }
     FAIL() << wish << " is not in the walkthrough";

@@ -42,7 +42,7 @@ protected:
 private:
     struct Step {
         std::string wish;
-        std::vector<std::string> taps;
+        std::vector<std::vector<std::string>> actions; // the entry's lines: tap or until, in words
     };
     std::vector<Step> walkthrough_;
     std::size_t played_ = 0;

@@ -5,6 +5,9 @@ levels/shared.json (bubbles, popup, HUD pieces) and levels/level<N>.json. Run fr
 """
 
 import json
+import sys
+
+sys.dont_write_bytecode = True
 import os
 import sys
 
@@ -12,9 +15,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import level1  # noqa: E402
+import level2  # noqa: E402
 import scene  # noqa: E402
 
-LEVELS = [level1]
+LEVELS = [level1, level2]
 ASSETS = os.path.join(HERE, "..", "..", "..", "assets", "Kinmuddle")
 
 

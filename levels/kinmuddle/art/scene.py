@@ -62,7 +62,14 @@ class Scene:
         """A place clip: one stopped frame per label; `poses` maps a label to its pose clip, `named`
         lists named children as (name, symbol, dx, dy, first label, last label)."""
         poses = poses or {}
-        frames = (["empty"] if first_frame_empty else []) + list(labels)
+        labels = list(labels)
+        if not first_frame_empty and labels[0] in poses:
+            # Hidden clips play: a place clip must not rest on a pose that acts before it is shown.
+            spans = {c[4] for c in named or []} | {c[5] for c in named or []}
+            still = next(l for l in labels if l not in poses and l not in spans)
+            labels.remove(still)
+            labels.insert(0, still)
+        frames = (["empty"] if first_frame_empty else []) + labels
         children = []
         for label, pose_symbol in poses.items():
             children.append(["", pose_symbol, 0, 0, {"at": label}])

@@ -1,0 +1,709 @@
+// Level 2's wish chain: the drop tests, the pick-and-tap switch and the pick preparations as rows, and
+// the clip callbacks that post the next wish, in story order.
+
+#include "Step2_Kinmuddle.hpp"
+
+#include "sound/catalogues/KinmuddleSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = KinmuddleSounds;
+using W = std::vector<std::string>;
+
+} // namespace
+
+void Step2_Kinmuddle::chain() {
+    auto h = [this](int k) { return [this, k] { return posH[k]; }; };
+    auto n = [this](int k) { return [this, k] { return posN[k]; }; };
+    auto spoonOf = [this](int frameOfSpoon, int k) {
+        return [this, frameOfSpoon, k] {
+            return posN[k] && handOn("nanny5") && dragObject && dragObject->currentFrame() == frameOfSpoon;
+        };
+    };
+
+    // The order of a tap: three zone drops, then Nuvi carried, things given to Nuvi, the nanny carried,
+    // things given to her, Rufo carried, things given to Rufo.
+    drops = {
+        {"DfoodH1", W{"h_DfoodH1"}, "hitFoodH2",
+         [this] {
+             show("foodH2");
+             to("baby2", "normal");
+             startTimer(3);
+             next("n_Dbib");
+         },
+         h(2)},
+        {"Dglass1", W{"h_Dglass1"}, "hitGlass2",
+         [this] {
+             show("glass2");
+             inFrontOf("glass2", "table1");
+             to("baby2", "normal");
+             next("h_baby2");
+             actionDoneH();
+         },
+         h(2)},
+        {"Dtray", W{"click_tray"}, "hitTray2",
+         [this] {
+             show("tray");
+             to("nanny2", "normal");
+             for (const char* dish : {"foodH1", "food1", "food2"}) {
+                 show(dish);
+                 input(dish, true, false);
+             }
+             startTimer(3);
+             next("n_Dphone");
+         },
+         [this] { return posN[2] && handOn("drop_tray"); }, false},
+        // Nuvi carried.
+        {"Dbaby",
+         W{"h_baby1", "h_baby3"},
+         "hitBaby2",
+         [this] {
+             const bool first = nextAction == "h_baby1";
+             nuviTo(2, 236.4, 199, -1, 1);
+             to("baby2", "normal");
+             if (first) {
+                 placeAt("hintN", 513.9, 181.05, 1, -1);
+                 to("nanny3", "normal_rufo");
+                 next("n_nanny5");
+                 postN();
+             } else {
+                 next("h_Dglass2");
+                 actionDoneH();
+             }
+         },
+         {},
+         false},
+        {"Dbaby",
+         W{"h_baby2"},
+         "hitBaby3",
+         [this] {
+             nuviTo(3, 285, 207.35, -1, 1);
+             to("baby3", "normal");
+             inFrontOf("baby3", "chair");
+             next("h_Dlemon");
+             postH();
+         },
+         {},
+         false},
+        {"Dbaby",
+         W{"h_baby4"},
+         "hitBaby4",
+         [this] {
+             nuviTo(4, 515, 185.6, 1, 1);
+             to("baby4", "dance");
+             playEffects("laugh");
+             startTimer(3);
+             next("n_nanny7");
+         },
+         {},
+         false},
+        // Things given to Nuvi.
+        {"Dremote", W{"h_Dremote", "h_Dremote2"}, "baby1",
+         [this] {
+             const bool first = nextAction == "h_Dremote";
+             to("baby1", "Dremote");
+             next(first ? "n_nanny1" : "n_nanny2");
+         },
+         h(1)},
+        {"Dlemon", W{"h_Dlemon"}, "baby3",
+         [this] {
+             to("baby3", "look_nanny");
+             next("h_baby3");
+         },
+         h(3)},
+        {"Dglass2", W{"h_Dglass2"}, "baby2",
+         [this] {
+             to("nanny6", "tense_face");
+             show("phone");
+             to("phone", 1);
+             playEffects("juice");
+             to("baby2", "Dglass2");
+             next("n_nanny6");
+         },
+         h(2)},
+        {"Dtoy2", W{"h_Dtoy2"}, "baby2",
+         [this] {
+             to("baby2", "Dtoy2");
+             if (labelIs("chair", "rufo") && labelIs("chair.rufo", "normal")) startTimer(3);
+             next("n_toy1");
+         },
+         h(2)},
+        // The nanny carried.
+        {"Dnanny",
+         W{"n_nanny1", "n_nanny6"},
+         "hitNanny2",
+         [this] {
+             const bool first = nextAction == "n_nanny1";
+             nannyTo(2, 369.8, 98.05, 1, -1);
+             if (first) {
+                 to("nanny2", "normal_tray");
+                 next("click_tray");
+                 postN();
+             } else {
+                 to("nanny2", "normal");
+                 startTimer(3);
+                 next("m_milk");
+             }
+         },
+         {},
+         false},
+        {"Dnanny",
+         W{"n_nanny2", "n_nanny4"},
+         "hitNanny3",
+         [this] {
+             const bool first = nextAction == "n_nanny2";
+             nannyTo(3, 578.9, 163.85, -1, 1, true);
+             to("nanny3", first ? "tense" : "normal");
+             next(first ? "n_rufo1" : "n_rufo3");
+             if (first)
+                 postCalm(nanny());
+             else
+                 postN();
+         },
+         {},
+         false},
+        {"Dnanny",
+         W{"n_nanny3"},
+         "hitNanny4",
+         [this] {
+             nannyTo(4, 397.45, 81.3, 1, -1);
+             to("nanny4", "normal");
+             startTimer(3);
+             next("n_nanny4");
+         },
+         {},
+         false},
+        {"Dnanny",
+         W{"n_nanny5"},
+         "hitNanny5",
+         [this] {
+             nannyTo(5, 466.55, 217.55, -1, 1);
+             to("nanny5", "normal_rufo");
+             next("m_rufo1");
+             openBubble(rufo());
+         },
+         {},
+         false},
+        {"Dnanny",
+         W{"n_nanny7"},
+         "hitNanny7",
+         [this] {
+             showPlace('N', 7);
+             to("nanny7", "normal");
+             playEffects("stopLaugh");
+             stopEffect(S::SOUND_LAUGHM);
+             to("baby4", "think");
+             thought("hintH", "think1");
+             startTimer(3);
+             busy = true;
+             lastWishServed();
+             next("n_stool");
+         },
+         {},
+         false},
+        // Things given to the nanny, the spoon included.
+        {"Dphone", W{"n_Dphone"}, "nanny2",
+         [this] {
+             to("nanny2", "Dphone");
+             stopEffect(S::SOUND_PHONE);
+             placeAt("hintH", 520.55, 175.95, -1, 1);
+             to("baby1", "think2");
+             thought("hintH", "tease");
+             next("h_Dremote2");
+         },
+         n(2)},
+        {"Drattle", W{"n_Drattle"}, "nanny3",
+         [this] {
+             to("nanny3", "Drattle");
+             next("n_rufo2");
+         },
+         n(3)},
+        {"Dphone", W{"n_Dphone1"}, "nanny5",
+         [this] {
+             to("nanny5", "Dphone");
+             stopEffect(S::SOUND_PHONE);
+             startTimer(3);
+             next("click_nanny5");
+         },
+         n(5)},
+        {"Dspoon", W{"m_Dfood1"}, "nanny5", [this] { fed("try_feed_food1"); }, spoonOf(2, 5), false},
+        {"Dspoon", W{"n_Dfood2"}, "nanny5", [this] { fed("feed_food2"); }, spoonOf(3, 5), false},
+        // Rufo carried.
+        {"Drufo",
+         W{"n_rufo1", "n_rufo3"},
+         "nanny3",
+         [this] {
+             const bool first = nextAction == "n_rufo1";
+             placeAt("hintN", 513.9, 181.05, 1, -1);
+             if (first) {
+                 to("nanny3", "rufo_cry");
+                 rufoQuiet();
+                 playEffects("rufoCry");
+                 to("tv", 1);
+                 hide("sound1");
+                 hide("remote1");
+                 show("remote");
+                 to("baby1", "normal");
+                 next("n_Drattle");
+                 postCalm(nanny());
+             } else {
+                 to("nanny3", "normal_rufo");
+                 to("baby1", "normal");
+                 placeAt("hintH", 468, 176, 1, 1);
+                 next("h_baby1");
+                 postH();
+             }
+         },
+         {},
+         false},
+        {"Drufo",
+         W{"n_rufo2"},
+         "hitRufo1",
+         [this] {
+             show("rufo1");
+             input("rufo1", true, false);
+             rufoQuiet();
+             playEffects("rufoNormal");
+             placeAt("hintN", 578.9, 163.85, -1, 1);
+             to("nanny3", "normal");
+             startTimer(3);
+             next("n_nanny3");
+         },
+         {},
+         false},
+        {"Drufo",
+         W{"m_rufo1"},
+         "hitRufoC",
+         [this] {
+             placeAt("hintM", 341.2, 245.9, 1, 1);
+             to("chair", "rufo");
+             to("chair.rufo", "normal");
+             to("baby2", "normal");
+             to("nanny5", "normal");
+             next("h_DfoodH1");
+             postH();
+         },
+         {},
+         false},
+        {"Drufo",
+         W{"m_rufo2"},
+         "hitRufo2",
+         [this] {
+             show("rufo2");
+             input("rufo2", true, false);
+             to("rufo2", "music_toy1");
+             playEffects("toy1Music");
+             to("baby2", "normal");
+             show("toy2");
+             next("h_baby4");
+             actionDoneH();
+         },
+         {},
+         false},
+        // Things given to Rufo in the high chair.
+        {"Dbib", W{"n_Dbib"}, "chair.rufo",
+         [this] {
+             to("nanny5", "normal");
+             to("chair.rufo", "normal_bib");
+             rufoQuiet();
+             next("m_Dfood1");
+             openBubble(rufo());
+         },
+         n(5)},
+        {"Dmilk", W{"m_milk"}, "chair.rufo",
+         [this] {
+             to("nanny2", "normal");
+             to("chair.rufo", "milk");
+             rufoQuiet();
+             playEffects("milk");
+             to("baby2", "normal");
+             next("h_Dtoy2");
+             actionDoneH();
+         }},
+        {"Dtoy1", W{"n_toy1"}, "chair.rufo",
+         [this] {
+             to("nanny2", "normal");
+             rufoQuiet();
+             next("click_toy1");
+             gaveToy1();
+         },
+         n(2)},
+    };
+
+    // The pick switch, first matching row.
+    auto open = [this](std::initializer_list<const char*> wishes) {
+        return [this, list = W(wishes.begin(), wishes.end())] { return wantsAny(list); };
+    };
+    auto at = [this](char who, int k, std::function<bool()> also) {
+        return [this, who, k, also = std::move(also)] { return (who == 'H' ? posH : posN)[k] && also(); };
+    };
+    auto handWish = [this](const char* hand, const char* wish) {
+        return [this, hand, wish] { return handOn(hand) && nextAction == wish && !spent(); };
+    };
+    auto rufoHome = [this](const char* home, const char* label) {
+        return [this, home, label] {
+            show(home);
+            to(home, label);
+            responseTimeN() = 0;
+        };
+    };
+    picks = {
+        {"remote"},
+        {"milk"},
+        {"toy1"},
+        {"toy2"},
+        {"rattle"},
+        {"bib"},
+        {"phone", [this] { return (posN[2] && wants("n_Dphone")) || (posN[5] && wants("n_Dphone1")); }},
+        {"baby1", at('H', 1, open({"h_baby1"})), {}, "Dbaby"},
+        {"baby2", at('H', 2, open({"h_baby2", "h_baby4"})), {}, "Dbaby"},
+        {"baby3", at('H', 3, open({"h_baby3"})), {}, "Dbaby"},
+        {"nanny1", at('N', 1, open({"n_nanny1"})), {}, "Dnanny"},
+        {"nanny2", at('N', 2, open({"n_nanny2", "n_nanny7"})), {}, "Dnanny"},
+        {"nanny3", at('N', 3, open({"n_nanny3", "n_nanny5"})), {}, "Dnanny"},
+        {"nanny4", at('N', 4, open({"n_nanny4"})), {}, "Dnanny"},
+        {"nanny5", at('N', 5, handWish("click_nanny5", "click_nanny5")),
+         [this] {
+             served();
+             hide("nanny5");
+             mc("nanny5").mouseEnabled = false;
+             posN[5] = false;
+             show("nanny6");
+             to("nanny6", "go_corner");
+             playEffects("disappear");
+             next("h_Dglass1");
+         }},
+        {"nanny6", at('N', 6, open({"n_nanny6"})), {}, "Dnanny"},
+        {"rufo",
+         at('N', 3, open({"n_rufo1"})),
+         {},
+         "Drufo",
+         "crib",
+         [this] {
+             show("crib");
+             to("crib", 1);
+         }},
+        {"rufo", at('N', 3, open({"n_rufo2"})), {}, "Drufo", "nanny3", rufoHome("nanny3", "normal")},
+        {"rufo", at('N', 5, open({"m_rufo1"})), {}, "Drufo", "nanny5", rufoHome("nanny5", "normal")},
+        {"rufo",
+         at('N', 2, open({"m_rufo2"})),
+         {},
+         "Drufo",
+         "chair",
+         [this] {
+             // He is set down from the high chair: his pose first, then the empty chair.
+             show("chair");
+             to("chair", 1);
+             responseTimeN() = 0;
+             loopCntM = 0;
+         }},
+        {"rufo1", at('N', 3, open({"n_rufo3"})), {}, "Drufo"},
+        {"hitTray",
+         handWish("click_tray", "click_tray"),
+         {},
+         "Dtray",
+         "nanny2",
+         [this] {
+             input("hitTray", false, false);
+             show("nanny2");
+             to("nanny2", "normal");
+             responseTimeN() = 0;
+         }},
+        {"hitRemote",
+         handWish("remote2", "h_Dremote2"),
+         {},
+         "Dremote",
+         "remote1",
+         [this] { input("hitRemote", false, false); }},
+        {"remote1",
+         handWish("remote2", "h_Dremote2"),
+         {},
+         "Dremote",
+         "remote1",
+         [this] { input("hitRemote", false, false); }},
+        {"foodH1", at('H', 2, open({"h_DfoodH1"}))},
+        {"food1", open({"m_Dfood1"}),
+         [this] {
+             close("hintM");
+             handOff();
+             to("food1", 2);
+             to("chair.rufo", "normal_bib");
+             for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM})
+                 stopEffect(id);
+             busy = true;
+         }},
+        {"food2", open({"n_Dfood2"}),
+         [this] {
+             close("hintN");
+             handOff();
+             to("food2", 2);
+             to("nanny5", "normal");
+             busy = true;
+         }},
+        {"glass1", at('H', 2, open({"h_Dglass1"}))},
+        {"lemon",
+         at('H', 3, open({"h_Dlemon"})),
+         {},
+         "",
+         "glass2",
+         [this] {
+             input("lemon", false, false);
+             show("glass2");
+             to("glass2", 2);
+         }},
+        {"glass2", at('H', 2, open({"h_Dglass2"}))},
+        {"hitToy1", handWish("click_toy1", "click_toy1"),
+         [this] {
+             input("hitToy1", false, false);
+             served();
+             to("chair.rufo", "music_toy1");
+             playEffects("toy1Music");
+             next("m_rufo2");
+         }},
+    };
+
+    // What a pick prepares.
+    auto closes = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
+    props = {
+        {"Dbaby",
+         {},
+         0,
+         "-",
+         "",
+         [this] {
+             nuviQuiet();
+             place('H', 0);
+         }},
+        {"Dbaby", W{"h_baby1", "h_baby3"}, 1, "drop_baby2", "hitBaby2", closes("hintH")},
+        {"Dbaby", W{"h_baby2"}, 1, "drop_baby3", "hitBaby3", closes("hintH")},
+        {"Dbaby", W{"h_baby4"}, 1, "drop_baby4", "hitBaby4", closes("hintH")},
+        {"Dnanny", {}, 0, "-", "", [this] { place('N', 0); }},
+        {"Dnanny", W{"n_nanny1"}, 1, "drop_nanny2", "hitNanny2", closes("hintN")},
+        {"Dnanny", W{"n_nanny2"}, 5, "drop_nanny3", "hitNanny3", closes("hintN")},
+        {"Dnanny", W{"n_nanny3"}, 2, "drop_nanny4", "hitNanny4", closes("hintN")},
+        {"Dnanny", W{"n_nanny4"}, 2, "drop_nanny3", "hitNanny3", closes("hintN")},
+        {"Dnanny", W{"n_nanny5"}, 3, "drop_nanny5", "hitNanny5",
+         [this] {
+             for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM})
+                 stopEffect(id);
+             close("hintN");
+         }},
+        {"Dnanny", W{"n_nanny6"}, 4, "drop_nanny2", "hitNanny2", closes("hintN")},
+        {"Dnanny", W{"n_nanny7"}, 4, "drop_nanny7", "hitNanny7", closes("hintN")},
+        {"Drufo",
+         {},
+         0,
+         "-",
+         "",
+         [this] {
+             rufoQuiet();
+             stopEffect(S::SOUND_TOYMUSIC);
+         }},
+        {"Drufo", W{"n_rufo1"}, 1, "give_nanny3", ""},
+        {"Drufo", W{"n_rufo2"}, 4, "drop_rufo1", "hitRufo1"},
+        {"Drufo", W{"n_rufo3"}, 4, "give_nanny3", ""},
+        {"Drufo", W{"m_rufo1"}, 4, "drop_rufoC", "hitRufoC", closes("hintM")},
+        {"Drufo", W{"m_rufo2"}, 5, "drop_rufo2", "hitRufo2", closes("hintM")},
+        {"Dremote", W{"h_Dremote2"}, 0, "give_baby1", ""},
+        {"DfoodH1", W{"h_DfoodH1"}, 0, "drop_foodH2", "hitFoodH2"},
+        {"Dbib", W{"n_Dbib"}, 0, "give_rufoC", ""},
+        {"Dglass1", W{"h_Dglass1"}, 0, "drop_glass2", "hitGlass2"},
+        {"Dlemon", W{"h_Dlemon"}, 0, "-", ""},
+        {"Dtoy1", W{"n_toy1"}, 0, "give_rufoC", ""},
+        {"Dtray", {}, 0, "drop_tray", "hitTray2", {}, handWish("click_tray", "click_tray")},
+    };
+}
+
+// The spoon that a bowl has filled comes onto the pointer by itself; it has no home.
+void Step2_Kinmuddle::spoon(const char* bowl, int frameOfSpoon, double x, double y) {
+    busy = false;
+    to("nanny5", "normal");
+    to(bowl, 3);
+    carry("Dspoon");
+    dragObject->gotoAndStop(frameOfSpoon);
+    dragObject->x = x;
+    dragObject->y = y;
+    handTo("nanny5");
+}
+
+void Step2_Kinmuddle::fed(const char* pose) {
+    calm(nanny());
+    hide("table1");
+    hide("chair");
+    to("nanny5", pose);
+    next(std::string(pose) == "feed_food2" ? "n_Dphone1" : "n_Dfood2");
+}
+
+// The callbacks, in story order.
+
+void Step2_Kinmuddle::nanny1Came() {
+    stopEffect(S::SOUND_DISAPPEAR);
+    placeAt("hintN", 657, 76.25, KEEP, -1);
+    place('N', 1);
+    input("nanny1", true, false);
+    actionDoneN();
+}
+
+void Step2_Kinmuddle::soundInc() {
+    show("remote1");
+    to("baby1", "finger_in_ear");
+    calm(nuvi());
+    to("crib", "rufo");
+    to("crib.rufo", "cry_new");
+    rufoQuiet();
+    playEffects("rufoCry");
+    show("phone");
+    to("phone", 1);
+    to("nanny2", "tense");
+    postCalm(nanny());
+}
+
+void Step2_Kinmuddle::gaveRattle() {
+    startTimer(4);
+}
+
+void Step2_Kinmuddle::cryStop() {
+    to("nanny3", "normal_rufo");
+    stopEffect(S::SOUND_CRYM);
+    postN();
+}
+
+void Step2_Kinmuddle::baby1Teased() {
+    to("baby1", "laugh");
+    playEffects("laugh");
+    startHappy();
+}
+
+void Step2_Kinmuddle::badManner() {
+    to("nanny4", "normal");
+    to("baby1", "say_ok");
+    to("rufo1", "look_table");
+}
+
+void Step2_Kinmuddle::baby1OK() {
+    to("baby1", "normal");
+    calm(nuvi());
+    to("nanny4", "shock");
+}
+
+void Step2_Kinmuddle::spoonFood1() {
+    spoon("food1", 2, 350, 319);
+}
+
+void Step2_Kinmuddle::feedFood1() {
+    show("chair");
+    show("table1");
+    to("chair", "rufo");
+    to("chair.rufo", "normal_messy");
+    to("nanny5", "normal");
+    to("food1", 4);
+    startTimer(3);
+}
+
+void Step2_Kinmuddle::willowDone() {
+    behind("chair", "nanny5");
+    to("chair", "rufo");
+    to("chair.rufo", "normal_messy");
+    to("nanny5", "say_naughty");
+    hide("table1");
+}
+
+void Step2_Kinmuddle::spoonFood2() {
+    spoon("food2", 3, 355, 295);
+}
+
+void Step2_Kinmuddle::feedFood2() {
+    show("chair");
+    show("table1");
+    to("chair", "rufo");
+    to("chair.rufo", "normal_messy");
+    to("nanny5", "normal");
+    to("food2", 4);
+    actionDoneN();
+}
+
+void Step2_Kinmuddle::reachedCorner() {
+    placeAt("hintN", 606.7, 77.9, 1, -1);
+    place('N', 6);
+    input("nanny6", true, false);
+    to("nanny6", "Dphone");
+    to("baby2", "normal");
+    stopEffect(S::SOUND_EAT);
+    show("foodH2");
+    to("foodH2", 2);
+    behind("baby2", "table1");
+    inFrontOf("tray", "table1");
+    actionDoneH();
+}
+
+void Step2_Kinmuddle::lookNanny6() {
+    hide("chair");
+    to("baby3", "feed_lemon");
+}
+
+void Step2_Kinmuddle::feedLemon() {
+    show("chair");
+    to("baby3", "laugh_little");
+    playEffects("laugh");
+    to("chair.rufo", "cry_bib");
+    rufoQuiet();
+    playEffects("rufoCry");
+    startHappy();
+}
+
+void Step2_Kinmuddle::badManner2() {
+    to("nanny2", "normal");
+    to("baby2", "say_sorry");
+}
+
+void Step2_Kinmuddle::baby2Sorry() {
+    to("nanny2", "normal");
+    to("baby2", "normal");
+    responseTimeH() = 0;
+    openBubble(rufo());
+}
+
+void Step2_Kinmuddle::milkDone() {
+    show("milk");
+    show("bib");
+    stopEffect(S::SOUND_MILK);
+    to("milk", 2);
+    to("Dmilk", 2);
+    to("chair", "rufo");
+    to("chair.rufo", "laugh");
+    rufoQuiet();
+    playEffects("rufoLaugh");
+    startHappy();
+}
+
+void Step2_Kinmuddle::gaveToy1() {
+    to("nanny2", "normal");
+    show("chair");
+    to("chair", "rufo");
+    to("chair.rufo", "normal_toy1");
+    startTimer(3);
+}
+
+void Step2_Kinmuddle::toy1Done() {
+    openBubble(rufo());
+}
+
+void Step2_Kinmuddle::nannyFall() {
+    show("toy1");
+    show("baby4");
+    to("rufo2", "laugh");
+    to("baby4", "laugh");
+    for (int id : {S::SOUND_FALLN, S::SOUND_TOYMUSIC})
+        stopEffect(id);
+    rufoQuiet();
+    playEffects("laugh");
+    playEffects("rufoLaugh");
+    startHappy();
+    loopCnt = 0;
+}
+
+} // namespace cw

@@ -1,0 +1,376 @@
+#include "Step2_Kinmuddle.hpp"
+
+#include "KinmuddleKit.hpp"
+
+#include "sound/catalogues/KinmuddleSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = KinmuddleSounds;
+
+LevelConstants level2() {
+    LevelConstants c = kinmuddleConstants(2, 300, 6, 7, true, "baby4", "end_laugh");
+    c.hidden = {"baby2",  "baby3",  "baby4",   "rufo1",  "rufo2",  "nanny1", "nanny2",
+                "nanny3", "nanny4", "nanny5",  "nanny6", "nanny7", "sound1", "comic",
+                "glass2", "tray",   "remote1", "foodH1", "foodH2", "food1",  "food2"};
+    c.cues.add({{"rufoEfforts", play(S::SOUND_EFFORTM)},
+                {"phoneRing", play(S::SOUND_PHONE)},
+                {"ok", play(S::SOUND_OK)},
+                {"sorry", play(S::SOUND_SORRY)},
+                {"milk", play(S::SOUND_MILK)},
+                {"rattleDrop", play(S::SOUND_RATTLEDROP)},
+                {"nannyFall", play(S::SOUND_FALLN)},
+                {"toy1Music", play(S::SOUND_TOYMUSIC)},
+                {"levelUp", play(S::SOUND_LEVELUP)},
+                {"eat", play(S::SOUND_EAT)},
+                {"juice", play(S::SOUND_JUICE)},
+                {"nannyScream", play(S::SOUND_OUCH)},
+                {"disappear", play(S::SOUND_DISAPPEAR)},
+                {"mouthOpen", play(S::SOUND_MOUTHOPEN)}});
+    return c;
+}
+
+const char* const ZONES[] = {"hitBaby2",  "hitBaby3",  "hitBaby4",  "hitNanny2", "hitNanny3", "hitNanny4",
+                             "hitNanny5", "hitNanny7", "hitRufo1",  "hitRufo2",  "hitRufoC",  "hitTray",
+                             "hitTray2",  "hitRemote", "hitFoodH2", "hitGlass2", "hitToy1",   "lemon"};
+
+} // namespace
+
+Step2_Kinmuddle::Step2_Kinmuddle() : KinmuddleLevel(level2()) {
+    chain();
+}
+
+void Step2_Kinmuddle::levelSetScreen() {
+    to("baby1", "read_comic");
+    to("crib", "rufo");
+    to("crib.rufo", "sleep_new");
+    for (const char* name : {"baby2", "baby3", "baby4", "rufo1", "rufo2", "nanny1", "nanny2", "nanny3",
+                             "nanny4", "nanny5", "nanny6", "nanny7"})
+        mc(name).mouseEnabled = false;
+    for (const char* zone : ZONES)
+        input(zone, false, false);
+}
+
+void Step2_Kinmuddle::levelInit() {
+    place('H', 1);
+    place('N', 1);
+    playEffects("rufoSleep");
+}
+
+void Step2_Kinmuddle::decideFirstAction() {
+    to("baby1", "normal");
+    next("h_Dremote");
+    postH();
+}
+
+std::string Step2_Kinmuddle::askerOf(const std::string& wish) const {
+    if (wish == "click_toy1") return "M";
+    return KinmuddleLevel::askerOf(wish);
+}
+
+// The common serve: the asker stops waiting; Nuvi's mood sounds stop with her requests.
+void Step2_Kinmuddle::scoreSteps(const std::string& asker) {
+    if (asker == "H") {
+        calm(nuvi());
+        nuviQuiet();
+    } else if (asker == "N") {
+        calm(nanny());
+    }
+}
+
+// Timers: the counts are met exactly; one that passes with another request open never fires.
+
+void Step2_Kinmuddle::timerDone(int n) {
+    loopCnt = 0;
+    isCan[n] = false;
+}
+
+void Step2_Kinmuddle::timers() {
+    if (isCan[1] && ++loopCnt == 5) {
+        show("nanny1");
+        to("nanny1", "come_in");
+        playEffects("disappear");
+        timerDone(1);
+    }
+    if (isCan[3]) {
+        ++loopCnt;
+        const std::string& w = nextAction;
+        if (w == "n_Dphone" && timerAt(3, 2)) {
+            to("phone", 2);
+            playEffects("phoneRing");
+        } else if (w == "n_Dphone" && timerAt(3, 3)) {
+            to("nanny2", "look_phone");
+            timerDone(3);
+        } else if (w == "n_nanny3" && timerAt(3, 3)) {
+            to("baby1", "tease_nanny3");
+            timerDone(3);
+        } else if (w == "n_nanny4" && timerAt(3, 3)) {
+            to("nanny4", "bad_manner");
+            playEffects("nannyNo");
+            to("baby1", "look_nanny4");
+            timerDone(3);
+        } else if (w == "n_Dbib" && timerAt(3, 3)) {
+            hide("foodH2");
+            inFrontOf("baby2", "table1");
+            to("baby2", "eat");
+            timerDone(3);
+            actionDoneN();
+        } else if (w == "n_Dfood2" && timerAt(3, 3)) {
+            to("chair.rufo", "willow");
+            timerDone(3);
+        } else if (w == "click_nanny5" && timerAt(3, 5)) {
+            handTo("click_nanny5");
+            timerDone(3);
+        } else if (w == "m_milk" && timerAt(3, 3)) {
+            to("nanny2", "bad_manner");
+            to("baby2", "look_nanny");
+            stopEffect(S::SOUND_JUICE);
+            playEffects("nannyNo");
+            show("glass2");
+            to("glass2", 3);
+            timerDone(3);
+        } else if (w == "n_toy1" && timerAt(3, 5)) {
+            to("chair.rufo", "cry");
+            rufoQuiet();
+            playEffects("rufoCry");
+            timerDone(3);
+            actionDoneN();
+        } else if (w == "click_toy1" && timerAt(3, 3)) {
+            handTo("click_toy1");
+            input("hitToy1", true, false);
+            timerDone(3);
+        } else if (w == "n_nanny7" && timerAt(3, 3)) {
+            to("rufo2", "dance");
+            playEffects("rufoLaugh");
+            timerDone(3);
+            actionDoneN();
+        } else if (w == "n_stool" && timerAt(3, 15)) {
+            close("hintH");
+            hide("stool");
+            hide("baby4");
+            to("nanny7", "seat_stool");
+            timerDone(3);
+        }
+    }
+    if (isCan[4]) {
+        ++loopCnt;
+        if (loopCnt == 1) {
+            playEffects("rattleDrop");
+        } else if (loopCnt == 5) {
+            show("rattle");
+            to("nanny3", "rufo_cry");
+            playEffects("rufoCry");
+        } else if (loopCnt == 30) {
+            to("nanny3", "pamper");
+            timerDone(4);
+        }
+    }
+}
+
+bool Step2_Kinmuddle::happyCases() {
+    if (labelIs("baby1", "laugh")) {
+        playEffects("stopLaugh");
+        to("baby1", "normal");
+        actionDoneN();
+        return true;
+    }
+    if (labelIs("baby3", "laugh_little")) {
+        playEffects("stopLaugh");
+        to("baby3", "normal");
+        actionDoneH();
+        return true;
+    }
+    if (labelIs("chair", "rufo")) {
+        // While the high chair shows Rufo, only his laugh ends the pause.
+        if (!labelIs("chair.rufo", "laugh")) return false;
+        stopEffect(S::SOUND_LAUGHM);
+        to("chair.rufo", "normal");
+        if (labelIs("baby2", "Dtoy2")) startTimer(3);
+        return true;
+    }
+    if (labelIs("baby4", "laugh")) {
+        happyCnt = 0; // the pause runs on, now on the closing laugh
+        to("baby4", "end_laugh");
+    }
+    return false;
+}
+
+// Bubbles.
+
+void Step2_Kinmuddle::bubbleOpen(const std::string& bubble) {
+    if (bubble == "hintH")
+        actHintH();
+    else if (bubble == "hintN")
+        actHintN();
+    else if (bubble == "hintM")
+        actHintM();
+}
+
+void Step2_Kinmuddle::actHintH() {
+    changeExp = true;
+    if (hintShows("hintH", "h_Dremote2")) {
+        input("hitRemote", true, false);
+        handTo("remote2");
+    } else if (hintShows("hintH", "h_baby1")) {
+        handTo("baby1");
+    } else if (nextAction == "h_Dlemon") {
+        handTo("pick_lemon");
+        input("lemon", true, false);
+    }
+}
+
+void Step2_Kinmuddle::actHintN() {
+    changeExp = true;
+    const std::string& w = nextAction;
+    if (w == "n_nanny1") {
+        handTo("nanny1");
+    } else if (w == "n_rufo1") {
+        mc("crib").mouseChildren = true;
+        input("crib.rufo", true, false);
+    } else if (w == "n_rufo2") {
+        handTo("pick_rufo");
+        mc("nanny3").mouseChildren = true;
+        input("nanny3.rufo", true, false);
+    } else if ((w == "n_Dbib" && carries("Dbib")) || (w == "n_toy1" && carries("Dtoy1"))) {
+        handTo("give_rufoC");
+    } else if (w == "click_tray") {
+        handTo("click_tray");
+        input("hitTray", true, false);
+    }
+}
+
+void Step2_Kinmuddle::actHintM() {
+    changeExp = true;
+    stopEffect(S::SOUND_NORMALM);
+    stopEffect(S::SOUND_EFFORTM);
+    if (nextAction == "m_rufo1") {
+        handTo("pick_rufoN");
+        mc("nanny5").mouseChildren = true;
+        input("nanny5.rufo", true, false);
+    } else if (nextAction == "m_rufo2") {
+        mc("chair").mouseChildren = true;
+        input("chair.rufo", true, false);
+    }
+}
+
+// The wrong drop: hint hand and zone resets, and the copies that stay carried.
+
+void Step2_Kinmuddle::wrongDropSteps() {
+    const std::string& w = nextAction;
+    if (carries("DfoodH1") && w == "h_DfoodH1" && isOpen("hintH")) {
+        handOff();
+        input("hitFoodH2", false, false);
+    } else if ((carries("Dbib") && w == "n_Dbib" && isOpen("hintN")) ||
+               (carries("Dtoy1") && w == "n_toy1" && isOpen("hintN"))) {
+        handOff();
+    } else if (carries("Dglass1") && w == "h_Dglass1" && isOpen("hintH")) {
+        handOff();
+        input("hitGlass2", false, false);
+    }
+}
+
+bool Step2_Kinmuddle::staysCarried() {
+    const std::string& w = nextAction;
+    const int spoon = carries("Dspoon") ? dragObject->currentFrame() : 0;
+    return (carries("Dremote") && isOpen("hintH") && (w == "h_Dremote2" || w == "h_Dremote3")) ||
+           (spoon == 2 && handOn("nanny5") && w == "m_Dfood1") ||
+           (spoon == 3 && handOn("nanny5") && w == "n_Dfood2") ||
+           (carries("Dlemon") && w == "h_Dlemon" && isOpen("hintH")) || carries("Dtray");
+}
+
+// Ladders.
+
+int Step2_Kinmuddle::nuviPlace() const {
+    const int at = placeOf('H');
+    return at <= 3 ? at : 0; // the closing place takes no step
+}
+
+MoodLadder Step2_Kinmuddle::nuviLadder(int place) const {
+    return place == 3 ? waitingFamily() : plainFamily();
+}
+
+MoodLadder Step2_Kinmuddle::nuviJump(int) const {
+    return plainJump();
+}
+
+Pairs Step2_Kinmuddle::nannyPairs(int place) const {
+    switch (place) {
+    case 1:
+    case 2:
+        return {{"normal", "tense"}, {"normal_tray", "tense_tray"}};
+    case 3:
+    case 5:
+        return {{"normal", "tense"}, {"normal_rufo", "tense_rufo"}};
+    case 4:
+        return {{"normal", "tense"}};
+    default:
+        return {};
+    }
+}
+
+// Places.
+
+void Step2_Kinmuddle::nuviTo(int n, double x, double y, double scaleX, double scaleY) {
+    showPlace('H', n);
+    placeAt("hintH", x, y, scaleX, scaleY);
+}
+
+void Step2_Kinmuddle::nannyTo(int n, double x, double y, double scaleX, double scaleY, bool children) {
+    const std::string clip = placeClip('N', n);
+    const bool kept = mc(clip).mouseChildren;
+    showPlace('N', n);
+    if (children) mc(clip).mouseChildren = kept; // her children keep theirs
+    placeAt("hintN", x, y, scaleX, scaleY);
+}
+
+// The general callbacks.
+
+void Step2_Kinmuddle::actionDoneN() {
+    int at = placeOf('N');
+    if (at > 6) at = 0;
+    switch (at) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        to(placeClip('N', at), "normal");
+        break;
+    case 5:
+        show("table1");
+        inFrontOf("chair", "nanny5");
+        inFrontOf("table1", "chair");
+        to("nanny5", "normal");
+        break;
+    case 6:
+        to("nanny6", "tense");
+        break;
+    default:
+        break;
+    }
+    if (at) currentNanny = clipAt('N', at);
+    const bool tense = currentNanny && currentNanny->currentLabel().find("tense") != std::string::npos;
+    if (tense)
+        postCalm(nanny());
+    else
+        postN();
+}
+
+void Step2_Kinmuddle::actionDoneH() {
+    const int at = placeOf('H');
+    if (at == 1) {
+        to("baby1", "normal");
+        if (nextAction == "h_Dremote2") {
+            show("remote1");
+            input("remote1", true, false);
+        }
+    } else if (at == 2 || at == 3) {
+        to(placeClip('H', at), "normal");
+    }
+    postH();
+}
+
+} // namespace cw
