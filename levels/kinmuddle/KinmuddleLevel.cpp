@@ -223,6 +223,25 @@ bool KinmuddleLevel::served() {
     return true;
 }
 
+// Row gates.
+
+KinmuddleLevel::Gate KinmuddleLevel::at(char who, int n) const {
+    return [this, who, n] { return (who == 'H' ? posH : who == 'N' ? posN : posM)[n]; };
+}
+
+KinmuddleLevel::Gate KinmuddleLevel::at(char who, int n, Gate also) const {
+    return [flag = at(who, n), also = std::move(also)] { return flag() && also(); };
+}
+
+KinmuddleLevel::Gate KinmuddleLevel::openAmong(std::initializer_list<const char*> wishes) const {
+    return [this, list = std::vector<std::string>(wishes.begin(), wishes.end())] { return wantsAny(list); };
+}
+
+void KinmuddleLevel::timerDone(int n) {
+    loopCnt = 0;
+    isCan[n] = false;
+}
+
 // Places.
 
 std::string KinmuddleLevel::placeClip(char who, int n) const {

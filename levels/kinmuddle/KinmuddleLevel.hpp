@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -148,6 +149,20 @@ public:
     std::shared_ptr<rt::MovieClip> clipAt(char who, int n) const; // the place clip, or null
 
 protected:
+    // Gates for the rows: a place flag (and more), the wish open among several.
+    using Gate = std::function<bool()>;
+    Gate at(char who, int n) const;
+    Gate at(char who, int n, Gate also) const;
+    Gate openAmong(std::initializer_list<const char*> wishes) const;
+    // Shorthands of the rows.
+    void next(const std::string& wish) { setWish(wish); }
+    void postN() { post(nanny()); }
+    void postH() { post(nuvi()); }
+    void holdN() { calm(nanny()); }
+    void holdH() { calm(nuvi()); }
+    void startTimer(int n) { isCan[n] = true; }
+    void timerDone(int n); // its flag cleared and the shared count back to 0
+
     // The level's tables and hooks.
     std::vector<DropRow> drops;
     std::vector<PickRow> picks;

@@ -15,12 +15,6 @@ using L = Step1_Kinmuddle;
 using S = KinmuddleSounds;
 using Act = PoseAct<L>;
 
-Act stopThen(void (L::*method)()) {
-    return all<L>({stops<L>(), calls<L>(method)});
-}
-Act send(const char* name, const char* label) {
-    return on<L>([name, label](L& l) { l.to(name, label); });
-}
 Act closeH() {
     return on<L>([](L& l) { l.close("hintH"); });
 }
@@ -44,17 +38,17 @@ const std::vector<ClipScript>& level1Clips() {
         pose<L>("cribstep01_248", 0, {{1, childrenInert()}}),
         pose<L>("Mc_Feedingbottle_423", 0, {{1, childrenInert()}, {2, childrenInert(true)}}),
         // Painting.
-        pose<L>("nanny_side_normalwcolortonuvilcopy_148", 2, {{25, stopThen(&L::gaveColor)}}),
+        pose<L>("nanny_side_normalwcolortonuvilcopy_148", 2, {{25, stopThen<L>(&L::gaveColor)}}),
         pose<L>("nanny_side_2_makepainting_156", 2,
-                {{35, all<L>({stops<L>(), send("baby1", "say_ok"), send("nanny3", "normal")})}}),
-        pose<L>("bodyBabynormalsitwboxok_193", 2, {{6, cueOf("ok")}, {21, stopThen(&L::baby1Ok)}}),
-        pose<L>("bodyBabynormalwccopy2_354", 2, {{11, stopThen(&L::actionDoneH2)}}),
+                {{35, all<L>({stops<L>(), send<L>("baby1", "say_ok"), send<L>("nanny3", "normal")})}}),
+        pose<L>("bodyBabynormalsitwboxok_193", 2, {{6, cueOf("ok")}, {21, stopThen<L>(&L::baby1Ok)}}),
+        pose<L>("bodyBabynormalwccopy2_354", 2, {{11, stopThen<L>(&L::actionDoneH2)}}),
         pose<L>("bodyBabynormaldipwithcolor_355", 2,
-                {{13, replays<L>(&L::loopCntH, 2, "dipAgain")}, {17, stopThen(&L::colorDip)}}),
+                {{13, replays<L>(&L::loopCntH, 2, "dipAgain")}, {17, stopThen<L>(&L::colorDip)}}),
         pose<L>("bodyBabynormalsitwtableccopy4_359", 2,
                 {{11, guarded<L>(counted<L>(&L::loopCntH, 2, all<L>({closeH(), calls<L>(&L::actionDoneH2)})))}}),
-        pose<L>("bodyBabynormalsithandondress_360", 2, {{25, stopThen(&L::actionDoneH2)}}),
-        pose<L>("bodyBabynormal6_putonpaper_370", 2, {{19, stopThen(&L::printOnPaper)}}),
+        pose<L>("bodyBabynormalsithandondress_360", 2, {{25, stopThen<L>(&L::actionDoneH2)}}),
+        pose<L>("bodyBabynormal6_putonpaper_370", 2, {{19, stopThen<L>(&L::printOnPaper)}}),
         pose<L>("bodyBabynormaldon_tlike_371", 2,
                 {{6, cueOf("paperCrumble")},
                  {21, silences<L>({S::SOUND_CRUMBLE})},
@@ -67,7 +61,7 @@ const std::vector<ClipScript>& level1Clips() {
                               })})}}),
         pose<L>("crumbledthatpaper_428", 1,
                 {{1, stops<L>()},
-                 {13, send("nanny1", "shock")},
+                 {13, send<L>("nanny1", "shock")},
                  {19, all<L>({stops<L>(), silences<L>({S::SOUND_THROWPAPER}), on<L>([](L& l) {
                                   l.show("bola1");
                                   l.hide("paperBall");
@@ -77,15 +71,15 @@ const std::vector<ClipScript>& level1Clips() {
                  {25, all<L>({stops<L>(), silences<L>({S::SOUND_AFRAIDN, S::SOUND_SHOCKN}), calls<L>(&L::shock1)})}}),
         // The telling-off and the shower.
         pose<L>("nanny_side_changeclothes_318", 2,
-                {{8, cueOf("nannyNo")}, {18, send("baby2", "look_upset_old")}, {53, stopThen(&L::scoldNuvi1)}}),
+                {{8, cueOf("nannyNo")}, {18, send<L>("baby2", "look_upset_old")}, {53, stopThen<L>(&L::scoldNuvi1)}}),
         pose<L>("bodyBabynormalsitokcopy_374", 2,
                 {{8, cueOf("ok")},
                  {29, all<L>({stops<L>(), silences<L>({S::SOUND_OK}), calls<L>(&L::actionDoneH22)})}}),
-        pose<L>("come_241", 2, {{1, stops<L>()}, {10, stopThen(&L::cameOut)}}),
-        pose<L>("nanny_side_9_drawsomethinggood_320", 2, {{44, stopThen(&L::drawSmthng)}}),
+        pose<L>("come_241", 2, {{1, stops<L>()}, {10, stopThen<L>(&L::cameOut)}}),
+        pose<L>("nanny_side_9_drawsomethinggood_320", 2, {{44, stopThen<L>(&L::drawSmthng)}}),
         pose<L>("bodyBabyupset_sayok_widpaper_newdress_380", 2,
                 {{6, cueOf("talk")},
-                 {25, all<L>({send("crib", "rufo"), send("crib.rufo", "cry_pant"), silences<L>({S::SOUND_SLEEPM}),
+                 {25, all<L>({send<L>("crib", "rufo"), send<L>("crib.rufo", "cry_pant"), silences<L>({S::SOUND_SLEEPM}),
                               cueOf("stopTalk"), cueOf("rufoCry")})},
                  {31, all<L>({stops<L>(), silences<L>({S::SOUND_OK}), calls<L>(&L::actionDoneN)})}}),
         pose<L>("bodyBabynormalsitndraws_395", 2,
@@ -94,14 +88,14 @@ const std::vector<ClipScript>& level1Clips() {
                  {16, all<L>({silences<L>({S::SOUND_DRAW}), cueOf("drawing")})}}),
         // The nappy.
         pose<L>("nanny_side_removenappy_452", 2,
-                {{15, send("crib.rufo", "cry_messy")}, {16, stopThen(&L::actionDoneN)}}),
+                {{15, send<L>("crib.rufo", "cry_messy")}, {16, stopThen<L>(&L::actionDoneN)}}),
         pose<L>("nanny_side_cleancradlewee_457", 2,
                 {{9, counted<L>(&L::loopCntN, 2, calls<L>(&L::tissueDone))}}),
         pose<L>("nanny_side_cleancradleweepees_458", 2,
                 {{8, cueOf("nannyScared")},
-                 {16, all<L>({silences<L>({S::SOUND_DRAW}), send("baby2", "look_nanny_new1")})},
-                 {25, stopThen(&L::rufoPees)}}),
-        pose<L>("nannycome_232", 2, {{1, stops<L>()}, {7, stopThen(&L::actionDoneN)}}),
+                 {16, all<L>({silences<L>({S::SOUND_DRAW}), send<L>("baby2", "look_nanny_new1")})},
+                 {25, stopThen<L>(&L::rufoPees)}}),
+        pose<L>("nannycome_232", 2, {{1, stops<L>()}, {7, stopThen<L>(&L::actionDoneN)}}),
         pose<L>("nanny_side_powderani_462", 2,
                 {{11, [](Pose<L>& p) {
                       if (!p.level) return;
@@ -115,7 +109,7 @@ const std::vector<ClipScript>& level1Clips() {
                       }
                   }}}),
         pose<L>("nanny_side_normalsitlooknewnappy_464", 2,
-                {{7, send("crib.rufo", "normal_new")}, {12, stopThen(&L::diaperDone)}}),
+                {{7, send<L>("crib.rufo", "normal_new")}, {12, stopThen<L>(&L::diaperDone)}}),
         pose<L>("nanny_side_15_pamper_465", 2,
                 {{11, [](Pose<L>& p) {
                       if (!p.level) return;
@@ -132,7 +126,7 @@ const std::vector<ClipScript>& level1Clips() {
                       else
                           l.to("nanny2", "normal_sit");
                   }}}),
-        pose<L>("bodyBabylookatNanny_399", 2, {{23, all<L>({stops<L>(), send("baby2", "think")})}}),
+        pose<L>("bodyBabylookatNanny_399", 2, {{23, all<L>({stops<L>(), send<L>("baby2", "think")})}}),
         pose<L>("bodyBabynormalsitnthinking_400", 2,
                 {{11, counted<L>(&L::loopCnt1, 2, all<L>({on<L>([](L& l) { l.show("pencil"); }),
                                                          silences<L>({S::SOUND_DRAW}),
@@ -147,7 +141,7 @@ const std::vector<ClipScript>& level1Clips() {
         pose<L>("bodyBabynormalsitnflyingairplane_407", 2,
                 {{4, cueOf("flySmall")},
                  {22, all<L>({stops<L>(), silences<L>({S::SOUND_FLYS}), calls<L>(&L::actionDoneH2)})}}),
-        pose<L>("bodyBabynormalsitnflyingairplane1_408", 2, {{6, cueOf("flyLong")}, {10, stopThen(&L::plane2Done)}}),
+        pose<L>("bodyBabynormalsitnflyingairplane1_408", 2, {{6, cueOf("flyLong")}, {10, stopThen<L>(&L::plane2Done)}}),
         pose<L>("airplane_427", 1,
                 {{1, stops<L>()},
                  {40, all<L>({stops<L>(), silences<L>({S::SOUND_LAUGH, S::SOUND_FLYL}), calls<L>(&L::planeStuck)})}}),
@@ -160,24 +154,24 @@ const std::vector<ClipScript>& level1Clips() {
                       p.level->actionDoneH2();
                   }}}),
         // The prank.
-        pose<L>("bodyBaby3_4normallookatNanny_337", 2, {{20, stopThen(&L::lookNanny6)}}),
+        pose<L>("bodyBaby3_4normallookatNanny_337", 2, {{20, stopThen<L>(&L::lookNanny6)}}),
         pose<L>("bodyBaby3_4normalairplane_think1_338", 2,
-                {{11, counted<L>(&L::loopCntH, 2, all<L>({closeH(), send("baby4", "pull_cheek")}))}}),
+                {{11, counted<L>(&L::loopCntH, 2, all<L>({closeH(), send<L>("baby4", "pull_cheek")}))}}),
         pose<L>("bodyBaby3_4pullcheeks_339", 2,
-                {{12, all<L>({on<L>([](L& l) { l.rufoQuiet(); }), send("crib.rufo", "cry_new"), cueOf("rufoCry")})},
-                 {21, stopThen(&L::cheekPulled)}}),
-        pose<L>("MC_nuvi_go_anim_L1_342", 2, {{8, stopThen(&L::placeChanged)}}),
-        pose<L>("nanny_sit_normalremot_170", 2, {{7, send("crib", "swing")}, {9, stopThen(&L::remoteDone)}}),
+                {{12, all<L>({on<L>([](L& l) { l.rufoQuiet(); }), send<L>("crib.rufo", "cry_new"), cueOf("rufoCry")})},
+                 {21, stopThen<L>(&L::cheekPulled)}}),
+        pose<L>("MC_nuvi_go_anim_L1_342", 2, {{8, stopThen<L>(&L::placeChanged)}}),
+        pose<L>("nanny_sit_normalremot_170", 2, {{7, send<L>("crib", "swing")}, {9, stopThen<L>(&L::remoteDone)}}),
         // The milk.
         pose<L>("nanny_side_normalsitlook_thinkL1copy_471", 2,
                 {{11, counted<L>(&L::loopCntN, 2,
                                  all<L>({silences<L>({S::SOUND_THINKN}), calls<L>(&L::actionDoneN)}))}}),
-        pose<L>("animaion_330", 2, {{9, stopThen(&L::milkFilled)}}),
-        pose<L>("animaioncopy3_334", 2, {{1, stopThen(&L::milkFilled)}}),
+        pose<L>("animaion_330", 2, {{9, stopThen<L>(&L::milkFilled)}}),
+        pose<L>("animaioncopy3_334", 2, {{1, stopThen<L>(&L::milkFilled)}}),
         pose<L>("bro_sidebabynewnappycopy2_286", 3,
                 {{13, guarded<L>(counted<L>(&L::loopCntM, 2, calls<L>(&L::milkThrow)))}}),
-        pose<L>("bro_sidebabymilkonnanny_sface_289", 3, {{18, stopThen(&L::milkPoured)}}),
-        pose<L>("nanny_side_milk_466", 2, {{4, cueOf("nannyScared")}, {20, stopThen(&L::actionDoneN)}}),
+        pose<L>("bro_sidebabymilkonnanny_sface_289", 3, {{18, stopThen<L>(&L::milkPoured)}}),
+        pose<L>("nanny_side_milk_466", 2, {{4, cueOf("nannyScared")}, {20, stopThen<L>(&L::actionDoneN)}}),
         pose<L>("nanny_side_clearherface_469", 2,
                 {{10, counted<L>(&L::loopCntN, 2, all<L>({on<L>([](L& l) { l.show("napkin"); }),
                                                          calls<L>(&L::actionDoneN)}))}}),
@@ -188,7 +182,7 @@ const std::vector<ClipScript>& level1Clips() {
                 {{6, cueOf("talk")},
                  {14, replays<L>(&L::loopCntH, 3, "start1")},
                  {15, cueOf("stopTalk")},
-                 {22, stopThen(&L::pullDress)}}),
+                 {22, stopThen<L>(&L::pullDress)}}),
         pose<L>("bodyBaby3_4normal26_eatingapple_223", 2,
                 {{7, all<L>({silences<L>({S::SOUND_EAT}), cueOf("eat")})},
                  {23, [](Pose<L>& p) {
@@ -205,9 +199,9 @@ const std::vector<ClipScript>& level1Clips() {
                       }
                   }}}),
         pose<L>("nanny_side_normal_Oh_Mybaby_472", 2,
-                {{15, replays<L>(&L::loopCntN, 3, "start1")}, {19, stopThen(&L::myBaby)}}),
+                {{15, replays<L>(&L::loopCntN, 3, "start1")}, {19, stopThen<L>(&L::myBaby)}}),
         pose<L>("bodyBaby3_4Iamstillhungry_431", 2,
-                {{7, cueOf("talk")}, {41, cueOf("stopTalk")}, {45, stopThen(&L::stillHungry)}}),
+                {{7, cueOf("talk")}, {41, cueOf("stopTalk")}, {45, stopThen<L>(&L::stillHungry)}}),
         pose<L>("nanny_side_Waitforsome_478", 2,
                 {{20, replays<L>(&L::loopCntN, 2, "start1")},
                  {43, replays<L>(&L::loopCntN, 2, "start2")},
@@ -215,8 +209,8 @@ const std::vector<ClipScript>& level1Clips() {
                                   l.loopCntN = 0;
                                   l.actionDoneN();
                               })})}}),
-        pose<L>("bodyBaby3_4ok_432", 2, {{7, cueOf("ok")}, {27, stopThen(&L::baby6OK)}}),
-        pose<L>("nannygo_174", 2, {{6, stopThen(&L::nannyGone)}}),
+        pose<L>("bodyBaby3_4ok_432", 2, {{7, cueOf("ok")}, {27, stopThen<L>(&L::baby6OK)}}),
+        pose<L>("nannygo_174", 2, {{6, stopThen<L>(&L::nannyGone)}}),
     };
     return clips;
 }

@@ -67,6 +67,20 @@ template <class L> PoseAct<L> silences(std::initializer_list<int> ids) {
             p.clip.stopSound(id);
     };
 }
+template <class L> PoseAct<L> stopThen(void (L::*method)()) {
+    return all<L>({stops<L>(), calls<L>(method)});
+}
+// Another instance of the level to a label, or shown.
+template <class L> PoseAct<L> send(std::string name, std::string label) {
+    return [name = std::move(name), label = std::move(label)](Pose<L>& p) {
+        if (p.level) p.level->to(name, label);
+    };
+}
+template <class L> PoseAct<L> showing(std::string name) {
+    return [name = std::move(name)](Pose<L>& p) {
+        if (p.level) p.level->show(name);
+    };
+}
 template <class L> PoseAct<L> on(std::function<void(L&)> act) {
     return [act = std::move(act)](Pose<L>& p) {
         if (p.level) act(*p.level);

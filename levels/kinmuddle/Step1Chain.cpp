@@ -17,8 +17,8 @@ using W = std::vector<std::string>;
 } // namespace
 
 void Step1_Kinmuddle::chain() {
-    auto h = [this](int n) { return [this, n] { return posH[n]; }; };
-    auto n = [this](int k) { return [this, k] { return posN[k]; }; };
+    auto h = [this](int k) { return at('H', k); };
+    auto n = [this](int k) { return at('N', k); };
 
     // The drop tests, in the order of a tap: six zone drops, then Nuvi carried, things given to Nuvi,
     // the nanny carried, things given to the nanny, Rufo carried.
@@ -432,12 +432,7 @@ void Step1_Kinmuddle::chain() {
     };
 
     // The pick-and-tap switch, first matching row.
-    auto open = [this](std::initializer_list<const char*> wishes) {
-        return [this, list = W(wishes.begin(), wishes.end())] { return wantsAny(list); };
-    };
-    auto at = [this](char who, int k, std::function<bool()> also) {
-        return [this, who, k, also = std::move(also)] { return (who == 'H' ? posH : posN)[k] && also(); };
-    };
+    auto open = [this](std::initializer_list<const char*> wishes) { return openAmong(wishes); };
     picks = {
         {"colorTray"},
         {"rattle"},

@@ -146,11 +146,6 @@ void Step1_Kinmuddle::showerEnds() {
     if (auto* text = find("ShowerTimer.timeS"); text && text->asTextField()) text->asTextField()->text = "10";
 }
 
-void Step1_Kinmuddle::timerDone(int n) {
-    loopCnt = 0;
-    isCan[n] = false;
-}
-
 void Step1_Kinmuddle::timers() {
     if (isCan[2] && ++loopCnt >= 10) {
         to("nanny1", "sleep");

@@ -82,16 +82,9 @@ private:
     void chain(); // the drop, pick and prop rows
     void showerEnds();
     void startShower();
-    void startTimer(int n) { isCan[n] = true; }
-    void timerDone(int n);
     // The moves of a carried character to a place (drop rows), and where the bubble then stands.
     void nuviTo(int n, double x, double y, double scaleX = 1, double scaleY = 1);
     void nannyTo(int n, double x, double y, double scaleX, double scaleY);
-    void postN() { post(nanny()); }
-    void postH() { post(nuvi()); }
-    void holdN() { calm(nanny()); }
-    void holdH() { calm(nuvi()); }
-    void next(const std::string& wish) { setWish(wish); }
 };
 
 const std::vector<ClipScript>& level1Clips();

@@ -17,8 +17,8 @@ using W = std::vector<std::string>;
 } // namespace
 
 void Step2_Kinmuddle::chain() {
-    auto h = [this](int k) { return [this, k] { return posH[k]; }; };
-    auto n = [this](int k) { return [this, k] { return posN[k]; }; };
+    auto h = [this](int k) { return at('H', k); };
+    auto n = [this](int k) { return at('N', k); };
     auto spoonOf = [this](int frameOfSpoon, int k) {
         return [this, frameOfSpoon, k] {
             return posN[k] && handOn("nanny5") && dragObject && dragObject->currentFrame() == frameOfSpoon;
@@ -335,12 +335,7 @@ void Step2_Kinmuddle::chain() {
     };
 
     // The pick switch, first matching row.
-    auto open = [this](std::initializer_list<const char*> wishes) {
-        return [this, list = W(wishes.begin(), wishes.end())] { return wantsAny(list); };
-    };
-    auto at = [this](char who, int k, std::function<bool()> also) {
-        return [this, who, k, also = std::move(also)] { return (who == 'H' ? posH : posN)[k] && also(); };
-    };
+    auto open = [this](std::initializer_list<const char*> wishes) { return openAmong(wishes); };
     auto handWish = [this](const char* hand, const char* wish) {
         return [this, hand, wish] { return handOn(hand) && nextAction == wish && !spent(); };
     };

@@ -84,11 +84,6 @@ void Step2_Kinmuddle::scoreSteps(const std::string& asker) {
 
 // Timers: the counts are met exactly; one that passes with another request open never fires.
 
-void Step2_Kinmuddle::timerDone(int n) {
-    loopCnt = 0;
-    isCan[n] = false;
-}
-
 void Step2_Kinmuddle::timers() {
     if (isCan[1] && ++loopCnt == 5) {
         show("nanny1");

@@ -69,14 +69,9 @@ private:
     void chain(); // the drop, pick and prop rows
     void spoon(const char* bowl, int frame, double x, double y);
     void fed(const char* bowl);
-    void startTimer(int n) { isCan[n] = true; }
     bool timerAt(int n, int count) const { return isCan[n] && loopCnt == count; }
-    void timerDone(int n);
     void nuviTo(int n, double x, double y, double scaleX, double scaleY);
     void nannyTo(int n, double x, double y, double scaleX, double scaleY, bool children = false);
-    void postN() { post(nanny()); }
-    void postH() { post(nuvi()); }
-    void next(const std::string& wish) { setWish(wish); }
 };
 
 const std::vector<ClipScript>& level2Clips();
