@@ -8,5 +8,6 @@ namespace cw {
 
 void addPlayRoomClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
 void addFeedingClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
+void addToysClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
 
 } // namespace cw

@@ -20,12 +20,15 @@ void registerKinfoldLevels(EpisodeModule& module) {
     module.add<Step4_Kinfold>("Step4_Kinfold");
     module.add<Levelup_325>("Levelup_325");
     // The bubbles draw their wish only while open.
-    for (const char* bubble : {"hintbubblenuvi_317", "hintbubble1_301", "hintbubble1copy_304",
-                               "hintbubblenuvicopy_529", "hintbubble1copy2_526"})
+    for (const char* bubble :
+         {"hintbubblenuvi_317", "hintbubble1_301", "hintbubble1copy_304", "hintbubblenuvicopy_529",
+          "hintbubble1copy2_526", "hintbubblenuvicopy2_807", "hintbubble1copy3_789", "hintbubble1copy4_809",
+          "hintbubblenuvist4_948", "hintbubble1copy5_951"})
         rt::ClassSpace::shared().registerClass(
             bubble, [] { return std::make_shared<WishBubble>(true); }, module.library());
     addPlayRoomClips(Kinfold::statics(), module.library());
     addFeedingClips(Kinfold::statics(), module.library());
+    addToysClips(Kinfold::statics(), module.library());
 }
 
 } // namespace cw

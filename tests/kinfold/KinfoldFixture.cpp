@@ -77,10 +77,20 @@ bool KinfoldFixture::due(const Wish& w) const {
     return a.nextAction == w.wish && !a.servedAlready();
 }
 
+void KinfoldFixture::tapLevel(const std::string& rest) {
+    rt::DisplayObject* object = onStage(level(rest));
+    ASSERT_TRUE(object) << rest << " is not on the stage";
+    const rt::Point p = object->getBounds(nullptr).center();
+    const rt::DisplayObject* hit = rt::Stage::current().hitTarget(p.x, p.y);
+    ASSERT_EQ(hit, object) << "a tap at " << rest << " reaches " << (hit ? hit->path() : "nothing");
+    rt::Stage::current().pointerDown(p.x, p.y);
+    rt::Stage::current().pointerUp(p.x, p.y);
+}
+
 void KinfoldFixture::perform(const Move& m) {
     switch (m.kind) {
     case Move::Tap:
-        tap(level(m.path));
+        tapLevel(m.path);
         break;
     case Move::Drop: {
         rt::DisplayObject* object = onStage(level(m.path));

@@ -72,10 +72,16 @@ protected:
 
     // Frames pass until the test holds; false after `max` frames.
     bool until(const std::function<bool()>& holds, int max = 3000);
+    // A press and release at the middle of the level's instance, which must be what a tap there reaches.
+    void tapLevel(const std::string& rest);
     bool due(const Wish& w) const;
     void perform(const Move& m);
     // Every wish in turn, each as soon as it is due; stops at the first failure.
     void play(const std::vector<Wish>& chain);
+    // Frames until the clock has lost the level (the lost screen shows, before it hands back to the menu).
+    bool untilLost() {
+        return until([&] { return host->episode && doc().youLose; }, 240 * 25 + 25);
+    }
     // Frames until the popup rests where Next acts, then Next.
     void passPopup();
     std::string state() const; // the askers' wishes, for messages

@@ -78,8 +78,7 @@ TEST_F(PlayRoomRules, TheClockLosesTheLevelWithItsScoreAlone) {
     startLevel(1, seedDrawing(0));
     play({houseBranch[0]});
     ASSERT_FALSE(HasFatalFailure());
-    ticks(240 * 25);
-    EXPECT_TRUE(doc().youLose);
+    ASSERT_TRUE(untilLost());
     EXPECT_EQ(statics().totalScore[1], 100);
 }
 
@@ -116,20 +115,20 @@ TEST_F(PlayRoomRules, AWrongDropOfTheLipstickReturnsItToTheOpenDrawer) {
     startLevel(1, seedDrawing(0));
     play(std::vector<Wish>(houseBranch.begin(), houseBranch.begin() + 6));
     ASSERT_TRUE(until([&] { return kit().wants(asker("H"), "wantLipStick"); }));
-    tap(level("hitDrawer"));
+    tapLevel("hitDrawer");
     EXPECT_EQ(clipOf("drawer").currentFrame(), 2);
-    tap(level("hitDrawer"));
+    tapLevel("hitDrawer");
     ASSERT_TRUE(kit().carries("Dlipstick"));
     EXPECT_EQ(clipOf("drawer").currentFrame(), 3);
     const int bar = kit().barFrame();
-    tap(level("rattle")); // not the heroine: a wrong drop
+    tapLevel("rattle"); // not the heroine: a wrong drop
     EXPECT_TRUE(kit().returning());
     EXPECT_EQ(kit().barFrame(), std::max(1, bar - 2)) << "the heroine is impatient";
     ticks(11);
     EXPECT_FALSE(kit().carrying());
     EXPECT_EQ(clipOf("drawer").currentFrame(), 2);
     EXPECT_EQ(clipOf("hand1").currentFrame(), 13);
-    tap(level("hitDrawer"));
+    tapLevel("hitDrawer");
     EXPECT_TRUE(kit().carries("Dlipstick")) << "the next tap on the open drawer takes it again";
 }
 
@@ -140,10 +139,10 @@ TEST_F(PlayRoomRules, TheUsedTissueIsPutInTheHandAndStaysThereUntilTheDustbin) {
     ASSERT_TRUE(until([&] { return kit().carries("Dtissue"); }));
     EXPECT_EQ(clipOf("Dtissue").currentFrame(), 2);
     EXPECT_FALSE(asker("M").isWaiting) << "the mother waits for it";
-    tap(level("nappy"));
+    tapLevel("nappy");
     EXPECT_TRUE(kit().carries("Dtissue")) << "nothing is picked, and a miss leaves it in the hand";
     EXPECT_FALSE(kit().returning());
-    tap(level("hitDust"));
+    tapLevel("hitDust");
     EXPECT_FALSE(kit().carrying());
     EXPECT_EQ(clipOf("dustbin").currentFrame(), 4);
 }

@@ -94,11 +94,11 @@ TEST_F(FeedingRules, AWrongDropOfASpoonOfMashStepsTheBowlBack) {
     toTheSpoonfuls();
     ASSERT_TRUE(until([&] { return kit().wants(asker("H"), "feedFood"); }));
     const int frame = clipOf("strawBowl1").currentFrame();
-    tap(level("strawBowl1"));
+    tapLevel("strawBowl1");
     ASSERT_TRUE(kit().carries("Dspoon"));
     EXPECT_EQ(clipOf("Dspoon").currentFrame(), 3);
     EXPECT_EQ(clipOf("strawBowl1").currentFrame(), frame + 1);
-    tap(level("bee")); // not the brother
+    tapLevel("bee"); // not the brother
     EXPECT_TRUE(kit().returning());
     ticks(11);
     EXPECT_FALSE(kit().carrying());
@@ -124,14 +124,14 @@ TEST_F(FeedingRules, TheGreenBowlCarriedWithoutAHomeStaysInTheHand) {
     startLevel(2, seedDrawing(0));
     play(join({&bib}));
     ASSERT_TRUE(until([&] { return kit().wants(asker("H"), "placeGreen"); }));
-    tap(level("greenBowl"));
+    tapLevel("greenBowl");
     ASSERT_TRUE(kit().carries("DgreenBowl"));
     const int bar = kit().barFrame();
-    tap(level("bread"));
+    tapLevel("bread");
     EXPECT_TRUE(kit().carries("DgreenBowl")) << "no return, no penalty";
     EXPECT_FALSE(kit().returning());
     EXPECT_EQ(kit().barFrame(), bar);
-    tap(level("hitGreenBowl"));
+    tapLevel("hitGreenBowl");
     EXPECT_FALSE(kit().carrying());
 }
 

@@ -145,6 +145,17 @@ def bubble(lib, symbol, hint_symbol, fill):
                    children=[place("hint", hint_symbol, 0, -4)], mouseEnabled=False, mouseChildren=False)
 
 
+COLOURS = {"H": "#fff4fa", "B": "#eef6ff", "M": "#f0fff0"}
+
+
+def ask_bubbles(lib, level, bubbles, emoji):
+    """Each asker's bubble symbol with its wish labels: {"H": ("hintbubblenuvi_317", [wishes]) ...}."""
+    for asker, (symbol, wish_list) in bubbles.items():
+        hint = "kfWishes%s_%s" % (asker, level)
+        wishes(lib, hint, wish_list, lambda w: emoji.get(w, "💭"))
+        bubble(lib, symbol, hint, COLOURS[asker])
+
+
 def hint_hand(lib, symbol, targets):
     """The hint hand: frame 1 points at nothing; frame n at targets[n] (a stage point)."""
     frames = max(targets) if targets else 1

@@ -1,8 +1,8 @@
 """Level 1: the play room. The heroine sits on the rug among her toys, her brother beside her; the changing
 table and its supplies stand on the right, where the mother comes in."""
 
-from kfart import (EMPTY, character, copies_offstage, copy_of, decor, hint_hand, hud, level_symbol, on_top,
-                   place, pose, prop, wishes, bubble, zone)
+from kfart import (EMPTY, ask_bubbles, character, copies_offstage, copy_of, decor, hint_hand, hud,
+                   level_symbol, on_top, place, pose, prop, zone)
 
 WISH_EMOJI = {
     "wantBaloon": "🎈", "takeShoesAside": "👟", "placeRufo": "👶", "wantToy1": "🧸", "wantRattle": "🪇",
@@ -150,12 +150,8 @@ def add_room1(lib):
                       ("hitHouse", (96, 84)), ("hitCrib", (170, 80)), ("hitDirt", (60, 46)), ("hitDust", (70, 64))):
         zone(lib, "kfZone_" + name + "_L1", box)
 
-    wishes(lib, "kfWishesH_L1", HEROINE_WISHES, lambda w: WISH_EMOJI.get(w, "💭"))
-    wishes(lib, "kfWishesB_L1", BROTHER_WISHES, lambda w: WISH_EMOJI.get(w, "💭"))
-    wishes(lib, "kfWishesM_L1", MOTHER_WISHES, lambda w: WISH_EMOJI.get(w, "💭"))
-    bubble(lib, "hintbubblenuvi_317", "kfWishesH_L1", "#fff4fa")
-    bubble(lib, "hintbubble1_301", "kfWishesB_L1", "#eef6ff")
-    bubble(lib, "hintbubble1copy_304", "kfWishesM_L1", "#f0fff0")
+    ask_bubbles(lib, "L1", {"H": ("hintbubblenuvi_317", HEROINE_WISHES), "B": ("hintbubble1_301", BROTHER_WISHES),
+                            "M": ("hintbubble1copy_304", MOTHER_WISHES)}, WISH_EMOJI)
     hint_hand(lib, "kfHintHand_L1", HINTS)
 
     decor(lib, "kfRug_L1", "", (460, 200), "#f3d9b8", "", shape="ellipse")

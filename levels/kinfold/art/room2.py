@@ -1,8 +1,8 @@
 """Level 2: the kitchen. The heroine sits at the left of the table, her brother in his high chair at its
 middle; the food stands on the counter above, the milk corner with the heater on the right."""
 
-from kfart import (EMPTY, bubble, character, copies_offstage, copy_of, decor, hint_hand, hud, level_symbol, look,
-                   on_top, place, pose, prop, wishes, zone)
+from kfart import (EMPTY, ask_bubbles, character, copies_offstage, copy_of, decor, hint_hand, hud,
+                   level_symbol, look, on_top, place, pose, prop, zone)
 
 WISH_EMOJI = {
     "wantBib": "🧣", "placeGreen": "🥗", "wantGreen": "🥄", "wantBread": "🍞", "wantWater": "🥛",
@@ -129,10 +129,8 @@ def add_room2(lib):
                       ("hitMilk", (76, 70)), ("hitStove", (84, 70)), ("hitButton", (40, 40))):
         zone(lib, "kfZone_" + name + "_L2", box)
 
-    wishes(lib, "kfWishesH_L2", HEROINE_WISHES, lambda w: WISH_EMOJI.get(w, "💭"))
-    wishes(lib, "kfWishesB_L2", BROTHER_WISHES, lambda w: WISH_EMOJI.get(w, "💭"))
-    bubble(lib, "hintbubblenuvicopy_529", "kfWishesH_L2", "#fff4fa")
-    bubble(lib, "hintbubble1copy2_526", "kfWishesB_L2", "#eef6ff")
+    ask_bubbles(lib, "L2", {"H": ("hintbubblenuvicopy_529", HEROINE_WISHES),
+                            "B": ("hintbubble1copy2_526", BROTHER_WISHES)}, WISH_EMOJI)
     hint_hand(lib, "kfHintHand_L2", HINTS)
 
     decor(lib, "kfCounter_L2", "", (540, 84), "#e9dcc8", "kitchen counter")

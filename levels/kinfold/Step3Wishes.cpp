@@ -1,0 +1,397 @@
+// Level 3's wish chain: the drop rows in the order the taps test them, the taps on the characters, the
+// duck toy and the walker, the hint hand of each open wish, and the happy pause's branches.
+
+#include "Step3_Kinfold.hpp"
+
+#include "sound/catalogues/KinfoldSounds.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = KinfoldSounds;
+
+// The heroine or the brother set down at their next place: the bubble closed when they were lifted.
+DropRule setDown(std::string copy, std::string asker, std::string wish, std::string zone,
+                 std::function<void()> then) {
+    DropRule rule(std::move(copy), std::move(asker), std::move(wish), std::move(zone), std::move(then));
+    rule.atOpenBubble = false;
+    return rule;
+}
+
+} // namespace
+
+void Step3_Kinfold::addDrops() {
+    addDrop({"DduckToy", "H", "wantDuckToy", "hitDuck", [this] {
+                 park("hitDuck");
+                 to("nuvi1", "normal");
+                 show("duckToy1");
+                 to("ring", 1);
+                 show("ring");
+                 input("ring", true, false);
+                 post(H(), "wantRing1");
+             }});
+    addDrop({"Dtissue", "H", "cleanRufo", "hitRufoFace", [this] {
+                 to("nuvi1", "normal");
+                 stopEffect(S::SOUND_MCRY);
+                 to("rufo", "cleanAnim");
+             }});
+    addDrop({"Dbowl1", "H", "warmWater", "hitRufoFace1", [this] {
+                 to("nuvi3", "normal");
+                 loopCnt = 0;
+                 to("sponge", 1);
+             }});
+    addDrop({"Dtissue", "H", "wantTowel", "hitRufoFace1", [this] {
+                 to("nuvi3", "normal");
+                 loopCnt = 0;
+                 to("sponge", 2);
+             }});
+    addDrop({"Drufo", "H", "placeRufo", "hitJumper", [this] {
+                 to("nuvi1", "clap1");
+                 playEffects("clap");
+                 to("phoneToy1", 3);
+                 hide("phoneToy1");
+                 show("phoneToy");
+                 loopCnt = 0;
+                 to("walker", "jumpAnim");
+                 inJumper = true;
+                 playEffects("jumper");
+             }});
+    addDrop(onto("Drufo", "M", "wantRufo", "mom", [this] {
+        loopCnt = 0;
+        to("mom", "pamperAnim");
+    }));
+    addDrop({"Drufo", "H", "dropRufo", "hitTable", [this] {
+                 to("nuvi2", "normal");
+                 setRufo("rufo2");
+                 to("rufo2", "vomitAnim");
+                 post(H(), "pickMe2");
+             }});
+    addDrop({"Dsidi", "H", "wantSidi", "hitSidi", [this] {
+                 park("hitSidi");
+                 to("nuvi1", "normal");
+                 to("sidi1", 1);
+                 post(H(), "pickMe1");
+             }});
+    // The heroine set down at her next place, the brother by her toys.
+    addDrop(setDown("Dnuvi", "H", "pickMe", "hitPlace", [this] {
+        setBubblePos(H(), 679.25, 197.4);
+        to("nuvi1", "normal");
+        input("nuvi1", true, false);
+        setCurrent(H(), "nuvi1");
+        post(H(), "wantDuckToy");
+    }));
+    addDrop(setDown("Dnuvi", "H", "pickMe1", "hitPlace2", [this] {
+        setBubblePos(H(), 506.2, 220.4);
+        to("nuvi2", "walkAnim");
+        playEffects("happy");
+        input("nuvi2", true, false);
+        setCurrent(H(), "nuvi2");
+        setBubblePos(B(), 580.85, 232.35);
+        clip("bubbleB").scaleX = -1;
+        clip("walker").mouseChildren = false;
+        post(B(), "wannaJump");
+    }));
+    addDrop(setDown("Dnuvi", "H", "pickMe2", "hitTable1", [this] {
+        setBubblePos(H(), 479.2, 181.4);
+        to("nuvi3", "normal");
+        input("nuvi3", true, false);
+        setCurrent(H(), "nuvi3");
+        post(H(), "warmWater");
+    }));
+    addDrop(setDown("Drufo", "B", "pickMe", "hitPlace1", [this] {
+        setBubblePos(B(), 283.75, 216.3);
+        clip("bubbleB").scaleX = -1;
+        to("rufo1", "normal");
+        input("rufo1", true, false);
+        setRufo("rufo1");
+        post(B(), "wantPhoneToy");
+    }));
+    // Onto the characters.
+    const auto nuviAt = [this](const char* place) { return [this, place] { return isCurrent(H(), place); }; };
+    const auto rufoAt = [this](const char* place) { return [this, place] { return rufoAt_ == place; }; };
+    addDrop(onto(
+        "Dring", "H", "wantRing1", "nuvi1",
+        [this] {
+            hide("duckToy1");
+            to("nuvi1", "ringDropAnim1");
+        },
+        nuviAt("nuvi1")));
+    addDrop(onto(
+        "Dring", "H", "wantRing2", "nuvi1",
+        [this] {
+            hide("duckToy1");
+            to("nuvi1", "ringDropAnim2");
+        },
+        nuviAt("nuvi1")));
+    addDrop(onto(
+        "Dring", "B", "wantRing", "rufo1",
+        [this] {
+            hide("duckToy1");
+            to("rufo1", "ringDropAnim");
+        },
+        rufoAt("rufo1")));
+    addDrop(onto(
+        "DdosageToy", "H", "wantDosageToy", "nuvi3",
+        [this] {
+            to("mom", "lookNuvi1");
+            to("nuvi3", "ExpNormalDosage");
+            input("nuvi3", true, false);
+            post(H(), "takeSyrup");
+        },
+        nuviAt("nuvi3")));
+    addDrop(onto(
+        "DphoneToy", "B", "wantPhoneToy", "rufo1",
+        [this] {
+            show("phoneToy1");
+            to("phoneToy1", 2);
+            to("rufo1", "talkAnim");
+            playEffects("rufoTalk");
+            post(H(), "fr_playMusic");
+        },
+        rufoAt("rufo1")));
+    addDrop(onto("Dspoon", "M", "wantSpoon", "mom", [this] {
+        to("mom", "normalSpoon");
+        post(M(), "wantSyrup");
+    }));
+    addDrop(onto("Dsyrup", "M", "wantSyrup", "mom", [this] { to("mom", "syrupAnim"); }));
+}
+
+// The pick switch: the characters, the duck toy and the walker by the open wish; the bowl of warm water
+// only for its wish; the other props at any time.
+void Step3_Kinfold::pick(const std::string& name) {
+    if (name == "nuvi" && canAct("H", "pickMe")) {
+        to("bubbleH", 1);
+        attachDragObject();
+    } else if (name == "rufo" && canAct("B", "pickMe")) {
+        to("bubbleB", 1);
+        calm(B());
+        stopEffect(S::SOUND_MCRY);
+        stopEffect(S::SOUND_MSOB);
+        attachDragObject();
+    } else if (name == "duckToy1" && canAct("H", "fr_playMusic")) {
+        serve(H());
+        to("nuvi1", "duckClap");
+        playEffects("clap");
+        playEffects("duck");
+        to("duckToy1", 4);
+        startHappy();
+        happyCnt = -23; // the duck's music holds the happy pause for 43 frames
+    } else if (name == "rufo1" && canAct("H", "placeRufo")) {
+        carryOn("Drufo");
+        setRufo("");
+        to("rufo1", "blank");
+        park("rufo1");
+        zone("hitJumper", true);
+        pointHand(6);
+    } else if (name == "nuvi1" && canAct("H", "pickMe1")) {
+        carryOn("Dnuvi");
+        setCurrent(H(), "");
+        to("nuvi1", "blank");
+        park("nuvi1");
+        zone("hitPlace2", true);
+        pointHand(8);
+        to("bubbleH", 1);
+    } else if (name == "walker" && canAct("B", "wannaJump")) {
+        serve(B());
+        loopCnt = 0;
+        to("walker", "jumpAnim");
+        stopEffect(S::SOUND_MCRY);
+        stopEffect(S::SOUND_MSOB);
+        playEffects("jumper");
+        isJump = true;
+    } else if (name == "walker" && canAct("B", "playWalker")) {
+        serve(B());
+        loopCnt = 0;
+        to("walker", "normal");
+        stopEffect(S::SOUND_MCRY);
+        stopEffect(S::SOUND_MSOB);
+        inner().gotoAndStop("playAnim");
+        playEffects("ring");
+        isBusy = true;
+        to("nuvi2", "normal");
+        post(H(), "startAgain");
+    } else if (name == "walker" && canAct("H", "dropRufo")) {
+        inJumper = false;
+        setRufo("");
+        stopEffect(S::SOUND_VOMIT);
+        to("walker", 1);
+        carryOn("Drufo", 4);
+        zone("hitTable", true);
+        pointHand(11);
+    } else if (name == "nuvi2" && canAct("H", "startAgain")) {
+        serve(H());
+        to("nuvi2", "walkAnim");
+        playEffects("happy");
+    } else if (name == "nuvi2" && canAct("H", "pickMe2")) {
+        carryOn("Dnuvi");
+        setCurrent(H(), "");
+        to("nuvi2", "blank");
+        park("nuvi2");
+        to("bubbleH", 1);
+        zone("hitTable1", true);
+        pointHand(12);
+    } else if (name == "rufo2" && canAct("M", "wantRufo")) {
+        carryOn("Drufo", 1);
+        setRufo("");
+        to("rufo2", "blank");
+        park("rufo2");
+    } else if (name == "nuvi3" && canAct("H", "takeSyrup")) {
+        serve(H());
+        to("nuvi3", "dropSyrupAnim");
+    } else if (name == "mom" && canAct("M", "tryAgain")) {
+        serve(M());
+        lastWishServed();
+        to("mom", "syrupDrinkAnim");
+        canPick = false;
+    } else if (name == "bowl1") {
+        if (canAct("H", "warmWater")) attachDragObject();
+    } else {
+        KinfoldLevel::pick(name);
+    }
+}
+
+bool Step3_Kinfold::carriedFor(const std::string& copy, const std::string& suffix, const std::string& wish) {
+    return carries(copy) && canAct(suffix, wish);
+}
+
+void Step3_Kinfold::actProp() {
+    if (carries("Dnuvi")) {
+        setCurrent(H(), "");
+        to("nuvi", "blank");
+        park("nuvi");
+        zone("hitPlace", true);
+        pointHand(2);
+    } else if (carries("Drufo")) {
+        setRufo("");
+        zone("hitPlace1", true);
+        to("rufo", "blank");
+        park("rufo");
+        pointHand(5);
+    } else if (ringCarried()) {
+        to("Dring", frameOf("ring") - 1);
+        if (canAct("H", "wantRing1") || canAct("H", "wantRing2") || canAct("B", "wantRing")) pointHand(1);
+    } else if (carriedFor("Dspoon", "M", "wantSpoon")) {
+        pointHand(1);
+    } else if (carriedFor("DduckToy", "H", "wantDuckToy")) {
+        zone("hitDuck", true);
+        pointHand(3);
+    } else if (carriedFor("Dtissue", "H", "cleanRufo")) {
+        pointHand(16);
+    } else if (carriedFor("Dsidi", "H", "wantSidi")) {
+        zone("hitSidi", true);
+        pointHand(7);
+    } else if (carriedFor("Dbowl1", "H", "warmWater") || carriedFor("Dtissue", "H", "wantTowel")) {
+        zone("hitRufoFace1", true);
+        pointHand(13);
+    }
+}
+
+void Step3_Kinfold::wishOpened(Asker& a) {
+    const std::string& w = a.nextAction;
+    if (a.spec.suffix == "H") {
+        if (w == "wantDuckToy" && carries("DduckToy")) {
+            pointHand(3);
+            zone("hitDuck", true);
+        } else if (w == "takeSyrup") {
+            pointHand(14);
+        } else if (w == "wantSidi" && carries("Dsidi")) {
+            pointHand(7);
+            zone("hitSidi", true);
+        } else if (w == "wantTowel" && carries("Dtissue")) {
+            pointHand(13);
+            zone("hitRufoFace1", true);
+        } else if (w == "cleanRufo" && carries("Dtissue")) {
+            pointHand(16);
+        } else if ((w == "wantRing1" || w == "wantRing2") && !ringCarried()) {
+            pointHand(17);
+        }
+    } else if (a.spec.suffix == "B") {
+        if (w == "wannaJump" || w == "playWalker")
+            pointHand(9);
+        else if (w == "wantRing" && !ringCarried())
+            pointHand(17);
+    } else if (w == "tryAgain") {
+        pointHand(15);
+    } else if (w == "wantSpoon" && !carries("Dspoon")) {
+        pointHand(18);
+    }
+}
+
+void Step3_Kinfold::returned() {
+    if (carriedFor("DduckToy", "H", "wantDuckToy")) {
+        zone("hitDuck", false);
+        pointHand(1);
+    } else if (carriedFor("Dtissue", "H", "cleanRufo")) {
+        pointHand(1);
+    } else if (carriedFor("Dsidi", "H", "wantSidi")) {
+        zone("hitSidi", false);
+        pointHand(1);
+    } else if (carriedFor("Dbowl1", "H", "warmWater") || carriedFor("Dtissue", "H", "wantTowel")) {
+        zone("hitRufoFace1", false);
+        pointHand(1);
+    } else if (ringCarried() &&
+               (canAct("H", "wantRing1") || canAct("H", "wantRing2") || canAct("B", "wantRing"))) {
+        pointHand(17);
+    } else if (carriedFor("Dspoon", "M", "wantSpoon")) {
+        pointHand(18);
+    }
+}
+
+void Step3_Kinfold::addHappyCases() {
+    addHappyCase({"nuvi1", exact("laugh"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      to("nuvi1", "normal");
+                      calm(H());
+                      to("rufo", "vomitAnim");
+                      playEffects("mCry");
+                      loopCnt = 0;
+                      isCan1 = true;
+                  }});
+    addHappyCase({"nuvi1", exact("ringClap"), [this] {
+                      stopEffect(S::SOUND_CLAP);
+                      to("nuvi1", "normal");
+                      calm(H());
+                      post(B(), "pickMe");
+                  }});
+    addHappyCase({"nuvi1", exact("laugh2"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      stopEffect(S::SOUND_CLAP);
+                      loopCnt = 0;
+                      to("nuvi1", "lookJumper");
+                      to("rufo1", "normal");
+                      calm(H());
+                  }});
+    addHappyCase({"nuvi1", exact("duckClap"), [this] {
+                      stopEffect(S::SOUND_CLAP);
+                      stopEffect(S::SOUND_RUFOTALK);
+                      stopEffect(S::SOUND_MUSICDUCK);
+                      to("nuvi1", "normal");
+                      calm(H());
+                      to("duckToy1", 1);
+                      show("ring");
+                      to("ring", 1);
+                      to("phoneToy1", 1);
+                      loopCnt1 = 0;
+                      to("rufo1", "fr_lookNuvi");
+                  }});
+    addHappyCase({"nuvi1", exact("clap1"), [this] {
+                      stopEffect(S::SOUND_CLAP);
+                      stopEffect(S::SOUND_MLAUGH);
+                      to("nuvi1", "thinkAnim");
+                      inner().gotoAndStop("normal");
+                      calm(H());
+                      loopCnt = 0;
+                  }});
+    addHappyCase({"nuvi3", exact("laugh"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      stopEffect(S::SOUND_MLAUGH);
+                      to("nuvi3", "normal");
+                      to("rufo2", "normal");
+                      calm(H());
+                      to("mom", "inAnim");
+                      playEffects("appear");
+                  }});
+}
+
+} // namespace cw
