@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -18,7 +19,9 @@ struct Run {
 };
 
 Run play(const std::string& arguments) {
-    const std::string log = ::testing::TempDir() + "kinmuddle_autoplay.log";
+    // One log per run: ctest runs the levels' cases side by side.
+    const std::string log = ::testing::TempDir() + "kinmuddle_autoplay_" +
+                            std::to_string(std::hash<std::string>{}(arguments)) + ".log";
     Run r;
     r.status =
         std::system((std::string(CW_APP) + " --headless " + arguments + " > " + log + " 2>&1").c_str());
