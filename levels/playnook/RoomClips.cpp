@@ -3,6 +3,7 @@
 
 #include "PlaynookClips.hpp"
 #include "Step3_Playnook.hpp"
+#include "Step4_Playnook.hpp"
 
 #include "sound/catalogues/PlaynookSounds.hpp"
 
@@ -12,11 +13,13 @@ namespace {
 
 using S = PlaynookSounds;
 using L3 = Step3_Playnook;
+using L4 = Step4_Playnook;
 
 // The room's level `up` parents above the clip, tested in the order 3, 4, 5.
 PlaynookLevel* roomLevel(ScriptedClip& c, int up) {
     auto* node = c.ancestor(up);
     if (auto* l3 = dynamic_cast<L3*>(node)) return l3;
+    if (auto* l4 = dynamic_cast<L4*>(node)) return l4;
     return nullptr;
 }
 
@@ -66,6 +69,10 @@ void door(ClipShelf& shelf) {
         if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) {
             if (l3->on("caretaker1", "readbook")) l3->send("caretaker1", "lookdoor");
             l3->playEffects("knock");
+        } else if (auto* l4 = dynamic_cast<L4*>(c.ancestor(2))) {
+            l4->pointHand(6); // the door may be tapped now
+            l4->send("nuvi3", "lookdoor");
+            l4->playEffects("knock");
         }
         c.gotoAndPlay(1);
     });

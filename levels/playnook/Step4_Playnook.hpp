@@ -1,12 +1,42 @@
 #pragma once
-// Stand-in for the level class Step4_Playnook: it shows its number and ends when told to (StandIn).
+// Level 4, a nursery afternoon on three screens of the level's own timeline: the hall (a teacher comes
+// in with the lunch tray), lunch (the heroine and Rufo served and cleaned up, Rufo sleepy) and the play
+// room (Ava and Ethan arrive, Rufo goes to the crib, a passing game with counting, a dance and
+// chocolates). Three bubbles; the clips (Level4Clips.cpp) carry the story. The clock shows 06:00
+// throughout: the level cannot be lost.
 
-#include "Step_Playnook.hpp"
-
-#include "episode/StandIn.hpp"
+#include "PlaynookLevel.hpp"
 
 namespace cw {
 
-class Step4_Playnook : public StandInLevel<Step_Playnook> {};
+class Step4_Playnook : public PlaynookLevel {
+public:
+    Step4_Playnook();
+
+    // Loop counters of the clips, and the passing game's turn.
+    int talkCount = 0, eatCount = 0, drinkCount = 0, rufodrinkCount = 0, feedCount = 0, poemCount = 0,
+        danceCount = 0, laughCount = 0, actCount = 0, closeCount = 0;
+    bool startHint = true; // the hall door is pointed at three frames after the start
+    int startHintCount = 0;
+
+    // Ethan's bubble opens at once; its post restarts the teacher's count too.
+    void showEHint(const std::string& label);
+    void setScreen1();
+    void setScreen2();
+
+protected:
+    void levelSetInitState() override;
+    void levelFrame() override;
+    void SetHand() override;
+    void clickActivity(const std::string& name) override;
+    void dropTests() override;
+    void pick(const std::string& name) override;
+    bool winExtra() const override { return currentLabel() == "stopScreen2"; }
+
+private:
+    bool over(const std::string& target) const;
+    bool drops(const std::string& copy, const std::string& asker, const std::string& wish,
+               const std::string& target, bool visible = true);
+};
 
 } // namespace cw

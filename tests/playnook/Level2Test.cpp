@@ -40,13 +40,8 @@ TEST_F(Level2, ThirteenWishesToThePopup) {
     playToTheEnd();
     EXPECT_EQ(score(), 1300);
     EXPECT_EQ(bar(), 92) << "seven frames a wish from frame 1";
-    ASSERT_TRUE(until([&] { return label("nuvi") == "happy"; }, 100));
-    expectPopup(1300, 1200);
-    EXPECT_EQ(bar(), 100);
     EXPECT_EQ(level().tf("txtTime").text, "04:00");
-    tapOn("levelUp.scoreBox.btnNext");
-    EXPECT_EQ(statics().totalScore[2], 2500);
-    EXPECT_EQ(statics().currentLevel, 3);
+    winAndGoOn("nuvi", 1300, 1200);
 }
 
 TEST_F(Level2, ADressThatServesNoWishFliesBackToItsSlot) {

@@ -87,12 +87,7 @@ TEST_P(Level3Orders, TwentyFourWishesToTheCastleWhateverTheOrder) {
     playTheCastle();
     EXPECT_EQ(score(), 2400);
     EXPECT_EQ(bar(), 73);
-    ASSERT_TRUE(until([&] { return label("nuvi5") == "happy"; }, 300));
-    expectPopup(2400, 2320);
-    EXPECT_EQ(statics().star, 1);
-    tapOn("levelUp.scoreBox.btnNext");
-    EXPECT_EQ(statics().totalScore[3], 4720);
-    EXPECT_EQ(statics().currentLevel, 4);
+    winAndGoOn("nuvi5", 2400, 2320);
 }
 
 // Seed 1 draws the ball first, 2 the horse; the floors come in both orders over the six.

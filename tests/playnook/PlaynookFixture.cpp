@@ -99,4 +99,15 @@ void PlaynookFixture::expectPopup(int levelScore, int bonus) {
     EXPECT_EQ(level().tf("levelUp.scoreBox.bonusScore").text, std::to_string(bonus));
 }
 
+void PlaynookFixture::winAndGoOn(const std::string& winClip, int levelScore, int bonus) {
+    const int number = statics().currentLevel;
+    ASSERT_TRUE(until([&] { return label(winClip) == "happy"; }, 300)) << "no win pose";
+    expectPopup(levelScore, bonus);
+    EXPECT_EQ(bar(), 100) << "the win fills the bar";
+    EXPECT_EQ(statics().star, 1) << "a clock that never runs always rates best";
+    tapOn("levelUp.scoreBox.btnNext");
+    EXPECT_EQ(statics().totalScore[number], levelScore + bonus);
+    EXPECT_EQ(statics().currentLevel, number + 1);
+}
+
 } // namespace cwtest

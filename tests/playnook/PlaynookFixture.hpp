@@ -51,6 +51,9 @@ protected:
 
     // The popup rests open with its buttons: waits for it and checks its texts.
     void expectPopup(int levelScore, int bonus);
+    // The win pose of `winClip`, then the popup with these texts and its Next: the level's total stored
+    // and the next level's number set.
+    void winAndGoOn(const std::string& winClip, int levelScore, int bonus);
 };
 
 } // namespace cwtest

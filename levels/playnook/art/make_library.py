@@ -16,6 +16,7 @@ from hud import add_hud  # noqa: E402
 from level1 import add_level1  # noqa: E402
 from level2 import add_level2  # noqa: E402
 from level3 import add_level3  # noqa: E402
+from level4 import add_level4  # noqa: E402
 from room import add_room  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
@@ -24,6 +25,7 @@ ASSETS = os.path.join(ROOT, "assets", "Playnook")
 LEVELS = [
     ("level1.json", "L1", add_level1, "Level 1: the garden, with the swing, the stroller and the zoomed ball game."),
     ("level2.json", "L2", add_level2, "Level 2: at home, the wardrobe, the cupboard and Rufo's clothes."),
+    ("level4.json", "L4", add_level4, "Level 4: the hall, lunch and the play room of a nursery afternoon."),
     ("level3.json", "L3", add_level3, "Level 3: the car to the nursery, the hand-over, the play corners, the castle."),
 ]
 

@@ -1,0 +1,415 @@
+#include "Step4_Playnook.hpp"
+
+#include "PlaynookAskers.hpp"
+#include "PlaynookKit.hpp"
+
+#include "episode/kit/Ladders.hpp"
+#include "sound/catalogues/PlaynookSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+#include <algorithm>
+
+namespace cw {
+
+namespace {
+
+using S = PlaynookSounds;
+
+LevelConstants level4() {
+    LevelConstants c = playnookConstants(4, 360, 4, 5, "nuvi4");
+    const MoodLadder teacher{to(exact("normal"), "tense", "", When::Called),
+                             nextFrame(contains("Expnormal"), "", When::Called)};
+    const MoodLadder ethan = ladders::threeStep("tense", "sobbing", "etense", "esob");
+    const MoodLadder ethanJump = ladders::threeStepJump("tense", "sobbing", "etense", "esob");
+    c.askers = {heroineAsker("nuvi1"),
+                otherAsker("chint", "caretaker1", "charReaction", 60, teacher, teacher, false, 3),
+                otherAsker("ehint", "", "kidsReaction", 60, ethan, ethanJump)};
+    c.steppingHomes = {"tray1", "choco1"};
+    c.returnPlaces = {{"Dfries", "pickfries"}, {"Dbowl", "pickbowl"}};
+    c.zones = {"dropct2"};
+    c.cues.add({{"knock", play(S::SOUND_KNOCK)},         {"eat", play(S::SOUND_EAT)},
+                {"drink", play(S::SOUND_DRINK)},         {"hii", play(S::SOUND_HI)},
+                {"kidsclap", play(S::SOUND_KIDSCLAP)},   {"elaugh", play(S::SOUND_ELAUGH)},
+                {"etense", play(S::SOUND_ETENSE)},       {"esob", play(S::SOUND_ESOB)},
+                {"ballthrow", play(S::SOUND_BALLTHROW)}, {"poem", play(S::SOUND_POEM)},
+                {"yawn", play(S::SOUND_RUFOYAWN)},       {"doorbell", play(S::SOUND_DOORBELL)},
+                {"ethanhi", play(S::SOUND_EHI)},         {"ctstart", play(S::SOUND_CTSTART)},
+                {"ctstop", play(S::SOUND_CTSTOP)},       {"hurrayall", play(S::SOUND_HURRAYALL)},
+                {"ladyone", play(S::SOUND_LADYONE)},     {"ladytwo", play(S::SOUND_LADYTWO)},
+                {"ladythree", play(S::SOUND_LADYTHREE)}, {"ladyfour", play(S::SOUND_LADYFOUR)},
+                {"ladyfive", play(S::SOUND_LADYFIVE)},   {"rufodrink", play(S::SOUND_RUFODRINK)},
+                {"toyone", play(S::SOUND_TOYONE)},       {"toytwo", play(S::SOUND_TOYTWO)},
+                {"toythree", play(S::SOUND_TOYTHREE)},   {"cthi", play(S::SOUND_CTHI)},
+                {"avahi", play(S::SOUND_AVAHI)},         {"monkey", play(S::SOUND_MONKEY)},
+                {"ctlaugh", play(S::SOUND_CTLAUGH)},     {"alllaugh", play(S::SOUND_ALLLAUGH)}});
+    return c;
+}
+
+// The lunch items taken from the tray, by their pick zones (which take taps only while wanted).
+const char* fromTheTray(const std::string& zone) {
+    static const std::pair<const char*, const char*> items[] = {
+        {"pickfries", "Dfries"}, {"pickbowl", "Dbowl"}, {"pickmilk", "Dmilk"}, {"pickspoon", "Dspoon"}};
+    for (const auto& [pick, copy] : items)
+        if (zone == pick) return copy;
+    return nullptr;
+}
+
+const char* const ROOM_TOYS[] = {"ship", "doll", "kitty", "reptile", "flower", "photoframe", "teddy"};
+
+} // namespace
+
+Step4_Playnook::Step4_Playnook() : PlaynookLevel(level4()) {
+    // Lunch and the play room: the level rests on each, lets picks again and sets the screen up.
+    addFrameScript(5, [this] {
+        stop();
+        isClickable = false;
+        setScreen1();
+    });
+    addFrameScript(9, [this] {
+        stop();
+        isClickable = false;
+        setScreen2();
+    });
+}
+
+void Step4_Playnook::showEHint(const std::string& label) {
+    asker("chint").waitingTime = 0;
+    HintKit::showEHint(label);
+}
+
+void Step4_Playnook::levelSetInitState() {
+    send("caretaker1", "blank");
+    send("caretaker2", "blank");
+    show("tray1", false);
+    setCurrent("hint", "nuvi1");
+    asker("hint").waitingTime = 0;
+    setCurrent("chint", "caretaker1");
+}
+
+void Step4_Playnook::setScreen1() {
+    send("echoSound", "blank");
+    for (const char* zone : {"pickfries", "pickbowl", "pickmilk", "pickspoon"})
+        input(zone, false);
+    show("fries1", false);
+    show("bowl1", false);
+    setCurrent("hint", "nuvi2");
+    asker("hint").waitingTime = 0;
+    setCurrent("chint", "caretaker3");
+    showHint("h_fries");
+    setHintPos(540, 244);
+}
+
+void Step4_Playnook::setScreen2() {
+    for (const char* name : {"ava1", "ava2", "ava3", "ethan1", "ethan2", "ethan3", "crib", "caretaker5",
+                             "caretaker6", "caretaker3", "nuvi4"})
+        if (findClip(name)) send(name, "blank");
+    for (const char* zone :
+         {"dropeth2", "dropct5", "pickall", "dropall", "dropct6", "pickavaethan", "hitcrib"})
+        input(zone, false);
+    show("bag", false);
+    stopEffect(S::SOUND_DOORBELL);
+    setCurrent("hint", "nuvi3");
+    asker("hint").waitingTime = 0;
+    setCurrent("chint", "caretaker4");
+    setCurrent("ehint", "ethan1");
+    send("caretaker4", "Expnormalrufo");
+    sendFrame("door", 3);
+}
+
+void Step4_Playnook::levelFrame() {
+    if (currentFrame() == 2 || currentLabel() == "goback") stopBabySound();
+    if (carries("Drufo")) stopRufoSound();
+    if (++startHintCount >= 3 && startHint) {
+        startHint = false;
+        startHintCount = 0;
+        pointHand(16);
+    }
+}
+
+bool Step4_Playnook::over(const std::string& target) const {
+    return dragObject && dragObject->hitTestObject(child(target));
+}
+
+bool Step4_Playnook::drops(const std::string& copy, const std::string& asker, const std::string& wish,
+                           const std::string& target, bool visible) {
+    if (!carries(copy) || !onEnd(asker, wish, visible) || !over(target)) return false;
+    serveWish(asker);
+    release();
+    return true;
+}
+
+void Step4_Playnook::dropTests() {
+    // Screen 0: the teacher with the tray to the table, and on to lunch.
+    if (drops("Dct", "chint", "h_asktable", "dropct2", false)) {
+        input("dropct2", false);
+        show("tray1");
+        send("caretaker2", "normal");
+        send("nuvi1", "normal");
+        asker("hint").waitingTime = 0;
+        gotoAndPlay(2);
+        isClickable = true;
+        return;
+    }
+    // Lunch.
+    if (drops("Dfries", "hint", "h_fries", "nuvi2.nuvihit")) {
+        input("pickfries", false);
+        send("nuvi2", "eatfries");
+        show("fries1");
+        showCHint("h_bib");
+        setCHintPos(197, 176);
+    } else if (drops("Dbib", "chint", "h_bib", "rufo2.mhit")) {
+        send("rufo2", "Expnormalbib");
+        send("caretaker3", "normal");
+        showCHint("h_bowl");
+    } else if (drops("Dbowl", "chint", "h_bowl", "bowl1")) {
+        input("pickbowl", false);
+        child("bowl1").alpha = 1;
+        show("bowl1");
+        send("rufo2", "Expnormalbib");
+        send("caretaker3", "normal");
+        showCHint("h_spoon");
+    } else if (drops("Dspoon", "chint", "h_spoon", "caretaker3.chit")) {
+        input("pickspoon", false);
+        send("caretaker3", "feedrufo");
+        auto& teacher = child("caretaker3");
+        setChildIndex(&teacher, std::min(getChildIndex(&child("nuvi2")) + 1, numChildren() - 1));
+        show("bowl1", false);
+        show("table1", false);
+        send("rufo2", "blank");
+    } else if (drops("Dtissue", "chint", "h_tissue", "caretaker3.chit")) {
+        send("rufo2", "blank");
+        send("caretaker3", "cleanface");
+        show("bowl1", false);
+        show("table1", false);
+    } else if (drops("Dmilk", "chint", "h_milk", "rufo2.mhit")) {
+        input("pickmilk", false);
+        send("caretaker3", "normal");
+        send("rufo2", "drink");
+        playEffects("rufodrink");
+    } else if (carries("Dbib") && onEnd("chint", "h_removebib", true) && over("bib")) {
+        stopEffect(S::SOUND_EAT);
+        serveWish("chint");
+        release();
+        for (const char* name : {"rufo2", "caretaker3", "nuvi2"})
+            send(name, "normal");
+        asker("hint").waitingTime = 0;
+        sendFrame("bib", 3);
+        showHint("h_glass");
+    } else if (drops("Dglass", "hint", "h_glass", "nuvi2.nuvihit")) {
+        playEffects("drink");
+        send("nuvi2", "drink");
+    } else if (drops("Drufo", "chint", "h_askrufo", "caretaker3.chit", false)) {
+        send("caretaker3", "pamper");
+    }
+    // The play room.
+    else if (drops("Dkids", "ehint", "h_pickkids", "dropeth2", false)) {
+        input("pickavaethan", false);
+        input("dropeth2", false);
+        send("ethan2", "hello");
+        send("ava2", "normal");
+        send("nuvi3", "lookethan");
+    } else if (drops("Dct", "chint", "h_crib", "dropct5", false)) {
+        input("dropct5", false);
+        setCurrent("chint", "caretaker5");
+        send("caretaker5", "Expnormalrufo");
+        setCHintPos(535.9, 173);
+        showCHint("h_asksleeprufo");
+    } else if (drops("Drufo", "chint", "h_asksleeprufo", "hitcrib", false)) {
+        input("hitcrib", false);
+        send("caretaker5", "normal");
+        sendFrame("crib", 2);
+        setHintPos(298.9, 176);
+        mirror("hint");
+        showHint("h_pickall");
+    } else if (drops("Dall", "hint", "h_pickall", "dropall", false)) {
+        input("pickall", false);
+        input("dropall", false);
+        setCurrent("hint", "nuvi4");
+        for (const char* name : {"nuvi4", "ethan3", "ava3"})
+            send(name, "normal");
+        showCHint("h_asknuvi");
+        setCHintPos(523.9, 183);
+    } else if (drops("Dct", "chint", "h_asknuvi", "dropct6", false)) {
+        input("dropct6", false);
+        setCurrent("chint", "caretaker6");
+        send("caretaker6", "passtalk");
+        for (const char* name : {"nuvi4", "ethan3", "ava3"})
+            send(name, "lookct");
+    } else if (drops("Dball", "hint", "h_ball", "nuvi4.nuvihit")) {
+        if (closeCount == 0) {
+            send("nuvi4", "Expnormalball");
+            send("caretaker6", "starttalk");
+        } else {
+            send("nuvi4", "passtheball1");
+            send("ethan3", "blank");
+            send("caretaker6", "counting");
+            closeCount = 2;
+        }
+    } else if (drops("Dchoco", "chint", "h_hchoco", "nuvi4.nuvihit")) {
+        send("caretaker6", "normal");
+        send("nuvi4", "eatchoco");
+        showCHint("h_achoco");
+    } else if (drops("Dchoco", "chint", "h_achoco", "ava3.ahit")) {
+        send("caretaker6", "normal");
+        send("ava3", "eatchoco");
+        showCHint("h_echoco");
+    } else if (drops("Dchoco", "chint", "h_echoco", "ethan3.ehit")) {
+        send("caretaker6", "normal");
+        send("ethan3", "eatchoco");
+    }
+}
+
+void Step4_Playnook::clickActivity(const std::string& name) {
+    if (name == "door1" && pointerOver("door1") && clip("hand").currentFrame() == 16) {
+        pointHand(1);
+        playEffects("dooropen");
+        sendFrame("door1", 2);
+        send("caretaker1", "comein");
+        updateScoreBar();
+    } else if (name == "door" && clip("hand").currentFrame() == 6 && pointerOver("door")) {
+        stopEffect(S::SOUND_DOORBELL);
+        pointHand(1);
+        playEffects("dooropen");
+        sendFrame("door", 2);
+        send("nuvi3", "normal");
+        send("caretaker4", "Expnormalrufo");
+        send("ava1", "comein");
+        send("ethan1", "comein");
+        updateScoreBar();
+    } else if (name == "nuvihit" && onEnd("hint", "h_askdance", true) && pointerOver("nuvi4.nuvihit")) {
+        serveWish("hint");
+        playEffects("kidsclap");
+        send("nuvi4", "dance");
+        for (const char* who : {"ava3", "ethan3", "caretaker6"})
+            send(who, "clap");
+    } else if (std::find(std::begin(ROOM_TOYS), std::end(ROOM_TOYS), name) != std::end(ROOM_TOYS)) {
+        if (auto* toy = findClip(name); toy && toy->currentFrame() == 1) toy->gotoAndPlay(2);
+    }
+}
+
+void Step4_Playnook::pick(const std::string& name) {
+    auto teacher = [this](const std::string& wish) { return onEnd("chint", wish, true); };
+    if (name == "chit" && teacher("h_asktable")) {
+        show("chint", false);
+        sendFrame("Dct", 3);
+        pickUp("Dct");
+        send("caretaker1", "blank");
+        input("dropct2", true);
+    } else if (name == "chit" && teacher("h_crib")) {
+        show("chint", false);
+        sendFrame("Dct", 5);
+        pickUp("Dct");
+        send("caretaker4", "blank");
+        input("dropct5", true);
+    } else if (name == "chit" && teacher("h_asknuvi")) {
+        show("chint", false);
+        sendFrame("Dct", 1);
+        pickUp("Dct");
+        send("caretaker5", "blank");
+        input("dropct6", true);
+    } else if (name == "chit" && teacher("h_asksleeprufo")) {
+        sendFrame("Drufo", 2);
+        pickUp("Drufo");
+        sendFrame("Dct", 1);
+        send("caretaker5", "normal");
+        input("hitcrib", true);
+    } else if (name == "mhit" && teacher("h_askrufo")) {
+        sendFrame("Drufo", 1);
+        pickUp("Drufo");
+        send("rufo2", "blank");
+    } else if (name == "mhit" && teacher("h_removebib")) {
+        pickUp("Dbib");
+        send("rufo2", "normal");
+    } else if (const char* copy = fromTheTray(name)) {
+        pickUp(copy, "tray1");
+    } else if (name == "pickavaethan" && onEnd("ehint", "h_pickkids", true)) {
+        show("ehint", false);
+        pickUp("Dkids");
+        send("ethan1", "blank");
+        send("ava1", "blank");
+        input("dropeth2", true);
+        show("bag");
+        stopEffects({S::SOUND_ETENSE, S::SOUND_ESOB, S::SOUND_ELAUGH});
+    } else if (name == "pickall" && onEnd("hint", "h_pickall", true)) {
+        stopBabySound();
+        show("hint", false);
+        pickUp("Dall");
+        for (const char* who : {"nuvi3", "ethan2", "ava2"})
+            send(who, "blank");
+        input("dropall", true);
+    } else if (name == "choco1" && (teacher("h_hchoco") || teacher("h_achoco") || teacher("h_echoco"))) {
+        pickUp("Dchoco", "choco1");
+    } else if (name == "ball1" && onEnd("hint", "h_ball", true)) {
+        pickUp("Dball", "ball1");
+    } else if (!name.empty() && find("D" + name)) {
+        pickUp("D" + name, name); // the bib, the glass, the tissue
+    }
+}
+
+// The hint hand and the pick zones: the first open bubble decides, then the carried copy.
+
+void Step4_Playnook::SetHand() {
+    auto shows = [this](const std::string& bubble) {
+        auto* b = findClip(bubble);
+        return b && b->visible && b->currentLabel() == "end";
+    };
+    auto wish = [this](const std::string& bubble) { return clip(bubble + ".hint").currentLabel(); };
+    if (shows("hint")) {
+        if (wish("hint") == "h_fries") input("pickfries", true);
+        if (wish("hint") == "h_pickall") input("pickall", true);
+    } else if (shows("chint")) {
+        const std::string w = wish("chint");
+        if (w == "h_asktable") pointHand(2);
+        if (w == "h_bib") pointHand(4);
+        if (w == "h_bowl") {
+            input("pickbowl", true);
+            show("bowl1", false);
+        }
+        if (w == "h_removebib") pointHand(5);
+        if (w == "h_crib") pointHand(9);
+        if (w == "h_milk") {
+            input("pickmilk", true);
+            pointHand(1);
+        }
+        if (w == "h_hchoco" || w == "h_achoco" || w == "h_echoco") pointHand(1);
+        if (w == "h_spoon") input("pickspoon", true);
+    } else if (shows("ehint") && wish("ehint") == "h_pickkids") {
+        pointHand(7);
+        input("pickavaethan", true);
+    }
+    struct Carried {
+        const char* copy;
+        const char* asker;
+        const char* wish;
+        bool shown;
+        int frame; // 0: the bowl's place shown half through
+    };
+    static const Carried carried[] = {
+        {"Dct", "chint", "h_asktable", false, 3},
+        {"Dbowl", "chint", "h_bowl", true, 0},
+        {"Dbib", "chint", "h_bib", true, 5},
+        {"Dmilk", "chint", "h_milk", true, 5},
+        {"Dbib", "chint", "h_removebib", true, 4},
+        {"Dkids", "ehint", "h_pickkids", false, 8},
+        {"Dct", "chint", "h_crib", false, 10},
+        {"Dall", "hint", "h_pickall", false, 11},
+        {"Dct", "chint", "h_asknuvi", false, 12},
+        {"Dchoco", "chint", "h_hchoco", true, 13},
+        {"Dchoco", "chint", "h_achoco", true, 14},
+        {"Dchoco", "chint", "h_echoco", true, 15},
+        {"Drufo", "chint", "h_asksleeprufo", true, 17},
+    };
+    for (const auto& c : carried)
+        if (carries(c.copy) && onEnd(c.asker, c.wish, c.shown)) {
+            if (c.frame) {
+                pointHand(c.frame);
+            } else {
+                child("bowl1").alpha = 0.5;
+                show("bowl1");
+            }
+            return;
+        }
+}
+
+} // namespace cw

@@ -1,0 +1,96 @@
+// Level 4, the nursery afternoon, played by taps over its three screens to the popup: the hall door once
+// the hint hand shows it, lunch, the new children, the crib, the passing game's two turns, the dance and
+// the chocolates; the knock that points at the door; the bib picked before its wish.
+
+#include "PlaynookFixture.hpp"
+
+#include "sound/catalogues/PlaynookSounds.hpp"
+
+namespace cwtest {
+namespace {
+
+using S = cw::PlaynookSounds;
+
+class Level4 : public PlaynookFixture {
+protected:
+    void SetUp() override {
+        PlaynookFixture::SetUp();
+        toLevel(4);
+    }
+    void playTheHallAndLunch() {
+        ASSERT_TRUE(until([&] { return clip("hand").currentFrame() == 16; }, 10));
+        tapOn("door1");
+        carry("chint", "h_asktable", "caretaker1.chit", "dropct2");
+        ASSERT_TRUE(until([&] { return level().currentFrame() == 5; }, 10)) << "lunch";
+        carry("hint", "h_fries", "pickfries", "nuvi2.nuvihit");
+        carry("chint", "h_bib", "bib", "rufo2.mhit");
+        carry("chint", "h_bowl", "pickbowl", "bowl1");
+        carry("chint", "h_spoon", "pickspoon", "caretaker3.chit");
+        carry("chint", "h_tissue", "tissue", "caretaker3.chit");
+        carry("chint", "h_milk", "pickmilk", "rufo2.mhit");
+        carry("chint", "h_removebib", "rufo2.mhit", "bib");
+        carry("hint", "h_glass", "glass", "nuvi2.nuvihit");
+        carry("chint", "h_askrufo", "rufo2.mhit", "caretaker3.chit");
+        ASSERT_TRUE(until([&] { return level().currentLabel() == "stopScreen2"; }, 600)) << "the play room";
+    }
+    void playThePlayRoom() {
+        ASSERT_TRUE(until([&] { return clip("hand").currentFrame() == 6; }, 60))
+            << "the knock points at the door";
+        tapOn("door");
+        carry("ehint", "h_pickkids", "pickavaethan", "dropeth2");
+        carry("chint", "h_crib", "caretaker4.chit", "dropct5");
+        carry("chint", "h_asksleeprufo", "caretaker5.chit", "hitcrib");
+        carry("hint", "h_pickall", "pickall", "dropall");
+        carry("chint", "h_asknuvi", "caretaker5.chit", "dropct6");
+        carry("hint", "h_ball", "ball1", "nuvi4.nuvihit");
+        ASSERT_TRUE(until([&] { return label("ava3") == "tellherself"; }, 400)) << "the ball stops with Ava";
+        carry("hint", "h_ball", "ball1", "nuvi4.nuvihit");
+        ASSERT_TRUE(until([&] { return label("ethan3") == "showact"; }, 400)) << "then with Ethan";
+        tapFor("hint", "h_askdance", "nuvi4.nuvihit");
+        carry("chint", "h_hchoco", "choco1", "nuvi4.nuvihit");
+        carry("chint", "h_achoco", "choco1", "ava3.ahit");
+        carry("chint", "h_echoco", "choco1", "ethan3.ehit");
+    }
+};
+
+TEST_F(Level4, TwentyThreeStepsOverThreeScreensToThePopup) {
+    EXPECT_EQ(level().tf("txtTime").text, "06:00");
+    playTheHallAndLunch();
+    playThePlayRoom();
+    EXPECT_EQ(score(), 2300);
+    EXPECT_EQ(bar(), 93);
+    EXPECT_EQ(level().tf("txtTime").text, "06:00");
+    winAndGoOn("nuvi4", 2300, 1800);
+}
+
+TEST_F(Level4, TheHallDoorWaitsForTheHintHand) {
+    tapOn("door1");
+    EXPECT_EQ(score(), 0) << "not in the first two frames";
+    EXPECT_EQ(label("caretaker1"), "blank");
+    ticks(3);
+    tapOn("door1");
+    EXPECT_EQ(score(), 100);
+    EXPECT_EQ(label("caretaker1"), "comein");
+}
+
+TEST_F(Level4, TheBibBeforeItsWishFliesBackCostingTheWaitingHeroine) {
+    ASSERT_TRUE(until([&] { return clip("hand").currentFrame() == 16; }, 10));
+    tapOn("door1");
+    carry("chint", "h_asktable", "caretaker1.chit", "dropct2");
+    ASSERT_TRUE(waitOpen("hint", "h_fries"));
+    ASSERT_TRUE(until([&] { return kit().findAsker("hint")->called(); }, 5));
+    const int before = bar();
+    tapOn("bib");
+    ASSERT_TRUE(kit().carries("Dbib"));
+    ticks(1);
+    tapAt(700, 300);
+    EXPECT_TRUE(kit().returning());
+    EXPECT_TRUE(playing(S::SOUND_DROP));
+    EXPECT_EQ(label("nuvi2"), "tense") << "her fries wait";
+    EXPECT_EQ(bar(), before - 2);
+    ticks(10);
+    EXPECT_EQ(clip("bib").currentFrame(), 1) << "back on its hook";
+}
+
+} // namespace
+} // namespace cwtest
