@@ -3,6 +3,7 @@
 #include "CradleweeBaby2.hpp"
 
 #include "runtime/ClassSpace.hpp"
+#include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 #include <deque>
 
@@ -22,6 +23,13 @@ ClipScript pose(std::string symbol, int frames, std::vector<int> four, std::map<
         };
     }
     return script;
+}
+
+const std::vector<int>& heroineSounds() {
+    using S = CradleweeBaby2Sounds;
+    static const std::vector<int> ids{S::SOUND_SOB, S::SOUND_LAUGH, S::SOUND_TENSED, S::SOUND_WATCH,
+                                      S::SOUND_CLAP};
+    return ids;
 }
 
 void character(ScriptedClip& clip, const std::string& label) {

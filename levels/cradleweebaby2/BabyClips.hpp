@@ -42,6 +42,9 @@ template <class L> ClipScript shot(std::string symbol, std::vector<std::pair<int
 ClipScript pose(std::string symbol, int frames, std::vector<int> four, std::map<int, int> keeps,
                 std::set<int> playsOn = {}, std::set<int> inert = {});
 
+// The heroine's five pose sounds (SOB, LAUGH, TENSED, WATCH, CLAP) that her pose frames silence.
+const std::vector<int>& heroineSounds();
+
 // The character whose pose shows the clip (its parent) goes to and stops on `label`.
 void character(ScriptedClip& clip, const std::string& label);
 

@@ -3,6 +3,7 @@
 
 #include "BabyClips.hpp"
 #include "LevelClips.hpp"
+#include "Step3_CradleweeBaby2.hpp"
 #include "Step4_CradleweeBaby2.hpp"
 #include "Step5_CradleweeBaby2.hpp"
 
@@ -27,10 +28,7 @@ std::vector<ClipScript> poses() {
     for (int f = 41; f <= 57; ++f)
         inert.insert(f);
     ClipScript granny = pose("Mc_Grandmastandingins4_209", 12, {S::SOUND_GRANNYLAUGH}, {}, {}, {3, 4, 5, 6});
-    return {pose("Mc_NVstandingstep4_134", 58,
-                 {S::SOUND_SOB, S::SOUND_LAUGH, S::SOUND_TENSED, S::SOUND_WATCH, S::SOUND_CLAP}, keeps, {},
-                 inert),
-            granny};
+    return {pose("Mc_NVstandingstep4_134", 58, heroineSounds(), keeps, {}, inert), granny};
 }
 
 // A one-shot that carries the shop outfit: its first frame dresses Nuvi at once.
@@ -88,6 +86,9 @@ std::vector<ClipScript> nuvis() {
                          if (auto* l = dynamic_cast<L*>(c.ancestor(2))) {
                              l->showHint("h_lampsec");
                              character(c, "normal");
+                         } else if (auto* play = dynamic_cast<Step3_CradleweeBaby2*>(c.ancestor(2))) {
+                             play->go("granny1", "looknuvi");
+                             character(c, "Nice gift");
                          } else if (auto* room = dynamic_cast<Step5_CradleweeBaby2*>(c.ancestor(3))) {
                              c.stop();
                              room->checkComplete();

@@ -3,6 +3,7 @@
 
 #include "BabyClips.hpp"
 #include "LevelClips.hpp"
+#include "Step3_CradleweeBaby2.hpp"
 #include "Step4_CradleweeBaby2.hpp"
 #include "Step5_CradleweeBaby2.hpp"
 
@@ -17,9 +18,6 @@ using L = Step5_CradleweeBaby2;
 using C = ScriptedClip;
 using S = CradleweeBaby2Sounds;
 
-const std::vector<int> NUVI_SOUNDS{S::SOUND_SOB, S::SOUND_LAUGH, S::SOUND_TENSED, S::SOUND_WATCH,
-                                   S::SOUND_CLAP};
-
 std::vector<ClipScript> poses() {
     std::map<int, int> keeps{
         {4, S::SOUND_WATCH}, {5, S::SOUND_TENSED}, {6, S::SOUND_TENSED}, {7, S::SOUND_SOB}};
@@ -28,10 +26,10 @@ std::vector<ClipScript> poses() {
     for (int f : {12, 17, 30})
         keeps[f] = S::SOUND_CLAP;
     return {
-        pose("Mc_NVstandingstep5_343", 55, NUVI_SOUNDS, keeps, {},
+        pose("Mc_NVstandingstep5_343", 55, heroineSounds(), keeps, {},
              {8, 13, 14, 15, 16, 18, 19, 20, 22, 24, 53, 54}),
         // The close-up's heroine: her laugh with the ball keeps its laugh, the ladder's rungs their sounds.
-        pose("babyZoomNuvi", 12, NUVI_SOUNDS,
+        pose("babyZoomNuvi", 12, heroineSounds(),
              {{7, S::SOUND_LAUGH}, {10, S::SOUND_WATCH}, {11, S::SOUND_TENSED}, {12, S::SOUND_SOB}}),
         pose("Mc_rufocrib_439", 7,
              {S::SOUND_RUFOCRY, S::SOUND_RUFOLAUGH, S::SOUND_RUFOSOB, S::SOUND_SLEEPING},
@@ -108,13 +106,25 @@ std::vector<ClipScript> room() {
                                            c.stop();
                                            l.afterLaugh();
                                        }}}),
-        shot<L>("NV_Normalcutkii_187", {{7, [](L& l, C&) { l.playEffects("chutaki"); }},
-                                        {20,
-                                         [](L& l, C& c) {
-                                             c.stop();
-                                             l.showHint("h_close");
-                                             character(c, "normal");
-                                         }}}),
+        // The finger snap of levels 3 and 5: each asks for its own next wish.
+        ClipScript{"NV_Normalcutkii_187",
+                   {{7,
+                     [](C& c) {
+                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) l->playEffects("chutaki");
+                         if (auto* play = dynamic_cast<Step3_CradleweeBaby2*>(c.ancestor(2)))
+                             play->playEffects("chutaki");
+                     }},
+                    {20,
+                     [](C& c) {
+                         c.stop();
+                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) {
+                             l->showHint("h_close");
+                             character(c, "normal");
+                         } else if (auto* play = dynamic_cast<Step3_CradleweeBaby2*>(c.ancestor(2))) {
+                             play->showHint("h_sit");
+                             character(c, "normal");
+                         }
+                     }}}},
         ClipScript{"NV_Normalstep5wowlight_346",
                    {{17, [](C& c) { c.stopSound(S::SOUND_WOW); }},
                     {25,

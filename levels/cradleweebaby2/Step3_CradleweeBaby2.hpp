@@ -1,12 +1,52 @@
 #pragma once
-// Stand-in for the level class Step3_CradleweeBaby2: it shows its number and ends when told to (StandIn).
+// Level 3, playtime: Nuvi paints and shoots a basket in a drawn order, plays a ball-catch game of three
+// drawn throws, greets Granny and opens her gift, and builds a baby gym for Rufo part by part; Granny
+// comes back and Nuvi laughs. The pose clips carry the talks between the taps.
 
-#include "Step_CradleweeBaby2.hpp"
+#include "CradleweeBaby2Level.hpp"
 
-#include "episode/StandIn.hpp"
+#include <vector>
 
 namespace cw {
 
-class Step3_CradleweeBaby2 : public StandInLevel<Step_CradleweeBaby2> {};
+class Step3_CradleweeBaby2 : public CradleweeBaby2Level {
+public:
+    Step3_CradleweeBaby2();
+
+    int loopCount = 0; // turns of the crib toy; never set back
+    int totalToyCount = 0, hitAttempt = 0, totalActCount = 0, dropCount = 0;
+
+    // Called by the clips.
+    void checkComplete();    // a play corner done: the other, or the middle of the room after both
+    void checkActComplete(); // a throw's reaction done: fetch the ball, or Granny after the third
+    void afterBallCatch1() { missed("wball12", true); }
+    void afterBallCatch2() { missed("wball2", false); }
+    void positiveExpression();
+    void negativeExpression();
+    void afterDrop(); // Nuvi's answer to a gym part put in place
+    void showGHint(const std::string& label) { HintKit::showGHint(label); }
+    void setGHintPos(double x, double y) { HintKit::setGHintPos(x, y); }
+    void resetGHint() { HintKit::resetGHint(); }
+    void mark(bool caught); // the marker of this throw filled, caught or missed
+
+protected:
+    void levelSetInitState() override;
+    void SetHand() override;
+    void clickActivity(const std::string& name) override;
+    void pick(const std::string& name) override;
+    void dropTests() override;
+
+private:
+    void drops();
+    void getOrder();
+    void getActOrder();
+    void missed(const std::string& ball, bool reactionFirst);
+    bool open(const std::string& wish) const;
+    bool babyIs(const std::string& path);
+
+    bool armedThisTap_ = false; // the tap that lays the ball at the throw spot does not also throw it
+    std::vector<std::string> orderArray{"painting", "basketball"};
+    std::vector<std::string> actArray{"h_right", "h_wrong1", "h_wrong2"};
+};
 
 } // namespace cw

@@ -302,6 +302,220 @@ def level1():
     return s
 
 
+def level3():
+    s = {}
+    item = lambda emoji, caption, box=(50, 50): {"labels": ["shown", "blank"], "look": look(emoji, caption, box),
+                                                 "frameLooks": {"blank": {"paint": False, "caption": ""}},
+                                                 "actions": {"1": "stop"}, "mouseChildren": False}
+    faces = {"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟", "sobbing": "😭"}
+
+    def heroine(symbol, frames, labels, shots, hit, blank, extra_faces=None, box=(80, 100)):
+        fl = dict(faces)
+        fl.update(extra_faces or {})
+        h = pose(frames, labels, "👧", {}, box=box, frame_looks=fl)
+        kids = [{"name": "", "symbol": shot_name, "at": label, "x": 0, "y": -62} for label, shot_name in shots.items()]
+        if blank > 1:
+            kids.append({"name": hit, "symbol": "babyHitShop", "at": "1-%d" % (blank - 1), "x": 0, "y": 0})
+        kids.append({"name": hit, "symbol": "babyHitShop", "at": "%d-%d" % (blank + 1, frames), "x": 0, "y": 0})
+        h["children"] = kids
+        s[symbol] = h
+
+    standing = {1: "normal", 2: "laughgift", 3: "laugh", 4: "watch", 5: "tense", 6: "sobbing", 7: "blank",
+                8: "ball catch", 9: "ball catch1", 10: "ball catch2", 11: "hurrayExp", 12: "yeahExp", 13: "no",
+                14: "wrong", 15: "askplay", 16: "opengift", 17: "look grany happy", 18: "lookgranny", 19: "higranny",
+                20: "rufogift", 21: "lookcrib", 22: "wow", 23: "Nice gift", 24: "ok", 25: "think_bed", 26: "chutki",
+                28: "Expnormalball", 29: "Exptenseball", 30: "Expsobbingball", 32: "rest32"}
+    heroine("Mc_NVstandingstep3_905", 45, standing,
+            {"ball catch": "NV_ballcatch_909", "ball catch1": "NV_ballcatch2_911", "ball catch2": "NV_ballcatch3_912",
+             "hurrayExp": "NV_hurraywithball_927", "yeahExp": "NV_yeahwidball_928", "no": "NV_No2_161",
+             "wrong": "NV_Wrong_164", "askplay": "NV_D01copy_676", "opengift": "NV_Normalgiftopen_929",
+             "look grany happy": "NV_lookgranyhappy_178", "higranny": "NV_higranny_180",
+             "rufogift": "trel_NV_rufogift_922", "lookcrib": "NV_lookgiftandcrib_921", "wow": "NV_wow_181",
+             "Nice gift": "NV_1Nicegift_186", "ok": "NV_sayokgranny_923", "think_bed": "NV_Thinkbed_908",
+             "chutki": "NV_Normalcutkii_187"},
+            "hitnuvi", 7, {"laughgift": "😆", "Expnormalball": "⚽", "Exptenseball": "😟", "Expsobbingball": "😭",
+                           "hurrayExp": "🙌", "yeahExp": "🙌", "no": "🙅", "wrong": "😕"})
+    heroine("Mc_BabystndFstep3_888", 12, {1: "normal", 2: "blank", 3: "laugh", 4: "watch", 5: "tense", 6: "sobbing",
+                                          7: "clap", 8: "ball throw", 9: "rest9"},
+            {"clap": "Babystndstp5clapL_512", "ball throw": "Babystndballthrow_890"}, "hitnuvi1", 2, {"clap": "👏"})
+    heroine("Mc_Babystndstep03_892", 21, {1: "normal", 2: "blank", 3: "laugh brush", 4: "watch", 5: "tense",
+                                          6: "sobbing", 7: "clap", 8: "painting", 9: "rest9"},
+            {"laugh brush": "Babystndstp5laughbrush_902", "painting": "Babystndpaintting_901"}, "hitnuvi2", 2,
+            {"laugh brush": "😆", "painting": "🎨"})
+    heroine("Mc_NVsitting_943", 25, {1: "normal", 2: "lookbed", 3: "laughsit", 4: "happy", 5: "watch", 6: "tense",
+                                     7: "sobbing", 8: "blank", 9: "thumbs", 10: "wow", 11: "candy", 12: "hurray",
+                                     13: "madehouse", 14: "lookgranny", 15: "clap", 16: "toyclap", 17: "ty",
+                                     18: "yes", 19: "laugh", 20: "rest20"},
+            {"lookbed": "NV_Normallookbed_958", "laughsit": "NV_Laughsit_949", "thumbs": "NV_Normalthumbsup_964",
+             "wow": "NV_wowcopy_959", "candy": "NV_Normallollyy_965", "clap": "NV_clap_960",
+             "hurray": "NVhurrycopy_956", "madehouse": "NV_D01copy2_955", "toyclap": "NV_toyclap_961",
+             "ty": "NV_1Nicegiftcopy_962", "yes": "NV_1Nicesayyes_963"},
+            "hitnuvi", 8, {"laughsit": "😆", "happy": "😄", "clap": "👏", "toyclap": "👏", "hurray": "🙌",
+                           "thumbs": "👍", "candy": "🍭"}, box=(80, 90))
+    g1 = pose(10, {1: "blank", 2: "come", 3: "hinuvi", 4: "looknuvi", 5: "justnow", 6: "normal", 7: "laughgift",
+                   8: "lookrufo", 9: "go", 10: "tense"}, "👵",
+              {"come": "grnnycome_872", "hinuvi": "Mc_GmD1copy_882", "justnow": "Mc_GmD1justnow_884",
+               "laughgift": "trel_Mc_Gmlaughgift_867", "lookrufo": "Mc_GmD1_878", "go": "gogranny_879"},
+              box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "laughgift": "😆",
+                                          "go": {"paint": False, "caption": ""}, "tense": "😠"})
+    for k in g1["children"]:
+        k["y"] = -62
+    g1["children"].append({"name": "hitgranny", "symbol": "babyHitShop", "at": "2-10", "x": 0, "y": 0})
+    g1["actions"] = {"1": "stop"}
+    s["babyGranny3"] = g1
+    g2 = pose(7, {1: "blank", 2: "comeAgain", 3: "lookgym", 4: "nicegym", 5: "normal", 6: "fr_shopping", 7: "happy"},
+              "👵", {"comeAgain": "comegranny_881", "lookgym": "Mc_Gmnormalcopy2_887", "nicegym": "Mc_nicegym_885",
+                     "fr_shopping": "Mc_fr_shoppingcopy_886"}, box=(80, 100),
+              frame_looks={"blank": {"paint": False, "caption": ""}, "happy": "😄"})
+    for k in g2["children"]:
+        k["y"] = -62
+    g2["actions"] = {"1": "stop"}
+    s["babyGranny3b"] = g2
+    shots = {
+        "Babystndpaintting_901": (69, "🎨", "paints"), "Babystndstp5laughbrush_902": (9, "😆", "laughs"),
+        "Babystndballthrow_890": (33, "🏀", "shoots"), "Babystndstp5clapL_512": (7, "👏", "claps"),
+        "NV_D01copy_676": (38, "🗣️", "let's play catch"), "NV_ballcatch_909": (20, "🤲", "catches"),
+        "NV_ballcatch2_911": (31, "💨", "misses"), "NV_ballcatch3_912": (30, "💨", "misses"),
+        "NV_hurraywithball_927": (14, "🙌", "yes!"), "NV_yeahwidball_928": (15, "🙌", "hurray!"),
+        "NV_No2_161": (23, "🙅", "no"), "NV_Wrong_164": (20, "😕", "what happened?"),
+        "grnnycome_872": (10, "🚶", "comes in"), "NV_lookgranyhappy_178": (15, "😊", "Granny!"),
+        "Mc_GmD1copy_882": (31, "🗣️", "hi Nuvi"), "NV_higranny_180": (27, "🗣️", "hi Granny"),
+        "trel_NV_rufogift_922": (35, "🗣️", "a gift for Rufo?"), "Mc_GmD1justnow_884": (30, "🗣️", "just now"),
+        "NV_lookgiftandcrib_921": (15, "🎁", "looks at the gift"), "NV_Normalgiftopen_929": (13, "🎁", "unwraps"),
+        "NV_1Nicegift_186": (26, "🗣️", "nice gift"), "trel_Mc_Gmlaughgift_867": (9, "😆", "laughs"),
+        "Mc_GmD1_878": (35, "🗣️", "for Rufo"), "NV_sayokgranny_923": (25, "👌", "ok"),
+        "gogranny_879": (10, "🚶", "leaves"), "NV_Thinkbed_908": (15, "🤔", "thinks"),
+        "NV_Normallookbed_958": (16, "👀", "looks at the gym"), "NV_Laughsit_949": (7, "😆", "laughs"),
+        "NV_Normalthumbsup_964": (15, "👍", "thumbs up"), "NV_wowcopy_959": (13, "😮", "wow"),
+        "NV_Normallollyy_965": (32, "🍭", "enjoys"), "NV_clap_960": (7, "👏", "claps"),
+        "NVhurrycopy_956": (9, "🙌", "hurray"), "NV_D01copy2_955": (30, "🗣️", "ready"),
+        "NV_toyclap_961": (7, "👏", "claps"), "comegranny_881": (10, "🚶", "comes back"),
+        "Mc_Gmnormalcopy2_887": (19, "👀", "looks at the gym"), "Mc_nicegym_885": (30, "🗣️", "good work"),
+        "NV_1Nicegiftcopy_962": (30, "🙏", "thank you"), "Mc_fr_shoppingcopy_886": (35, "🛍️", "shopping?"),
+        "NV_1Nicesayyes_963": (30, "😄", "yes!"),
+    }
+    talk = {"NV_D01copy_676": 12, "Mc_GmD1copy_882": 8, "NV_higranny_180": 8, "trel_NV_rufogift_922": 8,
+            "Mc_GmD1justnow_884": 8, "NV_1Nicegift_186": 8, "Mc_GmD1_878": 8, "NV_D01copy2_955": 8,
+            "Mc_nicegym_885": 8, "Mc_fr_shoppingcopy_886": 8}
+    for name, (frames, emoji, caption) in shots.items():
+        s[name] = shot(frames, emoji, caption, {"continuetalk": talk[name]} if name in talk else None)
+        s[name]["look"]["box"] = [96, 26]
+    s.update(bubble("hintbubblenvistep3_973", "babyWishes3",
+                    ["h_nuvipaint", "h_nuvibasketball", "h_ball", "h_nuvi2", "h_ball1", "h_right", "h_wrong1",
+                     "h_wrong2", "h_pickball", "h_wball", "h_gift", "h_cribtoy", "h_sit", "h_bed", "h_spillow",
+                     "h_pillow", "h_candy", "h_pipe", "h_toy", "h_rufo", "h_toyclick"]))
+    s.update(hint_hand("babyHand3", {"hand_toypick": (380, 420), "hand_cribtoy": (720, 130),
+                                     "hand_bedtoy": (650, 270), "hand_paintdrop": (110, 372),
+                                     "hand_basketballdrop": (250, 372), "hand_center": (400, 372),
+                                     "hand_sit": (470, 372), "hand_gym": (650, 320), "hand_balldrop": (690, 405),
+                                     "hand_gymtoy": (650, 270)}))
+    s["babyEasel"] = {"frames": 2, "look": look("🖼️", "easel", (90, 90)), "frameLooks": {"2": "🎨"},
+                      "mouseEnabled": False, "actions": {"1": "stop"}}
+    s["babyBrush"] = {"look": look("🖌️", "", (30, 30)), "mouseEnabled": False}
+    s["babyHoop"] = {"look": look("🏀", "hoop", (70, 70)), "mouseEnabled": False}
+    s["babyBall3"] = item("⚽", "ball")
+    s["babyMarker"] = {"labels": ["empty", "filled", "blank"], "look": look("⚪", "", (34, 34)),
+                       "frameLooks": {"blank": {"paint": False}}, "mouseEnabled": False, "actions": {"1": "stop"},
+                       "children": [{"name": "mark", "symbol": "babyMark", "at": "filled", "x": 0, "y": 0}]}
+    s["babyMark"] = {"frames": 2, "look": look("✅", "", (28, 28)), "frameLooks": {"2": "❌"}, "mouseEnabled": False,
+                     "actions": {"1": "stop"}}
+    s["babyGift"] = item("🎁", "gift", (60, 60))
+    s["babyCandy"] = {"frames": 2, "look": look("🍭", "candy", (44, 44)), "frameLooks": {"2": {"paint": False, "caption": ""}},
+                      "actions": {"1": "stop"}, "mouseChildren": False}
+    for name, emoji, caption, sym_appear in (("bed", "🛏️", "bed", "appeargtym_839"), ("bpillow", "🛌", "big pillow", "appeargtym_839"),
+                                             ("pipe", "🪈", "pipe", "pipeappaear_848"), ("toy", "🧸", "toy", "appeargtym_839"),
+                                             ("spillow", "💠", "pillow", "appeargtym_839")):
+        s["babyPart_" + name] = {"frames": 3, "labels": {"ready": 1, "taken": 2, "blank": 4} if False else {"ready": 1, "blank": 2, "appear": 3},
+                                 "look": look(emoji, caption, (46, 46)),
+                                 "frameLooks": {"blank": {"paint": False, "caption": ""}},
+                                 "actions": {"1": "stop", "2": "stop"}, "mouseChildren": False,
+                                 "children": [{"name": "", "symbol": sym_appear, "at": "appear", "x": 0, "y": 0}]}
+    # The small pillows show "taken" on frame 2 and may be taken again from there.
+    s["babyPart_spillow"]["frameLooks"] = {"blank": {"alpha": 0.4} if False else {"caption": "taken"}}
+    s["babyPart_spillow"]["labels"] = {"ready": 1, "taken": 2, "appear": 3, "blank": 4}
+    s["babyPart_spillow"]["frames"] = 4
+    s["babyPart_spillow"]["frameLooks"] = {"taken": {"caption": "taken"}, "blank": {"paint": False, "caption": ""}}
+    s["babyPart_spillow"]["actions"] = {"1": "stop", "2": "stop", "4": "stop"}
+    for name, frames in (("appeargtym_839", 10), ("pipeappaear_848", 11)):
+        s[name] = {"frames": frames, "look": look("✨", "", (30, 30)), "mouseEnabled": False}
+    s["trel_cribtoy_939"] = {"frames": 3, "look": look("🎠", "crib toy", (50, 40)),
+                             "children": [{"name": "toy", "symbol": "cribtoy_940", "x": 0, "y": 0}]}
+    s["cribtoy_940"] = {"frames": 13, "look": {"paint": False, "box": [20, 20]}, "mouseEnabled": False,
+                        "frameLooks": {"2-13": {"emoji": "🌀", "paint": True}}}
+    s["babyCrib3"] = {"labels": ["blank", "normal", "looktoy", "blank_crib"],
+                      "look": look("👶", "crib: {label}", (140, 90), shape="roundRect", fill="#f3e6d0", stroke="#b08a5a"),
+                      "frameLooks": {"blank": {"paint": False, "caption": ""}, "looktoy": "👶🎠",
+                                     "blank_crib": {"emoji": ""}},
+                      "actions": {"1": "stop"},
+                      "children": [{"name": "cribtoy", "symbol": "trel_cribtoy_939", "from": 2, "x": 0, "y": -55},
+                                   {"name": "hitrufo", "symbol": "babyZone", "from": 2, "x": 0, "y": 10, "scale": 0.8}]}
+    slot = lambda emoji: {"labels": ["shown", "blank"], "look": look(emoji, "", (36, 36)),
+                          "frameLooks": {"blank": {"paint": False}}, "mouseEnabled": False, "actions": {"1": "stop"}}
+    s["babyGymSlot"] = slot("💠")
+    s["babyGymBpillow"] = slot("🛌")
+    s["babyGymBed"] = slot("🛏️")
+    s["babyGymPipe"] = slot("🪈")
+    s["babyGymToy"] = {"frames": 12, "labels": {"shown": 1, "blank": 12}, "look": look("🧸", "", (36, 36)),
+                       "frameLooks": {"blank": {"paint": False}}, "mouseEnabled": False,
+                       "actions": {"1": "stop", "11": {"gotoAndPlay": 2}, "12": "stop"}}
+    s["Mc_rufotrolly1jim_972"] = {"labels": ["normal", "laugh look", "laugh"], "look": look("👶", "", (44, 44)),
+                                  "frameLooks": {"laugh look": "😆", "laugh": "😆"}, "mouseEnabled": False}
+    s["babyGym"] = {"labels": ["blank", "bed", "spillows", "bpillow", "pipe2", "toy", "rufo"],
+                    "look": look("", "baby gym", (190, 100), shape="roundRect", fill="#e8f8e8", stroke="#70a070"),
+                    "frameLooks": {"blank": {"paint": False, "caption": ""}}, "actions": {"1": "stop"},
+                    "mouseEnabled": False, "mouseChildren": False,
+                    "children": [{"name": "hitgym", "symbol": "babyZone", "x": 0, "y": 0, "scale": 0.9},
+                                 {"name": "bed", "symbol": "babyGymBed", "from": "bed", "x": 0, "y": 25},
+                                 {"name": "spillow1", "symbol": "babyGymSlot", "from": "spillows", "x": -75, "y": 0, "alpha": 0.4},
+                                 {"name": "spillow2", "symbol": "babyGymSlot", "from": "spillows", "x": -35, "y": 0, "alpha": 0.4},
+                                 {"name": "spillow3", "symbol": "babyGymSlot", "from": "spillows", "x": 35, "y": 0, "alpha": 0.4},
+                                 {"name": "spillow4", "symbol": "babyGymSlot", "from": "spillows", "x": 75, "y": 0, "alpha": 0.4},
+                                 {"name": "bpillow", "symbol": "babyGymBpillow", "from": "bpillow", "x": 0, "y": -5, "alpha": 0.4},
+                                 {"name": "pipe1", "symbol": "babyGymPipe", "from": "pipe2", "x": -80, "y": -40},
+                                 {"name": "pipe2", "symbol": "babyGymPipe", "from": "pipe2", "x": 80, "y": -40},
+                                 {"name": "toy", "symbol": "babyGymToy", "from": "toy", "x": 0, "y": -45},
+                                 {"name": "rufo", "symbol": "Mc_rufotrolly1jim_972", "from": "rufo", "x": 0, "y": 15}]}
+    s["babyDragObject3"] = {"labels": ["drag_ball", "drag_gift", "drag_spillow", "drag_bed", "drag_pillow", "drag_pipe",
+                                       "drag_candy", "drag_toy"],
+                            "look": look("⚽", "", (46, 46)),
+                            "frameLooks": {"drag_gift": "🎁", "drag_spillow": "💠", "drag_bed": "🛏️", "drag_pillow": "🛌",
+                                           "drag_pipe": "🪈", "drag_candy": "🍭", "drag_toy": "🧸"},
+                            "actions": {"1": "stop"}}
+    s["babyRoom3"] = {"look": {"shape": "rect", "fill": "#fff6e8", "box": [0, 0, 800, 480]}, "mouseEnabled": False}
+    s["babyFloor3"] = {"look": {"shape": "rect", "fill": "#e8d8c0", "box": [0, 280, 800, 200]}, "mouseEnabled": False}
+    kids = [
+        ["", "babyRoom3", 0, 0], ["", "babyFloor3", 0, 0],
+        ["painting", "babyEasel", 100, 180], ["brush1", "babyBrush", 145, 215], ["", "babyHoop", 250, 160],
+        ["crib", "babyCrib3", 700, 200], ["gym", "babyGym", 650, 345],
+        ["b1", "babyMarker", 460, 95], ["b2", "babyMarker", 500, 95], ["b3", "babyMarker", 540, 95],
+        ["ball1", "babyBall3", 320, 430], ["ball2", "babyBall3", 330, 372], ["ball", "babyBall3", 690, 430],
+        ["wball12", "babyBall3", 330, 300], ["wball2", "babyBall3", 560, 300], ["wball3", "babyBall3", 110, 440],
+        ["gift", "babyGift", 590, 440], ["candy", "babyCandy", 760, 440],
+        ["bed", "babyPart_bed", 170, 445], ["bpillow", "babyPart_bpillow", 230, 445], ["pipe", "babyPart_pipe", 290, 445],
+        ["toy", "babyPart_toy", 350, 445],
+        ["drag_spillow1", "babyPart_spillow", 410, 445], ["drag_spillow2", "babyPart_spillow", 460, 445],
+        ["drag_spillow3", "babyPart_spillow", 510, 445], ["drag_spillow4", "babyPart_spillow", 560, 445],
+        ["granny1", "babyGranny3", 540, 330], ["granny2", "babyGranny3b", 760, 320],
+        ["nuvi2", "Mc_Babystndstep03_892", 110, 340], ["nuvi1", "Mc_BabystndFstep3_888", 250, 340],
+        ["nuvi", "Mc_NVstandingstep3_905", 400, 330], ["nuvi3", "Mc_NVsitting_943", 470, 340],
+        # the spots to set Nuvi down lie at her feet, clear of her tap zones
+        ["hitfloor1", "babyZone4", 110, 395, {"scale": 0.5}], ["hitfloor", "babyZone4", 250, 395, {"scale": 0.5}],
+        ["hitcenter", "babyZone4", 400, 395, {"scale": 0.5}],
+        ["hitballdrop", "babyZone", 690, 430, {"scale": 0.5}], ["hitgiftdrop", "babyZone", 590, 440, {"scale": 0.5}],
+        ["hitnuvisit", "babyZone4", 470, 395, {"scale": 0.5}], ["hitbed", "babyZone", 650, 345],
+        ["hittoy", "babyZone", 650, 300, {"scale": 0.5}],
+    ] + hud_children() + [
+        ["hint", "hintbubblenvistep3_973", 197, 155, {"visible": False}],
+        ["ghint", "hintbubblenvistep3grannyhint_282", 276, 132, {"visible": False}],
+        ["hand", "babyHand3", 0, 0],
+        ["Dobject", "babyDragObject3", -700, 0], ["Dnuvi", "babyDragNuvi4", -700, 0], ["Drufo", "babyDragRufo", -700, 0],
+        ["levelUp", "Levelup_295", 400, 250],
+        ["bighand", "babyHandCursor", 0, 0],
+    ]
+    s["Step3_CradleweeBaby2"] = {"look": {"paint": False, "box": [0, 0, 800, 480]}, "children": kids}
+    return s
+
+
 def level4():
     s = {}
     shop_labels = {1: "normal", 2: "laugh", 3: "watch", 4: "tense", 5: "sobbing", 7: "blank", 8: "ball play",
@@ -371,7 +585,7 @@ def level4():
                      "h_pillow", "h_toy", "h_rufo", "h_close"]))
     s["hintbubblenvi3_271"]["frames"] = 4
     s["hintbubblenvi3_271"]["labels"] = {"end": 4}
-    s.update(bubble("hintbubblenvistep3grannyhint_282", "babyGrannyWishes4", ["h_wallpaper", "h_wallpaper1"]))
+    s.update(bubble("hintbubblenvistep3grannyhint_282", "babyGrannyWishes4", ["h_wallpaper", "h_wallpaper1", "h_granny"]))
     s["hintbubblenvistep3grannyhint_282"]["frames"] = 4
     s["hintbubblenvistep3grannyhint_282"]["labels"] = {"end": 4}
     s.update(hint_hand("babyHand4", {
@@ -699,11 +913,12 @@ def write(name, comment, symbols):
 def main():
     write("hud.json", "The head-up display, level-up popup and bubble look of every level.", hud())
     write("level1.json", "Level 1, the night nursery.", level1())
+    write("level3.json", "Level 3, playtime with Granny's gift and the baby gym.", level3())
     write("level4.json", "Level 4, shopping with Granny.", level4())
     write("level5.json", "Level 5, Rufo's room at home.", level5())
     with open(os.path.join(OUT, "levels.json"), "w", encoding="utf-8") as f:
         f.write("// The levels' stand-in art. Written by levels/cradleweebaby2/art/level_art.py.\n")
-        f.write(json.dumps({"include": ["levels/hud.json", "levels/level1.json", "levels/level4.json", "levels/level5.json"]}) + "\n")
+        f.write(json.dumps({"include": ["levels/hud.json", "levels/level1.json", "levels/level3.json", "levels/level4.json", "levels/level5.json"]}) + "\n")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,459 @@
+#include "Step3_CradleweeBaby2.hpp"
+
+#include "sound/catalogues/CradleweeBaby2Sounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+#include "runtime/Random.hpp"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace cw {
+
+namespace {
+
+using S = CradleweeBaby2Sounds;
+
+LevelConstants level3() {
+    LevelConstants c = CradleweeBaby2Level::constants(3, 10, "nuvi3");
+    c.barStep = 3;
+    c.askers.push_back(AskerSpec{.suffix = "G",
+                                 .bubble = "ghint",
+                                 .clip = "granny1",
+                                 .tick = "charReaction",
+                                 .period = 70,
+                                 .ladder = {to(exact("normal"), "tense", "", When::Called),
+                                            nextFrame(contains("Expnormal"), "", When::Called)},
+                                 .bubbleDelay = 30,
+                                 .runs = TickRuns::EveryFrame,
+                                 .costsBar = false});
+    c.zones = {"hitcenter",  "hitfloor", "hitfloor1", "hitballdrop", "hitgiftdrop",
+               "hitnuvisit", "hittoy",   "hitbed",    "pipe"};
+    c.cues.add({{"no", play(S::SOUND_NO)},
+                {"wow", play(S::SOUND_WOW)},
+                {"wellDone", play(S::SOUND_WELLDONE)},
+                {"good", play(S::SOUND_GOOD)},
+                {"hiNuvi", play(S::SOUND_GRANNYHI)},
+                {"rightSelect", play(S::SOUND_RIGHTSELECTION)},
+                {"wrongSelect", play(S::SOUND_WRONGSELECTION)},
+                {"ballHit2", play(S::SOUND_BALLHIT2)},
+                {"ballHit", play(S::SOUND_BALLHIT)},
+                {"ballToss2", play(S::SOUND_BALLTOSS2)},
+                {"swish", play(S::SOUND_SWISH)},
+                {"grannyLaugh", play(S::SOUND_GRANNYLAUGH)},
+                {"whatHappened", play(S::SOUND_WHATHAPPENED)},
+                {"BallPass", play(S::SOUND_BALLPASS)},
+                {"HToy", play(S::SOUND_HTOY)},
+                {"jump", play(S::SOUND_JUMP)},
+                {"rightDrop", play(S::SOUND_RIGHTDROP)},
+                {"goodWork", play(S::SOUND_GOODWORK)},
+                {"cribToy", play(S::SOUND_CRIBTOY)},
+                {"grannyYes", play(S::SOUND_GRANNYYES)},
+                {"niceGift", play(S::SOUND_NICEGIFT)},
+                {"ready", play(S::SOUND_READY)}});
+    return c;
+}
+
+const char* const PILLOW_SLOTS[] = {"gym.spillow4", "gym.spillow3", "gym.spillow2", "gym.spillow1"};
+
+} // namespace
+
+Step3_CradleweeBaby2::Step3_CradleweeBaby2() : CradleweeBaby2Level(level3()) {
+    drops();
+}
+
+void Step3_CradleweeBaby2::levelSetInitState() {
+    for (const char* name : {"granny1",
+                             "granny2",
+                             "crib",
+                             "nuvi3",
+                             "nuvi1",
+                             "nuvi2",
+                             "gym",
+                             "bpillow",
+                             "drag_spillow1",
+                             "drag_spillow2",
+                             "drag_spillow3",
+                             "drag_spillow4",
+                             "toy",
+                             "bed",
+                             "pipe",
+                             "ball",
+                             "b1",
+                             "b2",
+                             "b3",
+                             "wball12",
+                             "wball2",
+                             "gift",
+                             "gym.bed",
+                             "gym.pipe1",
+                             "gym.pipe2",
+                             "gym.bpillow",
+                             "gym.toy",
+                             "gym.spillow1",
+                             "gym.spillow2",
+                             "gym.spillow3",
+                             "gym.spillow4",
+                             "ball2",
+                             "wball3"})
+        if (auto* c = findClip(name)) c->gotoAndStop("blank");
+    setCurrentBaby("nuvi");
+    SetHand();
+    getOrder();
+}
+
+bool Step3_CradleweeBaby2::open(const std::string& wish) const {
+    auto* bubble = findClip("hint");
+    return bubble && bubble->visible && bubble->currentLabel() == "end" && hintLabel() == wish;
+}
+
+bool Step3_CradleweeBaby2::babyIs(const std::string& path) {
+    auto* c = findClip(path);
+    return c && nuvi().current.get() == c;
+}
+
+void Step3_CradleweeBaby2::getOrder() {
+    const std::string corner = draw(orderArray);
+    if (corner == "painting") {
+        resetHint();
+        showHint("h_nuvipaint");
+        if (babyIs("nuvi")) setHintPos(197, 155);
+        if (babyIs("nuvi1")) setHintPos(265, 152);
+        zoneInput("hitfloor", true);
+    } else if (corner == "basketball") {
+        resetHint();
+        showHint("h_nuvibasketball");
+        if (babyIs("nuvi2"))
+            setHintPos(429, 137);
+        else if (babyIs("nuvi1"))
+            setHintPos(265, 152);
+        else
+            setHintPos(210, 155);
+        zoneInput("hitfloor1", true);
+    }
+}
+
+void Step3_CradleweeBaby2::checkComplete() {
+    if (++totalToyCount < 2) {
+        getOrder();
+        return;
+    }
+    orderArray.clear();
+    resetHint();
+    showHint("h_nuvi2");
+    if (babyIs("nuvi1")) setHintPos(265, 152);
+    if (babyIs("nuvi2")) setHintPos(429, 137);
+    zoneInput("hitcenter", true);
+}
+
+// A throw is armed: its outcome is drawn now and waits, unseen, in the bubble's child.
+void Step3_CradleweeBaby2::getActOrder() {
+    if (actArray.empty()) return;
+    const auto index =
+        std::min(static_cast<std::size_t>(rt::Random::shared().next() * static_cast<double>(actArray.size())),
+                 actArray.size() - 1);
+    hiddenWish(actArray[index]);
+    pointHand("hand_balldrop");
+}
+
+void Step3_CradleweeBaby2::checkActComplete() {
+    if (++totalActCount < 3) {
+        resetHint();
+        showHint("h_pickball");
+        setHintPos(197, 155);
+        return;
+    }
+    actArray.clear();
+    for (const char* b : {"b1", "b2", "b3"})
+        go(b, "blank");
+    if (clip("wball2").currentFrame() == 1 || clip("wball12").currentFrame() == 1) {
+        showHint("h_wball");
+    } else {
+        go("granny1", "come");
+        playEffects("appear");
+    }
+}
+
+void Step3_CradleweeBaby2::mark(bool caught) {
+    if (hitAttempt < 1 || hitAttempt > 3) return;
+    static const char* const markers[] = {"b1", "b2", "b3"};
+    static const char* const marks[] = {"b1.mark", "b2.mark", "b3.mark"};
+    go(markers[hitAttempt - 1], 2);
+    go(marks[hitAttempt - 1], caught ? 1 : 2);
+}
+
+void Step3_CradleweeBaby2::missed(const std::string& ball, bool reactionFirst) {
+    go(ball, 1);
+    if (reactionFirst) negativeExpression();
+    playEffects("wrongSelect");
+    if (!reactionFirst) negativeExpression();
+    mark(false);
+}
+
+void Step3_CradleweeBaby2::positiveExpression() {
+    std::vector<std::string> faces{"hurrayExp", "yeahExp"};
+    if (auto* baby = currentBaby()) baby->gotoAndStop(draw(faces));
+}
+
+void Step3_CradleweeBaby2::negativeExpression() {
+    std::vector<std::string> faces{"no", "wrong"};
+    if (auto* baby = currentBaby()) baby->gotoAndStop(draw(faces));
+}
+
+void Step3_CradleweeBaby2::afterDrop() {
+    const std::string wish = hintLabel();
+    if (wish == "h_bed") {
+        playEffects("laugh");
+        go("nuvi3", "laughsit");
+    } else if (wish == "h_pillow") {
+        playEffects("wow");
+        go("nuvi3", "wow");
+    } else if (wish == "h_pipe") {
+        playEffects("clap");
+        go("nuvi3", "clap");
+    } else if (wish == "h_toy") {
+        playEffects("hurray");
+        go("nuvi3", "hurray");
+    } else if (wish == "h_spillow") {
+        go("nuvi3", "normal");
+        if (dropCount == 4) {
+            clip("hint").visible = false;
+            go("nuvi3", "thumbs");
+        }
+    }
+}
+
+void Step3_CradleweeBaby2::drops() {
+    const auto drop = [this](std::string copy, std::string label, std::string asker, std::string wish,
+                             std::string target, std::function<void()> then, bool disables = true) {
+        DropRule r{std::move(copy), std::move(asker), std::move(wish), std::move(target), std::move(then)};
+        r.copyLabel = std::move(label);
+        r.atOpenBubble = false;
+        r.disablesTarget = disables;
+        return r;
+    };
+    addDrop(drop("Dnuvi", "", "H", "h_nuvipaint", "hitfloor1", [this] {
+        setCurrentBaby("nuvi2");
+        clip("brush1").visible = false;
+        go("nuvi2", "painting");
+    }));
+    addDrop(drop("Dnuvi", "", "H", "h_nuvibasketball", "hitfloor", [this] {
+        setCurrentBaby("nuvi1");
+        go("nuvi1", "normal");
+        showHint("h_ball");
+        setHintPos(265, 152);
+    }));
+    addDrop(drop("Dnuvi", "", "H", "h_nuvi2", "hitcenter", [this] {
+        setCurrentBaby("nuvi");
+        go("nuvi", "askplay");
+    }));
+    addDrop(drop(
+        "Dobject", "drag_ball", "H", "h_ball", "nuvi1.hitnuvi1",
+        [this] {
+            playEffects("swish");
+            go("nuvi1", "ball throw");
+        },
+        false));
+    const auto toThrowSpot = [this] {
+        armedThisTap_ = true;
+        go("ball", 1);
+        go("nuvi", "normal");
+        getActOrder();
+    };
+    addDrop(drop("Dobject", "drag_ball", "H", "h_ball1", "hitballdrop", [this, toThrowSpot] {
+        for (const char* b : {"b1", "b2", "b3"})
+            go(b, 1);
+        toThrowSpot();
+    }));
+    addDrop(drop("Dobject", "drag_ball", "H", "h_pickball", "hitballdrop", toThrowSpot));
+    addDrop(drop("Dobject", "drag_ball", "H", "h_wball", "hitfloor1", [this] {
+        go("wball3", 1);
+        if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+        go("granny1", "come");
+        playEffects("appear");
+    }));
+    addDrop(drop(
+        "Dobject", "drag_gift", "H", "h_gift", "nuvi.hitnuvi", [this] { go("nuvi", "opengift"); }, false));
+    addDrop(drop("Dnuvi", "", "H", "h_sit", "hitnuvisit", [this] {
+        zoneInput("hitbed", true);
+        setCurrentBaby("nuvi3");
+        go("nuvi3", "normal");
+        showHint("h_bed");
+        setHintPos(587, 184);
+    }));
+    const auto gymPart = [this, drop](const std::string& label, const std::string& wish,
+                                      const std::string& target, const std::string& gymLabel) {
+        addDrop(drop(
+            "Dobject", label, "H", wish, target,
+            [this, gymLabel] {
+                go("gym", gymLabel);
+                go("nuvi3", "lookbed");
+            },
+            target.rfind("hit", 0) == 0));
+    };
+    gymPart("drag_bed", "h_bed", "hitbed", "bed");
+    gymPart("drag_pipe", "h_pipe", "gym", "pipe2");
+    gymPart("drag_toy", "h_toy", "hittoy", "toy");
+    DropRule pillow = drop(
+        "Dobject", "drag_pillow", "H", "h_pillow", "gym.bpillow",
+        [this] {
+            playEffects("rightDrop");
+            clip("gym.bpillow").alpha = 1;
+            go("nuvi3", "lookbed");
+        },
+        false);
+    pillow.when = [this] { return clip("gym.bpillow").alpha < 1; };
+    addDrop(pillow);
+    addDrop(drop(
+        "Dobject", "drag_candy", "H", "h_candy", "nuvi3.hitnuvi", [this] { go("nuvi3", "candy"); }, false));
+    addDrop(drop(
+        "Drufo", "", "H", "h_rufo", "gym.hitgym",
+        [this] {
+            if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+            go("gym", "rufo");
+            zoneInput("hittoy", true);
+            showHint("h_toyclick");
+        },
+        false));
+    // Taps on what the open wish names.
+    addTap({"hitgranny", "G", "h_granny", [this] {
+                playEffects("appear");
+                go("granny1", "go");
+            }});
+    addTap({"cribtoy", "H", "h_cribtoy", [this] {
+                if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+                go("crib.cribtoy", 2);
+                clip("crib.cribtoy.toy").gotoAndPlay(2);
+                playEffects("cribToy");
+                go("crib", "looktoy");
+            }});
+    addTap({"hittoy", "H", "h_toyclick", [this] {
+                zoneInput("hittoy", false);
+                playEffects("HToy");
+                clip("gym.toy").gotoAndPlay(2);
+                playEffects("clap");
+                go("nuvi3", "toyclap");
+                playEffects("rufoLaugh");
+                go("gym.rufo", "laugh look");
+            }});
+}
+
+// The small pillows: each fills the first empty slot it lies over.
+void Step3_CradleweeBaby2::dropTests() {
+    if (!carries("Dobject") || dragObject->currentLabel() != "drag_spillow" || !wishIs("h_spillow")) return;
+    for (const char* path : PILLOW_SLOTS) {
+        auto* slot = findClip(path);
+        if (!slot || slot->alpha >= 1 || !dragObject->hitTestObject(*slot)) continue;
+        slot->alpha = 1;
+        slot->mouseEnabled = false;
+        removeDragObject();
+        updateScoreBar();
+        ++dropCount;
+        responseTime() = 0;
+        playEffects("rightDrop");
+        go("nuvi3", "lookbed");
+        if (dropCount == 4) clip("hint").visible = false;
+        return;
+    }
+}
+
+void Step3_CradleweeBaby2::clickActivity(const std::string& name) {
+    static const std::set<std::string> throws{"h_right", "h_wrong1", "h_wrong2"};
+    if (std::exchange(armedThisTap_, false)) return;
+    const std::string wish = hintLabel();
+    if (name == "ball" && throws.count(wish) && serveWish(wish)) {
+        ++hitAttempt;
+        playEffects("swish");
+        go("ball", "blank");
+        go("nuvi", wish == "h_right" ? "ball catch" : wish == "h_wrong1" ? "ball catch1" : "ball catch2");
+    }
+}
+
+void Step3_CradleweeBaby2::pick(const std::string& name) {
+    const std::string wish = hintLabel();
+    if (!open(wish) || !wishIs(wish)) return;
+    const bool onHeroine = name == "hitnuvi" || name == "hitnuvi1" || name == "hitnuvi2";
+    if (onHeroine &&
+        (wish == "h_nuvipaint" || wish == "h_nuvibasketball" || wish == "h_nuvi2" || wish == "h_sit")) {
+        if (auto* baby = currentBaby()) baby->gotoAndStop("blank");
+        clip("hint").visible = false;
+        zoneInput(wish == "h_nuvipaint"        ? "hitfloor1"
+                  : wish == "h_nuvibasketball" ? "hitfloor"
+                                               : "hitnuvisit",
+                  true);
+        pickUp("");
+    } else if ((name == "ball1" || name == "ball2") && (wish == "h_ball" || wish == "h_ball1")) {
+        go(name, "blank");
+        pickUp("drag_ball");
+    } else if (name == "hitnuvi" && wish == "h_pickball" &&
+               clip("nuvi").currentLabel().find("ball") != std::string::npos &&
+               clip("nuvi").currentLabel().rfind("Exp", 0) == 0) {
+        go("nuvi", "normal");
+        zoneInput("hitballdrop", true);
+        pickUp("drag_ball");
+    } else if ((name == "wball12" || name == "wball2") && (wish == "h_pickball" || wish == "h_wball")) {
+        zoneInput(wish == "h_pickball" ? "hitballdrop" : "hitfloor1", true);
+        go(name, "blank");
+        pickUp("drag_ball");
+    } else if (name == "gift" && wish == "h_gift") {
+        go("gift", "blank");
+        pickUp("drag_gift");
+    } else if ((name == "bed" && wish == "h_bed") || (name == "pipe" && wish == "h_pipe")) {
+        go(name, "blank");
+        pickUp("drag_" + name);
+    } else if (name.find("drag_spillow") != std::string::npos && wish == "h_spillow") {
+        go("gym", "spillows");
+        go(name, 2);
+        pickUp("drag_spillow");
+    } else if (name == "bpillow" && wish == "h_pillow") {
+        go("gym", "bpillow");
+        go("bpillow", "blank");
+        pickUp("drag_pillow");
+    } else if (name == "candy" && wish == "h_candy") {
+        go("candy", clip("candy").currentFrame() + 1);
+        pickUp("drag_candy");
+    } else if (name == "toy" && wish == "h_toy") {
+        go("toy", "blank");
+        zoneInput("hittoy", true);
+        pickUp("drag_toy");
+    } else if (name == "hitrufo" && wish == "h_rufo") {
+        go("crib", "blank_crib");
+        go("crib.cribtoy", 1);
+        stopEffect(S::SOUND_CRIBTOY);
+        carry("Drufo");
+        clip("Drufo").visible = true;
+        SetHand();
+    }
+}
+
+void Step3_CradleweeBaby2::SetHand() {
+    const std::string wish = hintLabel();
+    auto* bubble = findClip("hint");
+    const bool atEnd = bubble && bubble->currentLabel() == "end";
+    if (open(wish)) {
+        if (wish == "h_toy") pointHand("hand_toypick");
+        if (wish == "h_cribtoy") pointHand("hand_cribtoy");
+        if (wish == "h_toyclick") pointHand("hand_bedtoy");
+        if (wish == "h_spillow")
+            for (int i = 1; i <= 4; ++i)
+                if (auto* p = find("drag_spillow" + std::to_string(i))) p->filters = {gf};
+    }
+    if (!carrying()) return;
+    const std::string copy = dragObject->name;
+    const std::string label = dragObject->currentLabel();
+    if (copy == "Dnuvi" && atEnd) {
+        if (wish == "h_nuvipaint") pointHand("hand_paintdrop");
+        if (wish == "h_nuvibasketball") pointHand("hand_basketballdrop");
+        if (wish == "h_nuvi2") pointHand("hand_center");
+        if (wish == "h_sit") pointHand("hand_sit");
+    }
+    if (copy == "Drufo" && wish == "h_rufo" && atEnd) pointHand("hand_gym");
+    if (label == "drag_ball" && (wish == "h_ball1" || wish == "h_pickball")) pointHand("hand_balldrop");
+    if (label == "drag_ball" && wish == "h_wball") pointHand("hand_paintdrop");
+    if ((label == "drag_bed" && wish == "h_bed") || (label == "drag_pipe" && wish == "h_pipe"))
+        pointHand("hand_gym");
+    if (label == "drag_toy" && wish == "h_toy") pointHand("hand_gymtoy");
+}
+
+} // namespace cw
