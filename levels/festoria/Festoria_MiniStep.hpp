@@ -1,12 +1,45 @@
 #pragma once
-// Stand-in for the level class Festoria_MiniStep: it shows its number and ends when told to (StandIn).
+// The card house in the middle of player level 1: Nuvi on the carpet asks for four cards one at a time
+// and builds a house of them, claps, asks three times for toys to put into it, cheers, says she built
+// it and hands the clock, score and bar back to the living room for its return visit. No popup here.
 
 #include "Festoria_Step.hpp"
 
-#include "episode/StandIn.hpp"
+#include "episode/kit/BubbleLevel.hpp"
 
 namespace cw {
 
-class Festoria_MiniStep : public StandInLevel<Festoria_Step> {};
+class Festoria_MiniStep : public BubbleLevel<Festoria_Step> {
+public:
+    Festoria_MiniStep();
+
+    int toyCnt = 0;  // batches of toys taken
+    int loopCnt = 0; // passes of the cheering pose
+
+    // Callbacks of Nuvi's poses.
+    void nuviAskForCard11();
+    void nuviAskForCard22();
+    void nuviAskForCard33();
+    void nuviAskForCard44();
+    void houseMakingDone();
+    void toysPuttingDone();
+    void toysPuttingDone1();
+    void toysPuttingDone2();
+    void hurrayPass(rt::MovieClip& pose); // the cheering pose's 11th frame
+    void nuviZoomDone();
+
+protected:
+    void levelInit() override;
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void pick(const std::string& name) override;
+
+private:
+    void houseTo(int stage); // the house on a stage, shown
+    void houseStep();        // one stage on, shown
+    void askAgain(const std::string& wish);
+    void afterToys(int stage, const std::string& wish);
+    void go(const std::string& label);
+};
 
 } // namespace cw

@@ -1,12 +1,68 @@
 #pragma once
-// Stand-in for the level class Festoria_Step1: it shows its number and ends when told to (StandIn).
+// The living room, played twice in player level 1. First visit: Nuvi rides her toy car, Mother asks
+// for the remote and switches the TV on, Nuvi is lifted onto the carpet and gets her playing cards,
+// then the scene hands over to the card house. Return visit: the aunt rings, is let in and seated,
+// Nuvi fetches juice from the kitchen, the invitation card goes from the aunt to Mother and to Nuvi,
+// and everybody laughs before the level-up popup.
 
 #include "Festoria_Step.hpp"
 
-#include "episode/StandIn.hpp"
+#include "episode/kit/BubbleLevel.hpp"
 
 namespace cw {
 
-class Festoria_Step1 : public StandInLevel<Festoria_Step> {};
+class Festoria_Step1 : public BubbleLevel<Festoria_Step> {
+public:
+    Festoria_Step1();
+
+    // Shared with the clips.
+    int loopCnt = 0;
+    bool _tvON = false;
+    bool inKitchen = false;
+    int kitchenCntr = 0;
+    bool returnVisit() const { return returnVisit_; }
+
+    // Chain callbacks.
+    void momAskForRemote();
+    void watchingTV();
+    void nuviAskForCarpet();
+    void auntyCame();
+    void openTheDoor();
+    void auntyCameInside();
+    void auntyAskForSofa();
+    void auntyDone();
+    void momDone();
+    void wannaGoToKitchen();
+    void cameFromKitchen();
+    void takeJuiceFromNuvi();
+    void nuviLaugh();
+    void giveCardToMom();
+    void nuviAskForCard();
+    void addNextScreen();
+    void endTheLevel();
+
+    // A character clip to a label (dotted path from the scene).
+    void go(const std::string& path, const std::string& label);
+
+protected:
+    void levelInit() override;
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void pick(const std::string& name) override;
+    void levelTimers() override;
+    bool happyCases() override;
+
+private:
+    void setBaby(const std::string& path);
+    void setAunty(const std::string& path);
+    void parkZone(const std::string& zone);
+    void wish(const std::string& suffix, const std::string& wish);
+    void stopExpSounds();
+    void clockStopped(const std::string& suffix);
+    void clockRunning(const std::string& suffix);
+    void addDrops();
+
+    bool returnVisit_ = false;
+};
 
 } // namespace cw

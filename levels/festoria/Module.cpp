@@ -10,10 +10,33 @@
 #include "Festoria_Step4.hpp"
 #include "Festoria_Step5.hpp"
 #include "Festoria_Step6.hpp"
+#include "PartyClips.hpp"
+#include "PartyPopup.hpp"
 
 #include "episode/EpisodeModule.hpp"
+#include "episode/kit/WishBubble.hpp"
 #include "screens/ScreenRegistry.hpp"
 #include "shell/ModuleAbi.hpp"
+
+namespace {
+
+void registerClips(const cw::EpisodeModule& module) {
+    auto& space = rt::ClassSpace::shared();
+    // The scenes' bubbles draw their wish only while open.
+    for (const char* bubble :
+         {"hintbubble1copy2_177", "hintbubble1_394", "hintbubble2_192", "hintbubbleAunty_208"})
+        space.registerClass(
+            bubble, [] { return std::make_shared<cw::WishBubble>(true); }, module.library());
+    space.registerClass<cw::PartyPopup>("Levelup_396", module.library());
+    for (const auto* table : {&cw::cardHouseClips(), &cw::livingRoomClips()})
+        for (const auto& row : *table)
+            space.registerClass(
+                row.symbol,
+                [&row] { return std::make_shared<cw::ScriptedClip>(row, cw::Festoria::statics()); },
+                module.library());
+}
+
+} // namespace
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     cw::EpisodeModule module(cw::Festoria::settings(), cw::Festoria::statics(), assetsDir);
@@ -28,6 +51,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     module.add<cw::Festoria_Step4>("Festoria_Step4");
     module.add<cw::Festoria_Step5>("Festoria_Step5");
     module.add<cw::Festoria_Step6>("Festoria_Step6");
+    registerClips(module);
     cw::registerScreens(cw::EpisodeId::Festoria, cw::Festoria::statics(), module.library());
     module.addStandInScreens();
     return true;

@@ -1,0 +1,489 @@
+#include "Festoria_Step1.hpp"
+
+#include "Festoria.hpp"
+#include "PartyScene.hpp"
+
+#include "episode/kit/Ladders.hpp"
+#include "sound/catalogues/FestoriaSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+namespace {
+
+using S = FestoriaSounds;
+
+constexpr double PARKED_X = -500;
+
+// Mother and the aunt only turn from calm to tense, without a sound.
+AskerSpec grownUp(const std::string& suffix, const std::string& bubble, const std::string& clip,
+                  const std::string& tick) {
+    AskerSpec a{.suffix = suffix, .bubble = bubble, .clip = clip, .tick = tick, .period = 50};
+    a.ladder = ladders::calmToTense(0, true);
+    a.jump = ladders::calmToTense(0, true);
+    return a;
+}
+
+LevelConstants livingRoom(bool again) {
+    LevelConstants c = partyConstants(1, 300, 37);
+    c.askers = {partyHeroine(again ? "nuvi3" : "nuvi11"), grownUp("M", "bubbleM", "mom1", "MomReaction"),
+                grownUp("A", "bubbleA", "", "AuntyReaction")};
+    c.pickables = {"remote"};
+    c.noReturn = {"Dnuvi", "Daunty", "DplayingCard", "Djuice", "DsingleCard", "Dtoys", "Dcard"};
+    const char* seated = again ? "nuvi11" : "nuvi3";
+    c.blanked = {seated, "nuvi4", "nuvi5", "aunty1", "aunty2", "trayMC"};
+    if (again)
+        c.hidden = {"nuvi3.card2", "nuvi3.houseMC", "toys2", "card10MC", "playingCard"};
+    else
+        c.hidden = {"nuvi3.card2", "nuvi3.houseMC", "toys2", "mainHouseMC", "card10MC"};
+    c.zones = {"hitPlaceCar",       "door",
+               "hitPlacePickNuvi",  "hitPlaceKeepNuvi",
+               "playingCard",       "hitPlaceKeepCards",
+               "hitPlaceKeepAunty", "hitPlaceKeepNuviNearKitchen",
+               "hitPlaceJuice",     "hitPlaceCard",
+               "hitPlaceCard2"};
+    c.winClip = "nuvi5";
+    c.winLabel = "endLaugh";
+    c.finalLaugh = 40;
+    c.winCues = {"stopLaugh", "stopMomLaugh", "stopAuntyLaugh"};
+    c.cues = livingRoomCues();
+    // The final laugh stops all three laughs; these words are the scene's own.
+    c.cues.add({{"stopMomLaugh", stop(S::SOUND_MOMLAUGH)}, {"stopAuntyLaugh", stop(S::SOUND_AUNTYLAUGH)}});
+    return c;
+}
+
+} // namespace
+
+Festoria_Step1::Festoria_Step1()
+    : BubbleLevel(festoriaKit(), livingRoom(Festoria::statics().party.AGAIN_IN_STEP1)),
+      returnVisit_(Festoria::statics().party.AGAIN_IN_STEP1) {
+    stop();
+    addDrops();
+}
+
+// Drops, in the order the scene tests them.
+void Festoria_Step1::addDrops() {
+    auto zoneDrop = [this](const char* copy, const char* asker, const char* wish, const char* zone, int hand,
+                           std::function<void()> served) {
+        DropRule rule{copy, asker, wish, zone, [this, zone, served] {
+                          parkZone(zone);
+                          served();
+                      }};
+        rule.atOpenBubble = false; // the bubble closed when the copy was lifted; the hint hand guards it
+        rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
+        return rule;
+    };
+    addDrop(zoneDrop("Dnuvi", "H", "fr_car", "hitPlaceCar", 2, [this] {
+        setBar(7); // the first served step sets the bar outright: no fill window
+        babyHappy = false;
+        barFilling = false;
+        go("car", "driving");
+        playEffects("car");
+    }));
+    addDrop(zoneDrop("Dnuvi", "H", "fr_carpet", "hitPlaceKeepNuvi", 4, [this] {
+        setBaby("nuvi3");
+        go("nuvi3", "normal");
+        wish("H", "fr_playingCard");
+    }));
+    DropRule cards{"DplayingCard", "H", "fr_playingCard", "hitPlaceKeepCards", [this] {
+                       parkZone("hitPlaceKeepCards");
+                       mc("btnPause").mouseEnabled = false;
+                       party::show(*this, "nuvi3.card2", true);
+                       party::show(*this, "toys2", true);
+                       go("nuvi3", "normal10");
+                   }};
+    cards.when = [this] { return mc("hand1").currentFrame() == 5; };
+    addDrop(cards);
+    addDrop(zoneDrop("Daunty", "A", "fr_sofa", "hitPlaceKeepAunty", 7, [this] {
+        setAunty("aunty2");
+        go("aunty2", "talking");
+        loopCnt = 0;
+        go("nuvi3", "think");
+        go("mom1", "lookAtAunty2");
+    }));
+    addDrop(zoneDrop("Dnuvi", "H", "fr_kitchen", "hitPlaceKeepNuviNearKitchen", 8, [this] {
+        setBaby("nuvi4");
+        auto& walk = mc("nuvi4");
+        walk.visible = true;
+        walk.gotoAndPlay(2);
+    }));
+    DropRule toNuvi{"Dcard", "H", "fr_card2", "nuvi5", [this] {
+                        canPick = false;
+                        stopExpSounds();
+                        go("nuvi5", "readCard");
+                        loopCnt = 0;
+                    }};
+    toNuvi.disablesTarget = false;
+    toNuvi.when = [this] { return asker("H").current.get() == &mc("nuvi5"); };
+    addDrop(toNuvi);
+    DropRule remote{"Dremote", "M", "fr_remote", "mom1", [this] {
+                        stopExpSounds();
+                        go("mom1", "startTV");
+                    }};
+    addDrop(remote);
+    DropRule toMom{"Dcard", "A", "fr_card", "mom1", [this] {
+                       stopExpSounds();
+                       loopCnt = 0;
+                       go("mom1", "readingCard");
+                       go("aunty2", "lookAtMom");
+                       go("nuvi5", "lookAtAunty2");
+                   }};
+    addDrop(toMom);
+    DropRule juice{"Djuice", "H", "fr_juice", "aunty2", [this] {
+                       stopExpSounds();
+                       loopCnt = 0;
+                       go("aunty2", "haveJuice");
+                       go("nuvi5", "lookAtAunty2");
+                       go("mom1", "lookAtAunty2");
+                   }};
+    addDrop(juice);
+}
+
+// Set-up.
+
+void Festoria_Step1::levelInit() {
+    go("mom1", "normal");
+    if (returnVisit_) {
+        setBaby("nuvi3");
+        auto& house = mc("nuvi3.houseMC");
+        house.gotoAndStop(8);
+        house.visible = true;
+        go("nuvi3", "normal");
+    } else {
+        setBaby("nuvi11");
+        go("nuvi11", "normal");
+    }
+}
+
+void Festoria_Step1::decideFirstAction() {
+    if (returnVisit_) {
+        auntyCame();
+    } else {
+        wish("H", "fr_car");
+    }
+}
+
+// Where each wish's bubble stands.
+void Festoria_Step1::wish(const std::string& suffix, const std::string& w) {
+    struct Place {
+        const char* wish;
+        double x, y;
+    };
+    static const Place places[] = {
+        {"fr_car", 120, 230},         {"fr_remote", 470, 150},  {"fr_carpet", 250, 250},
+        {"fr_playingCard", 400, 250}, {"fr_sofa", 680, 150},    {"fr_kitchen", 400, 250},
+        {"fr_juice", 560, 260},       {"fr_clickMe", 640, 150}, {"fr_card", 640, 150},
+        {"fr_card2", 560, 260},
+    };
+    Asker& a = asker(suffix);
+    for (const Place& p : places)
+        if (w == p.wish) setBubblePos(a, p.x, p.y);
+    post(a, w);
+}
+
+void Festoria_Step1::go(const std::string& path, const std::string& label) {
+    mc(path).gotoAndStop(label);
+}
+
+void Festoria_Step1::setBaby(const std::string& path) {
+    asker("H").current = path.empty() ? nullptr : party::clipPtr(*this, path);
+}
+
+void Festoria_Step1::setAunty(const std::string& path) {
+    asker("A").current = path.empty() ? nullptr : party::clipPtr(*this, path);
+}
+
+void Festoria_Step1::parkZone(const std::string& zone) {
+    auto& z = mc(zone);
+    z.mouseEnabled = false;
+    z.x = PARKED_X;
+}
+
+void Festoria_Step1::stopExpSounds() {
+    stopEffect(S::SOUND_WATCH);
+    stopEffect(S::SOUND_TENSED);
+    stopEffect(S::SOUND_SOB);
+}
+
+void Festoria_Step1::clockStopped(const std::string& suffix) {
+    Asker& a = asker(suffix);
+    a.isWaiting = true;
+    a.waitingTime = 0;
+}
+
+void Festoria_Step1::clockRunning(const std::string& suffix) {
+    Asker& a = asker(suffix);
+    a.isWaiting = false;
+    a.waitingTime = 0;
+}
+
+// Bubbles opened: the wish's target takes taps, the hint hand points at it.
+void Festoria_Step1::wishOpened(Asker& a) {
+    const std::string& w = a.nextAction;
+    if (a.spec.suffix == "H") {
+        if (w == "fr_carpet") {
+            pointHand(3);
+            mc("hitPlacePickNuvi").mouseEnabled = true;
+        } else if (w == "fr_playingCard") {
+            mc("playingCard").mouseEnabled = true;
+            pointHand(12);
+        } else if (w == "fr_kitchen") {
+            party::input(*this, "nuvi3", true, false);
+            pointHand(14);
+        } else if (w == "fr_juice") {
+            mc("hitPlaceJuice").mouseEnabled = true;
+        } else if (w == "fr_card2") {
+            mc("hitPlaceCard2").mouseEnabled = true;
+            pointHand(10);
+        }
+    } else if (a.spec.suffix == "A") {
+        if (w == "fr_sofa" || w == "fr_clickMe") a.current->mouseEnabled = true;
+        if (w == "fr_card") mc("hitPlaceCard").mouseEnabled = true;
+        if (w == "fr_sofa") pointHand(15);
+    }
+}
+
+// Picks with empty hands.
+void Festoria_Step1::pick(const std::string& name) {
+    Asker& nuvi = asker("H");
+    Asker& aunty = asker("A");
+    const int hand = mc("hand1").currentFrame();
+    auto lift = [this](Asker& a, const char* copy) {
+        stopExpSounds();
+        closeBubble(a);
+        carry(copy);
+        clockStopped(a.spec.suffix);
+    };
+    if (name == "remote") {
+        attachDragObject();
+    } else if (name == "nuvi11" && wants(nuvi, "fr_car")) {
+        mc("nuvi11").mouseEnabled = false;
+        lift(nuvi, "Dnuvi");
+        pointHand(2);
+        mc("hitPlaceCar").mouseEnabled = true;
+        go("nuvi11", "blank");
+        mc("nuvi11").visible = false;
+        setBaby("");
+    } else if (name == "hitPlacePickNuvi" && wants(nuvi, "fr_carpet") && hand == 3) {
+        parkZone("hitPlacePickNuvi");
+        mc("hitPlaceKeepNuvi").mouseEnabled = true;
+        lift(nuvi, "Dnuvi");
+        pointHand(4);
+        auto& car = mc("car");
+        car.gotoAndStop(1);
+        car.mouseEnabled = false;
+        setBaby("");
+    } else if (name == "playingCard" && wants(nuvi, "fr_playingCard")) {
+        playEffects("click");
+        targetObject = party::clipPtr(*this, "playingCard");
+        carry("DplayingCard");
+        pointHand(5);
+        mc("playingCard").visible = false;
+    } else if (name == "door" && hand == 6) {
+        auto& door = mc("door");
+        door.gotoAndStop(2);
+        updateScoreBar();
+        playEffects("doorOpen");
+        pointHandNone();
+        setAunty("aunty1");
+        go("aunty1", "come");
+        mc("aunty1").visible = true;
+        mc("door").mouseEnabled = false;
+        mc("doorBell").gotoAndStop(1);
+        playEffects("stopBell");
+    } else if (name == "aunty1" && wants(aunty, "fr_sofa") && hand == 15) {
+        lift(aunty, "Daunty");
+        pointHand(7);
+        go("aunty1", "blank");
+        party::input(*this, "aunty1", false, false);
+        mc("aunty1").visible = false;
+        setAunty("");
+        mc("hitPlaceKeepAunty").mouseEnabled = true;
+    } else if (name == "nuvi3" && wants(nuvi, "fr_kitchen") && hand == 14) {
+        mc("nuvi3").mouseEnabled = false;
+        lift(nuvi, "Dnuvi");
+        pointHand(8);
+        go("nuvi3", "blank2");
+        mc("nuvi3").visible = false;
+        auto& house = mc("mainHouseMC");
+        house.gotoAndStop(8);
+        house.visible = true;
+        setBaby("");
+        mc("hitPlaceKeepNuviNearKitchen").mouseEnabled = true;
+    } else if (name == "hitPlaceJuice" && wants(nuvi, "fr_juice")) {
+        stopExpSounds();
+        playEffects("click");
+        pointHand(9);
+        auto& tray = mc("trayMC");
+        tray.gotoAndStop(1);
+        tray.visible = true;
+        carry("Djuice");
+        go("nuvi5", "normal");
+        clockRunning("H"); // her impatience goes on while the glass is carried
+        party::input(*this, "aunty2", true, false);
+    } else if (name == "aunty2" && wants(aunty, "fr_clickMe")) {
+        stopExpSounds();
+        if (serve(aunty)) {
+            go("aunty2", "removeCard");
+            mc("aunty2").mouseEnabled = false;
+        }
+    } else if (name == "hitPlaceCard" && wants(aunty, "fr_card")) {
+        parkZone("hitPlaceCard");
+        playEffects("click");
+        pointHand(10);
+        carry("Dcard");
+        go("aunty2", "normal");
+        party::input(*this, "mom1", true, false);
+        clockRunning("A"); // the aunt's impatience goes on while the card is carried
+    } else if (name == "hitPlaceCard2" && wants(nuvi, "fr_card2") && hand == 10) {
+        stopExpSounds();
+        parkZone("hitPlaceCard2");
+        playEffects("click");
+        pointHandNone();
+        carry("Dcard");
+        go("mom1", "lookAtAunty2");
+        party::input(*this, "nuvi5", true, false);
+    }
+}
+
+// Per frame, before the clock: Nuvi's time in the kitchen.
+void Festoria_Step1::levelTimers() {
+    if (!inKitchen || ++kitchenCntr < 50) return;
+    inKitchen = false;
+    kitchenCntr = 0;
+    setBaby("nuvi5");
+    mc("nuvi5").visible = true;
+    go("nuvi5", "comeWithJuice");
+}
+
+// The laugh after the aunt's thanks.
+bool Festoria_Step1::happyCases() {
+    if (mc("nuvi5").currentLabel() != "laugh") return false;
+    stopEffect(S::SOUND_LAUGH);
+    go("nuvi5", "normal");
+    go("mom1", "normal");
+    clockStopped("H");
+    wish("A", "fr_clickMe");
+    loopCnt = 0;
+    return true;
+}
+
+// Chain callbacks.
+
+void Festoria_Step1::momAskForRemote() {
+    wish("M", "fr_remote");
+}
+
+void Festoria_Step1::watchingTV() {
+    go("mom1", "normal");
+    clockStopped("H");
+    loopCnt = 3;
+    _tvON = true;
+}
+
+void Festoria_Step1::nuviAskForCarpet() {
+    playEffects("stopCar");
+    loopCnt = 0;
+    mc("car").gotoAndStop(2);
+    setBaby("car.car2.nuvi2");
+    go("car.car2.nuvi2", "normal");
+    mc("car.car2.nuvi2").mouseEnabled = true;
+    wish("H", "fr_carpet");
+}
+
+void Festoria_Step1::auntyCame() {
+    setBaby("nuvi3");
+    go("nuvi3", "lookAtDoor");
+    mc("nuvi3").visible = true;
+    party::show(*this, "nuvi3.card2", false);
+    auto& house = mc("nuvi3.houseMC");
+    house.gotoAndStop(8);
+    house.visible = true;
+    go("mom1", "lookAtDoor");
+    mc("doorBell").gotoAndStop(2);
+    playEffects("startBell");
+}
+
+void Festoria_Step1::openTheDoor() {
+    pointHand(6);
+    mc("door").mouseEnabled = true;
+}
+
+void Festoria_Step1::auntyCameInside() {
+    go("aunty1", "sayHi");
+    mc("door").gotoAndStop(1);
+    playEffects("doorClose");
+}
+
+void Festoria_Step1::auntyAskForSofa() {
+    go("aunty1", "normal");
+    go("nuvi3", "normal");
+    go("mom1", "normal");
+    wish("A", "fr_sofa");
+}
+
+void Festoria_Step1::auntyDone() {
+    go("mom1", "talking");
+    go("aunty2", "lookAtMom");
+}
+
+void Festoria_Step1::momDone() {
+    go("aunty2", "talking");
+    go("mom1", "lookAtAunty2");
+}
+
+void Festoria_Step1::wannaGoToKitchen() {
+    loopCnt = 0;
+    go("nuvi3", "normal");
+    wish("H", "fr_kitchen");
+}
+
+void Festoria_Step1::cameFromKitchen() {
+    go("nuvi5", "lookAtAunty");
+    go("mom1", "lookAtAunty2");
+    go("aunty2", "lookAtNuvi");
+    clockStopped("H");
+}
+
+void Festoria_Step1::takeJuiceFromNuvi() {
+    go("nuvi5", "ExpNormalJuice");
+    wish("H", "fr_juice");
+}
+
+void Festoria_Step1::nuviLaugh() {
+    go("nuvi5", "laugh");
+    go("aunty2", "normal");
+    playEffects("laugh");
+    startHappy();
+    clockStopped("H");
+}
+
+void Festoria_Step1::giveCardToMom() {
+    go("aunty2", "ExpNormalCard");
+    wish("A", "fr_card");
+}
+
+void Festoria_Step1::nuviAskForCard() {
+    go("mom1", "ExpNormalCard");
+    go("aunty2", "normal");
+    go("nuvi5", "normal");
+    wish("H", "fr_card2");
+}
+
+void Festoria_Step1::addNextScreen() {
+    handOver();
+}
+
+void Festoria_Step1::endTheLevel() {
+    loopCnt = 0;
+    BubbleKit::endTheLevel();
+    go("nuvi5", "endLaugh");
+    go("mom1", "laugh");
+    go("aunty2", "laugh");
+    playEffects("laugh");
+    playEffects("momLaugh");
+    playEffects("auntyLaugh");
+    setBar(100);
+}
+
+} // namespace cw

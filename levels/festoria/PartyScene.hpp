@@ -1,0 +1,40 @@
+#pragma once
+// What the party's scenes share beyond the kit: the episode's kit row, the constants every scene starts
+// from, the heroine as an asker (her ladder and loop-sound guards) and the cue words of the living room
+// and the card house.
+
+#include "episode/kit/Asker.hpp"
+#include "episode/kit/CueTable.hpp"
+#include "episode/kit/KitSettings.hpp"
+#include "episode/kit/LevelConstants.hpp"
+
+#include <memory>
+#include <string>
+
+namespace rt {
+class DisplayObjectContainer;
+class MovieClip;
+} // namespace rt
+
+namespace cw {
+
+const KitSettings& festoriaKit();
+
+// One scene of player level `playerLevel`: fill bar one frame in 8 over `fillWindow` frames, bonus x10,
+// first wish after 5 frames, bubbles after 5, a happy pause of 40.
+LevelConstants partyConstants(int playerLevel, int clock, int fillWindow);
+
+// Nuvi as an asker: bubbleH, 50 frames a rung, the kit's heroine ladder with its cues, carried as Dnuvi.
+AskerSpec partyHeroine(const std::string& clip);
+
+// The cue words of the living room; the card house adds "toyEpSound".
+CueTable livingRoomCues();
+
+namespace party {
+std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& scene, const std::string& path);
+// Pointer input of an instance itself and of its children.
+void input(rt::DisplayObjectContainer& scene, const std::string& path, bool self, bool children);
+void show(rt::DisplayObjectContainer& scene, const std::string& path, bool on);
+} // namespace party
+
+} // namespace cw

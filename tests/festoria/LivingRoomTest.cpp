@@ -1,0 +1,141 @@
+// The living room, both visits of player level 1 by pointer taps: the car ride, the remote and the
+// cards, the card house between, the aunt's visit to the popup; the remote's wrong drop, the clock
+// running out, and the popup's Next and Replay.
+
+#include "PartyFixture.hpp"
+
+#include "episode/EpisodeDocument.hpp"
+#include "episode/kit/BubbleKit.hpp"
+
+namespace cwtest {
+namespace {
+
+class LivingRoom : public PartyFixture {
+protected:
+    cw::BubbleKit& kit() const { return dynamic_cast<cw::BubbleKit&>(level()); }
+    bool waitForBubble(const std::string& bubble, const std::string& wish) { return waitForWish(bubble, wish); }
+    void firstVisit() {
+        serve("fr_car", "nuvi11", "hitPlaceCar");
+        EXPECT_EQ(frame("gameBar"), 7) << "the car sets the bar outright";
+        ASSERT_TRUE(waitForWish("bubbleM", "fr_remote"));
+        carry("remote", "mom1");
+        serve("fr_carpet", "hitPlacePickNuvi", "hitPlaceKeepNuvi");
+        serve("fr_playingCard", "playingCard", "hitPlaceKeepCards");
+    }
+    void cardHouse() {
+        for (const char* wish : {"fr_card11", "fr_card22", "fr_card33", "fr_card44"})
+            serve(wish, "hitPlacePickCard", "nuvi1.hitBaby");
+        for (const char* wish : {"fr_toys", "fr_toys1", "fr_toys2"})
+            serve(wish, "toys", "nuvi1.hitBaby");
+    }
+    void returnVisit() {
+        ASSERT_TRUE(waitFor([&] { return frame("hand1") == 6; })) << "the bell's second pass shows the door";
+        tapOn("door");
+        ASSERT_TRUE(waitForWish("bubbleA", "fr_sofa"));
+        carry("aunty1", "hitPlaceKeepAunty");
+        serve("fr_kitchen", "nuvi3", "hitPlaceKeepNuviNearKitchen");
+        serve("fr_juice", "hitPlaceJuice", "aunty2");
+        ASSERT_TRUE(waitForWish("bubbleA", "fr_clickMe"));
+        tapOn("aunty2");
+        ASSERT_TRUE(waitForWish("bubbleA", "fr_card"));
+        carry("hitPlaceCard", "mom1");
+        serve("fr_card2", "hitPlaceCard2", "nuvi5");
+    }
+    bool waitForPopup() {
+        return waitFor([&] { return label("levelUp") == "end" && statics().starFlag; }, 1500);
+    }
+};
+
+TEST_F(LivingRoom, BothVisitsAndTheCardHouseWinPlayerLevelOne) {
+    startScene(1);
+    EXPECT_EQ(text("txtTime"), "05:00");
+    firstVisit();
+    ASSERT_TRUE(waitFor([&] { return levelClass() == "Festoria_MiniStep"; }, 200));
+    EXPECT_EQ(statics().stepScore, 400);
+    cardHouse();
+    ASSERT_TRUE(waitFor([&] { return levelClass() == "Festoria_Step1"; }, 1500));
+    EXPECT_EQ(kit().gameScore, 1100);
+    EXPECT_FALSE(label("nuvi11") == "normal") << "the return visit starts without the car ride";
+    returnVisit();
+    ASSERT_TRUE(waitForPopup());
+    EXPECT_EQ(kit().gameScore, 1800);
+    EXPECT_GT(kit().levelTime * 10, 1800) << "the bonus is capped to the score less 80";
+    EXPECT_EQ(kit().bonusScore, 1720);
+    EXPECT_EQ(statics().totalScore[1], 3520);
+    EXPECT_EQ(statics().levelStar[1], 3);
+    EXPECT_EQ(frame("gameBar"), 100);
+    tapOn("levelUp.scoreBox.btnNext");
+    EXPECT_EQ(statics().currentLevel, 2);
+    ASSERT_TRUE(doc().tutorial);
+    EXPECT_EQ(doc().tutorial->currentFrame(), 2);
+}
+
+TEST_F(LivingRoom, ReplayFromThePopupStartsTheFirstVisitAfresh) {
+    startScene(1, 90, 1100, 40);
+    statics().party.AGAIN_IN_STEP1 = true;
+    doc().startLevel();
+    ticks(1);
+    EXPECT_EQ(text("txtTime"), "01:30");
+    EXPECT_EQ(frame("gameBar"), 40);
+    returnVisit();
+    ASSERT_TRUE(waitForPopup());
+    tapOn("levelUp.scoreBox.btnReplay");
+    ticks(1);
+    EXPECT_FALSE(statics().party.AGAIN_IN_STEP1);
+    EXPECT_EQ(text("txtTime"), "05:00");
+    EXPECT_EQ(kit().gameScore, 0);
+    ASSERT_TRUE(waitForWish("bubbleH", "fr_car"));
+}
+
+TEST_F(LivingRoom, TheRemoteDroppedBesideMotherFliesHomeAndCostsTheOpenWishes) {
+    startScene(1);
+    kit().setBar(20);
+    ASSERT_TRUE(waitForWish("bubbleH", "fr_car"));
+    tapOn("remote");
+    ASSERT_TRUE(kit().carries("Dremote"));
+    tapOn("door"); // nowhere that wants it
+    EXPECT_TRUE(kit().returning());
+    EXPECT_EQ(frame("gameBar"), 18);
+    EXPECT_EQ(label("nuvi11"), "tense");
+    ticks(12);
+    EXPECT_FALSE(kit().carrying());
+    EXPECT_TRUE(clip("remote").visible);
+}
+
+TEST_F(LivingRoom, LiftedNuviStaysOnThePointerUntilTheCar) {
+    startScene(1);
+    ASSERT_TRUE(waitForWish("bubbleH", "fr_car"));
+    tapOn("nuvi11");
+    const int bar = frame("gameBar");
+    tapOn("remote");
+    EXPECT_TRUE(kit().carries("Dnuvi"));
+    EXPECT_EQ(frame("gameBar"), bar);
+    EXPECT_FALSE(kit().returning());
+    tapOn("hitPlaceCar");
+    EXPECT_EQ(label("car"), "driving");
+    EXPECT_EQ(kit().gameScore, 100);
+}
+
+TEST_F(LivingRoom, TheCarKeepsDrivingUntilTheTvIsOn) {
+    startScene(1);
+    serve("fr_car", "nuvi11", "hitPlaceCar");
+    ASSERT_TRUE(waitForWish("bubbleM", "fr_remote"));
+    EXPECT_FALSE(waitFor([&] { return label("car") != "driving"; }, 200)) << "no carpet wish without the TV";
+    carry("remote", "mom1");
+    ASSERT_TRUE(waitForWish("bubbleH", "fr_carpet"));
+    EXPECT_EQ(frame("television"), 2);
+}
+
+TEST_F(LivingRoom, TheClockRunningOutLosesWithTheScoreOfThatMoment) {
+    startScene(1, 4, 600, 30);
+    statics().party.AGAIN_IN_STEP1 = true;
+    doc().startLevel();
+    ticks(1);
+    ASSERT_TRUE(waitFor([&] { return frame("hand1") == 6; }));
+    tapOn("door");
+    ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 200));
+    EXPECT_EQ(statics().totalScore[1], 700);
+}
+
+} // namespace
+} // namespace cwtest
