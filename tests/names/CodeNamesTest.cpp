@@ -1,7 +1,7 @@
 // Every instance name and frame label that an episode's code names with a literal exists somewhere in
 // that episode's stand-in library (and the shell's in the host library). Known misses sit in
-// allowed_misses.txt with their reasons. Names built at run time (concatenations, formats, names passed
-// through a level's own helpers) are not seen; the strict lookups report those during play.
+// allowed_misses.txt with their reasons. Names built at run time (concatenations, formats) and names
+// passed through helpers the scanner does not know are not seen; the strict lookups report those in play.
 
 #include "tests/names/CodeNames.hpp"
 #include "runtime/library/LibraryLoader.hpp"
