@@ -56,11 +56,11 @@ def character(emoji, who, labels, faces, poses, children=(), box=(100, 120)):
 def hud(with_popup=True):
     kids = [
         ["soundPannel", "fsSoundPanel", 400, 240, {"mouseEnabled": False}],
-        ["gameBar", "fsBar", 130, 28],
+        ["gameBar", "fsBar", 230, 28],
         {"name": "txtTime", "text": {"text": "05:00", "width": 90, "height": 30, "size": 20, "color": "#333344"},
-         "x": 290, "y": 12, "mouseEnabled": False},
+         "x": 350, "y": 12, "mouseEnabled": False},
         {"name": "scoreText", "text": {"text": "0", "width": 110, "height": 30, "size": 20, "color": "#333344"},
-         "x": 400, "y": 12, "mouseEnabled": False},
+         "x": 460, "y": 12, "mouseEnabled": False},
         ["btnPause", "Mc_pausebutton_166", 755, 35],
         ["circleLogo", "NVLogo_Festoria", 745, 430],
     ]
@@ -109,7 +109,8 @@ def living_room():
         "fsToys2": prop("🧸🪀", "toys", (90, 50), mouseEnabled=False),
         "fsInvitation": prop("💌", "invitation", (90, 70), mouseEnabled=False),
         "invitationcardinzoom_391": {"frames": 39, "mouseEnabled": False,
-                                     "frameLooks": {"1": {"emoji": ""}, "39": {"emoji": "", "caption": ""}},
+                                     "frameLooks": {"1": {"shape": "none", "emoji": "", "caption": ""},
+                                                    "39": {"shape": "none", "emoji": "", "caption": ""}},
                                      "look": {"emoji": "💌", "shape": "roundRect", "fill": "#fff7e0",
                                               "box": [300, 200], "caption": "You are invited to the party!",
                                               "captionSize": 14}},
@@ -325,7 +326,8 @@ def card_house():
                        {"2": {"emoji": "🚂🪀"}, "3": {"emoji": "🪀"}, "4": {"emoji": "", "caption": "no toys"}},
                        mouseChildren=False),
         "fsToyCopy": prop("🧸", "", (60, 60), 3, {"2": "🚂", "3": "🪀"}),
-        "fsCardCopy": prop("🃏", "", (50, 60)),
+        "fsCardCopy": {"look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#c03040", "box": [44, 60],
+                                "emoji": "♥️", "caption": "a card", "captionSize": 9}},
         "Festoria_MiniStep": {"children": [
             ["", "fsCarpetRoom", 400, 240],
             ["", "fsCarpet", 400, 350],
