@@ -155,7 +155,12 @@ void KinmuddleLevel::bubbleOpened(rt::MovieClip& bubble) {
     bubble.mouseEnabled = false;
     bubble.mouseChildren = false;
     changeExp = true;
-    bubbleOpen(bubble.name);
+    if (bubble.name == "hintH")
+        actHintH();
+    else if (bubble.name == "hintN")
+        actHintN();
+    else if (bubble.name == "hintM")
+        actHintM();
 }
 
 // The wish.
@@ -355,6 +360,15 @@ std::string KinmuddleLevel::homeFor(const std::string& name) {
 
 void KinmuddleLevel::actProp() {
     if (picking_ && picking_->picked) picking_->picked();
+    // A carried character has no place and no bubble up; Nuvi's mood sounds stop with her.
+    if (carries("Dbaby")) {
+        handOff();
+        nuviQuiet();
+        place('H', 0);
+    } else if (carries("Dnanny")) {
+        handOff();
+        place('N', 0);
+    }
     for (const auto& row : props) {
         if (!carries(row.copy)) continue;
         if (!row.wishes.empty() && !wantsAny(row.wishes)) continue;

@@ -93,6 +93,10 @@ public:
     // Callbacks of the poses that several levels share.
     virtual void rattleGiven() {}
     virtual void actionDoneH() {}
+    // What a level arms when a bubble opens (changeExp is set by then).
+    virtual void actHintH() {}
+    virtual void actHintN() {}
+    virtual void actHintM() {}
 
     void nuviQuiet(); // her mood sounds: the cries and sobs by cue, watch and tense directly
     void rufoQuiet(); // his six voice sounds, directly
@@ -169,7 +173,6 @@ protected:
     std::vector<PropRow> props;
     virtual void wrongDropSteps() {}               // the hint hand and zone resets of a missed drop
     virtual bool staysCarried() { return false; }  // this copy stays on the pointer at this wish
-    virtual void bubbleOpen(const std::string&) {} // actHintH / actHintN / actHintM
     virtual void scoreSteps(const std::string&) {} // the level's common serve steps, by asker
     virtual int nuviPlace() const;                 // whose ladder and penalty apply
     virtual int soundPlace() const;                // whose mood sounds are swept

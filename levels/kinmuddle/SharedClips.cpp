@@ -5,6 +5,7 @@
 #include "PoseClips.hpp"
 #include "Step1_Kinmuddle.hpp"
 #include "Step2_Kinmuddle.hpp"
+#include "Step3_Kinmuddle.hpp"
 
 #include "episode/kit/WishBubble.hpp"
 
@@ -49,6 +50,7 @@ void registerLevelClips(EpisodeStatics& statics, const rt::LibraryPtr& library) 
     addClips(sharedClips(), statics, library);
     addClips(level1Clips(), statics, library);
     addClips(level2Clips(), statics, library);
+    addClips(level3Clips(), statics, library);
 }
 
 } // namespace cw

@@ -616,22 +616,12 @@ void Step1_Kinmuddle::chain() {
         };
     };
     props = {
-        {"Dbaby",
-         {},
-         0,
-         "-",
-         "",
-         [this] {
-             nuviQuiet();
-             place('H', 0);
-         }},
         {"Dbaby", W{"h_baby1"}, 1, "drop_baby2", "hitBaby2", closes("hintH")},
         {"Dbaby", W{"h_baby4"}, 2, "drop_baby3", "hitBaby3", closesShowing("table1")},
         {"Dbaby", W{"h_baby5"}, 3, "drop_baby2", "hitBaby2", closes("hintH")},
         {"Dbaby", W{"h_baby7"}, 4, "drop_baby4", "hitBaby4", closesShowing("table1")},
         {"Dbaby", W{"h_baby8"}, 4, "drop_baby5", "hitBaby5", closes("hintH")},
         {"Dbaby", W{"h_baby9"}, 4, "drop_baby6", "hitBaby6", closes("hintH")},
-        {"Dnanny", {}, 0, "-", "", [this] { place('N', 0); }},
         {"Dnanny", W{"n_nanny1"}, 2, "drop_nanny2", "hitNanny2",
          [this, stopsRufo] {
              close("hintN");

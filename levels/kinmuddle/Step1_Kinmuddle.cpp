@@ -241,15 +241,7 @@ void Step1_Kinmuddle::levelMove(rt::Event&) {
 
 // Bubbles.
 
-void Step1_Kinmuddle::bubbleOpen(const std::string& bubble) {
-    if (bubble == "hintH")
-        actHintH();
-    else if (bubble == "hintN")
-        actHintN();
-}
-
 void Step1_Kinmuddle::actHintH() {
-    changeExp = true;
     toShowHand = false;
     const std::string& w = nextAction;
     if (w == "h_table1" && carries("Dtable")) {
@@ -270,7 +262,6 @@ void Step1_Kinmuddle::actHintH() {
 }
 
 void Step1_Kinmuddle::actHintN() {
-    changeExp = true;
     toShowHand = false;
     const std::string& w = nextAction;
     if (w == "n_nanny1") {

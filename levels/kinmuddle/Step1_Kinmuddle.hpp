@@ -54,8 +54,8 @@ public:
     void baby6OK();
     void nannyGone();
     // Bubble callbacks.
-    void actHintH();
-    void actHintN();
+    void actHintH() override;
+    void actHintN() override;
 
     void countDownS();
 
@@ -69,7 +69,6 @@ protected:
     void timers() override;
     bool happyCases() override;
     void levelMove(rt::Event& event) override;
-    void bubbleOpen(const std::string& bubble) override;
     void wrongDropSteps() override;
     bool staysCarried() override;
     void returned() override;

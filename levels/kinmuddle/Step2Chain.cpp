@@ -464,19 +464,9 @@ void Step2_Kinmuddle::chain() {
     // What a pick prepares.
     auto closes = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
     props = {
-        {"Dbaby",
-         {},
-         0,
-         "-",
-         "",
-         [this] {
-             nuviQuiet();
-             place('H', 0);
-         }},
         {"Dbaby", W{"h_baby1", "h_baby3"}, 1, "drop_baby2", "hitBaby2", closes("hintH")},
         {"Dbaby", W{"h_baby2"}, 1, "drop_baby3", "hitBaby3", closes("hintH")},
         {"Dbaby", W{"h_baby4"}, 1, "drop_baby4", "hitBaby4", closes("hintH")},
-        {"Dnanny", {}, 0, "-", "", [this] { place('N', 0); }},
         {"Dnanny", W{"n_nanny1"}, 1, "drop_nanny2", "hitNanny2", closes("hintN")},
         {"Dnanny", W{"n_nanny2"}, 5, "drop_nanny3", "hitNanny3", closes("hintN")},
         {"Dnanny", W{"n_nanny3"}, 2, "drop_nanny4", "hitNanny4", closes("hintN")},

@@ -196,17 +196,7 @@ bool Step2_Kinmuddle::happyCases() {
 
 // Bubbles.
 
-void Step2_Kinmuddle::bubbleOpen(const std::string& bubble) {
-    if (bubble == "hintH")
-        actHintH();
-    else if (bubble == "hintN")
-        actHintN();
-    else if (bubble == "hintM")
-        actHintM();
-}
-
 void Step2_Kinmuddle::actHintH() {
-    changeExp = true;
     if (hintShows("hintH", "h_Dremote2")) {
         input("hitRemote", true, false);
         handTo("remote2");
@@ -219,7 +209,6 @@ void Step2_Kinmuddle::actHintH() {
 }
 
 void Step2_Kinmuddle::actHintN() {
-    changeExp = true;
     const std::string& w = nextAction;
     if (w == "n_nanny1") {
         handTo("nanny1");
@@ -239,7 +228,6 @@ void Step2_Kinmuddle::actHintN() {
 }
 
 void Step2_Kinmuddle::actHintM() {
-    changeExp = true;
     stopEffect(S::SOUND_NORMALM);
     stopEffect(S::SOUND_EFFORTM);
     if (nextAction == "m_rufo1") {

@@ -46,16 +46,15 @@ public:
     void toy1Done();
     void nannyFall();
     // Bubble callbacks.
-    void actHintH();
-    void actHintN();
-    void actHintM();
+    void actHintH() override;
+    void actHintN() override;
+    void actHintM() override;
 
 protected:
     void levelSetScreen() override;
     void levelInit() override;
     void timers() override;
     bool happyCases() override;
-    void bubbleOpen(const std::string& bubble) override;
     void wrongDropSteps() override;
     bool staysCarried() override;
     void scoreSteps(const std::string& asker) override;

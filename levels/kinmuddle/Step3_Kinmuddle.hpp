@@ -1,12 +1,72 @@
 #pragma once
-// Stand-in for the level class Step3_Kinmuddle: it shows its number and ends when told to (StandIn).
+// Level 3 of the sibling-quarrel episode: the block tower Rufo knocks down, the banana skin, the
+// nanny's shower, the biscuit quarrel, the rebuilt tower, the torn book, the toy car and the fish tank:
+// 51 wishes of Nuvi's, the nanny's and Rufo's. Nuvi asks first, 5 frames in; the level is won when both
+// children ride the toy car. The chain's rows live in Step3Chain.cpp, the clips in Level3Clips.cpp.
 
-#include "Step_Kinmuddle.hpp"
+#include "KinmuddleLevel.hpp"
 
-#include "episode/StandIn.hpp"
+#include <string>
+#include <vector>
 
 namespace cw {
 
-class Step3_Kinmuddle : public StandInLevel<Step_Kinmuddle> {};
+struct ClipScript;
+
+class Step3_Kinmuddle : public KinmuddleLevel {
+public:
+    Step3_Kinmuddle();
+
+    // Posting.
+    void actionDoneH() override;
+    void actionDoneN();
+    void BtoyDone();
+    // The chain's callbacks, in story order.
+    void crawl1Done();
+    void BtoyBreaked();
+    void watUDone();
+    void nannyFall();
+    void nannyInBath();
+    void tryBiscuit();
+    void nuviTookBiscuit();
+    void nannyOutofBath();
+    void nanny3Shock();
+    void teaseDone();
+    void reachedTable();
+    void paperDone();
+    void paperDropped();
+    void reachedSofa();
+    void nearTank();
+    void carNuvi();
+    // Bubble callbacks.
+    void actHintH() override;
+    void actHintN() override;
+    void actHintM() override;
+
+protected:
+    void levelSetScreen() override;
+    void levelInit() override;
+    void decideFirstAction() override;
+    void timers() override;
+    bool happyCases() override;
+    bool staysCarried() override;
+    void returned() override;
+    std::string askerOf(const std::string& wish) const override;
+    std::string copyFor(const std::string& name) override;
+    MoodLadder nuviLadder(int place) const override;
+    MoodLadder nuviJump(int place) const override;
+    Pairs nannyPairs(int place) const override;
+
+private:
+    void chain();
+    bool timerAt(int n, int count) const { return isCan[n] && loopCnt == count; }
+    // The character moves of the drop tests.
+    void nuviTo(int n, double x, double y);
+    void nannyTo(int n, double x, double y, double scaleX, double scaleY);
+    void rufoTo(int n); // his flag set; picking him up clears none of his flags
+    void towerStep();   // the tower hidden and one block higher
+};
+
+const std::vector<ClipScript>& level3Clips();
 
 } // namespace cw

@@ -48,7 +48,8 @@ TEST_P(KinmuddleAutoplay, WinsTheLevelWithEveryServe) {
     EXPECT_GT(std::stoi(m[1]), 30 * 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, KinmuddleAutoplay, ::testing::Values(Level{1, 5200}, Level{2, 3400}),
+INSTANTIATE_TEST_SUITE_P(Levels, KinmuddleAutoplay,
+                         ::testing::Values(Level{1, 5200}, Level{2, 3400}, Level{3, 5100}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.number); });
 
 } // namespace
