@@ -187,7 +187,10 @@ bool Player::levelGap(const LevelView& level) {
     if (levelRecorded_) {
         // The popup's Next button leads on.
         const auto& rule = kit.constants().popup ? *kit.constants().popup : kit.kitSettings().popup;
-        if (rt::DisplayObject* next = level.find(rule.scoreBox + ".btnNext")) {
+        // In its score box, or (Kinouting) on the popup itself.
+        rt::DisplayObject* next = level.find(rule.scoreBox + ".btnNext");
+        if (!next) next = level.find("levelUp.btnNext");
+        if (next) {
             auto at = aimAt(*next);
             if (at && tappable(*next, *at)) tapAt(*at);
         }
@@ -227,7 +230,10 @@ void Player::finishLevel(const LevelView& level, bool won) {
 
 bool Player::leavingGap() {
     if (!shows(host_.menu)) {
-        if (++idle_ > options_.stuckFrames) giveUp("no hand-back to the menu");
+        if (++idle_ > options_.stuckFrames)
+            giveUp("no hand-back to the menu");
+        else
+            tapScreen(flows_[flow_].leave); // an end screen that stays: the flow's way back
         return true;
     }
     EpisodeResult& e = results_.back();

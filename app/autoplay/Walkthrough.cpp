@@ -292,6 +292,8 @@ ParsedFlow parseFlow(const std::string& text, const std::string& file) {
             single(f.lost);
         else if (w[0] == "tap")
             error = readTap(line, f.taps.emplace_back());
+        else if (w[0] == "leave")
+            error = readTap(line, f.leave.emplace_back());
         else
             error = "unknown line \"" + w[0] + "\"";
         if (!error.empty()) {

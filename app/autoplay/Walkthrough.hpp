@@ -80,6 +80,7 @@ struct Flow {
     std::string thumbnail;                 // the host menu's button for it
     std::vector<ScreenTap> taps;           // in order of preference
     std::string won, lost;                 // paths present while the won or the lost screen shows
+    std::vector<ScreenTap> leave;          // tapped on those screens when they do not hand back by themselves
     std::vector<Walkthrough> walkthroughs; // the level files of the episode's folder
 };
 
