@@ -28,27 +28,10 @@ protected:
         ASSERT_TRUE(tickUntil([&] { return find("btnStart")->visible; }, 200));
         tap("btnStart");
     }
-    void upToWantNuvi() {
-        startGame();
-        until("M", "clickMe");
-        tap("rufo");
-        until("M", "clickMe1");
-        tap("hitLap");
-        until("M", "wantPaper");
-        tap("hitPaper");
-        tapOver("rufo");
-        until("M", "wantNuvi");
-    }
 };
 
 TEST_F(Level1, SixStepsWinWithTheScoreTripleOf600And550) {
-    upToWantNuvi();
-    tap("nuvi");
-    tapOver("hitPlace");
-    until("M", "giveCard");
-    tap("rufo");
-    tapOver("nuvi1");
-    ASSERT_TRUE(tickUntil([&] { return label("levelUp") == "end"; }, 1500));
+    level1ToPopup();
     EXPECT_EQ(l().gameScore, 600);
     EXPECT_EQ(l().bonusScore, 550);
     EXPECT_EQ(frame("gameBar"), 100);
@@ -99,7 +82,7 @@ TEST_F(Level1, ATapOnRufoBeforeHisBubbleRestsDoesNothing) {
 }
 
 TEST_F(Level1, ACopyWithoutAHomeStaysOnThePointerAfterAMiss) {
-    upToWantNuvi();
+    level1UpToWantNuvi();
     tap("nuvi");
     EXPECT_TRUE(l().carries("Dnuvi"));
     EXPECT_TRUE(find("mobile")->visible);
@@ -114,7 +97,7 @@ TEST_F(Level1, ACopyWithoutAHomeStaysOnThePointerAfterAMiss) {
 }
 
 TEST_F(Level1, AfterNuviIsPutDownRufosBubbleStaysMirroredBesideHer) {
-    upToWantNuvi();
+    level1UpToWantNuvi();
     tap("nuvi");
     tapOver("hitPlace");
     auto& bubble = l().mc("bubbleM");

@@ -22,6 +22,11 @@ protected:
     std::string rufoWish() const { return kit().asker("M").nextAction; }
 
     void nuviChain() {
+        upToPickMe();
+        tap("nuvi1.hit");
+        tapOver("hitPlace");
+    }
+    void upToPickMe() {
         for (int n = 1; n <= 5; ++n) {
             until("H", "wantPaper" + std::to_string(n));
             tap("paper");
@@ -39,8 +44,6 @@ protected:
         tap("hitPaper");
         tapOver("hitGift");
         until("H", "pickMe");
-        tap("nuvi1.hit");
-        tapOver("hitPlace");
     }
     // Serves the open play wish of Rufo; returns its name.
     std::string servePlay() {
@@ -90,7 +93,13 @@ TEST_F(Level2, ThirtyFourServesWinWithTheirScoreAndTheFullBonus) {
     std::vector<std::string> plays;
     for (int i = 0; i < 7; ++i)
         plays.push_back(servePlay());
+    until("H", "wantGift", 2000);
+    EXPECT_EQ(frame("gameBar"), 85);
+    EXPECT_EQ(l().gameScore, 3100);
+    EXPECT_DOUBLE_EQ(find("bubbleH")->x, 422.6);
+    EXPECT_DOUBLE_EQ(find("bubbleH")->y, 120.55);
     gift();
+    EXPECT_EQ(frame("gameBar"), 94);
     ASSERT_TRUE(tickUntil([&] { return label("levelUp") == "end"; }, 1500));
     EXPECT_EQ(l().gameScore, 3400);
     EXPECT_EQ(l().bonusScore, 2400);
@@ -104,6 +113,79 @@ TEST_F(Level2, ThirtyFourServesWinWithTheirScoreAndTheFullBonus) {
     EXPECT_EQ(first, (std::vector<std::string>{"fr_bubble", "fr_car", "fr_seaSaw", "fr_xylo"}));
     EXPECT_EQ(last, (std::vector<std::string>{"fr_bubble", "fr_car", "fr_seaSaw"}));
     EXPECT_FALSE(l().canPick) << "nothing can be picked once the plane is Rufo's";
+}
+
+TEST_F(Level2, AWrongDropFliesTheSheetHomeCostsTwoFramesAndStepsNuvi) {
+    until("H", "wantPaper1");
+    tap("paper");
+    tapOver("nuvi1.hit");
+    until("H", "wantPart1");
+    tap("planePart");
+    tapOver("hitPaper");
+    until("H", "wantPaper2");
+    ASSERT_EQ(frame("gameBar"), 15);
+    ASSERT_EQ(label("nuvi1"), "normal");
+    const int sheets = frame("paper");
+    tap("paper");
+    EXPECT_EQ(frame("paper"), sheets + 1);
+    tapAt(430, 250); // the room, away from Nuvi
+    EXPECT_TRUE(kit().returning());
+    EXPECT_EQ(frame("gameBar"), 13);
+    EXPECT_EQ(label("nuvi1"), "tense");
+    ASSERT_TRUE(tickUntil([&] { return !kit().carrying(); }, 20));
+    EXPECT_EQ(frame("paper"), sheets) << "the stack steps back instead of showing again";
+    tap("paper");
+    tapOver("nuvi1.hit");
+    EXPECT_EQ(frame("gameBar"), 16);
+}
+
+TEST_F(Level2, CarriedNuviStaysOnThePointerAndHerMoodRests) {
+    upToPickMe();
+    tap("nuvi1.hit");
+    ASSERT_TRUE(l().carries("Dnuvi"));
+    const int bar = frame("gameBar");
+    tapAt(430, 250);
+    tick(200);
+    EXPECT_TRUE(l().carries("Dnuvi"));
+    EXPECT_EQ(frame("gameBar"), bar);
+    EXPECT_EQ(l().asker("H").current, nullptr) << "no figure of hers to step while she is carried";
+}
+
+TEST_F(Level2, TheXylophoneTakesTheBlueBarFirstAndReturnsAMisplacedOne) {
+    nuviChain();
+    std::string wish;
+    while ((wish = rufoWish()) != "fr_xylo" || !kit().asker("M").open()) {
+        if (kit().asker("M").open() && wish != "fr_xylo")
+            servePlay();
+        else
+            tick();
+    }
+    const int score = l().gameScore;
+    tap("xylo");
+    EXPECT_EQ(l().currentFrame(), 2);
+    EXPECT_EQ(l().gameScore, score + 100);
+    tap("red1"); // not before the blue bar
+    EXPECT_FALSE(l().carrying());
+    tap("blue1");
+    EXPECT_EQ(label("DxyloPart"), "blue");
+    EXPECT_EQ(frame("hand1"), 11);
+    const int bar = frame("gameBar");
+    tapOver("hitred"); // the wrong colour: it flies back, for free
+    ASSERT_TRUE(tickUntil([&] { return !l().carrying(); }, 20));
+    EXPECT_EQ(frame("gameBar"), bar);
+    EXPECT_TRUE(find("blue1")->visible);
+    EXPECT_EQ(frame("hand1"), 10);
+    layBars();
+    EXPECT_EQ(l().gameScore, score + 1100);
+    EXPECT_EQ(frame("gameBar"), bar + 20);
+    EXPECT_TRUE(l().isXyloPlay);
+    tick(98); // the last drop's own frame was the first of its play
+
+    EXPECT_TRUE(l().isXyloPlay) << "the xylophone plays for 100 frames";
+    tick(1);
+    EXPECT_FALSE(l().isXyloPlay);
+    EXPECT_EQ(l().currentFrame(), 1);
+    EXPECT_EQ(label("nuvi2"), "laugh2");
 }
 
 } // namespace

@@ -103,5 +103,56 @@ TEST_F(Level3, TwentyFourStepsWinWithTheBonusCappedAtTheScoreLess50) {
     EXPECT_EQ(statics().star, 3);
 }
 
+TEST_F(Level3, TheBibSetsFrame13AfterAWrongDropThatCouldNotLowerTheBar) {
+    until("H", "wantBib", 2000);
+    tap("bib");
+    tapAt(430, 220); // nowhere near Rufo
+    EXPECT_EQ(frame("gameBar"), 1) << "a wrong drop never takes the bar below its first frame";
+    EXPECT_EQ(label("nuvi"), "tense");
+    ASSERT_TRUE(tickUntil([&] { return !kit().carrying(); }, 20));
+    EXPECT_TRUE(find("bib")->visible);
+    tap("bib");
+    tapOver("rufo.hit");
+    EXPECT_EQ(frame("gameBar"), 13);
+    EXPECT_EQ(l().gameScore, 100);
+}
+
+TEST_F(Level3, MilkAndSpoonGoHomeWithTheirPenaltyAndThePlateStaysCarried) {
+    until("H", "wantBib", 2000);
+    tap("bib");
+    tapOver("rufo.hit");
+    until("H", "openDoor");
+    tap("hitDoor");
+    until("H", "wantPlate");
+    tap("hitPlate");
+    tapAt(430, 220); // the plate has no home: it stays, nothing is lost
+    EXPECT_TRUE(l().carries("Dplate"));
+    EXPECT_EQ(frame("gameBar"), 16);
+    tapOver("hitPlace");
+    until("H", "giveMilk");
+    tap("milk");
+    tapAt(430, 220);
+    EXPECT_EQ(frame("gameBar"), 17);
+    EXPECT_EQ(label("nuvi"), "tense");
+    ASSERT_TRUE(tickUntil([&] { return !kit().carrying(); }, 20));
+    EXPECT_TRUE(find("milk")->visible);
+    tap("milk");
+    tapOver("rufo.hit");
+    until("H", "givePudding", 2000);
+    tap("pudding");
+    tapOver("hitPlace1");
+    until("M", "wantSpoon");
+    ASSERT_EQ(label("rufo"), "normal1");
+    tap("spoon");
+    EXPECT_EQ(frame("spoon"), 2);
+    tapAt(430, 220);
+    EXPECT_EQ(label("rufo"), "tense1");
+    ASSERT_TRUE(tickUntil([&] { return !kit().carrying(); }, 20));
+    EXPECT_EQ(frame("spoon"), 1) << "the spoon is back on the table";
+    tap("spoon");
+    tapOver("rufo.hit");
+    EXPECT_EQ(label("rufo"), "playAnim");
+}
+
 } // namespace
 } // namespace kotest

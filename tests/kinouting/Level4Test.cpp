@@ -56,11 +56,75 @@ TEST_F(Level4, TheTutorialTurnIsAlwaysRightAndSevenRightFacesFillTheBar) {
 }
 
 TEST_F(Level4, AWrongFaceOnAnEmptyBarLeavesScoreAndBarAndMakesRufoCry) {
-    statics().popUpFlag = true; // the tutorial has been seen
-    startLevel(4);
-    statics().popUpFlag = true;
-    // startLevel gave fresh statics: start once more with the flag set before the level is built.
+    startLevel(4, [](cw::EpisodeStatics& s) { s.popUpFlag = true; }); // the tutorial has been seen
+    EXPECT_FALSE(l().isTutorial);
     ASSERT_TRUE(tickUntil([&] { return kit().asker("M").open(); }, 1500));
+    ASSERT_TRUE(
+        tickUntil([&] { return l().canPick && !l().getSmiley().empty() && l().getSmiley() != wish(); }));
+    tap("hitBtn");
+    EXPECT_FALSE(l().canPick);
+    ASSERT_TRUE(tickUntil([&] { return find("wrongMc")->x > 0; }, 200));
+    EXPECT_EQ(l().gameScore, 0);
+    EXPECT_EQ(frame("gameBar"), 1);
+    ASSERT_TRUE(tickUntil([&] { return label("crib.crib1.rufo.innerRufo") == "crying"; }, 300));
+}
+
+TEST_F(Level4, ATapBetweenTwoFacesLeavesTheButtonArmed) {
+    startLevel(4, [](cw::EpisodeStatics& s) { s.popUpFlag = true; });
+    ASSERT_TRUE(tickUntil([&] { return l().canPick && l().getSmiley().empty(); }, 1500));
+    tap("hitBtn");
+    EXPECT_TRUE(l().canPick);
+    EXPECT_EQ(l().gameScore, 0);
+}
+
+TEST_F(Level4, TheStripsWindowsAndTheSequenceFromARandomStart) {
+    struct Window {
+        int frame;
+        const char* face;
+    };
+    for (const Window w : {Window{7, ""},
+                           {8, "fr_2"},
+                           {10, "fr_2"},
+                           {11, ""},
+                           {12, ""},
+                           {13, "fr_3"},
+                           {17, "fr_3"},
+                           {24, "fr_4"},
+                           {28, ""},
+                           {29, "fr_5"},
+                           {40, "fr_6"},
+                           {43, ""},
+                           {44, "fr_1"},
+                           {49, "fr_1"},
+                           {50, ""},
+                           {51, "fr_2"},
+                           {53, "fr_2"},
+                           {54, ""}})
+        EXPECT_EQ(cw::Step4_Kinouting::faceAt(w.frame), w.face) << "frame " << w.frame;
+    // A start of 28 wraps: fr_2, then fr_1, fr_2, fr_3.
+    auto& level = l();
+    level.isTutorial = false;
+    level.smileyFlag = true;
+    level.randIndex = 28;
+    std::vector<std::string> wishes;
+    for (int i = 0; i < 4; ++i) {
+        level.decideExp();
+        wishes.push_back(wish());
+        kit().asker("M").showBubble = false;
+    }
+    EXPECT_EQ(wishes, (std::vector<std::string>{"fr_2", "fr_1", "fr_2", "fr_3"}));
+}
+
+TEST_F(Level4, TheTutorialComesAgainOnlyAfterTheTitleScreen) {
+    EXPECT_TRUE(l().isTutorial);
+    EXPECT_TRUE(statics().popUpFlag);
+    doc().startLevel(); // as the popup's Replay does
+    EXPECT_FALSE(l().isTutorial);
+    doc().createWelcome();
+    EXPECT_FALSE(statics().popUpFlag);
+    statics().currentLevel = 4;
+    doc().startLevel();
+    EXPECT_TRUE(l().isTutorial);
 }
 
 } // namespace

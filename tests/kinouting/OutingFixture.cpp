@@ -21,13 +21,13 @@ void OutingFixture::startLevel(int n, const std::function<void(cw::EpisodeStatic
     auto doc = rt::ClassSpace::shared().createAs<cw::EpisodeDocument>("Kinouting");
     ASSERT_TRUE(doc);
     doc->statics() = cw::EpisodeStatics(doc->settings());
-    if (prepare) prepare(doc->statics());
     doc->name = "Kinouting";
     host->episode = doc;
     host->addChild(doc);
     doc->setPortal("GP");
     doc->Main();
     host->GameState = "play";
+    if (prepare) prepare(doc->statics()); // after the title screen, as a player's earlier levels leave them
     statics().currentLevel = n;
     doc->startGame();
     ASSERT_TRUE(running()) << "level " << n << " did not start";
@@ -99,6 +99,29 @@ void OutingFixture::tapAt(double x, double y) {
     rt::Stage::current().pointerDown(x, y);
     rt::Stage::current().pointerUp(x, y);
     tick();
+}
+
+void OutingFixture::level1UpToWantNuvi() {
+    ASSERT_TRUE(tickUntil([&] { return find("btnStart")->visible; }, 200));
+    tap("btnStart");
+    until("M", "clickMe");
+    tap("rufo");
+    until("M", "clickMe1");
+    tap("hitLap");
+    until("M", "wantPaper");
+    tap("hitPaper");
+    tapOver("rufo");
+    until("M", "wantNuvi");
+}
+
+void OutingFixture::level1ToPopup() {
+    level1UpToWantNuvi();
+    tap("nuvi");
+    tapOver("hitPlace");
+    until("M", "giveCard");
+    tap("rufo");
+    tapOver("nuvi1");
+    ASSERT_TRUE(tickUntil([&] { return label("levelUp") == "end"; }, 1500));
 }
 
 } // namespace kotest

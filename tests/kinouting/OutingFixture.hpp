@@ -19,7 +19,8 @@ class OutingFixture : public cwtest::EpisodeFixture {
 protected:
     void SetUp() override;
 
-    // A fresh episode (statics as at the start of a run, then `prepare`) running level `n`.
+    // A fresh episode on its title screen (statics as at the start of a run, then `prepare`), running
+    // level `n`.
     void startLevel(int n, const std::function<void(cw::EpisodeStatics&)>& prepare = {});
     cw::EpisodeStatics& statics() const { return cw::Kinouting::statics(); }
     cw::LevelBase* running() const;
@@ -46,6 +47,10 @@ protected:
     void tap(const std::string& path);
     void tapOver(const std::string& path);
     void tapAt(double x, double y);
+
+    // Level 1 served up to Rufo's "wantNuvi", and on to its popup at rest.
+    void level1UpToWantNuvi();
+    void level1ToPopup();
 };
 
 } // namespace kotest

@@ -137,7 +137,7 @@ def pointer(targets, frames):
     for f in range(2, frames + 1):
         if f in targets:
             x, y = targets[f]
-            frame_looks[str(f)] = {"emoji": "👇", "box": [x - 22, y - 84, 44, 44]}
+            frame_looks[str(f)] = {"emoji": "👇", "box": [x - 22, y - 66, 44, 44]}
         else:
             frame_looks[str(f)] = {"emoji": ""}
     return {"frames": frames, "actions": stops(frames), "look": look("👇", (44, 44)),
@@ -208,7 +208,7 @@ def shared_symbols():
     growth = {"2-5": {"box": [-110, -80, 220, 160]}, "6-10": {"box": [-150, -110, 300, 220]}}
     s["Levelup_183"] = {"frames": 17, "labels": {"end": 16},
                         "look": {"shape": "roundRect", "fill": "#fffaf2f4", "stroke": "#d08aa8",
-                                 "box": [-180, -150, 360, 300]}, "frameLooks": growth,
+                                 "box": [-200, -150, 400, 310]}, "frameLooks": growth,
                         "children": [child("scoreBox", "koScoreBox", 0, 0),
                                      child("btnNext", "koBtnNext", 0, 104, **{"from": 11}),
                                      child("btnReplay", "koBtnReplay", -122, 104, **{"from": 11}),
@@ -359,7 +359,7 @@ def level1():
 # Level 2: paper plane, gift and plays ------------------------------------------------------------------
 
 NUVI_T = (150, 270)     # Nuvi at her table
-SHEET = (180, 420)
+SHEET = (180, 404)
 PAPER = (56, 400)
 PART = (290, 400)
 GIFT_T = (290, 300)     # the box's place at the table
@@ -517,7 +517,7 @@ def level2():
     s["L2_hand1"] = pointer(targets, 13)
     room = [
         child("", "MC_D_333", 60, 130),
-        child("table1", "fronttable_277", 180, 455),
+        child("table1", "fronttable_277", 180, 446),
         child("paper", "L2_paper", *PAPER),
         child("sheet", "L2_sheet", *SHEET),
         child("hitPaper", "koZone", *SHEET, scaleX=1.1, scaleY=0.7),
@@ -560,7 +560,7 @@ PLATE = (280, 388)
 SPOON = (350, 395)
 NUVI3 = (455, 315)
 RUFO3 = (655, 300)
-TRAY = (RUFO3[0], RUFO3[1] + 70)
+TRAY = (RUFO3[0], RUFO3[1] + 88)
 MIXER_AT = (230, 130)
 MIXER1 = (355, 130)
 BOWL_AT = (540, 130)
@@ -618,10 +618,11 @@ def level3():
     s["L3_tray_bowl"] = prop(4, "🥣", (44, 44), "", {"2-4": {"emoji": "🥣🥄"}},
                              clips=[(2, "", "MC_MMghjh_436", 0, 0), (3, "", "MC_MMghjhcopy_438", 0, 0),
                                     (4, "", "MC_MMghjhcopy2_439", 0, 0)], mouseEnabled=False)
+    # The bowl stands on his tray in the pose that shows it there ("normal2"), where it is scooped from.
     extra = [child("innerRufo", "rufo_tryingtoopen_446", at=9), child("innerRufo", "rufo_Play_wid_Spoon_426", at=11),
              child("hit", "koZone", 0, 0, scaleX=0.9, scaleY=1.0),
              child("pudding", "L3_tray_pudding", TRAY[0] - 35 - RUFO3[0], TRAY[1] - RUFO3[1]),
-             child("bowl1", "L3_tray_bowl", TRAY[0] + 35 - RUFO3[0], TRAY[1] - RUFO3[1])]
+             child("bowl1", "L3_tray_bowl", TRAY[0] + 35 - RUFO3[0], TRAY[1] - RUFO3[1], at=8)]
     s["L3_rufo"] = figure(rufo, "👶", extra=extra, taps=False)
     # Props.
     s["L3_door"] = prop(3, "🧊", (110, 200), "fridge", {"2": {"emoji": "🍱", "caption": "fridge open"},
@@ -635,8 +636,7 @@ def level3():
     s["L3_plate"]["children"][0]["scaleY"] = 0.5
     s["L3_table"] = {"look": {"shape": "roundRect", "fill": "#d9b48a", "box": [220, 30], "caption": "table",
                               "captionSize": 9}, "mouseEnabled": False}
-    s["L3_counter"] = {"look": {"shape": "roundRect", "fill": "#e6d3b8", "box": [420, 26], "caption": "worktop",
-                                "captionSize": 9}, "mouseEnabled": False}
+    s["L3_counter"] = {"look": {"shape": "roundRect", "fill": "#e6d3b8", "box": [420, 26]}, "mouseEnabled": False}
     s["L3_shelf"] = {"look": {"shape": "roundRect", "fill": "#efe2cf", "box": [90, 230]}, "mouseEnabled": False}
     s["L3_bib"] = {"look": look("🧣", (56, 56), "bib", 10)}
     s["L3_milk"] = prop(2, "🍼", (56, 56), "milk", {"2": {"caption": "empty bottle"}})
@@ -810,6 +810,7 @@ def level4():
     for f in range(54, 59):
         spin[str(f)] = {"emoji": "", "caption": "stopped"}
     s["L4_smileMc"] = faces_clip((44, 44))
+    s["L4_smileMc"]["look"].update({"caption": "wanted", "captionSize": 9})
     s["L4_slot"] = faces_clip((70, 70))
     s["L4_arrow"] = {"look": look("⬇️", (40, 40)), "mouseEnabled": False}
     s["L4_stoppedStrip"] = {"children": [child("mc1", "L4_slot", -100, 0), child("mc2", "L4_slot", 0, 0),
