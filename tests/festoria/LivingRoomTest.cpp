@@ -13,7 +13,9 @@ namespace {
 class LivingRoom : public PartyFixture {
 protected:
     cw::BubbleKit& kit() const { return dynamic_cast<cw::BubbleKit&>(level()); }
-    bool waitForBubble(const std::string& bubble, const std::string& wish) { return waitForWish(bubble, wish); }
+    bool waitForBubble(const std::string& bubble, const std::string& wish) {
+        return waitForWish(bubble, wish);
+    }
     void firstVisit() {
         serve("fr_car", "nuvi11", "hitPlaceCar");
         EXPECT_EQ(frame("gameBar"), 7) << "the car sets the bar outright";
