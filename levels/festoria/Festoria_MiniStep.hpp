@@ -4,6 +4,7 @@
 // it and hands the clock, score and bar back to the living room for its return visit. No popup here.
 
 #include "Festoria_Step.hpp"
+#include "PartyScene.hpp"
 
 #include "episode/kit/BubbleLevel.hpp"
 
@@ -29,6 +30,7 @@ public:
     void nuviZoomDone();
 
 protected:
+    void levelSetScreen() override { party::showScore(*this, gameScore); }
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;

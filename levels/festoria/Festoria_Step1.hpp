@@ -6,6 +6,7 @@
 // and everybody laughs before the level-up popup.
 
 #include "Festoria_Step.hpp"
+#include "PartyScene.hpp"
 
 #include "episode/kit/BubbleLevel.hpp"
 
@@ -45,6 +46,7 @@ public:
     void go(const std::string& path, const std::string& label);
 
 protected:
+    void levelSetScreen() override { party::showScore(*this, gameScore); }
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;

@@ -6,6 +6,7 @@
 
 #include "runtime/DisplayObjectContainer.hpp"
 #include "runtime/MovieClip.hpp"
+#include "runtime/TextField.hpp"
 
 namespace cw {
 
@@ -104,6 +105,10 @@ void input(rt::DisplayObjectContainer& scene, const std::string& path, bool self
 
 void show(rt::DisplayObjectContainer& scene, const std::string& path, bool on) {
     scene.child(path).visible = on;
+}
+
+void showScore(rt::DisplayObjectContainer& scene, int score) {
+    scene.tf("scoreText").text = std::to_string(score);
 }
 
 } // namespace party

@@ -35,6 +35,8 @@ std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& scene, const 
 // Pointer input of an instance itself and of its children.
 void input(rt::DisplayObjectContainer& scene, const std::string& path, bool self, bool children);
 void show(rt::DisplayObjectContainer& scene, const std::string& path, bool on);
+// The score text at set-up, before the first frame writes it: a carried-in score shows at once.
+void showScore(rt::DisplayObjectContainer& scene, int score);
 } // namespace party
 
 } // namespace cw
