@@ -9,5 +9,6 @@ namespace cw {
 void addPlayRoomClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
 void addFeedingClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
 void addToysClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
+void addBedtimeClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
 
 } // namespace cw

@@ -5,6 +5,7 @@
 #include "screens/ScriptedClip.hpp"
 
 #include "runtime/ClassSpace.hpp"
+#include "runtime/Diagnostics.hpp"
 
 #include <algorithm>
 
@@ -168,10 +169,19 @@ namespace cw {
 void registerClips(const std::vector<ClipScript>& table, EpisodeStatics& statics,
                    const rt::LibraryPtr& library) {
     auto& space = rt::ClassSpace::shared();
-    for (const auto& script : table)
+    for (const auto& script : table) {
+        // A step on a frame the art's clip never reaches would never run.
+        const rt::Symbol* symbol = library ? library->symbol(script.symbol) : nullptr;
+        if (!symbol)
+            rt::reportProblem("Kinfold: no clip \"" + script.symbol + "\" in the library");
+        else if (kf::lastActingFrame(script) > symbol->frames)
+            rt::reportProblem("Kinfold: clip \"" + script.symbol + "\" has " +
+                              std::to_string(symbol->frames) + " frames but acts on frame " +
+                              std::to_string(kf::lastActingFrame(script)));
         space.registerClass(
             script.symbol, [&script, &statics] { return std::make_shared<ScriptedClip>(script, statics); },
             library);
+    }
 }
 
 } // namespace cw

@@ -131,6 +131,13 @@ DropRule KinfoldLevel::onto(std::string copy, std::string asker, std::string wis
     return rule;
 }
 
+DropRule KinfoldLevel::setDown(std::string copy, std::string asker, std::string wish, std::string zone,
+                               std::function<void()> then) {
+    DropRule rule(std::move(copy), std::move(asker), std::move(wish), std::move(zone), std::move(then));
+    rule.atOpenBubble = false;
+    return rule;
+}
+
 std::string KinfoldLevel::drawBranch() {
     if (rArr.empty()) return {};
     const auto index =

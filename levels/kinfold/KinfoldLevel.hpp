@@ -82,6 +82,10 @@ protected:
     // A drop row onto a character, which keeps taking taps; `when`: the level's further test.
     static DropRule onto(std::string copy, std::string asker, std::string wish, std::string target,
                          std::function<void()> then, std::function<bool()> when = {});
+    // A drop row of a carried child set down at its zone: its bubble closed when it was lifted, so the
+    // wish alone counts.
+    static DropRule setDown(std::string copy, std::string asker, std::string wish, std::string zone,
+                            std::function<void()> then);
 
 private:
     std::map<std::string, std::function<void()>> calls_;

@@ -29,6 +29,7 @@ void registerKinfoldLevels(EpisodeModule& module) {
     addPlayRoomClips(Kinfold::statics(), module.library());
     addFeedingClips(Kinfold::statics(), module.library());
     addToysClips(Kinfold::statics(), module.library());
+    addBedtimeClips(Kinfold::statics(), module.library());
 }
 
 } // namespace cw

@@ -11,13 +11,6 @@ namespace {
 
 using S = KinfoldSounds;
 
-// A drop of the carried brother, whose bubble closed when he was lifted: the wish alone counts.
-DropRule carried(std::string asker, std::string wish, std::string zone, std::function<void()> then) {
-    DropRule rule("Drufo", std::move(asker), std::move(wish), std::move(zone), std::move(then));
-    rule.atOpenBubble = false;
-    return rule;
-}
-
 } // namespace
 
 void Step1_Kinfold::addDrops() {
@@ -83,7 +76,7 @@ void Step1_Kinfold::addDrops() {
                  startHappy();
              }});
     // The brother set down: on his seat for the heroine or the mother, on the changing place.
-    addDrop(carried("H", "placeRufo", "hitRufo1", [this] {
+    addDrop(setDown("Drufo", "H", "placeRufo", "hitRufo1", [this] {
         to("nuvi", "blowLoopAnim");
         playEffects("pump");
         to("rufo", "normal1");
@@ -92,7 +85,7 @@ void Step1_Kinfold::addDrops() {
         loopCnt = 0;
         isCan1 = true;
     }));
-    addDrop(carried("M", "placeRufo", "hitRufo1", [this] {
+    addDrop(setDown("Drufo", "M", "placeRufo", "hitRufo1", [this] {
         stopEffect(S::SOUND_MCRY);
         to("mom", "normal");
         to("rufo", "normal1");
@@ -101,7 +94,7 @@ void Step1_Kinfold::addDrops() {
         loopCnt = 0;
         post(M(), "wannaGo");
     }));
-    addDrop(carried("M", "giveRufo", "hitCrib", [this] {
+    addDrop(setDown("Drufo", "M", "giveRufo", "hitCrib", [this] {
         to("mom", "normal");
         to("rufo2", "cryBadNappy");
         input("rufo2", true, false);

@@ -11,14 +11,6 @@ namespace {
 
 using S = KinfoldSounds;
 
-// The heroine or the brother set down at their next place: the bubble closed when they were lifted.
-DropRule setDown(std::string copy, std::string asker, std::string wish, std::string zone,
-                 std::function<void()> then) {
-    DropRule rule(std::move(copy), std::move(asker), std::move(wish), std::move(zone), std::move(then));
-    rule.atOpenBubble = false;
-    return rule;
-}
-
 } // namespace
 
 void Step3_Kinfold::addDrops() {

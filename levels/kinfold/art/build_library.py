@@ -14,6 +14,7 @@ from kfart import Library, add_shared, write_library  # noqa: E402
 from room1 import add_room1  # noqa: E402
 from room2 import add_room2  # noqa: E402
 from room3 import add_room3  # noqa: E402
+from room4 import add_room4  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets", "Kinfold")
 
@@ -23,6 +24,7 @@ FILES = [
     ("levels/room1.json", add_room1, "Kinfold level 1: the play room."),
     ("levels/room2.json", add_room2, "Kinfold level 2: the kitchen, feeding the baby brother."),
     ("levels/room3.json", add_room3, "Kinfold level 3: the living room, the walker and the sick brother."),
+    ("levels/room4.json", add_room4, "Kinfold level 4: the bedroom at bedtime."),
 ]
 
 

@@ -88,12 +88,18 @@ def character(lib, symbol, who, base, poses, box=(104, 128), faces=None, extra=N
                    mouseChildren=False, **given(frameLooks=frame_looks, children=kids), **(extra or {}))
 
 
-def pose(lib, symbol, frames, badge="✨"):
+def pose(lib, symbol, frames, badge="✨", holding=None):
     """An animation clip that sits on a character's label: it plays its frames (its class does the rest);
-    a small badge shows that something goes on, and the frame it stands on."""
+    a small badge shows that something goes on, and the frame it stands on. `holding`: a named thing it
+    holds, (name, emoji), drawn beside the character."""
+    kids = []
+    if holding:
+        name, emoji = holding
+        thing = lib.add("kfHeld_%s_%s" % (name, symbol), look={"emoji": emoji, "box": [20, 20]}, mouseEnabled=False)
+        kids = [place(name, thing, -24, 20)]
     return lib.add(symbol, frames=frames, look=look(badge, (22, 22), caption="{frame}", size=7,
                                                     captionColor="#8a6a9a") | {"box": [30, -62, 22, 22]},
-                   mouseEnabled=False, mouseChildren=False)
+                   mouseEnabled=False, mouseChildren=False, **given(children=kids))
 
 
 # Props, copies and zones ------------------------------------------------------------------------------

@@ -41,10 +41,7 @@ POSE_LENGTHS = {
 def add_room3(lib):
     for symbol, frames in POSE_LENGTHS.items():
         pose(lib, symbol, frames)
-    lib.add("kfRing11_L3", look={"emoji": "⭕", "box": [18, 18]}, mouseEnabled=False)
-    lib.add("rufo_normal4copy6_719", frames=26, look=look("✨", (22, 22), caption="{frame}", size=7) |
-            {"box": [30, -62, 22, 22]}, children=[place("ring11", "kfRing11_L3", -20, 10)],
-            mouseEnabled=False, mouseChildren=False)
+    pose(lib, "rufo_normal4copy6_719", 26, holding=("ring11", "⭕"))
 
     character(lib, "kfNuvi_L3", "Nuvi", "👧", dict(MOODS, thinkAnim="bodyBabynormalsitnthinkL4321copy3_553",
                                                     blank=None), faces={"thinkAnim": "🤔"})

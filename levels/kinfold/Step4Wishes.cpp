@@ -1,0 +1,431 @@
+// Level 4's wish chain: the drop rows in the order the taps test them, the taps on the children, the dog,
+// the walker, the blanket and the switch, the stroke of the brother's face, the hint hand of each open
+// wish, and the happy pause's branches.
+
+#include "Step4_Kinfold.hpp"
+
+#include "sound/catalogues/KinfoldSounds.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = KinfoldSounds;
+
+} // namespace
+
+void Step4_Kinfold::lift(Asker& a, const std::string& clipName, const std::string& copy,
+                         const std::string& zoneName, int hand) {
+    to(clipName, "blank");
+    carryOn(copy);
+    setCurrent(a, "");
+    zone(zoneName, true);
+    pointHand(hand);
+}
+
+void Step4_Kinfold::settle(const std::string& clipName, const std::string& label) {
+    to(clipName, label);
+    input(clipName, true, false);
+    setCurrent(H(), clipName);
+    calm(H());
+}
+
+void Step4_Kinfold::addDrops() {
+    addDrop({"Ddog", "H", "wantDog", "hitDog", [this] {
+                 to(floor() ? "nuvi1" : "nuvi", "normal");
+                 to("dog1", "normal");
+                 input("dog1", true, false);
+                 post(H(), "startDog");
+             }});
+    addDrop({"Dtwister", "H", "wantTwister", "hitTwister", [this] {
+                 to("nuvi1", "clap");
+                 playEffects("clap");
+                 to("twister1", 1);
+                 playEffects("frog");
+                 startHappy();
+             }});
+    addDrop({"Drufo", "H", "wantRufo", "hitRufoCrib", [this] {
+                 to("nuvi2", "normal");
+                 setCurrent(B(), "rufo");
+                 show("rufo");
+                 input("rufo", true, false);
+                 to("rufo", "sleepMode");
+                 post(H(), "wantCow");
+             }});
+    addDrop({"Dcow", "H", "wantCow", "hitRufoCrib", [this] {
+                 loopCnt = 0;
+                 to("nuvi2", "thinkSuit");
+                 show("cow1");
+             }});
+    addDrop({"Ddress", "H", "wantDress", "hitRufoCrib", [this] {
+                 loopCnt = 0;
+                 to("nuvi2", "normal");
+                 to("rufo", "sleepMode1");
+                 post(H(), "wantBlanket");
+             }});
+    // The heroine set down: on the floor, by the crib, in bed, on the bed.
+    addDrop(setDown("Dnuvi", "H", "pickMe", "hitNuviFloor", [this] {
+        setBubblePos(H(), 647.7, 189.3);
+        loopCnt = 0;
+        if (floor()) {
+            settle("nuvi1", "normal");
+            to("walker", "normal");
+            to("walker.innerMc.rufo", "normal");
+            post(B(), "pickMe");
+        } else {
+            settle("nuvi1", "tryAnim");
+        }
+    }));
+    addDrop(setDown("Dnuvi", "H", "pickMe1", "hitNuviCrib", [this] {
+        setBubblePos(H(), 381.3, 163.25);
+        loopCnt = 0;
+        settle("nuvi2", "thinkSuit");
+        thinkNow(H(), "thinkRufo");
+    }));
+    addDrop(setDown("Dnuvi", "H", "goToBed", "hitBed", [this] {
+        setBubblePos(H(), 572.6, 118.4);
+        loopCnt = 0;
+        settle("nuvi3", "normal");
+        post(H(), "switchOffLight");
+    }));
+    addDrop(setDown("Dnuvi", "H", "wannaSit", "hitBed1", [this] {
+        setBubblePos(H(), 588.6, 93.15);
+        loopCnt = 0;
+        settle("nuvi", "normal");
+        post(H(), "wantBone");
+    }));
+    // The brother set down: in the walker, on the floor.
+    addDrop(setDown("Drufo", "B", "wantWalker", "hitWalker", [this] {
+        setBubblePos(B(), 633.7, 187.05);
+        clip("bubbleB").scaleX = -1;
+        to("walker", "walkAnim");
+        playEffects("car");
+        post(H(), floor() ? "wannaSit" : "wantBone");
+    }));
+    addDrop(setDown("Drufo", "B", "pickMe", "hitRufoFloor", [this] {
+        setCurrent(B(), "rufo1");
+        setBubblePos(B(), 265.15, 279.2);
+        clip("bubbleB").scaleX = -1;
+        to("rufo1", "normal");
+        input("rufo1", true, false);
+        if (floor())
+            post(B(), "wantBendy");
+        else
+            post(H(), "wantBall");
+    }));
+    // Onto the children, each on the clip their mood shows on.
+    const auto on = [this](Asker& a, const char* place) {
+        return [this, &a, place] { return isCurrent(a, place); };
+    };
+    addDrop(onto(
+        "Dbone", "H", "wantBone", "nuvi", [this] { to("nuvi", "boneAnim"); }, on(H(), "nuvi")));
+    addDrop(onto(
+        "Dball", "H", "wantBall", "nuvi", [this] { to("nuvi", "ballAnim"); }, on(H(), "nuvi")));
+    addDrop(onto(
+        "Dglove", "B", "wantGlove", "rufo1",
+        [this] {
+            to("rufo1", "gloveAnim");
+            playEffects("rufoHappy");
+            loopCnt = 0;
+            if (floor())
+                isGlove = true;
+            else
+                to("nuvi", "lookAnim");
+        },
+        on(B(), "rufo1")));
+    addDrop(onto(
+        "Dbendy", "B", "wantBendy", "rufo1",
+        [this] {
+            to("rufo1", "bendyPlayAnim");
+            playEffects("rattle");
+            loopCnt = 0;
+            to("nuvi1", "normal");
+            to("dog1", "blank");
+            hide("ball1");
+            hide("bone1");
+            for (const char* prop : {"dog", "bone", "ball"})
+                show(prop);
+            post(H(), "wantTwister");
+        },
+        on(B(), "rufo1")));
+    addDrop(onto(
+        "Dbook", "H", "wantBook", "nuvi2",
+        [this] {
+            loopCnt = 0;
+            to("nuvi2", "bookAnim");
+            playEffects("talk");
+        },
+        on(H(), "nuvi2")));
+    addDrop(onto(
+        "Drattle", "B", "wantRattle", "rufo",
+        [this] {
+            loopCnt1 = 0;
+            loopCnt = 0;
+            to("rufo", "rattleAnim");
+            playEffects("rattle");
+        },
+        on(B(), "rufo")));
+}
+
+// The pick switch: the props at any time, the rest by the open wish.
+void Step4_Kinfold::pick(const std::string& name) {
+    if (name == "dog1" && canAct("H", "startDog")) {
+        serve(H());
+        to("dog1", "walkAnim");
+        playEffects("dogWalk");
+        loopCnt = 0;
+        to(floor() ? "nuvi1" : "nuvi", floor() ? "clap1" : "clap");
+        playEffects("clap");
+    } else if (name == "hitWalker" && canAct("B", "pickMe")) {
+        to("bubbleB", 1);
+        carryOn("Drufo");
+        setCurrent(B(), "");
+        pointHand(5);
+        zone("hitRufoFloor", true);
+        calm(B());
+        zone("hitWalker", false);
+        stopEffect(S::SOUND_MCRY);
+        stopEffect(S::SOUND_MSOB);
+        to("walker", 1);
+    } else if (name == "hitBlanket" && canAct("H", "wantBlanket")) {
+        serve(H());
+        park("hitBlanket");
+        to("blanket1", 2);
+        to("nuvi2", "normal");
+        to("rufo", "cry1");
+        playEffects("mCry");
+        loopCnt = 0;
+        isCan1 = true;
+    } else if (name == "hitLight" && canAct("H", "switchOffLight")) {
+        serve(H());
+        park("hitLight");
+        setBar(100);
+        playEffects("switch");
+        for (const char* dark : {"swichMc", "lamp", "light"})
+            to(dark, 2);
+        canPick = false;
+        to("nuvi3", "sleeping");
+        playEffects("sleep");
+        loopCnt = 0;
+        endFlag = true;
+        isSleep = true;
+    } else if (name == "nuvi" && canAct("H", "pickMe")) {
+        to("bubbleH", 1);
+        lift(H(), "nuvi", "Dnuvi", "hitNuviFloor", 6);
+    } else if (name == (floor() ? "rufo1" : "rufo") && canAct("B", "wantWalker")) {
+        to("bubbleB", 1);
+        setCurrent(B(), "");
+        calm(B());
+        stopEffect(S::SOUND_MCRY);
+        stopEffect(S::SOUND_MSOB);
+        if (floor())
+            lift(B(), "rufo1", "Drufo", "hitWalker", 4);
+        else
+            attachDragObject(); // picked like a prop: his crib is its home
+    } else if (name == "rufo" && B().nextAction == "doPrayer" && !B().servedAlready()) {
+        serve(B());
+        prayed = true;
+        B().nextAction.clear();
+        loopCnt = 0;
+        isPray = true;
+        to("rufo", "prayerAnim");
+    } else if (name == "nuvi2" && canAct("H", "giveLove")) {
+        serve(H());
+        for (const char* part : {"crib", "crib1", "blanket1", "cow1"})
+            hide(part);
+        to("rufo", "blank");
+        loopCnt = 0;
+        to("nuvi2", "pamperAnim");
+    } else if (name == "nuvi2" && canAct("H", "doPrayer")) {
+        serve(H());
+        loopCnt = 0;
+        to("nuvi2", "prayerAnim");
+        playEffects("prayer");
+    } else if (name == "nuvi2" && canAct("H", "goToBed")) {
+        to("bubbleH", 1);
+        calm(H());
+        lift(H(), "nuvi2", "Dnuvi", "hitBed", 14);
+    } else if (name == "nuvi1" && canAct("H", "pushRufo")) {
+        serve(H());
+        to("rufo1", "blank");
+        stopEffect(S::SOUND_MLAUGH1);
+        to("nuvi1", "pushAnim");
+    } else if (name == "nuvi1" && canAct("H", "pickMe1")) {
+        to("bubbleH", 1);
+        lift(H(), "nuvi1", "Dnuvi", "hitNuviCrib", 10);
+    } else if (name == "nuvi1" && canAct("H", "wannaSit")) {
+        to("bubbleH", 1);
+        lift(H(), "nuvi1", "Dnuvi", "hitBed1", 18);
+    } else if (name == "rufo1" && canAct("B", "wantDog")) {
+        serve(B());
+        loopCnt1 = 0;
+        to("rufo1", "touchAnim");
+        playEffects("mLaugh1");
+    } else if (name == "rufo1" && canAct("B", "biteNuvi")) {
+        serve(B());
+        loopCnt = 0;
+        to("rufo1", "blank");
+        to("nuvi1", "biteAnim");
+    } else if (name == "rufo1" && canAct("H", "wantRufo")) {
+        lift(B(), "rufo1", "Drufo", "hitRufoCrib", 11);
+        calm(B());
+    } else {
+        KinfoldLevel::pick(name);
+    }
+}
+
+// The stroke of the brother's face: twenty moves over it, nothing carried, while he asks for it.
+void Step4_Kinfold::levelMove(rt::Event& event) {
+    if (targetName(event) != "hitRufoFace" || carrying() || !canAct("B", "moveHand")) return;
+    if (++loopCnt != 20) return;
+    loopCnt = 0;
+    serve(B());
+    park("hitRufoFace");
+    to("rufo1", "normal");
+    show("glove");
+    to("nuvi1", "normal");
+    post(B(), "wantDog");
+}
+
+bool Step4_Kinfold::carriedFor(const std::string& copy, const std::string& wish) {
+    return carries(copy) && canAct("H", wish);
+}
+
+void Step4_Kinfold::actProp() {
+    if (carries("Drufo")) { // the brother picked from his crib
+        setCurrent(B(), "");
+        zone("hitWalker", true);
+        to("rufo", "blank");
+        pointHand(4);
+    } else if (carriedFor("Ddog", "wantDog")) {
+        zone("hitDog", true);
+        pointHand(2);
+    } else if (carriedFor("Dtwister", "wantTwister")) {
+        zone("hitTwister", true);
+        pointHand(9);
+    } else if (carriedFor("Dcow", "wantCow") || carriedFor("Ddress", "wantDress")) {
+        zone("hitRufoCrib", true);
+        pointHand(11);
+    } else if (carriedFor("Dbone", "wantBone") || carriedFor("Dball", "wantBall")) {
+        pointHand(1);
+    }
+}
+
+void Step4_Kinfold::returned() {
+    if (carriedFor("Ddog", "wantDog")) {
+        zone("hitDog", false);
+        pointHand(1);
+    } else if (carriedFor("Dtwister", "wantTwister")) {
+        zone("hitTwister", false);
+        pointHand(1);
+    } else if (carriedFor("Dcow", "wantCow") || carriedFor("Ddress", "wantDress")) {
+        zone("hitRufoCrib", false);
+        pointHand(1);
+    } else if (carriedFor("Dbone", "wantBone")) {
+        pointHand(16);
+    } else if (carriedFor("Dball", "wantBall")) {
+        pointHand(17);
+    }
+}
+
+// While the heroine thinks, the brother's bubble opens no wait.
+void Step4_Kinfold::bubbleOpened(rt::MovieClip& bubble) {
+    const std::string& heroine = H().nextAction;
+    if (askerOfBubble(bubble) == &B() && (heroine == "thinkNot" || heroine == "thinkRufo")) return;
+    KinfoldLevel::bubbleOpened(bubble);
+}
+
+void Step4_Kinfold::wishOpened(Asker& a) {
+    const std::string& w = a.nextAction;
+    if (a.spec.suffix == "B") {
+        if (w == "pickMe")
+            zone("hitWalker", true);
+        else if (w == "moveHand")
+            zone("hitRufoFace", true);
+        else if (w == "wantDog" || w == "biteNuvi")
+            pointHand(7);
+        return;
+    }
+    if (w == "wantDog" && carries("Ddog")) {
+        zone("hitDog", true);
+        pointHand(2);
+    } else if (w == "wantTwister" && carries("Dtwister")) {
+        zone("hitTwister", true);
+        pointHand(9);
+    } else if (w == "startDog") {
+        pointHand(3);
+    } else if (w == "wantBone" && !carries("Dbone")) {
+        pointHand(16);
+    } else if (w == "wantBall" && !carries("Dball")) {
+        pointHand(17);
+    } else if (w == "switchOffLight") {
+        zone("hitLight", true);
+        pointHand(15);
+    } else if (w == "giveLove" || w == "doPrayer") {
+        pointHand(10);
+    } else if (w == "wantBlanket") {
+        pointHand(12);
+        zone("hitBlanket", true);
+    } else if (w == "pushRufo") {
+        pointHand(8);
+    } else if ((w == "wantCow" && carries("Dcow")) || (w == "wantDress" && carries("Ddress"))) {
+        zone("hitRufoCrib", true);
+        pointHand(11);
+    }
+}
+
+void Step4_Kinfold::addHappyCases() {
+    addHappyCase({"nuvi", exact("laugh"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      stopEffect(S::SOUND_DOGDANCE);
+                      stopEffect(S::SOUND_CAR);
+                      to("nuvi", "normal");
+                      to("dog1", 1);
+                      calm(H());
+                      if (floor()) {
+                          post(H(), "wantBall");
+                          return;
+                      }
+                      to("walker", "normal");
+                      to("walker.innerMc.rufo", "normal");
+                      setCurrent(B(), "walker.innerMc.rufo");
+                      post(B(), "pickMe");
+                  }});
+    addHappyCase({"nuvi", exact("laugh1"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      stopEffect(S::SOUND_DOGDANCE);
+                      stopEffect(S::SOUND_CLAP);
+                      to("nuvi", "normal");
+                      to("dog1", 1);
+                      calm(H());
+                      if (floor()) {
+                          post(H(), "pickMe");
+                      } else {
+                          to("rufo1", "normal");
+                          post(B(), "wantGlove");
+                      }
+                  }});
+    addHappyCase({"nuvi1", exact("clap"), [this] {
+                      stopEffect(S::SOUND_CLAP);
+                      stopEffect(S::SOUND_FROG);
+                      stopEffect(S::SOUND_RATTLE);
+                      to("nuvi1", "normal");
+                      to("twister1", 2);
+                      park("twister1");
+                      show("twister");
+                      show("bendy");
+                      loopCnt1 = 0;
+                      to("rufo1", "sleepAnim");
+                      calm(H());
+                  }});
+    addHappyCase({"nuvi2", exact("laugh"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      stopEffect(S::SOUND_MLAUGH);
+                      to("nuvi2", "normal");
+                      to("rufo", "normal1");
+                      calm(H());
+                      post(H(), "doPrayer");
+                  }});
+}
+
+} // namespace cw

@@ -1,0 +1,328 @@
+// Level 4's constants, the layout draw and set-up, its four timers and its clip callbacks (its picks,
+// drops, stroke, hints and happy pause: Step4Wishes.cpp).
+
+#include "Step4_Kinfold.hpp"
+
+#include "Kinfold.hpp"
+#include "KinfoldKit.hpp"
+
+#include "sound/SoundController.hpp"
+#include "sound/catalogues/KinfoldSounds.hpp"
+
+namespace cw {
+
+namespace {
+
+using S = KinfoldSounds;
+
+LevelConstants level4() {
+    LevelConstants c = kinfoldConstants(4, 29);
+    c.askers = {
+        heroineAsker("", "Dnuvi"),
+        brotherAsker("", true, {exact("cry"), exact("gloveCry"), exact("cry1")},
+                     {exact("sad"), exact("sad1")}),
+    };
+    c.winLabel = ""; // the level ends by its sleep timer, not by a happy pause
+    c.pickables = {"book", "cow", "dog", "twister", "bendy", "dress", "glove", "bone", "ball", "rattle"};
+    c.noReturn = {"Dnuvi", "Drufo"};
+    c.hidden = {"cow1", "rattle1", "ball1", "bone1"};
+    c.zones = {"hitDog",  "hitWalker", "hitRufoFloor", "hitNuviFloor", "hitRufoFace", "hitBed",
+               "hitBed1", "hitLight",  "hitTwister",   "hitNuviCrib",  "hitRufoCrib", "hitBlanket"};
+    c.cues.add({
+        {"cry", play(S::SOUND_CRY)},
+        {"dogWalk", play(S::SOUND_DOGWALK)},
+        {"dogDance", play(S::SOUND_DOGDANCE)},
+        {"throw", play(S::SOUND_THROW)},
+        {"poem", play(S::SOUND_POEM)},
+        {"prayer", play(S::SOUND_PRAYER)},
+        {"scream", play(S::SOUND_SCREAM)},
+        {"rufoHappy", play(S::SOUND_RUFOHAPPY)},
+        {"talk", play(S::SOUND_TALK)},
+        {"rattle", play(S::SOUND_RATTLE)},
+        {"hit", play(S::SOUND_HIT)},
+        {"frog", play(S::SOUND_FROG)},
+        {"rufo", play(S::SOUND_RUFO)},
+        {"rufoShout", play(S::SOUND_MSHOUT)},
+        {"switch", play(S::SOUND_SWITCHON)},
+        {"sleep", play(S::SOUND_SLEEP)},
+        {"mLaugh1", play(S::SOUND_MLAUGH1)},
+        {"car", play(S::SOUND_CAR)},
+        {"rattle1", play(S::SOUND_RATTLEDROP)},
+    });
+    return c;
+}
+
+void musicVolume(int percent) {
+    if (auto* s = Kinfold::statics().soundController.get()) s->setMusicVolume(percent);
+}
+
+} // namespace
+
+Step4_Kinfold::Step4_Kinfold() : KinfoldLevel(4, level4()) {
+    registerDoors();
+    addDrops();
+    addHappyCases();
+}
+
+void Step4_Kinfold::registerDoors() {
+    flagged("notFloor", [this] { return !floor(); });
+    const std::pair<const char*, void (Step4_Kinfold::*)()> calls[] = {
+        {"walkDone", &Step4_Kinfold::walkDone},         {"ballThrown", &Step4_Kinfold::ballThrown},
+        {"boneThrown", &Step4_Kinfold::boneThrown},     {"lookDone", &Step4_Kinfold::lookDone},
+        {"pushDone", &Step4_Kinfold::pushDone},         {"biteDone", &Step4_Kinfold::biteDone},
+        {"nuviLookDone", &Step4_Kinfold::nuviLookDone}, {"thinkDone", &Step4_Kinfold::thinkDone},
+        {"goNearCrib", &Step4_Kinfold::goNearCrib},     {"nuviLookDone1", &Step4_Kinfold::nuviLookDone1},
+        {"tryDone", &Step4_Kinfold::tryDone},           {"thinkSuitDone", &Step4_Kinfold::thinkSuitDone},
+        {"storyDone", &Step4_Kinfold::storyDone},       {"timeToPamper", &Step4_Kinfold::timeToPamper},
+        {"pamperDone", &Step4_Kinfold::pamperDone},     {"poemDone", &Step4_Kinfold::poemDone},
+        {"diagDone", &Step4_Kinfold::diagDone},         {"rufoDoPrayer", &Step4_Kinfold::rufoDoPrayer},
+        {"seeNuvi", &Step4_Kinfold::seeNuvi},           {"wannaSleep", &Step4_Kinfold::wannaSleep},
+        {"rattleThrown", &Step4_Kinfold::rattleThrown},
+    };
+    for (const auto& [name, fn] : calls)
+        callback(name, [this, fn = fn] { (this->*fn)(); });
+}
+
+// The layout is drawn as the level is built: "floor" opens with both children on the floor, "bed" with
+// the heroine on the bed and the brother in his crib.
+void Step4_Kinfold::levelSetScreen() {
+    rArr = {"floor", "bed"};
+    rAct = drawBranch();
+    std::vector<std::string> blank{"nuvi2", "nuvi3", "dog1", "twister1"};
+    if (floor()) {
+        blank.insert(blank.end(), {"nuvi", "rufo"});
+        setBubblePos(H(), 647.7, 189.3);
+        setBubblePos(B(), 267.2, 268.2);
+        clip("bubbleB").scaleX = -1;
+    } else {
+        blank.insert(blank.end(), {"nuvi1", "rufo1"});
+    }
+    for (const auto& name : blank) {
+        to(name, "blank");
+        input(name, false, false);
+    }
+}
+
+void Step4_Kinfold::levelInit() {
+    setCurrent(H(), floor() ? "nuvi1" : "nuvi");
+    setCurrent(B(), floor() ? "rufo1" : "rufo");
+}
+
+void Step4_Kinfold::decideFirstAction() {
+    loopCnt = 0;
+    post(H(), "wantDog");
+}
+
+void Step4_Kinfold::levelTimers() {
+    if (isCan1 && ++loopCnt == 15) {
+        loopCnt = 0;
+        isCan1 = false;
+        to("nuvi2", "thinkSuit");
+    }
+    // The prayer's own passes count in the same counter: the timer ends at 30 or more.
+    if (isPray && ++loopCnt >= 30) {
+        loopCnt = 0;
+        isPray = false;
+        to("nuvi2", "normal");
+        stopEffect(S::SOUND_PRAYER);
+        to("rufo", "sleepAnim1");
+        post(H(), "goToBed");
+    }
+    if (isSleep && ++loopCnt == 30) {
+        loopCnt = 0;
+        isSleep = false;
+        clockStopped = true; // the level is won: the clock keeps the seconds its bonus counts
+        setBar(100);
+        levelPop = true;
+        showHand = false;
+        hide("bigHand");
+        showMouse();
+        showLevelUp();
+        endGame = true;
+    }
+}
+
+void Step4_Kinfold::lateTimers() {
+    if (isGlove && ++loopCnt == 30) {
+        isGlove = false;
+        loopCnt = 0;
+        to("nuvi1", "lookAnim2");
+    }
+}
+
+void Step4_Kinfold::walkDone() {
+    to(floor() ? "nuvi1" : "nuvi", "normal");
+    stopEffect(S::SOUND_CLAP);
+    stopEffect(S::SOUND_DOGWALK);
+    calm(H());
+    to("dog1", 1);
+    input("rufo", true, false);
+    post(B(), floor() ? "wantGlove" : "wantWalker");
+}
+
+void Step4_Kinfold::boneThrown() {
+    to("nuvi", "laugh");
+    playEffects("laugh");
+    show("bone1");
+    to("dog1", "danceAnim");
+    playEffects("dogDance");
+    startHappy();
+}
+
+void Step4_Kinfold::ballThrown() {
+    to("nuvi", "laugh1");
+    if (!floor()) {
+        playEffects("clap");
+        to("rufo1", "clap");
+    }
+    playEffects("laugh");
+    show("ball1");
+    to("dog1", "danceAnim");
+    playEffects("dogDance");
+    startHappy();
+}
+
+void Step4_Kinfold::lookDone() {
+    to("nuvi", "normal");
+    input("nuvi", true, false);
+    calm(H());
+    post(H(), "pickMe");
+}
+
+void Step4_Kinfold::nuviLookDone1() {
+    loopCnt = 0;
+    to("nuvi1", "tryAnim");
+    input("nuvi1", true, false);
+}
+
+void Step4_Kinfold::tryDone() {
+    stopEffect(S::SOUND_RUFOHAPPY);
+    playEffects("tense");
+    playEffects("mCry");
+    to("nuvi1", "tense");
+    to("rufo1", "gloveCry");
+    post(B(), "moveHand");
+}
+
+void Step4_Kinfold::seeNuvi() {
+    loopCnt = 0;
+    to("nuvi1", "lookAnim1");
+    calm(H());
+}
+
+void Step4_Kinfold::nuviLookDone() {
+    loopCnt = 0;
+    if (++lookCnt == 1) {
+        to("nuvi1", "thinkAnim");
+        thinkNow(H(), "thinkNot");
+    } else if (lookCnt == 2) {
+        to("nuvi1", "lookWatch");
+    }
+}
+
+void Step4_Kinfold::thinkDone() {
+    to("nuvi1", "normal");
+    to("bubbleH", 1);
+    calm(H());
+    post(H(), "pushRufo");
+}
+
+void Step4_Kinfold::pushDone() {
+    to("rufo1", "sad");
+    to("nuvi1", "normal");
+    post(B(), "biteNuvi");
+}
+
+void Step4_Kinfold::biteDone() {
+    to("rufo1", "normal");
+    to("nuvi1", "tense");
+    playEffects("tense");
+    post(B(), floor() ? "wantWalker" : "wantBendy");
+}
+
+void Step4_Kinfold::wannaSleep() {
+    to("nuvi1", "lookAnim1");
+    calm(H());
+}
+
+void Step4_Kinfold::goNearCrib() {
+    to("nuvi1", "normal");
+    post(H(), "pickMe1");
+}
+
+void Step4_Kinfold::thinkSuitDone() {
+    ++thinkCnt;
+    to("nuvi2", "normal");
+    if (thinkCnt == 1) {
+        to("bubbleH", 1);
+        post(H(), "wantRufo");
+    } else if (thinkCnt == 2) {
+        post(H(), "wantDress");
+    } else if (thinkCnt == 3) {
+        post(H(), "wantBook");
+    } else if (thinkCnt == 4) {
+        loopCnt = 0;
+        to("nuvi2", "poemAnim");
+        playEffects("poem");
+        musicVolume(20);
+    }
+}
+
+void Step4_Kinfold::storyDone() {
+    stopEffect(S::SOUND_TALK);
+    to("nuvi2", "normal");
+    show("book");
+    calm(H());
+    loopCnt = 0;
+    clip("bubbleB").scaleX = 1;
+    setBubblePos(B(), 302.15, 339.35);
+    post(B(), "wantRattle");
+}
+
+void Step4_Kinfold::rattleThrown() {
+    to("rufo", "sad1");
+    playEffects("mSob");
+    show("rattle1");
+    loopCnt = 0;
+    to("nuvi2", "lookRufo");
+}
+
+void Step4_Kinfold::timeToPamper() {
+    to("nuvi2", "normal");
+    loopCnt = 0;
+    post(H(), "giveLove");
+}
+
+void Step4_Kinfold::pamperDone() {
+    to("nuvi2", "thinkSuit");
+    for (const char* name : {"crib", "crib1", "blanket1", "cow1"})
+        show(name);
+    to("rufo", "normal1");
+    calm(H());
+}
+
+void Step4_Kinfold::poemDone() {
+    stopEffect(S::SOUND_POEM);
+    musicVolume(50);
+    to("nuvi2", "fr_d1");
+    calm(H());
+}
+
+void Step4_Kinfold::diagDone() {
+    to("nuvi2", "laugh");
+    playEffects("laugh");
+    playEffects("mLaugh");
+    startHappy();
+}
+
+// The brother prays with her: his wish comes without a bubble, once. The heroine's prayer keeps counting
+// in the counter the prayer timer counts in, so its passes could bring the wish back after it was served.
+void Step4_Kinfold::rufoDoPrayer() {
+    if (prayed) return;
+    B().nextAction = "doPrayer";
+    B().showBubble = false;
+    B().thought = false;
+    pointHand(13);
+}
+
+} // namespace cw
