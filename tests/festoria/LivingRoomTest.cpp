@@ -139,5 +139,45 @@ TEST_F(LivingRoom, TheClockRunningOutLosesWithTheScoreOfThatMoment) {
     EXPECT_EQ(statics().totalScore[1], 700);
 }
 
+TEST_F(LivingRoom, AWrongDropWithNoWishOpenSendsTheRemoteHomeFreeOfCharge) {
+    startScene(1);
+    kit().setBar(20);
+    ticks(2); // before Nuvi's first bubble opens
+    tapOn("remote");
+    tapOn("mom1"); // Mother has not asked for it yet
+    EXPECT_TRUE(kit().returning());
+    EXPECT_EQ(frame("gameBar"), 20);
+    EXPECT_EQ(label("nuvi11"), "normal");
+    EXPECT_EQ(kit().gameScore, 0);
+}
+
+TEST_F(LivingRoom, TheRemoteOnMotherBeforeHerBubbleOpensIsAWrongDrop) {
+    startScene(1);
+    serve("fr_car", "nuvi11", "hitPlaceCar");
+    tapOn("remote");
+    tapOn("mom1");
+    EXPECT_TRUE(kit().returning());
+    EXPECT_EQ(label("mom1"), "normal");
+    EXPECT_EQ(kit().gameScore, 100);
+}
+
+TEST_F(LivingRoom, TheFinalLaughCannotBeLostToTheClockAndThenEarnsNoBonus) {
+    startScene(1, 90, 1100, 40);
+    statics().party.AGAIN_IN_STEP1 = true;
+    doc().startLevel();
+    ticks(1);
+    returnVisit();
+    ASSERT_TRUE(waitFor([&] { return kit().endFlag; }, 1500));
+    EXPECT_FALSE(clip("btnPause").mouseEnabled);
+    tapOn("remote");
+    EXPECT_FALSE(kit().carrying()) << "no pick once Nuvi has the card";
+    kit().levelTime = 1;
+    ASSERT_TRUE(waitForPopup());
+    EXPECT_EQ(kit().levelTime, 0);
+    EXPECT_EQ(kit().bonusScore, 0);
+    EXPECT_EQ(statics().totalScore[1], 1800);
+    EXPECT_EQ(statics().levelStar[1], 1);
+}
+
 } // namespace
 } // namespace cwtest
