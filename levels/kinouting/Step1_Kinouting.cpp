@@ -111,7 +111,6 @@ void Step1_Kinouting::pick(const std::string& name) {
         show("btnStart", false);
         playEffect(S::SOUND_SELECTION);
         stopEffect(S::SOUND_CLAUGH);
-        isCan1 = false;
         updateScoreBar();
         go("nuvi", "playAnim");
         go("rufo", "lookDownAnim1");
