@@ -20,7 +20,8 @@ TEST_P(RandomTaps, LeaveNoProblemBehind) {
         const int n = running()->numChildren();
         auto* object = running()->getChildAt(std::uniform_int_distribution<int>(0, n - 1)(chance));
         const rt::Rect b = object->getBounds(nullptr);
-        const bool onStage = b.width > 0 && b.x + b.width > 0 && b.x < 800 && b.y + b.height > 46 && b.y < 480;
+        const bool onStage =
+            b.width > 0 && b.x + b.width > 0 && b.x < 800 && b.y + b.height > 46 && b.y < 480;
         if (chance() % 2 && onStage)
             tapAt(b.center().x, b.center().y);
         else
