@@ -646,6 +646,9 @@ def level3():
     s["L3_bowl"] = {"look": look("🥣", (56, 56), "bowl", 10)}
     s["L3_bowl1"] = prop(2, "🥣", (56, 56), "bowl", {"2": {"emoji": "🥣", "caption": "fruit drink"}})
     s["L3_piece"] = {"look": look("", (10, 10)), "mouseEnabled": False}
+    # The mixer's switch: a tap zone that shows, since it moves to a place of its own for "offMixer".
+    s["L3_switch"] = {"look": {"emoji": "🔘", "shape": "roundRect", "fill": "#ffffff80", "box": [44, 30],
+                               "caption": "switch", "captionSize": 8}}
     s["Mc_Mixin_Ani_472"] = {"frames": 22, "labels": {"fr_loop": 2, "fr_loop1": 17}, "look": look("", (60, 40)),
                              "frameLooks": {"2-22": {"emoji": "🌀"}}, "mouseEnabled": False}
     s["Drop_Apple_L_482"] = {"frames": 14, "look": look("💧", (40, 40), "pouring", 9), "mouseEnabled": False}
@@ -708,7 +711,7 @@ def level3():
         child("hitCup", "koZone", *MIXER1, scaleX=0.6, scaleY=0.5),
         child("hitCap", "koZone", MIXER1[0], MIXER1[1] - 30, scaleX=0.6, scaleY=0.35),
         child("hitCap1", "koZone", MIXER1[0] + 60, MIXER1[1] + 20, scaleX=0.4, scaleY=0.4),
-        child("hitButton", "koZone", MIXER1[0], MIXER1[1] + 38, scaleX=0.5, scaleY=0.3),
+        child("hitButton", "L3_switch", MIXER1[0], MIXER1[1] + 40),
         child("bowl", "L3_bowl", *BOWL_AT),
         child("bowl1", "L3_bowl1", *BOWL_PLACE),
         child("hitBowl", "koZone", *BOWL_PLACE, scaleX=0.6, scaleY=0.6),
