@@ -36,8 +36,8 @@ TEST_P(KitRow, PauseAndNextButtonsAsTheLevelHasThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinfold, KitRow,
-                         ::testing::Values(RowCase{1, true, false}, RowCase{2, true, false}, RowCase{3, false, true},
-                                           RowCase{4, false, true}));
+                         ::testing::Values(RowCase{1, true, false}, RowCase{2, true, false},
+                                           RowCase{3, false, true}, RowCase{4, false, true}));
 
 TEST_F(KinfoldFixture, ThePauseButtonIsRefusedWhileACopyIsCarried) {
     startLevel(2, seedDrawing(0));
