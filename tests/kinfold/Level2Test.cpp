@@ -120,6 +120,13 @@ TEST_F(FeedingRules, TheHeaterWarmsTheBottleForFortyFrames) {
     EXPECT_EQ(asker("H").nextAction, "offHeat");
 }
 
+TEST_F(FeedingRules, TheClockLosesTheLevelWithTheScoreSoFar) {
+    startLevel(2, seedDrawing(1));
+    play(join({&bib}));
+    ASSERT_TRUE(untilLost());
+    EXPECT_EQ(statics().totalScore[2], 100);
+}
+
 TEST_F(FeedingRules, TheGreenBowlCarriedWithoutAHomeStaysInTheHand) {
     startLevel(2, seedDrawing(0));
     play(join({&bib}));
