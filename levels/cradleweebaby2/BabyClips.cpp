@@ -25,6 +25,14 @@ ClipScript pose(std::string symbol, int frames, std::vector<int> four, std::map<
     return script;
 }
 
+std::map<int, int> keeping(std::initializer_list<std::pair<int, std::vector<int>>> bySound) {
+    std::map<int, int> keeps;
+    for (const auto& [sound, frames] : bySound)
+        for (int f : frames)
+            keeps[f] = sound;
+    return keeps;
+}
+
 const std::vector<int>& heroineSounds() {
     using S = CradleweeBaby2Sounds;
     static const std::vector<int> ids{S::SOUND_SOB, S::SOUND_LAUGH, S::SOUND_TENSED, S::SOUND_WATCH,

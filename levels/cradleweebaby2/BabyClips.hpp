@@ -42,6 +42,9 @@ template <class L> ClipScript shot(std::string symbol, std::vector<std::pair<int
 ClipScript pose(std::string symbol, int frames, std::vector<int> four, std::map<int, int> keeps,
                 std::set<int> playsOn = {}, std::set<int> inert = {});
 
+// A pose's kept sounds as a table by sound: each frame of a sound's list keeps that sound.
+std::map<int, int> keeping(std::initializer_list<std::pair<int, std::vector<int>>> bySound);
+
 // The heroine's five pose sounds (SOB, LAUGH, TENSED, WATCH, CLAP) that her pose frames silence.
 const std::vector<int>& heroineSounds();
 

@@ -16,14 +16,6 @@ using L = Step3_CradleweeBaby2;
 using C = ScriptedClip;
 using S = CradleweeBaby2Sounds;
 
-std::map<int, int> keeping(std::initializer_list<std::pair<int, std::vector<int>>> bySound) {
-    std::map<int, int> keeps;
-    for (const auto& [sound, frames] : bySound)
-        for (int f : frames)
-            keeps[f] = sound;
-    return keeps;
-}
-
 std::vector<ClipScript> poses() {
     ClipScript seated = pose("Mc_NVsitting_943", 25, heroineSounds(),
                              keeping({{S::SOUND_LAUGH, {3, 4, 19}},

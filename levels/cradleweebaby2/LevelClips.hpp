@@ -8,6 +8,7 @@
 namespace cw {
 
 std::vector<ClipScript> level1Clips();
+std::vector<ClipScript> level2Clips();
 std::vector<ClipScript> level3Clips();
 std::vector<ClipScript> level4Clips();
 std::vector<ClipScript> level5Clips();

@@ -46,10 +46,12 @@ void registerClips(const cw::EpisodeModule& module) {
                 });
         },
         lib);
-    for (const char* bubble : {"hintbubblenvi1_625", "hintbubblenvistep3_973", "hintbubblenvi3_271",
-                               "hintbubblenvistep3grannyhint_282"})
+    for (const char* bubble :
+         {"hintbubblenvi1_625", "hintbubblenvi2_820", "RufoHIntBubble_832", "hintbubblenvistep3_973",
+          "hintbubblenvi3_271", "hintbubblenvistep3grannyhint_282"})
         space.registerClass<cw::WishBubble>(bubble, lib);
     cw::babyclips::registerScripts(cw::level1Clips(), lib);
+    cw::babyclips::registerScripts(cw::level2Clips(), lib);
     cw::babyclips::registerScripts(cw::level3Clips(), lib);
     cw::babyclips::registerScripts(cw::level4Clips(), lib);
     cw::babyclips::registerScripts(cw::level5Clips(), lib);

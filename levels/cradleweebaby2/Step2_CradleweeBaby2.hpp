@@ -1,12 +1,67 @@
 #pragma once
-// Stand-in for the level class Step2_CradleweeBaby2: it shows its number and ends when told to (StandIn).
+// Level 2, the changing table: Nuvi's wishes take off Rufo's dirty dress and nappy and answer the phone;
+// a close-up has the player wipe, wash, dry, oil, powder and change him from a panel of items; then
+// Rufo's own wishes dress him and bring his toys in drawn orders, and Nuvi feeds and wraps him.
 
-#include "Step_CradleweeBaby2.hpp"
+#include "CradleweeBaby2Level.hpp"
 
-#include "episode/StandIn.hpp"
+#include <optional>
+#include <vector>
 
 namespace cw {
 
-class Step2_CradleweeBaby2 : public StandInLevel<Step_CradleweeBaby2> {};
+class Step2_CradleweeBaby2 : public CradleweeBaby2Level {
+public:
+    Step2_CradleweeBaby2();
+
+    // Loop counters of the clips.
+    int jumpCount = 0, playCount = 0, drinkCount = 0;
+    int panelCount = 0, condCount = 0, rubTimer2 = 0;
+    int totalToyCount = 0, totalToyCount1 = 0;
+    bool isNappy = false, isDress = false, isCap = false, isMittons = false, isSocks = false;
+    std::string nappyType{};
+
+    Asker& rufoAsker() { return asker("M"); }
+
+    // Called by the clips.
+    void setRufoDressVisiblity();
+    void getOrder();
+    void checkComplete();
+    void attachSponge();
+    void attachCond();
+    void rufoActivity();
+    void pointHint() { SetHand(); }
+    void setHand(bool on) { showHand = on; } // isHand: the hand cursor shows and follows
+    // Nuvi's bubble stands open on `wish` at once, shown or left as it is (the close-up's wishes).
+    void openAt(const std::string& wish, std::optional<bool> shown);
+    void glow(const std::string& path, bool on);
+    void clearCloseUp(bool withNappy);
+
+    void onMove(rt::Event& event) override;
+    void onOut(rt::Event& event) override;
+
+protected:
+    void levelSetInitState() override;
+    void SetHand() override;
+    void clickActivity(const std::string& name) override;
+    void pick(const std::string& name) override;
+    void dropTests() override;
+    void levelFrame() override { setRufoDressVisiblity(); }
+
+private:
+    void drops();
+    void taps();
+    void getOrder1();
+    void checkComplete1();
+    void removeDress();
+    void setDressVisiblity();
+    bool shown(const std::string& bubble, const std::string& wish) const;
+    bool panelReady() const;
+    void rubs();
+    void carryItem(const std::string& label);
+
+    std::vector<std::string> orderArray1{"h_mittons", "h_socks"};
+    std::vector<std::string> actArray{"rattle", "ftoy"};
+};
 
 } // namespace cw

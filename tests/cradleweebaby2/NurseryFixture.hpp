@@ -8,9 +8,20 @@
 #include "episode/kit/HintKit.hpp"
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace cwtest {
+
+// What serves one wish: its asker, whether the wish shows no bubble, and the player's steps ("tap PATH",
+// "move PATH N": N pointer moves over it, "await": until a copy is carried again).
+struct Serve {
+    std::string asker;
+    bool hidden;
+    std::vector<std::string> steps;
+};
+using ServeTable = std::map<std::string, Serve>;
 
 class NurseryFixture : public EpisodeFixture {
 protected:
@@ -29,11 +40,19 @@ protected:
 
     // Press and release at the middle of the instance's stage bounds, then one frame.
     void tapOn(const std::string& path);
+    // `n` pointer moves across the instance, one a frame, between a third and two thirds of its width.
+    void strokeOver(const std::string& path, int n);
     bool waitFor(const std::function<bool()>& done, int max = 3000);
     // Frames pass until the heroine's bubble stands open on "end" showing `wish`.
     bool waitForWish(const std::string& wish, int max = 1500);
     // Frames pass until the heroine's wish is `wish`, bubble or not.
     bool waitForHidden(const std::string& wish, int max = 1500);
+
+    void act(const std::string& step);
+    // Serves every wish of the table once, as it comes (open, or set when hidden and `ready` holds), and
+    // lists them in the order they came; false when one never came.
+    bool serveAll(const ServeTable& table, std::vector<std::string>* order = nullptr,
+                  const std::function<bool(const std::string&)>& ready = {});
 };
 
 } // namespace cwtest

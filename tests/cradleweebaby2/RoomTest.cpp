@@ -17,54 +17,32 @@ protected:
         rt::Random::shared().seed(seed);
         startLevel(5);
     }
-    bool playAll(std::vector<std::string>* order = nullptr);
 };
 
-const std::map<std::string, std::vector<std::string>>& serves() {
-    static const std::map<std::string, std::vector<std::string>> table{
-        {"h_wallpaper", {"wallpaper", "hitwall"}},
+const ServeTable& serves() {
+    static const ServeTable table{
+        {"h_wallpaper", {"H", false, {"tap wallpaper", "tap hitwall"}}},
         {"h_alphabets",
-         {"drag_ralpha", "rWall", "drag_ualpha", "uWall", "drag_falpha", "fWall", "drag_oalpha", "oWall"}},
-        {"h_moonlamp", {"moonlamp", "hitciel"}},
-        {"h_welove", {"welove", "Wwelove"}},
-        {"h_crib", {"nuvi.nuvihit", "hitnuvidrop"}},
-        {"h_sheet1", {"zoomCrib.hitmat", "zoomCrib.nuvihit"}},
-        {"h_sheet2", {"zoomCrib.hitmat", "zoomCrib.nuvihit"}},
-        {"h_sheet3", {"zoomCrib.hitmat", "zoomCrib.nuvihit"}},
-        {"h_sheet4", {"zoomCrib.hitmat", "zoomCrib.crib.hitcrib"}},
-        {"h_bg", {"zoomCrib.bg", "zoomCrib.crib.hitcrib"}},
-        {"h_pillow", {"zoomCrib.pillow", "zoomCrib.crib.hitcrib"}},
-        {"h_football", {"zoomCrib.football", "zoomCrib.nuvihit"}},
-        {"h_toy", {"zoomCrib.toy", "zoomCrib.nuvihit"}},
-        {"h_rufo", {"mom.hitmom", "crib.hitcrib"}},
-        {"h_close", {"curtain"}},
-        {"h_moonlamp1", {"hitciel"}},
+         {"H",
+          false,
+          {"tap drag_ralpha", "tap rWall", "tap drag_ualpha", "tap uWall", "tap drag_falpha", "tap fWall",
+           "tap drag_oalpha", "tap oWall"}}},
+        {"h_moonlamp", {"H", false, {"tap moonlamp", "tap hitciel"}}},
+        {"h_welove", {"H", false, {"tap welove", "tap Wwelove"}}},
+        {"h_crib", {"H", false, {"tap nuvi.nuvihit", "tap hitnuvidrop"}}},
+        {"h_sheet1", {"H", false, {"tap zoomCrib.hitmat", "tap zoomCrib.nuvihit"}}},
+        {"h_sheet2", {"H", false, {"tap zoomCrib.hitmat", "tap zoomCrib.nuvihit"}}},
+        {"h_sheet3", {"H", false, {"tap zoomCrib.hitmat", "tap zoomCrib.nuvihit"}}},
+        {"h_sheet4", {"H", false, {"tap zoomCrib.hitmat", "tap zoomCrib.crib.hitcrib"}}},
+        {"h_bg", {"H", false, {"tap zoomCrib.bg", "tap zoomCrib.crib.hitcrib"}}},
+        {"h_pillow", {"H", false, {"tap zoomCrib.pillow", "tap zoomCrib.crib.hitcrib"}}},
+        {"h_football", {"H", false, {"tap zoomCrib.football", "tap zoomCrib.nuvihit"}}},
+        {"h_toy", {"H", false, {"tap zoomCrib.toy", "tap zoomCrib.nuvihit"}}},
+        {"h_rufo", {"H", false, {"tap mom.hitmom", "tap crib.hitcrib"}}},
+        {"h_close", {"H", false, {"tap curtain"}}},
+        {"h_moonlamp1", {"H", false, {"tap hitciel"}}},
     };
     return table;
-}
-
-bool Room::playAll(std::vector<std::string>* order) {
-    std::set<std::string> done;
-    while (done.size() < serves().size()) {
-        std::string next;
-        const bool came = waitFor(
-            [&] {
-                for (const auto& [wish, taps] : serves())
-                    if (!done.count(wish) && level().wants(nuvi(), wish)) next = wish;
-                return !next.empty();
-            },
-            2000);
-        if (!came) {
-            ADD_FAILURE() << "no wish came after " << done.size() << " served; Nuvi's is "
-                          << nuvi().nextAction;
-            return false;
-        }
-        if (order) order->push_back(next);
-        for (const auto& t : serves().at(next))
-            tapOn(t);
-        done.insert(next);
-    }
-    return true;
 }
 
 TEST_F(Room, EveryDrawnOrderIsPlayedToThePopupWith1900PointsAndNextShowsTheWonScreen) {
@@ -73,7 +51,7 @@ TEST_F(Room, EveryDrawnOrderIsPlayedToThePopupWith1900PointsAndNextShowsTheWonSc
         SCOPED_TRACE(seed);
         start(seed);
         std::vector<std::string> order;
-        ASSERT_TRUE(playAll(&order));
+        ASSERT_TRUE(serveAll(serves(), &order));
         ASSERT_TRUE(waitFor([&] { return label("nuvi1") == "happy"; }, 600));
         EXPECT_EQ(level().gameScore, 1900);
         ASSERT_TRUE(waitFor([&] { return statics().levelup; }, 41));

@@ -18,68 +18,31 @@ protected:
         startLevel(4);
     }
     cw::Asker& granny() const { return level().asker("G"); }
-    // Serves every wish as it comes, by the taps the chain asks for; false when one never came.
-    bool playAll(std::vector<std::string>* order = nullptr);
 };
 
-struct Serve {
-    std::string asker;
-    bool hidden;
-    std::vector<std::string> taps;
-};
-
-const std::map<std::string, Serve>& serves() {
-    static const std::map<std::string, Serve> table{
-        {"h_wallpaper", {"G", false, {"granny.hitgranny", "hitgrannydrop"}}},
-        {"h_toysec", {"H", false, {"nuvi.hitnuvi", "hitnuvidrop"}}},
-        {"h_football", {"H", false, {"hitball", "nuvi1.hitnuvi"}}},
-        {"h_ball1", {"H", true, {"hitpickball", "trolley"}}},
-        {"h_snake", {"H", false, {"snake", "trolley"}}},
+const ServeTable& serves() {
+    static const ServeTable table{
+        {"h_wallpaper", {"G", false, {"tap granny.hitgranny", "tap hitgrannydrop"}}},
+        {"h_toysec", {"H", false, {"tap nuvi.hitnuvi", "tap hitnuvidrop"}}},
+        {"h_football", {"H", false, {"tap hitball", "tap nuvi1.hitnuvi"}}},
+        {"h_ball1", {"H", true, {"tap hitpickball", "tap trolley"}}},
+        {"h_snake", {"H", false, {"tap snake", "tap trolley"}}},
         {"h_alphabets",
          {"H",
           false,
-          {"drag_ralpha", "trolley", "drag_ualpha", "trolley", "drag_falpha", "trolley", "drag_oalpha",
-           "trolley"}}},
-        {"h_lampsec", {"H", false, {"nuvi1.hitnuvi", "hitnuvidrop2"}}},
-        {"h_moonlamp", {"H", false, {"moonlamp"}}},
-        {"h_cloudlamp", {"H", false, {"cloudlamp"}}},
-        {"h_moonlamp1", {"H", false, {"moonlamp1", "trolley"}}},
-        {"h_granny", {"H", false, {"nuvi2.hitnuvi", "hitnuvidrop3"}}},
-        {"h_wallpaper1", {"G", false, {"wallpaper", "trolley"}}},
-        {"h_bedsec", {"H", false, {"hitnuvigranny", "hitdropnuvigranny"}}},
-        {"h_bed", {"H", false, {"bed", "trolley"}}},
-        {"h_bg", {"H", false, {"bg", "trolley"}}},
+          {"tap drag_ralpha", "tap trolley", "tap drag_ualpha", "tap trolley", "tap drag_falpha",
+           "tap trolley", "tap drag_oalpha", "tap trolley"}}},
+        {"h_lampsec", {"H", false, {"tap nuvi1.hitnuvi", "tap hitnuvidrop2"}}},
+        {"h_moonlamp", {"H", false, {"tap moonlamp"}}},
+        {"h_cloudlamp", {"H", false, {"tap cloudlamp"}}},
+        {"h_moonlamp1", {"H", false, {"tap moonlamp1", "tap trolley"}}},
+        {"h_granny", {"H", false, {"tap nuvi2.hitnuvi", "tap hitnuvidrop3"}}},
+        {"h_wallpaper1", {"G", false, {"tap wallpaper", "tap trolley"}}},
+        {"h_bedsec", {"H", false, {"tap hitnuvigranny", "tap hitdropnuvigranny"}}},
+        {"h_bed", {"H", false, {"tap bed", "tap trolley"}}},
+        {"h_bg", {"H", false, {"tap bg", "tap trolley"}}},
     };
     return table;
-}
-
-bool Shop::playAll(std::vector<std::string>* order) {
-    std::set<std::string> done;
-    while (done.size() < serves().size()) {
-        std::string next;
-        const bool came = waitFor(
-            [&] {
-                for (const auto& [wish, s] : serves()) {
-                    if (done.count(wish)) continue;
-                    cw::Asker& a = level().asker(s.asker);
-                    const bool ready =
-                        s.hidden ? a.nextAction == wish && !a.servedAlready() : level().wants(a, wish);
-                    if (ready) next = wish;
-                }
-                return !next.empty();
-            },
-            1500);
-        if (!came) {
-            ADD_FAILURE() << "no wish came after " << done.size() << " served; Nuvi's is "
-                          << nuvi().nextAction << ", Granny's " << granny().nextAction;
-            return false;
-        }
-        if (order) order->push_back(next);
-        for (const auto& t : serves().at(next).taps)
-            tapOn(t);
-        done.insert(next);
-    }
-    return true;
 }
 
 TEST_F(Shop, EveryDrawnOrderIsPlayedToThePopupWith1800Points) {
@@ -88,7 +51,7 @@ TEST_F(Shop, EveryDrawnOrderIsPlayedToThePopupWith1800Points) {
         SCOPED_TRACE(seed);
         start(seed);
         std::vector<std::string> order;
-        ASSERT_TRUE(playAll(&order));
+        ASSERT_TRUE(serveAll(serves(), &order));
         ASSERT_TRUE(waitFor([&] { return label("nuvi3") == "happy"; }, 400));
         EXPECT_EQ(level().gameScore, 1800);
         EXPECT_EQ(level().barFrame(), 91);
@@ -105,13 +68,13 @@ TEST_F(Shop, LetterBlocksCountOneByOneAndTheFourthEndsTheWish) {
     for (unsigned seed = 1; seed < 40; ++seed) {
         start(seed);
         // Reach the toy section, then look for a draw that starts with the letters.
-        for (const auto& t : serves().at("h_wallpaper").taps) {
+        for (const auto& t : serves().at("h_wallpaper").steps) {
             waitFor([&] { return level().wants(granny(), "h_wallpaper"); });
-            tapOn(t);
+            act(t);
         }
         waitForWish("h_toysec");
-        for (const auto& t : serves().at("h_toysec").taps)
-            tapOn(t);
+        for (const auto& t : serves().at("h_toysec").steps)
+            act(t);
         if (waitForWish("h_alphabets", 10)) break;
         host->unload();
     }

@@ -302,6 +302,248 @@ def level1():
     return s
 
 
+def level2():
+    s = {}
+    item = lambda emoji, caption, box=(50, 50): {"labels": ["shown", "blank"], "look": look(emoji, caption, box),
+                                                 "frameLooks": {"blank": {"paint": False, "caption": ""}},
+                                                 "actions": {"1": "stop"}, "mouseChildren": False}
+    table = {1: "normal", 2: "laugh", 3: "happy", 4: "watch", 5: "tense", 6: "sobbing", 7: "blank", 8: "hand nose",
+             9: "mobile", 10: "takecare", 11: "thumbsup1", 23: "Expnormalmobile", 24: "Exptensemobile",
+             25: "Expsobbingmobile", 26: "rest26", 27: "Expnormalmilk", 28: "Exptensemilk", 29: "Expsobbingmilk"}
+    n = pose(29, table, "👧", {"hand nose": "NV_handnosecopy_678", "mobile": "NV_phon_685",
+                               "takecare": "NV_D01takecare_675", "thumbsup1": "NVThumbsfhgh_677"},
+             box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟",
+                                         "sobbing": "😭", "laugh": "😆", "happy": "😄", "hand nose": "🤢",
+                                         "mobile": "📱", "Expnormalmobile": "📱", "Expnormalmilk": "🍼",
+                                         "thumbsup1": "👍"})
+    for k in n["children"]:
+        k["y"] = -62
+    n["children"] += [{"name": "hitnuvi", "symbol": "babyHitShop", "at": "1-6", "x": 0, "y": 0},
+                      {"name": "hitnuvi", "symbol": "babyHitShop", "at": "8-29", "x": 0, "y": 0}]
+    s["Mc_NVstandingstep2_672"] = n
+    for name, (frames, emoji, caption, restart) in {
+            "NV_handnosecopy_678": (15, "🤢", "pooh", None), "NV_phon_685": (38, "📱", "please change", 10),
+            "NV_D01takecare_675": (40, "🙏", "thanks", 10), "NVThumbsfhgh_677": (20, "👍", "superb", None),
+            "nvigo_662": (10, "🚶", "goes", None), "come_665": (10, "🍼", "comes back", None),
+            "Babystndstp5laughLcopy2_669": (7, "😆", "laughs", None)}.items():
+        s[name] = shot(frames, emoji, caption, {"continuetalk": restart} if restart else None)
+        s[name]["look"]["box"] = [96, 26]
+    walk = {1: "blank", 2: "go", 3: "laughMilk", 4: "laugh", 5: "watch", 6: "tense", 7: "sobbing", 8: "comeMilk",
+            9: "normal", 12: "Expnormalmilk", 13: "Exptensemilk", 14: "Expsobbingmilk", 15: "rest15"}
+    n1 = pose(19, walk, "👧", {"go": "nvigo_662", "comeMilk": "come_665", "laughMilk": "Babystndstp5laughLcopy2_669"},
+              box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "go": "🚶", "comeMilk": "🍼",
+                                          "laughMilk": "😆", "Expnormalmilk": "🍼"})
+    for k in n1["children"]:
+        k["y"] = -62
+    n1["children"].append({"name": "hitnuvi", "symbol": "babyHitShop", "at": "3-19", "x": 0, "y": 0})
+    s["Mc_BabystndFstep2_659"] = n1
+    parts = ["arm1", "arm2", "body", "face", "foot1", "foot2", "leg1", "leg2", "nappy", "palm1", "palm2",
+             "shoulder1", "shoulder2", "thigh1", "thigh2"]
+    s["babyRufoPart"] = {"labels": ["bare", "dress", "blank", "n1", "n2", "n3"], "look": {"paint": False, "box": [8, 8]},
+                         "mouseEnabled": False, "actions": {"1": "stop"}}
+    s["babyRufoNappy"] = {"labels": ["bare", "dress", "blank", "n1", "n2", "n3"],
+                          "look": look("🩲", "", (28, 22)), "frameLooks": {"blank": {"paint": False},
+                                                                           "n1": "🟦", "n2": "🟩", "n3": "🟪"},
+                          "mouseEnabled": False, "actions": {"1": "stop"}}
+    s["babyRufoShirt"] = {"labels": ["bare", "dress", "blank"], "look": {"paint": False, "box": [30, 24]},
+                          "frameLooks": {"dress": {"emoji": "👕", "paint": True}}, "mouseEnabled": False,
+                          "actions": {"1": "stop"}}
+    s["babyRufoFace"] = {"frames": 2, "look": {"paint": False, "box": [20, 20]},
+                         "frameLooks": {"2": {"emoji": "🧢", "paint": True}}, "mouseEnabled": False,
+                         "actions": {"1": "stop"}}
+    s["babyRufoFoot"] = {"frames": 2, "look": {"paint": False, "box": [14, 14]},
+                         "frameLooks": {"2": {"emoji": "🧦", "paint": True}}, "mouseEnabled": False,
+                         "actions": {"1": "stop"}}
+    def body_clip(frames, emoji):
+        kids = []
+        for i, p in enumerate(parts):
+            sym = {"nappy": "babyRufoNappy", "body": "babyRufoShirt", "face": "babyRufoFace", "foot1": "babyRufoFoot",
+                   "foot2": "babyRufoFoot"}.get(p, "babyRufoPart")
+            x = {"nappy": 10, "body": -10, "face": -50, "foot1": 60, "foot2": 66}.get(p, -40 + (i % 8) * 10)
+            y = {"nappy": 0, "body": -4, "face": -6, "foot1": -6, "foot2": 8}.get(p, 14)
+            kids.append({"name": p, "symbol": sym, "x": x, "y": y})
+        return {"frames": frames, "look": look(emoji, "", (120, 60)), "children": kids, "mouseEnabled": False,
+                "mouseChildren": False}
+    s["babyRufoBody2"] = body_clip(1, "👶")
+    s["rufo_happycopy2_743"] = body_clip(12, "😄")
+    s["rufo_laugh_749"] = body_clip(10, "😆")
+    s["rufo_milkdrink_754"] = body_clip(13, "🍼")
+    rufo_labels = {1: "normal", 2: "lookftoy", 3: "tense", 4: "cry", 5: "lookrattle", 6: "quiet", 7: "laugh",
+                   8: "happy", 9: "drinkmilk", 10: "rest10"}
+    bodies = {"normal": "babyRufoBody2", "lookftoy": "babyRufoBody2", "tense": "babyRufoBody2", "cry": "babyRufoBody2",
+              "lookrattle": "babyRufoBody2", "quiet": "babyRufoBody2", "laugh": "rufo_laugh_749",
+              "happy": "rufo_happycopy2_743", "drinkmilk": "rufo_milkdrink_754", "rest10": "babyRufoBody2"}
+    r = {"frames": 10, "labels": {v: k for k, v in rufo_labels.items()},
+         "look": look("", "Rufo: {label}", (170, 80), shape="roundRect", fill="#fdf0f4", stroke="#d8a0b8")}
+    r["children"] = [{"name": "rufo", "symbol": b, "at": lab, "x": 0, "y": -5} for lab, b in bodies.items()]
+    for name, emoji, x, y in (("smoke", "💨", 30, -40), ("powder", "🧂", -30, -40), ("powderanim", "✨", 10, 20),
+                              ("flower", "🌸", -70, -30), ("floweranim", "🌼", 70, -30), ("bpatch", "🟦", 0, 10)):
+        s["babyRufoLayer_" + name] = {"frames": 6, "look": look(emoji, "", (30, 30)), "mouseEnabled": False,
+                                      "actions": {"1": "stop", "6": "stop"}}
+        r["children"].append({"name": name, "symbol": "babyRufoLayer_" + name, "x": x, "y": y})
+    for name, x in (("lfold", -45), ("rfold", 45)):
+        r["children"].append({"name": name, "symbol": "foldover_729", "x": x, "y": 0})
+    r["children"].append({"name": "legfold", "symbol": "babyRufoLayer_bpatch", "x": 60, "y": 10})
+    s["rufo_sitstep3_712"] = r
+    s["foldover_729"] = {"frames": 11, "look": look("🟦", "", (50, 50)), "mouseEnabled": False,
+                         "frameLooks": {"1": {"paint": False}}}
+    # The close-up.
+    zr = {"frames": 7, "labels": {"normal": 1, "massage": 2, "rest3": 3},
+          "look": look("", "Rufo, close up", (260, 140), shape="roundRect", fill="#fdf0f4", stroke="#d8a0b8"),
+          "children": [{"name": "rufo", "symbol": "babyRufoBody2", "x": 0, "y": 0, "scale": 2}]}
+    for name, emoji, alpha in (("smoke", "💨", 1), ("water", "💧", 0)):
+        s["babyZoomLayer_" + name] = {"look": look(emoji * 3, "", (120, 40)), "mouseEnabled": False}
+        zr["children"].append({"name": name, "symbol": "babyZoomLayer_" + name, "x": 0, "y": -40 if name == "smoke" else 40,
+                               "alpha": alpha})
+    for name, emoji, x in (("floweranim", "🌼", -110), ("floweranim1", "🌸", 110)):
+        zr["children"].append({"name": name, "symbol": "babyRufoLayer_" + ("floweranim" if name == "floweranim" else "flower"),
+                               "x": x, "y": -50})
+    zr["children"] += [{"name": "powder", "symbol": "powderdrop_737", "x": 0, "y": -70},
+                       {"name": "powderanim", "symbol": "babyRufoLayer_powderanim", "x": 0, "y": 20},
+                       {"name": "powdersponge", "symbol": "spongr_793", "x": 40, "y": -70},
+                       {"name": "oilAct", "symbol": "babyOilAct", "x": 0, "y": 0},
+                       {"name": "oilAct1", "symbol": "babyOilAct1", "x": 0, "y": 0}]
+    s["rufo_sitstepzoom_776"] = zr
+    s["powderdrop_737"] = {"frames": 11, "look": look("🧂", "", (34, 34)), "mouseEnabled": False,
+                           "frameLooks": {"1": {"paint": False}}}
+    s["spongr_793"] = {"frames": 11, "labels": {"rest": 1, "blank": 11}, "look": look("🧽", "", (34, 34)),
+                       "mouseEnabled": False, "frameLooks": {"1": {"paint": False}, "blank": {"paint": False}}}
+    s["babyRubLayer"] = {"frames": 11, "labels": {"dry": 1, "end": 11}, "look": look("", "", (40, 30), shape="ellipse",
+                                                                                    fill="#f8e0a0"),
+                         "frameLooks": {"1": {"paint": False}, "end": {"fill": "#f0c040"}}, "mouseEnabled": False,
+                         "actions": {"1": "stop"}}
+    spots = [("o1", -90, -10, "shampoodrop2copy3_778"), ("o2", -30, -10, "shampoodrop2copy4_784"),
+             ("o3", 30, -10, "shampoodrop2copy3_778"), ("o4", 90, -10, "shampoodrop2copy4_784"),
+             ("o5", -60, 35, "shampoodrop2copy3_778"), ("o6", 60, 35, "shampoodrop2copy4_784")]
+    for act, group in (("babyOilAct", spots[:4]), ("babyOilAct1", spots[4:])):
+        kids = []
+        for name, x, y, sym in group:
+            kids.append({"name": name, "symbol": sym, "x": x, "y": y})
+            kids.append({"name": name[0] + name[1] * 2, "symbol": "babyRubLayer", "x": x, "y": y})
+        s[act] = {"frames": 2, "labels": {"drops": 1, "spreadoil": 2}, "children": kids, "mouseEnabled": False,
+                  "mouseChildren": False, "actions": {"1": "stop"}}
+    for sym, frames in (("shampoodrop2copy3_778", 16), ("shampoodrop2copy4_784", 15)):
+        s[sym] = {"frames": frames, "look": look("🟡", "", (30, 30)), "mouseEnabled": False,
+                  "frameLooks": {"2-%d" % frames: "💧"}}
+    tray_items = {1: [("tissue", "🧻", "tissue", 2), ("bowl", "", "", 0), ("cloth", "🧣", "cloth", 2)],
+                  2: [("lotion", "🧴", "lotion", 3), ("powder", "🧂", "powder", 0), ("powdersponge", "🧽", "sponge", 0)],
+                  3: [("n1", "🟦", "nappy 1", 0), ("n2", "🟩", "nappy 2", 0), ("n3", "🟪", "nappy 3", 0)]}
+    tray = {"frames": 3, "look": look("", "", (110, 260), shape="roundRect", fill="#ffffffe0", stroke="#a0a0c0"),
+            "actions": {"1": "stop", "2": "stop", "3": "stop"}, "children": []}
+    for frame, items in tray_items.items():
+        for i, (name, emoji, caption, frames) in enumerate(items):
+            if name == "bowl":
+                sym = "Mc_Bowlwithbatter2fgfg_694"
+            elif frames:
+                sym = "babyTray_" + name
+                s[sym] = {"frames": frames, "look": look(emoji, caption, (60, 60)), "mouseChildren": False,
+                          "actions": {"1": "stop"}}
+            else:
+                sym = "babyTray_" + name
+                s[sym] = item(emoji, caption, (60, 60))
+            tray["children"].append({"name": name, "symbol": sym, "at": frame, "x": 0, "y": -80 + i * 80})
+    s["babyTray"] = tray
+    s["Mc_Bowlwithbatter2fgfg_694"] = {"look": look("🥣", "bowl", (60, 60)),
+                                       "children": [["cotton", "spongedipping_696", 0, -10]]}
+    s["spongedipping_696"] = {"frames": 12, "look": look("☁️", "", (26, 26)), "mouseEnabled": False}
+    s["Mc_panel_809"] = {"frames": 14, "labels": {"out": 1, "in": 2, "activity": 8, "return": 9},
+                         "children": [{"name": "panel", "symbol": "babyTray", "x": 0, "y": 0}],
+                         "frameLooks": {"1": {"paint": False}}}
+    s["babyZoomBackdrop2"] = {"look": {"shape": "rect", "fill": "#fbeff8", "box": [0, 60, 800, 420],
+                                       "caption": "Rufo close up", "captionSize": 12}}
+    s["babyThigh"] = zone((220, 110))
+    s["zoombaby_771"] = {"frames": 20, "labels": {"blank": 1, "zoomIn": 2, "care": 7, "zoomOut": 8, "done": 20},
+                         "children": [{"name": "", "symbol": "babyZoomBackdrop2", "from": 2, "to": 19, "x": 0, "y": 0},
+                                      {"name": "rufo", "symbol": "rufo_sitstepzoom_776", "from": 2, "to": 19, "x": 390, "y": 280},
+                                      {"name": "hitthigh", "symbol": "babyThigh", "from": 2, "to": 19, "x": 390, "y": 280},
+                                      {"name": "panel", "symbol": "Mc_panel_809", "from": 2, "to": 19, "x": 690, "y": 290}]}
+    # Props of the room.
+    s["babyBucket"] = {"frames": 2, "look": look("🪣", "bucket", (70, 70)), "frameLooks": {"2": {"caption": "dress in"}},
+                       "actions": {"1": "stop"}, "mouseChildren": False}
+    s["diaperdusbin_657"] = {"frames": 6, "look": {"paint": False, "box": [20, 20]}, "mouseEnabled": False}
+    s["babyDustbin"] = {"frames": 3, "labels": {"closed": 1, "thrown": 2, "open": 3},
+                        "look": look("🗑️", "dustbin: {label}", (70, 80)), "actions": {"1": "stop"},
+                        "children": [["hitdustbin", "babyDustbinZone", 0, 0], ["d1", "diaperdusbin_657", 0, -30]]}
+    s["babyDustbinZone"] = zone((70, 80))
+    s["babyMobile"] = {"labels": ["idle", "ringing", "blank"], "look": look("📱", "phone", (50, 50)),
+                       "frameLooks": {"ringing": {"emoji": "📳", "caption": "ringing"}, "blank": {"paint": False, "caption": ""}},
+                       "actions": {"1": "stop"}, "mouseChildren": False}
+    s["babyCupboard"] = {"frames": 2, "look": look("🚪", "cupboard", (160, 130), shape="rect", fill="#e8d0b0",
+                                                    stroke="#a08060"),
+                         "frameLooks": {"2": {"emoji": "", "caption": "open", "fill": "#f8ecd8"}},
+                         "actions": {"1": "stop"}, "mouseChildren": False}
+    for name, emoji in (("shirt", "👕"), ("cap", "🧢"), ("mittons", "🧤"), ("socks", "🧦"), ("wrap", "🧣")):
+        s["babyCloth_" + name] = item(emoji, name, (44, 44))
+    s["babyRattleToy"] = item("🪇", "rattle", (50, 50))
+    s["babyRattleHand"] = {"labels": ["shaking", "blank"], "children": [{"name": "", "symbol": "rattle_766", "at": 1, "x": 0, "y": 0}],
+                           "actions": {"1": "stop"}, "mouseEnabled": False, "mouseChildren": False}
+    s["rattle_766"] = {"frames": 13, "look": look("🪇", "", (34, 34)), "mouseEnabled": False}
+    s["pigflying_757"] = {"frames": 2, "look": look("🐷", "pig", (56, 56)),
+                          "children": [{"name": "", "symbol": "flypig_762", "at": 2, "x": 0, "y": 0}]}
+    s["flypig_762"] = {"frames": 40, "look": look("🪽", "", (30, 30)), "mouseEnabled": False}
+    s["babyMilk"] = item("🍼", "milk")
+    s["babyBowlStage"] = {"frames": 2, "look": look("🥣", "", (40, 40)), "frameLooks": {"2": "💧"},
+                          "actions": {"1": "stop"}, "mouseEnabled": False}
+    for name in ("n1", "n2", "n3"):
+        s["babyNappyStage_" + name] = item({"n1": "🟦", "n2": "🟩", "n3": "🟪"}[name], "nappy", (36, 36))
+    s["babyDragNuvi2"] = {"frames": 2, "look": look("👧", "Nuvi", (80, 100)), "actions": {"1": "stop"}}
+    s["babyDragObject2"] = {"labels": ["drag_dress", "drag_nappy", "drag_mobile", "drag_shirt", "drag_cap", "drag_mittons",
+                                       "drag_socks", "drag_milk", "drag_wrap", "drag_tissue", "drag_sponge", "drag_cloth",
+                                       "drag_lotion", "drag_powder", "drag_powdersponge", "n1", "n2", "n3"],
+                            "look": look("👗", "", (50, 50)),
+                            "frameLooks": {"drag_nappy": "🩲", "drag_mobile": "📱", "drag_shirt": "👕", "drag_cap": "🧢",
+                                           "drag_mittons": "🧤", "drag_socks": "🧦", "drag_milk": "🍼", "drag_wrap": "🧣",
+                                           "drag_tissue": "🧻", "drag_sponge": "☁️", "drag_cloth": "🧣", "drag_lotion": "🧴",
+                                           "drag_powder": "🧂", "drag_powdersponge": "🧽", "n1": "🟦", "n2": "🟩",
+                                           "n3": "🟪"},
+                            "actions": {"1": "stop"}}
+    s.update(bubble("hintbubblenvi2_820", "babyWishes2",
+                    ["h_dress", "h_nappy", "h_mobile", "h_nuvi", "h_zoom", "h_tissue", "h_tissuerub", "h_sponge",
+                     "h_cottonrubbing", "h_cloth", "h_clothrub", "h_lotion", "h_moveoilhand", "h_powder",
+                     "h_powdersponge", "h_newnappy", "h_rufo1", "h_milk", "h_wrap"]))
+    s["hintbubblenvi2_820"]["frames"] = 4
+    s["hintbubblenvi2_820"]["labels"] = {"end": 4}
+    s.update(bubble("RufoHIntBubble_832", "babyRufoWishes2",
+                    ["h_cupboard", "h_shirt", "h_cap", "h_mittons", "h_socks", "h_rattle", "h_ftoy"]))
+    s["RufoHIntBubble_832"]["frames"] = 4
+    s["RufoHIntBubble_832"]["labels"] = {"end": 4}
+    s.update(hint_hand("babyHand2", {"hand_bucket": (90, 390), "hand_dustbin": (710, 390), "hand_dress": (400, 270),
+                                     "hand_capdrop": (340, 270), "hand_socks": (470, 290), "hand_nappy": (390, 260),
+                                     "hand_milkdrop": (400, 280), "hand_nuvidrop2": (260, 310)}))
+    s["babyRoom2"] = {"look": {"shape": "rect", "fill": "#f0f6ff", "box": [0, 0, 800, 480]}, "mouseEnabled": False}
+    s["babyChangingTable"] = {"look": look("", "changing table", (240, 60), shape="roundRect", fill="#c8e0f0",
+                                           stroke="#7090b0"), "mouseEnabled": False}
+    kids = [
+        ["", "babyRoom2", 0, 0], ["", "babyChangingTable", 400, 360],
+        ["cupboard", "babyCupboard", 680, 180],
+        ["shirt", "babyCloth_shirt", 600, 280], ["cap", "babyCloth_cap", 650, 280], ["mittons", "babyCloth_mittons", 700, 280],
+        ["socks", "babyCloth_socks", 750, 280], ["wrap", "babyCloth_wrap", 590, 440],
+        ["bucket", "babyBucket", 90, 420], ["dustbin", "babyDustbin", 710, 420],
+        ["mobile", "babyMobile", 130, 180], ["milk", "babyMilk", 150, 260], ["bowl", "babyBowlStage", 220, 120],
+        ["n1", "babyNappyStage_n1", 250, 440], ["n2", "babyNappyStage_n2", 300, 440], ["n3", "babyNappyStage_n3", 350, 440],
+        ["rattle", "babyRattleToy", 520, 440], ["ftoy", "pigflying_757", 560, 110],
+        ["rufo", "rufo_sitstep3_712", 400, 300], ["rattle1", "babyRattleHand", 455, 280],
+        ["nuvi", "Mc_NVstandingstep2_672", 220, 330], ["nuvi1", "Mc_BabystndFstep2_659", 120, 330],
+        ["hitrufo", "babyZone", 400, 300, {"scaleX": 1.6, "scaleY": 0.8}],
+        ["hitbody", "babyZone", 390, 295, {"scaleX": 0.7, "scaleY": 0.5}],
+        ["hitnappy", "babyZone", 410, 305, {"scaleX": 0.4, "scaleY": 0.35}],
+        ["hitcap", "babyZone", 335, 290, {"scale": 0.4}], ["hitlegs", "babyZone", 470, 305, {"scale": 0.45}],
+        ["hitnuvidrop", "babyZone4", 260, 335, {"scale": 0.6}],
+        ["zoomBaby", "zoombaby_771", 0, 0],
+    ] + [["hitS%d" % (i + 1), "babyRubZone", 390 + x, 280 + y, {"mouseEnabled": False}]
+         for i, (_, x, y, _s) in enumerate(spots)] + hud_children() + [
+        ["hint", "hintbubblenvi2_820", 421, 132, {"visible": False}],
+        ["mhint", "RufoHIntBubble_832", 535, 257, {"visible": False}],
+        ["hand", "babyHand2", 0, 0],
+        ["Dobject", "babyDragObject2", -700, 0], ["Dnuvi", "babyDragNuvi2", -700, 0],
+        ["levelUp", "Levelup_295", 400, 250],
+        ["bighand", "babyHandCursor", 0, 0],
+    ]
+    s["babyRubZone"] = zone((44, 34))
+    s["Step2_CradleweeBaby2"] = {"look": {"paint": False, "box": [0, 0, 800, 480]}, "children": kids}
+    return s
+
+
 def level3():
     s = {}
     item = lambda emoji, caption, box=(50, 50): {"labels": ["shown", "blank"], "look": look(emoji, caption, box),
@@ -913,12 +1155,13 @@ def write(name, comment, symbols):
 def main():
     write("hud.json", "The head-up display, level-up popup and bubble look of every level.", hud())
     write("level1.json", "Level 1, the night nursery.", level1())
+    write("level2.json", "Level 2, the changing table.", level2())
     write("level3.json", "Level 3, playtime with Granny's gift and the baby gym.", level3())
     write("level4.json", "Level 4, shopping with Granny.", level4())
     write("level5.json", "Level 5, Rufo's room at home.", level5())
     with open(os.path.join(OUT, "levels.json"), "w", encoding="utf-8") as f:
         f.write("// The levels' stand-in art. Written by levels/cradleweebaby2/art/level_art.py.\n")
-        f.write(json.dumps({"include": ["levels/hud.json", "levels/level1.json", "levels/level3.json", "levels/level4.json", "levels/level5.json"]}) + "\n")
+        f.write(json.dumps({"include": ["levels/hud.json", "levels/level1.json", "levels/level2.json", "levels/level3.json", "levels/level4.json", "levels/level5.json"]}) + "\n")
 
 
 if __name__ == "__main__":

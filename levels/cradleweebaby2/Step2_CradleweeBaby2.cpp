@@ -1,0 +1,579 @@
+#include "Step2_CradleweeBaby2.hpp"
+
+#include "episode/EpisodeStatics.hpp"
+#include "sound/catalogues/CradleweeBaby2Sounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+#include "runtime/services/Services.hpp"
+
+#include <algorithm>
+
+namespace cw {
+
+namespace {
+
+using S = CradleweeBaby2Sounds;
+
+constexpr const char* TRAY = "zoomBaby.panel.panel.";
+constexpr const char* ZOOM_RUFO = "zoomBaby.rufo.";
+
+LevelConstants level2() {
+    LevelConstants c = CradleweeBaby2Level::constants(2, 10, "nuvi");
+    c.barStep = 3;
+    c.askers = {CradleweeBaby2Level::heroine(60)};
+    c.askers.push_back(AskerSpec{
+        .suffix = "M",
+        .bubble = "mhint",
+        .clip = "rufo",
+        .tick = "charReaction",
+        .period = 60,
+        .ladder = {to(exact("normal"), "tense", "rufoSob", When::Called),
+                   to(exact("tense"), "cry", "rufoCry", When::Called), to(exact("cry"), "tense", "rufoSob"),
+                   nextFrame(contains("Expnormal"), "", When::Called), nextFrame(contains("Exptense")),
+                   prevFrame(contains("Expsobbing"))},
+        .bubbleDelay = 30,
+        .runs = TickRuns::EveryFrame,
+        .costsBar = false});
+    c.zones = {"hitnappy", "hitcap", "hitlegs", "hitrufo", "hitnuvidrop"};
+    c.hidden = {"rufo.flower",  "rufo.smoke",      "rufo.rfold", "rufo.lfold",
+                "rufo.legfold", "rufo.floweranim", "rufo.bpatch"};
+    c.cues.add({{"openDoor", play(S::SOUND_OPENDOOR)},
+                {"dustbin", play(S::SOUND_DUSTBIN)},
+                {"pigFlying", play(S::SOUND_PIGFLYING)},
+                {"lotion", play(S::SOUND_OILDROP)},
+                {"rightSelect", play(S::SOUND_RIGHTSELECTION)},
+                {"waterSound", play(S::SOUND_WATERSOUND)},
+                {"rubberToy", play(S::SOUND_RUBBERTOY)},
+                {"rufoDrink", play(S::SOUND_RUFODRINK)},
+                {"massage", play(S::SOUND_MASSAGE)},
+                {"change", play(S::SOUND_PLEASECHANGE)},
+                {"ring", play(S::SOUND_MRING)}});
+    return c;
+}
+
+const char* const UPPER[] = {"body", "arm1", "arm2", "shoulder1", "shoulder2"};
+const char* const SPOTS[] = {"oilAct.o1", "oilAct.o2", "oilAct.o3", "oilAct.o4", "oilAct1.o5", "oilAct1.o6"};
+const char* const LAYERS[] = {"oilAct.o11", "oilAct.o22",  "oilAct.o33",
+                              "oilAct.o44", "oilAct1.o55", "oilAct1.o66"};
+
+} // namespace
+
+Step2_CradleweeBaby2::Step2_CradleweeBaby2() : CradleweeBaby2Level(level2()) {
+    drops();
+    taps();
+}
+
+void Step2_CradleweeBaby2::levelSetInitState() {
+    for (const char* name : {"nuvi1", "rattle1", "zoomBaby", "milk"})
+        go(name, "blank");
+    setCurrentBaby("nuvi");
+    SetHand();
+    showHint("h_dress");
+    setHintPos(421, 132);
+}
+
+bool Step2_CradleweeBaby2::shown(const std::string& bubble, const std::string& wish) const {
+    auto* b = findClip(bubble);
+    auto* child = findClip(bubble + ".hint");
+    return b && b->visible && b->currentLabel() == "end" && child && child->currentLabel() == wish;
+}
+
+bool Step2_CradleweeBaby2::panelReady() const {
+    auto* panel = findClip("zoomBaby.panel");
+    return panel && panel->currentLabel() == "activity";
+}
+
+void Step2_CradleweeBaby2::openAt(const std::string& wish, std::optional<bool> visible) {
+    Asker& a = nuvi();
+    post(a, wish);
+    a.showBubble = false;
+    go("hint.hint", wish);
+    auto& bubble = clip("hint");
+    if (visible) bubble.visible = *visible;
+    if (bubble.currentLabel() != "end") bubble.gotoAndStop("end");
+}
+
+void Step2_CradleweeBaby2::glow(const std::string& path, bool on) {
+    if (auto* o = find(path))
+        o->filters = on ? std::vector<rt::GlowFilter>{gf} : std::vector<rt::GlowFilter>{};
+}
+
+// Rufo's clothes as the flags say, on the table and on every new pose.
+void Step2_CradleweeBaby2::removeDress() {
+    for (const char* part : UPPER)
+        go(std::string("rufo.rufo.") + part, "blank");
+}
+
+void Step2_CradleweeBaby2::setDressVisiblity() {
+    go("rufo.rufo.nappy", "blank");
+    for (const char* part : UPPER)
+        go(std::string("rufo.rufo.") + part, "dress");
+    for (const char* part : {"leg1", "leg2", "thigh2", "thigh1"})
+        go(std::string("rufo.rufo.") + part, 2);
+}
+
+void Step2_CradleweeBaby2::setRufoDressVisiblity() {
+    if (!findClip("rufo.rufo")) return;
+    if (isNappy) {
+        removeDress();
+        go("rufo.rufo.nappy", nappyType);
+    }
+    if (isDress) setDressVisiblity();
+    if (isCap) go("rufo.rufo.face", 2);
+    if (isMittons) {
+        go("rufo.rufo.face", 2);
+        go("rufo.rufo.palm1", 2);
+        go("rufo.rufo.palm2", 2);
+    }
+    if (isSocks) {
+        go("rufo.rufo.foot1", 2);
+        go("rufo.rufo.foot2", 2);
+    }
+}
+
+void Step2_CradleweeBaby2::getOrder1() {
+    const std::string wish = draw(orderArray1);
+    if (wish.empty()) return;
+    showMHint(wish);
+    setMHintPos(535, 257);
+}
+
+void Step2_CradleweeBaby2::checkComplete1() {
+    ++totalToyCount1;
+    go("rufo", "normal");
+    if (totalToyCount1 >= 2) {
+        orderArray1.clear();
+        getOrder();
+    } else {
+        getOrder1();
+    }
+}
+
+void Step2_CradleweeBaby2::getOrder() {
+    const std::string toy = draw(actArray);
+    if (toy.empty()) return;
+    showMHint("h_" + toy);
+    setMHintPos(549, 256);
+}
+
+void Step2_CradleweeBaby2::checkComplete() {
+    ++totalToyCount;
+    go("rufo", "normal");
+    if (totalToyCount >= 2) actArray.clear();
+}
+
+void Step2_CradleweeBaby2::carryItem(const std::string& label) {
+    go("Dobject", label);
+    carry("Dobject");
+    auto& copy = clip("Dobject");
+    copy.visible = true;
+    const rt::Point p = pointer();
+    if (auto* space = copy.parent()) {
+        const rt::Point local = space->globalToLocal(p);
+        copy.x = local.x;
+        copy.y = local.y;
+    }
+}
+
+void Step2_CradleweeBaby2::attachSponge() {
+    responseTime() = 0;
+    carryItem("drag_sponge");
+    openAt("h_cottonrubbing", true);
+    setHintPos(566, 120);
+}
+
+void Step2_CradleweeBaby2::attachCond() {
+    if (condCount >= 6) return;
+    isClickable = true;
+    carryItem("drag_lotion");
+    clip("bighand").visible = false;
+    if (rt::services().cursor) rt::services().cursor->hide();
+}
+
+void Step2_CradleweeBaby2::rufoActivity() {
+    if (hintLabel() != "h_newnappy") return;
+    playEffects("rightSelect");
+    for (const char* n : {"n1", "n2", "n3"})
+        glow(std::string(TRAY) + n, true);
+}
+
+void Step2_CradleweeBaby2::clearCloseUp(bool withNappy) {
+    const std::string body = std::string(ZOOM_RUFO) + "rufo.";
+    if (!findClip(body + "nappy")) return;
+    for (const char* part : UPPER)
+        go(body + part, "blank");
+    if (withNappy && !nappyType.empty())
+        go(body + "nappy", nappyType);
+    else
+        go(body + "nappy", "blank");
+    for (const char* layer : {"powdersponge", "floweranim", "floweranim1", "powderanim", "oilAct", "oilAct1"})
+        if (auto* o = find(std::string(ZOOM_RUFO) + layer)) o->visible = false;
+    if (withNappy)
+        if (auto* smoke = find(std::string(ZOOM_RUFO) + "smoke")) smoke->visible = false;
+}
+
+void Step2_CradleweeBaby2::drops() {
+    const auto drop = [this](std::string copy, std::string label, std::string asker, std::string wish,
+                             std::string target, std::function<void()> then, bool disables = false) {
+        DropRule r{std::move(copy), std::move(asker), std::move(wish), std::move(target), std::move(then)};
+        r.copyLabel = std::move(label);
+        r.atOpenBubble = false;
+        r.disablesTarget = disables;
+        addDrop(r);
+    };
+    drop("Dobject", "drag_dress", "H", "h_dress", "bucket", [this] {
+        zoneInput("hitbody", false);
+        go("bucket", 2);
+        playEffects("smell");
+        go("nuvi", "hand nose");
+    });
+    DropRule nappy{"Dobject", "H", "h_nappy", "dustbin.hitdustbin", [this] {
+                       playEffects("dustbin");
+                       zoneInput("hitnappy", false);
+                       go("dustbin", 2);
+                       clip("dustbin.d1").gotoAndPlay(2);
+                   }};
+    nappy.copyLabel = "drag_nappy";
+    nappy.atOpenBubble = false;
+    nappy.disablesTarget = false;
+    nappy.when = [this] { return clip("dustbin").currentFrame() == 3; }; // only into the open bin
+    addDrop(nappy);
+    drop("Dobject", "drag_mobile", "H", "h_mobile", "nuvi.hitnuvi", [this] {
+        go("nuvi", "mobile");
+        stopEffect(S::SOUND_MRING);
+    });
+    drop("Dobject", "drag_milk", "H", "h_milk", "hitrufo", [this] {
+        go("nuvi", "normal");
+        playEffects("rufoDrink");
+        go("rufo", "drinkmilk");
+    });
+    drop("Dobject", "drag_shirt", "M", "h_shirt", "hitbody", [this] {
+        go("rufo.rufo.nappy", "blank");
+        showMHint("h_cap");
+        zoneInput("hitbody", false);
+        isDress = true;
+        go("rufo", "normal");
+        setDressVisiblity();
+    });
+    drop("Dobject", "drag_cap", "M", "h_cap", "hitcap", [this] {
+        go("rufo.rufo.face", 2);
+        zoneInput("hitcap", false);
+        isCap = true;
+        getOrder1();
+        go("rufo", "normal");
+        setDressVisiblity();
+    });
+    drop("Dobject", "drag_mittons", "M", "h_mittons", "hitbody", [this] {
+        zoneInput("hitbody", false);
+        isMittons = true;
+        go("rufo", "normal");
+        checkComplete1();
+    });
+    drop("Dobject", "drag_socks", "M", "h_socks", "hitlegs", [this] {
+        isSocks = true;
+        zoneInput("hitlegs", false);
+        go("rufo", "normal");
+        checkComplete1();
+        statics().isSocks = true;
+    });
+    drop(
+        "Dobject", "drag_wrap", "H", "h_wrap", "rufo",
+        [this] {
+            go("cupboard", 1);
+            if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+            for (const char* part : {"rufo.bpatch", "rufo.legfold"})
+                if (auto* o = find(part)) o->visible = true;
+            for (const char* fold : {"rufo.lfold", "rufo.rfold"}) {
+                clip(fold).visible = true;
+                clip(fold).gotoAndPlay(2);
+            }
+        },
+        false);
+    drop(
+        "Dnuvi", "", "H", "h_rufo1", "hitnuvidrop",
+        [this] {
+            go("Dnuvi", 1);
+            setCurrentBaby("nuvi");
+            go("nuvi", "takecare");
+        },
+        true);
+    // The close-up's drops on Rufo's thighs.
+    const std::string thigh = "zoomBaby.hitthigh";
+    drop("Dobject", "drag_powder", "H", "h_powder", thigh, [this] {
+        clip(std::string(ZOOM_RUFO) + "powderanim").visible = true;
+        clip(std::string(ZOOM_RUFO) + "powder").gotoAndPlay(2);
+        clip(std::string(ZOOM_RUFO) + "powderanim").gotoAndPlay(2);
+        clip(std::string(ZOOM_RUFO) + "floweranim1").visible = false;
+    });
+    drop("Dobject", "drag_powdersponge", "H", "h_powdersponge", thigh, [this] {
+        auto& sponge = clip(std::string(ZOOM_RUFO) + "powdersponge");
+        sponge.visible = true;
+        sponge.gotoAndPlay(2);
+    });
+    for (const char* n : {"n1", "n2", "n3"})
+        drop("Dobject", n, "H", "h_newnappy", thigh, [this] {
+            go("hint.hint", "blank");
+            go("rufo.rufo.nappy", nappyType);
+            go(std::string(ZOOM_RUFO) + "rufo.nappy", nappyType);
+            isNappy = true;
+            clip(std::string(ZOOM_RUFO) + "floweranim").visible = false;
+            clip("rufo.smoke").visible = false;
+            if (auto* p = find("rufo.powderanim")) p->visible = false;
+            zoneInput("hitrufo", false);
+            clip("zoomBaby").gotoAndPlay("zoomOut");
+        });
+}
+
+void Step2_CradleweeBaby2::taps() {
+    addTap({"cupboard", "M", "h_cupboard", [this] {
+                playEffects("openDoor");
+                go("rufo", "normal");
+                go("cupboard", clip("cupboard").currentFrame() + 1);
+                showMHint("h_shirt");
+            }});
+    addTap({"hitnuvi", "H", "h_nuvi", [this] {
+                go("nuvi", "blank");
+                playEffects("appear");
+                go("nuvi1", "go");
+            }});
+    addTap({"ftoy", "M", "h_ftoy", [this] {
+                go("ftoy", 2);
+                playEffects("pigFlying");
+                playEffects("rufoLaugh");
+                go("rufo", "lookftoy");
+            }});
+    addTap({"rattle", "M", "h_rattle", [this] {
+                go("rattle", "blank");
+                go("rattle1", 1);
+                playEffects("rufoLaugh");
+                go("rufo", "lookrattle");
+            }});
+}
+
+// The lotion: each tap oils the first fresh spot it lies over; its drop clip hands it back.
+void Step2_CradleweeBaby2::dropTests() {
+    if (!carries("Dobject") || dragObject->currentLabel() != "drag_lotion" || !wishIs("h_lotion")) return;
+    for (const char* spot : SPOTS) {
+        auto* s = findClip(std::string(ZOOM_RUFO) + spot);
+        if (!s || s->currentFrame() != 1 || !dragObject->hitTestObject(*s)) continue;
+        showHand = false;
+        s->gotoAndPlay(2);
+        isClickable = false;
+        removeDragObject();
+        ++condCount;
+        updateScoreBar();
+        return;
+    }
+}
+
+void Step2_CradleweeBaby2::clickActivity(const std::string& name) {
+    if (name == "hitrufo" && wishIs("h_zoom") && clip("zoomBaby").currentLabel() == "blank" &&
+        serveWish("h_zoom")) {
+        go("hint.hint", "blank");
+        pointHandNone();
+        clip("zoomBaby").gotoAndPlay(2);
+    } else if (name == "bowl" && wishIs("h_sponge") && findClip(std::string(TRAY) + "bowl.cotton") &&
+               clip(std::string(TRAY) + "bowl.cotton").currentFrame() == 1 && serveWish("h_sponge")) {
+        clip("hint").visible = false;
+        glow(std::string(TRAY) + "bowl", false);
+        playEffects("waterSound");
+        clip(std::string(TRAY) + "bowl.cotton").gotoAndPlay(2);
+        go("bowl", 2);
+    }
+}
+
+void Step2_CradleweeBaby2::pick(const std::string& name) {
+    const auto nuviWants = [this](const char* wish) { return shown("hint", wish) && wishIs(wish); };
+    const auto rufoWants = [this](const char* wish) { return wants(rufoAsker(), wish); };
+    const std::string tray = TRAY;
+    if (name == "hitnuvi" && nuviWants("h_rufo1")) {
+        clip("hint").visible = false;
+        go("nuvi1", "blank");
+        go("Dnuvi", 2);
+        pickUp("");
+    } else if (name == "hitnuvi" && nuviWants("h_milk")) {
+        if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+        zoneInput("hitrufo", true);
+        pickUp("drag_milk");
+    } else if (name == "hitbody" && nuviWants("h_dress")) {
+        pickUp("drag_dress");
+        removeDress();
+    } else if (name == "hitnappy" && nuviWants("h_nappy")) {
+        pickUp("drag_nappy");
+        go("rufo.rufo.nappy", "blank");
+        clip("rufo.smoke").visible = true;
+        if (auto* p = find("rufo.powderanim")) p->visible = false;
+    } else if (name == "mobile" && nuviWants("h_mobile")) {
+        pickUp("drag_mobile");
+        go("mobile", "blank");
+    } else if (name == "wrap" && nuviWants("h_wrap")) {
+        pickUp("drag_wrap");
+        go("wrap", "blank");
+    } else if ((name == "shirt" && rufoWants("h_shirt")) || (name == "mittons" && rufoWants("h_mittons"))) {
+        pickUp("drag_" + name);
+        go(name, "blank");
+        zoneInput("hitbody", true);
+    } else if (name == "cap" && rufoWants("h_cap")) {
+        pickUp("drag_cap");
+        go("cap", "blank");
+        zoneInput("hitcap", true);
+    } else if (name == "socks" && rufoWants("h_socks")) {
+        pickUp("drag_socks");
+        go("socks", "blank");
+        zoneInput("hitlegs", true);
+    } else if (name == "tissue" && clip("hint").currentLabel() == "end" && wishIs("h_tissue") &&
+               panelReady()) {
+        glow(tray + "tissue", false);
+        go(tray + "tissue", 2);
+        pickUp("drag_tissue");
+    } else if (name == "cloth" && clip("hint").currentLabel() == "end" && wishIs("h_cloth") &&
+               clip(tray + "cloth").currentFrame() == 1 && panelReady()) {
+        glow(tray + "cloth", false);
+        go(tray + "cloth", 2);
+        pickUp("drag_cloth");
+    } else if (name == "lotion" && wishIs("h_lotion") && panelReady()) {
+        pickUp("drag_lotion");
+        go("zoomBaby.rufo", "massage");
+        clip("bighand").visible = false;
+        clip(std::string(ZOOM_RUFO) + "oilAct").visible = true;
+        clip(std::string(ZOOM_RUFO) + "oilAct1").visible = true;
+        go(tray + "lotion", clip(tray + "lotion").currentFrame() + 1);
+    } else if (name == "powder" && clip("hint").currentLabel() == "end" && wishIs("h_powder") &&
+               panelReady()) {
+        pickUp("drag_powder");
+        go(tray + "powder", "blank");
+    } else if (name == "powdersponge" && wishIs("h_powdersponge") && panelReady()) {
+        pickUp("drag_powdersponge");
+        go(tray + "powdersponge", "blank");
+    } else if ((name == "n1" || name == "n2" || name == "n3") && wishIs("h_newnappy") && panelReady()) {
+        nappyType = name;
+        if (findClip(name)) go(name, "blank");
+        go(tray + name, "blank");
+        for (const char* n : {"n1", "n2", "n3"})
+            glow(tray + n, false);
+        pickUp(name);
+    }
+}
+
+void Step2_CradleweeBaby2::SetHand() {
+    const std::string wish = hintLabel();
+    if (wish == "h_zoom") {
+        pointHand("hand_dress");
+        return;
+    }
+    if (!carrying()) return;
+    const std::string label = dragObject->name == "Dnuvi" ? "Dnuvi" : dragObject->currentLabel();
+    auto* m = findClip("mhint.hint");
+    const std::string rufoWish = m ? m->currentLabel() : std::string{};
+    static const std::map<std::pair<std::string, std::string>, std::string> hands{
+        {{"drag_dress", "h_dress"}, "hand_bucket"},
+        {{"drag_nappy", "h_nappy"}, "hand_dustbin"},
+        {{"drag_powdersponge", "h_powdersponge"}, "hand_nappy"},
+        {{"drag_wrap", "h_wrap"}, "hand_dress"},
+        {{"drag_powder", "h_powder"}, "hand_nappy"},
+        {{"drag_milk", "h_milk"}, "hand_milkdrop"},
+        {{"n1", "h_newnappy"}, "hand_nappy"},
+        {{"n2", "h_newnappy"}, "hand_nappy"},
+        {{"n3", "h_newnappy"}, "hand_nappy"},
+        {{"Dnuvi", "h_rufo1"}, "hand_nuvidrop2"}};
+    static const std::map<std::pair<std::string, std::string>, std::string> rufoHands{
+        {{"drag_mittons", "h_mittons"}, "hand_dress"},
+        {{"drag_cap", "h_cap"}, "hand_capdrop"},
+        {{"drag_shirt", "h_shirt"}, "hand_dress"},
+        {{"drag_socks", "h_socks"}, "hand_socks"}};
+    if (auto it = hands.find({label, wish}); it != hands.end()) pointHand(it->second);
+    if (auto it = rufoHands.find({label, rufoWish}); it != rufoHands.end()) pointHand(it->second);
+    if (label == "drag_tissue" && wish == "h_tissue") {
+        pointHandNone();
+        openAt("h_tissuerub", true);
+        setHintPos(566, 120);
+    }
+    if (label == "drag_cloth" && wish == "h_cloth") openAt("h_clothrub", true);
+}
+
+// The rubs of the close-up and the oil spreading, counted by pointer moves over their zones.
+void Step2_CradleweeBaby2::rubs() {
+    const std::string zr = ZOOM_RUFO;
+    const bool onThigh = pointerOver("zoomBaby.hitthigh");
+    const auto done = [this](const std::string& next, std::optional<bool> visible) {
+        rubTimer2 = 0;
+        removeDragObject();
+        go("hint.hint", "blank");
+        resetHint();
+        playEffects("rightSelect");
+        openAt(next, visible);
+    };
+    if (carries("Dobject") && onThigh) {
+        const std::string label = dragObject->currentLabel();
+        auto& smoke = clip(zr + "smoke");
+        auto& water = clip(zr + "water");
+        if (label == "drag_tissue" && wishIs("h_tissuerub")) {
+            if (++rubTimer2 == 5) smoke.alpha -= 1;
+            if (smoke.alpha <= 0.85 && serveWish("h_tissuerub")) {
+                smoke.alpha = 0.85;
+                zoneInput("hitrufo", false);
+                done("h_sponge", false);
+                glow(std::string(TRAY) + "bowl", true);
+            }
+        } else if (label == "drag_sponge" && wishIs("h_cottonrubbing")) {
+            if (++rubTimer2 == 20) {
+                water.alpha += 1;
+                rubTimer2 = 0;
+            }
+            if (water.alpha >= 1 && serveWish("h_cottonrubbing")) {
+                water.alpha = 1;
+                smoke.alpha = 0;
+                done("h_cloth", false);
+                glow(std::string(TRAY) + "cloth", true);
+            }
+        } else if (label == "drag_cloth" && wishIs("h_clothrub")) {
+            if (++rubTimer2 == 10) water.alpha -= 1;
+            if (water.alpha <= 0 && serveWish("h_clothrub")) {
+                rubTimer2 = 0;
+                removeDragObject();
+                go("hint.hint", "blank");
+                resetHint();
+                clip(zr + "floweranim1").visible = true;
+                go(std::string(TRAY) + "cloth", 1);
+                clip("zoomBaby.panel").gotoAndPlay("return");
+            }
+        }
+        return;
+    }
+    if (carrying() || clip("hint").currentLabel() != "end" || !wishIs("h_moveoilhand")) return;
+    go(zr + "oilAct", "spreadoil");
+    go(zr + "oilAct1", "spreadoil");
+    bool all = true;
+    for (int i = 0; i < 6; ++i) {
+        auto& layer = clip(zr + LAYERS[i]);
+        const std::string zone = "hitS" + std::to_string(i + 1);
+        if (pointerOver(zone) && layer.currentLabel() != "end") {
+            layer.gotoAndStop(std::min(layer.totalFrames(), layer.currentFrame() + 5));
+            if (layer.currentLabel() == "end") zoneInput(zone, false);
+        }
+        all = all && layer.currentLabel() == "end";
+    }
+    if (!all || !serveWish("h_moveoilhand")) return;
+    for (const char* l : LAYERS)
+        clip(zr + l).visible = false;
+    go("zoomBaby.rufo", "normal");
+    for (const char* part : {"arm1", "arm2", "body", "shoulder1", "shoulder2", "nappy"})
+        go(zr + "rufo." + part, "blank");
+    resetHint();
+    openAt("h_powder", false);
+    glow(std::string(TRAY) + "powder", true);
+    playEffects("rightSelect");
+}
+
+void Step2_CradleweeBaby2::onMove(rt::Event& event) {
+    if (statics().levelup || statics().Paused) return;
+    const auto keep = shared();
+    if (targetName(event) == "hitdustbin" && clip("dustbin").currentFrame() == 1) go("dustbin", 3);
+    if (findClip("zoomBaby.hitthigh") && findClip(std::string(ZOOM_RUFO) + "smoke")) rubs();
+}
+
+void Step2_CradleweeBaby2::onOut(rt::Event&) {
+    if (auto* bin = findClip("dustbin"); bin && bin->currentFrame() == 3) bin->gotoAndStop(1);
+}
+
+} // namespace cw
