@@ -59,6 +59,11 @@ public:
         if (!clip) return false;
         const std::string missing = clip->currentLabel();
         if (missing.rfind("tray", 0) != 0) return true; // the tray is whole: nothing to put back yet
+        // With an asker named, the toy goes back once that asker's wish for it is open.
+        if (c.args.size() >= 3) {
+            const cw::Asker* a = c.level.asker(c.args[2]);
+            if (!a || a->nextAction != missing || !a->open() || a->servedAlready()) return true;
+        }
         picked_ = c.tap(missing + "1");
         return true;
     }

@@ -6,9 +6,10 @@
 //       FRAMES frames to arrive. The strategy shoots from where the launcher stands when the target's
 //       path brings it over the launcher by the time the shot arrives, and again after a miss, until the
 //       launcher is put away (the game is decided).
-//   strategy returnMissingToy TRAY DROP
+//   strategy returnMissingToy TRAY DROP [ASKER]
 //       A memory game: TRAY shows, by its label, which toy is missing from it ("traypen"); the toy lies
-//       aside as that label followed by "1" (traypen1). The strategy picks it up there and drops it on DROP.
+//       aside as that label followed by "1" (traypen1). The strategy picks it up there and drops it on DROP;
+//       with ASKER, once that asker's wish named as the toy is open.
 //   strategy inAnyOrder ASKER WISH PICK TARGET [ASKER WISH PICK TARGET ...]
 //       Wishes that a level draws in an order of chance: whichever of them opens is served by a tap on
 //       PICK and one on TARGET ("-" for a wish served by the first tap alone), until each has been served.

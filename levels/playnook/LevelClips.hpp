@@ -45,6 +45,7 @@ public:
     Beats(ClipScript& script, int up) : script_(script), up_(up) {}
 
     static L* levelOf(ScriptedClip& clip, int up) { return dynamic_cast<L*>(clip.ancestor(up)); }
+    ClipScript& script() { return script_; }
 
     // Runs only while the level stands `up` parents above.
     Beats& at(int frame, Act act) {

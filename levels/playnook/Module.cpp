@@ -31,6 +31,7 @@ CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     cw::registerLevel2Clips(shelf);
     cw::registerLevel3Clips(shelf);
     cw::registerLevel4Clips(shelf);
+    cw::registerLevel5Clips(shelf);
     cw::registerRoomClips(shelf);
     cw::registerScreens(cw::EpisodeId::Playnook, cw::Playnook::statics(), module.library());
     module.addStandInScreens();

@@ -93,6 +93,13 @@ void PlaynookLevel::stopRufoSound() {
     stopEffects({S::SOUND_MTENSE, S::SOUND_MSOB, S::SOUND_MCRY, S::SOUND_MLAUGH});
 }
 
+bool PlaynookLevel::playRoomToy(const std::string& name) {
+    static const char* const toys[] = {"ship", "doll", "kitty", "reptile", "flower", "photoframe", "teddy"};
+    if (std::find(std::begin(toys), std::end(toys), name) == std::end(toys)) return false;
+    if (auto* toy = findClip(name); toy && toy->currentFrame() == 1) toy->gotoAndPlay(2);
+    return true;
+}
+
 void PlaynookLevel::onEnter(rt::Event& event) {
     // The popup's Next button always stands ready: it leads straight on.
     if (auto* next = findClip("levelUp.scoreBox.btnNext")) next->gotoAndStop(1);

@@ -46,6 +46,8 @@ public:
     void release();
 
     void stopRufoSound();
+    // The nursery room's toys (levels 3 to 5): a tap on one at rest plays it; false for any other name.
+    bool playRoomToy(const std::string& name);
     void onEnter(rt::Event& event) override;
 
 protected:

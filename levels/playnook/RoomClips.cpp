@@ -4,6 +4,7 @@
 #include "PlaynookClips.hpp"
 #include "Step3_Playnook.hpp"
 #include "Step4_Playnook.hpp"
+#include "Step5_Playnook.hpp"
 
 #include "sound/catalogues/PlaynookSounds.hpp"
 
@@ -14,12 +15,14 @@ namespace {
 using S = PlaynookSounds;
 using L3 = Step3_Playnook;
 using L4 = Step4_Playnook;
+using L5 = Step5_Playnook;
 
 // The room's level `up` parents above the clip, tested in the order 3, 4, 5.
 PlaynookLevel* roomLevel(ScriptedClip& c, int up) {
     auto* node = c.ancestor(up);
     if (auto* l3 = dynamic_cast<L3*>(node)) return l3;
     if (auto* l4 = dynamic_cast<L4*>(node)) return l4;
+    if (auto* l5 = dynamic_cast<L5*>(node)) return l5;
     return nullptr;
 }
 
@@ -78,7 +81,8 @@ void door(ClipShelf& shelf) {
     });
 }
 
-// The heroine's OK, the teacher's announcement and the heroine's thank-you: level 3's actions here.
+// The heroine's OK, the teacher's announcement and the heroine's thank-you: each does the actions of the
+// level it stands in, level 3's or level 5's.
 void shared(ClipShelf& shelf) {
     auto& ok = shelf.add("bodyBaby3_4yourprop_690");
     appendAction(ok, 9, [](ScriptedClip& c) {
@@ -93,9 +97,17 @@ void shared(ClipShelf& shelf) {
             l3->asker("hint").waitingTime = 0;
             l3->send("caretaker3", "normal");
             l3->send("nuvi5", "normal");
+        } else if (auto* l5 = dynamic_cast<L5*>(c.ancestor(2))) {
+            l5->showCHint("h_asknuvi"); // the OK sound is left to finish
+            l5->asker("hint").waitingTime = 0;
+            l5->send("caretaker1", "normal");
+            l5->send("nuvi1", "normal");
         }
     });
     auto& announce = shelf.add("teacherI_llgetfoodcopy2_680");
+    appendAction(announce, 11, [](ScriptedClip& c) {
+        if (auto* l5 = dynamic_cast<L5*>(c.ancestor(2))) l5->playEffects("ctwinner");
+    });
     appendAction(announce, 12, [](ScriptedClip& c) {
         if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) ++l3->talkCount;
     });
@@ -113,6 +125,10 @@ void shared(ClipShelf& shelf) {
         if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) {
             l3->send("nuvi5", "ok");
             c.ancestorClip(1)->gotoAndStop("looknuvi");
+        } else if (auto* l5 = dynamic_cast<L5*>(c.ancestor(2))) {
+            l5->stopEffect(S::SOUND_CTWINNER);
+            l5->showCHint("h_rewardoctopus");
+            c.ancestorClip(1)->gotoAndStop("Expnormalocta");
         }
     });
     auto& thanks = shelf.add("bodyBaby3_4thankyoucopy_1100");
@@ -125,6 +141,13 @@ void shared(ClipShelf& shelf) {
             l3->stopEffect(S::SOUND_THANKS);
             l3->showHint("h_red");
             c.ancestorClip(1)->gotoAndStop("Expnormalblock");
+        } else if (auto* l5 = dynamic_cast<L5*>(c.ancestor(2))) {
+            l5->stopEffect(S::SOUND_THANKS);
+            l5->playEffects("dooropen");
+            l5->playEffects("appear");
+            l5->sendFrame("door", 2);
+            l5->send("mom1", "comein");
+            c.ancestorClip(1)->gotoAndStop("normaloctopus");
         }
     });
 }

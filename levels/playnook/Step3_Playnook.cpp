@@ -78,8 +78,6 @@ LevelConstants level3() {
     return c;
 }
 
-const char* const ROOM_TOYS[] = {"ship", "doll", "kitty", "reptile", "flower", "photoframe", "teddy"};
-
 } // namespace
 
 Step3_Playnook::Step3_Playnook() : PlaynookLevel(level3()) {
@@ -365,8 +363,8 @@ void Step3_Playnook::dropTests() {
 bool Step3_Playnook::playToy(const std::string& name) {
     auto* toy = findClip(name);
     if (!toy || toy->currentFrame() != 1) return false;
-    if (std::find(std::begin(ROOM_TOYS), std::end(ROOM_TOYS), name) != std::end(ROOM_TOYS)) {
-        toy->gotoAndPlay(2);
+    if (playRoomToy(name)) {
+        return true;
     } else if (name == "nuvi4") {
         playEffects("ballpopup");
         toy->gotoAndStop("playanim");

@@ -55,8 +55,6 @@ const char* fromTheTray(const std::string& zone) {
     return nullptr;
 }
 
-const char* const ROOM_TOYS[] = {"ship", "doll", "kitty", "reptile", "flower", "photoframe", "teddy"};
-
 } // namespace
 
 Step4_Playnook::Step4_Playnook() : PlaynookLevel(level4()) {
@@ -283,8 +281,8 @@ void Step4_Playnook::clickActivity(const std::string& name) {
         send("nuvi4", "dance");
         for (const char* who : {"ava3", "ethan3", "caretaker6"})
             send(who, "clap");
-    } else if (std::find(std::begin(ROOM_TOYS), std::end(ROOM_TOYS), name) != std::end(ROOM_TOYS)) {
-        if (auto* toy = findClip(name); toy && toy->currentFrame() == 1) toy->gotoAndPlay(2);
+    } else {
+        playRoomToy(name);
     }
 }
 

@@ -1,12 +1,47 @@
 #pragma once
-// Stand-in for the level class Step5_Playnook: it shows its number and ends when told to (StandIn).
+// Level 5, the last: the missing-toy game. The tray of five toys is brought to the table, the children
+// shut their eyes, the player picks the toy that goes, they open their eyes and name it; after three
+// rounds the heroine wins the octopus and her mother comes to fetch her. Four bubbles; the clips
+// (Level5Clips.cpp) carry the story. The clock shows 06:00 throughout: the level cannot be lost, and its
+// Next leads to the episode's won screen.
 
-#include "Step_Playnook.hpp"
-
-#include "episode/StandIn.hpp"
+#include "PlaynookLevel.hpp"
 
 namespace cw {
 
-class Step5_Playnook : public StandInLevel<Step_Playnook> {};
+class Step5_Playnook : public PlaynookLevel {
+public:
+    Step5_Playnook();
+
+    // The zoomed tray's toy chosen in the current round: a toy label ("traypen" ...). It keeps its value
+    // across plays of the level.
+    static std::string selectedToy;
+    int removeCount = 0; // the round, 1 to 3, from the first choice on
+    bool canSelect = false;
+    int thinkCount = 0, clapCount = 0, laughCount = 0, talkCount = 0;
+
+    // The toy taken off the tray: the tray without it, the toy lying aside.
+    void afterRemoveToy();
+    // The zoomed toys glow and may be chosen.
+    void addGlow();
+    // Ethan's bubble opens at once; its post restarts the grown-ups' count too.
+    void showEHint(const std::string& label);
+
+protected:
+    void levelSetInitState() override;
+    void SetHand() override;
+    void clickActivity(const std::string& name) override;
+    void dropTests() override;
+    void pick(const std::string& name) override;
+    void returned() override;
+
+private:
+    bool over(const std::string& target) const;
+    bool drops(const std::string& copy, const std::string& asker, const std::string& wish,
+               const std::string& target, bool visible = true);
+    bool teacherAsks(const std::string& wish) const { return onEnd("chint", wish, true); }
+    void choose(const std::string& toy);
+    bool backOnTheTray();
+};
 
 } // namespace cw

@@ -17,6 +17,7 @@ from level1 import add_level1  # noqa: E402
 from level2 import add_level2  # noqa: E402
 from level3 import add_level3  # noqa: E402
 from level4 import add_level4  # noqa: E402
+from level5 import add_level5  # noqa: E402
 from room import add_room  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
@@ -26,6 +27,7 @@ LEVELS = [
     ("level1.json", "L1", add_level1, "Level 1: the garden, with the swing, the stroller and the zoomed ball game."),
     ("level2.json", "L2", add_level2, "Level 2: at home, the wardrobe, the cupboard and Rufo's clothes."),
     ("level4.json", "L4", add_level4, "Level 4: the hall, lunch and the play room of a nursery afternoon."),
+    ("level5.json", "L5", add_level5, "Level 5: the missing-toy game, the octopus prize and the mother."),
     ("level3.json", "L3", add_level3, "Level 3: the car to the nursery, the hand-over, the play corners, the castle."),
 ]
 

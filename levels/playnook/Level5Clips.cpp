@@ -1,0 +1,279 @@
+// The clips of level 5, the missing-toy game: the poses of the heroine, Ethan and Rufo, their answers
+// and loops, the teacher's and the mother's one-shots, the zoomed tray, the table tray and the bubbles.
+
+#include "PlaynookClips.hpp"
+#include "Step5_Playnook.hpp"
+
+#include "sound/catalogues/PlaynookSounds.hpp"
+
+namespace cw {
+
+namespace {
+
+using L = Step5_Playnook;
+using S = PlaynookSounds;
+using B = Beats<L>;
+
+const std::vector<int> HEROINE{S::SOUND_WATCH, S::SOUND_TENSED, S::SOUND_SOB, S::SOUND_CLAP, S::SOUND_LAUGH};
+const std::vector<int> ETHAN{S::SOUND_ETENSE, S::SOUND_ESOB, S::SOUND_ELAUGH};
+const std::vector<int> RUFO{S::SOUND_MTENSE, S::SOUND_MSOB, S::SOUND_MCRY, S::SOUND_MLAUGH,
+                            S::SOUND_KIDSCLAP};
+const std::vector<int> HER_ANSWERS{S::SOUND_HPEN, S::SOUND_HOCTOPUS, S::SOUND_HRATTLE, S::SOUND_HSHOE,
+                                   S::SOUND_HAPPLE};
+const std::vector<int> HIS_ANSWERS{S::SOUND_EPEN, S::SOUND_EOCTOPUS, S::SOUND_ERATTLE, S::SOUND_ESHOE,
+                                   S::SOUND_EAPPLE};
+
+void poses(ClipShelf& shelf) {
+    auto keep = [](int id) { return allBut(HEROINE, id); };
+    addPoseClip(shelf, "Mc_Babystanding3_4L1copy2_1087",
+                {{{"1"}, HEROINE, true},
+                 {{"3", "19"}, keep(S::SOUND_LAUGH)},
+                 {{"4"}, keep(S::SOUND_WATCH)},
+                 {{"5", "12"}, keep(S::SOUND_TENSED)},
+                 {{"6"}, keep(S::SOUND_SOB)},
+                 {{"7"}, keep(S::SOUND_CLAP)},
+                 {{"8-11", "13-18", "20-22"}, HEROINE}});
+    addPoseClip(shelf, "ethansit_1067",
+                {{{"1"}, ETHAN, true},
+                 {{"2"}, allBut(ETHAN, S::SOUND_ELAUGH)},
+                 {{"3"}, allBut(ETHAN, S::SOUND_ETENSE)},
+                 {{"4"}, allBut(ETHAN, S::SOUND_ESOB)},
+                 {{"5-12"}, ETHAN}});
+    addPoseClip(shelf, "rufo_sitstep05_1084",
+                {{{"1"}, RUFO, true},
+                 {{"2"}, allBut(RUFO, S::SOUND_MTENSE)},
+                 {{"3"}, allBut(RUFO, S::SOUND_MSOB)},
+                 {{"4"}, allBut(RUFO, S::SOUND_MCRY)},
+                 {{"5"}, allBut(RUFO, S::SOUND_MLAUGH)},
+                 {{"6", "8"}, allBut(RUFO, S::SOUND_KIDSCLAP)},
+                 {{"7"}, RUFO}});
+}
+
+// An answer: the thought picture shows the toy, the child names it ("h" or "e" and the toy's label),
+// the name's sound stops, and the teacher answers.
+void answer(B beats, int shows, int names, int stops, const std::vector<int>& sounds, int last,
+            const std::string& speaker, const std::string& holder, const std::string& teacher) {
+    appendAction(beats.script(), shows, [](ScriptedClip& c) { c.mc("thint").gotoAndStop(L::selectedToy); });
+    beats
+        .at(names,
+            [speaker](L& l, ScriptedClip& c) { l.playEffects(speaker + c.mc("thint").currentLabel()); })
+        .at(stops,
+            [sounds](L& l, ScriptedClip&) {
+                for (int id : sounds)
+                    l.stopEffect(id);
+            })
+        .end(last, [teacher, holder](L& l, ScriptedClip&) {
+            l.send("caretaker1", teacher);
+            l.send(holder, "normal");
+        });
+}
+
+void heroine(ClipShelf& shelf) {
+    B(shelf.add("bodyBaby3_4openeyes_1089"), 2).end(15, [](L& l, ScriptedClip&) {
+        l.send("nuvi1", "think");
+    });
+    B(shelf.add("bodyBaby3_4twoclapcopy_1091"), 2).cue(10, "chutaki").end(17, [](L& l, ScriptedClip&) {
+        l.stopEffect(S::SOUND_CHUTAKI);
+        l.setHintPos(630, 300);
+        l.showHint("h_asktoans");
+        l.asker("hint").waitingTime = 0;
+        l.send("nuvi1", "normal");
+    });
+    answer(B(shelf.add("bodyBaby3_4octopus_1092"), 2), 8, 11, 22, HER_ANSWERS, 26, "h", "nuvi1", "right");
+    answer(B(shelf.add("bodyBaby3_4rattle_1096"), 2), 7, 10, 20, HER_ANSWERS, 25, "h", "nuvi1", "right");
+    B(shelf.add("bodyBaby3_4yeah_1094"), 2).end(17, [](L& l, ScriptedClip&) {
+        l.stopEffect(S::SOUND_YEAH);
+        for (const char* who : {"ethan1", "ava1", "rufo1"})
+            l.send(who, "normal");
+        l.showCHint(L::selectedToy);
+        l.asker("hint").waitingTime = 0;
+        l.send("nuvi1", "normal");
+    });
+    B(shelf.add("bodyBaby3_4hurray_1097"), 2)
+        .cue(6, "hurray")
+        .stopSound(24, S::SOUND_HURRAY)
+        .cue(31, "talk")
+        .stopSound(52, S::SOUND_TALK)
+        .end(57, [](L& l, ScriptedClip&) {
+            l.showCHint("h_askrewardoctopus");
+            for (const char* who : {"ethan1", "rufo1", "ava1", "nuvi1"})
+                l.send(who, "normal");
+        });
+    B(shelf.add("bodyBaby3_4hereIenjoyed_1098"), 2)
+        .cue(10, "talk")
+        .talk(11, 30, &L::talkCount, 2, S::SOUND_TALK)
+        .end(36, [](L& l, ScriptedClip&) {
+            l.playEffects("laugh");
+            l.playEffects("alllaugh");
+            for (const char* who : {"caretaker1", "ethan1", "ava1", "rufo1", "mom2"})
+                l.send(who, "laugh");
+            l.send("nuvi1", "happy");
+        });
+}
+
+void ethanAndRufo(ClipShelf& shelf) {
+    B(shelf.add("ethanok_1075"), 2).cue(10, "boyok").end(23, [](L& l, ScriptedClip&) {
+        l.stopEffect(S::SOUND_BOYOK);
+        l.send("ethan1", "normal");
+    });
+    B(shelf.add("ethannormalopeneye_1077"), 2).end(13, [](L& l, ScriptedClip&) {
+        l.send("ethan1", "think");
+    });
+    // Ethan thinks on until he is sent elsewhere: his bubble opens after three passes in rounds 1 and 3
+    // (the count runs on from round 2), the heroine snaps her fingers after his third in round 2.
+    B(shelf.add("ethanthink_1078"), 2).count(1, &L::thinkCount).stop(13).at(13, [](L& l, ScriptedClip& c) {
+        if (l.removeCount != 2 && l.thinkCount >= 3) {
+            l.thinkCount = 0;
+            l.setEHintPos(350, 255);
+            l.showEHint("h_asktoans");
+            l.send("ethan1", "normal");
+            return;
+        }
+        if (l.removeCount == 2 && l.thinkCount == 3) l.send("nuvi1", "fingureclap");
+        c.gotoAndPlay(1);
+    });
+    answer(B(shelf.add("ethanSketchpen_1079"), 2), 8, 11, 20, HIS_ANSWERS, 25, "e", "ethan1", "thumbsup");
+    // The wrong answer: the toy of the thought picture's frame 9, or of frame 10 when that is the missing
+    // one.
+    B wrong(shelf.add("ethanshoetoy_1082"), 2);
+    appendAction(wrong.script(), 7, [](ScriptedClip& c) {
+        auto& thought = c.mc("thint");
+        thought.gotoAndStop(9);
+        if (thought.currentLabel() == L::selectedToy) thought.gotoAndStop(10);
+    });
+    wrong.at(11, [](L& l, ScriptedClip& c) { l.playEffects("e" + c.mc("thint").currentLabel()); })
+        .at(24,
+            [](L& l, ScriptedClip&) {
+                for (int id : HIS_ANSWERS)
+                    l.stopEffect(id);
+            })
+        .end(29, [](L& l, ScriptedClip&) {
+            l.send("caretaker1", "no");
+            l.send("ethan1", "normal");
+        });
+    B(shelf.add("rufo_rattle_1085"), 2).end(16, [](L& l, ScriptedClip&) {
+        l.show("tray1");
+        l.send("tray1", L::selectedToy);
+        l.playEffects("ctlaugh");
+        l.send("caretaker1", "laugh");
+        l.send("rufo1", "normalrattle");
+    });
+    B(shelf.add("rufo_clap_732"), 2).count(1, &L::clapCount).at(13, [](L& l, ScriptedClip& c) {
+        if (l.removeCount == 1 && l.clapCount >= 4) {
+            l.stopEffect(S::SOUND_KIDSCLAP);
+            l.clapCount = 0;
+            l.send("ava1", "normal");
+            l.send("nuvi1", "normal");
+            l.showCHint(L::selectedToy);
+            l.send("rufo1", "normal");
+            return;
+        }
+        c.gotoAndPlay(1);
+    });
+}
+
+void grownUps(ClipShelf& shelf) {
+    B(shelf.add("teachernormaldg_663"), 2).end(52, [](L& l, ScriptedClip&) {
+        l.send("nuvi1", "ok");
+        l.send("ethan1", "ok");
+        l.send("caretaker1", "looknuvi");
+    });
+    B(shelf.add("teacherselecttoy_678"), 2).cue(8, "select").end(40, [](L& l, ScriptedClip&) {
+        l.stopEffect(S::SOUND_SELECT);
+        l.addGlow();
+        l.send("caretaker1", "normal");
+    });
+    B remove(shelf.add("teachernormalremove_664"), 2);
+    appendAction(remove.script(), 11, [](ScriptedClip& c) {
+        c.mc("intoy").gotoAndStop(L::selectedToy);
+        c.mc("intray").gotoAndStop(L::selectedToy);
+    });
+    remove.at(26, [](L& l, ScriptedClip&) { l.afterRemoveToy(); }).end(32, [](L& l, ScriptedClip&) {
+        l.showCHint("h_nuvieye");
+        l.send("caretaker1", "normal");
+    });
+    // The teacher laughs while Rufo holds the rattle, three passes, then asks for it; at the end of the
+    // level her laugh just goes on.
+    B(shelf.add("teacherluagh_656"), 2).count(1, &L::laughCount).at(11, [](L& l, ScriptedClip& c) {
+        if (!l.on("rufo1", "normalrattle")) return;
+        if (l.laughCount < 3) {
+            c.gotoAndPlay(1);
+            return;
+        }
+        l.stopEffect(S::SOUND_CTLAUGH);
+        l.laughCount = 0;
+        l.showCHint("h_rattle");
+        l.send("caretaker1", "normal");
+    });
+    B(shelf.add("teacherthumbsup_674"), 2).cue(10, "ctcorrect").end(30, [](L& l, ScriptedClip&) {
+        l.stopEffect(S::SOUND_CTCORRECT);
+        l.playEffects("tense");
+        l.playEffects("kidsclap");
+        l.send("nuvi1", "sad");
+        l.send("rufo1", "clap");
+        l.send("ava1", "clap");
+        l.send("caretaker1", "normal");
+    });
+    B(shelf.add("teacherthumbsuph_676"), 2)
+        .cue(9, "right")
+        .stopSound(31, S::SOUND_CTRIGHT)
+        .end(36, [](L& l, ScriptedClip&) {
+            l.playEffects("kidsclap");
+            for (const char* who : {"ethan1", "rufo1", "ava1"})
+                l.send(who, "clap");
+            if (l.removeCount == 2) {
+                l.playEffects("yeah");
+                l.send("nuvi1", "yeah");
+            } else {
+                l.send("nuvi1", "hurray");
+            }
+            l.send("caretaker1", "normal");
+        });
+    B(shelf.add("teacherno_677"), 2)
+        .cue(8, "ctno")
+        .stopSound(35, S::SOUND_CTNO)
+        .end(39, [](L& l, ScriptedClip&) {
+            l.send("nuvi1", "fingureclap");
+            l.send("caretaker1", "normal");
+        });
+    B(shelf.add("gfghghghcopy_1057"), 2).end(9, [](L& l, ScriptedClip&) {
+        l.stopEffect(S::SOUND_APPEAR);
+        l.setCurrent("momhint", "mom1");
+        l.setMomHintPos(457, 75);
+        l.showMomHint("h_asknuvi");
+        l.send("mom1", "normal");
+    });
+}
+
+void trays(ClipShelf& shelf) {
+    // The zoomed tray sits in the level and addresses it as its parent.
+    B(shelf.add("rtrhghg_1124"), 1).stop(1).end(8, [](L& l, ScriptedClip&) {
+        l.stopEffect(S::SOUND_SWISH);
+        l.send("caretaker1", "selecttalk");
+    });
+    auto& tray = shelf.add("toytray_671");
+    for (int frame : {1, 3, 4, 5})
+        appendAction(tray, frame, [](ScriptedClip& c) {
+            c.stop();
+            c.mouseChildren = false;
+        });
+    appendAction(tray, 2, [](ScriptedClip& c) {
+        c.stop();
+        c.mouseEnabled = false;
+        c.mouseChildren = true;
+    });
+    addBubble(shelf, "hintAvaste05_1109");
+    addBubble(shelf, "hintEthanste05_1111");
+}
+
+} // namespace
+
+void registerLevel5Clips(ClipShelf& shelf) {
+    poses(shelf);
+    heroine(shelf);
+    ethanAndRufo(shelf);
+    grownUps(shelf);
+    trays(shelf);
+}
+
+} // namespace cw

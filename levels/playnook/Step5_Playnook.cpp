@@ -1,0 +1,281 @@
+#include "Step5_Playnook.hpp"
+
+#include "PlaynookAskers.hpp"
+#include "PlaynookKit.hpp"
+
+#include "episode/kit/Ladders.hpp"
+#include "sound/catalogues/PlaynookSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+#include <algorithm>
+
+namespace cw {
+
+namespace {
+
+using S = PlaynookSounds;
+
+const char* const TOYS[] = {"trayshoe", "trayrattle", "trayapple", "trayoctopus", "traypen"};
+
+bool isToy(const std::string& name) {
+    return std::find(std::begin(TOYS), std::end(TOYS), name) != std::end(TOYS);
+}
+
+LevelConstants level5() {
+    LevelConstants c = playnookConstants(5, 360, 4, 5, "nuvi1");
+    AskerSpec heroine = heroineAsker("nuvi1");
+    heroine.jump = heroine.jump.before({to(exact("lookphone"), "tense", "tense")});
+    const MoodLadder grownUp{to(exact("normal"), "tense")};
+    c.askers = {heroine, otherAsker("chint", "caretaker1", "charReaction", 50, grownUp, grownUp, false, 3),
+                otherAsker("momhint", "", "charReaction", 50, grownUp, grownUp),
+                otherAsker("ehint", "ethan1", "kidsReaction", 50,
+                           ladders::threeStep("tense", "sobbing", "etense", "esob"),
+                           ladders::threeStepJump("tense", "sobbing", "etense", "esob"))};
+    c.zones = {"droptray", "dropmom2"};
+    c.cues.add({{"etense", play(S::SOUND_ETENSE)},
+                {"esob", play(S::SOUND_ESOB)},
+                {"elaugh", play(S::SOUND_ELAUGH)},
+                {"rufotense", play(S::SOUND_MTENSE)},
+                {"rufosob", play(S::SOUND_MSOB)},
+                {"rufocry", play(S::SOUND_MCRY)},
+                {"right", play(S::SOUND_CTRIGHT)},
+                {"ctno", play(S::SOUND_CTNO)},
+                {"boyok", play(S::SOUND_BOYOK)},
+                {"swish", play(S::SOUND_SWISH)},
+                {"glow", play(S::SOUND_GLOW)},
+                {"kidsclap", play(S::SOUND_KIDSCLAP)},
+                {"chutaki", play(S::SOUND_CHUTAKI)},
+                {"thanks", play(S::SOUND_THANKS)},
+                {"ctwinner", play(S::SOUND_CTWINNER)},
+                {"ctcorrect", play(S::SOUND_CTCORRECT)},
+                {"etraypen", play(S::SOUND_EPEN)},
+                {"etrayoctopus", play(S::SOUND_EOCTOPUS)},
+                {"etrayrattle", play(S::SOUND_ERATTLE)},
+                {"etrayshoe", play(S::SOUND_ESHOE)},
+                {"etrayapple", play(S::SOUND_EAPPLE)},
+                {"htraypen", play(S::SOUND_HPEN)},
+                {"htrayoctopus", play(S::SOUND_HOCTOPUS)},
+                {"htrayrattle", play(S::SOUND_HRATTLE)},
+                {"htrayshoe", play(S::SOUND_HSHOE)},
+                {"htrayapple", play(S::SOUND_HAPPLE)},
+                {"alllaugh", play(S::SOUND_ALLLAUGH)},
+                {"select", play(S::SOUND_SELECT)},
+                {"ctlaugh", play(S::SOUND_CTLAUGH)},
+                {"toyone", play(S::SOUND_TOYONE)},
+                {"toytwo", play(S::SOUND_TOYTWO)},
+                {"toythree", play(S::SOUND_TOYTHREE)}});
+    return c;
+}
+
+} // namespace
+
+std::string Step5_Playnook::selectedToy;
+
+Step5_Playnook::Step5_Playnook() : PlaynookLevel(level5()) {
+    // Pure yellow, full, blurred 10 by 10 at strength 3: the toys that may be chosen.
+    gf.color = {255, 255, 0, 255};
+    gf.alpha = 1;
+    gf.blurX = gf.blurY = 10;
+    gf.strength = 3;
+}
+
+void Step5_Playnook::showEHint(const std::string& label) {
+    asker("chint").waitingTime = 0;
+    HintKit::showEHint(label);
+}
+
+void Step5_Playnook::levelSetInitState() {
+    for (const char* name : {"mom1", "mom2", "zoomTray"})
+        if (findClip(name)) send(name, "blank");
+    for (const char* name : {"tray1", "traypen1", "trayoctopus1", "trayrattle1", "trayapple1", "trayshoe1"})
+        if (find(name)) show(name, false);
+    setCurrent("hint", "nuvi1");
+    asker("hint").waitingTime = 0;
+    setCurrent("chint", "caretaker1");
+    showCHint("h_tray");
+    setCHintPos(243, 200);
+}
+
+void Step5_Playnook::afterRemoveToy() {
+    show("tray1");
+    send("tray1", selectedToy);
+    show(selectedToy + "1");
+    sendFrame(selectedToy + "1", 1);
+}
+
+void Step5_Playnook::addGlow() {
+    playEffects("glow");
+    for (const char* toy : TOYS)
+        child(std::string("zoomTray.") + toy).filters = {gf};
+    canSelect = true;
+}
+
+void Step5_Playnook::returned() {
+    // The octopus taken from the tray and dropped elsewhere is back on the tray.
+    auto* octa = find("tray1.octa");
+    if (octa && !octa->visible && clip("chint.hint").currentLabel() == "h_askrewardoctopus")
+        octa->visible = true;
+}
+
+bool Step5_Playnook::over(const std::string& target) const {
+    return dragObject && dragObject->hitTestObject(child(target));
+}
+
+bool Step5_Playnook::drops(const std::string& copy, const std::string& asker, const std::string& wish,
+                           const std::string& target, bool visible) {
+    if (!carries(copy) || !onEnd(asker, wish, visible) || !over(target)) return false;
+    serveWish(asker);
+    release();
+    return true;
+}
+
+void Step5_Playnook::dropTests() {
+    if (drops("Dtray", "chint", "h_tray", "droptray")) {
+        input("droptray", false);
+        show("tray1");
+        send("caretaker1", "removetalk");
+        send("nuvi1", "lookct");
+        send("ethan1", "lookct");
+    } else if (drops("Drattle", "chint", "h_rattle", "trayrattle1")) {
+        show("trayrattle1");
+        sendFrame("trayrattle1", 1);
+        send("caretaker1", "normal");
+        showCHint("h_nuvieye");
+    } else if (backOnTheTray()) {
+        input("droptray", false);
+        sendFrame("tray1", 1);
+        send("caretaker1", "normal");
+        showCHint("h_asknuvi");
+    } else if (drops("Doctopus1", "chint", "h_askrewardoctopus", "caretaker1.chit")) {
+        send("caretaker1", "givereward");
+        send("nuvi1", "lookct");
+    } else if (drops("Doctopus1", "chint", "h_rewardoctopus", "nuvi1.nuvihit")) {
+        send("caretaker1", "looknuvi");
+        send("nuvi1", "thanks");
+    } else if (drops("Dmom", "momhint", "h_asknuvi", "dropmom2", false)) {
+        input("dropmom2", false);
+        send("mom2", "normal1");
+        send("nuvi1", "enjoytalk");
+    }
+}
+
+bool Step5_Playnook::backOnTheTray() {
+    // Each toy's copy under the teacher's wish for that toy, onto the table tray.
+    static const std::pair<const char*, const char*> toys[] = {{"Dpen", "traypen"},
+                                                               {"Doctopus", "trayoctopus"},
+                                                               {"Dshoe", "trayshoe"},
+                                                               {"Dapple", "trayapple"},
+                                                               {"Drattle", "trayrattle"}};
+    for (const auto& [copy, wish] : toys)
+        if (drops(copy, "chint", wish, "droptray")) return true;
+    return false;
+}
+
+void Step5_Playnook::choose(const std::string& toy) {
+    stopEffect(S::SOUND_GLOW);
+    selectedToy = toy;
+    resetCHint();
+    ++removeCount;
+    if (toy == "trayrattle")
+        send("rufo1", "removerattle");
+    else
+        send("caretaker1", "removetoy");
+    show("tray1", false);
+    show("zoomTray", false);
+    canSelect = false;
+    updateScoreBar();
+}
+
+void Step5_Playnook::clickActivity(const std::string& name) {
+    if (name == "nuvihit" && teacherAsks("h_asknuvi") && pointerOver("nuvi1.nuvihit")) {
+        serveWish("chint");
+        send("caretaker1", "normal");
+        send("nuvi1", "closeeye");
+        send("ethan1", "closeeye");
+        playEffects("swish");
+        show("zoomTray");
+        playFrom("zoomTray", 2);
+    } else if (isToy(name) && canSelect) {
+        choose(name);
+    } else if (name == "nuvihit" && teacherAsks("h_nuvieye") && pointerOver("nuvi1.nuvihit")) {
+        serveWish("chint");
+        send("caretaker1", "looknuvi");
+        send("nuvi1", "openeye");
+        send("ethan1", "openeye");
+    } else if (name == "ehit" && onEnd("ehint", "h_asktoans", true) && pointerOver("ethan1.ehit")) {
+        serveWish("ehint");
+        send("nuvi1", "normal");
+        asker("hint").waitingTime = 0;
+        send("ethan1", removeCount == 3 ? "givewrongans" : "giveans");
+    } else if (name == "nuvihit" && onEnd("hint", "h_asktoans", true) && pointerOver("nuvi1.nuvihit")) {
+        serveWish("hint");
+        send("nuvi1", removeCount == 2 ? "ansoctopus" : "ansrattle");
+        send("ethan1", "normal");
+    } else {
+        playRoomToy(name);
+    }
+}
+
+void Step5_Playnook::pick(const std::string& name) {
+    if (name == "nuvihit") return; // the heroine is never carried in this level
+    if (name == "mhit" && teacherAsks("h_rattle")) {
+        pickUp("Drattle");
+        send("rufo1", "normal");
+    } else if (name == selectedToy + "1" && teacherAsks(selectedToy)) {
+        // The toy lying aside goes back to the tray.
+        static const std::pair<const char*, const char*> copies[] = {{"traypen1", "Dpen"},
+                                                                     {"trayoctopus1", "Doctopus"},
+                                                                     {"trayshoe1", "Dshoe"},
+                                                                     {"trayapple1", "Dapple"},
+                                                                     {"trayrattle1", "Drattle"}};
+        for (const auto& [aside, copy] : copies)
+            if (name == aside) {
+                input("droptray", true);
+                pickUp(copy, aside);
+            }
+    } else if (name == "droptray" && teacherAsks("h_askrewardoctopus") && find("tray1.octa") &&
+               child("tray1.octa").visible) {
+        pickUp("Doctopus1");
+        show("tray1.octa", false);
+    } else if (name == "trayoctopus1" && teacherAsks("h_askrewardoctopus")) {
+        pickUp("Doctopus1", "trayoctopus1");
+    } else if (name == "chit" && teacherAsks("h_rewardoctopus")) {
+        pickUp("Doctopus1");
+        send("caretaker1", "normal");
+    } else if (name == "momhit" && onEnd("momhint", "h_asknuvi", true)) {
+        show("momhint", false);
+        pickUp("Dmom");
+        send("mom1", "blank");
+        input("dropmom2", true);
+    } else if (!name.empty() && find("D" + name)) {
+        pickUp("D" + name, name); // the tray, from its shelf
+    }
+}
+
+// The hint hand: the teacher's open wish, then the carried copy (a later match overrides).
+
+void Step5_Playnook::SetHand() {
+    auto* bubble = findClip("chint");
+    if (bubble && bubble->visible && bubble->currentLabel() == "end") {
+        const std::string wish = clip("chint.hint").currentLabel();
+        if (wish == "h_tray") {
+            pointHand(1);
+            input("droptray", true);
+        } else if (wish == selectedToy) {
+            pointHand(3);
+        } else if (wish == "h_rattle") {
+            pointHand(4);
+        } else if (wish == "h_askrewardoctopus") {
+            input("droptray", true);
+        }
+    }
+    if (carries("Dtray") && teacherAsks("h_tray")) pointHand(2);
+    for (const char* copy : {"Dpen", "Doctopus", "Dshoe", "Dapple", "Drattle"})
+        if (carries(copy) && !selectedToy.empty() && teacherAsks(selectedToy)) pointHand(2);
+    if (carries("Drattle") && teacherAsks("h_rattle")) pointHand(3);
+    if (carries("Dmom") && onEnd("momhint", "h_asknuvi")) pointHand(5);
+    if (carries("Doctopus1") && teacherAsks("h_rewardoctopus")) pointHand(6);
+}
+
+} // namespace cw
