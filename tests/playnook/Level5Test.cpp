@@ -63,6 +63,7 @@ TEST_F(Level5, ThreeRoundsThePrizeAndTheMotherToTheWonScreen) {
     tapOn("levelUp.scoreBox.btnNext");
     EXPECT_EQ(statics().totalScore[5], 3700);
     EXPECT_TRUE(doc().youWin) << "after the last level, the won screen";
+    EXPECT_EQ(statics().currentLevel, 1) << "Next raised it to 6; the won screen starts the run over";
 }
 
 TEST_F(Level5, TheRattleIsGrabbedByRufoAndAsksOneWishMore) {
@@ -83,6 +84,42 @@ TEST_F(Level5, EthanGuessesAnotherToyThanTheOneTaken) {
     tapFor("ehint", "h_asktoans", "ethan1.ehit");
     ASSERT_TRUE(until([&] { return playing(S::SOUND_EAPPLE) || playing(S::SOUND_ESHOE); }, 30));
     EXPECT_TRUE(playing(S::SOUND_EAPPLE)) << "he names the apple, not the missing shoe";
+}
+
+TEST_F(Level5, AToyDroppedBesideTheTrayFliesBackToWhereItLay) {
+    carry("chint", "h_tray", "tray", "droptray");
+    choose("traypen");
+    tapFor("ehint", "h_asktoans", "ethan1.ehit");
+    ASSERT_TRUE(waitOpen("chint", "traypen"));
+    tapOn("traypen1");
+    ASSERT_TRUE(kit().carrying());
+    ticks(1);
+    const int before = bar();
+    tapAt(480, 190); // nowhere
+    EXPECT_EQ(bar(), before - 2) << "the waiting teacher costs two frames";
+    ASSERT_TRUE(until([&] { return !kit().carrying(); }, 100)) << "the pen never flies back";
+    EXPECT_TRUE(visible("traypen1"));
+    EXPECT_EQ(clip("traypen1").currentFrame(), 1) << "it lies aside again";
+    EXPECT_TRUE(open("chint", "traypen"));
+    putBack("traypen");
+}
+
+TEST_F(Level5, TheRattleFromRufoCannotBeDroppedWrongly) {
+    carry("chint", "h_tray", "tray", "droptray");
+    tapFor("chint", "h_asknuvi", "nuvi1.nuvihit");
+    ASSERT_TRUE(until([&] { return label("caretaker1") == "selecttalk"; }, 200));
+    ASSERT_TRUE(until([&] { return label("caretaker1") != "selecttalk"; }, 200));
+    tapOn("zoomTray.trayrattle");
+    ASSERT_TRUE(waitOpen("chint", "h_rattle"));
+    tapOn("rufo1.mhit");
+    ticks(1);
+    const int before = bar();
+    tapAt(480, 190);
+    ticks(30);
+    EXPECT_TRUE(kit().carrying()) << "the rattle stays on the pointer";
+    EXPECT_EQ(bar(), before);
+    dropOn("trayrattle1");
+    EXPECT_FALSE(kit().carrying());
 }
 
 } // namespace
