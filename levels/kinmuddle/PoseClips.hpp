@@ -102,6 +102,16 @@ template <class L, class C> PoseAct<L> counted(int C::*counter, int threshold, P
         then(p);
     };
 }
+// An exact pass: the counter +1; only on the pass where it equals `n` the clip stops, the counter goes
+// back to 0 and `then` runs; before and after that pass the clip plays on.
+template <class L, class C> PoseAct<L> countedAt(int C::*counter, int n, PoseAct<L> then) {
+    return [counter, n, then = std::move(then)](Pose<L>& p) {
+        if (!p.level || ++(p.level->*counter) != n) return;
+        p.clip.stop();
+        p.level->*counter = 0;
+        then(p);
+    };
+}
 // A replay: the counter +1; below `times` the clip plays again from its label, at `times` the counter
 // goes back to 0 and the clip plays on.
 template <class L, class C> PoseAct<L> replays(int C::*counter, int times, std::string label) {

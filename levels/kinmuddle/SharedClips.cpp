@@ -6,6 +6,7 @@
 #include "Step1_Kinmuddle.hpp"
 #include "Step2_Kinmuddle.hpp"
 #include "Step3_Kinmuddle.hpp"
+#include "Step4_Kinmuddle.hpp"
 
 #include "episode/kit/WishBubble.hpp"
 
@@ -51,6 +52,7 @@ void registerLevelClips(EpisodeStatics& statics, const rt::LibraryPtr& library) 
     addClips(level1Clips(), statics, library);
     addClips(level2Clips(), statics, library);
     addClips(level3Clips(), statics, library);
+    addClips(level4Clips(), statics, library);
 }
 
 } // namespace cw

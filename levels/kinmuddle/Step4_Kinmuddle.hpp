@@ -1,12 +1,71 @@
 #pragma once
-// Stand-in for the level class Step4_Kinmuddle: it shows its number and ends when told to (StandIn).
+// Level 4 of the sibling-quarrel episode: the make-up bag and the mobile phone, the jack-in-the-box and
+// the dog balloon, and bedtime with the light and the torch: 45 wishes of Nuvi's, the nanny's and Rufo's.
+// Nuvi's look at her bag posts the first wish; the level is won when the nanny, finding Nuvi out of bed,
+// puts her hand on her head. The chain's rows live in Step4Chain.cpp, the clips in Level4Clips.cpp.
 
-#include "Step_Kinmuddle.hpp"
+#include "KinmuddleLevel.hpp"
 
-#include "episode/StandIn.hpp"
+#include <string>
+#include <vector>
 
 namespace cw {
 
-class Step4_Kinmuddle : public StandInLevel<Step_Kinmuddle> {};
+struct ClipScript;
+
+class Step4_Kinmuddle : public KinmuddleLevel {
+public:
+    Step4_Kinmuddle();
+
+    void decideFirstAction() override;
+    void actionDoneH() override;
+    void actionDoneN();
+    // The chain's callbacks, in story order.
+    void lipstickDone();
+    void mobileThrown();
+    void nanny2Shocked();
+    void mobileChecked();
+    void brushDone();
+    void cleanFace();
+    void gaveJake();
+    void nannyScared();
+    void angryNanny1();
+    void burstDog();
+    void rufoSlept();
+    void letsSleep();
+    void lookedNanny1();
+    void thinkBed();
+    void torchDone();
+    void pamperDone();
+    void rattleGiven() override;
+    void iSawU();
+    // Bubble callbacks.
+    void actHintH() override;
+    void actHintN() override;
+    void actHintM() override;
+
+protected:
+    void levelSetScreen() override;
+    void levelInit() override;
+    void timers() override;
+    bool happyCases() override;
+    void wrongDropSteps() override;
+    bool staysCarried() override;
+    int soundPlace() const override { return placeOf('H'); }
+    MoodLadder nuviLadder(int place) const override;
+    MoodLadder nuviJump(int place) const override;
+    Pairs nannyPairs(int place) const override;
+
+private:
+    void chain();
+    bool timerAt(int n, int count) const { return isCan[n] && loopCnt == count; }
+    // The three character moves of the drop tests.
+    void nuviTo(int n);
+    void nannyTo(int n);
+    void rufoToNanny(const char* pose);
+    void rufoToCrib();
+};
+
+const std::vector<ClipScript>& level4Clips();
 
 } // namespace cw

@@ -1,5 +1,6 @@
 // The automatic player from the host menu through real pointer events at the instances' positions:
-// each level won with the score of every one of its serves.
+// each level won with the score of every one of its serves, and the whole episode from the menu through
+// its four levels to the won screen.
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,25 @@ TEST_P(KinmuddleAutoplay, WinsTheLevelWithEveryServe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, KinmuddleAutoplay,
-                         ::testing::Values(Level{1, 5200}, Level{2, 3400}, Level{3, 5100}),
+                         ::testing::Values(Level{1, 5200}, Level{2, 3400}, Level{3, 5100}, Level{4, 4500}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.number); });
+
+// From the menu through the four levels, one after the other, to the won screen and back to the menu.
+TEST(KinmuddleEpisode, WinsAllFourLevelsFromTheMenu) {
+    const auto [status, out] = play("--autoplay Kinmuddle");
+    EXPECT_EQ(status, 0) << out;
+    int total = 0;
+    for (const Level& l : {Level{1, 5200}, Level{2, 3400}, Level{3, 5100}, Level{4, 4500}}) {
+        const std::regex line("Kinmuddle level " + std::to_string(l.number) +
+                              ": won score=" + std::to_string(l.score) + " bonus=([0-9]+) rating=1 ");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(out, m, line)) << "level " << l.number << "\n" << out;
+        EXPECT_GT(std::stoi(m[1]), 30 * 9);
+        total += l.score + std::stoi(m[1]);
+    }
+    EXPECT_NE(out.find("Kinmuddle total: 4 of 4 levels won, score=" + std::to_string(total) + " "),
+              std::string::npos)
+        << out;
+}
 
 } // namespace

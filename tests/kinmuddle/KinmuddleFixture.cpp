@@ -114,9 +114,13 @@ void KinmuddleFixture::playTo(const std::string& wish) {
     };
     for (; played_ < walkthrough_.size(); ++played_) {
         const Step& step = walkthrough_[played_];
-        ASSERT_TRUE(until([&] { return level().nextAction == step.wish; })) << step.wish << " never came";
+        ASSERT_TRUE(until([&] { return level().nextAction == step.wish; }))
+            << step.wish << " never came; the wish is " << level().nextAction;
         for (const auto& a : step.actions) {
-            if (step.wish == wish && a[0] == "tap") return; // it stands open: the test takes over
+            if (step.wish == wish && a[0] == "tap") { // it stands open: the test serves it
+                ++played_;
+                return;
+            }
             act(a);
             if (::testing::Test::HasFatalFailure()) return;
         }

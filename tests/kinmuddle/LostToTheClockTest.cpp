@@ -16,7 +16,8 @@ TEST_F(LostToTheClock, EveryLevelLeftAloneEndsLostOnItsLastSecond) {
         int level;
         const char* start;
         int frames;
-    } clocks[] = {{1, "06:00", 360 * 25}, {2, "05:00", 300 * 25}, {3, "05:00", 300 * 25}};
+    } clocks[] = {
+        {1, "06:00", 360 * 25}, {2, "05:00", 300 * 25}, {3, "05:00", 300 * 25}, {4, "05:00", 300 * 25}};
     for (const auto& c : clocks) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         auto& l = startLevel(c.level);

@@ -17,9 +17,10 @@ sys.path.insert(0, HERE)
 import level1  # noqa: E402
 import level2  # noqa: E402
 import level3  # noqa: E402
+import level4  # noqa: E402
 import scene  # noqa: E402
 
-LEVELS = [level1, level2, level3]
+LEVELS = [level1, level2, level3, level4]
 ASSETS = os.path.join(HERE, "..", "..", "..", "assets", "Kinmuddle")
 
 
