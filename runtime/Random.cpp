@@ -10,6 +10,7 @@ Random& Random::shared() {
 }
 
 void Random::seed(std::uint64_t seed) {
+    seed_ = seed;
     engine_.seed(seed);
 }
 

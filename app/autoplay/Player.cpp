@@ -7,6 +7,7 @@
 #include "episode/kit/LevelKit.hpp"
 
 #include "runtime/Diagnostics.hpp"
+#include "runtime/Random.hpp"
 #include "runtime/DisplayObject.hpp"
 
 #include <ostream>
@@ -126,6 +127,9 @@ bool Player::thumbnailGap() {
     if (!at) return tapScreen(host_.taps);
     results_.push_back({flow.episode, true, false, {}, 0});
     episodeStart_ = ticks_;
+    // Each episode meets the same chance as when it is played alone, so walkthroughs written for a
+    // seeded run also hold when every episode is played in one run.
+    rt::Random::shared().seed(rt::Random::shared().currentSeed());
     tapAt(*at);
     idle_ = 0;
     jumped_ = false;
