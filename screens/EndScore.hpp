@@ -2,7 +2,7 @@
 // The arithmetic of the won and lost screens: the run's total from the stored level totals and the
 // episode rating from the level ratings.
 
-#include "screens/ScreenSpec.hpp"
+#include "screens/ScreenRow.hpp"
 
 namespace cw {
 

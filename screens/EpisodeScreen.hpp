@@ -1,12 +1,12 @@
 #pragma once
 // The shared mechanism of every episode screen: a clip of the episode's library whose behaviour is its
-// ScreenSpec. init() and remove() run the spec's step lists; arming registers the listeners it names
+// ScreenSpec. init() and remove() run the row's step lists; arming registers the listeners it names
 // (the tap listener, the per-frame counter, the hand-back to the menu, hover and hand-cursor handlers),
 // each once; a tap runs the step list of the tapped instance's name, so nested buttons act by their own
 // names. The screen reaches its episode as its parent, the statics by reference.
 
 #include "episode/Screen.hpp"
-#include "screens/ScreenSpec.hpp"
+#include "screens/ScreenRow.hpp"
 
 #include <map>
 #include <string>

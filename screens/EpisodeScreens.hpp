@@ -4,9 +4,9 @@
 
 #include "screens/ClipScript.hpp"
 #include "screens/EpisodeId.hpp"
-#include "screens/LinkSpec.hpp"
-#include "screens/ScreenSpec.hpp"
-#include "screens/ToggleSpec.hpp"
+#include "screens/LinkRow.hpp"
+#include "screens/ScreenRow.hpp"
+#include "screens/ToggleRow.hpp"
 
 #include <string>
 #include <vector>

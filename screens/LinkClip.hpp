@@ -4,7 +4,7 @@
 // row names (a tap before that does nothing), once, and never disarms it. Whether it is seen is its
 // holder's business, except that the family logos are invisible from the start while showLogo is set.
 
-#include "screens/LinkSpec.hpp"
+#include "screens/LinkRow.hpp"
 
 #include "runtime/MovieClip.hpp"
 

@@ -4,7 +4,7 @@
 // episode's mute flag; in three episodes it also applies that flag to the volume at once. A tap on the
 // shown switch changes the frame, then the volume, then the flag.
 
-#include "screens/ToggleSpec.hpp"
+#include "screens/ToggleRow.hpp"
 
 #include "runtime/MovieClip.hpp"
 

@@ -7,7 +7,7 @@
 #include "screens/EpisodeScreen.hpp"
 #include "screens/EpisodeScreens.hpp"
 #include "screens/ScriptedClip.hpp"
-#include "screens/SpecBuilders.hpp"
+#include "screens/RowBuilders.hpp"
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
 #include "episode/EpisodeStatics.hpp"

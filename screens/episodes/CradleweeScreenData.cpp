@@ -6,7 +6,7 @@
 
 #include "screens/EpisodeScreens.hpp"
 #include "screens/ScriptedClip.hpp"
-#include "screens/SpecBuilders.hpp"
+#include "screens/RowBuilders.hpp"
 #include "sound/catalogues/CradleweeSounds.hpp"
 
 namespace cw {

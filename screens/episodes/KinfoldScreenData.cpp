@@ -5,7 +5,7 @@
 #include "screens/episodes/KinfoldScreens.hpp"
 
 #include "screens/EpisodeScreens.hpp"
-#include "screens/SpecBuilders.hpp"
+#include "screens/RowBuilders.hpp"
 #include "sound/catalogues/KinfoldSounds.hpp"
 
 namespace cw {

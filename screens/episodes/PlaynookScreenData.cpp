@@ -5,7 +5,7 @@
 
 #include "screens/EpisodeScreens.hpp"
 #include "screens/ScriptedClip.hpp"
-#include "screens/SpecBuilders.hpp"
+#include "screens/RowBuilders.hpp"
 #include "sound/catalogues/PlaynookSounds.hpp"
 
 #include "episode/EpisodeStatics.hpp"

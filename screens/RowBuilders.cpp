@@ -1,4 +1,4 @@
-#include "screens/SpecBuilders.hpp"
+#include "screens/RowBuilders.hpp"
 
 namespace cw::specs {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Pieces that many episodes' screen rows share.
 
-#include "screens/LinkSpec.hpp"
-#include "screens/ScreenSpec.hpp"
+#include "screens/LinkRow.hpp"
+#include "screens/ScreenRow.hpp"
 
 namespace cw::specs {
 
