@@ -1,20 +1,27 @@
 # The two commands a newcomer types are `make run` and `make test`; the rest is for developers.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build bench asan-test setup
+.PHONY: run test build game configure bench asan-test setup
 
 setup:
 	@bash scripts/setup
 
-build: setup
+configure: setup
 	@cmake --preset release >/dev/null
+
+# The program, the episode modules and nothing else: what playing needs.
+game: configure
+	@cmake --build --preset release -j $(JOBS) --target game
+
+# Everything: the game, the tests and the benchmarks.
+build: configure
 	@cmake --build --preset release -j $(JOBS)
 
-run: build
+run: game
 	@./build/bin/cradlewee $(ARGS)
 
 test: build
-	@ctest --preset release
+	@python3 scripts/run_tests.py release
 
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; $$b; done
@@ -22,4 +29,4 @@ bench: build
 asan-test: setup
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan
+	@python3 scripts/run_tests.py asan

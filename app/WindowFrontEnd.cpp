@@ -75,6 +75,7 @@ int runWindow(const Options& o) {
         std::cerr << "cradlewee: cannot open the window: " << window.error() << "\n";
         return 2;
     }
+    std::cout << "cradlewee: display found; the game runs in a window" << std::endl;
     rt::SdlServices sdl = rt::installSdlServices();
     sdl.dialog->setParent(window.window());
     rt::Services services = rt::services();

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlAudio.hpp"
 
+#include "platform/sdl/DeviceProbe.hpp"
 #include "platform/sdl/SoundSynth.hpp"
 
 #include <SDL.h>
@@ -41,23 +42,29 @@ std::string cacheKey(const SoundDef& s) {
 } // namespace
 
 SdlAudio::SdlAudio() {
+    static bool said = false; // what the audio probe found is said once per run
     std::string why;
-    if (!openDevice(why)) {
+    // Where no sound card or sound server can exist, SDL goes straight to its dummy driver: trying ALSA
+    // first would only print its configuration errors.
+    bool mayExist = soundDeviceMayExist(processEnvironment(), realFiles());
+    if (!mayExist) why = "no sound card or sound server found";
+    if (!mayExist || !openDevice(why)) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string dummyWhy;
         dummy_ = openDevice(dummyWhy);
-        static bool said = false;
         if (!said) {
             said = true;
             if (dummy_)
-                std::fprintf(stderr, "audio: no audio device (%s); using the dummy driver, sound is silent\n",
-                             why.c_str());
+                std::fprintf(stderr, "cradlewee: no sound device (%s); sound is silent\n", why.c_str());
             else
-                std::fprintf(stderr,
-                             "audio: no audio device (%s), not even the dummy driver (%s); no sound\n",
+                std::fprintf(stderr, "cradlewee: no sound device (%s), not even the dummy driver (%s); no sound\n",
                              why.c_str(), dummyWhy.c_str());
         }
         if (!dummy_) return;
+    } else if (!said) {
+        said = true;
+        const char* driver = SDL_GetCurrentAudioDriver();
+        std::fprintf(stderr, "cradlewee: sound through %s\n", driver ? driver : "the sound device");
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     dummy_ = driver && std::strcmp(driver, "dummy") == 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The SDL_mixer sound system: library sounds synthesized once each, played on 32 mixing channels.
-// Without an audio device it falls back to SDL's dummy driver (said once on standard error), so the
-// game runs the same, silently.
+// What it found is said once on standard error; without an audio device it falls back to SDL's dummy
+// driver, so the game runs the same, silently.
 
 #include "platform/sdl/SdlChannel.hpp"
 #include "runtime/services/Sound.hpp"

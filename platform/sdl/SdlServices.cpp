@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlServices.hpp"
 
+#include "platform/sdl/DeviceProbe.hpp"
 #include "runtime/services/Services.hpp"
 
 #include <SDL.h>
@@ -21,6 +22,9 @@ SdlServices installSdlServices() {
 }
 
 bool sdlDisplayAvailable() {
+    // Asked only when a display server is named: probing without one makes SDL's Wayland client
+    // print an error although nothing is wrong.
+    if (!displayServerNamed(processEnvironment())) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // Without a display server SDL settles on a driver that draws nowhere; that counts as a display only
     // when asked for by name (SDL_VIDEODRIVER), as tests may do.
