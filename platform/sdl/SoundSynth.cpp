@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace rt {
 namespace {
 
 constexpr double ATTACK_MS = 4, RELEASE_MS = 8;
+constexpr double BAND_Q = 1.4;     // centre over bandwidth of the noise band
+constexpr double NOISE_PEAK = 0.9; // a noise's peak before its gain, as loud as the tones
 
 // Noise from its own generator, seeded by the sound's name: the same sound always sounds the same, and
 // synthesizing never draws on the game's random source.
@@ -52,6 +55,38 @@ void voice(std::vector<double>& out, std::size_t from, std::size_t n, int sample
     }
 }
 
+// One resonant band-pass stage around centre Hz (peak gain 1).
+class BandPass {
+public:
+    BandPass(double centre, int sampleRate) {
+        double w = 2 * std::numbers::pi * std::clamp(centre, 20.0, 0.45 * sampleRate) / sampleRate;
+        double alpha = std::sin(w) / (2 * BAND_Q), a0 = 1 + alpha;
+        b0_ = alpha / a0, a1_ = -2 * std::cos(w) / a0, a2_ = (1 - alpha) / a0;
+    }
+    double next(double x) {
+        double y = b0_ * (x - x2_) - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_, x1_ = x, y2_ = y1_, y1_ = y;
+        return y;
+    }
+
+private:
+    double b0_, a1_, a2_, x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+// Noise in a band around centre Hz (two band-pass stages, so the band's skirts fall steeply), enveloped
+// and brought to full scale: a low rumble and a high hiss sound as different as their frequencies say.
+void bandNoise(std::vector<double>& out, const std::string& seed, double centre, int sampleRate) {
+    NoiseSource noise(seed);
+    BandPass first(centre, sampleRate), second(centre, sampleRate);
+    double top = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = second.next(first.next(noise.next())) * envelope(i, out.size(), sampleRate);
+        top = std::max(top, std::abs(out[i]));
+    }
+    if (top > 0)
+        for (double& v : out) v *= NOISE_PEAK / top;
+}
+
 } // namespace
 
 std::vector<std::int16_t> synthesizeSound(const SoundDef& sound, int sampleRate) {
@@ -68,12 +103,9 @@ std::vector<std::int16_t> synthesizeSound(const SoundDef& sound, int sampleRate)
     case SoundKind::Chirp: // exponential sweep: equal musical steps in equal times
         voice(wave, 0, n, sampleRate, [&](double u) { return f0 * std::pow(f1 / f0, u); });
         break;
-    case SoundKind::Noise: {
-        NoiseSource noise(sound.name);
-        for (std::size_t i = 0; i < n; ++i)
-            wave[i] = noise.next() * envelope(i, n, sampleRate);
+    case SoundKind::Noise:
+        bandNoise(wave, sound.name, f0, sampleRate);
         break;
-    }
     case SoundKind::Melody: {
         std::vector<double> notes = sound.notes.empty() ? std::vector<double>{f0} : sound.notes;
         for (std::size_t k = 0; k < notes.size(); ++k) {

@@ -65,6 +65,31 @@ TEST(SoundSynth, MelodyPlaysEachNoteInItsShareAndNoiseIsRepeatable) {
     EXPECT_EQ(rt::synthesizeSound(noise, 44100), rt::synthesizeSound(noise, 44100));
 }
 
+// Rising zero crossings a second: a noise band's centre shows as about that many.
+double crossingsPerSecond(const std::vector<std::int16_t>& pcm, int rate) {
+    int rises = 0;
+    for (std::size_t i = 1; i < pcm.size(); ++i)
+        rises += pcm[i - 1] < 0 && pcm[i] >= 0;
+    return rises * static_cast<double>(rate) / pcm.size();
+}
+
+TEST(SoundSynth, NoiseSoundsInTheBandOfTheirFrequency) {
+    constexpr int rate = 44100;
+    double last = 0;
+    for (double f : {250.0, 1000.0, 3000.0, 8000.0}) {
+        SCOPED_TRACE(f);
+        auto d = def("crash", rt::SoundKind::Noise, 400);
+        d.frequency = f;
+        auto pcm = rt::synthesizeSound(d, rate);
+        double crossings = crossingsPerSecond(pcm, rate);
+        EXPECT_GT(crossings, 0.7 * f);
+        EXPECT_LT(crossings, 1.5 * f);
+        EXPECT_GT(crossings, 1.8 * last) << "not clearly above the band below";
+        last = crossings;
+        EXPECT_GT(peak(pcm, 0, pcm.size()), 0.8 * d.gain * 32767) << "a band as loud as the others";
+    }
+}
+
 TEST(SdlChannelVolume, SoftLimitNeverPassesFullScale) {
     EXPECT_EQ(rt::SdlChannel::mixerVolume(0), 0);
     EXPECT_EQ(rt::SdlChannel::mixerVolume(-1), 0);

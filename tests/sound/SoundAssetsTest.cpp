@@ -74,6 +74,28 @@ TEST_P(SoundAssetsTest, MusicsAreTunesOfSomeSecondsAndEffectsAreShort) {
     EXPECT_EQ(lib->sound(std::string(GetParam()->effect(click)->soundClass))->durationMs, 80);
 }
 
+// The end of a tune against its start: the won tune climbs, the lost one sinks.
+TEST_P(SoundAssetsTest, WonTuneRisesAndLostTuneFalls) {
+    rt::LibraryPtr lib = load();
+    ASSERT_NE(lib, nullptr);
+    for (auto [constant, rising] : {std::pair{"MUSIC_YOUWIN", true}, std::pair{"MUSIC_GAMEOVER", false}}) {
+        SCOPED_TRACE(constant);
+        int id = GetParam()->musicId(constant);
+        ASSERT_GE(id, 0);
+        const rt::SoundDef* d = lib->sound(std::string(GetParam()->music(id)->soundClass));
+        ASSERT_NE(d, nullptr);
+        ASSERT_GE(d->notes.size(), 2u);
+        std::size_t half = d->notes.size() / 2;
+        double first = 0, second = 0;
+        for (std::size_t i = 0; i < half; ++i) {
+            first += d->notes[i];
+            second += d->notes[d->notes.size() - 1 - i];
+        }
+        EXPECT_EQ(second > first, rising) << "the second half's mean against the first's";
+        EXPECT_EQ(d->notes.back() > d->notes.front(), rising) << "the last note against the first";
+    }
+}
+
 TEST_P(SoundAssetsTest, ControllerPlaysEveryIdWithItsOwnSound) {
     rt::LibraryPtr lib = load();
     ASSERT_NE(lib, nullptr);
