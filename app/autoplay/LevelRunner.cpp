@@ -96,8 +96,12 @@ bool LevelRunner::aimed(const std::string& path, int line, const LevelView& leve
     if (!object) return false;
     auto at = steps > 0 ? aimAcross(*object, step, steps) : aimAt(*object);
     if (!at) return fail(line, path + " has nothing on the stage to aim at");
-    if (auto other = coveredBy(*object, *at); !other.empty())
-        return fail(line, path + " is covered by " + other + " at " + where(*at));
+    // A carried copy lands where the pointer is over its target's bounds, whatever takes the press there
+    // (a party scene spreads an input catcher over the stage while a copy is carried); a drop that
+    // misses shows as a glide home.
+    if (!level.kit().carrying())
+        if (auto other = coveredBy(*object, *at); !other.empty())
+            return fail(line, path + " is covered by " + other + " at " + where(*at));
     p = *at;
     trace(walkthrough_.file, line, "aim", path, p);
     return true;

@@ -68,7 +68,10 @@ LevelView LevelView::running() {
     auto* container = findOnStage<cw::LevelContainer>();
     if (!container || !container->step || !container->step->attached()) return view;
     view.kit_ = dynamic_cast<cw::LevelKit*>(container->step.get());
-    if (view.kit_) view.level_ = container->step.get();
+    if (view.kit_) {
+        view.level_ = container->step.get();
+        view.handle_ = container->step;
+    }
     return view;
 }
 

@@ -5,6 +5,7 @@
 
 #include "runtime/Geometry.hpp"
 
+#include <memory>
 #include <string>
 
 namespace rt {
@@ -33,7 +34,8 @@ public:
     explicit operator bool() const { return kit_ != nullptr; }
     cw::LevelBase& level() const { return *level_; }
     cw::LevelKit& kit() const { return *kit_; }
-    bool same(const LevelView& other) const { return level_ == other.level_; }
+    // The same level object, still alive (a freed level's address may come back for the next one).
+    bool same(const LevelView& other) const { return !handle_.expired() && level_ == other.level_; }
     // The level's symbol name: its class name in the episode's library.
     std::string symbolName() const;
 
@@ -48,6 +50,7 @@ public:
 private:
     cw::LevelBase* level_ = nullptr;
     cw::LevelKit* kit_ = nullptr;
+    std::weak_ptr<cw::LevelBase> handle_;
 };
 
 // Conditions on the stage itself (no level): paths are resolved from the stage, breadth-first.

@@ -3,6 +3,7 @@
 #include "app/InstancePath.hpp"
 #include "app/autoplay/Aim.hpp"
 #include "episode/EpisodeDocument.hpp"
+#include "episode/EpisodeSettings.hpp"
 #include "episode/EpisodeStatics.hpp"
 #include "episode/kit/LevelKit.hpp"
 
@@ -22,6 +23,14 @@ std::optional<rt::Point> tappableAt(const std::string& path) {
     auto at = aimAt(*object);
     if (!at || !tappable(*object, *at)) return std::nullopt;
     return at;
+}
+
+// The level number of player level `level`'s first scene: the first of the episode's levels that
+// writes its score (the party's scenes 1, 2, 4, 6 for player levels 1 to 4); the number itself elsewhere.
+int firstScene(const cw::EpisodeDocument& doc, int level) {
+    for (const auto& entry : doc.settings().levels)
+        if (entry.playerLevel == level) return entry.number;
+    return level;
 }
 
 bool shows(const std::string& path) {
@@ -70,6 +79,13 @@ void Player::afterTick() {
 
 int Player::exitCode() const {
     if (failures_ > 0 || rt::problemCount() > problemsAtStart_) return 1;
+    if (options_.level) {
+        // One level: it is won once its popup was reached, whatever the episode does next.
+        for (const auto& e : results_)
+            for (const auto& l : e.levels)
+                if (l.level == *options_.level && l.won) return 0;
+        return 1;
+    }
     for (const auto& e : results_)
         if (e.played && !e.won) return 1;
     return results_.empty() ? 1 : 0;
@@ -84,6 +100,7 @@ void Player::giveUp(const std::string& why) {
     out_ << episode << ": stopped, " << why << "\n";
     level_ = LevelView();
     runner_.reset();
+    handedOver_ = false;
     idle_ = 0;
     phase_ = ++flow_ < flows_.size() ? Phase::Thumbnail : Phase::Done;
 }
@@ -102,13 +119,20 @@ bool Player::gap() {
     return false;
 }
 
+bool Player::screenToTap(const std::vector<ScreenTap>& taps) const {
+    for (const ScreenTap& t : taps)
+        if (tappableAt(t.path)) return true;
+    return false;
+}
+
 bool Player::tapScreen(const std::vector<ScreenTap>& taps) {
     for (const ScreenTap& t : taps) {
         auto at = tappableAt(t.path);
         if (!at) continue;
         if (t.starts && options_.level && !jumped_) {
-            // One level only: it becomes the current level before the tap that starts the first.
-            if (auto* doc = LevelView::document()) doc->statics().currentLevel = *options_.level;
+            // One level only: its first scene becomes the current level before the tap that starts the
+            // first level.
+            if (auto* doc = LevelView::document()) doc->statics().currentLevel = firstScene(*doc, *options_.level);
             jumped_ = true;
         }
         tapAt(*at);
@@ -137,11 +161,34 @@ bool Player::thumbnailGap() {
     return true;
 }
 
-const Walkthrough* Player::walkthroughFor(const LevelView& level) const {
-    const std::string symbol = level.symbolName();
-    for (const auto& w : flows_[flow_].walkthroughs)
-        if (w.level == symbol) return &w;
-    return nullptr;
+// A scene of the level now running: a new player level, or the next scene of the one in play when the
+// scene before handed over to it.
+void Player::sceneStarted(const LevelView& running) {
+    const Flow& flow = flows_[flow_];
+    auto* doc = LevelView::document();
+    const int number = doc ? doc->statics().currentLevel : 0;
+    const cw::LevelEntry* entry = running.kit().entry();
+    const int playerLevel = entry ? entry->playerLevel : number;
+    const bool continues = handedOver_ && playerLevel == levelNumber_ && running.kit().carriesOver();
+    if (handedOver_ && !continues) finishLevel(level_, false);
+    if (!continues) {
+        levelRecorded_ = false;
+        levelStart_ = ticks_;
+        levelNumber_ = playerLevel;
+        scenesSeen_.clear();
+    }
+    handedOver_ = false;
+    level_ = running;
+    handOverTo_ = entry ? entry->handOverTo : 0;
+    const SceneKey key{running.symbolName(), number, scenesSeen_.count(running.symbolName()) > 0};
+    scenesSeen_.insert(key.symbol);
+    const Walkthrough* w = chooseWalkthrough(flow.walkthroughs, key);
+    runner_ = w ? std::make_unique<LevelRunner>(*w, options_.limits, options_.shot) : nullptr;
+    if (!w) {
+        ++failures_;
+        rt::reportProblem("autoplay: no walkthrough for " + key.symbol + " (level number " +
+                          std::to_string(number) + (key.returning ? ", return visit" : "") + ") in " + flow.file);
+    }
 }
 
 bool Player::episodeGap() {
@@ -149,24 +196,21 @@ bool Player::episodeGap() {
     LevelView running = LevelView::running();
     if (running) {
         if (!level_.same(running)) {
-            // A new level: its own walkthrough from the start.
-            level_ = running;
-            levelRecorded_ = false;
-            levelStart_ = ticks_;
-            auto* doc = LevelView::document();
-            levelNumber_ = doc ? doc->statics().currentLevel : 0;
-            const Walkthrough* w = walkthroughFor(running);
-            runner_ = w ? std::make_unique<LevelRunner>(*w, options_.limits, options_.shot) : nullptr;
-            if (!w) {
-                ++failures_;
-                rt::reportProblem("autoplay: no walkthrough for " + running.symbolName() + " in " +
-                                  flow.file);
-            }
+            if (level_ && !levelRecorded_) sceneGone();
+            sceneStarted(running);
         }
         return levelGap(running);
     }
-    if (level_ && !levelRecorded_) finishLevel(level_, false); // gone without its popup: lost
+    if (level_ && !levelRecorded_) sceneGone();
     level_ = LevelView();
+    if (handedOver_) {
+        // A scene that can hand over has gone without its popup: the next scene of its player level is
+        // on its way, unless an end screen or a screen to tap shows instead (the player level is lost).
+        if (!shows(flow.won) && !shows(flow.lost) && !screenToTap(flow.taps) && ++idle_ <= options_.stuckFrames)
+            return true;
+        handedOver_ = false;
+        finishLevel(level_, false);
+    }
     runner_.reset();
     if (options_.level && !results_.back().levels.empty()) {
         phase_ = Phase::Done;
@@ -179,6 +223,17 @@ bool Player::episodeGap() {
         return true;
     }
     return tapScreen(flow.taps);
+}
+
+// The scene has gone without its popup. One that hands over to the next scene of its player level may
+// have done so (decided by what comes next); any other has lost its player level.
+void Player::sceneGone() {
+    goneAt_ = ticks_;
+    idle_ = 0;
+    if (handOverTo_ != 0)
+        handedOver_ = true;
+    else
+        finishLevel(level_, false);
 }
 
 bool Player::levelGap(const LevelView& level) {
@@ -209,7 +264,7 @@ void Player::finishLevel(const LevelView& level, bool won) {
     LevelResult r;
     r.episode = flows_[flow_].episode;
     r.won = won;
-    r.frames = ticks_ - levelStart_;
+    r.frames = (won ? ticks_ : goneAt_) - levelStart_;
     r.level = levelNumber_;
     if (auto* doc = LevelView::document()) r.rating = static_cast<int>(doc->statics().star);
     if (won) {
@@ -221,7 +276,7 @@ void Player::finishLevel(const LevelView& level, bool won) {
         ++failures_;
         // The level is gone: its record in the statics holds the score it ended with.
         if (auto* doc = LevelView::document()) {
-            const auto& s = doc->statics();
+            const auto& s = doc->statics(); // indexed by player level, over all its scenes
             if (r.level >= 0 && r.level < static_cast<int>(s.totalScore.size()))
                 r.score = static_cast<int>(s.totalScore[static_cast<std::size_t>(r.level)]);
         }

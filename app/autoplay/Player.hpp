@@ -6,7 +6,8 @@
 // The way through an episode: the host file's taps until the episode's thumbnail can be tapped; then,
 // while no level runs, the flow's screen taps (the first one that can be tapped); while a level runs, its
 // walkthrough, and once the level-up popup rests, its Next button; the won screen; the hand-back to the
-// menu. A lost level ends the episode.
+// menu. A lost level ends the episode. A player level may be played in several scenes that hand over to
+// each other (the party's rooms): its result and frames run from its first scene to its popup.
 
 #include "app/AutoPlayer.hpp"
 #include "app/autoplay/LevelRunner.hpp"
@@ -16,6 +17,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,9 +70,11 @@ private:
     bool leavingGap();
     bool levelGap(const LevelView& level);
     bool tapScreen(const std::vector<ScreenTap>& taps);
+    bool screenToTap(const std::vector<ScreenTap>& taps) const;
     void finishLevel(const LevelView& level, bool won);
     void giveUp(const std::string& why);
-    const Walkthrough* walkthroughFor(const LevelView& level) const;
+    void sceneStarted(const LevelView& running);
+    void sceneGone();
 
     PlayOptions options_;
     HostFlow host_;
@@ -84,11 +88,15 @@ private:
     int problemsAtStart_ = 0;
     int idle_ = 0;
     std::uint64_t ticks_ = 0, episodeStart_ = 0, levelStart_ = 0;
+    std::uint64_t goneAt_ = 0; // when the last scene went without its popup
 
     LevelView level_;
     std::unique_ptr<LevelRunner> runner_;
     bool levelRecorded_ = false;
-    int levelNumber_ = 0;
+    int levelNumber_ = 0;              // the player level in play (a party's scenes share one)
+    int handOverTo_ = 0;               // the level number the running scene may hand over to, or 0
+    bool handedOver_ = false;          // the last scene went without its popup and may have handed over
+    std::set<std::string> scenesSeen_; // scene classes met in this player level: a second is a return visit
     bool jumped_ = false;
 };
 

@@ -250,6 +250,17 @@ ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& f
                 error = "a second \"level\" line";
             else
                 wt.level = line.words[1];
+        } else if (word == "number") {
+            int n = 0;
+            if (line.words.size() != 2 || !toInt(line.words[1], n) || n < 1)
+                error = "number takes the level number the walkthrough plays under";
+            else
+                wt.number = n;
+        } else if (word == "visit") {
+            if (line.words.size() != 2 || (line.words[1] != "first" && line.words[1] != "return"))
+                error = "visit takes \"first\" or \"return\"";
+            else
+                wt.returning = line.words[1] == "return";
         } else if (word == "on") {
             Entry e;
             e.line = line.number;
@@ -379,15 +390,29 @@ ParsedFlow loadEpisode(const std::string& dir, const std::string& episode) {
             p.error = wt.error;
             return p;
         }
+        const Walkthrough& w = wt.walkthrough;
         for (const auto& other : p.flow.walkthroughs)
-            if (other.level == wt.walkthrough.level) {
-                p.error =
-                    path.string() + ": level " + other.level + " has a walkthrough already in " + other.file;
+            if (other.level == w.level && other.number == w.number && other.returning == w.returning) {
+                p.error = path.string() + ": level " + other.level + " has a walkthrough for the same visit in " +
+                          other.file;
                 return p;
             }
         p.flow.walkthroughs.push_back(std::move(wt.walkthrough));
     }
     return p;
+}
+
+const Walkthrough* chooseWalkthrough(const std::vector<Walkthrough>& walkthroughs, const SceneKey& scene) {
+    const Walkthrough* best = nullptr;
+    int bestNamed = -1;
+    for (const auto& w : walkthroughs) {
+        if (w.level != scene.symbol || (w.number && *w.number != scene.number) ||
+            (w.returning && *w.returning != scene.returning))
+            continue;
+        const int named = int(w.number.has_value()) + int(w.returning.has_value());
+        if (named > bestNamed) best = &w, bestNamed = named;
+    }
+    return best;
 }
 
 std::string defaultDir() {

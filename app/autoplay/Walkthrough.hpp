@@ -4,6 +4,7 @@
 // actions that serve it; an episode's flow file says how to get from the host menu into its levels; the
 // host file says how to get past the splash.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,12 +61,27 @@ struct Entry {
     std::vector<Action> actions;
 };
 
-// A level's walkthrough: the level symbol it plays and its entries, in the order they come.
+// A level's walkthrough: the level symbol it plays and its entries, in the order they come. A scene class
+// that runs more than once in an episode (a room visited twice) has one walkthrough per visit, told apart
+// by the level number it runs under and whether it is a return visit.
 struct Walkthrough {
     std::string file;
-    std::string level; // the level's symbol (class) name: Step1_Cookaroo
+    std::string level;              // the level's symbol (class) name: Step1_Cookaroo
+    std::optional<int> number{};    // `number N`: only while the level number is N
+    std::optional<bool> returning{}; // `visit first|return`: only on that visit
     std::vector<Entry> entries;
 };
+
+// The scene the player meets: what a walkthrough is chosen by.
+struct SceneKey {
+    std::string symbol;
+    int number = 0;         // the level number it runs under
+    bool returning = false; // a return visit (the scene carries over from the scene it handed over to)
+};
+
+// The walkthrough whose level, number and visit all fit the scene; of several, the one that names the
+// most of them. Null when none fits.
+const Walkthrough* chooseWalkthrough(const std::vector<Walkthrough>& walkthroughs, const SceneKey& scene);
 
 // A tap that the player makes whenever its instance can be tapped, while no level runs.
 struct ScreenTap {

@@ -56,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"level L\non popup\n    until frame a x\n", "w:3: bad frame \"x\""},
                       Refused{"level L\non popup\n    jump a\n", "w:3: unknown action \"jump\""},
                       Refused{"level L\nlevel M\n", "w:2: a second \"level\" line"},
+                      Refused{"level L\nnumber 0\n",
+                              "w:2: number takes the level number the walkthrough plays under"},
+                      Refused{"level L\nvisit second\n", "w:2: visit takes \"first\" or \"return\""},
                       Refused{"level L\ntap x\n",
                               "w:2: unknown line \"tap\" (actions are indented under an \"on\" line)"}));
 
@@ -70,6 +73,30 @@ TEST(Flow, NeedsItsEpisodeThumbnailAndEndScreens) {
     EXPECT_FALSE(p.flow.taps[1].starts);
     EXPECT_EQ(parseFlow("episode E\ntap a later\n", "f").error,
               "f:2: tap takes an instance path, and \"start\" for the tap that starts the first level");
+}
+
+// A scene class met more than once: the walkthrough that fits its level number and visit, the one that
+// names most of them first.
+TEST(ChooseWalkthrough, ByClassNumberAndVisit) {
+    std::vector<Walkthrough> all;
+    const char* files[] = {"w0", "w1", "w2", "w3", "w4"};
+    for (const char* text : {"level Room\n", "level Room\nvisit return\n", "level Room\nnumber 3\n",
+                             "level Room\nnumber 3\nvisit return\n", "level Bath\nnumber 2\n"}) {
+        auto p = parseWalkthrough(text, files[all.size()]);
+        ASSERT_EQ(p.error, "");
+        all.push_back(p.walkthrough);
+    }
+    struct Case {
+        SceneKey scene;
+        const char* file; // "" for none
+    };
+    for (const Case& c : {Case{{"Room", 1, false}, "w0"}, Case{{"Room", 1, true}, "w1"},
+                          Case{{"Room", 3, false}, "w2"}, Case{{"Room", 3, true}, "w3"},
+                          Case{{"Bath", 2, false}, "w4"}, Case{{"Bath", 1, false}, ""},
+                          Case{{"Hall", 1, false}, ""}}) {
+        const Walkthrough* w = chooseWalkthrough(all, c.scene);
+        EXPECT_EQ(w ? w->file : "", c.file) << c.scene.symbol << " " << c.scene.number << " " << c.scene.returning;
+    }
 }
 
 // The walkthroughs in the tree all read.
