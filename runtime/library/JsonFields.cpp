@@ -23,6 +23,7 @@ std::string rangeText(NumberRange r) {
     if (r.min == -HUGE_VAL && r.max == HUGE_VAL) return "a number";
     if (r.max == HUGE_VAL)
         return "a number " + std::string(r.aboveMin ? "above " : "of at least ") + numberText(r.min);
+    if (r.aboveMin) return "a number above " + numberText(r.min) + " and at most " + numberText(r.max);
     return "a number from " + numberText(r.min) + " to " + numberText(r.max);
 }
 

@@ -1,7 +1,10 @@
 #include "runtime/library/LibraryChecks.hpp"
 
+#include "runtime/library/LibraryLimits.hpp"
 #include "runtime/library/LibraryWhere.hpp"
 
+#include <algorithm>
+#include <set>
 #include <utility>
 
 namespace rt {
@@ -68,12 +71,55 @@ void checkRecursion(const Library& library, const std::map<std::string, std::str
     }
 }
 
+// How many symbols deep each symbol's instances nest (a symbol without children: 1), computed without
+// recursion; building an instance follows that chain, so a deep one is refused before it is built.
+// Runs only on a library without loops.
+void checkNesting(const Library& library, const std::map<std::string, std::string>& fileOf,
+                  std::vector<std::string>& errors) {
+    std::map<const Symbol*, std::size_t> depth;
+    for (const auto& [root, unused] : library.symbols) {
+        std::vector<std::pair<const Symbol*, std::size_t>> walk{{&library.symbols.at(root), 0}};
+        while (!walk.empty()) {
+            auto& [s, next] = walk.back();
+            if (depth.count(s)) {
+                walk.pop_back();
+                continue;
+            }
+            if (next < s->placements.size()) {
+                const Symbol* child = library.symbol(s->placements[next++].symbol);
+                if (child && !depth.count(child)) walk.push_back({child, 0});
+                continue;
+            }
+            std::size_t deepest = 0;
+            for (const Placement& p : s->placements)
+                if (const Symbol* child = library.symbol(p.symbol)) deepest = std::max(deepest, depth[child]);
+            depth[s] = deepest + 1;
+            walk.pop_back();
+        }
+    }
+    // Said once, of the outermost symbols that are too deep.
+    std::set<const Symbol*> placed;
+    for (const auto& [name, s] : library.symbols)
+        for (const Placement& p : s.placements)
+            if (const Symbol* child = library.symbol(p.symbol)) placed.insert(child);
+    for (const auto& [name, s] : library.symbols) {
+        if (placed.count(&s) || depth[&s] <= limits::kSymbolDepth) continue;
+        LibraryWhere(fileOf.at(name), errors)
+            .scope("symbol", name)
+            .at("children")
+            .error("instances nested " + std::to_string(depth[&s]) + " symbols deep; at most " +
+                   std::to_string(limits::kSymbolDepth));
+    }
+}
+
 } // namespace
 
 void checkSymbolReferences(const Library& library, const std::map<std::string, std::string>& fileOf,
                            std::vector<std::string>& errors) {
     checkKnown(library, fileOf, errors);
+    const std::size_t before = errors.size();
     checkRecursion(library, fileOf, errors);
+    if (errors.size() == before) checkNesting(library, fileOf, errors);
 }
 
 } // namespace rt

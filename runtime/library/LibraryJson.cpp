@@ -1,5 +1,7 @@
 #include "runtime/library/LibraryJson.hpp"
 
+#include "runtime/library/LibraryLimits.hpp"
+
 #include <set>
 
 namespace rt {
@@ -11,34 +13,6 @@ class DuplicateKeys {
   public:
     explicit DuplicateKeys(const LibraryWhere& file) : file_(file) {}
 
-    void event(Json::parse_event_t e, const Json& parsed) {
-        switch (e) {
-        case Json::parse_event_t::object_start:
-        case Json::parse_event_t::array_start:
-            open(e == Json::parse_event_t::array_start);
-            break;
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
-            if (!stack_.empty()) stack_.pop_back();
-            if (!path_.empty()) path_.pop_back();
-            break;
-        case Json::parse_event_t::key:
-            key(parsed.get<std::string>());
-            break;
-        case Json::parse_event_t::value:
-            if (!stack_.empty() && stack_.back().array) ++stack_.back().index;
-            break;
-        }
-    }
-
-  private:
-    struct Level {
-        bool array = false;
-        std::size_t index = 0;
-        std::string key;
-        std::set<std::string> keys;
-    };
-
     void open(bool array) {
         if (!stack_.empty()) {
             Level& parent = stack_.back();
@@ -48,6 +22,14 @@ class DuplicateKeys {
         }
         stack_.push_back({array, 0, {}, {}});
     }
+    void close() {
+        if (!stack_.empty()) stack_.pop_back();
+        if (!path_.empty()) path_.pop_back();
+    }
+    void value() {
+        if (!stack_.empty() && stack_.back().array) ++stack_.back().index;
+    }
+    std::size_t depth() const { return stack_.size(); }
 
     void key(const std::string& k) {
         Level& level = stack_.back();
@@ -67,6 +49,13 @@ class DuplicateKeys {
         w.error("duplicate key " + quote(k));
     }
 
+  private:
+    struct Level {
+        bool array = false;
+        std::size_t index = 0;
+        std::string key;
+        std::set<std::string> keys;
+    };
     struct Step {
         std::string key;
         std::optional<std::size_t> index;
@@ -77,16 +66,73 @@ class DuplicateKeys {
     std::vector<Step> path_; // how each open container is reached from its parent
 };
 
+// Builds the document through the library's own DOM builder while watching keys and depth. A parser
+// callback would do the same, but the library's callback parser rescans an object's members after
+// each nested value, which makes a large object quadratic to load.
+class LibrarySax {
+    using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
+
+  public:
+    LibrarySax(Json& root, const LibraryWhere& file) : dom_(root, true), keys_(file), file_(file) {}
+
+    bool null() { return value(dom_.null()); }
+    bool boolean(bool v) { return value(dom_.boolean(v)); }
+    bool number_integer(Json::number_integer_t v) { return value(dom_.number_integer(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return value(dom_.number_unsigned(v)); }
+    bool number_float(Json::number_float_t v, const Json::string_t& s) { return value(dom_.number_float(v, s)); }
+    bool string(Json::string_t& v) { return value(dom_.string(v)); }
+    bool binary(Json::binary_t& v) { return value(dom_.binary(v)); }
+    bool start_object(std::size_t n) { return open(false) && dom_.start_object(n); }
+    bool key(Json::string_t& k) {
+        keys_.key(k);
+        return dom_.key(k);
+    }
+    bool end_object() {
+        keys_.close();
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t n) { return open(true) && dom_.start_array(n); }
+    bool end_array() {
+        keys_.close();
+        return dom_.end_array();
+    }
+    template <class Exception> bool parse_error(std::size_t at, const std::string& token, const Exception& e) {
+        return dom_.parse_error(at, token, e);
+    }
+
+    bool tooDeep() const { return tooDeep_; }
+
+  private:
+    bool value(bool ok) {
+        keys_.value();
+        return ok;
+    }
+    bool open(bool array) {
+        if (keys_.depth() >= limits::kJsonDepth) {
+            file_.error("objects and arrays nested deeper than " + std::to_string(limits::kJsonDepth));
+            tooDeep_ = true;
+            return false;
+        }
+        keys_.open(array);
+        return true;
+    }
+
+    Dom dom_;
+    DuplicateKeys keys_;
+    const LibraryWhere& file_;
+    bool tooDeep_ = false;
+};
+
 } // namespace
 
 std::optional<Json> parseLibraryJson(const std::string& text, const LibraryWhere& file) {
-    DuplicateKeys duplicates(file);
-    Json::parser_callback_t callback = [&duplicates](int, Json::parse_event_t e, Json& parsed) {
-        duplicates.event(e, parsed);
-        return true;
-    };
+    Json root;
+    LibrarySax sax(root, file);
     try {
-        return Json::parse(text, callback, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        const bool ok = Json::sax_parse(text, &sax, Json::input_format_t::json, /*strict=*/true,
+                                        /*ignore_comments=*/true);
+        if (!ok) return std::nullopt;
+        return root;
     } catch (const Json::parse_error& e) {
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the tag.
         std::string what = e.what();

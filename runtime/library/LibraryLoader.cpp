@@ -2,6 +2,8 @@
 
 #include "runtime/library/LibraryChecks.hpp"
 #include "runtime/library/LibraryJson.hpp"
+#include "runtime/library/LibraryLimits.hpp"
+#include "runtime/library/LibraryPaths.hpp"
 #include "runtime/library/SoundReader.hpp"
 #include "runtime/library/SymbolReader.hpp"
 
@@ -24,33 +26,40 @@ std::string fileKey(const std::string& path) {
     return p.generic_string();
 }
 
-bool readText(const std::string& path, std::string& text) {
+// Empty when the file was read; else why not.
+std::string readText(const std::string& path, std::string& text) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
+    if (!fs::is_regular_file(path, ec)) return "cannot read the file";
+    const auto size = fs::file_size(path, ec);
+    if (!ec && size > limits::kFileBytes)
+        return "the file has " + std::to_string(size) + " bytes; at most " + std::to_string(limits::kFileBytes);
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
     text = content.str();
-    return !in.bad();
+    return in.bad() ? "cannot read the file" : "";
 }
 
 // Merges a root file and its includes into one library.
 class LibraryBuilder {
   public:
-    explicit LibraryBuilder(const std::string& rootFile) { library_.file = rootFile; }
-
-    void addText(const std::string& text, const std::string& file, bool root) {
-        included_.insert(fileKey(file));
-        const LibraryWhere w(file, errors_);
-        std::optional<Json> doc = parseLibraryJson(text, w);
-        if (doc)
-            addDocument(*doc, w, root);
-        else
-            complete_ = false;
+    explicit LibraryBuilder(const std::string& rootFile)
+        : folder_(fs::path(rootFile).parent_path()) {
+        library_.file = rootFile;
     }
 
-    void unreadable(const std::string& file) {
-        errors_.push_back(file + ": cannot read the file");
+    // The root file, then its includes depth first in the order they are named, without recursion.
+    void addRoot(const std::string& text, const std::string& file) {
+        addText(text, file, true, 0);
+        while (!pending_.empty()) {
+            Include next = std::move(pending_.back());
+            pending_.pop_back();
+            open(next);
+        }
+    }
+
+    void unreadable(const std::string& file, const std::string& why) {
+        errors_.push_back(file + ": " + why);
         complete_ = false;
     }
 
@@ -64,7 +73,23 @@ class LibraryBuilder {
     }
 
   private:
-    void addDocument(const Json& doc, const LibraryWhere& w, bool root) {
+    struct Include {
+        Json name;
+        LibraryWhere where;
+        std::size_t depth; // of the file that names it
+    };
+
+    void addText(const std::string& text, const std::string& file, bool root, std::size_t depth) {
+        included_.insert(fileKey(file));
+        const LibraryWhere w(file, errors_);
+        std::optional<Json> doc = parseLibraryJson(text, w);
+        if (doc)
+            addDocument(*doc, w, root, depth);
+        else
+            complete_ = false;
+    }
+
+    void addDocument(const Json& doc, const LibraryWhere& w, bool root, std::size_t depth) {
         JsonFields f(doc, w, {"module", "include", "symbols", "sounds"});
         if (!f.ok()) return;
         std::string module;
@@ -75,11 +100,11 @@ class LibraryBuilder {
         else if (!root && f.string("module", module) && module != library_.module)
             w.at("module").error(quote(module) + " differs from " + quote(library_.module) + " of " +
                                  library_.file);
-        const fs::path baseDir = fs::path(w.file()).parent_path();
+        const LibraryFolder files{folder_, fs::path(w.file()).parent_path()};
         if (const Json* symbols = f.get("symbols")) {
             addNamed(*symbols, f.where("symbols"), w, "symbol", symbolFile_,
                      [&](auto& name, auto& v, auto& at) {
-                         library_.symbols[name] = readSymbol(name, v, at, baseDir);
+                         library_.symbols[name] = readSymbol(name, v, at, files);
                      });
         }
         if (const Json* sounds = f.get("sounds")) {
@@ -87,13 +112,17 @@ class LibraryBuilder {
                      [&](auto& name, auto& v, auto& at) { library_.sounds[name] = readSound(name, v, at); });
         }
         if (const Json* include = f.get("include")) {
+            std::vector<Include> named;
             if (include->is_string())
-                addInclude(*include, f.where("include"));
+                named.push_back({*include, f.where("include"), depth});
             else if (!include->is_array())
                 f.where("include").error("expected a file name or an array of them, got " +
                                          describe(*include));
             for (std::size_t i = 0; include->is_array() && i < include->size(); ++i)
-                addInclude((*include)[i], f.where("include").at(i));
+                named.push_back({(*include)[i], f.where("include").at(i), depth});
+            // Last named on top, so that the first is opened first.
+            pending_.insert(pending_.end(), std::make_move_iterator(named.rbegin()),
+                            std::make_move_iterator(named.rend()));
         }
     }
 
@@ -120,19 +149,34 @@ class LibraryBuilder {
         }
     }
 
-    void addInclude(const Json& v, const LibraryWhere& w) {
+    void open(const Include& include) {
+        const LibraryWhere& w = include.where;
         std::string name;
-        if (!readString(v, w, name)) return;
-        const std::string path =
-            (fs::path(w.file()).parent_path() / name).lexically_normal().generic_string();
+        if (!readString(include.name, w, name)) return;
+        if (include.depth + 1 > limits::kIncludeDepth) {
+            w.error("includes nested deeper than " + std::to_string(limits::kIncludeDepth) + " files");
+            complete_ = false;
+            return;
+        }
+        if (included_.size() >= limits::kFiles) {
+            w.error("more than " + std::to_string(limits::kFiles) + " files in one library");
+            complete_ = false;
+            return;
+        }
+        std::string path, why;
+        if (!resolveInsideFolder({folder_, fs::path(w.file()).parent_path()}, name, path, why)) {
+            w.error(why);
+            complete_ = false;
+            return;
+        }
         std::string text;
-        if (name.empty() || included_.count(fileKey(path))) {
+        if (included_.count(fileKey(path))) {
             w.error(quote(name) + " is already part of this library");
-        } else if (!readText(path, text)) {
-            w.error("cannot read " + quote(path));
+        } else if (std::string unread = readText(path, text); !unread.empty()) {
+            w.error(unread == "cannot read the file" ? "cannot read " + quote(path) : quote(path) + ": " + unread);
             complete_ = false;
         } else {
-            addText(text, path, false);
+            addText(text, path, false, include.depth + 1);
         }
     }
 
@@ -140,7 +184,9 @@ class LibraryBuilder {
     std::vector<std::string> errors_;
     std::map<std::string, std::string> symbolFile_, soundFile_; // name -> file that defines it
     std::set<std::string> included_;
-    bool complete_ = true; // every file was read and parsed
+    std::vector<Include> pending_; // named, not yet opened; the next is at the back
+    fs::path folder_;              // the root file's folder: every file the library names lies inside it
+    bool complete_ = true;         // every file was read and parsed
 };
 
 template <class Load> LibraryLoadResult guarded(const std::string& file, Load load) {
@@ -159,10 +205,10 @@ LibraryLoadResult loadLibrary(const std::string& path) {
     return guarded(path, [&] {
         LibraryBuilder builder(path);
         std::string text;
-        if (readText(path, text))
-            builder.addText(text, path, true);
+        if (std::string why = readText(path, text); why.empty())
+            builder.addRoot(text, path);
         else
-            builder.unreadable(path);
+            builder.unreadable(path, why);
         return builder.finish();
     });
 }
@@ -170,7 +216,7 @@ LibraryLoadResult loadLibrary(const std::string& path) {
 LibraryLoadResult loadLibraryFromString(const std::string& text, const std::string& fileName) {
     return guarded(fileName, [&] {
         LibraryBuilder builder(fileName);
-        builder.addText(text, fileName, true);
+        builder.addRoot(text, fileName);
         return builder.finish();
     });
 }

@@ -1,5 +1,7 @@
 #include "runtime/library/LibraryWhere.hpp"
 
+#include "runtime/library/PrintableText.hpp"
+
 #include <algorithm>
 #include <cctype>
 
@@ -42,7 +44,10 @@ std::string LibraryWhere::line(const std::string& message) const {
 }
 
 std::string quote(const std::string& s) {
-    return "\"" + s + "\"";
+    std::string out = printable(s);
+    out.insert(out.begin(), '"');
+    out.push_back('"');
+    return out;
 }
 
 namespace {

@@ -16,7 +16,7 @@ void checkCaption(const std::string& caption, const LibraryWhere& w) {
     }
 }
 
-void readPngFrames(const Json& v, const LibraryWhere& w, const std::filesystem::path& baseDir,
+void readPngFrames(const Json& v, const LibraryWhere& w, const LibraryFolder& files,
                    std::vector<std::string>& out) {
     const Json list = v.is_array() ? v : Json::array({v});
     std::vector<std::string> paths;
@@ -24,9 +24,13 @@ void readPngFrames(const Json& v, const LibraryWhere& w, const std::filesystem::
         const LibraryWhere at = v.is_array() ? w.at(i) : w;
         std::string name;
         if (!readString(list[i], at, name)) return;
-        const std::string path = (baseDir / name).lexically_normal().generic_string();
+        std::string path, why;
+        if (!resolveInsideFolder(files, name, path, why)) {
+            at.error(why);
+            return;
+        }
         std::error_code ec;
-        if (name.empty() || !std::filesystem::is_regular_file(path, ec)) {
+        if (!std::filesystem::is_regular_file(path, ec)) {
             at.error("no PNG file " + quote(path));
             return;
         }
@@ -40,7 +44,7 @@ void readPngFrames(const Json& v, const LibraryWhere& w, const std::filesystem::
 
 } // namespace
 
-void readLook(const Json& v, const LibraryWhere& w, const std::filesystem::path& baseDir, Look& look) {
+void readLook(const Json& v, const LibraryWhere& w, const LibraryFolder& files, Look& look) {
     if (v.is_string()) {
         look.emoji = v.get<std::string>();
         return;
@@ -68,7 +72,7 @@ void readLook(const Json& v, const LibraryWhere& w, const std::filesystem::path&
     f.number("captionSize", look.captionSize, kPositive);
     f.color("captionColor", look.captionColor);
     if (const Json* png = f.get("pngFrames"))
-        readPngFrames(*png, f.where("pngFrames"), baseDir, look.pngFrames);
+        readPngFrames(*png, f.where("pngFrames"), files, look.pngFrames);
 }
 
 void readHit(const Json& v, const LibraryWhere& w, HitShape& hit) {

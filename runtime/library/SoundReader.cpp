@@ -1,5 +1,7 @@
 #include "runtime/library/SoundReader.hpp"
 
+#include "runtime/library/LibraryLimits.hpp"
+
 namespace rt {
 
 SoundDef readSound(const std::string& name, const Json& v, const LibraryWhere& w) {
@@ -15,16 +17,21 @@ SoundDef readSound(const std::string& name, const Json& v, const LibraryWhere& w
                              {"melody", SoundKind::Melody}},
                             s.kind);
     }
-    f.number("frequency", s.frequency, kPositive);
-    f.number("frequencyEnd", s.frequencyEnd, kPositive);
-    f.number("durationMs", s.durationMs, kPositive);
+    // Sounds are synthesized in memory when first played: a bounded length keeps that small.
+    const NumberRange hearing{0, limits::kFrequency, true}, length{0, limits::kSoundMs, true};
+    f.number("frequency", s.frequency, hearing);
+    f.number("frequencyEnd", s.frequencyEnd, hearing);
+    f.number("durationMs", s.durationMs, length);
     f.number("gain", s.gain, kUnit);
     if (const Json* notes = f.get("notes")) {
         if (!notes->is_array())
             f.where("notes").error("expected an array of frequencies, got " + describe(*notes));
-        for (std::size_t i = 0; notes->is_array() && i < notes->size(); ++i) {
+        else if (notes->size() > limits::kNotes)
+            f.where("notes").error(std::to_string(notes->size()) + " notes; at most " +
+                                   std::to_string(limits::kNotes));
+        for (std::size_t i = 0; notes->is_array() && notes->size() <= limits::kNotes && i < notes->size(); ++i) {
             double hz = 0;
-            if (readNumber((*notes)[i], f.where("notes").at(i), hz, kPositive)) s.notes.push_back(hz);
+            if (readNumber((*notes)[i], f.where("notes").at(i), hz, hearing)) s.notes.push_back(hz);
         }
     }
     if (s.kind == SoundKind::Melody && (!f.get("notes") || f.get("notes")->empty()))

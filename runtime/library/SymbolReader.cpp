@@ -1,5 +1,7 @@
 #include "runtime/library/SymbolReader.hpp"
 
+#include "runtime/library/LibraryLimits.hpp"
+
 #include "runtime/library/LookReader.hpp"
 #include "runtime/library/SymbolFrames.hpp"
 
@@ -147,6 +149,10 @@ void readChildren(const Json& v, const LibraryWhere& w, const SymbolFrames& fram
         w.error("expected an array of children, got " + describe(v));
         return;
     }
+    if (v.size() > limits::kChildren) {
+        w.error(std::to_string(v.size()) + " children; at most " + std::to_string(limits::kChildren));
+        return;
+    }
     std::vector<bool> usable;
     for (std::size_t i = 0; i < v.size(); ++i) {
         Placement p;
@@ -169,7 +175,7 @@ void readChildren(const Json& v, const LibraryWhere& w, const SymbolFrames& fram
 }
 
 void readFrameLooks(const Json& v, const LibraryWhere& w, const SymbolFrames& frames,
-                    const std::filesystem::path& baseDir, Symbol& s) {
+                    const LibraryFolder& files, Symbol& s) {
     if (!v.is_object()) {
         w.error("expected an object (span -> look), got " + describe(v));
         return;
@@ -178,7 +184,7 @@ void readFrameLooks(const Json& v, const LibraryWhere& w, const SymbolFrames& fr
     for (const auto& [key, look] : v.items()) {
         FrameLook fl{1, 1, s.look};
         if (!frames.span(Json(key), w.at(key), fl.from, fl.to)) continue;
-        readLook(look, w.at(key), baseDir, fl.look);
+        readLook(look, w.at(key), files, fl.look);
         for (std::size_t j = 0; j < s.frameLooks.size(); ++j) {
             const FrameLook& o = s.frameLooks[j];
             if (o.to < fl.from || fl.to < o.from) continue;
@@ -237,7 +243,7 @@ void readActions(const Json& v, const LibraryWhere& w, const SymbolFrames& frame
 } // namespace
 
 Symbol readSymbol(const std::string& name, const Json& v, const LibraryWhere& w,
-                  const std::filesystem::path& baseDir) {
+                  const LibraryFolder& files) {
     Symbol s;
     s.name = name;
     JsonFields f(v, w,
@@ -254,9 +260,9 @@ Symbol readSymbol(const std::string& name, const Json& v, const LibraryWhere& w,
     f.boolean("mouseChildren", s.mouseChildren);
     f.boolean("buttonMode", s.buttonMode);
     f.boolean("autoPlay", s.autoPlay);
-    if (const Json* look = f.get("look")) readLook(*look, f.where("look"), baseDir, s.look);
+    if (const Json* look = f.get("look")) readLook(*look, f.where("look"), files, s.look);
     if (const Json* looks = f.get("frameLooks"))
-        readFrameLooks(*looks, f.where("frameLooks"), frames, baseDir, s);
+        readFrameLooks(*looks, f.where("frameLooks"), frames, files, s);
     s.hasLook = f.get("look") || !s.frameLooks.empty();
     if (const Json* hit = f.get("hit")) readHit(*hit, f.where("hit"), s.hit);
     if (const Json* children = f.get("children")) readChildren(*children, f.where("children"), frames, s);

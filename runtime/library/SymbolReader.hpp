@@ -3,6 +3,7 @@
 // References to other symbols are checked later, once every file of the library is read.
 
 #include "runtime/library/JsonFields.hpp"
+#include "runtime/library/LibraryPaths.hpp"
 #include "runtime/library/Symbol.hpp"
 
 #include <filesystem>
@@ -12,6 +13,6 @@ namespace rt {
 inline constexpr int kMaxFrames = 100000;
 
 Symbol readSymbol(const std::string& name, const Json& v, const LibraryWhere& w,
-                  const std::filesystem::path& baseDir);
+                  const LibraryFolder& files);
 
 } // namespace rt

@@ -62,6 +62,17 @@ const IncludeCase kIncludeCases[] = {
        R"({"module": "T", "include": "a.json", "symbols": {"y": {"children": [["k", "x"]]}}})"},
       {"a.json", R"({"symbols": {"x": {"children": [["k", "y"]]}}})"}},
      {"@/library.json: symbol \"y\": children[0].symbol: symbol recursion \"x\" > \"y\" > \"x\""}},
+    // A library reads its own files and nothing else on the machine.
+    {"IncludeLeavesTheFolder",
+     {{"library.json", R"({"module": "T", "include": "sub/a.json"})"},
+      {"sub/a.json", R"({"include": "../../../../etc/passwd"})"}},
+     {"@/sub/a.json: include: \"../../../../etc/passwd\" leads out of the library's folder"}},
+    {"IncludeAbsolutePath",
+     {{"library.json", R"({"module": "T", "include": ["/proc/self/mem"]})"}},
+     {"@/library.json: include[0]: \"/proc/self/mem\" is an absolute path"}},
+    {"PngFramesLeaveTheFolder",
+     {{"library.json", R"({"module": "T", "symbols": {"a": {"look": {"pngFrames": "../secret.png"}}}})"}},
+     {"@/library.json: symbol \"a\": look.pngFrames: \"../secret.png\" leads out of the library's folder"}},
     // The root's references into a file that does not parse would only repeat its one error.
     {"BrokenIncludeGivesOneLine",
      {{"library.json",
