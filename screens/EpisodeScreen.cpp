@@ -64,6 +64,12 @@ void EpisodeScreen::call(const std::string& callback) {
     if (it != spec_.callbacks.end()) run(it->second);
 }
 
+bool EpisodeScreen::callByName(const std::string& name) {
+    if (!spec_.callbacks.count(name)) return false;
+    call(name);
+    return true;
+}
+
 void EpisodeScreen::run(const Steps& list) {
     auto keep = selfPtr(); // most document calls take this screen off and drop it
     for (const Step& step : list)

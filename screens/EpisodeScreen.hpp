@@ -6,6 +6,7 @@
 // names. The screen reaches its episode as its parent, the statics by reference.
 
 #include "episode/Screen.hpp"
+#include "episode/clip/ClipTarget.hpp"
 #include "screens/ScreenRow.hpp"
 
 #include <map>
@@ -17,7 +18,7 @@ class SoundController;
 struct EpisodeScreens;
 struct EpisodeStatics;
 
-class EpisodeScreen : public Screen {
+class EpisodeScreen : public Screen, public ClipTarget {
 public:
     EpisodeScreen(const EpisodeScreens& episode, const ScreenSpec& spec, EpisodeStatics& statics);
     ~EpisodeScreen() override;
@@ -32,6 +33,13 @@ public:
     // A named step list of the screen, called by its clips (toyPlayDone, planeGone ...).
     void call(const std::string& callback);
     void run(const Steps& list);
+
+    // What the screen's clips ask by name: its callbacks, its fields as counters and tests. Screens
+    // have no cue words.
+    void cueWord(const std::string&) override {}
+    bool callByName(const std::string& name) override;
+    int* counterByName(const std::string& name) override { return &var(name); }
+    bool testByName(const std::string& name) override { return var(name) != 0; }
 
     const EpisodeScreens& episode() const { return episode_; }
     const ScreenSpec& spec() const { return spec_; }

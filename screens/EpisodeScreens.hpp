@@ -2,7 +2,7 @@
 // Everything in which one episode's screens differ from another's: one row per episode, written in
 // screens/episodes/<Episode>ScreenData.cpp from the tables of its screens, read by the shared classes.
 
-#include "screens/ClipScript.hpp"
+#include "episode/clip/Clip.hpp"
 #include "screens/EpisodeId.hpp"
 #include "screens/LinkRow.hpp"
 #include "screens/ScreenRow.hpp"
@@ -24,7 +24,7 @@ struct EpisodeScreens {
     ToggleSpec music{}, effects{};
     LinkSpec logo{};                 // the family logo, NVLogo_<Episode> (Cookaroo: its logo clip)
     std::vector<LinkSpec> links{};   // the other link clips of its screens
-    std::vector<ClipScript> clips{}; // the screens' animation clips with frame actions
+    std::vector<ClipRow> clips{}; // the screens' animation clips with frame actions
 };
 
 } // namespace cw

@@ -2,7 +2,7 @@
 
 #include "screens/EpisodeScreens.hpp"
 #include "screens/LinkClip.hpp"
-#include "screens/ScriptedClip.hpp"
+#include "episode/clip/Clip.hpp"
 
 namespace cw {
 
@@ -17,8 +17,7 @@ void ScreenRegistrar::addClips() {
     EpisodeStatics* s = &statics_;
     for (const LinkSpec& link : data_.links)
         registerFactory(link.symbol, [&link, s] { return std::make_shared<LinkClip>(link, s); });
-    for (const ClipScript& script : data_.clips)
-        registerFactory(script.symbol, [&script, s] { return std::make_shared<ScriptedClip>(script, *s); });
+    registerClipTable(data_.clips, statics_, library_);
 }
 
 } // namespace cw

@@ -8,6 +8,7 @@
 // playEffects, attachDragObject ...). What differs by episode is read from the KitSettings row, what
 // differs by level from the LevelConstants; what a level does itself goes into the virtual hooks.
 
+#include "episode/clip/ClipTarget.hpp"
 #include "episode/kit/Asker.hpp"
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelConstants.hpp"
@@ -35,7 +36,7 @@ class LevelBase;
 class SoundController;
 struct EpisodeStatics;
 
-class LevelKit {
+class LevelKit : public ClipTarget {
 public:
     LevelKit(LevelBase& level, const KitSettings& settings, LevelConstants constants);
     virtual ~LevelKit();
@@ -92,6 +93,13 @@ public:
     void playEffect(int id);
     void stopEffect(int id);
     void stopAllEffects();
+
+    // What the level's clips ask by name (episode/clip/ClipTarget.hpp): their cue words are the effect
+    // cues; names of operations, counters and tests are the level's to bind.
+    void cueWord(const std::string& word) override { playEffects(word); }
+    bool callByName(const std::string&) override { return false; }
+    int* counterByName(const std::string&) override { return nullptr; }
+    bool testByName(const std::string&) override { return false; }
 
     // Carrying.
     virtual void attachDragObject();

@@ -3,8 +3,8 @@
 
 #include "screens/episodes/CookarooScreens.hpp"
 
+#include "episode/clip/ClipSteps.hpp"
 #include "screens/EpisodeScreens.hpp"
-#include "screens/ScriptedClip.hpp"
 #include "screens/RowBuilders.hpp"
 #include "sound/catalogues/CookarooSounds.hpp"
 
@@ -19,20 +19,20 @@ using namespace steps;
 using specs::screen;
 
 // The won screen's self-starting star row: it stops after `star` stars and then opens Play Again.
-ClipScript wonStars() {
-    auto starsShown = [](ScriptedClip& c, double rating, bool stops) {
+ClipRow wonStars() {
+    auto starsShown = [](Clip& c, double rating, bool stops) {
         if (c.statics().star != rating) return;
         c.statics().starFlag = true;
         if (stops) c.stop();
     };
     return {"star_appe4_01youwinstar_754",
-            {{2, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR1); }},
-             {6, [starsShown](ScriptedClip& c) { starsShown(c, 1, true); }},
-             {7, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR2); }},
-             {11, [starsShown](ScriptedClip& c) { starsShown(c, 2, true); }},
-             {12, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR3); }},
-             {17, [starsShown](ScriptedClip& c) { starsShown(c, 3, false); }},
-             {18, [](ScriptedClip& c) { c.stop(); }}}};
+            {{2, {clip::playSound(S::SOUND_STAR1)}},
+             {6, {[starsShown](Clip& c) { starsShown(c, 1, true); }}},
+             {7, {clip::playSound(S::SOUND_STAR2)}},
+             {11, {[starsShown](Clip& c) { starsShown(c, 2, true); }}},
+             {12, {clip::playSound(S::SOUND_STAR3)}},
+             {17, {[starsShown](Clip& c) { starsShown(c, 3, false); }}},
+             {18, {clip::stop()}}}};
 }
 
 EpisodeScreens build() {

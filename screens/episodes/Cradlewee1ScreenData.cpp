@@ -4,9 +4,9 @@
 
 #include "screens/episodes/Cradlewee1Screens.hpp"
 
+#include "episode/clip/ClipSteps.hpp"
 #include "screens/EpisodeScreen.hpp"
 #include "screens/EpisodeScreens.hpp"
-#include "screens/ScriptedClip.hpp"
 #include "screens/RowBuilders.hpp"
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
@@ -21,64 +21,49 @@ using namespace steps;
 using specs::screen;
 
 // The won screen's star row (the level-end popup's clip too): one, two or three stars by `star`.
-ClipScript starRow() {
-    auto shown = [](ScriptedClip& c, double rating) {
+ClipRow starRow() {
+    auto shown = [](Clip& c, double rating) {
         if (rating != 0 && c.statics().star != rating) return;
         c.stop();
         c.statics().starFlag = true;
     };
     return {"star_apper_192",
-            {{1, [](ScriptedClip& c) { c.stop(); }},
-             {2, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR1); }},
-             {8, [shown](ScriptedClip& c) { shown(c, 1); }},
-             {9, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR2); }},
-             {13, [shown](ScriptedClip& c) { shown(c, 2); }},
-             {14, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR3); }},
-             {19, [shown](ScriptedClip& c) { shown(c, 0); }}}};
+            {{1, {clip::stop()}},
+             {2, {clip::playSound(S::SOUND_STAR1)}},
+             {8, {[shown](Clip& c) { shown(c, 1); }}},
+             {9, {clip::playSound(S::SOUND_STAR2)}},
+             {13, {[shown](Clip& c) { shown(c, 2); }}},
+             {14, {clip::playSound(S::SOUND_STAR3)}},
+             {19, {[shown](Clip& c) { shown(c, 0); }}}}};
 }
 
 // The heroine's show clip on the won screen: three passes, the brother laughing after the second.
-ClipScript showClip() {
+ClipRow showClip() {
+    using namespace clip;
     return {"bodyBaby_Showcopy2_177",
             {{8,
-              [](ScriptedClip& c) {
-                  EpisodeScreen* screen = c.screen(2);
-                  if (!screen) return;
-                  const int passes = ++screen->var("loopCntH");
-                  if (passes == 2) {
-                      screen->mc("rufo").gotoAndStop("laugh");
-                      c.playSound(S::SOUND_MLAUGH);
-                      c.gotoAndPlay("fr_loop");
-                  } else if (passes != 3) {
-                      c.gotoAndPlay("fr_loop");
-                  }
-              }},
-             {11, [](ScriptedClip& c) {
-                  c.stop();
-                  if (EpisodeScreen* screen = c.screen(2)) screen->call("toyPlayDone");
-              }}}};
+              {count("loopCntH",
+                     {{2, {send("rufo", "laugh"), playSound(S::SOUND_MLAUGH), playFrom("fr_loop")}}, {3, {}}},
+                     {playFrom("fr_loop")})}},
+             {11, {stop(), clip::call("toyPlayDone")}}}};
 }
 
 // The heroine's laugh on the won screen: after three laughs the show starts again.
-ClipScript laughClip() {
-    return {"bodyBabylaughyou_Wincopy2_176", {{11, [](ScriptedClip& c) {
-                                                   EpisodeScreen* screen = c.screen(2);
-                                                   if (!screen || ++screen->var("loopCntH") != 6) return;
-                                                   screen->var("loopCntH") = 0;
-                                                   c.stopSound(S::SOUND_LAUGH);
-                                                   screen->call("startShow");
-                                               }}}};
+ClipRow laughClip() {
+    using namespace clip;
+    return {"bodyBabylaughyou_Wincopy2_176",
+            {{11,
+              {count("loopCntH",
+                     {{6, {zero("loopCntH"), stopSound(S::SOUND_LAUGH), clip::call("startShow")}}})}}}};
 }
 
 // The lost screen's tickling: the brother's laugh, the heroine's ouch, then she sobs.
-ClipScript ticklingClip() {
+ClipRow ticklingClip() {
+    using namespace clip;
     return {"bodyBaby_do_ticklingcopy2_137",
-            {{34, [](ScriptedClip& c) { c.playSound(S::SOUND_MLAUGH); }},
-             {40, [](ScriptedClip& c) { c.playSound(S::SOUND_OUCH); }},
-             {48, [](ScriptedClip& c) {
-                  c.stop();
-                  if (EpisodeScreen* screen = c.screen(2)) screen->call("tickleDone");
-              }}}};
+            {{34, {playSound(S::SOUND_MLAUGH)}},
+             {40, {playSound(S::SOUND_OUCH)}},
+             {48, {stop(), clip::call("tickleDone")}}}};
 }
 
 EpisodeScreens build() {

@@ -4,8 +4,8 @@
 
 #include "screens/episodes/CradleweeBaby2Screens.hpp"
 
+#include "episode/clip/ClipSteps.hpp"
 #include "screens/EpisodeScreens.hpp"
-#include "screens/ScriptedClip.hpp"
 #include "screens/RowBuilders.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
@@ -22,88 +22,64 @@ using specs::screen;
 constexpr const char* OWN_GAME = "NVCradleweeBaby2"; // the episode's own key: no row in the link table
 constexpr const char* SIBLING = "NVPuppyCare";
 
-void stopLaughs(ScriptedClip& c) {
-    for (int id : {S::SOUND_LAUGH, S::SOUND_RUFOLAUGH, S::SOUND_MOMLAUGH, S::SOUND_GRANNYLAUGH})
-        c.stopSound(id);
+clip::Step stopLaughs() {
+    return clip::stopSounds({S::SOUND_LAUGH, S::SOUND_RUFOLAUGH, S::SOUND_MOMLAUGH, S::SOUND_GRANNYLAUGH});
 }
 
 // The won screen's star row, read as a smiley rating: one star for 3, two for 2, three otherwise.
-ClipScript wonStars() {
-    auto shown = [](ScriptedClip& c, double rating) {
+ClipRow wonStars() {
+    auto shown = [](Clip& c, double rating) {
         if (c.statics().star != rating) return;
         c.stop();
         c.statics().clickLevelup = true;
     };
     return {"star_appe4_01_1042",
-            {{1, [](ScriptedClip& c) { c.stop(); }},
-             {2, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR1); }},
-             {7, [shown](ScriptedClip& c) { shown(c, 3); }},
-             {8, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR2); }},
-             {12, [shown](ScriptedClip& c) { shown(c, 2); }},
-             {13, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR3); }},
-             {18, [](ScriptedClip& c) {
+            {{1, {clip::stop()}},
+             {2, {clip::playSound(S::SOUND_STAR1)}},
+             {7, {[shown](Clip& c) { shown(c, 3); }}},
+             {8, {clip::playSound(S::SOUND_STAR2)}},
+             {12, {[shown](Clip& c) { shown(c, 2); }}},
+             {13, {clip::playSound(S::SOUND_STAR3)}},
+             {18, {[](Clip& c) {
                   c.stop();
                   c.stopSound(S::SOUND_STAR3);
                   c.statics().clickLevelup = true;
-              }}}};
+              }}}}};
 }
 
 // The two laughing characters of the won screen share its talkCount: five restarts in all, then silence.
-ClipScript laugher(const char* symbol, int checkFrame) {
-    return {symbol, {{checkFrame, [](ScriptedClip& c) {
-                          auto* screen = c.screenAs<YouWin_CradleweeBaby2>(1);
-                          if (!screen) return;
-                          int& talks = screen->var("talkCount");
-                          if (talks >= 5) {
-                              stopLaughs(c);
-                              return;
-                          }
-                          ++talks;
-                          c.gotoAndPlay(1);
-                      }}}};
+ClipRow laugher(const char* symbol, int checkFrame) {
+    using namespace clip;
+    return {symbol,
+            {{checkFrame,
+              {only<YouWin_CradleweeBaby2>(
+                  {ifCount("talkCount", 5, {stopLaughs()}, {add("talkCount"), playFrom(1)})})}}}};
 }
 
 // The lost screen's heroine reads, turns a page, reads again and gets irritated by the crying crib.
 // Their level-1 branch belongs to that level; outside the lost screen they do nothing here.
-ClipScript readingClip() {
-    return {"normalypuwin_995", {{17, [](ScriptedClip& c) {
-                                      auto* screen = c.screenAs<YouLose_CradleweeBaby2>(2);
-                                      rt::MovieClip* nuvi = c.ancestorClip(1);
-                                      if (!screen || !nuvi) return;
-                                      int& reads = screen->var("readCount");
-                                      if (reads >= 3) {
-                                          reads = 0;
-                                          nuvi->gotoAndStop("page move1");
-                                      } else {
-                                          ++reads;
-                                          c.gotoAndPlay(1);
-                                      }
-                                  }}}};
+ClipRow readingClip() {
+    using namespace clip;
+    return {
+        "normalypuwin_995",
+        {{17,
+          {only<YouLose_CradleweeBaby2>({ifCount("readCount", 3, {zero("readCount"), holderTo("page move1")},
+                                                 {add("readCount"), playFrom(1)})})}}}};
 }
 
-ClipScript pageTurnClip() {
-    return {"NV_bookpageuloose_996", {{25, [](ScriptedClip& c) {
-                                           rt::MovieClip* nuvi = c.ancestorClip(1);
-                                           if (c.screenAs<YouLose_CradleweeBaby2>(2) && nuvi)
-                                               nuvi->gotoAndStop("reading");
-                                       }}}};
+ClipRow pageTurnClip() {
+    return {"NV_bookpageuloose_996",
+            {{25, {clip::only<YouLose_CradleweeBaby2>({clip::holderTo("reading")})}}}};
 }
 
-ClipScript readAgainClip() {
-    return {"NV_bookpageuloose_997", {{19, [](ScriptedClip& c) {
-                                           auto* screen = c.screenAs<YouLose_CradleweeBaby2>(2);
-                                           rt::MovieClip* nuvi = c.ancestorClip(1);
-                                           if (!screen || !nuvi) return;
-                                           int& reads = screen->var("readCount");
-                                           if (reads == 1) screen->mc("crib").gotoAndStop("cry");
-                                           if (reads >= 2) {
-                                               reads = 0;
-                                               nuvi->gotoAndStop("Irritate");
-                                           } else {
-                                               ++reads;
-                                               c.gotoAndPlay(1);
-                                           }
-                                       }}}};
+ClipRow readAgainClip() {
+    using namespace clip;
+    const std::string reads = "readCount";
+    return {"NV_bookpageuloose_997",
+            {{19,
+              {only<YouLose_CradleweeBaby2>(
+                  {ifCount(reads, 2, {zero(reads), holderTo("Irritate")},
+                           {ifCount(reads, 1, {send("crib", "cry")}), add(reads), playFrom(1)})})}}}};
 }
 
 std::vector<LinkSpec> linkClips() {

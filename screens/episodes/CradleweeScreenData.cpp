@@ -4,8 +4,8 @@
 
 #include "screens/episodes/CradleweeScreens.hpp"
 
+#include "episode/clip/ClipSteps.hpp"
 #include "screens/EpisodeScreens.hpp"
-#include "screens/ScriptedClip.hpp"
 #include "screens/RowBuilders.hpp"
 #include "sound/catalogues/CradleweeSounds.hpp"
 
@@ -18,14 +18,13 @@ using namespace steps;
 using specs::screen;
 
 // The welcome's baby: rests on frame 1 (its laugh silenced), plays from frame 2 and repeats frames 3 to 27.
-ClipScript welcomeBaby() {
+ClipRow welcomeBaby() {
     return {"bodyBabywelcome_108",
-            {{1,
-              [](ScriptedClip& c) {
+            {{1, {[](Clip& c) {
                   c.stop();
                   c.stopSound(S::SOUND_LAUGHWEL);
-              }},
-             {27, [](ScriptedClip& c) { c.gotoAndPlay(3); }}}};
+              }}},
+             {27, {clip::playFrom(3)}}}};
 }
 
 // Taps the won and lost screens share: the family site, add-games page, the empty portal operation and

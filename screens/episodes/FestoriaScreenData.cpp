@@ -3,8 +3,8 @@
 
 #include "screens/episodes/FestoriaScreens.hpp"
 
+#include "episode/clip/ClipSteps.hpp"
 #include "screens/EpisodeScreens.hpp"
-#include "screens/ScriptedClip.hpp"
 #include "screens/RowBuilders.hpp"
 #include "sound/catalogues/FestoriaSounds.hpp"
 
@@ -20,16 +20,16 @@ using specs::screen;
 
 // The won screen's silent star row: it plays from frame 1 as soon as the screen is built and stops on
 // the rating that init has formed, opening the star flag.
-ClipScript wonStars() {
-    auto shown = [](ScriptedClip& c, double rating) {
+ClipRow wonStars() {
+    auto shown = [](Clip& c, double rating) {
         if (rating != 0 && c.statics().star != rating) return;
         c.stop();
         c.statics().starFlag = true;
     };
     return {"star_appe4_002copy_1756",
-            {{5, [shown](ScriptedClip& c) { shown(c, 1); }},
-             {9, [shown](ScriptedClip& c) { shown(c, 2); }},
-             {14, [shown](ScriptedClip& c) { shown(c, 0); }}}};
+            {{5, {[shown](Clip& c) { shown(c, 1); }}},
+             {9, {[shown](Clip& c) { shown(c, 2); }}},
+             {14, {[shown](Clip& c) { shown(c, 0); }}}}};
 }
 
 EpisodeScreens build() {

@@ -4,8 +4,8 @@
 
 #include "screens/episodes/KinmuddleScreens.hpp"
 
+#include "episode/clip/ClipSteps.hpp"
 #include "screens/EpisodeScreens.hpp"
-#include "screens/ScriptedClip.hpp"
 #include "screens/RowBuilders.hpp"
 #include "sound/catalogues/KinmuddleSounds.hpp"
 
@@ -18,12 +18,8 @@ using namespace steps;
 using specs::screen;
 
 // The welcome's seated baby plays with her block toy, then her holder shows her happy.
-ClipScript blockToy() {
-    return {"baby3_4sitting_blocktoywelcome_1220", {{17, [](ScriptedClip& c) {
-                                                         c.stop();
-                                                         if (rt::MovieClip* holder = c.ancestorClip(1))
-                                                             holder->gotoAndStop("happy");
-                                                     }}}};
+ClipRow blockToy() {
+    return {"baby3_4sitting_blocktoywelcome_1220", {{17, {clip::stop(), clip::holderTo("happy")}}}};
 }
 
 EpisodeScreens build() {

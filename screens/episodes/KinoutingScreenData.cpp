@@ -3,9 +3,9 @@
 
 #include "screens/episodes/KinoutingScreens.hpp"
 
+#include "episode/clip/ClipSteps.hpp"
 #include "screens/EpisodeScreen.hpp"
 #include "screens/EpisodeScreens.hpp"
-#include "screens/ScriptedClip.hpp"
 #include "screens/RowBuilders.hpp"
 #include "sound/catalogues/KinoutingSounds.hpp"
 
@@ -20,73 +20,45 @@ using namespace steps;
 using specs::screen;
 
 // The won screen's star row; nothing starts it, since the episode's levels store no ratings to average.
-ClipScript wonStars() {
-    auto shown = [](ScriptedClip& c, double rating) {
+ClipRow wonStars() {
+    auto shown = [](Clip& c, double rating) {
         if (rating != 0 && c.statics().star != rating) return;
         c.statics().starFlag = true;
         c.stop();
     };
     return {"star_appe4_01_687",
-            {{1,
-              [](ScriptedClip& c) {
-                  c.stop();
-                  for (int id : {S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3})
-                      c.stopSound(id);
-              }},
-             {2, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR1); }},
-             {7, [shown](ScriptedClip& c) { shown(c, 1); }},
-             {8, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR2); }},
-             {12, [shown](ScriptedClip& c) { shown(c, 2); }},
-             {13, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR3); }},
-             {18, [shown](ScriptedClip& c) { shown(c, 0); }}}};
+            {{1, {clip::stop(), clip::stopSounds({S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3})}},
+             {2, {clip::playSound(S::SOUND_STAR1)}},
+             {7, {[shown](Clip& c) { shown(c, 1); }}},
+             {8, {clip::playSound(S::SOUND_STAR2)}},
+             {12, {[shown](Clip& c) { shown(c, 2); }}},
+             {13, {clip::playSound(S::SOUND_STAR3)}},
+             {18, {[shown](Clip& c) { shown(c, 0); }}}}};
 }
 
-std::vector<ClipScript> wonScene() {
-    return {{"Mc_Babystanding_You_Win_681",
-             {{1, [](ScriptedClip& c) { c.stop(); }},
-              {3,
-               [](ScriptedClip& c) {
-                   c.stopSound(S::SOUND_MLAUGH);
-                   c.stopSound(S::SOUND_LAUGH);
-               }}}},
-            {"rufo_sit_You_Win_682",
-             {{1,
-               [](ScriptedClip& c) {
-                   c.stop();
-                   c.mouseChildren = false;
-               }}}},
+std::vector<ClipRow> wonScene() {
+    return {{"Mc_Babystanding_You_Win_681", {{1, {clip::stop()}}, {3, {[](Clip& c) {
+                                                                       c.stopSound(S::SOUND_MLAUGH);
+                                                                       c.stopSound(S::SOUND_LAUGH);
+                                                                   }}}}},
+            {"rufo_sit_You_Win_682", {{1, {[](Clip& c) {
+                                           c.stop();
+                                           c.mouseChildren = false;
+                                       }}}}},
             // The first throw is silent; every later one has its sound.
             {"rufo_throw_Planecopy_683",
-             {{1, [](ScriptedClip& c) { c.stop(); }},
-              {5,
-               [](ScriptedClip& c) {
-                   EpisodeScreen* screen = c.screen(2);
-                   if (screen && screen->var("flag1")) c.playSound(S::SOUND_PLANE1);
-               }},
-              {40, [](ScriptedClip& c) {
-                   c.stop();
-                   if (EpisodeScreen* screen = c.screen(2)) screen->call("planeGone");
-               }}}}};
+             {{1, {clip::stop()}},
+              {5, {clip::when("flag1", {clip::playSound(S::SOUND_PLANE1)})}},
+              {40, {clip::stop(), clip::call("planeGone")}}}}};
 }
 
 // The brother's tantrum on the lost screen: one return to "fr_loop", then the screen's angerShown.
-ClipScript angryClip() {
+ClipRow angryClip() {
+    using namespace clip;
     return {"rufo_Angry_n_thumpingcopy_664",
-            {{7, [](ScriptedClip& c) { c.playSound(S::SOUND_MSCREAM); }},
-             {20,
-              [](ScriptedClip& c) {
-                  EpisodeScreen* screen = c.screen(2);
-                  if (!screen) return;
-                  int& passes = ++screen->var("cnt1");
-                  if (passes == 2)
-                      passes = 0;
-                  else
-                      c.gotoAndPlay("fr_loop");
-              }},
-             {27, [](ScriptedClip& c) {
-                  c.stop();
-                  if (EpisodeScreen* screen = c.screen(2)) screen->call("angerShown");
-              }}}};
+            {{7, {playSound(S::SOUND_MSCREAM)}},
+             {20, {count("cnt1", {{2, {zero("cnt1")}}}, {playFrom("fr_loop")})}},
+             {27, {stop(), clip::call("angerShown")}}}};
 }
 
 EpisodeScreens build() {

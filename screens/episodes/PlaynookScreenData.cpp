@@ -3,8 +3,8 @@
 
 #include "screens/episodes/PlaynookScreens.hpp"
 
+#include "episode/clip/ClipSteps.hpp"
 #include "screens/EpisodeScreens.hpp"
-#include "screens/ScriptedClip.hpp"
 #include "screens/RowBuilders.hpp"
 #include "sound/catalogues/PlaynookSounds.hpp"
 
@@ -19,63 +19,37 @@ using namespace steps;
 using specs::screen;
 
 // The won screen's star row, read as a smiley rating: one star for 3, two for 2, three otherwise.
-ClipScript wonStars() {
+ClipRow wonStars() {
     return {"star_appe4_01_1176",
-            {{1,
-              [](ScriptedClip& c) {
-                  c.stop();
-                  for (int id : {S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3})
-                      c.stopSound(id);
-              }},
-             {2, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR1); }},
-             {7,
-              [](ScriptedClip& c) {
+            {{1, {clip::stop(), clip::stopSounds({S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3})}},
+             {2, {clip::playSound(S::SOUND_STAR1)}},
+             {7, {[](Clip& c) {
                   if (c.statics().star != 3) return;
                   c.stop();
                   c.stopSound(S::SOUND_STAR1);
-              }},
-             {8, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR2); }},
-             {12,
-              [](ScriptedClip& c) {
+              }}},
+             {8, {clip::playSound(S::SOUND_STAR2)}},
+             {12, {[](Clip& c) {
                   if (c.statics().star == 2) c.stop();
-              }},
-             {13, [](ScriptedClip& c) { c.playSound(S::SOUND_STAR3); }},
-             {18, [](ScriptedClip& c) { c.stop(); }}}};
+              }}},
+             {13, {clip::playSound(S::SOUND_STAR3)}},
+             {18, {clip::stop()}}}};
 }
 
 // The lost screen's scene: the heroine plays with her blocks, the brother knocks them down, she sobs.
 // The heroine's block clip is also a pose of level 3; there it only stops.
-std::vector<ClipScript> lostScene() {
-    return {{"Mc_Babystanding3_4Llose_1143",
-             {{1,
-               [](ScriptedClip& c) {
-                   c.stop();
-                   c.stopSound(S::SOUND_SOB);
-               }}}},
+std::vector<ClipRow> lostScene() {
+    using namespace clip;
+    using Lost = YouLose_Playnook;
+    return {{"Mc_Babystanding3_4Llose_1143", {{1, {stop(), stopSound(S::SOUND_SOB)}}}},
             {"bodyBaby3_4normalLcopy4_1144",
-             {{1, [](ScriptedClip& c) { c.stop(); }},
-              {32,
-               [](ScriptedClip& c) {
-                   c.stop();
-                   if (auto* screen = c.screenAs<YouLose_Playnook>(2))
-                       screen->mc("animrufo").gotoAndStop("dropblocks");
-               }}}},
+             {{1, {stop()}}, {32, {stop(), only<Lost>({send("animrufo", "dropblocks")})}}}},
             {"rufo_lose_1147",
-             {{1,
-               [](ScriptedClip& c) {
-                   c.stop();
-                   for (int id : {S::SOUND_MTENSE, S::SOUND_MSOB, S::SOUND_MCRY, S::SOUND_MLAUGH})
-                       c.stopSound(id);
-               }}}},
-            {"rufofdffdcopy_1150", {{41, [](ScriptedClip& c) {
-                                         c.stop();
-                                         auto* screen = c.screenAs<YouLose_Playnook>(2);
-                                         if (!screen) return;
-                                         c.playSound(S::SOUND_SOB);
-                                         screen->mc("animbaby").gotoAndStop("sobbing");
-                                         screen->child("removeMc").visible = true;
-                                         screen->mc("animrufo").nextFrame();
-                                     }}}}};
+             {{1, {stop(), stopSounds({S::SOUND_MTENSE, S::SOUND_MSOB, S::SOUND_MCRY, S::SOUND_MLAUGH})}}}},
+            {"rufofdffdcopy_1150",
+             {{41,
+               {stop(), only<Lost>({playSound(S::SOUND_SOB), send("animbaby", "sobbing"),
+                                    clip::show("removeMc"), sendStep("animrufo", 1)})}}}}};
 }
 
 EpisodeScreens build() {

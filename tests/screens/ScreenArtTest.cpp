@@ -120,7 +120,7 @@ TEST_P(Art, EveryNameTheRowsUseIsInTheLibrary) {
     }
     for (const cw::LinkSpec& link : rows.links)
         EXPECT_TRUE(lib->symbol(link.symbol)) << link.symbol;
-    for (const cw::ClipScript& clip : rows.clips)
+    for (const cw::ClipRow& clip : rows.clips)
         EXPECT_TRUE(lib->symbol(clip.symbol)) << clip.symbol;
     if (!rows.logo.symbol.empty())
         for (const auto& missing : rt::checkNames(*lib, rows.logo.symbol, {"btnLogo"}, {}))

@@ -1,0 +1,92 @@
+#include "episode/clip/Clip.hpp"
+
+#include "episode/EpisodeStatics.hpp"
+#include "episode/clip/ClipTarget.hpp"
+#include "sound/SoundController.hpp"
+
+#include "runtime/ClassSpace.hpp"
+
+#include <deque>
+#include <utility>
+
+namespace cw {
+
+Clip::Clip(const ClipRow& row, EpisodeStatics& statics) : row_(row), statics_(statics) {
+    for (const auto& [frame, steps] : row_.frames)
+        addFrameScript(frame, [this, &steps = steps] {
+            const auto keep = shared(); // a step may take the clip off its holder
+            rt::DisplayObjectContainer* target = findTarget();
+            rt::DisplayObjectContainer* outer = std::exchange(serving_, target);
+            auto outerKept = std::exchange(servingKept_, target ? target->shared() : nullptr);
+            run(steps);
+            serving_ = outer;
+            servingKept_ = std::move(outerKept);
+        });
+}
+
+Clip::~Clip() = default;
+
+void Clip::run(const clip::Steps& steps) {
+    for (const auto& step : steps)
+        step(*this);
+}
+
+rt::DisplayObjectContainer* Clip::ancestor(int steps) const {
+    rt::DisplayObjectContainer* at = parent();
+    for (int i = 1; at && i < steps; ++i)
+        at = at->parent();
+    return at;
+}
+
+rt::DisplayObjectContainer* Clip::targetObject() const {
+    return serving_ ? serving_ : findTarget();
+}
+
+rt::DisplayObjectContainer* Clip::findTarget() const {
+    if (row_.up > 0) {
+        auto* at = ancestor(row_.up);
+        return dynamic_cast<ClipTarget*>(at) ? at : nullptr;
+    }
+    for (auto* at = parent(); at; at = at->parent())
+        if (dynamic_cast<ClipTarget*>(at)) return at;
+    return nullptr;
+}
+
+ClipTarget* Clip::target() const {
+    return dynamic_cast<ClipTarget*>(targetObject());
+}
+
+rt::MovieClip* Clip::holder() const {
+    return parent() ? parent()->asMovieClip() : nullptr;
+}
+
+SoundController* Clip::sound() const {
+    return statics_.soundController.get();
+}
+
+void Clip::playSound(int id) const {
+    if (SoundController* s = sound()) s->playSound(id);
+}
+
+void Clip::stopSound(int id) const {
+    if (SoundController* s = sound()) s->stopSound(id);
+}
+
+void registerClipTable(const std::vector<ClipRow>& rows, EpisodeStatics& statics,
+                       const rt::LibraryPtr& library) {
+    EpisodeStatics* s = &statics;
+    for (const ClipRow& row : rows)
+        rt::ClassSpace::shared().registerClass(
+            row.symbol, [&row, s] { return std::make_shared<Clip>(row, *s); }, library);
+}
+
+void registerClips(std::vector<ClipRow> rows, EpisodeStatics& statics, const rt::LibraryPtr& library) {
+    static std::deque<std::vector<ClipRow>> kept; // modules are never unloaded: rows outlive every clip
+    registerClipTable(kept.emplace_back(std::move(rows)), statics, library);
+}
+
+int lastActingFrame(const ClipRow& row) {
+    return row.frames.empty() ? 0 : row.frames.rbegin()->first;
+}
+
+} // namespace cw

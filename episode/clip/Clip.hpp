@@ -1,0 +1,79 @@
+#pragma once
+// An animation clip whose frame actions are a row of clip steps: a library symbol and, per frame, the
+// steps it takes on showing that frame (ClipSteps.hpp). One class runs the clips of every level and every
+// screen. The clip serves its nearest ancestor that is a ClipTarget (its level or its screen); a row with
+// `up` set serves only the ancestor exactly that many parents up, and nothing where that is no target.
+// The target is found as a frame's list starts and kept to its end, so a step that takes the clip off its
+// holder does not cut the steps after it off their level.
+//
+//     {"bodyBaby_Zip_pan_275", {{4, {clip::stop(), clip::call("nuviCame")}}}}
+
+#include "runtime/MovieClip.hpp"
+#include "runtime/library/Symbol.hpp"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cw {
+
+class Clip;
+class ClipTarget;
+class SoundController;
+struct EpisodeStatics;
+
+namespace clip {
+using Step = std::function<void(Clip&)>;
+using Steps = std::vector<Step>;
+} // namespace clip
+
+struct ClipRow {
+    std::string symbol{};
+    std::map<int, clip::Steps> frames{};
+    int up = 0; // 0: the nearest target ancestor; n: only the ancestor n parents up
+};
+
+class Clip : public rt::MovieClip {
+public:
+    Clip(const ClipRow& row, EpisodeStatics& statics);
+    ~Clip() override;
+
+    EpisodeStatics& statics() const { return statics_; }
+    // The level or screen the clip serves, as its interface and as the display object it is; null when
+    // the clip stands in none.
+    ClipTarget* target() const;
+    rt::DisplayObjectContainer* targetObject() const;
+    template <class T> T* targetAs() const { return dynamic_cast<T*>(targetObject()); }
+    // The parent clip: the character or prop on whose frame the clip stands.
+    rt::MovieClip* holder() const;
+    // The ancestor `steps` parents up (1: the parent), or null.
+    rt::DisplayObjectContainer* ancestor(int steps) const;
+
+    // Straight to the episode's sound controller: nothing while it does not exist yet, and it acts also
+    // after the level has ended.
+    SoundController* sound() const;
+    void playSound(int id) const;
+    void stopSound(int id) const;
+
+    void run(const clip::Steps& steps);
+
+private:
+    rt::DisplayObjectContainer* findTarget() const;
+
+    const ClipRow& row_;
+    EpisodeStatics& statics_;
+    rt::DisplayObjectContainer* serving_ = nullptr; // the target of the frame list now running
+    std::shared_ptr<rt::DisplayObject> servingKept_;
+};
+
+// Registers each row's symbol as a clip class of the library. The first form keeps a copy of the rows
+// for the run; the second needs rows that outlive it (static tables).
+void registerClips(std::vector<ClipRow> rows, EpisodeStatics& statics, const rt::LibraryPtr& library);
+void registerClipTable(const std::vector<ClipRow>& rows, EpisodeStatics& statics,
+                       const rt::LibraryPtr& library);
+
+// The greatest frame a row acts on (0 for none).
+int lastActingFrame(const ClipRow& row);
+
+} // namespace cw
