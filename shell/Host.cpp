@@ -42,7 +42,7 @@ bool registerHost(const std::string& dir) {
     rt::LibraryLoadResult loaded = rt::loadLibrary(path);
     if (!loaded.ok()) {
         for (const std::string& line : loaded.errors)
-            std::cerr << line << '\n';
+            std::cerr << "cradlewee: " << line << '\n';
         return false;
     }
     const rt::LibraryPtr& library = loaded.library;

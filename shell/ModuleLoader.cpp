@@ -1,6 +1,7 @@
 #include "shell/ModuleLoader.hpp"
 
 #include "shell/ModuleAbi.hpp"
+#include "shell/ModuleFileCheck.hpp"
 
 #include <dlfcn.h>
 
@@ -87,6 +88,11 @@ const char* ModuleLoader::open(const std::string& file) {
         return LoaderEvent::IO_ERROR;
     }
     const std::string path = (dir_ / file).string();
+    if (std::string why = checkModuleFile(path); !why.empty()) {
+        lastError_ = path + ": " + why;
+        openedModules().erase(file);
+        return LoaderEvent::IO_ERROR;
+    }
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();

@@ -1,5 +1,7 @@
 #include "shell/SWCClass.hpp"
 
+#include "runtime/library/PrintableText.hpp"
+
 #include "runtime/ClassSpace.hpp"
 #include "runtime/TextField.hpp"
 #include "runtime/services/NativeApp.hpp"
@@ -243,7 +245,8 @@ void SWCClass::securityErrorHandler() {
 
 void SWCClass::failLoad(const std::string& status, const std::string& detail) {
     setStatus(status);
-    std::cerr << "Cannot load the specified file." << (detail.empty() ? "" : " (" + detail + ")") << '\n';
+    std::cerr << "cradlewee: Cannot load the specified file."
+              << (detail.empty() ? "" : " (" + rt::printable(detail) + ")") << '\n';
     // The menu stays usable: another thumbnail can be loaded.
     isLoaded = false;
     classname.clear();

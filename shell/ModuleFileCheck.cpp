@@ -1,0 +1,71 @@
+#include "shell/ModuleFileCheck.hpp"
+
+#include <elf.h>
+#include <link.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace shell {
+namespace {
+
+using Header = ElfW(Ehdr);
+using Segment = ElfW(Phdr);
+
+#if defined(__x86_64__)
+constexpr int kMachine = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr int kMachine = EM_AARCH64;
+#elif defined(__i386__)
+constexpr int kMachine = EM_386;
+#elif defined(__arm__)
+constexpr int kMachine = EM_ARM;
+#else
+constexpr int kMachine = -1; // not checked
+#endif
+
+constexpr unsigned char kClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+constexpr unsigned char kData = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+
+bool within(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {
+    return offset <= size && length <= size - offset;
+}
+
+} // namespace
+
+std::string checkModuleFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return "no such module file";
+    const std::uint64_t size = std::filesystem::file_size(path, ec);
+    if (ec) return "cannot read the module file";
+    std::ifstream in(path, std::ios::binary);
+    Header h{};
+    if (size < sizeof h || !in.read(reinterpret_cast<char*>(&h), sizeof h)) return "too short for a module file";
+    if (std::memcmp(h.e_ident, ELFMAG, SELFMAG) != 0) return "not a shared object";
+    if (h.e_ident[EI_CLASS] != kClass || h.e_ident[EI_DATA] != kData ||
+        (kMachine >= 0 && h.e_machine != kMachine))
+        return "built for another kind of machine";
+    if (h.e_type != ET_DYN) return "not a shared object";
+    if (h.e_phentsize != sizeof(Segment) || h.e_phnum == 0 ||
+        !within(h.e_phoff, std::uint64_t(h.e_phnum) * sizeof(Segment), size))
+        return "damaged: its segment table lies outside the file";
+    if (h.e_shnum != 0 && !within(h.e_shoff, std::uint64_t(h.e_shnum) * h.e_shentsize, size))
+        return "truncated: its section table lies beyond the end of the file";
+    std::vector<Segment> segments(h.e_phnum);
+    in.seekg(static_cast<std::streamoff>(h.e_phoff));
+    if (!in.read(reinterpret_cast<char*>(segments.data()),
+                 static_cast<std::streamsize>(segments.size() * sizeof(Segment))))
+        return "cannot read its segment table";
+    bool dynamic = false;
+    for (const Segment& s : segments) {
+        if (s.p_type != PT_LOAD && s.p_type != PT_DYNAMIC) continue;
+        dynamic = dynamic || s.p_type == PT_DYNAMIC;
+        if (!within(s.p_offset, s.p_filesz, size)) return "truncated: a segment reaches beyond the end of the file";
+    }
+    if (!dynamic) return "not a shared object (no dynamic section)";
+    return {};
+}
+
+} // namespace shell
