@@ -27,20 +27,20 @@ int scriptResult(const ScriptRunner& runner, const LoopEnd& end, int problems) {
     switch (runner.status()) {
     case S::Passed:
         if (problems > 0) {
-            std::cerr << runner.file() << ": " << problems << " problem(s) reported during the run\n";
+            std::cerr << "cradlewee: " << runner.file() << ": " << problems << " problem(s) reported during the run\n";
             return 1;
         }
         return 0;
     case S::Failed:
-        std::cerr << runner.message() << "\n";
+        std::cerr << "cradlewee: " << runner.message() << "\n";
         return 1;
     case S::Error:
-        std::cerr << runner.message() << "\n";
+        std::cerr << "cradlewee: " << runner.message() << "\n";
         return 2;
     case S::Running:
         break;
     }
-    std::cerr << runner.file() << ":" << runner.currentLine() << ": "
+    std::cerr << "cradlewee: " << runner.file() << ":" << runner.currentLine() << ": "
               << (end.why == LoopEnd::Why::ExitRequested
                       ? "the app exited (code " + std::to_string(end.exitCode) + ") before this line"
                       : "stopped after " + std::to_string(end.frames) + " frames before this line")
@@ -63,7 +63,7 @@ int runHeadless(const Options& o) {
     if (!o.script.empty()) {
         script = loadScript(o.script);
         if (!script->error.empty()) {
-            std::cerr << script->error << "\n";
+            std::cerr << "cradlewee: " << script->error << "\n";
             return 2;
         }
     }

@@ -1,5 +1,7 @@
 #include "app/Options.hpp"
 
+#include "runtime/library/PrintableText.hpp"
+
 #include <charconv>
 #include <functional>
 #include <map>
@@ -91,11 +93,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 o.autoplay = "all";
         } else if (auto it = valued.find(a); it != valued.end()) {
             if (i + 1 >= args.size()) return fail(a + " needs a value");
-            if (!it->second(args[++i])) return fail(a + ": bad value \"" + args[i] + "\"");
+            if (!it->second(args[++i])) return fail(a + ": bad value \"" + rt::printable(args[i]) + "\"");
         } else {
-            return fail("unknown option \"" + a + "\"");
+            return fail("unknown option \"" + rt::printable(a) + "\"");
         }
     }
+    // A billion frames is over a year of play: enough for any real run, and a run that ends.
+    if (o.frames && *o.frames > 1000000000) return fail("--frames: at most 1000000000 frames");
     if (monkey) {
         if (*monkey > 100000000) return fail("--monkey: at most 100000000 events");
         o.monkey = static_cast<int>(*monkey);

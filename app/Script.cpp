@@ -2,7 +2,11 @@
 
 #include "app/InstancePath.hpp"
 
+#include "runtime/library/PrintableText.hpp"
+
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,9 +21,15 @@ struct Token {
 };
 
 // A problem in one line; parseScript adds the file and line.
-struct LineError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// Kept as a whole string: text from the script may hold a NUL, which a C string would cut short.
+struct LineError {
+    std::string message;
 };
+
+// Counts (frames to wait, moves, a time limit) and coordinates stay where a run still ends and the
+// pointer stays a point: a billion frames is over a year of play.
+constexpr std::uint64_t kMostCount = 1000000000;
+constexpr double kMostCoordinate = 1000000;
 
 // Words separated by blanks; "double quotes" hold blanks, \" and \\; `#` outside quotes ends the line.
 std::vector<Token> tokenize(const std::string& line) {
@@ -34,7 +44,7 @@ std::vector<Token> tokenize(const std::string& line) {
         } else if (c == '"') {
             Token t{"", true};
             for (++i;; ++i) {
-                if (i >= line.size()) throw LineError("unterminated quoted text");
+                if (i >= line.size()) throw LineError{"unterminated quoted text"};
                 if (line[i] == '"') break;
                 if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
                     ++i;
@@ -56,9 +66,9 @@ std::vector<Token> tokenize(const std::string& line) {
 std::uint64_t count(const Token& t, const char* what, std::uint64_t least) {
     std::uint64_t n = 0;
     auto [end, ec] = std::from_chars(t.text.data(), t.text.data() + t.text.size(), n);
-    if (t.quoted || ec != std::errc() || end != t.text.data() + t.text.size() || n < least)
-        throw LineError(std::string(what) + " must be a whole number of at least " + std::to_string(least) +
-                        ", not \"" + t.text + "\"");
+    if (t.quoted || ec != std::errc() || end != t.text.data() + t.text.size() || n < least || n > kMostCount)
+        throw LineError{std::string(what) + " must be a whole number from " + std::to_string(least) + " to " +
+                        std::to_string(kMostCount) + ", not \"" + t.text + "\""};
     return n;
 }
 
@@ -66,14 +76,14 @@ double coordinate(const Token& t) {
     try {
         std::size_t used = 0;
         double v = std::stod(t.text, &used);
-        if (used == t.text.size() && !t.quoted) return v;
+        if (used == t.text.size() && !t.quoted && std::isfinite(v) && std::fabs(v) <= kMostCoordinate) return v;
     } catch (const std::exception&) {
     }
-    throw LineError("\"" + t.text + "\" is not a number");
+    throw LineError{"\"" + t.text + "\" is not a number from -1000000 to 1000000"};
 }
 
 std::string path(const Token& t) {
-    if (std::string problem = checkPath(t.text); !problem.empty()) throw LineError(problem);
+    if (std::string problem = checkPath(t.text); !problem.empty()) throw LineError{problem};
     return t.text;
 }
 
@@ -87,14 +97,14 @@ std::size_t parseExpectation(const std::vector<Token>& w, std::size_t at, Expect
         {"playing", {K::Playing, 1}}, {"stopped", {K::Stopped, 1}}, {"volume", {K::Volume, 2}},
     };
     if (at >= w.size())
-        throw LineError("missing expectation (text, label, frame, visible, hidden, present, "
-                        "absent, opened, view, playing, stopped or volume)");
+        throw LineError{"missing expectation (text, label, frame, visible, hidden, present, "
+                        "absent, opened, view, playing, stopped or volume)"};
     auto it = kinds.find(w[at].text);
-    if (it == kinds.end() || w[at].quoted) throw LineError("unknown expectation \"" + w[at].text + "\"");
+    if (it == kinds.end() || w[at].quoted) throw LineError{"unknown expectation \"" + w[at].text + "\""};
     const auto [kind, words] = it->second;
     if (at + 1 + words > w.size())
-        throw LineError("\"" + w[at].text + "\" needs " + std::to_string(words) +
-                        (words == 1 ? " argument" : " arguments"));
+        throw LineError{"\"" + w[at].text + "\" needs " + std::to_string(words) +
+                        (words == 1 ? " argument" : " arguments")};
     e.kind = kind;
     const Token& subject = w[at + 1];
     switch (kind) {
@@ -103,7 +113,7 @@ std::size_t parseExpectation(const std::vector<Token>& w, std::size_t at, Expect
     case K::Playing:
     case K::Stopped:
     case K::Volume:
-        if (subject.text.empty()) throw LineError("empty \"" + w[at].text + "\" argument");
+        if (subject.text.empty()) throw LineError{"empty \"" + w[at].text + "\" argument"};
         e.subject = subject.text;
         break;
     default:
@@ -124,14 +134,14 @@ ScriptCommand parseLine(const std::vector<Token>& w) {
         {"until", C::Until},
     };
     auto it = commands.find(w[0].text);
-    if (it == commands.end() || w[0].quoted) throw LineError("unknown command \"" + w[0].text + "\"");
+    if (it == commands.end() || w[0].quoted) throw LineError{"unknown command \"" + w[0].text + "\""};
     ScriptCommand c;
     c.kind = it->second;
     auto arity = [&](std::size_t least, std::size_t most) {
         if (w.size() - 1 < least || w.size() - 1 > most) {
             std::string n =
                 least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
-            throw LineError("\"" + w[0].text + "\" takes " + n + (most == 1 ? " argument" : " arguments"));
+            throw LineError{"\"" + w[0].text + "\" takes " + n + (most == 1 ? " argument" : " arguments")};
         }
     };
     switch (c.kind) {
@@ -157,7 +167,7 @@ ScriptCommand parseLine(const std::vector<Token>& w) {
         break;
     case C::Key:
         arity(1, 1);
-        if (w[1].text != "back") throw LineError("unknown key \"" + w[1].text + "\" (only back)");
+        if (w[1].text != "back") throw LineError{"unknown key \"" + w[1].text + "\" (only back)"};
         break;
     case C::Deactivate:
     case C::Activate:
@@ -166,17 +176,17 @@ ScriptCommand parseLine(const std::vector<Token>& w) {
     case C::Answer:
         arity(1, 1);
         if (w[1].text != "yes" && w[1].text != "no")
-            throw LineError("answer yes or no, not \"" + w[1].text + "\"");
+            throw LineError{"answer yes or no, not \"" + w[1].text + "\""};
         c.path = w[1].text;
         break;
     case C::Shot:
         arity(1, 1);
-        if (w[1].text.empty()) throw LineError("empty shot file name");
+        if (w[1].text.empty()) throw LineError{"empty shot file name"};
         c.path = w[1].text;
         break;
     case C::Expect:
         if (1 + parseExpectation(w, 1, c.expect) != w.size())
-            throw LineError("unexpected words after the expectation");
+            throw LineError{"unexpected words after the expectation"};
         break;
     case C::Until: {
         std::size_t at = 1 + (w.size() > 1 && w[1].text == "expect" && !w[1].quoted);
@@ -184,7 +194,7 @@ ScriptCommand parseLine(const std::vector<Token>& w) {
         c.count = UNTIL_DEFAULT_MAX;
         if (at < w.size()) {
             if (w[at].text != "max" || w[at].quoted || at + 2 != w.size())
-                throw LineError("after the expectation only \"max N\" may follow");
+                throw LineError{"after the expectation only \"max N\" may follow"};
             c.count = count(w[at + 1], "max", 1);
         }
         break;
@@ -208,7 +218,7 @@ Script parseScript(const std::string& text, const std::string& file) {
             script.commands.push_back(std::move(c));
         } catch (const LineError& e) {
             script.commands.clear();
-            script.error = file + ":" + std::to_string(number) + ": " + e.what();
+            script.error = rt::printable(file + ":" + std::to_string(number) + ": " + e.message);
             return script;
         }
     }
@@ -216,8 +226,10 @@ Script parseScript(const std::string& text, const std::string& file) {
 }
 
 Script loadScript(const std::string& file) {
+    std::error_code ec;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {file, {}, file + ": cannot read the script"};
+    if (!std::filesystem::is_regular_file(file, ec) || !in)
+        return {file, {}, rt::printable(file) + ": cannot read the script"};
     std::ostringstream text;
     text << in.rdbuf();
     return parseScript(text.str(), file);

@@ -1,5 +1,7 @@
 #include "runtime/Diagnostics.hpp"
 
+#include "runtime/library/PrintableText.hpp"
+
 #include <cstdio>
 
 namespace rt {
@@ -17,7 +19,7 @@ void reportProblem(const std::string& message) {
     if (handler())
         handler()(message);
     else
-        std::fprintf(stderr, "cradlewee: %s\n", message.c_str());
+        std::fprintf(stderr, "cradlewee: %s\n", printable(message).c_str());
 }
 
 ProblemHandler setProblemHandler(ProblemHandler h) {

@@ -31,6 +31,10 @@ TEST(Options, RejectsWhatCannotRun) {
         {{"--classes", "c.so"}, "--classes needs --library"},
         {{"--script", "s", "--monkey", "3"}, "--script, --monkey and --autoplay exclude each other"},
         {{"--fast"}, "unknown option \"--fast\""},
+        {{"--frames", "18446744073709551615"}, "--frames: at most 1000000000 frames"},
+        {{"--frames", "18446744073709551616"}, "--frames: bad value \"18446744073709551616\""},
+        {{"--seed", std::string("1\0\xff", 3)}, "--seed: bad value \"1\\x00\\xff\""},
+        {{std::string("--\x1b[2J")}, "unknown option \"--\\x1b[2J\""},
     };
     for (const auto& [args, error] : cases)
         EXPECT_EQ(app::parseOptions(args).error, error) << args[0];

@@ -45,8 +45,13 @@ TEST(ScriptParse, ErrorsNameFileLineAndProblem) {
     const std::pair<const char*, const char*> cases[] = {
         {"press btn", "unknown command \"press\""},
         {"wait", "\"wait\" takes 1 argument"},
-        {"wait -1", "wait must be a whole number of at least 0, not \"-1\""},
-        {"move pad 0", "the number of moves must be a whole number of at least 1, not \"0\""},
+        {"wait -1", "wait must be a whole number from 0 to 1000000000, not \"-1\""},
+        {"wait 18446744073709551615", "wait must be a whole number from 0 to 1000000000"},
+        {"until visible btn max 18446744073709551615", "max must be a whole number from 1 to 1000000000"},
+        {"move pad 0", "the number of moves must be a whole number from 1 to 1000000000, not \"0\""},
+        {"move pad 4294967296", "the number of moves must be a whole number from 1 to 1000000000"},
+        {"tapat nan inf", "\"nan\" is not a number from -1000000 to 1000000"},
+        {"tapat 10 1e300", "\"1e300\" is not a number"},
         {"tap a..b", "empty name in instance path \"a..b\""},
         {"tapat 10 x", "\"x\" is not a number"},
         {"key home", "unknown key \"home\" (only back)"},
@@ -54,16 +59,22 @@ TEST(ScriptParse, ErrorsNameFileLineAndProblem) {
         {"expect", "missing expectation"},
         {"expect colour btn red", "unknown expectation \"colour\""},
         {"expect frame counter", "\"frame\" needs 2 arguments"},
-        {"expect frame counter 0", "a frame must be a whole number of at least 1, not \"0\""},
+        {"expect frame counter 0", "a frame must be a whole number from 1 to 1000000000, not \"0\""},
         {"expect visible btn now", "unexpected words after the expectation"},
         {"until visible btn max", "after the expectation only \"max N\" may follow"},
         {"expect text status \"open", "unterminated quoted text"},
     };
     for (const auto& [line, problem] : cases) {
-        app::Script s = app::parseScript(std::string("wait 1\n") + line + "\n", "t.script");
+        app::Script s = app::parseScript(std::string("wait 1\n").append(line).append("\n"), "t.script");
         EXPECT_EQ(s.error.rfind(std::string("t.script:2: ") + problem, 0), 0u) << line << " gave " << s.error;
         EXPECT_TRUE(s.commands.empty()) << line;
     }
+}
+
+// Bytes a terminal would act on, and a NUL, are shown escaped and do not cut the message short.
+TEST(ScriptParse, BadBytesAreShownEscapedOnOneLine) {
+    app::Script s = app::parseScript(std::string("press\x1b[2J\0tail\n", 15), "t.script");
+    EXPECT_EQ(s.error, "t.script:1: unknown command \"press\\x1b[2J\\x00tail\"");
 }
 
 } // namespace
