@@ -4,7 +4,7 @@
 //
 // Field names follow the bubble form (nextActionH, showBubbleH ... without the suffix). In the hint form
 // the same fields stand for its names: showBubble/bubbleCnt for hintBubble/hintCount, waitingTime for
-// responseTime, and isWaiting is the negation of the called flag (nuviHintCalled ...).
+// responseTime, and isWaiting is the negation of the per-asker called flag.
 
 #include "episode/kit/LabelTest.hpp"
 #include "episode/kit/MoodLadder.hpp"
@@ -33,10 +33,10 @@ struct LoopGuard {
 enum class TickRuns { WhileOpen, EveryFrame, WhileCalled };
 
 struct AskerSpec {
-    std::string suffix{}; // "H", "M", "Mia" ...; the key the level uses
+    std::string suffix{}; // "H", "M", "Mom" ...; the key the level uses
     std::string bubble{}; // the bubble instance, "bubbleH" (hint form: "hint", "mhint" ...)
     std::string clip{};   // the clip in use at init, by path; empty: none until the level sets one
-    std::string tick{};   // the Part's name of its impatience tick ("BabyReaction")
+    std::string tick{};   // the name its impatience tick is called by ("BabyReaction")
     int period = 50;      // frames per rung
     MoodLadder ladder{};  // rungs while waiting
     MoodLadder jump{};    // the wrong-drop jump
@@ -45,8 +45,8 @@ struct AskerSpec {
     bool costsBar = true;             // a wrong drop while its wish is open costs bar frames
     bool costsOnlyOnJump = false;     // ... and only when its jump ladder names its pose (a stay counts)
     bool restartsOnWrongDrop = false; // a wrong drop restarts its count even while its wish is not open
-    std::string copy{};    // its own carried copy ("Dnuvi"): its tick and mood sounds stop while carried
-    std::string cleanup{}; // the Part's name of its loop-sound clean-up ("stopNuviLoopSounds")
+    std::string copy{};    // its own carried copy ("Dbaby"): its tick and mood sounds stop while carried
+    std::string cleanup{}; // the name its loop-sound clean-up is called by ("stopBabyLoopSounds")
     std::vector<LoopGuard> loopGuards{};
     std::vector<LoopGuard> whileCarried{}; // stopped every frame while its own copy is carried
     std::vector<std::string> serveCues{};  // cues played when a wish of its is served ("stopCry" ...)

@@ -66,6 +66,7 @@ void BubbleKit::kitEnter() {
         canShow = false;
         decideFirstAction();
     }
+    timers_.tick();
     levelTimers();
     auto* panel = level_.find("soundPannel");
     auto* panelInput = dynamic_cast<rt::InteractiveObject*>(panel);
@@ -81,6 +82,7 @@ void BubbleKit::kitEnter() {
     if (reachedZero && timeOut()) return;
     if (isHappy1 && ++happyCnt >= constants_.finalLaugh && winShown()) win();
     if (isHappy) happyPause();
+    timers_.tick(true);
     lateTimers();
     fillBarStep();
     for (auto& a : askers_)
@@ -262,16 +264,6 @@ void BubbleKit::setBubblePos(Asker& a, double x, double y) {
         bubble->x = x;
         bubble->y = y;
     }
-}
-
-void BubbleKit::tickNamed(const std::string& tick) {
-    for (auto& a : askers_)
-        if (a.spec.tick == tick) reaction(a);
-}
-
-void BubbleKit::cleanupNamed(const std::string& cleanup) {
-    for (auto& a : askers_)
-        if (a.spec.cleanup == cleanup) runLoopGuards(a);
 }
 
 // Taps.

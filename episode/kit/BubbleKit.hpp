@@ -38,55 +38,13 @@ public:
     void startHappy(); // a positive reaction begins the happy pause
 
     // Wishes.
-    void actHint(Asker& asker);                              // the bubble has opened: the wait begins
+    void actHint(Asker& asker) override;                     // the bubble has opened: the wait begins
     void postThought(Asker& asker, const std::string& wish); // shown, but never a wait
     void showNow(Asker& asker, const std::string& wish);     // the bubble opens without delay
     bool wants(const Asker& asker, const std::string& wish) const override; // open and its bubble on "canAct"
     void setBubblePos(Asker& asker, double x, double y);
     bool winShown() const override;
     void addHappyCase(HappyCase happyCase) { happyCases_.push_back(std::move(happyCase)); }
-
-    // The Part names of the per-asker operations, for clips and levels that call them by name.
-    void actHintH() { actHint(asker("H")); }
-    void actHintM() { actHint(asker("M")); }
-    void actHintA() { actHint(asker("A")); }
-    void actHintB() { actHint(asker("B")); }
-    void actHintD() { actHint(asker("D")); }
-    void actHintN() { actHint(asker("N")); }
-    void actHintMom() { actHint(asker("Mom")); }
-    void actHintMia() { actHint(asker("Mia")); }
-    void actHintKayla() { actHint(asker("Kayla")); }
-    void actHintAunty() { actHint(asker("Aunty")); }
-    void actHintEmily() { actHint(asker("Emily")); }
-    void actHintRufo() { actHint(asker("Rufo")); }
-    void BabyReaction() { tickNamed("BabyReaction"); }
-    void NuviReaction() { tickNamed("NuviReaction"); }
-    void RufoReaction() { tickNamed("RufoReaction"); }
-    void rufoReaction() { tickNamed("rufoReaction"); }
-    void MomReaction() { tickNamed("MomReaction"); }
-    void AuntyReaction() { tickNamed("AuntyReaction"); }
-    void MiaReaction() { tickNamed("MiaReaction"); }
-    void KaylaReaction() { tickNamed("KaylaReaction"); }
-    void EmilyReaction() { tickNamed("EmilyReaction"); }
-    void DoctorReaction() { tickNamed("DoctorReaction"); }
-    void nannyReaction() { tickNamed("nannyReaction"); }
-    void stopNuviLoopSounds() { cleanupNamed("stopNuviLoopSounds"); }
-    void stopRufoLoopSounds() { cleanupNamed("stopRufoLoopSounds"); }
-    void stopMiaLoopSounds() { cleanupNamed("stopMiaLoopSounds"); }
-    void stopKaylaLoopSounds() { cleanupNamed("stopKaylaLoopSounds"); }
-    void stopEmilyLoopSounds() { cleanupNamed("stopEmilyLoopSounds"); }
-    void resetPeraH() { resetWish(asker("H")); }
-    void resetPeraM() { resetWish(asker("M")); }
-    void resetPeraD() { resetWish(asker("D")); }
-    void hand1Position(const std::string& label) { pointHand(label); }
-    void setBubblePosH(double x, double y) { setBubblePos(asker("H"), x, y); }
-    void setBubblePosM(double x, double y) { setBubblePos(asker("M"), x, y); }
-    void setBubblePosA(double x, double y) { setBubblePos(asker("A"), x, y); }
-    void setBubblePosMia(double x, double y) { setBubblePos(asker("Mia"), x, y); }
-    void setBubblePosKayla(double x, double y) { setBubblePos(asker("Kayla"), x, y); }
-    void setBubblePosAunty(double x, double y) { setBubblePos(asker("Aunty"), x, y); }
-    void setBubblePosEmily(double x, double y) { setBubblePos(asker("Emily"), x, y); }
-    void setBubblePosRufo(double x, double y) { setBubblePos(asker("Rufo"), x, y); }
 
 protected:
     // The level's content.
@@ -108,8 +66,6 @@ protected:
     void bubbleOpened(rt::MovieClip& bubble) override;
 
 private:
-    void tickNamed(const std::string& tick);
-    void cleanupNamed(const std::string& cleanup);
     void bubbleDelay(Asker& asker);
     bool timeOut(); // true when the level was lost
     void win();

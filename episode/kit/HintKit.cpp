@@ -74,6 +74,7 @@ void HintKit::kitEnter() {
         if (!a.spec.copy.empty() && carries(a.spec.copy)) runLoopGuards(a);
     for (auto& a : askers_)
         if (a.showBubble) playHintAnim(a);
+    timers_.tick();
     levelFrame();
 }
 
@@ -226,11 +227,6 @@ bool HintKit::wants(const Asker& a, const std::string& wish) const {
     auto* hint = findClip(a.spec.bubble + ".hint");
     return bubble && bubble->visible && bubble->currentLabel() == "end" && hint &&
            hint->currentLabel() == wish;
-}
-
-void HintKit::tickNamed(const std::string& tick) {
-    for (auto& a : askers_)
-        if (a.spec.tick == tick) reaction(a);
 }
 
 void HintKit::stopBabySound() {

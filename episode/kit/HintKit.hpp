@@ -28,7 +28,7 @@ public:
     void showHint(Asker& asker, const std::string& label);
     void setHintPos(Asker& asker, double x, double y);
     void playHintAnim(Asker& asker);
-    void actHint(Asker& asker);
+    void actHint(Asker& asker) override;
     void resetHint(Asker& asker);
     Asker& askerByBubble(const std::string& bubble);
 
@@ -55,11 +55,6 @@ public:
     void resetGHint() { resetHint(askerByBubble("ghint")); }
     void actMHint() { actHint(askerByBubble("mhint")); }
     void actGHint() { actHint(askerByBubble("ghint")); }
-    void babyReaction() { tickNamed("babyReaction"); }
-    void charReaction() { tickNamed("charReaction"); }
-    void rufoReaction() { tickNamed("rufoReaction"); }
-    void kidsReaction() { tickNamed("kidsReaction"); }
-    void momReaction() { tickNamed("momReaction"); }
     void stopBabySound();
 
     // Level end: the win-pose delay, the popup, the record, the hand-over (0 passed, 1 lost).
@@ -92,7 +87,6 @@ protected:
     void bubbleOpened(rt::MovieClip& bubble) override;
 
 private:
-    void tickNamed(const std::string& tick);
     void winCheck();
     int winDelay() const;
 };

@@ -57,6 +57,71 @@ const PopupRule& LevelKit::popup() const {
     return constants_.popup ? *constants_.popup : settings_.popup;
 }
 
+// Names and timers.
+
+bool LevelKit::askerOperation(const std::string& name, bool run) {
+    bool found = false;
+    for (auto& a : askers_) {
+        const std::string& suffix = a.spec.suffix;
+        const bool ends = name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+        const std::string op = ends ? name.substr(0, name.size() - suffix.size()) : std::string();
+        void (LevelKit::*act)(Asker&) = nullptr;
+        if (op == "actHint") act = &LevelKit::actHint;
+        else if (op == "resetPera") act = &LevelKit::resetWish;
+        else if (!a.spec.tick.empty() && a.spec.tick == name) act = &LevelKit::reaction;
+        else if (!a.spec.cleanup.empty() && a.spec.cleanup == name) act = &LevelKit::runLoopGuards;
+        if (!act) continue;
+        found = true;
+        if (!run) return true;
+        (this->*act)(a);
+    }
+    return found;
+}
+
+bool LevelKit::call(const std::string& name) {
+    const auto keep = level_.shared(); // an operation may end the level
+    if (const auto* operation = names_.operation(name)) {
+        if (*operation) (*operation)();
+        return true;
+    }
+    if (askerOperation(name, true)) return true;
+    rt::reportProblem(level_.path() + ": no level operation \"" + name + "\"");
+    return false;
+}
+
+bool LevelKit::answers(const std::string& name) const {
+    return names_.operation(name) || const_cast<LevelKit*>(this)->askerOperation(name, false);
+}
+
+int* LevelKit::counter(const std::string& name) {
+    int* n = names_.counter(name);
+    if (!n) rt::reportProblem(level_.path() + ": no level counter \"" + name + "\"");
+    return n;
+}
+
+bool LevelKit::flag(const std::string& name) const {
+    const auto* test = names_.flag(name);
+    if (!test) rt::reportProblem(level_.path() + ": no level flag \"" + name + "\"");
+    return test && *test && (*test)();
+}
+
+FrameTimer& LevelKit::addTimer(std::string name, int length, FrameTimer::Action done) {
+    return timers_.add(std::move(name), length, std::move(done));
+}
+
+FrameTimer& LevelKit::timer(const std::string& name) {
+    if (auto* t = timers_.find(name)) return *t;
+    rt::reportProblem(level_.path() + ": no frame timer \"" + name + "\"");
+    static FrameTimer spare("", 0, {});
+    spare.stop();
+    return spare;
+}
+
+bool LevelKit::timerRuns(const std::string& name) const {
+    const auto* t = timers_.find(name);
+    return t && t->running();
+}
+
 // Clock, score and bar.
 
 std::string LevelKit::clockText(int seconds) {

@@ -10,8 +10,10 @@
 
 #include "episode/clip/ClipTarget.hpp"
 #include "episode/kit/Asker.hpp"
+#include "episode/kit/FrameTimers.hpp"
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelConstants.hpp"
+#include "episode/kit/NameBinding.hpp"
 #include "episode/kit/WishRules.hpp"
 
 #include "runtime/Event.hpp"
@@ -156,6 +158,28 @@ public:
     void pointHand(const std::string& label);
     void pointHandNone();
 
+    // Names the clips and rule tables reach the level by (see NameBinding), bound once when it is built.
+    NameBinding& names() { return names_; }
+    // Runs the operation bound to `name`, else the per-asker operation the name makes of a kit operation
+    // and an asker's suffix (actHintM, resetPeraH), else the impatience ticks and loop-sound clean-ups
+    // the askers are given by that name ("BabyReaction", "stopBabyLoopSounds"); false and a report
+    // when the name is none of these.
+    bool call(const std::string& name);
+    bool answers(const std::string& name) const; // `call` would find something to run
+    int* counter(const std::string& name);       // null and a report when not bound
+    // A count shared by name between the level's code, its timers and its clips (the loop counters
+    // loopCnt, loopCntH ... that several poses count in and the level resets): made at 0 when first named.
+    int& sharedCount(const std::string& name) { return names_.addCounter(name); }
+    bool flag(const std::string& name) const;    // false and a report when not bound
+
+    // Frame timers (see FrameTimers), counted each frame before the level's own per-frame step.
+    FrameTimer& addTimer(std::string name, int length, FrameTimer::Action done);
+    FrameTimer& timer(const std::string& name); // reported, and a spare stopped timer, when not made
+    void startTimer(const std::string& name) { timer(name).start(); }
+    void restartTimer(const std::string& name) { timer(name).restart(); }
+    void stopTimer(const std::string& name) { timer(name).stop(); }
+    bool timerRuns(const std::string& name) const;
+
     // A whole number from min to max, each equally likely, from the run's seedable source.
     static int randomRange(int min, int max);
 
@@ -177,6 +201,9 @@ protected:
     virtual void onNext() {}                       // popup extras (level numbers, flags)
     virtual void onReplay() {}
     virtual bool hudTap(const std::string&) { return false; } // a level's further HUD names
+
+    // The form's opening of the asker's wait, which a clip calls by name (actHintH ...).
+    virtual void actHint(Asker& asker) = 0;
 
     // Shared steps of the two forms.
     void kitSetScreen();
@@ -212,8 +239,11 @@ protected:
     std::vector<DropRule> drops_;
     std::vector<TapRule> taps_;
     bool buttonUsed_ = false;
+    FrameTimers timers_;
 
 private:
+    bool askerOperation(const std::string& name, bool run);
+    NameBinding names_;
     void served(const std::string& suffix, bool last, const std::function<void()>& reaction);
     double parkX() const;
     const PopupRule& popup() const;

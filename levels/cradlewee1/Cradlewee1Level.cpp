@@ -99,34 +99,6 @@ Cradlewee1Level::Cradlewee1Level(const Cradlewee1Row& row)
 
 Cradlewee1Level::~Cradlewee1Level() = default;
 
-void Cradlewee1Level::on(const std::string& name, std::function<void()> operation) {
-    callbacks_[name] = std::move(operation);
-}
-
-void Cradlewee1Level::callback(const std::string& name) {
-    auto it = callbacks_.find(name);
-    if (it == callbacks_.end()) {
-        rt::reportProblem(path() + ": no level operation \"" + name + "\"");
-        return;
-    }
-    const auto keep = shared(); // a callback may end the level
-    it->second();
-}
-
-void Cradlewee1Level::counters(std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        counters_[name] = 0;
-}
-
-int& Cradlewee1Level::counter(const std::string& name) {
-    auto it = counters_.find(name);
-    if (it != counters_.end()) return it->second;
-    rt::reportProblem(path() + ": no level counter \"" + name + "\"");
-    static int spare = 0;
-    spare = 0;
-    return spare;
-}
-
 void Cradlewee1Level::show(const std::string& path, bool shown) {
     if (auto* object = find(path))
         object->visible = shown;

@@ -1,7 +1,8 @@
 #pragma once
 // What the four levels of the second infant-care episode share: the kit's bubble form with this
-// episode's row, the heroine's and the mother's asker slots, the cue words every level knows, the
-// callbacks and counters that the animation clips reach by name, and short forms for the level's sends.
+// episode's row, the heroine's and the mother's asker slots, the cue words every level knows and short
+// forms for the level's sends. The operations and counters its clips reach by name are bound in the kit's
+// name binding.
 
 #include "Step_Cradlewee1.hpp"
 
@@ -12,7 +13,6 @@
 #include "runtime/Geometry.hpp"
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,20 +44,11 @@ public:
     explicit Cradlewee1Level(const Cradlewee1Row& row);
     ~Cradlewee1Level() override;
 
-    // A clip's call of a level operation by its name; an unknown name is reported.
-    void callback(const std::string& name);
-    bool knows(const std::string& name) const { return callbacks_.count(name) != 0; }
-    // A level counter that clips count loops in (loopCntH ...); an unknown name is reported.
-    int& counter(const std::string& name);
-
     // The askers every level has.
     Asker& heroine() { return asker("H"); }
     Asker& mother() { return asker("M"); }
 
 protected:
-    void on(const std::string& name, std::function<void()> operation);
-    void counters(std::initializer_list<const char*> names);
-
     // Short forms of the level's sends; paths are dotted from the level.
     void go(const std::string& path, const std::string& label) { clip(path).gotoAndStop(label); }
     void goFrame(const std::string& path, int frame) { clip(path).gotoAndStop(frame); }
@@ -85,8 +76,6 @@ protected:
 
 private:
     bool motherOnlyInRoom_;
-    std::map<std::string, std::function<void()>> callbacks_;
-    std::map<std::string, int> counters_;
 };
 
 } // namespace cw

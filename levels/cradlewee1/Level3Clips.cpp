@@ -14,7 +14,7 @@ namespace {
 // The overview hands of the zoom: long nails on the first opening, cut ones on the second.
 Step overviewNails() {
     return custom([](SceneClip& c, Cradlewee1Level& l) {
-        const int shown = l.counter("zoomCnt") == 2 ? 12 : 1;
+        const int shown = l.sharedCount("zoomCnt") == 2 ? 12 : 1;
         for (int i = 1; i <= 10; ++i)
             if (auto* nail = c.find("nailMc.nail" + std::to_string(i)))
                 if (auto* clip = nail->asMovieClip()) clip->gotoAndStop(shown);

@@ -64,7 +64,7 @@ Step cue(std::string word) {
 }
 
 Step call(std::string operation) {
-    return onLevel([operation = std::move(operation)](Cradlewee1Level& l) { l.callback(operation); });
+    return onLevel([operation = std::move(operation)](Cradlewee1Level& l) { l.call(operation); });
 }
 
 Step stopSound(int id) {
@@ -106,15 +106,18 @@ Step input(bool self, bool children) {
 }
 
 Step zero(std::string counter) {
-    return onLevel([counter = std::move(counter)](Cradlewee1Level& l) { l.counter(counter) = 0; });
+    return onLevel([counter = std::move(counter)](Cradlewee1Level& l) {
+        if (int* n = l.counter(counter)) *n = 0;
+    });
 }
 
 Step count(std::string counter, std::vector<std::pair<int, Steps>> cases, Steps otherwise) {
     return [counter = std::move(counter), cases = std::move(cases),
             otherwise = std::move(otherwise)](SceneClip& c) {
         auto* l = c.level();
-        if (!l) return;
-        const int n = ++l->counter(counter);
+        int* count = l ? l->counter(counter) : nullptr;
+        if (!count) return;
+        const int n = ++*count;
         for (const auto& [value, steps] : cases)
             if (n == value) {
                 run(steps, c);

@@ -41,7 +41,7 @@ constexpr int STROKES = 20;
 } // namespace
 
 Step1_Cradlewee1::Step1_Cradlewee1() : Cradlewee1Level(row1()) {
-    counters({"loopCntH", "loopCntM"});
+    names().addCounters({"loopCntH", "loopCntM"});
     rules();
     operations();
 }
@@ -62,7 +62,7 @@ void Step1_Cradlewee1::decideFirstAction() {
 
 void Step1_Cradlewee1::resetPeraAfterServ() {
     serve(heroine());
-    counter("loopCntH") = 0;
+    sharedCount("loopCntH") = 0;
 }
 
 void Step1_Cradlewee1::resetPeraWhileOrder() {
@@ -70,7 +70,7 @@ void Step1_Cradlewee1::resetPeraWhileOrder() {
     pointHandNone();
     heroine().isWaiting = true;
     heroine().waitingTime = 0;
-    counter("loopCntH") = 0;
+    sharedCount("loopCntH") = 0;
 }
 
 void Step1_Cradlewee1::cribShown(bool shown) {
@@ -92,7 +92,7 @@ void Step1_Cradlewee1::wishOpened(Asker& a) {
 void Step1_Cradlewee1::levelTimers() {
     if (canShow && orderWait == SLEEP_CUE_FRAME) playEffects("sleep");
     if (!isTense) return;
-    int& frames = counter("loopCntH");
+    int& frames = sharedCount("loopCntH");
     if (++frames < TENSE_SPELL) return;
     ++tenseCnt;
     isTense = false;
@@ -147,7 +147,7 @@ void Step1_Cradlewee1::levelMove(rt::Event&) {
 // The taps and drops that serve wishes, in the order of the chain.
 void Step1_Cradlewee1::rules() {
     addTap({"button1", "H", "switchOnLight", [this] {
-                counter("loopCntH") = 0;
+                sharedCount("loopCntH") = 0;
                 stepOn("button1");
                 stepOn("lightMc");
                 playEffects("switch");
@@ -155,7 +155,7 @@ void Step1_Cradlewee1::rules() {
                 post(heroine(), "switchOffLamp");
             }});
     addTap({"button1", "H", "switchOffLamp", [this] {
-                counter("loopCntH") = 0;
+                sharedCount("loopCntH") = 0;
                 stepOn("button1");
                 stepOn("lamp");
                 clip("bubbleH").scaleY = 1;
@@ -163,17 +163,17 @@ void Step1_Cradlewee1::rules() {
                 go("nuvi", "view4");
             }});
     addTap({"hit", "H", "clickMe", [this] {
-                counter("loopCntH") = 0;
+                sharedCount("loopCntH") = 0;
                 cribShown(false);
                 go("nuvi", "morningDiag");
             }});
     addTap({"hit", "H", "clickMe1", [this] {
-                counter("loopCntH") = 0;
+                sharedCount("loopCntH") = 0;
                 cribShown(false);
                 go("nuvi", "wakeUpDiag");
             }});
     addDropOnCharacter({"Drattle", "H", "wantRattle", "nuvi.hit", [this] {
-                            counter("loopCntH") = 0;
+                            sharedCount("loopCntH") = 0;
                             cribShown(false);
                             go("nuvi", "rattleAnim");
                         }});
@@ -184,7 +184,7 @@ void Step1_Cradlewee1::rules() {
             }});
     addDropOnCharacter({"Drufo", "M", "wantRufo", "mom.hit1", [this] {
                             go("nuvi", "view2");
-                            counter("loopCntH") = 0;
+                            sharedCount("loopCntH") = 0;
                             go("mom", "loveAnim");
                         }});
     addTap({"hit1", "M", "clickMe", [this] { go("mom", "removeClothAnim"); }});
@@ -200,19 +200,19 @@ void Step1_Cradlewee1::rules() {
 
 // The clip callbacks, by the names the clips call.
 void Step1_Cradlewee1::operations() {
-    on("sunRisen", [this] {
+    names().bind("sunRisen", [this] {
         go("nuvi", "comeAnim");
         playEffects("appear");
     });
-    on("nuviCame", [this] {
+    names().bind("nuviCame", [this] {
         input("nuvi", true, true);
         resetPeraWhileOrder();
         clip("bubbleH").scaleY = -1;
         post(heroine(), "switchOnLight");
     });
-    on("setHappy", [this] { startHappy(); });
-    on("setTense", [this] { isTense = true; });
-    on("morningDone", [this] {
+    names().bind("setHappy", [this] { startHappy(); });
+    names().bind("setTense", [this] { isTense = true; });
+    names().bind("morningDone", [this] {
         resetPeraWhileOrder();
         go("nuvi", "tense");
         cribShown(true);
@@ -220,17 +220,17 @@ void Step1_Cradlewee1::operations() {
         playEffects("tense");
         isTense = true;
     });
-    on("wakeUpDone", [this] {
+    names().bind("wakeUpDone", [this] {
         resetPeraWhileOrder();
         cribShown(true);
         go("rufo", "sleep");
         go("nuvi", "thinkAnim");
     });
-    on("thinkDone", [this] {
+    names().bind("thinkDone", [this] {
         resetPeraWhileOrder();
         post(heroine(), "wantRattle");
     });
-    on("rattleDone", [this] {
+    names().bind("rattleDone", [this] {
         show("rattle");
         cribShown(true);
         stopEffect(S::SOUND_SLEEP);
@@ -238,31 +238,31 @@ void Step1_Cradlewee1::operations() {
         go("rufo", "cry");
         go("nuvi", "view1");
     });
-    on("sorryDone", [this] { go("nuvi", "callMomAnim"); });
-    on("momCalled", [this] {
+    names().bind("sorryDone", [this] { go("nuvi", "callMomAnim"); });
+    names().bind("momCalled", [this] {
         go("mom", "comeAnim");
         playEffects("appear");
-        counter("loopCntH") = 10; // her look now loops on without turning tense
+        sharedCount("loopCntH") = 10; // her look now loops on without turning tense
         go("nuvi", "view1");
     });
-    on("momCame", [this] {
+    names().bind("momCame", [this] {
         input("mom", true, true);
         go("mom", "normal");
         zone("hitRufo", true);
         post(mother(), "moveHand");
     });
-    on("blanketRemoved", [this] {
+    names().bind("blanketRemoved", [this] {
         go("mom", "normal");
         zone("hitRufo", true);
         post(mother(), "wantRufo");
     });
-    on("loveDone", [this] {
+    names().bind("loveDone", [this] {
         go("mom", "normal1");
         go("nuvi", "laugh1");
         playEffects("laugh");
         startHappy();
     });
-    on("towelRemoved", [this] {
+    names().bind("towelRemoved", [this] {
         show("towel");
         go("mom", "normal2");
         mother().isWaiting = true;
@@ -270,7 +270,7 @@ void Step1_Cradlewee1::operations() {
         zone("hitRufo1", true);
         post(mother(), "removeCloth");
     });
-    on("readyDone", [this] {
+    names().bind("readyDone", [this] {
         go("mom", "endLaugh");
         go("nuvi", "endLaugh");
         setBar(100);

@@ -82,7 +82,7 @@ void stepClip(rt::MovieClip& c, int frames) {
 } // namespace
 
 Step2_Cradlewee1::Step2_Cradlewee1() : Cradlewee1Level(row2()) {
-    counters({"loopCntH", "loopCntM", "wCnt1", "wCnt2", "wCnt3", "wCnt4", "wCnt5", "wCnt6", "wCnt7"});
+    names().addCounters({"loopCntH", "loopCntM", "wCnt1", "wCnt2", "wCnt3", "wCnt4", "wCnt5", "wCnt6", "wCnt7"});
     rules();
     operations();
 }
@@ -92,7 +92,7 @@ void Step2_Cradlewee1::construct() {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(10, [this] {
         stop();
-        callback("zoomInDone1");
+        call("zoomInDone1");
     });
     Cradlewee1Level::construct();
 }
@@ -167,13 +167,13 @@ void Step2_Cradlewee1::washEnds() {
         input(c, false, false);
     }
     roomShown(true);
-    resetPeraH();
-    resetPeraM();
+    resetWish(asker("H"));
+    resetWish(asker("M"));
     isZoom = false;
     goFrame("rufo1", 7);
     playEffects("mCry");
     canPick = true;
-    counter("loopCntH") = 0;
+    sharedCount("loopCntH") = 0;
     go("nuvi", "fr_tenseDown");
 }
 
@@ -217,7 +217,7 @@ void Step2_Cradlewee1::pick(const std::string& name) {
         canPick = false;
         show("cloth2", false);
         go("mom1", "normal");
-        resetPeraM();
+        resetWish(asker("M"));
         carryFree("Dcloth2");
         goFrame("rufo2", 4);
     } else if (name == "hitTowel" && babyAsks("removeSoap")) {
@@ -283,7 +283,7 @@ void Step2_Cradlewee1::returned() {
 void Step2_Cradlewee1::levelMove(rt::Event& event) {
     const std::string over = targetName(event);
     if (carries("Dwnapkin") && babyAsks("cleanRufo") && over == "hitTubRufo") {
-        int& strokes = counter("loopCntH");
+        int& strokes = sharedCount("loopCntH");
         if (++strokes < FIRST_WIPE) return;
         strokes = 0;
         goFrame("rufo2", 2);
@@ -295,7 +295,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
     }
     if (!carrying() && babyAsks("applyLotion")) {
         if (const int n = spotNumber(over)) {
-            int& c = counter("wCnt" + std::to_string(n));
+            int& c = sharedCount("wCnt" + std::to_string(n));
             if (++c >= 1) {
                 c = 0;
                 auto& rub = clip(spotOf(over) + ".mc");
@@ -313,7 +313,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
     }
     if (carries("Dwnapkin") && babyAsks("cleanRufo1")) {
         if (const int n = spotNumber(over)) {
-            int& c = counter("wCnt" + std::to_string(n));
+            int& c = sharedCount("wCnt" + std::to_string(n));
             if (++c >= SECOND_WIPE) {
                 c = 0;
                 stepClip(clip("rufo2.F" + over.substr(3)), FOAM_STEP);
@@ -328,7 +328,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
     }
     if (isMove) {
         if (const int n = dropNumber(over)) {
-            int& c = counter("wCnt" + std::to_string(n));
+            int& c = sharedCount("wCnt" + std::to_string(n));
             if (++c >= 1) {
                 c = 0;
                 stepClip(clip("rufo2.mc.mc1.mc11.w" + std::to_string(n)), FOAM_STEP);
@@ -345,7 +345,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
 
 void Step2_Cradlewee1::rules() {
     addTap({"hitHeater", "M", "clickHeater", [this] {
-                counter("loopCntM") = 0;
+                sharedCount("loopCntM") = 0;
                 zone("hitHeater", false);
                 go("mom1", "normal2");
                 playFrom("heater", 2);
@@ -353,7 +353,7 @@ void Step2_Cradlewee1::rules() {
                 canPick = false;
             }});
     addTap({"hit", "H", "openTap", [this] {
-                counter("loopCntH") = 0;
+                sharedCount("loopCntH") = 0;
                 go("nuvi", "blank");
                 show("tap", false);
                 go("nuvi1", "openAnim");
@@ -362,27 +362,27 @@ void Step2_Cradlewee1::rules() {
     addTap({"hit", "H", "wantShower", [this] {
                 show("shower", false);
                 go("nuvi", "blank");
-                counter("loopCntH") = 0;
+                sharedCount("loopCntH") = 0;
                 go("nuvi1", "showerAnim");
             }});
     addTap({"hit1", "M", "dropRufo", [this] {
-                counter("loopCntM") = 0;
+                sharedCount("loopCntM") = 0;
                 go("nuvi", "fr_viewDown");
                 go("mom1", "blank");
                 go("mom3", "dropAnim");
             }});
     addDropOnCharacter({"DhNapkin", "H", "wantNapkinH", "nuvi.hit", [this] {
-                            counter("loopCntH") = 0;
+                            sharedCount("loopCntH") = 0;
                             go("nuvi", "hNapkinDiag");
                             go("mom1", "fr_view3");
                         }});
     addDropOnCharacter({"Dmirror", "H", "wantMirror", "nuvi.hit", [this] {
-                            counter("loopCntH") = 0;
+                            sharedCount("loopCntH") = 0;
                             go("nuvi", "mirrorDiag");
                             go("mom1", "fr_view3");
                         }});
     addDrop({"Dcloth", "H", "wantTowel", "hitRufo", [this] {
-                 counter("loopCntH") = 0;
+                 sharedCount("loopCntH") = 0;
                  go("nuvi", "normal");
                  goFrame("rufo2", 1);
                  input("rufo2", true, true);
@@ -390,18 +390,18 @@ void Step2_Cradlewee1::rules() {
                  post(mother(), "wantRufo");
              }});
     addDrop({"Drufo", "M", "wantRufo", "hitRufo", [this] {
-                 counter("loopCntM") = 0;
+                 sharedCount("loopCntM") = 0;
                  go("mom1", "normal");
                  goFrame("rufo2", 2);
                  post(mother(), "wantCloth");
              }});
     addDropOnCharacter({"Drufo", "M", "wantRufo1", "mom1.hit1", [this] {
-                            counter("loopCntM") = 0;
+                            sharedCount("loopCntM") = 0;
                             go("mom1", "wrapAnim");
                             go("nuvi", "fr_viewMom");
                         }});
     addDropOnCharacter({"Dcloth1", "M", "wantWrap", "mom1.hit1", [this] {
-                            counter("loopCntM") = 0;
+                            sharedCount("loopCntM") = 0;
                             auto& bubble = clip("bubbleM");
                             bubble.scaleX = 1;
                             bubble.x = 458.8;
@@ -414,65 +414,65 @@ void Step2_Cradlewee1::rules() {
     addDropOnCharacter({"Dcamera", "H", "wantCamera", "nuvi.hit",
                         [this] {
                             canPick = false;
-                            counter("loopCntH") = 0;
+                            sharedCount("loopCntH") = 0;
                             go("nuvi", "cameraAnim");
                         },
                         true});
 }
 
 void Step2_Cradlewee1::operations() {
-    on("actHintM", [this] { // the brother's bubble calls the mother's
+    names().bind("actHintM", [this] { // the brother's bubble calls the mother's
         mother().isWaiting = false;
         mother().waitingTime = 0;
     });
-    on("zoomInDone", [this] {
+    names().bind("zoomInDone", [this] {
         glow("heater.mc.btn1", true);
         zone("hitButton", true);
         pointHand(15);
     });
-    on("zoomOutDone", [this] {
+    names().bind("zoomOutDone", [this] {
         goFrame("heater", 1);
         post(heroine(), "openTap");
         canPick = true;
     });
-    on("waterFilled", [this] {
+    names().bind("waterFilled", [this] {
         goFrame("rufo1", 3);
         show("tap");
         go("nuvi1", "blank");
         go("mom1", "goodDiag");
         go("nuvi", "fr_viewMom");
-        resetPeraH();
-        counter("loopCntH") = 0;
+        resetWish(asker("H"));
+        sharedCount("loopCntH") = 0;
     });
-    on("thanksDone", [this] {
+    names().bind("thanksDone", [this] {
         go("mom1", "normal2");
         go("nuvi", "normal");
         post(mother(), "dropRufo");
     });
-    on("rufoDroped", [this] {
+    names().bind("rufoDroped", [this] {
         goFrame("rufo1", 4);
         go("mom3", "blank");
         go("mom1", "normal");
         go("nuvi", "normal");
         post(heroine(), "wantNapkinH");
     });
-    on("noDone", [this] {
+    names().bind("noDone", [this] {
         go("mom1", "fr_view3");
         go("nuvi", "napkinDropAnim");
     });
-    on("napkinDroped", [this] {
+    names().bind("napkinDroped", [this] {
         go("nuvi", "normal");
         go("mom1", "normal");
         post(mother(), "wantNapkin");
     });
-    on("zoomInDone1", [this] {
+    names().bind("zoomInDone1", [this] {
         pointHand(5);
         setWish(heroine(), "dipInWater");
     });
-    on("dipInDone", [this] {
+    names().bind("dipInDone", [this] {
         ++dipCnt;
         handBack("Dwnapkin", HANDED_X, HANDED_Y);
-        counter("loopCntH") = 0;
+        sharedCount("loopCntH") = 0;
         goFrame("rufo2.napkin", 1);
         zone("hitTubRufo", true);
         if (dipCnt == 1)
@@ -480,18 +480,18 @@ void Step2_Cradlewee1::operations() {
         else
             babyBubble("cleanRufo1", 5);
     });
-    on("waterAppeared", [this] {
+    names().bind("waterAppeared", [this] {
         goFrame("rufo2", 3);
         canPick = true;
         babyBubble("wantShampoo", 2);
         zone("hitShampoo", true);
     });
-    on("lotionDroped", [this] {
-        if (++counter("loopCntH") < SPOTS) {
+    names().bind("lotionDroped", [this] {
+        if (++sharedCount("loopCntH") < SPOTS) {
             handBack("Dshampoo", HANDED_X, HANDED_Y);
             return;
         }
-        counter("loopCntH") = 0;
+        sharedCount("loopCntH") = 0;
         serve(heroine());
         babyBubble("applyLotion", 3);
         goFrame("rufo2", 5);
@@ -499,47 +499,47 @@ void Step2_Cradlewee1::operations() {
             goFrame(spotOf(spotZone(i)), 3);
         show("rufo2.shampoo");
     });
-    on("fingerClapDone", [this] {
+    names().bind("fingerClapDone", [this] {
         go("nuvi", "normal");
         post(heroine(), "wantMirror");
     });
-    on("mirrorDone", [this] {
+    names().bind("mirrorDone", [this] {
         go("nuvi", "normal");
         go("mom1", "normal");
         post(heroine(), "wantShower");
     });
-    on("dontDone", [this] {
+    names().bind("dontDone", [this] {
         go("mom1", "fr_view3");
         clip("nuvi1.innerNuvi").gotoAndPlay("fr_go");
     });
-    on("showerDone", [this] {
+    names().bind("showerDone", [this] {
         go("nuvi1", "blank");
         go("nuvi", "fr_viewMom");
         go("mom1", "coldDiag");
         show("shower");
     });
-    on("coldDone", [this] {
+    names().bind("coldDone", [this] {
         go("mom1", "fr_view3");
         go("nuvi", "sorryAnim");
         goFrame("rufo1", 12);
     });
-    on("sorryDone", [this] {
+    names().bind("sorryDone", [this] {
         go("mom1", "okAnim");
         go("nuvi", "fr_viewMom");
     });
-    on("bathDone", [this] {
+    names().bind("bathDone", [this] {
         go("nuvi", "normal");
         go("mom1", "normal");
         post(heroine(), "wantTowel");
     });
-    on("rufoZoomDone", [this] {
+    names().bind("rufoZoomDone", [this] {
         isMove = true;
         for (int i = 1; i <= DROPS; ++i) {
-            counter("wCnt" + std::to_string(i)) = 0;
+            sharedCount("wCnt" + std::to_string(i)) = 0;
             zone(dropZone(i), true);
         }
     });
-    on("rufoZoomOutDone", [this] {
+    names().bind("rufoZoomOutDone", [this] {
         goFrame("rufo2", 3);
         canPick = true;
         go("nuvi", "clap1");
@@ -548,20 +548,20 @@ void Step2_Cradlewee1::operations() {
         startHappy();
         go("mom1", "laugh");
     });
-    on("wrapDone", [this] {
+    names().bind("wrapDone", [this] {
         go("mom1", "normal5");
         go("nuvi", "normal");
         post(heroine(), "wantCamera");
     });
-    on("cameraDone", [this] {
+    names().bind("cameraDone", [this] {
         go("mom1", "readyDiag");
         go("nuvi", "fr_viewMom");
     });
-    on("readyDone", [this] {
+    names().bind("readyDone", [this] {
         go("mom1", "fr_viewNuvi");
         go("nuvi", "yesDiag");
     });
-    on("yesDone", [this] {
+    names().bind("yesDone", [this] {
         go("nuvi", "endLaugh");
         go("mom1", "endLaugh");
         playEffects("laugh");
@@ -574,8 +574,8 @@ void Step2_Cradlewee1::operations() {
                       stopEffect(S::SOUND_CLAP);
                       go("nuvi", "normal");
                       go("mom1", "normal");
-                      resetPeraH();
-                      counter("loopCntH") = 0;
+                      resetWish(asker("H"));
+                      sharedCount("loopCntH") = 0;
                       auto& bubble = clip("bubbleM");
                       bubble.scaleX = -1;
                       bubble.x = 574.55;

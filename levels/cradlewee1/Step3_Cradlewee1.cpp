@@ -95,7 +95,7 @@ bool coin() {
 } // namespace
 
 Step3_Cradlewee1::Step3_Cradlewee1() : Cradlewee1Level(row3()) {
-    counters({"loopCntH", "zoomCnt"});
+    names().addCounters({"loopCntH", "zoomCnt"});
     rules();
     operations();
 }
@@ -114,7 +114,7 @@ void Step3_Cradlewee1::levelInit() {
 }
 
 void Step3_Cradlewee1::decideFirstAction() {
-    resetPeraM();
+    resetWish(asker("M"));
     post(heroine(), "clickMe");
 }
 
@@ -136,7 +136,7 @@ void Step3_Cradlewee1::wishOpened(Asker& a) {
 }
 
 void Step3_Cradlewee1::levelTimers() {
-    int& n = counter("loopCntH");
+    int& n = sharedCount("loopCntH");
     if (isZoom && ++n >= ZOOM_HOLD) {
         n = 0;
         isZoom = false;
@@ -195,7 +195,7 @@ void Step3_Cradlewee1::pick(const std::string& name) {
     } else if (name == "mom1" && mother().nextAction == "pickMe" && !mother().servedAlready() &&
                clip("mom1").currentLabel() != "blank") {
         carryFree("Dmom");
-        resetPeraM();
+        resetWish(asker("M"));
         zone("hitMom", true);
         pointHand(5);
         go("mom1", "blank");
@@ -229,7 +229,7 @@ void Step3_Cradlewee1::pick(const std::string& name) {
 void Step3_Cradlewee1::actProp() {
     if (carries("Dcomb") && open(mother(), "wantComb")) pointHand(6);
     if (!carries("Dlotion")) return;
-    resetPeraH();
+    resetWish(asker("H"));
     targetObject.reset(); // no wrong drop brings the bottle back
     playEffects("swish");
     go("nuvi", "normal");
@@ -411,7 +411,7 @@ void Step3_Cradlewee1::rules() {
     addDropOnCharacter(
         {"DnailCutter", "H", "wantNailCutter", "nuvi.hit", [this] { go("nuvi", "nailDiag"); }});
     addDrop({"Dmilk", "M", "wantMilk", "hitMom1", [this] {
-                 counter("loopCntH") = 0;
+                 sharedCount("loopCntH") = 0;
                  go("mom2", "milkAnim");
                  playEffects("milk");
              }});
@@ -427,11 +427,11 @@ void Step3_Cradlewee1::rules() {
 }
 
 void Step3_Cradlewee1::operations() {
-    on("readyDone", [this] {
+    names().bind("readyDone", [this] {
         go("nuvi", "normal");
         post(heroine(), "removeWrap");
     });
-    on("lotionDroped", [this] {
+    names().bind("lotionDroped", [this] {
         if (++lotionCnt < PATCHES) {
             handBack("Dlotion", 415.85, 271);
             return;
@@ -443,12 +443,12 @@ void Step3_Cradlewee1::operations() {
         for (int i = 1; i <= PATCHES; ++i)
             goFrame(patch(i), 3);
     });
-    on("powderDroped", [this] {
+    names().bind("powderDroped", [this] {
         show("rufo1.powder");
         zone("hitSponge", true);
         post(heroine(), "wantSponge");
     });
-    on("powderDone", [this] {
+    names().bind("powderDone", [this] {
         gotoAndStop(1); // back in the room
         for (const char* who : {"mom1", "mom2"}) {
             go(who, "blank");
@@ -461,11 +461,11 @@ void Step3_Cradlewee1::operations() {
         roomShown(true);
         go("nuvi", "thumbsUpAnim");
     });
-    on("thumbShown", [this] {
+    names().bind("thumbShown", [this] {
         go("nuvi", "normal");
         post(heroine(), "openCupboard");
     });
-    on("expDone", [this] {
+    names().bind("expDone", [this] {
         go("nuvi", "normal");
         const std::string pose = label("rufo");
         if (pose == "normal2") {
@@ -479,38 +479,38 @@ void Step3_Cradlewee1::operations() {
                 if (pose == shows) post(heroine(), next);
         }
     });
-    on("tickleDone", [this] {
+    names().bind("tickleDone", [this] {
         show("table1");
         go("nuvi", "normal");
         go("rufo", "normal5");
         post(heroine(), "seeNail");
     });
-    on("nailzoomInDone", [this] {
-        const int opening = ++counter("zoomCnt");
+    names().bind("nailzoomInDone", [this] {
+        const int opening = ++sharedCount("zoomCnt");
         if (opening == 1) {
-            counter("loopCntH") = 0;
+            sharedCount("loopCntH") = 0;
             isZoom = true;
         } else if (opening == 2) {
             isNail = true;
             nailsGlow(true);
         }
     });
-    on("nailzoomOutDone", [this] {
+    names().bind("nailzoomOutDone", [this] {
         goFrame("zoomMc", 1);
         canPick = true;
-        if (counter("zoomCnt") == 1) {
+        if (sharedCount("zoomCnt") == 1) {
             go("nuvi", "bigNailDiag");
         } else {
             go("mom2", "niceDiag");
             go("nuvi", "fr_view1");
         }
     });
-    on("bigNailDone", [this] {
+    names().bind("bigNailDone", [this] {
         go("nuvi", "normal");
         go("mom1", "comeAnim");
         playEffects("appear");
     });
-    on("momReached", [this] {
+    names().bind("momReached", [this] {
         go("mom1", "normal");
         input("mom1", true, false);
         mother().current = std::dynamic_pointer_cast<rt::MovieClip>(child("mom1").shared());
@@ -519,17 +519,17 @@ void Step3_Cradlewee1::operations() {
         mother().isWaiting = false;
         mother().waitingTime = 0;
     });
-    on("askSmall", [this] {
+    names().bind("askSmall", [this] {
         go("mom2", "normal");
         go("nuvi", "normal");
         show("nailCutter");
         post(mother(), "wantNailCutter");
     });
-    on("nailCutterTaken", [this] {
+    names().bind("nailCutterTaken", [this] {
         goFrame("zoomMc", 2);
         playEffects("swish");
     });
-    on("nailCutDone", [this] {
+    names().bind("nailCutDone", [this] {
         if (++nailCnt < NAILS) {
             handBack("DnailCutter1", 400, 265);
             nailsGlow(true);
@@ -539,35 +539,35 @@ void Step3_Cradlewee1::operations() {
         show("nailCutter1");
         clip("zoomMc.nailZoom").play();
     });
-    on("niceDone", [this] {
+    names().bind("niceDone", [this] {
         go("mom2", "normal");
         go("nuvi", "thankDiag");
     });
-    on("thankDone", [this] {
+    names().bind("thankDone", [this] {
         go("nuvi", "laugh");
         playEffects("laugh");
         startHappy();
     });
-    on("milkDone", [this] {
+    names().bind("milkDone", [this] {
         stopEffect(S::SOUND_MILK);
         goFrame("milk", 2);
         go("mom2", "normal1");
         zone("hitMomRufo", true);
         post(mother(), "dropRufo");
     });
-    on("combDiagDone", [this] {
+    names().bind("combDiagDone", [this] {
         go("nuvi", "tense");
         playEffects("tense");
-        counter("loopCntH") = 0;
+        sharedCount("loopCntH") = 0;
         go("mom2", "laugh");
         playEffects("momLaugh");
     });
-    on("momLaughDone", [this] { go("mom2", "brushDiag"); });
-    on("brushDiagDone", [this] {
+    names().bind("momLaughDone", [this] { go("mom2", "brushDiag"); });
+    names().bind("brushDiagDone", [this] {
         go("mom2", "normal");
         post(mother(), "wantComb");
     });
-    on("combDone", [this] {
+    names().bind("combDone", [this] {
         show("comb");
         show("table1");
         go("rufo", "normal5");
@@ -577,15 +577,15 @@ void Step3_Cradlewee1::operations() {
         playEffects("momLaugh");
         startHappy();
     });
-    on("wowDone", [this] {
+    names().bind("wowDone", [this] {
         go("nuvi", "normal");
         post(heroine(), "wantWcloth");
     });
-    on("wrapDone", [this] {
+    names().bind("wrapDone", [this] {
         go("rufo", "normal9");
         go("nuvi", "hurrayAnim");
     });
-    on("yesDone", [this] {
+    names().bind("yesDone", [this] {
         go("nuvi", "endLaugh");
         go("mom2", "laugh1");
         playEffects("laugh");
@@ -596,19 +596,19 @@ void Step3_Cradlewee1::operations() {
     });
     addHappyCase({"nuvi", exact("clap2"), [this] {
                       stopEffect(S::SOUND_CLAP);
-                      resetPeraH();
-                      resetPeraM();
+                      resetWish(asker("H"));
+                      resetWish(asker("M"));
                       go("nuvi", "normal");
                       go("mom2", "normal");
                       post(heroine(), "openCupboard");
                   }});
     addHappyCase({"nuvi", exact("laugh"), [this] {
                       playEffects("stopLaugh");
-                      resetPeraH();
+                      resetWish(asker("H"));
                       go("nuvi", "normal");
                       go("rufo", "cry");
                       playEffects("mCry");
-                      counter("loopCntH") = 0;
+                      sharedCount("loopCntH") = 0;
                       isCry = true;
                   }});
 }

@@ -64,7 +64,7 @@ constexpr int STROKES = 5;
 } // namespace
 
 Step4_Cradlewee1::Step4_Cradlewee1() : Cradlewee1Level(row4()) {
-    counters({"loopCntH", "loopCntD"});
+    names().addCounters({"loopCntH", "loopCntD"});
     rules();
     operations();
 }
@@ -82,7 +82,7 @@ void Step4_Cradlewee1::levelInit() {
 }
 
 void Step4_Cradlewee1::decideFirstAction() {
-    resetPeraM();
+    resetWish(asker("M"));
     post(doctor(), "wantPuppet");
 }
 
@@ -177,7 +177,7 @@ void Step4_Cradlewee1::pick(const std::string& name) {
 // Stroking the brother's face after the injection: five moves over it, with others in between.
 void Step4_Cradlewee1::levelMove(rt::Event& event) {
     if (carrying() || targetName(event) != "hitRufoFace" || !open(doctor(), "moveHand")) return;
-    int& moves = counter("loopCntD");
+    int& moves = sharedCount("loopCntD");
     ++moves;
     if (clip("doctor").currentLabel() != "fr_view2") {
         go("doctor", "fr_view2");
@@ -239,7 +239,7 @@ void Step4_Cradlewee1::levelTimers() {
 }
 
 void Step4_Cradlewee1::weighStep() {
-    int& n = counter("loopCntH");
+    int& n = sharedCount("loopCntH");
     ++n;
     for (const auto& w : WEIGHTS)
         if (n == w.count) {
@@ -255,7 +255,7 @@ void Step4_Cradlewee1::weighStep() {
 }
 
 void Step4_Cradlewee1::zoomStep() {
-    int& n = counter("loopCntH");
+    int& n = sharedCount("loopCntH");
     ++n;
     if (n == TICK_AT) {
         const std::pair<const char*, bool*> acts[] = {
@@ -373,11 +373,11 @@ void Step4_Cradlewee1::rules() {
 }
 
 void Step4_Cradlewee1::operations() {
-    on("doctorHelloDone", [this] {
+    names().bind("doctorHelloDone", [this] {
         go("doctor", "fr_view1");
         go("nuvi", "fineDiag");
     });
-    on("fineDone", [this] {
+    names().bind("fineDone", [this] {
         go("doctor", "laugh1");
         go("nuvi", "laugh4");
         go("mom", "laugh1");
@@ -385,48 +385,48 @@ void Step4_Cradlewee1::operations() {
             playEffects(c);
         startHappy();
     });
-    on("nuviThankDone", [this] {
+    names().bind("nuviThankDone", [this] {
         go("nuvi", "normal");
         go("mom", "normal1");
         go("doctor", "normal1");
         post(heroine(), "wantPuppet");
     });
-    on("cuteDone", [this] {
+    names().bind("cuteDone", [this] {
         go("nuvi", "laugh");
         playEffects("laugh");
         startHappy();
     });
-    on("loveDone", [this] {
+    names().bind("loveDone", [this] {
         go("rufo", "normal");
         go("doctor", "normal");
         go("nuvi", "normal");
         clip("rufo").mouseEnabled = true;
         post(doctor(), "openCloth");
     });
-    on("thinkDone", [this] {
+    names().bind("thinkDone", [this] {
         go("nuvi", "normal");
         post(heroine(), "clickMe");
     });
-    on("noDiagDone", [this] {
+    names().bind("noDiagDone", [this] {
         go("mom", "normal");
         go("nuvi", "fr_viewDoctor");
         post(mother(), "clickMe");
     });
-    on("nuviAgreed", [this] {
+    names().bind("nuviAgreed", [this] {
         go("mom", "normal");
         go("nuvi", "normal");
         clip("rufo").mouseEnabled = true;
         zone("hitInjection", true);
         post(doctor(), "giveInjection");
     });
-    on("injectionDone", [this] {
+    names().bind("injectionDone", [this] {
         go("doctor", "fr_view2");
         goFrame("Dinjection", 1);
         go("rufo", "injectCry");
         go("nuvi", "fr_sad");
         startZoom("inject");
     });
-    on("toyPlayDone", [this] {
+    names().bind("toyPlayDone", [this] {
         stopEffect(S::SOUND_TOY);
         go("nuvi", "laugh2");
         for (const char* c : {"laugh", "momLaugh", "dLaugh"})
@@ -436,34 +436,34 @@ void Step4_Cradlewee1::operations() {
         go("mom", "laugh");
         go("doctor", "laugh");
     });
-    on("dropsGiven", [this] {
+    names().bind("dropsGiven", [this] {
         goFrame("tray", 1);
         go("rufo", "fr_cry1");
         go("doctor", "normal");
         startZoom("drops");
     });
-    on("pamperDone", [this] {
+    names().bind("pamperDone", [this] {
         go("nuvi", "fr_viewDoctor");
         go("mom", "fr_viewDoctor");
         go("doctor", "medicineDiag");
     });
-    on("medicineDiagDone", [this] {
+    names().bind("medicineDiagDone", [this] {
         go("doctor", "fr_view2");
         go("mom", "okDiag");
         go("nuvi", "fr_viewMom");
     });
-    on("momOkDone", [this] {
+    names().bind("momOkDone", [this] {
         go("mom", "fr_viewDoctor");
         go("doctor", "normal");
         go("nuvi", "normal");
         post(doctor(), "giveMedicines");
     });
-    on("turnTalkDone", [this] {
+    names().bind("turnTalkDone", [this] {
         go("doctor", "fr_view2");
         go("nuvi", "noMedi");
         go("mom", "fr_viewNuvi");
     });
-    on("noMediDone", [this] {
+    names().bind("noMediDone", [this] {
         go("nuvi", "tenseMedi");
         go("mom", "laugh2");
         go("doctor", "laugh");
@@ -471,7 +471,7 @@ void Step4_Cradlewee1::operations() {
         playEffects("momLaugh");
         startHappy();
     });
-    on("endThisLevel", [this] {
+    names().bind("endThisLevel", [this] {
         go("mom", "laugh1");
         go("nuvi", "endLaugh");
         go("doctor", "laugh");
@@ -481,12 +481,12 @@ void Step4_Cradlewee1::operations() {
         startHappy();
         lastWishServed();
     });
-    on("checkAct", [this] { checkAct("zoomNote.mc.mc1"); });
-    on("zoomInDone", [this] {
-        counter("loopCntH") = 0;
+    names().bind("checkAct", [this] { checkAct("zoomNote.mc.mc1"); });
+    names().bind("zoomInDone", [this] {
+        sharedCount("loopCntH") = 0;
         isZoom = true;
     });
-    on("zoomOutDone", [this] {
+    names().bind("zoomOutDone", [this] {
         goFrame("zoomNote", 1);
         canPick = true;
         checkAct("zoomNote.mc1");
@@ -512,7 +512,7 @@ void Step4_Cradlewee1::operations() {
     auto laughEnds = [this](std::function<void()> then) {
         return [this, then] {
             playEffects("stopLaugh");
-            resetPeraH();
+            resetWish(asker("H"));
             then();
         };
     };

@@ -136,7 +136,7 @@ void Festoria_MiniStep::pick(const std::string& name) {
 // The chain.
 
 void Festoria_MiniStep::nuviAskForCard11() {
-    setBubblePosH(560, 150);
+    setBubblePos(asker("H"), 560, 150);
     post(asker("H"), "fr_card11");
 }
 

@@ -9,40 +9,11 @@ namespace cw {
 
 KinfoldLevel::KinfoldLevel(int number, LevelConstants constants)
     : BubbleLevel(kinfoldKit(number), std::move(constants)) {
-    countsIn("loopCnt", loopCnt);
-    countsIn("loopCnt1", loopCnt1);
+    names().bindCounter("loopCnt", loopCnt);
+    names().bindCounter("loopCnt1", loopCnt1);
 }
 
 KinfoldLevel::~KinfoldLevel() = default;
-
-bool KinfoldLevel::call(const std::string& name) {
-    auto it = calls_.find(name);
-    if (it == calls_.end()) {
-        rt::reportProblem(path() + ": no callback \"" + name + "\"");
-        return false;
-    }
-    const auto keep = shared(); // a callback may end the level
-    it->second();
-    return true;
-}
-
-int* KinfoldLevel::counter(const std::string& name) {
-    auto it = counters_.find(name);
-    if (it == counters_.end()) {
-        rt::reportProblem(path() + ": no counter \"" + name + "\"");
-        return nullptr;
-    }
-    return it->second;
-}
-
-bool KinfoldLevel::flag(const std::string& name) const {
-    auto it = flags_.find(name);
-    if (it == flags_.end()) {
-        rt::reportProblem(path() + ": no flag \"" + name + "\"");
-        return false;
-    }
-    return it->second();
-}
 
 void KinfoldLevel::thinkNow(Asker& a, const std::string& wish) {
     showNow(a, wish);

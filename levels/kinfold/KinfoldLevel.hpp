@@ -1,9 +1,8 @@
 #pragma once
 // The frame the four levels of the sibling-care episode stand on: the bubble form of the level kit with
-// the episode's row, and the doors through which the animation clips reach their level by name, as
-// the art's clips do: the callbacks they make, the loop counters they count in and the flags they test.
-// The level registers each of its callbacks, counters and flags under its name; a clip that names one
-// the level lacks is reported.
+// the episode's row. The callbacks its animation clips make, the loop counters they count in and the
+// flags they test are bound by name in the kit's name binding; a clip that names one the level lacks is
+// reported.
 //
 // It also gives the levels the short steps their stories are written in: a clip to a label or frame,
 // shown or hidden, its pointer input, a zone on or off, a thing moved away; the askers' wait, a thought
@@ -14,7 +13,6 @@
 #include "episode/kit/BubbleLevel.hpp"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -29,13 +27,6 @@ public:
     int loopCnt1 = 0; // a second pass counter of the clips
     std::vector<std::string> rArr{};
     std::string rAct{};
-
-    // The doors of the clips: false (and a report) when the level has no callback of that name; null when
-    // it has no such counter; false for a flag it lacks.
-    bool call(const std::string& name);
-    bool answers(const std::string& name) const { return calls_.count(name) != 0; }
-    int* counter(const std::string& name);
-    bool flag(const std::string& name) const;
 
     // A thought in the asker's bubble at once: it never opens a wait.
     void thinkNow(Asker& a, const std::string& wish);
@@ -56,10 +47,6 @@ public:
     bool isCurrent(const Asker& a, const std::string& path) const;
 
 protected:
-    void callback(const std::string& name, std::function<void()> fn) { calls_[name] = std::move(fn); }
-    void countsIn(const std::string& name, int& field) { counters_[name] = &field; }
-    void flagged(const std::string& name, std::function<bool()> test) { flags_[name] = std::move(test); }
-
     // Story steps on the level's instances, by path.
     void to(const std::string& path, const std::string& label) { clip(path).gotoAndStop(label); }
     void to(const std::string& path, int frame) { clip(path).gotoAndStop(frame); }
@@ -86,11 +73,6 @@ protected:
     // wish alone counts.
     static DropRule setDown(std::string copy, std::string asker, std::string wish, std::string zone,
                             std::function<void()> then);
-
-private:
-    std::map<std::string, std::function<void()>> calls_;
-    std::map<std::string, int*> counters_;
-    std::map<std::string, std::function<bool()>> flags_;
 };
 
 } // namespace cw

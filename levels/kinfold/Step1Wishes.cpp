@@ -83,7 +83,7 @@ void Step1_Kinfold::addDrops() {
         input("rufo", true, false);
         setCurrent(B(), "rufo");
         loopCnt = 0;
-        isCan1 = true;
+        startTimer("isCan1");
     }));
     addDrop(setDown("Drufo", "M", "placeRufo", "hitRufo1", [this] {
         stopEffect(S::SOUND_MCRY);
@@ -145,7 +145,7 @@ void Step1_Kinfold::addDrops() {
             loopCnt = 0;
             to("nuvi", "fixToyAnim");
             playEffects("fixToy");
-            isCan2 = true;
+            startTimer("isCan2");
         },
         nuviIn));
     addDrop(onto("Drattle", "H", "wantRattle", "rufo", [this] {
@@ -156,7 +156,7 @@ void Step1_Kinfold::addDrops() {
             canPick = false;
             lastWishServed();
         }
-        isCan3 = true;
+        startTimer("isCan3");
     }));
     addDrop(onto("Dlolly", "H", "wantLolly", "rufo", [this] {
         loopCnt1 = 0;
@@ -417,7 +417,7 @@ void Step1_Kinfold::addHappyCases() {
                       to("bird1", 2);
                       input("bird1", true, false);
                       loopCnt = 0;
-                      isCan4 = true;
+                      startTimer("isCan4");
                   }});
     addHappyCase({"nuvi", exact("dollLaugh1"), [this] {
                       stopEffect(S::SOUND_LAUGH);

@@ -61,14 +61,15 @@ LevelConstants level1() {
 
 Step1_Kinfold::Step1_Kinfold() : KinfoldLevel(1, level1()) {
     registerDoors();
+    makeTimers();
     addDrops();
     addHappyCases();
 }
 
 void Step1_Kinfold::registerDoors() {
-    countsIn("look1", look1);
-    countsIn("lipCnt", lipCnt);
-    countsIn("dollCnt", dollCnt);
+    names().bindCounter("look1", look1);
+    names().bindCounter("lipCnt", lipCnt);
+    names().bindCounter("dollCnt", dollCnt);
     const std::pair<const char*, void (Step1_Kinfold::*)()> calls[] = {
         {"thinkDone", &Step1_Kinfold::thinkDone},
         {"askShoes", &Step1_Kinfold::askShoes},
@@ -102,7 +103,7 @@ void Step1_Kinfold::registerDoors() {
         {"makeNuviLaugh1", &Step1_Kinfold::makeNuviLaugh1},
     };
     for (const auto& [name, fn] : calls)
-        callback(name, [this, fn = fn] { (this->*fn)(); });
+        names().bind(name, [this, fn = fn] { (this->*fn)(); });
 }
 
 void Step1_Kinfold::levelInit() {
@@ -124,21 +125,13 @@ void Step1_Kinfold::decideFirstAction() {
     }
 }
 
-void Step1_Kinfold::levelTimers() {
-    if (isBlast) {
-        ++blastCnt;
-        if (blastCnt == 15) {
-            to("rufo", "cry");
-            playEffects("mCry");
-        } else if (blastCnt == 20) {
-            blastCnt = 0;
-            isBlast = false;
-            to("nuvi", "lookAnim1");
-        }
-    }
-    if (isCan1 && ++loopCnt == 15) {
-        loopCnt = 0;
-        isCan1 = false;
+// The level's frame timers, in the order they are counted; all but the blast's count in loopCnt.
+void Step1_Kinfold::makeTimers() {
+    addTimer("isBlast", 20, [this] { to("nuvi", "lookAnim1"); }).at(15, [this] {
+        to("rufo", "cry");
+        playEffects("mCry");
+    });
+    addTimer("isCan1", 15, [this] {
         stopEffect(S::SOUND_PUMP);
         to("nuvi", "ExpNormalBaloon");
         show("baloon");
@@ -146,33 +139,27 @@ void Step1_Kinfold::levelTimers() {
         input("baloon", false, false);
         hide("stick");
         post(B(), "wantBaloon");
-    }
-    if (isCan2 && ++loopCnt == 20) {
-        loopCnt = 0;
-        isCan2 = false;
+    }).countingIn(loopCnt).exactly();
+    addTimer("isCan2", 20, [this] {
         to("rufo", "blastAnim");
         playEffects("blast");
-    }
-    if (isCan3) {
-        ++loopCnt;
-        if (loopCnt == 10) {
-            to("nuvi", "fixToyAnim");
-            playEffects("fixToy");
-        } else if (loopCnt == 30) {
+    }).countingIn(loopCnt).exactly();
+    addTimer("isCan3", 60, [this] {
+        stopEffect(S::SOUND_RATTLE);
+        to("rufo", "rattleEatAnim");
+    })
+        .countingIn(loopCnt)
+        .exactly()
+        .at(10,
+            [this] {
+                to("nuvi", "fixToyAnim");
+                playEffects("fixToy");
+            })
+        .at(30, [this] {
             stopEffect(S::SOUND_FIXTOY);
             to("nuvi", "toyPutDownAnim");
-        } else if (loopCnt == 60) {
-            stopEffect(S::SOUND_RATTLE);
-            to("rufo", "rattleEatAnim");
-            isCan3 = false;
-            loopCnt = 0;
-        }
-    }
-    if (isCan4 && ++loopCnt == 10) {
-        loopCnt = 0;
-        isCan4 = false;
-        to("nuvi", "badSmellAnim");
-    }
+        });
+    addTimer("isCan4", 10, [this] { to("nuvi", "badSmellAnim"); }).countingIn(loopCnt).exactly();
 }
 
 // Clip callbacks, in story order.
@@ -230,8 +217,7 @@ void Step1_Kinfold::blastDone() {
     to("rufo", "sad");
     playEffects("mSob");
     show("stick");
-    blastCnt = 0;
-    isBlast = true;
+    restartTimer("isBlast");
     stopEffect(S::SOUND_FIXTOY);
     calm(H());
 }

@@ -16,9 +16,6 @@ public:
     int lookCnt = 0; // how often she has looked up from the balloon
     int lipCnt = 0;
     int dollCnt = 0;
-    bool isCan1 = false, isCan2 = false, isCan3 = false, isCan4 = false;
-    bool isBlast = false;
-    int blastCnt = 0;
     bool rufoCont = false; // the mother has left the room
 
     // Clip callbacks.
@@ -64,10 +61,10 @@ protected:
     void actProp() override;
     void returned() override;
     void pick(const std::string& name) override;
-    void levelTimers() override;
 
 private:
     void registerDoors();
+    void makeTimers();
     void addDrops();
     void addHappyCases();
     void finalLaugh(const std::string& label);

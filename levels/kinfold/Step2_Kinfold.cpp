@@ -58,11 +58,11 @@ Step2_Kinfold::Step2_Kinfold() : KinfoldLevel(2, level2()) {
 }
 
 void Step2_Kinfold::registerDoors() {
-    countsIn("rufoLookCnt", rufoLookCnt);
-    countsIn("thinkCnt1", thinkCnt1);
-    countsIn("shockCnt", shockCnt);
-    countsIn("milkCnt", milkCnt);
-    flagged("nuviFlag", [this] { return nuviFlag; });
+    names().bindCounter("rufoLookCnt", rufoLookCnt);
+    names().bindCounter("thinkCnt1", thinkCnt1);
+    names().bindCounter("shockCnt", shockCnt);
+    names().bindCounter("milkCnt", milkCnt);
+    names().bindFlag("nuviFlag", [this] { return nuviFlag; });
     const std::pair<const char*, void (Step2_Kinfold::*)()> calls[] = {
         {"breadDone", &Step2_Kinfold::breadDone},
         {"waterDone", &Step2_Kinfold::waterDone},
@@ -85,7 +85,7 @@ void Step2_Kinfold::registerDoors() {
         {"plateGone", &Step2_Kinfold::plateGone},
     };
     for (const auto& [name, fn] : calls)
-        callback(name, [this, fn = fn] { (this->*fn)(); });
+        names().bind(name, [this, fn = fn] { (this->*fn)(); });
 }
 
 void Step2_Kinfold::levelInit() {

@@ -338,7 +338,7 @@ void Step3_Kinfold::addHappyCases() {
                       to("rufo", "vomitAnim");
                       playEffects("mCry");
                       loopCnt = 0;
-                      isCan1 = true;
+                      startTimer("isCan1");
                   }});
     addHappyCase({"nuvi1", exact("ringClap"), [this] {
                       stopEffect(S::SOUND_CLAP);

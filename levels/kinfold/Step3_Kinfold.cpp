@@ -52,13 +52,14 @@ LevelConstants level3() {
 
 Step3_Kinfold::Step3_Kinfold() : KinfoldLevel(3, level3()) {
     registerDoors();
+    makeTimers();
     addDrops();
     addHappyCases();
 }
 
 void Step3_Kinfold::registerDoors() {
-    countsIn("shockCnt", shockCnt);
-    flagged("isJump", [this] { return isJump; });
+    names().bindCounter("shockCnt", shockCnt);
+    names().bindFlag("isJump", [this] { return isJump; });
     const std::pair<const char*, void (Step3_Kinfold::*)()> calls[] = {
         {"thinkDone", &Step3_Kinfold::thinkDone},
         {"ring1Droped", &Step3_Kinfold::ring1Droped},
@@ -88,7 +89,7 @@ void Step3_Kinfold::registerDoors() {
         {"momCame", &Step3_Kinfold::momCame},
     };
     for (const auto& [name, fn] : calls)
-        callback(name, [this, fn = fn] { (this->*fn)(); });
+        names().bind(name, [this, fn = fn] { (this->*fn)(); });
 }
 
 void Step3_Kinfold::levelSetScreen() {
@@ -126,13 +127,12 @@ void Step3_Kinfold::decideFirstAction() {
     calm(H());
 }
 
-void Step3_Kinfold::levelTimers() {
-    if (isCan1 && ++loopCnt == 20) {
-        loopCnt = 0;
-        isCan1 = false;
+// The look timer counts in loopCnt.
+void Step3_Kinfold::makeTimers() {
+    addTimer("isCan1", 20, [this] {
         to("nuvi1", "lookRufo");
         calm(H());
-    }
+    }).countingIn(loopCnt).exactly();
 }
 
 void Step3_Kinfold::thinkDone() {

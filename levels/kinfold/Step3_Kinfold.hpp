@@ -14,7 +14,6 @@ public:
 
     int shockCnt = 0;      // the heroine's shock counts its passes in it
     int thinkCnt = 0;      // her think animations ended so far
-    bool isCan1 = false;   // the look timer runs
     bool inJumper = false; // the brother sits in the walker
     bool isJump = false;   // his second bounce ends with him trying to climb out
     bool isTry = false;    // he has tried to climb out
@@ -58,10 +57,10 @@ protected:
     void actProp() override;
     void returned() override;
     void pick(const std::string& name) override;
-    void levelTimers() override;
 
 private:
     void registerDoors();
+    void makeTimers();
     void addDrops();
     void addHappyCases();
     // The clip the brother's mood acts on: his place in use, else the brother in the walker while he sits

@@ -128,7 +128,7 @@ void Step4_Kinfold::addDrops() {
             playEffects("rufoHappy");
             loopCnt = 0;
             if (floor())
-                isGlove = true;
+                startTimer("isGlove");
             else
                 to("nuvi", "lookAnim");
         },
@@ -195,7 +195,7 @@ void Step4_Kinfold::pick(const std::string& name) {
         to("rufo", "cry1");
         playEffects("mCry");
         loopCnt = 0;
-        isCan1 = true;
+        startTimer("isCan1");
     } else if (name == "hitLight" && canAct("H", "switchOffLight")) {
         serve(H());
         park("hitLight");
@@ -208,7 +208,7 @@ void Step4_Kinfold::pick(const std::string& name) {
         playEffects("sleep");
         loopCnt = 0;
         endFlag = true;
-        isSleep = true;
+        startTimer("isSleep");
     } else if (name == "nuvi" && canAct("H", "pickMe")) {
         to("bubbleH", 1);
         lift(H(), "nuvi", "Dnuvi", "hitNuviFloor", 6);
@@ -227,7 +227,7 @@ void Step4_Kinfold::pick(const std::string& name) {
         prayed = true;
         B().nextAction.clear();
         loopCnt = 0;
-        isPray = true;
+        startTimer("isPray");
         to("rufo", "prayerAnim");
     } else if (name == "nuvi2" && canAct("H", "giveLove")) {
         serve(H());

@@ -60,12 +60,13 @@ void musicVolume(int percent) {
 
 Step4_Kinfold::Step4_Kinfold() : KinfoldLevel(4, level4()) {
     registerDoors();
+    makeTimers();
     addDrops();
     addHappyCases();
 }
 
 void Step4_Kinfold::registerDoors() {
-    flagged("notFloor", [this] { return !floor(); });
+    names().bindFlag("notFloor", [this] { return !floor(); });
     const std::pair<const char*, void (Step4_Kinfold::*)()> calls[] = {
         {"walkDone", &Step4_Kinfold::walkDone},         {"ballThrown", &Step4_Kinfold::ballThrown},
         {"boneThrown", &Step4_Kinfold::boneThrown},     {"lookDone", &Step4_Kinfold::lookDone},
@@ -80,7 +81,7 @@ void Step4_Kinfold::registerDoors() {
         {"rattleThrown", &Step4_Kinfold::rattleThrown},
     };
     for (const auto& [name, fn] : calls)
-        callback(name, [this, fn = fn] { (this->*fn)(); });
+        names().bind(name, [this, fn = fn] { (this->*fn)(); });
 }
 
 // The layout is drawn as the level is built: "floor" opens with both children on the floor, "bed" with
@@ -113,24 +114,18 @@ void Step4_Kinfold::decideFirstAction() {
     post(H(), "wantDog");
 }
 
-void Step4_Kinfold::levelTimers() {
-    if (isCan1 && ++loopCnt == 15) {
-        loopCnt = 0;
-        isCan1 = false;
-        to("nuvi2", "thinkSuit");
-    }
-    // The prayer's own passes count in the same counter: the timer ends at 30 or more.
-    if (isPray && ++loopCnt >= 30) {
-        loopCnt = 0;
-        isPray = false;
+// The level's frame timers, all counting in loopCnt, in the order they are counted. The prayer's own
+// passes count in the same counter: its timer ends at 30 or more. The glove's is counted late, after the
+// happy pause.
+void Step4_Kinfold::makeTimers() {
+    addTimer("isCan1", 15, [this] { to("nuvi2", "thinkSuit"); }).countingIn(loopCnt).exactly();
+    addTimer("isPray", 30, [this] {
         to("nuvi2", "normal");
         stopEffect(S::SOUND_PRAYER);
         to("rufo", "sleepAnim1");
         post(H(), "goToBed");
-    }
-    if (isSleep && ++loopCnt == 30) {
-        loopCnt = 0;
-        isSleep = false;
+    }).countingIn(loopCnt);
+    addTimer("isSleep", 30, [this] {
         clockStopped = true; // the level is won: the clock keeps the seconds its bonus counts
         setBar(100);
         levelPop = true;
@@ -139,15 +134,8 @@ void Step4_Kinfold::levelTimers() {
         showMouse();
         showLevelUp();
         endGame = true;
-    }
-}
-
-void Step4_Kinfold::lateTimers() {
-    if (isGlove && ++loopCnt == 30) {
-        isGlove = false;
-        loopCnt = 0;
-        to("nuvi1", "lookAnim2");
-    }
+    }).countingIn(loopCnt).exactly();
+    addTimer("isGlove", 30, [this] { to("nuvi1", "lookAnim2"); }).countingIn(loopCnt).exactly().late();
 }
 
 void Step4_Kinfold::walkDone() {

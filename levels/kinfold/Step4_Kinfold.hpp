@@ -14,10 +14,6 @@ public:
     Step4_Kinfold();
 
     int lookCnt = 0, thinkCnt = 0; // the heroine's looks on the floor and her thinks by the crib
-    bool isCan1 = false;           // the blanket timer
-    bool isPray = false;           // the prayer timer
-    bool isSleep = false;          // the sleep before the popup
-    bool isGlove = false;          // the glove timer
     bool prayed = false;           // the brother's prayer is served: his prayer wish does not come back
 
     bool floor() const { return rAct == "floor"; }
@@ -54,12 +50,11 @@ protected:
     void actProp() override;
     void returned() override;
     void pick(const std::string& name) override;
-    void levelTimers() override;
-    void lateTimers() override;
     void levelMove(rt::Event& event) override;
 
 private:
     void registerDoors();
+    void makeTimers();
     void addDrops();
     void addHappyCases();
     // A child lifted by a tap: its clip blank, its copy on the pointer, its mood clip none.

@@ -68,7 +68,7 @@ Step1_Kinouting::Step1_Kinouting() : OutingLevel(level1()) {
                  // From here on Rufo's bubble points the other way, beside Nuvi.
                  auto& bubble = mc("bubbleM");
                  bubble.scaleX = -1;
-                 setBubblePosM(93.5, 221.2);
+                 setBubblePos(asker("M"), 93.5, 221.2);
                  postRufo("giveCard");
              }});
     addDrop(onFigure({"Dpaper", "M", "giveCard", "nuvi1", [this] {

@@ -155,12 +155,12 @@ Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
 
 // resetPeraH and resetPeraM of this level also clear the loop counter of the asker's clips.
 void Step2_Kinouting::resetH() {
-    resetPeraH();
+    resetWish(asker("H"));
     loopCntH = 0;
 }
 
 void Step2_Kinouting::resetM() {
-    resetPeraM();
+    resetWish(asker("M"));
     loopCntM = 0;
 }
 
@@ -392,7 +392,7 @@ void Step2_Kinouting::decideRandom() {
         post(asker("M"), "fr_" + bag_->draw());
         return;
     }
-    setBubblePosH(422.6, 120.55);
+    setBubblePos(asker("H"), 422.6, 120.55);
     post(asker("H"), "wantGift");
 }
 

@@ -86,14 +86,14 @@ Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
     // The first segment.
     addDrop(keepingTarget({"Dbib", "H", "wantBib", "rufo.hit", [this] {
                                setBar(13);
-                               resetPeraH();
+                               resetWish(asker("H"));
                                nuvi("normal");
                                rufo("normal1");
                                show("rufo.pudding", false);
                                post(asker("H"), "openDoor");
                            }}));
     addDrop({"Dplate", "H", "wantPlate", "hitPlace", [this] {
-                 resetPeraH();
+                 resetWish(asker("H"));
                  nuvi("normal");
                  goFrame("door", 1);
                  playEffects("fClose");
@@ -101,18 +101,18 @@ Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
                  post(asker("H"), "giveMilk");
              }});
     addDrop(keepingTarget({"Dmilk", "H", "giveMilk", "rufo.hit", [this] {
-                               resetPeraH();
+                               resetWish(asker("H"));
                                nuvi("normal");
                                rufo("milkTryAnim"); // no wish: the bottle scene posts the next one
                            }}));
     addDrop({"Dpudding", "H", "givePudding", "hitPlace1", [this] {
-                 resetPeraH();
+                 resetWish(asker("H"));
                  nuvi("normal");
                  show("rufo.pudding", true);
                  post(asker("M"), "wantSpoon");
              }});
     addDrop(keepingTarget({"Dspoon", "M", "wantSpoon", "rufo.hit", [this] {
-                               resetPeraM();
+                               resetWish(asker("M"));
                                nuvi("normal");
                                stopEffect(S::SOUND_MTENSE);
                                stopEffect(S::SOUND_MSOB);
@@ -121,51 +121,51 @@ Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
                            }}));
     // The mixer and the feeding.
     addDrop({"Dmixer", "H", "wantMixer", "hitMixer", [this] {
-                 resetPeraH();
+                 resetWish(asker("H"));
                  nuvi("normal");
                  show("mixer1", true);
                  post(asker("H"), "removeCap");
              }});
     addDrop({"Dfruits", "H", "putFruits", "hitCap", [this] {
-                 resetPeraH();
+                 resetWish(asker("H"));
                  nuvi("normal");
                  goFrame("mixer1", 3);
                  post(asker("H"), "putCap");
              }});
     addDrop({"Dcap", "H", "putCap", "hitCap", [this] {
-                 resetPeraH();
+                 resetWish(asker("H"));
                  nuvi("normal");
                  step("mixer1");
                  zone("hitButton", true);
                  post(asker("H"), "onMixer");
              }});
     addDrop(keepingTarget({"Dbowl", "H", "wantBowl", "hitPlace2", [this] {
-                               resetPeraH();
+                               resetWish(asker("H"));
                                nuvi("normal");
                                show("bowl1", true); // hitPlace2 goes on taking the taps over it
                                post(asker("H"), "pourJuice");
                            }}));
     addDrop({"Dcup", "H", "pourJuice", "hitBowl", [this] {
-                 resetPeraH();
+                 resetWish(asker("H"));
                  nuvi("normal");
                  step("mixer1");
                  show("bowl1", false); // no wish: the pour posts the next one
              }});
     addDrop({"Dpudding", "H", "takeBowlSide", "hitPudding1", [this] {
-                 resetPeraH();
+                 resetWish(asker("H"));
                  nuvi("normal");
                  show("pudding", true); // back where it was first picked up
                  zone("hitPlace2", false);
                  post(asker("H"), "keepBowl");
              }});
     addDrop({"Dbowl1", "H", "keepBowl", "hitPlace1", [this] {
-                 resetPeraH();
+                 resetWish(asker("H"));
                  nuvi("normal");
                  rufo("normal2");
                  post(asker("H"), "wantSpoon");
              }});
     addDrop({"Dspoon", "H", "wantSpoon", "hitJuice", [this] {
-                 resetPeraH();
+                 resetWish(asker("H"));
                  nuvi("normal");
                  goFrame("rufo.bowl1", 2);
              }});
@@ -173,7 +173,7 @@ Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
     addHappyCase({"nuvi", exact("laugh"), [this] {
                       playEffects("stopLaugh");
                       rufo("normal1");
-                      resetPeraH();
+                      resetWish(asker("H"));
                       nuvi("normal");
                       post(asker("H"), "takeBowlSide");
                   }});
@@ -357,7 +357,7 @@ void Step3_Kinouting::dropTests() {
     } else if (h.nextAction == "givePurry" && dragObject->currentFrame() == 2 && pointerOver("hitLips") &&
                serve(h)) {
         dragObject->gotoAndStop(1); // the empty spoon stays on the pointer
-        resetPeraH();
+        resetWish(asker("H"));
         nuvi("lookRufo");
         rufo("eatAnim");
     }
@@ -365,7 +365,7 @@ void Step3_Kinouting::dropTests() {
 
 void Step3_Kinouting::servedJuice(int bowlFrame) {
     removeDragObject();
-    resetPeraH();
+    resetWish(asker("H"));
     nuvi("normal");
     goFrame("rufo.bowl1", bowlFrame);
 }
@@ -404,7 +404,7 @@ void Step3_Kinouting::milkDone() {
     auto& milk = mc("milk");
     milk.visible = true;
     milk.gotoAndStop(2);
-    resetPeraH();
+    resetWish(asker("H"));
     post(asker("H"), "givePudding");
 }
 
@@ -431,7 +431,7 @@ void Step3_Kinouting::angerShown() {
     rufo("tense1");
     goFrame("spoon", 1);
     nuvi("normal");
-    resetPeraH();
+    resetWish(asker("H"));
     post(asker("H"), "wantMixer");
 }
 

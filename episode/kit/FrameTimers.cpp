@@ -1,0 +1,70 @@
+#include "episode/kit/FrameTimers.hpp"
+
+#include "runtime/Diagnostics.hpp"
+
+namespace cw {
+
+FrameTimer::FrameTimer(std::string name, int length, Action done)
+    : name_(std::move(name)), length_(length), done_(std::move(done)) {}
+
+FrameTimer& FrameTimer::countingIn(int& shared) {
+    count_ = &shared;
+    return *this;
+}
+
+FrameTimer& FrameTimer::exactly() {
+    exact_ = true;
+    return *this;
+}
+
+FrameTimer& FrameTimer::keepsCount() {
+    keepsCount_ = true;
+    return *this;
+}
+
+FrameTimer& FrameTimer::late() {
+    late_ = true;
+    return *this;
+}
+
+FrameTimer& FrameTimer::at(int frame, Action step) {
+    steps_.emplace_back(frame, std::move(step));
+    return *this;
+}
+
+void FrameTimer::tick() {
+    if (!running_) return;
+    const int n = ++*count_;
+    for (const auto& [frame, step] : steps_)
+        if (n == frame && step) step();
+    if (!running_) return; // a step stopped it
+    if (exact_ ? n != length_ : n < length_) return;
+    running_ = false;
+    if (!keepsCount_) *count_ = 0;
+    if (done_) done_();
+}
+
+FrameTimer& FrameTimers::add(std::string name, int length, FrameTimer::Action done) {
+    if (find(name)) rt::reportProblem("frame timer \"" + name + "\" made twice");
+    timers_.push_back(std::make_unique<FrameTimer>(std::move(name), length, std::move(done)));
+    return *timers_.back();
+}
+
+FrameTimer* FrameTimers::find(const std::string& name) const {
+    for (const auto& t : timers_)
+        if (t->name() == name) return t.get();
+    return nullptr;
+}
+
+void FrameTimers::tick(bool late) {
+    // By index: an action may make a timer (a level that builds its timers as it goes).
+    for (std::size_t i = 0; i < timers_.size(); ++i)
+        if (timers_[i]->isLate() == late) timers_[i]->tick();
+}
+
+void FrameTimers::stopAll() {
+    for (const auto& t : timers_)
+        t->stop();
+}
+
+} // namespace cw
