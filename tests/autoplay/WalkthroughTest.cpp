@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "w:2: number takes the level number the walkthrough plays under"},
                       Refused{"level L\nvisit second\n", "w:2: visit takes \"first\" or \"return\""},
                       Refused{"level L\ntap x\n",
-                              "w:2: unknown line \"tap\" (actions are indented under an \"on\" line)"}));
+                              "w:2: unknown line \"tap\" (actions are indented under an \"on\" line)"}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Flow, NeedsItsEpisodeThumbnailAndEndScreens) {
     auto p = parseFlow("episode E\nthumbnail menu.E\ntap welcome.play start\ntap card.go\nwon youWin\n", "f");

@@ -33,7 +33,8 @@ TEST_P(CradleweeLostToTheClock, WithNoPlayTheLevelEndsLostOnItsLastSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CradleweeLostToTheClock,
-                         ::testing::Values(Clock{1, 240}, Clock{2, 240}, Clock{3, 240}, Clock{4, 180}));
+                         ::testing::Values(Clock{1, 240}, Clock{2, 240}, Clock{3, 240}, Clock{4, 180}),
+                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
 
 } // namespace
 } // namespace cwtest

@@ -34,7 +34,8 @@ TEST_P(CradleweeRandomPlay, TapsAnywhereReachNothingMissing) {
     SUCCEED();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CradleweeRandomPlay, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Levels, CradleweeRandomPlay, ::testing::Values(1, 2, 3, 4),
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace cwtest

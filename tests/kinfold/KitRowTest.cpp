@@ -37,7 +37,8 @@ TEST_P(KitRow, PauseAndNextButtonsAsTheLevelHasThem) {
 
 INSTANTIATE_TEST_SUITE_P(Kinfold, KitRow,
                          ::testing::Values(RowCase{1, true, false}, RowCase{2, true, false},
-                                           RowCase{3, false, true}, RowCase{4, false, true}));
+                                           RowCase{3, false, true}, RowCase{4, false, true}),
+                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
 
 TEST_F(KinfoldFixture, ThePauseButtonIsRefusedWhileACopyIsCarried) {
     startLevel(2, seedDrawing(0));

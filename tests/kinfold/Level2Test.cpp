@@ -63,7 +63,8 @@ TEST_P(Feeding, EitherOrderIsPlayedToThePopupWithTwentyNineServes) {
 
 INSTANTIATE_TEST_SUITE_P(Kinfold, Feeding,
                          ::testing::Values(Order{"green", 0, join({&bib, &greenBranch, &milkBranch})},
-                                           Order{"milk", 1, join({&bib, &milkBranch, &greenBranch})}));
+                                           Order{"milk", 1, join({&bib, &milkBranch, &greenBranch})}),
+                         [](const auto& info) { return std::string(info.param.first) + "First"; });
 
 class FeedingRules : public KinfoldFixture {
 protected:

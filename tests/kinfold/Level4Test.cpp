@@ -74,7 +74,8 @@ TEST_P(Bedtime, EitherLayoutIsPlayedToTheWonScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Kinfold, Bedtime,
                          ::testing::Values(Order{"floor", 0, join({&floorOpening, &bedtime})},
-                                           Order{"bed", 1, join({&bedOpening, &bedtime})}));
+                                           Order{"bed", 1, join({&bedOpening, &bedtime})}),
+                         [](const auto& info) { return std::string(info.param.first) + "First"; });
 
 class BedtimeRules : public KinfoldFixture {};
 

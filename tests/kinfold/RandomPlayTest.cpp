@@ -48,7 +48,8 @@ TEST_P(RandomPlay, NoPointerEventsBreakTheLevel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinfold, RandomPlay, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Kinfold, RandomPlay, ::testing::Values(1, 2, 3, 4),
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kftest

@@ -30,7 +30,8 @@ TEST_P(RandomTaps, LeaveNoProblemBehind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RandomTaps, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Levels, RandomTaps, ::testing::Values(1, 2, 3, 4),
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kotest

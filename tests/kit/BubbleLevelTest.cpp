@@ -278,7 +278,8 @@ TEST_P(EarlyDropRow, ServesWithTheBubbleClosedOnlyWhenItsOwnTestHolds) {
     EXPECT_EQ(lvl().returning(), !allowed) << "a row that does not serve leaves a wrong drop";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kit, EarlyDropRow, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Kit, EarlyDropRow, ::testing::Bool(),
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kittest

@@ -189,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Garden, Level1Poses,
                                            PoseCase{"rufo1", "catchball", S::SOUND_MLAUGH, false},
                                            PoseCase{"rufo2", "swing", S::SOUND_MCLAP, true},
                                            PoseCase{"rufo2", "clap", S::SOUND_SWING, false},
-                                           PoseCase{"rufo2", "clap", S::SOUND_MCLAP, true}));
+                                           PoseCase{"rufo2", "clap", S::SOUND_MCLAP, true}),
+                         [](const auto& info) { return info.param.clip + "_" + info.param.label + "_" + std::to_string(info.index); });
 
 } // namespace
 } // namespace cwtest

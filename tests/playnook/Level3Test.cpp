@@ -91,7 +91,8 @@ TEST_P(Level3Orders, TwentyFourWishesToTheCastleWhateverTheOrder) {
 }
 
 // Seed 1 draws the ball first, 2 the horse; the floors come in both orders over the six.
-INSTANTIATE_TEST_SUITE_P(Seeds, Level3Orders, ::testing::Values(1, 2, 3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Seeds, Level3Orders, ::testing::Values(1, 2, 3, 4, 5, 6),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Level3, SentToItsRoomTheLevelSetsTheRoomUpAtOnce) {
     level().gotoAndStop("gameplay");

@@ -132,7 +132,8 @@ TEST_P(SoundControllerVolumeTest, MusicIsClampedToAHundredEffectsOnlyBelow) {
 
 INSTANTIATE_TEST_SUITE_P(Volumes, SoundControllerVolumeTest,
                          ::testing::Values(VolumeCase{150, 1, 1.5}, VolumeCase{-5, 0, 0},
-                                           VolumeCase{40, 0.4, 0.4}, VolumeCase{100, 1, 1}));
+                                           VolumeCase{40, 0.4, 0.4}, VolumeCase{100, 1, 1}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(SoundControllerTest, MusicVolumeWhileTheMusicIsStoppedOnlyChangesLaterStarts) {
     SoundController& c = make();
