@@ -1,6 +1,6 @@
 #include "app/ClassModule.hpp"
 
-#include "shell/ModuleAbi.hpp"
+#include "runtime/services/ModuleApi.hpp"
 
 #include <dlfcn.h>
 
@@ -11,8 +11,8 @@ std::string loadClassModule(const std::string& file, const std::string& assetsDi
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) return dlerror();
     auto registerModule =
-        reinterpret_cast<shell::RegisterModuleFn>(dlsym(handle, shell::REGISTER_MODULE_SYMBOL));
-    if (!registerModule) return file + ": no " + shell::REGISTER_MODULE_SYMBOL + " function";
+        reinterpret_cast<rt::RegisterModuleFn>(dlsym(handle, rt::REGISTER_MODULE_SYMBOL));
+    if (!registerModule) return file + ": no " + rt::REGISTER_MODULE_SYMBOL + " function";
     if (!registerModule(assetsDir.c_str())) return file + ": its classes did not register";
     return {};
 }

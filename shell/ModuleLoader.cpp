@@ -1,6 +1,6 @@
 #include "shell/ModuleLoader.hpp"
 
-#include "shell/ModuleAbi.hpp"
+#include "runtime/services/ModuleApi.hpp"
 #include "shell/ModuleFileCheck.hpp"
 
 #include <dlfcn.h>
@@ -102,9 +102,9 @@ const char* ModuleLoader::open(const std::string& file) {
     }
     ++openCount();
     module.handle = handle; // never closed: its classes stay in the class space for the run
-    auto registerModule = reinterpret_cast<RegisterModuleFn>(dlsym(handle, REGISTER_MODULE_SYMBOL));
+    auto registerModule = reinterpret_cast<rt::RegisterModuleFn>(dlsym(handle, rt::REGISTER_MODULE_SYMBOL));
     if (!registerModule) {
-        lastError_ = path + ": no " + REGISTER_MODULE_SYMBOL;
+        lastError_ = path + ": no " + rt::REGISTER_MODULE_SYMBOL;
         return LoaderEvent::IO_ERROR;
     }
     if (!registerModule(assetsDir_.c_str())) {

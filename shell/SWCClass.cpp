@@ -9,7 +9,7 @@
 #include "shell/DeviceSetup.hpp"
 #include "shell/ExitScreen.hpp"
 #include "shell/Host.hpp"
-#include "shell/ModuleAbi.hpp"
+#include "runtime/services/ModuleApi.hpp"
 #include "shell/ModuleLoader.hpp"
 
 #include <algorithm>
@@ -178,7 +178,7 @@ void SWCClass::onDown(rt::Event& event) {
     const int index = indexIn(gamelist, name);
     setStatus(std::to_string(index));
     if (index >= 0) {
-        const std::string file = name + MODULE_EXTENSION;
+        const std::string file = name + rt::MODULE_EXTENSION;
         setStatus(file);
         loadSwf(file, name);
         return;

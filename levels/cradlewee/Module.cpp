@@ -2,7 +2,7 @@
 
 #include "CradleweeModule.hpp"
 
-#include "shell/ModuleAbi.hpp"
+#include "runtime/services/ModuleApi.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     return cw::registerCradleweeModule(assetsDir);

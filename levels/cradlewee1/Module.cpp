@@ -13,7 +13,7 @@
 #include "episode/EpisodeModule.hpp"
 #include "episode/kit/WishBubble.hpp"
 #include "screens/ScreenRegistry.hpp"
-#include "shell/ModuleAbi.hpp"
+#include "runtime/services/ModuleApi.hpp"
 
 namespace {
 

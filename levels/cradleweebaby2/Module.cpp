@@ -17,7 +17,7 @@
 #include "episode/kit/StarRating.hpp"
 #include "episode/kit/WishBubble.hpp"
 #include "screens/ScreenRegistry.hpp"
-#include "shell/ModuleAbi.hpp"
+#include "runtime/services/ModuleApi.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "episode/EpisodeModule.hpp"
 #include "screens/ScreenRegistry.hpp"
-#include "shell/ModuleAbi.hpp"
+#include "runtime/services/ModuleApi.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     cw::EpisodeModule module(cw::Kinouting::settings(), cw::Kinouting::statics(), assetsDir);

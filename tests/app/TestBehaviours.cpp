@@ -7,7 +7,7 @@
 #include "runtime/TextField.hpp"
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/Services.hpp"
-#include "shell/ModuleAbi.hpp"
+#include "runtime/services/ModuleApi.hpp"
 
 #include <memory>
 #include <string>

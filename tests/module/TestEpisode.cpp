@@ -8,7 +8,7 @@
 #include "runtime/library/LibraryLoader.hpp"
 #include "runtime/services/EpisodeApi.hpp"
 #include "runtime/services/HostApi.hpp"
-#include "shell/ModuleAbi.hpp"
+#include "runtime/services/ModuleApi.hpp"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/services/NativeApp.hpp"
-#include "shell/ModuleAbi.hpp"
+#include "runtime/services/ModuleApi.hpp"
 
 #include <dlfcn.h>
 
@@ -17,14 +17,14 @@ namespace {
 bool loadModule(const std::string& episode) {
     static std::map<std::string, bool> loaded;
     if (auto it = loaded.find(episode); it != loaded.end()) return it->second;
-    const std::string file = std::string(CW_MODULE_DIR) + "/" + episode + shell::MODULE_EXTENSION;
+    const std::string file = std::string(CW_MODULE_DIR) + "/" + episode + rt::MODULE_EXTENSION;
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         ADD_FAILURE() << "cannot open " << file << ": " << dlerror();
         return loaded[episode] = false;
     }
     auto registerModule =
-        reinterpret_cast<shell::RegisterModuleFn>(dlsym(handle, shell::REGISTER_MODULE_SYMBOL));
+        reinterpret_cast<rt::RegisterModuleFn>(dlsym(handle, rt::REGISTER_MODULE_SYMBOL));
     return loaded[episode] = registerModule && registerModule(CW_SOURCE_DIR "/assets");
 }
 } // namespace

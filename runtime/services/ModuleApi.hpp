@@ -1,5 +1,6 @@
 #pragma once
-// The one function an episode module exports. The host opens <moduleDir>/<Episode>.so, finds this function
+// The module side of the host-episode contract, beside EpisodeApi (what an episode offers the host) and
+// HostApi (what the host offers an episode). The one function an episode module exports. The host opens <moduleDir>/<Episode>.so, finds this function
 // by name and calls it once per run. It registers the module's classes and library in
 // rt::ClassSpace::shared() (the runtime is a shared library, so host and modules share one class space);
 // the class named after the episode must implement rt::EpisodeApi. `assetsDir` is the folder that holds
@@ -12,10 +13,10 @@
 
 #define CW_MODULE_EXPORT extern "C" __attribute__((visibility("default")))
 
-namespace shell {
+namespace rt {
 
 using RegisterModuleFn = bool (*)(const char* assetsDir);
 inline constexpr const char* REGISTER_MODULE_SYMBOL = "cw_register_module";
 inline constexpr const char* MODULE_EXTENSION = ".so";
 
-} // namespace shell
+} // namespace rt
