@@ -177,6 +177,10 @@ Step count(Counter counter, std::vector<std::pair<int, Steps>> cases, Steps othe
         };
 }
 
+Step countFrom(Counter counter, int n, Steps then, Steps below) {
+    return pass(std::move(counter), n, {std::move(below), then, then});
+}
+
 Step add(Counter counter, int by) {
     return [counter = std::move(counter), by](Clip& c) {
         if (int* at = counter.in(c)) *at += by;

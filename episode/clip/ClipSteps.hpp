@@ -107,6 +107,8 @@ Step show(std::string path, bool shown = true);
 Step pass(Counter counter, int n, Passes steps);
 // The counter + 1, then the steps of the count it has reached, if any, else `otherwise`.
 Step count(Counter counter, std::vector<std::pair<int, Steps>> cases, Steps otherwise = {});
+// The counter + 1, then `then` once the new count is at least `n`, else `below`.
+Step countFrom(Counter counter, int n, Steps then, Steps below = {});
 Step add(Counter counter, int by = 1);
 Step zero(Counter counter);
 // No count: `then` while the counter is at least `n`, else `otherwise`.

@@ -10,21 +10,19 @@
 namespace cw {
 namespace {
 
+using namespace clip;
+
 using S = CookarooSounds;
 
 void showCursor() {
     if (rt::services().cursor) rt::services().cursor->show();
 }
 
-void playSoundNow(int id) {
-    if (auto& sound = Cookaroo::statics().soundController) sound->playSound(id);
-}
-
 // The stars of the popup: one a sound, and a stop (with the gate flag that lets the buttons act) after
 // as many stars as the level's rating.
-ClipAction starsShown(int stars, bool stops) {
-    return [stars, stops](LevelClip& c) {
-        auto& s = Cookaroo::statics();
+clip::Step starsShown(int stars, bool stops) {
+    return [stars, stops](Clip& c) {
+        auto& s = c.statics();
         if (static_cast<int>(s.star) != stars) return;
         s.starFlag = true;
         if (stops) c.stop();
@@ -34,33 +32,33 @@ ClipAction starsShown(int stars, bool stops) {
 const std::vector<ClipRow> hudRows{
     // The level-up popup rests closed on frame 1 (the stand-in art hides it there) and stops on "end".
     {"Levelup_254",
-     0,
-     {{1, all({stopHere(),
-               [](LevelClip& c) {
-                   showCursor();
-                   c.visible = false;
-               },
-               input(false, false)})},
-      {2, [](LevelClip& c) { c.visible = true; }},
-      {19, all({stopHere(),
-                [](LevelClip& c) {
-                    c.mc("scoreBox.starAnim").gotoAndPlay(2);
-                    showCursor();
-                },
-                input(true, true)})}}},
+     {{1,
+       {stop(),
+        [](Clip& c) {
+            showCursor();
+            c.visible = false;
+        },
+        input(false, false)}},
+      {2, {[](Clip& c) { c.visible = true; }}},
+      {19,
+       {stop(),
+        [](Clip& c) {
+            c.mc("scoreBox.starAnim").gotoAndPlay(2);
+            showCursor();
+        },
+        input(true, true)}}}},
     {"star_appe4_01_258",
-     0,
-     {{1, stopHere()},
-      {2, [](LevelClip&) { playSoundNow(S::SOUND_STAR1); }},
-      {6, starsShown(1, true)},
-      {7, [](LevelClip&) { playSoundNow(S::SOUND_STAR2); }},
-      {11, starsShown(2, true)},
-      {12, [](LevelClip&) { playSoundNow(S::SOUND_STAR3); }},
-      {17, starsShown(3, false)},
-      {18, stopHere()}}},
-    {"Mc_pausebuttoncopy_466", 0, {{1, all({stopHere(), childrenOff()})}}},
-    {"Rtoyanimst3_137", 0, {{1, all({stopHere(), input(true, false)})}}},
-    {"Symbol17_758", 0, {{1, input(false, false)}}},
+     {{1, {stop()}},
+      {2, {playSound(S::SOUND_STAR1)}},
+      {6, {starsShown(1, true)}},
+      {7, {playSound(S::SOUND_STAR2)}},
+      {11, {starsShown(2, true)}},
+      {12, {playSound(S::SOUND_STAR3)}},
+      {17, {starsShown(3, false)}},
+      {18, {stop()}}}},
+    {"Mc_pausebuttoncopy_466", {{1, {stop(), childInput(false)}}}},
+    {"Rtoyanimst3_137", {{1, {stop(), input(true, false)}}}},
+    {"Symbol17_758", {{1, {input(false, false)}}}},
 };
 
 } // namespace
@@ -83,7 +81,7 @@ void KitchenBubble::construct() {
 void registerKitchenClips(const rt::LibraryPtr& library) {
     for (const auto* rows :
          {&kitchenHudClips(), &level1Clips(), &level2Clips(), &level3Clips(), &level4Clips()})
-        registerClips(library, *rows);
+        registerClipTable(*rows, Cookaroo::statics(), library);
     for (const char* bubble : {"MC_Step1_Hint_276", "MC_Step2_Hint_470", "MC_Step3_Hint_555",
                                "MC_Step3_Hintfrrufo_564", "MC_Step4_Hint_689"})
         rt::ClassSpace::shared().registerClass<KitchenBubble>(bubble, library);

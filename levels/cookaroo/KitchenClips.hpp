@@ -2,7 +2,7 @@
 // The clip tables of the four kitchen levels and of the clips they share (the level-up popup, its stars,
 // the pause button, the wish bubbles), and their registration under the library's symbol names.
 
-#include "LevelClip.hpp"
+#include "episode/clip/ClipSteps.hpp"
 
 #include "episode/kit/WishBubble.hpp"
 
@@ -26,15 +26,5 @@ protected:
 
 // Registers every kitchen clip class with the episode's library.
 void registerKitchenClips(const rt::LibraryPtr& library);
-
-// A cue that plays in either of two levels (clips that two levels place).
-template <class A, class B> ClipAction cueEither(std::string word) {
-    return [word = std::move(word)](LevelClip& c) {
-        if (A* a = c.level<A>())
-            a->playEffects(word);
-        else if (B* b = c.level<B>())
-            b->playEffects(word);
-    };
-}
 
 } // namespace cw
