@@ -97,11 +97,11 @@ public:
     void stopAllEffects();
 
     // What the level's clips ask by name (episode/clip/ClipTarget.hpp): their cue words are the effect
-    // cues; names of operations, counters and tests are the level's to bind.
+    // cues; operations, counters and tests are the names the level binds (see `call` below).
     void cueWord(const std::string& word) override { playEffects(word); }
-    bool callByName(const std::string&) override { return false; }
-    int* counterByName(const std::string&) override { return nullptr; }
-    bool testByName(const std::string&) override { return false; }
+    bool callByName(const std::string& name) override { return call(name); }
+    int* counterByName(const std::string& name) override { return counter(name); }
+    bool testByName(const std::string& name) override { return flag(name); }
 
     // Carrying.
     virtual void attachDragObject();

@@ -46,6 +46,10 @@ TEST_F(NamesAndTimers, CallsReachTheBoundOperationBeforeTheAskersOwn) {
     EXPECT_TRUE(lvl().answers("RufoReaction")) << "an asker's tick, by the name its spec gives";
     EXPECT_FALSE(lvl().answers("actHintX"));
 
+    cw::ClipTarget& asClips = lvl(); // the door the clip steps use
+    EXPECT_TRUE(asClips.callByName("actHintM"));
+    EXPECT_EQ(bound, 2);
+
     const auto problems = reported([&] { EXPECT_FALSE(lvl().call("noSuchOperation")); });
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("noSuchOperation"), std::string::npos);
@@ -80,6 +84,10 @@ TEST_F(NamesAndTimers, CountersAreSharedByNameAndFlagsTestedByName) {
     EXPECT_FALSE(lvl().flag("on"));
     on = true;
     EXPECT_TRUE(lvl().flag("on"));
+
+    cw::ClipTarget& asClips = lvl();
+    EXPECT_EQ(asClips.counterByName("loopCnt"), &shared);
+    EXPECT_TRUE(asClips.testByName("on"));
 
     const auto problems = reported([&] {
         EXPECT_EQ(lvl().counter("none"), nullptr);
