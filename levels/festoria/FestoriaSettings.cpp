@@ -68,7 +68,8 @@ std::vector<LevelEntry> partyScenes() {
                      .playerLevel = 4,
                      .card = 4,
                      .freshSeconds = 360,
-                     .replayFrom = 6};
+                     .replayFrom = 6,
+                     .replayClears = {"NUVI_SEAT_ON_CHAIR"}};
     return {livingRoom, cardHouse, bedroom, bath, bedroomAgain, dressing, hair, party};
 }
 

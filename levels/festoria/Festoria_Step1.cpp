@@ -13,8 +13,6 @@ namespace {
 
 using S = FestoriaSounds;
 
-constexpr double PARKED_X = -500;
-
 // Mother and the aunt only turn from calm to tense, without a sound.
 AskerSpec grownUp(const std::string& suffix, const std::string& bubble, const std::string& clip,
                   const std::string& tick) {
@@ -65,13 +63,7 @@ Festoria_Step1::Festoria_Step1()
 void Festoria_Step1::addDrops() {
     auto zoneDrop = [this](const char* copy, const char* asker, const char* wish, const char* zone, int hand,
                            std::function<void()> served) {
-        DropRule rule{copy, asker, wish, zone, [this, zone, served] {
-                          parkZone(zone);
-                          served();
-                      }};
-        rule.atOpenBubble = false; // the bubble closed when the copy was lifted; the hint hand guards it
-        rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
-        return rule;
+        return party::zoneDrop(*this, copy, asker, wish, zone, hand, std::move(served));
     };
     addDrop(zoneDrop("Dnuvi", "H", "fr_car", "hitPlaceCar", 2, [this] {
         setBar(7); // the first served step sets the bar outright: no fill window
@@ -194,9 +186,7 @@ void Festoria_Step1::setAunty(const std::string& path) {
 }
 
 void Festoria_Step1::parkZone(const std::string& zone) {
-    auto& z = mc(zone);
-    z.mouseEnabled = false;
-    z.x = PARKED_X;
+    party::parkZone(*this, zone);
 }
 
 void Festoria_Step1::stopExpSounds() {

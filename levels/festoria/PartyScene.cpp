@@ -111,5 +111,22 @@ void showScore(rt::DisplayObjectContainer& scene, int score) {
     scene.tf("scoreText").text = std::to_string(score);
 }
 
+void parkZone(rt::DisplayObjectContainer& scene, const std::string& zone) {
+    auto& z = scene.mc(zone);
+    z.mouseEnabled = false;
+    z.x = -500;
+}
+
+DropRule zoneDrop(rt::DisplayObjectContainer& scene, const std::string& copy, const std::string& asker,
+                  const std::string& wish, const std::string& zone, int hand, std::function<void()> served) {
+    DropRule rule{copy, asker, wish, zone, [&scene, zone, served] {
+                      parkZone(scene, zone);
+                      served();
+                  }};
+    rule.atOpenBubble = false;
+    rule.when = [&scene, hand] { return scene.mc("hand1").currentFrame() == hand; };
+    return rule;
+}
+
 } // namespace party
 } // namespace cw

@@ -7,6 +7,7 @@
 #include "episode/kit/CueTable.hpp"
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelConstants.hpp"
+#include "episode/kit/WishRules.hpp"
 
 #include <memory>
 #include <string>
@@ -37,6 +38,13 @@ void input(rt::DisplayObjectContainer& scene, const std::string& path, bool self
 void show(rt::DisplayObjectContainer& scene, const std::string& path, bool on);
 // The score text at set-up, before the first frame writes it: a carried-in score shows at once.
 void showScore(rt::DisplayObjectContainer& scene, int score);
+// A used zone: it takes no taps and stands off-stage.
+void parkZone(rt::DisplayObjectContainer& scene, const std::string& zone);
+// A drop of `copy` on `zone` that serves the asker's `wish` while the hint hand shows frame `hand`: the
+// bubble closed when the thing was lifted, so the hand guards the wish; the zone is parked, then
+// `served` runs.
+DropRule zoneDrop(rt::DisplayObjectContainer& scene, const std::string& copy, const std::string& asker,
+                  const std::string& wish, const std::string& zone, int hand, std::function<void()> served);
 } // namespace party
 
 } // namespace cw

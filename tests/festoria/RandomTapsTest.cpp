@@ -42,7 +42,7 @@ TEST_P(RandomTaps, AThousandPointerEventsReportNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RandomTaps,
-                         ::testing::Values(Visit{1, false}, Visit{11, false}, Visit{1, true}),
+                         ::testing::Values(Visit{1, false}, Visit{11, false}, Visit{1, true}, Visit{6, false}),
                          [](const auto& info) {
                              return "scene" + std::to_string(info.param.scene) +
                                     (info.param.again ? "again" : "");

@@ -6,6 +6,8 @@ Run it after a change; the output is committed."""
 import json
 import os
 
+import birthday_party
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "assets", "Festoria")
 INK = "#5a3a6a"
 
@@ -350,7 +352,7 @@ if __name__ == "__main__":
     write("levels.json", "The party scenes: what every scene shares, and an include per scene.",
           shared())
     with open(os.path.join(ROOT, "levels.json"), "r+", encoding="utf-8") as f:
-        text = f.read().replace("{\n  \"symbols\"", "{\n  \"include\": [\"levels/livingroom.json\", \"levels/cardhouse.json\"],\n  \"symbols\"", 1)
+        text = f.read().replace("{\n  \"symbols\"", "{\n  \"include\": [\"levels/livingroom.json\", \"levels/cardhouse.json\", \"levels/party.json\"],\n  \"symbols\"", 1)
         f.seek(0)
         f.write(text)
         f.truncate()
@@ -358,3 +360,7 @@ if __name__ == "__main__":
           living_room())
     write("levels/cardhouse.json", "The card house: Nuvi on the carpet with her cards, the house and the toys.",
           card_house())
+    party_symbols, party_children = birthday_party.party()
+    party_symbols["Festoria_Step6"] = {"children": party_children + hud()}
+    write("levels/party.json", "The birthday party: the ramp curtain, six guests, the juice, the cake and the gift.",
+          party_symbols)

@@ -1,0 +1,439 @@
+// The party's taps: the drops that serve wishes (zones first, then the characters), the picks that
+// lift a thing or a character onto the pointer, and the taps that serve without carrying (the curtain,
+// Emily).
+
+#include "Festoria.hpp"
+#include "Festoria_Step6.hpp"
+#include "PartyScene.hpp"
+
+#include "sound/catalogues/FestoriaSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+#include <optional>
+
+namespace cw {
+
+// Zone drops: the copy on the zone while the hint hand points there; the zone is used up.
+void Festoria_Step6::addZoneDrops() {
+    auto zoneDrop = [this](const char* copy, const char* who, const char* wish, const char* zone, int hand,
+                           std::function<void()> effects) {
+        return party::zoneDrop(*this, copy, who, wish, zone, hand, std::move(effects));
+    };
+    auto behindCurtain = [this](const char* who) {
+        return [this, who] {
+            go("curtain", "end");
+            pointHand(4);
+            mc("curtain").mouseEnabled = true;
+            setWithoutBubble(who, "fr_openCurtain", 4);
+        };
+    };
+    addDrop(zoneDrop("Dkayla", "Kayla", "fr_curtain", "hitPlaceKeepBoth1", 3, behindCurtain("Kayla")));
+    addDrop(zoneDrop("Dmia", "Mia", "fr_curtain", "hitPlaceKeepBoth1", 3, behindCurtain("Mia")));
+    addDrop(zoneDrop("Dkayla", "Kayla", "fr_chair", "hitPlaceKaylaChair", 6, [this] {
+        setPointer("Kayla", "kayla1");
+        showAt("kayla1", "normal");
+        miaAskForCurtain();
+    }));
+    addDrop(zoneDrop("Dkayla", "Kayla", "fr_wannaSeat", "hitPlaceKaylaChair", 6, [this] {
+        setPointer("Kayla", "kayla1");
+        showAt("kayla1", "normal");
+        kaylaCanCome = kaylaCanCome2 = false;
+        nuviCanCome2 = true;
+        mc("curtainBaby").visible = true;
+        playFrom("curtainBaby", 1);
+        playFrom("curtain", 2);
+    }));
+    addDrop(zoneDrop("Dmia", "Mia", "fr_chair", "hitPlaceMiaChair", 8, [this] {
+        setPointer("Mia", "mia1");
+        showAt("mia1", "normal");
+        loopCnt = 0;
+        pose("H", "canYouCome");
+        go("rufo2.rufo", "look_baby_nuvi");
+    }));
+    addDrop(zoneDrop("Dboth2", "H", "fr_curtain", "hitPlaceKeepBoth1", 10, behindCurtain("H")));
+    auto seatNuvi = [this](const char* label, const char* rufoLabel) {
+        setPointer("H", "nuvi1");
+        Festoria::statics().party.NUVI_SEAT_ON_CHAIR = true; // her hair shows the party style from now on
+        showAt("nuvi1", label);
+        auto& holder = mc("rufo2");
+        holder.gotoAndStop(1);
+        holder.visible = true;
+        setPointer("Rufo", "rufo2.rufo");
+        pose("Rufo", rufoLabel);
+    };
+    addDrop(zoneDrop("Dboth2", "H", "fr_chair", "hitPlaceKeepNuviRufo", 12, [this, seatNuvi] {
+        seatNuvi("normal", "normal");
+        loopCnt = 0;
+        auntyAskForEmily();
+    }));
+    addDrop(zoneDrop("Dboth2", "H", "fr_wannaSeat", "hitPlaceKeepNuviRufo", 12, [this, seatNuvi] {
+        go("mia1", "lookAtNuvi");
+        seatNuvi("whereIsBirthdayGirl", "look_baby_nuvi");
+        goAll({"aunty1", "kayla1"}, "lookAtNuvi");
+    }));
+    addDrop(zoneDrop("Dmia", "Mia", "fr_outside", "hitPlaceKeepMia100", 14, [this] {
+        setPointer("Mia", "mia11");
+        showAt("mia11", "goOutside");
+        loopCnt = 0;
+    }));
+    addDrop(zoneDrop("Daunty", "Aunty", "fr_wannaGo", "hitPlaceKeepBoth1", 3, [this] {
+        loopCnt = 0;
+        go("curtain", "end");
+        playFrom("juiceTray", 2);
+    }));
+    addDrop(zoneDrop("Dboth33", "Aunty", "fr_curtain", "hitPlaceKeepBoth1", 16, [this, behindCurtain] {
+        loopCnt = 0;
+        behindCurtain("Aunty")();
+    }));
+    addDrop(zoneDrop("Dall", "Aunty", "fr_pickAll", "hitPlaceKeepAll", 17, [this] {
+        loopCnt = 0;
+        setPointer("H", "nuvi3");
+        setPointer("Aunty", "aunty4");
+        setPointer("Kayla", "kayla4");
+        setPointer("Mia", "mia3");
+        auto& stroller = mc("emily2");
+        stroller.gotoAndStop(1);
+        stroller.visible = true;
+        auto& holder = mc("rufo2");
+        holder.gotoAndStop(1);
+        go("rufo2.rufo", "normal");
+        holder.visible = true;
+        setPointer("Rufo", "rufo2.rufo");
+        setPointer("Emily", "emily2.emily");
+        for (const char* who : {"H", "Aunty", "Kayla", "Mia", "Emily"})
+            if (auto& c = asker(who).current) {
+                c->gotoAndStop("normal");
+                c->visible = true;
+            }
+        mirror("bubbleMia", true);
+        mirror("bubbleKayla", false);
+        wish("Kayla", "fr_bomb", 212, 194);
+    }));
+    DropRule chair1 = zoneDrop("Dchair", "Mia", "fr_keepChair1", "hitPlaceKeepChair1", 26, [this] {
+        pose("Mia", "normal");
+        for (const char* c : {"chair1", "chair2"})
+            party::show(*this, c, true);
+        showAt("aunty20", "normal");
+        auntyCanComeVeryFirst = true;
+        playFrom("curtain", 2);
+    });
+    chair1.atOpenBubble = true;
+    addDrop(chair1);
+    DropRule chair2 = zoneDrop("Dchair", "Mia", "fr_keepChair2", "hitPlaceKeepChair2", 28, [this] {
+        pose("Mia", "normal");
+        for (const char* c : {"chair3", "chair4"})
+            party::show(*this, c, true);
+        wish("Mia", "fr_keepChair1");
+    });
+    chair2.atOpenBubble = true;
+    addDrop(chair2);
+    addDrop(zoneDrop("Dboth10", "Mia", "fr_wannaSeat", "hitPlaceKeep10", 30, [this] {
+        setPointer("Mia", "mia1");
+        setPointer("Aunty", "aunty1");
+        showAt("mia1", "normal");
+        showAt("aunty1", "normal");
+        showAt("curtainKayla", "normal");
+        kaylaCanCome2 = false;
+        kaylaCanCome = true;
+        playFrom("curtain", 2);
+    }));
+    addDrop(zoneDrop("Dboth33", "Aunty", "fr_wannaSeat2", "hitPlaceKeepAuntyEmily", 35, [this] {
+        setPointer("Aunty", "aunty1");
+        mc("emily3").gotoAndStop(1);
+        setPointer("Emily", "emily3.emily");
+        closeWait("Mia");
+        go("mia1", "normal");
+        showAt("emily3.emily", "normal");
+        mc("emily3").visible = true;
+        showAt("aunty1", "normal");
+        loopCnt = 0;
+        pose("H", "think");
+    }));
+    // Either big balloon hangs where Mia's wish says.
+    for (const char* copy : {"DmainBalloon1", "DmainBalloon2"})
+        for (const auto& [wish, place, hanging, hand] :
+             {std::tuple{"fr_balloon1", "hitPlaceDropBalloon1", "balloon1", 37},
+              std::tuple{"fr_balloon2", "hitPlaceDropBalloon2", "balloon2", 38}}) {
+            const std::string hung = hanging;
+            addDrop(zoneDrop(copy, "Mia", wish, place, hand, [this, hung] {
+                mc("hitPlaceDropBalloon1").mouseEnabled = false;
+                mc("hitPlaceDropBalloon2").mouseEnabled = false;
+                pose("Mia", "normal");
+                loopCnt = 0;
+                auto& balloon = mc(hung);
+                balloon.gotoAndStop(1);
+                balloon.visible = true;
+                mc("mainBalloon1").mouseEnabled = false;
+                mc("mainBalloon2").mouseEnabled = false;
+                randomOrder4();
+            }));
+        }
+    addDrop(zoneDrop("Daunty", "Aunty", "fr_emily", "hitPlaceKeepAuntyNearEmily", 39, [this] {
+        setPointer("Aunty", "aunty100");
+        showAt("aunty100", "normal");
+        mc("aunty100").mouseEnabled = true;
+        auntyAskForCurtain();
+    }));
+}
+
+// Character drops: the copy on the character shown by the asker's clip in use.
+void Festoria_Step6::addCharacterDrops() {
+    // `who` is the asker whose clip must be `clip`; `served` the asker whose wish it serves; a wish with a
+    // bubble wants it open, a wish without one the hint hand on `hand`.
+    auto onCharacter = [this](const char* copy, const char* who, const char* clip, const char* served,
+                              const char* wish, int hand, const char* target, std::function<void()> effects) {
+        DropRule rule{copy, served, wish, target, [this, effects] {
+                          stopExpSounds();
+                          effects();
+                      }};
+        const std::string path = clip, suffix = who;
+        rule.atOpenBubble = hand == 0;
+        rule.when = [this, path, suffix, hand] {
+            return asker(suffix).current.get() == findClip(path) && (hand == 0 || mc("hand1").currentFrame() == hand);
+        };
+        return rule;
+    };
+    auto juice = [this](const char* suffix) {
+        return [this, suffix] {
+            pose(suffix, "juiceDrinking");
+            randomOrder3();
+        };
+    };
+    auto cake = [this](const char* suffix) {
+        return [this, suffix] {
+            pose(suffix, "eating");
+            pose("Aunty", "normal");
+            randomOrder1();
+        };
+    };
+    addDrop(onCharacter("Djuice", "H", "nuvi1", "H", "fr_nuviJuice", 0, "nuvi1", juice("H")));
+    addDrop(onCharacter("Dcake", "H", "nuvi3", "Aunty", "fr_nuviCake", 21, "nuvi3", cake("H")));
+    addDrop(onCharacter("Dgift", "H", "nuvi3", "H", "fr_gift", 0, "nuvi3", [this] {
+        pose("H", "forYou");
+        go("emily2.emily", "look_ramp");
+    }));
+    addDrop(onCharacter("Dcake", "Rufo", "rufo2.rufo", "Aunty", "fr_rufoCake", 20, "rufo2", cake("Rufo")));
+    addDrop(onCharacter("Djuice", "Rufo", "rufo2.rufo", "Rufo", "fr_rufoJuice", 0, "rufo2.rufo", juice("Rufo")));
+    addDrop(onCharacter("Djuice", "Kayla", "kayla1", "Kayla", "fr_kaylaJuice", 0, "kayla1", juice("Kayla")));
+    addDrop(onCharacter("Dcake", "Kayla", "kayla4", "Aunty", "fr_kaylaCake", 22, "kayla4", cake("Kayla")));
+    addDrop(onCharacter("Dbomb", "Kayla", "kayla4", "Kayla", "fr_bomb", 0, "kayla4", [this] {
+        pose("Kayla", "ExpNormalBomb");
+        setPointer("Emily", "emily2.emily");
+        wish("Emily", "fr_blowCandle", 497, 191);
+    }));
+    addDrop(onCharacter("Djuice", "Mia", "mia1", "Mia", "fr_miaJuice", 0, "mia1", [this, juice] {
+        loopCnt = 0;
+        juice("Mia")();
+    }));
+    addDrop(onCharacter("Dcake", "Mia", "mia3", "Aunty", "fr_miaCake", 23, "mia3", cake("Mia")));
+    addDrop(onCharacter("Dcake", "Aunty", "aunty4", "Aunty", "fr_auntyCake", 24, "aunty4",
+                        [this] { pose("Aunty", "eating"); }));
+    addDrop(onCharacter("Dcake", "Aunty", "aunty4", "Aunty", "fr_emilyCake", 19, "aunty4", [this] {
+        hideBlank("emily2");
+        pose("Aunty", "feedCake");
+    }));
+}
+
+// The curtain taps of the ramp walk: the first asker (Kayla, Mia, Nuvi, the aunt) who waits behind it.
+bool Festoria_Step6::pickCurtainTap(int hand) {
+    if (hand != 4) return false;
+    for (const char* who : {"Kayla", "Mia", "H", "Aunty"}) {
+        Asker& a = asker(who);
+        if (a.nextAction != "fr_openCurtain" || a.servedAlready()) continue;
+        const std::string w = who;
+        if (w == "Kayla") {
+            kaylaCanCome = false;
+            kaylaCanCome2 = true;
+            showAt("curtainKayla", "normal");
+        } else if (w == "Mia") {
+            kaylaCanCome = false;
+            miaCanCome = true;
+            showAt("curtainMia", "normal");
+        } else if (w == "H") {
+            kaylaCanCome = kaylaCanCome2 = miaCanCome = nuviCanCome2 = false;
+            nuviCanCome = true;
+            playFrom("curtainBaby", 1);
+            mc("curtainBaby").visible = true;
+        } else {
+            kaylaCanCome = kaylaCanCome2 = miaCanCome = nuviCanCome = nuviCanCome2 = auntyCanCome = false;
+            auntyCanCome2 = true;
+            setPointer("Aunty", "aunty3");
+            auto& waiting = mc("curtainAunty");
+            waiting.gotoAndStop(1);
+            waiting.visible = true;
+        }
+        stopExpSounds();
+        mc("curtain").mouseEnabled = false;
+        playFrom("curtain", 2);
+        serve(a); // +100 and the bar; the hint hand back to none
+        return true;
+    }
+    return false;
+}
+
+// Picks with empty hands, and the taps that serve without carrying.
+void Festoria_Step6::pick(const std::string& name) {
+    const int hand = mc("hand1").currentFrame();
+    Asker& nuviA = asker("H");
+    Asker& mia = asker("Mia");
+    Asker& kayla = asker("Kayla");
+    Asker& aunt = asker("Aunty");
+    Asker& em = asker("Emily");
+    auto blankPose = [](Asker& a, bool inputOff) {
+        if (!a.current) return;
+        a.current->gotoAndStop("blank");
+        a.current->visible = false;
+        if (inputOff) {
+            a.current->mouseEnabled = false;
+            a.current->mouseChildren = false;
+        }
+    };
+    // The common steps of a pick: the tapped thing stops taking taps (a pick zone is parked), the drop
+    // zone is readied, the hint hand points on, the asker's bubble closes and the copy is carried.
+    auto lift = [&](Asker& a, const char* copy, int toHand, const char* zone, std::optional<double> x = {}) {
+        stopExpSounds();
+        if (name.rfind("hitPlace", 0) == 0)
+            parkZone(name);
+        else if (auto* tapped = findClip(name))
+            tapped->mouseEnabled = false;
+        if (zone) readyZone(zone, x.value_or(0), x.has_value());
+        pointHand(toHand);
+        closeBubble(a);
+        carry(copy);
+    };
+    auto setWish = [](const Asker& a, const char* w) { return a.nextAction == w && !a.servedAlready(); };
+
+    if (name == "gift" || name == "mainBalloon1" || name == "mainBalloon2" || name == "bomb") {
+        attachDragObject();
+    } else if (name == "hitPlacePickChair" && (wants(mia, "fr_keepChair1") || wants(mia, "fr_keepChair2"))) {
+        const bool first = wants(mia, "fr_keepChair1");
+        stopExpSounds();
+        playEffects("click");
+        parkZone("hitPlacePickChair");
+        readyZone(first ? "hitPlaceKeepChair1" : "hitPlaceKeepChair2");
+        pointHand(first ? 26 : 28);
+        auto& stack = mc("chairMC");
+        stack.gotoAndStop(stack.currentFrame() + 1);
+        carry("Dchair");
+    } else if (name == "hitPlacePick10" && wants(mia, "fr_wannaSeat")) {
+        lift(mia, "Dboth10", 30, "hitPlaceKeep10");
+        blankPose(aunt, true);
+        blankPose(mia, true);
+    } else if (name == "hitPlacePickAuntyEmily" && wants(aunt, "fr_wannaSeat2")) {
+        lift(aunt, "Dboth33", 35, "hitPlaceKeepAuntyEmily");
+        hideBlank("curtainAunty2");
+        party::input(*this, "curtainAunty2", false, false);
+    } else if (name == "juiceTray") {
+        for (const auto& [a, w] : {std::pair{&nuviA, "fr_nuviJuice"}, std::pair{&kayla, "fr_kaylaJuice"},
+                                   std::pair{&mia, "fr_miaJuice"}, std::pair{&asker("Rufo"), "fr_rufoJuice"}}) {
+            if (!wants(*a, w)) continue;
+            playEffects("click");
+            mc("juiceTray").mouseEnabled = false;
+            auto& tray = mc("juiceTray.tray");
+            tray.gotoAndStop(tray.currentFrame() + 1); // one glass fewer
+            carry("Djuice");
+            if (a->current) a->current->mouseEnabled = true;
+            break;
+        }
+    } else if (name == "mia1" && wants(mia, "fr_curtain") && hand == 2) {
+        kaylaCanCome = kaylaCanCome2 = auntyCanCome = auntyCanCome2 = nuviCanCome = nuviCanCome2 = false;
+        go("curtain", "ani2");
+        lift(mia, "Dmia", 3, "hitPlaceKeepBoth1", 386);
+        blankPose(mia, true);
+    } else if (name == "mia1" && wants(mia, "fr_outside")) {
+        lift(mia, "Dmia", 14, "hitPlaceKeepMia100");
+        blankPose(mia, false);
+    } else if (name == "kayla2" && ((wants(kayla, "fr_chair") && hand == 5) || wants(kayla, "fr_wannaSeat"))) {
+        lift(kayla, "Dkayla", 6, "hitPlaceKaylaChair", 523);
+        blankPose(kayla, false);
+    } else if (name == "mia2" && wants(mia, "fr_chair") && hand == 7) {
+        lift(mia, "Dmia", 8, "hitPlaceMiaChair");
+        blankPose(mia, false);
+    } else if (name == "nuvi1" && wants(nuviA, "fr_curtain") && hand == 9) {
+        go("curtain", "ani2");
+        lift(nuviA, "Dboth2", 10, "hitPlaceKeepBoth1", 386);
+        blankPose(nuviA, true);
+        go("rufo2", "blank");
+        if (auto& r = asker("Rufo").current) r->mouseEnabled = false;
+    } else if (name == "hitPlacePickNuviRufo" && wants(nuviA, "fr_chair") && hand == 11) {
+        lift(nuviA, "Dboth2", 12, "hitPlaceKeepNuviRufo", 605.5);
+        blankPose(nuviA, false);
+    } else if (name == "hitPlacePickNuviRufo" && wants(nuviA, "fr_wannaSeat")) {
+        lift(nuviA, "Dboth2", 12, "hitPlaceKeepNuviRufo");
+        blankPose(nuviA, false);
+    } else if (name == "kayla1" && wants(kayla, "fr_curtain") && hand == 36) {
+        clearArrivals();
+        go("curtain", "ani2");
+        lift(kayla, "Dkayla", 3, "hitPlaceKeepBoth1", 386.7);
+        blankPose(kayla, false);
+    } else if (name == "aunty1" && wants(aunt, "fr_wannaGo")) {
+        auntyCanComeVeryFirst = false;
+        lift(aunt, "Daunty", 3, "hitPlaceKeepBoth1", 386.7);
+        blankPose(aunt, false);
+        go("curtain", "ani2");
+    } else if (name == "aunty100" && wants(aunt, "fr_curtain")) {
+        lift(aunt, "Dboth33", 16, "hitPlaceKeepBoth1", 386.7);
+        hideBlank("emily3");
+        party::input(*this, "emily3", false, false);
+        blankPose(aunt, false);
+        go("curtain", "ani2");
+    } else if (name == "aunty2" && setWish(aunt, "fr_emily") && hand == 41) {
+        lift(aunt, "Daunty", 39, "hitPlaceKeepAuntyNearEmily");
+        blankPose(aunt, false);
+    } else if (name == "hitPlacePickAll" && setWish(aunt, "fr_pickAll") && hand == 40) {
+        lift(aunt, "Dall", 17, "hitPlaceKeepAll");
+        closeBubble(nuviA);
+        hideBlank("curtainAunty2");
+        go("rufo2", "blank2");
+        mc("rufo2").visible = false;
+        blankPose(nuviA, false);
+        blankPose(mia, false);
+        blankPose(kayla, false);
+    } else if (name == "hitPlaceCake" && hand == 18) {
+        struct Piece {
+            const char* wish;
+            int hand;
+            const char* eater; // the instance that takes the drop's pointer input; empty: the asker's clip
+            const char* suffix;
+        };
+        static const Piece pieces[] = {{"fr_emilyCake", 19, "emily2", ""}, {"fr_rufoCake", 20, "rufo2", ""},
+                                       {"fr_nuviCake", 21, "", "H"},       {"fr_kaylaCake", 22, "", "Kayla"},
+                                       {"fr_miaCake", 23, "", "Mia"},      {"fr_auntyCake", 24, "", "Aunty"}};
+        for (const Piece& p : pieces) {
+            if (!setWish(aunt, p.wish)) continue;
+            stopExpSounds();
+            playEffects("click");
+            parkZone("hitPlaceCake");
+            pointHand(p.hand);
+            auto& cakeClip = mc("cake");
+            cakeClip.gotoAndStop(cakeClip.currentFrame() + 1);
+            carry("Dcake");
+            if (*p.eater)
+                tappable(p.eater);
+            else if (auto& c = asker(p.suffix).current)
+                c->mouseEnabled = true;
+            break;
+        }
+    } else if (name == "curtain") {
+        pickCurtainTap(hand);
+    } else if (name == "emily2" && (wants(em, "fr_blowCandle") || wants(em, "fr_clickMe"))) {
+        const bool candle = wants(em, "fr_blowCandle");
+        stopExpSounds();
+        mc("emily2").mouseEnabled = false;
+        if (candle) {
+            setPointer("Emily", "emily2.emily");
+            pose("Emily", "blowing");
+            goAll({"mia3", "nuvi3"}, "lookAtLilly");
+            go("aunty4", "lookAtMia");
+            go("rufo2.rufo", "lookAtNuvi");
+            for (const char* prop : {"emily2.chairFront", "trolly", "knife", "cake"})
+                party::show(*this, prop, false);
+        } else {
+            pose("Emily", "openGift");
+        }
+        serve(em);
+    }
+}
+
+} // namespace cw

@@ -1,0 +1,334 @@
+// The birthday party (scene 6) played by pointer taps: a player that serves whatever wish the party
+// shows, to the popup and the won screen under several seeds; every drawn order of the balloons, the
+// juice and the cake; a time-out while carrying; the clock running out during the final laugh; Replay.
+
+#include "PartyFixture.hpp"
+
+#include "episode/EpisodeDocument.hpp"
+#include "episode/kit/BubbleKit.hpp"
+#include "runtime/Random.hpp"
+#include "runtime/TextField.hpp"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace cwtest {
+namespace {
+
+struct Serve {
+    const char* pick;
+    const char* drop; // empty: the pick serves by itself
+};
+
+// What a player taps for each wish, by asker and wish.
+const std::map<std::pair<std::string, std::string>, Serve>& serves() {
+    static const std::map<std::pair<std::string, std::string>, Serve> table = {
+        {{"Mia", "fr_balloon1"}, {"mainBalloon2", "hitPlaceDropBalloon1"}},
+        {{"Mia", "fr_balloon2"}, {"mainBalloon1", "hitPlaceDropBalloon2"}},
+        {{"Mia", "fr_keepChair2"}, {"hitPlacePickChair", "hitPlaceKeepChair2"}},
+        {{"Mia", "fr_keepChair1"}, {"hitPlacePickChair", "hitPlaceKeepChair1"}},
+        {{"Mia", "fr_wannaSeat"}, {"hitPlacePick10", "hitPlaceKeep10"}},
+        {{"Mia", "fr_miaJuice"}, {"juiceTray", "mia1"}},
+        {{"Mia", "fr_curtain"}, {"mia1", "hitPlaceKeepBoth1"}},
+        {{"Mia", "fr_chair"}, {"mia2", "hitPlaceMiaChair"}},
+        {{"Mia", "fr_outside"}, {"mia1", "hitPlaceKeepMia100"}},
+        {{"Mia", "fr_openCurtain"}, {"curtain", ""}},
+        {{"Kayla", "fr_wannaSeat"}, {"kayla2", "hitPlaceKaylaChair"}},
+        {{"Kayla", "fr_kaylaJuice"}, {"juiceTray", "kayla1"}},
+        {{"Kayla", "fr_curtain"}, {"kayla1", "hitPlaceKeepBoth1"}},
+        {{"Kayla", "fr_openCurtain"}, {"curtain", ""}},
+        {{"Kayla", "fr_chair"}, {"kayla2", "hitPlaceKaylaChair"}},
+        {{"Kayla", "fr_bomb"}, {"bomb", "kayla4"}},
+        {{"H", "fr_wannaSeat"}, {"hitPlacePickNuviRufo", "hitPlaceKeepNuviRufo"}},
+        {{"H", "fr_nuviJuice"}, {"juiceTray", "nuvi1"}},
+        {{"H", "fr_curtain"}, {"nuvi1", "hitPlaceKeepBoth1"}},
+        {{"H", "fr_openCurtain"}, {"curtain", ""}},
+        {{"H", "fr_chair"}, {"hitPlacePickNuviRufo", "hitPlaceKeepNuviRufo"}},
+        {{"H", "fr_gift"}, {"gift", "nuvi3"}},
+        {{"Rufo", "fr_rufoJuice"}, {"juiceTray", "rufo2.rufo"}},
+        {{"Aunty", "fr_wannaGo"}, {"aunty1", "hitPlaceKeepBoth1"}},
+        {{"Aunty", "fr_wannaSeat2"}, {"hitPlacePickAuntyEmily", "hitPlaceKeepAuntyEmily"}},
+        {{"Aunty", "fr_emily"}, {"aunty2", "hitPlaceKeepAuntyNearEmily"}},
+        {{"Aunty", "fr_curtain"}, {"aunty100", "hitPlaceKeepBoth1"}},
+        {{"Aunty", "fr_openCurtain"}, {"curtain", ""}},
+        {{"Aunty", "fr_pickAll"}, {"hitPlacePickAll", "hitPlaceKeepAll"}},
+        {{"Aunty", "fr_emilyCake"}, {"hitPlaceCake", "aunty4"}},
+        {{"Aunty", "fr_nuviCake"}, {"hitPlaceCake", "nuvi3"}},
+        {{"Aunty", "fr_miaCake"}, {"hitPlaceCake", "mia3"}},
+        {{"Aunty", "fr_kaylaCake"}, {"hitPlaceCake", "kayla4"}},
+        {{"Aunty", "fr_rufoCake"}, {"hitPlaceCake", "rufo2"}},
+        {{"Aunty", "fr_auntyCake"}, {"hitPlaceCake", "aunty4"}},
+        {{"Emily", "fr_blowCandle"}, {"emily2", ""}},
+        {{"Emily", "fr_clickMe"}, {"emily2", ""}},
+    };
+    return table;
+}
+
+// The hint hand's frame that a wish without a bubble waits with.
+int handFor(const std::string& wish) {
+    if (wish == "fr_openCurtain") return 4;
+    if (wish == "fr_emily") return 41;
+    if (wish == "fr_pickAll") return 40;
+    if (wish.find("Cake") != std::string::npos) return 18;
+    return 0;
+}
+
+class BirthdayParty : public PartyFixture {
+protected:
+    cw::BubbleKit& kit() const { return dynamic_cast<cw::BubbleKit&>(level()); }
+
+    void startParty(unsigned seed) {
+        startScene(6);
+        rt::Random::shared().seed(seed);
+        doc().startLevel();
+        ticks(1);
+    }
+
+    // The asker whose wish can be served now, with its wish; empty when none.
+    std::pair<std::string, std::string> ready() {
+        for (const char* who : {"H", "Mia", "Kayla", "Aunty", "Emily", "Rufo"}) {
+            const cw::Asker& a = kit().asker(who);
+            if (a.nextAction.empty() || a.servedAlready()) continue;
+            const int hand = handFor(a.nextAction);
+            const bool open = hand ? frame("hand1") == hand : label(a.spec.bubble) == "canAct" && a.open();
+            if (open) return {who, a.nextAction};
+        }
+        return {};
+    }
+
+    // Serves the wish that can be served now; false when there is none.
+    bool serveReady() {
+        if (kit().carrying()) return false;
+        const auto [who, wish] = ready();
+        if (who.empty()) return false;
+        const auto it = serves().find({who, wish});
+        if (it == serves().end()) {
+            ADD_FAILURE() << "no way to serve " << who << " " << wish;
+            return false;
+        }
+        served.push_back(wish);
+        tapOn(it->second.pick);
+        if (*it->second.drop) tapOn(it->second.drop);
+        EXPECT_FALSE(kit().carrying()) << who << " " << wish << ": the drop did not land";
+        return true;
+    }
+
+    // Plays until `done` holds; false after `max` frames.
+    bool playUntil(const std::function<bool()>& done, int max = 9000) {
+        for (int i = 0; i < max; ++i) {
+            if (done()) return true;
+            if (!serveReady()) ticks(1);
+        }
+        return done();
+    }
+    bool popupRests() { return label("levelUp") == "end" && statics().starFlag; }
+
+    // The wishes of one drawn stretch, in the order served.
+    std::vector<std::string> servedAmong(const std::set<std::string>& among) const {
+        std::vector<std::string> out;
+        for (const auto& w : served)
+            if (among.count(w)) out.push_back(w);
+        return out;
+    }
+
+    std::vector<std::string> served;
+};
+
+TEST_F(BirthdayParty, StartsAtSixMinutesWithNothingScored) {
+    startParty(1);
+    EXPECT_EQ(text("txtTime"), "06:00");
+    EXPECT_EQ(text("scoreText"), "0");
+    EXPECT_EQ(frame("gameBar"), 1);
+    EXPECT_EQ(kit().asker("Mia").nextAction, "");
+    ticks(2);
+    EXPECT_TRUE(kit().asker("Mia").nextAction == "fr_balloon1" || kit().asker("Mia").nextAction == "fr_balloon2")
+        << "Mia's first wish is a drawn balloon, posted in the third frame";
+}
+
+class StraightRun : public BirthdayParty, public ::testing::WithParamInterface<unsigned> {};
+
+// 37 wishes of 100 each; the popup's Next leads to the won screen, which shows the four levels' sum.
+TEST_P(StraightRun, ServesThirtySevenWishesToTheWonScreen) {
+    startParty(GetParam());
+    statics().totalScore[1] = 1000;
+    ASSERT_TRUE(playUntil([&] { return popupRests(); })) << "stuck after " << served.size() << " wishes";
+    EXPECT_EQ(served.size(), 37u);
+    EXPECT_EQ(kit().gameScore, 3700);
+    EXPECT_EQ(kit().bonusScore, kit().levelTime * 10);
+    EXPECT_EQ(statics().totalScore[4], 3700 + kit().bonusScore);
+    EXPECT_EQ(statics().levelStar[4], 3);
+    EXPECT_EQ(frame("gameBar"), 120);
+    EXPECT_EQ(label("nuvi3"), "endLaugh");
+    EXPECT_TRUE(statics().party.NUVI_SEAT_ON_CHAIR);
+    const double total = statics().totalScore[4];
+    tapOn("levelUp.scoreBox.btnNext");
+    ticks(1);
+    ASSERT_TRUE(doc().youWin) << "the last player level's Next leads to the won screen";
+    EXPECT_EQ(statics().currentLevel, 1);
+    auto* sum = doc().youWin->find("finalScore");
+    ASSERT_TRUE(sum && sum->asTextField());
+    EXPECT_EQ(sum->asTextField()->text, std::to_string(static_cast<int>(1000 + total)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StraightRun, ::testing::Range(1u, 6u));
+
+// Seeds whose draws give every order of a stretch of `n` wishes: the draws take an index from the whole
+// part of next() times the list's length, the list one shorter each time.
+std::map<std::vector<int>, unsigned> seedsForOrders(int n, int wanted) {
+    std::map<std::vector<int>, unsigned> found;
+    for (unsigned seed = 1; static_cast<int>(found.size()) < wanted && seed < 100000; ++seed) {
+        rt::Random::shared().seed(seed);
+        std::vector<int> left(static_cast<std::size_t>(n)), order;
+        for (int i = 0; i < n; ++i)
+            left[static_cast<std::size_t>(i)] = i;
+        while (!left.empty()) {
+            const auto k = static_cast<int>(left.size());
+            const int index = std::min(k - 1, static_cast<int>(rt::Random::shared().next() * k));
+            order.push_back(left[static_cast<std::size_t>(index)]);
+            left.erase(left.begin() + index);
+        }
+        found.emplace(order, seed);
+    }
+    return found;
+}
+
+// Every order of the four juices: the seed is set just before the tray brings the first glass.
+TEST_F(BirthdayParty, EveryJuiceOrderIsServed) {
+    const std::vector<std::string> juices = {"fr_nuviJuice", "fr_kaylaJuice", "fr_miaJuice", "fr_rufoJuice"};
+    const auto orders = seedsForOrders(4, 24);
+    ASSERT_EQ(orders.size(), 24u);
+    for (const auto& [order, seed] : orders) {
+        served.clear();
+        startParty(7);
+        ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction == "fr_wannaGo" && !ready().first.empty(); }));
+        rt::Random::shared().seed(seed);
+        ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction == "fr_wannaSeat2"; }));
+        std::vector<std::string> expected;
+        for (int i : order)
+            expected.push_back(juices[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(servedAmong({juices.begin(), juices.end()}), expected);
+    }
+}
+
+// Every order of the four guests' pieces of cake, after Emily's and before the aunt's own.
+TEST_F(BirthdayParty, EveryCakeOrderIsServed) {
+    const std::vector<std::string> pieces = {"fr_nuviCake", "fr_miaCake", "fr_kaylaCake", "fr_rufoCake"};
+    const auto orders = seedsForOrders(4, 24);
+    ASSERT_EQ(orders.size(), 24u);
+    for (const auto& [order, seed] : orders) {
+        served.clear();
+        startParty(3);
+        ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction == "fr_emilyCake"; }));
+        rt::Random::shared().seed(seed);
+        ASSERT_TRUE(playUntil([&] { return kit().asker("H").nextAction == "fr_gift"; }));
+        std::vector<std::string> expected = {"fr_emilyCake"};
+        for (int i : order)
+            expected.push_back(pieces[static_cast<std::size_t>(i)]);
+        expected.push_back("fr_auntyCake");
+        std::set<std::string> among(pieces.begin(), pieces.end());
+        among.insert({"fr_emilyCake", "fr_auntyCake"});
+        EXPECT_EQ(servedAmong(among), expected);
+    }
+}
+
+// Both balloon orders; either big balloon hangs where the wish says.
+TEST_F(BirthdayParty, BothBalloonOrdersHangTheWishedBalloon) {
+    std::set<std::string> firsts;
+    for (unsigned seed = 1; seed <= 12 && firsts.size() < 2; ++seed) {
+        served.clear();
+        startParty(seed);
+        ASSERT_TRUE(playUntil([&] { return kit().asker("Mia").nextAction == "fr_keepChair2"; }, 600));
+        const auto order = servedAmong({"fr_balloon1", "fr_balloon2"});
+        ASSERT_EQ(order.size(), 2u);
+        EXPECT_NE(order[0], order[1]);
+        firsts.insert(order[0]);
+        EXPECT_TRUE(clip("balloon1").visible && clip("balloon2").visible);
+        EXPECT_EQ(frame("balloon1"), 1);
+        EXPECT_EQ(frame("balloon2"), 1);
+    }
+    EXPECT_EQ(firsts.size(), 2u) << "each balloon comes first under some seed";
+}
+
+// The wrong balloon place sends the balloon home at a cost; the right one is served.
+TEST_F(BirthdayParty, TheOtherBalloonPlaceIsAWrongDrop) {
+    startParty(1);
+    ASSERT_TRUE(waitFor([&] { return label("bubbleMia") == "canAct"; }, 50));
+    const std::string wish = kit().asker("Mia").nextAction;
+    const std::string wrong = wish == "fr_balloon1" ? "hitPlaceDropBalloon2" : "hitPlaceDropBalloon1";
+    tapOn("mainBalloon1");
+    ASSERT_TRUE(kit().carrying());
+    tapOn(wrong);
+    EXPECT_TRUE(kit().returning()) << "a balloon has a home: it glides back";
+    ticks(15);
+    EXPECT_FALSE(kit().carrying());
+    EXPECT_TRUE(clip("mainBalloon1").visible);
+    EXPECT_EQ(kit().gameScore, 0);
+    EXPECT_EQ(label("mia10"), "tense") << "Mia's wish was open: the wrong drop makes her tense";
+}
+
+// The clock runs out while Mia and the aunt are carried: the copy is let go, nothing more can be
+// picked, the level scores without a bonus and the lost screen follows.
+TEST_F(BirthdayParty, TimeOutWhileCarrying) {
+    startParty(2);
+    ASSERT_TRUE(playUntil([&] { return kit().asker("Mia").nextAction == "fr_wannaSeat" && !ready().first.empty(); }));
+    tapOn("hitPlacePick10");
+    ASSERT_TRUE(kit().carries("Dboth10"));
+    const int score = kit().gameScore;
+    ASSERT_TRUE(waitFor([&] { return kit().levelTime == 1 && kit().tempTime == 24; }, 9000));
+    ASSERT_TRUE(kit().carries("Dboth10"));
+    ticks(1); // the last second ends: the copy is let go and the lost screen replaces the level
+    ticks(1);
+    EXPECT_EQ(statics().totalScore[4], score) << "no bonus";
+    EXPECT_TRUE(doc().youLose) << "the lost screen";
+    EXPECT_FALSE(doc().container);
+}
+
+// The clock reaching 0 during the final laugh ends nothing: the popup comes with no bonus, one star.
+TEST_F(BirthdayParty, ClockRunsOutDuringTheFinalLaugh) {
+    startParty(4);
+    ASSERT_TRUE(playUntil([&] { return kit().asker("Emily").nextAction == "fr_clickMe" && !ready().first.empty(); }));
+    kit().levelTime = 2; // two seconds left: the clock reaches 0 while everybody laughs
+    kit().tempTime = 0;
+    serveReady();
+    ASSERT_TRUE(waitFor([&] { return kit().endFlag; }, 200)) << "the fairy's first flight ends the party";
+    ASSERT_TRUE(waitFor([&] { return popupRests(); }, 400));
+    EXPECT_EQ(kit().levelTime, 0);
+    EXPECT_EQ(kit().bonusScore, 0);
+    EXPECT_EQ(statics().levelStar[4], 1);
+    EXPECT_FALSE(doc().youLose);
+}
+
+// The fairy flies on and calls the end again: the laugh is not restarted and the popup keeps its time.
+TEST_F(BirthdayParty, TheFairysLaterFlightsChangeNothing) {
+    startParty(5);
+    ASSERT_TRUE(playUntil([&] { return kit().endFlag; }));
+    int laughFrames = 0;
+    while (!popupRests() && laughFrames < 400) {
+        ticks(1);
+        ++laughFrames;
+    }
+    EXPECT_TRUE(popupRests());
+    EXPECT_LT(laughFrames, 80) << "the final laugh lasts its 40 frames once";
+    EXPECT_EQ(frame("gameBar"), 120);
+}
+
+// Replay clears Nuvi's seat flag and starts the party afresh: full lists, six minutes, no score.
+TEST_F(BirthdayParty, ReplayStartsThePartyAfresh) {
+    startParty(6);
+    ASSERT_TRUE(playUntil([&] { return popupRests(); }));
+    ASSERT_TRUE(statics().party.NUVI_SEAT_ON_CHAIR);
+    tapOn("levelUp.scoreBox.btnReplay");
+    ticks(1);
+    EXPECT_FALSE(statics().party.NUVI_SEAT_ON_CHAIR);
+    EXPECT_EQ(levelClass(), "Festoria_Step6");
+    EXPECT_EQ(kit().gameScore, 0);
+    EXPECT_EQ(kit().levelTime, 360);
+    EXPECT_EQ(text("txtTime"), "06:00");
+    served.clear();
+    ASSERT_TRUE(playUntil([&] { return popupRests(); })) << "the replayed party plays through";
+    EXPECT_EQ(kit().gameScore, 3700);
+}
+
+} // namespace
+} // namespace cwtest
