@@ -1,5 +1,6 @@
 // The party episode module's one exported function: registers its library and classes.
 
+#include "BirthdayPartyClips.hpp"
 #include "Festoria.hpp"
 #include "Festoria_Container.hpp"
 #include "Festoria_MiniStep.hpp"
@@ -30,12 +31,13 @@ void registerClips(const cw::EpisodeModule& module) {
         space.registerClass(
             bubble, [] { return std::make_shared<cw::WishBubble>(true); }, module.library());
     space.registerClass<cw::PartyPopup>("Levelup_396", module.library());
-    for (const auto* table : {&cw::cardHouseClips(), &cw::livingRoomClips(), &cw::birthdayPartyClips()})
+    for (const auto* table : {&cw::cardHouseClips(), &cw::livingRoomClips()})
         for (const auto& row : *table)
             space.registerClass(
                 row.symbol,
                 [&row] { return std::make_shared<cw::ScriptedClip>(row, cw::Festoria::statics()); },
                 module.library());
+    cw::registerBirthdayPartyClips(module.library());
 }
 
 } // namespace

@@ -47,7 +47,5 @@ inline std::function<void(ScriptedClip&)> holderTo(const char* label) {
 const std::vector<ClipScript>& cardHouseClips();
 // The living room's poses, props and the popup's star row.
 const std::vector<ClipScript>& livingRoomClips();
-// The birthday party's props, poses, the stroller's entries and the toy fairy.
-const std::vector<ClipScript>& birthdayPartyClips();
 
 } // namespace cw
