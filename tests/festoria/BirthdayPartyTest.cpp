@@ -108,6 +108,10 @@ protected:
             return false;
         }
         served.push_back(wish);
+        if (!handFor(wish)) {
+            const std::string bubble = kit().asker(who).spec.bubble;
+            EXPECT_EQ(label(bubble + ".hint"), wish) << "the open bubble shows the wish it serves";
+        }
         tapOn(it->second.pick);
         if (*it->second.drop) tapOn(it->second.drop);
         EXPECT_FALSE(kit().carrying()) << who << " " << wish << ": the drop did not land";

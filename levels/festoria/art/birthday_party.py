@@ -68,26 +68,26 @@ MOODS = {
 AT = {
     "curtain": (330, 165), "walker": (440, 270), "behindCurtain": (330, 180),
     "aunty1": (170, 300), "aunty100": (70, 250), "emily3": (70, 385), "mia1": (275, 300),
-    "mia10": (590, 290), "mia11": (745, 330), "kayla1": (545, 380), "nuvi1": (705, 300),
-    "rufo2": (625, 410), "mia3": (105, 300), "kayla4": (225, 300), "aunty4": (395, 215),
+    "mia10": (590, 290), "mia11": (745, 300), "kayla1": (545, 362), "nuvi1": (705, 300),
+    "rufo2": (625, 392), "mia3": (105, 300), "kayla4": (225, 300), "aunty4": (395, 215),
     "emily2": (500, 300), "nuvi3": (645, 280),
-    "balloon1": (90, 115), "balloon2": (680, 120), "mainBalloon1": (640, 435), "mainBalloon2": (725, 435),
-    "chairMC": (205, 430), "chair1": (170, 340), "chair2": (275, 340), "chair3": (545, 400), "chair4": (705, 340),
-    "juiceTray": (400, 440), "trolly": (380, 410), "cake": (380, 385), "knife": (440, 400), "bomb": (300, 440),
-    "gift": (765, 440), "happyBirthday": (400, 82), "door": (755, 320),
+    "balloon1": (90, 115), "balloon2": (680, 120), "mainBalloon1": (600, 400), "mainBalloon2": (680, 400),
+    "chairMC": (205, 405), "chair1": (170, 340), "chair2": (275, 340), "chair3": (545, 385), "chair4": (705, 340),
+    "juiceTray": (400, 415), "trolly": (380, 400), "cake": (380, 378), "knife": (440, 392), "bomb": (290, 410),
+    "gift": (765, 405), "happyBirthday": (400, 82), "door": (755, 290),
 }
 
 ZONES = {
-    "hitPlaceKeepBoth1": ((386, 175), (110, 150)), "hitPlaceKaylaChair": ((545, 380), (100, 110)),
+    "hitPlaceKeepBoth1": ((386, 175), (110, 150)), "hitPlaceKaylaChair": ((545, 362), (100, 110)),
     "hitPlaceMiaChair": ((275, 300), (100, 120)), "hitPlaceKeepNuviRufo": ((705, 310), (130, 130)),
-    "hitPlaceKeepMia100": ((755, 320), (80, 130)), "hitPlaceKeepAll": ((420, 300), (360, 110)),
+    "hitPlaceKeepMia100": ((755, 290), (80, 130)), "hitPlaceKeepAll": ((420, 300), (360, 110)),
     "hitPlacePickAll": ((420, 300), (720, 200)), "hitPlaceKeepChair1": ((222, 335), (200, 80)),
     "hitPlaceKeepChair2": ((625, 370), (220, 80)), "hitPlaceKeep10": ((222, 300), (200, 130)),
     "hitPlacePick10": ((515, 280), (220, 130)), "hitPlaceKeepAuntyEmily": ((120, 330), (180, 150)),
     "hitPlacePickAuntyEmily": ((440, 270), (110, 120)), "hitPlacePickNuviRufo": ((440, 270), (110, 120)),
     "hitPlaceDropBalloon1": ((90, 115), (90, 90)), "hitPlaceDropBalloon2": ((680, 120), (90, 90)),
-    "hitPlaceKeepAuntyNearEmily": ((70, 250), (90, 100)), "hitPlaceCake": ((380, 385), (80, 60)),
-    "hitPlacePickChair": ((205, 430), (90, 60)),
+    "hitPlaceKeepAuntyNearEmily": ((70, 250), (90, 100)), "hitPlaceCake": ((380, 378), (80, 56)),
+    "hitPlacePickChair": ((205, 405), (90, 60)),
 }
 
 # Where the hint hand points on each frame.
@@ -147,7 +147,7 @@ def bubble(tail):
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
             "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#8a6aa0", "box": [150, 92]},
             "frameLooks": {"1": {"shape": "none", "stroke": "#00000000", "fill": "#00000000"}},
-            "children": [{"name": "hint", "symbol": "fsPartyWishes", "at": "2-3", "y": -12},
+            "children": [{"name": "hint", "symbol": "fsPartyWishes", "y": -12},
                          {"name": "tail", "symbol": "fsBubbleTail", "at": "2-3", "x": tail[0], "y": tail[1]}]}
 
 
@@ -215,7 +215,7 @@ def party():
                      "look": look("🎊", "Happy birthday, Emily!", (300, 40), shape="roundRect", fill="#fff2a8"),
                      "frameLooks": {"1": {"shape": "none", "emoji": "", "caption": "", "box": [0, 0]}}},
         "fsPartyTable": {"mouseEnabled": False,
-                         "look": {"shape": "roundRect", "fill": "#f6d9a8", "box": [420, 70]}},
+                         "look": {"shape": "roundRect", "fill": "#f6d9a8", "box": [420, 60]}},
         "fsPartyZone": {"look": {"paint": False, "box": [100, 100]}},
     }
     del symbols["fsWaitingFigure"]
@@ -277,12 +277,12 @@ def party():
         "fairyani_1496": {"frames": 20, "mouseEnabled": False, "look": {"emoji": "", "box": [50, 40]},
                           "frameLooks": {"2-20": {"emoji": "🧚", "caption": "the fairy flies", "captionSize": SIZE,
                                                   "captionColor": INK}}},
-        "fsStrollerFront": {"mouseEnabled": False, "look": look("🚼", "", (70, 40))},
+        "fsStrollerFront": {"mouseEnabled": False, "look": look("🛒", "", (56, 26))},
         "mc_Babystraller_2_1493": {"frames": 2, "labels": {"blank": 2}, "actions": {"1": "stop"},
                                    "mouseChildren": False,
                                    "children": [{"name": "emily", "symbol": "fsEmily", "at": 1},
                                                 {"name": "chairFront", "symbol": "fsStrollerFront", "at": 1,
-                                                 "y": 40}]},
+                                                 "y": 20}]},
         "fsBehindCurtain": None,
     })
     del symbols["fsBehindCurtain"]
@@ -309,8 +309,8 @@ def party():
         ["", "fsPartyRoom", 400, 240],
         ["", "fsRamp", 360, 310],
         ["", "fsDoorOut", *at("door")],
-        ["", "fsPartyTable", 420, 425],
-        ["partyLights", "NV_normalrufocopy_1419", 560, 70],
+        ["", "fsPartyTable", 420, 412],
+        ["partyLights", "NV_normalrufocopy_1419", 610, 60],
         ["curtain", "curtain1_1489", *at("curtain")],
         ["curtainKayla", "fsKaylaWaiting", *behind], ["curtainMia", "fsMiaWaiting", *behind],
         ["curtainBaby", "fsNuviWaiting", *behind], ["curtainAunty", "fsAuntyWaiting", *behind],
