@@ -1,12 +1,78 @@
 #pragma once
-// Stand-in for the level class Festoria_Step2: it shows its number and ends when told to (StandIn).
+// The bath in the middle of player level 2: Nuvi undresses Rufo, runs the water and turns it off, puts
+// him in the tub, gives him the cap and bubble soap, soaps him with the sponge and soothes him by hand,
+// gives him the turtle, showers him, shampoos and rinses his hair, lifts him out, towels him dry, takes
+// the cap off and puts his bathrobe on; then the clock, score and bar go back to the bedroom. No popup.
 
 #include "Festoria_Step.hpp"
+#include "PartyScene.hpp"
 
-#include "episode/StandIn.hpp"
+#include "episode/kit/BubbleLevel.hpp"
 
 namespace cw {
 
-class Festoria_Step2 : public StandInLevel<Festoria_Step> {};
+class Festoria_Step2 : public BubbleLevel<Festoria_Step> {
+public:
+    Festoria_Step2();
+
+    // Shared with the clips.
+    int loopCnt = 0;
+    bool filling = false; // the tub fills: the water is turned off when Nuvi asks
+    int fillingCntr = 0;
+    bool _firstTime = true, _secondTime = false, _thirdTime = false, _fourthTime = false;
+    rt::MovieClip* currentRufo() { return asker("M").current.get(); }
+
+    // Chain callbacks.
+    void nuviAskToRemoveCloth();
+    void laughNuvi20();
+    void nuviAskForRufo();
+    void laughNuviAfterSplash();
+    void afterKiss();
+    void askForNewAct();
+    void nuviAskForLiquidSoap();
+    void protectorDroppingDone();
+    void bothHappy();
+    void rubSponge();
+    void rubHand();
+    void giveTurtle();
+    void rufoClap();
+    void bodyWashDone();
+    void shampooDroppingDone();
+    void shampooRubbingDone();
+    void washShampoo();
+    void showerDone();
+    void towelRubbingDone();
+
+    // A clip to a label (dotted path from the scene).
+    void go(const std::string& path, const std::string& label);
+    void goRufo(const std::string& label);
+
+protected:
+    void levelSetScreen() override;
+    void levelInit() override;
+    void decideFirstAction() override;
+    void wishOpened(Asker& asker) override;
+    void pick(const std::string& name) override;
+    void levelTimers() override;
+    void levelMove(rt::Event& event) override;
+    void actProp() override;
+    std::string copyFor(const std::string& name) override;
+
+private:
+    void wish(const std::string& wish);
+    void setRufo(const std::string& path);
+    void addDrops();
+    void addHappyCases();
+    void handBack();
+    void laughWithRufo(const char* rufoLabel);
+    void rubMoves();
+    bool nuviCalm();
+
+    int rubCntr = 0;
+    bool canRub = false;
+    bool _splash = false, _bubbleTouching = false, _bodyWash = false, _showerDone = false;
+    bool bodyWashed_ = false, showered_ = false; // each wash step ends once
+    double shampooZoneX_ = 0;                    // where the shampoo zone comes back to for the rub
+};
 
 } // namespace cw

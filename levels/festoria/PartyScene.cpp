@@ -1,6 +1,7 @@
 #include "PartyScene.hpp"
 
 #include "episode/kit/KitRows.hpp"
+#include "episode/kit/LevelKit.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "sound/catalogues/FestoriaSounds.hpp"
 
@@ -91,6 +92,63 @@ CueTable livingRoomCues() {
     };
 }
 
+CueTable rufoRoomCues() {
+    return {
+        {"sob", play(S::SOUND_SOB)},
+        {"stopSob", stop(S::SOUND_SOB)},
+        {"watch", play(S::SOUND_WATCH)},
+        {"click", play(S::SOUND_CLICK)},
+        {"laugh", play(S::SOUND_LAUGH)},
+        {"stopLaugh", stop(S::SOUND_LAUGH)},
+        {"tense", play(S::SOUND_TENSED)},
+        {"drop", play(S::SOUND_DROP)},
+        {"clap", play(S::SOUND_CLAP)},
+        {"stopClap", stop(S::SOUND_CLAP)},
+        {"hurray", play(S::SOUND_HURRAY)},
+        {"appear", play(S::SOUND_APPEAR)},
+        {"talk", play(S::SOUND_TALK)},
+        {"stopTalk", stop(S::SOUND_TALK)},
+        {"doorOpen", play(S::SOUND_DOOROPEN)},
+        {"doorClose", play(S::SOUND_DOORCLOSE)},
+        {"rufoTense", play(S::SOUND_RUFOTENSE)},
+        {"rufoCry", play(S::SOUND_RUFOCRY)},
+        {"stopRufoCry", stop(S::SOUND_RUFOCRY)},
+        {"rufoLaugh", play(S::SOUND_RUFOLAUGH)},
+        {"stopRufoLaugh", stop(S::SOUND_RUFOLAUGH)},
+        {"rufoHappy", play(S::SOUND_RUFOHAPPY)},
+        {"iconsAppear", play(S::SOUND_ICONSAPPEAR)},
+        {"iconsDisappear", play(S::SOUND_ICONSDISAPPEAR)},
+        {"highlight", play(S::SOUND_ICONHIGHLIGHT)},
+    };
+}
+
+MoodLadder rufoLadder() {
+    return {
+        to(exact("normal"), "tense", "rufoTense"),
+        to(exact("tense"), "sobbing", "rufoSobbing"),
+        to(exact("sobbing"), "crying", "rufoCry"),
+        to(exact("crying"), "sobbing", "rufoSobbing"),
+        nextFrame(contains("ExpNormal"), "rufoTense"),
+        nextFrame(contains("ExpTense"), "rufoSobbing"),
+        nextFrame(contains("ExpSobbing"), "rufoCry"),
+        prevFrame(contains("ExpCrying"), "rufoCry"),
+    };
+}
+
+MoodLadder rufoJump() {
+    return {
+        to(exact("normal"), "tense", "rufoTense"),
+        to(exact("tense"), "sobbing", "rufoSobbing"),
+        to(exact("sobbing"), "crying", "rufoCry"),
+        to(exact("ExpNormalDress"), "ExpTenseDress", "rufoTense"),
+        to(exact("ExpTenseDress"), "ExpSobbingDress", "rufoSobbing"),
+        to(exact("ExpSobbingDress"), "ExpCryDress", "rufoCry"),
+        nextFrame(contains("ExpNormal")),
+        nextFrame(contains("ExpTense")),
+        nextFrame(contains("ExpSobbing")),
+    };
+}
+
 namespace party {
 
 std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& scene, const std::string& path) {
@@ -126,6 +184,31 @@ DropRule zoneDrop(rt::DisplayObjectContainer& scene, const std::string& copy, co
     rule.atOpenBubble = false;
     rule.when = [&scene, hand] { return scene.mc("hand1").currentFrame() == hand; };
     return rule;
+}
+
+void go(rt::DisplayObjectContainer& scene, const std::string& path, const std::string& label) {
+    scene.mc(path).gotoAndStop(label);
+}
+
+void step(rt::DisplayObjectContainer& scene, const std::string& path, int frames) {
+    auto& clip = scene.mc(path);
+    clip.gotoAndStop(clip.currentFrame() + frames);
+}
+
+void stopExpSounds(LevelKit& kit) {
+    kit.stopEffect(S::SOUND_WATCH);
+    kit.stopEffect(S::SOUND_TENSED);
+    kit.stopEffect(S::SOUND_SOB);
+}
+
+void waitingReset(Asker& asker) {
+    asker.isWaiting = true;
+    asker.waitingTime = 0;
+}
+
+void waitingRuns(Asker& asker) {
+    asker.isWaiting = false;
+    asker.waitingTime = 0;
 }
 
 } // namespace party

@@ -19,6 +19,8 @@ class MovieClip;
 
 namespace cw {
 
+class LevelKit;
+
 const KitSettings& festoriaKit();
 
 // One scene of player level `playerLevel`: fill bar one frame in 8 over `fillWindow` frames, bonus x10,
@@ -30,6 +32,13 @@ AskerSpec partyHeroine(const std::string& clip);
 
 // The cue words of the living room; the card house adds "toyEpSound".
 CueTable livingRoomCues();
+// The cue words the bedroom and the bath share; each adds its own.
+CueTable rufoRoomCues();
+
+// Rufo's impatience in his bedroom: calm, tense, sobbing, crying and back to sobbing, on his plain poses
+// and on the "Exp...Dress" poses that show what he wants; and his jump at a wrong drop.
+MoodLadder rufoLadder();
+MoodLadder rufoJump();
 
 namespace party {
 std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& scene, const std::string& path);
@@ -45,6 +54,14 @@ void parkZone(rt::DisplayObjectContainer& scene, const std::string& zone);
 // `served` runs.
 DropRule zoneDrop(rt::DisplayObjectContainer& scene, const std::string& copy, const std::string& asker,
                   const std::string& wish, const std::string& zone, int hand, std::function<void()> served);
+// A clip to a label, or a number of frames on (back when negative).
+void go(rt::DisplayObjectContainer& scene, const std::string& path, const std::string& label);
+void step(rt::DisplayObjectContainer& scene, const std::string& path, int frames = 1);
+// The heroine's mood sounds stop (every drop that serves).
+void stopExpSounds(LevelKit& kit);
+// The asker's impatience stops, or starts afresh.
+void waitingReset(Asker& asker);
+void waitingRuns(Asker& asker);
 } // namespace party
 
 } // namespace cw

@@ -5,6 +5,14 @@ Run it after a change; the output is committed."""
 
 import json
 import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import bath  # noqa: E402
+import bedroom  # noqa: E402
+import rufo_room  # noqa: E402
 
 import birthday_party
 
@@ -352,7 +360,8 @@ if __name__ == "__main__":
     write("levels.json", "The party scenes: what every scene shares, and an include per scene.",
           shared())
     with open(os.path.join(ROOT, "levels.json"), "r+", encoding="utf-8") as f:
-        text = f.read().replace("{\n  \"symbols\"", "{\n  \"include\": [\"levels/livingroom.json\", \"levels/cardhouse.json\", \"levels/party.json\"],\n  \"symbols\"", 1)
+        text = f.read().replace("{\n  \"symbols\"", "{\n  \"include\": [\"levels/livingroom.json\", \"levels/cardhouse.json\", \"levels/party.json\", "
+                            "\"levels/rufo.json\", \"levels/bedroom.json\", \"levels/bath.json\"],\n  \"symbols\"", 1)
         f.seek(0)
         f.write(text)
         f.truncate()
@@ -364,3 +373,9 @@ if __name__ == "__main__":
     party_symbols["Festoria_Step6"] = {"children": party_children + hud()}
     write("levels/party.json", "The birthday party: the ramp curtain, six guests, the juice, the cake and the gift.",
           party_symbols)
+    write("levels/rufo.json", "Rufo's seated figure and its parts, the bubble tail: the bedroom's and the bath's.",
+          rufo_room.rufo_parts())
+    write("levels/bedroom.json", "The bedroom: Rufo on his bed, Nuvi, Mother, the cupboard, the tray, bin and powder.",
+          bedroom.build(hud()))
+    write("levels/bath.json", "The bath: the tub and its taps, Nuvi, Rufo, the tray, sponge, shower, towel and robe.",
+          bath.build(hud(with_popup=False)))
