@@ -163,6 +163,33 @@ const std::vector<ClipScript>& bedroomClips() {
         {"Mom_D2copy_722",
          {{9, cue<B>("DressedupRufo")},
           {44, stopThen(sceneTo<B>({{"nuvi1", "thankYou"}, {"rufo1", "lookAtNuvi"}, {"mom1", "lookAtNuvi"}}))}}},
+        // The icon tray (the bedroom's side of it): shows its set, hands the clothes out of the cupboard
+        // or asks for the shoes, and hides from "ani2", coming back while its second set is due.
+        {"hintbox2_827",
+         {{1, [](ScriptedClip& clip) {
+               clip.stop();
+               clip.mouseChildren = false;
+           }},
+          {2, on<B>(
+                  [](B& scene, ScriptedClip&) {
+                      scene.playEffects("iconsAppear");
+                      if (!scene._secondTime) return;
+                      for (int i = 1; i <= 3; ++i)
+                          scene.mc("icons.icons2.icon" + std::to_string(i)).gotoAndStop(i + 3);
+                  },
+                  1)},
+          {3, stopThen(on<B>(
+                  [](B& scene, ScriptedClip&) {
+                      if (scene._firstTime) scene.canObjectAppear = true;
+                      if (scene._secondTime) scene.nuviAskForShoes();
+                  },
+                  1))},
+          {5, cue<B>("iconsDisappear", 1)},
+          {6, stopThen(on<B>(
+                  [](B& scene, ScriptedClip& clip) {
+                      if (scene._secondTime) clip.gotoAndPlay(2);
+                  },
+                  1))}}},
         {"Babystnd3_4LDcopy5_752",
          {{5, sceneTo<B>({{"rufo1", "lookAtNuvi"}})}, {9, cue<B>("thanku")}, {31, stopAndCall(&B::endTheLevel)}}},
     };

@@ -208,6 +208,7 @@ def symbols():
         "fsLiquidSoapCopy": copy("🧴", "liquid soap"),
         "fsSpongeCopy": copy("🧽", "soapy sponge"),
         "fsTurtleCopy": copy("🐢", "turtle"),
+        "fsCrocodileCopy": copy("🐊", "crocodile"),
         "fsShowerCopy": {"look": look("🚿", "shower", (70, 70), shape="roundRect", fill="#fffaf0", stroke="#c8a060"),
                          "mouseEnabled": False, "mouseChildren": False,
                          "children": [["hitShowerMc", "fsShowerArea", 0, 0]]},
@@ -265,7 +266,7 @@ def scene(hud):
     ]
     for name, symbol in [("Dcloth", "fsClothCopy"), ("Drufo", "fsRufoCopy"), ("Drufo2", "fsRufoCopy"),
                          ("Dprotector", "fsCapCopy"), ("DbubbleSoap", "fsBubbleSoapCopy"),
-                         ("DliquidSoap", "fsLiquidSoapCopy"), ("Dsponge", "fsSpongeCopy"), ("Dturtle", "fsTurtleCopy"),
+                         ("DliquidSoap", "fsLiquidSoapCopy"), ("Dsponge", "fsSpongeCopy"), ("Dturtle", "fsTurtleCopy"), ("Dcrocodile", "fsCrocodileCopy"),
                          ("Dshower", "fsShowerCopy"), ("Dshower2", "fsShowerCopy"), ("Dshampoo", "fsShampooCopy"),
                          ("Dtowel", "fsTowelCopy"), ("Dbathrobe", "fsRobeCopy")]:
         kids.append([name, symbol, -300, 0])
