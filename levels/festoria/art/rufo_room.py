@@ -78,7 +78,7 @@ def bubble(wishes_symbol):
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
             "look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#8a6aa0", "box": [150, 96]},
             "frameLooks": {"1": {"shape": "none"}},
-            "children": [["tail", "fsBubbleTail", -30, 62], ["hint", wishes_symbol, 0, -6]]}
+            "children": [["tail", "fsRoomBubbleTail", -30, 62], ["hint", wishes_symbol, 0, -6]]}
 
 
 def wishes(pictures):
@@ -139,6 +139,6 @@ def rufo_parts():
             ["footMC", "rufo_sit_foot111_458", 0, 76],
             ["handMC", "rufo_sit_handcopy2_454", 30, 14],
             ["headMC", "rufo_face_451", 0, -30]]},
-        "fsBubbleTail": {"mouseEnabled": False, "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#8a6aa0",
+        "fsRoomBubbleTail": {"mouseEnabled": False, "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#8a6aa0",
                                                          "box": [16, 12]}},
     }
