@@ -65,7 +65,7 @@ void EpisodeScreen::call(const std::string& callback) {
 }
 
 bool EpisodeScreen::callByName(const std::string& name) {
-    if (!spec_.callbacks.count(name)) return false;
+    if (!binds(name)) return false;
     call(name);
     return true;
 }

@@ -38,6 +38,7 @@ public:
     // have no cue words.
     void cueWord(const std::string&) override {}
     bool callByName(const std::string& name) override;
+    bool binds(const std::string& name) override { return spec_.callbacks.count(name) != 0; }
     int* counterByName(const std::string& name) override { return &var(name); }
     bool testByName(const std::string& name) override { return var(name) != 0; }
 

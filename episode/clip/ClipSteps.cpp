@@ -121,7 +121,10 @@ Step call(Call op) {
 }
 
 Step callIfAny(std::string name) {
-    return call(std::move(name)); // a name the target does not bind calls nothing
+    return [name = std::move(name)](Clip& c) {
+        ClipTarget* t = c.target();
+        if (t && t->binds(name)) t->callByName(name);
+    };
 }
 
 Step send(std::string path, std::string label) {

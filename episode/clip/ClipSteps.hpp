@@ -91,7 +91,8 @@ Step stopSounds(std::vector<int> ids);
 
 // The target's operations.
 Step call(Call op);
-// A named operation when the target binds it; nothing otherwise.
+// A named operation when the target binds it; nothing otherwise (`call` leaves an unbound name to the
+// target, which may report it).
 Step callIfAny(std::string name);
 
 // The target's instances, by dotted path ("" is the target itself): stopped on a label or frame, played

@@ -14,6 +14,8 @@ public:
     virtual void cueWord(const std::string& word) = 0;
     // Runs the operation bound to `name`; false when there is none.
     virtual bool callByName(const std::string& name) = 0;
+    // Whether callByName would find something to run.
+    virtual bool binds(const std::string& name) = 0;
     // The counter bound to `name`, or null.
     virtual int* counterByName(const std::string& name) = 0;
     // The value of the test bound to `name`; false when there is none.

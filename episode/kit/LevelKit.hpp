@@ -97,9 +97,10 @@ public:
     void stopAllEffects();
 
     // What the level's clips ask by name (episode/clip/ClipTarget.hpp): their cue words are the effect
-    // cues; operations, counters and tests are the names the level binds (see `call` below).
+    // cues, their operations, counters and tests the level's name binding (below).
     void cueWord(const std::string& word) override { playEffects(word); }
     bool callByName(const std::string& name) override { return call(name); }
+    bool binds(const std::string& name) override { return answers(name); }
     int* counterByName(const std::string& name) override { return counter(name); }
     bool testByName(const std::string& name) override { return flag(name); }
 
@@ -170,7 +171,7 @@ public:
     // A count shared by name between the level's code, its timers and its clips (the loop counters
     // loopCnt, loopCntH ... that several poses count in and the level resets): made at 0 when first named.
     int& sharedCount(const std::string& name) { return names_.addCounter(name); }
-    bool flag(const std::string& name) const;    // false and a report when not bound
+    bool flag(const std::string& name) const; // false and a report when not bound
 
     // Frame timers (see FrameTimers), counted each frame before the level's own per-frame step.
     FrameTimer& addTimer(std::string name, int length, FrameTimer::Action done);

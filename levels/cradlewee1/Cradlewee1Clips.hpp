@@ -1,8 +1,8 @@
 #pragma once
-// The episode's animation clips with behaviour, level by level, as rows (SceneClip), and the symbols of
+// The episode's animation clips with behaviour, level by level, as rows (Clip), and the symbols of
 // its wish bubbles.
 
-#include "SceneClip.hpp"
+#include "episode/clip/ClipSteps.hpp"
 
 #include <vector>
 

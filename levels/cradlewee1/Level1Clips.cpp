@@ -7,7 +7,7 @@
 
 namespace cw {
 
-using namespace scene;
+using namespace clip;
 using S = Cradlewee1Sounds;
 
 const std::vector<ClipRow>& level1Clips() {
@@ -18,7 +18,7 @@ const std::vector<ClipRow>& level1Clips() {
         {"bodyBabylookonlittlebaby_277",
          {{9, {cue("talk")}},
           {43, {cue("stopTalk")}},
-          {55, {stop(), call("setHappy"), cue("laugh"), parentTo("laugh")}}}},
+          {55, {stop(), call("setHappy"), cue("laugh"), holderTo("laugh")}}}},
         {"bodyBabygivelollypop_278", {{9, {cue("gm")}}, {28, {stop(), call("morningDone")}}}},
         {"bodyBaby_Clap_Ani_289",
          {{7, {cue("hClap")}},
@@ -30,9 +30,9 @@ const std::vector<ClipRow>& level1Clips() {
          {{8, {cue("rattle")}}, {17, {stopSound(S::SOUND_RATTLE)}}, {25, {stop(), call("rattleDone")}}}},
         // Exactly at 2: a count that starts at 10 loops on for good.
         {"bodyBaby_Look_at_rufo_295",
-         {{12, {count("loopCntH", {{2, {zero("loopCntH"), call("setTense"), parentTo("tense")}}})}}}},
+         {{12, {count("loopCntH", {{2, {zero("loopCntH"), call("setTense"), holderTo("tense")}}})}}}},
         {"bodyBaby_Look_at_rufocopy4_297",
-         {{11, {count("loopCntH", {{2, {stop(), zero("loopCntH"), parentTo("lookRufo")}}})}}}},
+         {{11, {count("loopCntH", {{2, {stop(), zero("loopCntH"), holderTo("lookRufo")}}})}}}},
         {"bodyBaby_Holdinearswithher_302", {{6, {cue("sorry")}}, {19, {stop(), call("sorryDone")}}}},
         {"bodyBabynuvipreparedbrotherbed_303", {{10, {cue("mom")}}, {22, {stop(), call("momCalled")}}}},
         {"MC_Mom_zippan_225", {{5, {stop(), call("momCame")}}}},

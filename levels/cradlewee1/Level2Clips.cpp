@@ -7,13 +7,13 @@
 
 namespace cw {
 
-using namespace scene;
+using namespace clip;
 using S = Cradlewee1Sounds;
 
 namespace {
 
-Step hintShown(bool shown) {
-    return [shown](SceneClip& c) {
+clip::Step hintShown(bool shown) {
+    return [shown](Clip& c) {
         if (auto* hint = c.find("hint")) hint->visible = shown;
     };
 }
@@ -29,8 +29,8 @@ const std::vector<ClipRow>& level2Clips() {
          {{1, {stop(), input(false, false)}},
           {4, {stop(), call("zoomInDone")}},
           {8, {stop(), call("zoomOutDone")}}}},
-        {"MC_Rufo_wid_Bathtub_490", {{1, {stop(), [](SceneClip& c) { c.mouseChildren = false; }}}}},
-        {"MC_Rufo_wid_Bathtubzoom_577", {{1, {stop(), [](SceneClip& c) { c.mouseChildren = false; }}}}},
+        {"MC_Rufo_wid_Bathtub_490", {{1, {stop(), childInput(false)}}}},
+        {"MC_Rufo_wid_Bathtubzoom_577", {{1, {stop(), childInput(false)}}}},
         {"hghghgfer_581", {{10, {stop(), call("waterAppeared")}}}},
         {"clothdip_580",
          {{1, {cue("water1")}}, {11, {stop(), stopSound(S::SOUND_WATER1), call("dipInDone")}}}},
@@ -39,16 +39,16 @@ const std::vector<ClipRow>& level2Clips() {
          {{3, {stop(), call("rufoZoomDone")}}, {5, {stop(), call("rufoZoomOutDone")}}}},
         // The heroine at the tap and at the shower.
         {"bodyBaby_Hold_Tab_449",
-         {{9, {cue("tap")}}, {10, {sendFrame("rufo1", 2)}}, {13, {stop(), parentTo("holdLoopAnim")}}}},
+         {{9, {cue("tap")}}, {10, {send("rufo1", 2)}}, {13, {stop(), holderTo("holdLoopAnim")}}}},
         {"bodyBaby_Hold_Tab_Loop_453",
-         {{9, {count("loopCntH", {{2, {stop(), zero("loopCntH"), parentTo("closeTapAnim")}}})}}}},
+         {{9, {count("loopCntH", {{2, {stop(), zero("loopCntH"), holderTo("closeTapAnim")}}})}}}},
         {"bodyBaby_Leave_Tab_454", {{2, {stopSound(S::SOUND_TAP)}}, {9, {stop(), call("waterFilled")}}}},
         // The shower loops until the mother's "no" sends it on to "fr_go".
         {"bodyBaby_Take_Tap_455",
          {{16, {cue("shower")}},
           {22,
            {count("loopCntH",
-                  {{1, {sendFrame("rufo1", 11), cue("mSob"), sendTo("mom1", "noAnim"), playFrom("fr_loop")}}},
+                  {{1, {send("rufo1", 11), cue("mSob"), send("mom1", "noAnim"), playFrom("fr_loop")}}},
                   {playFrom("fr_loop")})}},
           {23, {stopSound(S::SOUND_SHOWER)}},
           {37, {stop(), call("showerDone")}}}},
@@ -57,29 +57,29 @@ const std::vector<ClipRow>& level2Clips() {
         {"bodyBaby_take_hard_napkin__471",
          {{7, {cue("talk")}},
           {24, {cue("stopTalk")}},
-          {27, {stop(), sendTo("mom1", "sNapkinDiag"), parentTo("hNapkinHold")}}}},
+          {27, {stop(), send("mom1", "sNapkinDiag"), holderTo("hNapkinHold")}}}},
         {"bodyBaby_take_hard_napkin__okmom_474",
-         {{3, {cue("ok")}}, {9, {reveal("hNapkin")}}, {16, {stop(), call("napkinDroped")}}}},
+         {{3, {cue("ok")}}, {9, {show("hNapkin")}}, {16, {stop(), call("napkinDroped")}}}},
         {"bodyBabywatchtense_Dwncopy_476",
-         {{12, {count("loopCntH", {{2, {stop(), zero("loopCntH"), parentTo("fingerClapAnim")}}})}}}},
+         {{12, {count("loopCntH", {{2, {stop(), zero("loopCntH"), holderTo("fingerClapAnim")}}})}}}},
         {"bodyBabythinkinganimation__468", {{6, {cue("chutki")}}, {12, {stop(), call("fingerClapDone")}}}},
         {"bodyBaby_Take_mirror_477",
          {{7, {stopSound(S::SOUND_MCRY)}},
-          {8, {sendFrame("rufo1", 5), cue("mLaugh1")}},
+          {8, {send("rufo1", 5), cue("mLaugh1")}},
           {14, {count("loopCntH", {{3, {zero("loopCntH")}}}, {playFrom("fr_loop")})}},
-          {18, {reveal("mirror")}},
+          {18, {show("mirror")}},
           {22, {stop(), call("mirrorDone")}}}},
         {"bodyBaby_mom_n_sorry_484", {{5, {cue("sorry")}}, {17, {stop(), call("sorryDone")}}}},
         {"bodyBaby_wid_camera_479",
          {{5, {cue("smile")}},
-          {16, {sendTo("mom1", "smileAnim")}},
+          {16, {send("mom1", "smileAnim")}},
           {22, {cue("camera")}},
           {34, {playOn("mom1.innerMom")}},
-          {35, {stop(), reveal("camera"), parentTo("normal")}}}},
+          {35, {stop(), show("camera"), holderTo("normal")}}}},
         {"bodyBaby_mom_n_say_yes_481", {{4, {cue("sure")}}, {16, {stop(), call("yesDone")}}}},
         // The mother.
         {"mom_talk_to_nuvuucopy2_421",
-         {{4, {cue("good")}}, {17, {stop(), sendTo("nuvi", "thanksDiag"), parentTo("fr_view1")}}}},
+         {{4, {cue("good")}}, {17, {stop(), send("nuvi", "thanksDiag"), holderTo("fr_view1")}}}},
         {"mom_drop_rufo__425", {{11, {cue("water")}}, {21, {stop(), call("rufoDroped")}}}},
         {"momcomenonuvi_430", {{6, {cue("mNo")}}, {41, {stop(), call("noDone")}}}},
         {"momcome_say_copy_432", {{7, {cue("mNo")}}, {17, {stop(), call("dontDone")}}}},

@@ -7,13 +7,13 @@
 
 namespace cw {
 
-using namespace scene;
+using namespace clip;
 
 namespace {
 
 // The overview hands of the zoom: long nails on the first opening, cut ones on the second.
-Step overviewNails() {
-    return custom([](SceneClip& c, Cradlewee1Level& l) {
+clip::Step overviewNails() {
+    return with<Cradlewee1Level>([](Cradlewee1Level& l, Clip& c) {
         const int shown = l.sharedCount("zoomCnt") == 2 ? 12 : 1;
         for (int i = 1; i <= 10; ++i)
             if (auto* nail = c.find("nailMc.nail" + std::to_string(i)))
@@ -22,7 +22,7 @@ Step overviewNails() {
 }
 
 // A laughing or clapping expression pose: seven passes, then the garment's next wish.
-Step expressionPasses(bool stopsLaugh) {
+clip::Step expressionPasses(bool stopsLaugh) {
     Steps atSeven{stop()};
     if (stopsLaugh) atSeven.push_back(cue("stopLaugh"));
     atSeven.push_back(call("expDone"));
@@ -38,7 +38,7 @@ const std::vector<ClipRow>& level3Clips() {
          {{4, {cue("hLaugh")}},
           {6, {cue("mLaugh1")}},
           {11, {count("loopCntH", {{4, {zero("loopCntH")}}}, {playFrom("fr_loop")})}},
-          {23, {stop(), reveal("table1"), sendTo("rufo", "normal"), parentTo("readyDiag")}}}},
+          {23, {stop(), show("table1"), send("rufo", "normal"), holderTo("readyDiag")}}}},
         {"bodyBaby_Talk_To_User_651",
          {{4, {cue("talk")}}, {39, {cue("stopTalk")}}, {44, {stop(), call("readyDone")}}}},
         {"bodyBaby_Thumbsup_652", {{5, {cue("awesome")}}, {17, {stop(), call("thumbShown")}}}},
@@ -51,13 +51,13 @@ const std::vector<ClipRow>& level3Clips() {
           {64, {cue("stopTalk")}},
           {70, {stop(), call("bigNailDone")}}}},
         {"bodyBaby_cutting_nails__661",
-         {{5, {sendTo("mom2", "nailDiag")}}, {22, {stop(), parentTo("listenAnim")}}}},
+         {{5, {send("mom2", "nailDiag")}}, {22, {stop(), holderTo("listenAnim")}}}},
         {"bodyBabynormal_Look_at_Momcopy_663", {{13, {stop(), call("nailCutterTaken")}}}},
         {"bodyBaby_mom_n_say_Thankyou_666", {{6, {cue("thanks")}}, {20, {stop(), call("thankDone")}}}},
         {"bodyBaby_Look_at_rufo_wid_cobe_676",
          {{18, {cue("talk")}},
           {32, {cue("stopTalk")}},
-          {36, {reveal("bComb")}},
+          {36, {show("bComb")}},
           {41, {stop(), call("combDiagDone")}}}},
         {"bodyBabynormalcomb_644", {{32, {stop(), call("combDone")}}}},
         {"bodyBaby_Rufoislookingsocute_678",
@@ -94,7 +94,7 @@ const std::vector<ClipRow>& level3Clips() {
           {11, {stop(), call("nailCutDone")}},
           {12, {stop()}}}},
         // Still clips.
-        {"crib_02step3__679", {{1, {stop(), [](SceneClip& c) { c.mouseChildren = false; }}}}},
+        {"crib_02step3__679", {{1, {stop(), childInput(false)}}}},
         {"middlenail_734", {{1, {stop(), input(true, true)}}}},
         {"Symbol13copy2_767", {{1, {input(false, false), stop()}}}},
         {"Symbol46_752", {{1, {stop(), input(false, false)}}}},

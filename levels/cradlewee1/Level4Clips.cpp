@@ -7,7 +7,7 @@
 
 namespace cw {
 
-using namespace scene;
+using namespace clip;
 using S = Cradlewee1Sounds;
 
 const std::vector<ClipRow>& level4Clips() {
@@ -21,13 +21,13 @@ const std::vector<ClipRow>& level4Clips() {
         {"bodyBaby_say_Doc_788",
          {{5, {cue("talk")}}, {25, {cue("stopTalk")}}, {29, {stop(), call("fineDone")}}}},
         {"bodyBabynorma_Step4copy2_784",
-         {{11, {count("loopCntH", {{2, {stop(), zero("loopCntH"), parentTo("niceDiag")}}})}}}},
+         {{11, {count("loopCntH", {{2, {stop(), zero("loopCntH"), holderTo("niceDiag")}}})}}}},
         {"bodyBaby_say_Doc_Nic_P_789",
-         {{6, {cue("wow")}}, {33, {stop(), sendTo("doctor", "likeDiag"), parentTo("fr_viewDoctor")}}}},
+         {{6, {cue("wow")}}, {33, {stop(), send("doctor", "likeDiag"), holderTo("fr_viewDoctor")}}}},
         {"bodyBaby_say_Doc_Thankyou_790", {{6, {cue("thanks")}}, {22, {stop(), call("nuviThankDone")}}}},
-        {"bodyBabynorma_Step4touch_809", {{13, {stop(), parentTo("cuteAnim")}}}},
+        {"bodyBabynorma_Step4touch_809", {{13, {stop(), holderTo("cuteAnim")}}}},
         {"bodyBaby_itcute_810", {{6, {cue("lovely")}}, {25, {stop(), call("cuteDone")}}}},
-        {"bodyBaby_Shocked_791", {{4, {cue("shock")}}, {12, {stop(), parentTo("thinkAnim")}}}},
+        {"bodyBaby_Shocked_791", {{4, {cue("shock")}}, {12, {stop(), holderTo("thinkAnim")}}}},
         {"bodyBabythinks_Step04_793", {{9, {countThenCall("loopCntH", 2, "thinkDone")}}}},
         {"bodyBaby_No_Animation_798",
          {{5, {cue("no")}},
@@ -39,7 +39,7 @@ const std::vector<ClipRow>& level4Clips() {
          {{3, {cue("toy")}},
           {8,
            {count("loopCntH",
-                  {{2, {sendTo("rufo", "fr_laugh"), cue("mLaugh1"), playFrom("fr_loop")}},
+                  {{2, {send("rufo", "fr_laugh"), cue("mLaugh1"), playFrom("fr_loop")}},
                    {4, {zero("loopCntH"), stop(), stopSound(S::SOUND_TOY), call("toyPlayDone")}}},
                   {playFrom("fr_loop")})}}}},
         {"bodyBaby_Wid_Step4_No_Ani_803", {{6, {cue("no")}}, {11, {stop(), call("noMediDone")}}}},
@@ -57,20 +57,20 @@ const std::vector<ClipRow>& level4Clips() {
         {"doc_say_You_Lik_It_858",
          {{5, {cue("toy")}},
           {11, {stopSound(S::SOUND_TOY)}},
-          {44, {stop(), sendTo("nuvi", "thankDiag"), parentTo("fr_view1")}}}},
+          {44, {stop(), send("nuvi", "thankDiag"), holderTo("fr_view1")}}}},
         {"doc_check_Rufo_857", {{22, {stop(), call("loveDone")}}}},
         {"doc_Injectionwithbottle_859",
-         {{15, {reveal("injection"), sendFrame("injection", 2)}}, {17, {stop(), parentTo("normal2")}}}},
+         {{15, {show("injection"), send("injection", 2)}}, {17, {stop(), holderTo("normal2")}}}},
         {"doc_Give_drop_864",
          {{6, {cue("slurp")}},
           {13, {cue("mCry")}},
-          {17, {sendFrame("tray", 1)}},
+          {17, {send("tray", 1)}},
           {20, {stop(), call("dropsGiven")}}}},
         {"doc_say_mom_868", {{50, {stop(), call("medicineDiagDone")}}}},
         {"doc_say_Nuvuuuuu_869", {{32, {stop(), call("turnTalkDone")}}}},
         // The brother.
         {"bro_wid_DRess_cloth_Opencopy5_834",
-         {{4, {cue("mCry")}}, {12, {sendFrame("injection", 1)}}, {14, {stop(), call("injectionDone")}}}},
+         {{4, {cue("mCry")}}, {12, {send("injection", 1)}}, {14, {stop(), call("injectionDone")}}}},
         // Still props.
         {"MC_SSS_P_896", {{1, {stop(), input(false, false)}}}},
         {"Symbol26_871", {{1, {stop(), input(true, false)}}, {2, {stop(), input(false, false)}}}},

@@ -12,8 +12,8 @@
 
 #include "episode/EpisodeModule.hpp"
 #include "episode/kit/WishBubble.hpp"
-#include "screens/ScreenRegistry.hpp"
 #include "runtime/services/ModuleApi.hpp"
+#include "screens/ScreenRegistry.hpp"
 
 namespace {
 
@@ -25,9 +25,7 @@ void registerClips(const cw::EpisodeModule& module) {
         space.registerClass(
             bubble, [] { return std::make_shared<cw::WishBubble>(true); }, module.library());
     for (const auto* table : {&cw::level1Clips(), &cw::level2Clips(), &cw::level3Clips(), &cw::level4Clips()})
-        for (const auto& row : *table)
-            space.registerClass(
-                row.symbol, [&row] { return std::make_shared<cw::SceneClip>(row); }, module.library());
+        cw::registerClipTable(*table, cw::Cradlewee1::statics(), module.library());
 }
 
 } // namespace

@@ -82,7 +82,8 @@ void stepClip(rt::MovieClip& c, int frames) {
 } // namespace
 
 Step2_Cradlewee1::Step2_Cradlewee1() : Cradlewee1Level(row2()) {
-    names().addCounters({"loopCntH", "loopCntM", "wCnt1", "wCnt2", "wCnt3", "wCnt4", "wCnt5", "wCnt6", "wCnt7"});
+    names().addCounters(
+        {"loopCntH", "loopCntM", "wCnt1", "wCnt2", "wCnt3", "wCnt4", "wCnt5", "wCnt6", "wCnt7"});
     rules();
     operations();
 }

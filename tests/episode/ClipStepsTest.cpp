@@ -23,8 +23,9 @@ public:
     int direct = 0;
 
     void cueWord(const std::string& word) override { log.push_back("cue " + word); }
+    bool binds(const std::string& name) override { return name == "done"; }
     bool callByName(const std::string& name) override {
-        if (name != "done") return false;
+        if (!binds(name)) return false;
         log.push_back("done");
         return true;
     }
@@ -146,7 +147,7 @@ TEST_F(ClipSteps, CountedPassesBranchOnTheNewCount) {
 
 TEST_F(ClipSteps, MemberStepsActOnlyOnTheirClassAndNamedOnesOnlyOnBoundNames) {
     poseDoes({call(&OtherRoom::greet), add(&Room::direct), when("light", {cue("lit")}, {cue("dark")}),
-              call("unbound"), only<OtherRoom>({cue("other")})});
+              call("unbound"), callIfAny("unbound"), only<OtherRoom>({cue("other")})});
     auto r = room();
     pose(*r).gotoAndStop(5);
     EXPECT_EQ(r->log, std::vector<std::string>{"cue dark"});
