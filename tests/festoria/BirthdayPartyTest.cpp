@@ -156,6 +156,9 @@ class StraightRun : public BirthdayParty, public ::testing::WithParamInterface<u
 TEST_P(StraightRun, ServesThirtySevenWishesToTheWonScreen) {
     startParty(GetParam());
     statics().totalScore[1] = 1000;
+    statics().levelStar[1] = 3; // the earlier player levels' stars: the won screen rates their mean
+    statics().levelStar[2] = 2;
+    statics().levelStar[3] = 2;
     ASSERT_TRUE(playUntil([&] { return popupRests(); })) << "stuck after " << served.size() << " wishes";
     EXPECT_EQ(served.size(), 37u);
     EXPECT_EQ(kit().gameScore, 3700);
@@ -173,6 +176,7 @@ TEST_P(StraightRun, ServesThirtySevenWishesToTheWonScreen) {
     auto* sum = doc().youWin->find("finalScore");
     ASSERT_TRUE(sum && sum->asTextField());
     EXPECT_EQ(sum->asTextField()->text, std::to_string(static_cast<int>(1000 + total)));
+    EXPECT_EQ(statics().star, 3) << "the mean of 3, 2, 2 and 3 stars, rounded up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StraightRun, ::testing::Range(1u, 6u));
