@@ -22,6 +22,11 @@ FrameTimer& FrameTimer::keepsCount() {
     return *this;
 }
 
+FrameTimer& FrameTimer::lengthFrom(std::function<int()> length) {
+    lengthNow_ = std::move(length);
+    return *this;
+}
+
 FrameTimer& FrameTimer::late() {
     late_ = true;
     return *this;
@@ -38,7 +43,8 @@ void FrameTimer::tick() {
     for (const auto& [frame, step] : steps_)
         if (n == frame && step) step();
     if (!running_) return; // a step stopped it
-    if (exact_ ? n != length_ : n < length_) return;
+    const int length = lengthNow_ ? lengthNow_() : length_;
+    if (exact_ ? n != length : n < length) return;
     running_ = false;
     if (!keepsCount_) *count_ = 0;
     if (done_) done_();

@@ -29,6 +29,7 @@ public:
     FrameTimer& countingIn(int& shared); // counts in a shared count instead of its own
     FrameTimer& exactly();               // runs out only when the count lands on its length
     FrameTimer& keepsCount();            // leaves the count as it stands when it runs out
+    FrameTimer& lengthFrom(std::function<int()> length); // a length the level decides each frame
     FrameTimer& at(int frame, Action step); // a step on the way, when the count lands on `frame`
     FrameTimer& late();                     // counted in the late step of the frame
     bool isLate() const { return late_; }
@@ -47,6 +48,7 @@ public:
 private:
     std::string name_;
     int length_;
+    std::function<int()> lengthNow_;
     Action done_;
     std::vector<std::pair<int, Action>> steps_;
     int own_ = 0;
@@ -55,6 +57,29 @@ private:
     bool exact_ = false;
     bool keepsCount_ = false;
     bool late_ = false;
+};
+
+// A level's hold on one of its timers, kept in a member under the timer's name (isCan1, isPray ...): it
+// reads true while the timer runs, as the flag it stands for did. A hold on no timer reads false and
+// starts nothing.
+class Timer {
+public:
+    Timer() = default;
+    Timer(FrameTimer& timer) : timer_(&timer) {} // NOLINT: made from the kit's addTimer
+    void start() {
+        if (timer_) timer_->start();
+    }
+    void restart() {
+        if (timer_) timer_->restart();
+    }
+    void stop() {
+        if (timer_) timer_->stop();
+    }
+    bool running() const { return timer_ && timer_->running(); }
+    operator bool() const { return running(); } // NOLINT: reads as the flag it replaces
+
+private:
+    FrameTimer* timer_ = nullptr;
 };
 
 class FrameTimers {

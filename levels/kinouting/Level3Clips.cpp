@@ -60,7 +60,7 @@ const std::vector<ClipScript> rows{
       {15, playFrom("fr_loop")},
       {23, stopThen(withLevel<L>(2,
                                  [](L& l, ScriptedClip&) {
-                                     l.isTalk1 = true;
+                                     l.isTalk1.start();
                                      l.playEffects("talk");
                                      l.mc("nuvi").gotoAndStop("callAnim");
                                  }))}}},
@@ -119,7 +119,7 @@ const std::vector<ClipScript> rows{
 
     // Props.
     {"Mc_Pop_Up_Stepdfgfd_493",
-     {{7, stopThen(withLevel<L>(2, [](L& l, ScriptedClip&) { l.isText = true; }))},
+     {{7, stopThen(withLevel<L>(2, [](L& l, ScriptedClip&) { l.isText.start(); }))},
       {16, stopThen(callAt<L>(2, &L::popUpDone))}}},
     {"Mc_Mixin_Ani_472",
      {{13, withLevel<L>(2,

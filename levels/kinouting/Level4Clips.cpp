@@ -51,7 +51,7 @@ FrameDo stripTurn() {
         c.stop();
         c.child("arrowMc").visible = true;
         l.loopCntM = 0;
-        l.isCan3 = true;
+        l.isCan3.start();
         l.mc("tutorialMc").gotoAndStop(3);
     });
 }
@@ -75,7 +75,7 @@ const std::vector<ClipScript> rows{
 
     // The popups of the turn.
     {"Mc_Pop_Up_Step04_579",
-     {{7, stopThen(withLevel<L>(2, [](L& l, ScriptedClip&) { l.isText = true; }))},
+     {{7, stopThen(withLevel<L>(2, [](L& l, ScriptedClip&) { l.isText.start(); }))},
       {15, stopThen(callAt<L>(2, &L::popUpDone))}}},
     {"mc_popup_559", {{1, stopHere()}, {2, cueAt<L>(2, "bAppear")}, {11, stopThen(holderStep(1))}}},
     {"mc_wxpreesiinschartpopup_562",

@@ -56,6 +56,8 @@ DropRule onFigure(DropRule rule) {
 } // namespace
 
 Step1_Kinouting::Step1_Kinouting() : OutingLevel(level1()) {
+    // The intro's looping laugh lasts 25 frames after the Start button shows.
+    isCan1 = addTimer("isCan1", 25, [this] { stopEffect(S::SOUND_CLAUGH); });
     // Every copy of this level is carried without a home: a drop that misses leaves it on the pointer.
     addDrop(onFigure({"Dpaper", "M", "wantPaper", "rufo", [this] {
                           loopCntM = 0;
@@ -95,14 +97,6 @@ void Step1_Kinouting::wishOpened(Asker& asker) {
     if (asker.spec.suffix == "M" && asker.nextAction == "wantPaper") pointHand(6);
 }
 
-void Step1_Kinouting::levelTimers() {
-    // The intro's looping laugh lasts 25 frames after the Start button shows.
-    if (isCan1 && ++loopCntH3 >= 25) {
-        stopEffect(S::SOUND_CLAUGH);
-        loopCntH3 = 0;
-        isCan1 = false;
-    }
-}
 
 void Step1_Kinouting::pick(const std::string& name) {
     Asker& rufo = asker("M");
@@ -161,7 +155,7 @@ void Step1_Kinouting::onReplay() {
 
 void Step1_Kinouting::visibleButton() {
     show("btnStart", true);
-    isCan1 = true;
+    isCan1.start();
 }
 
 void Step1_Kinouting::lapScreenGone() {

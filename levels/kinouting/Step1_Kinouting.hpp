@@ -13,8 +13,8 @@ public:
     Step1_Kinouting();
 
     // Counters of the clips and the intro's laugh timer.
-    int loopCntH1 = 0, loopCntH2 = 0, playCnt = 0, loopCntH3 = 0;
-    bool isCan1 = false;
+    int loopCntH1 = 0, loopCntH2 = 0, playCnt = 0;
+    Timer isCan1;
 
     // Clip callbacks.
     void visibleButton();
@@ -35,7 +35,6 @@ protected:
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
     void pick(const std::string& name) override;
-    void levelTimers() override;
     void onNext() override;
     void onReplay() override;
 

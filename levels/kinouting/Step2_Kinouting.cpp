@@ -71,6 +71,9 @@ bool isLooseBar(const std::string& name) {
 } // namespace
 
 Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
+    // Both timers count in the heroine's loop counter.
+    isXyloPlay = addTimer("isXyloPlay", XYLO_PLAY_FRAMES, [this] { endXylo(); }).countingIn(loopCntH);
+    isCan1 = addTimer("isCan1", 10, [this] { go("nuvi2", "rufoDiag"); }).countingIn(loopCntH);
     for (int n = 1; n <= 5; ++n) {
         const std::string sheet = std::to_string(n);
         addDrop(keepingTarget({"Dpaper", "H", "wantPaper" + sheet, "nuvi1.hit", [this, n] {
@@ -324,7 +327,7 @@ void Step2_Kinouting::dropTests() {
         go("nuvi2", "normal");
         show("gift3", true);
         resetH();
-        isCan1 = true;
+        isCan1.start();
     } else if (carries("Drufo") && m.nextAction == "fr_car" && pointerOver("hitCar") && serveWithStep(m, 2)) {
         removeDragObject();
         pointHand(1);
@@ -349,7 +352,7 @@ void Step2_Kinouting::layBar() {
     if (xyloCnt < XYLO_BARS) return;
     isXylo = false;
     loopCntH = 0;
-    isXyloPlay = true;
+    isXyloPlay.start();
     for (const auto& bar : BARS)
         goFrame(std::string("xyloMc.") + bar.colour + "Mc", bar.playing);
     decideMcToPlay();
@@ -357,7 +360,7 @@ void Step2_Kinouting::layBar() {
 }
 
 void Step2_Kinouting::endXylo() {
-    isXyloPlay = false;
+    isXyloPlay.stop();
     stopEffect(S::SOUND_XYLOLOOP);
     loopCntH = 0;
     for (const auto& bar : BARS)
@@ -374,14 +377,6 @@ void Step2_Kinouting::endXylo() {
     startHappy();
 }
 
-void Step2_Kinouting::levelTimers() {
-    if (isXyloPlay && ++loopCntH >= XYLO_PLAY_FRAMES) endXylo();
-    if (isCan1 && ++loopCntH >= 10) {
-        go("nuvi2", "rufoDiag");
-        loopCntH = 0;
-        isCan1 = false;
-    }
-}
 
 // The play bag: the four plays in random order, then the seesaw, bubbles and car in random order.
 void Step2_Kinouting::decideRandom() {

@@ -22,9 +22,10 @@ public:
     static constexpr int XYLO_PLAY_FRAMES = 100;
 
     int partCnt = 1;     // the sheet and part in hand, 1 to 5; 6 once the plane is complete
-    bool isCan1 = false; // the wait before Nuvi calls Rufo
+    Timer isCan1; // the wait before Nuvi calls Rufo
     int randCnt = 0;     // play wishes drawn so far
-    bool isXylo = false, xyloFlag = false, isXyloPlay = false;
+    bool isXylo = false, xyloFlag = false;
+    Timer isXyloPlay; // the xylophone plays
     int xyloCnt = 0;
     std::string xyloMc1; // the bar clip lit last
 
@@ -50,7 +51,6 @@ protected:
     void wishOpened(Asker& asker) override;
     void pick(const std::string& name) override;
     void dropTests() override;
-    void levelTimers() override;
     void actProp() override;
     void returned() override;
     std::string copyFor(const std::string& name) override;

@@ -83,6 +83,7 @@ DropRule keepingTarget(DropRule rule) {
 } // namespace
 
 Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
+    makeTimers();
     // The first segment.
     addDrop(keepingTarget({"Dbib", "H", "wantBib", "rufo.hit", [this] {
                                setBar(13);
@@ -212,27 +213,16 @@ void Step3_Kinouting::wishOpened(Asker& a) {
     }
 }
 
-void Step3_Kinouting::levelTimers() {
-    if (isText) {
-        ++loopCntH;
-        if (loopCntH == 5) playEffects("lunch");
-        if (loopCntH >= 30) {
-            loopCntH = 0;
-            isText = false;
-            mc("popMc.mc").play();
-            playEffects("swish");
-        }
-    }
-    if (isTalk && ++loopCntH >= 40) {
-        loopCntH = 0;
-        isTalk = false;
-        rufo("ballPlayAnim2");
-    }
-    if (isTalk1 && ++loopCntH >= 20) {
-        loopCntH = 0;
-        isTalk1 = false;
-        nuvi("phoneDropAnim");
-    }
+// The level's timers, all counting in the heroine's loop counter, in the order they are counted.
+void Step3_Kinouting::makeTimers() {
+    isText = addTimer("isText", 30, [this] {
+                 mc("popMc.mc").play();
+                 playEffects("swish");
+             })
+                 .countingIn(loopCntH)
+                 .at(5, [this] { playEffects("lunch"); });
+    isTalk = addTimer("isTalk", 40, [this] { rufo("ballPlayAnim2"); }).countingIn(loopCntH);
+    isTalk1 = addTimer("isTalk1", 20, [this] { nuvi("phoneDropAnim"); }).countingIn(loopCntH);
 }
 
 void Step3_Kinouting::actProp() {
@@ -376,7 +366,7 @@ void Step3_Kinouting::popUpDone() {
     goFrame("popMc", 1);
     playEffects("talk");
     playEffects("try");
-    isTalk = true;
+    isTalk.start();
 }
 
 void Step3_Kinouting::phoneDroped() {

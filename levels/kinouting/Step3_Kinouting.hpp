@@ -14,7 +14,7 @@ public:
 
     int capCnt = 0; // the mixer's lid taken off: 1 before the fruit, 2 after mixing
     int eatCnt = 0; // spoonfuls eaten
-    bool isText = false, isTalk = false, isTalk1 = false;
+    Timer isText, isTalk, isTalk1;
     int loopCntH1 = 0; // passes of the mixing clip
 
     // Clip callbacks of the first segment.
@@ -42,7 +42,7 @@ protected:
     void wishOpened(Asker& asker) override;
     void pick(const std::string& name) override;
     void dropTests() override;
-    void levelTimers() override;
+    void makeTimers();
     void actProp() override;
     void returned() override;
 

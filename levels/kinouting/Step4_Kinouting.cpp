@@ -66,7 +66,9 @@ std::string neighbour(const std::string& face, int by) {
 
 } // namespace
 
-Step4_Kinouting::Step4_Kinouting() : OutingLevel(level4()) {}
+Step4_Kinouting::Step4_Kinouting() : OutingLevel(level4()) {
+    makeTimers();
+}
 
 std::string Step4_Kinouting::faceAt(int stripFrame) {
     for (const Window& w : WINDOWS)
@@ -110,7 +112,7 @@ void Step4_Kinouting::decideExp() {
 
 void Step4_Kinouting::wishOpened(Asker&) {
     loopCntM = 0;
-    isCan1 = true;
+    isCan1.start();
 }
 
 void Step4_Kinouting::openBox() {
@@ -118,70 +120,57 @@ void Step4_Kinouting::openBox() {
     mc("optMc.mc").gotoAndPlay(2);
 }
 
-// The turn's phases, in this order; a phase that hands over to a later one gives it its first count now.
-void Step4_Kinouting::levelTimers() {
-    if (isText && ++loopCntM >= 20) {
-        loopCntM = 0;
-        isText = false;
+// The turn's phases, all counting in Rufo's loop counter, in this order; a phase that hands over to a
+// later one gives it its first count in the same frame.
+void Step4_Kinouting::makeTimers() {
+    isText = addTimer("isText", 20, [this] {
         mc("popMc.mc").gotoAndPlay("fr_cnt");
         playEffects("swish");
-    }
-    if (isCan5 && ++loopCntM >= 5) {
-        loopCntM = 0;
-        isCan5 = false;
+    }).countingIn(loopCntM);
+    isCan5 = addTimer("isCan5", 5, [this] {
         auto& mark = isFlag ? child("rightMc") : child("wrongMc");
         if (isFlag) playEffects("right");
         mark.x = MARK_X;
         mark.y = MARK_Y;
         if (!isFlag) playEffects("wrong");
         updateScoreBar(isFlag ? 1 : 0);
-        isCan6 = true;
-    }
-    if (isCan6 && ++loopCntM >= 10) {
-        loopCntM = 0;
-        isCan6 = false;
+        isCan6.start();
+    }).countingIn(loopCntM);
+    isCan6 = addTimer("isCan6", 10, [this] {
         child("rightMc").x = OFF_STAGE;
         child("wrongMc").x = OFF_STAGE;
         if (isTutorial)
-            isCan4 = true;
+            isCan4.start();
         else
             go("nuvi", expStr);
-    }
-    if (isCan1) {
-        ++loopCntM;
-        if (isTutorial && loopCntM == 5) goFrame("tutorialMc", 2);
-        if (loopCntM >= (isTutorial ? 40 : 5)) {
-            if (isTutorial) goFrame("tutorialMc", 1);
-            loopCntM = 0;
-            isCan1 = false;
-            openBox();
-        }
-    }
-    if (isCan2 && ++loopCntM >= 20) {
-        loopCntM = 0;
-        isCan2 = false;
+    }).countingIn(loopCntM);
+    isCan1 = addTimer("isCan1", 5, [this] {
+                 if (isTutorial) goFrame("tutorialMc", 1);
+                 openBox();
+             })
+                 .countingIn(loopCntM)
+                 .lengthFrom([this] { return isTutorial ? 40 : 5; })
+                 .at(5, [this] {
+                     if (isTutorial) goFrame("tutorialMc", 2);
+                 });
+    isCan2 = addTimer("isCan2", 20, [this] {
         if (auto* rufo = currentOf("M")) rufo->gotoAndStop("normal");
         stopEffect(S::SOUND_MCRY);
         mc("nuvi.innerNuvi").gotoAndPlay("fr_go");
-    }
-    if (isCan3 && ++loopCntM >= 20) {
+    }).countingIn(loopCntM);
+    isCan3 = addTimer("isCan3", 20, [this] {
         goFrame("tutorialMc", 1);
-        isCan3 = false;
         goFrame("bubbleM", 1);
         canPick = true;
-    }
-    if (isCan4) {
-        ++loopCntM;
-        if (loopCntM == 10) goFrame("tutorialMc", 4);
-        if (loopCntM >= 30) {
-            loopCntM = 0;
-            isCan4 = false;
-            isTutorial = false;
-            clockStopped = false;
-            goFrame("tutorialMc", 1);
-            go("nuvi", expStr);
-        }
-    }
+    }).countingIn(loopCntM).keepsCount();
+    isCan4 = addTimer("isCan4", 30, [this] {
+                 isTutorial = false;
+                 clockStopped = false;
+                 goFrame("tutorialMc", 1);
+                 go("nuvi", expStr);
+             })
+                 .countingIn(loopCntM)
+                 .at(10, [this] { goFrame("tutorialMc", 4); });
 }
 
 // The popup has come up this frame: the stop button leaves the stage first.
@@ -266,7 +255,7 @@ void Step4_Kinouting::setThings() {
 void Step4_Kinouting::optMcGone() {
     loopCntM = 0;
     goFrame("optMc", 1);
-    isCan5 = true;
+    isCan5.start();
 }
 
 void Step4_Kinouting::expDone() {
@@ -280,7 +269,7 @@ void Step4_Kinouting::expDone() {
     }
     isFlag = false;
     loopCntM = 0;
-    isCan2 = true;
+    isCan2.start();
 }
 
 void Step4_Kinouting::decideNext() {

@@ -25,8 +25,8 @@ public:
     bool isTutorial = false;
     std::string expStr;
     bool isFlag = false;
-    bool isText = false;
-    bool isCan1 = false, isCan2 = false, isCan3 = false, isCan4 = false, isCan5 = false, isCan6 = false;
+    Timer isText;
+    Timer isCan1, isCan2, isCan3, isCan4, isCan5, isCan6;
 
     // The face the strip popup shows now, by its frame: "fr_1" .. "fr_6", or "" between two faces.
     std::string getSmiley() const;
@@ -49,7 +49,7 @@ protected:
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
     void pick(const std::string& name) override;
-    void levelTimers() override;
+    void makeTimers();
     void lateTimers() override;
 
 private:

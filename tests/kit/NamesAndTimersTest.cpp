@@ -162,5 +162,21 @@ TEST_F(NamesAndTimers, TimersRunInTheOrderMadeWithTheirStepsAndMayRestartThemsel
     EXPECT_EQ(problems.size(), 1u);
 }
 
+TEST_F(NamesAndTimers, AHoldReadsAsItsFlagAndALengthMayBeDecidedEachFrame) {
+    cw::Timer none;
+    none.start();
+    EXPECT_FALSE(none) << "a hold on no timer starts nothing";
+    int length = 10;
+    int fired = 0;
+    cw::Timer isCan1 = lvl().addTimer("isCan1", 0, [&] { ++fired; }).lengthFrom([&] { return length; });
+    isCan1.start();
+    EXPECT_TRUE(isCan1);
+    ticks(4);
+    length = 5; // the level's condition changed on the way
+    ticks(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(isCan1);
+}
+
 } // namespace
 } // namespace kittest
