@@ -123,10 +123,12 @@ int runHeadless(const Options& o) {
     // A monkey that found the exit question's yes button has tested it; it notes the quit and plays on.
     int quits = 0;
     if (monkey) loop.setExitFilter([&quits] { return ++quits, true; });
+    picture.checkAgainstFullRepaint(o.checkRepaint);
     loop.setAfterTick([&] {
         if (monkey) monkey->afterTick();
         if (player) player->afterTick();
-        parts.afterTick(loop.frames(), false);
+        if (o.paint) picture.draw();
+        parts.afterTick(loop.frames(), o.paint);
     });
     LoopEnd end = loop.run();
     const bool shotsOk = parts.finish();

@@ -30,6 +30,8 @@ const char* usage() {
            "  --seed N               seed the game's random source (and the monkey)\n"
            "  --frames N             stop after N frames\n"
            "  --monkey N             send N random pointer, key and life-cycle events (headless)\n"
+           "  --paint                headless: paint every frame as the window would\n"
+           "  --check-repaint        compare every painted frame with a full repaint; differences are problems\n"
            "  --modules DIR          where episode modules are loaded from\n"
            "  --assets DIR           where the stand-in libraries are read from\n"
            "  --analytics-url URL    send screen views to this collect address\n"
@@ -85,6 +87,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--stand-in-levels") {
             o.standInLevels = true;
+        } else if (a == "--paint") {
+            o.paint = true;
+        } else if (a == "--check-repaint") {
+            o.paint = o.checkRepaint = true;
         } else if (a == "--autoplay") {
             // The episode is optional: the next word is it unless it is another option.
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)

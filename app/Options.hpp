@@ -25,6 +25,8 @@ struct Options {
     std::string classes;       // --classes FILE: behaviour classes for the library's symbols
     bool standInLevels = false; // --stand-in-levels: episodes build stand-in levels (flow and screen tests)
     bool help = false;
+    bool paint = false;        // --paint: headless runs paint every frame too (to measure painting)
+    bool checkRepaint = false; // --check-repaint: each painted frame is compared with a full repaint
 
     // Scripts and the monkey need the recording services, so they always run headless.
     bool runsHeadless() const { return headless || !script.empty() || monkey.has_value(); }

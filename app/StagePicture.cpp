@@ -2,7 +2,10 @@
 
 #include "render/Renderer.hpp"
 #include "render/Snapshot.hpp"
+#include "runtime/Diagnostics.hpp"
 #include "runtime/Stage.hpp"
+
+#include <algorithm>
 
 #include <cstring>
 #include <filesystem>
@@ -13,6 +16,8 @@ namespace app {
 struct StagePicture::Impl {
     rt::Renderer renderer;
     std::vector<std::uint32_t> packed; // used only when cairo pads the rows
+    std::unique_ptr<rt::Renderer> full; // with checkAgainstFullRepaint: paints every frame whole
+    std::uint64_t drawings = 0;
 };
 
 StagePicture::StagePicture() : impl_(std::make_unique<Impl>()) {
@@ -22,8 +27,45 @@ StagePicture::StagePicture() : impl_(std::make_unique<Impl>()) {
 
 StagePicture::~StagePicture() = default;
 
-void StagePicture::draw() {
-    impl_->renderer.render(rt::Stage::current());
+bool StagePicture::draw() {
+    ++impl_->drawings;
+    const bool changed = impl_->renderer.render(rt::Stage::current());
+    if (impl_->full) {
+        impl_->full->repaintAll();
+        impl_->full->render(rt::Stage::current());
+        compareWithFull();
+    }
+    return changed;
+}
+
+void StagePicture::checkAgainstFullRepaint(bool on) {
+    impl_->full = on ? std::make_unique<rt::Renderer>() : nullptr;
+}
+
+void StagePicture::compareWithFull() const {
+    cairo_surface_t* a = impl_->renderer.surface().get();
+    cairo_surface_t* b = impl_->full->surface().get();
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const int width = impl_->renderer.width(), height = impl_->renderer.height();
+    const int stride = cairo_image_surface_get_stride(a);
+    const unsigned char* pa = cairo_image_surface_get_data(a);
+    const unsigned char* pb = cairo_image_surface_get_data(b);
+    long differing = 0;
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* ra = reinterpret_cast<const std::uint32_t*>(pa + static_cast<std::size_t>(y) * stride);
+        const auto* rb = reinterpret_cast<const std::uint32_t*>(pb + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            if (ra[x] == rb[x]) continue;
+            ++differing;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (differing == 0) return;
+    rt::reportProblem("drawing " + std::to_string(impl_->drawings) + ": the partial repaint differs from a full "
+                      "repaint in " + std::to_string(differing) + " pixels within x " + std::to_string(x0) + "-" +
+                      std::to_string(x1) + ", y " + std::to_string(y0) + "-" + std::to_string(y1));
 }
 
 const std::uint32_t* StagePicture::pixels() const {

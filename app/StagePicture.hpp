@@ -14,14 +14,18 @@ public:
     StagePicture(const StagePicture&) = delete;
     StagePicture& operator=(const StagePicture&) = delete;
 
-    // Draws the stage as it is now.
-    void draw();
+    // Draws the stage as it is now, repainting only what changed; false when nothing did.
+    bool draw();
+    // Each drawing is compared with a full repaint of the same frame; a difference is reported as a
+    // problem naming the frame and the pixels that differ (a test of the partial repaint).
+    void checkAgainstFullRepaint(bool on);
     // The last drawing: 800 by 480 pixels, 0xAARRGGBB, rows top to bottom without padding.
     const std::uint32_t* pixels() const;
     // Saves the last drawing as a PNG, making missing folders; an error text, empty on success.
     std::string savePng(const std::string& file) const;
 
 private:
+    void compareWithFull() const;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

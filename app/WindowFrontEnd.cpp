@@ -89,6 +89,7 @@ int runWindow(const Options& o) {
     if (!parts.start(o)) return 2;
     std::weak_ptr<rt::DisplayObject> host = parts.host();
     StagePicture& picture = parts.picture();
+    picture.checkAgainstFullRepaint(o.checkRepaint);
 
     std::unique_ptr<AutoPlayer> player;
     if (o.autoplay) {
@@ -106,8 +107,9 @@ int runWindow(const Options& o) {
     Pacer pacer;
     loop.setAfterTick([&] {
         if (player) player->afterTick();
-        picture.draw();
-        window.present(picture.pixels());
+        // A frame that changed nothing is not presented again, unless the window needs its picture.
+        const bool changed = picture.draw();
+        if (window.takeExposed() || changed) window.present(picture.pixels());
         parts.afterTick(loop.frames(), true);
         pacer.wait();
     });

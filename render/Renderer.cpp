@@ -40,6 +40,14 @@ bool translationOnly(const Matrix& m) {
            std::fabs(m.c) < kEpsilon;
 }
 
+// Bitmap pixels change in place: two frames show the same bitmap only when its pixels are the same.
+std::uint64_t pixelDigest(const BitmapData& data) {
+    std::uint64_t h = 1469598103934665603ull ^ std::uint64_t(data.width()) << 32 ^ std::uint64_t(data.height());
+    for (std::uint32_t p : data.pixels())
+        h = (h ^ p) * 1099511628211ull;
+    return h | 1; // never 0, which stands for "a cached raster"
+}
+
 void paintSource(cairo_t* cr, double alpha) {
     if (alpha >= 1)
         cairo_paint(cr);
@@ -58,33 +66,62 @@ Renderer::~Renderer() {
     cairo_destroy(targetCr_);
 }
 
-void Renderer::render(const DisplayObject& root) {
+bool Renderer::render(const DisplayObject& root) {
+    frame_.clear();
+    ops_ = &frame_;
+    const Matrix base = root.localMatrix();
+    begin(base);
+    if (root.visible && root.alpha > kInvisibleAlpha) drawObject(root, base, std::fmin(root.alpha, 1), true);
+    end();
+    ops_ = nullptr;
+
+    // The hit-box overlay is drawn over everything each frame, so that frame is painted whole.
+    if (fullNext_ || debugHitBoxes || !(background == paintedBackground_))
+        damage_.everything(width(), height());
+    else
+        damage_.compare(last_, frame_, width(), height());
+    std::swap(last_, frame_);
+    if (damage_.empty()) return false;
+    fullNext_ = debugHitBoxes;
+    paintedBackground_ = background;
+    stats_.damagedPixels = damage_.area();
+
     cairo_t* cr = targetCr_;
+    cairo_save(cr);
     cairo_reset_clip(cr);
     cairo_identity_matrix(cr);
+    for (int i = 0, n = cairo_region_num_rectangles(damage_.region()); i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(damage_.region(), i, &r);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     setSourceColor(cr, background);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-
-    const Matrix base = root.localMatrix();
-    begin(cr, base);
-    if (root.visible && root.alpha > kInvisibleAlpha) drawObject(root, base, std::fmin(root.alpha, 1), true);
-    end();
+    replay(cr, last_, &damage_);
+    if (debugHitBoxes) drawOutlines(cr);
+    cairo_restore(cr);
     cairo_surface_flush(target_.get());
+    return true;
 }
 
 void Renderer::drawInto(cairo_t* cr, const DisplayObject& root, const Matrix& base) {
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    begin(cr, base);
+    DrawOps ops;
+    ops_ = &ops;
+    begin(base);
     drawObject(root, base, 1, false);
     end();
+    ops_ = nullptr;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    replay(cr, ops, nullptr);
+    if (debugHitBoxes) drawOutlines(cr);
     cairo_restore(cr);
 }
 
-void Renderer::begin(cairo_t* cr, const Matrix& base) {
-    cr_ = cr;
+void Renderer::begin(const Matrix& base) {
     cache_.nextFrame();
     stats_ = {};
     madeBefore_ = cache_.made();
@@ -93,9 +130,7 @@ void Renderer::begin(cairo_t* cr, const Matrix& base) {
 }
 
 void Renderer::end() {
-    if (debugHitBoxes) drawOutlines();
     stats_.rasterised = static_cast<int>(cache_.made() - madeBefore_);
-    cr_ = nullptr;
 }
 
 void Renderer::drawObject(const DisplayObject& o, const Matrix& m, double alpha, bool withFilters) {
@@ -112,14 +147,16 @@ void Renderer::drawClipped(const DisplayObject& o, const Matrix& m, double alpha
     }
     const Rect& r = *o.scrollRect;
     if (r.empty() || degenerate(m)) return;
-    cairo_save(cr_);
-    const cairo_matrix_t cm = toCairo(m);
-    cairo_set_matrix(cr_, &cm);
-    cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
-    cairo_identity_matrix(cr_);
-    cairo_clip(cr_);
+    DrawOp open;
+    open.kind = DrawOp::Kind::ClipBegin;
+    open.matrix = m;
+    open.rect = r;
+    open.bounds = m.apply(r);
+    ops_->push_back(std::move(open));
     drawContent(o, m, alpha);
-    cairo_restore(cr_);
+    DrawOp close;
+    close.kind = DrawOp::Kind::ClipEnd;
+    ops_->push_back(std::move(close));
 }
 
 void Renderer::drawContent(const DisplayObject& o, const Matrix& m, double alpha) {
@@ -146,24 +183,31 @@ void Renderer::drawGlowing(const DisplayObject& o, const Matrix& m, double alpha
     double reach = 0;
     for (const GlowFilter& g : o.filters)
         reach = std::fmax(reach, std::fmax(g.blurX, g.blurY));
-    cairo_save(cr_);
+    DrawOp open;
+    open.kind = DrawOp::Kind::GlowBegin;
+    open.filters = o.filters;
+    open.alpha = alpha;
     // The group only needs the object's area and its halo (captions hang below the box).
-    if (Rect area = m.apply(o.getBounds(&o)); !area.empty()) {
-        cairo_rectangle(cr_, std::floor(area.x - reach) - 2, std::floor(area.y - reach) - 2,
-                        std::ceil(area.width + 2 * reach) + 5,
-                        std::ceil(area.height + 2 * reach) + 5 + kCaptionRoom);
-        cairo_clip(cr_);
-    }
-    cairo_push_group(cr_);
+    if (Rect area = m.apply(o.getBounds(&o)); !area.empty())
+        open.rect = {std::floor(area.x - reach) - 2, std::floor(area.y - reach) - 2,
+                     std::ceil(area.width + 2 * reach) + 5, std::ceil(area.height + 2 * reach) + 5 + kCaptionRoom};
+    open.bounds = open.rect.empty() ? Rect{0, 0, double(width()), double(height())} : open.rect;
+    ops_->push_back(std::move(open));
     drawClipped(o, m, 1);
-    cairo_pattern_t* drawing = cairo_pop_group(cr_);
+    DrawOp close;
+    close.kind = DrawOp::Kind::GlowEnd;
+    ops_->push_back(std::move(close));
+    ++stats_.blits;
+}
 
+void Renderer::paintGlow(cairo_t* cr, const DrawOp& glow) {
+    cairo_pattern_t* drawing = cairo_pop_group(cr);
     cairo_matrix_t home;
     cairo_pattern_get_matrix(drawing, &home);
-    for (const GlowFilter& g : o.filters) {
+    for (const GlowFilter& g : glow.filters) {
         const double stampAlpha = std::fmin(1, g.alpha * std::fmax(g.strength, 0) / 4);
         if (stampAlpha <= 0) continue;
-        setSourceColor(cr_, g.color, stampAlpha * alpha);
+        setSourceColor(cr, g.color, stampAlpha * glow.alpha);
         for (double ring : {0.5, 1.0}) {
             for (int k = 0; k < 8; ++k) {
                 const double angle = k * M_PI / 4;
@@ -172,16 +216,55 @@ void Renderer::drawGlowing(const DisplayObject& o, const Matrix& m, double alpha
                                             -std::sin(angle) * g.blurY / 2 * ring);
                 cairo_matrix_multiply(&shifted, &shift, &home);
                 cairo_pattern_set_matrix(drawing, &shifted);
-                cairo_mask(cr_, drawing);
+                cairo_mask(cr, drawing);
             }
         }
     }
     cairo_pattern_set_matrix(drawing, &home);
-    cairo_set_source(cr_, drawing);
-    paintSource(cr_, alpha);
+    cairo_set_source(cr, drawing);
+    paintSource(cr, glow.alpha);
     cairo_pattern_destroy(drawing);
-    cairo_restore(cr_);
-    ++stats_.blits;
+    cairo_restore(cr);
+}
+
+void Renderer::replay(cairo_t* cr, const DrawOps& ops, const DamageRegion* damage) {
+    std::vector<const DrawOp*> glows; // open groups, innermost last
+    for (const DrawOp& op : ops) {
+        switch (op.kind) {
+        case DrawOp::Kind::Blit:
+            // Outside the damage a raster would paint only clipped-away pixels; inside a group it
+            // may still feed the halo, so groups paint all of theirs.
+            if (damage && glows.empty() && !damage->touches(op.bounds)) break;
+            paintBlit(cr, op);
+            break;
+        case DrawOp::Kind::ClipBegin: {
+            cairo_save(cr);
+            const cairo_matrix_t cm = toCairo(op.matrix);
+            cairo_set_matrix(cr, &cm);
+            cairo_rectangle(cr, op.rect.x, op.rect.y, op.rect.width, op.rect.height);
+            cairo_identity_matrix(cr);
+            cairo_clip(cr);
+            break;
+        }
+        case DrawOp::Kind::ClipEnd:
+            cairo_restore(cr);
+            break;
+        case DrawOp::Kind::GlowBegin:
+            cairo_save(cr);
+            if (!op.rect.empty()) {
+                cairo_rectangle(cr, op.rect.x, op.rect.y, op.rect.width, op.rect.height);
+                cairo_clip(cr);
+            }
+            cairo_push_group(cr);
+            glows.push_back(&op);
+            break;
+        case DrawOp::Kind::GlowEnd:
+            if (glows.empty()) break;
+            paintGlow(cr, *glows.back());
+            glows.pop_back();
+            break;
+        }
+    }
 }
 
 void Renderer::drawLook(const MovieClip& clip, const Matrix& m, double alpha) {
@@ -259,26 +342,45 @@ void Renderer::drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha) {
     r.surface = Surface::adopt(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(data->pixels().data()), CAIRO_FORMAT_ARGB32, data->width(),
         data->height(), data->width() * 4));
-    blit(r, m, alpha, false);
+    blit(r, m, alpha, false, pixelDigest(*data));
 }
 
-void Renderer::blit(const Raster& r, const Matrix& m, double alpha, bool logged) {
+void Renderer::blit(const Raster& r, const Matrix& m, double alpha, bool logged, std::uint64_t content) {
     if (!r.surface) return;
-    const Matrix d = m * r.pixelToLocal();
-    if (translationOnly(d)) {
+    DrawOp op;
+    op.surface = r.surface;
+    op.content = content;
+    op.matrix = m * r.pixelToLocal();
+    op.alpha = alpha;
+    const Rect pixels{0, 0, double(r.surface.width()), double(r.surface.height())};
+    if (translationOnly(op.matrix)) {
         // Whole-pixel placement keeps the cached pixels sharp and takes pixman's plain copy path.
-        cairo_set_source_surface(cr_, r.surface.get(), std::round(d.tx), std::round(d.ty));
-        paintSource(cr_, alpha);
+        op.matrix.tx = std::round(op.matrix.tx);
+        op.matrix.ty = std::round(op.matrix.ty);
+        op.bounds = op.matrix.apply(pixels);
     } else {
-        const cairo_matrix_t cm = toCairo(d);
-        cairo_set_matrix(cr_, &cm);
-        cairo_set_source_surface(cr_, r.surface.get(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
-        paintSource(cr_, alpha);
-        cairo_identity_matrix(cr_);
+        op.smooth = true;
+        const Rect area = op.matrix.apply(pixels);
+        op.bounds = {area.x - 1, area.y - 1, area.width + 2, area.height + 2}; // resampling spreads a pixel
     }
     ++stats_.blits;
-    if (log_ && logged) log_->push_back({r.surface, d, alpha});
+    if (log_ && logged) log_->push_back({r.surface, op.matrix, alpha});
+    ops_->push_back(std::move(op));
+}
+
+void Renderer::paintBlit(cairo_t* cr, const DrawOp& op) {
+    if (!op.smooth) {
+        cairo_set_source_surface(cr, op.surface.get(), op.matrix.tx, op.matrix.ty);
+        paintSource(cr, op.alpha);
+    } else {
+        const cairo_matrix_t cm = toCairo(op.matrix);
+        cairo_set_matrix(cr, &cm);
+        cairo_set_source_surface(cr, op.surface.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        paintSource(cr, op.alpha);
+        cairo_identity_matrix(cr);
+    }
+    ++stats_.painted;
 }
 
 const Surface& Renderer::pngFrame(const MovieClip& clip, const Look& look, int frame) {
@@ -307,22 +409,22 @@ void Renderer::outlineHitShape(const MovieClip& clip, const Matrix& m) {
     outlines_.push_back({m, rect, symbol->hit.kind == HitKind::Ellipse, color});
 }
 
-void Renderer::drawOutlines() {
-    cairo_save(cr_);
-    cairo_reset_clip(cr_);
-    cairo_set_line_width(cr_, 2); // two pixels wide, so an outline on a pixel edge shows in full colour
+void Renderer::drawOutlines(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_set_line_width(cr, 2); // two pixels wide, so an outline on a pixel edge shows in full colour
     for (const HitOutline& h : outlines_) {
         const cairo_matrix_t cm = toCairo(h.matrix);
-        cairo_set_matrix(cr_, &cm);
+        cairo_set_matrix(cr, &cm);
         if (h.ellipse)
-            ellipsePath(cr_, h.rect);
+            ellipsePath(cr, h.rect);
         else
-            cairo_rectangle(cr_, h.rect.x, h.rect.y, h.rect.width, h.rect.height);
-        cairo_identity_matrix(cr_);
-        setSourceColor(cr_, h.color);
-        cairo_stroke(cr_);
+            cairo_rectangle(cr, h.rect.x, h.rect.y, h.rect.width, h.rect.height);
+        cairo_identity_matrix(cr);
+        setSourceColor(cr, h.color);
+        cairo_stroke(cr);
     }
-    cairo_restore(cr_);
+    cairo_restore(cr);
 }
 
 } // namespace rt

@@ -1,8 +1,12 @@
 #pragma once
 // Draws a display subtree with Cairo: transforms (mirrored scales too), alpha multiplied down the tree,
 // visibility, scroll clips, glow, text fields, bitmaps and clip looks with their captions. Looks and
-// text are rasterised once per scale step and cached, so a steady frame is a run of blits.
+// text are rasterised once per scale step and cached, so a steady frame is a run of blits. A frame is
+// first recorded as drawing steps and compared with the last one: only the areas that changed are
+// repainted, clipped, into the kept frame, and a frame where nothing changed paints nothing.
 
+#include "render/DamageRegion.hpp"
+#include "render/DrawOp.hpp"
 #include "render/RasterCache.hpp"
 #include "render/Surface.hpp"
 #include "runtime/DisplayObject.hpp"
@@ -29,9 +33,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the frame to `background` and draws `root` as the top of the display list: its own
-    // transform, alpha, visibility, scroll clip and filters apply.
-    void render(const DisplayObject& root);
+    // Draws `root` as the top of the display list over the `background` colour: its own transform,
+    // alpha, visibility, scroll clip and filters apply. Repaints only what changed since the last
+    // frame; false when nothing did (the frame is untouched).
+    bool render(const DisplayObject& root);
+    // The next frame is painted whole (after the surface was drawn on by someone else, say).
+    void repaintAll() { fullNext_ = true; }
     // Draws `root` over what `cr` holds, in the root's own coordinates mapped by `base`: the root's own
     // transform, alpha, visibility and filters do not apply (its scroll clip does), as for BitmapData::draw.
     void drawInto(cairo_t* cr, const DisplayObject& root, const Matrix& base = {});
@@ -46,8 +53,10 @@ public:
     bool debugHitBoxes = false;
 
     struct FrameStats {
-        int blits = 0;      // surfaces painted
-        int rasterised = 0; // rasters made because the cache lacked them
+        int blits = 0;          // surfaces in the frame
+        int rasterised = 0;     // rasters made because the cache lacked them
+        int painted = 0;        // surfaces painted into the damage
+        long damagedPixels = 0; // pixels repainted; 0 when nothing changed
     };
     const FrameStats& lastFrame() const { return stats_; }
     const RasterCache& cache() const { return cache_; }
@@ -70,7 +79,7 @@ private:
         Color color;
     };
 
-    void begin(cairo_t* cr, const Matrix& base);
+    void begin(const Matrix& base);
     void end();
     void drawObject(const DisplayObject& o, const Matrix& m, double alpha, bool withFilters);
     void drawClipped(const DisplayObject& o, const Matrix& m, double alpha);
@@ -80,15 +89,22 @@ private:
     void drawCaption(const MovieClip& clip, const Look& look, const Matrix& m, double alpha);
     void drawText(const TextField& field, const Matrix& m, double alpha);
     void drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha);
-    void blit(const Raster& r, const Matrix& m, double alpha, bool logged = true);
+    void blit(const Raster& r, const Matrix& m, double alpha, bool logged = true, std::uint64_t content = 0);
+    void replay(cairo_t* cr, const DrawOps& ops, const DamageRegion* damage);
+    void paintBlit(cairo_t* cr, const DrawOp& op);
+    void paintGlow(cairo_t* cr, const DrawOp& glow);
     void outlineHitShape(const MovieClip& clip, const Matrix& m);
-    void drawOutlines();
+    void drawOutlines(cairo_t* cr);
     std::string_view captionText(const MovieClip& clip, const std::string& caption);
     const Surface& pngFrame(const MovieClip& clip, const Look& look, int frame);
 
     Surface target_;
     cairo_t* targetCr_ = nullptr;
-    cairo_t* cr_ = nullptr; // the context of the frame being drawn
+    DrawOps* ops_ = nullptr; // the steps being recorded
+    DrawOps frame_, last_;   // this frame's steps and the last painted frame's
+    DamageRegion damage_;
+    bool fullNext_ = true;
+    Color paintedBackground_;
     RasterCache cache_;
     FrameStats stats_;
     std::uint64_t madeBefore_ = 0;

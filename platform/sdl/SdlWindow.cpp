@@ -134,6 +134,12 @@ void SdlWindow::handle(const SDL_Event& e, const SdlInputCallbacks& cb) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
             setActive(true, cb);
+            exposed_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_SHOWN:
+            exposed_ = true;
             break;
         default:
             break;

@@ -13,6 +13,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
 
+#include <utility>
+
 namespace rt {
 
 // What the pump hands on; the front end wires these to the stage and the native application.
@@ -48,6 +50,9 @@ public:
     // Handles one event (the pump's step; tests feed synthetic events).
     void handle(const SDL_Event& event, const SdlInputCallbacks& callbacks);
     bool quitRequested() const { return quit_; }
+    // The window was shown, exposed or resized since the last call: its picture must be presented again
+    // even when the frame did not change.
+    bool takeExposed() { return std::exchange(exposed_, false); }
 
 private:
     void setActive(bool active, const SdlInputCallbacks& callbacks);
@@ -59,6 +64,7 @@ private:
     std::string error_;
     bool videoInit_ = false;
     bool quit_ = false;
+    bool exposed_ = true;
     bool active_ = true;
     bool keepingAwake_ = false;
     bool fingerDown_ = false;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,65 @@ TEST_F(RenderTest, SteadyFrameOnlyBlitsCachedRasters) {
     EXPECT_EQ(
         std::memcmp(first.data(), cairo_image_surface_get_data(renderer_.surface().get()), first.size() * 4),
         0);
+}
+
+// The kept frame repainted only where the drawing changed equals a full repaint after every change,
+// glows, clips, mirrored and scaled clips and bitmaps included; an unchanged frame paints nothing.
+TEST_F(RenderTest, RepaintingWhatChangedGivesTheFullRepaint) {
+    auto glowing = clip("captioned", 200, 200);
+    glowing->filters = {GlowFilter{}};
+    auto clipped = clip("square", 400, 300);
+    clipped->scrollRect = Rect{-20, -20, 30, 30};
+    auto turned = clip("flag", 600, 100);
+    auto data = std::make_shared<BitmapData>(10, 10, true, 0xff00ff00);
+    auto bitmap = std::make_shared<Bitmap>(data);
+    bitmap->x = 50, bitmap->y = 400;
+    Stage::current().addChild(bitmap);
+    auto score = text("score 10", 500, 20, 100, 24);
+
+    Renderer full;
+    auto same = [&](const char* step) {
+        full.repaintAll();
+        full.render(Stage::current());
+        const std::size_t bytes = std::size_t(cairo_image_surface_get_stride(full.surface().get())) * 480;
+        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(full.surface().get()),
+                              cairo_image_surface_get_data(renderer_.surface().get()), bytes),
+                  0)
+            << step;
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"glow moves", [&] { glowing->x += 13; }},
+        {"glow's clip changes frame", [&] { glowing->gotoAndStop(2); }},
+        {"glow fades", [&] { glowing->filters[0].alpha = 0.4; }},
+        {"clip moves over the glow", [&] { clipped->x = 230, clipped->y = 210; }},
+        {"scroll rect widens", [&] { clipped->scrollRect = Rect{-20, -20, 40, 40}; }},
+        {"flag mirrored and scaled", [&] { turned->scaleX = -1.37, turned->scaleY = 0.8; }},
+        {"flag rotated", [&] { turned->rotation = 33; }},
+        {"bitmap pixels change in place", [&] { data->pixels()[55] = 0xffff0000; }},
+        {"text changes", [&] { score->text = "score 20"; }},
+        {"glow removed", [&] { Stage::current().removeChild(glowing.get()); }},
+        {"background changes", [&] { renderer_.background = {0, 0, 0, 255}, full.background = {0, 0, 0, 255}; }},
+    };
+    render();
+    for (const auto& [name, change] : steps) {
+        change();
+        EXPECT_TRUE(renderer_.render(Stage::current())) << name;
+        same(name);
+        EXPECT_FALSE(renderer_.render(Stage::current())) << name << ": nothing changed since";
+        EXPECT_EQ(renderer_.lastFrame().painted, 0) << name;
+    }
+}
+
+TEST_F(RenderTest, OnlyTheChangedAreaIsRepainted) {
+    clip("square", 100, 100);
+    auto moving = clip("blueSquare", 600, 400);
+    render();
+    EXPECT_EQ(renderer_.lastFrame().damagedPixels, 800L * 480);
+    moving->x += 5;
+    render();
+    EXPECT_GT(renderer_.lastFrame().damagedPixels, 0);
+    EXPECT_LT(renderer_.lastFrame().damagedPixels, 30L * 30);
+    EXPECT_EQ(renderer_.lastFrame().painted, 1) << "the still square lies outside the damage";
 }
 
 TEST_F(RenderTest, CacheStaysWithinItsLimits) {

@@ -1,0 +1,116 @@
+#include "render/DamageRegion.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+namespace {
+
+bool sameMatrix(const Matrix& a, const Matrix& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+} // namespace
+
+bool DrawOp::samePainting(const DrawOp& o) const {
+    if (kind != o.kind || !(bounds == o.bounds)) return false;
+    switch (kind) {
+    case Kind::Blit:
+        // A bitmap's surface is made afresh each frame over its pixels: its digest says whether it changed.
+        return (content ? content == o.content : surface.get() == o.surface.get()) && sameMatrix(matrix, o.matrix) &&
+               alpha == o.alpha && smooth == o.smooth;
+    case Kind::ClipBegin:
+        return sameMatrix(matrix, o.matrix) && rect == o.rect;
+    case Kind::GlowBegin:
+        if (!(rect == o.rect) || alpha != o.alpha || filters.size() != o.filters.size()) return false;
+        for (std::size_t i = 0; i < filters.size(); ++i) {
+            const GlowFilter &a = filters[i], &b = o.filters[i];
+            if (!(a.color == b.color) || a.alpha != b.alpha || a.blurX != b.blurX || a.blurY != b.blurY ||
+                a.strength != b.strength)
+                return false;
+        }
+        return true;
+    case Kind::ClipEnd:
+    case Kind::GlowEnd:
+        return true;
+    }
+    return false;
+}
+
+DamageRegion::DamageRegion() : region_(cairo_region_create()) {}
+
+DamageRegion::~DamageRegion() {
+    cairo_region_destroy(region_);
+}
+
+void DamageRegion::add(const Rect& r) {
+    if (r.empty()) return;
+    // Whole pixels around the area: antialiased edges and resampling touch the pixel they start in.
+    const int x0 = std::max(0, static_cast<int>(std::floor(r.x)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(r.y)) - 1);
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(r.x + r.width)) + 1);
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(r.y + r.height)) + 1);
+    if (x1 <= x0 || y1 <= y0) return;
+    const cairo_rectangle_int_t box{x0, y0, x1 - x0, y1 - y0};
+    cairo_region_union_rectangle(region_, &box);
+}
+
+void DamageRegion::everything(int width, int height) {
+    width_ = width;
+    height_ = height;
+    cairo_region_destroy(region_);
+    const cairo_rectangle_int_t all{0, 0, width, height};
+    region_ = cairo_region_create_rectangle(&all);
+}
+
+void DamageRegion::compare(const DrawOps& before, const DrawOps& after, int width, int height) {
+    width_ = width;
+    height_ = height;
+    cairo_region_destroy(region_);
+    region_ = cairo_region_create();
+    const std::size_t common = std::min(before.size(), after.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (before[i].samePainting(after[i])) continue;
+        add(before[i].bounds);
+        add(after[i].bounds);
+    }
+    for (std::size_t i = common; i < before.size(); ++i)
+        add(before[i].bounds);
+    for (std::size_t i = common; i < after.size(); ++i)
+        add(after[i].bounds);
+    // A group touched by damage is repainted whole; that may reach further groups.
+    for (long area = -1; area != this->area();) {
+        area = this->area();
+        addGlowsTouched(before);
+        addGlowsTouched(after);
+    }
+}
+
+void DamageRegion::addGlowsTouched(const DrawOps& ops) {
+    for (const DrawOp& op : ops)
+        if (op.kind == DrawOp::Kind::GlowBegin && touches(op.bounds)) add(op.bounds);
+}
+
+bool DamageRegion::empty() const {
+    return cairo_region_is_empty(region_);
+}
+
+long DamageRegion::area() const {
+    long total = 0;
+    for (int i = 0, n = cairo_region_num_rectangles(region_); i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(region_, i, &r);
+        total += long(r.width) * r.height;
+    }
+    return total;
+}
+
+bool DamageRegion::touches(const Rect& r) const {
+    if (r.empty()) return false;
+    const int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
+    const cairo_rectangle_int_t box{x0, y0, static_cast<int>(std::ceil(r.x + r.width)) + 1 - x0,
+                                    static_cast<int>(std::ceil(r.y + r.height)) + 1 - y0};
+    return cairo_region_contains_rectangle(region_, &box) != CAIRO_REGION_OVERLAP_OUT;
+}
+
+} // namespace rt
