@@ -12,7 +12,7 @@ namespace {
 
 struct Visit {
     int scene;
-    bool again; // the living room's return visit
+    bool again; // the return visit of the living room or the bedroom
 };
 
 class RandomTaps : public PartyFixture, public ::testing::WithParamInterface<Visit> {};
@@ -20,7 +20,7 @@ class RandomTaps : public PartyFixture, public ::testing::WithParamInterface<Vis
 TEST_P(RandomTaps, AThousandPointerEventsReportNothing) {
     startScene(GetParam().scene, 300, 500, 20);
     if (GetParam().again) {
-        statics().party.AGAIN_IN_STEP1 = true;
+        (GetParam().scene == 3 ? statics().party.AGAIN_IN_BEDROOM : statics().party.AGAIN_IN_STEP1) = true;
         doc().startLevel();
         ticks(1);
     }
@@ -42,7 +42,8 @@ TEST_P(RandomTaps, AThousandPointerEventsReportNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RandomTaps,
-                         ::testing::Values(Visit{1, false}, Visit{11, false}, Visit{1, true}, Visit{6, false}),
+                         ::testing::Values(Visit{1, false}, Visit{11, false}, Visit{1, true}, Visit{2, false},
+                                           Visit{22, false}, Visit{3, true}, Visit{6, false}),
                          [](const auto& info) {
                              return "scene" + std::to_string(info.param.scene) +
                                     (info.param.again ? "again" : "");
