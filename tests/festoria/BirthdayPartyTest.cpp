@@ -258,6 +258,43 @@ TEST_F(BirthdayParty, BothBalloonOrdersHangTheWishedBalloon) {
     EXPECT_EQ(firsts.size(), 2u) << "each balloon comes first under some seed";
 }
 
+// An asker left waiting climbs its own ladder: a step on the 51st frame after its bubble opened, then
+// every 50 frames.
+struct Waiting {
+    const char* asker;
+    const char* wish;
+    const char* clip;
+    std::vector<const char*> steps; // the clip's label after each step
+};
+
+class WaitingAsker : public BirthdayParty, public ::testing::WithParamInterface<Waiting> {};
+
+TEST_P(WaitingAsker, ClimbsItsLadder) {
+    const Waiting& w = GetParam();
+    startParty(1);
+    ASSERT_TRUE(playUntil([&] {
+        const cw::Asker& a = kit().asker(w.asker);
+        return a.nextAction == w.wish && a.open() && label(a.spec.bubble) == "canAct";
+    }));
+    const std::string calm = label(w.clip);
+    ticks(50);
+    EXPECT_EQ(label(w.clip), calm) << "no step before the 51st frame";
+    for (std::size_t i = 0; i < w.steps.size(); ++i) {
+        ticks(i == 0 ? 1 : 50);
+        EXPECT_EQ(label(w.clip), w.steps[i]) << "step " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Askers, WaitingAsker,
+    ::testing::Values(Waiting{"Mia", "fr_keepChair2", "mia10", {"tense", "sobbing", "tense", "sobbing"}},
+                      Waiting{"Kayla", "fr_wannaSeat", "kayla2", {"tense", "sobbing", "tense"}},
+                      Waiting{"H", "fr_wannaSeat", "nuvi2", {"ExpTenseRufo", "ExpSobbingRufo", "ExpTenseRufo"}},
+                      Waiting{"Aunty", "fr_wannaGo", "aunty1", {"tense", "tense", "tense"}},
+                      Waiting{"Rufo", "fr_rufoJuice", "rufo2.rufo", {"tense", "sobbing", "crying", "sobbing"}},
+                      Waiting{"Emily", "fr_blowCandle", "emily2.emily", {"tense", "sobbing", "tense"}}),
+    [](const auto& info) { return std::string(info.param.asker); });
+
 // The wrong balloon place sends the balloon home at a cost; the right one is served.
 TEST_F(BirthdayParty, TheOtherBalloonPlaceIsAWrongDrop) {
     startParty(1);
