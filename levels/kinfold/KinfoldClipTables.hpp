@@ -2,9 +2,13 @@
 // Each level's clips registered under their symbols (the mother's entry serves levels 1 and 3 and comes
 // with level 1's).
 
-#include "KinfoldClips.hpp"
+#include "episode/clip/ClipSteps.hpp"
+
+#include "runtime/library/Symbol.hpp"
 
 namespace cw {
+
+struct EpisodeStatics;
 
 void addPlayRoomClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
 void addFeedingClips(EpisodeStatics& statics, const rt::LibraryPtr& library);

@@ -3,59 +3,66 @@
 // neighbours that only move a plate or call for the bottle.
 
 #include "KinfoldClipTables.hpp"
+#include "KinfoldLevel.hpp"
+#include "Step2_Kinfold.hpp"
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
 namespace cw {
 
-using namespace kf;
+using namespace clip;
 
 void addFeedingClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
     using S = KinfoldSounds;
-    static const std::vector<ClipScript> clips{
+    static const std::vector<ClipRow> clips{
         // The heroine.
-        pose("bodyBabyeatbred_455",
-             {{8, {cue("eat")}},
-              {25, {cut(S::SOUND_EAT), count("loopCnt", 3, {stop(), reset("loopCnt"), done("breadDone")})}}}),
-        pose("bodyBabydrinkwatr_459", {counted(12, "loopCnt", 3, "waterDone")}),
-        pose("bodyBabynormalsitn_lookrufo_453", {counted(13, "rufoLookCnt", 2, "lookDone")}),
-        pose("bodyBabyeattrymttno_484", {counted(11, "loopCnt", 2, "nuviGreenDone")}),
-        pose("bodyBabyeatmtt_462", {{5, {cue("slurp")}}, endsWith(55, "nuviGreenDone")}),
-        pose("bodyBabylookdown_463",
-             {{15,
-               {count("loopCnt", 2,
-                      {stop(), reset("loopCnt"), thinks("H", "think1"), holderTo("thinkAnim1")})}}}),
-        pose("bodyBabynormalsitnthinkL4321copy5_452", {counted(12, "thinkCnt1", 2, "thinkDone")}),
-        pose("bodyBabystbrrymixer_468", {{13, {stop(), holderTo("mashLoop")}}}),
-        pose("bodyBabystbrrymixercopy_473", {{13, {when("nuviFlag", {stop(), done("mashDone")})}}}),
-        pose("bodyBabysak_474", {counted(14, "shockCnt", 2, "shockDone")}),
-        pose("bodyBabynormalsitncopy7_436", {endsWith(20, "shockDone1")}),
-        pose("bodyBabyrabbitcatch_477", {{14, {count("loopCnt", 2, {done("askMilk")})}}}),
-        pose("bodyBabylisiping_440", {{7, {cue("good")}}, endsWith(20, "nuviGoodDone")}),
-        pose("bodyBabynormalsitncopy_461", {endsWith(64, "askFMilk")}),
+        {"bodyBabyeatbred_455",
+         {{8, {cue("eat")}},
+          {25,
+           {stopSound(S::SOUND_EAT),
+            count("loopCnt", {{3, {stop(), zero("loopCnt"), call("breadDone")}}})}}}},
+        {"bodyBabydrinkwatr_459", {{12, {countThenCall("loopCnt", 3, "waterDone")}}}},
+        {"bodyBabynormalsitn_lookrufo_453", {{13, {countThenCall("rufoLookCnt", 2, "lookDone")}}}},
+        {"bodyBabyeattrymttno_484", {{11, {countThenCall("loopCnt", 2, "nuviGreenDone")}}}},
+        {"bodyBabyeatmtt_462", {{5, {cue("slurp")}}, {55, {stop(), call("nuviGreenDone")}}}},
+        {"bodyBabylookdown_463",
+         {{15,
+           {count("loopCnt", {{2,
+                               {stop(), zero("loopCnt"), with<KinfoldLevel>([](KinfoldLevel& l, Clip&) {
+                                    l.thinkNow(l.asker("H"), "think1");
+                                }),
+                                holderTo("thinkAnim1")}}})}}}},
+        {"bodyBabynormalsitnthinkL4321copy5_452", {{12, {countThenCall("thinkCnt1", 2, "thinkDone")}}}},
+        {"bodyBabystbrrymixer_468", {{13, {stop(), holderTo("mashLoop")}}}},
+        {"bodyBabystbrrymixercopy_473", {{13, {when("nuviFlag", {stop(), call("mashDone")})}}}},
+        {"bodyBabysak_474", {{14, {countThenCall("shockCnt", 2, "shockDone")}}}},
+        {"bodyBabynormalsitncopy7_436", {{20, {stop(), call("shockDone1")}}}},
+        {"bodyBabyrabbitcatch_477", {{14, {count("loopCnt", {{2, {call("askMilk")}}})}}}},
+        {"bodyBabylisiping_440", {{7, {cue("good")}}, {20, {stop(), call("nuviGoodDone")}}}},
+        {"bodyBabynormalsitncopy_461", {{64, {stop(), call("askFMilk")}}}},
         // The brother: his own clip takes taps as a whole; his poses.
-        pose("rufo_sitstep2_396", {{1, {stop(), childInput(false)}}}, 1),
-        pose("rufo_eatgreen_408", {{9, {levelStep("greenBowl1", 1)}}, {26, {stop(), holderTo("yakAnim")}}}),
-        pose("rufo_eatgreencopy4_430", {{1, {cue("disLike")}}, endsWith(18, "yakDone")}),
-        pose("rufo_eatgreencopy3_409",
-             {{1, {cue("slurp")}}, {9, {levelStep("strawBowl1", 1)}}, endsWith(28, "redDone")}),
-        pose("rufo_normal4copy7_398", {{5, {cue("like")}}, endsWith(29, "rufoLiked")}),
-        pose("rufo_mdrink_415",
-             {{15, {count("milkCnt", 2, {stop(), reset("milkCnt"), holderTo("milkYaakAnim")})}}}),
-        pose("rufo_mdrinkyakk_431",
-             {{1, {cut(S::SOUND_DRINK)}}, {11, {cue("disLike")}}, endsWith(20, "rufoMilkDone")}),
-        pose("mtbotulmilkdropcopy3_423", {{1, {stop()}}, endsWith(70, "greenMilkDone")}, 3),
+        {"rufo_sitstep2_396", {{1, {stop(), childInput(false)}}}},
+        {"rufo_eatgreen_408", {{9, {sendStep("greenBowl1", 1)}}, {26, {stop(), holderTo("yakAnim")}}}},
+        {"rufo_eatgreencopy4_430", {{1, {cue("disLike")}}, {18, {stop(), call("yakDone")}}}},
+        {"rufo_eatgreencopy3_409",
+         {{1, {cue("slurp")}}, {9, {sendStep("strawBowl1", 1)}}, {28, {stop(), call("redDone")}}}},
+        {"rufo_normal4copy7_398", {{5, {cue("like")}}, {29, {stop(), call("rufoLiked")}}}},
+        {"rufo_mdrink_415",
+         {{15, {count("milkCnt", {{2, {stop(), zero("milkCnt"), holderTo("milkYaakAnim")}}})}}}},
+        {"rufo_mdrinkyakk_431",
+         {{1, {stopSound(S::SOUND_DRINK)}}, {11, {cue("disLike")}}, {20, {stop(), call("rufoMilkDone")}}}},
+        {"mtbotulmilkdropcopy3_423", {{1, {stop()}}, {70, {stop(), call("greenMilkDone")}}}},
         // Props.
-        pose("greenbowl_509", {{1, {stop(), childInput(false)}}, {8, {stop(), selfInput(false)}}}),
-        pose("NukeMixerr_392", {{1, {childInput(false), stop()}}, {2, {stop(), selfInput(false)}}}),
-        pose("Symbol23_524", {{1, {stop()}}, {2, {cut(S::SOUND_HANDBELL)}}}),
-        pose("handbelltoydance_525", {{5, {cut(S::SOUND_HANDBELL), onLevel(2, {cue("bell")})}}}),
-        pose("mtbotulmilkdrop_500",
-             {{7, {cue("juice")}}, {21, {cut(S::SOUND_JUICE)}}, endsWith(26, "milkDropDone")}),
-        pose("napkinani_491", {counted(12, "loopCnt", 3, "cleanDone")}),
-        pose("Symbol28_515", {endsWith(15, "plateGone")}),
+        {"greenbowl_509", {{1, {stop(), childInput(false)}}, {8, {stop(), selfInput(false)}}}},
+        {"NukeMixerr_392", {{1, {childInput(false), stop()}}, {2, {stop(), selfInput(false)}}}},
+        {"Symbol23_524", {{1, {stop()}}, {2, {stopSound(S::SOUND_HANDBELL)}}}},
+        {"handbelltoydance_525", {{5, {stopSound(S::SOUND_HANDBELL), only<Step2_Kinfold>({cue("bell")})}}}},
+        {"mtbotulmilkdrop_500",
+         {{7, {cue("juice")}}, {21, {stopSound(S::SOUND_JUICE)}}, {26, {stop(), call("milkDropDone")}}}},
+        {"napkinani_491", {{12, {countThenCall("loopCnt", 3, "cleanDone")}}}},
+        {"Symbol28_515", {{15, {stop(), call("plateGone")}}}},
     };
-    registerClips(clips, statics, library);
+    registerClipTable(clips, statics, library);
 }
 
 } // namespace cw

@@ -6,8 +6,8 @@
 #include "Step_Kinfold.hpp"
 
 #include "episode/EpisodeModule.hpp"
-#include "screens/ScreenRegistry.hpp"
 #include "runtime/services/ModuleApi.hpp"
+#include "screens/ScreenRegistry.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     cw::EpisodeModule module(cw::Kinfold::settings(), cw::Kinfold::statics(), assetsDir);

@@ -131,23 +131,30 @@ void Step1_Kinfold::makeTimers() {
         to("rufo", "cry");
         playEffects("mCry");
     });
-    addTimer("isCan1", 15, [this] {
-        stopEffect(S::SOUND_PUMP);
-        to("nuvi", "ExpNormalBaloon");
-        show("baloon");
-        to("baloon", 2);
-        input("baloon", false, false);
-        hide("stick");
-        post(B(), "wantBaloon");
-    }).countingIn(loopCnt).exactly();
-    addTimer("isCan2", 20, [this] {
-        to("rufo", "blastAnim");
-        playEffects("blast");
-    }).countingIn(loopCnt).exactly();
-    addTimer("isCan3", 60, [this] {
-        stopEffect(S::SOUND_RATTLE);
-        to("rufo", "rattleEatAnim");
-    })
+    addTimer("isCan1", 15,
+             [this] {
+                 stopEffect(S::SOUND_PUMP);
+                 to("nuvi", "ExpNormalBaloon");
+                 show("baloon");
+                 to("baloon", 2);
+                 input("baloon", false, false);
+                 hide("stick");
+                 post(B(), "wantBaloon");
+             })
+        .countingIn(loopCnt)
+        .exactly();
+    addTimer("isCan2", 20,
+             [this] {
+                 to("rufo", "blastAnim");
+                 playEffects("blast");
+             })
+        .countingIn(loopCnt)
+        .exactly();
+    addTimer("isCan3", 60,
+             [this] {
+                 stopEffect(S::SOUND_RATTLE);
+                 to("rufo", "rattleEatAnim");
+             })
         .countingIn(loopCnt)
         .exactly()
         .at(10,

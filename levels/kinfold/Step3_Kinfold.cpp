@@ -129,10 +129,13 @@ void Step3_Kinfold::decideFirstAction() {
 
 // The look timer counts in loopCnt.
 void Step3_Kinfold::makeTimers() {
-    addTimer("isCan1", 20, [this] {
-        to("nuvi1", "lookRufo");
-        calm(H());
-    }).countingIn(loopCnt).exactly();
+    addTimer("isCan1", 20,
+             [this] {
+                 to("nuvi1", "lookRufo");
+                 calm(H());
+             })
+        .countingIn(loopCnt)
+        .exactly();
 }
 
 void Step3_Kinfold::thinkDone() {

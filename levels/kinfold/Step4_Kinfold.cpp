@@ -125,16 +125,19 @@ void Step4_Kinfold::makeTimers() {
         to("rufo", "sleepAnim1");
         post(H(), "goToBed");
     }).countingIn(loopCnt);
-    addTimer("isSleep", 30, [this] {
-        clockStopped = true; // the level is won: the clock keeps the seconds its bonus counts
-        setBar(100);
-        levelPop = true;
-        showHand = false;
-        hide("bigHand");
-        showMouse();
-        showLevelUp();
-        endGame = true;
-    }).countingIn(loopCnt).exactly();
+    addTimer("isSleep", 30,
+             [this] {
+                 clockStopped = true; // the level is won: the clock keeps the seconds its bonus counts
+                 setBar(100);
+                 levelPop = true;
+                 showHand = false;
+                 hide("bigHand");
+                 showMouse();
+                 showLevelUp();
+                 endGame = true;
+             })
+        .countingIn(loopCnt)
+        .exactly();
     addTimer("isGlove", 30, [this] { to("nuvi1", "lookAnim2"); }).countingIn(loopCnt).exactly().late();
 }
 
