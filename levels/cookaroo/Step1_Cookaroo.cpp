@@ -72,6 +72,7 @@ DropRule onCharacter(DropRule rule) {
 } // namespace
 
 Step1_Cookaroo::Step1_Cookaroo() : BubbleLevel(cookarooKit(), level1()) {
+    makeTimers();
     addDrop(onCharacter({"DiPad", "H", "wantVideoGame", "baby1", [this] {
                              playEffects("stopCry");
                              playEffects("stopSob");
@@ -347,21 +348,20 @@ void Step1_Cookaroo::levelMove(rt::Event& event) {
 
 // Timers and the happy pause.
 
-void Step1_Cookaroo::levelTimers() {
-    if (isCan && ++loopCnt >= 10) {
-        loopCnt = 0;
-        isCan = false;
+// Both timers count in the brother's loop counter, which his clips count in too.
+void Step1_Cookaroo::makeTimers() {
+    names().bindCounter("loopCnt", loopCnt);
+    names().bindCounter("loopCntH", loopCntH);
+    isCan = addTimer("isCan", 10, [this] {
         go("baby", "normal");
         setRufoExpression(false);
         postWish("wantMilkBottl");
-    }
-    if (isGoKichen && ++loopCnt >= 15) {
-        loopCnt = 0;
-        isGoKichen = false;
+    }).countingIn(loopCnt);
+    isGoKichen = addTimer("isGoKichen", 15, [this] {
         loopCntH = 0;
         playEffects("appearSound");
         mc("baby2").gotoAndStop("comeBackKitchen");
-    }
+    }).countingIn(loopCnt);
 }
 
 bool Step1_Cookaroo::happyCases() {
@@ -433,7 +433,7 @@ void Step1_Cookaroo::gngFrMeetingDone() {
     go("baby", "lookAtRufo");
     go("rufo", "sobbing");
     playEffects("rufoSob");
-    isCan = true;
+    isCan.start();
 }
 
 void Step1_Cookaroo::drinkMilkAnimDone() {
@@ -505,7 +505,7 @@ void Step1_Cookaroo::hintArrowDone() {
 
 void Step1_Cookaroo::goesInKitchenDone() {
     go("baby2", "blank");
-    isGoKichen = true;
+    isGoKichen.start();
 }
 
 void Step1_Cookaroo::comeBackKitchenDone() {

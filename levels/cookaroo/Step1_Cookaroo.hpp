@@ -16,7 +16,8 @@ public:
 
     // Shared with the clips.
     int loopCnt = 0, loopCntH = 0;
-    bool isCan = false, isGoKichen = false, isCan2 = false;
+    Timer isCan, isGoKichen;
+    bool isCan2 = false;
     bool rufoExpression = false;
 
     // Clip callbacks.
@@ -51,7 +52,7 @@ protected:
     void directTaps(const std::string& name) override;
     void dropTests() override;
     void pick(const std::string& name) override;
-    void levelTimers() override;
+    void makeTimers();
     bool happyCases() override;
     void levelMove(rt::Event& event) override;
     void actProp() override;

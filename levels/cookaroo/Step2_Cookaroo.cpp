@@ -89,6 +89,7 @@ DropRule onCharacter(DropRule rule) {
 } // namespace
 
 Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
+    makeTimers();
     gf.color = rt::Color{255, 255, 0, 255};
     gf.alpha = 1;
     gf.blurX = 7;
@@ -542,12 +543,17 @@ void Step2_Cookaroo::stir() {
 
 // Timers and the happy pause.
 
-void Step2_Cookaroo::levelTimers() {
-    if (isCanDial && ++loopCntH >= 15) {
-        loopCnt = 0;
-        isCanDial = false;
-        go("baby", "lookTasty");
-    }
+// The tasting pause counts in the heroine's loop counter and, when it ends, leaves that count standing
+// and sets the brother's to 0.
+void Step2_Cookaroo::makeTimers() {
+    names().bindCounter("loopCnt", loopCnt);
+    names().bindCounter("loopCntH", loopCntH);
+    isCanDial = addTimer("isCanDial", 15, [this] {
+                    loopCnt = 0;
+                    go("baby", "lookTasty");
+                })
+                    .countingIn(loopCntH)
+                    .keepsCount();
 }
 
 bool Step2_Cookaroo::happyCases() {
@@ -701,7 +707,7 @@ void Step2_Cookaroo::thumbUpAnimDone() {
     const std::string label = mc("baby").currentLabel();
     if (label == "thumbUpAnim") {
         go("baby", "normal");
-        isCanDial = true;
+        isCanDial.start();
     } else if (label == "thumbUpAnim1") {
         go("baby", "normal");
         postWish("lowButtnWants");

@@ -101,6 +101,7 @@ int spoonfulOf(const std::string& wish) {
 } // namespace
 
 Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
+    makeTimers();
     auto served = [this](std::function<void()> then) {
         return [this, then] {
             loopCntH = 0;
@@ -115,7 +116,7 @@ Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
                  both("lookAtRufo", "playWithToy");
                  bowl("static");
                  playEffects("rufoSobStop");
-                 isCan = true;
+                 isCan.start();
              })});
     addDrop({"DwaterBottlMc", "H", "wantWater", "hitRufo", served([this] {
                  canPick = false;
@@ -333,17 +334,11 @@ void Step3_Cookaroo::levelMove(rt::Event& event) {
 
 // Timers and the happy pause.
 
-void Step3_Cookaroo::levelTimers() {
-    if (isCan && ++loopCntH >= 20) {
-        loopCntH = 0;
-        isCan = false;
-        go("baby", "kissAnim");
-    }
-    if (isCan1 && ++loopCntH >= 10) {
-        loopCntH = 0;
-        isCan1 = false;
-        go("baby", "thinkToy");
-    }
+// The toy and the thinking timers count in the heroine's loop counter.
+void Step3_Cookaroo::makeTimers() {
+    names().bindCounter("loopCntH", loopCntH);
+    isCan = addTimer("isCan", 20, [this] { go("baby", "kissAnim"); }).countingIn(loopCntH);
+    isCan1 = addTimer("isCan1", 10, [this] { go("baby", "thinkToy"); }).countingIn(loopCntH);
 }
 
 bool Step3_Cookaroo::happyCases() {
@@ -435,7 +430,7 @@ void Step3_Cookaroo::noFeedSay1Done() {
     asker("M").isWaiting = true;
     go("baby", "tense");
     playEffects("tense");
-    isCan1 = true;
+    isCan1.start();
 }
 
 void Step3_Cookaroo::thinkToyDone() {

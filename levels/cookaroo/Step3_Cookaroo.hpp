@@ -19,7 +19,7 @@ public:
     int cntSpoon = 0;                   // spoonfuls dipped so far
     bool isSpoonBowl = false;           // after this spoonful the spoon stays in the bowl
     bool spoonLoop = false;             // the spoon-play pose has reported its end once
-    bool isCan = false, isCan1 = false; // the toy and the thinking timers
+    Timer isCan, isCan1; // the toy and the thinking timers
 
     // Clip callbacks.
     void lookAtPureeBowlDone();
@@ -51,7 +51,7 @@ protected:
     void wishOpened(Asker& asker) override;
     void dropTests() override;
     void pick(const std::string& name) override;
-    void levelTimers() override;
+    void makeTimers();
     bool happyCases() override;
     void levelMove(rt::Event& event) override;
     void actProp() override;
