@@ -45,10 +45,13 @@ struct AskerSpec {
     bool costsBar = true;             // a wrong drop while its wish is open costs bar frames
     bool costsOnlyOnJump = false;     // ... and only when its jump ladder names its pose (a stay counts)
     bool restartsOnWrongDrop = false; // a wrong drop restarts its count even while its wish is not open
+    bool restartsUnlessHeld = false;  // ... only while its hold flag is clear
+    bool restartsOnOpen = false;      // single wish: its bubble's opening restarts its count
     std::string copy{};    // its own carried copy ("Dbaby"): its tick and mood sounds stop while carried
     std::string cleanup{}; // the name its loop-sound clean-up is called by ("stopBabyLoopSounds")
     std::vector<LoopGuard> loopGuards{};
     std::vector<LoopGuard> whileCarried{}; // stopped every frame while its own copy is carried
+    std::vector<LoopGuard> moodSounds{};   // all its looping mood sounds, for stopping them at once
     std::vector<std::string> serveCues{};  // cues played when a wish of its is served ("stopCry" ...)
 };
 
@@ -76,6 +79,7 @@ private:
     friend class LevelKit;
     friend class BubbleKit;
     friend class HintKit;
+    friend class SingleWishKit;
     unsigned post_ = 0, servedPost_ = 0;
     std::string servedWish_{};
 };

@@ -85,8 +85,7 @@ void BubbleKit::kitEnter() {
     timers_.tick(true);
     lateTimers();
     fillBarStep();
-    for (auto& a : askers_)
-        bubbleDelay(a);
+    bubbleDelays();
     for (auto& a : askers_)
         if (a.spec.runs == TickRuns::EveryFrame || a.open()) reaction(a);
 }
@@ -208,6 +207,11 @@ void BubbleKit::gameOver(int n) {
 
 // Wishes and bubbles.
 
+void BubbleKit::bubbleDelays() {
+    for (auto& a : askers_)
+        bubbleDelay(a);
+}
+
 void BubbleKit::bubbleDelay(Asker& a) {
     if (!a.showBubble || a.nextAction.empty()) return;
     auto* bubble = findClip(a.spec.bubble);
@@ -270,22 +274,25 @@ void BubbleKit::setBubblePos(Asker& a, double x, double y) {
 
 void BubbleKit::kitDown(rt::Event& event) {
     const auto keep = level_.shared();
-    str = targetName(event);
-    if (str == "btnPause" && pauseTap()) return;
+    const Tap tap = beginTap(event);
+    if (tap.name == "btnPause" && pauseTap()) return;
     const auto& popupRule = constants_.popup ? *constants_.popup : settings_.popup;
-    if (!popupRule.onClick && popupTap(str)) return;
-    if (hudTap(str)) return;
+    if (!popupRule.onClick && popupTap(tap.name)) return;
+    if (hudTap(tap.name)) return;
     if (settings_.busyStopsTaps && (endGame || busy)) return;
     if (returning()) return;
-    directTaps(str);
-    if (!carrying()) runTaps();
-    if (carrying()) runDrops();
+    const bool tapsFirst = settings_.tapOrder == TapOrder::TapsBeforeDrops;
+    if (tapsFirst) directTaps(tap.name);
+    if (tapsFirst && !carrying()) runTaps(tap);
+    if (carrying()) runDrops(tap);
     if (carrying()) dropTests();
     if (carrying() && targetObject) {
         const auto& exempt = constants_.noReturn;
         if (std::find(exempt.begin(), exempt.end(), dragObject->name) == exempt.end()) setTweenValue();
     }
-    if (!carrying() && (canPick || !constants_.picksNeedCanPick)) pick(str);
+    if (carrying() || (!canPick && constants_.picksNeedCanPick)) return;
+    if (!tapsFirst) runTaps(tap);
+    if (!carrying() && !runPicks(tap)) pick(tap.name);
 }
 
 void BubbleKit::kitClick(rt::Event& event) {

@@ -60,6 +60,8 @@ protected:
     virtual bool happyCases() { return false; }    // a happy-pause case matched
     virtual void levelMove(rt::Event&) {}          // rub and stroke gestures
 
+    virtual void bubbleDelays(); // per frame: each asker's pending bubble counts its delay and opens
+
     bool dropLands(const DropRule& rule) const override;
     void gameOverPass() override { gameOver(1); }
     void closeBubble(Asker& asker) override;

@@ -17,31 +17,39 @@
 
 namespace cw {
 
-template <class Step> class BubbleLevel : public Step, public BubbleKit {
+template <class Step, class Kit = BubbleKit> class BubbleLevel : public Step, public Kit {
 public:
-    // Any further arguments go to the level base (the episode's bases take none).
+    // Any further arguments go to the level base. A kit with a row of its own (the single-wish form)
+    // takes it after the constants.
     template <class... StepArgs>
-    BubbleLevel(const KitSettings& settings, LevelConstants constants, StepArgs&&... stepArgs)
+    requires(!requires { typename Kit::Row; })
+        BubbleLevel(const KitSettings& settings, LevelConstants constants, StepArgs&&... stepArgs)
         : Step(std::forward<StepArgs>(stepArgs)...),
-          BubbleKit(static_cast<LevelBase&>(*this), settings, std::move(constants)) {}
+          Kit(static_cast<LevelBase&>(*this), settings, std::move(constants)) {}
+    template <class K = Kit, class... StepArgs>
+    requires requires { typename K::Row; }
+    BubbleLevel(const KitSettings& settings, LevelConstants constants, typename K::Row row,
+                StepArgs&&... stepArgs)
+        : Step(std::forward<StepArgs>(stepArgs)...),
+          Kit(static_cast<LevelBase&>(*this), settings, std::move(constants), std::move(row)) {}
 
-    using BubbleKit::document;
+    using Kit::document;
 
     void init() override {
         Step::init();
-        kitInit();
+        Kit::kitInit();
     }
-    void onDown(rt::Event& event) override { kitDown(event); }
-    void onEnter(rt::Event&) override { kitEnter(); }
-    void onMove(rt::Event& event) override { kitMove(event); }
-    void onOut(rt::Event& event) override { kitOut(event); }
-    void onClick15(rt::Event& event) override { kitClick(event); }
+    void onDown(rt::Event& event) override { Kit::kitDown(event); }
+    void onEnter(rt::Event&) override { Kit::kitEnter(); }
+    void onMove(rt::Event& event) override { Kit::kitMove(event); }
+    void onOut(rt::Event& event) override { Kit::kitOut(event); }
+    void onClick15(rt::Event& event) override { Kit::kitClick(event); }
 
 protected:
     // The construction body: the frame-1 children exist, so setScreen can reach them.
     void construct() override {
         Step::construct();
-        setScreen();
+        Kit::setScreen();
     }
 };
 

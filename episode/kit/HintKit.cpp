@@ -243,12 +243,12 @@ void HintKit::stopBabySound() {
 
 void HintKit::attachDragObject() {
     if (carrying() || isClickable) return;
-    auto* copyObject = level_.find(copyFor(str));
+    auto* copyObject = level_.find(copyFor(str()));
     auto copy = copyObject ? std::dynamic_pointer_cast<rt::MovieClip>(copyObject->shared()) : nullptr;
     if (!copy) return;
-    auto* homeObject = level_.find(homeFor(str));
+    auto* homeObject = level_.find(homeFor(str()));
     targetObject = homeObject ? std::dynamic_pointer_cast<rt::MovieClip>(homeObject->shared()) : nullptr;
-    if (const std::string label = copyLabel(str); !label.empty()) copy->gotoAndStop(label);
+    if (const std::string label = copyLabel(str()); !label.empty()) copy->gotoAndStop(label);
     carry(copy->name);
     targetObject = homeObject ? std::dynamic_pointer_cast<rt::MovieClip>(homeObject->shared()) : nullptr;
     copy->visible = true;
@@ -282,27 +282,27 @@ void HintKit::onMotionFinish() {
 
 void HintKit::kitDown(rt::Event& event) {
     const auto keep = level_.shared();
-    str = targetName(event);
-    if (str == "btnPause" && pauseTap()) return;
-    if (popupTap(str)) return;
-    if (hudTap(str)) return;
+    const Tap tap = beginTap(event);
+    if (tap.name == "btnPause" && pauseTap()) return;
+    if (popupTap(tap.name)) return;
+    if (hudTap(tap.name)) return;
     if (returning()) return;
-    if (carrying()) runDrops();
+    if (carrying()) runDrops(tap);
     if (carrying()) dropTests();
     if (carrying() && targetObject && settings_.wrongDrops) {
         const auto& exempt = constants_.noReturn;
         if (std::find(exempt.begin(), exempt.end(), dragObject->name) == exempt.end()) setTweenValue();
     }
     const auto& inert = settings_.inertNames;
-    if (std::find(inert.begin(), inert.end(), str) != inert.end()) return;
-    if (settings_.unnamedInert && str.find("instance") != std::string::npos) return;
-    directTaps(str);
+    if (std::find(inert.begin(), inert.end(), tap.name) != inert.end()) return;
+    if (settings_.unnamedInert && tap.name.find("instance") != std::string::npos) return;
+    directTaps(tap.name);
     if (!carrying()) {
-        runTaps();
-        clickActivity(str);
+        runTaps(tap);
+        clickActivity(tap.name);
     }
     auto* hand = findClip(settings_.handCursor);
-    if (!carrying() && hand && hand->visible && !isClickable) pick(str);
+    if (!carrying() && hand && hand->visible && !isClickable) pick(tap.name);
 }
 
 void HintKit::pick(const std::string& name) {

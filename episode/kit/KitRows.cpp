@@ -129,6 +129,8 @@ KitSettings cradlewee() {
     k.raiseCopy = true;
     k.raiseHand = true;
     k.busyStopsTaps = true;
+    k.linkButtons = true;
+    k.tapOrder = TapOrder::TapsAtPick;
     k.winReleases = true;
     k.hintHand = "hand";
     return k;

@@ -25,6 +25,11 @@ enum class PauseHand { Unchanged, Hidden, HiddenParkedStopped };
 // What a wrong drop costs in bar frames: once when any wish is open, once per open asker, or nothing.
 enum class Penalty { OnceIfAnyOpen, EachOpenAsker, Never };
 // The Next button's hover sound: none; the first move after a mouse-out decides; any move onto it.
+// Where the tap rows are tried in the bubble form's tap path: before the drops (a tap with nothing
+// carried), or at the pick, after the drops and the wrong drop (a drop that lands frees the pointer for
+// a tap in the same press).
+enum class TapOrder { TapsBeforeDrops, TapsAtPick };
+
 enum class Hover { None, FirstMoveDecides, AnyMoveOnto };
 
 namespace Buttons {
@@ -99,8 +104,10 @@ struct KitSettings {
     double parkX = -300;    // where a released copy is parked
     std::string handCursor = "bigHand";
     std::string hintHand = "hand1";
-    std::string hintHandNone{};  // the hint hand's "nothing" label; empty: frame 1
-    bool busyStopsTaps = false;  // endGame and busy stop taps after the HUD buttons
+    std::string hintHandNone{}; // the hint hand's "nothing" label; empty: frame 1
+    bool busyStopsTaps = false; // endGame and busy stop taps after the HUD buttons
+    bool linkButtons = false;   // button_FB and krowelHub open the document's links, and the tap goes on
+    TapOrder tapOrder = TapOrder::TapsBeforeDrops;
     bool pausedSilences = false; // while paused the driver sets both volumes to 0
 
     // Bubble form level end.

@@ -269,13 +269,22 @@ bool LevelKit::carries(const std::string& copyName) const {
 }
 
 void LevelKit::attachDragObject() {
+    pickUp(copyFor(str()), homeFor(str()), nullptr);
+}
+
+void LevelKit::attachDragObject(const PickRule& rule) {
+    pickUp(rule.copy.empty() ? copyFor(str()) : rule.copy, rule.home.empty() ? homeFor(str()) : rule.home,
+           &rule);
+}
+
+void LevelKit::pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule) {
     if (carrying() || endGame || (constants_.picksNeedCanPick && !canPick) || pickRefused()) return;
-    auto copy = clipPtr(level_.find(copyFor(str)));
+    auto copy = clipPtr(level_.find(copyName));
     if (!copy) {
-        rt::reportProblem(level_.path() + ": no drag copy for \"" + str + "\"");
+        rt::reportProblem(level_.path() + ": no drag copy for \"" + str() + "\"");
         return;
     }
-    targetObject = clipPtr(level_.find(homeFor(str)));
+    targetObject = clipPtr(level_.find(homeName));
     if (targetObject) {
         const auto& stepping = constants_.steppingHomes;
         if (std::find(stepping.begin(), stepping.end(), targetObject->name) != stepping.end())
@@ -286,7 +295,9 @@ void LevelKit::attachDragObject() {
     dragObject = copy;
     playEffects("click");
     if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+    if (rule && rule->picked) rule->picked();
     actProp();
+    runProps();
     copy->startDrag(true);
     copy->mouseEnabled = false;
     copy->mouseChildren = false;
@@ -324,6 +335,7 @@ void LevelKit::removeDragObject() {
 void LevelKit::setTweenValue() {
     if (!dragObject || !targetObject || !t1 || !t2) return;
     if (refusesReturn()) return; // no sound, no penalty: the copy simply stays carried
+    beforeReturn();
     auto copy = dragObject;
     copy->stopDrag();
     auto* space = copy->parent() ? static_cast<rt::DisplayObject*>(copy->parent()) : &level_;
@@ -407,13 +419,69 @@ void LevelKit::placeAtPointer(rt::MovieClip& hand) {
     hand.mouseChildren = false;
 }
 
-void LevelKit::runDrops() {
+void LevelKit::runProps() {
+    for (const auto& rule : props_) {
+        if (!carries(rule.copy)) continue;
+        if (!rule.wishes.empty() && !wantsAny(rule.wishes)) continue;
+        if (rule.when && !rule.when()) continue;
+        if (rule.frame > 0) dragObject->gotoAndStop(rule.frame);
+        if (rule.hand == "-")
+            pointHand(1);
+        else if (!rule.hand.empty())
+            pointHand(rule.hand);
+        if (!rule.zone.empty())
+            if (auto* zone = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.zone))) {
+                zone->mouseEnabled = true;
+                if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(zone)) box->mouseChildren = false;
+            }
+        if (rule.more) rule.more();
+    }
+}
+
+bool LevelKit::awaits(const Asker& a, const std::string& wish) const {
+    return a.nextAction == wish && !a.servedAlready();
+}
+
+bool LevelKit::wantsAny(const std::vector<std::string>& wishes) const {
+    for (const auto& a : askers_)
+        for (const auto& wish : wishes)
+            if (wants(a, wish)) return true;
+    return false;
+}
+
+const Tap& LevelKit::beginTap(rt::Event& event) {
+    auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
+    tap_ = Tap{target ? target->name : std::string(), target, pointer()};
+    return tap_;
+}
+
+bool LevelKit::hudTap(const std::string& name) {
+    if (!settings_.linkButtons) return false;
+    if (auto* doc = document()) {
+        if (name == "button_FB") doc->facebookURL();
+        if (name == "krowelHub") doc->playMoreGames();
+    }
+    return false; // the tap goes on through the level
+}
+
+bool LevelKit::runPicks(const Tap& tap) {
+    for (const auto& rule : picks_) {
+        if (rule.name != tap.name || (rule.when && !rule.when())) continue;
+        if (rule.tap)
+            rule.tap();
+        else
+            attachDragObject(rule);
+        return true;
+    }
+    return false;
+}
+
+void LevelKit::runDrops(const Tap&) {
     for (const auto& rule : drops_) {
         if (!carries(rule.copy)) continue;
         const Asker* a = findAsker(rule.asker);
         if (!a) continue;
-        const bool wanted =
-            rule.atOpenBubble ? wants(*a, rule.wish) : a->nextAction == rule.wish && !a->servedAlready();
+        const bool wanted = rule.atOpenBubble ? wants(*a, rule.wish) : awaits(*a, rule.wish);
         if (!wanted || (rule.when && !rule.when()) || !dropLands(rule)) continue;
         if (rule.disablesTarget)
             if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
@@ -424,9 +492,9 @@ void LevelKit::runDrops() {
     }
 }
 
-void LevelKit::runTaps() {
+void LevelKit::runTaps(const Tap& tap) {
     for (const auto& rule : taps_) {
-        if (rule.name != str) continue;
+        if (rule.name != tap.name) continue;
         const Asker* a = findAsker(rule.asker);
         if (!a || !wants(*a, rule.wish)) continue;
         served(rule.asker, rule.last, rule.served);
@@ -679,6 +747,7 @@ void LevelKit::reaction(Asker& a) {
     if (!a.current) return;
     if (!a.spec.copy.empty() && carries(a.spec.copy)) return;
     if (a.waitingTime >= a.spec.period) {
+        rungDue(a);
         ladderStep(a, a.spec.ladder);
         a.waitingTime = 0;
     }

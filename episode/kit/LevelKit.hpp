@@ -68,7 +68,6 @@ public:
     bool clockStopped = false; // a level's own pause of the clock (a tutorial turn)
 
     // Carrying.
-    std::string str;
     std::shared_ptr<rt::MovieClip> dragObject;
     std::shared_ptr<rt::MovieClip> targetObject;
     std::shared_ptr<rt::Tween> t1, t2;
@@ -104,8 +103,13 @@ public:
     int* counterByName(const std::string& name) override { return counter(name); }
     bool testByName(const std::string& name) override { return flag(name); }
 
+    // The name of the instance the last tap pressed.
+    const std::string& str() const { return tap_.name; }
+
     // Carrying.
     virtual void attachDragObject();
+    // The rule's copy (default: the tapped name's) from its home, then the rule's fix-up of the home.
+    void attachDragObject(const PickRule& rule);
     virtual bool handAfterRelease() const { return true; } // the hand cursor comes back on a release
     void removeDragObject();
     void setTweenValue();
@@ -140,7 +144,7 @@ public:
     // waits with does nothing (a repeated callback posts nothing again).
     void post(Asker& asker, const std::string& wish);
     // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
-    bool serve(Asker& asker);
+    virtual bool serve(Asker& asker);
     // Closes the asker's wish without serving it.
     void resetWish(Asker& asker);
     // One impatience tick: a rung once the period is counted out, then the count goes on.
@@ -151,9 +155,16 @@ public:
     // Wishes served by rows: a drop of a carried copy, a tap on an instance.
     void addDrop(DropRule rule) { drops_.push_back(std::move(rule)); }
     void addTap(TapRule rule) { taps_.push_back(std::move(rule)); }
+    // Picks by name and what a pick prepares, as rows.
+    void addPick(PickRule rule) { picks_.push_back(std::move(rule)); }
+    void addProp(PropRule rule) { props_.push_back(std::move(rule)); }
     // The asker's wish is `wish`, open to serving by the form's test (its bubble on "canAct", or
     // visible on "end" with the wish's label).
     virtual bool wants(const Asker& asker, const std::string& wish) const = 0;
+    // The asker's wish is `wish` and not served yet, whatever its bubble shows.
+    virtual bool awaits(const Asker& asker, const std::string& wish) const;
+    // One of the wishes is open to serving by the form's test.
+    virtual bool wantsAny(const std::vector<std::string>& wishes) const;
     // Points the hint hand at a frame or a label; none shows nothing.
     void pointHand(int frame);
     void pointHand(const std::string& label);
@@ -199,9 +210,11 @@ protected:
     virtual std::string copyFor(const std::string& name) { return "D" + name; }
     virtual void returned() {}                     // the glide home ended: hint hand and zones back
     virtual bool refusesReturn() { return false; } // this copy stays on the pointer at this wish
+    virtual void beforeReturn() {}                 // a wrong drop sends the copy home: hint hand resets
     virtual void onNext() {}                       // popup extras (level numbers, flags)
     virtual void onReplay() {}
-    virtual bool hudTap(const std::string&) { return false; } // a level's further HUD names
+    virtual bool hudTap(const std::string& name); // the episode's link buttons; a level's further HUD names
+    virtual void rungDue(Asker&) {}               // an asker's impatience period is out: before its rung
 
     // The form's opening of the asker's wait, which a clip calls by name (actHintH ...).
     virtual void actHint(Asker& asker) = 0;
@@ -225,8 +238,12 @@ protected:
     void runLoopGuards(Asker& asker);
     void passLevel();                         // the form's pass code through gameOver
     void placeAtPointer(rt::MovieClip& hand); // the hand cursor at the pointer, taking no input
-    void runDrops();                          // the first drop row that lands serves its wish
-    void runTaps();
+    // The tap path's rows, handed the tap in progress.
+    void runDrops(const Tap& tap); // the first drop row that lands serves its wish
+    void runTaps(const Tap& tap);  // the first tap row of the name whose wish is wanted serves it
+    bool runPicks(const Tap& tap); // the first pick row of the name whose test holds; false: none
+    // A press event as the tap the path hands down; its name stays readable as str() after the tap.
+    const Tap& beginTap(rt::Event& event);
     virtual bool dropLands(const DropRule& rule) const = 0; // the form's test of where a drop lands
     virtual void gameOverPass() = 0;
     virtual void closeBubble(Asker& asker) = 0; // the form's way of closing a served wish's bubble
@@ -239,12 +256,17 @@ protected:
     std::deque<Asker> askers_;
     std::vector<DropRule> drops_;
     std::vector<TapRule> taps_;
+    std::vector<PickRule> picks_;
+    std::vector<PropRule> props_;
     bool buttonUsed_ = false;
     FrameTimers timers_;
 
 private:
     bool askerOperation(const std::string& name, bool run);
     NameBinding names_;
+    void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
+    void runProps();
+    Tap tap_;
     void served(const std::string& suffix, bool last, const std::function<void()>& reaction);
     double parkX() const;
     const PopupRule& popup() const;

@@ -6,8 +6,15 @@
 
 #include "episode/kit/LabelTest.hpp"
 
+#include "runtime/Geometry.hpp"
+
 #include <functional>
 #include <string>
+#include <vector>
+
+namespace rt {
+class DisplayObject;
+}
 
 namespace cw {
 
@@ -30,6 +37,14 @@ struct DropRule {
     std::function<bool()> when{};   // a further test of the level (the copy's frame, the clip in use)
 };
 
+// One press of the pointer: the instance under it, by name, and where it was. The kit hands it down its
+// tap path (taps, drops, picks) as a value.
+struct Tap {
+    std::string name{};
+    rt::DisplayObject* instance = nullptr;
+    rt::Point point{};
+};
+
 struct TapRule {
     TapRule(std::string name, std::string asker, std::string wish, std::function<void()> served = {},
             bool last = false)
@@ -41,6 +56,30 @@ struct TapRule {
     std::string wish{};
     std::function<void()> served{};
     bool last = false;
+};
+
+// A pick by a tap on an instance with nothing carried. The first rule for the name whose test holds acts:
+// a tap that serves (`tap`), or a pick of `copy` (default: the level's copy of the name) from `home`
+// (default: the level's home of the name), after which `picked` fixes the home up.
+struct PickRule {
+    std::string name{};
+    std::function<bool()> when{};
+    std::function<void()> tap{};
+    std::string copy{};
+    std::string home{};
+    std::function<void()> picked{};
+};
+
+// What a pick prepares for the carried copy (and, when given, while one of the wishes is open): the
+// copy's frame, the hint hand, a drop zone switched on, and more. Every rule that applies runs.
+struct PropRule {
+    std::string copy{};
+    std::vector<std::string> wishes{}; // empty: any wish
+    int frame = 0;                     // 0: left as it is
+    std::string hand{};                // "-": frame 1; empty: left as it is
+    std::string zone{};                // takes pointer input, its children none
+    std::function<void()> more{};
+    std::function<bool()> when{};
 };
 
 // A case of the happy pause: once the pause has run its frames, the first case whose clip shows its

@@ -298,7 +298,7 @@ void Step1_Cookaroo::pick(const std::string& name) {
 }
 
 void Step1_Cookaroo::actProp() {
-    if (str == "hitCarPlace") mc("boxMc").nextFrame();
+    if (str() == "hitCarPlace") mc("boxMc").nextFrame();
     const Asker& h = asker("H");
     if (carries("DtrayBowl") && wants(h, "wantApplePuree")) {
         pointHand("bowl1Lbl");

@@ -29,7 +29,7 @@ void Step1_Cradlewee::callNuviDone() {
     send("lollypop", 1);
     input("lollypop", true);
     stopEffect(S::SOUND_LOLLY);
-    stopLoopSounds();
+    stopMoodSounds(nuvi());
 }
 
 void Step1_Cradlewee::isAngryDone() {
@@ -79,11 +79,11 @@ void Step1_Cradlewee::react() {
 
 // Shared by several poses: the current heroine clip rests and the held wish is posted.
 void Step1_Cradlewee::actionDone() {
-    if (labelOf("baby3", "say_mom")) return;
+    if (labelIs("baby3", "say_mom")) return;
     responseTime = 0;
     close("hint");
-    if (auto* nuvi = heroine()) nuvi->gotoAndStop("normal");
-    stopLoopSounds();
+    if (auto& nuvi = asker("H").current) nuvi->gotoAndStop("normal");
+    stopMoodSounds(nuvi());
     isWaiting = false;
     postWish(nextAction);
 }
@@ -163,10 +163,10 @@ void Step1_Cradlewee::frndsCame() {
 // shows.
 
 void Step1_Cradlewee::doorOpened1() {
-    if (shows("hint", "baby5")) {
+    if (hintShows("hint", "baby5")) {
         for (const char* name : {"boy11", "girl1", "boy21"})
             show(name);
-    } else if (shows("hint", "baby7")) {
+    } else if (hintShows("hint", "baby7")) {
         show("mom1");
         show("dad1");
         input("dad1", true);
@@ -178,7 +178,7 @@ void Step1_Cradlewee::doorOpened1() {
 void Step1_Cradlewee::doorOpened() {
     send("baby4", "normal");
     isWaiting = true;
-    if (shows("hint", "baby5")) {
+    if (hintShows("hint", "baby5")) {
         send("girl1", "normal");
         send("boy11", "hello1");
         send("boy21", "look_baby");
@@ -186,7 +186,7 @@ void Step1_Cradlewee::doorOpened() {
         playEffects("gossip");
         clip("hintB1").gotoAndPlay(2);
         clip("hintB21").gotoAndPlay(2);
-    } else if (shows("hint", "baby7")) {
+    } else if (hintShows("hint", "baby7")) {
         show("mom1");
         send("mom1", "come_in");
         responseTime = 0;
@@ -217,19 +217,13 @@ void Step1_Cradlewee::babyTalkDone() {
 }
 
 void Step1_Cradlewee::friendSeated(int which) {
-    static const char* const ZONES[] = {"hitBoy1", "hitGirl1", "hitBoy2"};
     static const char* const INSIDE[] = {"boy12", "girl2", "boy22"};
     send("baby3", "normal");
-    input(ZONES[which - 1], false);
     if (which == 1) input("boy12", false, false);
     responseTime = 0;
     isWaiting = which == 3;
     show(INSIDE[which - 1]);
     if (which < 3) send(INSIDE[which - 1], "normal");
-    removeDragObject();
-    pointHand(1);
-    close("hint");
-    updateScoreBar();
     if (which < 3) {
         postWish("call_friend" + std::to_string(which + 1));
         return;
@@ -303,7 +297,7 @@ void Step1_Cradlewee::sayMomDone() {
     send("baby3", "normal");
     stopEffect(S::SOUND_HURRAY);
     playEffects("stopTalk");
-    stopLoopSounds();
+    stopMoodSounds(nuvi());
     isWaiting = false;
     postWish("baby7");
 }
@@ -321,31 +315,21 @@ void Step1_Cradlewee::momEntered() {
 
 void Step1_Cradlewee::momAtCrib() {
     send("baby5", "normal");
-    input("hitCrib", false);
     responseTime = 0;
     isWaiting = false;
     show("mom2");
     send("mom2", "normal");
-    removeDragObject();
-    pointHand(1);
-    close("hint");
-    updateScoreBar();
     postWish("dad");
 }
 
 void Step1_Cradlewee::dadOnSofa() {
     send("baby5", "normal");
-    input("hitSofa1", false);
     responseTime = 0;
     isWaiting = false;
     show("dad2");
     send("dad2", "normal");
     send("door", 1);
     playEffects("doorClose");
-    removeDragObject();
-    pointHand(1);
-    close("hint");
-    updateScoreBar();
     clip("hintD").gotoAndPlay(2); // the father asks for his phone; the wish stays "dad"
     hintFlag = true;
 }
@@ -415,7 +399,7 @@ void Step1_Cradlewee::nuviAnswersMom() {
     send("mom2", "normal");
     send("baby5", "move_near_crib");
     send("girl2", "move_right");
-    stopLoopSounds();
+    stopMoodSounds(nuvi());
     isWaiting = true;
     pointHand(1);
     hintFlag = false;
@@ -456,7 +440,7 @@ void Step1_Cradlewee::brotherTaken() {
     responseTime = 0;
     send("mom2", "without_baby");
     send("baby5", "normal1");
-    stopLoopSounds();
+    stopMoodSounds(nuvi());
     carryCharacter("Dbrother");
     showBubble = false;
     isWaiting = true;
@@ -472,18 +456,14 @@ void Step1_Cradlewee::brotherInCrib() {
     send("girl2", "clap1");
     send("boy22", "clap");
     playEffects("clap");
-    input("hitCrib1", false);
     responseTime = 0;
     happyCnt = 0;
     isHappy = true;
     isWaiting = true;
     busy = true; // only the HUD answers taps from now on
-    removeDragObject();
-    pointHand(1);
     hintFlag = false;
     close("hintB1");
     send("crib", "baby");
-    updateScoreBar();
 }
 
 void Step1_Cradlewee::finalCelebration() {

@@ -51,8 +51,6 @@ FrameRow level1Row() {
                    });
     r.jump = heroineJump({""}, false);
     r.actHintRestarts = true;
-    r.picksNeedCanPick = false;
-    r.babyNeedsWish = false;
     r.sweep = heroineSweep({""}, {"watch1"});
     r.whileCarried = moodSoundsStopped();
     return r;
@@ -82,7 +80,30 @@ constexpr NuviPlace NUVI_PLACES[] = {
 
 } // namespace
 
-Step1_Cradlewee::Step1_Cradlewee() : CradleweeLevel(level1Constants(), level1Row()) {}
+// The drops of carried characters: the three friends to their seats while Nuvi stands at the crib, the
+// mother, the father and the brother while she stands at the table.
+Step1_Cradlewee::Step1_Cradlewee() : CradleweeLevel(level1Constants(), level1Row()) {
+    static const char* const FRIENDS[][2] = {
+        {"Dboy1", "hitBoy1"}, {"Dgirl", "hitGirl1"}, {"Dboy2", "hitBoy2"}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string zone = FRIENDS[i][1];
+        DropRule rule(FRIENDS[i][0], "H", "call_friend" + std::to_string(i + 1), zone,
+                      [this, i] { friendSeated(i + 1); });
+        rule.atOpenBubble = false;
+        rule.when = [this, zone] { return standsAt("H", 3) && handOn(zone); };
+        addDrop(std::move(rule));
+    }
+    auto atTable = [this](const char* copy, const char* hand, const char* wish, bool needsOpen,
+                          const char* zone, std::function<void()> served) {
+        DropRule rule(copy, "H", wish, zone, std::move(served));
+        rule.atOpenBubble = needsOpen;
+        rule.when = [this, hand = std::string(hand)] { return standsAt("H", 5) && handOn(hand); };
+        addDrop(std::move(rule));
+    };
+    atTable("Dmom", "hitCrib", "mom", true, "hitCrib", [this] { momAtCrib(); });
+    atTable("Ddad1", "hitSofa1", "dad", true, "hitSofa1", [this] { dadOnSofa(); });
+    atTable("Dbrother", "crib", "brother1", false, "hitCrib1", [this] { brotherInCrib(); });
+}
 
 // Set-up.
 
@@ -98,7 +119,7 @@ void Step1_Cradlewee::levelSetScreen() {
 void Step1_Cradlewee::levelInit() {
     for (const auto& zone : constants().zones)
         input(zone, false, false);
-    place(1);
+    place("H", 1);
     clip("cat1.cat").gotoAndPlay(2);
     clip("rabbit1.rabbit").gotoAndPlay(2);
     // Nuvi eats her lollypop on the sofa; the wish is set but never shown.
@@ -120,23 +141,23 @@ void Step1_Cradlewee::sceneTimers() {
 
 bool Step1_Cradlewee::happyCases() {
     // The branches leave the pause running: only the final celebration hands over to the winning laugh.
-    if (happyCnt >= 30 && labelOf("crib", "baby") && labelOf("baby5", "clap1")) {
+    if (happyCnt >= 30 && labelIs("crib", "baby") && labelIs("baby5", "clap1")) {
         finalCelebration();
         endTheLevel();
         return true;
     }
-    if (labelOf("baby1", "laugh_remote")) {
+    if (labelIs("baby1", "laugh_remote")) {
         responseTime = 0;
         send("baby1", "tv_off");
         stopEffect(S::SOUND_TV);
         playEffects("stopLaugh");
-    } else if (labelOf("baby1", "laugh")) {
+    } else if (labelIs("baby1", "laugh")) {
         responseTime = 0;
         send("baby1", "normal");
         playEffects("stopLaugh");
         isWaiting = false;
         postWish(nextAction);
-    } else if (happyCnt >= 30 && labelOf("baby4", "clap_jump")) {
+    } else if (happyCnt >= 30 && labelIs("baby4", "clap_jump")) {
         responseTime = 0;
         send("baby4", "normal");
         playEffects("stopClap");
@@ -158,21 +179,21 @@ bool Step1_Cradlewee::motherAsks() const {
 }
 
 bool Step1_Cradlewee::fatherAsks() const {
-    return isOpen("hintD") && shows("hintD", "mobile");
+    return isOpen("hintD") && hintShows("hintD", "mobile");
 }
 
-void Step1_Cradlewee::reactionBefore() {
-    if (motherAsks() && labelOf("mom2", "normal")) send("mom2", "tense");
-    if (fatherAsks() && labelOf("dad2", "normal")) send("dad2", "tense");
+void Step1_Cradlewee::rungDue(Asker&) {
+    if (motherAsks() && labelIs("mom2", "normal")) send("mom2", "tense");
+    if (fatherAsks() && labelIs("dad2", "normal")) send("dad2", "tense");
 }
 
 void Step1_Cradlewee::wrongDropCosts() {
     for (const auto& [asks, who] : {std::pair{motherAsks(), "mom2"}, std::pair{fatherAsks(), "dad2"}}) {
         if (!asks) continue;
-        if (labelOf(who, "normal")) {
+        if (labelIs(who, "normal")) {
             send(who, "tense");
             moveBar(-kitSettings().penaltyFrames);
-        } else if (labelOf(who, "tense")) {
+        } else if (labelIs(who, "tense")) {
             moveBar(-kitSettings().penaltyFrames);
         }
     }
@@ -188,7 +209,6 @@ void Step1_Cradlewee::returned() {
 // Bubble callbacks.
 
 void Step1_Cradlewee::actHint() {
-    CradleweeLevel::actHint();
     static const std::pair<const char*, const char*> HANDS[] = {{"mom", "mom"},
                                                                 {"call_friend1", "boy1"},
                                                                 {"call_friend2", "girl"},
@@ -200,46 +220,21 @@ void Step1_Cradlewee::actHint() {
 
 void Step1_Cradlewee::actHintB1() {
     responseTime = 0;
-    if (shows("hintB1", "mom")) pointHand(std::string("hitTable"));
+    if (hintShows("hintB1", "mom")) pointHand(std::string("hitTable"));
 }
 
-void Step1_Cradlewee::sideBubbleOpened(const std::string&) {
+void Step1_Cradlewee::sideBubbleOpened(rt::MovieClip&) {
     actHintB1();
 }
 
-// Drops of carried characters and of the father's phone.
-void Step1_Cradlewee::zoneDrops() {
-    struct Drop {
-        const char* copy;
-        int place;
-        const char* hand;
-        const char* wish;
-        bool needsOpen;
-        const char* zone;
-        void (Step1_Cradlewee::*served)();
-    };
-    static const Drop DROPS[] = {
-        {"Dmom", 5, "hitCrib", "mom", true, "hitCrib", &Step1_Cradlewee::momAtCrib},
-        {"Ddad1", 5, "hitSofa1", "dad", true, "hitSofa1", &Step1_Cradlewee::dadOnSofa},
-        {"Dbrother", 5, "crib", "brother1", false, "hitCrib1", &Step1_Cradlewee::brotherInCrib},
-    };
-    static const std::pair<const char*, const char*> FRIENDS[] = {
-        {"Dboy1", "hitBoy1"}, {"Dgirl", "hitGirl1"}, {"Dboy2", "hitBoy2"}};
-    for (int i = 0; i < 3; ++i) {
-        const auto& [copy, zone] = FRIENDS[i];
-        if (carries(copy) && pos3 && handOn(zone) && nextAction == "call_friend" + std::to_string(i + 1) &&
-            pointerOver(zone)) {
-            friendSeated(i + 1);
-            return;
-        }
+// Beyond the rows: the father's phone, carried Nuvi set down, things dropped on her.
+void Step1_Cradlewee::dropTests() {
+    if (carries("DmobileDad") && standsAt("H", 5) && isOpen("hintD") && pointerOver("dad2")) {
+        dadGetsPhone();
+        return;
     }
-    for (const auto& d : DROPS)
-        if (carries(d.copy) && placeNumber() == d.place && handOn(d.hand) && nextAction == d.wish &&
-            (!d.needsOpen || isOpen("hint")) && pointerOver(d.zone)) {
-            (this->*d.served)();
-            return;
-        }
-    if (carries("DmobileDad") && pos5 && isOpen("hintD") && pointerOver("dad2")) dadGetsPhone();
+    if (carries("Dbaby")) checkBabyAct();
+    if (carrying()) onBabyClick();
 }
 
 // Carried Nuvi set down at the place of the open wish.
@@ -249,8 +244,8 @@ void Step1_Cradlewee::checkBabyAct() {
         responseTime = 0;
         removeDragObject();
         input(p.zone, false);
-        const std::string clipName = row().places[p.place - 1];
-        place(p.place);
+        const std::string clipName = placeClip("H", p.place);
+        place("H", p.place);
         show(clipName);
         input(clipName, true);
         if (p.label) send(clipName, p.label);
@@ -295,7 +290,7 @@ void Step1_Cradlewee::nuviSetDown(const std::string& wish) {
 
 // Things dropped on Nuvi on the sofa.
 void Step1_Cradlewee::onBabyClick() {
-    if (!pos1 || !isOpen("hint") || !pointerOver("baby1")) return;
+    if (!standsAt("H", 1) || !isOpen("hint") || !pointerOver("baby1")) return;
     const std::string shown = clip("hint.hint").currentLabel();
     std::string pose, next;
     bool milk = false;
@@ -321,7 +316,7 @@ void Step1_Cradlewee::onBabyClick() {
     close("hint");
     loopCntH = 0;
     send("baby1", pose);
-    stopLoopSounds();
+    stopMoodSounds(nuvi());
     if (milk) playEffects("milk");
     nextAction = next;
     pointHand(1);
@@ -336,33 +331,34 @@ void Step1_Cradlewee::pick(const std::string& name) {
     if (name == "mobile" || name == "mobileDad" || name == "remote" || name == "glass" ||
         (name == "lollypop" && clip("lollypop").currentFrame() == 1)) {
         pickProp(name);
-    } else if (name == "baby1" && pos1 && open && (asked("baby1") || asked("baby3") || asked("baby5"))) {
+    } else if (name == "baby1" && standsAt("H", 1) && open &&
+               (asked("baby1") || asked("baby3") || asked("baby5"))) {
         const bool toCrib = nextAction == "baby1";
         carryNuvi("baby1", toCrib ? 2 : 1,
                   toCrib                  ? "hitCrib"
                   : nextAction == "baby3" ? "hitWindow"
                                           : "hitDoor");
-    } else if (name == "baby3" && pos3 && open && (asked("baby2") || asked("baby7"))) {
+    } else if (name == "baby3" && standsAt("H", 3) && open && (asked("baby2") || asked("baby7"))) {
         carryNuvi("baby3", 1, nextAction == "baby2" ? "hitSofa" : "hitDoor");
-    } else if (name == "baby2" && pos2 && open && nextAction == "baby4") {
+    } else if (name == "baby2" && standsAt("H", 2) && open && nextAction == "baby4") {
         carryNuvi("baby2", 3, "hitSofa");
-    } else if (name == "baby4" && pos4 && open && (nextAction == "baby6" || nextAction == "baby8") &&
-               shown.find("baby") != std::string::npos) {
+    } else if (name == "baby4" && standsAt("H", 4) && open &&
+               (nextAction == "baby6" || nextAction == "baby8") && shown.find("baby") != std::string::npos) {
         carryNuvi("baby4", 1, nextAction == "baby6" ? "hitCrib" : "hitTable");
-    } else if (name == "boy11" && pos3 && open && nextAction == "call_friend1") {
+    } else if (name == "boy11" && standsAt("H", 3) && open && nextAction == "call_friend1") {
         carryVisitor("Dboy1", "boy11", "hitBoy1", true);
-    } else if (name == "girl1" && pos3 && open && nextAction == "call_friend2") {
+    } else if (name == "girl1" && standsAt("H", 3) && open && nextAction == "call_friend2") {
         carryVisitor("Dgirl", "girl1", "hitGirl1", true);
-    } else if (name == "boy21" && pos3 && open && nextAction == "call_friend3") {
+    } else if (name == "boy21" && standsAt("H", 3) && open && nextAction == "call_friend3") {
         carryVisitor("Dboy2", "boy21", "hitBoy2", true);
-    } else if (name == "mom1" && pos5 && open && nextAction == "mom") {
+    } else if (name == "mom1" && standsAt("H", 5) && open && nextAction == "mom") {
         carryVisitor("Dmom", "mom1", "hitCrib", false);
-    } else if (name == "dad1" && pos5 && open && nextAction == "dad") {
+    } else if (name == "dad1" && standsAt("H", 5) && open && nextAction == "dad") {
         carryVisitor("Ddad1", "dad1", "hitSofa1", false);
-    } else if (name == "baby5" && pos5 && isOpen("hintB1") && shows("hintB1", "mom")) {
+    } else if (name == "baby5" && standsAt("H", 5) && isOpen("hintB1") && hintShows("hintB1", "mom")) {
         nuviAnswersMom();
-    } else if (name == "brother" && pos5 && nextAction == "brother1" && isOpen("hintB1") &&
-               shows("hintB1", "brother1")) {
+    } else if (name == "brother" && standsAt("H", 5) && nextAction == "brother1" && isOpen("hintB1") &&
+               hintShows("hintB1", "brother1")) {
         brotherTaken();
     }
 }
@@ -383,7 +379,7 @@ void Step1_Cradlewee::carryNuvi(const std::string& from, int frame, const std::s
     hide(from);
     input(from, false);
     send(from, "normal");
-    place(0);
+    place("H", 0);
     showBubble = false;
     close("hint");
     pointHand(target);

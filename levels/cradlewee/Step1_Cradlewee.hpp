@@ -67,14 +67,12 @@ protected:
     void levelInit() override;
     void sceneTimers() override;
     bool happyCases() override;
-    void reactionBefore() override;
-    void zoneDrops() override;
-    void checkBabyAct() override;
-    void onBabyClick() override;
+    void rungDue(Asker&) override;
+    void dropTests() override;
     void wrongDropCosts() override;
     void returned() override;
     void pick(const std::string& name) override;
-    void sideBubbleOpened(const std::string& symbol) override;
+    void sideBubbleOpened(rt::MovieClip& bubble) override;
 
 private:
     // Serves: what each accepted drop or tap does to the story.
@@ -87,6 +85,9 @@ private:
     void brotherTaken();
     void brotherInCrib();
     void finalCelebration();
+    // Drops beyond the rows: carried Nuvi set down, things given to her.
+    void checkBabyAct();
+    void onBabyClick();
     // Picks.
     void pickProp(const std::string& name);
     void carryNuvi(const std::string& from, int frame, const std::string& target);

@@ -54,7 +54,7 @@ void Step2_Cradlewee::nuviNearCrib() {
     hide("baby1");
     show("baby");
     send("baby", "normal");
-    place(2);
+    place("H", 2);
     postWish("fitted_sheet");
 }
 

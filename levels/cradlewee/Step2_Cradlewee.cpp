@@ -73,7 +73,20 @@ constexpr Gift GIFTS[] = {
 
 } // namespace
 
+// Drops on the crib and the locker's place, asked by Nuvi's open bubble; only the brother may be laid
+// down while someone talks.
 Step2_Cradlewee::Step2_Cradlewee() : CradleweeLevel(level2Constants(), level2Row()) {
+    static const char* const DROPS[][4] = {{"Dfitted_sheet", "drop_crib", "fitted_sheet", "hitCrib"},
+                                           {"Dlocker", "drop_locker", "locker", "hitLocker"},
+                                           {"Dlong_bumper", "drop_crib", "long_bumper1", "hitCrib"},
+                                           {"Dbrother", "drop_crib", "brother", "hitCrib"}};
+    for (const auto& [copy, hand, wish, zone] : DROPS) {
+        DropRule rule(copy, "H", wish, zone, [this, wish = std::string(wish)] { cribServed(wish); });
+        rule.when = [this, hand = std::string(hand), brother = std::string(copy) == "Dbrother"] {
+            return handOn(hand) && (brother || !talking());
+        };
+        addDrop(std::move(rule));
+    }
     isWaiting = true;
 }
 
@@ -87,7 +100,7 @@ void Step2_Cradlewee::levelInit() {
     for (const auto& zone : constants().zones)
         input(zone, false, false);
     isCan1 = true;
-    place(1);
+    place("H", 1);
 }
 
 bool Step2_Cradlewee::talking() const {
@@ -96,7 +109,7 @@ bool Step2_Cradlewee::talking() const {
 
 bool Step2_Cradlewee::bumperWish() const {
     for (const char* wish : {"long_bumper", "long_bumper1", "small_bumper", "small_bumper1"})
-        if (shows("hint", wish)) return true;
+        if (hintShows("hint", wish)) return true;
     return false;
 }
 
@@ -108,13 +121,13 @@ void Step2_Cradlewee::sceneTimers() {
         loopCnt = 0;
         responseTime = 0;
     };
-    if (isCan1 && ++loopCnt >= 10 && labelOf("mom", "normal")) {
+    if (isCan1 && ++loopCnt >= 10 && labelIs("mom", "normal")) {
         fire(isCan1);
         send("mom", "talk_to_nuvi");
         say("hintM", "mom2");
         hintFlag = true;
     }
-    if (isCan2 && labelOf("mom", "talk_without_baby") && labelOf("mom.mom1", "endTalk")) {
+    if (isCan2 && labelIs("mom", "talk_without_baby") && labelIs("mom.mom1", "endTalk")) {
         if (++loopCnt < 4) {
             clip("mom.mom1").gotoAndPlay("startTalk");
         } else {
@@ -125,7 +138,7 @@ void Step2_Cradlewee::sceneTimers() {
             rubHandDone();
         }
     }
-    if (isCan3 && ++loopCnt >= 20 && pos2) {
+    if (isCan3 && ++loopCnt >= 20 && standsAt("H", 2)) {
         for (const auto& [wish, walk] : WALKS)
             if (nextAction == wish) {
                 fire(isCan3);
@@ -133,13 +146,13 @@ void Step2_Cradlewee::sceneTimers() {
                 break;
             }
     }
-    if (isCan4 && ++loopCnt >= 30 && pos2 && !shown("mom")) {
+    if (isCan4 && ++loopCnt >= 30 && standsAt("H", 2) && !shown("mom")) {
         fire(isCan4);
         show("mom");
         send("mom", "come_in");
         send("baby", "normal");
     }
-    if (isCan5 && ++loopCnt >= 10 && pos2) {
+    if (isCan5 && ++loopCnt >= 10 && standsAt("H", 2)) {
         if (nextAction == "touch" && shown("mom")) {
             fire(isCan5);
             send("mom", "go_out_without_baby");
@@ -161,20 +174,20 @@ void Step2_Cradlewee::sceneTimers() {
 }
 
 bool Step2_Cradlewee::happyCases() {
-    if (labelOf("baby", "laugh") && labelOf("mom", "laugh")) {
+    if (labelIs("baby", "laugh") && labelIs("mom", "laugh")) {
         playEffects("stopLaugh");
         send("baby", "normal");
         isWaiting = false;
         isCan5 = true;
         loopCnt = 0;
-    } else if (labelOf("baby", "laugh_right")) {
+    } else if (labelIs("baby", "laugh_right")) {
         playEffects("stopLaugh");
         send("baby", "normal_right");
         isWaiting = false;
         nextAction = "prepared_bed";
         isCan3 = true;
         loopCnt = 0;
-    } else if (labelOf("baby", "clap_right") && nextAction == "pillow") {
+    } else if (labelIs("baby", "clap_right") && nextAction == "pillow") {
         stopEffect(S::SOUND_CLAP);
         send("baby", "normal_right");
         isWaiting = false;
@@ -188,57 +201,40 @@ bool Step2_Cradlewee::happyCases() {
     return true;
 }
 
-// Drops on the crib and the locker's place.
-void Step2_Cradlewee::zoneDrops() {
-    struct Drop {
-        const char* copy;
-        const char* hand;
-        const char* wish;
-        const char* zone;
-    };
-    static const Drop DROPS[] = {{"Dfitted_sheet", "drop_crib", "fitted_sheet", "hitCrib"},
-                                 {"Dlocker", "drop_locker", "locker", "hitLocker"},
-                                 {"Dlong_bumper", "drop_crib", "long_bumper1", "hitCrib"},
-                                 {"Dbrother", "drop_crib", "brother", "hitCrib"}};
-    for (const auto& d : DROPS) {
-        const bool brother = std::string(d.copy) == "Dbrother";
-        if (!carries(d.copy) || !handOn(d.hand) || nextAction != d.wish || !isOpen("hint") ||
-            !pointerOver(d.zone) || (!brother && talking()))
-            continue;
-        responseTime = 0;
-        send("baby", "look_down");
-        stopLoopSounds();
-        input(d.zone, false);
-        isWaiting = false;
-        removeDragObject();
-        pointHand(1);
-        close("hint");
-        updateScoreBar();
-        if (nextAction == "fitted_sheet") {
-            send("crib", "fitted_sheet");
-            postWish("bed_sheet");
-        } else if (nextAction == "locker") {
-            send("crib", "locker");
-            postWish("long_bumper");
-        } else if (nextAction == "long_bumper1") {
-            send("crib", "long_bumper1");
-            nextAction = "small_bumper";
-            isCan3 = true;
-            loopCnt = 0;
-        } else {
-            send("crib", "sleep");
-            playEffects("sleep1");
-            busy = true;
-            nextAction = "dinner";
-            brotherPlaced();
-        }
-        return;
+// Beyond the rows: things given to Nuvi at the crib.
+void Step2_Cradlewee::dropTests() {
+    onBabyClick();
+}
+
+// What a drop on the crib or the locker's place does once the wish is served.
+void Step2_Cradlewee::cribServed(const std::string& wish) {
+    responseTime = 0;
+    send("baby", "look_down");
+    stopMoodSounds(nuvi());
+    isWaiting = false;
+    if (wish == "fitted_sheet") {
+        send("crib", "fitted_sheet");
+        postWish("bed_sheet");
+    } else if (wish == "locker") {
+        send("crib", "locker");
+        postWish("long_bumper");
+    } else if (wish == "long_bumper1") {
+        send("crib", "long_bumper1");
+        nextAction = "small_bumper";
+        isCan3 = true;
+        loopCnt = 0;
+    } else {
+        send("crib", "sleep");
+        playEffects("sleep1");
+        busy = true;
+        nextAction = "dinner";
+        brotherPlaced();
     }
 }
 
 // Things given to Nuvi at the crib: her pose puts them in.
 void Step2_Cradlewee::onBabyClick() {
-    if (!pos2 || !isOpen("hint") || !pointerOver("baby") || talking()) return;
+    if (!standsAt("H", 2) || !isOpen("hint") || !pointerOver("baby") || talking()) return;
     for (const auto& g : GIFTS) {
         if (!carries(g.copy) || nextAction != g.wish) continue;
         responseTime = 0;
@@ -248,7 +244,7 @@ void Step2_Cradlewee::onBabyClick() {
         isWaiting = true;
         close("hint");
         pointHand(1);
-        stopLoopSounds();
+        stopMoodSounds(nuvi());
         targetObject.reset(); // the thing is used: its home stays hidden
         removeDragObject();
         updateScoreBar();
@@ -270,8 +266,8 @@ void Step2_Cradlewee::pick(const std::string& name) {
     if (name == "bumper" && !isWaiting) return attachDragObject();
     if (name == "pillow" && clip("table.bumper").currentFrame() == 5 && !isWaiting) return attachDragObject();
     if (name == "blanket" && !shown("bed_sheet") && !isWaiting) return attachDragObject();
-    if (name == "brother" && pos2 && shown("mom") && nextAction == "brother" &&
-        labelOf("crib", "hanging_toy") && isOpen("hint"))
+    if (name == "brother" && standsAt("H", 2) && shown("mom") && nextAction == "brother" &&
+        labelIs("crib", "hanging_toy") && isOpen("hint"))
         return attachDragObject();
     if (name == "hitDoor") tapDoor();
 }
@@ -296,19 +292,19 @@ std::string Step2_Cradlewee::homeFor(const std::string& name) {
 }
 
 bool Step2_Cradlewee::pickRefused() {
-    return copyFor(str).empty();
+    return copyFor(str()).empty();
 }
 
 void Step2_Cradlewee::attachDragObject() {
-    if (str == "brother" && nextAction == "brother" && !carrying() && !endGame && canPick)
+    if (str() == "brother" && nextAction == "brother" && !carrying() && !endGame && canPick)
         send("mom", "without_baby");
-    CradleweeLevel::attachDragObject();
+    LevelKit::attachDragObject();
 }
 
 // Right after a pick: the hint hand at the drop place of the open wish, and its zone.
 void Step2_Cradlewee::actProp() {
     if (!isOpen("hint")) return;
-    auto wish = [this](const char* w) { return shows("hint", w); };
+    auto wish = [this](const char* w) { return hintShows("hint", w); };
     if (carries("Dfitted_sheet") && wish("fitted_sheet")) {
         pointHand(std::string("drop_crib"));
         input("hitCrib", true);
@@ -336,7 +332,7 @@ void Step2_Cradlewee::actProp() {
 void Step2_Cradlewee::actHint() {
     if (nextAction == "fitted_sheet" && carries("Dfitted_sheet")) {
         pointHand(std::string("drop_crib"));
-    } else if (carries("Dlong_bumper") && shows("hint", "long_bumper1")) {
+    } else if (carries("Dlong_bumper") && hintShows("hint", "long_bumper1")) {
         pointHand(std::string("drop_crib"));
         input("hitCrib", false);
     } else if (nextAction.find("long_bumper") != std::string::npos && clip("hitDoor").currentFrame() == 1) {
@@ -368,14 +364,14 @@ void Step2_Cradlewee::tapDoor() {
     const int crib = clip("crib").currentFrame();
     const bool doorStep = nextAction.find("long_bumper") != std::string::npos ||
                           nextAction.find("small_bumper") != std::string::npos || nextAction == "pillow";
-    if (pos2 && isOpen("hint") && doorStep && handOn("door1") && clip("table").currentFrame() == 1 &&
-        !talking()) {
+    if (standsAt("H", 2) && isOpen("hint") && doorStep && handOn("door1") &&
+        clip("table").currentFrame() == 1 && !talking()) {
         responseTime = 0;
         door.gotoAndStop(2);
         playEffects("doorOpen");
         if (nextAction == "long_bumper" || nextAction == "long_bumper1") send("baby", "normal");
         if (nextAction == "pillow") send("baby", "normal_right");
-        stopLoopSounds();
+        stopMoodSounds(nuvi());
         isWaiting = false;
         pointHand(1);
         updateScoreBar();
@@ -393,7 +389,7 @@ void Step2_Cradlewee::tapDoor() {
 
 // Smoothing the bed sheet in the crib: every second pointer move over the crib moves the sheet on.
 void Step2_Cradlewee::levelMove(rt::Event&) {
-    if (carrying() || !isOpen("hint") || !shows("hint", "bed_sheet1") || !labelOf("crib", "bed_sheet") ||
+    if (carrying() || !isOpen("hint") || !hintShows("hint", "bed_sheet1") || !labelIs("crib", "bed_sheet") ||
         !pointerOver("hitCrib"))
         return;
     send("baby", "look_down");

@@ -48,8 +48,7 @@ protected:
     void levelInit() override;
     void sceneTimers() override;
     bool happyCases() override;
-    void zoneDrops() override;
-    void onBabyClick() override;
+    void dropTests() override;
     void pick(const std::string& name) override;
     void attachDragObject() override;
     std::string copyFor(const std::string& name) override;
@@ -64,6 +63,8 @@ protected:
     void levelEnded() override;
 
 private:
+    void onBabyClick(); // things given to Nuvi
+    void cribServed(const std::string& wish);
     void tapDoor();
     void smooth();
     bool talking() const; // Nuvi at the crib shows a talk pose

@@ -15,7 +15,7 @@ constexpr double AT_CRIB_X = 224.1, AT_CRIB_Y = 163.8;
 } // namespace
 
 // Drops on the zones, in this order.
-void Step3_Cradlewee::zoneDrops() {
+void Step3_Cradlewee::dropTests() {
     auto serveAt = [this](const char* zone) {
         responseTime = 0;
         input(zone, false);
@@ -23,7 +23,7 @@ void Step3_Cradlewee::zoneDrops() {
         pointHand(1);
         updateScoreBar();
     };
-    if (carries("Dmom") && handOn("hitMom2") && nextAction == "baby2" && shows("hintM", "want_quillo") &&
+    if (carries("Dmom") && handOn("hitMom2") && nextAction == "baby2" && hintShows("hintM", "want_quillo") &&
         pointerOver("hitMom2")) {
         moveBubble("hintM", AT_CRIB_X, AT_CRIB_Y);
         send("baby1", "normal");
@@ -48,7 +48,7 @@ void Step3_Cradlewee::zoneDrops() {
         close("hint");
         serveAt("hitMom2");
     } else if (carries("Dbrother") && handOn("hitBro") && nextAction == "brother" &&
-               shows("hintM", "brother") && pointerOver("hitMom2")) {
+               hintShows("hintM", "brother") && pointerOver("hitMom2")) {
         send("baby1", "normal");
         send("mom2", "brother_cry");
         isWaiting = false;
@@ -70,7 +70,7 @@ void Step3_Cradlewee::zoneDrops() {
         nextAction = "mom2";
         isCan2 = true;
         loopCnt = 0;
-    } else if (carries("Dmom") && handOn("mom1") && nextAction == "mom2" && shows("hintM", "mom2") &&
+    } else if (carries("Dmom") && handOn("mom1") && nextAction == "mom2" && hintShows("hintM", "mom2") &&
                pointerOver("hitMom1")) {
         send("baby1", "normal");
         show("mom1");
@@ -92,7 +92,7 @@ void Step3_Cradlewee::zoneDrops() {
         isWaiting = false;
         removeDragObject();
         pointHand(1);
-        if (!labelOf("baby1", "shee_potty") && !labelOf("mom2", "laugh")) callMom();
+        if (!labelIs("baby1", "shee_potty") && !labelIs("mom2", "laugh")) callMom();
         updateScoreBar();
     } else if (carries("Dnew_nappy") && handOn("dirty_nappy") && nextAction == "new_nappy" &&
                isOpen("hint") && pointerOver("hitNappy")) {
@@ -108,6 +108,8 @@ void Step3_Cradlewee::zoneDrops() {
         startHappy();
         serveAt("hitNappy");
     }
+    if (carries("Dbaby") && !nextAction.empty()) checkBabyAct();
+    if (carrying()) onBabyClick();
 }
 
 // Carried Nuvi set down at her other place.
@@ -123,7 +125,7 @@ void Step3_Cradlewee::checkBabyAct() {
     show(nuvi);
     input(nuvi, true, false);
     send(nuvi, toSofa ? "tense" : "normal");
-    place(toSofa ? 2 : 1);
+    place("H", toSofa ? 2 : 1);
     clip("hint").x = toSofa ? 333.15 : 477.15;
     isWaiting = false;
     responseTime = 0;
@@ -141,7 +143,7 @@ void Step3_Cradlewee::checkBabyAct() {
 
 // Props dropped on Nuvi, or on the infant's nappy.
 void Step3_Cradlewee::onBabyClick() {
-    if (!pos1) return;
+    if (!standsAt("H", 1)) return;
     const bool rattle =
         carries("Drattle") && nextAction == "rattle" && isOpen("hint") && pointerOver("baby1");
     const bool powder =
@@ -150,7 +152,7 @@ void Step3_Cradlewee::onBabyClick() {
         carries("Dlollypop") && nextAction == "lollypop" && isOpen("hint") && pointerOver("baby1");
     if (!rattle && !powder && !lollypop) return;
     responseTime = 0;
-    stopLoopSounds();
+    stopMoodSounds(nuvi());
     isWaiting = true;
     pointHand(1);
     if (rattle) {
@@ -177,9 +179,9 @@ void Step3_Cradlewee::onBabyClick() {
 void Step3_Cradlewee::levelMove(rt::Event&) {
     const bool overBin = nextAction == "dirty_nappy" && carries("Ddirty_nappy") && pointerOver("hitDustBin");
     send("dust_bin", overBin ? 2 : 1);
-    if (!carrying() && isOpen("hint") && labelHas("hint.hint", "move_hand") && labelOf("crib", "normal")) {
+    if (!carrying() && isOpen("hint") && labelHas("hint.hint", "move_hand") && labelIs("crib", "normal")) {
         if (!pointerOver("hitBrother1") || ++loopCnt < 10) return;
-        const bool first = shows("hint", "move_hand");
+        const bool first = hintShows("hint", "move_hand");
         loopCnt = 0;
         send("crib", "sleep");
         playEffects("sleep1");
@@ -199,8 +201,8 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
             hintFlag = false;
             postWish("lollypop");
         }
-    } else if (carries("Dtissue") && isOpen("hintM") && shows("hintM", "move_tissue") &&
-               labelOf("crib", "without_nappy_cry") && pointerOver("hitNappy")) {
+    } else if (carries("Dtissue") && isOpen("hintM") && hintShows("hintM", "move_tissue") &&
+               labelIs("crib", "without_nappy_cry") && pointerOver("hitNappy")) {
         if (++loopCnt < 5) return;
         loopCnt = 0;
         send("crib", "without_nappy_normal");
@@ -224,7 +226,7 @@ void Step3_Cradlewee::sceneTimers() {
     if (isCan2) timer2();
     if (isCan3) timer3();
     if (isCan4) timer4();
-    if (isCan5 && labelOf("baby1", "look_baby") && talkLoopEnds("baby1.baby", "talkStart", "talkEnd")) {
+    if (isCan5 && labelIs("baby1", "look_baby") && talkLoopEnds("baby1.baby", "talkStart", "talkEnd")) {
         loopCnt = 0;
         isCan5 = false;
     }
@@ -250,14 +252,14 @@ void Step3_Cradlewee::timer1() {
         send("baby1", "angry");
         nextAction = "baby1";
         loopCnt = 0;
-    } else if (n >= 15 && labelOf("baby1", "angry") && nextAction == "baby1") {
+    } else if (n >= 15 && labelIs("baby1", "angry") && nextAction == "baby1") {
         responseTime = 0;
         send("baby1", "tense");
         isWaiting = false;
         isCan1 = false;
         postWish(nextAction);
         loopCnt = 0;
-    } else if (n >= 10 && pos2 && nextAction == "baby_crying") {
+    } else if (n >= 10 && standsAt("H", 2) && nextAction == "baby_crying") {
         responseTime = 0;
         send("baby2", "continuous_cry");
         playEffects("talk");
@@ -283,7 +285,7 @@ void Step3_Cradlewee::timer2() {
     const std::string crib = clip("crib").currentLabel();
     const std::string& wish = nextAction;
     auto restart = [this] { responseTime = 0; };
-    if (n >= 40 && crib == "sleep" && wish == "lollypop" && labelOf("baby1", "lollypop")) {
+    if (n >= 40 && crib == "sleep" && wish == "lollypop" && labelIs("baby1", "lollypop")) {
         restart();
         send("crib", "dirty_anim");
         stopEffect(S::SOUND_SLEEP1);
@@ -344,7 +346,7 @@ void Step3_Cradlewee::timer2() {
         say("hint", "shee_potty");
         loopCnt = 0;
         isCan2 = false;
-    } else if (n >= 5 && wish == "brother" && labelOf("mom2", "brother_cry")) {
+    } else if (n >= 5 && wish == "brother" && labelIs("mom2", "brother_cry")) {
         restart();
         send("baby1", "normal");
         send("mom2", "go_out");
@@ -358,7 +360,7 @@ void Step3_Cradlewee::timer2() {
 // The mother's talk while she asks what is wrong: after it, either Nuvi tells her, or she asks for the
 // infant.
 void Step3_Cradlewee::timer3() {
-    if (!labelOf("mom2", "hungry") || !talkLoopEnds("mom2.mom", "talkStart", "talkEnd")) return;
+    if (!labelIs("mom2", "hungry") || !talkLoopEnds("mom2.mom", "talkStart", "talkEnd")) return;
     responseTime = 0;
     if (nextAction == "got_dirty_nappy") {
         send("mom2", "normal");
@@ -379,12 +381,12 @@ void Step3_Cradlewee::timer3() {
 }
 
 void Step3_Cradlewee::timer4() {
-    if (shown("baby2") && labelOf("baby2", "continuous_cry") &&
+    if (shown("baby2") && labelIs("baby2", "continuous_cry") &&
         talkLoopEnds("baby2.baby", "startTallk", "endTalk")) {
         responseTime = 0;
         loopCnt = 0;
         isCan4 = false;
-    } else if (shown("mom2") && labelOf("mom2", "rub_hand") &&
+    } else if (shown("mom2") && labelIs("mom2", "rub_hand") &&
                talkLoopEnds("mom2.mom", "talkStart", "talkEnd")) {
         responseTime = 0;
         send("baby1", "normal");
@@ -395,8 +397,8 @@ void Step3_Cradlewee::timer4() {
 
 void Step3_Cradlewee::timer7() {
     const int n = ++loopCnt;
-    const bool talked = n >= 30 && labelOf("mom1", "talk") && nextAction == "baby2";
-    const bool back = n >= 20 && labelOf("mom2", "go_out") && nextAction == "brother";
+    const bool talked = n >= 30 && labelIs("mom1", "talk") && nextAction == "baby2";
+    const bool back = n >= 20 && labelIs("mom2", "go_out") && nextAction == "brother";
     if (!talked && !back) return;
     responseTime = 0;
     if (talked)
@@ -419,7 +421,7 @@ bool Step3_Cradlewee::happyCases() {
     const std::string crib = clip("crib").currentLabel();
     const std::string& wish = nextAction;
     // The first two turn a laugh into a clap and let the pause go on.
-    if (crib == "laugh" && labelOf("baby1", "laugh") && wish == "rattle") {
+    if (crib == "laugh" && labelIs("baby1", "laugh") && wish == "rattle") {
         stopEffect(S::SOUND_LAUGH1);
         playEffects("stopLaugh");
         send("baby1", "clap");
@@ -429,7 +431,7 @@ bool Step3_Cradlewee::happyCases() {
         happyCnt = 0;
         return false;
     }
-    if (crib == "laugh" && !labelOf("baby1", "clap") && wish == "hanging_toy") {
+    if (crib == "laugh" && !labelIs("baby1", "clap") && wish == "hanging_toy") {
         stopEffect(S::SOUND_LAUGH1);
         happyCnt = 0;
         send("baby1", "clap");
@@ -437,7 +439,7 @@ bool Step3_Cradlewee::happyCases() {
         responseTime = 0;
         return false;
     }
-    if (labelOf("baby1", "clap") && (wish == "rattle" || wish == "hanging_toy")) {
+    if (labelIs("baby1", "clap") && (wish == "rattle" || wish == "hanging_toy")) {
         playEffects("stopClap");
         send("baby1", "normal");
         responseTime = 0;
@@ -455,7 +457,7 @@ bool Step3_Cradlewee::happyCases() {
         }
         return true;
     }
-    if (labelOf("mom2", "laugh") && (wish == "got_dirty_nappy" || wish == "tissue")) {
+    if (labelIs("mom2", "laugh") && (wish == "got_dirty_nappy" || wish == "tissue")) {
         playEffects("stopLaugh");
         stopEffect(S::SOUND_LAUGH2);
         send("baby1", "normal");

@@ -58,7 +58,7 @@ void Step3_Cradlewee::levelInit() {
     for (const auto& zone : constants().zones)
         input(zone, false, false);
     isCan1 = true;
-    place(1);
+    place("H", 1);
     hide("book");
 }
 
@@ -102,19 +102,19 @@ void Step3_Cradlewee::actHint() {
 }
 
 void Step3_Cradlewee::actHintM() {
-    if (carries("Dtissue") && isOpen("hintM") && shows("hintM", "tissue")) {
+    if (carries("Dtissue") && isOpen("hintM") && hintShows("hintM", "tissue")) {
         input("hitNappy", true);
         send("hintM.hint", "move_tissue");
-    } else if (shows("hintM", "want_quillo") && isOpen("hintM")) {
+    } else if (hintShows("hintM", "want_quillo") && isOpen("hintM")) {
         input("mom1", true);
         pointHand(std::string("mom1"));
-    } else if (shows("hintM", "mom2") && isOpen("hintM")) {
+    } else if (hintShows("hintM", "mom2") && isOpen("hintM")) {
         pointHand(std::string("hitMom2"));
     }
 }
 
-void Step3_Cradlewee::sideBubbleOpened(const std::string& symbol) {
-    if (symbol == "hintanimationthinkingnuviste03_784") actHintM();
+void Step3_Cradlewee::sideBubbleOpened(rt::MovieClip& bubble) {
+    if (bubble.name == "hintM") actHintM();
 }
 
 // Picks.
@@ -127,9 +127,9 @@ void Step3_Cradlewee::pick(const std::string& name) {
     if (name == "lollypop" || name == "tissue")
         picks = clip(name).currentFrame() == 1;
     else if (name == "baby1")
-        picks = pos1 && nextAction == "baby1" && crib == "cry" && isOpen("hint");
+        picks = standsAt("H", 1) && nextAction == "baby1" && crib == "cry" && isOpen("hint");
     else if (name == "baby2")
-        picks = pos2 && nextAction == "baby2" && crib == "cry" && isOpen("hint");
+        picks = standsAt("H", 2) && nextAction == "baby2" && crib == "cry" && isOpen("hint");
     else if (name == "mom1")
         picks = (nextAction == "baby2" && crib == "cry" && isOpen("hintM")) ||
                 (nextAction == "mom3" && crib == "dirty_anim" && isOpen("hint"));
@@ -164,36 +164,36 @@ std::string Step3_Cradlewee::homeFor(const std::string& name) {
 // The pick's exceptions, before the common part.
 void Step3_Cradlewee::attachDragObject() {
     if (carrying() || endGame || !canPick) return;
-    if (str == "mom1" || str == "mom2") {
+    if (str() == "mom1" || str() == "mom2") {
         pointHand(1);
-    } else if (str == "brother" && nextAction == "brother") {
+    } else if (str() == "brother" && nextAction == "brother") {
         close("hintM");
         hide("crib.broShadow");
         clip("Dbrother").gotoAndStop(2);
         stopEffect(S::SOUND_CRY1);
-    } else if (str == "hitBrother" && nextAction == "brother1") {
+    } else if (str() == "hitBrother" && nextAction == "brother1") {
         hide("crib.broShadow");
         clip("Dbrother").gotoAndStop(3);
         input("hitBrother", false);
-    } else if (str == "hitNappy" && nextAction == "dirty_nappy") {
+    } else if (str() == "hitNappy" && nextAction == "dirty_nappy") {
         send("baby1", "shee_potty");
         input("hitNappy", false);
         close("hint");
     }
-    CradleweeLevel::attachDragObject();
+    LevelKit::attachDragObject();
 }
 
 void Step3_Cradlewee::actProp() {
     if (carries("Dbaby")) {
-        stopLoopSounds();
+        stopMoodSounds(nuvi());
         if (nextAction == "baby1") {
-            place(0);
+            place("H", 0);
             close("hint");
             pointHand(std::string("hitGirl1"));
             input("hitBaby2", true);
             dragObject->gotoAndStop(3);
         } else if (nextAction == "baby2") {
-            place(0);
+            place("H", 0);
             close("hint");
             pointHand(std::string("hitBaby1"));
             input("hitBaby1", true);
@@ -213,20 +213,20 @@ void Step3_Cradlewee::actProp() {
         pointHand(std::string("put_brother"));
         send("mom2", "normal");
         input("hitCrib", true);
-    } else if (carries("Drattle") && isOpen("hint") && shows("hint", "rattle")) {
+    } else if (carries("Drattle") && isOpen("hint") && hintShows("hint", "rattle")) {
         pointHand(std::string("nuvi3"));
     } else if (carries("Ddirty_nappy")) {
         input("hitNappy", false);
         close("hint");
         send("crib", "without_nappy_cry");
         pointHand(std::string("dust_bin"));
-    } else if (carries("Dpowder") && isOpen("hintM") && shows("hintM", "powder")) {
+    } else if (carries("Dpowder") && isOpen("hintM") && hintShows("hintM", "powder")) {
         pointHand(std::string("dirty_nappy"));
         input("hitNappy", true);
-    } else if (carries("Dnew_nappy") && isOpen("hint") && shows("hint", "new_nappy")) {
+    } else if (carries("Dnew_nappy") && isOpen("hint") && hintShows("hint", "new_nappy")) {
         pointHand(std::string("dirty_nappy"));
         input("hitNappy", true);
-    } else if (carries("Dtissue") && isOpen("hintM") && shows("hintM", "tissue")) {
+    } else if (carries("Dtissue") && isOpen("hintM") && hintShows("hintM", "tissue")) {
         input("hitNappy", true);
         send("hintM.hint", "move_tissue");
     }
@@ -235,11 +235,11 @@ void Step3_Cradlewee::actProp() {
 // While the mother asks for the tissue, taps do not send it home: only the rub ends the carry.
 bool Step3_Cradlewee::refusesReturn() {
     return carries("Dtissue") && isOpen("hintM") &&
-           (shows("hintM", "tissue") || shows("hintM", "move_tissue"));
+           (hintShows("hintM", "tissue") || hintShows("hintM", "move_tissue"));
 }
 
 void Step3_Cradlewee::beforeReturn() {
-    if ((carries("Dnew_nappy") && shows("hint", "new_nappy")) ||
+    if ((carries("Dnew_nappy") && hintShows("hint", "new_nappy")) ||
         (carries("Dpowder") && nextAction == "powder") || (carries("Drattle") && nextAction == "rattle"))
         pointHand(1);
 }
@@ -247,9 +247,10 @@ void Step3_Cradlewee::beforeReturn() {
 void Step3_Cradlewee::returned() {
     const auto& home = targetObject->name;
     if (home == "rattle" && targetObject->parent() == find("crib") && isOpen("hint") &&
-        shows("hint", "rattle"))
+        hintShows("hint", "rattle"))
         pointHand(std::string("put_brother"));
-    else if (home == "new_nappy" && nextAction == "new_nappy" && isOpen("hint") && shows("hint", "new_nappy"))
+    else if (home == "new_nappy" && nextAction == "new_nappy" && isOpen("hint") &&
+             hintShows("hint", "new_nappy"))
         pointHand(std::string("nappy"));
 }
 

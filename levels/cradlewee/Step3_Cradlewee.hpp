@@ -14,7 +14,7 @@ public:
     Step3_Cradlewee();
 
     void actHint() override;
-    void actHintM();
+    void actHintM() override;
 
     void rattleDone();
     void stopCryingDone();
@@ -36,9 +36,7 @@ protected:
     void sceneSteps() override;
     void sceneTimers() override;
     bool happyCases() override;
-    void zoneDrops() override;
-    void checkBabyAct() override;
-    void onBabyClick() override;
+    void dropTests() override;
     void pick(const std::string& name) override;
     void attachDragObject() override;
     std::string copyFor(const std::string& name) override;
@@ -48,9 +46,11 @@ protected:
     void beforeReturn() override;
     void returned() override;
     void levelMove(rt::Event& event) override;
-    void sideBubbleOpened(const std::string& symbol) override;
+    void sideBubbleOpened(rt::MovieClip& bubble) override;
 
 private:
+    void checkBabyAct(); // carried Nuvi set down
+    void onBabyClick();  // things given to Nuvi
     void timer1();
     void timer2();
     void timer3();

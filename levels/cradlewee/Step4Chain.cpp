@@ -13,7 +13,7 @@ using S = CradleweeSounds;
 }
 
 void Step4_Cradlewee::sceneTimers() {
-    if (isCan1 && ++loopCnt >= 30 && labelOf("baby1", "lollypop") && nextAction == "lollypop") {
+    if (isCan1 && ++loopCnt >= 30 && labelIs("baby1", "lollypop") && nextAction == "lollypop") {
         responseTime = 0;
         send("baby1", "laugh");
         stopEffect(S::SOUND_LOLLY);
@@ -50,7 +50,7 @@ void Step4_Cradlewee::timer2() {
         playEffects("clap");
         isCan2 = false;
         startHappy();
-    } else if (n >= 30 && nextAction == "doll" && crib == "cry_new_nappy" && labelOf("baby1", "angry")) {
+    } else if (n >= 30 && nextAction == "doll" && crib == "cry_new_nappy" && labelIs("baby1", "angry")) {
         done();
         send("baby1", "normal");
         isCan2 = false;
@@ -69,7 +69,7 @@ void Step4_Cradlewee::timer2() {
         done();
         send("mom1", "time_for_sleeping");
         isWaiting = true;
-        requestMother();
+        request(asker("M"));
         hintFlag = true;
         isCan2 = false;
         isCan3 = true;
@@ -88,9 +88,9 @@ void Step4_Cradlewee::timer2() {
 // count says it has played often enough.
 void Step4_Cradlewee::talkLoops() {
     auto onEnd = [this](const std::string& clipName, const std::string& label, const std::string& talk) {
-        return shown(clipName) && labelOf(clipName, label) && labelOf(talk, "talkEnd");
+        return shown(clipName) && labelIs(clipName, label) && labelIs(talk, "talkEnd");
     };
-    if (clip("hanging_toy").currentFrame() == 2 && labelOf("hanging_toy.toy", "talkEnd"))
+    if (clip("hanging_toy").currentFrame() == 2 && labelIs("hanging_toy.toy", "talkEnd"))
         clip("hanging_toy.toy").gotoAndPlay("talkStart");
     if (onEnd("mom1", "time_for_sleeping", "mom1.mom")) {
         if (++loopCnt < 2) {
@@ -102,7 +102,7 @@ void Step4_Cradlewee::talkLoops() {
             send("mom1", "normal");
             close("hintM");
             nextAction = "cloth";
-            requestMother();
+            request(asker("M"));
             hintFlag = true;
             isCan3 = false;
             loopCnt = 0;
@@ -119,7 +119,7 @@ void Step4_Cradlewee::talkLoops() {
     if (onEnd("baby1", "read_story", "baby1.baby")) {
         if (++loopCnt < 3) {
             clip("baby1.baby").gotoAndPlay("talkStart");
-            if (loopCnt >= 2 && !labelOf("crib", "laugh_new_nappy")) {
+            if (loopCnt >= 2 && !labelIs("crib", "laugh_new_nappy")) {
                 send("crib", "laugh_new_nappy");
                 playEffects("laugh1");
             }
@@ -141,13 +141,13 @@ void Step4_Cradlewee::talkLoops() {
 // The doll thought: Nuvi thinks with the bubble "doll", then wishes for the doll.
 void Step4_Cradlewee::timer4() {
     const int n = ++loopCnt;
-    if (n >= 15 && nextAction == "doll" && labelOf("crib", "cry_new_nappy") && isClosed("hint")) {
+    if (n >= 15 && nextAction == "doll" && labelIs("crib", "cry_new_nappy") && isClosed("hint")) {
         responseTime = 0;
         isWaiting = true;
         send("baby1", "thinking");
         loopCnt = 0;
         say("hint", "doll");
-    } else if (n >= 33 && nextAction == "doll" && labelOf("baby1", "thinking")) {
+    } else if (n >= 33 && nextAction == "doll" && labelIs("baby1", "thinking")) {
         responseTime = 0;
         isWaiting = false;
         close("hint");
@@ -161,7 +161,7 @@ void Step4_Cradlewee::timer4() {
 
 bool Step4_Cradlewee::happyCases() {
     const std::string& wish = nextAction;
-    const bool laughs = labelOf("baby1", "laugh");
+    const bool laughs = labelIs("baby1", "laugh");
     if (laughs && wish == "lollypop") {
         playEffects("stopLaugh");
         send("baby1", "normal");
@@ -174,7 +174,7 @@ bool Step4_Cradlewee::happyCases() {
         nextAction = "princess_story";
         isCan2 = true;
         loopCnt = 0;
-    } else if (labelOf("baby1", "clap") && wish == "hanging_toy") {
+    } else if (labelIs("baby1", "clap") && wish == "hanging_toy") {
         playEffects("stopClap");
         send("baby1", "angry");
         isCan3 = false;
@@ -182,7 +182,7 @@ bool Step4_Cradlewee::happyCases() {
         nextAction = "doll";
         isCan2 = true;
         loopCnt = 0;
-    } else if (labelOf("crib", "laugh_new_nappy") && wish == "princess_story") {
+    } else if (labelIs("crib", "laugh_new_nappy") && wish == "princess_story") {
         playEffects("stopLaugh");
         stopEffect(S::SOUND_LAUGH1);
         send("baby1", "normal");
@@ -195,7 +195,7 @@ bool Step4_Cradlewee::happyCases() {
         send("crib", "normal_new_nappy");
         nextAction = "mom";
         moveBubble("hintM", 217.55, 198.3, -1, -1);
-        requestMother();
+        request(asker("M"));
         hintFlag = true;
     } else {
         return false;
@@ -290,7 +290,7 @@ void Step4_Cradlewee::pacifierDone() {
     show("crib");
     send("crib", "pacifier");
     nextAction = "music_toy";
-    requestMother();
+    request(asker("M"));
     hintFlag = true;
 }
 

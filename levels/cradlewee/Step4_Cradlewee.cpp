@@ -51,7 +51,7 @@ void Step4_Cradlewee::levelSetScreen() {
 }
 
 void Step4_Cradlewee::levelInit() {
-    place(1);
+    place("H", 1);
     for (const auto& zone : constants().zones)
         input(zone, false, false);
     show("book");
@@ -68,7 +68,7 @@ void Step4_Cradlewee::sceneSteps() {
 }
 
 bool Step4_Cradlewee::askedBy(const std::string& bubble, const std::string& label) const {
-    return isOpen(bubble) && shows(bubble, label);
+    return isOpen(bubble) && hintShows(bubble, label);
 }
 
 // Every served step: the impatience count restarts and the score and bar move.
@@ -86,7 +86,7 @@ void Step4_Cradlewee::actHint() {
         pointHand(std::string("hanging_toy"));
     else if (nextAction == "lamp")
         input("hitLamp", true);
-    else if (nextAction == "doll1" && shown("crib.doll") && !labelOf("baby1", "thinking"))
+    else if (nextAction == "doll1" && shown("crib.doll") && !labelIs("baby1", "thinking"))
         pointHand(std::string("doll"));
 }
 
@@ -96,17 +96,13 @@ void Step4_Cradlewee::actHintM() {
         input("hitBlanket", true);
     } else if (nextAction == "cloth" && carries("Dcloth")) {
         pointHand(std::string("drop_cloth"));
-    } else if (nextAction == "pacifier" && shows("hintM", "pacifier")) {
+    } else if (nextAction == "pacifier" && hintShows("hintM", "pacifier")) {
         pointHand(std::string(carries("Dpacifier") ? "give_pacifier" : "pacifier"));
     }
 }
 
-void Step4_Cradlewee::sideBubbleOpened(const std::string&) {
-    actHintM();
-}
-
 // Drops on the zones.
-void Step4_Cradlewee::zoneDrops() {
+void Step4_Cradlewee::dropTests() {
     const bool toPlace2 = carries("Dmom") && nextAction == "mom1" && isOpen("hint") && handOn("mom24") &&
                           pointerOver("hitMom2");
     const bool toPlace1 = carries("Dmom") && nextAction == "mom" && handOn("mom14") && pointerOver("hitMom1");
@@ -143,6 +139,7 @@ void Step4_Cradlewee::zoneDrops() {
         pointHand(std::string("swaddle1"));
         input("hitSwaddle1", true);
     }
+    if (carrying()) onBabyClick();
 }
 
 // Things dropped on Nuvi.
@@ -178,7 +175,7 @@ void Step4_Cradlewee::onBabyClick() {
         return;
     }
     isWaiting = true;
-    stopLoopSounds();
+    stopMoodSounds(nuvi());
     close(bubble);
     pointHand(1);
     removeDragObject(); // the home stays as the pick left it
@@ -214,7 +211,7 @@ bool Step4_Cradlewee::tapServes(const std::string& name) {
         const int n = name.back() - '0';
         const std::string step = "swaddle" + std::to_string(n);
         const std::string before = n == 1 ? "cloth" : "swaddle" + std::to_string(n - 1);
-        if (nextAction != step || !handOn(step) || !labelOf("crib", before)) return false;
+        if (nextAction != step || !handOn(step) || !labelIs("crib", before)) return false;
         input(name, false);
         send("baby1", "normal");
         send("crib", step);
@@ -225,11 +222,11 @@ bool Step4_Cradlewee::tapServes(const std::string& name) {
         } else {
             nextAction = "blanket";
             pointHand(1);
-            requestMother();
+            request(asker("M"));
             hintFlag = true;
         }
     } else if (name == "hitBlanket" && nextAction == "blanket" && handOn("blanket") &&
-               labelOf("crib", "swaddle3") && askedBy("hintM", "blanket")) {
+               labelIs("crib", "swaddle3") && askedBy("hintM", "blanket")) {
         isWaiting = true;
         input("hitBlanket", false);
         send("baby1", "normal");
@@ -257,7 +254,7 @@ bool Step4_Cradlewee::tapServes(const std::string& name) {
         nextAction = "pacifier";
         close("hint");
         pointHand(1);
-        requestMother();
+        request(asker("M"));
         hintFlag = true;
     } else if (name == "music_toy" && nextAction == "music_toy" && isOpen("hintM")) {
         busy = true;

@@ -13,7 +13,7 @@ public:
     Step4_Cradlewee();
 
     void actHint() override;
-    void actHintM();
+    void actHintM() override;
 
     void noNuvi();
     void eatLollypop();
@@ -33,17 +33,16 @@ protected:
     void sceneSteps() override;
     void sceneTimers() override;
     bool happyCases() override;
-    void zoneDrops() override;
-    void onBabyClick() override;
+    void dropTests() override;
     void pick(const std::string& name) override;
     std::string copyFor(const std::string& name) override;
     std::string homeFor(const std::string& name) override;
     void actProp() override;
     void beforeReturn() override;
     void returned() override;
-    void sideBubbleOpened(const std::string& symbol) override;
 
 private:
+    void onBabyClick(); // things given to Nuvi
     bool tapServes(const std::string& name);
     void timer2();
     void talkLoops();

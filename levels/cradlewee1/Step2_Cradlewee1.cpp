@@ -258,11 +258,11 @@ void Step2_Cradlewee1::dropTests() {
         zone("hitTub", false);
         clip("rufo2.napkin").gotoAndStop(2);
     } else if (carries("Dshampoo") && !targetObject && heroine().nextAction == "wantShampoo" && isZoom) {
-        const int n = spotNumber(str);
-        if (n == 0 || clip(spotOf(str)).currentFrame() != 1) return;
+        const int n = spotNumber(str());
+        if (n == 0 || clip(spotOf(str())).currentFrame() != 1) return;
         removeDragObject();
         canPick = false;
-        clip(spotOf(str)).gotoAndStop(2);
+        clip(spotOf(str())).gotoAndStop(2);
     }
 }
 

@@ -267,8 +267,8 @@ void Step3_Cradlewee1::dropTests() {
         go("mom2", "normal");
         zone("hitMom", false);
         post(heroine(), "wantNailCutter");
-    } else if (carries("Dlotion") && heroine().nextAction == "wantLotion" && str.find("hitW") == 0) {
-        auto& p = clip(patch(std::stoi(str.substr(4))));
+    } else if (carries("Dlotion") && heroine().nextAction == "wantLotion" && str().find("hitW") == 0) {
+        auto& p = clip(patch(std::stoi(str().substr(4))));
         if (p.currentFrame() != 1) return;
         removeDragObject();
         p.gotoAndStop(2);
@@ -281,11 +281,11 @@ void Step3_Cradlewee1::dropTests() {
         go("nuvi", "holdCorrectNail");
     } else if (carries("DnailCutter1") && !targetObject && mother().nextAction == "wantNailCutter" &&
                isNail) {
-        auto it = std::find(arr2.begin(), arr2.end(), str);
-        if (it == arr2.end() || clip("zoomMc.nailZoom." + str).currentFrame() != 1) return;
+        auto it = std::find(arr2.begin(), arr2.end(), str());
+        if (it == arr2.end() || clip("zoomMc.nailZoom." + str()).currentFrame() != 1) return;
         removeDragObject();
         nailsGlow(false);
-        clip("zoomMc.nailZoom." + str).gotoAndPlay(2);
+        clip("zoomMc.nailZoom." + str()).gotoAndPlay(2);
         arr2.erase(it);
     }
 }

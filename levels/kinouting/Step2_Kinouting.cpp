@@ -222,12 +222,12 @@ void Step2_Kinouting::actProp() {
     } else if (copy == "Dbox") {
         zone("hitGift1", true);
         pointHand(7);
-    } else if (copy == "Dplane" && str == "hitPaper") {
+    } else if (copy == "Dplane" && str() == "hitPaper") {
         zone("hitGift", true);
         pointHand(5);
     } else if (copy == "DxyloPart") {
-        dragObject->gotoAndStop(str.substr(0, str.size() - 1)); // the bar's colour
-        if (str == "blue1") pointHand(11);
+        dragObject->gotoAndStop(str().substr(0, str().size() - 1)); // the bar's colour
+        if (str() == "blue1") pointHand(11);
     }
 }
 

@@ -226,7 +226,7 @@ void Step3_Kinouting::makeTimers() {
 }
 
 void Step3_Kinouting::actProp() {
-    if (const Pick* p = pickOf(str)) {
+    if (const Pick* p = pickOf(str())) {
         pointHand(p->hand);
         if (*p->zone) zone(p->zone, true);
     }

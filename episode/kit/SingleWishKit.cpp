@@ -1,0 +1,309 @@
+#include "episode/kit/SingleWishKit.hpp"
+
+#include "episode/LevelBase.hpp"
+
+#include "runtime/InteractiveObject.hpp"
+#include "runtime/MovieClip.hpp"
+
+#include <algorithm>
+
+namespace cw {
+
+SingleWishKit::SingleWishKit(LevelBase& level, const KitSettings& settings, LevelConstants constants,
+                             SingleWishRow row)
+    : BubbleKit(level, settings, std::move(constants)), row_(std::move(row)) {
+    for (const auto& r : row_.places)
+        flags_.emplace_back(r.clips.size(), false);
+}
+
+SingleWishKit::~SingleWishKit() = default;
+
+// The wish.
+
+void SingleWishKit::setWish(const std::string& wish) {
+    nextAction = wish;
+    ++wishSerial_;
+    for (auto& a : askers_)
+        a.nextAction = wish;
+}
+
+std::string SingleWishKit::askerOf(const std::string& wish) const {
+    for (const auto& p : row_.prefixes)
+        if (wish.rfind(p.prefix, 0) == 0) return p.asker;
+    return row_.otherAsker;
+}
+
+std::string SingleWishKit::bubbleOf(const std::string& wish) const {
+    const Asker* a = findAsker(askerOf(wish));
+    return a ? a->spec.bubble : std::string();
+}
+
+bool SingleWishKit::wants(const std::string& wish) const {
+    return nextAction == wish && !spentNow() && isOpen(bubbleOf(wish));
+}
+
+bool SingleWishKit::wants(const Asker& a, const std::string& wish) const {
+    return nextAction == wish && !spentNow() && isOpen(a.spec.bubble);
+}
+
+bool SingleWishKit::awaits(const Asker&, const std::string& wish) const {
+    return nextAction == wish && !spentNow();
+}
+
+bool SingleWishKit::wantsAny(const std::vector<std::string>& wishes) const {
+    return std::find(wishes.begin(), wishes.end(), nextAction) != wishes.end() && wants(nextAction);
+}
+
+bool SingleWishKit::served() {
+    if (spentNow()) return false;
+    servedSerial_ = wishSerial_;
+    updateScoreBar();
+    pointHand(1);
+    scoreSteps(askerOf(nextAction));
+    return true;
+}
+
+bool SingleWishKit::serve(Asker& a) {
+    if (spentNow()) return false;
+    if (findClip(a.spec.bubble)) closeBubble(a);
+    return served();
+}
+
+// Bubbles.
+
+void SingleWishKit::request(Asker& a) {
+    a.nextAction = nextAction;
+    a.showBubble = true;
+    if (row_.sharedDelayCount) hintCnt = 0;
+}
+
+void SingleWishKit::postWish(const std::string& wish) {
+    nextAction = wish;
+    request(asker(askerOf(wish)));
+}
+
+void SingleWishKit::bubbleDelays() {
+    if (nextAction.empty()) return;
+    for (auto& a : askers_) {
+        if (!a.showBubble || !isClosed(a.spec.bubble)) continue;
+        int& count = row_.sharedDelayCount ? hintCnt : a.bubbleCnt;
+        const int delay = a.spec.bubbleDelay >= 0 ? a.spec.bubbleDelay : constants_.bubbleDelay;
+        if (++count < delay) continue;
+        say(a.spec.bubble, nextAction);
+        a.showBubble = false;
+        count = 0;
+    }
+}
+
+void SingleWishKit::bubbleOpened(rt::MovieClip& bubble) {
+    if (row_.openingLetsTapsThrough) {
+        bubble.mouseEnabled = false;
+        bubble.mouseChildren = false;
+    }
+    changeExp = true;
+    Asker* a = askerOfBubble(bubble);
+    if (!a) {
+        sideBubbleOpened(bubble);
+        return;
+    }
+    if (a->spec.restartsOnOpen) a->waitingTime = 0;
+    wishOpened(*a);
+}
+
+void SingleWishKit::say(const std::string& bubble, const std::string& label) {
+    clip(bubble + ".hint").gotoAndStop(label);
+    clip(bubble).gotoAndPlay(2);
+}
+
+void SingleWishKit::close(const std::string& bubble) {
+    clip(bubble).gotoAndStop(1);
+}
+
+void SingleWishKit::closeFor(const std::string& wish) {
+    const std::string bubble = bubbleOf(wish);
+    if (!bubble.empty() && findClip(bubble)) close(bubble);
+}
+
+bool SingleWishKit::isOpen(const std::string& bubble) const {
+    return labelIs(bubble, "canAct");
+}
+
+bool SingleWishKit::isClosed(const std::string& bubble) const {
+    return frameOf(bubble) == 1;
+}
+
+bool SingleWishKit::hintShows(const std::string& bubble, const std::string& label) const {
+    return labelIs(bubble + ".hint", label);
+}
+
+bool SingleWishKit::handOn(const std::string& label) const {
+    return labelIs(kitSettings().hintHand, label);
+}
+
+void SingleWishKit::moveBubble(const std::string& bubble, double x, double y, double scaleX, double scaleY) {
+    auto& b = clip(bubble);
+    b.x = x;
+    b.y = y;
+    b.scaleX = scaleX;
+    b.scaleY = scaleY;
+}
+
+// Places.
+
+const PlaceRow* SingleWishKit::placeRow(const std::string& who) const {
+    for (const auto& r : row_.places)
+        if (r.who == who) return &r;
+    return nullptr;
+}
+
+std::vector<bool>& SingleWishKit::flags(const std::string& who) {
+    const auto* r = placeRow(who);
+    static std::vector<bool> none;
+    if (!r) {
+        none.clear();
+        return none;
+    }
+    return flags_[static_cast<std::size_t>(r - row_.places.data())];
+}
+
+void SingleWishKit::place(const std::string& who, int n) {
+    auto& f = flags(who);
+    for (std::size_t i = 0; i < f.size(); ++i)
+        f[i] = static_cast<int>(i) + 1 == n;
+    const PlaceRow* r = placeRow(who);
+    if (!r || !r->setsClipInUse) return;
+    if (Asker* a = findAsker(who) ? &asker(who) : nullptr) {
+        auto* at = clipAt(who, n);
+        a->current = at ? std::dynamic_pointer_cast<rt::MovieClip>(at->shared()) : nullptr;
+    }
+}
+
+int SingleWishKit::placeOf(const std::string& who) const {
+    const PlaceRow* r = placeRow(who);
+    if (!r) return 0;
+    const auto& f = flags_[static_cast<std::size_t>(r - row_.places.data())];
+    for (std::size_t i = 0; i < f.size(); ++i)
+        if (f[i]) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+bool SingleWishKit::standsAt(const std::string& who, int n) const {
+    const PlaceRow* r = placeRow(who);
+    if (!r || n < 1 || n > static_cast<int>(r->clips.size())) return false;
+    return flags_[static_cast<std::size_t>(r - row_.places.data())][static_cast<std::size_t>(n - 1)];
+}
+
+std::string SingleWishKit::placeClip(const std::string& who, int n) const {
+    const PlaceRow* r = placeRow(who);
+    if (!r || n < 1 || n > static_cast<int>(r->clips.size())) return {};
+    return r->clips[static_cast<std::size_t>(n - 1)];
+}
+
+rt::MovieClip* SingleWishKit::clipAt(const std::string& who, int n) const {
+    const std::string name = placeClip(who, n);
+    return name.empty() ? nullptr : findClip(name);
+}
+
+void SingleWishKit::showPlace(const std::string& who, int n) {
+    const std::string name = placeClip(who, n);
+    show(name);
+    input(name, true, false);
+    place(who, n);
+}
+
+// Instances.
+
+void SingleWishKit::show(const std::string& name, bool visible) {
+    level_.child(name).visible = visible;
+}
+
+bool SingleWishKit::shown(const std::string& name) const {
+    auto* object = level_.find(name);
+    return object && object->visible;
+}
+
+void SingleWishKit::input(const std::string& name, bool self) {
+    if (auto* object = dynamic_cast<rt::InteractiveObject*>(&level_.child(name))) object->mouseEnabled = self;
+}
+
+void SingleWishKit::input(const std::string& name, bool self, bool children) {
+    input(name, self);
+    if (auto* object = dynamic_cast<rt::DisplayObjectContainer*>(&level_.child(name)))
+        object->mouseChildren = children;
+}
+
+void SingleWishKit::send(const std::string& name, const std::string& label) {
+    clip(name).gotoAndStop(label);
+}
+
+void SingleWishKit::send(const std::string& name, int frame) {
+    clip(name).gotoAndStop(frame);
+}
+
+bool SingleWishKit::labelIs(const std::string& name, const std::string& label) const {
+    auto* c = findClip(name);
+    return c && c->currentLabel() == label;
+}
+
+bool SingleWishKit::labelHas(const std::string& name, const std::string& text) const {
+    auto* c = findClip(name);
+    return c && c->currentLabel().find(text) != std::string::npos;
+}
+
+int SingleWishKit::frameOf(const std::string& name) const {
+    auto* c = findClip(name);
+    return c ? c->currentFrame() : 0;
+}
+
+void SingleWishKit::stopMoodSounds(Asker& a) {
+    for (const auto& g : a.spec.moodSounds)
+        if (!g.cue.empty())
+            playEffects(g.cue);
+        else
+            stopEffect(g.id);
+}
+
+void SingleWishKit::carryCharacter(const std::string& copy, int frame) {
+    carry(copy);
+    if (dragObject && frame > 0) dragObject->gotoAndStop(frame);
+}
+
+// The driver's hooks.
+
+void SingleWishKit::levelTimers() {
+    sceneSteps();
+    const bool lastSecond = levelTime == 1 && tempTime == 24;
+    if (lastSecond && !endGame && !endFlag && !levelPop && !winShown()) timingOut();
+}
+
+void SingleWishKit::lateTimers() {
+    if (levelPop) {
+        if (!ended_) {
+            ended_ = true;
+            levelEnded();
+        }
+        return;
+    }
+    sceneTimers();
+}
+
+// A wrong drop: the level's own characters, then each asker whose wish is open and whose hold flag is
+// clear climbs its jump and costs the bar (where its jump names its pose, if the asker says so).
+void SingleWishKit::penaltyAndJumps() {
+    if (row_.costsAfterOpening && !changeExp) return;
+    wrongDropCosts();
+    for (auto& a : askers_) {
+        if (!a.spec.costsBar) continue;
+        if (a.spec.restartsOnWrongDrop) a.waitingTime = 0;
+        if (a.hold) continue;
+        if (a.spec.restartsUnlessHeld) a.waitingTime = 0;
+        if (!a.open() || !a.current) continue;
+        const LadderRule* rule = a.spec.jump.ruleFor(a.current->currentLabel(), {a.called(), a.hold});
+        if (a.spec.costsOnlyOnJump && !rule) continue;
+        a.waitingTime = 0;
+        ladderStep(a, a.spec.jump);
+        moveBar(-settings_.penaltyFrames);
+    }
+}
+
+} // namespace cw

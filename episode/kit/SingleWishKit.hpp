@@ -1,0 +1,132 @@
+#pragma once
+// The single-wish variant of the bubble form: one wish for the whole level (nextAction), a frame label
+// of the `hint` child of whichever bubble shows it; the wish's prefix names its asker. Each character
+// stands at one of several places, each its own clip, chosen by one place flag per place. A wrong drop
+// costs the bar per asker whose wish is open and whose hold flag is clear; the level's own characters
+// are priced by its cost hook. The kit runs the bubble delays, the impatience ticks and mood ladders of
+// the askers (a watching heroine falls back while her hold flag is set), the time-out's last second, the
+// win and the tap path; a level fills in its rows and its scene.
+
+#include "episode/kit/BubbleKit.hpp"
+
+#include <string>
+#include <vector>
+
+namespace cw {
+
+// A character's place clips: place 1 first. The place flags of `who` (an asker's suffix) choose one.
+struct PlaceRow {
+    std::string who{};
+    std::vector<std::string> clips{};
+    bool setsClipInUse = false; // placing the character makes the place's clip its asker's clip in use
+};
+
+// Wishes that begin with `prefix` are asked by the asker `asker`.
+struct WishPrefix {
+    std::string prefix{};
+    std::string asker{};
+};
+
+// What the single-wish form needs of a level beyond the kit's LevelConstants.
+struct SingleWishRow {
+    std::vector<WishPrefix> prefixes{}; // the first that the wish begins with names its asker
+    std::string otherAsker = "H";       // the asker of a wish no prefix names
+    std::vector<PlaceRow> places{};
+    bool sharedDelayCount = false;       // the bubbles' delays count on one counter (hintCnt)
+    bool servesOnce = false;             // a wish is served once: the serve that comes second finds it spent
+    bool costsAfterOpening = false;      // a wrong drop costs nothing until a bubble opened for the wish
+    bool openingLetsTapsThrough = false; // an open bubble takes no pointer input, so taps reach the scene
+};
+
+class SingleWishKit : public BubbleKit {
+public:
+    using Row = SingleWishRow;
+    SingleWishKit(LevelBase& level, const KitSettings& settings, LevelConstants constants, SingleWishRow row);
+    ~SingleWishKit() override;
+
+    std::string nextAction; // the one wish
+    bool changeExp = false; // a bubble has opened for the wish now set
+    int hintCnt = 0;        // the shared delay count of the bubble requests
+
+    // The wish. Setting it makes it a fresh wish (served once, where the row says so).
+    void setWish(const std::string& wish);
+    bool spent() const { return servedSerial_ == wishSerial_; } // the wish now set was served
+    virtual std::string askerOf(const std::string& wish) const;
+    std::string bubbleOf(const std::string& wish) const; // its asker's bubble; empty when none
+    bool wants(const std::string& wish) const;           // set, not spent, its bubble on "canAct"
+    bool wants(const Asker& asker, const std::string& wish) const override;
+    bool awaits(const Asker& asker, const std::string& wish) const override;
+    bool wantsAny(const std::vector<std::string>& wishes) const override;
+    // The wish served: +100, a fill window, the hint hand off, the level's serve steps by asker; false
+    // (nothing done) once it was served, where the row serves a wish once.
+    bool served();
+    bool serve(Asker& asker) override; // its bubble closed, then served()
+
+    // Bubble requests: the asker's bubble shows the wish after its delay. postWish also sets the wish.
+    void request(Asker& asker);
+    void postWish(const std::string& wish); // the wish, asked by its asker
+    // A bubble opened at once on a label, closed, and asked about.
+    void say(const std::string& bubble, const std::string& label);
+    void close(const std::string& bubble);
+    void closeFor(const std::string& wish);         // the bubble of the wish's asker, where the level has one
+    bool isOpen(const std::string& bubble) const;   // on "canAct"
+    bool isClosed(const std::string& bubble) const; // on its frame 1
+    bool hintShows(const std::string& bubble, const std::string& label) const; // its child's label
+    bool handOn(const std::string& label) const;                               // the hint hand's label
+
+    // Places. n is 1-based; 0 puts the character nowhere (while carried).
+    void place(const std::string& who, int n);
+    int placeOf(const std::string& who) const; // the lowest set flag, or 0
+    bool standsAt(const std::string& who, int n) const;
+    std::string placeClip(const std::string& who, int n) const;
+    rt::MovieClip* clipAt(const std::string& who, int n) const; // the place clip, or null
+    void showPlace(const std::string& who, int n); // the place clip shown, its own input on, its flag set
+
+    // Instances, by dotted path.
+    void show(const std::string& name, bool visible = true);
+    void hide(const std::string& name) { show(name, false); }
+    bool shown(const std::string& name) const;
+    void input(const std::string& name, bool self);                // its own pointer input
+    void input(const std::string& name, bool self, bool children); // and its children's
+    void send(const std::string& name, const std::string& label);  // to the label, stopped
+    void send(const std::string& name, int frame);
+    bool labelIs(const std::string& name, const std::string& label) const;
+    bool labelHas(const std::string& name, const std::string& text) const;
+    int frameOf(const std::string& name) const;
+    void moveBubble(const std::string& bubble, double x, double y, double scaleX = 1, double scaleY = 1);
+
+    // The asker's looping mood sounds, all stopped.
+    void stopMoodSounds(Asker& asker);
+    // A copy carried as a character is (no home, never returned), on its frame when given.
+    void carryCharacter(const std::string& copy, int frame = 0);
+
+protected:
+    // The level's scene, called by the form.
+    virtual void sceneSteps() {}                     // per frame, after the first-wish step
+    virtual void sceneTimers() {}                    // per frame, after the happy pause
+    virtual void timingOut() {}                      // the clock is about to lose the level, this frame
+    virtual void levelEnded() {}                     // the level has just been won
+    virtual void wrongDropCosts() {}                 // a wrong drop: the level's own characters first
+    virtual void scoreSteps(const std::string&) {}   // a served wish's common steps, by asker
+    virtual void sideBubbleOpened(rt::MovieClip&) {} // a bubble of no asker opened
+
+    const SingleWishRow& row() const { return row_; }
+
+    void penaltyAndJumps() override;
+    void bubbleOpened(rt::MovieClip& bubble) override;
+    void bubbleDelays() override;
+
+private:
+    void levelTimers() final;
+    void lateTimers() final;
+    bool spentNow() const { return row_.servesOnce && spent(); }
+    const PlaceRow* placeRow(const std::string& who) const;
+    std::vector<bool>& flags(const std::string& who);
+
+    SingleWishRow row_;
+    std::vector<std::vector<bool>> flags_; // per place row, flag n at index n - 1
+    unsigned wishSerial_ = 0, servedSerial_ = 0;
+    bool ended_ = false;
+};
+
+} // namespace cw
