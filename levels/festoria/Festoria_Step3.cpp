@@ -453,13 +453,13 @@ void Festoria_Step3::wishOpened(Asker& a) {
 // The kit pick's follow-up: the hint hand for the perfume, the powder spots for the powder.
 void Festoria_Step3::actProp() {
     Asker& h = asker("H");
-    if (carries("Dperfume") || str == "perfume") {
+    if (carries("Dperfume") || str() == "perfume") {
         auto& bottle = mc("perfume");
         bottle.visible = true;
         bottle.gotoAndStop(2);
         bottle.mouseEnabled = false;
         if (h.nextAction == "fr_perfume" && h.open()) pointHand(PERFUME_TO_RUFO);
-    } else if (str == "powder" && h.nextAction == "fr_powder" && h.open()) {
+    } else if (str() == "powder" && h.nextAction == "fr_powder" && h.open()) {
         go("rufo1", "ExpNormalPowder");
         powderSpotsTakeTaps(true);
         pointHandNone();
