@@ -1,134 +1,110 @@
-// The bath's clips: Nuvi's opening and Rufo's answer, the water flow, the splash, the kiss, the cap,
-// the bubble soap and its bubbles, the liquid soap and the body foam, the turtle, the washes and
-// rinses, the shampoo and its foam, the water drops the towel dries, and the icon tray.
+// The bath's clips, written in the clip steps: Nuvi's opening and Rufo's answer, the water flow, the
+// splash, the kiss, the cap, the bubble soap and its bubbles, the liquid soap and the body foam, the
+// turtle, the washes and rinses, the shampoo and its foam, the water drops the towel dries, and the icon
+// tray. A clip acts on the bath it stands in; elsewhere it only stops.
+
+#include "RufoRoomClips.hpp"
 
 #include "Festoria.hpp"
 #include "Festoria_Step2.hpp"
-#include "PartyClips.hpp"
 
 namespace cw {
 
 using T = Festoria_Step2;
-using namespace partyclip;
+using namespace clip;
 
 namespace {
 
-using Action = std::function<void(ScriptedClip&)>;
-
-Action stopHere() {
-    return [](ScriptedClip& clip) { clip.stop(); };
+// A rinse pass: the first sends the empty shampoo bottle away, the sixth ends the rinse (once: both
+// rinse clips count towards it).
+void rinsePass(T& bath, Clip& c) {
+    const int n = ++bath.loopCnt;
+    if (n == 1) bath.go("shampoo2", "blank");
+    if (n >= 6)
+        bath.showerDone();
+    else
+        c.gotoAndPlay(1);
 }
 
-// A rinse pass: the first sends the empty shampoo bottle away, the sixth ends the rinse.
-void rinsePass(T& scene, ScriptedClip& clip) {
-    const int n = ++scene.loopCnt;
-    if (n == 1) {
-        scene.go("shampoo2", "blank");
-        clip.gotoAndPlay(1);
-    } else if (n >= 6) {
-        scene.showerDone();
-    } else {
-        clip.gotoAndPlay(1);
-    }
+// A looping pose's pass counted in loopCnt: at `n` or more `then`, else it plays again from frame 1.
+Step passes(int n, Steps then) {
+    return countFrom(&T::loopCnt, n, std::move(then), {playFrom(1)});
 }
+
+const std::vector<ClipRow> rows{
+    // The opening: Nuvi tells Rufo to get ready, he cheers.
+    {"Babystnd3_4_Rufo_getreadyforparty_598",
+     {{4, {send("rufo1", "lookAtNuvi")}},
+      {8, {cue("letMeBathe")}},
+      {40, {stop(), send("rufo1", "yes"), send("nuvi1", "lookAtRufo")}}}},
+    {"rufo_says_yeeee_488", {{3, {cue("rufoHappy")}}, {15, {stop(), call(&T::nuviAskToRemoveCloth)}}}},
+    // The water: it fills, then on the tap's turn it stops and both laugh.
+    {"wrt_500",
+     {{1, {stop()}},
+      {5, {stop(), with<T>([](T& bath, Clip&) { bath.filling = true; })}},
+      {8, {stop(), call(&T::laughNuvi20)}}}},
+    // In the tub: the splash, Nuvi watching it twice, the kiss, the cap.
+    {"rufo_splashing_532", {{5, {cue("splash")}}}},
+    {"Babystnd3_4_Look_at_Rufo0copy_583", {{11, {stop(), passes(2, {call(&T::laughNuviAfterSplash)})}}}},
+    {"Babystnd3_4_flyingkiss_601", {{17, {stop(), call(&T::afterKiss)}}}},
+    {"Babystnd3_4_Drop_Hat_on_Rufo_Head_603",
+     {{6, {with<T>([](T& bath, Clip&) {
+           Festoria::statics().party.HEAD_PROTECTOR = true;
+           bath.go("rufo2", "normal"); // his face shows the cap
+       })}},
+      {12, {stop(), call(&T::protectorDroppingDone)}}}},
+    // The bubble soap, the bubbles and the play with them.
+    {"Bubbledrop_543",
+     {{1, {stop()}},
+      {2, {send("nuvi1", "lookAtRufo5")}},
+      {6, {cue("liquidDrop")}},
+      {14, {sendPlaying("allBubbles", 2), show("allBubbles")}},
+      {17, {stop(), send("icons.icons2.icon3", 3), with<T>([](T& bath, Clip&) {
+                bath.mc("icons").gotoAndPlay("ani2"); // the tray closes
+            })}}}},
+    {"Mc_soapbubble_574",
+     {{1, {stop()}},
+      {20,
+       {stop(), zero(&T::loopCnt), sendPlaying("bubble1", 2), sendPlaying("bubble2", 2), sendPlaying("bubble3", 2),
+        send("rufo2", "touchBubble"), send("nuvi1", "touchBubble")}}}},
+    {"rufo_tryingbubble_533", {{11, {cue("bubbleBurst")}}, {24, {stop(), passes(3, {call(&T::bothHappy)})}}}},
+    {"Babystnd3_4n_Bubble_Busting__615", {{29, {playFrom("ani1")}}}},
+    // The sponge and the body foam; nothing in the bath steps the foam past its 8th frame.
+    {"liquiddrop_627", {{5, {cue("liquidDrop")}}, {14, {stop(), call(&T::rubSponge)}}}},
+    {"bodyfomeappear_518",
+     {{1, {stop()}}, {8, {stop(), call(&T::rubHand)}}, {16, {stop(), call(&T::bodyWashDone)}}}},
+    // The turtle plays twice, then Rufo claps.
+    {"tortoisetoy_546", {{17, {stop(), passes(2, {call(&T::rufoClap)})}}}},
+    // Washes, shampoo and rinses.
+    {"Babystnd3_4_Drop_Water_On_Headcopy_613", {{9, {stop(), passes(3, {call(&T::bodyWashDone)})}}}},
+    {"shampoodrop2_559", {{16, {stop(), call(&T::shampooDroppingDone)}}}},
+    {"buudf_523", {{1, {stop()}}, {4, {stop(), call(&T::shampooRubbingDone)}}}},
+    {"Babystnd3_4_Drop_Water_On_Head_607", {{9, {stop(), with<T>([](T& bath, Clip& c) {
+                                                 if (c.holder() && c.holder()->currentLabel() == "washRufo")
+                                                     rinsePass(bath, c);
+                                             })}}}},
+    {"rufo_shower_537", {{10, {stop(), with<T>(rinsePass)}}}},
+    // The water on his body: one of the two drops calls when the towel has dried him.
+    {"water041copy2_443", {{1, {stop()}}, {20, {stop(), with<T>([](T& bath, Clip& c) {
+                                              if (c.name == "water1") bath.towelRubbingDone();
+                                          })}}}},
+    // The icon tray: shows, asks for its first piece, and closes from "ani2".
+    {"hintbox1_629",
+     {{1, {stop()}},
+      {2, {cue("iconsAppear")}},
+      {4, {stop(), with<T>([](T& bath, Clip&) {
+               if (bath._firstTime)
+                   bath.askForNewAct();
+               else if (bath._secondTime)
+                   bath.nuviAskForLiquidSoap();
+           })}},
+      {7, {cue("iconsDisappear")}},
+      {8, {stop()}}}},
+};
 
 } // namespace
 
-const std::vector<ClipScript>& bathClips() {
-    static const std::vector<ClipScript> rows = {
-        // The opening: Nuvi tells Rufo to get ready, he cheers.
-        {"Babystnd3_4_Rufo_getreadyforparty_598",
-         {{4, sceneTo<T>({{"rufo1", "lookAtNuvi"}})},
-          {8, cue<T>("letMeBathe")},
-          {40, stopThen(sceneTo<T>({{"rufo1", "yes"}, {"nuvi1", "lookAtRufo"}}))}}},
-        {"rufo_says_yeeee_488", {{3, cue<T>("rufoHappy")}, {15, stopAndCall(&T::nuviAskToRemoveCloth)}}},
-        // The water: it fills, then on the tap's turn it stops and both laugh.
-        {"wrt_500",
-         {{1, stopHere()},
-          {5, stopThen(on<T>([](T& scene, ScriptedClip&) { scene.filling = true; }))},
-          {8, stopAndCall(&T::laughNuvi20)}}},
-        // In the tub: the splash, Nuvi watching it twice, the kiss, the cap.
-        {"rufo_splashing_532", {{5, cue<T>("splash")}}},
-        {"Babystnd3_4_Look_at_Rufo0copy_583",
-         {{11, stopThen(countPasses<T>(&T::loopCnt, 2, [](T& s, ScriptedClip&) { s.laughNuviAfterSplash(); }))}}},
-        {"Babystnd3_4_flyingkiss_601", {{17, stopAndCall(&T::afterKiss)}}},
-        {"Babystnd3_4_Drop_Hat_on_Rufo_Head_603",
-         {{6, on<T>([](T& scene, ScriptedClip&) {
-               Festoria::statics().party.HEAD_PROTECTOR = true;
-               scene.go("rufo2", "normal"); // his face shows the cap
-           })},
-          {12, stopAndCall(&T::protectorDroppingDone)}}},
-        // The bubble soap, the bubbles and the play with them.
-        {"Bubbledrop_543",
-         {{1, stopHere()},
-          {2, sceneTo<T>({{"nuvi1", "lookAtRufo5"}}, 1)},
-          {6, cue<T>("liquidDrop", 1)},
-          {14, on<T>(
-                   [](T& scene, ScriptedClip&) {
-                       auto& bubbles = scene.mc("allBubbles");
-                       bubbles.gotoAndPlay(2);
-                       bubbles.visible = true;
-                   },
-                   1)},
-          {17, stopThen(on<T>(
-                   [](T& scene, ScriptedClip&) {
-                       scene.mc("icons.icons2.icon3").gotoAndStop(3);
-                       scene.mc("icons").gotoAndPlay("ani2");
-                   },
-                   1))}}},
-        {"Mc_soapbubble_574",
-         {{1, stopHere()},
-          {20, stopThen(on<T>(
-                   [](T& scene, ScriptedClip&) {
-                       scene.loopCnt = 0;
-                       for (const char* bubble : {"bubble1", "bubble2", "bubble3"})
-                           scene.mc(bubble).gotoAndPlay(2);
-                       scene.go("rufo2", "touchBubble");
-                       scene.go("nuvi1", "touchBubble");
-                   },
-                   1))}}},
-        {"rufo_tryingbubble_533",
-         {{11, cue<T>("bubbleBurst")},
-          {24, stopThen(countPasses<T>(&T::loopCnt, 3, [](T& s, ScriptedClip&) { s.bothHappy(); }))}}},
-        {"Babystnd3_4n_Bubble_Busting__615", {{29, [](ScriptedClip& clip) { clip.gotoAndPlay("ani1"); }}}},
-        // The sponge and the body foam.
-        {"liquiddrop_627", {{5, cue<T>("liquidDrop")}, {14, stopAndCall(&T::rubSponge)}}},
-        {"bodyfomeappear_518",
-         {{1, stopHere()}, {8, stopAndCall(&T::rubHand)}, {16, stopAndCall(&T::bodyWashDone)}}},
-        // The turtle plays twice, then Rufo claps.
-        {"tortoisetoy_546",
-         {{17, stopThen(countPasses<T>(
-                   &T::loopCnt, 2, [](T& s, ScriptedClip&) { s.rufoClap(); }, 1, false, 1))}}},
-        // Washes, shampoo and rinses.
-        {"Babystnd3_4_Drop_Water_On_Headcopy_613",
-         {{9, stopThen(countPasses<T>(&T::loopCnt, 3, [](T& s, ScriptedClip&) { s.bodyWashDone(); }))}}},
-        {"shampoodrop2_559", {{16, stopAndCall(&T::shampooDroppingDone)}}},
-        {"buudf_523", {{1, stopHere()}, {4, stopAndCall(&T::shampooRubbingDone, 3)}}},
-        {"Babystnd3_4_Drop_Water_On_Head_607",
-         {{9, stopThen(on<T>([](T& scene, ScriptedClip& clip) {
-               if (clip.ancestorClip(1)->currentLabel() == "washRufo") rinsePass(scene, clip);
-           }))}}},
-        {"rufo_shower_537", {{10, stopThen(on<T>(rinsePass))}}},
-        // The water on his body: one of the two drops calls when the towel has dried him.
-        {"water041copy2_443",
-         {{1, stopHere()}, {20, stopThen([](ScriptedClip& clip) {
-                               if (clip.name == "water1") call(&T::towelRubbingDone, 4)(clip);
-                           })}}},
-        // The icon tray: shows, asks for its first piece, and closes from "ani2".
-        {"hintbox1_629",
-         {{1, stopHere()},
-          {2, cue<T>("iconsAppear", 1)},
-          {4, stopThen(on<T>(
-                  [](T& scene, ScriptedClip&) {
-                      if (scene._firstTime)
-                          scene.askForNewAct();
-                      else if (scene._secondTime)
-                          scene.nuviAskForLiquidSoap();
-                  },
-                  1))},
-          {7, cue<T>("iconsDisappear", 1)},
-          {8, stopHere()}}},
-    };
+const std::vector<ClipRow>& bathClips() {
     return rows;
 }
 

@@ -13,6 +13,7 @@
 #include "Festoria_Step6.hpp"
 #include "PartyClips.hpp"
 #include "PartyPopup.hpp"
+#include "RufoRoomClips.hpp"
 
 #include "episode/EpisodeModule.hpp"
 #include "episode/kit/WishBubble.hpp"
@@ -32,14 +33,15 @@ void registerClips(const cw::EpisodeModule& module) {
         space.registerClass(
             bubble, [] { return std::make_shared<cw::WishBubble>(true); }, module.library());
     space.registerClass<cw::PartyPopup>("Levelup_396", module.library());
-    for (const auto* table : {&cw::cardHouseClips(), &cw::livingRoomClips(), &cw::rufoPartClips(),
-                              &cw::bedroomClips(), &cw::bathClips()})
+    for (const auto* table : {&cw::cardHouseClips(), &cw::livingRoomClips()})
         for (const auto& row : *table)
             space.registerClass(
                 row.symbol,
                 [&row] { return std::make_shared<cw::ScriptedClip>(row, cw::Festoria::statics()); },
                 module.library());
     cw::registerBirthdayPartyClips(module.library());
+    for (const auto* table : {&cw::rufoPartClips(), &cw::bedroomClips(), &cw::bathClips()})
+        cw::registerClipTable(*table, cw::Festoria::statics(), module.library());
 }
 
 } // namespace
