@@ -75,10 +75,7 @@ AskerSpec emily() {
 // Rufo goes on from sobbing to crying, and a wrong drop takes him there too.
 AskerSpec rufo() {
     AskerSpec a{.suffix = "Rufo", .bubble = "bubbleRufo", .tick = "RufoReaction", .period = 50};
-    a.ladder = {to(exact("normal"), "tense", "rufoTense"),        to(exact("tense"), "sobbing", "rufoSobbing"),
-                to(exact("sobbing"), "crying", "rufoCry"),        to(exact("crying"), "sobbing", "rufoSobbing"),
-                nextFrame(contains("ExpNormal"), "rufoTense"),    nextFrame(contains("ExpTense"), "rufoSobbing"),
-                nextFrame(contains("ExpSobbing"), "rufoCry")};
+    a.ladder = rufoLadder();
     a.jump = {to(exact("normal"), "tense", "rufoTense"), to(exact("tense"), "sobbing", "rufoSobbing"),
               to(exact("sobbing"), "crying", "rufoCry"), nextFrame(contains("ExpNormal"), "rufoTense")};
     a.cleanup = "stopRufoLoopSounds";
@@ -255,9 +252,7 @@ void Festoria_Step6::setWithoutBubble(const std::string& suffix, const std::stri
 }
 
 void Festoria_Step6::closeWait(const std::string& suffix) {
-    Asker& a = asker(suffix);
-    a.isWaiting = true;
-    a.waitingTime = 0;
+    party::waitingReset(asker(suffix));
 }
 
 void Festoria_Step6::mirror(const std::string& bubble, bool mirrored) {
@@ -283,9 +278,7 @@ void Festoria_Step6::tappable(const std::string& path) {
 }
 
 void Festoria_Step6::stopExpSounds() {
-    stopEffect(S::SOUND_WATCH);
-    stopEffect(S::SOUND_TENSED);
-    stopEffect(S::SOUND_SOB);
+    party::stopExpSounds(*this);
 }
 
 void Festoria_Step6::clearArrivals() {
