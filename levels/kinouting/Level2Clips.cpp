@@ -11,14 +11,16 @@
 #include "runtime/Event.hpp"
 
 namespace cw {
+
+using namespace clip;
 namespace {
 
 using L = Step2_Kinouting;
 using S = KinoutingSounds;
 
 // The press clips show the new plane part on the frame given by the sheet in hand.
-FrameDo showPart() {
-    return withLevel<L>(2, [](L& l, ScriptedClip&) {
+clip::Step showPart() {
+    return with<L>([](L& l, Clip&) {
         auto& part = l.mc("planePart");
         part.visible = true;
         part.gotoAndStop(l.partCnt);
@@ -26,8 +28,8 @@ FrameDo showPart() {
 }
 
 // The cloud of soap bubbles: a tap on a bubble whose pop has not started pops it.
-FrameDo listenForPops() {
-    return [](ScriptedClip& cloud) {
+clip::Step listenForPops() {
+    return [](Clip& cloud) {
         if (cloud.hasEventListener(rt::EventType::MOUSE_DOWN)) return;
         cloud.addEventListener(rt::EventType::MOUSE_DOWN, [&cloud](rt::Event& event) {
             auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
@@ -41,81 +43,69 @@ FrameDo listenForPops() {
     };
 }
 
-const std::vector<ClipScript> rows{
+const std::vector<ClipRow> rows{
     // Nuvi at her table.
     {"bodyBaby_Talk_To_User_274",
-     {{7, cueAt<L>(2, "talk")},
-      {57, cueAt<L>(2, "stopTalk")},
-      {60, stopThen(callAt<L>(2, &L::surpriseDiagDone))}}},
+     {{7, {cue("talk")}}, {57, {cue("stopTalk")}}, {60, {stop(), call(&L::surpriseDiagDone)}}}},
     {"bodyBaby_Wid_Plane_Part_275",
-     {{9, cueAt<L>(2, "piece")}, {15, showPart()}, {26, stopThen(callAt<L>(2, &L::pressDone))}}},
+     {{9, {cue("piece")}}, {15, {showPart()}}, {26, {stop(), call(&L::pressDone)}}}},
     {"bodyBaby_Wid_Plane_Part_04_280",
-     {{10, cueAt<L>(2, "piece")}, {16, showPart()}, {27, stopThen(callAt<L>(2, &L::pressDone))}}},
+     {{10, {cue("piece")}}, {16, {showPart()}}, {27, {stop(), call(&L::pressDone)}}}},
     {"bodyBaby_Wid_Plane_Part_05_281",
-     {{7, cueAt<L>(2, "piece")}, {12, showPart()}, {25, stopThen(callAt<L>(2, &L::pressDone))}}},
-    {"bodyBabynormal1copy2_261", {{11, stopThen(callAt<L>(2, &L::lookSheetDone))}}},
-    {"giftbox_Open_Animation_284",
-     {{1, stopHere()}, {4, cueAt<L>(2, "gift")}, {32, stopThen(callAt<L>(2, &L::boxOpened))}}},
-    {"MC_Open_Box2_291", {{10, stopThen(callAt<L>(2, &L::giftDroped))}}},
-    {"fronttable_277", {{1, inputFlags(true, true)}}},
+     {{7, {cue("piece")}}, {12, {showPart()}}, {25, {stop(), call(&L::pressDone)}}}},
+    {"bodyBabynormal1copy2_261", {{11, {stop(), call(&L::lookSheetDone)}}}},
+    {"giftbox_Open_Animation_284", {{1, {stop()}}, {4, {cue("gift")}}, {32, {stop(), call(&L::boxOpened)}}}},
+    {"MC_Open_Box2_291", {{10, {stop(), call(&L::giftDroped)}}}},
+    {"fronttable_277", {{1, {input(true, true)}}}},
 
     // Nuvi's call and Rufo's crawl.
     {"Baby_3_4_Step02_Talk_TO_User_317",
-     {{6, cueAt<L>(2, "hey")},
-      {52, cueAt<L>(2, "stopTalk")},
-      {55, stopThen(callAt<L>(2, &L::rufoDiagDone))}}},
-    {"crawlani_302", {{1, stopHere()}, {22, stopThen(callAt<L>(1, &L::crawlDone))}}},
+     {{6, {cue("hey")}}, {52, {cue("stopTalk")}}, {55, {stop(), call(&L::rufoDiagDone)}}}},
+    {"crawlani_302", {{1, {stop()}}, {22, {stop(), call(&L::crawlDone)}}}},
 
     // The plays.
     {"mc_seasaw_247",
-     {{1, cueAt<L>(2, "seaSaw")},
+     {{1, {cue("seaSaw")}},
       {15,
-       steps({stopSound(S::SOUND_SEASAW), countTo<L>(2, &L::loopCntH, 5, [](L& l) { l.seaSawDone(); })})}}},
+       {stopSound(S::SOUND_SEASAW),
+        countFrom(&L::loopCntH, 5, {stop(), zero(&L::loopCntH), call(&L::seaSawDone)})}}}},
     {"Baby_3_4_Step02_Wid_bubble_318",
-     {{4, withLevel<L>(2,
-                       [](L& l, ScriptedClip&) {
-                           l.mc("rufo2").gotoAndStop("bubbleAnim");
-                           l.mc("bubbleMc").gotoAndStop(2);
-                       })},
-      {43, countTo<L>(
-               2, &L::loopCntH, 3, [](L& l) { l.bubbleDone(); }, "fr_loop")}}},
-    {"rufo_Blash_Bubble_332", {{27, cueAt<L>(2, "bubble")}, {39, stopThen(holderTo("lookNuvi"))}}},
-    {"Mc_All_Babuule_345",
-     {{1, listenForPops()},
-      {2, cueAt<L>(2, "bubbles")},
-      {39,
-       [](ScriptedClip& c) {
-           if (auto* holder = c.ancestorClip(1)) holder->gotoAndStop(1);
-       }}}},
-    {"mc_bubble__Up_Dwn_346", {{1, inputFlags(true, false)}}},
-    {"fghgfdd_252", {{14, countTo<L>(2, &L::loopCntH, 4, [](L& l) { l.carDone(); })}}},
-    {"mc_slatecopy2_360", {{1, steps({stopHere(), inputFlags(true, false)})}}},
-    {"fghgf_368", {{1, stopHere()}, {5, callAt<L>(3, &L::decideMcToPlay)}}},
-    {"ggd_372", {{1, stopHere()}, {6, callAt<L>(3, &L::decideMcToPlay)}}},
+     {{4, {with<L>([](L& l, Clip&) {
+           l.mc("rufo2").gotoAndStop("bubbleAnim");
+           l.mc("bubbleMc").gotoAndStop(2);
+       })}},
+      {43,
+       {countFrom(&L::loopCntH, 3, {stop(), zero(&L::loopCntH), call(&L::bubbleDone)},
+                  {playFrom("fr_loop")})}}}},
+    {"rufo_Blash_Bubble_332", {{27, {cue("bubble")}}, {39, {stop(), holderTo("lookNuvi")}}}},
+    {"Mc_All_Babuule_345", {{1, {listenForPops()}}, {2, {cue("bubbles")}}, {39, {holderTo(1)}}}},
+    {"mc_bubble__Up_Dwn_346", {{1, {input(true, false)}}}},
+    {"fghgfdd_252", {{14, {countFrom(&L::loopCntH, 4, {stop(), zero(&L::loopCntH), call(&L::carDone)})}}}},
+    {"mc_slatecopy2_360", {{1, {stop(), input(true, false)}}}},
+    {"fghgf_368", {{1, {stop()}}, {5, {call(&L::decideMcToPlay)}}}},
+    {"ggd_372", {{1, {stop()}}, {6, {call(&L::decideMcToPlay)}}}},
 
     // The gift and the plane.
     {"Baby_3_4_Step02_Talk_TO_Rufo_320",
-     {{7, cueAt<L>(2, "talk")},
-      {47, cueAt<L>(2, "stopTalk")},
-      {50, stopThen(callAt<L>(2, &L::surpriseDone))}}},
-    {"rufo_Look_at_Box_339", {{11, stopThen(steps({callAt<L>(2, &L::openRufoBubble), holderTo("normal")}))}}},
+     {{7, {cue("talk")}}, {47, {cue("stopTalk")}}, {50, {stop(), call(&L::surpriseDone)}}}},
+    {"rufo_Look_at_Box_339", {{11, {stop(), all({call(&L::openRufoBubble), holderTo("normal")})}}}},
     {"rufo_throw_Plane_336",
-     {{3, cueAt<L>(2, "plane")},
-      {12, sendAt<L>(2, "nuvi2", "lookPlane")},
-      {31, withLevel<L>(2, [](L& l, ScriptedClip&) { l.mc("plane1").gotoAndStop(2); })},
-      {37, stopHere()}}},
-    {"MC_Plane_Drop_Air_342", {{16, stopThen(callAt<L>(2, &L::planeDone))}}},
+     {{3, {cue("plane")}},
+      {12, {send("nuvi2", "lookPlane")}},
+      {31, {with<L>([](L& l, Clip&) { l.mc("plane1").gotoAndStop(2); })}},
+      {37, {stop()}}}},
+    {"MC_Plane_Drop_Air_342", {{16, {stop(), call(&L::planeDone)}}}},
     {"Baby_3_4_Step02_Look_at_Plan_328",
-     {{11, countTo<L>(2, &L::loopCntH, 2, [](L& l) { l.mc("nuvi2").gotoAndStop("normal"); })}}},
+     {{11, {countFrom(&L::loopCntH, 2, {stop(), zero(&L::loopCntH), send("nuvi2", "normal")})}}}},
 
     // Props of the scene the level does not address.
-    {"gggyy_321", {{5, stopThen(holderStep(1))}}},
-    {"MC_D_333", {{1, steps({stopHere(), inputFlags(true, false)})}, {6, stopHere()}}},
+    {"gggyy_321", {{5, {stop(), holderStep(1)}}}},
+    {"MC_D_333", {{1, {stop(), input(true, false)}}, {6, {stop()}}}},
 };
 
 } // namespace
 
-const std::vector<ClipScript>& level2Clips() {
+const std::vector<ClipRow>& level2Clips() {
     return rows;
 }
 

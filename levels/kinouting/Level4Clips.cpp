@@ -8,6 +8,8 @@
 #include "sound/catalogues/KinoutingSounds.hpp"
 
 namespace cw {
+
+using namespace clip;
 namespace {
 
 using L = Step4_Kinouting;
@@ -15,8 +17,8 @@ using S = KinoutingSounds;
 
 // A face part that repeats until its count: on the last pass Rufo's reaction starts; the counter goes
 // back to 0 and the clip plays on into its idle loop.
-FrameDo facePasses(int limit, int stopSoundId = -1) {
-    return withLevel<L>(2, [limit, stopSoundId](L& l, ScriptedClip& c) {
+clip::Step facePasses(int limit, int stopSoundId = -1) {
+    return with<L>([limit, stopSoundId](L& l, Clip& c) {
         if (++l.loopCntH < limit) {
             c.gotoAndPlay("fr_loop");
             return;
@@ -28,18 +30,18 @@ FrameDo facePasses(int limit, int stopSoundId = -1) {
 }
 
 // One face clip: its face cue, its passes, its idle loop and its closing frame.
-ClipScript face(const char* symbol, int cueFrame, const char* cue, int countFrame, int passes, int idleEnd,
-                int closing, int stopSoundId = -1) {
+ClipRow face(const char* symbol, int cueFrame, const char* word, int countFrame, int passes, int idleEnd,
+             int closing, int stopSoundId = -1) {
     return {symbol,
-            {{cueFrame, cueAt<L>(2, cue)},
-             {countFrame, passes > 1 ? facePasses(passes, stopSoundId) : callAt<L>(2, &L::expDone)},
-             {idleEnd, playFrom("fr_loop1")},
-             {closing, stopThen(callAt<L>(2, &L::decideNext))}}};
+            {{cueFrame, {cue(word)}},
+             {countFrame, {passes > 1 ? facePasses(passes, stopSoundId) : call(&L::expDone)}},
+             {idleEnd, {playFrom("fr_loop1")}},
+             {closing, {stop(), call(&L::decideNext)}}}};
 }
 
 // The strip popup's last spinning frame: the tutorial turn stops on its first pass (face "fr_2").
-FrameDo stripTurn() {
-    return withLevel<L>(2, [](L& l, ScriptedClip& c) {
+clip::Step stripTurn() {
+    return with<L>([](L& l, Clip& c) {
         if (!l.isTutorial) {
             c.gotoAndPlay("fr_loop");
             return;
@@ -56,14 +58,14 @@ FrameDo stripTurn() {
     });
 }
 
-const std::vector<ClipScript> rows{
+const std::vector<ClipRow> rows{
     // Nuvi's talks.
     {"Baby_3_4_Step04_Talk_TO_User_518",
-     {{6, cueAt<L>(2, "boo")}, {24, cueAt<L>(2, "stopTalk")}, {27, stopThen(callAt<L>(2, &L::diag1Done))}}},
+     {{6, {cue("boo")}}, {24, {cue("stopTalk")}}, {27, {stop(), call(&L::diag1Done)}}}},
     {"Baby_3_4_Step04_Thnku_529",
-     {{5, cueAt<L>(2, "thank")}, {40, cueAt<L>(2, "stopTalk")}, {44, stopThen(holderTo("diag3Anim"))}}},
+     {{5, {cue("thank")}}, {40, {cue("stopTalk")}}, {44, {stop(), holderTo("diag3Anim")}}}},
     {"Baby_3_4_Step04_say_530",
-     {{7, cueAt<L>(2, "koty")}, {31, cueAt<L>(2, "stopTalk")}, {34, stopThen(callAt<L>(2, &L::endLevel))}}},
+     {{7, {cue("koty")}}, {31, {cue("stopTalk")}}, {34, {stop(), call(&L::endLevel)}}}},
 
     // Nuvi's faces.
     face("Baby_3_4_Step04_531", 3, "tease", 11, 3, 25, 26),
@@ -75,33 +77,32 @@ const std::vector<ClipScript> rows{
 
     // The popups of the turn.
     {"Mc_Pop_Up_Step04_579",
-     {{7, stopThen(withLevel<L>(2, [](L& l, ScriptedClip&) { l.isText.start(); }))},
-      {15, stopThen(callAt<L>(2, &L::popUpDone))}}},
-    {"mc_popup_559", {{1, stopHere()}, {2, cueAt<L>(2, "bAppear")}, {11, stopThen(holderStep(1))}}},
+     {{7, {stop(), with<L>([](L& l, Clip&) { l.isText.start(); })}}, {15, {stop(), call(&L::popUpDone)}}}},
+    {"mc_popup_559", {{1, {stop()}}, {2, {cue("bAppear")}}, {11, {stop(), holderStep(1)}}}},
     {"mc_wxpreesiinschartpopup_562",
-     {{1, cueAt<L>(2, "sAppear")},
-      {7, withLevel<L>(2,
-                       [](L& l, ScriptedClip& c) {
-                           if (l.isTutorial) c.stop();
-                           l.setThings();
-                       })},
-      {8, withLevel<L>(2,
-                       [](L& l, ScriptedClip& c) {
-                           c.mc("smileMc").gotoAndStop(l.asker("M").nextAction);
-                           if (l.isTutorial) c.child("arrowMc").visible = false;
-                       })},
-      {53, stripTurn()},
-      {58, stopThen(callAt<L>(2, &L::optMcGone))}}},
+     {{1, {cue("sAppear")}},
+      {7, {with<L>([](L& l, Clip& c) {
+           if (l.isTutorial) c.stop();
+           l.setThings();
+       })}},
+      {8, {with<L>([](L& l, Clip& c) {
+           c.mc("smileMc").gotoAndStop(l.asker("M").nextAction);
+           if (l.isTutorial) c.child("arrowMc").visible = false;
+       })}},
+      {53, {stripTurn()}},
+      {58, {stop(), call(&L::optMcGone)}}}},
 
     // The ending.
     {"crib_rocking_Crib_557",
-     {{1, cueAt<L>(2, "crib")},
-      {15, steps({stopSound(S::SOUND_SEASAW), countTo<L>(2, &L::loopCntM, 3, [](L& l) { l.saeNext(); })})}}},
+     {{1, {cue("crib")}},
+      {15,
+       {stopSound(S::SOUND_SEASAW),
+        countFrom(&L::loopCntM, 3, {stop(), zero(&L::loopCntM), call(&L::saeNext)})}}}},
 };
 
 } // namespace
 
-const std::vector<ClipScript>& level4Clips() {
+const std::vector<ClipRow>& level4Clips() {
     return rows;
 }
 

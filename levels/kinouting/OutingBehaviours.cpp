@@ -1,3 +1,4 @@
+#include "Kinouting.hpp"
 #include "OutingClipTables.hpp"
 #include "PopupClips.hpp"
 
@@ -14,7 +15,8 @@ void registerOutingBehaviours(const rt::LibraryPtr& library) {
         // A closed bubble shows nothing of the wish its hint still stands on.
         rt::ClassSpace::shared().registerClass(
             bubble, [] { return std::make_shared<WishBubble>(true); }, library);
-    registerOutingClips(library, {&level1Clips(), &level2Clips(), &level3Clips(), &level4Clips()});
+    for (const auto* table : {&level1Clips(), &level2Clips(), &level3Clips(), &level4Clips()})
+        registerClipTable(*table, Kinouting::statics(), library);
 }
 
 } // namespace cw

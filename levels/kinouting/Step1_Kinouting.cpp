@@ -97,7 +97,6 @@ void Step1_Kinouting::wishOpened(Asker& asker) {
     if (asker.spec.suffix == "M" && asker.nextAction == "wantPaper") pointHand(6);
 }
 
-
 void Step1_Kinouting::pick(const std::string& name) {
     Asker& rufo = asker("M");
     if (name == "btnStart") {

@@ -377,7 +377,6 @@ void Step2_Kinouting::endXylo() {
     startHappy();
 }
 
-
 // The play bag: the four plays in random order, then the seesaw, bubbles and car in random order.
 void Step2_Kinouting::decideRandom() {
     if (!bag_ || bag_->remaining().empty())

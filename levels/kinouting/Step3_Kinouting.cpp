@@ -215,10 +215,11 @@ void Step3_Kinouting::wishOpened(Asker& a) {
 
 // The level's timers, all counting in the heroine's loop counter, in the order they are counted.
 void Step3_Kinouting::makeTimers() {
-    isText = addTimer("isText", 30, [this] {
-                 mc("popMc.mc").play();
-                 playEffects("swish");
-             })
+    isText = addTimer("isText", 30,
+                      [this] {
+                          mc("popMc.mc").play();
+                          playEffects("swish");
+                      })
                  .countingIn(loopCntH)
                  .at(5, [this] { playEffects("lunch"); });
     isTalk = addTimer("isTalk", 40, [this] { rufo("ballPlayAnim2"); }).countingIn(loopCntH);

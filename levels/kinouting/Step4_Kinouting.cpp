@@ -124,51 +124,56 @@ void Step4_Kinouting::openBox() {
 // later one gives it its first count in the same frame.
 void Step4_Kinouting::makeTimers() {
     isText = addTimer("isText", 20, [this] {
-        mc("popMc.mc").gotoAndPlay("fr_cnt");
-        playEffects("swish");
-    }).countingIn(loopCntM);
+                 mc("popMc.mc").gotoAndPlay("fr_cnt");
+                 playEffects("swish");
+             }).countingIn(loopCntM);
     isCan5 = addTimer("isCan5", 5, [this] {
-        auto& mark = isFlag ? child("rightMc") : child("wrongMc");
-        if (isFlag) playEffects("right");
-        mark.x = MARK_X;
-        mark.y = MARK_Y;
-        if (!isFlag) playEffects("wrong");
-        updateScoreBar(isFlag ? 1 : 0);
-        isCan6.start();
-    }).countingIn(loopCntM);
+                 auto& mark = isFlag ? child("rightMc") : child("wrongMc");
+                 if (isFlag) playEffects("right");
+                 mark.x = MARK_X;
+                 mark.y = MARK_Y;
+                 if (!isFlag) playEffects("wrong");
+                 updateScoreBar(isFlag ? 1 : 0);
+                 isCan6.start();
+             }).countingIn(loopCntM);
     isCan6 = addTimer("isCan6", 10, [this] {
-        child("rightMc").x = OFF_STAGE;
-        child("wrongMc").x = OFF_STAGE;
-        if (isTutorial)
-            isCan4.start();
-        else
-            go("nuvi", expStr);
-    }).countingIn(loopCntM);
-    isCan1 = addTimer("isCan1", 5, [this] {
-                 if (isTutorial) goFrame("tutorialMc", 1);
-                 openBox();
-             })
+                 child("rightMc").x = OFF_STAGE;
+                 child("wrongMc").x = OFF_STAGE;
+                 if (isTutorial)
+                     isCan4.start();
+                 else
+                     go("nuvi", expStr);
+             }).countingIn(loopCntM);
+    isCan1 = addTimer("isCan1", 5,
+                      [this] {
+                          if (isTutorial) goFrame("tutorialMc", 1);
+                          openBox();
+                      })
                  .countingIn(loopCntM)
                  .lengthFrom([this] { return isTutorial ? 40 : 5; })
                  .at(5, [this] {
                      if (isTutorial) goFrame("tutorialMc", 2);
                  });
     isCan2 = addTimer("isCan2", 20, [this] {
-        if (auto* rufo = currentOf("M")) rufo->gotoAndStop("normal");
-        stopEffect(S::SOUND_MCRY);
-        mc("nuvi.innerNuvi").gotoAndPlay("fr_go");
-    }).countingIn(loopCntM);
-    isCan3 = addTimer("isCan3", 20, [this] {
-        goFrame("tutorialMc", 1);
-        goFrame("bubbleM", 1);
-        canPick = true;
-    }).countingIn(loopCntM).keepsCount();
-    isCan4 = addTimer("isCan4", 30, [this] {
-                 isTutorial = false;
-                 clockStopped = false;
-                 goFrame("tutorialMc", 1);
-                 go("nuvi", expStr);
-             })
+                 if (auto* rufo = currentOf("M")) rufo->gotoAndStop("normal");
+                 stopEffect(S::SOUND_MCRY);
+                 mc("nuvi.innerNuvi").gotoAndPlay("fr_go");
+             }).countingIn(loopCntM);
+    isCan3 = addTimer("isCan3", 20,
+                      [this] {
+                          goFrame("tutorialMc", 1);
+                          goFrame("bubbleM", 1);
+                          canPick = true;
+                      })
+                 .countingIn(loopCntM)
+                 .keepsCount();
+    isCan4 = addTimer("isCan4", 30,
+                      [this] {
+                          isTutorial = false;
+                          clockStopped = false;
+                          goFrame("tutorialMc", 1);
+                          go("nuvi", expStr);
+                      })
                  .countingIn(loopCntM)
                  .at(10, [this] { goFrame("tutorialMc", 4); });
 }

@@ -16,7 +16,7 @@ class Library : public OutingFixture {};
 TEST_F(Library, EveryScriptedClipIsLongEnoughForItsLastAction) {
     int scripts = 0;
     for (const auto* table : {&cw::level1Clips(), &cw::level2Clips(), &cw::level3Clips(), &cw::level4Clips()})
-        for (const cw::ClipScript& script : *table) {
+        for (const cw::ClipRow& script : *table) {
             ++scripts;
             const rt::Symbol* symbol = rt::ClassSpace::shared().findSymbol(script.symbol);
             ASSERT_TRUE(symbol) << script.symbol;
