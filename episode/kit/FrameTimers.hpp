@@ -26,12 +26,12 @@ public:
 
     const std::string& name() const { return name_; }
     // Settings, chained where the timer is made.
-    FrameTimer& countingIn(int& shared); // counts in a shared count instead of its own
-    FrameTimer& exactly();               // runs out only when the count lands on its length
-    FrameTimer& keepsCount();            // leaves the count as it stands when it runs out
+    FrameTimer& countingIn(int& shared);                 // counts in a shared count instead of its own
+    FrameTimer& exactly();                               // runs out only when the count lands on its length
+    FrameTimer& keepsCount();                            // leaves the count as it stands when it runs out
     FrameTimer& lengthFrom(std::function<int()> length); // a length the level decides each frame
-    FrameTimer& at(int frame, Action step); // a step on the way, when the count lands on `frame`
-    FrameTimer& late();                     // counted in the late step of the frame
+    FrameTimer& at(int frame, Action step);              // a step on the way, when the count lands on `frame`
+    FrameTimer& late();                                  // counted in the late step of the frame
     bool isLate() const { return late_; }
 
     void start() { running_ = true; }

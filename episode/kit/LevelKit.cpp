@@ -63,13 +63,18 @@ bool LevelKit::askerOperation(const std::string& name, bool run) {
     bool found = false;
     for (auto& a : askers_) {
         const std::string& suffix = a.spec.suffix;
-        const bool ends = name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+        const bool ends = name.size() > suffix.size() &&
+                          name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
         const std::string op = ends ? name.substr(0, name.size() - suffix.size()) : std::string();
         void (LevelKit::*act)(Asker&) = nullptr;
-        if (op == "actHint") act = &LevelKit::actHint;
-        else if (op == "resetPera") act = &LevelKit::resetWish;
-        else if (!a.spec.tick.empty() && a.spec.tick == name) act = &LevelKit::reaction;
-        else if (!a.spec.cleanup.empty() && a.spec.cleanup == name) act = &LevelKit::runLoopGuards;
+        if (op == "actHint")
+            act = &LevelKit::actHint;
+        else if (op == "resetPera")
+            act = &LevelKit::resetWish;
+        else if (!a.spec.tick.empty() && a.spec.tick == name)
+            act = &LevelKit::reaction;
+        else if (!a.spec.cleanup.empty() && a.spec.cleanup == name)
+            act = &LevelKit::runLoopGuards;
         if (!act) continue;
         found = true;
         if (!run) return true;

@@ -353,15 +353,15 @@ void Step1_Cookaroo::makeTimers() {
     names().bindCounter("loopCnt", loopCnt);
     names().bindCounter("loopCntH", loopCntH);
     isCan = addTimer("isCan", 10, [this] {
-        go("baby", "normal");
-        setRufoExpression(false);
-        postWish("wantMilkBottl");
-    }).countingIn(loopCnt);
+                go("baby", "normal");
+                setRufoExpression(false);
+                postWish("wantMilkBottl");
+            }).countingIn(loopCnt);
     isGoKichen = addTimer("isGoKichen", 15, [this] {
-        loopCntH = 0;
-        playEffects("appearSound");
-        mc("baby2").gotoAndStop("comeBackKitchen");
-    }).countingIn(loopCnt);
+                     loopCntH = 0;
+                     playEffects("appearSound");
+                     mc("baby2").gotoAndStop("comeBackKitchen");
+                 }).countingIn(loopCnt);
 }
 
 bool Step1_Cookaroo::happyCases() {

@@ -548,10 +548,11 @@ void Step2_Cookaroo::stir() {
 void Step2_Cookaroo::makeTimers() {
     names().bindCounter("loopCnt", loopCnt);
     names().bindCounter("loopCntH", loopCntH);
-    isCanDial = addTimer("isCanDial", 15, [this] {
-                    loopCnt = 0;
-                    go("baby", "lookTasty");
-                })
+    isCanDial = addTimer("isCanDial", 15,
+                         [this] {
+                             loopCnt = 0;
+                             go("baby", "lookTasty");
+                         })
                     .countingIn(loopCntH)
                     .keepsCount();
 }

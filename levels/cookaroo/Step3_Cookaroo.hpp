@@ -15,11 +15,11 @@ public:
 
     // Shared with the clips.
     int loopCntH = 0;
-    int cond1 = 0;                      // moves over the face since the last smear step
-    int cntSpoon = 0;                   // spoonfuls dipped so far
-    bool isSpoonBowl = false;           // after this spoonful the spoon stays in the bowl
-    bool spoonLoop = false;             // the spoon-play pose has reported its end once
-    Timer isCan, isCan1; // the toy and the thinking timers
+    int cond1 = 0;            // moves over the face since the last smear step
+    int cntSpoon = 0;         // spoonfuls dipped so far
+    bool isSpoonBowl = false; // after this spoonful the spoon stays in the bowl
+    bool spoonLoop = false;   // the spoon-play pose has reported its end once
+    Timer isCan, isCan1;      // the toy and the thinking timers
 
     // Clip callbacks.
     void lookAtPureeBowlDone();

@@ -42,6 +42,7 @@ constexpr int STROKES = 20;
 
 Step1_Cradlewee1::Step1_Cradlewee1() : Cradlewee1Level(row1()) {
     names().addCounters({"loopCntH", "loopCntM"});
+    makeTimers();
     rules();
     operations();
 }
@@ -91,19 +92,20 @@ void Step1_Cradlewee1::wishOpened(Asker& a) {
 
 void Step1_Cradlewee1::levelTimers() {
     if (canShow && orderWait == SLEEP_CUE_FRAME) playEffects("sleep");
-    if (!isTense) return;
-    int& frames = sharedCount("loopCntH");
-    if (++frames < TENSE_SPELL) return;
-    ++tenseCnt;
-    isTense = false;
-    frames = 0;
-    if (tenseCnt == 1) {
-        resetPeraWhileOrder();
-        post(heroine(), "clickMe1");
-    } else if (tenseCnt == 2) {
-        resetPeraWhileOrder();
-        go("nuvi", "sorryDiag");
-    }
+}
+
+// A tense spell counts in the heroine's loop counter.
+void Step1_Cradlewee1::makeTimers() {
+    isTense = addTimer("isTense", TENSE_SPELL, [this] {
+                  ++tenseCnt;
+                  if (tenseCnt == 1) {
+                      resetPeraWhileOrder();
+                      post(heroine(), "clickMe1");
+                  } else if (tenseCnt == 2) {
+                      resetPeraWhileOrder();
+                      go("nuvi", "sorryDiag");
+                  }
+              }).countingIn(sharedCount("loopCntH"));
 }
 
 bool Step1_Cradlewee1::pickRefused() {
@@ -211,14 +213,14 @@ void Step1_Cradlewee1::operations() {
         post(heroine(), "switchOnLight");
     });
     names().bind("setHappy", [this] { startHappy(); });
-    names().bind("setTense", [this] { isTense = true; });
+    names().bind("setTense", [this] { isTense.start(); });
     names().bind("morningDone", [this] {
         resetPeraWhileOrder();
         go("nuvi", "tense");
         cribShown(true);
         go("rufo", "sleep");
         playEffects("tense");
-        isTense = true;
+        isTense.start();
     });
     names().bind("wakeUpDone", [this] {
         resetPeraWhileOrder();

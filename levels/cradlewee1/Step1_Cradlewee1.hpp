@@ -12,9 +12,9 @@ class Step1_Cradlewee1 : public Cradlewee1Level {
 public:
     Step1_Cradlewee1();
 
-    bool isTense = false; // a tense spell of 10 frames runs
-    int tenseCnt = 0;     // tense spells ended
-    int moveCnt = 0;      // strokes over the baby
+    Timer isTense;    // a tense spell of 10 frames
+    int tenseCnt = 0; // tense spells ended
+    int moveCnt = 0;  // strokes over the baby
 
     void resetPeraAfterServ();
     void resetPeraWhileOrder();
@@ -24,6 +24,7 @@ protected:
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
     void levelTimers() override;
+    void makeTimers();
     void pick(const std::string& name) override;
     bool pickRefused() override;
     void levelMove(rt::Event& event) override;

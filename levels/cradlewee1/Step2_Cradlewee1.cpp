@@ -84,6 +84,7 @@ void stepClip(rt::MovieClip& c, int frames) {
 Step2_Cradlewee1::Step2_Cradlewee1() : Cradlewee1Level(row2()) {
     names().addCounters(
         {"loopCntH", "loopCntM", "wCnt1", "wCnt2", "wCnt3", "wCnt4", "wCnt5", "wCnt6", "wCnt7"});
+    makeTimers();
     rules();
     operations();
 }
@@ -144,15 +145,14 @@ void Step2_Cradlewee1::spotZones(bool on) {
         zone(spotZone(i), on);
 }
 
-void Step2_Cradlewee1::levelTimers() {
-    if (waitFlag && ++waitCnt >= SETTLE) washEnds();
-    if (waitFlag1 && ++waitCnt >= SETTLE) dryingEnds();
+// The settling pauses after the washing and the drying share one count.
+void Step2_Cradlewee1::makeTimers() {
+    waitFlag = addTimer("waitFlag", SETTLE, [this] { washEnds(); }).countingIn(waitCnt);
+    waitFlag1 = addTimer("waitFlag1", SETTLE, [this] { dryingEnds(); }).countingIn(waitCnt);
 }
 
 // Back in the bathroom: the brother cries until the mirror makes him laugh.
 void Step2_Cradlewee1::washEnds() {
-    waitCnt = 0;
-    waitFlag = false;
     removeDragObject();
     goFrame("bubbleRufo", 1);
     updateScoreBar();
@@ -179,8 +179,6 @@ void Step2_Cradlewee1::washEnds() {
 }
 
 void Step2_Cradlewee1::dryingEnds() {
-    waitFlag1 = false;
-    waitCnt = 0;
     removeDragObject();
     serve(mother());
     show("cloth2");
@@ -321,7 +319,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
             }
         }
         if (!foamDone()) return;
-        waitFlag = true;
+        waitFlag.start();
         spotZones(false);
         heroine().nextAction.clear();
         mother().nextAction.clear();
@@ -339,7 +337,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
         for (int i = 1; i <= DROPS; ++i)
             dry = dry && label("rufo2.mc.mc1.mc11.w" + std::to_string(i)) == "end";
         if (!dry) return;
-        waitFlag1 = true;
+        waitFlag1.start();
         isMove = false;
     }
 }

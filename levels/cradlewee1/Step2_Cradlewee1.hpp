@@ -14,8 +14,8 @@ public:
 
     bool isZoom = false; // the close-up of the tub is up
     int dipCnt = 0;
-    bool isMove = false; // the drying close-up takes strokes
-    bool waitFlag = false, waitFlag1 = false;
+    bool isMove = false;       // the drying close-up takes strokes
+    Timer waitFlag, waitFlag1; // the pauses after the washing and the drying
     int waitCnt = 0;
 
 protected:
@@ -23,7 +23,6 @@ protected:
     void levelSetScreen() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void levelTimers() override;
     void directTaps(const std::string& name) override;
     void pick(const std::string& name) override;
     void dropTests() override;
@@ -38,6 +37,7 @@ private:
     void babyServed();
     bool foamDone(); // all seven foam clips show "end"
     void spotZones(bool on);
+    void makeTimers();
     void washEnds();
     void dryingEnds();
     void rules();

@@ -96,6 +96,7 @@ bool coin() {
 
 Step3_Cradlewee1::Step3_Cradlewee1() : Cradlewee1Level(row3()) {
     names().addCounters({"loopCntH", "zoomCnt"});
+    makeTimers();
     rules();
     operations();
 }
@@ -135,23 +136,17 @@ void Step3_Cradlewee1::wishOpened(Asker& a) {
     }
 }
 
-void Step3_Cradlewee1::levelTimers() {
+// The zoom's hold and the brother's crying lead-in count in the heroine's loop counter.
+void Step3_Cradlewee1::makeTimers() {
     int& n = sharedCount("loopCntH");
-    if (isZoom && ++n >= ZOOM_HOLD) {
-        n = 0;
-        isZoom = false;
-        clip("zoomMc.nailZoom").play();
-    }
-    if (isCry) {
-        ++n;
-        if (n == CRY_TURNS_TENSE) go("nuvi", "fr_tenseDown");
-        if (n >= CRY_ENDS) {
-            n = 0;
-            isCry = false;
-            zone("hitRufo1", true);
-            post(mother(), "wantRufo");
-        }
-    }
+    isZoom = addTimer("isZoom", ZOOM_HOLD, [this] { clip("zoomMc.nailZoom").play(); }).countingIn(n);
+    isCry = addTimer("isCry", CRY_ENDS,
+                     [this] {
+                         zone("hitRufo1", true);
+                         post(mother(), "wantRufo");
+                     })
+                .countingIn(n)
+                .at(CRY_TURNS_TENSE, [this] { go("nuvi", "fr_tenseDown"); });
 }
 
 std::string Step3_Cradlewee1::shelfItem(const std::string& shelf) {
@@ -489,7 +484,7 @@ void Step3_Cradlewee1::operations() {
         const int opening = ++sharedCount("zoomCnt");
         if (opening == 1) {
             sharedCount("loopCntH") = 0;
-            isZoom = true;
+            isZoom.start();
         } else if (opening == 2) {
             isNail = true;
             nailsGlow(true);
@@ -609,7 +604,7 @@ void Step3_Cradlewee1::operations() {
                       go("rufo", "cry");
                       playEffects("mCry");
                       sharedCount("loopCntH") = 0;
-                      isCry = true;
+                      isCry.start();
                   }});
 }
 

@@ -17,18 +17,18 @@ public:
 
     std::vector<std::string> arr2{}; // the nails not yet cut
     int lotionCnt = 0;
-    bool isZoom = false; // the hold of the first hand zoom
+    Timer isZoom;        // the hold of the first hand zoom
     bool isNail = false; // nails can be cut
     int nailCnt = 0;
-    bool isCry = false; // the brother's crying lead-in
-    int openCnt = 0;    // cupboard openings
+    Timer isCry;     // the brother's crying lead-in
+    int openCnt = 0; // cupboard openings
 
 protected:
     void levelSetScreen() override;
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void levelTimers() override;
+    void makeTimers();
     void pick(const std::string& name) override;
     void dropTests() override;
     void actProp() override;

@@ -65,6 +65,7 @@ constexpr int STROKES = 5;
 
 Step4_Cradlewee1::Step4_Cradlewee1() : Cradlewee1Level(row4()) {
     names().addCounters({"loopCntH", "loopCntD"});
+    makeTimers();
     rules();
     operations();
 }
@@ -212,7 +213,7 @@ void Step4_Cradlewee1::weighing() {
     go("nuvi", "fr_viewMachine");
     go("mom", "fr_viewMachine");
     currentAct = "weight";
-    isWeigh = true;
+    isWeigh.start();
 }
 
 void Step4_Cradlewee1::examination() {
@@ -233,46 +234,41 @@ void Step4_Cradlewee1::checkAct(const std::string& notepad) {
         if (earned) goFrame(notepad + "." + tick, 2);
 }
 
-void Step4_Cradlewee1::levelTimers() {
-    if (isWeigh) weighStep();
-    if (isZoom) zoomStep();
-}
-
-void Step4_Cradlewee1::weighStep() {
+// The weighing and the notepad zoom count in the heroine's loop counter; the weighing's end opens the
+// zoom, which counts its first frame at once.
+void Step4_Cradlewee1::makeTimers() {
     int& n = sharedCount("loopCntH");
-    ++n;
+    FrameTimer& weigh = addTimer("isWeigh", WEIGH_END, [this] {
+                            for (const char* who : {"doctor", "mom", "nuvi"})
+                                go(who, "normal");
+                            startZoom("weight");
+                        }).countingIn(n);
     for (const auto& w : WEIGHTS)
-        if (n == w.count) {
+        weigh.at(w.count, [this, &w] {
             clip("machine").tf("txtWeight").text = w.text;
             playEffects(w.cue);
-        }
-    if (n < WEIGH_END) return;
-    for (const char* who : {"doctor", "mom", "nuvi"})
-        go(who, "normal");
-    n = 0;
-    isWeigh = false;
-    startZoom("weight");
+        });
+    isWeigh = weigh;
+    isZoom = addTimer("isZoom", ZOOM_HOLD,
+                      [this] {
+                          clip("zoomNote.mc").play();
+                          playEffects("swish");
+                      })
+                 .countingIn(n)
+                 .at(TICK_AT, [this] { tickTheAct(); });
 }
 
-void Step4_Cradlewee1::zoomStep() {
-    int& n = sharedCount("loopCntH");
-    ++n;
-    if (n == TICK_AT) {
-        const std::pair<const char*, bool*> acts[] = {
-            {"weight", &isWeight}, {"inject", &isInject}, {"drops", &isDrop}};
-        const char* ticks[] = {"tick1", "tick2", "tick3"};
-        for (int i = 0; i < 3; ++i)
-            if (currentAct == acts[i].first) {
-                goFrame(std::string("zoomNote.mc.mc1.") + ticks[i], 2);
-                *acts[i].second = true;
-                playEffects("right");
-            }
-    }
-    if (n < ZOOM_HOLD) return;
-    n = 0;
-    isZoom = false;
-    clip("zoomNote.mc").play();
-    playEffects("swish");
+// The act just done gets its tick on the notepad.
+void Step4_Cradlewee1::tickTheAct() {
+    const std::pair<const char*, bool*> acts[] = {
+        {"weight", &isWeight}, {"inject", &isInject}, {"drops", &isDrop}};
+    const char* ticks[] = {"tick1", "tick2", "tick3"};
+    for (int i = 0; i < 3; ++i)
+        if (currentAct == acts[i].first) {
+            goFrame(std::string("zoomNote.mc.mc1.") + ticks[i], 2);
+            *acts[i].second = true;
+            playEffects("right");
+        }
 }
 
 // The taps and drops that serve wishes.
@@ -484,7 +480,7 @@ void Step4_Cradlewee1::operations() {
     names().bind("checkAct", [this] { checkAct("zoomNote.mc.mc1"); });
     names().bind("zoomInDone", [this] {
         sharedCount("loopCntH") = 0;
-        isZoom = true;
+        isZoom.start();
     });
     names().bind("zoomOutDone", [this] {
         goFrame("zoomNote", 1);

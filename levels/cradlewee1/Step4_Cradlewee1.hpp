@@ -16,8 +16,8 @@ public:
 
     std::vector<std::string> arr2{}; // the carry wishes not yet drawn
     bool posFlag = false;
-    bool isWeigh = false; // the weighing count runs
-    bool isZoom = false;  // the notepad zoom count runs
+    Timer isWeigh; // the weighing count
+    Timer isZoom;  // the notepad zoom count
     std::string currentAct{};
     bool isWeight = false, isInject = false, isDrop = false; // ticked on the notepad
 
@@ -28,7 +28,6 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void levelTimers() override;
     void pick(const std::string& name) override;
     void actProp() override;
     void returned() override;
@@ -40,8 +39,8 @@ private:
     void checkAct(const std::string& notepad);
     void weighing();
     void examination();
-    void weighStep();
-    void zoomStep();
+    void makeTimers();
+    void tickTheAct();
     void rules();
     void operations();
 };

@@ -128,20 +128,23 @@ TEST_P(TimerCases, RunsOutOnItsFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kit, TimerCases,
-    ::testing::Values(TimerCase{"own count", 10, -1, false, false, 10, 0},
-                      TimerCase{"a shared count goes on from where it stands", 10, 4, false, false, 6, 0},
-                      TimerCase{"at least: a count past the length runs out at once", 10, 12, false, false, 1, 0},
-                      TimerCase{"exactly: a count past the length never runs out", 10, 12, true, false, 0, 42},
-                      TimerCase{"the count is kept when asked", 5, 0, false, true, 5, 5}));
+    ::testing::Values(
+        TimerCase{"own count", 10, -1, false, false, 10, 0},
+        TimerCase{"a shared count goes on from where it stands", 10, 4, false, false, 6, 0},
+        TimerCase{"at least: a count past the length runs out at once", 10, 12, false, false, 1, 0},
+        TimerCase{"exactly: a count past the length never runs out", 10, 12, true, false, 0, 42},
+        TimerCase{"the count is kept when asked", 5, 0, false, true, 5, 5}));
 
 TEST_F(NamesAndTimers, TimersRunInTheOrderMadeWithTheirStepsAndMayRestartThemselves) {
     int& shared = lvl().sharedCount("loopCntH");
     std::vector<std::string> log;
     int rounds = 0;
-    lvl().addTimer("first", 4, [&] {
-                 log.push_back("first");
-                 if (++rounds < 2) lvl().startTimer("first");
-             })
+    lvl()
+        .addTimer("first", 4,
+                  [&] {
+                      log.push_back("first");
+                      if (++rounds < 2) lvl().startTimer("first");
+                  })
         .countingIn(shared)
         .at(2, [&] { log.push_back("first@2"); });
     lvl().addTimer("second", 3, [&] { log.push_back("second"); });
