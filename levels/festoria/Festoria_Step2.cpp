@@ -147,13 +147,13 @@ void Festoria_Step2::decideFirstAction() {
     go("nuvi1", "getReady"); // her opening pose and Rufo's answer lead to the first wish
 }
 
-// Nuvi's bubble stands by the tub, and from the clothes' drop on above it.
+// Nuvi's bubble stands between her and Rufo, and from the clothes' drop on above her.
 void Festoria_Step2::wish(const std::string& w) {
     Asker& h = asker("H");
     if (w == "fr_removeCloth")
-        setBubblePos(h, 330, 150);
+        setBubblePos(h, 220, 190);
     else
-        setBubblePos(h, 560, 150);
+        setBubblePos(h, 300, 200);
     post(h, w);
 }
 

@@ -1,24 +1,24 @@
 """The bath (Festoria_Step2): the tub with its taps and water, Nuvi, Rufo outside and in the tub, the
 icon tray, the sponge, the shower, the shampoo, the turtle, the towel, the cap and the bathrobe."""
 
-from rufo_room import bubble, copy, hint_hand, holder, look, pose, prop, still, wishes, zone
+from rufo_room import bubble, copy, hint_hand, holder, look, pose, prop, still, tray_lid, wishes, zone
 
 TUB = (480, 370)
 RUFO_OUT = (120, 330)
 RUFO_IN = (480, 320)
 NUVI = (280, 330)
-BASKET = (60, 440)
+BASKET = (70, 405)
 TRAY = (560, 95)
 ICONS = [(TRAY[0] - 62, TRAY[1]), TRAY, (TRAY[0] + 62, TRAY[1])]
-SPONGE = (700, 430)
+SPONGE = (700, 410)
 SHOWER = (740, 320)
 TOWEL = (650, 170)
 ROBE = (760, 170)
 CAP_PLACE = (420, 160)
 TURTLE_PLACE = (560, 360)
 HEAD_IN = (480, 268)
-TAP_ON = (TUB[0] + 110, TUB[1] - 70)
-TAP_OFF = (TUB[0] + 150, TUB[1] - 70)
+TAP_ON = (TUB[0] + 80, TUB[1] - 72)
+TAP_OFF = (TUB[0] + 160, TUB[1] - 72)
 
 HAND = {3: BASKET, 4: TUB, 5: NUVI, 6: TUB, 7: SPONGE, 8: RUFO_IN, 9: TURTLE_PLACE, 10: RUFO_OUT,
         11: CAP_PLACE, 12: RUFO_OUT, 15: NUVI, 16: RUFO_OUT, 17: RUFO_OUT, 19: SPONGE, 20: HEAD_IN}
@@ -109,6 +109,11 @@ def figure(label):
     return None if label == "blank" else ("rufo", "fsRufoFigure", 0, -10)
 
 
+BACK = "#dff3f5"
+LID_SHUT, LID_SYMBOL = tray_lid(BACK, 1)
+LID_GONE = dict(LID_SHUT, at="7-8")
+
+
 def symbols():
     tray_icon = still(7, {1: ("", ""), 2: ("🧢", "cap"), 3: ("🫧", "bubble soap"), 4: ("🧴", "liquid soap"),
                           5: ("🐢", "turtle"), 6: ("🧴", "shampoo"), 7: ("", "")}, labels={"blank": 7},
@@ -116,8 +121,8 @@ def symbols():
     pictures = dict((w[0], w) for w in WISHES)
     wish_art = wishes(WISHES)
     wish_art["children"] = [{"name": "towelMCC", "symbol": "fsTowelPicture", "at": "fr_towel", "x": 0, "y": -10}]
-    return {
-        "fsBathBack": {"look": {"shape": "rect", "fill": "#dff3f5", "box": [800, 480]}},
+    return dict(LID_SYMBOL, **{
+        "fsBathBack": {"look": {"shape": "rect", "fill": BACK, "box": [800, 480]}},
         "fsBathWishes": wish_art,
         "fsTowelPicture": still(2, {1: ("🧺", ""), 2: ("🧺💧", "")}, box=(60, 40)),
         "hintbubble_st2copy_636": bubble("fsBathWishes"),
@@ -139,9 +144,10 @@ def symbols():
                           mouseEnabled=False),
         # The pours, the bubbles, the sponge, the shampoo and the turtle.
         "Bubbledrop_543": {"frames": 17, "labels": {"blank": 1}, "mouseEnabled": False,
-                           "look": look("🫧", "bubble soap", (60, 60)), "frameLooks": {"1": {"emoji": "", "caption": ""}}},
+                           "look": look("🫧", "bubble soap", (60, 60)),
+                           "frameLooks": {"1": {"emoji": "", "caption": ""}, "17": {"emoji": "", "caption": ""}}},
         "Mc_soapbubble_574": {"frames": 20, "mouseEnabled": False, "look": look("🫧🫧🫧", "", (160, 60)),
-                              "frameLooks": {"1": {"emoji": ""}}},
+                              "frameLooks": {"1": {"emoji": ""}, "20": {"emoji": ""}}},
         "fsSingleBubble": {"frames": 12, "mouseEnabled": False, "actions": {"1": "stop", "12": "stop"},
                            "look": look("", "", (30, 30)), "frameLooks": {"2-11": {"emoji": "🫧"}}},
         "liquiddrop_627": {"frames": 14, "mouseEnabled": False, "look": look("💧", "", (20, 20))},
@@ -162,7 +168,7 @@ def symbols():
         "hintbox1_629": {"frames": 8, "labels": {"ani2": 5}, "mouseEnabled": False, "mouseChildren": False,
                          "look": {"shape": "none", "box": [200, 74]},
                          "frameLooks": {"2-6": {"shape": "roundRect", "fill": "#fff4d6", "stroke": "#c09040"}},
-                         "children": [["icons2", "fsTrayRowBath", 0, 0]]},
+                         "children": [["icons2", "fsTrayRowBath", 0, 0], LID_SHUT, LID_GONE]},
         "fsShowerProp": prop("🚿", "shower", (60, 60)),
         "fsWire": still(2, {1: ("〰️", ""), 2: ("〰️", "")}, box=(40, 40), mouseEnabled=False),
         "fsTowel": still(2, {1: ("🧺", "towel"), 2: ("", "towel rail")}, box=(70, 60)),
@@ -218,7 +224,7 @@ def symbols():
         "fsZoneSmallBath": zone(50, 50),
         "fsZoneBath": zone(110, 110),
         "fsZoneTub": zone(260, 110),
-    }
+    })
 
 
 def scene(hud):

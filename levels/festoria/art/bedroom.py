@@ -1,7 +1,7 @@
 """The bedroom (Festoria_Step3): Rufo on his bed, Nuvi, Mother, the doors, the cupboard and its clothes,
 the icon tray, the bin, the powder and the perfume."""
 
-from rufo_room import bubble, copy, hint_hand, holder, look, pose, prop, still, wishes, zone
+from rufo_room import bubble, copy, hint_hand, holder, look, pose, prop, still, tray_lid, wishes, zone
 
 # Where things stand (the hint hand points at these).
 DOOR_BATH = (70, 250)
@@ -11,14 +11,14 @@ RUFO = (420, 330)
 NUVI = (290, 340)
 NUVI2 = (150, 340)
 MOM = (690, 350)
-HANGER = (190, 130)
-BIN = (560, 420)
+HANGER = (105, 130)
+BIN = (555, 405)
 CUPBOARD = (660, 220)
 TRAY = (560, 95)
 ICONS = [(TRAY[0] - 62, TRAY[1]), TRAY, (TRAY[0] + 62, TRAY[1])]
-POWDER = (250, 440)
-PERFUME = (340, 440)
-TOY = (170, 440)
+POWDER = (250, 418)
+PERFUME = (340, 418)
+TOY = (170, 418)
 SPOTS = [(395, 300), (430, 345), (455, 385)]
 
 HAND = {2: CUPBOARD, 7: RUFO, 9: RUFO, 15: HANGER, 17: BED, 19: DOOR_ROOM, 20: RUFO, 21: DOOR_BATH,
@@ -133,9 +133,15 @@ def mom_states():
     ]
 
 
+BACK = "#e8f0fa"
+LID_SHUT, LID_SYMBOL = tray_lid(BACK, 1)
+LID_GONE = dict(LID_SHUT, at=6)
+
+
 def symbols():
-    s = {
-        "fsBedroomBack": {"look": {"shape": "rect", "fill": "#e8f0fa", "box": [800, 480]}},
+    s = dict(LID_SYMBOL)
+    s.update({
+        "fsBedroomBack": {"look": {"shape": "rect", "fill": BACK, "box": [800, 480]}},
         "fsBed": {"mouseEnabled": False, "look": look("🛏️", "Rufo's bed", (200, 120), shape="roundRect",
                                                       fill="#c9d8f0")},
         "fsBedroomWishes": wishes(WISHES),
@@ -185,7 +191,7 @@ def symbols():
                          "actions": {"1": "stop", "3": "stop", "6": "stop"},
                          "look": {"shape": "none", "box": [200, 74]},
                          "frameLooks": {"2-5": {"shape": "roundRect", "fill": "#fff4d6", "stroke": "#c09040"}},
-                         "children": [["icons2", "fsTrayRow", 0, 0]]},
+                         "children": [["icons2", "fsTrayRow", 0, 0], LID_SHUT, LID_GONE]},
         # Rufo's powder spots: the sprinkle on frame 2, the heap to rub in on frame 3.
         "Powder_drop2copy_793": {"frames": 6, "mouseEnabled": False, "look": look("✨", "", (30, 30))},
         "powdreeeeecopy_651": {"frames": 15, "mouseEnabled": False, "look": look("⚪", "", (26, 26)),
@@ -250,7 +256,7 @@ def symbols():
         "fsZoneSmall": zone(44, 44),
         "fsRoomZone": zone(110, 110),
         "fsZoneTall": zone(90, 170),
-    }
+    })
     return s
 
 
@@ -265,8 +271,8 @@ def scene(hud):
         place("cupboard", "fsCupboard", CUPBOARD),
         place("dust_bin", "fsBin", BIN),
         place("flower", "Flowercopyw_819", (480, 150)),
-        place("shoes", "fsShoes", (620, 440)),
-        place("watch", "fsWatch", (660, 440)),
+        place("shoes", "fsShoes", (620, 425)),
+        place("watch", "fsWatch", (665, 425)),
         place("toy", "fsToy", TOY),
         place("powder", "fsPowder", POWDER),
         place("perfume", "fsPerfume", PERFUME),

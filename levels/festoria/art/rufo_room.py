@@ -78,7 +78,8 @@ def bubble(wishes_symbol):
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
             "look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#8a6aa0", "box": [150, 96]},
             "frameLooks": {"1": {"shape": "none"}},
-            "children": [["tail", "fsRoomBubbleTail", -30, 62], ["hint", wishes_symbol, 0, -6]]}
+            "children": [{"name": "tail", "symbol": "fsRoomBubbleTail", "x": -30, "y": 62, "at": "2-3"},
+                         ["hint", wishes_symbol, 0, -6]]}
 
 
 def wishes(pictures):
@@ -99,6 +100,12 @@ def hint_hand(frames, targets):
             "look": {"emoji": "👇", "box": [44, 44]}}
 
 
+def tray_lid(colour, closed):
+    """Drawn over a closed tray's icons in the room's own colour, so they show only while it is open."""
+    return {"name": "lid", "symbol": "fsTrayLid" + colour[1:], "at": closed}, {
+        "fsTrayLid" + colour[1:]: {"mouseEnabled": False, "look": {"shape": "rect", "fill": colour, "box": [-104, -44, 208, 116]}}}
+
+
 def part(frames, looks, children=None, box=(40, 30)):
     sym = {"frames": frames, "mouseEnabled": False, "mouseChildren": False, "actions": {"1": "stop"},
            "look": {"emoji": "", "box": list(box)}, "frameLooks": {}}
@@ -112,13 +119,13 @@ def part(frames, looks, children=None, box=(40, 30)):
 def rufo_parts():
     """Rufo's seated figure: face, body with its water drops, shirt, trousers, arms, legs, feet, hand."""
     water = {"frames": 20, "mouseEnabled": False, "actions": {"1": "stop", "20": "stop"},
-             "look": {"emoji": "💧", "box": [18, 18]}, "frameLooks": {"20": {"emoji": ""}}}
+             "look": {"emoji": "💧", "box": [18, 18]}, "frameLooks": {"1": {"emoji": ""}, "20": {"emoji": ""}}}
     for f in range(11, 20):
         water["frameLooks"][str(f)] = {"emoji": "💧", "box": [12, 12]}
     return {
         "water041copy2_443": water,
         "rufo_face_451": part(2, {1: "👦", 2: "👦🧢"}, box=(50, 40)),
-        "rufo_sit_bady_440": part(2, {1: "", 2: ""}, box=(50, 40),
+        "rufo_sit_bady_440": part(2, {1: "", 2: "💦"}, box=(50, 40),
                                   children=[{"name": "water1", "symbol": "water041copy2_443", "x": -14, "y": 0},
                                             {"name": "water2", "symbol": "water041copy2_443", "x": 14, "y": 4}]),
         "rufo_sit_jenss02_446": part(4, {1: "", 2: "🩲", 3: "👖", 4: ""}, box=(44, 30)),
