@@ -25,6 +25,7 @@ public:
     // Runs at the start of every gap, before the sources: dialog answers, load completions.
     void addPlatformDelivery(std::function<void()> deliver) { deliveries_.push_back(std::move(deliver)); }
     void addSource(GapSource& source) { sources_.push_back(&source); }
+    void setBeforeTick(std::function<void()> beforeTick) { beforeTick_ = std::move(beforeTick); }
     void setAfterTick(std::function<void()> afterTick) { afterTick_ = std::move(afterTick); }
     // Asked when the app requests exit; returning true absorbs the request and the loop goes on.
     void setExitFilter(std::function<bool()> filter) { exitFilter_ = std::move(filter); }
@@ -38,7 +39,7 @@ private:
     std::optional<std::uint64_t> maxFrames_;
     std::vector<std::function<void()>> deliveries_;
     std::vector<GapSource*> sources_;
-    std::function<void()> afterTick_;
+    std::function<void()> beforeTick_, afterTick_;
     std::function<bool()> exitFilter_;
     std::uint64_t frames_ = 0;
 };

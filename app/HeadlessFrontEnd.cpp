@@ -1,5 +1,6 @@
 #include "app/AutoPlayer.hpp"
 #include "app/FrameLoop.hpp"
+#include "app/FrameTimes.hpp"
 #include "app/FrontEnds.hpp"
 #include "app/Monkey.hpp"
 #include "app/RunParts.hpp"
@@ -11,6 +12,7 @@
 #include "runtime/services/Services.hpp"
 #include "shell/Host.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -124,14 +126,25 @@ int runHeadless(const Options& o) {
     int quits = 0;
     if (monkey) loop.setExitFilter([&quits] { return ++quits, true; });
     picture.checkAgainstFullRepaint(o.checkRepaint);
+    using Clock = std::chrono::steady_clock;
+    FrameTimes times;
+    Clock::time_point tickStart;
+    loop.setBeforeTick([&] { tickStart = Clock::now(); });
     loop.setAfterTick([&] {
+        const Clock::duration tick = Clock::now() - tickStart;
         if (monkey) monkey->afterTick();
         if (player) player->afterTick();
-        if (o.paint) picture.draw();
+        if (o.paint) {
+            const Clock::time_point paintStart = Clock::now();
+            picture.draw();
+            if (!o.checkRepaint)
+                times.add(loop.frames(), std::chrono::duration<double>(tick + (Clock::now() - paintStart)).count());
+        }
         parts.afterTick(loop.frames(), o.paint);
     });
     LoopEnd end = loop.run();
     const bool shotsOk = parts.finish();
+    if (o.paint && !o.checkRepaint) std::cout << "cradlewee: " << times.report() << "\n";
 
     const int problems = problemsSince(problemsBefore);
     if (runner) return scriptResult(*runner, end, problems);

@@ -2,6 +2,7 @@
 
 #include "render/Renderer.hpp"
 #include "render/Snapshot.hpp"
+#include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
 #include "runtime/Stage.hpp"
 
@@ -25,7 +26,14 @@ StagePicture::StagePicture() : impl_(std::make_unique<Impl>()) {
     impl_->renderer.render(rt::Stage::current());
 }
 
-StagePicture::~StagePicture() = default;
+StagePicture::~StagePicture() {
+    rt::ClassSpace::shared().setLibraryListener(nullptr);
+}
+
+void StagePicture::prepareLooks() {
+    rt::ClassSpace::shared().setLibraryListener(
+        [this](const rt::LibraryPtr& library) { impl_->renderer.prepareLooks(library); });
+}
 
 bool StagePicture::draw() {
     ++impl_->drawings;

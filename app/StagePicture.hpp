@@ -19,6 +19,8 @@ public:
     // Each drawing is compared with a full repaint of the same frame; a difference is reported as a
     // problem naming the frame and the pixels that differ (a test of the partial repaint).
     void checkAgainstFullRepaint(bool on);
+    // Every library registered from now on has its looks prepared ahead of their first frame.
+    void prepareLooks();
     // The last drawing: 800 by 480 pixels, 0xAARRGGBB, rows top to bottom without padding.
     const std::uint32_t* pixels() const;
     // Saves the last drawing as a PNG, making missing folders; an error text, empty on success.

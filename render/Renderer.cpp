@@ -121,7 +121,20 @@ void Renderer::drawInto(cairo_t* cr, const DisplayObject& root, const Matrix& ba
     cairo_restore(cr);
 }
 
+void Renderer::prepareLooks(const LibraryPtr& library) {
+    if (!preparer_) preparer_ = std::make_unique<LookPreparer>();
+    preparer_->add(library);
+}
+
 void Renderer::begin(const Matrix& base) {
+    if (preparer_) {
+        preparer_->collect([this](LookPreparer::Prepared& p) {
+            if (p.look)
+                cache_.look(p.look, p.library, 0, 0, [&] { return std::move(p.raster); });
+            else
+                cache_.text({p.caption, p.style}, [&] { return std::move(p.raster); });
+        });
+    }
     cache_.nextFrame();
     stats_ = {};
     madeBefore_ = cache_.made();
@@ -288,8 +301,7 @@ void Renderer::drawLook(const MovieClip& clip, const Matrix& m, double alpha) {
 void Renderer::drawCaption(const MovieClip& clip, const Look& look, const Matrix& m, double alpha) {
     const std::string_view text = captionText(clip, look.caption);
     if (text.empty()) return;
-    const TextStyle style{0,     0,    look.captionSize, look.captionColor, TextAlign::Center,
-                          false, true, baseBucket_};
+    const TextStyle style = captionStyle(look, baseBucket_);
     const double scale = bucketScale(baseBucket_);
     const Raster& r = cache_.text({text, style}, [&] { return TextPainter::paint(text, style, scale); });
     // Upright and unmirrored under the drawn box, whatever the clip's transform.

@@ -7,6 +7,7 @@
 
 #include "render/DamageRegion.hpp"
 #include "render/DrawOp.hpp"
+#include "render/LookPreparer.hpp"
 #include "render/RasterCache.hpp"
 #include "render/Surface.hpp"
 #include "runtime/DisplayObject.hpp"
@@ -14,6 +15,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,8 @@ public:
     bool render(const DisplayObject& root);
     // The next frame is painted whole (after the surface was drawn on by someone else, say).
     void repaintAll() { fullNext_ = true; }
+    // Rasterises the library's looks and fixed captions on a worker thread, ready for their first frame.
+    void prepareLooks(const LibraryPtr& library);
     // Draws `root` over what `cr` holds, in the root's own coordinates mapped by `base`: the root's own
     // transform, alpha, visibility and filters do not apply (its scroll clip does), as for BitmapData::draw.
     void drawInto(cairo_t* cr, const DisplayObject& root, const Matrix& base = {});
@@ -103,6 +107,7 @@ private:
     DrawOps* ops_ = nullptr; // the steps being recorded
     DrawOps frame_, last_;   // this frame's steps and the last painted frame's
     DamageRegion damage_;
+    std::unique_ptr<LookPreparer> preparer_;
     bool fullNext_ = true;
     Color paintedBackground_;
     RasterCache cache_;

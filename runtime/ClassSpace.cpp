@@ -18,6 +18,7 @@ void ClassSpace::registerLibrary(LibraryPtr library) {
     if (!library) return;
     for (auto& [name, symbol] : library->symbols)
         symbols_.emplace(name, library);
+    if (libraryListener_) libraryListener_(library);
 }
 
 bool ClassSpace::has(const std::string& name) const {

@@ -30,6 +30,9 @@ public:
     // A symbol name that another library registered first keeps the first library's symbol.
     void registerLibrary(LibraryPtr library);
     bool has(const std::string& name) const;
+    // Told of every library registered from now on (one listener: the picture that prepares looks).
+    using LibraryListener = std::function<void(const LibraryPtr&)>;
+    void setLibraryListener(LibraryListener listener) { libraryListener_ = std::move(listener); }
 
     // Builds an instance: constructs it, builds its frame-1 children, runs its construction body, then its
     // frame-1 action. Null (and a report) when the name is unknown.
@@ -54,6 +57,7 @@ private:
     };
     std::map<std::string, Entry> classes_;
     std::map<std::string, LibraryPtr> symbols_;
+    LibraryListener libraryListener_;
 };
 
 // Creates an instance of a behaviour class T bound to `symbol` of `library` (the same build order).

@@ -1,0 +1,23 @@
+#pragma once
+// How long each frame's tick and paint took, for `--paint` runs: the median, the 99th percentile and
+// the worst frame, first frames included.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class FrameTimes {
+public:
+    void add(std::uint64_t frame, double seconds);
+    // "painted 4992 frames: tick plus paint median 0.31 ms, 99th percentile 2.10 ms, worst 7.95 ms (frame 12)"
+    std::string report() const;
+
+private:
+    std::vector<double> seconds_;
+    double worst_ = 0;
+    std::uint64_t worstFrame_ = 0;
+};
+
+} // namespace app
