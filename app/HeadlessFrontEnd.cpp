@@ -26,13 +26,14 @@ int problemsSince(int before) {
 
 int scriptResult(const ScriptRunner& runner, const LoopEnd& end, int problems) {
     using S = ScriptRunner::Status;
+    auto passed = [&] {
+        if (problems == 0) return 0;
+        std::cerr << "cradlewee: " << runner.file() << ": " << problems << " problem(s) reported during the run\n";
+        return 1;
+    };
     switch (runner.status()) {
     case S::Passed:
-        if (problems > 0) {
-            std::cerr << "cradlewee: " << runner.file() << ": " << problems << " problem(s) reported during the run\n";
-            return 1;
-        }
-        return 0;
+        return passed();
     case S::Failed:
         std::cerr << "cradlewee: " << runner.message() << "\n";
         return 1;
@@ -42,6 +43,12 @@ int scriptResult(const ScriptRunner& runner, const LoopEnd& end, int problems) {
     case S::Running:
         break;
     }
+    if (end.why == LoopEnd::Why::ExitRequested)
+        if (auto expected = runner.exitExpected(end.exitCode)) {
+            if (expected->empty()) return passed();
+            std::cerr << "cradlewee: " << *expected << "\n";
+            return 1;
+        }
     std::cerr << "cradlewee: " << runner.file() << ":" << runner.currentLine() << ": "
               << (end.why == LoopEnd::Why::ExitRequested
                       ? "the app exited (code " + std::to_string(end.exitCode) + ") before this line"

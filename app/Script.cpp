@@ -185,8 +185,21 @@ ScriptCommand parseLine(const std::vector<Token>& w) {
         c.path = w[1].text;
         break;
     case C::Expect:
+        if (w.size() > 1 && w[1].text == "exit" && !w[1].quoted) {
+            if (w.size() > 3) throw LineError("\"expect exit\" takes at most an exit code");
+            c.kind = C::ExpectExit;
+            c.count = UNTIL_DEFAULT_MAX;
+            if (w.size() == 3) {
+                const std::uint64_t code = count(w[2], "the exit code", 0);
+                if (code > 255) throw LineError("an exit code lies between 0 and 255, not " + w[2].text);
+                c.exitCode = static_cast<int>(code);
+            }
+            break;
+        }
         if (1 + parseExpectation(w, 1, c.expect) != w.size())
             throw LineError{"unexpected words after the expectation"};
+        break;
+    case C::ExpectExit:
         break;
     case C::Until: {
         std::size_t at = 1 + (w.size() > 1 && w[1].text == "expect" && !w[1].quoted);

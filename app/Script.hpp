@@ -43,7 +43,8 @@ struct ScriptCommand {
         Answer,
         Shot,
         Expect,
-        Until
+        Until,
+        ExpectExit // expect exit [CODE]: the script ends here, passed, when the app asks to exit
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -51,6 +52,7 @@ struct ScriptCommand {
     std::uint64_t count = 1; // wait frames, move steps, until's maximum
     double x = 0, y = 0;
     Expectation expect;
+    int exitCode = -1; // ExpectExit: the code the app must exit with; -1 for any
 };
 
 struct Script {

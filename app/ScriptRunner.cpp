@@ -15,6 +15,16 @@ ScriptRunner::ScriptRunner(Script script, Recorders recorders, std::shared_ptr<r
     }
 }
 
+std::optional<std::string> ScriptRunner::exitExpected(int code) const {
+    if (status_ != Status::Running || next_ >= script_.commands.size()) return std::nullopt;
+    const ScriptCommand& c = script_.commands[next_];
+    if (c.kind != ScriptCommand::Kind::ExpectExit) return std::nullopt;
+    if (c.exitCode >= 0 && c.exitCode != code)
+        return script_.file + ":" + std::to_string(c.line) + ": expected exit code " + std::to_string(c.exitCode) +
+               ", found exit code " + std::to_string(code);
+    return std::string();
+}
+
 int ScriptRunner::currentLine() const {
     return next_ < script_.commands.size() ? script_.commands[next_].line : 0;
 }
@@ -105,6 +115,12 @@ bool ScriptRunner::step(const ScriptCommand& c) {
         if (!o.held) return fail(c, Status::Failed, "expected " + o.expected + ", found " + o.found);
         return done();
     }
+    case C::ExpectExit:
+        // Waits for the app's exit request; the frame loop ends the run on it (exitExpected).
+        if (untilWaited_++ >= c.count)
+            return fail(c, Status::Failed,
+                        "expected the app to exit within " + std::to_string(c.count) + " frames, found it running");
+        return false;
     case C::Until: {
         Outcome o = check_.check(c.expect);
         if (o.held) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -31,6 +32,9 @@ public:
     Status status() const { return status_; }
     // "FILE:LINE: expected ..., found ..." or the script error.
     const std::string& message() const { return message_; }
+    // The app asked to exit with `code`: none when the script did not expect it here; else an empty text
+    // when the script passes there, or the failure ("FILE:LINE: expected exit code ...").
+    std::optional<std::string> exitExpected(int code) const;
     // The line of the command that runs next (for a run that ended before the script did).
     int currentLine() const;
     const std::string& file() const { return script_.file; }

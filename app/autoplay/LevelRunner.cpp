@@ -52,30 +52,38 @@ bool LevelRunner::gap(const LevelView& level) {
     const auto& entries = walkthrough_.entries;
     // Taps are ignored while a wrongly dropped copy glides home; nothing of ours should cause one.
     if (level.kit().returning()) return true;
+    if (next_ < entries.size() && entries[next_].block()) rearm(entries[next_], level);
     for (;;) {
-        if (!inEntry_) {
-            const std::size_t limit = std::min(entries.size(), limits_.entries.value_or(entries.size()));
-            if (next_ >= limit) return false;
+        if (!running_) {
+            if (limits_.entries && done_ >= *limits_.entries) return false;
+            if (next_ >= entries.size()) return false;
             const Entry& e = entries[next_];
-            if (!level.holds(e.trigger)) {
-                if (++idle_ > limits_.stuckFrames)
-                    return fail(e.line, "waited " + std::to_string(limits_.stuckFrames) + " frames for \"" +
-                                            e.trigger.describe() + "\"; " + level.state(e.trigger));
+            running_ = e.block() ? served(e, level) : level.holds(e.trigger) ? &e : nullptr;
+            if (e.block() && running_) spent_.insert(running_);
+            if (e.block() && !running_ && level.holds(e.trigger)) {
+                ++next_; // the block is over
+                spent_.clear();
+                idle_ = 0;
+                continue;
+            }
+            if (!running_) {
+                if (++idle_ > limits_.stuckFrames) return fail(e.line, waited(e, level));
                 return true;
             }
-            inEntry_ = true;
             action_ = 0;
             progress_ = 0;
             idle_ = 0;
         }
-        const Entry& e = entries[next_];
-        if (action_ >= e.actions.size()) {
-            inEntry_ = false;
-            ++next_;
+        if (action_ >= running_->actions.size()) {
+            if (!entries[next_].block()) {
+                ++next_;
+                spent_.clear();
+            }
+            running_ = nullptr;
             ++done_;
             continue;
         }
-        const Step step = run(e.actions[action_], level);
+        const Step step = run(running_->actions[action_], level);
         if (failed()) return false;
         if (step == Step::Gap) return true;
         ++action_;
@@ -84,27 +92,80 @@ bool LevelRunner::gap(const LevelView& level) {
     }
 }
 
-rt::DisplayObject* LevelRunner::target(const std::string& path, int line, const LevelView& level) {
-    rt::DisplayObject* object = level.find(path);
-    if (!object) fail(line, "the level has no \"" + path + "\"");
-    return object;
+// An entry of a block runs when its trigger comes to hold: once it has run, it runs again only after
+// its trigger has stopped holding (the wish served, or its bubble closed), so a wish that is still
+// being served is not served twice.
+const Entry* LevelRunner::served(const Entry& block, const LevelView& level) const {
+    for (const Entry& e : block.any)
+        if (!spent_.count(&e) && level.holds(e.trigger)) return &e;
+    return nullptr;
 }
 
+void LevelRunner::rearm(const Entry& block, const LevelView& level) {
+    for (const Entry& e : block.any)
+        if (spent_.count(&e) && !level.holds(e.trigger)) spent_.erase(&e);
+}
+
+std::string LevelRunner::waited(const Entry& e, const LevelView& level) const {
+    const std::string frames = "waited " + std::to_string(limits_.stuckFrames) + " frames for ";
+    if (!e.block()) return frames + "\"" + e.trigger.describe() + "\"; " + level.state(e.trigger);
+    // What the block's triggers look at, each once.
+    std::string states;
+    for (const Entry& sub : e.any) {
+        const std::string s = level.state(sub.trigger);
+        if (states.find(s) == std::string::npos) states += "; " + s;
+    }
+    return frames + "one of the block's triggers or \"" + e.trigger.describe() + "\"" + states;
+}
+
+std::string LevelRunner::waitingOn() const {
+    const auto& entries = walkthrough_.entries;
+    if (failed()) return failure_;
+    int line = 0;
+    if (running_ && action_ < running_->actions.size())
+        line = running_->actions[action_].line;
+    else if (running_)
+        line = running_->line;
+    else if (next_ < entries.size())
+        line = entries[next_].line;
+    else
+        return walkthrough_.file + ": every entry played";
+    return walkthrough_.file + ":" + std::to_string(line);
+}
+
+// Where a pointer event for `path` goes: "A|B|C" is the first of those instances that can take it (the
+// one of several clips that shows now); a failure names the first's problem.
 bool LevelRunner::aimed(const std::string& path, int line, const LevelView& level, int step, int steps,
                         rt::Point& p) {
-    rt::DisplayObject* object = target(path, line, level);
-    if (!object) return false;
+    std::string first;
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = path.find('|', from);
+        const std::string one = path.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+        std::string problem = aim(one, level, step, steps, p);
+        if (problem.empty()) {
+            trace(walkthrough_.file, line, "aim", one, p);
+            return true;
+        }
+        if (first.empty()) first = problem;
+        if (bar == std::string::npos) return fail(line, first);
+        from = bar + 1;
+    }
+}
+
+std::string LevelRunner::aim(const std::string& path, const LevelView& level, int step, int steps,
+                             rt::Point& p) const {
+    rt::DisplayObject* object = level.find(path);
+    if (!object) return "the level has no \"" + path + "\"";
     auto at = steps > 0 ? aimAcross(*object, step, steps) : aimAt(*object);
-    if (!at) return fail(line, path + " has nothing on the stage to aim at");
+    if (!at) return path + " has nothing on the stage to aim at";
     // A carried copy lands where the pointer is over its target's bounds, whatever takes the press there
     // (a party scene spreads an input catcher over the stage while a copy is carried); a drop that
     // misses shows as a glide home.
     if (!level.kit().carrying())
         if (auto other = coveredBy(*object, *at); !other.empty())
-            return fail(line, path + " is covered by " + other + " at " + where(*at));
+            return path + " is covered by " + other + " at " + where(*at);
     p = *at;
-    trace(walkthrough_.file, line, "aim", path, p);
-    return true;
+    return {};
 }
 
 LevelRunner::Step LevelRunner::run(const Action& a, const LevelView& level) {

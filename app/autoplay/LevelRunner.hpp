@@ -1,6 +1,7 @@
 #pragma once
 // Plays one level by its walkthrough: waits for each entry's trigger in turn, then runs the entry's
-// actions, one pointer event (or tap) a gap. A walkthrough that goes wrong (a trigger that does not come,
+// actions, one pointer event (or tap) a gap; in an `any` block, runs whichever of its entries' triggers
+// holds, until the block's condition holds. A walkthrough that goes wrong (a trigger that does not come,
 // a tap that does not reach its instance, a wrong drop) is reported with its file and line, and the
 // runner stops acting, so the level runs on to its clock.
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace app::autoplay {
@@ -33,21 +35,27 @@ public:
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
     std::size_t entriesDone() const { return done_; }
+    // The walkthrough line the runner waits on or runs now ("FILE:LINE"), or its failure.
+    std::string waitingOn() const;
     const Walkthrough& walkthrough() const { return walkthrough_; }
 
 private:
     enum class Step { Next, Gap }; // go on to the next action in this gap, or the gap is used
     Step run(const Action& a, const LevelView& level);
     bool fail(int line, const std::string& what);
-    rt::DisplayObject* target(const std::string& path, int line, const LevelView& level);
+    const Entry* served(const Entry& block, const LevelView& level) const; // the block's entry that holds
+    void rearm(const Entry& block, const LevelView& level);
+    std::string waited(const Entry& e, const LevelView& level) const;
     bool aimed(const std::string& path, int line, const LevelView& level, int step, int steps, rt::Point& p);
+    std::string aim(const std::string& path, const LevelView& level, int step, int steps, rt::Point& p) const;
 
     const Walkthrough& walkthrough_;
     Limits limits_;
     ShotTaker shot_;
-    std::size_t next_ = 0; // the entry waited for or running
-    std::size_t done_ = 0; // entries finished
-    bool inEntry_ = false;
+    std::size_t next_ = 0;             // the entry (or any block) waited for or running
+    std::size_t done_ = 0;             // entries finished, an any block's entries each time they ran
+    const Entry* running_ = nullptr;   // the entry whose actions run
+    std::set<const Entry*> spent_;     // a block's entries that ran and whose trigger has held since
     std::size_t action_ = 0;
     int idle_ = 0;     // gaps waited for the next trigger
     int progress_ = 0; // within the running action: moves made, frames waited ...

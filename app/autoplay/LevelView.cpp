@@ -93,6 +93,21 @@ const cw::Asker* LevelView::asker(const std::string& suffix) const {
 }
 
 bool LevelView::holds(const Condition& c) const {
+    if (!holdsOne(c)) return false;
+    for (const auto& more : c.also)
+        if (!holdsOne(more)) return false;
+    return true;
+}
+
+std::string LevelView::state(const Condition& c) const {
+    // What the first condition that does not hold looks at.
+    if (holdsOne(c))
+        for (const auto& more : c.also)
+            if (!holdsOne(more)) return stateOne(more);
+    return stateOne(c);
+}
+
+bool LevelView::holdsOne(const Condition& c) const {
     using K = Condition::Kind;
     if (!kit_) return false;
     switch (c.kind) {
@@ -114,7 +129,7 @@ bool LevelView::holds(const Condition& c) const {
     }
 }
 
-std::string LevelView::state(const Condition& c) const {
+std::string LevelView::stateOne(const Condition& c) const {
     using K = Condition::Kind;
     if (!kit_) return "no level runs";
     switch (c.kind) {
@@ -143,7 +158,10 @@ std::string LevelView::state(const Condition& c) const {
 }
 
 bool stageHolds(const Condition& c) {
-    return clipHolds(c, resolvePath(c.subject).object);
+    if (!clipHolds(c, resolvePath(c.subject).object)) return false;
+    for (const auto& more : c.also)
+        if (!clipHolds(more, resolvePath(more.subject).object)) return false;
+    return true;
 }
 
 } // namespace app::autoplay

@@ -48,6 +48,9 @@ public:
     std::string state(const Condition& c) const;
 
 private:
+    bool holdsOne(const Condition& c) const;
+    std::string stateOne(const Condition& c) const;
+
     cw::LevelBase* level_ = nullptr;
     cw::LevelKit* kit_ = nullptr;
     std::weak_ptr<cw::LevelBase> handle_;

@@ -8,7 +8,6 @@
 #include "episode/kit/LevelKit.hpp"
 
 #include "runtime/Diagnostics.hpp"
-#include "runtime/Random.hpp"
 #include "runtime/DisplayObject.hpp"
 
 #include <ostream>
@@ -94,8 +93,8 @@ int Player::exitCode() const {
 // The episode cannot go on (a module that did not load, a screen with nothing to tap): it is reported,
 // and the run goes on with the next episode, whose thumbnail the player then waits for.
 void Player::giveUp(const std::string& why) {
-    ++failures_;
     const std::string episode = flows_[flow_].episode;
+    failed(episode + ": " + why);
     rt::reportProblem("autoplay: " + episode + ": " + why);
     out_ << episode << ": stopped, " << why << "\n";
     level_ = LevelView();
@@ -105,7 +104,20 @@ void Player::giveUp(const std::string& why) {
     phase_ = ++flow_ < flows_.size() ? Phase::Thumbnail : Phase::Done;
 }
 
+void Player::failed(const std::string& why) {
+    if (failures_++ == 0) firstFailure_ = why;
+}
+
 bool Player::gap() {
+    const bool more = phaseGap();
+    if (!more && !ended_) {
+        ended_ = true;
+        if (exitCode() != 0) out_ << "autoplay: not won: " << whyNotWon() << "\n";
+    }
+    return more;
+}
+
+bool Player::phaseGap() {
     switch (phase_) {
     case Phase::Thumbnail:
         return thumbnailGap();
@@ -117,6 +129,16 @@ bool Player::gap() {
         return false;
     }
     return false;
+}
+
+// The first thing that went wrong, in one line.
+std::string Player::whyNotWon() const {
+    if (!firstFailure_.empty()) return firstFailure_;
+    if (rt::problemCount() > problemsAtStart_) return "problems were reported (above)";
+    if (options_.level) return options_.episode + " level " + std::to_string(*options_.level) + " was not reached";
+    for (const auto& e : results_)
+        if (e.played && !e.won) return e.episode + " did not hand back to the menu";
+    return "nothing was played";
 }
 
 bool Player::screenToTap(const std::vector<ScreenTap>& taps) const {
@@ -132,7 +154,16 @@ bool Player::tapScreen(const std::vector<ScreenTap>& taps) {
         if (t.starts && options_.level && !jumped_) {
             // One level only: its first scene becomes the current level before the tap that starts the
             // first level.
-            if (auto* doc = LevelView::document()) doc->statics().currentLevel = firstScene(*doc, *options_.level);
+            if (auto* doc = LevelView::document()) {
+                const int levels = doc->settings().playerLevels;
+                if (*options_.level < 1 || *options_.level > levels) {
+                    failed(flows_[flow_].episode + " has levels 1 to " + std::to_string(levels) + ", not " +
+                           std::to_string(*options_.level));
+                    phase_ = Phase::Done;
+                    return false;
+                }
+                doc->statics().currentLevel = firstScene(*doc, *options_.level);
+            }
             jumped_ = true;
         }
         tapAt(*at);
@@ -151,9 +182,6 @@ bool Player::thumbnailGap() {
     if (!at) return tapScreen(host_.taps);
     results_.push_back({flow.episode, true, false, {}, 0});
     episodeStart_ = ticks_;
-    // Each episode meets the same chance as when it is played alone, so walkthroughs written for a
-    // seeded run also hold when every episode is played in one run.
-    rt::Random::shared().seed(rt::Random::shared().currentSeed());
     tapAt(*at);
     idle_ = 0;
     jumped_ = false;
@@ -179,15 +207,19 @@ void Player::sceneStarted(const LevelView& running) {
     }
     handedOver_ = false;
     level_ = running;
+    progressAt_ = ticks_;
+    progressEntries_ = 0;
+    progressScore_ = running.kit().gameScore;
     handOverTo_ = entry ? entry->handOverTo : 0;
     const SceneKey key{running.symbolName(), number, scenesSeen_.count(running.symbolName()) > 0};
     scenesSeen_.insert(key.symbol);
     const Walkthrough* w = chooseWalkthrough(flow.walkthroughs, key);
     runner_ = w ? std::make_unique<LevelRunner>(*w, options_.limits, options_.shot) : nullptr;
     if (!w) {
-        ++failures_;
-        rt::reportProblem("autoplay: no walkthrough for " + key.symbol + " (level number " +
-                          std::to_string(number) + (key.returning ? ", return visit" : "") + ") in " + flow.file);
+        const std::string why = "no walkthrough for " + key.symbol + " (level number " + std::to_string(number) +
+                                (key.returning ? ", return visit" : "") + ") in " + flow.file;
+        failed(why);
+        rt::reportProblem("autoplay: " + why);
     }
 }
 
@@ -256,6 +288,25 @@ bool Player::levelGap(const LevelView& level) {
         return true;
     }
     if (runner_) runner_->gap(level);
+    // A level that cannot be lost (a clock that never runs down, an end scene that waits) would wait for
+    // ever after a walkthrough problem: one that makes no progress for a while is reported and left.
+    const std::size_t done = runner_ ? runner_->entriesDone() : 0;
+    if (kit.gameScore != progressScore_ || done != progressEntries_) {
+        progressScore_ = kit.gameScore;
+        progressEntries_ = done;
+        progressAt_ = ticks_;
+    }
+    if (ticks_ - progressAt_ > static_cast<std::uint64_t>(options_.levelStuckFrames)) {
+        stuck_ = "no progress for " + std::to_string(options_.levelStuckFrames) + " frames, waiting on " +
+                 (runner_ ? runner_->waitingOn() : std::string("no walkthrough"));
+        rt::reportProblem("autoplay: " + flows_[flow_].episode + " level " + std::to_string(levelNumber_) +
+                          ": " + stuck_);
+        goneAt_ = ticks_;
+        finishLevel(level, false);
+        abandoning_ = true; // the host's back button leaves the episode
+        phase_ = Phase::Leaving;
+        idle_ = 0;
+    }
     return true;
 }
 
@@ -273,7 +324,6 @@ void Player::finishLevel(const LevelView& level, bool won) {
         out_ << r.episode << " level " << r.level << ": won score=" << r.score << " bonus=" << r.bonus
              << " rating=" << r.rating << " frames=" << r.frames << "\n";
     } else {
-        ++failures_;
         // The level is gone: its record in the statics holds the score it ended with.
         if (auto* doc = LevelView::document()) {
             const auto& s = doc->statics(); // indexed by player level, over all its scenes
@@ -281,8 +331,13 @@ void Player::finishLevel(const LevelView& level, bool won) {
                 r.score = static_cast<int>(s.totalScore[static_cast<std::size_t>(r.level)]);
         }
         r.rating = 0;
-        out_ << r.episode << " level " << r.level << ": lost score=" << r.score << " frames=" << r.frames
-             << (runner_ && runner_->failed() ? " (" + runner_->failure() + ")" : std::string()) << "\n";
+        const std::string why = !stuck_.empty()                ? " (" + stuck_ + ")"
+                                : runner_ && runner_->failed() ? " (" + runner_->failure() + ")"
+                                                               : std::string();
+        out_ << r.episode << " level " << r.level << ": lost score=" << r.score << " frames=" << r.frames << why
+             << "\n";
+        failed(r.episode + " level " + std::to_string(r.level) + " lost" + why);
+        stuck_.clear();
     }
     results_.back().levels.push_back(r);
 }
@@ -291,10 +346,13 @@ bool Player::leavingGap() {
     if (!shows(host_.menu)) {
         if (++idle_ > options_.stuckFrames)
             giveUp("no hand-back to the menu");
+        else if (abandoning_)
+            tapScreen(host_.back); // a stuck level: the host's own way out of the episode
         else
             tapScreen(flows_[flow_].leave); // an end screen that stays: the flow's way back
         return true;
     }
+    abandoning_ = false;
     EpisodeResult& e = results_.back();
     e.frames = ticks_ - episodeStart_;
     int total = 0, won = 0;

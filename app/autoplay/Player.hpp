@@ -45,6 +45,7 @@ struct PlayOptions {
     std::string dir = defaultDir(); // the walkthroughs
     LevelRunner::Limits limits{};
     int stuckFrames = 3000;        // frames without a screen to tap (outside levels) before giving up
+    int levelStuckFrames = 10000;  // frames of a level without a serve or a score change before leaving it
     LevelRunner::ShotTaker shot{}; // the walkthroughs' shots; none when empty
 };
 
@@ -65,6 +66,9 @@ private:
     Player(PlayOptions options, HostFlow host, std::vector<Flow> flows, std::ostream& out);
 
     enum class Phase { Thumbnail, Episode, Leaving, Done };
+    bool phaseGap();
+    void failed(const std::string& why); // a loss or a problem: counted, the first one kept
+    std::string whyNotWon() const;
     bool thumbnailGap();
     bool episodeGap();
     bool leavingGap();
@@ -85,6 +89,8 @@ private:
     std::size_t flow_ = 0;
     std::vector<EpisodeResult> results_;
     int failures_ = 0;
+    std::string firstFailure_;
+    bool ended_ = false; // the run's verdict has been printed
     int problemsAtStart_ = 0;
     int idle_ = 0;
     std::uint64_t ticks_ = 0, episodeStart_ = 0, levelStart_ = 0;
@@ -96,6 +102,11 @@ private:
     int levelNumber_ = 0;              // the player level in play (a party's scenes share one)
     int handOverTo_ = 0;               // the level number the running scene may hand over to, or 0
     bool handedOver_ = false;          // the last scene went without its popup and may have handed over
+    std::uint64_t progressAt_ = 0; // the level's last serve, score change or scene change
+    std::size_t progressEntries_ = 0;
+    int progressScore_ = 0;
+    std::string stuck_;       // why the level was left, for its line
+    bool abandoning_ = false; // leaving a stuck level's episode by the host's back button
     std::set<std::string> scenesSeen_; // scene classes met in this player level: a second is a return visit
     bool jumped_ = false;
 };

@@ -42,9 +42,25 @@ std::string at(const std::string& file, int line, const std::string& what) {
     return file + ":" + std::to_string(line) + ": " + what;
 }
 
-// Reads a condition from words[from...]; an error text, or "".
+std::string readOneCondition(const std::vector<std::string>& w, std::size_t from, Condition& c,
+                             std::size_t& used);
+
+// Reads a condition from words[from...], with any `and CONDITION` after it; an error text, or "".
 std::string readCondition(const std::vector<std::string>& w, std::size_t from, Condition& c,
                           std::size_t& used) {
+    if (auto e = readOneCondition(w, from, c, used); !e.empty()) return e;
+    while (from + used < w.size() && w[from + used] == "and") {
+        std::size_t more = 0;
+        Condition next;
+        if (auto e = readOneCondition(w, from + used + 1, next, more); !e.empty()) return e;
+        c.also.push_back(std::move(next));
+        used += 1 + more;
+    }
+    return {};
+}
+
+std::string readOneCondition(const std::vector<std::string>& w, std::size_t from, Condition& c,
+                             std::size_t& used) {
     using K = Condition::Kind;
     const std::size_t n = w.size() - from;
     if (n == 0) return "a condition is missing";
@@ -202,6 +218,13 @@ std::string lower(std::string s) {
 } // namespace
 
 std::string Condition::describe() const {
+    std::string text = describeOne();
+    for (const auto& c : also)
+        text += " and " + c.describeOne();
+    return text;
+}
+
+std::string Condition::describeOne() const {
     switch (kind) {
     case Kind::Open:
         return "open " + asker + " " + subject;
@@ -232,17 +255,41 @@ ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& f
     ParsedWalkthrough p;
     Walkthrough& wt = p.walkthrough;
     wt.file = file;
+    Entry* block = nullptr; // the `any` block being read
+    auto entries = [&]() -> std::vector<Entry>& { return block ? block->any : wt.entries; };
     for (const Line& line : splitLines(text)) {
         std::string error;
         const std::string& word = line.words[0];
         if (line.indented) {
-            if (wt.entries.empty()) {
+            if (entries().empty()) {
                 error = "an action before the first \"on\"";
             } else {
                 Action a;
                 error = readAction(line, a);
-                wt.entries.back().actions.push_back(std::move(a));
+                entries().back().actions.push_back(std::move(a));
             }
+        } else if (word == "any") {
+            std::size_t used = 0;
+            Entry e;
+            e.line = line.number;
+            if (block)
+                error = "an \"any\" block inside another";
+            else if (line.words.size() < 3 || line.words[1] != "until")
+                error = "any takes \"until\" and the condition that ends the block";
+            else if (error = readCondition(line.words, 2, e.trigger, used); error.empty() && 2 + used != line.words.size())
+                error = "unexpected \"" + line.words[2 + used] + "\" after the condition";
+            if (error.empty()) {
+                wt.entries.push_back(std::move(e));
+                block = &wt.entries.back();
+            }
+        } else if (word == "end") {
+            if (!block)
+                error = "\"end\" without an \"any\" block";
+            else if (block->any.empty())
+                error = "an \"any\" block without entries";
+            else if (line.words.size() != 1)
+                error = "end takes nothing";
+            block = nullptr;
         } else if (word == "level") {
             if (line.words.size() != 2)
                 error = "level takes the level's symbol name";
@@ -265,7 +312,7 @@ ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& f
             Entry e;
             e.line = line.number;
             error = readTrigger(line, e.trigger);
-            wt.entries.push_back(std::move(e));
+            entries().push_back(std::move(e));
         } else {
             error = "unknown line \"" + word + "\" (actions are indented under an \"on\" line)";
         }
@@ -274,7 +321,10 @@ ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& f
             return p;
         }
     }
-    if (wt.level.empty()) p.error = file + ": no \"level\" line";
+    if (block)
+        p.error = at(file, block->line, "an \"any\" block without its \"end\"");
+    else if (wt.level.empty())
+        p.error = file + ": no \"level\" line";
     return p;
 }
 
@@ -336,6 +386,8 @@ ParsedHost parseHost(const std::string& text, const std::string& file) {
             h.episodes.assign(w.begin() + 1, w.end());
         else if (w[0] == "tap")
             error = readTap(line, h.taps.emplace_back());
+        else if (w[0] == "back")
+            error = readTap(line, h.back.emplace_back());
         else
             error = "unknown line \"" + w[0] + "\"";
         if (!error.empty()) {

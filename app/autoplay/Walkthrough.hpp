@@ -29,8 +29,10 @@ struct Condition {
     std::string subject; // the wish, copy ("" for nothing) or path
     std::string value;   // Label
     int frame = 0;       // Frame; Carrying: 0 for any frame
+    std::vector<Condition> also{}; // `COND and COND ...`: every one of these holds as well
 
     std::string describe() const;
+    std::string describeOne() const; // without its `and` conditions
 };
 
 struct Action {
@@ -57,11 +59,17 @@ struct Action {
 
 struct Entry {
     int line = 0;
-    Condition trigger;
+    Condition trigger; // an `any` block: the condition that ends it
     std::vector<Action> actions;
+    // An `any` block (`any until CONDITION` ... `end`): its entries are served whenever their trigger
+    // holds, in any order and as often as it holds, until the block's condition holds while none of
+    // them runs. Empty for an ordered entry.
+    std::vector<Entry> any{};
+    bool block() const { return !any.empty(); }
 };
 
-// A level's walkthrough: the level symbol it plays and its entries, in the order they come. A scene class
+// A level's walkthrough: the level symbol it plays and its entries, in the order they come (an `any`
+// block is one of them). A scene class
 // that runs more than once in an episode (a room visited twice) has one walkthrough per visit, told apart
 // by the level number it runs under and whether it is a return visit.
 struct Walkthrough {
@@ -105,6 +113,7 @@ struct HostFlow {
     std::string file;
     std::vector<ScreenTap> taps;
     std::string menu;                  // present while the menu shows
+    std::vector<ScreenTap> back;       // leaves a running episode (a level that makes no progress)
     std::vector<std::string> episodes; // the menu's episodes, in its order
 };
 

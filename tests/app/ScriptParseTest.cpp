@@ -19,10 +19,11 @@ TEST(ScriptParse, ReadsEveryCommand) {
                        "expect text status \"a \\\"quoted\\\" # text\"\n"
                        "expect frame counter 2\n"
                        "until label spinner half max 40\n"
-                       "until expect opened \"https://x.org/\"\n";
+                       "until expect opened \"https://x.org/\"\n"
+                       "expect exit 3\n";
     app::Script s = app::parseScript(text, "t.script");
     ASSERT_EQ(s.error, "");
-    ASSERT_EQ(s.commands.size(), 10u);
+    ASSERT_EQ(s.commands.size(), 11u);
     const auto& c = s.commands;
     EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Wait);
     EXPECT_EQ(c[0].count, 3u);
@@ -39,6 +40,9 @@ TEST(ScriptParse, ReadsEveryCommand) {
     EXPECT_EQ(c[8].count, 40u);
     EXPECT_EQ(c[9].expect.subject, "https://x.org/");
     EXPECT_EQ(c[9].count, app::UNTIL_DEFAULT_MAX);
+    EXPECT_EQ(c[10].kind, ScriptCommand::Kind::ExpectExit);
+    EXPECT_EQ(c[10].exitCode, 3);
+    EXPECT_EQ(app::parseScript("expect exit\n", "t").commands.at(0).exitCode, -1) << "any code";
 }
 
 TEST(ScriptParse, ErrorsNameFileLineAndProblem) {
@@ -63,6 +67,8 @@ TEST(ScriptParse, ErrorsNameFileLineAndProblem) {
         {"expect visible btn now", "unexpected words after the expectation"},
         {"until visible btn max", "after the expectation only \"max N\" may follow"},
         {"expect text status \"open", "unterminated quoted text"},
+        {"expect exit 256", "an exit code lies between 0 and 255, not 256"},
+        {"expect exit 0 now", "\"expect exit\" takes at most an exit code"},
     };
     for (const auto& [line, problem] : cases) {
         app::Script s = app::parseScript(std::string("wait 1\n").append(line).append("\n"), "t.script");

@@ -31,6 +31,24 @@ TEST(Walkthrough, ParsesEntriesWithTheirActions) {
     EXPECT_EQ(w.entries[1].actions[2].args, (std::vector<std::string>{"happy"}));
 }
 
+TEST(Walkthrough, ParsesAnyBlocksAndJoinedConditions) {
+    auto p = parseWalkthrough("level L\non popup\n    wait 1\nany until open H bye\non open H a and label x blank\n"
+                              "    tap x|y\non set M b\n    tap z\nend\non popup\n",
+                              "w");
+    ASSERT_EQ(p.error, "");
+    const auto& e = p.walkthrough.entries;
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_FALSE(e[0].block());
+    ASSERT_TRUE(e[1].block());
+    EXPECT_EQ(e[1].line, 4);
+    EXPECT_EQ(e[1].trigger.describe(), "open H bye");
+    ASSERT_EQ(e[1].any.size(), 2u);
+    EXPECT_EQ(e[1].any[0].trigger.describe(), "open H a and label x blank");
+    EXPECT_EQ(e[1].any[0].actions[0].paths, (std::vector<std::string>{"x|y"}));
+    EXPECT_EQ(e[1].any[1].trigger.kind, Condition::Kind::Set);
+    EXPECT_EQ(e[2].trigger.kind, Condition::Kind::Popup);
+}
+
 struct Refused {
     const char* text;
     const char* error;
@@ -56,6 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"level L\non popup\n    until frame a x\n", "w:3: bad frame \"x\""},
                       Refused{"level L\non popup\n    jump a\n", "w:3: unknown action \"jump\""},
                       Refused{"level L\nlevel M\n", "w:2: a second \"level\" line"},
+                      Refused{"level L\nend\n", "w:2: \"end\" without an \"any\" block"},
+                      Refused{"level L\nany popup\n",
+                              "w:2: any takes \"until\" and the condition that ends the block"},
+                      Refused{"level L\nany until popup\nend\n", "w:3: an \"any\" block without entries"},
+                      Refused{"level L\nany until popup\nany until popup\n",
+                              "w:3: an \"any\" block inside another"},
+                      Refused{"level L\nany until popup\non popup\n",
+                              "w:2: an \"any\" block without its \"end\""},
+                      Refused{"level L\non popup and\n", "w:2: a condition is missing"},
                       Refused{"level L\nnumber 0\n",
                               "w:2: number takes the level number the walkthrough plays under"},
                       Refused{"level L\nvisit second\n", "w:2: visit takes \"first\" or \"return\""},
