@@ -20,9 +20,10 @@ Raster LookPainter::paint(const Look& look, double scale, cairo_surface_t* png) 
     const bool hasShape = look.shape != ShapeKind::None;
     if (box.empty() || (!png && !hasShape && look.emoji.empty())) return {};
 
-    // Room for half the stroke and the antialiased edge.
+    // Room for half the stroke and the antialiased edge; a tail reaches out of the box.
     const double pad = (hasShape && !png ? look.strokeWidth / 2 : 0) + 1 / scale;
-    const double w = box.width + 2 * pad, h = box.height + 2 * pad;
+    const Rect area = hasShape && !png ? withTail(look) : box;
+    const double w = area.width + 2 * pad, h = area.height + 2 * pad;
     scale = std::fmin(scale, kMaxRasterSide / std::fmax(w, h));
     const int pw = std::max(1, int(std::ceil(w * scale))), ph = std::max(1, int(std::ceil(h * scale)));
     Surface s = Surface::image(pw, ph);
@@ -30,7 +31,7 @@ Raster LookPainter::paint(const Look& look, double scale, cairo_surface_t* png) 
 
     cairo_t* cr = cairo_create(s.get());
     cairo_scale(cr, scale, scale);
-    cairo_translate(cr, pad - box.x, pad - box.y);
+    cairo_translate(cr, pad - area.x, pad - area.y);
     if (png) {
         image(cr, box, png);
     } else {
@@ -39,7 +40,27 @@ Raster LookPainter::paint(const Look& look, double scale, cairo_surface_t* png) 
     }
     cairo_destroy(cr);
     cairo_surface_flush(s.get());
-    return {std::move(s), box.x - pad, box.y - pad, scale, {}};
+    return {std::move(s), area.x - pad, area.y - pad, scale, {}};
+}
+
+Rect LookPainter::withTail(const Look& look) {
+    const Rect& b = look.box;
+    if (!look.tail) return b;
+    const double x0 = std::fmin(b.x, look.tail->x), y0 = std::fmin(b.y, look.tail->y);
+    const double x1 = std::fmax(b.x + b.width, look.tail->x), y1 = std::fmax(b.y + b.height, look.tail->y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void LookPainter::tailPath(cairo_t* cr, const Look& look) {
+    const Point c = look.box.center(), tip = *look.tail;
+    const double dx = tip.x - c.x, dy = tip.y - c.y, len = std::hypot(dx, dy);
+    if (len == 0) return;
+    const double half = std::fmin(look.box.width, look.box.height) / 5; // the wedge's half width at the middle
+    const double nx = -dy / len * half, ny = dx / len * half;
+    cairo_move_to(cr, c.x + nx, c.y + ny);
+    cairo_line_to(cr, tip.x, tip.y);
+    cairo_line_to(cr, c.x - nx, c.y - ny);
+    cairo_close_path(cr);
 }
 
 void LookPainter::shape(cairo_t* cr, const Look& look) {
@@ -57,6 +78,25 @@ void LookPainter::shape(cairo_t* cr, const Look& look) {
     case ShapeKind::None:
         return;
     }
+    if (!look.tail) {
+        fillAndStroke(cr, look);
+        return;
+    }
+    // Wedge under the shape, the shape over it, then the wedge's fill again over the shape's outline
+    // where the two meet, so that bubble and tail read as one outline.
+    cairo_path_t* body = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    tailPath(cr, look);
+    fillAndStroke(cr, look);
+    cairo_append_path(cr, body);
+    fillAndStroke(cr, look);
+    tailPath(cr, look);
+    setSourceColor(cr, look.fill);
+    cairo_fill(cr);
+    cairo_path_destroy(body);
+}
+
+void LookPainter::fillAndStroke(cairo_t* cr, const Look& look) {
     setSourceColor(cr, look.fill);
     if (look.strokeWidth > 0 && look.stroke.a > 0) {
         cairo_fill_preserve(cr);

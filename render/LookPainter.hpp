@@ -14,6 +14,9 @@ public:
 
 private:
     static void shape(cairo_t* cr, const Look& look);
+    static void fillAndStroke(cairo_t* cr, const Look& look);
+    static Rect withTail(const Look& look); // the box, grown to hold the tail's tip
+    static void tailPath(cairo_t* cr, const Look& look);
     static void emoji(cairo_t* cr, const Look& look);
     static void image(cairo_t* cr, const Rect& box, cairo_surface_t* png);
 };

@@ -298,41 +298,67 @@ void Renderer::drawLook(const MovieClip& clip, const Matrix& m, double alpha) {
     if (!look->caption.empty()) drawCaption(clip, *look, m, alpha);
 }
 
+namespace {
+
+// Where a caption raster is blitted for a drawn box (device pixels, `scale` per unit, the stage
+// `width` by `height`): centred under the box; above it where under would leave the stage's bottom, and
+// moved in from the left or right edge, so that every caption is read whole.
+Point captionOrigin(const Rect& box, const Raster& r, double scale, double width, double height) {
+    const double w = r.surface.width() * scale / r.scale, h = r.surface.height() * scale / r.scale;
+    const double ox = r.originX * scale, oy = r.originY * scale;
+    double x = std::round(box.x + box.width / 2), y = std::round(box.y + box.height + kCaptionGap * scale);
+    if (y + oy + h > height) y = std::round(box.y - kCaptionGap * scale) - oy - h;
+    if (x + ox < 0) x = -ox;
+    if (x + ox + w > width) x = width - w - ox;
+    return {x, y};
+}
+
+} // namespace
+
 void Renderer::drawCaption(const MovieClip& clip, const Look& look, const Matrix& m, double alpha) {
-    const std::string_view text = captionText(clip, look.caption);
+    const std::string_view text = captionText(clip, look.caption, scratch_);
     if (text.empty()) return;
     const TextStyle style = captionStyle(look, baseBucket_);
     const double scale = bucketScale(baseBucket_);
     const Raster& r = cache_.text({text, style}, [&] { return TextPainter::paint(text, style, scale); });
-    // Upright and unmirrored under the drawn box, whatever the clip's transform.
-    const Rect box = m.apply(look.box);
-    blit(r,
-         {scale, 0, 0, scale, std::round(box.x + box.width / 2),
-          std::round(box.y + box.height + kCaptionGap * scale)},
-         alpha);
+    // Upright and unmirrored by the drawn box, whatever the clip's transform.
+    const Point at = captionOrigin(m.apply(look.box), r, scale, WIDTH * scale, HEIGHT * scale);
+    blit(r, {scale, 0, 0, scale, at.x, at.y}, alpha);
 }
 
-std::string_view Renderer::captionText(const MovieClip& clip, const std::string& caption) {
+Rect Renderer::captionBounds(const MovieClip& clip) {
+    const Look* look = clip.look();
+    if (!look || !look->paint || look->caption.empty()) return {};
+    std::string scratch;
+    const std::string_view text = captionText(clip, look->caption, scratch);
+    if (text.empty()) return {};
+    const TextStyle style{0, 0, look->captionSize, look->captionColor, TextAlign::Center, false, true, 0};
+    const Raster r = TextPainter::paint(text, style, 1);
+    const Point at = captionOrigin(clip.concatenatedMatrix().apply(look->box), r, 1, WIDTH, HEIGHT);
+    return {at.x + r.originX, at.y + r.originY, r.surface.width() / r.scale, r.surface.height() / r.scale};
+}
+
+std::string_view Renderer::captionText(const MovieClip& clip, const std::string& caption, std::string& out) {
     if (caption.find('{') == std::string::npos) return caption;
-    scratch_.clear();
+    out.clear();
     for (std::size_t i = 0; i < caption.size();) {
         const std::string_view rest = std::string_view(caption).substr(i);
         if (rest.starts_with("{name}")) {
-            scratch_ += clip.name;
+            out += clip.name;
             i += 6;
         } else if (rest.starts_with("{label}")) {
-            scratch_ += clip.currentLabel();
+            out += clip.currentLabel();
             i += 7;
         } else if (rest.starts_with("{frame}")) {
             char digits[16];
             const auto end = std::to_chars(digits, digits + sizeof digits, clip.currentFrame()).ptr;
-            scratch_.append(digits, end);
+            out.append(digits, end);
             i += 7;
         } else {
-            scratch_ += caption[i++];
+            out += caption[i++];
         }
     }
-    return scratch_;
+    return out;
 }
 
 void Renderer::drawText(const TextField& field, const Matrix& m, double alpha) {

@@ -56,6 +56,11 @@ public:
     // Outlines every clip's hit shape (magenta where it takes input, grey where not) and text field boxes.
     bool debugHitBoxes = false;
 
+    // Where the clip's caption lands on the stage at scale 1, as drawn; empty when it draws none.
+    static Rect captionBounds(const MovieClip& clip);
+    // The caption with its placeholders filled, in `scratch` where it has any.
+    static std::string_view captionText(const MovieClip& clip, const std::string& caption, std::string& scratch);
+
     struct FrameStats {
         int blits = 0;          // surfaces in the frame
         int rasterised = 0;     // rasters made because the cache lacked them
@@ -99,7 +104,6 @@ private:
     void paintGlow(cairo_t* cr, const DrawOp& glow);
     void outlineHitShape(const MovieClip& clip, const Matrix& m);
     void drawOutlines(cairo_t* cr);
-    std::string_view captionText(const MovieClip& clip, const std::string& caption);
     const Surface& pngFrame(const MovieClip& clip, const Look& look, int frame);
 
     Surface target_;

@@ -42,6 +42,15 @@ void readPngFrames(const Json& v, const LibraryWhere& w, const LibraryFolder& fi
         out = std::move(paths);
 }
 
+void readTail(const Json& v, const LibraryWhere& w, std::optional<Point>& tail) {
+    if (!v.is_array() || v.size() != 2) {
+        w.error("expected a point [x, y], got " + describe(v));
+        return;
+    }
+    Point p;
+    if (readNumber(v[0], w.at(0), p.x, kAnyNumber) && readNumber(v[1], w.at(1), p.y, kAnyNumber)) tail = p;
+}
+
 } // namespace
 
 void readLook(const Json& v, const LibraryWhere& w, const LibraryFolder& files, Look& look) {
@@ -51,7 +60,7 @@ void readLook(const Json& v, const LibraryWhere& w, const LibraryFolder& files, 
     }
     JsonFields f(v, w,
                  {"emoji", "shape", "fill", "stroke", "strokeWidth", "paint", "box", "caption", "captionSize",
-                  "captionColor", "pngFrames"});
+                  "captionColor", "pngFrames", "tail"});
     if (!f.ok()) return;
     f.string("emoji", look.emoji);
     if (const Json* shape = f.get("shape")) {
@@ -73,6 +82,7 @@ void readLook(const Json& v, const LibraryWhere& w, const LibraryFolder& files, 
     f.color("captionColor", look.captionColor);
     if (const Json* png = f.get("pngFrames"))
         readPngFrames(*png, f.where("pngFrames"), files, look.pngFrames);
+    if (const Json* tail = f.get("tail")) readTail(*tail, f.where("tail"), look.tail);
 }
 
 void readHit(const Json& v, const LibraryWhere& w, HitShape& hit) {

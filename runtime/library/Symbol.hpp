@@ -27,9 +27,11 @@ struct Look {
     // Caption under (or inside) the box. "{name}" shows the instance name, "{label}" the current label,
     // "{frame}" the current frame number.
     std::string caption;
-    double captionSize = 11;
+    double captionSize = 13;          // the smallest that reads well on a phone
     Color captionColor{40, 40, 40, 255};
     std::vector<std::string> pngFrames; // optional real art: frame i uses pngFrames[min(i, size) - 1]
+    // A speech bubble's tail: a wedge of the shape's fill and stroke from its middle to this point.
+    std::optional<Point> tail;
 };
 
 // A per-frame-span override of the symbol's look (a pose that looks different on some frames).

@@ -12,6 +12,8 @@ The files it writes are committed; the screens test checks that every name the c
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "levels"))
+import plainwords  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -32,6 +34,7 @@ class Library:
         return name
 
     def write(self):
+        plainwords.readable(self.symbols)
         path = os.path.join(ROOT, "assets", self.episode, "screens.json")
         lines = ["// Stand-in art of the " + self.episode + " screens, written by screens/art/screens_art.py.",
                  "{", '  "module": "%s",' % self.episode, '  "symbols": {']
@@ -96,15 +99,21 @@ BUTTONS = {
 }
 
 
-def button_symbol(lib, kind):
-    emoji, caption, fill, w, h = BUTTONS[kind]
-    return lib.add("scrBtn_" + kind, look={"shape": "roundRect", "fill": fill, "stroke": "#ffffff", "emoji": emoji,
-                                           "box": [w, h], "caption": caption, "captionSize": 14},
+CAPTION_ROOM = 24  # a caption's height and gap under its box
+
+
+def button_symbol(lib, kind, h=None):
+    emoji, caption, fill, w, height = BUTTONS[kind]
+    return lib.add("scrBtn_" + kind + ("_%d" % h if h else ""), look={"shape": "roundRect", "fill": fill, "stroke": "#ffffff", "emoji": emoji,
+                              "box": [w, h or height], "caption": caption, "captionSize": 14},
                    mouseChildren=False, buttonMode=True)
 
 
 def button(lib, name, kind, x, y, **more):
-    return place(name, button_symbol(lib, kind), x, y, **more)
+    """A button centred at x, y; near the bottom edge a lower one, so that its caption stays on the stage."""
+    h = BUTTONS[kind][4]
+    low = 2 * (480 - CAPTION_ROOM - y) if y + h / 2 + CAPTION_ROOM > 480 else None
+    return place(name, button_symbol(lib, kind, low), x, y, **more)
 
 
 def prop(lib, name, emoji, x, y, caption="", size=80, **more):
@@ -152,10 +161,11 @@ def animation(lib, symbol, frames, spans, size=90, labels=None, actions=None, ch
     return lib.add(symbol, **fields)
 
 
-def switch(lib, name, emoji, caption):
-    key = "scrSwitch_" + name + "_" + caption.replace(" ", "_")
+def switch(lib, name, emoji, state):
+    """A switch of a toggle: captioned by what it switches ("Music"); its picture says on or off."""
+    key = "scrSwitch_" + name + "_" + state.replace(" ", "_")
     lib.add(key, look={"shape": "ellipse", "fill": "#ffffff", "stroke": "#8888aa", "emoji": emoji, "box": [84, 84],
-                       "caption": caption, "captionSize": 13}, mouseChildren=False, buttonMode=True)
+                       "caption": state.split()[0], "captionSize": 13}, mouseChildren=False, buttonMode=True)
     return key
 
 
@@ -503,9 +513,11 @@ def setting(lib, episode, e):
 
 
 def pause(lib, episode, e):
-    panel = lib.add("scrPausePanel", look={"shape": "roundRect", "fill": "#fffffff2", "stroke": e["accent"],
+    panel = lib.add("scrPausePanel", look={"shape": "roundRect", "fill": "#ffffff", "stroke": e["accent"],
                                            "box": [520, 330]})
-    kids = [place("pausePanel", panel, 400, 245, mouseEnabled=False), title("⏸️ Paused", e["accent"], y=95),
+    # A dark veil over the whole level, so that nothing of it reads through around the card.
+    veil = lib.add("scrPauseVeil", look={"shape": "rect", "fill": "#2a2038e8", "box": [0, 0, 800, 480]})
+    kids = [place("", veil, 0, 0, mouseEnabled=False), place("pausePanel", panel, 400, 245, mouseEnabled=False), title("⏸️ Paused", e["accent"], y=95),
             button(lib, "btnPlay", "resume", 300 if episode not in ("Cradlewee", "Kinfold", "Kinmuddle") else 400, 240)]
     if episode in ("Festoria", "Playnook", "Cookaroo", "Cradlewee1", "CradleweeBaby2", "Kinouting"):
         kids.append(button(lib, "BtnHome", "home", 500, 240))
@@ -525,7 +537,7 @@ def pause(lib, episode, e):
     if episode == "Cradlewee":
         kids += [button(lib, "krowelHub", "portal", 300, 350), button(lib, "button_FB", "social", 500, 350)]
     if episode == "Kinmuddle":
-        kids.append(button(lib, "btnClose", "close", 620, 120))
+        kids.append(button(lib, "btnClose", "close", 710, 120))  # clear of the logo
     if hand:
         kids.append(prop(lib, hand, "👆", 760, 440, size=60, mouseEnabled=False))
     # Draws nothing of its own but covers the stage, so that the level beneath takes no taps.
@@ -550,8 +562,8 @@ def won(lib, episode, e):
     if episode in TOGGLES_ON_SCREENS:
         kids += toggles(lib, episode)
         kids.append(button(lib, "btnClose", "close", 750, 50))
-    if episode == "Cradlewee":
-        kids += [button(lib, "krowelHub", "portal", 630, 420), button(lib, "button_FB", "social", 735, 420)]
+    if episode == "Cradlewee":  # right of the smiley, clear of the game links under it
+        kids += [button(lib, "krowelHub", "portal", 620, 290), button(lib, "button_FB", "social", 730, 290)]
     if episode == "Festoria":
         nuvi = poses(lib, "scrFestoriaNuvi", [("normal", "👧", "Nuvi"), ("laugh", "😂", "Nuvi laughs")])
         kayla = poses(lib, "scrFestoriaKayla", [("normal", "👩", "Kayla"), ("clap", "👏", "Kayla claps")])
@@ -618,7 +630,7 @@ def lost(lib, episode, e):
         kids.append(button(lib, "btnClose", "close", 750, 50))
         kids.append(place("mySmiley", smiley(lib), 400, 235))
     if episode == "Cradlewee":
-        kids += [button(lib, "krowelHub", "portal", 630, 420), button(lib, "button_FB", "social", 735, 420)]
+        kids += [button(lib, "krowelHub", "portal", 620, 290), button(lib, "button_FB", "social", 730, 290)]
     if episode == "Kinfold":
         kids.append(prop(lib, "bendy", "🧸", 640, 280))
     if episode == "Playnook":

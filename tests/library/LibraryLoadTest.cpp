@@ -143,6 +143,8 @@ TEST_F(GoodLibrary, FrameLooksStartFromTheSymbolsLook) {
     EXPECT_EQ(std::pair(sobbing.from, sobbing.to), std::pair(3, 3));
     EXPECT_EQ(sobbing.look.emoji, "😭");
     EXPECT_EQ(sobbing.look.captionSize, 14);
+    EXPECT_EQ(sobbing.look.tail, (rt::Point{-30, 70}));
+    EXPECT_FALSE(tense.look.tail);
 }
 
 TEST_F(GoodLibrary, ZoneAndHitShape) {

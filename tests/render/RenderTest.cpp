@@ -65,6 +65,10 @@ std::shared_ptr<Library> makeLibrary(const std::filesystem::path& dir) {
     framed.stroke = kBlue;
     framed.strokeWidth = 4;
     add(symbolWith("framed", framed));
+    Look bubble = framed; // a speech bubble whose tail points down and left, out of its box
+    bubble.shape = ShapeKind::Ellipse;
+    bubble.tail = Point{-40, 60};
+    add(symbolWith("bubble", bubble));
     Look zone = shapeLook(ShapeKind::Rect, kRed, {-40, -40, 80, 80});
     zone.paint = false;
     zone.caption = "zone";
@@ -205,6 +209,20 @@ TEST_F(RenderTest, StrokeOutlinesTheShape) {
     EXPECT_TRUE(isWhite(at(76, 100)));
 }
 
+TEST_F(RenderTest, TailReachesOutOfTheBubbleToItsPointAsOneOutline) {
+    clip("bubble", 100, 100);
+    render();
+    // The wedge's fill out of the box, towards the tail's tip; beside it and past the tip nothing.
+    expectColor(at(100 - 28, 100 + 44), kRed, 40, "wedge near its tip");
+    expectColor(at(100 - 12, 100 + 22), kRed, 40, "wedge where it leaves the bubble");
+    EXPECT_TRUE(isWhite(at(100 + 10, 100 + 40)));
+    EXPECT_TRUE(isWhite(at(100 - 46, 100 + 66)));
+    // The bubble's outline stops where the wedge meets it: no blue line across the wedge's root.
+    const int bluish = count(100 - 16, 100 + 14, 100 - 6, 100 + 20, [](Rgb c) { return c.b > 150 && c.r < 100; });
+    EXPECT_LT(bluish, 6);
+    expectColor(at(100 + 20, 100), kBlue, 2, "outline elsewhere");
+}
+
 TEST_F(RenderTest, EmojiIsColouredAndFitsItsBox) {
     clip("face", 400, 240);
     render();
@@ -225,6 +243,15 @@ TEST_F(RenderTest, CaptionFillsItsPlaceholdersUnderTheBox) {
     EXPECT_GT(dark, 30);
     EXPECT_EQ(count(440, 242, 560, 270, isDark), dark);
     expectSameAsRightOf(140, 242, 260, 270, 300);
+}
+
+TEST_F(RenderTest, CaptionAtTheStagesEdgeMovesInToBeReadWhole) {
+    clip("literal", 200, 450); // under its box the caption would leave the stage's bottom: it goes above
+    clip("literal", 10, 200);  // centred under its box it would start left of the stage: it moves right
+    render();
+    EXPECT_GT(count(140, 380, 260, 410, isDark), 30);
+    EXPECT_EQ(count(0, 242, 2, 270, isDark), 0);
+    EXPECT_GT(count(0, 242, 120, 270, isDark), 30);
 }
 
 TEST_F(RenderTest, CaptionStaysUprightWhenTheClipIsMirrored) {

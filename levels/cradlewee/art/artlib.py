@@ -8,6 +8,10 @@ and take no taps, so a tap on a character reports the character.
 """
 
 import json
+import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import plainwords  # noqa: E402
 
 POSE_STILL = "cwPoseStill"
 
@@ -40,6 +44,7 @@ class Library:
         return name
 
     def write(self, path, comment, include=None):
+        plainwords.readable(self.symbols)
         lines = ["// " + line if line else "//" for line in comment.strip().split("\n")]
         lines.append("// Written by levels/cradlewee/art/make_library.py: edit that, not this file.")
         body = {}

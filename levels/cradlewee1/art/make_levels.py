@@ -13,6 +13,8 @@ import level1  # noqa: E402
 import level2  # noqa: E402
 import level3  # noqa: E402
 import level4  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import plainwords  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Cradlewee1"))
@@ -21,6 +23,7 @@ NOTE = "// Written by levels/cradlewee1/art/make_levels.py: edit that, not this 
 
 
 def dump(path, data, head):
+    plainwords.readable(data["symbols"])
     with open(path, "w", encoding="utf-8") as f:
         f.write(head + NOTE)
         f.write("{\n")

@@ -4,6 +4,9 @@ files it includes. Run it after a change; the output is committed."""
 
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import plainwords  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "CradleweeBaby2"))
@@ -53,9 +56,13 @@ def shot(frames, emoji, caption, labels=None):
 
 def hud():
     s = {}
-    s["babyBar"] = {"frames": 100, "look": look("💗", "happiness {frame}", (160, 26), shape="roundRect",
-                                                fill="#ffe9f2", stroke="#e77fa8", captionSize=11),
-                    "mouseEnabled": False, "actions": {"1": "stop"}}
+    # The bar fills from the left with happiness (one look per frame); its frame and heart lie over it.
+    s["babyBar"] = {"frames": 100, "look": {"shape": "roundRect", "fill": "#f06a9e", "box": [160, 26]},
+                    "frameLooks": {str(f): {"box": [-80, -13, max(4, round(160 * f / 100)), 26]} for f in range(1, 101)},
+                    "children": [["", "babyBarFrame"], ["", "babyBarHeart", -80, 0]],
+                    "mouseEnabled": False, "mouseChildren": False, "actions": {"1": "stop"}}
+    s["babyBarFrame"] = {"look": {"shape": "roundRect", "fill": "#ffe9f240", "stroke": "#e77fa8", "box": [160, 26]}}
+    s["babyBarHeart"] = {"look": look("💗", "", (30, 30))}
     s["babyPause"] = {"frames": 2, "look": look("⏸️", "", (50, 44), shape="roundRect", fill="#ffffff",
                                                 stroke="#7a6a8a"),
                       "frameLooks": {"2": {"fill": "#d8c8e8"}}, "mouseChildren": False, "buttonMode": True,
@@ -473,7 +480,7 @@ def level2():
                          "frameLooks": {"2": {"emoji": "", "caption": "open", "fill": "#f8ecd8"}},
                          "actions": {"1": "stop"}, "mouseChildren": False}
     for name, emoji in (("shirt", "👕"), ("cap", "🧢"), ("mittons", "🧤"), ("socks", "🧦"), ("wrap", "🧣")):
-        s["babyCloth_" + name] = item(emoji, name, (44, 44))
+        s["babyCloth_" + name] = item(emoji, {"mittons": "mittens"}.get(name, name), (44, 44))
     s["babyRattleToy"] = item("🪇", "rattle", (50, 50))
     s["babyRattleHand"] = {"labels": ["shaking", "blank"], "children": [{"name": "", "symbol": "rattle_766", "at": 1, "x": 0, "y": 0}],
                            "actions": {"1": "stop"}, "mouseEnabled": False, "mouseChildren": False}
@@ -847,9 +854,9 @@ def level4():
     s["babyWallpaper"] = item("🧻", "pink wallpaper", (70, 70))
     s["babyBed"] = item("🛏️", "bed")
     s["babyBag"] = item("👜", "bag")
-    s["Moonlamp_243"] = {"frames": 6, "labels": {"off": 1, "lighton": 3}, "look": look("🌙", "moon lamp", (60, 60)),
+    s["Moonlamp_243"] = {"frames": 6, "labels": {"off": 1, "lighton": 3}, "look": look("🌙", "moon", (60, 60)),
                          "frameLooks": {"2-6": {"shape": "ellipse", "fill": "#fff3a0"}}, "mouseChildren": False}
-    s["Cloudlamp_247"] = {"frames": 8, "labels": {"off": 1, "lighton": 3}, "look": look("☁️", "cloud lamp", (60, 60)),
+    s["Cloudlamp_247"] = {"frames": 8, "labels": {"off": 1, "lighton": 3}, "look": look("☁️", "cloud", (60, 60)),
                           "frameLooks": {"2-8": {"shape": "ellipse", "fill": "#fff3a0"}}, "mouseChildren": False}
     s["lamppdhsjdsg_129"] = {"frames": 2, "look": look("🎐", "chimes", (50, 50)),
                              "children": [{"name": "", "symbol": "plshgsuashj_128", "at": 2, "x": 0, "y": 0}]}
@@ -1141,6 +1148,7 @@ def level5():
 
 
 def write(name, comment, symbols):
+    plainwords.readable(symbols)
     path = os.path.join(OUT, "levels", name)
     with open(path, "w", encoding="utf-8") as f:
         f.write("// " + comment + " Written by levels/cradleweebaby2/art/level_art.py.\n")

@@ -15,12 +15,15 @@ import bedroom  # noqa: E402
 import rufo_room  # noqa: E402
 
 import birthday_party
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import plainwords  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "assets", "Festoria")
 INK = "#5a3a6a"
 
 
 def write(path, comment, doc):
+    plainwords.readable(doc)
     with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
         f.write("// " + comment + "\n// Written by levels/festoria/art/make_levels.py: edit that, not this file.\n")
         f.write("{\n  \"symbols\": {\n")
@@ -255,9 +258,14 @@ def shared():
               "fr_clickMe", "fr_card", "fr_card2"]
     return {
         "fsSoundPanel": zone(800, 480),
-        "fsBar": {"frames": 120, "mouseEnabled": False, "actions": {"1": "stop"},
-                  "look": {"shape": "roundRect", "fill": "#ffd6ec", "stroke": "#c05a8a", "box": [200, 26],
-                           "caption": "happiness {frame}", "captionSize": 12}},
+        # The bar fills from the left with happiness (one look per frame); its frame and heart lie over it.
+        "fsBar": {"frames": 120, "mouseEnabled": False, "mouseChildren": False, "actions": {"1": "stop"},
+                  "look": {"shape": "roundRect", "fill": "#e0609a", "box": [200, 26]},
+                  "frameLooks": {str(f): {"box": [-100, -13, max(4, round(200 * f / 120)), 26]}
+                                 for f in range(1, 121)},
+                  "children": [["", "fsBarFrame"], ["", "fsBarHeart", -100, 0]]},
+        "fsBarFrame": {"look": {"shape": "roundRect", "fill": "#ffd6ec40", "stroke": "#c05a8a", "box": [200, 26]}},
+        "fsBarHeart": {"look": {"emoji": "💖", "box": [30, 30]}},
         "Mc_pausebutton_166": {"frames": 2, "look": {"emoji": "⏸️", "box": [56, 56]}, "actions": {"1": "stop"},
                                "mouseChildren": False, "buttonMode": True},
         "handcursorcopy_213": {"look": {"emoji": "✋", "box": [40, 40]}, "mouseEnabled": False,

@@ -4,6 +4,10 @@ docs/ASSETS.md), and makers for what every level has: characters that rest on la
 the level-end popup."""
 
 import json
+import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import plainwords  # noqa: E402
 
 INK = "#3a3046"
 
@@ -47,6 +51,7 @@ class Library(dict):
 
 
 def write_library(path, symbols, comment, include=()):
+    plainwords.readable(symbols)
     root = given(module="Kinfold", include=list(include))
     root["symbols"] = dict(symbols)
     with open(path, "w", encoding="utf-8") as out:

@@ -7,6 +7,10 @@ shared bubbles, popup and HUD pieces come from shared_symbols().
 """
 
 import json
+import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import plainwords  # noqa: E402
 
 # Emoji of a pose by a word in its label; the first word found wins.
 FACES = [("end_laugh", "🤩"), ("laugh", "😆"), ("clap", "👏"), ("sob", "😭"), ("cry", "😢"),
@@ -202,10 +206,16 @@ def shared_symbols(pictures):
         syms[symbol] = bubble_symbol(symbol, "KM_picture_" + bubble, "KM_cloud")
     # The nanny's second design takes no taps from its first frame on.
     syms["hintnannyste02_791"].update({"mouseEnabled": False, "mouseChildren": False})
+    # The bar fills from the left with happiness (one look per frame); its frame and smile lie over it.
     syms["KM_gameBar"] = {"frames": 100, "labels": {"endB": 100}, "autoPlay": False,
-                          "look": {"shape": "roundRect", "fill": "#ffe7f0", "stroke": "#c0607a",
-                                   "box": [180, 20], "caption": "😊 {frame}/100", "captionSize": 9},
-                          "mouseEnabled": False}
+                          "look": {"shape": "roundRect", "fill": "#e5708f", "box": [180, 20]},
+                          "frameLooks": {str(f): {"box": [-90, -10, max(4, round(180 * f / 100)), 20]}
+                                         for f in range(1, 101)},
+                          "children": [["", "KM_gameBarFrame"], ["", "KM_gameBarFace", -90, 0]],
+                          "mouseEnabled": False, "mouseChildren": False}
+    syms["KM_gameBarFrame"] = {"look": {"shape": "roundRect", "fill": "#ffe7f040", "stroke": "#c0607a",
+                                        "box": [180, 20]}}
+    syms["KM_gameBarFace"] = {"look": {"emoji": "😊", "box": [26, 26]}}
     syms["KM_btnPause"] = {"frames": 2, "actions": {"1": "stop", "2": "stop"}, "buttonMode": True,
                            "look": {"emoji": "⏸", "box": [40, 40], "shape": "ellipse", "fill": "#fff3c4"},
                            "mouseChildren": False}
@@ -238,6 +248,7 @@ def shared_symbols(pictures):
 
 
 def write(path, title, symbols):
+    plainwords.readable(symbols)
     with open(path, "w", encoding="utf-8") as f:
         f.write("// " + title + "\n")
         f.write("// Written by levels/kinmuddle/art/make_levels.py: edit that, not this file.\n")

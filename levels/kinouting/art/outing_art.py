@@ -10,6 +10,8 @@ its last acting frame. Zones are unpainted boxes. Run it after changing a scene;
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import plainwords  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -859,6 +861,7 @@ def level4():
 # Writing ---------------------------------------------------------------------------------------------
 
 def dump(path, header, data):
+    plainwords.readable(data["symbols"])
     lines = [header + NOTE, "{\n"]
     for key in ("module", "include"):
         if key in data:

@@ -8,6 +8,10 @@ taps) on its frame; tap zones are invisible children on the poses where the leve
 """
 
 import json
+import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import plainwords  # noqa: E402
 
 # A pose's emoji, by the words its label holds (first match wins). A mood replaces the character's face;
 # an action stands beside the character, so that each character stays itself.
@@ -53,6 +57,7 @@ class Library:
         return name in self.symbols
 
     def write(self, path, comment, include=None):
+        plainwords.readable(self.symbols)
         lines = ["// " + line if line else "//" for line in comment.strip().split("\n")]
         lines.append("// Written by levels/playnook/art/make_library.py: edit that, not this file.")
         entries = []

@@ -1,0 +1,137 @@
+// Every screen of the stand-in art laid out on its first frame: captions stay on the 800 by 480 stage and
+// clear of each other, and every caption and text is large enough to read on a phone.
+
+#include "ModuleLibraries.hpp"
+#include "render/Raster.hpp"
+#include "render/Renderer.hpp"
+#include "runtime/ClassSpace.hpp"
+#include "runtime/MovieClip.hpp"
+#include "runtime/Stage.hpp"
+#include "runtime/TextField.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kMinTextPx = 13;
+constexpr double kOverlapPx = 4; // two pills may touch at their antialiased rims, no more
+const rt::Rect kStage{0, 0, 800, 480};
+
+struct Caption {
+    rt::Rect box;
+    std::string text, where;
+};
+
+std::string describe(const Caption& c) {
+    std::ostringstream s;
+    s << '"' << c.text << "\" of " << c.where << " at " << c.box.x << "," << c.box.y << " " << c.box.width
+      << "x" << c.box.height;
+    return s.str();
+}
+
+// A symbol is a screen when no other symbol places it and it spans most of the stage (a level, a menu).
+std::vector<std::string> screens(const rt::Library& lib) {
+    std::set<std::string> placed;
+    for (const auto& [name, s] : lib.symbols)
+        for (const rt::Placement& p : s.placements)
+            placed.insert(p.symbol);
+    std::vector<std::string> out;
+    for (const auto& [name, s] : lib.symbols)
+        if (!placed.contains(name) && !s.placements.empty()) out.push_back(name);
+    return out;
+}
+
+// The captions that show (visible, not see-through) under `o`, and the text fields drawn too small.
+void collect(const rt::DisplayObject& o, double alpha, const std::string& path, std::vector<Caption>& out,
+             std::vector<std::string>& small) {
+    if (!o.visible) return;
+    alpha *= o.alpha;
+    if (alpha < 0.05) return;
+    const std::string where = path.empty() ? o.name : path + "." + o.name;
+    auto& self = const_cast<rt::DisplayObject&>(o);
+    if (const rt::TextField* t = self.asTextField()) {
+        const double px = t->size * rt::matrixScale(o.concatenatedMatrix());
+        if (!t->text.empty() && px < kMinTextPx - 0.01)
+            small.push_back("text \"" + t->text + "\" of " + where + " at " + std::to_string(px) + " px");
+        return;
+    }
+    if (const rt::MovieClip* c = self.asMovieClip()) {
+        // An opaque card drawn later hides the captions under it (the level's, under its popup): those whose
+        // middle it covers.
+        const rt::Look* look = c->look();
+        if (look && look->paint && look->shape != rt::ShapeKind::None && look->fill.a >= 230 && alpha > 0.9) {
+            const rt::Rect card = o.concatenatedMatrix().apply(look->box);
+            std::erase_if(out, [&](const Caption& k) {
+                const rt::Point mid = k.box.center();
+                return card.contains(mid.x, mid.y);
+            });
+        }
+        const rt::Rect box = rt::Renderer::captionBounds(*c);
+        // A clip parked off the stage (a drag copy waiting for its drag) shows nothing there.
+        const bool parked = c->look() && !o.concatenatedMatrix().apply(c->look()->box).intersects(kStage);
+        if (!box.empty() && !parked) {
+            std::string scratch;
+            out.push_back({box, std::string(rt::Renderer::captionText(*c, c->look()->caption, scratch)), where});
+        }
+    }
+    if (const rt::DisplayObjectContainer* k = o.asContainer())
+        for (const auto& child : k->children())
+            collect(*child, alpha, where, out, small);
+}
+
+TEST(ArtLayout, CaptionsAndTextsAreLargeEnoughToRead) {
+    for (const ModuleLibrary& m : moduleLibraries())
+        for (const auto& [name, s] : m.library->symbols) {
+            auto check = [&](const rt::Look& l, const char* which) {
+                if (l.paint && !l.caption.empty() && l.captionSize < kMinTextPx)
+                    ADD_FAILURE() << m.module << ": " << name << " " << which << ": caption \"" << l.caption
+                                  << "\" at " << l.captionSize << " px";
+            };
+            if (s.hasLook) check(s.look, "look");
+            for (const rt::FrameLook& f : s.frameLooks)
+                check(f.look, ("frames " + std::to_string(f.from) + "-" + std::to_string(f.to)).c_str());
+            for (const rt::Placement& p : s.placements)
+                if (p.text && !p.text->text.empty() && p.text->size < kMinTextPx)
+                    ADD_FAILURE() << m.module << ": " << name << " text " << p.name << " at " << p.text->size
+                                  << " px";
+        }
+}
+
+TEST(ArtLayout, CaptionsOfEveryScreenStayOnTheStageAndApart) {
+    int laidOut = 0;
+    for (const ModuleLibrary& m : moduleLibraries())
+        for (const std::string& name : screens(*m.library)) {
+            rt::Stage::reset();
+            auto clip = rt::createClip<rt::MovieClip>(name, m.library);
+            rt::Stage::current().addChild(clip);
+            const rt::Rect bounds = clip->getBounds(&rt::Stage::current());
+            if (bounds.width < 700 || bounds.height < 400) continue; // a part placed by code, not a screen
+            ++laidOut;
+            std::vector<Caption> captions;
+            std::vector<std::string> small;
+            collect(*clip, 1, "", captions, small);
+            const std::string screen = m.module + ": " + name + ": ";
+            for (const std::string& s : small)
+                ADD_FAILURE() << screen << s;
+            for (std::size_t i = 0; i < captions.size(); ++i) {
+                const Caption& a = captions[i];
+                if (a.box.intersected(kStage).width < a.box.width - 0.5 ||
+                    a.box.intersected(kStage).height < a.box.height - 0.5)
+                    ADD_FAILURE() << screen << "off the stage: " << describe(a);
+                for (std::size_t j = i + 1; j < captions.size(); ++j) {
+                    const rt::Rect both = a.box.intersected(captions[j].box);
+                    if (both.width * both.height > kOverlapPx)
+                        ADD_FAILURE() << screen << "overlap: " << describe(a) << " and " << describe(captions[j]);
+                }
+            }
+        }
+    rt::Stage::reset();
+    EXPECT_GT(laidOut, 60) << "every level and screen of the nine episodes and the host";
+}
+
+} // namespace
