@@ -262,7 +262,7 @@ def wish_looks(labels, existing=None, blank=("blank", "none")):
         if not found and not existing.get(label):
             raise ValueError("no picture for the wish " + repr(label))
         pic, caption = found or ("", "")  # the art's own picture says it
-        looks[label] = {"emoji": existing.get(label) or pic, "caption": caption, "captionSize": MIN_CAPTION}
+        looks[label] = {"emoji": existing.get(label) or pic, "caption": caption}
     return looks
 
 
@@ -295,10 +295,8 @@ def _readable_look(look):
         return look
     if "caption" in look:
         look["caption"] = plain_caption(look["caption"])
-        if look["caption"]:
-            look["captionSize"] = max(MIN_CAPTION, look.get("captionSize", 11))
-        else:
-            look.pop("captionSize", None)
+    if look.get("captionSize", MIN_CAPTION) < MIN_CAPTION:  # unset, the format's own default is readable
+        look["captionSize"] = MIN_CAPTION
     return look
 
 
