@@ -182,12 +182,12 @@ def symbols():
                       "frameLooks": {"2": {"emoji": "🫧"}, "3": {"emoji": "🫧🫧"}, "4": {"emoji": "🫧🫧🫧"}}},
         "fsHairFoam": still(2, {1: ("", ""), 2: ("", "")}, box=(60, 30),
                             children=[{"name": "foam", "symbol": "buudf_523", "at": 1}]),
-        "rufo_sitstep2tub_506": holder(rufo_in_states(), box=(110, 120), figure=figure, children=[
+        "rufo_sitstep2tub_506": holder(rufo_in_states(), box=(-82, -62, 40, 40), figure=figure, children=[
             ["bodyfoam", "fsWire", 0, 0, {"visible": False}],
             ["foam", "fsWire", 0, 0, {"visible": False}],
             ["foam2", "bodyfomeappear_518", 0, 20],
             ["foam1", "fsHairFoam", 0, -52]]),
-        "fsRufoOut": holder(rufo_out_states(), box=(100, 130), figure=figure),
+        "fsRufoOut": holder(rufo_out_states(), box=(-82, -62, 40, 40), figure=figure),
         "fsNuviBath": holder(nuvi_states()),
         "fsShowerArea": zone(60, 60),
         "mc_handshoFGHFGH_617": {"mouseEnabled": False, "mouseChildren": False, "look": look("🚿", "shower", (60, 60)),

@@ -19,6 +19,8 @@ ICONS = [(TRAY[0] - 62, TRAY[1]), TRAY, (TRAY[0] + 62, TRAY[1])]
 POWDER = (250, 418)
 PERFUME = (340, 418)
 TOY = (170, 418)
+# Rufo's mood and what he has on show beside his head; the figure draws him.
+RUFO_MOOD = (-82, -62, 40, 40)
 SPOTS = [(395, 300), (430, 345), (455, 385)]
 
 HAND = {2: CUPBOARD, 7: RUFO, 9: RUFO, 15: HANGER, 17: BED, 19: DOOR_ROOM, 20: RUFO, 21: DOOR_BATH,
@@ -201,7 +203,7 @@ def symbols():
                                       {"name": "powder", "symbol": "powdreeeeecopy_651", "at": 3}]},
         "Perfumespry_764": {"frames": 12, "mouseEnabled": False, "look": look("", "", (40, 40)),
                             "frameLooks": {"2-11": {"emoji": "🌸💨"}}},
-        "rufo_sitstep3_763": holder(rufo_states(), box=(110, 130), figure=rufo_figure, children=[
+        "rufo_sitstep3_763": holder(rufo_states(), box=RUFO_MOOD, figure=rufo_figure, children=[
             {"name": "powerHit1", "symbol": "fsPowderSpot", "x": SPOTS[0][0] - RUFO[0], "y": SPOTS[0][1] - RUFO[1],
              "at": "ExpNormalPowder"},
             {"name": "powerHit2", "symbol": "fsPowderSpot", "x": SPOTS[1][0] - RUFO[0], "y": SPOTS[1][1] - RUFO[1],
@@ -303,7 +305,7 @@ def scene(hud):
         place("hitPlacePickWatch", "fsZoneSmall", ICONS[2]),
         place("bubbleH", "hintbubble_st2_844", (300, 160)),
         place("bubbleM", "hintbubble_st2rufo_661", (520, 170)),
-        place("bubbleMom", "hintbubble_st2copy2_845", (690, 120)),
+        place("bubbleMom", "hintbubble_st2copy2_845", (700, 250)),
         ["hand1", "fsBedroomHand", 0, 0],
     ]
     for name, symbol in [("Dtoy", "fsTeddyCopy"), ("Dmom", "fsMomCopy"), ("Dboth", "fsBothCopy"),
