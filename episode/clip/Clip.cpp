@@ -75,20 +75,23 @@ void Clip::stopSound(int id) const {
     if (SoundController* s = sound()) s->stopSound(id);
 }
 
+void registerClip(const ClipRow& row, EpisodeStatics& statics, const rt::LibraryPtr& library) {
+    // A step on a frame the art's clip never reaches would never run.
+    const rt::Symbol* symbol = library ? library->symbol(row.symbol) : nullptr;
+    if (!symbol)
+        rt::reportProblem("no clip \"" + row.symbol + "\" in the library");
+    else if (lastActingFrame(row) > std::max(1, symbol->frames))
+        rt::reportProblem("clip \"" + row.symbol + "\" has " + std::to_string(symbol->frames) +
+                          " frames but acts on frame " + std::to_string(lastActingFrame(row)));
+    EpisodeStatics* s = &statics;
+    rt::ClassSpace::shared().registerClass(
+        row.symbol, [&row, s] { return std::make_shared<Clip>(row, *s); }, library);
+}
+
 void registerClipTable(const std::vector<ClipRow>& rows, EpisodeStatics& statics,
                        const rt::LibraryPtr& library) {
-    EpisodeStatics* s = &statics;
-    for (const ClipRow& row : rows) {
-        // A step on a frame the art's clip never reaches would never run.
-        const rt::Symbol* symbol = library ? library->symbol(row.symbol) : nullptr;
-        if (!symbol)
-            rt::reportProblem("no clip \"" + row.symbol + "\" in the library");
-        else if (lastActingFrame(row) > std::max(1, symbol->frames))
-            rt::reportProblem("clip \"" + row.symbol + "\" has " + std::to_string(symbol->frames) +
-                              " frames but acts on frame " + std::to_string(lastActingFrame(row)));
-        rt::ClassSpace::shared().registerClass(
-            row.symbol, [&row, s] { return std::make_shared<Clip>(row, *s); }, library);
-    }
+    for (const ClipRow& row : rows)
+        registerClip(row, statics, library);
 }
 
 void registerClips(std::vector<ClipRow> rows, EpisodeStatics& statics, const rt::LibraryPtr& library) {

@@ -71,6 +71,7 @@ private:
 // for the run; the second needs rows that outlive it (static tables). A row whose symbol the library
 // lacks, or that acts past the symbol's last frame, is reported.
 void registerClips(std::vector<ClipRow> rows, EpisodeStatics& statics, const rt::LibraryPtr& library);
+void registerClip(const ClipRow& row, EpisodeStatics& statics, const rt::LibraryPtr& library);
 void registerClipTable(const std::vector<ClipRow>& rows, EpisodeStatics& statics,
                        const rt::LibraryPtr& library);
 

@@ -10,9 +10,10 @@ namespace cw {
 
 namespace {
 
+using namespace clip;
+
 using L = Step1_Playnook;
 using S = PlaynookSounds;
-using B = Beats<L>;
 
 const std::vector<int> HEROINE{S::SOUND_WATCH, S::SOUND_TENSED, S::SOUND_SOB, S::SOUND_CLAP, S::SOUND_LAUGH};
 const std::vector<int> ZOOMED{S::SOUND_WATCH, S::SOUND_TENSED, S::SOUND_SOB,
@@ -63,209 +64,212 @@ void poses(ClipShelf& shelf) {
 // The story between the served wishes; each one-shot finds the level two parents up (holder, level).
 void story(ClipShelf& shelf) {
     // Rufo's swinging: one creak a pass, without end.
-    B(shelf.add("gggrani_157"), 2).cue(10, "swing").stopSound(39, S::SOUND_SWING);
+    shelf.add({"gggrani_157", {{10, {cue("swing")}}, {39, {stopSound(S::SOUND_SWING)}}}});
 
-    B(shelf.add("bodyBaby3_4laugh_185"), 2)
-        .count(1, &L::laughCount)
-        .passes(11, &L::laughCount, 2, [](L& l, ScriptedClip&) {
-            l.setHintPos(340, 270);
-            l.showHint("h_pippop");
-            l.send("nuvi1", "normal");
-        });
-    B(shelf.add("bodyBaby3_42fingerclappingcopy_214"), 2).cue(8, "chutaki").end(15, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_CHUTAKI);
-        l.showHint("h_askrufo");
-        l.asker("hint").waitingTime = 0;
-        l.send("nuvi1", "normal");
-    });
-    B(shelf.add("bodyBaby3_4yeecopy_212"), 2).cue(5, "hurray").end(20, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_HURRAY);
-        l.send("rufo2", "normalrufo");
-        l.postStroller();
-        l.asker("hint").waitingTime = 0;
-        l.send("nuvi1", "normal");
-    });
+    shelf.add({"bodyBaby3_4laugh_185",
+               {{1, {add(&L::laughCount)}},
+                {11,
+                 {ifCount(&L::laughCount, 2, {zero(&L::laughCount), with<L>([](L& l, Clip&) {
+                                                  l.setHintPos(340, 270);
+                                                  l.showHint("h_pippop");
+                                                  l.send("nuvi1", "normal");
+                                              })},
+                          {playFrom(1)})}}}});
+    shelf.add({"bodyBaby3_42fingerclappingcopy_214",
+               {{8, {cue("chutaki")}}, {15, {stop(), with<L>([](L& l, Clip&) {
+                                                 l.stopEffect(S::SOUND_CHUTAKI);
+                                                 l.showHint("h_askrufo");
+                                                 l.asker("hint").waitingTime = 0;
+                                                 l.send("nuvi1", "normal");
+                                             })}}}});
+    shelf.add({"bodyBaby3_4yeecopy_212", {{5, {cue("hurray")}}, {20, {stop(), with<L>([](L& l, Clip&) {
+                                                                          l.stopEffect(S::SOUND_HURRAY);
+                                                                          l.send("rufo2", "normalrufo");
+                                                                          l.postStroller();
+                                                                          l.asker("hint").waitingTime = 0;
+                                                                          l.send("nuvi1", "normal");
+                                                                      })}}}});
 
     // The throw to Rufo, his catch, and the laughter that brings the mother in.
-    B(shelf.add("bodyBaby3_4launchballcopy_239"), 2)
-        .at(14,
-            [](L& l, ScriptedClip& c) {
-                l.playEffects("ballpress");
-                l.send("rufo1", "catchball");
-                l.clip("rufo1.rufoIn").gotoAndPlay(1);
-                c.mc("ball").gotoAndPlay("rufo");
-            })
-        .stop(23)
-        .stopSoundAlways(23, S::SOUND_BALLPRESS);
-    B(shelf.add("balla1copy_210"), 3)
-        .stop(1)
-        .at(4, [](L& l, ScriptedClip&) { l.send("rufo1", "catchball"); })
-        .stop(7);
-    B(shelf.add("rufocatch_257"), 2).stop(1).cue(8, "ballcatch").end(15, [](L& l, ScriptedClip&) {
-        l.send("nuvi2", "thumbsup");
-        l.show("pip2");
-        l.send("rufo1", "lookmom");
-    });
-    B(shelf.add("bodyBaby3_42thumbsup_241"), 2).end(18, [](L& l, ScriptedClip&) {
-        l.send("nuvi2", "catchtalk");
-    });
-    B(shelf.add("bodyBaby3_4catchtalk_242"), 2)
-        .cue(6, "catch")
-        .stopSound(26, S::SOUND_CATCH)
-        .end(31, [](L& l, ScriptedClip&) {
-            l.send("rufo1", "balllaugh");
-            l.playEffects("rufolaugh");
-            l.playEffects("laugh");
-            l.send("nuvi2", "laugh");
-        });
-    B(shelf.add("bodyBaby3_4laughcopy_234"), 2)
-        .count(1, &L::laughCount)
-        .stop(11)
-        .passes(11, &L::laughCount, 3, [](L& l, ScriptedClip&) {
-            l.stopEffect(S::SOUND_MLAUGH);
-            l.playEffects("appear");
-            l.playEffects("dooropen");
-            l.sendFrame("door", 2);
-            l.send("mom", "comein");
-            l.send("rufo1", "playball");
-            l.send("nuvi2", "lookmom");
-        });
+    shelf.add({"bodyBaby3_4launchballcopy_239",
+               {{14, {with<L>([](L& l, Clip& c) {
+                     l.playEffects("ballpress");
+                     l.send("rufo1", "catchball");
+                     l.clip("rufo1.rufoIn").gotoAndPlay(1);
+                     c.mc("ball").gotoAndPlay("rufo");
+                 })}},
+                {23, {stop(), stopSound(S::SOUND_BALLPRESS)}}}});
+    shelf.add(
+        {"balla1copy_210",
+         {{1, {stop()}}, {4, {with<L>([](L& l, Clip&) { l.send("rufo1", "catchball"); })}}, {7, {stop()}}}});
+    shelf.add(
+        {"rufocatch_257", {{1, {stop()}}, {8, {cue("ballcatch")}}, {15, {stop(), with<L>([](L& l, Clip&) {
+                                                                             l.send("nuvi2", "thumbsup");
+                                                                             l.show("pip2");
+                                                                             l.send("rufo1", "lookmom");
+                                                                         })}}}});
+    shelf.add({"bodyBaby3_42thumbsup_241",
+               {{18, {stop(), with<L>([](L& l, Clip&) { l.send("nuvi2", "catchtalk"); })}}}});
+    shelf.add(
+        {"bodyBaby3_4catchtalk_242",
+         {{6, {cue("catch")}}, {26, {stopSound(S::SOUND_CATCH)}}, {31, {stop(), with<L>([](L& l, Clip&) {
+                                                                            l.send("rufo1", "balllaugh");
+                                                                            l.playEffects("rufolaugh");
+                                                                            l.playEffects("laugh");
+                                                                            l.send("nuvi2", "laugh");
+                                                                        })}}}});
+    shelf.add({"bodyBaby3_4laughcopy_234",
+               {{1, {add(&L::laughCount)}},
+                {11,
+                 {stop(), ifCount(&L::laughCount, 3, {zero(&L::laughCount), with<L>([](L& l, Clip&) {
+                                                          l.stopEffect(S::SOUND_MLAUGH);
+                                                          l.playEffects("appear");
+                                                          l.playEffects("dooropen");
+                                                          l.sendFrame("door", 2);
+                                                          l.send("mom", "comein");
+                                                          l.send("rufo1", "playball");
+                                                          l.send("nuvi2", "lookmom");
+                                                      })},
+                                  {playFrom(1)})}}}});
 
     // The mother: she comes in, talks, the heroine refuses, the mother pampers her and asks to be tapped.
-    B(shelf.add("tyyhjhj_223"), 2).end(7, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_APPEAR);
-        l.setCurrent("momhint", "mom");
-        l.sendFrame("door", 1);
-        l.playEffects("doorclose");
-        l.send("mom", "outtalk");
-    });
-    B(shelf.add("talk1copy_226"), 2)
-        .talk(10, 38, &L::talkCount, 2, S::SOUND_TALK)
-        .end(47, [](L& l, ScriptedClip&) {
-            l.playEffects("sayno");
-            l.send("nuvi2", "sayno");
-            l.send("mom", "looknuvi");
-        });
-    B(shelf.add("bodyBaby3_4no1_247"), 2)
-        .count(1, &L::noCount)
-        .stop(13)
-        .passes(13, &L::noCount, 2, [](L& l, ScriptedClip&) {
-            l.send("mom", "pamper");
-            l.stopEffect(S::SOUND_NO);
-            l.send("nuvi2", "sadface");
-        });
-    B(shelf.add("mommovehand_227"), 2).at(21, [](L& l, ScriptedClip&) {
-        l.setMomHintPos(285, 70);
-        l.showMomHint("h_clickmom");
-        l.asker("momhint").waitingTime = 0;
-        l.send("mom", "looknuvi");
-    });
+    shelf.add({"tyyhjhj_223", {{7, {stop(), with<L>([](L& l, Clip&) {
+                                        l.stopEffect(S::SOUND_APPEAR);
+                                        l.setCurrent("momhint", "mom");
+                                        l.sendFrame("door", 1);
+                                        l.playEffects("doorclose");
+                                        l.send("mom", "outtalk");
+                                    })}}}});
+    shelf.add({"talk1copy_226",
+               {{10, {add(&L::talkCount)}},
+                {38,
+                 {ifCount(&L::talkCount, 2, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
+                          {playFrom("continuetalk")})}},
+                {47, {stop(), with<L>([](L& l, Clip&) {
+                          l.playEffects("sayno");
+                          l.send("nuvi2", "sayno");
+                          l.send("mom", "looknuvi");
+                      })}}}});
+    shelf.add({"bodyBaby3_4no1_247",
+               {{1, {add(&L::noCount)}},
+                {13,
+                 {stop(), ifCount(&L::noCount, 2, {zero(&L::noCount), with<L>([](L& l, Clip&) {
+                                                       l.send("mom", "pamper");
+                                                       l.stopEffect(S::SOUND_NO);
+                                                       l.send("nuvi2", "sadface");
+                                                   })},
+                                  {playFrom(1)})}}}});
+    shelf.add({"mommovehand_227", {{21, {with<L>([](L& l, Clip&) {
+                                        l.setMomHintPos(285, 70);
+                                        l.showMomHint("h_clickmom");
+                                        l.asker("momhint").waitingTime = 0;
+                                        l.send("mom", "looknuvi");
+                                    })}}}});
 
     // The gift talk: the stand-in art holds talk1_224, which leads through "sure" to the let's-play.
-    B(shelf.add("talk1copy2_228"), 2).end(44, [](L& l, ScriptedClip&) {
-        l.send("nuvi2", "sure");
-        l.send("mom", "normal");
-    });
-    B(shelf.add("talk1_224"), 2).talk(9, 28, &L::talkCount, 2).end(36, [](L& l, ScriptedClip&) {
-        l.send("nuvi2", "sure");
-        l.send("mom", "looknuvi");
-    });
-    B(shelf.add("bodyBaby3_4Let_splay_249"), 2)
-        .cue(6, "hurray")
-        .talk(10, 23, &L::talkCount, 3, S::SOUND_TALK)
-        .end(29, [](L& l, ScriptedClip&) {
-            l.stopEffect(S::SOUND_HURRAY);
-            l.playEffects("laugh");
-            l.playEffects("momlaugh");
-            l.send("mom", "laugh");
-            l.send("nuvi2", "happy");
-        });
-    B(shelf.add("talk1yes_229"), 2)
-        .cue(9, "momyes")
-        .stopSound(35, S::SOUND_MOMYES)
-        .end(40, [](L& l, ScriptedClip&) {
-            l.playEffects("laugh");
-            l.playEffects("momlaugh");
-            l.send("nuvi2", "happy");
-            l.send("mom", "laugh");
-        });
+    shelf.add({"talk1copy2_228", {{44, {stop(), with<L>([](L& l, Clip&) {
+                                            l.send("nuvi2", "sure");
+                                            l.send("mom", "normal");
+                                        })}}}});
+    shelf.add({"talk1_224",
+               {{9, {add(&L::talkCount)}},
+                {28, {ifCount(&L::talkCount, 2, {zero(&L::talkCount)}, {playFrom("continuetalk")})}},
+                {36, {stop(), with<L>([](L& l, Clip&) {
+                          l.send("nuvi2", "sure");
+                          l.send("mom", "looknuvi");
+                      })}}}});
+    shelf.add({"bodyBaby3_4Let_splay_249",
+               {{6, {cue("hurray")}},
+                {10, {add(&L::talkCount)}},
+                {23,
+                 {ifCount(&L::talkCount, 3, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
+                          {playFrom("continuetalk")})}},
+                {29, {stop(), with<L>([](L& l, Clip&) {
+                          l.stopEffect(S::SOUND_HURRAY);
+                          l.playEffects("laugh");
+                          l.playEffects("momlaugh");
+                          l.send("mom", "laugh");
+                          l.send("nuvi2", "happy");
+                      })}}}});
+    shelf.add(
+        {"talk1yes_229",
+         {{9, {cue("momyes")}}, {35, {stopSound(S::SOUND_MOMYES)}}, {40, {stop(), with<L>([](L& l, Clip&) {
+                                                                              l.playEffects("laugh");
+                                                                              l.playEffects("momlaugh");
+                                                                              l.send("nuvi2", "happy");
+                                                                              l.send("mom", "laugh");
+                                                                          })}}}});
 }
 
 // The zoomed ball game: the zoom in the level, the zoomed heroine's one-shots three parents up, the
 // ball three (ball, launcher, zoom) and the basket's drop four.
 void zoom(ClipShelf& shelf) {
-    B(shelf.add("popup_266"), 1)
-        .at(2,
-            [](L& l, ScriptedClip&) {
-                l.send("nuvi1", "blank");
-                l.send("rufo2", "blank");
-            })
-        .stop(3)
-        .at(3,
-            [](L& l, ScriptedClip&) {
-                l.stopEffect(S::SOUND_SWISH);
-                l.show("zoomScreen.pip3", false);
-                l.setCurrent("hint", "zoomScreen.nuvi2");
-                l.send("zoomScreen.nuvi2", "talk");
-            })
-        .at(4,
-            [](L& l, ScriptedClip&) {
-                if (!l.isBallHit) l.send("zoomScreen.nuvi2", "tense");
-                l.stopBabySound();
-                l.sendFrame("zoomScreen.ballList", l.ballFrames);
-            })
-        .at(5,
-            [](L& l, ScriptedClip&) {
-                l.asker("mhint").waitingTime = 0;
-                l.send("rufo2", "looknuvi");
-            })
-        .at(6,
-            [](L& l, ScriptedClip&) {
-                l.asker("hint").waitingTime = 0;
-                l.send("nuvi1", "normal");
-            })
-        .end(8, [](L& l, ScriptedClip&) { l.afterZoom(); });
+    shelf.add({"popup_266",
+               {{2, {with<L>([](L& l, Clip&) {
+                     l.send("nuvi1", "blank");
+                     l.send("rufo2", "blank");
+                 })}},
+                {3, {stop(), with<L>([](L& l, Clip&) {
+                         l.stopEffect(S::SOUND_SWISH);
+                         l.show("zoomScreen.pip3", false);
+                         l.setCurrent("hint", "zoomScreen.nuvi2");
+                         l.send("zoomScreen.nuvi2", "talk");
+                     })}},
+                {4, {with<L>([](L& l, Clip&) {
+                     if (!l.isBallHit) l.send("zoomScreen.nuvi2", "tense");
+                     l.stopBabySound();
+                     l.sendFrame("zoomScreen.ballList", l.ballFrames);
+                 })}},
+                {5, {with<L>([](L& l, Clip&) {
+                     l.asker("mhint").waitingTime = 0;
+                     l.send("rufo2", "looknuvi");
+                 })}},
+                {6, {with<L>([](L& l, Clip&) {
+                     l.asker("hint").waitingTime = 0;
+                     l.send("nuvi1", "normal");
+                 })}},
+                {8, {stop(), with<L>([](L& l, Clip&) { l.afterZoom(); })}}}});
 
-    B(shelf.add("bodyBaby3_4normaltalk_282"), 3)
-        .cue(6, "talk")
-        .talk(11, 31, &L::talkCount, 2, S::SOUND_TALK)
-        .end(37, [](L& l, ScriptedClip&) {
-            l.pointHand(7);
-            l.asker("hint").waitingTime = 0;
-            l.send("zoomScreen.nuvi2", "normal");
-        });
-    B(shelf.add("bodyBaby3_42thumbsupcopy_281"), 3)
-        .cue(10, "superb")
-        .stop(23)
-        .stopSoundAlways(23, S::SOUND_SUPERB)
-        .at(23, [](L& l, ScriptedClip&) {
-            l.isBallHit = true;
-            l.playFrom("zoomScreen", "goback");
-            l.send("zoomScreen.nuvi2", "normal");
-        });
-    B(shelf.add("bodyBaby3_4nocopy_284"), 3).end(11, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_NO);
-        if (l.ballCount < 5) {
-            l.send("zoomScreen.nuvi2", "normal");
-            return;
-        }
-        l.ballCount = 0;
-        l.canMove = false;
-        l.showHand = true;
-        l.show("zoomScreen.pip3", false);
-        l.show("zoomScreen.pip2");
-        l.playFrom("zoomScreen", "goback");
-        l.send("zoomScreen.nuvi2", "tense");
-    });
-    B(shelf.add("balla1copy2_289"), 3).stop(6).at(6, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_PIPBALL);
-        l.checkHit();
-        l.sendFrame("zoomScreen.pip3", 1);
-    });
-    B(shelf.add("gfgfqw_275"), 4).stop(22).at(22, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_PIPBALL);
-        l.afterBallDrop();
-    });
+    shelf.add({"bodyBaby3_4normaltalk_282",
+               {{6, {cue("talk")}},
+                {11, {add(&L::talkCount)}},
+                {31,
+                 {ifCount(&L::talkCount, 2, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
+                          {playFrom("continuetalk")})}},
+                {37, {stop(), with<L>([](L& l, Clip&) {
+                          l.pointHand(7);
+                          l.asker("hint").waitingTime = 0;
+                          l.send("zoomScreen.nuvi2", "normal");
+                      })}}}});
+    shelf.add({"bodyBaby3_42thumbsupcopy_281",
+               {{10, {cue("superb")}}, {23, {stop(), stopSound(S::SOUND_SUPERB), with<L>([](L& l, Clip&) {
+                                                 l.isBallHit = true;
+                                                 l.playFrom("zoomScreen", "goback");
+                                                 l.send("zoomScreen.nuvi2", "normal");
+                                             })}}}});
+    shelf.add({"bodyBaby3_4nocopy_284", {{11, {stop(), with<L>([](L& l, Clip&) {
+                                                   l.stopEffect(S::SOUND_NO);
+                                                   if (l.ballCount < 5) {
+                                                       l.send("zoomScreen.nuvi2", "normal");
+                                                       return;
+                                                   }
+                                                   l.ballCount = 0;
+                                                   l.canMove = false;
+                                                   l.showHand = true;
+                                                   l.show("zoomScreen.pip3", false);
+                                                   l.show("zoomScreen.pip2");
+                                                   l.playFrom("zoomScreen", "goback");
+                                                   l.send("zoomScreen.nuvi2", "tense");
+                                               })}}}});
+    shelf.add({"balla1copy2_289", {{6, {stop(), with<L>([](L& l, Clip&) {
+                                            l.stopEffect(S::SOUND_PIPBALL);
+                                            l.checkHit();
+                                            l.sendFrame("zoomScreen.pip3", 1);
+                                        })}}}});
+    shelf.add({"gfgfqw_275", {{22, {stop(), with<L>([](L& l, Clip&) {
+                                        l.stopEffect(S::SOUND_PIPBALL);
+                                        l.afterBallDrop();
+                                    })}}}});
     addSwingingTarget(shelf, "L1_basket", "inbasket", 260, 120);
 }
 
@@ -273,12 +277,12 @@ void props(ClipShelf& shelf) {
     addWholeTarget(shelf, "pip_262");
     // The toy in its place is tapped as a whole; once taken only its parts could take taps.
     auto& toy = shelf.add("Picnpoptoy_215");
-    appendAction(toy, 1, [](ScriptedClip& c) {
+    toy.frames[1].push_back([](Clip& c) {
         c.stop();
         c.mouseEnabled = true;
         c.mouseChildren = false;
     });
-    appendAction(toy, 2, [](ScriptedClip& c) {
+    toy.frames[2].push_back([](Clip& c) {
         c.stop();
         c.mouseEnabled = false;
         c.mouseChildren = true;

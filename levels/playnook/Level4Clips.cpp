@@ -11,9 +11,10 @@ namespace cw {
 
 namespace {
 
+using namespace clip;
+
 using L = Step4_Playnook;
 using S = PlaynookSounds;
-using B = Beats<L>;
 
 const std::vector<int> HEROINE{S::SOUND_WATCH, S::SOUND_TENSED, S::SOUND_SOB, S::SOUND_CLAP, S::SOUND_LAUGH};
 const std::vector<int> ETHAN{S::SOUND_ETENSE, S::SOUND_ESOB, S::SOUND_ELAUGH};
@@ -73,292 +74,324 @@ void poses(ClipShelf& shelf) {
 void props(ClipShelf& shelf) {
     addBubble(shelf, "hintEthanste04_922");
     auto parts = [](bool whole) {
-        return [whole](ScriptedClip& c) {
+        return [whole](Clip& c) {
             c.stop();
             c.mouseEnabled = whole;
             c.mouseChildren = !whole;
         };
     };
     auto& bib = shelf.add("babybib_915");
-    appendAction(bib, 1, parts(true));
-    appendAction(bib, 2, parts(false));
-    appendAction(bib, 3, parts(false));
+    bib.frames[1].push_back(parts(true));
+    bib.frames[2].push_back(parts(false));
+    bib.frames[3].push_back(parts(false));
     auto& tissue = shelf.add("tissue01_953");
-    appendAction(tissue, 1, [](ScriptedClip& c) {
+    tissue.frames[1].push_back([](Clip& c) {
         c.stop();
         c.mouseChildren = false;
     });
-    appendAction(tissue, 2, parts(false));
+    tissue.frames[2].push_back(parts(false));
     auto& chocolates = shelf.add("cakepop1copy_872");
     for (int frame : {1, 2, 3})
-        appendAction(chocolates, frame, parts(true));
-    appendAction(chocolates, 4, parts(false));
+        chocolates.frames[frame].push_back(parts(true));
+    chocolates.frames[4].push_back(parts(false));
     // The door bell's ringing: once through, then its holder rests on its first frame.
-    appendAction(shelf.add("cxcxcvvvcopy_976"), 33, [](ScriptedClip& c) {
+    shelf.add("cxcxcvvvcopy_976").frames[33].push_back([](Clip& c) {
         c.stop();
-        if (auto* holder = c.ancestorClip(1)) holder->gotoAndStop(1);
+        if (auto* holder = c.holder()) holder->gotoAndStop(1);
     });
 }
 
 void hallAndLunch(ClipShelf& shelf) {
-    B(shelf.add("comein_865"), 2).cue(5, "appear").end(8, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_APPEAR);
-        l.sendFrame("door1", 1);
-        l.playEffects("doorclose");
-        l.showCHint("h_asktable");
-        l.send("caretaker1", "Expnormaltray");
-    });
-    B(shelf.add("bodyBabyeat_853"), 2)
-        .count(1, &L::eatCount)
-        .at(14,
-            [](L& l, ScriptedClip&) {
-                if (l.eatCount <= 2) l.playEffects("eat");
-            })
-        .stopSound(37, S::SOUND_EAT);
-    B(shelf.add("teachernormalcopy5_827"), 2)
-        .count(1, &L::feedCount)
-        .stop(44)
-        .passes(44, &L::feedCount, 4, [](L& l, ScriptedClip&) {
-            l.stopEffect(S::SOUND_TALK);
-            l.sendFrame("bowl1", 2);
-            l.show("bowl1");
-            l.show("table1");
-            l.send("rufo2", "normaldirty");
-            l.showCHint("h_tissue");
-            l.send("caretaker3", "normal");
-        });
-    B(shelf.add("teachercleanrufoface_841"), 2).end(37, [](L& l, ScriptedClip&) {
-        l.showCHint("h_milk");
-        l.show("bowl1");
-        l.show("table1");
-        l.send("rufo2", "Expnormalbib");
-        l.send("caretaker3", "normal");
-    });
-    B(shelf.add("rufo_normalbibdrink_947"), 2)
-        .count(1, &L::rufodrinkCount)
-        .stop(14)
-        .passes(14, &L::rufodrinkCount, 4, [](L& l, ScriptedClip&) {
-            l.stopEffect(S::SOUND_RUFODRINK);
-            l.sendFrame("tray1", 6);
-            l.showCHint("h_removebib");
-            l.send("rufo2", "Expnormalbib");
-        });
-    B(shelf.add("bodyBabynormal4copy4_854"), 2)
-        .count(1, &L::drinkCount)
-        .passes(13, &L::drinkCount, 3, [](L& l, ScriptedClip&) {
-            l.stopEffect(S::SOUND_DRINK);
-            l.sendFrame("glass", 3);
-            l.send("rufo2", "yawn");
-            l.asker("hint").waitingTime = 0;
-            l.send("nuvi2", "normal");
-        });
-    B(shelf.add("rufo_normalyawning_951"), 2).cue(7, "yawn").end(20, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_RUFOYAWN);
-        l.showCHint("h_askrufo");
-        l.send("rufo2", "normalsleep");
-    });
-    B(shelf.add("teachernormalrufo_844"), 2).end(25, [](L& l, ScriptedClip&) {
-        l.send("nuvi2", "lookrufo");
-        l.send("caretaker3", "Expnormalrufo");
-    });
-    B(shelf.add("bodyBabylookrufo1_856"), 2)
-        .cue(11, "talk")
-        .talk(12, 34, &L::talkCount, 2, S::SOUND_TALK)
-        .end(39, [](L& l, ScriptedClip&) {
-            l.send("caretaker3", "doortalk");
-            l.playFrom("echoSound", 1);
-            l.playEffects("doorbell");
-            l.send("nuvi2", "lookdoor");
-        });
-    B(shelf.add("teachernormaldoorknock_849"), 2)
-        .talk(11, 29, &L::talkCount, 2, S::SOUND_TALK)
-        .end(33, [](L& l, ScriptedClip&) {
-            l.stopEffect(S::SOUND_KNOCK);
-            l.gotoAndPlay("goback");
-            l.send("caretaker3", "blank");
-        });
+    shelf.add({"comein_865", {{5, {cue("appear")}}, {8, {stop(), with<L>([](L& l, Clip&) {
+                                                             l.stopEffect(S::SOUND_APPEAR);
+                                                             l.sendFrame("door1", 1);
+                                                             l.playEffects("doorclose");
+                                                             l.showCHint("h_asktable");
+                                                             l.send("caretaker1", "Expnormaltray");
+                                                         })}}}});
+    shelf.add({"bodyBabyeat_853",
+               {{1, {add(&L::eatCount)}},
+                {14, {with<L>([](L& l, Clip&) {
+                     if (l.eatCount <= 2) l.playEffects("eat");
+                 })}},
+                {37, {stopSound(S::SOUND_EAT)}}}});
+    shelf.add({"teachernormalcopy5_827",
+               {{1, {add(&L::feedCount)}},
+                {44,
+                 {stop(), ifCount(&L::feedCount, 4, {zero(&L::feedCount), with<L>([](L& l, Clip&) {
+                                                         l.stopEffect(S::SOUND_TALK);
+                                                         l.sendFrame("bowl1", 2);
+                                                         l.show("bowl1");
+                                                         l.show("table1");
+                                                         l.send("rufo2", "normaldirty");
+                                                         l.showCHint("h_tissue");
+                                                         l.send("caretaker3", "normal");
+                                                     })},
+                                  {playFrom(1)})}}}});
+    shelf.add({"teachercleanrufoface_841", {{37, {stop(), with<L>([](L& l, Clip&) {
+                                                      l.showCHint("h_milk");
+                                                      l.show("bowl1");
+                                                      l.show("table1");
+                                                      l.send("rufo2", "Expnormalbib");
+                                                      l.send("caretaker3", "normal");
+                                                  })}}}});
+    shelf.add({"rufo_normalbibdrink_947",
+               {{1, {add(&L::rufodrinkCount)}},
+                {14,
+                 {stop(), ifCount(&L::rufodrinkCount, 4, {zero(&L::rufodrinkCount), with<L>([](L& l, Clip&) {
+                                                              l.stopEffect(S::SOUND_RUFODRINK);
+                                                              l.sendFrame("tray1", 6);
+                                                              l.showCHint("h_removebib");
+                                                              l.send("rufo2", "Expnormalbib");
+                                                          })},
+                                  {playFrom(1)})}}}});
+    shelf.add({"bodyBabynormal4copy4_854",
+               {{1, {add(&L::drinkCount)}},
+                {13,
+                 {ifCount(&L::drinkCount, 3, {zero(&L::drinkCount), with<L>([](L& l, Clip&) {
+                                                  l.stopEffect(S::SOUND_DRINK);
+                                                  l.sendFrame("glass", 3);
+                                                  l.send("rufo2", "yawn");
+                                                  l.asker("hint").waitingTime = 0;
+                                                  l.send("nuvi2", "normal");
+                                              })},
+                          {playFrom(1)})}}}});
+    shelf.add({"rufo_normalyawning_951", {{7, {cue("yawn")}}, {20, {stop(), with<L>([](L& l, Clip&) {
+                                                                        l.stopEffect(S::SOUND_RUFOYAWN);
+                                                                        l.showCHint("h_askrufo");
+                                                                        l.send("rufo2", "normalsleep");
+                                                                    })}}}});
+    shelf.add({"teachernormalrufo_844", {{25, {stop(), with<L>([](L& l, Clip&) {
+                                                   l.send("nuvi2", "lookrufo");
+                                                   l.send("caretaker3", "Expnormalrufo");
+                                               })}}}});
+    shelf.add({"bodyBabylookrufo1_856",
+               {{11, {cue("talk")}},
+                {12, {add(&L::talkCount)}},
+                {34,
+                 {ifCount(&L::talkCount, 2, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
+                          {playFrom("continuetalk")})}},
+                {39, {stop(), with<L>([](L& l, Clip&) {
+                          l.send("caretaker3", "doortalk");
+                          l.playFrom("echoSound", 1);
+                          l.playEffects("doorbell");
+                          l.send("nuvi2", "lookdoor");
+                      })}}}});
+    shelf.add({"teachernormaldoorknock_849",
+               {{11, {add(&L::talkCount)}},
+                {29,
+                 {ifCount(&L::talkCount, 2, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
+                          {playFrom("continuetalk")})}},
+                {33, {stop(), with<L>([](L& l, Clip&) {
+                          l.stopEffect(S::SOUND_KNOCK);
+                          l.gotoAndPlay("goback");
+                          l.send("caretaker3", "blank");
+                      })}}}});
 }
 
 void greetings(ClipShelf& shelf) {
-    B(shelf.add("gfgfs_995"), 2).end(5, [](L& l, ScriptedClip& c) {
-        l.stopEffect(S::SOUND_APPEAR);
-        l.playEffects("doorclose");
-        l.sendFrame("door", 1);
-        l.showEHint("h_pickkids");
-        l.setEHintPos(600, 250);
-        c.ancestorClip(1)->gotoAndStop("normal");
-    });
-    B(shelf.add("gfgfgwqw_987"), 2).end(5, [](L&, ScriptedClip& c) {
-        c.ancestorClip(1)->gotoAndStop("normal");
-    });
-    B(shelf.add("ethanHello_967"), 2).cue(11, "ethanhi").end(31, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_EHI);
-        l.send("caretaker4", "hello");
-        l.send("ethan2", "normal");
-    });
-    B(shelf.add("teachernormalHello_848"), 2).cue(13, "cthi").end(33, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_CTHI);
-        l.send("nuvi3", "hello");
-        l.send("ethan2", "looknuvi");
-        l.send("caretaker4", "Expnormalrufo");
-    });
+    shelf.add({"gfgfs_995", {{5, {stop(), with<L>([](L& l, Clip& c) {
+                                      l.stopEffect(S::SOUND_APPEAR);
+                                      l.playEffects("doorclose");
+                                      l.sendFrame("door", 1);
+                                      l.showEHint("h_pickkids");
+                                      l.setEHintPos(600, 250);
+                                      c.holder()->gotoAndStop("normal");
+                                  })}}}});
+    shelf.add(
+        {"gfgfgwqw_987", {{5, {stop(), with<L>([](L&, Clip& c) { c.holder()->gotoAndStop("normal"); })}}}});
+    shelf.add({"ethanHello_967", {{11, {cue("ethanhi")}}, {31, {stop(), with<L>([](L& l, Clip&) {
+                                                                    l.stopEffect(S::SOUND_EHI);
+                                                                    l.send("caretaker4", "hello");
+                                                                    l.send("ethan2", "normal");
+                                                                })}}}});
+    shelf.add({"teachernormalHello_848", {{13, {cue("cthi")}}, {33, {stop(), with<L>([](L& l, Clip&) {
+                                                                         l.stopEffect(S::SOUND_CTHI);
+                                                                         l.send("nuvi3", "hello");
+                                                                         l.send("ethan2", "looknuvi");
+                                                                         l.send("caretaker4",
+                                                                                "Expnormalrufo");
+                                                                     })}}}});
     // The heroine's hello and her name: two talk stretches of three passes each.
-    B(shelf.add("bodyBabyHi_Iamnuvi_859"), 2)
-        .cue(11, "hii")
-        .talk(12, 23, &L::talkCount, 3)
-        .cue(35, "talk")
-        .talk(36, 54, &L::talkCount, 3, S::SOUND_TALK, "continuetalk1")
-        .end(61, [](L& l, ScriptedClip&) {
-            l.send("ethan2", "intro");
-            l.send("nuvi3", "lookethan");
-        });
-    B(shelf.add("ethanHiIamEthan_968"), 2).cue(10, "ethanhi").end(64, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_EHI);
-        l.send("ava2", "movehand");
-        l.send("nuvi3", "lookava");
-        l.asker("hint").waitingTime = 0;
-        l.send("ethan2", "normal");
-    });
-    B(shelf.add("avamovinghand_904"), 2).cue(9, "avahi").end(29, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_AVAHI);
-        l.showCHint("h_crib");
-        l.send("nuvi3", "normal");
-        l.send("ethan2", "normal");
-        l.setCHintPos(248.8, 178);
-        l.mirror("chint");
-        l.send("ava2", "normal");
-    });
+    shelf.add({"bodyBabyHi_Iamnuvi_859",
+               {{11, {cue("hii")}},
+                {12, {add(&L::talkCount)}},
+                {23, {ifCount(&L::talkCount, 3, {zero(&L::talkCount)}, {playFrom("continuetalk")})}},
+                {35, {cue("talk")}},
+                {36, {add(&L::talkCount)}},
+                {54,
+                 {ifCount(&L::talkCount, 3, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
+                          {playFrom("continuetalk1")})}},
+                {61, {stop(), with<L>([](L& l, Clip&) {
+                          l.send("ethan2", "intro");
+                          l.send("nuvi3", "lookethan");
+                      })}}}});
+    shelf.add({"ethanHiIamEthan_968", {{10, {cue("ethanhi")}}, {64, {stop(), with<L>([](L& l, Clip&) {
+                                                                         l.stopEffect(S::SOUND_EHI);
+                                                                         l.send("ava2", "movehand");
+                                                                         l.send("nuvi3", "lookava");
+                                                                         l.asker("hint").waitingTime = 0;
+                                                                         l.send("ethan2", "normal");
+                                                                     })}}}});
+    shelf.add({"avamovinghand_904", {{9, {cue("avahi")}}, {29, {stop(), with<L>([](L& l, Clip&) {
+                                                                    l.stopEffect(S::SOUND_AVAHI);
+                                                                    l.showCHint("h_crib");
+                                                                    l.send("nuvi3", "normal");
+                                                                    l.send("ethan2", "normal");
+                                                                    l.setCHintPos(248.8, 178);
+                                                                    l.mirror("chint");
+                                                                    l.send("ava2", "normal");
+                                                                })}}}});
 }
 
 void playCorner(ClipShelf& shelf) {
-    B(shelf.add("caretakerLetsplaypassing_1013"), 2).end(39, [](L& l, ScriptedClip&) {
-        for (const char* who : {"nuvi4", "ava3", "ethan3"})
-            l.send(who, "yes");
-        l.send("caretaker6", "normal");
-    });
-    B(shelf.add("bodyBabyyes_997"), 2).cue(11, "hurrayall").end(26, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_HURRAYALL);
-        l.showHint("h_ball");
-        l.setHintPos(354.9, 250);
-        l.send("nuvi4", "normal");
-    });
-    B(shelf.add("ava3thyes_1040"), 2).end(28, [](L& l, ScriptedClip&) { l.send("ava3", "normal"); });
-    B(shelf.add("ethanyes_1027"), 2).end(26, [](L& l, ScriptedClip&) { l.send("ethan3", "normal"); });
-    B(shelf.add("caretakerletsstart_1014"), 2).cue(7, "ctstart").end(25, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_CTSTART);
-        l.send("nuvi4", "passtheball");
-        l.send("ava3", "blank");
-        l.send("ethan3", "blank");
-        ++l.closeCount;
-        l.send("caretaker6", "counting");
-    });
+    shelf.add({"caretakerLetsplaypassing_1013", {{39, {stop(), with<L>([](L& l, Clip&) {
+                                                           for (const char* who : {"nuvi4", "ava3", "ethan3"})
+                                                               l.send(who, "yes");
+                                                           l.send("caretaker6", "normal");
+                                                       })}}}});
+    shelf.add({"bodyBabyyes_997", {{11, {cue("hurrayall")}}, {26, {stop(), with<L>([](L& l, Clip&) {
+                                                                       l.stopEffect(S::SOUND_HURRAYALL);
+                                                                       l.showHint("h_ball");
+                                                                       l.setHintPos(354.9, 250);
+                                                                       l.send("nuvi4", "normal");
+                                                                   })}}}});
+    shelf.add({"ava3thyes_1040", {{28, {stop(), with<L>([](L& l, Clip&) { l.send("ava3", "normal"); })}}}});
+    shelf.add({"ethanyes_1027", {{26, {stop(), with<L>([](L& l, Clip&) { l.send("ethan3", "normal"); })}}}});
+    shelf.add({"caretakerletsstart_1014", {{7, {cue("ctstart")}}, {25, {stop(), with<L>([](L& l, Clip&) {
+                                                                            l.stopEffect(S::SOUND_CTSTART);
+                                                                            l.send("nuvi4", "passtheball");
+                                                                            l.send("ava3", "blank");
+                                                                            l.send("ethan3", "blank");
+                                                                            ++l.closeCount;
+                                                                            l.send("caretaker6", "counting");
+                                                                        })}}}});
     // The children passing the ball, three throws a pass, until the count stops it.
-    B passing(shelf.add("bodyBabyball_999"), 2);
-    for (const auto& [thrown, caught] : {std::pair{14, 20}, {30, 37}, {50, 57}})
-        passing.cue(thrown, "ballthrow").stopSoundAlways(caught, S::SOUND_BALLTHROW);
+    ClipRow& passing = shelf.add("bodyBabyball_999");
+    for (const auto& [thrown, caught] : {std::pair{14, 20}, {30, 37}, {50, 57}}) {
+        passing.frames[thrown].push_back(cue("ballthrow"));
+        passing.frames[caught].push_back(stopSound(S::SOUND_BALLTHROW));
+    }
     // The teacher counts to five and calls stop: the ball stays with Ava, then with Ethan.
-    B counting(shelf.add("caretakercounting_1015"), 2);
-    counting.cue(15, "ladyone");
+    ClipRow& counting = shelf.add("caretakercounting_1015");
+    { counting.frames[15].push_back(cue("ladyone")); }
     const std::pair<int, int> numbers[] = {
         {27, S::SOUND_LADYONE}, {40, S::SOUND_LADYTWO}, {54, S::SOUND_LADYTHREE}, {68, S::SOUND_LADYFOUR}};
     const char* const next[] = {"ladytwo", "ladythree", "ladyfour", "ladyfive"};
-    for (std::size_t i = 0; i < 4; ++i)
-        counting.stopSound(numbers[i].first, numbers[i].second).cue(numbers[i].first, next[i]);
-    counting.stopSound(79, S::SOUND_LADYFIVE)
-        .cue(79, "ctstop")
-        .at(88,
-            [](L& l, ScriptedClip&) {
-                l.stopEffect(S::SOUND_BALLTHROW);
-                l.stopEffect(S::SOUND_CTSTOP);
-                const bool first = l.closeCount == 1;
-                l.send(first ? "ava3" : "ethan3", "normalball");
-                l.send("nuvi4", "normal");
-                if (first) l.send("ethan3", "normal");
-            })
-        .stop(93)
-        .at(93, [](L& l, ScriptedClip&) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        counting.frames[numbers[i].first].push_back(stopSound(numbers[i].second));
+        counting.frames[numbers[i].first].push_back(cue(next[i]));
+    }
+    {
+        counting.frames[79].push_back(stopSound(S::SOUND_LADYFIVE));
+        counting.frames[79].push_back(cue("ctstop"));
+        counting.frames[88].push_back(with<L>([](L& l, Clip&) {
+            l.stopEffect(S::SOUND_BALLTHROW);
+            l.stopEffect(S::SOUND_CTSTOP);
+            const bool first = l.closeCount == 1;
+            l.send(first ? "ava3" : "ethan3", "normalball");
+            l.send("nuvi4", "normal");
+            if (first) l.send("ethan3", "normal");
+        }));
+        counting.frames[93].push_back(stop());
+        counting.frames[93].push_back(with<L>([](L& l, Clip&) {
             l.stopEffect(S::SOUND_CTSTOP);
             if (l.closeCount == 1) l.send("caretaker6", "urself");
             if (l.closeCount == 2) l.send("caretaker6", "showact");
-        });
-    B(shelf.add("caretakerTellmeabouturself_1016"), 2)
-        .talk(10, 33, &L::talkCount, 2, S::SOUND_TALK)
-        .end(37, [](L& l, ScriptedClip&) {
-            l.playEffects("poem");
-            l.send("ava3", "tellherself");
-            l.send("nuvi4", "lookava");
-            l.sendFrame("ball1", 1);
-            l.send("caretaker6", "lookdown");
-        });
-    B(shelf.add("ava3thMynameis1_1042"), 2)
-        .count(1, &L::poemCount)
-        .stop(80)
-        .passes(80, &L::poemCount, 1, [](L& l, ScriptedClip&) {
-            l.stopEffect(S::SOUND_POEM);
-            l.send("nuvi4", "normal");
-            l.showHint("h_ball");
-            l.send("ava3", "normal");
-        });
-    B(shelf.add("caretakerShowsomeact_1018"), 2)
-        .talk(14, 29, &L::talkCount, 2, S::SOUND_TALK)
-        .end(33, [](L& l, ScriptedClip&) {
-            l.playEffects("laugh");
-            l.playEffects("alllaugh");
-            l.send("ethan3", "showact");
-            l.send("nuvi4", "ethanlaugh");
-            l.send("ava3", "laugh");
-            l.sendFrame("ball1", 1);
-            l.send("caretaker6", "ethanlaugh");
-        });
-    B(shelf.add("ethannormalcopy5_1034"), 2)
-        .count(1, &L::actCount)
-        .cue(6, "monkey")
-        .stopSound(43, S::SOUND_MONKEY)
-        .stop(49)
-        .passes(49, &L::actCount, 2, [](L& l, ScriptedClip&) {
-            l.stopEffect(S::SOUND_ALLLAUGH);
-            l.send("ava3", "normal");
-            l.send("nuvi4", "lookct");
-            l.send("caretaker6", "showdance");
-            l.send("ethan3", "normal");
-        });
-    B(shelf.add("caretakerShowdance_1019"), 2)
-        .talk(11, 28, &L::talkCount, 2)
-        .end(32, [](L& l, ScriptedClip&) {
-            l.showHint("h_askdance");
-            l.send("nuvi4", "normal");
-            l.asker("hint").waitingTime = 0;
-            l.send("caretaker6", "lookdown");
-        });
-    B(shelf.add("bodyBabydance01_1004"), 2)
-        .count(1, &L::danceCount)
-        .stop(62)
-        .passes(62, &L::danceCount, 1, [](L& l, ScriptedClip&) {
-            l.playEffects("laugh");
-            l.send("nuvi4", "laugh");
-        });
-    B(shelf.add("bodyBabylaughcopy2_402"), 2)
-        .count(1, &L::laughCount)
-        .stop(11)
-        .passes(11, &L::laughCount, 2, [](L& l, ScriptedClip&) {
-            l.stopEffect(S::SOUND_KIDSCLAP);
-            l.setCHintPos(250, 170);
-            l.mirror("chint");
-            l.showCHint("h_hchoco");
-            for (const char* who : {"ava3", "ethan3", "caretaker6", "nuvi4"})
-                l.send(who, "normal");
-        });
-    B(shelf.add("ethannormalchoco_1035"), 2)
-        .count(1, &L::eatCount)
-        .stop(35)
-        .passes(35, &L::eatCount, 2, [](L& l, ScriptedClip&) {
-            l.stopEffect(S::SOUND_EAT);
-            for (const char* cue : {"laugh", "elaugh", "ctlaugh"})
-                l.playEffects(cue);
-            l.send("nuvi4", "happy");
-            for (const char* who : {"ava3", "caretaker6", "ethan3"})
-                l.send(who, "laugh");
-        });
+        }));
+    }
+    shelf.add({"caretakerTellmeabouturself_1016",
+               {{10, {add(&L::talkCount)}},
+                {33,
+                 {ifCount(&L::talkCount, 2, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
+                          {playFrom("continuetalk")})}},
+                {37, {stop(), with<L>([](L& l, Clip&) {
+                          l.playEffects("poem");
+                          l.send("ava3", "tellherself");
+                          l.send("nuvi4", "lookava");
+                          l.sendFrame("ball1", 1);
+                          l.send("caretaker6", "lookdown");
+                      })}}}});
+    shelf.add({"ava3thMynameis1_1042",
+               {{1, {add(&L::poemCount)}},
+                {80,
+                 {stop(), ifCount(&L::poemCount, 1, {zero(&L::poemCount), with<L>([](L& l, Clip&) {
+                                                         l.stopEffect(S::SOUND_POEM);
+                                                         l.send("nuvi4", "normal");
+                                                         l.showHint("h_ball");
+                                                         l.send("ava3", "normal");
+                                                     })},
+                                  {playFrom(1)})}}}});
+    shelf.add({"caretakerShowsomeact_1018",
+               {{14, {add(&L::talkCount)}},
+                {29,
+                 {ifCount(&L::talkCount, 2, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
+                          {playFrom("continuetalk")})}},
+                {33, {stop(), with<L>([](L& l, Clip&) {
+                          l.playEffects("laugh");
+                          l.playEffects("alllaugh");
+                          l.send("ethan3", "showact");
+                          l.send("nuvi4", "ethanlaugh");
+                          l.send("ava3", "laugh");
+                          l.sendFrame("ball1", 1);
+                          l.send("caretaker6", "ethanlaugh");
+                      })}}}});
+    shelf.add({"ethannormalcopy5_1034",
+               {{1, {add(&L::actCount)}},
+                {6, {cue("monkey")}},
+                {43, {stopSound(S::SOUND_MONKEY)}},
+                {49,
+                 {stop(), ifCount(&L::actCount, 2, {zero(&L::actCount), with<L>([](L& l, Clip&) {
+                                                        l.stopEffect(S::SOUND_ALLLAUGH);
+                                                        l.send("ava3", "normal");
+                                                        l.send("nuvi4", "lookct");
+                                                        l.send("caretaker6", "showdance");
+                                                        l.send("ethan3", "normal");
+                                                    })},
+                                  {playFrom(1)})}}}});
+    shelf.add({"caretakerShowdance_1019",
+               {{11, {add(&L::talkCount)}},
+                {28, {ifCount(&L::talkCount, 2, {zero(&L::talkCount)}, {playFrom("continuetalk")})}},
+                {32, {stop(), with<L>([](L& l, Clip&) {
+                          l.showHint("h_askdance");
+                          l.send("nuvi4", "normal");
+                          l.asker("hint").waitingTime = 0;
+                          l.send("caretaker6", "lookdown");
+                      })}}}});
+    shelf.add({"bodyBabydance01_1004",
+               {{1, {add(&L::danceCount)}},
+                {62,
+                 {stop(), ifCount(&L::danceCount, 1, {zero(&L::danceCount), with<L>([](L& l, Clip&) {
+                                                          l.playEffects("laugh");
+                                                          l.send("nuvi4", "laugh");
+                                                      })},
+                                  {playFrom(1)})}}}});
+    shelf.add({"bodyBabylaughcopy2_402",
+               {{1, {add(&L::laughCount)}},
+                {11,
+                 {stop(), ifCount(&L::laughCount, 2,
+                                  {zero(&L::laughCount), with<L>([](L& l, Clip&) {
+                                       l.stopEffect(S::SOUND_KIDSCLAP);
+                                       l.setCHintPos(250, 170);
+                                       l.mirror("chint");
+                                       l.showCHint("h_hchoco");
+                                       for (const char* who : {"ava3", "ethan3", "caretaker6", "nuvi4"})
+                                           l.send(who, "normal");
+                                   })},
+                                  {playFrom(1)})}}}});
+    shelf.add(
+        {"ethannormalchoco_1035",
+         {{1, {add(&L::eatCount)}},
+          {35,
+           {stop(), ifCount(&L::eatCount, 2, {zero(&L::eatCount), with<L>([](L& l, Clip&) {
+                                                  l.stopEffect(S::SOUND_EAT);
+                                                  for (const char* cue : {"laugh", "elaugh", "ctlaugh"})
+                                                      l.playEffects(cue);
+                                                  l.send("nuvi4", "happy");
+                                                  for (const char* who : {"ava3", "caretaker6", "ethan3"})
+                                                      l.send(who, "laugh");
+                                              })},
+                            {playFrom(1)})}}}});
 }
 
 } // namespace

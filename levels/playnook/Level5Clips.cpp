@@ -10,9 +10,10 @@ namespace cw {
 
 namespace {
 
+using namespace clip;
+
 using L = Step5_Playnook;
 using S = PlaynookSounds;
-using B = Beats<L>;
 
 const std::vector<int> HEROINE{S::SOUND_WATCH, S::SOUND_TENSED, S::SOUND_SOB, S::SOUND_CLAP, S::SOUND_LAUGH};
 const std::vector<int> ETHAN{S::SOUND_ETENSE, S::SOUND_ESOB, S::SOUND_ELAUGH};
@@ -51,213 +52,225 @@ void poses(ClipShelf& shelf) {
 
 // An answer: the thought picture shows the toy, the child names it ("h" or "e" and the toy's label),
 // the name's sound stops, and the teacher answers.
-void answer(B beats, int shows, int names, int stops, const std::vector<int>& sounds, int last,
+void answer(ClipRow& beats, int shows, int names, int stops, const std::vector<int>& sounds, int last,
             const std::string& speaker, const std::string& holder, const std::string& teacher) {
-    appendAction(beats.script(), shows, [](ScriptedClip& c) { c.mc("thint").gotoAndStop(L::selectedToy); });
-    beats
-        .at(names,
-            [speaker](L& l, ScriptedClip& c) { l.playEffects(speaker + c.mc("thint").currentLabel()); })
-        .at(stops,
-            [sounds](L& l, ScriptedClip&) {
-                for (int id : sounds)
-                    l.stopEffect(id);
-            })
-        .end(last, [teacher, holder](L& l, ScriptedClip&) {
+    beats.frames[shows].push_back([](Clip& c) { c.mc("thint").gotoAndStop(L::selectedToy); });
+    {
+        beats.frames[names].push_back(
+            with<L>([speaker](L& l, Clip& c) { l.playEffects(speaker + c.mc("thint").currentLabel()); }));
+        beats.frames[stops].push_back(with<L>([sounds](L& l, Clip&) {
+            for (int id : sounds)
+                l.stopEffect(id);
+        }));
+        beats.frames[last].push_back(stop());
+        beats.frames[last].push_back(with<L>([teacher, holder](L& l, Clip&) {
             l.send("caretaker1", teacher);
             l.send(holder, "normal");
-        });
+        }));
+    }
 }
 
 void heroine(ClipShelf& shelf) {
-    B(shelf.add("bodyBaby3_4openeyes_1089"), 2).end(15, [](L& l, ScriptedClip&) {
-        l.send("nuvi1", "think");
-    });
-    B(shelf.add("bodyBaby3_4twoclapcopy_1091"), 2).cue(10, "chutaki").end(17, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_CHUTAKI);
-        l.setHintPos(630, 300);
-        l.showHint("h_asktoans");
-        l.asker("hint").waitingTime = 0;
-        l.send("nuvi1", "normal");
-    });
-    answer(B(shelf.add("bodyBaby3_4octopus_1092"), 2), 8, 11, 22, HER_ANSWERS, 26, "h", "nuvi1", "right");
-    answer(B(shelf.add("bodyBaby3_4rattle_1096"), 2), 7, 10, 20, HER_ANSWERS, 25, "h", "nuvi1", "right");
-    B(shelf.add("bodyBaby3_4yeah_1094"), 2).end(17, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_YEAH);
-        for (const char* who : {"ethan1", "ava1", "rufo1"})
-            l.send(who, "normal");
-        l.showCHint(L::selectedToy);
-        l.asker("hint").waitingTime = 0;
-        l.send("nuvi1", "normal");
-    });
-    B(shelf.add("bodyBaby3_4hurray_1097"), 2)
-        .cue(6, "hurray")
-        .stopSound(24, S::SOUND_HURRAY)
-        .cue(31, "talk")
-        .stopSound(52, S::SOUND_TALK)
-        .end(57, [](L& l, ScriptedClip&) {
-            l.showCHint("h_askrewardoctopus");
-            for (const char* who : {"ethan1", "rufo1", "ava1", "nuvi1"})
-                l.send(who, "normal");
-        });
-    B(shelf.add("bodyBaby3_4hereIenjoyed_1098"), 2)
-        .cue(10, "talk")
-        .talk(11, 30, &L::talkCount, 2, S::SOUND_TALK)
-        .end(36, [](L& l, ScriptedClip&) {
-            l.playEffects("laugh");
-            l.playEffects("alllaugh");
-            for (const char* who : {"caretaker1", "ethan1", "ava1", "rufo1", "mom2"})
-                l.send(who, "laugh");
-            l.send("nuvi1", "happy");
-        });
+    shelf.add({"bodyBaby3_4openeyes_1089",
+               {{15, {stop(), with<L>([](L& l, Clip&) { l.send("nuvi1", "think"); })}}}});
+    shelf.add(
+        {"bodyBaby3_4twoclapcopy_1091", {{10, {cue("chutaki")}}, {17, {stop(), with<L>([](L& l, Clip&) {
+                                                                           l.stopEffect(S::SOUND_CHUTAKI);
+                                                                           l.setHintPos(630, 300);
+                                                                           l.showHint("h_asktoans");
+                                                                           l.asker("hint").waitingTime = 0;
+                                                                           l.send("nuvi1", "normal");
+                                                                       })}}}});
+    answer(shelf.add("bodyBaby3_4octopus_1092"), 8, 11, 22, HER_ANSWERS, 26, "h", "nuvi1", "right");
+    answer(shelf.add("bodyBaby3_4rattle_1096"), 7, 10, 20, HER_ANSWERS, 25, "h", "nuvi1", "right");
+    shelf.add({"bodyBaby3_4yeah_1094", {{17, {stop(), with<L>([](L& l, Clip&) {
+                                                  l.stopEffect(S::SOUND_YEAH);
+                                                  for (const char* who : {"ethan1", "ava1", "rufo1"})
+                                                      l.send(who, "normal");
+                                                  l.showCHint(L::selectedToy);
+                                                  l.asker("hint").waitingTime = 0;
+                                                  l.send("nuvi1", "normal");
+                                              })}}}});
+    shelf.add({"bodyBaby3_4hurray_1097",
+               {{6, {cue("hurray")}},
+                {24, {stopSound(S::SOUND_HURRAY)}},
+                {31, {cue("talk")}},
+                {52, {stopSound(S::SOUND_TALK)}},
+                {57, {stop(), with<L>([](L& l, Clip&) {
+                          l.showCHint("h_askrewardoctopus");
+                          for (const char* who : {"ethan1", "rufo1", "ava1", "nuvi1"})
+                              l.send(who, "normal");
+                      })}}}});
+    shelf.add({"bodyBaby3_4hereIenjoyed_1098",
+               {{10, {cue("talk")}},
+                {11, {add(&L::talkCount)}},
+                {30,
+                 {ifCount(&L::talkCount, 2, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
+                          {playFrom("continuetalk")})}},
+                {36, {stop(), with<L>([](L& l, Clip&) {
+                          l.playEffects("laugh");
+                          l.playEffects("alllaugh");
+                          for (const char* who : {"caretaker1", "ethan1", "ava1", "rufo1", "mom2"})
+                              l.send(who, "laugh");
+                          l.send("nuvi1", "happy");
+                      })}}}});
 }
 
 void ethanAndRufo(ClipShelf& shelf) {
-    B(shelf.add("ethanok_1075"), 2).cue(10, "boyok").end(23, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_BOYOK);
-        l.send("ethan1", "normal");
-    });
-    B(shelf.add("ethannormalopeneye_1077"), 2).end(13, [](L& l, ScriptedClip&) {
-        l.send("ethan1", "think");
-    });
+    shelf.add({"ethanok_1075", {{10, {cue("boyok")}}, {23, {stop(), with<L>([](L& l, Clip&) {
+                                                                l.stopEffect(S::SOUND_BOYOK);
+                                                                l.send("ethan1", "normal");
+                                                            })}}}});
+    shelf.add({"ethannormalopeneye_1077",
+               {{13, {stop(), with<L>([](L& l, Clip&) { l.send("ethan1", "think"); })}}}});
     // Ethan thinks on until he is sent elsewhere: his bubble opens after three passes in rounds 1 and 3
     // (the count runs on from round 2), the heroine snaps her fingers after his third in round 2.
-    B(shelf.add("ethanthink_1078"), 2).count(1, &L::thinkCount).stop(13).at(13, [](L& l, ScriptedClip& c) {
-        if (l.removeCount != 2 && l.thinkCount >= 3) {
-            l.thinkCount = 0;
-            l.setEHintPos(350, 255);
-            l.showEHint("h_asktoans");
-            l.send("ethan1", "normal");
-            return;
-        }
-        if (l.removeCount == 2 && l.thinkCount == 3) l.send("nuvi1", "fingureclap");
-        c.gotoAndPlay(1);
-    });
-    answer(B(shelf.add("ethanSketchpen_1079"), 2), 8, 11, 20, HIS_ANSWERS, 25, "e", "ethan1", "thumbsup");
+    shelf.add({"ethanthink_1078",
+               {{1, {add(&L::thinkCount)}}, {13, {stop(), with<L>([](L& l, Clip& c) {
+                                                      if (l.removeCount != 2 && l.thinkCount >= 3) {
+                                                          l.thinkCount = 0;
+                                                          l.setEHintPos(350, 255);
+                                                          l.showEHint("h_asktoans");
+                                                          l.send("ethan1", "normal");
+                                                          return;
+                                                      }
+                                                      if (l.removeCount == 2 && l.thinkCount == 3)
+                                                          l.send("nuvi1", "fingureclap");
+                                                      c.gotoAndPlay(1);
+                                                  })}}}});
+    answer(shelf.add("ethanSketchpen_1079"), 8, 11, 20, HIS_ANSWERS, 25, "e", "ethan1", "thumbsup");
     // The wrong answer: the toy of the thought picture's frame 9, or of frame 10 when that is the missing
     // one.
-    B wrong(shelf.add("ethanshoetoy_1082"), 2);
-    appendAction(wrong.script(), 7, [](ScriptedClip& c) {
+    ClipRow& wrong = shelf.add("ethanshoetoy_1082");
+    wrong.frames[7].push_back([](Clip& c) {
         auto& thought = c.mc("thint");
         thought.gotoAndStop(9);
         if (thought.currentLabel() == L::selectedToy) thought.gotoAndStop(10);
     });
-    wrong.at(11, [](L& l, ScriptedClip& c) { l.playEffects("e" + c.mc("thint").currentLabel()); })
-        .at(24,
-            [](L& l, ScriptedClip&) {
-                for (int id : HIS_ANSWERS)
-                    l.stopEffect(id);
-            })
-        .end(29, [](L& l, ScriptedClip&) {
+    {
+        wrong.frames[11].push_back(
+            with<L>([](L& l, Clip& c) { l.playEffects("e" + c.mc("thint").currentLabel()); }));
+        wrong.frames[24].push_back(with<L>([](L& l, Clip&) {
+            for (int id : HIS_ANSWERS)
+                l.stopEffect(id);
+        }));
+        wrong.frames[29].push_back(stop());
+        wrong.frames[29].push_back(with<L>([](L& l, Clip&) {
             l.send("caretaker1", "no");
             l.send("ethan1", "normal");
-        });
-    B(shelf.add("rufo_rattle_1085"), 2).end(16, [](L& l, ScriptedClip&) {
-        l.show("tray1");
-        l.send("tray1", L::selectedToy);
-        l.playEffects("ctlaugh");
-        l.send("caretaker1", "laugh");
-        l.send("rufo1", "normalrattle");
-    });
-    B(shelf.add("rufo_clap_732"), 2).count(1, &L::clapCount).at(13, [](L& l, ScriptedClip& c) {
-        if (l.removeCount == 1 && l.clapCount >= 4) {
-            l.stopEffect(S::SOUND_KIDSCLAP);
-            l.clapCount = 0;
-            l.send("ava1", "normal");
-            l.send("nuvi1", "normal");
-            l.showCHint(L::selectedToy);
-            l.send("rufo1", "normal");
-            return;
-        }
-        c.gotoAndPlay(1);
-    });
+        }));
+    }
+    shelf.add({"rufo_rattle_1085", {{16, {stop(), with<L>([](L& l, Clip&) {
+                                              l.show("tray1");
+                                              l.send("tray1", L::selectedToy);
+                                              l.playEffects("ctlaugh");
+                                              l.send("caretaker1", "laugh");
+                                              l.send("rufo1", "normalrattle");
+                                          })}}}});
+    shelf.add({"rufo_clap_732", {{1, {add(&L::clapCount)}}, {13, {with<L>([](L& l, Clip& c) {
+                                                                 if (l.removeCount == 1 && l.clapCount >= 4) {
+                                                                     l.stopEffect(S::SOUND_KIDSCLAP);
+                                                                     l.clapCount = 0;
+                                                                     l.send("ava1", "normal");
+                                                                     l.send("nuvi1", "normal");
+                                                                     l.showCHint(L::selectedToy);
+                                                                     l.send("rufo1", "normal");
+                                                                     return;
+                                                                 }
+                                                                 c.gotoAndPlay(1);
+                                                             })}}}});
 }
 
 void grownUps(ClipShelf& shelf) {
-    B(shelf.add("teachernormaldg_663"), 2).end(52, [](L& l, ScriptedClip&) {
-        l.send("nuvi1", "ok");
-        l.send("ethan1", "ok");
-        l.send("caretaker1", "looknuvi");
-    });
-    B(shelf.add("teacherselecttoy_678"), 2).cue(8, "select").end(40, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_SELECT);
-        l.addGlow();
-        l.send("caretaker1", "normal");
-    });
-    B remove(shelf.add("teachernormalremove_664"), 2);
-    appendAction(remove.script(), 11, [](ScriptedClip& c) {
+    shelf.add({"teachernormaldg_663", {{52, {stop(), with<L>([](L& l, Clip&) {
+                                                 l.send("nuvi1", "ok");
+                                                 l.send("ethan1", "ok");
+                                                 l.send("caretaker1", "looknuvi");
+                                             })}}}});
+    shelf.add({"teacherselecttoy_678", {{8, {cue("select")}}, {40, {stop(), with<L>([](L& l, Clip&) {
+                                                                        l.stopEffect(S::SOUND_SELECT);
+                                                                        l.addGlow();
+                                                                        l.send("caretaker1", "normal");
+                                                                    })}}}});
+    ClipRow& remove = shelf.add("teachernormalremove_664");
+    remove.frames[11].push_back([](Clip& c) {
         c.mc("intoy").gotoAndStop(L::selectedToy);
         c.mc("intray").gotoAndStop(L::selectedToy);
     });
-    remove.at(26, [](L& l, ScriptedClip&) { l.afterRemoveToy(); }).end(32, [](L& l, ScriptedClip&) {
-        l.showCHint("h_nuvieye");
-        l.send("caretaker1", "normal");
-    });
+    {
+        remove.frames[26].push_back(with<L>([](L& l, Clip&) { l.afterRemoveToy(); }));
+        remove.frames[32].push_back(stop());
+        remove.frames[32].push_back(with<L>([](L& l, Clip&) {
+            l.showCHint("h_nuvieye");
+            l.send("caretaker1", "normal");
+        }));
+    }
     // The teacher laughs while Rufo holds the rattle, three passes, then asks for it; at the end of the
     // level her laugh just goes on.
-    B(shelf.add("teacherluagh_656"), 2).count(1, &L::laughCount).at(11, [](L& l, ScriptedClip& c) {
-        if (!l.on("rufo1", "normalrattle")) return;
-        if (l.laughCount < 3) {
-            c.gotoAndPlay(1);
-            return;
-        }
-        l.stopEffect(S::SOUND_CTLAUGH);
-        l.laughCount = 0;
-        l.showCHint("h_rattle");
-        l.send("caretaker1", "normal");
-    });
-    B(shelf.add("teacherthumbsup_674"), 2).cue(10, "ctcorrect").end(30, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_CTCORRECT);
-        l.playEffects("tense");
-        l.playEffects("kidsclap");
-        l.send("nuvi1", "sad");
-        l.send("rufo1", "clap");
-        l.send("ava1", "clap");
-        l.send("caretaker1", "normal");
-    });
-    B(shelf.add("teacherthumbsuph_676"), 2)
-        .cue(9, "right")
-        .stopSound(31, S::SOUND_CTRIGHT)
-        .end(36, [](L& l, ScriptedClip&) {
-            l.playEffects("kidsclap");
-            for (const char* who : {"ethan1", "rufo1", "ava1"})
-                l.send(who, "clap");
-            if (l.removeCount == 2) {
-                l.playEffects("yeah");
-                l.send("nuvi1", "yeah");
-            } else {
-                l.send("nuvi1", "hurray");
-            }
-            l.send("caretaker1", "normal");
-        });
-    B(shelf.add("teacherno_677"), 2)
-        .cue(8, "ctno")
-        .stopSound(35, S::SOUND_CTNO)
-        .end(39, [](L& l, ScriptedClip&) {
-            l.send("nuvi1", "fingureclap");
-            l.send("caretaker1", "normal");
-        });
-    B(shelf.add("gfghghghcopy_1057"), 2).end(9, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_APPEAR);
-        l.setCurrent("momhint", "mom1");
-        l.setMomHintPos(457, 75);
-        l.showMomHint("h_asknuvi");
-        l.send("mom1", "normal");
-    });
+    shelf.add({"teacherluagh_656", {{1, {add(&L::laughCount)}}, {11, {with<L>([](L& l, Clip& c) {
+                                                                     if (!l.on("rufo1", "normalrattle"))
+                                                                         return;
+                                                                     if (l.laughCount < 3) {
+                                                                         c.gotoAndPlay(1);
+                                                                         return;
+                                                                     }
+                                                                     l.stopEffect(S::SOUND_CTLAUGH);
+                                                                     l.laughCount = 0;
+                                                                     l.showCHint("h_rattle");
+                                                                     l.send("caretaker1", "normal");
+                                                                 })}}}});
+    shelf.add({"teacherthumbsup_674", {{10, {cue("ctcorrect")}}, {30, {stop(), with<L>([](L& l, Clip&) {
+                                                                           l.stopEffect(S::SOUND_CTCORRECT);
+                                                                           l.playEffects("tense");
+                                                                           l.playEffects("kidsclap");
+                                                                           l.send("nuvi1", "sad");
+                                                                           l.send("rufo1", "clap");
+                                                                           l.send("ava1", "clap");
+                                                                           l.send("caretaker1", "normal");
+                                                                       })}}}});
+    shelf.add({"teacherthumbsuph_676",
+               {{9, {cue("right")}},
+                {31, {stopSound(S::SOUND_CTRIGHT)}},
+                {36, {stop(), with<L>([](L& l, Clip&) {
+                          l.playEffects("kidsclap");
+                          for (const char* who : {"ethan1", "rufo1", "ava1"})
+                              l.send(who, "clap");
+                          if (l.removeCount == 2) {
+                              l.playEffects("yeah");
+                              l.send("nuvi1", "yeah");
+                          } else {
+                              l.send("nuvi1", "hurray");
+                          }
+                          l.send("caretaker1", "normal");
+                      })}}}});
+    shelf.add(
+        {"teacherno_677",
+         {{8, {cue("ctno")}}, {35, {stopSound(S::SOUND_CTNO)}}, {39, {stop(), with<L>([](L& l, Clip&) {
+                                                                          l.send("nuvi1", "fingureclap");
+                                                                          l.send("caretaker1", "normal");
+                                                                      })}}}});
+    shelf.add({"gfghghghcopy_1057", {{9, {stop(), with<L>([](L& l, Clip&) {
+                                              l.stopEffect(S::SOUND_APPEAR);
+                                              l.setCurrent("momhint", "mom1");
+                                              l.setMomHintPos(457, 75);
+                                              l.showMomHint("h_asknuvi");
+                                              l.send("mom1", "normal");
+                                          })}}}});
 }
 
 void trays(ClipShelf& shelf) {
     // The zoomed tray sits in the level and addresses it as its parent.
-    B(shelf.add("rtrhghg_1124"), 1).stop(1).end(8, [](L& l, ScriptedClip&) {
-        l.stopEffect(S::SOUND_SWISH);
-        l.send("caretaker1", "selecttalk");
-    });
+    shelf.add({"rtrhghg_1124", {{1, {stop()}}, {8, {stop(), with<L>([](L& l, Clip&) {
+                                                        l.stopEffect(S::SOUND_SWISH);
+                                                        l.send("caretaker1", "selecttalk");
+                                                    })}}}});
     auto& tray = shelf.add("toytray_671");
     for (int frame : {1, 3, 4, 5})
-        appendAction(tray, frame, [](ScriptedClip& c) {
+        tray.frames[frame].push_back([](Clip& c) {
             c.stop();
             c.mouseChildren = false;
         });
-    appendAction(tray, 2, [](ScriptedClip& c) {
+    tray.frames[2].push_back([](Clip& c) {
         c.stop();
         c.mouseEnabled = false;
         c.mouseChildren = true;

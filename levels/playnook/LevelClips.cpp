@@ -2,9 +2,6 @@
 
 #include "Playnook.hpp"
 
-#include "episode/EpisodeStatics.hpp"
-#include "sound/SoundController.hpp"
-
 #include "runtime/ClassSpace.hpp"
 
 #include <algorithm>
@@ -15,21 +12,16 @@ namespace cw {
 
 namespace {
 
-// The scripts and pose tables live for the run: the classes built from them may be created any time.
-std::deque<ClipScript>& scripts() {
-    static std::deque<ClipScript> all;
-    return all;
-}
-std::deque<std::vector<PoseRow>>& poseTables() {
-    static std::deque<std::vector<PoseRow>> all;
+std::deque<ClipRow>& rows() {
+    static std::deque<ClipRow> all; // the module is never unloaded: rows outlive every clip
     return all;
 }
 
-// The frame numbers of "7", "5-9" or a label of the clip (none when the clip lacks it).
-std::vector<int> framesOf(const rt::MovieClip& clip, const std::string& where) {
+// The frame numbers of "7", "5-9" or a label of the symbol (none when it lacks it).
+std::vector<int> framesOf(const rt::Symbol& symbol, const std::string& where) {
     if (where.empty() || !std::isdigit(static_cast<unsigned char>(where[0]))) {
-        const int frame = clip.frameOfLabel(where);
-        return frame ? std::vector<int>{frame} : std::vector<int>{};
+        auto it = symbol.labels.find(where);
+        return it == symbol.labels.end() ? std::vector<int>{} : std::vector<int>{it->second};
     }
     const auto dash = where.find('-');
     const int first = std::stoi(where.substr(0, dash));
@@ -42,27 +34,18 @@ std::vector<int> framesOf(const rt::MovieClip& clip, const std::string& where) {
 
 } // namespace
 
-ClipScript& ClipShelf::add(const std::string& symbol) {
-    ClipScript& script = scripts().emplace_back();
-    script.symbol = symbol;
-    add(symbol, [&script] { return std::make_shared<ScriptedClip>(script, Playnook::statics()); });
-    return script;
+ClipRow& ClipShelf::add(ClipRow row) {
+    ClipRow& kept = rows().emplace_back(std::move(row));
+    registerClip(kept, Playnook::statics(), library_);
+    return kept;
+}
+
+ClipRow& ClipShelf::add(const std::string& symbol) {
+    return add(ClipRow{symbol, {}});
 }
 
 void ClipShelf::add(const std::string& symbol, std::function<std::shared_ptr<rt::DisplayObject>()> factory) {
     rt::ClassSpace::shared().registerClass(symbol, std::move(factory), library_);
-}
-
-void appendAction(ClipScript& script, int frame, std::function<void(ScriptedClip&)> action) {
-    auto& slot = script.frames[frame];
-    if (!slot) {
-        slot = std::move(action);
-        return;
-    }
-    slot = [before = std::move(slot), after = std::move(action)](ScriptedClip& clip) {
-        before(clip);
-        after(clip);
-    };
 }
 
 std::vector<int> allBut(const std::vector<int>& set, int kept) {
@@ -71,25 +54,18 @@ std::vector<int> allBut(const std::vector<int>& set, int kept) {
     return stops;
 }
 
-PoseClip::PoseClip(const std::vector<PoseRow>& rows) : rows_(rows) {}
-
-PoseClip::~PoseClip() = default;
-
-void PoseClip::construct() {
-    for (const auto& row : rows_)
-        for (const auto& where : row.frames)
-            for (int frame : framesOf(*this, where))
-                addFrameScript(frame, [this, &row] {
-                    if (row.rests) stop();
-                    if (const auto& sounds = Playnook::statics().soundController)
-                        for (int id : row.stops)
-                            sounds->stopSound(id);
-                });
-}
-
-void addPoseClip(ClipShelf& shelf, const std::string& symbol, std::vector<PoseRow> rows) {
-    const auto& table = poseTables().emplace_back(std::move(rows));
-    shelf.add(symbol, [&table] { return std::make_shared<PoseClip>(table); });
+void addPoseClip(ClipShelf& shelf, const std::string& symbol, const std::vector<PoseRow>& poses) {
+    ClipRow row{symbol, {}};
+    if (const rt::Symbol* art = shelf.library() ? shelf.library()->symbol(symbol) : nullptr)
+        for (const auto& pose : poses)
+            for (const auto& where : pose.frames)
+                for (int frame : framesOf(*art, where)) {
+                    clip::Steps steps;
+                    if (pose.rests) steps.push_back(clip::stop());
+                    steps.push_back(clip::stopSounds(pose.stops));
+                    row.frames[frame] = std::move(steps);
+                }
+    shelf.add(std::move(row));
 }
 
 } // namespace cw

@@ -11,8 +11,8 @@
 #include "Step_Playnook.hpp"
 
 #include "episode/EpisodeModule.hpp"
-#include "screens/ScreenRegistry.hpp"
 #include "runtime/services/ModuleApi.hpp"
+#include "screens/ScreenRegistry.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
     cw::EpisodeModule module(cw::Playnook::settings(), cw::Playnook::statics(), assetsDir);

@@ -14,6 +14,8 @@ namespace cw {
 
 namespace {
 
+using namespace clip;
+
 // The level-up popup keeps its score box hidden while it rests closed, so that its buttons neither show
 // nor take taps over the level; the box comes in with the popup's appearance.
 class PlaynookPopup : public LevelUpPopup {
@@ -52,11 +54,11 @@ void registerHudClips(ClipShelf& shelf) {
     // The Next button takes its taps as a whole on its first two frames.
     auto& next = shelf.add("nextBTcopy_322");
     for (int frame : {1, 2})
-        appendAction(next, frame, [](ScriptedClip& c) {
+        next.frames[frame].push_back([](Clip& c) {
             c.stop();
             c.mouseChildren = false;
         });
-    appendAction(next, 3, [](ScriptedClip& c) { c.stop(); });
+    next.frames[3].push_back([](Clip& c) { c.stop(); });
     addWholeTarget(shelf, "Mc_pausebuttoncopy_331");
 }
 
@@ -65,7 +67,7 @@ void addBubble(ClipShelf& shelf, const std::string& symbol) {
 }
 
 void addWholeTarget(ClipShelf& shelf, const std::string& symbol) {
-    appendAction(shelf.add(symbol), 1, [](ScriptedClip& c) {
+    shelf.add(symbol).frames[1].push_back([](Clip& c) {
         c.stop();
         c.mouseChildren = false;
     });
@@ -74,13 +76,13 @@ void addWholeTarget(ClipShelf& shelf, const std::string& symbol) {
 void addSwingingTarget(ClipShelf& shelf, const std::string& symbol, const std::string& part, double reach,
                        int period) {
     auto& script = shelf.add(symbol);
-    appendAction(script, 1, [](ScriptedClip& c) { c.stop(); });
+    script.frames[1].push_back([](Clip& c) { c.stop(); });
     for (int step = 0; step < period; ++step) {
         // A triangle wave: out to +reach, back to -reach, out again.
         const double phase = static_cast<double>(step) / period;
         const double x = reach * (phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
         const bool last = step == period - 1;
-        appendAction(script, step + 2, [part, x, last](ScriptedClip& c) {
+        script.frames[step + 2].push_back([part, x, last](Clip& c) {
             if (auto* moving = c.find(part)) moving->x = x;
             if (last) c.gotoAndPlay(2);
         });

@@ -12,17 +12,18 @@ namespace cw {
 
 namespace {
 
+using namespace clip;
+
 using S = PlaynookSounds;
 using L3 = Step3_Playnook;
 using L4 = Step4_Playnook;
 using L5 = Step5_Playnook;
 
-// The room's level `up` parents above the clip, tested in the order 3, 4, 5.
-PlaynookLevel* roomLevel(ScriptedClip& c, int up) {
-    auto* node = c.ancestor(up);
-    if (auto* l3 = dynamic_cast<L3*>(node)) return l3;
-    if (auto* l4 = dynamic_cast<L4*>(node)) return l4;
-    if (auto* l5 = dynamic_cast<L5*>(node)) return l5;
+// The room's level the clip serves, tested in the order 3, 4, 5.
+PlaynookLevel* roomLevel(Clip& c) {
+    if (auto* l3 = c.targetAs<L3>()) return l3;
+    if (auto* l4 = c.targetAs<L4>()) return l4;
+    if (auto* l5 = c.targetAs<L5>()) return l5;
     return nullptr;
 }
 
@@ -31,15 +32,15 @@ PlaynookLevel* roomLevel(ScriptedClip& c, int up) {
 void toy(ClipShelf& shelf, const std::string& symbol, const std::string& cue, int last, int stops,
          int sound = -1) {
     auto& script = shelf.add(symbol);
-    appendAction(script, 1, [](ScriptedClip& c) {
+    script.frames[1].push_back([](Clip& c) {
         c.stop();
         c.mouseChildren = false;
     });
-    appendAction(script, 2, [cue, sound](ScriptedClip& c) {
+    script.frames[2].push_back([cue, sound](Clip& c) {
         if (sound >= 0) c.playSound(sound);
-        if (auto* level = roomLevel(c, 1); level && !cue.empty()) level->playEffects(cue);
+        if (auto* level = roomLevel(c); level && !cue.empty()) level->playEffects(cue);
     });
-    appendAction(script, last, [stops](ScriptedClip& c) {
+    script.frames[last].push_back([stops](Clip& c) {
         if (stops >= 0) c.stopSound(stops);
         c.gotoAndStop(1);
     });
@@ -59,20 +60,20 @@ void door(ClipShelf& shelf) {
     // Shown shut or open, the door cuts a running knock.
     auto& room = shelf.add("bathdoor01_585");
     for (int frame : {1, 2})
-        appendAction(room, frame, [](ScriptedClip& c) {
+        room.frames[frame].push_back([](Clip& c) {
             c.stop();
             c.stopSound(S::SOUND_KNOCK);
         });
-    appendAction(room, 3, [](ScriptedClip& c) { c.stop(); });
+    room.frames[3].push_back([](Clip& c) { c.stop(); });
     // One knock every 45 frames while the door stands on its knocking frame.
     auto& knock = shelf.add("knock_586");
-    appendAction(knock, 1, [](ScriptedClip& c) { c.mouseEnabled = false; });
-    appendAction(knock, 30, [](ScriptedClip& c) { c.stopSound(S::SOUND_KNOCK); });
-    appendAction(knock, 45, [](ScriptedClip& c) {
-        if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) {
+    knock.frames[1].push_back([](Clip& c) { c.mouseEnabled = false; });
+    knock.frames[30].push_back([](Clip& c) { c.stopSound(S::SOUND_KNOCK); });
+    knock.frames[45].push_back([](Clip& c) {
+        if (auto* l3 = c.targetAs<L3>()) {
             if (l3->on("caretaker1", "readbook")) l3->send("caretaker1", "lookdoor");
             l3->playEffects("knock");
-        } else if (auto* l4 = dynamic_cast<L4*>(c.ancestor(2))) {
+        } else if (auto* l4 = c.targetAs<L4>()) {
             l4->pointHand(6); // the door may be tapped now
             l4->send("nuvi3", "lookdoor");
             l4->playEffects("knock");
@@ -85,19 +86,19 @@ void door(ClipShelf& shelf) {
 // level it stands in, level 3's or level 5's.
 void shared(ClipShelf& shelf) {
     auto& ok = shelf.add("bodyBaby3_4yourprop_690");
-    appendAction(ok, 9, [](ScriptedClip& c) {
-        if (auto* l = roomLevel(c, 2)) l->playEffects("ok");
+    ok.frames[9].push_back([](Clip& c) {
+        if (auto* l = roomLevel(c)) l->playEffects("ok");
     });
-    appendAction(ok, 23, [](ScriptedClip& c) {
+    ok.frames[23].push_back([](Clip& c) {
         c.stop();
-        if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) {
+        if (auto* l3 = c.targetAs<L3>()) {
             l3->stopEffect(S::SOUND_OK);
             l3->showCHint("h_askdoor");
             l3->setCHintPos(268, 195);
             l3->asker("hint").waitingTime = 0;
             l3->send("caretaker3", "normal");
             l3->send("nuvi5", "normal");
-        } else if (auto* l5 = dynamic_cast<L5*>(c.ancestor(2))) {
+        } else if (auto* l5 = c.targetAs<L5>()) {
             l5->showCHint("h_asknuvi"); // the OK sound is left to finish
             l5->asker("hint").waitingTime = 0;
             l5->send("caretaker1", "normal");
@@ -105,14 +106,14 @@ void shared(ClipShelf& shelf) {
         }
     });
     auto& announce = shelf.add("teacherI_llgetfoodcopy2_680");
-    appendAction(announce, 11, [](ScriptedClip& c) {
-        if (auto* l5 = dynamic_cast<L5*>(c.ancestor(2))) l5->playEffects("ctwinner");
+    announce.frames[11].push_back([](Clip& c) {
+        if (auto* l5 = c.targetAs<L5>()) l5->playEffects("ctwinner");
     });
-    appendAction(announce, 12, [](ScriptedClip& c) {
-        if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) ++l3->talkCount;
+    announce.frames[12].push_back([](Clip& c) {
+        if (auto* l3 = c.targetAs<L3>()) ++l3->talkCount;
     });
-    appendAction(announce, 39, [](ScriptedClip& c) {
-        auto* l3 = dynamic_cast<L3*>(c.ancestor(2));
+    announce.frames[39].push_back([](Clip& c) {
+        auto* l3 = c.targetAs<L3>();
         if (!l3) return;
         if (l3->talkCount < 2) {
             c.gotoAndPlay("continuetalk");
@@ -120,34 +121,34 @@ void shared(ClipShelf& shelf) {
         }
         l3->talkCount = 0;
     });
-    appendAction(announce, 42, [](ScriptedClip& c) {
+    announce.frames[42].push_back([](Clip& c) {
         c.stop();
-        if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) {
+        if (auto* l3 = c.targetAs<L3>()) {
             l3->send("nuvi5", "ok");
-            c.ancestorClip(1)->gotoAndStop("looknuvi");
-        } else if (auto* l5 = dynamic_cast<L5*>(c.ancestor(2))) {
+            c.holder()->gotoAndStop("looknuvi");
+        } else if (auto* l5 = c.targetAs<L5>()) {
             l5->stopEffect(S::SOUND_CTWINNER);
             l5->showCHint("h_rewardoctopus");
-            c.ancestorClip(1)->gotoAndStop("Expnormalocta");
+            c.holder()->gotoAndStop("Expnormalocta");
         }
     });
     auto& thanks = shelf.add("bodyBaby3_4thankyoucopy_1100");
-    appendAction(thanks, 14, [](ScriptedClip& c) {
-        if (auto* l = roomLevel(c, 2)) l->playEffects("thanks");
+    thanks.frames[14].push_back([](Clip& c) {
+        if (auto* l = roomLevel(c)) l->playEffects("thanks");
     });
-    appendAction(thanks, 36, [](ScriptedClip& c) {
+    thanks.frames[36].push_back([](Clip& c) {
         c.stop();
-        if (auto* l3 = dynamic_cast<L3*>(c.ancestor(2))) {
+        if (auto* l3 = c.targetAs<L3>()) {
             l3->stopEffect(S::SOUND_THANKS);
             l3->showHint("h_red");
-            c.ancestorClip(1)->gotoAndStop("Expnormalblock");
-        } else if (auto* l5 = dynamic_cast<L5*>(c.ancestor(2))) {
+            c.holder()->gotoAndStop("Expnormalblock");
+        } else if (auto* l5 = c.targetAs<L5>()) {
             l5->stopEffect(S::SOUND_THANKS);
             l5->playEffects("dooropen");
             l5->playEffects("appear");
             l5->sendFrame("door", 2);
             l5->send("mom1", "comein");
-            c.ancestorClip(1)->gotoAndStop("normaloctopus");
+            c.holder()->gotoAndStop("normaloctopus");
         }
     });
 }
