@@ -301,6 +301,7 @@ void LevelKit::pickUp(const std::string& copyName, const std::string& homeName, 
     playEffects("click");
     if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
     if (rule && rule->picked) rule->picked();
+    lifted();
     actProp();
     runProps();
     copy->startDrag(true);
@@ -339,6 +340,7 @@ void LevelKit::removeDragObject() {
 
 void LevelKit::setTweenValue() {
     if (!dragObject || !targetObject || !t1 || !t2) return;
+    wrongDropSteps();
     if (refusesReturn()) return; // no sound, no penalty: the copy simply stays carried
     beforeReturn();
     auto copy = dragObject;
@@ -481,18 +483,43 @@ bool LevelKit::runPicks(const Tap& tap) {
     return false;
 }
 
+void LevelKit::addDrops(std::vector<DropRule> rules) {
+    for (auto& r : rules)
+        drops_.push_back(std::move(r));
+}
+
+void LevelKit::addPicks(std::vector<PickRule> rules) {
+    for (auto& r : rules)
+        picks_.push_back(std::move(r));
+}
+
+void LevelKit::addProps(std::vector<PropRule> rules) {
+    for (auto& r : rules)
+        props_.push_back(std::move(r));
+}
+
+const Asker* LevelKit::askerFor(const DropRule& rule, const std::string&) const {
+    return findAsker(rule.asker);
+}
+
 void LevelKit::runDrops(const Tap&) {
+    const auto keep = level_.shared(); // a reaction may end the level
     for (const auto& rule : drops_) {
         if (!carries(rule.copy)) continue;
-        const Asker* a = findAsker(rule.asker);
-        if (!a) continue;
-        const bool wanted = rule.atOpenBubble ? wants(*a, rule.wish) : awaits(*a, rule.wish);
-        if (!wanted || (rule.when && !rule.when()) || !dropLands(rule)) continue;
+        const Asker* a = nullptr;
+        for (const auto& wish : rule.wishes.empty() ? std::vector<std::string>{rule.wish} : rule.wishes) {
+            const Asker* by = askerFor(rule, wish);
+            if (by && (rule.atOpenBubble ? wants(*by, wish) : awaits(*by, wish))) {
+                a = by;
+                break;
+            }
+        }
+        if (!a || (rule.when && !rule.when()) || !dropLands(rule)) continue;
         if (rule.disablesTarget)
             if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
                 target->mouseEnabled = false;
         removeDragObject();
-        served(rule.asker, rule.last, rule.served);
+        served(a->spec.suffix, rule.last, rule.served);
         return;
     }
 }
@@ -765,20 +792,21 @@ Asker* LevelKit::askerOfBubble(const rt::MovieClip& bubble) {
     return nullptr;
 }
 
+void LevelKit::stopGuarded(const LoopGuard& g) {
+    if (!g.cue.empty())
+        playEffects(g.cue);
+    else
+        stopEffect(g.id);
+}
+
 void LevelKit::runLoopGuards(Asker& a) {
-    auto stopGuard = [this](const LoopGuard& g) {
-        if (!g.cue.empty())
-            playEffects(g.cue);
-        else
-            stopEffect(g.id);
-    };
     if (!a.spec.copy.empty() && carries(a.spec.copy))
         for (const auto& g : a.spec.whileCarried)
-            stopGuard(g);
+            stopGuarded(g);
     if (!a.current) return;
     const std::string label = a.current->currentLabel();
     for (const auto& g : a.spec.loopGuards)
-        if (!anyOf(g.keep, label)) stopGuard(g);
+        if (!anyOf(g.keep, label)) stopGuarded(g);
 }
 
 // Set-up shared by both forms.

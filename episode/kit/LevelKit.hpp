@@ -158,6 +158,9 @@ public:
     // Picks by name and what a pick prepares, as rows.
     void addPick(PickRule rule) { picks_.push_back(std::move(rule)); }
     void addProp(PropRule rule) { props_.push_back(std::move(rule)); }
+    void addDrops(std::vector<DropRule> rules);
+    void addPicks(std::vector<PickRule> rules);
+    void addProps(std::vector<PropRule> rules);
     // The asker's wish is `wish`, open to serving by the form's test (its bubble on "canAct", or
     // visible on "end" with the wish's label).
     virtual bool wants(const Asker& asker, const std::string& wish) const = 0;
@@ -209,12 +212,16 @@ protected:
     virtual std::string homeFor(const std::string& name) { return name; }
     virtual std::string copyFor(const std::string& name) { return "D" + name; }
     virtual void returned() {}                     // the glide home ended: hint hand and zones back
+    virtual void wrongDropSteps() {}               // a wrong drop, before the copy goes home or stays
     virtual bool refusesReturn() { return false; } // this copy stays on the pointer at this wish
     virtual void beforeReturn() {}                 // a wrong drop sends the copy home: hint hand resets
     virtual void onNext() {}                       // popup extras (level numbers, flags)
     virtual void onReplay() {}
     virtual bool hudTap(const std::string& name); // the episode's link buttons; a level's further HUD names
     virtual void rungDue(Asker&) {}               // an asker's impatience period is out: before its rung
+    virtual void lifted() {}                      // a pick: after the rule's fix-up, before actProp
+    // The asker a drop row's wish is asked by: the row's own (the single-wish form: the wish's).
+    virtual const Asker* askerFor(const DropRule& rule, const std::string& wish) const;
 
     // The form's opening of the asker's wait, which a clip calls by name (actHintH ...).
     virtual void actHint(Asker& asker) = 0;
@@ -236,6 +243,7 @@ protected:
     virtual void penaltyAndJumps(); // a wrong drop's bar cost and mood jumps; a level may price it itself
     void ladderStep(Asker& asker, const MoodLadder& ladder);
     void runLoopGuards(Asker& asker);
+    void stopGuarded(const LoopGuard& guard); // its sound stopped: through its cue word, else by id
     void passLevel();                         // the form's pass code through gameOver
     void placeAtPointer(rt::MovieClip& hand); // the hand cursor at the pointer, taking no input
     // The tap path's rows, handed the tap in progress.

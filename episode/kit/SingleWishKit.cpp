@@ -6,6 +6,7 @@
 #include "runtime/MovieClip.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cw {
 
@@ -140,12 +141,30 @@ bool SingleWishKit::handOn(const std::string& label) const {
     return labelIs(kitSettings().hintHand, label);
 }
 
-void SingleWishKit::moveBubble(const std::string& bubble, double x, double y, double scaleX, double scaleY) {
-    auto& b = clip(bubble);
-    b.x = x;
-    b.y = y;
-    b.scaleX = scaleX;
-    b.scaleY = scaleY;
+void SingleWishKit::waits(Asker& a) {
+    a.isWaiting = false;
+    a.waitingTime = 0;
+}
+
+void SingleWishKit::calm(Asker& a) {
+    a.isWaiting = true;
+    a.waitingTime = 0;
+}
+
+void SingleWishKit::ask(Asker& a) {
+    waits(a);
+    changeExp = false;
+    request(a);
+}
+
+void SingleWishKit::askCalm(Asker& a) {
+    calm(a);
+    changeExp = false;
+    request(a);
+}
+
+const Asker* SingleWishKit::askerFor(const DropRule& rule, const std::string& wish) const {
+    return findAsker(rule.asker.empty() ? askerOf(wish) : rule.asker);
 }
 
 // Places.
@@ -171,11 +190,7 @@ void SingleWishKit::place(const std::string& who, int n) {
     for (std::size_t i = 0; i < f.size(); ++i)
         f[i] = static_cast<int>(i) + 1 == n;
     const PlaceRow* r = placeRow(who);
-    if (!r || !r->setsClipInUse) return;
-    if (Asker* a = findAsker(who) ? &asker(who) : nullptr) {
-        auto* at = clipAt(who, n);
-        a->current = at ? std::dynamic_pointer_cast<rt::MovieClip>(at->shared()) : nullptr;
-    }
+    if (r && r->setsClipInUse && findAsker(who)) asker(who).current = clipAt(who, n);
 }
 
 int SingleWishKit::placeOf(const std::string& who) const {
@@ -193,15 +208,50 @@ bool SingleWishKit::standsAt(const std::string& who, int n) const {
     return flags_[static_cast<std::size_t>(r - row_.places.data())][static_cast<std::size_t>(n - 1)];
 }
 
+void SingleWishKit::setPlaceFlag(const std::string& who, int n, bool set) {
+    auto& f = flags(who);
+    if (n >= 1 && n <= static_cast<int>(f.size())) f[static_cast<std::size_t>(n - 1)] = set;
+}
+
 std::string SingleWishKit::placeClip(const std::string& who, int n) const {
     const PlaceRow* r = placeRow(who);
     if (!r || n < 1 || n > static_cast<int>(r->clips.size())) return {};
     return r->clips[static_cast<std::size_t>(n - 1)];
 }
 
-rt::MovieClip* SingleWishKit::clipAt(const std::string& who, int n) const {
+std::shared_ptr<rt::MovieClip> SingleWishKit::clipAt(const std::string& who, int n) const {
     const std::string name = placeClip(who, n);
-    return name.empty() ? nullptr : findClip(name);
+    auto* c = name.empty() ? nullptr : findClip(name);
+    return c ? std::static_pointer_cast<rt::MovieClip>(c->shared()) : nullptr;
+}
+
+SingleWishKit::Gate SingleWishKit::at(const std::string& who, int n, Gate also) const {
+    return [this, who, n, also = std::move(also)] { return standsAt(who, n) && (!also || also()); };
+}
+
+SingleWishKit::Gate SingleWishKit::openAmong(std::initializer_list<const char*> wishes) const {
+    return [this, list = std::vector<std::string>(wishes.begin(), wishes.end())] { return wantsAny(list); };
+}
+
+void SingleWishKit::refreshMoods() {
+    for (const auto& r : row_.places) {
+        if (!r.moodsByPlace || !findAsker(r.who)) continue;
+        Asker& a = asker(r.who);
+        const int at = moodPlace(r.who);
+        a.current = clipAt(r.who, at);
+        a.spec.ladder = at ? ladderAt(r.who, at) : MoodLadder{};
+        a.spec.jump = at ? jumpAt(r.who, at) : MoodLadder{};
+    }
+}
+
+void SingleWishKit::lifted() {
+    for (const auto& r : row_.places) {
+        const Asker* a = findAsker(r.who);
+        if (!r.leavesWhenCarried || !a || a->spec.copy.empty() || !carries(a->spec.copy)) continue;
+        pointHand(1);
+        stopMoodSounds(asker(r.who));
+        place(r.who, 0);
+    }
 }
 
 void SingleWishKit::showPlace(const std::string& who, int n) {
@@ -212,6 +262,36 @@ void SingleWishKit::showPlace(const std::string& who, int n) {
 }
 
 // Instances.
+
+void SingleWishKit::placeAt(const std::string& name, double x, double y, double scaleX, double scaleY) {
+    auto& object = level_.child(name);
+    object.x = x;
+    object.y = y;
+    if (!std::isnan(scaleX)) object.scaleX = scaleX;
+    if (!std::isnan(scaleY)) object.scaleY = scaleY;
+}
+
+void SingleWishKit::childIndex(const std::string& name, int index) {
+    auto& object = level_.child(name);
+    if (object.parent() == &level_)
+        level_.setChildIndex(&object, std::clamp(index, 0, level_.numChildren() - 1));
+}
+
+void SingleWishKit::inFrontOf(const std::string& name, const std::string& other) {
+    auto& object = level_.child(name);
+    auto& ahead = level_.child(other);
+    if (object.parent() != &level_ || ahead.parent() != &level_) return;
+    const int at = level_.getChildIndex(&ahead);
+    level_.setChildIndex(&object, level_.getChildIndex(&object) < at ? at : at + 1);
+}
+
+void SingleWishKit::behind(const std::string& name, const std::string& other) {
+    auto& object = level_.child(name);
+    auto& after = level_.child(other);
+    if (object.parent() != &level_ || after.parent() != &level_) return;
+    const int at = level_.getChildIndex(&after);
+    level_.setChildIndex(&object, level_.getChildIndex(&object) < at ? at - 1 : at);
+}
 
 void SingleWishKit::show(const std::string& name, bool visible) {
     level_.child(name).visible = visible;
@@ -257,10 +337,7 @@ int SingleWishKit::frameOf(const std::string& name) const {
 
 void SingleWishKit::stopMoodSounds(Asker& a) {
     for (const auto& g : a.spec.moodSounds)
-        if (!g.cue.empty())
-            playEffects(g.cue);
-        else
-            stopEffect(g.id);
+        stopGuarded(g);
 }
 
 void SingleWishKit::carryCharacter(const std::string& copy, int frame) {
@@ -271,26 +348,34 @@ void SingleWishKit::carryCharacter(const std::string& copy, int frame) {
 // The driver's hooks.
 
 void SingleWishKit::levelTimers() {
+    for (const auto& sweep : row_.sweeps) {
+        const int at = placeOf(sweep.who);
+        auto place = at && at <= sweep.upTo ? clipAt(sweep.who, at) : nullptr;
+        if (!place) continue;
+        const std::string label = place->currentLabel();
+        for (const auto& g : sweep.guards)
+            if (!anyOf(g.keep, label)) stopGuarded(g);
+    }
     sceneSteps();
     const bool lastSecond = levelTime == 1 && tempTime == 24;
     if (lastSecond && !endGame && !endFlag && !levelPop && !winShown()) timingOut();
 }
 
 void SingleWishKit::lateTimers() {
-    if (levelPop) {
-        if (!ended_) {
-            ended_ = true;
-            levelEnded();
-        }
-        return;
+    if (levelPop && !ended_) {
+        ended_ = true;
+        levelEnded();
     }
+    if (levelPop && !row_.timersRunInWinFrame) return;
     sceneTimers();
+    refreshMoods();
 }
 
 // A wrong drop: the level's own characters, then each asker whose wish is open and whose hold flag is
 // clear climbs its jump and costs the bar (where its jump names its pose, if the asker says so).
 void SingleWishKit::penaltyAndJumps() {
     if (row_.costsAfterOpening && !changeExp) return;
+    refreshMoods();
     wrongDropCosts();
     for (auto& a : askers_) {
         if (!a.spec.costsBar) continue;

@@ -9,6 +9,10 @@
 
 #include "episode/kit/BubbleKit.hpp"
 
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +22,18 @@ namespace cw {
 struct PlaceRow {
     std::string who{};
     std::vector<std::string> clips{};
-    bool setsClipInUse = false; // placing the character makes the place's clip its asker's clip in use
+    bool setsClipInUse = false;     // placing the character makes the place's clip its asker's clip in use
+    bool moodsByPlace = false;      // each frame the asker's clip in use, ladder and jump follow its place
+    bool leavesWhenCarried = false; // a pick of the asker's own copy puts it nowhere, hint hand off,
+                                    // its mood sounds stopped
+};
+
+// The asker's looping mood sounds swept each frame before the scene's steps, on the clip of its place
+// while it stands at a place up to `upTo`: a guard stops its sound unless the label keeps it.
+struct PlaceSweep {
+    std::string who{};
+    int upTo = 0;
+    std::vector<LoopGuard> guards{};
 };
 
 // Wishes that begin with `prefix` are asked by the asker `asker`.
@@ -36,11 +51,15 @@ struct SingleWishRow {
     bool servesOnce = false;             // a wish is served once: the serve that comes second finds it spent
     bool costsAfterOpening = false;      // a wrong drop costs nothing until a bubble opened for the wish
     bool openingLetsTapsThrough = false; // an open bubble takes no pointer input, so taps reach the scene
+    bool timersRunInWinFrame = false;    // the scene's timers still run in the frame the level is won
+    std::vector<PlaceSweep> sweeps{};
 };
 
 class SingleWishKit : public BubbleKit {
 public:
     using Row = SingleWishRow;
+    using Gate = std::function<bool()>;
+    static constexpr double KEEP = std::numeric_limits<double>::quiet_NaN();
     SingleWishKit(LevelBase& level, const KitSettings& settings, LevelConstants constants, SingleWishRow row);
     ~SingleWishKit() override;
 
@@ -64,6 +83,12 @@ public:
 
     // Bubble requests: the asker's bubble shows the wish after its delay. postWish also sets the wish.
     void request(Asker& asker);
+    // The asker impatient (waits) or calm, its count restarted; ask and askCalm also start a fresh
+    // wrong-drop window and request the bubble.
+    void waits(Asker& asker);
+    void calm(Asker& asker);
+    void ask(Asker& asker);
+    void askCalm(Asker& asker);
     void postWish(const std::string& wish); // the wish, asked by its asker
     // A bubble opened at once on a label, closed, and asked about.
     void say(const std::string& bubble, const std::string& label);
@@ -78,9 +103,13 @@ public:
     void place(const std::string& who, int n);
     int placeOf(const std::string& who) const; // the lowest set flag, or 0
     bool standsAt(const std::string& who, int n) const;
+    void setPlaceFlag(const std::string& who, int n, bool set); // that flag alone; the lowest set counts
     std::string placeClip(const std::string& who, int n) const;
-    rt::MovieClip* clipAt(const std::string& who, int n) const; // the place clip, or null
+    std::shared_ptr<rt::MovieClip> clipAt(const std::string& who, int n) const; // the place clip, or null
     void showPlace(const std::string& who, int n); // the place clip shown, its own input on, its flag set
+    // Tests for rows: the character at a place (and more), the wish open among several.
+    Gate at(const std::string& who, int n, Gate also = {}) const;
+    Gate openAmong(std::initializer_list<const char*> wishes) const;
 
     // Instances, by dotted path.
     void show(const std::string& name, bool visible = true);
@@ -93,7 +122,10 @@ public:
     bool labelIs(const std::string& name, const std::string& label) const;
     bool labelHas(const std::string& name, const std::string& text) const;
     int frameOf(const std::string& name) const;
-    void moveBubble(const std::string& bubble, double x, double y, double scaleX = 1, double scaleY = 1);
+    void placeAt(const std::string& name, double x, double y, double scaleX = KEEP, double scaleY = KEEP);
+    void childIndex(const std::string& name, int index); // among the level's own children
+    void inFrontOf(const std::string& name, const std::string& other);
+    void behind(const std::string& name, const std::string& other);
 
     // The asker's looping mood sounds, all stopped.
     void stopMoodSounds(Asker& asker);
@@ -109,12 +141,20 @@ protected:
     virtual void wrongDropCosts() {}                 // a wrong drop: the level's own characters first
     virtual void scoreSteps(const std::string&) {}   // a served wish's common steps, by asker
     virtual void sideBubbleOpened(rt::MovieClip&) {} // a bubble of no asker opened
+    // The place whose clip, ladder and jump an asker of a moodsByPlace row has; its ladder and jump there.
+    virtual int moodPlace(const std::string& who) const { return placeOf(who); }
+    virtual MoodLadder ladderAt(const std::string&, int) const { return {}; }
+    virtual MoodLadder jumpAt(const std::string&, int) const { return {}; }
+    // The clip in use, ladder and jump of the moodsByPlace rows' askers, from where they stand now.
+    void refreshMoods();
 
     const SingleWishRow& row() const { return row_; }
 
     void penaltyAndJumps() override;
     void bubbleOpened(rt::MovieClip& bubble) override;
     void bubbleDelays() override;
+    void lifted() override;
+    const Asker* askerFor(const DropRule& rule, const std::string& wish) const override;
 
 private:
     void levelTimers() final;

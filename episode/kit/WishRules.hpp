@@ -23,18 +23,32 @@ struct DropRule {
              std::function<void()> served = {}, bool last = false)
         : copy(std::move(copy)), asker(std::move(asker)), wish(std::move(wish)), target(std::move(target)),
           served(std::move(served)), last(last) {}
+    // Single wish: the drop serves whichever of `wishes` is the level's wish, asked by that wish's asker.
+    // A target named as a drop zone ("hit...") stops taking pointer input; a character does not.
+    DropRule(std::string copy, std::vector<std::string> wishes, std::string target,
+             std::function<void()> served = {}, std::function<bool()> when = {}, bool atOpenBubble = true)
+        : copy(std::move(copy)), target(std::move(target)), served(std::move(served)),
+          disablesTarget(isZone(this->target)), atOpenBubble(atOpenBubble), when(std::move(when)),
+          wishes(std::move(wishes)) {}
 
-    std::string copy{};             // the carried copy ("Dbottle")
-    std::string copyLabel{};        // hint form: the shared copy's label ("drag_book"); empty: any
-    std::string asker{};            // the asker's suffix
-    std::string wish{};             // the open wish it serves
-    std::string target{};           // the zone or character clip, by path
-    std::function<void()> served{}; // the reaction, after the wish is served
-    bool last = false;              // the level's last wish: the clock can no longer lose the level
-    bool disablesTarget = true;     // the target stops taking pointer input
-    bool atOpenBubble = true;       // false: the wish alone counts, whatever its bubble shows (a carried
-                                    // character whose bubble closed when it was lifted)
-    std::function<bool()> when{};   // a further test of the level (the copy's frame, the clip in use)
+    std::string copy{};                // the carried copy ("Dbottle")
+    std::string copyLabel{};           // hint form: the shared copy's label ("drag_book"); empty: any
+    std::string asker{};               // the asker's suffix
+    std::string wish{};                // the open wish it serves
+    std::string target{};              // the zone or character clip, by path
+    std::function<void()> served{};    // the reaction, after the wish is served
+    bool last = false;                 // the level's last wish: the clock can no longer lose the level
+    bool disablesTarget = true;        // the target stops taking pointer input
+    bool atOpenBubble = true;          // false: the wish alone counts, whatever its bubble shows (a carried
+                                       // character whose bubble closed when it was lifted)
+    std::function<bool()> when{};      // a further test of the level (the copy's frame, the clip in use)
+    std::vector<std::string> wishes{}; // single wish: the wishes it serves, in place of `wish` and `asker`
+
+private:
+    static bool isZone(const std::string& path) {
+        const auto dot = path.rfind('.');
+        return path.compare(dot == std::string::npos ? 0 : dot + 1, 3, "hit") == 0;
+    }
 };
 
 // One press of the pointer: the instance under it, by name, and where it was. The kit hands it down its

@@ -231,7 +231,7 @@ void Step1_Cradlewee::friendSeated(int which) {
     // All three are in: the door shuts and the friends talk in turn.
     send("door", 1);
     playEffects("doorClose");
-    moveBubble("hintB1", 163, 224, 1, -1);
+    placeAt("hintB1", 163, 224, 1, -1);
     send("boy12", "say_wow");
     send("hintB1.hint", "wow");
     clip("hintB1").gotoAndPlay(2);
@@ -344,7 +344,7 @@ void Step1_Cradlewee::dadGetsPhone() {
     send("dad2", "mobile");
     send("baby5", "try_to_look");
     send("boy12", "hello");
-    moveBubble("hintB1", 148.9, 305.95, 1, 1);
+    placeAt("hintB1", 148.9, 305.95, 1, 1);
     send("hintB1.hint", "cute");
     clip("hintB1").gotoAndPlay(2);
     send("girl2", "hello");
@@ -385,7 +385,7 @@ void Step1_Cradlewee::sadCribDone() {
     close("hintB1");
     close("hintG");
     close("hint");
-    moveBubble("hintB1", 545.95, 267.4, 1, -1);
+    placeAt("hintB1", 545.95, 267.4, 1, -1);
     send("hintB1.hint", "mom");
     clip("hintB1").gotoAndPlay(2);
     hintFlag = true;

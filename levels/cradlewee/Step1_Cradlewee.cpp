@@ -249,7 +249,7 @@ void Step1_Cradlewee::checkBabyAct() {
         show(clipName);
         input(clipName, true);
         if (p.label) send(clipName, p.label);
-        moveBubble("hint", p.x, p.y, p.mirrored ? -1 : 1, 1);
+        placeAt("hint", p.x, p.y, p.mirrored ? -1 : 1, 1);
         if (nextAction == "baby3") send("hint.hint", "no_mom");
         isWaiting = p.waits;
         pointHand(1);

@@ -39,7 +39,7 @@ void Step2_Cradlewee::yesMomDone() {
     close("hint");
     send("mom", "go_out");
     playEffects("stopTalk");
-    moveBubble("hint", CENTRE_X, CENTRE_Y);
+    placeAt("hint", CENTRE_X, CENTRE_Y, 1, 1);
 }
 
 void Step2_Cradlewee::momOutOfTheRoom() {
@@ -180,7 +180,7 @@ void Step2_Cradlewee::allSet1() {
     responseTime = 0;
     isWaiting = false;
     send("baby", "normal_left");
-    moveBubble("hint", 419.2, 210.45, -1);
+    placeAt("hint", 419.2, 210.45, -1, 1);
     postWish(nextAction);
 }
 
@@ -188,7 +188,7 @@ void Step2_Cradlewee::allSet2() {
     responseTime = 0;
     isWaiting = false;
     send("baby", "normal_right");
-    moveBubble("hint", 468.8, 214.45);
+    placeAt("hint", 468.8, 214.45, 1, 1);
     postWish(nextAction);
 }
 
@@ -196,7 +196,7 @@ void Step2_Cradlewee::allSet3() {
     responseTime = 0;
     isWaiting = false;
     send("baby", "normal");
-    moveBubble("hint", CENTRE_X, CENTRE_Y);
+    placeAt("hint", CENTRE_X, CENTRE_Y, 1, 1);
     if (nextAction == "prepared_bed") {
         isCan4 = true;
         loopCnt = 0;
@@ -212,7 +212,7 @@ void Step2_Cradlewee::momEntered() {
     send("mom", "normal_sleep");
     send("baby", "prepared_bed");
     playEffects("talk");
-    moveBubble("hint", 542.2, 226.45, -1);
+    placeAt("hint", 542.2, 226.45, -1, 1);
     postWish(nextAction);
 }
 

@@ -96,7 +96,7 @@ void Step2_Cradlewee::levelSetScreen() {
 }
 
 void Step2_Cradlewee::levelInit() {
-    moveBubble("hint", 502.2, 226.45, -1);
+    placeAt("hint", 502.2, 226.45, -1, 1);
     for (const auto& zone : constants().zones)
         input(zone, false, false);
     isCan1 = true;

@@ -25,7 +25,7 @@ void Step3_Cradlewee::dropTests() {
     };
     if (carries("Dmom") && handOn("hitMom2") && nextAction == "baby2" && hintShows("hintM", "want_quillo") &&
         pointerOver("hitMom2")) {
-        moveBubble("hintM", AT_CRIB_X, AT_CRIB_Y);
+        placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
         send("baby1", "normal");
         show("mom2");
         send("mom2", "touch_brother");
@@ -38,7 +38,7 @@ void Step3_Cradlewee::dropTests() {
         send("baby1", "normal");
         show("mom2");
         send("mom2", "hungry");
-        moveBubble("hintM", AT_CRIB_X, AT_CRIB_Y);
+        placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
         say("hintM", "what_happen");
         hintFlag = true;
         isCan3 = true;
@@ -135,7 +135,7 @@ void Step3_Cradlewee::checkBabyAct() {
         loopCnt = 0;
         showhint = true;
     } else {
-        moveBubble("hintM", 208.2, 211.8, -1, -1);
+        placeAt("hintM", 208.2, 211.8, -1, -1);
         momAsks("want_quillo");
         hintFlag = true; // the wish stays "baby2", now the mother's
     }
@@ -412,9 +412,9 @@ void Step3_Cradlewee::timer7() {
     close("hintM");
     hintFlag = false;
     if (talked)
-        moveBubble("hintM", 194.85, 174.35);
+        placeAt("hintM", 194.85, 174.35, 1, 1);
     else
-        moveBubble("hintM", 175.45, 145.7);
+        placeAt("hintM", 175.45, 145.7, 1, 1);
 }
 
 bool Step3_Cradlewee::happyCases() {
@@ -511,7 +511,7 @@ void Step3_Cradlewee::nearSofaDone() {
     show("crib");
     send("crib", "cry");
     isWaiting = true;
-    moveBubble("hintM", 155.45, 185.7);
+    placeAt("hintM", 155.45, 185.7, 1, 1);
     momAsks("check");
     hintFlag = true;
 }
@@ -519,7 +519,7 @@ void Step3_Cradlewee::nearSofaDone() {
 void Step3_Cradlewee::momTouchDone() {
     show("crib");
     send("mom2", "hungry");
-    moveBubble("hintM", 234.1, 165.8);
+    placeAt("hintM", 234.1, 165.8, 1, 1);
     momAsks("hungry");
     hintFlag = true;
     send("baby1", "normal");
@@ -551,7 +551,7 @@ void Step3_Cradlewee::rubHandDone() {
     input("mom2", true);
     send("baby1", "normal");
     isWaiting = false;
-    moveBubble("hintM", AT_CRIB_X, AT_CRIB_Y);
+    placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
     momAsks("mom2");
     hintFlag = true;
 }

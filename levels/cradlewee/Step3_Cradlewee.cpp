@@ -54,7 +54,7 @@ void Step3_Cradlewee::levelSetScreen() {
 
 void Step3_Cradlewee::levelInit() {
     canShow = false; // the first wish is armed by the infant's first cry
-    moveBubble("hint", 477.2, 244.45);
+    placeAt("hint", 477.2, 244.45, 1, 1);
     for (const auto& zone : constants().zones)
         input(zone, false, false);
     isCan1 = true;

@@ -194,7 +194,7 @@ bool Step4_Cradlewee::happyCases() {
         send("baby1", "normal");
         send("crib", "normal_new_nappy");
         nextAction = "mom";
-        moveBubble("hintM", 217.55, 198.3, -1, -1);
+        placeAt("hintM", 217.55, 198.3, -1, -1);
         request(asker("M"));
         hintFlag = true;
     } else {

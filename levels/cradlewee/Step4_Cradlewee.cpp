@@ -121,7 +121,7 @@ void Step4_Cradlewee::dropTests() {
         close("hint");
         served();
         nextAction = toPlace2 ? "hanging_toy" : "sleeping_time";
-        if (toPlace1) moveBubble("hintM", 196.45, 155.7);
+        if (toPlace1) placeAt("hintM", 196.45, 155.7, 1, 1);
         isCan2 = true;
         loopCnt = 0;
     } else if (cloth) {

@@ -23,6 +23,44 @@ const KitSettings& kinmuddleKit() {
     return row;
 }
 
+SingleWishRow kinmuddleRow(int sweptUpTo) {
+    auto places = [](const std::string& who, const std::string& stem, bool moods) {
+        PlaceRow row{.who = who, .moodsByPlace = moods, .leavesWhenCarried = moods};
+        for (int n = 1; n <= 7; ++n)
+            row.clips.push_back(stem + std::to_string(n));
+        return row;
+    };
+    SingleWishRow r;
+    r.prefixes = {{"h", "H"}, {"m_", "M"}};
+    r.otherAsker = "N";
+    r.places = {places("H", "baby", true), places("N", "nanny", true), places("M", "rufo", false)};
+    r.servesOnce = true;
+    r.costsAfterOpening = true;
+    r.openingLetsTapsThrough = true;
+    r.timersRunInWinFrame = true;
+    r.sweeps = {PlaceSweep{.who = "H",
+                           .upTo = sweptUpTo,
+                           .guards = {LoopGuard{.cue = "stopCry", .keep = {contains("cry")}},
+                                      LoopGuard{.cue = "stopSob", .keep = {contains("sob")}},
+                                      LoopGuard{.id = S::SOUND_WATCH, .keep = {contains("watch")}},
+                                      LoopGuard{.id = S::SOUND_TENSED, .keep = {contains("tense")}}}}};
+    return r;
+}
+
+MoodLadder nannyLadder(const Pairs& pairs) {
+    MoodLadder ladder;
+    for (const auto& [calmLabel, tenseLabel] : pairs)
+        ladder = ladder.plus({cw::to(exact(calmLabel), tenseLabel)});
+    return ladder;
+}
+
+MoodLadder nannyJump(const Pairs& pairs) {
+    MoodLadder ladder;
+    for (const auto& [calmLabel, tenseLabel] : pairs)
+        ladder = ladder.plus({cw::to(exact(calmLabel), tenseLabel), stay(exact(tenseLabel))});
+    return ladder;
+}
+
 CueTable commonCues() {
     return {{"sob", play(S::SOUND_SOB)},          {"stopSob", stop(S::SOUND_SOB)},
             {"watch", play(S::SOUND_WATCH)},      {"tense", play(S::SOUND_TENSED)},
@@ -45,14 +83,20 @@ LevelConstants kinmuddleConstants(int number, int clock, int fillWindow, int bon
     c.bonusFactor = bonusFactor;
     c.bubbleDelay = 5;
     c.happyPause = 20;
-    c.askers = {
-        AskerSpec{.suffix = "H",
-                  .bubble = "hintH",
-                  .tick = "BabyReaction",
-                  .period = 60,
-                  .runs = TickRuns::EveryFrame,
-                  .copy = "Dbaby"},
-        AskerSpec{.suffix = "N", .bubble = "hintN", .tick = "nannyReaction", .period = 60, .copy = "Dnanny"}};
+    c.askers = {AskerSpec{.suffix = "H",
+                          .bubble = "hintH",
+                          .tick = "BabyReaction",
+                          .period = 60,
+                          .runs = TickRuns::EveryFrame,
+                          .copy = "Dbaby",
+                          .moodSounds = {LoopGuard{.cue = "stopCry"}, LoopGuard{.cue = "stopSob"},
+                                         LoopGuard{.id = S::SOUND_WATCH}, LoopGuard{.id = S::SOUND_TENSED}}},
+                AskerSpec{.suffix = "N",
+                          .bubble = "hintN",
+                          .tick = "nannyReaction",
+                          .period = 60,
+                          .costsOnlyOnJump = true,
+                          .copy = "Dnanny"}};
     if (withRufo)
         c.askers.push_back(AskerSpec{.suffix = "M", .bubble = "hintM", .period = 60, .costsBar = false});
     c.winClip = std::move(winClip);

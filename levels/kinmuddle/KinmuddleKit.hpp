@@ -7,13 +7,26 @@
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelConstants.hpp"
 #include "episode/kit/MoodLadder.hpp"
+#include "episode/kit/SingleWishKit.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cw {
 
 const KitSettings& kinmuddleKit();
+
+// The single-wish row every level shares: the askers by prefix, the three characters' places, a wish
+// served once, a wrong drop that costs only after a bubble opened for the wish, open bubbles that let
+// taps through, and the sweep of Nuvi's mood sounds on her places up to `sweptUpTo`.
+SingleWishRow kinmuddleRow(int sweptUpTo = 3);
+
+// A nanny place's calm labels and their tense twins: her one-rung ladder, and her wrong-drop jump that
+// tenses a calm label and holds a tense one (both cost the bar).
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+MoodLadder nannyLadder(const Pairs& pairs);
+MoodLadder nannyJump(const Pairs& pairs);
 
 // The mood and voice cues common to the four levels' tables.
 CueTable commonCues();

@@ -57,7 +57,7 @@ const std::vector<ClipScript>& level1Clips() {
                  {30, on<L>([](L& l) { l.mc("paperBall").gotoAndPlay(2); })},
                  {36, all<L>({stops<L>(), on<L>([](L& l) {
                                   l.responseTimeH() = 0;
-                                  l.to("baby2", "normal_color_dress");
+                                  l.send("baby2", "normal_color_dress");
                               })})}}),
         pose<L>("crumbledthatpaper_428", 1,
                 {{1, stops<L>()},
@@ -101,7 +101,7 @@ const std::vector<ClipScript>& level1Clips() {
                       if (!p.level) return;
                       L& l = *p.level;
                       if (++l.loopCntN == 1) {
-                          l.to("crib.rufo", "powder");
+                          l.send("crib.rufo", "powder");
                       } else {
                           p.clip.stop();
                           l.loopCntN = 0;
@@ -115,7 +115,7 @@ const std::vector<ClipScript>& level1Clips() {
                       if (!p.level) return;
                       L& l = *p.level;
                       if (++l.loopCntN == 1) {
-                          l.to("crib.rufo", "sleep_new");
+                          l.send("crib.rufo", "sleep_new");
                           l.playCue("rufoSleep");
                           return;
                       }
@@ -124,7 +124,7 @@ const std::vector<ClipScript>& level1Clips() {
                       if (l.nextAction == "n_nanny12")
                           l.actionDoneN();
                       else
-                          l.to("nanny2", "normal_sit");
+                          l.send("nanny2", "normal_sit");
                   }}}),
         pose<L>("bodyBabylookatNanny_399", 2, {{23, all<L>({stops<L>(), send<L>("baby2", "think")})}}),
         pose<L>("bodyBabynormalsitnthinking_400", 2,
@@ -136,7 +136,7 @@ const std::vector<ClipScript>& level1Clips() {
                 {{14, all<L>({stops<L>(), on<L>([](L& l) {
                                   l.show("plane1");
                                   l.input("plane1", true, false);
-                                  l.to("baby2", "normal_new");
+                                  l.send("baby2", "normal_new");
                               })})}}),
         pose<L>("bodyBabynormalsitnflyingairplane_407", 2,
                 {{4, cueOf("flySmall")},
@@ -195,7 +195,7 @@ const std::vector<ClipScript>& level1Clips() {
                           p.clip.stop();
                           l.loopCntH = 0;
                           l.responseTimeH() = 0;
-                          l.to("baby5", "normal");
+                          l.send("baby5", "normal");
                       }
                   }}}),
         pose<L>("nanny_side_normal_Oh_Mybaby_472", 2,

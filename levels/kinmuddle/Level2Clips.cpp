@@ -23,11 +23,11 @@ Act tvAt(bool end) {
         L& l = *p.level;
         if (l.nextAction == "n_nanny1") {
             if (!end) {
-                l.to("tv", 2);
+                l.send("tv", 2);
                 return;
             }
             l.isCan[1] = true;
-            l.to("baby1", "see_tv");
+            l.send("baby1", "see_tv");
         } else if (l.nextAction == "n_nanny2") {
             if (!end) {
                 l.show("sound1");
@@ -73,7 +73,7 @@ const std::vector<ClipScript>& level2Clips() {
         pose<L>("nanny_side_normalNaughty_705", 2, {{31, stopThen<L>(&L::actionDoneN)}}),
         pose<L>("mashedbananabowlcopy_735", 2, {{9, stopThen<L>(&L::spoonFood2)}}),
         pose<L>("nanny_side_anotherfood_706", 2,
-                {{11, all<L>({on<L>([](L& l) { l.to("phone", 2); }), cue<L>("phoneRing")})}, {23, stopThen<L>(&L::feedFood2)}}),
+                {{11, all<L>({on<L>([](L& l) { l.send("phone", 2); }), cue<L>("phoneRing")})}, {23, stopThen<L>(&L::feedFood2)}}),
         pose<L>("mc_nany5gocorner_L2_641", 2, {{7, stopThen<L>(&L::reachedCorner)}}),
         // The lemon.
         pose<L>("bodyBaby3_4normallemon_looknanny6_719", 2,

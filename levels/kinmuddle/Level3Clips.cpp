@@ -75,7 +75,7 @@ const std::vector<ClipScript>& level3Clips() {
                       if (!p.level) return;
                       L& l = *p.level;
                       if (++l.loopCntH == 1) {
-                          l.to("mobile", 2);
+                          l.send("mobile", 2);
                           l.playCue("phoneRing");
                       } else {
                           p.clip.stop();

@@ -63,7 +63,7 @@ const std::vector<ClipScript>& level4Clips() {
         pose<L>("bodyBabyhappy_1165", 2, {{14, deaf()}}),
         // Rufo.
         pose<L>("rufo_normal4copy3_1143", 2,
-                {{13, guarded<L>(counted<L>(&L::loopCntM, 2, all<L>({on<L>([](L& l) { l.openBubble(l.rufo()); }),
+                {{13, guarded<L>(counted<L>(&L::loopCntM, 2, all<L>({on<L>([](L& l) { l.request(l.rufo()); }),
                                                                     parentTo<L>("normal")})))}}),
         pose<L>("rufo_normal4mobile_1139", 2,
                 {{7,
@@ -77,7 +77,7 @@ const std::vector<ClipScript>& level4Clips() {
                       if (++l.loopCntM != 3) return;
                       p.clip.stop();
                       l.loopCntM = 0;
-                      l.to("nanny1", "shaking");
+                      l.send("nanny1", "shaking");
                       if (auto* rufo = p.clip.ancestorClip(1)) rufo->gotoAndStop("Dmobile1");
                   }}}),
         pose<L>("rufo_normal4mobilethrow_1141", 2,
@@ -90,7 +90,7 @@ const std::vector<ClipScript>& level4Clips() {
         pose<L>("nanny_side_trytotakeit_1150", 2, {{13, on<L>([](L& l) {
                                                         if (++l.loopCntN != 1) return;
                                                         l.input("hitRufo1", true, false);
-                                                        l.handTo("click_rufo1");
+                                                        l.pointHand("click_rufo1");
                                                     })}}),
         pose<L>("nanny_side_normalshocking_1152", 2, {{13, stopThen<L>(&L::nanny2Shocked)}}),
         pose<L>("nanny_side_normalmobilech_1153", 2,
@@ -114,7 +114,7 @@ const std::vector<ClipScript>& level4Clips() {
                           return;
                       }
                       l.loopCntN = 0;
-                      l.to("mobile", 2);
+                      l.send("mobile", 2);
                       l.playCue("phoneRing");
                   }},
                  {29, stopThen<L>(&L::angryNanny1)}}),
@@ -143,13 +143,13 @@ const std::vector<ClipScript>& level4Clips() {
                 {{13, guarded<L>(countedAt<L>(&L::loopCntN, 3, calls<L>(&L::letsSleep)))}}),
         pose<L>("nanny_side_nuviwaernightdress_1028", 2, {{36, all<L>({stops<L>(), on<L>([](L& l) {
                                                                  l.responseTimeH() = 0;
-                                                                 l.to("baby4", "normal");
+                                                                 l.send("baby4", "normal");
                                                                  l.actionDoneN();
                                                              })})}}),
         pose<L>("nanny_side_nuviIsawyou_1030", 2,
                 {{16,
                   [](Pose<L>& p) {
-                      if (p.level && p.level->loopCntN == 0) p.level->to("baby4", "look_nanny_nit");
+                      if (p.level && p.level->loopCntN == 0) p.level->send("baby4", "look_nanny_nit");
                   }},
                  {26, replays<L>(&L::loopCntN, 4, "start1")},
                  {30, stopThen<L>(&L::iSawU)}}),

@@ -73,7 +73,7 @@ template <class L> PoseAct<L> stopThen(void (L::*method)()) {
 // Another instance of the level to a label, or shown.
 template <class L> PoseAct<L> send(std::string name, std::string label) {
     return [name = std::move(name), label = std::move(label)](Pose<L>& p) {
-        if (p.level) p.level->to(name, label);
+        if (p.level) p.level->send(name, label);
     };
 }
 template <class L> PoseAct<L> showing(std::string name) {

@@ -17,16 +17,16 @@ using W = std::vector<std::string>;
 } // namespace
 
 void Step1_Kinmuddle::chain() {
-    auto h = [this](int k) { return at('H', k); };
-    auto n = [this](int k) { return at('N', k); };
+    auto h = [this](int k) { return at("H", k); };
+    auto n = [this](int k) { return at("N", k); };
 
     // The drop tests, in the order of a tap: six zone drops, then Nuvi carried, things given to Nuvi,
     // the nanny carried, things given to the nanny, Rufo carried.
-    drops = {
+    addDrops({
         {"Dtable", W{"h_table1"}, "hitTable2",
          [this] {
              child("table1").alpha = 1;
-             to("baby1", "normal_color");
+             send("baby1", "normal_color");
              nanny().isWaiting = true;
              next("h_baby1");
              postH();
@@ -34,8 +34,8 @@ void Step1_Kinmuddle::chain() {
          h(1)},
         {"DdirtyNappy", W{"n_Dnappy"}, "hitDustbin",
          [this] {
-             to("dustbin", 1);
-             to("nanny2", "normal_sit");
+             send("dustbin", 1);
+             send("nanny2", "normal_sit");
              next("n_tissue");
              postN();
          },
@@ -43,34 +43,34 @@ void Step1_Kinmuddle::chain() {
         {"Dpant", W{"n_pant"}, "hitPant",
          [this] {
              show("pant1");
-             to("nanny2", "normal_sit");
+             send("nanny2", "normal_sit");
              next("n_nanny6");
              postN();
          },
          n(2)},
         {"Dmilk", W{"n_milk1"}, "steamer.hitSteamer",
          [this] {
-             to("steamer", 2);
-             to("nanny2", "normal_sit");
+             send("steamer", 2);
+             send("nanny2", "normal_sit");
              next("n_steamer");
              postN();
          },
          n(2)},
         {"Dmilk", W{"n_milk2"}, "hitRufoC",
          [this] {
-             to("crib", "rufo");
-             to("crib.rufo", "milk");
+             send("crib", "rufo");
+             send("crib.rufo", "milk");
              stopEffect(S::SOUND_CRYM);
              playEffects("milk");
-             to("nanny2", "normal_sit");
+             send("nanny2", "normal_sit");
              holdN();
              next("n_napkin");
          },
          n(2)},
         {"Dbola1", W{"n_bola"}, "hitDustbin",
          [this] {
-             to("dustbin", 1);
-             to("nanny1", "normal");
+             send("dustbin", 1);
+             send("nanny1", "normal");
              next("n_nanny4");
              postN();
          },
@@ -85,12 +85,12 @@ void Step1_Kinmuddle::chain() {
              nuviTo(2, 352.85, 236.95);
              if (first) {
                  mc("baby2").mouseChildren = true; // the paint in her hand takes the next tap
-                 to("baby2", "normal_color_table");
+                 send("baby2", "normal_color_table");
                  holdH();
                  startTimer(2);
                  next("h_color");
              } else {
-                 to("baby2", "upset_new");
+                 send("baby2", "upset_new");
                  holdH();
                  next("n_paper");
                  postN();
@@ -117,7 +117,7 @@ void Step1_Kinmuddle::chain() {
              show("table");
              hide("table1");
              nuviTo(4, 496.65, 295.1);
-             to("baby4", "normal");
+             send("baby4", "normal");
              next("h_Dplane3");
              postH();
          },
@@ -128,7 +128,7 @@ void Step1_Kinmuddle::chain() {
          "hitBaby5",
          [this] {
              nuviTo(5, 384.6, 201.85);
-             to("baby5", "normal");
+             send("baby5", "normal");
              holdH();
              startTimer(3);
              next("n_apple");
@@ -140,7 +140,7 @@ void Step1_Kinmuddle::chain() {
          "hitBaby6",
          [this] {
              nuviTo(6, 390.95, 272.65);
-             to("baby6", "normal");
+             send("baby6", "normal");
              holdH();
              startTimer(3);
              next("n_comic");
@@ -150,7 +150,7 @@ void Step1_Kinmuddle::chain() {
         // Things given to Nuvi.
         {"Dpaper", W{"h_paper1"}, "baby2",
          [this] {
-             to("baby2", "normal_paper");
+             send("baby2", "normal_paper");
              nuviQuiet();
              next("h_baby3");
              postH();
@@ -158,8 +158,8 @@ void Step1_Kinmuddle::chain() {
          h(2)},
         {"Dpaper", W{"n_paper"}, "baby2",
          [this] {
-             to("nanny4", "do_drawing");
-             to("baby2", "look_nanny_new");
+             send("nanny4", "do_drawing");
+             send("baby2", "look_nanny_new");
              holdN();
              holdH();
              next("n_nanny5");
@@ -167,10 +167,10 @@ void Step1_Kinmuddle::chain() {
          n(4)},
         {"Dpencil", W{"h_Dpencil"}, "baby2",
          [this] {
-             to("baby2", "Dpencil");
+             send("baby2", "Dpencil");
              holdH();
              nuviQuiet();
-             to("nanny2", "normal_sit");
+             send("nanny2", "normal_sit");
              mc("crib").mouseChildren = true;
              mc("crib.pant").mouseChildren = false;
              next("n_pant");
@@ -179,7 +179,7 @@ void Step1_Kinmuddle::chain() {
          h(2)},
         {"Dplane1", W{"h_Dplane1"}, "baby2",
          [this] {
-             to("baby2", "Dplane1");
+             send("baby2", "Dplane1");
              holdH();
              nuviQuiet();
              next("h_Dplane2");
@@ -187,7 +187,7 @@ void Step1_Kinmuddle::chain() {
          h(2)},
         {"Dplane2", W{"h_Dplane2"}, "baby2",
          [this] {
-             to("baby2", "Dplane2");
+             send("baby2", "Dplane2");
              holdH();
              nuviQuiet();
              next("h_baby7");
@@ -195,7 +195,7 @@ void Step1_Kinmuddle::chain() {
          h(2)},
         {"Dplane1", W{"h_Dplane3"}, "baby4",
          [this] {
-             to("baby4", "normal_plane");
+             send("baby4", "normal_plane");
              holdH();
              nuviQuiet();
              startTimer(6);
@@ -204,7 +204,7 @@ void Step1_Kinmuddle::chain() {
          h(4)},
         {"Dapple", W{"n_apple"}, "baby5",
          [this] {
-             to("baby5", "apple");
+             send("baby5", "apple");
              nuviQuiet();
              holdN();
              holdH();
@@ -213,9 +213,9 @@ void Step1_Kinmuddle::chain() {
          n(1)},
         {"Dcomic", W{"n_comic"}, "baby6",
          [this] {
-             to("nanny2", "look_baby6");
+             send("nanny2", "look_baby6");
              show("baby6");
-             to("baby6", "ok_comic");
+             send("baby6", "ok_comic");
              holdN();
              holdH();
              next("n_nanny14");
@@ -231,28 +231,28 @@ void Step1_Kinmuddle::chain() {
              if (w == "n_nanny1") {
                  input("nanny2", false, true); // Rufo in her arms takes the next tap
                  placeAt("hintN", 495, 168.65, -1, -1);
-                 to("nanny2", "normal_rufo");
+                 send("nanny2", "normal_rufo");
                  rufoQuiet();
                  playEffects("rufoSleep");
                  next("n_rufo1");
                  postN();
              } else if (w == "n_nanny5") {
-                 to("nanny2", "look_rufo");
-                 to("baby2", "normal_new_paper");
+                 send("nanny2", "look_rufo");
+                 send("baby2", "normal_new_paper");
                  next("h_Dpencil");
                  postH();
              } else if (w == "n_nanny8") {
-                 to("nanny2", "normal_sit");
+                 send("nanny2", "normal_sit");
                  next("n_powder");
                  postN();
              } else if (w == "n_nanny10") {
-                 to("nanny2", "normal_sit");
+                 send("nanny2", "normal_sit");
                  holdN();
                  startTimer(3);
                  next("n_milk1");
              } else {
                  placeAt("hintN", 588, 186.25, 1, 1);
-                 to("nanny2", "normal");
+                 send("nanny2", "normal");
                  mc("crib").mouseChildren = true;
                  input("crib.rufo", true, false);
                  next("n_rufo2");
@@ -267,7 +267,7 @@ void Step1_Kinmuddle::chain() {
          [this] {
              nannyTo(3, 312.05, 83, -1, -1);
              hide("baby1");
-             to("nanny3", "give_color");
+             send("nanny3", "give_color");
              holdN();
              next("n_nanny3");
          },
@@ -280,13 +280,13 @@ void Step1_Kinmuddle::chain() {
              const bool first = nextAction == "n_nanny3";
              holdN();
              nannyTo(1, 503.05, 183.4, 1, 1);
-             to("nanny1", "normal");
+             send("nanny1", "normal");
              if (first) {
-                 to("baby1", "normal_color");
+                 send("baby1", "normal_color");
                  next("h_table1");
                  postH();
              } else {
-                 to("baby6", "hungry_anim");
+                 send("baby6", "hungry_anim");
                  show("plane1");
                  next("h_baby8");
              }
@@ -299,7 +299,7 @@ void Step1_Kinmuddle::chain() {
          [this] {
              holdN();
              nannyTo(4, 264.2, 87.4, 1, -1);
-             to("nanny4", "normal");
+             send("nanny4", "normal");
              next("h_bath1");
              startTimer(3);
          },
@@ -316,7 +316,7 @@ void Step1_Kinmuddle::chain() {
                  next("n_nanny8");
              } else {
                  show("nanny7");
-                 to("nanny7", "normal");
+                 send("nanny7", "normal");
                  busy = true;
                  lastWishServed();
                  startTimer(3);
@@ -329,7 +329,7 @@ void Step1_Kinmuddle::chain() {
          "hitNanny6",
          [this] {
              nannyTo(6, 574.65, 186.25, 1, 1);
-             to("nanny6", "normal");
+             send("nanny6", "normal");
              next("n_magazine");
              postN();
          },
@@ -338,58 +338,58 @@ void Step1_Kinmuddle::chain() {
         // Things given to the nanny.
         {"DcolorTray", W{"n_DcolorTray"}, "nanny2",
          [this] {
-             to("nanny2", "normal_color");
+             send("nanny2", "normal_color");
              next("n_nanny2");
              postN();
          },
          n(2)},
         {"Dtissue", W{"n_tissue"}, "nanny2",
          [this] {
-             to("nanny2", "tissue");
+             send("nanny2", "tissue");
              holdN();
              next("n_bath1");
          },
          n(2)},
         {"Dpowder", W{"n_powder"}, "nanny2",
          [this] {
-             to("nanny2", "powder");
+             send("nanny2", "powder");
              holdN();
              next("n_Ndiaper");
          },
          n(2)},
         {"Dnew_nappy", W{"n_Ndiaper"}, "nanny2",
          [this] {
-             to("nanny2", "new_diaper");
+             send("nanny2", "new_diaper");
              holdN();
              next("h_baby6");
          },
          n(2)},
         {"Dmagazine", W{"n_magazine"}, "nanny6",
          [this] {
-             to("nanny6", "magazine");
+             send("nanny6", "magazine");
              holdN();
-             to("baby2", "normal_new");
+             send("baby2", "normal_new");
              next("h_Dplane1");
              postH();
          },
          n(6)},
         {"Dremote", W{"n_remote"}, "nanny6",
          [this] {
-             to("nanny6", "remote");
+             send("nanny6", "remote");
              holdN();
              next("n_nanny10");
          },
          n(6)},
         {"Dnapkin", W{"n_napkin"}, "nanny2",
          [this] {
-             to("nanny2", "napkin");
+             send("nanny2", "napkin");
              holdN();
              next("n_nanny11");
          },
          n(2)},
         {"Drattle", W{"n_rattle"}, "nanny2",
          [this] {
-             to("nanny2", "rattle");
+             send("nanny2", "rattle");
              holdN();
              next("n_rufo3");
          },
@@ -401,18 +401,18 @@ void Step1_Kinmuddle::chain() {
          [this] {
              const bool first = nextAction == "n_rufo1";
              input("nanny2", true, false);
-             to("crib", "rufo");
-             to("crib.rufo", first ? "sleep_pant" : "sleep_new");
+             send("crib", "rufo");
+             send("crib.rufo", first ? "sleep_pant" : "sleep_new");
              rufoQuiet();
              playEffects("rufoSleep");
              if (first) {
-                 to("nanny2", "normal");
+                 send("nanny2", "normal");
                  placeAt("hintN", 588, 186.25, 1, 1);
                  next("n_DcolorTray");
                  postN();
              } else {
                  holdN();
-                 to("baby5", "normal");
+                 send("baby5", "normal");
                  next("h_baby9");
                  postH();
              }
@@ -423,17 +423,17 @@ void Step1_Kinmuddle::chain() {
          W{"n_rufo2"},
          "nanny2",
          [this] {
-             to("nanny2", "oh_my_baby");
+             send("nanny2", "oh_my_baby");
              holdN();
              next("n_rattle");
          },
          {},
          false},
-    };
+    });
 
     // The pick-and-tap switch, first matching row.
     auto open = [this](std::initializer_list<const char*> wishes) { return openAmong(wishes); };
-    picks = {
+    addPicks({
         {"colorTray"},
         {"rattle"},
         {"magazine"},
@@ -443,165 +443,165 @@ void Step1_Kinmuddle::chain() {
         {"new_nappy"},
         {"napkin"},
         {"paper", open({"h_paper1", "n_paper"})},
-        {"bola1", at('N', 1, open({"n_bola"}))},
-        {"baby1", at('H', 1, open({"h_baby1"})), {}, "Dbaby"},
+        {"bola1", at("N", 1, open({"n_bola"}))},
+        {"baby1", at("H", 1, open({"h_baby1"})), {}, "Dbaby"},
         {"baby2",
-         at('H', 2,
+         at("H", 2,
             [this] { return wants("h_baby4") || (wants("h_baby7") && hintShows("hintH", "h_baby7")); }),
          {},
          "Dbaby"},
-        {"baby3", at('H', 3, open({"h_baby5"})), {}, "Dbaby"},
-        {"baby5", at('H', 5, open({"h_baby9"})), {}, "Dbaby"},
-        {"baby6", at('H', 6, open({"h_baby8"})), {}, "Dbaby"},
-        {"nanny1", at('N', 1, open({"n_nanny1", "n_nanny4", "n_nanny13"})), {}, "Dnanny"},
+        {"baby3", at("H", 3, open({"h_baby5"})), {}, "Dbaby"},
+        {"baby5", at("H", 5, open({"h_baby9"})), {}, "Dbaby"},
+        {"baby6", at("H", 6, open({"h_baby8"})), {}, "Dbaby"},
+        {"nanny1", at("N", 1, open({"n_nanny1", "n_nanny4", "n_nanny13"})), {}, "Dnanny"},
         {"nanny2",
-         at('N', 2, open({"n_nanny2", "n_nanny7", "n_nanny9", "n_nanny12", "n_nanny14"})),
+         at("N", 2, open({"n_nanny2", "n_nanny7", "n_nanny9", "n_nanny12", "n_nanny14"})),
          {},
          "Dnanny"},
-        {"nanny3", at('N', 3, open({"n_nanny3"})), {}, "Dnanny"},
-        {"nanny4", at('N', 4, open({"n_nanny5"})), {}, "Dnanny"},
-        {"nanny5", at('N', 5, open({"n_nanny8"})), {}, "Dnanny"},
-        {"nanny6", at('N', 6, open({"n_nanny10"})), {}, "Dnanny"},
+        {"nanny3", at("N", 3, open({"n_nanny3"})), {}, "Dnanny"},
+        {"nanny4", at("N", 4, open({"n_nanny5"})), {}, "Dnanny"},
+        {"nanny5", at("N", 5, open({"n_nanny8"})), {}, "Dnanny"},
+        {"nanny6", at("N", 6, open({"n_nanny10"})), {}, "Dnanny"},
         {"rufo",
-         at('N', 2, open({"n_rufo1", "n_rufo3"})),
+         at("N", 2, open({"n_rufo1", "n_rufo3"})),
          {},
          "Drufo",
          "nanny2",
          [this] {
              show("nanny2");
-             to("nanny2", "normal");
+             send("nanny2", "normal");
          }},
         {"rufo",
-         at('N', 2, open({"n_rufo2"})),
+         at("N", 2, open({"n_rufo2"})),
          {},
          "Drufo",
          "crib",
          [this] {
              show("crib");
-             to("crib", 1);
+             send("crib", 1);
          }},
         {"dirtyNappy",
-         at('N', 2, open({"n_Dnappy"})),
+         at("N", 2, open({"n_Dnappy"})),
          {},
          "",
          "nanny2",
          [this] {
              show("nanny2");
-             to("nanny2", "normal_sit");
+             send("nanny2", "normal_sit");
          }},
         {"pant",
-         at('N', 2, open({"n_pant"})),
+         at("N", 2, open({"n_pant"})),
          {},
          "",
          "crib.rufo",
          [this] {
              show("crib.rufo");
-             to("crib.rufo", "cry_messy_diaper");
+             send("crib.rufo", "cry_messy_diaper");
              hide("crib.pant");
          }},
-        {"pencil", at('H', 2, open({"h_Dpencil"}))},
-        {"tissue", at('N', 2, open({"n_tissue"}))},
-        {"plane1", at('H', 2, open({"h_Dplane1"}))},
-        {"plane2", at('H', 2, open({"h_Dplane2"}))},
-        {"plane", at('H', 4, open({"h_Dplane3"})), {}, "Dplane1", "crib.plane"},
-        {"milk", at('N', 2, [this] { return wants("n_milk1") && hintShows("hintN", "n_milk1"); })},
+        {"pencil", at("H", 2, open({"h_Dpencil"}))},
+        {"tissue", at("N", 2, open({"n_tissue"}))},
+        {"plane1", at("H", 2, open({"h_Dplane1"}))},
+        {"plane2", at("H", 2, open({"h_Dplane2"}))},
+        {"plane", at("H", 4, open({"h_Dplane3"})), {}, "Dplane1", "crib.plane"},
+        {"milk", at("N", 2, [this] { return wants("n_milk1") && hintShows("hintN", "n_milk1"); })},
         {"milk",
-         at('N', 2, open({"n_milk2"})),
+         at("N", 2, open({"n_milk2"})),
          {},
          "",
          "steamer",
          [this] {
              show("steamer");
-             to("steamer", 1);
+             send("steamer", 1);
              hide("milk");
          }},
-        {"apple", at('N', 1, open({"n_apple"}))},
-        {"comic", at('N', 2, open({"n_comic"}))},
+        {"apple", at("N", 1, open({"n_apple"}))},
+        {"comic", at("N", 2, open({"n_comic"}))},
         // Taps that serve without a copy.
-        {"color", at('H', 2, open({"h_color"})),
+        {"color", at("H", 2, open({"h_color"})),
          [this] {
              served();
              close("hintH");
              input("baby2", true, false);
-             to("baby2", "dip_hand");
+             send("baby2", "dip_hand");
              holdH();
              next("h_baby2");
          }},
-        {"baby2", at('H', 2, [this] { return wants("h_baby2") && hintShows("hintH", "h_baby2"); }),
+        {"baby2", at("H", 2, [this] { return wants("h_baby2") && hintShows("hintH", "h_baby2"); }),
          [this] {
              served();
              close("hintH");
-             to("baby2", "color_dress");
+             send("baby2", "color_dress");
              holdH();
              next("h_paper1");
          }},
-        {"baby2", at('H', 2, open({"h_baby3"})),
+        {"baby2", at("H", 2, open({"h_baby3"})),
          [this] {
              served();
              close("hintH");
-             to("baby2", "color_paper");
+             send("baby2", "color_paper");
              holdH();
              next("n_bola");
          }},
-        {"baby2", at('H', 2, open({"h_baby6"})),
+        {"baby2", at("H", 2, open({"h_baby6"})),
          [this] {
              served();
              close("hintH");
-             to("baby2", "make_plane");
+             send("baby2", "make_plane");
              holdH();
-             to("nanny2", "normal_sit");
+             send("nanny2", "normal_sit");
              next("n_nanny9");
              postN();
          }},
-        {"bath", at('N', 2, open({"n_bath1"})),
+        {"bath", at("N", 2, open({"n_bath1"})),
          [this] {
              served();
              close("hintN");
              input("nanny2", true, false);
-             to("bath", 2);
+             send("bath", 2);
              playEffects("doorOpen");
-             to("nanny2", "upset");
+             send("nanny2", "upset");
              next("n_nanny7");
-             postCalm(nanny());
+             askCalm(nanny());
          }},
-        {"bath", at('H', 2, open({"h_bath1"})),
+        {"bath", at("H", 2, open({"h_bath1"})),
          [this] {
              served();
              close("hintH");
              input("baby2", true, false);
-             to("bath", 2);
+             send("bath", 2);
              playEffects("doorOpen");
-             to("baby2", "upset_old");
+             send("baby2", "upset_old");
              next("h_baby4");
-             postCalm(nuvi());
+             askCalm(nuvi());
          }},
-        {"nanny2", at('N', 2, open({"n_nanny6"})),
+        {"nanny2", at("N", 2, open({"n_nanny6"})),
          [this] {
              served();
              close("hintN");
-             to("nanny2", "remove_nappy");
+             send("nanny2", "remove_nappy");
              nanny().isWaiting = true;
              next("n_Dnappy");
          }},
-        {"nanny2", at('N', 2, open({"n_nanny11"})),
+        {"nanny2", at("N", 2, open({"n_nanny11"})),
          [this] {
              served();
              close("hintN");
-             to("nanny2", "pamper");
+             send("nanny2", "pamper");
              holdN();
              next("n_nanny12");
          }},
-        {"steamer", at('N', 2, open({"n_steamer"})),
+        {"steamer", at("N", 2, open({"n_steamer"})),
          [this] {
              served();
              close("hintN");
-             to("steamer", 3);
+             send("steamer", 3);
              playEffects("pour");
-             to("nanny2", "normal_sit");
+             send("nanny2", "normal_sit");
              holdN();
              next("n_milk2");
          }},
-    };
+    });
 
     // What a pick prepares.
     auto stopsRufo = [this] {
@@ -615,7 +615,7 @@ void Step1_Kinmuddle::chain() {
             show(shown);
         };
     };
-    props = {
+    addProps({
         {"Dbaby", W{"h_baby1"}, 1, "drop_baby2", "hitBaby2", closes("hintH")},
         {"Dbaby", W{"h_baby4"}, 2, "drop_baby3", "hitBaby3", closesShowing("table1")},
         {"Dbaby", W{"h_baby5"}, 3, "drop_baby2", "hitBaby2", closes("hintH")},
@@ -663,70 +663,70 @@ void Step1_Kinmuddle::chain() {
         {"Dnapkin", W{"n_napkin"}, 0, "-", ""},
         {"Dremote", W{"n_remote"}, 0, "-", ""},
         {"Dmagazine", W{"n_magazine"}, 0, "-", ""},
-    };
+    });
 }
 
 // The callbacks, in story order.
 
 void Step1_Kinmuddle::gaveColor() {
     show("baby1");
-    to("baby1", "look_nanny");
-    to("nanny3", "do_painting");
+    send("baby1", "look_nanny");
+    send("nanny3", "do_painting");
     holdN();
     holdH();
 }
 
 void Step1_Kinmuddle::baby1Ok() {
-    to("baby1", "normal_color");
+    send("baby1", "normal_color");
     responseTimeH() = 0;
     actionDoneN();
 }
 
 void Step1_Kinmuddle::colorDip() {
     show("colorTray");
-    to("baby2", "think_colorHand");
-    thought("hintH", "think2");
+    send("baby2", "think_colorHand");
+    say("hintH", "think2");
 }
 
 void Step1_Kinmuddle::printOnPaper() {
-    to("baby2", "dont_like");
+    send("baby2", "dont_like");
     holdH();
 }
 
 void Step1_Kinmuddle::shock1() {
-    to("nanny1", "normal");
+    send("nanny1", "normal");
     postN();
 }
 
 void Step1_Kinmuddle::scoldNuvi1() {
-    to("baby2", "say_ok");
-    to("nanny4", "normal");
+    send("baby2", "say_ok");
+    send("nanny4", "normal");
 }
 
 void Step1_Kinmuddle::cameOut() {
-    to("bath", 1);
+    send("bath", 1);
     playEffects("doorClose");
-    to("baby3", "upset");
+    send("baby3", "upset");
     responseTimeH() = 0;
     changeExp = false;
-    openBubble(nuvi());
+    request(nuvi());
 }
 
 void Step1_Kinmuddle::drawSmthng() {
-    to("baby2", "ok_upset_new");
-    to("nanny4", "normal");
+    send("baby2", "ok_upset_new");
+    send("nanny4", "normal");
 }
 
 void Step1_Kinmuddle::tissueDone() {
-    to("nanny2", "pees");
+    send("nanny2", "pees");
     holdN();
     holdH();
 }
 
 void Step1_Kinmuddle::rufoPees() {
-    to("baby2", "laugh_pencil");
-    to("nanny2", "upset");
-    to("crib.rufo", "laugh");
+    send("baby2", "laugh_pencil");
+    send("nanny2", "upset");
+    send("crib.rufo", "laugh");
     rufoQuiet();
     playEffects("laugh");
     playEffects("rufoLaugh");
@@ -734,8 +734,8 @@ void Step1_Kinmuddle::rufoPees() {
 }
 
 void Step1_Kinmuddle::diaperDone() {
-    to("baby2", "look_nanny2");
-    to("nanny2", "pamper");
+    send("baby2", "look_nanny2");
+    send("nanny2", "pamper");
     stopEffect(S::SOUND_SLEEPM);
     stopEffect(S::SOUND_CRYM);
     holdH();
@@ -743,7 +743,7 @@ void Step1_Kinmuddle::diaperDone() {
 }
 
 void Step1_Kinmuddle::plane2Done() {
-    to("baby2", "laugh_new");
+    send("baby2", "laugh_new");
     playEffects("laugh");
     show("plane3");
     mc("plane3").gotoAndPlay(2);
@@ -751,20 +751,20 @@ void Step1_Kinmuddle::plane2Done() {
 }
 
 void Step1_Kinmuddle::planeStuck() {
-    to("baby2", "look_crib");
+    send("baby2", "look_crib");
     playEffects("stopLaugh");
-    thought("hintH", "think3");
-    to("crib", "plane");
+    say("hintH", "think3");
+    send("crib", "plane");
 }
 
 void Step1_Kinmuddle::lookNanny6() {
-    to("baby4", "think");
-    thought("hintH", "think1");
+    send("baby4", "think");
+    say("hintH", "think1");
     holdH();
 }
 
 void Step1_Kinmuddle::cheekPulled() {
-    to("baby4", "change_place");
+    send("baby4", "change_place");
     playEffects("disappear");
     holdH();
 }
@@ -773,17 +773,17 @@ void Step1_Kinmuddle::placeChanged() {
     placeAt("hintH", 390.95, 272.65, 1, 1);
     hide("baby4");
     input("baby4", false, mc("baby4").mouseChildren);
-    showPlace('H', 6);
-    to("baby6", "laugh_plane");
+    showPlace("H", 6);
+    send("baby6", "laugh_plane");
     playEffects("laugh");
     holdH();
     startHappy();
-    to("nanny6", "normal_magazine");
+    send("nanny6", "normal_magazine");
     postN();
 }
 
 void Step1_Kinmuddle::remoteDone() {
-    to("nanny6", "normal_magazine");
+    send("nanny6", "normal_magazine");
     show("remote");
     holdN();
     startTimer(7);
@@ -791,44 +791,44 @@ void Step1_Kinmuddle::remoteDone() {
 
 void Step1_Kinmuddle::milkFilled() {
     stopEffect(S::SOUND_POUR);
-    to("nanny2", "normal_sit");
-    to("steamer", 4);
+    send("nanny2", "normal_sit");
+    send("steamer", 4);
     mc("steamer").mouseChildren = true;
     postN();
 }
 
 void Step1_Kinmuddle::milkThrow() {
     stopEffect(S::SOUND_MILK);
-    to("nanny2", "milk_on_face");
-    to("crib.rufo", "milk_on_face");
-    to("baby6", "look_crib");
+    send("nanny2", "milk_on_face");
+    send("crib.rufo", "milk_on_face");
+    send("baby6", "look_crib");
 }
 
 void Step1_Kinmuddle::milkPoured() {
     stopEffect(S::SOUND_MILK);
     rufoQuiet();
     show("milk");
-    to("milk", 1);
-    to("baby6", "laugh_plane");
+    send("milk", 1);
+    send("baby6", "laugh_plane");
     playEffects("laugh");
-    to("crib.rufo", "laugh_new");
+    send("crib.rufo", "laugh_new");
     playEffects("rufoLaugh");
     startHappy();
 }
 
 void Step1_Kinmuddle::hungry() {
-    to("baby6", "normal");
+    send("baby6", "normal");
     postH();
 }
 
 void Step1_Kinmuddle::pullDress() {
-    to("baby5", "normal");
+    send("baby5", "normal");
     responseTimeH() = 0;
     actionDoneN();
 }
 
 void Step1_Kinmuddle::cryRufo() {
-    to("crib.rufo", "cry_new");
+    send("crib.rufo", "cry_new");
     rufoQuiet();
     playEffects("rufoCry");
     responseTimeH() = 0;
@@ -836,8 +836,8 @@ void Step1_Kinmuddle::cryRufo() {
 }
 
 void Step1_Kinmuddle::myBaby() {
-    to("nanny2", "pamper_stand");
-    postCalm(nanny());
+    send("nanny2", "pamper_stand");
+    askCalm(nanny());
 }
 
 void Step1_Kinmuddle::rattleGiven() {
@@ -846,25 +846,25 @@ void Step1_Kinmuddle::rattleGiven() {
 }
 
 void Step1_Kinmuddle::stillHungry() {
-    to("nanny2", "wait");
-    to("baby6", "normal");
+    send("nanny2", "wait");
+    send("baby6", "normal");
     holdH();
 }
 
 void Step1_Kinmuddle::baby6OK() {
-    to("baby6", "normal_comic");
+    send("baby6", "normal_comic");
     holdH();
-    to("nanny2", "normal");
+    send("nanny2", "normal");
     postN();
 }
 
 void Step1_Kinmuddle::nannyGone() {
     rufoQuiet();
-    to("baby6", "end_laugh");
-    to("crib.rufo", "laugh_new");
+    send("baby6", "end_laugh");
+    send("crib.rufo", "laugh_new");
     playEffects("laugh");
     playEffects("rufoLaugh");
-    to("gameBar", "endB");
+    send("gameBar", "endB");
     startHappy();
 }
 

@@ -60,8 +60,8 @@ Step1_Kinmuddle::Step1_Kinmuddle() : KinmuddleLevel(level1()) {
 }
 
 void Step1_Kinmuddle::levelSetScreen() {
-    to("baby1", "normal");
-    to("nanny1", "look_rufo");
+    send("baby1", "normal");
+    send("nanny1", "look_rufo");
     for (const char* name : {"baby2", "baby3", "baby4", "baby5", "baby6", "nanny2", "nanny3", "nanny4",
                              "nanny5", "nanny6", "nanny7"})
         input(name, false, mc(name).mouseChildren);
@@ -70,13 +70,13 @@ void Step1_Kinmuddle::levelSetScreen() {
 }
 
 void Step1_Kinmuddle::levelInit() {
-    place('H', 1);
-    place('N', 1);
+    place("H", 1);
+    place("N", 1);
     playEffects("rufoSleep");
 }
 
 void Step1_Kinmuddle::decideFirstAction() {
-    to("nanny1", "normal_rufo");
+    send("nanny1", "normal_rufo");
     next("n_nanny1");
     postN();
 }
@@ -93,13 +93,13 @@ void Step1_Kinmuddle::attachHand() {
     }
     if (!endGame && !toShowHand) {
         showHand = true;
-        KinmuddleLevel::attachHand();
+        LevelKit::attachHand();
     }
 }
 
 // Timers.
 
-void Step1_Kinmuddle::earlyTimers() {
+void Step1_Kinmuddle::sceneSteps() {
     if (shown("ShowerTimer")) countDownS();
 }
 
@@ -120,24 +120,24 @@ void Step1_Kinmuddle::countDownS() {
 }
 
 void Step1_Kinmuddle::startShower() {
-    to("bath", 3);
+    send("bath", 3);
     playEffects("doorClose");
     playEffects("shower");
     show("ShowerTimer");
 }
 
 void Step1_Kinmuddle::showerEnds() {
-    to("bath", 2);
+    send("bath", 2);
     stopEffect(S::SOUND_SHOWER);
     playEffects("doorOpen");
     if (shown("nanny4")) {
-        showPlace('H', 3);
-        to("baby3", "come_out");
+        showPlace("H", 3);
+        send("baby3", "come_out");
         calm(nuvi());
         startTimer(4);
     } else if (shown("baby2")) {
-        showPlace('N', 5);
-        to("nanny5", "come_out");
+        showPlace("N", 5);
+        send("nanny5", "come_out");
         calm(nanny());
         startTimer(5);
     }
@@ -146,26 +146,26 @@ void Step1_Kinmuddle::showerEnds() {
     if (auto* text = find("ShowerTimer.timeS"); text && text->asTextField()) text->asTextField()->text = "10";
 }
 
-void Step1_Kinmuddle::timers() {
+void Step1_Kinmuddle::sceneTimers() {
     if (isCan[2] && ++loopCnt >= 10) {
-        to("nanny1", "sleep");
+        send("nanny1", "sleep");
         timerDone(2);
     }
     if (isCan[3] && ++loopCnt >= 3) {
         const std::string w = nextAction;
         if (w == "h_bath1") {
-            to("nanny4", "scold_nuvi1");
+            send("nanny4", "scold_nuvi1");
         } else if (w == "n_milk1") {
-            to("nanny2", "think");
-            thought("hintN", "think");
+            send("nanny2", "think");
+            say("hintN", "think");
             playEffects("nannyThink");
         } else if (w == "n_apple") {
-            to("baby5", "pull_dress");
+            send("baby5", "pull_dress");
         } else if (w == "n_comic") {
-            to("baby6", "still_hungry");
-            to("nanny2", "look_baby6");
+            send("baby6", "still_hungry");
+            send("nanny2", "look_baby6");
         } else if (w == "n_nanny14") {
-            to("nanny7", "go_out");
+            send("nanny7", "go_out");
             playEffects("disappear");
         }
         if (w == "h_bath1" || w == "n_milk1" || w == "n_apple" || w == "n_comic" || w == "n_nanny14")
@@ -180,19 +180,19 @@ void Step1_Kinmuddle::timers() {
         timerDone(5);
     }
     if (isCan[6] && ++loopCnt >= 3) {
-        to("baby4", "look_nanny_plane");
+        send("baby4", "look_nanny_plane");
         timerDone(6);
     }
     if (isCan[7] && ++loopCnt >= 17) {
         show("magazine");
-        to("nanny6", "normal");
+        send("nanny6", "normal");
         postN();
         timerDone(7);
     }
     if (isCan[8] && ++loopCnt >= 27) {
         show("rattle");
         stopEffect(S::SOUND_RATTLE);
-        to("nanny2", "normal_rufo");
+        send("nanny2", "normal_rufo");
         playEffects("rufoSleep");
         postN();
         timerDone(8);
@@ -203,23 +203,23 @@ bool Step1_Kinmuddle::happyCases() {
     if (labelIs("baby2", "laugh_pencil")) {
         playEffects("stopLaugh");
         stopEffect(S::SOUND_LAUGHM);
-        to("baby2", "Dpencil");
-        to("crib.rufo", "laugh");
-        to("nanny2", "upset");
-        postCalm(nanny());
+        send("baby2", "Dpencil");
+        send("crib.rufo", "laugh");
+        send("nanny2", "upset");
+        askCalm(nanny());
         return true;
     }
     if (labelIs("baby6", "laugh_plane") && labelIs("crib.rufo", "laugh_new")) {
         playEffects("stopLaugh");
         stopEffect(S::SOUND_LAUGHM);
-        to("baby6", "normal_plane");
-        to("crib.rufo", "normal_new");
+        send("baby6", "normal_plane");
+        send("crib.rufo", "normal_new");
         holdH();
         return true;
     }
     if (labelIs("baby6", "laugh_plane")) {
         playEffects("stopLaugh");
-        to("baby6", "look_crib");
+        send("baby6", "look_crib");
         holdH();
         return true;
     }
@@ -228,14 +228,14 @@ bool Step1_Kinmuddle::happyCases() {
 
 // Pointer: the dustbin's lid opens over its zone while the nappy or the paper ball goes there.
 void Step1_Kinmuddle::levelMove(rt::Event&) {
-    const bool nappy = carries("DdirtyNappy") && nextAction == "n_Dnappy" && posN[2];
-    const bool ball = carries("Dbola1") && nextAction == "n_bola" && posN[1];
+    const bool nappy = carries("DdirtyNappy") && nextAction == "n_Dnappy" && standsAt("N", 2);
+    const bool ball = carries("Dbola1") && nextAction == "n_bola" && standsAt("N", 1);
     if (!(nappy || ball) || !isOpen("hintN")) return;
     if (pointerOver("hitDustbin")) {
-        to("dustbin", 2);
+        send("dustbin", 2);
         playEffects("dustbinOpen");
     } else {
-        to("dustbin", 1);
+        send("dustbin", 1);
     }
 }
 
@@ -247,14 +247,14 @@ void Step1_Kinmuddle::actHintH() {
     if (w == "h_table1" && carries("Dtable")) {
         show("table1");
         child("table1").alpha = 0.4;
-        handTo("drop_table2");
+        pointHand("drop_table2");
         input("hitTable2", true, false);
     } else if (w == "h_paper1") {
-        handTo("paper");
+        pointHand("paper");
     } else if (w == "h_Dpencil") {
-        handTo("pencil");
+        pointHand("pencil");
     } else if (w == "h_bath1") {
-        handTo("bath1");
+        pointHand("bath1");
     } else if (w == "h_Dplane3") {
         mc("crib").mouseChildren = true;
         input("crib.plane", true, false);
@@ -265,29 +265,29 @@ void Step1_Kinmuddle::actHintN() {
     toShowHand = false;
     const std::string& w = nextAction;
     if (w == "n_nanny1") {
-        handTo("nanny1");
+        pointHand("nanny1");
     } else if (w == "n_nanny8") {
-        handTo("pick_nanny");
+        pointHand("pick_nanny");
     } else if (w == "n_Dnappy") {
-        handTo("pick_nappy");
+        pointHand("pick_nappy");
         mc("nanny2").mouseChildren = true;
         input("nanny2.dirtyNappy", true, false);
     } else if (w == "n_pant") {
-        handTo("pick_Dnappy");
+        pointHand("pick_Dnappy");
     } else if (w == "n_paper") {
-        handTo("paper");
+        pointHand("paper");
     } else if (w == "n_tissue") {
-        handTo("tissue");
+        pointHand("tissue");
     } else if (w == "n_bath1") {
-        handTo("bath1");
+        pointHand("bath1");
     } else if (w == "n_comic") {
-        handTo("comic");
+        pointHand("comic");
     } else if (w == "n_magazine" && !carries("Dmagazine")) {
-        handTo("book");
+        pointHand("book");
     } else if (w == "n_napkin" && !carries("Dnapkin")) {
-        handTo("napkin");
+        pointHand("napkin");
     } else if (w == "n_remote" && !carries("Dremote")) {
-        handTo("remote");
+        pointHand("remote");
     } else if (w == "n_milk2") {
         input("steamer.milk", true, false);
     } else if (w == "n_rufo2") {
@@ -306,24 +306,24 @@ void Step1_Kinmuddle::wrongDropSteps() {
     if (!open) return;
     const std::string& w = nextAction;
     if (carries("Dbola1") && w == "n_bola") {
-        handOff();
+        pointHand(1);
         input("hitDustbin", false, mc("hitDustbin").mouseChildren);
     } else if (carries("Dtable") && w == "h_table1") {
-        handOff();
+        pointHand(1);
         input("hitTable2", false, mc("hitTable2").mouseChildren);
         child("table1").alpha = 0;
         hide("table1");
     } else if ((carries("Dcomic") && w == "n_comic") ||
                (carries("Dpaper") && (w == "h_paper1" || w == "n_paper")) ||
                (carries("Dapple") && w == "n_apple")) {
-        handOff();
+        pointHand(1);
     } else if (carries("Dmilk") && w == "n_milk1") {
-        handOff();
+        pointHand(1);
         input("steamer.hitSteamer", false, mc("steamer.hitSteamer").mouseChildren);
     }
 }
 
-bool Step1_Kinmuddle::staysCarried() {
+bool Step1_Kinmuddle::refusesReturn() {
     const bool open = wants(nextAction);
     const std::string& w = nextAction;
     return (open && carries("Dmilk") && w == "n_milk2") || (open && carries("Dpant") && w == "n_pant") ||
@@ -340,7 +340,7 @@ void Step1_Kinmuddle::returned() {
                  {"Dnapkin", "n_napkin", "napkin"},  {"Dremote", "n_remote", "remote"}};
     if (!wants(nextAction)) return;
     for (const auto& row : again)
-        if (carries(row.copy) && nextAction == row.wish) handTo(row.hand);
+        if (carries(row.copy) && nextAction == row.wish) pointHand(row.hand);
 }
 
 // Ladders.
@@ -348,7 +348,7 @@ void Step1_Kinmuddle::returned() {
 int Step1_Kinmuddle::nuviPlace() const {
     // Coming out of the bathroom, Nuvi's place counts only while she is impatient.
     for (int n = 1; n <= 6; ++n)
-        if (posH[n] && (n != 3 || !findAsker("H")->isWaiting)) return n;
+        if (standsAt("H", n) && (n != 3 || !findAsker("H")->isWaiting)) return n;
     return 0;
 }
 
@@ -397,13 +397,13 @@ Pairs Step1_Kinmuddle::nannyPairs(int place) const {
 // Places.
 
 void Step1_Kinmuddle::nuviTo(int n, double x, double y, double scaleX, double scaleY) {
-    showPlace('H', n);
+    showPlace("H", n);
     nuviQuiet();
     placeAt("hintH", x, y, scaleX, scaleY);
 }
 
 void Step1_Kinmuddle::nannyTo(int n, double x, double y, double scaleX, double scaleY) {
-    showPlace('N', n);
+    showPlace("N", n);
     placeAt("hintN", x, y, scaleX, scaleY);
 }
 
@@ -411,38 +411,38 @@ void Step1_Kinmuddle::nannyTo(int n, double x, double y, double scaleX, double s
 
 void Step1_Kinmuddle::actionDoneN() {
     close("hintN");
-    const int at = placeOf('N') <= 5 ? placeOf('N') : 0;
-    if (at) currentNanny = clipAt('N', at);
+    const int at = placeOf("N") <= 5 ? placeOf("N") : 0;
+    if (at) currentNanny = clipAt("N", at);
     const std::string& w = nextAction;
     switch (at) {
     case 1:
-        to("nanny1", "normal");
+        send("nanny1", "normal");
         break;
     case 2:
         show("powder");
         input("powder", true, mc("powder").mouseChildren);
         if (w == "n_Dnappy") {
-            to("nanny2", "nappy_in_hand");
+            send("nanny2", "nappy_in_hand");
             input("nanny2.dirtyNappy", false, mc("nanny2.dirtyNappy").mouseChildren);
         } else if (w == "n_napkin") {
-            to("nanny2", "upset_milk");
+            send("nanny2", "upset_milk");
         } else if (w == "n_comic") {
-            to("nanny2", "normal");
+            send("nanny2", "normal");
         } else {
-            to("nanny2", "normal_sit");
+            send("nanny2", "normal_sit");
         }
         break;
     case 3:
-        to("nanny3", "normal");
+        send("nanny3", "normal");
         break;
     case 4:
-        to("nanny4", "normal");
-        if (w == "n_nanny5") to("baby2", "normal_new_paper");
+        send("nanny4", "normal");
+        if (w == "n_nanny5") send("baby2", "normal_new_paper");
         responseTimeH() = 0;
         break;
     case 5:
-        to("nanny5", "normal");
-        to("bath", 1);
+        send("nanny5", "normal");
+        send("bath", 1);
         playEffects("doorClose");
         break;
     default:
@@ -454,31 +454,31 @@ void Step1_Kinmuddle::actionDoneN() {
 void Step1_Kinmuddle::actionDoneH2() {
     const std::string& w = nextAction;
     if (w == "h_color") {
-        to("baby2", "normal_color");
+        send("baby2", "normal_color");
     } else if (w == "h_baby2") {
         show("colorTray");
-        to("baby2", "normal_colorHand");
+        send("baby2", "normal_colorHand");
     } else if (w == "h_paper1") {
-        to("baby2", "normal_color_dress");
+        send("baby2", "normal_color_dress");
     } else if (w == "h_Dplane2") {
         show("plane2");
         input("plane2", true, mc("plane2").mouseChildren);
-        to("baby2", "normal_new");
+        send("baby2", "normal_new");
     } else if (w == "h_baby7") {
-        to("crib", "plane");
-        to("baby2", "normal_new");
+        send("crib", "plane");
+        send("baby2", "normal_new");
     } else if (w == "h_baby6") {
-        to("baby2", "normal_draw");
+        send("baby2", "normal_draw");
     } else {
-        to("baby2", "normal_new_paper");
+        send("baby2", "normal_new_paper");
     }
     postH();
 }
 
 void Step1_Kinmuddle::actionDoneH22() {
     placeAt("hintH", 451.25, 236.95, -1, 1);
-    to("baby2", "upset_old");
-    postCalm(nuvi());
+    send("baby2", "upset_old");
+    askCalm(nuvi());
 }
 
 } // namespace cw

@@ -65,12 +65,12 @@ protected:
     void decideFirstAction() override;
     void attachHand() override;
     bool handAfterRelease() const override { return false; }
-    void earlyTimers() override;
-    void timers() override;
+    void sceneSteps() override;
+    void sceneTimers() override;
     bool happyCases() override;
     void levelMove(rt::Event& event) override;
     void wrongDropSteps() override;
-    bool staysCarried() override;
+    bool refusesReturn() override;
     void returned() override;
     int nuviPlace() const override;
     MoodLadder nuviLadder(int place) const override;

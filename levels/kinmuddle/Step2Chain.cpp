@@ -17,21 +17,22 @@ using W = std::vector<std::string>;
 } // namespace
 
 void Step2_Kinmuddle::chain() {
-    auto h = [this](int k) { return at('H', k); };
-    auto n = [this](int k) { return at('N', k); };
+    auto h = [this](int k) { return at("H", k); };
+    auto n = [this](int k) { return at("N", k); };
     auto spoonOf = [this](int frameOfSpoon, int k) {
         return [this, frameOfSpoon, k] {
-            return posN[k] && handOn("nanny5") && dragObject && dragObject->currentFrame() == frameOfSpoon;
+            return standsAt("N", k) && handOn("nanny5") && dragObject &&
+                   dragObject->currentFrame() == frameOfSpoon;
         };
     };
 
     // The order of a tap: three zone drops, then Nuvi carried, things given to Nuvi, the nanny carried,
     // things given to her, Rufo carried, things given to Rufo.
-    drops = {
+    addDrops({
         {"DfoodH1", W{"h_DfoodH1"}, "hitFoodH2",
          [this] {
              show("foodH2");
-             to("baby2", "normal");
+             send("baby2", "normal");
              startTimer(3);
              next("n_Dbib");
          },
@@ -40,7 +41,7 @@ void Step2_Kinmuddle::chain() {
          [this] {
              show("glass2");
              inFrontOf("glass2", "table1");
-             to("baby2", "normal");
+             send("baby2", "normal");
              next("h_baby2");
              actionDoneH();
          },
@@ -48,7 +49,7 @@ void Step2_Kinmuddle::chain() {
         {"Dtray", W{"click_tray"}, "hitTray2",
          [this] {
              show("tray");
-             to("nanny2", "normal");
+             send("nanny2", "normal");
              for (const char* dish : {"foodH1", "food1", "food2"}) {
                  show(dish);
                  input(dish, true, false);
@@ -56,7 +57,7 @@ void Step2_Kinmuddle::chain() {
              startTimer(3);
              next("n_Dphone");
          },
-         [this] { return posN[2] && handOn("drop_tray"); }, false},
+         [this] { return standsAt("N", 2) && handOn("drop_tray"); }, false},
         // Nuvi carried.
         {"Dbaby",
          W{"h_baby1", "h_baby3"},
@@ -64,10 +65,10 @@ void Step2_Kinmuddle::chain() {
          [this] {
              const bool first = nextAction == "h_baby1";
              nuviTo(2, 236.4, 199, -1, 1);
-             to("baby2", "normal");
+             send("baby2", "normal");
              if (first) {
                  placeAt("hintN", 513.9, 181.05, 1, -1);
-                 to("nanny3", "normal_rufo");
+                 send("nanny3", "normal_rufo");
                  next("n_nanny5");
                  postN();
              } else {
@@ -82,7 +83,7 @@ void Step2_Kinmuddle::chain() {
          "hitBaby3",
          [this] {
              nuviTo(3, 285, 207.35, -1, 1);
-             to("baby3", "normal");
+             send("baby3", "normal");
              inFrontOf("baby3", "chair");
              next("h_Dlemon");
              postH();
@@ -94,7 +95,7 @@ void Step2_Kinmuddle::chain() {
          "hitBaby4",
          [this] {
              nuviTo(4, 515, 185.6, 1, 1);
-             to("baby4", "dance");
+             send("baby4", "dance");
              playEffects("laugh");
              startTimer(3);
              next("n_nanny7");
@@ -105,29 +106,29 @@ void Step2_Kinmuddle::chain() {
         {"Dremote", W{"h_Dremote", "h_Dremote2"}, "baby1",
          [this] {
              const bool first = nextAction == "h_Dremote";
-             to("baby1", "Dremote");
+             send("baby1", "Dremote");
              next(first ? "n_nanny1" : "n_nanny2");
          },
          h(1)},
         {"Dlemon", W{"h_Dlemon"}, "baby3",
          [this] {
-             to("baby3", "look_nanny");
+             send("baby3", "look_nanny");
              next("h_baby3");
          },
          h(3)},
         {"Dglass2", W{"h_Dglass2"}, "baby2",
          [this] {
-             to("nanny6", "tense_face");
+             send("nanny6", "tense_face");
              show("phone");
-             to("phone", 1);
+             send("phone", 1);
              playEffects("juice");
-             to("baby2", "Dglass2");
+             send("baby2", "Dglass2");
              next("n_nanny6");
          },
          h(2)},
         {"Dtoy2", W{"h_Dtoy2"}, "baby2",
          [this] {
-             to("baby2", "Dtoy2");
+             send("baby2", "Dtoy2");
              if (labelIs("chair", "rufo") && labelIs("chair.rufo", "normal")) startTimer(3);
              next("n_toy1");
          },
@@ -140,11 +141,11 @@ void Step2_Kinmuddle::chain() {
              const bool first = nextAction == "n_nanny1";
              nannyTo(2, 369.8, 98.05, 1, -1);
              if (first) {
-                 to("nanny2", "normal_tray");
+                 send("nanny2", "normal_tray");
                  next("click_tray");
                  postN();
              } else {
-                 to("nanny2", "normal");
+                 send("nanny2", "normal");
                  startTimer(3);
                  next("m_milk");
              }
@@ -157,10 +158,10 @@ void Step2_Kinmuddle::chain() {
          [this] {
              const bool first = nextAction == "n_nanny2";
              nannyTo(3, 578.9, 163.85, -1, 1, true);
-             to("nanny3", first ? "tense" : "normal");
+             send("nanny3", first ? "tense" : "normal");
              next(first ? "n_rufo1" : "n_rufo3");
              if (first)
-                 postCalm(nanny());
+                 askCalm(nanny());
              else
                  postN();
          },
@@ -171,7 +172,7 @@ void Step2_Kinmuddle::chain() {
          "hitNanny4",
          [this] {
              nannyTo(4, 397.45, 81.3, 1, -1);
-             to("nanny4", "normal");
+             send("nanny4", "normal");
              startTimer(3);
              next("n_nanny4");
          },
@@ -182,9 +183,9 @@ void Step2_Kinmuddle::chain() {
          "hitNanny5",
          [this] {
              nannyTo(5, 466.55, 217.55, -1, 1);
-             to("nanny5", "normal_rufo");
+             send("nanny5", "normal_rufo");
              next("m_rufo1");
-             openBubble(rufo());
+             request(rufo());
          },
          {},
          false},
@@ -192,12 +193,12 @@ void Step2_Kinmuddle::chain() {
          W{"n_nanny7"},
          "hitNanny7",
          [this] {
-             showPlace('N', 7);
-             to("nanny7", "normal");
+             showPlace("N", 7);
+             send("nanny7", "normal");
              playEffects("stopLaugh");
              stopEffect(S::SOUND_LAUGHM);
-             to("baby4", "think");
-             thought("hintH", "think1");
+             send("baby4", "think");
+             say("hintH", "think1");
              startTimer(3);
              busy = true;
              lastWishServed();
@@ -208,23 +209,23 @@ void Step2_Kinmuddle::chain() {
         // Things given to the nanny, the spoon included.
         {"Dphone", W{"n_Dphone"}, "nanny2",
          [this] {
-             to("nanny2", "Dphone");
+             send("nanny2", "Dphone");
              stopEffect(S::SOUND_PHONE);
              placeAt("hintH", 520.55, 175.95, -1, 1);
-             to("baby1", "think2");
-             thought("hintH", "tease");
+             send("baby1", "think2");
+             say("hintH", "tease");
              next("h_Dremote2");
          },
          n(2)},
         {"Drattle", W{"n_Drattle"}, "nanny3",
          [this] {
-             to("nanny3", "Drattle");
+             send("nanny3", "Drattle");
              next("n_rufo2");
          },
          n(3)},
         {"Dphone", W{"n_Dphone1"}, "nanny5",
          [this] {
-             to("nanny5", "Dphone");
+             send("nanny5", "Dphone");
              stopEffect(S::SOUND_PHONE);
              startTimer(3);
              next("click_nanny5");
@@ -240,19 +241,19 @@ void Step2_Kinmuddle::chain() {
              const bool first = nextAction == "n_rufo1";
              placeAt("hintN", 513.9, 181.05, 1, -1);
              if (first) {
-                 to("nanny3", "rufo_cry");
+                 send("nanny3", "rufo_cry");
                  rufoQuiet();
                  playEffects("rufoCry");
-                 to("tv", 1);
+                 send("tv", 1);
                  hide("sound1");
                  hide("remote1");
                  show("remote");
-                 to("baby1", "normal");
+                 send("baby1", "normal");
                  next("n_Drattle");
-                 postCalm(nanny());
+                 askCalm(nanny());
              } else {
-                 to("nanny3", "normal_rufo");
-                 to("baby1", "normal");
+                 send("nanny3", "normal_rufo");
+                 send("baby1", "normal");
                  placeAt("hintH", 468, 176, 1, 1);
                  next("h_baby1");
                  postH();
@@ -269,7 +270,7 @@ void Step2_Kinmuddle::chain() {
              rufoQuiet();
              playEffects("rufoNormal");
              placeAt("hintN", 578.9, 163.85, -1, 1);
-             to("nanny3", "normal");
+             send("nanny3", "normal");
              startTimer(3);
              next("n_nanny3");
          },
@@ -280,10 +281,10 @@ void Step2_Kinmuddle::chain() {
          "hitRufoC",
          [this] {
              placeAt("hintM", 341.2, 245.9, 1, 1);
-             to("chair", "rufo");
-             to("chair.rufo", "normal");
-             to("baby2", "normal");
-             to("nanny5", "normal");
+             send("chair", "rufo");
+             send("chair.rufo", "normal");
+             send("baby2", "normal");
+             send("nanny5", "normal");
              next("h_DfoodH1");
              postH();
          },
@@ -295,9 +296,9 @@ void Step2_Kinmuddle::chain() {
          [this] {
              show("rufo2");
              input("rufo2", true, false);
-             to("rufo2", "music_toy1");
+             send("rufo2", "music_toy1");
              playEffects("toy1Music");
-             to("baby2", "normal");
+             send("baby2", "normal");
              show("toy2");
              next("h_baby4");
              actionDoneH();
@@ -307,32 +308,32 @@ void Step2_Kinmuddle::chain() {
         // Things given to Rufo in the high chair.
         {"Dbib", W{"n_Dbib"}, "chair.rufo",
          [this] {
-             to("nanny5", "normal");
-             to("chair.rufo", "normal_bib");
+             send("nanny5", "normal");
+             send("chair.rufo", "normal_bib");
              rufoQuiet();
              next("m_Dfood1");
-             openBubble(rufo());
+             request(rufo());
          },
          n(5)},
         {"Dmilk", W{"m_milk"}, "chair.rufo",
          [this] {
-             to("nanny2", "normal");
-             to("chair.rufo", "milk");
+             send("nanny2", "normal");
+             send("chair.rufo", "milk");
              rufoQuiet();
              playEffects("milk");
-             to("baby2", "normal");
+             send("baby2", "normal");
              next("h_Dtoy2");
              actionDoneH();
          }},
         {"Dtoy1", W{"n_toy1"}, "chair.rufo",
          [this] {
-             to("nanny2", "normal");
+             send("nanny2", "normal");
              rufoQuiet();
              next("click_toy1");
              gaveToy1();
          },
          n(2)},
-    };
+    });
 
     // The pick switch, first matching row.
     auto open = [this](std::initializer_list<const char*> wishes) { return openAmong(wishes); };
@@ -342,61 +343,64 @@ void Step2_Kinmuddle::chain() {
     auto rufoHome = [this](const char* home, const char* label) {
         return [this, home, label] {
             show(home);
-            to(home, label);
+            send(home, label);
             responseTimeN() = 0;
         };
     };
-    picks = {
+    addPicks({
         {"remote"},
         {"milk"},
         {"toy1"},
         {"toy2"},
         {"rattle"},
         {"bib"},
-        {"phone", [this] { return (posN[2] && wants("n_Dphone")) || (posN[5] && wants("n_Dphone1")); }},
-        {"baby1", at('H', 1, open({"h_baby1"})), {}, "Dbaby"},
-        {"baby2", at('H', 2, open({"h_baby2", "h_baby4"})), {}, "Dbaby"},
-        {"baby3", at('H', 3, open({"h_baby3"})), {}, "Dbaby"},
-        {"nanny1", at('N', 1, open({"n_nanny1"})), {}, "Dnanny"},
-        {"nanny2", at('N', 2, open({"n_nanny2", "n_nanny7"})), {}, "Dnanny"},
-        {"nanny3", at('N', 3, open({"n_nanny3", "n_nanny5"})), {}, "Dnanny"},
-        {"nanny4", at('N', 4, open({"n_nanny4"})), {}, "Dnanny"},
-        {"nanny5", at('N', 5, handWish("click_nanny5", "click_nanny5")),
+        {"phone",
+         [this] {
+             return (standsAt("N", 2) && wants("n_Dphone")) || (standsAt("N", 5) && wants("n_Dphone1"));
+         }},
+        {"baby1", at("H", 1, open({"h_baby1"})), {}, "Dbaby"},
+        {"baby2", at("H", 2, open({"h_baby2", "h_baby4"})), {}, "Dbaby"},
+        {"baby3", at("H", 3, open({"h_baby3"})), {}, "Dbaby"},
+        {"nanny1", at("N", 1, open({"n_nanny1"})), {}, "Dnanny"},
+        {"nanny2", at("N", 2, open({"n_nanny2", "n_nanny7"})), {}, "Dnanny"},
+        {"nanny3", at("N", 3, open({"n_nanny3", "n_nanny5"})), {}, "Dnanny"},
+        {"nanny4", at("N", 4, open({"n_nanny4"})), {}, "Dnanny"},
+        {"nanny5", at("N", 5, handWish("click_nanny5", "click_nanny5")),
          [this] {
              served();
              hide("nanny5");
              mc("nanny5").mouseEnabled = false;
-             posN[5] = false;
+             setPlaceFlag("N", 5, false);
              show("nanny6");
-             to("nanny6", "go_corner");
+             send("nanny6", "go_corner");
              playEffects("disappear");
              next("h_Dglass1");
          }},
-        {"nanny6", at('N', 6, open({"n_nanny6"})), {}, "Dnanny"},
+        {"nanny6", at("N", 6, open({"n_nanny6"})), {}, "Dnanny"},
         {"rufo",
-         at('N', 3, open({"n_rufo1"})),
+         at("N", 3, open({"n_rufo1"})),
          {},
          "Drufo",
          "crib",
          [this] {
              show("crib");
-             to("crib", 1);
+             send("crib", 1);
          }},
-        {"rufo", at('N', 3, open({"n_rufo2"})), {}, "Drufo", "nanny3", rufoHome("nanny3", "normal")},
-        {"rufo", at('N', 5, open({"m_rufo1"})), {}, "Drufo", "nanny5", rufoHome("nanny5", "normal")},
+        {"rufo", at("N", 3, open({"n_rufo2"})), {}, "Drufo", "nanny3", rufoHome("nanny3", "normal")},
+        {"rufo", at("N", 5, open({"m_rufo1"})), {}, "Drufo", "nanny5", rufoHome("nanny5", "normal")},
         {"rufo",
-         at('N', 2, open({"m_rufo2"})),
+         at("N", 2, open({"m_rufo2"})),
          {},
          "Drufo",
          "chair",
          [this] {
              // He is set down from the high chair: his pose first, then the empty chair.
              show("chair");
-             to("chair", 1);
+             send("chair", 1);
              responseTimeN() = 0;
              loopCntM = 0;
          }},
-        {"rufo1", at('N', 3, open({"n_rufo3"})), {}, "Drufo"},
+        {"rufo1", at("N", 3, open({"n_rufo3"})), {}, "Drufo"},
         {"hitTray",
          handWish("click_tray", "click_tray"),
          {},
@@ -405,7 +409,7 @@ void Step2_Kinmuddle::chain() {
          [this] {
              input("hitTray", false, false);
              show("nanny2");
-             to("nanny2", "normal");
+             send("nanny2", "normal");
              responseTimeN() = 0;
          }},
         {"hitRemote",
@@ -420,13 +424,13 @@ void Step2_Kinmuddle::chain() {
          "Dremote",
          "remote1",
          [this] { input("hitRemote", false, false); }},
-        {"foodH1", at('H', 2, open({"h_DfoodH1"}))},
+        {"foodH1", at("H", 2, open({"h_DfoodH1"}))},
         {"food1", open({"m_Dfood1"}),
          [this] {
              close("hintM");
-             handOff();
-             to("food1", 2);
-             to("chair.rufo", "normal_bib");
+             pointHand(1);
+             send("food1", 2);
+             send("chair.rufo", "normal_bib");
              for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM})
                  stopEffect(id);
              busy = true;
@@ -434,36 +438,36 @@ void Step2_Kinmuddle::chain() {
         {"food2", open({"n_Dfood2"}),
          [this] {
              close("hintN");
-             handOff();
-             to("food2", 2);
-             to("nanny5", "normal");
+             pointHand(1);
+             send("food2", 2);
+             send("nanny5", "normal");
              busy = true;
          }},
-        {"glass1", at('H', 2, open({"h_Dglass1"}))},
+        {"glass1", at("H", 2, open({"h_Dglass1"}))},
         {"lemon",
-         at('H', 3, open({"h_Dlemon"})),
+         at("H", 3, open({"h_Dlemon"})),
          {},
          "",
          "glass2",
          [this] {
              input("lemon", false, false);
              show("glass2");
-             to("glass2", 2);
+             send("glass2", 2);
          }},
-        {"glass2", at('H', 2, open({"h_Dglass2"}))},
+        {"glass2", at("H", 2, open({"h_Dglass2"}))},
         {"hitToy1", handWish("click_toy1", "click_toy1"),
          [this] {
              input("hitToy1", false, false);
              served();
-             to("chair.rufo", "music_toy1");
+             send("chair.rufo", "music_toy1");
              playEffects("toy1Music");
              next("m_rufo2");
          }},
-    };
+    });
 
     // What a pick prepares.
     auto closes = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
-    props = {
+    addProps({
         {"Dbaby", W{"h_baby1", "h_baby3"}, 1, "drop_baby2", "hitBaby2", closes("hintH")},
         {"Dbaby", W{"h_baby2"}, 1, "drop_baby3", "hitBaby3", closes("hintH")},
         {"Dbaby", W{"h_baby4"}, 1, "drop_baby4", "hitBaby4", closes("hintH")},
@@ -500,26 +504,26 @@ void Step2_Kinmuddle::chain() {
         {"Dlemon", W{"h_Dlemon"}, 0, "-", ""},
         {"Dtoy1", W{"n_toy1"}, 0, "give_rufoC", ""},
         {"Dtray", {}, 0, "drop_tray", "hitTray2", {}, handWish("click_tray", "click_tray")},
-    };
+    });
 }
 
 // The spoon that a bowl has filled comes onto the pointer by itself; it has no home.
 void Step2_Kinmuddle::spoon(const char* bowl, int frameOfSpoon, double x, double y) {
     busy = false;
-    to("nanny5", "normal");
-    to(bowl, 3);
+    send("nanny5", "normal");
+    send(bowl, 3);
     carry("Dspoon");
     dragObject->gotoAndStop(frameOfSpoon);
     dragObject->x = x;
     dragObject->y = y;
-    handTo("nanny5");
+    pointHand("nanny5");
 }
 
 void Step2_Kinmuddle::fed(const char* pose) {
     calm(nanny());
     hide("table1");
     hide("chair");
-    to("nanny5", pose);
+    send("nanny5", pose);
     next(std::string(pose) == "feed_food2" ? "n_Dphone1" : "n_Dfood2");
 }
 
@@ -528,23 +532,23 @@ void Step2_Kinmuddle::fed(const char* pose) {
 void Step2_Kinmuddle::nanny1Came() {
     stopEffect(S::SOUND_DISAPPEAR);
     placeAt("hintN", 657, 76.25, KEEP, -1);
-    place('N', 1);
+    place("N", 1);
     input("nanny1", true, false);
     actionDoneN();
 }
 
 void Step2_Kinmuddle::soundInc() {
     show("remote1");
-    to("baby1", "finger_in_ear");
+    send("baby1", "finger_in_ear");
     calm(nuvi());
-    to("crib", "rufo");
-    to("crib.rufo", "cry_new");
+    send("crib", "rufo");
+    send("crib.rufo", "cry_new");
     rufoQuiet();
     playEffects("rufoCry");
     show("phone");
-    to("phone", 1);
-    to("nanny2", "tense");
-    postCalm(nanny());
+    send("phone", 1);
+    send("nanny2", "tense");
+    askCalm(nanny());
 }
 
 void Step2_Kinmuddle::gaveRattle() {
@@ -552,27 +556,27 @@ void Step2_Kinmuddle::gaveRattle() {
 }
 
 void Step2_Kinmuddle::cryStop() {
-    to("nanny3", "normal_rufo");
+    send("nanny3", "normal_rufo");
     stopEffect(S::SOUND_CRYM);
     postN();
 }
 
 void Step2_Kinmuddle::baby1Teased() {
-    to("baby1", "laugh");
+    send("baby1", "laugh");
     playEffects("laugh");
     startHappy();
 }
 
 void Step2_Kinmuddle::badManner() {
-    to("nanny4", "normal");
-    to("baby1", "say_ok");
-    to("rufo1", "look_table");
+    send("nanny4", "normal");
+    send("baby1", "say_ok");
+    send("rufo1", "look_table");
 }
 
 void Step2_Kinmuddle::baby1OK() {
-    to("baby1", "normal");
+    send("baby1", "normal");
     calm(nuvi());
-    to("nanny4", "shock");
+    send("nanny4", "shock");
 }
 
 void Step2_Kinmuddle::spoonFood1() {
@@ -582,18 +586,18 @@ void Step2_Kinmuddle::spoonFood1() {
 void Step2_Kinmuddle::feedFood1() {
     show("chair");
     show("table1");
-    to("chair", "rufo");
-    to("chair.rufo", "normal_messy");
-    to("nanny5", "normal");
-    to("food1", 4);
+    send("chair", "rufo");
+    send("chair.rufo", "normal_messy");
+    send("nanny5", "normal");
+    send("food1", 4);
     startTimer(3);
 }
 
 void Step2_Kinmuddle::willowDone() {
     behind("chair", "nanny5");
-    to("chair", "rufo");
-    to("chair.rufo", "normal_messy");
-    to("nanny5", "say_naughty");
+    send("chair", "rufo");
+    send("chair.rufo", "normal_messy");
+    send("nanny5", "say_naughty");
     hide("table1");
 }
 
@@ -604,22 +608,22 @@ void Step2_Kinmuddle::spoonFood2() {
 void Step2_Kinmuddle::feedFood2() {
     show("chair");
     show("table1");
-    to("chair", "rufo");
-    to("chair.rufo", "normal_messy");
-    to("nanny5", "normal");
-    to("food2", 4);
+    send("chair", "rufo");
+    send("chair.rufo", "normal_messy");
+    send("nanny5", "normal");
+    send("food2", 4);
     actionDoneN();
 }
 
 void Step2_Kinmuddle::reachedCorner() {
     placeAt("hintN", 606.7, 77.9, 1, -1);
-    place('N', 6);
+    place("N", 6);
     input("nanny6", true, false);
-    to("nanny6", "Dphone");
-    to("baby2", "normal");
+    send("nanny6", "Dphone");
+    send("baby2", "normal");
     stopEffect(S::SOUND_EAT);
     show("foodH2");
-    to("foodH2", 2);
+    send("foodH2", 2);
     behind("baby2", "table1");
     inFrontOf("tray", "table1");
     actionDoneH();
@@ -627,61 +631,61 @@ void Step2_Kinmuddle::reachedCorner() {
 
 void Step2_Kinmuddle::lookNanny6() {
     hide("chair");
-    to("baby3", "feed_lemon");
+    send("baby3", "feed_lemon");
 }
 
 void Step2_Kinmuddle::feedLemon() {
     show("chair");
-    to("baby3", "laugh_little");
+    send("baby3", "laugh_little");
     playEffects("laugh");
-    to("chair.rufo", "cry_bib");
+    send("chair.rufo", "cry_bib");
     rufoQuiet();
     playEffects("rufoCry");
     startHappy();
 }
 
 void Step2_Kinmuddle::badManner2() {
-    to("nanny2", "normal");
-    to("baby2", "say_sorry");
+    send("nanny2", "normal");
+    send("baby2", "say_sorry");
 }
 
 void Step2_Kinmuddle::baby2Sorry() {
-    to("nanny2", "normal");
-    to("baby2", "normal");
+    send("nanny2", "normal");
+    send("baby2", "normal");
     responseTimeH() = 0;
-    openBubble(rufo());
+    request(rufo());
 }
 
 void Step2_Kinmuddle::milkDone() {
     show("milk");
     show("bib");
     stopEffect(S::SOUND_MILK);
-    to("milk", 2);
-    to("Dmilk", 2);
-    to("chair", "rufo");
-    to("chair.rufo", "laugh");
+    send("milk", 2);
+    send("Dmilk", 2);
+    send("chair", "rufo");
+    send("chair.rufo", "laugh");
     rufoQuiet();
     playEffects("rufoLaugh");
     startHappy();
 }
 
 void Step2_Kinmuddle::gaveToy1() {
-    to("nanny2", "normal");
+    send("nanny2", "normal");
     show("chair");
-    to("chair", "rufo");
-    to("chair.rufo", "normal_toy1");
+    send("chair", "rufo");
+    send("chair.rufo", "normal_toy1");
     startTimer(3);
 }
 
 void Step2_Kinmuddle::toy1Done() {
-    openBubble(rufo());
+    request(rufo());
 }
 
 void Step2_Kinmuddle::nannyFall() {
     show("toy1");
     show("baby4");
-    to("rufo2", "laugh");
-    to("baby4", "laugh");
+    send("rufo2", "laugh");
+    send("baby4", "laugh");
     for (int id : {S::SOUND_FALLN, S::SOUND_TOYMUSIC})
         stopEffect(id);
     rufoQuiet();

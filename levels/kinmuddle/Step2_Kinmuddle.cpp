@@ -45,9 +45,9 @@ Step2_Kinmuddle::Step2_Kinmuddle() : KinmuddleLevel(level2()) {
 }
 
 void Step2_Kinmuddle::levelSetScreen() {
-    to("baby1", "read_comic");
-    to("crib", "rufo");
-    to("crib.rufo", "sleep_new");
+    send("baby1", "read_comic");
+    send("crib", "rufo");
+    send("crib.rufo", "sleep_new");
     for (const char* name : {"baby2", "baby3", "baby4", "rufo1", "rufo2", "nanny1", "nanny2", "nanny3",
                              "nanny4", "nanny5", "nanny6", "nanny7"})
         mc(name).mouseEnabled = false;
@@ -56,20 +56,20 @@ void Step2_Kinmuddle::levelSetScreen() {
 }
 
 void Step2_Kinmuddle::levelInit() {
-    place('H', 1);
-    place('N', 1);
+    place("H", 1);
+    place("N", 1);
     playEffects("rufoSleep");
 }
 
 void Step2_Kinmuddle::decideFirstAction() {
-    to("baby1", "normal");
+    send("baby1", "normal");
     next("h_Dremote");
     postH();
 }
 
 std::string Step2_Kinmuddle::askerOf(const std::string& wish) const {
     if (wish == "click_toy1") return "M";
-    return KinmuddleLevel::askerOf(wish);
+    return SingleWishKit::askerOf(wish);
 }
 
 // The common serve: the asker stops waiting; Nuvi's mood sounds stop with her requests.
@@ -84,10 +84,10 @@ void Step2_Kinmuddle::scoreSteps(const std::string& asker) {
 
 // Timers: the counts are met exactly; one that passes with another request open never fires.
 
-void Step2_Kinmuddle::timers() {
+void Step2_Kinmuddle::sceneTimers() {
     if (isCan[1] && ++loopCnt == 5) {
         show("nanny1");
-        to("nanny1", "come_in");
+        send("nanny1", "come_in");
         playEffects("disappear");
         timerDone(1);
     }
@@ -95,51 +95,51 @@ void Step2_Kinmuddle::timers() {
         ++loopCnt;
         const std::string& w = nextAction;
         if (w == "n_Dphone" && timerAt(3, 2)) {
-            to("phone", 2);
+            send("phone", 2);
             playEffects("phoneRing");
         } else if (w == "n_Dphone" && timerAt(3, 3)) {
-            to("nanny2", "look_phone");
+            send("nanny2", "look_phone");
             timerDone(3);
         } else if (w == "n_nanny3" && timerAt(3, 3)) {
-            to("baby1", "tease_nanny3");
+            send("baby1", "tease_nanny3");
             timerDone(3);
         } else if (w == "n_nanny4" && timerAt(3, 3)) {
-            to("nanny4", "bad_manner");
+            send("nanny4", "bad_manner");
             playEffects("nannyNo");
-            to("baby1", "look_nanny4");
+            send("baby1", "look_nanny4");
             timerDone(3);
         } else if (w == "n_Dbib" && timerAt(3, 3)) {
             hide("foodH2");
             inFrontOf("baby2", "table1");
-            to("baby2", "eat");
+            send("baby2", "eat");
             timerDone(3);
             actionDoneN();
         } else if (w == "n_Dfood2" && timerAt(3, 3)) {
-            to("chair.rufo", "willow");
+            send("chair.rufo", "willow");
             timerDone(3);
         } else if (w == "click_nanny5" && timerAt(3, 5)) {
-            handTo("click_nanny5");
+            pointHand("click_nanny5");
             timerDone(3);
         } else if (w == "m_milk" && timerAt(3, 3)) {
-            to("nanny2", "bad_manner");
-            to("baby2", "look_nanny");
+            send("nanny2", "bad_manner");
+            send("baby2", "look_nanny");
             stopEffect(S::SOUND_JUICE);
             playEffects("nannyNo");
             show("glass2");
-            to("glass2", 3);
+            send("glass2", 3);
             timerDone(3);
         } else if (w == "n_toy1" && timerAt(3, 5)) {
-            to("chair.rufo", "cry");
+            send("chair.rufo", "cry");
             rufoQuiet();
             playEffects("rufoCry");
             timerDone(3);
             actionDoneN();
         } else if (w == "click_toy1" && timerAt(3, 3)) {
-            handTo("click_toy1");
+            pointHand("click_toy1");
             input("hitToy1", true, false);
             timerDone(3);
         } else if (w == "n_nanny7" && timerAt(3, 3)) {
-            to("rufo2", "dance");
+            send("rufo2", "dance");
             playEffects("rufoLaugh");
             timerDone(3);
             actionDoneN();
@@ -147,7 +147,7 @@ void Step2_Kinmuddle::timers() {
             close("hintH");
             hide("stool");
             hide("baby4");
-            to("nanny7", "seat_stool");
+            send("nanny7", "seat_stool");
             timerDone(3);
         }
     }
@@ -157,10 +157,10 @@ void Step2_Kinmuddle::timers() {
             playEffects("rattleDrop");
         } else if (loopCnt == 5) {
             show("rattle");
-            to("nanny3", "rufo_cry");
+            send("nanny3", "rufo_cry");
             playEffects("rufoCry");
         } else if (loopCnt == 30) {
-            to("nanny3", "pamper");
+            send("nanny3", "pamper");
             timerDone(4);
         }
     }
@@ -169,13 +169,13 @@ void Step2_Kinmuddle::timers() {
 bool Step2_Kinmuddle::happyCases() {
     if (labelIs("baby1", "laugh")) {
         playEffects("stopLaugh");
-        to("baby1", "normal");
+        send("baby1", "normal");
         actionDoneN();
         return true;
     }
     if (labelIs("baby3", "laugh_little")) {
         playEffects("stopLaugh");
-        to("baby3", "normal");
+        send("baby3", "normal");
         actionDoneH();
         return true;
     }
@@ -183,13 +183,13 @@ bool Step2_Kinmuddle::happyCases() {
         // While the high chair shows Rufo, only his laugh ends the pause.
         if (!labelIs("chair.rufo", "laugh")) return false;
         stopEffect(S::SOUND_LAUGHM);
-        to("chair.rufo", "normal");
+        send("chair.rufo", "normal");
         if (labelIs("baby2", "Dtoy2")) startTimer(3);
         return true;
     }
     if (labelIs("baby4", "laugh")) {
         happyCnt = 0; // the pause runs on, now on the closing laugh
-        to("baby4", "end_laugh");
+        send("baby4", "end_laugh");
     }
     return false;
 }
@@ -199,11 +199,11 @@ bool Step2_Kinmuddle::happyCases() {
 void Step2_Kinmuddle::actHintH() {
     if (hintShows("hintH", "h_Dremote2")) {
         input("hitRemote", true, false);
-        handTo("remote2");
+        pointHand("remote2");
     } else if (hintShows("hintH", "h_baby1")) {
-        handTo("baby1");
+        pointHand("baby1");
     } else if (nextAction == "h_Dlemon") {
-        handTo("pick_lemon");
+        pointHand("pick_lemon");
         input("lemon", true, false);
     }
 }
@@ -211,18 +211,18 @@ void Step2_Kinmuddle::actHintH() {
 void Step2_Kinmuddle::actHintN() {
     const std::string& w = nextAction;
     if (w == "n_nanny1") {
-        handTo("nanny1");
+        pointHand("nanny1");
     } else if (w == "n_rufo1") {
         mc("crib").mouseChildren = true;
         input("crib.rufo", true, false);
     } else if (w == "n_rufo2") {
-        handTo("pick_rufo");
+        pointHand("pick_rufo");
         mc("nanny3").mouseChildren = true;
         input("nanny3.rufo", true, false);
     } else if ((w == "n_Dbib" && carries("Dbib")) || (w == "n_toy1" && carries("Dtoy1"))) {
-        handTo("give_rufoC");
+        pointHand("give_rufoC");
     } else if (w == "click_tray") {
-        handTo("click_tray");
+        pointHand("click_tray");
         input("hitTray", true, false);
     }
 }
@@ -231,7 +231,7 @@ void Step2_Kinmuddle::actHintM() {
     stopEffect(S::SOUND_NORMALM);
     stopEffect(S::SOUND_EFFORTM);
     if (nextAction == "m_rufo1") {
-        handTo("pick_rufoN");
+        pointHand("pick_rufoN");
         mc("nanny5").mouseChildren = true;
         input("nanny5.rufo", true, false);
     } else if (nextAction == "m_rufo2") {
@@ -245,18 +245,18 @@ void Step2_Kinmuddle::actHintM() {
 void Step2_Kinmuddle::wrongDropSteps() {
     const std::string& w = nextAction;
     if (carries("DfoodH1") && w == "h_DfoodH1" && isOpen("hintH")) {
-        handOff();
+        pointHand(1);
         input("hitFoodH2", false, false);
     } else if ((carries("Dbib") && w == "n_Dbib" && isOpen("hintN")) ||
                (carries("Dtoy1") && w == "n_toy1" && isOpen("hintN"))) {
-        handOff();
+        pointHand(1);
     } else if (carries("Dglass1") && w == "h_Dglass1" && isOpen("hintH")) {
-        handOff();
+        pointHand(1);
         input("hitGlass2", false, false);
     }
 }
 
-bool Step2_Kinmuddle::staysCarried() {
+bool Step2_Kinmuddle::refusesReturn() {
     const std::string& w = nextAction;
     const int spoon = carries("Dspoon") ? dragObject->currentFrame() : 0;
     return (carries("Dremote") && isOpen("hintH") && (w == "h_Dremote2" || w == "h_Dremote3")) ||
@@ -268,7 +268,7 @@ bool Step2_Kinmuddle::staysCarried() {
 // Ladders.
 
 int Step2_Kinmuddle::nuviPlace() const {
-    const int at = placeOf('H');
+    const int at = placeOf("H");
     return at <= 3 ? at : 0; // the closing place takes no step
 }
 
@@ -298,14 +298,14 @@ Pairs Step2_Kinmuddle::nannyPairs(int place) const {
 // Places.
 
 void Step2_Kinmuddle::nuviTo(int n, double x, double y, double scaleX, double scaleY) {
-    showPlace('H', n);
+    showPlace("H", n);
     placeAt("hintH", x, y, scaleX, scaleY);
 }
 
 void Step2_Kinmuddle::nannyTo(int n, double x, double y, double scaleX, double scaleY, bool children) {
-    const std::string clip = placeClip('N', n);
+    const std::string clip = placeClip("N", n);
     const bool kept = mc(clip).mouseChildren;
-    showPlace('N', n);
+    showPlace("N", n);
     if (children) mc(clip).mouseChildren = kept; // her children keep theirs
     placeAt("hintN", x, y, scaleX, scaleY);
 }
@@ -313,45 +313,45 @@ void Step2_Kinmuddle::nannyTo(int n, double x, double y, double scaleX, double s
 // The general callbacks.
 
 void Step2_Kinmuddle::actionDoneN() {
-    int at = placeOf('N');
+    int at = placeOf("N");
     if (at > 6) at = 0;
     switch (at) {
     case 1:
     case 2:
     case 3:
     case 4:
-        to(placeClip('N', at), "normal");
+        send(placeClip("N", at), "normal");
         break;
     case 5:
         show("table1");
         inFrontOf("chair", "nanny5");
         inFrontOf("table1", "chair");
-        to("nanny5", "normal");
+        send("nanny5", "normal");
         break;
     case 6:
-        to("nanny6", "tense");
+        send("nanny6", "tense");
         break;
     default:
         break;
     }
-    if (at) currentNanny = clipAt('N', at);
+    if (at) currentNanny = clipAt("N", at);
     const bool tense = currentNanny && currentNanny->currentLabel().find("tense") != std::string::npos;
     if (tense)
-        postCalm(nanny());
+        askCalm(nanny());
     else
         postN();
 }
 
 void Step2_Kinmuddle::actionDoneH() {
-    const int at = placeOf('H');
+    const int at = placeOf("H");
     if (at == 1) {
-        to("baby1", "normal");
+        send("baby1", "normal");
         if (nextAction == "h_Dremote2") {
             show("remote1");
             input("remote1", true, false);
         }
     } else if (at == 2 || at == 3) {
-        to(placeClip('H', at), "normal");
+        send(placeClip("H", at), "normal");
     }
     postH();
 }

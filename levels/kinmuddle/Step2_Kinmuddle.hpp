@@ -53,10 +53,10 @@ public:
 protected:
     void levelSetScreen() override;
     void levelInit() override;
-    void timers() override;
+    void sceneTimers() override;
     bool happyCases() override;
     void wrongDropSteps() override;
-    bool staysCarried() override;
+    bool refusesReturn() override;
     void scoreSteps(const std::string& asker) override;
     std::string askerOf(const std::string& wish) const override;
     int nuviPlace() const override;

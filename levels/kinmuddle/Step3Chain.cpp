@@ -52,16 +52,16 @@ void Step3_Kinmuddle::chain() {
             close("hintH");
             calm(nuvi());
             then();
-            to("baby2", copy);
+            send("baby2", copy);
             nuviQuiet();
         };
     };
     auto block = [this, toNuvi](const char* digit, const char* prefix, std::function<void()> then) {
         const std::string copy = std::string("DBtoy") + digit;
-        return DropRow{copy, W{prefix + copy}, "baby2", toNuvi(copy, std::move(then)), at('H', 2)};
+        return DropRule{copy, W{prefix + copy}, "baby2", toNuvi(copy, std::move(then)), at("H", 2)};
     };
 
-    drops = {
+    addDrops({
         // Nuvi carried.
         {"Dbaby",
          W{"h_baby1", "h_baby4"},
@@ -69,7 +69,7 @@ void Step3_Kinmuddle::chain() {
          nuviSet([this] {
              const bool first = nextAction == "h_baby1";
              nuviTo(2, 399.35, 245.5);
-             to("baby2", "normal");
+             send("baby2", "normal");
              if (first) {
                  next("h_DBtoy4");
                  actionDoneH();
@@ -104,12 +104,12 @@ void Step3_Kinmuddle::chain() {
          W{"h_baby8"},
          "hitCar",
          nuviSet([this] {
-             to("car", "nuvi");
+             send("car", "nuvi");
              playEffects("car");
              next("m_fish");
-             to("rufo3", "normal");
+             send("rufo3", "normal");
              placeAt("hintM", 351.75, 343.8, -1, 1);
-             openBubble(rufo());
+             request(rufo());
          }),
          {},
          false},
@@ -118,7 +118,7 @@ void Step3_Kinmuddle::chain() {
               [this] {
                   towerStep();
                   next("m_Dtele");
-                  to("rufo1", "look_tele");
+                  send("rufo1", "look_tele");
                   rufoQuiet();
                   playEffects("rufoNormal");
                   startTimer(1);
@@ -126,16 +126,16 @@ void Step3_Kinmuddle::chain() {
         block("5", "h_",
               [this] {
                   towerStep();
-                  to("nanny1", "think1");
+                  send("nanny1", "think1");
                   playEffects("nannyThink");
-                  thought("hintN", "think1");
+                  say("hintN", "think1");
                   next("n_Dpencil");
               }),
         block("6", "h_",
               [this] {
                   towerStep();
                   next("n_Dmirror");
-                  to("nanny1", "normal_pencil");
+                  send("nanny1", "normal_pencil");
                   actionDoneN();
               }),
         block("1", "h_",
@@ -149,14 +149,14 @@ void Step3_Kinmuddle::chain() {
                   hide("BlockToy2");
                   mc("BlockToy").nextFrame();
                   next("m_tele2");
-                  if (shown("rufo3")) openBubble(rufo());
+                  if (shown("rufo3")) request(rufo());
               }),
         block("3", "h_",
               [this] {
                   towerStep();
-                  to("rufo3", "Dtele");
+                  send("rufo3", "Dtele");
                   next("m_rufo1");
-                  openBubble(rufo());
+                  request(rufo());
               }),
         {"Dskin", W{"h_Dskin"}, "baby2",
          toNuvi("Dskin",
@@ -164,11 +164,11 @@ void Step3_Kinmuddle::chain() {
                     next("n_Dbiscuit");
                     actionDoneN();
                 }),
-         at('H', 2)},
+         at("H", 2)},
         block("4", "h1_",
               [this] {
                   hide("BlockToy");
-                  to("BlockToy", "DBtoy4");
+                  send("BlockToy", "DBtoy4");
                   next("h1_DBtoy5");
               }),
         block("5", "h1_",
@@ -187,7 +187,7 @@ void Step3_Kinmuddle::chain() {
                   next("m_Dbook");
                   hide("rufo5");
                   input("rufo5", false, false);
-                  posM[5] = false;
+                  setPlaceFlag("M", 5, false);
                   rufoTo(6);
                   mc("rufo6.m1").gotoAndPlay(2);
               }),
@@ -222,11 +222,11 @@ void Step3_Kinmuddle::chain() {
                [this] {
                    nannyTo(3, 579.7, 67.15, -1, 1);
                    hide("nanny3"); // she is in the bathroom; her place stays hers
-                   to("bath", 3);
+                   send("bath", 3);
                    playEffects("doorClose");
                    playEffects("shower");
                    next("h_baby2");
-                   to("baby2", "licking_anim");
+                   send("baby2", "licking_anim");
                }),
          {},
          false},
@@ -236,10 +236,10 @@ void Step3_Kinmuddle::chain() {
          given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    nannyTo(1, 493.45, 74.15, 1, 1);
-                   to("nanny1", "normal");
+                   send("nanny1", "normal");
                    next("m_rufo4");
-                   to("rufo4", "normal");
-                   openBubble(rufo());
+                   send("rufo4", "normal");
+                   request(rufo());
                }),
          {},
          false},
@@ -249,7 +249,7 @@ void Step3_Kinmuddle::chain() {
          given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    nannyTo(4, 344.05, 177, 1, -1);
-                   to("nanny4", "tense");
+                   send("nanny4", "tense");
                    next("n_paper");
                    startTimer(1);
                }),
@@ -261,9 +261,9 @@ void Step3_Kinmuddle::chain() {
          given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    nannyTo(5, 221.9, 167, 1, 1);
-                   to("nanny5", "tense_paper");
+                   send("nanny5", "tense_paper");
                    next("n_dustbin");
-                   postCalm(nanny());
+                   askCalm(nanny());
                }),
          {},
          false},
@@ -272,18 +272,18 @@ void Step3_Kinmuddle::chain() {
          given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    next("h_DBtoy6");
-                   to("nanny1", "normal_pencil");
+                   send("nanny1", "normal_pencil");
                    actionDoneH();
                }),
-         at('N', 1)},
+         at("N", 1)},
         {"Dmirror", W{"n_Dmirror"}, "nanny1",
          given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    next("h_DBtoy1");
                    actionDoneH();
-                   to("nanny1", "pencil_mirror");
+                   send("nanny1", "pencil_mirror");
                }),
-         at('N', 1)},
+         at("N", 1)},
         {"Dmobile", W{"n_Dmobile"}, "nanny1",
          given("hintN", &KinmuddleLevel::nanny,
                [this] {
@@ -293,26 +293,26 @@ void Step3_Kinmuddle::chain() {
                    hide("BlockToy");
                    input("BlockToy", false, mc("BlockToy").mouseChildren);
                    next("h1_DBtoy4");
-                   to("nanny1", "Dmobile");
+                   send("nanny1", "Dmobile");
                    actionDoneH();
                }),
-         at('N', 1)},
+         at("N", 1)},
         {"Dbiscuit", W{"n_Dbiscuit"}, "nanny2",
          given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    next("n_rufo2");
-                   to("nanny2", "Dbiscuit");
+                   send("nanny2", "Dbiscuit");
                    stopEffect(S::SOUND_CRYM);
                }),
-         at('N', 2)},
+         at("N", 2)},
         {"Dpaper1", W{"n_paper"}, "nanny4",
          given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    next("n_nanny7");
-                   to("nanny4", "tense_paper");
-                   postCalm(nanny());
+                   send("nanny4", "tense_paper");
+                   askCalm(nanny());
                }),
-         at('N', 4)},
+         at("N", 4)},
         // Rufo carried.
         {"Drufo",
          W{"m_rufo1"},
@@ -320,7 +320,7 @@ void Step3_Kinmuddle::chain() {
          rufoSet([this] {
              rufoTo(1);
              placeAt("hintM", 497.8, 274.7, 1, 1);
-             to("rufo1", "Dtele");
+             send("rufo1", "Dtele");
              next("m_rufo2");
              startTimer(1);
          }),
@@ -334,13 +334,13 @@ void Step3_Kinmuddle::chain() {
              rufoTo(4);
              placeAt("hintM", 243.35, 286.25, -1, 1);
              if (his) {
-                 to("rufo4", "normal");
+                 send("rufo4", "normal");
                  next("n_nanny1");
                  startTimer(1);
              } else {
-                 to("nanny2", "normal");
+                 send("nanny2", "normal");
                  calm(nanny());
-                 to("rufo4", "Dbiscuit");
+                 send("rufo4", "Dbiscuit");
                  startTimer(2);
                  next("n_nanny2");
                  actionDoneN();
@@ -353,7 +353,7 @@ void Step3_Kinmuddle::chain() {
          "nanny2",
          rufoSet([this] {
              calm(nanny());
-             to("nanny2", "cry_rufo");
+             send("nanny2", "cry_rufo");
              rufoQuiet();
              playEffects("rufoCry");
              next("h_Dskin");
@@ -367,9 +367,9 @@ void Step3_Kinmuddle::chain() {
          rufoSet([this] {
              rufoTo(5);
              placeAt("hintM", 239.95, 326.85, -1, 1);
-             to("rufo5", "normal");
+             send("rufo5", "normal");
              next("m_Dtoy1");
-             openBubble(rufo());
+             request(rufo());
          }),
          {},
          false},
@@ -380,8 +380,8 @@ void Step3_Kinmuddle::chain() {
              calm(nanny());
              rufoTo(3);
              placeAt("hintM", 425.95, 342.95, 1, 1);
-             to("rufo3", "normal");
-             to("nanny1", "normal");
+             send("rufo3", "normal");
+             send("nanny1", "normal");
              next("m_rufo5");
          }),
          {},
@@ -391,8 +391,8 @@ void Step3_Kinmuddle::chain() {
          "hitCar",
          rufoSet([this] {
              placeAt("hintM", -1000, child("hintM").y);
-             to("nanny1", "sad");
-             to("car", "nuvi_rufo");
+             send("nanny1", "sad");
+             send("car", "nuvi_rufo");
              rufoQuiet();
              playEffects("car");
              playEffects("laugh");
@@ -405,30 +405,30 @@ void Step3_Kinmuddle::chain() {
          false},
         // Things given to Rufo.
         {"Dtele", W{"m_Dtele"}, "rufo1", toRufo([this] {
-             to("rufo1", "Dtele");
+             send("rufo1", "Dtele");
              next("h_DBtoy5");
              actionDoneH();
          }),
-         at('M', 1)},
+         at("M", 1)},
         {"Dtele", W{"m_tele2"}, "rufo3", toRufo([this] {
-             to("rufo3", "Dtele");
+             send("rufo3", "Dtele");
              next("h_DBtoy3");
              actionDoneH();
          }),
-         at('M', 3)},
+         at("M", 3)},
         {"Dtoy1", W{"m_Dtoy1"}, "rufo5", toRufo([this] {
-             to("rufo5", "Dtoy1");
+             send("rufo5", "Dtoy1");
              next("click_toy1");
-             openBubble(rufo());
+             request(rufo());
          }),
-         at('M', 5)},
+         at("M", 5)},
         {"Dbook", W{"m_Dbook"}, "rufo3", toRufo([this] {
-             to("rufo3", "tear_book");
+             send("rufo3", "tear_book");
              next("h1_DBtoy2");
              actionDoneH();
          }),
-         at('M', 3)},
-    };
+         at("M", 3)},
+    });
 
     // The pick-and-tap switch, first matching row.
     auto open = [this](std::initializer_list<const char*> wishes) { return openAmong(wishes); };
@@ -440,25 +440,25 @@ void Step3_Kinmuddle::chain() {
             then();
         };
     };
-    picks = {
+    addPicks({
         {"pencil"},
         {"mirror"},
         {"book"},
-        {"mobile", at('N', 1, open({"n_Dmobile"}))},
-        {"Btoy1", at('H', 2, open({"h_DBtoy1"}))},
-        {"Btoy2", at('H', 2, open({"h_DBtoy2"}))},
-        {"Btoy3", at('H', 2, open({"h_DBtoy3"}))},
-        {"Btoy4", at('H', 2, open({"h_DBtoy4"}))},
-        {"Btoy5", at('H', 2, open({"h_DBtoy5"}))},
-        {"Btoy6", at('H', 2, open({"h_DBtoy6"}))},
-        {"tele", at('M', 1, open({"m_Dtele"}))},
-        {"tele", at('M', 1, open({"m_tele1"})),
+        {"mobile", at("N", 1, open({"n_Dmobile"}))},
+        {"Btoy1", at("H", 2, open({"h_DBtoy1"}))},
+        {"Btoy2", at("H", 2, open({"h_DBtoy2"}))},
+        {"Btoy3", at("H", 2, open({"h_DBtoy3"}))},
+        {"Btoy4", at("H", 2, open({"h_DBtoy4"}))},
+        {"Btoy5", at("H", 2, open({"h_DBtoy5"}))},
+        {"Btoy6", at("H", 2, open({"h_DBtoy6"}))},
+        {"tele", at("M", 1, open({"m_Dtele"}))},
+        {"tele", at("M", 1, open({"m_tele1"})),
          serves("hintM",
                 [this] {
                     show("tele1");
                     mc("tele1.t1").gotoAndPlay(2);
                     playEffects("teleWalk");
-                    to("rufo1", "look_toy");
+                    send("rufo1", "look_toy");
                     rufoQuiet();
                     playEffects("rufoNormal");
                     startTimer(4);
@@ -467,98 +467,98 @@ void Step3_Kinmuddle::chain() {
                         actionDoneH();
                 })},
         {"tele1",
-         at('M', 3, open({"m_tele2"})),
+         at("M", 3, open({"m_tele2"})),
          {},
          "Dtele",
          "tele1",
          [this] { stopEffect(S::SOUND_TOYMUSIC); }},
-        {"BlockToy1", at('H', 2,
+        {"BlockToy1", at("H", 2,
                          [this] {
                              return isOpen("hintH") && nextAction.find("h1_DBtoy") != std::string::npos &&
                                     !spent();
                          })},
-        {"toy1", at('M', 5, open({"m_Dtoy1"}))},
-        {"toy1", at('M', 5, open({"click_toy1"})),
+        {"toy1", at("M", 5, open({"m_Dtoy1"}))},
+        {"toy1", at("M", 5, open({"click_toy1"})),
          serves("hintM",
                 [this] {
                     show("toy11");
                     show("biscuit");
                     input("biscuit", false, false);
                     mc("toy11").gotoAndPlay(2);
-                    to("baby3", "normal");
+                    send("baby3", "normal");
                     stopEffect(S::SOUND_EAT);
-                    to("rufo5", "laugh");
+                    send("rufo5", "laugh");
                     next("h_baby4");
                     actionDoneH();
                 })},
-        {"paper", at('H', 4, open({"h_Dpaper"})),
+        {"paper", at("H", 4, open({"h_Dpaper"})),
          serves("hintH",
                 [this] {
                     calm(nuvi());
-                    to("baby4", "Dpaper");
+                    send("baby4", "Dpaper");
                     nuviQuiet();
                     next("n_nanny6");
                 })},
-        {"paper1", at('N', 4, open({"n_paper"}))},
-        {"dustbin", at('N', 5, open({"n_dustbin"})),
+        {"paper1", at("N", 4, open({"n_paper"}))},
+        {"dustbin", at("N", 5, open({"n_dustbin"})),
          serves("hintN",
                 [this] {
                     hide("dustbin");
-                    to("nanny5", "drop_paper");
+                    send("nanny5", "drop_paper");
                     playEffects("dustbin");
                     next("h_baby8");
                     actionDoneH();
                 })},
-        {"fish", at('M', 3, open({"m_fish"})),
+        {"fish", at("M", 3, open({"m_fish"})),
          serves("hintM",
                 [this] {
                     next("n_rufo3");
                     hide("rufo3");
                     input("rufo3", false, false);
-                    posM[3] = false;
+                    setPlaceFlag("M", 3, false);
                     rufoTo(7);
-                    to("rufo7", "crawl");
+                    send("rufo7", "crawl");
                     mc("rufo7.m1").gotoAndPlay(2);
                 })},
-        {"baby1", at('H', 1, open({"h_baby1"})), {}, "Dbaby"},
+        {"baby1", at("H", 1, open({"h_baby1"})), {}, "Dbaby"},
         {"baby2",
-         at('H', 2,
+         at("H", 2,
             [this] { return (wants("h_baby2") || wants("h_baby7")) && hintShows("hintH", nextAction); }),
          {},
          "Dbaby"},
-        {"baby3", at('H', 3, open({"h_baby3"})),
+        {"baby3", at("H", 3, open({"h_baby3"})),
          serves("hintH",
                 [this] {
                     calm(nuvi());
                     hide("rufo4");
-                    to("rufo4", "normal");
-                    to("baby3", "take_biscuit");
+                    send("rufo4", "normal");
+                    send("baby3", "take_biscuit");
                     nuviQuiet();
                     stopEffect(S::SOUND_EAT);
                     next("m_rufo3");
                 })},
-        {"baby3", at('N', 3, open({"n_seperate"})),
+        {"baby3", at("N", 3, open({"n_seperate"})),
          serves("hintN",
                 [this] {
                     calm(nuvi());
                     show("rufo4");
-                    to("rufo4", "normal");
-                    to("baby3", "eat_biscuit");
+                    send("rufo4", "normal");
+                    send("baby3", "eat_biscuit");
                     next("n_nanny4");
                     actionDoneN();
                 })},
-        {"baby3", at('H', 3, open({"h_baby4"})), {}, "Dbaby"},
-        {"baby4", at('H', 4, open({"h_baby8"})), {}, "Dbaby"},
-        {"nanny1", at('N', 1, open({"n_nanny1", "n_nanny6"})), {}, "Dnanny"},
-        {"nanny2", at('N', 2, open({"n_nanny2"})),
+        {"baby3", at("H", 3, open({"h_baby4"})), {}, "Dbaby"},
+        {"baby4", at("H", 4, open({"h_baby8"})), {}, "Dbaby"},
+        {"nanny1", at("N", 1, open({"n_nanny1", "n_nanny6"})), {}, "Dnanny"},
+        {"nanny2", at("N", 2, open({"n_nanny2"})),
          serves("hintN",
                 [this] {
                     calm(nanny());
-                    to("nanny2", "go_back");
+                    send("nanny2", "go_back");
                     playEffects("nannyFall");
                     next("click_nanny2");
                 })},
-        {"nanny2", at('N', 2, open({"click_nanny2"})),
+        {"nanny2", at("N", 2, open({"click_nanny2"})),
          serves("hintN",
                 [this] {
                     calm(nanny());
@@ -566,34 +566,34 @@ void Step3_Kinmuddle::chain() {
                     placeAt("hintN", 318.55, 79.8, 1, 1);
                     actionDoneN();
                 })},
-        {"nanny2", at('N', 2, open({"n_nanny3"})), {}, "Dnanny"},
-        {"nanny3", at('N', 3, open({"n_nanny4"})), {}, "Dnanny"},
-        {"nanny4", at('N', 4, open({"n_nanny7"})), {}, "Dnanny"},
+        {"nanny2", at("N", 2, open({"n_nanny3"})), {}, "Dnanny"},
+        {"nanny3", at("N", 3, open({"n_nanny4"})), {}, "Dnanny"},
+        {"nanny4", at("N", 4, open({"n_nanny7"})), {}, "Dnanny"},
         {"rufo",
-         at('N', 2, open({"n_rufo2"})),
+         at("N", 2, open({"n_rufo2"})),
          {},
          "Drufo",
          "nanny2",
          [this] {
              show("nanny2");
-             to("nanny2", "normal");
+             send("nanny2", "normal");
              mc("nanny2").mouseChildren = false;
          }},
-        {"rufo1", at('M', 1, open({"m_rufo2"})), {}, "Drufo"},
-        {"rufo3", at('M', 3, open({"m_rufo1", "m_rufo5"})), {}, "Drufo"},
-        {"rufo4", at('N', 2, open({"n_rufo1"})), {}, "Drufo"},
-        {"rufo4", at('M', 4, open({"m_rufo3"})),
+        {"rufo1", at("M", 1, open({"m_rufo2"})), {}, "Drufo"},
+        {"rufo3", at("M", 3, open({"m_rufo1", "m_rufo5"})), {}, "Drufo"},
+        {"rufo4", at("N", 2, open({"n_rufo1"})), {}, "Drufo"},
+        {"rufo4", at("M", 4, open({"m_rufo3"})),
          serves("hintM",
                 [this] {
                     hide("rufo4");
-                    to("baby3", "fight1");
+                    send("baby3", "fight1");
                     stopEffect(S::SOUND_EAT);
                     next("n_seperate");
                     startTimer(1);
                 })},
-        {"rufo4", at('M', 4, open({"m_rufo4"})), {}, "Drufo"},
+        {"rufo4", at("M", 4, open({"m_rufo4"})), {}, "Drufo"},
         {"rufo7",
-         at('N', 1, open({"n_rufo3"})),
+         at("N", 1, open({"n_rufo3"})),
          {},
          "Drufo",
          "",
@@ -604,29 +604,29 @@ void Step3_Kinmuddle::chain() {
         {"bath", [this] { return handOn("click_bath1") && nextAction == "n_bath1" && !spent(); },
          serves("hintN",
                 [this] {
-                    to("bath", 2);
+                    send("bath", 2);
                     playEffects("doorOpen");
                     next("n_nanny3");
                     actionDoneN();
                 })},
-        {"skin", at('H', 2, [this] { return wants("h_Dskin") && hintShows("hintH", "h_Dskin"); })},
-        {"biscuit", at('N', 2, open({"n_Dbiscuit"}))},
-        {"biscuit", at('H', 3, open({"h_Dbiscuit"})),
+        {"skin", at("H", 2, [this] { return wants("h_Dskin") && hintShows("hintH", "h_Dskin"); })},
+        {"biscuit", at("N", 2, open({"n_Dbiscuit"}))},
+        {"biscuit", at("H", 3, open({"h_Dbiscuit"})),
          serves("hintH",
                 [this] {
                     calm(nuvi());
                     next("h_baby3");
                     hide("rufo4");
-                    to("rufo4", "normal");
-                    to("baby3", "give_biscuit");
+                    send("rufo4", "normal");
+                    send("baby3", "give_biscuit");
                     nuviQuiet();
                     stopEffect(S::SOUND_EAT);
                 })},
-    };
+    });
 
     // What a pick prepares.
     auto closes = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
-    props = {
+    addProps({
         {"Dbaby", W{"h_baby1", "h_baby4"}, 1, "drop_baby2", "hitBaby2", closes("hintH")},
         {"Dbaby", W{"h_baby2"}, 1, "drop_baby3", "hitBaby3", closes("hintH")},
         {"Dbaby", W{"h_baby7"}, 1, "drop_baby4", "hitBaby4", closes("hintH")},
@@ -652,7 +652,7 @@ void Step3_Kinmuddle::chain() {
         {"DBtoy3", W{"h1_DBtoy3"}, 0, "-", ""},
         {"Dpencil", W{"n_Dpencil"}, 0, "-", ""},
         {"Dmirror", W{"n_Dmirror"}, 0, "-", ""},
-    };
+    });
 }
 
 // The callbacks, in story order.
@@ -660,25 +660,25 @@ void Step3_Kinmuddle::chain() {
 void Step3_Kinmuddle::crawl1Done() {
     hide("rufo2");
     input("rufo2", false, false);
-    posM[2] = false;
+    setPlaceFlag("M", 2, false);
     rufoTo(3);
-    to("rufo3", "normal");
+    send("rufo3", "normal");
     placeAt("hintM", 425.95, 342.95);
-    if (labelIs("BlockToy", "DBtoy2")) openBubble(rufo());
+    if (labelIs("BlockToy", "DBtoy2")) request(rufo());
 }
 
 void Step3_Kinmuddle::BtoyBreaked() {
     show("BlockToy1");
     hide("rufo4");
-    to("baby2", "wat_u_done");
+    send("baby2", "wat_u_done");
 }
 
 void Step3_Kinmuddle::watUDone() {
     show("rufo4");
-    to("rufo4", "cry");
+    send("rufo4", "cry");
     rufoQuiet();
     playEffects("rufoCry");
-    to("baby2", "tense");
+    send("baby2", "tense");
     calm(nuvi());
     show("pencil");
     show("mirror");
@@ -686,8 +686,8 @@ void Step3_Kinmuddle::watUDone() {
 }
 
 void Step3_Kinmuddle::nannyFall() {
-    to("nanny2", "slipped");
-    to("baby2", "laugh");
+    send("nanny2", "slipped");
+    send("baby2", "laugh");
     playEffects("laugh");
     calm(nuvi());
     startHappy();
@@ -696,46 +696,46 @@ void Step3_Kinmuddle::nannyFall() {
 void Step3_Kinmuddle::nannyInBath() {
     hide("nanny3");
     input("nanny3", false, false);
-    posN[3] = false;
-    to("bath", 3);
+    setPlaceFlag("N", 3, false);
+    send("bath", 3);
     playEffects("doorClose");
     playEffects("shower");
 }
 
 void Step3_Kinmuddle::tryBiscuit() {
-    to("baby3", "angry");
+    send("baby3", "angry");
     playEffects("angry");
     show("rufo4");
-    to("rufo4", "Dbiscuit");
+    send("rufo4", "Dbiscuit");
     calm(nuvi());
     changeExp = false;
-    openBubble(nuvi());
+    request(nuvi());
 }
 
 void Step3_Kinmuddle::nuviTookBiscuit() {
-    to("baby3", "normal_biscuit");
+    send("baby3", "normal_biscuit");
     startTimer(2);
     show("rufo4");
-    to("rufo4", "cry");
+    send("rufo4", "cry");
     rufoQuiet();
     playEffects("rufoCry");
 }
 
 void Step3_Kinmuddle::nannyOutofBath() {
-    to("nanny3", "shock");
-    to("bath", 1);
+    send("nanny3", "shock");
+    send("bath", 1);
     playEffects("doorClose");
     playEffects("nannyShock");
 }
 
 void Step3_Kinmuddle::nanny3Shock() {
-    to("nanny3", "tense");
-    postCalm(nanny());
+    send("nanny3", "tense");
+    askCalm(nanny());
 }
 
 void Step3_Kinmuddle::teaseDone() {
-    to("rufo5", "normal");
-    to("baby2", "normal");
+    send("rufo5", "normal");
+    send("baby2", "normal");
     calm(nuvi());
     actionDoneN();
 }
@@ -743,9 +743,9 @@ void Step3_Kinmuddle::teaseDone() {
 void Step3_Kinmuddle::reachedTable() {
     hide("rufo6");
     input("rufo6", false, false);
-    posM[6] = false;
+    setPlaceFlag("M", 6, false);
     rufoTo(3);
-    to("rufo3", "look_fish");
+    send("rufo3", "look_fish");
     rufoQuiet();
     playEffects("rufoNormal");
     placeAt("hintM", 425.95, 342.95, 1, 1);
@@ -756,10 +756,10 @@ void Step3_Kinmuddle::paperDone() {
     hide("paper");
     child("paper").x = -1000;
     show("book");
-    to("baby4", "laugh");
+    send("baby4", "laugh");
     playEffects("laugh");
     calm(nuvi());
-    to("rufo3", "laugh");
+    send("rufo3", "laugh");
     rufoQuiet();
     playEffects("rufoLaugh");
     startHappy();
@@ -767,35 +767,35 @@ void Step3_Kinmuddle::paperDone() {
 
 void Step3_Kinmuddle::paperDropped() {
     show("dustbin");
-    to("nanny5", "go_back");
+    send("nanny5", "go_back");
     nanny().isWaiting = true;
 }
 
 void Step3_Kinmuddle::reachedSofa() {
     hide("nanny5");
     input("nanny5", false, false);
-    posN[5] = false;
-    to("nanny5", "normal");
+    setPlaceFlag("N", 5, false);
+    send("nanny5", "normal");
     show("nanny1");
     input("nanny1", true, false);
-    posN[1] = true;
-    to("nanny1", "sad");
+    setPlaceFlag("N", 1, true);
+    send("nanny1", "sad");
     placeAt("hintN", 493.45, 74.15, 1, 1);
 }
 
 void Step3_Kinmuddle::nearTank() {
     hide("fish");
     hide("Ftable");
-    to("rufo7", "move_tank1");
+    send("rufo7", "move_tank1");
     rufoQuiet();
     playEffects("rufoEfforts");
-    to("nanny5", "say_no");
+    send("nanny5", "say_no");
 }
 
 void Step3_Kinmuddle::carNuvi() {
-    to("car", "stop_car");
-    to("rufo3", "normal");
-    openBubble(rufo());
+    send("car", "stop_car");
+    send("rufo3", "normal");
+    request(rufo());
 }
 
 } // namespace cw

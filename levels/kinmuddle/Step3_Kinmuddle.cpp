@@ -51,9 +51,9 @@ Step3_Kinmuddle::Step3_Kinmuddle() : KinmuddleLevel(level3()) {
 }
 
 void Step3_Kinmuddle::levelSetScreen() {
-    to("baby1", "normal");
-    to("nanny1", "normal");
-    to("rufo1", "toy123");
+    send("baby1", "normal");
+    send("nanny1", "normal");
+    send("rufo1", "toy123");
     for (const char* name : {"baby2", "baby3", "baby4", "rufo2", "rufo3", "rufo4", "rufo5", "rufo6", "rufo7",
                              "nanny2", "nanny3", "nanny4", "nanny5"})
         mc(name).mouseEnabled = false;
@@ -62,103 +62,103 @@ void Step3_Kinmuddle::levelSetScreen() {
 }
 
 void Step3_Kinmuddle::levelInit() {
-    place('H', 1);
-    place('N', 1);
-    place('M', 1);
+    place("H", 1);
+    place("N", 1);
+    place("M", 1);
     playEffects("musicalToy");
 }
 
 void Step3_Kinmuddle::decideFirstAction() {
-    to("baby1", "normal");
+    send("baby1", "normal");
     next("h_baby1");
     postH();
 }
 
 std::string Step3_Kinmuddle::askerOf(const std::string& wish) const {
     if (wish == "click_toy1") return "M";
-    return KinmuddleLevel::askerOf(wish);
+    return SingleWishKit::askerOf(wish);
 }
 
 std::string Step3_Kinmuddle::copyFor(const std::string& name) {
     // The heap gives the block that the rebuild's wish names.
     if (name == "BlockToy1" && nextAction.rfind("h1_", 0) == 0) return nextAction.substr(3);
-    return KinmuddleLevel::copyFor(name);
+    return LevelKit::copyFor(name);
 }
 
 // Timers: a count that passes with its condition unmet keeps counting.
 
-void Step3_Kinmuddle::timers() {
+void Step3_Kinmuddle::sceneTimers() {
     if (isCan[1]) {
         ++loopCnt;
         const std::string& w = nextAction;
         if (w == "m_Dtele" && timerAt(1, 12)) {
-            to("rufo1", "normal");
+            send("rufo1", "normal");
             show("toy123");
             stopEffect(S::SOUND_TOYMUSIC);
-            openBubble(rufo());
+            request(rufo());
             timerDone(1);
         } else if (w == "m_rufo2" && timerAt(1, 3)) {
-            to("rufo1", "look_baby2");
+            send("rufo1", "look_baby2");
             rufoQuiet();
             playEffects("rufoNormal");
         } else if (w == "m_rufo2" && timerAt(1, 12)) {
-            to("rufo1", "normal");
+            send("rufo1", "normal");
             show("tele");
-            openBubble(rufo());
+            request(rufo());
             timerDone(1);
         } else if (w == "n_nanny1" && timerAt(1, 4)) {
             hide("BlockToy");
-            to("rufo4", "break_toy");
+            send("rufo4", "break_toy");
             timerDone(1);
         } else if (w == "h_Dskin" && timerAt(1, 3)) {
-            to("nanny2", "pamper");
-            to("baby2", "think1");
-            thought("hintH", "think1");
+            send("nanny2", "pamper");
+            send("baby2", "think1");
+            say("hintH", "think1");
             timerDone(1);
         } else if (w == "m_rufo3" && timerAt(1, 11)) {
-            to("rufo4", "normal");
+            send("rufo4", "normal");
             stopEffect(S::SOUND_CRYM);
-            openBubble(rufo());
+            request(rufo());
             timerDone(1);
         } else if (w == "n_seperate" && timerAt(1, 15)) {
-            to("bath", 2);
+            send("bath", 2);
             stopEffect(S::SOUND_SHOWER);
             playEffects("doorOpen");
             show("nanny3");
             input("nanny3", true, false);
-            place('N', 3);
-            to("nanny3", "come_out");
+            place("N", 3);
+            send("nanny3", "come_out");
             timerDone(1);
         } else if (w == "n_Dmobile" && timerAt(1, 4)) {
-            to("rufo5", "tease");
-            to("baby2", "tease");
+            send("rufo5", "tease");
+            send("baby2", "tease");
             timerDone(1);
         } else if (w == "n_paper" && timerAt(1, 3)) {
-            to("nanny4", "oh_no");
+            send("nanny4", "oh_no");
             timerDone(1);
         }
     }
     if (isCan[2] && ++loopCnt == 4) {
-        if (posM[4] && labelIs("rufo4", "Dbiscuit")) {
-            to("rufo4", "eat_biscuit");
+        if (standsAt("M", 4) && labelIs("rufo4", "Dbiscuit")) {
+            send("rufo4", "eat_biscuit");
             timerDone(2);
-        } else if (posH[3] && labelIs("baby3", "normal_biscuit")) {
-            to("baby3", "eat_biscuit");
+        } else if (standsAt("H", 3) && labelIs("baby3", "normal_biscuit")) {
+            send("baby3", "eat_biscuit");
             timerDone(2);
             startTimer(1);
         }
     }
     if (isCan[3] && ++loopCnt == 20) {
-        to("rufo3", "normal");
-        openBubble(rufo());
+        send("rufo3", "normal");
+        request(rufo());
         timerDone(3);
     }
     if (isCan[4] && ++loopCnt == 12) {
         hide("rufo1");
         input("rufo1", false, false);
-        posM[1] = false;
+        setPlaceFlag("M", 1, false);
         rufoTo(2);
-        to("rufo2", "crawl");
+        send("rufo2", "crawl");
         mc("rufo2.m2").gotoAndPlay(2);
         timerDone(4);
     }
@@ -167,7 +167,7 @@ void Step3_Kinmuddle::timers() {
 bool Step3_Kinmuddle::happyCases() {
     if (labelIs("baby2", "laugh")) {
         playEffects("stopLaugh");
-        to("baby2", "normal");
+        send("baby2", "normal");
         responseTimeH() = 0;
         placeAt("hintN", 221.9, 176, 1, -1);
         actionDoneN();
@@ -175,24 +175,24 @@ bool Step3_Kinmuddle::happyCases() {
     }
     if (labelIs("baby2", "clap")) {
         playEffects("stopClap");
-        to("baby2", "normal");
+        send("baby2", "normal");
         responseTimeH() = 0;
         return true;
     }
     if (labelIs("baby4", "laugh")) {
         playEffects("stopLaugh");
         stopEffect(S::SOUND_LAUGHM);
-        to("baby4", "normal");
+        send("baby4", "normal");
         responseTimeH() = 0;
-        to("rufo3", "normal");
-        to("nanny1", "shock");
+        send("rufo3", "normal");
+        send("nanny1", "shock");
         show("mobile");
-        to("mobile", 1);
+        send("mobile", 1);
         return true;
     }
     if (labelIs("car", "nuvi_rufo")) {
         happyCnt = 0; // the pause runs on over the closing laugh
-        to("car", "end_laugh");
+        send("car", "end_laugh");
     }
     return false;
 }
@@ -202,35 +202,35 @@ bool Step3_Kinmuddle::happyCases() {
 void Step3_Kinmuddle::actHintH() {
     const std::string& w = nextAction;
     if (w == "h_baby1") {
-        handTo("baby1");
+        pointHand("baby1");
     } else if (w == "h_Dbiscuit") {
-        handTo("click_biscuit");
+        pointHand("click_biscuit");
         mc("rufo4").mouseChildren = true;
         input("rufo4.biscuit", true, false);
     } else if (w == "h_baby8") {
-        handTo("baby4");
+        pointHand("baby4");
     } else if (w == "h_DBtoy1" || w == "h_DBtoy4" || w == "h_DBtoy5" || w == "h_DBtoy6") {
         const std::string copy = w.substr(2); // "DBtoy4"
-        if (!carries(copy)) handTo(std::string("toy").append(1, copy.back()));
+        if (!carries(copy)) pointHand(std::string("toy").append(1, copy.back()));
     } else if (w.rfind("h1_DBtoy", 0) == 0) {
-        handTo(w);
+        pointHand(w);
     }
 }
 
 void Step3_Kinmuddle::actHintN() {
     const std::string& w = nextAction;
     if (w == "n_rufo2") {
-        handTo("pick_rufo1");
+        pointHand("pick_rufo1");
         mc("nanny2").mouseChildren = true;
         input("nanny2.rufo", true, false);
     } else if (w == "n_seperate") {
-        handTo("seperate_both");
+        pointHand("seperate_both");
     } else if (w == "n_bath1") {
-        handTo("click_bath1");
+        pointHand("click_bath1");
     } else if (w == "n_Dpencil" && !carries("Dpencil") && hintShows("hintN", "n_Dpencil")) {
-        handTo("pencil");
+        pointHand("pencil");
     } else if (w == "n_Dmirror" && !carries("Dmirror")) {
-        handTo("mirror");
+        pointHand("mirror");
     }
 }
 
@@ -239,23 +239,23 @@ void Step3_Kinmuddle::actHintM() {
     stopEffect(S::SOUND_EFFORTM);
     const std::string& w = nextAction;
     if (w == "m_tele1") {
-        handTo("pick_tele");
+        pointHand("pick_tele");
         mc("rufo1").mouseChildren = true;
         input("rufo1.tele", true, false);
     } else if (w == "click_toy1") {
-        handTo("click_toy1");
+        pointHand("click_toy1");
         mc("rufo5").mouseChildren = true;
         input("rufo5.toy1", true, false);
     } else if (w == "m_fish") {
-        handTo("fish");
+        pointHand("fish");
     }
 }
 
 // The wrong drop: a block from the heap and the walking toy stay carried; the hand points again.
 
-bool Step3_Kinmuddle::staysCarried() {
-    const bool heap = targetObject && targetObject->name == "BlockToy1" && posH[2] && isOpen("hintH") &&
-                      nextAction.find("h1_DBtoy") != std::string::npos;
+bool Step3_Kinmuddle::refusesReturn() {
+    const bool heap = targetObject && targetObject->name == "BlockToy1" && standsAt("H", 2) &&
+                      isOpen("hintH") && nextAction.find("h1_DBtoy") != std::string::npos;
     return heap || (carries("Dtele") && isOpen("hintM") && nextAction == "m_tele2");
 }
 
@@ -263,9 +263,11 @@ void Step3_Kinmuddle::returned() {
     const std::string& w = nextAction;
     for (const char* digit : {"4", "5", "6", "1"})
         if (carries(std::string("DBtoy") + digit) && w == std::string("h_DBtoy") + digit && isOpen("hintH"))
-            handTo(std::string("toy") + digit);
-    if (carries("Dpencil") && w == "n_Dpencil" && isOpen("hintN") && hintShows("hintN", w)) handTo("pencil");
-    if (carries("Dmirror") && w == "n_Dmirror" && isOpen("hintN") && hintShows("hintN", w)) handTo("mirror");
+            pointHand(std::string("toy") + digit);
+    if (carries("Dpencil") && w == "n_Dpencil" && isOpen("hintN") && hintShows("hintN", w))
+        pointHand("pencil");
+    if (carries("Dmirror") && w == "n_Dmirror" && isOpen("hintN") && hintShows("hintN", w))
+        pointHand("mirror");
 }
 
 // Ladders.
@@ -289,20 +291,20 @@ Pairs Step3_Kinmuddle::nannyPairs(int place) const {
 // Places.
 
 void Step3_Kinmuddle::nuviTo(int n, double x, double y) {
-    showPlace('H', n);
+    showPlace("H", n);
     placeAt("hintH", x, y, 1, 1);
 }
 
 void Step3_Kinmuddle::nannyTo(int n, double x, double y, double scaleX, double scaleY) {
-    showPlace('N', n);
+    showPlace("N", n);
     placeAt("hintN", x, y, scaleX, scaleY);
 }
 
 void Step3_Kinmuddle::rufoTo(int n) {
-    const std::string clip = placeClip('M', n);
+    const std::string clip = placeClip("M", n);
     show(clip);
     input(clip, true, false);
-    posM[n] = true;
+    setPlaceFlag("M", n, true);
 }
 
 void Step3_Kinmuddle::towerStep() {
@@ -315,17 +317,17 @@ void Step3_Kinmuddle::towerStep() {
 void Step3_Kinmuddle::actionDoneH() {
     close("hintH");
     for (int n : {2, 3, 4})
-        if (posH[n]) {
-            to(placeClip('H', n), "normal");
+        if (standsAt("H", n)) {
+            send(placeClip("H", n), "normal");
             break;
         }
-    post(nuvi());
+    ask(nuvi());
 }
 
 void Step3_Kinmuddle::actionDoneN() {
     close("hintN");
     const std::string& w = nextAction;
-    const int at = placeOf('N') <= 5 ? placeOf('N') : 0;
+    const int at = placeOf("N") <= 5 ? placeOf("N") : 0;
     std::string label = "normal";
     switch (at) {
     case 1:
@@ -348,37 +350,37 @@ void Step3_Kinmuddle::actionDoneN() {
         break;
     }
     if (at) {
-        currentNanny = clipAt('N', at);
+        currentNanny = clipAt("N", at);
         currentNanny->gotoAndStop(label);
     }
     // A nanny who is tense already waits calmly: her ladder has nothing left to climb.
     if (currentNanny && currentNanny->currentLabel().find("tense") != std::string::npos)
-        postCalm(nanny());
+        askCalm(nanny());
     else
-        post(nanny());
+        ask(nanny());
 }
 
 void Step3_Kinmuddle::BtoyDone() {
     show("BlockToy");
-    to("baby2", "normal");
+    send("baby2", "normal");
     calm(nuvi());
     const std::string tower = mc("BlockToy").currentLabel();
     const std::string& w = nextAction;
     if (tower == "DBtoy1" && w == "m_tele1") {
         show("BlockToy2");
         hide("BlockToy");
-        openBubble(rufo());
+        request(rufo());
     } else if (tower == "DBtoy3" && w == "m_rufo1") {
-        to("baby2", "clap");
+        send("baby2", "clap");
         playEffects("clap");
         startHappy();
     } else if (w == "h1_DBtoy5" || w == "h1_DBtoy6" || w == "h1_DBtoy1" || w == "h1_DBtoy3") {
         actionDoneH();
     } else if (tower == "DBtoy3" && shown("rufo3") && labelIs("rufo3", "tear_book")) {
         show("BlockToy");
-        to("baby2", "look_rufo3");
+        send("baby2", "look_rufo3");
         calm(nuvi());
-        thought("hintH", "think2");
+        say("hintH", "think2");
     } else if (tower == "DBtoy1") {
         show("BlockToy2");
         hide("BlockToy");

@@ -47,9 +47,9 @@ protected:
     void levelSetScreen() override;
     void levelInit() override;
     void decideFirstAction() override;
-    void timers() override;
+    void sceneTimers() override;
     bool happyCases() override;
-    bool staysCarried() override;
+    bool refusesReturn() override;
     void returned() override;
     std::string askerOf(const std::string& wish) const override;
     std::string copyFor(const std::string& name) override;

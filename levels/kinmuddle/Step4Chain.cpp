@@ -25,7 +25,7 @@ void Step4_Kinmuddle::chain() {
             then();
         };
     };
-    drops = {
+    addDrops({
         // Nuvi carried to one of her places.
         {"Dbaby",
          W{"h_baby3"},
@@ -53,7 +53,7 @@ void Step4_Kinmuddle::chain() {
          [this] {
              nuviTo(1);
              next("h_rufo1");
-             to("baby1", "look_rufo1");
+             send("baby1", "look_rufo1");
          },
          {},
          false},
@@ -65,11 +65,11 @@ void Step4_Kinmuddle::chain() {
              nuviTo(4);
              if (toBed) {
                  next("n_nanny7");
-                 to("nanny2", "normal_sleep_rufo");
+                 send("nanny2", "normal_sleep_rufo");
                  placeAt("hintN", 204.95, 122.1, -1, -1);
-                 postCalm(nanny());
+                 askCalm(nanny());
              } else {
-                 to("baby4", "sleep");
+                 send("baby4", "sleep");
                  next("n_light1");
                  actionDoneN();
              }
@@ -92,32 +92,32 @@ void Step4_Kinmuddle::chain() {
                 [this] {
                     next("h_baby1");
                     actionDoneH();
-                    to("baby1", "Dbag");
+                    send("baby1", "Dbag");
                     nuviQuiet();
                 }),
-         at('H', 1)},
+         at("H", 1)},
         {"Ddress", W{"n_dress"}, "baby4",
          handed("hintN", true,
                 [this] {
-                    to("dress", 2);
+                    send("dress", 2);
                     show("dress");
-                    to("baby4", "normal_nit");
-                    to("nanny5", "normal");
+                    send("baby4", "normal_nit");
+                    send("nanny5", "normal");
                     next("h_baby8");
                     nuviQuiet();
                     placeAt("hintH", child("hintH").x, child("hintH").y, -1, -1);
                     actionDoneH();
                 }),
-         at('N', 5)},
+         at("N", 5)},
         {"Dtorch", W{"h_Dtorch"}, "baby4",
          handed("hintH", false,
                 [this] {
-                    to("baby4", "normal_torch");
+                    send("baby4", "normal_torch");
                     next("h_baby10");
                     nuviQuiet();
                     postH();
                 }),
-         at('H', 4)},
+         at("H", 4)},
         // The nanny carried to one of her places.
         {"Dnanny",
          W{"n_nanny1", "n_nanny4", "n_nanny6"},
@@ -150,13 +150,13 @@ void Step4_Kinmuddle::chain() {
              if (bagAway) {
                  show("bag");
                  input("bag", false, false);
-                 to("nanny1", "normal");
+                 send("nanny1", "normal");
                  next("h_baby3");
-                 to("baby1", "think");
-                 thought("hintH", "think1");
+                 send("baby1", "think");
+                 say("hintH", "think1");
              } else {
                  next("h_baby9");
-                 to("nanny1", "sleep");
+                 send("nanny1", "sleep");
                  startTimer(2);
              }
          },
@@ -180,11 +180,11 @@ void Step4_Kinmuddle::chain() {
              const bool dress = nextAction == "n_nanny8";
              nannyTo(5);
              if (dress) {
-                 to("nanny5", "nit_dress");
-                 to("baby4", "look_nanny5");
+                 send("nanny5", "nit_dress");
+                 send("baby4", "look_nanny5");
                  next("n_dress");
              } else {
-                 to("nanny5", "i_saw_u"); // the wish stays: the ending runs on its own
+                 send("nanny5", "i_saw_u"); // the wish stays: the ending runs on its own
                  busy = true;
                  lastWishServed();
              }
@@ -197,56 +197,56 @@ void Step4_Kinmuddle::chain() {
                 [this] {
                     stopEffect(S::SOUND_PHONE);
                     next("m_Ddog");
-                    to("nanny2", "Dmobile");
+                    send("nanny2", "Dmobile");
                 }),
-         at('N', 2)},
+         at("N", 2)},
         {"Dbag", W{"n_Dbag"}, "nanny2",
          handed("hintN", false,
                 [this] {
                     next("n_Dlipstick");
                     actionDoneN();
-                    to("nanny2", "Dbag");
+                    send("nanny2", "Dbag");
                 }),
-         at('N', 2)},
+         at("N", 2)},
         {"Dlipstick", W{"n_Dlipstick"}, "nanny2",
          handed("hintN", true,
                 [this] {
                     next("n_Dbrush");
-                    to("nanny2", "Dlipstick");
+                    send("nanny2", "Dlipstick");
                 }),
-         at('N', 2)},
+         at("N", 2)},
         {"Dbrush", W{"n_Dbrush"}, "nanny2",
          handed("hintN", true,
                 [this] {
                     next("n_nanny5");
-                    to("nanny2", "Dbrush");
+                    send("nanny2", "Dbrush");
                 }),
-         at('N', 2)},
+         at("N", 2)},
         {"Dmobile", W{"n_Dmobile"}, "nanny1",
          handed("hintN", true,
                 [this] {
                     next("h_baby6");
-                    to("nanny1", "Dmobile");
+                    send("nanny1", "Dmobile");
                     stopEffect(S::SOUND_PHONE);
                     actionDoneH();
                 }),
-         at('N', 1)},
+         at("N", 1)},
         {"Dnapkin", W{"n_Dnapkin"}, "nanny3",
          handed("hintN", true,
                 [this] {
                     next("n_nanny4");
                     hide("baby1");
-                    to("nanny3", "Dnapkin");
+                    send("nanny3", "Dnapkin");
                 }),
-         at('N', 3)},
+         at("N", 3)},
         {"Drattle", W{"n_Drattle"}, "nanny4",
          handed("hintN", true,
                 [this] {
                     next("n_rufo4");
                     stopEffect(S::SOUND_CRYM);
-                    to("nanny4", "Drattle");
+                    send("nanny4", "Drattle");
                 }),
-         at('N', 4)},
+         at("N", 4)},
         // Rufo carried to the nanny or into his crib.
         {"Drufo",
          W{"n_rufo1"},
@@ -288,20 +288,20 @@ void Step4_Kinmuddle::chain() {
                 [this] {
                     stopEffect(S::SOUND_PHONE);
                     next("n_nanny1");
-                    to("rufo1", "Dmobile");
+                    send("rufo1", "Dmobile");
                     rufoQuiet();
                 }),
-         at('M', 1)},
+         at("M", 1)},
         {"Ddog", W{"m_Ddog"}, "rufo1",
          handed("hintM", false,
                 [this] {
                     next("n_nanny3");
                     actionDoneN();
-                    to("rufo1", "Ddog");
+                    send("rufo1", "Ddog");
                     rufoQuiet();
                 }),
-         at('M', 1)},
-    };
+         at("M", 1)},
+    });
 
     // The pick-and-tap switch, first matching row.
     auto open = [this](std::initializer_list<const char*> wishes) { return openAmong(wishes); };
@@ -322,63 +322,63 @@ void Step4_Kinmuddle::chain() {
         served();
         close("hintN");
         (off ? show("darkness") : hide("darkness"));
-        to("btnLight", off ? 2 : 1);
+        send("btnLight", off ? 2 : 1);
         playEffects("switchOff");
     };
-    picks = {
+    addPicks({
         {"dog"},
         {"napkin"},
         {"lipstick"},
         {"brush"},
-        {"bag", at('H', 1, open({"h_Dbag"}))},
-        {"bag", at('N', 2, open({"n_Dbag"}))},
-        {"mobile", at('M', 1, open({"m_Dmobile"}))},
-        {"mobile", at('N', 1, open({"n_Dmobile"}))},
+        {"bag", at("H", 1, open({"h_Dbag"}))},
+        {"bag", at("N", 2, open({"n_Dbag"}))},
+        {"mobile", at("M", 1, open({"m_Dmobile"}))},
+        {"mobile", at("N", 1, open({"n_Dmobile"}))},
         {"hitMobile1",
-         at('N', 2, open({"n_Dmobile"})),
+         at("N", 2, open({"n_Dmobile"})),
          {},
          "Dmobile",
          "mobile1",
          [this] { input("hitMobile1", false, false); }},
-        {"rattle", at('N', 4, open({"n_Drattle"}))},
-        {"torch", at('H', 4, open({"h_Dtorch"}))},
-        {"dress", at('N', 5, open({"n_dress"}))},
-        {"baby1", at('H', 1, open({"h_baby1", "h_baby2"})),
+        {"rattle", at("N", 4, open({"n_Drattle"}))},
+        {"torch", at("H", 4, open({"h_Dtorch"}))},
+        {"dress", at("N", 5, open({"n_dress"}))},
+        {"baby1", at("H", 1, open({"h_baby1", "h_baby2"})),
          serves("hintH",
                 [this] {
                     calm(nuvi());
                     if (nextAction == "h_baby1") {
-                        to("baby1", "open_bag");
+                        send("baby1", "open_bag");
                         next("m_Dmobile");
                         show("toy123");
-                        to("rufo1", "look_mobile");
+                        send("rufo1", "look_mobile");
                         rufoQuiet();
                         playEffects("rufoNormal");
                     } else {
-                        to("baby1", "brush");
+                        send("baby1", "brush");
                         next("n_Dmobile");
                         actionDoneN();
                     }
                 })},
         {"baby1",
-         at('H', 1,
+         at("H", 1,
             [this, showing] {
                 return wantsAny({"h_baby3", "h_baby7"}) && showing("hintH")();
             }),
          {},
          "Dbaby"},
-        {"baby2", at('H', 2, open({"h_baby4"})), {}, "Dbaby"},
-        {"baby3", at('H', 3, open({"h_baby5"})),
+        {"baby2", at("H", 2, open({"h_baby4"})), {}, "Dbaby"},
+        {"baby3", at("H", 3, open({"h_baby5"})),
          serves("hintH",
                 [this] {
                     calm(nuvi());
                     hide("nanny1");
-                    to("baby3", "give_jake");
+                    send("baby3", "give_jake");
                     next("n_jake");
                 })},
-        {"baby3", at('H', 3, open({"h_baby6"})), {}, "Dbaby"},
+        {"baby3", at("H", 3, open({"h_baby6"})), {}, "Dbaby"},
         {"baby4",
-         at('H', 4,
+         at("H", 4,
             [this, showing] {
                 return wantsAny({"h_baby8", "h_baby9"}) && showing("hintH")();
             }),
@@ -386,82 +386,82 @@ void Step4_Kinmuddle::chain() {
                 [this] {
                     if (nextAction == "h_baby8") {
                         calm(nuvi());
-                        to("baby4", "sleep");
+                        send("baby4", "sleep");
                         next("n_light");
                         actionDoneN();
                     } else {
-                        to("baby4", "normal");
+                        send("baby4", "normal");
                         next("h_Dtorch");
                         actionDoneH();
                     }
                 })},
-        {"baby4", at('H', 4, open({"h_baby10"})), {}, "Dbaby"},
-        {"baby5", at('H', 5, open({"h_baby11"})),
+        {"baby4", at("H", 4, open({"h_baby10"})), {}, "Dbaby"},
+        {"baby5", at("H", 5, open({"h_baby11"})),
          serves("hintH",
                 [this] {
                     calm(nuvi());
                     hide("crib");
-                    to("baby5", "Dtorch");
+                    send("baby5", "Dtorch");
                     next("h_baby12");
                 })},
-        {"baby5", at('H', 5, open({"h_baby12"})), {}, "Dbaby"},
-        {"nanny1", at('N', 1, open({"n_nanny1", "n_nanny6", "n_nanny10"})), {}, "Dnanny"},
-        {"nanny2", at('N', 2, open({"n_nanny2"})),
+        {"baby5", at("H", 5, open({"h_baby12"})), {}, "Dbaby"},
+        {"nanny1", at("N", 1, open({"n_nanny1", "n_nanny6", "n_nanny10"})), {}, "Dnanny"},
+        {"nanny2", at("N", 2, open({"n_nanny2"})),
          serves("hintN",
                 [this] {
                     hide("rufo1");
                     calm(nanny());
-                    to("nanny2", "try_take_mobile");
+                    send("nanny2", "try_take_mobile");
                     next("m_Dmobile");
-                    to("rufo1", "normal");
+                    send("rufo1", "normal");
                 })},
-        {"nanny2", at('N', 2, open({"n_nanny3", "n_nanny5", "n_nanny7"})), {}, "Dnanny"},
-        {"nanny3", at('N', 3, open({"n_nanny4"})), {}, "Dnanny"},
-        {"nanny4", at('N', 4, open({"n_nanny8", "n_nanny11"})), {}, "Dnanny"},
-        {"nanny5", at('N', 5, open({"n_nanny9"})), {}, "Dnanny"},
-        {"jake", at('H', 2, open({"h_jake"})),
+        {"nanny2", at("N", 2, open({"n_nanny3", "n_nanny5", "n_nanny7"})), {}, "Dnanny"},
+        {"nanny3", at("N", 3, open({"n_nanny4"})), {}, "Dnanny"},
+        {"nanny4", at("N", 4, open({"n_nanny8", "n_nanny11"})), {}, "Dnanny"},
+        {"nanny5", at("N", 5, open({"n_nanny9"})), {}, "Dnanny"},
+        {"jake", at("H", 2, open({"h_jake"})),
          serves("hintH",
                 [this] {
                     calm(nuvi());
                     hide("jake");
-                    to("baby2", "take_jake");
+                    send("baby2", "take_jake");
                     next("h_baby4");
                 })},
-        {"jake", at('N', 1, handWish("click_jake")),
+        {"jake", at("N", 1, handWish("click_jake")),
          serves("hintN",
                 [this] {
                     calm(nanny());
                     next("n_Dmobile");
-                    to("nanny1", "scared");
+                    send("nanny1", "scared");
                 })},
-        {"hitRufo1", at('N', 2, at('M', 1, handWish("click_rufo1"))),
+        {"hitRufo1", at("N", 2, at("M", 1, handWish("click_rufo1"))),
          [this] {
              input("hitRufo1", false, false);
              loopCntN = 0;
              served();
              next("h_baby2");
-             to("nanny2", "normal_sit");
+             send("nanny2", "normal_sit");
              show("rufo1");
-             to("rufo1", "throw_mobile");
+             send("rufo1", "throw_mobile");
          }},
         {"rufo",
-         at('N', 4, open({"n_rufo2", "n_rufo4"})),
+         at("N", 4, open({"n_rufo2", "n_rufo4"})),
          {},
          "Drufo",
          "nanny4",
          [this] {
              show("nanny4");
-             to("nanny4", "normal");
+             send("nanny4", "normal");
              mc("nanny4").mouseChildren = false;
          }},
         {"rufo",
-         at('N', 4, open({"n_rufo3"})),
+         at("N", 4, open({"n_rufo3"})),
          {},
          "Drufo",
          "crib",
          [this] {
              show("crib");
-             to("crib", 1);
+             send("crib", 1);
              mc("crib").mouseChildren = false;
          }},
         {"rufo1", open({"h_rufo1"}),
@@ -469,35 +469,35 @@ void Step4_Kinmuddle::chain() {
                 [this] {
                     next("n_nanny6");
                     hide("rufo1");
-                    to("rufo1", "normal");
-                    to("baby1", "try_dog");
+                    send("rufo1", "normal");
+                    send("baby1", "try_dog");
                     calm(nuvi());
                 })},
-        {"rufo1", at('N', 2, open({"n_rufo1"})), {}, "Drufo"},
-        {"hitLight", at('N', 5, handWish("light")),
+        {"rufo1", at("N", 2, open({"n_rufo1"})), {}, "Drufo"},
+        {"hitLight", at("N", 5, handWish("light")),
          [this, lightSwitch] {
              lightSwitch(true);
              next("n_nanny9");
              calm(nanny());
-             to("nanny5", "normal");
+             send("nanny5", "normal");
              startTimer(2);
          }},
-        {"hitLight", at('N', 1, handWish("light")),
+        {"hitLight", at("N", 1, handWish("light")),
          [this, lightSwitch] {
              lightSwitch(false);
              next("n_nanny10");
              actionDoneN();
          }},
-    };
+    });
 
     // What a pick prepares.
     auto closing = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
     auto nannyDrop = [this](std::initializer_list<const char*> wishes, int copyFrame, const char* zone) {
         std::string n(zone);
-        return PropRow{"Dnanny", W(wishes.begin(), wishes.end()), copyFrame, "drop_nanny" + n.substr(8),
-                       zone,     [this] { close("hintN"); }};
+        return PropRule{"Dnanny", W(wishes.begin(), wishes.end()), copyFrame, "drop_nanny" + n.substr(8),
+                        zone,     [this] { close("hintN"); }};
     };
-    props = {
+    addProps({
         {"Dbaby", W{"h_baby3"}, 1, "drop_baby2", "hitBaby2", closing("hintH")},
         {"Dbaby", W{"h_baby4"}, 2, "drop_baby3", "hitBaby3", closing("hintH")},
         {"Dbaby", W{"h_baby6"}, 1, "drop_baby1", "hitBaby1", closing("hintH")},
@@ -527,46 +527,46 @@ void Step4_Kinmuddle::chain() {
          }},
         {"Drufo", W{"n_rufo1", "n_rufo3"}, 1, "", ""},
         {"Drufo", W{"n_rufo2", "n_rufo4"}, 2, "drop_rufoC", "hitCrib"},
-        {"Dbag", W{"n_Dbag"}, 0, "give_nanny2", "", [this] { to("baby1", "normal"); }},
-        {"Dmobile", W{"n_Dmobile"}, 0, "give_nanny2", "", {}, at('N', 2)},
+        {"Dbag", W{"n_Dbag"}, 0, "give_nanny2", "", [this] { send("baby1", "normal"); }},
+        {"Dmobile", W{"n_Dmobile"}, 0, "give_nanny2", "", {}, at("N", 2)},
         {"Ddress", W{"n_dress"}, 0, "give_baby4", ""},
-    };
+    });
 }
 
 // The callbacks, in story order.
 
 void Step4_Kinmuddle::lipstickDone() {
     show("lipstick");
-    to("baby1", "normal_messy1");
+    send("baby1", "normal_messy1");
     calm(nuvi());
 }
 
 void Step4_Kinmuddle::mobileThrown() {
     show("mobile1");
-    to("nanny2", "shock");
-    to("rufo1", "laugh");
+    send("nanny2", "shock");
+    send("rufo1", "laugh");
     rufoQuiet();
     playEffects("rufoLaugh");
     startHappy();
 }
 
 void Step4_Kinmuddle::nanny2Shocked() {
-    to("nanny2", "tense_sit");
+    send("nanny2", "tense_sit");
     actionDoneH();
 }
 
 void Step4_Kinmuddle::mobileChecked() {
     show("mobile");
-    to("mobile", 1);
-    to("nanny2", "normal_sit");
+    send("mobile", 1);
+    send("nanny2", "normal_sit");
     placeAt("hintM", 318.25, 259.15, -1, -1);
-    to("rufo1", "normal");
-    openBubble(rufo());
+    send("rufo1", "normal");
+    request(rufo());
 }
 
 void Step4_Kinmuddle::brushDone() {
     show("brush");
-    to("baby1", "normal_messy2");
+    send("baby1", "normal_messy2");
     calm(nuvi());
 }
 
@@ -574,87 +574,87 @@ void Step4_Kinmuddle::cleanFace() {
     show("napkin");
     show("baby1");
     input("napkin", false, false);
-    to("baby1", "Dbag");
+    send("baby1", "Dbag");
     actionDoneN();
 }
 
 void Step4_Kinmuddle::gaveJake() {
     show("nanny1");
-    to("baby3", "normal");
+    send("baby3", "normal");
     calm(nuvi());
-    to("nanny1", "for_me");
+    send("nanny1", "for_me");
 }
 
 void Step4_Kinmuddle::nannyScared() {
     stopEffect(S::SOUND_AFRAIDN);
     stopEffect(S::SOUND_JAKE);
     rufoQuiet();
-    to("rufo1", "laughDog");
-    to("baby3", "laugh");
+    send("rufo1", "laughDog");
+    send("baby3", "laugh");
     playEffects("laugh");
     playEffects("rufoLaugh");
-    to("nanny1", "angry");
+    send("nanny1", "angry");
     startHappy();
 }
 
 void Step4_Kinmuddle::angryNanny1() {
     show("jake");
-    to("jake", 3);
+    send("jake", 3);
     actionDoneN();
 }
 
 void Step4_Kinmuddle::burstDog() {
     show("rufo1");
     show("mobile");
-    to("mobile", 1);
-    to("rufo1", "cry");
-    to("baby1", "normal");
+    send("mobile", 1);
+    send("rufo1", "cry");
+    send("baby1", "normal");
     calm(nuvi());
     rufoQuiet();
     playEffects("rufoCry");
-    to("nanny1", "normal");
+    send("nanny1", "normal");
     actionDoneN();
 }
 
 void Step4_Kinmuddle::rufoSlept() {
     rufoQuiet();
     playEffects("rufoSleep");
-    to("nanny2", "sleep_rufo");
+    send("nanny2", "sleep_rufo");
     startTimer(2);
 }
 
 void Step4_Kinmuddle::letsSleep() {
-    to("nanny2", "sleep_rufo");
+    send("nanny2", "sleep_rufo");
     next("h_baby7");
     actionDoneH();
 }
 
 void Step4_Kinmuddle::lookedNanny1() {
-    to("baby4", "think");
+    send("baby4", "think");
     placeAt("hintH", 575, 184, -1, 1);
-    thought("hintH", "thinkB");
+    say("hintH", "thinkB");
     loopCnt = 0;
     isCan[2] = false;
 }
 
 void Step4_Kinmuddle::thinkBed() {
     close("hintH");
-    to("baby4", "normal_sleep");
+    send("baby4", "normal_sleep");
     postH();
 }
 
 void Step4_Kinmuddle::torchDone() {
     show("torch");
     show("crib");
-    to("crib", "rufo");
-    to("crib.rufo", "cry");
-    to("baby5", "normal");
+    send("crib", "rufo");
+    send("crib.rufo", "cry");
+    send("baby5", "normal");
     calm(nuvi());
     actionDoneH();
 }
 
 void Step4_Kinmuddle::pamperDone() {
-    openBubble(nanny());
+    request(nanny());
 }
 
 void Step4_Kinmuddle::rattleGiven() {
@@ -664,8 +664,8 @@ void Step4_Kinmuddle::rattleGiven() {
 
 void Step4_Kinmuddle::iSawU() {
     nanny().isWaiting = true;
-    to("nanny5", "normal");
-    to("baby4", "cry_sleep");
+    send("nanny5", "normal");
+    send("baby4", "cry_sleep");
     playEffects("cry");
     calm(nuvi());
     startTimer(4);

@@ -52,14 +52,14 @@ const Spot NANNY_SPOTS[] = {{209.65, 164.8, 1, 1},
 
 } // namespace
 
-Step4_Kinmuddle::Step4_Kinmuddle() : KinmuddleLevel(level4()) {
+Step4_Kinmuddle::Step4_Kinmuddle() : KinmuddleLevel(level4(), kinmuddleRow(7)) {
     chain();
 }
 
 void Step4_Kinmuddle::levelSetScreen() {
-    to("baby1", "normal");
-    to("nanny1", "sleep");
-    to("rufo1", "toy123");
+    send("baby1", "normal");
+    send("nanny1", "sleep");
+    send("rufo1", "toy123");
     for (const char* name : {"baby2", "baby3", "baby4", "baby5", "nanny2", "nanny3", "nanny4", "nanny5"})
         mc(name).mouseEnabled = false;
     for (const char* zone : ZONES)
@@ -68,47 +68,47 @@ void Step4_Kinmuddle::levelSetScreen() {
 }
 
 void Step4_Kinmuddle::levelInit() {
-    place('H', 1);
-    place('N', 1);
-    place('M', 1);
+    place("H", 1);
+    place("N", 1);
+    place("M", 1);
     startTimer(1);
 }
 
 void Step4_Kinmuddle::decideFirstAction() {
-    to("baby1", "normal");
+    send("baby1", "normal");
     next("h_Dbag");
     postH();
 }
 
 // Timers.
 
-void Step4_Kinmuddle::timers() {
+void Step4_Kinmuddle::sceneTimers() {
     if (isCan[1] && ++loopCnt == 4) {
-        to("baby1", "look_bag");
+        send("baby1", "look_bag");
         timerDone(1);
     }
     if (isCan[2]) {
         ++loopCnt;
         const std::string& w = nextAction;
         if (w == "h_baby7" && timerAt(2, 3)) {
-            to("nanny2", "lets_sleep");
-            to("baby1", "look_nanny2");
+            send("nanny2", "lets_sleep");
+            send("baby1", "look_nanny2");
             timerDone(2);
         } else if (w == "n_nanny8" && timerAt(2, 3)) {
-            to("nanny4", "look_baby4");
+            send("nanny4", "look_baby4");
             timerDone(2);
         } else if (w == "n_nanny9" && timerAt(2, 3)) {
-            to("nanny5", "yawn");
+            send("nanny5", "yawn");
             timerDone(2);
         } else if (w == "h_baby9" && timerAt(2, 9)) {
-            to("baby4", "look_nanny1");
+            send("baby4", "look_nanny1");
             timerDone(2);
         }
     }
     if (isCan[3] && ++loopCnt == 13) {
         show("rattle");
         stopEffect(S::SOUND_RATTLE);
-        to("nanny4", "normal_sleep_rufo");
+        send("nanny4", "normal_sleep_rufo");
         rufoQuiet();
         playEffects("rufoSleep");
         postN();
@@ -117,14 +117,14 @@ void Step4_Kinmuddle::timers() {
     if (isCan[4]) {
         ++loopCnt;
         if (loopCnt == 5) {
-            to("crib.rufo", "cry");
+            send("crib.rufo", "cry");
             rufoQuiet();
             playEffects("rufoCry");
         } else if (loopCnt == 20) {
-            to("nanny5", "confuse");
+            send("nanny5", "confuse");
             calm(nanny());
         } else if (loopCnt == 50) {
-            to("nanny5", "hand_on_head");
+            send("nanny5", "hand_on_head");
             timerDone(4);
         }
     }
@@ -134,14 +134,14 @@ bool Step4_Kinmuddle::happyCases() {
     if (labelIs("baby3", "laugh") && labelIs("rufo1", "laughDog")) {
         playEffects("stopLaugh");
         stopEffect(S::SOUND_LAUGHM);
-        to("baby3", "normal");
+        send("baby3", "normal");
         responseTimeH() = 0;
-        to("rufo1", "Ddog");
+        send("rufo1", "Ddog");
         return true;
     }
     if (labelIs("rufo1", "laugh")) {
         stopEffect(S::SOUND_LAUGHM);
-        to("rufo1", "normal");
+        send("rufo1", "normal");
         return true;
     }
     return false;
@@ -160,12 +160,12 @@ void Step4_Kinmuddle::actHintM() {
 void Step4_Kinmuddle::actHintN() {
     const std::string& w = nextAction;
     auto arm = [this](const char* hand, const char* holder, const std::string& child) {
-        if (hand) handTo(hand);
+        if (hand) pointHand(hand);
         mc(holder).mouseChildren = true;
         input(std::string(holder) + "." + child, true, false);
     };
-    if (w == "n_Dmobile" && posN[2]) {
-        handTo("mobile1");
+    if (w == "n_Dmobile" && standsAt("N", 2)) {
+        pointHand("mobile1");
         input("hitMobile1", true, false);
     } else if (w == "n_Dbag") {
         arm("click_bag", "baby1", "bag");
@@ -174,7 +174,7 @@ void Step4_Kinmuddle::actHintN() {
     } else if (w == "n_rufo2" || w == "n_rufo4") {
         arm("click_rufoS", "nanny4", "rufo");
     } else if (w == "n_light" || w == "n_light1") {
-        handTo("light");
+        pointHand("light");
         input("hitLight", true, false);
     } else if (w == "n_rufo3") {
         arm(nullptr, "crib", "rufo");
@@ -184,12 +184,12 @@ void Step4_Kinmuddle::actHintN() {
 // The wrong drop.
 
 void Step4_Kinmuddle::wrongDropSteps() {
-    if (carries("Ddress") && isOpen("hintN") && nextAction == "n_dress") handOff();
+    if (carries("Ddress") && isOpen("hintN") && nextAction == "n_dress") pointHand(1);
 }
 
-bool Step4_Kinmuddle::staysCarried() {
+bool Step4_Kinmuddle::refusesReturn() {
     const bool open = isOpen("hintN");
-    return (carries("Dmobile") && posN[2] && open && nextAction == "n_Dmobile") ||
+    return (carries("Dmobile") && standsAt("N", 2) && open && nextAction == "n_Dmobile") ||
            (carries("Dbag") && open && nextAction == "n_Dbag");
 }
 
@@ -259,12 +259,12 @@ Pairs Step4_Kinmuddle::nannyPairs(int place) const {
 // The character moves.
 
 void Step4_Kinmuddle::nuviTo(int n) {
-    showPlace('H', n);
+    showPlace("H", n);
     nuviQuiet();
     const Spot& spot = NUVI_SPOTS[n - 1];
     placeAt("hintH", spot.x, spot.y, spot.scaleX, spot.scaleY);
     static const char* const arrivals[] = {"normal", "normal", "normal_jake", "normal", "normal_torch"};
-    to(placeClip('H', n), arrivals[n - 1]);
+    send(placeClip("H", n), arrivals[n - 1]);
     if (n != 5) calm(nuvi());
 }
 
@@ -273,7 +273,7 @@ void Step4_Kinmuddle::nannyTo(int n) {
         close("hintN");
         close("hintM");
     }
-    showPlace('N', n);
+    showPlace("N", n);
     const Spot& spot = NANNY_SPOTS[n - 1];
     placeAt("hintN", spot.x, spot.y, spot.scaleX, spot.scaleY);
     if (n <= 3) calm(nanny());
@@ -283,7 +283,7 @@ void Step4_Kinmuddle::rufoToNanny(const char* pose) {
     close("hintN");
     close("hintM");
     calm(nanny());
-    to(pose, "cry_rufo");
+    send(pose, "cry_rufo");
     rufoQuiet();
     playEffects("rufoCry");
 }
@@ -292,8 +292,8 @@ void Step4_Kinmuddle::rufoToCrib() {
     close("hintN");
     close("hintM");
     calm(nanny());
-    to("crib", "rufo");
-    to("crib.rufo", "sleep");
+    send("crib", "rufo");
+    send("crib.rufo", "sleep");
     rufoQuiet();
     playEffects("rufoSleep");
 }
@@ -303,21 +303,21 @@ void Step4_Kinmuddle::rufoToCrib() {
 void Step4_Kinmuddle::actionDoneH() {
     close("hintH");
     const std::string& w = nextAction;
-    switch (placeOf('H')) {
+    switch (placeOf("H")) {
     case 1:
-        to("baby1", w == "h_baby1" ? "Dbag" : w == "h_baby2" ? "normal_messy1" : "normal");
+        send("baby1", w == "h_baby1" ? "Dbag" : w == "h_baby2" ? "normal_messy1" : "normal");
         break;
     case 2:
-        to("baby2", w == "h_baby4" ? "normal_jake" : "normal");
+        send("baby2", w == "h_baby4" ? "normal_jake" : "normal");
         break;
     case 3:
-        to("baby3", w == "h_baby5" ? "normal_jake" : "normal");
+        send("baby3", w == "h_baby5" ? "normal_jake" : "normal");
         break;
     case 4:
-        to("baby4", "normal_nit");
+        send("baby4", "normal_nit");
         break;
     case 5:
-        to("baby5", "normal");
+        send("baby5", "normal");
         break;
     default:
         break;
@@ -328,29 +328,29 @@ void Step4_Kinmuddle::actionDoneH() {
 void Step4_Kinmuddle::actionDoneN() {
     close("hintN");
     const std::string& w = nextAction;
-    const int at = placeOf('N');
-    if (at) currentNanny = clipAt('N', at);
+    const int at = placeOf("N");
+    if (at) currentNanny = clipAt("N", at);
     switch (at) {
     case 1:
-        to("nanny1", w == "n_jake" ? "normal_jake" : "normal");
+        send("nanny1", w == "n_jake" ? "normal_jake" : "normal");
         break;
     case 2:
-        to("nanny2", (w == "n_Dlipstick" || w == "n_Dbrush" || w == "n_nanny5") ? "Dbag"
-                     : w == "n_rufo1"                                           ? "normal"
-                                                                                : "normal_sit");
+        send("nanny2", (w == "n_Dlipstick" || w == "n_Dbrush" || w == "n_nanny5") ? "Dbag"
+                       : w == "n_rufo1"                                           ? "normal"
+                                                                                  : "normal_sit");
         break;
     case 4:
         if (w == "n_rufo2") {
-            to("nanny4", "sleep_rufo");
+            send("nanny4", "sleep_rufo");
             rufoQuiet();
             playEffects("rufoSleep");
         } else {
-            to("nanny4", "normal");
+            send("nanny4", "normal");
         }
         break;
     case 3:
     case 5:
-        to(placeClip('N', at), "normal");
+        send(placeClip("N", at), "normal");
         break;
     default:
         break;

@@ -47,11 +47,10 @@ public:
 protected:
     void levelSetScreen() override;
     void levelInit() override;
-    void timers() override;
+    void sceneTimers() override;
     bool happyCases() override;
     void wrongDropSteps() override;
-    bool staysCarried() override;
-    int soundPlace() const override { return placeOf('H'); }
+    bool refusesReturn() override;
     MoodLadder nuviLadder(int place) const override;
     MoodLadder nuviJump(int place) const override;
     Pairs nannyPairs(int place) const override;

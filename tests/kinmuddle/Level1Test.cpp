@@ -102,7 +102,7 @@ TEST_F(Level1, ACarriedCharacterStaysOnThePointerUntilSheReachesHerPlace) {
     EXPECT_FALSE(l.carrying());
     EXPECT_EQ(l.gameScore, 100);
     EXPECT_TRUE(l.shown("nanny2"));
-    EXPECT_TRUE(l.posN[2]);
+    EXPECT_TRUE(l.standsAt("N", 2));
     EXPECT_EQ(l.nextAction, "n_rufo1");
 }
 
@@ -186,7 +186,7 @@ TEST_F(Level1, TheFinalLaughWinsEvenWhenTheClockRunsOutDuringIt) {
     ticks(1);
     l.gameScore = 5200;
     l.show("baby6");
-    l.to("baby6", "end_laugh");
+    l.send("baby6", "end_laugh");
     l.startHappy();
     l.levelTime = 1;
     l.tempTime = 20;
