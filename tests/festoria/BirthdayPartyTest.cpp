@@ -312,6 +312,28 @@ TEST_F(BirthdayParty, TheOtherBalloonPlaceIsAWrongDrop) {
     EXPECT_EQ(label("mia10"), "tense") << "Mia's wish was open: the wrong drop makes her tense";
 }
 
+// Kayla put behind the curtain: the drop's tap lands on the curtain's zone and does not open the curtain
+// as well; the next tap on the curtain opens it and she walks the ramp.
+TEST_F(BirthdayParty, TheCurtainOpensOnItsOwnTapAfterTheWalkerIsBehindIt) {
+    startParty(3);
+    ASSERT_TRUE(playUntil([&] { return kit().asker("Kayla").nextAction == "fr_curtain" && !ready().first.empty(); }));
+    const int score = kit().gameScore;
+    tapOn("kayla1");
+    ASSERT_TRUE(kit().carries("Dkayla"));
+    EXPECT_EQ(label("curtain"), "ani2") << "the curtain waits half open while Kayla is carried to it";
+    tapOn("hitPlaceKeepBoth1");
+    EXPECT_FALSE(kit().carrying());
+    EXPECT_EQ(label("curtain"), "end");
+    EXPECT_EQ(kit().asker("Kayla").nextAction, "fr_openCurtain");
+    EXPECT_FALSE(kit().asker("Kayla").servedAlready()) << "the same tap did not open the curtain";
+    EXPECT_EQ(kit().gameScore, score + 100);
+    EXPECT_EQ(frame("hand1"), 4);
+    tapOn("curtain");
+    EXPECT_EQ(kit().gameScore, score + 200);
+    ASSERT_TRUE(waitFor([&] { return label("kayla2") == "givePose"; }, 50)) << "Kayla walks out and poses";
+    EXPECT_FALSE(clip("curtainKayla").visible);
+}
+
 // The clock runs out while Mia and the aunt are carried: the copy is let go, nothing more can be
 // picked, the level scores without a bonus and the lost screen follows.
 TEST_F(BirthdayParty, TimeOutWhileCarrying) {
