@@ -25,6 +25,8 @@ test: build
 
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; $$b; done
+	@echo "== the window"; bash bench/window_cpu.sh build/bin/cradlewee
+	@echo "== every walkthrough painted"; ./build/bin/cradlewee --headless --autoplay all --paint | tail -1
 
 asan-test: setup
 	@cmake --preset asan >/dev/null

@@ -36,11 +36,23 @@ int hexDigit(char c) {
 
 } // namespace
 
+namespace {
+
+bool numberFits(const Json& v, NumberRange range) {
+    return v.is_number() && std::isfinite(v.get<double>()) &&
+           (range.aboveMin ? v.get<double>() > range.min : v.get<double>() >= range.min) &&
+           v.get<double>() <= range.max;
+}
+
+bool integerFits(const Json& v, int min, int max) {
+    return v.is_number_integer() && v.get<long long>() >= min && v.get<long long>() <= max &&
+           !(v.is_number_unsigned() && v.get<unsigned long long>() > INT_MAX);
+}
+
+} // namespace
+
 bool readNumber(const Json& v, const LibraryWhere& w, double& out, NumberRange range) {
-    const bool fits = v.is_number() && std::isfinite(v.get<double>()) &&
-                      (range.aboveMin ? v.get<double>() > range.min : v.get<double>() >= range.min) &&
-                      v.get<double>() <= range.max;
-    if (!fits) {
+    if (!numberFits(v, range)) {
         w.error("expected " + rangeText(range) + ", got " + describe(v));
         return false;
     }
@@ -49,9 +61,7 @@ bool readNumber(const Json& v, const LibraryWhere& w, double& out, NumberRange r
 }
 
 bool readInteger(const Json& v, const LibraryWhere& w, int& out, int min, int max) {
-    const bool fits = v.is_number_integer() && v.get<long long>() >= min && v.get<long long>() <= max &&
-                      !(v.is_number_unsigned() && v.get<unsigned long long>() > INT_MAX);
-    if (!fits) {
+    if (!integerFits(v, min, max)) {
         w.error("expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
                 ", got " + describe(v));
         return false;
@@ -115,12 +125,13 @@ JsonFields::JsonFields(const Json& value, LibraryWhere where, std::initializer_l
         return;
     }
     object_ = &value;
-    const std::vector<std::string> names(allowed.begin(), allowed.end());
     for (const auto& [key, unused] : value.items()) {
         bool known = false;
-        for (const auto& n : names)
-            known = known || n == key;
-        if (!known) where_.error("unknown field " + quote(key) + didYouMean(key, names));
+        for (const char* n : allowed)
+            known = known || key == n;
+        if (!known)
+            where_.error("unknown field " + quote(key) +
+                         didYouMean(key, std::vector<std::string>(allowed.begin(), allowed.end())));
     }
 }
 
@@ -130,19 +141,35 @@ const Json* JsonFields::get(const char* key) const {
     return it == object_->end() ? nullptr : &*it;
 }
 
+// The field's place in the file is spelled out only for an error: a value that fits is read directly.
 bool JsonFields::number(const char* key, double& out, NumberRange range) const {
     const Json* v = get(key);
-    return v && readNumber(*v, where(key), out, range);
+    if (!v) return false;
+    if (numberFits(*v, range)) {
+        out = v->get<double>();
+        return true;
+    }
+    return readNumber(*v, where(key), out, range);
 }
 
 bool JsonFields::integer(const char* key, int& out, int min, int max) const {
     const Json* v = get(key);
-    return v && readInteger(*v, where(key), out, min, max);
+    if (!v) return false;
+    if (integerFits(*v, min, max)) {
+        out = static_cast<int>(v->get<long long>());
+        return true;
+    }
+    return readInteger(*v, where(key), out, min, max);
 }
 
 bool JsonFields::boolean(const char* key, bool& out) const {
     const Json* v = get(key);
-    return v && readBool(*v, where(key), out);
+    if (!v) return false;
+    if (v->is_boolean()) {
+        out = v->get<bool>();
+        return true;
+    }
+    return readBool(*v, where(key), out);
 }
 
 bool JsonFields::boolean(const char* key, std::optional<bool>& out) const {
@@ -154,7 +181,12 @@ bool JsonFields::boolean(const char* key, std::optional<bool>& out) const {
 
 bool JsonFields::string(const char* key, std::string& out) const {
     const Json* v = get(key);
-    return v && readString(*v, where(key), out);
+    if (!v) return false;
+    if (v->is_string()) {
+        out = v->get_ref<const std::string&>();
+        return true;
+    }
+    return readString(*v, where(key), out);
 }
 
 bool JsonFields::color(const char* key, Color& out) const {

@@ -8,7 +8,7 @@
 namespace rt {
 
 LibraryWhere::LibraryWhere(std::string file, std::vector<std::string>& errors)
-    : file_(std::move(file)), errors_(&errors) {}
+    : file_(std::make_shared<const std::string>(std::move(file))), errors_(&errors) {}
 
 LibraryWhere LibraryWhere::scope(const std::string& kind, const std::string& name) const {
     LibraryWhere w = *this;
@@ -37,7 +37,7 @@ void LibraryWhere::error(const std::string& message) const {
 }
 
 std::string LibraryWhere::line(const std::string& message) const {
-    std::string s = file_ + ": ";
+    std::string s = *file_ + ": ";
     if (!scope_.empty()) s += scope_ + ": ";
     if (!path_.empty()) s += path_ + ": ";
     return s + message;

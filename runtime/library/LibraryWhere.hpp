@@ -3,6 +3,7 @@
 // `assets/Cookaroo/library.json: symbol "bubbleH": children[2].symbol: unknown symbol "hintX"`.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,12 @@ class LibraryWhere {
 
     void error(const std::string& message) const;
     std::string line(const std::string& message) const;
-    const std::string& file() const { return file_; }
+    const std::string& file() const { return *file_; }
     std::vector<std::string>& errors() const { return *errors_; }
 
   private:
-    std::string file_, scope_, path_;
+    std::shared_ptr<const std::string> file_; // shared: a where is copied for every field read
+    std::string scope_, path_;
     std::vector<std::string>* errors_;
 };
 
