@@ -207,7 +207,7 @@ void Festoria_Step3::wish(const std::string& suffix, const std::string& w) {
         double x, y;
     };
     static const Place places[] = {
-        {"fr_toy", 520, 170},         {"fr_wannaGo", 700, 250}, {"fr_pickUs", 170, 150},
+        {"fr_toy", 520, 170},         {"fr_wannaGo", 700, 232}, {"fr_pickUs", 170, 150},
         {"fr_removeBathrobe", 300, 160},
     };
     Asker& a = asker(suffix);

@@ -37,7 +37,8 @@ std::string describe(const Caption& c) {
 // The party's scenes beyond its living room are being built in their own steps; they join the check once
 // their art is laid out.
 bool notYetLaidOut(const std::string& module, const std::string& screen) {
-    return module == "Festoria" && screen.starts_with("Festoria_Step") && screen != "Festoria_Step1";
+    return module == "Festoria" && screen.starts_with("Festoria_Step") && screen != "Festoria_Step1" &&
+           screen != "Festoria_Step2" && screen != "Festoria_Step3";
 }
 
 // A symbol is a screen when no other symbol places it and it spans most of the stage (a level, a menu).

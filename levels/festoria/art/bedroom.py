@@ -181,7 +181,7 @@ def symbols():
                            ["nappy", "fsCupboardPiece", 30, -40],
                            ["socks", "fsCupboardPiece", -30, 10],
                            ["tie", "fsCupboardPiece", 30, 10],
-                           ["knot", "fsCupboardBow", 0, 50],
+                           ["knot", "fsCupboardBow", 0, 25],
                            {"name": "door", "symbol": "fsCupboardDoor", "at": 1}]},
         # The icon tray: hidden on frame 1, shows its set on frame 3, hides from "ani2".
         "fsTrayIcon": still(7, {1: ("🩲", "nappy"), 2: ("👔", "clothes"), 3: ("🧦", "socks"), 4: ("👟", "shoes"),
@@ -305,7 +305,7 @@ def scene(hud):
         place("hitPlacePickWatch", "fsZoneSmall", ICONS[2]),
         place("bubbleH", "hintbubble_st2_844", (300, 160)),
         place("bubbleM", "hintbubble_st2rufo_661", (520, 170)),
-        place("bubbleMom", "hintbubble_st2copy2_845", (700, 250)),
+        place("bubbleMom", "hintbubble_st2copy2_845", (700, 232)),
         ["hand1", "fsBedroomHand", 0, 0],
     ]
     for name, symbol in [("Dtoy", "fsTeddyCopy"), ("Dmom", "fsMomCopy"), ("Dboth", "fsBothCopy"),
