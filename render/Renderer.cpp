@@ -302,11 +302,13 @@ namespace {
 
 // Where a caption raster is blitted for a drawn box (device pixels, `scale` per unit, the stage
 // `width` by `height`): centred under the box; above it where under would leave the stage's bottom, and
-// moved in from the left or right edge, so that every caption is read whole.
+// moved in from the left or right edge, so that every caption is read whole. A box wholly off the stage
+// (a clip parked there) keeps its caption with it.
 Point captionOrigin(const Rect& box, const Raster& r, double scale, double width, double height) {
     const double w = r.surface.width() * scale / r.scale, h = r.surface.height() * scale / r.scale;
     const double ox = r.originX * scale, oy = r.originY * scale;
     double x = std::round(box.x + box.width / 2), y = std::round(box.y + box.height + kCaptionGap * scale);
+    if (!box.intersects({0, 0, width, height})) return {x, y}; // parked off the stage: it stays there
     if (y + oy + h > height) y = std::round(box.y - kCaptionGap * scale) - oy - h;
     if (x + ox < 0) x = -ox;
     if (x + ox + w > width) x = width - w - ox;

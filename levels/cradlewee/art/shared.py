@@ -113,7 +113,8 @@ def add_shared(lib):
     # bubble keeps its wish upright itself).
     for name, (wish_clip, fill) in BUBBLES.items():
         lib.add(name, frames=5, labels={"canAct": 5},
-                look=look("", (124, 78), "roundRect", fill, "#b8a0c0") | {"box": [-62, -39, 124, 78]},
+                # its tail points down at the one who asks, who stands under it
+                look=look("", (124, 78), "roundRect", fill, "#b8a0c0") | {"box": [-62, -39, 124, 78], "tail": [0, 62]},
                 frameLooks={"2": {"box": [-30, -20, 60, 40]}, "3": {"box": [-46, -29, 92, 58]},
                             "4": {"box": [-56, -35, 112, 70]}},
                 children=[child("hint", wish_clip, 0, -6)], mouseEnabled=False, mouseChildren=False)

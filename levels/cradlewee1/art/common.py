@@ -75,13 +75,13 @@ def bubble(wishes, box=(150, 64)):
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
             "frameLooks": {"2": {"emoji": "💭", "box": [box[0] // 2, box[1] // 2]},
                            "3": {"shape": "roundRect", "fill": "#fffdf2", "stroke": "#b49ad0",
-                                 "box": list(box)}},
+                                 "box": list(box), "tail": [0, box[1] // 2 + 22]}},  # down at the asker
             "children": [["hint", wishes, 0, -12]]}
 
 
 def hint_labels(labels):
     return {"labels": ["none"] + labels, "actions": {"1": "stop"}, "mouseEnabled": False,
-            "look": {"box": [140, 22], "caption": "{label}", "captionSize": 13, "captionColor": "#3a2a5a"},
+            "look": {"box": [140, 30], "caption": "{label}", "captionSize": 13, "captionColor": "#3a2a5a"},
             "frameLooks": {"1": {"caption": ""}}}
 
 

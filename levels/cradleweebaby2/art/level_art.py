@@ -97,7 +97,8 @@ def hud():
                                 captionSize=13), "mouseChildren": False, "buttonMode": True}
     s["babyHintFinger"] = {"look": look("👇", "", (44, 44)), "mouseEnabled": False}
     s["babyBubbleOpen"] = {"look": {"emoji": "", "shape": "ellipse", "fill": "#ffffff", "stroke": "#9a8ab0",
-                                    "strokeWidth": 3, "box": [150, 90]}, "mouseEnabled": False}
+                                    "strokeWidth": 3, "box": [150, 90], "tail": [0, 70]},  # down at the asker
+                           "mouseEnabled": False}
     return s
 
 

@@ -85,7 +85,9 @@ def hud(with_popup=True):
 
 def bubble():
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
-            "look": {"emoji": "💭", "box": [170, 100]}, "frameLooks": {"1": ""},
+            # a speech bubble whose tail points down at the one who asks
+            "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#9a7ab0", "box": [170, 100], "tail": [0, 76]},
+            "frameLooks": {"1": {"shape": "none"}},
             "children": [["hint", "fsWishes", 0, -4]]}
 
 

@@ -151,7 +151,7 @@ def wishes(lib, symbol, labels, emoji):
 def bubble(lib, symbol, hint_symbol, fill):
     """A wish bubble: closed on frame 1, opening on 2 and 3, open on 4 ("canAct")."""
     return lib.add(symbol, frames=4, labels={"canAct": 4},
-                   look=look("", (132, 84), "ellipse", fill, "#a890b8"),
+                   look=look("", (132, 84), "ellipse", fill, "#a890b8") | {"tail": [0, 64]},  # down at the asker
                    frameLooks={"1": EMPTY, "2": {"box": [44, 28]}, "3": {"box": [96, 60]}},
                    children=[place("hint", hint_symbol, 0, -4)], mouseEnabled=False, mouseChildren=False)
 

@@ -194,7 +194,7 @@ def shared_symbols(pictures):
     """Bubbles (with the union of every level's pictures), popup and HUD pieces."""
     syms = {}
     syms["KM_cloud"] = {"look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#8a7aa0",
-                                 "box": [120, 58]}, "mouseEnabled": False}
+                                 "box": [120, 58], "tail": [0, 50]}, "mouseEnabled": False}  # down at the asker
     for bubble, labels in pictures.items():
         picture = {"look": {"emoji": "💭", "box": [110, 40], "caption": "{label}", "captionSize": 10},
                    "autoPlay": False, "mouseEnabled": False}

@@ -128,7 +128,8 @@ def bubble(hint_symbol, rest, fill="#ffffff"):
         frames[str(f)] = {"box": [-w, -h - 8, w, h]}
     frames["1"] = {"paint": False}
     return {"frames": rest, "labels": {"canAct": rest},
-            "look": {"shape": "roundRect", "fill": fill, "stroke": "#8a7aa8", "box": [-140, -108, 140, 100]},
+            "look": {"shape": "roundRect", "fill": fill, "stroke": "#8a7aa8", "box": [-140, -108, 140, 100],
+                     "tail": [6, 8]},  # at the asker, at the bubble's origin
             "frameLooks": frames, "children": [child("hint", hint_symbol, -70, -58)],
             "mouseEnabled": False, "mouseChildren": False}
 

@@ -79,7 +79,7 @@ def add_bubble(lib, name, wishes, fill="#ffffff", stroke="#5c6bc0"):
             frameLooks={str(i + 1): {"emoji": wishes[w]} for i, w in enumerate(labels) if wishes[w]},
             actions={"1": "stop"}, mouseEnabled=False)
     lib.add(name, frames=3, labels={"end": 3},
-            look=look("", (150, 74), shape="roundRect", fill=fill, stroke=stroke),
+            look=look("", (150, 74), shape="roundRect", fill=fill, stroke=stroke) | {"tail": [0, 58]},  # at the asker
             frameLooks={"2": {"box": [110, 50]}},
             children=[child("hint", hint, 0, -10)], mouseEnabled=False, mouseChildren=False)
     return name
