@@ -213,6 +213,26 @@ Step when(std::string test, Steps then, Steps otherwise) {
     };
 }
 
+namespace {
+template <class Restart> bool counted(int& counter, Clip& c, int limit, const Restart& restart) {
+    if (counter >= limit) {
+        counter = 0;
+        return true;
+    }
+    ++counter;
+    c.gotoAndPlay(restart);
+    return false;
+}
+} // namespace
+
+bool passes(int& counter, Clip& c, int limit, int restart) {
+    return counted(counter, c, limit, restart);
+}
+
+bool passes(int& counter, Clip& c, int limit, const std::string& restart) {
+    return counted(counter, c, limit, restart);
+}
+
 Step all(Steps steps) {
     return [steps = std::move(steps)](Clip& c) { c.run(steps); };
 }

@@ -136,6 +136,11 @@ template <class L> Step with(std::function<void(L&, Clip&)> act) {
         if (L* l = c.targetAs<L>()) act(*l, c);
     };
 }
+// For an action written as code: one counted replay. True once `counter` has reached `limit` (it then
+// goes back to 0); otherwise the counter + 1 and the clip plays again from `restart`.
+bool passes(int& counter, Clip& c, int limit, int restart = 1);
+bool passes(int& counter, Clip& c, int limit, const std::string& restart);
+
 // Several steps as one (where a step is expected).
 Step all(Steps steps);
 

@@ -13,11 +13,12 @@ namespace cw {
 namespace {
 
 using namespace babyclips;
+using namespace clip;
 using L = Step1_CradleweeBaby2;
-using C = ScriptedClip;
+using C = Clip;
 using S = CradleweeBaby2Sounds;
 
-std::vector<ClipScript> poses() {
+std::vector<ClipRow> poses() {
     const std::vector<int> nuvis{S::SOUND_SOB, S::SOUND_LAUGH, S::SOUND_TENSED, S::SOUND_WATCH};
     const std::vector<int> rufos{S::SOUND_RUFOCRY, S::SOUND_RUFOLAUGH, S::SOUND_RUFOSOB, S::SOUND_SLEEPING};
     return {
@@ -47,159 +48,148 @@ std::vector<ClipScript> poses() {
 }
 
 // The chair heroine's one-shots (character `nuvi`).
-std::vector<ClipScript> chair() {
+std::vector<ClipRow> chair() {
     return {
-        shot<L>("NV_bookpage_586", {{5, [](L& l, C&) { l.playEffects("pageturn"); }},
-                                    {13, [](L&, C& c) { character(c, "reading1"); }}}),
-        shot<L>("NV_readingagain_592", {{1,
-                                         [](L& l, C&) {
-                                             l.go("openbook", "blank");
-                                             l.playEffects("threeMonkey");
-                                         }},
-                                        {2, [](L& l, C&) { ++l.talkCount; }},
-                                        {19,
-                                         [](L& l, C& c) {
-                                             if (!passes(l.talkCount, c, 1, 2)) return;
-                                             c.stop();
-                                             l.responseTime() = 0;
-                                             l.hiddenWish("h_book1");
-                                             l.pointHand("hand_nuvi");
-                                             l.go("openbook", 2);
-                                             character(c, "normal");
-                                         }}}),
-        shot<L>("NV_bookpagecopy_587", {{5, [](L& l, C&) { l.playEffects("pageturn"); }},
-                                        {13,
-                                         [](L&, C& c) {
-                                             c.stop();
-                                             character(c, "reading2");
-                                         }}}),
-        shot<L>("NV_reading_590", {{1,
-                                    [](L& l, C&) {
-                                        l.go("openbook", "blank");
-                                        l.playEffects("appleTree");
-                                    }},
-                                   {2, [](L& l, C&) { ++l.talkCount; }},
-                                   {11,
-                                    [](L& l, C& c) {
-                                        if (!passes(l.talkCount, c, 1, 2)) return;
-                                        c.stop();
-                                        l.playEffects("laugh");
-                                        character(c, "laugh book");
-                                    }}}),
-        shot<L>("NV_Laughlookbook_593", {{1, [](L& l, C&) { l.go("openbook", "blank"); }},
-                                         {7,
-                                          [](L& l, C& c) {
-                                              if (!passes(l.talkCount, c, 6)) return;
-                                              c.stop();
-                                              l.playEffects("rufoCry");
-                                              l.go("rufo", "crying");
-                                              l.go("openbook", 3);
-                                              l.responseTime() = 0;
-                                              character(c, "shock look rufo");
-                                          }}}),
-        shot<L>("NV_shocklookrufo_608", {{15, [](L&, C& c) { character(c, "shock"); }}}),
-        shot<L>("NV_shocklookrufocopy_617", {{15,
-                                              [](L& l, C& c) {
+        ClipRow{"NV_bookpage_586",
+                {{5, {with<L>([](L& l, C&) { l.playEffects("pageturn"); })}},
+                 {13, {with<L>([](L&, C& c) { holderTo("reading1")(c); })}}}},
+        ClipRow{"NV_readingagain_592",
+                {{1, {with<L>([](L& l, C&) {
+                      l.go("openbook", "blank");
+                      l.playEffects("threeMonkey");
+                  })}},
+                 {2, {with<L>([](L& l, C&) { ++l.talkCount; })}},
+                 {19, {with<L>([](L& l, C& c) {
+                      if (!passes(l.talkCount, c, 1, 2)) return;
+                      c.stop();
+                      l.responseTime() = 0;
+                      l.hiddenWish("h_book1");
+                      l.pointHand("hand_nuvi");
+                      l.go("openbook", 2);
+                      holderTo("normal")(c);
+                  })}}}},
+        ClipRow{"NV_bookpagecopy_587",
+                {{5, {with<L>([](L& l, C&) { l.playEffects("pageturn"); })}}, {13, {with<L>([](L&, C& c) {
+                                                                                   c.stop();
+                                                                                   holderTo("reading2")(c);
+                                                                               })}}}},
+        ClipRow{"NV_reading_590",
+                {{1, {with<L>([](L& l, C&) {
+                      l.go("openbook", "blank");
+                      l.playEffects("appleTree");
+                  })}},
+                 {2, {with<L>([](L& l, C&) { ++l.talkCount; })}},
+                 {11, {with<L>([](L& l, C& c) {
+                      if (!passes(l.talkCount, c, 1, 2)) return;
+                      c.stop();
+                      l.playEffects("laugh");
+                      holderTo("laugh book")(c);
+                  })}}}},
+        ClipRow{
+            "NV_Laughlookbook_593",
+            {{1, {with<L>([](L& l, C&) { l.go("openbook", "blank"); })}}, {7, {with<L>([](L& l, C& c) {
+                                                                               if (!passes(l.talkCount, c, 6))
+                                                                                   return;
+                                                                               c.stop();
+                                                                               l.playEffects("rufoCry");
+                                                                               l.go("rufo", "crying");
+                                                                               l.go("openbook", 3);
+                                                                               l.responseTime() = 0;
+                                                                               holderTo("shock look rufo")(c);
+                                                                           })}}}},
+        ClipRow{"NV_shocklookrufo_608", {{15, {with<L>([](L&, C& c) { holderTo("shock")(c); })}}}},
+        ClipRow{"NV_shocklookrufocopy_617", {{15, {with<L>([](L& l, C& c) {
                                                   if (!passes(l.talkCount, c, 1)) return;
                                                   c.stop();
                                                   l.showHint("h_rufo");
-                                                  character(c, "normal");
-                                              }}}),
-        shot<L>("NV_bookpageturn_588", {{6,
-                                         [](L& l, C&) {
-                                             l.go("openbook", "blank");
-                                             l.playEffects("pageturn");
-                                         }},
-                                        {14,
-                                         [](L& l, C& c) {
-                                             c.stop();
-                                             l.go("openbook", "blank_apple");
-                                             l.showHint("h_sketchpen");
-                                             character(c, "normal");
-                                         }}}),
-        shot<L>("NV_bookcolorapple_618", {{1, [](L& l, C&) { l.go("openbook", "blank"); }},
-                                          {14,
-                                           [](L& l, C&) {
-                                               l.playEffects("rufoCry");
-                                               l.go("rufo", "crying2");
-                                           }},
-                                          {40,
-                                           [](L& l, C& c) {
-                                               c.stop();
-                                               l.go("openbook", "half");
-                                               character(c, "relax");
-                                           }}}),
-        shot<L>("NV_Relaxes_611", {{1,
-                                    [](L& l, C&) {
-                                        l.playEffects("rufoSob");
-                                        l.go("rufo", "sobbing");
-                                        l.go("openbook", "blank");
-                                    }},
-                                   {17, [](L& l, C&) { l.playEffects("relax"); }},
-                                   {38, [](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); }},
-                                   {42,
-                                    [](L& l, C& c) {
-                                        c.stop();
-                                        l.responseTime() = 0;
-                                        l.hiddenWish("h_book3", false);
-                                        l.pointHand("hand_nuvi");
-                                        l.go("openbook", "half");
-                                        character(c, "normalpen");
-                                    }}}),
-        shot<L>("NV_bookcolorapplecopy_619", {{1, [](L& l, C&) { l.go("openbook", "blank"); }},
-                                              {16,
-                                               [](L& l, C&) {
-                                                   l.playEffects("rufoCry");
-                                                   l.go("rufo", "crying1");
-                                               }},
-                                              {27,
-                                               [](L& l, C& c) {
-                                                   c.stop();
-                                                   l.go("openbook", "apple");
-                                                   l.go("sketchpen", 1);
-                                                   l.playEffects("angry");
-                                                   character(c, "Iirritate");
-                                               }}}),
-        shot<L>("NV_Iirritate_610", {{15,
-                                      [](L& l, C& c) {
+                                                  holderTo("normal")(c);
+                                              })}}}},
+        ClipRow{"NV_bookpageturn_588",
+                {{6, {with<L>([](L& l, C&) {
+                      l.go("openbook", "blank");
+                      l.playEffects("pageturn");
+                  })}},
+                 {14, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.go("openbook", "blank_apple");
+                      l.showHint("h_sketchpen");
+                      holderTo("normal")(c);
+                  })}}}},
+        ClipRow{"NV_bookcolorapple_618",
+                {{1, {with<L>([](L& l, C&) { l.go("openbook", "blank"); })}},
+                 {14, {with<L>([](L& l, C&) {
+                      l.playEffects("rufoCry");
+                      l.go("rufo", "crying2");
+                  })}},
+                 {40, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.go("openbook", "half");
+                      holderTo("relax")(c);
+                  })}}}},
+        ClipRow{"NV_Relaxes_611",
+                {{1, {with<L>([](L& l, C&) {
+                      l.playEffects("rufoSob");
+                      l.go("rufo", "sobbing");
+                      l.go("openbook", "blank");
+                  })}},
+                 {17, {with<L>([](L& l, C&) { l.playEffects("relax"); })}},
+                 {38, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
+                 {42, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.responseTime() = 0;
+                      l.hiddenWish("h_book3", false);
+                      l.pointHand("hand_nuvi");
+                      l.go("openbook", "half");
+                      holderTo("normalpen")(c);
+                  })}}}},
+        ClipRow{"NV_bookcolorapplecopy_619",
+                {{1, {with<L>([](L& l, C&) { l.go("openbook", "blank"); })}},
+                 {16, {with<L>([](L& l, C&) {
+                      l.playEffects("rufoCry");
+                      l.go("rufo", "crying1");
+                  })}},
+                 {27, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.go("openbook", "apple");
+                      l.go("sketchpen", 1);
+                      l.playEffects("angry");
+                      holderTo("Iirritate")(c);
+                  })}}}},
+        ClipRow{"NV_Iirritate_610", {{15, {with<L>([](L& l, C& c) {
                                           if (!passes(l.talkCount, c, 1)) return;
                                           c.stop();
-                                          character(c, "book side");
-                                      }}}),
-        shot<L>("NV_bookside_613", {{1, [](L& l, C&) { l.go("openbook", "blank"); }},
-                                    {15,
-                                     [](L& l, C& c) {
-                                         c.stop();
-                                         l.showHint("h_crib");
-                                         l.setHintPos(427, 190);
-                                         l.go("book1", "apple");
-                                         l.go("openbook", "blank");
-                                         character(c, "normal");
-                                     }}}),
-        shot<L>("NV_smelling_614", {{15,
-                                     [](L& l, C& c) {
+                                          holderTo("book side")(c);
+                                      })}}}},
+        ClipRow{"NV_bookside_613",
+                {{1, {with<L>([](L& l, C&) { l.go("openbook", "blank"); })}}, {15, {with<L>([](L& l, C& c) {
+                                                                                   c.stop();
+                                                                                   l.showHint("h_crib");
+                                                                                   l.setHintPos(427, 190);
+                                                                                   l.go("book1", "apple");
+                                                                                   l.go("openbook", "blank");
+                                                                                   holderTo("normal")(c);
+                                                                               })}}}},
+        ClipRow{"NV_smelling_614", {{15, {with<L>([](L& l, C& c) {
                                          if (!passes(l.talkCount, c, 2)) return;
                                          c.stop();
                                          l.showHint("h_nuvi5");
                                          l.setHintPos(432, 192);
-                                         character(c, "normal");
-                                     }}}),
-        shot<L>("NV_handnose_616", {{15,
-                                     [](L& l, C& c) {
+                                         holderTo("normal")(c);
+                                     })}}}},
+        ClipRow{"NV_handnose_616", {{15, {with<L>([](L& l, C& c) {
                                          if (!passes(l.talkCount, c, 2)) return;
                                          c.stop();
                                          l.go("rufo", "laugh");
                                          l.go("toy", 1);
                                          l.playEffects("yuk");
-                                         character(c, "wyck");
-                                     }}}),
-        shot<L>("NV_wyck_615", {{11,
-                                 [](L& l, C& c) {
+                                         holderTo("wyck")(c);
+                                     })}}}},
+        ClipRow{"NV_wyck_615", {{11, {with<L>([](L& l, C& c) {
                                      c.stop();
                                      l.showHint("h_rufo1");
                                      l.setHintPos(427, 190);
-                                     character(c, "normal");
-                                 }}}),
+                                     holderTo("normal")(c);
+                                 })}}}},
     };
 }
 
@@ -209,30 +199,26 @@ void talkLoop(L& l, C& c, int limit) {
 }
 
 // The floor heroine's one-shots (character `nuvi1`).
-std::vector<ClipScript> floor() {
+std::vector<ClipRow> floor() {
     return {
-        shot<L>("Babystndstp5sshhhanim_525", {{20,
-                                               [](L&, C& c) {
+        ClipRow{"Babystndstp5sshhhanim_525", {{20, {with<L>([](L&, C& c) {
                                                    c.stop();
-                                                   character(c, "think");
-                                               }}}),
-        shot<L>("Babystndstp5think_516", {{15,
-                                           [](L& l, C& c) {
+                                                   holderTo("think")(c);
+                                               })}}}},
+        ClipRow{"Babystndstp5think_516", {{15, {with<L>([](L& l, C& c) {
                                                if (!passes(l.talkCount, c, 1)) return;
                                                c.stop();
-                                               character(c, "chuttki");
-                                           }}}),
-        shot<L>("Babystndstp5chuttki_518", {{8, [](L& l, C&) { l.playEffects("chutaki"); }},
-                                            {17,
-                                             [](L& l, C& c) {
-                                                 c.stop();
-                                                 l.showHint("h_switch");
-                                                 l.mirrorHint();
-                                                 l.setHintPos(376, 122);
-                                                 character(c, "normal");
-                                             }}}),
-        shot<L>("Babystndstp5twinkle_twinkle_519", {{23,
-                                                     [](L& l, C& c) {
+                                               holderTo("chuttki")(c);
+                                           })}}}},
+        ClipRow{"Babystndstp5chuttki_518",
+                {{8, {with<L>([](L& l, C&) { l.playEffects("chutaki"); })}}, {17, {with<L>([](L& l, C& c) {
+                                                                                  c.stop();
+                                                                                  l.showHint("h_switch");
+                                                                                  l.mirrorHint();
+                                                                                  l.setHintPos(376, 122);
+                                                                                  holderTo("normal")(c);
+                                                                              })}}}},
+        ClipRow{"Babystndstp5twinkle_twinkle_519", {{23, {with<L>([](L& l, C& c) {
                                                          if (!passes(l.talkCount, c, 1)) return;
                                                          c.stop();
                                                          auto& s = l.statics();
@@ -243,43 +229,42 @@ std::vector<ClipScript> floor() {
                                                          l.playEffects("laugh");
                                                          l.playEffects("rufoLaugh");
                                                          l.go("rufo", "laugh");
-                                                         character(c, "laugh");
-                                                     }}}),
-        shot<L>("Babystndstp5Whathappened_522", {{3, [](L& l, C&) { l.playEffects("whatRufo"); }},
-                                                 {27, [](L& l, C& c) { talkLoop(l, c, 1); }},
-                                                 {30,
-                                                  [](L& l, C& c) {
-                                                      c.stop();
-                                                      l.stopEffect(S::SOUND_TALK);
-                                                      l.showHint("h_toy");
-                                                      l.setHintPos(678, 121);
-                                                      character(c, "normal");
-                                                  }}}),
-        shot<L>("Babystndstp5nocopy_523", {{4, [](L& l, C&) { l.playEffects("talk"); }},
-                                           {21, [](L& l, C& c) { talkLoop(l, c, 2); }},
-                                           {25,
-                                            [](L& l, C& c) {
-                                                c.stop();
-                                                l.playEffects("laugh");
-                                                l.playEffects("rufoLaugh");
-                                                l.go("rufo", "laugh1");
-                                                character(c, "laugh");
-                                            }}}),
-        shot<L>("trel_Babystndshock_527", {{15,
-                                            [](L& l, C& c) {
+                                                         holderTo("laugh")(c);
+                                                     })}}}},
+        ClipRow{"Babystndstp5Whathappened_522",
+                {{3, {with<L>([](L& l, C&) { l.playEffects("whatRufo"); })}},
+                 {27, {with<L>([](L& l, C& c) { talkLoop(l, c, 1); })}},
+                 {30, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.stopEffect(S::SOUND_TALK);
+                      l.showHint("h_toy");
+                      l.setHintPos(678, 121);
+                      holderTo("normal")(c);
+                  })}}}},
+        ClipRow{"Babystndstp5nocopy_523",
+                {{4, {with<L>([](L& l, C&) { l.playEffects("talk"); })}},
+                 {21, {with<L>([](L& l, C& c) { talkLoop(l, c, 2); })}},
+                 {25, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.playEffects("laugh");
+                      l.playEffects("rufoLaugh");
+                      l.go("rufo", "laugh1");
+                      holderTo("laugh")(c);
+                  })}}}},
+        ClipRow{"trel_Babystndshock_527", {{15, {with<L>([](L& l, C& c) {
                                                 if (!passes(l.talkCount, c, 1)) return;
                                                 c.stop();
-                                                character(c, "thatswhy");
-                                            }}}),
-        shot<L>("Babystndstp5Whathappenedcopy_524", {{3, [](L& l, C&) { l.playEffects("talk"); }},
-                                                     {27, [](L& l, C& c) { talkLoop(l, c, 3); }},
-                                                     {30,
-                                                      [](L& l, C& c) {
-                                                          c.stop();
-                                                          l.stopEffect(S::SOUND_TALK);
-                                                          l.showHint("h_pant");
-                                                          character(c, "normal");
-                                                      }}}),
+                                                holderTo("thatswhy")(c);
+                                            })}}}},
+        ClipRow{"Babystndstp5Whathappenedcopy_524",
+                {{3, {with<L>([](L& l, C&) { l.playEffects("talk"); })}},
+                 {27, {with<L>([](L& l, C& c) { talkLoop(l, c, 3); })}},
+                 {30, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.stopEffect(S::SOUND_TALK);
+                      l.showHint("h_pant");
+                      holderTo("normal")(c);
+                  })}}}},
     };
 }
 
@@ -293,14 +278,13 @@ void toyScene(L& l, C& c) {
         l.showHint("h_nuvi4");
         l.go("nuvi1", "normal");
     }
-    character(c, "toyplaying");
+    holderTo("toyplaying")(c);
 }
 
 // The crib's one-shots (character `rufo`).
-std::vector<ClipScript> crib() {
+std::vector<ClipRow> crib() {
     return {
-        shot<L>("bro_sidebabylaughingnewnappy_559", {{11,
-                                                      [](L& l, C& c) {
+        ClipRow{"bro_sidebabylaughingnewnappy_559", {{11, {with<L>([](L& l, C& c) {
                                                           if (!passes(l.talkCount, c, 2)) return;
                                                           c.stop();
                                                           if (l.nuvi().nextAction == "h_nuvi") {
@@ -308,54 +292,49 @@ std::vector<ClipScript> crib() {
                                                               l.zoneInput("hitswitch", true);
                                                               l.go("nuvi1", "normal");
                                                           }
-                                                          character(c, "normal");
-                                                      }}}),
-        shot<L>("bro_sidebabytoycopy_571", {{18,
-                                             [](L& l, C& c) {
+                                                          holderTo("normal")(c);
+                                                      })}}}},
+        ClipRow{"bro_sidebabytoycopy_571", {{18, {with<L>([](L& l, C& c) {
                                                  c.stop();
                                                  l.go("nuvi1", "dont cry");
-                                                 character(c, "toyplaying");
-                                             }}}),
-        shot<L>("trel_sidebabytoyplaylaugh_574", {{11,
-                                                   [](L& l, C& c) {
+                                                 holderTo("toyplaying")(c);
+                                             })}}}},
+        ClipRow{"trel_sidebabytoyplaylaugh_574", {{11, {with<L>([](L& l, C& c) {
                                                        if (passes(l.talkCount, c, 2)) toyScene(l, c);
-                                                   }}}),
-        shot<L>("bro_sidebabylaughingone_560", {{11,
-                                                 [](L& l, C& c) {
+                                                   })}}}},
+        ClipRow{"bro_sidebabylaughingone_560", {{11, {with<L>([](L& l, C& c) {
                                                      if (passes(l.talkCount, c, 4)) toyScene(l, c);
-                                                 }}}),
+                                                 })}}}},
     };
 }
 
-std::vector<ClipScript> props() {
-    ClipScript select{"bathroombtncopy_628",
-                      {{1, [](C& c) { c.stop(); }},
-                       {10,
-                        [](C& c) {
-                            c.stop();
-                            c.mouseEnabled = true;
-                            c.mouseChildren = false;
-                        }},
-                       {11, [](C& c) { c.stopSound(S::SOUND_HIGHLIGHT); }},
-                       {19, [](C& c) { c.stop(); }}}};
-    ClipScript glow{"batharrowcopy_629",
-                    {{5, [](C& c) { c.stopSound(S::SOUND_HIGHLIGHT); }},
-                     {6,
-                      [](C& c) {
-                          if (auto* l = dynamic_cast<L*>(c.ancestor(2))) l->playEffects("highlightSound");
-                      }},
-                     {11, [](C& c) { c.gotoAndPlay(1); }}}};
-    ClipScript dark{"DARKROOM_623", {{3, [](C& c) {
-                                          c.stop();
-                                          c.mouseEnabled = false;
-                                      }}}};
+std::vector<ClipRow> props() {
+    ClipRow select{"bathroombtncopy_628",
+                   {{1, {[](C& c) { c.stop(); }}},
+                    {10, {[](C& c) {
+                         c.stop();
+                         c.mouseEnabled = true;
+                         c.mouseChildren = false;
+                     }}},
+                    {11, {[](C& c) { c.stopSound(S::SOUND_HIGHLIGHT); }}},
+                    {19, {[](C& c) { c.stop(); }}}}};
+    ClipRow glow{"batharrowcopy_629",
+                 {{5, {[](C& c) { c.stopSound(S::SOUND_HIGHLIGHT); }}},
+                  {6, {[](C& c) {
+                       if (auto* l = c.targetAs<L>()) l->playEffects("highlightSound");
+                   }}},
+                  {11, {[](C& c) { c.gotoAndPlay(1); }}}}};
+    ClipRow dark{"DARKROOM_623", {{3, {[](C& c) {
+                                       c.stop();
+                                       c.mouseEnabled = false;
+                                   }}}}};
     return {select, glow, dark};
 }
 
 } // namespace
 
-std::vector<ClipScript> level1Clips() {
-    std::vector<ClipScript> all;
+std::vector<ClipRow> level1Clips() {
+    std::vector<ClipRow> all;
     for (auto part : {poses(), chair(), floor(), crib(), props()})
         for (auto& s : part)
             all.push_back(std::move(s));

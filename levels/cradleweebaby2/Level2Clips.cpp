@@ -13,31 +13,29 @@ namespace cw {
 namespace {
 
 using namespace babyclips;
+using namespace clip;
 using L = Step2_CradleweeBaby2;
-using C = ScriptedClip;
+using C = Clip;
 using S = CradleweeBaby2Sounds;
 
 constexpr const char* TRAY = "zoomBaby.panel.panel.";
 
 // A pose clip whose first frame also makes its children take no pointer input.
-ClipScript inert(ClipScript script) {
-    auto first = script.frames[1];
-    script.frames[1] = [first](C& c) {
-        c.mouseChildren = false;
-        first(c);
-    };
-    return script;
+ClipRow inert(ClipRow row) {
+    auto& first = row.frames[1];
+    first.insert(first.begin(), childInput(false));
+    return row;
 }
 
-std::vector<ClipScript> poses() {
+std::vector<ClipRow> poses() {
     const std::vector<int> rufos{S::SOUND_RUFOCRY, S::SOUND_RUFOLAUGH, S::SOUND_RUFOSOB, S::SOUND_SLEEPING};
-    ClipScript table = pose("Mc_NVstandingstep2_672", 29, heroineSounds(),
-                            keeping({{S::SOUND_LAUGH, {2, 3}},
-                                     {S::SOUND_WATCH, {4}},
-                                     {S::SOUND_TENSED, {5, 24, 28}},
-                                     {S::SOUND_SOB, {6, 25, 29}},
-                                     {S::SOUND_CLAP, {22}}}),
-                            {4}, {7});
+    ClipRow table = pose("Mc_NVstandingstep2_672", 29, heroineSounds(),
+                         keeping({{S::SOUND_LAUGH, {2, 3}},
+                                  {S::SOUND_WATCH, {4}},
+                                  {S::SOUND_TENSED, {5, 24, 28}},
+                                  {S::SOUND_SOB, {6, 25, 29}},
+                                  {S::SOUND_CLAP, {22}}}),
+                         {4}, {7});
     return {
         table,
         pose("Mc_BabystndFstep2_659", 19, {S::SOUND_SOB, S::SOUND_LAUGH, S::SOUND_TENSED, S::SOUND_WATCH},
@@ -54,64 +52,57 @@ std::vector<ClipScript> poses() {
     };
 }
 
-std::vector<ClipScript> nuvis() {
+std::vector<ClipRow> nuvis() {
     const auto talk = [](const char* symbol, int soundFrame, const char* line, int test, int limit, int end,
                          std::function<void(L&, C&)> then) {
-        return shot<L>(symbol, {{soundFrame, [line](L& l, C&) { l.playEffects(line); }},
-                                {test,
-                                 [limit](L& l, C& c) {
-                                     if (passes(l.talkCount, c, limit, "continuetalk"))
-                                         l.stopEffect(S::SOUND_TALK);
-                                 }},
-                                {end, [then](L& l, C& c) {
-                                     c.stop();
-                                     then(l, c);
-                                 }}});
+        return ClipRow{symbol,
+                       {{soundFrame, {with<L>([line](L& l, C&) { l.playEffects(line); })}},
+                        {test, {with<L>([limit](L& l, C& c) {
+                             if (passes(l.talkCount, c, limit, "continuetalk")) l.stopEffect(S::SOUND_TALK);
+                         })}},
+                        {end, {with<L>([then](L& l, C& c) {
+                             c.stop();
+                             then(l, c);
+                         })}}}};
     };
     return {
         talk("NV_phon_685", 5, "change", 35, 2, 38,
              [](L& l, C& c) {
                  l.showHint("h_nuvi");
-                 character(c, "Expnormalmobile");
+                 holderTo("Expnormalmobile")(c);
              }),
         talk("NV_D01takecare_675", 6, "thanks", 37, 1, 40,
              [](L& l, C& c) {
                  l.showHint("h_milk");
                  l.setHintPos(418, 96);
-                 character(c, "Expnormalmilk");
+                 holderTo("Expnormalmilk")(c);
              }),
-        shot<L>("NV_handnosecopy_678", {{15,
-                                         [](L& l, C& c) {
+        ClipRow{"NV_handnosecopy_678", {{15, {with<L>([](L& l, C& c) {
                                              if (!passes(l.talkCount, c, 2)) return;
                                              c.stop();
                                              l.showHint("h_nappy");
                                              l.zoneInput("hitnappy", true);
-                                             character(c, "normal");
-                                         }}}),
-        ClipScript{"nvigo_662",
-                   {{10,
-                     [](C& c) {
-                         c.stop();
-                         auto* l = dynamic_cast<L*>(c.ancestor(2));
-                         if (!l) return;
-                         l->hiddenWish("h_zoom");
-                         l->pointHint();
-                         l->zoneInput("hitrufo", true);
-                     }}}},
-        ClipScript{"come_665",
-                   {{10,
-                     [](C& c) {
-                         c.stop();
-                         auto* l = dynamic_cast<L*>(c.ancestor(2));
-                         if (!l) return;
-                         l->playEffects("rufoLaugh");
-                         l->playEffects("laugh");
-                         l->go("rufo", "laugh");
-                         l->setCurrentBaby("nuvi1");
-                         l->go("nuvi1", "laughMilk");
-                     }}}},
-        shot<L>("Babystndstp5laughLcopy2_669", {{7,
-                                                 [](L& l, C& c) {
+                                             holderTo("normal")(c);
+                                         })}}}},
+        ClipRow{"nvigo_662", {{10, {[](C& c) {
+                                   c.stop();
+                                   auto* l = c.targetAs<L>();
+                                   if (!l) return;
+                                   l->hiddenWish("h_zoom");
+                                   l->pointHint();
+                                   l->zoneInput("hitrufo", true);
+                               }}}}},
+        ClipRow{"come_665", {{10, {[](C& c) {
+                                  c.stop();
+                                  auto* l = c.targetAs<L>();
+                                  if (!l) return;
+                                  l->playEffects("rufoLaugh");
+                                  l->playEffects("laugh");
+                                  l->go("rufo", "laugh");
+                                  l->setCurrentBaby("nuvi1");
+                                  l->go("nuvi1", "laughMilk");
+                              }}}}},
+        ClipRow{"Babystndstp5laughLcopy2_669", {{7, {with<L>([](L& l, C& c) {
                                                      if (!passes(l.talkCount, c, 4)) return;
                                                      c.stop();
                                                      l.go("rufo", "normal");
@@ -119,37 +110,32 @@ std::vector<ClipScript> nuvis() {
                                                      l.setHintPos(336, 100);
                                                      l.zoneInput("hitnuvidrop", true);
                                                      l.go("nuvi1", "Expnormalmilk");
-                                                 }}}),
-        ClipScript{"NVThumbsfhgh_677",
-                   {{8,
-                     [](C& c) {
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) l->playEffects("superb");
-                     }},
-                    {20,
-                     [](C& c) {
-                         c.stop();
-                         auto* l = dynamic_cast<L*>(c.ancestor(2));
-                         if (!l) return;
-                         l->playEffects("rufoLaugh");
-                         l->playEffects("laugh");
-                         l->go("rufo", "happy");
-                         l->go("nuvi", "happy");
-                     }}}},
+                                                 })}}}},
+        ClipRow{"NVThumbsfhgh_677",
+                {{8, {[](C& c) {
+                      if (auto* l = c.targetAs<L>()) l->playEffects("superb");
+                  }}},
+                 {20, {[](C& c) {
+                      c.stop();
+                      auto* l = c.targetAs<L>();
+                      if (!l) return;
+                      l->playEffects("rufoLaugh");
+                      l->playEffects("laugh");
+                      l->go("rufo", "happy");
+                      l->go("nuvi", "happy");
+                  }}}}},
     };
 }
 
 // Rufo's body clips put on the clothes he has on their first frame.
-ClipScript body(std::string symbol) {
-    return {std::move(symbol), {{1, [](C& c) {
-                                     if (auto* l = dynamic_cast<L*>(c.ancestor(2)))
-                                         l->setRufoDressVisiblity();
-                                 }}}};
+ClipRow body(std::string symbol) {
+    return {std::move(symbol), {{1, {with<L>([](L& l, C&) { l.setRufoDressVisiblity(); })}}}};
 }
 
-std::vector<ClipScript> rufo() {
-    ClipScript milk = body("rufo_milkdrink_754");
-    milk.frames[13] = [](C& c) {
-        auto* l = dynamic_cast<L*>(c.ancestor(2));
+std::vector<ClipRow> rufo() {
+    ClipRow milk = body("rufo_milkdrink_754");
+    milk.frames[13] = {[](C& c) {
+        auto* l = c.targetAs<L>();
         if (!l) return;
         if (l->drinkCount < 3) {
             ++l->drinkCount;
@@ -163,7 +149,7 @@ std::vector<ClipScript> rufo() {
         l->showHint("h_wrap");
         l->setHintPos(413, 107);
         l->go("rufo", "normal");
-    };
+    }};
     return {body("rufo_happycopy2_743"), body("rufo_laugh_749"), body("babyRufoBody2"), milk};
 }
 
@@ -173,90 +159,81 @@ void bringMilk(L& l) {
     l.go("nuvi1", "comeMilk");
 }
 
-std::vector<ClipScript> props() {
+std::vector<ClipRow> props() {
     return {
-        ClipScript{"diaperdusbin_657",
-                   {{1, [](C& c) { c.stop(); }},
-                    {6,
-                     [](C& c) {
-                         c.stop();
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) {
-                             if (auto* baby = l->currentBaby()) baby->gotoAndStop("normal");
-                             l->resetHint();
-                             l->showHint("h_mobile");
-                             l->playEffects("ring");
-                             l->go("mobile", 2);
-                         }
-                         if (auto* bin = c.ancestorClip(1)) bin->gotoAndStop(1);
-                     }}}},
-        ClipScript{"pigflying_757",
-                   {{1,
-                     [](C& c) {
-                         c.stop();
-                         c.mouseChildren = false;
-                     }}}},
-        ClipScript{"flypig_762",
-                   {{1,
-                     [](C& c) {
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) ++l->jumpCount;
-                     }},
-                    {40,
-                     [](C& c) {
-                         c.stop();
-                         auto* l = dynamic_cast<L*>(c.ancestor(2));
-                         if (!l) return;
-                         if (l->jumpCount == 1 && l->totalToyCount == 1) bringMilk(*l);
-                         if (l->jumpCount == 2) {
-                             l->jumpCount = 0;
-                             l->getOrder();
-                             l->go("rufo", "normal");
-                             l->checkComplete();
-                             l->stopEffect(S::SOUND_PIGFLYING);
-                             l->go("ftoy", 1); // the flight ends here
-                             return;
-                         }
-                         c.gotoAndPlay(1);
-                     }}}},
-        ClipScript{"rattle_766",
-                   {{1,
-                     [](C& c) {
-                         c.mouseChildren = false;
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) ++l->playCount;
-                     }},
-                    {3,
-                     [](C& c) {
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) l->playEffects("rubberToy");
-                     }},
-                    {12, [](C& c) { c.stopSound(S::SOUND_RUBBERTOY); }},
-                    {13,
-                     [](C& c) {
-                         c.stop();
-                         auto* l = dynamic_cast<L*>(c.ancestor(2));
-                         if (!l) return;
-                         if (l->playCount == 2 && l->totalToyCount == 1) bringMilk(*l);
-                         if (l->playCount == 6) {
-                             l->stopEffect(S::SOUND_RUBBERTOY);
-                             l->getOrder();
-                             l->go("rufo", "normal");
-                             l->checkComplete();
-                             l->go("rattle", 1);
-                             l->go("rattle1", "blank"); // the shaking ends here
-                             return;
-                         }
-                         c.gotoAndPlay(1);
-                     }}}},
-        ClipScript{"foldover_729",
-                   {{1, [](C& c) { c.stop(); }},
-                    {11,
-                     [](C& c) {
-                         c.stop();
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) l->go("nuvi", "thumbsup1");
-                     }}}},
+        ClipRow{"diaperdusbin_657", {{1, {[](C& c) { c.stop(); }}}, {6, {[](C& c) {
+                                                                         c.stop();
+                                                                         if (auto* l = c.targetAs<L>()) {
+                                                                             if (auto* baby =
+                                                                                     l->currentBaby())
+                                                                                 baby->gotoAndStop("normal");
+                                                                             l->resetHint();
+                                                                             l->showHint("h_mobile");
+                                                                             l->playEffects("ring");
+                                                                             l->go("mobile", 2);
+                                                                         }
+                                                                         if (auto* bin = c.holder())
+                                                                             bin->gotoAndStop(1);
+                                                                     }}}}},
+        ClipRow{"pigflying_757", {{1, {[](C& c) {
+                                       c.stop();
+                                       c.mouseChildren = false;
+                                   }}}}},
+        ClipRow{"flypig_762",
+                {{1, {[](C& c) {
+                      if (auto* l = c.targetAs<L>()) ++l->jumpCount;
+                  }}},
+                 {40, {[](C& c) {
+                      c.stop();
+                      auto* l = c.targetAs<L>();
+                      if (!l) return;
+                      if (l->jumpCount == 1 && l->totalToyCount == 1) bringMilk(*l);
+                      if (l->jumpCount == 2) {
+                          l->jumpCount = 0;
+                          l->getOrder();
+                          l->go("rufo", "normal");
+                          l->checkComplete();
+                          l->stopEffect(S::SOUND_PIGFLYING);
+                          l->go("ftoy", 1); // the flight ends here
+                          return;
+                      }
+                      c.gotoAndPlay(1);
+                  }}}}},
+        ClipRow{"rattle_766",
+                {{1, {[](C& c) {
+                      c.mouseChildren = false;
+                      if (auto* l = c.targetAs<L>()) ++l->playCount;
+                  }}},
+                 {3, {[](C& c) {
+                      if (auto* l = c.targetAs<L>()) l->playEffects("rubberToy");
+                  }}},
+                 {12, {[](C& c) { c.stopSound(S::SOUND_RUBBERTOY); }}},
+                 {13, {[](C& c) {
+                      c.stop();
+                      auto* l = c.targetAs<L>();
+                      if (!l) return;
+                      if (l->playCount == 2 && l->totalToyCount == 1) bringMilk(*l);
+                      if (l->playCount == 6) {
+                          l->stopEffect(S::SOUND_RUBBERTOY);
+                          l->getOrder();
+                          l->go("rufo", "normal");
+                          l->checkComplete();
+                          l->go("rattle", 1);
+                          l->go("rattle1", "blank"); // the shaking ends here
+                          return;
+                      }
+                      c.gotoAndPlay(1);
+                  }}}}},
+        ClipRow{"foldover_729", {{1, {[](C& c) { c.stop(); }}}, {11, {[](C& c) {
+                                                                     c.stop();
+                                                                     if (auto* l = c.targetAs<L>())
+                                                                         l->go("nuvi", "thumbsup1");
+                                                                 }}}}},
     };
 }
 
-std::vector<ClipScript> closeUp() {
-    const auto level = [](C& c, int up) { return dynamic_cast<L*>(c.ancestor(up)); };
+std::vector<ClipRow> closeUp() {
+    const auto level = [](C& c, int) { return c.targetAs<L>(); };
     // The close-up's frames clear its Rufo; the zoom-out's frames dress him in the chosen nappy.
     const auto clear = [level](bool withNappy, bool stops) {
         return [level, withNappy, stops](C& c) {
@@ -264,123 +241,117 @@ std::vector<ClipScript> closeUp() {
             if (auto* l = level(c, 1)) l->clearCloseUp(withNappy);
         };
     };
-    ClipScript zoom{"zoombaby_771",
-                    {{1, clear(false, true)},
-                     {2, clear(false, false)},
-                     {7,
-                      [clear](C& c) {
-                          clear(false, true)(c);
-                          c.mc("panel").gotoAndPlay(2);
-                      }},
-                     {8, clear(true, false)},
-                     {14, clear(true, false)},
-                     {19,
-                      [level, clear](C& c) {
-                          clear(true, false)(c);
-                          if (auto* l = level(c, 1)) {
-                              l->showMHint("h_cupboard");
-                              l->setMHintPos(535, 257);
-                          }
-                      }},
-                     {20, [](C& c) { c.stop(); }}}};
-    ClipScript panel{"Mc_panel_809",
-                     {{1, [](C& c) { c.stop(); }},
-                      {2,
-                       [level](C& c) {
-                           auto* l = level(c, 2);
-                           if (!l) return;
-                           ++l->panelCount;
-                           if (l->panelCount == 2 || l->panelCount == 3)
-                               c.mc("panel").gotoAndStop(l->panelCount);
-                       }},
-                      {8,
-                       [level](C& c) {
-                           c.stop();
-                           auto* l = level(c, 2);
-                           if (!l) return;
-                           const std::string tray = TRAY;
-                           if (l->panelCount == 1) {
-                               l->openAt("h_tissue", false);
-                               l->playEffects("rightSelect");
-                               l->glow(tray + "tissue", true);
-                           } else if (l->panelCount == 2) {
-                               l->openAt("h_lotion", std::nullopt);
-                               l->playEffects("rightSelect");
-                               l->glow(tray + "lotion", true);
-                           } else if (l->panelCount == 3) {
-                               l->openAt("h_newnappy", std::nullopt);
-                               l->rufoActivity();
-                           }
-                       }},
-                      {14, [](C& c) { c.gotoAndPlay(2); }}}};
-    ClipScript bowl{"Mc_Bowlwithbatter2fgfg_694", {{1, [](C& c) {
-                                                        c.stop();
-                                                        c.mouseChildren = false;
-                                                    }}}};
-    ClipScript cotton{"spongedipping_696", {{1, [](C& c) { c.stop(); }}, {12, [level](C& c) {
-                                                                              c.stop();
-                                                                              if (auto* l = level(c, 5))
-                                                                                  l->attachSponge();
-                                                                          }}}};
-    ClipScript powder{"powderdrop_737",
-                      {{1, [](C& c) { c.stop(); }},
-                       {10,
-                        [level](C& c) {
-                            auto* l = level(c, 3);
-                            if (!l) return;
-                            if (l->talkCount == 1) l->clip("zoomBaby.rufo.floweranim1").visible = false;
-                            passes(l->talkCount, c, 2, 2);
-                        }},
-                       {11, [level](C& c) {
-                            c.stop();
-                            auto* l = level(c, 3);
-                            if (!l) return;
-                            const std::string tray = TRAY;
-                            l->removeDragObject();
-                            l->go(tray + "powder", 1);
-                            l->glow(tray + "powder", false);
-                            l->go("hint.hint", "blank");
+    ClipRow zoom{"zoombaby_771",
+                 {{1, {clear(false, true)}},
+                  {2, {clear(false, false)}},
+                  {7, {[clear](C& c) {
+                       clear(false, true)(c);
+                       c.mc("panel").gotoAndPlay(2);
+                   }}},
+                  {8, {clear(true, false)}},
+                  {14, {clear(true, false)}},
+                  {19, {[level, clear](C& c) {
+                       clear(true, false)(c);
+                       if (auto* l = level(c, 1)) {
+                           l->showMHint("h_cupboard");
+                           l->setMHintPos(535, 257);
+                       }
+                   }}},
+                  {20, {[](C& c) { c.stop(); }}}}};
+    ClipRow panel{"Mc_panel_809",
+                  {{1, {[](C& c) { c.stop(); }}},
+                   {2, {[level](C& c) {
+                        auto* l = level(c, 2);
+                        if (!l) return;
+                        ++l->panelCount;
+                        if (l->panelCount == 2 || l->panelCount == 3)
+                            c.mc("panel").gotoAndStop(l->panelCount);
+                    }}},
+                   {8, {[level](C& c) {
+                        c.stop();
+                        auto* l = level(c, 2);
+                        if (!l) return;
+                        const std::string tray = TRAY;
+                        if (l->panelCount == 1) {
+                            l->openAt("h_tissue", false);
                             l->playEffects("rightSelect");
-                            l->glow(tray + "powdersponge", true);
-                            l->openAt("h_powdersponge", std::nullopt);
-                        }}}};
-    ClipScript sponge{"spongr_793",
-                      {{1, [](C& c) { c.stop(); }}, {10, [level](C& c) {
-                                                         auto* l = level(c, 3);
-                                                         if (!l || !passes(l->talkCount, c, 2, 2)) return;
-                                                         c.stop();
-                                                         const std::string tray = TRAY;
-                                                         l->go(tray + "powdersponge", 1);
-                                                         l->glow(tray + "powdersponge", false);
-                                                         l->clip("zoomBaby.rufo.floweranim").visible = true;
-                                                         l->clip("zoomBaby.rufo.floweranim1").visible = true;
-                                                         l->clip("zoomBaby.rufo.powderanim").visible = false;
-                                                         c.gotoAndStop("blank");
-                                                         l->clip("zoomBaby.panel").gotoAndPlay(2);
-                                                     }}}};
+                            l->glow(tray + "tissue", true);
+                        } else if (l->panelCount == 2) {
+                            l->openAt("h_lotion", std::nullopt);
+                            l->playEffects("rightSelect");
+                            l->glow(tray + "lotion", true);
+                        } else if (l->panelCount == 3) {
+                            l->openAt("h_newnappy", std::nullopt);
+                            l->rufoActivity();
+                        }
+                    }}},
+                   {14, {[](C& c) { c.gotoAndPlay(2); }}}}};
+    ClipRow bowl{"Mc_Bowlwithbatter2fgfg_694", {{1, {[](C& c) {
+                                                     c.stop();
+                                                     c.mouseChildren = false;
+                                                 }}}}};
+    ClipRow cotton{"spongedipping_696", {{1, {[](C& c) { c.stop(); }}}, {12, {[level](C& c) {
+                                                                             c.stop();
+                                                                             if (auto* l = level(c, 5))
+                                                                                 l->attachSponge();
+                                                                         }}}}};
+    ClipRow powder{"powderdrop_737",
+                   {{1, {[](C& c) { c.stop(); }}},
+                    {10, {[level](C& c) {
+                         auto* l = level(c, 3);
+                         if (!l) return;
+                         if (l->talkCount == 1) l->clip("zoomBaby.rufo.floweranim1").visible = false;
+                         passes(l->talkCount, c, 2, 2);
+                     }}},
+                    {11, {[level](C& c) {
+                         c.stop();
+                         auto* l = level(c, 3);
+                         if (!l) return;
+                         const std::string tray = TRAY;
+                         l->removeDragObject();
+                         l->go(tray + "powder", 1);
+                         l->glow(tray + "powder", false);
+                         l->go("hint.hint", "blank");
+                         l->playEffects("rightSelect");
+                         l->glow(tray + "powdersponge", true);
+                         l->openAt("h_powdersponge", std::nullopt);
+                     }}}}};
+    ClipRow sponge{"spongr_793",
+                   {{1, {[](C& c) { c.stop(); }}}, {10, {[level](C& c) {
+                                                        auto* l = level(c, 3);
+                                                        if (!l || !passes(l->talkCount, c, 2, 2)) return;
+                                                        c.stop();
+                                                        const std::string tray = TRAY;
+                                                        l->go(tray + "powdersponge", 1);
+                                                        l->glow(tray + "powdersponge", false);
+                                                        l->clip("zoomBaby.rufo.floweranim").visible = true;
+                                                        l->clip("zoomBaby.rufo.floweranim1").visible = true;
+                                                        l->clip("zoomBaby.rufo.powderanim").visible = false;
+                                                        c.gotoAndStop("blank");
+                                                        l->clip("zoomBaby.panel").gotoAndPlay(2);
+                                                    }}}}};
     const auto drop = [level](const char* symbol, int sound, int stopAt, int end) {
-        return ClipScript{symbol,
-                          {{1, [](C& c) { c.stop(); }},
-                           {sound,
-                            [level](C& c) {
-                                if (auto* l = level(c, 4)) l->playEffects("lotion");
-                            }},
-                           {stopAt, [](C& c) { c.stopSound(S::SOUND_OILDROP); }},
-                           {end, [level](C& c) {
-                                c.stop();
-                                auto* l = level(c, 4);
-                                if (!l) return;
-                                if (l->condCount < 6) {
-                                    l->attachCond();
-                                    return;
-                                }
-                                l->condCount = 0;
-                                l->go(std::string(TRAY) + "lotion", 1);
-                                l->glow(std::string(TRAY) + "lotion", false);
-                                l->setHand(true);
-                                l->openAt("h_moveoilhand", true);
-                                if (auto* layer = c.ancestorClip(1)) layer->gotoAndStop("spreadoil");
-                            }}}};
+        return ClipRow{symbol,
+                       {{1, {[](C& c) { c.stop(); }}},
+                        {sound, {[level](C& c) {
+                             if (auto* l = level(c, 4)) l->playEffects("lotion");
+                         }}},
+                        {stopAt, {[](C& c) { c.stopSound(S::SOUND_OILDROP); }}},
+                        {end, {[level](C& c) {
+                             c.stop();
+                             auto* l = level(c, 4);
+                             if (!l) return;
+                             if (l->condCount < 6) {
+                                 l->attachCond();
+                                 return;
+                             }
+                             l->condCount = 0;
+                             l->go(std::string(TRAY) + "lotion", 1);
+                             l->glow(std::string(TRAY) + "lotion", false);
+                             l->setHand(true);
+                             l->openAt("h_moveoilhand", true);
+                             if (auto* layer = c.holder()) layer->gotoAndStop("spreadoil");
+                         }}}}};
     };
     return {zoom,
             panel,
@@ -394,8 +365,8 @@ std::vector<ClipScript> closeUp() {
 
 } // namespace
 
-std::vector<ClipScript> level2Clips() {
-    std::vector<ClipScript> all;
+std::vector<ClipRow> level2Clips() {
+    std::vector<ClipRow> all;
     for (auto part : {poses(), nuvis(), rufo(), props(), closeUp()})
         for (auto& s : part)
             all.push_back(std::move(s));

@@ -14,11 +14,12 @@ namespace cw {
 namespace {
 
 using namespace babyclips;
+using namespace clip;
 using L = Step4_CradleweeBaby2;
-using C = ScriptedClip;
+using C = Clip;
 using S = CradleweeBaby2Sounds;
 
-std::vector<ClipScript> poses() {
+std::vector<ClipRow> poses() {
     std::map<int, int> keeps{{3, S::SOUND_WATCH}, {4, S::SOUND_TENSED}, {5, S::SOUND_SOB}};
     for (int f : {2, 21, 35, 39, 40})
         keeps[f] = S::SOUND_LAUGH;
@@ -27,34 +28,34 @@ std::vector<ClipScript> poses() {
     std::set<int> inert{6, 11, 12, 14, 15, 16, 20, 25, 26, 27};
     for (int f = 41; f <= 57; ++f)
         inert.insert(f);
-    ClipScript granny = pose("Mc_Grandmastandingins4_209", 12, {S::SOUND_GRANNYLAUGH}, {}, {}, {3, 4, 5, 6});
+    ClipRow granny = pose("Mc_Grandmastandingins4_209", 12, {S::SOUND_GRANNYLAUGH}, {}, {}, {3, 4, 5, 6});
     return {pose("Mc_NVstandingstep4_134", 58, heroineSounds(), keeps, {}, inert), granny};
 }
 
 // A one-shot that carries the shop outfit: its first frame dresses Nuvi at once.
-ClipScript dressed(std::string symbol, std::vector<std::pair<int, Act<L>>> acts) {
-    acts.insert(acts.begin(), {1, [](L& l, C&) { l.setDressVisibility(); }});
-    return shot<L>(std::move(symbol), std::move(acts));
+ClipRow dressed(std::string symbol, std::map<int, Steps> frames) {
+    auto& first = frames[1];
+    first.insert(first.begin(), with<L>([](L& l, C&) { l.setDressVisibility(); }));
+    return {std::move(symbol), std::move(frames)};
 }
 
-std::vector<ClipScript> nuvis() {
+std::vector<ClipRow> nuvis() {
     return {
-        shot<L>("NV_ballplay_190", {{18, [](L& l, C&) { l.playEffects("ballToss"); }},
-                                    {23,
-                                     [](L& l, C& c) {
-                                         if (l.playCount != 2) {
-                                             ++l.playCount;
-                                             c.gotoAndPlay(1);
-                                             return;
-                                         }
-                                         c.stop();
-                                         l.hiddenWish("h_ball1");
-                                         l.pointHand("hand_pickball");
-                                         l.zoneInput("hitpickball", true);
-                                         character(c, "normalball");
-                                     }}}),
-        dressed("NV_Laughnuvi4_143", {{7,
-                                       [](L& l, C& c) {
+        ClipRow{"NV_ballplay_190",
+                {{18, {with<L>([](L& l, C&) { l.playEffects("ballToss"); })}},
+                 {23, {with<L>([](L& l, C& c) {
+                      if (l.playCount != 2) {
+                          ++l.playCount;
+                          c.gotoAndPlay(1);
+                          return;
+                      }
+                      c.stop();
+                      l.hiddenWish("h_ball1");
+                      l.pointHand("hand_pickball");
+                      l.zoneInput("hitpickball", true);
+                      holderTo("normalball")(c);
+                  })}}}},
+        dressed("NV_Laughnuvi4_143", {{7, {with<L>([](L& l, C& c) {
                                            if (!passes(l.talkCount, c, 4)) return;
                                            c.stop();
                                            const std::string wish = l.hintLabel();
@@ -62,9 +63,8 @@ std::vector<ClipScript> nuvis() {
                                                l.checkComplete();
                                            else if (wish == "h_cloudlamp")
                                                l.checkActComplete();
-                                       }}}),
-        dressed("NV_clapcopy_162", {{9,
-                                     [](L& l, C& c) {
+                                       })}}}),
+        dressed("NV_clapcopy_162", {{9, {with<L>([](L& l, C& c) {
                                          if (!passes(l.talkCount, c, 2)) return;
                                          const std::string wish = l.hintLabel();
                                          if (wish == "h_snake") {
@@ -72,181 +72,166 @@ std::vector<ClipScript> nuvis() {
                                          } else if (wish == "h_bed") {
                                              l.resetHint();
                                              l.showHint("h_bg");
-                                             character(c, "normal");
+                                             holderTo("normal")(c);
                                          }
-                                     }}}),
+                                     })}}}),
         // Also the close-up heroine's wow of level 5, three parents up: the toy is done.
-        ClipScript{"NV_wow_181",
-                   {{1,
-                     [](C& c) {
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) l->setDressVisibility();
-                     }},
-                    {13,
-                     [](C& c) {
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) {
-                             l->showHint("h_lampsec");
-                             character(c, "normal");
-                         } else if (auto* play = dynamic_cast<Step3_CradleweeBaby2*>(c.ancestor(2))) {
-                             play->go("granny1", "looknuvi");
-                             character(c, "Nice gift");
-                         } else if (auto* room = dynamic_cast<Step5_CradleweeBaby2*>(c.ancestor(3))) {
-                             c.stop();
-                             room->checkComplete();
-                         }
-                     }}}},
-        shot<L>("NV_Normallookmoonlamp_195", {{17,
-                                               [](L& l, C& c) {
+        ClipRow{"NV_wow_181",
+                {{1, {[](C& c) {
+                      if (auto* l = c.targetAs<L>()) l->setDressVisibility();
+                  }}},
+                 {13, {[](C& c) {
+                      if (auto* l = c.targetAs<L>()) {
+                          l->showHint("h_lampsec");
+                          holderTo("normal")(c);
+                      } else if (auto* play = dynamic_cast<Step3_CradleweeBaby2*>(c.ancestor(2))) {
+                          play->go("granny1", "looknuvi");
+                          holderTo("Nice gift")(c);
+                      } else if (auto* room = dynamic_cast<Step5_CradleweeBaby2*>(c.ancestor(3))) {
+                          c.stop();
+                          room->checkComplete();
+                      }
+                  }}}}},
+        ClipRow{"NV_Normallookmoonlamp_195", {{17, {with<L>([](L& l, C& c) {
                                                    if (!passes(l.talkCount, c, 2)) return;
                                                    c.stop();
                                                    l.playEffects("clap");
-                                                   character(c, "clapping");
-                                               }}}),
-        dressed("NV_clapping_163", {{7,
-                                     [](L& l, C& c) {
+                                                   holderTo("clapping")(c);
+                                               })}}}},
+        dressed("NV_clapping_163", {{7, {with<L>([](L& l, C& c) {
                                          if (!passes(l.talkCount, c, 2)) return;
                                          c.stop();
                                          l.checkActComplete();
-                                     }}}),
-        shot<L>("NV_fingerchoosing_200", {{39, [](L& l, C&) { l.playEffects("starLamp"); }},
-                                          {66,
-                                           [](L& l, C& c) {
-                                               if (passes(l.talkCount, c, 2, "continuetalk"))
-                                                   l.stopEffect(S::SOUND_STARLAMP);
-                                           }},
-                                          {67,
-                                           [](L& l, C& c) {
-                                               c.stop();
-                                               l.showHint("h_moonlamp1");
-                                               character(c, "normal");
-                                           }}}),
-        dressed("NVThumbs_174", {{23,
-                                  [](L& l, C& c) {
+                                     })}}}),
+        ClipRow{"NV_fingerchoosing_200",
+                {{39, {with<L>([](L& l, C&) { l.playEffects("starLamp"); })}},
+                 {66, {with<L>([](L& l, C& c) {
+                      if (passes(l.talkCount, c, 2, "continuetalk")) l.stopEffect(S::SOUND_STARLAMP);
+                  })}},
+                 {67, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.showHint("h_moonlamp1");
+                      holderTo("normal")(c);
+                  })}}}},
+        dressed("NVThumbs_174", {{23, {with<L>([](L& l, C& c) {
                                       c.stop();
                                       l.go("granny1", "nuvi");
-                                      character(c, "look granny");
-                                  }}}),
-        shot<L>("NVsayawesome_177", {{20,
-                                      [](L& l, C& c) {
+                                      holderTo("look granny")(c);
+                                  })}}}),
+        ClipRow{"NVsayawesome_177", {{20, {with<L>([](L& l, C& c) {
                                           c.stop();
                                           l.playEffects("laugh");
                                           l.playEffects("grannyLaugh");
                                           l.go("granny1", "laugh");
-                                          character(c, "laugh1");
-                                      }}}),
+                                          holderTo("laugh1")(c);
+                                      })}}}},
         dressed("NV_Laughnuvi4copy_208", {}),
-        shot<L>("NV_Normallookbednormalcopy_184", {{17,
-                                                    [](L& l, C& c) {
+        ClipRow{"NV_Normallookbednormalcopy_184", {{17, {with<L>([](L& l, C& c) {
                                                         l.playEffects("wow");
-                                                        character(c, "wow look bed");
-                                                    }}}),
-        shot<L>("NV_wowbed_204", {{13,
-                                   [](L& l, C& c) {
+                                                        holderTo("wow look bed")(c);
+                                                    })}}}},
+        ClipRow{"NV_wowbed_204", {{13, {with<L>([](L& l, C& c) {
                                        c.stop();
                                        l.playEffects("grannyLaugh");
                                        l.go("granny2", "laugh2");
-                                       character(c, "normal");
-                                   }}}),
-        dressed("NVhurrystep4_173", {{9,
-                                      [](L& l, C& c) {
+                                       holderTo("normal")(c);
+                                   })}}}},
+        dressed("NVhurrystep4_173", {{9, {with<L>([](L& l, C& c) {
                                           if (!passes(l.talkCount, c, 2)) return;
                                           c.stop();
-                                          character(c, "ty");
-                                      }}}),
-        shot<L>("NV_Normallooktopcopy2_167", {{7, [](L& l, C&) { l.playEffects("talk"); }},
-                                              {27,
-                                               [](L& l, C& c) {
-                                                   if (passes(l.talkCount, c, 1, "continuetalk"))
-                                                       l.stopEffect(S::SOUND_TALK);
-                                               }},
-                                              {30,
-                                               [](L& l, C& c) {
-                                                   c.stop();
-                                                   l.playEffects("laugh");
-                                                   l.playEffects("grannyLaugh");
-                                                   l.go("granny2", "happy");
-                                                   character(c, "happy");
-                                               }}}),
+                                          holderTo("ty")(c);
+                                      })}}}),
+        ClipRow{"NV_Normallooktopcopy2_167",
+                {{7, {with<L>([](L& l, C&) { l.playEffects("talk"); })}},
+                 {27, {with<L>([](L& l, C& c) {
+                      if (passes(l.talkCount, c, 1, "continuetalk")) l.stopEffect(S::SOUND_TALK);
+                  })}},
+                 {30, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.playEffects("laugh");
+                      l.playEffects("grannyLaugh");
+                      l.go("granny2", "happy");
+                      holderTo("happy")(c);
+                  })}}}},
     };
 }
 
-std::vector<ClipScript> grannies() {
+std::vector<ClipRow> grannies() {
     return {
-        shot<L>("Mc_GmD1nvi_227", {{3, [](L& l, C&) { l.playEffects("grannyNuvi"); }},
-                                   {29, [](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); }},
-                                   {30,
-                                    [](L& l, C& c) {
-                                        c.stop();
-                                        l.showHint("h_granny");
-                                        l.go("nuvi2", "normal");
-                                        character(c, "normal");
-                                    }}}),
-        shot<L>("Mc_GmD1pinkwall_228", {{34, [](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); }},
-                                        {35,
-                                         [](L& l, C& c) {
-                                             c.stop();
-                                             l.playEffects("superb");
-                                             l.go("nuvi4", "awesome");
-                                             character(c, "normal");
-                                         }}}),
-        shot<L>("Mc_Gmhappy_222", {{9,
-                                    [](L& l, C& c) {
+        ClipRow{"Mc_GmD1nvi_227",
+                {{3, {with<L>([](L& l, C&) { l.playEffects("grannyNuvi"); })}},
+                 {29, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
+                 {30, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.showHint("h_granny");
+                      l.go("nuvi2", "normal");
+                      holderTo("normal")(c);
+                  })}}}},
+        ClipRow{"Mc_GmD1pinkwall_228",
+                {{34, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
+                 {35, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.playEffects("superb");
+                      l.go("nuvi4", "awesome");
+                      holderTo("normal")(c);
+                  })}}}},
+        ClipRow{"Mc_Gmhappy_222", {{9, {with<L>([](L& l, C& c) {
                                         if (!passes(l.talkCount, c, 4)) return;
                                         c.stop();
                                         l.showGHint("h_wallpaper1");
                                         l.setGHintPos(363, 135);
                                         l.zoneInput("hitnuvigranny", true);
                                         l.go("nuvi4", "normal");
-                                        character(c, "normal");
-                                    }}}),
-        shot<L>("Mc_Gmlaughtrelcopy_221", {{11,
-                                            [](L& l, C& c) {
+                                        holderTo("normal")(c);
+                                    })}}}},
+        ClipRow{"Mc_Gmlaughtrelcopy_221", {{11, {with<L>([](L& l, C& c) {
                                                 if (!passes(l.talkCount, c, 3)) return;
                                                 c.stop();
                                                 l.go("nuvi3", "normal");
                                                 l.showHint("h_bed");
                                                 l.setHintPos(485, 195);
-                                                character(c, "normal");
-                                            }}}),
-        shot<L>("Mc_GmD1nvicopy_229", {{48, [](L& l, C& c) { passes(l.talkCount, c, 2, "continuetalk"); }},
-                                       {52,
-                                        [](L& l, C& c) {
-                                            c.stop();
-                                            l.playEffects("laugh");
-                                            l.playEffects("grannyLaugh");
-                                            l.go("nuvi3", "happy");
-                                            character(c, "happy");
-                                        }}}),
+                                                holderTo("normal")(c);
+                                            })}}}},
+        ClipRow{"Mc_GmD1nvicopy_229",
+                {{48, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 2, "continuetalk"); })}},
+                 {52, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.playEffects("laugh");
+                      l.playEffects("grannyLaugh");
+                      l.go("nuvi3", "happy");
+                      holderTo("happy")(c);
+                  })}}}},
     };
 }
 
 // A lit lamp counts its glow loops; at the tenth repeat Nuvi reacts to it.
-ClipScript lamp(std::string symbol, int testFrame, const char* cue, const char* pose) {
-    return {std::move(symbol), {{1, [](C& c) { c.stop(); }}, {testFrame, [cue, pose](C& c) {
-                                                                  auto* l = dynamic_cast<L*>(c.ancestor(1));
-                                                                  if (!l) return;
-                                                                  if (!passes(l->talkCount, c, 10, "lighton"))
-                                                                      return;
-                                                                  c.stop();
-                                                                  l->playEffects(cue);
-                                                                  l->go("nuvi2", pose);
-                                                              }}}};
+ClipRow lamp(std::string symbol, int testFrame, const char* cue, const char* pose) {
+    return {std::move(symbol),
+            {{1, {[](C& c) { c.stop(); }}}, {testFrame, {[cue, pose](C& c) {
+                                                 auto* l = c.targetAs<L>();
+                                                 if (!l) return;
+                                                 if (!passes(l->talkCount, c, 10, "lighton")) return;
+                                                 c.stop();
+                                                 l->playEffects(cue);
+                                                 l->go("nuvi2", pose);
+                                             }}}}};
 }
 
 // A prop's animation: three passes, then the prop rests again on its frame 1.
-ClipScript repeating(std::string symbol, int testFrame, int L::*counter) {
-    return {std::move(symbol), {{testFrame, [counter](C& c) {
-                                     auto* l = dynamic_cast<L*>(c.ancestor(2));
+ClipRow repeating(std::string symbol, int testFrame, int L::*counter) {
+    return {std::move(symbol), {{testFrame, {[counter](C& c) {
+                                     auto* l = c.targetAs<L>();
                                      if (!l || !passes(l->*counter, c, 2)) return;
-                                     if (auto* prop = c.ancestorClip(1)) prop->gotoAndStop(1);
-                                 }}}};
+                                     if (auto* prop = c.holder()) prop->gotoAndStop(1);
+                                 }}}}};
 }
 
-std::vector<ClipScript> props() {
+std::vector<ClipRow> props() {
     // A prop at rest answers a tap under its own name.
-    ClipScript rest{"lamppdhsjdsg_129", {{1, [](C& c) {
-                                              c.stop();
-                                              c.mouseChildren = false;
-                                          }}}};
+    ClipRow rest{"lamppdhsjdsg_129", {{1, {[](C& c) {
+                                           c.stop();
+                                           c.mouseChildren = false;
+                                       }}}}};
     return {rest,
             lamp("Cloudlamp_247", 8, "laugh", "laugh"),
             lamp("Moonlamp_243", 6, "clap", "clapping"),
@@ -257,8 +242,8 @@ std::vector<ClipScript> props() {
 
 } // namespace
 
-std::vector<ClipScript> level4Clips() {
-    std::vector<ClipScript> all;
+std::vector<ClipRow> level4Clips() {
+    std::vector<ClipRow> all;
     for (auto part : {poses(), nuvis(), grannies(), props()})
         for (auto& s : part)
             all.push_back(std::move(s));

@@ -14,11 +14,12 @@ namespace cw {
 namespace {
 
 using namespace babyclips;
+using namespace clip;
 using L = Step5_CradleweeBaby2;
-using C = ScriptedClip;
+using C = Clip;
 using S = CradleweeBaby2Sounds;
 
-std::vector<ClipScript> poses() {
+std::vector<ClipRow> poses() {
     std::map<int, int> keeps{
         {4, S::SOUND_WATCH}, {5, S::SOUND_TENSED}, {6, S::SOUND_TENSED}, {7, S::SOUND_SOB}};
     for (int f : {3, 31, 45, 46, 50})
@@ -41,173 +42,150 @@ std::vector<ClipScript> poses() {
     };
 }
 
-// The level two parents up, or failing that three (clips shown both in the room and in the close-up).
-L* nearLevel(C& c) {
-    if (auto* l = dynamic_cast<L*>(c.ancestor(2))) return l;
-    return dynamic_cast<L*>(c.ancestor(3));
-}
-
 void talk(L& l, C& c, int limit, int sound) {
     if (passes(l.talkCount, c, limit, "continuetalk")) l.stopEffect(sound);
 }
 
-std::vector<ClipScript> room() {
+std::vector<ClipRow> room() {
     return {
-        shot<L>("NV_yehhh_401", {{17,
-                                  [](L& l, C&) {
+        ClipRow{"NV_yehhh_401", {{17, {with<L>([](L& l, C&) {
                                       l.stopEffect(S::SOUND_YEAH);
                                       l.checkActComplete();
-                                  }}}),
-        shot<L>("NV_D01lookroom_404", {{5, [](L& l, C&) { l.playEffects("talk"); }},
-                                       {6, [](L& l, C&) { ++l.talkCount; }},
-                                       {37, [](L& l, C& c) { talk(l, c, 2, S::SOUND_TALK); }},
-                                       {40,
-                                        [](L&, C& c) {
-                                            c.stop();
-                                            character(c, "callmom");
-                                        }}}),
-        shot<L>("NV_Normalmom_408", {{4, [](L& l, C&) { l.playEffects("nuviMom"); }},
-                                     {27,
-                                      [](L& l, C& c) {
-                                          if (l.talkCount < 1) l.playEffects("nuviMom");
-                                          talk(l, c, 1, S::SOUND_NUVIMOM);
-                                      }},
-                                     {30,
-                                      [](L& l, C& c) {
-                                          c.stop();
-                                          l.stopEffect(S::SOUND_NUVIMOM);
-                                          l.playEffects("appear");
-                                          l.go("granny1", "come");
-                                          l.go("mom", "come");
-                                      }}}),
-        shot<L>("NV_thanku_387", {{4, [](L& l, C&) { l.playEffects("thanks"); }},
-                                  {22, [](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); }},
-                                  {23,
-                                   [](L& l, C& c) {
-                                       c.stop();
-                                       l.showHint("h_rufo");
-                                       l.setHintPos(507, 152);
-                                       l.go("mom", "normalrufo");
-                                       character(c, "normal");
-                                   }}}),
-        shot<L>("NV_lookrufo_352", {{17,
-                                     [](L& l, C& c) {
+                                  })}}}},
+        ClipRow{"NV_D01lookroom_404",
+                {{5, {with<L>([](L& l, C&) { l.playEffects("talk"); })}},
+                 {6, {with<L>([](L& l, C&) { ++l.talkCount; })}},
+                 {37, {with<L>([](L& l, C& c) { talk(l, c, 2, S::SOUND_TALK); })}},
+                 {40, {with<L>([](L&, C& c) {
+                      c.stop();
+                      holderTo("callmom")(c);
+                  })}}}},
+        ClipRow{"NV_Normalmom_408",
+                {{4, {with<L>([](L& l, C&) { l.playEffects("nuviMom"); })}},
+                 {27, {with<L>([](L& l, C& c) {
+                      if (l.talkCount < 1) l.playEffects("nuviMom");
+                      talk(l, c, 1, S::SOUND_NUVIMOM);
+                  })}},
+                 {30, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.stopEffect(S::SOUND_NUVIMOM);
+                      l.playEffects("appear");
+                      l.go("granny1", "come");
+                      l.go("mom", "come");
+                  })}}}},
+        ClipRow{"NV_thanku_387",
+                {{4, {with<L>([](L& l, C&) { l.playEffects("thanks"); })}},
+                 {22, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
+                 {23, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.showHint("h_rufo");
+                      l.setHintPos(507, 152);
+                      l.go("mom", "normalrufo");
+                      holderTo("normal")(c);
+                  })}}}},
+        ClipRow{"NV_lookrufo_352", {{17, {with<L>([](L& l, C& c) {
                                          if (!passes(l.talkCount, c, 1)) return;
                                          c.stop();
                                          l.playEffects("laugh");
                                          l.go("granny1", "normal");
                                          l.go("mom", "normal");
                                          l.go("nuvi1", "laugh");
-                                     }}}),
-        shot<L>("NV_Laughstep5_348", {{1, [](L& l, C&) { l.setDressVisibility(); }},
-                                      {13,
-                                       [](L& l, C& c) {
-                                           if (!passes(l.talkCount, c, 2)) return;
-                                           c.stop();
-                                           l.afterLaugh();
-                                       }}}),
+                                     })}}}},
+        ClipRow{"NV_Laughstep5_348",
+                {{1, {with<L>([](L& l, C&) { l.setDressVisibility(); })}}, {13, {with<L>([](L& l, C& c) {
+                                                                                if (!passes(l.talkCount, c,
+                                                                                            2))
+                                                                                    return;
+                                                                                c.stop();
+                                                                                l.afterLaugh();
+                                                                            })}}}},
         // The finger snap of levels 3 and 5: each asks for its own next wish.
-        ClipScript{"NV_Normalcutkii_187",
-                   {{7,
-                     [](C& c) {
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) l->playEffects("chutaki");
-                         if (auto* play = dynamic_cast<Step3_CradleweeBaby2*>(c.ancestor(2)))
-                             play->playEffects("chutaki");
-                     }},
-                    {20,
-                     [](C& c) {
-                         c.stop();
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) {
-                             l->showHint("h_close");
-                             character(c, "normal");
-                         } else if (auto* play = dynamic_cast<Step3_CradleweeBaby2*>(c.ancestor(2))) {
-                             play->showHint("h_sit");
-                             character(c, "normal");
-                         }
-                     }}}},
-        ClipScript{"NV_Normalstep5wowlight_346",
-                   {{17, [](C& c) { c.stopSound(S::SOUND_WOW); }},
-                    {25,
-                     [](C& c) {
-                         c.stop();
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) {
-                             l->playEffects("hurray");
-                             character(c, "hurry");
-                         }
-                     }}}},
-        ClipScript{"NVhurry_172",
-                   {{1,
-                     [](C& c) {
-                         if (auto* shop = dynamic_cast<Step4_CradleweeBaby2*>(c.ancestor(2)))
-                             shop->setDressVisibility();
-                     }},
-                    {9,
-                     [](C& c) {
-                         auto* l = dynamic_cast<L*>(c.ancestor(2));
-                         if (!l || !passes(l->talkCount, c, 3)) return;
-                         c.stop();
-                         character(c, "lookingawesome");
-                     }}}},
-        shot<L>("NV_D01awesomedailogcopy_351",
-                {{5, [](L& l, C&) { l.clip("dailog").gotoAndPlay(2); }},
-                 {8, [](L& l, C&) { l.playEffects("awesome"); }},
-                 {36, [](L& l, C& c) { talk(l, c, 1, S::SOUND_TALK); }},
-                 {37, [](L& l, C&) { l.go("dailog", "blank"); }},
-                 {39,
-                  [](L& l, C& c) {
+        ClipRow{"NV_Normalcutkii_187",
+                {{7, {[](C& c) {
+                      if (auto* l = c.targetAs<L>()) l->playEffects("chutaki");
+                      if (auto* play = dynamic_cast<Step3_CradleweeBaby2*>(c.ancestor(2)))
+                          play->playEffects("chutaki");
+                  }}},
+                 {20, {[](C& c) {
+                      c.stop();
+                      if (auto* l = c.targetAs<L>()) {
+                          l->showHint("h_close");
+                          holderTo("normal")(c);
+                      } else if (auto* play = dynamic_cast<Step3_CradleweeBaby2*>(c.ancestor(2))) {
+                          play->showHint("h_sit");
+                          holderTo("normal")(c);
+                      }
+                  }}}}},
+        ClipRow{"NV_Normalstep5wowlight_346",
+                {{17, {[](C& c) { c.stopSound(S::SOUND_WOW); }}}, {25, {[](C& c) {
+                                                                       c.stop();
+                                                                       if (auto* l = c.targetAs<L>()) {
+                                                                           l->playEffects("hurray");
+                                                                           holderTo("hurry")(c);
+                                                                       }
+                                                                   }}}}},
+        ClipRow{"NVhurry_172",
+                {{1, {[](C& c) {
+                      if (auto* shop = dynamic_cast<Step4_CradleweeBaby2*>(c.ancestor(2)))
+                          shop->setDressVisibility();
+                  }}},
+                 {9, {[](C& c) {
+                      auto* l = c.targetAs<L>();
+                      if (!l || !passes(l->talkCount, c, 3)) return;
+                      c.stop();
+                      holderTo("lookingawesome")(c);
+                  }}}}},
+        ClipRow{"NV_D01awesomedailogcopy_351",
+                {{5, {with<L>([](L& l, C&) { l.clip("dailog").gotoAndPlay(2); })}},
+                 {8, {with<L>([](L& l, C&) { l.playEffects("awesome"); })}},
+                 {36, {with<L>([](L& l, C& c) { talk(l, c, 1, S::SOUND_TALK); })}},
+                 {37, {with<L>([](L& l, C&) { l.go("dailog", "blank"); })}},
+                 {39, {with<L>([](L& l, C& c) {
                       c.stop();
                       l.go("mom", "laugh");
                       l.go("granny1", "happy");
                       for (const char* cue : {"laugh", "rufoLaugh", "momLaugh", "grannyLaugh"})
                           l.playEffects(cue);
                       l.go("crib.crib", "laugh");
-                      character(c, "happy");
-                  }}}),
+                      holderTo("happy")(c);
+                  })}}}},
     };
 }
 
-std::vector<ClipScript> family() {
+std::vector<ClipRow> family() {
     return {
-        ClipScript{"momincopy3_435",
-                   {{8, [](C& c) { c.stopSound(S::SOUND_APPEAR); }},
-                    {20,
-                     [](C& c) {
-                         c.stop();
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(2))) {
-                             l->go("granny1", "lookmom");
-                             l->go("nuvi1", "look granny");
-                             l->go("mom", "nice");
-                         }
-                     }}}},
-        shot<L>("Mom_D2copy_427", {{22, [](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); }},
-                                   {23,
-                                    [](L& l, C& c) {
-                                        c.stop();
-                                        l.go("nuvi1", "thanku");
-                                        l.go("granny1", "normal");
-                                        l.go("mom", "looknuvi");
-                                    }}}),
-        ClipScript{"Mom_normalwowlightcopy_415",
-                   {{17,
-                     [](C& c) {
-                         c.stop();
-                         character(c, "normal");
-                     }}}},
-        ClipScript{"Mc_Gmnormalwowlightcopy_452",
-                   {{20,
-                     [](C& c) {
-                         c.stop();
-                         character(c, "normal");
-                     }}}},
-        ClipScript{"bro_sidebabylaughingnewnappycopy_443",
-                   {{9,
-                     [](C& c) {
-                         L* l = nearLevel(c);
-                         if (!l || !passes(l->talkCount, c, 2)) return;
-                         c.stop();
-                         c.stopSound(S::SOUND_RUFOLAUGH);
-                         character(c, "normal");
-                     }}}},
+        ClipRow{"momincopy3_435",
+                {{8, {[](C& c) { c.stopSound(S::SOUND_APPEAR); }}}, {20, {[](C& c) {
+                                                                         c.stop();
+                                                                         if (auto* l = c.targetAs<L>()) {
+                                                                             l->go("granny1", "lookmom");
+                                                                             l->go("nuvi1", "look granny");
+                                                                             l->go("mom", "nice");
+                                                                         }
+                                                                     }}}}},
+        ClipRow{"Mom_D2copy_427",
+                {{22, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
+                 {23, {with<L>([](L& l, C& c) {
+                      c.stop();
+                      l.go("nuvi1", "thanku");
+                      l.go("granny1", "normal");
+                      l.go("mom", "looknuvi");
+                  })}}}},
+        ClipRow{"Mom_normalwowlightcopy_415", {{17, {[](C& c) {
+                                                    c.stop();
+                                                    holderTo("normal")(c);
+                                                }}}}},
+        ClipRow{"Mc_Gmnormalwowlightcopy_452", {{20, {[](C& c) {
+                                                     c.stop();
+                                                     holderTo("normal")(c);
+                                                 }}}}},
+        ClipRow{"bro_sidebabylaughingnewnappycopy_443", {{9, {[](C& c) {
+                                                              L* l = c.targetAs<L>();
+                                                              if (!l || !passes(l->talkCount, c, 2)) return;
+                                                              c.stop();
+                                                              c.stopSound(S::SOUND_RUFOLAUGH);
+                                                              holderTo("normal")(c);
+                                                          }}}}},
     };
 }
 
@@ -216,155 +194,137 @@ void cribShown(L& l, bool shown) {
     l.clip("zoomCrib.crib").visible = shown;
 }
 
-std::vector<ClipScript> closeUp() {
+std::vector<ClipRow> closeUp() {
     const auto sheet = [](const char* symbol, int end, const char* next, const char* cribLabel) {
-        return shot<L>(symbol,
-                       {{1, [](L& l, C&) { cribShown(l, false); }},
-                        {end,
-                         [next, cribLabel](L& l, C& c) {
+        return ClipRow{symbol,
+                       {{1, {with<L>([](L& l, C&) { cribShown(l, false); })}},
+                        {end, {with<L>([next, cribLabel](L& l, C& c) {
                              c.stop();
                              l.showHint(next);
                              cribShown(l, true);
                              l.go("zoomCrib.crib", cribLabel);
-                             character(c, "normal");
-                         }}},
-                       3);
+                             holderTo("normal")(c);
+                         })}}}};
     };
     return {
         sheet("NV_bedput_353", 16, "h_sheet2", "sheet1"),
         sheet("NV_bedput1_363", 14, "h_sheet3", "sheet2"),
         sheet("NV_bedput2_364", 12, "h_sheet4", "sheet3"),
-        shot<L>("NV_bedput1ball_366",
-                {{1,
-                  [](L& l, C& c) {
+        ClipRow{"NV_bedput1ball_366",
+                {{1, {with<L>([](L& l, C& c) {
                       c.mc("ball").visible = false;
                       c.mc("toy").visible = l.toyDrop;
                       cribShown(l, false);
-                  }},
-                 {7, [](L&, C& c) { c.mc("ball").visible = true; }},
-                 {12,
-                  [](L& l, C& c) {
+                  })}},
+                 {7, {with<L>([](L&, C& c) { c.mc("ball").visible = true; })}},
+                 {12, {with<L>([](L& l, C& c) {
                       c.stop();
                       cribShown(l, true);
                       if (l.toyDrop) l.go("zoomCrib.crib.toy", 1);
                       l.go("zoomCrib.crib.ball", 1);
                       l.playEffects("laugh");
-                      character(c, "laugh_ball");
-                  }}},
-                3),
-        shot<L>("NV_bedput2toy_372",
-                {{1,
-                  [](L& l, C& c) {
+                      holderTo("laugh_ball")(c);
+                  })}}}},
+        ClipRow{"NV_bedput2toy_372",
+                {{1, {with<L>([](L& l, C& c) {
                       c.mc("toy").visible = false;
                       c.mc("ball").visible = l.ballDrop;
                       cribShown(l, false);
-                  }},
-                 {7, [](L&, C& c) { c.mc("toy").visible = true; }},
-                 {13,
-                  [](L& l, C& c) {
+                  })}},
+                 {7, {with<L>([](L&, C& c) { c.mc("toy").visible = true; })}},
+                 {13, {with<L>([](L& l, C& c) {
                       c.stop();
                       l.go("zoomCrib.crib.toy", 1);
                       cribShown(l, true);
                       if (l.ballDrop) l.go("zoomCrib.crib.ball", 1);
                       l.playEffects("wow");
-                      character(c, "wow");
-                  }}},
-                3),
-        shot<L>("NV_Laughinzoomcrib_403",
-                {{7,
-                  [](L& l, C& c) {
-                      if (!passes(l.talkCount, c, 4)) return;
-                      c.stop();
-                      l.checkComplete();
-                  }}},
-                3),
+                      holderTo("wow")(c);
+                  })}}}},
+        ClipRow{"NV_Laughinzoomcrib_403", {{7, {with<L>([](L& l, C& c) {
+                                                if (!passes(l.talkCount, c, 4)) return;
+                                                c.stop();
+                                                l.checkComplete();
+                                            })}}}},
     };
 }
 
 // The close-up: zooms in to wait on "activity", zooms out on the level's word and gives the story back.
-ClipScript zoomCrib() {
+ClipRow zoomCrib() {
     const auto toysIn = [](L& l, const std::string& crib) {
         l.go(crib + ".ball", 1);
         l.go(crib + ".toy", 1);
     };
     return {"Mc_zoomcrib_469",
-            {{1, [](C& c) { c.stop(); }},
-             {9,
-              [](C& c) {
+            {{1, {[](C& c) { c.stop(); }}},
+             {9, {[](C& c) {
                   c.stop();
-                  if (auto* l = dynamic_cast<L*>(c.ancestor(1))) {
+                  if (auto* l = c.targetAs<L>()) {
                       l->showHint("h_sheet1");
                       l->setCurrentBaby("zoomCrib.nuvi1");
                       l->setHintPos(560, 120);
                   }
-              }},
-             {10,
-              [toysIn](C& c) {
+              }}},
+             {10, {[toysIn](C& c) {
                   c.mc("crib.ball").gotoAndStop(1);
                   c.mc("crib.toy").gotoAndStop(1);
-                  if (auto* l = dynamic_cast<L*>(c.ancestor(1))) {
+                  if (auto* l = c.targetAs<L>()) {
                       l->stopEffect(S::SOUND_LAUGH);
                       for (const char* item : {"toy", "ball", "bg", "mat"})
                           l->go(item, "blank");
                       l->go("crib", "toy");
                       toysIn(*l, "crib");
                   }
-              }},
-             {18, [toysIn](C& c) {
-                  if (auto* l = dynamic_cast<L*>(c.ancestor(1))) {
+              }}},
+             {18, {[toysIn](C& c) {
+                  if (auto* l = c.targetAs<L>()) {
                       l->setCurrentBaby("nuvi1");
                       l->go("nuvi1", "lookroom");
                       l->go("crib", "toy");
                       toysIn(*l, "crib");
                   }
                   if (c.parent()) c.gotoAndStop(19);
-              }}}};
+              }}}}};
 }
 
 // A prop's animation: a set number of passes, then the prop rests again on its frame 1.
-ClipScript repeating(std::string symbol, int testFrame, int L::*counter, int limit, int up) {
-    return {std::move(symbol), {{testFrame, [counter, limit, up](C& c) {
-                                     L* l = up == 3 ? dynamic_cast<L*>(c.ancestor(3)) : nearLevel(c);
+ClipRow repeating(std::string symbol, int testFrame, int L::*counter, int limit) {
+    return {std::move(symbol), {{testFrame, {[counter, limit](C& c) {
+                                     L* l = c.targetAs<L>();
                                      if (!l || !passes(l->*counter, c, limit)) return;
-                                     if (auto* prop = c.ancestorClip(1)) prop->gotoAndStop(1);
-                                 }}}};
+                                     if (auto* prop = c.holder()) prop->gotoAndStop(1);
+                                 }}}}};
 }
 
-std::vector<ClipScript> props() {
+std::vector<ClipRow> props() {
     return {
         zoomCrib(),
-        ClipScript{"mc_crib_438",
-                   {{1, [](C& c) { c.stop(); }},
-                    {10,
-                     [](C& c) {
-                         c.stop();
-                         c.mc("ball").gotoAndStop("blank");
-                         c.mc("toy").gotoAndStop("blank");
-                     }}}},
-        ClipScript{"curtinclose_338",
-                   {{1,
-                     [](C& c) {
-                         c.stop();
-                         c.mouseChildren = false;
-                     }},
-                    {16,
-                     [](C& c) {
-                         c.stop();
-                         if (auto* l = dynamic_cast<L*>(c.ancestor(1))) {
-                             l->showHint("h_moonlamp1");
-                             l->go("darkshade", 1);
-                         }
-                     }}}},
-        repeating("sballcopy_327", 19, &L::talkCount, 3, 2),
-        repeating("toytbl_337", 14, &L::shakeCount, 2, 2),
-        repeating("shelfanim_472", 30, &L::shakeCount, 2, 3),
+        ClipRow{"mc_crib_438", {{1, {[](C& c) { c.stop(); }}}, {10, {[](C& c) {
+                                                                    c.stop();
+                                                                    c.mc("ball").gotoAndStop("blank");
+                                                                    c.mc("toy").gotoAndStop("blank");
+                                                                }}}}},
+        ClipRow{"curtinclose_338",
+                {{1, {[](C& c) {
+                      c.stop();
+                      c.mouseChildren = false;
+                  }}},
+                 {16, {[](C& c) {
+                      c.stop();
+                      if (auto* l = c.targetAs<L>()) {
+                          l->showHint("h_moonlamp1");
+                          l->go("darkshade", 1);
+                      }
+                  }}}}},
+        repeating("sballcopy_327", 19, &L::talkCount, 3),
+        repeating("toytbl_337", 14, &L::shakeCount, 2),
+        repeating("shelfanim_472", 30, &L::shakeCount, 2),
     };
 }
 
 } // namespace
 
-std::vector<ClipScript> level5Clips() {
-    std::vector<ClipScript> all;
+std::vector<ClipRow> level5Clips() {
+    std::vector<ClipRow> all;
     for (auto part : {poses(), room(), family(), closeUp(), props()})
         for (auto& s : part)
             all.push_back(std::move(s));

@@ -1,16 +1,16 @@
 #pragma once
 // The scripts of each level's clips, registered by the module.
 
-#include "screens/ClipScript.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include <vector>
 
 namespace cw {
 
-std::vector<ClipScript> level1Clips();
-std::vector<ClipScript> level2Clips();
-std::vector<ClipScript> level3Clips();
-std::vector<ClipScript> level4Clips();
-std::vector<ClipScript> level5Clips();
+std::vector<ClipRow> level1Clips();
+std::vector<ClipRow> level2Clips();
+std::vector<ClipRow> level3Clips();
+std::vector<ClipRow> level4Clips();
+std::vector<ClipRow> level5Clips();
 
 } // namespace cw

@@ -16,8 +16,8 @@
 #include "episode/EpisodeStatics.hpp"
 #include "episode/kit/StarRating.hpp"
 #include "episode/kit/WishBubble.hpp"
-#include "screens/ScreenRegistry.hpp"
 #include "runtime/services/ModuleApi.hpp"
+#include "screens/ScreenRegistry.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 namespace {
@@ -50,11 +50,11 @@ void registerClips(const cw::EpisodeModule& module) {
          {"hintbubblenvi1_625", "hintbubblenvi2_820", "RufoHIntBubble_832", "hintbubblenvistep3_973",
           "hintbubblenvi3_271", "hintbubblenvistep3grannyhint_282"})
         space.registerClass<cw::WishBubble>(bubble, lib);
-    cw::babyclips::registerScripts(cw::level1Clips(), lib);
-    cw::babyclips::registerScripts(cw::level2Clips(), lib);
-    cw::babyclips::registerScripts(cw::level3Clips(), lib);
-    cw::babyclips::registerScripts(cw::level4Clips(), lib);
-    cw::babyclips::registerScripts(cw::level5Clips(), lib);
+    cw::registerClips(cw::level1Clips(), cw::CradleweeBaby2::statics(), lib);
+    cw::registerClips(cw::level2Clips(), cw::CradleweeBaby2::statics(), lib);
+    cw::registerClips(cw::level3Clips(), cw::CradleweeBaby2::statics(), lib);
+    cw::registerClips(cw::level4Clips(), cw::CradleweeBaby2::statics(), lib);
+    cw::registerClips(cw::level5Clips(), cw::CradleweeBaby2::statics(), lib);
 }
 
 } // namespace
