@@ -25,7 +25,7 @@ const char* usage() {
            "  --level N              with --autoplay EPISODE: play level N only\n"
            "  --script FILE          run a test script (headless); exit 0, 1 (failed expect), 2 (script "
            "error)\n"
-           "  --shots DIR            save a PNG each time the main screen changes\n"
+           "  --shots DIR            save a PNG each time the screen changes, named after it\n"
            "  --window-shot FILE     save the last presented frame when the run ends\n"
            "  --seed N               seed the game's random source (and the monkey)\n"
            "  --frames N             stop after N frames\n"

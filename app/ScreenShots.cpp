@@ -18,18 +18,43 @@ std::string ScreenShots::prepare() const {
     return {};
 }
 
-std::string ScreenShots::afterTick(std::uint64_t frame, bool drawn) {
-    if (!watch_.changed()) return {};
+namespace {
+
+ScreenNamer& namer() {
+    static ScreenNamer installed;
+    return installed;
+}
+
+} // namespace
+
+void setScreenNamer(ScreenNamer n) {
+    namer() = std::move(n);
+}
+
+std::string ScreenShots::save(const std::string& file, bool drawn) {
     if (!drawn) picture_.draw();
+    std::string error = picture_.savePng((std::filesystem::path(dir_) / file).string());
+    if (error.empty()) ++saved_;
+    return error;
+}
+
+std::string ScreenShots::afterTick(std::uint64_t frame, bool drawn) {
+    const bool changed = watch_.changed();
+    if (const std::string screen = namer() ? namer()() : std::string(); !screen.empty() || !named_.empty()) {
+        if (screen.empty() || screen == named_) return {}; // a swap under way, or the same screen
+        named_ = screen;
+        const int times = ++shown_[screen];
+        std::string file = screen;
+        if (times > 1) file.append("-").append(std::to_string(times));
+        return save(file.append(".png"), drawn);
+    }
+    if (!changed) return {};
     std::string name;
     for (char c : watch_.entered())
         name += std::isalnum(static_cast<unsigned char>(c)) || c == '_' ? c : '-';
     char number[24];
     std::snprintf(number, sizeof number, "%06llu", static_cast<unsigned long long>(frame));
-    std::string error = picture_.savePng(
-        (std::filesystem::path(dir_) / (std::string(number) + "-" + name + ".png")).string());
-    if (error.empty()) ++saved_;
-    return error;
+    return save(std::string(number) + "-" + name + ".png", drawn);
 }
 
 } // namespace app

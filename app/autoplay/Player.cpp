@@ -5,6 +5,7 @@
 #include "episode/EpisodeDocument.hpp"
 #include "episode/EpisodeSettings.hpp"
 #include "episode/EpisodeStatics.hpp"
+#include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelKit.hpp"
 
 #include "runtime/Diagnostics.hpp"
@@ -38,6 +39,14 @@ bool shows(const std::string& path) {
 }
 
 } // namespace
+
+// The rating on one scale, best 3 stars, in the episode's own form: stars, or smileys (1 the best).
+std::string ratingWords(const LevelResult& r) {
+    std::string words = std::to_string(r.stars) + (r.stars == 1 ? " star" : " stars");
+    if (!r.smileys) return words;
+    static const char* const faces[] = {"no smiley", "the best smiley", "the middle smiley", "the worst smiley"};
+    return words + " as " + (r.rating >= 0 && r.rating <= 3 ? faces[r.rating] : "smiley " + std::to_string(r.rating));
+}
 
 std::unique_ptr<Player> Player::create(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     ParsedHost host = loadHost(options.dir);
@@ -112,9 +121,23 @@ bool Player::gap() {
     const bool more = phaseGap();
     if (!more && !ended_) {
         ended_ = true;
-        if (exitCode() != 0) out_ << "autoplay: not won: " << whyNotWon() << "\n";
+        out_ << "Result: " << (exitCode() == 0 ? wonWords() : "not won: " + whyNotWon()) << "\n";
     }
     return more;
+}
+
+// A won run in words: the level asked for, or what was played.
+std::string Player::wonWords() const {
+    if (options_.level) return "won " + flows_.front().episode + " level " + std::to_string(*options_.level);
+    int episodes = 0, levels = 0;
+    std::uint64_t frames = 0;
+    for (const auto& e : results_) {
+        episodes += e.played;
+        levels += static_cast<int>(e.levels.size());
+        frames += e.frames;
+    }
+    return "won, " + std::to_string(episodes) + (episodes == 1 ? " episode, " : " episodes, ") +
+           std::to_string(levels) + (levels == 1 ? " level (" : " levels (") + std::to_string(frames) + " frames)";
 }
 
 bool Player::phaseGap() {
@@ -135,7 +158,8 @@ bool Player::phaseGap() {
 std::string Player::whyNotWon() const {
     if (!firstFailure_.empty()) return firstFailure_;
     if (rt::problemCount() > problemsAtStart_) return "problems were reported (above)";
-    if (options_.level) return options_.episode + " level " + std::to_string(*options_.level) + " was not reached";
+    if (options_.level)
+        return flows_.front().episode + " level " + std::to_string(*options_.level) + " was not reached";
     for (const auto& e : results_)
         if (e.played && !e.won) return e.episode + " did not hand back to the menu";
     return "nothing was played";
@@ -151,6 +175,13 @@ bool Player::tapScreen(const std::vector<ScreenTap>& taps) {
     for (const ScreenTap& t : taps) {
         auto at = tappableAt(t.path);
         if (!at) continue;
+        // A screen is looked at for one frame before its button is tapped, as a finger would (and so
+        // that --shots sees it).
+        if (seen_ != &t) {
+            seen_ = &t;
+            return true;
+        }
+        seen_ = nullptr;
         if (t.starts && options_.level && !jumped_) {
             // One level only: its first scene becomes the current level before the tap that starts the
             // first level.
@@ -321,8 +352,10 @@ void Player::finishLevel(const LevelView& level, bool won) {
     if (won) {
         r.score = level.kit().gameScore;
         r.bonus = level.kit().bonusScore;
-        out_ << r.episode << " level " << r.level << ": won score=" << r.score << " bonus=" << r.bonus
-             << " rating=" << r.rating << " frames=" << r.frames << "\n";
+        r.smileys = level.kit().kitSettings().rating == cw::RatingKind::Smileys;
+        r.stars = r.smileys ? (r.rating > 0 ? 4 - r.rating : 0) : r.rating;
+        out_ << r.episode << " level " << r.level << ": won, " << r.score << " points + " << r.bonus
+             << " time bonus, " << ratingWords(r) << " (" << r.frames << " frames)\n";
     } else {
         // The level is gone: its record in the statics holds the score it ended with.
         if (auto* doc = LevelView::document()) {
@@ -331,11 +364,11 @@ void Player::finishLevel(const LevelView& level, bool won) {
                 r.score = static_cast<int>(s.totalScore[static_cast<std::size_t>(r.level)]);
         }
         r.rating = 0;
-        const std::string why = !stuck_.empty()                ? " (" + stuck_ + ")"
-                                : runner_ && runner_->failed() ? " (" + runner_->failure() + ")"
+        const std::string why = !stuck_.empty()                ? ": " + stuck_
+                                : runner_ && runner_->failed() ? ": " + runner_->failure()
                                                                : std::string();
-        out_ << r.episode << " level " << r.level << ": lost score=" << r.score << " frames=" << r.frames << why
-             << "\n";
+        out_ << r.episode << " level " << r.level << ": lost with " << r.score << " points (" << r.frames
+             << " frames)" << why << "\n";
         failed(r.episode + " level " + std::to_string(r.level) + " lost" + why);
         stuck_.clear();
     }
@@ -361,8 +394,8 @@ bool Player::leavingGap() {
         won += l.won;
     }
     e.won = e.won && won == static_cast<int>(e.levels.size()) && !e.levels.empty();
-    out_ << e.episode << " total: " << won << " of " << e.levels.size() << " levels won, score=" << total
-         << " frames=" << e.frames << (e.won ? "" : " (not won)") << "\n";
+    out_ << e.episode << " total: " << won << " of " << e.levels.size() << " levels won, " << total << " points ("
+         << e.frames << " frames)" << (e.won ? "" : ", not won") << "\n";
     if (++flow_ < flows_.size()) {
         phase_ = Phase::Thumbnail;
         idle_ = 0;

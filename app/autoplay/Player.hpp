@@ -27,9 +27,14 @@ struct LevelResult {
     std::string episode;
     int level = 0;
     bool won = false;
-    int score = 0, bonus = 0, rating = 0;
+    int score = 0, bonus = 0, rating = 0; // rating: the episode's own (stars, or smileys with 1 the best)
+    int stars = 0;        // the rating on one scale for every episode: 3 is best
+    bool smileys = false; // the episode rates by smileys
     std::uint64_t frames = 0; // ticks from the level's start to its popup (or its end)
 };
+
+// "3 stars", or for an episode that rates by smileys "3 stars as the best smiley".
+std::string ratingWords(const LevelResult& result);
 
 struct EpisodeResult {
     std::string episode;
@@ -69,6 +74,7 @@ private:
     bool phaseGap();
     void failed(const std::string& why); // a loss or a problem: counted, the first one kept
     std::string whyNotWon() const;
+    std::string wonWords() const;
     bool thumbnailGap();
     bool episodeGap();
     bool leavingGap();
@@ -93,6 +99,7 @@ private:
     bool ended_ = false; // the run's verdict has been printed
     int problemsAtStart_ = 0;
     int idle_ = 0;
+    const ScreenTap* seen_ = nullptr; // the screen tap found in the last gap, made in this one
     std::uint64_t ticks_ = 0, episodeStart_ = 0, levelStart_ = 0;
     std::uint64_t goneAt_ = 0; // when the last scene went without its popup
 

@@ -45,7 +45,7 @@ TEST_F(StuckLevel, IsLeftWithTheLineItWaitedOn) {
     ASSERT_EQ(player->results().front().levels.size(), 1u);
     const auto& r = player->results().front().levels.front();
     EXPECT_FALSE(r.won);
-    EXPECT_NE(out.str().find("Playnook level 1: lost score=0"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Playnook level 1: lost with 0 points"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("no progress for 2000 frames, waiting on " + o.dir + "/playnook/level1:2: waited"),
               std::string::npos)
         << out.str();

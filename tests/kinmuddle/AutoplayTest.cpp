@@ -43,7 +43,7 @@ TEST_P(KinmuddleAutoplay, WinsTheLevelWithEveryServe) {
     const Level& l = GetParam();
     const auto [status, out] = play("--autoplay Kinmuddle --level " + std::to_string(l.number));
     const std::regex line("Kinmuddle level " + std::to_string(l.number) +
-                          ": won score=" + std::to_string(l.score) + " bonus=([0-9]+) rating=1 ");
+                          ": won, " + std::to_string(l.score) + " points \\+ ([0-9]+) time bonus, 3 stars as the best smiley ");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(out, m, line)) << out;
     EXPECT_GT(std::stoi(m[1]), 30 * 9);
@@ -60,13 +60,13 @@ TEST(KinmuddleEpisode, WinsAllFourLevelsFromTheMenu) {
     int total = 0;
     for (const Level& l : {Level{1, 5200}, Level{2, 3400}, Level{3, 5100}, Level{4, 4500}}) {
         const std::regex line("Kinmuddle level " + std::to_string(l.number) +
-                              ": won score=" + std::to_string(l.score) + " bonus=([0-9]+) rating=1 ");
+                              ": won, " + std::to_string(l.score) + " points \\+ ([0-9]+) time bonus, 3 stars as the best smiley ");
         std::smatch m;
         ASSERT_TRUE(std::regex_search(out, m, line)) << "level " << l.number << "\n" << out;
         EXPECT_GT(std::stoi(m[1]), 30 * 9);
         total += l.score + std::stoi(m[1]);
     }
-    EXPECT_NE(out.find("Kinmuddle total: 4 of 4 levels won, score=" + std::to_string(total) + " "),
+    EXPECT_NE(out.find("Kinmuddle total: 4 of 4 levels won, " + std::to_string(total) + " points "),
               std::string::npos)
         << out;
 }
