@@ -278,8 +278,7 @@ TEST_P(EarlyDropRow, ServesWithTheBubbleClosedOnlyWhenItsOwnTestHolds) {
     EXPECT_EQ(lvl().returning(), !allowed) << "a row that does not serve leaves a wrong drop";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kit, EarlyDropRow, ::testing::Bool(),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Kit, EarlyDropRow, ::testing::Bool(), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kittest

@@ -115,6 +115,22 @@ TestEpisode& lateHintEpisode() {
     return e;
 }
 
+TestEpisode& singleWishEpisode() {
+    // The first infant-care episode's row: smileys, a fill bar, tap rows tried at the pick, the link
+    // buttons, the winning case that releases and fills; its popup rests where the kitchen's does.
+    static TestEpisode e = [] {
+        auto single =
+            makeEpisode("KitSingle", cw::LevelForm::Bubble, "KitSingleWishLevel", cw::kitrows::cradlewee());
+        single.kit.popup = cw::kitrows::cookaroo().popup;
+        single.kit.popup.gate = nullptr;
+        single.kit.popup.nextReadyLabel.clear();
+        single.kit.hintHand = "hand1";
+        useTestSounds(single.kit);
+        return single;
+    }();
+    return e;
+}
+
 rt::LibraryPtr library() {
     static rt::LibraryPtr lib = [] {
         auto result = rt::loadLibrary(CW_SOURCE_DIR "/tests/kit/data/kit.json");
@@ -135,6 +151,7 @@ void registerKitTestClasses() {
     space.registerClass<KitBubbleLevel>("KitBubbleLevel", lib);
     space.registerClass<KitHintLevel>("KitHintLevel", lib);
     space.registerClass<KitLateHintLevel>("KitLateHintLevel", lib);
+    space.registerClass<KitSingleWishLevel>("KitSingleWishLevel", lib);
     space.registerClass<cw::WishBubble>("KitBubble", lib);
     space.registerClass<cw::WishBubble>("KitHintBubble", lib);
     space.registerClass(
@@ -152,7 +169,7 @@ void registerKitTestClasses() {
                 [](const cw::EpisodeStatics& s) { return static_cast<int>(s.star); });
         },
         lib);
-    for (TestEpisode* e : {&bubbleEpisode(), &hintEpisode(), &lateHintEpisode()}) {
+    for (TestEpisode* e : {&bubbleEpisode(), &hintEpisode(), &lateHintEpisode(), &singleWishEpisode()}) {
         const cw::EpisodeSettings& row = e->settings;
         cw::EpisodeStatics& statics = *e->statics;
         space.registerClass(row.containerClass,
@@ -244,6 +261,84 @@ void KitBubbleLevel::wishOpened(cw::Asker& a) {
     ++openings;
     if (a.spec.suffix != "H") return;
     if (auto* zone = dynamic_cast<rt::InteractiveObject*>(find("hitBaby"))) zone->mouseEnabled = true;
+    pointHand(2);
+}
+
+cw::LevelConstants singleWishConstants() {
+    using cw::LadderRule;
+    using cw::Rung;
+    using cw::When;
+    auto rung = [](const char* from, const char* to, const char* cue, When when) {
+        return LadderRule{cw::exact(from), Rung::ToLabel, {to}, cue, when, {}};
+    };
+    cw::LevelConstants c = bubbleConstants(); // its clock, delays and pause, on a fill bar
+    c.fillPeriod = 5;
+    c.fillWindow = 20;
+    c.pickables.clear();
+    c.askers = {
+        cw::AskerSpec{.suffix = "H",
+                      .bubble = "hintH",
+                      .clip = "nuvi1",
+                      .period = 50,
+                      // While her hold flag is set a watching heroine falls back instead of climbing.
+                      .ladder = {rung("normal", "watch", "watch", When::Always),
+                                 rung("watch", "normal", "", When::Held),
+                                 rung("watch", "tense", "tense", When::NotHeld),
+                                 rung("tense", "sobbing", "sob", When::NotHeld)},
+                      .jump = {rung("normal", "watch", "watch", When::Always),
+                               rung("watch", "tense", "tense", When::Always), cw::stay(cw::exact("tense"))},
+                      .costsOnlyOnJump = true,
+                      .copy = "Dnuvi",
+                      .moodSounds = {{"stopSob", -1, {}}, {"", Fx::WATCH, {}}, {"", Fx::TENSE, {}}}},
+        cw::AskerSpec{.suffix = "M", .bubble = "hintM", .clip = "rufo", .costsBar = false},
+    };
+    c.winClip = "nuvi1";
+    return c;
+}
+
+cw::SingleWishRow singleWishRow() {
+    cw::SingleWishRow r;
+    r.prefixes = {{"h_", "H"}, {"m_", "M"}};
+    r.places = {cw::PlaceRow{.who = "H", .clips = {"nuvi1", "nuvi2"}, .setsClipInUse = true}};
+    r.servesOnce = true;
+    return r;
+}
+
+KitSingleWishLevel::KitSingleWishLevel()
+    : BubbleLevel(singleWishEpisode().kit, singleWishConstants(), singleWishRow(),
+                  singleWishEpisode().settings, *singleWishEpisode().statics) {
+    addDrops({{"Dbottle", {"h_milk"}, "hitBaby", [this] {
+                   send("nuvi1", "laugh");
+                   calm(asker("H"));
+                   startHappy();
+               }}});
+    addPicks({{.name = "bottle"}, {.name = "rufo", .when = openAmong({"m_hug"}), .tap = [this] {
+                                       if (!serve(asker("M"))) return;
+                                       send("rufo", "laugh");
+                                       send("nuvi1", "endLaugh");
+                                       lastWishServed();
+                                       startHappy();
+                                   }}});
+    addProps({{.copy = "Dbottle", .wishes = {"h_milk"}, .hand = "-"}});
+    addHappyCase({"nuvi1", cw::exact("laugh"), [this] {
+                      send("nuvi1", "normal");
+                      setWish("m_hug");
+                      ask(asker("M"));
+                  }});
+}
+
+void KitSingleWishLevel::levelInit() {
+    place("H", 1);
+}
+
+void KitSingleWishLevel::decideFirstAction() {
+    setWish("h_milk");
+    ask(asker(askerOf("h_milk")));
+}
+
+void KitSingleWishLevel::wishOpened(cw::Asker& a) {
+    ++(a.spec.suffix == "H" ? openedH : openedM);
+    if (a.spec.suffix == "H") input("hitBaby", true);
     pointHand(2);
 }
 

@@ -11,6 +11,7 @@
 #include "episode/LevelContainer.hpp"
 #include "episode/kit/BubbleLevel.hpp"
 #include "episode/kit/HintLevel.hpp"
+#include "episode/kit/SingleWishLevel.hpp"
 #include "platform/headless/HeadlessServices.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/TextField.hpp"
@@ -38,6 +39,7 @@ struct TestEpisode {
 TestEpisode& bubbleEpisode();
 TestEpisode& hintEpisode();
 TestEpisode& lateHintEpisode(); // the hint form with a clock that counts down and can lose the level
+TestEpisode& singleWishEpisode();
 
 rt::LibraryPtr library();
 void registerKitTestClasses();
@@ -45,6 +47,8 @@ void registerKitTestClasses();
 cw::CueTable testCues();
 cw::LevelConstants bubbleConstants();
 cw::LevelConstants hintConstants();
+cw::LevelConstants singleWishConstants();
+cw::SingleWishRow singleWishRow();
 
 class KitBubbleLevel : public cw::BubbleLevel<cw::LevelBase> {
 public:
@@ -60,6 +64,21 @@ public:
 protected:
     void decideFirstAction() override;
     void wishOpened(cw::Asker& asker) override;
+};
+
+// One wish for the level, named by its prefix: "h_milk" (the heroine at her first place: the bottle to
+// the zone, her bubble hintH), then "m_hug" (the brother's, hintM: a tap on him, the last wish).
+class KitSingleWishLevel : public cw::SingleWishLevel<cw::LevelBase> {
+public:
+    KitSingleWishLevel();
+    int openedH = 0, openedM = 0, timingOuts = 0, ends = 0;
+
+protected:
+    void levelInit() override;
+    void decideFirstAction() override;
+    void wishOpened(cw::Asker& asker) override;
+    void timingOut() override { ++timingOuts; }
+    void levelEnded() override { ++ends; }
 };
 
 class KitHintLevel : public cw::HintLevel<cw::LevelBase> {
@@ -100,6 +119,7 @@ protected:
         return clip;
     }
     template <class T> static std::string symbolOf() {
+        if constexpr (std::is_base_of_v<KitSingleWishLevel, T>) return "KitSingleWishLevel";
         return std::is_base_of_v<KitHintLevel, T> ? "KitHintLevel" : "KitBubbleLevel";
     }
 
