@@ -30,7 +30,7 @@ THINGS = {
     "new nappy": ("🩲", "a new nappy"), "newnappy": ("🩲", "a new nappy"), "powder": ("🧴", "the powder"),
     "powder box": ("🧴", "the powder"), "cupboard": ("🚪", "the cupboard"), "sleep cloth": ("👕", "the sleepsuit"),
     "bed sheet": ("🛏️", "the bed sheet"), "sheet": ("🛏️", "the sheet"), "mobile toy": ("🎠", "the mobile"),
-    "mosic toy": ("🎶", "the music toy"), "music": ("🎵", "the music"), "mobile": ("📱", "the phone"),
+    "mosic toy": ("🎶", "the music toy"), "music toy": ("🎵", "the music toy"), "music": ("🎵", "the music"), "mobile": ("📱", "the phone"),
     "phone": ("📱", "the phone"), "remote": ("📺", "the remote"), "tele": ("📺", "the television"),
     "light": ("💡", "the light"), "lamp": ("💡", "the lamp"), "moon lamp": ("🌙", "the moon lamp"),
     "moonlamp": ("🌙", "the moon lamp"), "cloudlamp": ("☁️", "the cloud lamp"), "lampsec": ("💡", "the lamps"),
@@ -126,7 +126,8 @@ WHOLE = {
     "onheat": ("🔛", "switch on the heat"), "offheat": ("📴", "switch off the heat"), "bee": ("🐝", "the bee"),
     "sidi": ("🪜", "the steps"), "twister": ("🐸", "the twister"), "bendy": ("🪱", "the bendy toy"),
     "tease": ("😜", "tease"), "thinkb": ("💭", "thinking"), "pippop": ("🎾", "the pop toy"),
-    "askdance": ("💃", "dance"), "movehand": ("✋", "stroke"), "switchon": ("🔛💡", "switch on the light"),
+    "askdance": ("💃", "dance"), "askrewardoctopus": ("🐙🎁", "the octopus prize"),
+    "rewardoctopus": ("🎁🐙", "give the octopus"), "movehand": ("✋", "stroke"), "switchon": ("🔛💡", "switch on the light"),
     "switch": ("💡", "the light switch"), "clickme": ("👆", "tap me"), "pickme": ("🙋", "pick me up"),
 }
 
@@ -274,7 +275,8 @@ def plain_caption(caption):
     pose's caption ("Nuvi · {label}") goes altogether, as the pose's face says it."""
     if "{label}" in caption:
         return ""
-    return PLACEHOLDER.sub("", caption).strip(" ·:-/")
+    text = PLACEHOLDER.sub("", caption).strip(" ·:-/")
+    return text if re.search(r"[A-Za-z]", text) or text == caption else ""  # a lone emoji says nothing more
 
 
 # Symbols whose captions crowd a neighbour's on their screen: the picture alone says what they are.
@@ -283,7 +285,7 @@ QUIET = {
     "c1CribBed", "c1Clothes", "c2Wrap", "c3Cutter", "c3BabyComb", "c4Shelf",  # Cradlewee1
     "babyRoom1", "babyCloth_socks", "babyPart_toy", "babyMoonlamp5",  # CradleweeBaby2
     "kfSupplies_L1", "kfShoeMat_L1", "kfGirrafe", "kfMilkCorner_L2", "kfBellToy", "kfBottle", "kfDuckToy1_L3",
-    "kf_crib_L4", "kf_dress_L4",  # Kinfold
+    "kf_crib_L4", "kf_dress_L4", "kfShelf_L4",  # Kinfold
     "KM2_prop_table1", "KM3_heldTele", "KM3_prop_tele", "KM3_prop_Btoy1", "KM3_prop_Btoy2", "KM3_prop_Btoy3",
     "KM3_prop_Btoy4", "KM3_prop_Btoy5", "KM3_prop_Btoy6",  # Kinmuddle
     "swingani_147", "L2_dustbin", "L5_table",  # Playnook

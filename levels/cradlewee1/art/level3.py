@@ -78,7 +78,7 @@ def level():
         if name == "diper":
             s["Ddiper_763"] = prop(emoji, "nappy", box=(50, 50), stop=False)
         else:
-            s["c3Copy_" + name] = prop(emoji, name, box=(50, 50), stop=False, mouseEnabled=False)
+            s["c3Copy_" + name] = prop(emoji, "", box=(50, 50), stop=False, mouseEnabled=False)
     s["crib_02step3__679"] = {"look": {"shape": "roundRect", "fill": "#e9c9a0", "stroke": "#a07850",
                                        "box": [200, 90], "caption": "crib", "captionSize": 11},
                               "children": [["innerRufo", "c3CribToy", -80, -30], ["innnerRufo", "c3CribToy", 80, -30]]}

@@ -125,8 +125,8 @@ class Scene:
         self.put(name, symbol, x, y)
 
     def copy(self, name, emoji, frames=1, box=(50, 50), frame_emoji=None):
-        """A drag copy, parked left of the stage; it takes no taps."""
-        fields = {"look": {"emoji": emoji, "box": list(box), "caption": name[1:], "captionSize": 9},
+        """A drag copy, parked left of the stage; it takes no taps. The thing it carries says what it is."""
+        fields = {"look": {"emoji": emoji, "box": list(box)},
                   "mouseEnabled": False, "mouseChildren": False}
         if frames > 1:
             fields["frames"] = frames
