@@ -176,7 +176,8 @@ LevelRunner::Step LevelRunner::run(const Action& a, const LevelView& level) {
         if (progress_++ > 0) return Step::Next;
         if (!aimed(a.paths[0], a.line, level, 0, 0, p)) return Step::Gap;
         tapAt(p);
-        if (level.kit().returning()) fail(a.line, "the tap on " + a.paths[0] + " was a wrong drop");
+        if (level.alive() && level.kit().returning())
+            fail(a.line, "the tap on " + a.paths[0] + " was a wrong drop");
         return Step::Gap;
     case K::Press:
     case K::Release:

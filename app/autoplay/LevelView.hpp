@@ -34,6 +34,8 @@ public:
     explicit operator bool() const { return kit_ != nullptr; }
     cw::LevelBase& level() const { return *level_; }
     cw::LevelKit& kit() const { return *kit_; }
+    // The level object still exists (an event may have ended it: a scene that hands over in a tap).
+    bool alive() const { return kit_ != nullptr && !handle_.expired(); }
     // The same level object, still alive (a freed level's address may come back for the next one).
     bool same(const LevelView& other) const { return !handle_.expired() && level_ == other.level_; }
     // The level's symbol name: its class name in the episode's library.

@@ -319,6 +319,7 @@ bool Player::levelGap(const LevelView& level) {
         return true;
     }
     if (runner_) runner_->gap(level);
+    if (!level.alive()) return true; // the gap's tap handed the scene over: the next one is read next gap
     // A level that cannot be lost (a clock that never runs down, an end scene that waits) would wait for
     // ever after a walkthrough problem: one that makes no progress for a while is reported and left.
     const std::size_t done = runner_ ? runner_->entriesDone() : 0;
