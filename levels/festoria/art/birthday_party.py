@@ -291,7 +291,7 @@ def party():
                                                                                 "Aunt and Emily"),
                             ("fsAuntyAtDoor", aunt, "Aunt")):
         symbols[name] = {"labels": ["normal", "blank", "normal2"], "actions": {"1": "stop"}, "mouseEnabled": False,
-                         "look": look(face, who + " waits", (70, 80)),
+                         "look": look(face, who + (" wait" if " and " in who else " waits"), (70, 80)),
                          "frameLooks": {"blank": {"emoji": "", "caption": "", "box": [0, 0]}}}
     copies = {"Dall": ("👧👦👩‍🦰👱‍♀️👩👶", "everybody"), "Daunty": ("👩", "Aunt"), "Dbomb": ("🎉", ""),
               "Dboth10": ("👩👩‍🦰", "Aunt and Mia"), "Dboth2": ("👧👦", "Nuvi and Rufo"),
@@ -312,9 +312,12 @@ def party():
         ["", "fsPartyTable", 420, 412],
         ["partyLights", "NV_normalrufocopy_1419", 610, 60],
         ["curtain", "curtain1_1489", *at("curtain")],
-        ["curtainKayla", "fsKaylaWaiting", *behind], ["curtainMia", "fsMiaWaiting", *behind],
-        ["curtainBaby", "fsNuviWaiting", *behind], ["curtainAunty", "fsAuntyWaiting", *behind],
-        ["aunty20", "fsAuntyAtDoor", *behind],
+        # The figures waiting behind the curtain show only once the party brings one there.
+        ["curtainKayla", "fsKaylaWaiting", *behind, {"visible": False}],
+        ["curtainMia", "fsMiaWaiting", *behind, {"visible": False}],
+        ["curtainBaby", "fsNuviWaiting", *behind, {"visible": False}],
+        ["curtainAunty", "fsAuntyWaiting", *behind, {"visible": False}],
+        ["aunty20", "fsAuntyAtDoor", *behind, {"visible": False}],
         ["balloon1", "fsHungBalloon", *at("balloon1")], ["balloon2", "fsHungBalloon", *at("balloon2")],
         ["chair1", "fsChair", *at("chair1")], ["chair2", "fsChair", *at("chair2")],
         ["chair3", "fsChair", *at("chair3")], ["chair4", "fsChair", *at("chair4")],
