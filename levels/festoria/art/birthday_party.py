@@ -142,13 +142,13 @@ def holder(face, who, poses=None, children=(), box=(84, 104)):
 
 
 def bubble(tail):
-    """A thought bubble: closed on frame 1, open from frame 2, resting on "canAct"; its tail points down
-    towards the asker."""
+    """A speech bubble: closed on frame 1, open from frame 2, resting on "canAct"; its tail points at the
+    one who asks."""
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
-            "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#8a6aa0", "box": [150, 92]},
-            "frameLooks": {"1": {"shape": "none", "stroke": "#00000000", "fill": "#00000000"}},
-            "children": [{"name": "hint", "symbol": "fsPartyWishes", "y": -12},
-                         {"name": "tail", "symbol": "fsBubbleTail", "at": "2-3", "x": tail[0], "y": tail[1]}]}
+            "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#8a6aa0", "box": [150, 92],
+                     "tail": list(tail)},
+            "frameLooks": {"1": {"shape": "none"}},
+            "children": [{"name": "hint", "symbol": "fsPartyWishes", "y": -12}]}
 
 
 def party():
@@ -167,14 +167,12 @@ def party():
                           "look": {"box": [60, 40]},
                           "frameLooks": {w: {"emoji": e, "caption": c, "captionSize": SIZE, "captionColor": INK,
                                              "box": [60, 40]} for w, (e, c) in WISHES.items()}},
-        "fsBubbleTail": {"mouseEnabled": False, "look": {"shape": "ellipse", "fill": "#ffffff",
-                                                         "stroke": "#8a6aa0", "box": [16, 16]}},
-        "hintbubble_st6_1673": bubble((20, 58)),
-        "hintbubble_kaylamiacopy3_1687": bubble((30, 58)),
-        "hintbubble_kaylamiacopy4_1678": bubble((-20, 58)),
-        "hintbubble_kaylamiacopy5_1685": bubble((-10, 58)),
-        "hintbubble_st6auntycopy_1680": bubble((-20, 58)),
-        "hintbubble_kaylamiacopy6_1689": bubble((0, 58)),
+        "hintbubble_st6_1673": bubble((-15, 82)),
+        "hintbubble_kaylamiacopy3_1687": bubble((50, 72)),
+        "hintbubble_kaylamiacopy4_1678": bubble((-40, 80)),
+        "hintbubble_kaylamiacopy5_1685": bubble((-10, 80)),
+        "hintbubble_st6auntycopy_1680": bubble((-30, 80)),
+        "hintbubble_kaylamiacopy6_1689": bubble((0, 72)),
         "fsPartyHand": {"frames": 42, "mouseEnabled": False, "mouseChildren": False, "actions": {"1": "stop"},
                         "frameLooks": hand_looks, "look": {"emoji": "👇", "box": [44, 44]}},
         # Nuvi's hair takes the party style once she has sat on her chair.
