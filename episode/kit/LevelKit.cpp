@@ -514,7 +514,11 @@ void LevelKit::runDrops(const Tap&) {
                 break;
             }
         }
-        if (!a || (rule.when && !rule.when()) || !dropLands(rule)) continue;
+        if (!a || (rule.when && !rule.when())) continue;
+        if (!dropLands(rule)) {
+            if (rule.claimsCopy) return;
+            continue;
+        }
         if (rule.disablesTarget)
             if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
                 target->mouseEnabled = false;

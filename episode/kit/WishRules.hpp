@@ -43,6 +43,8 @@ struct DropRule {
                                        // character whose bubble closed when it was lifted)
     std::function<bool()> when{};      // a further test of the level (the copy's frame, the clip in use)
     std::vector<std::string> wishes{}; // single wish: the wishes it serves, in place of `wish` and `asker`
+    bool claimsCopy = false;           // once its copy is carried and its wish holds, the rows after it
+                                       // are not tried, whether the drop lands or not
 
 private:
     static bool isZone(const std::string& path) {

@@ -83,6 +83,20 @@ void PlaynookLevel::release() {
     targetObject.reset();
 }
 
+DropRule PlaynookLevel::dropRow(std::string copy, std::string asker, std::string wish, std::string target,
+                                std::function<void()> then, bool shown) {
+    DropRule row(std::move(copy), asker, wish, std::move(target), [this, then = std::move(then)] {
+        targetObject.reset();
+        if (then) then();
+    });
+    row.disablesTarget = false;
+    if (!shown) {
+        row.atOpenBubble = false;
+        row.when = [this, asker = std::move(asker), wish = std::move(wish)] { return onEnd(asker, wish); };
+    }
+    return row;
+}
+
 void PlaynookLevel::stopEffects(std::initializer_list<int> ids) {
     for (int id : ids)
         stopEffect(id);

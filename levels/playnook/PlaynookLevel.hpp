@@ -9,6 +9,7 @@
 
 #include "episode/kit/HintLevel.hpp"
 
+#include <functional>
 #include <string>
 
 namespace cw {
@@ -44,6 +45,12 @@ public:
     void pickUp(const std::string& copy, const std::string& home = {});
     // Lets go of the carried copy (parked off stage) and forgets its home.
     void release();
+    // A drop row as these levels test their drops: the carried copy, the asker's wish on "end" (and its
+    // bubble shown, unless `shown` is false), the copy over the target. The copy is let go of and its
+    // home forgotten, the wish served, then `then` runs; the target keeps its input unless `then` takes
+    // it away.
+    DropRule dropRow(std::string copy, std::string asker, std::string wish, std::string target,
+                     std::function<void()> then, bool shown = true);
 
     void stopRufoSound();
     // The nursery room's toys (levels 3 to 5): a tap on one at rest plays it; false for any other name.

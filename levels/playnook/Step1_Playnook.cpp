@@ -64,7 +64,9 @@ LevelConstants level1() {
 
 } // namespace
 
-Step1_Playnook::Step1_Playnook() : PlaynookLevel(level1()) {}
+Step1_Playnook::Step1_Playnook() : PlaynookLevel(level1()) {
+    addDrops();
+}
 
 void Step1_Playnook::levelSetInitState() {
     for (const char* name : {"nuvi2", "mom", "zoomScreen", "rufo2"})
@@ -81,53 +83,49 @@ void Step1_Playnook::levelSetInitState() {
     setMHintPos(185, 275);
 }
 
-bool Step1_Playnook::over(const std::string& zone) const {
-    return dragObject && dragObject->hitTestObject(child(zone));
-}
-
 // Drops.
 
-void Step1_Playnook::dropTests() {
-    if (carries("Dobject")) {
-        if (onEnd("hint", "h_pippop", true) && dragObject->currentLabel() == "drag_pip" && over("droppip")) {
-            input("droppip", false);
-            serveWish("hint");
-            show("pip1");
-            send("nuvi1", "normal");
-            release();
-            showHint("h_askzoom");
-        }
-    } else if (carries("Dbaby")) {
-        if (onEnd("hint", "h_askrufo") && over("dropnuvi2")) {
+void Step1_Playnook::addDrops() {
+    DropRule pip = dropRow("Dobject", "hint", "h_pippop", "droppip", [this] {
+        input("droppip", false);
+        show("pip1");
+        send("nuvi1", "normal");
+        showHint("h_askzoom");
+    });
+    pip.copyLabel = "drag_pip";
+    addDrop(std::move(pip));
+    addDrop(dropRow(
+        "Dbaby", "hint", "h_askrufo", "dropnuvi2",
+        [this] {
             input("dropnuvi2", false);
-            serveWish("hint");
             setCurrent("hint", "nuvi2");
             send("nuvi2", "normal");
             show("pip2");
-            release();
             showHint("h_askball1");
             asker("hint").waitingTime = 0;
             setHintPos(540, 280);
             mirror("hint");
-        }
-    } else if (carries("Drufo")) {
-        if (onEnd("mhint", "h_swing") && over("droprufo2")) {
+        },
+        false));
+    addDrop(dropRow(
+        "Drufo", "mhint", "h_swing", "droprufo2",
+        [this] {
             input("droprufo2", false);
-            serveWish("mhint");
             setCurrent("mhint", "rufo2");
             send("rufo2", "swing");
             playEffects("laugh");
             send("nuvi1", "laugh");
-            release();
-        } else if (onEnd("mhint", "h_stroller") && over("droprufo1")) {
+        },
+        false));
+    addDrop(dropRow(
+        "Drufo", "mhint", "h_stroller", "droprufo1",
+        [this] {
             input("droprufo1", false);
-            serveWish("mhint");
             setCurrent("mhint", "rufo1");
             send("rufo1", "normalrufo");
             send("nuvi1", "fingerclap");
-            release();
-        }
-    }
+        },
+        false));
 }
 
 // Picks.

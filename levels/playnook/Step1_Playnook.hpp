@@ -35,11 +35,10 @@ protected:
     void SetHand() override;
     void clickActivity(const std::string& name) override;
     void directTaps(const std::string& name) override;
-    void dropTests() override;
     void pick(const std::string& name) override;
 
 private:
-    bool over(const std::string& zone) const;
+    void addDrops();
     void startBallGame();
 };
 

@@ -80,7 +80,9 @@ const char* const DRESSES[] = {"dress", "bluedress", "yellowdress", "reddress"};
 
 } // namespace
 
-Step2_Playnook::Step2_Playnook() : PlaynookLevel(level2()) {}
+Step2_Playnook::Step2_Playnook() : PlaynookLevel(level2()) {
+    addDrops();
+}
 
 void Step2_Playnook::levelSetInitState() {
     send("mom", "blank");
@@ -110,43 +112,36 @@ void Step2_Playnook::setVisibility() {
     if (shoesDrop) dress(feet, "shoes");
 }
 
-bool Step2_Playnook::over(const std::string& target) const {
-    return dragObject && dragObject->hitTestObject(child(target));
-}
-
-bool Step2_Playnook::drops(const std::string& copy, const std::string& wish, const std::string& target,
-                           const std::string& asker) {
-    if (!carries(copy) || !onEnd(asker, wish, true) || !over(target)) return false;
-    serveWish(asker);
-    release();
-    return true;
-}
-
-void Step2_Playnook::dropTests() {
-    if (drops("Ddress", "h_dress", "nuvi.nuvihit")) {
+void Step2_Playnook::addDrops() {
+    addDrop(dropRow("Ddress", "hint", "h_dress", "nuvi.nuvihit", [this] {
         playFrom("dressPopup", "goback");
         sendFrame("door", 3);
         show("useddress");
         send("nuvi", "wow");
-    } else if (drops("Drufodress", "h_removedress", "basket.baskethit")) {
+    }));
+    addDrop(dropRow("Drufodress", "hint", "h_removedress", "basket.baskethit", [this] {
         send("nuvi", "normaldress");
         sendFrame("basket", 2);
         showHint("h_dirtynappy");
-    } else if (drops("Ddirtynappy", "h_dirtynappy", "dustbin")) {
+    }));
+    addDrop(dropRow("Ddirtynappy", "hint", "h_dirtynappy", "dustbin", [this] {
         playEffects("dustbin");
         send("nuvi", "normaldress");
         sendFrame("dustbin", 3);
-    } else if (drops("Dnappy", "h_nappy", "rufo.mhit")) {
+    }));
+    addDrop(dropRow("Dnappy", "hint", "h_nappy", "rufo.mhit", [this] {
         send("nuvi", "normaldress");
         send("rufo", "withnappy");
         showHint("h_rufodress");
-    } else if (drops("Drufodress1", "h_rufodress", "rufo.mhit")) {
+    }));
+    addDrop(dropRow("Drufodress1", "hint", "h_rufodress", "rufo.mhit", [this] {
         input("hitrufodress", false);
         dress1Drop = true;
         playEffects("rufodress");
         send("nuvi", "lookrufo");
         send("rufo", "removeshirt");
-    } else if (drops("Dnewdress", "h_newdress", "rufo.mhit")) {
+    }));
+    addDrop(dropRow("Dnewdress", "hint", "h_newdress", "rufo.mhit", [this] {
         input("hitrufodress", false);
         dress2Drop = true;
         dress1Drop = false;
@@ -155,28 +150,33 @@ void Step2_Playnook::dropTests() {
         sendFrame("smalldoor", 6);
         send("nuvi", "laughdress");
         send("rufo", "dance");
-    } else if (drops("Dsocks", "h_socks", "rufo.mhit")) {
+    }));
+    addDrop(dropRow("Dsocks", "hint", "h_socks", "rufo.mhit", [this] {
         socksDrop = true;
         playEffects("doorclose");
         sendFrame("smalldoor", 1);
         send("nuvi", "normaldress");
         send("rufo", "withdress");
         showHint("h_rufoshoes");
-    } else if (drops("Drufoshoes", "h_rufoshoes", "rufo.mhit")) {
+    }));
+    addDrop(dropRow("Drufoshoes", "hint", "h_rufoshoes", "rufo.mhit", [this] {
         shoesDrop = true;
         socksDrop = false;
         send("nuvi", "lookrufo");
         send("rufo", "lookdown");
-    } else if (drops("Dshoes", "h_shoes", "dropshoes")) {
+    }));
+    addDrop(dropRow("Dshoes", "hint", "h_shoes", "dropshoes", [this] {
         input("dropshoes", false);
         send("nuvi", "wearshoe");
-    } else if (drops("Drufo1", "h_rufo", "mom.momhit", "mhint")) {
+    }));
+    addDrop(dropRow("Drufo1", "mhint", "h_rufo", "mom.momhit", [this] {
         send("mom", "withrufo");
         send("nuvi", "bagtalk");
-    } else if (drops("Dbag", "h_bag", "nuvi.nuvihit")) {
+    }));
+    addDrop(dropRow("Dbag", "hint", "h_bag", "nuvi.nuvihit", [this] {
         send("nuvi", "lookmom");
         send("mom", "goodgirl");
-    }
+    }));
 }
 
 void Step2_Playnook::clickActivity(const std::string& name) {

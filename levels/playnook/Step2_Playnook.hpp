@@ -28,14 +28,10 @@ protected:
     void levelFrame() override { setVisibility(); }
     void SetHand() override;
     void clickActivity(const std::string& name) override;
-    void dropTests() override;
     void pick(const std::string& name) override;
 
 private:
-    bool over(const std::string& target) const;
-    // The heroine's wish `wish` is open and the carried copy lies over `target`: served, released.
-    bool drops(const std::string& copy, const std::string& wish, const std::string& target,
-               const std::string& asker = "hint");
+    void addDrops();
 };
 
 } // namespace cw

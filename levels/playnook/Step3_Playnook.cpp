@@ -81,6 +81,7 @@ LevelConstants level3() {
 } // namespace
 
 Step3_Playnook::Step3_Playnook() : PlaynookLevel(level3()) {
+    addDrops();
     // The room: the level rests there and sets it up.
     addFrameScript(2, [this] {
         stop();
@@ -118,10 +119,6 @@ void Step3_Playnook::setScreen() {
     sendFrame("door", 3);
     setCurrentChar("caretaker1");
     setCurrent("hint", "");
-}
-
-bool Step3_Playnook::over(const std::string& target) const {
-    return dragObject && dragObject->hitTestObject(child(target));
 }
 
 // The play corners.
@@ -186,45 +183,49 @@ void Step3_Playnook::checkComplete() {
     }
 }
 
-// Drops: each copy's tests in a fixed order; only the first whose wish holds is tried for the overlap.
-
-void Step3_Playnook::dropTests() {
-    if (carries("Dboth")) {
-        if (onEnd("momhint", "h_pickall")) {
-            if (!over("hitcar")) return;
+// Drops: each copy's rows in a fixed order; a row that claims its copy is the only one tried once its
+// wish holds, whether the drop lands or not.
+void Step3_Playnook::addDrops() {
+    auto claiming = [](DropRule row) {
+        row.claimsCopy = true;
+        return row;
+    };
+    addDrop(claiming(dropRow(
+        "Dboth", "momhint", "h_pickall", "hitcar",
+        [this] {
             input("hitcar", false);
-            serveWish("momhint");
-            release();
             send("car", "run");
             gotoAndStop("gameplay");
-        } else if (onEnd("momhint", "h_askct") && over("dropall")) {
+        },
+        false)));
+    addDrop(dropRow(
+        "Dboth", "momhint", "h_askct", "dropall",
+        [this] {
             input("dropall", false);
             input("pickall", false);
-            serveWish("momhint");
-            release();
             setCurrent("hint", "nuvi2");
             setCurrentChar("mom2");
             send("mom2", "normal");
             send("nuvi2", "Expnormalbag");
             asker("hint").waitingTime = 0;
             send("caretaker2", "hi");
-        }
-    } else if (carries("Dct")) {
-        if (onEnd("chint", "h_stand")) {
-            if (!over("dropct2")) return;
+        },
+        false));
+    addDrop(claiming(dropRow(
+        "Dct", "chint", "h_stand", "dropct2",
+        [this] {
             input("dropct2", false);
-            serveWish("chint");
-            release();
             setCurrentChar("caretaker2");
             send("caretaker2", "normal");
             showCHint("h_door");
             setCHintPos(310, 76.4);
             mirror("chint", false);
-        } else if (onEnd("chint", "h_carpet")) {
-            if (!over("dropct3")) return;
+        },
+        false)));
+    addDrop(claiming(dropRow(
+        "Dct", "chint", "h_carpet", "dropct3",
+        [this] {
             input("dropct3", false);
-            serveWish("chint");
-            release();
             setCurrentChar("caretaker3");
             setCurrent("hint", "nuvi3");
             setCurrent("mhint", "rufo1");
@@ -235,126 +236,110 @@ void Step3_Playnook::dropTests() {
             mirror("hint", true);
             setHintPos(545, 215);
             mirror("chint", false);
-        } else if (onEnd("chint", "h_askdoor") && over("dropct4")) {
+        },
+        false)));
+    addDrop(dropRow(
+        "Dct", "chint", "h_askdoor", "dropct4",
+        [this] {
             input("dropct4", false);
-            serveWish("chint");
-            release();
             playEffects("appear");
             playEffects("dooropen");
             sendFrame("door1", 2);
             send("caretaker4", "goout");
-        }
-    } else if (carries("Drufo")) {
-        if (onEnd("momhint", "h_askrufo")) {
-            if (!over("caretaker2.chit")) return;
-            serveWish("momhint");
-            release();
+        },
+        false));
+    addDrop(claiming(dropRow(
+        "Drufo", "momhint", "h_askrufo", "caretaker2.chit",
+        [this] {
             playEffects("rufocry");
             setCurrentChar("caretaker2");
             send("mom2", "lookct");
             send("caretaker2", "Expnormalcryrufo");
             showCHint("h_rattle");
-        } else if (onEnd("mhint", "h_rockhorse")) {
-            if (!over("droprufo2")) return;
+        },
+        false)));
+    addDrop(claiming(dropRow(
+        "Drufo", "mhint", "h_rockhorse", "droprufo2",
+        [this] {
             input("droprufo2", false);
-            serveWish("mhint");
-            release();
             playEffects("horse");
             send("rockhorse", "playrockhorse");
             setCurrent("mhint", "rockhorse");
             if (current("hint") == findClip("nuvi3")) getOrder();
-        } else if (onEnd("mhint", "h_rufofloor") && over("droprufo1")) {
+        },
+        false)));
+    addDrop(dropRow(
+        "Drufo", "mhint", "h_rufofloor", "droprufo1",
+        [this] {
             input("droprufo1", false);
-            serveWish("mhint");
-            release();
             setCurrent("mhint", "rufo1");
             send("rufo1", "normal");
             asker("hint").waitingTime = 0;
             checkComplete();
-        }
-    } else if (carries("Drattle1")) {
-        if (onEnd("chint", "h_rattle", true) && over("caretaker2.chit")) {
-            send("chint.hint", "blank");
-            serveWish("chint");
-            release();
-            stopEffect(S::SOUND_MCRY);
-            playEffects("rattle");
-            send("caretaker2", "playrattle");
-        }
-    } else if (carries("Dbag")) {
-        if (onEnd("hint", "h_bag", true) && over("mom2.momhit")) {
-            serveWish("hint");
-            release();
-            send("nuvi2", "normal");
-            send("mom2", "Expnormalbag");
-            showMomHint("h_askdoor");
-        }
-    } else if (carries("Dmom")) {
-        if (onEnd("momhint", "h_askdoor") && over("pickall")) {
+        },
+        false));
+    addDrop(dropRow("Drattle1", "chint", "h_rattle", "caretaker2.chit", [this] {
+        send("chint.hint", "blank");
+        stopEffect(S::SOUND_MCRY);
+        playEffects("rattle");
+        send("caretaker2", "playrattle");
+    }));
+    addDrop(dropRow("Dbag", "hint", "h_bag", "mom2.momhit", [this] {
+        send("nuvi2", "normal");
+        send("mom2", "Expnormalbag");
+        showMomHint("h_askdoor");
+    }));
+    addDrop(dropRow(
+        "Dmom", "momhint", "h_askdoor", "pickall",
+        [this] {
             input("pickall", false);
-            serveWish("momhint");
-            release();
             playEffects("appear");
             send("mom3", "goout");
-        }
-    } else if (carries("Dhula")) {
-        if (onEnd("hint", "h_hula", true) && over("nuvi3.nuvihit")) {
-            serveWish("hint");
-            release();
-            send("nuvi3", "playhula");
-            playEffects("ctlaugh");
-            send("caretaker3", "laugh");
-        }
-    } else if (carries("Dbaby")) {
-        if (onEnd("hint", "h_hoppingball")) {
-            if (!over("dropnuvi4")) return;
+        },
+        false));
+    addDrop(dropRow("Dhula", "hint", "h_hula", "nuvi3.nuvihit", [this] {
+        send("nuvi3", "playhula");
+        playEffects("ctlaugh");
+        send("caretaker3", "laugh");
+    }));
+    addDrop(claiming(dropRow(
+        "Dbaby", "hint", "h_hoppingball", "dropnuvi4",
+        [this] {
             input("dropnuvi4", false);
-            serveWish("hint");
-            release();
             setCurrent("hint", "nuvi4");
             playEffects("ladyclap");
             send("caretaker3", "clap");
             send("nuvi4", "playhopping");
             if (current("mhint") == findClip("rufo1")) getOrder();
-        } else if (onEnd("hint", "h_nuvifloor") && over("dropnuvi5")) {
+        },
+        false)));
+    addDrop(dropRow(
+        "Dbaby", "hint", "h_nuvifloor", "dropnuvi5",
+        [this] {
             input("dropnuvi5", false);
-            serveWish("hint");
-            release();
             setCurrent("hint", "nuvi5");
             send("nuvi5", "normal");
             asker("hint").waitingTime = 0;
             checkComplete();
             mirror("hint", true);
-        }
-    } else if (carries("Dpiano")) {
-        if (onEnd("mhint", "h_piano", true) && over("rufo1.mhit")) {
-            serveWish("mhint");
-            release();
-            playEffects("piano");
-            send("rufo1", "playpiano");
-            showHint("h_blocks");
-            setHintPos(577, 255);
-        }
-    } else if (carries("Dblocks")) {
-        if (onEnd("hint", "h_blocks", true) && over("blocks1")) {
-            serveWish("hint");
-            release();
-            sendFrame("blocks1", 3);
-            send("nuvi5", "think");
-        }
-    } else {
-        // The three blocks, one wish each, onto the heroine at the castle.
-        static const std::pair<const char*, const char*> blocks[] = {
-            {"Dgreen", "h_green"}, {"Dyellow", "h_yellow"}, {"Dblue", "h_blue"}};
-        for (const auto& [copy, wish] : blocks) {
-            if (!carries(copy) || !onEnd("hint", wish, true) || !over("nuvi5.nuvihit")) continue;
-            serveWish("hint");
-            release();
-            const std::string colour = std::string(wish).substr(2);
+        },
+        false));
+    addDrop(dropRow("Dpiano", "mhint", "h_piano", "rufo1.mhit", [this] {
+        playEffects("piano");
+        send("rufo1", "playpiano");
+        showHint("h_blocks");
+        setHintPos(577, 255);
+    }));
+    addDrop(dropRow("Dblocks", "hint", "h_blocks", "blocks1", [this] {
+        sendFrame("blocks1", 3);
+        send("nuvi5", "think");
+    }));
+    // The three blocks, one wish each, onto the heroine at the castle.
+    for (const std::string colour : {"green", "yellow", "blue"}) {
+        addDrop(dropRow("D" + colour, "hint", "h_" + colour, "nuvi5.nuvihit", [this, colour] {
             if (colour != "green") send("blocks2", "blank");
             send("nuvi5", "drop" + colour);
-            return;
-        }
+        }));
     }
 }
 

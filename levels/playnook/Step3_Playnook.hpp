@@ -39,12 +39,11 @@ protected:
     void levelSetInitState() override;
     void SetHand() override;
     void clickActivity(const std::string& name) override;
-    void dropTests() override;
     void pick(const std::string& name) override;
     bool winExtra() const override { return currentLabel() == "gameplay"; }
 
 private:
-    bool over(const std::string& target) const;
+    void addDrops();
     bool inRoom() const { return currentLabel() == "gameplay"; }
     // A tap on a toy at rest plays it.
     bool playToy(const std::string& name);

@@ -58,6 +58,9 @@ const char* fromTheTray(const std::string& zone) {
 } // namespace
 
 Step4_Playnook::Step4_Playnook() : PlaynookLevel(level4()) {
+    startHint = addTimer("startHint", 3, [this] { pointHand(16); });
+    startHint.start();
+    addDrops();
     // Lunch and the play room: the level rests on each, lets picks again and sets the screen up.
     addFrameScript(5, [this] {
         stop();
@@ -118,56 +121,44 @@ void Step4_Playnook::setScreen2() {
 void Step4_Playnook::levelFrame() {
     if (currentFrame() == 2 || currentLabel() == "goback") stopBabySound();
     if (carries("Drufo")) stopRufoSound();
-    if (++startHintCount >= 3 && startHint) {
-        startHint = false;
-        startHintCount = 0;
-        pointHand(16);
-    }
 }
 
-bool Step4_Playnook::over(const std::string& target) const {
-    return dragObject && dragObject->hitTestObject(child(target));
-}
-
-bool Step4_Playnook::drops(const std::string& copy, const std::string& asker, const std::string& wish,
-                           const std::string& target, bool visible) {
-    if (!carries(copy) || !onEnd(asker, wish, visible) || !over(target)) return false;
-    serveWish(asker);
-    release();
-    return true;
-}
-
-void Step4_Playnook::dropTests() {
+void Step4_Playnook::addDrops() {
     // Screen 0: the teacher with the tray to the table, and on to lunch.
-    if (drops("Dct", "chint", "h_asktable", "dropct2", false)) {
-        input("dropct2", false);
-        show("tray1");
-        send("caretaker2", "normal");
-        send("nuvi1", "normal");
-        asker("hint").waitingTime = 0;
-        gotoAndPlay(2);
-        isClickable = true;
-        return;
-    }
+    addDrop(dropRow(
+        "Dct", "chint", "h_asktable", "dropct2",
+        [this] {
+            input("dropct2", false);
+            show("tray1");
+            send("caretaker2", "normal");
+            send("nuvi1", "normal");
+            asker("hint").waitingTime = 0;
+            gotoAndPlay(2);
+            isClickable = true;
+        },
+        false));
     // Lunch.
-    if (drops("Dfries", "hint", "h_fries", "nuvi2.nuvihit")) {
+    addDrop(dropRow("Dfries", "hint", "h_fries", "nuvi2.nuvihit", [this] {
         input("pickfries", false);
         send("nuvi2", "eatfries");
         show("fries1");
         showCHint("h_bib");
         setCHintPos(197, 176);
-    } else if (drops("Dbib", "chint", "h_bib", "rufo2.mhit")) {
+    }));
+    addDrop(dropRow("Dbib", "chint", "h_bib", "rufo2.mhit", [this] {
         send("rufo2", "Expnormalbib");
         send("caretaker3", "normal");
         showCHint("h_bowl");
-    } else if (drops("Dbowl", "chint", "h_bowl", "bowl1")) {
+    }));
+    addDrop(dropRow("Dbowl", "chint", "h_bowl", "bowl1", [this] {
         input("pickbowl", false);
         child("bowl1").alpha = 1;
         show("bowl1");
         send("rufo2", "Expnormalbib");
         send("caretaker3", "normal");
         showCHint("h_spoon");
-    } else if (drops("Dspoon", "chint", "h_spoon", "caretaker3.chit")) {
+    }));
+    addDrop(dropRow("Dspoon", "chint", "h_spoon", "caretaker3.chit", [this] {
         input("pickspoon", false);
         send("caretaker3", "feedrufo");
         auto& teacher = child("caretaker3");
@@ -175,66 +166,88 @@ void Step4_Playnook::dropTests() {
         show("bowl1", false);
         show("table1", false);
         send("rufo2", "blank");
-    } else if (drops("Dtissue", "chint", "h_tissue", "caretaker3.chit")) {
+    }));
+    addDrop(dropRow("Dtissue", "chint", "h_tissue", "caretaker3.chit", [this] {
         send("rufo2", "blank");
         send("caretaker3", "cleanface");
         show("bowl1", false);
         show("table1", false);
-    } else if (drops("Dmilk", "chint", "h_milk", "rufo2.mhit")) {
+    }));
+    addDrop(dropRow("Dmilk", "chint", "h_milk", "rufo2.mhit", [this] {
         input("pickmilk", false);
         send("caretaker3", "normal");
         send("rufo2", "drink");
         playEffects("rufodrink");
-    } else if (carries("Dbib") && onEnd("chint", "h_removebib", true) && over("bib")) {
+    }));
+    addDrop(dropRow("Dbib", "chint", "h_removebib", "bib", [this] {
         stopEffect(S::SOUND_EAT);
-        serveWish("chint");
-        release();
         for (const char* name : {"rufo2", "caretaker3", "nuvi2"})
             send(name, "normal");
         asker("hint").waitingTime = 0;
         sendFrame("bib", 3);
         showHint("h_glass");
-    } else if (drops("Dglass", "hint", "h_glass", "nuvi2.nuvihit")) {
+    }));
+    addDrop(dropRow("Dglass", "hint", "h_glass", "nuvi2.nuvihit", [this] {
         playEffects("drink");
         send("nuvi2", "drink");
-    } else if (drops("Drufo", "chint", "h_askrufo", "caretaker3.chit", false)) {
-        send("caretaker3", "pamper");
-    }
+    }));
+    addDrop(dropRow(
+        "Drufo", "chint", "h_askrufo", "caretaker3.chit", [this] { send("caretaker3", "pamper"); }, false));
     // The play room.
-    else if (drops("Dkids", "ehint", "h_pickkids", "dropeth2", false)) {
-        input("pickavaethan", false);
-        input("dropeth2", false);
-        send("ethan2", "hello");
-        send("ava2", "normal");
-        send("nuvi3", "lookethan");
-    } else if (drops("Dct", "chint", "h_crib", "dropct5", false)) {
-        input("dropct5", false);
-        setCurrent("chint", "caretaker5");
-        send("caretaker5", "Expnormalrufo");
-        setCHintPos(535.9, 173);
-        showCHint("h_asksleeprufo");
-    } else if (drops("Drufo", "chint", "h_asksleeprufo", "hitcrib", false)) {
-        input("hitcrib", false);
-        send("caretaker5", "normal");
-        sendFrame("crib", 2);
-        setHintPos(298.9, 176);
-        mirror("hint");
-        showHint("h_pickall");
-    } else if (drops("Dall", "hint", "h_pickall", "dropall", false)) {
-        input("pickall", false);
-        input("dropall", false);
-        setCurrent("hint", "nuvi4");
-        for (const char* name : {"nuvi4", "ethan3", "ava3"})
-            send(name, "normal");
-        showCHint("h_asknuvi");
-        setCHintPos(523.9, 183);
-    } else if (drops("Dct", "chint", "h_asknuvi", "dropct6", false)) {
-        input("dropct6", false);
-        setCurrent("chint", "caretaker6");
-        send("caretaker6", "passtalk");
-        for (const char* name : {"nuvi4", "ethan3", "ava3"})
-            send(name, "lookct");
-    } else if (drops("Dball", "hint", "h_ball", "nuvi4.nuvihit")) {
+    addDrop(dropRow(
+        "Dkids", "ehint", "h_pickkids", "dropeth2",
+        [this] {
+            input("pickavaethan", false);
+            input("dropeth2", false);
+            send("ethan2", "hello");
+            send("ava2", "normal");
+            send("nuvi3", "lookethan");
+        },
+        false));
+    addDrop(dropRow(
+        "Dct", "chint", "h_crib", "dropct5",
+        [this] {
+            input("dropct5", false);
+            setCurrent("chint", "caretaker5");
+            send("caretaker5", "Expnormalrufo");
+            setCHintPos(535.9, 173);
+            showCHint("h_asksleeprufo");
+        },
+        false));
+    addDrop(dropRow(
+        "Drufo", "chint", "h_asksleeprufo", "hitcrib",
+        [this] {
+            input("hitcrib", false);
+            send("caretaker5", "normal");
+            sendFrame("crib", 2);
+            setHintPos(298.9, 176);
+            mirror("hint");
+            showHint("h_pickall");
+        },
+        false));
+    addDrop(dropRow(
+        "Dall", "hint", "h_pickall", "dropall",
+        [this] {
+            input("pickall", false);
+            input("dropall", false);
+            setCurrent("hint", "nuvi4");
+            for (const char* name : {"nuvi4", "ethan3", "ava3"})
+                send(name, "normal");
+            showCHint("h_asknuvi");
+            setCHintPos(523.9, 183);
+        },
+        false));
+    addDrop(dropRow(
+        "Dct", "chint", "h_asknuvi", "dropct6",
+        [this] {
+            input("dropct6", false);
+            setCurrent("chint", "caretaker6");
+            send("caretaker6", "passtalk");
+            for (const char* name : {"nuvi4", "ethan3", "ava3"})
+                send(name, "lookct");
+        },
+        false));
+    addDrop(dropRow("Dball", "hint", "h_ball", "nuvi4.nuvihit", [this] {
         if (closeCount == 0) {
             send("nuvi4", "Expnormalball");
             send("caretaker6", "starttalk");
@@ -244,18 +257,21 @@ void Step4_Playnook::dropTests() {
             send("caretaker6", "counting");
             closeCount = 2;
         }
-    } else if (drops("Dchoco", "chint", "h_hchoco", "nuvi4.nuvihit")) {
+    }));
+    addDrop(dropRow("Dchoco", "chint", "h_hchoco", "nuvi4.nuvihit", [this] {
         send("caretaker6", "normal");
         send("nuvi4", "eatchoco");
         showCHint("h_achoco");
-    } else if (drops("Dchoco", "chint", "h_achoco", "ava3.ahit")) {
+    }));
+    addDrop(dropRow("Dchoco", "chint", "h_achoco", "ava3.ahit", [this] {
         send("caretaker6", "normal");
         send("ava3", "eatchoco");
         showCHint("h_echoco");
-    } else if (drops("Dchoco", "chint", "h_echoco", "ethan3.ehit")) {
+    }));
+    addDrop(dropRow("Dchoco", "chint", "h_echoco", "ethan3.ehit", [this] {
         send("caretaker6", "normal");
         send("ethan3", "eatchoco");
-    }
+    }));
 }
 
 void Step4_Playnook::clickActivity(const std::string& name) {

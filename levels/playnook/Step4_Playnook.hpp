@@ -16,8 +16,7 @@ public:
     // Loop counters of the clips, and the passing game's turn.
     int talkCount = 0, eatCount = 0, drinkCount = 0, rufodrinkCount = 0, feedCount = 0, poemCount = 0,
         danceCount = 0, laughCount = 0, actCount = 0, closeCount = 0;
-    bool startHint = true; // the hall door is pointed at three frames after the start
-    int startHintCount = 0;
+    Timer startHint; // the hall door is pointed at three frames after the start
 
     // Ethan's bubble opens at once; its post restarts the teacher's count too.
     void showEHint(const std::string& label);
@@ -29,14 +28,11 @@ protected:
     void levelFrame() override;
     void SetHand() override;
     void clickActivity(const std::string& name) override;
-    void dropTests() override;
     void pick(const std::string& name) override;
     bool winExtra() const override { return currentLabel() == "stopScreen2"; }
 
 private:
-    bool over(const std::string& target) const;
-    bool drops(const std::string& copy, const std::string& asker, const std::string& wish,
-               const std::string& target, bool visible = true);
+    void addDrops();
 };
 
 } // namespace cw

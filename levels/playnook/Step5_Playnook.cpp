@@ -73,6 +73,7 @@ LevelConstants level5() {
 std::string Step5_Playnook::selectedToy;
 
 Step5_Playnook::Step5_Playnook() : PlaynookLevel(level5()) {
+    addDrops();
     // Pure yellow, full, blurred 10 by 10 at strength 3: the toys that may be chosen.
     gf.color = {255, 255, 0, 255};
     gf.alpha = 1;
@@ -118,58 +119,44 @@ void Step5_Playnook::returned() {
         octa->visible = true;
 }
 
-bool Step5_Playnook::over(const std::string& target) const {
-    return dragObject && dragObject->hitTestObject(child(target));
-}
-
-bool Step5_Playnook::drops(const std::string& copy, const std::string& asker, const std::string& wish,
-                           const std::string& target, bool visible) {
-    if (!carries(copy) || !onEnd(asker, wish, visible) || !over(target)) return false;
-    serveWish(asker);
-    release();
-    return true;
-}
-
-void Step5_Playnook::dropTests() {
-    if (drops("Dtray", "chint", "h_tray", "droptray")) {
+void Step5_Playnook::addDrops() {
+    addDrop(dropRow("Dtray", "chint", "h_tray", "droptray", [this] {
         input("droptray", false);
         show("tray1");
         send("caretaker1", "removetalk");
         send("nuvi1", "lookct");
         send("ethan1", "lookct");
-    } else if (drops("Drattle", "chint", "h_rattle", "trayrattle1")) {
+    }));
+    addDrop(dropRow("Drattle", "chint", "h_rattle", "trayrattle1", [this] {
         show("trayrattle1");
         sendFrame("trayrattle1", 1);
         send("caretaker1", "normal");
         showCHint("h_nuvieye");
-    } else if (backOnTheTray()) {
-        input("droptray", false);
-        sendFrame("tray1", 1);
-        send("caretaker1", "normal");
-        showCHint("h_asknuvi");
-    } else if (drops("Doctopus1", "chint", "h_askrewardoctopus", "caretaker1.chit")) {
+    }));
+    // Each toy's copy under the teacher's wish for that toy, back onto the table tray.
+    for (const char* copy : {"Dpen", "Doctopus", "Dshoe", "Dapple", "Drattle"})
+        addDrop(dropRow(copy, "chint", "tray" + std::string(copy).substr(1), "droptray", [this] {
+            input("droptray", false);
+            sendFrame("tray1", 1);
+            send("caretaker1", "normal");
+            showCHint("h_asknuvi");
+        }));
+    addDrop(dropRow("Doctopus1", "chint", "h_askrewardoctopus", "caretaker1.chit", [this] {
         send("caretaker1", "givereward");
         send("nuvi1", "lookct");
-    } else if (drops("Doctopus1", "chint", "h_rewardoctopus", "nuvi1.nuvihit")) {
+    }));
+    addDrop(dropRow("Doctopus1", "chint", "h_rewardoctopus", "nuvi1.nuvihit", [this] {
         send("caretaker1", "looknuvi");
         send("nuvi1", "thanks");
-    } else if (drops("Dmom", "momhint", "h_asknuvi", "dropmom2", false)) {
-        input("dropmom2", false);
-        send("mom2", "normal1");
-        send("nuvi1", "enjoytalk");
-    }
-}
-
-bool Step5_Playnook::backOnTheTray() {
-    // Each toy's copy under the teacher's wish for that toy, onto the table tray.
-    static const std::pair<const char*, const char*> toys[] = {{"Dpen", "traypen"},
-                                                               {"Doctopus", "trayoctopus"},
-                                                               {"Dshoe", "trayshoe"},
-                                                               {"Dapple", "trayapple"},
-                                                               {"Drattle", "trayrattle"}};
-    for (const auto& [copy, wish] : toys)
-        if (drops(copy, "chint", wish, "droptray")) return true;
-    return false;
+    }));
+    addDrop(dropRow(
+        "Dmom", "momhint", "h_asknuvi", "dropmom2",
+        [this] {
+            input("dropmom2", false);
+            send("mom2", "normal1");
+            send("nuvi1", "enjoytalk");
+        },
+        false));
 }
 
 void Step5_Playnook::choose(const std::string& toy) {

@@ -31,17 +31,13 @@ protected:
     void levelSetInitState() override;
     void SetHand() override;
     void clickActivity(const std::string& name) override;
-    void dropTests() override;
     void pick(const std::string& name) override;
     void returned() override;
 
 private:
-    bool over(const std::string& target) const;
-    bool drops(const std::string& copy, const std::string& asker, const std::string& wish,
-               const std::string& target, bool visible = true);
+    void addDrops();
     bool teacherAsks(const std::string& wish) const { return onEnd("chint", wish, true); }
     void choose(const std::string& toy);
-    bool backOnTheTray();
 };
 
 } // namespace cw

@@ -280,5 +280,29 @@ TEST_P(EarlyDropRow, ServesWithTheBubbleClosedOnlyWhenItsOwnTestHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Kit, EarlyDropRow, ::testing::Bool(), ::testing::PrintToStringParamName());
 
+// A row that claims its copy: once its wish holds, a drop that misses its target tries no later row.
+class ClaimingDropRow : public BubbleLevel, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClaimingDropRow, KeepsTheLaterRowsFromTheCopyOnceItsWishHolds) {
+    const bool claims = GetParam();
+    int first = 0, second = 0;
+    cw::DropRule elsewhere{"Dbottle", "H", "milk", "rufo", [&first] { ++first; }};
+    elsewhere.atOpenBubble = false;
+    elsewhere.claimsCopy = claims;
+    cw::DropRule onBaby{"Dbottle", "H", "milk", "hitBaby", [&second] { ++second; }};
+    onBaby.atOpenBubble = false;
+    lvl().addDrop(elsewhere);
+    lvl().addDrop(onBaby);
+    ticks(11); // posted, its bubble still closed: the level's own row does not hold yet
+    tapTarget("bottle");
+    tap("hitBaby");
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, claims ? 0 : 1);
+    EXPECT_EQ(lvl().returning(), claims) << "a claimed copy that missed glides home";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, ClaimingDropRow, ::testing::Bool(),
+                         ::testing::PrintToStringParamName());
+
 } // namespace
 } // namespace kittest
