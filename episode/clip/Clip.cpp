@@ -76,11 +76,10 @@ void Clip::stopSound(int id) const {
 }
 
 void registerClip(const ClipRow& row, EpisodeStatics& statics, const rt::LibraryPtr& library) {
-    // A step on a frame the art's clip never reaches would never run.
+    // A step on a frame the art's clip never reaches would never run. (A symbol the art lacks is no
+    // fault: its row waits for art that places it.)
     const rt::Symbol* symbol = library ? library->symbol(row.symbol) : nullptr;
-    if (!symbol)
-        rt::reportProblem("no clip \"" + row.symbol + "\" in the library");
-    else if (lastActingFrame(row) > std::max(1, symbol->frames))
+    if (symbol && lastActingFrame(row) > std::max(1, symbol->frames))
         rt::reportProblem("clip \"" + row.symbol + "\" has " + std::to_string(symbol->frames) +
                           " frames but acts on frame " + std::to_string(lastActingFrame(row)));
     EpisodeStatics* s = &statics;

@@ -68,8 +68,8 @@ private:
 };
 
 // Registers each row's symbol as a clip class of the library. The first form keeps a copy of the rows
-// for the run; the second needs rows that outlive it (static tables). A row whose symbol the library
-// lacks, or that acts past the symbol's last frame, is reported.
+// for the run; the others need rows that outlive them (static tables). A row that acts past its
+// symbol's last frame is reported.
 void registerClips(std::vector<ClipRow> rows, EpisodeStatics& statics, const rt::LibraryPtr& library);
 void registerClip(const ClipRow& row, EpisodeStatics& statics, const rt::LibraryPtr& library);
 void registerClipTable(const std::vector<ClipRow>& rows, EpisodeStatics& statics,

@@ -24,14 +24,8 @@ void registerCradleweeLevels(EpisodeModule& module) {
           "hintanimationthinkingnuviste03copy2_851", "hintanimationthinkingnuviste01a_426",
           "hintanimationthinkingnuviste01boy1_430"})
         module.add<CradleweeBubble>(bubble);
-    auto& space = rt::ClassSpace::shared();
-    EpisodeStatics* statics = &Cradlewee::statics();
     for (const auto* table : {&sharedClips(), &level1Clips(), &level2Clips(), &level3Clips(), &level4Clips()})
-        for (const auto& script : *table)
-            space.registerClass(
-                script.symbol,
-                [&script, statics] { return std::make_shared<ScriptedClip>(script, *statics); },
-                module.library());
+        registerClipTable(*table, Cradlewee::statics(), module.library());
 }
 
 } // namespace cw

@@ -7,46 +7,48 @@
 
 namespace cw {
 
+using namespace clip;
+
 namespace {
 
 using L2 = Step2_Cradlewee;
 
 // A talk pose ends: Nuvi no longer waits, the talk sound stops and she rests on the side she stands.
-ClipAction endOfTalk(const char* rest) {
-    return [rest](ScriptedClip& c) {
+clip::Step endOfTalk(const char* rest) {
+    return [rest](Clip& c) {
         c.stop();
-        if (auto* level = levelOf<L2>(c)) {
+        if (auto* level = c.targetAs<L2>()) {
             level->isWaiting = false;
             level->playEffects("stopTalk");
         }
-        if (auto* holder = c.ancestorClip(1)) holder->gotoAndStop(rest);
+        if (auto* holder = c.holder()) holder->gotoAndStop(rest);
     };
 }
 
 // Looking down into the crib: while the sheet is being smoothed she only looks up again.
-void lookDown(ScriptedClip& c) {
+void lookDown(Clip& c) {
     c.stop();
-    auto* level = levelOf<L2>(c);
+    auto* level = c.targetAs<L2>();
     if (!level) return;
     if (level->nextAction != "bed_sheet1")
         level->lookDownDone();
-    else if (auto* holder = c.ancestorClip(1))
+    else if (auto* holder = c.holder())
         holder->gotoAndStop("normal");
 }
 
 // The mother's talk: three passes, then the counter back to 0 and her callback.
-void momTalkEnds(ScriptedClip& c) {
+void momTalkEnds(Clip& c) {
     c.stop();
-    if (auto* level = levelOf<L2>(c)) {
+    if (auto* level = c.targetAs<L2>()) {
         level->loopCntM = 0;
         level->talkDone();
     }
 }
 
 // Nuvi's "yes" to her mother ends the same way in both levels that show it: her bubble closes first.
-void yesMomEnds(ScriptedClip& c) {
+void yesMomEnds(Clip& c) {
     c.stop();
-    auto* level = dynamic_cast<CradleweeLevel*>(c.ancestor(2));
+    auto* level = c.targetAs<CradleweeLevel>();
     if (!level) return;
     level->clip("hint").gotoAndStop(1);
     if (auto* l2 = dynamic_cast<L2*>(level)) l2->yesMomDone();
@@ -55,54 +57,58 @@ void yesMomEnds(ScriptedClip& c) {
 
 } // namespace
 
-const std::vector<ClipScript>& level2Clips() {
-    static const std::vector<ClipScript> clips{
+const std::vector<ClipRow>& level2Clips() {
+    static const std::vector<ClipRow> clips{
         // Nuvi in front of her mother.
-        {"bodyBabynuvisayyesmom_550", {{18, repeats(&L2::loopCntH, 3, "starttalk")}, {27, yesMomEnds}}},
-        {"nuvifront_01_551", {{10, stopCall(&L2::nuviNearCrib)}}},
+        {"bodyBabynuvisayyesmom_550",
+         {{18, {pass(&L2::loopCntH, 3, {{playFrom("starttalk")}, {zero(&L2::loopCntH)}})}},
+          {27, {yesMomEnds}}}},
+        {"nuvifront_01_551", {{10, {stop(), call(&L2::nuviNearCrib)}}}},
 
         // Nuvi at the crib: each pose puts its thing in and calls back.
-        {"bodyBabyfbedsheet_580", {{16, stopCall(&L2::bedSheetDone)}}},
-        {"bodyBabylongbumper_594", {{15, stopCall(&L2::longBumperDone)}}},
-        {"bodyBabysidebumper_602", {{16, stopCall(&L2::leftBumperDone)}}},
-        {"bodyBabysidebumper2_605", {{15, stopCall(&L2::rightActionDone)}}},
-        {"bodyBabyblanket_606", {{18, stopCall(&L2::blanketDone)}}},
-        {"bodyBabypillow_608", {{15, stopCall(&L2::pillowDone)}}},
-        {"bodyBabyrattle_639", {{19, stopCall(&L2::rattleDone)}}},
-        {"bodyBabydoll_640", {{17, stopCall(&L2::dollDone)}}},
-        {"bodyBabymusictoy_641", {{19, stopCall(&L2::musicToyDone)}}},
-        {"bodyBabyhangingtoy_609", {{24, stopCall(&L2::hangingToyDone)}}},
-        {"bodyBabynuvipreparedbrotherbed_643", {{42, stopCall(&L2::bedPrepared)}}},
-        {"bodyBabylittlebrother_644", {{16, stopCall(&L2::touchDone)}}},
+        {"bodyBabyfbedsheet_580", {{16, {stop(), call(&L2::bedSheetDone)}}}},
+        {"bodyBabylongbumper_594", {{15, {stop(), call(&L2::longBumperDone)}}}},
+        {"bodyBabysidebumper_602", {{16, {stop(), call(&L2::leftBumperDone)}}}},
+        {"bodyBabysidebumper2_605", {{15, {stop(), call(&L2::rightActionDone)}}}},
+        {"bodyBabyblanket_606", {{18, {stop(), call(&L2::blanketDone)}}}},
+        {"bodyBabypillow_608", {{15, {stop(), call(&L2::pillowDone)}}}},
+        {"bodyBabyrattle_639", {{19, {stop(), call(&L2::rattleDone)}}}},
+        {"bodyBabydoll_640", {{17, {stop(), call(&L2::dollDone)}}}},
+        {"bodyBabymusictoy_641", {{19, {stop(), call(&L2::musicToyDone)}}}},
+        {"bodyBabyhangingtoy_609", {{24, {stop(), call(&L2::hangingToyDone)}}}},
+        {"bodyBabynuvipreparedbrotherbed_643", {{42, {stop(), call(&L2::bedPrepared)}}}},
+        {"bodyBabylittlebrother_644", {{16, {stop(), call(&L2::touchDone)}}}},
 
         // Her walks between the three places at the crib.
-        {"nuvifront_02_596", {{3, stopCall(&L2::allSet1)}}},
-        {"nuvifront_02acopy_601", {{5, stopCall(&L2::allSet1)}}},
-        {"nuvifront_02a_600", {{5, stopCall(&L2::allSet2)}}},
-        {"nuvifront_02c_597", {{3, stopCall(&L2::allSet2)}}},
-        {"nuvifront_02d_598", {{3, stopCall(&L2::allSet3)}}},
+        {"nuvifront_02_596", {{3, {stop(), call(&L2::allSet1)}}}},
+        {"nuvifront_02acopy_601", {{5, {stop(), call(&L2::allSet1)}}}},
+        {"nuvifront_02a_600", {{5, {stop(), call(&L2::allSet2)}}}},
+        {"nuvifront_02c_597", {{3, {stop(), call(&L2::allSet2)}}}},
+        {"nuvifront_02d_598", {{3, {stop(), call(&L2::allSet3)}}}},
 
         // Looking down, and the talk poses of the three sides.
-        {"bodyBabylookatwillbeonthebedsheet_649", {{7, lookDown}}},
-        {"bodyBabynormaltalk_574", {{16, endOfTalk("normal")}}},
-        {"bodyBabynormaltalkleft_647", {{15, endOfTalk("normal_left")}}},
-        {"bodyBabynormaltalkright_648", {{16, endOfTalk("normal_right")}}},
+        {"bodyBabylookatwillbeonthebedsheet_649", {{7, {lookDown}}}},
+        {"bodyBabynormaltalk_574", {{16, {endOfTalk("normal")}}}},
+        {"bodyBabynormaltalkleft_647", {{15, {endOfTalk("normal_left")}}}},
+        {"bodyBabynormaltalkright_648", {{16, {endOfTalk("normal_right")}}}},
 
         // The mother's walks (containers carrying the walking figure) and talks.
-        {"Symbol100_559", {{5, stopCall(&L2::momOutOfTheRoom)}}},
-        {"Symbol100copy2a_563", {{8, stopCall(&L2::momOut)}}},
-        {"coming_565", {{8, stopCall(&L2::momEntered)}}},
-        {"momcomenormalgoingout_560", {{10, stopCall(&L2::momOutOfTheRoom)}}},
-        {"momcomeMomsay_557", {{21, repeats(&L2::loopCntM, 3, "startTalk")}, {28, momTalkEnds}}},
-        {"momcomeMomsaycopy2_558", {{23, repeats(&L2::loopCntM, 3, "startTalk")}, {30, momTalkEnds}}},
+        {"Symbol100_559", {{5, {stop(), call(&L2::momOutOfTheRoom)}}}},
+        {"Symbol100copy2a_563", {{8, {stop(), call(&L2::momOut)}}}},
+        {"coming_565", {{8, {stop(), call(&L2::momEntered)}}}},
+        {"momcomenormalgoingout_560", {{10, {stop(), call(&L2::momOutOfTheRoom)}}}},
+        {"momcomeMomsay_557",
+         {{21, {pass(&L2::loopCntM, 3, {{playFrom("startTalk")}, {zero(&L2::loopCntM)}})}},
+          {28, {momTalkEnds}}}},
+        {"momcomeMomsaycopy2_558",
+         {{23, {pass(&L2::loopCntM, 3, {{playFrom("startTalk")}, {zero(&L2::loopCntM)}})}},
+          {30, {momTalkEnds}}}},
 
         // The shelf behind the cupboard door lets taps reach its bumper stack and its pillow.
-        {"Symbol87_513",
-         {{1,
-           [](ScriptedClip& c) {
-               c.stop();
-               c.mouseChildren = true;
-           }}}},
+        {"Symbol87_513", {{1, {[](Clip& c) {
+                               c.stop();
+                               c.mouseChildren = true;
+                           }}}}},
     };
     return clips;
 }

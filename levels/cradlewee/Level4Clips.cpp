@@ -8,14 +8,16 @@
 
 namespace cw {
 
+using namespace clip;
+
 namespace {
 
 using L4 = Step4_Cradlewee;
 using S = CradleweeSounds;
 
 // Nuvi offers the lollypop: her mother, at her side, says no and starts her talk.
-void motherSaysNo(ScriptedClip& c) {
-    auto* level = levelOf<L4>(c);
+void motherSaysNo(Clip& c) {
+    auto* level = c.targetAs<L4>();
     if (!level) return;
     level->child("mom1").visible = false;
     level->child("mom12").visible = true;
@@ -27,27 +29,27 @@ void motherSaysNo(ScriptedClip& c) {
 }
 
 // The infant thinks while Nuvi reads, if he was lying quietly.
-void brotherThinks(ScriptedClip& c) {
-    auto* level = levelOf<L4>(c);
+void brotherThinks(Clip& c) {
+    auto* level = c.targetAs<L4>();
     if (level && level->clip("crib").currentLabel() == "normal_new_nappy")
         level->clip("crib").gotoAndStop("think");
 }
 
 } // namespace
 
-const std::vector<ClipScript>& level4Clips() {
-    static const std::vector<ClipScript> clips{
-        {"bodyBabygivelollypop_808", {{19, motherSaysNo}, {39, stopHere()}}},
-        {"momcomenonuvi_805", {{20, stopCall(&L4::noNuvi)}}},
-        {"bodyBabyOKMom_823", {{12, cue("ok")}, {24, stopCall(&L4::eatLollypop)}}},
+const std::vector<ClipRow>& level4Clips() {
+    static const std::vector<ClipRow> clips{
+        {"bodyBabygivelollypop_808", {{19, {motherSaysNo}}, {39, {stop()}}}},
+        {"momcomenonuvi_805", {{20, {stop(), call(&L4::noNuvi)}}}},
+        {"bodyBabyOKMom_823", {{12, {cue("ok")}}, {24, {stop(), call(&L4::eatLollypop)}}}},
         {"bodyBabyshowsdoll_812",
-         {{31, both(stopsSound(S::SOUND_CRY1), cue("laugh1"))}, {62, stopCall(&L4::dollShowed)}}},
-        {"bodyBabyprincessstory_814", {{40, stopCall(&L4::wantStory)}}},
+         {{31, {stopSound(S::SOUND_CRY1), cue("laugh1")}}, {62, {stop(), call(&L4::dollShowed)}}}},
+        {"bodyBabyprincessstory_814", {{40, {stop(), call(&L4::wantStory)}}}},
         {"bodyBabyreadystory_815",
-         {{14, brotherThinks}, {33, stopsSound(S::SOUND_TALK)}, {41, stopCall(&L4::readingDone)}}},
-        {"blnket001animation_809", {{1, stopHere()}, {8, stopCall(&L4::blanketDone)}}},
-        {"bodyBabypacifieronbabymouth_817", {{26, stopCall(&L4::pacifierDone)}}},
-        {"bro_side_babynormalsleep_835", {{17, stopCall(&L4::brotherSleeing, 3)}}},
+         {{14, {brotherThinks}}, {33, {stopSound(S::SOUND_TALK)}}, {41, {stop(), call(&L4::readingDone)}}}},
+        {"blnket001animation_809", {{1, {stop()}}, {8, {stop(), call(&L4::blanketDone)}}}},
+        {"bodyBabypacifieronbabymouth_817", {{26, {stop(), call(&L4::pacifierDone)}}}},
+        {"bro_side_babynormalsleep_835", {{17, {stop(), call(&L4::brotherSleeing)}}}},
     };
     return clips;
 }

@@ -5,20 +5,22 @@
 
 namespace cw {
 
+using namespace clip;
+
 namespace {
 
 // A tap anywhere on the Next button reports the button itself.
-void restsWhole(ScriptedClip& c) {
+void restsWhole(Clip& c) {
     c.stop();
     c.mouseChildren = false;
 }
 
 } // namespace
 
-const std::vector<ClipScript>& sharedClips() {
-    static const std::vector<ClipScript> clips{
-        {"levelupbtn_489", {{1, restsWhole}, {2, restsWhole}, {3, stopHere()}}},
-        {"Symbol96_571", {{1, [](ScriptedClip& c) { c.mouseChildren = true; }}}},
+const std::vector<ClipRow>& sharedClips() {
+    static const std::vector<ClipRow> clips{
+        {"levelupbtn_489", {{1, {restsWhole}}, {2, {restsWhole}}, {3, {stop()}}}},
+        {"Symbol96_571", {{1, {[](Clip& c) { c.mouseChildren = true; }}}}},
     };
     return clips;
 }

@@ -65,8 +65,8 @@ const std::vector<ClipRow> rows{
     {"Mc_soapbubble_574",
      {{1, {stop()}},
       {20,
-       {stop(), zero(&T::loopCnt), sendPlaying("bubble1", 2), sendPlaying("bubble2", 2), sendPlaying("bubble3", 2),
-        send("rufo2", "touchBubble"), send("nuvi1", "touchBubble")}}}},
+       {stop(), zero(&T::loopCnt), sendPlaying("bubble1", 2), sendPlaying("bubble2", 2),
+        sendPlaying("bubble3", 2), send("rufo2", "touchBubble"), send("nuvi1", "touchBubble")}}}},
     {"rufo_tryingbubble_533", {{11, {cue("bubbleBurst")}}, {24, {stop(), passes(3, {call(&T::bothHappy)})}}}},
     {"Babystnd3_4n_Bubble_Busting__615", {{29, {playFrom("ani1")}}}},
     // The sponge and the body foam; nothing in the bath steps the foam past its 8th frame.
@@ -80,14 +80,15 @@ const std::vector<ClipRow> rows{
     {"shampoodrop2_559", {{16, {stop(), call(&T::shampooDroppingDone)}}}},
     {"buudf_523", {{1, {stop()}}, {4, {stop(), call(&T::shampooRubbingDone)}}}},
     {"Babystnd3_4_Drop_Water_On_Head_607", {{9, {stop(), with<T>([](T& bath, Clip& c) {
-                                                 if (c.holder() && c.holder()->currentLabel() == "washRufo")
-                                                     rinsePass(bath, c);
-                                             })}}}},
+                                                     if (c.holder() &&
+                                                         c.holder()->currentLabel() == "washRufo")
+                                                         rinsePass(bath, c);
+                                                 })}}}},
     {"rufo_shower_537", {{10, {stop(), with<T>(rinsePass)}}}},
     // The water on his body: one of the two drops calls when the towel has dried him.
     {"water041copy2_443", {{1, {stop()}}, {20, {stop(), with<T>([](T& bath, Clip& c) {
-                                              if (c.name == "water1") bath.towelRubbingDone();
-                                          })}}}},
+                                                    if (c.name == "water1") bath.towelRubbingDone();
+                                                })}}}},
     // The icon tray: shows, asks for its first piece, and closes from "ani2".
     {"hintbox1_629",
      {{1, {stop()}},

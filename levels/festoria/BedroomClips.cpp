@@ -41,11 +41,13 @@ const std::vector<ClipRow> rows{
     // First visit: the toy, Mother's request, her way out.
     {"rufo_Playing_Wid_Toy_790",
      {{8, {cue("toy2")}}, {9, {count(&B::loopCnt, {{1, {call(&B::laughNuvi10)}}})}}}},
-    {"momcomecopy_727", {{1, {cue("appear")}}, {4, {stop(), send("nuvi1", "lookAtMom"), send("mom1", "makeReady")}}}},
+    {"momcomecopy_727",
+     {{1, {cue("appear")}}, {4, {stop(), send("nuvi1", "lookAtMom"), send("mom1", "makeReady")}}}},
     {"Mom_nuvi_canyoumakeRufo__copy_728",
      {{9, {cue("canYouMakeRufoReady")}}, {63, {stop(), send("nuvi1", "okMom"), send("mom1", "lookAtNuvi")}}}},
     {"Babystnd3_4_Ok_755", {{10, {cue("ok")}}, {25, {stop(), call(&B::momWannGo)}}}},
-    {"mom_Go_Out_Saide_729", {{2, {cue("appear")}}, {6, {stop(), call(&B::momGoOutDone), holderTo("blank")}}}},
+    {"mom_Go_Out_Saide_729",
+     {{2, {cue("appear")}}, {6, {stop(), call(&B::momGoOutDone), holderTo("blank")}}}},
     // Return visit: out of the bathroom, the used nappy in the bin.
     {"HGJ_814", {{2, {cue("appear")}}, {5, {stop(), call(&B::nuviAskToPick)}}}},
     {"hjkk_810", {{2, {stop(), call(&B::dust_binNappyDone)}}}},
@@ -59,18 +61,19 @@ const std::vector<ClipRow> rows{
     {"Flowercopyw_819",
      {{1, {stop()}},
       {21, {cue("flower")}},
-      {32, {stop(), when<B>([](B& room) { return room.nextActionH() == "fr_perfume"; },
-                            {with<B>([](B& room, Clip&) {
-                                room.goBaby("smell_perfume");
-                                room.goRufo("smell1");
-                            })},
-                            {send("nuvi1", "smell")})}}}},
+      {32,
+       {stop(),
+        when<B>([](B& room) { return room.nextActionH() == "fr_perfume"; }, {with<B>([](B& room, Clip&) {
+                    room.goBaby("smell_perfume");
+                    room.goRufo("smell1");
+                })},
+                {send("nuvi1", "smell")})}}}},
     {"Babystnd3_4_Vaas_Geto_Aahe_Fulancha_756",
      {{5, {cue("smell")}}, {15, {stop(), with<B>([](B& room, Clip& c) {
-                                   const std::string label = c.holder() ? c.holder()->currentLabel() : "";
-                                   if (label == "smell") room.powderDroppingDone();
-                                   if (label == "smell_perfume") room.perfumeDone();
-                               })}}}},
+                                     const std::string label = c.holder() ? c.holder()->currentLabel() : "";
+                                     if (label == "smell") room.powderDroppingDone();
+                                     if (label == "smell_perfume") room.perfumeDone();
+                                 })}}}},
     // The clothes fly out of the cupboard; the tray shows, asks and hides.
     {"fouttweeneffects_842", {{7, {stop(), call(&B::fourClocthMcDone)}}}},
     {"hintbox2_827",
@@ -104,10 +107,13 @@ const std::vector<ClipRow> rows{
      {{8, {cue("wearTie")}}, {38, {stop(), send("rufo1", "sayNo"), send("nuvi1", "lookAtRufo")}}}},
     {"rufo_no_779",
      {{2, {countCue(&B::loopCnt3, {1}, "rufoNegative")}},
-      {8, {stop(), ifCount(&B::loopCnt2, 2,
-                           {zero(&B::loopCnt2), zero(&B::loopCnt), send("nuvi1", "think"), send("rufo1", "normal")},
-                           {playFrom(1)})}}}},
-    {"Babysitting3_4thinkcopl__copy_759", {{9, {stop(), passes(&B::loopCnt, 2, {call(&B::nowKnotActivity)})}}}},
+      {8,
+       {stop(),
+        ifCount(&B::loopCnt2, 2,
+                {zero(&B::loopCnt2), zero(&B::loopCnt), send("nuvi1", "think"), send("rufo1", "normal")},
+                {playFrom(1)})}}}},
+    {"Babysitting3_4thinkcopl__copy_759",
+     {{9, {stop(), passes(&B::loopCnt, 2, {call(&B::nowKnotActivity)})}}}},
     {"Babystnd3_4LDcopy4_751", {{8, {cue("likeBow")}}, {38, {stop(), call(&B::bothLaugh)}}}},
     // The watch, the perfume spray.
     {"rufo_normFSDG6_798",

@@ -4,7 +4,7 @@
 
 #include "Festoria.hpp"
 #include "Festoria_Step1.hpp"
-#include "PartyClips.hpp"
+#include "Step1Clips.hpp"
 
 #include "sound/catalogues/FestoriaSounds.hpp"
 
@@ -12,45 +12,38 @@ namespace cw {
 
 using L = Festoria_Step1;
 using S = FestoriaSounds;
-using namespace partyclip;
+using namespace clip;
 
 namespace {
 
-using Action = std::function<void(ScriptedClip&)>;
+using Action = clip::Step;
 
 // Several characters to labels at once: {path, label} pairs, from the scene.
-Action sceneTo(std::vector<std::pair<const char*, const char*>> moves, int up = 2) {
-    return on<L>(
-        [moves](L& scene, ScriptedClip&) {
-            for (const auto& [path, label] : moves)
-                scene.go(path, label);
-        },
-        up);
+Action sceneTo(std::vector<std::pair<const char*, const char*>> moves) {
+    Steps sends;
+    for (const auto& [path, label] : moves)
+        sends.push_back(send(path, label));
+    return only<L>(std::move(sends));
 }
 
 // A looping pose that counts its passes in the scene's loopCnt: at `limit` (or more) `done` runs,
 // otherwise the pose plays again from `again`.
-Action countPasses(int limit, bool exact, std::function<void(L&, ScriptedClip&)> done, int again = 1) {
-    return on<L>([=](L& scene, ScriptedClip& clip) {
-        ++scene.loopCnt;
-        const bool reached = exact ? scene.loopCnt == limit : scene.loopCnt >= limit;
-        if (reached)
-            done(scene, clip);
-        else if (again > 0)
-            clip.gotoAndPlay(again);
-    });
+Action countPasses(int limit, bool exact, std::function<void(L&, Clip&)> done, int again = 1) {
+    const Steps replay = again > 0 ? Steps{playFrom(again)} : Steps{};
+    const Steps reached{with<L>(std::move(done))};
+    return pass(&L::loopCnt, limit, {replay, reached, exact ? replay : reached});
 }
 
 Action starStop(int stars) {
-    return [stars](ScriptedClip& clip) {
-        if (stars && Festoria::statics().star != stars) return;
+    return [stars](Clip& clip) {
+        if (stars && clip.statics().star != stars) return;
         clip.stop();
-        Festoria::statics().starFlag = true;
+        clip.statics().starFlag = true;
     };
 }
 
 Action stars(std::vector<int> ids) {
-    return [ids](ScriptedClip& clip) {
+    return [ids](Clip& clip) {
         for (int id : ids)
             clip.playSound(id);
     };
@@ -58,136 +51,127 @@ Action stars(std::vector<int> ids) {
 
 } // namespace
 
-const std::vector<ClipScript>& livingRoomClips() {
-    static const std::vector<ClipScript> rows = {
+const std::vector<ClipRow>& livingRoomClips() {
+    static const std::vector<ClipRow> rows = {
         // The ride: pass 2 asks for the remote; pass 5 with the TV on asks for the carpet.
-        {"Car1babyani_295", {{11, on<L>([](L& scene, ScriptedClip&) {
+        {"Car1babyani_295", {{11, {with<L>([](L& scene, Clip&) {
                                   ++scene.loopCnt;
                                   if (scene.loopCnt == 2)
                                       scene.momAskForRemote();
                                   else if (scene.loopCnt == 5 && scene._tvON)
                                       scene.nuviAskForCarpet();
-                              })}}},
+                              })}}}},
         {"Mom_sitingRemote_370",
-         {{7, on<L>([](L& scene, ScriptedClip&) {
+         {{7, {with<L>([](L& scene, Clip&) {
                scene.playEffects("remote");
                scene.mc("television").gotoAndStop(2);
                auto& remote = scene.mc("remote");
                remote.visible = true;
                remote.mouseEnabled = false;
-           })},
-          {24, stopAndCall(&L::watchingTV)}}},
-        {"NVsitting_Normalcopy_118", {{10, stopAndCall(&L::addNextScreen)}}},
+           })}},
+          {24, {all({stop(), call(&L::watchingTV)})}}}},
+        {"NVsitting_Normalcopy_118", {{10, {all({stop(), call(&L::addNextScreen)})}}}},
         {"doorball1_10_251",
-         {{9, countPasses(
-                  2, true, [](L& scene, ScriptedClip&) { scene.openTheDoor(); }, 0)}}},
-        {"auntycome_262", {{2, cue<L>("appear")}, {5, stopAndCall(&L::auntyCameInside)}}},
+         {{9,
+           {countPasses(
+               2, true, [](L& scene, Clip&) { scene.openTheDoor(); }, 0)}}}},
+        {"auntycome_262", {{2, {cue("appear")}}, {5, {all({stop(), call(&L::auntyCameInside)})}}}},
         {"Auntystlipsing_260",
-         {{8, cue<L>("auntyHi")},
-          {30, sceneTo({{"mom1", "sayHi"}, {"nuvi3", "sayHi"}, {"aunty1", "normal"}})}}},
-        {"NVsitting_Say_HI_147", {{5, cue<L>("nuviHi")}, {20, holderTo("normal")}}},
-        {"Mom_sitinglip3copy2_373", {{9, cue<L>("momHi")}, {25, stopAndCall(&L::auntyAskForSofa)}}},
-        {"Auntylipsing_306", {{30, stopAndCall(&L::auntyDone)}}},
-        {"Mom_sitinggossip_372", {{27, stopAndCall(&L::momDone)}}},
-        {"NVsitting_Think_135", {{13, on<L>([](L& scene, ScriptedClip&) {
+         {{8, {cue("auntyHi")}},
+          {30, {sceneTo({{"mom1", "sayHi"}, {"nuvi3", "sayHi"}, {"aunty1", "normal"}})}}}},
+        {"NVsitting_Say_HI_147", {{5, {cue("nuviHi")}}, {20, {holderTo("normal")}}}},
+        {"Mom_sitinglip3copy2_373", {{9, {cue("momHi")}}, {25, {all({stop(), call(&L::auntyAskForSofa)})}}}},
+        {"Auntylipsing_306", {{30, {all({stop(), call(&L::auntyDone)})}}}},
+        {"Mom_sitinggossip_372", {{27, {all({stop(), call(&L::momDone)})}}}},
+        {"NVsitting_Think_135", {{13, {with<L>([](L& scene, Clip&) {
                                       if (++scene.loopCnt >= 3) scene.wannaGoToKitchen();
-                                  })}}},
+                                  })}}}},
         {"NVgokitchen_297",
-         {{1, [](ScriptedClip& clip) { clip.stop(); }},
-          {2, cue<L>("appear", 1)},
-          {7, on<L>(
-                  [](L& scene, ScriptedClip& clip) {
-                      clip.stop();
-                      scene.inKitchen = true;
-                  },
-                  1)}}},
-        {"NVcome_345", {{2, cue<L>("appear")}, {5, stopAndCall(&L::cameFromKitchen)}}},
-        {"Babystnd3_4lookaunty_336",
-         {{14,
-           [](ScriptedClip& clip) {
+         {{1, {[](Clip& clip) { clip.stop(); }}},
+          {2, {cue("appear")}},
+          {7, {with<L>([](L& scene, Clip& clip) {
                clip.stop();
-               countPasses(1, false, [](L& scene, ScriptedClip&) { scene.takeJuiceFromNuvi(); })(clip);
-           }}}},
+               scene.inKitchen = true;
+           })}}}},
+        {"NVcome_345", {{2, {cue("appear")}}, {5, {all({stop(), call(&L::cameFromKitchen)})}}}},
+        {"Babystnd3_4lookaunty_336", {{14, {[](Clip& clip) {
+                                           clip.stop();
+                                           countPasses(1, false, [](L& scene, Clip&) {
+                                               scene.takeJuiceFromNuvi();
+                                           })(clip);
+                                       }}}}},
         {"Auntyjuice_307",
-         {{30,
-           [](ScriptedClip& clip) {
+         {{30, {[](Clip& clip) {
                clip.stop();
-               countPasses(1, true, [](L& scene, ScriptedClip& c) {
+               countPasses(1, true, [](L& scene, Clip& c) {
                    scene.loopCnt = 0;
                    c.play();
                })(clip);
-           }},
-          {36,
-           [](ScriptedClip& clip) {
+           }}},
+          {36, {[](Clip& clip) {
                clip.stop();
                holderTo("goodGirl")(clip);
-           }}}},
+           }}}}},
         {"Auntygood_309",
-         {{7, cue<L>("soNiceOfYou")},
-          {37, on<L>([](L& scene, ScriptedClip&) {
+         {{7, {cue("soNiceOfYou")}},
+          {37, {with<L>([](L& scene, Clip&) {
                auto& tray = scene.mc("trayMC");
                tray.gotoAndStop(tray.currentFrame() + 1);
-           })},
-          {40, stopAndCall(&L::nuviLaugh)}}},
+           })}},
+          {40, {all({stop(), call(&L::nuviLaugh)})}}}},
         {"Auntynormalpurcebirthdayinvitation_313",
-         {{5, cue<L>("invitation")}, {56, stopAndCall(&L::giveCardToMom)}}},
+         {{5, {cue("invitation")}}, {56, {all({stop(), call(&L::giveCardToMom)})}}}},
         {"Mom_siting_Card_Reding_376",
-         {{24,
-           [](ScriptedClip& clip) {
+         {{24, {[](Clip& clip) {
                clip.stop();
-               countPasses(2, false, [](L& scene, ScriptedClip& c) {
+               countPasses(2, false, [](L& scene, Clip& c) {
                    scene.loopCnt = 0;
                    c.play();
                })(clip);
-           }},
-          {28,
-           [](ScriptedClip& clip) {
+           }}},
+          {28, {[](Clip& clip) {
                clip.stop();
                sceneTo({{"aunty2", "allInvited"}, {"nuvi5", "lookAtAunty2"}, {"mom1", "lookAtAunty"}})(clip);
-           }}}},
-        {"Auntylipsingcopy_316", {{7, cue<L>("allInvited")}, {49, stopAndCall(&L::nuviAskForCard)}}},
-        {"Babystnd3_4ncard_337", {{12, on<L>([](L& scene, ScriptedClip& clip) {
+           }}}}},
+        {"Auntylipsingcopy_316", {{7, {cue("allInvited")}}, {49, {all({stop(), call(&L::nuviAskForCard)})}}}},
+        {"Babystnd3_4ncard_337", {{12, {with<L>([](L& scene, Clip& clip) {
                                        clip.stop();
                                        scene.mc("cardZoom").gotoAndPlay(2);
-                                   })}}},
+                                   })}}}},
         {"invitationcardinzoom_391",
-         {{1, [](ScriptedClip& clip) { clip.stop(); }},
-          {4, cue<L>("cardAppear", 1)},
-          {39, on<L>(
-                   [](L& scene, ScriptedClip& clip) {
-                       clip.stop();
-                       scene.go("mom1", "anotherParty");
-                       scene.go("nuvi5", "lookAtAunty2");
-                       scene.go("aunty2", "lookAtMom");
-                       scene.mc("card10MC").visible = true;
-                   },
-                   1)}}},
-        {"Mom_sitinglip1_371", {{6, cue<L>("surelyJoin")}, {48, on<L>([](L& scene, ScriptedClip&) {
-                                                                scene.go("nuvi5", "hurray");
-                                                                scene.go("aunty2", "lookAtNuvi");
-                                                                scene.playEffects("hurray");
-                                                                scene.go("mom1", "lookAtAunty2");
-                                                            })}}},
-        {"Babystnd3_4hurrycopy4jkl_341",
-         {{11,
-           [](ScriptedClip& clip) {
+         {{1, {[](Clip& clip) { clip.stop(); }}},
+          {4, {cue("cardAppear")}},
+          {39, {with<L>([](L& scene, Clip& clip) {
                clip.stop();
-               countPasses(3, false, [](L& scene, ScriptedClip&) {
-                   scene.loopCnt = 0;
-                   scene.mc("btnPause").mouseEnabled = false;
-                   scene.go("nuvi5", "goingToParty");
-               })(clip);
-           }}}},
-        {"Babystnd3_4hurrycopy_343", {{4, cue<L>("iAmGoing")}, {34, stopAndCall(&L::endTheLevel)}}},
+               scene.go("mom1", "anotherParty");
+               scene.go("nuvi5", "lookAtAunty2");
+               scene.go("aunty2", "lookAtMom");
+               scene.mc("card10MC").visible = true;
+           })}}}},
+        {"Mom_sitinglip1_371", {{6, {cue("surelyJoin")}}, {48, {with<L>([](L& scene, Clip&) {
+                                                               scene.go("nuvi5", "hurray");
+                                                               scene.go("aunty2", "lookAtNuvi");
+                                                               scene.playEffects("hurray");
+                                                               scene.go("mom1", "lookAtAunty2");
+                                                           })}}}},
+        {"Babystnd3_4hurrycopy4jkl_341", {{11, {[](Clip& clip) {
+                                               clip.stop();
+                                               countPasses(3, false, [](L& scene, Clip&) {
+                                                   scene.loopCnt = 0;
+                                                   scene.mc("btnPause").mouseEnabled = false;
+                                                   scene.go("nuvi5", "goingToParty");
+                                               })(clip);
+                                           }}}}},
+        {"Babystnd3_4hurrycopy_343", {{4, {cue("iAmGoing")}}, {34, {all({stop(), call(&L::endTheLevel)})}}}},
         // The popup's star row: one, two or three stars by the rating, then the gate for the buttons.
         {"star_appe4_002_401",
-         {{1, [](ScriptedClip& clip) { clip.stop(); }},
-          {2, stars({S::SOUND_STAR1})},
-          {5, starStop(1)},
-          {6, stars({S::SOUND_STAR1, S::SOUND_STAR2})},
-          {9, starStop(2)},
-          {10, stars({S::SOUND_STAR2, S::SOUND_STAR3})},
-          {14, starStop(0)}}},
+         {{1, {[](Clip& clip) { clip.stop(); }}},
+          {2, {stars({S::SOUND_STAR1})}},
+          {5, {starStop(1)}},
+          {6, {stars({S::SOUND_STAR1, S::SOUND_STAR2})}},
+          {9, {starStop(2)}},
+          {10, {stars({S::SOUND_STAR2, S::SOUND_STAR3})}},
+          {14, {starStop(0)}}}},
     };
     return rows;
 }

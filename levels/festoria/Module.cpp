@@ -11,14 +11,14 @@
 #include "Festoria_Step4.hpp"
 #include "Festoria_Step5.hpp"
 #include "Festoria_Step6.hpp"
-#include "PartyClips.hpp"
 #include "PartyPopup.hpp"
 #include "RufoRoomClips.hpp"
+#include "Step1Clips.hpp"
 
 #include "episode/EpisodeModule.hpp"
 #include "episode/kit/WishBubble.hpp"
-#include "screens/ScreenRegistry.hpp"
 #include "runtime/services/ModuleApi.hpp"
+#include "screens/ScreenRegistry.hpp"
 
 namespace {
 
@@ -29,18 +29,14 @@ void registerClips(const cw::EpisodeModule& module) {
          {"hintbubble1copy2_177", "hintbubble1_394", "hintbubble2_192", "hintbubbleAunty_208",
           "hintbubble_st6_1673", "hintbubble_kaylamiacopy3_1687", "hintbubble_kaylamiacopy4_1678",
           "hintbubble_kaylamiacopy5_1685", "hintbubble_st6auntycopy_1680", "hintbubble_kaylamiacopy6_1689",
-          "hintbubble_st2_844", "hintbubble_st2rufo_661", "hintbubble_st2copy2_845", "hintbubble_st2copy_636"})
+          "hintbubble_st2_844", "hintbubble_st2rufo_661", "hintbubble_st2copy2_845",
+          "hintbubble_st2copy_636"})
         space.registerClass(
             bubble, [] { return std::make_shared<cw::WishBubble>(true); }, module.library());
     space.registerClass<cw::PartyPopup>("Levelup_396", module.library());
-    for (const auto* table : {&cw::cardHouseClips(), &cw::livingRoomClips()})
-        for (const auto& row : *table)
-            space.registerClass(
-                row.symbol,
-                [&row] { return std::make_shared<cw::ScriptedClip>(row, cw::Festoria::statics()); },
-                module.library());
     cw::registerBirthdayPartyClips(module.library());
-    for (const auto* table : {&cw::rufoPartClips(), &cw::bedroomClips(), &cw::bathClips()})
+    for (const auto* table : {&cw::cardHouseClips(), &cw::livingRoomClips(), &cw::rufoPartClips(),
+                              &cw::bedroomClips(), &cw::bathClips()})
         cw::registerClipTable(*table, cw::Festoria::statics(), module.library());
 }
 

@@ -2,8 +2,8 @@
 // the paper ball and the plane in flight, the bathroom doors, the bottle warmer, and the nanny, crib and
 // bottle clips whose first frames only stop them and set their input.
 
-#include "PoseClips.hpp"
 #include "Step1_Kinmuddle.hpp"
+#include "episode/clip/ClipSteps.hpp"
 
 #include "sound/catalogues/KinmuddleSounds.hpp"
 
@@ -11,206 +11,218 @@ namespace cw {
 
 namespace {
 
+using namespace clip;
+
 using L = Step1_Kinmuddle;
 using S = KinmuddleSounds;
-using Act = PoseAct<L>;
+using Act = clip::Step;
 
 Act closeH() {
-    return on<L>([](L& l) { l.close("hintH"); });
+    return with<L>([](L& l, Clip&) { l.close("hintH"); });
 }
 Act cueOf(const char* word) {
-    return cue<L>(word);
+    return cue(word);
 }
 // A character or prop clip whose children take no pointer input, so that a tap anywhere on it names it.
-PoseAct<L> childrenInert(bool selfToo = false) {
-    return [selfToo](Pose<L>& p) {
-        p.clip.stop();
-        p.clip.mouseChildren = false;
-        if (selfToo) p.clip.mouseEnabled = false;
+clip::Step childrenInert(bool selfToo = false) {
+    return [selfToo](Clip& c) {
+        c.stop();
+        c.mouseChildren = false;
+        if (selfToo) c.mouseEnabled = false;
     };
 }
 
 } // namespace
 
-const std::vector<ClipScript>& level1Clips() {
-    static const std::vector<ClipScript> clips = {
-        pose<L>("Nanny_side_01_443", 0, {{1, childrenInert()}}),
-        pose<L>("cribstep01_248", 0, {{1, childrenInert()}}),
-        pose<L>("Mc_Feedingbottle_423", 0, {{1, childrenInert()}, {2, childrenInert(true)}}),
+const std::vector<ClipRow>& level1Clips() {
+    static const std::vector<ClipRow> clips = {
+        {"Nanny_side_01_443", {{1, {childrenInert()}}}},
+        {"cribstep01_248", {{1, {childrenInert()}}}},
+        {"Mc_Feedingbottle_423", {{1, {childrenInert()}}, {2, {childrenInert(true)}}}},
         // Painting.
-        pose<L>("nanny_side_normalwcolortonuvilcopy_148", 2, {{25, stopThen<L>(&L::gaveColor)}}),
-        pose<L>("nanny_side_2_makepainting_156", 2,
-                {{35, all<L>({stops<L>(), send<L>("baby1", "say_ok"), send<L>("nanny3", "normal")})}}),
-        pose<L>("bodyBabynormalsitwboxok_193", 2, {{6, cueOf("ok")}, {21, stopThen<L>(&L::baby1Ok)}}),
-        pose<L>("bodyBabynormalwccopy2_354", 2, {{11, stopThen<L>(&L::actionDoneH2)}}),
-        pose<L>("bodyBabynormaldipwithcolor_355", 2,
-                {{13, replays<L>(&L::loopCntH, 2, "dipAgain")}, {17, stopThen<L>(&L::colorDip)}}),
-        pose<L>("bodyBabynormalsitwtableccopy4_359", 2,
-                {{11, guarded<L>(counted<L>(&L::loopCntH, 2, all<L>({closeH(), calls<L>(&L::actionDoneH2)})))}}),
-        pose<L>("bodyBabynormalsithandondress_360", 2, {{25, stopThen<L>(&L::actionDoneH2)}}),
-        pose<L>("bodyBabynormal6_putonpaper_370", 2, {{19, stopThen<L>(&L::printOnPaper)}}),
-        pose<L>("bodyBabynormaldon_tlike_371", 2,
-                {{6, cueOf("paperCrumble")},
-                 {21, silences<L>({S::SOUND_CRUMBLE})},
-                 {27, cueOf("paperThrow")},
-                 {29, on<L>([](L& l) { l.show("paperBall"); })},
-                 {30, on<L>([](L& l) { l.mc("paperBall").gotoAndPlay(2); })},
-                 {36, all<L>({stops<L>(), on<L>([](L& l) {
-                                  l.responseTimeH() = 0;
-                                  l.send("baby2", "normal_color_dress");
-                              })})}}),
-        pose<L>("crumbledthatpaper_428", 1,
-                {{1, stops<L>()},
-                 {13, send<L>("nanny1", "shock")},
-                 {19, all<L>({stops<L>(), silences<L>({S::SOUND_THROWPAPER}), on<L>([](L& l) {
-                                  l.show("bola1");
-                                  l.hide("paperBall");
-                              })})}}),
-        pose<L>("nanny_sit_Shockedface_132", 2,
-                {{2, cueOf("shockNanny")},
-                 {25, all<L>({stops<L>(), silences<L>({S::SOUND_AFRAIDN, S::SOUND_SHOCKN}), calls<L>(&L::shock1)})}}),
+        {"nanny_side_normalwcolortonuvilcopy_148", {{25, {stop(), call(&L::gaveColor)}}}},
+        {"nanny_side_2_makepainting_156",
+         {{35, {stop(), send("baby1", "say_ok"), send("nanny3", "normal")}}}},
+        {"bodyBabynormalsitwboxok_193", {{6, {cueOf("ok")}}, {21, {stop(), call(&L::baby1Ok)}}}},
+        {"bodyBabynormalwccopy2_354", {{11, {stop(), call(&L::actionDoneH2)}}}},
+        {"bodyBabynormaldipwithcolor_355",
+         {{13, {countFrom(&L::loopCntH, 2, {zero(&L::loopCntH)}, {playFrom("dipAgain")})}},
+          {17, {stop(), call(&L::colorDip)}}}},
+        {"bodyBabynormalsitwtableccopy4_359",
+         {{11,
+           {only<L>({countFrom(&L::loopCntH, 2,
+                               {stop(), zero(&L::loopCntH), all({closeH(), call(&L::actionDoneH2)})})})}}}},
+        {"bodyBabynormalsithandondress_360", {{25, {stop(), call(&L::actionDoneH2)}}}},
+        {"bodyBabynormal6_putonpaper_370", {{19, {stop(), call(&L::printOnPaper)}}}},
+        {"bodyBabynormaldon_tlike_371",
+         {{6, {cueOf("paperCrumble")}},
+          {21, {stopSounds({S::SOUND_CRUMBLE})}},
+          {27, {cueOf("paperThrow")}},
+          {29, {with<L>([](L& l, Clip&) { l.show("paperBall"); })}},
+          {30, {with<L>([](L& l, Clip&) { l.mc("paperBall").gotoAndPlay(2); })}},
+          {36, {stop(), with<L>([](L& l, Clip&) {
+                    l.responseTimeH() = 0;
+                    l.send("baby2", "normal_color_dress");
+                })}}}},
+        {"crumbledthatpaper_428",
+         {{1, {stop()}},
+          {13, {send("nanny1", "shock")}},
+          {19, {stop(), stopSounds({S::SOUND_THROWPAPER}), with<L>([](L& l, Clip&) {
+                    l.show("bola1");
+                    l.hide("paperBall");
+                })}}}},
+        {"nanny_sit_Shockedface_132",
+         {{2, {cueOf("shockNanny")}},
+          {25, {stop(), stopSounds({S::SOUND_AFRAIDN, S::SOUND_SHOCKN}), call(&L::shock1)}}}},
         // The telling-off and the shower.
-        pose<L>("nanny_side_changeclothes_318", 2,
-                {{8, cueOf("nannyNo")}, {18, send<L>("baby2", "look_upset_old")}, {53, stopThen<L>(&L::scoldNuvi1)}}),
-        pose<L>("bodyBabynormalsitokcopy_374", 2,
-                {{8, cueOf("ok")},
-                 {29, all<L>({stops<L>(), silences<L>({S::SOUND_OK}), calls<L>(&L::actionDoneH22)})}}),
-        pose<L>("come_241", 2, {{1, stops<L>()}, {10, stopThen<L>(&L::cameOut)}}),
-        pose<L>("nanny_side_9_drawsomethinggood_320", 2, {{44, stopThen<L>(&L::drawSmthng)}}),
-        pose<L>("bodyBabyupset_sayok_widpaper_newdress_380", 2,
-                {{6, cueOf("talk")},
-                 {25, all<L>({send<L>("crib", "rufo"), send<L>("crib.rufo", "cry_pant"), silences<L>({S::SOUND_SLEEPM}),
-                              cueOf("stopTalk"), cueOf("rufoCry")})},
-                 {31, all<L>({stops<L>(), silences<L>({S::SOUND_OK}), calls<L>(&L::actionDoneN)})}}),
-        pose<L>("bodyBabynormalsitndraws_395", 2,
-                {{4, all<L>({silences<L>({S::SOUND_DRAW}), cueOf("drawing")})},
-                 {7, silences<L>({S::SOUND_DRAW})},
-                 {16, all<L>({silences<L>({S::SOUND_DRAW}), cueOf("drawing")})}}),
+        {"nanny_side_changeclothes_318",
+         {{8, {cueOf("nannyNo")}},
+          {18, {send("baby2", "look_upset_old")}},
+          {53, {stop(), call(&L::scoldNuvi1)}}}},
+        {"bodyBabynormalsitokcopy_374",
+         {{8, {cueOf("ok")}}, {29, {stop(), stopSounds({S::SOUND_OK}), call(&L::actionDoneH22)}}}},
+        {"come_241", {{1, {stop()}}, {10, {stop(), call(&L::cameOut)}}}},
+        {"nanny_side_9_drawsomethinggood_320", {{44, {stop(), call(&L::drawSmthng)}}}},
+        {"bodyBabyupset_sayok_widpaper_newdress_380",
+         {{6, {cueOf("talk")}},
+          {25,
+           {send("crib", "rufo"), send("crib.rufo", "cry_pant"), stopSounds({S::SOUND_SLEEPM}),
+            cueOf("stopTalk"), cueOf("rufoCry")}},
+          {31, {stop(), stopSounds({S::SOUND_OK}), call(&L::actionDoneN)}}}},
+        {"bodyBabynormalsitndraws_395",
+         {{4, {stopSounds({S::SOUND_DRAW}), cueOf("drawing")}},
+          {7, {stopSounds({S::SOUND_DRAW})}},
+          {16, {stopSounds({S::SOUND_DRAW}), cueOf("drawing")}}}},
         // The nappy.
-        pose<L>("nanny_side_removenappy_452", 2,
-                {{15, send<L>("crib.rufo", "cry_messy")}, {16, stopThen<L>(&L::actionDoneN)}}),
-        pose<L>("nanny_side_cleancradlewee_457", 2,
-                {{9, counted<L>(&L::loopCntN, 2, calls<L>(&L::tissueDone))}}),
-        pose<L>("nanny_side_cleancradleweepees_458", 2,
-                {{8, cueOf("nannyScared")},
-                 {16, all<L>({silences<L>({S::SOUND_DRAW}), send<L>("baby2", "look_nanny_new1")})},
-                 {25, stopThen<L>(&L::rufoPees)}}),
-        pose<L>("nannycome_232", 2, {{1, stops<L>()}, {7, stopThen<L>(&L::actionDoneN)}}),
-        pose<L>("nanny_side_powderani_462", 2,
-                {{11, [](Pose<L>& p) {
-                      if (!p.level) return;
-                      L& l = *p.level;
-                      if (++l.loopCntN == 1) {
-                          l.send("crib.rufo", "powder");
-                      } else {
-                          p.clip.stop();
-                          l.loopCntN = 0;
-                          l.actionDoneN();
-                      }
-                  }}}),
-        pose<L>("nanny_side_normalsitlooknewnappy_464", 2,
-                {{7, send<L>("crib.rufo", "normal_new")}, {12, stopThen<L>(&L::diaperDone)}}),
-        pose<L>("nanny_side_15_pamper_465", 2,
-                {{11, [](Pose<L>& p) {
-                      if (!p.level) return;
-                      L& l = *p.level;
-                      if (++l.loopCntN == 1) {
-                          l.send("crib.rufo", "sleep_new");
-                          l.playCue("rufoSleep");
-                          return;
-                      }
-                      p.clip.stop();
-                      l.loopCntN = 0;
-                      if (l.nextAction == "n_nanny12")
-                          l.actionDoneN();
-                      else
-                          l.send("nanny2", "normal_sit");
-                  }}}),
-        pose<L>("bodyBabylookatNanny_399", 2, {{23, all<L>({stops<L>(), send<L>("baby2", "think")})}}),
-        pose<L>("bodyBabynormalsitnthinking_400", 2,
-                {{11, counted<L>(&L::loopCnt1, 2, all<L>({on<L>([](L& l) { l.show("pencil"); }),
-                                                         silences<L>({S::SOUND_DRAW}),
-                                                         calls<L>(&L::actionDoneH2)}))}}),
+        {"nanny_side_removenappy_452",
+         {{15, {send("crib.rufo", "cry_messy")}}, {16, {stop(), call(&L::actionDoneN)}}}},
+        {"nanny_side_cleancradlewee_457",
+         {{9, {countFrom(&L::loopCntN, 2, {stop(), zero(&L::loopCntN), call(&L::tissueDone)})}}}},
+        {"nanny_side_cleancradleweepees_458",
+         {{8, {cueOf("nannyScared")}},
+          {16, {stopSounds({S::SOUND_DRAW}), send("baby2", "look_nanny_new1")}},
+          {25, {stop(), call(&L::rufoPees)}}}},
+        {"nannycome_232", {{1, {stop()}}, {7, {stop(), call(&L::actionDoneN)}}}},
+        {"nanny_side_powderani_462", {{11, {[](Clip& c) {
+                                           if (!c.targetAs<L>()) return;
+                                           L& l = *c.targetAs<L>();
+                                           if (++l.loopCntN == 1) {
+                                               l.send("crib.rufo", "powder");
+                                           } else {
+                                               c.stop();
+                                               l.loopCntN = 0;
+                                               l.actionDoneN();
+                                           }
+                                       }}}}},
+        {"nanny_side_normalsitlooknewnappy_464",
+         {{7, {send("crib.rufo", "normal_new")}}, {12, {stop(), call(&L::diaperDone)}}}},
+        {"nanny_side_15_pamper_465", {{11, {[](Clip& c) {
+                                           if (!c.targetAs<L>()) return;
+                                           L& l = *c.targetAs<L>();
+                                           if (++l.loopCntN == 1) {
+                                               l.send("crib.rufo", "sleep_new");
+                                               l.playCue("rufoSleep");
+                                               return;
+                                           }
+                                           c.stop();
+                                           l.loopCntN = 0;
+                                           if (l.nextAction == "n_nanny12")
+                                               l.actionDoneN();
+                                           else
+                                               l.send("nanny2", "normal_sit");
+                                       }}}}},
+        {"bodyBabylookatNanny_399", {{23, {stop(), send("baby2", "think")}}}},
+        {"bodyBabynormalsitnthinking_400",
+         {{11,
+           {countFrom(&L::loopCnt1, 2,
+                      {stop(), zero(&L::loopCnt1),
+                       all({with<L>([](L& l, Clip&) { l.show("pencil"); }), stopSounds({S::SOUND_DRAW}),
+                            call(&L::actionDoneH2)})})}}}},
         // The planes.
-        pose<L>("bodyBabynormalsit_airplane_making_anim_404", 2,
-                {{14, all<L>({stops<L>(), on<L>([](L& l) {
-                                  l.show("plane1");
-                                  l.input("plane1", true, false);
-                                  l.send("baby2", "normal_new");
-                              })})}}),
-        pose<L>("bodyBabynormalsitnflyingairplane_407", 2,
-                {{4, cueOf("flySmall")},
-                 {22, all<L>({stops<L>(), silences<L>({S::SOUND_FLYS}), calls<L>(&L::actionDoneH2)})}}),
-        pose<L>("bodyBabynormalsitnflyingairplane1_408", 2, {{6, cueOf("flyLong")}, {10, stopThen<L>(&L::plane2Done)}}),
-        pose<L>("airplane_427", 1,
-                {{1, stops<L>()},
-                 {40, all<L>({stops<L>(), silences<L>({S::SOUND_LAUGH, S::SOUND_FLYL}), calls<L>(&L::planeStuck)})}}),
-        pose<L>("bodyBabyupset_looknanny_widpaper_newdresscopy2_409", 2,
-                {{11, [](Pose<L>& p) {
-                      if (!p.level || ++p.level->loopCntH != 2) return;
-                      p.clip.stop();
-                      p.level->loopCntH = 0;
-                      p.level->close("hintH");
-                      p.level->actionDoneH2();
-                  }}}),
+        {"bodyBabynormalsit_airplane_making_anim_404", {{14, {stop(), with<L>([](L& l, Clip&) {
+                                                                  l.show("plane1");
+                                                                  l.input("plane1", true, false);
+                                                                  l.send("baby2", "normal_new");
+                                                              })}}}},
+        {"bodyBabynormalsitnflyingairplane_407",
+         {{4, {cueOf("flySmall")}}, {22, {stop(), stopSounds({S::SOUND_FLYS}), call(&L::actionDoneH2)}}}},
+        {"bodyBabynormalsitnflyingairplane1_408",
+         {{6, {cueOf("flyLong")}}, {10, {stop(), call(&L::plane2Done)}}}},
+        {"airplane_427",
+         {{1, {stop()}}, {40, {stop(), stopSounds({S::SOUND_LAUGH, S::SOUND_FLYL}), call(&L::planeStuck)}}}},
+        {"bodyBabyupset_looknanny_widpaper_newdresscopy2_409", {{11, {[](Clip& c) {
+                                                                     if (!c.targetAs<L>() ||
+                                                                         ++c.targetAs<L>()->loopCntH != 2)
+                                                                         return;
+                                                                     c.stop();
+                                                                     c.targetAs<L>()->loopCntH = 0;
+                                                                     c.targetAs<L>()->close("hintH");
+                                                                     c.targetAs<L>()->actionDoneH2();
+                                                                 }}}}},
         // The prank.
-        pose<L>("bodyBaby3_4normallookatNanny_337", 2, {{20, stopThen<L>(&L::lookNanny6)}}),
-        pose<L>("bodyBaby3_4normalairplane_think1_338", 2,
-                {{11, counted<L>(&L::loopCntH, 2, all<L>({closeH(), send<L>("baby4", "pull_cheek")}))}}),
-        pose<L>("bodyBaby3_4pullcheeks_339", 2,
-                {{12, all<L>({on<L>([](L& l) { l.rufoQuiet(); }), send<L>("crib.rufo", "cry_new"), cueOf("rufoCry")})},
-                 {21, stopThen<L>(&L::cheekPulled)}}),
-        pose<L>("MC_nuvi_go_anim_L1_342", 2, {{8, stopThen<L>(&L::placeChanged)}}),
-        pose<L>("nanny_sit_normalremot_170", 2, {{7, send<L>("crib", "swing")}, {9, stopThen<L>(&L::remoteDone)}}),
+        {"bodyBaby3_4normallookatNanny_337", {{20, {stop(), call(&L::lookNanny6)}}}},
+        {"bodyBaby3_4normalairplane_think1_338",
+         {{11,
+           {countFrom(&L::loopCntH, 2,
+                      {stop(), zero(&L::loopCntH), all({closeH(), send("baby4", "pull_cheek")})})}}}},
+        {"bodyBaby3_4pullcheeks_339",
+         {{12, {with<L>([](L& l, Clip&) { l.rufoQuiet(); }), send("crib.rufo", "cry_new"), cueOf("rufoCry")}},
+          {21, {stop(), call(&L::cheekPulled)}}}},
+        {"MC_nuvi_go_anim_L1_342", {{8, {stop(), call(&L::placeChanged)}}}},
+        {"nanny_sit_normalremot_170", {{7, {send("crib", "swing")}}, {9, {stop(), call(&L::remoteDone)}}}},
         // The milk.
-        pose<L>("nanny_side_normalsitlook_thinkL1copy_471", 2,
-                {{11, counted<L>(&L::loopCntN, 2,
-                                 all<L>({silences<L>({S::SOUND_THINKN}), calls<L>(&L::actionDoneN)}))}}),
-        pose<L>("animaion_330", 2, {{9, stopThen<L>(&L::milkFilled)}}),
-        pose<L>("animaioncopy3_334", 2, {{1, stopThen<L>(&L::milkFilled)}}),
-        pose<L>("bro_sidebabynewnappycopy2_286", 3,
-                {{13, guarded<L>(counted<L>(&L::loopCntM, 2, calls<L>(&L::milkThrow)))}}),
-        pose<L>("bro_sidebabymilkonnanny_sface_289", 3, {{18, stopThen<L>(&L::milkPoured)}}),
-        pose<L>("nanny_side_milk_466", 2, {{4, cueOf("nannyScared")}, {20, stopThen<L>(&L::actionDoneN)}}),
-        pose<L>("nanny_side_clearherface_469", 2,
-                {{10, counted<L>(&L::loopCntN, 2, all<L>({on<L>([](L& l) { l.show("napkin"); }),
-                                                         calls<L>(&L::actionDoneN)}))}}),
+        {"nanny_side_normalsitlook_thinkL1copy_471",
+         {{11,
+           {countFrom(
+               &L::loopCntN, 2,
+               {stop(), zero(&L::loopCntN), all({stopSounds({S::SOUND_THINKN}), call(&L::actionDoneN)})})}}}},
+        {"animaion_330", {{9, {stop(), call(&L::milkFilled)}}}},
+        {"animaioncopy3_334", {{1, {stop(), call(&L::milkFilled)}}}},
+        {"bro_sidebabynewnappycopy2_286",
+         {{13, {only<L>({countFrom(&L::loopCntM, 2, {stop(), zero(&L::loopCntM), call(&L::milkThrow)})})}}}},
+        {"bro_sidebabymilkonnanny_sface_289", {{18, {stop(), call(&L::milkPoured)}}}},
+        {"nanny_side_milk_466", {{4, {cueOf("nannyScared")}}, {20, {stop(), call(&L::actionDoneN)}}}},
+        {"nanny_side_clearherface_469",
+         {{10,
+           {countFrom(&L::loopCntN, 2,
+                      {stop(), zero(&L::loopCntN),
+                       all({with<L>([](L& l, Clip&) { l.show("napkin"); }), call(&L::actionDoneN)})})}}}},
         // Hungry Nuvi, the apple, Rufo in the nanny's arms.
-        pose<L>("bodyBaby3_4normal_hungryanimation_440", 2,
-                {{9, counted<L>(&L::loopCntH, 2, calls<L>(&L::hungry))}}),
-        pose<L>("bodyBaby3_425_pullsNanny_sdress_221", 2,
-                {{6, cueOf("talk")},
-                 {14, replays<L>(&L::loopCntH, 3, "start1")},
-                 {15, cueOf("stopTalk")},
-                 {22, stopThen<L>(&L::pullDress)}}),
-        pose<L>("bodyBaby3_4normal26_eatingapple_223", 2,
-                {{7, all<L>({silences<L>({S::SOUND_EAT}), cueOf("eat")})},
-                 {23, [](Pose<L>& p) {
-                      if (!p.level) return;
-                      L& l = *p.level;
-                      const int pass = ++l.loopCntH;
-                      if (pass == 1) {
-                          l.cryRufo();
-                      } else if (pass == 3) {
-                          p.clip.stop();
-                          l.loopCntH = 0;
-                          l.responseTimeH() = 0;
-                          l.send("baby5", "normal");
-                      }
-                  }}}),
-        pose<L>("nanny_side_normal_Oh_Mybaby_472", 2,
-                {{15, replays<L>(&L::loopCntN, 3, "start1")}, {19, stopThen<L>(&L::myBaby)}}),
-        pose<L>("bodyBaby3_4Iamstillhungry_431", 2,
-                {{7, cueOf("talk")}, {41, cueOf("stopTalk")}, {45, stopThen<L>(&L::stillHungry)}}),
-        pose<L>("nanny_side_Waitforsome_478", 2,
-                {{20, replays<L>(&L::loopCntN, 2, "start1")},
-                 {43, replays<L>(&L::loopCntN, 2, "start2")},
-                 {49, all<L>({stops<L>(), on<L>([](L& l) {
-                                  l.loopCntN = 0;
-                                  l.actionDoneN();
-                              })})}}),
-        pose<L>("bodyBaby3_4ok_432", 2, {{7, cueOf("ok")}, {27, stopThen<L>(&L::baby6OK)}}),
-        pose<L>("nannygo_174", 2, {{6, stopThen<L>(&L::nannyGone)}}),
+        {"bodyBaby3_4normal_hungryanimation_440",
+         {{9, {countFrom(&L::loopCntH, 2, {stop(), zero(&L::loopCntH), call(&L::hungry)})}}}},
+        {"bodyBaby3_425_pullsNanny_sdress_221",
+         {{6, {cueOf("talk")}},
+          {14, {countFrom(&L::loopCntH, 3, {zero(&L::loopCntH)}, {playFrom("start1")})}},
+          {15, {cueOf("stopTalk")}},
+          {22, {stop(), call(&L::pullDress)}}}},
+        {"bodyBaby3_4normal26_eatingapple_223",
+         {{7, {stopSounds({S::SOUND_EAT}), cueOf("eat")}}, {23, {[](Clip& c) {
+                                                                if (!c.targetAs<L>()) return;
+                                                                L& l = *c.targetAs<L>();
+                                                                const int pass = ++l.loopCntH;
+                                                                if (pass == 1) {
+                                                                    l.cryRufo();
+                                                                } else if (pass == 3) {
+                                                                    c.stop();
+                                                                    l.loopCntH = 0;
+                                                                    l.responseTimeH() = 0;
+                                                                    l.send("baby5", "normal");
+                                                                }
+                                                            }}}}},
+        {"nanny_side_normal_Oh_Mybaby_472",
+         {{15, {countFrom(&L::loopCntN, 3, {zero(&L::loopCntN)}, {playFrom("start1")})}},
+          {19, {stop(), call(&L::myBaby)}}}},
+        {"bodyBaby3_4Iamstillhungry_431",
+         {{7, {cueOf("talk")}}, {41, {cueOf("stopTalk")}}, {45, {stop(), call(&L::stillHungry)}}}},
+        {"nanny_side_Waitforsome_478",
+         {{20, {countFrom(&L::loopCntN, 2, {zero(&L::loopCntN)}, {playFrom("start1")})}},
+          {43, {countFrom(&L::loopCntN, 2, {zero(&L::loopCntN)}, {playFrom("start2")})}},
+          {49, {stop(), with<L>([](L& l, Clip&) {
+                    l.loopCntN = 0;
+                    l.actionDoneN();
+                })}}}},
+        {"bodyBaby3_4ok_432", {{7, {cueOf("ok")}}, {27, {stop(), call(&L::baby6OK)}}}},
+        {"nannygo_174", {{6, {stop(), call(&L::nannyGone)}}}},
     };
     return clips;
 }

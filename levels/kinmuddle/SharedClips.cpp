@@ -2,11 +2,11 @@
 
 #include "KinmuddleLevel.hpp"
 #include "KinmuddlePopup.hpp"
-#include "PoseClips.hpp"
 #include "Step1_Kinmuddle.hpp"
 #include "Step2_Kinmuddle.hpp"
 #include "Step3_Kinmuddle.hpp"
 #include "Step4_Kinmuddle.hpp"
+#include "episode/clip/ClipSteps.hpp"
 
 #include "episode/kit/WishBubble.hpp"
 
@@ -16,26 +16,20 @@ namespace cw {
 
 namespace {
 
-using L = KinmuddleLevel;
+using namespace clip;
 
-void addClips(const std::vector<ClipScript>& scripts, EpisodeStatics& statics,
-              const rt::LibraryPtr& library) {
-    for (const ClipScript& script : scripts)
-        rt::ClassSpace::shared().registerClass(
-            script.symbol, [&script, &statics] { return std::make_shared<ScriptedClip>(script, statics); },
-            library);
-}
+using L = KinmuddleLevel;
 
 } // namespace
 
-const std::vector<ClipScript>& sharedClips() {
-    static const std::vector<ClipScript> clips = {
-        pose<L>("nanny_side_normal_28_rattle_474", 2,
-                {{13, all<L>({stops<L>(), cue<L>("rattle"), calls<L>(&L::rattleGiven)})}}),
-        pose<L>(
-            "bodyBabynormalsitnthinkcopy_603", 2,
-            {{12, counted<L>(&L::loopCntH, 2,
-                             all<L>({on<L>([](L& l) { l.close("hintH"); }), calls<L>(&L::actionDoneH)}))}}),
+const std::vector<ClipRow>& sharedClips() {
+    static const std::vector<ClipRow> clips = {
+        {"nanny_side_normal_28_rattle_474", {{13, {stop(), cue("rattle"), call(&L::rattleGiven)}}}},
+        {"bodyBabynormalsitnthinkcopy_603",
+         {{12,
+           {countFrom(&L::loopCntH, 2,
+                      {stop(), zero(&L::loopCntH),
+                       all({with<L>([](L& l, Clip&) { l.close("hintH"); }), call(&L::actionDoneH)})})}}}},
     };
     return clips;
 }
@@ -48,11 +42,11 @@ void registerLevelClips(EpisodeStatics& statics, const rt::LibraryPtr& library) 
         space.registerClass(
             bubble, [] { return std::make_shared<WishBubble>(true); }, library);
     space.registerClass<KinmuddlePopup>("levelUp_Kinmuddle", library);
-    addClips(sharedClips(), statics, library);
-    addClips(level1Clips(), statics, library);
-    addClips(level2Clips(), statics, library);
-    addClips(level3Clips(), statics, library);
-    addClips(level4Clips(), statics, library);
+    registerClipTable(sharedClips(), statics, library);
+    registerClipTable(level1Clips(), statics, library);
+    registerClipTable(level2Clips(), statics, library);
+    registerClipTable(level3Clips(), statics, library);
+    registerClipTable(level4Clips(), statics, library);
 }
 
 } // namespace cw

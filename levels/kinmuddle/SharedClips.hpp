@@ -2,7 +2,7 @@
 // The clips more than one level shows, and the registration of every level's clips, bubbles and popup
 // under their library symbols.
 
-#include "screens/ClipScript.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "runtime/library/Symbol.hpp"
 
@@ -13,7 +13,7 @@ namespace cw {
 struct EpisodeStatics;
 
 // The nanny's rattle pose (levels 1 and 4) and Nuvi's thinking pose that ends a thought (levels 2 and 4).
-const std::vector<ClipScript>& sharedClips();
+const std::vector<ClipRow>& sharedClips();
 
 // Registers the bubbles, the popup and the clip rows of every level in the class space.
 void registerLevelClips(EpisodeStatics& statics, const rt::LibraryPtr& library);

@@ -11,7 +11,7 @@
 
 namespace cw {
 
-struct ClipScript;
+struct ClipRow;
 
 class Step1_Kinmuddle : public KinmuddleLevel {
 public:
@@ -86,6 +86,6 @@ private:
     void nannyTo(int n, double x, double y, double scaleX, double scaleY);
 };
 
-const std::vector<ClipScript>& level1Clips();
+const std::vector<ClipRow>& level1Clips();
 
 } // namespace cw

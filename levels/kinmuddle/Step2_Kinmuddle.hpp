@@ -12,7 +12,7 @@
 
 namespace cw {
 
-struct ClipScript;
+struct ClipRow;
 
 class Step2_Kinmuddle : public KinmuddleLevel {
 public:
@@ -73,6 +73,6 @@ private:
     void nannyTo(int n, double x, double y, double scaleX, double scaleY, bool children = false);
 };
 
-const std::vector<ClipScript>& level2Clips();
+const std::vector<ClipRow>& level2Clips();
 
 } // namespace cw

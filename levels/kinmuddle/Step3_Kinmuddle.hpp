@@ -11,7 +11,7 @@
 
 namespace cw {
 
-struct ClipScript;
+struct ClipRow;
 
 class Step3_Kinmuddle : public KinmuddleLevel {
 public:
@@ -67,6 +67,6 @@ private:
     void towerStep();   // the tower hidden and one block higher
 };
 
-const std::vector<ClipScript>& level3Clips();
+const std::vector<ClipRow>& level3Clips();
 
 } // namespace cw

@@ -11,7 +11,7 @@
 
 namespace cw {
 
-struct ClipScript;
+struct ClipRow;
 
 class Step4_Kinmuddle : public KinmuddleLevel {
 public:
@@ -65,6 +65,6 @@ private:
     void rufoToCrib();
 };
 
-const std::vector<ClipScript>& level4Clips();
+const std::vector<ClipRow>& level4Clips();
 
 } // namespace cw

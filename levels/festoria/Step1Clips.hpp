@@ -1,0 +1,14 @@
+#pragma once
+// The clip rows of player level 1 (episode/clip/ClipSteps.hpp): the card house's poses, and the living
+// room's poses, props and the popup's star row.
+
+#include "episode/clip/ClipSteps.hpp"
+
+#include <vector>
+
+namespace cw {
+
+const std::vector<ClipRow>& cardHouseClips();
+const std::vector<ClipRow>& livingRoomClips();
+
+} // namespace cw
