@@ -2,7 +2,7 @@
 // The clip tables of the four kitchen levels and of the clips they share (the level-up popup, its stars,
 // the pause button, the wish bubbles), and their registration under the library's symbol names.
 
-#include "episode/clip/ClipSteps.hpp"
+#include "episode/clip/LevelClipTables.hpp"
 
 #include "episode/kit/WishBubble.hpp"
 
@@ -11,10 +11,6 @@
 
 namespace cw {
 
-const std::vector<ClipRow>& level1Clips();
-const std::vector<ClipRow>& level2Clips();
-const std::vector<ClipRow>& level3Clips();
-const std::vector<ClipRow>& level4Clips();
 const std::vector<ClipRow>& kitchenHudClips();
 
 // The wish bubble of the kitchen levels: the kit's bubble, whose stand-in art shows the wish (its child

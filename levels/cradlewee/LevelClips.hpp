@@ -1,17 +1,12 @@
 #pragma once
-// Each level's table of clip rows (episode/clip/ClipSteps.hpp), and the table of the clips several
-// levels share.
+// The table of the clips several levels share, beside each level's own (episode/clip/LevelClipTables.hpp).
 
-#include "episode/clip/ClipSteps.hpp"
+#include "episode/clip/LevelClipTables.hpp"
 
 #include <vector>
 
 namespace cw {
 
 const std::vector<ClipRow>& sharedClips();
-const std::vector<ClipRow>& level1Clips();
-const std::vector<ClipRow>& level2Clips();
-const std::vector<ClipRow>& level3Clips();
-const std::vector<ClipRow>& level4Clips();
 
 } // namespace cw
