@@ -76,10 +76,10 @@ def holder(states, box=(90, 120), children=(), figure=None):
 def bubble(wishes_symbol):
     """A wish bubble: closed on frame 1, open on "canAct" with a tail down to its asker."""
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
-            "look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#8a6aa0", "box": [150, 96]},
+            "look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#8a6aa0", "box": [150, 96],
+                     "tail": [-30, 78]},
             "frameLooks": {"1": {"shape": "none"}},
-            "children": [{"name": "tail", "symbol": "fsRoomBubbleTail", "x": -30, "y": 62, "at": "2-3"},
-                         ["hint", wishes_symbol, 0, -6]]}
+            "children": [["hint", wishes_symbol, 0, -6]]}
 
 
 def wishes(pictures):
@@ -103,7 +103,7 @@ def hint_hand(frames, targets):
 def tray_lid(colour, closed):
     """Drawn over a closed tray's icons in the room's own colour, so they show only while it is open."""
     return {"name": "lid", "symbol": "fsTrayLid" + colour[1:], "at": closed}, {
-        "fsTrayLid" + colour[1:]: {"mouseEnabled": False, "look": {"shape": "rect", "fill": colour, "box": [-104, -44, 208, 116]}}}
+        "fsTrayLid" + colour[1:]: {"mouseEnabled": False, "look": {"shape": "rect", "fill": colour, "box": [-104, -42, 208, 100]}}}
 
 
 def part(frames, looks, children=None, box=(40, 30)):
@@ -146,6 +146,4 @@ def rufo_parts():
             ["footMC", "rufo_sit_foot111_458", 0, 76],
             ["handMC", "rufo_sit_handcopy2_454", 30, 14],
             ["headMC", "rufo_face_451", 0, -30]]},
-        "fsRoomBubbleTail": {"mouseEnabled": False, "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#8a6aa0",
-                                                         "box": [16, 12]}},
     }
