@@ -1,7 +1,7 @@
 #pragma once
 // The base of every screen an episode document creates by class name (welcome, card, instruction,
 // settings, credits, won, lost, pause, exit). The document calls init() on every request and remove()
-// where its Parts say; a screen reaches its episode as its parent.
+// where its episode's flow takes the screen away; a screen reaches its episode as its parent.
 
 #include "runtime/MovieClip.hpp"
 

@@ -32,7 +32,7 @@ public:
     void resetHint(Asker& asker);
     Asker& askerByBubble(const std::string& bubble);
 
-    // The heroine's bubble by its Part names, and the other bubbles'.
+    // The heroine's bubble by the names its levels call, and the other bubbles'.
     void showHint(const std::string& label) { showHint(askerByBubble("hint"), label); }
     void setHintPos(double x, double y) { setHintPos(askerByBubble("hint"), x, y); }
     void playHintAnim() { playHintAnim(askerByBubble("hint")); }

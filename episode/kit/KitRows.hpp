@@ -1,5 +1,5 @@
 #pragma once
-// The nine episodes' rows of kit settings, as the episodes' Parts give them. A module keeps its row for
+// The nine episodes' rows of kit settings, one per episode. A module keeps its row for
 // the run (a level that differs copies it and changes the field):
 //
 //   const cw::KitSettings& cookarooKit() {

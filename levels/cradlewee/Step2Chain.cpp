@@ -229,8 +229,8 @@ void Step2_Cradlewee::bedPrepared() {
     loopCnt = 0;
 }
 
-// The brother is in his crib: Nuvi and her mother laugh. ("laugh2", which the original sends here too,
-// has no row in this level's cue table and stays silent.)
+// The brother is in his crib: Nuvi and her mother laugh. ("laugh2" has no row in this level's cue table
+// and stays silent.)
 void Step2_Cradlewee::brotherPlaced() {
     responseTime = 0;
     send("baby", "laugh");

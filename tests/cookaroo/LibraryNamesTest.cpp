@@ -1,5 +1,5 @@
 // The stand-in library holds every instance name and frame label that the kitchen levels' code and clips
-// use, as the Parts list them: each level's instances, and the labels each clip is sent to.
+// use: each level's instances, and the labels each clip is sent to.
 
 #include "runtime/library/LibraryLoader.hpp"
 

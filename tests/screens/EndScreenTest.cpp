@@ -1,6 +1,6 @@
 // The won and lost screens: the episode rating from the level ratings, the run's total, and the
 // behaviours that hang on them (the star row that opens Play Again, the smiley by rating), with the
-// rulings on the faults: the third infant-care episode rounds its average to the nearest rating, and
+// decisions they rest on: CradleweeBaby2 rounds its average to the nearest rating, and
 // the party's lost screen works without its score field.
 
 #include "ScreenFixture.hpp"
