@@ -3,6 +3,7 @@
 
 #include "LibraryTestSupport.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -75,17 +76,26 @@ TEST(HostileLibrary, AFileLargerThanAnyLibraryIsRefusedUnread) {
     expectOneError(r, {"library.json: the file has", "bytes; at most 16777216"});
 }
 
-// A duplicate-key check that rescanned an object per member made 40,000 symbols take 20 s.
+// A duplicate-key check that rescanned an object per member made 40,000 symbols take 20 s: eight times
+// the symbols take about eight times as long, not sixty-four (timed as a ratio, so a slow or busy
+// machine does not decide it).
 TEST(HostileLibrary, ManySymbolsInOneObjectLoadInTimeLinearInTheirNumber) {
-    std::string text = R"({"module": "T", "symbols": {)";
-    for (int i = 0; i < 100000; ++i)
-        text.append(i ? ",\"s" : "\"s").append(std::to_string(i)).append(R"(": {"frames": 2})");
-    text += "}}";
-    const auto start = std::chrono::steady_clock::now();
-    const auto r = rt::loadLibraryFromString(text, "lib.json");
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_TRUE(r.ok()) << joinLines(r.errors);
-    EXPECT_LT(seconds, 10.0);
+    const auto secondsToLoad = [](int count) {
+        std::string text = R"({"module": "T", "symbols": {)";
+        for (int i = 0; i < count; ++i)
+            text.append(i ? ",\"s" : "\"s").append(std::to_string(i)).append(R"(": {"frames": 2})");
+        text += "}}";
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto r = rt::loadLibraryFromString(text, "lib.json");
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            EXPECT_TRUE(r.ok()) << joinLines(r.errors);
+        }
+        return best;
+    };
+    const double small = secondsToLoad(2000), large = secondsToLoad(16000);
+    EXPECT_LT(large / small, 30.0) << small << " s for 2,000 symbols, " << large << " s for 16,000";
 }
 
 TEST(HostileLibrary, BadBytesInNamesAreShownEscapedOnOneLine) {
