@@ -33,6 +33,8 @@ LevelKit::LevelKit(LevelBase& level, const KitSettings& settings, LevelConstants
     : level_(level), settings_(settings), constants_(std::move(constants)) {
     for (const auto& spec : constants_.askers)
         askers_.emplace_back(spec);
+    // The fill window's count, by its name: a level's own countdown may count in it (sharedCount).
+    names_.bindCounter("timeCounter1", timeCounter1);
 }
 
 LevelKit::~LevelKit() = default;

@@ -104,15 +104,14 @@ void Step1_Kinmuddle::sceneSteps() {
 }
 
 void Step1_Kinmuddle::countDownS() {
-    // The shower shares timeCounter1 with the fill window: a serve that starts a shower counts both.
-    ++timeCounter1;
-    if (timeCounter1 == 5) {
+    ++showerCount;
+    if (showerCount == 5) {
         if (auto* text = find("ShowerTimer.timeS"); text && text->asTextField()) {
             char digits[8];
             std::snprintf(digits, sizeof digits, "%02d", timeCounter2);
             text->asTextField()->text = digits;
         }
-        timeCounter1 = 0;
+        showerCount = 0;
         --timeCounter2;
     } else if (timeCounter2 == -1) {
         showerEnds();

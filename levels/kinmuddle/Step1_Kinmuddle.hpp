@@ -19,6 +19,8 @@ public:
 
     bool toShowHand = true; // no bubble has opened since both stood closed: the hand cursor is parked
     int timeCounter2 = 10;  // the shower countdown
+    // The shower's frame count is the fill window's own: a serve that starts a shower counts both.
+    int& showerCount = sharedCount("timeCounter1");
 
     // The general callbacks of the poses.
     void actionDoneN();
