@@ -1069,7 +1069,7 @@ def level5():
                                      "hand_wall": (330, 140), "hand_sheet": (430, 270), "hand_pillow5": (430, 270),
                                      "hand_crib": (620, 320)}))
     s["babyWall"] = {"frames": 2, "look": look("", "", (320, 130), shape="rect", fill="#f4ecd8", stroke="#d8c8a8"),
-                     "frameLooks": {"2": {"fill": "#ffc8dc", "caption": "pink wallpaper"}}, "mouseEnabled": False,
+                     "frameLooks": {"2": {"fill": "#ffc8dc"}}, "mouseEnabled": False,
                      "actions": {"1": "stop"}}
     s["babySlot"] = {"labels": ["shown", "blank"], "look": look("", "", (40, 40)),
                      "frameLooks": {"blank": {"paint": False}}, "mouseEnabled": False, "actions": {"1": "stop"}}
