@@ -285,7 +285,7 @@ QUIET = {
     "c1CribBed", "c1Clothes", "c2Wrap", "c3Cutter", "c3BabyComb", "c4Shelf",  # Cradlewee1
     "babyRoom1", "babyCloth_socks", "babyPart_toy", "babyMoonlamp5",  # CradleweeBaby2
     "kfSupplies_L1", "kfShoeMat_L1", "kfGirrafe", "kfMilkCorner_L2", "kfBellToy", "kfBottle", "kfDuckToy1_L3",
-    "kf_crib_L4", "kf_dress_L4", "kfShelf_L4",  # Kinfold
+    "kf_crib_L4", "kf_dress_L4", "kfShelf_L1", "kfCounter_L2", "kfShelf_L3", "kfShelf_L4",  # Kinfold
     "KM2_prop_table1", "KM3_heldTele", "KM3_prop_tele", "KM3_prop_Btoy1", "KM3_prop_Btoy2", "KM3_prop_Btoy3",
     "KM3_prop_Btoy4", "KM3_prop_Btoy5", "KM3_prop_Btoy6",  # Kinmuddle
     "swingani_147", "L2_dustbin", "L5_table",  # Playnook

@@ -104,12 +104,12 @@ def add_room3(lib):
             mouseEnabled=False, mouseChildren=False)
 
     for name, emoji, caption in (("duckToy", "🦆", "duck toy"), ("phoneToy", "📱", "toy phone"), ("sidi", "🪜", "toy ladder"),
-                                 ("spoon", "🥄", "spoon"), ("dosageToy", "🥛", "dosage cup"),
+                                 ("spoon", "🥄", "spoon"), ("dosageToy", "🥛", "cup"),
                                  ("handToy", "🪀", "yo-yo"), ("towel", "🏳️", "towel")):
         prop(lib, "kf_" + name + "_L3", emoji, caption, box=(60, 60))
     prop(lib, "kfTissue_L3", "🧻", "tissues", frames=3, box=(60, 60), frame_looks={"3": {"emoji": "📦"}})
-    prop(lib, "kfBowl1_L3", "🥣", "warm water", frames=2, box=(60, 60), frame_looks={"2": {"emoji": "🫙"}})
-    prop(lib, "Coughsyrup_647", "🧴", "cough syrup", frames=2, box=(60, 60), frame_looks={"2": {"emoji": "🫙"}})
+    prop(lib, "kfBowl1_L3", "🥣", "water", frames=2, box=(60, 60), frame_looks={"2": {"emoji": "🫙"}})
+    prop(lib, "Coughsyrup_647", "🧴", "syrup", frames=2, box=(60, 60), frame_looks={"2": {"emoji": "🫙"}})
     lib.add("kfRingPicture_L3", look={"emoji": "⭕", "box": [22, 22]}, mouseEnabled=False)
     prop(lib, "Symbol38_772", "🎯", "ring stand", frames=3, frame_looks={"2": {"caption": "one ring"}, "3": {"caption": "no ring"}},
          children=[place("ring11", "kfRingPicture_L3", -12, 8, to=1), place("ring22", "kfRingPicture_L3", 12, 8, to=2)])
