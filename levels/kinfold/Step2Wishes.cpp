@@ -213,7 +213,7 @@ void Step2_Kinfold::pick(const std::string& name) {
         to("nuvi", "waitAnim");
         playEffects("heater");
         loopCnt = 0;
-        isTimer = true;
+        isTimer.start();
         serve(H());
         to("heater.red", 2);
     } else if (name == "hitButton" && canAct("H", "offHeat")) {

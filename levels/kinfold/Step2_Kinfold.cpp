@@ -46,6 +46,14 @@ LevelConstants level2() {
 
 Step2_Kinfold::Step2_Kinfold() : KinfoldLevel(2, level2()) {
     registerDoors();
+    // The heater warms the bottle for 40 counts of loopCnt.
+    isTimer = addTimer("isTimer", 40,
+                       [this] {
+                           to("nuvi", "normal");
+                           post(H(), "offHeat");
+                       })
+                  .countingIn(loopCnt)
+                  .exactly();
     addDrops();
     addHappyCase({"nuvi", exact("laugh1"), [this] {
                       playEffects("stopLaugh");
@@ -99,12 +107,6 @@ void Step2_Kinfold::decideFirstAction() {
 // The bell stops whenever the bell toy is put away; the heater warms the bottle for 40 frames.
 void Step2_Kinfold::levelTimers() {
     if (shows("toy1", "blank") || !child("toy1").visible) stopEffect(S::SOUND_HANDBELL);
-    if (isTimer && ++loopCnt == 40) {
-        isTimer = false;
-        loopCnt = 0;
-        to("nuvi", "normal");
-        post(H(), "offHeat");
-    }
 }
 
 void Step2_Kinfold::breadDone() {
