@@ -4,6 +4,7 @@
 
 #include "app/GapSource.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,11 @@ struct AutoPlayRequest {
     // Saves a picture of the stage into the --shots folder under a file name; an error text, empty on
     // success. Empty without --shots.
     std::function<std::string(const std::string& file)> shot;
+    // The deep monkey: random events land between the player's moves, so it recovers from what they do
+    // (a pause, a wrong drop, a served wish) instead of reporting it, and also plays each episode a second
+    // time, leaving one level (chosen by `seed`) to its clock.
+    bool storm = false;
+    std::uint64_t seed = 1;
 };
 
 // Null when the player has no walkthrough for the request.

@@ -57,6 +57,19 @@ int scriptResult(const ScriptRunner& runner, const LoopEnd& end, int problems) {
     return 1;
 }
 
+class StormedPlay : public GapSource {
+public:
+    StormedPlay(Monkey* monkey, AutoPlayer* player) : monkey_(monkey), player_(player) {}
+    bool gap() override {
+        monkey_->stormGap(8);
+        return player_->gap();
+    }
+
+private:
+    Monkey* monkey_;
+    AutoPlayer* player_;
+};
+
 } // namespace
 
 int runHeadless(const Options& o) {
@@ -96,10 +109,13 @@ int runHeadless(const Options& o) {
         runner = std::make_unique<ScriptRunner>(std::move(*script),
                                                 Recorders{recorders.navigator, recorders.analytics, sound},
                                                 recorders.dialog, shot);
-    } else if (o.monkey) {
-        monkey = std::make_unique<Monkey>(*o.monkey, o.seed.value_or(1), host);
-    } else if (o.autoplay) {
+    }
+    if (o.monkey) monkey = std::make_unique<Monkey>(*o.monkey, o.seed.value_or(1), host);
+    if (monkey && o.autoplay) monkey->avoid({"btn_back"});
+    if (o.autoplay) {
         AutoPlayRequest request{*o.autoplay, o.level, {}};
+        request.storm = o.monkey.has_value();
+        request.seed = o.seed.value_or(1);
         if (!o.shotsDir.empty())
             request.shot = [&picture, dir = o.shotsDir](const std::string& file) {
                 picture.draw();
@@ -111,9 +127,8 @@ int runHeadless(const Options& o) {
             std::cout << "cradlewee: the automatic player is not yet available for " << *o.autoplay
                       << "; running the host for " << *frames << " frames\n";
         }
-    } else if (!frames) {
-        frames = DEFAULT_FRAMES;
     }
+    if (!runner && !monkey && !o.autoplay && !frames) frames = DEFAULT_FRAMES;
 
     FrameLoop loop(frames);
     loop.addPlatformDelivery([d = recorders.dialog, &monkey] {
@@ -124,9 +139,13 @@ int runHeadless(const Options& o) {
         d->deliverPending();
     });
     loop.addPlatformDelivery(shell::deliverModuleLoads);
-    GapSource* source = runner   ? static_cast<GapSource*>(runner.get())
-                        : monkey ? static_cast<GapSource*>(monkey.get())
-                                 : player.get();
+    // The deep monkey: its events land between the player's moves, about one gap in eight, and the run
+    // ends with the player's.
+    StormedPlay stormed(monkey.get(), player.get());
+    GapSource* source = runner             ? static_cast<GapSource*>(runner.get())
+                        : monkey && player ? static_cast<GapSource*>(&stormed)
+                        : monkey           ? static_cast<GapSource*>(monkey.get())
+                                           : player.get();
     if (source) loop.addSource(*source);
 
     // A monkey that found the exit question's yes button has tested it; it notes the quit and plays on.
@@ -156,6 +175,7 @@ int runHeadless(const Options& o) {
     const int problems = problemsSince(problemsBefore);
     if (runner) return scriptResult(*runner, end, problems);
     if (monkey) {
+        if (player && player->exitCode() == 2) return 2; // refused before it played
         std::cout << monkey->report();
         if (quits > 0) std::cout << "monkey: the app asked to quit " << quits << " time(s); played on\n";
         if (problems > 0) {

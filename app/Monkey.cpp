@@ -11,8 +11,8 @@ namespace app {
 namespace {
 
 // Visible objects that take input and lie on the stage: where a child would poke.
-void collectTargets(const rt::DisplayObject& o, std::vector<rt::Rect>& out) {
-    if (!o.visible) return;
+void collectTargets(const rt::DisplayObject& o, std::vector<rt::Rect>& out, const std::vector<std::string>& avoided) {
+    if (!o.visible || std::find(avoided.begin(), avoided.end(), o.name) != avoided.end()) return;
     auto* io = dynamic_cast<const rt::InteractiveObject*>(&o);
     if (io && io->mouseEnabled && &o != &rt::Stage::current()) {
         rt::Rect box = visibleStageBounds(o);
@@ -21,7 +21,7 @@ void collectTargets(const rt::DisplayObject& o, std::vector<rt::Rect>& out) {
     if (const rt::DisplayObjectContainer* c = o.asContainer()) {
         if (!c->mouseChildren) return;
         for (const auto& child : c->children())
-            collectTargets(*child, out);
+            collectTargets(*child, out, avoided);
     }
 }
 
@@ -36,7 +36,7 @@ rt::Point Monkey::somewhere() {
     std::uniform_real_distribution<double> unit(0, 1);
     if (unit(random_) < 0.5) {
         std::vector<rt::Rect> targets;
-        collectTargets(rt::Stage::current(), targets);
+        collectTargets(rt::Stage::current(), targets, avoided_);
         if (!targets.empty()) {
             const rt::Rect& r =
                 targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(random_)];
@@ -75,6 +75,15 @@ bool Monkey::gap() {
     if (sent_ >= events_) return ++settled_ <= rt::Stage::FRAME_RATE;
     deliver(pick());
     ++sent_;
+    return true;
+}
+
+bool Monkey::stormGap(int every) {
+    if (sent_ >= events_) return false;
+    if (std::uniform_int_distribution<int>(1, every)(random_) == 1) {
+        deliver(pick());
+        ++sent_;
+    }
     return true;
 }
 

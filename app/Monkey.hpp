@@ -20,6 +20,12 @@ public:
     Monkey(int events, std::uint64_t seed, std::weak_ptr<rt::DisplayObject> host);
 
     bool gap() override;
+    // Mixed into another source's play (the deep monkey): sends one event in some gaps, about one in
+    // `every`, until all are sent; false once they are.
+    bool stormGap(int every);
+    // Instances (by name) the monkey aims at only by chance, not as targets (the host's back button,
+    // which would end every visit at once).
+    void avoid(std::vector<std::string> names) { avoided_ = std::move(names); }
     // Looks at the main screen after a tick.
     void afterTick();
 
@@ -41,6 +47,7 @@ private:
     std::mt19937_64 random_;
     ScreenWatch watch_;
     std::vector<Visit> visits_;
+    std::vector<std::string> avoided_;
     bool pressed_ = false, active_ = true;
     rt::Point last_{400, 240};
 };

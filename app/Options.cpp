@@ -29,7 +29,8 @@ const char* usage() {
            "  --window-shot FILE     save the last presented frame when the run ends\n"
            "  --seed N               seed the game's random source (and the monkey)\n"
            "  --frames N             stop after N frames\n"
-           "  --monkey N             send N random pointer, key and life-cycle events (headless)\n"
+           "  --monkey N             send N random pointer, key and life-cycle events (headless); with\n"
+           "                         --autoplay, mixed into the automatic player's play\n"
            "  --paint                headless: paint every frame as the window would\n"
            "  --check-repaint        compare every painted frame with a full repaint; differences are problems\n"
            "  --modules DIR          where episode modules are loaded from\n"
@@ -117,8 +118,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
     if (o.library.empty() != o.root.empty()) return fail("--library and --root go together");
     if (!o.classes.empty() && o.library.empty()) return fail("--classes needs --library");
-    int drivers = !o.script.empty() + o.monkey.has_value() + o.autoplay.has_value();
-    if (drivers > 1) return fail("--script, --monkey and --autoplay exclude each other");
+    // --monkey with --autoplay is the deep monkey: random events mixed into the automatic player's play.
+    int drivers = !o.script.empty() + (o.monkey.has_value() || o.autoplay.has_value());
+    if (drivers > 1) return fail("--script excludes --monkey and --autoplay");
     return parsed;
 }
 

@@ -49,6 +49,8 @@ void install() {
             options.episode = request.episode;
             options.level = request.level;
             options.shot = request.shot;
+            options.storm = request.storm;
+            options.seed = request.seed;
             return Player::create(options, std::cout, std::cerr);
         });
 }

@@ -42,6 +42,10 @@ LevelRunner::LevelRunner(const Walkthrough& walkthrough, Limits limits, ShotTake
     : walkthrough_(walkthrough), limits_(limits), shot_(std::move(shot)) {}
 
 bool LevelRunner::fail(int line, const std::string& what) {
+    if (limits_.forgiving) {
+        forgiven_ = true;
+        return false;
+    }
     failure_ = walkthrough_.file + ":" + std::to_string(line) + ": " + what;
     rt::reportProblem("autoplay: " + failure_);
     return false;
@@ -66,8 +70,9 @@ bool LevelRunner::gap(const LevelView& level) {
                 idle_ = 0;
                 continue;
             }
+            if (!running_ && limits_.forgiving) running_ = skipAhead(level);
             if (!running_) {
-                if (++idle_ > limits_.stuckFrames) return fail(e.line, waited(e, level));
+                if (!limits_.forgiving && ++idle_ > limits_.stuckFrames) return fail(e.line, waited(e, level));
                 return true;
             }
             action_ = 0;
@@ -84,6 +89,12 @@ bool LevelRunner::gap(const LevelView& level) {
             continue;
         }
         const Step step = run(running_->actions[action_], level);
+        if (forgiven_) {
+            forgiven_ = false;
+            progress_ = 0;
+            strategy_.reset();
+            return true;
+        }
         if (failed()) return false;
         if (step == Step::Gap) return true;
         ++action_;
@@ -104,6 +115,19 @@ const Entry* LevelRunner::served(const Entry& block, const LevelView& level) con
 void LevelRunner::rearm(const Entry& block, const LevelView& level) {
     for (const Entry& e : block.any)
         if (spent_.count(&e) && !level.holds(e.trigger)) spent_.erase(&e);
+}
+
+// A later ordered entry whose trigger holds (the one waited for was served by chance): play goes on
+// from there.
+const Entry* LevelRunner::skipAhead(const LevelView& level) {
+    const auto& entries = walkthrough_.entries;
+    for (std::size_t j = next_ + 1; j < entries.size(); ++j)
+        if (!entries[j].block() && level.holds(entries[j].trigger)) {
+            next_ = j;
+            spent_.clear();
+            return &entries[j];
+        }
+    return nullptr;
 }
 
 std::string LevelRunner::waited(const Entry& e, const LevelView& level) const {

@@ -23,6 +23,9 @@ public:
     struct Limits {
         int stuckFrames = 1500;               // a trigger that has not come after this long is a failure
         std::optional<std::size_t> entries{}; // play only this many entries, then idle
+        // Under random events (the deep monkey): a problem is not reported but tried again, and an ordered
+        // entry whose wish was served by chance is skipped for a later one whose trigger holds.
+        bool forgiving = false;
     };
     // Saves a picture of the stage as FILE in the shots folder; an error text, or empty.
     using ShotTaker = std::function<std::string(const std::string& file)>;
@@ -45,6 +48,7 @@ private:
     bool fail(int line, const std::string& what);
     const Entry* served(const Entry& block, const LevelView& level) const; // the block's entry that holds
     void rearm(const Entry& block, const LevelView& level);
+    const Entry* skipAhead(const LevelView& level);
     std::string waited(const Entry& e, const LevelView& level) const;
     bool aimed(const std::string& path, int line, const LevelView& level, int step, int steps, rt::Point& p);
     std::string aim(const std::string& path, const LevelView& level, int step, int steps, rt::Point& p) const;
@@ -61,6 +65,7 @@ private:
     int progress_ = 0; // within the running action: moves made, frames waited ...
     std::unique_ptr<Strategy> strategy_;
     std::string failure_;
+    bool forgiven_ = false; // a forgiven problem in this gap: the action starts again in the next
 };
 
 } // namespace app::autoplay

@@ -2,8 +2,10 @@
 
 #include "app/InstancePath.hpp"
 #include "app/autoplay/Aim.hpp"
+#include "app/autoplay/ScreenName.hpp"
 #include "episode/EpisodeDocument.hpp"
 #include "episode/EpisodeSettings.hpp"
+#include "episode/Screen.hpp"
 #include "episode/EpisodeStatics.hpp"
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelKit.hpp"
@@ -11,6 +13,7 @@
 #include "runtime/Diagnostics.hpp"
 #include "runtime/DisplayObject.hpp"
 
+#include <algorithm>
 #include <ostream>
 
 namespace app::autoplay {
@@ -74,6 +77,15 @@ std::unique_ptr<Player> Player::create(const PlayOptions& options, std::ostream&
         flows.push_back(std::move(flow.flow));
     }
     if (flows.empty()) return nullptr;
+    if (options.storm) {
+        // Each episode twice: once to its won screen, once leaving one level to its clock.
+        std::vector<Flow> twice;
+        for (auto& f : flows) {
+            twice.push_back(f);
+            twice.push_back(std::move(f));
+        }
+        flows = std::move(twice);
+    }
     return std::unique_ptr<Player>(new Player(options, std::move(host.host), std::move(flows), out));
 }
 
@@ -83,6 +95,37 @@ Player::Player(PlayOptions options, HostFlow host, std::vector<Flow> flows, std:
 
 void Player::afterTick() {
     ++ticks_;
+    if (!options_.storm || results_.empty() || phase_ == Phase::Done) return;
+    // What the storm reached, per episode visit: the screens by the names a user would give them.
+    const std::string prefix = results_.back().episode + "-";
+    const std::string screen = userScreenName();
+    if (screen.rfind(prefix, 0) != 0) return;
+    if (auto* doc = LevelView::document()) results_.back().playerLevels = doc->settings().playerLevels;
+    auto& reached = results_.back().reached;
+    const std::string name = screen.substr(prefix.size());
+    if (std::find(reached.begin(), reached.end(), name) == reached.end()) reached.push_back(name);
+}
+
+// Under the deep monkey: the overlays its events open are closed (the pause screen resumed, the host's
+// exit question answered no), and a visit that has gone on for too long is left. True when the gap was
+// used for that.
+bool Player::calmGap() {
+    if (auto* doc = LevelView::document()) {
+        if (doc->pauseScreen && doc->pauseScreen->parent() == doc) {
+            if (auto* resume = doc->pauseScreen->find("btnPlay"))
+                if (auto at = aimAt(*resume); at && tappable(*resume, *at)) tapAt(*at);
+            return true;
+        }
+    }
+    if (auto at = tappableAt("exitpopup.btnNo")) {
+        tapAt(*at);
+        return true;
+    }
+    if (phase_ == Phase::Episode && ticks_ - episodeStart_ > static_cast<std::uint64_t>(options_.visitFrames)) {
+        giveUp("the visit went on for " + std::to_string(options_.visitFrames) + " frames");
+        return true;
+    }
+    return false;
 }
 
 int Player::exitCode() const {
@@ -104,13 +147,33 @@ int Player::exitCode() const {
 void Player::giveUp(const std::string& why) {
     const std::string episode = flows_[flow_].episode;
     failed(episode + ": " + why);
-    rt::reportProblem("autoplay: " + episode + ": " + why);
+    report(episode + ": " + why);
     out_ << episode << ": stopped, " << why << "\n";
     level_ = LevelView();
     runner_.reset();
     handedOver_ = false;
     idle_ = 0;
+    if (options_.storm && !abandoning_ && LevelView::document()) {
+        // Under the deep monkey the episode is left by the host's back button, and the run goes on.
+        abandoning_ = true;
+        phase_ = Phase::Leaving;
+        return;
+    }
+    abandoning_ = false;
     phase_ = ++flow_ < flows_.size() ? Phase::Thumbnail : Phase::Done;
+}
+
+// A walkthrough problem is reported as a problem of the run, except under the deep monkey, whose
+// random events make such problems part of the play.
+void Player::report(const std::string& why) const {
+    if (!options_.storm) rt::reportProblem("autoplay: " + why);
+}
+
+bool Player::won(int level) const {
+    if (results_.empty()) return false;
+    for (const auto& l : results_.back().levels)
+        if (l.level == level && l.won) return true;
+    return false;
 }
 
 void Player::failed(const std::string& why) {
@@ -118,12 +181,46 @@ void Player::failed(const std::string& why) {
 }
 
 bool Player::gap() {
+    if (options_.storm && phase_ != Phase::Done && calmGap()) return true;
     const bool more = phaseGap();
     if (!more && !ended_) {
         ended_ = true;
-        out_ << "Result: " << (exitCode() == 0 ? wonWords() : "not won: " + whyNotWon()) << "\n";
+        if (options_.storm)
+            out_ << "Result: stormed, " << stormWords() << "\n";
+        else
+            out_ << "Result: " << (exitCode() == 0 ? wonWords() : "not won: " + whyNotWon()) << "\n";
     }
     return more;
+}
+
+// The deep monkey's verdict: whether both visits of every episode together reached each level, its
+// level-up popup, the won and the lost screen.
+std::string Player::stormWords() const {
+    std::string missing;
+    for (std::size_t i = 0; i + 1 < results_.size(); i += 2) {
+        const EpisodeResult& a = results_[i];
+        const EpisodeResult& b = results_[i + 1];
+        auto reached = [&](const std::string& screen) {
+            return std::find(a.reached.begin(), a.reached.end(), screen) != a.reached.end() ||
+                   std::find(b.reached.begin(), b.reached.end(), screen) != b.reached.end();
+        };
+        std::vector<std::string> wanted{"won"};
+        // A level that cannot be lost (its clock never runs down) was left by the stuck limit instead.
+        if (std::none_of(b.reached.begin(), b.reached.end(),
+                         [](const std::string& r) { return r.rfind("cannot-be-lost", 0) == 0; }))
+            wanted.push_back("lost");
+        for (int level = 1; level <= a.playerLevels; ++level) {
+            const std::string name = "level" + std::to_string(level);
+            if (reached(name + "-stand-in")) continue; // a stand-in scene: no play, no popup
+            wanted.push_back(name);
+            wanted.push_back(name + "-popup");
+        }
+        for (const auto& w : wanted)
+            if (!reached(w)) missing += " " + a.episode + "-" + w;
+    }
+    if (results_.size() % 2 == 1) missing += " " + results_.back().episode + "'s second visit";
+    return missing.empty() ? "every level, level-up popup, won and lost screen reached"
+                           : "not reached:" + missing;
 }
 
 // A won run in words: the level asked for, or what was played.
@@ -197,6 +294,24 @@ bool Player::tapScreen(const std::vector<ScreenTap>& taps) {
             }
             jumped_ = true;
         }
+        if (t.starts && reentering_ && resumeAt_ > 0 && !jumped_) {
+            // Back after random events left the episode: on at the level that was in play.
+            if (auto* doc = LevelView::document()) {
+                const int levels = std::max(1, doc->settings().playerLevels);
+                doc->statics().currentLevel = firstScene(*doc, std::clamp(resumeAt_, 1, levels));
+            }
+            jumped_ = true;
+        }
+        if (t.starts) reentering_ = false;
+        if (t.starts && losingVisit() && !jumped_) {
+            // The deep monkey's second visit: one level, chosen by the seed, left to its clock.
+            if (auto* doc = LevelView::document()) {
+                const int levels = std::max(1, doc->settings().playerLevels);
+                losing_ = 1 + static_cast<int>((options_.seed + flow_ / 2) % static_cast<std::uint64_t>(levels));
+                doc->statics().currentLevel = firstScene(*doc, losing_);
+            }
+            jumped_ = true;
+        }
         tapAt(*at);
         idle_ = 0;
         return true;
@@ -211,8 +326,11 @@ bool Player::thumbnailGap() {
     const Flow& flow = flows_[flow_];
     auto at = tappableAt(flow.thumbnail);
     if (!at) return tapScreen(host_.taps);
-    results_.push_back({flow.episode, true, false, {}, 0});
-    episodeStart_ = ticks_;
+    if (!reentering_) {
+        results_.push_back({flow.episode, true, false, {}, 0});
+        episodeStart_ = ticks_;
+        losing_ = 0;
+    }
     tapAt(*at);
     idle_ = 0;
     jumped_ = false;
@@ -244,13 +362,19 @@ void Player::sceneStarted(const LevelView& running) {
     handOverTo_ = entry ? entry->handOverTo : 0;
     const SceneKey key{running.symbolName(), number, scenesSeen_.count(running.symbolName()) > 0};
     scenesSeen_.insert(key.symbol);
+    if (losingVisit() && levelNumber_ == losing_) {
+        runner_.reset(); // left to its clock
+        return;
+    }
     const Walkthrough* w = chooseWalkthrough(flow.walkthroughs, key);
-    runner_ = w ? std::make_unique<LevelRunner>(*w, options_.limits, options_.shot) : nullptr;
+    LevelRunner::Limits limits = options_.limits;
+    limits.forgiving = options_.storm;
+    runner_ = w ? std::make_unique<LevelRunner>(*w, limits, options_.shot) : nullptr;
     if (!w) {
         const std::string why = "no walkthrough for " + key.symbol + " (level number " + std::to_string(number) +
                                 (key.returning ? ", return visit" : "") + ") in " + flow.file;
         failed(why);
-        rt::reportProblem("autoplay: " + why);
+        report(why);
     }
 }
 
@@ -285,6 +409,13 @@ bool Player::episodeGap() {
         idle_ = 0;
         return true;
     }
+    if (options_.storm && !LevelView::document() && shows(host_.menu)) {
+        reentering_ = true;
+        // The second visit starts again as it began, at the level it leaves to its clock.
+        resumeAt_ = losingVisit() ? 0 : std::max(1, levelNumber_ + (levelRecorded_ && won(levelNumber_)));
+        phase_ = Phase::Thumbnail;
+        return true;
+    }
     return tapScreen(flow.taps);
 }
 
@@ -293,6 +424,11 @@ bool Player::episodeGap() {
 void Player::sceneGone() {
     goneAt_ = ticks_;
     idle_ = 0;
+    if (options_.storm && !LevelView::document()) {
+        // Random events left the episode (the host's back button): not a loss; it is entered again.
+        levelRecorded_ = true;
+        return;
+    }
     if (handOverTo_ != 0)
         handedOver_ = true;
     else
@@ -331,10 +467,12 @@ bool Player::levelGap(const LevelView& level) {
     if (ticks_ - progressAt_ > static_cast<std::uint64_t>(options_.levelStuckFrames)) {
         stuck_ = "no progress for " + std::to_string(options_.levelStuckFrames) + " frames, waiting on " +
                  (runner_ ? runner_->waitingOn() : std::string("no walkthrough"));
-        rt::reportProblem("autoplay: " + flows_[flow_].episode + " level " + std::to_string(levelNumber_) +
+        report(flows_[flow_].episode + " level " + std::to_string(levelNumber_) +
                           ": " + stuck_);
         goneAt_ = ticks_;
         finishLevel(level, false);
+        if (losingVisit() && levelNumber_ == losing_)
+            results_.back().reached.push_back("cannot-be-lost-level" + std::to_string(losing_));
         abandoning_ = true; // the host's back button leaves the episode
         phase_ = Phase::Leaving;
         idle_ = 0;
@@ -388,6 +526,15 @@ bool Player::leavingGap() {
     }
     abandoning_ = false;
     EpisodeResult& e = results_.back();
+    if (options_.storm && !losingVisit() && !e.won && !e.levels.empty() && !e.levels.back().won) {
+        // The deep monkey's first visit goes on to the won screen: a level its events made lost is
+        // entered again.
+        reentering_ = true;
+        resumeAt_ = e.levels.back().level;
+        phase_ = Phase::Thumbnail;
+        idle_ = 0;
+        return true;
+    }
     e.frames = ticks_ - episodeStart_;
     int total = 0, won = 0;
     for (const auto& l : e.levels) {
@@ -397,6 +544,12 @@ bool Player::leavingGap() {
     e.won = e.won && won == static_cast<int>(e.levels.size()) && !e.levels.empty();
     out_ << e.episode << " total: " << won << " of " << e.levels.size() << " levels won, " << total << " points ("
          << e.frames << " frames)" << (e.won ? "" : ", not won") << "\n";
+    if (options_.storm) {
+        out_ << e.episode << " reached:";
+        for (const auto& screen : e.reached)
+            out_ << " " << screen;
+        out_ << "\n";
+    }
     if (++flow_ < flows_.size()) {
         phase_ = Phase::Thumbnail;
         idle_ = 0;

@@ -42,6 +42,8 @@ struct EpisodeResult {
     bool won = false;    // every level won and the menu reached again
     std::vector<LevelResult> levels;
     std::uint64_t frames = 0; // ticks from the thumbnail to the menu again
+    std::vector<std::string> reached{}; // under the deep monkey: the screens reached ("level2-popup", "won")
+    int playerLevels = 0;               // the episode's levels, once it has run
 };
 
 struct PlayOptions {
@@ -52,6 +54,12 @@ struct PlayOptions {
     int stuckFrames = 3000;        // frames without a screen to tap (outside levels) before giving up
     int levelStuckFrames = 10000;  // frames of a level without a serve or a score change before leaving it
     LevelRunner::ShotTaker shot{}; // the walkthroughs' shots; none when empty
+    // The deep monkey's play (random events between the player's moves): problems are forgiven, each
+    // episode is visited twice (the second leaves one level, chosen by `seed`, to its clock), the screens
+    // reached are listed, and a visit longer than visitFrames is left.
+    bool storm = false;
+    std::uint64_t seed = 1;
+    int visitFrames = 150000;
 };
 
 class Player : public AutoPlayer {
@@ -72,9 +80,14 @@ private:
 
     enum class Phase { Thumbnail, Episode, Leaving, Done };
     bool phaseGap();
+    bool calmGap();
+    bool won(int level) const; // in this visit
+    void report(const std::string& why) const;
+    bool losingVisit() const { return options_.storm && flow_ % 2 == 1; }
     void failed(const std::string& why); // a loss or a problem: counted, the first one kept
     std::string whyNotWon() const;
     std::string wonWords() const;
+    std::string stormWords() const;
     bool thumbnailGap();
     bool episodeGap();
     bool leavingGap();
@@ -116,6 +129,9 @@ private:
     bool abandoning_ = false; // leaving a stuck level's episode by the host's back button
     std::set<std::string> scenesSeen_; // scene classes met in this player level: a second is a return visit
     bool jumped_ = false;
+    int losing_ = 0; // the deep monkey's second visit: the level left to its clock
+    bool reentering_ = false; // random events left the episode: enter it again, at resumeAt_
+    int resumeAt_ = 1;
 };
 
 // Installs the player as the program's automatic player (app::setAutoPlayerFactory).

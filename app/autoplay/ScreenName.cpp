@@ -54,8 +54,12 @@ std::string episodeScreen(cw::EpisodeDocument& doc) {
             }
         if (doc.container && doc.container.get() == child) {
             LevelView level = LevelView::running();
-            if (!level) return {};
-            return levelName(doc) + (level.kit().popupAtRest() ? "-popup" : "");
+            bool first = true;
+            const std::string player = "level" + std::to_string(playerLevel(doc, doc.statics().currentLevel, first));
+            if (!level) return doc.container->step ? player + "-stand-in" : std::string();
+            // The popup ends the player level, whichever of its scenes shows it.
+            if (level.kit().popupAtRest()) return player + "-popup";
+            return levelName(doc);
         }
     }
     return {};

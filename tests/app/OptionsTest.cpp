@@ -19,6 +19,7 @@ TEST(Options, ReadsValuesAndDefaults) {
     // Scripts and the monkey need the recording services.
     EXPECT_TRUE(app::parseOptions({"--script", "s"}).options.runsHeadless());
     EXPECT_TRUE(app::parseOptions({"--monkey", "5"}).options.runsHeadless());
+    EXPECT_EQ(app::parseOptions({"--monkey", "5", "--autoplay", "all"}).error, "") << "the deep monkey";
 }
 
 TEST(Options, RejectsWhatCannotRun) {
@@ -29,7 +30,8 @@ TEST(Options, RejectsWhatCannotRun) {
         {{"--monkey", "200000000"}, "--monkey: at most 100000000 events"},
         {{"--library", "l.json"}, "--library and --root go together"},
         {{"--classes", "c.so"}, "--classes needs --library"},
-        {{"--script", "s", "--monkey", "3"}, "--script, --monkey and --autoplay exclude each other"},
+        {{"--script", "s", "--monkey", "3"}, "--script excludes --monkey and --autoplay"},
+        {{"--script", "s", "--autoplay", "Cookaroo"}, "--script excludes --monkey and --autoplay"},
         {{"--fast"}, "unknown option \"--fast\""},
         {{"--frames", "18446744073709551615"}, "--frames: at most 1000000000 frames"},
         {{"--frames", "18446744073709551616"}, "--frames: bad value \"18446744073709551616\""},
