@@ -166,6 +166,25 @@ private:
     std::optional<std::pair<std::size_t, bool>> carrying_;
 };
 
+// Taps the one of a row of shuffled instances (PARENT.PREFIX1, PARENT.PREFIX2 ...) whose current label is
+// LABEL: a tool icon that holds the wanted tool wherever the last shuffle put it. Waits until one does.
+class TapLabelled : public Strategy {
+public:
+    bool gap(StrategyContext& c) override {
+        if (c.args.size() < 3 || c.level.kit().endGame) return false;
+        for (int i = 1;; ++i) {
+            const std::string path = c.args[0] + "." + c.args[1] + std::to_string(i);
+            auto* found = c.level.find(path);
+            if (!found) return true; // none shows it yet
+            auto* clip = found->asMovieClip();
+            if (clip && clip->currentLabel() == c.args[2]) {
+                c.tap(path);
+                return false;
+            }
+        }
+    }
+};
+
 } // namespace
 
 void registerSkillGames() {
@@ -174,6 +193,7 @@ void registerSkillGames() {
     registerStrategy("inAnyOrder", [](const auto&) { return std::make_unique<InAnyOrder>(); });
     registerStrategy("serveWishes", [](const auto&) { return std::make_unique<ServeWishes>(); });
     registerStrategy("stopOnFace", [](const auto&) { return std::make_unique<StopOnFace>(); });
+    registerStrategy("tapLabelled", [](const auto&) { return std::make_unique<TapLabelled>(); });
 }
 
 } // namespace app::autoplay

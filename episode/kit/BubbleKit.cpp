@@ -66,6 +66,7 @@ void BubbleKit::kitEnter() {
         canShow = false;
         decideFirstAction();
     }
+    glow.step([this](const std::string& cue) { playEffects(cue); });
     timers_.tick();
     levelTimers();
     auto* panel = level_.find("soundPannel");

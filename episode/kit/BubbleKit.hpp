@@ -4,6 +4,7 @@
 // heroine's winning label ends the level with the level-up popup. The per-frame driver and the tap
 // dispatch run in the fixed order every bubble-form level shares; the level fills in the hooks.
 
+#include "episode/kit/GlowPulse.hpp"
 #include "episode/kit/LevelKit.hpp"
 
 #include <vector>
@@ -20,6 +21,7 @@ public:
     bool isHappy = false;
     int happyCnt = 0;
     bool isHappy1 = false; // the final laugh runs
+    GlowPulse glow;        // marks what the level wants used next; paced by the driver before the clock
 
     // The hooks the level base forwards (BubbleLevel<Step> wires them).
     void setScreen(); // construction: the clock, then the level's opening look
@@ -36,6 +38,8 @@ public:
     void endTheLevel();   // the final laugh begins (levels with LevelConstants::finalLaugh)
     void lastWishServed() { endFlag = true; }
     void startHappy(); // a positive reaction begins the happy pause
+    void activateGlow(std::shared_ptr<rt::DisplayObject> on) { glow.activate(std::move(on)); }
+    void deActivateGlow() { glow.deactivate(); }
 
     // Wishes.
     void actHint(Asker& asker) override;                     // the bubble has opened: the wait begins

@@ -6,10 +6,12 @@
 #include "RufoRoomClips.hpp"
 
 #include "Festoria_Step3.hpp"
+#include "Festoria_Step5.hpp"
 
 namespace cw {
 
 using B = Festoria_Step3;
+using H = Festoria_Step5;
 using namespace clip;
 
 namespace {
@@ -28,12 +30,18 @@ Step passes(int B::*counter, int n, Steps then) {
 }
 
 // The icon tray's frames in the bedroom: it shows its set, hands the clothes out of the cupboard or asks
-// for the shoes, and hides from "ani2", coming back while its second set is due.
+// for the shoes, and hides from "ani2", coming back while its second set is due. In the hair styling
+// it is the jewel display: it shows the three jewels and, standing open, lets their taps through and
+// asks for Nuvi's bubble.
 Steps trayShows() {
     return {cue("iconsAppear"), with<B>([](B& room, Clip&) {
                 if (!room._secondTime) return;
                 for (int i = 1; i <= 3; ++i)
                     room.mc("icons.icons2.icon" + std::to_string(i)).gotoAndStop(i + 3);
+            }),
+            with<H>([](H&, Clip& display) {
+                for (int i = 1; i <= 3; ++i)
+                    display.mc("icons2.icon" + std::to_string(i)).gotoAndStop(i + 6);
             })};
 }
 
@@ -82,7 +90,8 @@ const std::vector<ClipRow> rows{
       {3, {stop(), with<B>([](B& room, Clip&) {
                if (room._firstTime) room.canObjectAppear = true;
                if (room._secondTime) room.nuviAskForShoes();
-           })}},
+           }),
+           only<H>({childInput(true), call(&H::jewelsShown)})}},
       {5, {cue("iconsDisappear")}},
       {6, {stop(), with<B>([](B& room, Clip& c) {
                if (room._secondTime) c.gotoAndPlay(2);

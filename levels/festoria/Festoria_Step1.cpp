@@ -178,11 +178,11 @@ void Festoria_Step1::go(const std::string& path, const std::string& label) {
 }
 
 void Festoria_Step1::setBaby(const std::string& path) {
-    asker("H").current = path.empty() ? nullptr : party::clipPtr(*this, path);
+    party::setCurrent(*this, *this, "H", path);
 }
 
 void Festoria_Step1::setAunty(const std::string& path) {
-    asker("A").current = path.empty() ? nullptr : party::clipPtr(*this, path);
+    party::setCurrent(*this, *this, "A", path);
 }
 
 void Festoria_Step1::parkZone(const std::string& zone) {
@@ -190,9 +190,7 @@ void Festoria_Step1::parkZone(const std::string& zone) {
 }
 
 void Festoria_Step1::stopExpSounds() {
-    stopEffect(S::SOUND_WATCH);
-    stopEffect(S::SOUND_TENSED);
-    stopEffect(S::SOUND_SOB);
+    party::stopExpSounds(*this);
 }
 
 void Festoria_Step1::clockStopped(const std::string& suffix) {

@@ -1,12 +1,64 @@
 #pragma once
-// Stand-in for the level class Festoria_Step5: it shows its number and ends when told to (StandIn).
+// The hair styling, the second and last scene of player level 3. At the dressing table the mother takes
+// the bow out of Nuvi's hair, combs it, puts a curler in, sprays, takes the curler out, sets the hair by
+// hand and adds a brooch; from the jewel display of the jewellery box Nuvi puts on two ear rings and the
+// mother a necklace. Then the cupboard is opened, mother and daughter are carried together to the second
+// spot, Nuvi puts on gloves, socks, shoes and takes her umbrella, and everybody laughs before the
+// level-up popup, whose Home and Replay wait for the stars.
 
 #include "Festoria_Step.hpp"
+#include "PartyScene.hpp"
 
-#include "episode/StandIn.hpp"
+#include "episode/kit/BubbleLevel.hpp"
 
 namespace cw {
 
-class Festoria_Step5 : public StandInLevel<Festoria_Step> {};
+class Festoria_Step5 : public BubbleLevel<Festoria_Step> {
+public:
+    Festoria_Step5();
+
+    // Shared with the clips.
+    int loopCnt = 0;
+
+    // Chain callbacks.
+    void momAskForHairBow();
+    void nuviAskForBrooch();
+    void momAskForHairCurler();
+    void momAskToRemoveCurler();
+    void handMovingDone();
+    void laughNuvi();
+    void nuviAskForEarRing2();
+    void clapNuvi();
+    void momAskForNecklace();
+    void forOpenCupboardDone();
+    void nuviAskForSocks();
+    void nuviAskForUmbrella();
+    void endTheLevel();
+    // The jewel display stands open: Nuvi's first ear-ring wish shows.
+    void jewelsShown();
+
+    void go(const std::string& path, const std::string& label);
+
+protected:
+    void levelSetScreen() override { party::showScore(*this, gameScore); }
+    void levelInit() override;
+    void decideFirstAction() override { momAskForHairBow(); }
+    void wishOpened(Asker& asker) override;
+    void directTaps(const std::string& name) override;
+    void pick(const std::string& name) override;
+    void actProp() override;
+    std::string homeFor(const std::string& name) override;
+    std::string copyFor(const std::string& name) override;
+    void returned() override;
+
+private:
+    void addDrops();
+    void addHappyRows();
+    void wish(const std::string& suffix, const std::string& wish, bool bubble = true);
+    void waiting(const std::string& suffix);
+    void hairTo(const std::string& flag, int frame);
+    void part(const std::string& part, int frame);
+    bool atTable() const;
+};
 
 } // namespace cw

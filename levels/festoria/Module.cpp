@@ -11,6 +11,7 @@
 #include "Festoria_Step4.hpp"
 #include "Festoria_Step5.hpp"
 #include "Festoria_Step6.hpp"
+#include "DressUpClips.hpp"
 #include "PartyPopup.hpp"
 #include "RufoRoomClips.hpp"
 #include "Step1Clips.hpp"
@@ -30,13 +31,13 @@ void registerClips(const cw::EpisodeModule& module) {
           "hintbubble_st6_1673", "hintbubble_kaylamiacopy3_1687", "hintbubble_kaylamiacopy4_1678",
           "hintbubble_kaylamiacopy5_1685", "hintbubble_st6auntycopy_1680", "hintbubble_kaylamiacopy6_1689",
           "hintbubble_st2_844", "hintbubble_st2rufo_661", "hintbubble_st2copy2_845",
-          "hintbubble_st2copy_636"})
+          "hintbubble_st2copy_636", "hintbubble_st3_1113", "hintbubble_st5_1256", "hintbubble_st5mom_1254"})
         space.registerClass(
             bubble, [] { return std::make_shared<cw::WishBubble>(true); }, module.library());
     space.registerClass<cw::PartyPopup>("Levelup_396", module.library());
     cw::registerBirthdayPartyClips(module.library());
     for (const auto* table : {&cw::cardHouseClips(), &cw::livingRoomClips(), &cw::rufoPartClips(),
-                              &cw::bedroomClips(), &cw::bathClips()})
+                              &cw::bedroomClips(), &cw::bathClips(), &cw::dressingClips(), &cw::hairSalonClips()})
         cw::registerClipTable(*table, cw::Festoria::statics(), module.library());
 }
 

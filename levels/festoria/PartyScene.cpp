@@ -52,7 +52,7 @@ AskerSpec partyHeroine(const std::string& clip) {
     return a;
 }
 
-CueTable livingRoomCues() {
+CueTable partyCues() {
     return {
         {"sob", play(S::SOUND_SOB)},
         {"stopSob", stop(S::SOUND_SOB)},
@@ -70,6 +70,12 @@ CueTable livingRoomCues() {
         {"stopTalk", stop(S::SOUND_TALK)},
         {"doorOpen", play(S::SOUND_DOOROPEN)},
         {"doorClose", play(S::SOUND_DOORCLOSE)},
+    };
+}
+
+CueTable livingRoomCues() {
+    CueTable cues = partyCues();
+    return cues.add({
         {"startBell", play(S::SOUND_BELL)},
         {"stopBell", stop(S::SOUND_BELL)},
         {"remote", play(S::SOUND_REMOTE)},
@@ -89,27 +95,12 @@ CueTable livingRoomCues() {
         {"allInvited", play(S::SOUND_ALLINVITED)},
         {"toy", play(S::SOUND_TOY)},
         {"objectPlaced", play(S::SOUND_OBJECTPLACED)},
-    };
+    });
 }
 
 CueTable rufoRoomCues() {
-    return {
-        {"sob", play(S::SOUND_SOB)},
-        {"stopSob", stop(S::SOUND_SOB)},
-        {"watch", play(S::SOUND_WATCH)},
-        {"click", play(S::SOUND_CLICK)},
-        {"laugh", play(S::SOUND_LAUGH)},
-        {"stopLaugh", stop(S::SOUND_LAUGH)},
-        {"tense", play(S::SOUND_TENSED)},
-        {"drop", play(S::SOUND_DROP)},
-        {"clap", play(S::SOUND_CLAP)},
-        {"stopClap", stop(S::SOUND_CLAP)},
-        {"hurray", play(S::SOUND_HURRAY)},
-        {"appear", play(S::SOUND_APPEAR)},
-        {"talk", play(S::SOUND_TALK)},
-        {"stopTalk", stop(S::SOUND_TALK)},
-        {"doorOpen", play(S::SOUND_DOOROPEN)},
-        {"doorClose", play(S::SOUND_DOORCLOSE)},
+    CueTable cues = partyCues();
+    return cues.add({
         {"rufoTense", play(S::SOUND_RUFOTENSE)},
         {"rufoCry", play(S::SOUND_RUFOCRY)},
         {"stopRufoCry", stop(S::SOUND_RUFOCRY)},
@@ -119,7 +110,7 @@ CueTable rufoRoomCues() {
         {"iconsAppear", play(S::SOUND_ICONSAPPEAR)},
         {"iconsDisappear", play(S::SOUND_ICONSDISAPPEAR)},
         {"highlight", play(S::SOUND_ICONHIGHLIGHT)},
-    };
+    });
 }
 
 MoodLadder rufoLadder() {
@@ -193,6 +184,11 @@ void go(rt::DisplayObjectContainer& scene, const std::string& path, const std::s
 void step(rt::DisplayObjectContainer& scene, const std::string& path, int frames) {
     auto& clip = scene.mc(path);
     clip.gotoAndStop(clip.currentFrame() + frames);
+}
+
+void setCurrent(LevelKit& kit, rt::DisplayObjectContainer& scene, const std::string& suffix,
+                const std::string& path) {
+    kit.asker(suffix).current = path.empty() ? nullptr : clipPtr(scene, path);
 }
 
 void stopExpSounds(LevelKit& kit) {

@@ -30,6 +30,8 @@ LevelConstants partyConstants(int playerLevel, int clock, int fillWindow);
 // Nuvi as an asker: bubbleH, 50 frames a rung, the kit's heroine ladder with its cues, carried as Dnuvi.
 AskerSpec partyHeroine(const std::string& clip);
 
+// The cue words every party scene's table starts with: moods, picks, drops, laughs, claps, doors.
+CueTable partyCues();
 // The cue words of the living room; the card house adds "toyEpSound".
 CueTable livingRoomCues();
 // The cue words the bedroom and the bath share; each adds its own.
@@ -62,6 +64,9 @@ void stopExpSounds(LevelKit& kit);
 // The asker's impatience stops, or starts afresh.
 void waitingReset(Asker& asker);
 void waitingRuns(Asker& asker);
+// The asker's clip in use, by path; empty: none.
+void setCurrent(LevelKit& kit, rt::DisplayObjectContainer& scene, const std::string& suffix,
+                const std::string& path);
 } // namespace party
 
 } // namespace cw

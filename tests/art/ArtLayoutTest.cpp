@@ -38,7 +38,8 @@ std::string describe(const Caption& c) {
 // their art is laid out.
 bool notYetLaidOut(const std::string& module, const std::string& screen) {
     return module == "Festoria" && screen.starts_with("Festoria_Step") && screen != "Festoria_Step1" &&
-           screen != "Festoria_Step2" && screen != "Festoria_Step3" && screen != "Festoria_Step6";
+           screen != "Festoria_Step2" && screen != "Festoria_Step3" && screen != "Festoria_Step4" &&
+           screen != "Festoria_Step5" && screen != "Festoria_Step6";
 }
 
 // A symbol is a screen when no other symbol places it and it spans most of the stage (a level, a menu).

@@ -184,12 +184,16 @@ def symbols():
                            ["knot", "fsCupboardBow", 0, 25],
                            {"name": "door", "symbol": "fsCupboardDoor", "at": 1}]},
         # The icon tray: hidden on frame 1, shows its set on frame 3, hides from "ani2".
-        "fsTrayIcon": still(7, {1: ("🩲", "nappy"), 2: ("👔", "clothes"), 3: ("🧦", "socks"), 4: ("👟", "shoes"),
-                                5: ("👔", "tie"), 6: ("⌚", "watch"), 7: ("", "")}, labels={"blank": 7},
-                            box=(56, 56), mouseEnabled=False),
+        # Frames 7 to 9 hold the hair styling's jewels (hair_salon.py), which take taps.
+        "fsTrayIcon": still(10, {1: ("🩲", "nappy"), 2: ("👔", "clothes"), 3: ("🧦", "socks"), 4: ("👟", "shoes"),
+                                 5: ("👔", "tie"), 6: ("⌚", "watch"), "7-10": ("", "")}, labels={"blank": 10},
+                            box=(56, 56), mouseEnabled=False,
+                            children=[{"name": "earRing1", "symbol": "fsJewelEarRing1", "at": 7},
+                                      {"name": "earRing2", "symbol": "fsJewelEarRing2", "at": 8},
+                                      {"name": "necklace", "symbol": "fsJewelNecklace", "at": 9}]),
         "fsTrayRow": {"mouseEnabled": False, "children": [
             ["icon1", "fsTrayIcon", -62, 0], ["icon2", "fsTrayIcon", 0, 0], ["icon3", "fsTrayIcon", 62, 0]]},
-        "hintbox2_827": {"frames": 6, "labels": {"ani2": 4}, "mouseEnabled": False, "mouseChildren": False,
+        "hintbox2_827": {"frames": 6, "labels": {"iconStop2": 3, "ani2": 4}, "mouseEnabled": False, "mouseChildren": False,
                          "actions": {"1": "stop", "3": "stop", "6": "stop"},
                          "look": {"shape": "none", "box": [200, 74]},
                          "frameLooks": {"2-5": {"shape": "roundRect", "fill": "#fff4d6", "stroke": "#c09040"}},

@@ -18,6 +18,9 @@ import birthday_party
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 import plainwords  # noqa: E402
 
+from dressing_room import dressing_room
+from hair_salon import hair_salon
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "assets", "Festoria")
 INK = "#5a3a6a"
 
@@ -371,7 +374,8 @@ if __name__ == "__main__":
           shared())
     with open(os.path.join(ROOT, "levels.json"), "r+", encoding="utf-8") as f:
         text = f.read().replace("{\n  \"symbols\"", "{\n  \"include\": [\"levels/livingroom.json\", \"levels/cardhouse.json\", \"levels/party.json\", "
-                            "\"levels/rufo.json\", \"levels/bedroom.json\", \"levels/bath.json\"],\n  \"symbols\"", 1)
+                            "\"levels/rufo.json\", \"levels/bedroom.json\", \"levels/bath.json\", "
+                            "\"levels/dressingroom.json\", \"levels/hairsalon.json\"],\n  \"symbols\"", 1)
         f.seek(0)
         f.write(text)
         f.truncate()
@@ -389,3 +393,11 @@ if __name__ == "__main__":
           bedroom.build(hud()))
     write("levels/bath.json", "The bath: the tub and its taps, Nuvi, Rufo, the tray, sponge, shower, towel and robe.",
           bath.build(hud(with_popup=False)))
+    dressing, dressing_kids = dressing_room()
+    dressing["Festoria_Step4"] = {"children": dressing_kids + hud()}
+    write("levels/dressingroom.json", "The dressing room: Nuvi at the mirror and the cupboard, the nail and make-up close-ups.",
+          dressing)
+    salon, salon_kids = hair_salon()
+    salon["Festoria_Step5"] = {"children": salon_kids + hud()}
+    write("levels/hairsalon.json", "The hair styling: the dressing table, the jewel display, the cupboard and the second spot.",
+          salon)

@@ -1,0 +1,794 @@
+#include "Festoria_Step4.hpp"
+
+#include "DressUp.hpp"
+#include "Festoria.hpp"
+
+#include "sound/catalogues/FestoriaSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+#include <algorithm>
+
+namespace cw {
+namespace {
+
+using S = FestoriaSounds;
+
+const char* const NAILS = "nailPaintInZoom";
+const char* const MAKEUP = "makeupInZoom";
+const char* const FACE = "makeupInZoom.nuvi3";
+
+// The nail close-up's stages: the wish, the icon label that holds the tool, the tool's clip in the icon,
+// its carried copy, and the nail frames it works on and leaves (the fan works on no nail).
+struct NailStage {
+    const char* wish;
+    const char* label;
+    const char* tool;
+    const char* copy;
+    int nailFrom, nailTo;
+};
+const NailStage NAIL_STAGES[] = {
+    {"fr_coverNail", "oneLbl", "stand1", "DnailCover", 1, 2},
+    {"fr_paintNail", "twoLbl", "nailPaint", "Dbrush", 2, 3},
+    {"fr_fan", "threeLbl", "fanMC", "Dfan", 0, 0},
+    {"fr_pencil", "fourLbl", "pencilMC", "Dpencil", 4, 5},
+};
+
+// The make-up close-up's stages: the wish, the icon label, the tool's clip, its copy, the zone it is
+// put on, the hint hand's frame, Nuvi's face pose for the stroke, where the zone is put back when the
+// tool is taken (0: where it stands), and whether the tool first dips (scoring on the icon tap too).
+struct MakeupStage {
+    const char* wish;
+    const char* label;
+    const char* tool;
+    const char* copy;
+    const char* zone;
+    int hand;
+    const char* pose;
+    double zoneX;
+    bool dips;
+};
+const MakeupStage MAKEUP_STAGES[] = {
+    {"fr_eyeShadow", "oneLbl", "eyeShadowMC", "DeyeShadow", "hitPlaceEyes", 8, "doEyeShadow", 0, true},
+    {"fr_eyeLiner", "twoLbl", "eyeLinerMC", "DeyeLiner", "hitPlaceEyes", 9, "doEyeLiner", 350.5, false},
+    {"fr_mascara", "threeLbl", "mascaraMC", "Dmascara", "hitPlaceEyes", 10, "doMascara", 350.5, false},
+    {"fr_blush", "fourLbl", "blushMC", "Dblush", "hitPlaceChick", 11, "doBlush", 0, true},
+    {"fr_lipstic", "fiveLbl", "lipsticMC", "Dlipstic", "hitPlaceLips", 12, "doLipstic", 0, false},
+    {"fr_lipsPencil", "sixLbl", "lipsPencilMC", "DlipsPencil", "hitPlaceLips", 13, "doLipsPencil", 351.55, false},
+};
+
+const MakeupStage* makeupStage(const std::string& wish) {
+    for (const auto& s : MAKEUP_STAGES)
+        if (wish == s.wish) return &s;
+    return nullptr;
+}
+
+const NailStage* nailStage(const std::string& wish) {
+    for (const auto& s : NAIL_STAGES)
+        if (wish == s.wish) return &s;
+    return nullptr;
+}
+
+// The green glow on the nails a carried nail tool may go to.
+const rt::GlowFilter TARGET_GLOW{{0, 255, 0, 255}, 1, 10, 10, 3};
+
+AskerSpec heroine() {
+    AskerSpec a = partyHeroine("nuvi1");
+    a.loopGuards = {
+        {"", S::SOUND_SOB, {exact("sobbing"), exact("ExpSobbingJuice"), exact("ExpSobbingGift")}},
+        {"", S::SOUND_WATCH, {exact("watch")}},
+        {"", S::SOUND_TENSED, {exact("tense"), exact("ExpTenseJuice"), exact("ExpTenseGift")}},
+        {"", S::SOUND_LAUGH, {exact("laugh"), exact("ExpLaughGift"), exact("endLaugh")}},
+    };
+    return a;
+}
+
+CueTable dressingCues() {
+    CueTable cues = dressUpCues();
+    return cues.add({
+        {"kiss", play(S::SOUND_KISS)},
+        {"iconsAppear2", play(S::SOUND_ICONSAPPEAR2)},
+        {"highlight", play(S::SOUND_ICONHIGHLIGHT)},
+        {"objectPlaced", play(S::SOUND_OBJECTPLACED)},
+        {"fan", play(S::SOUND_FAN)},
+        {"stopFan", stop(S::SOUND_FAN)},
+        {"iShouldQuickly", play(S::SOUND_ISHOULDQUICKLY)},
+        {"newPartyDress", play(S::SOUND_NEWPARTYDRESS)},
+        {"attractiveNailArt", play(S::SOUND_ATTRACTIVENAILART)},
+        {"niceMakeup", play(S::SOUND_NICEMAKEUP)},
+        {"hairStyleForYou", play(S::SOUND_HAIRSTYLEFORYOU)},
+    });
+}
+
+LevelConstants dressingRoom() {
+    LevelConstants c = partyConstants(3, 360, 12);
+    c.askers = {heroine()};
+    c.pickables = {"horse", "gift"};
+    c.noReturn = {"Dnuvi",  "Ddress",     "Dnuvi2",    "DnailCover", "Dbrush", "Dfan",     "Dpencil",
+                  "DeyeShadow", "DeyeLiner", "Dmascara", "Dblush",     "Dlipstic", "DlipsPencil"};
+    c.blanked = {MAKEUP, NAILS, "nuvi2", "mom1"};
+    c.zones = {"hitCupBoardDoor",   "hitPlaceKeepNuvi", "gift",          "hitPlaceDress",
+               "hitPlaceKeepNuvi2", "hitPlaceNailbox",  "hitPlaceFan",   "hitPlaceMakeupBox",
+               "hitPlaceEyes",      "hitPlaceChick",    "hitPlaceLips"};
+    // The end laugh neither wins nor shields the clock: the mother comes in after it, and a time-out
+    // until the hand-over loses the player level.
+    c.winLabel = "";
+    c.cues = dressingCues();
+    return c;
+}
+
+} // namespace
+
+Festoria_Step4::Festoria_Step4() : BubbleLevel(festoriaKit(), dressingRoom()) {
+    stop();
+    addDrops();
+    addHappyRows();
+}
+
+// The drops on Nuvi and the places she is carried to, in the order the scene tests them.
+void Festoria_Step4::addDrops() {
+    auto placeDrop = [this](const char* copy, const char* wish, const char* zone, int hand,
+                            std::function<void()> served) {
+        DropRule rule{copy, "H", wish, zone, [this, zone, served] {
+                          parkZone(zone);
+                          served();
+                      }};
+        rule.atOpenBubble = false; // the bubble closed when she was lifted; the hint hand guards it
+        rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
+        return rule;
+    };
+    addDrop(placeDrop("Dnuvi", "fr_cupboard", "hitPlaceKeepNuvi", 3, [this] {
+        setBaby("nuvi2");
+        auto& nuvi2 = mc("nuvi2");
+        nuvi2.visible = true;
+        nuvi2.gotoAndStop("chooseDressSrj");
+    }));
+    addDrop(placeDrop("Dnuvi2", "fr_mirror", "hitPlaceKeepNuvi2", 6, [this] {
+        setBaby("nuvi1");
+        mc("nuvi1").visible = true;
+        go("nuvi1", "normal");
+        wishH("fr_CloseDoor");
+    }));
+    auto onNuvi = [this](const char* copy, const char* wish, const char* nuvi, std::function<void()> served) {
+        DropRule rule{copy, "H", wish, nuvi, [this, served] {
+                          stopExpSounds();
+                          served();
+                      }};
+        rule.when = [this, nuvi] { return asker("H").current.get() == findClip(nuvi); };
+        return rule;
+    };
+    addDrop(onNuvi("Dhorse", "fr_horse", "nuvi1", [this] {
+        mc("comb").visible = false;
+        go("nuvi1", "horseCombing");
+        setBar(7); // the pony sets the bar outright: no fill window
+        babyHappy = false;
+        barFilling = false;
+    }));
+    addDrop(onNuvi("Dgift", "fr_gift", "nuvi2", [this] { go("nuvi2", "openGiftbox"); }));
+    addDrop(onNuvi("Ddress", "fr_dress", "nuvi2", [this] {
+        Festoria::statics().party.NUVI_NEW_DRESS = true;
+        go("nuvi2", "laugh");
+        playEffects("laugh");
+        startHappy();
+    }));
+}
+
+// The happy pauses: the gift's laugh, the dress's laugh, the clap over the nails, the end laugh.
+void Festoria_Step4::addHappyRows() {
+    addHappyCase({"nuvi2", exact("ExpLaughGift"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      go("nuvi2", "disBoxAnim");
+                  }});
+    addHappyCase({"nuvi2", exact("laugh"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      go("nuvi2", "normal");
+                      waiting();
+                      wishH("fr_mirror");
+                  }});
+    addHappyCase({"nuvi1", exact("clap"), [this] {
+                      stopEffect(S::SOUND_CLAP);
+                      go("nuvi1", "normal");
+                      waiting();
+                      wishH("fr_makeupBox");
+                  }});
+    addHappyCase({"nuvi1", exact("endLaugh"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      go("nuvi1", "normal");
+                      auto& mom = mc("mom1");
+                      mom.visible = true;
+                      mom.gotoAndStop("comeInside");
+                      loopCnt = 0;
+                      waiting();
+                  }});
+}
+
+// The mascara laugh, while it runs.
+bool Festoria_Step4::happyCases() {
+    auto* face = findClip(FACE);
+    if (!nowLaugh || !face || face->currentLabel() != "laugh") return false;
+    stopEffect(S::SOUND_LAUGH);
+    go(FACE, "normal3");
+    waiting();
+    nowLaugh = false;
+    stage("fr_blush", "fourLbl");
+    return true;
+}
+
+// Set-up.
+
+void Festoria_Step4::levelInit() {
+    setBaby("nuvi1");
+    go("nuvi1", "normal");
+}
+
+void Festoria_Step4::decideFirstAction() {
+    wishH("fr_horse");
+}
+
+// Posts Nuvi's wish with her bubble over the Nuvi in use, or, without a bubble, for the hint hand alone.
+void Festoria_Step4::wishH(const std::string& wish, bool bubble) {
+    Asker& nuvi = asker("H");
+    const bool atCupboard = nuvi.current.get() == findClip("nuvi2");
+    setBubblePos(nuvi, atCupboard ? 545 : 205, atCupboard ? 175 : 180);
+    post(nuvi, wish);
+    if (!bubble) nuvi.showBubble = false;
+}
+
+void Festoria_Step4::waiting() {
+    Asker& nuvi = asker("H");
+    nuvi.isWaiting = true;
+    nuvi.waitingTime = 0;
+}
+
+void Festoria_Step4::go(const std::string& path, const std::string& label) {
+    if (auto* clip = findClip(path)) clip->gotoAndStop(label);
+}
+
+void Festoria_Step4::setBaby(const std::string& path) {
+    party::setCurrent(*this, *this, "H", path);
+}
+
+void Festoria_Step4::parkZone(const std::string& zone) {
+    party::parkZone(*this, zone);
+}
+
+void Festoria_Step4::stopExpSounds() {
+    party::stopExpSounds(*this);
+}
+
+bool Festoria_Step4::handAfterRelease() const {
+    const std::string& wish = askers_.front().nextAction;
+    return wish != "fr_pencil" && wish != "fr_paintNail";
+}
+
+// Bubbles opened: the wish's target takes taps, the hint hand points at it.
+void Festoria_Step4::wishOpened(Asker& a) {
+    const std::string& w = a.nextAction;
+    if (w == "fr_gift") {
+        party::input(*this, "nuvi2", true, false);
+        mc("gift").mouseEnabled = true;
+    } else if (w == "fr_dress") {
+        mc("hitPlaceDress").mouseEnabled = true;
+        pointHand(4);
+    } else if (w == "fr_mirror") {
+        party::input(*this, "nuvi2", true, false);
+        pointHand(5);
+    } else if (w == "fr_CloseDoor") {
+        mc("hitCupBoardDoor").mouseEnabled = true;
+        pointHand(17);
+    } else if (w == "fr_nailbox") {
+        mc("hitPlaceNailbox").mouseEnabled = true;
+    } else if (w == "fr_makeupBox") {
+        mc("hitPlaceMakeupBox").mouseEnabled = true;
+    } else if (w == "fr_clickMe") {
+        party::input(*this, "nuvi1", true, false);
+    }
+}
+
+// The cupboard door, opened and closed by a tap with empty hands.
+void Festoria_Step4::directTaps(const std::string&) {
+    Asker& nuvi = asker("H");
+    const std::string w = nuvi.nextAction;
+    if (carrying() || (w != "fr_cupboardOpen" && w != "fr_CloseDoor") || nuvi.servedAlready()) return;
+    if (mc("hand1").currentFrame() != 17 || !pointerOver("hitCupBoardDoor")) return;
+    mc("hitCupBoardDoor").mouseEnabled = false;
+    serve(nuvi);
+    nuvi.nextAction.clear();
+    go("nuvi1", "normal");
+    const bool opening = w == "fr_cupboardOpen";
+    mc("leftSide").gotoAndStop(opening ? 2 : 1);
+    mc("rightSide").gotoAndStop(opening ? 2 : 1);
+    playEffects(opening ? "doorOpen" : "doorClose");
+    if (opening)
+        nuviAskForCupboard();
+    else
+        wishH("fr_nailbox");
+}
+
+void Festoria_Step4::dropTests() {
+    if (!nailDrop()) makeupDrop();
+}
+
+// Picks with empty hands.
+void Festoria_Step4::pick(const std::string& name) {
+    Asker& nuvi = asker("H");
+    const int hand = mc("hand1").currentFrame();
+    const bool cupboardWish = nuvi.nextAction == "fr_cupboard" && !nuvi.servedAlready();
+    if (name == "horse" || name == "gift") {
+        BubbleKit::pick(name);
+    } else if (name == "nuvi1" && cupboardWish && hand == 2) {
+        stopExpSounds();
+        mc("nuvi1").mouseEnabled = false;
+        pointHand(3);
+        closeBubble(nuvi);
+        carry("Dnuvi");
+        go("nuvi1", "blank");
+        mc("nuvi1").visible = false;
+        mc("hitPlaceKeepNuvi").mouseEnabled = true;
+        waiting();
+    } else if (name == "nuvi1" && wants(nuvi, "fr_clickMe")) {
+        stopExpSounds();
+        mc("nuvi1").mouseEnabled = false;
+        serve(nuvi);
+        go("nuvi1", "lookAtMirror");
+    } else if (name == "nuvi1" && nextActionMom == "fr_clickNuvi" && hand == 16) {
+        canPick = false;
+        stopExpSounds();
+        mc("nuvi1").mouseEnabled = false;
+        pointHandNone();
+        nextActionMom.clear();
+        moveBar(7);
+        gameScore += 100; // no fill window: the scene hands over at once
+        waiting();
+        handOver();
+    } else if (name == "hitPlaceDress" && wants(nuvi, "fr_dress") && hand == 4) {
+        stopExpSounds();
+        parkZone("hitPlaceDress");
+        pointHand(18);
+        carry("Ddress");
+        go("nuvi2", "normal");
+        party::input(*this, "nuvi2", true, false);
+        nuvi.waitingTime = 0; // her impatience goes on while the dress is carried
+    } else if (name == "nuvi2" && wants(nuvi, "fr_mirror") && hand == 5) {
+        stopExpSounds();
+        pointHand(6);
+        closeBubble(nuvi);
+        carry("Dnuvi2");
+        go("nuvi2", "blank");
+        mc("nuvi2").visible = false;
+        party::input(*this, "nuvi2", false, false);
+        mc("hitPlaceKeepNuvi2").mouseEnabled = true;
+        waiting();
+    } else if (name == "hitPlaceNailbox" && wants(nuvi, "fr_nailbox")) {
+        openCloseUp(NAILS);
+    } else if (name == "hitPlaceMakeupBox" && wants(nuvi, "fr_makeupBox")) {
+        openCloseUp(MAKEUP);
+    } else if (name.rfind("icon", 0) == 0) {
+        if (auto* nails = findClip(NAILS); nails && nails->currentLabel() == "startNail") {
+            if (auto* icon = findClip(std::string(NAILS) + "." + name)) nailIconTap(*icon);
+        } else if (auto* makeup = findClip(MAKEUP); makeup && makeup->currentLabel() == "startMakeup") {
+            if (auto* icon = findClip(std::string(MAKEUP) + "." + name)) makeupIconTap(*icon);
+        }
+    }
+}
+
+// The close-ups.
+
+void Festoria_Step4::openCloseUp(const std::string& closeUp) {
+    Asker& nuvi = asker("H");
+    mc("btnPause").mouseEnabled = false;
+    stopExpSounds();
+    const bool nails = closeUp == NAILS;
+    parkZone(nails ? "hitPlaceNailbox" : "hitPlaceMakeupBox");
+    mc(closeUp).gotoAndPlay(1);
+    if (nails) {
+        shuffleIcons(closeUp, 4, nailIconFrames.data());
+        go("nuvi1", "normal");
+    } else {
+        shuffleIcons(closeUp, 6, makeupIconFrames.data());
+        go("nuvi1", "blank");
+        party::input(*this, "nuvi1", false, false);
+        mc("nuvi1").visible = false;
+        setBaby(FACE);
+        go(FACE, "normal");
+    }
+    serve(nuvi); // +100, the bubble closed, the hint hand on nothing
+}
+
+// Deals the tools out to the icons in a new random order: each icon in turn draws one of the labels
+// still left, each equally likely.
+void Festoria_Step4::shuffleIcons(const std::string& closeUp, int count, int* frames) {
+    static const char* const labels[] = {"oneLbl", "twoLbl", "threeLbl", "fourLbl", "fiveLbl", "sixLbl"};
+    std::vector<std::string> left(labels, labels + count);
+    for (int i = 0; i < count; ++i) {
+        auto& icon = mc(closeUp + ".icon" + std::to_string(i + 1));
+        const int at = randomRange(0, static_cast<int>(left.size()) - 1);
+        icon.gotoAndStop(left[at]);
+        left.erase(left.begin() + at);
+        frames[i] = icon.currentFrame();
+    }
+}
+
+void Festoria_Step4::iconsBack(const std::string& closeUp, int count, const int* frames) {
+    for (int i = 0; i < count; ++i)
+        mc(closeUp + ".icon" + std::to_string(i + 1)).gotoAndStop(frames[i]);
+}
+
+// A close-up that has run its course leaves the scene for good.
+void Festoria_Step4::retire(const std::string& closeUp) {
+    auto clip = party::clipPtr(*this, closeUp);
+    if (!clip) return;
+    clip->gotoAndStop("blank");
+    retired_.push_back(clip); // its own frame action may still be running
+    removeChild(clip.get());
+}
+
+rt::MovieClip* Festoria_Step4::iconWith(const std::string& closeUp, const std::string& label) const {
+    for (int i = 1; i <= 6; ++i)
+        if (auto* icon = findClip(closeUp + ".icon" + std::to_string(i)); icon && icon->currentLabel() == label)
+            return icon;
+    return nullptr;
+}
+
+void Festoria_Step4::glowOn(const std::string& closeUp, const std::string& label) {
+    if (auto* icon = iconWith(closeUp, label)) activateGlow(party::clipPtr(*this, closeUp + "." + icon->name));
+}
+
+// A close-up stage begins: Nuvi's wish without a bubble, the glow on the icon of its tool.
+void Festoria_Step4::stage(const std::string& wish, const std::string& glowLabel) {
+    Asker& nuvi = asker("H");
+    nuvi.nextAction = wish;
+    nuvi.waitingTime = 0;
+    glowOn(nailStage(wish) ? NAILS : MAKEUP, glowLabel);
+}
+
+void Festoria_Step4::listNails() {
+    nailsArray = {"nail1", "nail2", "nail3", "nail4", "nail5"};
+}
+
+void Festoria_Step4::greenNails(bool on) {
+    for (const auto& nail : nailsArray)
+        if (auto* n = findClip(std::string(NAILS) + "." + nail))
+            n->filters = on ? std::vector<rt::GlowFilter>{TARGET_GLOW} : std::vector<rt::GlowFilter>{};
+}
+
+void Festoria_Step4::toolBack(const std::string& copy) {
+    carry(copy);
+    greenNails(true);
+}
+
+void Festoria_Step4::nailIconTap(rt::MovieClip& icon) {
+    const NailStage* s = nailStage(asker("H").nextAction);
+    if (!s || icon.currentLabel() != s->label) return;
+    auto* tool = icon.find(s->tool) ? &icon.mc(s->tool) : nullptr;
+    if (!tool || (s->nailFrom != 1 && tool->currentFrame() != 1)) return;
+    playEffects("click");
+    carry(s->copy);
+    tool->gotoAndStop(tool->currentFrame() + 1);
+    deActivateGlow();
+    if (s->nailFrom == 0) {
+        mc("hitPlaceFan").mouseEnabled = true;
+        pointHand(7);
+    } else {
+        greenNails(true);
+    }
+}
+
+bool Festoria_Step4::nailDrop() {
+    const NailStage* s = nailStage(asker("H").nextAction);
+    if (!s || !carries(s->copy)) return false;
+    if (s->nailFrom == 0) {
+        if (mc("hand1").currentFrame() != 7 || !pointerOver("hitPlaceFan")) return true;
+        parkZone("hitPlaceFan");
+        removeDragObject();
+        pointHandNone();
+        updateScoreBar();
+        waiting();
+        closeBubble(asker("H"));
+        mc(std::string(NAILS) + ".fanMC").gotoAndPlay(1);
+        loopCnt = 0;
+        playEffects("fan");
+        return true;
+    }
+    for (auto it = nailsArray.begin(); it != nailsArray.end(); ++it) {
+        const std::string path = std::string(NAILS) + "." + *it;
+        auto* nail = findClip(path);
+        if (!nail || nail->currentFrame() != s->nailFrom || !pointerOver(path)) continue;
+        nail->gotoAndStop(s->nailTo);
+        if (s->nailFrom == 1) {
+            playEffects("objectPlaced");
+        } else {
+            showHand = false; // the brush and the pencil come back to the pointer by themselves
+            if (auto* hand = findClip("bigHand")) hand->visible = false;
+        }
+        updateScoreBar();
+        removeDragObject();
+        greenNails(false);
+        nailsArray.erase(it);
+        if (s->nailFrom == 1) {
+            if (nailsArray.empty()) {
+                startNailPaintActivity();
+            } else {
+                glowOn(NAILS, "oneLbl");
+                asker("H").waitingTime = 0;
+            }
+        }
+        return true;
+    }
+    return true;
+}
+
+void Festoria_Step4::makeupIconTap(rt::MovieClip& icon) {
+    const MakeupStage* s = makeupStage(asker("H").nextAction);
+    if (!s || icon.currentLabel() != s->label || !icon.find(s->tool)) return;
+    auto& tool = icon.mc(s->tool);
+    if (tool.currentFrame() != 1) return;
+    deActivateGlow();
+    tool.gotoAndStop(2);
+    if (s->dips) {
+        updateScoreBar(); // the dipping run puts the brush at the pointer by itself
+        return;
+    }
+    playEffects("click");
+    auto& zone = mc(s->zone);
+    zone.mouseEnabled = true;
+    if (s->zoneX != 0) zone.x = s->zoneX;
+    pointHand(s->hand);
+    carry(s->copy);
+}
+
+bool Festoria_Step4::makeupDrop() {
+    const MakeupStage* s = makeupStage(asker("H").nextAction);
+    if (!s || !carries(s->copy)) return false;
+    if (mc("hand1").currentFrame() != s->hand || !pointerOver(s->zone)) return true;
+    if (s->hand == 13) canPick = false;
+    parkZone(s->zone);
+    removeDragObject();
+    pointHandNone();
+    updateScoreBar();
+    waiting();
+    closeBubble(asker("H"));
+    go(FACE, s->pose);
+    return true;
+}
+
+// A dipped brush comes to the pointer by itself.
+void Festoria_Step4::startEyeShadowDrag() {
+    loopCnt = 0;
+    const MakeupStage& s = MAKEUP_STAGES[0];
+    if (auto* icon = iconWith(MAKEUP, s.label)) {
+        glow.target = party::clipPtr(*this, std::string(MAKEUP) + "." + icon->name);
+        icon->mc(s.tool).gotoAndStop("blank");
+    }
+    mc(s.zone).mouseEnabled = true;
+    pointHand(s.hand);
+    carry(s.copy);
+}
+
+void Festoria_Step4::startBlushDrag() {
+    loopCnt = 0;
+    const MakeupStage& s = MAKEUP_STAGES[3];
+    if (auto* icon = iconWith(MAKEUP, s.label)) icon->mc(s.tool).gotoAndStop("blank");
+    mc(s.zone).mouseEnabled = true;
+    pointHand(s.hand);
+    carry(s.copy);
+}
+
+// Nail stages.
+
+void Festoria_Step4::startNailCoverActivity() {
+    listNails();
+    party::input(*this, NAILS, true, true);
+    stage("fr_coverNail", "oneLbl");
+}
+
+void Festoria_Step4::nailPaintingDone() {
+    if (!nailsArray.empty()) {
+        toolBack("Dbrush");
+        return;
+    }
+    showHand = true;
+    if (auto* icon = iconWith(NAILS, "twoLbl")) {
+        auto& brush = icon->mc("nailPaint");
+        brush.gotoAndStop(brush.currentFrame() - 1);
+    }
+    if (auto* icon = iconWith(NAILS, "oneLbl")) icon->mc("stand1").gotoAndStop(1);
+    startFanActivity();
+}
+
+void Festoria_Step4::startNailPaintActivity() {
+    listNails();
+    stage("fr_paintNail", "twoLbl");
+}
+
+void Festoria_Step4::startFanActivity() {
+    listNails();
+    for (const auto& nail : nailsArray)
+        mc(std::string(NAILS) + "." + nail).gotoAndStop(4);
+    stage("fr_fan", "threeLbl");
+}
+
+void Festoria_Step4::fanActivityDone() {
+    playEffects("stopFan");
+    loopCnt = 0;
+    mc(std::string(NAILS) + ".fanMC").gotoAndStop(1);
+    if (auto* icon = iconWith(NAILS, "threeLbl")) {
+        auto& fan = icon->mc("fanMC");
+        fan.gotoAndStop(fan.currentFrame() - 1);
+    }
+    listNails();
+    stage("fr_pencil", "fourLbl");
+}
+
+void Festoria_Step4::pencilActivityDone() {
+    if (!nailsArray.empty()) {
+        toolBack("Dpencil");
+        return;
+    }
+    canPick = false;
+    party::input(*this, NAILS, false, false);
+    showHand = true;
+    if (auto* icon = iconWith(NAILS, "fourLbl")) {
+        auto& pencil = icon->mc("pencilMC");
+        pencil.gotoAndStop(pencil.currentFrame() - 1);
+    }
+    mc(NAILS).gotoAndPlay("ani2");
+    iconsBack(NAILS, 4, nailIconFrames.data());
+    mc(std::string(NAILS) + ".nuviHand").gotoAndStop(nailIconFrames[3]);
+}
+
+void Festoria_Step4::clapNuvi() {
+    canPick = true;
+    retire(NAILS);
+    go("nuvi1", "clap");
+    playEffects("clap");
+    startHappy();
+}
+
+// Make-up stages.
+
+void Festoria_Step4::startEyeShadowActivity() {
+    loopCnt = 0;
+    party::input(*this, MAKEUP, true, true);
+    stage("fr_eyeShadow", "oneLbl");
+}
+
+void Festoria_Step4::beforeEyeShadowDone() {
+    asker("H").nextAction.clear();
+    if (auto* icon = iconWith(MAKEUP, "oneLbl")) icon->mc("eyeShadowMC").gotoAndStop(1);
+}
+
+void Festoria_Step4::eyeShadowDone() {
+    go(FACE, "normal1");
+    stage("fr_eyeLiner", "twoLbl");
+}
+
+void Festoria_Step4::beforeEyeLinerDone() {
+    asker("H").nextAction.clear();
+    if (auto* icon = iconWith(MAKEUP, "twoLbl")) icon->mc("eyeLinerMC").gotoAndStop(1);
+}
+
+void Festoria_Step4::eyeLinerDone() {
+    go(FACE, "normal2");
+    stage("fr_mascara", "threeLbl");
+}
+
+void Festoria_Step4::beforeMascaraDone() {
+    asker("H").nextAction.clear();
+    if (auto* icon = iconWith(MAKEUP, "threeLbl")) icon->mc("mascaraMC").gotoAndStop(1);
+}
+
+void Festoria_Step4::mascaraDone() {
+    nowLaugh = true;
+    go(FACE, "laugh");
+    playEffects("laugh");
+    startHappy();
+}
+
+void Festoria_Step4::blushDone() {
+    go(FACE, "normal4");
+    if (auto* icon = iconWith(MAKEUP, "fourLbl")) icon->mc("blushMC").gotoAndStop(1);
+    stage("fr_lipstic", "fiveLbl");
+}
+
+void Festoria_Step4::lipsticDone() {
+    go(FACE, "normal5");
+    if (auto* icon = iconWith(MAKEUP, "fiveLbl")) icon->mc("lipsticMC").gotoAndStop(1);
+    stage("fr_lipsPencil", "sixLbl");
+}
+
+void Festoria_Step4::lipsPencilDone() {
+    canPick = false;
+    go(FACE, "kissing");
+    if (auto* icon = iconWith(MAKEUP, "sixLbl")) icon->mc("lipsPencilMC").gotoAndStop(1);
+}
+
+void Festoria_Step4::kissingDone() {
+    go(FACE, "ExpNormalMakeup");
+    mc(MAKEUP).gotoAndPlay("ani2");
+    iconsBack(MAKEUP, 6, makeupIconFrames.data());
+}
+
+void Festoria_Step4::thankYouNuvi() {
+    mc("btnPause").mouseEnabled = true;
+    canPick = true;
+    setBaby("nuvi1");
+    mc("nuvi1").visible = true;
+    retire(MAKEUP);
+    go("nuvi1", "thankYou");
+}
+
+// Chain callbacks.
+
+void Festoria_Step4::horseCombingDone() {
+    auto& horse = mc("horse");
+    horse.visible = true;
+    horse.mouseEnabled = false;
+    mc("comb").visible = true;
+    loopCnt = 0;
+    waiting();
+    go("nuvi1", "getReady");
+}
+
+// The two wishes without a bubble: the hint hand alone shows what to tap.
+void Festoria_Step4::getReadyTalkDone() {
+    loopCnt = 0;
+    go("nuvi1", "normal");
+    mc("hitCupBoardDoor").mouseEnabled = true;
+    wishH("fr_cupboardOpen", false);
+    pointHand(17);
+}
+
+void Festoria_Step4::nuviAskForCupboard() {
+    loopCnt = 0;
+    go("nuvi1", "normal");
+    party::input(*this, "nuvi1", true, false);
+    wishH("fr_cupboard", false);
+    pointHand(2);
+}
+
+void Festoria_Step4::chooseDressSrjDone() {
+    go("nuvi2", "noDressTalk");
+}
+
+void Festoria_Step4::noDressTalkDone() {
+    go("nuvi2", "swaBoxAnim");
+}
+
+void Festoria_Step4::nuviAskForGift1() {
+    go("nuvi2", "normal");
+    wishH("fr_gift");
+}
+
+void Festoria_Step4::laughNuvi() {
+    if (auto& nuvi = asker("H").current) nuvi->gotoAndStop("ExpLaughGift");
+    playEffects("laugh");
+    startHappy();
+}
+
+void Festoria_Step4::disBoxAnimDone() {
+    go("nuvi2", "ExpNormalGift");
+    wishH("fr_dress");
+}
+
+void Festoria_Step4::nuviAskForClick() {
+    go("nuvi1", "normal");
+    wishH("fr_clickMe");
+}
+
+// The end laugh: the happy pause's last case brings the mother in.
+void Festoria_Step4::endTheLevel() {
+    loopCnt = 0;
+    go("nuvi1", "endLaugh");
+    playEffects("laugh");
+    startHappy();
+}
+
+void Festoria_Step4::momAskForClick() {
+    go("mom1", "normal");
+    nextActionMom = "fr_clickNuvi";
+    party::input(*this, "nuvi1", true, false);
+    pointHand(16);
+}
+
+} // namespace cw

@@ -1,0 +1,577 @@
+#include "Festoria_Step5.hpp"
+
+#include "DressUp.hpp"
+#include "Festoria.hpp"
+
+#include "episode/kit/Ladders.hpp"
+#include "sound/catalogues/FestoriaSounds.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cw {
+namespace {
+
+using S = FestoriaSounds;
+
+const char* const HAIR_FLAGS[] = {"REMOVE_HAIRBOW", "COMB_DONE", "HAIR_CURLER", "REMOVE_CURLER",
+                                  "HAND_MOVE",      "BROOCH",    "EAR_RING1",   "EAR_RING2"};
+const char* const JEWELS = "jewllIcon";
+constexpr double LEG_X = 217.8;
+
+AskerSpec heroine() {
+    AskerSpec a = partyHeroine("nuvi1");
+    a.loopGuards = {
+        {"", S::SOUND_SOB, {exact("sobbing"), exact("ExpSobbingJuice")}},
+        {"", S::SOUND_WATCH, {exact("watch")}},
+        {"", S::SOUND_TENSED, {exact("tense"), exact("ExpTenseJuice")}},
+        {"", S::SOUND_LAUGH,
+         {exact("laugh"), exact("ExpLaughGift"), exact("endLaugh"), exact("laughWithUmbrella")}},
+    };
+    return a;
+}
+
+// The mother turns from calm to tense, without a sound.
+AskerSpec mother() {
+    AskerSpec a{.suffix = "M", .bubble = "bubbleM", .clip = "mom1", .tick = "MomReaction", .period = 50};
+    a.ladder = ladders::calmToTense(0, true);
+    a.jump = ladders::calmToTense(0, true);
+    return a;
+}
+
+CueTable hairCues() {
+    CueTable cues = dressUpCues();
+    return cues.add({
+        {"iconsDisappear", play(S::SOUND_ICONSDISAPPEAR)},
+        {"comb", play(S::SOUND_COMB)},
+        {"stopComb", stop(S::SOUND_COMB)},
+        {"dontMove", play(S::SOUND_DONTMOVE)},
+        {"beautifulNecklace", play(S::SOUND_BEAUTIFULNECKLACE)},
+        {"soBeautiful", play(S::SOUND_SOBEAUTIFUL)},
+        {"readyForParty", play(S::SOUND_READYFORPARTY)},
+        {"letMeBring", play(S::SOUND_LETMEBRING)},
+        {"pickMatchingEarrings", play(S::SOUND_PICKEARRINGS)},
+    });
+}
+
+LevelConstants hairSalon() {
+    LevelConstants c = partyConstants(3, 360, 12);
+    c.happyPause = 30;
+    c.askers = {heroine(), mother()};
+    c.pickables = {"comb", "brooch", "hairCurler", "gloves", "socks", "shoes", "umbrella", "spray"};
+    c.noReturn = {"Dnuvi", "DearRing1", "DearRing2", "Dnecklace", "Dmom", "DhairBow", "DhairCurler", "Dboth",
+                  "Dbrooch2"};
+    c.blanked = {"nuvi2", "mom2", "mom3", "rufo1"};
+    c.hidden = {"cupboard.sleeperMC"};
+    c.zones = {"hitDoorPlace",         "hitPlaceHairBow",    "hitPlaceKeepHairBow", "comb",
+               "brooch",               "hairCurler",         "hitPlaceRemoveCurler", "hitPlaceKeepCurler",
+               "hitPlaceKeepBrooch",   "hitPlacePickBoth",   "hitPlaceKeepBoth",    "gloves",
+               "socks",                "hitPlaceLeg",        "shoes",               "umbrella"};
+    c.winClip = "nuvi2";
+    c.winLabel = "endLaugh";
+    c.finalLaugh = 40;
+    c.winCues = {"stopLaugh", "stopMomLaugh", "stopRufoLaugh"};
+    // Next acts once the popup rests; Home and Replay also wait for the stars.
+    PopupRule popup = festoriaKit().popup;
+    popup.gate = &EpisodeStatics::starFlag;
+    popup.gatedButtons = Buttons::Replay | Buttons::Home;
+    c.popup = popup;
+    c.cues = hairCues();
+    return c;
+}
+
+bool& partyFlag(const char* name) {
+    return *Festoria::statics().party.byName(name);
+}
+
+} // namespace
+
+Festoria_Step5::Festoria_Step5() : BubbleLevel(festoriaKit(), hairSalon()) {
+    stop();
+    addDrops();
+    addHappyRows();
+}
+
+// Drops, in the order the scene tests them: the places, then on the heroine, then on the mother.
+void Festoria_Step5::addDrops() {
+    auto placeDrop = [this](const char* copy, const char* asker, const char* wish, const char* zone, int hand,
+                            bool atOpenBubble, std::function<void()> served) {
+        DropRule rule{copy, asker, wish, zone, [this, zone, served] {
+                          party::stopExpSounds(*this);
+                          party::parkZone(*this, zone);
+                          served();
+                      }};
+        rule.atOpenBubble = atOpenBubble;
+        rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
+        return rule;
+    };
+    addDrop(placeDrop("DhairBow", "M", "fr_removeHairBow", "hitPlaceKeepHairBow", 3, false, [this] {
+        go("mom1", "normal");
+        auto& bow = mc("hairBow");
+        bow.gotoAndStop(bow.currentFrame() + 1);
+        wish("M", "fr_comb");
+    }));
+    addDrop(placeDrop("DhairCurler", "M", "fr_removeCurler", "hitPlaceKeepCurler", 5, false, [this] {
+        auto& curler = mc("hairCurler");
+        curler.visible = true;
+        curler.mouseEnabled = false;
+        go("mom1", "normal");
+        wish("M", "fr_clickMe");
+    }));
+    addDrop(placeDrop("Dbrooch2", "M", "fr_brooch", "hitPlaceKeepBrooch", 6, true, [this] {
+        hairTo("BROOCH", 7);
+        go("nuvi1", "normal");
+        go("mom1", "thumbsUp");
+    }));
+    addDrop(placeDrop("Dboth", "H", "fr_pickBoth", "hitPlaceKeepBoth", 9, false, [this] {
+        party::setCurrent(*this, *this, "H", "nuvi2");
+        party::setCurrent(*this, *this, "M", "mom2");
+        for (const char* who : {"nuvi2", "mom2"}) {
+            mc(who).visible = true;
+            go(who, "normal");
+        }
+        wish("H", "fr_gloves");
+    }));
+    addDrop(placeDrop("Dsocks", "M", "fr_socks", "hitPlaceLeg", 10, false, [this] {
+        partyFlag("SOCKS") = true;
+        mc("cupboard.sleeperMC").visible = true;
+        go("nuvi2", "normal");
+        part("legMC", 2);
+        go("mom2", "normal");
+        wish("H", "fr_shoes");
+    }));
+    addDrop(placeDrop("Dshoes", "H", "fr_shoes", "hitPlaceLeg", 11, true, [this] {
+        partyFlag("SOCKS") = false;
+        partyFlag("SHOES") = true;
+        loopCnt = 0;
+        go("mom2", "lookAtNuviMirrorNuvi");
+        go("nuvi2", "hurray");
+        playEffects("hurray");
+    }));
+    auto onCharacter = [this](const char* copy, const char* asker, const char* wish, const char* who,
+                              const char* suffix, std::function<void()> served) {
+        DropRule rule{copy, asker, wish, who, [this, served] {
+                          party::stopExpSounds(*this);
+                          served();
+                      }};
+        rule.when = [this, who, suffix] { return this->asker(suffix).current.get() == findClip(who); };
+        return rule;
+    };
+    DropRule curler = onCharacter("DhairCurler", "M", "fr_hairCurler", "nuvi1", "H", [this] {
+        hairTo("HAIR_CURLER", 4);
+        go("nuvi1", "normal");
+        go("mom1", "normal");
+        loopCnt = 0;
+        wish("M", "fr_spray");
+    });
+    curler.when = [this] { return asker("H").current.get() == findClip("nuvi1") && mc("hand1").currentFrame() == 7; };
+    addDrop(curler);
+    addDrop(onCharacter("DearRing1", "H", "fr_earRing1", "nuvi1", "H", [this] {
+        hairTo("EAR_RING1", 8);
+        go("nuvi1", "normal");
+        go("mom1", "noNuvi");
+    }));
+    addDrop(onCharacter("DearRing2", "H", "fr_earRing2", "nuvi1", "H", [this] {
+        auto& first = mc(std::string(JEWELS) + ".icons2.icon1.earRing1");
+        first.visible = true;
+        first.mouseEnabled = false;
+        hairTo("EAR_RING2", 9);
+        go("nuvi1", "normal");
+        go("mom1", "thumbsUp2");
+    }));
+    addDrop(onCharacter("Dnecklace", "M", "fr_necklace", "nuvi1", "H", [this] {
+        partyFlag("NECKLACE") = true;
+        go("nuvi1", "wow2");
+        go("mom1", "lookAtNuviMirrorNuvi");
+        waiting("H");
+        mc(JEWELS).gotoAndPlay("ani2");
+    }));
+    addDrop(onCharacter("Dgloves", "H", "fr_gloves", "nuvi2", "H", [this] {
+        partyFlag("GLOVES") = true;
+        go("nuvi2", "normal");
+        for (const char* p : {"hand1", "hand2", "elbow1", "elbow2"})
+            part(p, 2);
+        go("nuvi2", "wearGloves");
+        waiting("M");
+    }));
+    addDrop(onCharacter("Dumbrella", "H", "fr_umbrella", "nuvi2", "H", [this] {
+        loopCnt = 0;
+        go("nuvi2", "givingPose");
+        go("mom2", "lookAtNuviMirrorNuvi");
+        waiting("M");
+    }));
+    addDrop(onCharacter("Dcomb", "M", "fr_comb", "mom1", "M", [this] {
+        mc("mom1").mouseEnabled = false;
+        go("nuvi1", "blank");
+        party::input(*this, "nuvi1", false, false);
+        mc("nuvi1").visible = false;
+        loopCnt = 0;
+        go("mom1", "combing");
+        playEffects("comb");
+    }));
+    addDrop(onCharacter("Dspray", "M", "fr_spray", "mom1", "M", [this] {
+        mc("mom1").mouseEnabled = false;
+        go("mom1", "doingSpray");
+        playEffects("spray");
+        loopCnt = 0;
+    }));
+}
+
+// The happy pauses: the mother's laugh at the ready daughter, Nuvi's laugh at the brooch, her clap at
+// the ear rings.
+void Festoria_Step5::addHappyRows() {
+    addHappyCase({"mom2", exact("laugh_look_nuvi"), [this] {
+                      stopEffect(S::SOUND_MOMLAUGH);
+                      go("nuvi2", "normal");
+                      go("mom2", "normal");
+                      waiting("H");
+                      wish("H", "fr_umbrella");
+                  }});
+    addHappyCase({"nuvi1", exact("laugh"), [this] {
+                      stopEffect(S::SOUND_LAUGH);
+                      go("nuvi1", "normal");
+                      waiting("H");
+                      waiting("M");
+                      wish("M", "fr_box");
+                  }});
+    addHappyCase({"nuvi1", exact("clap"), [this] {
+                      stopEffect(S::SOUND_CLAP);
+                      loopCnt = 0;
+                      go("nuvi1", "normal");
+                      waiting("H");
+                      waiting("M");
+                      go("mom1", "think2");
+                  }});
+}
+
+// Set-up.
+
+void Festoria_Step5::levelInit() {
+    party::setCurrent(*this, *this, "H", "nuvi1");
+    party::setCurrent(*this, *this, "M", "mom1");
+    go("nuvi1", "normal");
+    go("mom1", "normal");
+}
+
+bool Festoria_Step5::atTable() const {
+    return askers_.front().current.get() != findClip("nuvi2");
+}
+
+// Posts a wish with its asker's bubble over the asker, at the table or at the second spot; without a
+// bubble for the wishes the hint hand alone shows.
+void Festoria_Step5::wish(const std::string& suffix, const std::string& w, bool bubble) {
+    Asker& a = asker(suffix);
+    const bool table = atTable();
+    if (suffix == "H")
+        setBubblePos(a, table ? 680 : 218, table ? 185 : 210);
+    else
+        setBubblePos(a, table ? 560 : 100, table ? 165 : 200);
+    post(a, w);
+    if (!bubble) a.showBubble = false;
+}
+
+void Festoria_Step5::waiting(const std::string& suffix) {
+    Asker& a = asker(suffix);
+    a.isWaiting = true;
+    a.waitingTime = 0;
+}
+
+void Festoria_Step5::go(const std::string& path, const std::string& label) {
+    if (auto* clip = findClip(path)) clip->gotoAndStop(label);
+}
+
+// One hair step: every hair flag but its own cleared, and the hair on screen at once.
+void Festoria_Step5::hairTo(const std::string& flagName, int frame) {
+    for (const char* name : HAIR_FLAGS)
+        partyFlag(name) = flagName == name;
+    part("hairMC", frame);
+}
+
+void Festoria_Step5::part(const std::string& name, int frame) {
+    if (auto& nuvi = asker("H").current)
+        if (auto* p = nuvi->find("baby." + name))
+            if (auto* clip = p->asMovieClip()) clip->gotoAndStop(frame);
+}
+
+// Bubbles opened: the wish's target takes taps, the hint hand points at it.
+void Festoria_Step5::wishOpened(Asker& a) {
+    const std::string& w = a.nextAction;
+    auto on = [this](const char* name) { mc(name).mouseEnabled = true; };
+    if (w == "fr_removeHairBow") {
+        on("hitPlaceHairBow");
+        pointHand(2);
+    } else if (w == "fr_comb") {
+        on("comb");
+        party::input(*this, "mom1", true, false);
+    } else if (w == "fr_hairCurler" || w == "fr_brooch") {
+        on(w == "fr_brooch" ? "brooch" : "hairCurler");
+        party::input(*this, "nuvi1", false, true);
+    } else if (w == "fr_clickMe") {
+        party::input(*this, "mom1", true, false);
+    } else if (w == "fr_socks") {
+        on("socks");
+    } else if (w == "fr_earRing1" || w == "fr_earRing2") {
+        party::input(*this, "nuvi1", true, false);
+    } else if (w == "fr_pickBoth") {
+        on("hitPlacePickBoth");
+    } else if (w == "fr_gloves") {
+        on("gloves");
+    } else if (w == "fr_shoes") {
+        on("shoes");
+        party::input(*this, "nuvi2", true, false);
+        auto& leg = mc("hitPlaceLeg");
+        leg.mouseEnabled = true;
+        leg.x = LEG_X;
+    } else if (w == "fr_umbrella") {
+        on("umbrella");
+        party::input(*this, "nuvi2", true, false);
+    }
+}
+
+// The cupboard doors, tapped with empty hands.
+void Festoria_Step5::directTaps(const std::string& name) {
+    Asker& nuvi = asker("H");
+    if (carrying() || name != "hitDoorPlace" || nuvi.nextAction != "frCupOpensss" || nuvi.servedAlready() ||
+        mc("hand1").currentFrame() != 18)
+        return;
+    mc("hitDoorPlace").mouseEnabled = false;
+    mc("rightDoor").gotoAndStop(2);
+    mc("leftDoor").gotoAndStop(2);
+    playEffects("doorOpen");
+    serve(nuvi);
+    wish("H", "fr_pickBoth");
+    go("mom1", "normal");
+    go("nuvi1", "normal");
+}
+
+// Picks with empty hands: the plain pickables, the jewels while their wish is open in the display, and
+// the places that hand over their copy themselves.
+void Festoria_Step5::pick(const std::string& name) {
+    Asker& nuvi = asker("H");
+    Asker& mom = asker("M");
+    const int hand = mc("hand1").currentFrame();
+    auto* jewels = findClip(JEWELS);
+    const bool displayOpen = jewels && jewels->currentLabel() == "iconStop2";
+    if (name == "earRing1" || name == "earRing2") {
+        if (displayOpen && wants(nuvi, name == "earRing1" ? "fr_earRing1" : "fr_earRing2")) attachDragObject();
+    } else if (name == "necklace") {
+        if (displayOpen && wants(mom, "fr_necklace")) attachDragObject();
+    } else if (name == "box" && wants(mom, "fr_box")) {
+        party::stopExpSounds(*this);
+        pointHandNone();
+        closeBubble(mom);
+        playEffects("click");
+        go("nuvi1", "normal");
+        go("mom1", "normal");
+        post(nuvi, "fr_earRing1");
+        nuvi.showBubble = false; // the display asks for the bubble once it stands open
+        waiting("H");
+        waiting("M");
+        jewels->gotoAndPlay(2);
+    } else if (name == "hitPlaceHairBow" && wants(mom, "fr_removeHairBow") && hand == 2) {
+        party::stopExpSounds(*this);
+        party::parkZone(*this, name);
+        mc("hitPlaceKeepHairBow").mouseEnabled = true;
+        pointHand(3);
+        playEffects("click");
+        carry("DhairBow");
+        partyFlag("REMOVE_HAIRBOW") = true;
+        go("nuvi1", "normal");
+        part("hairMC", 2);
+    } else if (name == "hitPlaceRemoveCurler" && mom.nextAction == "fr_removeCurler" && hand == 4) {
+        party::parkZone(*this, name);
+        mc("hitPlaceKeepCurler").mouseEnabled = true;
+        pointHand(5);
+        playEffects("click");
+        carry("DhairCurler");
+        hairTo("REMOVE_CURLER", 5);
+        go("nuvi1", "normal");
+        part("hairMC", 5);
+    } else if (name == "mom1" && wants(mom, "fr_clickMe")) {
+        // The mother's wish stays open while she sets the hair: her ladder keeps counting.
+        mc("mom1").mouseEnabled = false;
+        pointHandNone();
+        closeBubble(mom);
+        updateScoreBar();
+        hairTo("HAND_MOVE", 6);
+        go("nuvi1", "blank");
+        mc("nuvi1").visible = false;
+        go("mom1", "movingHand");
+    } else if (name == "hitPlacePickBoth" && wants(nuvi, "fr_pickBoth")) {
+        party::stopExpSounds(*this);
+        party::parkZone(*this, name);
+        mc("hitPlaceKeepBoth").mouseEnabled = true;
+        pointHand(9);
+        closeBubble(nuvi);
+        carry("Dboth");
+        for (const char* who : {"nuvi1", "mom1"}) {
+            go(who, "blank");
+            mc(who).visible = false;
+            party::input(*this, who, false, false);
+        }
+    } else {
+        BubbleKit::pick(name);
+    }
+}
+
+std::string Festoria_Step5::homeFor(const std::string& name) {
+    if (name == "earRing1") return std::string(JEWELS) + ".icons2.icon1.earRing1";
+    if (name == "earRing2") return std::string(JEWELS) + ".icons2.icon2.earRing2";
+    if (name == "necklace") return std::string(JEWELS) + ".icons2.icon3.necklace";
+    return name;
+}
+
+// The brooch is taken only for the mother's wish, as the copy that stays on the pointer.
+std::string Festoria_Step5::copyFor(const std::string& name) {
+    return name == "brooch" ? "Dbrooch2" : "D" + name;
+}
+
+void Festoria_Step5::actProp() {
+    const std::string& forNuvi = asker("H").nextAction;
+    const std::string& forMom = asker("M").nextAction;
+    if (carries("DhairCurler") && forMom == "fr_hairCurler") {
+        if (auto& nuvi = asker("H").current) {
+            nuvi->mouseEnabled = true;
+            nuvi->mouseChildren = false;
+        }
+        pointHand(7);
+    } else if (carries("Dbrooch2") && forMom == "fr_brooch") {
+        mc("hairPin").visible = false;
+        mc("hitPlaceKeepBrooch").mouseEnabled = true;
+        pointHand(6);
+    } else if (carries("Dsocks") && forMom == "fr_socks") {
+        pointHand(10);
+    } else if (carries("Dshoes") && forNuvi == "fr_shoes") {
+        pointHand(11);
+    } else if (carries("Dnecklace") && forMom == "fr_necklace") {
+        pointHand(16);
+    }
+}
+
+// A sock or shoe back home: the hint hand shows again at the next pick.
+void Festoria_Step5::returned() {
+    if ((carries("Dsocks") && asker("M").nextAction == "fr_socks") ||
+        (carries("Dshoes") && asker("H").nextAction == "fr_shoes"))
+        pointHandNone();
+}
+
+// Chain callbacks.
+
+void Festoria_Step5::momAskForHairBow() {
+    go("mom1", "normal");
+    wish("M", "fr_removeHairBow");
+}
+
+void Festoria_Step5::nuviAskForBrooch() {
+    if (auto& nuvi = asker("H").current) {
+        nuvi->gotoAndStop("blank");
+        nuvi->visible = false;
+    }
+    go("mom1", "dontMove");
+}
+
+void Festoria_Step5::momAskForHairCurler() {
+    go("mom1", "normal");
+    auto& comb = mc("comb");
+    comb.visible = true;
+    comb.mouseEnabled = false;
+    partyFlag("REMOVE_HAIRBOW") = false;
+    partyFlag("COMB_DONE") = true;
+    mc("nuvi1").visible = true;
+    go("nuvi1", "normal");
+    wish("M", "fr_hairCurler");
+}
+
+void Festoria_Step5::momAskToRemoveCurler() {
+    auto& spray = mc("spray");
+    spray.visible = true;
+    spray.mouseEnabled = false;
+    go("mom1", "normal");
+    waiting("M");
+    wish("M", "fr_removeCurler", false);
+    mc("hitPlaceRemoveCurler").mouseEnabled = true;
+    pointHand(4);
+}
+
+void Festoria_Step5::handMovingDone() {
+    go("mom1", "normal");
+    mc("nuvi1").visible = true;
+    go("nuvi1", "normal");
+    part("hairMC", 6);
+    wish("M", "fr_brooch");
+}
+
+void Festoria_Step5::laughNuvi() {
+    party::setCurrent(*this, *this, "H", "nuvi1");
+    hairTo("BROOCH", 7);
+    go("nuvi1", "laugh");
+    part("hairMC", 7);
+    playEffects("laugh");
+    startHappy();
+}
+
+void Festoria_Step5::nuviAskForEarRing2() {
+    waiting("H");
+    waiting("M");
+    go("mom1", "normal");
+    go("nuvi1", "normal");
+    wish("H", "fr_earRing2");
+}
+
+void Festoria_Step5::clapNuvi() {
+    go("mom1", "normal");
+    hairTo("EAR_RING2", 9);
+    go("nuvi1", "clap");
+    part("hairMC", 9);
+    playEffects("clap");
+    startHappy();
+}
+
+void Festoria_Step5::momAskForNecklace() {
+    go("mom1", "normal");
+    wish("M", "fr_necklace");
+}
+
+// The wish without a bubble: the hint hand alone shows the cupboard doors.
+void Festoria_Step5::forOpenCupboardDone() {
+    wish("H", "frCupOpensss", false);
+    mc("hitDoorPlace").mouseEnabled = true;
+    pointHand(18);
+    go("mom1", "normal");
+    go("nuvi1", "normal");
+}
+
+void Festoria_Step5::nuviAskForSocks() {
+    go("nuvi2", "normal");
+    wish("M", "fr_socks");
+    mc("hitPlaceLeg").mouseEnabled = true;
+}
+
+void Festoria_Step5::nuviAskForUmbrella() {
+    go("nuvi2", "normal");
+    Asker& nuvi = asker("H");
+    nuvi.waitingTime = 0;
+    nuvi.nextAction = "fr_umbrella"; // posted with its bubble when the mother's laugh ends
+    go("mom2", "laugh_look_nuvi");
+    playEffects("momLaugh");
+    startHappy();
+}
+
+void Festoria_Step5::jewelsShown() {
+    if (auto& nuvi = asker("H").current) nuvi->gotoAndStop("normal");
+    Asker& nuvi = asker("H");
+    nuvi.waitingTime = 0;
+    nuvi.showBubble = true;
+    setBubblePos(nuvi, 680, 185);
+}
+
+void Festoria_Step5::endTheLevel() {
+    loopCnt = 0;
+    BubbleKit::endTheLevel();
+    go("nuvi2", "endLaugh");
+    go("mom2", "endLaugh");
+    playEffects("laugh");
+    playEffects("momLaugh");
+    setBar(120);
+}
+
+} // namespace cw

@@ -1,0 +1,114 @@
+"""Drawing helpers of player level 3's stand-in scenes (the dressing room and the hair styling): plain
+captions of at least 13 px, wish bubbles with a tail down to the asker, characters whose every pose is
+a picture with a short plain caption, and a hint hand that points at a target per frame."""
+
+INK = "#5a3a6a"
+CAPTION = 13
+
+
+def look(emoji="", caption="", box=(80, 80), **more):
+    out = {"emoji": emoji, "box": list(box)}
+    if caption:
+        out.update({"caption": caption, "captionSize": CAPTION, "captionColor": INK})
+    out.update(more)
+    return out
+
+
+def nothing():
+    return {"shape": "none", "emoji": "", "caption": ""}
+
+
+def zone(w, h):
+    return {"look": {"paint": False, "box": [w, h]}}
+
+
+def prop(emoji, caption="", box=(70, 70), frames=1, frame_looks=None, **more):
+    sym = {"frames": frames, "look": look(emoji, caption, box), "actions": {"1": "stop"}}
+    if frame_looks:
+        sym["frameLooks"] = frame_looks
+    sym.update(more)
+    return sym
+
+
+def run(frames, emoji, caption, box=(-40, -120, 80, 40), **more):
+    """A clip that plays its frames through (a pose, a run on a nail); its behaviour is the code's."""
+    sym = {"frames": frames, "mouseEnabled": False, "mouseChildren": False, "look": look(emoji, caption, box)}
+    sym.update(more)
+    return sym
+
+
+def character(labels, faces, poses, box=(100, 150), children=(), dress=None):
+    """A holder stopped on one labelled frame per pose (`labels`: one entry a frame, None for a frame
+    without a label of its own). `faces` maps a label or frame number to (emoji, caption); a pose clip
+    stands under its label or frame; `dress` names a layer symbol put into every pose but "blank"."""
+    frame_of = {label: i + 1 for i, label in enumerate(labels) if label}
+    at = lambda key: key if isinstance(key, int) else frame_of[key]
+    looks = {"1": nothing()} if labels[0] == "blank" else {}
+    for key, (emoji, caption) in faces.items():
+        looks[str(at(key))] = look(emoji, caption, box)
+    kids = list(children)
+    for key, symbol in poses.items():
+        kids.append({"name": "pose", "symbol": symbol, "at": at(key)})
+    if dress:
+        for frame in range(1, len(labels) + 1):
+            if labels[frame - 1] != "blank":
+                kids.append({"name": "dress", "symbol": dress, "at": frame, "x": 0, "y": 30})
+    return {"labels": labels, "look": look("", "", box), "frameLooks": looks, "children": kids,
+            "actions": {"1": "stop"}, "mouseChildren": False}
+
+
+def bubble(wishes):
+    """A wish bubble: closed on frame 1, open on "canAct"; its hint shows the wish's picture and words,
+    and a tail of two dots hangs down to the asker."""
+    return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
+            "look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#8a6aa0", "box": [190, 110]},
+            "frameLooks": {"1": nothing()},
+            "children": [["hint", wishes, 0, -14],
+                         {"name": "tail", "symbol": "fsWishTail", "at": "2-3", "x": 0, "y": 0}]}
+
+
+def bubble_tail():
+    return {"mouseEnabled": False, "children": [
+        ["", "fsWishTailDot1", 0, 66], ["", "fsWishTailDot2", 0, 86]]}
+
+
+def tail_dots():
+    return {
+        "fsWishTailDot1": {"mouseEnabled": False, "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#8a6aa0",
+                                                       "box": [24, 18]}},
+        "fsWishTailDot2": {"mouseEnabled": False, "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#8a6aa0",
+                                                       "box": [14, 11]}},
+        "fsWishTail": bubble_tail(),
+    }
+
+
+def wishes(pictures):
+    """The bubble's hint: one labelled frame per wish, its picture above a short caption."""
+    labels = list(pictures)
+    looks = {label: look(emoji, caption, (170, 56)) for label, (emoji, caption) in pictures.items()}
+    return {"labels": labels, "actions": {"1": "stop"}, "mouseEnabled": False, "frameLooks": looks,
+            "look": look("", "", (170, 56))}
+
+
+def hint_hand(targets, frames):
+    """The hint hand: frame 1 points at nothing; frame n draws a finger over its target."""
+    looks = {"1": nothing()}
+    for frame in range(2, frames + 1):
+        if frame in targets:
+            x, y = targets[frame]
+            looks[str(frame)] = {"emoji": "👇", "box": [x - 22, y - 70, 44, 44], "caption": ""}
+        else:
+            looks[str(frame)] = nothing()
+    return {"frames": frames, "mouseEnabled": False, "mouseChildren": False, "actions": {"1": "stop"},
+            "frameLooks": looks, "look": {"emoji": "👇", "box": [44, 44]}}
+
+
+def door(w, h, open_x, caption=""):
+    """A cupboard door: frame 1 shut (w by h), frame 2 open, folded to a strip at `open_x`."""
+    wood = {"shape": "rect", "fill": "#c89a66", "stroke": "#7a5430"}
+    return {"frames": 2, "actions": {"1": "stop"}, "mouseChildren": False, "look": look("", caption, (w, h), **wood),
+            "frameLooks": {"2": look("", "", (open_x, -h / 2, 16, h), **wood)}}
+
+
+NUVI_MOODS = {"normal": ("👧", ""), "watch": ("👧🙄", "waiting"), "tense": ("👧😟", "upset"),
+              "sobbing": ("👧😭", "crying")}

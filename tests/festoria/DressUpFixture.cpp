@@ -1,0 +1,146 @@
+#include "DressUpFixture.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+namespace cwtest {
+
+bool DressUpFixture::waitForSet(const std::string& wish, int max) {
+    return waitFor([&] { return nuvi().nextAction == wish && !nuvi().servedAlready(); }, max);
+}
+
+std::string DressUpFixture::iconWith(const std::string& closeUp, const std::string& label) const {
+    for (int i = 1; i <= 6; ++i) {
+        const std::string path = closeUp + ".icon" + std::to_string(i);
+        if (object(path) && this->label(path) == label) return path;
+    }
+    return "";
+}
+
+std::vector<std::string> DressUpFixture::iconLabels(const std::string& closeUp, int count) const {
+    std::vector<std::string> labels;
+    for (int i = 1; i <= count; ++i)
+        labels.push_back(label(closeUp + ".icon" + std::to_string(i)));
+    return labels;
+}
+
+void DressUpFixture::expectGlowOn(const std::string& closeUp, const std::string& label) const {
+    const auto& glow = kit().glow;
+    ASSERT_TRUE(glow.isGlow) << label;
+    ASSERT_TRUE(glow.target) << label;
+    EXPECT_EQ(glow.target.get(), object(iconWith(closeUp, label))) << "the glow marks the " << label << " icon";
+}
+
+void DressUpFixture::playDressingRoom() {
+    playToNailBox();
+    playNailCloseUp();
+    ASSERT_TRUE(waitForWish("bubbleH", "fr_makeupBox"));
+    tapOn("hitPlaceMakeupBox");
+    playMakeupCloseUp();
+    ASSERT_TRUE(waitForWish("bubbleH", "fr_clickMe"));
+    tapOn("nuvi1");
+    ASSERT_TRUE(waitFor([&] { return frame("hand1") == 16; }, 1500)) << "the mother asks for Nuvi";
+    tapOn("nuvi1");
+}
+
+void DressUpFixture::playToNailBox() {
+    serve("fr_horse", "horse", "nuvi1");
+    ASSERT_TRUE(waitFor([&] { return frame("hand1") == 17; })) << "the hint hand shows the cupboard";
+    tapOn("hitCupBoardDoor");
+    ASSERT_TRUE(waitFor([&] { return frame("hand1") == 2; })) << "the hint hand shows Nuvi";
+    carry("nuvi1", "hitPlaceKeepNuvi");
+    serve("fr_gift", "gift", "nuvi2");
+    serve("fr_dress", "hitPlaceDress", "nuvi2");
+    serve("fr_mirror", "nuvi2", "hitPlaceKeepNuvi2");
+    ASSERT_TRUE(waitForWish("bubbleH", "fr_CloseDoor"));
+    tapOn("hitCupBoardDoor");
+    ASSERT_TRUE(waitForWish("bubbleH", "fr_nailbox"));
+    tapOn("hitPlaceNailbox");
+}
+
+void DressUpFixture::playNailCloseUp() {
+    const std::string zoom = "nailPaintInZoom";
+    struct Stage {
+        const char* wish;
+        const char* label;
+        const char* copy;
+        bool onNails;
+    };
+    for (const Stage& s : {Stage{"fr_coverNail", "oneLbl", "DnailCover", true},
+                           Stage{"fr_paintNail", "twoLbl", "Dbrush", true}, Stage{"fr_fan", "threeLbl", "Dfan", false},
+                           Stage{"fr_pencil", "fourLbl", "Dpencil", true}}) {
+        ASSERT_TRUE(waitForSet(s.wish, 1500)) << s.wish;
+        expectGlowOn(zoom, s.label);
+        if (!s.onNails) {
+            tapOn(iconWith(zoom, s.label));
+            ASSERT_TRUE(kit().carries(s.copy)) << s.wish;
+            tapOn("hitPlaceFan");
+            continue;
+        }
+        for (int nail = 1; nail <= 5; ++nail) {
+            // A cover is taken afresh for every nail; the brush and the pen come back by themselves.
+            if (nail == 1 || std::string(s.copy) == "DnailCover")
+                tapOn(iconWith(zoom, s.label));
+            else
+                EXPECT_TRUE(waitFor([&] { return kit().carries(s.copy); }, 200)) << s.copy << " comes back";
+            ASSERT_TRUE(kit().carries(s.copy)) << s.wish << " nail " << nail;
+            tapOn(zoom + ".nail" + std::to_string(nail));
+        }
+    }
+}
+
+void DressUpFixture::playMakeupCloseUp() {
+    const std::string zoom = "makeupInZoom";
+    struct Stage {
+        const char* wish;
+        const char* label;
+        const char* copy;
+        const char* zone;
+    };
+    for (const Stage& s : {Stage{"fr_eyeShadow", "oneLbl", "DeyeShadow", "hitPlaceEyes"},
+                           Stage{"fr_eyeLiner", "twoLbl", "DeyeLiner", "hitPlaceEyes"},
+                           Stage{"fr_mascara", "threeLbl", "Dmascara", "hitPlaceEyes"},
+                           Stage{"fr_blush", "fourLbl", "Dblush", "hitPlaceChick"},
+                           Stage{"fr_lipstic", "fiveLbl", "Dlipstic", "hitPlaceLips"},
+                           Stage{"fr_lipsPencil", "sixLbl", "DlipsPencil", "hitPlaceLips"}}) {
+        ASSERT_TRUE(waitForSet(s.wish, 1500)) << s.wish;
+        expectGlowOn(zoom, s.label);
+        tapOn(iconWith(zoom, s.label));
+        ASSERT_TRUE(waitFor([&] { return kit().carries(s.copy); }, 100)) << s.copy;
+        tapOn(s.zone);
+    }
+}
+
+void DressUpFixture::serveFrom(const std::string& bubble, const std::string& wish, const std::string& item,
+                               const std::string& target) {
+    ASSERT_TRUE(waitForWish(bubble, wish)) << wish;
+    tapOn(item);
+    tapOn(target);
+}
+
+void DressUpFixture::playHairSalon() {
+    const std::string jewels = "jewllIcon.icons2.";
+    serveFrom("bubbleM", "fr_removeHairBow", "hitPlaceHairBow", "hitPlaceKeepHairBow");
+    serveFrom("bubbleM", "fr_comb", "comb", "mom1");
+    serveFrom("bubbleM", "fr_hairCurler", "hairCurler", "nuvi1");
+    serveFrom("bubbleM", "fr_spray", "spray", "mom1");
+    ASSERT_TRUE(waitFor([&] { return frame("hand1") == 4; })) << "the hint hand shows the curler";
+    tapOn("hitPlaceRemoveCurler");
+    tapOn("hitPlaceKeepCurler");
+    ASSERT_TRUE(waitForWish("bubbleM", "fr_clickMe"));
+    tapOn("mom1");
+    serveFrom("bubbleM", "fr_brooch", "brooch", "hitPlaceKeepBrooch");
+    ASSERT_TRUE(waitForWish("bubbleM", "fr_box"));
+    tapOn("box");
+    serveFrom("bubbleH", "fr_earRing1", jewels + "icon1.earRing1", "nuvi1");
+    serveFrom("bubbleH", "fr_earRing2", jewels + "icon2.earRing2", "nuvi1");
+    serveFrom("bubbleM", "fr_necklace", jewels + "icon3.necklace", "nuvi1");
+    ASSERT_TRUE(waitFor([&] { return frame("hand1") == 18; })) << "the hint hand shows the cupboard";
+    tapOn("hitDoorPlace");
+    serveFrom("bubbleH", "fr_pickBoth", "hitPlacePickBoth", "hitPlaceKeepBoth");
+    serveFrom("bubbleH", "fr_gloves", "gloves", "nuvi2");
+    serveFrom("bubbleM", "fr_socks", "socks", "hitPlaceLeg");
+    serveFrom("bubbleH", "fr_shoes", "shoes", "hitPlaceLeg");
+    serveFrom("bubbleH", "fr_umbrella", "umbrella", "nuvi2");
+}
+
+} // namespace cwtest
