@@ -71,7 +71,8 @@ def hud_children(hand_symbol, bubbles):
 
 def add_bubble(lib, name, wishes, fill="#ffffff", stroke="#5c6bc0"):
     """A wish bubble: rests on frame 1, opens on 2, stands open on 3 ("end"); its child `hint` shows
-    the wish: an emoji by wish and the wish's label as its caption. `wishes` maps each wish to its emoji.
+    the wish: an emoji by wish, with plain words made from its label when written (levels/plainwords.py).
+    `wishes` maps each wish to its emoji.
     The bubble takes no taps, so it never covers what the wish asks for."""
     hint = name + "_wishes"
     labels = list(wishes)
