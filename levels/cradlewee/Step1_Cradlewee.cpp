@@ -4,6 +4,9 @@
 
 #include "runtime/MovieClip.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace cw {
 
 namespace {
@@ -103,6 +106,13 @@ Step1_Cradlewee::Step1_Cradlewee() : CradleweeLevel(level1Constants(), level1Row
     atTable("Dmom", "hitCrib", "mom", true, "hitCrib", [this] { momAtCrib(); });
     atTable("Ddad1", "hitSofa1", "dad", true, "hitSofa1", [this] { dadOnSofa(); });
     atTable("Dbrother", "crib", "brother1", false, "hitCrib1", [this] { brotherInCrib(); });
+    // Carried Nuvi set down at the place of the wish, whatever her bubble shows (it closed as she was
+    // lifted).
+    for (const auto& p : NUVI_PLACES) {
+        DropRule rule("Dbaby", "H", p.wish, p.zone, [this, wish = std::string(p.wish)] { nuviPlaced(wish); });
+        rule.atOpenBubble = false;
+        addDrop(std::move(rule));
+    }
 }
 
 // Set-up.
@@ -233,30 +243,23 @@ void Step1_Cradlewee::dropTests() {
         dadGetsPhone();
         return;
     }
-    if (carries("Dbaby")) checkBabyAct();
     if (carrying()) onBabyClick();
 }
 
-// Carried Nuvi set down at the place of the open wish.
-void Step1_Cradlewee::checkBabyAct() {
-    for (const auto& p : NUVI_PLACES) {
-        if (nextAction != p.wish || !pointerOver(p.zone)) continue;
-        responseTime = 0;
-        removeDragObject();
-        input(p.zone, false);
-        const std::string clipName = placeClip("H", p.place);
-        place("H", p.place);
-        show(clipName);
-        input(clipName, true);
-        if (p.label) send(clipName, p.label);
-        placeAt("hint", p.x, p.y, p.mirrored ? -1 : 1, 1);
-        if (nextAction == "baby3") send("hint.hint", "no_mom");
-        isWaiting = p.waits;
-        pointHand(1);
-        updateScoreBar();
-        nuviSetDown(p.wish);
-        return;
-    }
+// Carried Nuvi set down: her clip at the place, its label, her bubble beside her.
+void Step1_Cradlewee::nuviPlaced(const std::string& wish) {
+    const NuviPlace& p = *std::find_if(std::begin(NUVI_PLACES), std::end(NUVI_PLACES),
+                                       [&wish](const NuviPlace& at) { return wish == at.wish; });
+    responseTime = 0;
+    const std::string clipName = placeClip("H", p.place);
+    place("H", p.place);
+    show(clipName);
+    input(clipName, true);
+    if (p.label) send(clipName, p.label);
+    placeAt("hint", p.x, p.y, p.mirrored ? -1 : 1, 1);
+    if (nextAction == "baby3") send("hint.hint", "no_mom");
+    isWaiting = p.waits;
+    nuviSetDown(p.wish);
 }
 
 void Step1_Cradlewee::nuviSetDown(const std::string& wish) {

@@ -86,7 +86,7 @@ private:
     void brotherInCrib();
     void finalCelebration();
     // Drops beyond the rows: carried Nuvi set down, things given to her.
-    void checkBabyAct();
+    void nuviPlaced(const std::string& wish); // carried Nuvi set down at the place of the wish
     void onBabyClick();
     // Picks.
     void pickProp(const std::string& name);
