@@ -6,6 +6,9 @@
 
 #include "episode/EpisodeDocument.hpp"
 #include "episode/kit/BubbleKit.hpp"
+#include "sound/SoundController.hpp"
+#include "sound/catalogues/FestoriaSounds.hpp"
+
 #include "runtime/Random.hpp"
 #include "runtime/TextField.hpp"
 
@@ -294,6 +297,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Waiting{"Rufo", "fr_rufoJuice", "rufo2.rufo", {"tense", "sobbing", "crying", "sobbing"}},
                       Waiting{"Emily", "fr_blowCandle", "emily2.emily", {"tense", "sobbing", "tense"}}),
     [](const auto& info) { return std::string(info.param.asker); });
+
+// Nuvi's looping sob plays while she sobs and stops once she leaves the sobbing pose, or when she is
+// picked up; the ramp walk and the cake have their own music.
+TEST_F(BirthdayParty, SoundsFollowThePoses) {
+    using S = cw::FestoriaSounds;
+    startParty(1);
+    ASSERT_TRUE(playUntil([&] { return kit().asker("H").nextAction == "fr_wannaSeat" && !ready().first.empty(); }));
+    ASSERT_TRUE(waitFor([&] { return label("nuvi2") == "ExpSobbingRufo"; }, 120));
+    ticks(1);
+    EXPECT_TRUE(sound().effectPlaying(S::SOUND_SOB));
+    ASSERT_TRUE(waitFor([&] { return label("nuvi2") == "ExpTenseRufo"; }, 60)) << "sobbing goes back to tense";
+    ticks(1);
+    EXPECT_FALSE(sound().effectPlaying(S::SOUND_SOB)) << "the sweep stops the sob on the next frame";
+    ASSERT_TRUE(waitFor([&] { return label("nuvi2") == "ExpSobbingRufo"; }, 60));
+    ticks(1);
+    ASSERT_TRUE(sound().effectPlaying(S::SOUND_SOB));
+    tapOn("hitPlacePickNuviRufo");
+    EXPECT_FALSE(sound().effectPlaying(S::SOUND_SOB)) << "picking her up silences her";
+    tapOn("hitPlaceKeepNuviRufo");
+    ASSERT_TRUE(playUntil([&] { return kit().asker("Kayla").nextAction == "fr_curtain"; }));
+    EXPECT_EQ(playingMusic(), S::MUSIC_RAMPBG);
+    ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction == "fr_pickAll"; }));
+    EXPECT_EQ(playingMusic(), S::MUSIC_BIRTHDAYBG);
+}
 
 // The wrong balloon place sends the balloon home at a cost; the right one is served.
 TEST_F(BirthdayParty, TheOtherBalloonPlaceIsAWrongDrop) {
