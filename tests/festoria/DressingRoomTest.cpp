@@ -73,6 +73,18 @@ TEST_F(DressingRoom, TheGlowRestsThenPulsesOncePerCycle) {
             pulseFrames.push_back(f);
         });
     EXPECT_EQ(pulseFrames, (std::vector<int>{22, 56})) << "20 still frames, then the pulse's second frame";
+    // The pulse's filters swell to their widest in its middle and fade to nothing at its end.
+    glow.canPlaySound = glow.stillFrames;
+    glow.glowCnt = glow.glowCntI = 0;
+    std::vector<double> strengths;
+    for (int f = 1; f <= 14; ++f) {
+        glow.step({});
+        if (f % 2 == 0 && !icon->filters.empty()) strengths.push_back(icon->filters.front().strength);
+    }
+    ASSERT_EQ(strengths.size(), 7u);
+    EXPECT_NEAR(strengths[2], 2.4, 1e-9);
+    EXPECT_NEAR(icon->filters.front().blurX, 7, 1e-9);
+    EXPECT_EQ(icon->filters.front().strength, 0) << "the pulse ends invisible";
     kit().deActivateGlow();
     EXPECT_TRUE(icon->filters.empty());
     glow.step([&](const std::string&) { ADD_FAILURE() << "no cue while off"; });
@@ -86,6 +98,22 @@ TEST_F(DressingRoom, TheClockRunningOutBeforeTheMothersTapLosesThePlayerLevel) {
     kit().levelTime = 2;
     ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 200));
     EXPECT_EQ(statics().totalScore[3], 100);
+}
+
+// The end laugh and the mother's entrance shield nothing: a clock at 0 there still loses the level.
+TEST_F(DressingRoom, TheClockRunningOutDuringTheEndLaughLoses) {
+    startScene(4);
+    playToNailBox();
+    playNailCloseUp();
+    ASSERT_TRUE(waitForWish("bubbleH", "fr_makeupBox"));
+    tapOn("hitPlaceMakeupBox");
+    playMakeupCloseUp();
+    ASSERT_TRUE(waitForWish("bubbleH", "fr_clickMe"));
+    tapOn("nuvi1");
+    ASSERT_TRUE(waitFor([&] { return label("nuvi1") == "endLaugh"; }, 200));
+    kit().levelTime = 1;
+    ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 60));
+    EXPECT_EQ(statics().totalScore[3], 3400) << "the score of that moment, the mother's tap not made";
 }
 
 TEST_F(DressingRoom, OnlyThePonyAndTheGiftGoBackOnAWrongDrop) {
