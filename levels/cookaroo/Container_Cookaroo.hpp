@@ -1,5 +1,5 @@
 #pragma once
-// The kitchen episode's level container.
+// Cookaroo's level container.
 
 #include "Cookaroo.hpp"
 

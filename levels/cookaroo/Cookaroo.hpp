@@ -1,5 +1,5 @@
 #pragma once
-// The kitchen episode's document class: the shared episode flow with this episode's row and statics.
+// Cookaroo's document class: the shared episode flow with this episode's row and statics.
 // Levels, screens and clips reach the statics by the class name: Cookaroo::statics().currentLevel.
 
 #include "episode/EpisodeDocument.hpp"

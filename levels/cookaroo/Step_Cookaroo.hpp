@@ -1,5 +1,5 @@
 #pragma once
-// The kitchen episode's level base: every level class of the episode derives from it.
+// Cookaroo's level base: every level class of the episode derives from it.
 
 #include "Cookaroo.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The first infant-care episode's level container.
+// Cradlewee's level container.
 
 #include "Cradlewee.hpp"
 

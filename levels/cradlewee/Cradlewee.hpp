@@ -1,5 +1,5 @@
 #pragma once
-// The first infant-care episode's document class: the shared episode flow with this episode's row and
+// Cradlewee's document class: the shared episode flow with this episode's row and
 // statics. Levels, screens and clips reach the statics by the class name: Cradlewee::statics().currentLevel.
 
 #include "episode/EpisodeDocument.hpp"

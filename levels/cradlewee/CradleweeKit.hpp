@@ -1,5 +1,5 @@
 #pragma once
-// What the four levels of the first infant-care episode share as data: the episode's row of kit
+// What the four levels of Cradlewee share as data: the episode's row of kit
 // settings, the cue words of the level frame, the heroine's mood ladders and the sweep of her loop sounds.
 
 #include "episode/kit/Asker.hpp"

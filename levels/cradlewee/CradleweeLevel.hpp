@@ -1,5 +1,5 @@
 #pragma once
-// The four levels of the first infant-care episode on the single-wish form of the kit. The heroine is
+// The four levels of Cradlewee on the single-wish form of the kit. The heroine is
 // the asker "H" with the bubble `hint`, standing at the places of her row; the last level also counts
 // the mother's bubble `hintM` (the asker "M") on the same delay count. Other characters' bubbles belong
 // to no asker: a level answers their opening itself. The members below are this episode's names of the

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the four levels of the first infant-care episode and every clip behaviour of their art under
+// Registers the four levels of Cradlewee and every clip behaviour of their art under
 // the symbols' names, bound to the module's library.
 
 namespace cw {

@@ -1,5 +1,5 @@
 #pragma once
-// The first infant-care episode's level base: every level class of the episode derives from it.
+// Cradlewee's level base: every level class of the episode derives from it.
 
 #include "Cradlewee.hpp"
 

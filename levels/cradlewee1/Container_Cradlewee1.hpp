@@ -1,5 +1,5 @@
 #pragma once
-// The second infant-care episode's level container.
+// Cradlewee1's level container.
 
 #include "Cradlewee1.hpp"
 

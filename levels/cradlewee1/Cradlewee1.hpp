@@ -1,5 +1,5 @@
 #pragma once
-// The second infant-care episode's document class: the shared episode flow with this episode's row and
+// Cradlewee1's document class: the shared episode flow with this episode's row and
 // statics. Levels, screens and clips reach the statics by the class name: Cradlewee1::statics().currentLevel.
 
 #include "episode/EpisodeDocument.hpp"

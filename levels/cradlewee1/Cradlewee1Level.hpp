@@ -1,5 +1,5 @@
 #pragma once
-// What the four levels of the second infant-care episode share: the kit's bubble form with this
+// What the four levels of Cradlewee1 share: the kit's bubble form with this
 // episode's row, the heroine's and the mother's asker slots, the cue words every level knows and short
 // forms for the level's sends. The operations and counters its clips reach by name are bound in the kit's
 // name binding.

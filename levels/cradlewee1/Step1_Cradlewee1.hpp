@@ -1,5 +1,5 @@
 #pragma once
-// Level 1 of the second infant-care episode: a morning in the nursery. The sun rises, the heroine
+// Level 1 of Cradlewee1: a morning in the nursery. The sun rises, the heroine
 // switches the light on and the lamp off, greets and wakes her sleeping brother and gives him his
 // rattle; he cries, the mother comes, and the player strokes him, takes his blanket off, hands him to
 // her and takes his clothes off.

@@ -1,5 +1,5 @@
 #pragma once
-// Level 2 of the second infant-care episode: bath time. The mother warms the bathroom, the heroine fills
+// Level 2 of Cradlewee1: bath time. The mother warms the bathroom, the heroine fills
 // the tub and the mother puts the brother in; in a close-up of the tub the player dips the washcloth,
 // wipes him, drops shampoo on seven spots and rubs it in and wipes it off; back in the bathroom come the
 // mirror, the shower, the towel, the drying, the wrap and a photo.

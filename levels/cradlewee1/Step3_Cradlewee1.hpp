@@ -1,5 +1,5 @@
 #pragma once
-// Level 3 of the second infant-care episode: grooming, feeding and dressing. The heroine greets her
+// Level 3 of Cradlewee1: grooming, feeding and dressing. The heroine greets her
 // brother, unwraps him, rubs lotion in and powders him in a close-up, dresses him from the cupboard in
 // drawn orders, tickles him and finds his nails long; the mother comes, the nails are cut in a zoom on
 // his hands, he is fed on her lap, the heroine's hair is combed, and he is wrapped for the end.

@@ -1,5 +1,5 @@
 #pragma once
-// Level 4 of the second infant-care episode: the visit to the doctor. The heroine, the mother and the
+// Level 4 of Cradlewee1: the visit to the doctor. The heroine, the mother and the
 // doctor ask in turn: the puppet, the weighing and the examination in a drawn order, undressing, the
 // injection, stroking, bandage, drops and medicines, with the doctor's notepad ticking each check.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The second infant-care episode's level base: every level class of the episode derives from it.
+// Cradlewee1's level base: every level class of the episode derives from it.
 
 #include "Cradlewee1.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The third infant-care episode's level container.
+// CradleweeBaby2's level container.
 
 #include "CradleweeBaby2.hpp"
 

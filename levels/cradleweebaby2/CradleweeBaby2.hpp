@@ -1,5 +1,5 @@
 #pragma once
-// The third infant-care episode's document class: the shared episode flow with this episode's row and
+// CradleweeBaby2's document class: the shared episode flow with this episode's row and
 // statics. Levels, screens and clips reach the statics by the class name:
 // CradleweeBaby2::statics().currentLevel.
 

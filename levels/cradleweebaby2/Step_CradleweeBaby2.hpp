@@ -1,5 +1,5 @@
 #pragma once
-// The third infant-care episode's level base: every level class of the episode derives from it.
+// CradleweeBaby2's level base: every level class of the episode derives from it.
 
 #include "CradleweeBaby2.hpp"
 

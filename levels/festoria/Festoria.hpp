@@ -1,5 +1,5 @@
 #pragma once
-// The party episode's document class: the shared episode flow with this episode's row and statics.
+// Festoria's document class: the shared episode flow with this episode's row and statics.
 // Levels, screens and clips reach the statics by the class name: Festoria::statics().currentLevel.
 
 #include "episode/EpisodeDocument.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// The party episode's level container.
+// Festoria's level container.
 
 #include "Festoria.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The party episode's level base: every level class of the episode derives from it.
+// Festoria's level base: every level class of the episode derives from it.
 
 #include "Festoria.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The sibling-care episode's level container.
+// Kinfold's level container.
 
 #include "Kinfold.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The sibling-care episode's document class: the shared episode flow with this episode's row and statics.
+// Kinfold's document class: the shared episode flow with this episode's row and statics.
 // Levels, screens and clips reach the statics by the class name: Kinfold::statics().currentLevel.
 
 #include "episode/EpisodeDocument.hpp"

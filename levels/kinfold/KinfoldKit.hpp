@@ -1,5 +1,5 @@
 #pragma once
-// What the four levels of the sibling-care episode share as data: the episode's kit row (levels 3 and 4
+// What the four levels of Kinfold share as data: the episode's kit row (levels 3 and 4
 // leave the pause button's frame alone and keep the popup's Next button on "unlocked"), the constants
 // every level starts from, the cue words all four tables hold, and the askers: the heroine, her brother
 // and their mother, each with the ladders and loop-sound guards of their level.

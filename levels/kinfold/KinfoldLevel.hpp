@@ -1,5 +1,5 @@
 #pragma once
-// The frame the four levels of the sibling-care episode stand on: the bubble form of the level kit with
+// The frame the four levels of Kinfold stand on: the bubble form of the level kit with
 // the episode's row. The callbacks its animation clips make, the loop counters they count in and the
 // flags they test are bound by name in the kit's name binding; a clip that names one the level lacks is
 // reported.

@@ -1,5 +1,5 @@
 #pragma once
-// Level 1 of the sibling-care episode: the play room. The heroine, her brother and later their mother
+// Level 1 of Kinfold: the play room. The heroine, her brother and later their mother
 // ask; two branches of wishes ("pump": the balloon, the shoe, the crawl, the burst and the rattle;
 // "house": the toy house, the doll and the mother's nappy change) come in an order drawn when the first
 // wish is due, and each order ends with its own talk and final laugh.

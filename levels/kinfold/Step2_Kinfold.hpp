@@ -1,5 +1,5 @@
 #pragma once
-// Level 2 of the sibling-care episode: feeding the baby brother. After the bib, two branches come in an
+// Level 2 of Kinfold: feeding the baby brother. After the bib, two branches come in an
 // order drawn at the bib: "green" (green food he dislikes, bread and water for her, the bee toy,
 // strawberry mash she makes and five spoonfuls with two wipes) and "milk" (the bell toy, her toy, milk he
 // dislikes, a bottle filled and warmed on the heater). When the second branch ends both laugh.

@@ -1,5 +1,5 @@
 #pragma once
-// Level 3 of the sibling-care episode: toys, the baby walker and the sick brother. One fixed chain of 25
+// Level 3 of Kinfold: toys, the baby walker and the sick brother. One fixed chain of 25
 // wishes of the heroine, her brother and their mother: the heroine is carried from place to place, the
 // brother from his sleep to her toys, into the walker, onto the table and into the mother's arms, and the
 // mother, with the heroine's help, gets him to take his cough syrup.

@@ -1,5 +1,5 @@
 #pragma once
-// Level 4 of the sibling-care episode: bedtime. The room's layout, drawn when the level is built ("floor":
+// Level 4 of Kinfold: bedtime. The room's layout, drawn when the level is built ("floor":
 // both children on the floor; "bed": the heroine on the bed, the brother in his crib), decides how the
 // first half comes: the robot dog, the glove and the quarrel, the walker, the bone and the ball. Both
 // orders meet at the twister toy and end alike: the brother to his crib, his night suit and blanket, a

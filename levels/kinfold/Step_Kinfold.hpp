@@ -1,5 +1,5 @@
 #pragma once
-// The sibling-care episode's level base: every level class of the episode derives from it.
+// Kinfold's level base: every level class of the episode derives from it.
 
 #include "Kinfold.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The sibling-quarrel episode's level container.
+// Kinmuddle's level container.
 
 #include "Kinmuddle.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The sibling-quarrel episode's document class: the shared episode flow with this episode's row and statics.
+// Kinmuddle's document class: the shared episode flow with this episode's row and statics.
 // Levels, screens and clips reach the statics by the class name: Kinmuddle::statics().currentLevel.
 
 #include "episode/EpisodeDocument.hpp"

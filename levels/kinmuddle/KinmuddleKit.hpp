@@ -1,5 +1,5 @@
 #pragma once
-// What the four levels of the sibling-quarrel episode share as data: the episode's row of kit settings,
+// What the four levels of Kinmuddle share as data: the episode's row of kit settings,
 // the cue words every level's table starts from, the constants every level starts from, and the mood
 // ladders of Nuvi's label families.
 

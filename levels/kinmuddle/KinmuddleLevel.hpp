@@ -1,5 +1,5 @@
 #pragma once
-// The four levels of the sibling-quarrel episode on the single-wish form of the kit. One wish serves the
+// The four levels of Kinmuddle on the single-wish form of the kit. One wish serves the
 // three askers, its prefix naming whose bubble shows it ("h" Nuvi with hintH, "m_" Rufo with hintM, any
 // other the nanny with hintN); each character stands at one of the place clips baby1 ..., nanny1 ...,
 // rufo1 ...; a wish is served once, a wrong drop costs only after a bubble has opened for the wish, and

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the sibling-quarrel episode's library and classes: what the module's exported function does,
+// Registers Kinmuddle's library and classes: what the module's exported function does,
 // callable in-process by the episode's tests before the module itself is opened.
 
 namespace cw {

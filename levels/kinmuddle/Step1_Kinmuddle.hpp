@@ -1,5 +1,5 @@
 #pragma once
-// Level 1 of the sibling-quarrel episode: painting, nappies, two showers, paper planes, the milk and a
+// Level 1 of Kinmuddle: painting, nappies, two showers, paper planes, the milk and a
 // comic, 52 wishes of Nuvi's and the nanny's while Rufo lies in his crib or in the nanny's arms. The
 // nanny asks first, 45 frames in; the level is won when Nuvi laughs after the nanny has gone out.
 // The chain's rows live in Step1Chain.cpp, the clips in Level1Clips.cpp.

@@ -1,5 +1,5 @@
 #pragma once
-// Level 2 of the sibling-quarrel episode: the television remote, the telephone, Rufo from his crib to
+// Level 2 of Kinmuddle: the television remote, the telephone, Rufo from his crib to
 // the nanny and to his high chair, lunch, the lemon prank, the milk and the toys, and the nanny's fall
 // from the stool: 35 wishes of Nuvi's, the nanny's and Rufo's. Nuvi's opening poses post the first wish;
 // the level is won when Nuvi and Rufo have laughed at the fallen nanny. The chain's rows live in

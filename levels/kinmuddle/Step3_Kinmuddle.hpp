@@ -1,5 +1,5 @@
 #pragma once
-// Level 3 of the sibling-quarrel episode: the block tower Rufo knocks down, the banana skin, the
+// Level 3 of Kinmuddle: the block tower Rufo knocks down, the banana skin, the
 // nanny's shower, the biscuit quarrel, the rebuilt tower, the torn book, the toy car and the fish tank:
 // 51 wishes of Nuvi's, the nanny's and Rufo's. Nuvi asks first, 5 frames in; the level is won when both
 // children ride the toy car. The chain's rows live in Step3Chain.cpp, the clips in Level3Clips.cpp.

@@ -1,5 +1,5 @@
 #pragma once
-// Level 4 of the sibling-quarrel episode: the make-up bag and the mobile phone, the jack-in-the-box and
+// Level 4 of Kinmuddle: the make-up bag and the mobile phone, the jack-in-the-box and
 // the dog balloon, and bedtime with the light and the torch: 45 wishes of Nuvi's, the nanny's and Rufo's.
 // Nuvi's look at her bag posts the first wish; the level is won when the nanny, finding Nuvi out of bed,
 // puts her hand on her head. The chain's rows live in Step4Chain.cpp, the clips in Level4Clips.cpp.

@@ -1,5 +1,5 @@
 #pragma once
-// The sibling-quarrel episode's level base: every level class of the episode derives from it.
+// Kinmuddle's level base: every level class of the episode derives from it.
 
 #include "Kinmuddle.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The siblings' day-out episode's level container.
+// Kinouting's level container.
 
 #include "Kinouting.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The siblings' day-out episode's document class: the shared episode flow with this episode's row and
+// Kinouting's document class: the shared episode flow with this episode's row and
 // statics. Levels, screens and clips reach the statics by the class name: Kinouting::statics().currentLevel.
 
 #include "episode/EpisodeDocument.hpp"

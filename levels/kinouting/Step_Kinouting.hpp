@@ -1,5 +1,5 @@
 #pragma once
-// The siblings' day-out episode's level base: every level class of the episode derives from it.
+// Kinouting's level base: every level class of the episode derives from it.
 
 #include "Kinouting.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The nursery-school episode's level container.
+// Playnook's level container.
 
 #include "Playnook.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The nursery-school episode's document class: the shared episode flow with this episode's row and statics.
+// Playnook's document class: the shared episode flow with this episode's row and statics.
 // Levels, screens and clips reach the statics by the class name: Playnook::statics().currentLevel.
 
 #include "episode/EpisodeDocument.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// The nursery-school episode's level base: every level class of the episode derives from it.
+// Playnook's level base: every level class of the episode derives from it.
 
 #include "Playnook.hpp"
 

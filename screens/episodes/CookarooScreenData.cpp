@@ -1,4 +1,4 @@
-// The kitchen episode's screens: the tables of its welcome, card, instruction, credits, settings, pause,
+// Cookaroo's screens: the tables of its welcome, card, instruction, credits, settings, pause,
 // won, lost and exit screens, toggles and link clips.
 
 #include "screens/episodes/CookarooScreens.hpp"

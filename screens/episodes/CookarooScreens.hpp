@@ -1,5 +1,5 @@
 #pragma once
-// The screen classes of the kitchen episode, thin over the shared screen kinds: each is its kind with
+// The screen classes of Cookaroo, thin over the shared screen kinds: each is its kind with
 // this episode's row.
 
 #include "screens/CreditScreen.hpp"

@@ -1,4 +1,4 @@
-// The second infant-care episode's screens. It has no outgoing-link switch, so its family logo and its
+// Cradlewee1's screens. It has no outgoing-link switch, so its family logo and its
 // credits page's site links stay visible and open their pages. Its won screen runs a show-and-laugh cycle
 // of the heroine; its lost screen a tickling scene.
 

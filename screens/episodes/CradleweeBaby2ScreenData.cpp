@@ -1,4 +1,4 @@
-// The third infant-care episode's screens. Its store, social and portal link clips stand on most screens
+// CradleweeBaby2's screens. Its store, social and portal link clips stand on most screens
 // and are never hidden; its pause screen holds the self-acting toggles and keeps the episode silent
 // until resume; its end screens stay until Play Again or the host's back button.
 

@@ -1,4 +1,4 @@
-// The first infant-care episode's screens. It has no settings screen: its toggles stand on the welcome,
+// Cradlewee's screens. It has no settings screen: its toggles stand on the welcome,
 // card, instruction, credits, won and lost screens and apply the volume when they are built. Its screens
 // take taps on press.
 

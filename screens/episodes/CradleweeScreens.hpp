@@ -1,5 +1,5 @@
 #pragma once
-// The screen classes of the first infant-care episode, thin over the shared screen kinds: each is its kind
+// The screen classes of Cradlewee, thin over the shared screen kinds: each is its kind
 // with this episode's row.
 
 #include "screens/CreditScreen.hpp"

@@ -1,4 +1,4 @@
-// The party episode's screens. Its card has four frames, for the player levels that start at level
+// Festoria's screens. Its card has four frames, for the player levels that start at level
 // numbers 1, 2, 4 and 6; its won screen shows a silent self-starting star row.
 
 #include "screens/episodes/FestoriaScreens.hpp"

@@ -1,4 +1,4 @@
-// The sibling-care episode's screens. No settings screen and no outgoing-link switch: its toggles stand
+// Kinfold's screens. No settings screen and no outgoing-link switch: its toggles stand
 // on the welcome, card, instruction, won and lost screens and apply the volume when built; its family
 // logo, more-games clip and credits site links stay visible and open their pages. Taps on press.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The screen classes of the sibling-care episode, thin over the shared screen kinds: each is its kind with
+// The screen classes of Kinfold, thin over the shared screen kinds: each is its kind with
 // this episode's row.
 
 #include "screens/CreditScreen.hpp"

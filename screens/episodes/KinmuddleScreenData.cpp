@@ -1,4 +1,4 @@
-// The sibling-quarrel episode's screens. No settings screen: its toggles stand on the welcome, card,
+// Kinmuddle's screens. No settings screen: its toggles stand on the welcome, card,
 // instruction, won and lost screens and apply the volume when built. Its welcome repeats a 68-frame
 // round of laughs; its credits Back cuts the hover sound before the click. Taps on press.
 

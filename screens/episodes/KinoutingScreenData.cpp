@@ -1,4 +1,4 @@
-// The siblings' day-out episode's screens. Its won screen repeats a plane throw and the laughs after it,
+// Kinouting's screens. Its won screen repeats a plane throw and the laughs after it,
 // its lost screen a tantrum; both stay until Play Again or the host's back button.
 
 #include "screens/episodes/KinoutingScreens.hpp"

@@ -1,4 +1,4 @@
-// The nursery-school episode's screens: five level cards; the won screen stores the run's total in the
+// Playnook's screens: five level cards; the won screen stores the run's total in the
 // static finalScore; the lost screen plays the blocks scene that the document class starts.
 
 #include "screens/episodes/PlaynookScreens.hpp"

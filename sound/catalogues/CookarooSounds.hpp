@@ -1,5 +1,5 @@
 #pragma once
-// Music and effect ids of the kitchen episode, as compile-time constants (CookarooSounds::SOUND_CLICK), and
+// Music and effect ids of Cookaroo, as compile-time constants (CookarooSounds::SOUND_CLICK), and
 // its catalogue table. The rows live in Cookaroo.inc.
 
 #include "sound/SoundCatalogue.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// Music and effect ids of the second infant-care episode, as compile-time constants
+// Music and effect ids of Cradlewee1, as compile-time constants
 // (Cradlewee1Sounds::SOUND_CLICK), and its catalogue table. The rows live in Cradlewee1.inc.
 
 #include "sound/SoundCatalogue.hpp"

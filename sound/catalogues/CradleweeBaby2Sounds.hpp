@@ -1,5 +1,5 @@
 #pragma once
-// Music and effect ids of the third infant-care episode, as compile-time constants
+// Music and effect ids of CradleweeBaby2, as compile-time constants
 // (CradleweeBaby2Sounds::SOUND_CLICK), and its catalogue table. The rows live in CradleweeBaby2.inc.
 
 #include "sound/SoundCatalogue.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// Music and effect ids of the first infant-care episode, as compile-time constants
+// Music and effect ids of Cradlewee, as compile-time constants
 // (CradleweeSounds::SOUND_CLICK), and its catalogue table. The rows live in Cradlewee.inc.
 
 #include "sound/SoundCatalogue.hpp"

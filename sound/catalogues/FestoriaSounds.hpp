@@ -1,5 +1,5 @@
 #pragma once
-// Music and effect ids of the party episode, as compile-time constants (FestoriaSounds::SOUND_CLICK), and its
+// Music and effect ids of Festoria, as compile-time constants (FestoriaSounds::SOUND_CLICK), and its
 // catalogue table. The rows live in Festoria.inc.
 
 #include "sound/SoundCatalogue.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// Music and effect ids of the sibling-care episode, as compile-time constants (KinfoldSounds::SOUND_CLICK),
+// Music and effect ids of Kinfold, as compile-time constants (KinfoldSounds::SOUND_CLICK),
 // and its catalogue table. The rows live in Kinfold.inc.
 
 #include "sound/SoundCatalogue.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// Music and effect ids of the sibling-quarrel episode, as compile-time constants
+// Music and effect ids of Kinmuddle, as compile-time constants
 // (KinmuddleSounds::SOUND_CLICK), and its catalogue table. The rows live in Kinmuddle.inc.
 
 #include "sound/SoundCatalogue.hpp"

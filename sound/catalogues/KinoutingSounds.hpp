@@ -1,5 +1,5 @@
 #pragma once
-// Music and effect ids of the siblings' day-out episode, as compile-time constants
+// Music and effect ids of Kinouting, as compile-time constants
 // (KinoutingSounds::SOUND_CLICK), and its catalogue table. The rows live in Kinouting.inc.
 
 #include "sound/SoundCatalogue.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// Music and effect ids of the nursery-school episode, as compile-time constants
+// Music and effect ids of Playnook, as compile-time constants
 // (PlaynookSounds::SOUND_CLICK), and its catalogue table. The rows live in Playnook.inc.
 
 #include "sound/SoundCatalogue.hpp"

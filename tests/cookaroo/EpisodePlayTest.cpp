@@ -1,4 +1,4 @@
-// The whole kitchen episode played by the automatic player from the host menu: four levels won, the won
+// The whole Cookaroo played by the automatic player from the host menu: four levels won, the won
 // screen, and the won screen's hand-back to the menu 60 frames after it appears.
 
 #include "KitchenRun.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 // Runs the real program's parts headless, as `cradlewee --headless` does: the host from its library, the
-// kitchen episode loaded from the modules folder, the automatic player in the gaps. A test plays up to
+// Cookaroo loaded from the modules folder, the automatic player in the gaps. A test plays up to
 // the moment it looks at, then sends its own pointer events at the level's instances and ticks the
 // stage. Any problem the runtime reports (a name or label the library lacks) fails the test.
 
@@ -31,7 +31,7 @@ protected:
     // done; false when `maxFrames` ran out first.
     bool play(app::autoplay::PlayOptions options, const std::function<bool()>& until = {},
               int maxFrames = 30000);
-    // Plays level `level` of the kitchen episode from the menu through its first `entries` walkthrough
+    // Plays level `level` of Cookaroo from the menu through its first `entries` walkthrough
     // entries, and on until `until` holds.
     bool enterLevel(int level, std::size_t entries, const std::function<bool()>& until = {});
     // Ticks without the player (the platform's deliveries still run in each gap).

@@ -1,5 +1,5 @@
 #pragma once
-// Runs one level of the first infant-care episode as a player would meet it: the module loaded, the
+// Runs one level of Cradlewee as a player would meet it: the module loaded, the
 // episode started on a recording host, the level's number chosen, the welcome screen's and the
 // how-to-play card's buttons pressed, and from then on pointer events at the instances' stage positions.
 

@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Episodes, PauseHome,
                                            "Kinouting"),
                          [](const auto& info) { return info.param; });
 
-// Closing: the eight quit the app; the third infant-care episode's close does nothing, and must not
+// Closing: the eight quit the app; CradleweeBaby2's close does nothing, and must not
 // leave it unable to pause when the app goes to the background.
 TEST_F(EpisodeFixture, ClosingQuitsTheAppExceptInTheThirdInfantCareEpisode) {
     start("Cookaroo");

@@ -1,6 +1,6 @@
 // Level progression with stand-in levels that end themselves through the document class: the cards
 // and levels in order, the won and lost screens, the analytics views of the five episodes that send
-// them, replays, and the party episode's scene chain with its carried clock, score and bar.
+// them, replays, and Festoria's scene chain with its carried clock, score and bar.
 
 #include "EpisodeFixture.hpp"
 
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Episodes, Replay,
                                            "Kinouting", "Festoria"),
                          [](const auto& info) { return info.param; });
 
-// The party episode: four player levels from eight scene numbers.
+// Festoria: four player levels from eight scene numbers.
 class PartyScenes : public EpisodeFixture {
 protected:
     void SetUp() override {

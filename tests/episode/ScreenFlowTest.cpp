@@ -88,7 +88,7 @@ TEST_P(ScreenFlow, TheInstructionScreenOpensWhereItsEpisodePutsItAndBackReturnsT
 INSTANTIATE_TEST_SUITE_P(Episodes, ScreenFlow, ::testing::ValuesIn(flowCases),
                          [](const auto& info) { return info.param.episode; });
 
-// Credits opened from the settings overlay: Back leaves the settings overlay up. In the day-out episode
+// Credits opened from the settings overlay: Back leaves the settings overlay up. In Kinouting
 // Back goes through createWelcome, whose swap takes the credits off but leaves the settings.
 struct CreditsCase {
     std::string episode;

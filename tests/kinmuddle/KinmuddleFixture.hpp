@@ -1,5 +1,5 @@
 #pragma once
-// Runs a level of the sibling-quarrel episode as a player meets it: the module's classes registered in
+// Runs a level of Kinmuddle as a player meets it: the module's classes registered in
 // this process, the episode started on a recording host, the welcome screen's and the card's buttons
 // pressed, and from then on pointer events at the stage positions of the level's instances. The
 // automatic player's walkthrough of the level (tests/play/kinmuddle/level<N>) doubles as the script that

@@ -1,5 +1,5 @@
 #pragma once
-// The day-out episode's levels as the host runs them, on the episode tests' fixture (a fresh stage, the
+// Kinouting's levels as the host runs them, on the episode tests' fixture (a fresh stage, the
 // headless services, a recording host, problems reported by the runtime fail the test), with the
 // episode's classes linked into the test and registered by the module's own function. A test starts a
 // level through the document and plays it with pointer events at the level's instances.

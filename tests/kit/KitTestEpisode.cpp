@@ -92,7 +92,7 @@ TestEpisode makeEpisode(const std::string& name, cw::LevelForm form, const std::
 } // namespace
 
 TestEpisode& bubbleEpisode() {
-    // The kitchen episode's row: step bar, stars, cap 50, the popup gated by the star animation.
+    // Cookaroo's row: step bar, stars, cap 50, the popup gated by the star animation.
     static TestEpisode e =
         makeEpisode("KitBubble", cw::LevelForm::Bubble, "KitBubbleLevel", cw::kitrows::cookaroo());
     return e;
@@ -116,7 +116,7 @@ TestEpisode& lateHintEpisode() {
 }
 
 TestEpisode& singleWishEpisode() {
-    // The first infant-care episode's row: smileys, a fill bar, tap rows tried at the pick, the link
+    // Cradlewee's row: smileys, a fill bar, tap rows tried at the pick, the link
     // buttons, the winning case that releases and fills; its popup rests where the kitchen's does.
     static TestEpisode e = [] {
         auto single =

@@ -19,7 +19,7 @@ TEST_F(SoundRegistryTest, FirstModuleKeepsASharedName) {
     EXPECT_EQ(r.find("Unknown"), nullptr);
 }
 
-// The star sounds of the kitchen episode come from whichever episode was opened first.
+// The star sounds of Cookaroo come from whichever episode was opened first.
 TEST_F(SoundRegistryTest, ControllerPlaysTheSoundOfTheModuleOpenedFirst) {
     expectProblems = true; // the stand-in libraries here hold only the star sounds
     auto other = library({"StarSound1"}, 300);
