@@ -1,9 +1,10 @@
 #pragma once
-// The nine episodes' rows of kit settings, one per episode. A module keeps its row for
-// the run (a level that differs copies it and changes the field):
+// Pieces shared by the episodes' rows of kit settings. Each episode's row lives in its own folder
+// (levels/<episode>/<Episode>KitRow.cpp) and starts from one of these where its family does. A module
+// keeps its row for the run (a level that differs copies it and changes the field):
 //
 //   const cw::KitSettings& cookarooKit() {
-//       static const cw::KitSettings row = cw::kitrows::cookaroo();
+//       static const cw::KitSettings row = cw::cookarooKitRow();
 //       return row;
 //   }
 
@@ -11,17 +12,13 @@
 
 namespace cw::kitrows {
 
-KitSettings festoria();
-KitSettings playnook();
-KitSettings cookaroo();
-KitSettings cradlewee();
-KitSettings cradlewee1();
-KitSettings cradleweeBaby2();
-KitSettings kinfold();
-KitSettings kinouting();
-KitSettings kinmuddle();
+// The level-up popup's still smiley, which rates the smiley episodes' levels.
+inline constexpr const char* SMILEY_CLIP = "levelUp.scoreBox.mySmiley";
 
-// The row of an episode by name; an empty row (episode "") for a name the kit does not know.
-KitSettings byName(const std::string& episode);
+// The pause of the episodes that hide, park and stop the hand cursor at every tap.
+PauseRule parkingPause(bool pressedFrame);
+
+// The fill-bar episodes rated by a still smiley, with the bonus in happyScore and no cap.
+KitSettings smileyFill(const char* episode, int levelUpSound);
 
 } // namespace cw::kitrows

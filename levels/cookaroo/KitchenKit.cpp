@@ -2,7 +2,7 @@
 
 #include "Cookaroo.hpp"
 
-#include "episode/kit/KitRows.hpp"
+#include "levels/cookaroo/CookarooKitRow.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "sound/SoundController_Cookaroo.hpp"
 
@@ -11,7 +11,7 @@
 namespace cw {
 
 const KitSettings& cookarooKit() {
-    static const KitSettings row = kitrows::cookaroo();
+    static const KitSettings row = cookarooKitRow();
     return row;
 }
 

@@ -1,6 +1,6 @@
 #include "CradleweeKit.hpp"
 
-#include "episode/kit/KitRows.hpp"
+#include "levels/cradlewee/CradleweeKitRow.hpp"
 #include "sound/catalogues/CradleweeSounds.hpp"
 
 namespace cw {
@@ -17,7 +17,7 @@ LadderRule rule(const std::string& from, const std::string& to, const std::strin
 } // namespace
 
 const KitSettings& cradleweeKit() {
-    static const KitSettings row = kitrows::cradlewee();
+    static const KitSettings row = cradleweeKitRow();
     return row;
 }
 

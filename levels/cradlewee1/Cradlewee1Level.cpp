@@ -1,6 +1,6 @@
 #include "Cradlewee1Level.hpp"
 
-#include "episode/kit/KitRows.hpp"
+#include "levels/cradlewee1/Cradlewee1KitRow.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
@@ -90,7 +90,7 @@ LevelConstants constantsFor(const Cradlewee1Row& row) {
 } // namespace
 
 const KitSettings& cradlewee1Kit() {
-    static const KitSettings row = kitrows::cradlewee1();
+    static const KitSettings row = cradlewee1KitRow();
     return row;
 }
 

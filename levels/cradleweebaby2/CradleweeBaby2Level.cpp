@@ -1,6 +1,6 @@
 #include "CradleweeBaby2Level.hpp"
 
-#include "episode/kit/KitRows.hpp"
+#include "levels/cradleweebaby2/CradleweeBaby2KitRow.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 #include "sound/CustomSound.hpp"
@@ -18,7 +18,7 @@ using S = CradleweeBaby2Sounds;
 }
 
 const KitSettings& cradleweeBaby2Kit() {
-    static const KitSettings row = kitrows::cradleweeBaby2();
+    static const KitSettings row = cradleweeBaby2KitRow();
     return row;
 }
 

@@ -1,6 +1,6 @@
 #include "PartyScene.hpp"
 
-#include "episode/kit/KitRows.hpp"
+#include "levels/festoria/FestoriaKitRow.hpp"
 #include "episode/kit/LevelKit.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "sound/catalogues/FestoriaSounds.hpp"
@@ -14,7 +14,7 @@ namespace cw {
 using S = FestoriaSounds;
 
 const KitSettings& festoriaKit() {
-    static const KitSettings row = kitrows::festoria();
+    static const KitSettings row = festoriaKitRow();
     return row;
 }
 

@@ -1,6 +1,6 @@
 #include "KinfoldKit.hpp"
 
-#include "episode/kit/KitRows.hpp"
+#include "levels/kinfold/KinfoldKitRow.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "sound/catalogues/KinfoldSounds.hpp"
 
@@ -11,7 +11,7 @@ namespace {
 using S = KinfoldSounds;
 
 KitSettings laterLevelsRow() {
-    KitSettings k = kitrows::kinfold();
+    KitSettings k = kinfoldKitRow();
     k.pause.pressedFrame = false;
     k.pause.resetEachFrame = false;
     k.popup.nextReadyLabel = "unlocked";
@@ -21,7 +21,7 @@ KitSettings laterLevelsRow() {
 } // namespace
 
 const KitSettings& kinfoldKit(int level) {
-    static const KitSettings first = kitrows::kinfold();
+    static const KitSettings first = kinfoldKitRow();
     static const KitSettings later = laterLevelsRow();
     return level <= 2 ? first : later;
 }

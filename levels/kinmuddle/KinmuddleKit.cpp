@@ -1,6 +1,6 @@
 #include "KinmuddleKit.hpp"
 
-#include "episode/kit/KitRows.hpp"
+#include "levels/kinmuddle/KinmuddleKitRow.hpp"
 #include "sound/catalogues/KinmuddleSounds.hpp"
 
 namespace cw {
@@ -19,7 +19,7 @@ LadderRule rung(const std::string& from, const std::string& label, std::string c
 } // namespace
 
 const KitSettings& kinmuddleKit() {
-    static const KitSettings row = kitrows::kinmuddle();
+    static const KitSettings row = kinmuddleKitRow();
     return row;
 }
 

@@ -1,6 +1,6 @@
 #include "OutingLevel.hpp"
 
-#include "episode/kit/KitRows.hpp"
+#include "levels/kinouting/KinoutingKitRow.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "sound/catalogues/KinoutingSounds.hpp"
 
@@ -14,7 +14,7 @@ using S = KinoutingSounds;
 } // namespace
 
 const KitSettings& outingKit() {
-    static const KitSettings row = kitrows::kinouting();
+    static const KitSettings row = kinoutingKitRow();
     return row;
 }
 

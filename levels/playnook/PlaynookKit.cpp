@@ -1,12 +1,12 @@
 #include "PlaynookKit.hpp"
 
-#include "episode/kit/KitRows.hpp"
+#include "levels/playnook/PlaynookKitRow.hpp"
 #include "sound/catalogues/PlaynookSounds.hpp"
 
 namespace cw {
 
 const KitSettings& playnookKit() {
-    static const KitSettings row = kitrows::playnook();
+    static const KitSettings row = playnookKitRow();
     return row;
 }
 

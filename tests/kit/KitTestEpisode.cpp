@@ -1,7 +1,7 @@
 #include "KitTestEpisode.hpp"
 
 #include "episode/StandInScreen.hpp"
-#include "episode/kit/KitRows.hpp"
+#include "EpisodeKitRows.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "episode/kit/LevelUpPopup.hpp"
 #include "episode/kit/StarRating.hpp"
@@ -94,21 +94,21 @@ TestEpisode makeEpisode(const std::string& name, cw::LevelForm form, const std::
 TestEpisode& bubbleEpisode() {
     // Cookaroo's row: step bar, stars, cap 50, the popup gated by the star animation.
     static TestEpisode e =
-        makeEpisode("KitBubble", cw::LevelForm::Bubble, "KitBubbleLevel", cw::kitrows::cookaroo());
+        makeEpisode("KitBubble", cw::LevelForm::Bubble, "KitBubbleLevel", cw::cookarooKitRow());
     return e;
 }
 
 TestEpisode& hintEpisode() {
     // The nursery episode's row: ordered bubble calls, wrong drops glide home, a clock that stands still.
     static TestEpisode e =
-        makeEpisode("KitHint", cw::LevelForm::Hint, "KitHintLevel", cw::kitrows::playnook());
+        makeEpisode("KitHint", cw::LevelForm::Hint, "KitHintLevel", cw::playnookKitRow());
     return e;
 }
 
 TestEpisode& lateHintEpisode() {
     static TestEpisode e = [] {
         auto late = makeEpisode("KitLateHint", cw::LevelForm::Hint, "KitLateHintLevel",
-                                cw::kitrows::cradleweeBaby2());
+                                cw::cradleweeBaby2KitRow());
         late.kit.popup.gate = nullptr; // its stand-in popup has no smiley animation to open the gate
         return late;
     }();
@@ -120,8 +120,8 @@ TestEpisode& singleWishEpisode() {
     // buttons, the winning case that releases and fills; its popup rests where the kitchen's does.
     static TestEpisode e = [] {
         auto single =
-            makeEpisode("KitSingle", cw::LevelForm::Bubble, "KitSingleWishLevel", cw::kitrows::cradlewee());
-        single.kit.popup = cw::kitrows::cookaroo().popup;
+            makeEpisode("KitSingle", cw::LevelForm::Bubble, "KitSingleWishLevel", cw::cradleweeKitRow());
+        single.kit.popup = cw::cookarooKitRow().popup;
         single.kit.popup.gate = nullptr;
         single.kit.popup.nextReadyLabel.clear();
         single.kit.hintHand = "hand1";

@@ -1,0 +1,17 @@
+#include "levels/kinfold/KinfoldKitRow.hpp"
+
+#include "episode/kit/KitRows.hpp"
+#include "sound/catalogues/KinfoldSounds.hpp"
+
+namespace cw {
+
+KitSettings kinfoldKitRow() {
+    using S = KinfoldSounds;
+    KitSettings k = kitrows::smileyFill("Kinfold", S::SOUND_LEVELUP);
+    k.popup.clickSound = S::SOUND_SELECTION;
+    k.hover = Hover::FirstMoveDecides;
+    k.mouseOverSound = S::SOUND_MOUSEOVER;
+    return k;
+}
+
+} // namespace cw
