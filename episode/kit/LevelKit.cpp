@@ -241,6 +241,56 @@ rt::MovieClip* LevelKit::findClip(const std::string& path) const {
     return object ? object->asMovieClip() : nullptr;
 }
 
+void LevelKit::show(const std::string& name, bool visible) {
+    level_.child(name).visible = visible;
+}
+
+bool LevelKit::shown(const std::string& name) const {
+    auto* object = level_.find(name);
+    return object && object->visible;
+}
+
+void LevelKit::input(const std::string& name, bool self) {
+    if (auto* object = dynamic_cast<rt::InteractiveObject*>(&level_.child(name))) object->mouseEnabled = self;
+}
+
+void LevelKit::input(const std::string& name, bool self, bool children) {
+    input(name, self);
+    if (auto* object = dynamic_cast<rt::DisplayObjectContainer*>(&level_.child(name)))
+        object->mouseChildren = children;
+}
+
+void LevelKit::send(const std::string& name, const std::string& label) {
+    clip(name).gotoAndStop(label);
+}
+
+void LevelKit::send(const std::string& name, int frame) {
+    clip(name).gotoAndStop(frame);
+}
+
+void LevelKit::playFrom(const std::string& name, int frame) {
+    clip(name).gotoAndPlay(frame);
+}
+
+void LevelKit::playFrom(const std::string& name, const std::string& label) {
+    clip(name).gotoAndPlay(label);
+}
+
+bool LevelKit::labelIs(const std::string& name, const std::string& label) const {
+    auto* c = findClip(name);
+    return c && c->currentLabel() == label;
+}
+
+bool LevelKit::labelHas(const std::string& name, const std::string& text) const {
+    auto* c = findClip(name);
+    return c && c->currentLabel().find(text) != std::string::npos;
+}
+
+int LevelKit::frameOf(const std::string& name) const {
+    auto* c = findClip(name);
+    return c ? c->currentFrame() : 0;
+}
+
 int LevelKit::randomRange(int min, int max) {
     if (max < min) std::swap(min, max);
     return min + rt::Random::shared().nextInt(max - min + 1);

@@ -201,6 +201,19 @@ public:
     // A named child of the level, by dotted path: reported and a quiet stand-in when missing.
     rt::MovieClip& clip(const std::string& path) const;
     rt::MovieClip* findClip(const std::string& path) const; // null when missing, no report
+    // The frame helpers of every level, on its instances by dotted path (reported when missing).
+    void show(const std::string& name, bool visible = true);
+    void hide(const std::string& name) { show(name, false); }
+    bool shown(const std::string& name) const;
+    void input(const std::string& name, bool self);                // its own pointer input
+    void input(const std::string& name, bool self, bool children); // and its children's
+    void send(const std::string& name, const std::string& label);  // to the label, stopped
+    void send(const std::string& name, int frame);
+    void playFrom(const std::string& name, int frame);
+    void playFrom(const std::string& name, const std::string& label);
+    bool labelIs(const std::string& name, const std::string& label) const;
+    bool labelHas(const std::string& name, const std::string& text) const;
+    int frameOf(const std::string& name) const;
     // The stage pointer, and whether it lies within the bounds of the named object.
     static rt::Point pointer();
     bool pointerOver(const std::string& path) const;

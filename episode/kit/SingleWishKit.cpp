@@ -293,48 +293,6 @@ void SingleWishKit::behind(const std::string& name, const std::string& other) {
     level_.setChildIndex(&object, level_.getChildIndex(&object) < at ? at - 1 : at);
 }
 
-void SingleWishKit::show(const std::string& name, bool visible) {
-    level_.child(name).visible = visible;
-}
-
-bool SingleWishKit::shown(const std::string& name) const {
-    auto* object = level_.find(name);
-    return object && object->visible;
-}
-
-void SingleWishKit::input(const std::string& name, bool self) {
-    if (auto* object = dynamic_cast<rt::InteractiveObject*>(&level_.child(name))) object->mouseEnabled = self;
-}
-
-void SingleWishKit::input(const std::string& name, bool self, bool children) {
-    input(name, self);
-    if (auto* object = dynamic_cast<rt::DisplayObjectContainer*>(&level_.child(name)))
-        object->mouseChildren = children;
-}
-
-void SingleWishKit::send(const std::string& name, const std::string& label) {
-    clip(name).gotoAndStop(label);
-}
-
-void SingleWishKit::send(const std::string& name, int frame) {
-    clip(name).gotoAndStop(frame);
-}
-
-bool SingleWishKit::labelIs(const std::string& name, const std::string& label) const {
-    auto* c = findClip(name);
-    return c && c->currentLabel() == label;
-}
-
-bool SingleWishKit::labelHas(const std::string& name, const std::string& text) const {
-    auto* c = findClip(name);
-    return c && c->currentLabel().find(text) != std::string::npos;
-}
-
-int SingleWishKit::frameOf(const std::string& name) const {
-    auto* c = findClip(name);
-    return c ? c->currentFrame() : 0;
-}
-
 void SingleWishKit::stopMoodSounds(Asker& a) {
     for (const auto& g : a.spec.moodSounds)
         stopGuarded(g);

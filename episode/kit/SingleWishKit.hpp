@@ -111,17 +111,7 @@ public:
     Gate at(const std::string& who, int n, Gate also = {}) const;
     Gate openAmong(std::initializer_list<const char*> wishes) const;
 
-    // Instances, by dotted path.
-    void show(const std::string& name, bool visible = true);
-    void hide(const std::string& name) { show(name, false); }
-    bool shown(const std::string& name) const;
-    void input(const std::string& name, bool self);                // its own pointer input
-    void input(const std::string& name, bool self, bool children); // and its children's
-    void send(const std::string& name, const std::string& label);  // to the label, stopped
-    void send(const std::string& name, int frame);
-    bool labelIs(const std::string& name, const std::string& label) const;
-    bool labelHas(const std::string& name, const std::string& text) const;
-    int frameOf(const std::string& name) const;
+    // Instances, by dotted path: the level kit's frame helpers (show, input, send, labelIs ...), and:
     void placeAt(const std::string& name, double x, double y, double scaleX = KEEP, double scaleY = KEEP);
     void childIndex(const std::string& name, int index); // among the level's own children
     void inFrontOf(const std::string& name, const std::string& other);

@@ -92,20 +92,6 @@ std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& level, const 
     return std::dynamic_pointer_cast<rt::MovieClip>(object);
 }
 
-void taps(rt::DisplayObjectContainer& level, const std::string& path, bool on) {
-    level.mc(path).mouseEnabled = on;
-}
-
-void input(rt::DisplayObjectContainer& level, const std::string& path, bool self, bool children) {
-    auto& clip = level.mc(path);
-    clip.mouseEnabled = self;
-    clip.mouseChildren = children;
-}
-
-void show(rt::DisplayObjectContainer& level, const std::string& path, bool on) {
-    level.child(path).visible = on;
-}
-
 void placeBubble(rt::DisplayObjectContainer& level, const std::string& bubble, double scaleX, double scaleY,
                  double x, double y) {
     auto& b = level.mc(bubble);

@@ -1,7 +1,7 @@
 #pragma once
 // What the four kitchen levels share on top of the level kit: the episode's kit row, the cue words that
 // every level's table has, the heroine as an asker, and small helpers for the instance changes that the
-// chains make (input flags, showing, bubble places).
+// chains make (bubble places; input flags and showing are the kit's frame helpers).
 
 #include "episode/kit/Asker.hpp"
 #include "episode/kit/CueTable.hpp"
@@ -39,10 +39,6 @@ namespace kitchen {
 
 // The level's clip at `path` as a shared pointer (for the kit's clips in use), or null.
 std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& level, const std::string& path);
-// Pointer input of the instance itself, and of its children.
-void taps(rt::DisplayObjectContainer& level, const std::string& path, bool on);
-void input(rt::DisplayObjectContainer& level, const std::string& path, bool self, bool children);
-void show(rt::DisplayObjectContainer& level, const std::string& path, bool on);
 // Moves and scales a bubble (a mirrored scale points its tail at the other side).
 void placeBubble(rt::DisplayObjectContainer& level, const std::string& bubble, double scaleX, double scaleY,
                  double x, double y);

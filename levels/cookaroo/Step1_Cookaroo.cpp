@@ -80,7 +80,7 @@ Step1_Cookaroo::Step1_Cookaroo() : BubbleLevel(cookarooKit(), level1()) {
                              stopEffect(S::SOUND_TENSED);
                              loopCnt = 0;
                              playEffects("toyMovSound");
-                             go("baby1", "playWithIPad");
+                             send("baby1", "playWithIPad");
                              setRufoExpression(true);
                              postWish("wantcarRufo", Place::Brother);
                          }}));
@@ -88,41 +88,41 @@ Step1_Cookaroo::Step1_Cookaroo() : BubbleLevel(cookarooKit(), level1()) {
                              loopCnt = 0;
                              playEffects("carSound");
                              playEffects("rufoShortlaugh");
-                             go("rufo", "playWithCar");
+                             send("rufo", "playWithCar");
                              isCan2 = true;
                          }}));
     addDrop(onCharacter({"Dball", "H", "wantBall", "baby", [this] {
                              loopCnt = 0;
-                             go("baby", "playBothBall");
-                             go("rufo", "blank");
+                             send("baby", "playBothBall");
+                             send("rufo", "blank");
                          }}));
     addDrop(onCharacter({"DmilkBottlMc", "H", "wantMilkBottl", "rufo", [this] {
                              loopCntH = 0;
-                             go("baby", "lookAtRufo");
-                             go("rufo", "drinkMilkAnim");
+                             send("baby", "lookAtRufo");
+                             send("rufo", "drinkMilkAnim");
                          }}));
     addDrop({"DoutSideBttl", "H", "wantEmptyBottl", "hitBlankBottl", [this] {
-                 kitchen::show(*this, "emptyBottl", true);
+                 show("emptyBottl", true);
                  loopCntH = 0;
-                 go("baby", "normal");
+                 send("baby", "normal");
                  postWish("pickFrGoKitchen");
              }});
     addDrop({"DtrayBowl", "H", "wantApplePuree", "hitBowlPlace", [this] {
                  canPick = false;
-                 go("baby", "lookAtRufo");
+                 send("baby", "lookAtRufo");
                  loopCntH = 0;
-                 go("rufo", "bowlHitBackAnim");
+                 send("rufo", "bowlHitBackAnim");
              }});
 }
 
 // Set-up.
 
 void Step1_Cookaroo::levelSetScreen() {
-    go("baby1", "normal");
-    kitchen::taps(*this, "baby1", true);
-    kitchen::taps(*this, "rufo", true);
-    kitchen::taps(*this, "iPad", false);
-    kitchen::taps(*this, "milkBottlMc", false);
+    send("baby1", "normal");
+    input("baby1", true);
+    input("rufo", true);
+    input("iPad", false);
+    input("milkBottlMc", false);
 }
 
 void Step1_Cookaroo::levelInit() {
@@ -130,7 +130,7 @@ void Step1_Cookaroo::levelInit() {
 }
 
 void Step1_Cookaroo::decideFirstAction() {
-    go("baby1", "normal");
+    send("baby1", "normal");
     postWish("wantVideoGame", Place::First);
 }
 
@@ -150,10 +150,6 @@ void Step1_Cookaroo::postWish(const std::string& wish, std::optional<Place> plac
             break;
         }
     post(asker("H"), wish);
-}
-
-void Step1_Cookaroo::go(const std::string& path, const std::string& label) {
-    mc(path).gotoAndStop(label);
 }
 
 void Step1_Cookaroo::setCurrentBaby(const std::string& path) {
@@ -191,23 +187,23 @@ void Step1_Cookaroo::setRufoExpression(bool on) {
 void Step1_Cookaroo::wishOpened(Asker& a) {
     const std::string& wish = a.nextAction;
     if (wish == "wantMoveHand") {
-        kitchen::taps(*this, "hitRufoFace", true);
+        input("hitRufoFace", true);
     } else if (wish == "wantApplePuree") {
         if (carries("DtrayBowl")) pointHand("bowl1Lbl");
     } else if (wish == "wantVideoGame") {
-        kitchen::taps(*this, "iPad", true);
+        input("iPad", true);
     } else if (wish == "wantcarRufo") {
         pointHand("carLbl");
-        kitchen::taps(*this, "hitCarPlace", true);
+        input("hitCarPlace", true);
     } else if (wish == "wantFloorSide") {
         pointHand("baby1Lbl");
     } else if (wish == "wantMilkBottl") {
-        kitchen::taps(*this, "milkBottlMc", true);
+        input("milkBottlMc", true);
     } else if (wish == "wantNuvi") {
         pointHand("rufoLbl");
     } else if (wish == "wantEmptyBottl") {
         pointHand("emtyBttleLbl");
-        kitchen::taps(*this, "outSideBttl", true);
+        input("outSideBttl", true);
     }
 }
 
@@ -220,8 +216,8 @@ void Step1_Cookaroo::directTaps(const std::string& name) {
     mc("hintArrow").gotoAndPlay("circleMid");
     playEffects("highlighSel");
     playEffects("highlighSelLoopStop");
-    go("rufo2", "laugh");
-    go("baby", "endLaugh");
+    send("rufo2", "laugh");
+    send("baby", "endLaugh");
     playEffects("laugh");
     playEffects("rufoLaugh");
     startHappy();
@@ -237,26 +233,26 @@ void Step1_Cookaroo::dropTests() {
     auto setDown = [&](const std::string& zone) {
         if (!pointerOver(zone)) return false;
         removeDragObject();
-        kitchen::taps(*this, zone, false);
+        input(zone, false);
         return serve(h);
     };
     if (wish == "wantFloorSide" && setDown("hitBabyPlace")) {
         setCurrentBaby("baby");
-        kitchen::taps(*this, "baby", true);
-        go("baby", "normal");
+        input("baby", true);
+        send("baby", "normal");
         postWish("wantBall", Place::Floor);
     } else if (wish == "pickFrGoKitchen" && setDown("hitBabyOutPlace")) {
         setCurrentBaby("baby2");
-        kitchen::input(*this, "baby2", true, false);
+        input("baby2", true, false);
         playEffects("appearSound");
-        go("baby2", "goesInKitchen");
+        send("baby2", "goesInKitchen");
     } else if (wish == "wantFloorSide1" && setDown("hitBabyPlace")) {
         setCurrentBaby("baby");
-        kitchen::taps(*this, "baby", true);
-        go("baby", "normal");
+        input("baby", true);
+        send("baby", "normal");
         mc("trayBowl").gotoAndStop(1);
-        kitchen::show(*this, "trayBowl", true);
-        kitchen::taps(*this, "hitBowlPlace", true);
+        show("trayBowl", true);
+        input("hitBowlPlace", true);
         postWish("wantApplePuree", Place::Floor);
     }
 }
@@ -265,13 +261,13 @@ void Step1_Cookaroo::liftHeroine(const std::string& clip, int frame, const std::
                                  const std::string& zone) {
     carry("Dbaby");
     mc("Dbaby").gotoAndStop(frame);
-    go(clip, "blank");
+    send(clip, "blank");
     Asker& h = asker("H");
     h.isWaiting = true;
     h.waitingTime = 0;
     mc("bubbleH").gotoAndStop(1);
     pointHand(hand);
-    kitchen::taps(*this, zone, true);
+    input(zone, true);
 }
 
 void Step1_Cookaroo::pick(const std::string& name) {
@@ -282,7 +278,7 @@ void Step1_Cookaroo::pick(const std::string& name) {
     if (name == "baby1" && heroineIs("baby1") && wants(h, "wantFloorSide")) {
         liftHeroine("baby1", 1, "babyLbl", "hitBabyPlace");
         playEffects("carSoundStop");
-        go("rufo", "normal");
+        send("rufo", "normal");
         mc("boxMc").gotoAndStop(1);
     } else if (name == "baby" && heroineIs("baby") && wants(h, "pickFrGoKitchen")) {
         liftHeroine("baby", 1, "babyOutLbl", "hitBabyOutPlace");
@@ -292,7 +288,7 @@ void Step1_Cookaroo::pick(const std::string& name) {
     } else if (name == "rufo" && wants(h, "wantNuvi") && serve(asker("H"))) {
         // Picking ends here for the rest of the level; the arrow's tap is all that remains.
         canPick = false;
-        go("rufo", "blank");
+        send("rufo", "blank");
         mc("rufo1").gotoAndPlay("normal");
     }
 }
@@ -304,12 +300,12 @@ void Step1_Cookaroo::actProp() {
         pointHand("bowl1Lbl");
     } else if (carries("Dcar") && wants(h, "wantcarRufo")) {
         pointHand("blank");
-        kitchen::taps(*this, "hitCarPlace", false);
+        input("hitCarPlace", false);
     } else if (carries("DmilkBottlMc") && wants(h, "wantMilkBottl")) {
         pointHand("rufoLbl");
     } else if (carries("DoutSideBttl") && wants(h, "wantEmptyBottl")) {
         pointHand("bottlPlaceLbl");
-        kitchen::taps(*this, "hitBlankBottl", true);
+        input("hitBlankBottl", true);
     }
 }
 
@@ -320,12 +316,12 @@ void Step1_Cookaroo::returned() {
         pointHand("blank");
     } else if (carries("Dcar") && wants(h, "wantcarRufo")) {
         pointHand("carLbl");
-        kitchen::taps(*this, "hitCarPlace", true);
+        input("hitCarPlace", true);
     } else if (carries("DmilkBottlMc") && wants(h, "wantMilkBottl")) {
         pointHand("blank");
     } else if (carries("DoutSideBttl") && wants(h, "wantEmptyBottl")) {
         pointHand("emtyBttleLbl");
-        kitchen::taps(*this, "hitBlankBottl", false);
+        input("hitBlankBottl", false);
     }
 }
 
@@ -334,12 +330,12 @@ void Step1_Cookaroo::levelMove(rt::Event& event) {
     if (carrying() || targetName(event) != "hitRufoFace") return;
     if (++loopCntH < 30) return;
     loopCntH = 0;
-    kitchen::taps(*this, "hitRufoFace", false);
-    kitchen::show(*this, "hitRufoFace", false);
+    input("hitRufoFace", false);
+    show("hitRufoFace", false);
     Asker& h = asker("H");
     if (!serve(h)) return;
-    go("baby", "normal");
-    go("rufo", "tense");
+    send("baby", "normal");
+    send("rufo", "tense");
     stopEffect(S::SOUND_RUFOSOBBING);
     stopEffect(S::SOUND_RUFOCRY);
     playEffects("rufoTense");
@@ -353,7 +349,7 @@ void Step1_Cookaroo::makeTimers() {
     names().bindCounter("loopCnt", loopCnt);
     names().bindCounter("loopCntH", loopCntH);
     isCan = addTimer("isCan", 10, [this] {
-                go("baby", "normal");
+                send("baby", "normal");
                 setRufoExpression(false);
                 postWish("wantMilkBottl");
             }).countingIn(loopCnt);
@@ -374,9 +370,9 @@ bool Step1_Cookaroo::happyCases() {
         endLaugh();
         loopCnt = 0;
         setRufoExpression(false);
-        kitchen::show(*this, "iPad", true);
-        kitchen::taps(*this, "iPad", false);
-        go("baby1", "normal");
+        show("iPad", true);
+        input("iPad", false);
+        send("baby1", "normal");
         postWish("wantFloorSide", Place::First);
         return true;
     }
@@ -386,9 +382,9 @@ bool Step1_Cookaroo::happyCases() {
         h.isWaiting = true;
         h.waitingTime = 0;
         loopCnt = 0;
-        go("baby", "lookAtRufo");
+        send("baby", "lookAtRufo");
         playEffects("mamamamaSound");
-        go("rufo", "wantMom");
+        send("rufo", "wantMom");
         return true;
     }
     return false;
@@ -397,10 +393,10 @@ bool Step1_Cookaroo::happyCases() {
 // Clip callbacks.
 
 void Step1_Cookaroo::playBothBallDone() {
-    kitchen::show(*this, "ball", true);
-    kitchen::taps(*this, "ball", false);
-    go("baby", "laughBall");
-    go("rufo", "laughBall");
+    show("ball", true);
+    input("ball", false);
+    send("baby", "laughBall");
+    send("rufo", "laughBall");
     playEffects("laugh");
     playEffects("rufoLaugh");
     startHappy();
@@ -409,11 +405,11 @@ void Step1_Cookaroo::playBothBallDone() {
 void Step1_Cookaroo::tabPlayAnimDone() {
     loopCntH = 0;
     playEffects("stopLaugh");
-    go("baby1", "lookVRufo");
+    send("baby1", "lookVRufo");
 }
 
 void Step1_Cookaroo::lookVRufoDone() {
-    go("baby1", "laughWithTab");
+    send("baby1", "laughWithTab");
     playEffects("laugh");
     startHappy();
 }
@@ -421,101 +417,101 @@ void Step1_Cookaroo::lookVRufoDone() {
 void Step1_Cookaroo::wantMomDone() {
     const std::string label = mc("rufo").currentLabel();
     if (label == "wantMom") {
-        go("baby", "gngFrMeeting");
-        go("rufo", "lookAtNuvi");
+        send("baby", "gngFrMeeting");
+        send("rufo", "lookAtNuvi");
     } else if (label == "wantMom1") {
-        go("rufo", "sobbing");
+        send("rufo", "sobbing");
         playEffects("rufoSob");
     }
 }
 
 void Step1_Cookaroo::gngFrMeetingDone() {
-    go("baby", "lookAtRufo");
-    go("rufo", "sobbing");
+    send("baby", "lookAtRufo");
+    send("rufo", "sobbing");
     playEffects("rufoSob");
     isCan.start();
 }
 
 void Step1_Cookaroo::drinkMilkAnimDone() {
     playEffects("milkDrink");
-    go("rufo", "dropMilkBttl");
+    send("rufo", "dropMilkBttl");
 }
 
 void Step1_Cookaroo::dropMilkBttlDone() {
-    kitchen::show(*this, "outSideBttl", true);
-    kitchen::taps(*this, "outSideBttl", false);
-    go("baby", "tense");
+    show("outSideBttl", true);
+    input("outSideBttl", false);
+    send("baby", "tense");
     playEffects("tense");
-    go("rufo", "crying");
+    send("rufo", "crying");
     playEffects("rufoCry");
     postWish("wantMoveHand");
 }
 
 void Step1_Cookaroo::bowlHitBackAnimDone() {
-    kitchen::show(*this, "rufoBowl1", true);
+    show("rufoBowl1", true);
     playEffects("mamamamaSound");
-    go("rufo", "wantMom1");
+    send("rufo", "wantMom1");
 }
 
 void Step1_Cookaroo::shockingANimDone() {
-    go("baby", "thinkMilk1");
+    send("baby", "thinkMilk1");
 }
 
 void Step1_Cookaroo::thinkMilkDone() {
     if (mc("baby").currentLabel() != "thinkMilk1") return;
     playEffects("chutkiSound");
-    go("baby", "ideaAnim");
+    send("baby", "ideaAnim");
 }
 
 void Step1_Cookaroo::ideaAnimDone() {
-    go("baby", "uWantTalk");
-    go("rufo", "lookAtNuvi");
+    send("baby", "uWantTalk");
+    send("rufo", "lookAtNuvi");
 }
 
 void Step1_Cookaroo::uWantTalkDone() {
-    go("baby", "lookAtRufo");
-    go("rufo", "yesTalk");
+    send("baby", "lookAtRufo");
+    send("rufo", "yesTalk");
 }
 
 void Step1_Cookaroo::yesTalkDone() {
     canPick = true;
-    go("baby", "lookAtRufo");
-    go("rufo", "normal");
+    send("baby", "lookAtRufo");
+    send("rufo", "normal");
     setRufoExpression(true);
     postWish("wantNuvi", Place::Brother);
 }
 
 void Step1_Cookaroo::rollingDone() {
-    go("rufo1", "blank");
-    go("baby", "rufoPullAnim");
+    send("rufo1", "blank");
+    send("baby", "rufoPullAnim");
 }
 
 void Step1_Cookaroo::rufoPullAnimDone() {
     playEffects("nuviTalkStop");
-    go("rufo1", "blank");
-    go("rufo2", "normal");
-    go("baby", "normal");
+    send("rufo1", "blank");
+    send("rufo2", "normal");
+    send("baby", "normal");
     mc("hintArrow").gotoAndPlay(2);
 }
 
 void Step1_Cookaroo::hintArrowDone() {
-    kitchen::taps(*this, "hintArrow", true);
+    input("hintArrow", true);
     asker("H").nextAction = "hintArrwBubbl";
 }
 
 void Step1_Cookaroo::goesInKitchenDone() {
-    go("baby2", "blank");
+    send("baby2", "blank");
     isGoKichen.start();
 }
 
 void Step1_Cookaroo::comeBackKitchenDone() {
-    go("baby2", "ExpNormalTray");
+    send("baby2", "ExpNormalTray");
     postWish("wantFloorSide1", Place::KitchenReturn);
 }
 
 void Step1_Cookaroo::milkBottlCheckDone() {
-    kitchen::show(*this, "milkBottlMc", true);
-    kitchen::taps(*this, "milkBottlMc", false);
+    show("milkBottlMc", true);
+    input("milkBottlMc", false);
 }
 
 } // namespace cw

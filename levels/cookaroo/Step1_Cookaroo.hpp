@@ -67,7 +67,6 @@ private:
     void setRufoExpression(bool on);
     void setCurrentBaby(const std::string& path);
     void liftHeroine(const std::string& clip, int frame, const std::string& hand, const std::string& zone);
-    void go(const std::string& path, const std::string& label);
 
     std::shared_ptr<rt::MovieClip> currentBaby_;
 };

@@ -108,13 +108,13 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
     auto fridgeItem = [this, item](const char* copy, const char* wish, const char* zone, const char* tray,
                                    std::function<void()> then) {
         addDrop(item({copy, "H", wish, "hitBaby1Zoom", [this, zone, tray, then] {
-                          kitchen::taps(*this, zone, false);
+                          input(zone, false);
                           trayPlateStr = tray;
                           then();
                       }}));
     };
     addDrop(onCharacter(item({"DtrayMc", "H", "wantTray", "baby", [this] {
-                                  go("baby", "ExpNormalPlate");
+                                  send("baby", "ExpNormalPlate");
                                   postWish("wantBackSidePlace");
                               }})));
     fridgeItem("DhitAppleBolw", "wantAppleBowl", "hitAppleBolw", "apple", [this] {
@@ -125,53 +125,54 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
         trayPose(ZOOMED);
         postWish("wantMilkBottl");
     });
-    fridgeItem("DhitMilkBottle", "wantMilkBottl", "hitMilkBottle", "milk", [this] { go(ZOOMED, "niceSay"); });
+    fridgeItem("DhitMilkBottle", "wantMilkBottl", "hitMilkBottle", "milk",
+               [this] { send(ZOOMED, "niceSay"); });
     addDrop(onCharacter(item({"DspoonMc", "H", "wantSpoon", "rufo", [this] {
-                                  kitchen::taps(*this, "spoonMc", false);
-                                  go("rufo", "playSpoon");
-                                  go("baby", "lookAtRufo");
+                                  input("spoonMc", false);
+                                  send("rufo", "playSpoon");
+                                  send("baby", "lookAtRufo");
                               }})));
     addDrop(item({"DpanHit", "H", "wantSaucepan", "hitPanPlace", [this] {
-                      kitchen::taps(*this, "panHit", false);
-                      kitchen::show(*this, "stoveBowl", true);
-                      go("stoveBowl", "blank");
-                      go("baby", "normal");
+                      input("panHit", false);
+                      show("stoveBowl", true);
+                      send("stoveBowl", "blank");
+                      send("baby", "normal");
                       postWish("OnButtnWants", Place::Kitchen);
                   }}));
     addDrop(item({"DhitMilkBottleTbl", "H", "wantMilkBox", "hitDropArea", [this] {
                       both("lookATSaucepan", "lookAtBowl");
-                      go("stoveBowl", "dropMilkANim");
+                      send("stoveBowl", "dropMilkANim");
                   }}));
     auto tipBowl = [this](const char* pose) {
-        go("rufo", "lookAtBowl");
-        go("baby", pose);
+        send("rufo", "lookAtBowl");
+        send("baby", pose);
         for (const char* hidden : {"table1", "gasMc", "stoveBowl"})
-            kitchen::show(*this, hidden, false);
+            show(hidden, false);
     };
     addDrop(item({"DhitAppleBolwTbl", "H", "wantAppleBowlTbl", "hitBabyPlace",
                   [tipBowl] { tipBowl("appleBowlAnim"); }}));
     addDrop(item({"DhitBerryBolwTbl", "H", "wantBerryBowlTbl", "hitBabyPlace",
                   [tipBowl] { tipBowl("berryBowlAnim"); }}));
     addDrop(item({"DoatsMc", "H", "wantOats", "hitDropArea", [this] {
-                      kitchen::taps(*this, "oatsMc", false);
-                      go("rufo", "lookAtBowl");
-                      go("baby", "lookATSaucepan");
-                      go("stoveBowl", "dropOtasAnim");
+                      input("oatsMc", false);
+                      send("rufo", "lookAtBowl");
+                      send("baby", "lookATSaucepan");
+                      send("stoveBowl", "dropOtasAnim");
                   }}));
     addDrop(item({"Dspoon", "H", "wantSpoonSpa", "hitDropArea", [this] {
-                      kitchen::taps(*this, "spoon", false);
-                      go("baby", "lookATSaucepan");
-                      go("stoveBowl", "spoonWithBowl");
-                      kitchen::show(*this, "arrowShow1", true);
+                      input("spoon", false);
+                      send("baby", "lookATSaucepan");
+                      send("stoveBowl", "spoonWithBowl");
+                      show("arrowShow1", true);
                       isLine = true;
                   }}));
     addDrop(item({"DcoockedPan", "H", "wantCockSuacePan", "hitPourBowl", [this] {
                       both("lookAtBowl", "lookAtBowl");
-                      kitchen::show(*this, "pourBowl.allPrdct", false);
-                      go("pourBowl", "dropCocokedAnim");
+                      show("pourBowl.allPrdct", false);
+                      send("pourBowl", "dropCocokedAnim");
                   }}));
     addDrop(item({"DmasherMc", "H", "wantMasher", "hitPourBowl", [this] {
-                      kitchen::taps(*this, "masherMc", false);
+                      input("masherMc", false);
                       mash("pureeMixAnim1", 2, "");
                   }}));
 }
@@ -179,10 +180,10 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
 // Set-up.
 
 void Step2_Cookaroo::levelSetScreen() {
-    kitchen::taps(*this, "baby", true);
-    go("baby", "normal");
+    input("baby", true);
+    send("baby", "normal");
     for (const char* closed : {"oatsMc", "spoon", "masherMc", "spoonMc"})
-        kitchen::taps(*this, closed, false);
+        input(closed, false);
 }
 
 void Step2_Cookaroo::levelInit() {
@@ -203,13 +204,9 @@ void Step2_Cookaroo::postWish(const std::string& wish, std::optional<Place> plac
     post(asker("H"), wish);
 }
 
-void Step2_Cookaroo::go(const std::string& path, const std::string& label) {
-    mc(path).gotoAndStop(label);
-}
-
 void Step2_Cookaroo::both(const std::string& heroineLabel, const std::string& brother) {
-    go("baby", heroineLabel);
-    go("rufo", brother);
+    send("baby", heroineLabel);
+    send("rufo", brother);
 }
 
 void Step2_Cookaroo::heroine(const std::string& path) {
@@ -217,7 +214,7 @@ void Step2_Cookaroo::heroine(const std::string& path) {
 }
 
 void Step2_Cookaroo::trayPose(const std::string& clip) {
-    go(clip, "ExpNormalPlate2");
+    send(clip, "ExpNormalPlate2");
     mc(clip + ".babyMc.trayMc").gotoAndStop(trayPlateStr);
 }
 
@@ -239,48 +236,48 @@ void Step2_Cookaroo::knob(const std::string& name, bool glow) {
 void Step2_Cookaroo::wishOpened(Asker& a) {
     const std::string& wish = a.nextAction;
     if (wish == "openFreeze") {
-        kitchen::taps(*this, "hitFreezePlace", true);
+        input("hitFreezePlace", true);
         pointHand("freezeLbl");
     } else if (wish == "wantAppleBowl") {
-        kitchen::taps(*this, "hitAppleBolw", true);
+        input("hitAppleBolw", true);
     } else if (wish == "wantBerryBowl") {
-        kitchen::taps(*this, "hitBerryBolw", true);
+        input("hitBerryBolw", true);
     } else if (wish == "wantMilkBottl") {
-        kitchen::taps(*this, "hitMilkBottle", true);
+        input("hitMilkBottle", true);
     } else if (wish == "closeFreeze") {
-        kitchen::taps(*this, "hitCloseFreezePlace", true);
+        input("hitCloseFreezePlace", true);
         pointHand("freezeClsLbl");
     } else if (wish == "wantSpoon") {
-        kitchen::taps(*this, "spoonMc", true);
+        input("spoonMc", true);
         pointHand(carries("DspoonMc") ? "rufoLbl" : "spoonBoxLbl");
     } else if (wish == "wantSaucepan") {
-        kitchen::taps(*this, "panHit", true);
+        input("panHit", true);
         pointHand("saucePanLbl");
     } else if (wish == "OnButtnWants") {
         knob("BtnOn", true);
         pointHand("onBtnLbl");
-        kitchen::taps(*this, "hitButtonOnMc", true);
+        input("hitButtonOnMc", true);
     } else if (wish == "lowButtnWants") {
         knob("BtnLow", true);
         pointHand("lowBtnLbl");
-        kitchen::taps(*this, "hitButtonLowMc", true);
+        input("hitButtonLowMc", true);
     } else if (wish == "offButtnWants") {
         knob("BtnOn", true); // the on knob glows for the off wish too
         pointHand("offBtnLbl");
-        kitchen::taps(*this, "hitButtonOffMc", true);
+        input("hitButtonOffMc", true);
     } else if (wish == "wantMilkBox" || wish == "wantAppleBowlTbl" || wish == "wantBerryBowlTbl") {
-        kitchen::taps(*this, "hitTrayBowls", true);
+        input("hitTrayBowls", true);
         pointHand("trayBowlLbl");
     } else if (wish == "wantOats") {
-        kitchen::taps(*this, "oatsMc", true);
+        input("oatsMc", true);
         pointHand("oatsLbl");
     } else if (wish == "wantSpoonSpa") {
-        kitchen::taps(*this, "spoon", true);
+        input("spoon", true);
         pointHand("spaSpoonLbl");
     } else if (wish == "wantCockSuacePan") {
-        kitchen::input(*this, "stoveBowl", true, false);
+        input("stoveBowl", true, false);
     } else if (wish == "wantMasher") {
-        kitchen::taps(*this, "masherMc", true);
+        input("masherMc", true);
     }
 }
 
@@ -288,21 +285,21 @@ void Step2_Cookaroo::actProp() {
     const Asker& h = asker("H");
     for (const FridgeItem& f : FRIDGE_ITEMS)
         if (carries(f.copy)) {
-            kitchen::show(*this, std::string(FRIDGE) + "." + f.item, false);
+            show(std::string(FRIDGE) + "." + f.item, false);
             if (wants(h, f.wish)) {
-                kitchen::taps(*this, f.zone, false);
-                kitchen::taps(*this, "hitBaby1Zoom", true);
+                input(f.zone, false);
+                input("hitBaby1Zoom", true);
                 pointHand("trayHintLbl");
             }
         }
     if (carries("DpanHit")) mc("panMc").nextFrame();
     if (carries("DspoonMc") && wants(h, "wantSpoon")) pointHand("rufoLbl");
     if (carries("DpanHit") && wants(h, "wantSaucepan")) {
-        kitchen::taps(*this, "hitPanPlace", true);
+        input("hitPanPlace", true);
         pointHand("stovePanLbl");
     }
     if (carries("DoatsMc") && wants(h, "wantOats")) {
-        kitchen::taps(*this, "hitDropArea", true);
+        input("hitDropArea", true);
         pointHand("stoveDropPanLbl");
     }
 }
@@ -311,21 +308,21 @@ void Step2_Cookaroo::returned() {
     const Asker& h = asker("H");
     for (const FridgeItem& f : FRIDGE_ITEMS)
         if (carries(f.copy)) {
-            kitchen::show(*this, std::string(FRIDGE) + "." + f.item, true);
+            show(std::string(FRIDGE) + "." + f.item, true);
             if (wants(h, f.wish)) {
-                kitchen::taps(*this, f.zone, true);
-                kitchen::taps(*this, "hitBaby1Zoom", false);
+                input(f.zone, true);
+                input("hitBaby1Zoom", false);
                 pointHand("blank");
             }
         }
     if (carries("DpanHit")) mc("panMc").prevFrame();
     if (carries("DspoonMc") && wants(h, "wantSpoon")) pointHand("spoonBoxLbl");
     if (carries("DpanHit") && wants(h, "wantSaucepan")) {
-        kitchen::taps(*this, "hitPanPlace", false);
+        input("hitPanPlace", false);
         pointHand("saucePanLbl");
     }
     if (carries("DoatsMc") && wants(h, "wantOats")) {
-        kitchen::taps(*this, "hitDropArea", false);
+        input("hitDropArea", false);
         pointHand("oatsLbl");
     }
 }
@@ -339,14 +336,14 @@ void Step2_Cookaroo::directTaps(const std::string& name) {
     auto knobTap = [&](const char* zone, const char* wish, const char* hand) {
         if (name != zone || !wants(h, wish) || mc("hand1").currentLabel() != hand) return false;
         playEffects("burngasOnSound");
-        kitchen::taps(*this, zone, false);
+        input(zone, false);
         return serve(h);
     };
     if (knobTap("hitButtonOnMc", "OnButtnWants", "onBtnLbl")) {
         knob("BtnOn", false);
         mc(std::string(KNOBS) + "BtnOn").gotoAndStop(2);
         mc(std::string(KNOBS) + "BtnMed").gotoAndStop(2);
-        go("gasMc.burner", "flameOn");
+        send("gasMc.burner", "flameOn");
         both("normal", "normal");
         mc("spoonMc").gotoAndStop(1);
         stopEffect(S::SOUND_SPOONHITRUFO);
@@ -358,8 +355,8 @@ void Step2_Cookaroo::directTaps(const std::string& name) {
         knob("BtnLow", false);
         mc(std::string(KNOBS) + "BtnLow").gotoAndStop(2);
         mc(std::string(KNOBS) + "BtnMed").gotoAndStop(1);
-        go("gasMc.burner", "flameLow");
-        go("baby", "waitFrCookAnim");
+        send("gasMc.burner", "flameLow");
+        send("baby", "waitFrCookAnim");
         mc("timerBatMc").gotoAndPlay(2);
     } else if (knobTap("hitButtonOffMc", "offButtnWants", "offBtnLbl")) {
         loopCntH = 0;
@@ -367,9 +364,9 @@ void Step2_Cookaroo::directTaps(const std::string& name) {
         knob("BtnOn", false);
         mc(std::string(KNOBS) + "BtnOn").gotoAndStop(1);
         mc(std::string(KNOBS) + "BtnLow").gotoAndStop(1);
-        go("gasMc.burner", "flameNormal");
-        go("rufo", "lookAtBowl");
-        go("baby", "smellAnim");
+        send("gasMc.burner", "flameNormal");
+        send("rufo", "lookAtBowl");
+        send("baby", "smellAnim");
     }
 }
 
@@ -378,36 +375,36 @@ void Step2_Cookaroo::dropTests() {
     Asker& h = asker("H");
     if (carries("Dbaby")) {
         if (h.nextAction == "wantBackSidePlace" && pointerOver("hitBaby1Place")) {
-            kitchen::taps(*this, "hitBaby1Place", false);
+            input("hitBaby1Place", false);
             removeDragObject();
             if (!serve(h)) return;
-            go("baby1", "normal");
-            kitchen::show(*this, "babyZoom", true);
+            send("baby1", "normal");
+            show("babyZoom", true);
             mc("babyZoom").gotoAndPlay(2);
             playEffects("swishSound");
-            go(ZOOMED, "ExpNormalPlate1");
+            send(ZOOMED, "ExpNormalPlate1");
             heroine(ZOOMED);
         } else if (h.nextAction == "wantKitchenSide" && pointerOver("hitBabyPlace")) {
-            kitchen::taps(*this, "hitBabyPlace", false);
+            input("hitBabyPlace", false);
             removeDragObject();
             if (!serve(h)) return;
-            go("baby", "normal");
-            kitchen::taps(*this, "baby", true);
+            send("baby", "normal");
+            input("baby", true);
             heroine("baby");
-            kitchen::show(*this, "trayMc", true);
-            kitchen::input(*this, "trayMc", false, false);
-            go("trayMc", "appear");
+            show("trayMc", true);
+            input("trayMc", false, false);
+            send("trayMc", "appear");
         }
         return;
     }
     if (carries("DmasherMc") && mc("hand1").currentLabel() == "pourBwlLbl" && pointerOver("hitPourBowl")) {
         const std::string wish = h.nextAction;
         if (wish != "secondMasher" && wish != "thirdMasher") return;
-        kitchen::taps(*this, "hitPourBowl", false);
+        input("hitPourBowl", false);
         removeDragObject();
         if (!serve(h)) return;
         loopCntH = 0;
-        kitchen::taps(*this, "masherMc", false);
+        input("masherMc", false);
         if (wish == "secondMasher")
             mash("pureeMixAnim2", 0, "secLbl");
         else
@@ -418,8 +415,8 @@ void Step2_Cookaroo::dropTests() {
 void Step2_Cookaroo::mash(const std::string& bowlLabel, int barFrame, const std::string& barLabel) {
     both("lookAtBowl", "lookAtBowl");
     playEffects("smashBowlSound");
-    go("pourBowl", bowlLabel);
-    kitchen::show(*this, "pureeBar", true);
+    send("pourBowl", bowlLabel);
+    show("pureeBar", true);
     if (barLabel.empty())
         mc("pureeBar").gotoAndPlay(barFrame);
     else
@@ -435,30 +432,30 @@ void Step2_Cookaroo::pick(const std::string& name) {
     auto liftHeroine = [&](const char* clip, int frame, const char* hand, const char* zone) {
         lift("Dbaby");
         mc("Dbaby").gotoAndStop(frame);
-        go(clip, "blank");
+        send(clip, "blank");
         h.isWaiting = true;
         h.waitingTime = 0;
         mc("bubbleH").gotoAndStop(1);
         pointHand(hand);
-        kitchen::taps(*this, zone, true);
+        input(zone, true);
     };
     if (name == "baby" && current("baby") && wish == "clickMeFrFirst" && !h.servedAlready()) {
         if (!serve(h)) return;
         h.nextAction.clear();
-        go("baby", "lookHereThere");
+        send("baby", "lookHereThere");
     } else if (name == "baby" && current("baby") && wants(h, "wantBackSidePlace")) {
         liftHeroine("baby", 2, "baby1Lbl", "hitBaby1Place");
     } else if (name == "baby1" && current("baby1") && wants(h, "wantKitchenSide")) {
         liftHeroine("baby1", 3, "babyLbl", "hitBabyPlace");
         heroine("");
     } else if (name == "hitFreezePlace" && wants(h, "openFreeze")) {
-        kitchen::taps(*this, "hitFreezePlace", false);
+        input("hitFreezePlace", false);
         if (!serve(h)) return;
         playEffects("fridgeOpenSound");
         mc(FRIDGE).gotoAndStop(2);
-        go(ZOOMED, "lookAtFreeze");
+        send(ZOOMED, "lookAtFreeze");
     } else if (name == "hitCloseFreezePlace" && wants(h, "closeFreeze")) {
-        kitchen::taps(*this, "hitCloseFreezePlace", false);
+        input("hitCloseFreezePlace", false);
         if (!serve(h)) return;
         playEffects("fridgeCloseSound");
         mc(FRIDGE).gotoAndStop(1);
@@ -473,34 +470,34 @@ void Step2_Cookaroo::pick(const std::string& name) {
                                                           : nullptr;
         if (!copy) return;
         lift(copy);
-        kitchen::taps(*this, "hitTrayBowls", false);
+        input("hitTrayBowls", false);
         if (wish == "wantMilkBox") {
-            kitchen::show(*this, "trayMc.milkBox", false);
-            kitchen::taps(*this, "hitDropArea", true);
+            show("trayMc.milkBox", false);
+            input("hitDropArea", true);
             pointHand("stoveDropPanLbl");
         } else {
-            kitchen::show(*this, wish == "wantAppleBowlTbl" ? "trayMc.applBowl" : "trayMc.berryBowl", false);
-            kitchen::taps(*this, "hitBabyPlace", true);
+            show(wish == "wantAppleBowlTbl" ? "trayMc.applBowl" : "trayMc.berryBowl", false);
+            input("hitBabyPlace", true);
         }
     } else if (name == "spoon" && wants(h, "wantSpoonSpa")) {
         lift("Dspoon");
-        kitchen::taps(*this, "spoon", false);
+        input("spoon", false);
         mc("spoon").gotoAndStop(2);
-        kitchen::taps(*this, "hitTrayBowls", false);
-        kitchen::taps(*this, "hitDropArea", true);
+        input("hitTrayBowls", false);
+        input("hitDropArea", true);
         pointHand("stoveDropPanLbl");
     } else if (name == "stoveBowl" && wants(h, "wantCockSuacePan")) {
         lift("DcoockedPan");
-        kitchen::taps(*this, "stoveBowl", false);
-        kitchen::show(*this, "stoveBowl", false);
-        kitchen::taps(*this, "hitPourBowl", true);
+        input("stoveBowl", false);
+        show("stoveBowl", false);
+        input("hitPourBowl", true);
         pointHand("pourBwlLbl");
     } else if (name == "masherMc" && wants(h, "wantMasher")) {
         lift("DmasherMc");
-        kitchen::taps(*this, "masherMc", false);
-        kitchen::show(*this, "masherMc", false);
+        input("masherMc", false);
+        show("masherMc", false);
         canPick = false; // for the rest of the level
-        kitchen::taps(*this, "hitPourBowl", true);
+        input("hitPourBowl", true);
         pointHand("pourBwlLbl");
     }
 }
@@ -534,11 +531,11 @@ void Step2_Cookaroo::stir() {
     if (!first && !child("arrowShow2").visible) return;
     if (first) canPick = false;
     showHand = true;
-    go("baby", "lookATSaucepan");
+    send("baby", "lookATSaucepan");
     playEffects("mixingSpatulaSound");
-    go("rufo", "lookAtBowl");
-    go("stoveBowl", first ? "spatulaMixAnim1" : "spatulaMixAnim");
-    kitchen::show(*this, first ? "arrowShow1" : "arrowShow2", false);
+    send("rufo", "lookAtBowl");
+    send("stoveBowl", first ? "spatulaMixAnim1" : "spatulaMixAnim");
+    show(first ? "arrowShow1" : "arrowShow2", false);
 }
 
 // Timers and the happy pause.
@@ -551,7 +548,7 @@ void Step2_Cookaroo::makeTimers() {
     isCanDial = addTimer("isCanDial", 15,
                          [this] {
                              loopCnt = 0;
-                             go("baby", "lookTasty");
+                             send("baby", "lookTasty");
                          })
                     .countingIn(loopCntH)
                     .keepsCount();
@@ -567,7 +564,7 @@ bool Step2_Cookaroo::happyCases() {
     h.waitingTime = 0;
     loopCntH = 0;
     if (label == "laughSpoon") {
-        go("baby", "normal");
+        send("baby", "normal");
         postWish("wantSaucepan");
     } else if (label == "clapMilk") {
         both("normal", "normal");
@@ -582,12 +579,12 @@ bool Step2_Cookaroo::happyCases() {
 // Clip callbacks, in the order of the chain.
 
 void Step2_Cookaroo::lookHereThereDone() {
-    go("baby", "normal");
+    send("baby", "normal");
     postWish("wantTray");
 }
 
 void Step2_Cookaroo::babyZoomDone() {
-    go("baby1", "blank");
+    send("baby1", "blank");
     postWish("openFreeze", Place::Zoom);
 }
 
@@ -604,11 +601,11 @@ void Step2_Cookaroo::niceSayDone() {
 }
 
 void Step2_Cookaroo::midLevelDone() {
-    go("babyZoom", "blank");
-    go("baby1", "laughBowlAll");
+    send("babyZoom", "blank");
+    send("baby1", "laughBowlAll");
     playEffects("laugh");
     heroine("baby1");
-    kitchen::taps(*this, "baby1", true);
+    input("baby1", true);
 }
 
 void Step2_Cookaroo::laughBowlAllDone() {
@@ -618,9 +615,9 @@ void Step2_Cookaroo::laughBowlAllDone() {
 }
 
 void Step2_Cookaroo::appearDone() {
-    go("trayMc", "AllSruff");
+    send("trayMc", "AllSruff");
     loopCnt = 0;
-    go("rufo", "lookAtTray");
+    send("rufo", "lookAtTray");
 }
 
 void Step2_Cookaroo::lookAtTrayDone() {
@@ -633,13 +630,13 @@ void Step2_Cookaroo::takeBerriesDone() {
 }
 
 void Step2_Cookaroo::lookAtRufoDone() {
-    go("baby", "flyKissAnim");
+    send("baby", "flyKissAnim");
 }
 
 void Step2_Cookaroo::flyKissAnimDone() {
     isSpoonSound = true;
     stopEffect(S::SOUND_SPOONHITRUFO);
-    go("baby", "laughSpoon");
+    send("baby", "laughSpoon");
     playEffects("laugh");
     playEffects("rufoLaugh");
     startHappy();
@@ -647,70 +644,70 @@ void Step2_Cookaroo::flyKissAnimDone() {
 
 void Step2_Cookaroo::dropMilkANimDone() {
     both("normal", "normal");
-    kitchen::show(*this, "trayMc.milkBox", true);
+    show("trayMc.milkBox", true);
     playEffects("smashSound");
-    go("stoveBowl", "withMilk");
+    send("stoveBowl", "withMilk");
     postWish("wantAppleBowlTbl");
 }
 
 void Step2_Cookaroo::appleBowlAnimDone() {
     both("normal", "normal");
-    kitchen::show(*this, "table1", true);
-    kitchen::show(*this, "gasMc", true);
-    kitchen::show(*this, "stoveBowl", true);
-    go("stoveBowl", "withApple");
+    show("table1", true);
+    show("gasMc", true);
+    show("stoveBowl", true);
+    send("stoveBowl", "withApple");
     postWish("wantBerryBowlTbl");
 }
 
 void Step2_Cookaroo::berryBowlAnimDone() {
     both("normal", "normal");
-    kitchen::show(*this, "table1", true);
-    kitchen::show(*this, "gasMc", true);
-    kitchen::show(*this, "stoveBowl", true);
-    go("stoveBowl", "withBerry");
+    show("table1", true);
+    show("gasMc", true);
+    show("stoveBowl", true);
+    send("stoveBowl", "withBerry");
     postWish("wantOats");
 }
 
 void Step2_Cookaroo::dropOtasAnimDone() {
-    kitchen::show(*this, "oatsMc", true);
-    kitchen::taps(*this, "oatsMc", false);
-    go("stoveBowl", "withOats");
-    go("baby", "clapMilk");
+    show("oatsMc", true);
+    input("oatsMc", false);
+    send("stoveBowl", "withOats");
+    send("baby", "clapMilk");
     playEffects("clap");
     startHappy();
 }
 
 void Step2_Cookaroo::spatulaMixAnimDone() {
     if (mc("stoveBowl").currentLabel() == "spatulaMixAnim1") {
-        go("rufo", "normal");
+        send("rufo", "normal");
         playEffects("mixingSpatulaSoundStop");
-        go("stoveBowl", "spoonWithBowl");
-        kitchen::show(*this, "arrowShow2", true);
+        send("stoveBowl", "spoonWithBowl");
+        show("arrowShow2", true);
         isLine = true;
         return;
     }
     canPick = true;
     showHand = true;
     playEffects("mixingSpatulaSoundStop");
-    go("stoveBowl", "spatuaRemoveAnim");
+    send("stoveBowl", "spatuaRemoveAnim");
 }
 
 void Step2_Cookaroo::spatuaRemoveAnimDone() {
     mc("spoon").gotoAndStop(1);
-    kitchen::show(*this, "spoon", true);
-    kitchen::taps(*this, "spoon", false);
-    go("stoveBowl", "finalPrdct");
-    go("rufo", "normal");
-    go("baby", "thumbUpAnim1");
+    show("spoon", true);
+    input("spoon", false);
+    send("stoveBowl", "finalPrdct");
+    send("rufo", "normal");
+    send("baby", "thumbUpAnim1");
 }
 
 void Step2_Cookaroo::thumbUpAnimDone() {
     const std::string label = mc("baby").currentLabel();
     if (label == "thumbUpAnim") {
-        go("baby", "normal");
+        send("baby", "normal");
         isCanDial.start();
     } else if (label == "thumbUpAnim1") {
-        go("baby", "normal");
+        send("baby", "normal");
         postWish("lowButtnWants");
     }
 }
@@ -723,7 +720,7 @@ void Step2_Cookaroo::waitFrCoockDone() {
     playEffects("clockSoundStop");
     mc("spoonMc").gotoAndStop(1);
     mc("timerBatMc").gotoAndStop(1);
-    kitchen::show(*this, "timerBatMc", false);
+    show("timerBatMc", false);
     both("laughWatch", "laughWatch");
     playEffects("clockCmpleteSound");
     playEffects("laugh");
@@ -738,16 +735,16 @@ void Step2_Cookaroo::smellAnimDone() {
 
 void Step2_Cookaroo::dropCocokedAnimDone() {
     both("normal", "normal");
-    kitchen::show(*this, "stoveBowl", true);
-    go("stoveBowl", "blank");
-    kitchen::input(*this, "stoveBowl", false, false);
+    show("stoveBowl", true);
+    send("stoveBowl", "blank");
+    input("stoveBowl", false, false);
     postWish("wantMasher");
 }
 
 // After the first and the second mash the masher comes back onto the pointer by itself.
 void Step2_Cookaroo::masherBack(const std::string& nextWish) {
     playEffects("smashBowlSoundStop");
-    kitchen::taps(*this, "hitPourBowl", true);
+    input("hitPourBowl", true);
     asker("H").nextAction = nextWish;
     pointHand("pourBwlLbl");
     auto& masher = mc("DmasherMc");
@@ -765,11 +762,11 @@ void Step2_Cookaroo::pureeMixAnim2Done() {
 
 void Step2_Cookaroo::pureeMixAnimDone() {
     playEffects("smashBowlSoundStop");
-    kitchen::show(*this, "pureeBar", false);
-    kitchen::show(*this, "masherMc", true);
-    kitchen::taps(*this, "masherMc", false);
-    go("pourBowl", "endDish");
-    go("baby", "thumbUpAnim");
+    show("pureeBar", false);
+    show("masherMc", true);
+    input("masherMc", false);
+    send("pourBowl", "endDish");
+    send("baby", "thumbUpAnim");
 }
 
 void Step2_Cookaroo::lookTastyDone() {
@@ -792,7 +789,7 @@ void Step2_Cookaroo::laughBowlDone() {
 }
 
 void Step2_Cookaroo::hurraySayDone() {
-    go("baby", "normal");
+    send("baby", "normal");
     postWish("wantCockSuacePan");
 }
 

@@ -74,7 +74,6 @@ protected:
 private:
     enum class Place { Kitchen, Zoom, Fridge };
     void postWish(const std::string& wish, std::optional<Place> place = {});
-    void go(const std::string& path, const std::string& label);
     void both(const std::string& heroine, const std::string& brother);
     void heroine(const std::string& path);
     // Sends a heroine clip to the tray pose and her tray to what it holds.

@@ -131,24 +131,20 @@ Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
 // Set-up.
 
 void Step3_Cookaroo::levelSetScreen() {
-    kitchen::taps(*this, "baby", true);
-    go("baby", "normal");
+    input("baby", true);
+    send("baby", "normal");
     for (const char* closed : {"pureeBowl", "bibMc", "spoon", "toyMc", "waterBottlMc"})
-        kitchen::taps(*this, closed, false);
+        input(closed, false);
 }
 
 void Step3_Cookaroo::decideFirstAction() {
     loopCntH = 0;
-    go("baby", "lookAtPureeBowl");
-}
-
-void Step3_Cookaroo::go(const std::string& path, const std::string& label) {
-    mc(path).gotoAndStop(label);
+    send("baby", "lookAtPureeBowl");
 }
 
 void Step3_Cookaroo::both(const std::string& nuvi, const std::string& rufo) {
-    go("baby", nuvi);
-    go("rufo", rufo);
+    send("baby", nuvi);
+    send("rufo", rufo);
 }
 
 void Step3_Cookaroo::postH(const std::string& wish) {
@@ -157,7 +153,7 @@ void Step3_Cookaroo::postH(const std::string& wish) {
 
 // The heroine's serve: the zone that took it closes, the counter goes back.
 bool Step3_Cookaroo::serveH(const std::string& zone) {
-    if (!zone.empty()) kitchen::taps(*this, zone, false);
+    if (!zone.empty()) input(zone, false);
     if (carrying()) removeDragObject();
     if (!serve(asker("H"))) return false;
     loopCntH = 0;
@@ -165,7 +161,7 @@ bool Step3_Cookaroo::serveH(const std::string& zone) {
 }
 
 void Step3_Cookaroo::bowl(const std::string& label, int liquid) {
-    go("rufo.bowlPureeMc", label);
+    send("rufo.bowlPureeMc", label);
     if (liquid > 0) mc("rufo.bowlPureeMc.mcLiq").gotoAndStop(liquid);
 }
 
@@ -175,7 +171,7 @@ void Step3_Cookaroo::wishOpened(Asker& a) {
     const std::string& wish = a.nextAction;
     auto open = [this](std::initializer_list<const char*> names, const char* hand) {
         for (const char* n : names)
-            kitchen::taps(*this, n, true);
+            input(n, true);
         if (hand) pointHand(hand);
     };
     if (a.spec.suffix == "M") {
@@ -241,45 +237,45 @@ void Step3_Cookaroo::pick(const std::string& name) {
     Asker& h = asker("H");
     Asker& m = asker("M");
     if (name == "hitRufo" && wants(m, "wantBowlRufo")) {
-        kitchen::taps(*this, "hitRufo", false);
+        input("hitRufo", false);
         if (!serve(m)) return;
         h.isWaiting = true;
         h.waitingTime = 0;
         both("lookAtRufo", "dipHandAnim");
     } else if (name == "hitTissuePlace" && (wants(h, "wantTissue") || wants(h, "wantTissue1"))) {
-        kitchen::taps(*this, "hitTissuePlace", false);
+        input("hitTissuePlace", false);
         carry("Dtissue");
         pointHand("blank");
-        kitchen::show(*this, "tissueMc", false);
-        go("bubbleH.hint", h.nextAction == "wantTissue" ? "wantTissueMove1" : "wantTissueMove");
-        go("baby", "normal");
-        kitchen::taps(*this, "hitRufoFace", true);
+        show("tissueMc", false);
+        send("bubbleH.hint", h.nextAction == "wantTissue" ? "wantTissueMove1" : "wantTissueMove");
+        send("baby", "normal");
+        input("hitRufoFace", true);
     } else if (name == "hitRufoSpoon" && (wants(h, "wantSpoonBack") || wants(h, "wantSpoonBack1"))) {
-        kitchen::taps(*this, "hitRufoSpoon", false);
+        input("hitRufoSpoon", false);
         carry("DspoonRufo");
-        go("rufo", "sobbingNew");
+        send("rufo", "sobbingNew");
         playEffects("rufoSob");
         m.isWaiting = true;
-        kitchen::taps(*this, "hitSpoonBaby", true);
+        input("hitSpoonBaby", true);
         pointHand("babySpoonLbl");
     } else if (name == "hitRufoSpoon" && wants(h, h.nextAction) && spoonfulOf(h.nextAction) > 0) {
         const int n = spoonfulOf(h.nextAction);
         dip(n);
         if (n == 5) { // a fifth dip by a tap: her wait starts again
             h.waitingTime = 0;
-            go("baby", "normal");
+            send("baby", "normal");
         }
     }
 }
 
 // A dip: the spoon in the bowl; the dip clip hands the full spoon to the pointer (spoonAnimDone).
 void Step3_Cookaroo::dip(int spoonful) {
-    kitchen::taps(*this, "hitRufoSpoon", false);
+    input("hitRufoSpoon", false);
     removeDragObject();
     mc("bubbleH").gotoAndStop(1); // her wish stays open, and her impatience goes on
     pointHand("blank");
     loopCntH = 0;
-    go("rufo", "normal1");
+    send("rufo", "normal1");
     canPick = false;
     ++cntSpoon;
     bowl("spoonAnim", SPOONFULS[spoonful - 1].liquidAtDip);
@@ -289,11 +285,11 @@ void Step3_Cookaroo::feed(int spoonful) {
     const Spoonful& s = SPOONFULS[spoonful - 1];
     if (!serveH("hitEatFace")) return;
     canPick = false;
-    go("baby", "lookAtRufo");
+    send("baby", "lookAtRufo");
     isSpoonBowl = s.spoonStays;
-    go("rufo", s.eating);
+    send("rufo", s.eating);
     if (s.inPuree > 0) mc("rufo.bowlPureeMc.inPureeMc").gotoAndStop(s.inPuree);
-    if (*s.bowlAtFeed) go("rufo.bowlPureeMc", s.bowlAtFeed);
+    if (*s.bowlAtFeed) send("rufo.bowlPureeMc", s.bowlAtFeed);
     if (s.liquidAtFeed > 0) mc("rufo.bowlPureeMc.mcLiq").gotoAndStop(s.liquidAtFeed);
 }
 
@@ -311,23 +307,23 @@ void Step3_Cookaroo::levelMove(rt::Event& event) {
     if (targetName(event) == "hitRufoFace") {
         h.isWaiting = true;
         h.waitingTime = 0;
-        if (mc("baby").currentLabel() != "lookAtRufo") go("baby", "lookAtRufo");
+        if (mc("baby").currentLabel() != "lookAtRufo") send("baby", "lookAtRufo");
         if (++cond1 >= 10) {
             smear.gotoAndStop(smear.currentFrame() + 2);
             cond1 = 0;
         }
     }
     if (smear.currentLabel() != "end") return;
-    kitchen::taps(*this, "hitRufoFace", false);
+    input("hitRufoFace", false);
     cond1 = 0;
     if (!serveH("")) return;
-    kitchen::show(*this, "tissueMc", true);
-    go("baby", "normal");
+    show("tissueMc", true);
+    send("baby", "normal");
     if (first) {
-        go("rufo", "normal");
+        send("rufo", "normal");
         postH("wantBib");
     } else {
-        go("rufo", "normal2");
+        send("rufo", "normal2");
         postH("wantPureeSpoon3");
     }
 }
@@ -337,8 +333,8 @@ void Step3_Cookaroo::levelMove(rt::Event& event) {
 // The toy and the thinking timers count in the heroine's loop counter.
 void Step3_Cookaroo::makeTimers() {
     names().bindCounter("loopCntH", loopCntH);
-    isCan = addTimer("isCan", 20, [this] { go("baby", "kissAnim"); }).countingIn(loopCntH);
-    isCan1 = addTimer("isCan1", 10, [this] { go("baby", "thinkToy"); }).countingIn(loopCntH);
+    isCan = addTimer("isCan", 20, [this] { send("baby", "kissAnim"); }).countingIn(loopCntH);
+    isCan1 = addTimer("isCan1", 10, [this] { send("baby", "thinkToy"); }).countingIn(loopCntH);
 }
 
 bool Step3_Cookaroo::happyCases() {
@@ -362,19 +358,19 @@ bool Step3_Cookaroo::happyCases() {
 // Clip callbacks, in the order of the chain.
 
 void Step3_Cookaroo::lookAtPureeBowlDone() {
-    go("baby", "normal");
+    send("baby", "normal");
     kitchen::placeBubble(*this, "bubbleH", 1, 1, 366.75, 125);
     postH("wantPureeBowl");
 }
 
 void Step3_Cookaroo::firstlickingAnimDone() {
-    go("rufo", "normal");
+    send("rufo", "normal");
     kitchen::placeBubble(*this, "bubbleM", -1, 1, 505.25, 180.8);
     post(asker("M"), "wantBowlRufo");
 }
 
 void Step3_Cookaroo::dipHandAnimDone() {
-    go("rufo", "lipLickingAnim");
+    send("rufo", "lipLickingAnim");
 }
 
 void Step3_Cookaroo::lipLickingAnimDone() {
@@ -385,7 +381,7 @@ void Step3_Cookaroo::lipLickingAnimDone() {
 }
 
 void Step3_Cookaroo::waitSayAnimDone() {
-    go("baby", "normal");
+    send("baby", "normal");
     postH("wantTissue");
 }
 
@@ -402,49 +398,49 @@ void Step3_Cookaroo::mamaSayDone() {
 }
 
 void Step3_Cookaroo::playWithSpoonDone() {
-    go("baby", "shockAnim");
+    send("baby", "shockAnim");
 }
 void Step3_Cookaroo::shockAnimDone() {
-    go("baby", "noSay");
+    send("baby", "noSay");
 }
 
 void Step3_Cookaroo::noSayDone() {
-    go("baby", "normal");
+    send("baby", "normal");
     postH("wantSpoonBack");
 }
 
 void Step3_Cookaroo::noFeedSayDone() {
     loopCntH = 0;
-    go("rufo", "sobbing1");
+    send("rufo", "sobbing1");
     playEffects("rufoSob");
-    go("baby", "normal");
+    send("baby", "normal");
     bowl("static");
     postH("wantSpoonBack1");
 }
 
 void Step3_Cookaroo::noFeedSay1Done() {
     loopCntH = 0;
-    go("rufo", "sobbing1");
+    send("rufo", "sobbing1");
     bowl("static");
     playEffects("rufoSob");
     asker("M").isWaiting = true;
-    go("baby", "tense");
+    send("baby", "tense");
     playEffects("tense");
     isCan1.start();
 }
 
 void Step3_Cookaroo::thinkToyDone() {
-    go("baby", "normal");
+    send("baby", "normal");
     postH("wantToy");
 }
 
 void Step3_Cookaroo::kissAnimDone() {
-    kitchen::show(*this, "toyMc", true);
-    kitchen::taps(*this, "toyMc", false);
+    show("toyMc", true);
+    input("toyMc", false);
     stopEffect(S::SOUND_TOYUPDOWN);
     both("normal", "normal2");
     bowl("static");
-    kitchen::show(*this, "spoon", false);
+    show("spoon", false);
     postH("wantPureeSpoon");
 }
 
@@ -454,7 +450,7 @@ void Step3_Cookaroo::spoonAnimDone() {
     spoon.y = 271.9;
     spoon.gotoAndStop(2);
     carry("DnewSpoon");
-    kitchen::taps(*this, "hitEatFace", true);
+    input("hitEatFace", true);
     pointHand("eatFaceLbl");
 }
 
@@ -470,33 +466,33 @@ void Step3_Cookaroo::spoonBack(bool placed) {
 
 void Step3_Cookaroo::eatingAnimDone() {
     const std::string label = mc("rufo").currentLabel();
-    go("baby", "normal");
+    send("baby", "normal");
     if (label == "eatingAnim") {
-        go("rufo", "normal2");
+        send("rufo", "normal2");
         postH("wantPureeSpoon1");
     } else if (label == "eatingAnim1") {
-        go("rufo", "normal2");
+        send("rufo", "normal2");
         postH("wantPureeSpoon2");
     } else if (label == "eatingAnim2") {
-        go("rufo", "rufoWithFood");
+        send("rufo", "rufoWithFood");
         bowl("static", 4);
         canPick = true;
         postH("wantTissue1");
     } else if (label == "eatingAnim3") {
-        go("rufo", "normal2");
+        send("rufo", "normal2");
         canPick = true;
         postH("wantPureeSpoon4");
     } else if (label == "eatingAnim4") {
         canPick = true;
-        go("rufo", "normal2");
+        send("rufo", "normal2");
         bowl("static", 6);
         postH("wantWater");
     }
 }
 
 void Step3_Cookaroo::waterDrinkDone() {
-    kitchen::show(*this, "waterBottlMc", true);
-    kitchen::taps(*this, "waterBottlMc", false);
+    show("waterBottlMc", true);
+    input("waterBottlMc", false);
     canPick = false;
     both("laughTissue", "laughTissue");
     playEffects("laugh");
@@ -505,8 +501,8 @@ void Step3_Cookaroo::waterDrinkDone() {
 }
 
 void Step3_Cookaroo::yawnAnimDone() {
-    go("rufo", "normal2");
-    go("baby", "gotoBedSay");
+    send("rufo", "normal2");
+    send("baby", "gotoBedSay");
 }
 
 void Step3_Cookaroo::gotoBedSayDone() {

@@ -58,7 +58,6 @@ protected:
     void returned() override;
 
 private:
-    void go(const std::string& path, const std::string& label);
     void both(const std::string& nuvi, const std::string& rufo);
     void postH(const std::string& wish);
     bool serveH(const std::string& zone);

@@ -87,48 +87,48 @@ Step4_Cookaroo::Step4_Cookaroo() : BubbleLevel(cookarooKit(), level4()) {
     };
     drop("DrufoDress", "wantRufoCloth", "hitBasketPlace", [this] {
         mc("basketMc").gotoAndStop(2);
-        go("baby1", "lookAtDustBin1");
+        send("baby1", "lookAtDustBin1");
     });
     drop("Drufo", "wantRufo", "hitRufo1Place", [this] {
-        go("baby1", "lookAtCribCode1");
-        go("rufo1", "normal2");
+        send("baby1", "lookAtCribCode1");
+        send("rufo1", "normal2");
     });
     drop("Ddipper", "removeDipper", "hitDustbinPlace", [this] {
-        go("baby1", "lookAtDustBin2");
+        send("baby1", "lookAtDustBin2");
         playEffects("dustbinSound");
-        go("dustBinMc", "dropDippeAnim");
+        send("dustBinMc", "dropDippeAnim");
     });
     drop("DpowderBttl", "wantPowderBox", "hitDipperPlace", [this] {
-        go("baby1", "lookAtRufo");
-        go("rufo1", "powderAnim");
+        send("baby1", "lookAtRufo");
+        send("rufo1", "powderAnim");
     });
     drop("DhitCupDipperMc", "wantCupDipper", "hitDipperPlace", [this] {
-        go("rufo1", "normal2");
-        go("baby1", "sayNice");
+        send("rufo1", "normal2");
+        send("baby1", "sayNice");
     });
     drop("DhitSleepCloth", "wantSleepCloth", "hitShirtPlace", [this] {
-        go("rufo1", "normalAllCloth");
-        go("baby1", "lookAtCribCode2");
+        send("rufo1", "normalAllCloth");
+        send("baby1", "lookAtCribCode2");
     });
     drop("DhitBedSheetPlace", "wantBedSheet", "hitBedSheetRufo", [this] {
         playEffects("doorClose");
         mc("cupBoradMc").gotoAndStop(1);
-        go("baby1", "lookAtRufo");
-        go("rufo1", "mamaSay");
+        send("baby1", "lookAtRufo");
+        send("rufo1", "mamaSay");
     });
     drop("DhitRufoToy", "wantRufoToy", "hitCribDollLbl", [this] {
-        kitchen::show(*this, "rufo1.doll", true);
-        go("baby1", "sweetDreamSay");
+        show("rufo1.doll", true);
+        send("baby1", "sweetDreamSay");
     });
 }
 
 // Set-up.
 
 void Step4_Cookaroo::levelSetScreen() {
-    kitchen::taps(*this, "baby1", true);
-    go("baby1", "normal");
-    kitchen::taps(*this, "powderBttl", false);
-    kitchen::show(*this, "rufo1.doll", false);
+    input("baby1", true);
+    send("baby1", "normal");
+    input("powderBttl", false);
+    show("rufo1.doll", false);
 }
 
 void Step4_Cookaroo::decideFirstAction() {
@@ -139,10 +139,6 @@ void Step4_Cookaroo::postWish(const std::string& wish, std::optional<Place> plac
     if (place == Place::Right) kitchen::placeBubble(*this, "bubbleH", 1, 1, 581.6, 130);
     if (place == Place::Left) kitchen::placeBubble(*this, "bubbleH", -1, 1, 289.1, 127.7);
     post(asker("H"), wish);
-}
-
-void Step4_Cookaroo::go(const std::string& path, const std::string& label) {
-    mc(path).gotoAndStop(label);
 }
 
 // Opening a wish: the hint hand and the zone or prop it needs.
@@ -169,7 +165,7 @@ void Step4_Cookaroo::wishOpened(Asker& a) {
         if (a.nextAction != o.wish) continue;
         pointHand(o.hand);
         for (const char* zone : o.opens)
-            kitchen::taps(*this, zone, true);
+            input(zone, true);
     }
 }
 
@@ -177,11 +173,11 @@ void Step4_Cookaroo::actProp() {
     const Asker& h = asker("H");
     for (const KitCopy& k : KIT_COPIES) {
         if (!carries(k.copy)) continue;
-        if (*k.hides) kitchen::show(*this, k.hides, false);
+        if (*k.hides) show(k.hides, false);
         if (!wants(h, k.wish)) continue;
         pointHand(k.handAtPick);
-        if (*k.zoneOff) kitchen::taps(*this, k.zoneOff, false);
-        if (*k.zoneOn) kitchen::taps(*this, k.zoneOn, true);
+        if (*k.zoneOff) input(k.zoneOff, false);
+        if (*k.zoneOn) input(k.zoneOn, true);
     }
 }
 
@@ -189,11 +185,11 @@ void Step4_Cookaroo::returned() {
     const Asker& h = asker("H");
     for (const KitCopy& k : KIT_COPIES) {
         if (!carries(k.copy)) continue;
-        if (*k.hides) kitchen::show(*this, k.hides, true);
+        if (*k.hides) show(k.hides, true);
         if (!wants(h, k.wish)) continue;
         pointHand(k.handAfter);
-        if (*k.zoneOff) kitchen::taps(*this, k.zoneOff, true);
-        if (*k.zoneOn) kitchen::taps(*this, k.zoneOn, false);
+        if (*k.zoneOff) input(k.zoneOff, true);
+        if (*k.zoneOn) input(k.zoneOn, false);
     }
 }
 
@@ -204,11 +200,11 @@ void Step4_Cookaroo::lift(const std::string& copy, const std::string& hand, cons
     carry(copy);
     mc(copy).gotoAndStop(1);
     pointHand(hand);
-    kitchen::taps(*this, zone, true);
+    input(zone, true);
 }
 
 bool Step4_Cookaroo::serveTap(const std::string& zone) {
-    kitchen::taps(*this, zone, false);
+    input(zone, false);
     if (!serve(asker("H"))) return false;
     loopCntH = 0;
     return true;
@@ -220,33 +216,33 @@ void Step4_Cookaroo::pick(const std::string& name) {
     const Asker& h = asker("H");
     if (name == "rufo" && wants(h, "wantRufoCloth")) {
         lift("DrufoDress", "basketLbl", "hitBasketPlace");
-        go("rufo", "normal1");
-        go("baby1", "normal");
+        send("rufo", "normal1");
+        send("baby1", "normal");
     } else if (name == "rufo" && wants(h, "wantRufo")) {
         lift("Drufo", "rufo1Lbl", "hitRufo1Place");
-        go("rufo", "blank");
+        send("rufo", "blank");
     } else if (name == "hitDipperPlace" && wants(h, "removeDipper")) {
-        kitchen::taps(*this, "hitDipperPlace", false);
+        input("hitDipperPlace", false);
         lift("Ddipper", "dustBinLbl", "hitDustbinPlace");
-        go("rufo1", "normalWthCloth");
+        send("rufo1", "normalWthCloth");
     } else if (name == "hitCupBorardPlace" && wants(h, "wantCupboard") && serveTap("hitCupBorardPlace")) {
         playEffects("doorOpen");
         mc("cupBoradMc").gotoAndStop(2);
-        go("baby1", "normal");
+        send("baby1", "normal");
         postWish("wantCupDipper", Place::Right);
     } else if (name == "hitMobileToy" && wants(h, "wantMobileToy") && serveTap("hitMobileToy")) {
         playEffects("toyMovSound");
         mc("rufo1.mobileToyMc").gotoAndPlay(2);
-        go("rufo1", "laughToy");
+        send("rufo1", "laughToy");
         playEffects("laughRufo");
-        go("baby1", "lookAtRufoCrib");
+        send("baby1", "lookAtRufoCrib");
     } else if (name == "hitMusicToyPlace" && wants(h, "wantMosicToy") && serveTap("hitMusicToyPlace")) {
         playEffects("toyMovSoundStop");
         playEffects("musicBoxSound");
         mc("rufo1.musicBox").gotoAndStop(2);
         canPick = false; // nothing more to pick
-        go("baby1", "lookAtRufo");
-        go("rufo1", "sleepingAnim");
+        send("baby1", "lookAtRufo");
+        send("rufo1", "sleepingAnim");
     }
 }
 
@@ -255,10 +251,10 @@ void Step4_Cookaroo::pick(const std::string& name) {
 void Step4_Cookaroo::lookAtDustBinDone() {
     const std::string label = mc("baby1").currentLabel();
     if (label == "lookAtDustBin1") {
-        go("baby1", "normal");
+        send("baby1", "normal");
         postWish("wantRufo");
     } else if (label == "lookAtDustBin2") {
-        go("baby1", "normal");
+        send("baby1", "normal");
         postWish("wantPowderBox");
     }
 }
@@ -266,10 +262,10 @@ void Step4_Cookaroo::lookAtDustBinDone() {
 void Step4_Cookaroo::lookAtCribCodeDone() {
     const std::string label = mc("baby1").currentLabel();
     if (label == "lookAtCribCode1") {
-        go("baby1", "normal");
+        send("baby1", "normal");
         postWish("removeDipper");
     } else if (label == "lookAtCribCode2") {
-        go("baby1", "normal");
+        send("baby1", "normal");
         postWish("wantBedSheet");
     }
 }
@@ -279,50 +275,50 @@ void Step4_Cookaroo::dropDippeAnimDone() {
 }
 
 void Step4_Cookaroo::powderAnimDone() {
-    go("baby1", "normal");
-    kitchen::show(*this, "powderBttl", true);
-    kitchen::taps(*this, "powderBttl", false);
+    send("baby1", "normal");
+    show("powderBttl", true);
+    input("powderBttl", false);
     postWish("wantCupboard", Place::Left);
 }
 
 void Step4_Cookaroo::sayNiceDone() {
     kitchen::placeBubble(*this, "bubbleH", -1, 1, 289.1, 127.7);
-    go("baby1", "normal");
+    send("baby1", "normal");
     postWish("wantSleepCloth");
 }
 
 void Step4_Cookaroo::mamaSayDone() {
-    go("rufo1", "normal1");
-    go("baby1", "normal");
+    send("rufo1", "normal1");
+    send("baby1", "normal");
     postWish("wantRufoToy", Place::Left);
 }
 
 void Step4_Cookaroo::sweetDreamSayDone() {
-    go("baby1", "lookAtRufo");
-    go("rufo1", "noSay");
+    send("baby1", "lookAtRufo");
+    send("rufo1", "noSay");
 }
 
 void Step4_Cookaroo::noSayDone() {
-    go("rufo1", "normal");
-    go("baby1", "normal");
+    send("rufo1", "normal");
+    send("baby1", "normal");
     postWish("wantMobileToy", Place::Right);
 }
 
 void Step4_Cookaroo::lookAtRufoCribDone() {
-    go("baby1", "kissToRufo");
+    send("baby1", "kissToRufo");
 }
 
 void Step4_Cookaroo::kissToRufoDone() {
     playEffects("stopLaugh");
     stopEffect(S::SOUND_RUFOLAUGH);
-    go("baby1", "normal");
-    go("rufo1", "normal");
+    send("baby1", "normal");
+    send("rufo1", "normal");
     postWish("wantMosicToy");
 }
 
 void Step4_Cookaroo::sleepingAnimDone() {
-    go("rufo1", "sleepAnim");
-    go("baby1", "endLaugh");
+    send("rufo1", "sleepAnim");
+    send("baby1", "endLaugh");
     playEffects("laugh");
     startHappy();
     setBar(100);

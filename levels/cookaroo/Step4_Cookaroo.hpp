@@ -40,7 +40,6 @@ protected:
 private:
     enum class Place { Right, Left };
     void postWish(const std::string& wish, std::optional<Place> place = {});
-    void go(const std::string& path, const std::string& label);
     void lift(const std::string& copy, const std::string& hand, const std::string& zone);
     bool serveTap(const std::string& zone);
 };

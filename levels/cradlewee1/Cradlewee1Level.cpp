@@ -99,24 +99,11 @@ Cradlewee1Level::Cradlewee1Level(const Cradlewee1Row& row)
 
 Cradlewee1Level::~Cradlewee1Level() = default;
 
-void Cradlewee1Level::show(const std::string& path, bool shown) {
-    if (auto* object = find(path))
-        object->visible = shown;
-    else
-        child(path).visible = shown; // reports the missing name
-}
-
 void Cradlewee1Level::zone(const std::string& path, bool takesInput) {
     if (auto* object = dynamic_cast<rt::InteractiveObject*>(find(path)))
         object->mouseEnabled = takesInput;
     else
         rt::reportProblem(this->path() + ": no zone \"" + path + "\"");
-}
-
-void Cradlewee1Level::input(const std::string& path, bool self, bool children) {
-    auto& c = clip(path);
-    c.mouseEnabled = self;
-    c.mouseChildren = children;
 }
 
 void Cradlewee1Level::setWish(Asker& a, const std::string& wish) {

@@ -49,13 +49,8 @@ public:
     Asker& mother() { return asker("M"); }
 
 protected:
-    // Short forms of the level's sends; paths are dotted from the level.
-    void go(const std::string& path, const std::string& label) { clip(path).gotoAndStop(label); }
-    void goFrame(const std::string& path, int frame) { clip(path).gotoAndStop(frame); }
-    void playFrom(const std::string& path, int frame) { clip(path).gotoAndPlay(frame); }
-    void show(const std::string& path, bool shown = true);
+    // Short forms on the level's instances (beside the kit's frame helpers); paths are dotted.
     void zone(const std::string& path, bool takesInput);
-    void input(const std::string& path, bool self, bool children);
     std::string label(const std::string& path) const { return clip(path).currentLabel(); }
     void stepOn(const std::string& path) { clip(path).gotoAndStop(clip(path).currentFrame() + 1); }
     // The asker's wish set without a bubble: a wish shown elsewhere, or none at all.

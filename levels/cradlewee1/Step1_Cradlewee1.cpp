@@ -49,12 +49,12 @@ Step1_Cradlewee1::Step1_Cradlewee1() : Cradlewee1Level(row1()) {
 
 void Step1_Cradlewee1::levelSetScreen() {
     for (const char* who : {"nuvi", "mom"}) {
-        go(who, "blank");
+        send(who, "blank");
         input(who, false, false);
     }
     show("towel", false);
     show("cloth1", false);
-    go("rufo", "sleep");
+    send("rufo", "sleep");
 }
 
 void Step1_Cradlewee1::decideFirstAction() {
@@ -77,7 +77,7 @@ void Step1_Cradlewee1::resetPeraWhileOrder() {
 void Step1_Cradlewee1::cribShown(bool shown) {
     for (const char* part : {"cribP1", "cribP2", "cribP3"})
         show(part, shown);
-    if (!shown) go("rufo", "blank");
+    if (!shown) send("rufo", "blank");
 }
 
 void Step1_Cradlewee1::wishOpened(Asker& a) {
@@ -103,7 +103,7 @@ void Step1_Cradlewee1::makeTimers() {
                       post(heroine(), "clickMe1");
                   } else if (tenseCnt == 2) {
                       resetPeraWhileOrder();
-                      go("nuvi", "sorryDiag");
+                      send("nuvi", "sorryDiag");
                   }
               }).countingIn(sharedCount("loopCntH"));
 }
@@ -118,11 +118,11 @@ void Step1_Cradlewee1::pick(const std::string& name) {
     } else if (name == "hitRufo" && open(mother(), "wantRufo")) {
         carryFree("Drufo");
         zone("hitRufo", false);
-        go("rufo", "mom");
+        send("rufo", "mom");
     } else if (name == "hitRufo1" && open(mother(), "removeCloth")) {
         carryFree("Dcloth");
         zone("hitRufo1", false);
-        go("mom", "normal3");
+        send("mom", "normal3");
         pointHand(4);
         zone("hitCloth", true);
     }
@@ -132,14 +132,14 @@ void Step1_Cradlewee1::pick(const std::string& name) {
 void Step1_Cradlewee1::levelMove(rt::Event&) {
     if (carrying() || !open(mother(), "moveHand") || !pointerOver("hitRufo")) return;
     ++moveCnt;
-    if (clip("mom").currentLabel() != "normal") go("mom", "normal");
+    if (clip("mom").currentLabel() != "normal") send("mom", "normal");
     mother().isWaiting = true; // her impatience stops once stroking has begun
     mother().waitingTime = 0;
     if (moveCnt < STROKES) return;
     moveCnt = 0;
     serve(mother());
-    go("mom", "normal");
-    go("rufo", "sob");
+    send("mom", "normal");
+    send("rufo", "sob");
     playEffects("mSob");
     stopEffect(S::SOUND_MCRY);
     zone("hitRufo", false);
@@ -153,7 +153,7 @@ void Step1_Cradlewee1::rules() {
                 stepOn("button1");
                 stepOn("lightMc");
                 playEffects("switch");
-                go("nuvi", "normal");
+                send("nuvi", "normal");
                 post(heroine(), "switchOffLamp");
             }});
     addTap({"button1", "H", "switchOffLamp", [this] {
@@ -162,40 +162,40 @@ void Step1_Cradlewee1::rules() {
                 stepOn("lamp");
                 clip("bubbleH").scaleY = 1;
                 playEffects("switch");
-                go("nuvi", "view4");
+                send("nuvi", "view4");
             }});
     addTap({"hit", "H", "clickMe", [this] {
                 sharedCount("loopCntH") = 0;
                 cribShown(false);
-                go("nuvi", "morningDiag");
+                send("nuvi", "morningDiag");
             }});
     addTap({"hit", "H", "clickMe1", [this] {
                 sharedCount("loopCntH") = 0;
                 cribShown(false);
-                go("nuvi", "wakeUpDiag");
+                send("nuvi", "wakeUpDiag");
             }});
     addDropOnCharacter({"Drattle", "H", "wantRattle", "nuvi.hit", [this] {
                             sharedCount("loopCntH") = 0;
                             cribShown(false);
-                            go("nuvi", "rattleAnim");
+                            send("nuvi", "rattleAnim");
                         }});
     addTap({"hitBlanket", "M", "removeBlanket", [this] {
                 zone("hitBlanket", false);
-                go("mom", "view1");
+                send("mom", "view1");
                 playFrom("cribP2", 2);
             }});
     addDropOnCharacter({"Drufo", "M", "wantRufo", "mom.hit1", [this] {
-                            go("nuvi", "view2");
+                            send("nuvi", "view2");
                             sharedCount("loopCntH") = 0;
-                            go("mom", "loveAnim");
+                            send("mom", "loveAnim");
                         }});
-    addTap({"hit1", "M", "clickMe", [this] { go("mom", "removeClothAnim"); }});
+    addTap({"hit1", "M", "clickMe", [this] { send("mom", "removeClothAnim"); }});
     // The last wish: from here the clock can no longer lose the level.
     addDrop({"Dcloth", "M", "removeCloth", "hitCloth",
              [this] {
                  canPick = false;
                  show("cloth1");
-                 go("mom", "readyDiag");
+                 send("mom", "readyDiag");
              },
              true});
 }
@@ -203,7 +203,7 @@ void Step1_Cradlewee1::rules() {
 // The clip callbacks, by the names the clips call.
 void Step1_Cradlewee1::operations() {
     names().bind("sunRisen", [this] {
-        go("nuvi", "comeAnim");
+        send("nuvi", "comeAnim");
         playEffects("appear");
     });
     names().bind("nuviCame", [this] {
@@ -216,17 +216,17 @@ void Step1_Cradlewee1::operations() {
     names().bind("setTense", [this] { isTense.start(); });
     names().bind("morningDone", [this] {
         resetPeraWhileOrder();
-        go("nuvi", "tense");
+        send("nuvi", "tense");
         cribShown(true);
-        go("rufo", "sleep");
+        send("rufo", "sleep");
         playEffects("tense");
         isTense.start();
     });
     names().bind("wakeUpDone", [this] {
         resetPeraWhileOrder();
         cribShown(true);
-        go("rufo", "sleep");
-        go("nuvi", "thinkAnim");
+        send("rufo", "sleep");
+        send("nuvi", "thinkAnim");
     });
     names().bind("thinkDone", [this] {
         resetPeraWhileOrder();
@@ -237,44 +237,44 @@ void Step1_Cradlewee1::operations() {
         cribShown(true);
         stopEffect(S::SOUND_SLEEP);
         playEffects("mCry");
-        go("rufo", "cry");
-        go("nuvi", "view1");
+        send("rufo", "cry");
+        send("nuvi", "view1");
     });
-    names().bind("sorryDone", [this] { go("nuvi", "callMomAnim"); });
+    names().bind("sorryDone", [this] { send("nuvi", "callMomAnim"); });
     names().bind("momCalled", [this] {
-        go("mom", "comeAnim");
+        send("mom", "comeAnim");
         playEffects("appear");
         sharedCount("loopCntH") = 10; // her look now loops on without turning tense
-        go("nuvi", "view1");
+        send("nuvi", "view1");
     });
     names().bind("momCame", [this] {
         input("mom", true, true);
-        go("mom", "normal");
+        send("mom", "normal");
         zone("hitRufo", true);
         post(mother(), "moveHand");
     });
     names().bind("blanketRemoved", [this] {
-        go("mom", "normal");
+        send("mom", "normal");
         zone("hitRufo", true);
         post(mother(), "wantRufo");
     });
     names().bind("loveDone", [this] {
-        go("mom", "normal1");
-        go("nuvi", "laugh1");
+        send("mom", "normal1");
+        send("nuvi", "laugh1");
         playEffects("laugh");
         startHappy();
     });
     names().bind("towelRemoved", [this] {
         show("towel");
-        go("mom", "normal2");
+        send("mom", "normal2");
         mother().isWaiting = true;
         mother().waitingTime = 0;
         zone("hitRufo1", true);
         post(mother(), "removeCloth");
     });
     names().bind("readyDone", [this] {
-        go("mom", "endLaugh");
-        go("nuvi", "endLaugh");
+        send("mom", "endLaugh");
+        send("nuvi", "endLaugh");
         setBar(100);
         lastWishServed();
         for (const char* c : {"laugh", "mLaugh", "momLaugh"})
@@ -289,7 +289,7 @@ void Step1_Cradlewee1::operations() {
     addHappyCase({"nuvi", exact("laugh1"), [this] {
                       playEffects("stopLaugh");
                       resetPeraWhileOrder();
-                      go("nuvi", "view3");
+                      send("nuvi", "view3");
                       mother().isWaiting = true;
                       mother().waitingTime = 0;
                       clip("mom").mouseChildren = true;

@@ -100,7 +100,7 @@ void Step2_Cradlewee1::construct() {
 }
 
 void Step2_Cradlewee1::levelSetScreen() {
-    go("mom1", "normal1");
+    send("mom1", "normal1");
 }
 
 void Step2_Cradlewee1::decideFirstAction() {
@@ -123,13 +123,13 @@ bool Step2_Cradlewee1::babyAsks(const std::string& wish) {
 
 void Step2_Cradlewee1::babyBubble(const std::string& wish, int picture) {
     setWish(heroine(), wish);
-    if (picture > 0) goFrame("bubbleRufo.hint", picture);
+    if (picture > 0) send("bubbleRufo.hint", picture);
     playFrom("bubbleRufo", 2);
 }
 
 // A close-up wish served: its bubble closes and the heroine's wish is cleared.
 void Step2_Cradlewee1::babyServed() {
-    goFrame("bubbleRufo", 1);
+    send("bubbleRufo", 1);
     if (!serve(heroine())) updateScoreBar();
     heroine().nextAction.clear();
 }
@@ -154,28 +154,28 @@ void Step2_Cradlewee1::makeTimers() {
 // Back in the bathroom: the brother cries until the mirror makes him laugh.
 void Step2_Cradlewee1::washEnds() {
     removeDragObject();
-    goFrame("bubbleRufo", 1);
+    send("bubbleRufo", 1);
     updateScoreBar();
     spotZones(false);
     heroine().nextAction.clear();
     mother().nextAction.clear();
     gotoAndStop(1);
-    go("rufo2", "blank");
+    send("rufo2", "blank");
     for (const auto& z : ZONES)
         zone(z, false);
     for (const char* c : {"mom2", "mom3", "rufo2", "nuvi1"}) {
-        go(c, "blank");
+        send(c, "blank");
         input(c, false, false);
     }
     roomShown(true);
     resetWish(asker("H"));
     resetWish(asker("M"));
     isZoom = false;
-    goFrame("rufo1", 7);
+    send("rufo1", 7);
     playEffects("mCry");
     canPick = true;
     sharedCount("loopCntH") = 0;
-    go("nuvi", "fr_tenseDown");
+    send("nuvi", "fr_tenseDown");
 }
 
 void Step2_Cradlewee1::dryingEnds() {
@@ -204,9 +204,9 @@ void Step2_Cradlewee1::pick(const std::string& name) {
     } else if (name == "sNapkin" && open(mother(), "wantNapkin")) {
         serve(mother());
         carryFree("DsNapkin");
-        go("nuvi", "normal");
-        go("mom1", "normal");
-        goFrame("rufo1", 3);
+        send("nuvi", "normal");
+        send("mom1", "normal");
+        send("rufo1", 3);
         isZoom = true;
         roomShown(false);
         zone("hitTub", true);
@@ -215,34 +215,34 @@ void Step2_Cradlewee1::pick(const std::string& name) {
     } else if (name == "cloth2" && open(mother(), "wantCloth")) {
         canPick = false;
         show("cloth2", false);
-        go("mom1", "normal");
+        send("mom1", "normal");
         resetWish(asker("M"));
         carryFree("Dcloth2");
-        goFrame("rufo2", 4);
+        send("rufo2", 4);
     } else if (name == "hitTowel" && babyAsks("removeSoap")) {
         zone("hitTowel", false);
-        goFrame("rufo2.sNapkin", 1);
-        goFrame("bubbleRufo", 1);
+        send("rufo2.sNapkin", 1);
+        send("bubbleRufo", 1);
         carryFree("DsNapkin");
         zone("hitTub", true);
         pointHand(5);
         setWish(heroine(), "dipInWater");
     } else if (name == "hitShampoo" && babyAsks("wantShampoo")) {
         carryFree("Dshampoo");
-        goFrame("bubbleRufo", 1);
+        send("bubbleRufo", 1);
         zone("hitShampoo", false);
-        goFrame("rufo2", 4);
+        send("rufo2", 4);
         show("rufo2.shampoo", false);
         spotZones(true);
     } else if (name == "rufo1" && open(mother(), "wantRufo")) {
         carryFree("Drufo");
-        goFrame("rufo1", 3);
+        send("rufo1", 3);
         zone("hitRufo", true);
         pointHand(3);
     } else if (name == "rufo2" && open(mother(), "wantRufo1")) {
-        goFrame("Drufo", 2);
+        send("Drufo", 2);
         carryFree("Drufo");
-        goFrame("rufo2", 1);
+        send("rufo2", 1);
     }
 }
 
@@ -285,8 +285,8 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
         int& strokes = sharedCount("loopCntH");
         if (++strokes < FIRST_WIPE) return;
         strokes = 0;
-        goFrame("rufo2", 2);
-        goFrame("rufo2.sNapkin", 2);
+        send("rufo2", 2);
+        send("rufo2.sNapkin", 2);
         removeDragObject();
         zone("hitTubRufo", false);
         babyServed();
@@ -304,7 +304,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
         }
         if (!foamDone()) return;
         babyServed();
-        goFrame("rufo2", 6);
+        send("rufo2", 6);
         canPick = true;
         babyBubble("removeSoap", 4);
         zone("hitTowel", true);
@@ -346,58 +346,58 @@ void Step2_Cradlewee1::rules() {
     addTap({"hitHeater", "M", "clickHeater", [this] {
                 sharedCount("loopCntM") = 0;
                 zone("hitHeater", false);
-                go("mom1", "normal2");
+                send("mom1", "normal2");
                 playFrom("heater", 2);
                 playEffects("swish");
                 canPick = false;
             }});
     addTap({"hit", "H", "openTap", [this] {
                 sharedCount("loopCntH") = 0;
-                go("nuvi", "blank");
+                send("nuvi", "blank");
                 show("tap", false);
-                go("nuvi1", "openAnim");
-                go("mom1", "fr_view1");
+                send("nuvi1", "openAnim");
+                send("mom1", "fr_view1");
             }});
     addTap({"hit", "H", "wantShower", [this] {
                 show("shower", false);
-                go("nuvi", "blank");
+                send("nuvi", "blank");
                 sharedCount("loopCntH") = 0;
-                go("nuvi1", "showerAnim");
+                send("nuvi1", "showerAnim");
             }});
     addTap({"hit1", "M", "dropRufo", [this] {
                 sharedCount("loopCntM") = 0;
-                go("nuvi", "fr_viewDown");
-                go("mom1", "blank");
-                go("mom3", "dropAnim");
+                send("nuvi", "fr_viewDown");
+                send("mom1", "blank");
+                send("mom3", "dropAnim");
             }});
     addDropOnCharacter({"DhNapkin", "H", "wantNapkinH", "nuvi.hit", [this] {
                             sharedCount("loopCntH") = 0;
-                            go("nuvi", "hNapkinDiag");
-                            go("mom1", "fr_view3");
+                            send("nuvi", "hNapkinDiag");
+                            send("mom1", "fr_view3");
                         }});
     addDropOnCharacter({"Dmirror", "H", "wantMirror", "nuvi.hit", [this] {
                             sharedCount("loopCntH") = 0;
-                            go("nuvi", "mirrorDiag");
-                            go("mom1", "fr_view3");
+                            send("nuvi", "mirrorDiag");
+                            send("mom1", "fr_view3");
                         }});
     addDrop({"Dcloth", "H", "wantTowel", "hitRufo", [this] {
                  sharedCount("loopCntH") = 0;
-                 go("nuvi", "normal");
-                 goFrame("rufo2", 1);
+                 send("nuvi", "normal");
+                 send("rufo2", 1);
                  input("rufo2", true, true);
                  input("rufo1", true, false);
                  post(mother(), "wantRufo");
              }});
     addDrop({"Drufo", "M", "wantRufo", "hitRufo", [this] {
                  sharedCount("loopCntM") = 0;
-                 go("mom1", "normal");
-                 goFrame("rufo2", 2);
+                 send("mom1", "normal");
+                 send("rufo2", 2);
                  post(mother(), "wantCloth");
              }});
     addDropOnCharacter({"Drufo", "M", "wantRufo1", "mom1.hit1", [this] {
                             sharedCount("loopCntM") = 0;
-                            go("mom1", "wrapAnim");
-                            go("nuvi", "fr_viewMom");
+                            send("mom1", "wrapAnim");
+                            send("nuvi", "fr_viewMom");
                         }});
     addDropOnCharacter({"Dcloth1", "M", "wantWrap", "mom1.hit1", [this] {
                             sharedCount("loopCntM") = 0;
@@ -405,7 +405,7 @@ void Step2_Cradlewee1::rules() {
                             bubble.scaleX = 1;
                             bubble.x = 458.8;
                             bubble.y = 201.45;
-                            go("mom1", "normal4");
+                            send("mom1", "normal4");
                             input("rufo2", true, false);
                             post(mother(), "wantRufo1");
                         }});
@@ -414,7 +414,7 @@ void Step2_Cradlewee1::rules() {
                         [this] {
                             canPick = false;
                             sharedCount("loopCntH") = 0;
-                            go("nuvi", "cameraAnim");
+                            send("nuvi", "cameraAnim");
                         },
                         true});
 }
@@ -430,38 +430,38 @@ void Step2_Cradlewee1::operations() {
         pointHand(15);
     });
     names().bind("zoomOutDone", [this] {
-        goFrame("heater", 1);
+        send("heater", 1);
         post(heroine(), "openTap");
         canPick = true;
     });
     names().bind("waterFilled", [this] {
-        goFrame("rufo1", 3);
+        send("rufo1", 3);
         show("tap");
-        go("nuvi1", "blank");
-        go("mom1", "goodDiag");
-        go("nuvi", "fr_viewMom");
+        send("nuvi1", "blank");
+        send("mom1", "goodDiag");
+        send("nuvi", "fr_viewMom");
         resetWish(asker("H"));
         sharedCount("loopCntH") = 0;
     });
     names().bind("thanksDone", [this] {
-        go("mom1", "normal2");
-        go("nuvi", "normal");
+        send("mom1", "normal2");
+        send("nuvi", "normal");
         post(mother(), "dropRufo");
     });
     names().bind("rufoDroped", [this] {
-        goFrame("rufo1", 4);
-        go("mom3", "blank");
-        go("mom1", "normal");
-        go("nuvi", "normal");
+        send("rufo1", 4);
+        send("mom3", "blank");
+        send("mom1", "normal");
+        send("nuvi", "normal");
         post(heroine(), "wantNapkinH");
     });
     names().bind("noDone", [this] {
-        go("mom1", "fr_view3");
-        go("nuvi", "napkinDropAnim");
+        send("mom1", "fr_view3");
+        send("nuvi", "napkinDropAnim");
     });
     names().bind("napkinDroped", [this] {
-        go("nuvi", "normal");
-        go("mom1", "normal");
+        send("nuvi", "normal");
+        send("mom1", "normal");
         post(mother(), "wantNapkin");
     });
     names().bind("zoomInDone1", [this] {
@@ -472,7 +472,7 @@ void Step2_Cradlewee1::operations() {
         ++dipCnt;
         handBack("Dwnapkin", HANDED_X, HANDED_Y);
         sharedCount("loopCntH") = 0;
-        goFrame("rufo2.napkin", 1);
+        send("rufo2.napkin", 1);
         zone("hitTubRufo", true);
         if (dipCnt == 1)
             babyBubble("cleanRufo");
@@ -480,7 +480,7 @@ void Step2_Cradlewee1::operations() {
             babyBubble("cleanRufo1", 5);
     });
     names().bind("waterAppeared", [this] {
-        goFrame("rufo2", 3);
+        send("rufo2", 3);
         canPick = true;
         babyBubble("wantShampoo", 2);
         zone("hitShampoo", true);
@@ -493,42 +493,42 @@ void Step2_Cradlewee1::operations() {
         sharedCount("loopCntH") = 0;
         serve(heroine());
         babyBubble("applyLotion", 3);
-        goFrame("rufo2", 5);
+        send("rufo2", 5);
         for (int i = 1; i <= SPOTS; ++i)
-            goFrame(spotOf(spotZone(i)), 3);
+            send(spotOf(spotZone(i)), 3);
         show("rufo2.shampoo");
     });
     names().bind("fingerClapDone", [this] {
-        go("nuvi", "normal");
+        send("nuvi", "normal");
         post(heroine(), "wantMirror");
     });
     names().bind("mirrorDone", [this] {
-        go("nuvi", "normal");
-        go("mom1", "normal");
+        send("nuvi", "normal");
+        send("mom1", "normal");
         post(heroine(), "wantShower");
     });
     names().bind("dontDone", [this] {
-        go("mom1", "fr_view3");
+        send("mom1", "fr_view3");
         clip("nuvi1.innerNuvi").gotoAndPlay("fr_go");
     });
     names().bind("showerDone", [this] {
-        go("nuvi1", "blank");
-        go("nuvi", "fr_viewMom");
-        go("mom1", "coldDiag");
+        send("nuvi1", "blank");
+        send("nuvi", "fr_viewMom");
+        send("mom1", "coldDiag");
         show("shower");
     });
     names().bind("coldDone", [this] {
-        go("mom1", "fr_view3");
-        go("nuvi", "sorryAnim");
-        goFrame("rufo1", 12);
+        send("mom1", "fr_view3");
+        send("nuvi", "sorryAnim");
+        send("rufo1", 12);
     });
     names().bind("sorryDone", [this] {
-        go("mom1", "okAnim");
-        go("nuvi", "fr_viewMom");
+        send("mom1", "okAnim");
+        send("nuvi", "fr_viewMom");
     });
     names().bind("bathDone", [this] {
-        go("nuvi", "normal");
-        go("mom1", "normal");
+        send("nuvi", "normal");
+        send("mom1", "normal");
         post(heroine(), "wantTowel");
     });
     names().bind("rufoZoomDone", [this] {
@@ -539,30 +539,30 @@ void Step2_Cradlewee1::operations() {
         }
     });
     names().bind("rufoZoomOutDone", [this] {
-        goFrame("rufo2", 3);
+        send("rufo2", 3);
         canPick = true;
-        go("nuvi", "clap1");
+        send("nuvi", "clap1");
         playEffects("clap");
         playEffects("momLaugh");
         startHappy();
-        go("mom1", "laugh");
+        send("mom1", "laugh");
     });
     names().bind("wrapDone", [this] {
-        go("mom1", "normal5");
-        go("nuvi", "normal");
+        send("mom1", "normal5");
+        send("nuvi", "normal");
         post(heroine(), "wantCamera");
     });
     names().bind("cameraDone", [this] {
-        go("mom1", "readyDiag");
-        go("nuvi", "fr_viewMom");
+        send("mom1", "readyDiag");
+        send("nuvi", "fr_viewMom");
     });
     names().bind("readyDone", [this] {
-        go("mom1", "fr_viewNuvi");
-        go("nuvi", "yesDiag");
+        send("mom1", "fr_viewNuvi");
+        send("nuvi", "yesDiag");
     });
     names().bind("yesDone", [this] {
-        go("nuvi", "endLaugh");
-        go("mom1", "endLaugh");
+        send("nuvi", "endLaugh");
+        send("mom1", "endLaugh");
         playEffects("laugh");
         playEffects("momLaugh");
         setBar(100);
@@ -571,8 +571,8 @@ void Step2_Cradlewee1::operations() {
     });
     addHappyCase({"nuvi", exact("clap1"), [this] {
                       stopEffect(S::SOUND_CLAP);
-                      go("nuvi", "normal");
-                      go("mom1", "normal");
+                      send("nuvi", "normal");
+                      send("mom1", "normal");
                       resetWish(asker("H"));
                       sharedCount("loopCntH") = 0;
                       auto& bubble = clip("bubbleM");

@@ -103,7 +103,7 @@ Step3_Cradlewee1::Step3_Cradlewee1() : Cradlewee1Level(row3()) {
 
 void Step3_Cradlewee1::levelSetScreen() {
     for (const char* who : {"mom1", "mom2"}) {
-        go(who, "blank");
+        send(who, "blank");
         input(who, false, false);
     }
 }
@@ -146,7 +146,7 @@ void Step3_Cradlewee1::makeTimers() {
                          post(mother(), "wantRufo");
                      })
                 .countingIn(n)
-                .at(CRY_TURNS_TENSE, [this] { go("nuvi", "fr_tenseDown"); });
+                .at(CRY_TURNS_TENSE, [this] { send("nuvi", "fr_tenseDown"); });
 }
 
 std::string Step3_Cradlewee1::shelfItem(const std::string& shelf) {
@@ -182,7 +182,7 @@ void Step3_Cradlewee1::pick(const std::string& name) {
                 pointHand(s.hint);
             }
     } else if (name == "rufo" && open(heroine(), "removeWrap")) {
-        go("rufo", "normal1");
+        send("rufo", "normal1");
         heroine().waitingTime = 0;
         carryFree("Dcloth");
         zone("hitBasket", true);
@@ -193,15 +193,15 @@ void Step3_Cradlewee1::pick(const std::string& name) {
         resetWish(asker("M"));
         zone("hitMom", true);
         pointHand(5);
-        go("mom1", "blank");
+        send("mom1", "blank");
     } else if (name == "hitRufo1" && open(mother(), "wantRufo")) {
         carryFree("Drufo");
         zone("hitRufo1", false);
-        go("rufo", "blank");
+        send("rufo", "blank");
     } else if (name == "hitMomRufo" && open(mother(), "dropRufo")) {
         zone("hitMomRufo", false);
-        go("mom2", "normal");
-        goFrame("Drufo", 2);
+        send("mom2", "normal");
+        send("Drufo", 2);
         carryFree("Drufo");
         zone("hitRufo1", true);
         pointHand(12);
@@ -227,7 +227,7 @@ void Step3_Cradlewee1::actProp() {
     resetWish(asker("H"));
     targetObject.reset(); // no wrong drop brings the bottle back
     playEffects("swish");
-    go("nuvi", "normal");
+    send("nuvi", "normal");
     playEffects("stopCry");
     playEffects("stopSob");
     stopEffect(S::SOUND_WATCH);
@@ -259,7 +259,7 @@ void Step3_Cradlewee1::dropTests() {
         mother().current = std::dynamic_pointer_cast<rt::MovieClip>(child("mom2").shared());
         serve(mother());
         mother().nextAction.clear();
-        go("mom2", "normal");
+        send("mom2", "normal");
         zone("hitMom", false);
         post(heroine(), "wantNailCutter");
     } else if (carries("Dlotion") && heroine().nextAction == "wantLotion" && str().find("hitW") == 0) {
@@ -272,8 +272,8 @@ void Step3_Cradlewee1::dropTests() {
         targetObject.reset(); // the cutter stays on the pointer, without a home
         canPick = false;
         serve(mother());
-        go("mom2", "normal");
-        go("nuvi", "holdCorrectNail");
+        send("mom2", "normal");
+        send("nuvi", "holdCorrectNail");
     } else if (carries("DnailCutter1") && !targetObject && mother().nextAction == "wantNailCutter" &&
                isNail) {
         auto it = std::find(arr2.begin(), arr2.end(), str());
@@ -293,7 +293,7 @@ void Step3_Cradlewee1::nailsGlow(bool on) {
 void Step3_Cradlewee1::shutCupboard() {
     for (const char* shelf : {"hitS1", "hitS2", "hitS3"})
         zone(shelf, false);
-    goFrame("cupboard", 1);
+    send("cupboard", 1);
     playEffects("cOpen");
 }
 
@@ -310,30 +310,30 @@ void Step3_Cradlewee1::levelMove(rt::Event& event) {
     for (int i = 1; i <= PATCHES; ++i)
         zone("hitW" + std::to_string(i), false);
     serve(heroine());
-    goFrame("rufo1", 2);
+    send("rufo1", 2);
     zone("hitPowder", true);
     post(heroine(), "wantPowder");
 }
 
 void Step3_Cradlewee1::dressed() {
-    go("nuvi", "fr_viewDown1");
+    send("nuvi", "fr_viewDown1");
 }
 
 void Step3_Cradlewee1::rules() {
     addTap({"hit", "H", "clickMe", [this] {
-                go("nuvi", "cheekAnim");
+                send("nuvi", "cheekAnim");
                 show("table1", false);
-                go("rufo", "blank");
+                send("rufo", "blank");
             }});
     addTap({"hit", "H", "tickleRufo", [this] {
-                go("nuvi", "tickleAnim");
-                go("rufo", "blank");
+                send("nuvi", "tickleAnim");
+                send("rufo", "blank");
                 show("table1", false);
             }});
     addTap({"hitCupboard", "H", "openCupboard", [this] {
                 zone("hitCupboard", false);
-                go("nuvi", "normal");
-                goFrame("cupboard", 2);
+                send("nuvi", "normal");
+                send("cupboard", 2);
                 playEffects("cOpen");
                 for (const char* shelf : {"hitS1", "hitS2", "hitS3"})
                     zone(shelf, true);
@@ -343,20 +343,20 @@ void Step3_Cradlewee1::rules() {
                     post(heroine(), coin() ? "wantMittons" : "wantCap");
             }});
     addTap({"hitHand", "H", "seeNail", [this] {
-                go("nuvi", "normal");
+                send("nuvi", "normal");
                 zone("hitHand", false);
                 canPick = false;
-                goFrame("zoomMc", 2);
+                send("zoomMc", 2);
                 playEffects("swish");
             }});
     addDrop({"Dcloth", "H", "removeWrap", "hitBasket", [this] {
-                 go("nuvi", "normal");
-                 goFrame("basket", 2);
+                 send("nuvi", "normal");
+                 send("basket", 2);
                  post(heroine(), "wantLotion");
              }});
     addDropOnCharacter({"Ddiper", "H", "wantDiper", "rufo", [this] {
                             zone("hitS3", false);
-                            go("rufo", "normal2");
+                            send("rufo", "normal2");
                             dressed();
                         }});
     // Dress and pants: over the nappy the first of them, after the other the cupboard shuts.
@@ -364,21 +364,21 @@ void Step3_Cradlewee1::rules() {
          {std::tuple{"Ddress", "wantDress", "normal4"}, std::tuple{"Dpant", "wantPant", "normal3"}})
         addDropOnCharacter({copy, "H", wish, "rufo", [this, to = std::string(over)] {
                                 if (label("rufo") == "normal2") {
-                                    go("rufo", to);
+                                    send("rufo", to);
                                 } else {
                                     shutCupboard();
-                                    go("rufo", "normal5");
+                                    send("rufo", "normal5");
                                 }
                                 dressed();
                             }});
     for (const auto& [copy, wish, first] :
          {std::tuple{"Dcap", "wantCap", "normal6"}, std::tuple{"Dmittons", "wantMittons", "normal7"}})
         addDropOnCharacter({copy, "H", wish, "rufo", [this, to = std::string(first)] {
-                                go("rufo", label("rufo") == "normal5" ? to : "normal8");
+                                send("rufo", label("rufo") == "normal5" ? to : "normal8");
                                 dressed();
                             }});
     addDropOnCharacter({"Dsocks", "H", "wantSocks", "rufo", [this] {
-                            go("rufo", "normal10");
+                            send("rufo", "normal10");
                             dressed();
                         }});
     // The last wish: from here the clock can no longer lose the level.
@@ -386,44 +386,44 @@ void Step3_Cradlewee1::rules() {
                         [this] {
                             canPick = false;
                             shutCupboard();
-                            go("nuvi", "normal");
-                            go("rufo", "wrapAnim");
+                            send("nuvi", "normal");
+                            send("rufo", "wrapAnim");
                         },
                         true});
     addDropOnCharacter({"Drufo", "M", "wantRufo", "mom2", [this] {
                             stopEffect(S::SOUND_MCRY);
-                            go("mom2", "normal1");
-                            go("nuvi", "fr_view1");
+                            send("mom2", "normal1");
+                            send("nuvi", "fr_view1");
                             zone("hitMom1", true);
                             post(mother(), "wantMilk");
                         }});
     addDrop({"Drufo", "M", "dropRufo", "hitRufo1", [this] {
-                 go("mom2", "normal");
-                 go("nuvi", "normal");
-                 go("rufo", "normal5");
+                 send("mom2", "normal");
+                 send("nuvi", "normal");
+                 send("rufo", "normal5");
                  post(heroine(), "wantComb");
              }});
     addDropOnCharacter(
-        {"DnailCutter", "H", "wantNailCutter", "nuvi.hit", [this] { go("nuvi", "nailDiag"); }});
+        {"DnailCutter", "H", "wantNailCutter", "nuvi.hit", [this] { send("nuvi", "nailDiag"); }});
     addDrop({"Dmilk", "M", "wantMilk", "hitMom1", [this] {
                  sharedCount("loopCntH") = 0;
-                 go("mom2", "milkAnim");
+                 send("mom2", "milkAnim");
                  playEffects("milk");
              }});
-    addDropOnCharacter({"DbComb", "H", "wantComb", "nuvi.hit", [this] { go("nuvi", "combDiag"); }});
+    addDropOnCharacter({"DbComb", "H", "wantComb", "nuvi.hit", [this] { send("nuvi", "combDiag"); }});
     addDropOnCharacter({"Dcomb", "M", "wantComb", "nuvi.hit", [this] {
                             show("table1", false);
-                            go("rufo", "blank");
-                            go("mom2", "normal");
-                            go("nuvi", "combAnim");
+                            send("rufo", "blank");
+                            send("mom2", "normal");
+                            send("nuvi", "combAnim");
                         }});
-    addDrop({"Dpowder", "H", "wantPowder", "hitRufo", [this] { goFrame("rufo1", 3); }});
-    addDrop({"Dsponge", "H", "wantSponge", "hitRufo", [this] { goFrame("rufo1", 4); }});
+    addDrop({"Dpowder", "H", "wantPowder", "hitRufo", [this] { send("rufo1", 3); }});
+    addDrop({"Dsponge", "H", "wantSponge", "hitRufo", [this] { send("rufo1", 4); }});
 }
 
 void Step3_Cradlewee1::operations() {
     names().bind("readyDone", [this] {
-        go("nuvi", "normal");
+        send("nuvi", "normal");
         post(heroine(), "removeWrap");
     });
     names().bind("lotionDroped", [this] {
@@ -431,12 +431,12 @@ void Step3_Cradlewee1::operations() {
             handBack("Dlotion", 415.85, 271);
             return;
         }
-        goFrame("rufo1.lotion", 2);
+        send("rufo1.lotion", 2);
         lotionCnt = 0;
         updateScoreBar(); // one served step for the nine drops
         post(heroine(), "applyLotion");
         for (int i = 1; i <= PATCHES; ++i)
-            goFrame(patch(i), 3);
+            send(patch(i), 3);
     });
     names().bind("powderDroped", [this] {
         show("rufo1.powder");
@@ -446,29 +446,29 @@ void Step3_Cradlewee1::operations() {
     names().bind("powderDone", [this] {
         gotoAndStop(1); // back in the room
         for (const char* who : {"mom1", "mom2"}) {
-            go(who, "blank");
+            send(who, "blank");
             input(who, false, false);
         }
         for (const auto& z : ZONES)
             zone(z, false);
-        go("rufo", "normal1");
-        goFrame("basket", 2);
+        send("rufo", "normal1");
+        send("basket", 2);
         roomShown(true);
-        go("nuvi", "thumbsUpAnim");
+        send("nuvi", "thumbsUpAnim");
     });
     names().bind("thumbShown", [this] {
-        go("nuvi", "normal");
+        send("nuvi", "normal");
         post(heroine(), "openCupboard");
     });
     names().bind("expDone", [this] {
-        go("nuvi", "normal");
+        send("nuvi", "normal");
         const std::string pose = label("rufo");
         if (pose == "normal2") {
             zone("hitS2", true);
             zone("hitS3", false);
             post(heroine(), coin() ? "wantDress" : "wantPant");
         } else if (pose == "normal10") {
-            go("nuvi", "wowCuteAnim");
+            send("nuvi", "wowCuteAnim");
         } else {
             for (const auto& [shows, next] : NEXT_GARMENT)
                 if (pose == shows) post(heroine(), next);
@@ -476,8 +476,8 @@ void Step3_Cradlewee1::operations() {
     });
     names().bind("tickleDone", [this] {
         show("table1");
-        go("nuvi", "normal");
-        go("rufo", "normal5");
+        send("nuvi", "normal");
+        send("rufo", "normal5");
         post(heroine(), "seeNail");
     });
     names().bind("nailzoomInDone", [this] {
@@ -491,22 +491,22 @@ void Step3_Cradlewee1::operations() {
         }
     });
     names().bind("nailzoomOutDone", [this] {
-        goFrame("zoomMc", 1);
+        send("zoomMc", 1);
         canPick = true;
         if (sharedCount("zoomCnt") == 1) {
-            go("nuvi", "bigNailDiag");
+            send("nuvi", "bigNailDiag");
         } else {
-            go("mom2", "niceDiag");
-            go("nuvi", "fr_view1");
+            send("mom2", "niceDiag");
+            send("nuvi", "fr_view1");
         }
     });
     names().bind("bigNailDone", [this] {
-        go("nuvi", "normal");
-        go("mom1", "comeAnim");
+        send("nuvi", "normal");
+        send("mom1", "comeAnim");
         playEffects("appear");
     });
     names().bind("momReached", [this] {
-        go("mom1", "normal");
+        send("mom1", "normal");
         input("mom1", true, false);
         mother().current = std::dynamic_pointer_cast<rt::MovieClip>(child("mom1").shared());
         pointHand(14);
@@ -515,13 +515,13 @@ void Step3_Cradlewee1::operations() {
         mother().waitingTime = 0;
     });
     names().bind("askSmall", [this] {
-        go("mom2", "normal");
-        go("nuvi", "normal");
+        send("mom2", "normal");
+        send("nuvi", "normal");
         show("nailCutter");
         post(mother(), "wantNailCutter");
     });
     names().bind("nailCutterTaken", [this] {
-        goFrame("zoomMc", 2);
+        send("zoomMc", 2);
         playEffects("swish");
     });
     names().bind("nailCutDone", [this] {
@@ -535,54 +535,54 @@ void Step3_Cradlewee1::operations() {
         clip("zoomMc.nailZoom").play();
     });
     names().bind("niceDone", [this] {
-        go("mom2", "normal");
-        go("nuvi", "thankDiag");
+        send("mom2", "normal");
+        send("nuvi", "thankDiag");
     });
     names().bind("thankDone", [this] {
-        go("nuvi", "laugh");
+        send("nuvi", "laugh");
         playEffects("laugh");
         startHappy();
     });
     names().bind("milkDone", [this] {
         stopEffect(S::SOUND_MILK);
-        goFrame("milk", 2);
-        go("mom2", "normal1");
+        send("milk", 2);
+        send("mom2", "normal1");
         zone("hitMomRufo", true);
         post(mother(), "dropRufo");
     });
     names().bind("combDiagDone", [this] {
-        go("nuvi", "tense");
+        send("nuvi", "tense");
         playEffects("tense");
         sharedCount("loopCntH") = 0;
-        go("mom2", "laugh");
+        send("mom2", "laugh");
         playEffects("momLaugh");
     });
-    names().bind("momLaughDone", [this] { go("mom2", "brushDiag"); });
+    names().bind("momLaughDone", [this] { send("mom2", "brushDiag"); });
     names().bind("brushDiagDone", [this] {
-        go("mom2", "normal");
+        send("mom2", "normal");
         post(mother(), "wantComb");
     });
     names().bind("combDone", [this] {
         show("comb");
         show("table1");
-        go("rufo", "normal5");
-        go("nuvi", "clap2");
-        go("mom2", "laugh1");
+        send("rufo", "normal5");
+        send("nuvi", "clap2");
+        send("mom2", "laugh1");
         playEffects("clap");
         playEffects("momLaugh");
         startHappy();
     });
     names().bind("wowDone", [this] {
-        go("nuvi", "normal");
+        send("nuvi", "normal");
         post(heroine(), "wantWcloth");
     });
     names().bind("wrapDone", [this] {
-        go("rufo", "normal9");
-        go("nuvi", "hurrayAnim");
+        send("rufo", "normal9");
+        send("nuvi", "hurrayAnim");
     });
     names().bind("yesDone", [this] {
-        go("nuvi", "endLaugh");
-        go("mom2", "laugh1");
+        send("nuvi", "endLaugh");
+        send("mom2", "laugh1");
         playEffects("laugh");
         playEffects("momLaugh");
         setBar(100);
@@ -593,15 +593,15 @@ void Step3_Cradlewee1::operations() {
                       stopEffect(S::SOUND_CLAP);
                       resetWish(asker("H"));
                       resetWish(asker("M"));
-                      go("nuvi", "normal");
-                      go("mom2", "normal");
+                      send("nuvi", "normal");
+                      send("mom2", "normal");
                       post(heroine(), "openCupboard");
                   }});
     addHappyCase({"nuvi", exact("laugh"), [this] {
                       playEffects("stopLaugh");
                       resetWish(asker("H"));
-                      go("nuvi", "normal");
-                      go("rufo", "cry");
+                      send("nuvi", "normal");
+                      send("rufo", "cry");
                       playEffects("mCry");
                       sharedCount("loopCntH") = 0;
                       isCry.start();

@@ -71,9 +71,9 @@ Step4_Cradlewee1::Step4_Cradlewee1() : Cradlewee1Level(row4()) {
 }
 
 void Step4_Cradlewee1::levelSetScreen() {
-    go("rufo", "blank");
+    send("rufo", "blank");
     input("rufo", false, false);
-    go("mom", "normal1"); // she holds the brother
+    send("mom", "normal1"); // she holds the brother
     show("puppet1", false);
     show("pant", false);
 }
@@ -126,51 +126,51 @@ void Step4_Cradlewee1::pick(const std::string& name) {
         targetObject = std::dynamic_pointer_cast<rt::MovieClip>(home); // it flies back on a wrong drop
     } else if (name == "hitPuppet" && open(heroine(), "wantPuppet")) {
         carryFree("Dpuppet");
-        go("doctor", "normal");
+        send("doctor", "normal");
         zone("hitPuppet", false);
         zone("hitPuppetPlace", true);
         pointHand(2);
     } else if (name == "hitRufo" && (open(doctor(), "fr_weight") || open(doctor(), "fr_injection"))) {
         const bool weighFirst = open(doctor(), "fr_weight");
-        go("mom", "normal");
+        send("mom", "normal");
         carryFree("Drufo");
         zone("hitRufo", false);
         zone(weighFirst ? "hitMachine" : "hitBed", true);
         pointHand(weighFirst ? 4 : 3);
     } else if (name == "hitMachine" && (open(doctor(), "fr_injection") || open(doctor(), "dropRufo"))) {
-        goFrame("machine", 1);
+        send("machine", 1);
         zone("hitRufo", false);
         zone("hitMachine", false);
         carryFree("Drufo");
         zone("hitBed", true);
         pointHand(3);
     } else if (name == "rufo" && open(doctor(), "removePant")) {
-        go("rufo", "fr_diper");
+        send("rufo", "fr_diper");
         carryFree("Dpant");
         zone("hitPant", true);
         pointHand(11);
     } else if (name == "rufo" && open(doctor(), "fr_weight")) {
         carryFree("Drufo");
-        go("rufo", "blank");
+        send("rufo", "blank");
         zone("hitMachine", true);
         pointHand(4);
     } else if (name == "rufo" && open(mother(), "wantRufo")) {
-        goFrame("Drufo", 2);
+        send("Drufo", 2);
         carryFree("Drufo");
-        go("rufo", "blank");
+        send("rufo", "blank");
     } else if (name == "hitInjection" && open(doctor(), "giveInjection")) {
-        go("doctor", "normal");
-        goFrame("Dinjection", 2);
+        send("doctor", "normal");
+        send("Dinjection", 2);
         carryFree("Dinjection");
         zone("hitInjection", false);
         pointHand(3);
     } else if (name == "hitDrops" && open(doctor(), "giveDrops")) {
         carryFree("Ddrops");
         zone("hitDrops", false);
-        goFrame("tray", 2);
+        send("tray", 2);
     } else if (name == "tray" && open(doctor(), "giveMedicines")) {
         carryFree("Dmedicines");
-        goFrame("tray", 3);
+        send("tray", 3);
         pointHand(5);
     }
 }
@@ -181,7 +181,7 @@ void Step4_Cradlewee1::levelMove(rt::Event& event) {
     int& moves = sharedCount("loopCntD");
     ++moves;
     if (clip("doctor").currentLabel() != "fr_view2") {
-        go("doctor", "fr_view2");
+        send("doctor", "fr_view2");
         doctor().isWaiting = true;
         doctor().waitingTime = 0;
     }
@@ -190,10 +190,10 @@ void Step4_Cradlewee1::levelMove(rt::Event& event) {
     serve(doctor());
     zone("hitRufoFace", false);
     for (const char* who : {"doctor", "nuvi", "mom"})
-        go(who, "normal");
+        send(who, "normal");
     stopEffect(S::SOUND_MCRY);
     playEffects("mSob");
-    go("rufo", "injectSob");
+    send("rufo", "injectSob");
     post(doctor(), "putBandage");
 }
 
@@ -208,22 +208,22 @@ void Step4_Cradlewee1::drawCarryWish() {
 
 void Step4_Cradlewee1::weighing() {
     canPick = false;
-    goFrame("machine", 2);
-    go("doctor", "fr_view2");
-    go("nuvi", "fr_viewMachine");
-    go("mom", "fr_viewMachine");
+    send("machine", 2);
+    send("doctor", "fr_view2");
+    send("nuvi", "fr_viewMachine");
+    send("mom", "fr_viewMachine");
     currentAct = "weight";
     isWeigh.start();
 }
 
 void Step4_Cradlewee1::examination() {
-    go("nuvi", "fr_viewRufo");
-    go("doctor", "loveAnim");
+    send("nuvi", "fr_viewRufo");
+    send("doctor", "loveAnim");
 }
 
 void Step4_Cradlewee1::startZoom(const std::string& act) {
     currentAct = act;
-    goFrame("zoomNote", 2);
+    send("zoomNote", 2);
     playEffects("swish");
 }
 
@@ -231,7 +231,7 @@ void Step4_Cradlewee1::checkAct(const std::string& notepad) {
     const std::pair<const char*, bool> ticks[] = {
         {"tick1", isWeight}, {"tick2", isInject}, {"tick3", isDrop}};
     for (const auto& [tick, earned] : ticks)
-        if (earned) goFrame(notepad + "." + tick, 2);
+        if (earned) send(notepad + "." + tick, 2);
 }
 
 // The weighing and the notepad zoom count in the heroine's loop counter; the weighing's end opens the
@@ -240,7 +240,7 @@ void Step4_Cradlewee1::makeTimers() {
     int& n = sharedCount("loopCntH");
     FrameTimer& weigh = addTimer("isWeigh", WEIGH_END, [this] {
                             for (const char* who : {"doctor", "mom", "nuvi"})
-                                go(who, "normal");
+                                send(who, "normal");
                             startZoom("weight");
                         }).countingIn(n);
     for (const auto& w : WEIGHTS)
@@ -265,7 +265,7 @@ void Step4_Cradlewee1::tickTheAct() {
     const char* ticks[] = {"tick1", "tick2", "tick3"};
     for (int i = 0; i < 3; ++i)
         if (currentAct == acts[i].first) {
-            goFrame(std::string("zoomNote.mc.mc1.") + ticks[i], 2);
+            send(std::string("zoomNote.mc.mc1.") + ticks[i], 2);
             *acts[i].second = true;
             playEffects("right");
         }
@@ -274,77 +274,77 @@ void Step4_Cradlewee1::tickTheAct() {
 // The taps and drops that serve wishes.
 void Step4_Cradlewee1::rules() {
     addDropOnCharacter({"Dpuppet", "D", "wantPuppet", "doctor.hit", [this] {
-                            go("doctor", "helloDiag");
-                            go("nuvi", "fr_viewDoctor");
-                            go("mom", "fr_viewDoctor");
+                            send("doctor", "helloDiag");
+                            send("nuvi", "fr_viewDoctor");
+                            send("mom", "fr_viewDoctor");
                         }});
     addDrop({"Dpuppet", "H", "wantPuppet", "hitPuppetPlace", [this] {
                  show("puppet1");
-                 go("nuvi", "touchAnim");
+                 send("nuvi", "touchAnim");
              }});
-    addDropOnCharacter({"Dpuppet", "H", "wantPuppet1", "nuvi", [this] { go("nuvi", "puppetAnim"); }});
+    addDropOnCharacter({"Dpuppet", "H", "wantPuppet1", "nuvi", [this] { send("nuvi", "puppetAnim"); }});
     addDrop({"Dpant", "D", "removePant", "hitPant", [this] {
                  show("pant");
-                 go("doctor", "normal");
+                 send("doctor", "normal");
                  post(doctor(), "wantInjection");
              }});
     addDropOnCharacter({"Dpant", "D", "dropPant", "rufo", [this] {
-                            go("doctor", "normal");
-                            go("rufo", "fr_sob");
-                            go("nuvi", "normal");
+                            send("doctor", "normal");
+                            send("rufo", "fr_sob");
+                            send("nuvi", "normal");
                             post(heroine(), "wantPuppet1");
                         }});
     addDrop({"Drufo", "D", "fr_weight", "hitMachine", [this] { weighing(); }});
     addDrop({"Drufo", "D", "fr_injection", "hitBed", [this] { examination(); }});
     addDrop({"Drufo", "D", "dropRufo", "hitBed", [this] {
-                 go("doctor", "normal");
-                 go("rufo", "normal");
+                 send("doctor", "normal");
+                 send("rufo", "normal");
                  post(doctor(), "giveDrops");
              }});
     addDropOnCharacter({"Drufo", "M", "wantRufo", "mom.hit1", [this] {
                             stopEffect(S::SOUND_MCRY);
-                            go("nuvi", "fr_viewMom");
-                            go("mom", "pamperAnim");
-                            go("doctor", "fr_view2");
+                            send("nuvi", "fr_viewMom");
+                            send("mom", "pamperAnim");
+                            send("doctor", "fr_view2");
                         }});
     addDropOnCharacter({"Dinjection", "D", "wantInjection", "doctor.hit", [this] {
-                            go("doctor", "fillAnim");
-                            go("nuvi", "shockAnim");
-                            go("mom", "fr_view1");
+                            send("doctor", "fillAnim");
+                            send("nuvi", "shockAnim");
+                            send("mom", "fr_view1");
                         }});
     addDropOnCharacter({"Dinjection", "D", "giveInjection", "rufo", [this] {
-                            go("doctor", "fr_view2");
-                            go("nuvi", "fr_viewRufo");
-                            go("mom", "fr_view1");
-                            go("rufo", "injectAnim");
+                            send("doctor", "fr_view2");
+                            send("nuvi", "fr_viewRufo");
+                            send("mom", "fr_view1");
+                            send("rufo", "injectAnim");
                             canPick = false;
                         }});
     addDropOnCharacter({"Dbandage", "D", "putBandage", "rufo", [this] {
-                            go("doctor", "normal");
-                            go("rufo", "bandage");
-                            go("nuvi", "normal");
+                            send("doctor", "normal");
+                            send("rufo", "bandage");
+                            send("nuvi", "normal");
                             post(doctor(), "dropPant");
                         }});
     addDropOnCharacter({"Ddrops", "D", "giveDrops", "doctor.hit", [this] {
                             canPick = false;
-                            go("doctor", "dropsAnim");
-                            go("rufo", "blank");
-                            go("nuvi", "fr_viewRufo");
-                            go("mom", "fr_view1");
+                            send("doctor", "dropsAnim");
+                            send("rufo", "blank");
+                            send("nuvi", "fr_viewRufo");
+                            send("mom", "fr_view1");
                         }});
     addDropOnCharacter({"Dmedicines", "D", "giveMedicines", "nuvi", [this] {
-                            go("doctor", "yourDiag");
-                            go("nuvi", "fr_viewDoctorMedi");
-                            go("mom", "fr_viewDoctor");
+                            send("doctor", "yourDiag");
+                            send("nuvi", "fr_viewDoctorMedi");
+                            send("mom", "fr_viewDoctor");
                         }});
     addTap({"rufo", "D", "openCloth", [this] {
-                go("doctor", "normal");
-                go("rufo", "fr_open");
+                send("doctor", "normal");
+                send("rufo", "fr_open");
                 post(doctor(), "removePant");
             }});
     addTap({"rufo", "D", "closeCloth", [this] {
-                go("doctor", "normal");
-                go("rufo", "normal");
+                send("doctor", "normal");
+                send("rufo", "normal");
                 if (!arr2.empty()) {
                     posFlag = true;
                     arr2.clear();
@@ -353,124 +353,124 @@ void Step4_Cradlewee1::rules() {
                     post(doctor(), "giveDrops");
                 }
             }});
-    addTap({"nuvi", "H", "clickMe", [this] { go("nuvi", "noDiag"); }});
+    addTap({"nuvi", "H", "clickMe", [this] { send("nuvi", "noDiag"); }});
     addTap({"mom", "M", "clickMe", [this] {
-                go("mom", "impDiag");
-                go("nuvi", "agreeAnim");
+                send("mom", "impDiag");
+                send("nuvi", "agreeAnim");
             }});
     // The last wish: from here the clock can no longer lose the level.
     addTap({"mom", "M", "consoleNuvi",
             [this] {
                 canPick = false;
-                go("nuvi", "fr_viewMomMedi");
-                go("mom", "nextMonthDiag");
+                send("nuvi", "fr_viewMomMedi");
+                send("mom", "nextMonthDiag");
             },
             true});
 }
 
 void Step4_Cradlewee1::operations() {
     names().bind("doctorHelloDone", [this] {
-        go("doctor", "fr_view1");
-        go("nuvi", "fineDiag");
+        send("doctor", "fr_view1");
+        send("nuvi", "fineDiag");
     });
     names().bind("fineDone", [this] {
-        go("doctor", "laugh1");
-        go("nuvi", "laugh4");
-        go("mom", "laugh1");
+        send("doctor", "laugh1");
+        send("nuvi", "laugh4");
+        send("mom", "laugh1");
         for (const char* c : {"laugh", "momLaugh", "dLaugh"})
             playEffects(c);
         startHappy();
     });
     names().bind("nuviThankDone", [this] {
-        go("nuvi", "normal");
-        go("mom", "normal1");
-        go("doctor", "normal1");
+        send("nuvi", "normal");
+        send("mom", "normal1");
+        send("doctor", "normal1");
         post(heroine(), "wantPuppet");
     });
     names().bind("cuteDone", [this] {
-        go("nuvi", "laugh");
+        send("nuvi", "laugh");
         playEffects("laugh");
         startHappy();
     });
     names().bind("loveDone", [this] {
-        go("rufo", "normal");
-        go("doctor", "normal");
-        go("nuvi", "normal");
+        send("rufo", "normal");
+        send("doctor", "normal");
+        send("nuvi", "normal");
         clip("rufo").mouseEnabled = true;
         post(doctor(), "openCloth");
     });
     names().bind("thinkDone", [this] {
-        go("nuvi", "normal");
+        send("nuvi", "normal");
         post(heroine(), "clickMe");
     });
     names().bind("noDiagDone", [this] {
-        go("mom", "normal");
-        go("nuvi", "fr_viewDoctor");
+        send("mom", "normal");
+        send("nuvi", "fr_viewDoctor");
         post(mother(), "clickMe");
     });
     names().bind("nuviAgreed", [this] {
-        go("mom", "normal");
-        go("nuvi", "normal");
+        send("mom", "normal");
+        send("nuvi", "normal");
         clip("rufo").mouseEnabled = true;
         zone("hitInjection", true);
         post(doctor(), "giveInjection");
     });
     names().bind("injectionDone", [this] {
-        go("doctor", "fr_view2");
-        goFrame("Dinjection", 1);
-        go("rufo", "injectCry");
-        go("nuvi", "fr_sad");
+        send("doctor", "fr_view2");
+        send("Dinjection", 1);
+        send("rufo", "injectCry");
+        send("nuvi", "fr_sad");
         startZoom("inject");
     });
     names().bind("toyPlayDone", [this] {
         stopEffect(S::SOUND_TOY);
-        go("nuvi", "laugh2");
+        send("nuvi", "laugh2");
         for (const char* c : {"laugh", "momLaugh", "dLaugh"})
             playEffects(c);
         startHappy();
         show("puppet1");
-        go("mom", "laugh");
-        go("doctor", "laugh");
+        send("mom", "laugh");
+        send("doctor", "laugh");
     });
     names().bind("dropsGiven", [this] {
-        goFrame("tray", 1);
-        go("rufo", "fr_cry1");
-        go("doctor", "normal");
+        send("tray", 1);
+        send("rufo", "fr_cry1");
+        send("doctor", "normal");
         startZoom("drops");
     });
     names().bind("pamperDone", [this] {
-        go("nuvi", "fr_viewDoctor");
-        go("mom", "fr_viewDoctor");
-        go("doctor", "medicineDiag");
+        send("nuvi", "fr_viewDoctor");
+        send("mom", "fr_viewDoctor");
+        send("doctor", "medicineDiag");
     });
     names().bind("medicineDiagDone", [this] {
-        go("doctor", "fr_view2");
-        go("mom", "okDiag");
-        go("nuvi", "fr_viewMom");
+        send("doctor", "fr_view2");
+        send("mom", "okDiag");
+        send("nuvi", "fr_viewMom");
     });
     names().bind("momOkDone", [this] {
-        go("mom", "fr_viewDoctor");
-        go("doctor", "normal");
-        go("nuvi", "normal");
+        send("mom", "fr_viewDoctor");
+        send("doctor", "normal");
+        send("nuvi", "normal");
         post(doctor(), "giveMedicines");
     });
     names().bind("turnTalkDone", [this] {
-        go("doctor", "fr_view2");
-        go("nuvi", "noMedi");
-        go("mom", "fr_viewNuvi");
+        send("doctor", "fr_view2");
+        send("nuvi", "noMedi");
+        send("mom", "fr_viewNuvi");
     });
     names().bind("noMediDone", [this] {
-        go("nuvi", "tenseMedi");
-        go("mom", "laugh2");
-        go("doctor", "laugh");
+        send("nuvi", "tenseMedi");
+        send("mom", "laugh2");
+        send("doctor", "laugh");
         playEffects("dLaugh");
         playEffects("momLaugh");
         startHappy();
     });
     names().bind("endThisLevel", [this] {
-        go("mom", "laugh1");
-        go("nuvi", "endLaugh");
-        go("doctor", "laugh");
+        send("mom", "laugh1");
+        send("nuvi", "endLaugh");
+        send("doctor", "laugh");
         for (const char* c : {"laugh", "momLaugh", "dLaugh"})
             playEffects(c);
         setBar(100);
@@ -483,7 +483,7 @@ void Step4_Cradlewee1::operations() {
         isZoom.start();
     });
     names().bind("zoomOutDone", [this] {
-        goFrame("zoomNote", 1);
+        send("zoomNote", 1);
         canPick = true;
         checkAct("zoomNote.mc1");
         if (currentAct == "weight") {
@@ -495,12 +495,12 @@ void Step4_Cradlewee1::operations() {
                 post(doctor(), "dropRufo");
             }
         } else if (currentAct == "inject") {
-            go("doctor", "normal");
+            send("doctor", "normal");
             zone("hitRufoFace", true);
             post(doctor(), "moveHand");
         } else if (currentAct == "drops") {
-            go("mom", "normal");
-            go("nuvi", "normal");
+            send("mom", "normal");
+            send("nuvi", "normal");
             clip("rufo").mouseChildren = false;
             post(mother(), "wantRufo");
         }
@@ -513,23 +513,23 @@ void Step4_Cradlewee1::operations() {
         };
     };
     addHappyCase({"nuvi", exact("laugh"), laughEnds([this] {
-                      go("nuvi", "normal");
+                      send("nuvi", "normal");
                       drawCarryWish();
                   })});
     addHappyCase({"nuvi", exact("laugh2"), laughEnds([this] {
-                      go("rufo", "fr_open");
+                      send("rufo", "fr_open");
                       for (const char* who : {"nuvi", "doctor", "mom"})
-                          go(who, "normal");
+                          send(who, "normal");
                       post(doctor(), "closeCloth");
                   })});
     addHappyCase({"nuvi", exact("laugh4"), laughEnds([this] {
-                      go("nuvi", "fr_viewPuppet");
-                      go("doctor", "normal1");
-                      go("mom", "normal1");
+                      send("nuvi", "fr_viewPuppet");
+                      send("doctor", "normal1");
+                      send("mom", "normal1");
                   })});
     addHappyCase({"mom", exact("laugh2"), laughEnds([this] {
-                      go("mom", "normal1");
-                      go("doctor", "fr_view2");
+                      send("mom", "normal1");
+                      send("doctor", "fr_view2");
                       post(mother(), "consoleNuvi");
                   })});
 }

@@ -152,7 +152,7 @@ void CradleweeBaby2Level::hiddenWish(const std::string& wish, bool hideBubble) {
     Asker& a = nuvi();
     post(a, wish);
     a.showBubble = false; // no pop-in: the wish never calls, so the ladder stays below "tense"
-    go("hint.hint", wish);
+    send("hint.hint", wish);
     if (hideBubble)
         if (auto* bubble = findClip("hint")) bubble->visible = false;
 }
@@ -174,14 +174,6 @@ void CradleweeBaby2Level::zoneInput(const std::string& path, bool on) {
     if (auto* zone = dynamic_cast<rt::InteractiveObject*>(find(path))) zone->mouseEnabled = on;
 }
 
-void CradleweeBaby2Level::go(const std::string& path, const std::string& label) {
-    clip(path).gotoAndStop(label);
-}
-
-void CradleweeBaby2Level::go(const std::string& path, int frame) {
-    clip(path).gotoAndStop(frame);
-}
-
 void CradleweeBaby2Level::setMusicVolume(int id, double percent) {
     auto* controller = sounds();
     if (!controller || id < 0 || static_cast<std::size_t>(id) >= controller->musics.size()) return;
@@ -190,7 +182,7 @@ void CradleweeBaby2Level::setMusicVolume(int id, double percent) {
 
 void CradleweeBaby2Level::pickUp(const std::string& label) {
     const std::string copy = label.empty() ? "Dnuvi" : "Dobject";
-    if (!label.empty()) go(copy, label);
+    if (!label.empty()) send(copy, label);
     carry(copy);
     clip(copy).visible = true;
     SetHand();

@@ -53,8 +53,6 @@ public:
     // The bubble's horizontal mirror, flipped.
     void mirrorHint();
     void zoneInput(const std::string& path, bool on);
-    void go(const std::string& path, const std::string& label);
-    void go(const std::string& path, int frame);
 
     // The volume of a music of the catalogue, in percent of its own factor.
     void setMusicVolume(int id, double percent);

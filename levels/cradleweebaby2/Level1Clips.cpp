@@ -55,7 +55,7 @@ std::vector<ClipRow> chair() {
                  {13, {with<L>([](L&, C& c) { holderTo("reading1")(c); })}}}},
         ClipRow{"NV_readingagain_592",
                 {{1, {with<L>([](L& l, C&) {
-                      l.go("openbook", "blank");
+                      l.send("openbook", "blank");
                       l.playEffects("threeMonkey");
                   })}},
                  {2, {with<L>([](L& l, C&) { ++l.talkCount; })}},
@@ -65,7 +65,7 @@ std::vector<ClipRow> chair() {
                       l.responseTime() = 0;
                       l.hiddenWish("h_book1");
                       l.pointHand("hand_nuvi");
-                      l.go("openbook", 2);
+                      l.send("openbook", 2);
                       holderTo("normal")(c);
                   })}}}},
         ClipRow{"NV_bookpagecopy_587",
@@ -75,7 +75,7 @@ std::vector<ClipRow> chair() {
                                                                                })}}}},
         ClipRow{"NV_reading_590",
                 {{1, {with<L>([](L& l, C&) {
-                      l.go("openbook", "blank");
+                      l.send("openbook", "blank");
                       l.playEffects("appleTree");
                   })}},
                  {2, {with<L>([](L& l, C&) { ++l.talkCount; })}},
@@ -85,18 +85,17 @@ std::vector<ClipRow> chair() {
                       l.playEffects("laugh");
                       holderTo("laugh book")(c);
                   })}}}},
-        ClipRow{
-            "NV_Laughlookbook_593",
-            {{1, {with<L>([](L& l, C&) { l.go("openbook", "blank"); })}}, {7, {with<L>([](L& l, C& c) {
-                                                                               if (!passes(l.talkCount, c, 6))
-                                                                                   return;
-                                                                               c.stop();
-                                                                               l.playEffects("rufoCry");
-                                                                               l.go("rufo", "crying");
-                                                                               l.go("openbook", 3);
-                                                                               l.responseTime() = 0;
-                                                                               holderTo("shock look rufo")(c);
-                                                                           })}}}},
+        ClipRow{"NV_Laughlookbook_593",
+                {{1, {with<L>([](L& l, C&) { l.send("openbook", "blank"); })}},
+                 {7, {with<L>([](L& l, C& c) {
+                      if (!passes(l.talkCount, c, 6)) return;
+                      c.stop();
+                      l.playEffects("rufoCry");
+                      l.send("rufo", "crying");
+                      l.send("openbook", 3);
+                      l.responseTime() = 0;
+                      holderTo("shock look rufo")(c);
+                  })}}}},
         ClipRow{"NV_shocklookrufo_608", {{15, {with<L>([](L&, C& c) { holderTo("shock")(c); })}}}},
         ClipRow{"NV_shocklookrufocopy_617", {{15, {with<L>([](L& l, C& c) {
                                                   if (!passes(l.talkCount, c, 1)) return;
@@ -106,31 +105,31 @@ std::vector<ClipRow> chair() {
                                               })}}}},
         ClipRow{"NV_bookpageturn_588",
                 {{6, {with<L>([](L& l, C&) {
-                      l.go("openbook", "blank");
+                      l.send("openbook", "blank");
                       l.playEffects("pageturn");
                   })}},
                  {14, {with<L>([](L& l, C& c) {
                       c.stop();
-                      l.go("openbook", "blank_apple");
+                      l.send("openbook", "blank_apple");
                       l.showHint("h_sketchpen");
                       holderTo("normal")(c);
                   })}}}},
         ClipRow{"NV_bookcolorapple_618",
-                {{1, {with<L>([](L& l, C&) { l.go("openbook", "blank"); })}},
+                {{1, {with<L>([](L& l, C&) { l.send("openbook", "blank"); })}},
                  {14, {with<L>([](L& l, C&) {
                       l.playEffects("rufoCry");
-                      l.go("rufo", "crying2");
+                      l.send("rufo", "crying2");
                   })}},
                  {40, {with<L>([](L& l, C& c) {
                       c.stop();
-                      l.go("openbook", "half");
+                      l.send("openbook", "half");
                       holderTo("relax")(c);
                   })}}}},
         ClipRow{"NV_Relaxes_611",
                 {{1, {with<L>([](L& l, C&) {
                       l.playEffects("rufoSob");
-                      l.go("rufo", "sobbing");
-                      l.go("openbook", "blank");
+                      l.send("rufo", "sobbing");
+                      l.send("openbook", "blank");
                   })}},
                  {17, {with<L>([](L& l, C&) { l.playEffects("relax"); })}},
                  {38, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
@@ -139,19 +138,19 @@ std::vector<ClipRow> chair() {
                       l.responseTime() = 0;
                       l.hiddenWish("h_book3", false);
                       l.pointHand("hand_nuvi");
-                      l.go("openbook", "half");
+                      l.send("openbook", "half");
                       holderTo("normalpen")(c);
                   })}}}},
         ClipRow{"NV_bookcolorapplecopy_619",
-                {{1, {with<L>([](L& l, C&) { l.go("openbook", "blank"); })}},
+                {{1, {with<L>([](L& l, C&) { l.send("openbook", "blank"); })}},
                  {16, {with<L>([](L& l, C&) {
                       l.playEffects("rufoCry");
-                      l.go("rufo", "crying1");
+                      l.send("rufo", "crying1");
                   })}},
                  {27, {with<L>([](L& l, C& c) {
                       c.stop();
-                      l.go("openbook", "apple");
-                      l.go("sketchpen", 1);
+                      l.send("openbook", "apple");
+                      l.send("sketchpen", 1);
                       l.playEffects("angry");
                       holderTo("Iirritate")(c);
                   })}}}},
@@ -161,14 +160,15 @@ std::vector<ClipRow> chair() {
                                           holderTo("book side")(c);
                                       })}}}},
         ClipRow{"NV_bookside_613",
-                {{1, {with<L>([](L& l, C&) { l.go("openbook", "blank"); })}}, {15, {with<L>([](L& l, C& c) {
-                                                                                   c.stop();
-                                                                                   l.showHint("h_crib");
-                                                                                   l.setHintPos(427, 190);
-                                                                                   l.go("book1", "apple");
-                                                                                   l.go("openbook", "blank");
-                                                                                   holderTo("normal")(c);
-                                                                               })}}}},
+                {{1, {with<L>([](L& l, C&) { l.send("openbook", "blank"); })}}, {15, {with<L>([](L& l, C& c) {
+                                                                                     c.stop();
+                                                                                     l.showHint("h_crib");
+                                                                                     l.setHintPos(427, 190);
+                                                                                     l.send("book1", "apple");
+                                                                                     l.send("openbook",
+                                                                                            "blank");
+                                                                                     holderTo("normal")(c);
+                                                                                 })}}}},
         ClipRow{"NV_smelling_614", {{15, {with<L>([](L& l, C& c) {
                                          if (!passes(l.talkCount, c, 2)) return;
                                          c.stop();
@@ -179,8 +179,8 @@ std::vector<ClipRow> chair() {
         ClipRow{"NV_handnose_616", {{15, {with<L>([](L& l, C& c) {
                                          if (!passes(l.talkCount, c, 2)) return;
                                          c.stop();
-                                         l.go("rufo", "laugh");
-                                         l.go("toy", 1);
+                                         l.send("rufo", "laugh");
+                                         l.send("toy", 1);
                                          l.playEffects("yuk");
                                          holderTo("wyck")(c);
                                      })}}}},
@@ -228,7 +228,7 @@ std::vector<ClipRow> floor() {
                                                          l.stopEffect(S::SOUND_TWINKLE);
                                                          l.playEffects("laugh");
                                                          l.playEffects("rufoLaugh");
-                                                         l.go("rufo", "laugh");
+                                                         l.send("rufo", "laugh");
                                                          holderTo("laugh")(c);
                                                      })}}}},
         ClipRow{"Babystndstp5Whathappened_522",
@@ -248,7 +248,7 @@ std::vector<ClipRow> floor() {
                       c.stop();
                       l.playEffects("laugh");
                       l.playEffects("rufoLaugh");
-                      l.go("rufo", "laugh1");
+                      l.send("rufo", "laugh1");
                       holderTo("laugh")(c);
                   })}}}},
         ClipRow{"trel_Babystndshock_527", {{15, {with<L>([](L& l, C& c) {
@@ -276,7 +276,7 @@ void toyScene(L& l, C& c) {
     if (l.nuvi().nextAction != "h_nuvi4") {
         l.stopEffect(S::SOUND_TALK);
         l.showHint("h_nuvi4");
-        l.go("nuvi1", "normal");
+        l.send("nuvi1", "normal");
     }
     holderTo("toyplaying")(c);
 }
@@ -290,13 +290,13 @@ std::vector<ClipRow> crib() {
                                                           if (l.nuvi().nextAction == "h_nuvi") {
                                                               l.showHint("h_switchon");
                                                               l.zoneInput("hitswitch", true);
-                                                              l.go("nuvi1", "normal");
+                                                              l.send("nuvi1", "normal");
                                                           }
                                                           holderTo("normal")(c);
                                                       })}}}},
         ClipRow{"bro_sidebabytoycopy_571", {{18, {with<L>([](L& l, C& c) {
                                                  c.stop();
-                                                 l.go("nuvi1", "dont cry");
+                                                 l.send("nuvi1", "dont cry");
                                                  holderTo("toyplaying")(c);
                                              })}}}},
         ClipRow{"trel_sidebabytoyplaylaugh_574", {{11, {with<L>([](L& l, C& c) {

@@ -98,18 +98,18 @@ std::vector<ClipRow> nuvis() {
                                   if (!l) return;
                                   l->playEffects("rufoLaugh");
                                   l->playEffects("laugh");
-                                  l->go("rufo", "laugh");
+                                  l->send("rufo", "laugh");
                                   l->setCurrentBaby("nuvi1");
-                                  l->go("nuvi1", "laughMilk");
+                                  l->send("nuvi1", "laughMilk");
                               }}}}},
         ClipRow{"Babystndstp5laughLcopy2_669", {{7, {with<L>([](L& l, C& c) {
                                                      if (!passes(l.talkCount, c, 4)) return;
                                                      c.stop();
-                                                     l.go("rufo", "normal");
+                                                     l.send("rufo", "normal");
                                                      l.showHint("h_rufo1");
                                                      l.setHintPos(336, 100);
                                                      l.zoneInput("hitnuvidrop", true);
-                                                     l.go("nuvi1", "Expnormalmilk");
+                                                     l.send("nuvi1", "Expnormalmilk");
                                                  })}}}},
         ClipRow{"NVThumbsfhgh_677",
                 {{8, {[](C& c) {
@@ -121,8 +121,8 @@ std::vector<ClipRow> nuvis() {
                       if (!l) return;
                       l->playEffects("rufoLaugh");
                       l->playEffects("laugh");
-                      l->go("rufo", "happy");
-                      l->go("nuvi", "happy");
+                      l->send("rufo", "happy");
+                      l->send("nuvi", "happy");
                   }}}}},
     };
 }
@@ -145,10 +145,10 @@ std::vector<ClipRow> rufo() {
         c.stop();
         l->stopEffect(S::SOUND_RUFODRINK);
         l->drinkCount = 0;
-        l->go("milk", 1);
+        l->send("milk", 1);
         l->showHint("h_wrap");
         l->setHintPos(413, 107);
-        l->go("rufo", "normal");
+        l->send("rufo", "normal");
     }};
     return {body("rufo_happycopy2_743"), body("rufo_laugh_749"), body("babyRufoBody2"), milk};
 }
@@ -156,7 +156,7 @@ std::vector<ClipRow> rufo() {
 // A toy played second brings Nuvi back with the milk.
 void bringMilk(L& l) {
     l.playEffects("appear");
-    l.go("nuvi1", "comeMilk");
+    l.send("nuvi1", "comeMilk");
 }
 
 std::vector<ClipRow> props() {
@@ -170,7 +170,7 @@ std::vector<ClipRow> props() {
                                                                              l->resetHint();
                                                                              l->showHint("h_mobile");
                                                                              l->playEffects("ring");
-                                                                             l->go("mobile", 2);
+                                                                             l->send("mobile", 2);
                                                                          }
                                                                          if (auto* bin = c.holder())
                                                                              bin->gotoAndStop(1);
@@ -191,10 +191,10 @@ std::vector<ClipRow> props() {
                       if (l->jumpCount == 2) {
                           l->jumpCount = 0;
                           l->getOrder();
-                          l->go("rufo", "normal");
+                          l->send("rufo", "normal");
                           l->checkComplete();
                           l->stopEffect(S::SOUND_PIGFLYING);
-                          l->go("ftoy", 1); // the flight ends here
+                          l->send("ftoy", 1); // the flight ends here
                           return;
                       }
                       c.gotoAndPlay(1);
@@ -216,10 +216,10 @@ std::vector<ClipRow> props() {
                       if (l->playCount == 6) {
                           l->stopEffect(S::SOUND_RUBBERTOY);
                           l->getOrder();
-                          l->go("rufo", "normal");
+                          l->send("rufo", "normal");
                           l->checkComplete();
-                          l->go("rattle", 1);
-                          l->go("rattle1", "blank"); // the shaking ends here
+                          l->send("rattle", 1);
+                          l->send("rattle1", "blank"); // the shaking ends here
                           return;
                       }
                       c.gotoAndPlay(1);
@@ -227,7 +227,7 @@ std::vector<ClipRow> props() {
         ClipRow{"foldover_729", {{1, {[](C& c) { c.stop(); }}}, {11, {[](C& c) {
                                                                      c.stop();
                                                                      if (auto* l = c.targetAs<L>())
-                                                                         l->go("nuvi", "thumbsup1");
+                                                                         l->send("nuvi", "thumbsup1");
                                                                  }}}}},
     };
 }
@@ -309,9 +309,9 @@ std::vector<ClipRow> closeUp() {
                          if (!l) return;
                          const std::string tray = TRAY;
                          l->removeDragObject();
-                         l->go(tray + "powder", 1);
+                         l->send(tray + "powder", 1);
                          l->glow(tray + "powder", false);
-                         l->go("hint.hint", "blank");
+                         l->send("hint.hint", "blank");
                          l->playEffects("rightSelect");
                          l->glow(tray + "powdersponge", true);
                          l->openAt("h_powdersponge", std::nullopt);
@@ -322,7 +322,7 @@ std::vector<ClipRow> closeUp() {
                                                         if (!l || !passes(l->talkCount, c, 2, 2)) return;
                                                         c.stop();
                                                         const std::string tray = TRAY;
-                                                        l->go(tray + "powdersponge", 1);
+                                                        l->send(tray + "powdersponge", 1);
                                                         l->glow(tray + "powdersponge", false);
                                                         l->clip("zoomBaby.rufo.floweranim").visible = true;
                                                         l->clip("zoomBaby.rufo.floweranim1").visible = true;
@@ -346,7 +346,7 @@ std::vector<ClipRow> closeUp() {
                                  return;
                              }
                              l->condCount = 0;
-                             l->go(std::string(TRAY) + "lotion", 1);
+                             l->send(std::string(TRAY) + "lotion", 1);
                              l->glow(std::string(TRAY) + "lotion", false);
                              l->setHand(true);
                              l->openAt("h_moveoilhand", true);

@@ -81,7 +81,7 @@ void praised(L& l, C& c) {
     c.stop();
     l.checkActComplete();
     if (l.totalActCount >= 3) {
-        l.go("wball3", 1);
+        l.send("wball3", 1);
         holderTo("normal")(c);
     } else {
         holderTo("Expnormalball")(c);
@@ -92,7 +92,7 @@ std::vector<ClipRow> playing() {
     return {
         ClipRow{"Babystndpaintting_901", {{69, {with<L>([](L& l, C& c) {
                                                l.playEffects("laugh");
-                                               l.go("painting", 2);
+                                               l.send("painting", 2);
                                                holderTo("laugh brush")(c);
                                            })}}}},
         ClipRow{"Babystndstp5laughbrush_902",
@@ -109,7 +109,7 @@ std::vector<ClipRow> playing() {
                  {19, {clip::cue("ballHit")}},
                  {25, {clip::cue("ballHit2")}},
                  {33, {with<L>([](L& l, C& c) {
-                      l.go("ball2", 1);
+                      l.send("ball2", 1);
                       l.playEffects("clap");
                       holderTo("clap")(c);
                   })}}}},
@@ -176,37 +176,37 @@ std::vector<ClipRow> visit() {
     return {
         ClipRow{"grnnycome_872", {{10, {with<L>([](L& l, C& c) {
                                        c.stop();
-                                       l.go("nuvi", "look grany happy");
+                                       l.send("nuvi", "look grany happy");
                                    })}}}},
         ClipRow{"NV_lookgranyhappy_178", {{15, {with<L>([](L& l, C& c) {
                                                l.playEffects("hiNuvi");
-                                               l.go("granny1", "hinuvi");
-                                               l.go("crib", "normal");
-                                               l.go("gift", 1);
+                                               l.send("granny1", "hinuvi");
+                                               l.send("crib", "normal");
+                                               l.send("gift", 1);
                                                holderTo("lookgranny")(c);
                                            })}}}},
         ClipRow{"Mc_GmD1copy_882", {{27, {with<L>(talkLoop(1))}}, {31, {with<L>([](L& l, C& c) {
                                                                        c.stop();
-                                                                       l.go("nuvi", "higranny");
+                                                                       l.send("nuvi", "higranny");
                                                                        holderTo("looknuvi")(c);
                                                                    })}}}},
         ClipRow{"NV_higranny_180",
                 {{4, {clip::cue("nuviHi")}}, {22, {with<L>(talkLoop(1))}}, {27, {with<L>([](L& l, C& c) {
                                                                                 c.stop();
-                                                                                l.go("granny1", "looknuvi");
+                                                                                l.send("granny1", "looknuvi");
                                                                                 holderTo("rufogift")(c);
                                                                             })}}}},
         ClipRow{"trel_NV_rufogift_922",
                 {{4, {clip::cue("talk")}}, {31, {with<L>(talkLoop(1, true))}}, {35, {with<L>([](L& l, C& c) {
                                                                                     c.stop();
-                                                                                    l.go("granny1",
-                                                                                         "justnow");
+                                                                                    l.send("granny1",
+                                                                                           "justnow");
                                                                                     holderTo("lookgranny")(c);
                                                                                 })}}}},
         ClipRow{"Mc_GmD1justnow_884",
                 {{4, {clip::cue("grannyYes")}}, {26, {with<L>(talkLoop(1))}}, {30, {with<L>([](L& l, C& c) {
                                                                                    c.stop();
-                                                                                   l.go("nuvi", "lookcrib");
+                                                                                   l.send("nuvi", "lookcrib");
                                                                                    holderTo("normal")(c);
                                                                                })}}}},
         ClipRow{"NV_lookgiftandcrib_921", {{15, {with<L>([](L& l, C& c) {
@@ -222,7 +222,7 @@ std::vector<ClipRow> visit() {
                                         for (const char* part :
                                              {"bpillow", "bed", "pipe", "toy", "drag_spillow1",
                                               "drag_spillow2", "drag_spillow3", "drag_spillow4"})
-                                            l.go(part, 3);
+                                            l.send(part, 3);
                                         l.playEffects("wow");
                                         holderTo("wow")(c);
                                     }))}}}},
@@ -232,24 +232,24 @@ std::vector<ClipRow> visit() {
                  {26, {with<L>([](L& l, C& c) {
                       l.playEffects("laugh");
                       l.playEffects("grannyLaugh");
-                      l.go("granny1", "laughgift");
+                      l.send("granny1", "laughgift");
                       holderTo("laughgift")(c);
                   })}}}},
         ClipRow{"trel_Mc_Gmlaughgift_867",
                 {{9,
                   {with<L>(loopThen(2,
                                     [](L& l, C&) {
-                                        l.go("nuvi", "lookgranny");
-                                        l.go("granny1", "lookrufo");
+                                        l.send("nuvi", "lookgranny");
+                                        l.send("granny1", "lookrufo");
                                     }))}}}},
         ClipRow{"Mc_GmD1_878", {{31, {with<L>(talkLoop(2))}}, {35, {with<L>([](L& l, C& c) {
                                                                    c.stop();
-                                                                   l.go("nuvi", "ok");
+                                                                   l.send("nuvi", "ok");
                                                                    holderTo("looknuvi")(c);
                                                                })}}}},
         ClipRow{"NV_sayokgranny_923", {{4, {clip::cue("ok")}}, {25, {with<L>([](L& l, C& c) {
                                                                     c.stop();
-                                                                    l.go("granny1", "normal");
+                                                                    l.send("granny1", "normal");
                                                                     l.showGHint("h_granny");
                                                                     l.setGHintPos(276, 132);
                                                                     holderTo("normal")(c);
@@ -257,7 +257,7 @@ std::vector<ClipRow> visit() {
         ClipRow{"gogranny_879", {{10, {with<L>([](L& l, C& c) {
                                       c.stop();
                                       l.resetHint();
-                                      l.go("nuvi", "normal");
+                                      l.send("nuvi", "normal");
                                       l.showHint("h_cribtoy");
                                   })}}}},
         ClipRow{"NV_Thinkbed_908", {{15, {with<L>(loopThen(2, [](L&, C& c) { holderTo("chutki")(c); }))}}}},
@@ -276,8 +276,8 @@ std::vector<ClipRow> visit() {
                                                                         return;
                                                                     }
                                                                     c.stopSound(S::SOUND_CRIBTOY);
-                                                                    l->go("nuvi", "think_bed");
-                                                                    l->go("crib.cribtoy", 3);
+                                                                    l->send("nuvi", "think_bed");
+                                                                    l->send("crib.cribtoy", 3);
                                                                 }}}}},
         // The gym parts come out of the gift and lie ready to be picked.
         ClipRow{"appeargtym_839", {{10, {[](C& c) {
@@ -338,9 +338,9 @@ std::vector<ClipRow> gym() {
                 {{7,
                   {with<L>(loopThen(4,
                                     [](L& l, C& c) {
-                                        l.go("granny2", "comeAgain");
+                                        l.send("granny2", "comeAgain");
                                         l.playEffects("appear");
-                                        l.go("gym.rufo", "normal");
+                                        l.send("gym.rufo", "normal");
                                         holderTo("normal")(c);
                                     }))}}}},
         ClipRow{"comegranny_881", {{10, {[](C& c) {
@@ -351,32 +351,32 @@ std::vector<ClipRow> gym() {
                 {{19,
                   {with<L>(loopThen(1,
                                     [](L& l, C&) {
-                                        l.go("nuvi3", "lookgranny");
-                                        l.go("granny2", "nicegym");
+                                        l.send("nuvi3", "lookgranny");
+                                        l.send("granny2", "nicegym");
                                     }))}}}},
         ClipRow{"Mc_nicegym_885",
                 {{4, {clip::cue("goodWork")}}, {26, {with<L>(talkLoop(1))}}, {30, {with<L>([](L& l, C& c) {
                                                                                   c.stop();
-                                                                                  l.go("nuvi3", "ty");
+                                                                                  l.send("nuvi3", "ty");
                                                                                   holderTo("normal")(c);
                                                                               })}}}},
         ClipRow{"NV_1Nicegiftcopy_962", {{4, {clip::cue("thanks")}}, {30, {with<L>([](L& l, C& c) {
                                                                           c.stop();
-                                                                          l.go("granny2", "fr_shopping");
+                                                                          l.send("granny2", "fr_shopping");
                                                                           holderTo("lookgranny")(c);
                                                                       })}}}},
         ClipRow{"Mc_fr_shoppingcopy_886", {{32, {with<L>(talkLoop(2))}}, {35, {with<L>([](L& l, C& c) {
                                                                               c.stop();
-                                                                              l.go("nuvi3", "yes");
+                                                                              l.send("nuvi3", "yes");
                                                                               holderTo("normal")(c);
                                                                           })}}}},
         ClipRow{"NV_1Nicesayyes_963",
                 {{5, {clip::cue("yes")}}, {30, {with<L>([](L& l, C& c) {
                                                c.stop();
-                                               l.go("granny2", "happy");
+                                               l.send("granny2", "happy");
                                                for (const char* word : {"grannyLaugh", "laugh", "rufoLaugh"})
                                                    l.playEffects(word);
-                                               l.go("gym.rufo", "laugh");
+                                               l.send("gym.rufo", "laugh");
                                                holderTo("happy")(c);
                                            })}}}},
     };

@@ -85,7 +85,7 @@ std::vector<ClipRow> nuvis() {
                           l->showHint("h_lampsec");
                           holderTo("normal")(c);
                       } else if (auto* play = dynamic_cast<Step3_CradleweeBaby2*>(c.ancestor(2))) {
-                          play->go("granny1", "looknuvi");
+                          play->send("granny1", "looknuvi");
                           holderTo("Nice gift")(c);
                       } else if (auto* room = dynamic_cast<Step5_CradleweeBaby2*>(c.ancestor(3))) {
                           c.stop();
@@ -115,14 +115,14 @@ std::vector<ClipRow> nuvis() {
                   })}}}},
         dressed("NVThumbs_174", {{23, {with<L>([](L& l, C& c) {
                                       c.stop();
-                                      l.go("granny1", "nuvi");
+                                      l.send("granny1", "nuvi");
                                       holderTo("look granny")(c);
                                   })}}}),
         ClipRow{"NVsayawesome_177", {{20, {with<L>([](L& l, C& c) {
                                           c.stop();
                                           l.playEffects("laugh");
                                           l.playEffects("grannyLaugh");
-                                          l.go("granny1", "laugh");
+                                          l.send("granny1", "laugh");
                                           holderTo("laugh1")(c);
                                       })}}}},
         dressed("NV_Laughnuvi4copy_208", {}),
@@ -133,7 +133,7 @@ std::vector<ClipRow> nuvis() {
         ClipRow{"NV_wowbed_204", {{13, {with<L>([](L& l, C& c) {
                                        c.stop();
                                        l.playEffects("grannyLaugh");
-                                       l.go("granny2", "laugh2");
+                                       l.send("granny2", "laugh2");
                                        holderTo("normal")(c);
                                    })}}}},
         dressed("NVhurrystep4_173", {{9, {with<L>([](L& l, C& c) {
@@ -150,7 +150,7 @@ std::vector<ClipRow> nuvis() {
                       c.stop();
                       l.playEffects("laugh");
                       l.playEffects("grannyLaugh");
-                      l.go("granny2", "happy");
+                      l.send("granny2", "happy");
                       holderTo("happy")(c);
                   })}}}},
     };
@@ -164,7 +164,7 @@ std::vector<ClipRow> grannies() {
                  {30, {with<L>([](L& l, C& c) {
                       c.stop();
                       l.showHint("h_granny");
-                      l.go("nuvi2", "normal");
+                      l.send("nuvi2", "normal");
                       holderTo("normal")(c);
                   })}}}},
         ClipRow{"Mc_GmD1pinkwall_228",
@@ -172,7 +172,7 @@ std::vector<ClipRow> grannies() {
                  {35, {with<L>([](L& l, C& c) {
                       c.stop();
                       l.playEffects("superb");
-                      l.go("nuvi4", "awesome");
+                      l.send("nuvi4", "awesome");
                       holderTo("normal")(c);
                   })}}}},
         ClipRow{"Mc_Gmhappy_222", {{9, {with<L>([](L& l, C& c) {
@@ -181,13 +181,13 @@ std::vector<ClipRow> grannies() {
                                         l.showGHint("h_wallpaper1");
                                         l.setGHintPos(363, 135);
                                         l.zoneInput("hitnuvigranny", true);
-                                        l.go("nuvi4", "normal");
+                                        l.send("nuvi4", "normal");
                                         holderTo("normal")(c);
                                     })}}}},
         ClipRow{"Mc_Gmlaughtrelcopy_221", {{11, {with<L>([](L& l, C& c) {
                                                 if (!passes(l.talkCount, c, 3)) return;
                                                 c.stop();
-                                                l.go("nuvi3", "normal");
+                                                l.send("nuvi3", "normal");
                                                 l.showHint("h_bed");
                                                 l.setHintPos(485, 195);
                                                 holderTo("normal")(c);
@@ -198,7 +198,7 @@ std::vector<ClipRow> grannies() {
                       c.stop();
                       l.playEffects("laugh");
                       l.playEffects("grannyLaugh");
-                      l.go("nuvi3", "happy");
+                      l.send("nuvi3", "happy");
                       holderTo("happy")(c);
                   })}}}},
     };
@@ -213,7 +213,7 @@ ClipRow lamp(std::string symbol, int testFrame, const char* cue, const char* pos
                                                  if (!passes(l->talkCount, c, 10, "lighton")) return;
                                                  c.stop();
                                                  l->playEffects(cue);
-                                                 l->go("nuvi2", pose);
+                                                 l->send("nuvi2", pose);
                                              }}}}};
 }
 

@@ -70,8 +70,8 @@ std::vector<ClipRow> room() {
                       c.stop();
                       l.stopEffect(S::SOUND_NUVIMOM);
                       l.playEffects("appear");
-                      l.go("granny1", "come");
-                      l.go("mom", "come");
+                      l.send("granny1", "come");
+                      l.send("mom", "come");
                   })}}}},
         ClipRow{"NV_thanku_387",
                 {{4, {with<L>([](L& l, C&) { l.playEffects("thanks"); })}},
@@ -80,16 +80,16 @@ std::vector<ClipRow> room() {
                       c.stop();
                       l.showHint("h_rufo");
                       l.setHintPos(507, 152);
-                      l.go("mom", "normalrufo");
+                      l.send("mom", "normalrufo");
                       holderTo("normal")(c);
                   })}}}},
         ClipRow{"NV_lookrufo_352", {{17, {with<L>([](L& l, C& c) {
                                          if (!passes(l.talkCount, c, 1)) return;
                                          c.stop();
                                          l.playEffects("laugh");
-                                         l.go("granny1", "normal");
-                                         l.go("mom", "normal");
-                                         l.go("nuvi1", "laugh");
+                                         l.send("granny1", "normal");
+                                         l.send("mom", "normal");
+                                         l.send("nuvi1", "laugh");
                                      })}}}},
         ClipRow{"NV_Laughstep5_348",
                 {{1, {with<L>([](L& l, C&) { l.setDressVisibility(); })}}, {13, {with<L>([](L& l, C& c) {
@@ -139,14 +139,14 @@ std::vector<ClipRow> room() {
                 {{5, {with<L>([](L& l, C&) { l.clip("dailog").gotoAndPlay(2); })}},
                  {8, {with<L>([](L& l, C&) { l.playEffects("awesome"); })}},
                  {36, {with<L>([](L& l, C& c) { talk(l, c, 1, S::SOUND_TALK); })}},
-                 {37, {with<L>([](L& l, C&) { l.go("dailog", "blank"); })}},
+                 {37, {with<L>([](L& l, C&) { l.send("dailog", "blank"); })}},
                  {39, {with<L>([](L& l, C& c) {
                       c.stop();
-                      l.go("mom", "laugh");
-                      l.go("granny1", "happy");
+                      l.send("mom", "laugh");
+                      l.send("granny1", "happy");
                       for (const char* cue : {"laugh", "rufoLaugh", "momLaugh", "grannyLaugh"})
                           l.playEffects(cue);
-                      l.go("crib.crib", "laugh");
+                      l.send("crib.crib", "laugh");
                       holderTo("happy")(c);
                   })}}}},
     };
@@ -158,18 +158,18 @@ std::vector<ClipRow> family() {
                 {{8, {[](C& c) { c.stopSound(S::SOUND_APPEAR); }}}, {20, {[](C& c) {
                                                                          c.stop();
                                                                          if (auto* l = c.targetAs<L>()) {
-                                                                             l->go("granny1", "lookmom");
-                                                                             l->go("nuvi1", "look granny");
-                                                                             l->go("mom", "nice");
+                                                                             l->send("granny1", "lookmom");
+                                                                             l->send("nuvi1", "look granny");
+                                                                             l->send("mom", "nice");
                                                                          }
                                                                      }}}}},
         ClipRow{"Mom_D2copy_427",
                 {{22, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
                  {23, {with<L>([](L& l, C& c) {
                       c.stop();
-                      l.go("nuvi1", "thanku");
-                      l.go("granny1", "normal");
-                      l.go("mom", "looknuvi");
+                      l.send("nuvi1", "thanku");
+                      l.send("granny1", "normal");
+                      l.send("mom", "looknuvi");
                   })}}}},
         ClipRow{"Mom_normalwowlightcopy_415", {{17, {[](C& c) {
                                                     c.stop();
@@ -202,7 +202,7 @@ std::vector<ClipRow> closeUp() {
                              c.stop();
                              l.showHint(next);
                              cribShown(l, true);
-                             l.go("zoomCrib.crib", cribLabel);
+                             l.send("zoomCrib.crib", cribLabel);
                              holderTo("normal")(c);
                          })}}}};
     };
@@ -220,8 +220,8 @@ std::vector<ClipRow> closeUp() {
                  {12, {with<L>([](L& l, C& c) {
                       c.stop();
                       cribShown(l, true);
-                      if (l.toyDrop) l.go("zoomCrib.crib.toy", 1);
-                      l.go("zoomCrib.crib.ball", 1);
+                      if (l.toyDrop) l.send("zoomCrib.crib.toy", 1);
+                      l.send("zoomCrib.crib.ball", 1);
                       l.playEffects("laugh");
                       holderTo("laugh_ball")(c);
                   })}}}},
@@ -234,9 +234,9 @@ std::vector<ClipRow> closeUp() {
                  {7, {with<L>([](L&, C& c) { c.mc("toy").visible = true; })}},
                  {13, {with<L>([](L& l, C& c) {
                       c.stop();
-                      l.go("zoomCrib.crib.toy", 1);
+                      l.send("zoomCrib.crib.toy", 1);
                       cribShown(l, true);
-                      if (l.ballDrop) l.go("zoomCrib.crib.ball", 1);
+                      if (l.ballDrop) l.send("zoomCrib.crib.ball", 1);
                       l.playEffects("wow");
                       holderTo("wow")(c);
                   })}}}},
@@ -251,8 +251,8 @@ std::vector<ClipRow> closeUp() {
 // The close-up: zooms in to wait on "activity", zooms out on the level's word and gives the story back.
 ClipRow zoomCrib() {
     const auto toysIn = [](L& l, const std::string& crib) {
-        l.go(crib + ".ball", 1);
-        l.go(crib + ".toy", 1);
+        l.send(crib + ".ball", 1);
+        l.send(crib + ".toy", 1);
     };
     return {"Mc_zoomcrib_469",
             {{1, {[](C& c) { c.stop(); }}},
@@ -270,16 +270,16 @@ ClipRow zoomCrib() {
                   if (auto* l = c.targetAs<L>()) {
                       l->stopEffect(S::SOUND_LAUGH);
                       for (const char* item : {"toy", "ball", "bg", "mat"})
-                          l->go(item, "blank");
-                      l->go("crib", "toy");
+                          l->send(item, "blank");
+                      l->send("crib", "toy");
                       toysIn(*l, "crib");
                   }
               }}},
              {18, {[toysIn](C& c) {
                   if (auto* l = c.targetAs<L>()) {
                       l->setCurrentBaby("nuvi1");
-                      l->go("nuvi1", "lookroom");
-                      l->go("crib", "toy");
+                      l->send("nuvi1", "lookroom");
+                      l->send("crib", "toy");
                       toysIn(*l, "crib");
                   }
                   if (c.parent()) c.gotoAndStop(19);
@@ -312,7 +312,7 @@ std::vector<ClipRow> props() {
                       c.stop();
                       if (auto* l = c.targetAs<L>()) {
                           l->showHint("h_moonlamp1");
-                          l->go("darkshade", 1);
+                          l->send("darkshade", 1);
                       }
                   }}}}},
         repeating("sballcopy_327", 19, &L::talkCount, 3),

@@ -26,9 +26,9 @@ Step1_CradleweeBaby2::Step1_CradleweeBaby2() : CradleweeBaby2Level(level1()) {
 
 void Step1_CradleweeBaby2::levelSetInitState() {
     for (const char* name : {"nuvi1", "smoke", "openbook", "darkshade", "book1"})
-        go(name, "blank");
-    go("rufo", "sleeping");
-    go("blanket", 2);
+        send(name, "blank");
+    send("rufo", "sleeping");
+    send("blanket", 2);
     playEffects("sleep");
     setCurrentBaby("nuvi");
     SetHand();
@@ -49,13 +49,13 @@ void Step1_CradleweeBaby2::seatOnFloor() {
 }
 
 void Step1_CradleweeBaby2::drops() {
-    DropRule book{"Dobject", "H", "h_book", "hittable", [this] { go("nuvi", "page move1"); }};
+    DropRule book{"Dobject", "H", "h_book", "hittable", [this] { send("nuvi", "page move1"); }};
     book.copyLabel = "drag_book";
     addDrop(book);
 
     DropRule toy{"Dobject", "H", "h_toy", "rufo.hitrufo", [this] {
-                     go("nuvi1", "normal");
-                     go("rufo", "toydrop");
+                     send("nuvi1", "normal");
+                     send("rufo", "toydrop");
                      zoneInput("hittable", false);
                  }};
     toy.copyLabel = "drag_toy";
@@ -64,8 +64,8 @@ void Step1_CradleweeBaby2::drops() {
     addDrop(toy);
 
     DropRule pen{"Dobject", "H", "h_sketchpen", "nuvi.hitnuvi", [this] {
-                     go("nuvi", "color apple");
-                     go("openbook", "blank");
+                     send("nuvi", "color apple");
+                     send("openbook", "blank");
                  }};
     pen.copyLabel = "drag_sketchpen";
     pen.disablesTarget = false;
@@ -82,12 +82,12 @@ void Step1_CradleweeBaby2::drops() {
         addDrop(r);
     };
     floor("h_rufo", [this] {
-        go("nuvi1", "sshh");
+        send("nuvi1", "sshh");
         playEffects("ssh");
     });
-    floor("h_crib", [this] { go("nuvi1", "What happened"); });
+    floor("h_crib", [this] { send("nuvi1", "What happened"); });
     floor("h_rufo1", [this] {
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         showHint("h_rufo2");
         setHintPos(678, 170);
     });
@@ -105,44 +105,44 @@ void Step1_CradleweeBaby2::drops() {
         mirrorHint(); // the flip the snap clip made is undone
         showHint("h_book2");
         setHintPos(427, 190);
-        go("nuvi", "normal");
+        send("nuvi", "normal");
     });
     chair("h_nuvi4", [this] {
         clip("smoke").gotoAndPlay(2);
         playEffects("smell");
-        go("nuvi", "smelling");
+        send("nuvi", "smelling");
     });
 }
 
 void Step1_CradleweeBaby2::taps() {
     addTap({"hitnuvi", "H", "h_nuvi5", [this] {
-                go("hint.hint", "blank");
+                send("hint.hint", "blank");
                 playEffects("smell");
-                go("nuvi", "hand nose");
+                send("nuvi", "hand nose");
             }});
-    addTap({"hitnuvi", "H", "h_book2", [this] { go("nuvi", "pageturn3"); }});
+    addTap({"hitnuvi", "H", "h_book2", [this] { send("nuvi", "pageturn3"); }});
     addTap({"switchBtn", "H", "h_switch", [this] {
                 playEffects("switch");
-                go("switchBtn", 2);
-                go("darkshade", 3);
+                send("switchBtn", 2);
+                send("darkshade", 3);
                 zoneInput("hitnuvi_1", true);
                 hiddenWish("h_nuvi");
                 pointHand("hand_nuvi1");
-                go("nuvi1", "normal");
+                send("nuvi1", "normal");
             }});
     addTap({"hitswitch", "H", "h_switchon", [this] {
                 playEffects("switch");
-                go("switchBtn", 2);
-                go("darkshade", "blank");
+                send("switchBtn", 2);
+                send("darkshade", "blank");
                 zoneInput("hitswitch", false);
-                go("nuvi1", "normal");
+                send("nuvi1", "normal");
                 showHint("h_nuvi1");
             }});
     addTap({"rufo", "H", "h_rufo2", [this] { uncover(); }});
     addTap({"hitrufo", "H", "h_pant",
             [this] {
                 playEffects("laugh");
-                go("nuvi1", "happy");
+                send("nuvi1", "happy");
             },
             true});
 }
@@ -151,12 +151,12 @@ void Step1_CradleweeBaby2::taps() {
 void Step1_CradleweeBaby2::clickActivity(const std::string& name) {
     if (name == "hitnuvi") {
         if (wishIs("h_book1") && clip("nuvi").currentLabel() != "page move2" && serveWish("h_book1")) {
-            go("hint.hint", "blank");
-            go("nuvi", "page move2");
-            go("openbook", "blank");
+            send("hint.hint", "blank");
+            send("nuvi", "page move2");
+            send("openbook", "blank");
         } else if (serveWish("h_book3")) {
-            go("hint.hint", "blank");
-            go("nuvi", "color apple2");
+            send("hint.hint", "blank");
+            send("nuvi", "color apple2");
         }
     } else if (name == "hitrufo" && wants(nuvi(), "h_rufo2") && clip("blanket").currentFrame() == 2) {
         // The crib's own zone works only while the blanket still covers him.
@@ -168,30 +168,30 @@ void Step1_CradleweeBaby2::clickActivity(const std::string& name) {
         zoneInput("selectBtn", false);
         if (!serveWish("h_pant")) return;
         endFlag = true;
-        go("selectBtn.btnglow", "blank");
+        send("selectBtn.btnglow", "blank");
         stopEffect(S::SOUND_HIGHLIGHT);
         playEffects("laugh");
         playEffects("highlightSel");
-        go("nuvi1", "happy");
+        send("nuvi1", "happy");
     }
 }
 
 void Step1_CradleweeBaby2::uncover() {
-    go("blanket", 1);
+    send("blanket", 1);
     playEffects("shock");
-    go("nuvi1", "shocked");
+    send("nuvi1", "shocked");
 }
 
 void Step1_CradleweeBaby2::lullaby() {
     auto& s = statics();
-    go("rufo", "normal look");
+    send("rufo", "normal look");
     if (!s.musicOff && !s.Paused) {
         s.musicFlag = true;
         s.musicVol = 25;
         setMusicVolume(S::MUSIC_INGAME1, 25);
     }
     playEffects("twinkle");
-    go("nuvi1", LULLABY);
+    send("nuvi1", LULLABY);
     zoneInput("hitfloor", false);
 }
 
@@ -201,30 +201,30 @@ void Step1_CradleweeBaby2::pick(const std::string& name) {
     const std::string wish = hintLabel();
     if (wishIs(wish) == false) return;
     if (name == "book" && wish == "h_book") {
-        go("book", "blank");
+        send("book", "blank");
         pickUp("drag_book");
         pointHand("hand_table");
     } else if (name == "hitnuvi" && (wish == "h_rufo" || wish == "h_rufo1" || wish == "h_crib")) {
         bubble->visible = false;
-        if (wish == "h_crib") go("openbook", "blank");
-        go("nuvi", "blank");
+        if (wish == "h_crib") send("openbook", "blank");
+        send("nuvi", "blank");
         zoneInput("hitfloor", true);
         pickUp("");
         pointHand("hand_floor");
     } else if (name == "hitnuvi1" && (wish == "h_nuvi1" || wish == "h_nuvi4")) {
         bubble->visible = false;
-        go("nuvi1", "blank");
+        send("nuvi1", "blank");
         zoneInput("hitchair", true);
         zoneInput("hitfloor", false);
         pickUp("");
         pointHand("hand_chair");
     } else if (name == "toy" && wish == "h_toy") {
-        go("toy", "blank");
+        send("toy", "blank");
         zoneInput("hitfloor", false);
         pickUp("drag_toy");
         pointHand("hand_toydrop");
     } else if (name == "sketchpen" && wish == "h_sketchpen") {
-        go("sketchpen", "blank");
+        send("sketchpen", "blank");
         pickUp("drag_sketchpen");
     }
 }

@@ -65,7 +65,7 @@ Step2_CradleweeBaby2::Step2_CradleweeBaby2() : CradleweeBaby2Level(level2()) {
 
 void Step2_CradleweeBaby2::levelSetInitState() {
     for (const char* name : {"nuvi1", "rattle1", "zoomBaby", "milk"})
-        go(name, "blank");
+        send(name, "blank");
     setCurrentBaby("nuvi");
     SetHand();
     showHint("h_dress");
@@ -87,7 +87,7 @@ void Step2_CradleweeBaby2::openAt(const std::string& wish, std::optional<bool> v
     Asker& a = nuvi();
     post(a, wish);
     a.showBubble = false;
-    go("hint.hint", wish);
+    send("hint.hint", wish);
     auto& bubble = clip("hint");
     if (visible) bubble.visible = *visible;
     if (bubble.currentLabel() != "end") bubble.gotoAndStop("end");
@@ -101,33 +101,33 @@ void Step2_CradleweeBaby2::glow(const std::string& path, bool on) {
 // Rufo's clothes as the flags say, on the table and on every new pose.
 void Step2_CradleweeBaby2::removeDress() {
     for (const char* part : UPPER)
-        go(std::string("rufo.rufo.") + part, "blank");
+        send(std::string("rufo.rufo.") + part, "blank");
 }
 
 void Step2_CradleweeBaby2::setDressVisiblity() {
-    go("rufo.rufo.nappy", "blank");
+    send("rufo.rufo.nappy", "blank");
     for (const char* part : UPPER)
-        go(std::string("rufo.rufo.") + part, "dress");
+        send(std::string("rufo.rufo.") + part, "dress");
     for (const char* part : {"leg1", "leg2", "thigh2", "thigh1"})
-        go(std::string("rufo.rufo.") + part, 2);
+        send(std::string("rufo.rufo.") + part, 2);
 }
 
 void Step2_CradleweeBaby2::setRufoDressVisiblity() {
     if (!findClip("rufo.rufo")) return;
     if (isNappy) {
         removeDress();
-        go("rufo.rufo.nappy", nappyType);
+        send("rufo.rufo.nappy", nappyType);
     }
     if (isDress) setDressVisiblity();
-    if (isCap) go("rufo.rufo.face", 2);
+    if (isCap) send("rufo.rufo.face", 2);
     if (isMittons) {
-        go("rufo.rufo.face", 2);
-        go("rufo.rufo.palm1", 2);
-        go("rufo.rufo.palm2", 2);
+        send("rufo.rufo.face", 2);
+        send("rufo.rufo.palm1", 2);
+        send("rufo.rufo.palm2", 2);
     }
     if (isSocks) {
-        go("rufo.rufo.foot1", 2);
-        go("rufo.rufo.foot2", 2);
+        send("rufo.rufo.foot1", 2);
+        send("rufo.rufo.foot2", 2);
     }
 }
 
@@ -140,7 +140,7 @@ void Step2_CradleweeBaby2::getOrder1() {
 
 void Step2_CradleweeBaby2::checkComplete1() {
     ++totalToyCount1;
-    go("rufo", "normal");
+    send("rufo", "normal");
     if (totalToyCount1 >= 2) {
         orderArray1.clear();
         getOrder();
@@ -158,12 +158,12 @@ void Step2_CradleweeBaby2::getOrder() {
 
 void Step2_CradleweeBaby2::checkComplete() {
     ++totalToyCount;
-    go("rufo", "normal");
+    send("rufo", "normal");
     if (totalToyCount >= 2) actArray.clear();
 }
 
 void Step2_CradleweeBaby2::carryItem(const std::string& label) {
-    go("Dobject", label);
+    send("Dobject", label);
     carry("Dobject");
     auto& copy = clip("Dobject");
     copy.visible = true;
@@ -201,11 +201,11 @@ void Step2_CradleweeBaby2::clearCloseUp(bool withNappy) {
     const std::string body = std::string(ZOOM_RUFO) + "rufo.";
     if (!findClip(body + "nappy")) return;
     for (const char* part : UPPER)
-        go(body + part, "blank");
+        send(body + part, "blank");
     if (withNappy && !nappyType.empty())
-        go(body + "nappy", nappyType);
+        send(body + "nappy", nappyType);
     else
-        go(body + "nappy", "blank");
+        send(body + "nappy", "blank");
     for (const char* layer : {"powdersponge", "floweranim", "floweranim1", "powderanim", "oilAct", "oilAct1"})
         if (auto* o = find(std::string(ZOOM_RUFO) + layer)) o->visible = false;
     if (withNappy)
@@ -223,14 +223,14 @@ void Step2_CradleweeBaby2::drops() {
     };
     drop("Dobject", "drag_dress", "H", "h_dress", "bucket", [this] {
         zoneInput("hitbody", false);
-        go("bucket", 2);
+        send("bucket", 2);
         playEffects("smell");
-        go("nuvi", "hand nose");
+        send("nuvi", "hand nose");
     });
     DropRule nappy{"Dobject", "H", "h_nappy", "dustbin.hitdustbin", [this] {
                        playEffects("dustbin");
                        zoneInput("hitnappy", false);
-                       go("dustbin", 2);
+                       send("dustbin", 2);
                        clip("dustbin.d1").gotoAndPlay(2);
                    }};
     nappy.copyLabel = "drag_nappy";
@@ -239,47 +239,47 @@ void Step2_CradleweeBaby2::drops() {
     nappy.when = [this] { return clip("dustbin").currentFrame() == 3; }; // only into the open bin
     addDrop(nappy);
     drop("Dobject", "drag_mobile", "H", "h_mobile", "nuvi.hitnuvi", [this] {
-        go("nuvi", "mobile");
+        send("nuvi", "mobile");
         stopEffect(S::SOUND_MRING);
     });
     drop("Dobject", "drag_milk", "H", "h_milk", "hitrufo", [this] {
-        go("nuvi", "normal");
+        send("nuvi", "normal");
         playEffects("rufoDrink");
-        go("rufo", "drinkmilk");
+        send("rufo", "drinkmilk");
     });
     drop("Dobject", "drag_shirt", "M", "h_shirt", "hitbody", [this] {
-        go("rufo.rufo.nappy", "blank");
+        send("rufo.rufo.nappy", "blank");
         showMHint("h_cap");
         zoneInput("hitbody", false);
         isDress = true;
-        go("rufo", "normal");
+        send("rufo", "normal");
         setDressVisiblity();
     });
     drop("Dobject", "drag_cap", "M", "h_cap", "hitcap", [this] {
-        go("rufo.rufo.face", 2);
+        send("rufo.rufo.face", 2);
         zoneInput("hitcap", false);
         isCap = true;
         getOrder1();
-        go("rufo", "normal");
+        send("rufo", "normal");
         setDressVisiblity();
     });
     drop("Dobject", "drag_mittons", "M", "h_mittons", "hitbody", [this] {
         zoneInput("hitbody", false);
         isMittons = true;
-        go("rufo", "normal");
+        send("rufo", "normal");
         checkComplete1();
     });
     drop("Dobject", "drag_socks", "M", "h_socks", "hitlegs", [this] {
         isSocks = true;
         zoneInput("hitlegs", false);
-        go("rufo", "normal");
+        send("rufo", "normal");
         checkComplete1();
         statics().isSocks = true;
     });
     drop(
         "Dobject", "drag_wrap", "H", "h_wrap", "rufo",
         [this] {
-            go("cupboard", 1);
+            send("cupboard", 1);
             if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
             for (const char* part : {"rufo.bpatch", "rufo.legfold"})
                 if (auto* o = find(part)) o->visible = true;
@@ -292,9 +292,9 @@ void Step2_CradleweeBaby2::drops() {
     drop(
         "Dnuvi", "", "H", "h_rufo1", "hitnuvidrop",
         [this] {
-            go("Dnuvi", 1);
+            send("Dnuvi", 1);
             setCurrentBaby("nuvi");
-            go("nuvi", "takecare");
+            send("nuvi", "takecare");
         },
         true);
     // The close-up's drops on Rufo's thighs.
@@ -312,9 +312,9 @@ void Step2_CradleweeBaby2::drops() {
     });
     for (const char* n : {"n1", "n2", "n3"})
         drop("Dobject", n, "H", "h_newnappy", thigh, [this] {
-            go("hint.hint", "blank");
-            go("rufo.rufo.nappy", nappyType);
-            go(std::string(ZOOM_RUFO) + "rufo.nappy", nappyType);
+            send("hint.hint", "blank");
+            send("rufo.rufo.nappy", nappyType);
+            send(std::string(ZOOM_RUFO) + "rufo.nappy", nappyType);
             isNappy = true;
             clip(std::string(ZOOM_RUFO) + "floweranim").visible = false;
             clip("rufo.smoke").visible = false;
@@ -327,26 +327,26 @@ void Step2_CradleweeBaby2::drops() {
 void Step2_CradleweeBaby2::taps() {
     addTap({"cupboard", "M", "h_cupboard", [this] {
                 playEffects("openDoor");
-                go("rufo", "normal");
-                go("cupboard", clip("cupboard").currentFrame() + 1);
+                send("rufo", "normal");
+                send("cupboard", clip("cupboard").currentFrame() + 1);
                 showMHint("h_shirt");
             }});
     addTap({"hitnuvi", "H", "h_nuvi", [this] {
-                go("nuvi", "blank");
+                send("nuvi", "blank");
                 playEffects("appear");
-                go("nuvi1", "go");
+                send("nuvi1", "go");
             }});
     addTap({"ftoy", "M", "h_ftoy", [this] {
-                go("ftoy", 2);
+                send("ftoy", 2);
                 playEffects("pigFlying");
                 playEffects("rufoLaugh");
-                go("rufo", "lookftoy");
+                send("rufo", "lookftoy");
             }});
     addTap({"rattle", "M", "h_rattle", [this] {
-                go("rattle", "blank");
-                go("rattle1", 1);
+                send("rattle", "blank");
+                send("rattle1", 1);
                 playEffects("rufoLaugh");
-                go("rufo", "lookrattle");
+                send("rufo", "lookrattle");
             }});
 }
 
@@ -369,7 +369,7 @@ void Step2_CradleweeBaby2::dropTests() {
 void Step2_CradleweeBaby2::clickActivity(const std::string& name) {
     if (name == "hitrufo" && wishIs("h_zoom") && clip("zoomBaby").currentLabel() == "blank" &&
         serveWish("h_zoom")) {
-        go("hint.hint", "blank");
+        send("hint.hint", "blank");
         pointHandNone();
         clip("zoomBaby").gotoAndPlay(2);
     } else if (name == "bowl" && wishIs("h_sponge") && findClip(std::string(TRAY) + "bowl.cotton") &&
@@ -378,7 +378,7 @@ void Step2_CradleweeBaby2::clickActivity(const std::string& name) {
         glow(std::string(TRAY) + "bowl", false);
         playEffects("waterSound");
         clip(std::string(TRAY) + "bowl.cotton").gotoAndPlay(2);
-        go("bowl", 2);
+        send("bowl", 2);
     }
 }
 
@@ -388,8 +388,8 @@ void Step2_CradleweeBaby2::pick(const std::string& name) {
     const std::string tray = TRAY;
     if (name == "hitnuvi" && nuviWants("h_rufo1")) {
         clip("hint").visible = false;
-        go("nuvi1", "blank");
-        go("Dnuvi", 2);
+        send("nuvi1", "blank");
+        send("Dnuvi", 2);
         pickUp("");
     } else if (name == "hitnuvi" && nuviWants("h_milk")) {
         if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
@@ -400,55 +400,55 @@ void Step2_CradleweeBaby2::pick(const std::string& name) {
         removeDress();
     } else if (name == "hitnappy" && nuviWants("h_nappy")) {
         pickUp("drag_nappy");
-        go("rufo.rufo.nappy", "blank");
+        send("rufo.rufo.nappy", "blank");
         clip("rufo.smoke").visible = true;
         if (auto* p = find("rufo.powderanim")) p->visible = false;
     } else if (name == "mobile" && nuviWants("h_mobile")) {
         pickUp("drag_mobile");
-        go("mobile", "blank");
+        send("mobile", "blank");
     } else if (name == "wrap" && nuviWants("h_wrap")) {
         pickUp("drag_wrap");
-        go("wrap", "blank");
+        send("wrap", "blank");
     } else if ((name == "shirt" && rufoWants("h_shirt")) || (name == "mittons" && rufoWants("h_mittons"))) {
         pickUp("drag_" + name);
-        go(name, "blank");
+        send(name, "blank");
         zoneInput("hitbody", true);
     } else if (name == "cap" && rufoWants("h_cap")) {
         pickUp("drag_cap");
-        go("cap", "blank");
+        send("cap", "blank");
         zoneInput("hitcap", true);
     } else if (name == "socks" && rufoWants("h_socks")) {
         pickUp("drag_socks");
-        go("socks", "blank");
+        send("socks", "blank");
         zoneInput("hitlegs", true);
     } else if (name == "tissue" && clip("hint").currentLabel() == "end" && wishIs("h_tissue") &&
                panelReady()) {
         glow(tray + "tissue", false);
-        go(tray + "tissue", 2);
+        send(tray + "tissue", 2);
         pickUp("drag_tissue");
     } else if (name == "cloth" && clip("hint").currentLabel() == "end" && wishIs("h_cloth") &&
                clip(tray + "cloth").currentFrame() == 1 && panelReady()) {
         glow(tray + "cloth", false);
-        go(tray + "cloth", 2);
+        send(tray + "cloth", 2);
         pickUp("drag_cloth");
     } else if (name == "lotion" && wishIs("h_lotion") && panelReady()) {
         pickUp("drag_lotion");
-        go("zoomBaby.rufo", "massage");
+        send("zoomBaby.rufo", "massage");
         clip("bighand").visible = false;
         clip(std::string(ZOOM_RUFO) + "oilAct").visible = true;
         clip(std::string(ZOOM_RUFO) + "oilAct1").visible = true;
-        go(tray + "lotion", clip(tray + "lotion").currentFrame() + 1);
+        send(tray + "lotion", clip(tray + "lotion").currentFrame() + 1);
     } else if (name == "powder" && clip("hint").currentLabel() == "end" && wishIs("h_powder") &&
                panelReady()) {
         pickUp("drag_powder");
-        go(tray + "powder", "blank");
+        send(tray + "powder", "blank");
     } else if (name == "powdersponge" && wishIs("h_powdersponge") && panelReady()) {
         pickUp("drag_powdersponge");
-        go(tray + "powdersponge", "blank");
+        send(tray + "powdersponge", "blank");
     } else if ((name == "n1" || name == "n2" || name == "n3") && wishIs("h_newnappy") && panelReady()) {
         nappyType = name;
-        if (findClip(name)) go(name, "blank");
-        go(tray + name, "blank");
+        if (findClip(name)) send(name, "blank");
+        send(tray + name, "blank");
         for (const char* n : {"n1", "n2", "n3"})
             glow(tray + n, false);
         pickUp(name);
@@ -498,7 +498,7 @@ void Step2_CradleweeBaby2::rubs() {
     const auto done = [this](const std::string& next, std::optional<bool> visible) {
         rubTimer2 = 0;
         removeDragObject();
-        go("hint.hint", "blank");
+        send("hint.hint", "blank");
         resetHint();
         playEffects("rightSelect");
         openAt(next, visible);
@@ -531,18 +531,18 @@ void Step2_CradleweeBaby2::rubs() {
             if (water.alpha <= 0 && serveWish("h_clothrub")) {
                 rubTimer2 = 0;
                 removeDragObject();
-                go("hint.hint", "blank");
+                send("hint.hint", "blank");
                 resetHint();
                 clip(zr + "floweranim1").visible = true;
-                go(std::string(TRAY) + "cloth", 1);
+                send(std::string(TRAY) + "cloth", 1);
                 clip("zoomBaby.panel").gotoAndPlay("return");
             }
         }
         return;
     }
     if (carrying() || clip("hint").currentLabel() != "end" || !wishIs("h_moveoilhand")) return;
-    go(zr + "oilAct", "spreadoil");
-    go(zr + "oilAct1", "spreadoil");
+    send(zr + "oilAct", "spreadoil");
+    send(zr + "oilAct1", "spreadoil");
     bool all = true;
     for (int i = 0; i < 6; ++i) {
         auto& layer = clip(zr + LAYERS[i]);
@@ -556,9 +556,9 @@ void Step2_CradleweeBaby2::rubs() {
     if (!all || !serveWish("h_moveoilhand")) return;
     for (const char* l : LAYERS)
         clip(zr + l).visible = false;
-    go("zoomBaby.rufo", "normal");
+    send("zoomBaby.rufo", "normal");
     for (const char* part : {"arm1", "arm2", "body", "shoulder1", "shoulder2", "nappy"})
-        go(zr + "rufo." + part, "blank");
+        send(zr + "rufo." + part, "blank");
     resetHint();
     openAt("h_powder", false);
     glow(std::string(TRAY) + "powder", true);
@@ -568,7 +568,7 @@ void Step2_CradleweeBaby2::rubs() {
 void Step2_CradleweeBaby2::onMove(rt::Event& event) {
     if (statics().levelup || statics().Paused) return;
     const auto keep = shared();
-    if (targetName(event) == "hitdustbin" && clip("dustbin").currentFrame() == 1) go("dustbin", 3);
+    if (targetName(event) == "hitdustbin" && clip("dustbin").currentFrame() == 1) send("dustbin", 3);
     if (findClip("zoomBaby.hitthigh") && findClip(std::string(ZOOM_RUFO) + "smoke")) rubs();
 }
 

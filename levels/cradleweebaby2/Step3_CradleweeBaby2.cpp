@@ -166,11 +166,11 @@ void Step3_CradleweeBaby2::checkActComplete() {
     }
     actArray.clear();
     for (const char* b : {"b1", "b2", "b3"})
-        go(b, "blank");
+        send(b, "blank");
     if (clip("wball2").currentFrame() == 1 || clip("wball12").currentFrame() == 1) {
         showHint("h_wball");
     } else {
-        go("granny1", "come");
+        send("granny1", "come");
         playEffects("appear");
     }
 }
@@ -179,12 +179,12 @@ void Step3_CradleweeBaby2::mark(bool caught) {
     if (hitAttempt < 1 || hitAttempt > 3) return;
     static const char* const markers[] = {"b1", "b2", "b3"};
     static const char* const marks[] = {"b1.mark", "b2.mark", "b3.mark"};
-    go(markers[hitAttempt - 1], 2);
-    go(marks[hitAttempt - 1], caught ? 1 : 2);
+    send(markers[hitAttempt - 1], 2);
+    send(marks[hitAttempt - 1], caught ? 1 : 2);
 }
 
 void Step3_CradleweeBaby2::missed(const std::string& ball, bool reactionFirst) {
-    go(ball, 1);
+    send(ball, 1);
     if (reactionFirst) negativeExpression();
     playEffects("wrongSelect");
     if (!reactionFirst) negativeExpression();
@@ -205,21 +205,21 @@ void Step3_CradleweeBaby2::afterDrop() {
     const std::string wish = hintLabel();
     if (wish == "h_bed") {
         playEffects("laugh");
-        go("nuvi3", "laughsit");
+        send("nuvi3", "laughsit");
     } else if (wish == "h_pillow") {
         playEffects("wow");
-        go("nuvi3", "wow");
+        send("nuvi3", "wow");
     } else if (wish == "h_pipe") {
         playEffects("clap");
-        go("nuvi3", "clap");
+        send("nuvi3", "clap");
     } else if (wish == "h_toy") {
         playEffects("hurray");
-        go("nuvi3", "hurray");
+        send("nuvi3", "hurray");
     } else if (wish == "h_spillow") {
-        go("nuvi3", "normal");
+        send("nuvi3", "normal");
         if (dropCount == 4) {
             clip("hint").visible = false;
-            go("nuvi3", "thumbs");
+            send("nuvi3", "thumbs");
         }
     }
 }
@@ -236,49 +236,49 @@ void Step3_CradleweeBaby2::drops() {
     addDrop(drop("Dnuvi", "", "H", "h_nuvipaint", "hitfloor1", [this] {
         setCurrentBaby("nuvi2");
         clip("brush1").visible = false;
-        go("nuvi2", "painting");
+        send("nuvi2", "painting");
     }));
     addDrop(drop("Dnuvi", "", "H", "h_nuvibasketball", "hitfloor", [this] {
         setCurrentBaby("nuvi1");
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         showHint("h_ball");
         setHintPos(265, 152);
     }));
     addDrop(drop("Dnuvi", "", "H", "h_nuvi2", "hitcenter", [this] {
         setCurrentBaby("nuvi");
-        go("nuvi", "askplay");
+        send("nuvi", "askplay");
     }));
     addDrop(drop(
         "Dobject", "drag_ball", "H", "h_ball", "nuvi1.hitnuvi1",
         [this] {
             playEffects("swish");
-            go("nuvi1", "ball throw");
+            send("nuvi1", "ball throw");
         },
         false));
     const auto toThrowSpot = [this] {
         armedThisTap_ = true;
-        go("ball", 1);
-        go("nuvi", "normal");
+        send("ball", 1);
+        send("nuvi", "normal");
         getActOrder();
     };
     addDrop(drop("Dobject", "drag_ball", "H", "h_ball1", "hitballdrop", [this, toThrowSpot] {
         for (const char* b : {"b1", "b2", "b3"})
-            go(b, 1);
+            send(b, 1);
         toThrowSpot();
     }));
     addDrop(drop("Dobject", "drag_ball", "H", "h_pickball", "hitballdrop", toThrowSpot));
     addDrop(drop("Dobject", "drag_ball", "H", "h_wball", "hitfloor1", [this] {
-        go("wball3", 1);
+        send("wball3", 1);
         if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-        go("granny1", "come");
+        send("granny1", "come");
         playEffects("appear");
     }));
     addDrop(drop(
-        "Dobject", "drag_gift", "H", "h_gift", "nuvi.hitnuvi", [this] { go("nuvi", "opengift"); }, false));
+        "Dobject", "drag_gift", "H", "h_gift", "nuvi.hitnuvi", [this] { send("nuvi", "opengift"); }, false));
     addDrop(drop("Dnuvi", "", "H", "h_sit", "hitnuvisit", [this] {
         zoneInput("hitbed", true);
         setCurrentBaby("nuvi3");
-        go("nuvi3", "normal");
+        send("nuvi3", "normal");
         showHint("h_bed");
         setHintPos(587, 184);
     }));
@@ -287,8 +287,8 @@ void Step3_CradleweeBaby2::drops() {
         addDrop(drop(
             "Dobject", label, "H", wish, target,
             [this, gymLabel] {
-                go("gym", gymLabel);
-                go("nuvi3", "lookbed");
+                send("gym", gymLabel);
+                send("nuvi3", "lookbed");
             },
             target.rfind("hit", 0) == 0));
     };
@@ -300,18 +300,18 @@ void Step3_CradleweeBaby2::drops() {
         [this] {
             playEffects("rightDrop");
             clip("gym.bpillow").alpha = 1;
-            go("nuvi3", "lookbed");
+            send("nuvi3", "lookbed");
         },
         false);
     pillow.when = [this] { return clip("gym.bpillow").alpha < 1; };
     addDrop(pillow);
     addDrop(drop(
-        "Dobject", "drag_candy", "H", "h_candy", "nuvi3.hitnuvi", [this] { go("nuvi3", "candy"); }, false));
+        "Dobject", "drag_candy", "H", "h_candy", "nuvi3.hitnuvi", [this] { send("nuvi3", "candy"); }, false));
     addDrop(drop(
         "Drufo", "", "H", "h_rufo", "gym.hitgym",
         [this] {
             if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-            go("gym", "rufo");
+            send("gym", "rufo");
             zoneInput("hittoy", true);
             showHint("h_toyclick");
         },
@@ -319,23 +319,23 @@ void Step3_CradleweeBaby2::drops() {
     // Taps on what the open wish names.
     addTap({"hitgranny", "G", "h_granny", [this] {
                 playEffects("appear");
-                go("granny1", "go");
+                send("granny1", "go");
             }});
     addTap({"cribtoy", "H", "h_cribtoy", [this] {
                 if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-                go("crib.cribtoy", 2);
+                send("crib.cribtoy", 2);
                 clip("crib.cribtoy.toy").gotoAndPlay(2);
                 playEffects("cribToy");
-                go("crib", "looktoy");
+                send("crib", "looktoy");
             }});
     addTap({"hittoy", "H", "h_toyclick", [this] {
                 zoneInput("hittoy", false);
                 playEffects("HToy");
                 clip("gym.toy").gotoAndPlay(2);
                 playEffects("clap");
-                go("nuvi3", "toyclap");
+                send("nuvi3", "toyclap");
                 playEffects("rufoLaugh");
-                go("gym.rufo", "laugh look");
+                send("gym.rufo", "laugh look");
             }});
 }
 
@@ -352,7 +352,7 @@ void Step3_CradleweeBaby2::dropTests() {
         ++dropCount;
         responseTime() = 0;
         playEffects("rightDrop");
-        go("nuvi3", "lookbed");
+        send("nuvi3", "lookbed");
         if (dropCount == 4) clip("hint").visible = false;
         return;
     }
@@ -365,8 +365,8 @@ void Step3_CradleweeBaby2::clickActivity(const std::string& name) {
     if (name == "ball" && throws.count(wish) && serveWish(wish)) {
         ++hitAttempt;
         playEffects("swish");
-        go("ball", "blank");
-        go("nuvi", wish == "h_right" ? "ball catch" : wish == "h_wrong1" ? "ball catch1" : "ball catch2");
+        send("ball", "blank");
+        send("nuvi", wish == "h_right" ? "ball catch" : wish == "h_wrong1" ? "ball catch1" : "ball catch2");
     }
 }
 
@@ -384,42 +384,42 @@ void Step3_CradleweeBaby2::pick(const std::string& name) {
                   true);
         pickUp("");
     } else if ((name == "ball1" || name == "ball2") && (wish == "h_ball" || wish == "h_ball1")) {
-        go(name, "blank");
+        send(name, "blank");
         pickUp("drag_ball");
     } else if (name == "hitnuvi" && wish == "h_pickball" &&
                clip("nuvi").currentLabel().find("ball") != std::string::npos &&
                clip("nuvi").currentLabel().rfind("Exp", 0) == 0) {
-        go("nuvi", "normal");
+        send("nuvi", "normal");
         zoneInput("hitballdrop", true);
         pickUp("drag_ball");
     } else if ((name == "wball12" || name == "wball2") && (wish == "h_pickball" || wish == "h_wball")) {
         zoneInput(wish == "h_pickball" ? "hitballdrop" : "hitfloor1", true);
-        go(name, "blank");
+        send(name, "blank");
         pickUp("drag_ball");
     } else if (name == "gift" && wish == "h_gift") {
-        go("gift", "blank");
+        send("gift", "blank");
         pickUp("drag_gift");
     } else if ((name == "bed" && wish == "h_bed") || (name == "pipe" && wish == "h_pipe")) {
-        go(name, "blank");
+        send(name, "blank");
         pickUp("drag_" + name);
     } else if (name.find("drag_spillow") != std::string::npos && wish == "h_spillow") {
-        go("gym", "spillows");
-        go(name, 2);
+        send("gym", "spillows");
+        send(name, 2);
         pickUp("drag_spillow");
     } else if (name == "bpillow" && wish == "h_pillow") {
-        go("gym", "bpillow");
-        go("bpillow", "blank");
+        send("gym", "bpillow");
+        send("bpillow", "blank");
         pickUp("drag_pillow");
     } else if (name == "candy" && wish == "h_candy") {
-        go("candy", clip("candy").currentFrame() + 1);
+        send("candy", clip("candy").currentFrame() + 1);
         pickUp("drag_candy");
     } else if (name == "toy" && wish == "h_toy") {
-        go("toy", "blank");
+        send("toy", "blank");
         zoneInput("hittoy", true);
         pickUp("drag_toy");
     } else if (name == "hitrufo" && wish == "h_rufo") {
-        go("crib", "blank_crib");
-        go("crib.cribtoy", 1);
+        send("crib", "blank_crib");
+        send("crib.cribtoy", 1);
         stopEffect(S::SOUND_CRIBTOY);
         carry("Drufo");
         clip("Drufo").visible = true;

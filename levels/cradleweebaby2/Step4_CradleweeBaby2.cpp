@@ -49,10 +49,10 @@ Step4_CradleweeBaby2::Step4_CradleweeBaby2() : CradleweeBaby2Level(level4()) {
 
 void Step4_CradleweeBaby2::levelSetInitState() {
     for (const char* name : {"granny1", "granny2", "nuvi3", "nuvi1", "nuvi2", "nuvi4"})
-        go(name, "blank");
+        send(name, "blank");
     for (const char* image : {"wallpaper", "mat1", "mat", "ball", "moonlamp", "snake", "snake1", "ralpha",
                               "ualpha", "falpha", "oalpha"})
-        go(std::string("trolley.") + image, "blank");
+        send(std::string("trolley.") + image, "blank");
     setCurrentBaby("nuvi");
     SetHand();
     showGHint("h_wallpaper");
@@ -65,7 +65,7 @@ bool Step4_CradleweeBaby2::shown(const std::string& bubble) const {
 }
 
 void Step4_CradleweeBaby2::trolley(const std::string& image) {
-    go("trolley." + image, 1);
+    send("trolley." + image, 1);
 }
 
 // Nuvi set down at her next place: the clip there shows her and takes the ladder.
@@ -80,7 +80,7 @@ void Step4_CradleweeBaby2::getOrder() {
     resetHint();
     showHint("h_" + toy);
     setHintPos(430, 124);
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
 }
 
 void Step4_CradleweeBaby2::getActOrder() {
@@ -90,15 +90,15 @@ void Step4_CradleweeBaby2::getActOrder() {
     showHint(lamp);
     setHintPos(470, 146);
     if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-    go("moonlamp", 1);
-    go("cloudlamp", 1);
+    send("moonlamp", 1);
+    send("cloudlamp", 1);
 }
 
 void Step4_CradleweeBaby2::checkComplete() {
     if (++totalToyCount >= 3) {
         orderArray.clear();
         playEffects("wow");
-        go("nuvi1", "wow");
+        send("nuvi1", "wow");
         resetHint();
     } else {
         resetHint();
@@ -109,13 +109,13 @@ void Step4_CradleweeBaby2::checkComplete() {
 void Step4_CradleweeBaby2::checkActComplete() {
     if (++totalActCount >= 2) {
         actArray.clear();
-        go("moonlamp", 1);
-        go("cloudlamp", 1);
+        send("moonlamp", 1);
+        send("cloudlamp", 1);
         responseTime() = 0;
-        go("nuvi2", "finger choosing");
+        send("nuvi2", "finger choosing");
     } else {
         getActOrder();
-        go("nuvi2", "normal");
+        send("nuvi2", "normal");
     }
 }
 
@@ -132,47 +132,47 @@ void Step4_CradleweeBaby2::drops() {
     };
     drop("Dgranny", "", "G", "h_wallpaper", "hitgrannydrop", [this] {
         granny().current = std::dynamic_pointer_cast<rt::MovieClip>(clip("granny1").shared());
-        go("granny1", "wall selection");
-        go("nuvi", "normal");
+        send("granny1", "wall selection");
+        send("nuvi", "normal");
         showHint("h_toysec");
         setHintPos(572, 146);
     });
     drop("Dnuvi", "", "H", "h_toysec", "hitnuvidrop", [this] {
         moveNuvi("nuvi1");
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         getOrder();
     });
     drop("Dobject", "drag_football", "H", "h_football", "nuvi1.hitnuvi",
-         [this] { go("nuvi1", "ball play"); });
+         [this] { send("nuvi1", "ball play"); });
     drop("Dobject", "drag_football", "H", "h_ball1", "trolley.hittrolley", [this] {
         playEffects("laugh");
         trolley("ball");
-        go("nuvi1", "laugh");
+        send("nuvi1", "laugh");
     });
     drop("Dobject", "drag_snake", "H", "h_snake", "trolley.hittrolley", [this] {
         trolley("snake");
         playEffects("clap");
-        go("nuvi1", "clap");
+        send("nuvi1", "clap");
     });
     drop("Dnuvi", "", "H", "h_lampsec", "hitnuvidrop2", [this] {
         moveNuvi("nuvi2");
-        go("nuvi2", "normal");
+        send("nuvi2", "normal");
         getActOrder();
     });
     drop("Dobject", "drag_moonlamp", "H", "h_moonlamp1", "trolley.hittrolley", [this] {
         trolley("moonlamp");
         playEffects("superb");
-        go("nuvi2", "Thumbs");
+        send("nuvi2", "Thumbs");
     });
     drop("Dnuvi", "", "H", "h_granny", "hitnuvidrop3", [this] {
         moveNuvi("nuvi4");
-        go("nuvi4", "look granny");
-        go("granny1", "pink wall");
+        send("nuvi4", "look granny");
+        send("granny1", "pink wall");
     });
     drop("Dobject", "drag_wallpaper", "G", "h_wallpaper1", "trolley.hittrolley", [this] {
-        go("granny1", "normal");
+        send("granny1", "normal");
         trolley("wallpaper");
-        go("nuvi4", "normal");
+        send("nuvi4", "normal");
         mirrorHint(); // mirrored back
         showHint("h_bedsec");
         setHintPos(434, 157);
@@ -180,14 +180,14 @@ void Step4_CradleweeBaby2::drops() {
     drop("Dgrannynuvi", "", "H", "h_bedsec", "hitdropnuvigranny", [this] {
         granny().current = std::dynamic_pointer_cast<rt::MovieClip>(clip("granny2").shared());
         moveNuvi("nuvi3");
-        go("granny2", "normal");
-        go("nuvi3", "lookbed");
+        send("granny2", "normal");
+        send("nuvi3", "lookbed");
     });
     drop("Dobject", "drag_bed", "H", "h_bed", "trolley.hittrolley", [this] {
         trolley("mat");
         responseTime() = 0;
         playEffects("clap");
-        go("nuvi3", "clap");
+        send("nuvi3", "clap");
     });
     drop(
         "Dobject", "drag_bg", "H", "h_bg", "trolley.hittrolley",
@@ -195,19 +195,19 @@ void Step4_CradleweeBaby2::drops() {
             trolley("mat1");
             responseTime() = 0;
             playEffects("hurray");
-            go("nuvi3", "hurray");
+            send("nuvi3", "hurray");
         },
         true);
     // The lamps are switched on by a tap on the wished one.
     addTap({"moonlamp", "H", "h_moonlamp", [this] {
                 playEffects("switch");
                 clip("moonlamp").gotoAndPlay(2);
-                go("nuvi2", "look lamp");
+                send("nuvi2", "look lamp");
             }});
     addTap({"cloudlamp", "H", "h_cloudlamp", [this] {
                 playEffects("switch");
                 clip("cloudlamp").gotoAndPlay(2);
-                go("nuvi2", "look top");
+                send("nuvi2", "look top");
             }});
 }
 
@@ -233,7 +233,7 @@ void Step4_CradleweeBaby2::clickActivity(const std::string& name) {
         {"light1", "windChimes1"}, {"light2", "windChimes2"}, {"alltoy", "dollMovement"}};
     for (const auto& [prop, cue] : props)
         if (name == prop && !won && clip(prop).currentFrame() == 1) {
-            go(prop, 2);
+            send(prop, 2);
             playEffects(cue);
         }
 }
@@ -242,7 +242,7 @@ void Step4_CradleweeBaby2::pick(const std::string& name) {
     const std::string wish = hintLabel();
     const bool open = shown("hint") && wishIs(wish);
     if (name == "hitgranny" && wants(granny(), "h_wallpaper")) {
-        go("granny", "blank");
+        send("granny", "blank");
         clip("ghint").visible = false;
         zoneInput("hitgrannydrop", true);
         carry("Dgranny");
@@ -254,38 +254,38 @@ void Step4_CradleweeBaby2::pick(const std::string& name) {
         const char* zone = wish == "h_toysec"    ? "hitnuvidrop"
                            : wish == "h_lampsec" ? "hitnuvidrop2"
                                                  : "hitnuvidrop3";
-        go(from, "blank");
+        send(from, "blank");
         clip("hint").visible = false;
         zoneInput(zone, true);
         pickUp("");
     } else if (name == "hitball" && open && wish == "h_football") {
-        go("ball", "blank");
+        send("ball", "blank");
         zoneInput("hitball", false);
         pickUp("drag_football");
     } else if (name == "hitpickball" && wishIs("h_ball1")) {
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         zoneInput("hitpickball", false);
         pickUp("drag_football");
         pointHand("hand_trolley");
     } else if (name == "snake" && open && wish == "h_snake") {
-        go("snake", "blank");
+        send("snake", "blank");
         pickUp("drag_snake");
         pointHand("hand_trolley");
     } else if (std::find(LETTERS.begin(), LETTERS.end(), name) != LETTERS.end() && open &&
                wish == "h_alphabets") {
-        go(name, "blank");
+        send(name, "blank");
         pickUp(name);
         pointHand("hand_trolley");
     } else if (name == "moonlamp1" && open && wish == "h_moonlamp1") {
-        go("moonlamp1", "blank");
+        send("moonlamp1", "blank");
         pickUp("drag_moonlamp");
     } else if (name == "wallpaper" && wants(granny(), "h_wallpaper1")) {
-        go("wallpaper", "blank");
+        send("wallpaper", "blank");
         pickUp("drag_wallpaper");
         pointHand("hand_trolley");
     } else if (name == "hitnuvigranny" && open && wish == "h_bedsec") {
-        go("nuvi4", "blank");
-        go("granny1", "blank");
+        send("nuvi4", "blank");
+        send("granny1", "blank");
         clip("hint").visible = false;
         zoneInput("hitnuvigranny", false);
         zoneInput("hitdropnuvigranny", true);
@@ -293,7 +293,7 @@ void Step4_CradleweeBaby2::pick(const std::string& name) {
         clip("Dgrannynuvi").visible = true;
         SetHand();
     } else if ((name == "bed" || name == "bg") && open && wish == "h_" + name) {
-        go(name, "blank");
+        send(name, "blank");
         pickUp("drag_" + name);
         pointHand("hand_trolley");
     }

@@ -49,7 +49,7 @@ Step5_CradleweeBaby2::Step5_CradleweeBaby2() : CradleweeBaby2Level(level5()) {
 void Step5_CradleweeBaby2::levelSetInitState() {
     for (const char* name : {"granny1", "mom", "nuvi1", "zoomCrib", "rWall", "fWall", "uWall", "oWall",
                              "starlight", "darkshade", "Wwelove", "dailog"})
-        if (findClip(name)) go(name, "blank");
+        if (findClip(name)) send(name, "blank");
     setCurrentBaby("nuvi");
     getActOrder();
 }
@@ -60,7 +60,7 @@ void Step5_CradleweeBaby2::getActOrder() {
     resetHint();
     showHint(wish);
     setHintPos(424, 166);
-    go("nuvi", "normal");
+    send("nuvi", "normal");
 }
 
 void Step5_CradleweeBaby2::getOrder() {
@@ -93,12 +93,12 @@ void Step5_CradleweeBaby2::afterLaugh() {
 void Step5_CradleweeBaby2::checkActComplete() {
     if (++totalActCount < 2) {
         getActOrder();
-        go("nuvi", "normal");
+        send("nuvi", "normal");
         return;
     }
     actArray.clear();
     resetHint();
-    go("nuvi", "normal");
+    send("nuvi", "normal");
     showHint("h_welove");
 }
 
@@ -122,14 +122,14 @@ void Step5_CradleweeBaby2::drops() {
         addDrop(r);
     };
     drop("Dobject", "drag_wallpaper", "h_wallpaper", "hitwall", [this] {
-        go("wall", 2);
+        send("wall", 2);
         playEffects("laugh");
-        go("nuvi", "laugh");
+        send("nuvi", "laugh");
     });
     drop("Dobject", "drag_moonlamp", "h_moonlamp", "hitciel", [this] {
-        go("starlight", 1);
+        send("starlight", 1);
         playEffects("yeah");
-        go("nuvi", "yeee");
+        send("nuvi", "yeee");
     });
     drop("Dobject", "drag_welove", "h_welove", "Wwelove", [this] {
         playEffects("rightDrop");
@@ -141,27 +141,27 @@ void Step5_CradleweeBaby2::drops() {
         "Dnuvi", "", "h_crib", "hitnuvidrop",
         [this] {
             setCurrentBaby("nuvi1");
-            go("nuvi1", "normal");
+            send("nuvi1", "normal");
             zoneInput("hitwall", false);
             clip("zoomCrib").gotoAndPlay(2);
         },
         true);
     drop("Drufo", "", "h_rufo", "crib.hitcrib", [this] {
         if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-        go("crib", "rufo");
+        send("crib", "rufo");
         for (const char* who : {"nuvi1", "granny1", "mom"})
-            go(who, "lookrufo");
+            send(who, "lookrufo");
     });
     // The close-up: three sheets handed to Nuvi, the rest onto the crib, the toys to Nuvi.
     for (int n = 1; n <= 3; ++n) {
         const std::string sheet = "sheet" + std::to_string(n);
         drop("Dobject", "drag_sheet", "h_" + sheet, "zoomCrib.nuvihit",
-             [this, sheet] { go("zoomCrib.nuvi1", sheet); });
+             [this, sheet] { send("zoomCrib.nuvi1", sheet); });
     }
     const auto ontoCrib = [this, drop](const std::string& label, const std::string& wish,
                                        const std::string& cribLabel, std::function<void()> then) {
         drop("Dobject", label, wish, "zoomCrib.crib.hitcrib", [this, cribLabel, then] {
-            go("zoomCrib.crib", cribLabel);
+            send("zoomCrib.crib", cribLabel);
             if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
             then();
         });
@@ -171,11 +171,11 @@ void Step5_CradleweeBaby2::drops() {
     ontoCrib("drag_pillow", "h_pillow", "toy", [this] { getOrder(); });
     drop("Dobject", "drag_football", "h_football", "zoomCrib.nuvihit", [this] {
         ballDrop = true;
-        go("zoomCrib.nuvi1", "ball");
+        send("zoomCrib.nuvi1", "ball");
     });
     drop("Dobject", "drag_toy", "h_toy", "zoomCrib.nuvihit", [this] {
         toyDrop = true;
-        go("zoomCrib.nuvi1", "toy");
+        send("zoomCrib.nuvi1", "toy");
     });
 }
 
@@ -190,7 +190,7 @@ void Step5_CradleweeBaby2::dropTests() {
     if (!slot || !dragObject->hitTestObject(*slot)) return;
     removeDragObject();
     updateScoreBar();
-    go("nuvi", "normal");
+    send("nuvi", "normal");
     slot->alpha = 1;
     ++letterCount;
     responseTime() = 0;
@@ -204,31 +204,31 @@ void Step5_CradleweeBaby2::dropTests() {
 void Step5_CradleweeBaby2::clickActivity(const std::string& name) {
     const bool zoomOpen = findClip("zoomCrib") && clip("zoomCrib").currentLabel() == "activity";
     if (name == "ball" && clip("ball").currentFrame() == 1) {
-        go("ball", 3);
+        send("ball", 3);
         playEffects("ballClick");
     } else if (name == "shelftoy" && clip("shelftoy").currentFrame() == 1 &&
                clip("nuvi1").currentLabel() != "happy") {
         playEffects("toyRack");
-        go("shelftoy", 2);
+        send("shelftoy", 2);
     } else if (name == "football" && zoomOpen && clip("zoomCrib.football").currentFrame() == 1 &&
                hintLabel() != "h_football") {
         playEffects("ballClick");
-        go("zoomCrib.football", 3);
+        send("zoomCrib.football", 3);
     } else if (name == "toyshelf" && zoomOpen && clip("zoomCrib.toyshelf").currentFrame() == 1) {
         playEffects("toyRack");
-        go("zoomCrib.toyshelf", 2);
+        send("zoomCrib.toyshelf", 2);
     } else if (name == "curtain" && open("h_close") && serveWish("h_close")) {
         clip("curtain").gotoAndPlay(2);
         playEffects("curtainSound");
         if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
     } else if (name == "hitciel" && open("h_moonlamp1") && serveWish("h_moonlamp1")) {
-        go("starlight", 2);
+        send("starlight", 2);
         playEffects("switch");
-        go("crib.crib", "laugh");
+        send("crib.crib", "laugh");
         for (const char* cue : {"rufoLaugh", "wow", "momWow", "grannyWow"})
             playEffects(cue);
         for (const char* who : {"mom", "granny1", "nuvi1"})
-            go(who, "wowlight");
+            send(who, "wowlight");
     }
 }
 
@@ -236,49 +236,49 @@ void Step5_CradleweeBaby2::pick(const std::string& name) {
     const std::string wish = hintLabel();
     if (!open(wish) || !wishIs(wish)) return;
     if (name == "wallpaper" && wish == "h_wallpaper") {
-        go("wallpaper", "blank");
+        send("wallpaper", "blank");
         zoneInput("hitwall", true);
         pickUp("drag_wallpaper");
     } else if (name == "moonlamp" && wish == "h_moonlamp") {
-        go("moonlamp", "blank");
+        send("moonlamp", "blank");
         zoneInput("hitciel", true);
         pickUp("drag_moonlamp");
     } else if (wish == "h_alphabets" &&
                std::any_of(LETTERS.begin(), LETTERS.end(), [&](const auto& l) { return l.first == name; })) {
         for (const auto& [block, slot] : LETTERS)
-            go(slot, 1);
-        go(name, "blank");
+            send(slot, 1);
+        send(name, "blank");
         pickUp(name);
     } else if (name == "welove" && wish == "h_welove") {
-        go("welove", clip("welove").currentFrame() + 1);
-        go("Wwelove", 1);
+        send("welove", clip("welove").currentFrame() + 1);
+        send("Wwelove", 1);
         pickUp("drag_welove");
     } else if (name == "nuvihit" && wish == "h_crib") {
-        go("nuvi", "blank");
+        send("nuvi", "blank");
         clip("hint").visible = false;
         zoneInput("hitnuvidrop", true);
         pickUp("");
     } else if (name == "hitmom" && wish == "h_rufo") {
-        go("mom", "normal");
+        send("mom", "normal");
         carry("Drufo");
         clip("Drufo").visible = true;
         SetHand();
     } else if (name == "hitmat" &&
                (wish == "h_sheet1" || wish == "h_sheet2" || wish == "h_sheet3" || wish == "h_sheet4")) {
-        go("zoomCrib.mat", clip("zoomCrib.mat").currentFrame() + 1);
+        send("zoomCrib.mat", clip("zoomCrib.mat").currentFrame() + 1);
         pickUp("drag_sheet");
     } else if (name == "bg" && wish == "h_bg") {
-        go("zoomCrib.bg", clip("zoomCrib.bg").currentFrame() + 1);
+        send("zoomCrib.bg", clip("zoomCrib.bg").currentFrame() + 1);
         pickUp("drag_bg");
     } else if (name == "pillow" && wish == "h_pillow") {
-        go("pillow", clip("pillow").currentFrame() + 1);
-        go("zoomCrib.pillow", clip("zoomCrib.pillow").currentFrame() + 1);
+        send("pillow", clip("pillow").currentFrame() + 1);
+        send("zoomCrib.pillow", clip("zoomCrib.pillow").currentFrame() + 1);
         pickUp("drag_pillow");
     } else if (name == "football" && wish == "h_football") {
-        go("zoomCrib.football", "blank");
+        send("zoomCrib.football", "blank");
         pickUp("drag_football");
     } else if (name == "toy" && wish == "h_toy") {
-        go("zoomCrib.toy", clip("zoomCrib.toy").currentFrame() + 1);
+        send("zoomCrib.toy", clip("zoomCrib.toy").currentFrame() + 1);
         pickUp("drag_toy");
     }
 }

@@ -69,12 +69,12 @@ void Festoria_Step1::addDrops() {
         setBar(7); // the first served step sets the bar outright: no fill window
         babyHappy = false;
         barFilling = false;
-        go("car", "driving");
+        send("car", "driving");
         playEffects("car");
     }));
     addDrop(zoneDrop("Dnuvi", "H", "fr_carpet", "hitPlaceKeepNuvi", 4, [this] {
         setBaby("nuvi3");
-        go("nuvi3", "normal");
+        send("nuvi3", "normal");
         wish("H", "fr_playingCard");
     }));
     DropRule cards{"DplayingCard", "H", "fr_playingCard", "hitPlaceKeepCards", [this] {
@@ -82,16 +82,16 @@ void Festoria_Step1::addDrops() {
                        mc("btnPause").mouseEnabled = false;
                        party::show(*this, "nuvi3.card2", true);
                        party::show(*this, "toys2", true);
-                       go("nuvi3", "normal10");
+                       send("nuvi3", "normal10");
                    }};
     cards.when = [this] { return mc("hand1").currentFrame() == 5; };
     addDrop(cards);
     addDrop(zoneDrop("Daunty", "A", "fr_sofa", "hitPlaceKeepAunty", 7, [this] {
         setAunty("aunty2");
-        go("aunty2", "talking");
+        send("aunty2", "talking");
         loopCnt = 0;
-        go("nuvi3", "think");
-        go("mom1", "lookAtAunty2");
+        send("nuvi3", "think");
+        send("mom1", "lookAtAunty2");
     }));
     addDrop(zoneDrop("Dnuvi", "H", "fr_kitchen", "hitPlaceKeepNuviNearKitchen", 8, [this] {
         setBaby("nuvi4");
@@ -102,7 +102,7 @@ void Festoria_Step1::addDrops() {
     DropRule toNuvi{"Dcard", "H", "fr_card2", "nuvi5", [this] {
                         canPick = false;
                         stopExpSounds();
-                        go("nuvi5", "readCard");
+                        send("nuvi5", "readCard");
                         loopCnt = 0;
                     }};
     toNuvi.disablesTarget = false;
@@ -110,23 +110,23 @@ void Festoria_Step1::addDrops() {
     addDrop(toNuvi);
     DropRule remote{"Dremote", "M", "fr_remote", "mom1", [this] {
                         stopExpSounds();
-                        go("mom1", "startTV");
+                        send("mom1", "startTV");
                     }};
     addDrop(remote);
     DropRule toMom{"Dcard", "A", "fr_card", "mom1", [this] {
                        stopExpSounds();
                        loopCnt = 0;
-                       go("mom1", "readingCard");
-                       go("aunty2", "lookAtMom");
-                       go("nuvi5", "lookAtAunty2");
+                       send("mom1", "readingCard");
+                       send("aunty2", "lookAtMom");
+                       send("nuvi5", "lookAtAunty2");
                    }};
     addDrop(toMom);
     DropRule juice{"Djuice", "H", "fr_juice", "aunty2", [this] {
                        stopExpSounds();
                        loopCnt = 0;
-                       go("aunty2", "haveJuice");
-                       go("nuvi5", "lookAtAunty2");
-                       go("mom1", "lookAtAunty2");
+                       send("aunty2", "haveJuice");
+                       send("nuvi5", "lookAtAunty2");
+                       send("mom1", "lookAtAunty2");
                    }};
     addDrop(juice);
 }
@@ -134,16 +134,16 @@ void Festoria_Step1::addDrops() {
 // Set-up.
 
 void Festoria_Step1::levelInit() {
-    go("mom1", "normal");
+    send("mom1", "normal");
     if (returnVisit_) {
         setBaby("nuvi3");
         auto& house = mc("nuvi3.houseMC");
         house.gotoAndStop(8);
         house.visible = true;
-        go("nuvi3", "normal");
+        send("nuvi3", "normal");
     } else {
         setBaby("nuvi11");
-        go("nuvi11", "normal");
+        send("nuvi11", "normal");
     }
 }
 
@@ -171,10 +171,6 @@ void Festoria_Step1::wish(const std::string& suffix, const std::string& w) {
     for (const Place& p : places)
         if (w == p.wish) setBubblePos(a, p.x, p.y);
     post(a, w);
-}
-
-void Festoria_Step1::go(const std::string& path, const std::string& label) {
-    mc(path).gotoAndStop(label);
 }
 
 void Festoria_Step1::setBaby(const std::string& path) {
@@ -249,7 +245,7 @@ void Festoria_Step1::pick(const std::string& name) {
         lift(nuvi, "Dnuvi");
         pointHand(2);
         mc("hitPlaceCar").mouseEnabled = true;
-        go("nuvi11", "blank");
+        send("nuvi11", "blank");
         mc("nuvi11").visible = false;
         setBaby("");
     } else if (name == "hitPlacePickNuvi" && wants(nuvi, "fr_carpet") && hand == 3) {
@@ -274,7 +270,7 @@ void Festoria_Step1::pick(const std::string& name) {
         playEffects("doorOpen");
         pointHandNone();
         setAunty("aunty1");
-        go("aunty1", "come");
+        send("aunty1", "come");
         mc("aunty1").visible = true;
         mc("door").mouseEnabled = false;
         mc("doorBell").gotoAndStop(1);
@@ -282,7 +278,7 @@ void Festoria_Step1::pick(const std::string& name) {
     } else if (name == "aunty1" && wants(aunty, "fr_sofa") && hand == 15) {
         lift(aunty, "Daunty");
         pointHand(7);
-        go("aunty1", "blank");
+        send("aunty1", "blank");
         party::input(*this, "aunty1", false, false);
         mc("aunty1").visible = false;
         setAunty("");
@@ -291,7 +287,7 @@ void Festoria_Step1::pick(const std::string& name) {
         mc("nuvi3").mouseEnabled = false;
         lift(nuvi, "Dnuvi");
         pointHand(8);
-        go("nuvi3", "blank2");
+        send("nuvi3", "blank2");
         mc("nuvi3").visible = false;
         auto& house = mc("mainHouseMC");
         house.gotoAndStop(8);
@@ -306,13 +302,13 @@ void Festoria_Step1::pick(const std::string& name) {
         tray.gotoAndStop(1);
         tray.visible = true;
         carry("Djuice");
-        go("nuvi5", "normal");
+        send("nuvi5", "normal");
         clockRunning("H"); // her impatience goes on while the glass is carried
         party::input(*this, "aunty2", true, false);
     } else if (name == "aunty2" && wants(aunty, "fr_clickMe")) {
         stopExpSounds();
         if (serve(aunty)) {
-            go("aunty2", "removeCard");
+            send("aunty2", "removeCard");
             mc("aunty2").mouseEnabled = false;
         }
     } else if (name == "hitPlaceCard" && wants(aunty, "fr_card")) {
@@ -320,7 +316,7 @@ void Festoria_Step1::pick(const std::string& name) {
         playEffects("click");
         pointHand(10);
         carry("Dcard");
-        go("aunty2", "normal");
+        send("aunty2", "normal");
         party::input(*this, "mom1", true, false);
         clockRunning("A"); // the aunt's impatience goes on while the card is carried
     } else if (name == "hitPlaceCard2" && wants(nuvi, "fr_card2") && hand == 10) {
@@ -329,7 +325,7 @@ void Festoria_Step1::pick(const std::string& name) {
         playEffects("click");
         pointHandNone();
         carry("Dcard");
-        go("mom1", "lookAtAunty2");
+        send("mom1", "lookAtAunty2");
         party::input(*this, "nuvi5", true, false);
     }
 }
@@ -341,15 +337,15 @@ void Festoria_Step1::levelTimers() {
     kitchenCntr = 0;
     setBaby("nuvi5");
     mc("nuvi5").visible = true;
-    go("nuvi5", "comeWithJuice");
+    send("nuvi5", "comeWithJuice");
 }
 
 // The laugh after the aunt's thanks.
 bool Festoria_Step1::happyCases() {
     if (mc("nuvi5").currentLabel() != "laugh") return false;
     stopEffect(S::SOUND_LAUGH);
-    go("nuvi5", "normal");
-    go("mom1", "normal");
+    send("nuvi5", "normal");
+    send("mom1", "normal");
     clockStopped("H");
     wish("A", "fr_clickMe");
     loopCnt = 0;
@@ -363,7 +359,7 @@ void Festoria_Step1::momAskForRemote() {
 }
 
 void Festoria_Step1::watchingTV() {
-    go("mom1", "normal");
+    send("mom1", "normal");
     clockStopped("H");
     loopCnt = 3;
     _tvON = true;
@@ -374,20 +370,20 @@ void Festoria_Step1::nuviAskForCarpet() {
     loopCnt = 0;
     mc("car").gotoAndStop(2);
     setBaby("car.car2.nuvi2");
-    go("car.car2.nuvi2", "normal");
+    send("car.car2.nuvi2", "normal");
     mc("car.car2.nuvi2").mouseEnabled = true;
     wish("H", "fr_carpet");
 }
 
 void Festoria_Step1::auntyCame() {
     setBaby("nuvi3");
-    go("nuvi3", "lookAtDoor");
+    send("nuvi3", "lookAtDoor");
     mc("nuvi3").visible = true;
     party::show(*this, "nuvi3.card2", false);
     auto& house = mc("nuvi3.houseMC");
     house.gotoAndStop(8);
     house.visible = true;
-    go("mom1", "lookAtDoor");
+    send("mom1", "lookAtDoor");
     mc("doorBell").gotoAndStop(2);
     playEffects("startBell");
 }
@@ -398,63 +394,63 @@ void Festoria_Step1::openTheDoor() {
 }
 
 void Festoria_Step1::auntyCameInside() {
-    go("aunty1", "sayHi");
+    send("aunty1", "sayHi");
     mc("door").gotoAndStop(1);
     playEffects("doorClose");
 }
 
 void Festoria_Step1::auntyAskForSofa() {
-    go("aunty1", "normal");
-    go("nuvi3", "normal");
-    go("mom1", "normal");
+    send("aunty1", "normal");
+    send("nuvi3", "normal");
+    send("mom1", "normal");
     wish("A", "fr_sofa");
 }
 
 void Festoria_Step1::auntyDone() {
-    go("mom1", "talking");
-    go("aunty2", "lookAtMom");
+    send("mom1", "talking");
+    send("aunty2", "lookAtMom");
 }
 
 void Festoria_Step1::momDone() {
-    go("aunty2", "talking");
-    go("mom1", "lookAtAunty2");
+    send("aunty2", "talking");
+    send("mom1", "lookAtAunty2");
 }
 
 void Festoria_Step1::wannaGoToKitchen() {
     loopCnt = 0;
-    go("nuvi3", "normal");
+    send("nuvi3", "normal");
     wish("H", "fr_kitchen");
 }
 
 void Festoria_Step1::cameFromKitchen() {
-    go("nuvi5", "lookAtAunty");
-    go("mom1", "lookAtAunty2");
-    go("aunty2", "lookAtNuvi");
+    send("nuvi5", "lookAtAunty");
+    send("mom1", "lookAtAunty2");
+    send("aunty2", "lookAtNuvi");
     clockStopped("H");
 }
 
 void Festoria_Step1::takeJuiceFromNuvi() {
-    go("nuvi5", "ExpNormalJuice");
+    send("nuvi5", "ExpNormalJuice");
     wish("H", "fr_juice");
 }
 
 void Festoria_Step1::nuviLaugh() {
-    go("nuvi5", "laugh");
-    go("aunty2", "normal");
+    send("nuvi5", "laugh");
+    send("aunty2", "normal");
     playEffects("laugh");
     startHappy();
     clockStopped("H");
 }
 
 void Festoria_Step1::giveCardToMom() {
-    go("aunty2", "ExpNormalCard");
+    send("aunty2", "ExpNormalCard");
     wish("A", "fr_card");
 }
 
 void Festoria_Step1::nuviAskForCard() {
-    go("mom1", "ExpNormalCard");
-    go("aunty2", "normal");
-    go("nuvi5", "normal");
+    send("mom1", "ExpNormalCard");
+    send("aunty2", "normal");
+    send("nuvi5", "normal");
     wish("H", "fr_card2");
 }
 
@@ -465,9 +461,9 @@ void Festoria_Step1::addNextScreen() {
 void Festoria_Step1::endTheLevel() {
     loopCnt = 0;
     BubbleKit::endTheLevel();
-    go("nuvi5", "endLaugh");
-    go("mom1", "laugh");
-    go("aunty2", "laugh");
+    send("nuvi5", "endLaugh");
+    send("mom1", "laugh");
+    send("aunty2", "laugh");
     playEffects("laugh");
     playEffects("momLaugh");
     playEffects("auntyLaugh");

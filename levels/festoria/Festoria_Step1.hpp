@@ -43,7 +43,6 @@ public:
     void endTheLevel();
 
     // A character clip to a label (dotted path from the scene).
-    void go(const std::string& path, const std::string& label);
 
 protected:
     void levelSetScreen() override { party::showScore(*this, gameScore); }

@@ -143,23 +143,23 @@ const std::vector<ClipRow>& livingRoomClips() {
           {4, {cue("cardAppear")}},
           {39, {with<L>([](L& scene, Clip& clip) {
                clip.stop();
-               scene.go("mom1", "anotherParty");
-               scene.go("nuvi5", "lookAtAunty2");
-               scene.go("aunty2", "lookAtMom");
+               scene.send("mom1", "anotherParty");
+               scene.send("nuvi5", "lookAtAunty2");
+               scene.send("aunty2", "lookAtMom");
                scene.mc("card10MC").visible = true;
            })}}}},
         {"Mom_sitinglip1_371", {{6, {cue("surelyJoin")}}, {48, {with<L>([](L& scene, Clip&) {
-                                                               scene.go("nuvi5", "hurray");
-                                                               scene.go("aunty2", "lookAtNuvi");
+                                                               scene.send("nuvi5", "hurray");
+                                                               scene.send("aunty2", "lookAtNuvi");
                                                                scene.playEffects("hurray");
-                                                               scene.go("mom1", "lookAtAunty2");
+                                                               scene.send("mom1", "lookAtAunty2");
                                                            })}}}},
         {"Babystnd3_4hurrycopy4jkl_341", {{11, {[](Clip& clip) {
                                                clip.stop();
                                                countPasses(3, false, [](L& scene, Clip&) {
                                                    scene.loopCnt = 0;
                                                    scene.mc("btnPause").mouseEnabled = false;
-                                                   scene.go("nuvi5", "goingToParty");
+                                                   scene.send("nuvi5", "goingToParty");
                                                })(clip);
                                            }}}}},
         {"Babystnd3_4hurrycopy_343", {{4, {cue("iAmGoing")}}, {34, {all({stop(), call(&L::endTheLevel)})}}}},

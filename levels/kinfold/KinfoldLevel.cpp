@@ -52,32 +52,12 @@ void KinfoldLevel::step(const std::string& path, int by) {
     c.gotoAndStop(c.currentFrame() + by);
 }
 
-void KinfoldLevel::show(const std::string& path, bool visible) {
-    child(path).visible = visible;
-}
-
-void KinfoldLevel::input(const std::string& path, bool self, bool children) {
-    auto& c = clip(path);
-    c.mouseEnabled = self;
-    c.mouseChildren = children;
-}
-
 void KinfoldLevel::zone(const std::string& path, bool on) {
     clip(path).mouseEnabled = on;
 }
 
 void KinfoldLevel::park(const std::string& path, double x) {
     child(path).x = x;
-}
-
-bool KinfoldLevel::shows(const std::string& path, const std::string& label) const {
-    const auto* c = findClip(path);
-    return c && c->currentLabel() == label;
-}
-
-int KinfoldLevel::frameOf(const std::string& path) const {
-    const auto* c = findClip(path);
-    return c ? c->currentFrame() : 0;
 }
 
 void KinfoldLevel::carryOn(const std::string& copy, int frame) {

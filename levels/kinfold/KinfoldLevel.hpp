@@ -48,16 +48,9 @@ public:
 
 protected:
     // Story steps on the level's instances, by path.
-    void to(const std::string& path, const std::string& label) { clip(path).gotoAndStop(label); }
-    void to(const std::string& path, int frame) { clip(path).gotoAndStop(frame); }
     void step(const std::string& path, int by);
-    void show(const std::string& path, bool visible = true);
-    void hide(const std::string& path) { show(path, false); }
-    void input(const std::string& path, bool self, bool children);
     void zone(const std::string& path, bool on);
     void park(const std::string& path, double x = -500);
-    bool shows(const std::string& path, const std::string& label) const;
-    int frameOf(const std::string& path) const;
     // A copy handed to the pointer by the level (no home), on the given frame (0: as it stands).
     void carryOn(const std::string& copy, int frame = 0);
     // A copy handed to the pointer with a home, which a wrong drop returns it to.

@@ -17,37 +17,37 @@ void Step1_Kinfold::addDrops() {
     const auto nuviIn = [this] { return isCurrent(H(), "nuvi"); };
     const auto rufoIn = [this] { return isCurrent(B(), "rufo"); };
     addDrop({"Dshoe", "H", "takeShoesAside", "hitShoe1", [this] {
-                 to("shoe1", 1);
+                 send("shoe1", 1);
                  park("hitShoe1");
                  playEffects("pump");
-                 to("nuvi", "blowLoopAnim");
+                 send("nuvi", "blowLoopAnim");
                  post(B(), "clickMe");
              }});
     addDrop({"Drattle", "H", "keepRattleBack", "hitRattle1", [this] {
                  show("rattle");
                  park("hitRattle1");
-                 to("nuvi", "normal");
+                 send("nuvi", "normal");
                  post(H(), "wantLolly");
              }});
     addDrop({"Dtoy1", "B", "wantHouse", "hitHouse", [this] {
                  show("house");
                  show("bird1");
                  park("hitHouse");
-                 to("rufo", "normal1");
+                 send("rufo", "normal1");
                  post(B(), "wantBird1");
              }});
     DropRule dirtyNappy("Dnappy", "M", "wantDirty", "hitDust", [this] {
-        to("Dnappy", 1);
-        to("mom", "normal");
-        to("dustbin", 3);
+        send("Dnappy", 1);
+        send("mom", "normal");
+        send("dustbin", 3);
         playEffects("dustbin");
     });
     dirtyNappy.when = [this] { return carriesAt("Dnappy", 2); };
     addDrop(dirtyNappy);
     DropRule usedTissue("Dtissue", "M", "throwTissue", "hitDust", [this] {
-        to("Dtissue", 1);
-        to("mom", "normal");
-        to("dustbin", 4);
+        send("Dtissue", 1);
+        send("mom", "normal");
+        send("dustbin", 4);
         playEffects("dustbin");
     });
     usedTissue.atOpenBubble = false; // the wish has no bubble
@@ -55,31 +55,31 @@ void Step1_Kinfold::addDrops() {
     addDrop(usedTissue);
     addDrop({"Dtissue", "M", "wantTissue", "hitDirt", [this] {
                  canPick = false;
-                 to("mom", "normal");
-                 to("rufo2", "tissueClean");
+                 send("mom", "normal");
+                 send("rufo2", "tissueClean");
              }});
     addDrop({"Dpowder", "M", "wantPowder", "hitDirt", [this] {
-                 to("mom", "normal");
-                 to("rufo2", "powderAnim");
+                 send("mom", "normal");
+                 send("rufo2", "powderAnim");
              }});
     addDrop({"Dnappy", "M", "wantNappy", "hitDirt", [this] {
-                 to("mom", "normal");
-                 to("rufo2", "normalNappy");
+                 send("mom", "normal");
+                 send("rufo2", "normalNappy");
                  post(M(), "wantPant");
              }});
     addDrop({"Dpant", "M", "wantPant", "hitDirt", [this] {
                  park("hitDirt");
-                 to("mom", "happy");
-                 to("rufo2", "laughPant");
+                 send("mom", "happy");
+                 send("rufo2", "laughPant");
                  playEffects("mLaugh");
                  playEffects("momLaugh");
                  startHappy();
              }});
     // The brother set down: on his seat for the heroine or the mother, on the changing place.
     addDrop(setDown("Drufo", "H", "placeRufo", "hitRufo1", [this] {
-        to("nuvi", "blowLoopAnim");
+        send("nuvi", "blowLoopAnim");
         playEffects("pump");
-        to("rufo", "normal1");
+        send("rufo", "normal1");
         input("rufo", true, false);
         setCurrent(B(), "rufo");
         loopCnt = 0;
@@ -87,28 +87,28 @@ void Step1_Kinfold::addDrops() {
     }));
     addDrop(setDown("Drufo", "M", "placeRufo", "hitRufo1", [this] {
         stopEffect(S::SOUND_MCRY);
-        to("mom", "normal");
-        to("rufo", "normal1");
+        send("mom", "normal");
+        send("rufo", "normal1");
         input("rufo", true, false);
         setCurrent(B(), "rufo");
         loopCnt = 0;
         post(M(), "wannaGo");
     }));
     addDrop(setDown("Drufo", "M", "giveRufo", "hitCrib", [this] {
-        to("mom", "normal");
-        to("rufo2", "cryBadNappy");
+        send("mom", "normal");
+        send("rufo2", "cryBadNappy");
         input("rufo2", true, false);
-        to("smoke", 1);
+        send("smoke", 1);
         setCurrent(B(), "rufo2");
         loopCnt = 0;
-        to("nuvi", "thinkLipstick");
+        send("nuvi", "thinkLipstick");
     }));
     // Drops onto the characters.
     addDrop(onto(
         "Dbaloon", "H", "wantBaloon", "nuvi",
         [this] {
             loopCnt = 0;
-            to("nuvi", "blowAnim");
+            send("nuvi", "blowAnim");
             playEffects("pump");
             post(B(), "wantBiscuit");
         },
@@ -117,7 +117,7 @@ void Step1_Kinfold::addDrops() {
         "Dbiscuit", "B", "wantBiscuit", "rufo",
         [this] {
             loopCnt1 = 0;
-            to("rufo", "eatAnim");
+            send("rufo", "eatAnim");
         },
         rufoIn));
     addDrop(onto(
@@ -126,13 +126,13 @@ void Step1_Kinfold::addDrops() {
             loopCnt1 = 0;
             stopEffect(S::SOUND_EAT);
             playEffects("mLaugh1");
-            to("rufo", "shoePlayAnim");
+            send("rufo", "shoePlayAnim");
         },
         rufoIn));
     addDrop(onto(
         "Dshoes", "H", "wantDollShoes", "nuvi",
         [this] {
-            to("nuvi", "shoesDropAnim");
+            send("nuvi", "shoesDropAnim");
             if (rArr.empty()) {
                 canPick = false;
                 lastWishServed();
@@ -143,7 +143,7 @@ void Step1_Kinfold::addDrops() {
         "Dtoy2", "H", "wantToy1", "nuvi",
         [this] {
             loopCnt = 0;
-            to("nuvi", "fixToyAnim");
+            send("nuvi", "fixToyAnim");
             playEffects("fixToy");
             startTimer("isCan2");
         },
@@ -151,7 +151,7 @@ void Step1_Kinfold::addDrops() {
     addDrop(onto("Drattle", "H", "wantRattle", "rufo", [this] {
         loopCnt = 0;
         playEffects("rattle");
-        to("rufo", "rattlePlayAnim");
+        send("rufo", "rattlePlayAnim");
         if (rArr.empty()) {
             canPick = false;
             lastWishServed();
@@ -160,22 +160,22 @@ void Step1_Kinfold::addDrops() {
     }));
     addDrop(onto("Dlolly", "H", "wantLolly", "rufo", [this] {
         loopCnt1 = 0;
-        to("nuvi", pending("pump") ? "dollPlayAnim1" : "normal");
-        to("rufo", "lollyEatAnim");
+        send("nuvi", pending("pump") ? "dollPlayAnim1" : "normal");
+        send("rufo", "lollyEatAnim");
     }));
     addDrop(onto(
         "Dbird1", "B", "wantBird1", "rufo",
         [this] {
             loopCnt1 = 0;
-            to("rufo", "toyDropAnim");
+            send("rufo", "toyDropAnim");
         },
         rufoIn));
     addDrop(onto(
         "Dbird1", "B", "wantBird2", "rufo",
         [this] {
             loopCnt1 = 0;
-            to("rufo", "toyAnim");
-            to("nuvi", "normal");
+            send("rufo", "toyAnim");
+            send("nuvi", "normal");
             post(H(), "wantDoll");
         },
         rufoIn));
@@ -183,8 +183,8 @@ void Step1_Kinfold::addDrops() {
         "Dbird1", "H", "giveBird", "rufo",
         [this] {
             input("bird1", false, false);
-            to("rufo", "toyAnim");
-            to("nuvi", "ExpNormalDoll1");
+            send("rufo", "toyAnim");
+            send("nuvi", "ExpNormalDoll1");
             post(H(), "wantDollShoes");
         },
         rufoIn));
@@ -192,7 +192,7 @@ void Step1_Kinfold::addDrops() {
         "Ddoll", "H", "wantDoll", "nuvi",
         [this] {
             loopCnt = 0;
-            to("nuvi", "ExpNormalDoll");
+            send("nuvi", "ExpNormalDoll");
             post(H(), "wantDress");
         },
         nuviIn));
@@ -200,9 +200,9 @@ void Step1_Kinfold::addDrops() {
         "Dlipstick", "H", "wantLipStick", "nuvi",
         [this] {
             lipCnt = 0;
-            to("nuvi", "lipAnim");
+            send("nuvi", "lipAnim");
             post(M(), "wantDirty");
-            to("drawer", 1);
+            send("drawer", 1);
             playEffects("drawer");
             park("hitDrawer");
         },
@@ -211,7 +211,7 @@ void Step1_Kinfold::addDrops() {
         "Ddress", "H", "wantDress", "nuvi",
         [this] {
             loopCnt = 0;
-            to("nuvi", "dressAnim");
+            send("nuvi", "dressAnim");
         },
         nuviIn));
 }
@@ -223,32 +223,32 @@ void Step1_Kinfold::pick(const std::string& name) {
         carryOn("Dshoe");
         pointHand(1);
         stopEffect(S::SOUND_EAT);
-        to("shoe1", 2);
-        to("rufo", "eatAnimShoe");
+        send("shoe1", 2);
+        send("rufo", "eatAnimShoe");
         zone("hitShoe", false);
     } else if (name == "hitShoe" && canAct("H", "takeShoesAside")) {
         carryOn("Dshoe", 2);
         playEffects("mCry");
-        to("rufo", "cry1");
+        send("rufo", "cry1");
         pointHand(2);
         zone("hitShoe1", true);
         zone("hitShoe", false);
         park("hitShoe");
     } else if (name == "hitDrawer" && canAct("H", "wantLipStick")) {
         if (frameOf("drawer") == 1) {
-            to("drawer", 2);
+            send("drawer", 2);
             playEffects("drawer");
         } else if (frameOf("drawer") == 2) {
             carryFrom("Dlipstick", 0, "drawer");
             pointHand(1);
-            to("drawer", 3);
+            send("drawer", 3);
         }
     } else if (name == "mom" && canAct("M", "wannaGo")) {
         serve(M());
-        to("mom", "goAnim");
+        send("mom", "goAnim");
         playEffects("appear");
     } else if (name == "powder" && frameOf("powder") == 1 && canAct("M", "wantPowder")) {
-        to("powder", 2);
+        send("powder", 2);
         carryOn("Dpowder");
         zone("hitDirt", true);
         pointHand(10);
@@ -256,19 +256,19 @@ void Step1_Kinfold::pick(const std::string& name) {
         zone("hitCrib", false);
         carryOn("Drufo", 1);
         zone("hitRufo1", true);
-        to("rufo2", "blank");
+        send("rufo2", "blank");
         pointHand(3);
     } else if (name == "rufo" && canAct("B", "clickMe")) {
         serve(B());
-        to("rufo", "blank");
+        send("rufo", "blank");
         setCurrent(B(), "rufo1");
-        to("rufo1", "crawl");
+        send("rufo1", "crawl");
     } else if (name == "rufo" && canAct("M", "giveRufo")) {
-        to("rufo", "blank");
+        send("rufo", "blank");
         setCurrent(B(), "");
         calm(B());
         carryOn("Drufo", 2);
-        to("smoke", 1);
+        send("smoke", 1);
         zone("hitCrib", true);
         pointHand(9);
     } else if (name == "hitRufo" && canAct("H", "placeRufo")) {
@@ -278,23 +278,23 @@ void Step1_Kinfold::pick(const std::string& name) {
         park("hitRufo");
         stopEffect(S::SOUND_TRY);
         setCurrent(B(), "");
-        to("rufo1", "blank");
+        send("rufo1", "blank");
         pointHand(3);
     } else if (name == "nuvi" && canAct("B", "wantBaloon")) {
         serve(B());
-        to("rufo", "blank");
-        to("nuvi", "giveBaloonAnim");
+        send("rufo", "blank");
+        send("nuvi", "giveBaloonAnim");
         pointHand(1);
     } else if (name == "hitRattle" && canAct("H", "keepRattleBack")) {
         park("hitRattle");
         carryOn("Drattle");
         zone("hitRattle1", true);
         pointHand(7);
-        to("rufo", "sad1");
+        send("rufo", "sad1");
         playEffects("mSob");
     } else if (name == "hitDirt" && canAct("M", "wantDirty")) {
         zone("hitDirt", false);
-        to("rufo2", "cryBad");
+        send("rufo2", "cryBad");
         carryOn("Dnappy", 2);
         zone("hitDust", true);
         pointHand(11);
@@ -359,7 +359,7 @@ void Step1_Kinfold::wishOpened(Asker& a) {
 
 // After a pick: the copy's frame, and the hint hand and zone when it serves the open wish.
 void Step1_Kinfold::actProp() {
-    if (carries("Dbird1")) to("Dbird1", frameOf("bird1") - 1);
+    if (carries("Dbird1")) send("Dbird1", frameOf("bird1") - 1);
     if (carriedFor("Drattle", "H", "wantRattle") || carriedFor("Dlolly", "H", "wantLolly") ||
         carriedFor("Dbird1", "H", "giveBird")) {
         pointHand(5);
@@ -396,44 +396,44 @@ void Step1_Kinfold::addHappyCases() {
     addHappyCase({"rufo", exact("laugh"), [this] {
                       stopEffect(S::SOUND_MLAUGH);
                       stopEffect(S::SOUND_CLAP);
-                      to("rufo", "normal1");
+                      send("rufo", "normal1");
                       calm(B());
                       checkPath();
                   }});
     addHappyCase({"rufo", exact("laugh1"), [this] {
                       stopEffect(S::SOUND_MLAUGH);
-                      to("rufo", "normal1");
+                      send("rufo", "normal1");
                       calm(B());
                       post(B(), "wantBird2");
                   }});
     addHappyCase({"nuvi", exact("dollLaugh"), [this] {
                       stopEffect(S::SOUND_LAUGH);
-                      to("nuvi", "ExpNormalDoll1");
+                      send("nuvi", "ExpNormalDoll1");
                       calm(B());
                       stopEffect(S::SOUND_BALL);
                       playEffects("mCry");
-                      to("rufo", "dirtyNappy");
-                      to("smoke", 2);
-                      to("bird1", 2);
+                      send("rufo", "dirtyNappy");
+                      send("smoke", 2);
+                      send("bird1", 2);
                       input("bird1", true, false);
                       loopCnt = 0;
                       startTimer("isCan4");
                   }});
     addHappyCase({"nuvi", exact("dollLaugh1"), [this] {
                       stopEffect(S::SOUND_LAUGH);
-                      to("nuvi", "dollPlayAnim");
+                      send("nuvi", "dollPlayAnim");
                   }});
     addHappyCase({"nuvi", exact("finalDollLaugh"), [this] {
                       stopEffect(S::SOUND_LAUGH);
                       loopCnt = 0;
-                      to("nuvi", "lookAnim4");
+                      send("nuvi", "lookAnim4");
                   }});
     addHappyCase({"mom", exact("happy"), [this] {
                       calm(M());
-                      to("rufo2", "normalPant");
+                      send("rufo2", "normalPant");
                       stopEffect(S::SOUND_MOMLAUGH);
                       stopEffect(S::SOUND_MLAUGH);
-                      to("mom", "thinkAnim");
+                      send("mom", "thinkAnim");
                       thinkNow(M(), "thinkPot");
                   }});
 }

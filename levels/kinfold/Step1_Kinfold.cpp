@@ -111,14 +111,14 @@ void Step1_Kinfold::levelInit() {
 }
 
 bool Step1_Kinfold::winShown() const {
-    return shows("nuvi", "endLaugh") || shows("nuvi", "endLaugh1");
+    return labelIs("nuvi", "endLaugh") || labelIs("nuvi", "endLaugh1");
 }
 
 // The random draw: which branch comes first.
 void Step1_Kinfold::decideFirstAction() {
     rAct = drawBranch();
     if (rAct == "pump") {
-        to("nuvi", "thinkAnim");
+        send("nuvi", "thinkAnim");
         calm(H());
     } else {
         post(B(), "wantHouse");
@@ -127,16 +127,16 @@ void Step1_Kinfold::decideFirstAction() {
 
 // The level's frame timers, in the order they are counted; all but the blast's count in loopCnt.
 void Step1_Kinfold::makeTimers() {
-    addTimer("isBlast", 20, [this] { to("nuvi", "lookAnim1"); }).at(15, [this] {
-        to("rufo", "cry");
+    addTimer("isBlast", 20, [this] { send("nuvi", "lookAnim1"); }).at(15, [this] {
+        send("rufo", "cry");
         playEffects("mCry");
     });
     addTimer("isCan1", 15,
              [this] {
                  stopEffect(S::SOUND_PUMP);
-                 to("nuvi", "ExpNormalBaloon");
+                 send("nuvi", "ExpNormalBaloon");
                  show("baloon");
-                 to("baloon", 2);
+                 send("baloon", 2);
                  input("baloon", false, false);
                  hide("stick");
                  post(B(), "wantBaloon");
@@ -145,7 +145,7 @@ void Step1_Kinfold::makeTimers() {
         .exactly();
     addTimer("isCan2", 20,
              [this] {
-                 to("rufo", "blastAnim");
+                 send("rufo", "blastAnim");
                  playEffects("blast");
              })
         .countingIn(loopCnt)
@@ -153,26 +153,26 @@ void Step1_Kinfold::makeTimers() {
     addTimer("isCan3", 60,
              [this] {
                  stopEffect(S::SOUND_RATTLE);
-                 to("rufo", "rattleEatAnim");
+                 send("rufo", "rattleEatAnim");
              })
         .countingIn(loopCnt)
         .exactly()
         .at(10,
             [this] {
-                to("nuvi", "fixToyAnim");
+                send("nuvi", "fixToyAnim");
                 playEffects("fixToy");
             })
         .at(30, [this] {
             stopEffect(S::SOUND_FIXTOY);
-            to("nuvi", "toyPutDownAnim");
+            send("nuvi", "toyPutDownAnim");
         });
-    addTimer("isCan4", 10, [this] { to("nuvi", "badSmellAnim"); }).countingIn(loopCnt).exactly();
+    addTimer("isCan4", 10, [this] { send("nuvi", "badSmellAnim"); }).countingIn(loopCnt).exactly();
 }
 
 // Clip callbacks, in story order.
 
 void Step1_Kinfold::thinkDone() {
-    to("nuvi", "normal");
+    send("nuvi", "normal");
     calm(H());
     post(H(), "wantBaloon");
 }
@@ -185,23 +185,23 @@ void Step1_Kinfold::askShoes() {
 void Step1_Kinfold::lookNuvi() {
     stopEffect(S::SOUND_PUMP);
     look1 = 0;
-    to("nuvi", "lookAnim");
+    send("nuvi", "lookAnim");
     calm(H());
 }
 
 void Step1_Kinfold::keepShoes() {
     ++lookCnt;
-    to("nuvi", "ExpNormalPipe");
+    send("nuvi", "ExpNormalPipe");
     if (lookCnt == 1) {
-        to("nuvi", "angryAnim");
+        send("nuvi", "angryAnim");
     } else if (lookCnt == 2) {
-        to("nuvi", "angryBaloon");
+        send("nuvi", "angryBaloon");
         playEffects("angry");
     }
 }
 
 void Step1_Kinfold::angerShown() {
-    to("nuvi", "ExpNormalPipe");
+    send("nuvi", "ExpNormalPipe");
     auto& shoe = child("hitShoe");
     shoe.x = 328.7;
     shoe.y = 358.9;
@@ -214,14 +214,14 @@ void Step1_Kinfold::keepShoes1() {
 
 void Step1_Kinfold::baloonGiven() {
     playEffects("mLaugh1");
-    to("rufo", "playAnim");
-    to("nuvi", "normal");
+    send("rufo", "playAnim");
+    send("nuvi", "normal");
     calm(H());
     post(H(), "wantToy1");
 }
 
 void Step1_Kinfold::blastDone() {
-    to("rufo", "sad");
+    send("rufo", "sad");
     playEffects("mSob");
     show("stick");
     restartTimer("isBlast");
@@ -230,43 +230,43 @@ void Step1_Kinfold::blastDone() {
 }
 
 void Step1_Kinfold::askRattle() {
-    to("bubbleH", 1);
-    to("nuvi", "ExpNormalToy1");
+    send("bubbleH", 1);
+    send("nuvi", "ExpNormalToy1");
     post(H(), "wantRattle");
 }
 
 void Step1_Kinfold::girrafePlaced() {
     show("girrafe1");
-    to("girrafe1", 2);
-    to("nuvi", "clap");
+    send("girrafe1", 2);
+    send("nuvi", "clap");
     playEffects("clap");
 }
 
 void Step1_Kinfold::nuviSeeRufo() {
     stopEffect(S::SOUND_CLAP);
-    to("girrafe1", 1);
+    send("girrafe1", 1);
     park("girrafe1");
     show("girrafe");
-    to("nuvi", "lookAnim2");
+    send("nuvi", "lookAnim2");
     calm(H());
 }
 
 void Step1_Kinfold::takeRattle() {
-    to("nuvi", "normal");
+    send("nuvi", "normal");
     calm(H());
     if (!rArr.empty())
         post(H(), "keepRattleBack");
     else
-        to("nuvi", "thinkHungry1");
+        send("nuvi", "thinkHungry1");
 }
 
 void Step1_Kinfold::lollyDone() {
     if (pending("pump")) {
-        to("nuvi", "clap");
+        send("nuvi", "clap");
         playEffects("clap");
         show("doll1");
     }
-    to("rufo", "laugh");
+    send("rufo", "laugh");
     playEffects("mLaugh");
     startHappy();
 }
@@ -274,7 +274,7 @@ void Step1_Kinfold::lollyDone() {
 void Step1_Kinfold::checkPath() {
     if (pending("pump")) {
         rArr.erase(rArr.begin());
-        to("nuvi", "normal");
+        send("nuvi", "normal");
         post(H(), "wantBaloon");
         return;
     }
@@ -283,48 +283,48 @@ void Step1_Kinfold::checkPath() {
 }
 
 void Step1_Kinfold::birdDropDone() {
-    to("rufo", "laugh1");
+    send("rufo", "laugh1");
     playEffects("mLaugh");
     startHappy();
 }
 
 void Step1_Kinfold::dressDone() {
-    to("nuvi", "dollLaugh");
+    send("nuvi", "dollLaugh");
     playEffects("laugh");
     startHappy();
     calm(H());
 }
 
 void Step1_Kinfold::momCallDone() {
-    to("nuvi", "ExpNormalDoll1");
-    to("mom", "comeAnim");
+    send("nuvi", "ExpNormalDoll1");
+    send("mom", "comeAnim");
     playEffects("appear");
 }
 
 void Step1_Kinfold::momCame() {
-    to("mom", "normal");
+    send("mom", "normal");
     post(M(), "giveRufo");
 }
 
 void Step1_Kinfold::askLipstick() {
-    to("nuvi", "ExpNormalDoll1");
+    send("nuvi", "ExpNormalDoll1");
     post(H(), "wantLipStick");
 }
 
 void Step1_Kinfold::lipDone() {
-    to("nuvi", "dollLaugh1");
+    send("nuvi", "dollLaugh1");
     playEffects("laugh");
     startHappy();
 }
 
 void Step1_Kinfold::nappyThrown() {
-    to("dustbin", 1);
+    send("dustbin", 1);
     post(M(), "wantTissue");
 }
 
 // The used tissue goes into the player's hand, and the mother waits for it to reach the dustbin.
 void Step1_Kinfold::cleanDone() {
-    to("rufo2", "cleanRufo");
+    send("rufo2", "cleanRufo");
     auto& tissue = child("Dtissue");
     tissue.x = 280;
     tissue.y = 210;
@@ -339,21 +339,21 @@ void Step1_Kinfold::cleanDone() {
 
 void Step1_Kinfold::tissueThrown() {
     canPick = true;
-    to("dustbin", 1);
+    send("dustbin", 1);
     post(M(), "wantPowder");
 }
 
 void Step1_Kinfold::powderDone() {
-    to("powder", 1);
+    send("powder", 1);
     stopEffect(S::SOUND_MCRY);
-    to("rufo2", "powderRufo");
+    send("rufo2", "powderRufo");
     post(M(), "wantNappy");
 }
 
 void Step1_Kinfold::momThinkDone() {
-    to("mom", "normal");
+    send("mom", "normal");
     input("mom", true, false);
-    to("bubbleM", 1);
+    send("bubbleM", 1);
     post(M(), "placeRufo");
 }
 
@@ -363,39 +363,39 @@ void Step1_Kinfold::momWent() {
 
 void Step1_Kinfold::checkCont() {
     if (!rufoCont) return;
-    to("nuvi", "ExpNormalDoll1");
+    send("nuvi", "ExpNormalDoll1");
     dollCnt = 0;
     post(H(), "giveBird");
 }
 
 void Step1_Kinfold::shoesDropDone() {
-    to("nuvi", "finalDollLaugh");
+    send("nuvi", "finalDollLaugh");
     playEffects("laugh");
     startHappy();
 }
 
 void Step1_Kinfold::checkGo() {
     if (!pending("pump")) {
-        to("nuvi", "thinkHungry");
+        send("nuvi", "thinkHungry");
         return;
     }
     // The bridge to the balloon branch: the lolly while the heroine plays with her doll.
-    to("nuvi", "ExpNormalDoll2");
-    to("rufo", "sad");
-    to("bird1", 4);
+    send("nuvi", "ExpNormalDoll2");
+    send("rufo", "sad");
+    send("bird1", 4);
     hide("bird1");
     hide("house");
     show("toy1");
-    to("toy1", 2);
+    send("toy1", 2);
     post(H(), "wantLolly");
 }
 
 void Step1_Kinfold::finalLaugh(const std::string& label) {
-    to("nuvi", label);
+    send("nuvi", label);
     setBar(100);
     zone("btnPause", false);
     endFlag = true;
-    to("rufo", "laugh2");
+    send("rufo", "laugh2");
     playEffects("laugh");
     playEffects("mLaugh");
     startHappy();
@@ -403,7 +403,7 @@ void Step1_Kinfold::finalLaugh(const std::string& label) {
 
 void Step1_Kinfold::makeNuviLaugh() {
     finalLaugh("endLaugh");
-    to("bird1", 2);
+    send("bird1", 2);
 }
 
 void Step1_Kinfold::makeNuviLaugh1() {

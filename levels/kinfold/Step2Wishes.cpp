@@ -15,21 +15,21 @@ using S = KinfoldSounds;
 
 void Step2_Kinfold::addDrops() {
     addDrop({"DgreenBowl", "H", "placeGreen", "hitGreenBowl", [this] {
-                 to("nuvi", "normal");
+                 send("nuvi", "normal");
                  show("greenBowl1");
                  park("greenBowl");
                  post(B(), "wantGreen");
              }});
     addDrop({"Dstrawberry", "H", "wantStrawberries", "hitStraw", [this] {
-                 to("nuvi", "strawberryMashAnim");
+                 send("nuvi", "strawberryMashAnim");
                  playEffects("crush");
                  show("bee");
                  stopEffect(S::SOUND_TOY);
-                 to("rufo", "normal");
+                 send("rufo", "normal");
                  post(B(), "wantYellow");
              }});
     DropRule emptySpoon("Dspoon", "H", "wantSpoon", "hitStraw", [this] {
-        to("nuvi", "normal");
+        send("nuvi", "normal");
         show("strawBowl3");
         input("strawBowl3", clip("strawBowl3").mouseEnabled, false);
         step("strawBowl3", 1);
@@ -38,16 +38,16 @@ void Step2_Kinfold::addDrops() {
     emptySpoon.when = [this] { return carriesAt("Dspoon", 1); };
     addDrop(emptySpoon);
     addDrop({"DstrawBowl", "H", "keepBowl", "hitStraw1", [this] {
-                 to("nuvi", "normal");
+                 send("nuvi", "normal");
                  show("strawBowl1");
-                 to("strawBowl1", 2);
+                 send("strawBowl1", 2);
                  input("strawBowl1", true, false);
                  post(H(), "feedFood");
              }});
     addDrop({"Dtoy", "H", "wantBellToy", "hitStraw1", [this] {
-                 to("nuvi", "normal");
-                 to("toy1", 1);
-                 to("rufo", "clap");
+                 send("nuvi", "normal");
+                 send("toy1", 1);
+                 send("rufo", "clap");
                  playEffects("clap");
                  calm(B());
                  if (++bellCnt == 1) {
@@ -60,19 +60,19 @@ void Step2_Kinfold::addDrops() {
                  }
              }});
     addDrop({"Dfmilk", "H", "wantFMilk", "hitMilk", [this] {
-                 to("nuvi", "normal");
-                 to("bottle1", 3);
+                 send("nuvi", "normal");
+                 send("bottle1", 3);
              }});
     addDrop({"Dbottle", "H", "heatMilk", "hitStove", [this] {
-                 to("nuvi", "normal");
+                 send("nuvi", "normal");
                  step("heater", 1);
                  zone("hitButton", true);
                  post(H(), "onHeat");
              }});
     addDrop({"Dbottle", "H", "wantBottle", "hitMilk", [this] {
-                 to("nuvi", "normal");
+                 send("nuvi", "normal");
                  show("bottle1");
-                 to("bottle1", 1);
+                 send("bottle1", 1);
                  post(H(), "wantBellToy");
              }});
     // Onto the characters: the heroine's drop zone is her child `hit`, the brother's his whole clip.
@@ -80,8 +80,8 @@ void Step2_Kinfold::addDrops() {
     addDrop(onto(
         "Dspoon", "B", "wantGreen", "rufo",
         [this] {
-            to("Dspoon", 1);
-            to("rufo", "greenFoodAnim");
+            send("Dspoon", 1);
+            send("rufo", "greenFoodAnim");
             playEffects("slurp");
             post(H(), "wantBread");
         },
@@ -89,49 +89,49 @@ void Step2_Kinfold::addDrops() {
     addDrop(onto(
         "Dspoon", "H", "wantGreen", "nuvi.hit",
         [this] {
-            to("Dspoon", 1);
-            to("rufo", "blank");
-            to("nuvi", "greenAnim");
+            send("Dspoon", 1);
+            send("rufo", "blank");
+            send("nuvi", "greenAnim");
             playEffects("disLike");
         },
         greenOnSpoon));
     addDrop(onto("Dbread", "H", "wantBread", "nuvi.hit", [this] {
         loopCnt = 0;
-        to("nuvi", "breadAnim");
+        send("nuvi", "breadAnim");
     }));
     addDrop(onto("Dbib", "H", "wantBib", "rufo", [this] {
-        to("nuvi", "normal");
-        to("rufo", "normal");
+        send("nuvi", "normal");
+        send("rufo", "normal");
         rAct = drawBranch();
         post(H(), rAct == "green" ? "placeGreen" : "wantBellToy");
     }));
     addDrop(onto("Dwater", "H", "wantWater", "nuvi.hit", [this] {
         loopCnt = 0;
-        to("nuvi", "waterAnim");
+        send("nuvi", "waterAnim");
         playEffects("drink");
     }));
     addDrop(onto("Dbee", "B", "wantBee", "rufo", [this] {
-        to("rufo", "beeToyAnim");
+        send("rufo", "beeToyAnim");
         playEffects("toy");
-        to("nuvi", "lookStrawberryAnim");
+        send("nuvi", "lookStrawberryAnim");
     }));
     addDrop(onto("DstrawBowl", "H", "wantMash", "nuvi.hit", [this] {
         loopCnt = 0;
-        to("nuvi", "ExpNormalMash");
+        send("nuvi", "ExpNormalMash");
         post(H(), "wantStrawberries");
     }));
     addDrop(onto("Dtissue", "H", "wantTissue", "rufo", [this] {
-        to("nuvi", "normal");
+        send("nuvi", "normal");
         step("greenBowl1", 1);
         loopCnt = 0;
-        to("rufo", "cleanAnim");
-        to("tissue2", 1);
+        send("rufo", "cleanAnim");
+        send("tissue2", 1);
     }));
     addDrop(onto("Dtissue", "H", "wantTissue1", "rufo", [this] {
-        to("nuvi", "normal");
+        send("nuvi", "normal");
         loopCnt = 0;
-        to("rufo", "normal1");
-        to("tissue1", 1);
+        send("rufo", "normal1");
+        send("tissue1", 1);
     }));
     addDrop(onto("Dcaple", "H", "wantCaple", "nuvi.hit", [this] {
         if (rArr.empty() && contFlag) {
@@ -139,18 +139,18 @@ void Step2_Kinfold::addDrops() {
             lastWishServed();
         }
         loopCnt = 0;
-        to("nuvi", "capleAnim");
+        send("nuvi", "capleAnim");
         playEffects("happy");
     }));
     addDrop(onto("Dmilk", "B", "wantMilk", "rufo", [this] {
-        to("rufo", "milkAnim");
+        send("rufo", "milkAnim");
         playEffects("drink");
     }));
     addDrop(onto("Dbottle", "H", "giveMilk", "rufo", [this] {
-        to("rufo", "fmilkAnim");
-        to("Dbottle", 1);
+        send("rufo", "fmilkAnim");
+        send("Dbottle", 1);
         playEffects("drink");
-        to("nuvi", "normal");
+        send("nuvi", "normal");
         post(H(), "wantCaple");
     }));
 }
@@ -160,12 +160,12 @@ void Step2_Kinfold::dropTests() {
     if (!carriesAt("Dspoon", 3) || !canAct("H", "feedFood") || !pointerOver("rufo")) return;
     removeDragObject();
     pointHand(1);
-    to("Dspoon", 1);
-    if (eatCnt == 0) to("bubbleH", 1);
+    send("Dspoon", 1);
+    if (eatCnt == 0) send("bubbleH", 1);
     calm(H());
-    to("nuvi", "normal");
+    send("nuvi", "normal");
     canPick = false;
-    to("rufo", "redEatAnim");
+    send("rufo", "redEatAnim");
 }
 
 void Step2_Kinfold::pick(const std::string& name) {
@@ -190,50 +190,50 @@ void Step2_Kinfold::pick(const std::string& name) {
         playEffects("click");
         pointHand(3);
     } else if (name == "strawBowl3" && canAct("H", "keepBowl")) {
-        to("strawBowl3", "blank");
+        send("strawBowl3", "blank");
         carryOn("DstrawBowl");
         zone("hitStraw1", true);
         pointHand(5);
     } else if (name == "bottle1" && canAct("H", "openCap") && frameOf("bottle1") == 1) {
-        to("bottle1", 2);
+        send("bottle1", 2);
         serve(H());
-        to("nuvi", "normal");
+        send("nuvi", "normal");
         post(H(), "wantFMilk");
     } else if (name == "bottle1" && canAct("H", "heatMilk") && frameOf("bottle1") == 4) {
-        to("bottle1", "blank");
+        send("bottle1", "blank");
         zone("hitStove", true);
         pointHand(10);
         carryOn("Dbottle", 2);
     } else if (name == "hitStove" && canAct("H", "giveMilk")) {
-        to("heater", 1);
+        send("heater", 1);
         carryOn("Dbottle");
         park("hitStove");
         pointHand(3);
     } else if (name == "hitButton" && canAct("H", "onHeat")) {
-        to("nuvi", "waitAnim");
+        send("nuvi", "waitAnim");
         playEffects("heater");
         loopCnt = 0;
         isTimer.start();
         serve(H());
-        to("heater.red", 2);
+        send("heater.red", 2);
     } else if (name == "hitButton" && canAct("H", "offHeat")) {
-        to("nuvi", "normal");
+        send("nuvi", "normal");
         playEffects("heater");
         loopCnt = 0;
         serve(H());
-        to("heater.red", 1);
-        to("rufo", "normal");
+        send("heater.red", 1);
+        send("rufo", "normal");
         park("hitButton", -300);
         zone("hitStove", true);
         post(H(), "giveMilk");
         show("toy");
-        to("toy1", "blank");
+        send("toy1", "blank");
         stopEffect(S::SOUND_CLAP);
         stopEffect(S::SOUND_HANDBELL);
     } else if (name == "rufo" && canAct("B", "wantYellow")) {
         serve(B());
         pointHand(1);
-        to("rufo", "yellowAnim");
+        send("rufo", "yellowAnim");
         step("greenBowl1", 1);
         nuviFlag = true;
     } else {
@@ -266,8 +266,8 @@ bool Step2_Kinfold::pointForCarried() {
 }
 
 void Step2_Kinfold::actProp() {
-    if (carries("Dspoon")) to("Dspoon", 1);
-    if (carries("Dwater")) to("Dwater", frameOf("water"));
+    if (carries("Dspoon")) send("Dspoon", 1);
+    if (carries("Dwater")) send("Dwater", frameOf("water"));
     pointForCarried();
 }
 

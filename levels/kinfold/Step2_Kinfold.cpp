@@ -49,7 +49,7 @@ Step2_Kinfold::Step2_Kinfold() : KinfoldLevel(2, level2()) {
     // The heater warms the bottle for 40 counts of loopCnt.
     isTimer = addTimer("isTimer", 40,
                        [this] {
-                           to("nuvi", "normal");
+                           send("nuvi", "normal");
                            post(H(), "offHeat");
                        })
                   .countingIn(loopCnt)
@@ -59,8 +59,8 @@ Step2_Kinfold::Step2_Kinfold() : KinfoldLevel(2, level2()) {
                       playEffects("stopLaugh");
                       stopEffect(S::SOUND_MLAUGH);
                       calm(H());
-                      to("nuvi", "normal");
-                      to("rufo", "normal");
+                      send("nuvi", "normal");
+                      send("rufo", "normal");
                       post(H(), "feedFood");
                   }});
 }
@@ -106,20 +106,20 @@ void Step2_Kinfold::decideFirstAction() {
 
 // The bell stops whenever the bell toy is put away; the heater warms the bottle for 40 frames.
 void Step2_Kinfold::levelTimers() {
-    if (shows("toy1", "blank") || !child("toy1").visible) stopEffect(S::SOUND_HANDBELL);
+    if (labelIs("toy1", "blank") || !child("toy1").visible) stopEffect(S::SOUND_HANDBELL);
 }
 
 void Step2_Kinfold::breadDone() {
-    to("nuvi", "normal");
+    send("nuvi", "normal");
     post(H(), "wantWater");
 }
 
 void Step2_Kinfold::waterDone() {
     show("water");
-    to("water", 2);
+    send("water", 2);
     stopEffect(S::SOUND_DRINK);
     calm(H());
-    to("nuvi", "lookAnim");
+    send("nuvi", "lookAnim");
 }
 
 // The n-th look of the level belongs to a step of one branch or the other, by the branch drawn first.
@@ -129,18 +129,18 @@ void Step2_Kinfold::lookDone() {
     const int step = milkFirst ? lookCnt : (lookCnt + 1) % 4 + 1; // green first: 1 2 3 4 -> 3 4 1 2
     switch (step) {
     case 1: // the milk branch, after the disliked milk
-        to("nuvi", "thinkAnim1");
+        send("nuvi", "thinkAnim1");
         thinkNow(H(), "think2");
         break;
     case 2: // the milk branch, after the warm bottle
-        to("nuvi", "goodAnim");
+        send("nuvi", "goodAnim");
         break;
     case 3: // the green branch, after the water
-        to("nuvi", "normal");
+        send("nuvi", "normal");
         post(H(), "wantGreen");
         break;
     case 4: // the green branch, after the mash
-        to("nuvi", "shockAnim");
+        send("nuvi", "shockAnim");
         playEffects("shock");
         break;
     }
@@ -148,36 +148,36 @@ void Step2_Kinfold::lookDone() {
 
 void Step2_Kinfold::thinkDone() {
     ++thinkCnt;
-    to("bubbleH", 1);
+    send("bubbleH", 1);
     const bool milkThink = (rAct == "milk") == (thinkCnt == 1);
     if (milkThink) {
         askFMilk();
     } else {
-        to("nuvi", "normal");
+        send("nuvi", "normal");
         post(H(), "wantMash");
     }
 }
 
 void Step2_Kinfold::nuviGreenDone() {
-    to("rufo", "sad");
+    send("rufo", "sad");
     step("greenBowl1", 1);
-    to("nuvi", "normal");
+    send("nuvi", "normal");
     post(B(), "wantBee");
 }
 
 void Step2_Kinfold::mashDone() {
     stopEffect(S::SOUND_CRUSH);
-    to("nuvi", "lookAnim");
+    send("nuvi", "lookAnim");
     show("strawBowl");
-    to("strawBowl", 2);
+    send("strawBowl", 2);
     show("strawBowl3");
-    to("strawBowl3", 1);
+    send("strawBowl3", 1);
     input("strawBowl3", true, false);
     calm(H());
 }
 
 void Step2_Kinfold::shockDone() {
-    to("nuvi", "asideAnim");
+    send("nuvi", "asideAnim");
     hide("greenBowl1");
     calm(H());
 }
@@ -187,7 +187,7 @@ void Step2_Kinfold::shockDone1() {
     bowl.visible = true;
     bowl.x = 398.8;
     bowl.y = 340.5;
-    to("nuvi", "normal");
+    send("nuvi", "normal");
     calm(H());
     post(H(), "wantTissue");
 }
@@ -195,10 +195,10 @@ void Step2_Kinfold::shockDone1() {
 void Step2_Kinfold::cleanDone() {
     ++cleanCnt;
     const char* napkin = cleanCnt == 1 ? "tissue2" : "tissue1";
-    to(napkin, 2);
+    send(napkin, 2);
     park(napkin, -700);
     loopCnt = 0;
-    to("rufo", "normal");
+    send("rufo", "normal");
     if (cleanCnt == 1) {
         step("greenBowl1", 1);
         post(H(), "wantSpoon");
@@ -213,22 +213,22 @@ void Step2_Kinfold::redDone() {
     canPick = true;
     switch (eatCnt) {
     case 1:
-        to("rufo", "likeAnim");
+        send("rufo", "likeAnim");
         serve(H());
         break;
     case 3:
-        to("rufo", "normal1");
+        send("rufo", "normal1");
         serve(H());
         post(H(), "wantTissue1");
         break;
     case 5:
-        to("rufo", "normal");
+        send("rufo", "normal");
         step("strawBowl1", 1);
         serve(H());
         checkPath();
         break;
     default:
-        to("rufo", "normal");
+        send("rufo", "normal");
         pointHand(7);
         impatient(H());
         break;
@@ -236,15 +236,15 @@ void Step2_Kinfold::redDone() {
 }
 
 void Step2_Kinfold::rufoLiked() {
-    to("rufo", "laugh");
-    to("nuvi", "laugh1");
+    send("rufo", "laugh");
+    send("nuvi", "laugh1");
     playEffects("mLaugh");
     playEffects("laugh");
     startHappy();
 }
 
 void Step2_Kinfold::yakDone() {
-    to("rufo", "sad");
+    send("rufo", "sad");
     calm(B());
 }
 
@@ -254,8 +254,8 @@ void Step2_Kinfold::askMilk() {
         return;
     }
     show("toy");
-    to("toy1", 2);
-    to("rufo", "normal");
+    send("toy1", 2);
+    send("rufo", "normal");
     stopEffect(S::SOUND_CLAP);
     stopEffect(S::SOUND_HANDBELL);
     post(B(), "wantMilk");
@@ -263,33 +263,33 @@ void Step2_Kinfold::askMilk() {
 }
 
 void Step2_Kinfold::rufoMilkDone() {
-    to("rufo", "sad");
+    send("rufo", "sad");
     calm(B());
     show("caple");
     stopEffect(S::SOUND_NUVIHAPPY);
-    to("caple1", "blank");
-    to("nuvi", "lookAnim");
+    send("caple1", "blank");
+    send("nuvi", "lookAnim");
     show("milk");
 }
 
 void Step2_Kinfold::askFMilk() {
-    to("nuvi", "normal");
+    send("nuvi", "normal");
     post(H(), "wantBottle");
 }
 
 void Step2_Kinfold::milkDropDone() {
     show("fmilk");
-    to("bottle1", 4);
+    send("bottle1", 4);
     post(H(), "heatMilk");
 }
 
 void Step2_Kinfold::greenMilkDone() {
     show("caple");
-    to("rufo", "normal");
+    send("rufo", "normal");
     stopEffect(S::SOUND_NUVIHAPPY);
     stopEffect(S::SOUND_DRINK);
     show("bottle");
-    to("nuvi", "lookAnim");
+    send("nuvi", "lookAnim");
 }
 
 void Step2_Kinfold::nuviGoodDone() {
@@ -311,18 +311,18 @@ void Step2_Kinfold::branchEnded(bool fromGreen) {
             canPick = true;
             post(H(), "wantBellToy");
         } else {
-            to("nuvi", "normal");
-            to("rufo", "normal");
+            send("nuvi", "normal");
+            send("rufo", "normal");
             post(H(), "placeGreen");
         }
         return;
     }
-    to("nuvi", "endLaugh");
+    send("nuvi", "endLaugh");
     setBar(100);
     zone("btnPause", false);
     endFlag = true;
     playEffects("laugh");
-    to("rufo", "laugh");
+    send("rufo", "laugh");
     playEffects("mLaugh");
     startHappy();
 }

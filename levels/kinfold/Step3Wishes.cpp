@@ -16,66 +16,66 @@ using S = KinfoldSounds;
 void Step3_Kinfold::addDrops() {
     addDrop({"DduckToy", "H", "wantDuckToy", "hitDuck", [this] {
                  park("hitDuck");
-                 to("nuvi1", "normal");
+                 send("nuvi1", "normal");
                  show("duckToy1");
-                 to("ring", 1);
+                 send("ring", 1);
                  show("ring");
                  input("ring", true, false);
                  post(H(), "wantRing1");
              }});
     addDrop({"Dtissue", "H", "cleanRufo", "hitRufoFace", [this] {
-                 to("nuvi1", "normal");
+                 send("nuvi1", "normal");
                  stopEffect(S::SOUND_MCRY);
-                 to("rufo", "cleanAnim");
+                 send("rufo", "cleanAnim");
              }});
     addDrop({"Dbowl1", "H", "warmWater", "hitRufoFace1", [this] {
-                 to("nuvi3", "normal");
+                 send("nuvi3", "normal");
                  loopCnt = 0;
-                 to("sponge", 1);
+                 send("sponge", 1);
              }});
     addDrop({"Dtissue", "H", "wantTowel", "hitRufoFace1", [this] {
-                 to("nuvi3", "normal");
+                 send("nuvi3", "normal");
                  loopCnt = 0;
-                 to("sponge", 2);
+                 send("sponge", 2);
              }});
     addDrop({"Drufo", "H", "placeRufo", "hitJumper", [this] {
-                 to("nuvi1", "clap1");
+                 send("nuvi1", "clap1");
                  playEffects("clap");
-                 to("phoneToy1", 3);
+                 send("phoneToy1", 3);
                  hide("phoneToy1");
                  show("phoneToy");
                  loopCnt = 0;
-                 to("walker", "jumpAnim");
+                 send("walker", "jumpAnim");
                  inJumper = true;
                  playEffects("jumper");
              }});
     addDrop(onto("Drufo", "M", "wantRufo", "mom", [this] {
         loopCnt = 0;
-        to("mom", "pamperAnim");
+        send("mom", "pamperAnim");
     }));
     addDrop({"Drufo", "H", "dropRufo", "hitTable", [this] {
-                 to("nuvi2", "normal");
+                 send("nuvi2", "normal");
                  setRufo("rufo2");
-                 to("rufo2", "vomitAnim");
+                 send("rufo2", "vomitAnim");
                  post(H(), "pickMe2");
              }});
     addDrop({"Dsidi", "H", "wantSidi", "hitSidi", [this] {
                  park("hitSidi");
-                 to("nuvi1", "normal");
-                 to("sidi1", 1);
+                 send("nuvi1", "normal");
+                 send("sidi1", 1);
                  post(H(), "pickMe1");
              }});
     // The heroine set down at her next place, the brother by her toys.
     addDrop(setDown("Dnuvi", "H", "pickMe", "hitPlace", [this] {
         setBubblePos(H(), 679.25, 197.4);
-        to("nuvi1", "normal");
+        send("nuvi1", "normal");
         input("nuvi1", true, false);
         setCurrent(H(), "nuvi1");
         post(H(), "wantDuckToy");
     }));
     addDrop(setDown("Dnuvi", "H", "pickMe1", "hitPlace2", [this] {
         setBubblePos(H(), 506.2, 220.4);
-        to("nuvi2", "walkAnim");
+        send("nuvi2", "walkAnim");
         playEffects("happy");
         input("nuvi2", true, false);
         setCurrent(H(), "nuvi2");
@@ -86,7 +86,7 @@ void Step3_Kinfold::addDrops() {
     }));
     addDrop(setDown("Dnuvi", "H", "pickMe2", "hitTable1", [this] {
         setBubblePos(H(), 479.2, 181.4);
-        to("nuvi3", "normal");
+        send("nuvi3", "normal");
         input("nuvi3", true, false);
         setCurrent(H(), "nuvi3");
         post(H(), "warmWater");
@@ -94,7 +94,7 @@ void Step3_Kinfold::addDrops() {
     addDrop(setDown("Drufo", "B", "pickMe", "hitPlace1", [this] {
         setBubblePos(B(), 283.75, 216.3);
         clip("bubbleB").scaleX = -1;
-        to("rufo1", "normal");
+        send("rufo1", "normal");
         input("rufo1", true, false);
         setRufo("rufo1");
         post(B(), "wantPhoneToy");
@@ -106,28 +106,28 @@ void Step3_Kinfold::addDrops() {
         "Dring", "H", "wantRing1", "nuvi1",
         [this] {
             hide("duckToy1");
-            to("nuvi1", "ringDropAnim1");
+            send("nuvi1", "ringDropAnim1");
         },
         nuviAt("nuvi1")));
     addDrop(onto(
         "Dring", "H", "wantRing2", "nuvi1",
         [this] {
             hide("duckToy1");
-            to("nuvi1", "ringDropAnim2");
+            send("nuvi1", "ringDropAnim2");
         },
         nuviAt("nuvi1")));
     addDrop(onto(
         "Dring", "B", "wantRing", "rufo1",
         [this] {
             hide("duckToy1");
-            to("rufo1", "ringDropAnim");
+            send("rufo1", "ringDropAnim");
         },
         rufoAt("rufo1")));
     addDrop(onto(
         "DdosageToy", "H", "wantDosageToy", "nuvi3",
         [this] {
-            to("mom", "lookNuvi1");
-            to("nuvi3", "ExpNormalDosage");
+            send("mom", "lookNuvi1");
+            send("nuvi3", "ExpNormalDosage");
             input("nuvi3", true, false);
             post(H(), "takeSyrup");
         },
@@ -136,58 +136,58 @@ void Step3_Kinfold::addDrops() {
         "DphoneToy", "B", "wantPhoneToy", "rufo1",
         [this] {
             show("phoneToy1");
-            to("phoneToy1", 2);
-            to("rufo1", "talkAnim");
+            send("phoneToy1", 2);
+            send("rufo1", "talkAnim");
             playEffects("rufoTalk");
             post(H(), "fr_playMusic");
         },
         rufoAt("rufo1")));
     addDrop(onto("Dspoon", "M", "wantSpoon", "mom", [this] {
-        to("mom", "normalSpoon");
+        send("mom", "normalSpoon");
         post(M(), "wantSyrup");
     }));
-    addDrop(onto("Dsyrup", "M", "wantSyrup", "mom", [this] { to("mom", "syrupAnim"); }));
+    addDrop(onto("Dsyrup", "M", "wantSyrup", "mom", [this] { send("mom", "syrupAnim"); }));
 }
 
 // The pick switch: the characters, the duck toy and the walker by the open wish; the bowl of warm water
 // only for its wish; the other props at any time.
 void Step3_Kinfold::pick(const std::string& name) {
     if (name == "nuvi" && canAct("H", "pickMe")) {
-        to("bubbleH", 1);
+        send("bubbleH", 1);
         attachDragObject();
     } else if (name == "rufo" && canAct("B", "pickMe")) {
-        to("bubbleB", 1);
+        send("bubbleB", 1);
         calm(B());
         stopEffect(S::SOUND_MCRY);
         stopEffect(S::SOUND_MSOB);
         attachDragObject();
     } else if (name == "duckToy1" && canAct("H", "fr_playMusic")) {
         serve(H());
-        to("nuvi1", "duckClap");
+        send("nuvi1", "duckClap");
         playEffects("clap");
         playEffects("duck");
-        to("duckToy1", 4);
+        send("duckToy1", 4);
         startHappy();
         happyCnt = -23; // the duck's music holds the happy pause for 43 frames
     } else if (name == "rufo1" && canAct("H", "placeRufo")) {
         carryOn("Drufo");
         setRufo("");
-        to("rufo1", "blank");
+        send("rufo1", "blank");
         park("rufo1");
         zone("hitJumper", true);
         pointHand(6);
     } else if (name == "nuvi1" && canAct("H", "pickMe1")) {
         carryOn("Dnuvi");
         setCurrent(H(), "");
-        to("nuvi1", "blank");
+        send("nuvi1", "blank");
         park("nuvi1");
         zone("hitPlace2", true);
         pointHand(8);
-        to("bubbleH", 1);
+        send("bubbleH", 1);
     } else if (name == "walker" && canAct("B", "wannaJump")) {
         serve(B());
         loopCnt = 0;
-        to("walker", "jumpAnim");
+        send("walker", "jumpAnim");
         stopEffect(S::SOUND_MCRY);
         stopEffect(S::SOUND_MSOB);
         playEffects("jumper");
@@ -195,46 +195,46 @@ void Step3_Kinfold::pick(const std::string& name) {
     } else if (name == "walker" && canAct("B", "playWalker")) {
         serve(B());
         loopCnt = 0;
-        to("walker", "normal");
+        send("walker", "normal");
         stopEffect(S::SOUND_MCRY);
         stopEffect(S::SOUND_MSOB);
         inner().gotoAndStop("playAnim");
         playEffects("ring");
         isBusy = true;
-        to("nuvi2", "normal");
+        send("nuvi2", "normal");
         post(H(), "startAgain");
     } else if (name == "walker" && canAct("H", "dropRufo")) {
         inJumper = false;
         setRufo("");
         stopEffect(S::SOUND_VOMIT);
-        to("walker", 1);
+        send("walker", 1);
         carryOn("Drufo", 4);
         zone("hitTable", true);
         pointHand(11);
     } else if (name == "nuvi2" && canAct("H", "startAgain")) {
         serve(H());
-        to("nuvi2", "walkAnim");
+        send("nuvi2", "walkAnim");
         playEffects("happy");
     } else if (name == "nuvi2" && canAct("H", "pickMe2")) {
         carryOn("Dnuvi");
         setCurrent(H(), "");
-        to("nuvi2", "blank");
+        send("nuvi2", "blank");
         park("nuvi2");
-        to("bubbleH", 1);
+        send("bubbleH", 1);
         zone("hitTable1", true);
         pointHand(12);
     } else if (name == "rufo2" && canAct("M", "wantRufo")) {
         carryOn("Drufo", 1);
         setRufo("");
-        to("rufo2", "blank");
+        send("rufo2", "blank");
         park("rufo2");
     } else if (name == "nuvi3" && canAct("H", "takeSyrup")) {
         serve(H());
-        to("nuvi3", "dropSyrupAnim");
+        send("nuvi3", "dropSyrupAnim");
     } else if (name == "mom" && canAct("M", "tryAgain")) {
         serve(M());
         lastWishServed();
-        to("mom", "syrupDrinkAnim");
+        send("mom", "syrupDrinkAnim");
         canPick = false;
     } else if (name == "bowl1") {
         if (canAct("H", "warmWater")) attachDragObject();
@@ -250,18 +250,18 @@ bool Step3_Kinfold::carriedFor(const std::string& copy, const std::string& suffi
 void Step3_Kinfold::actProp() {
     if (carries("Dnuvi")) {
         setCurrent(H(), "");
-        to("nuvi", "blank");
+        send("nuvi", "blank");
         park("nuvi");
         zone("hitPlace", true);
         pointHand(2);
     } else if (carries("Drufo")) {
         setRufo("");
         zone("hitPlace1", true);
-        to("rufo", "blank");
+        send("rufo", "blank");
         park("rufo");
         pointHand(5);
     } else if (ringCarried()) {
-        to("Dring", frameOf("ring") - 1);
+        send("Dring", frameOf("ring") - 1);
         if (canAct("H", "wantRing1") || canAct("H", "wantRing2") || canAct("B", "wantRing")) pointHand(1);
     } else if (carriedFor("Dspoon", "M", "wantSpoon")) {
         pointHand(1);
@@ -333,16 +333,16 @@ void Step3_Kinfold::returned() {
 void Step3_Kinfold::addHappyCases() {
     addHappyCase({"nuvi1", exact("laugh"), [this] {
                       stopEffect(S::SOUND_LAUGH);
-                      to("nuvi1", "normal");
+                      send("nuvi1", "normal");
                       calm(H());
-                      to("rufo", "vomitAnim");
+                      send("rufo", "vomitAnim");
                       playEffects("mCry");
                       loopCnt = 0;
                       startTimer("isCan1");
                   }});
     addHappyCase({"nuvi1", exact("ringClap"), [this] {
                       stopEffect(S::SOUND_CLAP);
-                      to("nuvi1", "normal");
+                      send("nuvi1", "normal");
                       calm(H());
                       post(B(), "pickMe");
                   }});
@@ -350,27 +350,27 @@ void Step3_Kinfold::addHappyCases() {
                       stopEffect(S::SOUND_LAUGH);
                       stopEffect(S::SOUND_CLAP);
                       loopCnt = 0;
-                      to("nuvi1", "lookJumper");
-                      to("rufo1", "normal");
+                      send("nuvi1", "lookJumper");
+                      send("rufo1", "normal");
                       calm(H());
                   }});
     addHappyCase({"nuvi1", exact("duckClap"), [this] {
                       stopEffect(S::SOUND_CLAP);
                       stopEffect(S::SOUND_RUFOTALK);
                       stopEffect(S::SOUND_MUSICDUCK);
-                      to("nuvi1", "normal");
+                      send("nuvi1", "normal");
                       calm(H());
-                      to("duckToy1", 1);
+                      send("duckToy1", 1);
                       show("ring");
-                      to("ring", 1);
-                      to("phoneToy1", 1);
+                      send("ring", 1);
+                      send("phoneToy1", 1);
                       loopCnt1 = 0;
-                      to("rufo1", "fr_lookNuvi");
+                      send("rufo1", "fr_lookNuvi");
                   }});
     addHappyCase({"nuvi1", exact("clap1"), [this] {
                       stopEffect(S::SOUND_CLAP);
                       stopEffect(S::SOUND_MLAUGH);
-                      to("nuvi1", "thinkAnim");
+                      send("nuvi1", "thinkAnim");
                       inner().gotoAndStop("normal");
                       calm(H());
                       loopCnt = 0;
@@ -378,10 +378,10 @@ void Step3_Kinfold::addHappyCases() {
     addHappyCase({"nuvi3", exact("laugh"), [this] {
                       stopEffect(S::SOUND_LAUGH);
                       stopEffect(S::SOUND_MLAUGH);
-                      to("nuvi3", "normal");
-                      to("rufo2", "normal");
+                      send("nuvi3", "normal");
+                      send("rufo2", "normal");
                       calm(H());
-                      to("mom", "inAnim");
+                      send("mom", "inAnim");
                       playEffects("appear");
                   }});
 }

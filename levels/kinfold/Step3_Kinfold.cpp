@@ -93,7 +93,7 @@ void Step3_Kinfold::registerDoors() {
 }
 
 void Step3_Kinfold::levelSetScreen() {
-    to("rufo", "sleeping");
+    send("rufo", "sleeping");
 }
 
 void Step3_Kinfold::setRufo(const std::string& path) {
@@ -104,7 +104,7 @@ void Step3_Kinfold::setRufo(const std::string& path) {
 void Step3_Kinfold::followRufo() {
     if (!rufoAt_.empty())
         setCurrent(B(), rufoAt_);
-    else if (inJumper && shows("walker", "normal"))
+    else if (inJumper && labelIs("walker", "normal"))
         setCurrent(B(), "walker.innerMc.rufo");
     else
         setCurrent(B(), "");
@@ -131,7 +131,7 @@ void Step3_Kinfold::decideFirstAction() {
 void Step3_Kinfold::makeTimers() {
     addTimer("isCan1", 20,
              [this] {
-                 to("nuvi1", "lookRufo");
+                 send("nuvi1", "lookRufo");
                  calm(H());
              })
         .countingIn(loopCnt)
@@ -142,23 +142,23 @@ void Step3_Kinfold::thinkDone() {
     ++thinkCnt;
     calm(H());
     if (thinkCnt == 1) {
-        to("nuvi", "normal");
+        send("nuvi", "normal");
         post(H(), "pickMe");
     } else if (thinkCnt == 2) {
         loopCnt = 0;
-        to("nuvi1", "normal");
-        to("bubbleH", 1);
+        send("nuvi1", "normal");
+        send("bubbleH", 1);
         post(H(), "placeRufo");
     } else if (thinkCnt == 3) {
         loopCnt = 0;
-        to("nuvi1", "lookSidi");
+        send("nuvi1", "lookSidi");
     }
 }
 
 void Step3_Kinfold::ring1Droped() {
     show("duckToy1");
     step("duckToy1", 1);
-    to("nuvi1", "laugh");
+    send("nuvi1", "laugh");
     playEffects("laugh");
     startHappy();
 }
@@ -166,64 +166,64 @@ void Step3_Kinfold::ring1Droped() {
 void Step3_Kinfold::ring2Droped() {
     show("duckToy1");
     step("duckToy1", 1);
-    to("nuvi1", "ringClap");
+    send("nuvi1", "ringClap");
     playEffects("clap");
     startHappy();
 }
 
 void Step3_Kinfold::lookDone() {
     loopCnt = 0;
-    to("nuvi1", "shockAnim");
+    send("nuvi1", "shockAnim");
     playEffects("shock");
     calm(H());
 }
 
 void Step3_Kinfold::shockDone() {
-    to("nuvi1", "tense");
+    send("nuvi1", "tense");
     post(H(), "cleanRufo");
 }
 
 void Step3_Kinfold::cleanDone() {
-    to("rufo", "normal");
+    send("rufo", "normal");
     post(H(), "wantRing2");
 }
 
 void Step3_Kinfold::rufoLookDone() {
-    to("rufo1", "normal");
+    send("rufo1", "normal");
     post(B(), "wantRing");
 }
 
 void Step3_Kinfold::rufoRingDropDone() {
     show("duckToy1");
-    to("duckToy1", 2);
-    to("rufo1", "clap");
-    to("nuvi1", "laugh2");
+    send("duckToy1", 2);
+    send("rufo1", "clap");
+    send("nuvi1", "laugh2");
     playEffects("clap");
     playEffects("laugh");
     startHappy();
 }
 
 void Step3_Kinfold::jumperSeen() {
-    to("nuvi1", "thinkAnim");
+    send("nuvi1", "thinkAnim");
     thinkNow(H(), "think1");
     calm(H());
 }
 
 void Step3_Kinfold::stopJumping() {
-    to("walker", "normal");
+    send("walker", "normal");
     inner().gotoAndStop("happy");
     playEffects("mLaugh");
     startHappy();
 }
 
 void Step3_Kinfold::sidiSeen() {
-    to("nuvi1", "normal");
+    send("nuvi1", "normal");
     calm(H());
     post(H(), "wantSidi");
 }
 
 void Step3_Kinfold::comeOut() {
-    to("walker", "normal");
+    send("walker", "normal");
     inner().gotoAndStop("tryAnim");
     playEffects("tryOut");
     isTry = true;
@@ -234,100 +234,100 @@ void Step3_Kinfold::checkRufo() {
     if (!isTry) return;
     if (!isBusy) {
         loopCnt = 0;
-        to("nuvi2", "lookRufo");
+        send("nuvi2", "lookRufo");
         stopEffect(S::SOUND_NUVIHAPPY);
     } else if (inner().currentLabel() != "vomitAnim") {
         stopEffect(S::SOUND_RING);
         inner().gotoAndStop("vomitAnim");
         playEffects("mCry");
     } else {
-        to("nuvi2", "lookRufo2");
+        send("nuvi2", "lookRufo2");
         stopEffect(S::SOUND_NUVIHAPPY);
     }
 }
 
 void Step3_Kinfold::noDone() {
-    to("nuvi2", "lookRufo1");
-    to("walker", "normal");
+    send("nuvi2", "lookRufo1");
+    send("walker", "normal");
     stopEffect(S::SOUND_TRY);
     inner().gotoAndStop("sad");
     post(B(), "playWalker");
 }
 
 void Step3_Kinfold::shockDone1() {
-    to("nuvi2", "tense");
+    send("nuvi2", "tense");
     calm(H());
     post(H(), "dropRufo");
 }
 
 void Step3_Kinfold::warmCleanDone() {
-    to("sponge", "blank");
-    to("rufo2", "normal");
+    send("sponge", "blank");
+    send("rufo2", "normal");
     post(H(), "wantTowel");
 }
 
 void Step3_Kinfold::towelCleanDone() {
-    to("sponge", "blank");
-    to("rufo2", "laugh");
-    to("nuvi3", "laugh");
+    send("sponge", "blank");
+    send("rufo2", "laugh");
+    send("nuvi3", "laugh");
     playEffects("laugh");
     playEffects("mLaugh");
     startHappy();
 }
 
 void Step3_Kinfold::momCame() {
-    to("mom", "normal");
+    send("mom", "normal");
     input("mom", true, false);
     input("rufo2", true, false);
     post(M(), "wantRufo");
 }
 
 void Step3_Kinfold::sayNuvi() {
-    to("nuvi3", "vomitDiag");
-    to("mom", "lookNuvi");
+    send("nuvi3", "vomitDiag");
+    send("mom", "lookNuvi");
 }
 
 void Step3_Kinfold::vomitDiagDone() {
-    to("mom", "shockAnim");
-    to("nuvi3", "normal");
+    send("mom", "shockAnim");
+    send("nuvi3", "normal");
 }
 
 void Step3_Kinfold::momShockDone() {
-    to("mom", "normal1");
+    send("mom", "normal1");
     post(M(), "wantSpoon");
 }
 
 void Step3_Kinfold::trySyrupDone() {
-    to("mom", "tenseSpoonSyrup");
+    send("mom", "tenseSpoonSyrup");
     calm(M());
     loopCnt = 0;
-    to("nuvi3", "lookRufo");
+    send("nuvi3", "lookRufo");
 }
 
 void Step3_Kinfold::askDosageToy() {
-    to("nuvi3", "normal");
+    send("nuvi3", "normal");
     calm(H());
     post(H(), "wantDosageToy");
 }
 
 void Step3_Kinfold::yummyDone() {
-    to("nuvi3", "waitAnim");
-    to("mom", "normalSpoonSyrup");
+    send("nuvi3", "waitAnim");
+    send("mom", "normalSpoonSyrup");
     post(M(), "tryAgain");
 }
 
 void Step3_Kinfold::rufoSyrupDone() {
     show("spoon");
-    to("mom", "ThumbsUpAnim");
-    to("nuvi3", "normal");
+    send("mom", "ThumbsUpAnim");
+    send("nuvi3", "normal");
     show("dosageToy");
 }
 
 void Step3_Kinfold::thumbShown() {
-    to("nuvi3", "endLaugh");
+    send("nuvi3", "endLaugh");
     setBar(100);
     playEffects("laugh");
-    to("mom", "happy");
+    send("mom", "happy");
     playEffects("momLaugh");
     playEffects("mLaugh");
     startHappy();

@@ -16,7 +16,7 @@ using S = KinfoldSounds;
 
 void Step4_Kinfold::lift(Asker& a, const std::string& clipName, const std::string& copy,
                          const std::string& zoneName, int hand) {
-    to(clipName, "blank");
+    send(clipName, "blank");
     carryOn(copy);
     setCurrent(a, "");
     zone(zoneName, true);
@@ -24,7 +24,7 @@ void Step4_Kinfold::lift(Asker& a, const std::string& clipName, const std::strin
 }
 
 void Step4_Kinfold::settle(const std::string& clipName, const std::string& label) {
-    to(clipName, label);
+    send(clipName, label);
     input(clipName, true, false);
     setCurrent(H(), clipName);
     calm(H());
@@ -32,35 +32,35 @@ void Step4_Kinfold::settle(const std::string& clipName, const std::string& label
 
 void Step4_Kinfold::addDrops() {
     addDrop({"Ddog", "H", "wantDog", "hitDog", [this] {
-                 to(floor() ? "nuvi1" : "nuvi", "normal");
-                 to("dog1", "normal");
+                 send(floor() ? "nuvi1" : "nuvi", "normal");
+                 send("dog1", "normal");
                  input("dog1", true, false);
                  post(H(), "startDog");
              }});
     addDrop({"Dtwister", "H", "wantTwister", "hitTwister", [this] {
-                 to("nuvi1", "clap");
+                 send("nuvi1", "clap");
                  playEffects("clap");
-                 to("twister1", 1);
+                 send("twister1", 1);
                  playEffects("frog");
                  startHappy();
              }});
     addDrop({"Drufo", "H", "wantRufo", "hitRufoCrib", [this] {
-                 to("nuvi2", "normal");
+                 send("nuvi2", "normal");
                  setCurrent(B(), "rufo");
                  show("rufo");
                  input("rufo", true, false);
-                 to("rufo", "sleepMode");
+                 send("rufo", "sleepMode");
                  post(H(), "wantCow");
              }});
     addDrop({"Dcow", "H", "wantCow", "hitRufoCrib", [this] {
                  loopCnt = 0;
-                 to("nuvi2", "thinkSuit");
+                 send("nuvi2", "thinkSuit");
                  show("cow1");
              }});
     addDrop({"Ddress", "H", "wantDress", "hitRufoCrib", [this] {
                  loopCnt = 0;
-                 to("nuvi2", "normal");
-                 to("rufo", "sleepMode1");
+                 send("nuvi2", "normal");
+                 send("rufo", "sleepMode1");
                  post(H(), "wantBlanket");
              }});
     // The heroine set down: on the floor, by the crib, in bed, on the bed.
@@ -69,8 +69,8 @@ void Step4_Kinfold::addDrops() {
         loopCnt = 0;
         if (floor()) {
             settle("nuvi1", "normal");
-            to("walker", "normal");
-            to("walker.innerMc.rufo", "normal");
+            send("walker", "normal");
+            send("walker.innerMc.rufo", "normal");
             post(B(), "pickMe");
         } else {
             settle("nuvi1", "tryAnim");
@@ -98,7 +98,7 @@ void Step4_Kinfold::addDrops() {
     addDrop(setDown("Drufo", "B", "wantWalker", "hitWalker", [this] {
         setBubblePos(B(), 633.7, 187.05);
         clip("bubbleB").scaleX = -1;
-        to("walker", "walkAnim");
+        send("walker", "walkAnim");
         playEffects("car");
         post(H(), floor() ? "wannaSit" : "wantBone");
     }));
@@ -106,7 +106,7 @@ void Step4_Kinfold::addDrops() {
         setCurrent(B(), "rufo1");
         setBubblePos(B(), 265.15, 279.2);
         clip("bubbleB").scaleX = -1;
-        to("rufo1", "normal");
+        send("rufo1", "normal");
         input("rufo1", true, false);
         if (floor())
             post(B(), "wantBendy");
@@ -118,29 +118,29 @@ void Step4_Kinfold::addDrops() {
         return [this, &a, place] { return isCurrent(a, place); };
     };
     addDrop(onto(
-        "Dbone", "H", "wantBone", "nuvi", [this] { to("nuvi", "boneAnim"); }, on(H(), "nuvi")));
+        "Dbone", "H", "wantBone", "nuvi", [this] { send("nuvi", "boneAnim"); }, on(H(), "nuvi")));
     addDrop(onto(
-        "Dball", "H", "wantBall", "nuvi", [this] { to("nuvi", "ballAnim"); }, on(H(), "nuvi")));
+        "Dball", "H", "wantBall", "nuvi", [this] { send("nuvi", "ballAnim"); }, on(H(), "nuvi")));
     addDrop(onto(
         "Dglove", "B", "wantGlove", "rufo1",
         [this] {
-            to("rufo1", "gloveAnim");
+            send("rufo1", "gloveAnim");
             playEffects("rufoHappy");
             loopCnt = 0;
             if (floor())
                 startTimer("isGlove");
             else
-                to("nuvi", "lookAnim");
+                send("nuvi", "lookAnim");
         },
         on(B(), "rufo1")));
     addDrop(onto(
         "Dbendy", "B", "wantBendy", "rufo1",
         [this] {
-            to("rufo1", "bendyPlayAnim");
+            send("rufo1", "bendyPlayAnim");
             playEffects("rattle");
             loopCnt = 0;
-            to("nuvi1", "normal");
-            to("dog1", "blank");
+            send("nuvi1", "normal");
+            send("dog1", "blank");
             hide("ball1");
             hide("bone1");
             for (const char* prop : {"dog", "bone", "ball"})
@@ -152,7 +152,7 @@ void Step4_Kinfold::addDrops() {
         "Dbook", "H", "wantBook", "nuvi2",
         [this] {
             loopCnt = 0;
-            to("nuvi2", "bookAnim");
+            send("nuvi2", "bookAnim");
             playEffects("talk");
         },
         on(H(), "nuvi2")));
@@ -161,7 +161,7 @@ void Step4_Kinfold::addDrops() {
         [this] {
             loopCnt1 = 0;
             loopCnt = 0;
-            to("rufo", "rattleAnim");
+            send("rufo", "rattleAnim");
             playEffects("rattle");
         },
         on(B(), "rufo")));
@@ -171,13 +171,13 @@ void Step4_Kinfold::addDrops() {
 void Step4_Kinfold::pick(const std::string& name) {
     if (name == "dog1" && canAct("H", "startDog")) {
         serve(H());
-        to("dog1", "walkAnim");
+        send("dog1", "walkAnim");
         playEffects("dogWalk");
         loopCnt = 0;
-        to(floor() ? "nuvi1" : "nuvi", floor() ? "clap1" : "clap");
+        send(floor() ? "nuvi1" : "nuvi", floor() ? "clap1" : "clap");
         playEffects("clap");
     } else if (name == "hitWalker" && canAct("B", "pickMe")) {
-        to("bubbleB", 1);
+        send("bubbleB", 1);
         carryOn("Drufo");
         setCurrent(B(), "");
         pointHand(5);
@@ -186,13 +186,13 @@ void Step4_Kinfold::pick(const std::string& name) {
         zone("hitWalker", false);
         stopEffect(S::SOUND_MCRY);
         stopEffect(S::SOUND_MSOB);
-        to("walker", 1);
+        send("walker", 1);
     } else if (name == "hitBlanket" && canAct("H", "wantBlanket")) {
         serve(H());
         park("hitBlanket");
-        to("blanket1", 2);
-        to("nuvi2", "normal");
-        to("rufo", "cry1");
+        send("blanket1", 2);
+        send("nuvi2", "normal");
+        send("rufo", "cry1");
         playEffects("mCry");
         loopCnt = 0;
         startTimer("isCan1");
@@ -202,18 +202,18 @@ void Step4_Kinfold::pick(const std::string& name) {
         setBar(100);
         playEffects("switch");
         for (const char* dark : {"swichMc", "lamp", "light"})
-            to(dark, 2);
+            send(dark, 2);
         canPick = false;
-        to("nuvi3", "sleeping");
+        send("nuvi3", "sleeping");
         playEffects("sleep");
         loopCnt = 0;
         endFlag = true;
         startTimer("isSleep");
     } else if (name == "nuvi" && canAct("H", "pickMe")) {
-        to("bubbleH", 1);
+        send("bubbleH", 1);
         lift(H(), "nuvi", "Dnuvi", "hitNuviFloor", 6);
     } else if (name == (floor() ? "rufo1" : "rufo") && canAct("B", "wantWalker")) {
-        to("bubbleB", 1);
+        send("bubbleB", 1);
         setCurrent(B(), "");
         calm(B());
         stopEffect(S::SOUND_MCRY);
@@ -228,44 +228,44 @@ void Step4_Kinfold::pick(const std::string& name) {
         B().nextAction.clear();
         loopCnt = 0;
         startTimer("isPray");
-        to("rufo", "prayerAnim");
+        send("rufo", "prayerAnim");
     } else if (name == "nuvi2" && canAct("H", "giveLove")) {
         serve(H());
         for (const char* part : {"crib", "crib1", "blanket1", "cow1"})
             hide(part);
-        to("rufo", "blank");
+        send("rufo", "blank");
         loopCnt = 0;
-        to("nuvi2", "pamperAnim");
+        send("nuvi2", "pamperAnim");
     } else if (name == "nuvi2" && canAct("H", "doPrayer")) {
         serve(H());
         loopCnt = 0;
-        to("nuvi2", "prayerAnim");
+        send("nuvi2", "prayerAnim");
         playEffects("prayer");
     } else if (name == "nuvi2" && canAct("H", "goToBed")) {
-        to("bubbleH", 1);
+        send("bubbleH", 1);
         calm(H());
         lift(H(), "nuvi2", "Dnuvi", "hitBed", 14);
     } else if (name == "nuvi1" && canAct("H", "pushRufo")) {
         serve(H());
-        to("rufo1", "blank");
+        send("rufo1", "blank");
         stopEffect(S::SOUND_MLAUGH1);
-        to("nuvi1", "pushAnim");
+        send("nuvi1", "pushAnim");
     } else if (name == "nuvi1" && canAct("H", "pickMe1")) {
-        to("bubbleH", 1);
+        send("bubbleH", 1);
         lift(H(), "nuvi1", "Dnuvi", "hitNuviCrib", 10);
     } else if (name == "nuvi1" && canAct("H", "wannaSit")) {
-        to("bubbleH", 1);
+        send("bubbleH", 1);
         lift(H(), "nuvi1", "Dnuvi", "hitBed1", 18);
     } else if (name == "rufo1" && canAct("B", "wantDog")) {
         serve(B());
         loopCnt1 = 0;
-        to("rufo1", "touchAnim");
+        send("rufo1", "touchAnim");
         playEffects("mLaugh1");
     } else if (name == "rufo1" && canAct("B", "biteNuvi")) {
         serve(B());
         loopCnt = 0;
-        to("rufo1", "blank");
-        to("nuvi1", "biteAnim");
+        send("rufo1", "blank");
+        send("nuvi1", "biteAnim");
     } else if (name == "rufo1" && canAct("H", "wantRufo")) {
         lift(B(), "rufo1", "Drufo", "hitRufoCrib", 11);
         calm(B());
@@ -281,9 +281,9 @@ void Step4_Kinfold::levelMove(rt::Event& event) {
     loopCnt = 0;
     serve(B());
     park("hitRufoFace");
-    to("rufo1", "normal");
+    send("rufo1", "normal");
     show("glove");
-    to("nuvi1", "normal");
+    send("nuvi1", "normal");
     post(B(), "wantDog");
 }
 
@@ -295,7 +295,7 @@ void Step4_Kinfold::actProp() {
     if (carries("Drufo")) { // the brother picked from his crib
         setCurrent(B(), "");
         zone("hitWalker", true);
-        to("rufo", "blank");
+        send("rufo", "blank");
         pointHand(4);
     } else if (carriedFor("Ddog", "wantDog")) {
         zone("hitDog", true);
@@ -379,15 +379,15 @@ void Step4_Kinfold::addHappyCases() {
                       stopEffect(S::SOUND_LAUGH);
                       stopEffect(S::SOUND_DOGDANCE);
                       stopEffect(S::SOUND_CAR);
-                      to("nuvi", "normal");
-                      to("dog1", 1);
+                      send("nuvi", "normal");
+                      send("dog1", 1);
                       calm(H());
                       if (floor()) {
                           post(H(), "wantBall");
                           return;
                       }
-                      to("walker", "normal");
-                      to("walker.innerMc.rufo", "normal");
+                      send("walker", "normal");
+                      send("walker.innerMc.rufo", "normal");
                       setCurrent(B(), "walker.innerMc.rufo");
                       post(B(), "pickMe");
                   }});
@@ -395,13 +395,13 @@ void Step4_Kinfold::addHappyCases() {
                       stopEffect(S::SOUND_LAUGH);
                       stopEffect(S::SOUND_DOGDANCE);
                       stopEffect(S::SOUND_CLAP);
-                      to("nuvi", "normal");
-                      to("dog1", 1);
+                      send("nuvi", "normal");
+                      send("dog1", 1);
                       calm(H());
                       if (floor()) {
                           post(H(), "pickMe");
                       } else {
-                          to("rufo1", "normal");
+                          send("rufo1", "normal");
                           post(B(), "wantGlove");
                       }
                   }});
@@ -409,20 +409,20 @@ void Step4_Kinfold::addHappyCases() {
                       stopEffect(S::SOUND_CLAP);
                       stopEffect(S::SOUND_FROG);
                       stopEffect(S::SOUND_RATTLE);
-                      to("nuvi1", "normal");
-                      to("twister1", 2);
+                      send("nuvi1", "normal");
+                      send("twister1", 2);
                       park("twister1");
                       show("twister");
                       show("bendy");
                       loopCnt1 = 0;
-                      to("rufo1", "sleepAnim");
+                      send("rufo1", "sleepAnim");
                       calm(H());
                   }});
     addHappyCase({"nuvi2", exact("laugh"), [this] {
                       stopEffect(S::SOUND_LAUGH);
                       stopEffect(S::SOUND_MLAUGH);
-                      to("nuvi2", "normal");
-                      to("rufo", "normal1");
+                      send("nuvi2", "normal");
+                      send("rufo", "normal1");
                       calm(H());
                       post(H(), "doPrayer");
                   }});

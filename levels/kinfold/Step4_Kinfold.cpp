@@ -99,7 +99,7 @@ void Step4_Kinfold::levelSetScreen() {
         blank.insert(blank.end(), {"nuvi1", "rufo1"});
     }
     for (const auto& name : blank) {
-        to(name, "blank");
+        send(name, "blank");
         input(name, false, false);
     }
 }
@@ -118,11 +118,11 @@ void Step4_Kinfold::decideFirstAction() {
 // passes count in the same counter: its timer ends at 30 or more. The glove's is counted late, after the
 // happy pause.
 void Step4_Kinfold::makeTimers() {
-    addTimer("isCan1", 15, [this] { to("nuvi2", "thinkSuit"); }).countingIn(loopCnt).exactly();
+    addTimer("isCan1", 15, [this] { send("nuvi2", "thinkSuit"); }).countingIn(loopCnt).exactly();
     addTimer("isPray", 30, [this] {
-        to("nuvi2", "normal");
+        send("nuvi2", "normal");
         stopEffect(S::SOUND_PRAYER);
-        to("rufo", "sleepAnim1");
+        send("rufo", "sleepAnim1");
         post(H(), "goToBed");
     }).countingIn(loopCnt);
     addTimer("isSleep", 30,
@@ -138,43 +138,43 @@ void Step4_Kinfold::makeTimers() {
              })
         .countingIn(loopCnt)
         .exactly();
-    addTimer("isGlove", 30, [this] { to("nuvi1", "lookAnim2"); }).countingIn(loopCnt).exactly().late();
+    addTimer("isGlove", 30, [this] { send("nuvi1", "lookAnim2"); }).countingIn(loopCnt).exactly().late();
 }
 
 void Step4_Kinfold::walkDone() {
-    to(floor() ? "nuvi1" : "nuvi", "normal");
+    send(floor() ? "nuvi1" : "nuvi", "normal");
     stopEffect(S::SOUND_CLAP);
     stopEffect(S::SOUND_DOGWALK);
     calm(H());
-    to("dog1", 1);
+    send("dog1", 1);
     input("rufo", true, false);
     post(B(), floor() ? "wantGlove" : "wantWalker");
 }
 
 void Step4_Kinfold::boneThrown() {
-    to("nuvi", "laugh");
+    send("nuvi", "laugh");
     playEffects("laugh");
     show("bone1");
-    to("dog1", "danceAnim");
+    send("dog1", "danceAnim");
     playEffects("dogDance");
     startHappy();
 }
 
 void Step4_Kinfold::ballThrown() {
-    to("nuvi", "laugh1");
+    send("nuvi", "laugh1");
     if (!floor()) {
         playEffects("clap");
-        to("rufo1", "clap");
+        send("rufo1", "clap");
     }
     playEffects("laugh");
     show("ball1");
-    to("dog1", "danceAnim");
+    send("dog1", "danceAnim");
     playEffects("dogDance");
     startHappy();
 }
 
 void Step4_Kinfold::lookDone() {
-    to("nuvi", "normal");
+    send("nuvi", "normal");
     input("nuvi", true, false);
     calm(H());
     post(H(), "pickMe");
@@ -182,7 +182,7 @@ void Step4_Kinfold::lookDone() {
 
 void Step4_Kinfold::nuviLookDone1() {
     loopCnt = 0;
-    to("nuvi1", "tryAnim");
+    send("nuvi1", "tryAnim");
     input("nuvi1", true, false);
 }
 
@@ -190,62 +190,62 @@ void Step4_Kinfold::tryDone() {
     stopEffect(S::SOUND_RUFOHAPPY);
     playEffects("tense");
     playEffects("mCry");
-    to("nuvi1", "tense");
-    to("rufo1", "gloveCry");
+    send("nuvi1", "tense");
+    send("rufo1", "gloveCry");
     post(B(), "moveHand");
 }
 
 void Step4_Kinfold::seeNuvi() {
     loopCnt = 0;
-    to("nuvi1", "lookAnim1");
+    send("nuvi1", "lookAnim1");
     calm(H());
 }
 
 void Step4_Kinfold::nuviLookDone() {
     loopCnt = 0;
     if (++lookCnt == 1) {
-        to("nuvi1", "thinkAnim");
+        send("nuvi1", "thinkAnim");
         thinkNow(H(), "thinkNot");
     } else if (lookCnt == 2) {
-        to("nuvi1", "lookWatch");
+        send("nuvi1", "lookWatch");
     }
 }
 
 void Step4_Kinfold::thinkDone() {
-    to("nuvi1", "normal");
-    to("bubbleH", 1);
+    send("nuvi1", "normal");
+    send("bubbleH", 1);
     calm(H());
     post(H(), "pushRufo");
 }
 
 void Step4_Kinfold::pushDone() {
-    to("rufo1", "sad");
-    to("nuvi1", "normal");
+    send("rufo1", "sad");
+    send("nuvi1", "normal");
     post(B(), "biteNuvi");
 }
 
 void Step4_Kinfold::biteDone() {
-    to("rufo1", "normal");
-    to("nuvi1", "tense");
+    send("rufo1", "normal");
+    send("nuvi1", "tense");
     playEffects("tense");
     post(B(), floor() ? "wantWalker" : "wantBendy");
 }
 
 void Step4_Kinfold::wannaSleep() {
-    to("nuvi1", "lookAnim1");
+    send("nuvi1", "lookAnim1");
     calm(H());
 }
 
 void Step4_Kinfold::goNearCrib() {
-    to("nuvi1", "normal");
+    send("nuvi1", "normal");
     post(H(), "pickMe1");
 }
 
 void Step4_Kinfold::thinkSuitDone() {
     ++thinkCnt;
-    to("nuvi2", "normal");
+    send("nuvi2", "normal");
     if (thinkCnt == 1) {
-        to("bubbleH", 1);
+        send("bubbleH", 1);
         post(H(), "wantRufo");
     } else if (thinkCnt == 2) {
         post(H(), "wantDress");
@@ -253,7 +253,7 @@ void Step4_Kinfold::thinkSuitDone() {
         post(H(), "wantBook");
     } else if (thinkCnt == 4) {
         loopCnt = 0;
-        to("nuvi2", "poemAnim");
+        send("nuvi2", "poemAnim");
         playEffects("poem");
         musicVolume(20);
     }
@@ -261,7 +261,7 @@ void Step4_Kinfold::thinkSuitDone() {
 
 void Step4_Kinfold::storyDone() {
     stopEffect(S::SOUND_TALK);
-    to("nuvi2", "normal");
+    send("nuvi2", "normal");
     show("book");
     calm(H());
     loopCnt = 0;
@@ -271,36 +271,36 @@ void Step4_Kinfold::storyDone() {
 }
 
 void Step4_Kinfold::rattleThrown() {
-    to("rufo", "sad1");
+    send("rufo", "sad1");
     playEffects("mSob");
     show("rattle1");
     loopCnt = 0;
-    to("nuvi2", "lookRufo");
+    send("nuvi2", "lookRufo");
 }
 
 void Step4_Kinfold::timeToPamper() {
-    to("nuvi2", "normal");
+    send("nuvi2", "normal");
     loopCnt = 0;
     post(H(), "giveLove");
 }
 
 void Step4_Kinfold::pamperDone() {
-    to("nuvi2", "thinkSuit");
+    send("nuvi2", "thinkSuit");
     for (const char* name : {"crib", "crib1", "blanket1", "cow1"})
         show(name);
-    to("rufo", "normal1");
+    send("rufo", "normal1");
     calm(H());
 }
 
 void Step4_Kinfold::poemDone() {
     stopEffect(S::SOUND_POEM);
     musicVolume(50);
-    to("nuvi2", "fr_d1");
+    send("nuvi2", "fr_d1");
     calm(H());
 }
 
 void Step4_Kinfold::diagDone() {
-    to("nuvi2", "laugh");
+    send("nuvi2", "laugh");
     playEffects("laugh");
     playEffects("mLaugh");
     startHappy();

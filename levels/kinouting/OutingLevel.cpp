@@ -89,23 +89,6 @@ void OutingLevel::setCurrent(const std::string& suffix, const std::string& path)
     asker(suffix).current = path.empty() ? nullptr : clipAt(path);
 }
 
-void OutingLevel::show(const std::string& path, bool on) {
-    child(path).visible = on;
-}
-
-void OutingLevel::input(const std::string& path, bool self, bool children) {
-    auto* object = dynamic_cast<rt::InteractiveObject*>(&child(path));
-    if (!object) return;
-    object->mouseEnabled = self;
-    if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(object))
-        container->mouseChildren = children;
-}
-
-bool OutingLevel::labelIs(const std::string& path, const std::string& label) const {
-    auto* clip = findClip(path);
-    return clip && clip->currentLabel() == label;
-}
-
 bool OutingLevel::frameIs(const std::string& path, int frame) const {
     auto* clip = findClip(path);
     return clip && clip->currentFrame() == frame;

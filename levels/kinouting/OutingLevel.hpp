@@ -40,13 +40,8 @@ public:
     void setCurrent(const std::string& suffix, const std::string& path); // "" for none
 
 protected:
-    void go(const std::string& path, const std::string& label) { mc(path).gotoAndStop(label); }
-    void goFrame(const std::string& path, int frame) { mc(path).gotoAndStop(frame); }
-    void step(const std::string& path) { goFrame(path, mc(path).currentFrame() + 1); }
-    void show(const std::string& path, bool on);
-    void input(const std::string& path, bool self, bool children);
+    void step(const std::string& path) { send(path, mc(path).currentFrame() + 1); }
     void zone(const std::string& path, bool on) { input(path, on, on); }
-    bool labelIs(const std::string& path, const std::string& label) const;
     bool frameIs(const std::string& path, int frame) const;
     // Sets the asker's wish without opening its bubble (a clip opens it later, or none ever does).
     void setWish(Asker& asker, const std::string& wish);

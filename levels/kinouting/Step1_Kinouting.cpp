@@ -61,12 +61,12 @@ Step1_Kinouting::Step1_Kinouting() : OutingLevel(level1()) {
     // Every copy of this level is carried without a home: a drop that misses leaves it on the pointer.
     addDrop(onFigure({"Dpaper", "M", "wantPaper", "rufo", [this] {
                           loopCntM = 0;
-                          go("rufo", "readAnim");
+                          send("rufo", "readAnim");
                       }}));
     addDrop({"Dnuvi", "M", "wantNuvi", "hitPlace", [this] {
                  loopCntM = 0;
-                 go("nuvi1", "lookRufo");
-                 go("rufo", "normal2");
+                 send("nuvi1", "lookRufo");
+                 send("rufo", "normal2");
                  // From here on Rufo's bubble points the other way, beside Nuvi.
                  auto& bubble = mc("bubbleM");
                  bubble.scaleX = -1;
@@ -75,12 +75,12 @@ Step1_Kinouting::Step1_Kinouting() : OutingLevel(level1()) {
              }});
     addDrop(onFigure({"Dpaper", "M", "giveCard", "nuvi1", [this] {
                           loopCntM = 0;
-                          go("rufo", "lookNuvi");
-                          go("nuvi1", "readAnim");
+                          send("rufo", "lookNuvi");
+                          send("nuvi1", "readAnim");
                       }}));
     addTap({"rufo", "M", "clickMe", [this] {
                 loopCntM = 0;
-                go("rufo", "callAnim2");
+                send("rufo", "callAnim2");
             }});
 }
 
@@ -105,28 +105,28 @@ void Step1_Kinouting::pick(const std::string& name) {
         playEffect(S::SOUND_SELECTION);
         stopEffect(S::SOUND_CLAUGH);
         updateScoreBar();
-        go("nuvi", "playAnim");
-        go("rufo", "lookDownAnim1");
-        goFrame("lapScreen", 2);
+        send("nuvi", "playAnim");
+        send("rufo", "lookDownAnim1");
+        send("lapScreen", 2);
     } else if (name == "hitLap") {
         // Shown by the hint hand alone: no bubble to wait for.
         if (rufo.nextAction != "clickMe1" || !serve(rufo)) return;
         loopCntM = 0;
         rufo.nextAction.clear();
-        go("rufo", "pressAnim");
+        send("rufo", "pressAnim");
     } else if (name == "hitPaper" && wants(rufo, "wantPaper")) {
         carry("Dpaper");
-        goFrame("printerMc", 13);
+        send("printerMc", 13);
         pointHand(7);
     } else if (name == "nuvi" && wants(rufo, "wantNuvi")) {
-        go("nuvi", "blank");
+        send("nuvi", "blank");
         stopAllEffects(); // her game and voice with her
         carry("Dnuvi");
         show("mobile", true);
         zone("hitPlace", true);
         pointHand(3);
     } else if (name == "rufo" && wants(rufo, "giveCard")) {
-        go("rufo", "normal");
+        send("rufo", "normal");
         rufo.waitingTime = 0; // his ladder goes on while the card is carried
         carry("Dpaper");
         input("nuvi1", true, false);
@@ -167,16 +167,16 @@ void Step1_Kinouting::lapScreenGone() {
 }
 
 void Step1_Kinouting::lookDownDone() {
-    go("rufo", "normal");
+    send("rufo", "normal");
     postRufo("clickMe");
 }
 
 void Step1_Kinouting::callDone() {
-    go("rufo", "thinkAnim");
+    send("rufo", "thinkAnim");
 }
 
 void Step1_Kinouting::ideaCame() {
-    go("rufo", "normal");
+    send("rufo", "normal");
     // The laptop wish has no bubble: the ladder starts at once and the hint hand shows the way.
     Asker& rufo = asker("M");
     setWish(rufo, "clickMe1");
@@ -187,34 +187,34 @@ void Step1_Kinouting::ideaCame() {
 }
 
 void Step1_Kinouting::lookDownDone1() {
-    go("rufo", "lookDownAnim");
+    send("rufo", "lookDownAnim");
     mc("printerMc").gotoAndPlay(2);
 }
 
 void Step1_Kinouting::printCame() {
-    go("rufo", "dontKnowAnim");
+    send("rufo", "dontKnowAnim");
 }
 
 void Step1_Kinouting::pointDone() {
-    go("rufo", "normal");
+    send("rufo", "normal");
     zone("hitPaper", true);
     postRufo("wantPaper");
 }
 
 void Step1_Kinouting::callDone1() {
-    go("rufo", "normal2");
+    send("rufo", "normal2");
     postRufo("wantNuvi");
 }
 
 void Step1_Kinouting::readDone() {
-    go("nuvi1", "blank");
-    go("rufo", "wishAnim");
+    send("nuvi1", "blank");
+    send("rufo", "wishAnim");
 }
 
 void Step1_Kinouting::wishDone() {
     setBar(100);
-    go("nuvi1", "endLaugh");
-    go("rufo", "laugh");
+    send("nuvi1", "endLaugh");
+    send("rufo", "laugh");
     playEffects("laugh");
     playEffects("mLaugh");
     startHappy();

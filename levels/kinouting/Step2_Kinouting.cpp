@@ -73,64 +73,64 @@ bool isLooseBar(const std::string& name) {
 Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
     // Both timers count in the heroine's loop counter.
     isXyloPlay = addTimer("isXyloPlay", XYLO_PLAY_FRAMES, [this] { endXylo(); }).countingIn(loopCntH);
-    isCan1 = addTimer("isCan1", 10, [this] { go("nuvi2", "rufoDiag"); }).countingIn(loopCntH);
+    isCan1 = addTimer("isCan1", 10, [this] { send("nuvi2", "rufoDiag"); }).countingIn(loopCntH);
     for (int n = 1; n <= 5; ++n) {
         const std::string sheet = std::to_string(n);
         addDrop(keepingTarget({"Dpaper", "H", "wantPaper" + sheet, "nuvi1.hit", [this, n] {
                                    if (n == 1) {
                                        // The first sheet sets the bar, without the heart's pulse.
                                        setBar(12);
-                                       goFrame("gameBar.heartMc", 1);
+                                       send("gameBar.heartMc", 1);
                                    }
                                    resetH();
                                    show("table1", false);
-                                   go("nuvi1", n <= 3 ? "pressAnim" : n == 4 ? "pressAnim1" : "pressAnim2");
+                                   send("nuvi1", n <= 3 ? "pressAnim" : n == 4 ? "pressAnim1" : "pressAnim2");
                                }}));
         addDrop(keepingTarget({"Dpart", "H", "wantPart" + sheet, "hitPaper", [this] {
                                    resetH();
                                    step("sheet");
-                                   go("nuvi1", "lookSheet");
+                                   send("nuvi1", "lookSheet");
                                }}));
     }
     addDrop({"Dbox", "H", "wantBox", "hitGift", [this] {
                  resetH();
                  show("gift1", true);
                  input("gift1", true, false);
-                 go("nuvi1", "normal");
+                 send("nuvi1", "normal");
                  post(asker("H"), "openBox");
              }});
     addDrop({"Dplane", "H", "wantPlane", "hitGift", [this] {
                  zone("hitPaper", false);
                  resetH();
-                 goFrame("gift1", 2);
-                 go("nuvi1", "lookDown");
+                 send("gift1", 2);
+                 send("nuvi1", "lookDown");
              }});
     addDrop({"Dbox", "H", "wantGift", "hitGift1", [this] {
                  resetH();
                  show("gift2", true);
                  input("gift2", true, false);
-                 go("nuvi2", "surpriseDiag");
-                 go("rufo2", "lookNuvi");
+                 send("nuvi2", "surpriseDiag");
+                 send("rufo2", "lookNuvi");
              }});
     addDrop(keepingTarget({"Dplane", "M", "wantPlane", "rufo2",
                            [this] {
                                canPick = false; // nothing more to pick up in this level
                                resetM();
                                zone("hitGift1", false);
-                               go("rufo2", "planeAnim");
-                               go("nuvi2", "lookRufo");
+                               send("rufo2", "planeAnim");
+                               send("nuvi2", "lookRufo");
                            },
                            true}));
 
     addHappyCase({"nuvi1", exact("clap"), [this] {
                       stopEffect(S::SOUND_CLAP);
-                      go("nuvi1", "normal");
+                      send("nuvi1", "normal");
                       resetH();
                       post(asker("H"), "wantBox");
                   }});
     addHappyCase({"nuvi1", exact("laugh"), [this] {
                       playEffects("stopLaugh");
-                      go("nuvi1", "normal");
+                      send("nuvi1", "normal");
                       resetH();
                       post(asker("H"), "pickMe");
                   }});
@@ -168,12 +168,12 @@ void Step2_Kinouting::resetM() {
 }
 
 void Step2_Kinouting::both(const std::string& label) {
-    go("nuvi2", label);
-    go("rufo2", label);
+    send("nuvi2", label);
+    send("rufo2", label);
 }
 
 void Step2_Kinouting::decideFirstAction() {
-    go("nuvi1", "surpriseDiag");
+    send("nuvi1", "surpriseDiag");
 }
 
 void Step2_Kinouting::wishOpened(Asker& a) {
@@ -260,10 +260,10 @@ void Step2_Kinouting::pick(const std::string& name) {
         attachDragObject();
     } else if (name == "gift1" && frameIs("gift1", 1) && wants(h, "openBox") && serve(h)) {
         resetH();
-        go("nuvi1", "lookDown");
+        send("nuvi1", "lookDown");
         mc("gift1.mc").gotoAndPlay(2);
     } else if (name == "hit" && wants(h, "pickMe")) {
-        go("nuvi1", "blank");
+        send("nuvi1", "blank");
         setCurrent("H", "");
         carry("Dnuvi");
         playEffects("stopCry");
@@ -276,9 +276,9 @@ void Step2_Kinouting::pick(const std::string& name) {
         pointHand(6);
     } else if (name == "gift2" && frameIs("gift2", 1) && wants(m, "openGift") && serve(m)) {
         resetM();
-        go("nuvi2", "normal");
-        go("rufo2", "lookBox");
-        goFrame("gift2", 2);
+        send("nuvi2", "normal");
+        send("rufo2", "lookBox");
+        send("gift2", 2);
         zone("hitGift1", true);
         setWish(m, "wantPlane"); // his bubble opens when the look at the box is over
     } else if (name == "hitSeasaw" && wants(m, "fr_seaSaw") && serveWithStep(m, 2)) {
@@ -286,17 +286,17 @@ void Step2_Kinouting::pick(const std::string& name) {
         resetM();
         both("blank");
         loopCntH = 0;
-        goFrame("seasawMc", 2);
+        send("seasawMc", 2);
     } else if (name == "bubbleMc1" && wants(m, "fr_bubble") && serveWithStep(m, 2)) {
         resetM();
         pointHand(1);
         show("bubbleMc1", false);
         resetH();
-        go("nuvi2", "bubbleAnim");
-        go("rufo2", "lookNuvi");
+        send("nuvi2", "bubbleAnim");
+        send("rufo2", "lookNuvi");
     } else if (name == "rufo2" && wants(m, "fr_car")) {
         resetM();
-        go("rufo2", "blank");
+        send("rufo2", "blank");
         carry("Drufo");
         pointHand(13);
         zone("hitCar", true);
@@ -324,17 +324,17 @@ void Step2_Kinouting::dropTests() {
         removeDragObject();
         zone("hitPlace", false);
         setCurrent("H", "nuvi2");
-        go("nuvi2", "normal");
+        send("nuvi2", "normal");
         show("gift3", true);
         resetH();
         isCan1.start();
     } else if (carries("Drufo") && m.nextAction == "fr_car" && pointerOver("hitCar") && serveWithStep(m, 2)) {
         removeDragObject();
         pointHand(1);
-        goFrame("car", 2);
+        send("car", 2);
         playEffects("car");
         zone("hitCar", false);
-        go("nuvi2", "turnAnim");
+        send("nuvi2", "turnAnim");
     } else if (carries("DxyloPart") && isXylo && pointerOver("hit" + dragObject->currentLabel())) {
         layBar();
     }
@@ -354,7 +354,7 @@ void Step2_Kinouting::layBar() {
     loopCntH = 0;
     isXyloPlay.start();
     for (const auto& bar : BARS)
-        goFrame(std::string("xyloMc.") + bar.colour + "Mc", bar.playing);
+        send(std::string("xyloMc.") + bar.colour + "Mc", bar.playing);
     decideMcToPlay();
     playEffects("xyloLoop");
 }
@@ -364,13 +364,13 @@ void Step2_Kinouting::endXylo() {
     stopEffect(S::SOUND_XYLOLOOP);
     loopCntH = 0;
     for (const auto& bar : BARS)
-        goFrame(std::string("xyloMc.") + bar.colour + "Mc", bar.full);
+        send(std::string("xyloMc.") + bar.colour + "Mc", bar.full);
     gotoAndStop(1);
     for (const auto& bar : BARS)
         zone(std::string("hit") + bar.colour, false);
-    goFrame("xylo", 2);
-    go("rufo2", "laugh");
-    go("nuvi2", "laugh2");
+    send("xylo", 2);
+    send("rufo2", "laugh");
+    send("nuvi2", "laugh2");
     setCurrent("H", "nuvi2");
     playEffects("laugh");
     playEffects("mLaugh");
@@ -416,65 +416,65 @@ void Step2_Kinouting::decideMcToPlay() {
 // Clip callbacks.
 
 void Step2_Kinouting::surpriseDiagDone() {
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     post(asker("H"), "wantPaper1");
 }
 
 void Step2_Kinouting::pressDone() {
     show("table1", true);
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     post(asker("H"), "wantPart" + std::to_string(partCnt));
 }
 
 void Step2_Kinouting::lookSheetDone() {
     if (++partCnt == 6) {
-        go("nuvi1", "clap");
+        send("nuvi1", "clap");
         playEffects("clap");
         startHappy();
         return;
     }
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     post(asker("H"), "wantPaper" + std::to_string(partCnt));
 }
 
 void Step2_Kinouting::boxOpened() {
     resetH();
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     post(asker("H"), "wantPlane");
 }
 
 void Step2_Kinouting::giftDroped() {
-    goFrame("gift1", 1);
-    goFrame("gift1.mc", 1);
-    go("nuvi1", "laugh");
+    send("gift1", 1);
+    send("gift1.mc", 1);
+    send("nuvi1", "laugh");
     playEffects("laugh");
     startHappy();
 }
 
 void Step2_Kinouting::rufoDiagDone() {
-    go("nuvi2", "normal");
+    send("nuvi2", "normal");
     mc("rufo1").gotoAndPlay(2);
     playEffects("walk");
 }
 
 void Step2_Kinouting::crawlDone() {
-    goFrame("rufo1", 1);
+    send("rufo1", 1);
     stopEffect(S::SOUND_RUFOWALK);
-    go("rufo2", "normal");
+    send("rufo2", "normal");
     setCurrent("M", "rufo2");
     bag_.emplace(std::vector<std::string>{"seaSaw", "bubble", "xylo", "car"}, 0);
     decideRandom();
 }
 
 void Step2_Kinouting::surpriseDone() {
-    go("nuvi2", "normal");
-    go("rufo2", "lookBox");
+    send("nuvi2", "normal");
+    send("rufo2", "lookBox");
     setWish(asker("M"), "openGift");
 }
 
 void Step2_Kinouting::planeDone() {
-    go("rufo2", "laugh");
-    go("nuvi2", "endLaugh");
+    send("rufo2", "laugh");
+    send("nuvi2", "endLaugh");
     setBar(100);
     playEffects("laugh");
     playEffects("mLaugh");
@@ -482,18 +482,18 @@ void Step2_Kinouting::planeDone() {
 }
 
 void Step2_Kinouting::seaSawDone() {
-    goFrame("seasawMc", 1);
-    go("nuvi2", "laugh1");
-    go("rufo2", "laugh");
+    send("seasawMc", 1);
+    send("nuvi2", "laugh1");
+    send("rufo2", "laugh");
     playEffects("laugh");
     playEffects("mLaugh");
     startHappy();
 }
 
 void Step2_Kinouting::bubbleDone() {
-    go("nuvi2", "clap");
-    go("rufo2", "laugh");
-    goFrame("bubbleMc", 1);
+    send("nuvi2", "clap");
+    send("rufo2", "laugh");
+    send("bubbleMc", 1);
     show("bubbleMc1", true);
     playEffects("mLaugh");
     playEffects("clap");
@@ -502,9 +502,9 @@ void Step2_Kinouting::bubbleDone() {
 
 void Step2_Kinouting::carDone() {
     stopEffect(S::SOUND_CAR);
-    goFrame("car", 1);
-    go("nuvi2", "clap");
-    go("rufo2", "laugh");
+    send("car", 1);
+    send("nuvi2", "clap");
+    send("rufo2", "laugh");
     playEffects("clap");
     playEffects("mLaugh");
     startHappy();

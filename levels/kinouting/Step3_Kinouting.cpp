@@ -96,7 +96,7 @@ Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
     addDrop({"Dplate", "H", "wantPlate", "hitPlace", [this] {
                  resetWish(asker("H"));
                  nuvi("normal");
-                 goFrame("door", 1);
+                 send("door", 1);
                  playEffects("fClose");
                  show("plate", true);
                  post(asker("H"), "giveMilk");
@@ -130,7 +130,7 @@ Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
     addDrop({"Dfruits", "H", "putFruits", "hitCap", [this] {
                  resetWish(asker("H"));
                  nuvi("normal");
-                 goFrame("mixer1", 3);
+                 send("mixer1", 3);
                  post(asker("H"), "putCap");
              }});
     addDrop({"Dcap", "H", "putCap", "hitCap", [this] {
@@ -168,7 +168,7 @@ Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
     addDrop({"Dspoon", "H", "wantSpoon", "hitJuice", [this] {
                  resetWish(asker("H"));
                  nuvi("normal");
-                 goFrame("rufo.bowl1", 2);
+                 send("rufo.bowl1", 2);
              }});
 
     addHappyCase({"nuvi", exact("laugh"), [this] {
@@ -187,7 +187,7 @@ void Step3_Kinouting::levelInit() {
 
 // The opening: the lunch popup.
 void Step3_Kinouting::decideFirstAction() {
-    goFrame("popMc", 2);
+    send("popMc", 2);
     playEffects("swish");
 }
 
@@ -254,7 +254,7 @@ bool Step3_Kinouting::pickFromZone(const std::string& name) {
         carry("Dfruits");
         zone("hitFruit", false);
         zone("hitCap", true);
-        goFrame("plate", 4);
+        send("plate", 4);
         pointHand(8);
     } else if (name == "hitCap1" && wants(h, "putCap")) {
         zone("hitCap1", false);
@@ -281,7 +281,7 @@ bool Step3_Kinouting::pickFromZone(const std::string& name) {
 
 // The spoon from the table: it has its home (a wrong tap sends it back) but no click and no pick cue.
 void Step3_Kinouting::takeSpoon(const std::string& zoneOn, int hand) {
-    goFrame("spoon", 2);
+    send("spoon", 2);
     carry("Dspoon");
     targetObject = clipAt("spoon");
     if (!zoneOn.empty()) zone(zoneOn, true);
@@ -303,7 +303,7 @@ void Step3_Kinouting::pick(const std::string& name) {
         return;
     } else if (name == "hitDoor" && wants(h, "openDoor") && serve(h)) {
         zone("hitDoor", false);
-        goFrame("door", 2);
+        send("door", 2);
         playEffects("fOpen");
         nuvi("normal");
         zone("hitPlate", true);
@@ -358,13 +358,13 @@ void Step3_Kinouting::servedJuice(int bowlFrame) {
     removeDragObject();
     resetWish(asker("H"));
     nuvi("normal");
-    goFrame("rufo.bowl1", bowlFrame);
+    send("rufo.bowl1", bowlFrame);
 }
 
 // Clip callbacks of the opening and the first segment.
 
 void Step3_Kinouting::popUpDone() {
-    goFrame("popMc", 1);
+    send("popMc", 1);
     playEffects("talk");
     playEffects("try");
     isTalk.start();
@@ -402,7 +402,7 @@ void Step3_Kinouting::milkDone() {
 void Step3_Kinouting::grapesDone() {
     show("table1", true);
     show("plate", true);
-    goFrame("plate", 3);
+    send("plate", 3);
     nuvi("lookRufo");
     loopCntM = 0;
     rufo("saeAnim");
@@ -420,7 +420,7 @@ void Step3_Kinouting::purryDiagDone() {
 
 void Step3_Kinouting::angerShown() {
     rufo("tense1");
-    goFrame("spoon", 1);
+    send("spoon", 1);
     nuvi("normal");
     resetWish(asker("H"));
     post(asker("H"), "wantMixer");
@@ -436,7 +436,7 @@ void Step3_Kinouting::setNext() {
 }
 
 void Step3_Kinouting::pourDone() {
-    goFrame("mixer1", 1);
+    send("mixer1", 1);
     auto& bowl = mc("bowl1");
     bowl.visible = true;
     bowl.gotoAndStop(2);
@@ -490,7 +490,7 @@ void Step3_Kinouting::eatDone() {
         return;
     }
     removeDragObject();
-    goFrame("spoon", 1);
+    send("spoon", 1);
     nuvi("endLaugh");
     setBar(100);
     zone("hitLips", false);

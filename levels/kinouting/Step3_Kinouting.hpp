@@ -51,8 +51,8 @@ private:
     void takeSpoon(const std::string& zoneOn, int hand);
     void loadSpoon(bool lipsOn);
     void servedJuice(int bowlFrame);
-    void nuvi(const std::string& label) { go("nuvi", label); }
-    void rufo(const std::string& label) { go("rufo", label); }
+    void nuvi(const std::string& label) { send("nuvi", label); }
+    void rufo(const std::string& label) { send("rufo", label); }
 };
 
 } // namespace cw

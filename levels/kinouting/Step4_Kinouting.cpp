@@ -91,7 +91,7 @@ void Step4_Kinouting::levelInit() {
 }
 
 void Step4_Kinouting::decideFirstAction() {
-    go("nuvi", "diag1Anim");
+    send("nuvi", "diag1Anim");
 }
 
 void Step4_Kinouting::decideExp() {
@@ -116,7 +116,7 @@ void Step4_Kinouting::wishOpened(Asker&) {
 }
 
 void Step4_Kinouting::openBox() {
-    goFrame("optMc", 1);
+    send("optMc", 1);
     mc("optMc.mc").gotoAndPlay(2);
 }
 
@@ -142,17 +142,17 @@ void Step4_Kinouting::makeTimers() {
                  if (isTutorial)
                      isCan4.start();
                  else
-                     go("nuvi", expStr);
+                     send("nuvi", expStr);
              }).countingIn(loopCntM);
     isCan1 = addTimer("isCan1", 5,
                       [this] {
-                          if (isTutorial) goFrame("tutorialMc", 1);
+                          if (isTutorial) send("tutorialMc", 1);
                           openBox();
                       })
                  .countingIn(loopCntM)
                  .lengthFrom([this] { return isTutorial ? 40 : 5; })
                  .at(5, [this] {
-                     if (isTutorial) goFrame("tutorialMc", 2);
+                     if (isTutorial) send("tutorialMc", 2);
                  });
     isCan2 = addTimer("isCan2", 20, [this] {
                  if (auto* rufo = currentOf("M")) rufo->gotoAndStop("normal");
@@ -161,8 +161,8 @@ void Step4_Kinouting::makeTimers() {
              }).countingIn(loopCntM);
     isCan3 = addTimer("isCan3", 20,
                       [this] {
-                          goFrame("tutorialMc", 1);
-                          goFrame("bubbleM", 1);
+                          send("tutorialMc", 1);
+                          send("bubbleM", 1);
                           canPick = true;
                       })
                  .countingIn(loopCntM)
@@ -171,11 +171,11 @@ void Step4_Kinouting::makeTimers() {
                       [this] {
                           isTutorial = false;
                           clockStopped = false;
-                          goFrame("tutorialMc", 1);
-                          go("nuvi", expStr);
+                          send("tutorialMc", 1);
+                          send("nuvi", expStr);
                       })
                  .countingIn(loopCntM)
-                 .at(10, [this] { goFrame("tutorialMc", 4); });
+                 .at(10, [this] { send("tutorialMc", 4); });
 }
 
 // The popup has come up this frame: the stop button leaves the stage first.
@@ -186,7 +186,7 @@ void Step4_Kinouting::lateTimers() {
 void Step4_Kinouting::pick(const std::string& name) {
     if (name != "hitBtn") return;
     const std::string face = getSmiley();
-    goFrame("tutorialMc", 1);
+    send("tutorialMc", 1);
     if (face.empty()) return; // between two faces: the strip spins on, the button stays armed
     stopOn(face);
 }
@@ -232,21 +232,21 @@ void Step4_Kinouting::updateScoreBar(int n) {
 // Clip callbacks.
 
 void Step4_Kinouting::diag1Done() {
-    go("nuvi", "normal");
-    goFrame("popMc", 2);
+    send("nuvi", "normal");
+    send("popMc", 2);
     playEffects("swish");
 }
 
 void Step4_Kinouting::popUpDone() {
-    goFrame("popMc", 1);
-    go("nuvi", "normal1");
+    send("popMc", 1);
+    send("nuvi", "normal1");
     decideExp();
 }
 
 void Step4_Kinouting::setThings() {
-    goFrame("bubbleM", 1);
+    send("bubbleM", 1);
     if (isTutorial) {
-        goFrame("tutorialMc", 1);
+        send("tutorialMc", 1);
         strip().play();
         return;
     }
@@ -259,7 +259,7 @@ void Step4_Kinouting::setThings() {
 
 void Step4_Kinouting::optMcGone() {
     loopCntM = 0;
-    goFrame("optMc", 1);
+    send("optMc", 1);
     isCan5.start();
 }
 
@@ -278,22 +278,22 @@ void Step4_Kinouting::expDone() {
 }
 
 void Step4_Kinouting::decideNext() {
-    go("nuvi", "normal1");
+    send("nuvi", "normal1");
     if (endFlag) {
-        go("nuvi", "blank");
-        goFrame("crib", 2);
+        send("nuvi", "blank");
+        send("crib", 2);
         return;
     }
     decideExp();
 }
 
 void Step4_Kinouting::saeNext() {
-    goFrame("crib", 1);
-    go("nuvi", "diag2Anim");
+    send("crib", 1);
+    send("nuvi", "diag2Anim");
 }
 
 void Step4_Kinouting::endLevel() {
-    go("nuvi", "clap");
+    send("nuvi", "clap");
     playEffects("clap");
     // The crib's Rufo as it stands now: the one taken at init was left behind by the rocking.
     mc("crib.crib1.rufo.innerRufo").gotoAndStop("laugh");

@@ -125,7 +125,7 @@ void story(ClipShelf& shelf) {
                                                           l.stopEffect(S::SOUND_MLAUGH);
                                                           l.playEffects("appear");
                                                           l.playEffects("dooropen");
-                                                          l.sendFrame("door", 2);
+                                                          l.send("door", 2);
                                                           l.send("mom", "comein");
                                                           l.send("rufo1", "playball");
                                                           l.send("nuvi2", "lookmom");
@@ -136,7 +136,7 @@ void story(ClipShelf& shelf) {
     shelf.add({"tyyhjhj_223", {{7, {stop(), with<L>([](L& l, Clip&) {
                                         l.stopEffect(S::SOUND_APPEAR);
                                         l.setCurrent("momhint", "mom");
-                                        l.sendFrame("door", 1);
+                                        l.send("door", 1);
                                         l.playEffects("doorclose");
                                         l.send("mom", "outtalk");
                                     })}}}});
@@ -218,7 +218,7 @@ void zoom(ClipShelf& shelf) {
                 {4, {with<L>([](L& l, Clip&) {
                      if (!l.isBallHit) l.send("zoomScreen.nuvi2", "tense");
                      l.stopBabySound();
-                     l.sendFrame("zoomScreen.ballList", l.ballFrames);
+                     l.send("zoomScreen.ballList", l.ballFrames);
                  })}},
                 {5, {with<L>([](L& l, Clip&) {
                      l.asker("mhint").waitingTime = 0;
@@ -264,7 +264,7 @@ void zoom(ClipShelf& shelf) {
     shelf.add({"balla1copy2_289", {{6, {stop(), with<L>([](L& l, Clip&) {
                                             l.stopEffect(S::SOUND_PIPBALL);
                                             l.checkHit();
-                                            l.sendFrame("zoomScreen.pip3", 1);
+                                            l.send("zoomScreen.pip3", 1);
                                         })}}}});
     shelf.add({"gfgfqw_275", {{22, {stop(), with<L>([](L& l, Clip&) {
                                         l.stopEffect(S::SOUND_PIPBALL);

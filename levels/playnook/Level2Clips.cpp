@@ -174,7 +174,7 @@ void props(ClipShelf& shelf) {
                                           l.stopEffect(S::SOUND_DUSTBIN);
                                           l.showHint("h_smalldoor");
                                           l.asker("hint").waitingTime = 0;
-                                          l.sendFrame("dustbin", 1);
+                                          l.send("dustbin", 1);
                                       })}}}});
     // The dress popup sits in the level and addresses it as its parent.
     shelf.add({"popdress_453",
@@ -185,7 +185,7 @@ void props(ClipShelf& shelf) {
                      })}},
                 {10, {stop(), with<L>([](L& l, Clip&) {
                           l.playEffects("doorclose");
-                          l.sendFrame("door", 1);
+                          l.send("door", 1);
                       })}}}});
     addBubble(shelf, "hintnuviste02_479");
 }

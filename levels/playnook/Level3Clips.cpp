@@ -128,7 +128,7 @@ void arrival(ClipShelf& shelf) {
     shelf.add({"carin_526", {{14, {stop(), with<L>([](L& l, Clip&) {
                                        l.stopEffect(S::SOUND_CARARRIVE);
                                        l.showMomHint("h_car");
-                                       l.sendFrame("car", l.clip("car").currentFrame() + 1);
+                                       l.send("car", l.clip("car").currentFrame() + 1);
                                    })}}}});
     // The arriving heroine's happy loop takes no taps once it runs.
     shelf.add("bodyBabyhappycopy4_512").frames[11].push_back([](Clip& c) {
@@ -165,7 +165,7 @@ void arrival(ClipShelf& shelf) {
                 {16,
                  {stop(), ifCount(&L::rattleCount, 2, {zero(&L::rattleCount), with<L>([](L& l, Clip&) {
                                                            l.stopEffect(S::SOUND_RATTLE);
-                                                           l.sendFrame("rattle", 1);
+                                                           l.send("rattle", 1);
                                                            l.setCurrentChar("mom2");
                                                            l.send("mom2", "talkct");
                                                            l.send("caretaker2", "Expnormalrufo");
@@ -205,7 +205,7 @@ void arrival(ClipShelf& shelf) {
                                          l.setCurrentChar("caretaker2");
                                          l.showCHint("h_carpet");
                                          l.playEffects("doorclose");
-                                         l.sendFrame("door", 1);
+                                         l.send("door", 1);
                                          l.send("mom3", "blank");
                                      })}}}});
 }
@@ -252,7 +252,7 @@ void playRoom(ClipShelf& shelf) {
     shelf.add({"ggfgf_637", {{6, {stop(), with<L>([](L& l, Clip&) {
                                       l.stopEffect(S::SOUND_APPEAR);
                                       l.playEffects("doorclose");
-                                      l.sendFrame("door1", 1);
+                                      l.send("door1", 1);
                                       l.showMHint("h_piano");
                                       l.setMHintPos(363.95, 238.95);
                                       l.send("caretaker4", "blank");
@@ -286,7 +286,7 @@ void castle(ClipShelf& shelf) {
                                                       })}}}});
     shelf.add({"rufo_normalplacepiano_738", {{13, {stop(), with<L>([](L& l, Clip&) {
                                                        l.playFrom("crowlingrufo", 2);
-                                                       l.sendFrame("piano1", 1);
+                                                       l.send("piano1", 1);
                                                        l.send("rufo1", "blank");
                                                    })}}}});
     shelf.add({"rufo_normalcopy4_744", {{15, {stop(), with<L>([](L& l, Clip&) {

@@ -104,7 +104,7 @@ void props(ClipShelf& shelf) {
 void hallAndLunch(ClipShelf& shelf) {
     shelf.add({"comein_865", {{5, {cue("appear")}}, {8, {stop(), with<L>([](L& l, Clip&) {
                                                              l.stopEffect(S::SOUND_APPEAR);
-                                                             l.sendFrame("door1", 1);
+                                                             l.send("door1", 1);
                                                              l.playEffects("doorclose");
                                                              l.showCHint("h_asktable");
                                                              l.send("caretaker1", "Expnormaltray");
@@ -120,7 +120,7 @@ void hallAndLunch(ClipShelf& shelf) {
                 {44,
                  {stop(), ifCount(&L::feedCount, 4, {zero(&L::feedCount), with<L>([](L& l, Clip&) {
                                                          l.stopEffect(S::SOUND_TALK);
-                                                         l.sendFrame("bowl1", 2);
+                                                         l.send("bowl1", 2);
                                                          l.show("bowl1");
                                                          l.show("table1");
                                                          l.send("rufo2", "normaldirty");
@@ -140,7 +140,7 @@ void hallAndLunch(ClipShelf& shelf) {
                 {14,
                  {stop(), ifCount(&L::rufodrinkCount, 4, {zero(&L::rufodrinkCount), with<L>([](L& l, Clip&) {
                                                               l.stopEffect(S::SOUND_RUFODRINK);
-                                                              l.sendFrame("tray1", 6);
+                                                              l.send("tray1", 6);
                                                               l.showCHint("h_removebib");
                                                               l.send("rufo2", "Expnormalbib");
                                                           })},
@@ -150,7 +150,7 @@ void hallAndLunch(ClipShelf& shelf) {
                 {13,
                  {ifCount(&L::drinkCount, 3, {zero(&L::drinkCount), with<L>([](L& l, Clip&) {
                                                   l.stopEffect(S::SOUND_DRINK);
-                                                  l.sendFrame("glass", 3);
+                                                  l.send("glass", 3);
                                                   l.send("rufo2", "yawn");
                                                   l.asker("hint").waitingTime = 0;
                                                   l.send("nuvi2", "normal");
@@ -193,7 +193,7 @@ void greetings(ClipShelf& shelf) {
     shelf.add({"gfgfs_995", {{5, {stop(), with<L>([](L& l, Clip& c) {
                                       l.stopEffect(S::SOUND_APPEAR);
                                       l.playEffects("doorclose");
-                                      l.sendFrame("door", 1);
+                                      l.send("door", 1);
                                       l.showEHint("h_pickkids");
                                       l.setEHintPos(600, 250);
                                       c.holder()->gotoAndStop("normal");
@@ -309,7 +309,7 @@ void playCorner(ClipShelf& shelf) {
                           l.playEffects("poem");
                           l.send("ava3", "tellherself");
                           l.send("nuvi4", "lookava");
-                          l.sendFrame("ball1", 1);
+                          l.send("ball1", 1);
                           l.send("caretaker6", "lookdown");
                       })}}}});
     shelf.add({"ava3thMynameis1_1042",
@@ -333,7 +333,7 @@ void playCorner(ClipShelf& shelf) {
                           l.send("ethan3", "showact");
                           l.send("nuvi4", "ethanlaugh");
                           l.send("ava3", "laugh");
-                          l.sendFrame("ball1", 1);
+                          l.send("ball1", 1);
                           l.send("caretaker6", "ethanlaugh");
                       })}}}});
     shelf.add({"ethannormalcopy5_1034",

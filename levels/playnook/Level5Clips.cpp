@@ -208,7 +208,7 @@ void grownUps(ClipShelf& shelf) {
     // The teacher laughs while Rufo holds the rattle, three passes, then asks for it; at the end of the
     // level her laugh just goes on.
     shelf.add({"teacherluagh_656", {{1, {add(&L::laughCount)}}, {11, {with<L>([](L& l, Clip& c) {
-                                                                     if (!l.on("rufo1", "normalrattle"))
+                                                                     if (!l.labelIs("rufo1", "normalrattle"))
                                                                          return;
                                                                      if (l.laughCount < 3) {
                                                                          c.gotoAndPlay(1);

@@ -31,22 +31,6 @@ rt::MovieClip* PlaynookLevel::current(const std::string& name) const {
     return a ? a->current.get() : nullptr;
 }
 
-void PlaynookLevel::show(const std::string& path, bool shown) {
-    child(path).visible = shown;
-}
-
-void PlaynookLevel::input(const std::string& path, bool takes) {
-    auto* object = dynamic_cast<rt::InteractiveObject*>(&child(path));
-    if (!object) return;
-    object->mouseEnabled = takes;
-    if (auto* container = object->asContainer()) container->mouseChildren = takes;
-}
-
-bool PlaynookLevel::on(const std::string& path, const std::string& label) const {
-    const auto* c = findClip(path);
-    return c && c->currentLabel() == label;
-}
-
 void PlaynookLevel::mirror(const std::string& path, bool horizontally) {
     auto& bubble = child(path);
     if (horizontally)

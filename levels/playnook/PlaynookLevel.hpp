@@ -24,14 +24,6 @@ public:
     rt::MovieClip* current(const std::string& asker) const;
 
     // Sends and switches, by path from the level.
-    void send(const std::string& path, const std::string& label) { clip(path).gotoAndStop(label); }
-    void sendFrame(const std::string& path, int frame) { clip(path).gotoAndStop(frame); }
-    void playFrom(const std::string& path, int frame) { clip(path).gotoAndPlay(frame); }
-    void playFrom(const std::string& path, const std::string& label) { clip(path).gotoAndPlay(label); }
-    void show(const std::string& path, bool shown = true);
-    // The object takes pointer input, itself and its children (or neither).
-    void input(const std::string& path, bool takes);
-    bool on(const std::string& path, const std::string& label) const;
     // Negates the bubble's horizontal or vertical scale: each call turns it over again.
     void mirror(const std::string& path, bool horizontally = true);
 

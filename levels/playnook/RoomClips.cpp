@@ -71,7 +71,7 @@ void door(ClipShelf& shelf) {
     knock.frames[30].push_back([](Clip& c) { c.stopSound(S::SOUND_KNOCK); });
     knock.frames[45].push_back([](Clip& c) {
         if (auto* l3 = c.targetAs<L3>()) {
-            if (l3->on("caretaker1", "readbook")) l3->send("caretaker1", "lookdoor");
+            if (l3->labelIs("caretaker1", "readbook")) l3->send("caretaker1", "lookdoor");
             l3->playEffects("knock");
         } else if (auto* l4 = c.targetAs<L4>()) {
             l4->pointHand(6); // the door may be tapped now
@@ -146,7 +146,7 @@ void shared(ClipShelf& shelf) {
             l5->stopEffect(S::SOUND_THANKS);
             l5->playEffects("dooropen");
             l5->playEffects("appear");
-            l5->sendFrame("door", 2);
+            l5->send("door", 2);
             l5->send("mom1", "comein");
             c.holder()->gotoAndStop("normaloctopus");
         }

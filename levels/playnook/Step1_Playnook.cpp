@@ -87,7 +87,7 @@ void Step1_Playnook::levelSetInitState() {
 
 void Step1_Playnook::addDrops() {
     DropRule pip = dropRow("Dobject", "hint", "h_pippop", "droppip", [this] {
-        input("droppip", false);
+        input("droppip", false, false);
         show("pip1");
         send("nuvi1", "normal");
         showHint("h_askzoom");
@@ -97,7 +97,7 @@ void Step1_Playnook::addDrops() {
     addDrop(dropRow(
         "Dbaby", "hint", "h_askrufo", "dropnuvi2",
         [this] {
-            input("dropnuvi2", false);
+            input("dropnuvi2", false, false);
             setCurrent("hint", "nuvi2");
             send("nuvi2", "normal");
             show("pip2");
@@ -110,7 +110,7 @@ void Step1_Playnook::addDrops() {
     addDrop(dropRow(
         "Drufo", "mhint", "h_swing", "droprufo2",
         [this] {
-            input("droprufo2", false);
+            input("droprufo2", false, false);
             setCurrent("mhint", "rufo2");
             send("rufo2", "swing");
             playEffects("laugh");
@@ -120,7 +120,7 @@ void Step1_Playnook::addDrops() {
     addDrop(dropRow(
         "Drufo", "mhint", "h_stroller", "droprufo1",
         [this] {
-            input("droprufo1", false);
+            input("droprufo1", false, false);
             setCurrent("mhint", "rufo1");
             send("rufo1", "normalrufo");
             send("nuvi1", "fingerclap");
@@ -136,15 +136,15 @@ void Step1_Playnook::pick(const std::string& name) {
         show("hint", false);
         show("pip1", false);
         if (auto* heroine = current("hint")) heroine->gotoAndStop("blank");
-        input("dropnuvi2", true);
-        sendFrame("Dbaby", 2);
+        input("dropnuvi2", true, true);
+        send("Dbaby", 2);
         pickUp("Dbaby");
     } else if (name == "mhit" && (onEnd("mhint", "h_swing", true) || onEnd("mhint", "h_stroller", true))) {
         const bool toSwing = onEnd("mhint", "h_swing", true);
         stopRufoSound();
         show("mhint", false);
         if (auto* rufo = current("mhint")) rufo->gotoAndStop("blank");
-        input(toSwing ? "droprufo2" : "droprufo1", true);
+        input(toSwing ? "droprufo2" : "droprufo1", true, true);
         pickUp("Drufo");
     } else if (name.find("drag_") != std::string::npos) {
         send("Dobject", name);
@@ -159,7 +159,7 @@ void Step1_Playnook::SetHand() {
         pointHand(3);
     if (carries("Dobject") && dragObject->currentLabel() == "drag_pip" && onEnd("hint", "h_pippop", true)) {
         pointHand(2);
-        input("droppip", true);
+        input("droppip", true, true);
     } else if (carries("Drufo") && onEnd("mhint", "h_swing")) {
         pointHand(4);
     } else if (carries("Dbaby") && onEnd("hint", "h_askrufo")) {
@@ -236,7 +236,7 @@ void Step1_Playnook::checkHit() {
         playEffects("pipball");
         canMove = false;
         showHand = true;
-        sendFrame("zoomScreen.basket.inbasket", 2);
+        send("zoomScreen.basket.inbasket", 2);
         show("zoomScreen.pip3", false);
         show("zoomScreen.pip2");
         updateScoreBar();

@@ -115,19 +115,19 @@ void Step2_Playnook::setVisibility() {
 void Step2_Playnook::addDrops() {
     addDrop(dropRow("Ddress", "hint", "h_dress", "nuvi.nuvihit", [this] {
         playFrom("dressPopup", "goback");
-        sendFrame("door", 3);
+        send("door", 3);
         show("useddress");
         send("nuvi", "wow");
     }));
     addDrop(dropRow("Drufodress", "hint", "h_removedress", "basket.baskethit", [this] {
         send("nuvi", "normaldress");
-        sendFrame("basket", 2);
+        send("basket", 2);
         showHint("h_dirtynappy");
     }));
     addDrop(dropRow("Ddirtynappy", "hint", "h_dirtynappy", "dustbin", [this] {
         playEffects("dustbin");
         send("nuvi", "normaldress");
-        sendFrame("dustbin", 3);
+        send("dustbin", 3);
     }));
     addDrop(dropRow("Dnappy", "hint", "h_nappy", "rufo.mhit", [this] {
         send("nuvi", "normaldress");
@@ -135,26 +135,26 @@ void Step2_Playnook::addDrops() {
         showHint("h_rufodress");
     }));
     addDrop(dropRow("Drufodress1", "hint", "h_rufodress", "rufo.mhit", [this] {
-        input("hitrufodress", false);
+        input("hitrufodress", false, false);
         dress1Drop = true;
         playEffects("rufodress");
         send("nuvi", "lookrufo");
         send("rufo", "removeshirt");
     }));
     addDrop(dropRow("Dnewdress", "hint", "h_newdress", "rufo.mhit", [this] {
-        input("hitrufodress", false);
+        input("hitrufodress", false, false);
         dress2Drop = true;
         dress1Drop = false;
         playEffects("laugh");
         playEffects("rufolaugh");
-        sendFrame("smalldoor", 6);
+        send("smalldoor", 6);
         send("nuvi", "laughdress");
         send("rufo", "dance");
     }));
     addDrop(dropRow("Dsocks", "hint", "h_socks", "rufo.mhit", [this] {
         socksDrop = true;
         playEffects("doorclose");
-        sendFrame("smalldoor", 1);
+        send("smalldoor", 1);
         send("nuvi", "normaldress");
         send("rufo", "withdress");
         showHint("h_rufoshoes");
@@ -166,7 +166,7 @@ void Step2_Playnook::addDrops() {
         send("rufo", "lookdown");
     }));
     addDrop(dropRow("Dshoes", "hint", "h_shoes", "dropshoes", [this] {
-        input("dropshoes", false);
+        input("dropshoes", false, false);
         send("nuvi", "wearshoe");
     }));
     addDrop(dropRow("Drufo1", "mhint", "h_rufo", "mom.momhit", [this] {
@@ -184,13 +184,13 @@ void Step2_Playnook::clickActivity(const std::string& name) {
         serveWish("hint");
         playEffects("cupboardopen");
         playEffects("popup");
-        sendFrame("door", 2);
+        send("door", 2);
         playFrom("dressPopup", 2);
         send("nuvi", "normal");
     } else if (name == "smalldoor" && onEnd("hint", "h_smalldoor", true) && pointerOver("smalldoor")) {
         serveWish("hint");
         playEffects("cupboardopen");
-        sendFrame("smalldoor", 2);
+        send("smalldoor", 2);
         send("nuvi", "normaldress");
         showHint("h_nappy");
     }
@@ -227,13 +227,13 @@ void Step2_Playnook::SetHand() {
         pointHand(7);
     } else if (wants("h_nappy") || wants("h_socks")) {
         pointHand(4);
-        input("hitnappy", true);
+        input("hitnappy", true, true);
     } else if (wants("h_rufodress") || wants("h_newdress")) {
         pointHand(5);
-        input("hitrufodress", true);
+        input("hitrufodress", true, true);
     } else if (wants("h_shoes")) {
         pointHand(1);
-        input("dropshoes", true);
+        input("dropshoes", true, true);
     } else if (wants("h_rufoshoes")) {
         pointHand(8);
     } else if (wants("h_bag")) {

@@ -110,13 +110,13 @@ void Step3_Playnook::setScreen() {
         send(name, "blank");
     for (const char* zone : {"pickall", "dropall", "dropct2", "dropct3", "dropct4", "droprufo1", "droprufo2",
                              "dropnuvi4", "dropnuvi5"})
-        input(zone, false);
+        input(zone, false, false);
     show("book1", false);
     show("piano1", false);
     orderArray = {"h_hoppingball", "h_rockhorse"};
     orderArray1 = {"h_nuvifloor", "h_rufofloor"};
     playEffects("knock");
-    sendFrame("door", 3);
+    send("door", 3);
     setCurrentChar("caretaker1");
     setCurrent("hint", "");
 }
@@ -158,7 +158,7 @@ void Step3_Playnook::showFloorWish(const std::string& wish) {
 
 void Step3_Playnook::afterHula() {
     stopEffect(S::SOUND_CTLAUGH);
-    sendFrame("hula", 1);
+    send("hula", 1);
     send("caretaker3", "normal");
     send("nuvi3", "normal");
     getOrder();
@@ -193,7 +193,7 @@ void Step3_Playnook::addDrops() {
     addDrop(claiming(dropRow(
         "Dboth", "momhint", "h_pickall", "hitcar",
         [this] {
-            input("hitcar", false);
+            input("hitcar", false, false);
             send("car", "run");
             gotoAndStop("gameplay");
         },
@@ -201,8 +201,8 @@ void Step3_Playnook::addDrops() {
     addDrop(dropRow(
         "Dboth", "momhint", "h_askct", "dropall",
         [this] {
-            input("dropall", false);
-            input("pickall", false);
+            input("dropall", false, false);
+            input("pickall", false, false);
             setCurrent("hint", "nuvi2");
             setCurrentChar("mom2");
             send("mom2", "normal");
@@ -214,7 +214,7 @@ void Step3_Playnook::addDrops() {
     addDrop(claiming(dropRow(
         "Dct", "chint", "h_stand", "dropct2",
         [this] {
-            input("dropct2", false);
+            input("dropct2", false, false);
             setCurrentChar("caretaker2");
             send("caretaker2", "normal");
             showCHint("h_door");
@@ -225,7 +225,7 @@ void Step3_Playnook::addDrops() {
     addDrop(claiming(dropRow(
         "Dct", "chint", "h_carpet", "dropct3",
         [this] {
-            input("dropct3", false);
+            input("dropct3", false, false);
             setCurrentChar("caretaker3");
             setCurrent("hint", "nuvi3");
             setCurrent("mhint", "rufo1");
@@ -241,10 +241,10 @@ void Step3_Playnook::addDrops() {
     addDrop(dropRow(
         "Dct", "chint", "h_askdoor", "dropct4",
         [this] {
-            input("dropct4", false);
+            input("dropct4", false, false);
             playEffects("appear");
             playEffects("dooropen");
-            sendFrame("door1", 2);
+            send("door1", 2);
             send("caretaker4", "goout");
         },
         false));
@@ -261,7 +261,7 @@ void Step3_Playnook::addDrops() {
     addDrop(claiming(dropRow(
         "Drufo", "mhint", "h_rockhorse", "droprufo2",
         [this] {
-            input("droprufo2", false);
+            input("droprufo2", false, false);
             playEffects("horse");
             send("rockhorse", "playrockhorse");
             setCurrent("mhint", "rockhorse");
@@ -271,7 +271,7 @@ void Step3_Playnook::addDrops() {
     addDrop(dropRow(
         "Drufo", "mhint", "h_rufofloor", "droprufo1",
         [this] {
-            input("droprufo1", false);
+            input("droprufo1", false, false);
             setCurrent("mhint", "rufo1");
             send("rufo1", "normal");
             asker("hint").waitingTime = 0;
@@ -292,7 +292,7 @@ void Step3_Playnook::addDrops() {
     addDrop(dropRow(
         "Dmom", "momhint", "h_askdoor", "pickall",
         [this] {
-            input("pickall", false);
+            input("pickall", false, false);
             playEffects("appear");
             send("mom3", "goout");
         },
@@ -305,7 +305,7 @@ void Step3_Playnook::addDrops() {
     addDrop(claiming(dropRow(
         "Dbaby", "hint", "h_hoppingball", "dropnuvi4",
         [this] {
-            input("dropnuvi4", false);
+            input("dropnuvi4", false, false);
             setCurrent("hint", "nuvi4");
             playEffects("ladyclap");
             send("caretaker3", "clap");
@@ -316,7 +316,7 @@ void Step3_Playnook::addDrops() {
     addDrop(dropRow(
         "Dbaby", "hint", "h_nuvifloor", "dropnuvi5",
         [this] {
-            input("dropnuvi5", false);
+            input("dropnuvi5", false, false);
             setCurrent("hint", "nuvi5");
             send("nuvi5", "normal");
             asker("hint").waitingTime = 0;
@@ -331,7 +331,7 @@ void Step3_Playnook::addDrops() {
         setHintPos(577, 255);
     }));
     addDrop(dropRow("Dblocks", "hint", "h_blocks", "blocks1", [this] {
-        sendFrame("blocks1", 3);
+        send("blocks1", 3);
         send("nuvi5", "think");
     }));
     // The three blocks, one wish each, onto the heroine at the castle.
@@ -378,7 +378,7 @@ void Step3_Playnook::clickActivity(const std::string& name) {
     } else if (name == "door" && onEnd("chint", "h_door", true) && pointerOver("door")) {
         serveWish("chint");
         playEffects("dooropen");
-        sendFrame("door", 2);
+        send("door", 2);
         send("mom1", "normal");
         send("nuvi1", "normal");
         asker("hint").waitingTime = 0;
@@ -408,7 +408,7 @@ void Step3_Playnook::pick(const std::string& name) {
     };
     if (name == "hitboth" && openWish("momhint", "h_pickall")) {
         show("momhint", false);
-        sendFrame("Dboth", 1);
+        send("Dboth", 1);
         pickUp("Dboth");
         send("outmom", "blank");
         send("outnuvi", "blank");
@@ -417,14 +417,14 @@ void Step3_Playnook::pick(const std::string& name) {
         pickUp("Dct");
         send("caretaker1", "blank");
         show("book1");
-        input("dropct2", true);
+        input("dropct2", true, true);
     } else if (name == "pickall" && openWish("momhint", "h_askct")) {
         show("momhint", false);
-        sendFrame("Dboth", 2);
+        send("Dboth", 2);
         pickUp("Dboth");
         send("mom1", "blank");
         send("nuvi1", "blank");
-        input("dropall", true);
+        input("dropall", true, true);
     } else if (name == "momhit" && openWish("momhint", "h_askrufo")) {
         pickUp("Drufo");
         send("mom2", "Expnormalnorufo");
@@ -439,33 +439,33 @@ void Step3_Playnook::pick(const std::string& name) {
         send("mom2", "blank");
         send("nuvi2", "normal");
         asker("hint").waitingTime = 0;
-        input("pickall", true);
+        input("pickall", true, true);
     } else if (name == "chit" && openWish("chint", "h_carpet")) {
         show("chint", false);
-        sendFrame("Dct", 2);
+        send("Dct", 2);
         pickUp("Dct");
         send("caretaker2", "blank");
         send("nuvi2", "blank");
-        input("dropct3", true);
+        input("dropct3", true, true);
     } else if (name == "nuvihit" && (openWish("hint", "h_hoppingball") || openWish("hint", "h_nuvifloor"))) {
         const bool toBall = openWish("hint", "h_hoppingball");
         stopBabySound();
         show("hint", false);
         pickUp("Dbaby");
         send(toBall ? "nuvi3" : "nuvi4", "blank");
-        input(toBall ? "dropnuvi4" : "dropnuvi5", true);
+        input(toBall ? "dropnuvi4" : "dropnuvi5", true, true);
     } else if (name == "mhit" && (openWish("mhint", "h_rockhorse") || openWish("mhint", "h_rufofloor"))) {
         const bool toHorse = openWish("mhint", "h_rockhorse");
         show("mhint", false);
         pickUp("Drufo");
         send(toHorse ? "rufo1" : "rockhorse", "blank");
-        input(toHorse ? "droprufo2" : "droprufo1", true);
+        input(toHorse ? "droprufo2" : "droprufo1", true, true);
     } else if (name == "chit" && openWish("chint", "h_askdoor")) {
         show("chint", false);
-        sendFrame("Dct", 1);
+        send("Dct", 1);
         pickUp("Dct");
         send("caretaker3", "blank");
-        input("dropct4", true);
+        input("dropct4", true, true);
     } else if (name == "piano2" && openWish("mhint", "h_piano")) {
         pickUp("Dpiano", "piano2");
     } else if (name == "blockstoy" && openWish("hint", "h_blocks")) {
@@ -492,25 +492,25 @@ void Step3_Playnook::SetHand() {
     if (shows("hint")) {
         if (wish("hint") == "h_blocks") {
             pointHand(1);
-            sendFrame("blockstoy", 9);
+            send("blockstoy", 9);
         }
     } else if (shows("momhint")) {
         const std::string w = wish("momhint");
         if (w == "h_car") {
-            input("hitcar", true);
+            input("hitcar", true, true);
             pointHand(17);
         } else if (w == "h_pickall") {
-            input("hitboth", true);
+            input("hitboth", true, true);
             pointHand(3);
         } else if (w == "h_askct") {
-            input("pickall", true);
+            input("pickall", true, true);
         }
     } else if (inRoom() && shows("chint")) {
         const std::string w = wish("chint");
         if (w == "h_carpet") pointHand(8);
         if (w == "h_rattle") pointHand(18);
     } else if (inRoom() && shows("mhint") && wish("mhint") == "h_piano") {
-        sendFrame("piano2", 4);
+        send("piano2", 4);
     }
     struct Carried {
         const char* copy;

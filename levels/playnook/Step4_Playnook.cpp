@@ -91,7 +91,7 @@ void Step4_Playnook::levelSetInitState() {
 void Step4_Playnook::setScreen1() {
     send("echoSound", "blank");
     for (const char* zone : {"pickfries", "pickbowl", "pickmilk", "pickspoon"})
-        input(zone, false);
+        input(zone, false, false);
     show("fries1", false);
     show("bowl1", false);
     setCurrent("hint", "nuvi2");
@@ -107,7 +107,7 @@ void Step4_Playnook::setScreen2() {
         if (findClip(name)) send(name, "blank");
     for (const char* zone :
          {"dropeth2", "dropct5", "pickall", "dropall", "dropct6", "pickavaethan", "hitcrib"})
-        input(zone, false);
+        input(zone, false, false);
     show("bag", false);
     stopEffect(S::SOUND_DOORBELL);
     setCurrent("hint", "nuvi3");
@@ -115,7 +115,7 @@ void Step4_Playnook::setScreen2() {
     setCurrent("chint", "caretaker4");
     setCurrent("ehint", "ethan1");
     send("caretaker4", "Expnormalrufo");
-    sendFrame("door", 3);
+    send("door", 3);
 }
 
 void Step4_Playnook::levelFrame() {
@@ -128,7 +128,7 @@ void Step4_Playnook::addDrops() {
     addDrop(dropRow(
         "Dct", "chint", "h_asktable", "dropct2",
         [this] {
-            input("dropct2", false);
+            input("dropct2", false, false);
             show("tray1");
             send("caretaker2", "normal");
             send("nuvi1", "normal");
@@ -139,7 +139,7 @@ void Step4_Playnook::addDrops() {
         false));
     // Lunch.
     addDrop(dropRow("Dfries", "hint", "h_fries", "nuvi2.nuvihit", [this] {
-        input("pickfries", false);
+        input("pickfries", false, false);
         send("nuvi2", "eatfries");
         show("fries1");
         showCHint("h_bib");
@@ -151,7 +151,7 @@ void Step4_Playnook::addDrops() {
         showCHint("h_bowl");
     }));
     addDrop(dropRow("Dbowl", "chint", "h_bowl", "bowl1", [this] {
-        input("pickbowl", false);
+        input("pickbowl", false, false);
         child("bowl1").alpha = 1;
         show("bowl1");
         send("rufo2", "Expnormalbib");
@@ -159,7 +159,7 @@ void Step4_Playnook::addDrops() {
         showCHint("h_spoon");
     }));
     addDrop(dropRow("Dspoon", "chint", "h_spoon", "caretaker3.chit", [this] {
-        input("pickspoon", false);
+        input("pickspoon", false, false);
         send("caretaker3", "feedrufo");
         auto& teacher = child("caretaker3");
         setChildIndex(&teacher, std::min(getChildIndex(&child("nuvi2")) + 1, numChildren() - 1));
@@ -174,7 +174,7 @@ void Step4_Playnook::addDrops() {
         show("table1", false);
     }));
     addDrop(dropRow("Dmilk", "chint", "h_milk", "rufo2.mhit", [this] {
-        input("pickmilk", false);
+        input("pickmilk", false, false);
         send("caretaker3", "normal");
         send("rufo2", "drink");
         playEffects("rufodrink");
@@ -184,7 +184,7 @@ void Step4_Playnook::addDrops() {
         for (const char* name : {"rufo2", "caretaker3", "nuvi2"})
             send(name, "normal");
         asker("hint").waitingTime = 0;
-        sendFrame("bib", 3);
+        send("bib", 3);
         showHint("h_glass");
     }));
     addDrop(dropRow("Dglass", "hint", "h_glass", "nuvi2.nuvihit", [this] {
@@ -197,8 +197,8 @@ void Step4_Playnook::addDrops() {
     addDrop(dropRow(
         "Dkids", "ehint", "h_pickkids", "dropeth2",
         [this] {
-            input("pickavaethan", false);
-            input("dropeth2", false);
+            input("pickavaethan", false, false);
+            input("dropeth2", false, false);
             send("ethan2", "hello");
             send("ava2", "normal");
             send("nuvi3", "lookethan");
@@ -207,7 +207,7 @@ void Step4_Playnook::addDrops() {
     addDrop(dropRow(
         "Dct", "chint", "h_crib", "dropct5",
         [this] {
-            input("dropct5", false);
+            input("dropct5", false, false);
             setCurrent("chint", "caretaker5");
             send("caretaker5", "Expnormalrufo");
             setCHintPos(535.9, 173);
@@ -217,9 +217,9 @@ void Step4_Playnook::addDrops() {
     addDrop(dropRow(
         "Drufo", "chint", "h_asksleeprufo", "hitcrib",
         [this] {
-            input("hitcrib", false);
+            input("hitcrib", false, false);
             send("caretaker5", "normal");
-            sendFrame("crib", 2);
+            send("crib", 2);
             setHintPos(298.9, 176);
             mirror("hint");
             showHint("h_pickall");
@@ -228,8 +228,8 @@ void Step4_Playnook::addDrops() {
     addDrop(dropRow(
         "Dall", "hint", "h_pickall", "dropall",
         [this] {
-            input("pickall", false);
-            input("dropall", false);
+            input("pickall", false, false);
+            input("dropall", false, false);
             setCurrent("hint", "nuvi4");
             for (const char* name : {"nuvi4", "ethan3", "ava3"})
                 send(name, "normal");
@@ -240,7 +240,7 @@ void Step4_Playnook::addDrops() {
     addDrop(dropRow(
         "Dct", "chint", "h_asknuvi", "dropct6",
         [this] {
-            input("dropct6", false);
+            input("dropct6", false, false);
             setCurrent("chint", "caretaker6");
             send("caretaker6", "passtalk");
             for (const char* name : {"nuvi4", "ethan3", "ava3"})
@@ -278,14 +278,14 @@ void Step4_Playnook::clickActivity(const std::string& name) {
     if (name == "door1" && pointerOver("door1") && clip("hand").currentFrame() == 16) {
         pointHand(1);
         playEffects("dooropen");
-        sendFrame("door1", 2);
+        send("door1", 2);
         send("caretaker1", "comein");
         updateScoreBar();
     } else if (name == "door" && clip("hand").currentFrame() == 6 && pointerOver("door")) {
         stopEffect(S::SOUND_DOORBELL);
         pointHand(1);
         playEffects("dooropen");
-        sendFrame("door", 2);
+        send("door", 2);
         send("nuvi3", "normal");
         send("caretaker4", "Expnormalrufo");
         send("ava1", "comein");
@@ -306,30 +306,30 @@ void Step4_Playnook::pick(const std::string& name) {
     auto teacher = [this](const std::string& wish) { return onEnd("chint", wish, true); };
     if (name == "chit" && teacher("h_asktable")) {
         show("chint", false);
-        sendFrame("Dct", 3);
+        send("Dct", 3);
         pickUp("Dct");
         send("caretaker1", "blank");
-        input("dropct2", true);
+        input("dropct2", true, true);
     } else if (name == "chit" && teacher("h_crib")) {
         show("chint", false);
-        sendFrame("Dct", 5);
+        send("Dct", 5);
         pickUp("Dct");
         send("caretaker4", "blank");
-        input("dropct5", true);
+        input("dropct5", true, true);
     } else if (name == "chit" && teacher("h_asknuvi")) {
         show("chint", false);
-        sendFrame("Dct", 1);
+        send("Dct", 1);
         pickUp("Dct");
         send("caretaker5", "blank");
-        input("dropct6", true);
+        input("dropct6", true, true);
     } else if (name == "chit" && teacher("h_asksleeprufo")) {
-        sendFrame("Drufo", 2);
+        send("Drufo", 2);
         pickUp("Drufo");
-        sendFrame("Dct", 1);
+        send("Dct", 1);
         send("caretaker5", "normal");
-        input("hitcrib", true);
+        input("hitcrib", true, true);
     } else if (name == "mhit" && teacher("h_askrufo")) {
-        sendFrame("Drufo", 1);
+        send("Drufo", 1);
         pickUp("Drufo");
         send("rufo2", "blank");
     } else if (name == "mhit" && teacher("h_removebib")) {
@@ -342,7 +342,7 @@ void Step4_Playnook::pick(const std::string& name) {
         pickUp("Dkids");
         send("ethan1", "blank");
         send("ava1", "blank");
-        input("dropeth2", true);
+        input("dropeth2", true, true);
         show("bag");
         stopEffects({S::SOUND_ETENSE, S::SOUND_ESOB, S::SOUND_ELAUGH});
     } else if (name == "pickall" && onEnd("hint", "h_pickall", true)) {
@@ -351,7 +351,7 @@ void Step4_Playnook::pick(const std::string& name) {
         pickUp("Dall");
         for (const char* who : {"nuvi3", "ethan2", "ava2"})
             send(who, "blank");
-        input("dropall", true);
+        input("dropall", true, true);
     } else if (name == "choco1" && (teacher("h_hchoco") || teacher("h_achoco") || teacher("h_echoco"))) {
         pickUp("Dchoco", "choco1");
     } else if (name == "ball1" && onEnd("hint", "h_ball", true)) {
@@ -370,27 +370,27 @@ void Step4_Playnook::SetHand() {
     };
     auto wish = [this](const std::string& bubble) { return clip(bubble + ".hint").currentLabel(); };
     if (shows("hint")) {
-        if (wish("hint") == "h_fries") input("pickfries", true);
-        if (wish("hint") == "h_pickall") input("pickall", true);
+        if (wish("hint") == "h_fries") input("pickfries", true, true);
+        if (wish("hint") == "h_pickall") input("pickall", true, true);
     } else if (shows("chint")) {
         const std::string w = wish("chint");
         if (w == "h_asktable") pointHand(2);
         if (w == "h_bib") pointHand(4);
         if (w == "h_bowl") {
-            input("pickbowl", true);
+            input("pickbowl", true, true);
             show("bowl1", false);
         }
         if (w == "h_removebib") pointHand(5);
         if (w == "h_crib") pointHand(9);
         if (w == "h_milk") {
-            input("pickmilk", true);
+            input("pickmilk", true, true);
             pointHand(1);
         }
         if (w == "h_hchoco" || w == "h_achoco" || w == "h_echoco") pointHand(1);
-        if (w == "h_spoon") input("pickspoon", true);
+        if (w == "h_spoon") input("pickspoon", true, true);
     } else if (shows("ehint") && wish("ehint") == "h_pickkids") {
         pointHand(7);
-        input("pickavaethan", true);
+        input("pickavaethan", true, true);
     }
     struct Carried {
         const char* copy;

@@ -102,7 +102,7 @@ void Step5_Playnook::afterRemoveToy() {
     show("tray1");
     send("tray1", selectedToy);
     show(selectedToy + "1");
-    sendFrame(selectedToy + "1", 1);
+    send(selectedToy + "1", 1);
 }
 
 void Step5_Playnook::addGlow() {
@@ -121,7 +121,7 @@ void Step5_Playnook::returned() {
 
 void Step5_Playnook::addDrops() {
     addDrop(dropRow("Dtray", "chint", "h_tray", "droptray", [this] {
-        input("droptray", false);
+        input("droptray", false, false);
         show("tray1");
         send("caretaker1", "removetalk");
         send("nuvi1", "lookct");
@@ -129,15 +129,15 @@ void Step5_Playnook::addDrops() {
     }));
     addDrop(dropRow("Drattle", "chint", "h_rattle", "trayrattle1", [this] {
         show("trayrattle1");
-        sendFrame("trayrattle1", 1);
+        send("trayrattle1", 1);
         send("caretaker1", "normal");
         showCHint("h_nuvieye");
     }));
     // Each toy's copy under the teacher's wish for that toy, back onto the table tray.
     for (const char* copy : {"Dpen", "Doctopus", "Dshoe", "Dapple", "Drattle"})
         addDrop(dropRow(copy, "chint", "tray" + std::string(copy).substr(1), "droptray", [this] {
-            input("droptray", false);
-            sendFrame("tray1", 1);
+            input("droptray", false, false);
+            send("tray1", 1);
             send("caretaker1", "normal");
             showCHint("h_asknuvi");
         }));
@@ -152,7 +152,7 @@ void Step5_Playnook::addDrops() {
     addDrop(dropRow(
         "Dmom", "momhint", "h_asknuvi", "dropmom2",
         [this] {
-            input("dropmom2", false);
+            input("dropmom2", false, false);
             send("mom2", "normal1");
             send("nuvi1", "enjoytalk");
         },
@@ -218,7 +218,7 @@ void Step5_Playnook::pick(const std::string& name) {
                                                                      {"trayrattle1", "Drattle"}};
         for (const auto& [aside, copy] : copies)
             if (name == aside) {
-                input("droptray", true);
+                input("droptray", true, true);
                 pickUp(copy, aside);
             }
     } else if (name == "droptray" && teacherAsks("h_askrewardoctopus") && find("tray1.octa") &&
@@ -234,7 +234,7 @@ void Step5_Playnook::pick(const std::string& name) {
         show("momhint", false);
         pickUp("Dmom");
         send("mom1", "blank");
-        input("dropmom2", true);
+        input("dropmom2", true, true);
     } else if (!name.empty() && find("D" + name)) {
         pickUp("D" + name, name); // the tray, from its shelf
     }
@@ -248,13 +248,13 @@ void Step5_Playnook::SetHand() {
         const std::string wish = clip("chint.hint").currentLabel();
         if (wish == "h_tray") {
             pointHand(1);
-            input("droptray", true);
+            input("droptray", true, true);
         } else if (wish == selectedToy) {
             pointHand(3);
         } else if (wish == "h_rattle") {
             pointHand(4);
         } else if (wish == "h_askrewardoctopus") {
-            input("droptray", true);
+            input("droptray", true, true);
         }
     }
     if (carries("Dtray") && teacherAsks("h_tray")) pointHand(2);
