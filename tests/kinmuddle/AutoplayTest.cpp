@@ -10,6 +10,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -20,8 +21,8 @@ struct Run {
 };
 
 Run play(const std::string& arguments) {
-    // One log per run: ctest runs the levels' cases side by side.
-    const std::string log = ::testing::TempDir() + "kinmuddle_autoplay_" +
+    // One log per run and per process: ctest runs the levels' cases side by side, other builds too.
+    const std::string log = ::testing::TempDir() + "kinmuddle_autoplay_" + std::to_string(::getpid()) + "_" +
                             std::to_string(std::hash<std::string>{}(arguments)) + ".log";
     Run r;
     r.status =

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path freshFolder(const std::string& name) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("cwhostile_" + name);
+    const fs::path dir = fs::path(testing::TempDir()) / ("cwhostile_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -59,8 +60,9 @@ TEST(HostileLibrary, ALongChainOfIncludesStopsAtItsLimit) {
 
 TEST(HostileLibrary, ALinkOutOfTheFolderIsNotFollowed) {
     const fs::path dir = freshFolder("link");
-    std::ofstream(dir.parent_path() / "cwhostile_outside.json") << R"({"symbols": {"x": {}}})";
-    fs::create_symlink(dir.parent_path() / "cwhostile_outside.json", dir / "inside.json");
+    const fs::path outside = dir.parent_path() / (dir.filename().string() + "_outside.json");
+    std::ofstream(outside) << R"({"symbols": {"x": {}}})";
+    fs::create_symlink(outside, dir / "inside.json");
     std::ofstream(dir / "library.json") << R"({"module": "T", "include": "inside.json"})";
     expectOneError(rt::loadLibrary((dir / "library.json").string()),
                    {"include: \"inside.json\" links out of the library's folder"});

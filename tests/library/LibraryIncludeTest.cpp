@@ -3,6 +3,7 @@
 #include "LibraryTestSupport.hpp"
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 namespace {
@@ -83,7 +84,7 @@ const IncludeCase kIncludeCases[] = {
 
 // Writes the case's files into a fresh folder; returns the folder.
 fs::path writeFiles(const IncludeCase& c) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("cwlibrary_" + std::string(c.name));
+    const fs::path dir = fs::path(testing::TempDir()) / ("cwlibrary_" + std::to_string(::getpid()) + "_" + std::string(c.name));
     fs::remove_all(dir);
     for (const auto& [name, text] : c.files) {
         fs::create_directories((dir / name).parent_path());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 
@@ -36,7 +37,7 @@ const FileCase kFiles[] = {
 };
 
 fs::path writeCase(const FileCase& c) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("cwmodules_" + std::string(c.name));
+    const fs::path dir = fs::path(testing::TempDir()) / ("cwmodules_" + std::to_string(::getpid()) + "_" + std::string(c.name));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ifstream good(kGoodModule, std::ios::binary);
