@@ -87,7 +87,7 @@ void Step1_Kinmuddle::chain() {
                  mc("baby2").mouseChildren = true; // the paint in her hand takes the next tap
                  send("baby2", "normal_color_table");
                  holdH();
-                 startTimer(2);
+                 isCan2.start();
                  next("h_color");
              } else {
                  send("baby2", "upset_new");
@@ -130,7 +130,7 @@ void Step1_Kinmuddle::chain() {
              nuviTo(5, 384.6, 201.85);
              send("baby5", "normal");
              holdH();
-             startTimer(3);
+             isCan3.start();
              next("n_apple");
          },
          {},
@@ -142,7 +142,7 @@ void Step1_Kinmuddle::chain() {
              nuviTo(6, 390.95, 272.65);
              send("baby6", "normal");
              holdH();
-             startTimer(3);
+             isCan3.start();
              next("n_comic");
          },
          {},
@@ -198,7 +198,7 @@ void Step1_Kinmuddle::chain() {
              send("baby4", "normal_plane");
              holdH();
              nuviQuiet();
-             startTimer(6);
+             isCan6.start();
              next("n_remote");
          },
          h(4)},
@@ -248,7 +248,7 @@ void Step1_Kinmuddle::chain() {
              } else if (w == "n_nanny10") {
                  send("nanny2", "normal_sit");
                  holdN();
-                 startTimer(3);
+                 isCan3.start();
                  next("n_milk1");
              } else {
                  placeAt("hintN", 588, 186.25, 1, 1);
@@ -301,7 +301,7 @@ void Step1_Kinmuddle::chain() {
              nannyTo(4, 264.2, 87.4, 1, -1);
              send("nanny4", "normal");
              next("h_bath1");
-             startTimer(3);
+             isCan3.start();
          },
          {},
          false},
@@ -319,7 +319,7 @@ void Step1_Kinmuddle::chain() {
                  send("nanny7", "normal");
                  busy = true;
                  lastWishServed();
-                 startTimer(3);
+                 isCan3.start();
              }
          },
          {},
@@ -786,7 +786,7 @@ void Step1_Kinmuddle::remoteDone() {
     send("nanny6", "normal_magazine");
     show("remote");
     holdN();
-    startTimer(7);
+    isCan7.start();
 }
 
 void Step1_Kinmuddle::milkFilled() {
@@ -842,7 +842,7 @@ void Step1_Kinmuddle::myBaby() {
 
 void Step1_Kinmuddle::rattleGiven() {
     playEffects("rattle");
-    startTimer(8);
+    isCan8.start();
 }
 
 void Step1_Kinmuddle::stillHungry() {

@@ -57,6 +57,7 @@ const char* const SUFFIXES2[] = {"color", "colorHand", "color_dress", "paper", "
 
 Step1_Kinmuddle::Step1_Kinmuddle() : KinmuddleLevel(level1()) {
     chain();
+    makeTimers();
 }
 
 void Step1_Kinmuddle::levelSetScreen() {
@@ -133,69 +134,62 @@ void Step1_Kinmuddle::showerEnds() {
         showPlace("H", 3);
         send("baby3", "come_out");
         calm(nuvi());
-        startTimer(4);
+        isCan4.start();
     } else if (shown("baby2")) {
         showPlace("N", 5);
         send("nanny5", "come_out");
         calm(nanny());
-        startTimer(5);
+        isCan5.start();
     }
     hide("ShowerTimer");
     timeCounter2 = 10;
     if (auto* text = find("ShowerTimer.timeS"); text && text->asTextField()) text->asTextField()->text = "10";
 }
 
-void Step1_Kinmuddle::sceneTimers() {
-    if (isCan[2] && ++loopCnt >= 10) {
-        send("nanny1", "sleep");
-        timerDone(2);
-    }
-    if (isCan[3] && ++loopCnt >= 3) {
-        const std::string w = nextAction;
-        if (w == "h_bath1") {
-            send("nanny4", "scold_nuvi1");
-        } else if (w == "n_milk1") {
-            send("nanny2", "think");
-            say("hintN", "think");
-            playEffects("nannyThink");
-        } else if (w == "n_apple") {
-            send("baby5", "pull_dress");
-        } else if (w == "n_comic") {
-            send("baby6", "still_hungry");
-            send("nanny2", "look_baby6");
-        } else if (w == "n_nanny14") {
-            send("nanny7", "go_out");
-            playEffects("disappear");
-        }
-        if (w == "h_bath1" || w == "n_milk1" || w == "n_apple" || w == "n_comic" || w == "n_nanny14")
-            timerDone(3);
-    }
-    if (isCan[4] && ++loopCnt >= 3) {
-        mc("baby3.b1").gotoAndPlay(2);
-        timerDone(4);
-    }
-    if (isCan[5] && ++loopCnt >= 3) {
-        mc("nanny5.n1").gotoAndPlay(2);
-        timerDone(5);
-    }
-    if (isCan[6] && ++loopCnt >= 3) {
-        send("baby4", "look_nanny_plane");
-        timerDone(6);
-    }
-    if (isCan[7] && ++loopCnt >= 17) {
+// The level timers, counted by the kit after the happy pause in the count they share, loopCnt.
+void Step1_Kinmuddle::makeTimers() {
+    auto timer = [this](const char* name, int length, FrameTimer::Action done) -> FrameTimer& {
+        return addTimer(name, length, std::move(done)).countingIn(loopCnt).late();
+    };
+    isCan2 = timer("isCan2", 10, [this] { send("nanny1", "sleep"); });
+    // The nanny's or Nuvi's pose for the wish now set; another wish keeps the timer counting.
+    isCan3 = timer("isCan3", 3, [this] {
+                 const std::string w = nextAction;
+                 if (w == "h_bath1") {
+                     send("nanny4", "scold_nuvi1");
+                 } else if (w == "n_milk1") {
+                     send("nanny2", "think");
+                     say("hintN", "think");
+                     playEffects("nannyThink");
+                 } else if (w == "n_apple") {
+                     send("baby5", "pull_dress");
+                 } else if (w == "n_comic") {
+                     send("baby6", "still_hungry");
+                     send("nanny2", "look_baby6");
+                 } else if (w == "n_nanny14") {
+                     send("nanny7", "go_out");
+                     playEffects("disappear");
+                 } else {
+                     isCan3.start();
+                     return;
+                 }
+                 loopCnt = 0;
+             }).keepsCount();
+    isCan4 = timer("isCan4", 3, [this] { mc("baby3.b1").gotoAndPlay(2); });
+    isCan5 = timer("isCan5", 3, [this] { mc("nanny5.n1").gotoAndPlay(2); });
+    isCan6 = timer("isCan6", 3, [this] { send("baby4", "look_nanny_plane"); });
+    isCan7 = timer("isCan7", 17, [this] {
         show("magazine");
         send("nanny6", "normal");
         postN();
-        timerDone(7);
-    }
-    if (isCan[8] && ++loopCnt >= 27) {
+    });
+    isCan8 = timer("isCan8", 27, [this] {
         show("rattle");
         stopEffect(S::SOUND_RATTLE);
         send("nanny2", "normal_rufo");
         playEffects("rufoSleep");
         postN();
-        timerDone(8);
-    }
+    });
 }
 
 bool Step1_Kinmuddle::happyCases() {

@@ -19,6 +19,7 @@ public:
 
     bool toShowHand = true; // no bubble has opened since both stood closed: the hand cursor is parked
     int timeCounter2 = 10;  // the shower countdown
+    Timer isCan2, isCan3, isCan4, isCan5, isCan6, isCan7, isCan8; // the level timers, by their flags' names
     // The shower's frame count is the fill window's own: a serve that starts a shower counts both.
     int& showerCount = sharedCount("timeCounter1");
 
@@ -68,7 +69,6 @@ protected:
     void attachHand() override;
     bool handAfterRelease() const override { return false; }
     void sceneSteps() override;
-    void sceneTimers() override;
     bool happyCases() override;
     void levelMove(rt::Event& event) override;
     void wrongDropSteps() override;
@@ -81,6 +81,7 @@ protected:
 
 private:
     void chain(); // the drop, pick and prop rows
+    void makeTimers();
     void showerEnds();
     void startShower();
     // The moves of a carried character to a place (drop rows), and where the bubble then stands.
