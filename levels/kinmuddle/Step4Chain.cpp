@@ -157,7 +157,7 @@ void Step4_Kinmuddle::chain() {
              } else {
                  next("h_baby9");
                  send("nanny1", "sleep");
-                 startTimer(2);
+                 isCan2.start();
              }
          },
          {},
@@ -265,7 +265,7 @@ void Step4_Kinmuddle::chain() {
              rufoToCrib();
              if (first) {
                  next("n_nanny8");
-                 startTimer(2);
+                 isCan2.start();
              } else {
                  next("n_nanny11");
                  actionDoneN();
@@ -480,7 +480,7 @@ void Step4_Kinmuddle::chain() {
              next("n_nanny9");
              calm(nanny());
              send("nanny5", "normal");
-             startTimer(2);
+             isCan2.start();
          }},
         {"hitLight", at("N", 1, handWish("light")),
          [this, lightSwitch] {
@@ -620,7 +620,7 @@ void Step4_Kinmuddle::rufoSlept() {
     rufoQuiet();
     playEffects("rufoSleep");
     send("nanny2", "sleep_rufo");
-    startTimer(2);
+    isCan2.start();
 }
 
 void Step4_Kinmuddle::letsSleep() {
@@ -634,7 +634,7 @@ void Step4_Kinmuddle::lookedNanny1() {
     placeAt("hintH", 575, 184, -1, 1);
     say("hintH", "thinkB");
     loopCnt = 0;
-    isCan[2] = false;
+    isCan2.stop();
 }
 
 void Step4_Kinmuddle::thinkBed() {
@@ -658,7 +658,7 @@ void Step4_Kinmuddle::pamperDone() {
 }
 
 void Step4_Kinmuddle::rattleGiven() {
-    startTimer(3);
+    isCan3.start();
     playEffects("rattle");
 }
 
@@ -668,7 +668,7 @@ void Step4_Kinmuddle::iSawU() {
     send("baby4", "cry_sleep");
     playEffects("cry");
     calm(nuvi());
-    startTimer(4);
+    isCan4.start();
 }
 
 } // namespace cw

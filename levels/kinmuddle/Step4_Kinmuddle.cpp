@@ -53,6 +53,7 @@ const Spot NANNY_SPOTS[] = {{209.65, 164.8, 1, 1},
 } // namespace
 
 Step4_Kinmuddle::Step4_Kinmuddle() : KinmuddleLevel(level4(), kinmuddleRow(7)) {
+    makeTimers();
     chain();
 }
 
@@ -71,7 +72,7 @@ void Step4_Kinmuddle::levelInit() {
     place("H", 1);
     place("N", 1);
     place("M", 1);
-    startTimer(1);
+    isCan1.start();
 }
 
 void Step4_Kinmuddle::decideFirstAction() {
@@ -82,52 +83,50 @@ void Step4_Kinmuddle::decideFirstAction() {
 
 // Timers.
 
-void Step4_Kinmuddle::sceneTimers() {
-    if (isCan[1] && ++loopCnt == 4) {
-        send("baby1", "look_bag");
-        timerDone(1);
-    }
-    if (isCan[2]) {
-        ++loopCnt;
+// The level timers, counted by the kit after the happy pause in the count they share, loopCnt; each
+// runs out when the count lands on its length.
+void Step4_Kinmuddle::makeTimers() {
+    auto timer = [this](const char* name, int length, FrameTimer::Action done) -> FrameTimer& {
+        return addTimer(name, length, std::move(done)).countingIn(loopCnt).late().exactly();
+    };
+    isCan1 = timer("isCan1", 4, [this] { send("baby1", "look_bag"); });
+    // A pose for the wish now set, after its own count; another wish keeps the timer counting.
+    isCan2 = timer("isCan2", 0, [this] {
+                 const std::string& w = nextAction;
+                 if (w == "h_baby7") {
+                     send("nanny2", "lets_sleep");
+                     send("baby1", "look_nanny2");
+                 } else if (w == "n_nanny8") {
+                     send("nanny4", "look_baby4");
+                 } else if (w == "n_nanny9") {
+                     send("nanny5", "yawn");
+                 } else {
+                     send("baby4", "look_nanny1");
+                 }
+             }).lengthFrom([this] {
         const std::string& w = nextAction;
-        if (w == "h_baby7" && timerAt(2, 3)) {
-            send("nanny2", "lets_sleep");
-            send("baby1", "look_nanny2");
-            timerDone(2);
-        } else if (w == "n_nanny8" && timerAt(2, 3)) {
-            send("nanny4", "look_baby4");
-            timerDone(2);
-        } else if (w == "n_nanny9" && timerAt(2, 3)) {
-            send("nanny5", "yawn");
-            timerDone(2);
-        } else if (w == "h_baby9" && timerAt(2, 9)) {
-            send("baby4", "look_nanny1");
-            timerDone(2);
-        }
-    }
-    if (isCan[3] && ++loopCnt == 13) {
+        if (w == "h_baby7" || w == "n_nanny8" || w == "n_nanny9") return 3;
+        return w == "h_baby9" ? 9 : -1;
+    });
+    isCan3 = timer("isCan3", 13, [this] {
         show("rattle");
         stopEffect(S::SOUND_RATTLE);
         send("nanny4", "normal_sleep_rufo");
         rufoQuiet();
         playEffects("rufoSleep");
         postN();
-        timerDone(3);
-    }
-    if (isCan[4]) {
-        ++loopCnt;
-        if (loopCnt == 5) {
-            send("crib.rufo", "cry");
-            rufoQuiet();
-            playEffects("rufoCry");
-        } else if (loopCnt == 20) {
-            send("nanny5", "confuse");
-            calm(nanny());
-        } else if (loopCnt == 50) {
-            send("nanny5", "hand_on_head");
-            timerDone(4);
-        }
-    }
+    });
+    isCan4 = timer("isCan4", 50, [this] { send("nanny5", "hand_on_head"); })
+                 .at(5,
+                     [this] {
+                         send("crib.rufo", "cry");
+                         rufoQuiet();
+                         playEffects("rufoCry");
+                     })
+                 .at(20, [this] {
+                     send("nanny5", "confuse");
+                     calm(nanny());
+                 });
 }
 
 bool Step4_Kinmuddle::happyCases() {

@@ -47,7 +47,6 @@ public:
 protected:
     void levelSetScreen() override;
     void levelInit() override;
-    void sceneTimers() override;
     bool happyCases() override;
     void wrongDropSteps() override;
     bool refusesReturn() override;
@@ -57,7 +56,8 @@ protected:
 
 private:
     void chain();
-    bool timerAt(int n, int count) const { return isCan[n] && loopCnt == count; }
+    void makeTimers();
+    Timer isCan1, isCan2, isCan3, isCan4; // the level timers, by their flags' names
     // The three character moves of the drop tests.
     void nuviTo(int n);
     void nannyTo(int n);
