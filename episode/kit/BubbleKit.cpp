@@ -61,8 +61,8 @@ void BubbleKit::kitEnter() {
     attachHand();
     for (auto& a : askers_)
         runLoopGuards(a);
-    if (canShow && ++orderWait >= constants_.firstWishAfter) {
-        orderWait = 0;
+    if (canShow && ++orderWait_ >= constants_.firstWishAfter) {
+        orderWait_ = 0;
         canShow = false;
         decideFirstAction();
     }
@@ -81,7 +81,7 @@ void BubbleKit::kitEnter() {
     bool reachedZero = false;
     clockTick(reachedZero);
     if (reachedZero && timeOut()) return;
-    if (isHappy1 && ++happyCnt >= constants_.finalLaugh && winShown()) win();
+    if (isHappy1_ && ++happyCnt >= constants_.finalLaugh && winShown()) win();
     if (isHappy) happyPause();
     timers_.tick(true);
     lateTimers();
@@ -128,7 +128,7 @@ void BubbleKit::win() {
     for (const auto& cue : constants_.winCues)
         playEffects(cue);
     isHappy = false;
-    isHappy1 = false;
+    isHappy1_ = false;
     happyCnt = 0;
     if (settings_.winReleases) {
         removeDragObject();
@@ -148,7 +148,7 @@ void BubbleKit::win() {
 }
 
 void BubbleKit::endTheLevel() {
-    isHappy1 = true;
+    isHappy1_ = true;
     happyCnt = 0;
     endFlag = true;
     if (auto* button = dynamic_cast<rt::InteractiveObject*>(level_.find("btnPause")))

@@ -17,11 +17,11 @@ public:
     ~BubbleKit() override;
 
     bool canShow = false;
-    int orderWait = 0;
+    int orderWait() const { return orderWait_; } // frames counted towards the first wish
     bool isHappy = false;
     int happyCnt = 0;
-    bool isHappy1 = false; // the final laugh runs
-    GlowPulse glow;        // marks what the level wants used next; paced by the driver before the clock
+    bool isHappy1() const { return isHappy1_; } // the final laugh runs
+    GlowPulse glow; // marks what the level wants used next; paced by the driver before the clock
 
     // The hooks the level base forwards (BubbleLevel<Step> wires them).
     void setScreen(); // construction: the clock, then the level's opening look
@@ -80,6 +80,8 @@ private:
     bool happyRows();
 
     std::vector<HappyCase> happyCases_;
+    int orderWait_ = 0;
+    bool isHappy1_ = false;
 };
 
 } // namespace cw

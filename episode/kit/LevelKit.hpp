@@ -57,7 +57,6 @@ public:
     int tempTime = 0;
     int gameScore = 0;
     int bonusScore = 0;
-    int happyCount = 0;
     int timeCounter1 = 0;
     bool babyHappy = false;
     bool barFilling = false;
@@ -74,7 +73,6 @@ public:
     bool canPick = true;
     bool showHand = true;
     bool busy = false;
-    bool isOnBtn = false;
 
     // Writes the clock text for `lTime` seconds: minutes and seconds, two digits each.
     void getGameTime(int lTime);
@@ -285,6 +283,8 @@ protected:
 private:
     bool askerOperation(const std::string& name, bool run);
     NameBinding names_;
+    int happyCount = 0;   // the fill bar's frames since its last step
+    bool isOnBtn = false; // the pointer is over a hover button
     void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
     void runProps();
     Tap tap_;

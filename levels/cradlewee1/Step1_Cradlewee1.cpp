@@ -91,7 +91,7 @@ void Step1_Cradlewee1::wishOpened(Asker& a) {
 }
 
 void Step1_Cradlewee1::levelTimers() {
-    if (canShow && orderWait == SLEEP_CUE_FRAME) playEffects("sleep");
+    if (canShow && orderWait() == SLEEP_CUE_FRAME) playEffects("sleep");
 }
 
 // A tense spell counts in the heroine's loop counter.
