@@ -86,8 +86,8 @@ void EpisodeDocument::endLevel(int n) {
     if (statics_.currentLevel < maxLevel) {
         if (settings_.passStep == PassStep::Raise)
             statics_.currentLevel += 1;
-        else if (statics_.currentLevel == 5)
-            statics_.currentLevel = 6; // the party's hair-styling scene leads to the card of the party
+        else if (const LevelEntry* entry = settings_.level(statics_.currentLevel); entry && entry->passLeadsTo)
+            statics_.currentLevel = entry->passLeadsTo;
         createTutorial();
         if (settings_.sendsLevelViews) trackScreen(std::to_string(statics_.currentLevel));
     } else {

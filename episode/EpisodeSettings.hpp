@@ -32,8 +32,9 @@ enum class InfoScreens { Overlay, ReplaceWelcome, OverlayBySwap };
 enum class Clear1 { None, Standard, Baby2 };
 enum class ClearMode { FirstPresent, Every, ContainerThenFirstPresent };
 enum class LevelMusicAtStart { Always, OnReplay, None };
-// What a passed level does to the level number before the next card: +1, or the party's 5 to 6.
-enum class PassStep { Raise, Party };
+// What a passed level does to the level number before the next card: +1, or what its level row says
+// (LevelEntry::passLeadsTo).
+enum class PassStep { Raise, FromRow };
 
 // Moments at which an operation stops all sound effects (bits).
 namespace StopAt {
@@ -107,6 +108,9 @@ struct LevelEntry {
     int handOverTo = 0;
     std::string handOverSets{};
     int passSets = 0;
+    // The level number a passed level leads to where the episode's numbers do not simply rise
+    // (PassStep::FromRow); 0 keeps the number, so that its card comes next.
+    int passLeadsTo = 0;
     // The popup's Replay: the level number it restarts from and the party flags it clears first.
     int replayFrom = 0;
     std::vector<std::string> replayClears{};

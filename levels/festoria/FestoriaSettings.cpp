@@ -59,6 +59,7 @@ std::vector<LevelEntry> partyScenes() {
                     .playerLevel = 3,
                     .carries = true,
                     .passSets = 5,
+                    .passLeadsTo = 6, // the hair styling leads to the party's card
                     .replayFrom = 4,
                     .replayClears = {"NUVI_NEW_DRESS", "REMOVE_HAIRBOW", "COMB_DONE", "HAIR_CURLER",
                                      "REMOVE_CURLER", "HAND_MOVE", "BROOCH", "EAR_RING1", "EAR_RING2",
@@ -131,7 +132,7 @@ EpisodeSettings festoriaSettings() {
     s.levelStopsEffects = true;
     s.levelStartMusic = LevelMusicAtStart::Always;
     s.sendsLevelViews = false;
-    s.passStep = PassStep::Party;
+    s.passStep = PassStep::FromRow;
     s.lostStopsEffectsFirst = true;
 
     s.leavesTimeline = true; // the scenes stop themselves on their first frame
