@@ -268,6 +268,18 @@ void LevelKit::send(const std::string& name, int frame) {
     clip(name).gotoAndStop(frame);
 }
 
+void LevelKit::sendIfThere(const std::string& name, const std::string& label) {
+    if (auto* c = findClip(name)) c->gotoAndStop(label);
+}
+
+void LevelKit::playFromIfThere(const std::string& name, int frame) {
+    if (auto* c = findClip(name)) c->gotoAndPlay(frame);
+}
+
+void LevelKit::playFromIfThere(const std::string& name, const std::string& label) {
+    if (auto* c = findClip(name)) c->gotoAndPlay(label);
+}
+
 void LevelKit::playFrom(const std::string& name, int frame) {
     clip(name).gotoAndPlay(frame);
 }

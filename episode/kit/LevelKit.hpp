@@ -209,6 +209,11 @@ public:
     void send(const std::string& name, int frame);
     void playFrom(const std::string& name, int frame);
     void playFrom(const std::string& name, const std::string& label);
+    // The same for an instance that may be missing (a pose inside a holder standing on an empty frame):
+    // nothing happens and nothing is reported then.
+    void sendIfThere(const std::string& name, const std::string& label);
+    void playFromIfThere(const std::string& name, int frame);
+    void playFromIfThere(const std::string& name, const std::string& label);
     bool labelIs(const std::string& name, const std::string& label) const;
     bool labelHas(const std::string& name, const std::string& text) const;
     int frameOf(const std::string& name) const;

@@ -19,7 +19,7 @@ namespace {
 // rinse clips count towards it).
 void rinsePass(T& bath, Clip& c) {
     const int n = ++bath.loopCnt;
-    if (n == 1) bath.go("shampoo2", "blank");
+    if (n == 1) bath.send("shampoo2", "blank");
     if (n >= 6)
         bath.showerDone();
     else
@@ -50,7 +50,7 @@ const std::vector<ClipRow> rows{
     {"Babystnd3_4_Drop_Hat_on_Rufo_Head_603",
      {{6, {with<T>([](T& bath, Clip&) {
            Festoria::statics().party.HEAD_PROTECTOR = true;
-           bath.go("rufo2", "normal"); // his face shows the cap
+           bath.send("rufo2", "normal"); // his face shows the cap
        })}},
       {12, {stop(), call(&T::protectorDroppingDone)}}}},
     // The bubble soap, the bubbles and the play with them.

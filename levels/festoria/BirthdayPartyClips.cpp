@@ -21,11 +21,11 @@ using Looks = std::vector<std::pair<const char*, const char*>>;
 Step turn(Looks looks) {
     return with<L>([looks = std::move(looks)](L& party, Clip&) {
         for (const auto& [path, label] : looks)
-            party.go(path, label);
+            party.sendIfThere(path, label);
     });
 }
 Step curtainCloses() {
-    return with<L>([](L& party, Clip&) { party.playFrom("curtain", "ani2"); });
+    return with<L>([](L& party, Clip&) { party.playFromIfThere("curtain", "ani2"); });
 }
 // The party's own instance to a label, quietly (a holder's pose may be absent).
 Step to(const char* path, const char* label) {

@@ -59,7 +59,7 @@ Festoria_MiniStep::Festoria_MiniStep() : BubbleLevel(festoriaKit(), cardHouse())
     for (const HouseStep& step : houseSteps) {
         DropRule rule{step.copy, "H", step.wish, "nuvi1.hitBaby", [this, step] {
                           if (step.wish != std::string("fr_card11"))
-                              party::show(*this, "nuvi1.houseMC", false);
+                              show("nuvi1.houseMC", false);
                           if (step.toyFrame) {
                               mc("toys").mouseEnabled = false;
                               canPick = false;
@@ -167,7 +167,7 @@ void Festoria_MiniStep::houseMakingDone() {
 void Festoria_MiniStep::afterToys(int stage, const std::string& wish) {
     go("normal");
     houseTo(stage);
-    party::show(*this, "nuvi1.card2", false);
+    show("nuvi1.card2", false);
     canPick = true;
     post(asker("H"), wish);
     loopCnt = 0;
@@ -184,7 +184,7 @@ void Festoria_MiniStep::toysPuttingDone2() {
     go("hurray");
     playEffects("hurray");
     canPick = true;
-    party::show(*this, "nuvi1.card2", false);
+    show("nuvi1.card2", false);
     houseTo(8);
 }
 

@@ -80,8 +80,8 @@ void Festoria_Step1::addDrops() {
     DropRule cards{"DplayingCard", "H", "fr_playingCard", "hitPlaceKeepCards", [this] {
                        parkZone("hitPlaceKeepCards");
                        mc("btnPause").mouseEnabled = false;
-                       party::show(*this, "nuvi3.card2", true);
-                       party::show(*this, "toys2", true);
+                       show("nuvi3.card2", true);
+                       show("toys2", true);
                        send("nuvi3", "normal10");
                    }};
     cards.when = [this] { return mc("hand1").currentFrame() == 5; };
@@ -212,7 +212,7 @@ void Festoria_Step1::wishOpened(Asker& a) {
             mc("playingCard").mouseEnabled = true;
             pointHand(12);
         } else if (w == "fr_kitchen") {
-            party::input(*this, "nuvi3", true, false);
+            input("nuvi3", true, false);
             pointHand(14);
         } else if (w == "fr_juice") {
             mc("hitPlaceJuice").mouseEnabled = true;
@@ -279,7 +279,7 @@ void Festoria_Step1::pick(const std::string& name) {
         lift(aunty, "Daunty");
         pointHand(7);
         send("aunty1", "blank");
-        party::input(*this, "aunty1", false, false);
+        input("aunty1", false, false);
         mc("aunty1").visible = false;
         setAunty("");
         mc("hitPlaceKeepAunty").mouseEnabled = true;
@@ -304,7 +304,7 @@ void Festoria_Step1::pick(const std::string& name) {
         carry("Djuice");
         send("nuvi5", "normal");
         clockRunning("H"); // her impatience goes on while the glass is carried
-        party::input(*this, "aunty2", true, false);
+        input("aunty2", true, false);
     } else if (name == "aunty2" && wants(aunty, "fr_clickMe")) {
         stopExpSounds();
         if (serve(aunty)) {
@@ -317,7 +317,7 @@ void Festoria_Step1::pick(const std::string& name) {
         pointHand(10);
         carry("Dcard");
         send("aunty2", "normal");
-        party::input(*this, "mom1", true, false);
+        input("mom1", true, false);
         clockRunning("A"); // the aunt's impatience goes on while the card is carried
     } else if (name == "hitPlaceCard2" && wants(nuvi, "fr_card2") && hand == 10) {
         stopExpSounds();
@@ -326,7 +326,7 @@ void Festoria_Step1::pick(const std::string& name) {
         pointHandNone();
         carry("Dcard");
         send("mom1", "lookAtAunty2");
-        party::input(*this, "nuvi5", true, false);
+        input("nuvi5", true, false);
     }
 }
 
@@ -379,7 +379,7 @@ void Festoria_Step1::auntyCame() {
     setBaby("nuvi3");
     send("nuvi3", "lookAtDoor");
     mc("nuvi3").visible = true;
-    party::show(*this, "nuvi3.card2", false);
+    show("nuvi3.card2", false);
     auto& house = mc("nuvi3.houseMC");
     house.gotoAndStop(8);
     house.visible = true;

@@ -139,12 +139,12 @@ void Festoria_Step2::levelInit() {
     for (int i = 1; i <= 3; ++i)
         mc("icons.icons2.icon" + std::to_string(i)).gotoAndStop(i);
     shampooZoneX_ = mc("hitPlaceShampoo").x;
-    go("rufo1", "ExpNormalCloth");
-    go("nuvi1", "normal");
+    send("rufo1", "ExpNormalCloth");
+    send("nuvi1", "normal");
 }
 
 void Festoria_Step2::decideFirstAction() {
-    go("nuvi1", "getReady"); // her opening pose and Rufo's answer lead to the first wish
+    send("nuvi1", "getReady"); // her opening pose and Rufo's answer lead to the first wish
 }
 
 // Nuvi's bubble stands between her and Rufo, and from the clothes' drop on above her.
@@ -157,9 +157,6 @@ void Festoria_Step2::wish(const std::string& w) {
     post(h, w);
 }
 
-void Festoria_Step2::go(const std::string& path, const std::string& label) {
-    party::go(*this, path, label);
-}
 
 void Festoria_Step2::goRufo(const std::string& label) {
     if (auto* r = currentRufo()) r->gotoAndStop(label);
@@ -185,52 +182,52 @@ void Festoria_Step2::addDrops() {
         return rule;
     };
     addDrop(zoneDrop("Dcloth", "fr_removeCloth", "hitPlaceKeepCloth", CLOTHES, false, false, [this] {
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         party::step(*this, "basketMC");
         wish("fr_onWater");
     }));
     addDrop(zoneDrop("Drufo", "fr_rufo", "hitPlaceKeepRufo", RUFO_TO_TUB, true, true, [this] {
-        go("nuvi1", "lookAtRufo2");
+        send("nuvi1", "lookAtRufo2");
         setRufo("rufo2");
-        go("rufo2", "splashing");
+        send("rufo2", "splashing");
     }));
     addDrop(zoneDrop("DbubbleSoap", "fr_bubbleSoap", "hitPlaceBubbleSoap", BUBBLE_SOAP, false, true, [this] {
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         auto& pour = mc("bubbleSoap2");
         pour.gotoAndPlay(2);
         pour.visible = true;
     }));
     addDrop(zoneDrop("DliquidSoap", "fr_liquidSoap", "hitPlaceLiquidSoap", LIQUID_SOAP, false, true, [this] {
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         party::step(*this, "sponge");
     }));
     addDrop(zoneDrop("Dturtle", "fr_turtle", "hitPlaceKeepTurtle", TURTLE, false, true, [this] {
-        go("nuvi1", "lookAtRufo");
+        send("nuvi1", "lookAtRufo");
         goRufo("lookAtTurtle");
         mc("turtle2").gotoAndPlay(2);
         loopCnt = 0;
         playEffects("waterMovement");
     }));
     addDrop(zoneDrop("Dshampoo", "fr_shampoo", "hitPlaceShampoo", SHAMPOO, true, true, [this] {
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         party::step(*this, "shampoo2");
     }));
     addDrop(zoneDrop("Drufo2", "fr_rufo2", "hitPlaceKeepRufo2", RUFO_OUT, true, true, [this] {
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         setRufo("rufo1");
-        go("rufo1", "normal");
+        send("rufo1", "normal");
         wish("fr_towel");
     }));
     addDrop(zoneDrop("Dprotector", "fr_takeCap", "hitPlaceKeepCap", CAP_TO_PLACE, false, true, [this] {
         mc("protector").visible = true;
         mc("protector").mouseEnabled = false;
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         wish("fr_bathrobe");
     }));
     // Onto Nuvi: the cap for Rufo, the shower for the wash and the rinse.
     DropRule cap{"Dprotector", "H", "fr_protector", "nuvi1", [this] {
                      party::stopExpSounds(*this);
-                     go("nuvi1", "dropProtector");
+                     send("nuvi1", "dropProtector");
                  }};
     cap.atOpenBubble = false;
     addDrop(cap);
@@ -238,7 +235,7 @@ void Festoria_Step2::addDrops() {
         DropRule rule{copy, "H", wish, "nuvi1", [this, wets, nuviPose, rufoPose] {
                           party::stopExpSounds(*this);
                           if (wets) flags().WATER_OVER_BODY = true;
-                          go("nuvi1", nuviPose);
+                          send("nuvi1", nuviPose);
                           goRufo(rufoPose);
                           loopCnt = 0;
                           playEffects("shower");
@@ -254,7 +251,7 @@ void Festoria_Step2::addDrops() {
                       canPick = false;
                       mc("btnPause").mouseEnabled = false;
                       party::stopExpSounds(*this);
-                      go("nuvi1", "laugh21");
+                      send("nuvi1", "laugh21");
                       goRufo("ExpNormalBathrobe");
                       playEffects("laugh");
                       startHappy();
@@ -271,12 +268,12 @@ void Festoria_Step2::addHappyCases() {
                       stopEffect(S::SOUND_LAUGH);
                       auto calm = [this, &h] {
                           stopEffect(S::SOUND_RUFOLAUGH);
-                          go("nuvi1", "normal");
+                          send("nuvi1", "normal");
                           goRufo("normal");
                           party::waitingReset(h);
                       };
                       if (_splash) {
-                          go("nuvi1", "giveKiss");
+                          send("nuvi1", "giveKiss");
                           party::waitingReset(h);
                           _splash = false;
                       } else if (_bubbleTouching) {
@@ -303,21 +300,21 @@ void Festoria_Step2::addHappyCases() {
                       stopEffect(S::SOUND_LAUGH);
                       stopEffect(S::SOUND_RUFOLAUGH);
                       h.waitingTime = 0;
-                      go("nuvi1", "normal");
-                      go("rufo1", "normal");
+                      send("nuvi1", "normal");
+                      send("rufo1", "normal");
                       nuviAskForRufo();
                   }});
     addHappyCase({"nuvi1", exact("laugh21"), [this] {
                       Asker& h = asker("H");
                       stopEffect(S::SOUND_LAUGH);
                       h.waitingTime = 0;
-                      go("nuvi1", "normal");
+                      send("nuvi1", "normal");
                       handBack();
                   }});
     addHappyCase({"nuvi1", exact("clap10"), [this] {
                       Asker& h = asker("H");
                       stopEffect(S::SOUND_CLAP);
-                      go("nuvi1", "normal");
+                      send("nuvi1", "normal");
                       goRufo("normal");
                       h.waitingTime = 0;
                       wish("fr_bubbleSoap");
@@ -325,8 +322,8 @@ void Festoria_Step2::addHappyCases() {
     addHappyCase({"rufo2", exact("clap"), [this] {
                       Asker& h = asker("H");
                       stopEffect(S::SOUND_RUFOCLAP);
-                      go("rufo2", "normal");
-                      go("nuvi1", "normal");
+                      send("rufo2", "normal");
+                      send("nuvi1", "normal");
                       party::waitingReset(h);
                       wish("fr_shower");
                   }});
@@ -344,13 +341,13 @@ void Festoria_Step2::wishOpened(Asker& a) {
     const std::string& w = a.nextAction;
     if (a.spec.suffix != "H" || !wants(a, w)) return;
     auto rufoTakesTaps = [this] {
-        if (auto* r = currentRufo()) party::input(*this, r->name, true, false);
+        if (auto* r = currentRufo()) input(r->name, true, false);
     };
     if (w == "fr_removeCloth") {
         rufoTakesTaps();
         pointHand(RUFO_CLOTHES);
     } else if (w == "fr_onWater") {
-        party::input(*this, "bathtub", true, true);
+        input("bathtub", true, true);
     } else if (w == "fr_rufo") {
         rufoTakesTaps();
     } else if (w == "fr_protector") {
@@ -367,7 +364,7 @@ void Festoria_Step2::wishOpened(Asker& a) {
     } else if (w == "fr_turtle") {
         mc("hitPlacePickTurtle").mouseEnabled = true;
     } else if (w == "fr_shower" || w == "fr_shower2") {
-        party::input(*this, "shower", true, false);
+        input("shower", true, false);
     } else if (w == "fr_shampoo") {
         mc("hitPlacePickShampoo").mouseEnabled = true;
     } else if (w == "fr_rubShampoo") {
@@ -378,11 +375,11 @@ void Festoria_Step2::wishOpened(Asker& a) {
         rufoTakesTaps();
         party::parkZone(*this, "hitPlaceBody1");
     } else if (w == "fr_towel") {
-        party::input(*this, "towel", true, false);
+        input("towel", true, false);
     } else if (w == "fr_takeCap") {
         mc("hitPlaceTakeCap").mouseEnabled = true;
     } else if (w == "fr_bathrobe") {
-        party::input(*this, "bathrobe", true, false);
+        input("bathrobe", true, false);
         rufoTakesTaps();
     }
 }
@@ -433,7 +430,7 @@ void Festoria_Step2::pick(const std::string& name) {
         mc("bathtub.rTab").mouseEnabled = false;
         mc("bathtub.waterFlow").gotoAndPlay(2);
         party::stopExpSounds(*this);
-        go("nuvi1", "lookAtRufo5");
+        send("nuvi1", "lookAtRufo5");
         goRufo("lookAtWater");
         playEffects("filling");
     } else if (name == "gTab" && wants(h, "fr_offWater")) {
@@ -442,11 +439,11 @@ void Festoria_Step2::pick(const std::string& name) {
         mc("bathtub.gTab").mouseEnabled = false;
         mc("bathtub.waterFlow").play();
         party::stopExpSounds(*this);
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         playEffects("stopFilling");
     } else if (name == "hitPlacePickProtector" && wants(h, "fr_protector")) {
         trayPick("hitPlacePickProtector", "Dprotector", CAP_TO_NUVI, "icons.icons2.icon2", nullptr);
-        party::input(*this, "nuvi1", true, false);
+        input("nuvi1", true, false);
     } else if (name == "hitPlacePickBubbleSoap" && wants(h, "fr_bubbleSoap")) {
         trayPick("hitPlacePickBubbleSoap", "DbubbleSoap", BUBBLE_SOAP, "icons.icons2.icon3", "hitPlaceBubbleSoap");
     } else if (name == "hitPlacePickLiquidSoap" && wants(h, "fr_liquidSoap")) {
@@ -468,16 +465,16 @@ void Festoria_Step2::pick(const std::string& name) {
     } else if (name == "rufo1" && wants(h, "fr_rufo")) {
         pointHand(RUFO_TO_TUB);
         carry("Drufo");
-        go("rufo1", "blank");
+        send("rufo1", "blank");
         mc("rufo1").visible = false;
-        party::input(*this, "rufo1", false, false);
+        input("rufo1", false, false);
         mc("hitPlaceKeepRufo").mouseEnabled = true;
     } else if (name == "rufo2" && wants(h, "fr_rufo2")) {
         pointHand(RUFO_OUT);
         carry("Drufo2");
-        go("rufo2", "blank");
+        send("rufo2", "blank");
         mc("rufo2").visible = false;
-        party::input(*this, "rufo2", false, false);
+        input("rufo2", false, false);
         mc("hitPlaceKeepRufo2").mouseEnabled = true;
     } else if (name == "hitPlaceTakeCap" && h.nextAction == "fr_takeCap" && !h.servedAlready()) {
         playEffects("click");
@@ -497,7 +494,7 @@ void Festoria_Step2::levelTimers() {
     if (!filling || ++fillingCntr < FILL_FRAMES) return;
     filling = false;
     fillingCntr = 0;
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     party::waitingReset(asker("H"));
     wish("fr_offWater");
 }
@@ -510,7 +507,7 @@ void Festoria_Step2::levelMove(rt::Event&) {
 bool Festoria_Step2::nuviCalm() {
     if (mc("nuvi1").currentLabel() == "normal") return false;
     party::waitingReset(asker("H"));
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     return true;
 }
 
@@ -530,7 +527,7 @@ void Festoria_Step2::rubMoves() {
             currentRufo()->currentLabel() != "crying" && carries("Dsponge")) {
             goRufo("crying");
             playEffects("rufoCry");
-            go("nuvi1", "tenseRufo");
+            send("nuvi1", "tenseRufo");
             playEffects("tense");
             updateScoreBar();
         }
@@ -563,16 +560,16 @@ void Festoria_Step2::rubMoves() {
 // Chain callbacks.
 
 void Festoria_Step2::nuviAskToRemoveCloth() {
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     goRufo("ExpNormalCloth");
     party::waitingReset(asker("H"));
     wish("fr_removeCloth");
 }
 
 void Festoria_Step2::laughNuvi20() {
-    party::show(*this, "bathtub.waterSrjAnim", true);
+    show("bathtub.waterSrjAnim", true);
     loopCnt = 0;
-    go("nuvi1", "laugh20");
+    send("nuvi1", "laugh20");
     goRufo("laugh20");
     playEffects("rufoLaugh");
     party::waitingReset(asker("H"));
@@ -581,14 +578,14 @@ void Festoria_Step2::laughNuvi20() {
 }
 
 void Festoria_Step2::nuviAskForRufo() {
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     party::waitingReset(asker("H"));
     wish("fr_rufo");
 }
 
 void Festoria_Step2::laughNuviAfterSplash() {
     loopCnt = 0;
-    go("nuvi1", "laugh");
+    send("nuvi1", "laugh");
     party::waitingReset(asker("H"));
     playEffects("laugh");
     startHappy();
@@ -601,20 +598,20 @@ void Festoria_Step2::afterKiss() {
 }
 
 void Festoria_Step2::askForNewAct() {
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     party::waitingReset(asker("H"));
     wish("fr_protector");
 }
 
 void Festoria_Step2::nuviAskForLiquidSoap() {
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     goRufo("normal");
     party::waitingReset(asker("H"));
     wish("fr_liquidSoap");
 }
 
 void Festoria_Step2::protectorDroppingDone() {
-    go("nuvi1", "clap10");
+    send("nuvi1", "clap10");
     goRufo("lookAtHimself");
     startHappy();
     playEffects("clap");
@@ -627,7 +624,7 @@ void Festoria_Step2::bothHappy() {
 }
 
 void Festoria_Step2::laughWithRufo(const char* rufoLabel) {
-    go("nuvi1", "laugh");
+    send("nuvi1", "laugh");
     playEffects("laugh");
     goRufo(rufoLabel);
     playEffects("rufoLaugh");
@@ -638,7 +635,7 @@ void Festoria_Step2::rubSponge() {
     mc("icons.icons2.icon1").gotoAndStop(4);
     party::waitingReset(asker("H"));
     pointHand(SPONGE);
-    party::input(*this, "sponge", true, false);
+    input("sponge", true, false);
 }
 
 void Festoria_Step2::rubHand() {
@@ -651,14 +648,14 @@ void Festoria_Step2::rubHand() {
     removeDragObject();
     party::parkZone(*this, "hitPlaceBody1");
     party::waitingReset(asker("H"));
-    go("nuvi1", "tense");
+    send("nuvi1", "tense");
     wish("fr_rubHand");
-    if (auto* r = currentRufo()) party::input(*this, r->name, true, false);
+    if (auto* r = currentRufo()) input(r->name, true, false);
 }
 
 void Festoria_Step2::giveTurtle() {
     closeBubble(asker("H"));
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     party::waitingReset(asker("H"));
     wish("fr_turtle");
 }
@@ -667,7 +664,7 @@ void Festoria_Step2::rufoClap() {
     playEffects("stopWaterMovement");
     party::waitingReset(asker("H"));
     loopCnt = 0;
-    go("nuvi1", "laugh5");
+    send("nuvi1", "laugh5");
     playEffects("laugh");
     goRufo("clap");
     playEffects("rufoClap");
@@ -696,7 +693,7 @@ void Festoria_Step2::shampooDroppingDone() {
     _firstTime = _secondTime = _thirdTime = false;
     mc("icons.icons2.icon3").gotoAndStop(6);
     mc("icons").gotoAndPlay("ani2");
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     party::waitingReset(asker("H"));
     wish("fr_rubShampoo");
 }
@@ -704,7 +701,7 @@ void Festoria_Step2::shampooDroppingDone() {
 void Festoria_Step2::shampooRubbingDone() {
     Asker& h = asker("H");
     if (h.nextAction != "fr_rubShampoo" || h.servedAlready()) return;
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     serve(h); // closes the bubble, +100
     washShampoo();
 }
@@ -729,7 +726,7 @@ void Festoria_Step2::showerDone() {
     _showerDone = true;
     happyCnt = 0; // Nuvi's positive reaction in the bath is always the laugh
     startHappy();
-    go("nuvi1", "laugh");
+    send("nuvi1", "laugh");
     playEffects("laugh");
     goRufo("laugh2");
     if (auto* r = currentRufo())
@@ -751,7 +748,7 @@ void Festoria_Step2::towelRubbingDone() {
     removeDragObject();
     goRufo("normal");
     if (auto* body = findClip("rufo1.rufo.bodyMC")) body->gotoAndStop(1); // dry again
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     wish("fr_takeCap");
 }
 

@@ -44,7 +44,6 @@ public:
     void towelRubbingDone();
 
     // A clip to a label (dotted path from the scene).
-    void go(const std::string& path, const std::string& label);
     void goRufo(const std::string& label);
 
 protected:

@@ -179,14 +179,14 @@ Festoria_Step3::Festoria_Step3()
 
 void Festoria_Step3::levelInit() {
     for (const char* icon : {"icons.icons2.icon1", "icons.icons2.icon2", "icons.icons2.icon3"})
-        go(icon, "blank");
+        send(icon, "blank");
     if (!returnVisit_) {
-        go("rufo1", "ExpNormalDress");
+        send("rufo1", "ExpNormalDress");
         mc("rufo1.rufoy.shirtMc").gotoAndStop(1);
         mc("rufo1.rufoy.mc").gotoAndStop(3);
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
     }
-    go("fourClocthMc", "blank");
+    send("fourClocthMc", "blank");
 }
 
 void Festoria_Step3::decideFirstAction() {
@@ -194,7 +194,7 @@ void Festoria_Step3::decideFirstAction() {
         mc("doorMcsrj").gotoAndStop(2);
         setCurrent("H", "nuvi2");
         mc("nuvi2").visible = true;
-        go("nuvi2", "comeInside");
+        send("nuvi2", "comeInside");
     } else {
         wish("M", "fr_toy");
     }
@@ -221,9 +221,6 @@ void Festoria_Step3::wish(const std::string& suffix, const std::string& w) {
     post(a, w);
 }
 
-void Festoria_Step3::go(const std::string& path, const std::string& label) {
-    party::go(*this, path, label);
-}
 
 void Festoria_Step3::goBaby(const std::string& label) {
     if (auto* baby = currentBaby()) baby->gotoAndStop(label);
@@ -254,14 +251,14 @@ void Festoria_Step3::addDrops() {
                      setBar(7); // the first served step sets the bar outright: no fill window
                      babyHappy = false;
                      barFilling = false;
-                     go("rufo1", "toyPlaying");
-                     go("nuvi1", "lookAtRufo5");
+                     send("rufo1", "toyPlaying");
+                     send("nuvi1", "lookAtRufo5");
                  }};
     toy.when = [this] { return currentRufo() == &mc("rufo1"); };
     addDrop(toy);
     DropRule toDoor{"Dmom", "Mom", "fr_wannaGo", "hitPlaceKeepMom", [this] {
                         party::parkZone(*this, "hitPlaceKeepMom");
-                        go("mom1", "goOutside");
+                        send("mom1", "goOutside");
                         mc("mom1").visible = true;
                     }};
     toDoor.atOpenBubble = false;
@@ -275,8 +272,8 @@ void Festoria_Step3::addDrops() {
                        setCurrent("M", "rufo1");
                        mc("nuvi1").visible = true;
                        mc("rufo1").visible = true;
-                       go("rufo1", "ExpNormalBathrobe");
-                       go("nuvi1", "normal");
+                       send("rufo1", "ExpNormalBathrobe");
+                       send("nuvi1", "normal");
                        wish("H", "fr_removeBathrobe");
                    }};
     toBed.atOpenBubble = false;
@@ -295,13 +292,13 @@ void Festoria_Step3::addDrops() {
         mc("icons.icons2.icon2").gotoAndStop(5); // the tie goes back into the tray
         flags().RUFO_TIE = false;
         flags().RUFO_KNOT = true;
-        go("nuvi1", "likeBow");
-        go("rufo1", "lookAtNuvi");
+        send("nuvi1", "likeBow");
+        send("rufo1", "lookAtNuvi");
     }));
     addDrop(onRufo("Dperfume", "fr_perfume", PERFUME_TO_RUFO, [this] {
         canPick = false; // nothing more is picked up in this visit
-        go("nuvi1", "lookAtRufo5");
-        go("rufo1", "normal3");
+        send("nuvi1", "lookAtRufo5");
+        send("rufo1", "normal3");
         mc("rufo1.perfume").gotoAndPlay(2);
     }));
 }
@@ -320,8 +317,8 @@ void Festoria_Step3::addTrayPieces() {
     };
     addDrop(piece("Dnappy", "fr_nappy", [this] {
         flags().RUFO_NAPPY = true;
-        go("nuvi1", "clap");
-        go("rufo1", "laugh");
+        send("nuvi1", "clap");
+        send("rufo1", "laugh");
         playEffects("clap");
         playEffects("rufoLaugh");
         startHappy();
@@ -330,16 +327,16 @@ void Festoria_Step3::addTrayPieces() {
         flags().RUFO_NAPPYNEW = false;
         flags().RUFO_NAPPY = false;
         flags().RUFO_DRESS = true;
-        go("nuvi1", "laugh");
-        go("rufo1", "clap");
+        send("nuvi1", "laugh");
+        send("rufo1", "clap");
         mc("rufo1.rufou.mc").gotoAndStop(3);
         playEffects("laugh");
         playEffects("clap");
         startHappy();
     }));
     addDrop(piece("Dsocks", "fr_socks", [this] {
-        go("nuvi1", "normal");
-        go("rufo1", "normal");
+        send("nuvi1", "normal");
+        send("rufo1", "normal");
         mc("rufo1.rufo.legMC").gotoAndStop(3);
         mc("rufo1.rufo.leg2MC").gotoAndStop(3);
         loopCnt = 0;
@@ -349,19 +346,19 @@ void Festoria_Step3::addTrayPieces() {
     }));
     addDrop(piece("Dshoes", "fr_shoes", [this] {
         flags().RUFO_SHOES = true;
-        go("nuvi1", "lookAtRufo5");
-        go("rufo1", "moveLeg");
+        send("nuvi1", "lookAtRufo5");
+        send("rufo1", "moveLeg");
         loopCnt = 0;
     }));
     addDrop(piece("Dtie", "fr_tie", [this] {
         flags().RUFO_TIE = true;
-        go("nuvi1", "lookAtRufo5");
-        go("rufo1", "removeTie");
+        send("nuvi1", "lookAtRufo5");
+        send("rufo1", "removeTie");
     }));
     addDrop(piece("Dwatch", "fr_watch", [this] {
         flags().RUFO_WATCH = true;
-        go("nuvi1", "lookAtRufo5");
-        go("rufo1", "oho");
+        send("nuvi1", "lookAtRufo5");
+        send("rufo1", "oho");
         _firstTime = _secondTime = _thirdTime = false;
         mc("icons").gotoAndPlay("ani2"); // the tray hides for good
     }));
@@ -371,18 +368,18 @@ void Festoria_Step3::addTrayPieces() {
 void Festoria_Step3::addHappyCases() {
     addHappyCase({"nuvi1", exact("laugh10"), [this] {
                       stopEffect(S::SOUND_LAUGH);
-                      go("nuvi1", "normal");
+                      send("nuvi1", "normal");
                       party::waitingReset(asker("H"));
                       mc("doorMcsrj1").gotoAndStop(2);
                       setCurrent("Mom", "mom1");
-                      go("mom1", "comeInside1");
+                      send("mom1", "comeInside1");
                       mc("mom1").visible = true;
                   }});
     addHappyCase({"nuvi1", exact("clap"), [this] {
                       stopEffect(S::SOUND_CLAP);
                       stopEffect(S::SOUND_RUFOLAUGH);
-                      go("rufo1", "normal");
-                      go("nuvi1", "normal");
+                      send("rufo1", "normal");
+                      send("nuvi1", "normal");
                       wish("H", "fr_dress");
                   }});
     addHappyCase({"nuvi1", exact("laugh"), [this] {
@@ -390,23 +387,23 @@ void Festoria_Step3::addHappyCases() {
                       stopEffect(S::SOUND_CLAP);
                       loopCnt = 0;
                       flags().RUFO_NAPPYNEW = false;
-                      go("rufo1", "lookAtNuvi");
-                      go("nuvi1", "youLikeThis");
+                      send("rufo1", "lookAtNuvi");
+                      send("nuvi1", "youLikeThis");
                   }});
     addHappyCase({"nuvi1", exact("laugh2"), [this] {
                       stopEffect(S::SOUND_LAUGH);
                       stopEffect(S::SOUND_RUFOLAUGH);
                       loopCnt = 0;
-                      go("rufo1", "normal");
-                      go("nuvi1", "normal");
+                      send("rufo1", "normal");
+                      send("nuvi1", "normal");
                       wish("H", "fr_watch");
                   }});
     addHappyCase({"nuvi1", exact("laugh3"), [this] {
                       stopEffect(S::SOUND_LAUGH);
                       stopEffect(S::SOUND_RUFOLAUGH);
                       loopCnt = 0;
-                      go("rufo1", "lookAtNuvi");
-                      go("nuvi1", "awesome");
+                      send("rufo1", "lookAtNuvi");
+                      send("nuvi1", "awesome");
                   }});
 }
 
@@ -418,23 +415,23 @@ void Festoria_Step3::wishOpened(Asker& a) {
         return;
     }
     if (a.spec.suffix == "Mom") {
-        if (w == "fr_wannaGo" && wants(a, w) && a.current) party::input(*this, a.current->name, true, false);
+        if (w == "fr_wannaGo" && wants(a, w) && a.current) input(a.current->name, true, false);
         return;
     }
     if (!wants(a, w)) return;
     if (w == "fr_pickUs") {
         mc("hitPlacePickUs").mouseEnabled = true;
     } else if (w == "fr_removeBathrobe") {
-        party::input(*this, "rufo1", true, false);
+        input("rufo1", true, false);
     } else if (w == "fr_nappy1") {
         mc("hitNappyPlace").mouseEnabled = true;
         pointHand(NAPPY_ON_RUFO);
     } else if (w == "fr_powder") {
-        party::input(*this, "powder", true, false);
+        input("powder", true, false);
     } else if (w == "fr_rubPowder") {
         mc("hitPlacePowder").mouseEnabled = true;
     } else if (w == "fr_openCupboard") {
-        party::input(*this, "cupboard", true, false);
+        input("cupboard", true, false);
         pointHand(CUPBOARD);
     } else if (w == "fr_nappy" || w == "fr_dress" || w == "fr_socks") {
         for (const char* zone : {"hitPlacePickNappy", "hitPlacePickDress", "hitPlacePickSocks"})
@@ -446,7 +443,7 @@ void Festoria_Step3::wishOpened(Asker& a) {
         mc("cupboard.knot").mouseEnabled = true;
     } else if (w == "fr_perfume") {
         mc("perfume").mouseEnabled = true;
-        party::input(*this, "rufo1", true, false);
+        input("rufo1", true, false);
     }
 }
 
@@ -460,7 +457,7 @@ void Festoria_Step3::actProp() {
         bottle.mouseEnabled = false;
         if (h.nextAction == "fr_perfume" && h.open()) pointHand(PERFUME_TO_RUFO);
     } else if (str() == "powder" && h.nextAction == "fr_powder" && h.open()) {
-        go("rufo1", "ExpNormalPowder");
+        send("rufo1", "ExpNormalPowder");
         powderSpotsTakeTaps(true);
         pointHandNone();
     }
@@ -477,8 +474,8 @@ void Festoria_Step3::trayPick(const std::string& zone, const std::string& copy, 
     playEffects("click");
     pointHand(PIECE_TO_RUFO);
     carry(copy);
-    go(icon, "blank");
-    party::input(*this, "rufo1", true, false);
+    send(icon, "blank");
+    input("rufo1", true, false);
 }
 
 // Picks with empty hands, and the taps that serve without carrying.
@@ -493,9 +490,9 @@ void Festoria_Step3::pick(const std::string& name) {
         pointHand(MOTHER_TO_DOOR);
         carry("Dmom");
         closeBubble(mom);
-        go("mom1", "blank");
+        send("mom1", "blank");
         mc("mom1").visible = false;
-        party::input(*this, "mom1", false, false);
+        input("mom1", false, false);
         mc("hitPlaceKeepMom").mouseEnabled = true;
     } else if (name == "hitBathDoorPlace" && h.nextAction == "clickedBathDoor") {
         party::parkZone(*this, "hitBathDoorPlace");
@@ -509,7 +506,7 @@ void Festoria_Step3::pick(const std::string& name) {
     } else if (name == "hitPlacePickUs" && wants(h, "fr_pickUs")) {
         party::parkZone(*this, "hitPlacePickUs");
         pointHand(CHILDREN_TO_BED);
-        go("nuvi2", "blank");
+        send("nuvi2", "blank");
         party::step(*this, "crib");
         carry("Dboth");
         closeBubble(h);
@@ -518,7 +515,7 @@ void Festoria_Step3::pick(const std::string& name) {
         mc("rufo1").mouseEnabled = false;
         playEffects("click");
         pointHand(ROBE_TO_HANGER);
-        go("rufo1", "normal");
+        send("rufo1", "normal");
         carry("Dbathrobe");
         mc("hitPlaceKeepBathrobe").mouseEnabled = true;
     } else if (name == "hitNappyPlace" && wants(h, "fr_nappy1")) {
@@ -526,18 +523,18 @@ void Festoria_Step3::pick(const std::string& name) {
         playEffects("click");
         pointHand(NAPPY_TO_BIN);
         carry("DwhiteNappy");
-        party::input(*this, "rufo1", true, false);
+        input("rufo1", true, false);
         flags().RUFO_NAPPY = false;
         flags().RUFO_DRESS = false;
         flags().RUFO_DRESSNAPPY = true;
-        go("rufo1", "normal");
+        send("rufo1", "normal");
         mc("rufo1.rufo.mc").gotoAndStop(4);
         mc("hitDustbinePlace").mouseEnabled = true;
     } else if (name == "hitPlaceOpenCupboard" && wants(h, "fr_openCupboard") && hand == CUPBOARD) {
         if (!serve(h)) return;
-        party::input(*this, "cupboard", false, true);
+        input("cupboard", false, true);
         party::parkZone(*this, "hitPlaceOpenCupboard");
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         party::waitingRuns(h); // her impatience runs on while the tray shows
         party::step(*this, "cupboard");
         playEffects("doorOpen");
@@ -549,7 +546,7 @@ void Festoria_Step3::pick(const std::string& name) {
         mc("cupboard.knot").visible = false;
         mc("cupboard.knot").mouseEnabled = false;
         carry("Dknot");
-        party::input(*this, "rufo1", true, false);
+        input("rufo1", true, false);
         party::step(*this, "cupboard", -1);
         playEffects("doorClose");
     } else {
@@ -570,7 +567,7 @@ void Festoria_Step3::dropTests() {
         removeDragObject();
         resetWish(h);
         h.nextAction.clear();
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         mc("dust_bin").gotoAndStop(3);
         return;
     }
@@ -583,7 +580,7 @@ void Festoria_Step3::dropTests() {
         removeDragObject();
         pointHandNone();
         party::waitingReset(h);
-        go("nuvi1", "normal");
+        send("nuvi1", "normal");
         closeBubble(h);
         updateScoreBar();
         party::step(*this, POWDER_SPOTS[i]); // the sprinkle plays
@@ -636,14 +633,14 @@ void Festoria_Step3::rubPowder() {
 
 void Festoria_Step3::laughNuvi10() {
     startHappy();
-    go("nuvi1", "laugh10");
+    send("nuvi1", "laugh10");
     playEffects("laugh");
 }
 
 void Festoria_Step3::momWannGo() {
     setCurrent("Mom", "mom1");
-    go("mom1", "normal");
-    go("nuvi1", "normal");
+    send("mom1", "normal");
+    send("nuvi1", "normal");
     wish("Mom", "fr_wannaGo");
 }
 
@@ -665,7 +662,7 @@ void Festoria_Step3::nuviAskToPick() {
     playEffects("doorClose");
     auto& crib = mc("crib");
     crib.visible = true;
-    go("nuvi2", "normal");
+    send("nuvi2", "normal");
     wish("H", "fr_pickUs");
 }
 
@@ -687,7 +684,7 @@ void Festoria_Step3::powderInDrag() {
 }
 
 void Festoria_Step3::powderDroppingDone() {
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     auto& box = mc("powder");
     box.visible = true;
     box.mouseEnabled = false;
@@ -708,46 +705,46 @@ void Festoria_Step3::powderRubbingDone() {
 }
 
 void Festoria_Step3::fourClocthMcDone() {
-    go("fourClocthMc", "blank");
+    send("fourClocthMc", "blank");
     for (int i = 1; i <= 3; ++i)
         mc("icons.icons2.icon" + std::to_string(i)).gotoAndStop(i);
     nuviAskForNappy();
 }
 
 void Festoria_Step3::nuviAskForNappy() {
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     wish("H", "fr_nappy");
 }
 
 void Festoria_Step3::nuviAskForSocks() {
     loopCnt = 0;
-    go("nuvi1", "normal");
-    go("rufo1", "normal");
+    send("nuvi1", "normal");
+    send("rufo1", "normal");
     wish("H", "fr_socks");
 }
 
 void Festoria_Step3::nuviAskForShoes() {
-    go("nuvi1", "normal");
+    send("nuvi1", "normal");
     wish("H", "fr_shoes");
 }
 
 void Festoria_Step3::nowTieActivity() {
     loopCnt = 0;
-    go("nuvi1", "normal");
-    go("rufo1", "normal");
+    send("nuvi1", "normal");
+    send("rufo1", "normal");
     wish("H", "fr_tie");
 }
 
 void Festoria_Step3::nowKnotActivity() {
     loopCnt = loopCnt1 = loopCnt2 = 0;
-    go("nuvi1", "normal");
-    go("rufo1", "normal");
+    send("nuvi1", "normal");
+    send("rufo1", "normal");
     wish("H", "fr_knot");
 }
 
 void Festoria_Step3::bothLaugh() {
-    go("nuvi1", "laugh2");
-    go("rufo1", "laugh2");
+    send("nuvi1", "laugh2");
+    send("rufo1", "laugh2");
     playEffects("laugh");
     playEffects("rufoLaugh");
     startHappy();
@@ -764,33 +761,33 @@ void Festoria_Step3::bothLaugh2() {
 }
 
 void Festoria_Step3::nuviAskForPerfume() {
-    go("rufo1", "normal");
-    go("nuvi1", "normal");
+    send("rufo1", "normal");
+    send("nuvi1", "normal");
     wish("H", "fr_perfume");
 }
 
 void Festoria_Step3::perfumeDone() {
-    go("nuvi1", "laugh3");
-    go("rufo1", "laugh3");
+    send("nuvi1", "laugh3");
+    send("rufo1", "laugh3");
     playEffects("laugh");
     playEffects("rufoLaugh");
     startHappy();
 }
 
 void Festoria_Step3::momIsComing() {
-    go("nuvi1", "normal");
-    go("rufo1", "normal");
+    send("nuvi1", "normal");
+    send("rufo1", "normal");
     mc("doorMcsrj1").gotoAndStop(2);
-    go("mom1", "comeInside");
+    send("mom1", "comeInside");
     mc("mom1").visible = true;
 }
 
 void Festoria_Step3::endTheLevel() {
     loopCnt = 0;
     BubbleKit::endTheLevel();
-    go("nuvi1", "endLaugh");
+    send("nuvi1", "endLaugh");
     goRufo("endLaugh");
-    go("mom1", "endLaugh");
+    send("mom1", "endLaugh");
     playEffects("laugh");
     playEffects("rufoLaugh");
     playEffects("momLaugh");

@@ -50,7 +50,6 @@ public:
     void endTheLevel();
 
     // A character clip to a label (dotted path from the scene); nothing when the clip is unset.
-    void go(const std::string& path, const std::string& label);
     void goBaby(const std::string& label);
     void goRufo(const std::string& label);
 

@@ -146,7 +146,7 @@ void Festoria_Step4::addDrops() {
     addDrop(placeDrop("Dnuvi2", "fr_mirror", "hitPlaceKeepNuvi2", 6, [this] {
         setBaby("nuvi1");
         mc("nuvi1").visible = true;
-        go("nuvi1", "normal");
+        sendIfThere("nuvi1", "normal");
         wishH("fr_CloseDoor");
     }));
     auto onNuvi = [this](const char* copy, const char* wish, const char* nuvi, std::function<void()> served) {
@@ -159,15 +159,15 @@ void Festoria_Step4::addDrops() {
     };
     addDrop(onNuvi("Dhorse", "fr_horse", "nuvi1", [this] {
         mc("comb").visible = false;
-        go("nuvi1", "horseCombing");
+        sendIfThere("nuvi1", "horseCombing");
         setBar(7); // the pony sets the bar outright: no fill window
         babyHappy = false;
         barFilling = false;
     }));
-    addDrop(onNuvi("Dgift", "fr_gift", "nuvi2", [this] { go("nuvi2", "openGiftbox"); }));
+    addDrop(onNuvi("Dgift", "fr_gift", "nuvi2", [this] { sendIfThere("nuvi2", "openGiftbox"); }));
     addDrop(onNuvi("Ddress", "fr_dress", "nuvi2", [this] {
         Festoria::statics().party.NUVI_NEW_DRESS = true;
-        go("nuvi2", "laugh");
+        sendIfThere("nuvi2", "laugh");
         playEffects("laugh");
         startHappy();
     }));
@@ -177,23 +177,23 @@ void Festoria_Step4::addDrops() {
 void Festoria_Step4::addHappyRows() {
     addHappyCase({"nuvi2", exact("ExpLaughGift"), [this] {
                       stopEffect(S::SOUND_LAUGH);
-                      go("nuvi2", "disBoxAnim");
+                      sendIfThere("nuvi2", "disBoxAnim");
                   }});
     addHappyCase({"nuvi2", exact("laugh"), [this] {
                       stopEffect(S::SOUND_LAUGH);
-                      go("nuvi2", "normal");
+                      sendIfThere("nuvi2", "normal");
                       waiting();
                       wishH("fr_mirror");
                   }});
     addHappyCase({"nuvi1", exact("clap"), [this] {
                       stopEffect(S::SOUND_CLAP);
-                      go("nuvi1", "normal");
+                      sendIfThere("nuvi1", "normal");
                       waiting();
                       wishH("fr_makeupBox");
                   }});
     addHappyCase({"nuvi1", exact("endLaugh"), [this] {
                       stopEffect(S::SOUND_LAUGH);
-                      go("nuvi1", "normal");
+                      sendIfThere("nuvi1", "normal");
                       auto& mom = mc("mom1");
                       mom.visible = true;
                       mom.gotoAndStop("comeInside");
@@ -207,7 +207,7 @@ bool Festoria_Step4::happyCases() {
     auto* face = findClip(FACE);
     if (!nowLaugh || !face || face->currentLabel() != "laugh") return false;
     stopEffect(S::SOUND_LAUGH);
-    go(FACE, "normal3");
+    sendIfThere(FACE, "normal3");
     waiting();
     nowLaugh = false;
     stage("fr_blush", "fourLbl");
@@ -218,7 +218,7 @@ bool Festoria_Step4::happyCases() {
 
 void Festoria_Step4::levelInit() {
     setBaby("nuvi1");
-    go("nuvi1", "normal");
+    sendIfThere("nuvi1", "normal");
 }
 
 void Festoria_Step4::decideFirstAction() {
@@ -240,9 +240,6 @@ void Festoria_Step4::waiting() {
     nuvi.waitingTime = 0;
 }
 
-void Festoria_Step4::go(const std::string& path, const std::string& label) {
-    if (auto* clip = findClip(path)) clip->gotoAndStop(label);
-}
 
 void Festoria_Step4::setBaby(const std::string& path) {
     party::setCurrent(*this, *this, "H", path);
@@ -265,13 +262,13 @@ bool Festoria_Step4::handAfterRelease() const {
 void Festoria_Step4::wishOpened(Asker& a) {
     const std::string& w = a.nextAction;
     if (w == "fr_gift") {
-        party::input(*this, "nuvi2", true, false);
+        input("nuvi2", true, false);
         mc("gift").mouseEnabled = true;
     } else if (w == "fr_dress") {
         mc("hitPlaceDress").mouseEnabled = true;
         pointHand(4);
     } else if (w == "fr_mirror") {
-        party::input(*this, "nuvi2", true, false);
+        input("nuvi2", true, false);
         pointHand(5);
     } else if (w == "fr_CloseDoor") {
         mc("hitCupBoardDoor").mouseEnabled = true;
@@ -281,7 +278,7 @@ void Festoria_Step4::wishOpened(Asker& a) {
     } else if (w == "fr_makeupBox") {
         mc("hitPlaceMakeupBox").mouseEnabled = true;
     } else if (w == "fr_clickMe") {
-        party::input(*this, "nuvi1", true, false);
+        input("nuvi1", true, false);
     }
 }
 
@@ -294,7 +291,7 @@ void Festoria_Step4::directTaps(const std::string&) {
     mc("hitCupBoardDoor").mouseEnabled = false;
     serve(nuvi);
     nuvi.nextAction.clear();
-    go("nuvi1", "normal");
+    sendIfThere("nuvi1", "normal");
     const bool opening = w == "fr_cupboardOpen";
     mc("leftSide").gotoAndStop(opening ? 2 : 1);
     mc("rightSide").gotoAndStop(opening ? 2 : 1);
@@ -322,7 +319,7 @@ void Festoria_Step4::pick(const std::string& name) {
         pointHand(3);
         closeBubble(nuvi);
         carry("Dnuvi");
-        go("nuvi1", "blank");
+        sendIfThere("nuvi1", "blank");
         mc("nuvi1").visible = false;
         mc("hitPlaceKeepNuvi").mouseEnabled = true;
         waiting();
@@ -330,7 +327,7 @@ void Festoria_Step4::pick(const std::string& name) {
         stopExpSounds();
         mc("nuvi1").mouseEnabled = false;
         serve(nuvi);
-        go("nuvi1", "lookAtMirror");
+        sendIfThere("nuvi1", "lookAtMirror");
     } else if (name == "nuvi1" && nextActionMom == "fr_clickNuvi" && hand == 16) {
         canPick = false;
         stopExpSounds();
@@ -346,17 +343,17 @@ void Festoria_Step4::pick(const std::string& name) {
         parkZone("hitPlaceDress");
         pointHand(18);
         carry("Ddress");
-        go("nuvi2", "normal");
-        party::input(*this, "nuvi2", true, false);
+        sendIfThere("nuvi2", "normal");
+        input("nuvi2", true, false);
         nuvi.waitingTime = 0; // her impatience goes on while the dress is carried
     } else if (name == "nuvi2" && wants(nuvi, "fr_mirror") && hand == 5) {
         stopExpSounds();
         pointHand(6);
         closeBubble(nuvi);
         carry("Dnuvi2");
-        go("nuvi2", "blank");
+        sendIfThere("nuvi2", "blank");
         mc("nuvi2").visible = false;
-        party::input(*this, "nuvi2", false, false);
+        input("nuvi2", false, false);
         mc("hitPlaceKeepNuvi2").mouseEnabled = true;
         waiting();
     } else if (name == "hitPlaceNailbox" && wants(nuvi, "fr_nailbox")) {
@@ -383,14 +380,14 @@ void Festoria_Step4::openCloseUp(const std::string& closeUp) {
     mc(closeUp).gotoAndPlay(1);
     if (nails) {
         shuffleIcons(closeUp, 4, nailIconFrames.data());
-        go("nuvi1", "normal");
+        sendIfThere("nuvi1", "normal");
     } else {
         shuffleIcons(closeUp, 6, makeupIconFrames.data());
-        go("nuvi1", "blank");
-        party::input(*this, "nuvi1", false, false);
+        sendIfThere("nuvi1", "blank");
+        input("nuvi1", false, false);
         mc("nuvi1").visible = false;
         setBaby(FACE);
-        go(FACE, "normal");
+        sendIfThere(FACE, "normal");
     }
     serve(nuvi); // +100, the bubble closed, the hint hand on nothing
 }
@@ -548,7 +545,7 @@ bool Festoria_Step4::makeupDrop() {
     updateScoreBar();
     waiting();
     closeBubble(asker("H"));
-    go(FACE, s->pose);
+    sendIfThere(FACE, s->pose);
     return true;
 }
 
@@ -578,7 +575,7 @@ void Festoria_Step4::startBlushDrag() {
 
 void Festoria_Step4::startNailCoverActivity() {
     listNails();
-    party::input(*this, NAILS, true, true);
+    input(NAILS, true, true);
     stage("fr_coverNail", "oneLbl");
 }
 
@@ -626,7 +623,7 @@ void Festoria_Step4::pencilActivityDone() {
         return;
     }
     canPick = false;
-    party::input(*this, NAILS, false, false);
+    input(NAILS, false, false);
     showHand = true;
     if (auto* icon = iconWith(NAILS, "fourLbl")) {
         auto& pencil = icon->mc("pencilMC");
@@ -640,7 +637,7 @@ void Festoria_Step4::pencilActivityDone() {
 void Festoria_Step4::clapNuvi() {
     canPick = true;
     retire(NAILS);
-    go("nuvi1", "clap");
+    sendIfThere("nuvi1", "clap");
     playEffects("clap");
     startHappy();
 }
@@ -649,7 +646,7 @@ void Festoria_Step4::clapNuvi() {
 
 void Festoria_Step4::startEyeShadowActivity() {
     loopCnt = 0;
-    party::input(*this, MAKEUP, true, true);
+    input(MAKEUP, true, true);
     stage("fr_eyeShadow", "oneLbl");
 }
 
@@ -659,7 +656,7 @@ void Festoria_Step4::beforeEyeShadowDone() {
 }
 
 void Festoria_Step4::eyeShadowDone() {
-    go(FACE, "normal1");
+    sendIfThere(FACE, "normal1");
     stage("fr_eyeLiner", "twoLbl");
 }
 
@@ -669,7 +666,7 @@ void Festoria_Step4::beforeEyeLinerDone() {
 }
 
 void Festoria_Step4::eyeLinerDone() {
-    go(FACE, "normal2");
+    sendIfThere(FACE, "normal2");
     stage("fr_mascara", "threeLbl");
 }
 
@@ -680,31 +677,31 @@ void Festoria_Step4::beforeMascaraDone() {
 
 void Festoria_Step4::mascaraDone() {
     nowLaugh = true;
-    go(FACE, "laugh");
+    sendIfThere(FACE, "laugh");
     playEffects("laugh");
     startHappy();
 }
 
 void Festoria_Step4::blushDone() {
-    go(FACE, "normal4");
+    sendIfThere(FACE, "normal4");
     if (auto* icon = iconWith(MAKEUP, "fourLbl")) icon->mc("blushMC").gotoAndStop(1);
     stage("fr_lipstic", "fiveLbl");
 }
 
 void Festoria_Step4::lipsticDone() {
-    go(FACE, "normal5");
+    sendIfThere(FACE, "normal5");
     if (auto* icon = iconWith(MAKEUP, "fiveLbl")) icon->mc("lipsticMC").gotoAndStop(1);
     stage("fr_lipsPencil", "sixLbl");
 }
 
 void Festoria_Step4::lipsPencilDone() {
     canPick = false;
-    go(FACE, "kissing");
+    sendIfThere(FACE, "kissing");
     if (auto* icon = iconWith(MAKEUP, "sixLbl")) icon->mc("lipsPencilMC").gotoAndStop(1);
 }
 
 void Festoria_Step4::kissingDone() {
-    go(FACE, "ExpNormalMakeup");
+    sendIfThere(FACE, "ExpNormalMakeup");
     mc(MAKEUP).gotoAndPlay("ani2");
     iconsBack(MAKEUP, 6, makeupIconFrames.data());
 }
@@ -715,7 +712,7 @@ void Festoria_Step4::thankYouNuvi() {
     setBaby("nuvi1");
     mc("nuvi1").visible = true;
     retire(MAKEUP);
-    go("nuvi1", "thankYou");
+    sendIfThere("nuvi1", "thankYou");
 }
 
 // Chain callbacks.
@@ -727,13 +724,13 @@ void Festoria_Step4::horseCombingDone() {
     mc("comb").visible = true;
     loopCnt = 0;
     waiting();
-    go("nuvi1", "getReady");
+    sendIfThere("nuvi1", "getReady");
 }
 
 // The two wishes without a bubble: the hint hand alone shows what to tap.
 void Festoria_Step4::getReadyTalkDone() {
     loopCnt = 0;
-    go("nuvi1", "normal");
+    sendIfThere("nuvi1", "normal");
     mc("hitCupBoardDoor").mouseEnabled = true;
     wishH("fr_cupboardOpen", false);
     pointHand(17);
@@ -741,22 +738,22 @@ void Festoria_Step4::getReadyTalkDone() {
 
 void Festoria_Step4::nuviAskForCupboard() {
     loopCnt = 0;
-    go("nuvi1", "normal");
-    party::input(*this, "nuvi1", true, false);
+    sendIfThere("nuvi1", "normal");
+    input("nuvi1", true, false);
     wishH("fr_cupboard", false);
     pointHand(2);
 }
 
 void Festoria_Step4::chooseDressSrjDone() {
-    go("nuvi2", "noDressTalk");
+    sendIfThere("nuvi2", "noDressTalk");
 }
 
 void Festoria_Step4::noDressTalkDone() {
-    go("nuvi2", "swaBoxAnim");
+    sendIfThere("nuvi2", "swaBoxAnim");
 }
 
 void Festoria_Step4::nuviAskForGift1() {
-    go("nuvi2", "normal");
+    sendIfThere("nuvi2", "normal");
     wishH("fr_gift");
 }
 
@@ -767,27 +764,27 @@ void Festoria_Step4::laughNuvi() {
 }
 
 void Festoria_Step4::disBoxAnimDone() {
-    go("nuvi2", "ExpNormalGift");
+    sendIfThere("nuvi2", "ExpNormalGift");
     wishH("fr_dress");
 }
 
 void Festoria_Step4::nuviAskForClick() {
-    go("nuvi1", "normal");
+    sendIfThere("nuvi1", "normal");
     wishH("fr_clickMe");
 }
 
 // The end laugh: the happy pause's last case brings the mother in.
 void Festoria_Step4::endTheLevel() {
     loopCnt = 0;
-    go("nuvi1", "endLaugh");
+    sendIfThere("nuvi1", "endLaugh");
     playEffects("laugh");
     startHappy();
 }
 
 void Festoria_Step4::momAskForClick() {
-    go("mom1", "normal");
+    sendIfThere("mom1", "normal");
     nextActionMom = "fr_clickNuvi";
-    party::input(*this, "nuvi1", true, false);
+    input("nuvi1", true, false);
     pointHand(16);
 }
 

@@ -64,7 +64,6 @@ public:
     void thankYouNuvi();
 
     // A character clip to a label (dotted path from the scene).
-    void go(const std::string& path, const std::string& label);
     // The close-up's icon that shows `label`, or null.
     rt::MovieClip* iconWith(const std::string& closeUp, const std::string& label) const;
 

@@ -105,7 +105,7 @@ void Festoria_Step5::addDrops() {
         return rule;
     };
     addDrop(placeDrop("DhairBow", "M", "fr_removeHairBow", "hitPlaceKeepHairBow", 3, false, [this] {
-        go("mom1", "normal");
+        sendIfThere("mom1", "normal");
         auto& bow = mc("hairBow");
         bow.gotoAndStop(bow.currentFrame() + 1);
         wish("M", "fr_comb");
@@ -114,37 +114,37 @@ void Festoria_Step5::addDrops() {
         auto& curler = mc("hairCurler");
         curler.visible = true;
         curler.mouseEnabled = false;
-        go("mom1", "normal");
+        sendIfThere("mom1", "normal");
         wish("M", "fr_clickMe");
     }));
     addDrop(placeDrop("Dbrooch2", "M", "fr_brooch", "hitPlaceKeepBrooch", 6, true, [this] {
         hairTo("BROOCH", 7);
-        go("nuvi1", "normal");
-        go("mom1", "thumbsUp");
+        sendIfThere("nuvi1", "normal");
+        sendIfThere("mom1", "thumbsUp");
     }));
     addDrop(placeDrop("Dboth", "H", "fr_pickBoth", "hitPlaceKeepBoth", 9, false, [this] {
         party::setCurrent(*this, *this, "H", "nuvi2");
         party::setCurrent(*this, *this, "M", "mom2");
         for (const char* who : {"nuvi2", "mom2"}) {
             mc(who).visible = true;
-            go(who, "normal");
+            sendIfThere(who, "normal");
         }
         wish("H", "fr_gloves");
     }));
     addDrop(placeDrop("Dsocks", "M", "fr_socks", "hitPlaceLeg", 10, false, [this] {
         partyFlag("SOCKS") = true;
         mc("cupboard.sleeperMC").visible = true;
-        go("nuvi2", "normal");
+        sendIfThere("nuvi2", "normal");
         part("legMC", 2);
-        go("mom2", "normal");
+        sendIfThere("mom2", "normal");
         wish("H", "fr_shoes");
     }));
     addDrop(placeDrop("Dshoes", "H", "fr_shoes", "hitPlaceLeg", 11, true, [this] {
         partyFlag("SOCKS") = false;
         partyFlag("SHOES") = true;
         loopCnt = 0;
-        go("mom2", "lookAtNuviMirrorNuvi");
-        go("nuvi2", "hurray");
+        sendIfThere("mom2", "lookAtNuviMirrorNuvi");
+        sendIfThere("nuvi2", "hurray");
         playEffects("hurray");
     }));
     auto onCharacter = [this](const char* copy, const char* asker, const char* wish, const char* who,
@@ -158,8 +158,8 @@ void Festoria_Step5::addDrops() {
     };
     DropRule curler = onCharacter("DhairCurler", "M", "fr_hairCurler", "nuvi1", "H", [this] {
         hairTo("HAIR_CURLER", 4);
-        go("nuvi1", "normal");
-        go("mom1", "normal");
+        sendIfThere("nuvi1", "normal");
+        sendIfThere("mom1", "normal");
         loopCnt = 0;
         wish("M", "fr_spray");
     });
@@ -167,50 +167,50 @@ void Festoria_Step5::addDrops() {
     addDrop(curler);
     addDrop(onCharacter("DearRing1", "H", "fr_earRing1", "nuvi1", "H", [this] {
         hairTo("EAR_RING1", 8);
-        go("nuvi1", "normal");
-        go("mom1", "noNuvi");
+        sendIfThere("nuvi1", "normal");
+        sendIfThere("mom1", "noNuvi");
     }));
     addDrop(onCharacter("DearRing2", "H", "fr_earRing2", "nuvi1", "H", [this] {
         auto& first = mc(std::string(JEWELS) + ".icons2.icon1.earRing1");
         first.visible = true;
         first.mouseEnabled = false;
         hairTo("EAR_RING2", 9);
-        go("nuvi1", "normal");
-        go("mom1", "thumbsUp2");
+        sendIfThere("nuvi1", "normal");
+        sendIfThere("mom1", "thumbsUp2");
     }));
     addDrop(onCharacter("Dnecklace", "M", "fr_necklace", "nuvi1", "H", [this] {
         partyFlag("NECKLACE") = true;
-        go("nuvi1", "wow2");
-        go("mom1", "lookAtNuviMirrorNuvi");
+        sendIfThere("nuvi1", "wow2");
+        sendIfThere("mom1", "lookAtNuviMirrorNuvi");
         waiting("H");
         mc(JEWELS).gotoAndPlay("ani2");
     }));
     addDrop(onCharacter("Dgloves", "H", "fr_gloves", "nuvi2", "H", [this] {
         partyFlag("GLOVES") = true;
-        go("nuvi2", "normal");
+        sendIfThere("nuvi2", "normal");
         for (const char* p : {"hand1", "hand2", "elbow1", "elbow2"})
             part(p, 2);
-        go("nuvi2", "wearGloves");
+        sendIfThere("nuvi2", "wearGloves");
         waiting("M");
     }));
     addDrop(onCharacter("Dumbrella", "H", "fr_umbrella", "nuvi2", "H", [this] {
         loopCnt = 0;
-        go("nuvi2", "givingPose");
-        go("mom2", "lookAtNuviMirrorNuvi");
+        sendIfThere("nuvi2", "givingPose");
+        sendIfThere("mom2", "lookAtNuviMirrorNuvi");
         waiting("M");
     }));
     addDrop(onCharacter("Dcomb", "M", "fr_comb", "mom1", "M", [this] {
         mc("mom1").mouseEnabled = false;
-        go("nuvi1", "blank");
-        party::input(*this, "nuvi1", false, false);
+        sendIfThere("nuvi1", "blank");
+        input("nuvi1", false, false);
         mc("nuvi1").visible = false;
         loopCnt = 0;
-        go("mom1", "combing");
+        sendIfThere("mom1", "combing");
         playEffects("comb");
     }));
     addDrop(onCharacter("Dspray", "M", "fr_spray", "mom1", "M", [this] {
         mc("mom1").mouseEnabled = false;
-        go("mom1", "doingSpray");
+        sendIfThere("mom1", "doingSpray");
         playEffects("spray");
         loopCnt = 0;
     }));
@@ -221,14 +221,14 @@ void Festoria_Step5::addDrops() {
 void Festoria_Step5::addHappyRows() {
     addHappyCase({"mom2", exact("laugh_look_nuvi"), [this] {
                       stopEffect(S::SOUND_MOMLAUGH);
-                      go("nuvi2", "normal");
-                      go("mom2", "normal");
+                      sendIfThere("nuvi2", "normal");
+                      sendIfThere("mom2", "normal");
                       waiting("H");
                       wish("H", "fr_umbrella");
                   }});
     addHappyCase({"nuvi1", exact("laugh"), [this] {
                       stopEffect(S::SOUND_LAUGH);
-                      go("nuvi1", "normal");
+                      sendIfThere("nuvi1", "normal");
                       waiting("H");
                       waiting("M");
                       wish("M", "fr_box");
@@ -236,10 +236,10 @@ void Festoria_Step5::addHappyRows() {
     addHappyCase({"nuvi1", exact("clap"), [this] {
                       stopEffect(S::SOUND_CLAP);
                       loopCnt = 0;
-                      go("nuvi1", "normal");
+                      sendIfThere("nuvi1", "normal");
                       waiting("H");
                       waiting("M");
-                      go("mom1", "think2");
+                      sendIfThere("mom1", "think2");
                   }});
 }
 
@@ -248,8 +248,8 @@ void Festoria_Step5::addHappyRows() {
 void Festoria_Step5::levelInit() {
     party::setCurrent(*this, *this, "H", "nuvi1");
     party::setCurrent(*this, *this, "M", "mom1");
-    go("nuvi1", "normal");
-    go("mom1", "normal");
+    sendIfThere("nuvi1", "normal");
+    sendIfThere("mom1", "normal");
 }
 
 bool Festoria_Step5::atTable() const {
@@ -275,9 +275,6 @@ void Festoria_Step5::waiting(const std::string& suffix) {
     a.waitingTime = 0;
 }
 
-void Festoria_Step5::go(const std::string& path, const std::string& label) {
-    if (auto* clip = findClip(path)) clip->gotoAndStop(label);
-}
 
 // One hair step: every hair flag but its own cleared, and the hair on screen at once.
 void Festoria_Step5::hairTo(const std::string& flagName, int frame) {
@@ -301,29 +298,29 @@ void Festoria_Step5::wishOpened(Asker& a) {
         pointHand(2);
     } else if (w == "fr_comb") {
         on("comb");
-        party::input(*this, "mom1", true, false);
+        input("mom1", true, false);
     } else if (w == "fr_hairCurler" || w == "fr_brooch") {
         on(w == "fr_brooch" ? "brooch" : "hairCurler");
-        party::input(*this, "nuvi1", false, true);
+        input("nuvi1", false, true);
     } else if (w == "fr_clickMe") {
-        party::input(*this, "mom1", true, false);
+        input("mom1", true, false);
     } else if (w == "fr_socks") {
         on("socks");
     } else if (w == "fr_earRing1" || w == "fr_earRing2") {
-        party::input(*this, "nuvi1", true, false);
+        input("nuvi1", true, false);
     } else if (w == "fr_pickBoth") {
         on("hitPlacePickBoth");
     } else if (w == "fr_gloves") {
         on("gloves");
     } else if (w == "fr_shoes") {
         on("shoes");
-        party::input(*this, "nuvi2", true, false);
+        input("nuvi2", true, false);
         auto& leg = mc("hitPlaceLeg");
         leg.mouseEnabled = true;
         leg.x = LEG_X;
     } else if (w == "fr_umbrella") {
         on("umbrella");
-        party::input(*this, "nuvi2", true, false);
+        input("nuvi2", true, false);
     }
 }
 
@@ -339,8 +336,8 @@ void Festoria_Step5::directTaps(const std::string& name) {
     playEffects("doorOpen");
     serve(nuvi);
     wish("H", "fr_pickBoth");
-    go("mom1", "normal");
-    go("nuvi1", "normal");
+    sendIfThere("mom1", "normal");
+    sendIfThere("nuvi1", "normal");
 }
 
 // Picks with empty hands: the plain pickables, the jewels while their wish is open in the display, and
@@ -360,8 +357,8 @@ void Festoria_Step5::pick(const std::string& name) {
         pointHandNone();
         closeBubble(mom);
         playEffects("click");
-        go("nuvi1", "normal");
-        go("mom1", "normal");
+        sendIfThere("nuvi1", "normal");
+        sendIfThere("mom1", "normal");
         post(nuvi, "fr_earRing1");
         nuvi.showBubble = false; // the display asks for the bubble once it stands open
         waiting("H");
@@ -375,7 +372,7 @@ void Festoria_Step5::pick(const std::string& name) {
         playEffects("click");
         carry("DhairBow");
         partyFlag("REMOVE_HAIRBOW") = true;
-        go("nuvi1", "normal");
+        sendIfThere("nuvi1", "normal");
         part("hairMC", 2);
     } else if (name == "hitPlaceRemoveCurler" && mom.nextAction == "fr_removeCurler" && hand == 4) {
         party::parkZone(*this, name);
@@ -384,7 +381,7 @@ void Festoria_Step5::pick(const std::string& name) {
         playEffects("click");
         carry("DhairCurler");
         hairTo("REMOVE_CURLER", 5);
-        go("nuvi1", "normal");
+        sendIfThere("nuvi1", "normal");
         part("hairMC", 5);
     } else if (name == "mom1" && wants(mom, "fr_clickMe")) {
         // The mother's wish stays open while she sets the hair: her ladder keeps counting.
@@ -393,9 +390,9 @@ void Festoria_Step5::pick(const std::string& name) {
         closeBubble(mom);
         updateScoreBar();
         hairTo("HAND_MOVE", 6);
-        go("nuvi1", "blank");
+        sendIfThere("nuvi1", "blank");
         mc("nuvi1").visible = false;
-        go("mom1", "movingHand");
+        sendIfThere("mom1", "movingHand");
     } else if (name == "hitPlacePickBoth" && wants(nuvi, "fr_pickBoth")) {
         party::stopExpSounds(*this);
         party::parkZone(*this, name);
@@ -404,9 +401,9 @@ void Festoria_Step5::pick(const std::string& name) {
         closeBubble(nuvi);
         carry("Dboth");
         for (const char* who : {"nuvi1", "mom1"}) {
-            go(who, "blank");
+            sendIfThere(who, "blank");
             mc(who).visible = false;
-            party::input(*this, who, false, false);
+            input(who, false, false);
         }
     } else {
         BubbleKit::pick(name);
@@ -457,7 +454,7 @@ void Festoria_Step5::returned() {
 // Chain callbacks.
 
 void Festoria_Step5::momAskForHairBow() {
-    go("mom1", "normal");
+    sendIfThere("mom1", "normal");
     wish("M", "fr_removeHairBow");
 }
 
@@ -466,18 +463,18 @@ void Festoria_Step5::nuviAskForBrooch() {
         nuvi->gotoAndStop("blank");
         nuvi->visible = false;
     }
-    go("mom1", "dontMove");
+    sendIfThere("mom1", "dontMove");
 }
 
 void Festoria_Step5::momAskForHairCurler() {
-    go("mom1", "normal");
+    sendIfThere("mom1", "normal");
     auto& comb = mc("comb");
     comb.visible = true;
     comb.mouseEnabled = false;
     partyFlag("REMOVE_HAIRBOW") = false;
     partyFlag("COMB_DONE") = true;
     mc("nuvi1").visible = true;
-    go("nuvi1", "normal");
+    sendIfThere("nuvi1", "normal");
     wish("M", "fr_hairCurler");
 }
 
@@ -485,7 +482,7 @@ void Festoria_Step5::momAskToRemoveCurler() {
     auto& spray = mc("spray");
     spray.visible = true;
     spray.mouseEnabled = false;
-    go("mom1", "normal");
+    sendIfThere("mom1", "normal");
     waiting("M");
     wish("M", "fr_removeCurler", false);
     mc("hitPlaceRemoveCurler").mouseEnabled = true;
@@ -493,9 +490,9 @@ void Festoria_Step5::momAskToRemoveCurler() {
 }
 
 void Festoria_Step5::handMovingDone() {
-    go("mom1", "normal");
+    sendIfThere("mom1", "normal");
     mc("nuvi1").visible = true;
-    go("nuvi1", "normal");
+    sendIfThere("nuvi1", "normal");
     part("hairMC", 6);
     wish("M", "fr_brooch");
 }
@@ -503,7 +500,7 @@ void Festoria_Step5::handMovingDone() {
 void Festoria_Step5::laughNuvi() {
     party::setCurrent(*this, *this, "H", "nuvi1");
     hairTo("BROOCH", 7);
-    go("nuvi1", "laugh");
+    sendIfThere("nuvi1", "laugh");
     part("hairMC", 7);
     playEffects("laugh");
     startHappy();
@@ -512,22 +509,22 @@ void Festoria_Step5::laughNuvi() {
 void Festoria_Step5::nuviAskForEarRing2() {
     waiting("H");
     waiting("M");
-    go("mom1", "normal");
-    go("nuvi1", "normal");
+    sendIfThere("mom1", "normal");
+    sendIfThere("nuvi1", "normal");
     wish("H", "fr_earRing2");
 }
 
 void Festoria_Step5::clapNuvi() {
-    go("mom1", "normal");
+    sendIfThere("mom1", "normal");
     hairTo("EAR_RING2", 9);
-    go("nuvi1", "clap");
+    sendIfThere("nuvi1", "clap");
     part("hairMC", 9);
     playEffects("clap");
     startHappy();
 }
 
 void Festoria_Step5::momAskForNecklace() {
-    go("mom1", "normal");
+    sendIfThere("mom1", "normal");
     wish("M", "fr_necklace");
 }
 
@@ -536,22 +533,22 @@ void Festoria_Step5::forOpenCupboardDone() {
     wish("H", "frCupOpensss", false);
     mc("hitDoorPlace").mouseEnabled = true;
     pointHand(18);
-    go("mom1", "normal");
-    go("nuvi1", "normal");
+    sendIfThere("mom1", "normal");
+    sendIfThere("nuvi1", "normal");
 }
 
 void Festoria_Step5::nuviAskForSocks() {
-    go("nuvi2", "normal");
+    sendIfThere("nuvi2", "normal");
     wish("M", "fr_socks");
     mc("hitPlaceLeg").mouseEnabled = true;
 }
 
 void Festoria_Step5::nuviAskForUmbrella() {
-    go("nuvi2", "normal");
+    sendIfThere("nuvi2", "normal");
     Asker& nuvi = asker("H");
     nuvi.waitingTime = 0;
     nuvi.nextAction = "fr_umbrella"; // posted with its bubble when the mother's laugh ends
-    go("mom2", "laugh_look_nuvi");
+    sendIfThere("mom2", "laugh_look_nuvi");
     playEffects("momLaugh");
     startHappy();
 }
@@ -567,8 +564,8 @@ void Festoria_Step5::jewelsShown() {
 void Festoria_Step5::endTheLevel() {
     loopCnt = 0;
     BubbleKit::endTheLevel();
-    go("nuvi2", "endLaugh");
-    go("mom2", "endLaugh");
+    sendIfThere("nuvi2", "endLaugh");
+    sendIfThere("mom2", "endLaugh");
     playEffects("laugh");
     playEffects("momLaugh");
     setBar(120);

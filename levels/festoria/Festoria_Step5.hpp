@@ -37,7 +37,6 @@ public:
     // The jewel display stands open: Nuvi's first ear-ring wish shows.
     void jewelsShown();
 
-    void go(const std::string& path, const std::string& label);
 
 protected:
     void levelSetScreen() override { party::showScore(*this, gameScore); }

@@ -181,11 +181,11 @@ Festoria_Step6::Festoria_Step6() : BubbleLevel(festoriaKit(), birthdayParty()) {
 void Festoria_Step6::levelSetScreen() {
     party::showScore(*this, gameScore);
     for (const auto& name : constants().hidden)
-        party::input(*this, name, false, false);
+        input(name, false, false);
 }
 
 void Festoria_Step6::levelInit() {
-    go("mia10", "normal");
+    sendIfThere("mia10", "normal");
 }
 
 void Festoria_Step6::decideFirstAction() {
@@ -195,22 +195,12 @@ void Festoria_Step6::decideFirstAction() {
 
 // Helpers.
 
-void Festoria_Step6::go(const std::string& path, const std::string& label) {
-    if (auto* c = findClip(path)) c->gotoAndStop(label);
-}
 
 void Festoria_Step6::goAll(std::initializer_list<const char*> paths, const std::string& label) {
     for (const char* path : paths)
-        go(path, label);
+        sendIfThere(path, label);
 }
 
-void Festoria_Step6::playFrom(const std::string& path, int frame) {
-    if (auto* c = findClip(path)) c->gotoAndPlay(frame);
-}
-
-void Festoria_Step6::playFrom(const std::string& path, const std::string& label) {
-    if (auto* c = findClip(path)) c->gotoAndPlay(label);
-}
 
 void Festoria_Step6::showAt(const std::string& path, const std::string& label) {
     if (auto* c = findClip(path)) {

@@ -36,10 +36,7 @@ public:
 
     // A character or prop to a label (dotted path from the scene); quiet when the holder shows no
     // such child at the moment (a holder on "blank" has no pose inside).
-    void go(const std::string& path, const std::string& label);
     void goAll(std::initializer_list<const char*> paths, const std::string& label);
-    void playFrom(const std::string& path, int frame);
-    void playFrom(const std::string& path, const std::string& label);
     void showAt(const std::string& path, const std::string& label); // to the label and shown
     void hideBlank(const std::string& path);                         // to "blank" and hidden
     // The asker's clip in use, to a label.

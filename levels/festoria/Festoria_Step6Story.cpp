@@ -36,7 +36,7 @@ void Festoria_Step6::miaWannaSeat() {
 // The guests arrive.
 
 void Festoria_Step6::kaylaAskToSeat() {
-    playFrom("curtain", "ani2");
+    playFromIfThere("curtain", "ani2");
     kaylaCanCome2 = false;
     setPointer("Kayla", "kayla2");
     pose("Kayla", "hiToMomMia");
@@ -62,7 +62,7 @@ void Festoria_Step6::ramHiTalkDone() {
 }
 
 void Festoria_Step6::nuviWannaSeat() {
-    playFrom("curtain", "ani2");
+    playFromIfThere("curtain", "ani2");
     nuviCanCome2 = false;
     setPointer("H", "nuvi2");
     pose("H", "nuviHiToTheer");
@@ -115,8 +115,8 @@ void Festoria_Step6::randomOrder3() {
 void Festoria_Step6::juiceDone() {
     for (const char* who : {"H", "Mia", "Kayla", "Rufo"})
         pose(who, "normal");
-    go("juiceTray.tray", "empty");
-    playFrom("juiceTray", "ani2");
+    sendIfThere("juiceTray.tray", "empty");
+    playFromIfThere("juiceTray", "ani2");
 }
 
 // Emily arrives; the ramp walk.
@@ -124,11 +124,11 @@ void Festoria_Step6::juiceDone() {
 void Festoria_Step6::auntyWannaCome() {
     auntyCanCome = true;
     showAt("curtainAunty", "normal2");
-    playFrom("curtain", 2);
+    playFromIfThere("curtain", 2);
 }
 
 void Festoria_Step6::allClap() {
-    playFrom("curtain", "ani2");
+    playFromIfThere("curtain", "ani2");
     for (const char* who : {"Mia", "Kayla", "H", "Rufo"})
         pose(who, "clap22");
     setPointer("Aunty", "curtainAunty2");
@@ -140,7 +140,7 @@ void Festoria_Step6::allClap() {
 void Festoria_Step6::letRampWalk() {
     playEffects("groupCheers");
     goAll({"kayla1", "mia1"}, "shouting");
-    go("nuvi1", "lookAtAunty");
+    sendIfThere("nuvi1", "lookAtAunty");
     if (auto* sc = sounds()) sc->playMusic(S::MUSIC_RAMPBG);
 }
 
@@ -192,7 +192,7 @@ void Festoria_Step6::allCheersForNuvi() {
     pose("Emily", "shoutEmily");
     pose("Mia", "shouting2");
     hideBlank("aunty1");
-    party::input(*this, "aunty1", false, false);
+    input("aunty1", false, false);
     setPointer("Aunty", "aunty2");
     showAt("aunty2", "clap50");
     pose("Rufo", "clap50");
@@ -224,7 +224,7 @@ void Festoria_Step6::allCheersForAunty() {
     _rufo2 = true;
     for (const char* who : {"H", "Mia", "Kayla"})
         pose(who, "shouting2");
-    go("curtainAunty2", "normal");
+    sendIfThere("curtainAunty2", "normal");
     pose("Rufo", "clap55");
     playEffects("stopClap");
     playEffects("groupCheers");
@@ -235,22 +235,22 @@ void Festoria_Step6::allCheersForAunty() {
 
 void Festoria_Step6::miaAskForOutside() {
     loopCnt = 0;
-    go("curtainAunty2", "normal");
+    sendIfThere("curtainAunty2", "normal");
     for (const char* who : {"Mia", "Kayla", "H"})
         pose(who, "normal");
-    go("rufo2.rufo", "normal");
+    sendIfThere("rufo2.rufo", "normal");
     wish("Mia", "fr_outside", 276, 104);
 }
 
 void Festoria_Step6::miaWentOutside() {
-    go("mia11", "comeWithTrolly");
+    sendIfThere("mia11", "comeWithTrolly");
     if (auto* sc = sounds()) sc->playMusic(S::MUSIC_BIRTHDAYBG);
 }
 
 void Festoria_Step6::cakeCame() {
     pose("Mia", "normal");
     for (const char* prop : {"trolly", "knife", "cake", "bomb"})
-        party::show(*this, prop, true);
+        show(prop, true);
     readyZone("hitPlacePickAll");
     setBubblePos(asker("Aunty"), 485, 96);
     setWithoutBubble("Aunty", "fr_pickAll", 40);
@@ -258,12 +258,12 @@ void Festoria_Step6::cakeCame() {
 
 void Festoria_Step6::startBlasting() {
     stopEffect(S::SOUND_BLOW);
-    party::show(*this, "trolly", true);
-    party::show(*this, "knife", true);
+    show("trolly", true);
+    show("knife", true);
     showAt("cake", "candleOut");
-    party::show(*this, "emily2.chairFront", true);
+    show("emily2.chairFront", true);
     loopCnt = 0;
-    playFrom("happyBirthday", 2);
+    playFromIfThere("happyBirthday", 2);
     mc("happyBirthday").visible = true;
     pose("Kayla", "blast");
     for (const char* who : {"H", "Aunty", "Rufo", "Mia"})
@@ -277,8 +277,8 @@ void Festoria_Step6::startBlasting() {
 
 void Festoria_Step6::cakeCuttingDone() {
     for (const char* prop : {"emily2.chairFront", "trolly", "knife", "cake"})
-        party::show(*this, prop, true);
-    go("cake", "cut");
+        show(prop, true);
+    sendIfThere("cake", "cut");
     showAt("aunty4", "clap5");
     playEffects("clap");
     playEffects("newGLaugh");
@@ -312,7 +312,7 @@ void Festoria_Step6::randomOrder1() {
 void Festoria_Step6::cakeEatingDone() {
     for (const char* who : {"Kayla", "Emily", "Mia", "Rufo", "Aunty"})
         pose(who, "normal");
-    go("nuvi3", "think");
+    sendIfThere("nuvi3", "think");
     loopCnt = 0;
 }
 
@@ -325,10 +325,10 @@ void Festoria_Step6::nuviAskForGift() {
 }
 
 void Festoria_Step6::givingGift() {
-    go("emily2.emily", "takeGift");
-    go("nuvi3", "giveGift");
-    go("rufo2.rufo", "lookAtRamp");
-    go("aunty4", "lookAtMia");
+    sendIfThere("emily2.emily", "takeGift");
+    sendIfThere("nuvi3", "giveGift");
+    sendIfThere("rufo2.rufo", "lookAtRamp");
+    sendIfThere("aunty4", "lookAtMia");
     goAll({"mia3", "kayla4"}, "lookAtLilly");
 }
 
@@ -342,7 +342,7 @@ void Festoria_Step6::laughEmily() {
 
 void Festoria_Step6::fairyFly() {
     pose("Emily", "normal");
-    playFrom("emily2.emily.fairyMC", 2);
+    playFromIfThere("emily2.emily.fairyMC", 2);
     loopCnt = 0;
 }
 
@@ -352,12 +352,12 @@ void Festoria_Step6::endTheLevel() {
     if (endFlag) return;
     loopCnt = 0;
     BubbleKit::endTheLevel();
-    go("nuvi3", "endLaugh");
+    sendIfThere("nuvi3", "endLaugh");
     playEffects("laugh");
     for (const char* who : {"Emily", "Kayla", "Rufo"})
         pose(who, "endLaugh");
     pose("Mia", "endClap");
-    go("aunty4", "laugh");
+    sendIfThere("aunty4", "laugh");
     setBar(120);
 }
 
@@ -376,7 +376,7 @@ bool Festoria_Step6::happyCases() {
         hideBlank("aunty4");
         pose("Emily", "cakeCutting");
         for (const char* prop : {"emily2.chairFront", "trolly", "knife", "cake", "bomb"})
-            party::show(*this, prop, false);
+            show(prop, false);
     } else if (_rufo2 && on("rufo2.rufo", "clap55")) {
         _rufo2 = false;
         stopEffect(S::SOUND_CLAP);
@@ -389,7 +389,7 @@ bool Festoria_Step6::happyCases() {
         stopEffect(S::SOUND_GROUPCLAP);
         for (const char* who : {"H", "Kayla", "Rufo", "Mia"})
             pose(who, "normal");
-        go("curtainAunty2", "normal");
+        sendIfThere("curtainAunty2", "normal");
         wish("Aunty", "fr_wannaSeat2", 485, 96);
     } else if (on("nuvi2", "laughWithRufo")) {
         stopEffect(S::SOUND_LAUGH);
@@ -399,7 +399,7 @@ bool Festoria_Step6::happyCases() {
         pose("Mia", "normal");
         pose("H", "ExpNormalRufo");
         pose("Aunty", "normal");
-        go("emily3.emily", "normal");
+        sendIfThere("emily3.emily", "normal");
         closeWait("H");
         nuviAskForChair();
     } else if (on("aunty4", "clap5")) {

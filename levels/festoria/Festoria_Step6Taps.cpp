@@ -22,7 +22,7 @@ void Festoria_Step6::addZoneDrops() {
     };
     auto behindCurtain = [this](const char* who) {
         return [this, who] {
-            go("curtain", "end");
+            sendIfThere("curtain", "end");
             pointHand(4);
             mc("curtain").mouseEnabled = true;
             setWithoutBubble(who, "fr_openCurtain", 4);
@@ -41,15 +41,15 @@ void Festoria_Step6::addZoneDrops() {
         kaylaCanCome = kaylaCanCome2 = false;
         nuviCanCome2 = true;
         mc("curtainBaby").visible = true;
-        playFrom("curtainBaby", 1);
-        playFrom("curtain", 2);
+        playFromIfThere("curtainBaby", 1);
+        playFromIfThere("curtain", 2);
     }));
     addDrop(zoneDrop("Dmia", "Mia", "fr_chair", "hitPlaceMiaChair", 8, [this] {
         setPointer("Mia", "mia1");
         showAt("mia1", "normal");
         loopCnt = 0;
         pose("H", "canYouCome");
-        go("rufo2.rufo", "look_baby_nuvi");
+        sendIfThere("rufo2.rufo", "look_baby_nuvi");
     }));
     addDrop(zoneDrop("Dboth2", "H", "fr_curtain", "hitPlaceKeepBoth1", 10, behindCurtain("H")));
     auto seatNuvi = [this](const char* label, const char* rufoLabel) {
@@ -68,7 +68,7 @@ void Festoria_Step6::addZoneDrops() {
         auntyAskForEmily();
     }));
     addDrop(zoneDrop("Dboth2", "H", "fr_wannaSeat", "hitPlaceKeepNuviRufo", 12, [this, seatNuvi] {
-        go("mia1", "lookAtNuvi");
+        sendIfThere("mia1", "lookAtNuvi");
         seatNuvi("whereIsBirthdayGirl", "look_baby_nuvi");
         goAll({"aunty1", "kayla1"}, "lookAtNuvi");
     }));
@@ -79,8 +79,8 @@ void Festoria_Step6::addZoneDrops() {
     }));
     addDrop(zoneDrop("Daunty", "Aunty", "fr_wannaGo", "hitPlaceKeepBoth1", 3, [this] {
         loopCnt = 0;
-        go("curtain", "end");
-        playFrom("juiceTray", 2);
+        sendIfThere("curtain", "end");
+        playFromIfThere("juiceTray", 2);
     }));
     addDrop(zoneDrop("Dboth33", "Aunty", "fr_curtain", "hitPlaceKeepBoth1", 16, [this, behindCurtain] {
         loopCnt = 0;
@@ -97,7 +97,7 @@ void Festoria_Step6::addZoneDrops() {
         stroller.visible = true;
         auto& holder = mc("rufo2");
         holder.gotoAndStop(1);
-        go("rufo2.rufo", "normal");
+        sendIfThere("rufo2.rufo", "normal");
         holder.visible = true;
         setPointer("Rufo", "rufo2.rufo");
         setPointer("Emily", "emily2.emily");
@@ -113,17 +113,17 @@ void Festoria_Step6::addZoneDrops() {
     DropRule chair1 = zoneDrop("Dchair", "Mia", "fr_keepChair1", "hitPlaceKeepChair1", 26, [this] {
         pose("Mia", "normal");
         for (const char* c : {"chair1", "chair2"})
-            party::show(*this, c, true);
+            show(c, true);
         showAt("aunty20", "normal");
         auntyCanComeVeryFirst = true;
-        playFrom("curtain", 2);
+        playFromIfThere("curtain", 2);
     });
     chair1.atOpenBubble = true;
     addDrop(chair1);
     DropRule chair2 = zoneDrop("Dchair", "Mia", "fr_keepChair2", "hitPlaceKeepChair2", 28, [this] {
         pose("Mia", "normal");
         for (const char* c : {"chair3", "chair4"})
-            party::show(*this, c, true);
+            show(c, true);
         wish("Mia", "fr_keepChair1");
     });
     chair2.atOpenBubble = true;
@@ -136,14 +136,14 @@ void Festoria_Step6::addZoneDrops() {
         showAt("curtainKayla", "normal");
         kaylaCanCome2 = false;
         kaylaCanCome = true;
-        playFrom("curtain", 2);
+        playFromIfThere("curtain", 2);
     }));
     addDrop(zoneDrop("Dboth33", "Aunty", "fr_wannaSeat2", "hitPlaceKeepAuntyEmily", 35, [this] {
         setPointer("Aunty", "aunty1");
         mc("emily3").gotoAndStop(1);
         setPointer("Emily", "emily3.emily");
         closeWait("Mia");
-        go("mia1", "normal");
+        sendIfThere("mia1", "normal");
         showAt("emily3.emily", "normal");
         mc("emily3").visible = true;
         showAt("aunty1", "normal");
@@ -211,7 +211,7 @@ void Festoria_Step6::addCharacterDrops() {
     addDrop(onCharacter("Dcake", "H", "nuvi3", "Aunty", "fr_nuviCake", 21, "nuvi3", cake("H")));
     addDrop(onCharacter("Dgift", "H", "nuvi3", "H", "fr_gift", 0, "nuvi3", [this] {
         pose("H", "forYou");
-        go("emily2.emily", "look_ramp");
+        sendIfThere("emily2.emily", "look_ramp");
     }));
     addDrop(onCharacter("Dcake", "Rufo", "rufo2.rufo", "Aunty", "fr_rufoCake", 20, "rufo2", cake("Rufo")));
     addDrop(onCharacter("Djuice", "Rufo", "rufo2.rufo", "Rufo", "fr_rufoJuice", 0, "rufo2.rufo", juice("Rufo")));
@@ -253,7 +253,7 @@ bool Festoria_Step6::pickCurtainTap(int hand) {
         } else if (w == "H") {
             kaylaCanCome = kaylaCanCome2 = miaCanCome = nuviCanCome2 = false;
             nuviCanCome = true;
-            playFrom("curtainBaby", 1);
+            playFromIfThere("curtainBaby", 1);
             mc("curtainBaby").visible = true;
         } else {
             kaylaCanCome = kaylaCanCome2 = miaCanCome = nuviCanCome = nuviCanCome2 = auntyCanCome = false;
@@ -265,7 +265,7 @@ bool Festoria_Step6::pickCurtainTap(int hand) {
         }
         stopExpSounds();
         mc("curtain").mouseEnabled = false;
-        playFrom("curtain", 2);
+        playFromIfThere("curtain", 2);
         serve(a); // +100 and the bar; the hint hand back to none
         return true;
     }
@@ -323,7 +323,7 @@ void Festoria_Step6::pick(const std::string& name) {
     } else if (name == "hitPlacePickAuntyEmily" && wants(aunt, "fr_wannaSeat2")) {
         lift(aunt, "Dboth33", 35, "hitPlaceKeepAuntyEmily");
         hideBlank("curtainAunty2");
-        party::input(*this, "curtainAunty2", false, false);
+        input("curtainAunty2", false, false);
     } else if (name == "juiceTray") {
         for (const auto& [a, w] : {std::pair{&nuviA, "fr_nuviJuice"}, std::pair{&kayla, "fr_kaylaJuice"},
                                    std::pair{&mia, "fr_miaJuice"}, std::pair{&asker("Rufo"), "fr_rufoJuice"}}) {
@@ -338,7 +338,7 @@ void Festoria_Step6::pick(const std::string& name) {
         }
     } else if (name == "mia1" && wants(mia, "fr_curtain") && hand == 2) {
         kaylaCanCome = kaylaCanCome2 = auntyCanCome = auntyCanCome2 = nuviCanCome = nuviCanCome2 = false;
-        go("curtain", "ani2");
+        sendIfThere("curtain", "ani2");
         lift(mia, "Dmia", 3, "hitPlaceKeepBoth1", 386);
         blankPose(mia, true);
     } else if (name == "mia1" && wants(mia, "fr_outside")) {
@@ -351,10 +351,10 @@ void Festoria_Step6::pick(const std::string& name) {
         lift(mia, "Dmia", 8, "hitPlaceMiaChair");
         blankPose(mia, false);
     } else if (name == "nuvi1" && wants(nuviA, "fr_curtain") && hand == 9) {
-        go("curtain", "ani2");
+        sendIfThere("curtain", "ani2");
         lift(nuviA, "Dboth2", 10, "hitPlaceKeepBoth1", 386);
         blankPose(nuviA, true);
-        go("rufo2", "blank");
+        sendIfThere("rufo2", "blank");
         if (auto& r = asker("Rufo").current) r->mouseEnabled = false;
     } else if (name == "hitPlacePickNuviRufo" && wants(nuviA, "fr_chair") && hand == 11) {
         lift(nuviA, "Dboth2", 12, "hitPlaceKeepNuviRufo", 605.5);
@@ -364,20 +364,20 @@ void Festoria_Step6::pick(const std::string& name) {
         blankPose(nuviA, false);
     } else if (name == "kayla1" && wants(kayla, "fr_curtain") && hand == 36) {
         clearArrivals();
-        go("curtain", "ani2");
+        sendIfThere("curtain", "ani2");
         lift(kayla, "Dkayla", 3, "hitPlaceKeepBoth1", 386.7);
         blankPose(kayla, false);
     } else if (name == "aunty1" && wants(aunt, "fr_wannaGo")) {
         auntyCanComeVeryFirst = false;
         lift(aunt, "Daunty", 3, "hitPlaceKeepBoth1", 386.7);
         blankPose(aunt, false);
-        go("curtain", "ani2");
+        sendIfThere("curtain", "ani2");
     } else if (name == "aunty100" && wants(aunt, "fr_curtain")) {
         lift(aunt, "Dboth33", 16, "hitPlaceKeepBoth1", 386.7);
         hideBlank("emily3");
-        party::input(*this, "emily3", false, false);
+        input("emily3", false, false);
         blankPose(aunt, false);
-        go("curtain", "ani2");
+        sendIfThere("curtain", "ani2");
     } else if (name == "aunty2" && setWish(aunt, "fr_emily") && hand == 41) {
         lift(aunt, "Daunty", 39, "hitPlaceKeepAuntyNearEmily");
         blankPose(aunt, false);
@@ -385,7 +385,7 @@ void Festoria_Step6::pick(const std::string& name) {
         lift(aunt, "Dall", 17, "hitPlaceKeepAll");
         closeBubble(nuviA);
         hideBlank("curtainAunty2");
-        go("rufo2", "blank2");
+        sendIfThere("rufo2", "blank2");
         mc("rufo2").visible = false;
         blankPose(nuviA, false);
         blankPose(mia, false);
@@ -425,10 +425,10 @@ void Festoria_Step6::pick(const std::string& name) {
             setPointer("Emily", "emily2.emily");
             pose("Emily", "blowing");
             goAll({"mia3", "nuvi3"}, "lookAtLilly");
-            go("aunty4", "lookAtMia");
-            go("rufo2.rufo", "lookAtNuvi");
+            sendIfThere("aunty4", "lookAtMia");
+            sendIfThere("rufo2.rufo", "lookAtNuvi");
             for (const char* prop : {"emily2.chairFront", "trolly", "knife", "cake"})
-                party::show(*this, prop, false);
+                show(prop, false);
         } else {
             pose("Emily", "openGift");
         }

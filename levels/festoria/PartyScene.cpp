@@ -146,16 +146,6 @@ std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& scene, const 
     return std::dynamic_pointer_cast<rt::MovieClip>(scene.childPtr(path));
 }
 
-void input(rt::DisplayObjectContainer& scene, const std::string& path, bool self, bool children) {
-    auto& clip = scene.mc(path);
-    clip.mouseEnabled = self;
-    clip.mouseChildren = children;
-}
-
-void show(rt::DisplayObjectContainer& scene, const std::string& path, bool on) {
-    scene.child(path).visible = on;
-}
-
 void showScore(rt::DisplayObjectContainer& scene, int score) {
     scene.tf("scoreText").text = std::to_string(score);
 }
@@ -175,10 +165,6 @@ DropRule zoneDrop(rt::DisplayObjectContainer& scene, const std::string& copy, co
     rule.atOpenBubble = false;
     rule.when = [&scene, hand] { return scene.mc("hand1").currentFrame() == hand; };
     return rule;
-}
-
-void go(rt::DisplayObjectContainer& scene, const std::string& path, const std::string& label) {
-    scene.mc(path).gotoAndStop(label);
 }
 
 void step(rt::DisplayObjectContainer& scene, const std::string& path, int frames) {

@@ -44,9 +44,6 @@ MoodLadder rufoJump();
 
 namespace party {
 std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& scene, const std::string& path);
-// Pointer input of an instance itself and of its children.
-void input(rt::DisplayObjectContainer& scene, const std::string& path, bool self, bool children);
-void show(rt::DisplayObjectContainer& scene, const std::string& path, bool on);
 // The score text at set-up, before the first frame writes it: a carried-in score shows at once.
 void showScore(rt::DisplayObjectContainer& scene, int score);
 // A used zone: it takes no taps and stands off-stage.
@@ -56,8 +53,7 @@ void parkZone(rt::DisplayObjectContainer& scene, const std::string& zone);
 // `served` runs.
 DropRule zoneDrop(rt::DisplayObjectContainer& scene, const std::string& copy, const std::string& asker,
                   const std::string& wish, const std::string& zone, int hand, std::function<void()> served);
-// A clip to a label, or a number of frames on (back when negative).
-void go(rt::DisplayObjectContainer& scene, const std::string& path, const std::string& label);
+// A clip a number of frames on (back when negative).
 void step(rt::DisplayObjectContainer& scene, const std::string& path, int frames = 1);
 // The heroine's mood sounds stop (every drop that serves).
 void stopExpSounds(LevelKit& kit);
