@@ -9,6 +9,7 @@
 // swaps), EpisodeDocumentLevels.cpp (progression and scores), EpisodeDocumentPause.cpp (pause, resume,
 // teardown).
 
+#include "episode/Progression.hpp"
 #include "episode/ScreenKind.hpp"
 
 #include "runtime/MovieClip.hpp"
@@ -41,6 +42,7 @@ public:
 
     const EpisodeSettings& settings() const { return settings_; }
     EpisodeStatics& statics() const { return statics_; }
+    Progression progression() const { return Progression(statics_, settings_); }
     SoundController* soundController() const;
 
     // Screen slots: each holds its screen from creation until it is swapped away.

@@ -84,10 +84,7 @@ void EpisodeDocument::endLevel(int n) {
         return;
     }
     if (statics_.currentLevel < maxLevel) {
-        if (settings_.passStep == PassStep::Raise)
-            statics_.currentLevel += 1;
-        else if (const LevelEntry* entry = settings_.level(statics_.currentLevel); entry && entry->passLeadsTo)
-            statics_.currentLevel = entry->passLeadsTo;
+        progression().next(maxLevel);
         createTutorial();
         if (settings_.sendsLevelViews) trackScreen(std::to_string(statics_.currentLevel));
     } else {
@@ -103,12 +100,8 @@ void EpisodeDocument::decideSound() {
 void EpisodeDocument::resetScore() {
     const unsigned g = settings_.resetGroups;
     EpisodeStatics& s = statics_;
-    if (g & Reset::CurrentLevel) s.currentLevel = 1;
-    if (g & Reset::Carry) {
-        s.stepTime = 240;
-        s.stepScore = 0;
-        s.stepHappiness = 0;
-    }
+    if (g & Reset::CurrentLevel) progression().restart();
+    if (g & Reset::Carry) progression().resetCarry();
     if (g & Reset::Totals)
         for (int level = 1; level <= settings_.playerLevels; ++level)
             s.totalScore[level] = 0;

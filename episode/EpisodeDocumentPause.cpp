@@ -146,7 +146,7 @@ void EpisodeDocument::clearScreen(ScreenKind kind) {
 }
 
 void EpisodeDocument::resetAll() {
-    statics_.currentLevel = 1;
+    progression().endVisit();
     statics_.Paused = false;
     statics_.isLevelUp = false;
     goingToClose = false;

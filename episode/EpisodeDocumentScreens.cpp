@@ -212,7 +212,7 @@ void EpisodeDocument::clearBaby21() {
 
 void EpisodeDocument::createWelcome() {
     setState(settings_.states.welcome);
-    if (settings_.welcomeSetsLevel1) statics_.currentLevel = 1;
+    if (settings_.welcomeSetsLevel1) progression().restart();
     statics_.popUpFlag = false;
     clearGraphics1();
     if (settings_.welcomeStops & StopAt::BeforeInit) stopEffects();

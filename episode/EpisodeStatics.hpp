@@ -20,7 +20,7 @@ struct EpisodeStatics {
     explicit EpisodeStatics(const EpisodeSettings& settings);
 
     // Flow.
-    int currentLevel = 1;
+    int currentLevel{1}; // written only through Progression
     bool Paused = false;
     bool pauseHome = false;
     bool gameIsActive = false;

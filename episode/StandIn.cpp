@@ -4,6 +4,7 @@
 #include "episode/EpisodeSettings.hpp"
 #include "episode/EpisodeStatics.hpp"
 #include "episode/LevelBase.hpp"
+#include "episode/Progression.hpp"
 
 #include "runtime/DisplayObject.hpp"
 #include "runtime/TextField.hpp"
@@ -11,14 +12,6 @@
 #include <string>
 
 namespace cw {
-
-namespace {
-bool returnVisit(EpisodeStatics& s, const LevelEntry& e) {
-    if (e.returnVisitWhen.empty()) return false;
-    bool* flag = s.party.byName(e.returnVisitWhen);
-    return flag && *flag;
-}
-} // namespace
 
 StandIn::StandIn(LevelBase& level) : level_(level) {}
 StandIn::~StandIn() = default;
@@ -34,10 +27,11 @@ void StandIn::setUp() {
     number = s.currentLevel;
     std::string title = settings.name + " level " + std::to_string(number);
     if (const LevelEntry* e = entry(); e && (e->freshSeconds > 0 || e->carries)) {
-        if (e->carries || returnVisit(s, *e)) {
-            levelTime = s.stepTime;
-            gameScore = s.stepScore;
-            barFrame = s.stepHappiness;
+        if (const Progression progression(s, settings); progression.carriesOver()) {
+            const Carry carry = progression.carry();
+            levelTime = carry.time;
+            gameScore = carry.score;
+            barFrame = carry.bar;
         } else {
             levelTime = e->freshSeconds;
         }
@@ -50,29 +44,21 @@ void StandIn::setUp() {
 void StandIn::win() {
     EpisodeDocument* doc = level_.document();
     if (!doc) return;
-    EpisodeStatics& s = level_.statics();
     const EpisodeSettings& settings = level_.settings();
+    Progression progression(level_.statics(), settings);
     if (settings.form == LevelForm::Hint) {
         // The hint-form levels move on themselves; past the last level, startGame shows the won screen.
-        s.currentLevel += 1;
-        if (s.currentLevel > settings.maxLevel)
+        if (progression.raise() > settings.maxLevel)
             doc->startGame();
         else
             doc->createTutorial();
         return;
     }
-    const LevelEntry* e = entry();
-    if (e && e->handOverTo && !returnVisit(s, *e)) {
-        s.stepTime = levelTime;
-        s.stepScore = gameScore;
-        s.stepHappiness = barFrame;
-        if (!e->handOverSets.empty())
-            if (bool* flag = s.party.byName(e->handOverSets)) *flag = true;
-        s.currentLevel = e->handOverTo;
+    if (progression.handOver({levelTime, gameScore, barFrame})) {
         doc->startGame2();
         return;
     }
-    if (e && e->passSets) s.currentLevel = e->passSets;
+    progression.pass();
     doc->endLevel(1);
 }
 
@@ -90,11 +76,7 @@ void StandIn::replay() {
     if (!doc) return;
     EpisodeStatics& s = level_.statics();
     const EpisodeSettings& settings = level_.settings();
-    if (const LevelEntry* e = entry(); e && e->replayFrom) {
-        s.currentLevel = e->replayFrom;
-        for (const std::string& name : e->replayClears)
-            if (bool* flag = s.party.byName(name)) *flag = false;
-    }
+    Progression(s, settings).replay();
     if (settings.replayMark) s.*settings.replayMark = true;
     doc->startLevel();
 }

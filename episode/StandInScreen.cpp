@@ -3,6 +3,7 @@
 #include "episode/EpisodeDocument.hpp"
 #include "episode/EpisodeSettings.hpp"
 #include "episode/EpisodeStatics.hpp"
+#include "episode/Progression.hpp"
 #include "sound/SoundController.hpp"
 
 #include "runtime/TextField.hpp"
@@ -50,7 +51,7 @@ void StandInScreen::init() {
     }
     case ScreenKind::YouWin:
     case ScreenKind::YouLose:
-        statics_.currentLevel = 1;
+        Progression(statics_, settings_).restart();
         if (auto& cursor = rt::services().cursor) cursor->show();
         showTotal();
         if (settings_.endScreensHandBack) {

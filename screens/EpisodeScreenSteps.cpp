@@ -4,6 +4,7 @@
 
 #include "episode/EpisodeDocument.hpp"
 #include "episode/EpisodeStatics.hpp"
+#include "episode/Progression.hpp"
 #include "screens/EpisodeScreens.hpp"
 #include "sound/SoundController.hpp"
 
@@ -198,7 +199,7 @@ bool EpisodeScreen::runStep(const Step& s) {
         setFlag(s.flag, s.value != 0);
         break;
     case Op::CurrentLevel1:
-        statics_.currentLevel = 1;
+        Progression(statics_).restart();
         break;
     case Op::Require:
         return holds(s.cond, s.path);

@@ -290,7 +290,7 @@ bool Player::tapScreen(const std::vector<ScreenTap>& taps) {
                     phase_ = Phase::Done;
                     return false;
                 }
-                doc->statics().currentLevel = firstScene(*doc, *options_.level);
+                doc->progression().startAt(firstScene(*doc, *options_.level));
             }
             jumped_ = true;
         }
@@ -298,7 +298,7 @@ bool Player::tapScreen(const std::vector<ScreenTap>& taps) {
             // Back after random events left the episode: on at the level that was in play.
             if (auto* doc = LevelView::document()) {
                 const int levels = std::max(1, doc->settings().playerLevels);
-                doc->statics().currentLevel = firstScene(*doc, std::clamp(resumeAt_, 1, levels));
+                doc->progression().startAt(firstScene(*doc, std::clamp(resumeAt_, 1, levels)));
             }
             jumped_ = true;
         }
@@ -308,7 +308,7 @@ bool Player::tapScreen(const std::vector<ScreenTap>& taps) {
             if (auto* doc = LevelView::document()) {
                 const int levels = std::max(1, doc->settings().playerLevels);
                 losing_ = 1 + static_cast<int>((options_.seed + flow_ / 2) % static_cast<std::uint64_t>(levels));
-                doc->statics().currentLevel = firstScene(*doc, losing_);
+                doc->progression().startAt(firstScene(*doc, losing_));
             }
             jumped_ = true;
         }

@@ -126,10 +126,8 @@ void HintKit::gameOver(int i) {
     auto* doc = document();
     if (!doc) return;
     showScore();
-    auto& s = statics();
     if (i == 0) {
-        s.currentLevel += 1;
-        if (s.currentLevel > doc->maxLevel)
+        if (progression().raise() > doc->maxLevel)
             doc->startGame();
         else
             doc->createTutorial();

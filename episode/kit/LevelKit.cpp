@@ -705,7 +705,7 @@ bool LevelKit::popupTap(const std::string& name) {
         if (rule.nextClearsLevelUp) s.isLevelUp = false;
         clearGate();
         stopInput();
-        if (const LevelEntry* e = entry(); e && e->passSets) s.currentLevel = e->passSets;
+        progression().pass();
         onNext();
         passLevel();
         return true;
@@ -718,11 +718,7 @@ bool LevelKit::popupTap(const std::string& name) {
     clearGate();
     if (button == Buttons::Replay) {
         if (rule.replayMark) s.*rule.replayMark = true;
-        if (const LevelEntry* e = entry(); e && e->replayFrom) {
-            s.currentLevel = e->replayFrom;
-            for (const auto& flag : e->replayClears)
-                if (bool* f = s.party.byName(flag)) *f = false;
-        }
+        progression().replay();
         onReplay();
         if (auto* doc = document()) doc->startLevel();
     } else if (auto* doc = document()) {
@@ -879,28 +875,20 @@ void LevelKit::runLoopGuards(Asker& a) {
 
 // Set-up shared by both forms.
 
+Progression LevelKit::progression() const {
+    return Progression(statics(), level_.settings());
+}
+
 const LevelEntry* LevelKit::entry() const {
-    return level_.settings().level(statics().currentLevel);
+    return progression().entry();
 }
 
 bool LevelKit::carriesOver() const {
-    const LevelEntry* e = entry();
-    if (!e) return false;
-    if (e->carries) return true;
-    bool* flag = e->returnVisitWhen.empty() ? nullptr : statics().party.byName(e->returnVisitWhen);
-    return flag && *flag;
+    return progression().carriesOver();
 }
 
 bool LevelKit::handOver() {
-    const LevelEntry* e = entry();
-    if (!e || !e->handOverTo || (!e->returnVisitWhen.empty() && carriesOver())) return false;
-    auto& s = statics();
-    s.stepTime = levelTime;
-    s.stepScore = gameScore;
-    s.stepHappiness = barFrame();
-    if (!e->handOverSets.empty())
-        if (bool* flag = s.party.byName(e->handOverSets)) *flag = true;
-    s.currentLevel = e->handOverTo;
+    if (!progression().handOver({levelTime, gameScore, barFrame()})) return false;
     if (auto* doc = document()) doc->startGame2();
     return true;
 }

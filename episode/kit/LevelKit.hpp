@@ -8,6 +8,7 @@
 // playEffects, attachDragObject ...). What differs by episode is read from the KitSettings row, what
 // differs by level from the LevelConstants; what a level does itself goes into the virtual hooks.
 
+#include "episode/Progression.hpp"
 #include "episode/clip/ClipTarget.hpp"
 #include "episode/kit/Asker.hpp"
 #include "episode/kit/FrameTimers.hpp"
@@ -128,6 +129,7 @@ public:
     const LevelEntry* entry() const;
     bool carriesOver() const;
     bool handOver();
+    Progression progression() const; // every write of the level number and the carry-over goes through it
 
     // Level end.
     int timeBonus() const; // levelTime x factor, capped, never negative

@@ -18,9 +18,6 @@ TEST_P(Popup, ItsButtonsWaitForTheStarsOfTheRating) {
     const PopupCase& c = GetParam();
     ASSERT_TRUE(enterLevel(4, 11, [this] { return label("baby1") == "endLaugh"; }));
     EXPECT_FALSE(level().find("levelUp")->visible) << "at rest the popup is hidden";
-    // The won screen's stars set the gate too and nothing on the way back to the menu clears it, so after
-    // an earlier visit it may still be set; a first visit starts without it.
-    statics().starFlag = false;
     kit().levelTime = c.secondsLeft; // the last happy pause is shorter than a clock second
     kit().tempTime = 0;
     ASSERT_TRUE(tickUntil([this] { return frame("levelUp") == 2; }, 40));
@@ -36,6 +33,28 @@ TEST_P(Popup, ItsButtonsWaitForTheStarsOfTheRating) {
     tap("levelUp.scoreBox.btnNext");
     EXPECT_FALSE(statics().starFlag);
     EXPECT_TRUE(onStage("youWin")) << "after the last level Next shows the won screen";
+}
+
+// The won screen's stars open the same gate; the hand-back to the menu ends the visit and must close it,
+// or the next visit's first popup would take Next before its stars have shown.
+TEST_F(KitchenRun, AReturnVisitsFirstPopupWaitsForItsStars) {
+    auto popupTakesNextOnlyAfterItsStars = [this](const char* visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(enterLevel(4, 11, [this] { return label("baby1") == "endLaugh"; }));
+        kit().levelTime = 60;
+        kit().tempTime = 0;
+        ASSERT_TRUE(tickUntil([this] { return label("levelUp") == "end"; }, 80));
+        tap("levelUp.scoreBox.btnNext");
+        ASSERT_TRUE(level()) << "Next acted before the popup's stars were shown";
+        ASSERT_TRUE(tickUntil([this] { return statics().starFlag; }, 30));
+        tick(3);
+        tap("levelUp.scoreBox.btnNext");
+        ASSERT_TRUE(onStage("youWin"));
+    };
+    popupTakesNextOnlyAfterItsStars("first visit");
+    ASSERT_TRUE(tickUntil([this] { return statics().starFlag; }, 300)) << "the won screen's stars";
+    ASSERT_TRUE(tickUntil([this] { return onStage("btn_Games"); }, 3000)) << "the hand-back to the menu";
+    popupTakesNextOnlyAfterItsStars("return visit");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratings, Popup,
