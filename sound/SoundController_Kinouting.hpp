@@ -1,5 +1,5 @@
 #pragma once
-// The Kinouting episode's sound controller.
+// Kinouting's sound controller.
 
 #include "sound/EpisodeSoundController.hpp"
 #include "sound/catalogues/KinoutingSounds.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// The first infant-care episode's row of the episode flow's settings.
+// Cradlewee's row of the episode flow's settings.
 
 #include "episode/EpisodeSettings.hpp"
 

@@ -1,4 +1,4 @@
-// The first infant-care episode module's one exported function: registers its library and classes.
+// The Cradlewee module's one exported function: registers its library and classes.
 
 #include "CradleweeModule.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The second infant-care episode's row of the episode flow's settings.
+// Cradlewee1's row of the episode flow's settings.
 
 #include "episode/EpisodeSettings.hpp"
 

@@ -1,4 +1,4 @@
-// The second infant-care episode module's one exported function: registers its library and classes.
+// The Cradlewee1 module's one exported function: registers its library and classes.
 
 #include "Container_Cradlewee1.hpp"
 #include "Cradlewee1.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// The third infant-care episode's row of the episode flow's settings.
+// CradleweeBaby2's row of the episode flow's settings.
 
 #include "episode/EpisodeSettings.hpp"
 

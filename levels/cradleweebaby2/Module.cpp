@@ -1,4 +1,4 @@
-// The third infant-care episode module's one exported function: registers its library and classes.
+// The CradleweeBaby2 module's one exported function: registers its library and classes.
 
 #include "BabyClips.hpp"
 #include "BabyLevelUp.hpp"

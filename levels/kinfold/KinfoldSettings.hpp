@@ -1,5 +1,5 @@
 #pragma once
-// The sibling-care episode's row of the episode flow's settings.
+// Kinfold's row of the episode flow's settings.
 
 #include "episode/EpisodeSettings.hpp"
 

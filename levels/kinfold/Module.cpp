@@ -1,4 +1,4 @@
-// The sibling-care episode module's one exported function: registers its library and classes.
+// The Kinfold module's one exported function: registers its library and classes.
 
 #include "Container_Kinfold.hpp"
 #include "Kinfold.hpp"

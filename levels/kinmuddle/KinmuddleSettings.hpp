@@ -1,5 +1,5 @@
 #pragma once
-// The sibling-quarrel episode's row of the episode flow's settings.
+// Kinmuddle's row of the episode flow's settings.
 
 #include "episode/EpisodeSettings.hpp"
 

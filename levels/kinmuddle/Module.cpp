@@ -1,4 +1,4 @@
-// The sibling-quarrel episode module's one exported function: registers its library and classes.
+// The Kinmuddle module's one exported function: registers its library and classes.
 
 #include "KinmuddleModule.hpp"
 

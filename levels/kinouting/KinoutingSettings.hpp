@@ -1,5 +1,5 @@
 #pragma once
-// The siblings' day-out episode's row of the episode flow's settings.
+// Kinouting's row of the episode flow's settings.
 
 #include "episode/EpisodeSettings.hpp"
 

@@ -1,4 +1,4 @@
-// The siblings' day-out episode module's one exported function: registers its library and classes.
+// The Kinouting module's one exported function: registers its library and classes.
 
 #include "Container_Kinouting.hpp"
 #include "Kinouting.hpp"

@@ -1,4 +1,4 @@
-// The nursery-school episode module's one exported function: registers its library and classes.
+// The Playnook module's one exported function: registers its library and classes.
 
 #include "Container_Playnook.hpp"
 #include "Playnook.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// The registration of the nursery episode's clip behaviours: the head-up clips that all five levels
+// The registration of Playnook's clip behaviours: the head-up clips that all five levels
 // place (popup, rating stars, Next and pause buttons), the shared kinds of small clip, and each level's
 // own clips.
 

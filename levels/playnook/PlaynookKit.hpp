@@ -1,5 +1,5 @@
 #pragma once
-// The nursery episode's row of the level kit, and the cue words that all five of its levels share.
+// Playnook's row of the level kit, and the cue words that all five of its levels share.
 
 #include "episode/kit/CueTable.hpp"
 #include "episode/kit/KitSettings.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// The nursery-school episode's row of the episode flow's settings.
+// Playnook's row of the episode flow's settings.
 
 #include "episode/EpisodeSettings.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The nursery episode's levels run by the real module, document and container on a fresh stage: a level
+// Playnook's levels run by the real module, document and container on a fresh stage: a level
 // is started as the card's Start button does, and played by pointer events at the stage positions of its
 // instances. The level is seen through the kit (score, bar, askers, carried copy) and its display list.
 
