@@ -123,6 +123,8 @@ struct StateNames {
     std::string tutorial{}, level{}, won{}, lost{}, pause{}, resume{};
 };
 
+// The defaults are the bubble-form family's (the single-wish form included): a row lists only where its
+// episode differs from them, a hint-form row only where it differs from hintFormDefaults.
 struct EpisodeSettings {
     // Names.
     std::string name{}; // the document class and the module

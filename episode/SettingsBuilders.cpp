@@ -89,6 +89,14 @@ std::map<ScreenKind, ClearRule> removingClearRules() {
     return {{ScreenKind::Welcome, removed}, {ScreenKind::YouLose, removed}, {ScreenKind::YouWin, removed}};
 }
 
+void hintFormDefaults(EpisodeSettings& row) {
+    row.form = LevelForm::Hint;
+    row.mainSetsPauseFlag = true;
+    row.lostShowsPointer = false;
+    row.levelStartMusic = LevelMusicAtStart::OnReplay;
+    row.resumeVolumes = {80, 80};
+}
+
 StateNames overlayStates() {
     return {.welcome = "menu",
             .instruction = "inst",

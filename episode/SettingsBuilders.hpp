@@ -54,6 +54,11 @@ std::map<ScreenKind, ClearRule> offFrameClearRules(bool callsRemove, std::vector
 // clearGraphics rules that call remove() on the welcome, won and lost screens before they go.
 std::map<ScreenKind, ClearRule> removingClearRules();
 
+// The hint-form family's defaults, set right after episodeRow: the level form, the pause flag set in
+// main, no pointer over the lost screen, the level's track asked again on a replay, resume at 80/80. A
+// hint-form row lists only where it differs from these.
+void hintFormDefaults(EpisodeSettings& row);
+
 // Screen states of the episodes whose instruction, settings and credits lie over the welcome.
 StateNames overlayStates();
 // Screen states of the episodes whose instruction and credits take the welcome's place.

@@ -12,19 +12,8 @@ EpisodeSettings cradleweeSettings() {
         "Cradlewee", "Container_Cradlewee", "Step_Cradlewee",
         {K::Welcome, K::Tutorial, K::Instruction, K::Credits, K::YouWin, K::YouLose, K::Pause, K::Exit},
         false, 4);
-    s.form = LevelForm::Bubble;
 
-    s.hasLinkSwitch = true;
-    s.linksAtStart = true;
-    s.gameStateStatic = false;
-
-    s.backKey = BackKey::InMain;
-    s.mainAsksHostLinks = false;
     s.mainAppliesMute = false;
-    s.mainStretches = false;
-    s.mainClipsToStage = false;
-    s.perFrameHook = true;
-    s.mainSetsPauseFlag = false;
 
     s.states = replacingStates();
 
@@ -36,48 +25,27 @@ EpisodeSettings cradleweeSettings() {
     s.clearFirst = Clear1::None;
     s.welcomeSetsLevel1 = false; // the won and lost screens set it, and nothing else leads back here
     s.welcomeSwapWhenHeld = {K::YouWin, K::Instruction, K::YouLose, K::Credits, K::Tutorial, K::Container};
-    s.welcomeStops = StopAt::AfterReset;
 
     s.infoScreens = InfoScreens::ReplaceWelcome;
-    s.infoStopsEffects = false;
-    s.tutorialShowsPopup = true;
     s.tutorialStopsEffects = true;
 
     s.wonStops = StopAt::AfterSwap;
     s.lostStops = StopAt::AfterSwap;
-    s.lostShowsPointer = true;
 
-    s.levelStopsEffects = false;
-    s.levelStartMusic = LevelMusicAtStart::None;
-    s.sendsLevelViews = false;
-    s.passStep = PassStep::Raise;
-
-    s.leavesTimeline = false;
     s.setsLevelVolume = true;
     s.forwards = Forward::Down | Forward::Enter | Forward::Move;
 
     s.pauseNeedsNoPopup = true;
-    s.pauseMarks = false;
     s.resumeCallsRemove = false;
-    s.resumeClick = -1; // the pause screen plays it
-    s.resumeVolumes = {40, 100};
     s.handlesPauseHome = false;
 
-    s.tracksActive = true;
     s.activeSilencesPause = false; // still 0 from the pause
-    s.activeVolumes = {40, 100};
 
     s.clearMode = ClearMode::Every;
     s.clearOrder = {K::Container, K::Welcome, K::YouLose, K::YouWin, K::Tutorial, K::Instruction};
     s.clearRules = offFrameClearRules(false, {S::SOUND_LAUGHWEL});
-    s.clearStopsAllMusics = true;
-
-    s.closeQuits = true;
-    s.resetGroups = Reset::Totals | Reset::Star | Reset::StarCount;
 
     s.screenClick = S::SOUND_CLICK;
-    s.endScreensHandBack = true;
-    s.instructionBackCloses = false;
     s.creditsBackCloses = false;
     s.screensHaveOffFrame = true;
     return s;

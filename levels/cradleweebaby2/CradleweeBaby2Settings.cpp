@@ -13,19 +13,14 @@ EpisodeSettings cradleweeBaby2Settings() {
         "CradleweeBaby2", "Container_CradleweeBaby2", "Step_CradleweeBaby2",
         {K::Welcome, K::Tutorial, K::Instruction, K::Setting, K::Credits, K::YouWin, K::YouLose, K::Pause},
         false, 5);
-    s.form = LevelForm::Hint;
+    hintFormDefaults(s);
 
-    s.hasLinkSwitch = true;
-    s.linksAtStart = true;
     s.gameStateStatic = true;
 
     s.backKey = BackKey::None;
     s.mainAsksHostLinks = true;
     s.mainAppliesMute = false;
-    s.mainStretches = false;
-    s.mainClipsToStage = false;
     s.perFrameHook = false;
-    s.mainSetsPauseFlag = true;
 
     // The state changes only with pause and resume.
     s.states = {.pause = "pause", .resume = "game"};
@@ -41,40 +36,25 @@ EpisodeSettings cradleweeBaby2Settings() {
     s.swapSteps[K::YouWin].stopsTakenDown = {S::SOUND_STAR3};
 
     s.clearFirst = Clear1::Baby2;
-    s.welcomeSetsLevel1 = true;
     s.welcomeSwapWhenHeld = {K::YouWin, K::Instruction, K::YouLose, K::Credits, K::Tutorial, K::Setting};
     s.welcomeStops = StopAt::AfterSwap;
 
     s.infoScreens = InfoScreens::OverlayBySwap;
     s.tutorialShowsPopup = false;
-    s.tutorialStopsEffects = false;
 
     s.wonStops = 0;
     s.lostStops = StopAt::AfterSwap;
-    s.lostShowsPointer = false;
 
-    s.levelStopsEffects = false;
-    s.levelStartMusic = LevelMusicAtStart::OnReplay;
     s.replayMark = &EpisodeStatics::isReplayCalled;
-    s.sendsLevelViews = false;
 
-    s.leavesTimeline = false;
-    s.setsLevelVolume = false;
     s.forwards =
         Forward::Down | Forward::Enter | Forward::Move | Forward::Out | Forward::Over | Forward::Roll;
 
-    s.pauseNeedsNoPopup = false;
-    s.pauseMarks = false;
-    s.resumeCallsRemove = true;
     s.resumeClick = S::SOUND_CLICK;
-    s.resumeVolumes = {80, 80};
-    s.handlesPauseHome = true;
 
     s.tracksActive = false;
-    s.activeSilencesPause = true;
     s.activeVolumes = {80, 80};
 
-    s.clearMode = ClearMode::FirstPresent;
     s.clearOrder = {K::Container, K::Welcome, K::YouLose, K::YouWin, K::Tutorial};
     s.clearRules = removingClearRules();
     s.clearRules[K::Welcome].stopsIfChild = {S::SOUND_LAUGH, S::SOUND_RATTLE};
@@ -86,8 +66,6 @@ EpisodeSettings cradleweeBaby2Settings() {
 
     s.screenClick = S::SOUND_CLICK;
     s.endScreensHandBack = false;
-    s.instructionBackCloses = false;
-    s.creditsBackCloses = true;
     return s;
 }
 

@@ -89,19 +89,6 @@ EpisodeSettings festoriaSettings() {
     s.levelMusic = {{1, S::MUSIC_INGAME1},  {11, S::MUSIC_INGAME1}, {2, S::MUSIC_INGAME2},
                     {22, S::MUSIC_INGAME2}, {3, S::MUSIC_INGAME3},  {4, S::MUSIC_INGAME31},
                     {5, S::MUSIC_INGAME31}, {6, S::MUSIC_INGAME4}};
-    s.form = LevelForm::Bubble;
-
-    s.hasLinkSwitch = true;
-    s.linksAtStart = true;
-    s.gameStateStatic = false;
-
-    s.backKey = BackKey::InMain;
-    s.mainAsksHostLinks = false;
-    s.mainAppliesMute = true;
-    s.mainStretches = false;
-    s.mainClipsToStage = false;
-    s.perFrameHook = true;
-    s.mainSetsPauseFlag = false;
 
     // The lost screen leaves the state as it was.
     s.states = overlayStates();
@@ -114,55 +101,33 @@ EpisodeSettings festoriaSettings() {
         {6, {K::YouWin, {K::Container}}},
         {7, {K::YouLose, {K::Container}, false, true}}};
 
-    s.clearFirst = Clear1::Standard;
-    s.clear1Volumes = {40, 100};
     s.clear1StopsEffectsAfterWon = true;
-    s.welcomeSetsLevel1 = true;
     s.welcomeSwapWhenHeld = {K::YouWin, K::Instruction, K::YouLose, K::Credits, K::Container, K::Tutorial};
-    s.welcomeStops = StopAt::AfterReset;
 
-    s.infoScreens = InfoScreens::Overlay;
-    s.tutorialShowsPopup = true;
-    s.tutorialStopsEffects = false;
-
-    s.wonStops = StopAt::BeforeInit;
     s.lostStops = StopAt::AfterSwap;
-    s.lostShowsPointer = true;
 
     s.levelStopsEffects = true;
     s.levelStartMusic = LevelMusicAtStart::Always;
-    s.sendsLevelViews = false;
     s.passStep = PassStep::FromRow;
     s.lostStopsEffectsFirst = true;
 
     s.leavesTimeline = true; // the scenes stop themselves on their first frame
-    s.setsLevelVolume = false;
     s.forwards = Forward::Down | Forward::Enter | Forward::Move | Forward::Out | Forward::Click;
 
-    s.pauseNeedsNoPopup = false;
     s.pauseMarks = true;
-    s.resumeCallsRemove = true;
     s.resumeClick = S::SOUND_SELECTION;
     s.resumeVolumes = {60, 60};
     s.resumeVolumesActive = Volumes{80, 80};
-    s.handlesPauseHome = true;
 
-    s.tracksActive = true;
-    s.activeSilencesPause = true;
     s.activeVolumes = {60, 80};
 
-    s.clearMode = ClearMode::FirstPresent;
     s.clearOrder = {K::Container, K::Welcome, K::Tutorial, K::YouLose, K::YouWin};
     s.clearStopsAllMusics = false;
 
-    s.closeQuits = true;
     s.resetGroups = Reset::CurrentLevel | Reset::Carry | Reset::Totals | Reset::Star | Reset::StarCount |
                     Reset::PartyFlags;
 
     s.screenClick = S::SOUND_SELECTION;
-    s.endScreensHandBack = true;
-    s.instructionBackCloses = false;
-    s.creditsBackCloses = true;
     s.pauseScreenPlaysAnyTime = true;
     return s;
 }

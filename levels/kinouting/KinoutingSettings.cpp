@@ -13,19 +13,12 @@ EpisodeSettings kinoutingSettings() {
         "Kinouting", "Container_Kinouting", "Step_Kinouting",
         {K::Welcome, K::Tutorial, K::Instruction, K::Setting, K::Credits, K::YouWin, K::YouLose, K::Pause},
         false, 4);
-    s.form = LevelForm::Bubble;
 
-    s.hasLinkSwitch = true;
-    s.linksAtStart = true;
     s.gameStateStatic = true;
 
     s.backKey = BackKey::None;
     s.mainAsksHostLinks = true;
-    s.mainAppliesMute = true;
-    s.mainStretches = false;
-    s.mainClipsToStage = false;
     s.perFrameHook = false;
-    s.mainSetsPauseFlag = false;
 
     s.states = overlayStates();
 
@@ -39,51 +32,33 @@ EpisodeSettings kinoutingSettings() {
                               .placed = {{"rufo.innerRufo", 2, true}}};
 
     s.clearFirst = Clear1::None;
-    s.welcomeSetsLevel1 = true;
     s.welcomeSwapWhenHeld = {K::YouWin, K::Instruction, K::YouLose, K::Credits, K::Container, K::Tutorial};
     s.welcomeStops = StopAt::BeforeInit;
 
-    s.infoScreens = InfoScreens::Overlay;
     s.tutorialShowsPopup = false;
-    s.tutorialStopsEffects = false;
 
-    s.wonStops = StopAt::BeforeInit;
     s.lostStops = StopAt::BeforeInit;
     s.lostShowsPointer = false;
 
-    s.levelStopsEffects = false;
     s.levelStartMusic = LevelMusicAtStart::OnReplay;
     s.replayMark = &EpisodeStatics::replayFlag;
     s.sendsLevelViews = true;
-    s.passStep = PassStep::Raise;
 
-    s.leavesTimeline = false;
-    s.setsLevelVolume = false;
     s.forwards = Forward::Down | Forward::Enter | Forward::Move | Forward::Out | Forward::Over | Forward::Up;
 
-    s.pauseNeedsNoPopup = false;
     s.pauseMarks = true;
-    s.resumeCallsRemove = true;
     s.resumeClick = S::SOUND_SELECTION;
-    s.resumeVolumes = {40, 100};
-    s.handlesPauseHome = true;
 
     s.tracksActive = false;
-    s.activeSilencesPause = true;
-    s.activeVolumes = {40, 100};
 
-    s.clearMode = ClearMode::FirstPresent;
     s.clearOrder = {K::Container, K::Welcome, K::Tutorial, K::YouLose, K::YouWin};
     s.clearRules = removingClearRules();
     s.clearRules[K::YouWin].ifChild = {{"mySmiley", 1}, {"nuvi", 3}};
-    s.clearStopsAllMusics = true;
 
-    s.closeQuits = true;
     s.resetGroups = Reset::ScoreArr | Reset::Star | Reset::StarCount | Reset::LevelStars;
 
     s.screenClick = S::SOUND_SELECTION;
     s.endScreensHandBack = false;
-    s.instructionBackCloses = false;
     s.creditsBackCloses = false;
     return s;
 }
