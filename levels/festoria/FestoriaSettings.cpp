@@ -84,7 +84,7 @@ EpisodeSettings festoriaSettings() {
                                              {K::Welcome, K::Tutorial, K::Instruction, K::Setting, K::Credits,
                                               K::YouWin, K::YouLose, K::Pause, K::Exit},
                                              true, 6);
-    s.playerLevels = 4;
+    s.playerLevels = 4; // scene numbers up to 6, four player levels
     s.levels = partyScenes();
     s.levelMusic = {{1, S::MUSIC_INGAME1},  {11, S::MUSIC_INGAME1}, {2, S::MUSIC_INGAME2},
                     {22, S::MUSIC_INGAME2}, {3, S::MUSIC_INGAME3},  {4, S::MUSIC_INGAME31},
