@@ -1,4 +1,4 @@
-// Level progression and scores: starting a level from its card, the party episode's scene switches,
+// Level progression and scores: starting a level from its card, a scene-by-scene episode's scene switches,
 // level ends, the level music and the score reset.
 
 #include "episode/EpisodeDocument.hpp"
@@ -65,7 +65,7 @@ void EpisodeDocument::startLevel() {
     }
 }
 
-// The party episode's switch from one scene to the next inside a player level: no card, same state.
+// A scene-by-scene episode's switch from one scene to the next inside a player level: no card, same state.
 void EpisodeDocument::startGame2() {
     clearGraphics();
     buildContainer();

@@ -4,9 +4,9 @@
 // classes by name, bound to the library's symbols of the same names.
 //
 //     CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-//         cw::EpisodeModule module(Cookaroo::settings(), Cookaroo::statics(), assetsDir);
+//         cw::EpisodeModule module(Sample::settings(), Sample::statics(), assetsDir);
 //         if (!module.ok()) return false;
-//         module.add<Cookaroo>("Cookaroo");
+//         module.add<Sample>("Sample");
 //         ...
 //         module.addStandInScreens();
 //         return true;

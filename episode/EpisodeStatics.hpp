@@ -1,6 +1,6 @@
 #pragma once
 // Episode-wide state that the levels, screens and clips reach by the document class's name
-// (Cookaroo::statics().currentLevel). Each module keeps one in static storage, so it lives for the
+// (Sample::statics().currentLevel). Each module keeps one in static storage, so it lives for the
 // whole run: unloading and reloading an episode finds it as resetAll and the last visit left it.
 // One shape serves all nine episodes; a field that an episode does not have is simply never used there.
 
@@ -40,7 +40,7 @@ struct EpisodeStatics {
     std::array<double, 6> totalScore{};
     std::array<double, 6> levelScore{};
     std::array<double, 6> bonusScore{};
-    double totalScoreSum = 0; // the plain `totalScore` of the nursery episode
+    double totalScoreSum = 0; // the plain `totalScore` of an episode that sums its levels
     int finalScore = 0;
     // Entries 1 to 4 hold {score, bonus, total} once resetScore has run; entry 0 stays empty.
     std::vector<std::vector<double>> scoreArr;
@@ -61,7 +61,7 @@ struct EpisodeStatics {
     // Replay marks: each episode uses the one its settings name.
     bool isReplayCalled = false, isReplay = false, replayFlag = false;
 
-    // The party episode's carry-over from scene to scene, and its scene flags.
+    // A scene-by-scene episode's carry-over from scene to scene, and its scene flags.
     int stepTime = 240, stepScore = 0, stepHappiness = 0;
     PartyFlags party;
 

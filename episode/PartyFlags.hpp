@@ -1,5 +1,5 @@
 #pragma once
-// The party episode's 27 scene and appearance flags: the scenes set them as the heroine and her brother
+// A scene-by-scene episode's 27 scene and appearance flags: the scenes set them as the heroine and her brother
 // are dressed, later scenes and clips read them, the score reset and the popups' Replay clear them.
 // Names as the scenes use them, so that settings can list them as text.
 

@@ -12,9 +12,9 @@
 
 namespace cw {
 
-// Screen class names: the kind and the episode joined by an underscore (Welcome_Cookaroo,
-// SettingScreen_Cookaroo ...), or with the episode first (Festoria_Welcome), where the exit popup keeps
-// the usual order (ExitScreen_Festoria).
+// Screen class names: the kind and the episode joined by an underscore (Welcome_Sample,
+// SettingScreen_Sample ...), or with the episode first (Party_Welcome), where the exit popup keeps
+// the usual order (ExitScreen_Party).
 std::map<ScreenKind, std::string> screenClassNames(const std::string& episode, bool episodeFirst,
                                                    std::initializer_list<ScreenKind> kinds);
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a stand-in level does in place of play, until the real levels exist: it shows its level number
-// (and, in Festoria, the clock, score and bar it carries) and takes no part in play. Told to
+// (and, where scenes hand over, the clock, score and bar it carries) and takes no part in play. Told to
 // (by a test, or a tap on its standInWin or standInLose button), it ends itself as the episode's levels
 // do, through the document class two parents up: a passed bubble-form level through endLevel(1), a
 // party scene by handing over to the next scene or ending its player level, a hint-form level by raising
@@ -41,7 +41,7 @@ private:
     LevelBase& level_;
 };
 
-// A stand-in level class: `class Step1_Cookaroo : public StandInLevel<Step_Cookaroo> {};`
+// A stand-in level class: `class Step1_Sample : public StandInLevel<Step_Sample> {};`
 template <class Base> class StandInLevel : public Base, public StandIn {
 public:
     StandInLevel() : StandIn(static_cast<LevelBase&>(*this)) {}

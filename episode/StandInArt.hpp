@@ -12,7 +12,7 @@ namespace cw {
 
 struct EpisodeSettings;
 
-// "StandIn_Step1_Cookaroo" for "Step1_Cookaroo".
+// "StandIn_Step1_Sample" for "Step1_Sample".
 std::string standInClassName(const std::string& levelClass);
 // One library per episode, built once.
 rt::LibraryPtr standInLevelArt(const EpisodeSettings& settings);

@@ -40,7 +40,7 @@ public:
     DisplayObjectContainer* parent() const { return parent_; }
     Stage* stage() const; // the stage this object is attached to, or null
     bool attached() const { return stage() != nullptr; }
-    // Dotted path from the stage (or the topmost ancestor) for messages: "stage.Cookaroo.step.bubbleH".
+    // Dotted path from the stage (or the topmost ancestor) for messages: "stage.Sample.step.bubbleH".
     std::string path() const;
 
     Matrix localMatrix() const { return Matrix::fromProperties(x, y, scaleX, scaleY, rotation); }

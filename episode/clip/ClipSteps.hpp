@@ -10,7 +10,7 @@
 //     using namespace clip;
 //     {"bodyBabythinks_290", {{13, {pass("loopCntH", 2, {.at = {stop(), zero("loopCntH"),
 //     call("thinkDone")}})}}}},
-//     {"rufo_Say_Mamasay_162", {{18, {call(&Step1_Cookaroo::wantMomDone)}}}},
+//     {"rufo_Say_Mamasay_162", {{18, {call(&Step1_Sample::wantMomDone)}}}},
 //     {"MC_Mom_zippan_225", {{5, {stop(), cue("momCame"), send("rufo", "laugh")}}}},
 
 #include "episode/clip/Clip.hpp"

@@ -1,11 +1,11 @@
 #pragma once
 // Joins the bubble form of the kit to an episode's level base: a level class derives from
-// BubbleLevel<Step_Cookaroo> (through its episode's alias) and gets the level base's hooks wired to the
+// BubbleLevel<Step_Sample> (through its episode's alias) and gets the level base's hooks wired to the
 // kit, the kit's members and operations, and its episode's settings row.
 //
-//   class Step1_Cookaroo : public cw::BubbleLevel<Step_Cookaroo> {
+//   class Step1_Sample : public cw::BubbleLevel<Step_Sample> {
 //   public:
-//       Step1_Cookaroo() : BubbleLevel(cookarooKit(), level1()) {}
+//       Step1_Sample() : BubbleLevel(sampleKit(), level1()) {}
 //   protected:
 //       void decideFirstAction() override { post(asker("H"), "milk"); }
 //   };

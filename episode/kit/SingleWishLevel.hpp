@@ -2,9 +2,9 @@
 // Joins the single-wish form of the kit to an episode's level base, as BubbleLevel does for the bubble
 // form; the form's row comes after the level's constants:
 //
-//   class Step1_Cradlewee : public cw::SingleWishLevel<Step_Cradlewee> {
+//   class Step1_Crib : public cw::SingleWishLevel<Step_Crib> {
 //   public:
-//       Step1_Cradlewee() : BubbleLevel(cradleweeKit(), level1(), level1Row()) {}
+//       Step1_Crib() : BubbleLevel(cribKit(), level1(), level1Row()) {}
 //   protected:
 //       void decideFirstAction() override { postWish("lollypop"); }
 //   };

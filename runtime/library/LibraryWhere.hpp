@@ -1,6 +1,6 @@
 #pragma once
 // Where a value sits in a library file, so that every error is one line naming file, symbol and field:
-// `assets/Cookaroo/library.json: symbol "bubbleH": children[2].symbol: unknown symbol "hintX"`.
+// `assets/Sample/library.json: symbol "bubbleH": children[2].symbol: unknown symbol "hintX"`.
 
 #include <cstddef>
 #include <memory>

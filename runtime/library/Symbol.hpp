@@ -105,7 +105,7 @@ struct SoundDef {
 };
 
 struct Library {
-    std::string module;                       // module name ("host", "Cookaroo" ...)
+    std::string module;                       // module name ("host", or the episode's)
     std::string file;                         // path it was loaded from, for messages
     std::map<std::string, Symbol> symbols;
     std::map<std::string, SoundDef> sounds;
