@@ -11,11 +11,11 @@ configure: setup
 
 # The program, the episode modules and nothing else: what playing needs.
 game: configure
-	@cmake --build --preset release -j $(JOBS) --target game
+	@bash scripts/build release -j $(JOBS) --target game
 
 # Everything: the game, the tests and the benchmarks.
 build: configure
-	@cmake --build --preset release -j $(JOBS)
+	@bash scripts/build release -j $(JOBS)
 
 run: game
 	@./build/bin/cradlewee $(ARGS)
@@ -30,5 +30,5 @@ bench: build
 
 asan-test: setup
 	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan -j $(JOBS)
+	@bash scripts/build asan -j $(JOBS)
 	@python3 scripts/run_tests.py asan
