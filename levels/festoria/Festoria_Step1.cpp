@@ -53,8 +53,8 @@ LevelConstants livingRoom(bool again) {
 } // namespace
 
 Festoria_Step1::Festoria_Step1()
-    : BubbleLevel(festoriaKit(), livingRoom(Festoria::statics().party.AGAIN_IN_STEP1)),
-      returnVisit_(Festoria::statics().party.AGAIN_IN_STEP1) {
+    : BubbleLevel(festoriaKit(), livingRoom(party::flags().AGAIN_IN_STEP1)),
+      returnVisit_(party::flags().AGAIN_IN_STEP1) {
     stop();
     addDrops();
 }

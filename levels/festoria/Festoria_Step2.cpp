@@ -12,9 +12,7 @@ namespace {
 
 using S = FestoriaSounds;
 
-PartyFlags& flags() {
-    return Festoria::statics().party;
-}
+using party::flags;
 
 // Hint hand frames of the bath.
 enum Hand {

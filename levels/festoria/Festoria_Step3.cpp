@@ -13,9 +13,7 @@ namespace {
 
 using S = FestoriaSounds;
 
-PartyFlags& flags() {
-    return Festoria::statics().party;
-}
+using party::flags;
 
 // Hint hand frames of the bedroom.
 enum Hand {
@@ -161,8 +159,8 @@ constexpr TrayPiece trayPieces[] = {
 } // namespace
 
 Festoria_Step3::Festoria_Step3()
-    : BubbleLevel(festoriaKit(), bedroom(Festoria::statics().party.AGAIN_IN_BEDROOM)),
-      returnVisit_(Festoria::statics().party.AGAIN_IN_BEDROOM) {
+    : BubbleLevel(festoriaKit(), bedroom(party::flags().AGAIN_IN_BEDROOM)),
+      returnVisit_(party::flags().AGAIN_IN_BEDROOM) {
     // Before the figures are built, so that Rufo's parts show the visit's clothes from the start.
     if (returnVisit_) {
         flags().RUFO_DRESS = false;

@@ -54,7 +54,7 @@ void Festoria_Step6::addZoneDrops() {
     addDrop(zoneDrop("Dboth2", "H", "fr_curtain", "hitPlaceKeepBoth1", 10, behindCurtain("H")));
     auto seatNuvi = [this](const char* label, const char* rufoLabel) {
         setPointer("H", "nuvi1");
-        Festoria::statics().party.NUVI_SEAT_ON_CHAIR = true; // her hair shows the party style from now on
+        party::flags().NUVI_SEAT_ON_CHAIR = true; // her hair shows the party style from now on
         showAt("nuvi1", label);
         auto& holder = mc("rufo2");
         holder.gotoAndStop(1);

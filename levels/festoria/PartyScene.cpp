@@ -1,5 +1,6 @@
 #include "PartyScene.hpp"
 
+#include "levels/festoria/Festoria.hpp"
 #include "levels/festoria/FestoriaKitRow.hpp"
 #include "episode/kit/LevelKit.hpp"
 #include "episode/kit/Ladders.hpp"
@@ -141,6 +142,10 @@ MoodLadder rufoJump() {
 }
 
 namespace party {
+
+PartyFlags& flags() {
+    return Festoria::statics().party;
+}
 
 std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& scene, const std::string& path) {
     return std::dynamic_pointer_cast<rt::MovieClip>(scene.childPtr(path));

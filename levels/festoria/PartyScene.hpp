@@ -17,6 +17,8 @@ class DisplayObjectContainer;
 class MovieClip;
 } // namespace rt
 
+#include "episode/PartyFlags.hpp"
+
 namespace cw {
 
 class LevelKit;
@@ -43,6 +45,8 @@ MoodLadder rufoLadder();
 MoodLadder rufoJump();
 
 namespace party {
+// The party's scene and appearance flags, which every scene and its clips read and set.
+PartyFlags& flags();
 std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& scene, const std::string& path);
 // The score text at set-up, before the first frame writes it: a carried-in score shows at once.
 void showScore(rt::DisplayObjectContainer& scene, int score);
