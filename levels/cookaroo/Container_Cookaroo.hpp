@@ -5,11 +5,11 @@
 
 #include "episode/LevelContainer.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 
 class Container_Cookaroo : public LevelContainer {
 public:
     Container_Cookaroo() : LevelContainer(Cookaroo::settings(), Cookaroo::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -2,7 +2,7 @@
 
 #include "CookarooSettings.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 
 Cookaroo::Cookaroo() : EpisodeDocument(settings(), statics()) {}
 
@@ -16,4 +16,4 @@ EpisodeStatics& Cookaroo::statics() {
     return state;
 }
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -3,7 +3,7 @@
 #include "episode/EpisodeStatics.hpp"
 #include "sound/catalogues/CookarooSounds.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 
 KitSettings cookarooKitRow() {
     using S = CookarooSounds;
@@ -25,4 +25,4 @@ KitSettings cookarooKitRow() {
     return k;
 }
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -4,8 +4,8 @@
 
 #include "episode/kit/KitSettings.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 
 KitSettings cookarooKitRow();
 
-} // namespace cw
+} // namespace cw::cookaroo

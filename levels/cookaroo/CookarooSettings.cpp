@@ -4,7 +4,7 @@
 #include "episode/SettingsBuilders.hpp"
 #include "sound/SoundController_Cookaroo.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 
 EpisodeSettings cookarooSettings() {
     using K = ScreenKind;
@@ -58,4 +58,4 @@ EpisodeSettings cookarooSettings() {
     return s;
 }
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -3,8 +3,8 @@
 
 #include "episode/EpisodeSettings.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 
 EpisodeSettings cookarooSettings();
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -7,7 +7,7 @@
 #include "runtime/services/Services.hpp"
 #include "sound/SoundController_Cookaroo.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 namespace {
 
 using namespace clip;
@@ -87,4 +87,4 @@ void registerKitchenClips(const rt::LibraryPtr& library) {
         rt::ClassSpace::shared().registerClass<KitchenBubble>(bubble, library);
 }
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -2,14 +2,20 @@
 // The clip tables of the four kitchen levels and of the clips they share (the level-up popup, its stars,
 // the pause button, the wish bubbles), and their registration under the library's symbol names.
 
-#include "episode/clip/LevelClipTables.hpp"
+#include "episode/clip/ClipSteps.hpp"
 
 #include "episode/kit/WishBubble.hpp"
 
 #include <string>
 #include <vector>
 
-namespace cw {
+namespace cw::cookaroo {
+
+// The clip rows of each level, one table a level.
+const std::vector<ClipRow>& level1Clips();
+const std::vector<ClipRow>& level2Clips();
+const std::vector<ClipRow>& level3Clips();
+const std::vector<ClipRow>& level4Clips();
 
 const std::vector<ClipRow>& kitchenHudClips();
 
@@ -23,4 +29,4 @@ protected:
 // Registers every kitchen clip class with the episode's library.
 void registerKitchenClips(const rt::LibraryPtr& library);
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -8,7 +8,7 @@
 
 #include "runtime/InteractiveObject.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 
 const KitSettings& cookarooKit() {
     static const KitSettings row = cookarooKitRow();
@@ -102,4 +102,4 @@ void placeBubble(rt::DisplayObjectContainer& level, const std::string& bubble, d
 }
 
 } // namespace kitchen
-} // namespace cw
+} // namespace cw::cookaroo

@@ -14,8 +14,10 @@
 #include <string>
 
 namespace cw {
-
 class LevelKit;
+} // namespace cw
+
+namespace cw::cookaroo {
 
 const KitSettings& cookarooKit();
 
@@ -44,4 +46,4 @@ void placeBubble(rt::DisplayObjectContainer& level, const std::string& bubble, d
                  double x, double y);
 
 } // namespace kitchen
-} // namespace cw
+} // namespace cw::cookaroo

@@ -5,7 +5,7 @@
 
 #include "sound/SoundController_Cookaroo.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 namespace {
 
 using namespace clip;
@@ -82,4 +82,4 @@ const std::vector<ClipRow>& level1Clips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -3,7 +3,7 @@
 #include "KitchenClips.hpp"
 #include "Step2_Cookaroo.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 namespace {
 
 using namespace clip;
@@ -117,4 +117,4 @@ const std::vector<ClipRow>& level2Clips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::cookaroo

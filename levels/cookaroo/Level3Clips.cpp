@@ -3,7 +3,7 @@
 #include "KitchenClips.hpp"
 #include "Step3_Cookaroo.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 namespace {
 
 using namespace clip;
@@ -110,4 +110,4 @@ const std::vector<ClipRow>& level3Clips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::cookaroo

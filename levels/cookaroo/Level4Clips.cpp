@@ -3,7 +3,7 @@
 #include "KitchenClips.hpp"
 #include "Step4_Cookaroo.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 namespace {
 
 using namespace clip;
@@ -40,4 +40,4 @@ const std::vector<ClipRow>& level4Clips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::cookaroo

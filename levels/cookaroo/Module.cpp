@@ -13,18 +13,28 @@
 #include "screens/ScreenRegistry.hpp"
 #include "runtime/services/ModuleApi.hpp"
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    cw::EpisodeModule module(cw::Cookaroo::settings(), cw::Cookaroo::statics(), assetsDir);
+namespace cw::cookaroo {
+namespace {
+
+bool registerModule(const char* assetsDir) {
+    EpisodeModule module(Cookaroo::settings(), Cookaroo::statics(), assetsDir);
     if (!module.ok()) return false;
-    cw::registerKitchenClips(module.library());
-    module.add<cw::Cookaroo>("Cookaroo");
-    module.add<cw::Container_Cookaroo>("Container_Cookaroo");
-    module.add<cw::Step_Cookaroo>("Step_Cookaroo");
-    module.add<cw::Step1_Cookaroo>("Step1_Cookaroo");
-    module.add<cw::Step2_Cookaroo>("Step2_Cookaroo");
-    module.add<cw::Step3_Cookaroo>("Step3_Cookaroo");
-    module.add<cw::Step4_Cookaroo>("Step4_Cookaroo");
-    cw::registerScreens(cw::EpisodeId::Cookaroo, cw::Cookaroo::statics(), module.library());
+    registerKitchenClips(module.library());
+    module.add<Cookaroo>("Cookaroo");
+    module.add<Container_Cookaroo>("Container_Cookaroo");
+    module.add<Step_Cookaroo>("Step_Cookaroo");
+    module.add<Step1_Cookaroo>("Step1_Cookaroo");
+    module.add<Step2_Cookaroo>("Step2_Cookaroo");
+    module.add<Step3_Cookaroo>("Step3_Cookaroo");
+    module.add<Step4_Cookaroo>("Step4_Cookaroo");
+    registerScreens(EpisodeId::Cookaroo, Cookaroo::statics(), module.library());
     module.addStandInScreens();
     return true;
+}
+
+} // namespace
+} // namespace cw::cookaroo
+
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
+    return cw::cookaroo::registerModule(assetsDir);
 }

@@ -7,7 +7,7 @@
 
 #include "runtime/DisplayObjectContainer.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 namespace {
 
 using S = CookarooSounds;
@@ -514,4 +514,4 @@ void Step1_Cookaroo::milkBottlCheckDone() {
     input("milkBottlMc", false);
 }
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -8,7 +8,7 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 
 class Step1_Cookaroo : public BubbleLevel<Step_Cookaroo> {
 public:
@@ -71,4 +71,4 @@ private:
     std::shared_ptr<rt::MovieClip> currentBaby_;
 };
 
-} // namespace cw
+} // namespace cw::cookaroo

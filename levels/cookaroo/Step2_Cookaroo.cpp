@@ -6,7 +6,7 @@
 
 #include "runtime/Event.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 namespace {
 
 using S = CookarooSounds;
@@ -793,4 +793,4 @@ void Step2_Cookaroo::hurraySayDone() {
     postWish("wantCockSuacePan");
 }
 
-} // namespace cw
+} // namespace cw::cookaroo

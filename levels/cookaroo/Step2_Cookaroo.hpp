@@ -10,7 +10,7 @@
 
 #include "runtime/DisplayObject.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 
 class Step2_Cookaroo : public BubbleLevel<Step_Cookaroo> {
 public:
@@ -88,4 +88,4 @@ private:
     rt::GlowFilter gf;
 };
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace cw {
+namespace cw::cookaroo {
 namespace {
 
 using S = CookarooSounds;
@@ -514,4 +514,4 @@ void Step3_Cookaroo::gotoBedSayDone() {
     lastWishServed();
 }
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -7,7 +7,7 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 
 class Step3_Cookaroo : public BubbleLevel<Step_Cookaroo> {
 public:
@@ -67,4 +67,4 @@ private:
     bool wipeWish() const;
 };
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -4,7 +4,7 @@
 
 #include "sound/SoundController_Cookaroo.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 namespace {
 
 using S = CookarooSounds;
@@ -325,4 +325,4 @@ void Step4_Cookaroo::sleepingAnimDone() {
     lastWishServed();
 }
 
-} // namespace cw
+} // namespace cw::cookaroo

@@ -7,7 +7,7 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 
 class Step4_Cookaroo : public BubbleLevel<Step_Cookaroo> {
 public:
@@ -44,4 +44,4 @@ private:
     bool serveTap(const std::string& zone);
 };
 
-} // namespace cw
+} // namespace cw::cookaroo

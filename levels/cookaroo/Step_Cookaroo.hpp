@@ -5,11 +5,11 @@
 
 #include "episode/LevelBase.hpp"
 
-namespace cw {
+namespace cw::cookaroo {
 
 class Step_Cookaroo : public LevelBase {
 public:
     Step_Cookaroo() : LevelBase(Cookaroo::settings(), Cookaroo::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::cookaroo

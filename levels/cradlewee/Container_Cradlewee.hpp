@@ -5,11 +5,11 @@
 
 #include "episode/LevelContainer.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 class Container_Cradlewee : public LevelContainer {
 public:
     Container_Cradlewee() : LevelContainer(Cradlewee::settings(), Cradlewee::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -2,7 +2,7 @@
 
 #include "CradleweeSettings.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 Cradlewee::Cradlewee() : EpisodeDocument(settings(), statics()) {}
 
@@ -16,4 +16,4 @@ EpisodeStatics& Cradlewee::statics() {
     return state;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

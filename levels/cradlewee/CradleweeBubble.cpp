@@ -1,6 +1,6 @@
 #include "CradleweeBubble.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 void CradleweeBubble::construct() {
     WishBubble::construct();
@@ -20,4 +20,4 @@ void CradleweeBubble::opening() {
     }
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -5,7 +5,7 @@
 
 #include "episode/kit/WishBubble.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 class CradleweeBubble : public WishBubble {
 protected:
@@ -15,4 +15,4 @@ private:
     void opening();
 };
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -3,7 +3,7 @@
 #include "levels/cradlewee/CradleweeKitRow.hpp"
 #include "sound/catalogues/CradleweeSounds.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 namespace {
 
@@ -121,4 +121,4 @@ std::vector<LoopGuard> moodSoundsStopped() {
             LoopGuard{.id = S::SOUND_TENSED}};
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace cw {
+namespace cw::cradlewee {
 
 const KitSettings& cradleweeKit();
 
@@ -38,4 +38,4 @@ std::vector<LoopGuard> heroineSweep(const std::vector<std::string>& families,
 // The same four sounds, stopped whatever she shows (while she is carried).
 std::vector<LoopGuard> moodSoundsStopped();
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -2,7 +2,7 @@
 
 #include "episode/kit/KitRows.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 KitSettings cradleweeKitRow() {
     KitSettings k = kitrows::smileyFill("Cradlewee", -1);
@@ -21,4 +21,4 @@ KitSettings cradleweeKitRow() {
     return k;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

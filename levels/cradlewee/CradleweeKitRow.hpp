@@ -4,8 +4,8 @@
 
 #include "episode/kit/KitSettings.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 KitSettings cradleweeKitRow();
 
-} // namespace cw
+} // namespace cw::cradlewee

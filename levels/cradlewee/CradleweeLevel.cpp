@@ -1,6 +1,6 @@
 #include "CradleweeLevel.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 namespace {
 
@@ -55,4 +55,4 @@ void CradleweeLevel::wishOpened(Asker& a) {
         actHintM();
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace cw {
+namespace cw::cradlewee {
 
 // What a level gives of its heroine beyond the kit's LevelConstants.
 struct FrameRow {
@@ -50,4 +50,4 @@ protected:
     void wishOpened(Asker& asker) override;
 };
 
-} // namespace cw
+} // namespace cw::cradlewee

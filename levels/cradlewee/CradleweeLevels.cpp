@@ -11,7 +11,7 @@
 
 #include "episode/EpisodeModule.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 void registerCradleweeLevels(EpisodeModule& module) {
     module.add<Step1_Cradlewee>("Step1_Cradlewee");
@@ -28,4 +28,4 @@ void registerCradleweeLevels(EpisodeModule& module) {
         registerClipTable(*table, Cradlewee::statics(), module.library());
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

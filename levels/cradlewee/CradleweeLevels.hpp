@@ -3,9 +3,11 @@
 // the symbols' names, bound to the module's library.
 
 namespace cw {
-
 class EpisodeModule;
+} // namespace cw
+
+namespace cw::cradlewee {
 
 void registerCradleweeLevels(EpisodeModule& module);
 
-} // namespace cw
+} // namespace cw::cradlewee

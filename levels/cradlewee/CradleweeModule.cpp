@@ -8,7 +8,7 @@
 #include "episode/EpisodeModule.hpp"
 #include "screens/ScreenRegistry.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 bool registerCradleweeModule(const char* assetsDir) {
     EpisodeModule module(Cradlewee::settings(), Cradlewee::statics(), assetsDir);
@@ -22,4 +22,4 @@ bool registerCradleweeModule(const char* assetsDir) {
     return true;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

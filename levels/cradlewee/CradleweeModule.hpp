@@ -2,8 +2,8 @@
 // The registration of the whole episode (library, document, container, levels, clip behaviours, screens)
 // that the module's exported function performs; tests that run the episode in-process call it first.
 
-namespace cw {
+namespace cw::cradlewee {
 
 bool registerCradleweeModule(const char* assetsDir);
 
-} // namespace cw
+} // namespace cw::cradlewee

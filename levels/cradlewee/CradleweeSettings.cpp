@@ -3,7 +3,7 @@
 #include "episode/SettingsBuilders.hpp"
 #include "sound/SoundController_Cradlewee.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 EpisodeSettings cradleweeSettings() {
     using K = ScreenKind;
@@ -51,4 +51,4 @@ EpisodeSettings cradleweeSettings() {
     return s;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -3,8 +3,8 @@
 
 #include "episode/EpisodeSettings.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 EpisodeSettings cradleweeSettings();
 
-} // namespace cw
+} // namespace cw::cradlewee

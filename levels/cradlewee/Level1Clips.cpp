@@ -6,7 +6,7 @@
 
 #include "sound/catalogues/CradleweeSounds.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 using namespace clip;
 
@@ -250,4 +250,4 @@ const std::vector<ClipRow>& level1Clips() {
     return clips;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -5,7 +5,7 @@
 #include "Step2_Cradlewee.hpp"
 #include "Step4_Cradlewee.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 using namespace clip;
 
@@ -113,4 +113,4 @@ const std::vector<ClipRow>& level2Clips() {
     return clips;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

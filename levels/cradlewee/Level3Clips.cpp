@@ -7,7 +7,7 @@
 
 #include "sound/catalogues/CradleweeSounds.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 using namespace clip;
 
@@ -56,4 +56,4 @@ const std::vector<ClipRow>& level3Clips() {
     return clips;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -6,7 +6,7 @@
 
 #include "sound/catalogues/CradleweeSounds.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 using namespace clip;
 
@@ -54,4 +54,4 @@ const std::vector<ClipRow>& level4Clips() {
     return clips;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -1,12 +1,17 @@
 #pragma once
-// The table of the clips several levels share, beside each level's own (episode/clip/LevelClipTables.hpp).
+// The clip tables of the levels, one a level, and the table of the clips several levels share.
 
-#include "episode/clip/LevelClipTables.hpp"
+#include "episode/clip/ClipSteps.hpp"
 
 #include <vector>
 
-namespace cw {
+namespace cw::cradlewee {
+
+const std::vector<ClipRow>& level1Clips();
+const std::vector<ClipRow>& level2Clips();
+const std::vector<ClipRow>& level3Clips();
+const std::vector<ClipRow>& level4Clips();
 
 const std::vector<ClipRow>& sharedClips();
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -1,6 +1,6 @@
 #include "Levelup_485.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 void Levelup_485::construct() {
     LevelUpPopup::construct();
@@ -13,4 +13,4 @@ void Levelup_485::construct() {
     addFrameScript(18, [this] { gotoAndStop(1); });
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

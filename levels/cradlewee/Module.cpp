@@ -5,5 +5,5 @@
 #include "runtime/services/ModuleApi.hpp"
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    return cw::registerCradleweeModule(assetsDir);
+    return cw::cradlewee::registerCradleweeModule(assetsDir);
 }

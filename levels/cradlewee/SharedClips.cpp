@@ -3,7 +3,7 @@
 
 #include "LevelClips.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 using namespace clip;
 
@@ -25,4 +25,4 @@ const std::vector<ClipRow>& sharedClips() {
     return clips;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

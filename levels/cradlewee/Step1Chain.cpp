@@ -7,7 +7,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 namespace {
 using S = CradleweeSounds;
@@ -485,4 +485,4 @@ void Step1_Cradlewee::finalCelebration() {
     happyCnt = 0;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

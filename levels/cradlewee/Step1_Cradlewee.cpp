@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace cw {
+namespace cw::cradlewee {
 
 namespace {
 
@@ -400,4 +400,4 @@ void Step1_Cradlewee::carryVisitor(const std::string& copy, const std::string& t
     input(target, true);
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

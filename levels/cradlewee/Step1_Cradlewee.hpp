@@ -7,7 +7,7 @@
 
 #include "CradleweeLevel.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 class Step1_Cradlewee : public CradleweeLevel {
 public:
@@ -98,4 +98,4 @@ private:
     bool fatherAsks() const;
 };
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -6,7 +6,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 // Unmirrored over the crib's centre; mirrored on the left side; unmirrored on the right side.
 namespace {
@@ -272,4 +272,4 @@ void Step2_Cradlewee::touchDone() {
     isHappy = true;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -4,7 +4,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 namespace {
 
@@ -421,4 +421,4 @@ void Step2_Cradlewee::levelEnded() {
     send("hitDoor", 1);
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

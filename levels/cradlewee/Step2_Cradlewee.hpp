@@ -7,7 +7,7 @@
 
 #include "CradleweeLevel.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 class Step2_Cradlewee : public CradleweeLevel {
 public:
@@ -71,4 +71,4 @@ private:
     bool bumperWish() const;
 };
 
-} // namespace cw
+} // namespace cw::cradlewee

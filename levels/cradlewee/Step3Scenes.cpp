@@ -7,7 +7,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 namespace {
 using S = CradleweeSounds;
@@ -603,4 +603,4 @@ void Step3_Cradlewee::powderDone() {
 
 void Step3_Cradlewee::milkDone() {}
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -4,7 +4,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 namespace {
 
@@ -271,4 +271,4 @@ void Step3_Cradlewee::tapHangingToy() {
     updateScoreBar();
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -7,7 +7,7 @@
 
 #include "CradleweeLevel.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 class Step3_Cradlewee : public CradleweeLevel {
 public:
@@ -62,4 +62,4 @@ private:
     void momAsks(const std::string& line);
 };
 
-} // namespace cw
+} // namespace cw::cradlewee

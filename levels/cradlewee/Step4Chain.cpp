@@ -6,7 +6,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 namespace {
 using S = CradleweeSounds;
@@ -323,4 +323,4 @@ void Step4_Cradlewee::yesMomDone() {
     isWaiting = true;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

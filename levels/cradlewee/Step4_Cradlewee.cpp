@@ -4,7 +4,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 namespace {
 
@@ -316,4 +316,4 @@ void Step4_Cradlewee::returned() {
         pointHand(std::string("doll"));
 }
 
-} // namespace cw
+} // namespace cw::cradlewee

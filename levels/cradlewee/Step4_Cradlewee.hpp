@@ -6,7 +6,7 @@
 
 #include "CradleweeLevel.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 class Step4_Cradlewee : public CradleweeLevel {
 public:
@@ -51,4 +51,4 @@ private:
     void served();
 };
 
-} // namespace cw
+} // namespace cw::cradlewee

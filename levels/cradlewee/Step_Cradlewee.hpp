@@ -5,11 +5,11 @@
 
 #include "episode/LevelBase.hpp"
 
-namespace cw {
+namespace cw::cradlewee {
 
 class Step_Cradlewee : public LevelBase {
 public:
     Step_Cradlewee() : LevelBase(Cradlewee::settings(), Cradlewee::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::cradlewee

@@ -5,11 +5,11 @@
 
 #include "episode/LevelContainer.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 class Container_Cradlewee1 : public LevelContainer {
 public:
     Container_Cradlewee1() : LevelContainer(Cradlewee1::settings(), Cradlewee1::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::cradlewee1

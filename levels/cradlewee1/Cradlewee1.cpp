@@ -2,7 +2,7 @@
 
 #include "Cradlewee1Settings.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 Cradlewee1::Cradlewee1() : EpisodeDocument(settings(), statics()) {}
 
@@ -16,4 +16,4 @@ EpisodeStatics& Cradlewee1::statics() {
     return state;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

@@ -4,7 +4,7 @@
 #include "episode/EpisodeStatics.hpp"
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 KitSettings cradlewee1KitRow() {
     using S = Cradlewee1Sounds;
@@ -26,4 +26,4 @@ KitSettings cradlewee1KitRow() {
     return k;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

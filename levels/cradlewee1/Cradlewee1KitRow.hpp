@@ -4,8 +4,8 @@
 
 #include "episode/kit/KitSettings.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 KitSettings cradlewee1KitRow();
 
-} // namespace cw
+} // namespace cw::cradlewee1

@@ -6,7 +6,7 @@
 
 #include "runtime/Diagnostics.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 namespace {
 
@@ -137,4 +137,4 @@ void Cradlewee1Level::addDropOnCharacter(DropRule rule) {
     addDrop(std::move(rule));
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

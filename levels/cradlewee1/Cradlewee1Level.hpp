@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 const KitSettings& cradlewee1Kit();
 
@@ -73,4 +73,4 @@ private:
     bool motherOnlyInRoom_;
 };
 
-} // namespace cw
+} // namespace cw::cradlewee1

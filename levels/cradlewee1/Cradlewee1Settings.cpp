@@ -4,7 +4,7 @@
 #include "episode/SettingsBuilders.hpp"
 #include "sound/SoundController_Cradlewee1.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 EpisodeSettings cradlewee1Settings() {
     using K = ScreenKind;
@@ -49,4 +49,4 @@ EpisodeSettings cradlewee1Settings() {
     return s;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

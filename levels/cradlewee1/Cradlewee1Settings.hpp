@@ -3,8 +3,8 @@
 
 #include "episode/EpisodeSettings.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 EpisodeSettings cradlewee1Settings();
 
-} // namespace cw
+} // namespace cw::cradlewee1

@@ -5,7 +5,7 @@
 
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 using namespace clip;
 using S = Cradlewee1Sounds;
@@ -47,4 +47,4 @@ const std::vector<ClipRow>& level1Clips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

@@ -5,7 +5,7 @@
 
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 using namespace clip;
 using S = Cradlewee1Sounds;
@@ -97,4 +97,4 @@ const std::vector<ClipRow>& level2Clips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

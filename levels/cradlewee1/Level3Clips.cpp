@@ -5,7 +5,7 @@
 
 #include "Cradlewee1Level.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 using namespace clip;
 
@@ -102,4 +102,4 @@ const std::vector<ClipRow>& level3Clips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

@@ -1,6 +1,6 @@
 #include "LevelEndPopup.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 LevelEndPopup::LevelEndPopup() : LevelUpPopup(0, {"scoreBox.starRates"}) {}
 
@@ -12,4 +12,4 @@ void LevelEndPopup::construct() {
     });
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

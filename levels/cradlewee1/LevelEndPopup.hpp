@@ -4,7 +4,7 @@
 
 #include "episode/kit/LevelUpPopup.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 class LevelEndPopup : public LevelUpPopup {
 public:
@@ -14,4 +14,4 @@ protected:
     void construct() override;
 };
 
-} // namespace cw
+} // namespace cw::cradlewee1

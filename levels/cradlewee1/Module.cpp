@@ -15,33 +15,39 @@
 #include "runtime/services/ModuleApi.hpp"
 #include "screens/ScreenRegistry.hpp"
 
+namespace cw::cradlewee1 {
 namespace {
 
-void registerClips(const cw::EpisodeModule& module) {
+void registerClips(const EpisodeModule& module) {
     auto& space = rt::ClassSpace::shared();
-    space.registerClass<cw::LevelEndPopup>("Levelup_381", module.library());
+    space.registerClass<LevelEndPopup>("Levelup_381", module.library());
     // The kit's bubble, its picture drawn only while it stands open.
-    for (const char* bubble : cw::wishBubbleSymbols())
+    for (const char* bubble : wishBubbleSymbols())
         space.registerClass(
-            bubble, [] { return std::make_shared<cw::WishBubble>(true); }, module.library());
-    for (const auto* table : {&cw::level1Clips(), &cw::level2Clips(), &cw::level3Clips(), &cw::level4Clips()})
-        cw::registerClipTable(*table, cw::Cradlewee1::statics(), module.library());
+            bubble, [] { return std::make_shared<WishBubble>(true); }, module.library());
+    for (const auto* table : {&level1Clips(), &level2Clips(), &level3Clips(), &level4Clips()})
+        registerClipTable(*table, Cradlewee1::statics(), module.library());
+}
+
+bool registerModule(const char* assetsDir) {
+    EpisodeModule module(Cradlewee1::settings(), Cradlewee1::statics(), assetsDir);
+    if (!module.ok()) return false;
+    module.add<Cradlewee1>("Cradlewee1");
+    module.add<Container_Cradlewee1>("Container_Cradlewee1");
+    module.add<Step_Cradlewee1>("Step_Cradlewee1");
+    module.add<Step1_Cradlewee1>("Step1_Cradlewee1");
+    module.add<Step2_Cradlewee1>("Step2_Cradlewee1");
+    module.add<Step3_Cradlewee1>("Step3_Cradlewee1");
+    module.add<Step4_Cradlewee1>("Step4_Cradlewee1");
+    registerClips(module);
+    registerScreens(EpisodeId::Cradlewee1, Cradlewee1::statics(), module.library());
+    module.addStandInScreens();
+    return true;
 }
 
 } // namespace
+} // namespace cw::cradlewee1
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    cw::EpisodeModule module(cw::Cradlewee1::settings(), cw::Cradlewee1::statics(), assetsDir);
-    if (!module.ok()) return false;
-    module.add<cw::Cradlewee1>("Cradlewee1");
-    module.add<cw::Container_Cradlewee1>("Container_Cradlewee1");
-    module.add<cw::Step_Cradlewee1>("Step_Cradlewee1");
-    module.add<cw::Step1_Cradlewee1>("Step1_Cradlewee1");
-    module.add<cw::Step2_Cradlewee1>("Step2_Cradlewee1");
-    module.add<cw::Step3_Cradlewee1>("Step3_Cradlewee1");
-    module.add<cw::Step4_Cradlewee1>("Step4_Cradlewee1");
-    registerClips(module);
-    cw::registerScreens(cw::EpisodeId::Cradlewee1, cw::Cradlewee1::statics(), module.library());
-    module.addStandInScreens();
-    return true;
+    return cw::cradlewee1::registerModule(assetsDir);
 }

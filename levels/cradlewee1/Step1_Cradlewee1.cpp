@@ -2,7 +2,7 @@
 
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 namespace {
 
@@ -297,4 +297,4 @@ void Step1_Cradlewee1::operations() {
                   }});
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

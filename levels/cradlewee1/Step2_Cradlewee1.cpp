@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 namespace {
 
@@ -583,4 +583,4 @@ void Step2_Cradlewee1::operations() {
                   }});
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

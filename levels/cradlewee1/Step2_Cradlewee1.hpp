@@ -6,7 +6,7 @@
 
 #include "Cradlewee1Level.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 class Step2_Cradlewee1 : public Cradlewee1Level {
 public:
@@ -44,4 +44,4 @@ private:
     void operations();
 };
 
-} // namespace cw
+} // namespace cw::cradlewee1

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 namespace {
 
@@ -608,4 +608,4 @@ void Step3_Cradlewee1::operations() {
                   }});
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 class Step3_Cradlewee1 : public Cradlewee1Level {
 public:
@@ -47,4 +47,4 @@ private:
     void operations();
 };
 
-} // namespace cw
+} // namespace cw::cradlewee1

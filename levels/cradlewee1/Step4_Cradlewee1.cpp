@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 namespace {
 
@@ -534,4 +534,4 @@ void Step4_Cradlewee1::operations() {
                   })});
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

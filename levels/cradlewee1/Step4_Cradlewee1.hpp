@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 class Step4_Cradlewee1 : public Cradlewee1Level {
 public:
@@ -45,4 +45,4 @@ private:
     void operations();
 };
 
-} // namespace cw
+} // namespace cw::cradlewee1

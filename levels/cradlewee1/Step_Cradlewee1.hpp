@@ -5,11 +5,11 @@
 
 #include "episode/LevelBase.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 class Step_Cradlewee1 : public LevelBase {
 public:
     Step_Cradlewee1() : LevelBase(Cradlewee1::settings(), Cradlewee1::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::cradlewee1

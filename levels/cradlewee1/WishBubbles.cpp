@@ -1,6 +1,6 @@
 #include "Cradlewee1Clips.hpp"
 
-namespace cw {
+namespace cw::cradlewee1 {
 
 // The heroine's, the mother's and the doctor's bubbles of the four levels: closed on frame 1, open and
 // waiting on "canAct" (frame 3). The brother's bubble of level 2 is a scene clip of its own.
@@ -13,4 +13,4 @@ const std::vector<const char*>& wishBubbleSymbols() {
     return symbols;
 }
 
-} // namespace cw
+} // namespace cw::cradlewee1

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace cw::babyclips {
+namespace cw::cradleweebaby2::babyclips {
 
 ClipRow pose(std::string symbol, int frames, std::vector<int> four, std::map<int, int> keeps,
              std::set<int> playsOn, std::set<int> inert) {
@@ -37,4 +37,4 @@ const std::vector<int>& heroineSounds() {
     return ids;
 }
 
-} // namespace cw::babyclips
+} // namespace cw::cradleweebaby2::babyclips

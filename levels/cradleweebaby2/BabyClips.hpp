@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace cw::babyclips {
+namespace cw::cradleweebaby2::babyclips {
 
 // A pose clip of `frames` frames: each frame stops the four mood sounds but the one `keeps` names for it;
 // frames in `playsOn` do not stop the clip, frames in `inert` have no action at all.
@@ -24,4 +24,4 @@ std::map<int, int> keeping(std::initializer_list<std::pair<int, std::vector<int>
 // The heroine's five pose sounds (SOB, LAUGH, TENSED, WATCH, CLAP) that her pose frames silence.
 const std::vector<int>& heroineSounds();
 
-} // namespace cw::babyclips
+} // namespace cw::cradleweebaby2::babyclips

@@ -2,7 +2,7 @@
 
 #include "runtime/services/HostApi.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 BabyLevelUp::BabyLevelUp() : LevelUpPopup(0, {"scoreBox.mySmiley"}) {}
 
@@ -18,4 +18,4 @@ void BabyLevelUp::construct() {
     });
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -5,7 +5,7 @@
 
 #include "episode/kit/LevelUpPopup.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 class BabyLevelUp : public LevelUpPopup {
 public:
@@ -15,4 +15,4 @@ protected:
     void construct() override;
 };
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

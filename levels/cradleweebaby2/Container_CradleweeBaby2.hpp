@@ -5,11 +5,11 @@
 
 #include "episode/LevelContainer.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 class Container_CradleweeBaby2 : public LevelContainer {
 public:
     Container_CradleweeBaby2() : LevelContainer(CradleweeBaby2::settings(), CradleweeBaby2::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

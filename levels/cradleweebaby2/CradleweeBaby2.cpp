@@ -2,7 +2,7 @@
 
 #include "CradleweeBaby2Settings.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 CradleweeBaby2::CradleweeBaby2() : EpisodeDocument(settings(), statics()) {}
 
@@ -16,4 +16,4 @@ EpisodeStatics& CradleweeBaby2::statics() {
     return state;
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -7,7 +7,7 @@
 #include "episode/EpisodeSettings.hpp"
 #include "episode/EpisodeStatics.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 class CradleweeBaby2 : public EpisodeDocument {
 public:
@@ -18,4 +18,4 @@ public:
     static EpisodeStatics& statics();
 };
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -4,7 +4,7 @@
 #include "episode/EpisodeStatics.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 KitSettings cradleweeBaby2KitRow() {
     using S = CradleweeBaby2Sounds;
@@ -40,4 +40,4 @@ KitSettings cradleweeBaby2KitRow() {
     return k;
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

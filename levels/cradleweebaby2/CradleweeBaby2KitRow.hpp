@@ -4,8 +4,8 @@
 
 #include "episode/kit/KitSettings.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 KitSettings cradleweeBaby2KitRow();
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 namespace {
 using S = CradleweeBaby2Sounds;
@@ -188,4 +188,4 @@ void CradleweeBaby2Level::pickUp(const std::string& label) {
     SetHand();
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 const KitSettings& cradleweeBaby2Kit();
 // The cue words every level of the episode knows (click, cry, watch, laugh, tense ... shock).
@@ -62,4 +62,4 @@ protected:
     void pickUp(const std::string& label);
 };
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

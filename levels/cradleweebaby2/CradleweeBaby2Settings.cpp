@@ -4,7 +4,7 @@
 #include "episode/SettingsBuilders.hpp"
 #include "sound/SoundController_CradleweeBaby2.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 EpisodeSettings cradleweeBaby2Settings() {
     using K = ScreenKind;
@@ -69,4 +69,4 @@ EpisodeSettings cradleweeBaby2Settings() {
     return s;
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

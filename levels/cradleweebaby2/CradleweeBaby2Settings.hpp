@@ -3,8 +3,8 @@
 
 #include "episode/EpisodeSettings.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 EpisodeSettings cradleweeBaby2Settings();
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

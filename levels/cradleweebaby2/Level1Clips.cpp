@@ -8,7 +8,7 @@
 #include "episode/EpisodeStatics.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 namespace {
 
@@ -341,4 +341,4 @@ std::vector<ClipRow> level1Clips() {
     return all;
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -8,7 +8,7 @@
 
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 namespace {
 
@@ -373,4 +373,4 @@ std::vector<ClipRow> level2Clips() {
     return all;
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

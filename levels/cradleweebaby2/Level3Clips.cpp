@@ -7,7 +7,7 @@
 
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 namespace {
 
@@ -392,4 +392,4 @@ std::vector<ClipRow> level3Clips() {
     return all;
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

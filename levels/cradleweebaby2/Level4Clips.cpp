@@ -9,7 +9,7 @@
 
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 namespace {
 
@@ -250,4 +250,4 @@ std::vector<ClipRow> level4Clips() {
     return all;
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

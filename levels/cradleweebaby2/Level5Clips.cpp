@@ -9,7 +9,7 @@
 
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 namespace {
 
@@ -331,4 +331,4 @@ std::vector<ClipRow> level5Clips() {
     return all;
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

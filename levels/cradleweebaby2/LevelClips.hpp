@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 std::vector<ClipRow> level1Clips();
 std::vector<ClipRow> level2Clips();
@@ -13,4 +13,4 @@ std::vector<ClipRow> level3Clips();
 std::vector<ClipRow> level4Clips();
 std::vector<ClipRow> level5Clips();
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

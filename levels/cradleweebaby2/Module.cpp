@@ -20,58 +20,63 @@
 #include "screens/ScreenRegistry.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
+namespace cw::cradleweebaby2 {
 namespace {
 
 // The popup, its smiley stars and the bubbles that every level shares, then each level's own clips.
-void registerClips(const cw::EpisodeModule& module) {
-    using S = cw::CradleweeBaby2Sounds;
+void registerClips(const EpisodeModule& module) {
+    using S = CradleweeBaby2Sounds;
     auto& space = rt::ClassSpace::shared();
     const auto& lib = module.library();
-    space.registerClass<cw::BabyLevelUp>("Levelup_295", lib);
+    space.registerClass<BabyLevelUp>("Levelup_295", lib);
     space.registerClass(
         "star_appe4_01_298",
         [] {
             // A smiley rating: 1 shows three stars, 2 two, 3 one.
-            return std::make_shared<cw::StarRating>(
-                cw::CradleweeBaby2::statics(),
-                std::vector<cw::StarRating::Frame>{{2, S::SOUND_STAR1, 0},
-                                                   {7, -1, 1},
-                                                   {8, S::SOUND_STAR2, 0},
-                                                   {12, -1, 2},
-                                                   {13, S::SOUND_STAR3, 0},
-                                                   {18, -1, -1}},
-                &cw::EpisodeStatics::clickLevelup, [](const cw::EpisodeStatics& s) {
-                    const int star = static_cast<int>(s.star);
-                    return star == 2 ? 2 : star == 3 ? 1 : 3;
-                });
+            return std::make_shared<StarRating>(CradleweeBaby2::statics(),
+                                                std::vector<StarRating::Frame>{{2, S::SOUND_STAR1, 0},
+                                                                               {7, -1, 1},
+                                                                               {8, S::SOUND_STAR2, 0},
+                                                                               {12, -1, 2},
+                                                                               {13, S::SOUND_STAR3, 0},
+                                                                               {18, -1, -1}},
+                                                &EpisodeStatics::clickLevelup, [](const EpisodeStatics& s) {
+                                                    const int star = static_cast<int>(s.star);
+                                                    return star == 2 ? 2 : star == 3 ? 1 : 3;
+                                                });
         },
         lib);
     for (const char* bubble :
          {"hintbubblenvi1_625", "hintbubblenvi2_820", "RufoHIntBubble_832", "hintbubblenvistep3_973",
           "hintbubblenvi3_271", "hintbubblenvistep3grannyhint_282"})
-        space.registerClass<cw::WishBubble>(bubble, lib);
-    cw::registerClips(cw::level1Clips(), cw::CradleweeBaby2::statics(), lib);
-    cw::registerClips(cw::level2Clips(), cw::CradleweeBaby2::statics(), lib);
-    cw::registerClips(cw::level3Clips(), cw::CradleweeBaby2::statics(), lib);
-    cw::registerClips(cw::level4Clips(), cw::CradleweeBaby2::statics(), lib);
-    cw::registerClips(cw::level5Clips(), cw::CradleweeBaby2::statics(), lib);
+        space.registerClass<WishBubble>(bubble, lib);
+    cw::registerClips(level1Clips(), CradleweeBaby2::statics(), lib);
+    cw::registerClips(level2Clips(), CradleweeBaby2::statics(), lib);
+    cw::registerClips(level3Clips(), CradleweeBaby2::statics(), lib);
+    cw::registerClips(level4Clips(), CradleweeBaby2::statics(), lib);
+    cw::registerClips(level5Clips(), CradleweeBaby2::statics(), lib);
+}
+
+bool registerModule(const char* assetsDir) {
+    EpisodeModule module(CradleweeBaby2::settings(), CradleweeBaby2::statics(), assetsDir);
+    if (!module.ok()) return false;
+    module.add<CradleweeBaby2>("CradleweeBaby2");
+    module.add<Container_CradleweeBaby2>("Container_CradleweeBaby2");
+    module.add<Step_CradleweeBaby2>("Step_CradleweeBaby2");
+    module.add<Step1_CradleweeBaby2>("Step1_CradleweeBaby2");
+    module.add<Step2_CradleweeBaby2>("Step2_CradleweeBaby2");
+    module.add<Step3_CradleweeBaby2>("Step3_CradleweeBaby2");
+    module.add<Step4_CradleweeBaby2>("Step4_CradleweeBaby2");
+    module.add<Step5_CradleweeBaby2>("Step5_CradleweeBaby2");
+    registerClips(module);
+    registerScreens(EpisodeId::CradleweeBaby2, CradleweeBaby2::statics(), module.library());
+    module.addStandInScreens();
+    return true;
 }
 
 } // namespace
+} // namespace cw::cradleweebaby2
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    cw::EpisodeModule module(cw::CradleweeBaby2::settings(), cw::CradleweeBaby2::statics(), assetsDir);
-    if (!module.ok()) return false;
-    module.add<cw::CradleweeBaby2>("CradleweeBaby2");
-    module.add<cw::Container_CradleweeBaby2>("Container_CradleweeBaby2");
-    module.add<cw::Step_CradleweeBaby2>("Step_CradleweeBaby2");
-    module.add<cw::Step1_CradleweeBaby2>("Step1_CradleweeBaby2");
-    module.add<cw::Step2_CradleweeBaby2>("Step2_CradleweeBaby2");
-    module.add<cw::Step3_CradleweeBaby2>("Step3_CradleweeBaby2");
-    module.add<cw::Step4_CradleweeBaby2>("Step4_CradleweeBaby2");
-    module.add<cw::Step5_CradleweeBaby2>("Step5_CradleweeBaby2");
-    registerClips(module);
-    cw::registerScreens(cw::EpisodeId::CradleweeBaby2, cw::CradleweeBaby2::statics(), module.library());
-    module.addStandInScreens();
-    return true;
+    return cw::cradleweebaby2::registerModule(assetsDir);
 }

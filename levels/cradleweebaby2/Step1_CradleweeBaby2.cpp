@@ -5,7 +5,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 namespace {
 
@@ -247,4 +247,4 @@ void Step1_CradleweeBaby2::SetHand() {
         pointHand("hand_toydrop");
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -5,7 +5,7 @@
 
 #include "CradleweeBaby2Level.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 class Step1_CradleweeBaby2 : public CradleweeBaby2Level {
 public:
@@ -29,4 +29,4 @@ private:
     void uncover();
 };
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 namespace {
 
@@ -576,4 +576,4 @@ void Step2_CradleweeBaby2::onOut(rt::Event&) {
     if (auto* bin = findClip("dustbin"); bin && bin->currentFrame() == 3) bin->gotoAndStop(1);
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 class Step2_CradleweeBaby2 : public CradleweeBaby2Level {
 public:
@@ -64,4 +64,4 @@ private:
     std::vector<std::string> actArray{"rattle", "ftoy"};
 };
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 namespace {
 
@@ -456,4 +456,4 @@ void Step3_CradleweeBaby2::SetHand() {
     if (label == "drag_toy" && wish == "h_toy") pointHand("hand_gymtoy");
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

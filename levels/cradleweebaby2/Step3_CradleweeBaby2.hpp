@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 class Step3_CradleweeBaby2 : public CradleweeBaby2Level {
 public:
@@ -49,4 +49,4 @@ private:
     std::vector<std::string> actArray{"h_right", "h_wrong1", "h_wrong2"};
 };
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <map>
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 namespace {
 
@@ -334,4 +334,4 @@ void Step4_CradleweeBaby2::SetHand() {
     }
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 class Step4_CradleweeBaby2 : public CradleweeBaby2Level {
 public:
@@ -46,4 +46,4 @@ private:
     std::vector<std::string> actArray{"h_moonlamp", "h_cloudlamp"};
 };
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

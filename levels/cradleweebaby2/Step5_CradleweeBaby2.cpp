@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 namespace {
 
@@ -304,4 +304,4 @@ void Step5_CradleweeBaby2::SetHand() {
     }
 }
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

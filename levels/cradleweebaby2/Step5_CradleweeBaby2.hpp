@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 class Step5_CradleweeBaby2 : public CradleweeBaby2Level {
 public:
@@ -40,4 +40,4 @@ private:
     std::vector<std::string> orderArray{"h_football", "h_toy"};
 };
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

@@ -5,11 +5,11 @@
 
 #include "episode/LevelBase.hpp"
 
-namespace cw {
+namespace cw::cradleweebaby2 {
 
 class Step_CradleweeBaby2 : public LevelBase {
 public:
     Step_CradleweeBaby2() : LevelBase(CradleweeBaby2::settings(), CradleweeBaby2::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::cradleweebaby2

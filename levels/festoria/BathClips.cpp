@@ -8,7 +8,7 @@
 #include "Festoria.hpp"
 #include "Festoria_Step2.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 using T = Festoria_Step2;
 using namespace clip;
@@ -109,4 +109,4 @@ const std::vector<ClipRow>& bathClips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::festoria

@@ -8,7 +8,7 @@
 #include "Festoria_Step3.hpp"
 #include "Festoria_Step5.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 using B = Festoria_Step3;
 using H = Festoria_Step5;
@@ -152,4 +152,4 @@ const std::vector<ClipRow>& bedroomClips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::festoria

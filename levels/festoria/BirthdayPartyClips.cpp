@@ -8,7 +8,7 @@
 #include "Festoria.hpp"
 #include "Festoria_Step6.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 using L = Festoria_Step6;
 using namespace clip;
@@ -232,4 +232,4 @@ void registerBirthdayPartyClips(const rt::LibraryPtr& library) {
     registerClipTable(rows, Festoria::statics(), library);
 }
 
-} // namespace cw
+} // namespace cw::festoria

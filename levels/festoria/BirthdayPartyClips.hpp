@@ -4,9 +4,9 @@
 
 #include "episode/clip/ClipSteps.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 // Registers them with the episode's library under their symbols' names.
 void registerBirthdayPartyClips(const rt::LibraryPtr& library);
 
-} // namespace cw
+} // namespace cw::festoria

@@ -4,7 +4,7 @@
 #include "Festoria_MiniStep.hpp"
 #include "Step1Clips.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 using M = Festoria_MiniStep;
 using namespace clip;
@@ -33,4 +33,4 @@ const std::vector<ClipRow>& cardHouseClips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::festoria

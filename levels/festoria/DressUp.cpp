@@ -4,7 +4,7 @@
 
 #include "sound/catalogues/FestoriaSounds.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 using S = FestoriaSounds;
 
@@ -26,4 +26,4 @@ CueTable dressUpCues() {
     });
 }
 
-} // namespace cw
+} // namespace cw::festoria

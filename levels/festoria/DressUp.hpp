@@ -4,8 +4,8 @@
 
 #include "episode/kit/CueTable.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 CueTable dressUpCues();
 
-} // namespace cw
+} // namespace cw::festoria

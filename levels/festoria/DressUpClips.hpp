@@ -6,9 +6,9 @@
 
 #include <vector>
 
-namespace cw {
+namespace cw::festoria {
 
 const std::vector<ClipRow>& dressingClips();
 const std::vector<ClipRow>& hairSalonClips();
 
-} // namespace cw
+} // namespace cw::festoria

@@ -9,7 +9,7 @@
 
 #include "episode/EpisodeStatics.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 using L = Festoria_Step4;
 using namespace clip;
@@ -123,4 +123,4 @@ const std::vector<ClipRow>& dressingClips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::festoria

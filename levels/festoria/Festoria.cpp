@@ -2,7 +2,7 @@
 
 #include "FestoriaSettings.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 Festoria::Festoria() : EpisodeDocument(settings(), statics()) {}
 
@@ -16,4 +16,4 @@ EpisodeStatics& Festoria::statics() {
     return state;
 }
 
-} // namespace cw
+} // namespace cw::festoria

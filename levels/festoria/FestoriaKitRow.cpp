@@ -3,7 +3,7 @@
 #include "episode/EpisodeStatics.hpp"
 #include "sound/catalogues/FestoriaSounds.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 KitSettings festoriaKitRow() {
     using S = FestoriaSounds;
@@ -29,4 +29,4 @@ KitSettings festoriaKitRow() {
     return k;
 }
 
-} // namespace cw
+} // namespace cw::festoria

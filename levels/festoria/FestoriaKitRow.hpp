@@ -4,8 +4,8 @@
 
 #include "episode/kit/KitSettings.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 KitSettings festoriaKitRow();
 
-} // namespace cw
+} // namespace cw::festoria

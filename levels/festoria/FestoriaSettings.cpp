@@ -3,7 +3,7 @@
 #include "episode/SettingsBuilders.hpp"
 #include "sound/Festoria_SoundController.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 namespace {
 
@@ -132,4 +132,4 @@ EpisodeSettings festoriaSettings() {
     return s;
 }
 
-} // namespace cw
+} // namespace cw::festoria

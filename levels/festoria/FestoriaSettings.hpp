@@ -3,8 +3,8 @@
 
 #include "episode/EpisodeSettings.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 EpisodeSettings festoriaSettings();
 
-} // namespace cw
+} // namespace cw::festoria

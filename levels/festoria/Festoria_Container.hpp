@@ -5,11 +5,11 @@
 
 #include "episode/LevelContainer.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 class Festoria_Container : public LevelContainer {
 public:
     Festoria_Container() : LevelContainer(Festoria::settings(), Festoria::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::festoria

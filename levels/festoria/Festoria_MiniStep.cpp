@@ -6,7 +6,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::festoria {
 namespace {
 
 using S = FestoriaSounds;
@@ -202,4 +202,4 @@ void Festoria_MiniStep::nuviZoomDone() {
     handOver();
 }
 
-} // namespace cw
+} // namespace cw::festoria

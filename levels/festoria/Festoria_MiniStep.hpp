@@ -8,7 +8,7 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 class Festoria_MiniStep : public BubbleLevel<Festoria_Step> {
 public:
@@ -44,4 +44,4 @@ private:
     void go(const std::string& label);
 };
 
-} // namespace cw
+} // namespace cw::festoria

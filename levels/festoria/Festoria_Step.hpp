@@ -5,11 +5,11 @@
 
 #include "episode/LevelBase.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 class Festoria_Step : public LevelBase {
 public:
     Festoria_Step() : LevelBase(Festoria::settings(), Festoria::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::festoria

@@ -8,7 +8,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::festoria {
 namespace {
 
 using S = FestoriaSounds;
@@ -470,4 +470,4 @@ void Festoria_Step1::endTheLevel() {
     setBar(100);
 }
 
-} // namespace cw
+} // namespace cw::festoria

@@ -10,7 +10,7 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 class Festoria_Step1 : public BubbleLevel<Festoria_Step> {
 public:
@@ -66,4 +66,4 @@ private:
     bool returnVisit_ = false;
 };
 
-} // namespace cw
+} // namespace cw::festoria

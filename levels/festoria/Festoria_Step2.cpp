@@ -7,7 +7,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::festoria {
 namespace {
 
 using S = FestoriaSounds;
@@ -750,4 +750,4 @@ void Festoria_Step2::towelRubbingDone() {
     wish("fr_takeCap");
 }
 
-} // namespace cw
+} // namespace cw::festoria

@@ -9,7 +9,7 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 class Festoria_Step2 : public BubbleLevel<Festoria_Step> {
 public:
@@ -74,4 +74,4 @@ private:
     double shampooZoneX_ = 0;                    // where the shampoo zone comes back to for the rub
 };
 
-} // namespace cw
+} // namespace cw::festoria

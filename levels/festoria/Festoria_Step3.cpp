@@ -8,7 +8,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::festoria {
 namespace {
 
 using S = FestoriaSounds;
@@ -792,4 +792,4 @@ void Festoria_Step3::endTheLevel() {
     setBar(100);
 }
 
-} // namespace cw
+} // namespace cw::festoria

@@ -10,7 +10,7 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 class Festoria_Step3 : public BubbleLevel<Festoria_Step> {
 public:
@@ -80,4 +80,4 @@ private:
     bool binOpened_ = false; // the used nappy has opened the bin since the last out event
 };
 
-} // namespace cw
+} // namespace cw::festoria

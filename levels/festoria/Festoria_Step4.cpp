@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace cw {
+namespace cw::festoria {
 namespace {
 
 using S = FestoriaSounds;
@@ -788,4 +788,4 @@ void Festoria_Step4::momAskForClick() {
     pointHand(16);
 }
 
-} // namespace cw
+} // namespace cw::festoria

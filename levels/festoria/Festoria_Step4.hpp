@@ -15,7 +15,7 @@
 #include <array>
 #include <vector>
 
-namespace cw {
+namespace cw::festoria {
 
 class Festoria_Step4 : public BubbleLevel<Festoria_Step> {
 public:
@@ -105,4 +105,4 @@ private:
     std::vector<std::shared_ptr<rt::MovieClip>> retired_; // close-ups taken off the stage
 };
 
-} // namespace cw
+} // namespace cw::festoria

@@ -8,7 +8,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::festoria {
 namespace {
 
 using S = FestoriaSounds;
@@ -571,4 +571,4 @@ void Festoria_Step5::endTheLevel() {
     setBar(120);
 }
 
-} // namespace cw
+} // namespace cw::festoria

@@ -11,7 +11,7 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 class Festoria_Step5 : public BubbleLevel<Festoria_Step> {
 public:
@@ -60,4 +60,4 @@ private:
     bool atTable() const;
 };
 
-} // namespace cw
+} // namespace cw::festoria

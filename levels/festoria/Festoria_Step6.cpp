@@ -9,7 +9,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::festoria {
 namespace {
 
 using S = FestoriaSounds;
@@ -382,4 +382,4 @@ void Festoria_Step6::returned() {
     if (w == "fr_balloon1" || w == "fr_balloon2") pointHandNone();
 }
 
-} // namespace cw
+} // namespace cw::festoria

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace cw {
+namespace cw::festoria {
 
 class Festoria_Step6 : public BubbleLevel<Festoria_Step> {
 public:
@@ -113,4 +113,4 @@ private:
     bool pickCurtainTap(int hand);
 };
 
-} // namespace cw
+} // namespace cw::festoria

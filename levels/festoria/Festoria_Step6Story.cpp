@@ -11,7 +11,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 using S = FestoriaSounds;
 
@@ -421,4 +421,4 @@ bool Festoria_Step6::happyCases() {
     return true;
 }
 
-} // namespace cw
+} // namespace cw::festoria

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace cw {
+namespace cw::festoria {
 
 // Zone drops: the copy on the zone while the hint hand points there; the zone is used up.
 void Festoria_Step6::addZoneDrops() {
@@ -436,4 +436,4 @@ void Festoria_Step6::pick(const std::string& name) {
     }
 }
 
-} // namespace cw
+} // namespace cw::festoria

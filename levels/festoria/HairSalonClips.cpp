@@ -9,7 +9,7 @@
 #include "episode/EpisodeStatics.hpp"
 #include "episode/clip/ClipSteps.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 using L = Festoria_Step5;
 using namespace clip;
@@ -113,4 +113,4 @@ const std::vector<ClipRow>& hairSalonClips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::festoria

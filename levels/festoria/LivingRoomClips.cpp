@@ -8,7 +8,7 @@
 
 #include "sound/catalogues/FestoriaSounds.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 using L = Festoria_Step1;
 using S = FestoriaSounds;
@@ -176,4 +176,4 @@ const std::vector<ClipRow>& livingRoomClips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::festoria

@@ -21,9 +21,10 @@
 #include "runtime/services/ModuleApi.hpp"
 #include "screens/ScreenRegistry.hpp"
 
+namespace cw::festoria {
 namespace {
 
-void registerClips(const cw::EpisodeModule& module) {
+void registerClips(const EpisodeModule& module) {
     auto& space = rt::ClassSpace::shared();
     // The scenes' bubbles draw their wish only while open.
     for (const char* bubble :
@@ -33,31 +34,36 @@ void registerClips(const cw::EpisodeModule& module) {
           "hintbubble_st2_844", "hintbubble_st2rufo_661", "hintbubble_st2copy2_845",
           "hintbubble_st2copy_636", "hintbubble_st3_1113", "hintbubble_st5_1256", "hintbubble_st5mom_1254"})
         space.registerClass(
-            bubble, [] { return std::make_shared<cw::WishBubble>(true); }, module.library());
-    space.registerClass<cw::PartyPopup>("Levelup_396", module.library());
-    cw::registerBirthdayPartyClips(module.library());
-    for (const auto* table : {&cw::cardHouseClips(), &cw::livingRoomClips(), &cw::rufoPartClips(),
-                              &cw::bedroomClips(), &cw::bathClips(), &cw::dressingClips(), &cw::hairSalonClips()})
-        cw::registerClipTable(*table, cw::Festoria::statics(), module.library());
+            bubble, [] { return std::make_shared<WishBubble>(true); }, module.library());
+    space.registerClass<PartyPopup>("Levelup_396", module.library());
+    registerBirthdayPartyClips(module.library());
+    for (const auto* table : {&cardHouseClips(), &livingRoomClips(), &rufoPartClips(), &bedroomClips(),
+                              &bathClips(), &dressingClips(), &hairSalonClips()})
+        registerClipTable(*table, Festoria::statics(), module.library());
+}
+
+bool registerModule(const char* assetsDir) {
+    EpisodeModule module(Festoria::settings(), Festoria::statics(), assetsDir);
+    if (!module.ok()) return false;
+    module.add<Festoria>("Festoria");
+    module.add<Festoria_Container>("Festoria_Container");
+    module.add<Festoria_Step>("Festoria_Step");
+    module.add<Festoria_Step1>("Festoria_Step1");
+    module.add<Festoria_MiniStep>("Festoria_MiniStep");
+    module.add<Festoria_Step2>("Festoria_Step2");
+    module.add<Festoria_Step3>("Festoria_Step3");
+    module.add<Festoria_Step4>("Festoria_Step4");
+    module.add<Festoria_Step5>("Festoria_Step5");
+    module.add<Festoria_Step6>("Festoria_Step6");
+    registerClips(module);
+    registerScreens(EpisodeId::Festoria, Festoria::statics(), module.library());
+    module.addStandInScreens();
+    return true;
 }
 
 } // namespace
+} // namespace cw::festoria
 
 CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    cw::EpisodeModule module(cw::Festoria::settings(), cw::Festoria::statics(), assetsDir);
-    if (!module.ok()) return false;
-    module.add<cw::Festoria>("Festoria");
-    module.add<cw::Festoria_Container>("Festoria_Container");
-    module.add<cw::Festoria_Step>("Festoria_Step");
-    module.add<cw::Festoria_Step1>("Festoria_Step1");
-    module.add<cw::Festoria_MiniStep>("Festoria_MiniStep");
-    module.add<cw::Festoria_Step2>("Festoria_Step2");
-    module.add<cw::Festoria_Step3>("Festoria_Step3");
-    module.add<cw::Festoria_Step4>("Festoria_Step4");
-    module.add<cw::Festoria_Step5>("Festoria_Step5");
-    module.add<cw::Festoria_Step6>("Festoria_Step6");
-    registerClips(module);
-    cw::registerScreens(cw::EpisodeId::Festoria, cw::Festoria::statics(), module.library());
-    module.addStandInScreens();
-    return true;
+    return cw::festoria::registerModule(assetsDir);
 }

@@ -4,7 +4,7 @@
 
 #include "episode/kit/LevelUpPopup.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 class PartyPopup : public LevelUpPopup {
 public:
@@ -18,4 +18,4 @@ protected:
     }
 };
 
-} // namespace cw
+} // namespace cw::festoria

@@ -10,7 +10,7 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/TextField.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 using S = FestoriaSounds;
 
@@ -199,4 +199,4 @@ void waitingRuns(Asker& asker) {
 }
 
 } // namespace party
-} // namespace cw
+} // namespace cw::festoria

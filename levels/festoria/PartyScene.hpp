@@ -20,8 +20,10 @@ class MovieClip;
 #include "episode/PartyFlags.hpp"
 
 namespace cw {
-
 class LevelKit;
+} // namespace cw
+
+namespace cw::festoria {
 
 const KitSettings& festoriaKit();
 
@@ -69,4 +71,4 @@ void setCurrent(LevelKit& kit, rt::DisplayObjectContainer& scene, const std::str
                 const std::string& path);
 } // namespace party
 
-} // namespace cw
+} // namespace cw::festoria

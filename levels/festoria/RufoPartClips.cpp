@@ -7,7 +7,7 @@
 
 #include "Festoria.hpp"
 
-namespace cw {
+namespace cw::festoria {
 namespace {
 
 using Rule = int (*)(PartyFlags&);
@@ -52,4 +52,4 @@ const std::vector<ClipRow>& rufoPartClips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::festoria

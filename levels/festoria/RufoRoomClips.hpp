@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace cw {
+namespace cw::festoria {
 
 // Rufo's body parts, which choose their frames from his appearance flags.
 const std::vector<ClipRow>& rufoPartClips();
@@ -15,4 +15,4 @@ const std::vector<ClipRow>& bedroomClips();
 // The bath's poses and props.
 const std::vector<ClipRow>& bathClips();
 
-} // namespace cw
+} // namespace cw::festoria

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-namespace cw {
+namespace cw::festoria {
 
 const std::vector<ClipRow>& cardHouseClips();
 const std::vector<ClipRow>& livingRoomClips();
 
-} // namespace cw
+} // namespace cw::festoria

@@ -5,11 +5,11 @@
 
 #include "episode/LevelContainer.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 class Container_Kinfold : public LevelContainer {
 public:
     Container_Kinfold() : LevelContainer(Kinfold::settings(), Kinfold::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::kinfold

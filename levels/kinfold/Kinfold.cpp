@@ -2,7 +2,7 @@
 
 #include "KinfoldSettings.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 Kinfold::Kinfold() : EpisodeDocument(settings(), statics()) {}
 
@@ -16,4 +16,4 @@ EpisodeStatics& Kinfold::statics() {
     return state;
 }
 
-} // namespace cw
+} // namespace cw::kinfold

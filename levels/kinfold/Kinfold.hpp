@@ -6,7 +6,7 @@
 #include "episode/EpisodeSettings.hpp"
 #include "episode/EpisodeStatics.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 class Kinfold : public EpisodeDocument {
 public:
@@ -17,4 +17,4 @@ public:
     static EpisodeStatics& statics();
 };
 
-} // namespace cw
+} // namespace cw::kinfold

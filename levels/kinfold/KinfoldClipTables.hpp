@@ -7,12 +7,14 @@
 #include "runtime/library/Symbol.hpp"
 
 namespace cw {
-
 struct EpisodeStatics;
+} // namespace cw
+
+namespace cw::kinfold {
 
 void addPlayRoomClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
 void addFeedingClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
 void addToysClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
 void addBedtimeClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
 
-} // namespace cw
+} // namespace cw::kinfold

@@ -4,7 +4,7 @@
 #include "episode/kit/Ladders.hpp"
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 namespace {
 
@@ -118,4 +118,4 @@ AskerSpec motherAsker(const std::string& clip,
                      .jump = ladder};
 }
 
-} // namespace cw
+} // namespace cw::kinfold

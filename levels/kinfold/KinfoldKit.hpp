@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace cw {
+namespace cw::kinfold {
 
 // Levels 1 and 2 press and release the pause button; levels 3 and 4 do not touch its frame and keep the
 // popup's Next button on its "unlocked" frame.
@@ -43,4 +43,4 @@ AskerSpec brotherAsker(const std::string& clip, bool cribFamily, std::vector<Lab
 AskerSpec motherAsker(const std::string& clip,
                       const std::vector<std::pair<std::string, std::string>>& calmToTense);
 
-} // namespace cw
+} // namespace cw::kinfold

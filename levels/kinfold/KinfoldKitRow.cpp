@@ -3,7 +3,7 @@
 #include "episode/kit/KitRows.hpp"
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 KitSettings kinfoldKitRow() {
     using S = KinfoldSounds;
@@ -14,4 +14,4 @@ KitSettings kinfoldKitRow() {
     return k;
 }
 
-} // namespace cw
+} // namespace cw::kinfold

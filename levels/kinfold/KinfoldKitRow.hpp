@@ -4,8 +4,8 @@
 
 #include "episode/kit/KitSettings.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 KitSettings kinfoldKitRow();
 
-} // namespace cw
+} // namespace cw::kinfold

@@ -5,7 +5,7 @@
 #include "runtime/Diagnostics.hpp"
 #include "runtime/Random.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 KinfoldLevel::KinfoldLevel(int number, LevelConstants constants)
     : BubbleLevel(kinfoldKit(number), std::move(constants)) {
@@ -98,4 +98,4 @@ std::string KinfoldLevel::drawBranch() {
     return drawn;
 }
 
-} // namespace cw
+} // namespace cw::kinfold

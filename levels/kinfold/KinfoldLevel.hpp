@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace cw {
+namespace cw::kinfold {
 
 class KinfoldLevel : public BubbleLevel<Step_Kinfold> {
 public:
@@ -68,4 +68,4 @@ protected:
                             std::function<void()> then);
 };
 
-} // namespace cw
+} // namespace cw::kinfold

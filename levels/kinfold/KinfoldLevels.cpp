@@ -11,7 +11,7 @@
 #include "episode/EpisodeModule.hpp"
 #include "episode/kit/WishBubble.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 void registerKinfoldLevels(EpisodeModule& module) {
     module.add<Step1_Kinfold>("Step1_Kinfold");
@@ -32,4 +32,4 @@ void registerKinfoldLevels(EpisodeModule& module) {
     addBedtimeClips(Kinfold::statics(), module.library());
 }
 
-} // namespace cw
+} // namespace cw::kinfold

@@ -3,7 +3,7 @@
 #include "episode/SettingsBuilders.hpp"
 #include "sound/SoundController_Kinfold.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 EpisodeSettings kinfoldSettings() {
     using K = ScreenKind;
@@ -48,4 +48,4 @@ EpisodeSettings kinfoldSettings() {
     return s;
 }
 
-} // namespace cw
+} // namespace cw::kinfold

@@ -3,8 +3,8 @@
 
 #include "episode/EpisodeSettings.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 EpisodeSettings kinfoldSettings();
 
-} // namespace cw
+} // namespace cw::kinfold

@@ -5,7 +5,7 @@
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 using namespace clip;
 
@@ -80,4 +80,4 @@ void addPlayRoomClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
     registerClipTable(clips, statics, library);
 }
 
-} // namespace cw
+} // namespace cw::kinfold

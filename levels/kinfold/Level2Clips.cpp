@@ -8,7 +8,7 @@
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 using namespace clip;
 
@@ -65,4 +65,4 @@ void addFeedingClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
     registerClipTable(clips, statics, library);
 }
 
-} // namespace cw
+} // namespace cw::kinfold

@@ -5,7 +5,7 @@
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 using namespace clip;
 
@@ -60,4 +60,4 @@ void addBedtimeClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
     registerClipTable(clips, statics, library);
 }
 
-} // namespace cw
+} // namespace cw::kinfold

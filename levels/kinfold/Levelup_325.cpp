@@ -2,7 +2,7 @@
 
 #include "runtime/services/Services.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 Levelup_325::Levelup_325() : LevelUpPopup(0) {}
 
@@ -24,4 +24,4 @@ void Levelup_325::construct() {
     });
 }
 
-} // namespace cw
+} // namespace cw::kinfold

@@ -5,7 +5,7 @@
 
 #include "episode/kit/LevelUpPopup.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 class Levelup_325 : public LevelUpPopup {
 public:
@@ -15,4 +15,4 @@ protected:
     void construct() override;
 };
 
-} // namespace cw
+} // namespace cw::kinfold

@@ -9,14 +9,24 @@
 #include "runtime/services/ModuleApi.hpp"
 #include "screens/ScreenRegistry.hpp"
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    cw::EpisodeModule module(cw::Kinfold::settings(), cw::Kinfold::statics(), assetsDir);
+namespace cw::kinfold {
+namespace {
+
+bool registerModule(const char* assetsDir) {
+    EpisodeModule module(Kinfold::settings(), Kinfold::statics(), assetsDir);
     if (!module.ok()) return false;
-    module.add<cw::Kinfold>("Kinfold");
-    module.add<cw::Container_Kinfold>("Container_Kinfold");
-    module.add<cw::Step_Kinfold>("Step_Kinfold");
-    cw::registerKinfoldLevels(module);
-    cw::registerScreens(cw::EpisodeId::Kinfold, cw::Kinfold::statics(), module.library());
+    module.add<Kinfold>("Kinfold");
+    module.add<Container_Kinfold>("Container_Kinfold");
+    module.add<Step_Kinfold>("Step_Kinfold");
+    registerKinfoldLevels(module);
+    registerScreens(EpisodeId::Kinfold, Kinfold::statics(), module.library());
     module.addStandInScreens();
     return true;
+}
+
+} // namespace
+} // namespace cw::kinfold
+
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
+    return cw::kinfold::registerModule(assetsDir);
 }

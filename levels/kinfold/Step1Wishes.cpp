@@ -5,7 +5,7 @@
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 namespace {
 
@@ -438,4 +438,4 @@ void Step1_Kinfold::addHappyCases() {
                   }});
 }
 
-} // namespace cw
+} // namespace cw::kinfold

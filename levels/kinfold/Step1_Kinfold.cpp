@@ -7,7 +7,7 @@
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 namespace {
 
@@ -411,4 +411,4 @@ void Step1_Kinfold::makeNuviLaugh1() {
     show("rattle");
 }
 
-} // namespace cw
+} // namespace cw::kinfold

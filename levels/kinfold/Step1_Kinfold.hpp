@@ -6,7 +6,7 @@
 
 #include "KinfoldLevel.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 class Step1_Kinfold : public KinfoldLevel {
 public:
@@ -72,4 +72,4 @@ private:
     bool carriedFor(const std::string& copy, const std::string& suffix, const std::string& wish);
 };
 
-} // namespace cw
+} // namespace cw::kinfold

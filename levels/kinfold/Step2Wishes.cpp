@@ -5,7 +5,7 @@
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 namespace {
 
@@ -300,4 +300,4 @@ void Step2_Kinfold::returned() {
     }
 }
 
-} // namespace cw
+} // namespace cw::kinfold

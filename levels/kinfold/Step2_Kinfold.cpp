@@ -7,7 +7,7 @@
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 namespace {
 
@@ -327,4 +327,4 @@ void Step2_Kinfold::branchEnded(bool fromGreen) {
     startHappy();
 }
 
-} // namespace cw
+} // namespace cw::kinfold

@@ -6,7 +6,7 @@
 
 #include "KinfoldLevel.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 class Step2_Kinfold : public KinfoldLevel {
 public:
@@ -63,4 +63,4 @@ private:
     bool pointForCarried();
 };
 
-} // namespace cw
+} // namespace cw::kinfold

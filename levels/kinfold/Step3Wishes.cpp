@@ -5,7 +5,7 @@
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 namespace {
 
@@ -386,4 +386,4 @@ void Step3_Kinfold::addHappyCases() {
                   }});
 }
 
-} // namespace cw
+} // namespace cw::kinfold

@@ -7,7 +7,7 @@
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 namespace {
 
@@ -333,4 +333,4 @@ void Step3_Kinfold::thumbShown() {
     startHappy();
 }
 
-} // namespace cw
+} // namespace cw::kinfold

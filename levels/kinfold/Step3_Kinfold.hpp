@@ -6,7 +6,7 @@
 
 #include "KinfoldLevel.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 class Step3_Kinfold : public KinfoldLevel {
 public:
@@ -74,4 +74,4 @@ private:
     std::string rufoAt_ = "rufo";
 };
 
-} // namespace cw
+} // namespace cw::kinfold

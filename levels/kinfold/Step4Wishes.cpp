@@ -6,7 +6,7 @@
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 namespace {
 
@@ -428,4 +428,4 @@ void Step4_Kinfold::addHappyCases() {
                   }});
 }
 
-} // namespace cw
+} // namespace cw::kinfold

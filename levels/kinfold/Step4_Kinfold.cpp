@@ -9,7 +9,7 @@
 #include "sound/SoundController.hpp"
 #include "sound/catalogues/KinfoldSounds.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 namespace {
 
@@ -316,4 +316,4 @@ void Step4_Kinfold::rufoDoPrayer() {
     pointHand(13);
 }
 
-} // namespace cw
+} // namespace cw::kinfold

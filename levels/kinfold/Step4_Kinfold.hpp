@@ -7,7 +7,7 @@
 
 #include "KinfoldLevel.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 class Step4_Kinfold : public KinfoldLevel {
 public:
@@ -64,4 +64,4 @@ private:
     bool carriedFor(const std::string& copy, const std::string& wish);
 };
 
-} // namespace cw
+} // namespace cw::kinfold

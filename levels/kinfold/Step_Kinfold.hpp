@@ -5,11 +5,11 @@
 
 #include "episode/LevelBase.hpp"
 
-namespace cw {
+namespace cw::kinfold {
 
 class Step_Kinfold : public LevelBase {
 public:
     Step_Kinfold() : LevelBase(Kinfold::settings(), Kinfold::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::kinfold

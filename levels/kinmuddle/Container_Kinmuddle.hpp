@@ -5,11 +5,11 @@
 
 #include "episode/LevelContainer.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 class Container_Kinmuddle : public LevelContainer {
 public:
     Container_Kinmuddle() : LevelContainer(Kinmuddle::settings(), Kinmuddle::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::kinmuddle

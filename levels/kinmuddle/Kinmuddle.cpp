@@ -2,7 +2,7 @@
 
 #include "KinmuddleSettings.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 Kinmuddle::Kinmuddle() : EpisodeDocument(settings(), statics()) {}
 
@@ -16,4 +16,4 @@ EpisodeStatics& Kinmuddle::statics() {
     return state;
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

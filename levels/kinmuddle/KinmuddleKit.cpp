@@ -3,7 +3,7 @@
 #include "levels/kinmuddle/KinmuddleKitRow.hpp"
 #include "sound/catalogues/KinmuddleSounds.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -140,4 +140,4 @@ MoodLadder threeJump(const std::string& calmLabel, const std::string& tenseLabel
             rung(tenseLabel, sobLabel, "sob", When::Always)};
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

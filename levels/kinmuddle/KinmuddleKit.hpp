@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace cw {
+namespace cw::kinmuddle {
 
 const KitSettings& kinmuddleKit();
 
@@ -51,4 +51,4 @@ MoodLadder plainJump(const std::string& suffix = "");
 MoodLadder threeJump(const std::string& calmLabel, const std::string& tenseLabel,
                      const std::string& sobLabel);
 
-} // namespace cw
+} // namespace cw::kinmuddle

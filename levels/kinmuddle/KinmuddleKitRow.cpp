@@ -3,7 +3,7 @@
 #include "episode/kit/KitRows.hpp"
 #include "sound/catalogues/KinmuddleSounds.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 KitSettings kinmuddleKitRow() {
     using S = KinmuddleSounds;
@@ -22,4 +22,4 @@ KitSettings kinmuddleKitRow() {
     return k;
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

@@ -4,8 +4,8 @@
 
 #include "episode/kit/KitSettings.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 KitSettings kinmuddleKitRow();
 
-} // namespace cw
+} // namespace cw::kinmuddle

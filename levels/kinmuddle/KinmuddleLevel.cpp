@@ -4,7 +4,7 @@
 
 #include "sound/catalogues/KinmuddleSounds.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 KinmuddleLevel::KinmuddleLevel(LevelConstants constants)
     : KinmuddleLevel(std::move(constants), kinmuddleRow()) {}
@@ -46,4 +46,4 @@ MoodLadder KinmuddleLevel::jumpAt(const std::string& who, int place) const {
     return who == "H" ? nuviJump(place) : nannyJump(nannyPairs(place));
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace cw {
+namespace cw::kinmuddle {
 
 // A nanny place's calm labels and their tense twins: her one-rung ladder and the labels her wrong-drop
 // penalty looks at.
@@ -80,4 +80,4 @@ protected:
     MoodLadder jumpAt(const std::string& who, int place) const override;
 };
 
-} // namespace cw
+} // namespace cw::kinmuddle

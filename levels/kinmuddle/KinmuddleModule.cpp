@@ -12,7 +12,7 @@
 #include "episode/EpisodeModule.hpp"
 #include "screens/ScreenRegistry.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 bool registerKinmuddleModule(const char* assetsDir) {
     EpisodeModule module(Kinmuddle::settings(), Kinmuddle::statics(), assetsDir);
@@ -30,4 +30,4 @@ bool registerKinmuddleModule(const char* assetsDir) {
     return true;
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

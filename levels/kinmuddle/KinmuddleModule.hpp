@@ -2,8 +2,8 @@
 // Registers Kinmuddle's library and classes: what the module's exported function does,
 // callable in-process by the episode's tests before the module itself is opened.
 
-namespace cw {
+namespace cw::kinmuddle {
 
 bool registerKinmuddleModule(const char* assetsDir);
 
-} // namespace cw
+} // namespace cw::kinmuddle

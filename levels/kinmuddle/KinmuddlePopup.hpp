@@ -4,11 +4,11 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 class KinmuddlePopup : public rt::MovieClip {
 protected:
     void construct() override;
 };
 
-} // namespace cw
+} // namespace cw::kinmuddle

@@ -3,7 +3,7 @@
 #include "episode/SettingsBuilders.hpp"
 #include "sound/SoundController_Kinmuddle.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 EpisodeSettings kinmuddleSettings() {
     using K = ScreenKind;
@@ -58,4 +58,4 @@ EpisodeSettings kinmuddleSettings() {
     return s;
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

@@ -3,8 +3,8 @@
 
 #include "episode/EpisodeSettings.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 EpisodeSettings kinmuddleSettings();
 
-} // namespace cw
+} // namespace cw::kinmuddle

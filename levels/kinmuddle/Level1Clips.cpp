@@ -7,7 +7,7 @@
 
 #include "sound/catalogues/KinmuddleSounds.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -227,4 +227,4 @@ const std::vector<ClipRow>& level1Clips() {
     return clips;
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

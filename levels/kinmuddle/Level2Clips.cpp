@@ -6,7 +6,7 @@
 
 #include "sound/catalogues/KinmuddleSounds.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -115,4 +115,4 @@ const std::vector<ClipRow>& level2Clips() {
     return clips;
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

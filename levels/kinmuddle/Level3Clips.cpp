@@ -7,7 +7,7 @@
 
 #include "sound/catalogues/KinmuddleSounds.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -165,4 +165,4 @@ const std::vector<ClipRow>& level3Clips() {
     return clips;
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

@@ -7,7 +7,7 @@
 
 #include "sound/catalogues/KinmuddleSounds.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -173,4 +173,4 @@ const std::vector<ClipRow>& level4Clips() {
     return clips;
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

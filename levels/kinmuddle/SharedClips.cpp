@@ -12,7 +12,7 @@
 
 #include "runtime/ClassSpace.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -49,4 +49,4 @@ void registerLevelClips(EpisodeStatics& statics, const rt::LibraryPtr& library) 
     registerClipTable(level4Clips(), statics, library);
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

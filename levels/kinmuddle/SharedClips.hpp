@@ -9,8 +9,10 @@
 #include <vector>
 
 namespace cw {
-
 struct EpisodeStatics;
+} // namespace cw
+
+namespace cw::kinmuddle {
 
 // The nanny's rattle pose (levels 1 and 4) and Nuvi's thinking pose that ends a thought (levels 2 and 4).
 const std::vector<ClipRow>& sharedClips();
@@ -18,4 +20,4 @@ const std::vector<ClipRow>& sharedClips();
 // Registers the bubbles, the popup and the clip rows of every level in the class space.
 void registerLevelClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
 
-} // namespace cw
+} // namespace cw::kinmuddle

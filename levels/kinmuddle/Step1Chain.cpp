@@ -7,7 +7,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -868,4 +868,4 @@ void Step1_Kinmuddle::nannyGone() {
     startHappy();
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

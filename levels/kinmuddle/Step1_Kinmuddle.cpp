@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -474,4 +474,4 @@ void Step1_Kinmuddle::actionDoneH22() {
     askCalm(nuvi());
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

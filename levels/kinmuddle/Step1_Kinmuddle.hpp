@@ -10,8 +10,10 @@
 #include <vector>
 
 namespace cw {
-
 struct ClipRow;
+} // namespace cw
+
+namespace cw::kinmuddle {
 
 class Step1_Kinmuddle : public KinmuddleLevel {
 public:
@@ -91,4 +93,4 @@ private:
 
 const std::vector<ClipRow>& level1Clips();
 
-} // namespace cw
+} // namespace cw::kinmuddle

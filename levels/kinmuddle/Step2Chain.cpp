@@ -7,7 +7,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -695,4 +695,4 @@ void Step2_Kinmuddle::nannyFall() {
     loopCnt = 0;
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

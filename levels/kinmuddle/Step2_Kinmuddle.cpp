@@ -6,7 +6,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -356,4 +356,4 @@ void Step2_Kinmuddle::actionDoneH() {
     postH();
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

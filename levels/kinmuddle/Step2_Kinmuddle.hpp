@@ -11,8 +11,10 @@
 #include <vector>
 
 namespace cw {
-
 struct ClipRow;
+} // namespace cw
+
+namespace cw::kinmuddle {
 
 class Step2_Kinmuddle : public KinmuddleLevel {
 public:
@@ -75,4 +77,4 @@ private:
 
 const std::vector<ClipRow>& level2Clips();
 
-} // namespace cw
+} // namespace cw::kinmuddle

@@ -7,7 +7,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -798,4 +798,4 @@ void Step3_Kinmuddle::carNuvi() {
     request(rufo());
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

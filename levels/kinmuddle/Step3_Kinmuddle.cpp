@@ -6,7 +6,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -387,4 +387,4 @@ void Step3_Kinmuddle::BtoyDone() {
     }
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

@@ -10,8 +10,10 @@
 #include <vector>
 
 namespace cw {
-
 struct ClipRow;
+} // namespace cw
+
+namespace cw::kinmuddle {
 
 class Step3_Kinmuddle : public KinmuddleLevel {
 public:
@@ -69,4 +71,4 @@ private:
 
 const std::vector<ClipRow>& level3Clips();
 
-} // namespace cw
+} // namespace cw::kinmuddle

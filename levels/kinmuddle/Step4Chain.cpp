@@ -7,7 +7,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -671,4 +671,4 @@ void Step4_Kinmuddle::iSawU() {
     isCan4.start();
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

@@ -6,7 +6,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 namespace {
 
@@ -357,4 +357,4 @@ void Step4_Kinmuddle::actionDoneN() {
     postN();
 }
 
-} // namespace cw
+} // namespace cw::kinmuddle

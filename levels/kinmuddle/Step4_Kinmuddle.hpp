@@ -10,8 +10,10 @@
 #include <vector>
 
 namespace cw {
-
 struct ClipRow;
+} // namespace cw
+
+namespace cw::kinmuddle {
 
 class Step4_Kinmuddle : public KinmuddleLevel {
 public:
@@ -67,4 +69,4 @@ private:
 
 const std::vector<ClipRow>& level4Clips();
 
-} // namespace cw
+} // namespace cw::kinmuddle

@@ -5,11 +5,11 @@
 
 #include "episode/LevelBase.hpp"
 
-namespace cw {
+namespace cw::kinmuddle {
 
 class Step_Kinmuddle : public LevelBase {
 public:
     Step_Kinmuddle() : LevelBase(Kinmuddle::settings(), Kinmuddle::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::kinmuddle

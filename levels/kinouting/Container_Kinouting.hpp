@@ -5,11 +5,11 @@
 
 #include "episode/LevelContainer.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 class Container_Kinouting : public LevelContainer {
 public:
     Container_Kinouting() : LevelContainer(Kinouting::settings(), Kinouting::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::kinouting

@@ -2,7 +2,7 @@
 
 #include "KinoutingSettings.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 Kinouting::Kinouting() : EpisodeDocument(settings(), statics()) {}
 
@@ -16,4 +16,4 @@ EpisodeStatics& Kinouting::statics() {
     return state;
 }
 
-} // namespace cw
+} // namespace cw::kinouting

@@ -4,7 +4,7 @@
 #include "episode/EpisodeStatics.hpp"
 #include "sound/catalogues/KinoutingSounds.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 KitSettings kinoutingKitRow() {
     using S = KinoutingSounds;
@@ -27,4 +27,4 @@ KitSettings kinoutingKitRow() {
     return k;
 }
 
-} // namespace cw
+} // namespace cw::kinouting

@@ -4,8 +4,8 @@
 
 #include "episode/kit/KitSettings.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 KitSettings kinoutingKitRow();
 
-} // namespace cw
+} // namespace cw::kinouting

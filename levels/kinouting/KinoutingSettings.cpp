@@ -4,7 +4,7 @@
 #include "episode/SettingsBuilders.hpp"
 #include "sound/SoundController_Kinouting.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 EpisodeSettings kinoutingSettings() {
     using K = ScreenKind;
@@ -63,4 +63,4 @@ EpisodeSettings kinoutingSettings() {
     return s;
 }
 
-} // namespace cw
+} // namespace cw::kinouting

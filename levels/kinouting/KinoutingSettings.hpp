@@ -3,8 +3,8 @@
 
 #include "episode/EpisodeSettings.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 EpisodeSettings kinoutingSettings();
 
-} // namespace cw
+} // namespace cw::kinouting

@@ -6,7 +6,7 @@
 
 #include "sound/catalogues/KinoutingSounds.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 using namespace clip;
 namespace {
@@ -135,4 +135,4 @@ const std::vector<ClipRow>& level1Clips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::kinouting

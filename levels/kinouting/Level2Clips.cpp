@@ -10,7 +10,7 @@
 
 #include "runtime/Event.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 using namespace clip;
 namespace {
@@ -109,4 +109,4 @@ const std::vector<ClipRow>& level2Clips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::kinouting

@@ -8,7 +8,7 @@
 
 #include "sound/catalogues/KinoutingSounds.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 using namespace clip;
 namespace {
@@ -129,4 +129,4 @@ const std::vector<ClipRow>& level3Clips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::kinouting

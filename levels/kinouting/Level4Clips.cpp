@@ -7,7 +7,7 @@
 
 #include "sound/catalogues/KinoutingSounds.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 using namespace clip;
 namespace {
@@ -106,4 +106,4 @@ const std::vector<ClipRow>& level4Clips() {
     return rows;
 }
 
-} // namespace cw
+} // namespace cw::kinouting

@@ -13,18 +13,28 @@
 #include "runtime/services/ModuleApi.hpp"
 #include "screens/ScreenRegistry.hpp"
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    cw::EpisodeModule module(cw::Kinouting::settings(), cw::Kinouting::statics(), assetsDir);
+namespace cw::kinouting {
+namespace {
+
+bool registerModule(const char* assetsDir) {
+    EpisodeModule module(Kinouting::settings(), Kinouting::statics(), assetsDir);
     if (!module.ok()) return false;
-    module.add<cw::Kinouting>("Kinouting");
-    module.add<cw::Container_Kinouting>("Container_Kinouting");
-    module.add<cw::Step_Kinouting>("Step_Kinouting");
-    module.add<cw::Step1_Kinouting>("Step1_Kinouting");
-    module.add<cw::Step2_Kinouting>("Step2_Kinouting");
-    module.add<cw::Step3_Kinouting>("Step3_Kinouting");
-    module.add<cw::Step4_Kinouting>("Step4_Kinouting");
-    cw::registerOutingBehaviours(module.library());
-    cw::registerScreens(cw::EpisodeId::Kinouting, cw::Kinouting::statics(), module.library());
+    module.add<Kinouting>("Kinouting");
+    module.add<Container_Kinouting>("Container_Kinouting");
+    module.add<Step_Kinouting>("Step_Kinouting");
+    module.add<Step1_Kinouting>("Step1_Kinouting");
+    module.add<Step2_Kinouting>("Step2_Kinouting");
+    module.add<Step3_Kinouting>("Step3_Kinouting");
+    module.add<Step4_Kinouting>("Step4_Kinouting");
+    registerOutingBehaviours(module.library());
+    registerScreens(EpisodeId::Kinouting, Kinouting::statics(), module.library());
     module.addStandInScreens();
     return true;
+}
+
+} // namespace
+} // namespace cw::kinouting
+
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
+    return cw::kinouting::registerModule(assetsDir);
 }

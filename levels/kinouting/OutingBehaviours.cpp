@@ -6,7 +6,7 @@
 
 #include "runtime/ClassSpace.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 void registerOutingBehaviours(const rt::LibraryPtr& library) {
     registerPopupClips(library);
@@ -19,4 +19,4 @@ void registerOutingBehaviours(const rt::LibraryPtr& library) {
         registerClipTable(*table, Kinouting::statics(), library);
 }
 
-} // namespace cw
+} // namespace cw::kinouting

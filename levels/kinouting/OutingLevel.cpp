@@ -6,7 +6,7 @@
 
 #include "runtime/DisplayObjectContainer.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 namespace {
 
 using S = KinoutingSounds;
@@ -114,4 +114,4 @@ void OutingLevel::gainWithStep(int barStep) {
     constants_.barStep = levelStep;
 }
 
-} // namespace cw
+} // namespace cw::kinouting

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace cw {
+namespace cw::kinouting {
 
 const KitSettings& outingKit();
 
@@ -52,4 +52,4 @@ protected:
     std::shared_ptr<rt::MovieClip> clipAt(const std::string& path) const;
 };
 
-} // namespace cw
+} // namespace cw::kinouting

@@ -9,7 +9,7 @@
 #include "runtime/services/HostApi.hpp"
 #include "runtime/services/Services.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 namespace {
 
 using S = KinoutingSounds;
@@ -107,4 +107,4 @@ void registerPopupClips(const rt::LibraryPtr& library) {
     space.registerClass<PopupHeroine>("Mc_BabynarmalLEVALAPANIMATION_186", library);
 }
 
-} // namespace cw
+} // namespace cw::kinouting

@@ -7,7 +7,7 @@
 
 #include "runtime/library/Symbol.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 class Levelup_183 : public LevelUpPopup {
 public:
@@ -36,4 +36,4 @@ protected:
 
 void registerPopupClips(const rt::LibraryPtr& library);
 
-} // namespace cw
+} // namespace cw::kinouting

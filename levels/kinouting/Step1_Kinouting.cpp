@@ -2,7 +2,7 @@
 
 #include "sound/catalogues/KinoutingSounds.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 namespace {
 
 using S = KinoutingSounds;
@@ -220,4 +220,4 @@ void Step1_Kinouting::wishDone() {
     startHappy();
 }
 
-} // namespace cw
+} // namespace cw::kinouting

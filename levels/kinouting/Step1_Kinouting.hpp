@@ -6,7 +6,7 @@
 
 #include "OutingLevel.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 class Step1_Kinouting : public OutingLevel {
 public:
@@ -42,4 +42,4 @@ private:
     void postRufo(const std::string& wish);
 };
 
-} // namespace cw
+} // namespace cw::kinouting

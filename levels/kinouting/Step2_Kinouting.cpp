@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-namespace cw {
+namespace cw::kinouting {
 namespace {
 
 using S = KinoutingSounds;
@@ -510,4 +510,4 @@ void Step2_Kinouting::carDone() {
     startHappy();
 }
 
-} // namespace cw
+} // namespace cw::kinouting

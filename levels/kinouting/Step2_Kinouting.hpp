@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace cw {
+namespace cw::kinouting {
 
 class Step2_Kinouting : public OutingLevel {
 public:
@@ -71,4 +71,4 @@ private:
     std::vector<std::string> lights_;
 };
 
-} // namespace cw
+} // namespace cw::kinouting

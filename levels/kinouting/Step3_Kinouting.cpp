@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace cw {
+namespace cw::kinouting {
 namespace {
 
 using S = KinoutingSounds;
@@ -500,4 +500,4 @@ void Step3_Kinouting::eatDone() {
     startHappy();
 }
 
-} // namespace cw
+} // namespace cw::kinouting

@@ -6,7 +6,7 @@
 
 #include "OutingLevel.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 class Step3_Kinouting : public OutingLevel {
 public:
@@ -55,4 +55,4 @@ private:
     void rufo(const std::string& label) { send("rufo", label); }
 };
 
-} // namespace cw
+} // namespace cw::kinouting

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace cw {
+namespace cw::kinouting {
 namespace {
 
 using S = KinoutingSounds;
@@ -301,4 +301,4 @@ void Step4_Kinouting::endLevel() {
     startHappy();
 }
 
-} // namespace cw
+} // namespace cw::kinouting

@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-namespace cw {
+namespace cw::kinouting {
 
 class Step4_Kinouting : public OutingLevel {
 public:
@@ -58,4 +58,4 @@ private:
     rt::MovieClip& strip() { return mc("optMc.mc"); }
 };
 
-} // namespace cw
+} // namespace cw::kinouting

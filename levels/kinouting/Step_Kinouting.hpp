@@ -5,11 +5,11 @@
 
 #include "episode/LevelBase.hpp"
 
-namespace cw {
+namespace cw::kinouting {
 
 class Step_Kinouting : public LevelBase {
 public:
     Step_Kinouting() : LevelBase(Kinouting::settings(), Kinouting::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::kinouting

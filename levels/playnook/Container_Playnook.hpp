@@ -5,11 +5,11 @@
 
 #include "episode/LevelContainer.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 class Container_Playnook : public LevelContainer {
 public:
     Container_Playnook() : LevelContainer(Playnook::settings(), Playnook::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::playnook

@@ -6,7 +6,7 @@
 
 #include "sound/catalogues/PlaynookSounds.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -299,4 +299,4 @@ void registerLevel1Clips(ClipShelf& shelf) {
     props(shelf);
 }
 
-} // namespace cw
+} // namespace cw::playnook

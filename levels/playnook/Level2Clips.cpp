@@ -6,7 +6,7 @@
 
 #include "sound/catalogues/PlaynookSounds.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -199,4 +199,4 @@ void registerLevel2Clips(ClipShelf& shelf) {
     props(shelf);
 }
 
-} // namespace cw
+} // namespace cw::playnook

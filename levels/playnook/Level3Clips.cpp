@@ -7,7 +7,7 @@
 
 #include "sound/catalogues/PlaynookSounds.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -370,4 +370,4 @@ void registerLevel3Clips(ClipShelf& shelf) {
     castle(shelf);
 }
 
-} // namespace cw
+} // namespace cw::playnook

@@ -7,7 +7,7 @@
 
 #include "sound/catalogues/PlaynookSounds.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -404,4 +404,4 @@ void registerLevel4Clips(ClipShelf& shelf) {
     playCorner(shelf);
 }
 
-} // namespace cw
+} // namespace cw::playnook

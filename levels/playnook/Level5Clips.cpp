@@ -6,7 +6,7 @@
 
 #include "sound/catalogues/PlaynookSounds.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -289,4 +289,4 @@ void registerLevel5Clips(ClipShelf& shelf) {
     trays(shelf);
 }
 
-} // namespace cw
+} // namespace cw::playnook

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <deque>
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -68,4 +68,4 @@ void addPoseClip(ClipShelf& shelf, const std::string& symbol, const std::vector<
     shelf.add(std::move(row));
 }
 
-} // namespace cw
+} // namespace cw::playnook

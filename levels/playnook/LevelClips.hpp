@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace cw {
+namespace cw::playnook {
 
 class ClipShelf {
 public:
@@ -49,4 +49,4 @@ std::vector<int> allBut(const std::vector<int>& set, int kept);
 // Registers `symbol` as a pose clip with these rows (a later row takes a frame an earlier one named).
 void addPoseClip(ClipShelf& shelf, const std::string& symbol, const std::vector<PoseRow>& rows);
 
-} // namespace cw
+} // namespace cw::playnook

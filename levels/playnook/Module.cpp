@@ -14,26 +14,36 @@
 #include "runtime/services/ModuleApi.hpp"
 #include "screens/ScreenRegistry.hpp"
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    cw::EpisodeModule module(cw::Playnook::settings(), cw::Playnook::statics(), assetsDir);
+namespace cw::playnook {
+namespace {
+
+bool registerModule(const char* assetsDir) {
+    EpisodeModule module(Playnook::settings(), Playnook::statics(), assetsDir);
     if (!module.ok()) return false;
-    module.add<cw::Playnook>("Playnook");
-    module.add<cw::Container_Playnook>("Container_Playnook");
-    module.add<cw::Step_Playnook>("Step_Playnook");
-    module.add<cw::Step1_Playnook>("Step1_Playnook");
-    module.add<cw::Step2_Playnook>("Step2_Playnook");
-    module.add<cw::Step3_Playnook>("Step3_Playnook");
-    module.add<cw::Step4_Playnook>("Step4_Playnook");
-    module.add<cw::Step5_Playnook>("Step5_Playnook");
-    cw::ClipShelf shelf(module.library());
-    cw::registerHudClips(shelf);
-    cw::registerLevel1Clips(shelf);
-    cw::registerLevel2Clips(shelf);
-    cw::registerLevel3Clips(shelf);
-    cw::registerLevel4Clips(shelf);
-    cw::registerLevel5Clips(shelf);
-    cw::registerRoomClips(shelf);
-    cw::registerScreens(cw::EpisodeId::Playnook, cw::Playnook::statics(), module.library());
+    module.add<Playnook>("Playnook");
+    module.add<Container_Playnook>("Container_Playnook");
+    module.add<Step_Playnook>("Step_Playnook");
+    module.add<Step1_Playnook>("Step1_Playnook");
+    module.add<Step2_Playnook>("Step2_Playnook");
+    module.add<Step3_Playnook>("Step3_Playnook");
+    module.add<Step4_Playnook>("Step4_Playnook");
+    module.add<Step5_Playnook>("Step5_Playnook");
+    ClipShelf shelf(module.library());
+    registerHudClips(shelf);
+    registerLevel1Clips(shelf);
+    registerLevel2Clips(shelf);
+    registerLevel3Clips(shelf);
+    registerLevel4Clips(shelf);
+    registerLevel5Clips(shelf);
+    registerRoomClips(shelf);
+    registerScreens(EpisodeId::Playnook, Playnook::statics(), module.library());
     module.addStandInScreens();
     return true;
+}
+
+} // namespace
+} // namespace cw::playnook
+
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
+    return cw::playnook::registerModule(assetsDir);
 }

@@ -2,7 +2,7 @@
 
 #include "PlaynookSettings.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 Playnook::Playnook() : EpisodeDocument(settings(), statics()) {}
 
@@ -16,4 +16,4 @@ EpisodeStatics& Playnook::statics() {
     return state;
 }
 
-} // namespace cw
+} // namespace cw::playnook

@@ -3,7 +3,7 @@
 #include "episode/kit/Ladders.hpp"
 #include "sound/catalogues/PlaynookSounds.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 std::vector<LoopGuard> stopping(std::initializer_list<int> ids) {
     std::vector<LoopGuard> guards;
@@ -43,4 +43,4 @@ AskerSpec otherAsker(const std::string& bubble, const std::string& clip, const s
             .restartsOnWrongDrop = restarts};
 }
 
-} // namespace cw
+} // namespace cw::playnook

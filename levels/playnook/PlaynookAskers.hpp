@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace cw {
+namespace cw::playnook {
 
 // Loop guards that stop these effects (every frame while the asker's own copy is carried).
 std::vector<LoopGuard> stopping(std::initializer_list<int> ids);
@@ -21,4 +21,4 @@ AskerSpec heroineAsker(const std::string& clip);
 AskerSpec otherAsker(const std::string& bubble, const std::string& clip, const std::string& tick, int period,
                      MoodLadder ladder, MoodLadder jump, bool restarts = false, int bubbleDelay = 0);
 
-} // namespace cw
+} // namespace cw::playnook

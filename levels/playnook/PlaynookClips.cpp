@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -89,4 +89,4 @@ void addSwingingTarget(ClipShelf& shelf, const std::string& symbol, const std::s
     }
 }
 
-} // namespace cw
+} // namespace cw::playnook

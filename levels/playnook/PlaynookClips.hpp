@@ -5,7 +5,7 @@
 
 #include "LevelClips.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 // The level-up popup Levelup_312, its star row, its Next button and the pause button.
 void registerHudClips(ClipShelf& shelf);
@@ -26,4 +26,4 @@ void registerLevel5Clips(ClipShelf& shelf);
 // The nursery room of levels 3 to 5: its toys, its door and the one-shots two of the levels share.
 void registerRoomClips(ClipShelf& shelf);
 
-} // namespace cw
+} // namespace cw::playnook

@@ -3,7 +3,7 @@
 #include "levels/playnook/PlaynookKitRow.hpp"
 #include "sound/catalogues/PlaynookSounds.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 const KitSettings& playnookKit() {
     static const KitSettings row = playnookKitRow();
@@ -37,4 +37,4 @@ LevelConstants playnookConstants(int number, int clock, int barStep, int bonusFa
     return c;
 }
 
-} // namespace cw
+} // namespace cw::playnook

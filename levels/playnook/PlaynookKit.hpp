@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace cw {
+namespace cw::playnook {
 
 const KitSettings& playnookKit();
 // click, cry, watch, laugh, tense, sayno, sobbing, clap, drop, talk, appear, hurray, yeah, ok, dooropen,
@@ -17,4 +17,4 @@ CueTable playnookCues();
 // factor and the clip whose "happy" wins it; the heroine's bubble opens three frames after a post.
 LevelConstants playnookConstants(int number, int clock, int barStep, int bonusFactor, std::string winClip);
 
-} // namespace cw
+} // namespace cw::playnook

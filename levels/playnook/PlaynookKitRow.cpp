@@ -3,7 +3,7 @@
 #include "episode/EpisodeStatics.hpp"
 #include "sound/catalogues/PlaynookSounds.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 KitSettings playnookKitRow() {
     using S = PlaynookSounds;
@@ -37,4 +37,4 @@ KitSettings playnookKitRow() {
     return k;
 }
 
-} // namespace cw
+} // namespace cw::playnook

@@ -4,8 +4,8 @@
 
 #include "episode/kit/KitSettings.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 KitSettings playnookKitRow();
 
-} // namespace cw
+} // namespace cw::playnook

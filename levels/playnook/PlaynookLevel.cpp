@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -104,4 +104,4 @@ void PlaynookLevel::onEnter(rt::Event& event) {
     HintLevel::onEnter(event);
 }
 
-} // namespace cw
+} // namespace cw::playnook

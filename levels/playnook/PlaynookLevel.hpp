@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-namespace cw {
+namespace cw::playnook {
 
 class PlaynookLevel : public HintLevel<Step_Playnook> {
 public:
@@ -54,4 +54,4 @@ protected:
     void stopEffects(std::initializer_list<int> ids);
 };
 
-} // namespace cw
+} // namespace cw::playnook

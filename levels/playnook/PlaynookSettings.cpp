@@ -4,7 +4,7 @@
 #include "episode/SettingsBuilders.hpp"
 #include "sound/SoundController_Playnook.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 EpisodeSettings playnookSettings() {
     using K = ScreenKind;
@@ -57,4 +57,4 @@ EpisodeSettings playnookSettings() {
     return s;
 }
 
-} // namespace cw
+} // namespace cw::playnook

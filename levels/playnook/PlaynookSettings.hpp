@@ -3,8 +3,8 @@
 
 #include "episode/EpisodeSettings.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 EpisodeSettings playnookSettings();
 
-} // namespace cw
+} // namespace cw::playnook

@@ -8,7 +8,7 @@
 
 #include "sound/catalogues/PlaynookSounds.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -161,4 +161,4 @@ void registerRoomClips(ClipShelf& shelf) {
     shared(shelf);
 }
 
-} // namespace cw
+} // namespace cw::playnook

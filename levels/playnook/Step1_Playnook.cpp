@@ -8,7 +8,7 @@
 #include "episode/kit/Ladders.hpp"
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -273,4 +273,4 @@ void Step1_Playnook::postStroller() {
     setMHintPos(517.35, 186.5);
 }
 
-} // namespace cw
+} // namespace cw::playnook

@@ -7,7 +7,7 @@
 
 #include "PlaynookLevel.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 class Step1_Playnook : public PlaynookLevel {
 public:
@@ -42,4 +42,4 @@ private:
     void startBallGame();
 };
 
-} // namespace cw
+} // namespace cw::playnook

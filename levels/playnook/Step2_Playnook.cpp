@@ -8,7 +8,7 @@
 
 #include "runtime/MovieClip.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -263,4 +263,4 @@ void Step2_Playnook::SetHand() {
         }
 }
 
-} // namespace cw
+} // namespace cw::playnook

@@ -7,7 +7,7 @@
 
 #include "PlaynookLevel.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 class Step2_Playnook : public PlaynookLevel {
 public:
@@ -34,4 +34,4 @@ private:
     void addDrops();
 };
 
-} // namespace cw
+} // namespace cw::playnook

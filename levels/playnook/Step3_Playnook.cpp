@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -535,4 +535,4 @@ void Step3_Playnook::SetHand() {
         }
 }
 
-} // namespace cw
+} // namespace cw::playnook

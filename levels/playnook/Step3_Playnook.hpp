@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace cw {
+namespace cw::playnook {
 
 class Step3_Playnook : public PlaynookLevel {
 public:
@@ -50,4 +50,4 @@ private:
     void showFloorWish(const std::string& wish);
 };
 
-} // namespace cw
+} // namespace cw::playnook

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -426,4 +426,4 @@ void Step4_Playnook::SetHand() {
         }
 }
 
-} // namespace cw
+} // namespace cw::playnook

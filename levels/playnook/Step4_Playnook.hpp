@@ -7,7 +7,7 @@
 
 #include "PlaynookLevel.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 class Step4_Playnook : public PlaynookLevel {
 public:
@@ -35,4 +35,4 @@ private:
     void addDrops();
 };
 
-} // namespace cw
+} // namespace cw::playnook

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace cw {
+namespace cw::playnook {
 
 namespace {
 
@@ -265,4 +265,4 @@ void Step5_Playnook::SetHand() {
     if (carries("Doctopus1") && teacherAsks("h_rewardoctopus")) pointHand(6);
 }
 
-} // namespace cw
+} // namespace cw::playnook

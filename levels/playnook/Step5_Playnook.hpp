@@ -7,7 +7,7 @@
 
 #include "PlaynookLevel.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 class Step5_Playnook : public PlaynookLevel {
 public:
@@ -40,4 +40,4 @@ private:
     void choose(const std::string& toy);
 };
 
-} // namespace cw
+} // namespace cw::playnook

@@ -5,11 +5,11 @@
 
 #include "episode/LevelBase.hpp"
 
-namespace cw {
+namespace cw::playnook {
 
 class Step_Playnook : public LevelBase {
 public:
     Step_Playnook() : LevelBase(Playnook::settings(), Playnook::statics()) {}
 };
 
-} // namespace cw
+} // namespace cw::playnook

@@ -13,13 +13,13 @@ namespace cwtest {
 void CradleweeFixture::SetUp() {
     // The episode's classes of this executable come first, so that the tests see the levels' own types;
     // the module that start() opens then finds every name taken.
-    static const bool registered = cw::registerCradleweeModule(CW_SOURCE_DIR "/assets");
+    static const bool registered = cw::cradlewee::registerCradleweeModule(CW_SOURCE_DIR "/assets");
     ASSERT_TRUE(registered);
     EpisodeFixture::SetUp();
     cw::LevelContainer::buildStandIns = false; // the real levels
 }
 
-cw::CradleweeLevel& CradleweeFixture::startLevel(int n) {
+cw::cradlewee::CradleweeLevel& CradleweeFixture::startLevel(int n) {
     start("Cradlewee");
     statics().currentLevel = n;
     tap("host.Cradlewee.welcome.BtnPlay");
@@ -27,9 +27,9 @@ cw::CradleweeLevel& CradleweeFixture::startLevel(int n) {
     return level();
 }
 
-cw::CradleweeLevel& CradleweeFixture::level() const {
+cw::cradlewee::CradleweeLevel& CradleweeFixture::level() const {
     auto* step = doc().container ? doc().container->step.get() : nullptr;
-    auto* running = dynamic_cast<cw::CradleweeLevel*>(step);
+    auto* running = dynamic_cast<cw::cradlewee::CradleweeLevel*>(step);
     if (!running) throw std::runtime_error("no Cradlewee level is running");
     return *running;
 }

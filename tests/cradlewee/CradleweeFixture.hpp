@@ -17,8 +17,8 @@ protected:
     void SetUp() override;
 
     // The level of number n, running: its first frame has not yet come.
-    cw::CradleweeLevel& startLevel(int n);
-    cw::CradleweeLevel& level() const;
+    cw::cradlewee::CradleweeLevel& startLevel(int n);
+    cw::cradlewee::CradleweeLevel& level() const;
     template <class L> L& levelAs() const { return dynamic_cast<L&>(level()); }
 
     // Pointer events at the middle of the level's instance at `path` (dotted, from the level).

@@ -80,7 +80,7 @@ TEST_F(CradleweeGestures, TheInfantSleepsAfterTenStrokes) {
 // The nappy change, from the moment the dirty nappy is off.
 class CradleweeNappyChange : public CradleweeGestures {
 protected:
-    cw::CradleweeLevel& nappyOff() {
+    cw::cradlewee::CradleweeLevel& nappyOff() {
         auto& l = startLevel(3);
         awaitWish("rattle"); // the level's opening is over
         l.nextAction = "dirty_nappy";

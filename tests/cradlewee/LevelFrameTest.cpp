@@ -145,7 +145,7 @@ TEST_F(CradleweeFrame, PauseWhileCarryingDoesNotPauseAndSendsTheCopyHome) {
 TEST_F(CradleweeFrame, TheFinalLaughWinsEvenWhenTheClockRunsOutDuringIt) {
     startLevel(4);
     ticks(15);
-    auto& l = levelAs<cw::Step4_Cradlewee>();
+    auto& l = levelAs<cw::cradlewee::Step4_Cradlewee>();
     l.lookBabyDone(); // the heroine's final laugh begins
     ASSERT_EQ(label("baby1"), "end_laugh");
     l.levelTime = 1;
@@ -165,7 +165,7 @@ TEST_F(CradleweeFrame, TheFinalLaughWinsEvenWhenTheClockRunsOutDuringIt) {
 TEST_F(CradleweeFrame, NextActsOnlyOnceThePopupRestsOnItsTenthFrame) {
     startLevel(4);
     ticks(15);
-    auto& l = levelAs<cw::Step4_Cradlewee>();
+    auto& l = levelAs<cw::cradlewee::Step4_Cradlewee>();
     l.lookBabyDone();
     ASSERT_TRUE(tickUntil([&] { return frame("levelUp") == 5; }, 40));
     press("levelUp.scoreBox.btnNext");

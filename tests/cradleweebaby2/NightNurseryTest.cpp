@@ -113,7 +113,7 @@ TEST_F(NightNursery, LullabyLowersTheMusicAndItsEndRaisesItTo70) {
     playTo("h_nuvi");
     tapOn("hitnuvi_1");
     EXPECT_TRUE(statics().musicFlag);
-    EXPECT_EQ(label("nuvi1"), cw::Step1_CradleweeBaby2::LULLABY);
+    EXPECT_EQ(label("nuvi1"), cw::cradleweebaby2::Step1_CradleweeBaby2::LULLABY);
     ASSERT_TRUE(waitFor([&] { return label("nuvi1") == "laugh"; }, 200));
     EXPECT_FALSE(statics().musicFlag);
     EXPECT_EQ(label("rufo"), "laugh");

@@ -162,7 +162,8 @@ std::string EpisodeFixture::levelClass() const {
     char* demangled = abi::__cxa_demangle(typeid(level).name(), nullptr, nullptr, &status);
     std::string name = status == 0 ? demangled : typeid(level).name();
     std::free(demangled);
-    if (name.rfind("cw::", 0) == 0) name = name.substr(4);
+    // The class's own name, without the episode's namespace.
+    if (const auto colons = name.rfind("::"); colons != std::string::npos) name = name.substr(colons + 2);
     return name;
 }
 

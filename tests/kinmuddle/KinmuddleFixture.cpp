@@ -26,13 +26,13 @@ std::string bubbleOf(const std::string& wish) {
 void KinmuddleFixture::SetUp() {
     // This executable's classes come first, so that the tests see the levels' own types; the module that
     // start() opens then finds every name taken.
-    static const bool registered = cw::registerKinmuddleModule(CW_SOURCE_DIR "/assets");
+    static const bool registered = cw::kinmuddle::registerKinmuddleModule(CW_SOURCE_DIR "/assets");
     ASSERT_TRUE(registered);
     EpisodeFixture::SetUp();
     cw::LevelContainer::buildStandIns = false;
 }
 
-cw::KinmuddleLevel& KinmuddleFixture::startLevel(int n) {
+cw::kinmuddle::KinmuddleLevel& KinmuddleFixture::startLevel(int n) {
     start("Kinmuddle");
     statics().currentLevel = n;
     tap("host.Kinmuddle.welcome.BtnPlay");
@@ -54,9 +54,9 @@ cw::KinmuddleLevel& KinmuddleFixture::startLevel(int n) {
     return level();
 }
 
-cw::KinmuddleLevel& KinmuddleFixture::level() const {
+cw::kinmuddle::KinmuddleLevel& KinmuddleFixture::level() const {
     auto* step = doc().container ? doc().container->step.get() : nullptr;
-    auto* running = dynamic_cast<cw::KinmuddleLevel*>(step);
+    auto* running = dynamic_cast<cw::kinmuddle::KinmuddleLevel*>(step);
     if (!running) throw std::runtime_error("no Kinmuddle level is running");
     return *running;
 }

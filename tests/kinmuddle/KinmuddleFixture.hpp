@@ -20,8 +20,8 @@ protected:
     void SetUp() override;
 
     // Level n built by the card's Start, in a gap: its frame 1 comes with the next tick.
-    cw::KinmuddleLevel& startLevel(int n);
-    cw::KinmuddleLevel& level() const;
+    cw::kinmuddle::KinmuddleLevel& startLevel(int n);
+    cw::kinmuddle::KinmuddleLevel& level() const;
     template <class L> L& levelAs() const { return dynamic_cast<L&>(level()); }
 
     // A tap at the middle of the level's instance (a dotted path from the level), checked to reach it.

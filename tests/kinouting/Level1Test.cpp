@@ -21,7 +21,7 @@ protected:
         OutingFixture::SetUp();
         startLevel(1);
     }
-    cw::Step1_Kinouting& l() const { return level<cw::Step1_Kinouting>(); }
+    cw::kinouting::Step1_Kinouting& l() const { return level<cw::kinouting::Step1_Kinouting>(); }
     bool playing(int id) const { return statics().soundController->effectPlaying(id); }
 
     void startGame() {

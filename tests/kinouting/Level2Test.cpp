@@ -18,7 +18,7 @@ protected:
         OutingFixture::SetUp();
         startLevel(2);
     }
-    cw::Step2_Kinouting& l() const { return level<cw::Step2_Kinouting>(); }
+    cw::kinouting::Step2_Kinouting& l() const { return level<cw::kinouting::Step2_Kinouting>(); }
     std::string rufoWish() const { return kit().asker("M").nextAction; }
 
     void nuviChain() {

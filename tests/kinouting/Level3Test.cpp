@@ -19,7 +19,7 @@ protected:
         OutingFixture::SetUp();
         startLevel(3);
     }
-    cw::Step3_Kinouting& l() const { return level<cw::Step3_Kinouting>(); }
+    cw::kinouting::Step3_Kinouting& l() const { return level<cw::kinouting::Step3_Kinouting>(); }
 
     void firstSegment() {
         until("H", "wantBib", 2000);

@@ -16,7 +16,7 @@ protected:
         OutingFixture::SetUp();
         startLevel(4);
     }
-    cw::Step4_Kinouting& l() const { return level<cw::Step4_Kinouting>(); }
+    cw::kinouting::Step4_Kinouting& l() const { return level<cw::kinouting::Step4_Kinouting>(); }
     std::string wish() const { return kit().asker("M").nextAction; }
 
     // Waits for the armed button and the strip on `face` ("" for the wished one), then taps it.
@@ -100,7 +100,7 @@ TEST_F(Level4, TheStripsWindowsAndTheSequenceFromARandomStart) {
                            {51, "fr_2"},
                            {53, "fr_2"},
                            {54, ""}})
-        EXPECT_EQ(cw::Step4_Kinouting::faceAt(w.frame), w.face) << "frame " << w.frame;
+        EXPECT_EQ(cw::kinouting::Step4_Kinouting::faceAt(w.frame), w.face) << "frame " << w.frame;
     // A start of 28 wraps: fr_2, then fr_1, fr_2, fr_3.
     auto& level = l();
     level.isTutorial = false;

@@ -15,7 +15,8 @@ class Library : public OutingFixture {};
 
 TEST_F(Library, EveryScriptedClipIsLongEnoughForItsLastAction) {
     int scripts = 0;
-    for (const auto* table : {&cw::level1Clips(), &cw::level2Clips(), &cw::level3Clips(), &cw::level4Clips()})
+    for (const auto* table : {&cw::kinouting::level1Clips(), &cw::kinouting::level2Clips(),
+                              &cw::kinouting::level3Clips(), &cw::kinouting::level4Clips()})
         for (const cw::ClipRow& script : *table) {
             ++scripts;
             const rt::Symbol* symbol = rt::ClassSpace::shared().findSymbol(script.symbol);

@@ -22,7 +22,7 @@ protected:
     // A fresh episode on its title screen (statics as at the start of a run, then `prepare`), running
     // level `n`.
     void startLevel(int n, const std::function<void(cw::EpisodeStatics&)>& prepare = {});
-    cw::EpisodeStatics& statics() const { return cw::Kinouting::statics(); }
+    cw::EpisodeStatics& statics() const { return cw::kinouting::Kinouting::statics(); }
     cw::LevelBase* running() const;
     template <class L> L& level() const {
         auto* l = dynamic_cast<L*>(running());

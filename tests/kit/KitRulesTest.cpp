@@ -38,7 +38,7 @@ TEST_F(KitRules, ClockTextIsTwoDigitMinutesAndSeconds) {
 }
 
 TEST_F(KitRules, StepBarStaysWithinItsFrames) {
-    auto level = levelWith(cw::cookarooKitRow());
+    auto level = levelWith(cw::cookaroo::cookarooKitRow());
     level->updateScoreBar();
     EXPECT_EQ(level->barFrame(), 9);
     EXPECT_EQ(level->gameScore, 100);
@@ -60,7 +60,7 @@ TEST_F(KitRules, FillBarCreepsDuringItsWindow) {
     const FillCase cases[] = {{8, 37, 5}, {8, 45, 6}, {2, 4, 2}, {5, 20, 4},
                               {8, 17, 2}, {8, 12, 2}, {8, 27, 4}};
     for (const auto& c : cases) {
-        auto row = cw::festoriaKitRow();
+        auto row = cw::festoria::festoriaKitRow();
         auto constants = bubbleConstants();
         constants.fillPeriod = c.period;
         constants.fillWindow = c.window;
@@ -78,7 +78,7 @@ TEST_F(KitRules, WishesServedWithinOneWindowShareIt) {
     auto constants = bubbleConstants();
     constants.fillPeriod = 8;
     constants.fillWindow = 37;
-    auto level = levelWith(cw::festoriaKitRow(), constants);
+    auto level = levelWith(cw::festoria::festoriaKitRow(), constants);
     level->updateScoreBar();
     for (int i = 0; i < 5; ++i)
         level->kitEnter();
@@ -124,12 +124,12 @@ TEST_F(KitRules, BonusCapAndRatingFollowEachEpisodesRow) {
 TEST_F(KitRules, RatingBoundariesForStarsAndSmileys) {
     const std::pair<int, int> stars[] = {{31, 3}, {30, 2}, {16, 2}, {15, 1}, {0, 1}};
     for (const auto& [seconds, star] : stars) {
-        auto level = levelWith(cw::cookarooKitRow());
+        auto level = levelWith(cw::cookaroo::cookarooKitRow());
         level->levelTime = seconds;
         level->calculateStar();
         EXPECT_EQ(s().star, star) << seconds;
         EXPECT_EQ(s().levelStar[1], star) << "copied into star1";
-        auto smiley = levelWith(cw::kinfoldKitRow());
+        auto smiley = levelWith(cw::kinfold::kinfoldKitRow());
         smiley->levelTime = seconds;
         smiley->calculateStar();
         EXPECT_EQ(s().star, 4 - star) << seconds;
@@ -138,7 +138,7 @@ TEST_F(KitRules, RatingBoundariesForStarsAndSmileys) {
 }
 
 TEST_F(KitRules, LevelEndWritesTheEpisodesRecord) {
-    auto level = levelWith(cw::kinoutingKitRow());
+    auto level = levelWith(cw::kinouting::kinoutingKitRow());
     s().currentLevel = 3;
     level->gameScore = 600;
     level->levelTime = 180;
@@ -148,7 +148,7 @@ TEST_F(KitRules, LevelEndWritesTheEpisodesRecord) {
     EXPECT_EQ(s().scoreArr[3], (std::vector<double>{600, 550, 1150}));
     EXPECT_EQ(level->tf("levelUp.scoreBox.levelScore").text, "600");
 
-    auto kitchen = levelWith(cw::cookarooKitRow());
+    auto kitchen = levelWith(cw::cookaroo::cookarooKitRow());
     kitchen->gameScore = 900;
     kitchen->levelTime = 30;
     kitchen->showLevelUp();
@@ -161,7 +161,7 @@ TEST_F(KitRules, LevelEndWritesTheEpisodesRecord) {
 TEST_F(KitRules, FinalLaughWaitsForItsFramesAndTheWinLabel) {
     auto constants = bubbleConstants();
     constants.finalLaugh = 40;
-    auto level = levelWith(cw::festoriaKitRow(), constants);
+    auto level = levelWith(cw::festoria::festoriaKitRow(), constants);
     level->kitInit();
     level->endTheLevel();
     EXPECT_TRUE(level->endFlag) << "the time-out can no longer fire";
@@ -187,7 +187,7 @@ TEST_F(KitRules, ScenesCarryTheClockScoreAndBarAcrossAHandOver) {
     entry.handOverTo = 11;
     entry.handOverSets = "AGAIN_IN_STEP1";
 
-    auto first = levelWith(cw::festoriaKitRow());
+    auto first = levelWith(cw::festoria::festoriaKitRow());
     EXPECT_EQ(first->levelTime, 180) << "a first visit starts fresh";
     first->gameScore = 700;
     first->levelTime = 100;
@@ -200,7 +200,7 @@ TEST_F(KitRules, ScenesCarryTheClockScoreAndBarAcrossAHandOver) {
 
     // The return visit restores what the scene before left.
     const cw::EpisodeStatics carried = s();
-    rows_.push_back(cw::festoriaKitRow());
+    rows_.push_back(cw::festoria::festoriaKitRow());
     auto constants = bubbleConstants();
     constants.firstWishAfter = 0;
     s() = carried;
@@ -216,11 +216,11 @@ TEST_F(KitRules, ScenesCarryTheClockScoreAndBarAcrossAHandOver) {
 
 TEST_F(KitRules, PopupGateCanHoldSomeButtonsOnly) {
     auto constants = bubbleConstants();
-    cw::PopupRule rule = cw::festoriaKitRow().popup;
+    cw::PopupRule rule = cw::festoria::festoriaKitRow().popup;
     rule.gate = &cw::EpisodeStatics::starFlag;
     rule.gatedButtons = cw::Buttons::Replay | cw::Buttons::Home; // the hair-styling scene's popup
     constants.popup = rule;
-    auto level = levelWith(cw::festoriaKitRow(), constants);
+    auto level = levelWith(cw::festoria::festoriaKitRow(), constants);
     level->mc("levelUp").gotoAndStop("end");
     EXPECT_TRUE(level->popupAtRest(cw::Buttons::Next));
     EXPECT_FALSE(level->popupAtRest(cw::Buttons::Replay));

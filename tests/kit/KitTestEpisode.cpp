@@ -94,21 +94,21 @@ TestEpisode makeEpisode(const std::string& name, cw::LevelForm form, const std::
 TestEpisode& bubbleEpisode() {
     // Cookaroo's row: step bar, stars, cap 50, the popup gated by the star animation.
     static TestEpisode e =
-        makeEpisode("KitBubble", cw::LevelForm::Bubble, "KitBubbleLevel", cw::cookarooKitRow());
+        makeEpisode("KitBubble", cw::LevelForm::Bubble, "KitBubbleLevel", cw::cookaroo::cookarooKitRow());
     return e;
 }
 
 TestEpisode& hintEpisode() {
     // The nursery episode's row: ordered bubble calls, wrong drops glide home, a clock that stands still.
     static TestEpisode e =
-        makeEpisode("KitHint", cw::LevelForm::Hint, "KitHintLevel", cw::playnookKitRow());
+        makeEpisode("KitHint", cw::LevelForm::Hint, "KitHintLevel", cw::playnook::playnookKitRow());
     return e;
 }
 
 TestEpisode& lateHintEpisode() {
     static TestEpisode e = [] {
         auto late = makeEpisode("KitLateHint", cw::LevelForm::Hint, "KitLateHintLevel",
-                                cw::cradleweeBaby2KitRow());
+                                cw::cradleweebaby2::cradleweeBaby2KitRow());
         late.kit.popup.gate = nullptr; // its stand-in popup has no smiley animation to open the gate
         return late;
     }();
@@ -119,9 +119,9 @@ TestEpisode& singleWishEpisode() {
     // Cradlewee's row: smileys, a fill bar, tap rows tried at the pick, the link
     // buttons, the winning case that releases and fills; its popup rests where the kitchen's does.
     static TestEpisode e = [] {
-        auto single =
-            makeEpisode("KitSingle", cw::LevelForm::Bubble, "KitSingleWishLevel", cw::cradleweeKitRow());
-        single.kit.popup = cw::cookarooKitRow().popup;
+        auto single = makeEpisode("KitSingle", cw::LevelForm::Bubble, "KitSingleWishLevel",
+                                  cw::cradlewee::cradleweeKitRow());
+        single.kit.popup = cw::cookaroo::cookarooKitRow().popup;
         single.kit.popup.gate = nullptr;
         single.kit.popup.nextReadyLabel.clear();
         single.kit.hintHand = "hand1";
