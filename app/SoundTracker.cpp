@@ -1,5 +1,7 @@
 #include "app/SoundTracker.hpp"
 
+#include "runtime/library/Symbol.hpp"
+
 #include <algorithm>
 
 namespace app {

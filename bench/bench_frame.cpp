@@ -2,6 +2,7 @@
 // actions, 20 per-frame listeners) plus one pointer move with its target search.
 
 #include "runtime/ClassSpace.hpp"
+#include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 
 #include "episode/ScreenKind.hpp"
 
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,7 @@
 #include "runtime/ClassSpace.hpp"
 
 #include "runtime/Diagnostics.hpp"
+#include "runtime/MovieClip.hpp"
 #include "runtime/Timeline.hpp"
 
 namespace rt {

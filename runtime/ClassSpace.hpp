@@ -3,7 +3,6 @@
 // A class registered under a symbol's name is the behaviour of that symbol wherever a timeline places it.
 
 #include "runtime/DisplayObject.hpp"
-#include "runtime/MovieClip.hpp"
 #include "runtime/library/Symbol.hpp"
 
 #include <functional>

@@ -2,8 +2,8 @@
 // The base of everything on the display list: transform, visibility, input flags, bounds and hit tests.
 
 #include "runtime/EventDispatcher.hpp"
+#include "runtime/Fwd.hpp"
 #include "runtime/Geometry.hpp"
-#include "runtime/library/Symbol.hpp"
 
 #include <memory>
 #include <optional>
@@ -12,17 +12,10 @@
 
 namespace rt {
 
-class DisplayObjectContainer;
-class Stage;
-class MovieClip;
-class TextField;
-
 struct GlowFilter {
     Color color{255, 255, 0, 255};
     double alpha = 1, blurX = 6, blurY = 6, strength = 2;
 };
-
-using DisplayObjectPtr = std::shared_ptr<class DisplayObject>;
 
 class DisplayObject : public EventDispatcher {
 public:

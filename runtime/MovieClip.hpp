@@ -78,6 +78,4 @@ private:
     void gotoLabel(const std::string& label, bool play);
 };
 
-using MovieClipPtr = std::shared_ptr<MovieClip>;
-
 } // namespace rt

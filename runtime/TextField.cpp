@@ -1,5 +1,7 @@
 #include "runtime/TextField.hpp"
 
+#include "runtime/library/Symbol.hpp"
+
 namespace rt {
 
 TextField::TextField(const TextFieldDef& def)

@@ -2,7 +2,6 @@
 // A text field: plain text drawn in one font, size and colour within a box.
 
 #include "runtime/InteractiveObject.hpp"
-#include "runtime/library/Symbol.hpp"
 
 #include <string>
 

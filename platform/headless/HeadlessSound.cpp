@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessSound.hpp"
 
 #include "runtime/Clock.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <algorithm>
 

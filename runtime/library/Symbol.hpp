@@ -2,6 +2,7 @@
 // The stand-in asset library as data: what a module's library.json holds once loaded.
 // The loader fills these; the timeline builds instances from them; the renderer draws their looks.
 
+#include "runtime/Fwd.hpp"
 #include "runtime/Geometry.hpp"
 
 #include <cstdint>
@@ -119,7 +120,5 @@ struct Library {
         return it == sounds.end() ? nullptr : &it->second;
     }
 };
-
-using LibraryPtr = std::shared_ptr<const Library>;
 
 } // namespace rt

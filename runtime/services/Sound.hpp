@@ -1,7 +1,7 @@
 #pragma once
 // Sound playback from library sounds: channels with repeat counts and a volume transform.
 
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #include "runtime/services/Navigator.hpp"
 #include "platform/headless/HeadlessNavigator.hpp"
 #include "runtime/services/Services.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <gtest/gtest.h>
 
