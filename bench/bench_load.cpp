@@ -1,7 +1,9 @@
 // How long each episode's stand-in library takes to load: the work an episode start does in the gap
-// between two frames, almost all of it reading and checking the library files.
+// between two frames. BM_LoadLibrary is the load as the game does it, from the prepared form the build
+// made; BM_LoadLibraryJson reads and checks the JSON files, as a load does when they changed since.
 
 #include "runtime/library/LibraryLoader.hpp"
+#include "runtime/library/PreparedLibrary.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -12,17 +14,23 @@ namespace {
 const char* const kModules[] = {"host",     "Cookaroo",  "Cradlewee",      "Cradlewee1", "Kinfold",
                                 "Kinmuddle", "Kinouting", "CradleweeBaby2", "Playnook",   "Festoria"};
 
-void BM_LoadLibrary(benchmark::State& state) {
+void load(benchmark::State& state, bool prepared) {
     const std::string file = std::string(CW_SOURCE_DIR) + "/assets/" + kModules[state.range(0)] + "/library.json";
+    const std::string preparedFile = prepared ? rt::preparedLibraryFile(file) : "";
     state.SetLabel(kModules[state.range(0)]);
     for (auto _ : state) {
-        rt::LibraryLoadResult r = rt::loadLibrary(file);
+        rt::LibraryLoadResult r = rt::loadLibrary(file, preparedFile);
         if (!r.ok()) state.SkipWithError(r.errors.empty() ? "did not load" : r.errors.front().c_str());
+        if (r.prepared != prepared) state.SkipWithError("the prepared form did not match; build it first");
         benchmark::DoNotOptimize(r);
     }
 }
 
+void BM_LoadLibrary(benchmark::State& state) { load(state, true); }
+void BM_LoadLibraryJson(benchmark::State& state) { load(state, false); }
+
 } // namespace
 
 BENCHMARK(BM_LoadLibrary)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(0.2);
+BENCHMARK(BM_LoadLibraryJson)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(0.2);
 BENCHMARK_MAIN();

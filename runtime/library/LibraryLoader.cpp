@@ -1,44 +1,22 @@
 #include "runtime/library/LibraryLoader.hpp"
 
 #include "runtime/library/LibraryChecks.hpp"
+#include "runtime/library/LibraryFiles.hpp"
 #include "runtime/library/LibraryJson.hpp"
 #include "runtime/library/LibraryLimits.hpp"
 #include "runtime/library/LibraryPaths.hpp"
+#include "runtime/library/PreparedLibrary.hpp"
 #include "runtime/library/SoundReader.hpp"
 #include "runtime/library/SymbolReader.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace rt {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// One spelling per file, so that a file reached by two routes counts as one.
-std::string fileKey(const std::string& path) {
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(path, ec);
-    if (ec) p = fs::absolute(path, ec).lexically_normal();
-    return p.generic_string();
-}
-
-// Empty when the file was read; else why not.
-std::string readText(const std::string& path, std::string& text) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return "cannot read the file";
-    const auto size = fs::file_size(path, ec);
-    if (!ec && size > limits::kFileBytes)
-        return "the file has " + std::to_string(size) + " bytes; at most " + std::to_string(limits::kFileBytes);
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return in.bad() ? "cannot read the file" : "";
-}
 
 // Merges a root file and its includes into one library.
 class LibraryBuilder {
@@ -69,6 +47,7 @@ class LibraryBuilder {
         LibraryLoadResult result;
         if (errors_.empty()) result.library = std::make_shared<const Library>(std::move(library_));
         result.errors = std::move(errors_);
+        result.files = std::move(files_);
         return result;
     }
 
@@ -80,7 +59,8 @@ class LibraryBuilder {
     };
 
     void addText(const std::string& text, const std::string& file, bool root, std::size_t depth) {
-        included_.insert(fileKey(file));
+        included_.insert(libraryFileKey(file));
+        files_.push_back(file);
         const LibraryWhere w(file, errors_);
         std::optional<Json> doc = parseLibraryJson(text, w);
         if (doc)
@@ -170,9 +150,9 @@ class LibraryBuilder {
             return;
         }
         std::string text;
-        if (included_.count(fileKey(path))) {
+        if (included_.count(libraryFileKey(path))) {
             w.error(quote(name) + " is already part of this library");
-        } else if (std::string unread = readText(path, text); !unread.empty()) {
+        } else if (std::string unread = readLibraryFile(path, text); !unread.empty()) {
             w.error(unread == "cannot read the file" ? "cannot read " + quote(path) : quote(path) + ": " + unread);
             complete_ = false;
         } else {
@@ -184,28 +164,42 @@ class LibraryBuilder {
     std::vector<std::string> errors_;
     std::map<std::string, std::string> symbolFile_, soundFile_; // name -> file that defines it
     std::set<std::string> included_;
+    std::vector<std::string> files_; // read, in that order
     std::vector<Include> pending_; // named, not yet opened; the next is at the back
     fs::path folder_;              // the root file's folder: every file the library names lies inside it
     bool complete_ = true;         // every file was read and parsed
 };
 
+LibraryLoadResult failed(std::string line) {
+    LibraryLoadResult result;
+    result.errors.push_back(std::move(line));
+    return result;
+}
+
 template <class Load> LibraryLoadResult guarded(const std::string& file, Load load) {
     try {
         return load();
     } catch (const std::exception& e) {
-        return {nullptr, {file + ": cannot load: " + e.what()}};
+        return failed(file + ": cannot load: " + e.what());
     } catch (...) {
-        return {nullptr, {file + ": cannot load"}};
+        return failed(file + ": cannot load");
     }
 }
 
 } // namespace
 
-LibraryLoadResult loadLibrary(const std::string& path) {
+LibraryLoadResult loadLibrary(const std::string& path) { return loadLibrary(path, preparedLibraryFile(path)); }
+
+LibraryLoadResult loadLibrary(const std::string& path, const std::string& preparedFile) {
     return guarded(path, [&] {
+        LibraryLoadResult result;
+        if ((result.library = readPreparedLibrary(preparedFile, path))) {
+            result.prepared = true;
+            return result;
+        }
         LibraryBuilder builder(path);
         std::string text;
-        if (std::string why = readText(path, text); why.empty())
+        if (std::string why = readLibraryFile(path, text); why.empty())
             builder.addRoot(text, path);
         else
             builder.unreadable(path, why);

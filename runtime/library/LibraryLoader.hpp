@@ -1,6 +1,7 @@
 #pragma once
 // Loads a module's stand-in library (the format is docs/ASSETS.md). A broken file never throws and
-// never loads half: it gives error lines naming file, symbol and field.
+// never loads half: it gives error lines naming file, symbol and field. A prepared form of the library
+// made by the build is used while it matches the files; else the JSON is read.
 
 #include "runtime/library/Symbol.hpp"
 
@@ -12,11 +13,16 @@ namespace rt {
 struct LibraryLoadResult {
     LibraryPtr library;              // set when the file and all its includes are free of errors
     std::vector<std::string> errors; // one line each
+    std::vector<std::string> files;  // the JSON files read, the root first (none when prepared)
+    bool prepared = false;           // the library came from its prepared form
 
     bool ok() const { return library != nullptr; }
 };
 
+// Through the prepared form where the build placed one for this library's folder.
 LibraryLoadResult loadLibrary(const std::string& path);
+// Through `preparedFile` when it matches the library's files; an empty name reads the JSON.
+LibraryLoadResult loadLibrary(const std::string& path, const std::string& preparedFile);
 // `fileName` names the text in messages; includes are read relative to its folder.
 LibraryLoadResult loadLibraryFromString(const std::string& text, const std::string& fileName);
 

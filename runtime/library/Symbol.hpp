@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in asset library as data: what a module's library.json holds once loaded.
 // The loader fills these; the timeline builds instances from them; the renderer draws their looks.
+// A field added here is added to its list in PreparedFields.hpp too, or the prepared form loses it.
 
 #include "runtime/Fwd.hpp"
 #include "runtime/Geometry.hpp"
@@ -33,12 +34,16 @@ struct Look {
     std::vector<std::string> pngFrames; // optional real art: frame i uses pngFrames[min(i, size) - 1]
     // A speech bubble's tail: a wedge of the shape's fill and stroke from its middle to this point.
     std::optional<Point> tail;
+
+    bool operator==(const Look&) const = default;
 };
 
 // A per-frame-span override of the symbol's look (a pose that looks different on some frames).
 struct FrameLook {
     int from = 1, to = 1;
     Look look;
+
+    bool operator==(const FrameLook&) const = default;
 };
 
 enum class HitKind { Box, Rect, Ellipse };
@@ -46,6 +51,8 @@ enum class HitKind { Box, Rect, Ellipse };
 struct HitShape {
     HitKind kind = HitKind::Box; // Box: the look's drawing box
     Rect rect;
+
+    bool operator==(const HitShape&) const = default;
 };
 
 struct TextFieldDef {
@@ -55,6 +62,8 @@ struct TextFieldDef {
     Color color{0, 0, 0, 255};
     std::string align = "left"; // left, center, right
     bool bold = false;
+
+    bool operator==(const TextFieldDef&) const = default;
 };
 
 // One child instance that a symbol's timeline places over a contiguous frame span.
@@ -67,6 +76,8 @@ struct Placement {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
     std::optional<bool> mouseEnabled, mouseChildren; // override the symbol's defaults
+
+    bool operator==(const Placement&) const = default;
 };
 
 // Timeline actions that the stand-in art carries itself (stops on rest frames, loops back).
@@ -77,6 +88,8 @@ struct LibraryAction {
     LibraryActionKind kind = LibraryActionKind::Stop;
     std::string targetLabel; // for the go-tos: a label, or empty to use targetFrame
     int targetFrame = 0;
+
+    bool operator==(const LibraryAction&) const = default;
 };
 
 struct Symbol {
@@ -91,6 +104,8 @@ struct Symbol {
     std::vector<LibraryAction> actions;
     bool mouseEnabled = true, mouseChildren = true, buttonMode = false;
     bool autoPlay = true;                    // a fresh instance plays unless its art stops it
+
+    bool operator==(const Symbol&) const = default;
 };
 
 enum class SoundKind { Tone, Chirp, Noise, Melody };
@@ -103,6 +118,8 @@ struct SoundDef {
     double durationMs = 300;
     std::vector<double> notes;                  // melody: frequencies, played in equal parts of the duration
     double gain = 0.5;
+
+    bool operator==(const SoundDef&) const = default;
 };
 
 struct Library {
@@ -119,6 +136,8 @@ struct Library {
         auto it = sounds.find(n);
         return it == sounds.end() ? nullptr : &it->second;
     }
+
+    bool operator==(const Library&) const = default;
 };
 
 } // namespace rt
