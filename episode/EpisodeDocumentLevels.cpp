@@ -115,7 +115,7 @@ void EpisodeDocument::resetScore() {
         for (int level = 1; level <= settings_.playerLevels; ++level)
             s.scoreArr.push_back({0, 0, 0});
     }
-    if (g & Reset::PartyFlags) s.party.clearAll();
+    if (g & Reset::Flags) settings_.flags.clearAll();
     if (g & Reset::LevelAndBonus) {
         s.totalScoreSum = 0;
         s.levelScore.fill(0);

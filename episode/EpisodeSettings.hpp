@@ -4,6 +4,7 @@
 // row; each module fills its row in <Episode>Settings.cpp. Sound ids are the module catalogue's
 // constants; -1 means "none".
 
+#include "episode/NamedFlags.hpp"
 #include "episode/ScreenKind.hpp"
 
 #include "runtime/Fwd.hpp"
@@ -47,7 +48,7 @@ inline constexpr unsigned Down = 1, Enter = 2, Move = 4, Out = 8, Over = 16, Rol
 // Groups of statics that resetScore clears (bits).
 namespace Reset {
 inline constexpr unsigned CurrentLevel = 1, Carry = 2, Totals = 4, Star = 8, StarCount = 16, LevelStars = 32,
-                          FinalScore = 64, ScoreArr = 128, PartyFlags = 256, LevelAndBonus = 512;
+                          FinalScore = 64, ScoreArr = 128, Flags = 256, LevelAndBonus = 512;
 }
 
 struct Volumes {
@@ -97,12 +98,12 @@ struct LevelEntry {
     int card = 0;               // the how-to-play card's frame for this number; 0: no card of its own
     bool startsPlaying = false; // its timeline plays from frame 1 instead of standing on it
     // A scene starts with a fresh clock of freshSeconds and score 0, or carries over the clock, score and
-    // bar of the scene before it: always (carries), or on its return visit, while the party flag
+    // bar of the scene before it: always (carries), or on its return visit, while the named flag
     // returnVisitWhen is set.
     int freshSeconds = 0;
     bool carries = false;
     std::string returnVisitWhen{};
-    // A scene that hands over sets the party flag handOverSets and switches to handOverTo through
+    // A scene that hands over sets the named flag handOverSets and switches to handOverTo through
     // startGame2 (not on its return visit); one that ends a player level sets the level number to
     // passSets, then endLevel(1).
     int handOverTo = 0;
@@ -111,7 +112,7 @@ struct LevelEntry {
     // The level number a passed level leads to where the episode's numbers do not simply rise
     // (PassStep::FromRow); 0 keeps the number, so that its card comes next.
     int passLeadsTo = 0;
-    // The popup's Replay: the level number it restarts from and the party flags it clears first.
+    // The popup's Replay: the level number it restarts from and the named flags it clears first.
     int replayFrom = 0;
     std::vector<std::string> replayClears{};
 };
@@ -137,6 +138,7 @@ struct EpisodeSettings {
     int maxLevel = 4;
     int playerLevels = 4; // totalScore1 .. totalScoreN
     std::vector<LevelEntry> levels{};
+    NamedFlags flags{};              // the module's own flags that the level rows name; none by default
     std::map<int, int> levelMusic{}; // level number -> music id (decideSound)
     int musicWelcome = -1, musicWon = -1, musicLost = -1;
 

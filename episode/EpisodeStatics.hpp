@@ -4,8 +4,6 @@
 // whole run: unloading and reloading an episode finds it as resetAll and the last visit left it.
 // One shape serves all nine episodes; a field that an episode does not have is simply never used there.
 
-#include "episode/PartyFlags.hpp"
-
 #include <array>
 #include <memory>
 #include <string>
@@ -61,9 +59,9 @@ struct EpisodeStatics {
     // Replay marks: each episode uses the one its settings name.
     bool isReplayCalled = false, isReplay = false, replayFlag = false;
 
-    // A scene-by-scene episode's carry-over from scene to scene, and its scene flags.
+    // A scene-by-scene episode's carry-over from scene to scene (its flags are the module's own:
+    // EpisodeSettings::flags).
     int stepTime = 240, stepScore = 0, stepHappiness = 0;
-    PartyFlags party;
 
     bool popUpFlag = false; // shown the fourth level's tutorial turn since the welcome screen
     bool isSocks = false;

@@ -27,8 +27,7 @@ const LevelEntry* Progression::entry() const {
 bool Progression::returnVisit() const {
     const LevelEntry* e = entry();
     if (!e || e->returnVisitWhen.empty()) return false;
-    bool* flag = statics_.party.byName(e->returnVisitWhen);
-    return flag && *flag;
+    return settings_->flags.isSet(e->returnVisitWhen);
 }
 
 bool Progression::carriesOver() const {
@@ -70,7 +69,7 @@ void Progression::replay() {
     if (!e || !e->replayFrom) return;
     statics_.currentLevel = e->replayFrom;
     for (const std::string& name : e->replayClears)
-        if (bool* flag = statics_.party.byName(name)) *flag = false;
+        settings_->flags.set(name, false);
 }
 
 bool Progression::handOver(Carry carry) {
@@ -79,8 +78,7 @@ bool Progression::handOver(Carry carry) {
     statics_.stepTime = carry.time;
     statics_.stepScore = carry.score;
     statics_.stepHappiness = carry.bar;
-    if (!e->handOverSets.empty())
-        if (bool* flag = statics_.party.byName(e->handOverSets)) *flag = true;
+    if (!e->handOverSets.empty()) settings_->flags.set(e->handOverSets, true);
     statics_.currentLevel = e->handOverTo;
     return true;
 }

@@ -5,8 +5,8 @@
 
 #include "RufoRoomClips.hpp"
 
-#include "Festoria.hpp"
 #include "Festoria_Step2.hpp"
+#include "PartyScene.hpp"
 
 namespace cw::festoria {
 
@@ -49,7 +49,7 @@ const std::vector<ClipRow> rows{
     {"Babystnd3_4_flyingkiss_601", {{17, {stop(), call(&T::afterKiss)}}}},
     {"Babystnd3_4_Drop_Hat_on_Rufo_Head_603",
      {{6, {with<T>([](T& bath, Clip&) {
-           Festoria::statics().party.HEAD_PROTECTOR = true;
+           party::flags().HEAD_PROTECTOR = true;
            bath.send("rufo2", "normal"); // his face shows the cap
        })}},
       {12, {stop(), call(&T::protectorDroppingDone)}}}},

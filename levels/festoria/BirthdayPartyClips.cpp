@@ -7,6 +7,7 @@
 
 #include "Festoria.hpp"
 #include "Festoria_Step6.hpp"
+#include "PartyScene.hpp"
 
 namespace cw::festoria {
 
@@ -68,7 +69,7 @@ const std::vector<ClipRow> rows{
     {"NV_normalrufocopy_1419", {{25, {stop(), only<L>({playFrom(1)})}}}, 1},
     // Nuvi's hair: the party style once she has sat on her chair.
     {"bhair01stylecopy2_1261",
-     {{1, {[](Clip& c) { c.gotoAndStop(Festoria::statics().party.NUVI_SEAT_ON_CHAIR ? 2 : 1); }}}}},
+     {{1, {[](Clip& c) { c.gotoAndStop(party::flags().NUVI_SEAT_ON_CHAIR ? 2 : 1); }}}}},
 
     // The aunt.
     {"Auntystcomeinsideveryfirst_1484",

@@ -4,10 +4,8 @@
 // up as its clip stands.
 
 #include "DressUpClips.hpp"
-#include "Festoria.hpp"
 #include "Festoria_Step4.hpp"
-
-#include "episode/EpisodeStatics.hpp"
+#include "PartyScene.hpp"
 
 namespace cw::festoria {
 
@@ -84,7 +82,7 @@ const std::vector<ClipRow>& dressingClips() {
         // The dress in each of Nuvi's poses: the party dress once she has put it on.
         {"Baby3_4Dresscopy2_951", {{1, {[](Clip& clip) {
                                         clip.stop();
-                                        if (clip.statics().party.NUVI_NEW_DRESS) clip.gotoAndStop(2);
+                                        if (party::flags().NUVI_NEW_DRESS) clip.gotoAndStop(2);
                                     }}}}},
         // The close-ups.
         {"Mc_nailspaint_1029",

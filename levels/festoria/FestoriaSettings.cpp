@@ -1,5 +1,7 @@
 #include "FestoriaSettings.hpp"
 
+#include "PartyScene.hpp"
+
 #include "episode/SettingsBuilders.hpp"
 #include "sound/Festoria_SoundController.hpp"
 
@@ -86,6 +88,7 @@ EpisodeSettings festoriaSettings() {
                                              true, 6);
     s.playerLevels = 4; // scene numbers up to 6, four player levels
     s.levels = partyScenes();
+    s.flags = party::flags().named(); // the scenes' flags, which the rows above name
     s.levelMusic = {{1, S::MUSIC_INGAME1},  {11, S::MUSIC_INGAME1}, {2, S::MUSIC_INGAME2},
                     {22, S::MUSIC_INGAME2}, {3, S::MUSIC_INGAME3},  {4, S::MUSIC_INGAME31},
                     {5, S::MUSIC_INGAME31}, {6, S::MUSIC_INGAME4}};
@@ -124,8 +127,8 @@ EpisodeSettings festoriaSettings() {
     s.clearOrder = {K::Container, K::Welcome, K::Tutorial, K::YouLose, K::YouWin};
     s.clearStopsAllMusics = false;
 
-    s.resetGroups = Reset::CurrentLevel | Reset::Carry | Reset::Totals | Reset::Star | Reset::StarCount |
-                    Reset::PartyFlags;
+    s.resetGroups =
+        Reset::CurrentLevel | Reset::Carry | Reset::Totals | Reset::Star | Reset::StarCount | Reset::Flags;
 
     s.screenClick = S::SOUND_SELECTION;
     s.pauseScreenPlaysAnyTime = true;

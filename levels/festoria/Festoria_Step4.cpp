@@ -1,7 +1,6 @@
 #include "Festoria_Step4.hpp"
 
 #include "DressUp.hpp"
-#include "Festoria.hpp"
 
 #include "sound/catalogues/FestoriaSounds.hpp"
 
@@ -166,7 +165,7 @@ void Festoria_Step4::addDrops() {
     }));
     addDrop(onNuvi("Dgift", "fr_gift", "nuvi2", [this] { sendIfThere("nuvi2", "openGiftbox"); }));
     addDrop(onNuvi("Ddress", "fr_dress", "nuvi2", [this] {
-        Festoria::statics().party.NUVI_NEW_DRESS = true;
+        party::flags().NUVI_NEW_DRESS = true;
         sendIfThere("nuvi2", "laugh");
         playEffects("laugh");
         startHappy();

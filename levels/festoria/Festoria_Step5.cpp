@@ -1,7 +1,6 @@
 #include "Festoria_Step5.hpp"
 
 #include "DressUp.hpp"
-#include "Festoria.hpp"
 
 #include "episode/kit/Ladders.hpp"
 #include "sound/catalogues/FestoriaSounds.hpp"
@@ -13,8 +12,9 @@ namespace {
 
 using S = FestoriaSounds;
 
-const char* const HAIR_FLAGS[] = {"REMOVE_HAIRBOW", "COMB_DONE", "HAIR_CURLER", "REMOVE_CURLER",
-                                  "HAND_MOVE",      "BROOCH",    "EAR_RING1",   "EAR_RING2"};
+constexpr bool PartyFlags::*HAIR_FLAGS[] = {
+    &PartyFlags::REMOVE_HAIRBOW, &PartyFlags::COMB_DONE, &PartyFlags::HAIR_CURLER, &PartyFlags::REMOVE_CURLER,
+    &PartyFlags::HAND_MOVE,      &PartyFlags::BROOCH,    &PartyFlags::EAR_RING1,   &PartyFlags::EAR_RING2};
 const char* const JEWELS = "jewllIcon";
 constexpr double LEG_X = 217.8;
 
@@ -79,10 +79,6 @@ LevelConstants hairSalon() {
     return c;
 }
 
-bool& partyFlag(const char* name) {
-    return *Festoria::statics().party.byName(name);
-}
-
 } // namespace
 
 Festoria_Step5::Festoria_Step5() : BubbleLevel(festoriaKit(), hairSalon()) {
@@ -118,7 +114,7 @@ void Festoria_Step5::addDrops() {
         wish("M", "fr_clickMe");
     }));
     addDrop(placeDrop("Dbrooch2", "M", "fr_brooch", "hitPlaceKeepBrooch", 6, true, [this] {
-        hairTo("BROOCH", 7);
+        hairTo(&PartyFlags::BROOCH, 7);
         sendIfThere("nuvi1", "normal");
         sendIfThere("mom1", "thumbsUp");
     }));
@@ -132,7 +128,7 @@ void Festoria_Step5::addDrops() {
         wish("H", "fr_gloves");
     }));
     addDrop(placeDrop("Dsocks", "M", "fr_socks", "hitPlaceLeg", 10, false, [this] {
-        partyFlag("SOCKS") = true;
+        party::flags().SOCKS = true;
         mc("cupboard.sleeperMC").visible = true;
         sendIfThere("nuvi2", "normal");
         part("legMC", 2);
@@ -140,8 +136,8 @@ void Festoria_Step5::addDrops() {
         wish("H", "fr_shoes");
     }));
     addDrop(placeDrop("Dshoes", "H", "fr_shoes", "hitPlaceLeg", 11, true, [this] {
-        partyFlag("SOCKS") = false;
-        partyFlag("SHOES") = true;
+        party::flags().SOCKS = false;
+        party::flags().SHOES = true;
         loopCnt = 0;
         sendIfThere("mom2", "lookAtNuviMirrorNuvi");
         sendIfThere("nuvi2", "hurray");
@@ -157,7 +153,7 @@ void Festoria_Step5::addDrops() {
         return rule;
     };
     DropRule curler = onCharacter("DhairCurler", "M", "fr_hairCurler", "nuvi1", "H", [this] {
-        hairTo("HAIR_CURLER", 4);
+        hairTo(&PartyFlags::HAIR_CURLER, 4);
         sendIfThere("nuvi1", "normal");
         sendIfThere("mom1", "normal");
         loopCnt = 0;
@@ -166,7 +162,7 @@ void Festoria_Step5::addDrops() {
     curler.when = [this] { return asker("H").current.get() == findClip("nuvi1") && mc("hand1").currentFrame() == 7; };
     addDrop(curler);
     addDrop(onCharacter("DearRing1", "H", "fr_earRing1", "nuvi1", "H", [this] {
-        hairTo("EAR_RING1", 8);
+        hairTo(&PartyFlags::EAR_RING1, 8);
         sendIfThere("nuvi1", "normal");
         sendIfThere("mom1", "noNuvi");
     }));
@@ -174,19 +170,19 @@ void Festoria_Step5::addDrops() {
         auto& first = mc(std::string(JEWELS) + ".icons2.icon1.earRing1");
         first.visible = true;
         first.mouseEnabled = false;
-        hairTo("EAR_RING2", 9);
+        hairTo(&PartyFlags::EAR_RING2, 9);
         sendIfThere("nuvi1", "normal");
         sendIfThere("mom1", "thumbsUp2");
     }));
     addDrop(onCharacter("Dnecklace", "M", "fr_necklace", "nuvi1", "H", [this] {
-        partyFlag("NECKLACE") = true;
+        party::flags().NECKLACE = true;
         sendIfThere("nuvi1", "wow2");
         sendIfThere("mom1", "lookAtNuviMirrorNuvi");
         waiting("H");
         mc(JEWELS).gotoAndPlay("ani2");
     }));
     addDrop(onCharacter("Dgloves", "H", "fr_gloves", "nuvi2", "H", [this] {
-        partyFlag("GLOVES") = true;
+        party::flags().GLOVES = true;
         sendIfThere("nuvi2", "normal");
         for (const char* p : {"hand1", "hand2", "elbow1", "elbow2"})
             part(p, 2);
@@ -277,9 +273,10 @@ void Festoria_Step5::waiting(const std::string& suffix) {
 
 
 // One hair step: every hair flag but its own cleared, and the hair on screen at once.
-void Festoria_Step5::hairTo(const std::string& flagName, int frame) {
-    for (const char* name : HAIR_FLAGS)
-        partyFlag(name) = flagName == name;
+void Festoria_Step5::hairTo(bool PartyFlags::*flag, int frame) {
+    PartyFlags& flags = party::flags();
+    for (bool PartyFlags::*hair : HAIR_FLAGS)
+        flags.*hair = hair == flag;
     part("hairMC", frame);
 }
 
@@ -371,7 +368,7 @@ void Festoria_Step5::pick(const std::string& name) {
         pointHand(3);
         playEffects("click");
         carry("DhairBow");
-        partyFlag("REMOVE_HAIRBOW") = true;
+        party::flags().REMOVE_HAIRBOW = true;
         sendIfThere("nuvi1", "normal");
         part("hairMC", 2);
     } else if (name == "hitPlaceRemoveCurler" && mom.nextAction == "fr_removeCurler" && hand == 4) {
@@ -380,7 +377,7 @@ void Festoria_Step5::pick(const std::string& name) {
         pointHand(5);
         playEffects("click");
         carry("DhairCurler");
-        hairTo("REMOVE_CURLER", 5);
+        hairTo(&PartyFlags::REMOVE_CURLER, 5);
         sendIfThere("nuvi1", "normal");
         part("hairMC", 5);
     } else if (name == "mom1" && wants(mom, "fr_clickMe")) {
@@ -389,7 +386,7 @@ void Festoria_Step5::pick(const std::string& name) {
         pointHandNone();
         closeBubble(mom);
         updateScoreBar();
-        hairTo("HAND_MOVE", 6);
+        hairTo(&PartyFlags::HAND_MOVE, 6);
         sendIfThere("nuvi1", "blank");
         mc("nuvi1").visible = false;
         sendIfThere("mom1", "movingHand");
@@ -471,8 +468,8 @@ void Festoria_Step5::momAskForHairCurler() {
     auto& comb = mc("comb");
     comb.visible = true;
     comb.mouseEnabled = false;
-    partyFlag("REMOVE_HAIRBOW") = false;
-    partyFlag("COMB_DONE") = true;
+    party::flags().REMOVE_HAIRBOW = false;
+    party::flags().COMB_DONE = true;
     mc("nuvi1").visible = true;
     sendIfThere("nuvi1", "normal");
     wish("M", "fr_hairCurler");
@@ -499,7 +496,7 @@ void Festoria_Step5::handMovingDone() {
 
 void Festoria_Step5::laughNuvi() {
     party::setCurrent(*this, *this, "H", "nuvi1");
-    hairTo("BROOCH", 7);
+    hairTo(&PartyFlags::BROOCH, 7);
     sendIfThere("nuvi1", "laugh");
     part("hairMC", 7);
     playEffects("laugh");
@@ -516,7 +513,7 @@ void Festoria_Step5::nuviAskForEarRing2() {
 
 void Festoria_Step5::clapNuvi() {
     sendIfThere("mom1", "normal");
-    hairTo("EAR_RING2", 9);
+    hairTo(&PartyFlags::EAR_RING2, 9);
     sendIfThere("nuvi1", "clap");
     part("hairMC", 9);
     playEffects("clap");

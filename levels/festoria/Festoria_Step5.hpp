@@ -55,7 +55,7 @@ private:
     void addHappyRows();
     void wish(const std::string& suffix, const std::string& wish, bool bubble = true);
     void waiting(const std::string& suffix);
-    void hairTo(const std::string& flag, int frame);
+    void hairTo(bool PartyFlags::*flag, int frame);
     void part(const std::string& part, int frame);
     bool atTable() const;
 };

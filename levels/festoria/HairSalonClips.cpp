@@ -3,10 +3,9 @@
 // (the jewel display's clip is the bedroom's icon tray, BedroomClips.cpp).
 
 #include "DressUpClips.hpp"
-#include "Festoria.hpp"
 #include "Festoria_Step5.hpp"
+#include "PartyScene.hpp"
 
-#include "episode/EpisodeStatics.hpp"
 #include "episode/clip/ClipSteps.hpp"
 
 namespace cw::festoria {
@@ -27,7 +26,7 @@ Step passes(int n, Steps at) {
 Step lookFrom(int (*frameOf)(const PartyFlags&)) {
     return [frameOf](Clip& c) {
         c.stop();
-        c.gotoAndStop(frameOf(c.statics().party));
+        c.gotoAndStop(frameOf(party::flags()));
     };
 }
 

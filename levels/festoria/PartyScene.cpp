@@ -144,7 +144,8 @@ MoodLadder rufoJump() {
 namespace party {
 
 PartyFlags& flags() {
-    return Festoria::statics().party;
+    static PartyFlags flags; // for the run, like the episode's statics
+    return flags;
 }
 
 std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& scene, const std::string& path) {

@@ -3,6 +3,8 @@
 // from, the heroine as an asker (her ladder and loop-sound guards) and the cue words of the living room
 // and the card house.
 
+#include "PartyFlags.hpp"
+
 #include "episode/kit/Asker.hpp"
 #include "episode/kit/CueTable.hpp"
 #include "episode/kit/KitSettings.hpp"
@@ -16,8 +18,6 @@ namespace rt {
 class DisplayObjectContainer;
 class MovieClip;
 } // namespace rt
-
-#include "episode/PartyFlags.hpp"
 
 namespace cw {
 class LevelKit;

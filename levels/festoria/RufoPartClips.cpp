@@ -5,7 +5,7 @@
 
 #include "RufoRoomClips.hpp"
 
-#include "Festoria.hpp"
+#include "PartyScene.hpp"
 
 namespace cw::festoria {
 namespace {
@@ -15,7 +15,7 @@ using Rule = int (*)(PartyFlags&);
 ClipRow part(const char* symbol, Rule rule) {
     return {symbol, {{1, {[rule](Clip& c) {
                           c.stop();
-                          c.gotoAndStop(rule(Festoria::statics().party));
+                          c.gotoAndStop(rule(party::flags()));
                       }}}}};
 }
 

@@ -108,7 +108,10 @@ cw::EpisodeDocument& EpisodeFixture::start(const std::string& episode, bool fres
         ADD_FAILURE() << episode << " is not an episode document";
         throw std::runtime_error("no episode");
     }
-    if (freshStatics) doc->statics() = cw::EpisodeStatics(doc->settings());
+    if (freshStatics) {
+        doc->statics() = cw::EpisodeStatics(doc->settings());
+        doc->settings().flags.clearAll(); // the module keeps its flags beside its statics
+    }
     if (beforeMain) beforeMain(doc->statics());
     doc->name = episode;
     host->episode = doc;
@@ -150,6 +153,12 @@ std::vector<std::string> EpisodeFixture::childNames() const {
     for (const auto& child : doc().children())
         names.push_back(child->name);
     return names;
+}
+
+bool& EpisodeFixture::flag(const std::string& name) const {
+    bool* flag = flags().find(name);
+    if (!flag) throw std::runtime_error(doc().settings().name + " has no flag named " + name);
+    return *flag;
 }
 
 std::string EpisodeFixture::levelClass() const {

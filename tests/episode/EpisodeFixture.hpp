@@ -62,6 +62,9 @@ protected:
     cw::EpisodeDocument& doc() const { return *host->episode; }
     cw::EpisodeStatics& statics() const { return doc().statics(); }
     const cw::EpisodeSettings& row() const { return doc().settings(); }
+    // The episode's own named flags (its row's), and one of them by name; a name it lacks fails the test.
+    const cw::NamedFlags& flags() const { return row().flags; }
+    bool& flag(const std::string& name) const;
     cw::SoundController& sound() const { return *statics().soundController; }
     double musicVolume() const { return sound()._musicTransform.volume * 100; }
     double effectsVolume() const { return sound()._soundTransform.volume * 100; }

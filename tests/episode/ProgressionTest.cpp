@@ -160,7 +160,7 @@ TEST_F(PartyScenes, TheSceneChainCarriesClockScoreAndBarInsideEachPlayerLevel) {
     EXPECT_LT(sound().musics[ingame1]->_channel->position(), 100);
     carry(150, 900, 55);
     standIn().win();
-    EXPECT_TRUE(statics().party.AGAIN_IN_STEP1);
+    EXPECT_TRUE(flag("AGAIN_IN_STEP1"));
     expectScene("Festoria_Step1", 150, 900, 55);
     standIn().win();
     startCard(2);
@@ -169,7 +169,7 @@ TEST_F(PartyScenes, TheSceneChainCarriesClockScoreAndBarInsideEachPlayerLevel) {
     standIn().win();
     expectScene("Festoria_Step2", 100, 300, 20);
     standIn().win();
-    EXPECT_TRUE(statics().party.AGAIN_IN_BEDROOM);
+    EXPECT_TRUE(flag("AGAIN_IN_BEDROOM"));
     EXPECT_EQ(statics().currentLevel, 3);
     expectScene("Festoria_Step3", 100, 300, 20);
     standIn().win();
@@ -195,13 +195,13 @@ TEST_F(PartyScenes, ReplayAtTheEndOfTheBedroomStartsItsFirstVisitAfresh) {
     standIn().win();
     standIn().win();
     ASSERT_EQ(levelClass(), "Festoria_Step3");
-    statics().party.RUFO_DRESS = statics().party.RUFO_TIE = statics().party.WATER_OVER_BODY = true;
-    statics().party.AGAIN_IN_STEP1 = true; // a flag of another player level stays
+    flag("RUFO_DRESS") = flag("RUFO_TIE") = flag("WATER_OVER_BODY") = true;
+    flag("AGAIN_IN_STEP1") = true; // a flag of another player level stays
     standIn().replay();
     EXPECT_EQ(statics().currentLevel, 2);
-    EXPECT_FALSE(statics().party.AGAIN_IN_BEDROOM);
-    EXPECT_FALSE(statics().party.RUFO_DRESS || statics().party.RUFO_TIE || statics().party.WATER_OVER_BODY);
-    EXPECT_TRUE(statics().party.AGAIN_IN_STEP1);
+    EXPECT_FALSE(flag("AGAIN_IN_BEDROOM"));
+    EXPECT_FALSE(flag("RUFO_DRESS") || flag("RUFO_TIE") || flag("WATER_OVER_BODY"));
+    EXPECT_TRUE(flag("AGAIN_IN_STEP1"));
     expectScene("Festoria_Step3", 300, 0, 1);
 }
 
@@ -216,9 +216,9 @@ TEST_F(PartyScenes, RunningOutOfTimeInsideAPlayerLevelEndsTheRun) {
 
 TEST_F(PartyScenes, TheWelcomeClearsTheSceneFlagsAndTheCarryOver) {
     standIn().win();
-    statics().party.HAIR_CURLER = true;
+    flag("HAIR_CURLER") = true;
     doc().createWelcome();
-    EXPECT_EQ(statics().party.countSet(), 0);
+    EXPECT_EQ(flags().countSet(), 0);
     EXPECT_EQ(statics().stepTime, 240);
     EXPECT_EQ(statics().stepScore, 0);
     EXPECT_EQ(statics().stepHappiness, 0);

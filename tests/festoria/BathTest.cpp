@@ -58,7 +58,7 @@ TEST_F(Bath, TwentyStepsHandTheLevelBackToTheBedroom) {
     EXPECT_EQ(kit().gameScore, 2300);
     ASSERT_TRUE(waitFor([&] { return levelClass() == "Festoria_Step3"; }, 100));
     EXPECT_EQ(statics().stepScore, 2300);
-    EXPECT_TRUE(statics().party.AGAIN_IN_BEDROOM);
+    EXPECT_TRUE(flag("AGAIN_IN_BEDROOM"));
     EXPECT_EQ(statics().currentLevel, 3);
 }
 
@@ -69,7 +69,7 @@ TEST_F(Bath, TheClockRunningOutLosesWithTheCarriedScore) {
     ASSERT_TRUE(kit().carries("Dcloth"));
     ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 200));
     EXPECT_EQ(statics().totalScore[2], 900);
-    EXPECT_FALSE(statics().party.AGAIN_IN_BEDROOM) << "no hand-back";
+    EXPECT_FALSE(flag("AGAIN_IN_BEDROOM")) << "no hand-back";
 }
 
 TEST_F(Bath, ATimeOutDuringTheLastLaughLosesTheLevel) {
@@ -79,7 +79,7 @@ TEST_F(Bath, ATimeOutDuringTheLastLaughLosesTheLevel) {
     EXPECT_FALSE(clip("btnPause").mouseEnabled);
     kit().levelTime = 1;
     ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 60));
-    EXPECT_FALSE(statics().party.AGAIN_IN_BEDROOM);
+    EXPECT_FALSE(flag("AGAIN_IN_BEDROOM"));
     EXPECT_EQ(statics().totalScore[2], 2300);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Bath, TheSpongeMakesRufoCryOnItsThirdMoveAndEndsOnItsSeventh) {
     tapOn("bathtub.gTab");
     serve("fr_rufo", "rufo1", "hitPlaceKeepRufo");
     serve("fr_protector", "hitPlacePickProtector", "nuvi1");
-    EXPECT_TRUE(statics().party.HEAD_PROTECTOR || waitFor([&] { return statics().party.HEAD_PROTECTOR; }, 20));
+    EXPECT_TRUE(flag("HEAD_PROTECTOR") || waitFor([&] { return flag("HEAD_PROTECTOR"); }, 20));
     serve("fr_bubbleSoap", "hitPlacePickBubbleSoap", "hitPlaceBubbleSoap");
     serve("fr_liquidSoap", "hitPlacePickLiquidSoap", "hitPlaceLiquidSoap");
     ASSERT_TRUE(waitFor([&] { return frame("hand1") == 19; }));

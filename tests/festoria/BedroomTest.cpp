@@ -16,7 +16,7 @@ protected:
     cw::BubbleKit& kit() const { return dynamic_cast<cw::BubbleKit&>(level()); }
     void returnVisit(int seconds = 200, int score = 2300, int bar = 30) {
         startScene(3, seconds, score, bar);
-        statics().party.AGAIN_IN_BEDROOM = true;
+        flag("AGAIN_IN_BEDROOM") = true;
         doc().startLevel();
         ticks(1);
     }
@@ -61,7 +61,7 @@ protected:
 TEST_F(Bedroom, TheFirstVisitHandsOverToTheBath) {
     startScene(2);
     EXPECT_EQ(text("txtTime"), "05:00");
-    EXPECT_TRUE(statics().party.RUFO_DRESS);
+    EXPECT_TRUE(flag("RUFO_DRESS"));
     firstVisit();
     ASSERT_TRUE(waitFor([&] { return levelClass() == "Festoria_Step2"; }, 5));
     EXPECT_EQ(statics().stepScore, 300);
@@ -71,7 +71,7 @@ TEST_F(Bedroom, TheFirstVisitHandsOverToTheBath) {
 TEST_F(Bedroom, TheReturnVisitDressesRufoToThePopupAndNextGoesOnToLevelThree) {
     returnVisit();
     EXPECT_EQ(text("txtTime"), "03:20");
-    EXPECT_FALSE(statics().party.RUFO_DRESS);
+    EXPECT_FALSE(flag("RUFO_DRESS"));
     toTheCupboard();
     // Bathrobe and bed 200, no points for the bin, 100 a powder spot and 100 a rubbed-in heap.
     EXPECT_EQ(kit().gameScore, 2300 + 200 + 300 + 300);
@@ -80,12 +80,11 @@ TEST_F(Bedroom, TheReturnVisitDressesRufoToThePopupAndNextGoesOnToLevelThree) {
     EXPECT_EQ(kit().gameScore, 4000);
     EXPECT_EQ(frame("gameBar"), 100);
     EXPECT_EQ(statics().totalScore[2], 4000 + kit().bonusScore);
-    auto& f = statics().party;
-    EXPECT_TRUE(f.RUFO_DRESS && f.RUFO_SHOES && f.RUFO_KNOT && f.RUFO_WATCH);
-    EXPECT_FALSE(f.RUFO_TIE || f.RUFO_NAPPY) << "the bow replaced the tie, the clothes the nappy";
+    EXPECT_TRUE(flag("RUFO_DRESS") && flag("RUFO_SHOES") && flag("RUFO_KNOT") && flag("RUFO_WATCH"));
+    EXPECT_FALSE(flag("RUFO_TIE") || flag("RUFO_NAPPY")) << "the bow replaced the tie, the clothes the nappy";
     tapOn("levelUp.scoreBox.btnNext");
     EXPECT_EQ(statics().currentLevel, 4);
-    EXPECT_TRUE(f.AGAIN_IN_BEDROOM) << "Next keeps the flags";
+    EXPECT_TRUE(flag("AGAIN_IN_BEDROOM")) << "Next keeps the flags";
 }
 
 TEST_F(Bedroom, ReplayFromThePopupClearsRufosFlagsAndStartsTheFirstVisit) {
@@ -93,14 +92,15 @@ TEST_F(Bedroom, ReplayFromThePopupClearsRufosFlagsAndStartsTheFirstVisit) {
     toTheCupboard();
     dressed();
     ASSERT_TRUE(waitForPopup());
-    auto& f = statics().party;
-    f.HEAD_PROTECTOR = f.WATER_OVER_BODY = f.NUVI_NEW_DRESS = true;
+    flag("HEAD_PROTECTOR") = flag("WATER_OVER_BODY") = flag("NUVI_NEW_DRESS") = true;
     tapOn("levelUp.scoreBox.btnReplay");
     ticks(1);
-    for (const char* flag : {"AGAIN_IN_BEDROOM", "HEAD_PROTECTOR", "RUFO_NAPPY", "RUFO_SHOES", "RUFO_TIE",
-                             "RUFO_KNOT", "RUFO_WATCH", "NUVI_NEW_DRESS", "RUFO_DRESSNAPPY", "WATER_OVER_BODY"})
-        EXPECT_FALSE(*f.byName(flag)) << flag;
-    EXPECT_TRUE(f.RUFO_DRESS && f.RUFO_NAPPYNEW) << "the first visit dresses him again, in his everyday clothes";
+    for (const char* name :
+         {"AGAIN_IN_BEDROOM", "HEAD_PROTECTOR", "RUFO_NAPPY", "RUFO_SHOES", "RUFO_TIE", "RUFO_KNOT",
+          "RUFO_WATCH", "NUVI_NEW_DRESS", "RUFO_DRESSNAPPY", "WATER_OVER_BODY"})
+        EXPECT_FALSE(flag(name)) << name;
+    EXPECT_TRUE(flag("RUFO_DRESS") && flag("RUFO_NAPPYNEW"))
+        << "the first visit dresses him again, in his everyday clothes";
     EXPECT_EQ(frame("rufo1.rufoy.shirtMc"), 2) << "the everyday shirt";
     EXPECT_EQ(statics().currentLevel, 2);
     EXPECT_EQ(text("txtTime"), "05:00");

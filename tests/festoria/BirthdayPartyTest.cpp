@@ -170,7 +170,7 @@ TEST_P(StraightRun, ServesThirtySevenWishesToTheWonScreen) {
     EXPECT_EQ(statics().levelStar[4], 3);
     EXPECT_EQ(frame("gameBar"), 120);
     EXPECT_EQ(label("nuvi3"), "endLaugh");
-    EXPECT_TRUE(statics().party.NUVI_SEAT_ON_CHAIR);
+    EXPECT_TRUE(flag("NUVI_SEAT_ON_CHAIR"));
     const double total = statics().totalScore[4];
     tapOn("levelUp.scoreBox.btnNext");
     ticks(1);
@@ -411,10 +411,10 @@ TEST_F(BirthdayParty, TheFairysLaterFlightsChangeNothing) {
 TEST_F(BirthdayParty, ReplayStartsThePartyAfresh) {
     startParty(6);
     ASSERT_TRUE(playUntil([&] { return popupRests(); }));
-    ASSERT_TRUE(statics().party.NUVI_SEAT_ON_CHAIR);
+    ASSERT_TRUE(flag("NUVI_SEAT_ON_CHAIR"));
     tapOn("levelUp.scoreBox.btnReplay");
     ticks(1);
-    EXPECT_FALSE(statics().party.NUVI_SEAT_ON_CHAIR);
+    EXPECT_FALSE(flag("NUVI_SEAT_ON_CHAIR"));
     EXPECT_EQ(levelClass(), "Festoria_Step6");
     EXPECT_EQ(kit().gameScore, 0);
     EXPECT_EQ(kit().levelTime, 360);

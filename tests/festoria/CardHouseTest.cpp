@@ -39,7 +39,7 @@ TEST_F(CardHouse, SevenServedWishesBuildTheHouseAndHandBackToTheLivingRoom) {
     EXPECT_FALSE(clip("btnPause").mouseEnabled) << "the third toy drop switches the pause button off";
     ASSERT_TRUE(waitFor([&] { return statics().currentLevel == 1; }, 1500));
     EXPECT_EQ(levelClass(), "Festoria_Step1");
-    EXPECT_TRUE(statics().party.AGAIN_IN_STEP1);
+    EXPECT_TRUE(flag("AGAIN_IN_STEP1"));
     EXPECT_EQ(statics().stepScore, 1100);
     EXPECT_GT(statics().stepTime, 150);
     EXPECT_LT(statics().stepTime, 200);
@@ -100,7 +100,7 @@ TEST_F(CardHouseLate, TheClockRunningOutInTheHouseLosesThePlayerLevelWithItsScor
     serve("fr_card11", "hitPlacePickCard", HIT);
     ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 400));
     EXPECT_EQ(statics().totalScore[1], 400);
-    EXPECT_FALSE(statics().party.AGAIN_IN_STEP1);
+    EXPECT_FALSE(flag("AGAIN_IN_STEP1"));
 }
 
 } // namespace

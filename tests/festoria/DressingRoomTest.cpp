@@ -20,7 +20,7 @@ class DressingRoom : public DressUpFixture {};
 TEST_F(DressingRoom, TheWholeChainHandsOverItsSecondsScoreAndBar) {
     startScene(4);
     EXPECT_EQ(text("txtTime"), "06:00");
-    statics().party.NUVI_NEW_DRESS = false;
+    flag("NUVI_NEW_DRESS") = false;
     playDressingRoom();
     // The tap on Nuvi for the mother hands over at once: 35 steps of 100 and the bar 7 frames on.
     ASSERT_EQ(statics().currentLevel, 5);
@@ -28,7 +28,7 @@ TEST_F(DressingRoom, TheWholeChainHandsOverItsSecondsScoreAndBar) {
     EXPECT_GT(statics().stepTime, 200);
     EXPECT_LE(statics().stepTime, 360);
     EXPECT_GE(statics().stepHappiness, 8);
-    EXPECT_TRUE(statics().party.NUVI_NEW_DRESS) << "the new dress goes on to the hair styling";
+    EXPECT_TRUE(flag("NUVI_NEW_DRESS")) << "the new dress goes on to the hair styling";
     ticks(1);
     EXPECT_EQ(levelClass(), "Festoria_Step5");
 }

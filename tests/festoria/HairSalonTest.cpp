@@ -36,9 +36,10 @@ TEST_F(HairSalon, PlayerLevelThreeFromTheDressingRoomToThePartysCard) {
     EXPECT_EQ(statics().totalScore[3], 5100 + kit().bonusScore);
     EXPECT_EQ(statics().levelStar[3], 3);
     EXPECT_EQ(frame("gameBar"), 120) << "the final laugh fills the bar";
-    const auto& f = statics().party;
-    EXPECT_TRUE(f.EAR_RING2 && f.NECKLACE && f.GLOVES && f.SHOES && f.NUVI_NEW_DRESS);
-    EXPECT_FALSE(f.SOCKS || f.BROOCH || f.EAR_RING1) << "one hair flag at a time; shoes replace socks";
+    for (const char* name : {"EAR_RING2", "NECKLACE", "GLOVES", "SHOES", "NUVI_NEW_DRESS"})
+        EXPECT_TRUE(flag(name)) << name;
+    EXPECT_FALSE(flag("SOCKS") || flag("BROOCH") || flag("EAR_RING1"))
+        << "one hair flag at a time; shoes replace socks";
     tapOn("levelUp.scoreBox.btnNext");
     EXPECT_EQ(statics().currentLevel, 6);
     ASSERT_TRUE(doc().tutorial);
@@ -47,7 +48,7 @@ TEST_F(HairSalon, PlayerLevelThreeFromTheDressingRoomToThePartysCard) {
 
 TEST_F(HairSalon, HomeAndReplayWaitForTheStarsAndReplayStartsTheDressingRoomAfresh) {
     startScene(5, 300, 3500, 20);
-    statics().party.NUVI_NEW_DRESS = true;
+    flag("NUVI_NEW_DRESS") = true;
     playHairSalon();
     ASSERT_TRUE(waitForPopupEnd());
     ASSERT_FALSE(statics().starFlag) << "the stars are still coming";
@@ -61,7 +62,7 @@ TEST_F(HairSalon, HomeAndReplayWaitForTheStarsAndReplayStartsTheDressingRoomAfre
     EXPECT_EQ(statics().currentLevel, 4);
     EXPECT_EQ(levelClass(), "Festoria_Step4");
     EXPECT_EQ(text("txtTime"), "06:00");
-    EXPECT_EQ(statics().party.countSet(), 0) << "the dress, hair and dress flags are cleared";
+    EXPECT_EQ(flags().countSet(), 0) << "the dress, hair and dress flags are cleared";
 }
 
 TEST_F(HairSalon, NextActsBeforeTheStarsHaveShown) {
@@ -96,8 +97,8 @@ TEST_F(HairSalon, TheHairShowsTheLatestStepInEveryPose) {
     EXPECT_TRUE(kit().carries("DhairCurler"));
     tapOn("nuvi1");
     EXPECT_EQ(frame("nuvi1.baby.hairMC"), 4);
-    EXPECT_TRUE(statics().party.HAIR_CURLER);
-    EXPECT_FALSE(statics().party.COMB_DONE);
+    EXPECT_TRUE(flag("HAIR_CURLER"));
+    EXPECT_FALSE(flag("COMB_DONE"));
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(LivingRoom, BothVisitsAndTheCardHouseWinPlayerLevelOne) {
 
 TEST_F(LivingRoom, ReplayFromThePopupStartsTheFirstVisitAfresh) {
     startScene(1, 90, 1100, 40);
-    statics().party.AGAIN_IN_STEP1 = true;
+    flag("AGAIN_IN_STEP1") = true;
     doc().startLevel();
     ticks(1);
     EXPECT_EQ(text("txtTime"), "01:30");
@@ -83,7 +83,7 @@ TEST_F(LivingRoom, ReplayFromThePopupStartsTheFirstVisitAfresh) {
     ASSERT_TRUE(waitForPopup());
     tapOn("levelUp.scoreBox.btnReplay");
     ticks(1);
-    EXPECT_FALSE(statics().party.AGAIN_IN_STEP1);
+    EXPECT_FALSE(flag("AGAIN_IN_STEP1"));
     EXPECT_EQ(text("txtTime"), "05:00");
     EXPECT_EQ(kit().gameScore, 0);
     ASSERT_TRUE(waitForWish("bubbleH", "fr_car"));
@@ -130,7 +130,7 @@ TEST_F(LivingRoom, TheCarKeepsDrivingUntilTheTvIsOn) {
 
 TEST_F(LivingRoom, TheClockRunningOutLosesWithTheScoreOfThatMoment) {
     startScene(1, 4, 600, 30);
-    statics().party.AGAIN_IN_STEP1 = true;
+    flag("AGAIN_IN_STEP1") = true;
     doc().startLevel();
     ticks(1);
     ASSERT_TRUE(waitFor([&] { return frame("hand1") == 6; }));
@@ -163,7 +163,7 @@ TEST_F(LivingRoom, TheRemoteOnMotherBeforeHerBubbleOpensIsAWrongDrop) {
 
 TEST_F(LivingRoom, TheFinalLaughCannotBeLostToTheClockAndThenEarnsNoBonus) {
     startScene(1, 90, 1100, 40);
-    statics().party.AGAIN_IN_STEP1 = true;
+    flag("AGAIN_IN_STEP1") = true;
     doc().startLevel();
     ticks(1);
     returnVisit();

@@ -20,7 +20,7 @@ class RandomTaps : public PartyFixture, public ::testing::WithParamInterface<Vis
 TEST_P(RandomTaps, AThousandPointerEventsReportNothing) {
     startScene(GetParam().scene, 300, 500, 20);
     if (GetParam().again) {
-        (GetParam().scene == 3 ? statics().party.AGAIN_IN_BEDROOM : statics().party.AGAIN_IN_STEP1) = true;
+        (GetParam().scene == 3 ? flag("AGAIN_IN_BEDROOM") : flag("AGAIN_IN_STEP1")) = true;
         doc().startLevel();
         ticks(1);
     }

@@ -21,10 +21,9 @@ class RufoParts : public PartyFixture, public ::testing::WithParamInterface<Dres
 TEST_P(RufoParts, TheFigureShowsHisFlags) {
     start("Festoria");
     const Dress& d = GetParam();
-    auto& f = statics().party;
-    f.clearAll();
-    for (const char* flag : d.flags)
-        *f.byName(flag) = true;
+    flags().clearAll();
+    for (const char* name : d.flags)
+        flag(name) = true;
     auto figure = std::dynamic_pointer_cast<rt::MovieClip>(rt::ClassSpace::shared().create("fsRufoFigure"));
     ASSERT_TRUE(figure);
     auto frameOf = [&](const char* part) { return figure->mc(part).currentFrame(); };
@@ -34,7 +33,7 @@ TEST_P(RufoParts, TheFigureShowsHisFlags) {
     EXPECT_EQ(frameOf("handMC"), d.hand);
     EXPECT_EQ(frameOf("headMC"), d.face);
     EXPECT_EQ(frameOf("bodyMC"), d.body);
-    EXPECT_EQ(f.RUFO_NAPPYNEW, d.nappyNew);
+    EXPECT_EQ(flag("RUFO_NAPPYNEW"), d.nappyNew);
 }
 
 INSTANTIATE_TEST_SUITE_P(

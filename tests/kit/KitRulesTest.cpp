@@ -177,15 +177,22 @@ TEST_F(KitRules, FinalLaughWaitsForItsFramesAndTheWinLabel) {
 }
 
 TEST_F(KitRules, ScenesCarryTheClockScoreAndBarAcrossAHandOver) {
-    auto& entry = bubbleEpisode().settings.levels.front();
+    cw::EpisodeSettings& row = bubbleEpisode().settings;
+    auto& entry = row.levels.front();
     struct Restore {
-        cw::LevelEntry& entry;
+        cw::EpisodeSettings& row;
         cw::LevelEntry saved;
-        ~Restore() { entry = saved; }
-    } restore{entry, entry};
-    entry.returnVisitWhen = "AGAIN_IN_STEP1";
+        cw::NamedFlags savedFlags;
+        ~Restore() {
+            row.levels.front() = saved;
+            row.flags = savedFlags;
+        }
+    } restore{row, entry, row.flags};
+    bool secondVisit = false; // the episode's own flag, named by its row
+    row.flags = cw::NamedFlags({{"SECOND_VISIT", &secondVisit}});
+    entry.returnVisitWhen = "SECOND_VISIT";
     entry.handOverTo = 11;
-    entry.handOverSets = "AGAIN_IN_STEP1";
+    entry.handOverSets = "SECOND_VISIT";
 
     auto first = levelWith(cw::festoria::festoriaKitRow());
     EXPECT_EQ(first->levelTime, 180) << "a first visit starts fresh";
@@ -194,7 +201,7 @@ TEST_F(KitRules, ScenesCarryTheClockScoreAndBarAcrossAHandOver) {
     first->setBar(40);
     EXPECT_TRUE(first->handOver());
     EXPECT_EQ(s().currentLevel, 11);
-    EXPECT_TRUE(s().party.AGAIN_IN_STEP1);
+    EXPECT_TRUE(secondVisit);
     EXPECT_EQ(s().stepTime, 100);
     EXPECT_EQ(s().stepHappiness, 40);
 

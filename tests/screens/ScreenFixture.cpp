@@ -71,6 +71,7 @@ cw::EpisodeDocument& ScreenFixture::start(cw::EpisodeId id, bool main) {
     auto d = rt::ClassSpace::shared().createAs<cw::EpisodeDocument>(name);
     if (!d) throw std::runtime_error(name + " is not an episode document");
     d->statics() = cw::EpisodeStatics(d->settings());
+    d->settings().flags.clearAll();
     d->name = name;
     host->episode = d;
     host->addChild(d);

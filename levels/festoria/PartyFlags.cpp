@@ -1,12 +1,10 @@
-#include "episode/PartyFlags.hpp"
-
-#include "runtime/Diagnostics.hpp"
+#include "PartyFlags.hpp"
 
 #include <array>
-#include <string>
+#include <string_view>
 #include <utility>
 
-namespace cw {
+namespace cw::festoria {
 
 namespace {
 
@@ -16,7 +14,7 @@ using Member = bool PartyFlags::*;
     std::pair<std::string_view, Member> {                                                                    \
 #name, &PartyFlags::name                                                                             \
     }
-constexpr std::array<std::pair<std::string_view, Member>, PartyFlags::COUNT> flags{
+constexpr std::array<std::pair<std::string_view, Member>, PartyFlags::COUNT> members{
     CW_FLAG(NUVI_SEAT),       CW_FLAG(HEAD_PROTECTOR),  CW_FLAG(RUFO_NAPPY),
     CW_FLAG(RUFO_DRESS),      CW_FLAG(RUFO_SHOES),      CW_FLAG(RUFO_TIE),
     CW_FLAG(RUFO_KNOT),       CW_FLAG(RUFO_WATCH),      CW_FLAG(NUVI_NEW_DRESS),
@@ -31,23 +29,12 @@ constexpr std::array<std::pair<std::string_view, Member>, PartyFlags::COUNT> fla
 
 } // namespace
 
-bool* PartyFlags::byName(std::string_view name) {
-    for (const auto& [flagName, member] : flags)
-        if (flagName == name) return &(this->*member);
-    rt::reportProblem("party flags: no flag named \"" + std::string(name) + "\"");
-    return nullptr;
+NamedFlags PartyFlags::named() {
+    std::vector<NamedFlags::Flag> flags;
+    flags.reserve(members.size());
+    for (const auto& [name, member] : members)
+        flags.emplace_back(name, &(this->*member));
+    return NamedFlags(std::move(flags));
 }
 
-void PartyFlags::clearAll() {
-    for (const auto& entry : flags)
-        this->*entry.second = false;
-}
-
-int PartyFlags::countSet() const {
-    int n = 0;
-    for (const auto& entry : flags)
-        n += (this->*entry.second) ? 1 : 0;
-    return n;
-}
-
-} // namespace cw
+} // namespace cw::festoria

@@ -1,11 +1,12 @@
 #pragma once
-// A scene-by-scene episode's 27 scene and appearance flags: the scenes set them as the heroine and her brother
-// are dressed, later scenes and clips read them, the score reset and the popups' Replay clear them.
-// Names as the scenes use them, so that settings can list them as text.
+// Festoria's 27 scene and appearance flags: the scenes set them as the heroine and her brother are
+// dressed, later scenes and clips read them (through party::flags()), and the level rows name some of
+// them (a return visit, a hand-over, Replay), which is why the settings row lists them all by name: the
+// framework's score reset and the popups' Replay clear them there.
 
-#include <string_view>
+#include "episode/NamedFlags.hpp"
 
-namespace cw {
+namespace cw::festoria {
 
 struct PartyFlags {
     bool NUVI_SEAT = false, HEAD_PROTECTOR = false, RUFO_NAPPY = false, RUFO_DRESS = false,
@@ -18,11 +19,8 @@ struct PartyFlags {
 
     static constexpr int COUNT = 27;
 
-    // The flag of that name, or null (and a report) when there is none.
-    bool* byName(std::string_view name);
-    void clearAll();
-    // How many are set; for tests.
-    int countSet() const;
+    // These flags under the names the scenes and rows use.
+    NamedFlags named();
 };
 
-} // namespace cw
+} // namespace cw::festoria
