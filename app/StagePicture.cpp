@@ -19,6 +19,9 @@ struct StagePicture::Impl {
     std::vector<std::uint32_t> packed; // used only when cairo pads the rows
     std::unique_ptr<rt::Renderer> full; // with checkAgainstFullRepaint: paints every frame whole
     std::uint64_t drawings = 0;
+    cairo_region_t* changed = cairo_region_create(); // since takeChangedAreas
+    bool tracking = false;                           // only once someone takes them
+    ~Impl() { cairo_region_destroy(changed); }
 };
 
 StagePicture::StagePicture() : impl_(std::make_unique<Impl>()) {
@@ -38,12 +41,25 @@ void StagePicture::prepareLooks() {
 bool StagePicture::draw() {
     ++impl_->drawings;
     const bool changed = impl_->renderer.render(rt::Stage::current());
+    if (changed && impl_->tracking) cairo_region_union(impl_->changed, impl_->renderer.lastDamage().region());
     if (impl_->full) {
         impl_->full->repaintAll();
         impl_->full->render(rt::Stage::current());
         compareWithFull();
     }
     return changed;
+}
+
+std::vector<rt::Rect> StagePicture::takeChangedAreas() {
+    impl_->tracking = true;
+    std::vector<rt::Rect> areas;
+    for (int i = 0, n = cairo_region_num_rectangles(impl_->changed); i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(impl_->changed, i, &r);
+        areas.push_back({double(r.x), double(r.y), double(r.width), double(r.height)});
+    }
+    cairo_region_subtract(impl_->changed, impl_->changed);
+    return areas;
 }
 
 void StagePicture::checkAgainstFullRepaint(bool on) {

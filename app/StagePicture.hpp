@@ -1,9 +1,12 @@
 #pragma once
 // The stage drawn into one 800 by 480 picture: what the window presents and what shots save.
 
+#include "runtime/Geometry.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -16,6 +19,9 @@ public:
 
     // Draws the stage as it is now, repainting only what changed; false when nothing did.
     bool draw();
+    // Where the drawings since the last call changed the picture (whole pixels), then forgets them. The
+    // first call starts the count and finds nothing: its caller shows the whole picture first.
+    std::vector<rt::Rect> takeChangedAreas();
     // Each drawing is compared with a full repaint of the same frame; a difference is reported as a
     // problem naming the frame and the pixels that differ (a test of the partial repaint).
     void checkAgainstFullRepaint(bool on);

@@ -107,9 +107,15 @@ int runWindow(const Options& o) {
     Pacer pacer;
     loop.setAfterTick([&] {
         if (player) player->afterTick();
-        // A frame that changed nothing is not presented again, unless the window needs its picture.
-        const bool changed = picture.draw();
-        if (window.takeExposed() || changed) window.present(picture.pixels());
+        // A frame that changed nothing is not presented again, unless the window needs its picture; one
+        // that changed sends only what changed.
+        picture.draw();
+        if (window.takeExposed()) {
+            picture.takeChangedAreas();
+            window.present(picture.pixels());
+        } else if (const std::vector<rt::Rect> changed = picture.takeChangedAreas(); !changed.empty()) {
+            window.present(picture.pixels(), changed);
+        }
         parts.afterTick(loop.frames(), true);
         pacer.wait();
     });

@@ -68,6 +68,8 @@ public:
         long damagedPixels = 0; // pixels repainted; 0 when nothing changed
     };
     const FrameStats& lastFrame() const { return stats_; }
+    // What the last painted frame repainted (whole pixels).
+    const DamageRegion& lastDamage() const { return damage_; }
     const RasterCache& cache() const { return cache_; }
     void clearCache() { cache_.clear(); }
 

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace rt {
 
 SdlWindow::SdlWindow() {
@@ -20,33 +22,59 @@ SdlWindow::SdlWindow() {
         NativeApp::shared().screenWidth = mode.w;
         NativeApp::shared().screenHeight = mode.h;
     }
+    // The game paints every pixel itself: a GL texture would only add a full pass of the driver per
+    // frame (a software rasteriser's, on a machine without a graphics card), where the window's pixel
+    // surface is a copy of what changed.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow("CradleweeBabyGames", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH,
                                HEIGHT, SDL_WINDOW_RESIZABLE);
-    if (window_)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_) {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, WIDTH,
-                                     HEIGHT);
-    }
-    if (!texture_) error_ = SDL_GetError();
+    open_ = window_ && SDL_GetWindowSurface(window_);
+    if (!open_) error_ = SDL_GetError();
 }
 
 SdlWindow::~SdlWindow() {
     if (keepingAwake_) SDL_EnableScreenSaver();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+SDL_Surface* SdlWindow::surface() const {
+    return window_ ? SDL_GetWindowSurface(window_) : nullptr;
+}
+
 void SdlWindow::present(const std::uint32_t* argbPixels) {
-    if (!texture_) return;
-    SDL_UpdateTexture(texture_, nullptr, argbPixels, WIDTH * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr); // the whole output: each axis by its own factor
-    SDL_RenderPresent(renderer_);
+    const Rect whole{0, 0, WIDTH, HEIGHT};
+    present(argbPixels, std::span(&whole, 1));
+}
+
+void SdlWindow::present(const std::uint32_t* argbPixels, std::span<const Rect> changed) {
+    SDL_Surface* target = surface(); // made anew by SDL after a resize
+    if (!target || changed.empty()) return;
+    // The stage is opaque: where the window has no alpha channel the same bytes are its pixels as they are.
+    const std::uint32_t format = target->format->format;
+    const bool sameBytes = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argbPixels), WIDTH, HEIGHT,
+                                                            32, WIDTH * 4, sameBytes ? format : std::uint32_t(SDL_PIXELFORMAT_ARGB8888));
+    if (!frame) return;
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE); // a copy, not drawn over the last frame
+    if (target->w == WIDTH && target->h == HEIGHT) {
+        std::vector<SDL_Rect> rects;
+        rects.reserve(changed.size());
+        for (const Rect& c : changed) {
+            SDL_Rect r{int(c.x), int(c.y), int(c.width), int(c.height)}, into = r;
+            SDL_BlitSurface(frame, &r, target, &into);
+            rects.push_back(r);
+        }
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    } else {
+        // Each axis by its own factor, smoothed where the formats let SDL do so.
+        if (sameBytes)
+            SDL_SoftStretchLinear(frame, nullptr, target, nullptr);
+        else
+            SDL_BlitScaled(frame, nullptr, target, nullptr);
+        SDL_UpdateWindowSurface(window_);
+    }
+    SDL_FreeSurface(frame);
 }
 
 Point SdlWindow::toStage(double x, double y, int w, int h) {

@@ -1,6 +1,8 @@
 #pragma once
 // The game window: the 800 by 480 stage stretched to whatever size the window has (the aspect ratio is
-// not kept), and the event pump that turns window input into stage input and life-cycle calls.
+// not kept), and the event pump that turns window input into stage input and life-cycle calls. Frames
+// are drawn in software, so they go to the display through the window's own pixel surface (shared
+// memory on X11), and a frame that changed in a few places sends only those.
 
 #include "runtime/Geometry.hpp"
 
@@ -8,12 +10,12 @@
 #include <functional>
 #include <string>
 
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
-union SDL_Event;
-
+#include <span>
 #include <utility>
+
+struct SDL_Window;
+struct SDL_Surface;
+union SDL_Event;
 
 namespace rt {
 
@@ -34,12 +36,17 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // False when the window could not be made; error() says why.
-    bool isOpen() const { return texture_ != nullptr; }
+    bool isOpen() const { return open_; }
     const std::string& error() const { return error_; }
     SDL_Window* window() const { return window_; }
 
     // Shows one frame: WIDTH x HEIGHT pixels, 0xAARRGGBB, rows top to bottom.
     void present(const std::uint32_t* argbPixels);
+    // Shows a frame that differs from the one presented before only inside `changed` (whole pixels of
+    // the picture). A stretched window is sent whole.
+    void present(const std::uint32_t* argbPixels, std::span<const Rect> changed);
+    // What the window's surface holds now, WIDTH x HEIGHT when the window has the stage's size (tests).
+    SDL_Surface* surface() const;
 
     // Window coordinates to stage units for a window of w by h.
     static Point toStage(double x, double y, int w, int h);
@@ -59,8 +66,7 @@ private:
     void syncKeepAwake();
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    bool open_ = false;
     std::string error_;
     bool videoInit_ = false;
     bool quit_ = false;
