@@ -1,6 +1,7 @@
 #pragma once
 // The two ways cradlewee runs: headless (virtual clock, recording services, as fast as possible) and in
 // the window (real clock, SDL services, paced to 25 frames a second). Each returns the exit code.
+// runWindow is the window module's (WindowModule.hpp opens it); the program calls runInWindow.
 
 #include "app/Options.hpp"
 

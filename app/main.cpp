@@ -3,9 +3,9 @@
 #include "app/CatalogueSoundNames.hpp"
 #include "app/FrontEnds.hpp"
 #include "app/Options.hpp"
+#include "app/WindowModule.hpp"
 #include "app/autoplay/Player.hpp"
 #include "episode/LevelContainer.hpp"
-#include "platform/sdl/SdlServices.hpp"
 
 #include <exception>
 #include <iostream>
@@ -24,13 +24,13 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
-    if (!options.runsHeadless() && !rt::sdlDisplayAvailable()) {
+    if (!options.runsHeadless() && !app::windowDisplayAvailable()) {
         std::cout << "cradlewee: no display found; running headless autoplay instead" << std::endl;
         options.headless = true;
         if (!options.autoplay) options.autoplay = "all";
     }
     try {
-        return options.runsHeadless() ? app::runHeadless(options) : app::runWindow(options);
+        return options.runsHeadless() ? app::runHeadless(options) : app::runInWindow(options);
     } catch (const std::exception& e) {
         std::cerr << "cradlewee: stopped by an error: " << e.what() << "\n";
         return 3;
