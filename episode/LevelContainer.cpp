@@ -37,10 +37,22 @@ constexpr std::array<Forwarding, 8> forwardings{{
 
 } // namespace
 
-LevelContainer::LevelContainer(const EpisodeSettings& settings, EpisodeStatics& statics)
-    : settings_(settings), statics_(statics) {}
+namespace {
+int live = 0;
+}
 
-LevelContainer::~LevelContainer() = default;
+LevelContainer::LevelContainer(const EpisodeSettings& settings, EpisodeStatics& statics)
+    : settings_(settings), statics_(statics) {
+    ++live;
+}
+
+LevelContainer::~LevelContainer() {
+    --live;
+}
+
+int LevelContainer::liveCount() {
+    return live;
+}
 
 void LevelContainer::init() {
     addLevel();

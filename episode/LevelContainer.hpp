@@ -35,6 +35,8 @@ public:
     void resetPause();
 
     const EpisodeSettings& settings() const { return settings_; }
+    // How many level containers exist now, shown or not: a search of the stage for one can stop early.
+    static int liveCount();
     // The event types whose forwarding is armed now.
     int armedCount() const;
 

@@ -5,6 +5,7 @@
 #include "runtime/TextField.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace rt {
 
@@ -144,8 +145,14 @@ bool DisplayObjectContainer::contains(const DisplayObject* descendant) const {
 }
 
 DisplayObject* DisplayObjectContainer::getChildByName(std::string_view wanted) const {
+    // Names of siblings mostly differ in length or in their last character ("crib1", "crib2"): those
+    // two checks turn most children away before a full comparison.
+    const std::size_t n = wanted.size();
     for (auto& c : children_) {
-        if (c->name == wanted) return c.get();
+        const std::string& name = c->name;
+        if (name.size() != n) continue;
+        if (n == 0 || (name[n - 1] == wanted[n - 1] && std::memcmp(name.data(), wanted.data(), n - 1) == 0))
+            return c.get();
     }
     return nullptr;
 }

@@ -241,7 +241,8 @@ void Timeline::walk(DisplayObjectContainer& container) {
             clip->advancedIn_ = serial;
             moves = clip->playing_ && clip->totalFrames() > 1;
         }
-        DisplayObjectContainer* inner = child->asContainer();
+        // A clip is a container itself: one virtual call a child where two would ask the same.
+        DisplayObjectContainer* inner = clip ? clip : child->asContainer();
         if (!moves && !(inner && !inner->children_.empty())) continue; // nothing runs for it
         DisplayObjectPtr held = kids[i]; // a construction body run by a move may change the lists
         if (moves) moveTo(*clip, clip->currentFrame_ == clip->totalFrames() ? 1 : clip->currentFrame_ + 1);

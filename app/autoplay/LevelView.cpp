@@ -61,11 +61,24 @@ std::string clipState(rt::DisplayObject* object) {
     return s;
 }
 
+// The level container the search of the stage gives, asked every frame: while exactly one exists and it
+// is the one found last, it is that answer exactly when it is on the stage, and the search is skipped.
+cw::LevelContainer* levelContainer() {
+    static std::weak_ptr<rt::EventDispatcher> lastAlive;
+    static cw::LevelContainer* last = nullptr;
+    const int live = cw::LevelContainer::liveCount();
+    if (live == 0) return nullptr;
+    if (live == 1 && !lastAlive.expired()) return last->stage() == &rt::Stage::current() ? last : nullptr;
+    last = findOnStage<cw::LevelContainer>();
+    lastAlive = last ? last->weak_from_this() : std::weak_ptr<rt::EventDispatcher>();
+    return last;
+}
+
 } // namespace
 
 LevelView LevelView::running() {
     LevelView view;
-    auto* container = findOnStage<cw::LevelContainer>();
+    auto* container = levelContainer();
     if (!container || !container->step || !container->step->attached()) return view;
     view.kit_ = dynamic_cast<cw::LevelKit*>(container->step.get());
     if (view.kit_) {

@@ -25,14 +25,26 @@ bool holds(When when, LadderFlags flags) {
 
 } // namespace
 
+MoodLadder::MoodLadder(std::initializer_list<LadderRule> rules)
+    : rules_(std::make_shared<const std::vector<LadderRule>>(rules)) {}
+
+const std::vector<LadderRule>& MoodLadder::rules() const {
+    static const std::vector<LadderRule> none;
+    return rules_ ? *rules_ : none;
+}
+
 MoodLadder MoodLadder::plus(const MoodLadder& more) const {
-    MoodLadder joined = *this;
-    joined.rules_.insert(joined.rules_.end(), more.rules_.begin(), more.rules_.end());
-    return joined;
+    if (more.empty()) return *this;
+    if (empty()) return more;
+    auto joined = std::make_shared<std::vector<LadderRule>>(*rules_);
+    joined->insert(joined->end(), more.rules_->begin(), more.rules_->end());
+    MoodLadder ladder;
+    ladder.rules_ = std::move(joined);
+    return ladder;
 }
 
 const LadderRule* MoodLadder::ruleFor(const std::string& label, LadderFlags flags) const {
-    for (const auto& rule : rules_)
+    for (const auto& rule : rules())
         if (rule.test(label) && holds(rule.when, flags)) return &rule;
     return nullptr;
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,14 +41,14 @@ struct LadderFlags {
 class MoodLadder {
 public:
     MoodLadder() = default;
-    MoodLadder(std::initializer_list<LadderRule> rules) : rules_(rules) {}
+    MoodLadder(std::initializer_list<LadderRule> rules);
 
     // This ladder's rules followed by `more`'s (earlier rules win).
     MoodLadder plus(const MoodLadder& more) const;
     // `more`'s rules first, then this ladder's.
     MoodLadder before(const MoodLadder& more) const { return more.plus(*this); }
-    bool empty() const { return rules_.empty(); }
-    const std::vector<LadderRule>& rules() const { return rules_; }
+    bool empty() const { return rules().empty(); }
+    const std::vector<LadderRule>& rules() const;
 
     // The rule that applies to `label`, or null.
     const LadderRule* ruleFor(const std::string& label, LadderFlags flags) const;
@@ -58,7 +59,9 @@ public:
               const std::function<void(const std::string&)>& playCue) const;
 
 private:
-    std::vector<LadderRule> rules_{};
+    // Never changed once made, and shared: a copy of a ladder (an asker's is set again every frame)
+    // copies no rules. Null: no rules.
+    std::shared_ptr<const std::vector<LadderRule>> rules_;
 };
 
 // Shorthands for writing ladders as tables.

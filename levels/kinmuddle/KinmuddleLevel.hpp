@@ -12,6 +12,7 @@
 #include "episode/kit/SingleWishLevel.hpp"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -67,7 +68,8 @@ protected:
         isCan[n] = false;
     }
 
-    // Nuvi's ladders and the nanny's pairs by place, and the places they are read at.
+    // Nuvi's ladders and the nanny's pairs by place, and the places they are read at. Each ladder and
+    // pair list is a function of the place alone: the level builds it once and keeps it.
     virtual MoodLadder nuviLadder(int) const { return {}; }
     virtual MoodLadder nuviJump(int) const { return {}; }
     virtual Pairs nannyPairs(int) const { return {}; }
@@ -78,6 +80,10 @@ protected:
     int moodPlace(const std::string& who) const override;
     MoodLadder ladderAt(const std::string& who, int place) const override;
     MoodLadder jumpAt(const std::string& who, int place) const override;
+
+private:
+    // Built on first asking, by whether Nuvi (else the nanny) and the place: the kit asks every frame.
+    mutable std::map<std::pair<bool, int>, MoodLadder> ladders_, jumps_;
 };
 
 } // namespace cw::kinmuddle
