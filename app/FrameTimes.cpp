@@ -10,17 +10,23 @@ void FrameTimes::add(std::uint64_t frame, double seconds) {
     if (seconds > worst_) worst_ = seconds, worstFrame_ = frame;
 }
 
+void FrameTimes::addGap(std::uint64_t frame, double seconds) {
+    if (seconds > worstGap_) worstGap_ = seconds, worstGapFrame_ = frame;
+}
+
 std::string FrameTimes::report() const {
     if (seconds_.empty()) return "painted no frames";
     std::vector<double> sorted = seconds_;
     std::sort(sorted.begin(), sorted.end());
     const auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, std::size_t(q * sorted.size()))]; };
-    char line[200];
+    char line[300];
     std::snprintf(line, sizeof line,
                   "painted %zu frames: tick plus paint median %.2f ms, 99th percentile %.2f ms, worst %.2f ms "
-                  "(frame %llu)",
+                  "(frame %llu); between frames (module loads, looks prepared ahead, the player's moves) worst "
+                  "%.2f ms (before frame %llu)",
                   sorted.size(), at(0.5) * 1e3, at(0.99) * 1e3, worst_ * 1e3,
-                  static_cast<unsigned long long>(worstFrame_));
+                  static_cast<unsigned long long>(worstFrame_), worstGap_ * 1e3,
+                  static_cast<unsigned long long>(worstGapFrame_));
     return line;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How long each frame's tick and paint took, for `--paint` runs: the median, the 99th percentile and
-// the worst frame, first frames included.
+// the worst frame, first frames included. The gaps between frames (module loads, looks prepared for a
+// screen built there, the player's moves) are timed apart: the worst of them is reported on its own.
 
 #include <cstdint>
 #include <string>
@@ -11,13 +12,16 @@ namespace app {
 class FrameTimes {
 public:
     void add(std::uint64_t frame, double seconds);
-    // "painted 4992 frames: tick plus paint median 0.31 ms, 99th percentile 2.10 ms, worst 7.95 ms (frame 12)"
+    // The gap before `frame`.
+    void addGap(std::uint64_t frame, double seconds);
+    // "painted 4992 frames: tick plus paint median 0.31 ms, 99th percentile 2.10 ms, worst 7.95 ms (frame 12);
+    // between frames (module loads, looks prepared ahead, the player's moves) worst 9.10 ms (before frame 30)"
     std::string report() const;
 
 private:
     std::vector<double> seconds_;
-    double worst_ = 0;
-    std::uint64_t worstFrame_ = 0;
+    double worst_ = 0, worstGap_ = 0;
+    std::uint64_t worstFrame_ = 0, worstGapFrame_ = 0;
 };
 
 } // namespace app

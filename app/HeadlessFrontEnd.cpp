@@ -139,6 +139,7 @@ int runHeadless(const Options& o) {
         d->deliverPending();
     });
     loop.addPlatformDelivery(shell::deliverModuleLoads);
+    loop.addPlatformDelivery([&picture] { picture.prepareNewScreens(); });
     // The deep monkey: its events land between the player's moves, about one gap in eight, and the run
     // ends with the player's.
     StormedPlay stormed(monkey.get(), player.get());
@@ -154,8 +155,12 @@ int runHeadless(const Options& o) {
     picture.checkAgainstFullRepaint(o.checkRepaint);
     using Clock = std::chrono::steady_clock;
     FrameTimes times;
-    Clock::time_point tickStart;
-    loop.setBeforeTick([&] { tickStart = Clock::now(); });
+    Clock::time_point tickStart, gapStart = Clock::now();
+    loop.setBeforeTick([&] {
+        tickStart = Clock::now();
+        if (o.paint && !o.checkRepaint)
+            times.addGap(loop.frames() + 1, std::chrono::duration<double>(tickStart - gapStart).count());
+    });
     loop.setAfterTick([&] {
         const Clock::duration tick = Clock::now() - tickStart;
         if (monkey) monkey->afterTick();
@@ -167,6 +172,7 @@ int runHeadless(const Options& o) {
                 times.add(loop.frames(), std::chrono::duration<double>(tick + (Clock::now() - paintStart)).count());
         }
         parts.afterTick(loop.frames(), o.paint);
+        gapStart = Clock::now();
     });
     LoopEnd end = loop.run();
     const bool shotsOk = parts.finish();

@@ -21,6 +21,8 @@ struct StagePicture::Impl {
     std::uint64_t drawings = 0;
     cairo_region_t* changed = cairo_region_create(); // since takeChangedAreas
     bool tracking = false;                           // only once someone takes them
+    bool preparing = false;                          // prepareLooks is on
+    bool newLibrary = true; // registered since the stage was last prepared (the first call counts)
     ~Impl() { cairo_region_destroy(changed); }
 };
 
@@ -35,7 +37,17 @@ StagePicture::~StagePicture() {
 
 void StagePicture::prepareLooks() {
     rt::ClassSpace::shared().setLibraryListener(
-        [this](const rt::LibraryPtr& library) { impl_->renderer.prepareLooks(library); });
+        [this](const rt::LibraryPtr& library) {
+            impl_->renderer.prepareLooks(library);
+            impl_->newLibrary = true;
+        });
+    impl_->preparing = true;
+}
+
+void StagePicture::prepareNewScreens() {
+    if (!impl_->preparing || !impl_->newLibrary) return;
+    impl_->newLibrary = false;
+    impl_->renderer.prepare(rt::Stage::current());
 }
 
 bool StagePicture::draw() {

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace rt {
 
@@ -12,6 +16,53 @@ namespace {
 
 constexpr double kEmojiFill = 0.92; // of the box, so neighbouring emoji do not touch
 constexpr int kMaxRasterSide = 4096;
+constexpr double kEmojiStrike = 109;        // pixels: the size the emoji font's glyph bitmaps are drawn at
+constexpr std::size_t kEmojiPictures = 512; // kept at once; past that the store starts again
+
+// An emoji text drawn at the strike size: its ink spans the picture less one pixel on each side.
+struct EmojiPicture {
+    Surface surface;
+    double inkWidth = 0, inkHeight = 0;
+};
+
+EmojiPicture drawEmoji(const std::string& text) {
+    Surface probe = Surface::image(1, 1);
+    cairo_t* measure = cairo_create(probe.get());
+    PangoLayout* l = TextPainter::layout(measure, TextPainter::kEmojiFont, kEmojiStrike, false, text);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(l, &ink, &logical);
+    g_object_unref(l);
+    cairo_destroy(measure);
+    EmojiPicture p;
+    p.inkWidth = double(ink.width) / PANGO_SCALE;
+    p.inkHeight = double(ink.height) / PANGO_SCALE;
+    if (p.inkWidth <= 0 || p.inkHeight <= 0) return p;
+    p.surface = Surface::image(int(std::ceil(p.inkWidth)) + 2, int(std::ceil(p.inkHeight)) + 2);
+    if (!p.surface) return p;
+    cairo_t* cr = cairo_create(p.surface.get());
+    cairo_translate(cr, 1 - double(ink.x) / PANGO_SCALE, 1 - double(ink.y) / PANGO_SCALE);
+    l = TextPainter::layout(cr, TextPainter::kEmojiFont, kEmojiStrike, false, text);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    pango_cairo_show_layout(cr, l);
+    g_object_unref(l);
+    cairo_destroy(cr);
+    cairo_surface_flush(p.surface.get());
+    return p;
+}
+
+// The emoji pictures made so far, shared by every thread that rasterises looks.
+std::shared_ptr<const EmojiPicture> emojiPicture(const std::string& text) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::shared_ptr<const EmojiPicture>> pictures;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (auto it = pictures.find(text); it != pictures.end()) return it->second;
+    }
+    auto made = std::make_shared<const EmojiPicture>(drawEmoji(text)); // unlocked: others go on meanwhile
+    std::lock_guard<std::mutex> lock(mutex);
+    if (pictures.size() >= kEmojiPictures) pictures.clear();
+    return pictures.emplace(text, std::move(made)).first->second;
+}
 
 } // namespace
 
@@ -108,28 +159,24 @@ void LookPainter::fillAndStroke(cairo_t* cr, const Look& look) {
     }
 }
 
+void LookPainter::prepareEmoji(const std::string& text) {
+    emojiPicture(text);
+}
+
 void LookPainter::emoji(cairo_t* cr, const Look& look) {
+    const std::shared_ptr<const EmojiPicture> picture = emojiPicture(look.emoji);
+    if (!picture->surface) return;
+    // Scaled so the glyphs' ink fits the box and sits at its centre.
     const Rect& b = look.box;
-    // Set at the box height, then scaled so the glyphs' ink fits the box and sits at its centre.
-    PangoLayout* l = TextPainter::layout(cr, TextPainter::kEmojiFont, b.height, false, look.emoji);
-    PangoRectangle ink, logical;
-    pango_layout_get_extents(l, &ink, &logical);
-    const double iw = double(ink.width) / PANGO_SCALE, ih = double(ink.height) / PANGO_SCALE;
-    if (iw > 0 && ih > 0) {
-        const double k = std::fmin(b.width / iw, b.height / ih) * kEmojiFill;
-        const double cx = (ink.x + ink.width / 2.0) / PANGO_SCALE,
-                     cy = (ink.y + ink.height / 2.0) / PANGO_SCALE;
-        cairo_save(cr);
-        cairo_translate(cr, b.x + b.width / 2, b.y + b.height / 2);
-        cairo_scale(cr, k, k);
-        cairo_translate(cr, -cx, -cy);
-        pango_cairo_update_layout(cr, l);
-        cairo_move_to(cr, 0, 0);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        pango_cairo_show_layout(cr, l);
-        cairo_restore(cr);
-    }
-    g_object_unref(l);
+    const double k = std::fmin(b.width / picture->inkWidth, b.height / picture->inkHeight) * kEmojiFill;
+    cairo_save(cr);
+    cairo_translate(cr, b.x + b.width / 2, b.y + b.height / 2);
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, -(1 + picture->inkWidth / 2), -(1 + picture->inkHeight / 2));
+    cairo_set_source_surface(cr, picture->surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 void LookPainter::image(cairo_t* cr, const Rect& box, cairo_surface_t* png) {

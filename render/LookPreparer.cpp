@@ -3,6 +3,10 @@
 #include "render/LookPainter.hpp"
 #include "render/TextPainter.hpp"
 
+#include <cstdint>
+#include <set>
+#include <tuple>
+
 namespace rt {
 
 TextStyle captionStyle(const Look& look, int bucket) {
@@ -21,13 +25,18 @@ LookPreparer::~LookPreparer() {
 
 void LookPreparer::add(const LibraryPtr& library) {
     if (!library) return;
-    std::vector<Prepared> jobs;
+    std::set<std::string> emoji;
+    std::set<std::tuple<std::string, double, std::uint32_t>> captions; // text, size and colour set its style
+    std::vector<Job> jobs, captionJobs;
     for (const auto& [name, symbol] : library->symbols) {
         const auto queue = [&](const Look& look) {
             if (!look.paint || !look.pngFrames.empty()) return;
-            if (!look.emoji.empty() || look.shape != ShapeKind::None) jobs.push_back({library, &look, {}, {}, {}});
-            if (!look.caption.empty() && look.caption.find('{') == std::string::npos)
-                jobs.push_back({library, nullptr, look.caption, captionStyle(look, 0), {}});
+            if (!look.emoji.empty() && emoji.insert(look.emoji).second) jobs.push_back({look.emoji, {}});
+            if (look.caption.empty() || look.caption.find('{') != std::string::npos) return;
+            const Color& c = look.captionColor;
+            const std::uint32_t colour = std::uint32_t(c.r) << 24 | c.g << 16 | c.b << 8 | c.a;
+            if (captions.insert({look.caption, look.captionSize, colour}).second)
+                captionJobs.push_back({{}, {look.caption, captionStyle(look, 0), {}}});
         };
         if (symbol.hasLook) queue(symbol.look);
         for (const auto& frameLook : symbol.frameLooks)
@@ -35,7 +44,9 @@ void LookPreparer::add(const LibraryPtr& library) {
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (Prepared& job : jobs)
+        for (Job& job : jobs)
+            jobs_.push_back(std::move(job));
+        for (Job& job : captionJobs)
             jobs_.push_back(std::move(job));
         if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
     }
@@ -54,7 +65,7 @@ void LookPreparer::collect(const std::function<void(Prepared&)>& take) {
 
 void LookPreparer::work() {
     for (;;) {
-        Prepared job;
+        Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
@@ -62,10 +73,14 @@ void LookPreparer::work() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        job.raster = job.look ? LookPainter::paint(*job.look, 1) : TextPainter::paint(job.caption, job.style, 1);
+        if (!job.emoji.empty()) {
+            LookPainter::prepareEmoji(job.emoji);
+            continue;
+        }
+        job.caption.raster = TextPainter::paint(job.caption.caption, job.caption.style, 1);
         std::lock_guard<std::mutex> lock(mutex_);
         if (stop_) return;
-        done_.push_back(std::move(job));
+        done_.push_back(std::move(job.caption));
     }
 }
 

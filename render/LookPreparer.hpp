@@ -1,7 +1,9 @@
 #pragma once
-// Rasterises a library's looks and fixed captions on a worker thread as soon as the library is known,
-// so that the frame that first shows them only blits. The renderer collects what is ready at the start
-// of each frame; a look it needs before then is rasterised on the spot as before, with the same pixels.
+// Prepares a library's costly drawing on a worker thread as soon as the library is known: the picture of
+// each emoji text its looks show (a font lookup and a glyph decode each, shared by every look and scale
+// that shows it) and each fixed caption. The frame that first shows a look then only scales the emoji
+// into its box; the renderer collects the finished captions at the start of each frame. Anything needed
+// before it is ready is made on the spot as before, with the same pixels.
 
 #include "render/Raster.hpp"
 #include "render/TextStyle.hpp"
@@ -20,8 +22,6 @@ namespace rt {
 class LookPreparer {
 public:
     struct Prepared {
-        LibraryPtr library;
-        const Look* look = nullptr; // a look at scale 1, or null for a caption
         std::string caption;
         TextStyle style;
         Raster raster;
@@ -32,17 +32,21 @@ public:
     LookPreparer(const LookPreparer&) = delete;
     LookPreparer& operator=(const LookPreparer&) = delete;
 
-    // Queues every look of the library that draws something (PNG art is read when shown).
+    // Queues the library's emoji texts, then its fixed captions, each once (PNG art is read when shown).
     void add(const LibraryPtr& library);
-    // Hands every finished raster to `take`, on the calling thread.
+    // Hands every finished caption raster to `take`, on the calling thread.
     void collect(const std::function<void(Prepared&)>& take);
 
 private:
+    struct Job {
+        std::string emoji; // an emoji text to draw, or empty for the caption
+        Prepared caption;
+    };
     void work();
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Prepared> jobs_;
+    std::deque<Job> jobs_;
     std::vector<Prepared> done_;
     bool stop_ = false;
     std::thread worker_;

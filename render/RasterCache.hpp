@@ -40,6 +40,13 @@ public:
         if (map_.size() > limits_.entries || bytes_ > limits_.bytes) trim(it);
         return it->second.value;
     }
+    // The cached value for `key`, or null; a find is not counted as a hit or a miss.
+    template <class K> Value* find(const K& key, std::uint64_t now) {
+        auto it = map_.find(key);
+        if (it == map_.end()) return nullptr;
+        it->second.used = now;
+        return &it->second.value;
+    }
     // Replaces a stale value in place.
     template <class K> void erase(const K& key) {
         auto it = map_.find(key);
@@ -142,6 +149,12 @@ public:
         looks_.erase(key);
         return looks_.get(key, now_, [&] { return withOwner(make(), owner); });
     }
+    // Whether `look`'s raster at the bucket is cached and current, without making it.
+    bool hasLook(const Look* look, const LibraryPtr& owner, int bucket, int pngFrame) {
+        const Raster* r = looks_.find(LookKey{look, bucket, pngFrame}, now_);
+        return r && sameOwner(r->owner, owner);
+    }
+    bool hasText(const TextKeyView& key) { return texts_.find(key, now_) != nullptr; }
     template <class Make> const Raster& text(const TextKeyView& key, Make&& make) {
         return texts_.get(key, now_, std::forward<Make>(make));
     }

@@ -67,13 +67,16 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::render(const DisplayObject& root) {
-    frame_.clear();
-    ops_ = &frame_;
     const Matrix base = root.localMatrix();
     begin(base);
-    if (root.visible && root.alpha > kInvisibleAlpha) drawObject(root, base, std::fmin(root.alpha, 1), true);
+    // A first pass notes the rasters the frame lacks; they are made side by side and the frame is
+    // recorded again, all from the cache.
+    if (findMissing(root, base)) {
+        makeMissing();
+        stats_.blits = 0;
+        record(root, base);
+    }
     end();
-    ops_ = nullptr;
 
     // The hit-box overlay is drawn over everything each frame, so that frame is painted whole.
     if (fullNext_ || debugHitBoxes || !(background == paintedBackground_))
@@ -107,6 +110,65 @@ bool Renderer::render(const DisplayObject& root) {
     return true;
 }
 
+void Renderer::prepare(const DisplayObject& root) {
+    takePrepared();
+    const Matrix base = root.localMatrix();
+    baseBucket_ = scaleBucket(matrixScale(base));
+    const FrameStats painted = stats_;
+    if (findMissing(root, base)) makeMissing();
+    stats_ = painted;
+}
+
+bool Renderer::findMissing(const DisplayObject& root, const Matrix& base) {
+    collecting_ = true;
+    record(root, base);
+    collecting_ = false;
+    return !missing_.empty();
+}
+
+void Renderer::record(const DisplayObject& root, const Matrix& base) {
+    frame_.clear();
+    outlines_.clear();
+    ops_ = &frame_;
+    if (root.visible && root.alpha > kInvisibleAlpha) drawObject(root, base, std::fmin(root.alpha, 1), true);
+    ops_ = nullptr;
+}
+
+bool Renderer::lacksLook(const MovieClip& clip, const Look& look, int bucket) {
+    if (!collecting_ || cache_.hasLook(&look, clip.library(), bucket, 0)) return false;
+    for (const Missing& m : missing_)
+        if (m.look == &look && m.bucket == bucket) return true;
+    missing_.push_back({&look, clip.library(), bucket, {}, {}, {}});
+    return true;
+}
+
+bool Renderer::lacksText(std::string_view text, const TextStyle& style) {
+    if (!collecting_ || cache_.hasText({text, style})) return false;
+    for (const Missing& m : missing_)
+        if (!m.look && m.style == style && m.text == text) return true;
+    missing_.push_back({nullptr, {}, 0, std::string(text), style, {}});
+    return true;
+}
+
+void Renderer::makeMissing() {
+    std::vector<std::function<void()>> jobs;
+    jobs.reserve(missing_.size());
+    for (Missing& m : missing_)
+        jobs.push_back([&m] {
+            const double scale = bucketScale(m.look ? m.bucket : m.style.bucket);
+            m.raster = m.look ? LookPainter::paint(*m.look, scale) : TextPainter::paint(m.text, m.style, scale);
+        });
+    if (!pool_) pool_ = std::make_unique<RasterPool>();
+    pool_->run(jobs);
+    for (Missing& m : missing_) {
+        if (m.look)
+            cache_.look(m.look, m.owner, m.bucket, 0, [&] { return std::move(m.raster); });
+        else
+            cache_.text({m.text, m.style}, [&] { return std::move(m.raster); });
+    }
+    missing_.clear();
+}
+
 void Renderer::drawInto(cairo_t* cr, const DisplayObject& root, const Matrix& base) {
     DrawOps ops;
     ops_ = &ops;
@@ -127,19 +189,19 @@ void Renderer::prepareLooks(const LibraryPtr& library) {
 }
 
 void Renderer::begin(const Matrix& base) {
-    if (preparer_) {
-        preparer_->collect([this](LookPreparer::Prepared& p) {
-            if (p.look)
-                cache_.look(p.look, p.library, 0, 0, [&] { return std::move(p.raster); });
-            else
-                cache_.text({p.caption, p.style}, [&] { return std::move(p.raster); });
-        });
-    }
+    takePrepared();
     cache_.nextFrame();
     stats_ = {};
     madeBefore_ = cache_.made();
     baseBucket_ = scaleBucket(matrixScale(base));
     outlines_.clear();
+}
+
+void Renderer::takePrepared() {
+    if (preparer_) {
+        preparer_->collect(
+            [this](LookPreparer::Prepared& p) { cache_.text({p.caption, p.style}, [&] { return std::move(p.raster); }); });
+    }
 }
 
 void Renderer::end() {
@@ -289,6 +351,10 @@ void Renderer::drawLook(const MovieClip& clip, const Matrix& m, double alpha) {
                         ? 0
                         : std::clamp(clip.currentFrame(), 1, static_cast<int>(look->pngFrames.size()));
     const int bucket = scaleBucket(matrixScale(m));
+    if (!png && lacksLook(clip, *look, bucket)) {
+        if (!look->caption.empty()) drawCaption(clip, *look, m, alpha);
+        return;
+    }
     const Raster& r = cache_.look(look, clip.library(), bucket, png, [&] {
         if (!png) return LookPainter::paint(*look, bucketScale(bucket));
         const Surface& image = pngFrame(clip, *look, png);
@@ -322,6 +388,7 @@ void Renderer::drawCaption(const MovieClip& clip, const Look& look, const Matrix
     if (text.empty()) return;
     const TextStyle style = captionStyle(look, baseBucket_);
     const double scale = bucketScale(baseBucket_);
+    if (lacksText(text, style)) return;
     const Raster& r = cache_.text({text, style}, [&] { return TextPainter::paint(text, style, scale); });
     // Upright and unmirrored by the drawn box, whatever the clip's transform.
     const Point at = captionOrigin(m.apply(look.box), r, scale, WIDTH * scale, HEIGHT * scale);
@@ -369,6 +436,7 @@ void Renderer::drawText(const TextField& field, const Matrix& m, double alpha) {
     const int bucket = scaleBucket(matrixScale(m));
     const TextStyle style{field.boxWidth,         field.boxHeight, field.size, field.textColor,
                           textAlign(field.align), field.bold,      false,      bucket};
+    if (lacksText(field.text, style)) return;
     const Raster& r = cache_.text({field.text, style},
                                   [&] { return TextPainter::paint(field.text, style, bucketScale(bucket)); });
     blit(r, m, alpha);

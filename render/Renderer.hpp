@@ -9,6 +9,7 @@
 #include "render/DrawOp.hpp"
 #include "render/LookPreparer.hpp"
 #include "render/RasterCache.hpp"
+#include "render/RasterPool.hpp"
 #include "render/Surface.hpp"
 #include "runtime/DisplayObject.hpp"
 
@@ -41,8 +42,11 @@ public:
     bool render(const DisplayObject& root);
     // The next frame is painted whole (after the surface was drawn on by someone else, say).
     void repaintAll() { fullNext_ = true; }
-    // Rasterises the library's looks and fixed captions on a worker thread, ready for their first frame.
+    // Prepares the library's emoji and fixed captions on a worker thread, ready for their first frame.
     void prepareLooks(const LibraryPtr& library);
+    // Makes every raster `root` would need if it were drawn now, side by side on worker threads, so that
+    // a screen built outside a frame (a module's first screen, say) shows from the cache. Paints nothing.
+    void prepare(const DisplayObject& root);
     // Draws `root` over what `cr` holds, in the root's own coordinates mapped by `base`: the root's own
     // transform, alpha, visibility and filters do not apply (its scroll clip does), as for BitmapData::draw.
     void drawInto(cairo_t* cr, const DisplayObject& root, const Matrix& base = {});
@@ -90,7 +94,23 @@ private:
         Color color;
     };
 
+    // A raster the frame lacks, made on the pool before the frame is recorded again.
+    struct Missing {
+        const Look* look = nullptr; // a look, or null for text
+        LibraryPtr owner;
+        int bucket = 0;
+        std::string text;
+        TextStyle style;
+        Raster raster;
+    };
+
     void begin(const Matrix& base);
+    void takePrepared();
+    bool findMissing(const DisplayObject& root, const Matrix& base);
+    void record(const DisplayObject& root, const Matrix& base);
+    bool lacksLook(const MovieClip& clip, const Look& look, int bucket);
+    bool lacksText(std::string_view text, const TextStyle& style);
+    void makeMissing();
     void end();
     void drawObject(const DisplayObject& o, const Matrix& m, double alpha, bool withFilters);
     void drawClipped(const DisplayObject& o, const Matrix& m, double alpha);
@@ -114,6 +134,9 @@ private:
     DrawOps frame_, last_;   // this frame's steps and the last painted frame's
     DamageRegion damage_;
     std::unique_ptr<LookPreparer> preparer_;
+    std::unique_ptr<RasterPool> pool_;
+    std::vector<Missing> missing_;
+    bool collecting_ = false; // recording only to find what the cache lacks
     bool fullNext_ = true;
     Color paintedBackground_;
     RasterCache cache_;

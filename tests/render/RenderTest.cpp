@@ -2,6 +2,7 @@
 // visibility, transforms, clipping, glow, PNG art, caching and drawing into bitmaps.
 
 #include "render/RasterCache.hpp"
+#include "render/RasterPool.hpp"
 #include "render/Renderer.hpp"
 #include "render/Snapshot.hpp"
 #include "runtime/Bitmap.hpp"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -138,6 +140,12 @@ protected:
         return t;
     }
     void render() { renderer_.render(Stage::current()); }
+    static std::vector<std::uint32_t> pixels(const Renderer& r) {
+        std::vector<std::uint32_t> all(std::size_t(r.width()) * r.height());
+        cairo_surface_flush(r.surface().get());
+        std::memcpy(all.data(), cairo_image_surface_get_data(r.surface().get()), all.size() * 4);
+        return all;
+    }
     Rgb at(int x, int y) const { return at(renderer_.surface().get(), x, y); }
     static Rgb at(cairo_surface_t* s, int x, int y) {
         const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
@@ -401,6 +409,65 @@ TEST_F(RenderTest, MissingPngIsReportedOnceAndDrawsNothing) {
     ASSERT_EQ(problems_.size(), 1u);
     EXPECT_NE(problems_[0].find("nowhere.png"), std::string::npos) << problems_[0];
     problems_.clear();
+}
+
+// Every job of a batch runs exactly once and all have finished when run returns, batch after batch,
+// with helpers or none.
+TEST(RasterPoolTest, RunsEachJobOnceAndReturnsWhenAllAreDone) {
+    for (unsigned helpers : {0u, 3u}) {
+        RasterPool pool(helpers);
+        for (int batch = 0; batch < 3; ++batch) {
+            std::vector<std::atomic<int>> runs(200);
+            std::vector<std::function<void()>> jobs;
+            for (auto& r : runs)
+                jobs.push_back([&r] { r.fetch_add(1); });
+            pool.run(jobs);
+            for (std::size_t i = 0; i < runs.size(); ++i)
+                ASSERT_EQ(runs[i].load(), 1) << "job " << i << " of batch " << batch << " with " << helpers << " helpers";
+        }
+    }
+}
+
+// A frame that lacks many rasters makes them side by side: each must land on its own look and text.
+TEST_F(RenderTest, RastersMadeSideBySideMatchRastersMadeOneAtATime) {
+    const char* symbols[] = {"square", "rounded", "oval", "blueSquare", "flag", "framed", "bubble", "face", "literal"};
+    std::vector<DisplayObjectPtr> shown;
+    for (int i = 0; i < 9; ++i) {
+        shown.push_back(clip(symbols[i], 60 + 85 * i, 120));
+        shown.push_back(clip(symbols[i], 60 + 85 * i, 300));
+        shown.back()->scaleX = shown.back()->scaleY = 1.5; // another scale step of the same look
+    }
+    text("side by side", 300, 420, 200, 24);
+    render();
+    EXPECT_EQ(renderer_.lastFrame().rasterised, 2 * 9 + 2); // a look at each scale, the text, one caption
+    const std::vector<std::uint32_t> together = pixels(renderer_);
+
+    Renderer single;
+    for (auto& o : shown)
+        o->visible = false;
+    for (auto& o : shown) { // one new look a frame: never more than one raster made at once
+        o->visible = true;
+        single.render(Stage::current());
+        EXPECT_LE(single.lastFrame().rasterised, 2);
+    }
+    EXPECT_EQ(pixels(single), together);
+}
+
+// A screen built outside a frame (a module's first screen) is made ready in advance: its first frame
+// only blits, and shows what drawing it from nothing shows.
+TEST_F(RenderTest, PreparedStageShowsFromTheCacheWithTheSamePixels) {
+    clip("captioned", 200, 200)->name = "baby";
+    clip("framed", 400, 200);
+    clip("face", 600, 300)->scaleX = 0.5;
+    text("score 10", 500, 100, 100, 24);
+    Renderer fresh;
+    fresh.render(Stage::current());
+
+    renderer_.prepare(Stage::current());
+    EXPECT_EQ(pixels(renderer_), std::vector<std::uint32_t>(800 * 480, 0)) << "preparing paints nothing";
+    render();
+    EXPECT_EQ(renderer_.lastFrame().rasterised, 0);
+    EXPECT_EQ(pixels(renderer_), pixels(fresh));
 }
 
 TEST_F(RenderTest, SteadyFrameOnlyBlitsCachedRasters) {
