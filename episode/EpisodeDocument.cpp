@@ -9,6 +9,7 @@
 
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Event.hpp"
+#include "runtime/LastFound.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/services/HostApi.hpp"
 #include "runtime/services/NativeApp.hpp"
@@ -41,7 +42,9 @@ std::string& EpisodeDocument::GameState() {
 rt::HostApi* EpisodeDocument::host() const {
     rt::DisplayObjectContainer* p = parent();
     if (!p || !p->asMovieClip()) return nullptr;
-    return dynamic_cast<rt::HostApi*>(p);
+    // Asked many times a frame; the cast crosses libraries and compares type names.
+    static rt::LastFound<rt::HostApi*> hostOf;
+    return hostOf.get(p, [p] { return dynamic_cast<rt::HostApi*>(p); });
 }
 
 void EpisodeDocument::setPortal(const std::string& portal) {

@@ -7,6 +7,7 @@
 #include "episode/LevelContainer.hpp"
 #include "episode/kit/LevelKit.hpp"
 
+#include "runtime/LastFound.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 
@@ -80,7 +81,9 @@ LevelView LevelView::running() {
     LevelView view;
     auto* container = levelContainer();
     if (!container || !container->step || !container->step->attached()) return view;
-    view.kit_ = dynamic_cast<cw::LevelKit*>(container->step.get());
+    static rt::LastFound<cw::LevelKit*> kitOf; // the cast crosses libraries and compares type names
+    cw::LevelBase* level = container->step.get();
+    view.kit_ = kitOf.get(level, [level] { return dynamic_cast<cw::LevelKit*>(level); });
     if (view.kit_) {
         view.level_ = container->step.get();
         view.handle_ = container->step;

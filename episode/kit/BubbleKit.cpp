@@ -70,7 +70,7 @@ void BubbleKit::kitEnter() {
     timers_.tick();
     levelTimers();
     auto* panel = level_.find("soundPannel");
-    auto* panelInput = dynamic_cast<rt::InteractiveObject*>(panel);
+    auto* panelInput = panel && panel->interactive() ? static_cast<rt::InteractiveObject*>(panel) : nullptr;
     if (carrying()) {
         if (panelInput) panelInput->mouseEnabled = true;
         if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
