@@ -2,6 +2,7 @@
 
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <regex>
 

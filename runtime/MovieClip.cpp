@@ -1,7 +1,10 @@
 #include "runtime/MovieClip.hpp"
 
 #include "runtime/Diagnostics.hpp"
+#include "runtime/MovieClipState.hpp"
 #include "runtime/Timeline.hpp"
+
+#include <algorithm>
 
 namespace rt {
 
@@ -9,40 +12,71 @@ namespace {
 const std::string noLabel;
 }
 
-MovieClip::MovieClip() = default;
-MovieClip::~MovieClip() = default;
+MovieClip::MovieClip() {
+    static_assert(sizeof(State) <= STATE_ROOM && alignof(State) <= STATE_ALIGN,
+                  "the clip's state outgrew the room that MovieClip.hpp reserves for it");
+    new (stateRoom_) State;
+}
+MovieClip::~MovieClip() {
+    clipState().~State();
+}
+
+int MovieClip::currentFrame() const {
+    return clipState().currentFrame;
+}
+int MovieClip::totalFrames() const {
+    return clipState().totalFrames();
+}
+bool MovieClip::isPlaying() const {
+    return clipState().playing;
+}
+void MovieClip::play() {
+    clipState().playing = true;
+}
+void MovieClip::stop() {
+    clipState().playing = false;
+}
+const Symbol* MovieClip::symbol() const {
+    return clipState().symbol;
+}
+const LibraryPtr& MovieClip::library() const {
+    return clipState().library;
+}
+std::uint64_t MovieClip::arrivalCount() const {
+    return clipState().arrivals;
+}
 
 const std::string& MovieClip::currentLabel() const {
-    if (!symbol_) return noLabel;
+    if (!clipState().symbol) return noLabel;
     const std::string* best = &noLabel;
     int bestFrame = 0;
-    for (auto& [label, frame] : symbol_->labels) {
-        if (frame <= currentFrame_ && frame > bestFrame) best = &label, bestFrame = frame;
+    for (auto& [label, frame] : clipState().symbol->labels) {
+        if (frame <= clipState().currentFrame && frame > bestFrame) best = &label, bestFrame = frame;
     }
     return *best;
 }
 
 const std::string& MovieClip::currentFrameLabel() const {
-    if (!symbol_) return noLabel;
-    for (auto& [label, frame] : symbol_->labels) {
-        if (frame == currentFrame_) return label;
+    if (!clipState().symbol) return noLabel;
+    for (auto& [label, frame] : clipState().symbol->labels) {
+        if (frame == clipState().currentFrame) return label;
     }
     return noLabel;
 }
 
 int MovieClip::frameOfLabel(const std::string& label) const {
-    if (!symbol_) return 0;
-    auto it = symbol_->labels.find(label);
-    return it == symbol_->labels.end() ? 0 : it->second;
+    if (!clipState().symbol) return 0;
+    auto it = clipState().symbol->labels.find(label);
+    return it == clipState().symbol->labels.end() ? 0 : it->second;
 }
 
 void MovieClip::gotoAndPlay(int frame) {
-    playing_ = true;
+    clipState().playing = true;
     Timeline::moveTo(*this, std::clamp(frame, 1, totalFrames()));
 }
 
 void MovieClip::gotoAndStop(int frame) {
-    playing_ = false;
+    clipState().playing = false;
     Timeline::moveTo(*this, std::clamp(frame, 1, totalFrames()));
 }
 
@@ -52,7 +86,7 @@ void MovieClip::gotoLabel(const std::string& label, bool play) {
         if (!standIn_) reportProblem(path() + ": no frame label '" + label + "'");
         return;
     }
-    playing_ = play;
+    clipState().playing = play;
     Timeline::moveTo(*this, frame);
 }
 
@@ -64,21 +98,21 @@ void MovieClip::gotoAndStop(const std::string& label) {
 }
 
 void MovieClip::nextFrame() {
-    playing_ = false;
-    if (currentFrame_ < totalFrames()) Timeline::moveTo(*this, currentFrame_ + 1);
+    clipState().playing = false;
+    if (clipState().currentFrame < totalFrames()) Timeline::moveTo(*this, clipState().currentFrame + 1);
 }
 
 void MovieClip::prevFrame() {
-    playing_ = false;
-    if (currentFrame_ > 1) Timeline::moveTo(*this, currentFrame_ - 1);
+    clipState().playing = false;
+    if (clipState().currentFrame > 1) Timeline::moveTo(*this, clipState().currentFrame - 1);
 }
 
 const Look* MovieClip::look() const {
-    if (!symbol_) return nullptr;
-    for (auto& fl : symbol_->frameLooks) {
-        if (currentFrame_ >= fl.from && currentFrame_ <= fl.to) return &fl.look;
+    if (!clipState().symbol) return nullptr;
+    for (auto& fl : clipState().symbol->frameLooks) {
+        if (clipState().currentFrame >= fl.from && clipState().currentFrame <= fl.to) return &fl.look;
     }
-    return symbol_->hasLook ? &symbol_->look : nullptr;
+    return clipState().symbol->hasLook ? &clipState().symbol->look : nullptr;
 }
 
 Rect MovieClip::ownBounds() const {
@@ -90,7 +124,7 @@ bool MovieClip::ownShapeContainsLocal(Point p) const {
     // A frame that draws nothing (an empty pose such as "blank") is never hit, whatever the hit shape.
     const Rect box = ownBounds();
     if (box.empty()) return false;
-    const HitShape& hit = symbol_->hit;
+    const HitShape& hit = clipState().symbol->hit;
     const Rect area = hit.kind == HitKind::Box || hit.rect.empty() ? box : hit.rect;
     if (hit.kind != HitKind::Ellipse) return area.contains(p.x, p.y);
     const Point c = area.center();
@@ -103,8 +137,9 @@ void MovieClip::addFrameScript(int frame, std::function<void()> action) {
         reportProblem(path() + ": frame script for frame " + std::to_string(frame) + " ignored");
         return;
     }
-    if (static_cast<int>(scripts_.size()) <= frame) scripts_.resize(frame + 1);
-    scripts_[frame] = action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr;
+    if (static_cast<int>(clipState().scripts.size()) <= frame) clipState().scripts.resize(frame + 1);
+    clipState().scripts[frame] =
+        action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr;
 }
 
 } // namespace rt

@@ -1,14 +1,17 @@
 #pragma once
 // An animated clip: numbered frames from 1, labels, per-frame actions and timeline children.
+// Its playhead, symbol binding and frame actions are kept in MovieClip::State (runtime/MovieClipState.hpp),
+// which only the runtime's clip and timeline code read: a change to them recompiles the runtime, not every
+// class that derives from a clip. The state lives inside the clip, in room reserved here, so reading it
+// costs no pointer and no allocation of its own on the per-frame path.
 
 #include "runtime/Sprite.hpp"
-#include "runtime/library/Symbol.hpp"
 
-#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace rt {
 
@@ -17,19 +20,19 @@ public:
     MovieClip();
     ~MovieClip() override;
 
-    int currentFrame() const { return currentFrame_; }
-    int totalFrames() const { return symbol_ ? std::max(1, symbol_->frames) : 1; }
+    int currentFrame() const;
+    int totalFrames() const;
     // The label of the highest labelled frame at or before the playhead, or "".
     const std::string& currentLabel() const;
     // The label of the current frame only, or "".
     const std::string& currentFrameLabel() const;
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const;
     bool hasLabel(const std::string& label) const { return frameOfLabel(label) != 0; }
     int frameOfLabel(const std::string& label) const; // 0 when absent
 
     // Play and stop only set the flag; the next tick moves a playing clip on (from the last frame to 1).
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play();
+    void stop();
     // Go-tos act at once, inside the call: the playhead moves, the timeline is applied, new instances run
     // their first actions, then the frame's action runs. The frame already shown is no arrival. Numbers
     // are clamped to 1..totalFrames; an unknown label is reported with the clip's path and the label, and
@@ -42,8 +45,8 @@ public:
     void nextFrame();
     void prevFrame();
 
-    const Symbol* symbol() const { return symbol_; }
-    const LibraryPtr& library() const { return library_; }
+    const Symbol* symbol() const;
+    const LibraryPtr& library() const;
     // The look for the current frame (a frame span's override, else the symbol's), or null.
     const Look* look() const;
     Rect ownBounds() const override;
@@ -52,7 +55,7 @@ public:
     MovieClip* asMovieClip() override { return this; }
 
     // Arrivals counted per clip, so stale queued actions can be recognised.
-    std::uint64_t arrivalCount() const { return arrivals_; }
+    std::uint64_t arrivalCount() const;
 
 protected:
     // A behaviour class registers at most one action per frame, usually in its constructor; a second
@@ -66,15 +69,12 @@ private:
     friend class ClassSpace;
     friend class Stage;
     friend class Timeline;
-    using Script = std::shared_ptr<const std::function<void()>>;
-    const Symbol* symbol_ = nullptr;
-    LibraryPtr library_;
-    int currentFrame_ = 1;
-    bool playing_ = true;
-    std::uint64_t arrivals_ = 0;
-    std::uint64_t advancedIn_ = 0;          // the advance that last moved it (or built it)
-    std::vector<Script> scripts_;           // by frame number
-    std::vector<const Placement*> pending_; // placements of the current frame still to be built
+    struct State;
+    // Bytes and alignment for the state; the constructor checks that it fits.
+    static constexpr std::size_t STATE_ROOM = 128, STATE_ALIGN = 8;
+    alignas(STATE_ALIGN) std::byte stateRoom_[STATE_ROOM];
+    inline State& clipState();
+    inline const State& clipState() const;
     void gotoLabel(const std::string& label, bool play);
 };
 

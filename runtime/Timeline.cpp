@@ -3,6 +3,7 @@
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
 #include "runtime/MovieClip.hpp"
+#include "runtime/MovieClipState.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
 
@@ -48,16 +49,16 @@ void Timeline::reset() {
 }
 
 void Timeline::bind(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
-    clip.symbol_ = symbol;
-    clip.library_ = std::move(library);
+    clip.clipState().symbol = symbol;
+    clip.clipState().library = std::move(library);
     // Whatever the advance builds moves first in the next tick.
-    if (state().advancing) clip.advancedIn_ = state().advanceSerial;
+    if (state().advancing) clip.clipState().advancedIn = state().advanceSerial;
     if (!symbol) return;
     // The art can only take away what the class allows: a class that switched input or playing off keeps it.
     if (!symbol->mouseEnabled) clip.mouseEnabled = false;
     if (!symbol->mouseChildren) clip.mouseChildren = false;
     if (symbol->buttonMode) clip.buttonMode = true;
-    if (!symbol->autoPlay) clip.playing_ = false;
+    if (!symbol->autoPlay) clip.clipState().playing = false;
 }
 
 void Timeline::build(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
@@ -67,10 +68,10 @@ void Timeline::build(MovieClip& clip, const Symbol* symbol, LibraryPtr library) 
 
 void Timeline::finish(MovieClip& clip) {
     auto keep = clip.weak_from_this().lock();
-    const std::uint64_t stamp = clip.arrivals_;
-    if (const Symbol* symbol = clip.symbol_) {
+    const std::uint64_t stamp = clip.clipState().arrivals;
+    if (const Symbol* symbol = clip.clipState().symbol) {
         for (auto& p : symbol->placements) {
-            if (spans(p, clip.currentFrame_)) clip.pending_.push_back(&p);
+            if (spans(p, clip.clipState().currentFrame)) clip.clipState().pending.push_back(&p);
         }
         buildPending(clip, stamp);
     }
@@ -81,9 +82,9 @@ void Timeline::finish(MovieClip& clip) {
 void Timeline::buildPending(MovieClip& clip, std::uint64_t stamp) {
     // One at a time: a new instance's first action may move this clip, and the arrival then takes over
     // what is still pending.
-    while (!clip.pending_.empty() && clip.arrivals_ == stamp) {
-        const Placement* p = clip.pending_.front();
-        clip.pending_.erase(clip.pending_.begin());
+    while (!clip.clipState().pending.empty() && clip.clipState().arrivals == stamp) {
+        const Placement* p = clip.clipState().pending.front();
+        clip.clipState().pending.erase(clip.clipState().pending.begin());
         instantiate(clip, *p);
     }
 }
@@ -92,9 +93,9 @@ bool Timeline::removeLeaving(MovieClip& clip, std::uint64_t stamp) {
     auto& kids = clip.children_;
     for (std::size_t i = 0; i < kids.size();) {
         const Placement* p = kids[i]->placement_;
-        if (p && !spans(*p, clip.currentFrame_)) {
+        if (p && !spans(*p, clip.clipState().currentFrame)) {
             clip.removeChildAt(static_cast<int>(i));
-            if (clip.arrivals_ != stamp) return false;
+            if (clip.clipState().arrivals != stamp) return false;
         } else {
             ++i;
         }
@@ -103,14 +104,14 @@ bool Timeline::removeLeaving(MovieClip& clip, std::uint64_t stamp) {
 }
 
 void Timeline::moveTo(MovieClip& clip, int frame) {
-    if (frame == clip.currentFrame_) return;
+    if (frame == clip.clipState().currentFrame) return;
     auto keep = clip.weak_from_this().lock();
-    const int from = clip.currentFrame_;
-    clip.currentFrame_ = frame;
-    const std::uint64_t stamp = ++clip.arrivals_;
-    if (const Symbol* symbol = clip.symbol_) {
+    const int from = clip.clipState().currentFrame;
+    clip.clipState().currentFrame = frame;
+    const std::uint64_t stamp = ++clip.clipState().arrivals;
+    if (const Symbol* symbol = clip.clipState().symbol) {
         if (!removeLeaving(clip, stamp)) return;
-        auto& pending = clip.pending_;
+        auto& pending = clip.clipState().pending;
         std::erase_if(pending, [&](const Placement* p) { return !spans(*p, frame); });
         const bool hadPending = !pending.empty();
         for (auto& p : symbol->placements) {
@@ -126,7 +127,7 @@ void Timeline::instantiate(MovieClip& parent, const Placement& placement) {
     DisplayObjectPtr object;
     MovieClip* clip = nullptr;
     const Symbol* symbol = nullptr;
-    LibraryPtr library = parent.library_;
+    LibraryPtr library = parent.clipState().library;
     if (placement.text) {
         object = std::make_shared<TextField>(*placement.text);
     } else {
@@ -177,15 +178,16 @@ void Timeline::instantiate(MovieClip& parent, const Placement& placement) {
 }
 
 bool Timeline::hasActions(const MovieClip& clip) {
-    const int frame = clip.currentFrame_;
-    if (frame < static_cast<int>(clip.scripts_.size()) && clip.scripts_[frame]) return true;
-    if (!clip.symbol_) return false;
-    return std::any_of(clip.symbol_->actions.begin(), clip.symbol_->actions.end(),
+    const int frame = clip.clipState().currentFrame;
+    if (frame < static_cast<int>(clip.clipState().scripts.size()) && clip.clipState().scripts[frame])
+        return true;
+    if (!clip.clipState().symbol) return false;
+    return std::any_of(clip.clipState().symbol->actions.begin(), clip.clipState().symbol->actions.end(),
                        [&](const LibraryAction& a) { return a.frame == frame; });
 }
 
 void Timeline::schedule(MovieClip& clip, std::uint64_t stamp) {
-    if (clip.arrivals_ != stamp || !hasActions(clip)) return;
+    if (clip.clipState().arrivals != stamp || !hasActions(clip)) return;
     // Queued only for what the advance walks: a detached clip's go-to acts at once even then.
     State& s = state();
     if (s.advancing && clip.attached())
@@ -196,7 +198,7 @@ void Timeline::schedule(MovieClip& clip, std::uint64_t stamp) {
 
 void Timeline::runActions(MovieClip& clip) {
     State& s = state();
-    const int frame = clip.currentFrame_;
+    const int frame = clip.clipState().currentFrame;
     if (s.depth >= MAX_NESTING) {
         reportProblem(clip.path() + ": frame actions nested deeper than " + std::to_string(MAX_NESTING) +
                       "; the action of frame " + std::to_string(frame) + " did not run");
@@ -205,7 +207,7 @@ void Timeline::runActions(MovieClip& clip) {
     auto keep = clip.weak_from_this().lock();
     ++s.depth;
     // The art's own actions first, then the class's action of the same frame.
-    if (const Symbol* symbol = clip.symbol_) {
+    if (const Symbol* symbol = clip.clipState().symbol) {
         for (auto& a : symbol->actions) {
             if (a.frame != frame) continue;
             switch (a.kind) {
@@ -224,8 +226,8 @@ void Timeline::runActions(MovieClip& clip) {
             }
         }
     }
-    if (frame < static_cast<int>(clip.scripts_.size())) {
-        if (MovieClip::Script script = clip.scripts_[frame]) (*script)();
+    if (frame < static_cast<int>(clip.clipState().scripts.size())) {
+        if (MovieClip::State::Script script = clip.clipState().scripts[frame]) (*script)();
     }
     --s.depth;
 }
@@ -237,15 +239,18 @@ void Timeline::walk(DisplayObjectContainer& container) {
         DisplayObject* child = kids[i].get();
         MovieClip* clip = child->asMovieClip();
         bool moves = false;
-        if (clip && clip->advancedIn_ != serial) {
-            clip->advancedIn_ = serial;
-            moves = clip->playing_ && clip->totalFrames() > 1;
+        if (clip && clip->clipState().advancedIn != serial) {
+            clip->clipState().advancedIn = serial;
+            moves = clip->clipState().playing && clip->clipState().totalFrames() > 1;
         }
         // A clip is a container itself: one virtual call a child where two would ask the same.
         DisplayObjectContainer* inner = clip ? clip : child->asContainer();
         if (!moves && !(inner && !inner->children_.empty())) continue; // nothing runs for it
         DisplayObjectPtr held = kids[i]; // a construction body run by a move may change the lists
-        if (moves) moveTo(*clip, clip->currentFrame_ == clip->totalFrames() ? 1 : clip->currentFrame_ + 1);
+        if (moves) {
+            const MovieClip::State& playhead = clip->clipState();
+            moveTo(*clip, playhead.currentFrame == playhead.totalFrames() ? 1 : playhead.currentFrame + 1);
+        }
         if (inner && !inner->children_.empty()) walk(*inner);
     }
 }
@@ -264,7 +269,7 @@ void Timeline::runQueue() {
     queue.swap(s.queue);
     for (auto& q : queue) {
         auto held = std::static_pointer_cast<MovieClip>(q.clip.lock());
-        if (!held || held->arrivals_ != q.stamp || !held->attached()) continue;
+        if (!held || held->clipState().arrivals != q.stamp || !held->attached()) continue;
         runActions(*held);
     }
     if (s.queue.empty()) { // keep the capacity for the next tick

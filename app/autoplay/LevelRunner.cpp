@@ -7,6 +7,7 @@
 #include "runtime/DisplayObject.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <cstdio>
 #include <cstdlib>

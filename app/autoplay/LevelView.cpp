@@ -10,6 +10,7 @@
 #include "runtime/LastFound.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <deque>
 
