@@ -2,7 +2,7 @@
 // The document class of an episode, written once for all nine and driven by the episode's settings row:
 // the host's entry points (setPortal, setOutGoingLinks, Main, pauseGame, clearGraphics, resetAll), the
 // screen state machine, level progression and scores, pause, resume and teardown. Each module's
-// document class (Sample, Party ...) is this with its row and its statics.
+// document class (Sample, Demo ...) is this with its row and its statics.
 //
 // The operations keep the names the screens and levels call them by. The class is large, so its source
 // is split by job: EpisodeDocument.cpp (start-up and host calls), EpisodeDocumentScreens.cpp (screens and

@@ -1,15 +1,22 @@
 #pragma once
 // What every episode module's registration function does: load the module's library
 // (<assetsDir>/<Episode>/library.json), register it in the class space, and register the module's
-// classes by name, bound to the library's symbols of the same names.
+// classes by name, bound to the library's symbols of the same names. The module's code is in its own
+// namespace; the exported function only calls into it:
 //
-//     CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-//         cw::EpisodeModule module(Sample::settings(), Sample::statics(), assetsDir);
+//     namespace cw::sample {
+//     bool registerModule(const char* assetsDir) {
+//         EpisodeModule module(Sample::settings(), Sample::statics(), assetsDir);
 //         if (!module.ok()) return false;
 //         module.add<Sample>("Sample");
 //         ...
 //         module.addStandInScreens();
 //         return true;
+//     }
+//     } // namespace cw::sample
+//
+//     CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
+//         return cw::sample::registerModule(assetsDir);
 //     }
 
 #include "runtime/ClassSpace.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // The common parent of every level class: the hooks the level container calls, all empty here, and the
 // episode's row and statics, so that shared level code (the level kit) reads the episode it runs in
-// without naming it. Each episode's level base (Step_Sample, Party_Step ...) derives from it and
+// without naming it. Each episode's level base (Step_Sample, Demo_Step ...) derives from it and
 // passes its episode's row; the level kit and the levels override the hooks they need.
 
 #include "runtime/EventDispatcher.hpp"

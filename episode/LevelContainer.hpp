@@ -2,7 +2,7 @@
 // The level container: builds the level class for the episode's current level number, makes it its only
 // child, arms the forwarding of pointer and per-frame events to the level's hooks, and tears the level
 // down again (every clip stopped before any child is removed). Each episode's container class
-// (Container_Sample, Party_Container ...) is this with its episode's row and statics.
+// (Container_Sample, Demo_Container ...) is this with its episode's row and statics.
 
 #include "runtime/Geometry.hpp"
 #include "runtime/MovieClip.hpp"

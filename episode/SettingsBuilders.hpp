@@ -13,8 +13,8 @@
 namespace cw {
 
 // Screen class names: the kind and the episode joined by an underscore (Welcome_Sample,
-// SettingScreen_Sample ...), or with the episode first (Party_Welcome), where the exit popup keeps
-// the usual order (ExitScreen_Party).
+// SettingScreen_Sample ...), or with the episode first (Demo_Welcome), where the exit popup keeps
+// the usual order (ExitScreen_Demo).
 std::map<ScreenKind, std::string> screenClassNames(const std::string& episode, bool episodeFirst,
                                                    std::initializer_list<ScreenKind> kinds);
 

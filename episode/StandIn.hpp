@@ -3,7 +3,7 @@
 // (and, where scenes hand over, the clock, score and bar it carries) and takes no part in play. Told to
 // (by a test, or a tap on its standInWin or standInLose button), it ends itself as the episode's levels
 // do, through the document class two parents up: a passed bubble-form level through endLevel(1), a
-// party scene by handing over to the next scene or ending its player level, a hint-form level by raising
+// scene by handing over to the next scene or ending its player level, a hint-form level by raising
 // the level number itself; a lost one through endLevel(0) or createYouLose.
 
 #include "runtime/Event.hpp"
@@ -30,7 +30,7 @@ public:
     void setUp();
     void win();
     void lose();
-    // The popup's Replay: the same level (the party's whole player level) from its start.
+    // The popup's Replay: the same level (a scene's whole player level) from its start.
     void replay();
     // Taps on its own buttons; the level's onDown hook passes them here.
     void onDown(rt::Event& event);

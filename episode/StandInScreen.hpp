@@ -2,7 +2,7 @@
 // A stand-in for any episode screen until the real screens exist: just enough for the flow. Each kind
 // answers the taps on the buttons its real screen has (by instance name) with the same document calls;
 // the won and lost screens hand control back to the host after 60 frames where the episode's row says
-// so. Modules register it under their screen class names (Welcome_Sample, Party_PauseScreen ...).
+// so. Modules register it under their screen class names (Welcome_Sample, Demo_PauseScreen ...).
 
 #include "episode/Screen.hpp"
 #include "episode/ScreenKind.hpp"

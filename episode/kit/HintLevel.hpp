@@ -1,9 +1,9 @@
 #pragma once
 // Joins the hint form of the kit to an episode's level base, as BubbleLevel does for the bubble form:
 //
-//   class Step1_Nursery : public cw::HintLevel<Step_Nursery> {
+//   class Step1_Sample : public cw::HintLevel<Step_Sample> {
 //   public:
-//       Step1_Nursery() : HintLevel(nurseryKit(), level1()) {}
+//       Step1_Sample() : HintLevel(sampleKit(), level1()) {}
 //   protected:
 //       void levelSetInitState() override { showHint("h_book"); setHintPos(427, 190); }
 //       void SetHand() override { ... }

@@ -3,8 +3,8 @@
 // (levels/<episode>/<Episode>KitRow.cpp) and starts from one of these where its family does. A module
 // keeps its row for the run (a level that differs copies it and changes the field):
 //
-//   const cw::KitSettings& cookarooKit() {
-//       static const cw::KitSettings row = cw::cookarooKitRow();
+//   const cw::KitSettings& sampleKit() {
+//       static const cw::KitSettings row = sampleKitRow();
 //       return row;
 //   }
 

@@ -1,8 +1,9 @@
 #pragma once
 // One row per episode: every way in which the nine episodes' copies of the level kit differ is a field
 // here; the mechanism (LevelKit, BubbleKit, HintKit) is written once and reads the row. Sound ids are the
-// episode catalogue's constants; -1 means "none". Each module keeps its row from the kit's nine
-// (kitrows::cookaroo() ...); the statics come from the level base, which knows its episode.
+// episode catalogue's constants; -1 means "none". Each module builds its row in its own folder
+// (<Episode>KitRow.cpp, from the shared pieces of KitRows.hpp); the statics come from the level base,
+// which knows its episode.
 
 #include "episode/EpisodeSettings.hpp"
 

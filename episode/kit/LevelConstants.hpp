@@ -16,7 +16,7 @@
 namespace cw {
 
 struct LevelConstants {
-    int number = 1; // the index of its records: totalScore<n>, star<n> (the party's player level)
+    int number = 1; // the index of its records: totalScore<n>, star<n> (a scene's player level)
 
     // Clock.
     int clock = 180;        // seconds at the start
