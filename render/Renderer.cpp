@@ -103,7 +103,9 @@ bool Renderer::render(const DisplayObject& root) {
     setSourceColor(cr, background);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    replay(cr, last_, &damage_);
+    ++paints_;
+    replay(cr, last_, 0, last_.size(), &damage_, true);
+    dropUnusedHalos();
     if (debugHitBoxes) drawOutlines(cr);
     cairo_restore(cr);
     cairo_surface_flush(target_.get());
@@ -178,7 +180,7 @@ void Renderer::drawInto(cairo_t* cr, const DisplayObject& root, const Matrix& ba
     ops_ = nullptr;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    replay(cr, ops, nullptr);
+    replay(cr, ops, 0, ops.size(), nullptr, false);
     if (debugHitBoxes) drawOutlines(cr);
     cairo_restore(cr);
 }
@@ -275,8 +277,8 @@ void Renderer::drawGlowing(const DisplayObject& o, const Matrix& m, double alpha
     ++stats_.blits;
 }
 
-void Renderer::paintGlow(cairo_t* cr, const DrawOp& glow) {
-    cairo_pattern_t* drawing = cairo_pop_group(cr);
+// The halo stamped in the glow colour around the drawing, then the drawing over it, onto `cr`.
+void Renderer::stampHalo(cairo_t* cr, cairo_pattern_t* drawing, const DrawOp& glow) {
     cairo_matrix_t home;
     cairo_pattern_get_matrix(drawing, &home);
     for (const GlowFilter& g : glow.filters) {
@@ -298,13 +300,92 @@ void Renderer::paintGlow(cairo_t* cr, const DrawOp& glow) {
     cairo_pattern_set_matrix(drawing, &home);
     cairo_set_source(cr, drawing);
     paintSource(cr, glow.alpha);
+}
+
+void Renderer::paintGlow(cairo_t* cr, const DrawOp& glow) {
+    cairo_pattern_t* drawing = cairo_pop_group(cr);
+    stampHalo(cr, drawing, glow);
     cairo_pattern_destroy(drawing);
     cairo_restore(cr);
 }
 
-void Renderer::replay(cairo_t* cr, const DrawOps& ops, const DamageRegion* damage) {
+namespace {
+
+// The step that closes the group opened at `begin`.
+std::size_t groupEnd(const DrawOps& ops, std::size_t begin) {
+    int depth = 0;
+    for (std::size_t i = begin; i < ops.size(); ++i) {
+        if (ops[i].kind == DrawOp::Kind::GlowBegin) ++depth;
+        if (ops[i].kind == DrawOp::Kind::GlowEnd && --depth == 0) return i;
+    }
+    return ops.size();
+}
+
+bool samePaintings(const DrawOps& kept, const DrawOps& ops, std::size_t begin, std::size_t end) {
+    if (kept.size() != end - begin) return false;
+    for (std::size_t i = begin; i < end; ++i)
+        if (!kept[i - begin].samePainting(ops[i])) return false;
+    return true;
+}
+
+} // namespace
+
+// A glowing group outside any clip of the frame's own: its drawing and halo are composed apart, kept
+// while its steps stay the same, and laid over the frame. A group whose steps did not change is then a
+// blit, however often the damage around it is repainted.
+void Renderer::paintKeptGlow(cairo_t* cr, const DrawOps& ops, std::size_t begin, std::size_t end) {
+    const DrawOp& glow = ops[begin];
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    Rect area{x1, y1, x2 - x1, y2 - y1};
+    if (!glow.rect.empty()) area = area.intersected(glow.rect);
+    const int ax = int(std::floor(area.x)), ay = int(std::floor(area.y));
+    const int aw = int(std::ceil(area.x + area.width)) - ax, ah = int(std::ceil(area.y + area.height)) - ay;
+    if (area.empty() || aw <= 0 || ah <= 0) return;
+    const Rect pixels{double(ax), double(ay), double(aw), double(ah)};
+
+    auto kept = std::find_if(halos_.begin(), halos_.end(), [&](const Halo& h) {
+        return h.area == pixels && samePaintings(h.ops, ops, begin, end);
+    });
+    if (kept == halos_.end()) {
+        Halo made{pixels, DrawOps(ops.begin() + begin, ops.begin() + end), Surface::image(aw, ah), 0};
+        Surface drawing = Surface::image(aw, ah);
+        if (!made.surface || !drawing) return;
+        cairo_surface_set_device_offset(drawing.get(), -ax, -ay);
+        cairo_surface_set_device_offset(made.surface.get(), -ax, -ay);
+        cairo_t* inside = cairo_create(drawing.get());
+        replay(inside, ops, begin + 1, end, nullptr, true);
+        cairo_destroy(inside);
+        cairo_t* halo = cairo_create(made.surface.get());
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(drawing.get());
+        stampHalo(halo, pattern, glow);
+        cairo_pattern_destroy(pattern);
+        cairo_destroy(halo);
+        cairo_surface_flush(made.surface.get());
+        ++stats_.halos;
+        halos_.push_back(std::move(made));
+        kept = halos_.end() - 1;
+    }
+    kept->used = paints_;
+    cairo_set_source_surface(cr, kept->surface.get(), 0, 0);
+    cairo_paint(cr);
+}
+
+void Renderer::dropUnusedHalos() {
+    constexpr std::uint64_t kKeptPaints = 25; // a halo not shown for this many paints goes
+    constexpr std::size_t kMaxHalos = 32;
+    std::erase_if(halos_, [this](const Halo& h) { return h.used + kKeptPaints < paints_; });
+    while (halos_.size() > kMaxHalos)
+        halos_.erase(std::min_element(halos_.begin(), halos_.end(),
+                                      [](const Halo& a, const Halo& b) { return a.used < b.used; }));
+}
+
+void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::size_t to, const DamageRegion* damage,
+                      bool keepGlows) {
     std::vector<const DrawOp*> glows; // open groups, innermost last
-    for (const DrawOp& op : ops) {
+    int clips = 0;                    // clips open
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawOp& op = ops[i];
         switch (op.kind) {
         case DrawOp::Kind::Blit:
             // Outside the damage a raster would paint only clipped-away pixels; inside a group it
@@ -313,6 +394,7 @@ void Renderer::replay(cairo_t* cr, const DrawOps& ops, const DamageRegion* damag
             paintBlit(cr, op);
             break;
         case DrawOp::Kind::ClipBegin: {
+            ++clips;
             cairo_save(cr);
             const cairo_matrix_t cm = toCairo(op.matrix);
             cairo_set_matrix(cr, &cm);
@@ -322,9 +404,16 @@ void Renderer::replay(cairo_t* cr, const DrawOps& ops, const DamageRegion* damag
             break;
         }
         case DrawOp::Kind::ClipEnd:
+            --clips;
             cairo_restore(cr);
             break;
         case DrawOp::Kind::GlowBegin:
+            if (keepGlows && clips == 0 && glows.empty()) {
+                const std::size_t end = groupEnd(ops, i);
+                if (!damage || damage->touches(op.bounds)) paintKeptGlow(cr, ops, i, std::min(end, to));
+                i = end;
+                break;
+            }
             cairo_save(cr);
             if (!op.rect.empty()) {
                 cairo_rectangle(cr, op.rect.x, op.rect.y, op.rect.width, op.rect.height);

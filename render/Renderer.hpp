@@ -70,6 +70,7 @@ public:
         int rasterised = 0;     // rasters made because the cache lacked them
         int painted = 0;        // surfaces painted into the damage
         long damagedPixels = 0; // pixels repainted; 0 when nothing changed
+        int halos = 0;          // glowing groups composed afresh (not laid from the kept ones)
     };
     const FrameStats& lastFrame() const { return stats_; }
     // What the last painted frame repainted (whole pixels).
@@ -121,7 +122,13 @@ private:
     void drawText(const TextField& field, const Matrix& m, double alpha);
     void drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha);
     void blit(const Raster& r, const Matrix& m, double alpha, bool logged = true, std::uint64_t content = 0);
-    void replay(cairo_t* cr, const DrawOps& ops, const DamageRegion* damage);
+    // Paints ops[from, to), only what touches `damage` when given; `keepGlows` composes glowing groups
+    // apart and keeps them (in the frame's own painting, where the clip is the frame's or the damage's).
+    void replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::size_t to, const DamageRegion* damage,
+                bool keepGlows);
+    void paintKeptGlow(cairo_t* cr, const DrawOps& ops, std::size_t begin, std::size_t end);
+    void dropUnusedHalos();
+    static void stampHalo(cairo_t* cr, cairo_pattern_t* drawing, const DrawOp& glow);
     void paintBlit(cairo_t* cr, const DrawOp& op);
     void paintGlow(cairo_t* cr, const DrawOp& glow);
     void outlineHitShape(const MovieClip& clip, const Matrix& m);
@@ -135,6 +142,15 @@ private:
     DamageRegion damage_;
     std::unique_ptr<LookPreparer> preparer_;
     std::unique_ptr<RasterPool> pool_;
+    // Glowing groups as last composed: their steps, the device pixels they cover and the picture.
+    struct Halo {
+        Rect area;
+        DrawOps ops;
+        Surface surface;
+        std::uint64_t used = 0;
+    };
+    std::vector<Halo> halos_;
+    std::uint64_t paints_ = 0;
     std::vector<Missing> missing_;
     bool collecting_ = false; // recording only to find what the cache lacks
     bool fullNext_ = true;

@@ -536,6 +536,36 @@ TEST_F(RenderTest, RepaintingWhatChangedGivesTheFullRepaint) {
     }
 }
 
+// A glow is composed again only when what it glows around changes; repaints around it lay the kept
+// one, and every frame shows what a renderer drawing it from nothing shows.
+TEST_F(RenderTest, GlowIsComposedAgainOnlyWhenItsDrawingChanges) {
+    auto glowing = clip("face", 200, 200);
+    glowing->filters = {GlowFilter{}};
+    auto square = clip("blueSquare", 160, 170); // above the glow, outside its group
+    render();
+    EXPECT_EQ(renderer_.lastFrame().halos, 1);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int halos;
+    };
+    const Step steps[] = {
+        {"a square moves over the glow", [&] { square->x += 7; }, 0},
+        {"and again", [&] { square->y += 30; }, 0},
+        {"the glowing clip moves", [&] { glowing->x += 3; }, 1},
+        {"its glow fades", [&] { glowing->filters[0].alpha = 0.5; }, 1},
+        {"the square moves away", [&] { square->x = 600; }, 0},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        render();
+        EXPECT_EQ(renderer_.lastFrame().halos, step.halos) << step.name;
+        Renderer fresh;
+        fresh.render(Stage::current());
+        EXPECT_EQ(pixels(renderer_), pixels(fresh)) << step.name;
+    }
+}
+
 TEST_F(RenderTest, OnlyTheChangedAreaIsRepainted) {
     clip("square", 100, 100);
     auto moving = clip("blueSquare", 600, 400);
