@@ -4,6 +4,7 @@
 #include "runtime/ClassSpace.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -20,7 +20,7 @@
 //     }
 
 #include "runtime/ClassSpace.hpp"
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 
 #include "episode/EpisodeSettings.hpp"
 
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 #include "sound/SoundCatalogue.hpp"
 
 #include <initializer_list>

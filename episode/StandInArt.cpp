@@ -2,6 +2,8 @@
 
 #include "episode/EpisodeSettings.hpp"
 
+#include "runtime/library/Symbol.hpp"
+
 #include <map>
 #include <memory>
 

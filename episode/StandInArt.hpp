@@ -4,7 +4,7 @@
 // Tests of the episode flow and the screens play through stand-in levels while the real ones are in
 // place (LevelContainer::buildStandIns), so they do not depend on how a real level is played.
 
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 
 #include <string>
 

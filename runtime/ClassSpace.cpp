@@ -3,6 +3,7 @@
 #include "runtime/Diagnostics.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Timeline.hpp"
+#include "runtime/library/Symbol.hpp"
 
 namespace rt {
 
@@ -68,6 +69,11 @@ std::shared_ptr<DisplayObject> ClassSpace::create(const std::string& name) {
 
 void ClassSpace::build(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
     Timeline::build(clip, symbol, std::move(library));
+}
+
+void ClassSpace::buildFromLibrary(MovieClip& clip, const std::string& symbol, LibraryPtr library) {
+    const Symbol* s = library ? library->symbol(symbol) : nullptr;
+    build(clip, s, std::move(library));
 }
 
 void ClassSpace::clear() {

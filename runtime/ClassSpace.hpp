@@ -3,7 +3,7 @@
 // A class registered under a symbol's name is the behaviour of that symbol wherever a timeline places it.
 
 #include "runtime/DisplayObject.hpp"
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 
 #include <functional>
 #include <map>
@@ -41,6 +41,8 @@ public:
     }
     // The same build for an object constructed by the caller; `symbol` may be null (a class without art).
     void build(MovieClip& clip, const Symbol* symbol, LibraryPtr library);
+    // The same with the symbol of that name in `library` (none when the library is null or lacks it).
+    void buildFromLibrary(MovieClip& clip, const std::string& symbol, LibraryPtr library);
 
     LibraryPtr libraryOf(const std::string& name) const;
     // The registered class of that name, or null.
@@ -62,8 +64,7 @@ private:
 // Creates an instance of a behaviour class T bound to `symbol` of `library` (the same build order).
 template <class T> std::shared_ptr<T> createClip(const std::string& symbol, LibraryPtr library) {
     auto clip = std::make_shared<T>();
-    const Symbol* s = library ? library->symbol(symbol) : nullptr;
-    ClassSpace::shared().build(*clip, s, std::move(library));
+    ClassSpace::shared().buildFromLibrary(*clip, symbol, std::move(library));
     return clip;
 }
 

@@ -9,7 +9,7 @@
 
 #include "screens/EpisodeId.hpp"
 
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 
 namespace cw {
 

@@ -3,7 +3,7 @@
 // own, a loop flag, and the one channel on which it last started. Volumes reach the audio layer
 // multiplied by the factor and unclamped.
 
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 #include "runtime/services/Sound.hpp"
 
 #include <memory>

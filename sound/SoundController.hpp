@@ -3,7 +3,7 @@
 // catalogue, a music volume and an effects volume, the current music and the current effect. Muting is a
 // volume of 0; nothing here ever switches sound off or fades. Ids are the catalogue's constants.
 
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 #include "runtime/services/Sound.hpp"
 #include "sound/CustomSound.hpp"
 #include "sound/SoundCatalogue.hpp"

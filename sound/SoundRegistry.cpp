@@ -1,5 +1,7 @@
 #include "sound/SoundRegistry.hpp"
 
+#include "runtime/library/Symbol.hpp"
+
 namespace cw {
 
 SoundRegistry& SoundRegistry::shared() {

@@ -2,7 +2,7 @@
 // Library sounds by class name for the whole run. Every module's library adds its sounds; a name that
 // two modules define keeps the sound of the module added first, as the shared class space does.
 
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 
 #include <map>
 #include <memory>

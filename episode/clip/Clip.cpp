@@ -6,6 +6,7 @@
 
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 //
 //     {"bodyBaby_Zip_pan_275", {{4, {clip::stop(), clip::call("nuviCame")}}}}
 
+#include "runtime/Fwd.hpp"
 #include "runtime/MovieClip.hpp"
-#include "runtime/library/Symbol.hpp"
 
 #include <functional>
 #include <map>

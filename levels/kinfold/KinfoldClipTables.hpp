@@ -4,7 +4,7 @@
 
 #include "episode/clip/ClipSteps.hpp"
 
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 
 namespace cw {
 struct EpisodeStatics;

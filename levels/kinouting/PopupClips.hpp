@@ -5,7 +5,7 @@
 
 #include "episode/kit/LevelUpPopup.hpp"
 
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 
 namespace cw::kinouting {
 

@@ -3,6 +3,7 @@
 #include "Playnook.hpp"
 
 #include "runtime/ClassSpace.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -11,7 +11,7 @@
 
 #include "episode/clip/ClipSteps.hpp"
 
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 
 #include <functional>
 #include <memory>

@@ -13,7 +13,7 @@
 #include "screens/WelcomeScreen.hpp"
 #include "screens/WonScreen.hpp"
 
-#include "runtime/library/Symbol.hpp"
+#include "runtime/Fwd.hpp"
 
 namespace cw {
 

@@ -5,6 +5,7 @@
 #include "runtime/Event.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/TextField.hpp"
+#include "runtime/library/Symbol.hpp"
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/Services.hpp"
 #include "runtime/services/ModuleApi.hpp"

@@ -16,6 +16,7 @@
 #include "runtime/ClassSpace.hpp"
 #include "runtime/TextField.hpp"
 #include "sound/SoundController.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "runtime/Diagnostics.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "runtime/Clock.hpp"
 #include "runtime/Diagnostics.hpp"
 #include "sound/SoundRegistry.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <gtest/gtest.h>
 
