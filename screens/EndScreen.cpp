@@ -25,8 +25,8 @@ void EndScreen::updateScore() {
     rt::DisplayObject* found = find("finalScore");
     rt::TextField* field = found ? found->asTextField() : nullptr;
     if (!field) return;
-    const int total = runTotal(statics(), spec().total);
-    if (spec().total == Total::Levels5)
+    const int total = runTotal(statics(), row().total);
+    if (row().total == Total::Levels5)
         statics().finalScore = total;
     else
         var("scores") = total;
@@ -34,7 +34,7 @@ void EndScreen::updateScore() {
 }
 
 void EndScreen::updateStar() {
-    const Rating& r = spec().rating;
+    const Rating& r = row().rating;
     if (r.rule == RatingRule::None) return;
     const double star = runRating(statics(), r.rule);
     statics().star = star;

@@ -31,20 +31,20 @@ std::string targetName(rt::Event& event) {
 }
 } // namespace
 
-EpisodeScreen::EpisodeScreen(const EpisodeScreens& episode, const ScreenSpec& spec, EpisodeStatics& statics)
-    : episode_(episode), spec_(spec), statics_(statics), vars_(spec.vars) {
-    for (const auto& [frame, actions] : spec_.frames)
+EpisodeScreen::EpisodeScreen(const EpisodeScreens& episode, const ScreenRow& row, EpisodeStatics& statics)
+    : episode_(episode), row_(row), statics_(statics), vars_(row.vars) {
+    for (const auto& [frame, actions] : row_.frames)
         addFrameScript(frame, [this, &actions] { run(actions); });
 }
 
 EpisodeScreen::~EpisodeScreen() = default;
 
 void EpisodeScreen::init() {
-    run(spec_.init);
+    run(row_.init);
 }
 
 void EpisodeScreen::remove() {
-    run(spec_.remove);
+    run(row_.remove);
 }
 
 void EpisodeScreen::removeListeners() {
@@ -60,8 +60,8 @@ int& EpisodeScreen::var(const std::string& name) {
 }
 
 void EpisodeScreen::call(const std::string& callback) {
-    auto it = spec_.callbacks.find(callback);
-    if (it != spec_.callbacks.end()) run(it->second);
+    auto it = row_.callbacks.find(callback);
+    if (it != row_.callbacks.end()) run(it->second);
 }
 
 bool EpisodeScreen::callByName(const std::string& name) {
@@ -81,7 +81,7 @@ bool EpisodeScreen::linksOff() const {
 }
 
 void EpisodeScreen::arm() {
-    const Listen& l = spec_.listen;
+    const Listen& l = row_.listen;
     addEventListener(tapType(l.tap), TAP, [this](rt::Event& e) { onTap(e); });
     if (l.counter.any())
         addEventListener(rt::EventType::ENTER_FRAME, COUNT, [this](rt::Event&) { onCount(); });
@@ -101,7 +101,7 @@ void EpisodeScreen::arm() {
 }
 
 void EpisodeScreen::disarm() {
-    removeEventListener(tapType(spec_.listen.tap), TAP);
+    removeEventListener(tapType(row_.listen.tap), TAP);
     removeEventListener(rt::EventType::ENTER_FRAME, COUNT);
     removeEventListener(rt::EventType::ENTER_FRAME, HAND_BACK);
     removeEventListener(rt::EventType::ENTER_FRAME, CHORES);
@@ -113,12 +113,12 @@ void EpisodeScreen::disarm() {
 }
 
 void EpisodeScreen::onTap(rt::Event& event) {
-    auto it = spec_.taps.find(targetName(event));
-    if (it != spec_.taps.end()) run(it->second);
+    auto it = row_.taps.find(targetName(event));
+    if (it != row_.taps.end()) run(it->second);
 }
 
 void EpisodeScreen::onCount() {
-    const Counter& c = spec_.listen.counter;
+    const Counter& c = row_.listen.counter;
     if (!c.gate.empty() && var(c.gate) == 0) return;
     const int count = ++var(c.var);
     for (const Cue& cue : c.cues) {
@@ -129,7 +129,7 @@ void EpisodeScreen::onCount() {
 }
 
 void EpisodeScreen::onHandBack() {
-    const HandBack& h = spec_.listen.handBack;
+    const HandBack& h = row_.listen.handBack;
     int& counter = var("winCounter");
     if (++counter < h.frames) return;
     counter = 0;
@@ -161,7 +161,7 @@ void EpisodeScreen::onHoverOut(rt::Event& event) {
 }
 
 void EpisodeScreen::onFrameChores() {
-    const Listen& l = spec_.listen;
+    const Listen& l = row_.listen;
     if (l.pointerEachFrame)
         if (auto& cursor = rt::services().cursor) cursor->show();
     if (l.hand.empty()) return;

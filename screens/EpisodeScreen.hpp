@@ -1,6 +1,6 @@
 #pragma once
 // The shared mechanism of every episode screen: a clip of the episode's library whose behaviour is its
-// ScreenSpec. init() and remove() run the row's step lists; arming registers the listeners it names
+// ScreenRow. init() and remove() run the row's step lists; arming registers the listeners it names
 // (the tap listener, the per-frame counter, the hand-back to the menu, hover and hand-cursor handlers),
 // each once; a tap runs the step list of the tapped instance's name, so nested buttons act by their own
 // names. The screen reaches its episode as its parent, the statics by reference.
@@ -20,7 +20,7 @@ struct EpisodeStatics;
 
 class EpisodeScreen : public Screen, public ClipTarget {
 public:
-    EpisodeScreen(const EpisodeScreens& episode, const ScreenSpec& spec, EpisodeStatics& statics);
+    EpisodeScreen(const EpisodeScreens& episode, const ScreenRow& row, EpisodeStatics& statics);
     ~EpisodeScreen() override;
 
     void init() override;
@@ -38,12 +38,12 @@ public:
     // have no cue words.
     void cueWord(const std::string&) override {}
     bool callByName(const std::string& name) override;
-    bool binds(const std::string& name) override { return spec_.callbacks.count(name) != 0; }
+    bool binds(const std::string& name) override { return row_.callbacks.count(name) != 0; }
     int* counterByName(const std::string& name) override { return &var(name); }
     bool testByName(const std::string& name) override { return var(name) != 0; }
 
     const EpisodeScreens& episode() const { return episode_; }
-    const ScreenSpec& spec() const { return spec_; }
+    const ScreenRow& row() const { return row_; }
     EpisodeStatics& statics() const { return statics_; }
     SoundController* sound() const;
     bool armed() const { return armed_; }
@@ -71,7 +71,7 @@ private:
     rt::MovieClip* clip(const Step& step);
 
     const EpisodeScreens& episode_;
-    const ScreenSpec& spec_;
+    const ScreenRow& row_;
     EpisodeStatics& statics_;
     std::map<std::string, int> vars_;
     bool armed_ = false;

@@ -19,11 +19,11 @@ struct EpisodeScreens {
     int click = -1;            // the click effect of its screens
     int mouseOver = -1;        // the hover effect of its Back buttons, where they have one
 
-    ScreenSpec welcome{}, tutorial{}, instruction{}, credits{}, setting{}, pause{}, youWin{}, youLose{},
+    ScreenRow welcome{}, tutorial{}, instruction{}, credits{}, setting{}, pause{}, youWin{}, youLose{},
         exit{};
-    ToggleSpec music{}, effects{};
-    LinkSpec logo{};                 // the family logo, NVLogo_<Episode> (Cookaroo: its logo clip)
-    std::vector<LinkSpec> links{};   // the other link clips of its screens
+    ToggleRow music{}, effects{};
+    LinkRow logo{};                 // the family logo, NVLogo_<Episode> (Cookaroo: its logo clip)
+    std::vector<LinkRow> links{};   // the other link clips of its screens
     std::vector<ClipRow> clips{}; // the screens' animation clips with frame actions
 };
 

@@ -6,23 +6,23 @@
 
 namespace cw {
 
-LinkClip::LinkClip(const LinkSpec& spec, EpisodeStatics* statics) : spec_(spec), statics_(statics) {
-    const bool arms = spec_.target.call != LinkCall::None || !spec_.onlyChild.empty();
+LinkClip::LinkClip(const LinkRow& row, EpisodeStatics* statics) : row_(row), statics_(statics) {
+    const bool arms = row_.target.call != LinkCall::None || !row_.onlyChild.empty();
     // One action a frame: frame 1 may shape the clip, arm it, or lead on to the arming frame.
     addFrameScript(1, [this, arms] {
-        if (spec_.wholeButton) {
+        if (row_.wholeButton) {
             buttonMode = true;
             mouseChildren = false;
         }
-        if (arms && spec_.armFrame == 1) {
-            if (spec_.stops) stop();
+        if (arms && row_.armFrame == 1) {
+            if (row_.stops) stop();
             arm();
         }
-        if (spec_.leadsOn) gotoAndPlay(2);
+        if (row_.leadsOn) gotoAndPlay(2);
     });
-    if (arms && spec_.armFrame > 1)
-        addFrameScript(spec_.armFrame, [this] {
-            if (spec_.stops) stop();
+    if (arms && row_.armFrame > 1)
+        addFrameScript(row_.armFrame, [this] {
+            if (row_.stops) stop();
             arm();
         });
 }
@@ -30,7 +30,7 @@ LinkClip::LinkClip(const LinkSpec& spec, EpisodeStatics* statics) : spec_(spec),
 LinkClip::~LinkClip() = default;
 
 void LinkClip::construct() {
-    if (spec_.hiddenByShowLogo && statics_) visible = !statics_->showLogo;
+    if (row_.hiddenByShowLogo && statics_) visible = !statics_->showLogo;
 }
 
 void LinkClip::arm() {
@@ -39,11 +39,11 @@ void LinkClip::arm() {
 }
 
 void LinkClip::onTap(rt::Event& event) {
-    if (!spec_.onlyChild.empty()) {
+    if (!row_.onlyChild.empty()) {
         auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
-        if (!target || target->name != spec_.onlyChild) return;
+        if (!target || target->name != row_.onlyChild) return;
     }
-    openLink(spec_.target);
+    openLink(row_.target);
 }
 
 } // namespace cw

@@ -15,10 +15,10 @@ struct EpisodeStatics;
 class LinkClip : public rt::MovieClip {
 public:
     // `statics` may be null for clips that read no episode state.
-    LinkClip(const LinkSpec& spec, EpisodeStatics* statics);
+    LinkClip(const LinkRow& row, EpisodeStatics* statics);
     ~LinkClip() override;
 
-    const LinkSpec& spec() const { return spec_; }
+    const LinkRow& row() const { return row_; }
     bool armed() const { return armed_; }
 
 protected:
@@ -28,7 +28,7 @@ private:
     void arm();
     void onTap(rt::Event& event);
 
-    const LinkSpec& spec_;
+    const LinkRow& row_;
     EpisodeStatics* statics_;
     bool armed_ = false;
 };

@@ -8,7 +8,7 @@
 
 namespace cw {
 
-struct LinkSpec {
+struct LinkRow {
     std::string symbol{};          // the library symbol and class name
     int armFrame = 1;              // taps before this frame do nothing
     bool stops = false;            // stops on the arming frame

@@ -1,11 +1,11 @@
 #include "screens/RowBuilders.hpp"
 
-namespace cw::specs {
+namespace cw::rows {
 
 using namespace steps;
 
-ScreenSpec screen(TapOn tap) {
-    ScreenSpec s;
+ScreenRow screen(TapOn tap) {
+    ScreenRow s;
     s.present = true;
     s.listen.tap = tap;
     return s;
@@ -58,8 +58,8 @@ Steps homeFromPause() {
             click()};
 }
 
-ScreenSpec settingsWelcome(bool credits, bool close) {
-    ScreenSpec s = screen(TapOn::Click);
+ScreenRow settingsWelcome(bool credits, bool close) {
+    ScreenRow s = screen(TapOn::Click);
     s.init = join({{arm()}, hideWithoutLinks({"BtnMoreGame"})});
     s.taps = {{"BtnPlay", playButton()},
               {"BtnInstruction", {doc(DocCall::CreateInstruction), click()}},
@@ -70,7 +70,7 @@ ScreenSpec settingsWelcome(bool credits, bool close) {
     return s;
 }
 
-LinkSpec familyLogo(const char* symbol) {
+LinkRow familyLogo(const char* symbol) {
     return {.symbol = symbol,
             .stops = true,
             .onlyChild = "btnLogo",
@@ -78,16 +78,16 @@ LinkSpec familyLogo(const char* symbol) {
             .hiddenByShowLogo = true};
 }
 
-ScreenSpec card(TapOn tap, std::map<int, int> frames) {
-    ScreenSpec s = screen(tap);
+ScreenRow card(TapOn tap, std::map<int, int> frames) {
+    ScreenRow s = screen(tap);
     s.init = join({{showPointer(), arm(), cardFrame()}, hideWithoutLinks({"circleLogo"})});
     s.cardFrames = std::move(frames);
     s.taps = {{"btnStart", {doc(DocCall::StartGame), click(), removeSelf()}}};
     return s;
 }
 
-ScreenSpec creditsPage(TapOn tap, DocCall back, Step companyLink) {
-    ScreenSpec s = screen(tap);
+ScreenRow creditsPage(TapOn tap, DocCall back, Step companyLink) {
+    ScreenRow s = screen(tap);
     s.init = join({{arm()}, hideWithoutLinks({"btnNVGUrl", "btnKRGUrl"})});
     s.taps = {{"BtnBack", backTo(back)},
               {"ourURL", {require(Cond::OutGoingLinks), std::move(companyLink)}},
@@ -96,8 +96,8 @@ ScreenSpec creditsPage(TapOn tap, DocCall back, Step companyLink) {
     return s;
 }
 
-ScreenSpec settingsScreen(std::map<std::string, Steps> links, std::initializer_list<const char*> hidden) {
-    ScreenSpec s = screen(TapOn::Click);
+ScreenRow settingsScreen(std::map<std::string, Steps> links, std::initializer_list<const char*> hidden) {
+    ScreenRow s = screen(TapOn::Click);
     s.init = join({{arm()}, hideWithoutLinks(hidden)});
     s.taps = std::move(links);
     s.taps["BtnBack"] = backTo(DocCall::RemoveSettingScreen);
@@ -105,8 +105,8 @@ ScreenSpec settingsScreen(std::map<std::string, Steps> links, std::initializer_l
     return s;
 }
 
-ScreenSpec pauseWithSwitches(bool hidesPointer, bool hidesLogo, Steps home) {
-    ScreenSpec s = screen(TapOn::Click);
+ScreenRow pauseWithSwitches(bool hidesPointer, bool hidesLogo, Steps home) {
+    ScreenRow s = screen(TapOn::Click);
     s.init = {arm(), frameFromFlag("soundBn", Flag::MusicOff),
               frameFromFlag("soundBnEffects", Flag::SoundOff)};
     if (hidesPointer) s.init.insert(s.init.begin(), hidePointer());
@@ -117,8 +117,8 @@ ScreenSpec pauseWithSwitches(bool hidesPointer, bool hidesLogo, Steps home) {
     return s;
 }
 
-ScreenSpec exitQuestion(int clickSound, bool countsView) {
-    ScreenSpec s = screen(TapOn::Press);
+ScreenRow exitQuestion(int clickSound, bool countsView) {
+    ScreenRow s = screen(TapOn::Press);
     s.init = {arm(), exitEntry()};
     s.frames = {{1, {halt()}}};
     Steps no{requireVar("canClick"), play(clickSound)};
@@ -128,4 +128,4 @@ ScreenSpec exitQuestion(int clickSound, bool countsView) {
     return s;
 }
 
-} // namespace cw::specs
+} // namespace cw::rows

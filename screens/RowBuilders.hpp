@@ -4,10 +4,10 @@
 #include "screens/LinkRow.hpp"
 #include "screens/ScreenRow.hpp"
 
-namespace cw::specs {
+namespace cw::rows {
 
 // A screen the episode has, with the given tap listener, armed by init and disarmed by remove.
-ScreenSpec screen(TapOn tap = TapOn::Click);
+ScreenRow screen(TapOn tap = TapOn::Click);
 // Card frames 1 .. count for levels 1 .. count.
 std::map<int, int> levelCards(int count);
 // The two frames of a welcome, won or lost screen that the document silences it by: frame 1 stops
@@ -28,22 +28,22 @@ Steps homeFromPause();      // its Home: disarm, pauseHome, resume, the click
 // The welcome of the episodes with a settings screen: Play, instructions and settings over it, credits
 // and close where the handler knows them, and the more-games button (sound only, hidden while links
 // are off).
-ScreenSpec settingsWelcome(bool credits, bool close);
+ScreenRow settingsWelcome(bool credits, bool close);
 // A family logo button: stops and arms on frame 1, opens the portal's main site from its `btnLogo`,
 // invisible from the start while the episode's showLogo is set.
-LinkSpec familyLogo(const char* symbol);
+LinkRow familyLogo(const char* symbol);
 // A how-to-play card: shows the pointer, arms, picks its frame; the family logo hidden while links are off.
-ScreenSpec card(TapOn tap, std::map<int, int> frames);
+ScreenRow card(TapOn tap, std::map<int, int> frames);
 // A credits page with its two site links (hidden while links are off) and the company link `ourURL`,
 // which acts only while links are on.
-ScreenSpec creditsPage(TapOn tap, DocCall back, Step companyLink);
+ScreenRow creditsPage(TapOn tap, DocCall back, Step companyLink);
 // A settings screen: Back, Credits, and the link buttons given (hidden while links are off where named
 // in `hidden`).
-ScreenSpec settingsScreen(std::map<std::string, Steps> links, std::initializer_list<const char*> hidden);
+ScreenRow settingsScreen(std::map<std::string, Steps> links, std::initializer_list<const char*> hidden);
 // The pause screen of the five episodes with plain switch clips: frames from the flags, the flags only.
-ScreenSpec pauseWithSwitches(bool hidesPointer, bool hidesLogo, Steps home);
+ScreenRow pauseWithSwitches(bool hidesPointer, bool hidesLogo, Steps home);
 // The exit question: its buttons answer once the panel has arrived; No counts a screen view where
 // `countsView`.
-ScreenSpec exitQuestion(int clickSound, bool countsView);
+ScreenRow exitQuestion(int clickSound, bool countsView);
 
-} // namespace cw::specs
+} // namespace cw::rows

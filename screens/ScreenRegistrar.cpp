@@ -15,7 +15,7 @@ void ScreenRegistrar::registerFactory(const std::string& name, rt::ClassSpace::F
 
 void ScreenRegistrar::addClips() {
     EpisodeStatics* s = &statics_;
-    for (const LinkSpec& link : data_.links)
+    for (const LinkRow& link : data_.links)
         registerFactory(link.symbol, [&link, s] { return std::make_shared<LinkClip>(link, s); });
     registerClipTable(data_.clips, statics_, library_);
 }

@@ -74,7 +74,7 @@ struct Rating {
     RatingShow show = RatingShow::Nothing;
 };
 
-struct ScreenSpec {
+struct ScreenRow {
     bool present = false; // the episode has this screen
     Listen listen{};
     Steps init{steps::arm()};

@@ -5,7 +5,7 @@
 
 namespace cw {
 
-SoundToggle::SoundToggle(const ToggleSpec& spec, EpisodeStatics& statics) : spec_(spec), statics_(statics) {
+SoundToggle::SoundToggle(const ToggleRow& row, EpisodeStatics& statics) : row_(row), statics_(statics) {
     for (int frame : {1, 2})
         addFrameScript(frame, [this] {
             stop();
@@ -16,18 +16,18 @@ SoundToggle::SoundToggle(const ToggleSpec& spec, EpisodeStatics& statics) : spec
 SoundToggle::~SoundToggle() = default;
 
 bool& SoundToggle::flag() const {
-    return spec_.music ? statics_.musicOff : statics_.soundOff;
+    return row_.music ? statics_.musicOff : statics_.soundOff;
 }
 
 double SoundToggle::onLevel() const {
-    if (spec_.music && spec_.followsLullaby && statics_.musicFlag) return statics_.musicVol;
-    return spec_.onLevel;
+    if (row_.music && row_.followsLullaby && statics_.musicFlag) return statics_.musicVol;
+    return row_.onLevel;
 }
 
 void SoundToggle::applyVolume(double percent) const {
     SoundController* sound = statics_.soundController.get();
     if (!sound) return;
-    if (spec_.music)
+    if (row_.music)
         sound->setMusicVolume(percent);
     else
         sound->setSoundVolume(percent);
@@ -37,14 +37,14 @@ void SoundToggle::construct() {
     addEventListener(rt::EventType::CLICK, "toggleTap", [this](rt::Event& e) { onTap(e); });
     buttonMode = true;
     gotoAndStop(flag() ? 2 : 1);
-    if (spec_.appliesWhenBuilt) applyVolume(flag() ? 0 : onLevel());
+    if (row_.appliesWhenBuilt) applyVolume(flag() ? 0 : onLevel());
 }
 
 void SoundToggle::onTap(rt::Event& event) {
     auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
     if (!target) return;
-    const std::string offName = spec_.music ? "s1" : "s3";
-    const std::string onName = spec_.music ? "s2" : "s4";
+    const std::string offName = row_.music ? "s1" : "s3";
+    const std::string onName = row_.music ? "s2" : "s4";
     if (target->name == offName) {
         gotoAndStop(2);
         applyVolume(0);

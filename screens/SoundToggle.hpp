@@ -14,10 +14,10 @@ struct EpisodeStatics;
 
 class SoundToggle : public rt::MovieClip {
 public:
-    SoundToggle(const ToggleSpec& spec, EpisodeStatics& statics);
+    SoundToggle(const ToggleRow& row, EpisodeStatics& statics);
     ~SoundToggle() override;
 
-    const ToggleSpec& spec() const { return spec_; }
+    const ToggleRow& row() const { return row_; }
 
 protected:
     void construct() override;
@@ -28,7 +28,7 @@ private:
     void applyVolume(double percent) const;
     double onLevel() const;
 
-    const ToggleSpec& spec_;
+    const ToggleRow& row_;
     EpisodeStatics& statics_;
 };
 

@@ -3,7 +3,7 @@
 
 namespace cw {
 
-struct ToggleSpec {
+struct ToggleRow {
     bool music = true;
     int onLevel = 80;              // percent
     bool appliesWhenBuilt = false; // sets the volume of its kind from the flag as soon as it is built

@@ -7,8 +7,8 @@ namespace cw {
 // A level number without a card of its own leaves the card on the frame it stands on.
 bool TutorialCard::runOwn(const Step& step) {
     if (step.op != Op::CardFrame) return false;
-    auto it = spec().cardFrames.find(statics().currentLevel);
-    if (it != spec().cardFrames.end())
+    auto it = row().cardFrames.find(statics().currentLevel);
+    if (it != row().cardFrames.end())
         gotoAndStop(it->second);
     else
         stop();

@@ -1,6 +1,6 @@
 #pragma once
 // An asker is a slot of data: a character with its own wish, bubble, impatience and mood ladder. A level
-// with six askers lists six specs; the kit runs them all with the same code.
+// with six askers lists six rows; the kit runs them all with the same code.
 //
 // Field names follow the bubble form (nextActionH, showBubbleH ... without the suffix). In the hint form
 // the same fields stand for its names: showBubble/bubbleCnt for hintBubble/hintCount, waitingTime for
@@ -32,7 +32,7 @@ struct LoopGuard {
 // heroine, a single-wish heroine), or while called (the hint form's other askers).
 enum class TickRuns { WhileOpen, EveryFrame, WhileCalled };
 
-struct AskerSpec {
+struct AskerRow {
     std::string suffix{}; // "H", "M", "Mom" ...; the key the level uses
     std::string bubble{}; // the bubble instance, "bubbleH" (hint form: "hint", "mhint" ...)
     std::string clip{};   // the clip in use at init, by path; empty: none until the level sets one
@@ -56,9 +56,9 @@ struct AskerSpec {
 };
 
 struct Asker {
-    explicit Asker(AskerSpec s) : spec(std::move(s)) {}
+    explicit Asker(AskerRow s) : row(std::move(s)) {}
 
-    AskerSpec spec;
+    AskerRow row;
     std::string nextAction{};                 // the wish: also the label the bubble's child hint shows
     bool showBubble = false;                  // a posted wish waits to be shown
     int bubbleCnt = 0;                        // frames of the bubble delay

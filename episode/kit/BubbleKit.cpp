@@ -88,7 +88,7 @@ void BubbleKit::kitEnter() {
     fillBarStep();
     bubbleDelays();
     for (auto& a : askers_)
-        if (a.spec.runs == TickRuns::EveryFrame || a.open()) reaction(a);
+        if (a.row.runs == TickRuns::EveryFrame || a.open()) reaction(a);
 }
 
 bool BubbleKit::timeOut() {
@@ -215,12 +215,12 @@ void BubbleKit::bubbleDelays() {
 
 void BubbleKit::bubbleDelay(Asker& a) {
     if (!a.showBubble || a.nextAction.empty()) return;
-    auto* bubble = findClip(a.spec.bubble);
+    auto* bubble = findClip(a.row.bubble);
     if (!bubble || bubble->currentFrame() != 1) return;
-    const int delay = a.spec.bubbleDelay >= 0 ? a.spec.bubbleDelay : constants_.bubbleDelay;
+    const int delay = a.row.bubbleDelay >= 0 ? a.row.bubbleDelay : constants_.bubbleDelay;
     if (++a.bubbleCnt < delay) return;
     // The bubble always shows the wish's own label: the one the drop tests and the hint hand want.
-    if (auto* hint = findClip(a.spec.bubble + ".hint")) hint->gotoAndStop(a.nextAction);
+    if (auto* hint = findClip(a.row.bubble + ".hint")) hint->gotoAndStop(a.nextAction);
     bubble->gotoAndPlay(2);
     a.showBubble = false;
     a.bubbleCnt = 0;
@@ -229,8 +229,8 @@ void BubbleKit::bubbleDelay(Asker& a) {
 void BubbleKit::showNow(Asker& a, const std::string& wish) {
     post(a, wish);
     a.showBubble = false;
-    if (auto* hint = findClip(a.spec.bubble + ".hint")) hint->gotoAndStop(wish);
-    if (auto* bubble = findClip(a.spec.bubble)) bubble->gotoAndPlay(2);
+    if (auto* hint = findClip(a.row.bubble + ".hint")) hint->gotoAndStop(wish);
+    if (auto* bubble = findClip(a.row.bubble)) bubble->gotoAndPlay(2);
 }
 
 void BubbleKit::postThought(Asker& a, const std::string& wish) {
@@ -252,7 +252,7 @@ void BubbleKit::actHint(Asker& a) {
 
 bool BubbleKit::wants(const Asker& a, const std::string& wish) const {
     if (a.nextAction != wish || a.servedAlready()) return false;
-    auto* bubble = findClip(a.spec.bubble);
+    auto* bubble = findClip(a.row.bubble);
     return bubble && bubble->currentLabel() == "canAct";
 }
 
@@ -261,11 +261,11 @@ bool BubbleKit::dropLands(const DropRule& rule) const {
 }
 
 void BubbleKit::closeBubble(Asker& a) {
-    if (auto* bubble = findClip(a.spec.bubble)) bubble->gotoAndStop(1);
+    if (auto* bubble = findClip(a.row.bubble)) bubble->gotoAndStop(1);
 }
 
 void BubbleKit::setBubblePos(Asker& a, double x, double y) {
-    if (auto* bubble = findClip(a.spec.bubble)) {
+    if (auto* bubble = findClip(a.row.bubble)) {
         bubble->x = x;
         bubble->y = y;
     }

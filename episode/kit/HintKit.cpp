@@ -63,15 +63,15 @@ void HintKit::kitEnter() {
     winCheck();
     if (s.levelup) return;
     for (auto& a : askers_)
-        if (a.spec.runs == TickRuns::EveryFrame || (a.spec.runs == TickRuns::WhileCalled && a.called()) ||
-            (a.spec.runs == TickRuns::WhileOpen && a.open()))
+        if (a.row.runs == TickRuns::EveryFrame || (a.row.runs == TickRuns::WhileCalled && a.called()) ||
+            (a.row.runs == TickRuns::WhileOpen && a.open()))
             reaction(a);
     if (carrying() && hand && hand->visible) hand->visible = false;
     if (settings_.pause.disabledWhileCarrying)
         if (auto* button = dynamic_cast<rt::InteractiveObject*>(level_.find("btnPause")))
             button->mouseEnabled = !carrying();
     for (auto& a : askers_)
-        if (!a.spec.copy.empty() && carries(a.spec.copy)) runLoopGuards(a);
+        if (!a.row.copy.empty() && carries(a.row.copy)) runLoopGuards(a);
     for (auto& a : askers_)
         if (a.showBubble) playHintAnim(a);
     timers_.tick();
@@ -87,7 +87,7 @@ void HintKit::winCheck() {
     if (!winShown()) return;
     isClickable = true;
     if (!askers_.empty())
-        if (auto* bubble = level_.find(askers_.front().spec.bubble)) bubble->visible = false;
+        if (auto* bubble = level_.find(askers_.front().row.bubble)) bubble->visible = false;
     setBar(100);
     if (carrying() && targetObject) {
         targetObject->gotoAndStop(targetObject->currentFrame() - 1);
@@ -141,15 +141,15 @@ void HintKit::gameOver(int i) {
 
 Asker& HintKit::askerByBubble(const std::string& bubble) {
     for (auto& a : askers_)
-        if (a.spec.bubble == bubble) return a;
+        if (a.row.bubble == bubble) return a;
     return asker(bubble); // reports the missing asker
 }
 
 void HintKit::showHint(Asker& a, const std::string& label) {
     post(a, label);
-    if (auto* hint = findClip(a.spec.bubble + ".hint")) hint->gotoAndStop(label);
-    auto* bubble = findClip(a.spec.bubble);
-    const int delay = a.spec.bubbleDelay >= 0 ? a.spec.bubbleDelay : constants_.bubbleDelay;
+    if (auto* hint = findClip(a.row.bubble + ".hint")) hint->gotoAndStop(label);
+    auto* bubble = findClip(a.row.bubble);
+    const int delay = a.row.bubbleDelay >= 0 ? a.row.bubbleDelay : constants_.bubbleDelay;
     if (delay <= 0) {
         a.showBubble = false;
         if (bubble) {
@@ -162,19 +162,19 @@ void HintKit::showHint(Asker& a, const std::string& label) {
 }
 
 void HintKit::setHintPos(Asker& a, double x, double y) {
-    if (auto* bubble = findClip(a.spec.bubble)) {
+    if (auto* bubble = findClip(a.row.bubble)) {
         bubble->x = x;
         bubble->y = y;
     }
 }
 
 void HintKit::playHintAnim(Asker& a) {
-    const int delay = a.spec.bubbleDelay >= 0 ? a.spec.bubbleDelay : constants_.bubbleDelay;
+    const int delay = a.row.bubbleDelay >= 0 ? a.row.bubbleDelay : constants_.bubbleDelay;
     if (++a.bubbleCnt < delay) return;
     a.bubbleCnt = 0;
     a.showBubble = false;
     a.waitingTime = 0;
-    if (auto* bubble = findClip(a.spec.bubble)) {
+    if (auto* bubble = findClip(a.row.bubble)) {
         bubble->visible = true;
         bubble->gotoAndPlay(2);
     }
@@ -194,7 +194,7 @@ void HintKit::actHint(Asker& opened) {
         // The first bubble of the order that stands open takes the call.
         chosen = nullptr;
         for (auto& a : askers_) {
-            auto* bubble = findClip(a.spec.bubble);
+            auto* bubble = findClip(a.row.bubble);
             if (bubble && bubble->visible && bubble->currentLabel() == "end") {
                 chosen = &a;
                 break;
@@ -209,7 +209,7 @@ void HintKit::actHint(Asker& opened) {
 }
 
 void HintKit::closeBubble(Asker& a) {
-    if (auto* bubble = findClip(a.spec.bubble)) {
+    if (auto* bubble = findClip(a.row.bubble)) {
         bubble->visible = false;
         bubble->gotoAndStop(1);
     }
@@ -221,15 +221,15 @@ void HintKit::resetHint(Asker& a) {
 
 bool HintKit::wants(const Asker& a, const std::string& wish) const {
     if (a.nextAction != wish || a.servedAlready()) return false;
-    auto* bubble = findClip(a.spec.bubble);
-    auto* hint = findClip(a.spec.bubble + ".hint");
+    auto* bubble = findClip(a.row.bubble);
+    auto* hint = findClip(a.row.bubble + ".hint");
     return bubble && bubble->visible && bubble->currentLabel() == "end" && hint &&
            hint->currentLabel() == wish;
 }
 
 void HintKit::stopBabySound() {
     if (askers_.empty()) return;
-    for (const auto& g : askers_.front().spec.whileCarried) {
+    for (const auto& g : askers_.front().row.whileCarried) {
         if (!g.cue.empty())
             playEffects(g.cue);
         else

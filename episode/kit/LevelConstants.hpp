@@ -33,7 +33,7 @@ struct LevelConstants {
     int firstWishAfter = 0; // frames of the first-wish timer; 0: the level opens by itself
     int bubbleDelay = 5;
     int happyPause = 20;
-    std::vector<AskerSpec> askers{};
+    std::vector<AskerRow> askers{};
     std::string winClip{}; // the clip whose label wins; empty: the first asker's clip in use
     std::string winLabel = "endLaugh";
     int finalLaugh = 0; // > 0: the win waits for the final laugh (endTheLevel) this many frames

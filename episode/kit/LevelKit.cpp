@@ -31,8 +31,8 @@ std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObject* object) {
 
 LevelKit::LevelKit(LevelBase& level, const KitSettings& settings, LevelConstants constants)
     : level_(level), settings_(settings), constants_(std::move(constants)) {
-    for (const auto& spec : constants_.askers)
-        askers_.emplace_back(spec);
+    for (const auto& row : constants_.askers)
+        askers_.emplace_back(row);
     // The fill window's count, by its name: a level's own countdown may count in it (sharedCount).
     names_.bindCounter("timeCounter1", timeCounter1);
 }
@@ -64,7 +64,7 @@ const PopupRule& LevelKit::popup() const {
 bool LevelKit::askerOperation(const std::string& name, bool run) {
     bool found = false;
     for (auto& a : askers_) {
-        const std::string& suffix = a.spec.suffix;
+        const std::string& suffix = a.row.suffix;
         const bool ends = name.size() > suffix.size() &&
                           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
         const std::string op = ends ? name.substr(0, name.size() - suffix.size()) : std::string();
@@ -73,9 +73,9 @@ bool LevelKit::askerOperation(const std::string& name, bool run) {
             act = &LevelKit::actHint;
         else if (op == "resetPera")
             act = &LevelKit::resetWish;
-        else if (!a.spec.tick.empty() && a.spec.tick == name)
+        else if (!a.row.tick.empty() && a.row.tick == name)
             act = &LevelKit::reaction;
-        else if (!a.spec.cleanup.empty() && a.spec.cleanup == name)
+        else if (!a.row.cleanup.empty() && a.row.cleanup == name)
             act = &LevelKit::runLoopGuards;
         if (!act) continue;
         found = true;
@@ -435,9 +435,9 @@ void LevelKit::setTweenValue() {
 void LevelKit::penaltyAndJumps() {
     int open = 0;
     for (auto& a : askers_)
-        if (a.open() && a.spec.costsBar &&
-            (!a.spec.costsOnlyOnJump ||
-             (a.current && a.spec.jump.ruleFor(a.current->currentLabel(), {a.called(), a.hold}))))
+        if (a.open() && a.row.costsBar &&
+            (!a.row.costsOnlyOnJump ||
+             (a.current && a.row.jump.ruleFor(a.current->currentLabel(), {a.called(), a.hold}))))
             ++open;
     switch (settings_.penalty) {
     case Penalty::OnceIfAnyOpen:
@@ -450,9 +450,9 @@ void LevelKit::penaltyAndJumps() {
         break;
     }
     for (auto& a : askers_) {
-        if (a.spec.restartsOnWrongDrop) a.waitingTime = 0;
+        if (a.row.restartsOnWrongDrop) a.waitingTime = 0;
         if (!a.open()) continue;
-        ladderStep(a, a.spec.jump);
+        ladderStep(a, a.row.jump);
         a.waitingTime = 0;
     }
 }
@@ -587,7 +587,7 @@ void LevelKit::runDrops(const Tap&) {
             if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
                 target->mouseEnabled = false;
         removeDragObject();
-        served(a->spec.suffix, rule.last, rule.served);
+        served(a->row.suffix, rule.last, rule.served);
         return;
     }
 }
@@ -771,15 +771,15 @@ void LevelKit::hoverOut(rt::Event& event) {
 
 Asker& LevelKit::asker(const std::string& suffix) {
     for (auto& a : askers_)
-        if (a.spec.suffix == suffix) return a;
+        if (a.row.suffix == suffix) return a;
     rt::reportProblem(level_.path() + ": no asker \"" + suffix + "\"");
-    askers_.emplace_back(AskerSpec{.suffix = suffix});
+    askers_.emplace_back(AskerRow{.suffix = suffix});
     return askers_.back();
 }
 
 const Asker* LevelKit::findAsker(const std::string& suffix) const {
     for (const auto& a : askers_)
-        if (a.spec.suffix == suffix) return &a;
+        if (a.row.suffix == suffix) return &a;
     return nullptr;
 }
 
@@ -804,7 +804,7 @@ bool LevelKit::serve(Asker& a) {
     closeBubble(a);
     updateScoreBar();
     pointHandNone();
-    for (const auto& cue : a.spec.serveCues)
+    for (const auto& cue : a.row.serveCues)
         playEffects(cue);
     return true;
 }
@@ -841,10 +841,10 @@ void LevelKit::ladderStep(Asker& a, const MoodLadder& ladder) {
 
 void LevelKit::reaction(Asker& a) {
     if (!a.current) return;
-    if (!a.spec.copy.empty() && carries(a.spec.copy)) return;
-    if (a.waitingTime >= a.spec.period) {
+    if (!a.row.copy.empty() && carries(a.row.copy)) return;
+    if (a.waitingTime >= a.row.period) {
         rungDue(a);
-        ladderStep(a, a.spec.ladder);
+        ladderStep(a, a.row.ladder);
         a.waitingTime = 0;
     }
     ++a.waitingTime;
@@ -852,7 +852,7 @@ void LevelKit::reaction(Asker& a) {
 
 Asker* LevelKit::askerOfBubble(const rt::MovieClip& bubble) {
     for (auto& a : askers_)
-        if (level_.find(a.spec.bubble) == &bubble) return &a;
+        if (level_.find(a.row.bubble) == &bubble) return &a;
     return nullptr;
 }
 
@@ -864,12 +864,12 @@ void LevelKit::stopGuarded(const LoopGuard& g) {
 }
 
 void LevelKit::runLoopGuards(Asker& a) {
-    if (!a.spec.copy.empty() && carries(a.spec.copy))
-        for (const auto& g : a.spec.whileCarried)
+    if (!a.row.copy.empty() && carries(a.row.copy))
+        for (const auto& g : a.row.whileCarried)
             stopGuarded(g);
     if (!a.current) return;
     const std::string label = a.current->currentLabel();
-    for (const auto& g : a.spec.loopGuards)
+    for (const auto& g : a.row.loopGuards)
         if (!anyOf(g.keep, label)) stopGuarded(g);
 }
 
@@ -928,7 +928,7 @@ void LevelKit::kitInitCommon() {
     for (const auto& name : constants_.zones)
         if (auto* zone = dynamic_cast<rt::InteractiveObject*>(level_.find(name))) zone->mouseEnabled = false;
     for (auto& a : askers_)
-        if (!a.spec.clip.empty()) a.current = clipPtr(level_.find(a.spec.clip));
+        if (!a.row.clip.empty()) a.current = clipPtr(level_.find(a.row.clip));
     getGameTime(levelTime);
 }
 

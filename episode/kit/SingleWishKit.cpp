@@ -36,7 +36,7 @@ std::string SingleWishKit::askerOf(const std::string& wish) const {
 
 std::string SingleWishKit::bubbleOf(const std::string& wish) const {
     const Asker* a = findAsker(askerOf(wish));
-    return a ? a->spec.bubble : std::string();
+    return a ? a->row.bubble : std::string();
 }
 
 bool SingleWishKit::wants(const std::string& wish) const {
@@ -44,7 +44,7 @@ bool SingleWishKit::wants(const std::string& wish) const {
 }
 
 bool SingleWishKit::wants(const Asker& a, const std::string& wish) const {
-    return nextAction == wish && !spentNow() && isOpen(a.spec.bubble);
+    return nextAction == wish && !spentNow() && isOpen(a.row.bubble);
 }
 
 bool SingleWishKit::awaits(const Asker&, const std::string& wish) const {
@@ -66,7 +66,7 @@ bool SingleWishKit::served() {
 
 bool SingleWishKit::serve(Asker& a) {
     if (spentNow()) return false;
-    if (findClip(a.spec.bubble)) closeBubble(a);
+    if (findClip(a.row.bubble)) closeBubble(a);
     return served();
 }
 
@@ -86,11 +86,11 @@ void SingleWishKit::postWish(const std::string& wish) {
 void SingleWishKit::bubbleDelays() {
     if (nextAction.empty()) return;
     for (auto& a : askers_) {
-        if (!a.showBubble || !isClosed(a.spec.bubble)) continue;
+        if (!a.showBubble || !isClosed(a.row.bubble)) continue;
         int& count = row_.sharedDelayCount ? hintCnt : a.bubbleCnt;
-        const int delay = a.spec.bubbleDelay >= 0 ? a.spec.bubbleDelay : constants_.bubbleDelay;
+        const int delay = a.row.bubbleDelay >= 0 ? a.row.bubbleDelay : constants_.bubbleDelay;
         if (++count < delay) continue;
-        say(a.spec.bubble, nextAction);
+        say(a.row.bubble, nextAction);
         a.showBubble = false;
         count = 0;
     }
@@ -107,7 +107,7 @@ void SingleWishKit::bubbleOpened(rt::MovieClip& bubble) {
         sideBubbleOpened(bubble);
         return;
     }
-    if (a->spec.restartsOnOpen) a->waitingTime = 0;
+    if (a->row.restartsOnOpen) a->waitingTime = 0;
     wishOpened(*a);
 }
 
@@ -239,15 +239,15 @@ void SingleWishKit::refreshMoods() {
         Asker& a = asker(r.who);
         const int at = moodPlace(r.who);
         a.current = clipAt(r.who, at);
-        a.spec.ladder = at ? ladderAt(r.who, at) : MoodLadder{};
-        a.spec.jump = at ? jumpAt(r.who, at) : MoodLadder{};
+        a.row.ladder = at ? ladderAt(r.who, at) : MoodLadder{};
+        a.row.jump = at ? jumpAt(r.who, at) : MoodLadder{};
     }
 }
 
 void SingleWishKit::lifted() {
     for (const auto& r : row_.places) {
         const Asker* a = findAsker(r.who);
-        if (!r.leavesWhenCarried || !a || a->spec.copy.empty() || !carries(a->spec.copy)) continue;
+        if (!r.leavesWhenCarried || !a || a->row.copy.empty() || !carries(a->row.copy)) continue;
         pointHand(1);
         stopMoodSounds(asker(r.who));
         place(r.who, 0);
@@ -294,7 +294,7 @@ void SingleWishKit::behind(const std::string& name, const std::string& other) {
 }
 
 void SingleWishKit::stopMoodSounds(Asker& a) {
-    for (const auto& g : a.spec.moodSounds)
+    for (const auto& g : a.row.moodSounds)
         stopGuarded(g);
 }
 
@@ -336,15 +336,15 @@ void SingleWishKit::penaltyAndJumps() {
     refreshMoods();
     wrongDropCosts();
     for (auto& a : askers_) {
-        if (!a.spec.costsBar) continue;
-        if (a.spec.restartsOnWrongDrop) a.waitingTime = 0;
+        if (!a.row.costsBar) continue;
+        if (a.row.restartsOnWrongDrop) a.waitingTime = 0;
         if (a.hold) continue;
-        if (a.spec.restartsUnlessHeld) a.waitingTime = 0;
+        if (a.row.restartsUnlessHeld) a.waitingTime = 0;
         if (!a.open() || !a.current) continue;
-        const LadderRule* rule = a.spec.jump.ruleFor(a.current->currentLabel(), {a.called(), a.hold});
-        if (a.spec.costsOnlyOnJump && !rule) continue;
+        const LadderRule* rule = a.row.jump.ruleFor(a.current->currentLabel(), {a.called(), a.hold});
+        if (a.row.costsOnlyOnJump && !rule) continue;
         a.waitingTime = 0;
-        ladderStep(a, a.spec.jump);
+        ladderStep(a, a.row.jump);
         moveBar(-settings_.penaltyFrames);
     }
 }

@@ -61,12 +61,12 @@ CueTable talkCues(bool nuviWords, bool plainWords) {
     return cues;
 }
 
-AskerSpec kitchenHeroine(const std::string& clip, std::vector<std::string> sobKeeps) {
+AskerRow kitchenHeroine(const std::string& clip, std::vector<std::string> sobKeeps) {
     using S = CookarooSounds;
     std::vector<LabelTest> sob{exact("sobbing"), exact("sobbing1"), contains("ExpSobbing")};
     for (auto& label : sobKeeps)
         sob.push_back(exact(std::move(label)));
-    AskerSpec a{.suffix = "H",
+    AskerRow a{.suffix = "H",
                 .bubble = "bubbleH",
                 .clip = clip,
                 .tick = "BabyReaction",

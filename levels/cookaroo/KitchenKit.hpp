@@ -35,7 +35,7 @@ CueTable talkCues(bool nuviWords, bool plainWords);
 // The heroine, asker H with her bubble bubbleH, on the clip `clip`: the impatience ladder and the
 // wrong-drop jump of every kitchen level (plain and suffix-1 labels, the "Exp" frames), and the clean-up
 // of her mood sounds. `sobKeeps` adds labels that keep her sob.
-AskerSpec kitchenHeroine(const std::string& clip, std::vector<std::string> sobKeeps = {});
+AskerRow kitchenHeroine(const std::string& clip, std::vector<std::string> sobKeeps = {});
 
 namespace kitchen {
 

@@ -162,23 +162,23 @@ void Step1_Cookaroo::setCurrentBaby(const std::string& path) {
 void Step1_Cookaroo::setRufoExpression(bool on) {
     rufoExpression = on;
     Asker& h = asker("H");
-    const AskerSpec heroine = kitchenHeroine("baby1");
+    const AskerRow heroine = kitchenHeroine("baby1");
     if (on) {
         h.current = kitchen::clipPtr(*this, "rufo");
-        h.spec.ladder = brotherLadder();
-        h.spec.jump = brotherJump();
-        h.spec.copy = "Drufo";
-        h.spec.loopGuards = brotherGuards();
-        h.spec.whileCarried = brotherGuards();
-        for (auto& g : h.spec.whileCarried)
+        h.row.ladder = brotherLadder();
+        h.row.jump = brotherJump();
+        h.row.copy = "Drufo";
+        h.row.loopGuards = brotherGuards();
+        h.row.whileCarried = brotherGuards();
+        for (auto& g : h.row.whileCarried)
             g.keep.clear();
     } else {
         h.current = currentBaby_;
-        h.spec.ladder = heroine.ladder;
-        h.spec.jump = heroine.jump;
-        h.spec.copy = heroine.copy;
-        h.spec.loopGuards = heroine.loopGuards;
-        h.spec.whileCarried = heroine.whileCarried;
+        h.row.ladder = heroine.ladder;
+        h.row.jump = heroine.jump;
+        h.row.copy = heroine.copy;
+        h.row.loopGuards = heroine.loopGuards;
+        h.row.whileCarried = heroine.whileCarried;
     }
 }
 

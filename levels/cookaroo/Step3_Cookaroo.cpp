@@ -36,8 +36,8 @@ CueTable level3Cues() {
 }
 
 // The brother in the high chair, the second asker.
-AskerSpec brother() {
-    AskerSpec a{
+AskerRow brother() {
+    AskerRow a{
         .suffix = "M",
         .bubble = "bubbleM",
         .clip = "rufo",
@@ -174,7 +174,7 @@ void Step3_Cookaroo::wishOpened(Asker& a) {
             input(n, true);
         if (hand) pointHand(hand);
     };
-    if (a.spec.suffix == "M") {
+    if (a.row.suffix == "M") {
         if (wish == "wantBowlRufo") open({"hitRufo"}, "rufoLbl");
         return;
     }

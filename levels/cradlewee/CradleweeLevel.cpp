@@ -6,7 +6,7 @@ namespace {
 
 // The heroine as the form's asker, and the mother where the level counts her bubble's delay.
 LevelConstants withAskers(LevelConstants constants, const FrameRow& row) {
-    AskerSpec heroine;
+    AskerRow heroine;
     heroine.suffix = "H";
     heroine.bubble = "hint";
     heroine.clip = row.places.empty() ? std::string() : row.places.front();
@@ -26,7 +26,7 @@ LevelConstants withAskers(LevelConstants constants, const FrameRow& row) {
     constants.askers = {heroine};
     if (row.motherDelay >= 0)
         constants.askers.push_back(
-            AskerSpec{.suffix = "M", .bubble = "hintM", .bubbleDelay = row.motherDelay, .costsBar = false});
+            AskerRow{.suffix = "M", .bubble = "hintM", .bubbleDelay = row.motherDelay, .costsBar = false});
     return constants;
 }
 
@@ -49,7 +49,7 @@ CradleweeLevel::CradleweeLevel(LevelConstants constants, const FrameRow& row)
 CradleweeLevel::~CradleweeLevel() = default;
 
 void CradleweeLevel::wishOpened(Asker& a) {
-    if (a.spec.suffix == "H")
+    if (a.row.suffix == "H")
         actHint();
     else
         actHintM();

@@ -38,9 +38,9 @@ std::vector<LoopGuard> heroineGuards() {
 }
 
 // A calm mother or doctor who turns tense once, without a sound.
-AskerSpec calmAsker(std::string suffix, std::string bubble, std::string clip, std::string tick, int families,
+AskerRow calmAsker(std::string suffix, std::string bubble, std::string clip, std::string tick, int families,
                     int jumpFamilies) {
-    AskerSpec a;
+    AskerRow a;
     a.suffix = std::move(suffix);
     a.bubble = std::move(bubble);
     a.clip = std::move(clip);
@@ -70,7 +70,7 @@ LevelConstants constantsFor(const Cradlewee1Row& row) {
     c.returnPoints = row.returnPoints;
     c.blanked = row.blanked;
 
-    AskerSpec h;
+    AskerRow h;
     h.suffix = "H";
     h.bubble = "bubbleH";
     h.clip = "nuvi";
@@ -129,7 +129,7 @@ void Cradlewee1Level::roomShown(bool inRoom) {
         return inRoom ? std::dynamic_pointer_cast<rt::MovieClip>(child(name).shared()) : nullptr;
     };
     heroine().current = clipIn("nuvi");
-    if (motherOnlyInRoom_) mother().current = clipIn(mother().spec.clip);
+    if (motherOnlyInRoom_) mother().current = clipIn(mother().row.clip);
 }
 
 void Cradlewee1Level::addDropOnCharacter(DropRule rule) {

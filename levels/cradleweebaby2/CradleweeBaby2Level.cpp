@@ -86,12 +86,12 @@ MoodLadder cradleweeBaby2Ladder() {
     };
 }
 
-AskerSpec CradleweeBaby2Level::heroine(int period) {
+AskerRow CradleweeBaby2Level::heroine(int period) {
     std::vector<LoopGuard> moodSounds;
     for (int id :
          {S::SOUND_WATCH, S::SOUND_TENSED, S::SOUND_SOB, S::SOUND_CRY, S::SOUND_CLAP, S::SOUND_LAUGH})
         moodSounds.push_back(LoopGuard{.cue = {}, .id = id, .keep = {}});
-    return AskerSpec{.suffix = "H",
+    return AskerRow{.suffix = "H",
                      .bubble = "hint",
                      .clip = "nuvi",
                      .tick = "babyReaction",

@@ -25,7 +25,7 @@ public:
     using HintKit::statics;
 
     // The heroine's asker with her ladder period.
-    static AskerSpec heroine(int period);
+    static AskerRow heroine(int period);
     // What the levels share: 300 s, +5 bar frames a step, the bubble 3 frames after its post, Nuvi's
     // ladder every 70 frames, the win pose "happy" on `winClip`, the episode's cue words.
     static LevelConstants constants(int number, int bonusFactor, std::string winClip);

@@ -21,7 +21,7 @@ LevelConstants level2() {
     LevelConstants c = CradleweeBaby2Level::constants(2, 10, "nuvi");
     c.barStep = 3;
     c.askers = {CradleweeBaby2Level::heroine(60)};
-    c.askers.push_back(AskerSpec{
+    c.askers.push_back(AskerRow{
         .suffix = "M",
         .bubble = "mhint",
         .clip = "rufo",

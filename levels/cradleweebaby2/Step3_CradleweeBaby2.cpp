@@ -18,7 +18,7 @@ using S = CradleweeBaby2Sounds;
 LevelConstants level3() {
     LevelConstants c = CradleweeBaby2Level::constants(3, 10, "nuvi3");
     c.barStep = 3;
-    c.askers.push_back(AskerSpec{.suffix = "G",
+    c.askers.push_back(AskerRow{.suffix = "G",
                                  .bubble = "ghint",
                                  .clip = "granny1",
                                  .tick = "charReaction",

@@ -14,7 +14,7 @@ namespace {
 
 LevelConstants level4() {
     LevelConstants c = CradleweeBaby2Level::constants(4, 5, "nuvi3");
-    c.askers.push_back(AskerSpec{.suffix = "G",
+    c.askers.push_back(AskerRow{.suffix = "G",
                                  .bubble = "ghint",
                                  .clip = "granny",
                                  .tick = "charReaction",

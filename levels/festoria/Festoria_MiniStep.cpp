@@ -23,7 +23,7 @@ bool toyWish(const std::string& wish) {
 
 LevelConstants cardHouse() {
     LevelConstants c = partyConstants(1, 300, 45); // the clock comes from the living room
-    AskerSpec nuvi = partyHeroine("nuvi1");
+    AskerRow nuvi = partyHeroine("nuvi1");
     c.askers = {nuvi};
     c.noReturn = {"Dnuvi", "DsingleCard", "Dtoys"};
     c.steppingHomes = {"toys"};

@@ -14,9 +14,9 @@ namespace {
 using S = FestoriaSounds;
 
 // Mother and the aunt only turn from calm to tense, without a sound.
-AskerSpec grownUp(const std::string& suffix, const std::string& bubble, const std::string& clip,
+AskerRow grownUp(const std::string& suffix, const std::string& bubble, const std::string& clip,
                   const std::string& tick) {
-    AskerSpec a{.suffix = suffix, .bubble = bubble, .clip = clip, .tick = tick, .period = 50};
+    AskerRow a{.suffix = suffix, .bubble = bubble, .clip = clip, .tick = tick, .period = 50};
     a.ladder = ladders::calmToTense(0, true);
     a.jump = ladders::calmToTense(0, true);
     return a;
@@ -204,7 +204,7 @@ void Festoria_Step1::clockRunning(const std::string& suffix) {
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
 void Festoria_Step1::wishOpened(Asker& a) {
     const std::string& w = a.nextAction;
-    if (a.spec.suffix == "H") {
+    if (a.row.suffix == "H") {
         if (w == "fr_carpet") {
             pointHand(3);
             mc("hitPlacePickNuvi").mouseEnabled = true;
@@ -220,7 +220,7 @@ void Festoria_Step1::wishOpened(Asker& a) {
             mc("hitPlaceCard2").mouseEnabled = true;
             pointHand(10);
         }
-    } else if (a.spec.suffix == "A") {
+    } else if (a.row.suffix == "A") {
         if (w == "fr_sofa" || w == "fr_clickMe") a.current->mouseEnabled = true;
         if (w == "fr_card") mc("hitPlaceCard").mouseEnabled = true;
         if (w == "fr_sofa") pointHand(15);
@@ -236,7 +236,7 @@ void Festoria_Step1::pick(const std::string& name) {
         stopExpSounds();
         closeBubble(a);
         carry(copy);
-        clockStopped(a.spec.suffix);
+        clockStopped(a.row.suffix);
     };
     if (name == "remote") {
         attachDragObject();

@@ -38,8 +38,8 @@ constexpr int HAND_RUB_MOVES = 30;
 constexpr int FILL_FRAMES = 20;
 
 // Rufo only reacts in the bath: no bubble, no impatience, but his looping sounds are guarded.
-AskerSpec rufoInTheBath() {
-    AskerSpec a{.suffix = "M", .bubble = "bubbleM", .clip = "rufo1", .copy = "Drufo", .cleanup = "stopRufoLoopSounds"};
+AskerRow rufoInTheBath() {
+    AskerRow a{.suffix = "M", .bubble = "bubbleM", .clip = "rufo1", .copy = "Drufo", .cleanup = "stopRufoLoopSounds"};
     a.loopGuards = {
         {"", S::SOUND_RUFOCLAP, {exact("clap")}},
         {"", S::SOUND_RUFOLAUGH, {exact("laugh"), exact("laugh20"), exact("endLaugh"), exact("laugh2")}},
@@ -48,8 +48,8 @@ AskerSpec rufoInTheBath() {
     return a;
 }
 
-AskerSpec nuviInTheBath() {
-    AskerSpec a = partyHeroine("nuvi1");
+AskerRow nuviInTheBath() {
+    AskerRow a = partyHeroine("nuvi1");
     a.loopGuards = {
         {"", S::SOUND_SOB, {exact("sobbing"), exact("ExpSobbingJuice")}},
         {"", S::SOUND_WATCH, {exact("watch")}},
@@ -337,7 +337,7 @@ void Festoria_Step2::handBack() {
 // Bubbles opened: the wish's tap targets.
 void Festoria_Step2::wishOpened(Asker& a) {
     const std::string& w = a.nextAction;
-    if (a.spec.suffix != "H" || !wants(a, w)) return;
+    if (a.row.suffix != "H" || !wants(a, w)) return;
     auto rufoTakesTaps = [this] {
         if (auto* r = currentRufo()) input(r->name, true, false);
     };

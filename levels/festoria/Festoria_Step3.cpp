@@ -33,15 +33,15 @@ const char* const POWDER_ZONES[] = {"hitPlacePowder1", "hitPlacePowder2", "hitPl
 const char* const POWDER_SPOTS[] = {"rufo1.powerHit1", "rufo1.powerHit2", "rufo1.powerHit3"};
 
 // Mother only turns from calm to tense, without a sound.
-AskerSpec mother(bool again) {
-    AskerSpec a{.suffix = "Mom", .bubble = "bubbleMom", .clip = again ? "" : "mom1", .tick = "MomReaction"};
+AskerRow mother(bool again) {
+    AskerRow a{.suffix = "Mom", .bubble = "bubbleMom", .clip = again ? "" : "mom1", .tick = "MomReaction"};
     a.ladder = ladders::calmToTense(0, true);
     a.jump = ladders::calmToTense(0, true);
     return a;
 }
 
-AskerSpec rufo(bool again) {
-    AskerSpec a{.suffix = "M",
+AskerRow rufo(bool again) {
+    AskerRow a{.suffix = "M",
                 .bubble = "bubbleM",
                 .clip = again ? "" : "rufo1",
                 .tick = "RufoReaction",
@@ -56,8 +56,8 @@ AskerSpec rufo(bool again) {
     return a;
 }
 
-AskerSpec nuvi(bool again) {
-    AskerSpec a = partyHeroine(again ? "" : "nuvi1");
+AskerRow nuvi(bool again) {
+    AskerRow a = partyHeroine(again ? "" : "nuvi1");
     a.jump = a.jump.before({to(exact("normal555"), "tense", "tense")});
     // The bedroom leaves the clap to its happy pauses and keeps her laugh on its laughing poses.
     a.loopGuards = {
@@ -408,11 +408,11 @@ void Festoria_Step3::addHappyCases() {
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
 void Festoria_Step3::wishOpened(Asker& a) {
     const std::string& w = a.nextAction;
-    if (a.spec.suffix == "M") {
+    if (a.row.suffix == "M") {
         if (w == "fr_toy" && wants(a, w)) mc("toy").mouseEnabled = true;
         return;
     }
-    if (a.spec.suffix == "Mom") {
+    if (a.row.suffix == "Mom") {
         if (w == "fr_wannaGo" && wants(a, w) && a.current) input(a.current->name, true, false);
         return;
     }

@@ -71,8 +71,8 @@ const NailStage* nailStage(const std::string& wish) {
 // The green glow on the nails a carried nail tool may go to.
 const rt::GlowFilter TARGET_GLOW{{0, 255, 0, 255}, 1, 10, 10, 3};
 
-AskerSpec heroine() {
-    AskerSpec a = partyHeroine("nuvi1");
+AskerRow heroine() {
+    AskerRow a = partyHeroine("nuvi1");
     a.loopGuards = {
         {"", S::SOUND_SOB, {exact("sobbing"), exact("ExpSobbingJuice"), exact("ExpSobbingGift")}},
         {"", S::SOUND_WATCH, {exact("watch")}},

@@ -18,8 +18,8 @@ constexpr bool PartyFlags::*HAIR_FLAGS[] = {
 const char* const JEWELS = "jewllIcon";
 constexpr double LEG_X = 217.8;
 
-AskerSpec heroine() {
-    AskerSpec a = partyHeroine("nuvi1");
+AskerRow heroine() {
+    AskerRow a = partyHeroine("nuvi1");
     a.loopGuards = {
         {"", S::SOUND_SOB, {exact("sobbing"), exact("ExpSobbingJuice")}},
         {"", S::SOUND_WATCH, {exact("watch")}},
@@ -31,8 +31,8 @@ AskerSpec heroine() {
 }
 
 // The mother turns from calm to tense, without a sound.
-AskerSpec mother() {
-    AskerSpec a{.suffix = "M", .bubble = "bubbleM", .clip = "mom1", .tick = "MomReaction", .period = 50};
+AskerRow mother() {
+    AskerRow a{.suffix = "M", .bubble = "bubbleM", .clip = "mom1", .tick = "MomReaction", .period = 50};
     a.ladder = ladders::calmToTense(0, true);
     a.jump = ladders::calmToTense(0, true);
     return a;

@@ -16,8 +16,8 @@ using S = FestoriaSounds;
 
 // Nuvi: the heroine's steps, also from her second calm pose and from crying; no step from
 // "ExpWatchRufo" while she waits.
-AskerSpec nuvi() {
-    AskerSpec a{.suffix = "H", .bubble = "bubbleH", .tick = "BabyReaction", .period = 50};
+AskerRow nuvi() {
+    AskerRow a{.suffix = "H", .bubble = "bubbleH", .tick = "BabyReaction", .period = 50};
     a.ladder = MoodLadder{to(exact("normal555"), "watch", "watch")}
                    .plus(ladders::heroine())
                    .plus({to(exact("crying"), "sobbing", "sob")});
@@ -35,9 +35,9 @@ AskerSpec nuvi() {
 }
 
 // Mia and Kayla: calm, tense, sobbing and back to tense; their own sounds stop while they are carried.
-AskerSpec guest(const std::string& suffix, const std::string& bubble, const std::string& copy, const std::string& who,
+AskerRow guest(const std::string& suffix, const std::string& bubble, const std::string& copy, const std::string& who,
                 int tense, int sob, int laugh) {
-    AskerSpec a{.suffix = suffix, .bubble = bubble, .tick = suffix + "Reaction", .period = 50};
+    AskerRow a{.suffix = suffix, .bubble = bubble, .tick = suffix + "Reaction", .period = 50};
     a.ladder = ladders::threeStep("tense", "sobbing", who + "Tense", who + "Sobbing")
                    .plus({nextFrame(contains("ExpNormal"))});
     a.jump = ladders::threeStepJump("tense", "sobbing", who + "Tense", who + "Sobbing")
@@ -52,15 +52,15 @@ AskerSpec guest(const std::string& suffix, const std::string& bubble, const std:
 }
 
 // The aunt turns tense once and stays so, without a sound.
-AskerSpec aunty() {
-    AskerSpec a{.suffix = "Aunty", .bubble = "bubbleAunty", .tick = "AuntyReaction", .period = 50};
+AskerRow aunty() {
+    AskerRow a{.suffix = "Aunty", .bubble = "bubbleAunty", .tick = "AuntyReaction", .period = 50};
     a.ladder = ladders::calmToTense(0, true);
     a.jump = ladders::calmToTense(0, true);
     return a;
 }
 
-AskerSpec emily() {
-    AskerSpec a{.suffix = "Emily", .bubble = "bubbleEmily", .tick = "EmilyReaction", .period = 50};
+AskerRow emily() {
+    AskerRow a{.suffix = "Emily", .bubble = "bubbleEmily", .tick = "EmilyReaction", .period = 50};
     const MoodLadder variants{nextFrame(contains("ExpNormal"), "emilyTense"),
                               nextFrame(contains("ExpTense"), "emilySobbing")};
     a.ladder = ladders::threeStep("tense", "sobbing", "emilyTense", "emilySobbing").plus(variants);
@@ -73,8 +73,8 @@ AskerSpec emily() {
 }
 
 // Rufo goes on from sobbing to crying, and a wrong drop takes him there too.
-AskerSpec rufo() {
-    AskerSpec a{.suffix = "Rufo", .bubble = "bubbleRufo", .tick = "RufoReaction", .period = 50};
+AskerRow rufo() {
+    AskerRow a{.suffix = "Rufo", .bubble = "bubbleRufo", .tick = "RufoReaction", .period = 50};
     a.ladder = rufoLadder();
     a.jump = {to(exact("normal"), "tense", "rufoTense"), to(exact("tense"), "sobbing", "rufoSobbing"),
               to(exact("sobbing"), "crying", "rufoCry"), nextFrame(contains("ExpNormal"), "rufoTense")};
@@ -313,7 +313,7 @@ void Festoria_Step6::curtainOpened() {
 // Bubbles opened: what the wish makes tappable and where the hint hand points.
 void Festoria_Step6::wishOpened(Asker& a) {
     const std::string& w = a.nextAction;
-    const std::string& who = a.spec.suffix;
+    const std::string& who = a.row.suffix;
     auto poseTappable = [&] {
         if (a.current) {
             a.current->mouseEnabled = true;

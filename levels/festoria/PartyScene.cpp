@@ -32,8 +32,8 @@ LevelConstants partyConstants(int playerLevel, int clock, int fillWindow) {
     return c;
 }
 
-AskerSpec partyHeroine(const std::string& clip) {
-    AskerSpec a{.suffix = "H",
+AskerRow partyHeroine(const std::string& clip) {
+    AskerRow a{.suffix = "H",
                 .bubble = "bubbleH",
                 .clip = clip,
                 .tick = "BabyReaction",

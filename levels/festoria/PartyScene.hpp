@@ -32,7 +32,7 @@ const KitSettings& festoriaKit();
 LevelConstants partyConstants(int playerLevel, int clock, int fillWindow);
 
 // Nuvi as an asker: bubbleH, 50 frames a rung, the kit's heroine ladder with its cues, carried as Dnuvi.
-AskerSpec partyHeroine(const std::string& clip);
+AskerRow partyHeroine(const std::string& clip);
 
 // The cue words every party scene's table starts with: moods, picks, drops, laughs, claps, doors.
 CueTable partyCues();

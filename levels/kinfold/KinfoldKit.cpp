@@ -52,8 +52,8 @@ CueTable kinfoldCues() {
     };
 }
 
-AskerSpec heroineAsker(const std::string& clip, const std::string& carriedCopy) {
-    AskerSpec a{.suffix = "H",
+AskerRow heroineAsker(const std::string& clip, const std::string& carriedCopy) {
+    AskerRow a{.suffix = "H",
                 .bubble = "bubbleH",
                 .clip = clip,
                 .tick = "BabyReaction",
@@ -90,9 +90,9 @@ MoodLadder brotherJump(bool cribFamily) {
     return jump.plus({to(exact("normal1"), "sad1", "mSob"), to(exact("sad1"), "cry1", "mCry")});
 }
 
-AskerSpec brotherAsker(const std::string& clip, bool cribFamily, std::vector<LabelTest> keepCry,
+AskerRow brotherAsker(const std::string& clip, bool cribFamily, std::vector<LabelTest> keepCry,
                        std::vector<LabelTest> keepSob) {
-    AskerSpec a{.suffix = "B",
+    AskerRow a{.suffix = "B",
                 .bubble = "bubbleB",
                 .clip = clip,
                 .tick = "RufoReaction",
@@ -104,12 +104,12 @@ AskerSpec brotherAsker(const std::string& clip, bool cribFamily, std::vector<Lab
     return a;
 }
 
-AskerSpec motherAsker(const std::string& clip,
+AskerRow motherAsker(const std::string& clip,
                       const std::vector<std::pair<std::string, std::string>>& calmToTense) {
     MoodLadder ladder;
     for (const auto& [calm, tense] : calmToTense)
         ladder = ladder.plus({to(exact(calm), tense)});
-    return AskerSpec{.suffix = "M",
+    return AskerRow{.suffix = "M",
                      .bubble = "bubbleM",
                      .clip = clip,
                      .tick = "MomReaction",

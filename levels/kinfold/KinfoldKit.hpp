@@ -29,18 +29,18 @@ CueTable kinfoldCues();
 
 // The heroine at `clip` (none: her first clip comes later). `carriedCopy`: her own copy, while which her
 // mood sounds are stopped whatever she shows (levels 3 and 4).
-AskerSpec heroineAsker(const std::string& clip, const std::string& carriedCopy = {});
+AskerRow heroineAsker(const std::string& clip, const std::string& carriedCopy = {});
 
 // The brother's ladder: "normal", "sad", "cry" and back to "sad"; with `cribFamily` also the family
 // "normal1", "sad1", "cry1". The wrong drop only climbs.
 MoodLadder brotherLadder(bool cribFamily);
 MoodLadder brotherJump(bool cribFamily);
 // His two mood sounds, each stopped unless he shows one of its labels.
-AskerSpec brotherAsker(const std::string& clip, bool cribFamily, std::vector<LabelTest> keepCry,
+AskerRow brotherAsker(const std::string& clip, bool cribFamily, std::vector<LabelTest> keepCry,
                        std::vector<LabelTest> keepSob);
 
 // The mother, who only turns tense, on the calm labels given, with no sound.
-AskerSpec motherAsker(const std::string& clip,
+AskerRow motherAsker(const std::string& clip,
                       const std::vector<std::pair<std::string, std::string>>& calmToTense);
 
 } // namespace cw::kinfold

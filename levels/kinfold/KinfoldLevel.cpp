@@ -40,7 +40,7 @@ void KinfoldLevel::setCurrent(Asker& a, const std::string& path) {
     if (auto* object = find(path))
         a.current = std::dynamic_pointer_cast<rt::MovieClip>(object->shared());
     else
-        rt::reportProblem(this->path() + ": no clip \"" + path + "\" for " + a.spec.suffix);
+        rt::reportProblem(this->path() + ": no clip \"" + path + "\" for " + a.row.suffix);
 }
 
 bool KinfoldLevel::isCurrent(const Asker& a, const std::string& path) const {

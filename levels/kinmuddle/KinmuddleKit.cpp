@@ -83,7 +83,7 @@ LevelConstants kinmuddleConstants(int number, int clock, int fillWindow, int bon
     c.bonusFactor = bonusFactor;
     c.bubbleDelay = 5;
     c.happyPause = 20;
-    c.askers = {AskerSpec{.suffix = "H",
+    c.askers = {AskerRow{.suffix = "H",
                           .bubble = "hintH",
                           .tick = "BabyReaction",
                           .period = 60,
@@ -91,14 +91,14 @@ LevelConstants kinmuddleConstants(int number, int clock, int fillWindow, int bon
                           .copy = "Dbaby",
                           .moodSounds = {LoopGuard{.cue = "stopCry"}, LoopGuard{.cue = "stopSob"},
                                          LoopGuard{.id = S::SOUND_WATCH}, LoopGuard{.id = S::SOUND_TENSED}}},
-                AskerSpec{.suffix = "N",
+                AskerRow{.suffix = "N",
                           .bubble = "hintN",
                           .tick = "nannyReaction",
                           .period = 60,
                           .costsOnlyOnJump = true,
                           .copy = "Dnanny"}};
     if (withRufo)
-        c.askers.push_back(AskerSpec{.suffix = "M", .bubble = "hintM", .period = 60, .costsBar = false});
+        c.askers.push_back(AskerRow{.suffix = "M", .bubble = "hintM", .period = 60, .costsBar = false});
     c.winClip = std::move(winClip);
     c.winLabel = std::move(winLabel);
     c.winCues = {}; // the win stops every effect itself

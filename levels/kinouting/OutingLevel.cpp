@@ -36,8 +36,8 @@ CueTable outingCuesWithClick() {
     return cues;
 }
 
-AskerSpec outingNuvi(const std::string& clip, bool guards) {
-    AskerSpec nuvi{.suffix = "H",
+AskerRow outingNuvi(const std::string& clip, bool guards) {
+    AskerRow nuvi{.suffix = "H",
                    .bubble = "bubbleH",
                    .clip = clip,
                    .tick = "NuviReaction",
@@ -54,8 +54,8 @@ AskerSpec outingNuvi(const std::string& clip, bool guards) {
     return nuvi;
 }
 
-AskerSpec outingRufo(const std::string& clip, std::initializer_list<std::string> families, bool guards) {
-    AskerSpec rufo{.suffix = "M", .bubble = "bubbleM", .clip = clip, .tick = "RufoReaction", .period = 60};
+AskerRow outingRufo(const std::string& clip, std::initializer_list<std::string> families, bool guards) {
+    AskerRow rufo{.suffix = "M", .bubble = "bubbleM", .clip = clip, .tick = "RufoReaction", .period = 60};
     MoodLadder ladder, jump;
     for (const std::string& f : families) {
         ladder = ladder.plus({to(exact("normal" + f), "tense" + f, "mTense"),

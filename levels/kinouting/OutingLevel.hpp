@@ -23,10 +23,10 @@ CueTable outingCuesWithClick();
 
 // Nuvi (asker H) on the clip `clip`: her 60-frame ladder, wrong-drop jump and, when `guards`, the loop
 // sounds that last only while her mood label shows.
-AskerSpec outingNuvi(const std::string& clip, bool guards = true);
+AskerRow outingNuvi(const std::string& clip, bool guards = true);
 // Rufo (asker M): "normal" -> "tense" -> "sobbing" -> "tense" on every family suffix given ("" for the
 // plain labels), a jump of one rung at a wrong drop, and his two loop-sound guards when `guards`.
-AskerSpec outingRufo(const std::string& clip, std::initializer_list<std::string> families, bool guards);
+AskerRow outingRufo(const std::string& clip, std::initializer_list<std::string> families, bool guards);
 
 class OutingLevel : public BubbleLevel<Step_Kinouting> {
 public:

@@ -94,7 +94,7 @@ void Step1_Kinouting::decideFirstAction() {
 }
 
 void Step1_Kinouting::wishOpened(Asker& asker) {
-    if (asker.spec.suffix == "M" && asker.nextAction == "wantPaper") pointHand(6);
+    if (asker.row.suffix == "M" && asker.nextAction == "wantPaper") pointHand(6);
 }
 
 void Step1_Kinouting::pick(const std::string& name) {

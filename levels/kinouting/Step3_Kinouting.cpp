@@ -192,7 +192,7 @@ void Step3_Kinouting::decideFirstAction() {
 }
 
 void Step3_Kinouting::wishOpened(Asker& a) {
-    if (a.spec.suffix != "H") return;
+    if (a.row.suffix != "H") return;
     const std::string& wish = a.nextAction;
     if (wish == "openDoor") {
         zone("hitDoor", true);

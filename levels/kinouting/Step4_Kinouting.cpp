@@ -42,7 +42,7 @@ LevelConstants level4() {
     c.firstWishAfter = 5;
     c.happyPause = 20;
     // Rufo only asks: no mood ladder runs in this level, and no loop-sound guards.
-    AskerSpec rufo = outingRufo("crib.crib1.rufo.innerRufo", {}, false);
+    AskerRow rufo = outingRufo("crib.crib1.rufo.innerRufo", {}, false);
     c.askers = {rufo};
     c.winClip = "nuvi";
     c.winLabel = "clap";

@@ -12,7 +12,7 @@ std::vector<LoopGuard> stopping(std::initializer_list<int> ids) {
     return guards;
 }
 
-AskerSpec heroineAsker(const std::string& clip) {
+AskerRow heroineAsker(const std::string& clip) {
     using S = PlaynookSounds;
     return {.suffix = "hint",
             .bubble = "hint",
@@ -29,7 +29,7 @@ AskerSpec heroineAsker(const std::string& clip) {
                 stopping({S::SOUND_WATCH, S::SOUND_TENSED, S::SOUND_SOB, S::SOUND_CLAP, S::SOUND_LAUGH})};
 }
 
-AskerSpec otherAsker(const std::string& bubble, const std::string& clip, const std::string& tick, int period,
+AskerRow otherAsker(const std::string& bubble, const std::string& clip, const std::string& tick, int period,
                      MoodLadder ladder, MoodLadder jump, bool restarts, int bubbleDelay) {
     return {.suffix = bubble,
             .bubble = bubble,

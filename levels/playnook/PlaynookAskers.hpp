@@ -14,11 +14,11 @@ std::vector<LoopGuard> stopping(std::initializer_list<int> ids);
 
 // The heroine on `clip`: her ladder every 60 frames whether or not her wish is open, the wrong drop's
 // jump (which costs bar frames only on a pose it names), her sounds silenced while she is carried.
-AskerSpec heroineAsker(const std::string& clip);
+AskerRow heroineAsker(const std::string& clip);
 
 // Another asker whose impatience runs only while its opened wish waits. `restarts`: every wrong drop
 // restarts its count, open or not.
-AskerSpec otherAsker(const std::string& bubble, const std::string& clip, const std::string& tick, int period,
+AskerRow otherAsker(const std::string& bubble, const std::string& clip, const std::string& tick, int period,
                      MoodLadder ladder, MoodLadder jump, bool restarts = false, int bubbleDelay = 0);
 
 } // namespace cw::playnook

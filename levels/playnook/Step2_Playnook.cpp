@@ -41,12 +41,12 @@ MoodLadder heroineJump() {
 
 LevelConstants level2() {
     LevelConstants c = playnookConstants(2, 240, 7, 5, "nuvi");
-    AskerSpec heroine = heroineAsker("nuvi");
+    AskerRow heroine = heroineAsker("nuvi");
     heroine.ladder = heroineLadder();
     heroine.jump = heroineJump();
     heroine.costsOnlyOnJump = false; // every wrong drop costs while her wish waits
     MoodLadder mother{to(exact("normal"), "tense", "", When::Called)};
-    AskerSpec mom = otherAsker("mhint", "mom", "momReaction", 60, mother, mother, true);
+    AskerRow mom = otherAsker("mhint", "mom", "momReaction", 60, mother, mother, true);
     mom.runs = TickRuns::EveryFrame;
     c.askers = {heroine, mom};
     c.steppingHomes = {"door", "smalldoor"};

@@ -38,7 +38,7 @@ MoodLadder rufoJump() {
 
 LevelConstants level3() {
     LevelConstants c = playnookConstants(3, 300, 3, 10, "nuvi5");
-    AskerSpec rufo = otherAsker("mhint", "", "rufoReaction", 40, rufoLadder(), rufoJump());
+    AskerRow rufo = otherAsker("mhint", "", "rufoReaction", 40, rufoLadder(), rufoJump());
     rufo.copy = "Drufo";
     rufo.whileCarried = stopping({S::SOUND_MTENSE, S::SOUND_MSOB, S::SOUND_MCRY, S::SOUND_MLAUGH});
     c.askers = {heroineAsker(""), otherAsker("momhint", "outmom", "charReaction", 60, grownUp(), grownUp()),

@@ -24,7 +24,7 @@ bool isToy(const std::string& name) {
 
 LevelConstants level5() {
     LevelConstants c = playnookConstants(5, 360, 4, 5, "nuvi1");
-    AskerSpec heroine = heroineAsker("nuvi1");
+    AskerRow heroine = heroineAsker("nuvi1");
     heroine.jump = heroine.jump.before({to(exact("lookphone"), "tense", "tense")});
     const MoodLadder grownUp{to(exact("normal"), "tense")};
     c.askers = {heroine, otherAsker("chint", "caretaker1", "charReaction", 50, grownUp, grownUp, false, 3),

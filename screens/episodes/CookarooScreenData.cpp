@@ -16,7 +16,7 @@ namespace {
 
 using S = CookarooSounds;
 using namespace steps;
-using specs::screen;
+using rows::screen;
 
 // The won screen's self-starting star row: it stops after `star` stars and then opens Play Again.
 ClipRow wonStars() {
@@ -42,17 +42,17 @@ EpisodeScreens build() {
     e.click = S::SOUND_SELECTION;
     e.mouseOver = S::SOUND_MOUSEOVER;
 
-    e.welcome = specs::settingsWelcome(false, true);
+    e.welcome = rows::settingsWelcome(false, true);
     e.welcome.remove = {stop(S::SOUND_LAUGH), disarm()};
 
-    e.tutorial = specs::card(TapOn::Click, specs::levelCards(4));
+    e.tutorial = rows::card(TapOn::Click, rows::levelCards(4));
     e.instruction = screen(TapOn::Click);
-    e.instruction.taps = {{"BtnBack", specs::backTo(DocCall::RemoveInstructionScreen)}};
-    e.credits = specs::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
-    e.setting = specs::settingsScreen({{"BtnFaceBook", {open({LinkCall::FamilySocial}), click()}},
+    e.instruction.taps = {{"BtnBack", rows::backTo(DocCall::RemoveInstructionScreen)}};
+    e.credits = rows::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
+    e.setting = rows::settingsScreen({{"BtnFaceBook", {open({LinkCall::FamilySocial}), click()}},
                                        {"BtnRate", {open({LinkCall::GameLink, "NVCookaroo"}), click()}}},
                                       {"BtnFaceBook", "BtnRate"});
-    e.pause = specs::pauseWithSwitches(true, true, specs::homeFromPause());
+    e.pause = rows::pauseWithSwitches(true, true, rows::homeFromPause());
 
     e.youWin = screen(TapOn::Click);
     e.youWin.listen.counter.cues = {
@@ -74,12 +74,12 @@ EpisodeScreens build() {
     e.youLose.listen.handBack = {.on = true, .once = true};
     e.youLose.init = join({{arm(), showPointer(), updateScore(), currentLevel1(), stopAllEffects()},
                            hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
-    e.youLose.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()},
+    e.youLose.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()},
                       {"BtnReplay", {doc(DocCall::StartLevel), click(), removeSelf()}},
                       {"BtnMoreGame", {click()}}};
     e.youLose.remove = {stop(S::SOUND_SOB), disarm()};
 
-    e.exit = specs::exitQuestion(S::SOUND_CLICK, false);
+    e.exit = rows::exitQuestion(S::SOUND_CLICK, false);
 
     e.music = {.music = true, .onLevel = 80};
     e.effects = {.music = false, .onLevel = 80};

@@ -18,7 +18,7 @@ namespace {
 
 using S = Cradlewee1Sounds;
 using namespace steps;
-using specs::screen;
+using rows::screen;
 
 // The won screen's star row (the level-end popup's clip too): one, two or three stars by `star`.
 ClipRow starRow() {
@@ -74,21 +74,21 @@ EpisodeScreens build() {
     e.mouseOver = S::SOUND_MOUSEOVER;
 
     e.welcome = screen(TapOn::Click);
-    e.welcome.taps = {{"BtnPlay", specs::playButton()},
+    e.welcome.taps = {{"BtnPlay", rows::playButton()},
                       {"BtnInstruction", {doc(DocCall::CreateInstruction), click()}},
                       {"BtnSetting", {doc(DocCall::CreateSetting), click()}},
                       {"BtnMoreGame", {click()}},
                       {"BtnAddGame", {click()}}};
 
-    e.tutorial = specs::card(TapOn::Click, specs::levelCards(4));
+    e.tutorial = rows::card(TapOn::Click, rows::levelCards(4));
     e.instruction = screen(TapOn::Click);
-    e.instruction.taps = {{"BtnBack", specs::backTo(DocCall::RemoveInstructionScreen)}};
+    e.instruction.taps = {{"BtnBack", rows::backTo(DocCall::RemoveInstructionScreen)}};
     // No switch: the site links and the company link stay shown and open their pages.
-    e.credits = specs::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
-    e.setting = specs::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
+    e.credits = rows::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
+    e.setting = rows::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
                                        {"BtnRate", {open({LinkCall::GameLink, "NVBabyBath"}), click()}}},
                                       {});
-    e.pause = specs::pauseWithSwitches(true, false, specs::homeFromPause());
+    e.pause = rows::pauseWithSwitches(true, false, rows::homeFromPause());
     e.pause.taps["btnPlay"] = {require(Cond::Paused), removeSelf(), doc(DocCall::UnpauseGame), click(),
                                set(Flag::Paused, false)};
 
@@ -103,7 +103,7 @@ EpisodeScreens build() {
         {"toyPlayDone",
          {toLabel("nuvi", "laugh"), play(S::SOUND_MOMLAUGH), play(S::SOUND_LAUGH), toLabel("mom", "laugh")}},
         {"startShow", {toLabel("nuvi", "showAnim"), toLabel("rufo", "fr_view"), toFrame("mom", 1)}}};
-    e.youWin.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}};
+    e.youWin.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()}};
     e.youWin.remove = join({stop({S::SOUND_MOMLAUGH, S::SOUND_LAUGH, S::SOUND_MLAUGH}),
                             {setVar("loopCntH", 0), toFrame("nuvi", 1), toFrame("starRates", 1)},
                             stop({S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3}),
@@ -117,15 +117,15 @@ EpisodeScreens build() {
     e.youLose.total = Total::ScoreArr;
     e.youLose.callbacks = {
         {"tickleDone", {toLabel("rufo", "laugh"), toLabel("nuvi", "sobbing"), show("table")}}};
-    e.youLose.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}};
+    e.youLose.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()}};
     e.youLose.remove = {toFrame("nuvi", 1), toFrame("rufo", 1), stop(S::SOUND_MLAUGH), stop(S::SOUND_OUCH),
                         disarm()};
 
-    e.exit = specs::exitQuestion(S::SOUND_CLICK, true);
+    e.exit = rows::exitQuestion(S::SOUND_CLICK, true);
 
     e.music = {.music = true, .onLevel = 80};
     e.effects = {.music = false, .onLevel = 80};
-    e.logo = specs::familyLogo("NVLogo_Cradlewee1");
+    e.logo = rows::familyLogo("NVLogo_Cradlewee1");
     e.clips = {starRow(), showClip(), laughClip(), ticklingClip()};
     return e;
 }

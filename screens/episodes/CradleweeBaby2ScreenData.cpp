@@ -17,7 +17,7 @@ namespace {
 
 using S = CradleweeBaby2Sounds;
 using namespace steps;
-using specs::screen;
+using rows::screen;
 
 constexpr const char* OWN_GAME = "NVCradleweeBaby2"; // the episode's own key: no row in the link table
 constexpr const char* SIBLING = "NVPuppyCare";
@@ -82,7 +82,7 @@ ClipRow readAgainClip() {
                            {ifCount(reads, 1, {send("crib", "cry")}), add(reads), playFrom(1)})})}}}};
 }
 
-std::vector<LinkSpec> linkClips() {
+std::vector<LinkRow> linkClips() {
     return {
         {.symbol = "applebtn_96", .armFrame = 2, .stops = true, .target = {LinkCall::ApplePlay, SIBLING}},
         {.symbol = "applebtn_logo_25",
@@ -116,7 +116,7 @@ EpisodeScreens build() {
     e.welcome = screen(TapOn::Click);
     e.welcome.listen.overOut = true;
     e.welcome.init = join({{arm()}, hideWithoutLinks({"BtnMoreGame"})});
-    e.welcome.taps = {{"BtnPlay", specs::playButton()},
+    e.welcome.taps = {{"BtnPlay", rows::playButton()},
                       {"BtnInstruction", {removeSelf(), doc(DocCall::CreateInstruction), click()}},
                       {"BtnCredit", {removeSelf(), doc(DocCall::CreateCreditScreen), click()}},
                       {"BtnSetting", {doc(DocCall::CreateSetting), click()}},
@@ -124,13 +124,13 @@ EpisodeScreens build() {
                       {"BtnMoreGame", {click()}},
                       {"BtnAddGame", {click()}}};
 
-    e.tutorial = specs::card(TapOn::Click, specs::levelCards(5));
+    e.tutorial = rows::card(TapOn::Click, rows::levelCards(5));
     e.tutorial.listen.overOut = true;
     e.instruction = screen(TapOn::Click);
-    e.instruction.taps = {{"BtnBack", specs::backTo(DocCall::CreateWelcome)}};
-    e.credits = specs::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
+    e.instruction.taps = {{"BtnBack", rows::backTo(DocCall::CreateWelcome)}};
+    e.credits = rows::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
     // The rate button is shown; it opens the store page of the episode's stand-alone edition.
-    e.setting = specs::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
+    e.setting = rows::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
                                        {"BtnRate", {open({LinkCall::StorePage, "NVCradleweeHD"}), click()}},
                                        {"btnStar", {open({LinkCall::StorePage, SIBLING}), click()}}},
                                       {"BtnFacebook"});
@@ -141,8 +141,8 @@ EpisodeScreens build() {
     e.pause.init = join(
         {{arm(), frameFromFlag("soundBn", Flag::MusicOff), frameFromFlag("soundBnEffects", Flag::SoundOff)},
          hideWithoutLinks({"circleLogo"})});
-    e.pause.taps = specs::pauseSwitches(true);
-    e.pause.taps["btnPlay"] = specs::resume();
+    e.pause.taps = rows::pauseSwitches(true);
+    e.pause.taps["btnPlay"] = rows::resume();
     e.pause.taps["BtnHome"] = {require(Cond::Paused), set(Flag::PauseHome, true), doc(DocCall::UnpauseGame)};
     e.pause.taps["btnClose"] = {set(Flag::GoingToClose, true), doc(DocCall::CloseGame)};
 
@@ -154,7 +154,7 @@ EpisodeScreens build() {
     e.youWin.total = Total::Levels5;
     e.youWin.rating = {RatingRule::SmileyNearest5, "mySmiley", RatingShow::PlayFrom2};
     e.youWin.vars = {{"talkCount", 0}};
-    e.youWin.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}, {"BtnMoreGame", {click()}}};
+    e.youWin.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()}, {"BtnMoreGame", {click()}}};
     e.youWin.remove = join({{toFrame("mySmiley", 1)},
                             stop({S::SOUND_LAUGH, S::SOUND_RUFOLAUGH, S::SOUND_MOMLAUGH, S::SOUND_GRANNYLAUGH,
                                   S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3}),
@@ -166,7 +166,7 @@ EpisodeScreens build() {
               hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
     e.youLose.total = Total::Levels5;
     e.youLose.vars = {{"readCount", 0}};
-    e.youLose.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}, {"BtnMoreGame", {click()}}};
+    e.youLose.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()}, {"BtnMoreGame", {click()}}};
 
     e.music = {.music = true, .onLevel = 80, .followsLullaby = true};
     e.effects = {.music = false, .onLevel = 80};

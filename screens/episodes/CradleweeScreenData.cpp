@@ -15,7 +15,7 @@ namespace {
 
 using S = CradleweeSounds;
 using namespace steps;
-using specs::screen;
+using rows::screen;
 
 // The welcome's baby: rests on frame 1 (its laugh silenced), plays from frame 2 and repeats frames 3 to 27.
 ClipRow welcomeBaby() {
@@ -50,8 +50,8 @@ EpisodeScreens build() {
     e.welcome = screen(TapOn::Press);
     e.welcome.listen.counter.cues = {{7, {play(S::SOUND_LAUGHWEL)}}, {100, {stop(S::SOUND_LAUGHWEL)}}};
     e.welcome.init = join({{arm()}, hideWithoutLinks({"BtnMoreGame"})});
-    e.welcome.frames = specs::silencingFrames(false);
-    e.welcome.taps = {{"BtnPlay", specs::playButton()},
+    e.welcome.frames = rows::silencingFrames(false);
+    e.welcome.taps = {{"BtnPlay", rows::playButton()},
                       {"BtnInstruction", {removeSelf(), doc(DocCall::CreateInstruction), click()}},
                       {"BtnCredit", {removeSelf(), doc(DocCall::CreateCreditScreen), click()}},
                       {"BtnMoreGame", {doc(DocCall::MainSiteURL), click()}},
@@ -59,14 +59,14 @@ EpisodeScreens build() {
                       {"krowelHub", {doc(DocCall::PlayMoreGames)}}};
     e.welcome.remove = {setVar("cnt", 101), stop(S::SOUND_LAUGHWEL), disarm()};
 
-    e.tutorial = specs::card(TapOn::Press, specs::levelCards(4));
+    e.tutorial = rows::card(TapOn::Press, rows::levelCards(4));
     e.tutorial.taps.insert(portalAndSocial.begin(), portalAndSocial.end());
 
     e.instruction = screen(TapOn::Press);
     e.instruction.taps = portalAndSocial;
-    e.instruction.taps["BtnBack"] = specs::backTo(DocCall::CreateWelcome);
+    e.instruction.taps["BtnBack"] = rows::backTo(DocCall::CreateWelcome);
 
-    e.credits = specs::creditsPage(TapOn::Press, DocCall::CreateWelcome, doc(DocCall::SiteURL));
+    e.credits = rows::creditsPage(TapOn::Press, DocCall::CreateWelcome, doc(DocCall::SiteURL));
     e.credits.listen.pointerEachFrame = true;
     e.credits.taps.insert(portalAndSocial.begin(), portalAndSocial.end());
 
@@ -79,28 +79,28 @@ EpisodeScreens build() {
 
     e.youWin = screen(TapOn::Press);
     e.youWin.listen.handBack.on = true;
-    e.youWin.frames = specs::silencingFrames(true);
+    e.youWin.frames = rows::silencingFrames(true);
     e.youWin.init =
         join({{arm(), showPointer(), updateScore(), updateStar(), stopAllEffects(), currentLevel1()},
               hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
     e.youWin.rating = {RatingRule::SmileyUp4, "mySmiley", RatingShow::FrameByRating};
     e.youWin.taps = endScreenLinks();
-    e.youWin.taps["BtnPlayAgain"] = specs::welcomeThenRemove();
+    e.youWin.taps["BtnPlayAgain"] = rows::welcomeThenRemove();
 
     e.youLose = screen(TapOn::Press);
     e.youLose.listen.handBack.on = true;
-    e.youLose.frames = specs::silencingFrames(true);
+    e.youLose.frames = rows::silencingFrames(true);
     e.youLose.init = join(
         {{arm(), showPointer(), updateScore(), toFrame("mySmiley", 4), currentLevel1(), stopAllEffects()},
          hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
     e.youLose.taps = endScreenLinks();
-    e.youLose.taps["BtnPlayAgain"] = specs::welcomeThenRemove();
+    e.youLose.taps["BtnPlayAgain"] = rows::welcomeThenRemove();
 
-    e.exit = specs::exitQuestion(S::SOUND_CLICK, true);
+    e.exit = rows::exitQuestion(S::SOUND_CLICK, true);
 
     e.music = {.music = true, .onLevel = 40, .appliesWhenBuilt = true};
     e.effects = {.music = false, .onLevel = 100, .appliesWhenBuilt = true};
-    e.logo = specs::familyLogo("NVLogo_Cradlewee");
+    e.logo = rows::familyLogo("NVLogo_Cradlewee");
     e.clips = {welcomeBaby()};
     return e;
 }

@@ -16,7 +16,7 @@ namespace {
 
 using S = FestoriaSounds;
 using namespace steps;
-using specs::screen;
+using rows::screen;
 
 // The won screen's silent star row: it plays from frame 1 as soon as the screen is built and stops on
 // the rating that init has formed, opening the star flag.
@@ -39,21 +39,21 @@ EpisodeScreens build() {
     e.click = S::SOUND_SELECTION;
     e.mouseOver = S::SOUND_MOUSEOVER;
 
-    e.welcome = specs::settingsWelcome(true, true);
+    e.welcome = rows::settingsWelcome(true, true);
 
-    e.tutorial = specs::card(TapOn::Click, {{1, 1}, {2, 2}, {4, 3}, {6, 4}});
+    e.tutorial = rows::card(TapOn::Click, {{1, 1}, {2, 2}, {4, 3}, {6, 4}});
     e.tutorial.listen.overOut = true;
     e.tutorial.frames = {{1, {halt()}}};
     // Its Back is silent.
     e.instruction = screen(TapOn::Click);
     e.instruction.taps = {{"BtnBack", {disarm(), doc(DocCall::CreateWelcome)}}};
-    e.credits = specs::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
-    e.setting = specs::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
+    e.credits = rows::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
+    e.setting = rows::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
                                        {"BtnRate", {open({LinkCall::StorePage, "NVBirthdayBash"}), click()}}},
                                       {"BtnFacebook"});
-    Steps home = specs::homeFromPause();
+    Steps home = rows::homeFromPause();
     home.insert(home.begin() + 1, currentLevel1());
-    e.pause = specs::pauseWithSwitches(false, true, home);
+    e.pause = rows::pauseWithSwitches(false, true, home);
 
     // The rating: the mean of the four player levels' stars, rounded up, which the star row then shows.
     e.youWin = screen(TapOn::Click);
@@ -79,11 +79,11 @@ EpisodeScreens build() {
         {"BtnReplay", {doc(DocCall::StartLevel), click(), removeSelf()}},
         {"BtnMoreGame", {click()}}};
 
-    e.exit = specs::exitQuestion(S::SOUND_CLICK, true);
+    e.exit = rows::exitQuestion(S::SOUND_CLICK, true);
 
     e.music = {.music = true, .onLevel = 70};
     e.effects = {.music = false, .onLevel = 70};
-    e.logo = specs::familyLogo("NVLogo_Festoria");
+    e.logo = rows::familyLogo("NVLogo_Festoria");
     e.links = {{.symbol = "NimbaraEntertainmentas_62", .wholeButton = true},
                {.symbol = "Symbol7_664", .armFrame = 2, .stops = true, .target = {LinkCall::MainSite}},
                {.symbol = "moregames_siblingA_1744", .target = {LinkCall::GameLink, "NVDressUp"}},

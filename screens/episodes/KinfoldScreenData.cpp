@@ -14,7 +14,7 @@ namespace {
 
 using S = KinfoldSounds;
 using namespace steps;
-using specs::screen;
+using rows::screen;
 
 EpisodeScreens build() {
     EpisodeScreens e;
@@ -30,8 +30,8 @@ EpisodeScreens build() {
         {45,
          {play(S::SOUND_CLAP), optional(toFrame("welcomeRufo", 3)), optional(toFrame("welcomeNuvi", 2)),
           optional(toFrame("welcomeMom", 2)), play(S::SOUND_LAUGH), play(S::SOUND_MOMLAUGH)}}};
-    e.welcome.frames = specs::silencingFrames(false);
-    e.welcome.taps = {{"BtnPlay", specs::playButton()},
+    e.welcome.frames = rows::silencingFrames(false);
+    e.welcome.taps = {{"BtnPlay", rows::playButton()},
                       {"BtnInstruction", {removeSelf(), doc(DocCall::CreateInstruction), click()}},
                       {"BtnCredit", {removeSelf(), doc(DocCall::CreateCreditScreen), click()}},
                       {"BtnMoreGame", {click()}},
@@ -45,19 +45,19 @@ EpisodeScreens build() {
                         stop(S::SOUND_MOMLAUGH),
                         disarm()};
 
-    e.tutorial = specs::card(TapOn::Press, specs::levelCards(4));
+    e.tutorial = rows::card(TapOn::Press, rows::levelCards(4));
     e.tutorial.frames = {{1, {halt()}}};
 
     e.instruction = screen(TapOn::Press);
     e.instruction.listen.hover = true;
     e.instruction.vars = {{"isOnBtn", 0}};
-    e.instruction.taps = {{"BtnBack", specs::backTo(DocCall::CreateWelcome)}};
+    e.instruction.taps = {{"BtnBack", rows::backTo(DocCall::CreateWelcome)}};
 
     // Its site links are named btnUrl1 (family) and btnUrl (portal); with no switch they stay and act.
     e.credits = screen(TapOn::Press);
     e.credits.listen.hover = true;
     e.credits.vars = {{"isOnBtn", 0}};
-    e.credits.taps = {{"BtnBack", specs::backTo(DocCall::CreateWelcome)},
+    e.credits.taps = {{"BtnBack", rows::backTo(DocCall::CreateWelcome)},
                       {"ourURL", {open({LinkCall::SiteURL})}},
                       {"btnUrl1", {open({LinkCall::FamilySite})}},
                       {"btnUrl", {open({LinkCall::PortalSite})}}};
@@ -65,7 +65,7 @@ EpisodeScreens build() {
     e.pause = screen(TapOn::Press);
     e.pause.listen.hand = "bighand";
     e.pause.init = {hidePointer(), arm()};
-    e.pause.taps = {{"btnPlay", specs::resume()}};
+    e.pause.taps = {{"btnPlay", rows::resume()}};
 
     // The toys wake at 15, the children clap and laugh at 30, rest at 600 and start again 110 later.
     e.youWin = screen(TapOn::Press);
@@ -76,17 +76,17 @@ EpisodeScreens build() {
          {toFrame("winNuvi", 1), toFrame("winRufo", 1), stop(S::SOUND_CLAP), stop(S::SOUND_LAUGH),
           setVar("cnt", -110)}}};
     e.youWin.listen.handBack.on = true;
-    e.youWin.frames = specs::silencingFrames(true);
+    e.youWin.frames = rows::silencingFrames(true);
     e.youWin.init = {arm(), showPointer(), updateScore(), updateStar(), stopAllEffects(), currentLevel1()};
     e.youWin.rating = {RatingRule::SmileyUp4, "mySmiley", RatingShow::FrameByRating};
-    e.youWin.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}};
+    e.youWin.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()}};
     e.youWin.remove = {toFrame("winFrog", 1), toFrame("winDog", 1),  toFrame("winMonkey", 1),
                        stop(S::SOUND_FROG),   toFrame("winNuvi", 1), toFrame("winRufo", 1),
                        stop(S::SOUND_CLAP),   stop(S::SOUND_LAUGH),  disarm()};
 
     e.youLose = screen(TapOn::Press);
     e.youLose.listen.handBack.on = true;
-    e.youLose.frames = specs::silencingFrames(true);
+    e.youLose.frames = rows::silencingFrames(true);
     e.youLose.init = {arm(),           showPointer(),    updateScore(),         toFrame("mySmiley", 4),
                       currentLevel1(), stopAllEffects(), play(S::SOUND_TENSED), play(S::SOUND_MCRY)};
     e.youLose.taps = {
@@ -94,11 +94,11 @@ EpisodeScreens build() {
          {doc(DocCall::CreateWelcome), click(), stop(S::SOUND_TENSED), stop(S::SOUND_MCRY), removeSelf()}}};
     e.youLose.remove = {stop(S::SOUND_TENSED), stop(S::SOUND_MCRY), disarm()};
 
-    e.exit = specs::exitQuestion(S::SOUND_CLICK, true);
+    e.exit = rows::exitQuestion(S::SOUND_CLICK, true);
 
     e.music = {.music = true, .onLevel = 50, .appliesWhenBuilt = true};
     e.effects = {.music = false, .onLevel = 100, .appliesWhenBuilt = true};
-    e.logo = specs::familyLogo("NVLogo_Kinfold");
+    e.logo = rows::familyLogo("NVLogo_Kinfold");
     e.links = {{.symbol = "moregames_984", .armFrame = 2, .stops = true, .target = {LinkCall::APKMoreGames}}};
     return e;
 }

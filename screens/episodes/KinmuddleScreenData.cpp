@@ -15,7 +15,7 @@ namespace {
 
 using S = KinmuddleSounds;
 using namespace steps;
-using specs::screen;
+using rows::screen;
 
 // The welcome's seated baby plays with her block toy, then her holder shows her happy.
 ClipRow blockToy() {
@@ -35,17 +35,17 @@ EpisodeScreens build() {
                                      {42, {play(S::SOUND_LAUGH)}},
                                      {68, {stop(S::SOUND_LAUGH), setVar("cnt", 0)}}};
     e.welcome.init = join({{arm()}, hideWithoutLinks({"BtnMoreGame"})});
-    e.welcome.frames = specs::silencingFrames(false);
-    e.welcome.taps = {{"BtnPlay", specs::playButton()},
+    e.welcome.frames = rows::silencingFrames(false);
+    e.welcome.taps = {{"BtnPlay", rows::playButton()},
                       {"BtnInstruction", {removeSelf(), doc(DocCall::CreateInstruction), click()}},
                       {"BtnCredit", {removeSelf(), doc(DocCall::CreateCreditScreen), click()}}};
     e.welcome.remove = {setVar("cnt", 101), stop(S::SOUND_LAUGH), disarm()};
 
-    e.tutorial = specs::card(TapOn::Press, specs::levelCards(4));
+    e.tutorial = rows::card(TapOn::Press, rows::levelCards(4));
     e.instruction = screen(TapOn::Press);
-    e.instruction.taps = {{"BtnBack", specs::backTo(DocCall::CreateWelcome)}};
+    e.instruction.taps = {{"BtnBack", rows::backTo(DocCall::CreateWelcome)}};
     // Its Back cuts the hover sound before the click.
-    e.credits = specs::creditsPage(TapOn::Press, DocCall::CreateWelcome, open({LinkCall::SiteURL}));
+    e.credits = rows::creditsPage(TapOn::Press, DocCall::CreateWelcome, open({LinkCall::SiteURL}));
     e.credits.listen.hover = true;
     e.credits.vars = {{"isOnBtn", 0}};
     e.credits.taps["BtnBack"] = {disarm(), doc(DocCall::CreateWelcome), stop(S::SOUND_MOUSEOVER), click()};
@@ -53,30 +53,30 @@ EpisodeScreens build() {
     e.pause = screen(TapOn::Press);
     e.pause.listen.hand = "bigHand";
     e.pause.init = join({{hidePointer(), arm()}, hideWithoutLinks({"circleLogo"})});
-    e.pause.taps = {{"btnPlay", specs::resume()}};
+    e.pause.taps = {{"btnPlay", rows::resume()}};
 
     e.youWin = screen(TapOn::Press);
     e.youWin.listen.handBack.on = true;
-    e.youWin.frames = specs::silencingFrames(true);
+    e.youWin.frames = rows::silencingFrames(true);
     e.youWin.init =
         join({{arm(), showPointer(), updateScore(), updateStar(), stopAllEffects(), currentLevel1()},
               hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
     e.youWin.rating = {RatingRule::SmileyUp4, "mySmiley", RatingShow::FrameByRating};
-    e.youWin.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}};
+    e.youWin.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()}};
 
     e.youLose = screen(TapOn::Press);
     e.youLose.listen.handBack.on = true;
-    e.youLose.frames = specs::silencingFrames(true);
+    e.youLose.frames = rows::silencingFrames(true);
     e.youLose.init = join(
         {{arm(), showPointer(), updateScore(), toFrame("mySmiley", 4), currentLevel1(), stopAllEffects()},
          hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
-    e.youLose.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}};
+    e.youLose.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()}};
 
-    e.exit = specs::exitQuestion(S::SOUND_CLICK, true);
+    e.exit = rows::exitQuestion(S::SOUND_CLICK, true);
 
     e.music = {.music = true, .onLevel = 40, .appliesWhenBuilt = true};
     e.effects = {.music = false, .onLevel = 100, .appliesWhenBuilt = true};
-    e.logo = specs::familyLogo("NVLogo_Kinmuddle");
+    e.logo = rows::familyLogo("NVLogo_Kinmuddle");
     e.links = {{.symbol = "btn_gameImg2_1242", .target = {LinkCall::GameLink, "NVPetSalon"}},
                {.symbol = "img1_1240", .target = {LinkCall::GameLink, "NVIceCreamShop"}}};
     e.clips = {blockToy()};

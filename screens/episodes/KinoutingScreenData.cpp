@@ -17,7 +17,7 @@ namespace {
 
 using S = KinoutingSounds;
 using namespace steps;
-using specs::screen;
+using rows::screen;
 
 // The won screen's star row; nothing starts it, since the episode's levels store no ratings to average.
 ClipRow wonStars() {
@@ -68,16 +68,16 @@ EpisodeScreens build() {
     e.click = S::SOUND_SELECTION;
     e.mouseOver = S::SOUND_MOUSEOVER;
 
-    e.welcome = specs::settingsWelcome(true, false);
+    e.welcome = rows::settingsWelcome(true, false);
 
-    e.tutorial = specs::card(TapOn::Click, specs::levelCards(4));
+    e.tutorial = rows::card(TapOn::Click, rows::levelCards(4));
     e.instruction = screen(TapOn::Click);
-    e.instruction.taps = {{"BtnBack", specs::backTo(DocCall::CreateWelcome)}};
-    e.credits = specs::creditsPage(TapOn::Click, DocCall::CreateWelcome, open({LinkCall::SiteURL}));
-    e.setting = specs::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
+    e.instruction.taps = {{"BtnBack", rows::backTo(DocCall::CreateWelcome)}};
+    e.credits = rows::creditsPage(TapOn::Click, DocCall::CreateWelcome, open({LinkCall::SiteURL}));
+    e.setting = rows::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
                                        {"BtnRate", {open({LinkCall::StorePage, "NVBeachDay"}), click()}}},
                                       {"BtnFacebook"});
-    e.pause = specs::pauseWithSwitches(false, true, specs::homeFromPause());
+    e.pause = rows::pauseWithSwitches(false, true, rows::homeFromPause());
 
     // After each throw the children laugh for 60 frames, then the next plane goes.
     e.youWin = screen(TapOn::Click);
@@ -108,7 +108,7 @@ EpisodeScreens build() {
     e.youLose.total = Total::ScoreArr;
     e.youLose.vars = {{"cnt1", 0}};
     e.youLose.callbacks = {{"angerShown", {toFrame("rufo", 1), toFrame("nuvi", 2), setVar("cnt", -70)}}};
-    e.youLose.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()}};
+    e.youLose.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()}};
     e.youLose.remove = {toFrame("rufo", 1), stop(S::SOUND_MLAUGH), stop(S::SOUND_MSCREAM), disarm()};
 
     e.music = {.music = true, .onLevel = 80};

@@ -16,7 +16,7 @@ namespace {
 
 using S = PlaynookSounds;
 using namespace steps;
-using specs::screen;
+using rows::screen;
 
 // The won screen's star row, read as a smiley rating: one star for 3, two for 2, three otherwise.
 ClipRow wonStars() {
@@ -58,18 +58,18 @@ EpisodeScreens build() {
     e.hasLinkSwitch = true;
     e.click = S::SOUND_CLICK;
 
-    e.welcome = specs::settingsWelcome(true, true);
+    e.welcome = rows::settingsWelcome(true, true);
 
-    e.tutorial = specs::card(TapOn::Click, specs::levelCards(5));
+    e.tutorial = rows::card(TapOn::Click, rows::levelCards(5));
     e.instruction = screen(TapOn::Click);
-    e.instruction.taps = {{"BtnBack", specs::backTo(DocCall::CreateWelcome)}};
-    e.credits = specs::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::CompanySite}));
+    e.instruction.taps = {{"BtnBack", rows::backTo(DocCall::CreateWelcome)}};
+    e.credits = rows::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::CompanySite}));
     // Its placed rate button is `btnStar`; it opens the stand-alone edition's store page, as BtnRate would.
     const Steps rate{open({LinkCall::StorePage, "NVSchoolDay"}), click()};
-    e.setting = specs::settingsScreen(
+    e.setting = rows::settingsScreen(
         {{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}}, {"BtnRate", rate}, {"btnStar", rate}},
         {"BtnFacebook", "btnStar"});
-    e.pause = specs::pauseWithSwitches(false, true, specs::homeFromPause());
+    e.pause = rows::pauseWithSwitches(false, true, rows::homeFromPause());
 
     // The rating: the five level smileys' mean to the nearest whole rating, shown by the star row.
     e.youWin = screen(TapOn::Press);
@@ -88,15 +88,15 @@ EpisodeScreens build() {
     e.youLose.init = join({{arm(), showPointer(), updateScore(), currentLevel1(), hide("removeMc")},
                            hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
     e.youLose.total = Total::Levels5;
-    e.youLose.taps = {{"BtnPlayAgain", specs::welcomeThenRemove()},
+    e.youLose.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()},
                       {"BtnReplay", {doc(DocCall::StartLevel), click(), removeSelf()}},
                       {"BtnMoreGame", {click()}}};
 
-    e.exit = specs::exitQuestion(S::SOUND_CLICK, true);
+    e.exit = rows::exitQuestion(S::SOUND_CLICK, true);
 
     e.music = {.music = true, .onLevel = 80};
     e.effects = {.music = false, .onLevel = 80};
-    e.logo = specs::familyLogo("NVLogo_Playnook");
+    e.logo = rows::familyLogo("NVLogo_Playnook");
     e.links = {{.symbol = "fbbutton_77", .armFrame = 2, .stops = true, .target = {LinkCall::FBURL}},
                {.symbol = "moregames_1copy_1163", .target = {LinkCall::GameLink, "NVGardenDay"}},
                {.symbol = "moregames_2copy_1160", .target = {LinkCall::GameLink, "NVBeachDay"}},

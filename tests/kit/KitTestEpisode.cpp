@@ -202,7 +202,7 @@ cw::LevelConstants bubbleConstants() {
     c.bubbleDelay = 5;
     c.happyPause = 20;
     c.askers = {
-        cw::AskerSpec{.suffix = "H",
+        cw::AskerRow{.suffix = "H",
                       .bubble = "bubbleH",
                       .clip = "nuvi",
                       .tick = "BabyReaction",
@@ -211,7 +211,7 @@ cw::LevelConstants bubbleConstants() {
                       .jump = cw::ladders::heroineJump(),
                       .cleanup = "stopNuviLoopSounds",
                       .loopGuards = {{"stopSob", -1, {cw::exact("sobbing"), cw::contains("ExpSobbing")}}}},
-        cw::AskerSpec{.suffix = "M",
+        cw::AskerRow{.suffix = "M",
                       .bubble = "bubbleM",
                       .clip = "rufo",
                       .tick = "RufoReaction",
@@ -259,7 +259,7 @@ void KitBubbleLevel::decideFirstAction() {
 
 void KitBubbleLevel::wishOpened(cw::Asker& a) {
     ++openings;
-    if (a.spec.suffix != "H") return;
+    if (a.row.suffix != "H") return;
     if (auto* zone = dynamic_cast<rt::InteractiveObject*>(find("hitBaby"))) zone->mouseEnabled = true;
     pointHand(2);
 }
@@ -276,7 +276,7 @@ cw::LevelConstants singleWishConstants() {
     c.fillWindow = 20;
     c.pickables.clear();
     c.askers = {
-        cw::AskerSpec{.suffix = "H",
+        cw::AskerRow{.suffix = "H",
                       .bubble = "hintH",
                       .clip = "nuvi1",
                       .period = 50,
@@ -290,7 +290,7 @@ cw::LevelConstants singleWishConstants() {
                       .costsOnlyOnJump = true,
                       .copy = "Dnuvi",
                       .moodSounds = {{"stopSob", -1, {}}, {"", Fx::WATCH, {}}, {"", Fx::TENSE, {}}}},
-        cw::AskerSpec{.suffix = "M", .bubble = "hintM", .clip = "rufo", .costsBar = false},
+        cw::AskerRow{.suffix = "M", .bubble = "hintM", .clip = "rufo", .costsBar = false},
     };
     c.winClip = "nuvi1";
     return c;
@@ -337,8 +337,8 @@ void KitSingleWishLevel::decideFirstAction() {
 }
 
 void KitSingleWishLevel::wishOpened(cw::Asker& a) {
-    ++(a.spec.suffix == "H" ? openedH : openedM);
-    if (a.spec.suffix == "H") input("hitBaby", true);
+    ++(a.row.suffix == "H" ? openedH : openedM);
+    if (a.row.suffix == "H") input("hitBaby", true);
     pointHand(2);
 }
 
@@ -351,7 +351,7 @@ cw::LevelConstants hintConstants() {
     c.bonusFactor = 4;
     c.bubbleDelay = 3;
     c.askers = {
-        cw::AskerSpec{.suffix = "H",
+        cw::AskerRow{.suffix = "H",
                       .bubble = "hint",
                       .clip = "nuvi1",
                       .tick = "babyReaction",
@@ -359,7 +359,7 @@ cw::LevelConstants hintConstants() {
                       .ladder = cw::ladders::hintHeroine(),
                       .jump = cw::ladders::hintHeroineJump(),
                       .runs = cw::TickRuns::EveryFrame},
-        cw::AskerSpec{.suffix = "M",
+        cw::AskerRow{.suffix = "M",
                       .bubble = "mhint",
                       .clip = "rufo",
                       .tick = "charReaction",

@@ -43,7 +43,7 @@ TEST_F(NamesAndTimers, CallsReachTheBoundOperationBeforeTheAskersOwn) {
     EXPECT_EQ(bound, 1) << "a bound name wins over the asker's operation";
     EXPECT_FALSE(lvl().asker("M").open());
     EXPECT_TRUE(lvl().answers("actHintM"));
-    EXPECT_TRUE(lvl().answers("RufoReaction")) << "an asker's tick, by the name its spec gives";
+    EXPECT_TRUE(lvl().answers("RufoReaction")) << "an asker's tick, by the name its row gives";
     EXPECT_FALSE(lvl().answers("actHintX"));
 
     cw::ClipTarget& asClips = lvl(); // the door the clip steps use

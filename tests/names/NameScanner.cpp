@@ -133,7 +133,7 @@ const std::vector<Form>& forms() {
     return table;
 }
 
-// Designated or assigned fields of the kit's specs and constants: one name, or a braced list of names.
+// Designated or assigned fields of the kit's rows and constants: one name, or a braced list of names.
 const std::vector<std::pair<std::regex, NameKind>>& fields() {
     static const std::vector<std::pair<std::regex, NameKind>> table = {
         {std::regex(R"(\.(bubble|clip|copy|winClip|target)\s*=\s*(?="))"), I},

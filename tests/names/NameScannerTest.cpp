@@ -34,8 +34,8 @@ const std::vector<Case> cases = {
       {L, "ring"},
       {I, "nuvi"},
       {L, "clap"}}},
-    {"spec fields",
-     R"(AskerSpec{.bubble = "bubbleH", .clip = "nuvi"}; c.winLabel = "endLaugh";
+    {"row fields",
+     R"(AskerRow{.bubble = "bubbleH", .clip = "nuvi"}; c.winLabel = "endLaugh";
                        c.zones = {"z1", "z2"}; c.suffix = "H";)",
      {{I, "bubbleH"}, {I, "nuvi"}, {L, "endLaugh"}, {I, "z1"}, {I, "z2"}}},
     {"level shorthands",

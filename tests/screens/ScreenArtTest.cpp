@@ -16,7 +16,7 @@
 namespace cwtest {
 namespace {
 
-const cw::ScreenSpec* specOf(const cw::EpisodeScreens& e, cw::ScreenKind kind) {
+const cw::ScreenRow* rowOf(const cw::EpisodeScreens& e, cw::ScreenKind kind) {
     switch (kind) {
     case cw::ScreenKind::Welcome:
         return &e.welcome;
@@ -49,7 +49,7 @@ bool usesChild(cw::Op op) {
 }
 
 // Every step list of a row.
-std::vector<const cw::Steps*> stepLists(const cw::ScreenSpec& s) {
+std::vector<const cw::Steps*> stepLists(const cw::ScreenRow& s) {
     std::vector<const cw::Steps*> lists{&s.init, &s.remove};
     for (const auto& [name, list] : s.taps)
         lists.push_back(&list);
@@ -89,15 +89,15 @@ TEST_P(Art, EveryNameTheRowsUseIsInTheLibrary) {
          {cw::ScreenKind::Welcome, cw::ScreenKind::Tutorial, cw::ScreenKind::Instruction,
           cw::ScreenKind::Setting, cw::ScreenKind::Credits, cw::ScreenKind::YouWin, cw::ScreenKind::YouLose,
           cw::ScreenKind::Pause, cw::ScreenKind::Exit}) {
-        const cw::ScreenSpec& spec = *specOf(rows, kind);
+        const cw::ScreenRow& screen = *rowOf(rows, kind);
         SCOPED_TRACE(std::string(cw::screenKindName(kind)));
-        ASSERT_EQ(spec.present, d.settings().has(kind)); // the row and the document agree on the screens
-        if (!spec.present) continue;
+        ASSERT_EQ(screen.present, d.settings().has(kind)); // the row and the document agree on the screens
+        if (!screen.present) continue;
         const std::string& symbolName = d.settings().screenClass(kind);
         const rt::Symbol* symbol = lib->symbol(symbolName);
         ASSERT_TRUE(symbol) << symbolName;
         std::vector<std::string> paths;
-        for (const cw::Steps* list : stepLists(spec))
+        for (const cw::Steps* list : stepLists(screen))
             for (const cw::Step& step : *list) {
                 if (!usesChild(step.op) || step.optional) continue;
                 paths.push_back(step.path);
@@ -106,19 +106,19 @@ TEST_P(Art, EveryNameTheRowsUseIsInTheLibrary) {
                 ASSERT_TRUE(target) << step.path;
                 EXPECT_TRUE(target->labels.count(step.label)) << step.path << " lacks label " << step.label;
             }
-        if (!spec.rating.clip.empty()) paths.push_back(spec.rating.clip);
-        if (!spec.listen.hand.empty()) paths.push_back(spec.listen.hand);
+        if (!screen.rating.clip.empty()) paths.push_back(screen.rating.clip);
+        if (!screen.listen.hand.empty()) paths.push_back(screen.listen.hand);
         if (kind == cw::ScreenKind::YouWin || kind == cw::ScreenKind::YouLose) paths.push_back("finalScore");
         if (kind == cw::ScreenKind::Exit)
             paths.insert(paths.end(), {"blackPatch", "exitpopup.btnYes", "exitpopup.btnNo"});
         for (const std::string& missing : rt::checkNames(*lib, symbolName, paths, {}))
             ADD_FAILURE() << missing;
         int frames = 1;
-        for (const auto& [level, frame] : spec.cardFrames)
+        for (const auto& [level, frame] : screen.cardFrames)
             frames = std::max(frames, frame);
         EXPECT_GE(symbol->frames, frames);
     }
-    for (const cw::LinkSpec& link : rows.links)
+    for (const cw::LinkRow& link : rows.links)
         EXPECT_TRUE(lib->symbol(link.symbol)) << link.symbol;
     for (const cw::ClipRow& clip : rows.clips)
         EXPECT_TRUE(lib->symbol(clip.symbol)) << clip.symbol;

@@ -58,12 +58,12 @@ TEST_P(Toggle, ShowsTheFlagAndSwitchesItsKindOnly) {
     flag = c.startsOff;
     sound().setMusicVolume(33);
     sound().setSoundVolume(33);
-    const auto& specs = cw::screensOf(c.episode);
+    const auto& screens = cw::screensOf(c.episode);
     const std::string name = c.music ? "SoundSymbol_" : "SoundSymbol1_";
     const std::string className = c.episode == cw::EpisodeId::Festoria
                                       ? (c.music ? "Festoria_SoundSymbol" : "Festoria_SoundSymbol1")
                                       : name + std::string(cw::episodeName(c.episode));
-    ASSERT_EQ((c.music ? specs.music : specs.effects).onLevel, c.music ? row.musicOn : row.effectsOn);
+    ASSERT_EQ((c.music ? screens.music : screens.effects).onLevel, c.music ? row.musicOn : row.effectsOn);
 
     auto toggle = make(className);
     rt::Stage::current().addChild(toggle);

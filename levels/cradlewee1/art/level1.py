@@ -32,10 +32,10 @@ RUFO_POSES = {"sleep": ("bro_side_babynormalsleep_333", 21, "asleep", "💤")}
 
 def poses(table, symbols):
     placed = {}
-    for label, spec in table.items():
-        name, frames, caption, emoji = spec[:4]
-        labels = spec[4] if len(spec) > 4 else None
-        children = spec[5] if len(spec) > 5 else None
+    for label, entry in table.items():
+        name, frames, caption, emoji = entry[:4]
+        labels = entry[4] if len(entry) > 4 else None
+        children = entry[5] if len(entry) > 5 else None
         symbols[name] = pose(frames, caption, emoji, labels=labels, children=children)
         placed[label] = name
     return placed
