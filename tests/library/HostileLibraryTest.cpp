@@ -80,7 +80,7 @@ TEST(HostileLibrary, AFileLargerThanAnyLibraryIsRefusedUnread) {
 
 // A duplicate-key check that rescanned an object per member made 40,000 symbols take 20 s: eight times
 // the symbols take about eight times as long, not sixty-four (timed as a ratio, so a slow or busy
-// machine does not decide it).
+// machine does not decide it; the best of five runs, so one preempted run does not either).
 TEST(HostileLibrary, ManySymbolsInOneObjectLoadInTimeLinearInTheirNumber) {
     const auto secondsToLoad = [](int count) {
         std::string text = R"({"module": "T", "symbols": {)";
@@ -88,7 +88,7 @@ TEST(HostileLibrary, ManySymbolsInOneObjectLoadInTimeLinearInTheirNumber) {
             text.append(i ? ",\"s" : "\"s").append(std::to_string(i)).append(R"(": {"frames": 2})");
         text += "}}";
         double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < 5; ++run) {
             const auto start = std::chrono::steady_clock::now();
             const auto r = rt::loadLibraryFromString(text, "lib.json");
             best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
