@@ -47,21 +47,15 @@ std::uint64_t MovieClip::arrivalCount() const {
 }
 
 const std::string& MovieClip::currentLabel() const {
-    if (!clipState().symbol) return noLabel;
-    const std::string* best = &noLabel;
-    int bestFrame = 0;
-    for (auto& [label, frame] : clipState().symbol->labels) {
-        if (frame <= clipState().currentFrame && frame > bestFrame) best = &label, bestFrame = frame;
-    }
-    return *best;
+    const State& s = clipState();
+    const std::string* label = s.symbol ? s.symbol->labelAtOrBefore(s.currentFrame) : nullptr;
+    return label ? *label : noLabel;
 }
 
 const std::string& MovieClip::currentFrameLabel() const {
-    if (!clipState().symbol) return noLabel;
-    for (auto& [label, frame] : clipState().symbol->labels) {
-        if (frame == clipState().currentFrame) return label;
-    }
-    return noLabel;
+    const State& s = clipState();
+    const std::string* label = s.symbol ? s.symbol->labelOn(s.currentFrame) : nullptr;
+    return label ? *label : noLabel;
 }
 
 int MovieClip::frameOfLabel(const std::string& label) const {

@@ -40,6 +40,7 @@ template <class IO, Is<Placement> T> void fields(IO& io, T& v) {
 template <class IO, Is<LibraryAction> T> void fields(IO& io, T& v) {
     io(v.frame, v.kind, v.targetLabel, v.targetFrame);
 }
+// labelsByFrame follows from labels: made again on reading, never stored.
 template <class IO, Is<Symbol> T> void fields(IO& io, T& v) {
     io(v.name, v.frames, v.labels, v.placements, v.look, v.hasLook, v.frameLooks, v.hit, v.actions,
        v.mouseEnabled, v.mouseChildren, v.buttonMode, v.autoPlay);

@@ -176,6 +176,8 @@ LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::strin
         reader(sources, library);
         if (!reader.atEnd() || !sourcesUnchanged(sources, rootFile) || !findPngFrames(library, rootFile))
             return nullptr;
+        for (auto& [name, symbol] : library.symbols)
+            symbol.indexLabels();
         library.file = rootFile;
         return std::make_shared<const Library>(std::move(library));
     } catch (const std::exception&) {

@@ -96,6 +96,9 @@ struct Symbol {
     std::string name;                        // linkage name; clip behaviours bind to it
     int frames = 1;
     std::map<std::string, int> labels;       // label -> frame
+    // The same labels ordered by frame, then name: a clip reads its current label here in a few steps.
+    // indexLabels() makes it from `labels`; while the two differ in size a clip reads `labels` itself.
+    std::vector<std::pair<int, std::string>> labelsByFrame;
     std::vector<Placement> placements;       // bottom to top
     Look look;
     bool hasLook = false;                    // false: the symbol draws nothing of its own
@@ -104,6 +107,12 @@ struct Symbol {
     std::vector<LibraryAction> actions;
     bool mouseEnabled = true, mouseChildren = true, buttonMode = false;
     bool autoPlay = true;                    // a fresh instance plays unless its art stops it
+
+    void indexLabels();
+    // The label of the highest labelled frame at or before `frame` (the first by name of those on it), and
+    // the first label by name on `frame` itself; null for none.
+    const std::string* labelAtOrBefore(int frame) const;
+    const std::string* labelOn(int frame) const;
 
     bool operator==(const Symbol&) const = default;
 };

@@ -267,6 +267,7 @@ Symbol readSymbol(const std::string& name, const Json& v, const LibraryWhere& w,
     if (const Json* hit = f.get("hit")) readHit(*hit, f.where("hit"), s.hit);
     if (const Json* children = f.get("children")) readChildren(*children, f.where("children"), frames, s);
     if (const Json* actions = f.get("actions")) readActions(*actions, f.where("actions"), frames, s);
+    s.indexLabels();
     return s;
 }
 
