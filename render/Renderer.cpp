@@ -305,6 +305,7 @@ void Renderer::stampHalo(cairo_t* cr, cairo_pattern_t* drawing, const DrawOp& gl
 void Renderer::paintGlow(cairo_t* cr, const DrawOp& glow) {
     cairo_pattern_t* drawing = cairo_pop_group(cr);
     stampHalo(cr, drawing, glow);
+    ++stats_.halos;
     cairo_pattern_destroy(drawing);
     cairo_restore(cr);
 }
@@ -321,6 +322,15 @@ std::size_t groupEnd(const DrawOps& ops, std::size_t begin) {
     return ops.size();
 }
 
+// A clip that is a rectangle of whole device pixels: it cuts nothing but whole pixels.
+bool wholePixels(const DrawOp& clip) {
+    const Matrix& m = clip.matrix;
+    if (m.b != 0 || m.c != 0) return false;
+    const Rect device = m.apply(clip.rect);
+    const auto whole = [](double v) { return v == std::round(v); };
+    return whole(device.x) && whole(device.y) && whole(device.width) && whole(device.height);
+}
+
 bool samePaintings(const DrawOps& kept, const DrawOps& ops, std::size_t begin, std::size_t end) {
     if (kept.size() != end - begin) return false;
     for (std::size_t i = begin; i < end; ++i)
@@ -330,7 +340,7 @@ bool samePaintings(const DrawOps& kept, const DrawOps& ops, std::size_t begin, s
 
 } // namespace
 
-// A glowing group outside any clip of the frame's own: its drawing and halo are composed apart, kept
+// A glowing group outside any clip but clips of whole pixels: its drawing and halo are composed apart, kept
 // while its steps stay the same, and laid over the frame. A group whose steps did not change is then a
 // blit, however often the damage around it is repainted.
 void Renderer::paintKeptGlow(cairo_t* cr, const DrawOps& ops, std::size_t begin, std::size_t end) {
@@ -383,7 +393,7 @@ void Renderer::dropUnusedHalos() {
 void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::size_t to, const DamageRegion* damage,
                       bool keepGlows) {
     std::vector<const DrawOp*> glows; // open groups, innermost last
-    int clips = 0;                    // clips open
+    std::vector<bool> clips;          // open clips: whether each is a rectangle of whole device pixels
     for (std::size_t i = from; i < to; ++i) {
         const DrawOp& op = ops[i];
         switch (op.kind) {
@@ -394,7 +404,7 @@ void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::si
             paintBlit(cr, op);
             break;
         case DrawOp::Kind::ClipBegin: {
-            ++clips;
+            clips.push_back(wholePixels(op));
             cairo_save(cr);
             const cairo_matrix_t cm = toCairo(op.matrix);
             cairo_set_matrix(cr, &cm);
@@ -404,11 +414,12 @@ void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::si
             break;
         }
         case DrawOp::Kind::ClipEnd:
-            --clips;
+            if (!clips.empty()) clips.pop_back();
             cairo_restore(cr);
             break;
         case DrawOp::Kind::GlowBegin:
-            if (keepGlows && clips == 0 && glows.empty()) {
+            // Inside clips of whole pixels the kept group's area is cut exactly as the clips cut it.
+            if (keepGlows && glows.empty() && std::find(clips.begin(), clips.end(), false) == clips.end()) {
                 const std::size_t end = groupEnd(ops, i);
                 if (!damage || damage->touches(op.bounds)) paintKeptGlow(cr, ops, i, std::min(end, to));
                 i = end;

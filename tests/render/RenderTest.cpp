@@ -566,6 +566,36 @@ TEST_F(RenderTest, GlowIsComposedAgainOnlyWhenItsDrawingChanges) {
     }
 }
 
+// Inside a clip of whole pixels a glow is kept as well; inside one that cuts pixels it is composed each
+// time it is repainted. Either way every frame shows what drawing it from nothing shows.
+TEST_F(RenderTest, GlowInsideAClipIsKeptWhereTheClipCutsWholePixels) {
+    struct Case {
+        const char* name;
+        double holderX;
+        int halosWhenTheSquareMoves;
+    };
+    for (const Case& c : {Case{"whole pixels", 0, 0}, Case{"cut pixels", 0.5, 1}}) {
+        Stage::reset();
+        Renderer renderer;
+        auto holder = std::make_shared<Sprite>();
+        holder->x = c.holderX;
+        holder->scrollRect = Rect{0, 0, 400, 400};
+        Stage::current().addChild(holder);
+        auto glowing = clip("face", 200, 200, holder.get());
+        glowing->filters = {GlowFilter{}};
+        auto square = clip("blueSquare", 160, 170);
+        renderer.render(Stage::current());
+        for (int step = 0; step < 3; ++step) {
+            square->x += 7;
+            renderer.render(Stage::current());
+            EXPECT_EQ(renderer.lastFrame().halos, c.halosWhenTheSquareMoves) << c.name;
+            Renderer fresh;
+            fresh.render(Stage::current());
+            EXPECT_EQ(pixels(renderer), pixels(fresh)) << c.name << ", step " << step;
+        }
+    }
+}
+
 TEST_F(RenderTest, OnlyTheChangedAreaIsRepainted) {
     clip("square", 100, 100);
     auto moving = clip("blueSquare", 600, 400);
