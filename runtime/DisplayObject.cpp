@@ -1,6 +1,7 @@
 #include "runtime/DisplayObject.hpp"
 
 #include "runtime/DisplayObjectContainer.hpp"
+#include "runtime/EventSnapshot.hpp"
 #include "runtime/Stage.hpp"
 
 namespace rt {

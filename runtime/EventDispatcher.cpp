@@ -1,5 +1,7 @@
 #include "runtime/EventDispatcher.hpp"
 
+#include "runtime/EventSnapshot.hpp"
+
 #include <algorithm>
 
 namespace rt {

@@ -57,8 +57,7 @@ public:
     static void clearEnterFrameListeners(); // the stage's reset
     static std::size_t enterFrameListenerCount();
 
-    // Listeners frozen for one dispatch: removed ones are skipped as it goes, owners are held to its end.
-    // Display-list dispatch collects, in order, each node of its path with the phase it runs there.
+    // Listeners frozen for one dispatch (runtime/EventSnapshot.hpp, for the dispatching code alone).
     struct Snapshot;
     void collect(const std::string& type, EventPhase phase, Snapshot& into);
     // Runs a snapshot, honouring both kinds of stopped propagation; true unless the default was prevented.
@@ -73,18 +72,6 @@ private:
     struct Listener;
     std::vector<std::shared_ptr<Listener>> listeners_;
     void dropListener(const Listener* listener);
-};
-
-struct EventDispatcher::Snapshot {
-    struct Entry {
-        std::shared_ptr<Listener> listener;
-        std::shared_ptr<void> ownerHold;
-        std::shared_ptr<EventDispatcher> nodeHold; // per-frame dispatch: keeps the listener's object alive
-        EventDispatcher* node;
-        EventPhase phase;
-    };
-    std::vector<Entry> entries;
-    ~Snapshot();
 };
 
 } // namespace rt
