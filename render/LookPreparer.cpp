@@ -53,6 +53,14 @@ void LookPreparer::add(const LibraryPtr& library) {
     wake_.notify_one();
 }
 
+void LookPreparer::hold(bool held) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_one();
+}
+
 void LookPreparer::collect(const std::function<void(Prepared&)>& take) {
     std::vector<Prepared> ready;
     {
@@ -68,7 +76,7 @@ void LookPreparer::work() {
         Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            wake_.wait(lock, [this] { return stop_ || (!held_ && !jobs_.empty()); });
             if (stop_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();

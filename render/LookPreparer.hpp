@@ -34,6 +34,8 @@ public:
 
     // Queues the library's emoji texts, then its fixed captions, each once (PNG art is read when shown).
     void add(const LibraryPtr& library);
+    // While held, the worker starts no new job: a frame making its own rasters has the fonts to itself.
+    void hold(bool held);
     // Hands every finished caption raster to `take`, on the calling thread.
     void collect(const std::function<void(Prepared&)>& take);
 
@@ -48,7 +50,7 @@ private:
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     std::vector<Prepared> done_;
-    bool stop_ = false;
+    bool stop_ = false, held_ = false;
     std::thread worker_;
 };
 

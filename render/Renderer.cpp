@@ -161,7 +161,9 @@ void Renderer::makeMissing() {
             m.raster = m.look ? LookPainter::paint(*m.look, scale) : TextPainter::paint(m.text, m.style, scale);
         });
     if (!pool_) pool_ = std::make_unique<RasterPool>();
+    if (preparer_) preparer_->hold(true); // its font work would only slow the frame's
     pool_->run(jobs);
+    if (preparer_) preparer_->hold(false);
     for (Missing& m : missing_) {
         if (m.look)
             cache_.look(m.look, m.owner, m.bucket, 0, [&] { return std::move(m.raster); });
