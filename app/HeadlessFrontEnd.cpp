@@ -156,23 +156,25 @@ int runHeadless(const Options& o) {
     using Clock = std::chrono::steady_clock;
     FrameTimes times;
     Clock::time_point tickStart, gapStart = Clock::now();
+    // Frames are timed only when they are painted: an unpainted run reads no clock per frame.
+    const bool timed = o.paint && !o.checkRepaint;
     loop.setBeforeTick([&] {
+        if (!timed) return;
         tickStart = Clock::now();
-        if (o.paint && !o.checkRepaint)
-            times.addGap(loop.frames() + 1, std::chrono::duration<double>(tickStart - gapStart).count());
+        times.addGap(loop.frames() + 1, std::chrono::duration<double>(tickStart - gapStart).count());
     });
     loop.setAfterTick([&] {
-        const Clock::duration tick = Clock::now() - tickStart;
+        const Clock::duration tick = timed ? Clock::now() - tickStart : Clock::duration{};
         if (monkey) monkey->afterTick();
         if (player) player->afterTick();
         if (o.paint) {
-            const Clock::time_point paintStart = Clock::now();
+            const Clock::time_point paintStart = timed ? Clock::now() : Clock::time_point{};
             picture.draw();
-            if (!o.checkRepaint)
+            if (timed)
                 times.add(loop.frames(), std::chrono::duration<double>(tick + (Clock::now() - paintStart)).count());
         }
         parts.afterTick(loop.frames(), o.paint);
-        gapStart = Clock::now();
+        if (timed) gapStart = Clock::now();
     });
     LoopEnd end = loop.run();
     const bool shotsOk = parts.finish();

@@ -67,12 +67,12 @@ public:
 
     bool effectivelyVisible() const; // this and every ancestor visible
 
-    virtual MovieClip* asMovieClip() { return nullptr; }
+    // What kind of object this is, asked on every walk of the display list: a plain read of what the
+    // clip and container constructors noted (and their destructors take back, as a virtual call would).
+    MovieClip* asMovieClip() { return asClip_; }
     virtual TextField* asTextField() { return nullptr; }
-    virtual DisplayObjectContainer* asContainer() { return nullptr; }
-    const DisplayObjectContainer* asContainer() const {
-        return const_cast<DisplayObject*>(this)->asContainer();
-    }
+    DisplayObjectContainer* asContainer() { return asContainer_; }
+    const DisplayObjectContainer* asContainer() const { return asContainer_; }
     // Whether the object can be a pointer target at all (text fields, sprites, clips; not bitmaps).
     virtual bool interactive() const { return false; }
     bool isStage() const { return isStage_; }
@@ -94,6 +94,8 @@ protected:
     // Bounds without this object's clip rectangle: the own box, and containers add their children.
     virtual Rect contentBoundsIn(const Matrix& toSpace) const { return toSpace.apply(ownBounds()); }
     bool isStage_ = false;
+    MovieClip* asClip_ = nullptr;
+    DisplayObjectContainer* asContainer_ = nullptr;
 
 private:
     DisplayObjectContainer* parent_ = nullptr;

@@ -36,6 +36,7 @@ TextField& DisplayObjectContainer::textStandIn() {
 }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
+    asContainer_ = nullptr;
     for (auto& c : children_) {
         c->parent_ = nullptr;
         c->placement_ = nullptr;

@@ -12,7 +12,7 @@ namespace rt {
 
 class DisplayObjectContainer : public InteractiveObject {
 public:
-    DisplayObjectContainer() = default;
+    DisplayObjectContainer() { asContainer_ = this; }
     ~DisplayObjectContainer() override;
 
     bool mouseChildren = true; // off: the container takes taps on any part as a whole
@@ -43,7 +43,6 @@ public:
 
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
 
-    DisplayObjectContainer* asContainer() override { return this; }
     // A stand-in handed out by a failed strict lookup: it answers everything quietly.
     bool isStandIn() const { return standIn_; }
 

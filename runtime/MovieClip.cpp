@@ -16,8 +16,10 @@ MovieClip::MovieClip() {
     static_assert(sizeof(State) <= STATE_ROOM && alignof(State) <= STATE_ALIGN,
                   "the clip's state outgrew the room that MovieClip.hpp reserves for it");
     new (stateRoom_) State;
+    asClip_ = this;
 }
 MovieClip::~MovieClip() {
+    asClip_ = nullptr;
     clipState().~State();
 }
 
