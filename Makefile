@@ -1,7 +1,7 @@
 # The two commands a newcomer types are `make run` and `make test`; the rest is for developers.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build game configure bench asan-test setup
+.PHONY: run test build game configure bench asan-test tsan-test setup
 
 setup:
 	@bash scripts/setup
@@ -32,3 +32,9 @@ asan-test: setup
 	@cmake --preset asan >/dev/null
 	@bash scripts/build asan -j $(JOBS)
 	@python3 scripts/run_tests.py asan
+
+# The renderer's worker threads under ThreadSanitizer: its tests and every walkthrough painted.
+tsan-test: setup
+	@cmake --preset tsan >/dev/null
+	@bash scripts/build tsan -j $(JOBS) --target test_render cradlewee game
+	@bash scripts/tsan_run

@@ -1,10 +1,12 @@
 // Pixel checks of the renderer on scenes built in code: shapes, emoji, captions, text, alpha,
 // visibility, transforms, clipping, glow, PNG art, caching and drawing into bitmaps.
 
+#include "render/LookPainter.hpp"
 #include "render/RasterCache.hpp"
 #include "render/RasterPool.hpp"
 #include "render/Renderer.hpp"
 #include "render/Snapshot.hpp"
+#include "render/TextPainter.hpp"
 #include "runtime/Bitmap.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace rt;
@@ -451,6 +454,80 @@ TEST_F(RenderTest, RastersMadeSideBySideMatchRastersMadeOneAtATime) {
         EXPECT_LE(single.lastFrame().rasterised, 2);
     }
     EXPECT_EQ(pixels(single), together);
+}
+
+bool samePixels(const Raster& a, const Raster& b) {
+    if (!a.surface || !b.surface) return !a.surface && !b.surface;
+    cairo_surface_t *x = a.surface.get(), *y = b.surface.get();
+    const int stride = cairo_image_surface_get_stride(x), h = cairo_image_surface_get_height(x);
+    return a.surface.width() == b.surface.width() && h == b.surface.height() &&
+           stride == cairo_image_surface_get_stride(y) && a.originX == b.originX && a.originY == b.originY &&
+           std::memcmp(cairo_image_surface_get_data(x), cairo_image_surface_get_data(y), std::size_t(stride) * h) == 0;
+}
+
+// Rasters made on many threads at once, each asking for emoji pictures no thread has made yet (the shared
+// picture store's first, contended use) and for the same text: every thread gets the same pixels, and so
+// does one thread asking again afterwards.
+TEST(RasterThreadsTest, ManyThreadsMakingTheSameNewLooksGetTheSamePixels) {
+    std::vector<Look> looks;
+    for (const char* emoji : {"\U0001F37C", "\U0001F9F8", "\U0001F388", "\U0001F986", "\U0001F6C1"}) {
+        Look look;
+        look.emoji = emoji;
+        look.box = {-30, -30, 60, 60};
+        looks.push_back(look);
+        look.shape = ShapeKind::Ellipse; // the same picture under a shape, at another size
+        look.box = {-12, -12, 24, 36};
+        looks.push_back(look);
+    }
+    const TextStyle pill{0, 0, 13, {0, 0, 0, 255}, TextAlign::Center, false, true, 0};
+    const TextStyle box{120, 40, 14, kBlue, TextAlign::Left, true, false, 0};
+    const auto makeAll = [&] {
+        std::vector<Raster> made;
+        for (const Look& look : looks)
+            made.push_back(LookPainter::paint(look, 1.5));
+        made.push_back(TextPainter::paint("bottle for baby", pill, 1));
+        made.push_back(TextPainter::paint("bath time and a long line that wraps", box, 2));
+        return made;
+    };
+
+    constexpr int kThreads = 8;
+    std::vector<std::vector<Raster>> made(kThreads);
+    std::atomic<int> waiting{kThreads};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            waiting.fetch_sub(1);
+            while (waiting.load() > 0) { // all start together, so the first requests meet
+            }
+            made[t] = makeAll();
+        });
+    for (std::thread& t : threads)
+        t.join();
+    const std::vector<Raster> again = makeAll();
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        ASSERT_TRUE(again[i].surface) << "raster " << i;
+        for (int t = 0; t < kThreads; ++t)
+            EXPECT_TRUE(samePixels(made[t][i], again[i])) << "raster " << i << " of thread " << t;
+    }
+}
+
+// The preparer draws emoji and captions on its worker while frames are drawn and their missing rasters
+// made on the pool: every frame shows what a renderer without a preparer shows.
+TEST_F(RenderTest, FramesDrawnWhileLooksArePreparedMatchFramesDrawnWithout) {
+    auto baby = clip("captioned", 150, 150);
+    baby->name = "baby";
+    clip("literal", 400, 150);
+    auto face = clip("face", 600, 300);
+    text("while preparing", 100, 400, 200, 24);
+    Renderer plain;
+    renderer_.prepareLooks(library_);
+    for (int frame = 1; frame <= 6; ++frame) {
+        baby->gotoAndStop(frame % 3 + 1);
+        face->scaleX = face->scaleY = 0.5 + frame * 0.25; // a new scale step, made on the spot
+        render();
+        plain.render(Stage::current());
+        ASSERT_EQ(pixels(renderer_), pixels(plain)) << "frame " << frame;
+    }
 }
 
 // A screen built outside a frame (a module's first screen) is made ready in advance: its first frame
