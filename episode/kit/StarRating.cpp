@@ -5,6 +5,10 @@
 
 namespace cw {
 
+std::vector<StarRating::Frame> StarRating::threeStars(int sound1, int sound2, int sound3) {
+    return {{2, sound1, 0}, {7, -1, 1}, {8, sound2, 0}, {12, -1, 2}, {13, sound3, 0}, {18, -1, -1}};
+}
+
 StarRating::StarRating(EpisodeStatics& statics, std::vector<Frame> frames, bool EpisodeStatics::*gate,
                        std::function<int(const EpisodeStatics&)> stars)
     : statics_(statics), frames_(std::move(frames)), gate_(gate), stars_(std::move(stars)) {}

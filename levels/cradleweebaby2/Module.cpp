@@ -34,12 +34,7 @@ void registerClips(const EpisodeModule& module) {
         [] {
             // A smiley rating: 1 shows three stars, 2 two, 3 one.
             return std::make_shared<StarRating>(CradleweeBaby2::statics(),
-                                                std::vector<StarRating::Frame>{{2, S::SOUND_STAR1, 0},
-                                                                               {7, -1, 1},
-                                                                               {8, S::SOUND_STAR2, 0},
-                                                                               {12, -1, 2},
-                                                                               {13, S::SOUND_STAR3, 0},
-                                                                               {18, -1, -1}},
+                                                StarRating::threeStars(S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3),
                                                 &EpisodeStatics::clickLevelup, [](const EpisodeStatics& s) {
                                                     const int star = static_cast<int>(s.star);
                                                     return star == 2 ? 2 : star == 3 ? 1 : 3;

@@ -41,12 +41,7 @@ void registerHudClips(ClipShelf& shelf) {
     // One, two or three stars for the ratings 3, 2 and 1 (1 is the best).
     shelf.add("star_appe4_01_315", [] {
         return std::make_shared<StarRating>(Playnook::statics(),
-                                            std::vector<StarRating::Frame>{{2, S::SOUND_STAR1, 0},
-                                                                           {7, -1, 1},
-                                                                           {8, S::SOUND_STAR2, 0},
-                                                                           {12, -1, 2},
-                                                                           {13, S::SOUND_STAR3, 0},
-                                                                           {18, -1, -1}},
+                                            StarRating::threeStars(S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3),
                                             &EpisodeStatics::clickLevelup, [](const EpisodeStatics& s) {
                                                 return 4 - static_cast<int>(s.star);
                                             });

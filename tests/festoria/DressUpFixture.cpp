@@ -30,7 +30,7 @@ void DressUpFixture::expectGlowOn(const std::string& closeUp, const std::string&
     EXPECT_EQ(glow.target.get(), object(iconWith(closeUp, label))) << "the glow marks the " << label << " icon";
 }
 
-void DressUpFixture::playDressingRoom() {
+void DressUpFixture::playToEndLaugh() {
     playToNailBox();
     playNailCloseUp();
     ASSERT_TRUE(waitForWish("bubbleH", "fr_makeupBox"));
@@ -38,6 +38,11 @@ void DressUpFixture::playDressingRoom() {
     playMakeupCloseUp();
     ASSERT_TRUE(waitForWish("bubbleH", "fr_clickMe"));
     tapOn("nuvi1");
+}
+
+void DressUpFixture::playDressingRoom() {
+    playToEndLaugh();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(waitFor([&] { return frame("hand1") == 16; }, 1500)) << "the mother asks for Nuvi";
     tapOn("nuvi1");
 }

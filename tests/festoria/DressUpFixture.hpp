@@ -27,6 +27,7 @@ protected:
     void playToNailBox(); // from the first wish to the tap that opens the nail close-up
     void playNailCloseUp();
     void playMakeupCloseUp();
+    void playToEndLaugh(); // the whole dressing room up to the tap on Nuvi that starts her end laugh
     // The hair styling from its first wish to the umbrella; the final laugh and the popup follow.
     void playHairSalon();
     // Picks up `item` once the asker's bubble shows `wish` open, and drops it on `target`.

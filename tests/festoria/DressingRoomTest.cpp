@@ -103,13 +103,7 @@ TEST_F(DressingRoom, TheClockRunningOutBeforeTheMothersTapLosesThePlayerLevel) {
 // The end laugh and the mother's entrance shield nothing: a clock at 0 there still loses the level.
 TEST_F(DressingRoom, TheClockRunningOutDuringTheEndLaughLoses) {
     startScene(4);
-    playToNailBox();
-    playNailCloseUp();
-    ASSERT_TRUE(waitForWish("bubbleH", "fr_makeupBox"));
-    tapOn("hitPlaceMakeupBox");
-    playMakeupCloseUp();
-    ASSERT_TRUE(waitForWish("bubbleH", "fr_clickMe"));
-    tapOn("nuvi1");
+    ASSERT_NO_FATAL_FAILURE(playToEndLaugh());
     ASSERT_TRUE(waitFor([&] { return label("nuvi1") == "endLaugh"; }, 200));
     kit().levelTime = 1;
     ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 60));
