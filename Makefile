@@ -1,7 +1,7 @@
 # The two commands a newcomer types are `make run` and `make test`; the rest is for developers.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build game configure bench asan-test tsan-test setup
+.PHONY: run test build game configure bench whole-test asan-test tsan-test setup
 
 setup:
 	@bash scripts/setup
@@ -22,6 +22,11 @@ run: game
 
 test: build
 	@python3 scripts/run_tests.py release
+
+# Every test program as one process, whole and then shuffled twice over (ctest runs one test a process):
+# no test leans on what another left behind.
+whole-test: build
+	@python3 scripts/run_whole.py release $(JOBS)
 
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; $$b; done

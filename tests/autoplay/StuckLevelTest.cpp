@@ -8,7 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace cwtest {
 namespace {
@@ -17,9 +20,15 @@ namespace fs = std::filesystem;
 
 class StuckLevel : public KitchenRun {
 protected:
+    // The process id in the name: two runs of this program at once share /tmp.
+    const fs::path dir = fs::temp_directory_path() / ("cw-stuck-level-" + std::to_string(getpid()));
+    void TearDown() override {
+        fs::remove_all(dir);
+        KitchenRun::TearDown();
+    }
+
     // The tree's host and Playnook flow, and a level 1 whose first wish is misspelt.
     std::string walkthroughs() {
-        const fs::path dir = fs::temp_directory_path() / "cw-stuck-level";
         fs::remove_all(dir);
         fs::create_directories(dir / "playnook");
         const fs::path tree = app::autoplay::defaultDir();

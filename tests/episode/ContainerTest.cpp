@@ -8,6 +8,7 @@
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Tween.hpp"
 
+#include <optional>
 #include <set>
 
 namespace cwtest {
@@ -68,10 +69,12 @@ class Container : public EpisodeFixture, public ::testing::WithParamInterface<Fo
 protected:
     void SetUp() override {
         EpisodeFixture::SetUp();
+        start(GetParam().episode);
+        // The module stays registered for the program, as the host keeps it for a run; the probe goes.
+        keptClassSpace_.emplace(rt::ClassSpace::shared());
         rt::ClassSpace::shared().registerClass("ProbeLevel", [] {
             return std::make_shared<ProbeLevel>(*probeTarget().row, *probeTarget().statics);
         });
-        start(GetParam().episode);
         probeRow = row();
         probeRow.levels = {cw::LevelEntry{.number = 1, .className = "ProbeLevel"}};
         probeTarget() = {&probeRow, &statics()};
@@ -96,6 +99,13 @@ protected:
         ticks(1);
     }
     cw::EpisodeSettings probeRow;
+    void TearDown() override {
+        EpisodeFixture::TearDown();
+        keptClassSpace_.reset();
+    }
+
+private:
+    std::optional<rt::test::Kept<rt::ClassSpace>> keptClassSpace_;
 };
 
 TEST_P(Container, ForwardsExactlyTheEventKindsOfItsEpisode) {

@@ -14,6 +14,7 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/services/HostApi.hpp"
 #include "sound/SoundController.hpp"
+#include "tests/runtime/KeptState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@ public:
 
 class EpisodeFixture : public ::testing::Test {
 protected:
+    rt::test::Kept<bool> keptStandIns_{cw::LevelContainer::buildStandIns};
     void SetUp() override;
     void TearDown() override;
 

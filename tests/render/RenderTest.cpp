@@ -16,6 +16,7 @@
 #include "runtime/TextField.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
@@ -113,8 +114,10 @@ class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Stage::reset();
+        // The process id too: two runs of this program at once (ctest beside a whole run) share /tmp.
         dir_ = std::filesystem::temp_directory_path() /
-               ("cw_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("cw_render_" + std::to_string(getpid()) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
         writeSolidPng(dir_ / "red.png", kRed);
         writeSolidPng(dir_ / "blue.png", kBlue);

@@ -1,12 +1,13 @@
 #pragma once
 // A clean stage and class space per test, a library built in code, a log, and a problem handler that
-// fails the test on any report it did not expect.
+// fails the test on any report it did not expect. The class space the test found is put back after it.
 
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "tests/runtime/KeptState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,8 @@ private:
 
 class RuntimeTest : public ::testing::Test {
 protected:
+    // First, so it is put back last: what other tests of the program registered (their modules) stays.
+    Kept<ClassSpace> keptClassSpace_{ClassSpace::shared()};
     std::shared_ptr<Library> library = std::make_shared<Library>();
     std::vector<std::string> log;
     std::vector<std::string> problems; // reports a test expects; it takes them with takeProblems()
@@ -107,7 +110,6 @@ protected:
     void TearDown() override {
         setProblemHandler(previous_);
         Stage::reset();
-        ClassSpace::shared().clear();
     }
 
     // A fresh stage, class space, library and log, for a table of cases inside one test.

@@ -7,6 +7,7 @@
 #include "episode/EpisodeDocument.hpp"
 #include "episode/EpisodeSettings.hpp"
 #include "episode/EpisodeStatics.hpp"
+#include "episode/LevelContainer.hpp"
 #include "episode/Screen.hpp"
 #include "platform/headless/HeadlessServices.hpp"
 #include "runtime/Diagnostics.hpp"
@@ -14,6 +15,7 @@
 #include "runtime/services/HostApi.hpp"
 #include "screens/EpisodeId.hpp"
 #include "sound/SoundController.hpp"
+#include "tests/runtime/KeptState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,7 @@ public:
 
 class ScreenFixture : public ::testing::Test {
 protected:
+    rt::test::Kept<bool> keptStandIns_{cw::LevelContainer::buildStandIns};
     void SetUp() override;
     void TearDown() override;
 
