@@ -1,6 +1,6 @@
 #pragma once
-// Where the automatic player plugs in. It registers a factory; until it does, --autoplay runs the host
-// for a number of frames and says that no player is available.
+// Where the automatic player plugs in. It registers a factory; without a player for the request,
+// --autoplay says so and fails.
 
 #include "app/GapSource.hpp"
 
@@ -20,8 +20,11 @@ class AutoPlayer : public GapSource {
 public:
     // Watches each frame after the tick (the state skill games read).
     virtual void afterTick() {}
-    // Once gap() has returned false: 0 when every level it played was finished.
+    // Once gap() has returned false, or after cutShort: 0 when every level it played was finished.
     virtual int exitCode() const = 0;
+    // The run stopped after `frames` frames (--frames). True when the player had not finished: it has
+    // said what was still in play, and the run has failed.
+    virtual bool cutShort(std::uint64_t frames) = 0;
 };
 
 // What to play: an episode name or "all", and optionally one level of it (--level N).

@@ -10,7 +10,7 @@ namespace app {
 int runHeadless(const Options& options);
 int runWindow(const Options& options);
 
-// Frames a run without another end goes on for: bare --headless and the stand-in for autoplay.
+// Frames a run without another end goes on for: bare --headless.
 inline constexpr std::uint64_t DEFAULT_FRAMES = 1000;
 
 } // namespace app

@@ -123,9 +123,8 @@ int runHeadless(const Options& o) {
             };
         player = makeAutoPlayer(request, host);
         if (!player) {
-            if (!frames) frames = DEFAULT_FRAMES;
-            std::cout << "cradlewee: the automatic player is not yet available for " << *o.autoplay
-                      << "; running the host for " << *frames << " frames\n";
+            std::cerr << "cradlewee: the automatic player cannot play " << *o.autoplay << "\n";
+            return 1;
         }
     }
     if (!runner && !monkey && !o.autoplay && !frames) frames = DEFAULT_FRAMES;
@@ -184,16 +183,20 @@ int runHeadless(const Options& o) {
     if (runner) return scriptResult(*runner, end, problems);
     if (monkey) {
         if (player && player->exitCode() == 2) return 2; // refused before it played
+        const bool cut = player && end.why == LoopEnd::Why::FrameLimit && player->cutShort(end.frames);
         std::cout << monkey->report();
         if (quits > 0) std::cout << "monkey: the app asked to quit " << quits << " time(s); played on\n";
         if (problems > 0) {
             std::cerr << "monkey: " << problems << " problem(s) reported during the run\n";
             return 1;
         }
-        return 0;
+        return cut ? 1 : 0;
     }
     if (end.why == LoopEnd::Why::ExitRequested) return end.exitCode;
-    if (player && end.why == LoopEnd::Why::SourceDone) return player->exitCode();
+    if (player) {
+        if (end.why == LoopEnd::Why::FrameLimit) player->cutShort(end.frames);
+        return player->exitCode();
+    }
     return shotsOk ? 0 : 1;
 }
 

@@ -94,8 +94,10 @@ int runWindow(const Options& o) {
     std::unique_ptr<AutoPlayer> player;
     if (o.autoplay) {
         player = makeAutoPlayer({*o.autoplay, o.level, {}}, host);
-        if (!player)
-            std::cout << "cradlewee: the automatic player is not yet available for " << *o.autoplay << "\n";
+        if (!player) {
+            std::cerr << "cradlewee: the automatic player cannot play " << *o.autoplay << "\n";
+            return 1;
+        }
     }
 
     WindowPump pump(window);
@@ -129,7 +131,8 @@ int runWindow(const Options& o) {
         }
     }
     if (end.why == LoopEnd::Why::ExitRequested) return end.exitCode;
-    if (player && end.why == LoopEnd::Why::SourceDone && !window.quitRequested()) return player->exitCode();
+    if (player && end.why == LoopEnd::Why::FrameLimit) player->cutShort(end.frames);
+    if (player && !window.quitRequested()) return player->exitCode();
     return shotsOk ? 0 : 1;
 }
 

@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
         options.headless = true;
         if (!options.autoplay) options.autoplay = "all";
     }
+    if (options.runsHeadless() && !options.windowShot.empty()) {
+        std::cerr << "cradlewee: --window-shot saves the window's last frame, and this run has no window\n";
+        return 2;
+    }
     try {
         return options.runsHeadless() ? app::runHeadless(options) : app::runInWindow(options);
     } catch (const std::exception& e) {

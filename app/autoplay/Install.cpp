@@ -4,7 +4,6 @@
 #include "app/autoplay/SkillGames.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 
 namespace app::autoplay {
@@ -15,20 +14,15 @@ class Refused : public AutoPlayer {
 public:
     bool gap() override { return false; }
     int exitCode() const override { return 2; }
+    bool cutShort(std::uint64_t) override { return false; }
 };
-
-bool sameName(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
 
 // Null when the host offers the episode (or "all"); else the refusal, said on standard error.
 std::unique_ptr<AutoPlayer> refuseUnknown(const std::string& episode) {
     const ParsedHost host = loadHost(defaultDir());
-    if (!host.error.empty() || sameName(episode, "all")) return nullptr;
+    if (!host.error.empty() || sameEpisodeName(episode, "all")) return nullptr;
     const auto& known = host.host.episodes;
-    if (std::any_of(known.begin(), known.end(), [&](const std::string& k) { return sameName(k, episode); }))
+    if (std::any_of(known.begin(), known.end(), [&](const std::string& k) { return sameEpisodeName(k, episode); }))
         return nullptr;
     std::cerr << "cradlewee: --autoplay: no episode \"" << episode << "\"; the episodes are";
     for (const auto& k : known)

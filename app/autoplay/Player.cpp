@@ -12,6 +12,7 @@
 
 #include "runtime/Diagnostics.hpp"
 #include "runtime/DisplayObject.hpp"
+#include "runtime/TextField.hpp"
 
 #include <algorithm>
 #include <ostream>
@@ -41,6 +42,19 @@ bool shows(const std::string& path) {
     return object && object->effectivelyVisible();
 }
 
+// The text field at a stage path says `text`.
+bool says(const std::string& path, const std::string& text) {
+    auto* field = dynamic_cast<rt::TextField*>(resolvePath(path).object);
+    return field && field->text == text;
+}
+
+// The episode's name as the host's menu spells it (the command line may differ in case).
+std::string menuSpelling(const HostFlow& host, const std::string& episode) {
+    for (const auto& name : host.episodes)
+        if (sameEpisodeName(name, episode)) return name;
+    return episode;
+}
+
 } // namespace
 
 // The rating on one scale, best 3 stars, in the episode's own form: stars, or smileys (1 the best).
@@ -65,8 +79,21 @@ std::unique_ptr<Player> Player::create(const PlayOptions& options, std::ostream&
         wanted = {options.episode};
     for (const auto& name : wanted) {
         if (!hasEpisode(options.dir, name)) {
-            if (options.episode != "all") return nullptr; // no walkthroughs: the program says so
-            out << name << ": skipped, no walkthroughs\n";
+            if (options.episode == "all") {
+                out << name << ": skipped, no walkthroughs\n";
+                continue;
+            }
+            if (host.host.thumbnails.empty()) {
+                err << "autoplay: no walkthroughs for " << name << " in " << options.dir << "\n";
+                return nullptr;
+            }
+            // Its thumbnail is tapped all the same: the host shows whether it loads.
+            Flow untried;
+            untried.file = host.host.file;
+            untried.episode = menuSpelling(host.host, name);
+            untried.thumbnail = host.host.thumbnails + "." + untried.episode;
+            untried.withoutWalkthroughs = true;
+            flows.push_back(std::move(untried));
             continue;
         }
         ParsedFlow flow = loadEpisode(options.dir, name);
@@ -86,11 +113,12 @@ std::unique_ptr<Player> Player::create(const PlayOptions& options, std::ostream&
         }
         flows = std::move(twice);
     }
-    return std::unique_ptr<Player>(new Player(options, std::move(host.host), std::move(flows), out));
+    return std::unique_ptr<Player>(new Player(options, std::move(host.host), std::move(flows), out, err));
 }
 
-Player::Player(PlayOptions options, HostFlow host, std::vector<Flow> flows, std::ostream& out)
-    : options_(std::move(options)), host_(std::move(host)), flows_(std::move(flows)), out_(out),
+Player::Player(PlayOptions options, HostFlow host, std::vector<Flow> flows, std::ostream& out,
+               std::ostream& err)
+    : options_(std::move(options)), host_(std::move(host)), flows_(std::move(flows)), out_(out), err_(err),
       problemsAtStart_(rt::problemCount()) {}
 
 void Player::afterTick() {
@@ -129,6 +157,7 @@ bool Player::calmGap() {
 }
 
 int Player::exitCode() const {
+    if (refused_) return 2;
     if (failures_ > 0 || rt::problemCount() > problemsAtStart_) return 1;
     if (options_.level) {
         // One level: it is won once its popup was reached, whatever the episode does next.
@@ -183,14 +212,18 @@ void Player::failed(const std::string& why) {
 bool Player::gap() {
     if (options_.storm && phase_ != Phase::Done && calmGap()) return true;
     const bool more = phaseGap();
-    if (!more && !ended_) {
-        ended_ = true;
-        if (options_.storm)
-            out_ << "Result: stormed, " << stormWords() << "\n";
-        else
-            out_ << "Result: " << (exitCode() == 0 ? wonWords() : "not won: " + whyNotWon()) << "\n";
-    }
+    if (!more) verdict();
     return more;
+}
+
+// The run's last line, once.
+void Player::verdict() {
+    if (ended_ || refused_) return;
+    ended_ = true;
+    if (options_.storm)
+        out_ << "Result: stormed, " << stormWords() << "\n";
+    else
+        out_ << "Result: " << (exitCode() == 0 ? wonWords() : "not won: " + whyNotWon()) << "\n";
 }
 
 // The deep monkey's verdict: whether both visits of every episode together reached each level, its
@@ -243,6 +276,8 @@ bool Player::phaseGap() {
         return thumbnailGap();
     case Phase::Episode:
         return episodeGap();
+    case Phase::Loading:
+        return loadingGap();
     case Phase::Leaving:
         return leavingGap();
     case Phase::Done:
@@ -285,9 +320,7 @@ bool Player::tapScreen(const std::vector<ScreenTap>& taps) {
             if (auto* doc = LevelView::document()) {
                 const int levels = doc->settings().playerLevels;
                 if (*options_.level < 1 || *options_.level > levels) {
-                    failed(flows_[flow_].episode + " has levels 1 to " + std::to_string(levels) + ", not " +
-                           std::to_string(*options_.level));
-                    phase_ = Phase::Done;
+                    refuseLevel(levels);
                     return false;
                 }
                 doc->progression().startAt(firstScene(*doc, *options_.level));
@@ -334,7 +367,67 @@ bool Player::thumbnailGap() {
     tapAt(*at);
     idle_ = 0;
     jumped_ = false;
-    phase_ = Phase::Episode;
+    phase_ = flow.withoutWalkthroughs ? Phase::Loading : Phase::Episode;
+    return true;
+}
+
+// An episode without walkthroughs, its thumbnail tapped: it has no module when the host says that its
+// load failed; one that loads has nothing here to play it by. Either way the run fails.
+bool Player::loadingGap() {
+    const std::string episode = flows_[flow_].episode;
+    if (!host_.loadFailedPath.empty() && says(host_.loadFailedPath, host_.loadFailedText)) {
+        out_ << episode << ": no episode module (the host's load failed)\n";
+        failed(episode + " has no episode module");
+    } else if (LevelView::document()) {
+        out_ << episode << ": loaded, but no walkthroughs to play it\n";
+        failed(episode + " has no walkthroughs");
+    } else if (++idle_ > options_.stuckFrames) {
+        giveUp("waited " + std::to_string(options_.stuckFrames) + " frames for its load");
+        return true;
+    } else {
+        return true;
+    }
+    phase_ = ++flow_ < flows_.size() ? Phase::Thumbnail : Phase::Done;
+    return phase_ != Phase::Done;
+}
+
+// --level N beyond the episode's levels, seen once its module told how many it has: refused as the
+// command line's mistake, before anything is played.
+void Player::refuseLevel(int levels) {
+    refused_ = true;
+    phase_ = Phase::Done;
+    err_ << "cradlewee: --level: " << flows_[flow_].episode << " has levels 1 to " << levels << ", not "
+         << *options_.level << "\n";
+}
+
+// What the player was doing, for a run stopped before its end.
+std::string Player::inPlay() const {
+    const std::string episode = flow_ < flows_.size() ? flows_[flow_].episode : std::string();
+    switch (phase_) {
+    case Phase::Thumbnail:
+        return "on the host's screens, before " + episode;
+    case Phase::Episode:
+        return level_ ? episode + " level " + std::to_string(levelNumber_) + " in play"
+                      : episode + " on its screens between levels";
+    case Phase::Loading:
+        return episode + " loading";
+    case Phase::Leaving:
+        return episode + " on its way back to the menu";
+    case Phase::Done:
+        break;
+    }
+    return "nothing";
+}
+
+bool Player::cutShort(std::uint64_t frames) {
+    if (phase_ == Phase::Done) {
+        verdict(); // it had finished; the line was still to come
+        return false;
+    }
+    if (ended_) return false;
+    ended_ = true;
+    failed("not finished");
+    out_ << "Result: not finished after " << frames << " frames, " << inPlay() << "\n";
     return true;
 }
 

@@ -70,15 +70,16 @@ public:
     bool gap() override;
     void afterTick() override;
     int exitCode() const override;
+    bool cutShort(std::uint64_t frames) override;
 
     const std::vector<EpisodeResult>& results() const { return results_; }
     // The walkthrough problems and losses met so far.
     int failures() const { return failures_; }
 
 private:
-    Player(PlayOptions options, HostFlow host, std::vector<Flow> flows, std::ostream& out);
+    Player(PlayOptions options, HostFlow host, std::vector<Flow> flows, std::ostream& out, std::ostream& err);
 
-    enum class Phase { Thumbnail, Episode, Leaving, Done };
+    enum class Phase { Thumbnail, Episode, Loading, Leaving, Done };
     bool phaseGap();
     bool calmGap();
     bool won(int level) const; // in this visit
@@ -91,6 +92,10 @@ private:
     bool thumbnailGap();
     bool episodeGap();
     bool leavingGap();
+    bool loadingGap();
+    void verdict();
+    std::string inPlay() const;
+    void refuseLevel(int levels);
     bool levelGap(const LevelView& level);
     bool tapScreen(const std::vector<ScreenTap>& taps);
     bool screenToTap(const std::vector<ScreenTap>& taps) const;
@@ -103,6 +108,7 @@ private:
     HostFlow host_;
     std::vector<Flow> flows_;
     std::ostream& out_;
+    std::ostream& err_; // a refused --level
 
     Phase phase_ = Phase::Thumbnail;
     std::size_t flow_ = 0;
@@ -110,6 +116,7 @@ private:
     int failures_ = 0;
     std::string firstFailure_;
     bool ended_ = false; // the run's verdict has been printed
+    bool refused_ = false; // --level N beyond the episode's levels: a usage error, found once it loaded
     int problemsAtStart_ = 0;
     int idle_ = 0;
     const ScreenTap* seen_ = nullptr; // the screen tap found in the last gap, made in this one

@@ -38,6 +38,14 @@ bool toInt(const std::string& text, int& out) {
     return ec == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
+// The words from `from` on, one space between each.
+std::string joined(const std::vector<std::string>& words, std::size_t from) {
+    std::string text;
+    for (std::size_t i = from; i < words.size(); ++i)
+        text += (i > from ? " " : "") + words[i];
+    return text;
+}
+
 std::string at(const std::string& file, int line, const std::string& what) {
     return file + ":" + std::to_string(line) + ": " + what;
 }
@@ -384,6 +392,10 @@ ParsedHost parseHost(const std::string& text, const std::string& file) {
             h.menu = w[1];
         else if (w[0] == "episodes" && w.size() > 1)
             h.episodes.assign(w.begin() + 1, w.end());
+        else if (w[0] == "thumbnails" && w.size() == 2)
+            h.thumbnails = w[1];
+        else if (w[0] == "loadfailed" && w.size() > 2)
+            h.loadFailedPath = w[1], h.loadFailedText = joined(w, 2);
         else if (w[0] == "tap")
             error = readTap(line, h.taps.emplace_back());
         else if (w[0] == "back")
@@ -411,6 +423,12 @@ ParsedHost loadHost(const std::string& dir) {
         return p;
     }
     return parseHost(text, file);
+}
+
+bool sameEpisodeName(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
 }
 
 bool hasEpisode(const std::string& dir, const std::string& episode) {

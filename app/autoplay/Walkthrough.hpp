@@ -106,6 +106,9 @@ struct Flow {
     std::string won, lost;                 // paths present while the won or the lost screen shows
     std::vector<ScreenTap> leave;          // tapped on those screens when they do not hand back by themselves
     std::vector<Walkthrough> walkthroughs; // the level files of the episode's folder
+    // An episode of the menu without a folder here: its thumbnail is only tapped, to see whether the
+    // host loads it.
+    bool withoutWalkthroughs = false;
 };
 
 // The host's part: how to get from the start to the menu, and which episodes it offers.
@@ -115,6 +118,8 @@ struct HostFlow {
     std::string menu;                  // present while the menu shows
     std::vector<ScreenTap> back;       // leaves a running episode (a level that makes no progress)
     std::vector<std::string> episodes; // the menu's episodes, in its order
+    std::string thumbnails;            // the menu's thumbnails, each named after its episode, are below this
+    std::string loadFailedPath, loadFailedText; // the status line, and what it says, after a failed load
 };
 
 // Parsing: on an error, `error` holds "FILE:LINE: what is wrong" and the rest is unspecified.
@@ -139,6 +144,8 @@ ParsedHost parseHost(const std::string& text, const std::string& file);
 // its `flow` and every other file in it as a level walkthrough.
 ParsedHost loadHost(const std::string& dir);
 ParsedFlow loadEpisode(const std::string& dir, const std::string& episode);
+// Episode names as the command line gives them: the same whatever the case of their letters.
+bool sameEpisodeName(const std::string& a, const std::string& b);
 // Whether the folder holds walkthroughs for the episode.
 bool hasEpisode(const std::string& dir, const std::string& episode);
 // The walkthroughs folder of this build: tests/play in the source tree.
