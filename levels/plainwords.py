@@ -327,3 +327,27 @@ def readable(symbols, captionless=()):
             if isinstance(text, dict) and text.get("size", 16) < MIN_CAPTION:
                 text["size"] = MIN_CAPTION
     return symbols
+
+
+# The level-up popup's buttons: what each does, as a picture and a word.
+POPUP_BUTTONS = {"btnReplay": ("🔁", "Replay", "#fff1c8", "#c89a38"), "btnHome": ("🏠", "Home", "#e6ecff", "#6878b8"),
+                 "btnNext": ("▶️", "Next", "#dff5d8", "#5a9a50")}
+
+
+def boxed_button(symbols, name, emoji, word, fill="#ffffff", stroke="#7a6a8a", box=(110, 60), **fields):
+    """A button whose icon and word both sit inside its own box: the box is the button's look, the icon a
+    child above the middle with the word as its caption under it. Returns the symbol's name."""
+    icon = name + "Icon"
+    symbols[icon] = {"look": {"emoji": emoji, "box": [30, 30], "caption": word, "captionSize": MIN_CAPTION},
+                     "mouseEnabled": False}
+    button = {"look": {"shape": "roundRect", "fill": fill, "stroke": stroke, "box": list(box)},
+              "mouseChildren": False, "buttonMode": True, "children": [["", icon, 0, -box[1] / 2 + 20]]}
+    button.update(fields)
+    symbols[name] = button
+    return name
+
+
+def popup_button(symbols, prefix, which, box=(110, 60), **fields):
+    """The popup's Replay, Home or Next button (`which` is its instance name), in symbol `prefix + which`."""
+    emoji, word, fill, stroke = POPUP_BUTTONS[which]
+    return boxed_button(symbols, prefix + which[3:], emoji, word, fill, stroke, box, **fields)

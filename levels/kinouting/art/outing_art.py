@@ -309,7 +309,7 @@ def level1():
         ("blank", "", None), ("lookRufo", "👧", None), ("readAnim", "💌", "Babysitting_Wid_Card_step01_90"),
         ("endLaugh", "😆", None)], "👧")
     # The laptop game and the printer.
-    s["mc_printout_156"] = {"frames": 50, "labels": {"end": 50}, "look": look("🎮", (150, 90), "intro {frame}", 10),
+    s["mc_printout_156"] = {"frames": 50, "labels": {"end": 50}, "look": look("🎮", (150, 90), "", 10),
                             "frameLooks": {"3-27": {"emoji": "🎈"}, "28-49": {"emoji": "😂"},
                                            "50": {"emoji": "🎮", "caption": "ready!"}},
                             "mouseEnabled": False}
@@ -427,7 +427,7 @@ def level2():
         s["crawlani_302"]["frameLooks"][str(f)] = {"box": [70 - f * 4 - 45, -45, 90, 90]}
     # The plane.
     s["L2_paper"] = prop(6, "📄", (70, 70), "sheets",
-                         {"%d" % f: {"caption": "%d sheets" % (6 - f)} for f in range(1, 6)} |
+                         {"%d" % f: {"caption": "%d sheet%s" % (6 - f, "s" if f < 5 else "")} for f in range(1, 6)} |
                          {"6": {"emoji": "", "caption": "no sheets"}})
     s["L2_planePart"] = prop(5, "🔺", (60, 60), "part {frame}")
     s["L2_sheet"] = prop(7, "🗒️", (110, 60), "plane sheet",

@@ -97,7 +97,7 @@ def add_props(lib):
     for name, fill, caption in DRESSES:
         lib.add("L2_" + name, frames=2, look=look("👗", (64, 80), shape="roundRect", fill=fill, caption=caption,
                                                   size=9),
-                frameLooks={"2": {"emoji": "", "caption": "(taken)"}}, actions={"1": "stop", "2": "stop"},
+                frameLooks={"2": {"emoji": "", "caption": ""}}, actions={"1": "stop", "2": "stop"},
                 mouseChildren=False)
     lib.add("L2_dressPanel", look=look("", (360, 150), shape="roundRect", fill="#fce4ec", stroke="#ad1457",
                                        caption="choose a dress", size=11), mouseEnabled=False)
@@ -117,7 +117,7 @@ def add_props(lib):
             actions={"1": "stop", "2": "stop", "3": "stop"}, children=[at("dropnappy_412", 3)], mouseEnabled=False)
     for name, emoji, caption in (("shoes", "👠", "her shoes"), ("rufoshoes", "👟", "Rufo's shoes")):
         lib.add("L2_" + name, frames=2, look=look(emoji, (60, 46), caption=caption, size=9),
-                frameLooks={"2": {"emoji": "", "caption": "(taken)"}}, actions={"1": "stop", "2": "stop"},
+                frameLooks={"2": {"emoji": "", "caption": ""}}, actions={"1": "stop", "2": "stop"},
                 mouseChildren=False)
     add_bubble(lib, "hintnuviste02_479", WISHES)
     add_hand(lib, "L2_hand", {2: AT["basket"], 3: AT["dustbin"], 4: AT["hitnappy"], 5: AT["hitrufodress"],
