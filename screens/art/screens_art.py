@@ -522,7 +522,7 @@ def setting(lib, episode, e):
         kids.append(prop(lib, "bighand", "👆", 720, 420, size=60, mouseEnabled=False))
     if episode == "CradleweeBaby2":
         kids += [dict(k, x=120 + 110 * i, y=400) for i, k in enumerate(b2_links(lib, ["applePlayBtn", "googlePlayBtn"]))]
-    return lib.add(class_name(episode, "SettingScreen"), **full_screen(e["bg"] + "f4"), children=kids)
+    return lib.add(class_name(episode, "SettingScreen"), **full_screen(e["bg"]), children=kids)
 
 
 def pause(lib, episode, e):

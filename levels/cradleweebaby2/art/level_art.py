@@ -61,7 +61,8 @@ def hud():
                     "frameLooks": {str(f): {"box": [-80, -13, max(4, round(160 * f / 100)), 26]} for f in range(1, 101)},
                     "children": [["", "babyBarFrame"], ["", "babyBarHeart", -80, 0]],
                     "mouseEnabled": False, "mouseChildren": False, "actions": {"1": "stop"}}
-    s["babyBarFrame"] = {"look": {"shape": "roundRect", "fill": "#ffe9f240", "stroke": "#e77fa8", "box": [160, 26]}}
+    s["babyBarFrame"] = {"look": {"shape": "roundRect", "fill": "#ffe9f240", "stroke": "#e77fa8", "box": [160, 26],
+                                  "caption": "happiness"}}
     s["babyBarHeart"] = {"look": look("💗", "", (30, 30))}
     s["babyPause"] = {"frames": 2, "look": look("⏸️", "", (50, 44), shape="roundRect", fill="#ffffff",
                                                 stroke="#7a6a8a"),

@@ -276,7 +276,8 @@ def shared_pieces():
                   "frameLooks": {str(f): {"box": [-100, -13, max(4, round(200 * f / 120)), 26]}
                                  for f in range(1, 121)},
                   "children": [["", "fsBarFrame"], ["", "fsBarHeart", -100, 0]]},
-        "fsBarFrame": {"look": {"shape": "roundRect", "fill": "#ffd6ec40", "stroke": "#c05a8a", "box": [200, 26]}},
+        "fsBarFrame": {"look": {"shape": "roundRect", "fill": "#ffd6ec40", "stroke": "#c05a8a", "box": [200, 26],
+                                "caption": "happiness"}},
         "fsBarHeart": {"look": {"emoji": "💖", "box": [30, 30]}},
         "Mc_pausebutton_166": {"frames": 2, "look": {"emoji": "⏸️", "box": [56, 56]}, "actions": {"1": "stop"},
                                "mouseChildren": False, "buttonMode": True},

@@ -214,7 +214,7 @@ def shared_symbols(pictures):
                           "children": [["", "KM_gameBarFrame"], ["", "KM_gameBarFace", -90, 0]],
                           "mouseEnabled": False, "mouseChildren": False}
     syms["KM_gameBarFrame"] = {"look": {"shape": "roundRect", "fill": "#ffe7f040", "stroke": "#c0607a",
-                                        "box": [180, 20]}}
+                                        "box": [180, 20], "caption": "happiness"}}
     syms["KM_gameBarFace"] = {"look": {"emoji": "😊", "box": [26, 26]}}
     syms["KM_btnPause"] = {"frames": 2, "actions": {"1": "stop", "2": "stop"}, "buttonMode": True,
                            "look": {"emoji": "⏸", "box": [40, 40], "shape": "ellipse", "fill": "#fff3c4"},

@@ -210,7 +210,7 @@ def shared_symbols():
         child("nuvi", "koPopupNuvi", 126, -50)], "mouseEnabled": False, "mouseChildren": False}
     growth = {"2-5": {"box": [-110, -80, 220, 160]}, "6-10": {"box": [-150, -110, 300, 220]}}
     s["Levelup_183"] = {"frames": 17, "labels": {"end": 16},
-                        "look": {"shape": "roundRect", "fill": "#fffaf2f4", "stroke": "#d08aa8",
+                        "look": {"shape": "roundRect", "fill": "#fffaf2", "stroke": "#d08aa8",
                                  "box": [-200, -150, 400, 310]}, "frameLooks": growth,
                         "children": [child("scoreBox", "koScoreBox", 0, 0),
                                      child("btnNext", "koBtnNext", 0, 104, **{"from": 11}),

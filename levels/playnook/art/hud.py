@@ -21,7 +21,8 @@ def add_hud(lib):
                                        caption="😊 {frame}", size=11),
             frameLooks=frame_looks, actions={"1": "stop"}, mouseEnabled=False, mouseChildren=False,
             children=[child("", "PN_barFrame", 100, 11)])
-    lib.add("PN_barFrame", look=look(box=(200, 22), shape="roundRect", fill="#ffffff00", stroke="#c2185b"),
+    lib.add("PN_barFrame", look=look(box=(200, 22), shape="roundRect", fill="#ffffff00", stroke="#c2185b",
+                                     caption="happiness"),
             mouseEnabled=False)
     lib.add(HUD_PAUSE, frames=2, look=look("⏸️", (46, 46), shape="ellipse", fill="#fffde7", stroke="#7a6a8a"),
             frameLooks={"2": {"emoji": "▶️"}},
