@@ -52,7 +52,9 @@ struct Walker {
     int order = 0;
     const rt::DisplayObject* dragged = nullptr;
 
-    void walk(const rt::DisplayObject& o, double alpha, const std::string& path, bool inBubble, bool inDrag) {
+    // `clip`: the stage area the ancestors' clip rectangles leave to draw in.
+    void walk(const rt::DisplayObject& o, double alpha, const std::string& path, bool inBubble, bool inDrag,
+              rt::Rect clip) {
         if (!o.visible) return;
         alpha *= o.alpha;
         if (alpha < 0.05) return;
@@ -60,11 +62,16 @@ struct Walker {
         auto& self = const_cast<rt::DisplayObject&>(o);
         inDrag = inDrag || &o == dragged;
         const rt::Matrix m = o.concatenatedMatrix();
+        if (o.scrollRect) clip = clip.intersected(m.apply(*o.scrollRect));
+        const auto cutBy = [&clip](const rt::Rect& box) {
+            const rt::Rect shown = box.intersected(clip);
+            return shown.width < box.width - 0.5 || shown.height < box.height - 0.5;
+        };
         if (const rt::TextField* t = self.asTextField()) {
             if (t->text.empty()) return;
             Seen s{Seen::Kind::Text, m.apply(t->ownBounds()), t->text, where, order++, &o, inBubble};
             s.dragged = inDrag;
-            s.clipped = textCut(*t);
+            s.clipped = textCut(*t) || cutBy(s.box);
             out.seen.push_back(s);
             return;
         }
@@ -76,7 +83,10 @@ struct Walker {
                 const bool draws = look->shape != rt::ShapeKind::None || !look->emoji.empty() || !look->pngFrames.empty();
                 if (draws) {
                     Seen s{Seen::Kind::Picture, box, look->emoji, where, order++, &o, inBubble};
-                    s.panel = look->shape != rt::ShapeKind::None && box.width >= kPanelWidth && box.height >= kPanelHeight;
+                    const bool large = look->shape != rt::ShapeKind::None && box.width >= kPanelWidth &&
+                                       box.height >= kPanelHeight;
+                    s.panel = large && look->stroke.a > 0;
+                    s.veil = large && look->stroke.a == 0 && look->fill.a < 255;
                     s.opaque = look->shape != rt::ShapeKind::None && look->fill.a == 255 && alpha > 0.99;
                     s.dragged = inDrag;
                     s.icon = !look->emoji.empty() || !look->pngFrames.empty();
@@ -88,6 +98,7 @@ struct Walker {
                     Seen s{Seen::Kind::Caption, cap, std::string(rt::Renderer::captionText(*c, look->caption, scratch)),
                            where, order++, &o, inBubble};
                     s.dragged = inDrag;
+                    s.clipped = cutBy(cap);
                     out.seen.push_back(s);
                 }
             }
@@ -104,7 +115,7 @@ struct Walker {
         }
         if (const rt::DisplayObjectContainer* k = o.asContainer())
             for (const auto& child : k->children())
-                walk(*child, alpha, where, inBubble, inDrag);
+                walk(*child, alpha, where, inBubble, inDrag, clip);
     }
 };
 
@@ -119,7 +130,7 @@ bool within(const rt::DisplayObject* inner, const rt::DisplayObject* outer) {
 StageReading readStage(const rt::DisplayObject& root) {
     Walker w;
     w.dragged = rt::Stage::current().dragged();
-    w.walk(root, 1, "", false, false);
+    w.walk(root, 1, "", false, false, {-1e6, -1e6, 2e6, 2e6});
     return std::move(w.out);
 }
 

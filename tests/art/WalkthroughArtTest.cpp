@@ -88,7 +88,7 @@ struct Checks {
             if (const std::string why = notPlain(s.text, s.kind == Seen::Kind::Caption); !why.empty())
                 words.add(f, '"' + s.text + '"', why + " (" + s.where + ")");
             if (s.clipped)
-                cut.add(f, '"' + s.text + "\" cut", "wider or taller than its box " + at(s.box) + " (" + s.where + ")");
+                cut.add(f, '"' + s.text + "\" cut", "by its box or a clip rectangle at " + at(s.box) + " (" + s.where + ")");
             if (s.box.intersected(kStage).width < s.box.width - 0.5 ||
                 s.box.intersected(kStage).height < s.box.height - 0.5)
                 cut.add(f, '"' + s.text + "\" off the stage", at(s.box) + " (" + s.where + ")");

@@ -211,10 +211,14 @@ def shared_symbols(pictures):
                           "look": {"shape": "roundRect", "fill": "#e5708f", "box": [180, 20]},
                           "frameLooks": {str(f): {"box": [-90, -10, max(4, round(180 * f / 100)), 20]}
                                          for f in range(1, 101)},
-                          "children": [["", "KM_gameBarFrame"], ["", "KM_gameBarFace", -90, 0]],
+                          "children": [["", "KM_gameBarFrame"], ["", "KM_gameBarFace", -90, 0],
+                                       # what the bar measures, inside it: the nanny's bubble opens under it
+                                       {"text": {"text": "happiness", "width": 180, "height": 20, "size": 13,
+                                                 "align": "center", "color": "#5a2038"}, "x": -90, "y": -10,
+                                        "mouseEnabled": False}],
                           "mouseEnabled": False, "mouseChildren": False}
     syms["KM_gameBarFrame"] = {"look": {"shape": "roundRect", "fill": "#ffe7f040", "stroke": "#c0607a",
-                                        "box": [180, 20], "caption": "happiness"}}
+                                        "box": [180, 20]}}
     syms["KM_gameBarFace"] = {"look": {"emoji": "😊", "box": [26, 26]}}
     syms["KM_btnPause"] = {"frames": 2, "actions": {"1": "stop", "2": "stop"}, "buttonMode": True,
                            "look": {"emoji": "⏸", "box": [40, 40], "shape": "ellipse", "fill": "#fff3c4"},
