@@ -86,7 +86,6 @@ struct Walker {
                     const bool large = look->shape != rt::ShapeKind::None && box.width >= kPanelWidth &&
                                        box.height >= kPanelHeight;
                     s.panel = large && look->stroke.a > 0;
-                    s.veil = large && look->stroke.a == 0 && look->fill.a < 255;
                     s.opaque = look->shape != rt::ShapeKind::None && look->fill.a == 255 && alpha > 0.99;
                     s.dragged = inDrag;
                     s.icon = !look->emoji.empty() || !look->pngFrames.empty();

@@ -1,11 +1,13 @@
 // What a player sees on every frame of every walkthrough, under three seeds: every button says what it
-// does with an icon or a word inside its box, every caption and text is in plain words, and no text is
-// cut by its box or the stage.
+// does with an icon or a word inside its box, every caption and text is in plain words, no text is cut
+// by its box, a clip rectangle or the stage, and no caption reads through a card laid over it.
 
 #include "StageReading.hpp"
 #include "WalkEveryScreen.hpp"
 
+#include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +81,21 @@ bool inside(const rt::Rect& inner, const rt::Rect& outer) {
     return outer.contains(mid.x, mid.y);
 }
 
+constexpr double kOverlapPx = 4; // two pills may touch at their antialiased rims, no more
+
+double overlap(const rt::Rect& a, const rt::Rect& b) {
+    const rt::Rect both = a.intersected(b);
+    return both.empty() ? 0 : both.width * both.height;
+}
+
+// The symbol a caption belongs to, to find it in the art.
+std::string symbolOf(const rt::DisplayObject* o) {
+    const rt::MovieClip* c = o ? const_cast<rt::DisplayObject*>(o)->asMovieClip() : nullptr;
+    return c && c->symbol() ? c->symbol()->name : "";
+}
+
 struct Checks {
-    Findings words, buttons, cut;
+    Findings words, buttons, cut, through;
 
     void frame(const WalkFrame& f, const StageReading& r) {
         for (const Seen& s : r.seen) {
@@ -92,6 +107,7 @@ struct Checks {
             if (s.box.intersected(kStage).width < s.box.width - 0.5 ||
                 s.box.intersected(kStage).height < s.box.height - 0.5)
                 cut.add(f, '"' + s.text + "\" off the stage", at(s.box) + " (" + s.where + ")");
+            if (s.kind == Seen::Kind::Caption) showsThrough(f, r, s);
         }
         for (const Button& b : r.buttons) {
             // The button's own box drawn alone says nothing; an emoji, a drawn sign or a word inside it does.
@@ -103,6 +119,16 @@ struct Checks {
                 buttons.add(f, b.where.substr(b.where.rfind('.') + 1),
                             "no icon or word inside " + at(b.box) + " (" + b.where + ")");
         }
+    }
+
+    // A card over the screen (a popup, a settings screen) hides the captions under it, unless it is
+    // see-through: then they read through its words.
+    void showsThrough(const WalkFrame& f, const StageReading& r, const Seen& c) {
+        for (const Seen& o : r.seen)
+            if (o.kind == Seen::Kind::Picture && o.panel && !o.opaque && o.order > c.order &&
+                overlap(c.box, o.box) > kOverlapPx)
+                through.add(f, '"' + c.text + "\" under " + o.where.substr(o.where.rfind('.') + 1),
+                            o.where + " of " + symbolOf(o.object) + " (" + c.where + " at " + at(c.box) + ")");
     }
 };
 
@@ -119,6 +145,7 @@ TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     checks.buttons.report("buttons without an icon or a word", GetParam());
     checks.words.report("texts that are not plain words", GetParam());
     checks.cut.report("texts cut by their box or the stage", GetParam());
+    checks.through.report("captions that show through a see-through card", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EveryScreen, ::testing::Values(1u, 2u, 3u),
