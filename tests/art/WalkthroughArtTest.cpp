@@ -1,6 +1,7 @@
 // What a player sees on every frame of every walkthrough, under three seeds: every button says what it
 // does with an icon or a word inside its box, every caption and text is in plain words, no text is cut
-// by its box, a clip rectangle or the stage, and no caption reads through a card laid over it.
+// by its box, a clip rectangle or the stage, and no caption reads through a card laid over it or lies on
+// another caption or a bubble.
 
 #include "StageReading.hpp"
 #include "WalkEveryScreen.hpp"
@@ -95,7 +96,7 @@ std::string symbolOf(const rt::DisplayObject* o) {
 }
 
 struct Checks {
-    Findings words, buttons, cut, through;
+    Findings words, buttons, cut, through, crowded;
 
     void frame(const WalkFrame& f, const StageReading& r) {
         for (const Seen& s : r.seen) {
@@ -107,7 +108,10 @@ struct Checks {
             if (s.box.intersected(kStage).width < s.box.width - 0.5 ||
                 s.box.intersected(kStage).height < s.box.height - 0.5)
                 cut.add(f, '"' + s.text + "\" off the stage", at(s.box) + " (" + s.where + ")");
-            if (s.kind == Seen::Kind::Caption) showsThrough(f, r, s);
+            if (s.kind == Seen::Kind::Caption) {
+                showsThrough(f, r, s);
+                crowdedCaption(f, r, s);
+            }
         }
         for (const Button& b : r.buttons) {
             // The button's own box drawn alone says nothing; an emoji, a drawn sign or a word inside it does.
@@ -130,6 +134,25 @@ struct Checks {
                 through.add(f, '"' + c.text + "\" under " + o.where.substr(o.where.rfind('.') + 1),
                             o.where + " of " + symbolOf(o.object) + " (" + c.where + " at " + at(c.box) + ")");
     }
+
+    // Two captions on one another read as neither, and a caption on a bubble that is not its own hides
+    // the wish; a caption under an opaque card (the level under its popup) is hidden with its screen.
+    void crowdedCaption(const WalkFrame& f, const StageReading& r, const Seen& c) {
+        if (c.dragged) return;
+        for (const Seen& o : r.seen)
+            if (o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > c.order && overlap(c.box, o.box) > kOverlapPx)
+                return;
+        const auto ownBubble = [&](const Seen& o) { return o.object->parent() && within(c.object, o.object->parent()); };
+        for (const Seen& o : r.seen) {
+            if (&o == &c || o.dragged || o.object == c.object || overlap(c.box, o.box) <= kOverlapPx) continue;
+            const std::string detail = " (" + c.where + " of " + symbolOf(c.object) + " at " + at(c.box) + ")";
+            if (o.kind == Seen::Kind::Caption && o.order > c.order)
+                crowded.add(f, '"' + c.text + "\" and \"" + o.text + '"',
+                            "overlap: " + o.where + " of " + symbolOf(o.object) + " at " + at(o.box) + detail);
+            else if (o.kind == Seen::Kind::Picture && o.bubble && !ownBubble(o))
+                crowded.add(f, '"' + c.text + "\" on a bubble", o.where + detail);
+        }
+    }
 };
 
 class EveryScreen : public ::testing::TestWithParam<std::uint64_t> {};
@@ -146,6 +169,7 @@ TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     checks.words.report("texts that are not plain words", GetParam());
     checks.cut.report("texts cut by their box or the stage", GetParam());
     checks.through.report("captions that show through a see-through card", GetParam());
+    checks.crowded.report("captions on one another or on a bubble", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EveryScreen, ::testing::Values(1u, 2u, 3u),
