@@ -289,6 +289,21 @@ QUIET = {
     "KM2_prop_table1", "KM3_heldTele", "KM3_prop_tele", "KM3_prop_Btoy1", "KM3_prop_Btoy2", "KM3_prop_Btoy3",
     "KM3_prop_Btoy4", "KM3_prop_Btoy5", "KM3_prop_Btoy6",  # Kinmuddle
     "swingani_147", "L2_dustbin", "L5_table",  # Playnook
+    # Where a bubble opens over them or a neighbour's caption would lie on theirs during play.
+    "L1_glass", "L2_pillowHome", "Mc_Rabbitgohereandthere_237", "L1_window", "catlaugh_jump1_242", "L1_tv",
+    "L1_clock", "L3_hangingToy", "car2animaton_140",  # Cradlewee
+    "gfgfg_207", "c2TubWater", "c3Rub", "middlenail_734", "Symbol13copy2_767",  # Cradlewee1
+    "babyCloth_mittons", "babyCloth_cap", "gogranny_879", "babyRoomPillow", "babyLight2", "babyCupboard",
+    "babySlot_o", "babySlot_f", "babyHoop", "Moonlamp_243", "pigflying_757", "babySmoke",  # CradleweeBaby2
+    "fsCarpet", "basfdfdf_1103", "fsJewelEarRing1", "fsJewelEarRing2", "curtain1_1489", "fsHanger", "fsSalonShoes",
+    "fsSalonUmbrella", "fsCardPack", "fsInvitation", "fsDoorOut", "fsMiaOut", "fsNuviOut", "fsSalonDoorRight",
+    "Babystnd3_4ncard_337", "ghjgjgj_1107", "fsHungBalloon", "fsDoorBell", "Flowercopyw_819", "fsRemote",  # Festoria
+    "Symbol6_287", "kfHintPointer", "greenbowl_509", "kfBed_L3", "kf_cow1_L4", "kfBaloon", "kf_book_L4",
+    "kf_sidi_L3", "kf_bendy_L4", "kf_ball_L4", "NukeMixerr_392", "kf_bone_L4", "kfBread", "kfWater",
+    "kf_rattle_L4", "kf_spoon_L3", "kfBowl1_L3", "Coughsyrup_647", "kfTissue_L2", "kf_twister_L4",  # Kinfold
+    "KM2_prop_tv", "KM3_prop_BlockToy1", "KM3_prop_toy123", "KM4_prop_jake", "KM2_prop_sound1", "KM3_tower",  # Kinmuddle
+    "L2_loose_blue", "L2_loose_pink", "L3_switch",  # Kinouting
+    "hoopingball_757", "L3_rattle", "gfgfhhhhh_576",  # Playnook
 }
 
 
@@ -327,3 +342,27 @@ def readable(symbols, captionless=()):
             if isinstance(text, dict) and text.get("size", 16) < MIN_CAPTION:
                 text["size"] = MIN_CAPTION
     return symbols
+
+
+# The level-up popup's buttons: what each does, as a picture and a word.
+POPUP_BUTTONS = {"btnReplay": ("🔁", "Replay", "#fff1c8", "#c89a38"), "btnHome": ("🏠", "Home", "#e6ecff", "#6878b8"),
+                 "btnNext": ("▶️", "Next", "#dff5d8", "#5a9a50")}
+
+
+def boxed_button(symbols, name, emoji, word, fill="#ffffff", stroke="#7a6a8a", box=(110, 60), **fields):
+    """A button whose icon and word both sit inside its own box: the box is the button's look, the icon a
+    child above the middle with the word as its caption under it. Returns the symbol's name."""
+    icon = name + "Icon"
+    symbols[icon] = {"look": {"emoji": emoji, "box": [30, 30], "caption": word, "captionSize": MIN_CAPTION},
+                     "mouseEnabled": False}
+    button = {"look": {"shape": "roundRect", "fill": fill, "stroke": stroke, "box": list(box)},
+              "mouseChildren": False, "buttonMode": True, "children": [["", icon, 0, -box[1] / 2 + 20]]}
+    button.update(fields)
+    symbols[name] = button
+    return name
+
+
+def popup_button(symbols, prefix, which, box=(110, 60), **fields):
+    """The popup's Replay, Home or Next button (`which` is its instance name), in symbol `prefix + which`."""
+    emoji, word, fill, stroke = POPUP_BUTTONS[which]
+    return boxed_button(symbols, prefix + which[3:], emoji, word, fill, stroke, box, **fields)

@@ -13,6 +13,8 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 namespace rt {
 
@@ -504,7 +506,13 @@ Rect Renderer::captionBounds(const MovieClip& clip) {
     const std::string_view text = captionText(clip, look->caption, scratch);
     if (text.empty()) return {};
     const TextStyle style{0, 0, look->captionSize, look->captionColor, TextAlign::Center, false, true, 0};
-    const Raster r = TextPainter::paint(text, style, 1);
+    // Checks that read every frame ask for the same captions over and over: each pill is set once.
+    static std::mutex lock;
+    static std::map<std::pair<std::string, double>, Raster> pills;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto [it, fresh] = pills.try_emplace({std::string(text), look->captionSize});
+    if (fresh) it->second = TextPainter::paint(text, style, 1);
+    const Raster& r = it->second;
     const Point at = captionOrigin(clip.concatenatedMatrix().apply(look->box), r, 1, WIDTH, HEIGHT);
     return {at.x + r.originX, at.y + r.originY, r.surface.width() / r.scale, r.surface.height() / r.scale};
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double ATTACK_MS = 4, RELEASE_MS = 8;
 constexpr double BAND_Q = 1.4;     // centre over bandwidth of the noise band
-constexpr double NOISE_PEAK = 0.9; // a noise's peak before its gain, as loud as the tones
+constexpr double NOISE_PEAK = 1.0; // the soft limit of a noise before its gain, a tone's peak
 
 // Noise from its own generator, seeded by the sound's name: the same sound always sounds the same, and
 // synthesizing never draws on the game's random source.
@@ -73,18 +73,21 @@ private:
     double b0_, a1_, a2_, x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
-// Noise in a band around centre Hz (two band-pass stages, so the band's skirts fall steeply), enveloped
-// and brought to full scale: a low rumble and a high hiss sound as different as their frequencies say.
+// Noise in a band around centre Hz (two band-pass stages, so the band's skirts fall steeply), enveloped:
+// a low rumble and a high hiss sound as different as their frequencies say. Noise peaks far above its
+// mean, so brought to full scale by its peak it sounds some 12 dB quieter than a tone; brought to unit
+// mean power and rounded off softly at full scale instead, it is about as loud as a tone of its gain.
 void bandNoise(std::vector<double>& out, const std::string& seed, double centre, int sampleRate) {
     NoiseSource noise(seed);
     BandPass first(centre, sampleRate), second(centre, sampleRate);
-    double top = 0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = second.next(first.next(noise.next())) * envelope(i, out.size(), sampleRate);
-        top = std::max(top, std::abs(out[i]));
+    double power = 0;
+    for (double& v : out) {
+        v = second.next(first.next(noise.next()));
+        power += v * v;
     }
-    if (top > 0)
-        for (double& v : out) v *= NOISE_PEAK / top;
+    const double rms = out.empty() ? 0 : std::sqrt(power / out.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = rms > 0 ? NOISE_PEAK * std::tanh(out[i] / rms) * envelope(i, out.size(), sampleRate) : 0;
 }
 
 } // namespace

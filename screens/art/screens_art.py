@@ -11,6 +11,7 @@ The files it writes are committed; the screens test checks that every name the c
 
 import json
 import os
+import re
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "levels"))
 import plainwords  # noqa: E402
@@ -236,7 +237,7 @@ def logo(lib, symbol, frames=1):
     return lib.add(symbol, **fields)
 
 
-def stars(lib, symbol, frames, one, two, rest_caption="rating"):
+def stars(lib, symbol, frames, one, two, rest_caption=""):
     """A star row: frames 1 .. one show one star (frame 1 is its rest), up to two two, then three."""
     spans = {"1": ("✨", rest_caption)}
     spans["2-%d" % one] = ("⭐", "one star")
@@ -262,7 +263,7 @@ EPISODES = {
     "Festoria": dict(bg="#ffe3f1", accent="#c2185b", hero="🎂", subtitle="The birthday party", first=True,
                      cards=[1, 2, 4, 6], logo="NVLogo_Festoria"),
     "Playnook": dict(bg="#e4f6ff", accent="#1565c0", hero="🏫", subtitle="A day at nursery school",
-                     cards=[1, 2, 3, 4, 5], logo="NVLogo_Playnook"),
+                     cards=[1, 2, 3, 4, 5], logo="NVLogo_Playnook", clock_runs_down=False),
     "Cookaroo": dict(bg="#fff1dc", accent="#e65100", hero="🍳", subtitle="Cooking in the kitchen",
                      cards=[1, 2, 3, 4], logo="Symbol2logo_49"),
     "Cradlewee": dict(bg="#ffe8ef", accent="#ad1457", hero="👶", subtitle="A new baby at home",
@@ -274,7 +275,7 @@ EPISODES = {
     "Kinfold": dict(bg="#e9f8e1", accent="#2e7d32", hero="🍼", subtitle="Caring for the little brother",
                     cards=[1, 2, 3, 4], logo="NVLogo_Kinfold"),
     "Kinouting": dict(bg="#fff8d6", accent="#f57f17", hero="🚗", subtitle="A day out together",
-                      cards=[1, 2, 3, 4], logo="NVLogo_Kinouting"),
+                      cards=[1, 2, 3, 4], logo="NVLogo_Kinouting", clock_runs_down=False),
     "Kinmuddle": dict(bg="#f3e7ff", accent="#6a1b9a", hero="🎨", subtitle="Brother and sister squabbles",
                       cards=[1, 2, 3, 4], logo="NVLogo_Kinmuddle"),
 }
@@ -291,6 +292,13 @@ CARD_TIPS = [
     "Serve the wishes quickly to keep everyone happy.",
     "Fill the happiness bar before the clock runs out.",
 ]
+# Where the clock only counts the time played, the last tip says so.
+CARD_TIPS_UNTIMED = CARD_TIPS[:3] + ["Fill the happiness bar to finish the level."]
+
+
+def shown_name(episode):
+    """The episode's name as a player reads it: its words and number apart ("Cradlewee Baby 2")."""
+    return re.sub(r"(?<=[a-z])(?=[A-Z0-9])", " ", episode)
 
 
 def class_name(episode, kind):
@@ -381,7 +389,7 @@ def img_links(lib, episode):
 
 def welcome(lib, episode, e):
     narrow = episode in TOGGLES_ON_SCREENS
-    kids = [title("%s %s" % (e["hero"], episode), e["accent"], narrow=narrow),
+    kids = [title("%s %s" % (e["hero"], shown_name(episode)), e["accent"], narrow=narrow),
             text("subtitle", e["subtitle"], 120, 64, w=420 if narrow else 560, h=30, size=20),
             prop(lib, "", e["hero"], 400, 160, size=120),
             button(lib, "BtnPlay", "play", 400, 295)]
@@ -424,14 +432,17 @@ def tutorial(lib, episode, e):
     kids = [place("cardPanel", lib.add("scrCardPanel", look={"shape": "roundRect", "fill": "#ffffff",
                                                             "stroke": e["accent"], "box": [620, 300]}),
                   400, 220, mouseEnabled=False)]
+    tips = CARD_TIPS if e.get("clock_runs_down", True) else CARD_TIPS_UNTIMED
+    # A card's frame is the player level it is for; `level` is the level number that shows it (the
+    # party's scenes number its player levels 1, 2, 4, 6).
     for frame, level in enumerate(cards, start=1):
-        kids.append(text("cardTitle", "Level %d: how to play" % level, 150, 90, w=500, h=36, size=26,
+        kids.append(text("cardTitle", "Level %d: how to play" % frame, 150, 90, w=500, h=36, size=26,
                          color=e["accent"], bold=True, at=frame))
-        kids.append(text("cardTip", CARD_TIPS[(frame - 1) % len(CARD_TIPS)], 150, 290, w=500, h=28, size=18,
+        kids.append(text("cardTip", tips[(frame - 1) % len(tips)], 150, 290, w=500, h=28, size=18,
                          at=frame))
         pictures = ["👶", "🍼", "🧸", "🛏️", "🎁"]
-        kids.append(prop(lib, "cardPicture", pictures[(level - 1) % len(pictures)], 400, 210,
-                         caption="level %d" % level, size=110, at=frame))
+        kids.append(prop(lib, "cardPicture", pictures[(frame - 1) % len(pictures)], 400, 210,
+                         caption="level %d" % frame, size=110, at=frame))
     kids += [button(lib, "btnStart", "start", 660, 410), place("circleLogo", logo(lib, e["logo"],
                                                                                    3 if episode == "CradleweeBaby2"
                                                                                    else 1), 740, 60)]
@@ -449,10 +460,12 @@ def tutorial(lib, episode, e):
 
 def instruction(lib, episode, e):
     kids = [title("How to play", e["accent"], narrow=episode in TOGGLES_ON_SCREENS)]
+    clock = ("⏱️ Finish before the clock runs out." if e.get("clock_runs_down", True)
+             else "⏱️ The clock shows how long you play.")
     kids += lines("howTo", ["🫧 A bubble shows what someone wants.",
                             "👆 Tap a thing to pick it up; tap again to put it where it belongs.",
                             "😊 Each wish served fills the happiness bar and scores.",
-                            "⏱️ Finish before the clock runs out. ⏸️ pauses the game."], 120, 110)
+                            clock + " ⏸️ pauses the game."], 120, 110)
     kids.append(button(lib, "BtnBack", "back", 400, 400))
     if episode in TOGGLES_ON_SCREENS:
         kids += toggles(lib, episode)
@@ -509,7 +522,7 @@ def setting(lib, episode, e):
         kids.append(prop(lib, "bighand", "👆", 720, 420, size=60, mouseEnabled=False))
     if episode == "CradleweeBaby2":
         kids += [dict(k, x=120 + 110 * i, y=400) for i, k in enumerate(b2_links(lib, ["applePlayBtn", "googlePlayBtn"]))]
-    return lib.add(class_name(episode, "SettingScreen"), **full_screen(e["bg"] + "f4"), children=kids)
+    return lib.add(class_name(episode, "SettingScreen"), **full_screen(e["bg"]), children=kids)
 
 
 def pause(lib, episode, e):

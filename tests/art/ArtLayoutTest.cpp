@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -107,6 +108,31 @@ TEST(ArtLayout, CaptionsAndTextsAreLargeEnoughToRead) {
                 if (p.text && !p.text->text.empty() && p.text->size < kMinTextPx)
                     ADD_FAILURE() << m.module << ": " << name << " text " << p.name << " at " << p.text->size
                                   << " px";
+        }
+}
+
+// A card, popup or screen that carries words hides what lies under it: a see-through one lets the screen
+// below read through its words (the welcome's title through the settings, a level's captions through
+// its popup). A dark veil under a card of its own may stay see-through.
+TEST(ArtLayout, PanelsThatCarryWordsAreOpaque) {
+    for (const ModuleLibrary& m : moduleLibraries())
+        for (const auto& [name, s] : m.library->symbols) {
+            const bool words = std::any_of(s.placements.begin(), s.placements.end(), [&](const rt::Placement& p) {
+                if (p.text) return !p.text->text.empty();
+                auto it = m.library->symbols.find(p.symbol);
+                // a holder drawing nothing of its own carries its words on this panel
+                return it != m.library->symbols.end() && !it->second.hasLook &&
+                       std::any_of(it->second.placements.begin(), it->second.placements.end(),
+                                   [](const rt::Placement& q) { return q.text && !q.text->text.empty(); });
+            });
+            auto check = [&](const rt::Look& l, const char* which) {
+                const bool panel = l.paint && l.shape != rt::ShapeKind::None && l.box.width >= 260 && l.box.height >= 160;
+                if (words && panel && l.fill.a != 255)
+                    ADD_FAILURE() << m.module << ": " << name << " " << which << ": a see-through panel under words";
+            };
+            if (s.hasLook) check(s.look, "look");
+            for (const rt::FrameLook& f : s.frameLooks)
+                check(f.look, ("frames " + std::to_string(f.from) + "-" + std::to_string(f.to)).c_str());
         }
 }
 

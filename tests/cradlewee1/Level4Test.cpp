@@ -28,7 +28,7 @@ protected:
                 ticks(1);
                 if (text("machine.txtWeight") != shown.back()) shown.push_back(text("machine.txtWeight"));
             }
-            EXPECT_EQ(shown, (std::vector<std::string>{"0.00", "8.50", "8.80", "9.05", "8.90", "9.0"}));
+            EXPECT_EQ(shown, (std::vector<std::string>{"", "8.50", "8.80", "9.05", "8.90", "9.0"}));
             carryBrother("fr_injection", "hitMachine", "hitBed");
         } else {
             EXPECT_EQ(first, "fr_injection");

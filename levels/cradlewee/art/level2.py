@@ -96,7 +96,7 @@ def scenery(lib):
     for frame, caption in zip(range(8, 15), ["small bumper", "small bumpers", "blanket", "pillow", "rattle", "doll",
                                              "music toy"]):
         lib.symbols["L2_crib"]["frameLooks"][str(frame)] = {"emoji": crib[frame - 1], "caption": "crib · " + caption}
-    sheet_looks = {str(f): {"caption": "smooth me %d/10" % f} for f in range(1, 11)}
+    sheet_looks = {str(f): {"caption": "smooth me"} for f in range(1, 11)}
     sheet_looks["10"] = {"emoji": "✨", "caption": "smooth"}
     lib.add("L2_sheet", frames=10, look=look("〰️", (120, 40), "roundRect", "#ffffffc0", None, "smooth me", 9),
             frameLooks=sheet_looks, actions={"1": "stop"}, mouseEnabled=False)
@@ -108,8 +108,8 @@ def scenery(lib):
     bumpers = ["🟦", "🟦", "🟪", "🟪", ""]
     lib.add("L2_bumpers", frames=5, labels=["two_long", "one_long", "two_small", "one_small", "none"],
             look=look("🟦", (46, 40), caption="bumpers", size=9),
-            frameLooks={"2": {"caption": "1 long"}, "3": {"emoji": "🟪", "caption": "2 small"},
-                        "4": {"emoji": "🟪", "caption": "1 small"}, "5": {"box": [-400, -400, 1, 1], "paint": False}},
+            frameLooks={"2": {"caption": "one long bumper"}, "3": {"emoji": "🟪", "caption": "two small bumpers"},
+                        "4": {"emoji": "🟪", "caption": "one small bumper"}, "5": {"box": [-400, -400, 1, 1], "paint": False}},
             actions={str(f): "stop" for f in range(1, 6)}, mouseChildren=False)
     lib.add("L2_pillowHome", look=look("🛌", (46, 34), caption="pillow", size=9), mouseChildren=False)
     lib.add("L2_decor", look=look("", (10, 10), paint=False), mouseEnabled=False)

@@ -70,10 +70,14 @@ def add_shared(lib):
     # HUD.
     # The happiness bar: its own look is the fill, one width per frame; an outline lies over it.
     fill = {str(f): {"box": [-75, -9, max(2, round(1.5 * f)), 18]} for f in range(1, 101)}
+    # The heart rides the end of the fill, in steps of ten frames.
+    hearts = [child("", "cwBarHeart", -75 + round(1.5 * min(100, f + 9)), 0, at="%d-%d" % (f, f + 9))
+              for f in range(1, 101, 10)]
     lib.add("cwBar", frames=100, actions={"1": "stop"}, look=look("", (150, 18), "roundRect", "#ff8ab5"),
-            frameLooks=fill, children=[child("", "cwBarFrame", 0, 0)], mouseChildren=False)
-    lib.add("cwBarFrame", look=look("💗", (150, 18), "roundRect", "#00000000", "#d0608a", "happiness", 9),
+            frameLooks=fill, children=[child("", "cwBarFrame", 0, 0)] + hearts, mouseChildren=False)
+    lib.add("cwBarFrame", look=look("", (150, 18), "roundRect", "#00000000", "#d0608a", "happiness", 9),
             mouseEnabled=False)
+    lib.add("cwBarHeart", look=look("💗", (22, 22)), mouseEnabled=False)
     lib.add("cwHudStrip", look=look("", (800, 48), "rect", "#fff3f8e0"), mouseEnabled=False)
     lib.add("cwPause", frames=2, labels=["idle", "pressed"], actions={"1": "stop", "2": "stop"},
             look=look("⏸️", (44, 40), "roundRect", "#ffffff", "#9a8aa8", "pause", 9), frameLooks={"2": "▶️"},
@@ -101,7 +105,7 @@ def add_shared(lib):
         child("btnNext", "levelupbtn_489", 0, 92),
     ])
     lib.add("Levelup_485", frames=18, labels={"play_in": 2, "rest": 10},
-            look=look("", (340, 270), "roundRect", "#fffaf2f0", "#d08aa8"),
+            look=look("", (340, 270), "roundRect", "#fffaf2", "#d08aa8"),
             frameLooks={"2-4": {"box": [-130, -100, 260, 210]}, "5-9": {"box": [-160, -125, 320, 255]}},
             children=[child("scoreBox", "cwScoreBox", 0, 0)])
 

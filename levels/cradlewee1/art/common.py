@@ -3,6 +3,12 @@ hand, characters with one frame per pose label, pose clips, props and zones.
 
 Everything is plain JSON data for assets/Cradlewee1/levels*.json (docs/ASSETS.md)."""
 
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import plainwords  # noqa: E402
+
 BASE = {"Nuvi": "👧", "Mom": "👩", "Rufo": "👶", "Doctor": "🧑‍⚕️"}
 
 # A mood or action badge by what the label says, first match wins.
@@ -125,6 +131,13 @@ def top(**copies):
 
 
 def common_symbols():
+    symbols = shared_symbols()
+    for which in ("btnHome", "btnReplay", "btnNext"):
+        plainwords.popup_button(symbols, "c1Popup", which, box=(112, 60))
+    return symbols
+
+
+def shared_symbols():
     bar_looks = {str(f): {"box": [-75, -9, max(2, round(150 * f / 100)), 18]} for f in range(1, 101)}
     return {
         "c1HudStrip": {"look": {"shape": "rect", "fill": "#fff4fae0", "box": [800, 48]}},
@@ -138,10 +151,8 @@ def common_symbols():
         "c1SoundPanel": {"look": {"emoji": "🔊", "shape": "roundRect", "fill": "#eef3ff80", "stroke": "#a8b8e0",
                                   "box": [90, 40]}, "mouseEnabled": False},
         "c1HandCursor": {"look": {"emoji": "✋", "box": [36, 36]}, "mouseEnabled": False, "mouseChildren": False},
-        "c1Button": {"look": {"shape": "roundRect", "fill": "#d8f5d0", "stroke": "#5a9a50", "box": [100, 44],
-                              "caption": "{name}", "captionSize": 12}, "mouseChildren": False},
         "Levelup_381": {"frames": 16, "labels": {"end": 16},
-                        "frameLooks": {"2-16": {"shape": "roundRect", "fill": "#fff8e8f0", "stroke": "#c9a060",
+                        "frameLooks": {"2-16": {"shape": "roundRect", "fill": "#fff8e8", "stroke": "#c9a060",
                                                 "box": [420, 300]}},
                         "children": [["scoreBox", "c1ScoreBox"]]},
         "c1ScoreBox": {"children": [
@@ -151,9 +162,9 @@ def common_symbols():
             text("bonusLabel", "time bonus", -150, -56, w=140, bold=False),
             text("happyScore", "0", 10, -56, w=130, align="right"),
             ["starRates", "star_apper_192", 0, 10],
-            ["btnHome", "c1Button", -130, 100],
-            ["btnReplay", "c1Button", 0, 100],
-            ["btnNext", "c1Button", 130, 100]]},
+            ["btnHome", "c1PopupHome", -130, 100],
+            ["btnReplay", "c1PopupReplay", 0, 100],
+            ["btnNext", "c1PopupNext", 130, 100]]},
         # The room takes taps, so that a tap on an empty place still reaches the level (a wrong drop).
         "c1Floor": {"look": {"shape": "rect", "fill": "#e8d2b8", "box": [0, 360, 800, 120]}},
     }

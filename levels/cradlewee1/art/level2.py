@@ -74,7 +74,7 @@ def level():
     s["Mc_Heaterzoom_in_out_527"] = {"frames": 8, "labels": {"end": 4},
                                      "look": {"emoji": "♨️", "box": [70, 70], "caption": "heater", "captionSize": 11},
                                      "frameLooks": {"2-8": {"shape": "roundRect", "fill": "#fff3e0", "stroke": "#c08040",
-                                                            "emoji": "♨️", "caption": "heater (zoom)",
+                                                            "emoji": "♨️", "caption": "warm heater",
                                                             "box": [400 - HEATER[0] - 150, 250 - HEATER[1] - 110, 300, 220]}},
                                      "children": [["mc", "c2HeaterPanel", 400 - HEATER[0], 262 - HEATER[1], {"from": 2}]]}
     s["c2HeaterPanel"] = {"children": [["btn1", "c2HeaterSwitch", 0, 0]]}

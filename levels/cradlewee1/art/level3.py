@@ -95,7 +95,7 @@ def level():
     s["c3Cutter"] = prop("✂️", "nail cutter", box=(50, 50), mouseChildren=False)
     s["c3SmallCutter"] = prop("✂️", "small cutter", box=(40, 40), mouseChildren=False)
     s["c3Lotion"] = prop("🧴", "lotion", box=(50, 50), mouseChildren=False, frames=2,
-                         frame_looks={"2": {"caption": "lotion (used)"}})
+                         frame_looks={"2": {"caption": "used lotion"}})
     s["c3Cloth"] = prop("🌯", "wrap cloth", box=(56, 56), stop=False, mouseEnabled=False)
     s["c3Mom"] = prop("👩", "Mom", box=(64, 64), stop=False, mouseEnabled=False)
     s["c3Baby"] = prop("👶", "Rufo", box=(60, 60), frames=2, mouseEnabled=False)

@@ -68,7 +68,8 @@ def level():
     s["c4Machine"] = {"frames": 2, "actions": {"1": "stop"}, "mouseChildren": False,
                       "look": {"emoji": "⚖️", "box": [90, 80], "caption": "weighing machine", "captionSize": 11},
                       "frameLooks": {"2": {"emoji": "⚖️👶"}},
-                      "children": [text("txtWeight", "0.00", -30, -62, w=60, h=22, size=15, align="center")]}
+                      "children": [text("txtWeight", "", -34, -62, w=60, h=22, size=15, align="right"),
+                                   text("", "kg", 26, -62, w=34, h=22, size=15)]}
     s["c4Tray"] = prop("🧪💊", "tray", box=(90, 50), frames=3, mouseChildren=False,
                        frame_looks={"2": {"emoji": "💊"}, "3": {"emoji": ""}})
     s["c4Puppet"] = prop("🧸", "puppet", box=(60, 60), mouseChildren=False)

@@ -61,7 +61,8 @@ def hud():
                     "frameLooks": {str(f): {"box": [-80, -13, max(4, round(160 * f / 100)), 26]} for f in range(1, 101)},
                     "children": [["", "babyBarFrame"], ["", "babyBarHeart", -80, 0]],
                     "mouseEnabled": False, "mouseChildren": False, "actions": {"1": "stop"}}
-    s["babyBarFrame"] = {"look": {"shape": "roundRect", "fill": "#ffe9f240", "stroke": "#e77fa8", "box": [160, 26]}}
+    s["babyBarFrame"] = {"look": {"shape": "roundRect", "fill": "#ffe9f240", "stroke": "#e77fa8", "box": [160, 26],
+                                  "caption": "happiness"}}
     s["babyBarHeart"] = {"look": look("💗", "", (30, 30))}
     s["babyPause"] = {"frames": 2, "look": look("⏸️", "", (50, 44), shape="roundRect", fill="#ffffff",
                                                 stroke="#7a6a8a"),
@@ -75,11 +76,11 @@ def hud():
                         "look": {"shape": "roundRect", "fill": "#fffaf0", "stroke": "#b07ad0", "strokeWidth": 4,
                                  "box": [440, 300]},
                         "children": [["scoreBox", "babyScoreBox", 0, 0]]}
-    text = lambda name, t, x, y, w=120, size=16, bold=False, align="left", color="#555566": {
-        "name": name, "text": {"text": t, "width": w, "height": 26, "size": size, "bold": bold, "align": align,
+    text = lambda name, t, x, y, w=120, size=16, bold=False, align="left", color="#555566", h=26: {
+        "name": name, "text": {"text": t, "width": w, "height": h, "size": size, "bold": bold, "align": align,
                                "color": color}, "x": x, "y": y, "mouseEnabled": False}
     s["babyScoreBox"] = {"children": [
-        text("title", "Well done!", -200, -140, 400, 26, True, "center", "#8a3ab0"),
+        text("title", "Well done!", -200, -144, 400, 26, True, "center", "#8a3ab0", 36),
         text("scoreLabel", "score", -170, -38),
         text("levelScore", "0", 50, -38, 120, 18, True, "right", "#333344"),
         text("bonusLabel", "time bonus", -170, -8, 140),
@@ -435,7 +436,7 @@ def level2():
                   "frameLooks": {"2-%d" % frames: "💧"}}
     tray_items = {1: [("tissue", "🧻", "tissue", 2), ("bowl", "", "", 0), ("cloth", "🧣", "cloth", 2)],
                   2: [("lotion", "🧴", "lotion", 3), ("powder", "🧂", "powder", 0), ("powdersponge", "🧽", "sponge", 0)],
-                  3: [("n1", "🟦", "nappy 1", 0), ("n2", "🟩", "nappy 2", 0), ("n3", "🟪", "nappy 3", 0)]}
+                  3: [("n1", "🟦", "blue nappy", 0), ("n2", "🟩", "green nappy", 0), ("n3", "🟪", "purple nappy", 0)]}
     tray = {"frames": 3, "look": look("", "", (110, 260), shape="roundRect", fill="#ffffffe0", stroke="#a0a0c0"),
             "actions": {"1": "stop", "2": "stop", "3": "stop"}, "children": []}
     for frame, items in tray_items.items():

@@ -258,6 +258,13 @@ def living_room():
 
 
 def shared():
+    symbols = shared_pieces()
+    for which in ("btnReplay", "btnHome", "btnNext"):
+        plainwords.popup_button(symbols, "fsPopup", which)
+    return symbols
+
+
+def shared_pieces():
     wishes = ["fr_card11", "fr_card22", "fr_card33", "fr_card44", "fr_toys", "fr_toys1", "fr_toys2",
               "fr_car", "fr_remote", "fr_carpet", "fr_playingCard", "fr_sofa", "fr_kitchen", "fr_juice",
               "fr_clickMe", "fr_card", "fr_card2"]
@@ -269,7 +276,8 @@ def shared():
                   "frameLooks": {str(f): {"box": [-100, -13, max(4, round(200 * f / 120)), 26]}
                                  for f in range(1, 121)},
                   "children": [["", "fsBarFrame"], ["", "fsBarHeart", -100, 0]]},
-        "fsBarFrame": {"look": {"shape": "roundRect", "fill": "#ffd6ec40", "stroke": "#c05a8a", "box": [200, 26]}},
+        "fsBarFrame": {"look": {"shape": "roundRect", "fill": "#ffd6ec40", "stroke": "#c05a8a", "box": [200, 26],
+                                "caption": "happiness"}},
         "fsBarHeart": {"look": {"emoji": "💖", "box": [30, 30]}},
         "Mc_pausebutton_166": {"frames": 2, "look": {"emoji": "⏸️", "box": [56, 56]}, "actions": {"1": "stop"},
                                "mouseChildren": False, "buttonMode": True},
@@ -281,23 +289,24 @@ def shared():
         "fsNuviCopy": prop("👧", "Nuvi", (80, 90)),
         "Levelup_396": {"frames": 17, "labels": {"end": 17},
                         "frameLooks": {"2-17": {"shape": "roundRect", "fill": "#fff4fb", "stroke": "#c05a8a",
-                                                "box": [420, 300], "caption": "Well done!", "captionSize": 18}},
+                                                "box": [420, 300]}},
                         "children": [["scoreBox", "fsScoreBox", 0, 0]]},
         "fsScoreBox": {"children": [
-            {"name": "levelScore", "text": {"text": "0", "width": 160, "height": 30, "size": 20}, "x": -40, "y": -100},
-            {"name": "bonusScore", "text": {"text": "0", "width": 160, "height": 30, "size": 20}, "x": -40, "y": -62},
-            {"text": {"text": "score", "width": 100, "height": 30, "size": 16}, "x": -150, "y": -100},
-            {"text": {"text": "time bonus", "width": 100, "height": 30, "size": 16}, "x": -150, "y": -62},
-            ["starAnim", "star_appe4_002_401", 0, 0],
-            ["btnReplay", "fsPopupButton", -130, 100],
-            ["btnHome", "fsPopupButton", 0, 100],
-            ["btnNext", "fsPopupButton", 130, 100]]},
+            {"name": "title", "text": {"text": "Well done!", "width": 300, "height": 36, "size": 24, "bold": True,
+                                       "align": "center", "color": "#8a2a5a"}, "x": -150, "y": -140},
+            {"name": "levelScore", "text": {"text": "0", "width": 130, "height": 30, "size": 20, "bold": True,
+                                            "align": "right"}, "x": 20, "y": -92},
+            {"name": "bonusScore", "text": {"text": "0", "width": 130, "height": 30, "size": 20, "bold": True,
+                                            "align": "right"}, "x": 20, "y": -58},
+            {"text": {"text": "score", "width": 140, "height": 30, "size": 17}, "x": -150, "y": -90},
+            {"text": {"text": "time bonus", "width": 140, "height": 30, "size": 17}, "x": -150, "y": -56},
+            ["starAnim", "star_appe4_002_401", 0, 10],
+            ["btnReplay", "fsPopupReplay", -130, 100],
+            ["btnHome", "fsPopupHome", 0, 100],
+            ["btnNext", "fsPopupNext", 130, 100]]},
         "star_appe4_002_401": {"frames": 14, "mouseEnabled": False,
                                "look": {"emoji": "", "box": [200, 50]},
                                "frameLooks": {"2-5": "⭐", "6-9": "⭐⭐", "10-14": "⭐⭐⭐"}},
-        "fsPopupButton": {"look": {"shape": "roundRect", "fill": "#9fe0a8", "stroke": "#3a7a4a", "box": [110, 54],
-                                   "caption": "{name}", "captionSize": 13}, "mouseChildren": False,
-                          "buttonMode": True},
         "hintbubble1copy2_177": {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False,
                                  "mouseChildren": False,
                                  "look": {"emoji": "💭", "box": [170, 100]}, "frameLooks": {"1": ""},

@@ -198,7 +198,7 @@ def add_shared(lib):
             look=look("😀", (70, 70)), frameLooks={"2": "🙂", "3": "😐"}, mouseEnabled=False)
     lib.add("kfNext", frames=2, labels=["locked", "unlocked"], autoPlay=False, actions={"1": "stop", "2": "stop"},
             look=look("▶️", (130, 46), "roundRect", "#d8f5d0", "#5a9a50", "Next", 13), mouseChildren=False)
-    lib.add("kfScoreBox", look=look("", (360, 260), "roundRect", "#fffaf0f4", "#d0a060"), children=[
+    lib.add("kfScoreBox", look=look("", (360, 260), "roundRect", "#fffaf0", "#d0a060"), children=[
         text_field("title", "Level done!", -150, -118, 300, 34, 24, align="center"),
         text_field("scoreLabel", "score", -150, -72, 150, 24, 16, bold=False),
         text_field("levelScore", "0", 10, -72, 140, 24, 18, align="right"),

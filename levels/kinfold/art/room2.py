@@ -85,10 +85,12 @@ def add_room2(lib):
     prop(lib, "kfBottle", "🍼", "bottle", box=(58, 58))
     prop(lib, "kfFmilk", "🥛", "formula milk", box=(58, 58))
     prop(lib, "kfGreenBowl", "🥗", "green food", fill="#eefbe8")
-    eaten = {str(f): {"emoji": "🥗" if f < 5 else "🥣", "caption": "green food %d/8" % f} for f in range(2, 9)}
+    eaten = {str(f): {"emoji": "🥗" if f < 5 else "🥣", "caption": "green food" if f < 5 else "nearly eaten"}
+             for f in range(2, 9)}
     prop(lib, "greenbowl_509", "🥗", "green food", frames=8, frame_looks=eaten, fill="#eefbe8")
     mash = {"1": EMPTY}
-    mash.update({str(f): {"emoji": "🥣🍓" if f < 12 else "🥣", "caption": "mash %d" % (f - 1)} for f in range(2, 13)})
+    mash.update({str(f): {"emoji": "🥣🍓" if f < 12 else "🥣", "caption": "mash" if f < 12 else "nearly eaten"}
+                 for f in range(2, 13)})
     mash["13"] = EMPTY  # all eaten
     prop(lib, "kfStrawBowl1", "🥣", "mash", frames=13, labels={"blank": 1}, frame_looks=mash)
     prop(lib, "kfStrawBowl3", "🥣🍓", "fresh mash", frames=4, labels={"mash": 1, "blank": 3},

@@ -84,9 +84,10 @@ def build():
     shelf = ["Btoy1", "Btoy2", "Btoy3", "Btoy4", "Btoy5", "Btoy6", "pencil", "mirror", "book", "skin", "biscuit",
              "toy1"]
     emoji = {"pencil": "✏️", "mirror": "🪞", "book": "📖", "skin": "🍌", "biscuit": "🍪", "toy1": "🪀"}
+    CAPTIONS = {"skin": "peel", "toy1": "yo-yo"}
     for i, name in enumerate(shelf):
         e = emoji.get(name, "🟦")
-        s.prop(name, e, 35 + 52 * i, 450, box=(40, 40), caption=name if name in emoji else "block " + name[-1])
+        s.prop(name, e, 35 + 52 * i, 450, box=(40, 40), caption=CAPTIONS.get(name, name) if name in emoji else "block")
     s.prop("dustbin", "🗑", 742, 450, box=(50, 50))
 
     # Rufo's places.
@@ -94,7 +95,7 @@ def build():
           mouseChildren=False)
     s.sym("KM3_heldBiscuit", look={"emoji": "🍪", "box": [24, 24], "caption": "biscuit", "captionSize": 7},
           mouseChildren=False)
-    s.sym("KM3_heldToy", look={"emoji": "🪀", "box": [24, 24], "caption": "toy1", "captionSize": 7},
+    s.sym("KM3_heldToy", look={"emoji": "🪀", "box": [24, 24], "caption": "yo-yo", "captionSize": 7},
           mouseChildren=False)
     rufo = dict(box=(56, 56), visible=False)
     s.character("rufo1", "Rufo", RUFO, ["toy123", "normal", "look_tele", "Dtele", "look_toy", "look_baby2"],

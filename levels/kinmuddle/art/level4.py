@@ -47,8 +47,7 @@ def build():
     s = Scene(4, "#e9e6f2")
     for symbol, (frames, labels) in POSES.items():
         s.pose(symbol, frames, labels)
-    s.sym("lightoffani_1190", look={"shape": "rect", "fill": "#10183cb0", "box": [0, 0, 800, 480],
-                                    "caption": "night", "captionSize": 10},
+    s.sym("lightoffani_1190", look={"shape": "rect", "fill": "#10183cb0", "box": [0, 0, 800, 480]},
           mouseEnabled=False, mouseChildren=False)
 
     # Scenery and props.
@@ -66,7 +65,7 @@ def build():
     s.prop("mobile", "📱", 85, 168, box=(30, 40), frames=2, frame_emoji={2: "📳"}, caption="mobile {frame}")
     s.prop("mobile1", "📱", 215, 395, box=(34, 40), caption="mobile", mouse=False, visible=False)
     s.prop("toy123", "🎹", 345, 395, box=(34, 30), caption="toy", mouse=False, visible=False)
-    s.prop("jake", "🎁", 500, 300, box=(44, 44), frames=3, frame_emoji={3: "🤡"}, caption="jack-in-box {frame}")
+    s.prop("jake", "🎁", 500, 300, box=(44, 44), frames=3, frame_emoji={3: "🤡"}, caption="jack-in-the-box")
     s.prop("dress", "👗", 600, 438, box=(40, 40), frames=2, frame_emoji={2: "▫️"}, caption="nightdress {frame}")
     for i, (name, emoji) in enumerate(SHELF):
         s.prop(name, emoji, 40 + 52 * i, 438, box=(40, 40), visible=name not in ("lipstick", "brush"))
@@ -106,7 +105,7 @@ def build():
     # The nanny's places.
     s.sym("KM4_heldBag", look={"emoji": "👜", "box": [26, 24], "caption": "bag", "captionSize": 7},
           mouseChildren=False)
-    s.sym("KM4_heldJake", look={"emoji": "🎁", "box": [26, 24], "caption": "jake", "captionSize": 7},
+    s.sym("KM4_heldJake", look={"emoji": "🎁", "box": [26, 24], "caption": "jack-in-the-box", "captionSize": 7},
           mouseChildren=False)
     s.sym("KM4_armsRufo", look={"emoji": RUFO, "box": [30, 30], "caption": "rufo", "captionSize": 7},
           mouseChildren=False)

@@ -211,7 +211,11 @@ def shared_symbols(pictures):
                           "look": {"shape": "roundRect", "fill": "#e5708f", "box": [180, 20]},
                           "frameLooks": {str(f): {"box": [-90, -10, max(4, round(180 * f / 100)), 20]}
                                          for f in range(1, 101)},
-                          "children": [["", "KM_gameBarFrame"], ["", "KM_gameBarFace", -90, 0]],
+                          "children": [["", "KM_gameBarFrame"], ["", "KM_gameBarFace", -90, 0],
+                                       # what the bar measures, inside it: the nanny's bubble opens under it
+                                       {"text": {"text": "happiness", "width": 180, "height": 20, "size": 13,
+                                                 "align": "center", "color": "#5a2038"}, "x": -90, "y": -10,
+                                        "mouseEnabled": False}],
                           "mouseEnabled": False, "mouseChildren": False}
     syms["KM_gameBarFrame"] = {"look": {"shape": "roundRect", "fill": "#ffe7f040", "stroke": "#c0607a",
                                         "box": [180, 20]}}
@@ -226,18 +230,22 @@ def shared_symbols(pictures):
     syms["KM_smiley"] = {"frames": 3, "actions": {"1": "stop", "2": "stop", "3": "stop"},
                          "look": {"emoji": "😀", "box": [44, 44]}, "frameLooks": {"2": "🙂", "3": "😐"},
                          "mouseEnabled": False}
-    syms["KM_btnNext"] = {"frames": 2, "labels": ["locked", "unlocked"],
-                          "actions": {"1": "stop", "2": "stop"}, "buttonMode": True, "mouseChildren": False,
-                          "look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#7a6a8a",
-                                   "box": [120, 40], "caption": "Next ▶", "captionSize": 14}}
-    text = {"width": 120, "height": 26, "size": 18, "color": "#333344", "align": "center"}
+    plainwords.popup_button(syms, "KM_btn", "btnNext", box=(120, 60), frames=2, labels=["locked", "unlocked"],
+                            actions={"1": "stop", "2": "stop"})
+    value = {"width": 130, "height": 28, "size": 18, "color": "#333344", "align": "right", "bold": True}
+    label = {"width": 140, "height": 28, "size": 16, "color": "#333344", "align": "left"}
     syms["KM_scoreBox"] = {"look": {"shape": "roundRect", "fill": "#fff8e6", "stroke": "#c09a50",
-                                    "box": [320, 220]},
+                                    "box": [340, 250]},
                            "children": [
-                               {"name": "levelScore", "text": dict(text, text="0"), "x": -130, "y": -70},
-                               {"name": "happyScore", "text": dict(text, text="0"), "x": 10, "y": -70},
+                               {"name": "title", "text": {"text": "Well done!", "width": 300, "height": 34,
+                                                          "size": 22, "bold": True, "align": "center",
+                                                          "color": "#5a3a7a"}, "x": -150, "y": -120},
+                               {"text": dict(label, text="score"), "x": -150, "y": -80},
+                               {"name": "levelScore", "text": dict(value, text="0"), "x": 20, "y": -80},
+                               {"text": dict(label, text="time bonus"), "x": -150, "y": -50},
+                               {"name": "happyScore", "text": dict(value, text="0"), "x": 20, "y": -50},
                                ["mySmiley", "KM_smiley", 0, 0],
-                               ["btnNext", "KM_btnNext", 0, 70]],
+                               ["btnNext", "KM_btnNext", 0, 80]],
                            "mouseEnabled": False}
     # Poses that several levels show.
     for symbol, frames in [("nanny_side_normal_28_rattle_474", 13), ("bodyBabynormalsitnthinkcopy_603", 12)]:

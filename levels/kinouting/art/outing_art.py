@@ -210,7 +210,7 @@ def shared_symbols():
         child("nuvi", "koPopupNuvi", 126, -50)], "mouseEnabled": False, "mouseChildren": False}
     growth = {"2-5": {"box": [-110, -80, 220, 160]}, "6-10": {"box": [-150, -110, 300, 220]}}
     s["Levelup_183"] = {"frames": 17, "labels": {"end": 16},
-                        "look": {"shape": "roundRect", "fill": "#fffaf2f4", "stroke": "#d08aa8",
+                        "look": {"shape": "roundRect", "fill": "#fffaf2", "stroke": "#d08aa8",
                                  "box": [-200, -150, 400, 310]}, "frameLooks": growth,
                         "children": [child("scoreBox", "koScoreBox", 0, 0),
                                      child("btnNext", "koBtnNext", 0, 104, **{"from": 11}),
@@ -309,7 +309,7 @@ def level1():
         ("blank", "", None), ("lookRufo", "👧", None), ("readAnim", "💌", "Babysitting_Wid_Card_step01_90"),
         ("endLaugh", "😆", None)], "👧")
     # The laptop game and the printer.
-    s["mc_printout_156"] = {"frames": 50, "labels": {"end": 50}, "look": look("🎮", (150, 90), "intro {frame}", 10),
+    s["mc_printout_156"] = {"frames": 50, "labels": {"end": 50}, "look": look("🎮", (150, 90), "", 10),
                             "frameLooks": {"3-27": {"emoji": "🎈"}, "28-49": {"emoji": "😂"},
                                            "50": {"emoji": "🎮", "caption": "ready!"}},
                             "mouseEnabled": False}
@@ -427,7 +427,7 @@ def level2():
         s["crawlani_302"]["frameLooks"][str(f)] = {"box": [70 - f * 4 - 45, -45, 90, 90]}
     # The plane.
     s["L2_paper"] = prop(6, "📄", (70, 70), "sheets",
-                         {"%d" % f: {"caption": "%d sheets" % (6 - f)} for f in range(1, 6)} |
+                         {"%d" % f: {"caption": "%d sheet%s" % (6 - f, "s" if f < 5 else "")} for f in range(1, 6)} |
                          {"6": {"emoji": "", "caption": "no sheets"}})
     s["L2_planePart"] = prop(5, "🔺", (60, 60), "part {frame}")
     s["L2_sheet"] = prop(7, "🗒️", (110, 60), "plane sheet",

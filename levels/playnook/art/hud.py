@@ -20,7 +20,9 @@ def add_hud(lib):
     lib.add(BAR, frames=100, look=look(box=(0, 0, 20, 22), shape="roundRect", fill="#ff8fb1", stroke="#c2185b",
                                        caption="😊 {frame}", size=11),
             frameLooks=frame_looks, actions={"1": "stop"}, mouseEnabled=False, mouseChildren=False,
-            children=[child("", "PN_barFrame", 100, 11)])
+            # what the bar measures, inside it: the mother's bubble opens under it
+            children=[child("", "PN_barFrame", 100, 11), text("", "happiness", 0, 1, 200, 21, size=13,
+                                                             color="#5a2038", align="center")])
     lib.add("PN_barFrame", look=look(box=(200, 22), shape="roundRect", fill="#ffffff00", stroke="#c2185b"),
             mouseEnabled=False)
     lib.add(HUD_PAUSE, frames=2, look=look("⏸️", (46, 46), shape="ellipse", fill="#fffde7", stroke="#7a6a8a"),

@@ -125,7 +125,7 @@ def add_props(lib):
     lib.add("pip_262", look=look("🎾", (60, 60), caption="pip-pop", size=10))
     lib.add("Picnpoptoy_215", frames=2, look=look("🎾", (80, 80), shape="ellipse", fill="#fff9c4",
                                                   caption="pip-pop toy", size=10),
-            frameLooks={"2": {"emoji": "", "caption": "(toy taken)", "fill": "#fff9c400"}})
+            frameLooks={"2": {"emoji": "", "caption": "", "fill": "#fff9c400"}})
     lib.add("L1_door", frames=2, look=look("🚪", (80, 140), shape="rect", fill="#8d6e63", caption="garden door",
                                             size=10),
             frameLooks={"2": {"fill": "#d7ccc8", "caption": "door open", "emoji": "🌤️"}},

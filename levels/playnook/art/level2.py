@@ -16,8 +16,8 @@ NUVI = {"normal": 1, "watch": 4, "tense": 5, "sobbing": 6, "think": 7, "wow": 9,
 RUFO = {"start": 1, "nice": 4, "normal": 5, "nodress": 6, "nonappy": 7, "withnappy": 8, "removeshirt": 9,
         "sobbing": 10, "no": 11, "dance": 13, "withdress": 14, "lookdown": 15, "kiss": 16, "blank": 17}
 MOM = {"blank": 1, "comein": 2, "normal": 3, "tense": 4, "withrufo": 5, "nobag": 6, "goodgirl": 7, "laugh": 8}
-DRESSES = [("dress", "#f8bbd0", "pink dress"), ("bluedress", "#bbdefb", "blue dress"),
-           ("yellowdress", "#fff59d", "yellow dress"), ("reddress", "#ffab91", "red dress")]
+DRESSES = [("dress", "#f8bbd0", "pink"), ("bluedress", "#bbdefb", "blue"),
+           ("yellowdress", "#fff59d", "yellow"), ("reddress", "#ffab91", "red")]
 
 AT = {"nuvi": (330, 360), "rufo": (540, 390), "mom": (660, 340), "door": (110, 240), "smalldoor": (730, 170),
       "hitnappy": (710, 135), "hitrufodress": (750, 205), "basket": (440, 445), "dustbin": (760, 440),
@@ -97,7 +97,7 @@ def add_props(lib):
     for name, fill, caption in DRESSES:
         lib.add("L2_" + name, frames=2, look=look("👗", (64, 80), shape="roundRect", fill=fill, caption=caption,
                                                   size=9),
-                frameLooks={"2": {"emoji": "", "caption": "(taken)"}}, actions={"1": "stop", "2": "stop"},
+                frameLooks={"2": {"emoji": "", "caption": ""}}, actions={"1": "stop", "2": "stop"},
                 mouseChildren=False)
     lib.add("L2_dressPanel", look=look("", (360, 150), shape="roundRect", fill="#fce4ec", stroke="#ad1457",
                                        caption="choose a dress", size=11), mouseEnabled=False)
@@ -117,7 +117,7 @@ def add_props(lib):
             actions={"1": "stop", "2": "stop", "3": "stop"}, children=[at("dropnappy_412", 3)], mouseEnabled=False)
     for name, emoji, caption in (("shoes", "👠", "her shoes"), ("rufoshoes", "👟", "Rufo's shoes")):
         lib.add("L2_" + name, frames=2, look=look(emoji, (60, 46), caption=caption, size=9),
-                frameLooks={"2": {"emoji": "", "caption": "(taken)"}}, actions={"1": "stop", "2": "stop"},
+                frameLooks={"2": {"emoji": "", "caption": ""}}, actions={"1": "stop", "2": "stop"},
                 mouseChildren=False)
     add_bubble(lib, "hintnuviste02_479", WISHES)
     add_hand(lib, "L2_hand", {2: AT["basket"], 3: AT["dustbin"], 4: AT["hitnappy"], 5: AT["hitrufodress"],

@@ -158,7 +158,7 @@ def add_castle(lib):
               looks={"playpiano": "👶🎹", "placepiano": "👶🎹", "pickred": "👶🟥", "leavepiano": "👶🎹"})
     crawl = {str(f): {"emoji": "👶", "box": [-40 + 8 * f, -30, 50, 50]} for f in range(2, 11)}
     lib.add("babyc_step03copy2_746", frames=11, labels={"blank": 1}, frameLooks=crawl, mouseEnabled=False)
-    box_looks = {"1": {"emoji": "", "caption": "(box place)"}, "3": {"emoji": "🟩🟨🟦🟥"}, "4": {"emoji": "🟨🟦🟥"},
+    box_looks = {"1": {"emoji": "", "caption": "the box goes here"}, "3": {"emoji": "🟩🟨🟦🟥"}, "4": {"emoji": "🟨🟦🟥"},
                  "5": {"emoji": "🟦🟥"}, "6": {"emoji": "🟥"}}
     lib.add("L3_blocks1", frames=6, labels={"blank": 1}, look=look("", (90, 60), shape="rect", fill="#ffe0b2",
                                                                    stroke="#e65100", caption="box of blocks", size=9),
@@ -172,21 +172,21 @@ def add_castle(lib):
 
 def add_props(lib):
     lib.add("L3_hula", frames=2, look=look("⭕", (70, 50), caption="hula hoop", size=9),
-            frameLooks={"2": {"emoji": "", "caption": "(hoop taken)"}}, actions={"1": "stop", "2": "stop"},
+            frameLooks={"2": {"emoji": "", "caption": ""}}, actions={"1": "stop", "2": "stop"},
             mouseChildren=False)
     action(lib, "yuyuyuy_566", 11)
     lib.add("L3_rattle", frames=3, look=look("🪇", (56, 56), caption="rattle", size=9),
-            frameLooks={"2": {"emoji": "", "caption": "(taken)"}, "3": {"emoji": "🪇✨"}},
+            frameLooks={"2": {"emoji": "", "caption": ""}, "3": {"emoji": "🪇✨"}},
             actions={"1": "stop", "2": "stop", "3": "stop"}, children=[at("yuyuyuy_566", 3)], mouseChildren=False)
     action(lib, "ferer_579", 13)
     lib.add("gfgfhhhhh_576", frames=5, look=look("🎹", (60, 56), caption="toy piano", size=9),
             frameLooks={"3": {"emoji": "🎹🎶"}, "4": {"emoji": "🎹", "shape": "ellipse", "fill": "#fff59d"},
-                        "5": {"emoji": "", "caption": "(taken)"}},
+                        "5": {"emoji": "", "caption": ""}},
             children=[at("ferer_579", 3)])
     action(lib, "rrtrrtt_639", 19)
     lib.add("gfg_638", frames=10, look=look("🧱", (60, 56), caption="blocks", size=9),
             frameLooks={"8": {"emoji": "🧱✨"}, "9": {"emoji": "🧱", "shape": "ellipse", "fill": "#fff59d"},
-                        "10": {"emoji": "", "caption": "(taken)"}},
+                        "10": {"emoji": "", "caption": ""}},
             children=[at("rrtrrtt_639", 8)])
     lib.add("L3_piano1", look=look("🎹", (50, 40)), mouseEnabled=False)
     lib.add("L3_book", look=look("📖", (40, 34)), mouseEnabled=False)

@@ -96,12 +96,12 @@ def add_hall_and_lunch(lib):
             actions={"1": "stop", "2": "stop"}, mouseEnabled=False)
     lib.add("L4_fries", look=look("🍟", (34, 30)), mouseEnabled=False)
     lib.add("babybib_915", frames=3, look=look("🧣", (50, 44), caption="bib", size=9),
-            frameLooks={"2": {"emoji": "🪝"}, "3": {"emoji": "🧣", "caption": "bib (used)"}})
+            frameLooks={"2": {"emoji": "🪝"}, "3": {"emoji": "🧣", "caption": "used bib"}})
     lib.add("L4_glass", frames=3, look=look("🥛", (40, 44), caption="glass", size=9),
-            frameLooks={"2": {"emoji": "", "caption": "(taken)"}, "3": {"emoji": "🥃", "caption": "glass (empty)"}},
+            frameLooks={"2": {"emoji": "", "caption": ""}, "3": {"emoji": "🥃", "caption": "empty glass"}},
             actions={"1": "stop", "2": "stop", "3": "stop"}, mouseChildren=False)
     lib.add("tissue01_953", frames=2, look=look("🧻", (44, 40), caption="tissue", size=9),
-            frameLooks={"2": {"emoji": "", "caption": "(taken)"}})
+            frameLooks={"2": {"emoji": "", "caption": ""}})
     lib.add("L4_echo", frames=2, labels={"blank": 2}, look=look("🔔", (40, 40)), frameLooks={"2": {"emoji": ""}},
             actions={"1": "stop", "2": "stop"}, children=[at("cxcxcvvvcopy_976", 1)], mouseEnabled=False)
 
@@ -169,10 +169,10 @@ def add_play_room(lib):
             "showact": "caretakerShowsomeact_1018", "showdance": "caretakerShowdance_1019"},
            looks={"counting": "👩‍🏫🔢", "showdance": "👩‍🏫💃", "passtalk": "👩‍🏫⚽", "starttalk": "👩‍🏫⚽"})
     lib.add("L4_ball", frames=2, look=look("⚽", (46, 46), caption="ball", size=9),
-            frameLooks={"2": {"emoji": "", "caption": "(taken)"}}, actions={"1": "stop", "2": "stop"},
+            frameLooks={"2": {"emoji": "", "caption": ""}}, actions={"1": "stop", "2": "stop"},
             mouseChildren=False)
     lib.add("cakepop1copy_872", frames=4, look=look("🍫🍫🍫", (80, 40), caption="chocolates", size=9),
-            frameLooks={"2": {"emoji": "🍫🍫"}, "3": {"emoji": "🍫"}, "4": {"emoji": "", "caption": "(empty box)"}})
+            frameLooks={"2": {"emoji": "🍫🍫"}, "3": {"emoji": "🍫"}, "4": {"emoji": "", "caption": "empty box"}})
     lib.add("L4_bag", look=look("🎒", (44, 44)), mouseEnabled=False)
 
 

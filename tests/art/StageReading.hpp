@@ -1,0 +1,49 @@
+#pragma once
+// What a player sees on the stage at one frame, in drawing order: the pictures (looks that paint), their
+// captions, the text fields, and the buttons.
+
+#include "runtime/Geometry.hpp"
+
+#include <string>
+#include <vector>
+
+namespace rt {
+class DisplayObject;
+}
+
+namespace cwtest {
+
+struct Seen {
+    enum class Kind { Picture, Caption, Text };
+    Kind kind = Kind::Picture;
+    rt::Rect box;        // on the stage
+    std::string text;    // a caption's or text field's words; a picture's emoji
+    std::string where;   // the dotted path of its object
+    int order = 0;       // drawing order: later is on top
+    const rt::DisplayObject* object = nullptr;
+    bool bubble = false;   // a speech bubble (a look with a tail) or inside one
+    bool panel = false;    // an outlined shape of card size: a popup, a card (a dimmed room has no outline)
+    bool opaque = false;   // drawn at full opacity with a fill that hides what lies under it
+    bool dragged = false;  // follows the pointer (a carried copy) or lies inside one
+    bool clipped = false;  // a text that does not fit its box, or cut by a clip rectangle around it
+    bool icon = false;     // a picture that shows an emoji or a drawn frame
+};
+
+struct Button {
+    rt::Rect box;
+    std::string where;
+    const rt::DisplayObject* object = nullptr;
+};
+
+struct StageReading {
+    std::vector<Seen> seen;
+    std::vector<Button> buttons;
+};
+
+// The visible objects under `root` (and `root` itself); a subtree faded to nothing shows nothing.
+StageReading readStage(const rt::DisplayObject& root);
+
+// Whether `inner` lies in `outer` or below it.
+bool within(const rt::DisplayObject* inner, const rt::DisplayObject* outer);
+
+} // namespace cwtest

@@ -1,0 +1,195 @@
+// What a player sees on every frame of every walkthrough, under three seeds: every button says what it
+// does with an icon or a word inside its box, every caption and text is in plain words, no text is cut
+// by its box, a clip rectangle or the stage, and no caption reads through a card laid over it or lies on
+// another caption or a bubble.
+
+#include "StageReading.hpp"
+#include "WalkEveryScreen.hpp"
+
+#include "runtime/MovieClip.hpp"
+#include "runtime/Stage.hpp"
+#include "runtime/library/Symbol.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace cwtest {
+namespace {
+
+const rt::Rect kStage{0, 0, 800, 480};
+
+// Why `words` are not plain words, or empty. A number may count things ("5 sheets", "1 of 5") or be a
+// score, a clock or a card's level; after a name ("mash 9") it is a frame or an instance number.
+std::string whyNotPlain(const std::string& words, bool caption) {
+    static const std::regex underscore("_"), camel("[a-z][A-Z]"), glued("[A-Za-z][0-9]|[0-9][A-Za-z]"),
+        dotted("[A-Za-z0-9]\\.[A-Za-z]"), bracket("[(){}\\[\\]]"), counted("[A-Za-z] [0-9]+$"), level("^level [0-9]+$"), counter("[0-9]+ of [0-9]+$"),
+        fraction("[0-9]/[0-9]"), placeholder("^0+\\.0+$");
+    // The engine's and the art's own words for states and parts, never a player's.
+    static const std::regex internal("\\b(rating|intro|jake|blank|normal|canAct|popup|levelup|hint|zone|hit|copy|symbol|instance|frame|label|mc|btn|android|undefined|null)\\b|^lost$", std::regex::icase);
+    if (std::regex_search(words, underscore)) return "an underscore";
+    if (std::regex_search(words, camel)) return "a name in camel case";
+    if (std::regex_search(words, glued)) return "a number glued to a word";
+    if (std::regex_search(words, dotted)) return "a file or dotted name";
+    if (std::regex_search(words, bracket)) return "a note in brackets";
+    if (std::regex_search(words, fraction)) return "a frame count";
+    if (caption && std::regex_search(words, counted) && !std::regex_search(words, level) &&
+        !std::regex_search(words, counter))
+        return "a frame or instance number after a name";
+    if (std::regex_search(words, placeholder)) return "a reading of nothing";
+    if (std::regex_search(words, internal)) return "an internal name";
+    return {};
+}
+
+// The same few hundred texts come back on every frame: each is judged once.
+std::string notPlain(const std::string& words, bool caption) {
+    static std::map<std::pair<std::string, bool>, std::string> judged;
+    auto [it, fresh] = judged.try_emplace({words, caption});
+    if (fresh) it->second = whyNotPlain(words, caption);
+    return it->second;
+}
+
+// One failure per screen and subject, with the first frame it was seen at.
+class Findings {
+public:
+    void add(const WalkFrame& f, const std::string& subject, const std::string& detail) {
+        const std::string episode = f.screen.substr(0, f.screen.find('-'));
+        auto [it, fresh] = first_.try_emplace(episode + ": " + subject);
+        if (fresh) it->second = f.screen + " (tick " + std::to_string(f.tick) + "): " + detail;
+    }
+    void report(const std::string& what, std::uint64_t seed) const {
+        std::ostringstream s;
+        for (const auto& [subject, detail] : first_)
+            s << "\n  " << subject << " -- " << detail;
+        EXPECT_TRUE(first_.empty()) << what << " under seed " << seed << ":" << s.str();
+    }
+
+private:
+    std::map<std::string, std::string> first_;
+};
+
+std::string at(const rt::Rect& r) {
+    std::ostringstream s;
+    s << int(r.x) << "," << int(r.y) << " " << int(r.width) << "x" << int(r.height);
+    return s.str();
+}
+
+bool inside(const rt::Rect& inner, const rt::Rect& outer) {
+    const rt::Point mid = inner.center();
+    return outer.contains(mid.x, mid.y);
+}
+
+constexpr double kOverlapPx = 4; // two pills may touch at their antialiased rims, no more
+
+double overlap(const rt::Rect& a, const rt::Rect& b) {
+    const rt::Rect both = a.intersected(b);
+    return both.empty() ? 0 : both.width * both.height;
+}
+
+// The symbol a caption belongs to, to find it in the art.
+std::string symbolOf(const rt::DisplayObject* o) {
+    const rt::MovieClip* c = o ? const_cast<rt::DisplayObject*>(o)->asMovieClip() : nullptr;
+    return c && c->symbol() ? c->symbol()->name : "";
+}
+
+struct Checks {
+    Findings words, buttons, cut, through, crowded;
+
+    void frame(const WalkFrame& f, const StageReading& r) {
+        for (const Seen& s : r.seen) {
+            if (s.kind == Seen::Kind::Picture) continue;
+            if (const std::string why = notPlain(s.text, s.kind == Seen::Kind::Caption); !why.empty())
+                words.add(f, '"' + s.text + '"', why + " (" + s.where + ")");
+            if (s.clipped)
+                cut.add(f, '"' + s.text + "\" cut", "by its box or a clip rectangle at " + at(s.box) + " (" + s.where + ")");
+            if (s.box.intersected(kStage).width < s.box.width - 0.5 ||
+                s.box.intersected(kStage).height < s.box.height - 0.5)
+                cut.add(f, '"' + s.text + "\" off the stage", at(s.box) + " (" + s.where + ")");
+            if (s.kind == Seen::Kind::Caption) {
+                showsThrough(f, r, s);
+                crowdedCaption(f, r, s);
+            }
+        }
+        for (const Button& b : r.buttons) {
+            // The button's own box drawn alone says nothing; an emoji, a drawn sign or a word inside it does.
+            const bool says = std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& s) {
+                return within(s.object, b.object) && inside(s.box, b.box) &&
+                       (s.kind != Seen::Kind::Picture || s.icon || s.object != b.object);
+            });
+            if (!says)
+                buttons.add(f, b.where.substr(b.where.rfind('.') + 1),
+                            "no icon or word inside " + at(b.box) + " (" + b.where + ")");
+        }
+    }
+
+    // A card over the screen (a popup, a settings screen) hides the captions under it, unless it is
+    // see-through: then they read through its words.
+    void showsThrough(const WalkFrame& f, const StageReading& r, const Seen& c) {
+        for (const Seen& o : r.seen)
+            if (o.kind == Seen::Kind::Picture && o.panel && !o.opaque && o.order > c.order &&
+                overlap(c.box, o.box) > kOverlapPx)
+                through.add(f, '"' + c.text + "\" under " + o.where.substr(o.where.rfind('.') + 1),
+                            o.where + " of " + symbolOf(o.object) + " (" + c.where + " at " + at(c.box) + ")");
+    }
+
+    // Two captions on one another read as neither, and a caption on a bubble that is not its own hides
+    // the wish; a caption under an opaque card (the level under its popup) is hidden with its screen.
+    void crowdedCaption(const WalkFrame& f, const StageReading& r, const Seen& c) {
+        if (c.dragged) return;
+        for (const Seen& o : r.seen)
+            if (o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > c.order && overlap(c.box, o.box) > kOverlapPx)
+                return;
+        const auto ownBubble = [&](const Seen& o) { return o.object->parent() && within(c.object, o.object->parent()); };
+        for (const Seen& o : r.seen) {
+            if (&o == &c || o.dragged || o.object == c.object || overlap(c.box, o.box) <= kOverlapPx) continue;
+            const std::string detail = " (" + c.where + " of " + symbolOf(c.object) + " at " + at(c.box) + ")";
+            if (o.kind == Seen::Kind::Caption && o.order > c.order)
+                crowded.add(f, '"' + c.text + "\" and \"" + o.text + '"',
+                            "overlap: " + o.where + " of " + symbolOf(o.object) + " at " + at(o.box) + detail);
+            else if (o.kind == Seen::Kind::Picture && o.bubble && !ownBubble(o))
+                crowded.add(f, '"' + c.text + "\" on a bubble", o.where + detail);
+        }
+    }
+};
+
+class EveryScreen : public ::testing::TestWithParam<std::uint64_t> {};
+
+// One walk per seed (a ctest each), every check on every frame of it.
+TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
+    Checks checks;
+    const WalkResult r = walkEveryScreen(GetParam(), [&](const WalkFrame& f) {
+        if (f.screen.empty()) return; // a screen swap under way
+        checks.frame(f, readStage(rt::Stage::current()));
+    });
+    EXPECT_TRUE(r.won) << r.report;
+    checks.buttons.report("buttons without an icon or a word", GetParam());
+    checks.words.report("texts that are not plain words", GetParam());
+    checks.cut.report("texts cut by their box or the stage", GetParam());
+    checks.through.report("captions that show through a see-through card", GetParam());
+    checks.crowded.report("captions on one another or on a bubble", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EveryScreen, ::testing::Values(1u, 2u, 3u),
+                         [](const auto& info) { return "seed" + std::to_string(info.param); });
+
+TEST(PlainWords, TellsNamesAndNumbersFromWords) {
+    struct Case {
+        const char* words;
+        bool caption;
+        bool plain;
+    };
+    for (const Case& c : {Case{"the warm milk", true, true}, Case{"level 3", true, true}, Case{"02:29", false, true},
+                          Case{"1200", false, true}, Case{"toy1", true, false}, Case{"mash 9", true, false},
+                          Case{"green food 8/8", true, false}, Case{"0.00", false, false},
+                          Case{"(box place)", true, false}, Case{"hint_arrow", true, false},
+                          Case{"babyToy", true, false}, Case{"Kinfold.so", false, false},
+                          Case{"Level 2: how to play", false, true}, Case{"rating", true, false},
+                          Case{"0", false, true}, Case{"balls shot: 1 of 5", true, true}})
+        EXPECT_EQ(notPlain(c.words, c.caption).empty(), c.plain) << c.words;
+}
+
+} // namespace
+} // namespace cwtest
