@@ -46,11 +46,11 @@ TEST_F(SharedRules, APickFetchesOnlyAPropThatLiesThere) {
         const char* lying;
     };
     const Case cases[] = {
-        {3, "h_ball", "ball2", "ball1"},           // the basketball before the throw
-        {3, "h_ball1", "ball1", "ball2"},          // the ball where the throw landed
-        {3, "h_pickball", "wball12", "wball2"},    // rolled away after a miss of the second kind
-        {3, "h_pickball", "wball2", "wball12"},    // ... of the first kind
-        {3, "h_wball", "wball12", "wball2"},       // put aside after the last throw
+        {3, "h_ball", "ball2", "ball1"},                  // the basketball before the throw
+        {3, "h_ball1", "ball1", "ball2"},                 // the ball where the throw landed
+        {3, "h_pickball", "wball12", "wball2"},           // rolled away after a miss of the second kind
+        {3, "h_pickball", "wball2", "wball12"},           // ... of the first kind
+        {3, "h_wball", "wball12", "wball2"},              // put aside after the last throw
         {4, "h_alphabets", "drag_ralpha", "drag_ualpha"}, // a block already in the trolley
         {5, "h_alphabets", "drag_ralpha", "drag_ualpha"}, // a block already on the wall
     };
