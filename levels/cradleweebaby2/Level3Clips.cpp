@@ -188,10 +188,8 @@ std::vector<ClipRow> playing() {
 
 std::vector<ClipRow> visit() {
     return {
-        ClipRow{"grnnycome_872", {{10, {with<L>([](L& l, C& c) {
-                                       c.stop();
-                                       l.send("nuvi", "look grany happy");
-                                   })}}}},
+        ClipRow{"grnnycome_872",
+                {{10, {stop(), with<L>([](L& l, C& c) { l.send("nuvi", "look grany happy"); })}}}},
         ClipRow{"NV_lookgranyhappy_178", {{1, {dressInShop()}}, {15, {with<L>([](L& l, C& c) {
                                                                      l.playEffects("hiNuvi");
                                                                      l.send("granny1", "hinuvi");
@@ -212,12 +210,12 @@ std::vector<ClipRow> visit() {
                            holderTo("rufogift")(c);
                        })}}}},
         ClipRow{"trel_NV_rufogift_922",
-                {{4, {clip::cue("talk")}}, {31, {with<L>(talkLoop(1, true))}}, {35, {with<L>([](L& l, C& c) {
-                                                                                    c.stop();
-                                                                                    l.send("granny1",
-                                                                                           "justnow");
-                                                                                    holderTo("lookgranny")(c);
-                                                                                })}}}},
+                {{4, {clip::cue("talk")}},
+                 {31, {with<L>(talkLoop(1, true))}},
+                 {35, {stop(), with<L>([](L& l, C& c) {
+                           l.send("granny1", "justnow");
+                           holderTo("lookgranny")(c);
+                       })}}}},
         ClipRow{"Mc_GmD1justnow_884",
                 {{4, {clip::cue("grannyYes")}},
                  {26, {with<L>(talkLoop(1))}},
@@ -268,12 +266,11 @@ std::vector<ClipRow> visit() {
                                                                          l.setGHintPos(276, 132);
                                                                          holderTo("normal")(c);
                                                                      })}}}},
-        ClipRow{"gogranny_879", {{10, {with<L>([](L& l, C& c) {
-                                      c.stop();
-                                      l.resetHint();
-                                      l.send("nuvi", "normal");
-                                      l.showHint("h_cribtoy");
-                                  })}}}},
+        ClipRow{"gogranny_879", {{10, {stop(), with<L>([](L& l, C& c) {
+                                           l.resetHint();
+                                           l.send("nuvi", "normal");
+                                           l.showHint("h_cribtoy");
+                                       })}}}},
         ClipRow{"NV_Thinkbed_908", {{15, {with<L>(loopThen(2, [](L&, C& c) { holderTo("chutki")(c); }))}}}},
         ClipRow{"trel_cribtoy_939",
                 {{1, {[](C& c) {
@@ -373,21 +370,22 @@ std::vector<ClipRow> gym() {
                                         l.send("granny2", "nicegym");
                                     }))}}}},
         ClipRow{"Mc_nicegym_885",
-                {{4, {clip::cue("goodWork")}}, {26, {with<L>(talkLoop(1))}}, {30, {with<L>([](L& l, C& c) {
-                                                                                  c.stop();
-                                                                                  l.send("nuvi3", "ty");
-                                                                                  holderTo("normal")(c);
-                                                                              })}}}},
+                {{4, {clip::cue("goodWork")}},
+                 {26, {with<L>(talkLoop(1))}},
+                 {30, {stop(), with<L>([](L& l, C& c) {
+                           l.send("nuvi3", "ty");
+                           holderTo("normal")(c);
+                       })}}}},
         ClipRow{"NV_1Nicegiftcopy_962", {{4, {clip::cue("thanks")}}, {30, {stop(), with<L>([](L& l, C& c) {
                                                                                l.send("granny2",
                                                                                       "fr_shopping");
                                                                                holderTo("lookgranny")(c);
                                                                            })}}}},
-        ClipRow{"Mc_fr_shoppingcopy_886", {{32, {with<L>(talkLoop(2))}}, {35, {with<L>([](L& l, C& c) {
-                                                                              c.stop();
-                                                                              l.send("nuvi3", "yes");
-                                                                              holderTo("normal")(c);
-                                                                          })}}}},
+        ClipRow{"Mc_fr_shoppingcopy_886",
+                {{32, {with<L>(talkLoop(2))}}, {35, {stop(), with<L>([](L& l, C& c) {
+                                                         l.send("nuvi3", "yes");
+                                                         holderTo("normal")(c);
+                                                     })}}}},
         ClipRow{
             "NV_1Nicesayyes_963",
             {{5, {clip::cue("yes")}}, {30, {stop(), with<L>([](L& l, C& c) {

@@ -187,20 +187,18 @@ std::vector<ClipRow> grannies() {
         ClipRow{"Mc_GmD1nvi_227",
                 {{3, {with<L>([](L& l, C&) { l.playEffects("grannyNuvi"); })}},
                  {29, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
-                 {30, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.showHint("h_granny");
-                      l.send("nuvi2", "normal");
-                      holderTo("normal")(c);
-                  })}}}},
+                 {30, {stop(), with<L>([](L& l, C& c) {
+                           l.showHint("h_granny");
+                           l.send("nuvi2", "normal");
+                           holderTo("normal")(c);
+                       })}}}},
         ClipRow{"Mc_GmD1pinkwall_228",
                 {{34, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
-                 {35, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.playEffects("superb");
-                      l.send("nuvi4", "awesome");
-                      holderTo("normal")(c);
-                  })}}}},
+                 {35, {stop(), with<L>([](L& l, C& c) {
+                           l.playEffects("superb");
+                           l.send("nuvi4", "awesome");
+                           holderTo("normal")(c);
+                       })}}}},
         ClipRow{"Mc_Gmhappy_222", {{9, {with<L>([](L& l, C& c) {
                                         if (!passes(l.talkCount, c, 4)) return;
                                         c.stop();
@@ -220,13 +218,12 @@ std::vector<ClipRow> grannies() {
                                             })}}}},
         ClipRow{"Mc_GmD1nvicopy_229",
                 {{48, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 2, "continuetalk"); })}},
-                 {52, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.playEffects("laugh");
-                      l.playEffects("grannyLaugh");
-                      l.send("nuvi3", "happy");
-                      holderTo("happy")(c);
-                  })}}}},
+                 {52, {stop(), with<L>([](L& l, C& c) {
+                           l.playEffects("laugh");
+                           l.playEffects("grannyLaugh");
+                           l.send("nuvi3", "happy");
+                           holderTo("happy")(c);
+                       })}}}},
     };
 }
 

@@ -206,11 +206,10 @@ std::vector<ClipRow> sideStories() {
 ClipRow momThanked(const char* symbol, int test, int end, const char* then) {
     return {symbol,
             {{test, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 2, "continuetalk"); })}},
-             {end, {with<L>([then](L& l, C& c) {
-                  c.stop();
-                  l.send("nuvi1", "tymom");
-                  l.send("mom", then);
-              })}}}};
+             {end, {stop(), with<L>([then](L& l, C&) {
+                        l.send("nuvi1", "tymom");
+                        l.send("mom", then);
+                    })}}}};
 }
 
 std::vector<ClipRow> family() {
@@ -226,12 +225,11 @@ std::vector<ClipRow> family() {
                                                                      }}}}},
         ClipRow{"Mom_D2copy_427",
                 {{22, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
-                 {23, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.send("nuvi1", "thanku");
-                      l.send("granny1", "normal");
-                      l.send("mom", "looknuvi");
-                  })}}}},
+                 {23, {stop(), with<L>([](L& l, C& c) {
+                           l.send("nuvi1", "thanku");
+                           l.send("granny1", "normal");
+                           l.send("mom", "looknuvi");
+                       })}}}},
         momThanked("Mom_D2copy2_429", 27, 30, "normal"),
         momThanked("Mom_Ddddd_430", 32, 35, "looknuvi"),
         ClipRow{"Mom_normalwowlightcopy_415", {{17, {[](C& c) {

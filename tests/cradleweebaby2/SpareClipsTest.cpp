@@ -321,6 +321,12 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
          {},
          labels({{"nuvi1", "tymom"}, {"mom", "looknuvi"}})},
         {"Mc_lookwallcopy_457", 5, 7, 8, "normal"},
+        // Granny's and Mom's end frames hold wherever they stand.
+        {"Mc_GmD1nvi_227", 3, 29, 30, "shot"},
+        {"Mc_GmD1nvicopy_229", 5, 51, 52, "shot"},
+        {"grnnycome_872", 4, 9, 10, "shot"},
+        {"trel_NV_rufogift_922", 5, 34, 35, "shot"},
+        {"Mom_D2copy_427", 3, 22, 23, "shot"},
     };
     std::map<std::string, Art> art;
     for (const auto& c : cases)
