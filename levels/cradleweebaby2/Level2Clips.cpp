@@ -143,20 +143,13 @@ std::vector<ClipRow> nuvis() {
     };
 }
 
-// The laughs of levels 2 and 5: a counted laugh on the level's talkCount (five passes, or level 5's own
-// count); at its end level 2 opens Rufo's cupboard wish after the new nappy and otherwise has nothing to
-// answer, level 5 answers with afterLaugh. In any other level the clip laughs on by itself.
+// The laughs of levels 2 and 5: a counted laugh on the level's talkCount (five passes on the changing
+// table, the clip's own count in the room), to which the room answers with afterLaugh. In any other level
+// the clip laughs on by itself.
 ClipRow sharedLaugh(std::string symbol, int test, int roomLimit, Steps first = {}) {
     ClipRow row{std::move(symbol),
                 {{test,
-                  {with<L>([](L& l, C& c) {
-                       if (!passes(l.talkCount, c, 4)) return;
-                       c.stop();
-                       if (l.hintLabel() != "h_newnappy") return;
-                       l.showMHint("h_cupboard");
-                       l.setMHintPos(497, 298);
-                       holderTo("normal")(c);
-                   }),
+                  {with<L>([](L& l, C& c) { tableLaughEnds(l, c, true); }),
                    with<Step5_CradleweeBaby2>([roomLimit](Step5_CradleweeBaby2& l, C& c) {
                        if (!passes(l.talkCount, c, roomLimit)) return;
                        c.stop();
@@ -415,6 +408,15 @@ std::vector<ClipRow> closeUp() {
 }
 
 } // namespace
+
+void tableLaughEnds(Step2_CradleweeBaby2& l, Clip& c, bool placesBubble) {
+    if (!passes(l.talkCount, c, 4)) return;
+    c.stop();
+    if (l.hintLabel() != "h_newnappy") return;
+    l.showMHint("h_cupboard");
+    if (placesBubble) l.setMHintPos(497, 298);
+    holderTo("normal")(c);
+}
 
 std::vector<ClipRow> level2Clips() {
     std::vector<ClipRow> all;

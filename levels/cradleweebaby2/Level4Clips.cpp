@@ -59,15 +59,6 @@ Steps awesome() {
             })};
 }
 
-// At the end of a five-pass laugh on the changing table, Rufo asks for the cupboard after the new nappy.
-void tableLaughEnds(Step2_CradleweeBaby2& l, C& c) {
-    if (!passes(l.talkCount, c, 4)) return;
-    c.stop();
-    if (l.hintLabel() != "h_newnappy") return;
-    l.showMHint("h_cupboard");
-    holderTo("normal")(c);
-}
-
 std::vector<ClipRow> nuvis() {
     return {
         ClipRow{"NV_ballplay_190",
@@ -94,7 +85,9 @@ std::vector<ClipRow> nuvis() {
                                             else if (wish == "h_cloudlamp")
                                                 l.checkActComplete();
                                         }),
-                                        with<Step2_CradleweeBaby2>(tableLaughEnds)}}}),
+                                        with<Step2_CradleweeBaby2>([](Step2_CradleweeBaby2& l, C& c) {
+                                            tableLaughEnds(l, c, false);
+                                        })}}}),
         dressed("NV_clapcopy_162", {{9, {with<L>([](L& l, C& c) {
                                          if (!passes(l.talkCount, c, 2)) return;
                                          const std::string wish = l.hintLabel();
