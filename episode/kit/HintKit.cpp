@@ -156,7 +156,7 @@ void HintKit::showHint(Asker& a, const std::string& label) {
             bubble->visible = true;
             bubble->gotoAndPlay(2);
         }
-    } else if (bubble && settings_.bubbleShownAtPost) {
+    } else if (bubble && constants_.bubbleShownAtPost.value_or(settings_.bubbleShownAtPost)) {
         bubble->visible = true;
     }
 }

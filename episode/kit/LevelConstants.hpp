@@ -32,6 +32,7 @@ struct LevelConstants {
     // Wishes.
     int firstWishAfter = 0; // frames of the first-wish timer; 0: the level opens by itself
     int bubbleDelay = 5;
+    std::optional<bool> bubbleShownAtPost{}; // hint form; overrides the episode's
     int happyPause = 20;
     std::vector<AskerRow> askers{};
     std::string winClip{}; // the clip whose label wins; empty: the first asker's clip in use

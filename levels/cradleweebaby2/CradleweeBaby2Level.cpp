@@ -174,6 +174,11 @@ void CradleweeBaby2Level::zoneInput(const std::string& path, bool on) {
     if (auto* zone = dynamic_cast<rt::InteractiveObject*>(find(path))) zone->mouseEnabled = on;
 }
 
+bool CradleweeBaby2Level::lies(const std::string& path) const {
+    auto* prop = findClip(path);
+    return prop && prop->currentLabel() != "blank";
+}
+
 void CradleweeBaby2Level::setMusicVolume(int id, double percent) {
     auto* controller = sounds();
     if (!controller || id < 0 || static_cast<std::size_t>(id) >= controller->musics.size()) return;

@@ -1,10 +1,12 @@
-// The clips of level 2: Nuvi's two pose clips and their one-shots, Rufo on the table and in the
-// close-up with his body clips, the dustbin, the flying pig, the rattle, the wrap's folds, the close-up,
-// its item panel and the animations of the items used on Rufo.
+// The clips of level 2: Nuvi's two pose clips and their one-shots, the laughs levels 2 and 5 share, Rufo
+// on the table and in the close-up with his body clips, the dustbin, the flying pig, the rattle, the
+// wrap's folds, the close-up, its item panel and the animations of the items used on Rufo.
 
 #include "BabyClips.hpp"
 #include "LevelClips.hpp"
 #include "Step2_CradleweeBaby2.hpp"
+#include "Step4_CradleweeBaby2.hpp"
+#include "Step5_CradleweeBaby2.hpp"
 
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
@@ -60,10 +62,7 @@ std::vector<ClipRow> nuvis() {
                         {test, {with<L>([limit](L& l, C& c) {
                              if (passes(l.talkCount, c, limit, "continuetalk")) l.stopEffect(S::SOUND_TALK);
                          })}},
-                        {end, {with<L>([then](L& l, C& c) {
-                             c.stop();
-                             then(l, c);
-                         })}}}};
+                        {end, {stop(), with<L>(then)}}}}; // the end frame holds in any level
     };
     return {
         talk("NV_phon_685", 5, "change", 35, 2, 38,
@@ -76,6 +75,11 @@ std::vector<ClipRow> nuvis() {
                  l.showHint("h_milk");
                  l.setHintPos(418, 96);
                  holderTo("Expnormalmilk")(c);
+             }),
+        talk("NV_D01_165", 5, "talk", 42, 2, 45,
+             [](L& l, C& c) {
+                 l.showHint("h_nuvi");
+                 holderTo("normal")(c);
              }),
         ClipRow{"NV_handnosecopy_678", {{15, {with<L>([](L& l, C& c) {
                                              if (!passes(l.talkCount, c, 2)) return;
@@ -111,6 +115,18 @@ std::vector<ClipRow> nuvis() {
                                                      l.zoneInput("hitnuvidrop", true);
                                                      l.send("nuvi1", "Expnormalmilk");
                                                  })}}}},
+        ClipRow{"Babystndstp5laughL_501", {{7, {with<L>([](L& l, C& c) {
+                                                if (!passes(l.talkCount, c, 2)) return;
+                                                c.stop();
+                                                l.send("rufo", "normal");
+                                                holderTo("takecare")(c);
+                                            })}}}},
+        ClipRow{"Babystndstp5talking_671", {{17, {stop(), with<L>([](L& l, C& c) {
+                                                      l.showHint("h_wrap");
+                                                      l.setHintPos(357, 110);
+                                                      holderTo("normal")(c);
+                                                  })}}}},
+        ClipRow{"NVhungry_679", {{39, {stop(), holderTo("toeat")}}}}, // whatever holds it, in any level
         ClipRow{"NVThumbsfhgh_677",
                 {{8, {[](C& c) {
                       if (auto* l = c.targetAs<L>()) l->playEffects("superb");
@@ -124,6 +140,34 @@ std::vector<ClipRow> nuvis() {
                       l->send("rufo", "happy");
                       l->send("nuvi", "happy");
                   }}}}},
+    };
+}
+
+// The laughs of levels 2 and 5: a counted laugh on the level's talkCount (five passes on the changing
+// table, the clip's own count in the room), to which the room answers with afterLaugh. In any other level
+// the clip laughs on by itself.
+ClipRow sharedLaugh(std::string symbol, int test, int roomLimit, Steps first = {}) {
+    ClipRow row{std::move(symbol),
+                {{test,
+                  {with<L>([](L& l, C& c) { tableLaughEnds(l, c, true); }),
+                   with<Step5_CradleweeBaby2>([roomLimit](Step5_CradleweeBaby2& l, C& c) {
+                       if (!passes(l.talkCount, c, roomLimit)) return;
+                       c.stop();
+                       l.afterLaugh();
+                   })}}}};
+    if (!first.empty()) row.frames[1] = std::move(first);
+    return row;
+}
+
+std::vector<ClipRow> sharedLaughs() {
+    return {
+        sharedLaugh("NV_Laughcopy2_205", 7, 4, {with<Step4_CradleweeBaby2>([](Step4_CradleweeBaby2& l, C&) {
+                        l.setDressVisibility();
+                    })}),
+        sharedLaugh("NV_Laughstep5_348", 13, 2, {with<Step5_CradleweeBaby2>([](Step5_CradleweeBaby2& l, C&) {
+                        l.setDressVisibility();
+                    })}),
+        sharedLaugh("trelNV_Laughgift_907", 11, 4),
     };
 }
 
@@ -365,9 +409,18 @@ std::vector<ClipRow> closeUp() {
 
 } // namespace
 
+void tableLaughEnds(Step2_CradleweeBaby2& l, Clip& c, bool placesBubble) {
+    if (!passes(l.talkCount, c, 4)) return;
+    c.stop();
+    if (l.hintLabel() != "h_newnappy") return;
+    l.showMHint("h_cupboard");
+    if (placesBubble) l.setMHintPos(497, 298);
+    holderTo("normal")(c);
+}
+
 std::vector<ClipRow> level2Clips() {
     std::vector<ClipRow> all;
-    for (auto part : {poses(), nuvis(), rufo(), props(), closeUp()})
+    for (auto part : {poses(), nuvis(), sharedLaughs(), rufo(), props(), closeUp()})
         for (auto& s : part)
             all.push_back(std::move(s));
     return all;

@@ -4,6 +4,7 @@
 #include "BabyClips.hpp"
 #include "LevelClips.hpp"
 #include "Step3_CradleweeBaby2.hpp"
+#include "Step4_CradleweeBaby2.hpp"
 
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
@@ -60,6 +61,11 @@ std::vector<ClipRow> poses() {
     };
 }
 
+// The two greetings are also worn in the shop, where their first frame dresses Nuvi.
+Step dressInShop() {
+    return with<Step4_CradleweeBaby2>([](Step4_CradleweeBaby2& l, C&) { l.setDressVisibility(); });
+}
+
 // A counted loop whose end runs `then` (the loop's own stop comes first).
 std::function<void(L&, C&)> loopThen(int limit, std::function<void(L&, C&)> then) {
     return [limit, then](L& l, C& c) {
@@ -86,6 +92,17 @@ void praised(L& l, C& c) {
     } else {
         holderTo("Expnormalball")(c);
     }
+}
+
+// A praise talk after a catch: its words, the talk twice more, then the ball held for the next throw.
+ClipRow praiseTalk(std::string symbol, const char* words) {
+    ClipRow row{std::move(symbol), {{17, {with<L>(talkLoop(2))}}, {20, {with<L>([](L& l, C& c) {
+                                                                       c.stop();
+                                                                       l.checkActComplete();
+                                                                       holderTo("Expnormalball")(c);
+                                                                   })}}}};
+    if (words) row.frames[3] = {clip::cue(words)};
+    return row;
 }
 
 std::vector<ClipRow> playing() {
@@ -121,44 +138,41 @@ std::vector<ClipRow> playing() {
                                         holderTo("normal")(c);
                                     }))}}}},
         ClipRow{"NV_D01copy_676",
-                {{10, {clip::cue("talk")}}, {34, {with<L>(talkLoop(2, true))}}, {38, {with<L>([](L& l, C& c) {
-                                                                                     c.stop();
-                                                                                     l.showHint("h_ball1");
-                                                                                     l.setHintPos(214, 153);
-                                                                                     holderTo("normal")(c);
-                                                                                 })}}}},
+                {{10, {clip::cue("talk")}},
+                 {34, {with<L>(talkLoop(2, true))}},
+                 {38, {stop(), with<L>([](L& l, C& c) {
+                           l.showHint("h_ball1");
+                           l.setHintPos(214, 153);
+                           holderTo("normal")(c);
+                       })}}}},
         ClipRow{"NV_ballcatch_909",
-                {{16, {clip::cue("ballToss2")}}, {18, {clip::cue("jump")}}, {20, {with<L>([](L& l, C& c) {
-                                                                                 c.stop();
-                                                                                 if (l.hitAttempt >= 1 &&
-                                                                                     l.hitAttempt <= 3) {
-                                                                                     l.mark(true);
-                                                                                     l.playEffects(
-                                                                                         "rightSelect");
-                                                                                 }
-                                                                                 l.positiveExpression();
-                                                                             })}}}},
+                {{16, {clip::cue("ballToss2")}},
+                 {18, {clip::cue("jump")}},
+                 {20, {stop(), with<L>([](L& l, C& c) {
+                           if (l.hitAttempt >= 1 && l.hitAttempt <= 3) {
+                               l.mark(true);
+                               l.playEffects("rightSelect");
+                           }
+                           l.positiveExpression();
+                       })}}}},
         ClipRow{"NV_ballcatch2_911",
                 {{14, {clip::cue("jump")}},
                  {16, {clip::cue("ballHit")}},
                  {23, {clip::cue("ballHit2")}},
-                 {31, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.afterBallCatch1();
-                  })}}}},
+                 {31, {stop(), with<L>([](L& l, C& c) { l.afterBallCatch1(); })}}}},
         ClipRow{"NV_ballcatch3_912",
                 {{14, {clip::cue("ballHit")}},
                  {15, {clip::cue("jump")}},
                  {20, {clip::cue("ballHit2")}},
-                 {30, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.afterBallCatch2();
-                  })}}}},
+                 {30, {stop(), with<L>([](L& l, C& c) { l.afterBallCatch2(); })}}}},
         ClipRow{"NV_hurraywithball_927", {{1, {clip::cue("yes")}}, {14, {with<L>(praised)}}}},
         ClipRow{"NV_yeahwidball_928", {{1, {clip::cue("hurray")}}, {15, {with<L>([](L& l, C& c) {
                                                                         l.stopEffect(S::SOUND_HURRAY);
                                                                         praised(l, c);
                                                                     })}}}},
+        praiseTalk("NV_ballcatchdoilog_913", "good"),
+        praiseTalk("NV_ballcatchdoilogsuperb_914", nullptr),
+        praiseTalk("NV_ballcatchwelldone_915", "wellDone"),
         ClipRow{"NV_No2_161", {{4, {clip::cue("no")}}, {23, {with<L>([](L& l, C& c) {
                                                             c.stop();
                                                             l.checkActComplete();
@@ -174,41 +188,41 @@ std::vector<ClipRow> playing() {
 
 std::vector<ClipRow> visit() {
     return {
-        ClipRow{"grnnycome_872", {{10, {with<L>([](L& l, C& c) {
-                                       c.stop();
-                                       l.send("nuvi", "look grany happy");
-                                   })}}}},
-        ClipRow{"NV_lookgranyhappy_178", {{15, {with<L>([](L& l, C& c) {
-                                               l.playEffects("hiNuvi");
-                                               l.send("granny1", "hinuvi");
-                                               l.send("crib", "normal");
-                                               l.send("gift", 1);
-                                               holderTo("lookgranny")(c);
-                                           })}}}},
-        ClipRow{"Mc_GmD1copy_882", {{27, {with<L>(talkLoop(1))}}, {31, {with<L>([](L& l, C& c) {
-                                                                       c.stop();
-                                                                       l.send("nuvi", "higranny");
-                                                                       holderTo("looknuvi")(c);
-                                                                   })}}}},
+        ClipRow{"grnnycome_872",
+                {{10, {stop(), with<L>([](L& l, C& c) { l.send("nuvi", "look grany happy"); })}}}},
+        ClipRow{"NV_lookgranyhappy_178", {{1, {dressInShop()}}, {15, {with<L>([](L& l, C& c) {
+                                                                     l.playEffects("hiNuvi");
+                                                                     l.send("granny1", "hinuvi");
+                                                                     l.send("crib", "normal");
+                                                                     l.send("gift", 1);
+                                                                     holderTo("lookgranny")(c);
+                                                                 })}}}},
+        ClipRow{"Mc_GmD1copy_882", {{27, {with<L>(talkLoop(1))}}, {31, {stop(), with<L>([](L& l, C& c) {
+                                                                            l.send("nuvi", "higranny");
+                                                                            holderTo("looknuvi")(c);
+                                                                        })}}}},
         ClipRow{"NV_higranny_180",
-                {{4, {clip::cue("nuviHi")}}, {22, {with<L>(talkLoop(1))}}, {27, {with<L>([](L& l, C& c) {
-                                                                                c.stop();
-                                                                                l.send("granny1", "looknuvi");
-                                                                                holderTo("rufogift")(c);
-                                                                            })}}}},
+                {{1, {dressInShop()}},
+                 {4, {clip::cue("nuviHi")}},
+                 {22, {with<L>(talkLoop(1))}},
+                 {27, {stop(), with<L>([](L& l, C& c) {
+                           l.send("granny1", "looknuvi");
+                           holderTo("rufogift")(c);
+                       })}}}},
         ClipRow{"trel_NV_rufogift_922",
-                {{4, {clip::cue("talk")}}, {31, {with<L>(talkLoop(1, true))}}, {35, {with<L>([](L& l, C& c) {
-                                                                                    c.stop();
-                                                                                    l.send("granny1",
-                                                                                           "justnow");
-                                                                                    holderTo("lookgranny")(c);
-                                                                                })}}}},
+                {{4, {clip::cue("talk")}},
+                 {31, {with<L>(talkLoop(1, true))}},
+                 {35, {stop(), with<L>([](L& l, C& c) {
+                           l.send("granny1", "justnow");
+                           holderTo("lookgranny")(c);
+                       })}}}},
         ClipRow{"Mc_GmD1justnow_884",
-                {{4, {clip::cue("grannyYes")}}, {26, {with<L>(talkLoop(1))}}, {30, {with<L>([](L& l, C& c) {
-                                                                                   c.stop();
-                                                                                   l.send("nuvi", "lookcrib");
-                                                                                   holderTo("normal")(c);
-                                                                               })}}}},
+                {{4, {clip::cue("grannyYes")}},
+                 {26, {with<L>(talkLoop(1))}},
+                 {30, {stop(), with<L>([](L& l, C& c) {
+                           l.send("nuvi", "lookcrib");
+                           holderTo("normal")(c);
+                       })}}}},
         ClipRow{"NV_lookgiftandcrib_921", {{15, {with<L>([](L& l, C& c) {
                                                 l.showHint("h_gift");
                                                 l.mirrorHint(); // mirrored for the rest of the level
@@ -242,24 +256,21 @@ std::vector<ClipRow> visit() {
                                         l.send("nuvi", "lookgranny");
                                         l.send("granny1", "lookrufo");
                                     }))}}}},
-        ClipRow{"Mc_GmD1_878", {{31, {with<L>(talkLoop(2))}}, {35, {with<L>([](L& l, C& c) {
-                                                                   c.stop();
-                                                                   l.send("nuvi", "ok");
-                                                                   holderTo("looknuvi")(c);
-                                                               })}}}},
-        ClipRow{"NV_sayokgranny_923", {{4, {clip::cue("ok")}}, {25, {with<L>([](L& l, C& c) {
-                                                                    c.stop();
-                                                                    l.send("granny1", "normal");
-                                                                    l.showGHint("h_granny");
-                                                                    l.setGHintPos(276, 132);
-                                                                    holderTo("normal")(c);
-                                                                })}}}},
-        ClipRow{"gogranny_879", {{10, {with<L>([](L& l, C& c) {
-                                      c.stop();
-                                      l.resetHint();
-                                      l.send("nuvi", "normal");
-                                      l.showHint("h_cribtoy");
-                                  })}}}},
+        ClipRow{"Mc_GmD1_878", {{31, {with<L>(talkLoop(2))}}, {35, {stop(), with<L>([](L& l, C& c) {
+                                                                        l.send("nuvi", "ok");
+                                                                        holderTo("looknuvi")(c);
+                                                                    })}}}},
+        ClipRow{"NV_sayokgranny_923", {{4, {clip::cue("ok")}}, {25, {stop(), with<L>([](L& l, C& c) {
+                                                                         l.send("granny1", "normal");
+                                                                         l.showGHint("h_granny");
+                                                                         l.setGHintPos(276, 132);
+                                                                         holderTo("normal")(c);
+                                                                     })}}}},
+        ClipRow{"gogranny_879", {{10, {stop(), with<L>([](L& l, C& c) {
+                                           l.resetHint();
+                                           l.send("nuvi", "normal");
+                                           l.showHint("h_cribtoy");
+                                       })}}}},
         ClipRow{"NV_Thinkbed_908", {{15, {with<L>(loopThen(2, [](L&, C& c) { holderTo("chutki")(c); }))}}}},
         ClipRow{"trel_cribtoy_939",
                 {{1, {[](C& c) {
@@ -302,24 +313,27 @@ std::vector<ClipRow> gym() {
                                         l.zoneInput("pipe", false);
                                         holderTo("normal")(c);
                                     }))}}}},
-        ClipRow{"NV_Normalthumbsup_964", {{15, {with<L>([](L& l, C& c) {
-                                               c.stop();
-                                               l.resetHint();
-                                               l.showHint("h_pillow");
-                                               holderTo("normal")(c);
-                                           })}}}},
-        ClipRow{"NV_wowcopy_959", {{13, {with<L>([](L& l, C& c) {
-                                        c.stop();
-                                        l.zoneInput("pipe", true);
-                                        l.showHint("h_candy");
-                                        holderTo("normal")(c);
-                                    })}}}},
+        ClipRow{"NV_Normalthumbsup_964", {{15, {stop(), with<L>([](L& l, C& c) {
+                                                    l.resetHint();
+                                                    l.showHint("h_pillow");
+                                                    holderTo("normal")(c);
+                                                })}}}},
+        ClipRow{"NV_wowcopy_959", {{13, {stop(), with<L>([](L& l, C& c) {
+                                             l.zoneInput("pipe", true);
+                                             l.showHint("h_candy");
+                                             holderTo("normal")(c);
+                                         })}}}},
         ClipRow{"NV_Normallollyy_965", {{32, {with<L>([](L& l, C& c) {
                                              if (!passes(l.talkCount, c, 2)) return;
                                              l.zoneInput("pipe", true);
                                              l.showHint("h_pipe");
                                              holderTo("normal")(c);
                                          })}}}},
+        ClipRow{"NV_lollypop_930", {{34, {with<L>([](L& l, C& c) {
+                                         if (!passes(l.talkCount, c, 2)) return;
+                                         l.showHint("h_pipe");
+                                         holderTo("normal")(c);
+                                     })}}}},
         ClipRow{"NV_clap_960",
                 {{7,
                   {with<L>(loopThen(4,
@@ -329,11 +343,12 @@ std::vector<ClipRow> gym() {
                                     }))}}}},
         ClipRow{"NVhurrycopy_956", {{9, {with<L>(loopThen(4, [](L&, C& c) { holderTo("madehouse")(c); }))}}}},
         ClipRow{"NV_D01copy2_955",
-                {{5, {clip::cue("ready")}}, {26, {with<L>(talkLoop(2, true))}}, {30, {with<L>([](L& l, C& c) {
-                                                                                     c.stop();
-                                                                                     l.showHint("h_rufo");
-                                                                                     holderTo("normal")(c);
-                                                                                 })}}}},
+                {{5, {clip::cue("ready")}},
+                 {26, {with<L>(talkLoop(2, true))}},
+                 {30, {stop(), with<L>([](L& l, C& c) {
+                           l.showHint("h_rufo");
+                           holderTo("normal")(c);
+                       })}}}},
         ClipRow{"NV_toyclap_961",
                 {{7,
                   {with<L>(loopThen(4,
@@ -355,30 +370,31 @@ std::vector<ClipRow> gym() {
                                         l.send("granny2", "nicegym");
                                     }))}}}},
         ClipRow{"Mc_nicegym_885",
-                {{4, {clip::cue("goodWork")}}, {26, {with<L>(talkLoop(1))}}, {30, {with<L>([](L& l, C& c) {
-                                                                                  c.stop();
-                                                                                  l.send("nuvi3", "ty");
-                                                                                  holderTo("normal")(c);
-                                                                              })}}}},
-        ClipRow{"NV_1Nicegiftcopy_962", {{4, {clip::cue("thanks")}}, {30, {with<L>([](L& l, C& c) {
-                                                                          c.stop();
-                                                                          l.send("granny2", "fr_shopping");
-                                                                          holderTo("lookgranny")(c);
-                                                                      })}}}},
-        ClipRow{"Mc_fr_shoppingcopy_886", {{32, {with<L>(talkLoop(2))}}, {35, {with<L>([](L& l, C& c) {
-                                                                              c.stop();
-                                                                              l.send("nuvi3", "yes");
-                                                                              holderTo("normal")(c);
-                                                                          })}}}},
-        ClipRow{"NV_1Nicesayyes_963",
-                {{5, {clip::cue("yes")}}, {30, {with<L>([](L& l, C& c) {
-                                               c.stop();
-                                               l.send("granny2", "happy");
-                                               for (const char* word : {"grannyLaugh", "laugh", "rufoLaugh"})
-                                                   l.playEffects(word);
-                                               l.send("gym.rufo", "laugh");
-                                               holderTo("happy")(c);
-                                           })}}}},
+                {{4, {clip::cue("goodWork")}},
+                 {26, {with<L>(talkLoop(1))}},
+                 {30, {stop(), with<L>([](L& l, C& c) {
+                           l.send("nuvi3", "ty");
+                           holderTo("normal")(c);
+                       })}}}},
+        ClipRow{"NV_1Nicegiftcopy_962", {{4, {clip::cue("thanks")}}, {30, {stop(), with<L>([](L& l, C& c) {
+                                                                               l.send("granny2",
+                                                                                      "fr_shopping");
+                                                                               holderTo("lookgranny")(c);
+                                                                           })}}}},
+        ClipRow{"Mc_fr_shoppingcopy_886",
+                {{32, {with<L>(talkLoop(2))}}, {35, {stop(), with<L>([](L& l, C& c) {
+                                                         l.send("nuvi3", "yes");
+                                                         holderTo("normal")(c);
+                                                     })}}}},
+        ClipRow{
+            "NV_1Nicesayyes_963",
+            {{5, {clip::cue("yes")}}, {30, {stop(), with<L>([](L& l, C& c) {
+                                                l.send("granny2", "happy");
+                                                for (const char* word : {"grannyLaugh", "laugh", "rufoLaugh"})
+                                                    l.playEffects(word);
+                                                l.send("gym.rufo", "laugh");
+                                                holderTo("happy")(c);
+                                            })}}}},
     };
 }
 

@@ -3,6 +3,7 @@
 
 #include "BabyClips.hpp"
 #include "LevelClips.hpp"
+#include "Step2_CradleweeBaby2.hpp"
 #include "Step3_CradleweeBaby2.hpp"
 #include "Step4_CradleweeBaby2.hpp"
 #include "Step5_CradleweeBaby2.hpp"
@@ -39,6 +40,25 @@ ClipRow dressed(std::string symbol, std::map<int, Steps> frames) {
     return {std::move(symbol), std::move(frames)};
 }
 
+// The thumbs-up: it holds in any level; in the shop Granny then calls Nuvi (level 2 has nothing to
+// answer it with).
+Steps thumbsUp() {
+    return {stop(), with<L>([](L& l, C& c) {
+                l.send("granny1", "nuvi");
+                holderTo("look granny")(c);
+            })};
+}
+
+// "Awesome": it holds in any level; in the shop Nuvi and Granny laugh.
+Steps awesome() {
+    return {stop(), with<L>([](L& l, C& c) {
+                l.playEffects("laugh");
+                l.playEffects("grannyLaugh");
+                l.send("granny1", "laugh");
+                holderTo("laugh1")(c);
+            })};
+}
+
 std::vector<ClipRow> nuvis() {
     return {
         ClipRow{"NV_ballplay_190",
@@ -55,15 +75,19 @@ std::vector<ClipRow> nuvis() {
                       l.zoneInput("hitpickball", true);
                       holderTo("normalball")(c);
                   })}}}},
-        dressed("NV_Laughnuvi4_143", {{7, {with<L>([](L& l, C& c) {
-                                           if (!passes(l.talkCount, c, 4)) return;
-                                           c.stop();
-                                           const std::string wish = l.hintLabel();
-                                           if (wish == "h_ball1")
-                                               l.checkComplete();
-                                           else if (wish == "h_cloudlamp")
-                                               l.checkActComplete();
-                                       })}}}),
+        dressed("NV_Laughnuvi4_143", {{7,
+                                       {with<L>([](L& l, C& c) {
+                                            if (!passes(l.talkCount, c, 4)) return;
+                                            c.stop();
+                                            const std::string wish = l.hintLabel();
+                                            if (wish == "h_ball1")
+                                                l.checkComplete();
+                                            else if (wish == "h_cloudlamp")
+                                                l.checkActComplete();
+                                        }),
+                                        with<Step2_CradleweeBaby2>([](Step2_CradleweeBaby2& l, C& c) {
+                                            tableLaughEnds(l, c, false);
+                                        })}}}),
         dressed("NV_clapcopy_162", {{9, {with<L>([](L& l, C& c) {
                                          if (!passes(l.talkCount, c, 2)) return;
                                          const std::string wish = l.hintLabel();
@@ -113,46 +137,41 @@ std::vector<ClipRow> nuvis() {
                       l.showHint("h_moonlamp1");
                       holderTo("normal")(c);
                   })}}}},
-        dressed("NVThumbs_174", {{23, {with<L>([](L& l, C& c) {
-                                      c.stop();
-                                      l.send("granny1", "nuvi");
-                                      holderTo("look granny")(c);
-                                  })}}}),
-        ClipRow{"NVsayawesome_177", {{20, {with<L>([](L& l, C& c) {
-                                          c.stop();
-                                          l.playEffects("laugh");
-                                          l.playEffects("grannyLaugh");
-                                          l.send("granny1", "laugh");
-                                          holderTo("laugh1")(c);
-                                      })}}}},
+        dressed("NVThumbs_174", {{23, thumbsUp()}}),
+        dressed("NVthumbsupcopy_175", {{22, thumbsUp()}}),
+        ClipRow{"NVsayawesome_177", {{20, awesome()}}},
+        dressed("NVthumbsuplookinggranny_176", {{20, awesome()}}),
+        dressed("NV_tensebagcopy_150", {}),
+        dressed("NV_sobbagcopy_152", {}),
         dressed("NV_Laughnuvi4copy_208", {}),
         ClipRow{"NV_Normallookbednormalcopy_184", {{17, {with<L>([](L& l, C& c) {
                                                         l.playEffects("wow");
                                                         holderTo("wow look bed")(c);
                                                     })}}}},
-        ClipRow{"NV_wowbed_204", {{13, {with<L>([](L& l, C& c) {
-                                       c.stop();
-                                       l.playEffects("grannyLaugh");
-                                       l.send("granny2", "laugh2");
-                                       holderTo("normal")(c);
-                                   })}}}},
+        ClipRow{"NV_wowbed_204", {{13, {stop(), with<L>([](L& l, C& c) {
+                                            l.playEffects("grannyLaugh");
+                                            l.send("granny2", "laugh2");
+                                            holderTo("normal")(c);
+                                        })}}}},
         dressed("NVhurrystep4_173", {{9, {with<L>([](L& l, C& c) {
                                           if (!passes(l.talkCount, c, 2)) return;
                                           c.stop();
                                           holderTo("ty")(c);
                                       })}}}),
+        // Also on the changing table, where it talks once through and holds with the talk still on.
         ClipRow{"NV_Normallooktopcopy2_167",
-                {{7, {with<L>([](L& l, C&) { l.playEffects("talk"); })}},
+                {{7,
+                  {with<L>([](L& l, C&) { l.playEffects("talk"); }),
+                   with<Step2_CradleweeBaby2>([](Step2_CradleweeBaby2& l, C&) { l.playEffects("talk"); })}},
                  {27, {with<L>([](L& l, C& c) {
                       if (passes(l.talkCount, c, 1, "continuetalk")) l.stopEffect(S::SOUND_TALK);
                   })}},
-                 {30, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.playEffects("laugh");
-                      l.playEffects("grannyLaugh");
-                      l.send("granny2", "happy");
-                      holderTo("happy")(c);
-                  })}}}},
+                 {30, {stop(), with<L>([](L& l, C& c) {
+                           l.playEffects("laugh");
+                           l.playEffects("grannyLaugh");
+                           l.send("granny2", "happy");
+                           holderTo("happy")(c);
+                       })}}}},
     };
 }
 
@@ -161,20 +180,18 @@ std::vector<ClipRow> grannies() {
         ClipRow{"Mc_GmD1nvi_227",
                 {{3, {with<L>([](L& l, C&) { l.playEffects("grannyNuvi"); })}},
                  {29, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
-                 {30, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.showHint("h_granny");
-                      l.send("nuvi2", "normal");
-                      holderTo("normal")(c);
-                  })}}}},
+                 {30, {stop(), with<L>([](L& l, C& c) {
+                           l.showHint("h_granny");
+                           l.send("nuvi2", "normal");
+                           holderTo("normal")(c);
+                       })}}}},
         ClipRow{"Mc_GmD1pinkwall_228",
                 {{34, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
-                 {35, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.playEffects("superb");
-                      l.send("nuvi4", "awesome");
-                      holderTo("normal")(c);
-                  })}}}},
+                 {35, {stop(), with<L>([](L& l, C& c) {
+                           l.playEffects("superb");
+                           l.send("nuvi4", "awesome");
+                           holderTo("normal")(c);
+                       })}}}},
         ClipRow{"Mc_Gmhappy_222", {{9, {with<L>([](L& l, C& c) {
                                         if (!passes(l.talkCount, c, 4)) return;
                                         c.stop();
@@ -194,13 +211,12 @@ std::vector<ClipRow> grannies() {
                                             })}}}},
         ClipRow{"Mc_GmD1nvicopy_229",
                 {{48, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 2, "continuetalk"); })}},
-                 {52, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.playEffects("laugh");
-                      l.playEffects("grannyLaugh");
-                      l.send("nuvi3", "happy");
-                      holderTo("happy")(c);
-                  })}}}},
+                 {52, {stop(), with<L>([](L& l, C& c) {
+                           l.playEffects("laugh");
+                           l.playEffects("grannyLaugh");
+                           l.send("nuvi3", "happy");
+                           holderTo("happy")(c);
+                       })}}}},
     };
 }
 

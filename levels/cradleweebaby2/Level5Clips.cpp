@@ -56,33 +56,28 @@ std::vector<ClipRow> room() {
                 {{5, {with<L>([](L& l, C&) { l.playEffects("talk"); })}},
                  {6, {with<L>([](L& l, C&) { ++l.talkCount; })}},
                  {37, {with<L>([](L& l, C& c) { talk(l, c, 2, S::SOUND_TALK); })}},
-                 {40, {with<L>([](L&, C& c) {
-                      c.stop();
-                      holderTo("callmom")(c);
-                  })}}}},
+                 {40, {stop(), with<L>([](L&, C& c) { holderTo("callmom")(c); })}}}},
         ClipRow{"NV_Normalmom_408",
                 {{4, {with<L>([](L& l, C&) { l.playEffects("nuviMom"); })}},
                  {27, {with<L>([](L& l, C& c) {
                       if (l.talkCount < 1) l.playEffects("nuviMom");
                       talk(l, c, 1, S::SOUND_NUVIMOM);
                   })}},
-                 {30, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.stopEffect(S::SOUND_NUVIMOM);
-                      l.playEffects("appear");
-                      l.send("granny1", "come");
-                      l.send("mom", "come");
-                  })}}}},
+                 {30, {stop(), with<L>([](L& l, C& c) {
+                           l.stopEffect(S::SOUND_NUVIMOM);
+                           l.playEffects("appear");
+                           l.send("granny1", "come");
+                           l.send("mom", "come");
+                       })}}}},
         ClipRow{"NV_thanku_387",
                 {{4, {with<L>([](L& l, C&) { l.playEffects("thanks"); })}},
                  {22, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
-                 {23, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.showHint("h_rufo");
-                      l.setHintPos(507, 152);
-                      l.send("mom", "normalrufo");
-                      holderTo("normal")(c);
-                  })}}}},
+                 {23, {stop(), with<L>([](L& l, C& c) {
+                           l.showHint("h_rufo");
+                           l.setHintPos(507, 152);
+                           l.send("mom", "normalrufo");
+                           holderTo("normal")(c);
+                       })}}}},
         ClipRow{"NV_lookrufo_352", {{17, {with<L>([](L& l, C& c) {
                                          if (!passes(l.talkCount, c, 1)) return;
                                          c.stop();
@@ -91,14 +86,6 @@ std::vector<ClipRow> room() {
                                          l.send("mom", "normal");
                                          l.send("nuvi1", "laugh");
                                      })}}}},
-        ClipRow{"NV_Laughstep5_348",
-                {{1, {with<L>([](L& l, C&) { l.setDressVisibility(); })}}, {13, {with<L>([](L& l, C& c) {
-                                                                                if (!passes(l.talkCount, c,
-                                                                                            2))
-                                                                                    return;
-                                                                                c.stop();
-                                                                                l.afterLaugh();
-                                                                            })}}}},
         // The finger snap of levels 3 and 5: each asks for its own next wish.
         ClipRow{"NV_Normalcutkii_187",
                 {{7, {[](C& c) {
@@ -140,16 +127,89 @@ std::vector<ClipRow> room() {
                  {8, {with<L>([](L& l, C&) { l.playEffects("awesome"); })}},
                  {36, {with<L>([](L& l, C& c) { talk(l, c, 1, S::SOUND_TALK); })}},
                  {37, {with<L>([](L& l, C&) { l.send("dailog", "blank"); })}},
-                 {39, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.send("mom", "laugh");
-                      l.send("granny1", "happy");
-                      for (const char* cue : {"laugh", "rufoLaugh", "momLaugh", "grannyLaugh"})
-                          l.playEffects(cue);
-                      l.send("crib.crib", "laugh");
-                      holderTo("happy")(c);
-                  })}}}},
+                 {39, {stop(), with<L>([](L& l, C& c) {
+                           l.send("mom", "laugh");
+                           l.send("granny1", "happy");
+                           for (const char* cue : {"laugh", "rufoLaugh", "momLaugh", "grannyLaugh"})
+                               l.playEffects(cue);
+                           l.send("crib.crib", "laugh");
+                           holderTo("happy")(c);
+                       })}}}},
+        // The ending reached by thanking Mom instead: everyone laughs and Nuvi wins.
+        ClipRow{"NV_thankuMOM_388",
+                {{4, {with<L>([](L& l, C&) { l.playEffects("thanks"); })}},
+                 {23, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
+                 {26, {stop(), with<L>([](L& l, C& c) {
+                           for (const char* cue : {"laugh", "rufoLaugh", "grannyLaugh", "momLaugh"})
+                               l.playEffects(cue);
+                           l.send("granny1", "happy");
+                           l.send("mom", "happy");
+                           l.send("crib.crib", "laugh");
+                           holderTo("happy")(c);
+                       })}}}},
     };
+}
+
+// Two side stories of the room that its wishes never start: the snake toy that makes Rufo cry, and the
+// phone call; and two bag poses of no step.
+std::vector<ClipRow> sideStories() {
+    const auto bag = [](const char* symbol, bool reports) {
+        return ClipRow{symbol, {{17, {with<L>([reports](L& l, C& c) {
+                                     if (!passes(l.talkCount, c, 2)) return;
+                                     c.stop();
+                                     if (reports) l.checkActComplete();
+                                 })}}}};
+    };
+    return {
+        ClipRow{"NV_toyplay_392",
+                {{1, {with<L>([](L& l, C&) { l.clip("crib").visible = false; })}},
+                 {15, {stop(), with<L>([](L& l, C& c) {
+                           if (!passes(l.talkCount, c, 2)) return;
+                           l.clip("crib").visible = true;
+                           l.send("crib.snake", 1);
+                           l.playEffects("rufoCry");
+                           l.send("crib.crib", "cry");
+                           l.send("granny1", "tense");
+                           l.send("mom", "tense");
+                           holderTo("sad")(c);
+                       })}}}},
+        ClipRow{"NV_tensebagsad_349", {{19, {with<L>([](L& l, C& c) {
+                                            if (!passes(l.talkCount, c, 2)) return;
+                                            c.stop();
+                                            l.send("granny1", "normal");
+                                            l.send("mom", "normal");
+                                            holderTo("normal")(c);
+                                        })}}}},
+        ClipRow{"NV_mopress_373",
+                {{7, {with<L>([](L& l, C&) { l.playEffects("keyPress"); })}},
+                 {15, {stop(), with<L>([](L& l, C& c) {
+                           l.playEffects("conversePopup");
+                           holderTo("call")(c);
+                       })}}}},
+        ClipRow{"NV_mocall_376",
+                {{6, {with<L>([](L& l, C&) { l.playEffects("talk"); })}},
+                 {41, {with<L>([](L& l, C& c) { talk(l, c, 2, S::SOUND_TALK); })}},
+                 {69, {with<L>([](L& l, C& c) {
+                      if (passes(l.talkCount, c, 2, "ok")) l.playEffects("conversePopup");
+                  })}},
+                 {76, {stop(), with<L>([](L& l, C& c) {
+                           l.showHint("h_mobile1");
+                           holderTo("Expnormalmobile")(c);
+                       })}}}},
+        bag("NV_Normalbagcopy3_136", false),
+        bag("NV_Normalbagcopy4_192", true),
+    };
+}
+
+// A talk of Mom's that Nuvi answers with her thanks, which ends the level (no pose of the room's story
+// shows it).
+ClipRow momThanked(const char* symbol, int test, int end, const char* then) {
+    return {symbol,
+            {{test, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 2, "continuetalk"); })}},
+             {end, {stop(), with<L>([then](L& l, C&) {
+                        l.send("nuvi1", "tymom");
+                        l.send("mom", then);
+                    })}}}};
 }
 
 std::vector<ClipRow> family() {
@@ -165,12 +225,13 @@ std::vector<ClipRow> family() {
                                                                      }}}}},
         ClipRow{"Mom_D2copy_427",
                 {{22, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
-                 {23, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.send("nuvi1", "thanku");
-                      l.send("granny1", "normal");
-                      l.send("mom", "looknuvi");
-                  })}}}},
+                 {23, {stop(), with<L>([](L& l, C& c) {
+                           l.send("nuvi1", "thanku");
+                           l.send("granny1", "normal");
+                           l.send("mom", "looknuvi");
+                       })}}}},
+        momThanked("Mom_D2copy2_429", 27, 30, "normal"),
+        momThanked("Mom_Ddddd_430", 32, 35, "looknuvi"),
         ClipRow{"Mom_normalwowlightcopy_415", {{17, {[](C& c) {
                                                     c.stop();
                                                     holderTo("normal")(c);
@@ -179,6 +240,7 @@ std::vector<ClipRow> family() {
                                                      c.stop();
                                                      holderTo("normal")(c);
                                                  }}}}},
+        ClipRow{"Mc_lookwallcopy_457", {{8, {stop(), holderTo("normal")}}}}, // a look, whoever holds it
         ClipRow{"bro_sidebabylaughingnewnappycopy_443", {{9, {[](C& c) {
                                                               L* l = c.targetAs<L>();
                                                               if (!l || !passes(l->talkCount, c, 2)) return;
@@ -194,52 +256,62 @@ void cribShown(L& l, bool shown) {
     l.clip("zoomCrib.crib").visible = shown;
 }
 
+// The ball and the toy drawn in Nuvi's hands start hidden, in any level.
+Step ownToys() {
+    return [](C& c) {
+        c.mc("ball").visible = false;
+        c.mc("toy").visible = false;
+    };
+}
+
 std::vector<ClipRow> closeUp() {
     const auto sheet = [](const char* symbol, int end, const char* next, const char* cribLabel) {
         return ClipRow{symbol,
                        {{1, {with<L>([](L& l, C&) { cribShown(l, false); })}},
-                        {end, {with<L>([next, cribLabel](L& l, C& c) {
-                             c.stop();
-                             l.showHint(next);
-                             cribShown(l, true);
-                             l.send("zoomCrib.crib", cribLabel);
-                             holderTo("normal")(c);
-                         })}}}};
+                        {end, {stop(), with<L>([next, cribLabel](L& l, C& c) {
+                                   l.showHint(next);
+                                   cribShown(l, true);
+                                   l.send("zoomCrib.crib", cribLabel);
+                                   holderTo("normal")(c);
+                               })}}}};
     };
     return {
         sheet("NV_bedput_353", 16, "h_sheet2", "sheet1"),
         sheet("NV_bedput1_363", 14, "h_sheet3", "sheet2"),
         sheet("NV_bedput2_364", 12, "h_sheet4", "sheet3"),
         ClipRow{"NV_bedput1ball_366",
-                {{1, {with<L>([](L& l, C& c) {
-                      c.mc("ball").visible = false;
-                      c.mc("toy").visible = l.toyDrop;
-                      cribShown(l, false);
-                  })}},
-                 {7, {with<L>([](L&, C& c) { c.mc("ball").visible = true; })}},
-                 {12, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      cribShown(l, true);
-                      if (l.toyDrop) l.send("zoomCrib.crib.toy", 1);
-                      l.send("zoomCrib.crib.ball", 1);
-                      l.playEffects("laugh");
-                      holderTo("laugh_ball")(c);
-                  })}}}},
+                {{1, {ownToys(), with<L>([](L& l, C& c) {
+                          c.mc("toy").visible = l.toyDrop;
+                          cribShown(l, false);
+                      })}},
+                 {7, {[](C& c) { c.mc("ball").visible = true; }}},
+                 {12, {stop(), with<L>([](L& l, C& c) {
+                           cribShown(l, true);
+                           if (l.toyDrop) l.send("zoomCrib.crib.toy", 1);
+                           l.send("zoomCrib.crib.ball", 1);
+                           l.playEffects("laugh");
+                           holderTo("laugh_ball")(c);
+                       })}}}},
         ClipRow{"NV_bedput2toy_372",
-                {{1, {with<L>([](L& l, C& c) {
-                      c.mc("toy").visible = false;
-                      c.mc("ball").visible = l.ballDrop;
-                      cribShown(l, false);
-                  })}},
-                 {7, {with<L>([](L&, C& c) { c.mc("toy").visible = true; })}},
-                 {13, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.send("zoomCrib.crib.toy", 1);
-                      cribShown(l, true);
-                      if (l.ballDrop) l.send("zoomCrib.crib.ball", 1);
-                      l.playEffects("wow");
-                      holderTo("wow")(c);
-                  })}}}},
+                {{1, {ownToys(), with<L>([](L& l, C& c) {
+                          c.mc("ball").visible = l.ballDrop;
+                          cribShown(l, false);
+                      })}},
+                 {7, {[](C& c) { c.mc("toy").visible = true; }}},
+                 {13, {stop(), with<L>([](L& l, C& c) {
+                           l.send("zoomCrib.crib.toy", 1);
+                           cribShown(l, true);
+                           if (l.ballDrop) l.send("zoomCrib.crib.ball", 1);
+                           l.playEffects("wow");
+                           holderTo("wow")(c);
+                       })}}}},
+        ClipRow{"NV_bedput1snake_371",
+                {{1, {with<L>([](L& l, C&) { cribShown(l, false); })}},
+                 {12, {stop(), with<L>([](L& l, C&) {
+                           l.send("zoomCrib.crib.snake", 1);
+                           cribShown(l, true);
+                           l.checkComplete();
+                       })}}}},
         ClipRow{"NV_Laughinzoomcrib_403", {{7, {with<L>([](L& l, C& c) {
                                                 if (!passes(l.talkCount, c, 4)) return;
                                                 c.stop();
@@ -325,7 +397,7 @@ std::vector<ClipRow> props() {
 
 std::vector<ClipRow> level5Clips() {
     std::vector<ClipRow> all;
-    for (auto part : {poses(), room(), family(), closeUp(), props()})
+    for (auto part : {poses(), room(), sideStories(), family(), closeUp(), props()})
         for (auto& s : part)
             all.push_back(std::move(s));
     return all;

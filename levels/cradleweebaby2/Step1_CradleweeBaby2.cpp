@@ -14,6 +14,7 @@ using S = CradleweeBaby2Sounds;
 LevelConstants level1() {
     LevelConstants c = CradleweeBaby2Level::constants(1, 5, "nuvi1");
     c.zones = {"hitfloor", "hitchair", "hitswitch", "hitnuvi_1"};
+    c.bubbleShownAtPost = false; // the bubble shows only when it pops up, after its delay
     return c;
 }
 

@@ -383,7 +383,7 @@ void Step3_CradleweeBaby2::pick(const std::string& name) {
                                                : "hitnuvisit",
                   true);
         pickUp("");
-    } else if ((name == "ball1" || name == "ball2") && (wish == "h_ball" || wish == "h_ball1")) {
+    } else if ((name == "ball1" || name == "ball2") && (wish == "h_ball" || wish == "h_ball1") && lies(name)) {
         send(name, "blank");
         pickUp("drag_ball");
     } else if (name == "hitnuvi" && wish == "h_pickball" &&
@@ -392,7 +392,8 @@ void Step3_CradleweeBaby2::pick(const std::string& name) {
         send("nuvi", "normal");
         zoneInput("hitballdrop", true);
         pickUp("drag_ball");
-    } else if ((name == "wball12" || name == "wball2") && (wish == "h_pickball" || wish == "h_wball")) {
+    } else if ((name == "wball12" || name == "wball2") && (wish == "h_pickball" || wish == "h_wball") &&
+               lies(name)) { // the ball is fetched from where it rolled, not from the other spot
         zoneInput(wish == "h_pickball" ? "hitballdrop" : "hitfloor1", true);
         send(name, "blank");
         pickUp("drag_ball");

@@ -272,7 +272,7 @@ void Step4_CradleweeBaby2::pick(const std::string& name) {
         pickUp("drag_snake");
         pointHand("hand_trolley");
     } else if (std::find(LETTERS.begin(), LETTERS.end(), name) != LETTERS.end() && open &&
-               wish == "h_alphabets") {
+               wish == "h_alphabets" && lies(name)) { // a block already in the trolley is gone from the shelf
         send(name, "blank");
         pickUp(name);
         pointHand("hand_trolley");

@@ -243,7 +243,7 @@ void Step5_CradleweeBaby2::pick(const std::string& name) {
         send("moonlamp", "blank");
         zoneInput("hitciel", true);
         pickUp("drag_moonlamp");
-    } else if (wish == "h_alphabets" &&
+    } else if (wish == "h_alphabets" && lies(name) && // a block already on the wall is gone from the floor
                std::any_of(LETTERS.begin(), LETTERS.end(), [&](const auto& l) { return l.first == name; })) {
         for (const auto& [block, slot] : LETTERS)
             send(slot, 1);
