@@ -462,10 +462,11 @@ void LevelKit::onMotionFinish() {
     targetObject->mouseEnabled = true;
     targetObject->mouseChildren = false;
     const auto& stepping = constants_.steppingHomes;
-    if (std::find(stepping.begin(), stepping.end(), targetObject->name) != stepping.end())
-        targetObject->gotoAndStop(targetObject->currentFrame() - 1);
-    else
+    const auto& kept = constants_.keptSteps;
+    if (std::find(stepping.begin(), stepping.end(), targetObject->name) == stepping.end())
         targetObject->visible = true;
+    else if (std::find(kept.begin(), kept.end(), targetObject->name) == kept.end())
+        targetObject->gotoAndStop(targetObject->currentFrame() - 1);
     returned();
     targetObject.reset();
     removeDragObject();
