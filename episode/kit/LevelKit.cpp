@@ -47,6 +47,17 @@ SoundController* LevelKit::sounds() const {
     return statics().soundController.get();
 }
 
+bool LevelKit::changeMusicVolume(double percent, int music) {
+    SoundController* controller = sounds();
+    if (!controller || statics().musicOff || statics().Paused) return false;
+    if (music < 0) {
+        controller->setMusicVolume(percent);
+    } else if (static_cast<std::size_t>(music) < controller->musics.size() && controller->musics[music]) {
+        controller->musics[music]->setVolume(percent);
+    }
+    return true;
+}
+
 EpisodeDocument* LevelKit::document() const {
     return level_.document();
 }

@@ -54,9 +54,6 @@ public:
     void mirrorHint();
     void zoneInput(const std::string& path, bool on);
 
-    // The volume of a music of the catalogue, in percent of its own factor.
-    void setMusicVolume(int id, double percent);
-
 protected:
     // Picks up the shared prop copy on `label`, or the heroine's copy when `label` is empty.
     void pickUp(const std::string& label);

@@ -222,8 +222,7 @@ std::vector<ClipRow> floor() {
                                                          if (!passes(l.talkCount, c, 1)) return;
                                                          c.stop();
                                                          auto& s = l.statics();
-                                                         if (!s.musicOff && !s.Paused)
-                                                             l.setMusicVolume(S::MUSIC_INGAME1, 70);
+                                                         l.changeMusicVolume(70, S::MUSIC_INGAME1);
                                                          s.musicFlag = false;
                                                          l.stopEffect(S::SOUND_TWINKLE);
                                                          l.playEffects("laugh");
