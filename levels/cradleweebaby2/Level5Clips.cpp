@@ -115,7 +115,9 @@ std::vector<ClipRow> room() {
                           play->showHint("h_sit");
                           holderTo("normal")(c);
                       }
-                  }}}}},
+                  }}}},
+                2,
+                isA<Step3_CradleweeBaby2, Step5_CradleweeBaby2>},
         ClipRow{"NV_Normalstep5wowlight_346",
                 {{17, {[](C& c) { c.stopSound(S::SOUND_WOW); }}}, {25, {[](C& c) {
                                                                        c.stop();
@@ -179,13 +181,15 @@ std::vector<ClipRow> family() {
                                                      c.stop();
                                                      holderTo("normal")(c);
                                                  }}}}},
-        ClipRow{"bro_sidebabylaughingnewnappycopy_443", {{9, {[](C& c) {
-                                                              L* l = c.targetAs<L>();
-                                                              if (!l || !passes(l->talkCount, c, 2)) return;
-                                                              c.stop();
-                                                              c.stopSound(S::SOUND_RUFOLAUGH);
-                                                              holderTo("normal")(c);
-                                                          }}}}},
+        ClipRow{"bro_sidebabylaughingnewnappycopy_443",
+                {{9, {[](C& c) {
+                      L* l = c.targetAs<L>();
+                      if (!l || !passes(l->talkCount, c, 2)) return;
+                      c.stop();
+                      c.stopSound(S::SOUND_RUFOLAUGH);
+                      holderTo("normal")(c);
+                  }}}},
+                3},
     };
 }
 
@@ -224,7 +228,8 @@ std::vector<ClipRow> closeUp() {
                       l.send("zoomCrib.crib.ball", 1);
                       l.playEffects("laugh");
                       holderTo("laugh_ball")(c);
-                  })}}}},
+                  })}}},
+                3},
         ClipRow{"NV_bedput2toy_372",
                 {{1, {with<L>([](L& l, C& c) {
                       c.mc("toy").visible = false;
@@ -239,12 +244,15 @@ std::vector<ClipRow> closeUp() {
                       if (l.ballDrop) l.send("zoomCrib.crib.ball", 1);
                       l.playEffects("wow");
                       holderTo("wow")(c);
-                  })}}}},
-        ClipRow{"NV_Laughinzoomcrib_403", {{7, {with<L>([](L& l, C& c) {
-                                                if (!passes(l.talkCount, c, 4)) return;
-                                                c.stop();
-                                                l.checkComplete();
-                                            })}}}},
+                  })}}},
+                3},
+        ClipRow{"NV_Laughinzoomcrib_403",
+                {{7, {with<L>([](L& l, C& c) {
+                      if (!passes(l.talkCount, c, 4)) return;
+                      c.stop();
+                      l.checkComplete();
+                  })}}},
+                3},
     };
 }
 
@@ -283,7 +291,8 @@ ClipRow zoomCrib() {
                       toysIn(*l, "crib");
                   }
                   if (c.parent()) c.gotoAndStop(19);
-              }}}}};
+              }}}},
+            1};
 }
 
 // A prop's animation: a set number of passes, then the prop rests again on its frame 1.
@@ -298,11 +307,15 @@ ClipRow repeating(std::string symbol, int testFrame, int L::*counter, int limit)
 std::vector<ClipRow> props() {
     return {
         zoomCrib(),
-        ClipRow{"mc_crib_438", {{1, {[](C& c) { c.stop(); }}}, {10, {[](C& c) {
-                                                                    c.stop();
-                                                                    c.mc("ball").gotoAndStop("blank");
-                                                                    c.mc("toy").gotoAndStop("blank");
-                                                                }}}}},
+        ClipRow{"mc_crib_438",
+                {{1, {[](C& c) { c.stop(); }}}, {10, {[](C& c) {
+                                                     c.stop();
+                                                     c.mc("ball").gotoAndStop("blank");
+                                                     c.mc("toy").gotoAndStop("blank");
+                                                 }}}},
+                2,
+                nullptr,
+                1},
         ClipRow{"curtinclose_338",
                 {{1, {[](C& c) {
                       c.stop();
@@ -314,7 +327,8 @@ std::vector<ClipRow> props() {
                           l->showHint("h_moonlamp1");
                           l->send("darkshade", 1);
                       }
-                  }}}}},
+                  }}}},
+                1},
         repeating("sballcopy_327", 19, &L::talkCount, 3),
         repeating("toytbl_337", 14, &L::shakeCount, 2),
         repeating("shelfanim_472", 30, &L::shakeCount, 2),
@@ -328,7 +342,9 @@ std::vector<ClipRow> level5Clips() {
     for (auto part : {poses(), room(), family(), closeUp(), props()})
         for (auto& s : part)
             all.push_back(std::move(s));
-    return all;
+    return serving(
+        2, isA<Step5_CradleweeBaby2>, std::move(all),
+        {{"Mc_NVstandingstep5_343", 1}, {"NV_bedput1_363", 3}, {"NV_bedput2_364", 3}, {"NV_bedput_353", 3}});
 }
 
 } // namespace cw::cradleweebaby2

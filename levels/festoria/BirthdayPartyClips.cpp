@@ -230,7 +230,7 @@ const std::vector<ClipRow> rows{
 } // namespace
 
 void registerBirthdayPartyClips(const rt::LibraryPtr& library) {
-    registerClipTable(rows, Festoria::statics(), library);
+    registerClips(serving(2, isA<Festoria_Step6>, rows), Festoria::statics(), library);
 }
 
 } // namespace cw::festoria

@@ -3,6 +3,7 @@
 // popup's star row, which every party popup shares.
 
 #include "Festoria.hpp"
+#include "Festoria_Step.hpp"
 #include "Festoria_Step1.hpp"
 #include "Step1Clips.hpp"
 
@@ -92,7 +93,8 @@ const std::vector<ClipRow>& livingRoomClips() {
           {7, {with<L>([](L& scene, Clip& clip) {
                clip.stop();
                scene.inKitchen = true;
-           })}}}},
+           })}}},
+         1},
         {"NVcome_345", {{2, {cue("appear")}}, {5, {all({stop(), call(&L::cameFromKitchen)})}}}},
         {"Babystnd3_4lookaunty_336", {{14, {[](Clip& clip) {
                                            clip.stop();
@@ -147,7 +149,8 @@ const std::vector<ClipRow>& livingRoomClips() {
                scene.send("nuvi5", "lookAtAunty2");
                scene.send("aunty2", "lookAtMom");
                scene.mc("card10MC").visible = true;
-           })}}}},
+           })}}},
+         1},
         {"Mom_sitinglip1_371", {{6, {cue("surelyJoin")}}, {48, {with<L>([](L& scene, Clip&) {
                                                                scene.send("nuvi5", "hurray");
                                                                scene.send("aunty2", "lookAtNuvi");
@@ -171,9 +174,12 @@ const std::vector<ClipRow>& livingRoomClips() {
           {6, {stars({S::SOUND_STAR1, S::SOUND_STAR2})}},
           {9, {starStop(2)}},
           {10, {stars({S::SOUND_STAR2, S::SOUND_STAR3})}},
-          {14, {starStop(0)}}}},
+          {14, {starStop(0)}}},
+         3,
+         isA<Festoria_Step>},
     };
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Festoria_Step1>, rows);
+    return served;
 }
 
 } // namespace cw::festoria
