@@ -33,6 +33,11 @@ Step passes(int n, Steps then) {
 }
 
 const std::vector<ClipRow> rows{
+    // The tub, its front rim, Rufo seated in it and the hand shower rest; the scene gives them input.
+    {"mc_Bathtub_497", {{1, {stop(), input(false, false)}}}, 1},
+    {"bathtubf_578", {{1, {stop(), input(false, false)}}}, 1},
+    {"rufo_sitstep2tub_506", {{1, {stop(), childInput(false)}}}, 1},
+    {"mc_handshoFGHFGH_617", {{1, {stop(), childInput(false)}}}, 1},
     // The opening: Nuvi tells Rufo to get ready, he cheers.
     {"Babystnd3_4_Rufo_getreadyforparty_598",
      {{4, {send("rufo1", "lookAtNuvi")}},

@@ -46,6 +46,10 @@ Steps trayShows() {
 }
 
 const std::vector<ClipRow> rows{
+    // Rufo seated on the bed and the bathroom door take taps as a whole; the bathroom icon rests.
+    {"rufo_sitstep3_763", {{1, {stop(), childInput(false)}}}, 1},
+    {"mc_Bathroomdoor_2_695", {{1, {stop(), childInput(false)}}}, 1},
+    {"Symbol10_Step2_848", {{1, {stop()}}}, 1},
     // First visit: the toy, Mother's request, her way out.
     {"rufo_Playing_Wid_Toy_790",
      {{8, {cue("toy2")}}, {9, {count(&B::loopCnt, {{1, {call(&B::laughNuvi10)}}})}}}},

@@ -80,6 +80,7 @@ const std::vector<ClipRow>& dressingClips() {
         {"Babystnd3_4laughLboxcopyHJK_930", {{6, {stop(), call(&L::disBoxAnimDone)}}}, POSE},
         // The mother.
         {"momincopy3_1021", {{2, {cue("appear")}}, {5, {stop(), send("mom1", "youLook")}}}, POSE},
+        {"sdgvfd_1023", {{2, {cue("appear")}}, {6, {stop(), send("mom1", "youLook")}}}, POSE},
         {"Mom_D2copy3_1009",
          {{5, {send("nuvi1", "lookAtMom")}},
           {9, {cue("hairStyleForYou")}},

@@ -71,6 +71,7 @@ const std::vector<ClipRow>& hairSalonClips() {
                           .above = {playFrom(1)}})}}},
          POSE},
         {"Mom_wid_Spry_1025", {{8, {stop(), passes(3, {call(&L::momAskToRemoveCurler)})}}}, POSE},
+        {"Mom_d22copy2hfghgfh_1149", {{10, {stop(), passes(3, {call(&L::momAskToRemoveCurler)})}}}, POSE},
         {"Mom_hairstyle_1015", {{21, {stop(), call(&L::handMovingDone)}}}, POSE},
         {"Mom_thumbs_1018", {{20, {stop(), send("nuvi1", "lookAtMirror"), send("mom1", "normal")}}}, POSE},
         {"Mom_dont_723",
