@@ -97,9 +97,11 @@ const std::vector<ClipRow> rows{
     {"rufo_Look_n_Lcking_ani_364", {{4, {cue("rufoSlurpSound")}}, {13, {call(&L::lipLickngDone)}}}},
     // Poses with callbacks that no step of the chain shows.
     {"Babystnd3_4_step2_wid_Tray_343",
-     {{10, {countFrom(&L::loopCntH, 2, {zero(&L::loopCntH), call(&L::thinkPureeBowlDone)})}}}},
+     {{10, {countFrom(&L::loopCntH, 2, {zero(&L::loopCntH), call(&L::thinkPureeBowlDone)})}}},
+     4},
     {"Babystnd3_4laugh_wid_try_351",
-     {{7, {countFrom(&L::loopCntH, 4, {zero(&L::loopCntH), call(&L::laughBowlDone)})}}}},
+     {{7, {countFrom(&L::loopCntH, 4, {zero(&L::loopCntH), call(&L::laughBowlDone)})}}},
+     4},
     {"bodyBaby_Hurry_395",
      {{12, {countFrom(&L::loopCntH, 3, {zero(&L::loopCntH), call(&L::hurraySayDone)})}}}},
     // Clips that only rest and set their input.

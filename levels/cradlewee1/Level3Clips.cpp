@@ -82,7 +82,7 @@ const std::vector<ClipRow>& level3Clips() {
         {"MC_Rufostep3_764", {{1, {stop(), input(true, false)}}}},
         {"Mc_Lotion_03_687", {{3, {cue("shampoo")}}, {8, {stop(), call("lotionDroped")}}}, 3},
         {"fgfghh_768", {{18, {stop(), call("powderDroped")}}}},
-        {"Mc_Powder_03_692", {{29, {stop(), call("powderDroped")}}}},
+        {"Mc_Powder_03_692", {{29, {stop(), call("powderDroped")}}}, 4},
         {"gfgfgf_770", {{16, {stop(), call("powderDone")}}}},
         {"Symbol12_715", {{1, {stop(), input(false, false)}}, {2, {stop(), input(true, true)}}}},
         {"Mc_nailshand2_716",

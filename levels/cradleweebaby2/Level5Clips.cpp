@@ -342,9 +342,12 @@ std::vector<ClipRow> level5Clips() {
     for (auto part : {poses(), room(), family(), closeUp(), props()})
         for (auto& s : part)
             all.push_back(std::move(s));
-    return serving(
-        2, isA<Step5_CradleweeBaby2>, std::move(all),
-        {{"Mc_NVstandingstep5_343", 1}, {"NV_bedput1_363", 3}, {"NV_bedput2_364", 3}, {"NV_bedput_353", 3}});
+    return serving(2, isA<Step5_CradleweeBaby2>, std::move(all),
+                   {{"Mc_NVstandingstep5_343", 1},
+                    {"NV_bedput1_363", 3},
+                    {"NV_bedput2_364", 3},
+                    {"NV_bedput_353", 3},
+                    {"shelfanim_472", 3}});
 }
 
 } // namespace cw::cradleweebaby2

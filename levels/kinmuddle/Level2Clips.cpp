@@ -102,7 +102,7 @@ const std::vector<ClipRow>& level2Clips() {
          {{6, {cue("sorry")}}, {23, {stopSounds({S::SOUND_SORRY})}}, {28, {stop(), call(&L::baby2Sorry)}}}},
         // The milk, the toy, the stool.
         {"Milk_bottle1_287", {{78, {only<L>({all({stop(), call(&L::milkDone)})})}}}, 4},
-        {"Milk_bottle1copy2_298", {{110, {only<L>({all({stop(), call(&L::milkDone)})})}}}},
+        {"Milk_bottle1copy2_298", {{110, {only<L>({all({stop(), call(&L::milkDone)})})}}}, 4},
         // Only where it stands three parents below the level (not in the close-up): it counts every pass
         // and calls once, on the third; the level resets the count.
         {"bro_side_babynormalmusiccopy_717",

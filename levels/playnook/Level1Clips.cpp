@@ -102,7 +102,7 @@ void story(ClipShelf& shelf) {
     shelf.add(
         {"balla1copy_210",
          {{1, {stop()}}, {4, {with<L>([](L& l, Clip&) { l.send("rufo1", "catchball"); })}}, {7, {stop()}}},
-         3});
+         4});
     shelf.add(
         {"rufocatch_257", {{1, {stop()}}, {8, {cue("ballcatch")}}, {15, {stop(), with<L>([](L& l, Clip&) {
                                                                              l.send("nuvi2", "thumbsup");
