@@ -47,13 +47,21 @@ rt::DisplayObjectContainer* Clip::targetObject() const {
 }
 
 rt::DisplayObjectContainer* Clip::findTarget() const {
-    if (row_.up > 0) {
-        auto* at = ancestor(row_.up);
-        return dynamic_cast<ClipTarget*>(at) ? at : nullptr;
+    rt::DisplayObjectContainer* at = targetAt(row_.up);
+    if (!at && row_.orUp > 0) at = targetAt(row_.orUp);
+    return at;
+}
+
+rt::DisplayObjectContainer* Clip::targetAt(int up) const {
+    rt::DisplayObjectContainer* at = nullptr;
+    if (up > 0) {
+        at = ancestor(up);
+    } else {
+        for (at = parent(); at && !dynamic_cast<ClipTarget*>(at); at = at->parent()) {
+        }
     }
-    for (auto* at = parent(); at; at = at->parent())
-        if (dynamic_cast<ClipTarget*>(at)) return at;
-    return nullptr;
+    if (!dynamic_cast<ClipTarget*>(at)) return nullptr;
+    return !row_.serves || row_.serves(*at) ? at : nullptr;
 }
 
 ClipTarget* Clip::target() const {
@@ -97,6 +105,20 @@ void registerClipTable(const std::vector<ClipRow>& rows, EpisodeStatics& statics
 void registerClips(std::vector<ClipRow> rows, EpisodeStatics& statics, const rt::LibraryPtr& library) {
     static std::deque<std::vector<ClipRow>> kept; // modules are never unloaded: rows outlive every clip
     registerClipTable(kept.emplace_back(std::move(rows)), statics, library);
+}
+
+std::vector<ClipRow> serving(int up, ClassTest serves, std::vector<ClipRow> rows, const Depths& elsewhere) {
+    for (ClipRow& row : rows) {
+        if (auto at = elsewhere.find(row.symbol); at != elsewhere.end() && row.up == 0) row.up = at->second;
+        if (row.up == 0) row.up = up;
+        if (!row.serves) row.serves = serves;
+    }
+    return rows;
+}
+
+void servedBy(ClassTest serves, std::vector<ClipRow>& rows, const std::vector<std::string>& names) {
+    for (ClipRow& row : rows)
+        if (std::find(names.begin(), names.end(), row.symbol) != names.end()) row.serves = serves;
 }
 
 int lastActingFrame(const ClipRow& row) {

@@ -2,7 +2,8 @@
 // An animation clip whose frame actions are a row of clip steps: a library symbol and, per frame, the
 // steps it takes on showing that frame (ClipSteps.hpp). One class runs the clips of every level and every
 // screen. The clip serves its nearest ancestor that is a ClipTarget (its level or its screen); a row with
-// `up` set serves only the ancestor exactly that many parents up, and nothing where that is no target.
+// `up` set serves only the ancestor exactly that many parents up, and a row with `serves` only an ancestor
+// of its class: placed anywhere else, or deeper, it asks nothing of anyone.
 // The target is found as a frame's list starts and kept to its end, so a step that takes the clip off its
 // holder does not cut the steps after it off their level.
 //
@@ -28,11 +29,29 @@ using Step = std::function<void(Clip&)>;
 using Steps = std::vector<Step>;
 } // namespace clip
 
+// Whether an ancestor is of the level class (or one of the classes) a clip serves.
+using ClassTest = bool (*)(const rt::DisplayObject&);
+template <class... L> bool isA(const rt::DisplayObject& o) {
+    return ((dynamic_cast<const L*>(&o) != nullptr) || ...);
+}
+
 struct ClipRow {
     std::string symbol{};
     std::map<int, clip::Steps> frames{};
-    int up = 0; // 0: the nearest target ancestor; n: only the ancestor n parents up
+    int up = 0;                 // 0: the nearest target ancestor; n: only the ancestor n parents up
+    ClassTest serves = nullptr; // the class that ancestor must be of (null: any target)
+    int orUp = 0;               // a second distance, tried where the first holds no target of the class
 };
+
+// A level's table: each row that names no distance (or no class) of its own serves the ancestor `up`
+// parents up (a pose clip stands in a character clip on the level: two) when it is of a class `serves`
+// accepts; `elsewhere` gives the distance of rows made by a helper that stand at another depth.
+using Depths = std::map<std::string, int>;
+std::vector<ClipRow> serving(int up, ClassTest serves, std::vector<ClipRow> rows,
+                             const Depths& elsewhere = {});
+// Rows of a table that also stand in other levels (a pose with a branch in another room): each row named
+// in `names` serves the classes `serves` accepts in place of the table's own. Call it before `serving`.
+void servedBy(ClassTest serves, std::vector<ClipRow>& rows, const std::vector<std::string>& names);
 
 class Clip : public rt::MovieClip {
 public:
@@ -60,6 +79,7 @@ public:
 
 private:
     rt::DisplayObjectContainer* findTarget() const;
+    rt::DisplayObjectContainer* targetAt(int up) const;
 
     const ClipRow& row_;
     EpisodeStatics& statics_;

@@ -83,6 +83,10 @@ Step childInput(bool on) {
     return [on](Clip& c) { c.mouseChildren = on; };
 }
 
+Step buttonMode(bool on) {
+    return [on](Clip& c) { c.buttonMode = on; };
+}
+
 Step holderTo(std::string label) {
     return onHolder([label = std::move(label)](rt::MovieClip& h) { h.gotoAndStop(label); });
 }

@@ -76,6 +76,7 @@ Step goTo(std::string label);
 Step input(bool self, bool children); // its pointer-input flags
 Step selfInput(bool on);
 Step childInput(bool on);
+Step buttonMode(bool on = true); // the pointer turns into a hand over it
 
 // Its holder (the parent clip), stopped on a label or frame, or moved a number of frames on or back.
 Step holderTo(std::string label);

@@ -48,6 +48,7 @@ struct LevelConstants {
     std::vector<std::string> pickables{};              // names the pick switch hands to attachDragObject
     std::vector<std::string> noReturn{};               // copies that a missed drop leaves on the pointer
     std::vector<std::string> steppingHomes{};          // homes that step one frame on instead of hiding
+    std::vector<std::string> keptSteps{};              // stepping homes a glide home leaves stepped
     std::map<std::string, rt::Point> returnPoints{};   // fixed return points of homes, in the level's space
     std::map<std::string, std::string> returnPlaces{}; // copies that fly back to another instance's place
 

@@ -47,6 +47,17 @@ SoundController* LevelKit::sounds() const {
     return statics().soundController.get();
 }
 
+bool LevelKit::changeMusicVolume(double percent, int music) {
+    SoundController* controller = sounds();
+    if (!controller || statics().musicOff || statics().Paused) return false;
+    if (music < 0) {
+        controller->setMusicVolume(percent);
+    } else if (static_cast<std::size_t>(music) < controller->musics.size() && controller->musics[music]) {
+        controller->musics[music]->setVolume(percent);
+    }
+    return true;
+}
+
 EpisodeDocument* LevelKit::document() const {
     return level_.document();
 }
@@ -462,10 +473,11 @@ void LevelKit::onMotionFinish() {
     targetObject->mouseEnabled = true;
     targetObject->mouseChildren = false;
     const auto& stepping = constants_.steppingHomes;
-    if (std::find(stepping.begin(), stepping.end(), targetObject->name) != stepping.end())
-        targetObject->gotoAndStop(targetObject->currentFrame() - 1);
-    else
+    const auto& kept = constants_.keptSteps;
+    if (std::find(stepping.begin(), stepping.end(), targetObject->name) == stepping.end())
         targetObject->visible = true;
+    else if (std::find(kept.begin(), kept.end(), targetObject->name) == kept.end())
+        targetObject->gotoAndStop(targetObject->currentFrame() - 1);
     returned();
     targetObject.reset();
     removeDragObject();

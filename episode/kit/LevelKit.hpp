@@ -50,6 +50,10 @@ public:
     const LevelConstants& constants() const { return constants_; }
     EpisodeStatics& statics() const;
     SoundController* sounds() const; // null before the episode has its controller
+    // The level's own change of the music volume, of the music channel or (`music` >= 0) of one music:
+    // made only while the player has the music on and the game is not paused, so it never sounds a muted
+    // or paused game. True when it was made.
+    bool changeMusicVolume(double percent, int music = -1);
     LevelBase& level() const { return level_; }
     EpisodeDocument* document() const; // two parents up, or null
 

@@ -1,6 +1,7 @@
 #include "KitchenClips.hpp"
 
 #include "Cookaroo.hpp"
+#include "Step_Cookaroo.hpp"
 
 #include "episode/EpisodeStatics.hpp"
 #include "runtime/ClassSpace.hpp"
@@ -46,7 +47,8 @@ const std::vector<ClipRow> hudRows{
             c.mc("scoreBox.starAnim").gotoAndPlay(2);
             showCursor();
         },
-        input(true, true)}}}},
+        input(true, true)}}},
+     1},
     {"star_appe4_01_258",
      {{1, {stop()}},
       {2, {playSound(S::SOUND_STAR1)}},
@@ -55,7 +57,8 @@ const std::vector<ClipRow> hudRows{
       {11, {starsShown(2, true)}},
       {12, {playSound(S::SOUND_STAR3)}},
       {17, {starsShown(3, false)}},
-      {18, {stop()}}}},
+      {18, {stop()}}},
+     3},
     {"Mc_pausebuttoncopy_466", {{1, {stop(), childInput(false)}}}},
     {"Rtoyanimst3_137", {{1, {stop(), input(true, false)}}}},
     {"Symbol17_758", {{1, {input(false, false)}}}},
@@ -64,7 +67,8 @@ const std::vector<ClipRow> hudRows{
 } // namespace
 
 const std::vector<ClipRow>& kitchenHudClips() {
-    return hudRows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step_Cookaroo>, hudRows);
+    return served;
 }
 
 void KitchenBubble::construct() {

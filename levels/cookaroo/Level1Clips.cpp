@@ -58,12 +58,13 @@ const std::vector<ClipRow> rows{
     {"Babysitt3_4_say_Momgoing___01_237",
      {{4, {cue("nuviTalk")}}, {49, {cue("nuviTalkStop")}}, {53, {call(&L::uWantTalkDone)}}}},
     {"rufo_Say_Mama_170", {{4, {cue("rufoShortlaugh")}}, {20, {call(&L::yesTalkDone)}}}},
-    {"MC_Bal_regalat_183", {{25, {stop(), call(&L::rollingDone)}}}},
+    {"MC_Bal_regalat_183", {{25, {stop(), call(&L::rollingDone)}}}, 1},
     {"Babysitt_wid_Rufy_238", {{20, {cue("nuviTalk")}}, {48, {call(&L::rufoPullAnimDone)}}}},
     {"iconk1_241",
      {{1, {stop(), childInput(false)}},
       {10, {stop(), childInput(false), call(&L::hintArrowDone)}},
-      {15, {stop()}}}},
+      {15, {stop()}}},
+     1},
     {"iconk_242",
      {{8, {with<L>([](L& l, Clip& c) {
            if (c.holder()->currentLabel() == "stayStatic") l.playEffects("highlighSelLoop");
@@ -79,7 +80,8 @@ const std::vector<ClipRow> rows{
 } // namespace
 
 const std::vector<ClipRow>& level1Clips() {
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step1_Cookaroo>, rows);
+    return served;
 }
 
 } // namespace cw::cookaroo

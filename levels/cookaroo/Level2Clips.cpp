@@ -38,16 +38,17 @@ const std::vector<ClipRow> rows{
       {43, {cue("chutkiSound")}},
       {65, {call(&L::lookHereThereDone)}}}},
     {"MC_Nuvi_wid_freeze_458",
-     {{1, {restOnFirst}}, {5, {stop(), call(&L::babyZoomDone)}}, {8, {stop(), call(&L::midLevelDone)}}}},
+     {{1, {restOnFirst}}, {5, {stop(), call(&L::babyZoomDone)}}, {8, {stop(), call(&L::midLevelDone)}}},
+     1},
     // The zoomed heroine's pose lies four steps below the level, the fridge-side one two.
-    {"Babystnd3_4_step2_wid_Tray_02in_348", {{1, {trayShown}}}},
+    {"Babystnd3_4_step2_wid_Tray_02in_348", {{1, {trayShown}}}, 4, nullptr, 2},
     // The stand-in art's mood frames of the tray pose show the tray the same way.
-    {"L2_nuviTrayTenseFull", {{1, {trayShown}}}},
-    {"L2_nuviTraySobFull", {{1, {trayShown}}}},
+    {"L2_nuviTrayTenseFull", {{1, {trayShown}}}, 4},
+    {"L2_nuviTraySobFull", {{1, {trayShown}}}, 4},
     {"Babystnd3_4_step2_wid_Tray_Look_at_Frez_338",
-     {{1, {trayShown}},
-      {11, {countFrom(&L::loopCntH, 2, {zero(&L::loopCntH), call(&L::lookAtFreezeDone)})}}}},
-    {"Babystnd3_4_step2_saysnicedialog_353", {{3, {cue("nuviNiceSay")}}, {24, {call(&L::niceSayDone)}}}},
+     {{1, {trayShown}}, {11, {countFrom(&L::loopCntH, 2, {zero(&L::loopCntH), call(&L::lookAtFreezeDone)})}}},
+     4},
+    {"Babystnd3_4_step2_saysnicedialog_353", {{3, {cue("nuviNiceSay")}}, {24, {call(&L::niceSayDone)}}}, 4},
     {"Babystnd3_4laugh_wid_try02_352",
      {{7, {countFrom(&L::loopCntH, 3, {zero(&L::loopCntH), call(&L::laughBowlAllDone)})}}}},
     {"Apper__425", {{10, {call(&L::appearDone)}}}},
@@ -70,12 +71,13 @@ const std::vector<ClipRow> rows{
      {{7, {cue("foodDropping")}}, {13, {bowlBack("berryBowl")}}, {17, {call(&L::berryBowlAnimDone)}}}},
     {"MC_Oats_Drop__434", {{3, {cue("oatsDropSound")}}, {14, {stop(), call(&L::dropOtasAnimDone)}}}},
     {"MC_Spatula_439",
-     {{10, {countFrom(&L::loopCntH, 3, {zero(&L::loopCntH), call(&L::spatulaMixAnimDone)})}}}},
+     {{10, {countFrom(&L::loopCntH, 3, {zero(&L::loopCntH), call(&L::spatulaMixAnimDone)})}}},
+     3},
     {"MC_Mixing_443", {{6, {stop(), call(&L::spatuaRemoveAnimDone)}}}},
     {"bodyBaby_Thumb_Ani_399", {{5, {cue("nuviGoodSay")}}, {22, {call(&L::thumbUpAnimDone)}}}},
     {"bodyBaby_Thumb_Anicopy_398", {{6, {cue("nuviPerfectSay")}}, {25, {call(&L::thumbUpAnimDone)}}}},
-    {"Mc_Timer_462", {{1, {restOnFirst}}, {14, {stop(), call(&L::timerBatMcDone)}}}},
-    {"mc_clockHand_465", {{84, {call(&L::waitFrCoockDone)}}}},
+    {"Mc_Timer_462", {{1, {restOnFirst}}, {14, {stop(), call(&L::timerBatMcDone)}}}, 1},
+    {"mc_clockHand_465", {{84, {call(&L::waitFrCoockDone)}}}, 3},
     {"bodyBab_Smellwasdelicious_415",
      {{3, {cue("smellSound")}},
       {15, {cue("talk")}},
@@ -95,9 +97,11 @@ const std::vector<ClipRow> rows{
     {"rufo_Look_n_Lcking_ani_364", {{4, {cue("rufoSlurpSound")}}, {13, {call(&L::lipLickngDone)}}}},
     // Poses with callbacks that no step of the chain shows.
     {"Babystnd3_4_step2_wid_Tray_343",
-     {{10, {countFrom(&L::loopCntH, 2, {zero(&L::loopCntH), call(&L::thinkPureeBowlDone)})}}}},
+     {{10, {countFrom(&L::loopCntH, 2, {zero(&L::loopCntH), call(&L::thinkPureeBowlDone)})}}},
+     4},
     {"Babystnd3_4laugh_wid_try_351",
-     {{7, {countFrom(&L::loopCntH, 4, {zero(&L::loopCntH), call(&L::laughBowlDone)})}}}},
+     {{7, {countFrom(&L::loopCntH, 4, {zero(&L::loopCntH), call(&L::laughBowlDone)})}}},
+     4},
     {"bodyBaby_Hurry_395",
      {{12, {countFrom(&L::loopCntH, 3, {zero(&L::loopCntH), call(&L::hurraySayDone)})}}}},
     // Clips that only rest and set their input.
@@ -114,7 +118,8 @@ const std::vector<ClipRow> rows{
 } // namespace
 
 const std::vector<ClipRow>& level2Clips() {
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step2_Cookaroo>, rows);
+    return served;
 }
 
 } // namespace cw::cookaroo

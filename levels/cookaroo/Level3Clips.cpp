@@ -88,7 +88,8 @@ const std::vector<ClipRow> rows{
            l.playEffects("spoonHitSound");
            if (l.cntSpoon >= 1 && l.cntSpoon <= 5) c.parent()->mc("mcLiq").gotoAndStop(l.cntSpoon + 1);
        })}},
-      {9, {stop(), call(&L::spoonAnimDone)}}}},
+      {9, {stop(), call(&L::spoonAnimDone)}}},
+     3},
     {"rufo_Eating_wid_spoon_536", {{1, {eatingStarts()}}, {8, {spoonFrame(true)}}, {15, {eatingPass()}}}},
     {"rufo_Eating_wid_spoonspoondrop_537",
      {{1, {eatingStarts()}}, {10, {spoonFrame(false)}}, {14, {eatingPass()}}}},
@@ -107,7 +108,8 @@ const std::vector<ClipRow> rows{
 } // namespace
 
 const std::vector<ClipRow>& level3Clips() {
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step3_Cookaroo>, rows);
+    return served;
 }
 
 } // namespace cw::cookaroo

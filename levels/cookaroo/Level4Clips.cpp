@@ -14,10 +14,12 @@ const std::vector<ClipRow> rows{
     {"Babystnd3_4norma_look_at_Rufolookatdustbing_677", {{10, {call(&L::lookAtDustBinDone)}}}},
     {"Babystnd3_4norma_look_at_Rufofrcode_680", {{9, {call(&L::lookAtCribCodeDone)}}}},
     {"MC_Dusbin_drop_Diaper_658", {{5, {call(&L::dropDippeAnimDone)}}}},
-    {"Mc_Lotion_03_643", {{20, {with<L>([](L& l, Clip& c) {
-                               c.stop();
-                               l.powderAnimDone();
-                           })}}}},
+    {"Mc_Lotion_03_643",
+     {{20, {with<L>([](L& l, Clip& c) {
+           c.stop();
+           l.powderAnimDone();
+       })}}},
+     4},
     {"Babystnd3_4_Say_sweetdreamnice_672", {{5, {cue("nuviNiceSay")}}, {19, {call(&L::sayNiceDone)}}}},
     {"Mc_zoom_633", {{3, {cue("mamamamaSound")}}, {13, {call(&L::mamaSayDone)}}}},
     {"Babystnd3_4_Say_sweetdream_671",
@@ -37,7 +39,8 @@ const std::vector<ClipRow> rows{
 } // namespace
 
 const std::vector<ClipRow>& level4Clips() {
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step4_Cookaroo>, rows);
+    return served;
 }
 
 } // namespace cw::cookaroo

@@ -3,6 +3,8 @@
 
 #include "LevelClips.hpp"
 #include "Step1_Cradlewee.hpp"
+#include "Step3_Cradlewee.hpp"
+#include "Step4_Cradlewee.hpp"
 
 #include "sound/catalogues/CradleweeSounds.hpp"
 
@@ -186,7 +188,9 @@ const std::vector<ClipRow>& level1Clips() {
          {{9, {cue("lolly")}},
           {20, {stopSound(S::SOUND_LOLLY)}},
           {21, {cue("lolly")}},
-          {31, {stopSound(S::SOUND_LOLLY)}}}},
+          {31, {stopSound(S::SOUND_LOLLY)}}},
+         2,
+         isA<Step3_Cradlewee, Step4_Cradlewee>},
         {"bodyBabyhappy_342", {{8, {[](Clip& c) {
                                     c.mouseEnabled = false;
                                     c.mouseChildren = false;
@@ -214,10 +218,12 @@ const std::vector<ClipRow>& level1Clips() {
         {"momenter_325", {{5, {stop(), call(&L1::momEntered)}}}},
 
         // Toys: the jumping loops, the calls and the runaways.
-        {"Mc_catsitting_460", {{1, {[](Clip& c) {
-                                    c.stop();
-                                    c.mouseChildren = false;
-                                }}}}},
+        {"Mc_catsitting_460",
+         {{1, {[](Clip& c) {
+               c.stop();
+               c.mouseChildren = false;
+           }}}},
+         1},
         {"catlaugh_jumpsnow_461",
          {{1, {stop()}}, {5, {cue("jump")}}, {15, {stopSound(S::SOUND_JUMP)}}, {19, {[](Clip& c) {
                                                                                     c.gotoAndPlay(2);
@@ -229,25 +235,29 @@ const std::vector<ClipRow>& level1Clips() {
         {"Mc_rabbit_jump_454",
          {{1, {stop()}}, {4, {cue("jump")}}, {13, {[](Clip& c) { c.gotoAndPlay(2); }}}}},
         {"Mc_rabbit_catchball_455", {{27, {stop(), holderTo("normal")}}}},
-        {"catlaugh_jump1_242", {{1, {stop()}}, {7, {cue("jump")}}, {23, {cue("jump")}}, {43, {runOff()}}}},
+        {"catlaugh_jump1_242", {{1, {stop()}}, {7, {cue("jump")}}, {23, {cue("jump")}}, {43, {runOff()}}}, 1},
         {"Mc_Rabbitgohereandthere_237",
          {{1, {stop()}},
           {2, {cue("jump")}},
           {21, {cue("jump")}},
           {40, {cue("jump")}},
           {59, {cue("jump")}},
-          {70, {runOff()}}}},
+          {70, {runOff()}}},
+         1},
 
         // Cars and the door bell.
         {"caranimaton_138",
          {{1, {stop()}},
           {8, {all({stop(), stopSound(S::SOUND_CAR)}), call(&L1::putGlassDown)}},
-          {16, {stop(), stopSound(S::SOUND_CAR)}}}},
+          {16, {stop(), stopSound(S::SOUND_CAR)}}},
+         1},
         {"car2animaton_140",
-         {{1, {stop()}}, {10, {all({stop(), stopSound(S::SOUND_CAR)}), call(&L1::momReachedHome)}}}},
+         {{1, {stop()}}, {10, {all({stop(), stopSound(S::SOUND_CAR)}), call(&L1::momReachedHome)}}},
+         1},
         {"doorbell1_195", {{6, {ring}}}},
     };
-    return clips;
+    static const std::vector<ClipRow> served = serving(2, isA<Step1_Cradlewee>, clips);
+    return served;
 }
 
 } // namespace cw::cradlewee

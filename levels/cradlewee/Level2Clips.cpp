@@ -96,7 +96,7 @@ const std::vector<ClipRow>& level2Clips() {
         {"Symbol100_559", {{5, {stop(), call(&L2::momOutOfTheRoom)}}}},
         {"Symbol100copy2a_563", {{8, {stop(), call(&L2::momOut)}}}},
         {"coming_565", {{8, {stop(), call(&L2::momEntered)}}}},
-        {"momcomenormalgoingout_560", {{10, {stop(), call(&L2::momOutOfTheRoom)}}}},
+        {"momcomenormalgoingout_560", {{10, {stop(), call(&L2::momOutOfTheRoom)}}}, 3},
         {"momcomeMomsay_557",
          {{21, {pass(&L2::loopCntM, 3, {{playFrom("startTalk")}, {zero(&L2::loopCntM)}})}},
           {28, {momTalkEnds}}}},
@@ -105,12 +105,15 @@ const std::vector<ClipRow>& level2Clips() {
           {30, {momTalkEnds}}}},
 
         // The shelf behind the cupboard door lets taps reach its bumper stack and its pillow.
-        {"Symbol87_513", {{1, {[](Clip& c) {
-                               c.stop();
-                               c.mouseChildren = true;
-                           }}}}},
+        {"Symbol87_513",
+         {{1, {[](Clip& c) {
+               c.stop();
+               c.mouseChildren = true;
+           }}}},
+         1},
     };
-    return clips;
+    static const std::vector<ClipRow> served = serving(2, isA<Step2_Cradlewee>, clips);
+    return served;
 }
 
 } // namespace cw::cradlewee

@@ -39,7 +39,7 @@ const std::vector<ClipRow>& level3Clips() {
         {"goout_740", {{5, {stop(), call(&L3::momGone)}}}},
         {"comingcopy_741", {{5, {stop(), call(&L3::momEntered)}}}},
         {"momcomerubsthehand_737", {{19, {stop(), call(&L3::rubHandDone)}}}},
-        {"bodyBabylookonlittlebaby_710", {{23, {lookBabyEnds}}}},
+        {"bodyBabylookonlittlebaby_710", {{23, {lookBabyEnds}}}, 2, isA<Step3_Cradlewee, Step4_Cradlewee>},
         {"hangingtoyanimation1_768",
          {{26, {stopSound(S::SOUND_HANGING)}},
           {48, {stopSound(S::SOUND_HANGING)}},
@@ -53,7 +53,8 @@ const std::vector<ClipRow>& level3Clips() {
         {"bro_sidebabyMilkdrinkingdis_733", {{13, {stopSound(S::SOUND_MILK1)}}}},
         {"momcomenormaldrinkmilk2_732", {{10, {stop(), call(&L3::milkDone)}}}},
     };
-    return clips;
+    static const std::vector<ClipRow> served = serving(2, isA<Step3_Cradlewee>, clips);
+    return served;
 }
 
 } // namespace cw::cradlewee

@@ -49,9 +49,10 @@ const std::vector<ClipRow>& level4Clips() {
          {{14, {brotherThinks}}, {33, {stopSound(S::SOUND_TALK)}}, {41, {stop(), call(&L4::readingDone)}}}},
         {"blnket001animation_809", {{1, {stop()}}, {8, {stop(), call(&L4::blanketDone)}}}},
         {"bodyBabypacifieronbabymouth_817", {{26, {stop(), call(&L4::pacifierDone)}}}},
-        {"bro_side_babynormalsleep_835", {{17, {stop(), call(&L4::brotherSleeing)}}}},
+        {"bro_side_babynormalsleep_835", {{17, {stop(), call(&L4::brotherSleeing)}}}, 3},
     };
-    return clips;
+    static const std::vector<ClipRow> served = serving(2, isA<Step4_Cradlewee>, clips);
+    return served;
 }
 
 } // namespace cw::cradlewee

@@ -2,6 +2,7 @@
 // the container clip of the art.
 
 #include "LevelClips.hpp"
+#include "Step_Cradlewee.hpp"
 
 namespace cw::cradlewee {
 
@@ -19,10 +20,11 @@ void restsWhole(Clip& c) {
 
 const std::vector<ClipRow>& sharedClips() {
     static const std::vector<ClipRow> clips{
-        {"levelupbtn_489", {{1, {restsWhole}}, {2, {restsWhole}}, {3, {stop()}}}},
-        {"Symbol96_571", {{1, {[](Clip& c) { c.mouseChildren = true; }}}}},
+        {"levelupbtn_489", {{1, {restsWhole}}, {2, {restsWhole}}, {3, {stop()}}}, 3},
+        {"Symbol96_571", {{1, {[](Clip& c) { c.mouseChildren = true; }}}}, 1},
     };
-    return clips;
+    static const std::vector<ClipRow> served = serving(2, isA<Step_Cradlewee>, clips);
+    return served;
 }
 
 } // namespace cw::cradlewee

@@ -2,6 +2,7 @@
 // brother.
 
 #include "Cradlewee1Clips.hpp"
+#include "Step1_Cradlewee1.hpp"
 
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
@@ -12,8 +13,8 @@ using S = Cradlewee1Sounds;
 
 const std::vector<ClipRow>& level1Clips() {
     static const std::vector<ClipRow> rows{
-        {"gfgfg_207", {{1, {stop()}}, {18, {stop(), call("sunRisen")}}}},
-        {"MC_Blanket_337", {{1, {stop()}}, {10, {stop(), call("blanketRemoved")}}}},
+        {"gfgfg_207", {{1, {stop()}}, {18, {stop(), call("sunRisen")}}}, 1},
+        {"MC_Blanket_337", {{1, {stop()}}, {10, {stop(), call("blanketRemoved")}}}, 1},
         {"bodyBaby_Zip_pan_275", {{4, {stop(), call("nuviCame")}}}},
         {"bodyBabylookonlittlebaby_277",
          {{9, {cue("talk")}},
@@ -44,7 +45,8 @@ const std::vector<ClipRow>& level1Clips() {
         {"mom_wid_rufo_n_say_248", {{57, {stop(), call("readyDone")}}}},
         {"bro_side_babynormalsleep_333", {{21, {stop()}}}},
     };
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step1_Cradlewee1>, rows);
+    return served;
 }
 
 } // namespace cw::cradlewee1

@@ -2,6 +2,7 @@
 // shampoo drops, the drying zoom, and the heroine's and the mother's scenes.
 
 #include "Cradlewee1Clips.hpp"
+#include "Step2_Cradlewee1.hpp"
 
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
@@ -24,17 +25,20 @@ const std::vector<ClipRow>& level2Clips() {
     static const std::vector<ClipRow> rows{
         // The brother's bubble: its picture shows only while it stands open.
         {"MC_rufo01_592",
-         {{1, {stop(), hintShown(false)}}, {4, {stop(), hintShown(true), call("actHintM")}}}},
+         {{1, {stop(), hintShown(false)}}, {4, {stop(), hintShown(true), call("actHintM")}}},
+         1},
         {"Mc_Heaterzoom_in_out_527",
          {{1, {stop(), input(false, false)}},
           {4, {stop(), call("zoomInDone")}},
-          {8, {stop(), call("zoomOutDone")}}}},
+          {8, {stop(), call("zoomOutDone")}}},
+         1},
         {"MC_Rufo_wid_Bathtub_490", {{1, {stop(), childInput(false)}}}},
         {"MC_Rufo_wid_Bathtubzoom_577", {{1, {stop(), childInput(false)}}}},
         {"hghghgfer_581", {{10, {stop(), call("waterAppeared")}}}},
         {"clothdip_580",
-         {{1, {cue("water1")}}, {11, {stop(), stopSound(S::SOUND_WATER1), call("dipInDone")}}}},
-        {"Mc_Lotion_03copy2_587", {{3, {cue("shampoo")}}, {12, {stop(), call("lotionDroped")}}}},
+         {{1, {cue("water1")}}, {11, {stop(), stopSound(S::SOUND_WATER1), call("dipInDone")}}},
+         3},
+        {"Mc_Lotion_03copy2_587", {{3, {cue("shampoo")}}, {12, {stop(), call("lotionDroped")}}}, 3},
         {"MC_Zoom_in_zoom_out_547",
          {{3, {stop(), call("rufoZoomDone")}}, {5, {stop(), call("rufoZoomOutDone")}}}},
         // The heroine at the tap and at the shower.
@@ -94,7 +98,8 @@ const std::vector<ClipRow>& level2Clips() {
         {"washcloth_Pcopy_569", {{1, {input(false, false)}}}},
         {"rufo_normal_wid_Water_P_563", {{1, {input(false, false), stop()}}}},
     };
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step2_Cradlewee1>, rows);
+    return served;
 }
 
 } // namespace cw::cradlewee1

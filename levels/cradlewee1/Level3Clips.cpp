@@ -4,6 +4,7 @@
 #include "Cradlewee1Clips.hpp"
 
 #include "Cradlewee1Level.hpp"
+#include "Step3_Cradlewee1.hpp"
 
 namespace cw::cradlewee1 {
 
@@ -79,9 +80,9 @@ const std::vector<ClipRow>& level3Clips() {
         {"Mc_Feedingbottle_152", {{1, {stop(), input(true, false)}}, {2, {stop(), input(false, false)}}}},
         {"Ddiper_763", {{1, {input(false, false)}}}},
         {"MC_Rufostep3_764", {{1, {stop(), input(true, false)}}}},
-        {"Mc_Lotion_03_687", {{3, {cue("shampoo")}}, {8, {stop(), call("lotionDroped")}}}},
+        {"Mc_Lotion_03_687", {{3, {cue("shampoo")}}, {8, {stop(), call("lotionDroped")}}}, 3},
         {"fgfghh_768", {{18, {stop(), call("powderDroped")}}}},
-        {"Mc_Powder_03_692", {{29, {stop(), call("powderDroped")}}}},
+        {"Mc_Powder_03_692", {{29, {stop(), call("powderDroped")}}}, 4},
         {"gfgfgf_770", {{16, {stop(), call("powderDone")}}}},
         {"Symbol12_715", {{1, {stop(), input(false, false)}}, {2, {stop(), input(true, true)}}}},
         {"Mc_nailshand2_716",
@@ -92,14 +93,16 @@ const std::vector<ClipRow>& level3Clips() {
          {{1, {stop(), input(true, false)}},
           {4, {cue("nail")}},
           {11, {stop(), call("nailCutDone")}},
-          {12, {stop()}}}},
+          {12, {stop()}}},
+         3},
         // Still clips.
         {"crib_02step3__679", {{1, {stop(), childInput(false)}}}},
         {"middlenail_734", {{1, {stop(), input(true, true)}}}},
         {"Symbol13copy2_767", {{1, {input(false, false), stop()}}}},
         {"Symbol46_752", {{1, {stop(), input(false, false)}}}},
     };
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step3_Cradlewee1>, rows);
+    return served;
 }
 
 } // namespace cw::cradlewee1

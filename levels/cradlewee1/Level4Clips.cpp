@@ -2,6 +2,7 @@
 // the brother, and two still props.
 
 #include "Cradlewee1Clips.hpp"
+#include "Step4_Cradlewee1.hpp"
 
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
@@ -75,7 +76,8 @@ const std::vector<ClipRow>& level4Clips() {
         {"MC_SSS_P_896", {{1, {stop(), input(false, false)}}}},
         {"Symbol26_871", {{1, {stop(), input(true, false)}}, {2, {stop(), input(false, false)}}}},
     };
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step4_Cradlewee1>, rows);
+    return served;
 }
 
 } // namespace cw::cradlewee1

@@ -179,12 +179,6 @@ bool CradleweeBaby2Level::lies(const std::string& path) const {
     return prop && prop->currentLabel() != "blank";
 }
 
-void CradleweeBaby2Level::setMusicVolume(int id, double percent) {
-    auto* controller = sounds();
-    if (!controller || id < 0 || static_cast<std::size_t>(id) >= controller->musics.size()) return;
-    if (const auto& music = controller->musics[id]) music->setVolume(percent);
-}
-
 void CradleweeBaby2Level::pickUp(const std::string& label) {
     const std::string copy = label.empty() ? "Dnuvi" : "Dobject";
     if (!label.empty()) send(copy, label);

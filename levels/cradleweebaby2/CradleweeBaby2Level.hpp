@@ -57,9 +57,6 @@ public:
     // blank prop still has its place, and a tap on that place must fetch nothing.
     bool lies(const std::string& path) const;
 
-    // The volume of a music of the catalogue, in percent of its own factor.
-    void setMusicVolume(int id, double percent);
-
 protected:
     // Picks up the shared prop copy on `label`, or the heroine's copy when `label` is empty.
     void pickUp(const std::string& label);

@@ -222,8 +222,7 @@ std::vector<ClipRow> floor() {
                                                          if (!passes(l.talkCount, c, 1)) return;
                                                          c.stop();
                                                          auto& s = l.statics();
-                                                         if (!s.musicOff && !s.Paused)
-                                                             l.setMusicVolume(S::MUSIC_INGAME1, 70);
+                                                         l.changeMusicVolume(70, S::MUSIC_INGAME1);
                                                          s.musicFlag = false;
                                                          l.stopEffect(S::SOUND_TWINKLE);
                                                          l.playEffects("laugh");
@@ -317,17 +316,20 @@ std::vector<ClipRow> props() {
                          c.mouseChildren = false;
                      }}},
                     {11, {[](C& c) { c.stopSound(S::SOUND_HIGHLIGHT); }}},
-                    {19, {[](C& c) { c.stop(); }}}}};
+                    {19, {[](C& c) { c.stop(); }}}},
+                   1};
     ClipRow glow{"batharrowcopy_629",
                  {{5, {[](C& c) { c.stopSound(S::SOUND_HIGHLIGHT); }}},
                   {6, {[](C& c) {
                        if (auto* l = c.targetAs<L>()) l->playEffects("highlightSound");
                    }}},
                   {11, {[](C& c) { c.gotoAndPlay(1); }}}}};
-    ClipRow dark{"DARKROOM_623", {{3, {[](C& c) {
-                                       c.stop();
-                                       c.mouseEnabled = false;
-                                   }}}}};
+    ClipRow dark{"DARKROOM_623",
+                 {{3, {[](C& c) {
+                       c.stop();
+                       c.mouseEnabled = false;
+                   }}}},
+                 1};
     return {select, glow, dark};
 }
 
@@ -338,7 +340,8 @@ std::vector<ClipRow> level1Clips() {
     for (auto part : {poses(), chair(), floor(), crib(), props()})
         for (auto& s : part)
             all.push_back(std::move(s));
-    return all;
+    return serving(2, isA<Step1_CradleweeBaby2>, std::move(all),
+                   {{"Mc_Babystndstep6L_484", 1}, {"Mc_NVstanding1_578", 1}, {"crib_02step4_554", 1}});
 }
 
 } // namespace cw::cradleweebaby2

@@ -156,6 +156,8 @@ ClipRow sharedLaugh(std::string symbol, int test, int roomLimit, Steps first = {
                        l.afterLaugh();
                    })}}}};
     if (!first.empty()) row.frames[1] = std::move(first);
+    // Shared by the rooms: it serves whichever of them holds it (level 4 dresses Nuvi on its first frame).
+    row.serves = isA<Step2_CradleweeBaby2, Step4_CradleweeBaby2, Step5_CradleweeBaby2>;
     return row;
 }
 
@@ -194,7 +196,10 @@ std::vector<ClipRow> rufo() {
         l->setHintPos(413, 107);
         l->send("rufo", "normal");
     }};
-    return {body("rufo_happycopy2_743"), body("rufo_laugh_749"), body("babyRufoBody2"), milk};
+    ClipRow inner = body("babyRufoBody2"); // stands in Rufo's poses one level deeper, or in his figure
+    inner.up = 3;
+    inner.orUp = 2;
+    return {body("rufo_happycopy2_743"), body("rufo_laugh_749"), inner, milk};
 }
 
 // A toy played second brings Nuvi back with the milk.
@@ -219,10 +224,12 @@ std::vector<ClipRow> props() {
                                                                          if (auto* bin = c.holder())
                                                                              bin->gotoAndStop(1);
                                                                      }}}}},
-        ClipRow{"pigflying_757", {{1, {[](C& c) {
-                                       c.stop();
-                                       c.mouseChildren = false;
-                                   }}}}},
+        ClipRow{"pigflying_757",
+                {{1, {[](C& c) {
+                      c.stop();
+                      c.mouseChildren = false;
+                  }}}},
+                1},
         ClipRow{"flypig_762",
                 {{1, {[](C& c) {
                       if (auto* l = c.targetAs<L>()) ++l->jumpCount;
@@ -301,7 +308,8 @@ std::vector<ClipRow> closeUp() {
                            l->setMHintPos(535, 257);
                        }
                    }}},
-                  {20, {[](C& c) { c.stop(); }}}}};
+                  {20, {[](C& c) { c.stop(); }}}},
+                 1};
     ClipRow panel{"Mc_panel_809",
                   {{1, {[](C& c) { c.stop(); }}},
                    {2, {[level](C& c) {
@@ -330,15 +338,18 @@ std::vector<ClipRow> closeUp() {
                         }
                     }}},
                    {14, {[](C& c) { c.gotoAndPlay(2); }}}}};
-    ClipRow bowl{"Mc_Bowlwithbatter2fgfg_694", {{1, {[](C& c) {
-                                                     c.stop();
-                                                     c.mouseChildren = false;
-                                                 }}}}};
-    ClipRow cotton{"spongedipping_696", {{1, {[](C& c) { c.stop(); }}}, {12, {[level](C& c) {
-                                                                             c.stop();
-                                                                             if (auto* l = level(c, 5))
-                                                                                 l->attachSponge();
-                                                                         }}}}};
+    ClipRow bowl{"Mc_Bowlwithbatter2fgfg_694",
+                 {{1, {[](C& c) {
+                       c.stop();
+                       c.mouseChildren = false;
+                   }}}},
+                 4};
+    ClipRow cotton{"spongedipping_696",
+                   {{1, {[](C& c) { c.stop(); }}}, {12, {[level](C& c) {
+                                                        c.stop();
+                                                        if (auto* l = level(c, 5)) l->attachSponge();
+                                                    }}}},
+                   5};
     ClipRow powder{"powderdrop_737",
                    {{1, {[](C& c) { c.stop(); }}},
                     {10, {[level](C& c) {
@@ -359,7 +370,8 @@ std::vector<ClipRow> closeUp() {
                          l->playEffects("rightSelect");
                          l->glow(tray + "powdersponge", true);
                          l->openAt("h_powdersponge", std::nullopt);
-                     }}}}};
+                     }}}},
+                   3};
     ClipRow sponge{"spongr_793",
                    {{1, {[](C& c) { c.stop(); }}}, {10, {[level](C& c) {
                                                         auto* l = level(c, 3);
@@ -373,7 +385,8 @@ std::vector<ClipRow> closeUp() {
                                                         l->clip("zoomBaby.rufo.powderanim").visible = false;
                                                         c.gotoAndStop("blank");
                                                         l->clip("zoomBaby.panel").gotoAndPlay(2);
-                                                    }}}}};
+                                                    }}}},
+                   3};
     const auto drop = [level](const char* symbol, int sound, int stopAt, int end) {
         return ClipRow{symbol,
                        {{1, {[](C& c) { c.stop(); }}},
@@ -423,7 +436,12 @@ std::vector<ClipRow> level2Clips() {
     for (auto part : {poses(), nuvis(), sharedLaughs(), rufo(), props(), closeUp()})
         for (auto& s : part)
             all.push_back(std::move(s));
-    return all;
+    return serving(2, isA<Step2_CradleweeBaby2>, std::move(all),
+                   {{"Mc_BabystndFstep2_659", 1},
+                    {"Mc_NVstandingstep2_672", 1},
+                    {"rufo_sitstep3_712", 1},
+                    {"shampoodrop2copy3_778", 4},
+                    {"shampoodrop2copy4_784", 4}});
 }
 
 } // namespace cw::cradleweebaby2

@@ -278,18 +278,20 @@ std::vector<ClipRow> visit() {
                       c.mouseChildren = false;
                   }}},
                  {2, {[](C& c) { c.stop(); }}}}},
-        ClipRow{"cribtoy_940", {{1, {[](C& c) { c.stop(); }}}, {13, {[](C& c) {
-                                                                    auto* l = c.targetAs<L>();
-                                                                    if (!l) return;
-                                                                    if (l->loopCount != 7) {
-                                                                        ++l->loopCount;
-                                                                        c.gotoAndPlay(2);
-                                                                        return;
-                                                                    }
-                                                                    c.stopSound(S::SOUND_CRIBTOY);
-                                                                    l->send("nuvi", "think_bed");
-                                                                    l->send("crib.cribtoy", 3);
-                                                                }}}}},
+        ClipRow{"cribtoy_940",
+                {{1, {[](C& c) { c.stop(); }}}, {13, {[](C& c) {
+                                                     auto* l = c.targetAs<L>();
+                                                     if (!l) return;
+                                                     if (l->loopCount != 7) {
+                                                         ++l->loopCount;
+                                                         c.gotoAndPlay(2);
+                                                         return;
+                                                     }
+                                                     c.stopSound(S::SOUND_CRIBTOY);
+                                                     l->send("nuvi", "think_bed");
+                                                     l->send("crib.cribtoy", 3);
+                                                 }}}},
+                3},
         // The gym parts come out of the gift and lie ready to be picked.
         ClipRow{"appeargtym_839", {{10, {[](C& c) {
                                         c.stop();
@@ -405,7 +407,13 @@ std::vector<ClipRow> level3Clips() {
     for (auto part : {poses(), playing(), visit(), gym()})
         for (auto& s : part)
             all.push_back(std::move(s));
-    return all;
+    // Nuvi's greetings of Granny dress her in the shop too.
+    servedBy(isA<Step3_CradleweeBaby2, Step4_CradleweeBaby2>, all, {"NV_lookgranyhappy_178", "NV_higranny_180"});
+    return serving(2, isA<Step3_CradleweeBaby2>, std::move(all),
+                   {{"Mc_BabystndFstep3_888", 1},
+                    {"Mc_Babystndstep03_892", 1},
+                    {"Mc_NVsitting_943", 1},
+                    {"Mc_NVstandingstep3_905", 1}});
 }
 
 } // namespace cw::cradleweebaby2

@@ -115,7 +115,10 @@ std::vector<ClipRow> nuvis() {
                           c.stop();
                           room->checkComplete();
                       }
-                  }}}}},
+                  }}}},
+                3,
+                isA<Step3_CradleweeBaby2, Step4_CradleweeBaby2, Step5_CradleweeBaby2>,
+                2},
         ClipRow{"NV_Normallookmoonlamp_195", {{17, {with<L>([](L& l, C& c) {
                                                    if (!passes(l.talkCount, c, 2)) return;
                                                    c.stop();
@@ -244,10 +247,12 @@ ClipRow repeating(std::string symbol, int testFrame, int L::*counter) {
 
 std::vector<ClipRow> props() {
     // A prop at rest answers a tap under its own name.
-    ClipRow rest{"lamppdhsjdsg_129", {{1, {[](C& c) {
-                                           c.stop();
-                                           c.mouseChildren = false;
-                                       }}}}};
+    ClipRow rest{"lamppdhsjdsg_129",
+                 {{1, {[](C& c) {
+                       c.stop();
+                       c.mouseChildren = false;
+                   }}}},
+                 1};
     return {rest,
             lamp("Cloudlamp_247", 8, "laugh", "laugh"),
             lamp("Moonlamp_243", 6, "clap", "clapping"),
@@ -263,7 +268,14 @@ std::vector<ClipRow> level4Clips() {
     for (auto part : {poses(), nuvis(), grannies(), props()})
         for (auto& s : part)
             all.push_back(std::move(s));
-    return all;
+    // Their changing-table branches act in level 2.
+    servedBy(isA<Step4_CradleweeBaby2, Step2_CradleweeBaby2>, all,
+             {"NV_Laughnuvi4_143", "NVThumbs_174", "NV_Normallooktopcopy2_167"});
+    return serving(2, isA<Step4_CradleweeBaby2>, std::move(all),
+                   {{"Cloudlamp_247", 1},
+                    {"Mc_Grandmastandingins4_209", 1},
+                    {"Mc_NVstandingstep4_134", 1},
+                    {"Moonlamp_243", 1}});
 }
 
 } // namespace cw::cradleweebaby2

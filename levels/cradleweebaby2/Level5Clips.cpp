@@ -102,7 +102,9 @@ std::vector<ClipRow> room() {
                           play->showHint("h_sit");
                           holderTo("normal")(c);
                       }
-                  }}}}},
+                  }}}},
+                2,
+                isA<Step3_CradleweeBaby2, Step5_CradleweeBaby2>},
         ClipRow{"NV_Normalstep5wowlight_346",
                 {{17, {[](C& c) { c.stopSound(S::SOUND_WOW); }}}, {25, {[](C& c) {
                                                                        c.stop();
@@ -355,7 +357,8 @@ ClipRow zoomCrib() {
                       toysIn(*l, "crib");
                   }
                   if (c.parent()) c.gotoAndStop(19);
-              }}}}};
+              }}}},
+            1};
 }
 
 // A prop's animation: a set number of passes, then the prop rests again on its frame 1.
@@ -370,11 +373,15 @@ ClipRow repeating(std::string symbol, int testFrame, int L::*counter, int limit)
 std::vector<ClipRow> props() {
     return {
         zoomCrib(),
-        ClipRow{"mc_crib_438", {{1, {[](C& c) { c.stop(); }}}, {10, {[](C& c) {
-                                                                    c.stop();
-                                                                    c.mc("ball").gotoAndStop("blank");
-                                                                    c.mc("toy").gotoAndStop("blank");
-                                                                }}}}},
+        ClipRow{"mc_crib_438",
+                {{1, {[](C& c) { c.stop(); }}}, {10, {[](C& c) {
+                                                     c.stop();
+                                                     c.mc("ball").gotoAndStop("blank");
+                                                     c.mc("toy").gotoAndStop("blank");
+                                                 }}}},
+                2,
+                nullptr,
+                1},
         ClipRow{"curtinclose_338",
                 {{1, {[](C& c) {
                       c.stop();
@@ -386,7 +393,8 @@ std::vector<ClipRow> props() {
                           l->showHint("h_moonlamp1");
                           l->send("darkshade", 1);
                       }
-                  }}}}},
+                  }}}},
+                1},
         repeating("sballcopy_327", 19, &L::talkCount, 3),
         repeating("toytbl_337", 14, &L::shakeCount, 2),
         repeating("shelfanim_472", 30, &L::shakeCount, 2),
@@ -400,7 +408,17 @@ std::vector<ClipRow> level5Clips() {
     for (auto part : {poses(), room(), sideStories(), family(), closeUp(), props()})
         for (auto& s : part)
             all.push_back(std::move(s));
-    return all;
+    return serving(2, isA<Step5_CradleweeBaby2>, std::move(all),
+                   {{"Mc_NVstandingstep5_343", 1},
+                    {"NV_bedput1_363", 3},
+                    {"NV_bedput2_364", 3},
+                    {"NV_bedput_353", 3},
+                    {"shelfanim_472", 3},
+                    {"bro_sidebabylaughingnewnappycopy_443", 3},
+                    {"NV_bedput1ball_366", 3},
+                    {"NV_bedput2toy_372", 3},
+                    {"NV_bedput1snake_371", 3},
+                    {"NV_Laughinzoomcrib_403", 3}});
 }
 
 } // namespace cw::cradleweebaby2

@@ -186,10 +186,9 @@ void Step1_CradleweeBaby2::uncover() {
 void Step1_CradleweeBaby2::lullaby() {
     auto& s = statics();
     send("rufo", "normal look");
-    if (!s.musicOff && !s.Paused) {
+    if (changeMusicVolume(25, S::MUSIC_INGAME1)) {
         s.musicFlag = true;
         s.musicVol = 25;
-        setMusicVolume(S::MUSIC_INGAME1, 25);
     }
     playEffects("twinkle");
     send("nuvi1", LULLABY);

@@ -6,6 +6,7 @@
 #include "RufoRoomClips.hpp"
 
 #include "Festoria_Step2.hpp"
+#include "Festoria_Step3.hpp"
 #include "PartyScene.hpp"
 
 namespace cw::festoria {
@@ -32,6 +33,11 @@ Step passes(int n, Steps then) {
 }
 
 const std::vector<ClipRow> rows{
+    // The tub, its front rim, Rufo seated in it and the hand shower rest; the scene gives them input.
+    {"mc_Bathtub_497", {{1, {stop(), input(false, false)}}}, 1},
+    {"bathtubf_578", {{1, {stop(), input(false, false)}}}, 1},
+    {"rufo_sitstep2tub_506", {{1, {stop(), childInput(false)}}}, 1},
+    {"mc_handshoFGHFGH_617", {{1, {stop(), childInput(false)}}}, 1},
     // The opening: Nuvi tells Rufo to get ready, he cheers.
     {"Babystnd3_4_Rufo_getreadyforparty_598",
      {{4, {send("rufo1", "lookAtNuvi")}},
@@ -61,12 +67,14 @@ const std::vector<ClipRow> rows{
       {14, {sendPlaying("allBubbles", 2), show("allBubbles")}},
       {17, {stop(), send("icons.icons2.icon3", 3), with<T>([](T& bath, Clip&) {
                 bath.mc("icons").gotoAndPlay("ani2"); // the tray closes
-            })}}}},
+            })}}},
+     1},
     {"Mc_soapbubble_574",
      {{1, {stop()}},
       {20,
        {stop(), zero(&T::loopCnt), sendPlaying("bubble1", 2), sendPlaying("bubble2", 2),
-        sendPlaying("bubble3", 2), send("rufo2", "touchBubble"), send("nuvi1", "touchBubble")}}}},
+        sendPlaying("bubble3", 2), send("rufo2", "touchBubble"), send("nuvi1", "touchBubble")}}},
+     1},
     {"rufo_tryingbubble_533", {{11, {cue("bubbleBurst")}}, {24, {stop(), passes(3, {call(&T::bothHappy)})}}}},
     {"Babystnd3_4n_Bubble_Busting__615", {{29, {playFrom("ani1")}}}},
     // The sponge and the body foam; nothing in the bath steps the foam past its 8th frame.
@@ -74,11 +82,11 @@ const std::vector<ClipRow> rows{
     {"bodyfomeappear_518",
      {{1, {stop()}}, {8, {stop(), call(&T::rubHand)}}, {16, {stop(), call(&T::bodyWashDone)}}}},
     // The turtle plays twice, then Rufo claps.
-    {"tortoisetoy_546", {{17, {stop(), passes(2, {call(&T::rufoClap)})}}}},
+    {"tortoisetoy_546", {{17, {stop(), passes(2, {call(&T::rufoClap)})}}}, 1},
     // Washes, shampoo and rinses.
     {"Babystnd3_4_Drop_Water_On_Headcopy_613", {{9, {stop(), passes(3, {call(&T::bodyWashDone)})}}}},
     {"shampoodrop2_559", {{16, {stop(), call(&T::shampooDroppingDone)}}}},
-    {"buudf_523", {{1, {stop()}}, {4, {stop(), call(&T::shampooRubbingDone)}}}},
+    {"buudf_523", {{1, {stop()}}, {4, {stop(), call(&T::shampooRubbingDone)}}}, 3},
     {"Babystnd3_4_Drop_Water_On_Head_607", {{9, {stop(), with<T>([](T& bath, Clip& c) {
                                                      if (c.holder() &&
                                                          c.holder()->currentLabel() == "washRufo")
@@ -86,9 +94,12 @@ const std::vector<ClipRow> rows{
                                                  })}}}},
     {"rufo_shower_537", {{10, {stop(), with<T>(rinsePass)}}}},
     // The water on his body: one of the two drops calls when the towel has dried him.
-    {"water041copy2_443", {{1, {stop()}}, {20, {stop(), with<T>([](T& bath, Clip& c) {
-                                                    if (c.name == "water1") bath.towelRubbingDone();
-                                                })}}}},
+    {"water041copy2_443",
+     {{1, {stop()}}, {20, {stop(), with<T>([](T& bath, Clip& c) {
+                               if (c.name == "water1") bath.towelRubbingDone();
+                           })}}},
+     4,
+     isA<Festoria_Step2, Festoria_Step3>},
     // The icon tray: shows, asks for its first piece, and closes from "ani2".
     {"hintbox1_629",
      {{1, {stop()}},
@@ -100,13 +111,15 @@ const std::vector<ClipRow> rows{
                    bath.nuviAskForLiquidSoap();
            })}},
       {7, {cue("iconsDisappear")}},
-      {8, {stop()}}}},
+      {8, {stop()}}},
+     1},
 };
 
 } // namespace
 
 const std::vector<ClipRow>& bathClips() {
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Festoria_Step2>, rows);
+    return served;
 }
 
 } // namespace cw::festoria

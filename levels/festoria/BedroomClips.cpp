@@ -46,6 +46,10 @@ Steps trayShows() {
 }
 
 const std::vector<ClipRow> rows{
+    // Rufo seated on the bed and the bathroom door take taps as a whole; the bathroom icon rests.
+    {"rufo_sitstep3_763", {{1, {stop(), childInput(false)}}}, 1},
+    {"mc_Bathroomdoor_2_695", {{1, {stop(), childInput(false)}}}, 1},
+    {"Symbol10_Step2_848", {{1, {stop()}}}, 1},
     // First visit: the toy, Mother's request, her way out.
     {"rufo_Playing_Wid_Toy_790",
      {{8, {cue("toy2")}}, {9, {count(&B::loopCnt, {{1, {call(&B::laughNuvi10)}}})}}}},
@@ -64,8 +68,9 @@ const std::vector<ClipRow> rows{
      {{5, {ifCount(&B::powderHitCntr, 3, {show("powder"), with<B>([](B& room, Clip&) {
                                               room.mc("powder").mouseEnabled = false;
                                           })})}},
-      {6, {stop(), call(&B::powderInDrag)}}}},
-    {"powdreeeeecopy_651", {{1, {stop()}}, {15, {stop(), call(&B::powderRubbingDone)}}}},
+      {6, {stop(), call(&B::powderInDrag)}}},
+     3},
+    {"powdreeeeecopy_651", {{1, {stop()}}, {15, {stop(), call(&B::powderRubbingDone)}}}, 3},
     {"Flowercopyw_819",
      {{1, {stop()}},
       {21, {cue("flower")}},
@@ -75,7 +80,8 @@ const std::vector<ClipRow> rows{
                     room.goBaby("smell_perfume");
                     room.goRufo("smell1");
                 })},
-                {send("nuvi1", "smell")})}}}},
+                {send("nuvi1", "smell")})}}},
+     1},
     {"Babystnd3_4_Vaas_Geto_Aahe_Fulancha_756",
      {{5, {cue("smell")}}, {15, {stop(), with<B>([](B& room, Clip& c) {
                                      const std::string label = c.holder() ? c.holder()->currentLabel() : "";
@@ -83,19 +89,22 @@ const std::vector<ClipRow> rows{
                                      if (label == "smell_perfume") room.perfumeDone();
                                  })}}}},
     // The clothes fly out of the cupboard; the tray shows, asks and hides.
-    {"fouttweeneffects_842", {{7, {stop(), call(&B::fourClocthMcDone)}}}},
+    {"fouttweeneffects_842", {{7, {stop(), call(&B::fourClocthMcDone)}}}, 1},
     {"hintbox2_827",
      {{1, {stop(), childInput(false)}},
       {2, trayShows()},
-      {3, {stop(), with<B>([](B& room, Clip&) {
-               if (room._firstTime) room.canObjectAppear = true;
-               if (room._secondTime) room.nuviAskForShoes();
-           }),
-           only<H>({childInput(true), call(&H::jewelsShown)})}},
+      {3,
+       {stop(), with<B>([](B& room, Clip&) {
+            if (room._firstTime) room.canObjectAppear = true;
+            if (room._secondTime) room.nuviAskForShoes();
+        }),
+        only<H>({childInput(true), call(&H::jewelsShown)})}},
       {5, {cue("iconsDisappear")}},
       {6, {stop(), with<B>([](B& room, Clip& c) {
                if (room._secondTime) c.gotoAndPlay(2);
-           })}}}},
+           })}}},
+     1,
+     isA<Festoria_Step3, Festoria_Step5>},
     // Dressing: the nods after the dress, the kicks after the shoes, the refused tie, the bow.
     {"Babystnd3_4LDcopy_745",
      {{8, {cue("didYouLike")}}, {39, {stop(), send("rufo1", "moveHead"), send("nuvi1", "lookAtRufo")}}}},
@@ -149,7 +158,8 @@ const std::vector<ClipRow> rows{
 } // namespace
 
 const std::vector<ClipRow>& bedroomClips() {
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Festoria_Step3>, rows);
+    return served;
 }
 
 } // namespace cw::festoria

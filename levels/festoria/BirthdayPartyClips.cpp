@@ -56,6 +56,9 @@ ClipRow greeting(const char* symbol, const char* word) {
 }
 
 const std::vector<ClipRow> rows{
+    // The holders of the seated aunt and of Kayla: a tap on any part of one reports the holder.
+    {"Mc_Aunty1_1605", {{1, {stop(), childInput(false)}}}, 1},
+    {"kayalamainsitt_1560", {{1, {stop(), childInput(false)}}}, 1},
     // Props on the scene.
     {"curtain1_1489",
      {{1, {stop()}}, {2, {cue("curtain")}}, {3, {stop(), call(&L::curtainOpened)}}, {4, {cue("curtain")}}},
@@ -230,7 +233,7 @@ const std::vector<ClipRow> rows{
 } // namespace
 
 void registerBirthdayPartyClips(const rt::LibraryPtr& library) {
-    registerClipTable(rows, Festoria::statics(), library);
+    registerClips(serving(2, isA<Festoria_Step6>, rows), Festoria::statics(), library);
 }
 
 } // namespace cw::festoria

@@ -30,7 +30,8 @@ const std::vector<ClipRow>& cardHouseClips() {
         {"NVsitting_hurry_132", {{11, {with<M>([](M& scene, Clip& clip) { scene.hurrayPass(clip); })}}}},
         {"NVsitting_SayDoneit_133", {{3, {cue("builtIt")}}, {35, {all({stop(), call(&M::nuviZoomDone)})}}}},
     };
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Festoria_MiniStep>, rows);
+    return served;
 }
 
 } // namespace cw::festoria

@@ -5,6 +5,7 @@
 
 #include "DressUpClips.hpp"
 #include "Festoria_Step4.hpp"
+#include "Festoria_Step5.hpp"
 #include "PartyScene.hpp"
 
 namespace cw::festoria {
@@ -50,14 +51,20 @@ const std::vector<ClipRow>& dressingClips() {
     static const std::vector<ClipRow> rows{
         // Nuvi at the mirror.
         {"Babysitting3_4pony_961", {{12, {passes(4, true, &L::horseCombingDone)}}}, POSE},
-        {"Babysitting3_4D2_964", {{10, {cue("iShouldQuickly")}}, {44, {stop(), call(&L::getReadyTalkDone)}}}, POSE},
+        {"Babysitting3_4D2_964",
+         {{10, {cue("iShouldQuickly")}}, {44, {stop(), call(&L::getReadyTalkDone)}}},
+         POSE},
         {"Babysitting3_4_Look_at_Nails_973",
          {{13, {cue("attractiveNailArt")}}, {45, {stop(), call(&L::clapNuvi)}}},
          POSE},
-        {"Babysitting3_4D1Thankyou_966", {{6, {cue("thanku")}}, {27, {stop(), call(&L::nuviAskForClick)}}}, POSE},
+        {"Babysitting3_4D1Thankyou_966",
+         {{6, {cue("thanku")}}, {27, {stop(), call(&L::nuviAskForClick)}}},
+         POSE},
         {"Babysitting3_4mirrorlook_967", {{14, {stop(), send("nuvi1", "kiss")}}}, POSE},
         {"Babystnd3_4_flyingkissDFGF_975", {{9, {cue("kiss")}}, {20, {stop(), sendStep("nuvi1", 1)}}}, POSE},
-        {"Babysitting3_4Dsdfdfs_976", {{8, {cue("niceMakeup")}}, {25, {stop(), call(&L::endTheLevel)}}}, POSE},
+        {"Babysitting3_4Dsdfdfs_976",
+         {{8, {cue("niceMakeup")}}, {25, {stop(), call(&L::endTheLevel)}}},
+         POSE},
         {"Babysitting3_4D1copy4_982",
          {{9, {cue("okMom")}}, {20, {stop(), send("mom1", "think"), send("nuvi1", "normal")}}},
          POSE},
@@ -73,6 +80,7 @@ const std::vector<ClipRow>& dressingClips() {
         {"Babystnd3_4laughLboxcopyHJK_930", {{6, {stop(), call(&L::disBoxAnimDone)}}}, POSE},
         // The mother.
         {"momincopy3_1021", {{2, {cue("appear")}}, {5, {stop(), send("mom1", "youLook")}}}, POSE},
+        {"sdgvfd_1023", {{2, {cue("appear")}}, {6, {stop(), send("mom1", "youLook")}}}, POSE},
         {"Mom_D2copy3_1009",
          {{5, {send("nuvi1", "lookAtMom")}},
           {9, {cue("hairStyleForYou")}},
@@ -80,10 +88,14 @@ const std::vector<ClipRow>& dressingClips() {
          POSE},
         {"Mom_thinkcopy2_1004", {{10, {passes(2, false, &L::momAskForClick)}}}, POSE},
         // The dress in each of Nuvi's poses: the party dress once she has put it on.
-        {"Baby3_4Dresscopy2_951", {{1, {[](Clip& clip) {
-                                        clip.stop();
-                                        if (party::flags().NUVI_NEW_DRESS) clip.gotoAndStop(2);
-                                    }}}}},
+        {"Baby3_4Dresscopy2_951",
+         {{1, {[](Clip& clip) {
+               clip.stop();
+               if (party::flags().NUVI_NEW_DRESS) clip.gotoAndStop(2);
+           }}}},
+         3,
+         isA<Festoria_Step4, Festoria_Step5>,
+         2},
         // The close-ups.
         {"Mc_nailspaint_1029",
          {{2, {cue("iconsAppear2")}},
@@ -110,15 +122,22 @@ const std::vector<ClipRow>& dressingClips() {
         {"basfdfdf_1103", {{3, {passes(2, false, &L::startEyeShadowDrag)}}}, DIP},
         {"ghjgjgj_1107", {{3, {passes(2, false, &L::startBlushDrag)}}}, DIP},
         // Nuvi's face in the make-up close-up.
-        {"NV_eyeshadow_1074", {{29, {call(&L::beforeEyeShadowDone)}}, {36, {stop(), call(&L::eyeShadowDone)}}}, RUN},
-        {"NV_eyeliner_1076", {{15, {call(&L::beforeEyeLinerDone)}}, {25, {stop(), call(&L::eyeLinerDone)}}}, RUN},
-        {"NV_mascara_1079", {{34, {call(&L::beforeMascaraDone)}}, {41, {stop(), call(&L::mascaraDone)}}}, RUN},
+        {"NV_eyeshadow_1074",
+         {{29, {call(&L::beforeEyeShadowDone)}}, {36, {stop(), call(&L::eyeShadowDone)}}},
+         RUN},
+        {"NV_eyeliner_1076",
+         {{15, {call(&L::beforeEyeLinerDone)}}, {25, {stop(), call(&L::eyeLinerDone)}}},
+         RUN},
+        {"NV_mascara_1079",
+         {{34, {call(&L::beforeMascaraDone)}}, {41, {stop(), call(&L::mascaraDone)}}},
+         RUN},
         {"NV_blushbrush_1081", {{19, {stop(), call(&L::blushDone)}}}, RUN},
         {"NV_lipstick_1084", {{8, {stop(), call(&L::lipsticDone)}}}, RUN},
         {"NV_lipstickpencil_1089", {{13, {stop(), call(&L::lipsPencilDone)}}}, RUN},
         {"NV_kiss_1092", {{8, {cue("kiss")}}, {17, {stop(), call(&L::kissingDone)}}}, RUN},
     };
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Festoria_Step4>, rows);
+    return served;
 }
 
 } // namespace cw::festoria

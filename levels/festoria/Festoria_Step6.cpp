@@ -140,6 +140,7 @@ CueTable partyCues() {
 
 LevelConstants birthdayParty() {
     LevelConstants c = partyConstants(4, 360, 17);
+    c.hidesMouse = false;
     c.firstWishAfter = 3;
     c.happyPause = 15;
     c.askers = {nuvi(),

@@ -45,26 +45,33 @@ const std::vector<ClipRow>& hairSalonClips() {
         // The mother at the dressing table.
         {"Mom_combing_1010",
          {{3, {cue("comb")}},
-          {19, {stop(), pass(&L::loopCnt, 2, {.below = {playFrom(1)}, .at = {call(&L::nuviAskForBrooch), playFrom(1)},
-                                              .above = {playFrom(1)}})}}},
+          {19,
+           {stop(), pass(&L::loopCnt, 2,
+                         {.below = {playFrom(1)},
+                          .at = {call(&L::nuviAskForBrooch), playFrom(1)},
+                          .above = {playFrom(1)}})}}},
          POSE},
         {"Mom_d22_1013", {{13, {cue("dontMove")}}, {34, {stop(), send("mom1", "ok")}}}, POSE},
         {"Mom_d22copy_1014",
          {{7, {cue("okMom")}},
-          {23, {stop(), zero(&L::loopCnt), with<L>([](L& scene, Clip&) {
-                    auto& brooch = scene.mc("brooch");
-                    brooch.visible = true;
-                    brooch.mouseEnabled = false;
-                }),
-                send("mom1", "combing2")}}},
+          {23,
+           {stop(), zero(&L::loopCnt), with<L>([](L& scene, Clip&) {
+                auto& brooch = scene.mc("brooch");
+                brooch.visible = true;
+                brooch.mouseEnabled = false;
+            }),
+            send("mom1", "combing2")}}},
          POSE},
         {"Mom_combingcopy_1012",
          {{4, {cue("comb")}},
           {18,
-           {stop(), pass(&L::loopCnt, 2, {.below = {playFrom(1)}, .at = {call(&L::momAskForHairCurler), playFrom(1)},
-                                          .above = {playFrom(1)}})}}},
+           {stop(), pass(&L::loopCnt, 2,
+                         {.below = {playFrom(1)},
+                          .at = {call(&L::momAskForHairCurler), playFrom(1)},
+                          .above = {playFrom(1)}})}}},
          POSE},
         {"Mom_wid_Spry_1025", {{8, {stop(), passes(3, {call(&L::momAskToRemoveCurler)})}}}, POSE},
+        {"Mom_d22copy2hfghgfh_1149", {{10, {stop(), passes(3, {call(&L::momAskToRemoveCurler)})}}}, POSE},
         {"Mom_hairstyle_1015", {{21, {stop(), call(&L::handMovingDone)}}}, POSE},
         {"Mom_thumbs_1018", {{20, {stop(), send("nuvi1", "lookAtMirror"), send("mom1", "normal")}}}, POSE},
         {"Mom_dont_723",
@@ -88,28 +95,42 @@ const std::vector<ClipRow>& hairSalonClips() {
         // Nuvi at the second spot.
         {"NV_NormalNDcopy2hjkjh_1214", {{36, {stop(), call(&L::nuviAskForSocks)}}}, POSE},
         {"NVsitting_hurry_Step_03_1222",
-         {{11, {stop(), passes(2, {zero(&L::loopCnt), send("mom2", "lookAtNuviMirrorNuvi"), send("nuvi2", "iAmReady")})}}},
+         {{11,
+           {stop(), passes(2, {zero(&L::loopCnt), send("mom2", "lookAtNuviMirrorNuvi"),
+                               send("nuvi2", "iAmReady")})}}},
          POSE},
-        {"NV_NormalNDcopy4_1223", {{9, {cue("readyForParty")}}, {36, {stop(), call(&L::nuviAskForUmbrella)}}}, POSE},
+        {"NV_NormalNDcopy4_1223",
+         {{9, {cue("readyForParty")}}, {36, {stop(), call(&L::nuviAskForUmbrella)}}},
+         POSE},
         {"NV_LaughNDcGHJHGJ_1216",
          {{14,
            {stop(), pass(&L::loopCnt, 2,
-                         {.below = {play()}, .at = {zero(&L::loopCnt), send("nuvi2", "givePoseSrj")}, .above = {play()}})}}},
+                         {.below = {play()},
+                          .at = {zero(&L::loopCnt), send("nuvi2", "givePoseSrj")},
+                          .above = {play()}})}}},
          POSE},
         // Counts without stopping: below its second pass it plays through the frame.
         {"hfgjhj_1221",
          {{11,
            {pass(&L::loopCnt, 2,
-                 {.at = {stop(), zero(&L::loopCnt), send("mom2", "veryBeautiful"), send("nuvi2", "ExpNormalUmbrella")}})}}},
+                 {.at = {stop(), zero(&L::loopCnt), send("mom2", "veryBeautiful"),
+                         send("nuvi2", "ExpNormalUmbrella")}})}}},
          POSE},
         {"NV_LaughNDcopy8_1224", {{9, {cue("thanku")}}, {22, {stop(), call(&L::endTheLevel)}}}, POSE},
         // Nuvi's look: hair, hands and elbows, legs, dress top.
-        {"bhair01style_985", {{1, {lookFrom(hairFrame)}}}},
-        {"NVhandcopy_1200", {{1, {lookFrom([](const PartyFlags& f) { return f.GLOVES ? 2 : 1; })}}}},
-        {"NVlegcopy2_1194", {{1, {lookFrom([](const PartyFlags& f) { return f.SOCKS ? 2 : f.SHOES ? 3 : 1; })}}}},
-        {"Baby3_4Dresscopy4_983", {{1, {lookFrom([](const PartyFlags& f) { return f.NECKLACE ? 2 : 1; })}}}},
+        {"bhair01style_985", {{1, {lookFrom(hairFrame)}}}, 3},
+        {"NVhandcopy_1200", {{1, {lookFrom([](const PartyFlags& f) { return f.GLOVES ? 2 : 1; })}}}, 3},
+        {"NVlegcopy2_1194",
+         {{1, {lookFrom([](const PartyFlags& f) { return f.SOCKS   ? 2
+                                                         : f.SHOES ? 3
+                                                                   : 1; })}}},
+         3},
+        {"Baby3_4Dresscopy4_983",
+         {{1, {lookFrom([](const PartyFlags& f) { return f.NECKLACE ? 2 : 1; })}}},
+         3},
     };
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Festoria_Step5>, rows);
+    return served;
 }
 
 } // namespace cw::festoria

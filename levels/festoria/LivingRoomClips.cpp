@@ -3,6 +3,7 @@
 // popup's star row, which every party popup shares.
 
 #include "Festoria.hpp"
+#include "Festoria_Step.hpp"
 #include "Festoria_Step1.hpp"
 #include "Step1Clips.hpp"
 
@@ -92,7 +93,8 @@ const std::vector<ClipRow>& livingRoomClips() {
           {7, {with<L>([](L& scene, Clip& clip) {
                clip.stop();
                scene.inKitchen = true;
-           })}}}},
+           })}}},
+         1},
         {"NVcome_345", {{2, {cue("appear")}}, {5, {all({stop(), call(&L::cameFromKitchen)})}}}},
         {"Babystnd3_4lookaunty_336", {{14, {[](Clip& clip) {
                                            clip.stop();
@@ -147,7 +149,8 @@ const std::vector<ClipRow>& livingRoomClips() {
                scene.send("nuvi5", "lookAtAunty2");
                scene.send("aunty2", "lookAtMom");
                scene.mc("card10MC").visible = true;
-           })}}}},
+           })}}},
+         1},
         {"Mom_sitinglip1_371", {{6, {cue("surelyJoin")}}, {48, {with<L>([](L& scene, Clip&) {
                                                                scene.send("nuvi5", "hurray");
                                                                scene.send("aunty2", "lookAtNuvi");
@@ -162,6 +165,31 @@ const std::vector<ClipRow>& livingRoomClips() {
                                                    scene.send("nuvi5", "goingToParty");
                                                })(clip);
                                            }}}}},
+        // Its twin, which no scene sends Nuvi to: at the third pass she says she is going.
+        {"Babystnd3_4hurrycopy3_978", {{11, {[](Clip& clip) {
+                                            clip.stop();
+                                            countPasses(3, false, [](L& scene, Clip& c) {
+                                                scene.loopCnt = 0;
+                                                scene.playEffects("iAmGoing");
+                                                c.holder()->gotoAndStop("goingToParty");
+                                            })(clip);
+                                        }}}}},
+        // An aunt clip on the scene itself: both look at her and the scene moves one frame on.
+        {"Auntyinvitationcard_310",
+         {{20, {stop(), send("nuvi5", "lookAtAunty2"), send("mom1", "lookAtAunty2"), holderStep(1)}}},
+         1},
+        // Nuvi seated on the carpet and the aunt at the door take taps as a whole; the door shut takes none.
+        {"Mc_NVsitting_92", {{1, {stop(), childInput(false)}}}, 1},
+        {"Mc_Auntystnding_255", {{1, {childInput(false)}}}, 1},
+        {"door1_254", {{1, {stop(), selfInput(false)}}}, 1},
+        // The head-up clips of every scene: the pause button, the hand cursor and the popup's Next.
+        {"Mc_pausebutton_166",
+         {{1, {stop(), childInput(false), buttonMode()}}, {2, {stop(), childInput(false), buttonMode()}}},
+         1},
+        {"handcursorcopy_213", {{1, {stop(), input(false, false)}}}, 1},
+        {"Symbol95copy_407",
+         {{1, {stop(), childInput(false)}}, {2, {stop(), childInput(false)}}, {3, {stop()}}},
+         3},
         {"Babystnd3_4hurrycopy_343", {{4, {cue("iAmGoing")}}, {34, {all({stop(), call(&L::endTheLevel)})}}}},
         // The popup's star row: one, two or three stars by the rating, then the gate for the buttons.
         {"star_appe4_002_401",
@@ -171,9 +199,12 @@ const std::vector<ClipRow>& livingRoomClips() {
           {6, {stars({S::SOUND_STAR1, S::SOUND_STAR2})}},
           {9, {starStop(2)}},
           {10, {stars({S::SOUND_STAR2, S::SOUND_STAR3})}},
-          {14, {starStop(0)}}}},
+          {14, {starStop(0)}}},
+         3,
+         isA<Festoria_Step>},
     };
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Festoria_Step1>, rows);
+    return served;
 }
 
 } // namespace cw::festoria

@@ -29,6 +29,7 @@ LevelConstants partyConstants(int playerLevel, int clock, int fillWindow) {
     c.firstWishAfter = 5;
     c.bubbleDelay = 5;
     c.happyPause = 40;
+    c.hidesMouse = true; // the hand cursor stands in for the system cursor (the party keeps it)
     return c;
 }
 

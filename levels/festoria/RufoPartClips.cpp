@@ -5,6 +5,7 @@
 
 #include "RufoRoomClips.hpp"
 
+#include "Festoria_Step.hpp"
 #include "PartyScene.hpp"
 
 namespace cw::festoria {
@@ -49,7 +50,8 @@ const std::vector<ClipRow> rows{
 } // namespace
 
 const std::vector<ClipRow>& rufoPartClips() {
-    return rows;
+    static const std::vector<ClipRow> served = serving(3, isA<Festoria_Step>, rows);
+    return served;
 }
 
 } // namespace cw::festoria

@@ -2,6 +2,8 @@
 // brother's, the mother's, the dustbin's, and the stepped props that take taps while their item is there.
 
 #include "KinfoldClipTables.hpp"
+#include "Step1_Kinfold.hpp"
+#include "Step3_Kinfold.hpp"
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
@@ -75,9 +77,9 @@ void addPlayRoomClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
         {"Symbol8_289", {{1, {stop(), childInput(false), selfInput(true)}}, {3, {stop(), selfInput(false)}}}},
         {"Symbol9_290", {{1, {stop(), childInput(false), selfInput(true)}}, {3, {stop(), selfInput(false)}}}},
         // The mother's entry serves levels 1 and 3: it calls back only a level that has her arrival.
-        {"momin_87", {{6, {stop(), callIfAny("momCame")}}}},
+        {"momin_87", {{6, {stop(), callIfAny("momCame")}}}, 2, isA<Step1_Kinfold, Step3_Kinfold>},
     };
-    registerClipTable(clips, statics, library);
+    registerClips(serving(2, isA<Step1_Kinfold>, clips), statics, library);
 }
 
 } // namespace cw::kinfold

@@ -51,7 +51,7 @@ void addFeedingClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
          {{15, {count("milkCnt", {{2, {stop(), zero("milkCnt"), holderTo("milkYaakAnim")}}})}}}},
         {"rufo_mdrinkyakk_431",
          {{1, {stopSound(S::SOUND_DRINK)}}, {11, {cue("disLike")}}, {20, {stop(), call("rufoMilkDone")}}}},
-        {"mtbotulmilkdropcopy3_423", {{1, {stop()}}, {70, {stop(), call("greenMilkDone")}}}},
+        {"mtbotulmilkdropcopy3_423", {{1, {stop()}}, {70, {stop(), call("greenMilkDone")}}}, 3},
         // Props.
         {"greenbowl_509", {{1, {stop(), childInput(false)}}, {8, {stop(), selfInput(false)}}}},
         {"NukeMixerr_392", {{1, {childInput(false), stop()}}, {2, {stop(), selfInput(false)}}}},
@@ -62,7 +62,7 @@ void addFeedingClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
         {"napkinani_491", {{12, {countThenCall("loopCnt", 3, "cleanDone")}}}},
         {"Symbol28_515", {{15, {stop(), call("plateGone")}}}},
     };
-    registerClipTable(clips, statics, library);
+    registerClips(serving(2, isA<Step2_Kinfold>, clips), statics, library);
 }
 
 } // namespace cw::kinfold

@@ -2,6 +2,7 @@
 // the toys and in the walker, the mother, the sponge, the stepped syrup bottle and ring stand.
 
 #include "KinfoldClipTables.hpp"
+#include "Step3_Kinfold.hpp"
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
@@ -71,10 +72,10 @@ void addToysClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
         {"napkinanicopy2_651", {{11, {countThenCall("loopCnt", 3, "towelCleanDone")}}}},
         {"towelrub_652", {{20, {countThenCall("loopCnt", 3, "towelCleanDone")}}}},
         // Stepped props: tappable as a whole while their item is there.
-        {"Coughsyrup_647", tappableUntil(2)},
-        {"Symbol38_772", tappableUntil(3)},
+        {"Coughsyrup_647", tappableUntil(2), 1},
+        {"Symbol38_772", tappableUntil(3), 1},
     };
-    registerClipTable(clips, statics, library);
+    registerClips(serving(2, isA<Step3_Kinfold>, clips), statics, library);
 }
 
 } // namespace cw::kinfold

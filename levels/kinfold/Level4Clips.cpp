@@ -2,6 +2,7 @@
 // brother on the floor and in his crib, the robot dog, the blanket and the night patch.
 
 #include "KinfoldClipTables.hpp"
+#include "Step4_Kinfold.hpp"
 
 #include "sound/catalogues/KinfoldSounds.hpp"
 
@@ -57,7 +58,7 @@ void addBedtimeClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
         {"blanket1_943", {{1, {stop()}}, {2, {stop(), selfInput(false), childInput(false)}}}},
         {"nightptch_944", {{1, {stop(), selfInput(false)}}}},
     };
-    registerClipTable(clips, statics, library);
+    registerClips(serving(2, isA<Step4_Kinfold>, clips), statics, library);
 }
 
 } // namespace cw::kinfold

@@ -52,10 +52,6 @@ LevelConstants level4() {
     return c;
 }
 
-void musicVolume(int percent) {
-    if (auto* s = Kinfold::statics().soundController.get()) s->setMusicVolume(percent);
-}
-
 } // namespace
 
 Step4_Kinfold::Step4_Kinfold() : KinfoldLevel(4, level4()) {
@@ -255,7 +251,7 @@ void Step4_Kinfold::thinkSuitDone() {
         loopCnt = 0;
         send("nuvi2", "poemAnim");
         playEffects("poem");
-        musicVolume(20);
+        changeMusicVolume(20);
     }
 }
 
@@ -294,7 +290,7 @@ void Step4_Kinfold::pamperDone() {
 
 void Step4_Kinfold::poemDone() {
     stopEffect(S::SOUND_POEM);
-    musicVolume(50);
+    changeMusicVolume(50);
     send("nuvi2", "fr_d1");
     calm(H());
 }

@@ -36,9 +36,9 @@ clip::Step childrenInert(bool selfToo = false) {
 
 const std::vector<ClipRow>& level1Clips() {
     static const std::vector<ClipRow> clips = {
-        {"Nanny_side_01_443", {{1, {childrenInert()}}}},
-        {"cribstep01_248", {{1, {childrenInert()}}}},
-        {"Mc_Feedingbottle_423", {{1, {childrenInert()}}, {2, {childrenInert(true)}}}},
+        {"Nanny_side_01_443", {{1, {childrenInert()}}}, 1},
+        {"cribstep01_248", {{1, {childrenInert()}}}, 1},
+        {"Mc_Feedingbottle_423", {{1, {childrenInert()}}, {2, {childrenInert(true)}}}, 1},
         // Painting.
         {"nanny_side_normalwcolortonuvilcopy_148", {{25, {stop(), call(&L::gaveColor)}}}},
         {"nanny_side_2_makepainting_156",
@@ -70,7 +70,8 @@ const std::vector<ClipRow>& level1Clips() {
           {19, {stop(), stopSounds({S::SOUND_THROWPAPER}), with<L>([](L& l, Clip&) {
                     l.show("bola1");
                     l.hide("paperBall");
-                })}}}},
+                })}}},
+         1},
         {"nanny_sit_Shockedface_132",
          {{2, {cueOf("shockNanny")}},
           {25, {stop(), stopSounds({S::SOUND_AFRAIDN, S::SOUND_SHOCKN}), call(&L::shock1)}}}},
@@ -149,7 +150,8 @@ const std::vector<ClipRow>& level1Clips() {
         {"bodyBabynormalsitnflyingairplane1_408",
          {{6, {cueOf("flyLong")}}, {10, {stop(), call(&L::plane2Done)}}}},
         {"airplane_427",
-         {{1, {stop()}}, {40, {stop(), stopSounds({S::SOUND_LAUGH, S::SOUND_FLYL}), call(&L::planeStuck)}}}},
+         {{1, {stop()}}, {40, {stop(), stopSounds({S::SOUND_LAUGH, S::SOUND_FLYL}), call(&L::planeStuck)}}},
+         1},
         {"bodyBabyupset_looknanny_widpaper_newdresscopy2_409", {{11, {[](Clip& c) {
                                                                      if (!c.targetAs<L>() ||
                                                                          ++c.targetAs<L>()->loopCntH != 2)
@@ -179,8 +181,9 @@ const std::vector<ClipRow>& level1Clips() {
         {"animaion_330", {{9, {stop(), call(&L::milkFilled)}}}},
         {"animaioncopy3_334", {{1, {stop(), call(&L::milkFilled)}}}},
         {"bro_sidebabynewnappycopy2_286",
-         {{13, {only<L>({countFrom(&L::loopCntM, 2, {stop(), zero(&L::loopCntM), call(&L::milkThrow)})})}}}},
-        {"bro_sidebabymilkonnanny_sface_289", {{18, {stop(), call(&L::milkPoured)}}}},
+         {{13, {only<L>({countFrom(&L::loopCntM, 2, {stop(), zero(&L::loopCntM), call(&L::milkThrow)})})}}},
+         3},
+        {"bro_sidebabymilkonnanny_sface_289", {{18, {stop(), call(&L::milkPoured)}}}, 3},
         {"nanny_side_milk_466", {{4, {cueOf("nannyScared")}}, {20, {stop(), call(&L::actionDoneN)}}}},
         {"nanny_side_clearherface_469",
          {{10,
@@ -224,7 +227,8 @@ const std::vector<ClipRow>& level1Clips() {
         {"bodyBaby3_4ok_432", {{7, {cueOf("ok")}}, {27, {stop(), call(&L::baby6OK)}}}},
         {"nannygo_174", {{6, {stop(), call(&L::nannyGone)}}}},
     };
-    return clips;
+    static const std::vector<ClipRow> served = serving(2, isA<Step1_Kinmuddle>, clips);
+    return served;
 }
 
 } // namespace cw::kinmuddle

@@ -79,7 +79,8 @@ const std::vector<ClipRow>& level2Clips() {
         {"nanny_side_normalsitcfeed_699", {{34, {stop(), send("nanny5", "feed_food1")}}}},
         {"nanny_side_normaleatsfood_704", {{23, {stop(), call(&L::feedFood1)}}}},
         {"bro_side_babywillowtongue_715",
-         {{12, {countFrom(&L::loopCntM, 2, {stop(), zero(&L::loopCntM), call(&L::willowDone)})}}}},
+         {{12, {countFrom(&L::loopCntM, 2, {stop(), zero(&L::loopCntM), call(&L::willowDone)})}}},
+         3},
         {"nanny_side_normalNaughty_705", {{31, {stop(), call(&L::actionDoneN)}}}},
         {"mashedbananabowlcopy_735", {{9, {stop(), call(&L::spoonFood2)}}}},
         {"nanny_side_anotherfood_706",
@@ -100,8 +101,8 @@ const std::vector<ClipRow>& level2Clips() {
         {"bodyBabynormalSorryNannycopy_691",
          {{6, {cue("sorry")}}, {23, {stopSounds({S::SOUND_SORRY})}}, {28, {stop(), call(&L::baby2Sorry)}}}},
         // The milk, the toy, the stool.
-        {"Milk_bottle1_287", {{78, {only<L>({all({stop(), call(&L::milkDone)})})}}}},
-        {"Milk_bottle1copy2_298", {{110, {only<L>({all({stop(), call(&L::milkDone)})})}}}},
+        {"Milk_bottle1_287", {{78, {only<L>({all({stop(), call(&L::milkDone)})})}}}, 4},
+        {"Milk_bottle1copy2_298", {{110, {only<L>({all({stop(), call(&L::milkDone)})})}}}, 4},
         // Only where it stands three parents below the level (not in the close-up): it counts every pass
         // and calls once, on the third; the level resets the count.
         {"bro_side_babynormalmusiccopy_717",
@@ -112,7 +113,8 @@ const std::vector<ClipRow>& level2Clips() {
         {"nanny_side_stool_650",
          {{5, {cue("nannyFall")}}, {9, {cue("nannyScream")}}, {18, {stop(), call(&L::nannyFall)}}}},
     };
-    return clips;
+    static const std::vector<ClipRow> served = serving(2, isA<Step2_Kinmuddle>, clips);
+    return served;
 }
 
 } // namespace cw::kinmuddle

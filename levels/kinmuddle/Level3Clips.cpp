@@ -144,25 +144,29 @@ const std::vector<ClipRow>& level3Clips() {
                                    l.loopCntH = 0;
                                    l.carNuvi();
                                }})}}}},
-        {"caterpillarstoyani_970", {{1, {stop()}}, {39, {only<L>({[](Clip& c) {
-                                                        if (c.targetAs<L>()->nextAction == "m_Dbook" &&
-                                                            c.targetAs<L>()->shown("rufo3"))
-                                                            c.gotoAndStop(103);
-                                                        else
-                                                            c.gotoAndPlay(2);
-                                                    }})}}}},
+        {"caterpillarstoyani_970",
+         {{1, {stop()}}, {39, {only<L>({[](Clip& c) {
+                              if (c.targetAs<L>()->nextAction == "m_Dbook" && c.targetAs<L>()->shown("rufo3"))
+                                  c.gotoAndStop(103);
+                              else
+                                  c.gotoAndPlay(2);
+                          }})}}},
+         1},
         {"toywalk_937",
          {{1, {stop()}}, {2, {[](Clip& c) { c.mouseEnabled = false; }}}, {30, {[](Clip& c) {
                                                                               c.mouseEnabled = true;
                                                                               c.stop();
                                                                               c.stopSound(S::SOUND_TELE);
                                                                           }}}}},
-        {"MC_paperpieces123_953", {{1, {[](Clip& c) {
-                                        c.stop();
-                                        c.mouseChildren = false;
-                                    }}}}},
+        {"MC_paperpieces123_953",
+         {{1, {[](Clip& c) {
+               c.stop();
+               c.mouseChildren = false;
+           }}}},
+         1},
     };
-    return clips;
+    static const std::vector<ClipRow> served = serving(2, isA<Step3_Kinmuddle>, clips);
+    return served;
 }
 
 } // namespace cw::kinmuddle

@@ -168,9 +168,10 @@ const std::vector<ClipRow>& level4Clips() {
          {{13, {pass(&L::loopCntN, 1, {.at = {stop(), zero(&L::loopCntN), call(&L::actionDoneN)}})}}}},
         {"nanny_side_normalsitcwow__1080", {{33, {stop(), call(&L::actionDoneN)}}}},
         // The room after the light is switched off.
-        {"lightoffani_1190", {{1, {stop(), deaf()}}}},
+        {"lightoffani_1190", {{1, {stop(), deaf()}}}, 1},
     };
-    return clips;
+    static const std::vector<ClipRow> served = serving(2, isA<Step4_Kinmuddle>, clips);
+    return served;
 }
 
 } // namespace cw::kinmuddle

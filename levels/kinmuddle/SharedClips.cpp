@@ -31,7 +31,8 @@ const std::vector<ClipRow>& sharedClips() {
                       {stop(), zero(&L::loopCntH),
                        all({with<L>([](L& l, Clip&) { l.close("hintH"); }), call(&L::actionDoneH)})})}}}},
     };
-    return clips;
+    static const std::vector<ClipRow> served = serving(2, isA<Step_Kinmuddle>, clips);
+    return served;
 }
 
 void registerLevelClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {

@@ -20,6 +20,7 @@ LevelConstants level1() {
     c.firstWishAfter = 45;
     c.noReturn.push_back("DdirtyNappy");
     c.steppingHomes = {"paper", "tissue", "apple", "milk"};
+    c.keptSteps = {"paper", "tissue"}; // a missed drop leaves the stack as the pick left it
     c.hidden = {"baby2",     "baby3",  "baby4",  "baby5",       "baby6",  "nanny2", "nanny3",
                 "nanny4",    "nanny5", "nanny6", "nanny7",      "plane1", "plane2", "plane3",
                 "paperBall", "table1", "pant1",  "ShowerTimer", "bola1"};

@@ -78,7 +78,8 @@ const std::vector<ClipRow> rows{
       {3, {cue("printer")}},
       {8, {send("rufo", "lookCardAnim")}},
       {12, {stop(), call(&L::printCame)}},
-      {13, {stop()}}}},
+      {13, {stop()}}},
+     1},
 
     // Rufo.
     {"rufo_Look_at_Dwncopy_130",
@@ -132,7 +133,8 @@ const std::vector<ClipRow> rows{
 } // namespace
 
 const std::vector<ClipRow>& level1Clips() {
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step1_Kinouting>, rows);
+    return served;
 }
 
 } // namespace cw::kinouting

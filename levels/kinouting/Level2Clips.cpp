@@ -61,7 +61,7 @@ const std::vector<ClipRow> rows{
     // Nuvi's call and Rufo's crawl.
     {"Baby_3_4_Step02_Talk_TO_User_317",
      {{6, {cue("hey")}}, {52, {cue("stopTalk")}}, {55, {stop(), call(&L::rufoDiagDone)}}}},
-    {"crawlani_302", {{1, {stop()}}, {22, {stop(), call(&L::crawlDone)}}}},
+    {"crawlani_302", {{1, {stop()}}, {22, {stop(), call(&L::crawlDone)}}}, 1},
 
     // The plays.
     {"mc_seasaw_247",
@@ -82,8 +82,8 @@ const std::vector<ClipRow> rows{
     {"mc_bubble__Up_Dwn_346", {{1, {input(true, false)}}}},
     {"fghgfdd_252", {{14, {countFrom(&L::loopCntH, 4, {stop(), zero(&L::loopCntH), call(&L::carDone)})}}}},
     {"mc_slatecopy2_360", {{1, {stop(), input(true, false)}}}},
-    {"fghgf_368", {{1, {stop()}}, {5, {call(&L::decideMcToPlay)}}}},
-    {"ggd_372", {{1, {stop()}}, {6, {call(&L::decideMcToPlay)}}}},
+    {"fghgf_368", {{1, {stop()}}, {5, {call(&L::decideMcToPlay)}}}, 3},
+    {"ggd_372", {{1, {stop()}}, {6, {call(&L::decideMcToPlay)}}}, 3},
 
     // The gift and the plane.
     {"Baby_3_4_Step02_Talk_TO_Rufo_320",
@@ -106,7 +106,8 @@ const std::vector<ClipRow> rows{
 } // namespace
 
 const std::vector<ClipRow>& level2Clips() {
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step2_Kinouting>, rows);
+    return served;
 }
 
 } // namespace cw::kinouting

@@ -115,9 +115,9 @@ const std::vector<ClipRow> rows{
       {22, {playFrom("fr_loop1")}}}},
     {"Drop_Apple_L_482",
      {{3, {cue("pour")}}, {11, {stopSound(S::SOUND_POUR)}}, {14, {stop(), call(&L::pourDone)}}}},
-    {"MC_MMghjh_436", {{8, {stop(), call(&L::purryTaken)}}}},
-    {"MC_MMghjhcopy_438", {{8, {stop(), call(&L::purryTaken1)}}}},
-    {"MC_MMghjhcopy2_439", {{8, {stop(), call(&L::purryTaken2)}}}},
+    {"MC_MMghjh_436", {{8, {stop(), call(&L::purryTaken)}}}, 3},
+    {"MC_MMghjhcopy_438", {{8, {stop(), call(&L::purryTaken1)}}}, 3},
+    {"MC_MMghjhcopy2_439", {{8, {stop(), call(&L::purryTaken2)}}}, 3},
     {"Mc_Mixersscopy_377", {{1, {stop(), input(true, false)}}}},
     {"Mc_Mixersscopy2_509", {{1, {input(false, false)}}}},
     {"MC_P_504", {{1, {stop(), input(false, false)}}}},
@@ -126,7 +126,8 @@ const std::vector<ClipRow> rows{
 } // namespace
 
 const std::vector<ClipRow>& level3Clips() {
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step3_Kinouting>, rows);
+    return served;
 }
 
 } // namespace cw::kinouting

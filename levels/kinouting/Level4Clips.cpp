@@ -103,7 +103,8 @@ const std::vector<ClipRow> rows{
 } // namespace
 
 const std::vector<ClipRow>& level4Clips() {
-    return rows;
+    static const std::vector<ClipRow> served = serving(2, isA<Step4_Kinouting>, rows);
+    return served;
 }
 
 } // namespace cw::kinouting

@@ -101,7 +101,8 @@ void story(ClipShelf& shelf) {
                 {23, {stop(), stopSound(S::SOUND_BALLPRESS)}}}});
     shelf.add(
         {"balla1copy_210",
-         {{1, {stop()}}, {4, {with<L>([](L& l, Clip&) { l.send("rufo1", "catchball"); })}}, {7, {stop()}}}});
+         {{1, {stop()}}, {4, {with<L>([](L& l, Clip&) { l.send("rufo1", "catchball"); })}}, {7, {stop()}}},
+         4});
     shelf.add(
         {"rufocatch_257", {{1, {stop()}}, {8, {cue("ballcatch")}}, {15, {stop(), with<L>([](L& l, Clip&) {
                                                                              l.send("nuvi2", "thumbsup");
@@ -228,7 +229,8 @@ void zoom(ClipShelf& shelf) {
                      l.asker("hint").waitingTime = 0;
                      l.send("nuvi1", "normal");
                  })}},
-                {8, {stop(), with<L>([](L& l, Clip&) { l.afterZoom(); })}}}});
+                {8, {stop(), with<L>([](L& l, Clip&) { l.afterZoom(); })}}},
+               1});
 
     shelf.add({"bodyBaby3_4normaltalk_282",
                {{6, {cue("talk")}},
@@ -240,36 +242,44 @@ void zoom(ClipShelf& shelf) {
                           l.pointHand(7);
                           l.asker("hint").waitingTime = 0;
                           l.send("zoomScreen.nuvi2", "normal");
-                      })}}}});
+                      })}}},
+               3});
     shelf.add({"bodyBaby3_42thumbsupcopy_281",
                {{10, {cue("superb")}}, {23, {stop(), stopSound(S::SOUND_SUPERB), with<L>([](L& l, Clip&) {
                                                  l.isBallHit = true;
                                                  l.playFrom("zoomScreen", "goback");
                                                  l.send("zoomScreen.nuvi2", "normal");
-                                             })}}}});
-    shelf.add({"bodyBaby3_4nocopy_284", {{11, {stop(), with<L>([](L& l, Clip&) {
-                                                   l.stopEffect(S::SOUND_NO);
-                                                   if (l.ballCount < 5) {
-                                                       l.send("zoomScreen.nuvi2", "normal");
-                                                       return;
-                                                   }
-                                                   l.ballCount = 0;
-                                                   l.canMove = false;
-                                                   l.showHand = true;
-                                                   l.show("zoomScreen.pip3", false);
-                                                   l.show("zoomScreen.pip2");
-                                                   l.playFrom("zoomScreen", "goback");
-                                                   l.send("zoomScreen.nuvi2", "tense");
-                                               })}}}});
-    shelf.add({"balla1copy2_289", {{6, {stop(), with<L>([](L& l, Clip&) {
-                                            l.stopEffect(S::SOUND_PIPBALL);
-                                            l.checkHit();
-                                            l.send("zoomScreen.pip3", 1);
-                                        })}}}});
-    shelf.add({"gfgfqw_275", {{22, {stop(), with<L>([](L& l, Clip&) {
-                                        l.stopEffect(S::SOUND_PIPBALL);
-                                        l.afterBallDrop();
-                                    })}}}});
+                                             })}}},
+               3});
+    shelf.add({"bodyBaby3_4nocopy_284",
+               {{11, {stop(), with<L>([](L& l, Clip&) {
+                          l.stopEffect(S::SOUND_NO);
+                          if (l.ballCount < 5) {
+                              l.send("zoomScreen.nuvi2", "normal");
+                              return;
+                          }
+                          l.ballCount = 0;
+                          l.canMove = false;
+                          l.showHand = true;
+                          l.show("zoomScreen.pip3", false);
+                          l.show("zoomScreen.pip2");
+                          l.playFrom("zoomScreen", "goback");
+                          l.send("zoomScreen.nuvi2", "tense");
+                      })}}},
+               3});
+    shelf.add({"balla1copy2_289",
+               {{6, {stop(), with<L>([](L& l, Clip&) {
+                         l.stopEffect(S::SOUND_PIPBALL);
+                         l.checkHit();
+                         l.send("zoomScreen.pip3", 1);
+                     })}}},
+               3});
+    shelf.add({"gfgfqw_275",
+               {{22, {stop(), with<L>([](L& l, Clip&) {
+                          l.stopEffect(S::SOUND_PIPBALL);
+                          l.afterBallDrop();
+                      })}}},
+               4});
     addSwingingTarget(shelf, "L1_basket", "inbasket", 260, 120);
 }
 
@@ -293,6 +303,12 @@ void props(ClipShelf& shelf) {
 } // namespace
 
 void registerLevel1Clips(ClipShelf& shelf) {
+    shelf.serve(2, isA<L>,
+                {{"Mc_Babystanding3_4_01_182", 1},
+                 {"Mc_Babystanding3_4_Rcopy2_230", 1},
+                 {"Picnpoptoy_215", 1},
+                 {"bro_side_baby_253", 1},
+                 {"swingani_147", 1}});
     poses(shelf);
     story(shelf);
     zoom(shelf);

@@ -186,13 +186,15 @@ void props(ClipShelf& shelf) {
                 {10, {stop(), with<L>([](L& l, Clip&) {
                           l.playEffects("doorclose");
                           l.send("door", 1);
-                      })}}}});
+                      })}}},
+               1});
     addBubble(shelf, "hintnuviste02_479");
 }
 
 } // namespace
 
 void registerLevel2Clips(ClipShelf& shelf) {
+    shelf.serve(2, isA<L>, {{"Mc_Babystanding_357", 1}, {"bro_side_babycopy_417", 1}});
     poses(shelf);
     heroine(shelf);
     rufoAndMother(shelf);

@@ -294,11 +294,13 @@ void castle(ClipShelf& shelf) {
                                                   l.show("piano1");
                                                   l.send("rufo1", "blank");
                                               })}}}});
-    shelf.add({"babyc_step03copy2_746", {{1, {stop()}}, {11, {stop(), with<L>([](L& l, Clip&) {
-                                                                  l.setCurrent("mhint", "rufo2");
-                                                                  l.send("rufo2", "normal");
-                                                                  l.showHint("h_blue");
-                                                              })}}}});
+    shelf.add({"babyc_step03copy2_746",
+               {{1, {stop()}}, {11, {stop(), with<L>([](L& l, Clip&) {
+                                         l.setCurrent("mhint", "rufo2");
+                                         l.send("rufo2", "normal");
+                                         l.showHint("h_blue");
+                                     })}}},
+               1});
     shelf.add({"bodyBaby3_4normalLcopy9_698", {{21, {stop(), with<L>([](L& l, Clip&) {
                                                          l.send("blocks2", "blue");
                                                          l.playEffects("clap");
@@ -363,6 +365,18 @@ void castle(ClipShelf& shelf) {
 } // namespace
 
 void registerLevel3Clips(ClipShelf& shelf) {
+    shelf.serve(2, isA<L>,
+                {{"Mc_Babystanding3_4L1copy_681", 1},
+                 {"Mc_Babystep3a_508", 1},
+                 {"Mc_Babystep3acopy2_640", 1},
+                 {"Mc_Babystep3acopy3_613", 1},
+                 {"Symbol41_538", 1},
+                 {"door1_537", 1},
+                 {"gfg_638", 1},
+                 {"gfgfhhhhh_576", 1},
+                 {"hoopingball_757", 1},
+                 {"horseani_766", 1},
+                 {"rufo_sitstep03copy2_723", 1}});
     poses(shelf);
     props(shelf);
     arrival(shelf);

@@ -397,6 +397,18 @@ void playCorner(ClipShelf& shelf) {
 } // namespace
 
 void registerLevel4Clips(ClipShelf& shelf) {
+    shelf.serve(2, isA<L>,
+                {{"L4_ethan1", 1},
+                 {"L4_nuvi1", 1},
+                 {"L4_nuvi3", 1},
+                 {"Mc_Babystep4_852", 1},
+                 {"Mc_Babystep4a_996", 1},
+                 {"babybib_915", 1},
+                 {"cakepop1copy_872", 1},
+                 {"ethan3thcopy2_1021", 1},
+                 {"ethan3thcopy_959", 1},
+                 {"rufo_sitstep04_943", 1},
+                 {"tissue01_953", 1}});
     poses(shelf);
     props(shelf);
     hallAndLunch(shelf);

@@ -260,10 +260,12 @@ void grownUps(ClipShelf& shelf) {
 
 void trays(ClipShelf& shelf) {
     // The zoomed tray sits in the level and addresses it as its parent.
-    shelf.add({"rtrhghg_1124", {{1, {stop()}}, {8, {stop(), with<L>([](L& l, Clip&) {
-                                                        l.stopEffect(S::SOUND_SWISH);
-                                                        l.send("caretaker1", "selecttalk");
-                                                    })}}}});
+    shelf.add({"rtrhghg_1124",
+               {{1, {stop()}}, {8, {stop(), with<L>([](L& l, Clip&) {
+                                        l.stopEffect(S::SOUND_SWISH);
+                                        l.send("caretaker1", "selecttalk");
+                                    })}}},
+               1});
     auto& tray = shelf.add("toytray_671");
     for (int frame : {1, 3, 4, 5})
         tray.frames[frame].push_back([](Clip& c) {
@@ -282,6 +284,11 @@ void trays(ClipShelf& shelf) {
 } // namespace
 
 void registerLevel5Clips(ClipShelf& shelf) {
+    shelf.serve(2, isA<L>,
+                {{"Mc_Babystanding3_4L1copy2_1087", 1},
+                 {"ethansit_1067", 1},
+                 {"rufo_sitstep05_1084", 1},
+                 {"toytray_671", 1}});
     poses(shelf);
     heroine(shelf);
     ethanAndRufo(shelf);

@@ -36,7 +36,8 @@ std::vector<int> framesOf(const rt::Symbol& symbol, const std::string& where) {
 } // namespace
 
 ClipRow& ClipShelf::add(ClipRow row) {
-    ClipRow& kept = rows().emplace_back(std::move(row));
+    ClipRow& kept =
+        rows().emplace_back(std::move(serving(up_, serves_, {std::move(row)}, elsewhere_).front()));
     registerClip(kept, Playnook::statics(), library_);
     return kept;
 }

@@ -23,6 +23,12 @@ namespace cw::playnook {
 class ClipShelf {
 public:
     explicit ClipShelf(rt::LibraryPtr library) : library_(std::move(library)) {}
+    // The ancestor the rows added from now on serve where they name none of their own (serving()).
+    void serve(int up, ClassTest serves, Depths elsewhere = {}) {
+        up_ = up;
+        serves_ = serves;
+        elsewhere_ = std::move(elsewhere);
+    }
     // A row registered as its symbol's clip class; a row made empty may take its steps until the first
     // clip of it is built.
     ClipRow& add(ClipRow row);
@@ -33,6 +39,9 @@ public:
 
 private:
     rt::LibraryPtr library_;
+    int up_ = 0;
+    ClassTest serves_ = nullptr;
+    Depths elsewhere_;
 };
 
 // One row of a pose clip: the frames it covers (labels, or numbers and spans such as "5-9"), the mood

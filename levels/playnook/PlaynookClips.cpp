@@ -1,6 +1,7 @@
 #include "PlaynookClips.hpp"
 
 #include "Playnook.hpp"
+#include "Step_Playnook.hpp"
 
 #include "episode/EpisodeStatics.hpp"
 #include "episode/kit/LevelUpPopup.hpp"
@@ -35,16 +36,16 @@ protected:
 } // namespace
 
 void registerHudClips(ClipShelf& shelf) {
+    shelf.serve(2, isA<Step_Playnook>, {{"Mc_pausebuttoncopy_331", 1}, {"nextBTcopy_322", 3}});
     using S = PlaynookSounds;
     // The rating stars come in once the popup rests open.
     shelf.add("Levelup_312", [] { return std::make_shared<PlaynookPopup>(); });
     // One, two or three stars for the ratings 3, 2 and 1 (1 is the best).
     shelf.add("star_appe4_01_315", [] {
-        return std::make_shared<StarRating>(Playnook::statics(),
-                                            StarRating::threeStars(S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3),
-                                            &EpisodeStatics::clickLevelup, [](const EpisodeStatics& s) {
-                                                return 4 - static_cast<int>(s.star);
-                                            });
+        return std::make_shared<StarRating>(
+            Playnook::statics(), StarRating::threeStars(S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3),
+            &EpisodeStatics::clickLevelup,
+            [](const EpisodeStatics& s) { return 4 - static_cast<int>(s.star); });
     });
     // The Next button takes its taps as a whole on its first two frames.
     auto& next = shelf.add("nextBTcopy_322");

@@ -156,6 +156,15 @@ void shared(ClipShelf& shelf) {
 } // namespace
 
 void registerRoomClips(ClipShelf& shelf) {
+    shelf.serve(2, isA<Step_Playnook>,
+                {{"GRRTRGHG_567", 1},
+                 {"bathdoor01_585", 1},
+                 {"eeee_584", 1},
+                 {"ewewfdfd_571", 1},
+                 {"ffefe_581", 1},
+                 {"grrfg_582", 1},
+                 {"httyty_558", 1},
+                 {"kitty_583", 1}});
     toys(shelf);
     door(shelf);
     shared(shelf);

@@ -57,6 +57,7 @@ LevelConstants level1() {
                 {"rufoclap", play(S::SOUND_MCLAP)},
                 {"nature", play(S::SOUND_NATURE)},
                 {"momyes", play(S::SOUND_MOMYES)},
+                {"yes", play(S::SOUND_YES)},
                 {"swish", play(S::SOUND_SWISH)},
                 {"sure", play(S::SOUND_SURE)}});
     return c;

@@ -284,7 +284,7 @@ EPISODES = {
 TOGGLES_ON_SCREENS = {"Cradlewee", "Kinfold", "Kinmuddle"}
 # Episodes whose pause screens hold plain toggle clips, with the symbols of the music one.
 PLAIN_PAUSE_TOGGLES = {"Festoria": "MusicBTcopy2_30", "Playnook": "MusicBTcopy2_84", "Cookaroo": "scrPauseMusic",
-                       "Cradlewee1": "scrPauseMusic", "Kinouting": "scrPauseMusic"}
+                       "Cradlewee1": "scrPauseMusic", "Kinouting": "MusicBTcopy2_594"}
 
 CARD_TIPS = [
     "Watch the bubble: it shows what the baby wants.",

@@ -119,6 +119,8 @@ EpisodeScreens build() {
     e.clips = wonScene();
     e.clips.push_back(wonStars());
     e.clips.push_back(angryClip());
+    // The pause screen's music toggle, which the screen itself switches.
+    e.clips.push_back({"MusicBTcopy2_594", {{1, {clip::stop(), clip::buttonMode()}}}});
     return e;
 }
 

@@ -103,6 +103,9 @@ EpisodeScreens build() {
                {.symbol = "krglogo_70", .armFrame = 2, .stops = true, .target = {LinkCall::MainSite}}};
     e.clips = lostScene();
     e.clips.push_back(wonStars());
+    // The pause screen's music toggle, which the screen itself switches.
+    const clip::Steps rests{clip::stop(), clip::buttonMode()};
+    e.clips.push_back({"MusicBTcopy2_84", {{1, rests}, {2, rests}}});
     return e;
 }
 

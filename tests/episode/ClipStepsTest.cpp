@@ -59,6 +59,8 @@ protected:
     void build() {
         symbol("Room", 1).place("holder", "Holder", 1, 1).place("door", "Door", 1, 1);
         symbol("OtherRoom", 1).place("holder", "Holder", 1, 1).place("door", "Door", 1, 1);
+        symbol("DeepRoom", 1).place("box", "Box", 1, 1); // the pose one parent deeper
+        symbol("Box", 1).place("holder", "Holder", 1, 1);
         symbol("Holder", 2).stopped().label("a", 1).label("b", 2).place("pose", "Pose", 1, 1);
         symbol("Door", 3).stopped();
         symbol("Pose", 10).stopped();
@@ -67,10 +69,12 @@ protected:
             "Room", [] { return std::make_shared<Room>(); }, library);
         rt::ClassSpace::shared().registerClass(
             "OtherRoom", [] { return std::make_shared<OtherRoom>(); }, library);
+        rt::ClassSpace::shared().registerClass(
+            "DeepRoom", [] { return std::make_shared<OtherRoom>(); }, library);
     }
     // The pose's row: `steps` on its frame 5.
-    void poseDoes(Steps steps, int up = 0) {
-        rows = {{"Pose", {{5, std::move(steps)}}, up}};
+    void poseDoes(Steps steps, int up = 0, ClassTest serves = nullptr, int orUp = 0) {
+        rows = {{"Pose", {{5, std::move(steps)}}, up, serves, orUp}};
         registerClipTable(rows, statics, library);
     }
     std::shared_ptr<Room> room(const std::string& cls = "Room") {
@@ -157,6 +161,48 @@ TEST_F(ClipSteps, MemberStepsActOnlyOnTheirClassAndNamedOnesOnlyOnBoundNames) {
     o->lightOn = true;
     pose(*o).gotoAndStop(5);
     EXPECT_EQ(o->log, (std::vector<std::string>{"greet", "cue lit", "cue other"}));
+}
+
+// A row that names its level's class serves only an ancestor of that class at its distance: its calls,
+// counters, member steps and cue words all go quiet in a room of another class, or placed deeper.
+TEST_F(ClipSteps, ARowServesOnlyItsClassAtItsDistance) {
+    struct Case {
+        const char* what;
+        const char* room;
+        int up, orUp;
+        ClassTest serves;
+        std::vector<std::string> log;
+    };
+    const std::vector<std::string> all{"cue hello", "done", "greet"};
+    const std::vector<Case> cases{
+        {"its class, two up", "OtherRoom", 2, 0, isA<OtherRoom>, all},
+        {"another class", "Room", 2, 0, isA<OtherRoom>, {}},
+        {"either class", "Room", 2, 0, isA<OtherRoom, Room>, {"cue hello", "done"}},
+        {"placed deeper", "DeepRoom", 2, 0, isA<OtherRoom>, {}},
+        {"deeper, its second distance", "DeepRoom", 2, 3, isA<OtherRoom>, all},
+        {"no class named: any target", "Room", 2, 0, nullptr, {"cue hello", "done"}},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        poseDoes({cue("hello"), call("done"), call(&OtherRoom::greet), add("passes")}, c.up, c.serves,
+                 c.orUp);
+        auto r = room(c.room);
+        auto& p = r->mc(std::string(c.room) == "DeepRoom" ? "box.holder.pose" : "holder.pose");
+        p.gotoAndStop(5);
+        EXPECT_EQ(r->log, c.log) << c.what;
+        EXPECT_EQ(r->counters["passes"], c.log.empty() ? 0 : 1) << c.what;
+    }
+}
+
+// A table's rows take its distance and class unless they name their own.
+TEST(ClipTables, ServingFillsOnlyWhatARowLeavesOpen) {
+    const auto rows =
+        serving(2, isA<OtherRoom>, {{"a", {}}, {"b", {}, 1}, {"c", {}, 0, isA<Room>}, {"d", {}}}, {{"d", 3}});
+    EXPECT_EQ(rows[0].up, 2);
+    EXPECT_EQ(rows[0].serves, isA<OtherRoom>);
+    EXPECT_EQ(rows[1].up, 1);
+    EXPECT_EQ(rows[2].serves, isA<Room>);
+    EXPECT_EQ(rows[3].up, 3);
 }
 
 // The holder leaves the frame the pose stands on: the pose is taken off, yet the rest of its list runs.

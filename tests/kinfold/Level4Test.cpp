@@ -79,6 +79,43 @@ INSTANTIATE_TEST_SUITE_P(Kinfold, Bedtime,
 
 class BedtimeRules : public KinfoldFixture {};
 
+// The heroine's poem turns the music down to 20 and, at its end, to 50; neither change sounds music the
+// player switched off, nor music the pause silenced.
+struct PoemCase {
+    const char* name;
+    bool musicOff, paused;
+    double during, after;
+};
+void PrintTo(const PoemCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Poem : public KinfoldFixture, public ::testing::WithParamInterface<PoemCase> {};
+
+TEST_P(Poem, TurnsTheMusicDownOnlyWhileItSounds) {
+    const PoemCase& c = GetParam();
+    startLevel(4, seedDrawing(1));
+    play(bedOpening);
+    play({bedtime.begin(), bedtime.begin() + 9});
+    ASSERT_FALSE(HasFatalFailure());
+    if (c.musicOff) {
+        statics().musicOff = true;
+        sound().setMusicVolume(0);
+    }
+    play({bedtime[9]}); // giveLove: the cuddle, the thought, then the poem
+    ASSERT_TRUE(until([&] { return labelOf("nuvi2") == "poemAnim"; }, 400)) << state();
+    if (c.paused) doc().pauseGame();
+    EXPECT_DOUBLE_EQ(musicVolume(), c.during);
+    ASSERT_TRUE(until([&] { return labelOf("nuvi2") == "fr_d1"; }, 1000)) << state();
+    EXPECT_DOUBLE_EQ(musicVolume(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinfold, Poem,
+                         ::testing::Values(PoemCase{"MusicOn", false, false, 20, 50},
+                                           PoemCase{"MusicOff", true, false, 0, 0},
+                                           PoemCase{"Paused", false, true, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BedtimeRules, TheLayoutDecidesWhereTheChildrenOpen) {
     startLevel(4, seedDrawing(0));
     EXPECT_EQ(labelOf("nuvi1"), "normal");

@@ -86,6 +86,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Miss{"WithBothImpatient", true, true, 10, 6, "tense_rufo", "tense"}),
     [](const auto& info) { return info.param.name; });
 
+// A missed drop of a copy picked from a stack: the stack stepped one frame on at the pick; the milk and
+// the apple step back as their copy lands home, the paper and the tissues stay where the pick left them.
+struct StackMiss {
+    const char *wish, *home, *copy;
+    int back;
+};
+void PrintTo(const StackMiss& m, std::ostream* os) {
+    *os << m.home;
+}
+
+class StackWrongDrop : public Level1, public ::testing::WithParamInterface<StackMiss> {};
+
+TEST_P(StackWrongDrop, OnlyTheMilkAndTheAppleStepBack) {
+    const StackMiss& m = GetParam();
+    auto& l = startLevel(1);
+    playTo(m.wish);
+    waitOpen(m.wish);
+    const int before = frame(m.home);
+    press(m.home);
+    ASSERT_TRUE(l.carries(m.copy));
+    EXPECT_EQ(frame(m.home), before + 1);
+    pressAt(400, 120); // the empty floor
+    ASSERT_TRUE(l.returning());
+    ticks(11);
+    EXPECT_FALSE(l.carrying());
+    EXPECT_EQ(frame(m.home), before + 1 - m.back);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, StackWrongDrop,
+                         ::testing::Values(StackMiss{"h_paper1", "paper", "Dpaper", 0},
+                                           StackMiss{"n_tissue", "tissue", "Dtissue", 0},
+                                           StackMiss{"n_milk1", "milk", "Dmilk", 1},
+                                           StackMiss{"n_apple", "apple", "Dapple", 1}),
+                         [](const auto& info) { return std::string(info.param.home); });
+
 TEST_F(Level1, ACarriedCharacterStaysOnThePointerUntilSheReachesHerPlace) {
     auto& l = startLevel(1);
     waitOpen("n_nanny1");

@@ -159,6 +159,19 @@ TEST_F(Level1, IdleHeroineSwapsNormalAndWatch) {
     EXPECT_EQ(level().tf("txtTime").text, "03:00");
 }
 
+// The level's own cue words beside the episode's.
+TEST_F(Level1, CueWordsPlayTheirSounds) {
+    const struct {
+        const char* word;
+        int sound;
+    } cues[] = {{"yes", S::SOUND_YES}, {"momyes", S::SOUND_MOMYES}, {"ok", S::SOUND_OK}, {"nature", S::SOUND_NATURE}};
+    for (const auto& c : cues) {
+        sound().stopAllSoundEffects();
+        kit().playEffects(c.word);
+        EXPECT_TRUE(playing(c.sound)) << c.word;
+    }
+}
+
 // Each pose stops the mood sounds of its character but the one it keeps.
 struct PoseCase {
     std::string clip, label;
