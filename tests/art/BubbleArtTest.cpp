@@ -145,6 +145,22 @@ std::optional<Seen> pictureAt(rt::Point p, const Skip& skip, const rt::DisplayOb
     return std::nullopt;
 }
 
+// Where a level keeps no clip in use for an asker, the places it stands at: the first of them that draws.
+const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kAskersPlaces = {
+    {{"Step4_Cradlewee", "M"}, {"mom1", "mom2", "mom12"}},
+};
+
+// The character who asks: the asker's clip in use, else the place it is drawn at.
+const rt::DisplayObject* characterOf(const cw::LevelKit& kit, const cw::Asker& a) {
+    if (a.current) return a.current.get();
+    const rt::Symbol* level = kit.level().symbol();
+    const auto places = kAskersPlaces.find({level ? level->name : "", a.row.suffix});
+    if (places == kAskersPlaces.end()) return nullptr;
+    for (const std::string& place : places->second)
+        if (const rt::MovieClip* clip = kit.findClip(place); clip && !boundsOf(*clip, {}).empty()) return clip;
+    return nullptr;
+}
+
 class BubbleWatch {
 public:
     explicit BubbleWatch(std::string run) : run_(std::move(run)) {}
@@ -193,6 +209,11 @@ private:
     struct Shown {
         std::string who, wish, picture;
         long frame = 0; // the last frame it was seen open
+    };
+    struct Character {
+        const cw::Asker* who;
+        const rt::DisplayObject* clip;
+        rt::Rect box;
     };
     struct Pointer {
         rt::Point at;
@@ -247,9 +268,10 @@ private:
             last_.reset();
         }
         const Skip skip = furniture(kit);
-        std::vector<std::pair<const cw::Asker*, rt::Rect>> characters;
+        std::vector<Character> characters;
         for (const cw::Asker& a : kit.askers())
-            if (a.current) characters.emplace_back(&a, boundsOf(*a.current, skip));
+            if (const rt::DisplayObject* clip = characterOf(kit, a))
+                characters.push_back({&a, clip, boundsOf(*clip, skip)});
         for (const cw::Asker& a : kit.askers()) {
             rt::MovieClip* bubble = kit.findClip(a.row.bubble);
             if (!bubble || !bubble->effectivelyVisible()) continue;
@@ -267,26 +289,27 @@ private:
                 fail(key, "its bubble " + name + " shows " + picture + " with no tail");
                 continue;
             }
-            const rt::Rect* own = nullptr;
-            for (const auto& [who, box] : characters)
-                if (who == &a && !box.empty()) own = &box;
+            const Character* own = nullptr;
+            for (const Character& c : characters)
+                if (c.who == &a && !c.box.empty()) own = &c;
             if (!own) {
+                const rt::DisplayObject* clip = characterOf(kit, a);
                 fail(key, "its bubble " + name + " is open while its asker (" +
-                              (a.current ? pathIn(*a.current, kit.level()) : "none") + ") draws nothing");
+                              (clip ? pathIn(*clip, kit.level()) : "no clip in use") + ") draws nothing");
                 continue;
             }
-            const double mine = distance(*tip, *own);
-            for (const auto& [who, box] : characters) {
-                if (who == &a || box.empty() || a.current == who->current) continue;
-                const double theirs = distance(*tip, box);
-                const rt::Point c = box.center(), o = own->center();
+            const double mine = distance(*tip, own->box);
+            for (const Character& other : characters) {
+                if (other.who == &a || other.box.empty() || other.clip == own->clip) continue;
+                const double theirs = distance(*tip, other.box);
+                const rt::Point c = other.box.center(), o = own->box.center();
                 if (theirs < mine || (theirs == mine && std::hypot(tip->x - c.x, tip->y - c.y) <
                                                             std::hypot(tip->x - o.x, tip->y - o.y))) {
                     std::ostringstream s;
                     s << "the tail of " << name << " ends at " << std::lround(tip->x) << "," << std::lround(tip->y)
-                      << ", " << std::lround(theirs) << " from " << who->row.suffix << " ("
-                      << pathIn(*who->current, kit.level()) << ") and " << std::lround(mine) << " from its asker ("
-                      << pathIn(*a.current, kit.level()) << ")";
+                      << ", " << std::lround(theirs) << " from " << other.who->row.suffix << " ("
+                      << pathIn(*other.clip, kit.level()) << ") and " << std::lround(mine) << " from its asker ("
+                      << pathIn(*own->clip, kit.level()) << ")";
                     fail(key, s.str());
                 }
             }
@@ -328,7 +351,7 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
 
 std::vector<Played> episodesUnderThreeSeeds() {
     std::vector<Played> out;
-    for (const char* episode : {"Cookaroo", "Kinouting"})
+    for (const char* episode : {"Cookaroo", "Cradlewee", "Kinouting"})
         for (int seed : {1, 2, 3})
             out.push_back({episode, seed});
     return out;
