@@ -148,11 +148,14 @@ std::optional<Seen> pictureAt(rt::Point p, const Skip& skip, const rt::DisplayOb
 // Where a level keeps no clip in use for an asker, the places it stands at: the first of them that draws.
 const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kAskersPlaces = {
     {{"Step4_Cradlewee", "M"}, {"mom1", "mom2", "mom12"}},
+    {{"Step4_Kinfold", "B"}, {"walker.innerMc.rufo", "Drufo"}}, // in the walker, or carried out of it
 };
 
-// The character who asks: the asker's clip in use, else the place it is drawn at.
+// The character who asks: the asker's clip in use, its own copy while carried, else the place it is drawn
+// at.
 const rt::DisplayObject* characterOf(const cw::LevelKit& kit, const cw::Asker& a) {
     if (a.current) return a.current.get();
+    if (!a.row.copy.empty() && kit.carries(a.row.copy)) return kit.dragObject.get();
     const rt::Symbol* level = kit.level().symbol();
     const auto places = kAskersPlaces.find({level ? level->name : "", a.row.suffix});
     if (places == kAskersPlaces.end()) return nullptr;
@@ -309,7 +312,9 @@ private:
                     s << "the tail of " << name << " ends at " << std::lround(tip->x) << "," << std::lround(tip->y)
                       << ", " << std::lround(theirs) << " from " << other.who->row.suffix << " ("
                       << pathIn(*other.clip, kit.level()) << ") and " << std::lround(mine) << " from its asker ("
-                      << pathIn(*own->clip, kit.level()) << ")";
+                      << pathIn(*own->clip, kit.level()) << ", drawn at " << own->box.x << "," << own->box.y << " "
+                      << own->box.width << "x" << own->box.height << "; the other at " << other.box.x << ","
+                      << other.box.y << " " << other.box.width << "x" << other.box.height << ")";
                     fail(key, s.str());
                 }
             }
@@ -351,7 +356,7 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
 
 std::vector<Played> episodesUnderThreeSeeds() {
     std::vector<Played> out;
-    for (const char* episode : {"Cookaroo", "Cradlewee", "Kinouting"})
+    for (const char* episode : {"Cookaroo", "Cradlewee", "Kinfold", "Kinouting"})
         for (int seed : {1, 2, 3})
             out.push_back({episode, seed});
     return out;
