@@ -149,6 +149,7 @@ std::optional<Seen> pictureAt(rt::Point p, const Skip& skip, const rt::DisplayOb
 const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kAskersPlaces = {
     {{"Step4_Cradlewee", "M"}, {"mom1", "mom2", "mom12"}},
     {{"Step4_Kinfold", "B"}, {"walker.innerMc.rufo", "Drufo"}}, // in the walker, or carried out of it
+    {{"Step3_Cradlewee1", "H"}, {"nuvi"}},
 };
 
 // The character who asks: the asker's clip in use, its own copy while carried, else the place it is drawn
@@ -356,7 +357,7 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
 
 std::vector<Played> episodesUnderThreeSeeds() {
     std::vector<Played> out;
-    for (const char* episode : {"Cookaroo", "Cradlewee", "Kinfold", "Kinouting"})
+    for (const char* episode : {"Cookaroo", "Cradlewee", "Cradlewee1", "Kinfold", "Kinouting"})
         for (int seed : {1, 2, 3})
             out.push_back({episode, seed});
     return out;
