@@ -150,6 +150,19 @@ const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kA
     {{"Step4_Cradlewee", "M"}, {"mom1", "mom2", "mom12"}},
     {{"Step4_Kinfold", "B"}, {"walker.innerMc.rufo", "Drufo"}}, // in the walker, or carried out of it
     {{"Step3_Cradlewee1", "H"}, {"nuvi"}},
+    // Kinmuddle's Rufo has places but no clip in use; Nuvi and the nanny have none while carried.
+    {{"Step1_Kinmuddle", "M"}, {"crib.rufo", "nanny2.rufo", "nanny5.rufo", "Drufo"}},
+    {{"Step2_Kinmuddle", "M"}, {"rufo1", "rufo2", "crib.rufo", "chair.rufo", "nanny3.rufo", "nanny5.rufo", "Drufo"}},
+    {{"Step3_Kinmuddle", "M"}, {"rufo1", "rufo2", "rufo3", "rufo4", "rufo5", "rufo6", "rufo7", "nanny2.rufo", "Drufo"}},
+    {{"Step4_Kinmuddle", "M"}, {"rufo1", "crib.rufo", "nanny4.rufo", "Drufo"}},
+    {{"Step1_Kinmuddle", "H"}, {"baby1", "baby2", "baby3", "baby4", "baby5", "baby6", "Dbaby"}},
+    {{"Step2_Kinmuddle", "H"}, {"baby1", "baby2", "baby3", "baby4", "Dbaby"}},
+    {{"Step3_Kinmuddle", "H"}, {"baby1", "baby2", "baby3", "baby4", "Dbaby"}},
+    {{"Step4_Kinmuddle", "H"}, {"baby1", "baby2", "baby3", "baby4", "baby5", "Dbaby"}},
+    {{"Step1_Kinmuddle", "N"}, {"Dnanny"}},
+    {{"Step2_Kinmuddle", "N"}, {"Dnanny"}},
+    {{"Step3_Kinmuddle", "N"}, {"Dnanny"}},
+    {{"Step4_Kinmuddle", "N"}, {"Dnanny"}},
 };
 
 // The character who asks: the asker's clip in use, its own copy while carried, else the place it is drawn
