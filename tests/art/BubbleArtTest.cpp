@@ -150,6 +150,7 @@ const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kA
     {{"Step4_Cradlewee", "M"}, {"mom1", "mom2", "mom12"}},
     {{"Step4_Kinfold", "B"}, {"walker.innerMc.rufo", "Drufo"}}, // in the walker, or carried out of it
     {{"Step3_Cradlewee1", "H"}, {"nuvi"}},
+    {{"Step4_Playnook", "chint"}, {"caretaker1", "caretaker2", "caretaker3", "caretaker4", "caretaker5", "caretaker6"}},
     // Kinmuddle's Rufo has places but no clip in use; Nuvi and the nanny have none while carried.
     {{"Step1_Kinmuddle", "M"}, {"crib.rufo", "nanny2.rufo", "nanny5.rufo", "Drufo"}},
     {{"Step2_Kinmuddle", "M"}, {"rufo1", "rufo2", "crib.rufo", "chair.rufo", "nanny3.rufo", "nanny5.rufo", "Drufo"}},
@@ -165,17 +166,17 @@ const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kA
     {{"Step4_Kinmuddle", "N"}, {"Dnanny"}},
 };
 
-// The character who asks: the asker's clip in use, its own copy while carried, else the place it is drawn
-// at.
+// The character who asks: the asker's clip in use while it draws, its own copy while carried, else the
+// place it is drawn at.
 const rt::DisplayObject* characterOf(const cw::LevelKit& kit, const cw::Asker& a) {
-    if (a.current) return a.current.get();
+    if (a.current && !boundsOf(*a.current, {}).empty()) return a.current.get();
     if (!a.row.copy.empty() && kit.carries(a.row.copy)) return kit.dragObject.get();
     const rt::Symbol* level = kit.level().symbol();
     const auto places = kAskersPlaces.find({level ? level->name : "", a.row.suffix});
-    if (places == kAskersPlaces.end()) return nullptr;
-    for (const std::string& place : places->second)
-        if (const rt::MovieClip* clip = kit.findClip(place); clip && !boundsOf(*clip, {}).empty()) return clip;
-    return nullptr;
+    if (places != kAskersPlaces.end())
+        for (const std::string& place : places->second)
+            if (const rt::MovieClip* clip = kit.findClip(place); clip && !boundsOf(*clip, {}).empty()) return clip;
+    return a.current.get();
 }
 
 class BubbleWatch {
