@@ -119,7 +119,8 @@ def hud_children():
 def bubble(symbol, wishes_symbol, wishes, pictures=None):
     """A hint-form bubble: closed and empty on frame 1, opening over frames 2 on, "end" last; `pictures`
     gives a wish the picture of what serves it where its words alone would draw something else."""
-    own = {label: {"emoji": emoji} for label, emoji in (pictures or {}).items()}
+    own = {label: {"emoji": p[0], "words": p[1]} if isinstance(p, tuple) else {"emoji": p}
+           for label, p in (pictures or {}).items()}
     return {
         symbol: {"frames": 3, "labels": {"end": 3},
                  "children": [{"name": "", "symbol": "babyBubbleOpen", "from": 2, "x": 0, "y": 0},
@@ -838,7 +839,7 @@ def level4():
                      # level 5 shows its wishes in the same bubble
                      "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
                      "h_pillow", "h_toy", "h_rufo", "h_close"],
-                    {"h_bedsec": "👵👧🛏️", "h_granny": "👧👵", "h_lampsec": "👧💡", "h_bg": "🖼️", "h_wallpaper": "🖼️",
+                    {"h_bedsec": "👵👧🛏️", "h_granny": "👧👵", "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
                      "h_close": "👋🪟", "h_crib": "👧🛏️", "h_sheet1": "⬜", "h_sheet2": "⬜", "h_sheet3": "⬜",
                      "h_sheet4": "⬜", "h_pillow": "🛌", "h_welove": "💖"}))
     s["hintbubblenvi3_271"]["frames"] = 4
@@ -859,11 +860,11 @@ def level4():
     s["babySnake4"] = item("🐍", "snake")
     for letter in "rufo":
         s["babyLetter_" + letter] = item("🔤", letter.upper(), (44, 44))
-    s["babyLampBox"] = item("📦", "moon lamp")
-    s["babyWallpaper"] = item("🧻", "pink wallpaper", (70, 70))
+    s["babyLampBox"] = item("🌙📦", "moon lamp")
+    s["babyWallpaper"] = item("🖼️", "pink wallpaper", (70, 70))
     s["babyBed"] = item("🛏️", "bed")
     s["babyBag"] = item("👜", "bag")
-    s["Moonlamp_243"] = {"frames": 6, "labels": {"off": 1, "lighton": 3}, "look": look("🌙", "moon", (60, 60)),
+    s["Moonlamp_243"] = {"frames": 6, "labels": {"off": 1, "lighton": 3}, "look": look("🌙", "moon lamp", (60, 60)),
                          "frameLooks": {"2-6": {"shape": "ellipse", "fill": "#fff3a0"}}, "mouseChildren": False}
     s["Cloudlamp_247"] = {"frames": 8, "labels": {"off": 1, "lighton": 3}, "look": look("☁️", "cloud", (60, 60)),
                           "frameLooks": {"2-8": {"shape": "ellipse", "fill": "#fff3a0"}}, "mouseChildren": False}
@@ -877,7 +878,7 @@ def level4():
                        "children": [{"name": "", "symbol": "alltoyanim_107", "at": 2, "x": 0, "y": 0}]}
     for name, frames in (("plshgsuashj_128", 15), ("lmpppanima_133", 17), ("alltoyanim_107", 13)):
         s[name] = {"frames": frames, "look": look("✨", "", (40, 40)), "mouseEnabled": False}
-    trolley_items = [("wallpaper", "🧻", -55), ("mat", "🛏️", -35), ("mat1", "👜", -15), ("ball", "⚽", 5),
+    trolley_items = [("wallpaper", "🖼️", -55), ("mat", "🛏️", -35), ("mat1", "👜", -15), ("ball", "⚽", 5),
                      ("moonlamp", "🌙", 25), ("snake", "🐍", 45), ("snake1", "🐍", 45), ("ralpha", "R", -50),
                      ("ualpha", "U", -30), ("falpha", "F", -10), ("oalpha", "O", 10)]
     kids = [{"name": "hittrolley", "symbol": "babyTrolleyZone", "x": 0, "y": 0}]
@@ -902,8 +903,8 @@ def level4():
                                            "drag_ualpha": {"emoji": "🔤", "caption": "U"},
                                            "drag_falpha": {"emoji": "🔤", "caption": "F"},
                                            "drag_oalpha": {"emoji": "🔤", "caption": "O"},
-                                           "drag_moonlamp": "🌙", "drag_wallpaper": "🖼️", "drag_bed": "🛏️",
-                                           "drag_bg": "🖼️"},
+                                           "drag_moonlamp": "🌙📦", "drag_wallpaper": "🖼️", "drag_bed": "🛏️",
+                                           "drag_bg": "👜"},
                             "actions": {"1": "stop"}}
     s["babyZone4"] = zone((90, 100))
     s["babyShop"] = {"look": {"shape": "rect", "fill": "#fdf1e4", "box": [0, 0, 800, 480]}, "mouseEnabled": False}
@@ -1100,7 +1101,7 @@ def level5():
     s["babyShelfToy"] = {"frames": 2, "look": look("🪀", "toys", (60, 60)), "mouseChildren": False,
                          "actions": {"1": "stop"},
                          "children": [{"name": "", "symbol": "toytbl_337", "at": 2, "x": 0, "y": 0}]}
-    for name, emoji, caption in (("babyWallpaper5", "🧻", "wallpaper"), ("babyMoonlamp5", "🌙", "moon lamp"),
+    for name, emoji, caption in (("babyWallpaper5", "🖼️", "wallpaper"), ("babyMoonlamp5", "🌙", "moon lamp"),
                                  ("babyRoomToy", "🧸", "toy"), ("babyRoomBag", "👜", "bag"),
                                  ("babyRoomMat", "🛌", "sheets")):
         s[name] = item(emoji, caption)
@@ -1116,7 +1117,7 @@ def level5():
                                            "drag_ualpha": {"emoji": "🔤", "caption": "U"},
                                            "drag_falpha": {"emoji": "🔤", "caption": "F"},
                                            "drag_oalpha": {"emoji": "🔤", "caption": "O"}, "drag_welove": "💖",
-                                           "drag_sheet": "⬜", "drag_bg": "🖼️", "drag_pillow": "🛌",
+                                           "drag_sheet": "⬜", "drag_bg": "👜", "drag_pillow": "🛌",
                                            "drag_football": "⚽", "drag_toy": "🧸"},
                             "actions": {"1": "stop"}}
     s["babyDragRufo"] = {"look": look("👶", "Rufo", (60, 60))}

@@ -192,15 +192,16 @@ def bubble_symbol(name, picture, cloud):
 
 
 # A wish's picture where its words alone would draw something else: the one tapped or carried (Nuvi is
-# "baby" in the labels), or the thing as the levels draw it. Keyed by the label without its number.
+# "baby" in the labels), or the thing as the levels draw it, with words of its own where the label's would
+# not fit it. Keyed by the label without its number.
 WISH_PICTURES = {
-    "n_nanny": "👆👩", "click_nanny": "👆👩", "h_baby": "👆👧", "m_rufo": "👆👶", "n_Dphone": "☎️",
+    "n_nanny": "👆👩", "click_nanny": "👆👩", "h_baby": ("👆👧", "tap Nuvi"), "m_rufo": "👆👶", "n_Dphone": "☎️",
     "h_Dremote": "🎛️", "n_remote": "🎛️", "h_Dplane": "🛩️", "n_light": "💡🌑", "n_seperate": "↔️👧",
     "n_bath": "🚪🛁", "h_bath": "🚪🛁", "h_DBtoy": "🟦", "h1_DBtoy": "🟦",
     "n_toy": "🎵", "n_Dfood": "🥄🍌", "click_tray": "👆🍱", "h_DfoodH": "🍝", "n_tissue": "🧻🤧",
     "n_steamer": "♨️🍼", "n_pant": "🩲", "n_comic": "📕", "n_bola": "🗞️", "n_Ndiaper": "🩲🧷", "n_Dnappy": "💩",
     "n_DcolorTray": "🎨", "h_color": "🎨", "m_Dfood": "🥄🥣", "click_toy": "👆🪀", "m_Dtoy": "🪀",
-    "m_Dbook": "📖", "m_Dtele": "🤖", "m_tele": "🤖", "m_fish": "🐠",
+    "m_Dbook": "📖", "m_Dtele": ("🤖", "the robot"), "m_tele": ("🤖", "the robot"), "m_fish": "🐠",
 }
 
 
@@ -218,7 +219,8 @@ def shared_symbols(pictures):
                    "autoPlay": False, "mouseEnabled": False}
         if labels:
             picture["labels"] = sorted(labels)
-            own = {label: {"emoji": wish_picture(label)} for label in labels if wish_picture(label)}
+            own = {label: {"emoji": p[0], "words": p[1]} if isinstance(p, tuple) else {"emoji": p}
+                   for label in labels for p in [wish_picture(label)] if p}
             if own:
                 picture["frameLooks"] = own
         syms["KM_picture_" + bubble] = picture
