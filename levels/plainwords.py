@@ -220,7 +220,8 @@ def _span(key, labels, frames):
 
 def expand_wishes(sym):
     """A bubble's wish symbol captioned "{label}": one frame look per label with the wish's picture (the
-    art's own where it has a telling one) and its plain words in place of the label."""
+    art's own where it has a telling one) and its plain words in place of the label (the art's own where a
+    frame look gives them as "words": the picture of what serves a wish may need words of its own)."""
     labels = _label_frames(sym)
     frames = sym.get("frames") or max(labels.values(), default=1)
     old = sym.get("frameLooks") or {}
@@ -240,8 +241,13 @@ def expand_wishes(sym):
     pictures = {label: p for label, p in pictures.items() if p not in GENERIC}
     looks = wish_looks(sorted(labels, key=labels.get), pictures)
     for label, look in looks.items():
-        extra = {k: v for k, v in existing[label].items() if k not in ("emoji", "caption", "captionSize")}
+        extra = {k: v for k, v in existing[label].items() if k not in ("emoji", "caption", "captionSize", "words")}
         look.update(extra)
+        if existing[label].get("words"):
+            look["caption"] = existing[label]["words"]
+    for fl in kept.values():
+        if isinstance(fl, dict):
+            fl.pop("words", None)
     base["caption"] = ""
     if base.get("emoji") in GENERIC:
         base["emoji"] = ""

@@ -15,10 +15,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace cw {
 
 namespace {
+
+LevelKit::ServeWatcher& serveWatcher() {
+    static LevelKit::ServeWatcher watcher;
+    return watcher;
+}
 
 constexpr double GLIDE_SECONDS = 0.4;
 constexpr double PAUSE_PARK_X = -500;
@@ -182,6 +188,7 @@ void LevelKit::moveBar(int frames) {
 }
 
 void LevelKit::updateScoreBar() {
+    if (!std::exchange(serveNoted_, false) && serveWatcher()) serveWatcher()(*this, nullptr, {});
     gameScore += 100;
     if (settings_.bar == BarKind::Step) {
         moveBar(constants_.barStep);
@@ -806,8 +813,19 @@ void LevelKit::post(Asker& a, const std::string& wish) {
     ++a.post_;
 }
 
+void LevelKit::watchServes(ServeWatcher watcher) {
+    serveWatcher() = std::move(watcher);
+}
+
+void LevelKit::noteServe(const Asker* a, const std::string& wish) {
+    if (!serveWatcher()) return;
+    serveWatcher()(*this, a, wish);
+    serveNoted_ = true;
+}
+
 bool LevelKit::serve(Asker& a) {
     if (a.nextAction.empty() || a.servedAlready()) return false;
+    noteServe(&a, a.nextAction);
     a.servedPost_ = a.post_;
     a.servedWish_ = a.nextAction;
     a.isWaiting = true;

@@ -151,6 +151,11 @@ public:
     virtual bool serve(Asker& asker);
     // Closes the asker's wish without serving it.
     void resetWish(Asker& asker);
+    // Told of every wish served, as it is served (the art checks compare a bubble with what served its
+    // wish): the asker and its wish, or no asker where a level scores a serve by itself; none by
+    // default. It only looks: play is the same with or without it.
+    using ServeWatcher = std::function<void(const LevelKit& kit, const Asker* asker, const std::string& wish)>;
+    static void watchServes(ServeWatcher watcher);
     // One impatience tick: a rung once the period is counted out, then the count goes on.
     void reaction(Asker& asker);
     // A bubble clip has come to rest open (its callback frame): the asker whose bubble it is opens.
@@ -248,6 +253,8 @@ protected:
     // The form's opening of the asker's wait, which a clip calls by name (actHintH ...).
     virtual void actHint(Asker& asker) = 0;
 
+    void noteServe(const Asker* asker, const std::string& wish); // tells the serve watcher, if any
+
     // Shared steps of the two forms.
     void kitSetScreen();
     void kitInitCommon();
@@ -295,6 +302,7 @@ private:
     bool askerOperation(const std::string& name, bool run);
     NameBinding names_;
     int happyCount = 0;   // the fill bar's frames since its last step
+    bool serveNoted_ = false; // the serve watcher was told of the serve whose score step comes next
     bool isOnBtn = false; // the pointer is over a hover button
     void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
     void runProps();

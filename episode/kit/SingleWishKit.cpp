@@ -57,6 +57,7 @@ bool SingleWishKit::wantsAny(const std::vector<std::string>& wishes) const {
 
 bool SingleWishKit::served() {
     if (spentNow()) return false;
+    noteServe(findAsker(askerOf(nextAction)), nextAction);
     servedSerial_ = wishSerial_;
     updateScoreBar();
     pointHand(1);

@@ -15,7 +15,7 @@ namespace {
 using L4 = Step4_Cradlewee;
 using S = CradleweeSounds;
 
-// Nuvi offers the lollypop: her mother, at her side, says no and starts her talk.
+// Nuvi offers the lollypop: her mother, at her side, says no (her bubble above her) and starts her talk.
 void motherSaysNo(Clip& c) {
     auto* level = c.targetAs<L4>();
     if (!level) return;
@@ -24,6 +24,7 @@ void motherSaysNo(Clip& c) {
     level->clip("mom12").gotoAndStop("no");
     level->isCan3 = true;
     level->loopCnt = 0;
+    level->placeAt("hintM", 545, 216, 1, 1); // her bubble goes with her, above her
     level->clip("hintM.hint").gotoAndStop("no_nuvi");
     level->clip("hintM").gotoAndPlay(2);
 }

@@ -145,11 +145,11 @@ void Festoria_Step2::decideFirstAction() {
     send("nuvi1", "getReady"); // her opening pose and Rufo's answer lead to the first wish
 }
 
-// Nuvi's bubble stands between her and Rufo, and from the clothes' drop on above her.
+// Nuvi's bubble stands between her and Rufo, its tail at her, and from the clothes' drop on above her.
 void Festoria_Step2::wish(const std::string& w) {
     Asker& h = asker("H");
     if (w == "fr_removeCloth")
-        setBubblePos(h, 220, 190);
+        setBubblePos(h, 250, 190);
     else
         setBubblePos(h, 300, 200);
     post(h, w);

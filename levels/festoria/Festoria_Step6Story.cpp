@@ -217,7 +217,7 @@ void Festoria_Step6::auntyAskForEmily() {
 
 void Festoria_Step6::auntyAskForCurtain() {
     mirror("bubbleAunty", false);
-    wish("Aunty", "fr_curtain", 446, 94);
+    wish("Aunty", "fr_curtain", 120, 140); // over her, beside Emily
 }
 
 void Festoria_Step6::allCheersForAunty() {

@@ -96,7 +96,7 @@ void Step4_Kinfold::addDrops() {
     }));
     // The brother set down: in the walker, on the floor.
     addDrop(setDown("Drufo", "B", "wantWalker", "hitWalker", [this] {
-        setBubblePos(B(), 633.7, 187.05);
+        setBubblePos(B(), 470, 215); // above him in the walker, clear of Nuvi
         clip("bubbleB").scaleX = -1;
         send("walker", "walkAnim");
         playEffects("car");

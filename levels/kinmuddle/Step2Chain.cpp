@@ -184,6 +184,7 @@ void Step2_Kinmuddle::chain() {
          [this] {
              nannyTo(5, 466.55, 217.55, -1, 1);
              send("nanny5", "normal_rufo");
+             placeAt("hintM", 471, 262, 1, 1); // its tail down at Rufo in her arms
              next("m_rufo1");
              request(rufo());
          },

@@ -105,7 +105,7 @@ void Step4_Kinmuddle::chain() {
                     send("nanny5", "normal");
                     next("h_baby8");
                     nuviQuiet();
-                    placeAt("hintH", child("hintH").x, child("hintH").y, -1, -1);
+                    placeAt("hintH", 640, 167, -1, 1); // over her, its tail down at her, clear of the nanny
                     actionDoneH();
                 }),
          at("N", 5)},
@@ -559,7 +559,7 @@ void Step4_Kinmuddle::mobileChecked() {
     show("mobile");
     send("mobile", 1);
     send("nanny2", "normal_sit");
-    placeAt("hintM", 318.25, 259.15, -1, -1);
+    placeAt("hintM", 300, 280, -1, 1); // over Rufo, its tail down at him
     send("rufo1", "normal");
     request(rufo());
 }

@@ -195,6 +195,7 @@ void Step4_Kinouting::stopOn(const std::string& face) {
     Asker& rufo = asker("M");
     expStr = face + "Anim";
     isFlag = face == rufo.nextAction;
+    if (isFlag) noteServe(&rufo, rufo.nextAction); // the wanted face: served at the tap
     canPick = false;
     // His wish is over, whichever face it was: closed, and no longer waiting.
     rufo.waitingTime = 0;

@@ -70,7 +70,7 @@ void story(ClipShelf& shelf) {
                {{1, {add(&L::laughCount)}},
                 {11,
                  {ifCount(&L::laughCount, 2, {zero(&L::laughCount), with<L>([](L& l, Clip&) {
-                                                  l.setHintPos(340, 270);
+                                                  l.setHintPos(440, 250); // over Nuvi
                                                   l.showHint("h_pippop");
                                                   l.send("nuvi1", "normal");
                                               })},

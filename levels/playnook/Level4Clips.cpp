@@ -195,7 +195,7 @@ void greetings(ClipShelf& shelf) {
                                       l.playEffects("doorclose");
                                       l.send("door", 1);
                                       l.showEHint("h_pickkids");
-                                      l.setEHintPos(600, 250);
+                                      l.setEHintPos(200, 230); // over Ethan
                                       c.holder()->gotoAndStop("normal");
                                   })}}}});
     shelf.add(
@@ -238,7 +238,7 @@ void greetings(ClipShelf& shelf) {
                                                                     l.showCHint("h_crib");
                                                                     l.send("nuvi3", "normal");
                                                                     l.send("ethan2", "normal");
-                                                                    l.setCHintPos(248.8, 178);
+                                                                    l.setCHintPos(540, 150); // over the caretaker
                                                                     l.mirror("chint");
                                                                     l.send("ava2", "normal");
                                                                 })}}}});
@@ -372,7 +372,7 @@ void playCorner(ClipShelf& shelf) {
                  {stop(), ifCount(&L::laughCount, 2,
                                   {zero(&L::laughCount), with<L>([](L& l, Clip&) {
                                        l.stopEffect(S::SOUND_KIDSCLAP);
-                                       l.setCHintPos(250, 170);
+                                       l.setCHintPos(560, 140); // over the caretaker
                                        l.mirror("chint");
                                        l.showCHint("h_hchoco");
                                        for (const char* who : {"ava3", "ethan3", "caretaker6", "nuvi4"})

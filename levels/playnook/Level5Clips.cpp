@@ -76,7 +76,7 @@ void heroine(ClipShelf& shelf) {
     shelf.add(
         {"bodyBaby3_4twoclapcopy_1091", {{10, {cue("chutaki")}}, {17, {stop(), with<L>([](L& l, Clip&) {
                                                                            l.stopEffect(S::SOUND_CHUTAKI);
-                                                                           l.setHintPos(630, 300);
+                                                                           l.setHintPos(240, 270); // over Nuvi
                                                                            l.showHint("h_asktoans");
                                                                            l.asker("hint").waitingTime = 0;
                                                                            l.send("nuvi1", "normal");
@@ -252,7 +252,7 @@ void grownUps(ClipShelf& shelf) {
     shelf.add({"gfghghghcopy_1057", {{9, {stop(), with<L>([](L& l, Clip&) {
                                               l.stopEffect(S::SOUND_APPEAR);
                                               l.setCurrent("momhint", "mom1");
-                                              l.setMomHintPos(457, 75);
+                                              l.setMomHintPos(150, 140); // over the mother at the door
                                               l.showMomHint("h_asknuvi");
                                               l.send("mom1", "normal");
                                           })}}}});

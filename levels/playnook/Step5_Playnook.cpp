@@ -95,7 +95,7 @@ void Step5_Playnook::levelSetInitState() {
     asker("hint").waitingTime = 0;
     setCurrent("chint", "caretaker1");
     showCHint("h_tray");
-    setCHintPos(243, 200);
+    setCHintPos(520, 200); // beside the teacher at her board
 }
 
 void Step5_Playnook::afterRemoveToy() {

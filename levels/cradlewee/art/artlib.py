@@ -186,6 +186,8 @@ def wishes(lib, name, labels, emoji_of, text_of):
     frame_looks = {}
     for i, label in enumerate(labels, start=1):
         frame_looks[str(i)] = {"emoji": emoji_of(label), "caption": text_of(label)}
+        if text_of(label) != label.replace("_", " "):  # the level's own words for the wish
+            frame_looks[str(i)]["words"] = text_of(label)
     return lib.add(name, labels=labels, look=look("💭", (58, 44), caption="{label}", size=10),
                    frameLooks=frame_looks, actions={str(f + 1): "stop" for f in range(len(labels))},
                    mouseEnabled=False, mouseChildren=False)

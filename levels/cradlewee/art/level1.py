@@ -189,7 +189,7 @@ def props(lib):
     frames_prop(lib, "L1_mobileDad", "dad's phone", ["📲", ""], box=(46, 46))
     frames_prop(lib, "L1_glass", "juice", ["🥤", "", "🫙"], box=(46, 50))
     lib.symbols["L1_glass"]["frameLooks"]["3"] = {"emoji": "🫙", "caption": "glass"}
-    copy(lib, "L1_Dbaby", ["🧍‍♀️", "👧", "😟"], "Nuvi")
+    copy(lib, "L1_Dbaby", ["👧", "👧", "👧😟"], "Nuvi")
     copy(lib, "L1_Dboy1", ["👦"], "Leo")
     copy(lib, "L1_Dgirl", ["👱‍♀️"], "Mia")
     copy(lib, "L1_Dboy2", ["🧒"], "Sam")

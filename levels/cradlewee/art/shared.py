@@ -12,15 +12,25 @@ WISH_EMOJI = {
     "call_friend": "☎️", "hurray": "🎉", "no_brother": "👶", "showCrib": "🛏️", "excited": "🤩",
     "welcome1": "🤗", "cute": "🥰", "want_to_see": "👀", "hello": "👋", "wow": "😮", "nice": "😊",
     "talk": "💬", "dialog": "💬", "yes_mom": "🙋", "fitted_sheet": "🛏️", "bed_sheet": "🧻",
-    "bed_sheet1": "✋", "locker": "🗄️", "long_bumper": "🟦", "long_bumper1": "🟦", "small_bumper": "🟪",
+    "bed_sheet1": "✋〰️", "locker": "🗄️", "long_bumper": "🚪🟦", "long_bumper1": "🟦", "small_bumper": "🟪",
     "small_bumper1": "🟪", "blanket": "🟫", "pillow": "🛌", "rattle": "🪇", "doll": "🪆", "music_toy": "🎵",
-    "hanging_toy": "🎠", "prepared_bed": "✨", "move_hand": "✋", "move_hand1": "✋", "stop_crying": "🤫",
+    "hanging_toy": "🎠", "prepared_bed": "✨", "move_hand": "✋👶", "move_hand1": "✋👶", "stop_crying": "🤫",
     "baby_crying": "😭", "shee_potty": "💩", "mom3": "👩", "got_dirty_nappy": "💩", "dirty_nappy": "💩",
     "new_nappy": "🩲", "mom1": "👩", "doll1": "🪆", "princess_story": "👸", "book": "📖", "lamp": "💡",
     "mom2": "👩", "proud": "🥰", "dinner": "🍲", "check": "🩺", "want_quillo": "👶", "hungry": "🍼",
     "what_happen": "❓", "tissue": "🧻", "move_tissue": "✋", "powder": "🧴", "no_nuvi": "🙅",
     "sleeping_time": "🌙", "cloth": "🧺", "pacifier": "🍼",
 }
+
+# Level 1's heroine asks to be carried (Nuvi and where to) and for the friends and things as drawn there.
+WISH_EMOJI_L1 = {
+    "baby1": "👧🧸", "baby2": "👧🛋️", "baby3": "👧🪟", "baby4": "👧🛋️", "baby5": "👧🚪", "baby6": "👧🛏️",
+    "baby7": "👧🚪", "baby8": "👧🍽️", "call_friend2": "👱‍♀️", "call_friend3": "🧒", "juice": "🥤", "mom": "🤱",
+    "remote": "🎛️",
+}
+
+# The side bubble (the mother's in level 4) asks for the wrapping blanket and the dummy as drawn there.
+WISH_EMOJI_SIDE = {"blanket": "🌯", "pacifier": "🎀"}
 
 # What a bubble says for the wishes and remarks whose label is not plain words.
 WISH_TEXT = {
@@ -31,7 +41,7 @@ WISH_TEXT = {
     "bed_sheet1": "smooth it", "move_hand": "stroke him", "move_hand1": "stroke him", "mom1": "Mom, over there",
     "mom2": "back to the sofa", "mom3": "Mom, come", "doll1": "the doll", "want_quillo": "let me hold him",
     "move_tissue": "rub, rub", "no_nuvi": "no, Nuvi!", "yes_mom": "yes, Mom", "mom": "Mom, come",
-    "lollypop1": "my lollypop", "mobile1": "my phone", "long_bumper1": "long bumper", "small_bumper1": "small bumper",
+    "lollypop1": "my lollypop", "mobile1": "my phone", "long_bumper1": "long bumper", "long_bumper": "open the cupboard", "small_bumper1": "small bumper",
 }
 
 # Labels of the bubbles' wish clips. The heroine's bubble in level 1 has its own; the heroine's bubble in
@@ -112,7 +122,9 @@ def add_shared(lib):
     # The wish bubbles: closed on frame 1, opening on 2 to 4, resting open on "canAct".
     for name, labels in (("wishesNuvi_L1", MAIN_L1), ("wishesB1_L1", B1_L1), ("wishesNuvi", MAIN),
                          ("wishesSide", SIDE), ("wishesDad", DAD)):
-        wishes(lib, name, labels, lambda w: WISH_EMOJI.get(w, "💭"), lambda w: WISH_TEXT.get(w, w.replace("_", " ")))
+        own = {"wishesNuvi_L1": WISH_EMOJI_L1, "wishesSide": WISH_EMOJI_SIDE}.get(name, {})
+        wishes(lib, name, labels, lambda w, own=own: own.get(w, WISH_EMOJI.get(w, "💭")),
+               lambda w: WISH_TEXT.get(w, w.replace("_", " ")))
     # The bubble is drawn around its origin, so that the levels' mirroring leaves it where it is (the
     # bubble keeps its wish upright itself).
     for name, (wish_clip, fill) in BUBBLES.items():

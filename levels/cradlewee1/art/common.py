@@ -85,10 +85,14 @@ def bubble(wishes, box=(150, 64)):
             "children": [["hint", wishes, 0, -12]]}
 
 
-def hint_labels(labels):
+def hint_labels(labels, pictures=None):
+    """A bubble's wishes; `pictures` gives a wish the picture of what serves it where its words alone would
+    draw something else (the one tapped, the copy as it is drawn)."""
+    looks = {"1": {"caption": ""}}
+    looks.update({label: {"emoji": emoji} for label, emoji in (pictures or {}).items()})
     return {"labels": ["none"] + labels, "actions": {"1": "stop"}, "mouseEnabled": False,
             "look": {"box": [140, 30], "caption": "{label}", "captionSize": 13, "captionColor": "#3a2a5a"},
-            "frameLooks": {"1": {"caption": ""}}}
+            "frameLooks": looks}
 
 
 def hint_hand(points):

@@ -67,8 +67,11 @@ def level():
     s["c1Towel"] = prop("🧣", "towel", box=(56, 56), mouseEnabled=False)
     s["c1ClothPlace"] = prop("🧺", "put clothes here", box=(90, 60), mouseEnabled=False)
     s["c1Hand1"] = hint_hand({2: (60, 230), 3: (60, 230), 4: (180, 400), 5: (640, 360)})
-    s["c1Wishes1H"] = hint_labels(["switchOnLight", "switchOffLamp", "clickMe", "clickMe1", "wantRattle"])
-    s["c1Wishes1M"] = hint_labels(["moveHand", "removeBlanket", "wantRufo", "clickMe", "removeCloth"])
+    s["c1Wishes1H"] = hint_labels(["switchOnLight", "switchOffLamp", "clickMe", "clickMe1", "wantRattle"],
+                                  {"switchOnLight": "🔛🔲", "switchOffLamp": "📴🔳", "clickMe": "👆👧",
+                                   "clickMe1": "👆👧"})
+    s["c1Wishes1M"] = hint_labels(["moveHand", "removeBlanket", "wantRufo", "clickMe", "removeCloth"],
+                                  {"moveHand": "✋👶", "clickMe": "👆👩"})
     s["MC_Fedin_out_368"] = bubble("c1Wishes1H")
     s["MC_Fedin_outcopy_370"] = bubble("c1Wishes1M")
     for name, (w, h) in {"hitRufo": (120, 60), "hitBlanket": (140, 44), "hitRufo1": (70, 50),

@@ -142,9 +142,10 @@ def level():
                      ["napkin", "c2Napkin", 0, 140],
                      ["sNapkin", "c2WashclothArt", -280, -100],
                      ["shampoo", "c2Shampoo", 280, -100]] + spots + foam + foam2}
-    s["c2Wishes2H"] = hint_labels(["openTap", "wantNapkinH", "wantMirror", "wantShower", "wantTowel", "wantCamera"])
+    s["c2Wishes2H"] = hint_labels(["openTap", "wantNapkinH", "wantMirror", "wantShower", "wantTowel", "wantCamera"],
+                                  {"openTap": "👧🚰", "wantShower": "👧🚿"})
     s["c2Wishes2M"] = hint_labels(["clickHeater", "dropRufo", "wantNapkin", "wantRufo", "wantCloth", "wantWrap",
-                                   "wantRufo1"])
+                                   "wantRufo1"], {"dropRufo": "👶⬇️👩", "wantNapkin": "🧽", "wantCloth": "🟨"})
     s["MC_Fedin_out_step2_556"] = bubble("c2Wishes2H")
     s["MC_Fedin_out_step2copy_560"] = bubble("c2Wishes2M")
     s["c2BabyWishes"] = {"frames": 5, "actions": {"1": "stop"}, "mouseEnabled": False,

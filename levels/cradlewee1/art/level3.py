@@ -150,7 +150,9 @@ def level():
     s["Symbol46_752"] = prop("🪟", "window", box=(80, 70), stop=False)
     s["c3Wishes3H"] = hint_labels(["clickMe", "removeWrap", "wantLotion", "applyLotion", "wantPowder", "wantSponge",
                                    "openCupboard", "wantDiper", "wantDress", "wantPant", "tickleRufo", "seeNail",
-                                   "wantNailCutter", "wantComb", "wantMittons", "wantCap", "wantSocks", "wantWcloth"])
+                                   "wantNailCutter", "wantComb", "wantMittons", "wantCap", "wantSocks", "wantWcloth"],
+                                  {"clickMe": "👆👧", "removeWrap": "✋🌯", "seeNail": "💅👶", "tickleRufo": "👧🤚👶",
+                                   "wantPant": "👖", "wantWcloth": "🧣", "applyLotion": "🤚🫧", "wantPowder": "🧂"})
     s["c3Wishes3M"] = hint_labels(["pickMe", "wantNailCutter", "wantRufo", "wantMilk", "dropRufo", "wantComb"])
     s["MC_Fedin_out_step3nuvu_735"] = bubble("c3Wishes3H")
     s["MC_Fedin_out_step3mom_740"] = bubble("c3Wishes3M")

@@ -102,11 +102,13 @@ def level():
                                     ["mc", "Mc_Notpad_Zoom_in_Zoom_out_885", -340, 110, {"at": 2}]]}
     s["MC_SSS_P_896"] = prop("🗄️", "medicine cabinet", box=(80, 70), children=[["bottle1", "c4Bottle", 20, -10]])
     s["Symbol26_871"] = prop("🧴", "lotion", box=(40, 40), frames=2, children=[["bottle1", "c4Bottle", 12, 8]])
-    s["c4Wishes4H"] = hint_labels(["wantPuppet", "clickMe", "wantPuppet1"])
-    s["c4Wishes4M"] = hint_labels(["clickMe", "wantRufo", "consoleNuvi"])
+    s["c4Wishes4H"] = hint_labels(["wantPuppet", "clickMe", "wantPuppet1"], {"clickMe": "👆👧"})
+    s["c4Wishes4M"] = hint_labels(["clickMe", "wantRufo", "consoleNuvi"], {"clickMe": "👆👩", "consoleNuvi": "👩🤗👧"})
     s["c4Wishes4D"] = hint_labels(["wantPuppet", "fr_weight", "fr_injection", "dropRufo", "openCloth",
                                    "removePant", "wantInjection", "giveInjection", "moveHand", "putBandage",
-                                   "dropPant", "closeCloth", "giveDrops", "giveMedicines"])
+                                   "dropPant", "closeCloth", "giveDrops", "giveMedicines"],
+                                  {"fr_weight": "👶⚖️", "fr_injection": "👶💉", "openCloth": "👐👕👶", "moveHand": "✋👶",
+                                   "closeCloth": "🤏👕👶", "giveDrops": "🤲🧪"})
     s["MC_Fedin_out_step4_887"] = bubble("c4Wishes4H")
     s["MC_Fedin_out_step4mom_889"] = bubble("c4Wishes4M")
     s["MC_Fedin_out_step4doc_891"] = bubble("c4Wishes4D")

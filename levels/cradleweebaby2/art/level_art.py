@@ -117,8 +117,11 @@ def hud_children():
     ]
 
 
-def bubble(symbol, wishes_symbol, wishes):
-    """A hint-form bubble: closed and empty on frame 1, opening over frames 2 on, "end" last."""
+def bubble(symbol, wishes_symbol, wishes, pictures=None):
+    """A hint-form bubble: closed and empty on frame 1, opening over frames 2 on, "end" last; `pictures`
+    gives a wish the picture of what serves it where its words alone would draw something else."""
+    own = {label: {"emoji": p[0], "words": p[1]} if isinstance(p, tuple) else {"emoji": p}
+           for label, p in (pictures or {}).items()}
     return {
         symbol: {"frames": 3, "labels": {"end": 3},
                  "children": [{"name": "", "symbol": "babyBubbleOpen", "from": 2, "x": 0, "y": 0},
@@ -126,7 +129,7 @@ def bubble(symbol, wishes_symbol, wishes):
                  "mouseEnabled": False, "mouseChildren": False},
         wishes_symbol: {"labels": ["blank"] + wishes,
                         "look": look("", "{label}", (140, 40), captionSize=14, captionColor="#5e35b1"),
-                        "frameLooks": {"blank": {"caption": ""}}, "actions": {"1": "stop"}},
+                        "frameLooks": {"blank": {"caption": ""}, **own}, "actions": {"1": "stop"}},
     }
 
 
@@ -221,7 +224,9 @@ def level1():
     s.update(bubble("hintbubblenvi1_625", "babyWishes1",
                     ["h_book", "h_book1", "h_rufo", "h_switch", "h_nuvi", "h_switchon", "h_nuvi1", "h_book2",
                      "h_sketchpen", "h_book3", "h_crib", "h_toy", "h_nuvi4", "h_nuvi5", "h_rufo1", "h_rufo2",
-                     "h_pant"]))
+                     "h_pant"],
+                    {"h_book2": "📘👧", "h_crib": "👧🛏️", "h_pant": "🩳👶", "h_rufo": "👧👶", "h_rufo1": "👧👶",
+                     "h_rufo2": "👆😆", "h_switchon": "🔛🌑"}))
     s.update(hint_hand("babyHand1", {"hand_table": (300, 280), "hand_floor": (600, 300),
                                      "hand_chair": (440, 270), "hand_toydrop": (690, 210),
                                      "hand_nuvi": (440, 280), "hand_nuvi1": (600, 300)}))
@@ -513,7 +518,7 @@ def level2():
     s["hintbubblenvi2_820"]["frames"] = 4
     s["hintbubblenvi2_820"]["labels"] = {"end": 4}
     s.update(bubble("RufoHIntBubble_832", "babyRufoWishes2",
-                    ["h_cupboard", "h_shirt", "h_cap", "h_mittons", "h_socks", "h_rattle", "h_ftoy"]))
+                    ["h_cupboard", "h_shirt", "h_cap", "h_mittons", "h_socks", "h_rattle", "h_ftoy"], {"h_ftoy": "🐷"}))
     s["RufoHIntBubble_832"]["frames"] = 4
     s["RufoHIntBubble_832"]["labels"] = {"end": 4}
     s.update(hint_hand("babyHand2", {"hand_bucket": (90, 390), "hand_dustbin": (710, 390), "hand_dress": (400, 270),
@@ -654,7 +659,8 @@ def level3():
     s.update(bubble("hintbubblenvistep3_973", "babyWishes3",
                     ["h_nuvipaint", "h_nuvibasketball", "h_ball", "h_nuvi2", "h_ball1", "h_right", "h_wrong1",
                      "h_wrong2", "h_pickball", "h_wball", "h_gift", "h_cribtoy", "h_sit", "h_bed", "h_spillow",
-                     "h_pillow", "h_candy", "h_pipe", "h_toy", "h_rufo", "h_toyclick"]))
+                     "h_pillow", "h_candy", "h_pipe", "h_toy", "h_rufo", "h_toyclick"],
+                    {"h_cribtoy": "🎠", "h_nuvibasketball": "👧🏀", "h_nuvipaint": "👧🎨", "h_sit": "👧🪑"}))
     s.update(hint_hand("babyHand3", {"hand_toypick": (380, 420), "hand_cribtoy": (720, 130),
                                      "hand_bedtoy": (650, 270), "hand_paintdrop": (110, 372),
                                      "hand_basketballdrop": (250, 372), "hand_center": (400, 372),
@@ -833,7 +839,10 @@ def level4():
                      "h_cloudlamp", "h_moonlamp1", "h_granny", "h_bedsec", "h_bed", "h_bg",
                      # level 5 shows its wishes in the same bubble
                      "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
-                     "h_pillow", "h_toy", "h_rufo", "h_close"]))
+                     "h_pillow", "h_toy", "h_rufo", "h_close"],
+                    {"h_bedsec": "👵👧🛏️", "h_granny": "👧👵", "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
+                     "h_close": "👋🪟", "h_crib": "👧🛏️", "h_sheet1": "⬜", "h_sheet2": "⬜", "h_sheet3": "⬜",
+                     "h_sheet4": "⬜", "h_pillow": "🛌", "h_welove": "💖"}))
     s["hintbubblenvi3_271"]["frames"] = 4
     s["hintbubblenvi3_271"]["labels"] = {"end": 4}
     s.update(bubble("hintbubblenvistep3grannyhint_282", "babyGrannyWishes4", ["h_wallpaper", "h_wallpaper1", "h_granny"]))
@@ -852,11 +861,11 @@ def level4():
     s["babySnake4"] = item("🐍", "snake")
     for letter in "rufo":
         s["babyLetter_" + letter] = item("🔤", letter.upper(), (44, 44))
-    s["babyLampBox"] = item("📦", "moon lamp")
-    s["babyWallpaper"] = item("🧻", "pink wallpaper", (70, 70))
+    s["babyLampBox"] = item("🌙📦", "moon lamp")
+    s["babyWallpaper"] = item("🖼️", "pink wallpaper", (70, 70))
     s["babyBed"] = item("🛏️", "bed")
     s["babyBag"] = item("👜", "bag")
-    s["Moonlamp_243"] = {"frames": 6, "labels": {"off": 1, "lighton": 3}, "look": look("🌙", "moon", (60, 60)),
+    s["Moonlamp_243"] = {"frames": 6, "labels": {"off": 1, "lighton": 3}, "look": look("🌙", "moon lamp", (60, 60)),
                          "frameLooks": {"2-6": {"shape": "ellipse", "fill": "#fff3a0"}}, "mouseChildren": False}
     s["Cloudlamp_247"] = {"frames": 8, "labels": {"off": 1, "lighton": 3}, "look": look("☁️", "cloud", (60, 60)),
                           "frameLooks": {"2-8": {"shape": "ellipse", "fill": "#fff3a0"}}, "mouseChildren": False}
@@ -870,7 +879,7 @@ def level4():
                        "children": [{"name": "", "symbol": "alltoyanim_107", "at": 2, "x": 0, "y": 0}]}
     for name, frames in (("plshgsuashj_128", 15), ("lmpppanima_133", 17), ("alltoyanim_107", 13)):
         s[name] = {"frames": frames, "look": look("✨", "", (40, 40)), "mouseEnabled": False}
-    trolley_items = [("wallpaper", "🧻", -55), ("mat", "🛏️", -35), ("mat1", "👜", -15), ("ball", "⚽", 5),
+    trolley_items = [("wallpaper", "🖼️", -55), ("mat", "🛏️", -35), ("mat1", "👜", -15), ("ball", "⚽", 5),
                      ("moonlamp", "🌙", 25), ("snake", "🐍", 45), ("snake1", "🐍", 45), ("ralpha", "R", -50),
                      ("ualpha", "U", -30), ("falpha", "F", -10), ("oalpha", "O", 10)]
     kids = [{"name": "hittrolley", "symbol": "babyTrolleyZone", "x": 0, "y": 0}]
@@ -895,7 +904,7 @@ def level4():
                                            "drag_ualpha": {"emoji": "🔤", "caption": "U"},
                                            "drag_falpha": {"emoji": "🔤", "caption": "F"},
                                            "drag_oalpha": {"emoji": "🔤", "caption": "O"},
-                                           "drag_moonlamp": "📦", "drag_wallpaper": "🧻", "drag_bed": "🛏️",
+                                           "drag_moonlamp": "🌙📦", "drag_wallpaper": "🖼️", "drag_bed": "🛏️",
                                            "drag_bg": "👜"},
                             "actions": {"1": "stop"}}
     s["babyZone4"] = zone((90, 100))
@@ -1093,23 +1102,23 @@ def level5():
     s["babyShelfToy"] = {"frames": 2, "look": look("🪀", "toys", (60, 60)), "mouseChildren": False,
                          "actions": {"1": "stop"},
                          "children": [{"name": "", "symbol": "toytbl_337", "at": 2, "x": 0, "y": 0}]}
-    for name, emoji, caption in (("babyWallpaper5", "🧻", "wallpaper"), ("babyMoonlamp5", "🌙", "moon lamp"),
+    for name, emoji, caption in (("babyWallpaper5", "🖼️", "wallpaper"), ("babyMoonlamp5", "🌙", "moon lamp"),
                                  ("babyRoomToy", "🧸", "toy"), ("babyRoomBag", "👜", "bag"),
                                  ("babyRoomMat", "🛌", "sheets")):
         s[name] = item(emoji, caption)
     for letter in "rufo":
         s["babyBlock5_" + letter] = item("🔤", letter.upper(), (44, 44))
     s["babyWelove"] = stepper("💖", "sign", 2, (70, 50))
-    s["babyRoomPillow"] = stepper("🛏️", "pillow", 3)
+    s["babyRoomPillow"] = stepper("🛌", "pillow", 3)
     s["babyDragObject5"] = {"labels": ["drag_wallpaper", "drag_moonlamp", "drag_ralpha", "drag_ualpha", "drag_falpha",
                                        "drag_oalpha", "drag_welove", "drag_sheet", "drag_bg", "drag_pillow",
                                        "drag_football", "drag_toy"],
-                            "look": look("🧻", "", (50, 50)),
+                            "look": look("🖼️", "", (50, 50)),
                             "frameLooks": {"drag_moonlamp": "🌙", "drag_ralpha": {"emoji": "🔤", "caption": "R"},
                                            "drag_ualpha": {"emoji": "🔤", "caption": "U"},
                                            "drag_falpha": {"emoji": "🔤", "caption": "F"},
                                            "drag_oalpha": {"emoji": "🔤", "caption": "O"}, "drag_welove": "💖",
-                                           "drag_sheet": "🛌", "drag_bg": "👜", "drag_pillow": "🛏️",
+                                           "drag_sheet": "⬜", "drag_bg": "👜", "drag_pillow": "🛌",
                                            "drag_football": "⚽", "drag_toy": "🧸"},
                             "actions": {"1": "stop"}}
     s["babyDragRufo"] = {"look": look("👶", "Rufo", (60, 60))}

@@ -28,12 +28,12 @@ HAND = {2: CUPBOARD, 7: RUFO, 9: RUFO, 15: HANGER, 17: BED, 19: DOOR_ROOM, 20: R
 
 WISHES = [
     ("fr_toy", "🧸", "my teddy"),
-    ("fr_wannaGo", "🚪", "I want to go"),
-    ("fr_pickUs", "🛏️", "carry us to the bed"),
+    ("fr_wannaGo", "👩🚪", "I want to go"),
+    ("fr_pickUs", "👧👦🛏️", "carry us to the bed"),
     ("fr_removeBathrobe", "🥋", "take off his bathrobe"),
     ("fr_nappy1", "🚮", "nappy in the bin"),
     ("fr_powder", "🧴", "powder him"),
-    ("fr_rubPowder", "👐", "rub the powder in"),
+    ("fr_rubPowder", "👐🛏️", "rub the powder in"),
     ("fr_openCupboard", "🚪", "open the cupboard"),
     ("fr_nappy", "🩲", "a new nappy"),
     ("fr_dress", "👔", "his party clothes"),

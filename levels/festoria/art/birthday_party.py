@@ -141,14 +141,31 @@ def holder(face, who, poses=None, children=(), box=(84, 104)):
             "actions": {"1": "stop"}, "mouseChildren": False}
 
 
-def bubble(tail):
+# Where the one who asks is carried to or tapped, the bubble shows them as drawn.
+OWN_WISHES = {
+    "H": {"fr_chair": "👧👦🪑", "fr_curtain": "👧👦🎭", "fr_wannaSeat": "👧👦🪑"},
+    "Kayla": {"fr_chair": "👱‍♀️🪑", "fr_curtain": "👱‍♀️🎭", "fr_wannaSeat": "👱‍♀️🪑"},
+    "Mia": {"fr_chair": "👩‍🦰🪑", "fr_curtain": "👩‍🦰🎭", "fr_outside": "👩‍🦰🚪🎂", "fr_wannaSeat": "👩‍🦰🪑"},
+    "Aunty": {"fr_wannaGo": "👩🚼", "fr_curtain": "👩🚼🎭"},
+    "Emily": {"fr_blowCandle": "🕯️👶"},
+}
+
+
+def party_wishes(asker):
+    own = OWN_WISHES.get(asker, {})
+    return {"labels": list(WISHES), "actions": {"1": "stop"}, "mouseEnabled": False, "look": {"box": [60, 40]},
+            "frameLooks": {w: {"emoji": own.get(w, e), "caption": c, "captionSize": SIZE, "captionColor": INK,
+                               "box": [60, 40]} for w, (e, c) in WISHES.items()}}
+
+
+def bubble(tail, asker):
     """A speech bubble: closed on frame 1, open from frame 2, resting on "canAct"; its tail points at the
     one who asks."""
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
             "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#8a6aa0", "box": [150, 92],
                      "tail": list(tail)},
             "frameLooks": {"1": {"shape": "none"}},
-            "children": [{"name": "hint", "symbol": "fsPartyWishes", "y": -12}]}
+            "children": [{"name": "hint", "symbol": "fsPartyWishes" + asker, "y": -12}]}
 
 
 def party():
@@ -163,16 +180,13 @@ def party():
                                                    "caption": "", "captionSize": SIZE}},
         "fsDoorOut": {"mouseEnabled": False,
                       "look": look("🚪", "door", (70, 120))},
-        "fsPartyWishes": {"labels": list(WISHES), "actions": {"1": "stop"}, "mouseEnabled": False,
-                          "look": {"box": [60, 40]},
-                          "frameLooks": {w: {"emoji": e, "caption": c, "captionSize": SIZE, "captionColor": INK,
-                                             "box": [60, 40]} for w, (e, c) in WISHES.items()}},
-        "hintbubble_st6_1673": bubble((-15, 82)),
-        "hintbubble_kaylamiacopy3_1687": bubble((50, 72)),
-        "hintbubble_kaylamiacopy4_1678": bubble((-40, 80)),
-        "hintbubble_kaylamiacopy5_1685": bubble((-10, 80)),
-        "hintbubble_st6auntycopy_1680": bubble((-30, 80)),
-        "hintbubble_kaylamiacopy6_1689": bubble((0, 72)),
+        **{"fsPartyWishes" + asker: party_wishes(asker) for asker in ("H", "Rufo", "Kayla", "Mia", "Aunty", "Emily")},
+        "hintbubble_st6_1673": bubble((-15, 82), "H"),
+        "hintbubble_kaylamiacopy3_1687": bubble((75, 80), "Rufo"),  # into Rufo on his chair, beside Kayla
+        "hintbubble_kaylamiacopy4_1678": bubble((-40, 80), "Kayla"),
+        "hintbubble_kaylamiacopy5_1685": bubble((-10, 80), "Mia"),
+        "hintbubble_st6auntycopy_1680": bubble((-30, 80), "Aunty"),
+        "hintbubble_kaylamiacopy6_1689": bubble((0, 72), "Emily"),
         "fsPartyHand": {"frames": 42, "mouseEnabled": False, "mouseChildren": False, "actions": {"1": "stop"},
                         "frameLooks": hand_looks, "look": {"emoji": "👇", "box": [44, 44]}},
         # Nuvi's hair takes the party style once she has sat on her chair.

@@ -59,27 +59,11 @@ def character(labels, faces, poses, box=(100, 150), children=(), dress=None):
 
 def bubble(wishes):
     """A wish bubble: closed on frame 1, open on "canAct"; its hint shows the wish's picture and words,
-    and a tail of two dots hangs down to the asker."""
+    and its tail points down at the asker."""
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
-            "look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#8a6aa0", "box": [190, 110]},
+            "look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#8a6aa0", "box": [190, 110], "tail": [0, 92]},
             "frameLooks": {"1": nothing()},
-            "children": [["hint", wishes, 0, -14],
-                         {"name": "tail", "symbol": "fsWishTail", "at": "2-3", "x": 0, "y": 0}]}
-
-
-def bubble_tail():
-    return {"mouseEnabled": False, "children": [
-        ["", "fsWishTailDot1", 0, 66], ["", "fsWishTailDot2", 0, 86]]}
-
-
-def tail_dots():
-    return {
-        "fsWishTailDot1": {"mouseEnabled": False, "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#8a6aa0",
-                                                       "box": [24, 18]}},
-        "fsWishTailDot2": {"mouseEnabled": False, "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#8a6aa0",
-                                                       "box": [14, 11]}},
-        "fsWishTail": bubble_tail(),
-    }
+            "children": [["hint", wishes, 0, -14]]}
 
 
 def wishes(pictures):

@@ -2,7 +2,7 @@
 the pony, the gift box and the party dress, the mother, and the nail and make-up close-ups with their
 tool icons, nails and Nuvi's face."""
 
-from dress_up_art import (NUVI_MOODS, bubble, character, door, hint_hand, look, nothing, prop, run, tail_dots,
+from dress_up_art import (NUVI_MOODS, bubble, character, door, hint_hand, look, nothing, prop, run,
                           wishes, zone)
 
 # Where things stand on the stage.
@@ -23,8 +23,8 @@ WISHES = {
     "fr_cupboard": ("👧➡️🚪", "to the cupboard"),
     "fr_gift": ("🎁", "the gift box, please"),
     "fr_dress": ("👗", "my new dress"),
-    "fr_mirror": ("🪞", "back to the mirror"),
-    "fr_CloseDoor": ("🚪", "close the cupboard"),
+    "fr_mirror": ("👧🪞", "back to the mirror"),
+    "fr_CloseDoor": ("🚪👚", "close the cupboard"),
     "fr_nailbox": ("💅", "do my nails"),
     "fr_makeupBox": ("💄", "make me up"),
     "fr_clickMe": ("👧✨", "tap me"),
@@ -214,7 +214,6 @@ def dressing_room():
         "fsLipsZone": zone(100, 44),
         "fsCopyNuvi": prop("👧", "", (80, 110)),
     }
-    symbols.update(tail_dots())
     symbols.update(nails_close_up())
     symbols.update(makeup_close_up())
     copy = lambda emoji: {"frames": 1, "mouseEnabled": False, "look": look(emoji, "", (60, 60))}

@@ -312,7 +312,12 @@ def shared_pieces():
                                  "look": {"emoji": "💭", "box": [170, 100]}, "frameLooks": {"1": ""},
                                  "children": [["hint", "fsWishes", 0, -4]]},
         "fsWishes": {"labels": wishes, "actions": {"1": "stop"}, "mouseEnabled": False,
-                     "look": {"box": [150, 30], "caption": "{label}", "captionSize": 14, "captionColor": "#20304a"}},
+                     "look": {"box": [150, 30], "caption": "{label}", "captionSize": 14, "captionColor": "#20304a"},
+                     # the one carried or tapped, and the things, as the living room draws them
+                     "frameLooks": {"fr_clickMe": {"emoji": "👆👱‍♀️"}, "fr_sofa": {"emoji": "👱‍♀️🛋️"},
+                                    "fr_car": {"emoji": "👧🚗"}, "fr_carpet": {"emoji": "👧🟫"},
+                                    "fr_kitchen": {"emoji": "👧🍳"}, "fr_juice": {"emoji": "🍹"},
+                                    "fr_remote": {"emoji": "🎛️"}}},
         "fsHintHand": {"frames": 15, "mouseEnabled": False, "actions": {"1": "stop"},
                        "look": {"emoji": "👇", "box": [44, 44], "caption": "{frame}", "captionSize": 9},
                        "frameLooks": {"1": {"emoji": "", "caption": ""}}},

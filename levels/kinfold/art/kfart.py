@@ -160,10 +160,11 @@ COLOURS = {"H": "#fff4fa", "B": "#eef6ff", "M": "#f0fff0"}
 
 
 def ask_bubbles(lib, level, bubbles, emoji):
-    """Each asker's bubble symbol with its wish labels: {"H": ("hintbubblenuvi_317", [wishes]) ...}."""
+    """Each asker's bubble symbol with its wish labels: {"H": ("hintbubblenuvi_317", [wishes]) ...}; an
+    asker's own picture of a wish two askers share is under "ASKER:wish"."""
     for asker, (symbol, wish_list) in bubbles.items():
         hint = "kfWishes%s_%s" % (asker, level)
-        wishes(lib, hint, wish_list, lambda w: emoji.get(w, "💭"))
+        wishes(lib, hint, wish_list, lambda w, a=asker: emoji.get(a + ":" + w, emoji.get(w, "💭")))
         bubble(lib, symbol, hint, COLOURS[asker])
 
 

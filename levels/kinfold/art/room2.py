@@ -8,8 +8,8 @@ WISH_EMOJI = {
     "wantBib": "🧣", "placeGreen": "🥗", "wantGreen": "🥄", "wantBread": "🍞", "wantWater": "🥛",
     "think1": "🍓", "think2": "🍼", "wantMash": "🥣", "wantStrawberries": "🍓", "wantTissue": "🧻",
     "wantSpoon": "🥄", "keepBowl": "🥣", "feedFood": "🥄", "wantTissue1": "🧻", "wantBellToy": "🔔",
-    "wantCaple": "🐰", "wantBottle": "🍼", "openCap": "🍼", "wantFMilk": "🥛", "heatMilk": "🔥",
-    "onHeat": "🔛", "offHeat": "📴", "giveMilk": "🍼", "wantBee": "🐝", "wantYellow": "👋",
+    "wantCaple": "🐰", "wantBottle": "🍼", "openCap": "🍼", "wantFMilk": "🥛", "heatMilk": "🍼🔥",
+    "onHeat": "🔛🔘", "offHeat": "📴🔘", "giveMilk": "🍼", "wantBee": "🐝", "wantYellow": "👆👶",
     "wantMilk": "🧃",
 }
 HEROINE_WISHES = ["wantBib", "placeGreen", "wantGreen", "wantBread", "wantWater", "think1", "think2", "wantMash",
@@ -100,8 +100,9 @@ def add_room2(lib):
          children=[place("", "mtbotulmilkdrop_500", 0, 0, at=3)])
     lib.add("kfHeaterLamp", frames=2, autoPlay=False, actions={"1": "stop", "2": "stop"},
             look={"emoji": "⚫", "box": [20, 20]}, frameLooks={"2": {"emoji": "🔴"}}, mouseEnabled=False)
+    lib.add("kfHeaterButton", look={"emoji": "🔘", "box": [28, 28]}, mouseEnabled=False)
     prop(lib, "kfHeater", "🔥", "heater", frames=2, box=(84, 70), frame_looks={"2": {"emoji": "🔥🍼"}},
-         children=[place("red", "kfHeaterLamp", 34, -24)])
+         children=[place("red", "kfHeaterLamp", 34, -24), place("", "kfHeaterButton", 56, 0)])
     prop(lib, "Symbol23_524", "🔔", "bell toy", frames=3, labels={"ringing": 1, "quiet": 2, "blank": 3},
          frame_looks={"1": {"emoji": "🔔🎶"}, "3": EMPTY}, children=[place("", "handbelltoydance_525", 0, 0, at=1)])
     for name, emoji in (("tissue2", "🧻"), ("tissue1", "🧻")):

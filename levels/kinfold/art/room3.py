@@ -6,11 +6,12 @@ from kfart import (EMPTY, ask_bubbles, character, copies_offstage, copy_of, deco
                    level_symbol, look, on_top, place, pose, prop, zone)
 
 WISH_EMOJI = {
-    "pickMe": "🙋", "wantDuckToy": "🦆", "wantRing1": "⭕", "cleanRufo": "🧻", "wantRing2": "⭕",
-    "fr_playMusic": "🎵", "think1": "🛒", "placeRufo": "🛒", "wantSidi": "🪜", "pickMe1": "🙋",
-    "startAgain": "🚶‍♀️", "dropRufo": "🛏️", "pickMe2": "🙋", "warmWater": "🥣", "wantTowel": "🧻",
-    "wantDosageToy": "🥄", "takeSyrup": "🍯", "wantPhoneToy": "📱", "wantRing": "⭕", "wannaJump": "🦘",
-    "playWalker": "🛒", "wantRufo": "👶", "wantSpoon": "🥄", "wantSyrup": "🧴", "tryAgain": "🔁",
+    "pickMe": "🙌👧", "B:pickMe": "🙌👶", "wantDuckToy": "🦆", "wantRing1": "⭕", "cleanRufo": "🧻",
+    "wantRing2": "⭕", "fr_playMusic": "🎵🦆", "think1": "🛒", "placeRufo": "👶🛒", "wantSidi": "🪜",
+    "pickMe1": "🙌👧", "startAgain": "👆👧", "dropRufo": "🤢🛏️", "pickMe2": "🙌👧", "warmWater": "🥣",
+    "wantTowel": "🧻", "wantDosageToy": "🥛", "takeSyrup": "🍯🥄", "wantPhoneToy": "📱", "wantRing": "⭕",
+    "wannaJump": "🦘👶", "playWalker": "🛒🥺", "wantRufo": "👶", "wantSpoon": "🥄", "wantSyrup": "🧴",
+    "tryAgain": "🔁👩",
 }
 HEROINE_WISHES = ["pickMe", "wantDuckToy", "wantRing1", "cleanRufo", "wantRing2", "fr_playMusic", "think1",
                   "placeRufo", "wantSidi", "pickMe1", "startAgain", "dropRufo", "pickMe2", "warmWater", "wantTowel",

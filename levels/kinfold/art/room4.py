@@ -6,11 +6,12 @@ from kfart import (EMPTY, ask_bubbles, character, copies_offstage, copy_of, deco
                    level_symbol, look, on_top, place, pose, prop, zone)
 
 WISH_EMOJI = {
-    "wantDog": "🐕", "startDog": "▶️", "thinkNot": "🙅", "pushRufo": "✋", "wannaSit": "🛏️", "wantBone": "🦴",
-    "wantBall": "⚽", "pickMe": "🙋", "wantTwister": "🐸", "pickMe1": "🙋", "thinkRufo": "👶", "wantRufo": "👶",
-    "wantCow": "🐄", "wantDress": "👕", "wantBlanket": "🟦", "wantBook": "📖", "giveLove": "🤗",
-    "doPrayer": "🙏", "goToBed": "🛏️", "switchOffLight": "💡", "wantGlove": "🧤", "moveHand": "✋",
-    "biteNuvi": "😬", "wantWalker": "🛒", "wantBendy": "🪱", "wantRattle": "🪇",
+    "wantDog": "🐕", "B:wantDog": "🐕👶", "startDog": "▶️🐕", "thinkNot": "🙅", "pushRufo": "✋👧",
+    "wannaSit": "👧🛏️", "wantBone": "🦴", "wantBall": "⚽", "pickMe": "🙌👧", "B:pickMe": "🙌👶",
+    "wantTwister": "🐸", "pickMe1": "🙌👧", "thinkRufo": "👶", "wantRufo": "👶", "wantCow": "🐄",
+    "wantDress": "👕", "wantBlanket": "🟦", "wantBook": "📖", "giveLove": "🤗👧", "doPrayer": "🙏👧",
+    "goToBed": "👧🛏️", "switchOffLight": "👆🔛", "wantGlove": "🧤", "moveHand": "✋😭", "biteNuvi": "😬🥺",
+    "wantWalker": "👶🛒", "wantBendy": "🪱", "wantRattle": "🪇",
 }
 HEROINE_WISHES = ["wantDog", "startDog", "thinkNot", "pushRufo", "wannaSit", "wantBone", "wantBall", "pickMe",
                   "wantTwister", "pickMe1", "thinkRufo", "wantRufo", "wantCow", "wantDress", "wantBlanket",

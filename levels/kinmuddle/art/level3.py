@@ -44,7 +44,7 @@ def build():
     s = Scene(3, "#f2ece6")
     for symbol, (frames, labels) in POSES.items():
         s.pose(symbol, frames, labels)
-    s.sym("KM3_pieces", frames=8, look={"emoji": "🧻", "box": [20, 20]}, mouseEnabled=False)
+    s.sym("KM3_pieces", frames=8, look={"emoji": "📄", "box": [20, 20]}, mouseEnabled=False)
     s.pose("baby3_4sitting_paper1_947", 35, children=[["paperB", "KM3_pieces", 20, -10]])
     s.pose("rufo_magazinetear_976", 18, children=[["paperM", "KM3_pieces", 20, -10]])
     s.sym("caterpillarstoyani_970", frames=103, labels={"resting": 103},
@@ -52,7 +52,7 @@ def build():
     s.sym("toywalk_937", frames=30, look={"emoji": "🤖", "box": [30, 30]}, mouseChildren=False)
     s.sym("MC_paperpieces123_953", frames=8, look={"emoji": "📃", "box": [44, 36], "caption": "{name} {frame}",
                                                    "captionSize": 8},
-          frameLooks={"2-8": {"emoji": "🧻"}})
+          frameLooks={"2-8": {"emoji": "📄"}})
 
     # Scenery and props.
     s.prop("bath", "🚪", 725, 165, box=(70, 150), frames=3, frame_emoji={2: "🛁", 3: "🚿"}, caption="bathroom {frame}")
@@ -162,7 +162,7 @@ def build():
     s.zone("hitCar", 610, 215, box=(130, 56))
 
     for name, e in [("Dtele", "🤖"), ("Dpencil", "✏️"), ("Dmirror", "🪞"), ("Dmobile", "📱"), ("Dskin", "🍌"),
-                    ("Dbiscuit", "🍪"), ("Dtoy1", "🪀"), ("Dbook", "📖"), ("Dpaper1", "🧻")]:
+                    ("Dbiscuit", "🍪"), ("Dtoy1", "🪀"), ("Dbook", "📖"), ("Dpaper1", "📄")]:
         s.copy(name, e)
     for b in BLOCKS:
         s.copy("D" + b.replace("DBtoy", "Btoy"), "🟦")

@@ -40,7 +40,7 @@ PICTURES = {
 BUBBLES = [("hintH", "hintnuviste01_481"), ("hintN", "hintnannyste01copy_496"), ("hintM", "hintrufoste01_795")]
 BUBBLE_START = {"hintH": (460.45, 235.2), "hintN": (209.65, 164.8), "hintM": (318, 300)}
 
-SHELF = [("dog", "🎈"), ("napkin", "🧻"), ("rattle", "🪇"), ("torch", "🔦"), ("lipstick", "💄"), ("brush", "🖌")]
+SHELF = [("dog", "🐕"), ("napkin", "🧻"), ("rattle", "🪇"), ("torch", "🔦"), ("lipstick", "💄"), ("brush", "🖌")]
 
 
 def build():
@@ -151,7 +151,7 @@ def build():
     s.zone("hitLight", *s.positions["btnLight"], box=(40, 44))
 
     for name, e in [("Dbag", "👜"), ("Dlipstick", "💄"), ("Dbrush", "🖌"), ("Dnapkin", "🧻"), ("Dmobile", "📱"),
-                    ("Ddog", "🎈"), ("Drattle", "🪇"), ("Dtorch", "🔦"), ("Ddress", "👗")]:
+                    ("Ddog", "🐕"), ("Drattle", "🪇"), ("Dtorch", "🔦"), ("Ddress", "👗")]:
         s.copy(name, e)
     s.copy("Dbaby", NUVI, frames=4, box=(60, 80), frame_emoji={2: NUVI + "🎁", 3: NUVI + "🔦", 4: NUVI + "🔦"})
     s.copy("Dnanny", NANNY, frames=4, box=(60, 80), frame_emoji={2: NANNY + RUFO, 4: NANNY + "👜"})

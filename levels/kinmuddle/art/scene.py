@@ -6,6 +6,7 @@ pointing finger per label, the bubbles and the HUD. Scene.symbols() gives the le
 shared bubbles, popup and HUD pieces come from shared_symbols().
 """
 
+import re
 import json
 import os
 import sys
@@ -190,6 +191,24 @@ def bubble_symbol(name, picture, cloud):
             "children": [["", cloud, 0, 0, {"from": 2}], ["hint", picture, 0, -2]]}
 
 
+# A wish's picture where its words alone would draw something else: the one tapped or carried (Nuvi is
+# "baby" in the labels), or the thing as the levels draw it, with words of its own where the label's would
+# not fit it. Keyed by the label without its number.
+WISH_PICTURES = {
+    "n_nanny": "👆👩", "click_nanny": "👆👩", "h_baby": ("👆👧", "tap Nuvi"), "m_rufo": "👆👶", "n_Dphone": "☎️",
+    "h_Dremote": "🎛️", "n_remote": "🎛️", "h_Dplane": "🛩️", "n_light": "💡🌑", "n_seperate": "↔️👧",
+    "n_bath": "🚪🛁", "h_bath": "🚪🛁", "h_DBtoy": "🟦", "h1_DBtoy": "🟦",
+    "n_toy": "🎵", "n_Dfood": "🥄🍌", "click_tray": "👆🍱", "h_DfoodH": "🍝", "n_tissue": "🧻🤧",
+    "n_steamer": "♨️🍼", "n_pant": "🩲", "n_comic": "📕", "n_bola": "🗞️", "n_Ndiaper": "🩲🧷", "n_Dnappy": "💩",
+    "n_DcolorTray": "🎨", "h_color": "🎨", "m_Dfood": "🥄🥣", "click_toy": "👆🪀", "m_Dtoy": "🪀",
+    "m_Dbook": "📖", "m_Dtele": ("🤖", "the robot"), "m_tele": ("🤖", "the robot"), "m_fish": "🐠",
+}
+
+
+def wish_picture(label):
+    return WISH_PICTURES.get(re.sub(r"\d+$", "", label))
+
+
 def shared_symbols(pictures):
     """Bubbles (with the union of every level's pictures), popup and HUD pieces."""
     syms = {}
@@ -200,6 +219,10 @@ def shared_symbols(pictures):
                    "autoPlay": False, "mouseEnabled": False}
         if labels:
             picture["labels"] = sorted(labels)
+            own = {label: {"emoji": p[0], "words": p[1]} if isinstance(p, tuple) else {"emoji": p}
+                   for label in labels for p in [wish_picture(label)] if p}
+            if own:
+                picture["frameLooks"] = own
         syms["KM_picture_" + bubble] = picture
     for symbol, bubble in [("hintnuviste01_481", "H"), ("hintnannyste01copy_496", "N"),
                            ("hintnannyste02_791", "N"), ("hintrufoste01_795", "M")]:

@@ -335,7 +335,7 @@ def level1():
     s["L1_Dpaper"] = copy("💌", (60, 60), "card")
     s["L1_Dnuvi"] = copy("👧", (100, 100), "Nuvi")
     s["L1_wishes"] = wishes(["clickMe", "wantPaper", "wantNuvi", "giveCard"],
-                            {"clickMe": "👋", "wantPaper": "💌", "wantNuvi": "👧", "giveCard": "🎁"})
+                            {"clickMe": "👆👶", "wantPaper": "💌", "wantNuvi": "👧", "giveCard": "💌"})
     s["step1_Rufo_169"] = bubble("L1_wishes", 4, "#f2f7ff")
     targets = {2: LAPTOP, 3: BESIDE, 4: BESIDE, 6: (PRINTER[0], PRINTER[1] - 40), 7: RUFO1}
     s["L1_hand1"] = pointer(targets, 7)
@@ -508,10 +508,10 @@ def level2():
         ["wantBox", "openBox", "wantPlane", "pickMe", "wantGift"]
     faces = {("wantPaper%d" % n): "📄" for n in range(1, 6)}
     faces.update({("wantPart%d" % n): "🔺" for n in range(1, 6)})
-    faces.update({"wantBox": "🎁", "openBox": "📦", "wantPlane": "✈️", "pickMe": "🙌", "wantGift": "🎁"})
+    faces.update({"wantBox": "🎁", "openBox": "👐🎁", "wantPlane": "✈️", "pickMe": "🙌👧", "wantGift": "🎁"})
     s["L2_wishesNuvi"] = wishes(nuvi_wishes, faces)
     s["L2_wishesRufo"] = wishes(["fr_seaSaw", "fr_bubble", "fr_xylo", "fr_car", "openGift", "wantPlane"],
-                                {"fr_seaSaw": "🎠", "fr_bubble": "🫧", "fr_xylo": "🎹", "fr_car": "🚗",
+                                {"fr_seaSaw": "🎠", "fr_bubble": "🫧", "fr_xylo": "🎹", "fr_car": "👶🚗",
                                  "openGift": "🎁", "wantPlane": "✈️"})
     s["step2_nuvi_347"] = bubble("L2_wishesNuvi", 4, "#fff6fb")
     s["step2_rufo_349"] = bubble("L2_wishesRufo", 3, "#f2f7ff")
@@ -686,8 +686,8 @@ def level3():
                    "fr_1", "putFruits", "putCap", "onMixer", "offMixer", "wantBowl", "pourJuice", "takeBowlSide",
                    "keepBowl", "wantSpoon"]
     faces = {"wantBib": "🧣", "openDoor": "🧊", "wantPlate": "🍱", "giveMilk": "🍼", "givePudding": "🍮",
-             "clickMe": "🍇", "wantMixer": "🫙", "removeCap": "⭕", "fr_1": "⭕", "putFruits": "🍇", "putCap": "⭕",
-             "onMixer": "🔛", "offMixer": "📴", "wantBowl": "🥣", "pourJuice": "🫗", "takeBowlSide": "🍮",
+             "clickMe": "🍇", "wantMixer": "🫙", "removeCap": "✋🫙", "fr_1": "⭕", "putFruits": "🍇", "putCap": "⭕",
+             "onMixer": "🔛🔘", "offMixer": "📴🔘", "wantBowl": "🥣", "pourJuice": "🫗", "takeBowlSide": "🍮",
              "keepBowl": "🥣", "wantSpoon": "🥄"}
     s["L3_wishesNuvi"] = wishes(nuvi_wishes, faces)
     s["L3_wishesRufo"] = wishes(["wantSpoon"], {"wantSpoon": "🥄"})
@@ -843,7 +843,8 @@ def level4():
                         "mouseEnabled": False}
     s["L4_right"] = {"look": look("✅", (110, 110)), "mouseEnabled": False}
     s["L4_wrong"] = {"look": look("❌", (110, 110)), "mouseEnabled": False}
-    s["L4_wishes"] = wishes(["fr_%d" % n for n in range(1, 7)], {("fr_%d" % n): FACE[n] for n in range(1, 7)})
+    # Rufo asks for a face: stop the strip on it.
+    s["L4_wishes"] = wishes(["fr_%d" % n for n in range(1, 7)], {("fr_%d" % n): "⏹️" + FACE[n] for n in range(1, 7)})
     s["step4_rufo_573"] = bubble("L4_wishes", 4, "#f2f7ff")
     s["L4_hand1"] = pointer({}, 1)
     scene = [

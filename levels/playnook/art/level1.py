@@ -4,8 +4,8 @@ door, the pip-pop toys, and the zoomed ball-into-basket game."""
 from artlib import action, child, look, on, pose_clip, text, zone, zone_on
 from hud import add_bubble, add_copy, add_hand, hud_children
 
-WISHES = {"h_swing": "🎠", "h_pippop": "🎾", "h_askzoom": "🔍", "h_stroller": "🛒", "h_askrufo": "👶",
-          "h_askball1": "⚾", "h_clickmom": "👩"}
+WISHES = {"h_swing": "👶🎠", "h_pippop": "🎾", "h_askzoom": "👧🔍", "h_stroller": "👶🛒", "h_askrufo": "👧👶",
+          "h_askball1": "👧⚾", "h_clickmom": "👩"}
 
 NUVI1 = {"normal": 1, "blank": 2, "laugh": 3, "watch": 4, "tense": 5, "sobbing": 6, "fingerclap": 7, "hurray": 8}
 NUVI2 = {"normal": 1, "blank": 2, "watch": 3, "tense": 4, "sobbing": 5, "launchball": 6, "thumbsup": 7,

@@ -4,7 +4,7 @@ the heroine, Rufo with his clothes, and the mother who comes in at the end."""
 from artlib import action, child, look, on, pose_clip, zone, zone_on
 from hud import add_bubble, add_copy, add_hand, hud_children
 
-WISHES = {"h_door": "🚪", "h_dress": "👗", "h_removedress": "👕", "h_dirtynappy": "🗑️", "h_smalldoor": "🗄️",
+WISHES = {"h_door": "🚪", "h_dress": "👗", "h_removedress": "👕", "h_dirtynappy": "💩🗑️", "h_smalldoor": "🗄️",
           "h_nappy": "🧷", "h_rufodress": "👔", "h_newdress": "👚", "h_socks": "🧦", "h_rufoshoes": "👟",
           "h_shoes": "👠", "h_rufo": "👶", "h_bag": "👜"}
 

@@ -5,10 +5,10 @@ from artlib import action, child, look, on, pose_clip, zone, zone_on
 from hud import add_bubble, add_copy, add_hand, hud_children
 from room import room_children
 
-WISHES = {"h_asktable": "🍽️", "h_fries": "🍟", "h_bib": "🧣", "h_bowl": "🥣", "h_spoon": "🥄", "h_tissue": "🧻",
+WISHES = {"h_asktable": "👩‍🏫🍽️", "h_fries": "🍟", "h_bib": "🧣", "h_bowl": "🥣", "h_spoon": "🥄", "h_tissue": "🧻",
           "h_milk": "🍼", "h_removebib": "🧣", "h_glass": "🥛", "h_askrufo": "👶", "h_pickkids": "🧒👧",
-          "h_crib": "🛏️", "h_asksleeprufo": "😴", "h_pickall": "🧒👧👧", "h_asknuvi": "👩‍🏫", "h_ball": "⚽",
-          "h_askdance": "💃", "h_hchoco": "🍫", "h_achoco": "🍫", "h_echoco": "🍫"}
+          "h_crib": "👩‍🏫🛏️", "h_asksleeprufo": "👶😴", "h_pickall": "🧒👧👧", "h_asknuvi": "👩‍🏫", "h_ball": "⚽",
+          "h_askdance": "👧💃", "h_hchoco": "🍫", "h_achoco": "🍫", "h_echoco": "🍫"}
 
 HALL, LUNCH, ROOM = "1-4", "5-8", "9"
 AT = {"door1": (110, 250), "caretaker1": (240, 300), "caretaker2": (480, 300), "nuvi1": (650, 360),

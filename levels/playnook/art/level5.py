@@ -8,8 +8,8 @@ from room import room_children
 TOYS = [("traypen", "🖊️", "pen"), ("trayoctopus", "🐙", "octopus"), ("trayrattle", "🪇", "rattle"),
         ("trayapple", "🍎", "apple"), ("trayshoe", "👟", "shoe")]
 EMOJI = {name: emoji for name, emoji, _ in TOYS}
-WISHES = {"h_tray": "🧺", "h_asknuvi": "🙈", "h_nuvieye": "👀", "h_rattle": "🪇", "h_askrewardoctopus": "🐙",
-          "h_rewardoctopus": "🎁", "h_asktoans": "❓"}
+WISHES = {"h_tray": "🧺", "h_asknuvi": "👩👧", "h_nuvieye": "👀👧", "h_rattle": "🪇", "h_askrewardoctopus": "🐙",
+          "h_rewardoctopus": "🎁🐙", "h_asktoans": "👧❓🧒"}
 WISHES.update({name: "↩️" + emoji for name, emoji, _ in TOYS})
 
 ROOM = "1"
@@ -166,9 +166,9 @@ def add_level5(lib):
                for name, emoji, caption in TOYS]
     copies += [add_copy(lib, "Doctopus1", "L5_Doctopus1", "🐙", "the prize", box=(56, 56)),
                add_copy(lib, "Dmom", "L5_Dmom", "👩", "Mom", box=(80, 110))]
-    bubbles = [child("hint", "hintEthanste05_1111", 630, 300, visible=False),
-               child("chint", "hintAvaste05_1109", 243, 200, visible=False),
-               child("momhint", "hintAvaste05_1109", 457, 75, visible=False),
+    bubbles = [child("hint", "hintEthanste05_1111", 240, 270, visible=False),
+               child("chint", "hintAvaste05_1109", 520, 200, visible=False),
+               child("momhint", "hintAvaste05_1109", 150, 140, visible=False),
                child("ehint", "hintEthanste05_1111", 350, 255, visible=False)]
     lib.add("Step5_Playnook", look=look(box=(0, 0, 800, 480), shape="rect", fill="#f3e5f5"),
             children=scene + copies + hud_children("L5_hand", bubbles))

@@ -1,0 +1,79 @@
+#include "PlayedScreens.hpp"
+
+#include "app/RunParts.hpp"
+#include "app/autoplay/LevelView.hpp"
+#include "app/autoplay/Player.hpp"
+#include "app/autoplay/SkillGames.hpp"
+#include "episode/EpisodeDocument.hpp"
+#include "platform/headless/HeadlessServices.hpp"
+#include "shell/Host.hpp"
+
+#include "runtime/Clock.hpp"
+#include "runtime/Diagnostics.hpp"
+#include "runtime/Stage.hpp"
+#include "runtime/services/NativeApp.hpp"
+
+#include <memory>
+#include <sstream>
+
+PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const PlayWatch& watch, int maxFrames) {
+    rt::Stage::reset();
+    rt::NativeApp::shared().reset();
+    rt::Clock::shared().setMode(rt::Clock::Mode::Virtual);
+    rt::HeadlessServices recorders = rt::installHeadlessServices();
+    std::ostringstream out;
+    auto previous = rt::setProblemHandler([&out](const std::string& m) { out << "problem: " << m << "\n"; });
+
+    PlayedRun run;
+    app::Options options;
+    options.headless = true;
+    options.seed = seed;
+    auto parts = std::make_unique<app::RunParts>();
+    if (parts->start(options)) {
+        // Capturing listeners on the stage see each pointer event before any object of the game does.
+        rt::Stage& stage = rt::Stage::current();
+        std::vector<rt::ListenerId> listeners;
+        rt::ListenerOptions capture;
+        capture.capture = true;
+        if (watch.pointer)
+            for (const char* type : {rt::EventType::MOUSE_DOWN, rt::EventType::MOUSE_UP, rt::EventType::MOUSE_MOVE})
+                listeners.push_back(stage.addEventListener(
+                    type, [&watch](rt::Event& e) { watch.pointer(static_cast<const rt::MouseEvent&>(e)); },
+                    capture));
+        app::autoplay::registerSkillGames(); // the strategies the walkthroughs name
+        app::autoplay::PlayOptions play;
+        play.episode = episode;
+        std::ostringstream err;
+        auto player = app::autoplay::Player::create(play, out, err);
+        out << err.str();
+        auto frame = [&watch] {
+            if (watch.frame) watch.frame();
+        };
+        for (int i = 0; player && i < maxFrames; ++i) {
+            recorders.dialog->deliverPending();
+            shell::deliverModuleLoads();
+            if (!player->gap()) {
+                run.finished = true;
+                run.exitCode = player->exitCode();
+                break;
+            }
+            frame();
+            stage.tick();
+            player->afterTick();
+            frame();
+        }
+        for (rt::ListenerId id : listeners)
+            stage.removeEventListener(id);
+        // Leave the episode as the host does, so that its statics do not carry over into the next run.
+        if (auto* doc = app::autoplay::LevelView::document()) {
+            doc->clearGraphics();
+            doc->resetAll();
+        }
+        player.reset();
+    }
+    parts.reset();
+    rt::Stage::reset();
+    rt::setProblemHandler(previous);
+    run.output = out.str();
+    return run;
+}

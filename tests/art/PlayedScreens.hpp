@@ -1,0 +1,26 @@
+#pragma once
+// Every screen the automatic player passes through: plays episodes headless from the host menu by their
+// walkthroughs, as `cradlewee --headless --autoplay EPISODE --seed N` does, and shows a watcher each
+// state of the stage on the way: every pointer event before the game handles it, and the stage after
+// each gap and after each tick. The watcher only looks; the play is the program's own.
+
+#include "runtime/Event.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct PlayWatch {
+    std::function<void(const rt::MouseEvent&)> pointer{}; // a press, release or move, before the game's own
+    std::function<void()> frame{};                         // after each gap and each tick
+};
+
+struct PlayedRun {
+    bool finished = false; // the player came to its end (within the frame limit)
+    int exitCode = -1;     // the player's: 0 when every level was won
+    std::string output;    // its lines and whatever it said was wrong
+};
+
+// Plays EPISODE (or "all") under `seed` with the watcher.
+PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const PlayWatch& watch,
+                      int maxFrames = 500000);
