@@ -306,10 +306,28 @@ QUIET = {
     "Babystnd3_4ncard_337", "ghjgjgj_1107", "fsHungBalloon", "fsDoorBell", "Flowercopyw_819", "fsRemote",  # Festoria
     "Symbol6_287", "kfHintPointer", "greenbowl_509", "kfBed_L3", "kf_cow1_L4", "kfBaloon", "kf_book_L4",
     "kf_sidi_L3", "kf_bendy_L4", "kf_ball_L4", "NukeMixerr_392", "kf_bone_L4", "kfBread", "kfWater",
-    "kf_rattle_L4", "kf_spoon_L3", "kfBowl1_L3", "Coughsyrup_647", "kfTissue_L2", "kf_twister_L4",  # Kinfold
+    "kf_rattle_L4", "kf_spoon_L3", "kfBowl1_L3", "Coughsyrup_647", "kfTissue_L2", "kf_twister_L4",
+    "kf_lamp_L4",  # Kinfold
     "KM2_prop_tv", "KM3_prop_BlockToy1", "KM3_prop_toy123", "KM4_prop_jake", "KM2_prop_sound1", "KM3_tower",  # Kinmuddle
     "L2_loose_blue", "L2_loose_pink", "L3_switch",  # Kinouting
-    "hoopingball_757", "L3_rattle", "gfgfhhhhh_576",  # Playnook
+    "hoopingball_757", "L3_rattle", "gfgfhhhhh_576", "httyty_558", "kitty_583", "ffefe_581",  # Playnook
+    # Where a character, a prop or a hint hand drawn over them would hide most of their words during play.
+    "L1_crib", "L1_dadDoor", "L1_table", "L2_bumpers", "Symbol87_513",  # Cradlewee
+    "Mc_Heaterzoom_in_out_527", "c1Lamp", "c2DryCloth", "c2Tap", "c2Towel", "c3Powder", "fgfghh_768",
+    "gfgfgf_770", "Symbol26_871",  # Cradlewee1
+    "babyBall3", "babyZoomBackdrop", "babyZoomBackdrop2", "bro_sidebabylaughingnewnappy_559",
+    "bro_sidebabytoycopy_571", "curtinclose_338", "trel_sidebabytoyplaylaugh_574", "babyWallpaper",  # CradleweeBaby2
+    "fsAuntyCake", "fsCupboardBow", "fsCupboardDoor", "fsDressGift", "fsHouse", "fsKitchenDoor", "fsMakeupBox",
+    "fsMomHair", "fsSalonMirror", "fsSofa", "fsTapOn", "fsToys2", "rufo_sitstep2tub_506",  # Festoria
+    "Symbol7_286", "kfBed_L4", "kfDoor_L1", "kfDustbin", "kfFmilk", "kfHighChair_L2", "kfPant", "kfRug_L4",
+    "kfSidi1_L3", "kfTable_L2", "Symbol38_772", "kfDog1_L4", "kfRattle", "Symbol9_290",
+    "kfNapkin_tissue2",  # Kinfold
+    "KM2_chair", "KM2_prop_bath", "KM2_prop_stool", "KM3_prop_BlockToy2", "KM3_prop_book", "KM3_prop_mirror",
+    "KM3_prop_pencil", "KM3_prop_tele1", "KM4_prop_mobile1", "Mc_Feedingbottle_423",  # Kinmuddle
+    "L2_gift2", "L2_pinkBars", "L2_seasaw", "L2_toy", "L3_bib", "L3_milk", "Mc_Mixersscopy_377",
+    "fronttable_277",  # Kinouting
+    "GRRTRGHG_567", "L2_basket", "L5_aside_traypen", "bathdoor01_585", "door1_537",  # Playnook
+    "L1_bell", "L3_powder", "bro_sidebabylaughingone_560", "babyPart_spillow", "fsDoorCaption", "fsTray",
 }
 
 

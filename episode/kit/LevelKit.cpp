@@ -28,6 +28,7 @@ LevelKit::ServeWatcher& serveWatcher() {
 
 constexpr double GLIDE_SECONDS = 0.4;
 constexpr double PAUSE_PARK_X = -500;
+constexpr double HAND_WAIT_X = -300; // off the stage, where the art keeps the hand before a level shows it
 
 std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObject* object) {
     return object ? std::dynamic_pointer_cast<rt::MovieClip>(object->shared()) : nullptr;
@@ -502,11 +503,20 @@ void LevelKit::attachHand() {
 
 void LevelKit::placeAtPointer(rt::MovieClip& hand) {
     auto* space = hand.parent() ? static_cast<rt::DisplayObject*>(hand.parent()) : &level_;
-    const rt::Point at = space->globalToLocal(pointer());
-    hand.x = at.x;
-    hand.y = at.y;
     hand.mouseEnabled = false;
     hand.mouseChildren = false;
+    // The pointer rests where the last screen's button was tapped, over whatever of this level lies
+    // there: the hand waits off the stage until the pointer moves.
+    const rt::Point p = pointer();
+    if (!handStartPointer) handStartPointer = p;
+    if (!pointerMoved && p == *handStartPointer) {
+        hand.x = HAND_WAIT_X;
+        return;
+    }
+    pointerMoved = true;
+    const rt::Point at = space->globalToLocal(p);
+    hand.x = at.x;
+    hand.y = at.y;
 }
 
 void LevelKit::runProps() {

@@ -77,6 +77,8 @@ public:
     std::shared_ptr<rt::Tween> t1, t2;
     bool canPick = true;
     bool showHand = true;
+    std::optional<rt::Point> handStartPointer; // where the pointer was when the hand first followed it
+    bool pointerMoved = false;                  // since then: the hand shows at the pointer
     bool busy = false;
 
     // Writes the clock text for `lTime` seconds: minutes and seconds, two digits each.

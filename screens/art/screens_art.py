@@ -408,7 +408,7 @@ def welcome(lib, episode, e):
         kids += [button(lib, "BtnAddGame", "addGames", 210, 420), button(lib, "krowelHub", "portal", 630, 420),
                  button(lib, "button_FB", "social", 735, 420)]
         baby = animation(lib, "bodyBabywelcome_108", 27, {"1": ("👶", "baby"), "2-27": ("😆", "laughing")}, size=110)
-        kids.append(place("animBaby", baby, 600, 165))
+        kids.append(place("animBaby", baby, 600, 180))
     if episode == "Kinfold":
         nuvi = poses(lib, "scrKinfoldWelcomeNuvi", [(None, "👧", "Nuvi"), (None, "👏", "Nuvi claps")])
         rufo = poses(lib, "scrKinfoldWelcomeRufo", [(None, "👶", "Rufo"), (None, "😮", "Rufo looks"),

@@ -83,9 +83,9 @@ struct Walker {
                 const bool draws = look->shape != rt::ShapeKind::None || !look->emoji.empty() || !look->pngFrames.empty();
                 if (draws) {
                     Seen s{Seen::Kind::Picture, box, look->emoji, where, order++, &o, inBubble};
-                    const bool large = look->shape != rt::ShapeKind::None && box.width >= kPanelWidth &&
-                                       box.height >= kPanelHeight;
-                    s.panel = large && look->stroke.a > 0;
+                    s.large = look->shape != rt::ShapeKind::None && box.width >= kPanelWidth &&
+                              box.height >= kPanelHeight;
+                    s.panel = s.large && look->stroke.a > 0;
                     s.opaque = look->shape != rt::ShapeKind::None && look->fill.a == 255 && alpha > 0.99;
                     s.dragged = inDrag;
                     s.icon = !look->emoji.empty() || !look->pngFrames.empty();

@@ -22,7 +22,8 @@ struct Seen {
     int order = 0;       // drawing order: later is on top
     const rt::DisplayObject* object = nullptr;
     bool bubble = false;   // a speech bubble (a look with a tail) or inside one
-    bool panel = false;    // an outlined shape of card size: a popup, a card (a dimmed room has no outline)
+    bool large = false;    // a shape of card size: a room, a dimmed room, a popup, a card
+    bool panel = false;    // a large shape with an outline: a popup, a card (a dimmed room has no outline)
     bool opaque = false;   // drawn at full opacity with a fill that hides what lies under it
     bool dragged = false;  // follows the pointer (a carried copy) or lies inside one
     bool clipped = false;  // a text that does not fit its box, or cut by a clip rectangle around it

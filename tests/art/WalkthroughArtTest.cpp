@@ -83,6 +83,7 @@ bool inside(const rt::Rect& inner, const rt::Rect& outer) {
 }
 
 constexpr double kOverlapPx = 4; // two pills may touch at their antialiased rims, no more
+constexpr double kCoveredShare = 1.0 / 3; // of a caption's pill under a picture: letters gone
 
 double overlap(const rt::Rect& a, const rt::Rect& b) {
     const rt::Rect both = a.intersected(b);
@@ -96,7 +97,7 @@ std::string symbolOf(const rt::DisplayObject* o) {
 }
 
 struct Checks {
-    Findings words, buttons, cut, through, crowded;
+    Findings words, buttons, cut, through, crowded, covered;
 
     void frame(const WalkFrame& f, const StageReading& r) {
         for (const Seen& s : r.seen) {
@@ -111,6 +112,7 @@ struct Checks {
             if (s.kind == Seen::Kind::Caption) {
                 showsThrough(f, r, s);
                 crowdedCaption(f, r, s);
+                coveredCaption(f, r, s);
             }
         }
         for (const Button& b : r.buttons) {
@@ -153,6 +155,35 @@ struct Checks {
                 crowded.add(f, '"' + c.text + "\" on a bubble", o.where + detail);
         }
     }
+
+    // A picture drawn over a caption (a character, a prop, a hint hand, the hand cursor) hides its words.
+    // A child still reads a word whose pill loses its rim or a corner; with a third of the pill under a
+    // picture whole letters are gone, and that is covered. A cover that also hides two thirds of the
+    // caption's own picture hides the thing itself (a lid on a tray, a door on a cupboard): nothing is
+    // left to name. A room or card of screen size is no cover: an opaque one hides the screen with the
+    // caption, a see-through one is checked above.
+    void coveredCaption(const WalkFrame& f, const StageReading& r, const Seen& c) {
+        if (c.dragged) return;
+        for (const Seen& o : r.seen)
+            if (o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order && overlap(c.box, o.box) > kOverlapPx)
+                return;
+        const double area = c.box.width * c.box.height;
+        const auto own = std::find_if(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
+            return o.kind == Seen::Kind::Picture && o.object == c.object;
+        });
+        const auto hidesOwner = [&](const Seen& o) {
+            return own != r.seen.end() && own->order < o.order &&
+                   overlap(own->box, o.box) >= kCoveredShare * 2 * own->box.width * own->box.height;
+        };
+        for (const Seen& o : r.seen) {
+            if (o.kind != Seen::Kind::Picture || o.order < c.order || o.dragged || o.large || o.bubble || o.object == c.object)
+                continue;
+            const double share = overlap(c.box, o.box) / area;
+            if (share < kCoveredShare || hidesOwner(o)) continue;
+            covered.add(f, '"' + c.text + "\" under " + symbolOf(o.object),
+                        std::to_string(int(share * 100)) + "% by " + o.where + " at " + at(o.box) + " (" + c.where + " of " + symbolOf(c.object) + " at " + at(c.box) + ")");
+        }
+    }
 };
 
 class EveryScreen : public ::testing::TestWithParam<std::uint64_t> {};
@@ -170,6 +201,7 @@ TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     checks.cut.report("texts cut by their box or the stage", GetParam());
     checks.through.report("captions that show through a see-through card", GetParam());
     checks.crowded.report("captions on one another or on a bubble", GetParam());
+    checks.covered.report("captions covered by a picture", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EveryScreen, ::testing::Values(1u, 2u, 3u),

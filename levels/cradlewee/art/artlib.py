@@ -175,7 +175,7 @@ def copy(lib, name, emojis, caption, box=(62, 62)):
 def hint_hand(lib, name, targets):
     """The hint hand: frame 1 points at nothing, each labelled frame at one target (x, y of the target)."""
     labels = {label: i + 2 for i, label in enumerate(targets)}
-    children = [child("", "cwPointer", x, y - 58, at=i + 2) for i, (x, y) in enumerate(targets.values())]
+    children = [child("", "cwPointer", x - 45, y - 10, at=i + 2) for i, (x, y) in enumerate(targets.values())]
     return lib.add(name, frames=len(targets) + 1, labels=labels, children=children,
                    actions={str(f + 1): "stop" for f in range(len(targets) + 1)}, mouseEnabled=False,
                    mouseChildren=False)

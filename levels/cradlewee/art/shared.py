@@ -75,7 +75,7 @@ def add_shared(lib):
     lib.add(POSE_STILL, mouseEnabled=False, mouseChildren=False)
     # A zone: 100 by 100, drawn without paint; placements scale it.
     lib.add("cwZone", look=look(box=(100, 100), paint=False), actions={"1": "stop"})
-    lib.add("cwPointer", look=look("👇", (40, 40)), mouseEnabled=False, mouseChildren=False)
+    lib.add("cwPointer", look=look("👉", (40, 40)), mouseEnabled=False, mouseChildren=False)
 
     # HUD.
     # The happiness bar: its own look is the fill, one width per frame; an outline lies over it.
@@ -92,7 +92,7 @@ def add_shared(lib):
     lib.add("cwPause", frames=2, labels=["idle", "pressed"], actions={"1": "stop", "2": "stop"},
             look=look("⏸️", (44, 40), "roundRect", "#ffffff", "#9a8aa8", "pause", 9), frameLooks={"2": "▶️"},
             mouseChildren=False)
-    lib.add("cwHandCursor", look=look("👆", (36, 36)), mouseEnabled=False, mouseChildren=False)
+    lib.add("cwHandCursor", look=look("👈", (12, -9, 36, 36)), mouseEnabled=False, mouseChildren=False)
     lib.add("cwSoundPanel", look=look("", (128, 52), "roundRect", "#eef3ff80", "#a8b8e0"), mouseEnabled=False)
     lib.add("cwLinkButton", look=look("🔗", (40, 36), "roundRect", "#ffffff", "#9a8aa8", "{name}", 8),
             mouseChildren=False)

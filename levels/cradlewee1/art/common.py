@@ -154,7 +154,7 @@ def shared_symbols():
                              "box": [44, 40], "caption": "pause", "captionSize": 9}, "mouseChildren": False},
         "c1SoundPanel": {"look": {"emoji": "🔊", "shape": "roundRect", "fill": "#eef3ff80", "stroke": "#a8b8e0",
                                   "box": [90, 40]}, "mouseEnabled": False},
-        "c1HandCursor": {"look": {"emoji": "✋", "box": [36, 36]}, "mouseEnabled": False, "mouseChildren": False},
+        "c1HandCursor": {"look": {"emoji": "✋", "box": [12, -9, 36, 36]}, "mouseEnabled": False, "mouseChildren": False},
         "Levelup_381": {"frames": 16, "labels": {"end": 16},
                         "frameLooks": {"2-16": {"shape": "roundRect", "fill": "#fff8e8", "stroke": "#c9a060",
                                                 "box": [420, 300]}},

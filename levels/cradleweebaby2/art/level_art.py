@@ -69,7 +69,7 @@ def hud():
                       "frameLooks": {"2": {"fill": "#d8c8e8"}}, "mouseChildren": False, "buttonMode": True,
                       "actions": {"1": "stop"}}
     s["babyLogo"] = {"look": look("🌐", "logo", (50, 50))}
-    s["babyHandCursor"] = {"look": look("👆", "", (34, 34)), "mouseEnabled": False, "mouseChildren": False}
+    s["babyHandCursor"] = {"look": look("👈", "", (12, -8, 34, 34)), "mouseEnabled": False, "mouseChildren": False}
     s["babyHudPanel"] = {"look": {"shape": "roundRect", "fill": "#ffffffd0", "stroke": "#c8b8d8",
                                   "box": [360, 44]}, "mouseEnabled": False}
     s["Levelup_295"] = {"frames": 16, "labels": {"end": 16},

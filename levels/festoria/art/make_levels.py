@@ -94,7 +94,7 @@ def bubble():
             "children": [["hint", "fsWishes", 0, -4]]}
 
 
-HAND_TARGETS = {2: (230, 390), 3: (230, 360), 4: (400, 390), 5: (470, 430), 6: (740, 250), 7: (620, 290),
+HAND_TARGETS = {2: (230, 390), 3: (300, 400), 4: (400, 390), 5: (470, 430), 6: (740, 250), 7: (620, 290),
                 8: (70, 330), 9: (620, 290), 10: (470, 290), 12: (330, 200), 14: (400, 390), 15: (690, 310)}
 
 
@@ -281,7 +281,7 @@ def shared_pieces():
         "fsBarHeart": {"look": {"emoji": "💖", "box": [30, 30]}},
         "Mc_pausebutton_166": {"frames": 2, "look": {"emoji": "⏸️", "box": [56, 56]}, "actions": {"1": "stop"},
                                "mouseChildren": False, "buttonMode": True},
-        "handcursorcopy_213": {"look": {"emoji": "✋", "box": [40, 40]}, "mouseEnabled": False,
+        "handcursorcopy_213": {"look": {"emoji": "✋", "box": [12, -10, 40, 40]}, "mouseEnabled": False,
                                "mouseChildren": False},
         "hintbubble1_394": bubble(),
         "hintbubble2_192": bubble(),

@@ -182,7 +182,7 @@ def add_shared(lib):
     pose(lib, "momin_87", 6)  # the mother's entry, in levels 1 and 3
     lib.add("kfHintPointer", look=look("👇", (40, 40), caption="here", size=8), mouseEnabled=False,
             mouseChildren=False)
-    lib.add("kfHandCursor", look=look("👆", (34, 34)), mouseEnabled=False, mouseChildren=False)
+    lib.add("kfHandCursor", look=look("👈", (12, -8, 34, 34)), mouseEnabled=False, mouseChildren=False)
     fill = {str(f): {"box": [-80, -8, max(2, round(1.6 * f)), 16]} for f in range(1, 101)}
     lib.add("kfBar", frames=100, autoPlay=False, actions={"1": "stop"},
             look=look("", (160, 16), "roundRect", "#ffb347"), frameLooks=fill,

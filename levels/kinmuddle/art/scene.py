@@ -248,7 +248,7 @@ def shared_symbols(pictures):
                            "mouseChildren": False}
     syms["KM_soundPannel"] = {"look": {"emoji": "🔊", "box": [36, 30], "shape": "roundRect",
                                        "fill": "#eef4ff"}, "mouseChildren": False}
-    syms["KM_bigHand"] = {"look": {"emoji": "🖐", "box": [36, 36]}, "mouseEnabled": False,
+    syms["KM_bigHand"] = {"look": {"emoji": "🖐", "box": [-48, -9, 36, 36]}, "mouseEnabled": False,
                           "mouseChildren": False}
     syms["KM_smiley"] = {"frames": 3, "actions": {"1": "stop", "2": "stop", "3": "stop"},
                          "look": {"emoji": "😀", "box": [44, 44]}, "frameLooks": {"2": "🙂", "3": "😐"},

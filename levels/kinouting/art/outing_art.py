@@ -177,7 +177,7 @@ def shared_symbols():
                    "mouseChildren": False, "buttonMode": True}
     s["koPanel"] = {"look": {"shape": "roundRect", "fill": "#eef3ff60", "stroke": "#a8b8e0", "box": [64, 46]},
                     "mouseEnabled": False}
-    s["koHand"] = {"look": look("👆", (38, 38)), "mouseEnabled": False, "mouseChildren": False}
+    s["koHand"] = {"look": look("👈", (12, -10, 38, 38)), "mouseEnabled": False, "mouseChildren": False}
     # The level-up popup and its score box.
     s["koButton"] = {"look": {"shape": "roundRect", "fill": "#d8f5d0", "stroke": "#5a9a50", "box": [112, 46],
                               "caption": "{name}", "captionSize": 11}, "mouseChildren": False, "buttonMode": True}
@@ -208,7 +208,7 @@ def shared_symbols():
         text("happyScore", "0", -20, -42, 110, 24, 18, "right", True),
         child("stars", "star_appe4_02_197", 0, 10),
         child("nuvi", "koPopupNuvi", 126, -50)], "mouseEnabled": False, "mouseChildren": False}
-    growth = {"2-5": {"box": [-110, -80, 220, 160]}, "6-10": {"box": [-150, -110, 300, 220]}}
+    growth = {"2-5": {"box": [-130, -85, 260, 170]}, "6-10": {"box": [-150, -110, 300, 220]}}
     s["Levelup_183"] = {"frames": 17, "labels": {"end": 16},
                         "look": {"shape": "roundRect", "fill": "#fffaf2", "stroke": "#d08aa8",
                                  "box": [-200, -150, 400, 310]}, "frameLooks": growth,
@@ -827,7 +827,7 @@ def level4():
         "look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#8a7aa8", "box": [340, 130], "emoji": "〰️",
                  "caption": "", "captionSize": 10},
         "frameLooks": spin,
-        "children": [child("smileMc", "L4_smileMc", -140, -40), child("arrowMc", "L4_arrow", 0, -86),
+        "children": [child("smileMc", "L4_smileMc", -152, -40), child("arrowMc", "L4_arrow", 0, -86),
                      child("mc", "L4_stoppedStrip", 0, 0, at="54-58")],
         "mouseEnabled": False, "mouseChildren": False}
     s["L4_optMc"] = {"frames": 2, "actions": stops(2),

@@ -29,7 +29,7 @@ def add_hud(lib):
             frameLooks={"2": {"emoji": "▶️"}},
             children=[child("s1", "PN_pauseMark", 0, 0, at=1), child("s2", "PN_pauseMark", 0, 0, at=2)])
     lib.add("PN_pauseMark", look=look(box=(10, 10), paint=False))
-    lib.add(BIGHAND, look=look("👆", (34, 34)), mouseEnabled=False, mouseChildren=False)
+    lib.add(BIGHAND, look=look("👈", (12, -8, 34, 34)), mouseEnabled=False, mouseChildren=False)
     for name, emoji, caption in (("PN_replayButton", "🔁", "Replay"), ("PN_homeButton", "🏠", "Home")):
         lib.add(name, look=look(emoji, (110, 44), shape="roundRect", fill="#ffffff", stroke="#7a6a8a",
                                 caption=caption, size=13),
