@@ -60,6 +60,21 @@ bool readNumber(const Json& v, const LibraryWhere& w, double& out, NumberRange r
     return true;
 }
 
+bool numberWithin(double v, const LibraryWhere& w, NumberRange range) {
+    if (std::isnan(v) || std::isinf(v)) {
+        w.error(std::string("expected a finite number, got ") + (std::isnan(v) ? "NaN" : v > 0 ? "infinity" : "-infinity"));
+        return false;
+    }
+    double unused = 0;
+    return readNumber(Json(v), w, unused, range);
+}
+
+bool textWithin(const std::string& s, const LibraryWhere& w) {
+    if (s.size() <= limits::kTextBytes) return true;
+    w.error("a text of " + std::to_string(s.size()) + " bytes; at most " + std::to_string(limits::kTextBytes));
+    return false;
+}
+
 bool readInteger(const Json& v, const LibraryWhere& w, int& out, int min, int max) {
     if (!integerFits(v, min, max)) {
         w.error("expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
@@ -187,6 +202,13 @@ bool JsonFields::string(const char* key, std::string& out) const {
         return true;
     }
     return readString(*v, where(key), out);
+}
+
+bool JsonFields::text(const char* key, std::string& out) const {
+    std::string s;
+    if (!string(key, s) || !textWithin(s, where(key))) return false;
+    out = std::move(s);
+    return true;
 }
 
 bool JsonFields::color(const char* key, Color& out) const {

@@ -4,6 +4,7 @@
 #include "runtime/library/LibraryWhere.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -120,6 +121,17 @@ void checkSymbolReferences(const Library& library, const std::map<std::string, s
     const std::size_t before = errors.size();
     checkRecursion(library, fileOf, errors);
     if (errors.size() == before) checkNesting(library, fileOf, errors);
+}
+
+void checkSoundTotal(const Library& library, const std::string& file, std::vector<std::string>& errors) {
+    double total = 0;
+    for (const auto& [name, sound] : library.sounds)
+        total += sound.durationMs;
+    if (total <= limits::kAllSoundsMs) return;
+    LibraryWhere(file, errors)
+        .at("sounds")
+        .error("all sounds together last " + std::to_string(static_cast<long long>(std::ceil(total))) +
+               " ms; at most " + std::to_string(static_cast<long long>(limits::kAllSoundsMs)));
 }
 
 } // namespace rt

@@ -1,6 +1,7 @@
 // Pixel checks of the renderer on scenes built in code: shapes, emoji, captions, text, alpha,
 // visibility, transforms, clipping, glow, PNG art, caching and drawing into bitmaps.
 
+#include "render/DamageRegion.hpp"
 #include "render/LookPainter.hpp"
 #include "render/RasterCache.hpp"
 #include "render/RasterPool.hpp"
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -759,6 +761,33 @@ TEST_F(RenderTest, SavePngRoundTripsAndReportsFailure) {
     EXPECT_FALSE(savePng(renderer_.surface().get(), (dir_ / "no" / "such" / "dir.png").string()));
     EXPECT_EQ(problems_.size(), 1u);
     problems_.clear();
+}
+
+// Device bounds of any size, or not numbers at all (a huge scale, an overflow to infinity), give damage
+// within the frame and never overflow the whole-pixel arithmetic.
+TEST(DamageRegionTest, BoundsBeyondAnyPixelAreClampedToTheFrame) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        Rect bounds;
+        long area;
+    } cases[] = {
+        {{-1e300, -1e300, 2e300, 2e300}, 800L * 480},
+        {{-inf, -inf, inf, inf}, 0}, // -inf + inf is not a number: no area
+        {{0, 0, inf, inf}, 800L * 480},
+        {{1e12, 0, 10, 10}, 0},
+        {{-1e12, 10, 1e12 + 9, 10}, 10L * 12}, // ends at 9: columns 0..9, rows 9..20
+        {{nan, 0, 10, 10}, 0},
+        {{0, 0, 10, nan}, 0},
+    };
+    for (const auto& c : cases) {
+        DrawOp op;
+        op.bounds = c.bounds;
+        DamageRegion damage;
+        damage.compare({}, {op}, 800, 480);
+        EXPECT_EQ(damage.area(), c.area) << c.bounds.x << " " << c.bounds.y << " " << c.bounds.width << " "
+                                         << c.bounds.height;
+        EXPECT_FALSE(damage.touches(Rect{nan, nan, 1, 1}));
+    }
 }
 
 } // namespace
