@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessNavigator.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/TextField.hpp"
+#include "runtime/library/PrintableText.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ namespace app {
 namespace {
 
 std::string quoted(const std::string& s) {
-    return "\"" + s + "\"";
+    return rt::quotedExcerpt(s);
 }
 
 std::string list(const std::vector<std::string>& items, const std::string& none) {
