@@ -12,6 +12,7 @@
 #include "runtime/services/Services.hpp"
 #include "shell/Host.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -61,7 +62,12 @@ class StormedPlay : public GapSource {
 public:
     StormedPlay(Monkey* monkey, AutoPlayer* player) : monkey_(monkey), player_(player) {}
     bool gap() override {
-        monkey_->stormGap(8);
+        // Each visit's share of the events, counted from the run's start: what one visit leaves unsent
+        // goes to the next.
+        const AutoPlayer::Visits v = player_->visits();
+        const auto share = static_cast<long long>(monkey_->events()) * static_cast<long long>(v.current + 1) /
+                           static_cast<long long>(std::max<std::size_t>(v.count, 1));
+        monkey_->stormGap(8, static_cast<int>(share), v.holdBack);
         return player_->gap();
     }
 
@@ -190,7 +196,7 @@ int runHeadless(const Options& o) {
             std::cerr << "monkey: " << problems << " problem(s) reported during the run\n";
             return 1;
         }
-        return 0;
+        return player ? player->exitCode() : 0; // the player's verdict names what was not reached
     }
     if (end.why == LoopEnd::Why::ExitRequested) return end.exitCode;
     if (player && end.why == LoopEnd::Why::SourceDone) return player->exitCode();

@@ -36,6 +36,8 @@ int firstScene(const cw::EpisodeDocument& doc, int level) {
     return level;
 }
 
+constexpr const char* kReachedAll = "every level, level-up popup, won and lost screen reached";
+
 bool shows(const std::string& path) {
     rt::DisplayObject* object = resolvePath(path).object;
     return object && object->effectivelyVisible();
@@ -128,7 +130,14 @@ bool Player::calmGap() {
     return false;
 }
 
+AutoPlayer::Visits Player::visits() const {
+    const bool clockRuns = phase_ == Phase::Episode && losingVisit() && losing_ > 0 && levelNumber_ == losing_;
+    return {std::min(flow_, flows_.size() - 1), flows_.size(), clockRuns};
+}
+
 int Player::exitCode() const {
+    // The deep monkey's random events make a give-up part of the play: what counts is what was reached.
+    if (options_.storm) return rt::problemCount() > problemsAtStart_ || !reachedAll() ? 1 : 0;
     if (failures_ > 0 || rt::problemCount() > problemsAtStart_) return 1;
     if (options_.level) {
         // One level: it is won once its popup was reached, whatever the episode does next.
@@ -219,9 +228,10 @@ std::string Player::stormWords() const {
             if (!reached(w)) missing += " " + a.episode + "-" + w;
     }
     if (results_.size() % 2 == 1) missing += " " + results_.back().episode + "'s second visit";
-    return missing.empty() ? "every level, level-up popup, won and lost screen reached"
-                           : "not reached:" + missing;
+    return missing.empty() ? kReachedAll : "not reached:" + missing;
 }
+
+bool Player::reachedAll() const { return stormWords() == kReachedAll; }
 
 // A won run in words: the level asked for, or what was played.
 std::string Player::wonWords() const {

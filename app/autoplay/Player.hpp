@@ -70,6 +70,7 @@ public:
     bool gap() override;
     void afterTick() override;
     int exitCode() const override;
+    Visits visits() const override;
 
     const std::vector<EpisodeResult>& results() const { return results_; }
     // The walkthrough problems and losses met so far.
@@ -88,6 +89,7 @@ private:
     std::string whyNotWon() const;
     std::string wonWords() const;
     std::string stormWords() const;
+    bool reachedAll() const;
     bool thumbnailGap();
     bool episodeGap();
     bool leavingGap();
