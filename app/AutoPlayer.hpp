@@ -25,11 +25,12 @@ public:
     virtual int exitCode() const = 0;
 
     // Under the deep monkey: the visit being played (from 0) of how many, so that the random events are
-    // spread over all of them; and whether a back key now would undo what the visit is for (a level
-    // left to its clock, which leaving would start again).
+    // spread over all of them; whether a back key now would only start a level over (one the events
+    // have left once already); and whether any event would undo what the visit is for (a level left to
+    // its clock, which random taps could win and leaving would start again).
     struct Visits {
         std::size_t current = 0, count = 1;
-        bool holdBack = false;
+        bool holdBack = false, holdAll = false;
     };
     virtual Visits visits() const { return {}; }
 };

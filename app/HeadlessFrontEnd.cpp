@@ -67,7 +67,7 @@ public:
         const AutoPlayer::Visits v = player_->visits();
         const auto share = static_cast<long long>(monkey_->events()) * static_cast<long long>(v.current + 1) /
                            static_cast<long long>(std::max<std::size_t>(v.count, 1));
-        monkey_->stormGap(8, static_cast<int>(share), v.holdBack);
+        if (!v.holdAll) monkey_->stormGap(8, static_cast<int>(share), v.holdBack);
         return player_->gap();
     }
 
