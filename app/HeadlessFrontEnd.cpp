@@ -169,18 +169,20 @@ int runHeadless(const Options& o) {
         tickStart = Clock::now();
         times.addGap(loop.frames() + 1, std::chrono::duration<double>(tickStart - gapStart).count());
     });
+    // A frame is timed from its tick's start to its paint's end, the watchers' looks included; the gap
+    // from there to the next tick (shots saved, deliveries, the next move): no wait of the loop goes
+    // uncounted.
     loop.setAfterTick([&] {
-        const Clock::duration tick = timed ? Clock::now() - tickStart : Clock::duration{};
         if (monkey) monkey->afterTick();
         if (player) player->afterTick();
         if (o.paint) {
-            const Clock::time_point paintStart = timed ? Clock::now() : Clock::time_point{};
             picture.draw();
-            if (timed)
-                times.add(loop.frames(), std::chrono::duration<double>(tick + (Clock::now() - paintStart)).count());
+            if (timed) {
+                gapStart = Clock::now();
+                times.add(loop.frames(), std::chrono::duration<double>(gapStart - tickStart).count());
+            }
         }
         parts.afterTick(loop.frames(), o.paint);
-        if (timed) gapStart = Clock::now();
     });
     LoopEnd end = loop.run();
     const bool shotsOk = parts.finish();
