@@ -104,8 +104,14 @@ void Player::afterTick() {
     if (screen.rfind(prefix, 0) != 0) return;
     if (auto* doc = LevelView::document()) results_.back().playerLevels = doc->settings().playerLevels;
     auto& reached = results_.back().reached;
-    const std::string name = screen.substr(prefix.size());
-    if (std::find(reached.begin(), reached.end(), name) == reached.end()) reached.push_back(name);
+    auto reach = [&](const std::string& name) {
+        if (std::find(reached.begin(), reached.end(), name) == reached.end()) reached.push_back(name);
+    };
+    reach(screen.substr(prefix.size()));
+    // A popup at its stop frame has been reached even when random taps take its one open button before
+    // the rest of it opens (a screen's name waits for every button).
+    if (LevelView running = LevelView::running(); running && levelNumber_ > 0 && running.kit().popupAtRest(0))
+        reach("level" + std::to_string(levelNumber_) + "-popup");
 }
 
 // Under the deep monkey: the overlays its events open are closed (the pause screen resumed, the host's
