@@ -38,11 +38,7 @@ int hexDigit(char c) {
 
 namespace {
 
-bool numberFits(const Json& v, NumberRange range) {
-    return v.is_number() && std::isfinite(v.get<double>()) &&
-           (range.aboveMin ? v.get<double>() > range.min : v.get<double>() >= range.min) &&
-           v.get<double>() <= range.max;
-}
+bool numberFits(const Json& v, NumberRange range) { return v.is_number() && numberInRange(v.get<double>(), range); }
 
 bool integerFits(const Json& v, int min, int max) {
     return v.is_number_integer() && v.get<long long>() >= min && v.get<long long>() <= max &&
@@ -58,6 +54,10 @@ bool readNumber(const Json& v, const LibraryWhere& w, double& out, NumberRange r
     }
     out = v.get<double>();
     return true;
+}
+
+bool numberInRange(double v, NumberRange range) {
+    return std::isfinite(v) && (range.aboveMin ? v > range.min : v >= range.min) && v <= range.max;
 }
 
 bool numberWithin(double v, const LibraryWhere& w, NumberRange range) {
