@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessNavigator.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/TextField.hpp"
+#include "runtime/library/PrintableText.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ namespace app {
 namespace {
 
 std::string quoted(const std::string& s) {
-    return "\"" + s + "\"";
+    return rt::quotedExcerpt(s);
 }
 
 std::string list(const std::vector<std::string>& items, const std::string& none) {
@@ -26,13 +27,14 @@ std::string list(const std::vector<std::string>& items, const std::string& none)
     return out;
 }
 
-// Looks for `wanted` among the entries after `seen`; on success everything so far counts as seen.
-Outcome sinceLast(const std::vector<std::string>& all, std::size_t& seen, const std::string& wanted,
-                  const std::string& expected, const std::string& none) {
-    std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(std::min(seen, all.size())),
-                                   all.end());
+// Looks for `wanted` among the entries after `seen` (counted from the run's start; the log holds the
+// newest entries, after `dropped` older ones); on success everything so far counts as seen.
+Outcome sinceLast(const std::vector<std::string>& all, std::size_t dropped, std::size_t& seen,
+                  const std::string& wanted, const std::string& expected, const std::string& none) {
+    const std::size_t from = std::min(std::max(seen, dropped) - dropped, all.size());
+    std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
     bool held = std::find(fresh.begin(), fresh.end(), wanted) != fresh.end();
-    if (held) seen = all.size();
+    if (held) seen = dropped + all.size();
     return {held, expected, held ? quoted(wanted) : list(fresh, none)};
 }
 
@@ -97,13 +99,14 @@ Outcome ExpectationCheck::check(const Expectation& e) {
     using K = Expectation::Kind;
     switch (e.kind) {
     case K::Opened:
-        return sinceLast(recorders_.navigator->opened(), openedSeen_, e.subject,
+        return sinceLast(recorders_.navigator->opened(), recorders_.navigator->openedDropped(), openedSeen_, e.subject,
                          "opened " + quoted(e.subject), "nothing opened");
     case K::View: {
         std::vector<std::string> names;
         for (const auto& v : recorders_.analytics->views())
             names.push_back(v.second);
-        return sinceLast(names, viewsSeen_, e.subject, "view " + quoted(e.subject), "no view sent");
+        return sinceLast(names, recorders_.analytics->viewsDropped(), viewsSeen_, e.subject,
+                         "view " + quoted(e.subject), "no view sent");
     }
     case K::Playing:
     case K::Stopped: {

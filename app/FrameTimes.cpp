@@ -22,7 +22,7 @@ std::string FrameTimes::report() const {
     char line[300];
     std::snprintf(line, sizeof line,
                   "painted %zu frames: tick plus paint median %.2f ms, 99th percentile %.2f ms, worst %.2f ms "
-                  "(frame %llu); between frames (module loads, looks prepared ahead, the player's moves) worst "
+                  "(frame %llu); between frames (module loads, looks prepared ahead, shots saved, the player's moves) worst "
                   "%.2f ms (before frame %llu)",
                   sorted.size(), at(0.5) * 1e3, at(0.99) * 1e3, worst_ * 1e3,
                   static_cast<unsigned long long>(worstFrame_), worstGap_ * 1e3,

@@ -15,7 +15,8 @@ public:
     // The gap before `frame`.
     void addGap(std::uint64_t frame, double seconds);
     // "painted 4992 frames: tick plus paint median 0.31 ms, 99th percentile 2.10 ms, worst 7.95 ms (frame 12);
-    // between frames (module loads, looks prepared ahead, the player's moves) worst 9.10 ms (before frame 30)"
+    // between frames (module loads, looks prepared ahead, shots saved, the player's moves) worst 9.10 ms
+    // (before frame 30)"
     std::string report() const;
 
 private:

@@ -12,6 +12,7 @@
 #include "runtime/services/Services.hpp"
 #include "shell/Host.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -61,7 +62,12 @@ class StormedPlay : public GapSource {
 public:
     StormedPlay(Monkey* monkey, AutoPlayer* player) : monkey_(monkey), player_(player) {}
     bool gap() override {
-        monkey_->stormGap(8);
+        // Each visit's share of the events, counted from the run's start: what one visit leaves unsent
+        // goes to the next.
+        const AutoPlayer::Visits v = player_->visits();
+        const auto share = static_cast<long long>(monkey_->events()) * static_cast<long long>(v.current + 1) /
+                           static_cast<long long>(std::max<std::size_t>(v.count, 1));
+        if (!v.holdAll) monkey_->stormGap(8, static_cast<int>(share), v.holdBack);
         return player_->gap();
     }
 
@@ -162,18 +168,20 @@ int runHeadless(const Options& o) {
         tickStart = Clock::now();
         times.addGap(loop.frames() + 1, std::chrono::duration<double>(tickStart - gapStart).count());
     });
+    // A frame is timed from its tick's start to its paint's end, the watchers' looks included; the gap
+    // from there to the next tick (shots saved, deliveries, the next move): no wait of the loop goes
+    // uncounted.
     loop.setAfterTick([&] {
-        const Clock::duration tick = timed ? Clock::now() - tickStart : Clock::duration{};
         if (monkey) monkey->afterTick();
         if (player) player->afterTick();
         if (o.paint) {
-            const Clock::time_point paintStart = timed ? Clock::now() : Clock::time_point{};
             picture.draw();
-            if (timed)
-                times.add(loop.frames(), std::chrono::duration<double>(tick + (Clock::now() - paintStart)).count());
+            if (timed) {
+                gapStart = Clock::now();
+                times.add(loop.frames(), std::chrono::duration<double>(gapStart - tickStart).count());
+            }
         }
         parts.afterTick(loop.frames(), o.paint);
-        if (timed) gapStart = Clock::now();
     });
     LoopEnd end = loop.run();
     const bool shotsOk = parts.finish();
@@ -190,7 +198,8 @@ int runHeadless(const Options& o) {
             std::cerr << "monkey: " << problems << " problem(s) reported during the run\n";
             return 1;
         }
-        return cut ? 1 : 0;
+        if (cut) return 1;
+        return player ? player->exitCode() : 0; // the player's verdict names what was not reached
     }
     if (end.why == LoopEnd::Why::ExitRequested) return end.exitCode;
     if (player) {

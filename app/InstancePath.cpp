@@ -1,5 +1,7 @@
 #include "app/InstancePath.hpp"
 
+#include "runtime/library/PrintableText.hpp"
+
 #include "runtime/DisplayObjectContainer.hpp"
 #include "runtime/Stage.hpp"
 
@@ -39,7 +41,7 @@ rt::DisplayObject* findBelow(const rt::DisplayObject& from, const std::string& n
 std::string checkPath(const std::string& path) {
     if (path.empty()) return "empty instance path";
     for (const auto& name : split(path)) {
-        if (name.empty()) return "empty name in instance path \"" + path + "\"";
+        if (name.empty()) return "empty name in instance path " + rt::quotedExcerpt(path);
     }
     return {};
 }
@@ -49,7 +51,7 @@ Resolved resolvePath(const std::string& path) {
     std::string walked = "the stage";
     for (const auto& name : split(path)) {
         rt::DisplayObject* next = findBelow(*at, name);
-        if (!next) return {nullptr, "no \"" + name + "\" below " + walked};
+        if (!next) return {nullptr, "no " + rt::quotedExcerpt(name) + " below " + walked};
         walked = walked == "the stage" ? name : walked + "." + name;
         at = next;
     }

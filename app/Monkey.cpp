@@ -46,10 +46,10 @@ rt::Point Monkey::somewhere() {
     return {rt::Stage::WIDTH * unit(random_), rt::Stage::HEIGHT * unit(random_)};
 }
 
-InputEvent Monkey::pick() {
+InputEvent Monkey::pick(bool holdBack) {
     std::uniform_int_distribution<int> percent(0, 99);
     const int r = percent(random_);
-    if (r < 3) return InputEvent::back();
+    if (r < 3 && !holdBack) return InputEvent::back();
     if (r < 7) {
         active_ = !active_;
         return active_ ? InputEvent::activate() : InputEvent::deactivate();
@@ -78,10 +78,10 @@ bool Monkey::gap() {
     return true;
 }
 
-bool Monkey::stormGap(int every) {
+bool Monkey::stormGap(int every, int allowed, bool holdBack) {
     if (sent_ >= events_) return false;
-    if (std::uniform_int_distribution<int>(1, every)(random_) == 1) {
-        deliver(pick());
+    if (sent_ < allowed && std::uniform_int_distribution<int>(1, every)(random_) == 1) {
+        deliver(pick(holdBack));
         ++sent_;
     }
     return true;

@@ -21,8 +21,9 @@ public:
 
     bool gap() override;
     // Mixed into another source's play (the deep monkey): sends one event in some gaps, about one in
-    // `every`, until all are sent; false once they are.
-    bool stormGap(int every);
+    // `every`, while fewer than `allowed` are sent (the share of the visits so far), and no back key
+    // while `holdBack`; false once all are sent.
+    bool stormGap(int every, int allowed, bool holdBack);
     // Instances (by name) the monkey aims at only by chance, not as targets (the host's back button,
     // which would end every visit at once).
     void avoid(std::vector<std::string> names) { avoided_ = std::move(names); }
@@ -40,7 +41,7 @@ public:
     std::string report() const;
 
 private:
-    InputEvent pick();
+    InputEvent pick(bool holdBack = false);
     rt::Point somewhere();
 
     int events_, sent_ = 0, settled_ = 0;

@@ -15,6 +15,8 @@
 namespace app {
 namespace {
 
+using rt::quotedExcerpt;
+
 struct Token {
     std::string text;
     bool quoted = false;
@@ -30,6 +32,9 @@ struct LineError {
 // pointer stays a point: a billion frames is over a year of play.
 constexpr std::uint64_t kMostCount = 1000000000;
 constexpr double kMostCoordinate = 1000000;
+// A script is read whole and kept as commands: these keep a run's memory small whatever the file.
+constexpr std::uintmax_t kMostScriptBytes = 16u << 20;
+constexpr std::size_t kMostCommands = 1000000;
 
 // Words separated by blanks; "double quotes" hold blanks, \" and \\; `#` outside quotes ends the line.
 std::vector<Token> tokenize(const std::string& line) {
@@ -68,7 +73,7 @@ std::uint64_t count(const Token& t, const char* what, std::uint64_t least) {
     auto [end, ec] = std::from_chars(t.text.data(), t.text.data() + t.text.size(), n);
     if (t.quoted || ec != std::errc() || end != t.text.data() + t.text.size() || n < least || n > kMostCount)
         throw LineError{std::string(what) + " must be a whole number from " + std::to_string(least) + " to " +
-                        std::to_string(kMostCount) + ", not \"" + t.text + "\""};
+                        std::to_string(kMostCount) + ", not " + quotedExcerpt(t.text)};
     return n;
 }
 
@@ -79,7 +84,7 @@ double coordinate(const Token& t) {
         if (used == t.text.size() && !t.quoted && std::isfinite(v) && std::fabs(v) <= kMostCoordinate) return v;
     } catch (const std::exception&) {
     }
-    throw LineError{"\"" + t.text + "\" is not a number from -1000000 to 1000000"};
+    throw LineError{quotedExcerpt(t.text) + " is not a number from -1000000 to 1000000"};
 }
 
 std::string path(const Token& t) {
@@ -100,10 +105,10 @@ std::size_t parseExpectation(const std::vector<Token>& w, std::size_t at, Expect
         throw LineError{"missing expectation (text, label, frame, visible, hidden, present, "
                         "absent, opened, view, playing, stopped or volume)"};
     auto it = kinds.find(w[at].text);
-    if (it == kinds.end() || w[at].quoted) throw LineError{"unknown expectation \"" + w[at].text + "\""};
+    if (it == kinds.end() || w[at].quoted) throw LineError{"unknown expectation " + quotedExcerpt(w[at].text)};
     const auto [kind, words] = it->second;
     if (at + 1 + words > w.size())
-        throw LineError{"\"" + w[at].text + "\" needs " + std::to_string(words) +
+        throw LineError{quotedExcerpt(w[at].text) + " needs " + std::to_string(words) +
                         (words == 1 ? " argument" : " arguments")};
     e.kind = kind;
     const Token& subject = w[at + 1];
@@ -113,7 +118,7 @@ std::size_t parseExpectation(const std::vector<Token>& w, std::size_t at, Expect
     case K::Playing:
     case K::Stopped:
     case K::Volume:
-        if (subject.text.empty()) throw LineError{"empty \"" + w[at].text + "\" argument"};
+        if (subject.text.empty()) throw LineError{"empty " + quotedExcerpt(w[at].text) + " argument"};
         e.subject = subject.text;
         break;
     default:
@@ -134,14 +139,14 @@ ScriptCommand parseLine(const std::vector<Token>& w) {
         {"until", C::Until},
     };
     auto it = commands.find(w[0].text);
-    if (it == commands.end() || w[0].quoted) throw LineError{"unknown command \"" + w[0].text + "\""};
+    if (it == commands.end() || w[0].quoted) throw LineError{"unknown command " + quotedExcerpt(w[0].text)};
     ScriptCommand c;
     c.kind = it->second;
     auto arity = [&](std::size_t least, std::size_t most) {
         if (w.size() - 1 < least || w.size() - 1 > most) {
             std::string n =
                 least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
-            throw LineError{"\"" + w[0].text + "\" takes " + n + (most == 1 ? " argument" : " arguments")};
+            throw LineError{quotedExcerpt(w[0].text) + " takes " + n + (most == 1 ? " argument" : " arguments")};
         }
     };
     switch (c.kind) {
@@ -167,7 +172,7 @@ ScriptCommand parseLine(const std::vector<Token>& w) {
         break;
     case C::Key:
         arity(1, 1);
-        if (w[1].text != "back") throw LineError{"unknown key \"" + w[1].text + "\" (only back)"};
+        if (w[1].text != "back") throw LineError{"unknown key " + quotedExcerpt(w[1].text) + " (only back)"};
         break;
     case C::Deactivate:
     case C::Activate:
@@ -176,7 +181,7 @@ ScriptCommand parseLine(const std::vector<Token>& w) {
     case C::Answer:
         arity(1, 1);
         if (w[1].text != "yes" && w[1].text != "no")
-            throw LineError{"answer yes or no, not \"" + w[1].text + "\""};
+            throw LineError{"answer yes or no, not " + quotedExcerpt(w[1].text)};
         c.path = w[1].text;
         break;
     case C::Shot:
@@ -226,6 +231,8 @@ Script parseScript(const std::string& text, const std::string& file) {
         try {
             std::vector<Token> words = tokenize(line);
             if (words.empty()) continue;
+            if (script.commands.size() == kMostCommands)
+                throw LineError{"more than " + std::to_string(kMostCommands) + " commands"};
             ScriptCommand c = parseLine(words);
             c.line = number;
             script.commands.push_back(std::move(c));
@@ -243,6 +250,10 @@ Script loadScript(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!std::filesystem::is_regular_file(file, ec) || !in)
         return {file, {}, rt::printable(file) + ": cannot read the script"};
+    const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
+    if (!ec && bytes > kMostScriptBytes)
+        return {file, {}, rt::printable(file) + ": the script has " + std::to_string(bytes) + " bytes; at most " +
+                              std::to_string(kMostScriptBytes)};
     std::ostringstream text;
     text << in.rdbuf();
     return parseScript(text.str(), file);

@@ -3,6 +3,7 @@
 #include "app/ClassModule.hpp"
 #include "render/Snapshot.hpp"
 #include "runtime/ClassSpace.hpp"
+#include "runtime/Diagnostics.hpp"
 #include "runtime/Random.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/library/LibraryLoader.hpp"
@@ -14,6 +15,7 @@ namespace {
 Session fromLibrary(const Options& o) {
     const std::string& file = o.library;
     rt::LibraryLoadResult loaded = rt::loadLibrary(file);
+    if (!loaded.passedOver.empty()) rt::reportProblem(loaded.passedOver);
     if (!loaded.ok()) {
         std::string lines;
         for (const auto& e : loaded.errors)

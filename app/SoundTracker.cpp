@@ -9,6 +9,8 @@ namespace app {
 std::shared_ptr<rt::SoundChannel> SoundTracker::play(const rt::SoundDef& sound, double startMs, int loops,
                                                      const rt::SoundTransform& transform) {
     auto channel = inner_->play(sound, startMs, loops, transform);
+    // Ended channels go first: a weak pointer keeps its channel's memory, and a long run plays many.
+    playingNames();
     if (channel) channels_.push_back({sound.name, channel});
     return channel;
 }

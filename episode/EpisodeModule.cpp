@@ -15,6 +15,7 @@ EpisodeModule::EpisodeModule(const EpisodeSettings& settings, EpisodeStatics& st
     : settings_(settings), statics_(statics) {
     const std::string file = std::string(assetsDir ? assetsDir : ".") + "/" + settings.name + "/library.json";
     rt::LibraryLoadResult result = rt::loadLibrary(file);
+    if (!result.passedOver.empty()) rt::reportProblem(result.passedOver);
     for (const std::string& line : result.errors)
         rt::reportProblem(line);
     if (!result.ok()) return;

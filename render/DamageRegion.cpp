@@ -10,6 +10,23 @@ bool sameMatrix(const Matrix& a, const Matrix& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
+// A device edge as a whole pixel, clamped in floating point first: bounds of any size (a huge scale, an
+// overflow to infinity) convert without overflowing an int.
+int pixelEdge(double v, int lo, int hi) {
+    return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+}
+
+// Whole pixels around the area, one more on each side (antialiased edges and resampling touch the pixel
+// they start in), within a margin of `width` by `height`; nothing for an area that is not a number.
+bool pixelBox(const Rect& r, int width, int height, cairo_rectangle_int_t& box) {
+    if (r.empty() || std::isnan(r.x + r.width) || std::isnan(r.y + r.height)) return false;
+    const int x0 = pixelEdge(std::floor(r.x) - 1, -2, width + 2), y0 = pixelEdge(std::floor(r.y) - 1, -2, height + 2);
+    const int x1 = pixelEdge(std::ceil(r.x + r.width) + 1, -2, width + 2);
+    const int y1 = pixelEdge(std::ceil(r.y + r.height) + 1, -2, height + 2);
+    box = {x0, y0, x1 - x0, y1 - y0};
+    return x1 > x0 && y1 > y0;
+}
+
 } // namespace
 
 bool DrawOp::samePainting(const DrawOp& o) const {
@@ -44,14 +61,12 @@ DamageRegion::~DamageRegion() {
 }
 
 void DamageRegion::add(const Rect& r) {
-    if (r.empty()) return;
-    // Whole pixels around the area: antialiased edges and resampling touch the pixel they start in.
-    const int x0 = std::max(0, static_cast<int>(std::floor(r.x)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(r.y)) - 1);
-    const int x1 = std::min(width_, static_cast<int>(std::ceil(r.x + r.width)) + 1);
-    const int y1 = std::min(height_, static_cast<int>(std::ceil(r.y + r.height)) + 1);
+    cairo_rectangle_int_t box;
+    if (!pixelBox(r, width_, height_, box)) return;
+    const int x0 = std::max(0, box.x), y0 = std::max(0, box.y);
+    const int x1 = std::min(width_, box.x + box.width), y1 = std::min(height_, box.y + box.height);
     if (x1 <= x0 || y1 <= y0) return;
-    const cairo_rectangle_int_t box{x0, y0, x1 - x0, y1 - y0};
+    box = {x0, y0, x1 - x0, y1 - y0};
     cairo_region_union_rectangle(region_, &box);
 }
 
@@ -106,11 +121,9 @@ long DamageRegion::area() const {
 }
 
 bool DamageRegion::touches(const Rect& r) const {
-    if (r.empty()) return false;
-    const int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
-    const cairo_rectangle_int_t box{x0, y0, static_cast<int>(std::ceil(r.x + r.width)) + 1 - x0,
-                                    static_cast<int>(std::ceil(r.y + r.height)) + 1 - y0};
-    return cairo_region_contains_rectangle(region_, &box) != CAIRO_REGION_OVERLAP_OUT;
+    cairo_rectangle_int_t box;
+    return pixelBox(r, width_, height_, box) &&
+           cairo_region_contains_rectangle(region_, &box) != CAIRO_REGION_OVERLAP_OUT;
 }
 
 } // namespace rt

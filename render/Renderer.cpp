@@ -1,6 +1,7 @@
 #include "render/Renderer.hpp"
 
 #include "render/LookPainter.hpp"
+#include "render/PngCheck.hpp"
 #include "render/Paths.hpp"
 #include "render/TextPainter.hpp"
 #include "runtime/Bitmap.hpp"
@@ -609,10 +610,14 @@ const Surface& Renderer::pngFrame(const MovieClip& clip, const Look& look, int f
         std::error_code ec;
         if (file.is_relative() && !fs::exists(file, ec) && clip.library())
             file = fs::path(clip.library()->file).parent_path() / file;
+        const std::string what = "cannot load PNG frame \"" + file.string() + "\" of " + clip.path() + ": ";
+        if (std::string problem = pngProblem(file.string()); !problem.empty()) {
+            reportProblem(what + problem);
+            return Surface{};
+        }
         Surface s = Surface::adopt(cairo_image_surface_create_from_png(file.c_str()));
         if (cairo_surface_status(s.get()) == CAIRO_STATUS_SUCCESS) return s;
-        reportProblem("cannot load PNG frame \"" + file.string() + "\" of " + clip.path() + ": " +
-                      cairo_status_to_string(cairo_surface_status(s.get())));
+        reportProblem(what + cairo_status_to_string(cairo_surface_status(s.get())));
         return Surface{};
     });
 }

@@ -4,7 +4,10 @@
 #include "render/Surface.hpp"
 #include "runtime/Diagnostics.hpp"
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace rt {
 
@@ -30,9 +33,19 @@ bool savePng(cairo_surface_t* surface, const std::string& path) {
         return false;
     }
     cairo_surface_flush(surface);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-    if (status == CAIRO_STATUS_SUCCESS) return true;
-    reportProblem("cannot write \"" + path + "\": " + cairo_status_to_string(status));
+    // Written aside and renamed into place: a failed write or a kill leaves a picture saved before under
+    // this name as it was, never cut short.
+    const std::string aside = path + "." + std::to_string(::getpid()) + ".part";
+    cairo_status_t status = cairo_surface_write_to_png(surface, aside.c_str());
+    std::error_code ec;
+    if (status == CAIRO_STATUS_SUCCESS) {
+        std::filesystem::rename(aside, path, ec);
+        if (!ec) return true;
+    }
+    std::filesystem::remove(aside, ec);
+    reportProblem("cannot write \"" + path + "\": " +
+                  (status == CAIRO_STATUS_SUCCESS ? std::string("cannot rename it into place")
+                                                  : cairo_status_to_string(status)));
     return false;
 }
 

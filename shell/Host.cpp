@@ -1,6 +1,7 @@
 #include "shell/Host.hpp"
 
 #include "runtime/ClassSpace.hpp"
+#include "runtime/Diagnostics.hpp"
 #include "runtime/library/LibraryLoader.hpp"
 #include "shell/ExitScreen.hpp"
 #include "shell/Mc_credit.hpp"
@@ -40,6 +41,7 @@ bool registerHost(const std::string& dir) {
     settings().assetsDir = dir;
     const std::string path = (std::filesystem::path(dir) / "host" / "library.json").string();
     rt::LibraryLoadResult loaded = rt::loadLibrary(path);
+    if (!loaded.passedOver.empty()) rt::reportProblem(loaded.passedOver);
     if (!loaded.ok()) {
         for (const std::string& line : loaded.errors)
             std::cerr << "cradlewee: " << line << '\n';

@@ -37,6 +37,8 @@ int firstScene(const cw::EpisodeDocument& doc, int level) {
     return level;
 }
 
+constexpr const char* kReachedAll = "every level, level-up popup, won and lost screen reached";
+
 bool shows(const std::string& path) {
     rt::DisplayObject* object = resolvePath(path).object;
     return object && object->effectivelyVisible();
@@ -130,8 +132,14 @@ void Player::afterTick() {
     if (screen.rfind(prefix, 0) != 0) return;
     if (auto* doc = LevelView::document()) results_.back().playerLevels = doc->settings().playerLevels;
     auto& reached = results_.back().reached;
-    const std::string name = screen.substr(prefix.size());
-    if (std::find(reached.begin(), reached.end(), name) == reached.end()) reached.push_back(name);
+    auto reach = [&](const std::string& name) {
+        if (std::find(reached.begin(), reached.end(), name) == reached.end()) reached.push_back(name);
+    };
+    reach(screen.substr(prefix.size()));
+    // A popup at its stop frame has been reached even when random taps take its one open button before
+    // the rest of it opens (a screen's name waits for every button).
+    if (LevelView running = LevelView::running(); running && levelNumber_ > 0 && running.kit().popupAtRest(0))
+        reach("level" + std::to_string(levelNumber_) + "-popup");
 }
 
 // Under the deep monkey: the overlays its events open are closed (the pause screen resumed, the host's
@@ -150,14 +158,32 @@ bool Player::calmGap() {
         return true;
     }
     if (phase_ == Phase::Episode && ticks_ - episodeStart_ > static_cast<std::uint64_t>(options_.visitFrames)) {
+        timedOut_ = true; // not entered again: the visit is over
         giveUp("the visit went on for " + std::to_string(options_.visitFrames) + " frames");
         return true;
     }
     return false;
 }
 
+// The deep monkey's second visit of an episode leaves one level, chosen by the seed, to its clock.
+int Player::levelLeftToItsClock(const cw::EpisodeDocument& doc) const {
+    const int levels = std::max(1, doc.settings().playerLevels);
+    return 1 + static_cast<int>((options_.seed + flow_ / 2) % static_cast<std::uint64_t>(levels));
+}
+
+AutoPlayer::Visits Player::visits() const {
+    // A level the storm has left once is let end: entered again, it would only start over, and a long
+    // one would rarely end between back keys. The level left to its clock gets no events at all.
+    const bool inLevel = phase_ == Phase::Episode && runner_ != nullptr;
+    const bool clockRuns = phase_ == Phase::Episode && losingVisit() && losing_ > 0 && levelNumber_ == losing_;
+    return {std::min(flow_, flows_.size() - 1), flows_.size(), inLevel && leftLevels_.count(levelNumber_) > 0,
+            clockRuns};
+}
+
 int Player::exitCode() const {
     if (refused_) return 2;
+    // The deep monkey's random events make a give-up part of the play: what counts is what was reached.
+    if (options_.storm) return rt::problemCount() > problemsAtStart_ || !reachedAll() ? 1 : 0;
     if (failures_ > 0 || rt::problemCount() > problemsAtStart_) return 1;
     if (options_.level) {
         // One level: it is won once its popup was reached, whatever the episode does next.
@@ -252,9 +278,10 @@ std::string Player::stormWords() const {
             if (!reached(w)) missing += " " + a.episode + "-" + w;
     }
     if (results_.size() % 2 == 1) missing += " " + results_.back().episode + "'s second visit";
-    return missing.empty() ? "every level, level-up popup, won and lost screen reached"
-                           : "not reached:" + missing;
+    return missing.empty() ? kReachedAll : "not reached:" + missing;
 }
+
+bool Player::reachedAll() const { return stormWords() == kReachedAll; }
 
 // A won run in words: the level asked for, or what was played.
 std::string Player::wonWords() const {
@@ -339,8 +366,7 @@ bool Player::tapScreen(const std::vector<ScreenTap>& taps) {
         if (t.starts && losingVisit() && !jumped_) {
             // The deep monkey's second visit: one level, chosen by the seed, left to its clock.
             if (auto* doc = LevelView::document()) {
-                const int levels = std::max(1, doc->settings().playerLevels);
-                losing_ = 1 + static_cast<int>((options_.seed + flow_ / 2) % static_cast<std::uint64_t>(levels));
+                losing_ = levelLeftToItsClock(*doc);
                 doc->progression().startAt(firstScene(*doc, losing_));
             }
             jumped_ = true;
@@ -359,10 +385,22 @@ bool Player::thumbnailGap() {
     const Flow& flow = flows_[flow_];
     auto at = tappableAt(flow.thumbnail);
     if (!at) return tapScreen(host_.taps);
-    if (!reentering_) {
+    // One result per visit, kept by the visit's place in the run: a visit entered again (after random
+    // events left it) goes on with its own result, and one never entered keeps an empty one.
+    while (results_.size() < flow_)
+        results_.push_back({flows_[results_.size()].episode, false, false, {}, 0});
+    if (results_.size() == flow_) {
         results_.push_back({flow.episode, true, false, {}, 0});
         episodeStart_ = ticks_;
         losing_ = 0;
+        timedOut_ = false;
+        leftLevels_.clear();
+        // Nothing of the visit before carries over: a re-entry it left pending, the level it had in play
+        // (a back key before this visit's first level would resume there).
+        reentering_ = false;
+        resumeAt_ = 0;
+        levelNumber_ = 0;
+        levelRecorded_ = false;
     }
     tapAt(*at);
     idle_ = 0;
@@ -455,6 +493,9 @@ void Player::sceneStarted(const LevelView& running) {
     handOverTo_ = entry ? entry->handOverTo : 0;
     const SceneKey key{running.symbolName(), number, scenesSeen_.count(running.symbolName()) > 0};
     scenesSeen_.insert(key.symbol);
+    // Also when the visit began by other taps than the player's (random events on the start button): the
+    // level is left to its clock however it was reached.
+    if (losingVisit() && losing_ == 0 && doc) losing_ = levelLeftToItsClock(*doc);
     if (losingVisit() && levelNumber_ == losing_) {
         runner_.reset(); // left to its clock
         return;
@@ -520,6 +561,7 @@ void Player::sceneGone() {
     if (options_.storm && !LevelView::document()) {
         // Random events left the episode (the host's back button): not a loss; it is entered again.
         levelRecorded_ = true;
+        leftLevels_.insert(levelNumber_);
         return;
     }
     if (handOverTo_ != 0)
@@ -619,7 +661,7 @@ bool Player::leavingGap() {
     }
     abandoning_ = false;
     EpisodeResult& e = results_.back();
-    if (options_.storm && !losingVisit() && !e.won && !e.levels.empty() && !e.levels.back().won) {
+    if (options_.storm && !losingVisit() && !timedOut_ && !e.won && !e.levels.empty() && !e.levels.back().won) {
         // The deep monkey's first visit goes on to the won screen: a level its events made lost is
         // entered again.
         reentering_ = true;

@@ -71,6 +71,7 @@ public:
     void afterTick() override;
     int exitCode() const override;
     bool cutShort(std::uint64_t frames) override;
+    Visits visits() const override;
 
     const std::vector<EpisodeResult>& results() const { return results_; }
     // The walkthrough problems and losses met so far.
@@ -85,10 +86,12 @@ private:
     bool won(int level) const; // in this visit
     void report(const std::string& why) const;
     bool losingVisit() const { return options_.storm && flow_ % 2 == 1; }
+    int levelLeftToItsClock(const cw::EpisodeDocument& doc) const;
     void failed(const std::string& why); // a loss or a problem: counted, the first one kept
     std::string whyNotWon() const;
     std::string wonWords() const;
     std::string stormWords() const;
+    bool reachedAll() const;
     bool thumbnailGap();
     bool episodeGap();
     bool leavingGap();
@@ -137,6 +140,8 @@ private:
     std::set<std::string> scenesSeen_; // scene classes met in this player level: a second is a return visit
     bool jumped_ = false;
     int losing_ = 0; // the deep monkey's second visit: the level left to its clock
+    bool timedOut_ = false; // the visit went on past visitFrames and was left for good
+    std::set<int> leftLevels_; // player levels of this visit that random events left the episode from
     bool reentering_ = false; // random events left the episode: enter it again, at resumeAt_
     int resumeAt_ = 1;
 };

@@ -7,7 +7,7 @@ void HeadlessAnalytics::trackScreen(const std::string& propertyId, const std::st
         ++unavailableCalls_;
         return;
     }
-    views_.emplace_back(propertyId, screenName);
+    views_.add({propertyId, screenName});
 }
 
 void HeadlessAnalytics::clear() {

@@ -1,6 +1,7 @@
 #pragma once
 // Records screen views instead of sending them.
 
+#include "platform/headless/RecordLog.hpp"
 #include "runtime/services/Analytics.hpp"
 
 #include <string>
@@ -18,13 +19,15 @@ public:
     // An unavailable service sends nothing; such calls are only counted, so tests can show they happen.
     void trackScreen(const std::string& propertyId, const std::string& screenName) override;
 
-    const std::vector<View>& views() const { return views_; }
+    // The newest views (RecordLog), and how many older ones were dropped.
+    const std::vector<View>& views() const { return views_.entries(); }
+    std::size_t viewsDropped() const { return views_.dropped(); }
     int callsWhileUnavailable() const { return unavailableCalls_; }
     void clear();
 
 private:
     bool available_ = true;
-    std::vector<View> views_;
+    RecordLog<View> views_;
     int unavailableCalls_ = 0;
 };
 

@@ -5,7 +5,7 @@ namespace rt {
 void HeadlessDialog::ask(const std::string& title, const std::string& message, const std::string& yesLabel,
                          const std::string& noLabel, Answer answer) {
     Question q{title, message, yesLabel, noLabel};
-    asked_.push_back(q);
+    asked_.add(q);
     pending_.push_back({std::move(q), std::move(answer)});
 }
 

@@ -2,6 +2,7 @@
 // Yes/no questions answered from a queue that tests or scripts fill. Like a real dialog, the answer
 // never arrives inside ask(): the front end calls deliverPending() between ticks.
 
+#include "platform/headless/RecordLog.hpp"
 #include "runtime/services/Dialog.hpp"
 
 #include <deque>
@@ -28,7 +29,8 @@ public:
     // asked by an answer's handler wait for the next gap. Returns how many were answered.
     int deliverPending();
 
-    const std::vector<Question>& asked() const { return asked_; }
+    // The newest questions asked (RecordLog).
+    const std::vector<Question>& asked() const { return asked_.entries(); }
     int pendingQuestions() const { return static_cast<int>(pending_.size()); }
     void clear();
 
@@ -38,7 +40,7 @@ private:
         Answer answer;
     };
     bool available_ = true;
-    std::vector<Question> asked_;
+    RecordLog<Question> asked_;
     std::deque<Pending> pending_;
     std::deque<std::string> answers_;
 };

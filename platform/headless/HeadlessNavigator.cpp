@@ -4,10 +4,10 @@ namespace rt {
 
 bool HeadlessNavigator::open(const std::string& address) {
     if (platformRefuses || !allowed(address)) {
-        refused_.push_back(address);
+        refused_.add(address);
         return false;
     }
-    opened_.push_back(address);
+    opened_.add(address);
     return true;
 }
 

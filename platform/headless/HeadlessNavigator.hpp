@@ -1,6 +1,7 @@
 #pragma once
 // Records the addresses it is asked to open; refuses what the platform would never open.
 
+#include "platform/headless/RecordLog.hpp"
 #include "runtime/services/Navigator.hpp"
 
 #include <string>
@@ -15,12 +16,14 @@ public:
     // Set: behave like a device that cannot open even a valid address (no browser, no store).
     bool platformRefuses = false;
 
-    const std::vector<std::string>& opened() const { return opened_; }
-    const std::vector<std::string>& refused() const { return refused_; }
+    // The newest addresses (RecordLog), and how many older ones were dropped.
+    const std::vector<std::string>& opened() const { return opened_.entries(); }
+    std::size_t openedDropped() const { return opened_.dropped(); }
+    const std::vector<std::string>& refused() const { return refused_.entries(); }
     void clear();
 
 private:
-    std::vector<std::string> opened_, refused_;
+    RecordLog<std::string> opened_, refused_;
 };
 
 } // namespace rt

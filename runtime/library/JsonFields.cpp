@@ -38,11 +38,7 @@ int hexDigit(char c) {
 
 namespace {
 
-bool numberFits(const Json& v, NumberRange range) {
-    return v.is_number() && std::isfinite(v.get<double>()) &&
-           (range.aboveMin ? v.get<double>() > range.min : v.get<double>() >= range.min) &&
-           v.get<double>() <= range.max;
-}
+bool numberFits(const Json& v, NumberRange range) { return v.is_number() && numberInRange(v.get<double>(), range); }
 
 bool integerFits(const Json& v, int min, int max) {
     return v.is_number_integer() && v.get<long long>() >= min && v.get<long long>() <= max &&
@@ -58,6 +54,25 @@ bool readNumber(const Json& v, const LibraryWhere& w, double& out, NumberRange r
     }
     out = v.get<double>();
     return true;
+}
+
+bool numberInRange(double v, NumberRange range) {
+    return std::isfinite(v) && (range.aboveMin ? v > range.min : v >= range.min) && v <= range.max;
+}
+
+bool numberWithin(double v, const LibraryWhere& w, NumberRange range) {
+    if (std::isnan(v) || std::isinf(v)) {
+        w.error(std::string("expected a finite number, got ") + (std::isnan(v) ? "NaN" : v > 0 ? "infinity" : "-infinity"));
+        return false;
+    }
+    double unused = 0;
+    return readNumber(Json(v), w, unused, range);
+}
+
+bool textWithin(const std::string& s, const LibraryWhere& w) {
+    if (s.size() <= limits::kTextBytes) return true;
+    w.error("a text of " + std::to_string(s.size()) + " bytes; at most " + std::to_string(limits::kTextBytes));
+    return false;
 }
 
 bool readInteger(const Json& v, const LibraryWhere& w, int& out, int min, int max) {
@@ -187,6 +202,13 @@ bool JsonFields::string(const char* key, std::string& out) const {
         return true;
     }
     return readString(*v, where(key), out);
+}
+
+bool JsonFields::text(const char* key, std::string& out) const {
+    std::string s;
+    if (!string(key, s) || !textWithin(s, where(key))) return false;
+    out = std::move(s);
+    return true;
 }
 
 bool JsonFields::color(const char* key, Color& out) const {

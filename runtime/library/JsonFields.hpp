@@ -3,6 +3,7 @@
 // error line and leaves the default in place, so one mistake gives one line and never a crash.
 
 #include "runtime/Geometry.hpp"
+#include "runtime/library/LibraryLimits.hpp"
 #include "runtime/library/LibraryWhere.hpp"
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,9 @@ inline constexpr NumberRange kAnyNumber{};
 inline constexpr NumberRange kPositive{0, HUGE_VAL, true};
 inline constexpr NumberRange kNonNegative{0, HUGE_VAL, false};
 inline constexpr NumberRange kUnit{0, 1, false};
+inline constexpr NumberRange kFontSizes{0, limits::kFontSize, true};
+inline constexpr NumberRange kHearing{0, limits::kFrequency, true};
+inline constexpr NumberRange kSoundLengths{0, limits::kSoundMs, true};
 
 // A short text of a value for messages: scalars as written, containers by kind.
 std::string describe(const Json& v);
@@ -35,6 +39,12 @@ bool readInteger(const Json& v, const LibraryWhere& w, int& out, int min, int ma
 bool readBool(const Json& v, const LibraryWhere& w, bool& out);
 bool readString(const Json& v, const LibraryWhere& w, std::string& out);
 bool readColor(const Json& v, const LibraryWhere& w, Color& out);
+// Whether `v` is finite and within `range`, saying nothing.
+bool numberInRange(double v, NumberRange range);
+// A number already read (from JSON or elsewhere): finite and within `range`.
+bool numberWithin(double v, const LibraryWhere& w, NumberRange range = kAnyNumber);
+// A text, caption or emoji string of at most limits::kTextBytes.
+bool textWithin(const std::string& s, const LibraryWhere& w);
 // [w, h] centred on the origin, or [x, y, w, h].
 bool readBox(const Json& v, const LibraryWhere& w, Rect& out);
 
@@ -71,6 +81,8 @@ class JsonFields {
     bool boolean(const char* key, bool& out) const;
     bool boolean(const char* key, std::optional<bool>& out) const;
     bool string(const char* key, std::string& out) const;
+    // A string that is drawn: also at most limits::kTextBytes.
+    bool text(const char* key, std::string& out) const;
     bool color(const char* key, Color& out) const;
     bool box(const char* key, Rect& out) const;
 

@@ -4,7 +4,9 @@
 #include "runtime/library/LibraryWhere.hpp"
 
 #include <algorithm>
-#include <set>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace rt {
@@ -23,12 +25,13 @@ LibraryWhere childSymbolWhere(const Symbol& s, const Placement& p,
 
 void checkKnown(const Library& library, const std::map<std::string, std::string>& fileOf,
                 std::vector<std::string>& errors) {
-    std::vector<std::string> names;
-    for (const auto& [name, unused] : library.symbols)
-        names.push_back(name);
+    std::vector<std::string> names; // for "did you mean", made at the first unknown name
     for (const auto& [name, s] : library.symbols) {
         for (const Placement& p : s.placements) {
             if (p.symbol.empty() || library.symbol(p.symbol)) continue;
+            if (names.empty())
+                for (const auto& [known, unused] : library.symbols)
+                    names.push_back(known);
             childSymbolWhere(s, p, fileOf, errors)
                 .error("unknown symbol " + quote(p.symbol) + didYouMean(p.symbol, names));
         }
@@ -40,23 +43,26 @@ void checkKnown(const Library& library, const std::map<std::string, std::string>
 void checkRecursion(const Library& library, const std::map<std::string, std::string>& fileOf,
                     std::vector<std::string>& errors) {
     enum class Mark { Unseen, OnWalk, Done };
-    std::map<std::string, Mark> marks;
-    for (const auto& [root, unused] : library.symbols) {
-        if (marks[root] != Mark::Unseen) continue;
-        std::vector<std::pair<const Symbol*, std::size_t>> walk{{&library.symbols.at(root), 0}};
-        marks[root] = Mark::OnWalk;
+    std::unordered_map<const Symbol*, Mark> marks; // by address: no name compared on the walk
+    marks.reserve(library.symbols.size());
+    for (const auto& [root, rootSymbol] : library.symbols) {
+        if (marks[&rootSymbol] != Mark::Unseen) continue;
+        std::vector<std::pair<const Symbol*, std::size_t>> walk{{&rootSymbol, 0}};
+        marks[&rootSymbol] = Mark::OnWalk;
         while (!walk.empty()) {
             auto& [s, next] = walk.back();
             if (next == s->placements.size()) {
-                marks[s->name] = Mark::Done;
+                marks[s] = Mark::Done;
                 walk.pop_back();
                 continue;
             }
             const Placement& p = s->placements[next++];
             const Symbol* child = library.symbol(p.symbol);
-            if (!child || marks[child->name] == Mark::Done) continue;
-            if (marks[child->name] == Mark::Unseen) {
-                marks[child->name] = Mark::OnWalk;
+            if (!child) continue;
+            Mark& mark = marks[child];
+            if (mark == Mark::Done) continue;
+            if (mark == Mark::Unseen) {
+                mark = Mark::OnWalk;
                 walk.push_back({child, 0});
                 continue;
             }
@@ -76,7 +82,8 @@ void checkRecursion(const Library& library, const std::map<std::string, std::str
 // Runs only on a library without loops.
 void checkNesting(const Library& library, const std::map<std::string, std::string>& fileOf,
                   std::vector<std::string>& errors) {
-    std::map<const Symbol*, std::size_t> depth;
+    std::unordered_map<const Symbol*, std::size_t> depth;
+    depth.reserve(library.symbols.size());
     for (const auto& [root, unused] : library.symbols) {
         std::vector<std::pair<const Symbol*, std::size_t>> walk{{&library.symbols.at(root), 0}};
         while (!walk.empty()) {
@@ -98,7 +105,7 @@ void checkNesting(const Library& library, const std::map<std::string, std::strin
         }
     }
     // Said once, of the outermost symbols that are too deep.
-    std::set<const Symbol*> placed;
+    std::unordered_set<const Symbol*> placed;
     for (const auto& [name, s] : library.symbols)
         for (const Placement& p : s.placements)
             if (const Symbol* child = library.symbol(p.symbol)) placed.insert(child);
@@ -120,6 +127,17 @@ void checkSymbolReferences(const Library& library, const std::map<std::string, s
     const std::size_t before = errors.size();
     checkRecursion(library, fileOf, errors);
     if (errors.size() == before) checkNesting(library, fileOf, errors);
+}
+
+void checkSoundTotal(const Library& library, const std::string& file, std::vector<std::string>& errors) {
+    double total = 0;
+    for (const auto& [name, sound] : library.sounds)
+        total += sound.durationMs;
+    if (total <= limits::kAllSoundsMs) return;
+    LibraryWhere(file, errors)
+        .at("sounds")
+        .error("all sounds together last " + std::to_string(static_cast<long long>(std::ceil(total))) +
+               " ms; at most " + std::to_string(static_cast<long long>(limits::kAllSoundsMs)));
 }
 
 } // namespace rt

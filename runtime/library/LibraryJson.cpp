@@ -1,6 +1,12 @@
 #include "runtime/library/LibraryJson.hpp"
 
 #include "runtime/library/LibraryLimits.hpp"
+#include "runtime/library/PrintableText.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <type_traits>
 
 #include <set>
 
@@ -42,11 +48,23 @@ class DuplicateKeys {
             file_.scope(kind, k).error("defined twice in this file");
             return;
         }
+        where(false).error("duplicate key " + quote(k));
+    }
+
+    // The container being read, or with `value` the value being read in it (its key or index).
+    LibraryWhere where(bool value) const {
+        std::vector<Step> path = path_;
+        if (value && !stack_.empty()) {
+            const Level& level = stack_.back();
+            path.push_back(level.array ? Step{{}, level.index} : Step{level.key, std::nullopt});
+        }
         // The root's step is empty; a symbol or sound entry becomes the scope of the message.
-        LibraryWhere w = named ? file_.scope(kind, path_[2].key) : file_;
-        for (std::size_t i = named ? 3 : 1; i < path_.size(); ++i)
-            w = path_[i].index ? w.at(*path_[i].index) : w.at(path_[i].key);
-        w.error("duplicate key " + quote(k));
+        const bool named =
+            path.size() >= 3 && !path[1].index && (path[1].key == "symbols" || path[1].key == "sounds");
+        LibraryWhere w = named ? file_.scope(path[1].key == "symbols" ? "symbol" : "sound", path[2].key) : file_;
+        for (std::size_t i = named ? 3 : 1; i < path.size(); ++i)
+            w = path[i].index ? w.at(*path[i].index) : w.at(path[i].key);
+        return w;
     }
 
   private:
@@ -73,7 +91,8 @@ class LibrarySax {
     using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
 
   public:
-    LibrarySax(Json& root, const LibraryWhere& file) : dom_(root, true), keys_(file), file_(file) {}
+    LibrarySax(Json& root, const std::string& text, const LibraryWhere& file)
+        : dom_(root, true), keys_(file), text_(text), file_(file) {}
 
     bool null() { return value(dom_.null()); }
     bool boolean(bool v) { return value(dom_.boolean(v)); }
@@ -97,6 +116,19 @@ class LibrarySax {
         return dom_.end_array();
     }
     template <class Exception> bool parse_error(std::size_t at, const std::string& token, const Exception& e) {
+        // A number too large for a double: said in this loader's words, of the field that holds it.
+        if constexpr (std::is_same_v<Exception, nlohmann::detail::out_of_range>) {
+            keys_.where(true).error("the number " + printable(token.substr(0, 40)) + " on line " +
+                                    std::to_string(lineOf(at)) + " is out of range");
+            return false;
+        }
+        // NaN or an infinity, which JSON cannot hold, written where a value belongs.
+        const std::string word = wordBefore(at);
+        if (isNotFinite(word)) {
+            keys_.where(true).error("expected a finite number, got " + printable(word) + " on line " +
+                                    std::to_string(lineOf(at)));
+            return false;
+        }
         return dom_.parse_error(at, token, e);
     }
 
@@ -117,8 +149,33 @@ class LibrarySax {
         return true;
     }
 
+    // The sign and letters around where the parser stopped (`at`, just past what it read): a spelling
+    // of a number that JSON has no word for.
+    std::string wordBefore(std::size_t at) const {
+        auto letter = [&](std::size_t i) { return std::isalpha(static_cast<unsigned char>(text_[i])) != 0; };
+        std::size_t start = std::min(at, text_.size()), end = start;
+        while (start > 0 && at - start < 12 && letter(start - 1))
+            --start;
+        if (start > 0 && (text_[start - 1] == '-' || text_[start - 1] == '+')) --start;
+        while (end < text_.size() && end - start < 12 && letter(end))
+            ++end;
+        return text_.substr(start, end - start);
+    }
+    static bool isNotFinite(std::string word) {
+        if (!word.empty() && (word[0] == '-' || word[0] == '+')) word.erase(0, 1);
+        for (char& c : word)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return word == "nan" || word == "inf" || word == "infinity";
+    }
+
+    std::size_t lineOf(std::size_t at) const {
+        const std::string_view before = std::string_view(text_).substr(0, std::min(at, text_.size()));
+        return 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    }
+
     Dom dom_;
     DuplicateKeys keys_;
+    const std::string& text_;
     const LibraryWhere& file_;
     bool tooDeep_ = false;
 };
@@ -127,7 +184,7 @@ class LibrarySax {
 
 std::optional<Json> parseLibraryJson(const std::string& text, const LibraryWhere& file) {
     Json root;
-    LibrarySax sax(root, file);
+    LibrarySax sax(root, text, file);
     try {
         const bool ok = Json::sax_parse(text, &sax, Json::input_format_t::json, /*strict=*/true,
                                         /*ignore_comments=*/true);

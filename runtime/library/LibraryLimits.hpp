@@ -16,5 +16,9 @@ inline constexpr std::size_t kChildren = 5000;          // placements of one sym
 inline constexpr double kSoundMs = 5 * 60 * 1000;       // a synthesized sound: five minutes
 inline constexpr double kFrequency = 24000;             // above hearing
 inline constexpr std::size_t kNotes = 1000;             // notes of one melody
+inline constexpr double kAllSoundsMs = 15 * 60 * 1000;  // every sound of a library together: synthesized
+                                                        // in memory, so this bounds what they can take
+inline constexpr std::size_t kTextBytes = 64u << 10;    // a text, caption or emoji string: laid out whole
+inline constexpr double kFontSize = 512;                // a text's or caption's size, in pixels
 
 } // namespace rt::limits

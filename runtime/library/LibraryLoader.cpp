@@ -44,6 +44,7 @@ class LibraryBuilder {
     LibraryLoadResult finish() {
         // References into a file that failed to parse would only repeat that failure.
         if (complete_) checkSymbolReferences(library_, symbolFile_, errors_);
+        checkSoundTotal(library_, library_.file, errors_);
         LibraryLoadResult result;
         if (errors_.empty()) result.library = std::make_shared<const Library>(std::move(library_));
         result.errors = std::move(errors_);
@@ -193,7 +194,8 @@ LibraryLoadResult loadLibrary(const std::string& path) { return loadLibrary(path
 LibraryLoadResult loadLibrary(const std::string& path, const std::string& preparedFile) {
     return guarded(path, [&] {
         LibraryLoadResult result;
-        if ((result.library = readPreparedLibrary(preparedFile, path))) {
+        std::string passedOver;
+        if ((result.library = readPreparedLibrary(preparedFile, path, &passedOver))) {
             result.prepared = true;
             return result;
         }
@@ -203,7 +205,9 @@ LibraryLoadResult loadLibrary(const std::string& path, const std::string& prepar
             builder.addRoot(text, path);
         else
             builder.unreadable(path, why);
-        return builder.finish();
+        result = builder.finish();
+        result.passedOver = std::move(passedOver);
+        return result;
     });
 }
 

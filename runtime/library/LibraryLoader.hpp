@@ -1,7 +1,8 @@
 #pragma once
 // Loads a module's stand-in library (the format is docs/ASSETS.md). A broken file never throws and
 // never loads half: it gives error lines naming file, symbol and field. A prepared form of the library
-// made by the build is used while it matches the files; else the JSON is read.
+// made by the build is used while it matches the files and passes the same checks; else the JSON is
+// read, and a form that matched yet failed the checks says why in `passedOver`.
 
 #include "runtime/library/Symbol.hpp"
 
@@ -15,6 +16,7 @@ struct LibraryLoadResult {
     std::vector<std::string> errors; // one line each
     std::vector<std::string> files;  // the JSON files read, the root first (none when prepared)
     bool prepared = false;           // the library came from its prepared form
+    std::string passedOver;          // why a prepared form that matched its files was not used; one line
 
     bool ok() const { return library != nullptr; }
 };

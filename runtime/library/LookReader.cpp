@@ -2,8 +2,6 @@
 
 namespace rt {
 
-namespace {
-
 void checkCaption(const std::string& caption, const LibraryWhere& w) {
     for (std::size_t open = caption.find('{'); open != std::string::npos;
          open = caption.find('{', open + 1)) {
@@ -15,6 +13,8 @@ void checkCaption(const std::string& caption, const LibraryWhere& w) {
         }
     }
 }
+
+namespace {
 
 void readPngFrames(const Json& v, const LibraryWhere& w, const LibraryFolder& files,
                    std::vector<std::string>& out) {
@@ -55,14 +55,14 @@ void readTail(const Json& v, const LibraryWhere& w, std::optional<Point>& tail) 
 
 void readLook(const Json& v, const LibraryWhere& w, const LibraryFolder& files, Look& look) {
     if (v.is_string()) {
-        look.emoji = v.get<std::string>();
+        if (textWithin(v.get_ref<const std::string&>(), w)) look.emoji = v.get<std::string>();
         return;
     }
     JsonFields f(v, w,
                  {"emoji", "shape", "fill", "stroke", "strokeWidth", "paint", "box", "caption", "captionSize",
                   "captionColor", "pngFrames", "tail"});
     if (!f.ok()) return;
-    f.string("emoji", look.emoji);
+    f.text("emoji", look.emoji);
     if (const Json* shape = f.get("shape")) {
         readEnum<ShapeKind>(*shape, f.where("shape"), "shape",
                             {{"none", ShapeKind::None},
@@ -77,8 +77,8 @@ void readLook(const Json& v, const LibraryWhere& w, const LibraryFolder& files, 
     f.number("strokeWidth", look.strokeWidth, kNonNegative);
     f.boolean("paint", look.paint);
     f.box("box", look.box);
-    if (f.string("caption", look.caption)) checkCaption(look.caption, f.where("caption"));
-    f.number("captionSize", look.captionSize, kPositive);
+    if (f.text("caption", look.caption)) checkCaption(look.caption, f.where("caption"));
+    f.number("captionSize", look.captionSize, kFontSizes);
     f.color("captionColor", look.captionColor);
     if (const Json* png = f.get("pngFrames"))
         readPngFrames(*png, f.where("pngFrames"), files, look.pngFrames);

@@ -14,6 +14,9 @@ namespace rt {
 // library's folder.
 void readLook(const Json& v, const LibraryWhere& w, const LibraryFolder& files, Look& look);
 
+// A caption's placeholders are {name}, {label} and {frame} only.
+void checkCaption(const std::string& caption, const LibraryWhere& w);
+
 // "box", {"rect": box} or {"ellipse": box}.
 void readHit(const Json& v, const LibraryWhere& w, HitShape& hit);
 

@@ -1,5 +1,6 @@
 #include "runtime/library/PreparedLibrary.hpp"
 
+#include "runtime/library/LibraryDataChecks.hpp"
 #include "runtime/library/LibraryFiles.hpp"
 #include "runtime/library/LibraryPaths.hpp"
 #include "runtime/library/PreparedFields.hpp"
@@ -158,7 +159,8 @@ bool writePreparedLibrary(const Library& library, const std::vector<std::string>
     return !ec;
 }
 
-LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::string& rootFile) {
+LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::string& rootFile,
+                               std::string* refused) {
     std::string bytes;
     if (preparedFile.empty() || !readLibraryFile(preparedFile, bytes).empty() || bytes.size() < kHeader)
         return nullptr;
@@ -174,8 +176,17 @@ LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::strin
         std::vector<Source> sources;
         Library library;
         reader(sources, library);
-        if (!reader.atEnd() || !sourcesUnchanged(sources, rootFile) || !findPngFrames(library, rootFile))
+        if (!reader.atEnd() || !sourcesUnchanged(sources, rootFile)) return nullptr;
+        std::vector<std::string> errors;
+        checkLibraryData(library, preparedFile, errors);
+        if (!errors.empty()) {
+            if (refused)
+                *refused = errors.front() +
+                           (errors.size() > 1 ? " (and " + std::to_string(errors.size() - 1) + " more)" : "") +
+                           "; reading " + rootFile + " instead";
             return nullptr;
+        }
+        if (!findPngFrames(library, rootFile)) return nullptr;
         for (auto& [name, symbol] : library.symbols)
             symbol.indexLabels();
         library.file = rootFile;

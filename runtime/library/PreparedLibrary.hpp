@@ -22,8 +22,11 @@ bool writePreparedLibrary(const Library& library, const std::vector<std::string>
                           const std::string& preparedFile, std::string& why);
 
 // The library that `preparedFile` holds for `rootFile`, or nothing when it is missing, damaged, or any
-// file it was prepared from has changed, moved out of the folder or become unreadable.
-LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::string& rootFile);
+// file it was prepared from has changed, moved out of the folder or become unreadable. A body that
+// matches its files' hashes yet holds what the JSON readers would refuse (a loop of symbols, a frame out
+// of range, a number that is not finite) is nothing too, and `refused` says why in one line.
+LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::string& rootFile,
+                               std::string* refused = nullptr);
 
 // 64-bit content hash of a file's bytes.
 std::uint64_t contentHash(std::string_view bytes);

@@ -53,4 +53,16 @@ std::string printable(std::string_view text) {
     return out;
 }
 
+std::string quotedExcerpt(std::string_view text, std::size_t most) {
+    std::size_t end = 0;
+    for (std::size_t shown = 0; end < text.size() && shown < most; ++shown) {
+        const std::size_t n = static_cast<unsigned char>(text[end]) >= 0x80 ? utf8Length(text, end) : 0;
+        end += n ? n : 1;
+    }
+    std::string out(1, '"');
+    out.append(text.substr(0, end)).push_back('"');
+    if (end < text.size()) out.append("...");
+    return out;
+}
+
 } // namespace rt

@@ -10,4 +10,8 @@ namespace rt {
 
 std::string printable(std::string_view text);
 
+// At most the first `most` characters of `text` in double quotes, "..." after them when there were more:
+// what a message quotes from outside stays readable however long the text.
+std::string quotedExcerpt(std::string_view text, std::size_t most = 200);
+
 } // namespace rt

@@ -18,10 +18,9 @@ SoundDef readSound(const std::string& name, const Json& v, const LibraryWhere& w
                             s.kind);
     }
     // Sounds are synthesized in memory when first played: a bounded length keeps that small.
-    const NumberRange hearing{0, limits::kFrequency, true}, length{0, limits::kSoundMs, true};
-    f.number("frequency", s.frequency, hearing);
-    f.number("frequencyEnd", s.frequencyEnd, hearing);
-    f.number("durationMs", s.durationMs, length);
+    f.number("frequency", s.frequency, kHearing);
+    f.number("frequencyEnd", s.frequencyEnd, kHearing);
+    f.number("durationMs", s.durationMs, kSoundLengths);
     f.number("gain", s.gain, kUnit);
     if (const Json* notes = f.get("notes")) {
         if (!notes->is_array())
@@ -31,7 +30,7 @@ SoundDef readSound(const std::string& name, const Json& v, const LibraryWhere& w
                                    std::to_string(limits::kNotes));
         for (std::size_t i = 0; notes->is_array() && notes->size() <= limits::kNotes && i < notes->size(); ++i) {
             double hz = 0;
-            if (readNumber((*notes)[i], f.where("notes").at(i), hz, hearing)) s.notes.push_back(hz);
+            if (readNumber((*notes)[i], f.where("notes").at(i), hz, kHearing)) s.notes.push_back(hz);
         }
     }
     if (s.kind == SoundKind::Melody && (!f.get("notes") || f.get("notes")->empty()))

@@ -64,7 +64,7 @@ bool expandCompactChild(const Json& v, const LibraryWhere& w, Json& out) {
 
 void readTextField(const Json& v, const LibraryWhere& w, TextFieldDef& t) {
     if (v.is_string()) {
-        t.text = v.get<std::string>();
+        if (textWithin(v.get_ref<const std::string&>(), w)) t.text = v.get<std::string>();
         return;
     }
     if (!v.is_object()) {
@@ -72,10 +72,10 @@ void readTextField(const Json& v, const LibraryWhere& w, TextFieldDef& t) {
         return;
     }
     JsonFields f(v, w, {"text", "width", "height", "size", "color", "align", "bold"});
-    f.string("text", t.text);
+    f.text("text", t.text);
     f.number("width", t.width, kNonNegative);
     f.number("height", t.height, kNonNegative);
-    f.number("size", t.size, kPositive);
+    f.number("size", t.size, kFontSizes);
     f.color("color", t.color);
     if (const Json* align = f.get("align")) {
         readEnum<std::string>(*align, f.where("align"), "alignment",

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using app::Expectation;
@@ -81,6 +84,27 @@ TEST(ScriptParse, ErrorsNameFileLineAndProblem) {
 TEST(ScriptParse, BadBytesAreShownEscapedOnOneLine) {
     app::Script s = app::parseScript(std::string("press\x1b[2J\0tail\n", 15), "t.script");
     EXPECT_EQ(s.error, "t.script:1: unknown command \"press\\x1b[2J\\x00tail\"");
+}
+
+// A script is bounded in bytes and commands, and an error quotes at most 200 characters of a word.
+TEST(ScriptParse, LongWordsAndLongScriptsStayWithinBounds) {
+    const std::string word = "\xc3\xa9" + std::string(300, 'w'); // a two-byte character first
+    app::Script s = app::parseScript(word + "\n", "t.script");
+    EXPECT_EQ(s.error, "t.script:1: unknown command \"\xc3\xa9" + std::string(199, 'w') + "\"...");
+
+    std::string many;
+    for (int i = 0; i < 1000001; ++i)
+        many += "wait 1\n";
+    s = app::parseScript(many, "t.script");
+    EXPECT_EQ(s.error, "t.script:1000001: more than 1000000 commands");
+    EXPECT_TRUE(s.commands.empty());
+    EXPECT_EQ(app::parseScript(many.substr(7), "t.script").commands.size(), 1000000u);
+
+    const std::filesystem::path big = std::filesystem::path(testing::TempDir()) / "cw_big.script";
+    std::ofstream(big) << "wait 1\n";
+    std::filesystem::resize_file(big, (16u << 20) + 1);
+    EXPECT_EQ(app::loadScript(big.string()).error, big.string() + ": the script has 16777217 bytes; at most 16777216");
+    std::filesystem::remove(big);
 }
 
 } // namespace

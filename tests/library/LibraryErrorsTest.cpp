@@ -190,9 +190,51 @@ const BadCase kBadCases[] = {
     {"SoundGain",
      R"({"module": "T", "sounds": {"pop": {"gain": 2}}})",
      {"sound \"pop\": gain: expected a number from 0 to 1"}},
+    {"SoundsTogetherTooLong",
+     R"({"module": "T", "sounds": {"a": {"durationMs": 300000}, "b": {"durationMs": 300000},
+         "c": {"durationMs": 300000}, "d": {"durationMs": 1}}})",
+     {"lib.json: sounds: all sounds together last 900001 ms; at most 900000"}},
+    // Numbers JSON cannot hold, named by field and line in the loader's own words.
+    {"NumberOverflows",
+     "{\"module\": \"T\", \"symbols\": {\"b\": {},\n \"a\": {\"children\": [{\"symbol\": \"b\",\n \"x\": 1e400}]}}}",
+     {"lib.json: symbol \"a\": children[0].x: the number 1e400 on line 3 is out of range"}},
+    {"NegativeOverflowInAnArray",
+     R"({"module": "T", "symbols": {"a": {"look": {"box": [10, -1e999]}}}})",
+     {"lib.json: symbol \"a\": look.box[1]: the number -1e999 on line 1 is out of range"}},
+    {"NaN",
+     "{\"module\": \"T\",\n \"sounds\": {\"pop\": {\"frequency\": NaN}}}",
+     {"lib.json: sound \"pop\": frequency: expected a finite number, got NaN on line 2"}},
+    {"Infinity",
+     R"({"module": "T", "symbols": {"b": {}, "a": {"children": [["k", "b", -Infinity]]}}})",
+     {"lib.json: symbol \"a\": children[0][2]: expected a finite number, got -Infinity on line 1"}},
+    {"FontTooLarge",
+     R"({"module": "T", "symbols": {"a": {"children": [{"text": {"text": "hi", "size": 1e6}}]}}})",
+     {"symbol \"a\": children[0].text.size: expected a number above 0 and at most 512, got 1000000"}},
+    {"CaptionTooLarge",
+     R"({"module": "T", "symbols": {"a": {"look": {"captionSize": 513}}}})",
+     {"symbol \"a\": look.captionSize: expected a number above 0 and at most 512, got 513"}},
 };
 
 class MalformedLibrary : public testing::TestWithParam<BadCase> {};
+
+// Texts are laid out whole on every change: each kind of drawn string is bounded at 64 KiB.
+TEST(MalformedLibrary, TextsLongerThan64KiBAreRefused) {
+    const std::string word(65537, 'w');
+    const std::string lib = R"({"module": "T", "symbols": {"a": )";
+    struct {
+        std::string symbol, field;
+    } cases[] = {
+        {R"({"children": [{"text": ")" + word + "\"}]}", "children[0].text"},
+        {R"({"children": [{"text": {"text": ")" + word + "\"}}]}", "children[0].text.text"},
+        {R"({"look": {"caption": ")" + word + "\"}}", "look.caption"},
+        {R"({"look": {"emoji": ")" + word + "\"}}", "look.emoji"},
+        {R"({"look": ")" + word + "\"}", "look"},
+    };
+    for (const auto& c : cases)
+        expectOneError(rt::loadLibraryFromString(lib + c.symbol + "}}", "lib.json"),
+                       {"symbol \"a\": " + c.field + ": a text of 65537 bytes; at most 65536"});
+    EXPECT_TRUE(rt::loadLibraryFromString(lib + R"({"look": {"caption": ")" + word.substr(1) + "\"}}}}", "lib.json").ok());
+}
 
 TEST_P(MalformedLibrary, GivesOneLineNamingFileSymbolAndField) {
     expectOneError(rt::loadLibraryFromString(GetParam().json, "lib.json"), GetParam().parts);

@@ -21,6 +21,10 @@ void PrintTo(const IncludeCase& c, std::ostream* os) {
 }
 
 const IncludeCase kIncludeCases[] = {
+    {"NumberOutOfRangeInAnInclude",
+     {{"library.json", R"({"module": "T", "include": "sub/a.json"})"},
+      {"sub/a.json", "{\"symbols\": {\"x\": {\n  \"look\": {\"strokeWidth\": 2e308}}}}"}},
+     {"@/sub/a.json: symbol \"x\": look.strokeWidth: the number 2e308 on line 2 is out of range"}},
     {"SymbolInTwoFiles",
      {{"library.json", R"({"module": "T", "include": ["a.json", "b.json"]})"},
       {"a.json", R"({"symbols": {"x": {}}})"},

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -154,6 +155,115 @@ TEST_F(PreparedFixture, CutWithAMatchingHashReadsAsNothing) {
         writeAll(preparedFile_, damaged);
         EXPECT_EQ(rt::readPreparedLibrary(preparedFile_, root_), nullptr) << "cut at " << cut;
     }
+}
+
+
+// A prepared body whose file hashes match but whose library is forged: it is checked as the JSON is,
+// and passed over for the JSON with one line naming the prepared file, symbol and field.
+struct ForgedCase {
+    const char* name;
+    std::function<void(rt::Library&)> forge;
+    const char* says;
+};
+
+void PrintTo(const ForgedCase& c, std::ostream* os) { *os << c.name; }
+
+rt::Placement placing(const std::string& symbol, int id) {
+    rt::Placement p;
+    p.id = id;
+    p.symbol = symbol;
+    return p;
+}
+
+// Built by append: GCC 12 misreads "c" + std::to_string(i) as an overlapping copy.
+std::string numbered(const char* stem, int i) { return std::string(stem).append(std::to_string(i)); }
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+const ForgedCase kForgedCases[] = {
+    {"PlacesItself", [](rt::Library& l) { l.symbols["zone"].placements.push_back(placing("zone", 0)); },
+     "symbol \"zone\": children[0].symbol: symbol recursion \"zone\" > \"zone\""},
+    {"PlaceEachOther",
+     [](rt::Library& l) {
+         l.symbols["zone"].placements.push_back(placing("hint", 0));
+         l.symbols["hint"].placements.push_back(placing("zone", 0));
+     },
+     "symbol recursion"},
+    {"ChainOf40000",
+     [](rt::Library& l) {
+         for (int i = 0; i < 40000; ++i) {
+             rt::Symbol& s = l.symbols[numbered("c", i)];
+             s.name = numbered("c", i);
+             if (i + 1 < 40000) s.placements.push_back(placing(numbered("c", i + 1), 0));
+         }
+     },
+     "symbol \"c0\": children: instances nested 40000 symbols deep; at most 64"},
+    {"UnknownChild", [](rt::Library& l) { l.symbols["zone"].placements.push_back(placing("nowhere", 0)); },
+     "children[0].symbol: unknown symbol \"nowhere\""},
+    {"TooManyChildren",
+     [](rt::Library& l) {
+         for (int i = 0; i < 5001; ++i)
+             l.symbols["zone"].placements.push_back(placing("hint", i));
+     },
+     "symbol \"zone\": children: 5001 children; at most 5000"},
+    {"NaNPosition", [](rt::Library& l) { l.symbols["game"].placements[0].x = kNaN; },
+     "symbol \"game\": children[0].x: expected a finite number, got NaN"},
+    {"InfiniteBox", [](rt::Library& l) { l.symbols["zone"].look.box.width = kInf; },
+     "symbol \"zone\": look.box[2]: expected a finite number, got infinity"},
+    {"InfiniteHit", [](rt::Library& l) { l.symbols["zone"].hit.rect.x = -kInf; },
+     "symbol \"zone\": hit[0]: expected a finite number, got -infinity"},
+    {"NaNTail", [](rt::Library& l) { l.symbols["rufoPose"].frameLooks[1].look.tail->y = kNaN; },
+     "symbol \"rufoPose\": frameLooks[1].tail[1]: expected a finite number"},
+    {"NaNSound", [](rt::Library& l) { l.sounds["win"].notes[1] = kNaN; },
+     "sound \"win\": notes[1]: expected a finite number, got NaN"},
+    {"HugeFont", [](rt::Library& l) { l.symbols["bubbleH"].placements[1].text->size = 1e6; },
+     "symbol \"bubbleH\": children[1].text.size: expected a number above 0 and at most 512"},
+    {"LongCaption", [](rt::Library& l) { l.symbols["hint"].look.caption = std::string(70000, 'w'); },
+     "symbol \"hint\": look.caption: a text of 70000 bytes; at most 65536"},
+    {"SpanPastTheEnd", [](rt::Library& l) { l.symbols["level1"].placements[0].to = 5; },
+     "symbol \"level1\": children[0].to: frame 5 is beyond the last frame 4"},
+    {"NoFrames", [](rt::Library& l) { l.symbols["hint"].frames = 0; }, "symbol \"hint\": frames: expected a whole"},
+    {"LabelOffTheEnd", [](rt::Library& l) { l.symbols["hint"].labels["w3"] = 3; }, "labels.w3: frame 3 is beyond"},
+    {"GotoOffTheEnd", [](rt::Library& l) { l.symbols["bubbleH"].actions[1].targetFrame = 9; },
+     "symbol \"bubbleH\": actions.3.gotoAndStop: frame 9 is beyond the last frame 3"},
+    {"SoundsTooLong",
+     [](rt::Library& l) {
+         for (int i = 0; i < 4; ++i) {
+             rt::SoundDef& s = l.sounds[numbered("long", i)];
+             s.name = numbered("long", i);
+             s.durationMs = 300000;
+         }
+     },
+     "sounds: all sounds together last 1200900 ms; at most 900000"},
+};
+
+class ForgedPrepared : public PreparedFixture, public testing::WithParamInterface<ForgedCase> {};
+
+TEST_P(ForgedPrepared, IsCheckedAndPassedOverForTheJson) {
+    const rt::LibraryLoadResult json = rt::loadLibrary(root_, "");
+    rt::Library forged = *json.library;
+    GetParam().forge(forged);
+    std::string why;
+    ASSERT_TRUE(rt::writePreparedLibrary(forged, json.files, preparedFile_, why)) << why;
+    const rt::LibraryLoadResult loaded = rt::loadLibrary(root_, preparedFile_);
+    EXPECT_FALSE(loaded.prepared);
+    ASSERT_TRUE(loaded.ok()) << joinLines(loaded.errors);
+    EXPECT_TRUE(*loaded.library == *json.library);
+    EXPECT_EQ(loaded.passedOver.find(preparedFile_ + ": "), 0u) << loaded.passedOver;
+    EXPECT_NE(loaded.passedOver.find(GetParam().says), std::string::npos) << loaded.passedOver;
+    EXPECT_NE(loaded.passedOver.find("; reading " + root_ + " instead"), std::string::npos) << loaded.passedOver;
+    EXPECT_EQ(loaded.passedOver.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ForgedPrepared, testing::ValuesIn(kForgedCases),
+                         [](const testing::TestParamInfo<ForgedCase>& info) { return std::string(info.param.name); });
+
+// A prepared form that matches and passes is used, and says nothing.
+TEST_F(PreparedFixture, AMatchingFormPassesItsChecksSilently) {
+    const rt::LibraryLoadResult loaded = rt::loadLibrary(root_, preparedFile_);
+    EXPECT_TRUE(loaded.prepared);
+    EXPECT_EQ(loaded.passedOver, "");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "runtime/services/Navigator.hpp"
+#include "platform/headless/HeadlessAnalytics.hpp"
+#include "platform/headless/HeadlessDialog.hpp"
 #include "platform/headless/HeadlessNavigator.hpp"
 #include "runtime/services/Services.hpp"
 #include "runtime/library/Symbol.hpp"
@@ -66,6 +68,28 @@ TEST(HeadlessNavigator, RecordsOpenedAndRefusedAddresses) {
     EXPECT_FALSE(nav.open("https://example.org"));
     EXPECT_EQ(nav.opened(), std::vector<std::string>{"https://example.com"});
     EXPECT_EQ(nav.refused(), (std::vector<std::string>{"intent://x", "https://example.org"}));
+}
+
+// A run of any length records in bounded memory: the newest entries are kept, the dropped ones counted.
+TEST(HeadlessRecorders, KeepTheNewestEntriesAndCountTheRest) {
+    constexpr std::size_t kept = rt::RecordLog<int>::kKept;
+    rt::HeadlessNavigator nav;
+    rt::HeadlessAnalytics analytics;
+    rt::HeadlessDialog dialog;
+    const std::size_t n = 5 * kept + 3;
+    for (std::size_t i = 0; i < n; ++i) {
+        nav.open("https://example.com/" + std::to_string(i));
+        analytics.trackScreen("UA-1", std::to_string(i));
+        dialog.ask("Exit", "Quit?", "Yes", "No", {});
+    }
+    for (std::size_t size : {nav.opened().size(), analytics.views().size(), dialog.asked().size()}) {
+        EXPECT_LE(size, 2 * kept);
+        EXPECT_GE(size, kept);
+    }
+    EXPECT_EQ(nav.openedDropped() + nav.opened().size(), n);
+    EXPECT_EQ(nav.opened().back(), "https://example.com/" + std::to_string(n - 1));
+    EXPECT_EQ(analytics.viewsDropped() + analytics.views().size(), n);
+    EXPECT_EQ(analytics.views().front().second, std::to_string(analytics.viewsDropped()));
 }
 
 TEST(DefaultServices, AreNeverNullAndBehaveLikeAMissingPlatform) {

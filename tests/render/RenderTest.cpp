@@ -1,6 +1,7 @@
 // Pixel checks of the renderer on scenes built in code: shapes, emoji, captions, text, alpha,
 // visibility, transforms, clipping, glow, PNG art, caching and drawing into bitmaps.
 
+#include "render/DamageRegion.hpp"
 #include "render/LookPainter.hpp"
 #include "render/RasterCache.hpp"
 #include "render/RasterPool.hpp"
@@ -19,10 +20,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
+#include <sys/resource.h>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -417,6 +422,38 @@ TEST_F(RenderTest, MissingPngIsReportedOnceAndDrawsNothing) {
     problems_.clear();
 }
 
+// A PNG frame is looked at before it is decoded: a file that is no PNG says so, and one whose header gives
+// more than 4096 pixels a side is refused before its pixels are allocated.
+TEST_F(RenderTest, PngFramesThatAreNoPngOrTooLargeAreReportedUndecoded) {
+    auto header = [](std::uint32_t w, std::uint32_t h) {
+        std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (std::uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                b += static_cast<char>((v >> shift) & 0xff);
+        return b + std::string("\x08\x06\0\0\0", 5);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"random bytes, not an image at all", "case0.png\" of stage.instance1: not a PNG file"},
+        {"", "not a PNG file"},
+        {header(20000, 20000), "20000 x 20000 pixels; at most 4096 x 4096"},
+        {header(4097, 1), "4097 x 1 pixels; at most 4096 x 4096"},
+    };
+    int n = 0;
+    for (const auto& [bytes, says] : cases) {
+        const std::string file = "case" + std::to_string(n++) + ".png"; // each file is loaded once
+        std::ofstream(dir_ / file, std::ios::binary) << bytes;
+        auto library = makeLibrary(dir_);
+        library->symbols["missingArt"].look.pngFrames = {file};
+        library_ = library;
+        clip("missingArt", 100, 100);
+        render();
+        ASSERT_EQ(problems_.size(), 1u) << says;
+        EXPECT_NE(problems_[0].find(says), std::string::npos) << problems_[0];
+        problems_.clear();
+        Stage::reset();
+    }
+}
+
 // Every job of a batch runs exactly once and all have finished when run returns, batch after batch,
 // with helpers or none.
 TEST(RasterPoolTest, RunsEachJobOnceAndReturnsWhenAllAreDone) {
@@ -762,6 +799,61 @@ TEST_F(RenderTest, SavePngRoundTripsAndReportsFailure) {
     EXPECT_FALSE(savePng(renderer_.surface().get(), (dir_ / "no" / "such" / "dir.png").string()));
     EXPECT_EQ(problems_.size(), 1u);
     problems_.clear();
+}
+
+// A write that fails part way (here: past the largest file the process may write) leaves the picture
+// saved before under that name whole, and nothing beside it.
+TEST_F(RenderTest, AFailedSaveKeepsThePictureSavedBefore) {
+    clip("square", 100, 100);
+    render();
+    const std::filesystem::path file = dir_ / "frame.png";
+    ASSERT_TRUE(savePng(renderer_.surface().get(), file.string()));
+    const auto before = std::filesystem::file_size(file);
+    clip("face", 400, 240);
+    render();
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved200 = savePng(renderer_.surface().get(), file.string());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(saved200);
+    EXPECT_EQ(problems_.size(), 1u);
+    problems_.clear();
+    EXPECT_EQ(std::filesystem::file_size(file), before);
+    Surface back = Surface::adopt(cairo_image_surface_create_from_png(file.c_str()));
+    EXPECT_EQ(cairo_surface_status(back.get()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 3) << "red.png, blue.png, frame.png";
+}
+
+// Device bounds of any size, or not numbers at all (a huge scale, an overflow to infinity), give damage
+// within the frame and never overflow the whole-pixel arithmetic.
+TEST(DamageRegionTest, BoundsBeyondAnyPixelAreClampedToTheFrame) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        Rect bounds;
+        long area;
+    } cases[] = {
+        {{-1e300, -1e300, 2e300, 2e300}, 800L * 480},
+        {{-inf, -inf, inf, inf}, 0}, // -inf + inf is not a number: no area
+        {{0, 0, inf, inf}, 800L * 480},
+        {{1e12, 0, 10, 10}, 0},
+        {{-1e12, 10, 1e12 + 9, 10}, 10L * 12}, // ends at 9: columns 0..9, rows 9..20
+        {{nan, 0, 10, 10}, 0},
+        {{0, 0, 10, nan}, 0},
+    };
+    for (const auto& c : cases) {
+        DrawOp op;
+        op.bounds = c.bounds;
+        DamageRegion damage;
+        damage.compare({}, {op}, 800, 480);
+        EXPECT_EQ(damage.area(), c.area) << c.bounds.x << " " << c.bounds.y << " " << c.bounds.width << " "
+                                         << c.bounds.height;
+        EXPECT_FALSE(damage.touches(Rect{nan, nan, 1, 1}));
+    }
 }
 
 } // namespace

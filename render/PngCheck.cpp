@@ -1,0 +1,30 @@
+#include "render/PngCheck.hpp"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
+namespace rt {
+
+std::string pngProblem(const std::string& file) {
+    // Signature (8 bytes), then the IHDR chunk: length (4), type (4), width (4), height (4), big-endian.
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "cannot read the file";
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    if (in.gcount() < static_cast<std::streamsize>(sizeof head) || std::memcmp(head, kSignature, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0)
+        return "not a PNG file";
+    auto word = [&](int at) {
+        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 | std::uint32_t(head[at + 2]) << 8 |
+               std::uint32_t(head[at + 3]);
+    };
+    const std::uint32_t width = word(16), height = word(20);
+    if (width > kMostPngSide || height > kMostPngSide)
+        return std::to_string(width) + " x " + std::to_string(height) + " pixels; at most " +
+               std::to_string(kMostPngSide) + " x " + std::to_string(kMostPngSide);
+    return {};
+}
+
+} // namespace rt
