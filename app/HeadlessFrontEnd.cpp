@@ -3,6 +3,7 @@
 #include "app/FrameTimes.hpp"
 #include "app/FrontEnds.hpp"
 #include "app/Monkey.hpp"
+#include "app/RepeatedPlay.hpp"
 #include "app/RunParts.hpp"
 #include "app/ScriptRunner.hpp"
 #include "app/SoundTracker.hpp"
@@ -121,7 +122,7 @@ int runHeadless(const Options& o) {
                 picture.draw();
                 return picture.savePng((std::filesystem::path(dir) / file).string());
             };
-        player = makeAutoPlayer(request, host);
+        player = makeRepeatedPlayer(request, host, o.repeat);
         if (!player) {
             if (!frames) frames = DEFAULT_FRAMES;
             std::cout << "cradlewee: the automatic player is not yet available for " << *o.autoplay
