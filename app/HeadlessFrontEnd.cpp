@@ -170,9 +170,12 @@ int runHeadless(const Options& o) {
         if (player) player->afterTick();
         if (o.paint) {
             const Clock::time_point paintStart = timed ? Clock::now() : Clock::time_point{};
-            picture.draw();
-            if (timed)
-                times.add(loop.frames(), std::chrono::duration<double>(tick + (Clock::now() - paintStart)).count());
+            const bool changed = picture.draw();
+            if (timed) {
+                const Clock::duration paint = Clock::now() - paintStart;
+                times.add(loop.frames(), std::chrono::duration<double>(tick + paint).count());
+                if (!changed) times.addUnchanged(std::chrono::duration<double>(paint).count());
+            }
         }
         parts.afterTick(loop.frames(), o.paint);
         if (timed) gapStart = Clock::now();

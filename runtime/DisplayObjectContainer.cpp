@@ -83,6 +83,7 @@ void DisplayObjectContainer::insertChildRaw(DisplayObjectPtr child, int index) {
             index = std::clamp(index, 0, numChildren() - 1);
             if (at - children_.begin() == index) return;
             ++listVersion_;
+            markDisplayChanged();
             children_.erase(at);
             children_.insert(children_.begin() + index, std::move(child));
             return;
@@ -92,6 +93,7 @@ void DisplayObjectContainer::insertChildRaw(DisplayObjectPtr child, int index) {
     const bool wasAttached = child->attached();
     index = std::clamp(index, 0, numChildren());
     ++listVersion_;
+    markDisplayChanged();
     child->parent_ = this;
     DisplayObject* raw = child.get();
     children_.insert(children_.begin() + index, std::move(child));
@@ -139,6 +141,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     }
     const bool wasAttached = attached();
     ++listVersion_;
+    markDisplayChanged();
     DisplayObjectPtr child = std::move(children_[index]);
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;
