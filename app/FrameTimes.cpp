@@ -14,12 +14,21 @@ void FrameTimes::addGap(std::uint64_t frame, double seconds) {
     if (seconds > worstGap_) worstGap_ = seconds, worstGapFrame_ = frame;
 }
 
+namespace {
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
 std::string FrameTimes::report() const {
     if (seconds_.empty()) return "painted no frames";
     std::vector<double> sorted = seconds_;
     std::sort(sorted.begin(), sorted.end());
     const auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, std::size_t(q * sorted.size()))]; };
-    char line[300];
+    char line[400];
     std::snprintf(line, sizeof line,
                   "painted %zu frames: tick plus paint median %.2f ms, 99th percentile %.2f ms, worst %.2f ms "
                   "(frame %llu); between frames (module loads, looks prepared ahead, shots saved, the player's moves) worst "
@@ -27,7 +36,13 @@ std::string FrameTimes::report() const {
                   sorted.size(), at(0.5) * 1e3, at(0.99) * 1e3, worst_ * 1e3,
                   static_cast<unsigned long long>(worstFrame_), worstGap_ * 1e3,
                   static_cast<unsigned long long>(worstGapFrame_));
-    return line;
+    std::string text = line;
+    if (!unchanged_.empty()) {
+        std::snprintf(line, sizeof line, "; %zu frames changed nothing, their paint median %.1f µs",
+                      unchanged_.size(), median(unchanged_) * 1e6);
+        text += line;
+    }
+    return text;
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "app/FrameTimes.hpp"
 #include "app/FrontEnds.hpp"
 #include "app/Monkey.hpp"
+#include "app/RepeatedPlay.hpp"
 #include "app/RunParts.hpp"
 #include "app/ScriptRunner.hpp"
 #include "app/SoundTracker.hpp"
@@ -127,7 +128,7 @@ int runHeadless(const Options& o) {
                 picture.draw();
                 return picture.savePng((std::filesystem::path(dir) / file).string());
             };
-        player = makeAutoPlayer(request, host);
+        player = makeRepeatedPlayer(request, host, o.repeat);
         if (!player) {
             std::cerr << "cradlewee: the automatic player cannot play " << *o.autoplay << "\n";
             return 1;
@@ -175,10 +176,12 @@ int runHeadless(const Options& o) {
         if (monkey) monkey->afterTick();
         if (player) player->afterTick();
         if (o.paint) {
-            picture.draw();
+            const Clock::time_point paintStart = timed ? Clock::now() : Clock::time_point{};
+            const bool changed = picture.draw();
             if (timed) {
                 gapStart = Clock::now();
                 times.add(loop.frames(), std::chrono::duration<double>(gapStart - tickStart).count());
+                if (!changed) times.addUnchanged(std::chrono::duration<double>(gapStart - paintStart).count());
             }
         }
         parts.afterTick(loop.frames(), o.paint);

@@ -32,6 +32,8 @@ const char* usage() {
            "  --monkey N             send N random pointer, key and life-cycle events (headless); with\n"
            "                         --autoplay, mixed into the automatic player's play\n"
            "  --paint                headless: paint every frame as the window would\n"
+           "  --repeat N             with --autoplay: play the run N times in one process, then say the peak\n"
+           "                         resident memory and the heap in use at the menu after each pass\n"
            "  --check-repaint        compare every painted frame with a full repaint; differences are problems\n"
            "  --modules DIR          where episode modules are loaded from\n"
            "  --assets DIR           where the stand-in libraries are read from\n"
@@ -63,7 +65,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return !v.empty();
         };
     };
-    std::optional<std::uint64_t> monkey, level;
+    std::optional<std::uint64_t> monkey, level, repeat;
     const std::map<std::string, std::function<bool(const std::string&)>> valued = {
         {"--script", text(o.script)},
         {"--shots", text(o.shotsDir)},
@@ -72,6 +74,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         {"--frames", count(o.frames)},
         {"--monkey", count(monkey)},
         {"--level", count(level)},
+        {"--repeat", count(repeat)},
         {"--modules", text(o.modulesDir)},
         {"--assets", text(o.assetsDir)},
         {"--analytics-url", text(o.analyticsUrl)},
@@ -115,6 +118,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (!o.autoplay || *o.autoplay == "all") return fail("--level needs --autoplay EPISODE");
         if (*level < 1 || *level > 99) return fail("--level: a level number from 1");
         o.level = static_cast<int>(*level);
+    }
+    if (repeat) {
+        if (!o.autoplay) return fail("--repeat needs --autoplay");
+        if (*repeat < 1 || *repeat > 1000) return fail("--repeat: from 1 to 1000 passes");
+        o.repeat = static_cast<int>(*repeat);
     }
     if (o.library.empty() != o.root.empty()) return fail("--library and --root go together");
     if (!o.classes.empty() && o.library.empty()) return fail("--classes needs --library");

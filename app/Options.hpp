@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::uint64_t> frames;
     std::optional<int> monkey; // number of random events
+    int repeat = 0;            // --repeat N: the automatic player's run N times in one process; 0: not asked
     std::string modulesDir;    // empty: the build's modules folder
     std::string assetsDir;     // empty: the source tree's assets/
     std::string analyticsUrl, analyticsId;

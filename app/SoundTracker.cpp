@@ -9,17 +9,26 @@ namespace app {
 std::shared_ptr<rt::SoundChannel> SoundTracker::play(const rt::SoundDef& sound, double startMs, int loops,
                                                      const rt::SoundTransform& transform) {
     auto channel = inner_->play(sound, startMs, loops, transform);
-    // Ended channels go first: a weak pointer keeps its channel's memory, and a long run plays many.
-    playingNames();
-    if (channel) channels_.push_back({sound.name, channel});
+    if (!channel) return channel;
+    // Ended channels go as new ones come, so a long run keeps only about as many as are sounding (a
+    // weak pointer would also keep each ended channel's memory).
+    if (channels_.size() >= pruneAt_) {
+        dropEnded();
+        pruneAt_ = std::max<std::size_t>(64, 2 * channels_.size());
+    }
+    channels_.push_back({sound.name, channel});
     return channel;
 }
 
-std::vector<std::string> SoundTracker::playingNames() {
+void SoundTracker::dropEnded() {
     std::erase_if(channels_, [](const Tracked& t) {
         auto c = t.channel.lock();
         return !c || !c->playing();
     });
+}
+
+std::vector<std::string> SoundTracker::playingNames() {
+    dropEnded();
     std::vector<std::string> names;
     for (const auto& t : channels_)
         names.push_back(t.sound);

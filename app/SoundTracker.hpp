@@ -4,6 +4,7 @@
 
 #include "runtime/services/Sound.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,12 +27,15 @@ public:
     std::vector<std::string> playingNames();
 
 private:
+    void dropEnded();
+
     struct Tracked {
         std::string sound;
         std::weak_ptr<rt::SoundChannel> channel; // a channel nobody holds any more has ended
     };
     std::shared_ptr<rt::SoundSystem> inner_;
     std::vector<Tracked> channels_;
+    std::size_t pruneAt_ = 64;
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 #include "app/FrameLoop.hpp"
 #include "app/FrontEnds.hpp"
 #include "app/InputEvent.hpp"
+#include "app/RepeatedPlay.hpp"
 #include "app/RunParts.hpp"
 #include "platform/analytics/HttpAnalytics.hpp"
 #include "platform/sdl/SdlServices.hpp"
@@ -93,7 +94,7 @@ int runWindow(const Options& o) {
 
     std::unique_ptr<AutoPlayer> player;
     if (o.autoplay) {
-        player = makeAutoPlayer({*o.autoplay, o.level, {}}, host);
+        player = makeRepeatedPlayer({*o.autoplay, o.level, {}}, host, o.repeat);
         if (!player) {
             std::cerr << "cradlewee: the automatic player cannot play " << *o.autoplay << "\n";
             return 1;

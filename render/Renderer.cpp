@@ -70,6 +70,18 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::render(const DisplayObject& root) {
+    // The stage marks every change that can show (runtime/DisplayChanges.hpp): when none came since the
+    // last frame, this one is that frame again, and nothing is recorded, compared or painted.
+    const std::uint64_t changes = displayChanges();
+    if (root.isStage() && &root == recordedRoot_ && changes == recordedChanges_ && !fullNext_ && !debugHitBoxes &&
+        background == paintedBackground_) {
+        stats_.rasterised = stats_.painted = stats_.halos = 0;
+        stats_.damagedPixels = 0;
+        damage_.compare({}, {}, width(), height());
+        return false;
+    }
+    recordedRoot_ = &root;
+    recordedChanges_ = changes;
     const Matrix base = root.localMatrix();
     begin(base);
     // A first pass notes the rasters the frame lacks; they are made side by side and the frame is
@@ -543,23 +555,26 @@ std::string_view Renderer::captionText(const MovieClip& clip, const std::string&
 
 void Renderer::drawText(const TextField& field, const Matrix& m, double alpha) {
     if (debugHitBoxes) outlines_.push_back({m, field.ownBounds(), false, {0, 170, 220, 255}});
-    if (field.text.empty() || degenerate(m)) return;
+    const std::string& text = field.text;
+    if (text.empty() || degenerate(m)) return;
     const int bucket = scaleBucket(matrixScale(m));
-    const TextStyle style{field.boxWidth,         field.boxHeight, field.size, field.textColor,
-                          textAlign(field.align), field.bold,      false,      bucket};
-    if (lacksText(field.text, style)) return;
-    const Raster& r = cache_.text({field.text, style},
-                                  [&] { return TextPainter::paint(field.text, style, bucketScale(bucket)); });
+    const TextStyle style{field.boxWidth,               field.boxHeight, field.size, field.textColor,
+                          textAlign(field.align.get()), field.bold,      false,      bucket};
+    if (lacksText(text, style)) return;
+    const Raster& r =
+        cache_.text({text, style}, [&] { return TextPainter::paint(text, style, bucketScale(bucket)); });
     blit(r, m, alpha);
 }
 
 void Renderer::drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha) {
-    BitmapData* data = bitmap.bitmapData.get();
+    const BitmapData* data = bitmap.bitmapData.get();
     if (!data || data->width() <= 0 || data->height() <= 0 || degenerate(m)) return;
     if (data->pixels().size() < std::size_t(data->width()) * data->height()) return;
     Raster r;
     r.surface = Surface::adopt(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(data->pixels().data()), CAIRO_FORMAT_ARGB32, data->width(),
+        // Only read from: the const view does not mark the pixels changed.
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data->pixels().data())), CAIRO_FORMAT_ARGB32,
+        data->width(),
         data->height(), data->width() * 4));
     blit(r, m, alpha, false, pixelDigest(*data));
 }

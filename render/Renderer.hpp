@@ -154,6 +154,8 @@ private:
     std::vector<Missing> missing_;
     bool collecting_ = false; // recording only to find what the cache lacks
     bool fullNext_ = true;
+    const DisplayObject* recordedRoot_ = nullptr; // the stage last recorded, at this count of its changes
+    std::uint64_t recordedChanges_ = 0;
     Color paintedBackground_;
     RasterCache cache_;
     FrameStats stats_;

@@ -15,8 +15,11 @@ public:
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fill = 0);
     int width() const { return width_; }
     int height() const { return height_; }
-    // Premultiplied ARGB32, row-major, stride = width.
-    std::vector<std::uint32_t>& pixels() { return pixels_; }
+    // Premultiplied ARGB32, row-major, stride = width. Asking for them to write marks a display change.
+    std::vector<std::uint32_t>& pixels() {
+        markDisplayChanged();
+        return pixels_;
+    }
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
 
     // Draws a display subtree into the pixels, in the subtree's own coordinates.

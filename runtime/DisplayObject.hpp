@@ -1,6 +1,7 @@
 #pragma once
 // The base of everything on the display list: transform, visibility, input flags, bounds and hit tests.
 
+#include "runtime/DisplayChanges.hpp"
 #include "runtime/EventDispatcher.hpp"
 #include "runtime/Fwd.hpp"
 #include "runtime/Geometry.hpp"
@@ -15,6 +16,7 @@ namespace rt {
 struct GlowFilter {
     Color color{255, 255, 0, 255};
     double alpha = 1, blurX = 6, blurY = 6, strength = 2;
+    bool operator==(const GlowFilter&) const = default;
 };
 
 class DisplayObject : public EventDispatcher {
@@ -22,13 +24,14 @@ public:
     DisplayObject(); // named "instance" plus a serial number until someone names it
     ~DisplayObject() override;
 
-    // Plain properties; game code sets them directly, tweens drive the numeric ones.
+    // Plain properties; game code sets them directly, tweens drive the numeric ones. Those that show
+    // in the drawing mark a display change when they change (runtime/DisplayChanges.hpp).
     std::string name;
-    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
-    bool visible = true;
-    std::vector<GlowFilter> filters;
+    Drawn<double> x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    Drawn<bool> visible = true;
+    Drawn<std::vector<GlowFilter>> filters;
     // Clips drawing, bounds and hit tests to this rectangle of the local space (it does not scroll).
-    std::optional<Rect> scrollRect;
+    Drawn<std::optional<Rect>> scrollRect;
 
     DisplayObjectContainer* parent() const { return parent_; }
     Stage* stage() const; // the stage this object is attached to, or null

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace rt {
 
@@ -21,7 +24,33 @@ template <class T> T& standIn(std::shared_ptr<T>& slot) {
     return *slot;
 }
 
+// Paths and names mostly differ in length or at the end ("crib1", "crib2"): those two checks turn most
+// away before a full comparison.
+bool sameText(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    return n == b.size() && (n == 0 || (a[n - 1] == b[n - 1] && std::memcmp(a.data(), b.data(), n - 1) == 0));
+}
+
 } // namespace
+
+// Paths this container has resolved, each with every step taken: the list it was found in (with the
+// list's version then) and the object found. A step stays good while its list is unchanged, which also
+// keeps the object found alive and in it, and while that object keeps its name.
+struct DisplayObjectContainer::KeptPaths {
+    static constexpr std::size_t MAX_PATHS = 256; // beyond that they are all let go and kept afresh
+    static constexpr std::size_t MAX_STEPS = 8;
+    struct Step {
+        const DisplayObjectContainer* in;
+        std::uint64_t version;
+        DisplayObject* found;
+        std::uint32_t nameAt, nameSize; // the step's name within the path
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::vector<Step>, Hash, std::equal_to<>> paths;
+};
 
 MovieClip& DisplayObjectContainer::clipStandIn() {
     static auto* slot = new std::shared_ptr<MovieClip>;
@@ -35,6 +64,10 @@ TextField& DisplayObjectContainer::textStandIn() {
     return standIn(*slot);
 }
 
+DisplayObjectContainer::DisplayObjectContainer() {
+    asContainer_ = this;
+}
+
 DisplayObjectContainer::~DisplayObjectContainer() {
     asContainer_ = nullptr;
     for (auto& c : children_) {
@@ -45,9 +78,13 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 
 void DisplayObjectContainer::insertChildRaw(DisplayObjectPtr child, int index) {
     if (DisplayObjectContainer* old = child->parent_) {
-        if (old == this) { // a move within this list
-            children_.erase(std::find(children_.begin(), children_.end(), child));
-            index = std::clamp(index, 0, numChildren());
+        if (old == this) { // a move within this list; one to where it stands changes nothing
+            const auto at = std::find(children_.begin(), children_.end(), child);
+            index = std::clamp(index, 0, numChildren() - 1);
+            if (at - children_.begin() == index) return;
+            ++listVersion_;
+            markDisplayChanged();
+            children_.erase(at);
             children_.insert(children_.begin() + index, std::move(child));
             return;
         }
@@ -55,6 +92,8 @@ void DisplayObjectContainer::insertChildRaw(DisplayObjectPtr child, int index) {
     }
     const bool wasAttached = child->attached();
     index = std::clamp(index, 0, numChildren());
+    ++listVersion_;
+    markDisplayChanged();
     child->parent_ = this;
     DisplayObject* raw = child.get();
     children_.insert(children_.begin() + index, std::move(child));
@@ -101,6 +140,8 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
         return nullptr;
     }
     const bool wasAttached = attached();
+    ++listVersion_;
+    markDisplayChanged();
     DisplayObjectPtr child = std::move(children_[index]);
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;
@@ -146,20 +187,28 @@ bool DisplayObjectContainer::contains(const DisplayObject* descendant) const {
 }
 
 DisplayObject* DisplayObjectContainer::getChildByName(std::string_view wanted) const {
-    // Names of siblings mostly differ in length or in their last character ("crib1", "crib2"): those
-    // two checks turn most children away before a full comparison.
-    const std::size_t n = wanted.size();
-    for (auto& c : children_) {
-        const std::string& name = c->name;
-        if (name.size() != n) continue;
-        if (n == 0 || (name[n - 1] == wanted[n - 1] && std::memcmp(name.data(), wanted.data(), n - 1) == 0))
-            return c.get();
-    }
+    for (auto& c : children_)
+        if (sameText(c->name, wanted)) return c.get();
     return nullptr;
+}
+
+DisplayObject* DisplayObjectContainer::kept(std::string_view dotted) const {
+    if (!keptPaths_) return nullptr;
+    const auto it = keptPaths_->paths.find(dotted);
+    if (it == keptPaths_->paths.end()) return nullptr;
+    for (const KeptPaths::Step& step : it->second) {
+        if (step.in->listVersion_ != step.version) return nullptr;
+        if (!sameText(step.found->name, dotted.substr(step.nameAt, step.nameSize))) return nullptr;
+    }
+    return it->second.back().found;
 }
 
 DisplayObject* DisplayObjectContainer::walk(std::string_view dotted, const DisplayObject** failedAt,
                                             std::string_view* missing) const {
+    if (DisplayObject* known = kept(dotted)) return known;
+    KeptPaths::Step steps[KeptPaths::MAX_STEPS];
+    std::size_t taken = 0;
+    const std::string_view whole = dotted;
     const DisplayObjectContainer* at = this;
     DisplayObject* found = nullptr;
     while (true) {
@@ -171,10 +220,27 @@ DisplayObject* DisplayObjectContainer::walk(std::string_view dotted, const Displ
             if (missing) *missing = step;
             return nullptr;
         }
-        if (dot == std::string_view::npos) return found;
+        if (taken < KeptPaths::MAX_STEPS)
+            steps[taken] = {at, at->listVersion_, found, static_cast<std::uint32_t>(step.data() - whole.data()),
+                            static_cast<std::uint32_t>(step.size())};
+        ++taken;
+        if (dot == std::string_view::npos) break;
         dotted.remove_prefix(dot + 1);
         at = found->asContainer();
     }
+    // Only paths that were found are kept: a missing one is rare, and walking it again sees any name
+    // given meanwhile.
+    if (taken <= KeptPaths::MAX_STEPS) {
+        if (!keptPaths_) keptPaths_ = std::make_unique<KeptPaths>();
+        auto& paths = keptPaths_->paths;
+        auto it = paths.find(whole);
+        if (it == paths.end()) {
+            if (paths.size() >= KeptPaths::MAX_PATHS) paths.clear();
+            it = paths.emplace(std::string(whole), std::vector<KeptPaths::Step>()).first;
+        }
+        it->second.assign(steps, steps + taken);
+    }
+    return found;
 }
 
 DisplayObject* DisplayObjectContainer::find(std::string_view dottedPath) const {

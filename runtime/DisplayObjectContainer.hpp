@@ -3,6 +3,7 @@
 
 #include "runtime/InteractiveObject.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace rt {
 
 class DisplayObjectContainer : public InteractiveObject {
 public:
-    DisplayObjectContainer() { asContainer_ = this; }
+    DisplayObjectContainer();
     ~DisplayObjectContainer() override;
 
     bool mouseChildren = true; // off: the container takes taps on any part as a whole
@@ -32,8 +33,10 @@ public:
 
     // Plain lookup: the first child with that instance name, or null. Never reports.
     DisplayObject* getChildByName(std::string_view name) const;
-    // Dotted path lookups ("crib.crib1.rufo"), looked up afresh each time. A missing name is reported with
-    // this object's path and the name; the strict typed forms then return a detached stand-in instead of
+    // Dotted path lookups ("crib.crib1.rufo"). A path found is kept and answers again at once while
+    // every child list on its way stays as it was and each object on it keeps its name; any change to
+    // one of those lists makes the next lookup walk afresh. A missing name is reported with this
+    // object's path and the name; the strict typed forms then return a detached stand-in instead of
     // null, so a missing piece of art never crashes the game.
     DisplayObject* find(std::string_view dottedPath) const;       // null when missing, no report
     DisplayObject& child(std::string_view dottedPath) const;      // reports when missing
@@ -55,7 +58,13 @@ protected:
     bool standIn_ = false;
 
 private:
+    struct KeptPaths;
     std::vector<DisplayObjectPtr> children_;
+    std::uint64_t listVersion_ = 0; // moves on with every change of the child list
+    mutable std::unique_ptr<KeptPaths> keptPaths_;
+    // The path as kept, when it still holds.
+    DisplayObject* kept(std::string_view dottedPath) const;
+    void keep(std::string_view dottedPath) const;
     // Walks a dotted path; on a missing step, `failedAt` and `missing` say where and what.
     DisplayObject* walk(std::string_view dottedPath, const DisplayObject** failedAt,
                         std::string_view* missing) const;

@@ -24,6 +24,7 @@ std::shared_ptr<Stage>& slot() {
 Stage::Stage() : impl_(std::make_unique<Impl>(*this)) {
     isStage_ = true;
     name = "stage";
+    markDisplayChanged(); // a new stage, which may stand where an old one was
 }
 
 Stage::~Stage() = default;

@@ -12,12 +12,13 @@ public:
     TextField() = default;
     explicit TextField(const TextFieldDef& def);
 
-    std::string text;
-    double boxWidth = 100, boxHeight = 24;
-    double size = 16;
-    Color textColor{0, 0, 0, 255};
-    std::string align = "left";
-    bool bold = false;
+    // What shows in the drawing marks a display change when it changes.
+    Drawn<std::string> text;
+    Drawn<double> boxWidth = 100, boxHeight = 24;
+    Drawn<double> size = 16;
+    Drawn<Color> textColor = Color{0, 0, 0, 255};
+    Drawn<std::string> align = std::string("left");
+    Drawn<bool> bold = false;
     bool selectable = false;
 
     Rect ownBounds() const override { return {0, 0, boxWidth, boxHeight}; }

@@ -103,11 +103,22 @@ bool Timeline::removeLeaving(MovieClip& clip, std::uint64_t stamp) {
     return true;
 }
 
+namespace {
+
+// A look whose drawing follows the frame shown: PNG frames, a caption with the frame or label in it.
+bool showsFrame(const Look* look) {
+    return look && (!look->pngFrames.empty() || look->caption.find('{') != std::string::npos);
+}
+
+} // namespace
+
 void Timeline::moveTo(MovieClip& clip, int frame) {
     if (frame == clip.clipState().currentFrame) return;
     auto keep = clip.weak_from_this().lock();
     const int from = clip.clipState().currentFrame;
+    const Look* lookBefore = clip.look();
     clip.clipState().currentFrame = frame;
+    if (const Look* look = clip.look(); look != lookBefore || showsFrame(look)) markDisplayChanged();
     const std::uint64_t stamp = ++clip.clipState().arrivals;
     if (const Symbol* symbol = clip.clipState().symbol) {
         if (!removeLeaving(clip, stamp)) return;

@@ -122,7 +122,7 @@ void Tween::resume() {
 }
 
 double Tween::position() const {
-    return object ? object.get()->*property : 0;
+    return object ? (object.get()->*property).get() : 0;
 }
 
 void Tween::step() {

@@ -32,7 +32,7 @@ double ease(Easing easing, double t); // t in [0, 1]; 0 gives 0 and 1 gives 1
 // While it plays the runtime holds it, and it holds its object.
 class Tween : public EventDispatcher {
 public:
-    using Property = double DisplayObject::*;
+    using Property = Drawn<double> DisplayObject::*;
 
     // Starts at once, as the platform's tweens do.
     static std::shared_ptr<Tween> create(std::shared_ptr<DisplayObject> object, Property property,

@@ -120,8 +120,8 @@ void Cradlewee1Level::handBack(const std::string& copy, double x, double y) {
 
 void Cradlewee1Level::glow(const std::string& path, bool on) {
     auto& object = child(path);
-    object.filters.clear();
-    if (on) object.filters.push_back(rt::GlowFilter{{255, 255, 0, 255}, 1, 7, 10, 3});
+    object.filters = on ? std::vector<rt::GlowFilter>{rt::GlowFilter{{255, 255, 0, 255}, 1, 7, 10, 3}}
+                        : std::vector<rt::GlowFilter>{};
 }
 
 void Cradlewee1Level::roomShown(bool inRoom) {

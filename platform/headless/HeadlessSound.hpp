@@ -1,12 +1,16 @@
 #pragma once
-// Sound system of headless runs: plays nothing, records every play, and keeps channels that run on the
-// virtual clock, with the same channel limit as the mixer.
+// Sound system of headless runs: plays nothing, records the plays, and keeps channels that run on the
+// virtual clock, with the same channel limit as the mixer. A run of any length keeps a bounded record:
+// the latest plays in full, and how often each sound was played.
 
 #include "platform/headless/HeadlessChannel.hpp"
 #include "runtime/services/Sound.hpp"
 
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -14,6 +18,8 @@ namespace rt {
 class HeadlessSound : public SoundSystem {
   public:
     static constexpr int CHANNELS = 32;
+    // How many of the latest plays are kept in full; older ones are only counted.
+    static constexpr std::size_t KEPT_PLAYS = 1024;
 
     struct Play {
         std::string sound;
@@ -28,7 +34,11 @@ class HeadlessSound : public SoundSystem {
                                        const SoundTransform& transform) override;
     void stopAll() override;
 
-    const std::vector<Play>& plays() const { return plays_; }
+    // The latest plays (at most KEPT_PLAYS), oldest first.
+    const std::deque<Play>& plays() const { return plays_; }
+    // Every play since the start or the last clear, and those of one sound.
+    std::size_t playCount() const { return playCount_; }
+    std::size_t playCount(const std::string& sound) const;
     int stopAllCount() const { return stopAllCount_; }
     // Channels still sounding now.
     int activeChannels();
@@ -37,7 +47,9 @@ class HeadlessSound : public SoundSystem {
   private:
     void prune();
 
-    std::vector<Play> plays_;
+    std::deque<Play> plays_;
+    std::size_t playCount_ = 0;
+    std::unordered_map<std::string, std::size_t> playsBySound_; // as many entries as sounds were played
     std::vector<std::shared_ptr<HeadlessChannel>> active_;
     int stopAllCount_ = 0;
 };

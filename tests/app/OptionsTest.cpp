@@ -20,6 +20,8 @@ TEST(Options, ReadsValuesAndDefaults) {
     EXPECT_TRUE(app::parseOptions({"--script", "s"}).options.runsHeadless());
     EXPECT_TRUE(app::parseOptions({"--monkey", "5"}).options.runsHeadless());
     EXPECT_EQ(app::parseOptions({"--monkey", "5", "--autoplay", "all"}).error, "") << "the deep monkey";
+    EXPECT_EQ(p.options.repeat, 0);
+    EXPECT_EQ(app::parseOptions({"--repeat", "6", "--autoplay"}).options.repeat, 6);
 }
 
 TEST(Options, RejectsWhatCannotRun) {
@@ -36,6 +38,8 @@ TEST(Options, RejectsWhatCannotRun) {
         {{"--frames", "18446744073709551615"}, "--frames: at most 1000000000 frames"},
         {{"--frames", "18446744073709551616"}, "--frames: bad value \"18446744073709551616\""},
         {{"--seed", std::string("1\0\xff", 3)}, "--seed: bad value \"1\\x00\\xff\""},
+        {{"--repeat", "3"}, "--repeat needs --autoplay"},
+        {{"--autoplay", "--repeat", "0"}, "--repeat: from 1 to 1000 passes"},
         {{std::string("--\x1b[2J")}, "unknown option \"--\\x1b[2J\""},
     };
     for (const auto& [args, error] : cases)

@@ -97,10 +97,10 @@ TEST_F(Frame, ReplayRebuildsTheLevelAndEveryEndAddsItsStars) {
 TEST_F(Frame, EffectCuesAreSilentOnceTheLevelHasEnded) {
     startLevel(1);
     level1ToPopup();
-    const auto plays = recorders.sound->plays().size();
+    const auto plays = recorders.sound->playCount();
     kit().playEffects("laugh");
     kit().playEffects("call");
-    EXPECT_EQ(recorders.sound->plays().size(), plays);
+    EXPECT_EQ(recorders.sound->playCount(), plays);
 }
 
 } // namespace

@@ -124,6 +124,28 @@ TEST_F(HeadlessSoundTest, RunningLoopNeverReadsItsStartAgain) {
     }
 }
 
+// A long run keeps the latest plays in full and only counts the older ones, per sound too.
+TEST_F(HeadlessSoundTest, KeepsTheLatestPlaysAndCountsEveryOne) {
+    const std::size_t extra = 5;
+    for (std::size_t i = 0; i < rt::HeadlessSound::KEPT_PLAYS + extra; ++i)
+        audio.play(sound(i % 2 ? "odd" : "even", 1), static_cast<double>(i), 0, {});
+    audio.play(sound("last", 1), 0, 0, {});
+    const std::size_t total = rt::HeadlessSound::KEPT_PLAYS + extra + 1;
+
+    ASSERT_EQ(audio.plays().size(), rt::HeadlessSound::KEPT_PLAYS);
+    EXPECT_EQ(audio.plays().front().startMs, double(extra + 1)) << "the oldest plays went first";
+    EXPECT_EQ(audio.plays().back().sound, "last");
+    EXPECT_EQ(audio.playCount(), total);
+    EXPECT_EQ(audio.playCount("even") + audio.playCount("odd"), total - 1);
+    EXPECT_EQ(audio.playCount("even"), (total - 1 + 1) / 2);
+    EXPECT_EQ(audio.playCount("never"), 0u);
+
+    audio.clear();
+    EXPECT_TRUE(audio.plays().empty());
+    EXPECT_EQ(audio.playCount(), 0u);
+    EXPECT_EQ(audio.playCount("last"), 0u);
+}
+
 TEST_F(HeadlessSoundTest, InstallHandsBackTheInstalledRecorders) {
     auto h = rt::installHeadlessServices();
     auto& s = rt::services();

@@ -380,7 +380,7 @@ TEST_F(RenderTest, GlowHaloSurroundsTheDrawing) {
     auto glowing = clip("square", 300, 100);
     GlowFilter glow;
     glow.color = {0, 200, 0, 255};
-    glowing->filters.push_back(glow);
+    glowing->filters = {glow};
     render();
     EXPECT_TRUE(isWhite(at(123, 100)));
     const Rgb halo = at(321, 100);
@@ -607,7 +607,8 @@ TEST_F(RenderTest, SteadyFrameOnlyBlitsCachedRasters) {
 }
 
 // The kept frame repainted only where the drawing changed equals a full repaint after every change,
-// glows, clips, mirrored and scaled clips and bitmaps included; an unchanged frame paints nothing.
+// glows, clips, mirrored and scaled clips and bitmaps included; an unchanged frame paints nothing (a
+// change the display did not mark would show here as a frame that stayed as it was).
 TEST_F(RenderTest, RepaintingWhatChangedGivesTheFullRepaint) {
     auto glowing = clip("captioned", 200, 200);
     glowing->filters = {GlowFilter{}};
@@ -633,11 +634,13 @@ TEST_F(RenderTest, RepaintingWhatChangedGivesTheFullRepaint) {
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"glow moves", [&] { glowing->x += 13; }},
         {"glow's clip changes frame", [&] { glowing->gotoAndStop(2); }},
-        {"glow fades", [&] { glowing->filters[0].alpha = 0.4; }},
+        {"glow fades", [&] { glowing->filters = {GlowFilter{glowing->filters[0].color, 0.4}}; }},
         {"clip moves over the glow", [&] { clipped->x = 230, clipped->y = 210; }},
         {"scroll rect widens", [&] { clipped->scrollRect = Rect{-20, -20, 40, 40}; }},
         {"flag mirrored and scaled", [&] { turned->scaleX = -1.37, turned->scaleY = 0.8; }},
         {"flag rotated", [&] { turned->rotation = 33; }},
+        {"flag half faded", [&] { turned->alpha = 0.5; }},
+        {"flag hidden", [&] { turned->visible = false; }},
         {"bitmap pixels change in place", [&] { data->pixels()[55] = 0xffff0000; }},
         {"text changes", [&] { score->text = "score 20"; }},
         {"glow removed", [&] { Stage::current().removeChild(glowing.get()); }},
@@ -670,7 +673,7 @@ TEST_F(RenderTest, GlowIsComposedAgainOnlyWhenItsDrawingChanges) {
         {"a square moves over the glow", [&] { square->x += 7; }, 0},
         {"and again", [&] { square->y += 30; }, 0},
         {"the glowing clip moves", [&] { glowing->x += 3; }, 1},
-        {"its glow fades", [&] { glowing->filters[0].alpha = 0.5; }, 1},
+        {"its glow fades", [&] { glowing->filters = {GlowFilter{glowing->filters[0].color, 0.5}}; }, 1},
         {"the square moves away", [&] { square->x = 600; }, 0},
     };
     for (const Step& step : steps) {

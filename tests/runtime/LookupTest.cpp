@@ -1,5 +1,5 @@
 // Strict lookups: a missing name is reported with the clip's path and the name, and a detached stand-in
-// comes back instead of null. Paths are looked up afresh each time.
+// comes back instead of null. A path always resolves to what the lists on its way hold now.
 
 #include "RuntimeFixture.hpp"
 
@@ -83,6 +83,58 @@ TEST_F(Lookup, PathsAreLookedUpAfresh) {
     level->addChild(other);
     EXPECT_NE(&level->mc("crib.rufo"), first);
     EXPECT_EQ(&level->mc("crib.rufo"), other->find("rufo"));
+}
+
+// A path found once is kept; each change on its way makes the next lookup see the change. The rows
+// change one level in turn, each after the path has been found again.
+TEST_F(Lookup, AKeptPathFollowsEveryChangeOnItsWay) {
+    auto named = [](DisplayObjectPtr o, const char* name) {
+        o->name = name;
+        return o;
+    };
+    auto holder = [&] { return static_cast<DisplayObjectContainer*>(level->find("crib")); };
+    struct Row {
+        const char* change;
+        std::function<DisplayObject*()> apply; // makes the change, gives what "crib.rufo" is now
+    } rows[] = {
+        {"a holder of the same name put below",
+         [&] {
+             auto twin = named(createClip<MovieClip>("Crib", library), "crib");
+             level->addChildAt(twin, 0);
+             return static_cast<MovieClip&>(*twin).find("rufo");
+         }},
+        {"the inner list given a new object of the name",
+         [&] {
+             holder()->removeChild(holder()->find("rufo"));
+             return holder()->addChild(named(std::make_shared<Sprite>(), "rufo"));
+         }},
+        {"the object found renamed",
+         [&]() -> DisplayObject* {
+             holder()->find("rufo")->name = "other";
+             return nullptr;
+         }},
+        {"its old name given back",
+         [&] {
+             DisplayObject* back = holder()->find("other");
+             back->name = "rufo";
+             return back;
+         }},
+        {"the first holder sent to the top",
+         [&] {
+             DisplayObject* first = level->getChildAt(0);
+             level->addChild(first->shared());
+             return holder()->find("rufo");
+         }},
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.change);
+        level->find("crib.rufo"); // kept where it is found
+        DisplayObject* now = row.apply();
+        EXPECT_EQ(level->find("crib.rufo"), now);
+        if (now) {
+            EXPECT_EQ(&level->child("crib.rufo"), now);
+        }
+    }
 }
 
 TEST_F(Lookup, ContainerMistakesAreReported) {

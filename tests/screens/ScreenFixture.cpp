@@ -94,10 +94,7 @@ std::shared_ptr<rt::MovieClip> ScreenFixture::make(const std::string& name) cons
 }
 
 int ScreenFixture::plays(const std::string& sound) const {
-    int n = 0;
-    for (const auto& p : recorders.sound->plays())
-        if (p.sound == sound) ++n;
-    return n;
+    return static_cast<int>(recorders.sound->playCount(sound));
 }
 
 void ScreenFixture::ticks(int n) {

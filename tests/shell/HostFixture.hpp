@@ -83,7 +83,7 @@ protected:
     // A text field of the shown episode (the test modules show their call record in them).
     std::string episodeText(const std::string& field) {
         auto* episode = host->loadedObject ? host->loadedObject->asContainer() : nullptr;
-        return episode ? episode->tf(field).text : "";
+        return episode ? episode->tf(field).text.get() : "";
     }
 
     rt::HeadlessServices recorders;

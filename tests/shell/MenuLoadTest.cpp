@@ -90,8 +90,8 @@ TEST_F(MenuLoad, ModuleIsReadOnceAcrossVisits) {
     tap("btn_back");
     EXPECT_FALSE(host->loadedObject);
     EXPECT_FALSE(host->isLoaded);
-    EXPECT_EQ(first->asContainer()->tf("callLog").text.substr(
-                  first->asContainer()->tf("callLog").text.rfind("Main")),
+    const std::string& calls = first->asContainer()->tf("callLog").text;
+    EXPECT_EQ(calls.substr(calls.rfind("Main")),
               "Main,clearGraphics,resetAll");
     // The menu comes back on top, the back button just below it.
     EXPECT_EQ(host->getChildAt(host->numChildren() - 1)->name, "btn_Games");

@@ -40,8 +40,7 @@ class SoundControllerTest : public SoundFixture {
     const cw::CustomSound& effect(int id) const { return *controller->sounds[id]; }
     double audible(const cw::CustomSound& s) const { return s._channel->soundTransform().volume; }
     std::size_t playsOf(const std::string& sound) const {
-        return static_cast<std::size_t>(
-            std::count_if(plays().begin(), plays().end(), [&](const auto& p) { return p.sound == sound; }));
+        return headless.sound->playCount(sound);
     }
 
     std::unique_ptr<SoundController> controller;

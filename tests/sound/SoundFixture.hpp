@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ class SoundFixture : public ::testing::Test {
         for (int i = 0; i < frames; ++i)
             rt::Clock::shared().beginTick();
     }
-    const std::vector<rt::HeadlessSound::Play>& plays() const { return headless.sound->plays(); }
+    const std::deque<rt::HeadlessSound::Play>& plays() const { return headless.sound->plays(); }
     // Takes every free channel of the mixer with long loops of its own.
     std::vector<std::shared_ptr<rt::SoundChannel>> occupyAllChannels() {
         std::vector<std::shared_ptr<rt::SoundChannel>> held;
