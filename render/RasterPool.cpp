@@ -1,5 +1,7 @@
 #include "render/RasterPool.hpp"
 
+#include "render/HeapUse.hpp"
+
 #include <algorithm>
 
 namespace rt {
@@ -41,6 +43,7 @@ void RasterPool::run(std::vector<std::function<void()>>& jobs) {
         return;
     }
     std::unique_lock<std::mutex> lock(mutex_);
+    if (threads_.size() < helpers_) shareOneArena();
     while (threads_.size() < helpers_)
         threads_.emplace_back([this] { help(); });
     batch_ = &jobs;

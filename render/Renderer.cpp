@@ -1,5 +1,6 @@
 #include "render/Renderer.hpp"
 
+#include "render/HeapUse.hpp"
 #include "render/LookPainter.hpp"
 #include "render/Paths.hpp"
 #include "render/TextPainter.hpp"
@@ -22,6 +23,7 @@ constexpr double kInvisibleAlpha = 1.0 / 512; // below one step of 8-bit alpha
 constexpr double kCaptionGap = 2;             // between a box's bottom and its caption
 constexpr double kCaptionRoom = 32;           // how far a caption may hang below its box
 constexpr double kEpsilon = 1e-9;
+constexpr std::size_t kScreenRasters = 8; // made at once by a prepare: a new screen
 
 // Rendering only reads; the runtime's type queries are non-const.
 const MovieClip* clipOf(const DisplayObject& o) {
@@ -117,8 +119,12 @@ void Renderer::prepare(const DisplayObject& root) {
     const Matrix base = root.localMatrix();
     baseBucket_ = scaleBucket(matrixScale(base));
     const FrameStats painted = stats_;
-    if (findMissing(root, base)) makeMissing();
+    const std::size_t made = findMissing(root, base) ? missing_.size() : 0;
+    if (made) makeMissing();
     stats_ = painted;
+    // A new screen: what the last one's rasters and the workers' drawing freed goes back to the system.
+    if (made >= kScreenRasters) giveBackFreePages();
+
 }
 
 bool Renderer::findMissing(const DisplayObject& root, const Matrix& base) {
