@@ -22,6 +22,7 @@ struct StagePicture::Impl {
     cairo_region_t* changed = cairo_region_create(); // since takeChangedAreas
     bool tracking = false;                           // only once someone takes them
     bool preparing = false;                          // prepareLooks is on
+    bool sawFirstLibrary = false;                    // one has been registered since
     ~Impl() { cairo_region_destroy(changed); }
 };
 
@@ -37,6 +38,9 @@ StagePicture::~StagePicture() {
 void StagePicture::prepareLooks() {
     rt::ClassSpace::shared().setLibraryListener(
         [this](const rt::LibraryPtr& library) {
+            // The first is the host's: its splash and menu, which every visit to an episode returns to.
+            if (!impl_->sawFirstLibrary) impl_->renderer.keepLooksLongest(library);
+            impl_->sawFirstLibrary = true;
             impl_->renderer.prepareLooks(library);
         });
     impl_->preparing = true;

@@ -164,6 +164,8 @@ public:
     // Rasters made so far (cache misses), over every kind.
     std::uint64_t made() const { return looks_.misses() + texts_.misses() + images_.misses(); }
     const CacheLimits& limits() const { return limits_; }
+    // The looks of `library` go last when the budget is outgrown, after every other entry.
+    void keepLongest(const LibraryPtr& library) { keptLongest_ = library; }
     void clear() {
         looks_.clear();
         texts_.clear();
@@ -175,7 +177,7 @@ private:
         r.owner = owner;
         return r;
     }
-    static bool sameOwner(const std::weak_ptr<const void>& a, const LibraryPtr& b) {
+    template <class B> static bool sameOwner(const std::weak_ptr<const void>& a, const B& b) {
         return !a.owner_before(b) && !b.owner_before(a);
     }
     // Past the budget, drops the least recently used entries of every kind (never `keep`, just made)
@@ -183,6 +185,7 @@ private:
     void trim(const void* keep);
 
     CacheLimits limits_;
+    std::weak_ptr<const void> keptLongest_;
     std::uint64_t now_ = 0;
     LruMap<LookKey, Raster, LookKeyHash> looks_;
     LruMap<TextKey, Raster, TextKeyHash, TextKeyEq> texts_;

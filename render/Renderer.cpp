@@ -389,11 +389,19 @@ void Renderer::paintKeptGlow(cairo_t* cr, const DrawOps& ops, std::size_t begin,
     cairo_paint(cr);
 }
 
+// A glow pulse shows a handful of strengths over and over, with still frames between its pulses: each
+// strength's halo is kept from one pulse to the next rather than composed again.
 void Renderer::dropUnusedHalos() {
-    constexpr std::uint64_t kKeptPaints = 25; // a halo not shown for this many paints goes
-    constexpr std::size_t kMaxHalos = 32;
+    constexpr std::uint64_t kKeptPaints = 100; // a halo not shown for this many paints goes
+    constexpr std::size_t kMaxHalos = 32, kMaxHaloBytes = std::size_t(4) << 20;
     std::erase_if(halos_, [this](const Halo& h) { return h.used + kKeptPaints < paints_; });
-    while (halos_.size() > kMaxHalos)
+    const auto bytes = [this] {
+        std::size_t sum = 0;
+        for (const Halo& h : halos_)
+            sum += h.surface.bytes();
+        return sum;
+    };
+    while (halos_.size() > kMaxHalos || (halos_.size() > 1 && bytes() > kMaxHaloBytes))
         halos_.erase(std::min_element(halos_.begin(), halos_.end(),
                                       [](const Halo& a, const Halo& b) { return a.used < b.used; }));
 }

@@ -44,6 +44,9 @@ public:
     void repaintAll() { fullNext_ = true; }
     // Prepares the library's emoji and fixed captions on a worker thread, ready for their first frame.
     void prepareLooks(const LibraryPtr& library);
+    // The library's looks are the last rasters to go when the cache is full (a screen shown again and
+    // again, such as a menu every visit returns to: it comes back from the cache).
+    void keepLooksLongest(const LibraryPtr& library) { cache_.keepLongest(library); }
     // Makes every raster `root` would need if it were drawn now, side by side on worker threads, so that
     // a screen built outside a frame (a module's first screen, say) shows from the cache. Paints nothing.
     void prepare(const DisplayObject& root);

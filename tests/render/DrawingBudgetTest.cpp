@@ -93,6 +93,21 @@ TEST(DrawingBudgetTest, RasterKindsShareOneBudgetAndTheLeastRecentlyUsedGoesFirs
     }
 }
 
+// The looks of the library kept longest (the host's menu) outlast newer rasters of any other library.
+TEST(DrawingBudgetTest, TheLibraryKeptLongestGoesLast) {
+    RasterCache cache(CacheLimits{100, 400 * 4 + 399});
+    auto host = std::make_shared<const Library>(), episode = std::make_shared<const Library>();
+    cache.keepLongest(host);
+    const Look menu[2]{}, level[3]{};
+    const auto raster = [] { return tenByTen(); };
+    for (const Look& look : menu)
+        cache.nextFrame(), cache.look(&look, host, 0, 0, raster);
+    for (const Look& look : level) // the fifth overflows the budget
+        cache.nextFrame(), cache.look(&look, episode, 0, 0, raster);
+    EXPECT_TRUE(cache.hasLook(&menu[0], host, 0, 0) && cache.hasLook(&menu[1], host, 0, 0));
+    EXPECT_FALSE(cache.hasLook(&level[0], episode, 0, 0));
+}
+
 // Emoji pictures stay within their share however many emoji are shown; a picture that had to go is drawn
 // again, with the same pixels, when a look needs it.
 TEST(DrawingBudgetTest, EmojiPicturesStayWithinTheirShare) {

@@ -643,6 +643,33 @@ TEST_F(RenderTest, GlowIsComposedAgainOnlyWhenItsDrawingChanges) {
     }
 }
 
+// A glow pulse swells and fades through a few strengths, then rests while the rest of the screen moves:
+// the next pulse lays the halos kept from the last one instead of composing them again.
+TEST_F(RenderTest, AGlowPulsesHalosAreKeptFromOnePulseToTheNext) {
+    auto glowing = clip("face", 200, 200);
+    auto other = clip("blueSquare", 600, 300); // moves every frame, so every frame is painted
+    const auto pulse = [&] {
+        int halos = 0;
+        for (double size : {0.8, 1.6, 2.4, 2.4, 1.6, 0.8, 0.0}) {
+            glowing->filters = {GlowFilter{{0, 255, 255, 255}, 1, size + 7, size + 7, size}};
+            other->x = 600 + (other->x == 600);
+            render();
+            halos += renderer_.lastFrame().halos;
+        }
+        for (int still = 0; still < 40; ++still) {
+            other->x = 600 + (other->x == 600);
+            render();
+            halos += renderer_.lastFrame().halos;
+        }
+        return halos;
+    };
+    EXPECT_EQ(pulse(), 4) << "one halo a strength";
+    EXPECT_EQ(pulse(), 0);
+    Renderer fresh;
+    fresh.render(Stage::current());
+    EXPECT_EQ(pixels(renderer_), pixels(fresh));
+}
+
 // Inside a clip of whole pixels a glow is kept as well; inside one that cuts pixels it is composed each
 // time it is repainted. Either way every frame shows what drawing it from nothing shows.
 TEST_F(RenderTest, GlowInsideAClipIsKeptWhereTheClipCutsWholePixels) {
