@@ -92,7 +92,8 @@ void showLayoutOneOff(cairo_t* cr, PangoLayout* layout) {
         int x = logical.x;
         for (GSList* r = pango_layout_iter_get_line_readonly(iter)->runs; r; r = r->next) {
             const auto& run = *static_cast<PangoGlyphItem*>(r->data);
-            showRun(cr, run, ox + double(x) / PANGO_SCALE, oy + double(baseline - run.y_offset) / PANGO_SCALE);
+            showRun(cr, run, ox + double(x) / PANGO_SCALE,
+                    oy + double(baseline - run.y_offset) / PANGO_SCALE);
             x += pango_glyph_string_get_width(run.glyphs);
         }
     } while (pango_layout_iter_next_line(iter));

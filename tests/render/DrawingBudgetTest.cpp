@@ -38,7 +38,8 @@ bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
     const int stride = cairo_image_surface_get_stride(a), h = cairo_image_surface_get_height(a);
     return cairo_image_surface_get_width(a) == cairo_image_surface_get_width(b) &&
            h == cairo_image_surface_get_height(b) && stride == cairo_image_surface_get_stride(b) &&
-           std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b), std::size_t(stride) * h) == 0;
+           std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b),
+                       std::size_t(stride) * h) == 0;
 }
 
 std::size_t heapInUse() {
@@ -87,7 +88,8 @@ TEST(DrawingBudgetTest, RasterKindsShareOneBudgetAndTheLeastRecentlyUsedGoesFirs
         for (Kind kind : {Kind::Look, Kind::Text, Kind::Image})
             for (int i = 0; i < 3; ++i) {
                 if (kind == oldest && i == 0) continue;
-                EXPECT_TRUE(kept(kind, i)) << "oldest kind " << int(oldest) << ": kind " << int(kind) << " entry " << i;
+                EXPECT_TRUE(kept(kind, i))
+                    << "oldest kind " << int(oldest) << ": kind " << int(kind) << " entry " << i;
             }
         EXPECT_FALSE(kept(oldest, 0)) << "oldest kind " << int(oldest); // last: asking again may make it
     }
@@ -122,8 +124,10 @@ TEST(DrawingBudgetTest, EmojiPicturesStayWithinTheirShare) {
         LookPainter::paint(look, 0.25);
         most = std::max(most, LookPainter::emojiBytes());
     }
-    EXPECT_LE(most, LookPainter::kEmojiBytes + (std::size_t(200) << 10)) << "the share, and the one just made";
-    EXPECT_GT(most, LookPainter::kEmojiBytes / 2) << "the emoji drawn fill the share (else this shows nothing)";
+    EXPECT_LE(most, LookPainter::kEmojiBytes + (std::size_t(200) << 10))
+        << "the share, and the one just made";
+    EXPECT_GT(most, LookPainter::kEmojiBytes / 2)
+        << "the emoji drawn fill the share (else this shows nothing)";
     const Raster after = LookPainter::paint(first, 1);
     EXPECT_TRUE(samePixels(before.surface.get(), after.surface.get()));
 }
@@ -133,8 +137,13 @@ TEST(DrawingBudgetTest, EmojiPicturesStayWithinTheirShare) {
 TEST(DrawingBudgetTest, OneOffGlyphsShowWhatPangoShowsAndAreNotKept) {
     const std::string family = utf8(0x1F468) + "\u200D" + utf8(0x1F469) + "\u200D" + utf8(0x1F467);
     const std::string flag = utf8(0x1F1EB) + utf8(0x1F1F7);
-    const std::string cases[] = {utf8(0x1F37C), family, flag, utf8(0x1F476) + utf8(0x1F3FD),
-                                 utf8(0x1F9F8) + utf8(0x1F388), "ab" + utf8(0x1F986), utf8(0x1F322)};
+    const std::string cases[] = {utf8(0x1F37C),
+                                 family,
+                                 flag,
+                                 utf8(0x1F476) + utf8(0x1F3FD),
+                                 utf8(0x1F9F8) + utf8(0x1F388),
+                                 "ab" + utf8(0x1F986),
+                                 utf8(0x1F322)};
     PangoFontMap* fonts = pango_cairo_font_map_new();
     const auto draw = [&](const std::string& text, bool oneOff) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 160);
