@@ -119,7 +119,9 @@ void Renderer::prepare(const DisplayObject& root) {
     const Matrix base = root.localMatrix();
     baseBucket_ = scaleBucket(matrixScale(base));
     const FrameStats painted = stats_;
+    lookingAhead_ = true;
     const std::size_t made = findMissing(root, base) ? missing_.size() : 0;
+    lookingAhead_ = false;
     if (made) makeMissing();
     stats_ = painted;
     // A new screen: what the last one's rasters and the workers' drawing freed goes back to the system.
@@ -156,6 +158,21 @@ bool Renderer::lacksText(std::string_view text, const TextStyle& style) {
         if (!m.look && m.style == style && m.text == text) return true;
     missing_.push_back({nullptr, {}, 0, std::string(text), style, {}});
     return true;
+}
+
+// An animation whose frames have looks of their own shows the next one after the coming tick's advance:
+// made in the gap, it is not made inside that frame.
+void Renderer::noteNextLook(const MovieClip& clip, const Look& shown, int bucket) {
+    const Symbol* symbol = clip.symbol();
+    if (!symbol || symbol->frameLooks.empty() || !clip.isPlaying() || clip.totalFrames() < 2) return;
+    const int next = clip.currentFrame() >= clip.totalFrames() ? 1 : clip.currentFrame() + 1;
+    const Look* look = symbol->hasLook ? &symbol->look : nullptr;
+    for (const FrameLook& fl : symbol->frameLooks)
+        if (next >= fl.from && next <= fl.to) {
+            look = &fl.look;
+            break;
+        }
+    if (look && look != &shown && look->paint && look->pngFrames.empty()) lacksLook(clip, *look, bucket);
 }
 
 void Renderer::makeMissing() {
@@ -467,6 +484,7 @@ void Renderer::drawLook(const MovieClip& clip, const Matrix& m, double alpha) {
                         ? 0
                         : std::clamp(clip.currentFrame(), 1, static_cast<int>(look->pngFrames.size()));
     const int bucket = scaleBucket(matrixScale(m));
+    if (lookingAhead_) noteNextLook(clip, *look, bucket);
     if (!png && lacksLook(clip, *look, bucket)) {
         if (!look->caption.empty()) drawCaption(clip, *look, m, alpha);
         return;

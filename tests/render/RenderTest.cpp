@@ -547,6 +547,31 @@ TEST_F(RenderTest, PreparedStageShowsFromTheCacheWithTheSamePixels) {
     EXPECT_EQ(pixels(renderer_), pixels(fresh));
 }
 
+// A playing clip whose frames have looks of their own: preparing in the gap also makes the look the
+// coming tick moves it on to, so that frame only blits, and shows what drawing it from nothing shows.
+TEST_F(RenderTest, PreparingMakesThePlayingClipsNextLookAhead) {
+    auto lib = std::make_shared<Library>();
+    lib->module = "RenderTestAnimation";
+    Symbol blink = symbolWith("blink", shapeLook(ShapeKind::Rect, kRed, {-20, -20, 40, 40}), 3);
+    blink.autoPlay = true;
+    blink.frameLooks = {{2, 2, shapeLook(ShapeKind::Ellipse, kBlue, {-30, -20, 60, 40})},
+                        {3, 3, shapeLook(ShapeKind::RoundRect, kRed, {-10, -25, 20, 50})}};
+    lib->symbols[blink.name] = blink;
+    auto c = createClip<MovieClip>("blink", lib);
+    c->x = 300, c->y = 200;
+    Stage::current().addChild(c);
+    render();
+    for (int frame = 2; frame <= 4; ++frame) { // frames 2, 3, then 1 again
+        renderer_.prepare(Stage::current());
+        Stage::current().tick();
+        render();
+        EXPECT_EQ(renderer_.lastFrame().rasterised, 0) << "frame " << frame;
+        Renderer fresh;
+        fresh.render(Stage::current());
+        EXPECT_EQ(pixels(renderer_), pixels(fresh)) << "frame " << frame;
+    }
+}
+
 TEST_F(RenderTest, SteadyFrameOnlyBlitsCachedRasters) {
     auto a = clip("captioned", 200, 200);
     clip("framed", 400, 200);
