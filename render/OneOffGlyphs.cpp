@@ -1,7 +1,6 @@
 #include "render/OneOffGlyphs.hpp"
 
 #include <atomic>
-#include <string>
 #include <vector>
 
 namespace rt {
@@ -36,17 +35,25 @@ bool hasUnknownGlyph(PangoLayout* layout) {
     return false;
 }
 
-// A font like `shared` that is no one else's: its options carry a variation axis no font has, which
-// changes nothing drawn but makes it a font of its own.
+// A font like `shared` that is no one else's: its options differ in the subpixel order, which only
+// subpixel antialiasing reads (these fonts are drawn in grey or in colour), so it draws the same pixels
+// but is a font of its own. The other four orders take turns; one seen again within a release keeps
+// what it drew since that release, no more.
 cairo_scaled_font_t* oneOffFont(cairo_scaled_font_t* shared) {
-    static std::atomic<unsigned> serial{0};
+    static constexpr cairo_subpixel_order_t kOrders[] = {CAIRO_SUBPIXEL_ORDER_DEFAULT, CAIRO_SUBPIXEL_ORDER_RGB,
+                                                         CAIRO_SUBPIXEL_ORDER_BGR, CAIRO_SUBPIXEL_ORDER_VRGB,
+                                                         CAIRO_SUBPIXEL_ORDER_VBGR};
+    static std::atomic<unsigned> turn{0};
     cairo_matrix_t fontMatrix, ctm;
     cairo_scaled_font_get_font_matrix(shared, &fontMatrix);
     cairo_scaled_font_get_ctm(shared, &ctm);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_scaled_font_get_font_options(shared, options);
-    const std::string axis = "zzoo=" + std::to_string(serial.fetch_add(1) % 100000);
-    cairo_font_options_set_variations(options, axis.c_str());
+    const cairo_subpixel_order_t own = cairo_font_options_get_subpixel_order(options);
+    cairo_subpixel_order_t order = own;
+    while (order == own)
+        order = kOrders[turn.fetch_add(1) % 5];
+    cairo_font_options_set_subpixel_order(options, order);
     cairo_scaled_font_t* font =
         cairo_scaled_font_create(cairo_scaled_font_get_font_face(shared), &fontMatrix, &ctm, options);
     cairo_font_options_destroy(options);
