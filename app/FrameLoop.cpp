@@ -38,6 +38,7 @@ LoopEnd FrameLoop::run() {
             end.why = LoopEnd::Why::FrameLimit;
             return end;
         }
+        if (gapEnd_) gapEnd_();
         if (beforeTick_) beforeTick_();
         stage.tick();
         ++frames_;

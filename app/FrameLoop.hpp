@@ -1,6 +1,6 @@
 #pragma once
-// The frame cycle of the front ends: a gap (platform deliveries, then each source's events), a tick of
-// the stage, then the after-tick work (render, present, shots, pacing).
+// The frame cycle of the front ends: a gap (platform deliveries, then each source's events, then the
+// gap's end), a tick of the stage, then the after-tick work (render, present, shots, pacing).
 
 #include "app/GapSource.hpp"
 
@@ -25,6 +25,8 @@ public:
     // Runs at the start of every gap, before the sources: dialog answers, load completions.
     void addPlatformDelivery(std::function<void()> deliver) { deliveries_.push_back(std::move(deliver)); }
     void addSource(GapSource& source) { sources_.push_back(&source); }
+    // Runs at the end of every gap, after the sources, when a tick follows.
+    void setGapEnd(std::function<void()> gapEnd) { gapEnd_ = std::move(gapEnd); }
     void setBeforeTick(std::function<void()> beforeTick) { beforeTick_ = std::move(beforeTick); }
     void setAfterTick(std::function<void()> afterTick) { afterTick_ = std::move(afterTick); }
     // Asked when the app requests exit; returning true absorbs the request and the loop goes on.
@@ -39,7 +41,7 @@ private:
     std::optional<std::uint64_t> maxFrames_;
     std::vector<std::function<void()>> deliveries_;
     std::vector<GapSource*> sources_;
-    std::function<void()> beforeTick_, afterTick_;
+    std::function<void()> gapEnd_, beforeTick_, afterTick_;
     std::function<bool()> exitFilter_;
     std::uint64_t frames_ = 0;
 };

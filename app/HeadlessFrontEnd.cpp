@@ -145,7 +145,7 @@ int runHeadless(const Options& o) {
         d->deliverPending();
     });
     loop.addPlatformDelivery(shell::deliverModuleLoads);
-    loop.addPlatformDelivery([&picture] { picture.prepareNewScreens(); });
+    loop.setGapEnd([&picture] { picture.prepareScreen(); });
     // The deep monkey: its events land between the player's moves, about one gap in eight, and the run
     // ends with the player's.
     StormedPlay stormed(monkey.get(), player.get());

@@ -22,7 +22,7 @@ struct StagePicture::Impl {
     cairo_region_t* changed = cairo_region_create(); // since takeChangedAreas
     bool tracking = false;                           // only once someone takes them
     bool preparing = false;                          // prepareLooks is on
-    bool newLibrary = true; // registered since the stage was last prepared (the first call counts)
+    bool sawFirstLibrary = false;                    // one has been registered since
     ~Impl() { cairo_region_destroy(changed); }
 };
 
@@ -38,16 +38,16 @@ StagePicture::~StagePicture() {
 void StagePicture::prepareLooks() {
     rt::ClassSpace::shared().setLibraryListener(
         [this](const rt::LibraryPtr& library) {
+            // The first is the host's: its splash and menu, which every visit to an episode returns to.
+            if (!impl_->sawFirstLibrary) impl_->renderer.keepLooksLongest(library);
+            impl_->sawFirstLibrary = true;
             impl_->renderer.prepareLooks(library);
-            impl_->newLibrary = true;
         });
     impl_->preparing = true;
 }
 
-void StagePicture::prepareNewScreens() {
-    if (!impl_->preparing || !impl_->newLibrary) return;
-    impl_->newLibrary = false;
-    impl_->renderer.prepare(rt::Stage::current());
+void StagePicture::prepareScreen() {
+    if (impl_->preparing) impl_->renderer.prepare(rt::Stage::current());
 }
 
 bool StagePicture::draw() {

@@ -27,10 +27,11 @@ public:
     void checkAgainstFullRepaint(bool on);
     // Every library registered from now on has its looks prepared ahead of their first frame.
     void prepareLooks();
-    // With prepareLooks on: on the first call, and whenever a library was registered since the last,
-    // makes what the stage would show now (a module's first screen, built in the gap) ready to draw, so
-    // that its first frame only blits. The front ends call it at the end of the gap's deliveries.
-    void prepareNewScreens();
+    // With prepareLooks on: makes what the stage would show now ready to draw, so that a screen built in
+    // the gap (a module's first screen after its load, a level's after the tap that starts it) shows from
+    // the cache and its first frame only blits. The front ends call it at the end of every gap; where
+    // nothing is missing it costs one recording of the stage.
+    void prepareScreen();
     // The last drawing: 800 by 480 pixels, 0xAARRGGBB, rows top to bottom without padding.
     const std::uint32_t* pixels() const;
     // Saves the last drawing as a PNG, making missing folders; an error text, empty on success.

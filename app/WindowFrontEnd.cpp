@@ -105,7 +105,7 @@ int runWindow(const Options& o) {
     FrameLoop loop(o.frames);
     loop.addPlatformDelivery([d = sdl.dialog] { d->deliverPending(); });
     loop.addPlatformDelivery(shell::deliverModuleLoads);
-    loop.addPlatformDelivery([&picture] { picture.prepareNewScreens(); });
+    loop.setGapEnd([&picture] { picture.prepareScreen(); });
     loop.addSource(pump);
     if (player) loop.addSource(*player);
     Pacer pacer;

@@ -1,14 +1,18 @@
 #include "render/LookPainter.hpp"
 
+#include "render/OneOffGlyphs.hpp"
 #include "render/Paths.hpp"
 #include "render/TextPainter.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace rt {
 
@@ -17,7 +21,7 @@ namespace {
 constexpr double kEmojiFill = 0.92; // of the box, so neighbouring emoji do not touch
 constexpr int kMaxRasterSide = 4096;
 constexpr double kEmojiStrike = 109;        // pixels: the size the emoji font's glyph bitmaps are drawn at
-constexpr std::size_t kEmojiPictures = 512; // kept at once; past that the store starts again
+constexpr std::size_t kEmojiBytes = LookPainter::kEmojiBytes;
 
 // An emoji text drawn at the strike size: its ink spans the picture less one pixel on each side.
 struct EmojiPicture {
@@ -25,10 +29,20 @@ struct EmojiPicture {
     double inkWidth = 0, inkHeight = 0;
 };
 
+// Emoji pictures are drawn on one font map, one at a time: the emoji font file is then read through one
+// shaping face rather than one per drawing thread (each maps the whole file and reads glyph data from it).
+std::mutex emojiFontsMutex;
+PangoFontMap* emojiFonts() {
+    static PangoFontMap* fonts = pango_cairo_font_map_new();
+    return fonts;
+}
+
 EmojiPicture drawEmoji(const std::string& text) {
+    std::lock_guard<std::mutex> lock(emojiFontsMutex);
+    PangoFontMap* fonts = emojiFonts();
     Surface probe = Surface::image(1, 1);
     cairo_t* measure = cairo_create(probe.get());
-    PangoLayout* l = TextPainter::layout(measure, TextPainter::kEmojiFont, kEmojiStrike, false, text);
+    PangoLayout* l = TextPainter::layout(measure, TextPainter::kEmojiFont, kEmojiStrike, false, text, fonts);
     PangoRectangle ink, logical;
     pango_layout_get_extents(l, &ink, &logical);
     g_object_unref(l);
@@ -41,27 +55,76 @@ EmojiPicture drawEmoji(const std::string& text) {
     if (!p.surface) return p;
     cairo_t* cr = cairo_create(p.surface.get());
     cairo_translate(cr, 1 - double(ink.x) / PANGO_SCALE, 1 - double(ink.y) / PANGO_SCALE);
-    l = TextPainter::layout(cr, TextPainter::kEmojiFont, kEmojiStrike, false, text);
+    l = TextPainter::layout(cr, TextPainter::kEmojiFont, kEmojiStrike, false, text, fonts);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    pango_cairo_show_layout(cr, l);
+    showLayoutOneOff(cr, l);
     g_object_unref(l);
     cairo_destroy(cr);
     cairo_surface_flush(p.surface.get());
     return p;
 }
 
-// The emoji pictures made so far, shared by every thread that rasterises looks.
-std::shared_ptr<const EmojiPicture> emojiPicture(const std::string& text) {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::shared_ptr<const EmojiPicture>> pictures;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (auto it = pictures.find(text); it != pictures.end()) return it->second;
+// The emoji pictures made so far, shared by every thread that rasterises looks. They are the sources of
+// looks yet to be made at new scale steps, so recently used ones are kept: past kEmojiBytes the least
+// recently used go (a look already made keeps its raster; a picture asked for again is drawn again).
+class EmojiStore {
+public:
+    std::shared_ptr<const EmojiPicture> get(const std::string& text) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (auto it = pictures_.find(text); it != pictures_.end()) {
+                it->second.used = ++clock_;
+                return it->second.picture;
+            }
+        }
+        auto made = std::make_shared<const EmojiPicture>(drawEmoji(text)); // unlocked: others go on meanwhile
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto [it, added] = pictures_.try_emplace(text, Entry{made, 0});
+        it->second.used = ++clock_;
+        if (added) {
+            bytes_ += made->surface.bytes();
+            if (bytes_ > kEmojiBytes) trim(it->first);
+        }
+        return it->second.picture;
     }
-    auto made = std::make_shared<const EmojiPicture>(drawEmoji(text)); // unlocked: others go on meanwhile
-    std::lock_guard<std::mutex> lock(mutex);
-    if (pictures.size() >= kEmojiPictures) pictures.clear();
-    return pictures.emplace(text, std::move(made)).first->second;
+    std::size_t bytes() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return bytes_;
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<const EmojiPicture> picture;
+        std::uint64_t used = 0;
+    };
+    // Down to fifteen sixteenths of the share, oldest first, never `keep`.
+    void trim(const std::string& keep) {
+        std::vector<std::pair<std::uint64_t, const std::string*>> order;
+        order.reserve(pictures_.size());
+        for (const auto& [text, entry] : pictures_)
+            if (text != keep) order.push_back({entry.used, &text});
+        std::sort(order.begin(), order.end());
+        for (const auto& [used, text] : order) {
+            if (bytes_ <= kEmojiBytes * 15 / 16) break;
+            auto it = pictures_.find(*text);
+            bytes_ -= it->second.picture->surface.bytes();
+            pictures_.erase(it);
+        }
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::string, Entry> pictures_;
+    std::size_t bytes_ = 0;
+    std::uint64_t clock_ = 0;
+};
+
+EmojiStore& emojiStore() {
+    static EmojiStore store;
+    return store;
+}
+
+std::shared_ptr<const EmojiPicture> emojiPicture(const std::string& text) {
+    return emojiStore().get(text);
 }
 
 } // namespace
@@ -161,6 +224,10 @@ void LookPainter::fillAndStroke(cairo_t* cr, const Look& look) {
 
 void LookPainter::prepareEmoji(const std::string& text) {
     emojiPicture(text);
+}
+
+std::size_t LookPainter::emojiBytes() {
+    return emojiStore().bytes();
 }
 
 void LookPainter::emoji(cairo_t* cr, const Look& look) {

@@ -6,6 +6,7 @@
 #include "render/Raster.hpp"
 #include "runtime/library/Symbol.hpp"
 
+#include <cstddef>
 #include <string>
 
 namespace rt {
@@ -17,6 +18,9 @@ public:
     static Raster paint(const Look& look, double scale, cairo_surface_t* png = nullptr);
     // Draws and keeps the picture of an emoji text ahead of the looks that show it (any thread).
     static void prepareEmoji(const std::string& text);
+    // Bytes of the emoji pictures kept now (at most kEmojiBytes, past the one just made).
+    static std::size_t emojiBytes();
+    static constexpr std::size_t kEmojiBytes = std::size_t(12) << 20;
 
 private:
     static void shape(cairo_t* cr, const Look& look);

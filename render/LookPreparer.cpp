@@ -1,5 +1,6 @@
 #include "render/LookPreparer.hpp"
 
+#include "render/HeapUse.hpp"
 #include "render/LookPainter.hpp"
 #include "render/TextPainter.hpp"
 
@@ -48,7 +49,10 @@ void LookPreparer::add(const LibraryPtr& library) {
             jobs_.push_back(std::move(job));
         for (Job& job : captionJobs)
             jobs_.push_back(std::move(job));
-        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+        if (!worker_.joinable()) {
+            shareOneArena();
+            worker_ = std::thread([this] { work(); });
+        }
     }
     wake_.notify_one();
 }

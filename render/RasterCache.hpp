@@ -1,6 +1,7 @@
 #pragma once
-// Bounded caches of rasters: clip looks by (look, scale bucket, PNG frame), text by its content and style,
-// decoded PNG files by path. Least recently used entries go first when a cache outgrows its limits.
+// A bounded cache of rasters: clip looks by (look, scale bucket, PNG frame), text by its content and style,
+// decoded PNG files by path. The three kinds share one budget of entries and bytes; when it is outgrown,
+// the least recently used entries go first, whatever their kind.
 
 #include "render/Raster.hpp"
 #include "render/TextStyle.hpp"
@@ -16,28 +17,29 @@
 
 namespace rt {
 
+// What the cache may hold, over all its kinds together: looks, texts and PNG files share one budget.
 struct CacheLimits {
     std::size_t entries = 1024;
-    std::size_t bytes = std::size_t(64) << 20;
+    std::size_t bytes = std::size_t(24) << 20;
 };
 
-// One map with a use stamp per entry. Key lookups may use any type the hash and equality accept.
+// One map with a use stamp per entry. Key lookups may use any type the hash and equality accept. It keeps
+// no limits of its own: the cache that holds it trims all its maps against one budget.
 template <class Key, class Value, class Hash, class Eq = std::equal_to<>> class LruMap {
 public:
-    explicit LruMap(CacheLimits limits) : limits_(limits) {}
-
-    // The cached value for `key`, made by `make()` when absent.
-    template <class K, class Make> Value& get(const K& key, std::uint64_t now, Make&& make) {
+    // The cached value for `key`, made by `make()` when absent; `made` tells which.
+    template <class K, class Make> Value& get(const K& key, std::uint64_t now, Make&& make, bool& made) {
         auto it = map_.find(key);
         if (it != map_.end()) {
             ++hits_;
             it->second.used = now;
+            made = false;
             return it->second.value;
         }
         ++misses_;
         it = map_.emplace(Key(key), Slot{make(), now}).first;
         bytes_ += it->second.value.bytes();
-        if (map_.size() > limits_.entries || bytes_ > limits_.bytes) trim(it);
+        made = true;
         return it->second.value;
     }
     // The cached value for `key`, or null; a find is not counted as a hit or a miss.
@@ -47,12 +49,16 @@ public:
         it->second.used = now;
         return &it->second.value;
     }
-    // Replaces a stale value in place.
     template <class K> void erase(const K& key) {
         auto it = map_.find(key);
         if (it == map_.end()) return;
         bytes_ -= it->second.value.bytes();
         map_.erase(it);
+    }
+    // Calls `visit(used, bytes, key, value)` for every entry.
+    template <class Visit> void each(Visit&& visit) const {
+        for (const auto& [key, slot] : map_)
+            visit(slot.used, slot.value.bytes(), key, slot.value);
     }
 
     std::size_t size() const { return map_.size(); }
@@ -69,27 +75,8 @@ private:
         Value value;
         std::uint64_t used;
     };
-    using Map = std::unordered_map<Key, Slot, Hash, Eq>;
 
-    // Drops the least recently used entries (never `keep`, just made) down to three quarters of the limits,
-    // so trimming happens once per many insertions.
-    void trim(typename Map::iterator keep) {
-        std::vector<typename Map::iterator> order;
-        order.reserve(map_.size());
-        for (auto it = map_.begin(); it != map_.end(); ++it)
-            if (it != keep) order.push_back(it);
-        std::sort(order.begin(), order.end(),
-                  [](const auto& l, const auto& r) { return l->second.used < r->second.used; });
-        const std::size_t entryGoal = limits_.entries * 3 / 4, byteGoal = limits_.bytes * 3 / 4;
-        for (auto it : order) {
-            if (map_.size() <= entryGoal && bytes_ <= byteGoal) break;
-            bytes_ -= it->second.value.bytes();
-            map_.erase(it);
-        }
-    }
-
-    CacheLimits limits_;
-    Map map_;
+    std::unordered_map<Key, Slot, Hash, Eq> map_;
     std::size_t bytes_ = 0;
     std::uint64_t hits_ = 0, misses_ = 0;
 };
@@ -135,7 +122,7 @@ struct StringHash {
 
 class RasterCache {
 public:
-    explicit RasterCache(CacheLimits limits = {}) : looks_(limits), texts_(limits), images_(limits) {}
+    explicit RasterCache(CacheLimits limits = {}) : limits_(limits) {}
 
     // Advances the use clock: one step per rendered frame.
     void nextFrame() { ++now_; }
@@ -144,10 +131,14 @@ public:
     template <class Make>
     const Raster& look(const Look* look, const LibraryPtr& owner, int bucket, int pngFrame, Make&& make) {
         const LookKey key{look, bucket, pngFrame};
-        Raster& r = looks_.get(key, now_, [&] { return withOwner(make(), owner); });
-        if (sameOwner(r.owner, owner)) return r;
-        looks_.erase(key);
-        return looks_.get(key, now_, [&] { return withOwner(make(), owner); });
+        bool made = false;
+        Raster* r = &looks_.get(key, now_, [&] { return withOwner(make(), owner); }, made);
+        if (!sameOwner(r->owner, owner)) {
+            looks_.erase(key);
+            r = &looks_.get(key, now_, [&] { return withOwner(make(), owner); }, made);
+        }
+        if (made) trim(r);
+        return *r;
     }
     // Whether `look`'s raster at the bucket is cached and current, without making it.
     bool hasLook(const Look* look, const LibraryPtr& owner, int bucket, int pngFrame) {
@@ -156,16 +147,25 @@ public:
     }
     bool hasText(const TextKeyView& key) { return texts_.find(key, now_) != nullptr; }
     template <class Make> const Raster& text(const TextKeyView& key, Make&& make) {
-        return texts_.get(key, now_, std::forward<Make>(make));
+        bool made = false;
+        Raster& r = texts_.get(key, now_, std::forward<Make>(make), made);
+        if (made) trim(&r);
+        return r;
     }
     template <class Make> const Surface& image(const std::string& path, Make&& make) {
-        return images_.get(std::string_view(path), now_, std::forward<Make>(make));
+        bool made = false;
+        Surface& s = images_.get(std::string_view(path), now_, std::forward<Make>(make), made);
+        if (made) trim(&s);
+        return s;
     }
 
     std::size_t entries() const { return looks_.size() + texts_.size() + images_.size(); }
     std::size_t bytes() const { return looks_.bytes() + texts_.bytes() + images_.bytes(); }
     // Rasters made so far (cache misses), over every kind.
     std::uint64_t made() const { return looks_.misses() + texts_.misses() + images_.misses(); }
+    const CacheLimits& limits() const { return limits_; }
+    // The looks of `library` go last when the budget is outgrown, after every other entry.
+    void keepLongest(const LibraryPtr& library) { keptLongest_ = library; }
     void clear() {
         looks_.clear();
         texts_.clear();
@@ -177,10 +177,15 @@ private:
         r.owner = owner;
         return r;
     }
-    static bool sameOwner(const std::weak_ptr<const void>& a, const LibraryPtr& b) {
+    template <class B> static bool sameOwner(const std::weak_ptr<const void>& a, const B& b) {
         return !a.owner_before(b) && !b.owner_before(a);
     }
+    // Past the budget, drops the least recently used entries of every kind (never `keep`, just made)
+    // down to fifteen sixteenths of it, so trimming happens once per many insertions.
+    void trim(const void* keep);
 
+    CacheLimits limits_;
+    std::weak_ptr<const void> keptLongest_;
     std::uint64_t now_ = 0;
     LruMap<LookKey, Raster, LookKeyHash> looks_;
     LruMap<TextKey, Raster, TextKeyHash, TextKeyEq> texts_;

@@ -1,8 +1,16 @@
 #include "render/RasterPool.hpp"
 
+#include "render/HeapUse.hpp"
+
 #include <algorithm>
 
 namespace rt {
+
+namespace {
+// Batches this small are made on the calling thread: waking helpers costs more than they would save
+// (on a busy machine a helper's wake-up can take longer than the raster itself).
+constexpr std::size_t kAlone = 2;
+} // namespace
 
 unsigned RasterPool::defaultHelpers() {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -35,12 +43,13 @@ bool RasterPool::runOne(std::unique_lock<std::mutex>& lock) {
 
 void RasterPool::run(std::vector<std::function<void()>>& jobs) {
     if (jobs.empty()) return;
-    if (jobs.size() == 1 || helpers_ == 0) {
+    if (jobs.size() <= kAlone || helpers_ == 0) {
         for (auto& job : jobs)
             job();
         return;
     }
     std::unique_lock<std::mutex> lock(mutex_);
+    if (threads_.size() < helpers_) shareOneArena();
     while (threads_.size() < helpers_)
         threads_.emplace_back([this] { help(); });
     batch_ = &jobs;

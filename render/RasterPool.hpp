@@ -20,7 +20,8 @@ public:
     RasterPool(const RasterPool&) = delete;
     RasterPool& operator=(const RasterPool&) = delete;
 
-    // Runs every job, each once, on this thread and the helpers; returns when all have finished.
+    // Runs every job, each once, on this thread and the helpers (a batch of one or two on this thread
+    // alone); returns when all have finished.
     void run(std::vector<std::function<void()>>& jobs);
 
     // One fewer than the machine's processors, at most seven.

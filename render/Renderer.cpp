@@ -1,5 +1,6 @@
 #include "render/Renderer.hpp"
 
+#include "render/HeapUse.hpp"
 #include "render/LookPainter.hpp"
 #include "render/PngCheck.hpp"
 #include "render/Paths.hpp"
@@ -25,6 +26,7 @@ constexpr double kInvisibleAlpha = 1.0 / 512; // below one step of 8-bit alpha
 constexpr double kCaptionGap = 2;             // between a box's bottom and its caption
 constexpr double kCaptionRoom = 32;           // how far a caption may hang below its box
 constexpr double kEpsilon = 1e-9;
+constexpr std::size_t kScreenRasters = 8; // made at once by a prepare: a new screen
 
 // Rendering only reads; the runtime's type queries are non-const.
 const MovieClip* clipOf(const DisplayObject& o) {
@@ -132,8 +134,14 @@ void Renderer::prepare(const DisplayObject& root) {
     const Matrix base = root.localMatrix();
     baseBucket_ = scaleBucket(matrixScale(base));
     const FrameStats painted = stats_;
-    if (findMissing(root, base)) makeMissing();
+    lookingAhead_ = true;
+    const std::size_t made = findMissing(root, base) ? missing_.size() : 0;
+    lookingAhead_ = false;
+    if (made) makeMissing();
     stats_ = painted;
+    // A new screen: what the last one's rasters and the workers' drawing freed goes back to the system.
+    if (made >= kScreenRasters) giveBackFreePages();
+
 }
 
 bool Renderer::findMissing(const DisplayObject& root, const Matrix& base) {
@@ -165,6 +173,21 @@ bool Renderer::lacksText(std::string_view text, const TextStyle& style) {
         if (!m.look && m.style == style && m.text == text) return true;
     missing_.push_back({nullptr, {}, 0, std::string(text), style, {}});
     return true;
+}
+
+// An animation whose frames have looks of their own shows the next one after the coming tick's advance:
+// made in the gap, it is not made inside that frame.
+void Renderer::noteNextLook(const MovieClip& clip, const Look& shown, int bucket) {
+    const Symbol* symbol = clip.symbol();
+    if (!symbol || symbol->frameLooks.empty() || !clip.isPlaying() || clip.totalFrames() < 2) return;
+    const int next = clip.currentFrame() >= clip.totalFrames() ? 1 : clip.currentFrame() + 1;
+    const Look* look = symbol->hasLook ? &symbol->look : nullptr;
+    for (const FrameLook& fl : symbol->frameLooks)
+        if (next >= fl.from && next <= fl.to) {
+            look = &fl.look;
+            break;
+        }
+    if (look && look != &shown && look->paint && look->pngFrames.empty()) lacksLook(clip, *look, bucket);
 }
 
 void Renderer::makeMissing() {
@@ -398,11 +421,19 @@ void Renderer::paintKeptGlow(cairo_t* cr, const DrawOps& ops, std::size_t begin,
     cairo_paint(cr);
 }
 
+// A glow pulse shows a handful of strengths over and over, with still frames between its pulses: each
+// strength's halo is kept from one pulse to the next rather than composed again.
 void Renderer::dropUnusedHalos() {
-    constexpr std::uint64_t kKeptPaints = 25; // a halo not shown for this many paints goes
-    constexpr std::size_t kMaxHalos = 32;
+    constexpr std::uint64_t kKeptPaints = 100; // a halo not shown for this many paints goes
+    constexpr std::size_t kMaxHalos = 32, kMaxHaloBytes = std::size_t(4) << 20;
     std::erase_if(halos_, [this](const Halo& h) { return h.used + kKeptPaints < paints_; });
-    while (halos_.size() > kMaxHalos)
+    const auto bytes = [this] {
+        std::size_t sum = 0;
+        for (const Halo& h : halos_)
+            sum += h.surface.bytes();
+        return sum;
+    };
+    while (halos_.size() > kMaxHalos || (halos_.size() > 1 && bytes() > kMaxHaloBytes))
         halos_.erase(std::min_element(halos_.begin(), halos_.end(),
                                       [](const Halo& a, const Halo& b) { return a.used < b.used; }));
 }
@@ -468,6 +499,7 @@ void Renderer::drawLook(const MovieClip& clip, const Matrix& m, double alpha) {
                         ? 0
                         : std::clamp(clip.currentFrame(), 1, static_cast<int>(look->pngFrames.size()));
     const int bucket = scaleBucket(matrixScale(m));
+    if (lookingAhead_) noteNextLook(clip, *look, bucket);
     if (!png && lacksLook(clip, *look, bucket)) {
         if (!look->caption.empty()) drawCaption(clip, *look, m, alpha);
         return;

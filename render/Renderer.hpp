@@ -44,8 +44,12 @@ public:
     void repaintAll() { fullNext_ = true; }
     // Prepares the library's emoji and fixed captions on a worker thread, ready for their first frame.
     void prepareLooks(const LibraryPtr& library);
+    // The library's looks are the last rasters to go when the cache is full (a screen shown again and
+    // again, such as a menu every visit returns to: it comes back from the cache).
+    void keepLooksLongest(const LibraryPtr& library) { cache_.keepLongest(library); }
     // Makes every raster `root` would need if it were drawn now, side by side on worker threads, so that
-    // a screen built outside a frame (a module's first screen, say) shows from the cache. Paints nothing.
+    // a screen built outside a frame (a module's first screen, say) shows from the cache; and the look
+    // each playing clip moves on to in the next tick, where it has another. Paints nothing.
     void prepare(const DisplayObject& root);
     // Draws `root` over what `cr` holds, in the root's own coordinates mapped by `base`: the root's own
     // transform, alpha, visibility and filters do not apply (its scroll clip does), as for BitmapData::draw.
@@ -110,6 +114,7 @@ private:
     bool findMissing(const DisplayObject& root, const Matrix& base);
     void record(const DisplayObject& root, const Matrix& base);
     bool lacksLook(const MovieClip& clip, const Look& look, int bucket);
+    void noteNextLook(const MovieClip& clip, const Look& shown, int bucket);
     bool lacksText(std::string_view text, const TextStyle& style);
     void makeMissing();
     void end();
@@ -153,6 +158,7 @@ private:
     std::uint64_t paints_ = 0;
     std::vector<Missing> missing_;
     bool collecting_ = false; // recording only to find what the cache lacks
+    bool lookingAhead_ = false; // while collecting for prepare: playing clips' next looks count too
     bool fullNext_ = true;
     const DisplayObject* recordedRoot_ = nullptr; // the stage last recorded, at this count of its changes
     std::uint64_t recordedChanges_ = 0;

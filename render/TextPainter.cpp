@@ -27,8 +27,16 @@ int pixels(double units, double scale) {
 } // namespace
 
 PangoLayout* TextPainter::layout(cairo_t* cr, const char* family, double sizePx, bool bold,
-                                 std::string_view text) {
-    PangoLayout* l = pango_cairo_create_layout(cr);
+                                 std::string_view text, PangoFontMap* fonts) {
+    PangoLayout* l = nullptr;
+    if (fonts) {
+        PangoContext* context = pango_font_map_create_context(fonts);
+        pango_cairo_update_context(cr, context);
+        l = pango_layout_new(context);
+        g_object_unref(context);
+    } else {
+        l = pango_cairo_create_layout(cr);
+    }
     PangoContext* ctx = pango_layout_get_context(l);
     cairo_font_options_t* fo = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);

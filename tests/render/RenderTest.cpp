@@ -587,6 +587,31 @@ TEST_F(RenderTest, PreparedStageShowsFromTheCacheWithTheSamePixels) {
     EXPECT_EQ(pixels(renderer_), pixels(fresh));
 }
 
+// A playing clip whose frames have looks of their own: preparing in the gap also makes the look the
+// coming tick moves it on to, so that frame only blits, and shows what drawing it from nothing shows.
+TEST_F(RenderTest, PreparingMakesThePlayingClipsNextLookAhead) {
+    auto lib = std::make_shared<Library>();
+    lib->module = "RenderTestAnimation";
+    Symbol blink = symbolWith("blink", shapeLook(ShapeKind::Rect, kRed, {-20, -20, 40, 40}), 3);
+    blink.autoPlay = true;
+    blink.frameLooks = {{2, 2, shapeLook(ShapeKind::Ellipse, kBlue, {-30, -20, 60, 40})},
+                        {3, 3, shapeLook(ShapeKind::RoundRect, kRed, {-10, -25, 20, 50})}};
+    lib->symbols[blink.name] = blink;
+    auto c = createClip<MovieClip>("blink", lib);
+    c->x = 300, c->y = 200;
+    Stage::current().addChild(c);
+    render();
+    for (int frame = 2; frame <= 4; ++frame) { // frames 2, 3, then 1 again
+        renderer_.prepare(Stage::current());
+        Stage::current().tick();
+        render();
+        EXPECT_EQ(renderer_.lastFrame().rasterised, 0) << "frame " << frame;
+        Renderer fresh;
+        fresh.render(Stage::current());
+        EXPECT_EQ(pixels(renderer_), pixels(fresh)) << "frame " << frame;
+    }
+}
+
 TEST_F(RenderTest, SteadyFrameOnlyBlitsCachedRasters) {
     auto a = clip("captioned", 200, 200);
     clip("framed", 400, 200);
@@ -684,6 +709,33 @@ TEST_F(RenderTest, GlowIsComposedAgainOnlyWhenItsDrawingChanges) {
         fresh.render(Stage::current());
         EXPECT_EQ(pixels(renderer_), pixels(fresh)) << step.name;
     }
+}
+
+// A glow pulse swells and fades through a few strengths, then rests while the rest of the screen moves:
+// the next pulse lays the halos kept from the last one instead of composing them again.
+TEST_F(RenderTest, AGlowPulsesHalosAreKeptFromOnePulseToTheNext) {
+    auto glowing = clip("face", 200, 200);
+    auto other = clip("blueSquare", 600, 300); // moves every frame, so every frame is painted
+    const auto pulse = [&] {
+        int halos = 0;
+        for (double size : {0.8, 1.6, 2.4, 2.4, 1.6, 0.8, 0.0}) {
+            glowing->filters = {GlowFilter{{0, 255, 255, 255}, 1, size + 7, size + 7, size}};
+            other->x = 600 + (other->x == 600);
+            render();
+            halos += renderer_.lastFrame().halos;
+        }
+        for (int still = 0; still < 40; ++still) {
+            other->x = 600 + (other->x == 600);
+            render();
+            halos += renderer_.lastFrame().halos;
+        }
+        return halos;
+    };
+    EXPECT_EQ(pulse(), 4) << "one halo a strength";
+    EXPECT_EQ(pulse(), 0);
+    Renderer fresh;
+    fresh.render(Stage::current());
+    EXPECT_EQ(pixels(renderer_), pixels(fresh));
 }
 
 // Inside a clip of whole pixels a glow is kept as well; inside one that cuts pixels it is composed each
