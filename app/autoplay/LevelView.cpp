@@ -137,7 +137,7 @@ bool LevelView::holdsOne(const Condition& c) const {
     case K::Carrying: {
         if (c.subject.empty()) return !kit_->carrying();
         if (!kit_->carries(c.subject)) return false;
-        return c.frame == 0 || kit_->dragObject->currentFrame() == c.frame;
+        return c.frame == 0 || kit_->dragObject()->currentFrame() == c.frame;
     }
     case K::Popup:
         return kit_->popupAtRest();
@@ -164,8 +164,8 @@ std::string LevelView::stateOne(const Condition& c) const {
         return s;
     }
     case K::Carrying:
-        return kit_->carrying() ? "carrying " + kit_->dragObject->name + " frame " +
-                                      std::to_string(kit_->dragObject->currentFrame())
+        return kit_->carrying() ? "carrying " + kit_->dragObject()->name + " frame " +
+                                      std::to_string(kit_->dragObject()->currentFrame())
                                 : "carrying nothing";
     case K::Popup:
         return "the popup is not at rest";

@@ -118,7 +118,7 @@ class StopOnFace : public Strategy {
 public:
     bool gap(StrategyContext& c) override {
         if (c.args.size() < 4) return false;
-        if (c.level.kit().endGame) return false; // the level has ended
+        if (c.level.kit().endGame()) return false; // the level has ended
         const cw::Asker* asker = c.level.asker(c.args[0]);
         auto* strip = c.level.find(c.args[2]);
         auto* clip = strip ? strip->asMovieClip() : nullptr;
@@ -171,7 +171,7 @@ private:
 class TapLabelled : public Strategy {
 public:
     bool gap(StrategyContext& c) override {
-        if (c.args.size() < 3 || c.level.kit().endGame) return false;
+        if (c.args.size() < 3 || c.level.kit().endGame()) return false;
         for (int i = 1;; ++i) {
             const std::string path = c.args[0] + "." + c.args[1] + std::to_string(i);
             auto* found = c.level.find(path);

@@ -1,20 +1,27 @@
 #pragma once
-// The machinery every level stands on, shared by both forms: clock, score and happiness bar, effect
-// cues, two-tap carrying with the wrong drop's glide home, the hand cursor, the pause button, the level
-// end's bonus, rating and records, and the level-up popup's buttons. It is not a display object: a level
-// class gets it through BubbleLevel<Step> or HintLevel<Step>, which join it to the episode's level base.
+// The machinery every level stands on, shared by both forms. Its state lives in four parts, each with
+// its own operations: the scoreboard (clock, score, fill window, bonus, stars), the carrier (the carried
+// copy, its glide home, the hand cursor, picking allowed), the wish book (askers, rows, the tap path,
+// the single wish) and the head-up controls (popup, pause, hover, link buttons). The kit joins them to
+// the stage: effect cues, the frame helpers, lifting and returning copies, serving wishes, the level
+// end's records. It is not a display object: a level class gets it through BubbleLevel<Step> or
+// HintLevel<Step>, which join it to the episode's level base.
 //
-// Members and operations keep the names the levels and clips use (levelTime, gameScore, endGame,
-// playEffects, attachDragObject ...). What differs by episode is read from the KitSettings row, what
-// differs by level from the LevelConstants; what a level does itself goes into the virtual hooks.
+// Operations keep the names the levels and clips use (levelTime(), gameScore(), playEffects,
+// attachDragObject ...). What differs by episode is read from the KitSettings row, what differs by level
+// from the LevelConstants; what a level does itself goes into the virtual hooks.
 
 #include "episode/Progression.hpp"
 #include "episode/clip/ClipTarget.hpp"
 #include "episode/kit/Asker.hpp"
+#include "episode/kit/Carrier.hpp"
 #include "episode/kit/FrameTimers.hpp"
+#include "episode/kit/HeadUpControls.hpp"
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelConstants.hpp"
 #include "episode/kit/NameBinding.hpp"
+#include "episode/kit/Scoreboard.hpp"
+#include "episode/kit/WishBook.hpp"
 #include "episode/kit/WishRules.hpp"
 
 #include "runtime/Event.hpp"
@@ -39,6 +46,9 @@ class LevelBase;
 class SoundController;
 struct EpisodeStatics;
 
+// How a level ends: passed (on to the next) or lost.
+enum class Outcome { Passed, Lost };
+
 class LevelKit : public ClipTarget {
 public:
     LevelKit(LevelBase& level, const KitSettings& settings, LevelConstants constants);
@@ -53,27 +63,26 @@ public:
     LevelBase& level() const { return level_; }
     EpisodeDocument* document() const; // two parents up, or null
 
-    // Clock, score and bar.
-    int levelTime = 0;
-    int tempTime = 0;
-    int gameScore = 0;
-    int bonusScore = 0;
-    int timeCounter1 = 0;
-    bool babyHappy = false;
-    bool barFilling = false;
-    bool endGame = false;
-    bool endFlag = false;
-    bool levelPop = false;     // bubble form: the popup is up
-    bool isClickable = false;  // hint form: the win pose shows
-    bool clockStopped = false; // a level's own pause of the clock (a tutorial turn)
+    // The four parts.
+    Scoreboard& scoreboard() { return score_; }
+    const Scoreboard& scoreboard() const { return score_; }
+    Carrier& carrier() { return carrier_; }
+    const Carrier& carrier() const { return carrier_; }
+    WishBook& wishes() { return wishes_; }
+    const WishBook& wishes() const { return wishes_; }
+    HeadUpControls& controls() { return controls_; }
+    const HeadUpControls& controls() const { return controls_; }
 
-    // Carrying.
-    std::shared_ptr<rt::MovieClip> dragObject;
-    std::shared_ptr<rt::MovieClip> targetObject;
-    std::shared_ptr<rt::Tween> t1, t2;
-    bool canPick = true;
-    bool showHand = true;
-    bool busy = false;
+    // The names levels and clips read them by.
+    int levelTime() const { return score_.seconds(); }
+    int gameScore() const { return score_.points(); }
+    int bonusScore() const { return score_.bonus(); }
+    bool endGame() const { return score_.ended(); }
+    bool endFlag() const { return score_.lastWishDone(); } // the clock can no longer lose the level
+    bool levelPop() const { return controls_.popupShown(); }
+    bool isClickable() const { return controls_.winPoseShown(); }
+    const std::shared_ptr<rt::MovieClip>& dragObject() const { return carrier_.carried(); }
+    const std::shared_ptr<rt::MovieClip>& targetObject() const { return carrier_.home(); }
 
     // Writes the clock text for `lTime` seconds: minutes and seconds, two digits each.
     void getGameTime(int lTime);
@@ -103,7 +112,7 @@ public:
     bool testByName(const std::string& name) override { return flag(name); }
 
     // The name of the instance the last tap pressed.
-    const std::string& str() const { return tap_.name; }
+    const std::string& str() const { return wishes_.lastTap().name; }
 
     // Carrying.
     virtual void attachDragObject();
@@ -116,7 +125,7 @@ public:
     virtual void attachHand(); // a level with its own hand-cursor rule overrides it
     void hideMouse();
     void showMouse();
-    bool carrying() const { return dragObject != nullptr; }
+    bool carrying() const { return carrier_.carrying(); }
     bool returning() const; // the wrong drop's glide plays
     bool carries(const std::string& copyName) const;
     // Makes `copy` the carried copy with no home: it follows the pointer and takes no input (a carried
@@ -139,10 +148,13 @@ public:
     // Askers.
     Asker& asker(const std::string& suffix);
     const Asker* findAsker(const std::string& suffix) const;
-    std::deque<Asker>& askers() { return askers_; }
+    std::deque<Asker>& askers() { return wishes_.askers(); }
+    const std::deque<Asker>& askers() const { return wishes_.askers(); }
     // Posts a wish: the asker's bubble will show it after its delay. A post of the wish the asker already
     // waits with does nothing (a repeated callback posts nothing again).
     void post(Asker& asker, const std::string& wish);
+    // The asker's wish noted without a bubble or a wait (a wish a later step posts, or none shows).
+    void noteWish(Asker& asker, const std::string& wish) { asker.nextAction = wish; }
     // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
     virtual bool serve(Asker& asker);
     // Closes the asker's wish without serving it.
@@ -153,11 +165,11 @@ public:
     virtual void bubbleOpened(rt::MovieClip& bubble) = 0;
     Asker* askerOfBubble(const rt::MovieClip& bubble);
     // Wishes served by rows: a drop of a carried copy, a tap on an instance.
-    void addDrop(DropRule rule) { drops_.push_back(std::move(rule)); }
-    void addTap(TapRule rule) { taps_.push_back(std::move(rule)); }
+    void addDrop(DropRule rule) { wishes_.addDrop(std::move(rule)); }
+    void addTap(TapRule rule) { wishes_.addTap(std::move(rule)); }
     // Picks by name and what a pick prepares, as rows.
-    void addPick(PickRule rule) { picks_.push_back(std::move(rule)); }
-    void addProp(PropRule rule) { props_.push_back(std::move(rule)); }
+    void addPick(PickRule rule) { wishes_.addPick(std::move(rule)); }
+    void addProp(PropRule rule) { wishes_.addProp(std::move(rule)); }
     void addDrops(std::vector<DropRule> rules);
     void addPicks(std::vector<PickRule> rules);
     void addProps(std::vector<PropRule> rules);
@@ -279,22 +291,17 @@ protected:
     LevelBase& level_;
     const KitSettings& settings_;
     LevelConstants constants_;
-    std::deque<Asker> askers_;
-    std::vector<DropRule> drops_;
-    std::vector<TapRule> taps_;
-    std::vector<PickRule> picks_;
-    std::vector<PropRule> props_;
-    bool buttonUsed_ = false;
+    Scoreboard score_;
+    Carrier carrier_;
+    WishBook wishes_;
+    HeadUpControls controls_;
     FrameTimers timers_;
 
 private:
     bool askerOperation(const std::string& name, bool run);
     NameBinding names_;
-    int happyCount = 0;   // the fill bar's frames since its last step
-    bool isOnBtn = false; // the pointer is over a hover button
     void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
     void runProps();
-    Tap tap_;
     void served(const std::string& suffix, bool last, const std::function<void()>& reaction);
     double parkX() const;
     const PopupRule& popup() const;

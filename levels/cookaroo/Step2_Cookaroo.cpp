@@ -193,7 +193,7 @@ void Step2_Cookaroo::levelInit() {
 void Step2_Cookaroo::decideFirstAction() {
     kitchen::placeBubble(*this, "bubbleH", 1, 1, 449.45, 123.4);
     // The first wish is only a tap on the heroine: it shows no bubble and never makes her wait.
-    asker("H").nextAction = "clickMeFrFirst";
+    noteWish(asker("H"), "clickMeFrFirst");
     pointHand("nuviClkLbl");
 }
 
@@ -496,7 +496,7 @@ void Step2_Cookaroo::pick(const std::string& name) {
         lift("DmasherMc");
         input("masherMc", false);
         show("masherMc", false);
-        canPick = false; // for the rest of the level
+        carrier().allowPicks(false); // for the rest of the level
         input("hitPourBowl", true);
         pointHand("pourBwlLbl");
     }
@@ -529,8 +529,8 @@ void Step2_Cookaroo::checkHits() {
 void Step2_Cookaroo::stir() {
     const bool first = child("arrowShow1").visible;
     if (!first && !child("arrowShow2").visible) return;
-    if (first) canPick = false;
-    showHand = true;
+    if (first) carrier().allowPicks(false);
+    carrier().handFollows(true);
     send("baby", "lookATSaucepan");
     playEffects("mixingSpatulaSound");
     send("rufo", "lookAtBowl");
@@ -686,8 +686,8 @@ void Step2_Cookaroo::spatulaMixAnimDone() {
         isLine = true;
         return;
     }
-    canPick = true;
-    showHand = true;
+    carrier().allowPicks(true);
+    carrier().handFollows(true);
     playEffects("mixingSpatulaSoundStop");
     send("stoveBowl", "spatuaRemoveAnim");
 }
@@ -745,7 +745,7 @@ void Step2_Cookaroo::dropCocokedAnimDone() {
 void Step2_Cookaroo::masherBack(const std::string& nextWish) {
     playEffects("smashBowlSoundStop");
     input("hitPourBowl", true);
-    asker("H").nextAction = nextWish;
+    noteWish(asker("H"), nextWish);
     pointHand("pourBwlLbl");
     auto& masher = mc("DmasherMc");
     masher.x = 426.7;

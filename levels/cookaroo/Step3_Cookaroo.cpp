@@ -119,7 +119,7 @@ Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
                  isCan.start();
              })});
     addDrop({"DwaterBottlMc", "H", "wantWater", "hitRufo", served([this] {
-                 canPick = false;
+                 carrier().allowPicks(false);
                  both("lookAtRufo", "waterDrink");
              })});
     addDrop({"DspoonRufo", "H", "wantSpoonBack", "hitSpoonBaby",
@@ -223,10 +223,10 @@ void Step3_Cookaroo::dropTests() {
     const int n = spoonfulOf(h.nextAction);
     if (n == 0) return;
     // The empty spoon dipped again; the full spoon fed (no bubble test).
-    if (carries("DnewSpoon") && dragObject->currentFrame() == 1 && wants(h, h.nextAction) &&
+    if (carries("DnewSpoon") && dragObject()->currentFrame() == 1 && wants(h, h.nextAction) &&
         pointerOver("hitRufoSpoon"))
         dip(n);
-    else if (carries("DnewSpoon") && dragObject->currentFrame() == 2 && !h.servedAlready() &&
+    else if (carries("DnewSpoon") && dragObject()->currentFrame() == 2 && !h.servedAlready() &&
              pointerOver("hitEatFace"))
         feed(n);
 }
@@ -276,7 +276,7 @@ void Step3_Cookaroo::dip(int spoonful) {
     pointHand("blank");
     loopCntH = 0;
     send("rufo", "normal1");
-    canPick = false;
+    carrier().allowPicks(false);
     ++cntSpoon;
     bowl("spoonAnim", SPOONFULS[spoonful - 1].liquidAtDip);
 }
@@ -284,7 +284,7 @@ void Step3_Cookaroo::dip(int spoonful) {
 void Step3_Cookaroo::feed(int spoonful) {
     const Spoonful& s = SPOONFULS[spoonful - 1];
     if (!serveH("hitEatFace")) return;
-    canPick = false;
+    carrier().allowPicks(false);
     send("baby", "lookAtRufo");
     isSpoonBowl = s.spoonStays;
     send("rufo", s.eating);
@@ -476,14 +476,14 @@ void Step3_Cookaroo::eatingAnimDone() {
     } else if (label == "eatingAnim2") {
         send("rufo", "rufoWithFood");
         bowl("static", 4);
-        canPick = true;
+        carrier().allowPicks(true);
         postH("wantTissue1");
     } else if (label == "eatingAnim3") {
         send("rufo", "normal2");
-        canPick = true;
+        carrier().allowPicks(true);
         postH("wantPureeSpoon4");
     } else if (label == "eatingAnim4") {
-        canPick = true;
+        carrier().allowPicks(true);
         send("rufo", "normal2");
         bowl("static", 6);
         postH("wantWater");
@@ -493,7 +493,7 @@ void Step3_Cookaroo::eatingAnimDone() {
 void Step3_Cookaroo::waterDrinkDone() {
     show("waterBottlMc", true);
     input("waterBottlMc", false);
-    canPick = false;
+    carrier().allowPicks(false);
     both("laughTissue", "laughTissue");
     playEffects("laugh");
     playEffects("rufoLaugh");

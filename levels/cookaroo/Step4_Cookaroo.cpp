@@ -240,7 +240,7 @@ void Step4_Cookaroo::pick(const std::string& name) {
         playEffects("toyMovSoundStop");
         playEffects("musicBoxSound");
         mc("rufo1.musicBox").gotoAndStop(2);
-        canPick = false; // nothing more to pick
+        carrier().allowPicks(false); // nothing more to pick
         send("baby1", "lookAtRufo");
         send("rufo1", "sleepingAnim");
     }

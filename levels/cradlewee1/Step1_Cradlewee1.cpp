@@ -91,7 +91,7 @@ void Step1_Cradlewee1::wishOpened(Asker& a) {
 }
 
 void Step1_Cradlewee1::levelTimers() {
-    if (canShow && orderWait() == SLEEP_CUE_FRAME) playEffects("sleep");
+    if (canShow() && orderWait() == SLEEP_CUE_FRAME) playEffects("sleep");
 }
 
 // A tense spell counts in the heroine's loop counter.
@@ -193,7 +193,7 @@ void Step1_Cradlewee1::rules() {
     // The last wish: from here the clock can no longer lose the level.
     addDrop({"Dcloth", "M", "removeCloth", "hitCloth",
              [this] {
-                 canPick = false;
+                 carrier().allowPicks(false);
                  show("cloth1");
                  send("mom", "readyDiag");
              },

@@ -173,7 +173,7 @@ void Step2_Cradlewee1::washEnds() {
     isZoom = false;
     send("rufo1", 7);
     playEffects("mCry");
-    canPick = true;
+    carrier().allowPicks(true);
     sharedCount("loopCntH") = 0;
     send("nuvi", "fr_tenseDown");
 }
@@ -187,7 +187,7 @@ void Step2_Cradlewee1::dryingEnds() {
 
 // The heater's switch, tapped while nothing is carried and the heater stands zoomed in.
 void Step2_Cradlewee1::directTaps(const std::string& name) {
-    if (name != "hitButton" || carrying() || canPick || label("heater") != "end") return;
+    if (name != "hitButton" || carrying() || carrier().picksAllowed() || label("heater") != "end") return;
     glow("heater.mc.btn1", false);
     pointHandNone();
     updateScoreBar();
@@ -213,7 +213,7 @@ void Step2_Cradlewee1::pick(const std::string& name) {
         gotoAndPlay(2);
         playEffects("swish");
     } else if (name == "cloth2" && open(mother(), "wantCloth")) {
-        canPick = false;
+        carrier().allowPicks(false);
         show("cloth2", false);
         send("mom1", "normal");
         resetWish(asker("M"));
@@ -250,16 +250,16 @@ void Step2_Cradlewee1::pick(const std::string& name) {
 void Step2_Cradlewee1::dropTests() {
     if (carries("DsNapkin") && isZoom && heroine().nextAction == "dipInWater" && pointerOver("hitTub")) {
         removeDragObject();
-        canPick = false;
+        carrier().allowPicks(false);
         serve(heroine());
         heroine().nextAction.clear();
         zone("hitTub", false);
         clip("rufo2.napkin").gotoAndStop(2);
-    } else if (carries("Dshampoo") && !targetObject && heroine().nextAction == "wantShampoo" && isZoom) {
+    } else if (carries("Dshampoo") && !targetObject() && heroine().nextAction == "wantShampoo" && isZoom) {
         const int n = spotNumber(str());
         if (n == 0 || clip(spotOf(str())).currentFrame() != 1) return;
         removeDragObject();
-        canPick = false;
+        carrier().allowPicks(false);
         clip(spotOf(str())).gotoAndStop(2);
     }
 }
@@ -305,7 +305,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
         if (!foamDone()) return;
         babyServed();
         send("rufo2", 6);
-        canPick = true;
+        carrier().allowPicks(true);
         babyBubble("removeSoap", 4);
         zone("hitTowel", true);
         return;
@@ -349,7 +349,7 @@ void Step2_Cradlewee1::rules() {
                 send("mom1", "normal2");
                 playFrom("heater", 2);
                 playEffects("swish");
-                canPick = false;
+                carrier().allowPicks(false);
             }});
     addTap({"hit", "H", "openTap", [this] {
                 sharedCount("loopCntH") = 0;
@@ -412,7 +412,7 @@ void Step2_Cradlewee1::rules() {
     // The last wish: from here the clock can no longer lose the level.
     addDropOnCharacter({"Dcamera", "H", "wantCamera", "nuvi.hit",
                         [this] {
-                            canPick = false;
+                            carrier().allowPicks(false);
                             sharedCount("loopCntH") = 0;
                             send("nuvi", "cameraAnim");
                         },
@@ -432,7 +432,7 @@ void Step2_Cradlewee1::operations() {
     names().bind("zoomOutDone", [this] {
         send("heater", 1);
         post(heroine(), "openTap");
-        canPick = true;
+        carrier().allowPicks(true);
     });
     names().bind("waterFilled", [this] {
         send("rufo1", 3);
@@ -481,7 +481,7 @@ void Step2_Cradlewee1::operations() {
     });
     names().bind("waterAppeared", [this] {
         send("rufo2", 3);
-        canPick = true;
+        carrier().allowPicks(true);
         babyBubble("wantShampoo", 2);
         zone("hitShampoo", true);
     });
@@ -540,7 +540,7 @@ void Step2_Cradlewee1::operations() {
     });
     names().bind("rufoZoomOutDone", [this] {
         send("rufo2", 3);
-        canPick = true;
+        carrier().allowPicks(true);
         send("nuvi", "clap1");
         playEffects("clap");
         playEffects("momLaugh");

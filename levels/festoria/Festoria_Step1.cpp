@@ -67,8 +67,7 @@ void Festoria_Step1::addDrops() {
     };
     addDrop(zoneDrop("Dnuvi", "H", "fr_car", "hitPlaceCar", 2, [this] {
         setBar(7); // the first served step sets the bar outright: no fill window
-        babyHappy = false;
-        barFilling = false;
+        scoreboard().closeFillWindow();
         send("car", "driving");
         playEffects("car");
     }));
@@ -100,7 +99,7 @@ void Festoria_Step1::addDrops() {
         walk.gotoAndPlay(2);
     }));
     DropRule toNuvi{"Dcard", "H", "fr_card2", "nuvi5", [this] {
-                        canPick = false;
+                        carrier().allowPicks(false);
                         stopExpSounds();
                         send("nuvi5", "readCard");
                         loopCnt = 0;
@@ -259,7 +258,7 @@ void Festoria_Step1::pick(const std::string& name) {
         setBaby("");
     } else if (name == "playingCard" && wants(nuvi, "fr_playingCard")) {
         playEffects("click");
-        targetObject = party::clipPtr(*this, "playingCard");
+        carrier().setHome(party::clipPtr(*this, "playingCard"));
         carry("DplayingCard");
         pointHand(5);
         mc("playingCard").visible = false;

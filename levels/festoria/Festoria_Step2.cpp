@@ -129,7 +129,7 @@ Festoria_Step2::Festoria_Step2() : BubbleLevel(festoriaKit(), bath()) {
 // Set-up.
 
 void Festoria_Step2::levelSetScreen() {
-    party::showScore(*this, gameScore);
+    party::showScore(*this, gameScore());
     mc("protector").mouseEnabled = false;
 }
 
@@ -246,7 +246,7 @@ void Festoria_Step2::addDrops() {
     addDrop(shower("Dshower", "fr_shower", true, "washRufo1", "takeShower2"));
     // Onto Rufo: the bathrobe, which starts the last laugh.
     DropRule robe{"Dbathrobe", "H", "fr_bathrobe", "rufo1", [this] {
-                      canPick = false;
+                      carrier().allowPicks(false);
                       mc("btnPause").mouseEnabled = false;
                       party::stopExpSounds(*this);
                       send("nuvi1", "laugh21");
@@ -331,7 +331,7 @@ void Festoria_Step2::addHappyCases() {
 void Festoria_Step2::handBack() {
     mouseEnabled = false;
     handOver();
-    endGame = true; // the rest of this frame's work plays nothing
+    scoreboard().end(); // the rest of this frame's work plays nothing
 }
 
 // Bubbles opened: the wish's tap targets.
@@ -722,7 +722,7 @@ void Festoria_Step2::showerDone() {
     removeDragObject();
     updateScoreBar();
     _showerDone = true;
-    happyCnt = 0; // Nuvi's positive reaction in the bath is always the laugh
+    restartHappyCount(); // Nuvi's positive reaction in the bath is always the laugh
     startHappy();
     send("nuvi1", "laugh");
     playEffects("laugh");

@@ -247,8 +247,7 @@ void Festoria_Step3::addDrops() {
     DropRule toy{"Dtoy", "M", "fr_toy", "rufo1", [this] {
                      party::stopExpSounds(*this);
                      setBar(7); // the first served step sets the bar outright: no fill window
-                     babyHappy = false;
-                     barFilling = false;
+                     scoreboard().closeFillWindow();
                      send("rufo1", "toyPlaying");
                      send("nuvi1", "lookAtRufo5");
                  }};
@@ -294,7 +293,7 @@ void Festoria_Step3::addDrops() {
         send("rufo1", "lookAtNuvi");
     }));
     addDrop(onRufo("Dperfume", "fr_perfume", PERFUME_TO_RUFO, [this] {
-        canPick = false; // nothing more is picked up in this visit
+        carrier().allowPicks(false); // nothing more is picked up in this visit
         send("nuvi1", "lookAtRufo5");
         send("rufo1", "normal3");
         mc("rufo1.perfume").gotoAndPlay(2);
@@ -646,7 +645,7 @@ void Festoria_Step3::momGoOutDone() {
     mc("doorMcsrj1").gotoAndStop(1);
     pointHand(BATHROOM_DOOR);
     Asker& h = asker("H");
-    h.nextAction = "clickedBathDoor"; // a wish of no bubble and no impatience
+    noteWish(h, "clickedBathDoor"); // a wish of no bubble and no impatience
     party::waitingReset(h);
     mc("hitBathDoorPlace").mouseEnabled = true;
 }

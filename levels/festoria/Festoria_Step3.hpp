@@ -56,7 +56,7 @@ public:
     void onOut(rt::Event& event) override;
 
 protected:
-    void levelSetScreen() override { party::showScore(*this, gameScore); }
+    void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;

@@ -249,7 +249,7 @@ void Festoria_Step5::levelInit() {
 }
 
 bool Festoria_Step5::atTable() const {
-    return askers_.front().current.get() != findClip("nuvi2");
+    return askers().front().current.get() != findClip("nuvi2");
 }
 
 // Posts a wish with its asker's bubble over the asker, at the table or at the second spot; without a
@@ -544,7 +544,7 @@ void Festoria_Step5::nuviAskForUmbrella() {
     sendIfThere("nuvi2", "normal");
     Asker& nuvi = asker("H");
     nuvi.waitingTime = 0;
-    nuvi.nextAction = "fr_umbrella"; // posted with its bubble when the mother's laugh ends
+    noteWish(nuvi, "fr_umbrella"); // posted with its bubble when the mother's laugh ends
     sendIfThere("mom2", "laugh_look_nuvi");
     playEffects("momLaugh");
     startHappy();

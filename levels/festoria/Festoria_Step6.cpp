@@ -179,7 +179,7 @@ Festoria_Step6::Festoria_Step6() : BubbleLevel(festoriaKit(), birthdayParty()) {
 // Set-up.
 
 void Festoria_Step6::levelSetScreen() {
-    party::showScore(*this, gameScore);
+    party::showScore(*this, gameScore());
     for (const auto& name : constants().hidden)
         input(name, false, false);
 }

@@ -203,11 +203,11 @@ void Step4_Kinfold::pick(const std::string& name) {
         playEffects("switch");
         for (const char* dark : {"swichMc", "lamp", "light"})
             send(dark, 2);
-        canPick = false;
+        carrier().allowPicks(false);
         send("nuvi3", "sleeping");
         playEffects("sleep");
         loopCnt = 0;
-        endFlag = true;
+        scoreboard().lastWishServed();
         startTimer("isSleep");
     } else if (name == "nuvi" && canAct("H", "pickMe")) {
         send("bubbleH", 1);

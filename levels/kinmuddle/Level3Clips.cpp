@@ -138,14 +138,14 @@ const std::vector<ClipRow>& level3Clips() {
         // Props.
         {"caranimation_829", {{20, {only<L>({[](Clip& c) {
                                    L& l = *c.targetAs<L>();
-                                   if (l.nextAction != "m_rufo5" || !l.shown("rufo3")) return;
+                                   if (l.nextAction() != "m_rufo5" || !l.shown("rufo3")) return;
                                    c.stop();
                                    c.stopSound(S::SOUND_CAR);
                                    l.loopCntH = 0;
                                    l.carNuvi();
                                }})}}}},
         {"caterpillarstoyani_970", {{1, {stop()}}, {39, {only<L>({[](Clip& c) {
-                                                        if (c.targetAs<L>()->nextAction == "m_Dbook" &&
+                                                        if (c.targetAs<L>()->nextAction() == "m_Dbook" &&
                                                             c.targetAs<L>()->shown("rufo3"))
                                                             c.gotoAndStop(103);
                                                         else

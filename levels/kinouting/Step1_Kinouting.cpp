@@ -137,7 +137,7 @@ void Step1_Kinouting::pick(const std::string& name) {
 // Popup buttons: this level's also stop the third star's sound (Home before its click).
 void Step1_Kinouting::onDown(rt::Event& event) {
     auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
-    if (target && target->name == "btnHome" && popupAtRest(Buttons::Home) && !buttonUsed_)
+    if (target && target->name == "btnHome" && popupAtRest(Buttons::Home) && !controls().buttonUsed())
         stopEffect(S::SOUND_STAR3);
     OutingLevel::onDown(event);
 }

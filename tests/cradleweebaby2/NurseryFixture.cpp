@@ -108,7 +108,7 @@ bool NurseryFixture::serveAll(const ServeTable& table, std::vector<std::string>*
             2500);
         if (!came) {
             ADD_FAILURE() << "no wish came after " << done.size() << " served; the heroine's is "
-                          << nuvi().nextAction << ", score " << level().gameScore;
+                          << nuvi().nextAction << ", score " << level().gameScore();
             return false;
         }
         if (order) order->push_back(next);

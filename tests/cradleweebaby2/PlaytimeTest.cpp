@@ -104,11 +104,11 @@ TEST_F(Playtime, EveryDrawnRunReachesThePopupWithItsScore) {
         bool putAside = false;
         ASSERT_TRUE(playAll(&putAside));
         ASSERT_EQ(label("nuvi3"), "happy");
-        EXPECT_EQ(level().gameScore, putAside ? 2600 : 2500) << "25 wishes, 26 when the last throw missed";
+        EXPECT_EQ(level().gameScore(), putAside ? 2600 : 2500) << "25 wishes, 26 when the last throw missed";
         asides.insert(putAside);
         ASSERT_TRUE(waitFor([&] { return statics().levelup; }, 41));
         EXPECT_EQ(level().barFrame(), 100);
-        EXPECT_EQ(level().bonusScore, level().levelTime * 10);
+        EXPECT_EQ(level().bonusScore(), level().levelTime() * 10);
         host->unload();
     }
     EXPECT_EQ(firsts.size(), 2u) << "either corner comes first";

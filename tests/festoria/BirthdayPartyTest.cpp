@@ -164,9 +164,9 @@ TEST_P(StraightRun, ServesThirtySevenWishesToTheWonScreen) {
     statics().levelStar[3] = 2;
     ASSERT_TRUE(playUntil([&] { return popupRests(); })) << "stuck after " << served.size() << " wishes";
     EXPECT_EQ(served.size(), 37u);
-    EXPECT_EQ(kit().gameScore, 3700);
-    EXPECT_EQ(kit().bonusScore, kit().levelTime * 10);
-    EXPECT_EQ(statics().totalScore[4], 3700 + kit().bonusScore);
+    EXPECT_EQ(kit().gameScore(), 3700);
+    EXPECT_EQ(kit().bonusScore(), kit().levelTime() * 10);
+    EXPECT_EQ(statics().totalScore[4], 3700 + kit().bonusScore());
     EXPECT_EQ(statics().levelStar[4], 3);
     EXPECT_EQ(frame("gameBar"), 120);
     EXPECT_EQ(label("nuvi3"), "endLaugh");
@@ -335,7 +335,7 @@ TEST_F(BirthdayParty, TheOtherBalloonPlaceIsAWrongDrop) {
     ticks(15);
     EXPECT_FALSE(kit().carrying());
     EXPECT_TRUE(clip("mainBalloon1").visible);
-    EXPECT_EQ(kit().gameScore, 0);
+    EXPECT_EQ(kit().gameScore(), 0);
     EXPECT_EQ(label("mia10"), "tense") << "Mia's wish was open: the wrong drop makes her tense";
 }
 
@@ -344,7 +344,7 @@ TEST_F(BirthdayParty, TheOtherBalloonPlaceIsAWrongDrop) {
 TEST_F(BirthdayParty, TheCurtainOpensOnItsOwnTapAfterTheWalkerIsBehindIt) {
     startParty(3);
     ASSERT_TRUE(playUntil([&] { return kit().asker("Kayla").nextAction == "fr_curtain" && !ready().first.empty(); }));
-    const int score = kit().gameScore;
+    const int score = kit().gameScore();
     tapOn("kayla1");
     ASSERT_TRUE(kit().carries("Dkayla"));
     EXPECT_EQ(label("curtain"), "ani2") << "the curtain waits half open while Kayla is carried to it";
@@ -353,10 +353,10 @@ TEST_F(BirthdayParty, TheCurtainOpensOnItsOwnTapAfterTheWalkerIsBehindIt) {
     EXPECT_EQ(label("curtain"), "end");
     EXPECT_EQ(kit().asker("Kayla").nextAction, "fr_openCurtain");
     EXPECT_FALSE(kit().asker("Kayla").servedAlready()) << "the same tap did not open the curtain";
-    EXPECT_EQ(kit().gameScore, score + 100);
+    EXPECT_EQ(kit().gameScore(), score + 100);
     EXPECT_EQ(frame("hand1"), 4);
     tapOn("curtain");
-    EXPECT_EQ(kit().gameScore, score + 200);
+    EXPECT_EQ(kit().gameScore(), score + 200);
     ASSERT_TRUE(waitFor([&] { return label("kayla2") == "givePose"; }, 50)) << "Kayla walks out and poses";
     EXPECT_FALSE(clip("curtainKayla").visible);
 }
@@ -368,8 +368,8 @@ TEST_F(BirthdayParty, TimeOutWhileCarrying) {
     ASSERT_TRUE(playUntil([&] { return kit().asker("Mia").nextAction == "fr_wannaSeat" && !ready().first.empty(); }));
     tapOn("hitPlacePick10");
     ASSERT_TRUE(kit().carries("Dboth10"));
-    const int score = kit().gameScore;
-    ASSERT_TRUE(waitFor([&] { return kit().levelTime == 1 && kit().tempTime == 24; }, 9000));
+    const int score = kit().gameScore();
+    ASSERT_TRUE(waitFor([&] { return kit().levelTime() == 1 && kit().scoreboard().framesIntoSecond() == 24; }, 9000));
     ASSERT_TRUE(kit().carries("Dboth10"));
     ticks(1); // the last second ends: the copy is let go and the lost screen replaces the level
     ticks(1);
@@ -382,13 +382,12 @@ TEST_F(BirthdayParty, TimeOutWhileCarrying) {
 TEST_F(BirthdayParty, ClockRunsOutDuringTheFinalLaugh) {
     startParty(4);
     ASSERT_TRUE(playUntil([&] { return kit().asker("Emily").nextAction == "fr_clickMe" && !ready().first.empty(); }));
-    kit().levelTime = 2; // two seconds left: the clock reaches 0 while everybody laughs
-    kit().tempTime = 0;
+    kit().scoreboard().setClock(2, 0); // two seconds left: the clock reaches 0 while everybody laughs
     serveReady();
-    ASSERT_TRUE(waitFor([&] { return kit().endFlag; }, 200)) << "the fairy's first flight ends the party";
+    ASSERT_TRUE(waitFor([&] { return kit().endFlag(); }, 200)) << "the fairy's first flight ends the party";
     ASSERT_TRUE(waitFor([&] { return popupRests(); }, 400));
-    EXPECT_EQ(kit().levelTime, 0);
-    EXPECT_EQ(kit().bonusScore, 0);
+    EXPECT_EQ(kit().levelTime(), 0);
+    EXPECT_EQ(kit().bonusScore(), 0);
     EXPECT_EQ(statics().levelStar[4], 1);
     EXPECT_FALSE(doc().youLose);
 }
@@ -396,7 +395,7 @@ TEST_F(BirthdayParty, ClockRunsOutDuringTheFinalLaugh) {
 // The fairy flies on and calls the end again: the laugh is not restarted and the popup keeps its time.
 TEST_F(BirthdayParty, TheFairysLaterFlightsChangeNothing) {
     startParty(5);
-    ASSERT_TRUE(playUntil([&] { return kit().endFlag; }));
+    ASSERT_TRUE(playUntil([&] { return kit().endFlag(); }));
     int laughFrames = 0;
     while (!popupRests() && laughFrames < 400) {
         ticks(1);
@@ -416,12 +415,12 @@ TEST_F(BirthdayParty, ReplayStartsThePartyAfresh) {
     ticks(1);
     EXPECT_FALSE(flag("NUVI_SEAT_ON_CHAIR"));
     EXPECT_EQ(levelClass(), "Festoria_Step6");
-    EXPECT_EQ(kit().gameScore, 0);
-    EXPECT_EQ(kit().levelTime, 360);
+    EXPECT_EQ(kit().gameScore(), 0);
+    EXPECT_EQ(kit().levelTime(), 360);
     EXPECT_EQ(text("txtTime"), "06:00");
     served.clear();
     ASSERT_TRUE(playUntil([&] { return popupRests(); })) << "the replayed party plays through";
-    EXPECT_EQ(kit().gameScore, 3700);
+    EXPECT_EQ(kit().gameScore(), 3700);
 }
 
 } // namespace
