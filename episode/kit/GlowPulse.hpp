@@ -33,15 +33,15 @@ public:
 private:
     void setGlow(const std::function<void(const std::string&)>& playCue);
 
-    static constexpr int timeToBlink = 14; // frames of one pulse
-    static constexpr int stillFrames = 20; // frames of rest before each pulse
+    static constexpr int timeToBlink = 14;          // frames of one pulse
+    static constexpr int stillFrames = 20;          // frames of rest before each pulse
     static constexpr const char* cue = "highlight"; // played once per pulse
     static constexpr rt::Color color{0, 255, 255, 255};
 
     bool isGlow_ = false;
-    int canPlaySound = 0; // counts the still frames
-    int glowCnt = 0;      // the pulse's frame
-    int glowCntI = 0;     // the glow's size: up for half the pulse, then down
+    int canPlaySound = 0;                         // counts the still frames
+    int glowCnt = 0;                              // the pulse's frame
+    int glowCntI = 0;                             // the glow's size: up for half the pulse, then down
     std::shared_ptr<rt::DisplayObject> target_{}; // the object that glows (mc11)
 };
 

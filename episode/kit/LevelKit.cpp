@@ -21,7 +21,6 @@ namespace cw {
 namespace {
 
 constexpr double GLIDE_SECONDS = 0.4;
-constexpr double PAUSE_PARK_X = -500;
 
 std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObject* object) {
     return object ? std::dynamic_pointer_cast<rt::MovieClip>(object->shared()) : nullptr;
@@ -53,7 +52,7 @@ double LevelKit::parkX() const {
     return constants_.parkX.value_or(settings_.parkX);
 }
 
-const PopupRule& LevelKit::popup() const {
+const PopupRule& LevelKit::popupRule() const {
     return constants_.popup ? *constants_.popup : settings_.popup;
 }
 
@@ -512,11 +511,7 @@ const Tap& LevelKit::beginTap(rt::Event& event) {
 }
 
 bool LevelKit::hudTap(const std::string& name) {
-    if (!settings_.linkButtons) return false;
-    if (auto* doc = document()) {
-        if (name == "button_FB") doc->facebookURL();
-        if (name == "krowelHub") doc->playMoreGames();
-    }
+    controls_.linkTap(*this, name);
     return false; // the tap goes on through the level
 }
 
@@ -627,7 +622,7 @@ void LevelKit::calculateStar() {
 }
 
 void LevelKit::showScoreTexts() {
-    const std::string box = popup().scoreBox;
+    const std::string box = popupRule().scoreBox;
     if (auto* score = level_.find(box + ".levelScore"); score && score->asTextField())
         score->asTextField()->text = std::to_string(gameScore());
     if (auto* bonus = level_.find(box + "." + settings_.bonusField); bonus && bonus->asTextField())
@@ -648,15 +643,6 @@ void LevelKit::writeRecord(int bonus, bool withBonus) {
                          static_cast<double>(gameScore() + b)};
 }
 
-bool LevelKit::popupAtRest(unsigned button) const {
-    auto* popupClip = findClip("levelUp");
-    if (!popupClip) return false;
-    const auto& rule = popup();
-    const bool atStop = rule.stopFrame > 0 ? popupClip->currentFrame() == rule.stopFrame
-                                           : popupClip->currentLabel() == rule.stopLabel;
-    return atStop && (!rule.gate || !(button & rule.gatedButtons) || statics().*rule.gate);
-}
-
 void LevelKit::stopInput() {
     level_.mouseEnabled = false;
 }
@@ -665,87 +651,15 @@ void LevelKit::passLevel() {
     gameOverPass();
 }
 
-bool LevelKit::popupTap(const std::string& name) {
-    unsigned button = name == "btnNext"     ? Buttons::Next
-                      : name == "btnReplay" ? Buttons::Replay
-                      : name == "btnHome"   ? Buttons::Home
-                                            : 0;
-    const auto& rule = popup();
-    if (!(button & rule.buttons)) return false;
-    // Inert before the popup rests where its buttons act; a button acts at most once.
-    if (!popupAtRest(button) || !controls_.useButton()) return true;
-    auto& s = statics();
-    auto clearGate = [&] {
-        if (rule.gate) s.*rule.gate = false;
-        if (rule.clears) s.*rule.clears = false;
-    };
-    if (button == Buttons::Next) {
-        stopEffect(rule.nextStopsFirst);
-        playEffect(rule.clickSound);
-        if (rule.nextClearsLevelUp) s.isLevelUp = false;
-        clearGate();
-        stopInput();
-        progression().pass();
-        onNext();
-        passLevel();
-        return true;
-    }
-    const int click = rule.leavingClicks ? rule.clickSound : -1;
-    if (rule.leavingStopsEffects) stopAllEffects();
-    if (!rule.clickAfterCall) playEffect(click);
-    stopInput();
-    if (button == Buttons::Home || rule.replayClearsLevelUp) s.isLevelUp = false;
-    clearGate();
-    if (button == Buttons::Replay) {
-        if (rule.replayMark) s.*rule.replayMark = true;
-        progression().replay();
-        onReplay();
-        if (auto* doc = document()) doc->startLevel();
-    } else if (auto* doc = document()) {
-        doc->createWelcome();
-    }
-    if (rule.clickAfterCall) playEffect(click);
-    return true;
+void LevelKit::passed() {
+    progression().pass();
+    onNext();
+    passLevel();
 }
 
-bool LevelKit::pauseTap() {
-    const auto& rule = settings_.pause;
-    auto& s = statics();
-    if (rule.ignoredOnWinLabel && winShown()) return true;
-    if (rule.refusedWhileClickable && isClickable()) return false;
-    const bool refused = (rule.refusedWhileCarrying && carrying()) ||
-                         (rule.refusedWhilePopup && levelPop()) || s.Paused ||
-                         (rule.needsStartPause && !s.startPause);
-    auto* hand = findClip(settings_.handCursor);
-    if (hand && rule.hand != PauseHand::Unchanged && (!rule.handOnlyWhenTaken || !refused)) {
-        hand->visible = false;
-        if (rule.hand == PauseHand::HiddenParkedStopped) {
-            hand->x = PAUSE_PARK_X;
-            carrier_.handFollows(false);
-        }
-    }
-    if (refused) return false;
-    if (rule.pressedFrame)
-        if (auto* button = findClip("btnPause")) button->gotoAndStop(2);
-    if (rule.setsPauseFlag) s.pauseFlag = true;
-    if (auto* doc = document()) doc->pauseGame();
-    s.Paused = true;
-    if (rule.hand == PauseHand::HiddenParkedStopped) carrier_.handFollows(true);
-    return false;
-}
-
-void LevelKit::hoverMove(rt::Event& event) {
-    if (settings_.hover == Hover::None || controls_.hovering()) return;
-    const bool onNext = targetName(event) == "btnNext";
-    if (settings_.hover == Hover::AnyMoveOnto && !onNext) return;
-    controls_.hoverOn();
-    if (onNext) playEffect(settings_.mouseOverSound);
-}
-
-void LevelKit::hoverOut(rt::Event& event) {
-    if (settings_.hover == Hover::None || targetName(event) == "btnNext") return;
-    stopEffect(settings_.mouseOverSound);
-    controls_.hoverOff();
+void LevelKit::replayed() {
+    progression().replay();
+    onReplay();
 }
 
 // Askers.

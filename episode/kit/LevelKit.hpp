@@ -49,19 +49,19 @@ struct EpisodeStatics;
 // How a level ends: passed (on to the next) or lost.
 enum class Outcome { Passed, Lost };
 
-class LevelKit : public ClipTarget {
+class LevelKit : public ClipTarget, private HeadUpControls::LevelDoor {
 public:
     LevelKit(LevelBase& level, const KitSettings& settings, LevelConstants constants);
     virtual ~LevelKit();
     LevelKit(const LevelKit&) = delete;
     LevelKit& operator=(const LevelKit&) = delete;
 
-    const KitSettings& kitSettings() const { return settings_; }
+    const KitSettings& kitSettings() const override { return settings_; }
     const LevelConstants& constants() const { return constants_; }
-    EpisodeStatics& statics() const;
+    EpisodeStatics& statics() const override;
     SoundController* sounds() const; // null before the episode has its controller
     LevelBase& level() const { return level_; }
-    EpisodeDocument* document() const; // two parents up, or null
+    EpisodeDocument* document() const override; // two parents up, or null
 
     // The four parts.
     Scoreboard& scoreboard() { return score_; }
@@ -99,9 +99,9 @@ public:
     // Effect cues: silent once the level has ended; unknown words do nothing.
     void playEffects(const std::string& cue);
     bool cuesSilent() const;
-    void playEffect(int id);
-    void stopEffect(int id);
-    void stopAllEffects();
+    void playEffect(int id) override;
+    void stopEffect(int id) override;
+    void stopAllEffects() override;
 
     // What the level's clips ask by name (episode/clip/ClipTarget.hpp): their cue words are the effect
     // cues, their operations, counters and tests the level's name binding (below).
@@ -125,7 +125,7 @@ public:
     virtual void attachHand(); // a level with its own hand-cursor rule overrides it
     void hideMouse();
     void showMouse();
-    bool carrying() const { return carrier_.carrying(); }
+    bool carrying() const override { return carrier_.carrying(); }
     bool returning() const; // the wrong drop's glide plays
     bool carries(const std::string& copyName) const;
     // Makes `copy` the carried copy with no home: it follows the pointer and takes no input (a carried
@@ -143,7 +143,8 @@ public:
     // Level end.
     int timeBonus() const; // levelTime x factor, capped, never negative
     void calculateStar();
-    bool popupAtRest(unsigned button = Buttons::All) const; // the popup stands where its buttons act
+    // The popup stands where its buttons act.
+    bool popupAtRest(unsigned button = Buttons::All) const { return controls_.popupAtRest(*this, button); }
 
     // Askers.
     Asker& asker(const std::string& suffix);
@@ -212,7 +213,7 @@ public:
 
     // A named child of the level, by dotted path: reported and a quiet stand-in when missing.
     rt::MovieClip& clip(const std::string& path) const;
-    rt::MovieClip* findClip(const std::string& path) const; // null when missing, no report
+    rt::MovieClip* findClip(const std::string& path) const override; // null when missing, no report
     // The frame helpers of every level, on its instances by dotted path (reported when missing).
     void show(const std::string& name, bool visible = true);
     void hide(const std::string& name) { show(name, false); }
@@ -261,15 +262,15 @@ protected:
     void kitInitCommon();
     void clockTick(bool& reachedZero);
     void fillBarStep();
-    bool pauseTap();                        // true when the whole tap is to be ignored
-    bool popupTap(const std::string& name); // true when `name` is a popup button
-    void hoverMove(rt::Event& event);
-    void hoverOut(rt::Event& event);
+    bool pauseTap() { return controls_.pauseTap(*this); } // true when the whole tap is to be ignored
+    bool popupTap(const std::string& name) { return controls_.popupTap(*this, name); } // a popup button
+    void hoverMove(rt::Event& event) { controls_.hoverMove(*this, targetName(event)); }
+    void hoverOut(rt::Event& event) { controls_.hoverOut(*this, targetName(event)); }
     void writeRecord(int bonus, bool withBonus);
     void showScoreTexts();
     void parkHand(double x, bool stopFollowing);
     void raiseToTop(rt::DisplayObject& object);
-    void stopInput();               // the level stops taking pointer input
+    void stopInput() override;      // the level stops taking pointer input
     virtual void penaltyAndJumps(); // a wrong drop's bar cost and mood jumps; a level may price it itself
     void ladderStep(Asker& asker, const MoodLadder& ladder);
     void runLoopGuards(Asker& asker);
@@ -285,7 +286,7 @@ protected:
     virtual bool dropLands(const DropRule& rule) const = 0; // the form's test of where a drop lands
     virtual void gameOverPass() = 0;
     virtual void closeBubble(Asker& asker) = 0; // the form's way of closing a served wish's bubble
-    virtual bool winShown() const { return false; }
+    bool winShown() const override { return false; }
     static std::string targetName(rt::Event& event);
 
     LevelBase& level_;
@@ -304,7 +305,10 @@ private:
     void runProps();
     void served(const std::string& suffix, bool last, const std::function<void()>& reaction);
     double parkX() const;
-    const PopupRule& popup() const;
+    const PopupRule& popupRule() const override;
+    void handFollows(bool follows) override { carrier_.handFollows(follows); }
+    void passed() override;
+    void replayed() override;
 };
 
 } // namespace cw
