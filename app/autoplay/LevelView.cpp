@@ -131,7 +131,7 @@ bool LevelView::holdsOne(const Condition& c) const {
     case K::Open:
     case K::Set: {
         const cw::Asker* a = asker(c.asker);
-        if (!a || a->nextAction != c.subject || a->servedAlready()) return false;
+        if (!a || a->nextAction() != c.subject || a->servedAlready()) return false;
         return c.kind == K::Set || a->open();
     }
     case K::Carrying: {
@@ -154,7 +154,7 @@ std::string LevelView::stateOne(const Condition& c) const {
     case K::Set: {
         const cw::Asker* a = asker(c.asker);
         if (!a) return "the level has no asker " + c.asker;
-        std::string s = c.asker + "'s wish is \"" + a->nextAction + "\"";
+        std::string s = c.asker + "'s wish is \"" + a->nextAction() + "\"";
         if (a->servedAlready())
             s += ", served";
         else if (a->open())

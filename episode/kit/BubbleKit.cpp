@@ -214,13 +214,13 @@ void BubbleKit::bubbleDelays() {
 }
 
 void BubbleKit::bubbleDelay(Asker& a) {
-    if (!a.showBubble || a.nextAction.empty()) return;
+    if (!a.showBubble || a.nextAction().empty()) return;
     auto* bubble = findClip(a.row.bubble);
     if (!bubble || bubble->currentFrame() != 1) return;
     const int delay = a.row.bubbleDelay >= 0 ? a.row.bubbleDelay : constants_.bubbleDelay;
     if (++a.bubbleCnt < delay) return;
     // The bubble always shows the wish's own label: the one the drop tests and the hint hand want.
-    if (auto* hint = findClip(a.row.bubble + ".hint")) hint->gotoAndStop(a.nextAction);
+    if (auto* hint = findClip(a.row.bubble + ".hint")) hint->gotoAndStop(a.nextAction());
     bubble->gotoAndPlay(2);
     a.showBubble = false;
     a.bubbleCnt = 0;
@@ -251,7 +251,7 @@ void BubbleKit::actHint(Asker& a) {
 }
 
 bool BubbleKit::wants(const Asker& a, const std::string& wish) const {
-    if (a.nextAction != wish || a.servedAlready()) return false;
+    if (a.nextAction() != wish || a.servedAlready()) return false;
     auto* bubble = findClip(a.row.bubble);
     return bubble && bubble->currentLabel() == "canAct";
 }

@@ -216,7 +216,7 @@ void HintKit::resetHint(Asker& a) {
 }
 
 bool HintKit::wants(const Asker& a, const std::string& wish) const {
-    if (a.nextAction != wish || a.servedAlready()) return false;
+    if (a.nextAction() != wish || a.servedAlready()) return false;
     auto* bubble = findClip(a.row.bubble);
     auto* hint = findClip(a.row.bubble + ".hint");
     return bubble && bubble->visible && bubble->currentLabel() == "end" && hint &&

@@ -495,7 +495,7 @@ void LevelKit::runProps() {
 }
 
 bool LevelKit::awaits(const Asker& a, const std::string& wish) const {
-    return a.nextAction == wish && !a.servedAlready();
+    return a.nextAction() == wish && !a.servedAlready();
 }
 
 bool LevelKit::wantsAny(const std::vector<std::string>& wishes) const {
@@ -675,8 +675,8 @@ const Asker* LevelKit::findAsker(const std::string& suffix) const {
 }
 
 void LevelKit::post(Asker& a, const std::string& wish) {
-    if (a.nextAction == wish && !a.servedAlready() && (a.showBubble || a.open())) return;
-    a.nextAction = wish;
+    if (a.nextAction() == wish && !a.servedAlready() && (a.showBubble || a.open())) return;
+    a.nextAction_ = wish;
     a.showBubble = true;
     a.bubbleCnt = 0;
     a.isWaiting = true;
@@ -686,9 +686,9 @@ void LevelKit::post(Asker& a, const std::string& wish) {
 }
 
 bool LevelKit::serve(Asker& a) {
-    if (a.nextAction.empty() || a.servedAlready()) return false;
+    if (a.nextAction().empty() || a.servedAlready()) return false;
     a.servedPost_ = a.post_;
-    a.servedWish_ = a.nextAction;
+    a.servedWish_ = a.nextAction();
     a.isWaiting = true;
     a.waitingTime = 0;
     a.showBubble = false;

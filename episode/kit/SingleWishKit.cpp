@@ -66,7 +66,7 @@ bool SingleWishKit::serve(Asker& a) {
 // Bubbles.
 
 void SingleWishKit::request(Asker& a) {
-    a.nextAction = nextAction();
+    a.nextAction_ = nextAction();
     a.showBubble = true;
     if (row_.sharedDelayCount) hintCnt_ = 0;
 }

@@ -33,7 +33,7 @@ void WishBook::setWish(const std::string& wish) {
     wish_ = wish;
     ++wishSerial_;
     for (auto& a : askers_)
-        a.nextAction = wish;
+        a.nextAction_ = wish;
 }
 
 } // namespace cw

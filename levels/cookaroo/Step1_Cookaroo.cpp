@@ -185,7 +185,7 @@ void Step1_Cookaroo::setRufoExpression(bool on) {
 // Arming.
 
 void Step1_Cookaroo::wishOpened(Asker& a) {
-    const std::string& wish = a.nextAction;
+    const std::string& wish = a.nextAction();
     if (wish == "wantMoveHand") {
         input("hitRufoFace", true);
     } else if (wish == "wantApplePuree") {
@@ -211,7 +211,7 @@ void Step1_Cookaroo::wishOpened(Asker& a) {
 
 void Step1_Cookaroo::directTaps(const std::string& name) {
     Asker& h = asker("H");
-    if (name != "hintArrow" || h.nextAction != "hintArrwBubbl" || carrying()) return;
+    if (name != "hintArrow" || h.nextAction() != "hintArrwBubbl" || carrying()) return;
     if (!serve(h)) return; // the last wish is served once
     mc("hintArrow").gotoAndPlay("circleMid");
     playEffects("highlighSel");
@@ -229,7 +229,7 @@ void Step1_Cookaroo::directTaps(const std::string& name) {
 void Step1_Cookaroo::dropTests() {
     if (!carries("Dbaby")) return;
     Asker& h = asker("H");
-    const std::string wish = h.nextAction;
+    const std::string wish = h.nextAction();
     auto setDown = [&](const std::string& zone) {
         if (!pointerOver(zone)) return false;
         removeDragObject();

@@ -234,7 +234,7 @@ void Step2_Cookaroo::knob(const std::string& name, bool glow) {
 // Offers.
 
 void Step2_Cookaroo::wishOpened(Asker& a) {
-    const std::string& wish = a.nextAction;
+    const std::string& wish = a.nextAction();
     if (wish == "openFreeze") {
         input("hitFreezePlace", true);
         pointHand("freezeLbl");
@@ -374,7 +374,7 @@ void Step2_Cookaroo::directTaps(const std::string& name) {
 void Step2_Cookaroo::dropTests() {
     Asker& h = asker("H");
     if (carries("Dbaby")) {
-        if (h.nextAction == "wantBackSidePlace" && pointerOver("hitBaby1Place")) {
+        if (h.nextAction() == "wantBackSidePlace" && pointerOver("hitBaby1Place")) {
             input("hitBaby1Place", false);
             removeDragObject();
             if (!serve(h)) return;
@@ -384,7 +384,7 @@ void Step2_Cookaroo::dropTests() {
             playEffects("swishSound");
             send(ZOOMED, "ExpNormalPlate1");
             heroine(ZOOMED);
-        } else if (h.nextAction == "wantKitchenSide" && pointerOver("hitBabyPlace")) {
+        } else if (h.nextAction() == "wantKitchenSide" && pointerOver("hitBabyPlace")) {
             input("hitBabyPlace", false);
             removeDragObject();
             if (!serve(h)) return;
@@ -398,7 +398,7 @@ void Step2_Cookaroo::dropTests() {
         return;
     }
     if (carries("DmasherMc") && mc("hand1").currentLabel() == "pourBwlLbl" && pointerOver("hitPourBowl")) {
-        const std::string wish = h.nextAction;
+        const std::string wish = h.nextAction();
         if (wish != "secondMasher" && wish != "thirdMasher") return;
         input("hitPourBowl", false);
         removeDragObject();
@@ -427,7 +427,7 @@ void Step2_Cookaroo::pick(const std::string& name) {
     BubbleKit::pick(name);
     if (carrying()) return;
     Asker& h = asker("H");
-    const std::string wish = h.nextAction;
+    const std::string wish = h.nextAction();
     auto current = [&](const char* path) { return h.current && h.current.get() == findClip(path); };
     auto liftHeroine = [&](const char* clip, int frame, const char* hand, const char* zone) {
         lift("Dbaby");
@@ -441,7 +441,7 @@ void Step2_Cookaroo::pick(const std::string& name) {
     };
     if (name == "baby" && current("baby") && wish == "clickMeFrFirst" && !h.servedAlready()) {
         if (!serve(h)) return;
-        h.nextAction.clear();
+        noteWish(h, "");
         send("baby", "lookHereThere");
     } else if (name == "baby" && current("baby") && wants(h, "wantBackSidePlace")) {
         liftHeroine("baby", 2, "baby1Lbl", "hitBaby1Place");

@@ -168,7 +168,7 @@ void Step3_Cookaroo::bowl(const std::string& label, int liquid) {
 // Offers.
 
 void Step3_Cookaroo::wishOpened(Asker& a) {
-    const std::string& wish = a.nextAction;
+    const std::string& wish = a.nextAction();
     auto open = [this](std::initializer_list<const char*> names, const char* hand) {
         for (const char* n : names)
             input(n, true);
@@ -203,7 +203,7 @@ void Step3_Cookaroo::actProp() {
 }
 
 void Step3_Cookaroo::returned() {
-    const std::string& wish = asker("H").nextAction;
+    const std::string& wish = asker("H").nextAction();
     if (wish == "wantPureeBowl")
         pointHand("blank");
     else if (wish == "wantBib")
@@ -220,10 +220,10 @@ void Step3_Cookaroo::returned() {
 
 void Step3_Cookaroo::dropTests() {
     const Asker& h = asker("H");
-    const int n = spoonfulOf(h.nextAction);
+    const int n = spoonfulOf(h.nextAction());
     if (n == 0) return;
     // The empty spoon dipped again; the full spoon fed (no bubble test).
-    if (carries("DnewSpoon") && dragObject()->currentFrame() == 1 && wants(h, h.nextAction) &&
+    if (carries("DnewSpoon") && dragObject()->currentFrame() == 1 && wants(h, h.nextAction()) &&
         pointerOver("hitRufoSpoon"))
         dip(n);
     else if (carries("DnewSpoon") && dragObject()->currentFrame() == 2 && !h.servedAlready() &&
@@ -247,7 +247,7 @@ void Step3_Cookaroo::pick(const std::string& name) {
         carry("Dtissue");
         pointHand("blank");
         show("tissueMc", false);
-        send("bubbleH.hint", h.nextAction == "wantTissue" ? "wantTissueMove1" : "wantTissueMove");
+        send("bubbleH.hint", h.nextAction() == "wantTissue" ? "wantTissueMove1" : "wantTissueMove");
         send("baby", "normal");
         input("hitRufoFace", true);
     } else if (name == "hitRufoSpoon" && (wants(h, "wantSpoonBack") || wants(h, "wantSpoonBack1"))) {
@@ -258,8 +258,8 @@ void Step3_Cookaroo::pick(const std::string& name) {
         m.isWaiting = true;
         input("hitSpoonBaby", true);
         pointHand("babySpoonLbl");
-    } else if (name == "hitRufoSpoon" && wants(h, h.nextAction) && spoonfulOf(h.nextAction) > 0) {
-        const int n = spoonfulOf(h.nextAction);
+    } else if (name == "hitRufoSpoon" && wants(h, h.nextAction()) && spoonfulOf(h.nextAction()) > 0) {
+        const int n = spoonfulOf(h.nextAction());
         dip(n);
         if (n == 5) { // a fifth dip by a tap: her wait starts again
             h.waitingTime = 0;
@@ -302,7 +302,7 @@ bool Step3_Cookaroo::wipeWish() const {
 void Step3_Cookaroo::levelMove(rt::Event& event) {
     if (!wipeWish() || !carries("Dtissue")) return;
     Asker& h = asker("H");
-    const bool first = h.nextAction == "wantTissue";
+    const bool first = h.nextAction() == "wantTissue";
     rt::MovieClip& smear = mc(first ? "rufo.rufoIn.pureeMc" : "rufo.rufoFoodMc.foodSpot");
     if (targetName(event) == "hitRufoFace") {
         h.isWaiting = true;

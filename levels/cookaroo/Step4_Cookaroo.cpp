@@ -162,7 +162,7 @@ void Step4_Cookaroo::wishOpened(Asker& a) {
         {"wantMosicToy", "musicBoxLbl", {"hitMusicToyPlace"}},
     };
     for (const Offer& o : offers) {
-        if (a.nextAction != o.wish) continue;
+        if (a.nextAction() != o.wish) continue;
         pointHand(o.hand);
         for (const char* zone : o.opens)
             input(zone, true);

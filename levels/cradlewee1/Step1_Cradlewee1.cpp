@@ -82,9 +82,9 @@ void Step1_Cradlewee1::cribShown(bool shown) {
 
 void Step1_Cradlewee1::wishOpened(Asker& a) {
     if (&a == &heroine()) {
-        if (a.nextAction == "switchOnLight") pointHand(2);
-        if (a.nextAction == "switchOffLamp") pointHand(3);
-    } else if (a.nextAction == "removeBlanket") {
+        if (a.nextAction() == "switchOnLight") pointHand(2);
+        if (a.nextAction() == "switchOffLamp") pointHand(3);
+    } else if (a.nextAction() == "removeBlanket") {
         zone("hitBlanket", true);
         pointHand(5);
     }

@@ -111,14 +111,14 @@ void Step2_Cradlewee1::decideFirstAction() {
 void Step2_Cradlewee1::wishOpened(Asker& a) {
     if (&a != &heroine()) return;
     if (isZoom) a.isWaiting = true; // no impatience in the close-up
-    if (a.nextAction == "wantTowel" && carries("Dcloth")) {
+    if (a.nextAction() == "wantTowel" && carries("Dcloth")) {
         zone("hitRufo", true);
         pointHand(3);
     }
 }
 
 bool Step2_Cradlewee1::babyAsks(const std::string& wish) {
-    return heroine().nextAction == wish && label("bubbleRufo") == "canAct";
+    return heroine().nextAction() == wish && label("bubbleRufo") == "canAct";
 }
 
 void Step2_Cradlewee1::babyBubble(const std::string& wish, int picture) {
@@ -131,7 +131,7 @@ void Step2_Cradlewee1::babyBubble(const std::string& wish, int picture) {
 void Step2_Cradlewee1::babyServed() {
     send("bubbleRufo", 1);
     if (!serve(heroine())) updateScoreBar();
-    heroine().nextAction.clear();
+    noteWish(heroine(), "");
 }
 
 bool Step2_Cradlewee1::foamDone() {
@@ -157,8 +157,8 @@ void Step2_Cradlewee1::washEnds() {
     send("bubbleRufo", 1);
     updateScoreBar();
     spotZones(false);
-    heroine().nextAction.clear();
-    mother().nextAction.clear();
+    noteWish(heroine(), "");
+    noteWish(mother(), "");
     gotoAndStop(1);
     send("rufo2", "blank");
     for (const auto& z : ZONES)
@@ -248,14 +248,14 @@ void Step2_Cradlewee1::pick(const std::string& name) {
 
 // The dips and the shampoo drops of the close-up, served without a bubble test.
 void Step2_Cradlewee1::dropTests() {
-    if (carries("DsNapkin") && isZoom && heroine().nextAction == "dipInWater" && pointerOver("hitTub")) {
+    if (carries("DsNapkin") && isZoom && heroine().nextAction() == "dipInWater" && pointerOver("hitTub")) {
         removeDragObject();
         carrier().allowPicks(false);
         serve(heroine());
-        heroine().nextAction.clear();
+        noteWish(heroine(), "");
         zone("hitTub", false);
         clip("rufo2.napkin").gotoAndStop(2);
-    } else if (carries("Dshampoo") && !targetObject() && heroine().nextAction == "wantShampoo" && isZoom) {
+    } else if (carries("Dshampoo") && !targetObject() && heroine().nextAction() == "wantShampoo" && isZoom) {
         const int n = spotNumber(str());
         if (n == 0 || clip(spotOf(str())).currentFrame() != 1) return;
         removeDragObject();
@@ -321,8 +321,8 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
         if (!foamDone()) return;
         waitFlag.start();
         spotZones(false);
-        heroine().nextAction.clear();
-        mother().nextAction.clear();
+        noteWish(heroine(), "");
+        noteWish(mother(), "");
         return;
     }
     if (isMove) {

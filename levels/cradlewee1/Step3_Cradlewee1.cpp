@@ -120,7 +120,7 @@ void Step3_Cradlewee1::decideFirstAction() {
 }
 
 void Step3_Cradlewee1::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (&a == &heroine()) {
         if (w == "applyLotion" || w == "wantPowder") a.isWaiting = true; // no impatience for these
         if (w == "applyLotion")
@@ -187,7 +187,7 @@ void Step3_Cradlewee1::pick(const std::string& name) {
         carryFree("Dcloth");
         zone("hitBasket", true);
         pointHand(2);
-    } else if (name == "mom1" && mother().nextAction == "pickMe" && !mother().servedAlready() &&
+    } else if (name == "mom1" && mother().nextAction() == "pickMe" && !mother().servedAlready() &&
                clip("mom1").currentLabel() != "blank") {
         carryFree("Dmom");
         resetWish(asker("M"));
@@ -253,16 +253,16 @@ void Step3_Cradlewee1::returned() {
 // that stays on the pointer, a nail cut.
 void Step3_Cradlewee1::dropTests() {
 
-    if (carries("Dmom") && mother().nextAction == "pickMe" && !mother().servedAlready() &&
+    if (carries("Dmom") && mother().nextAction() == "pickMe" && !mother().servedAlready() &&
         pointerOver("hitMom")) {
         removeDragObject();
         mother().current = std::dynamic_pointer_cast<rt::MovieClip>(child("mom2").shared());
         serve(mother());
-        mother().nextAction.clear();
+        noteWish(mother(), "");
         send("mom2", "normal");
         zone("hitMom", false);
         post(heroine(), "wantNailCutter");
-    } else if (carries("Dlotion") && heroine().nextAction == "wantLotion" && str().find("hitW") == 0) {
+    } else if (carries("Dlotion") && heroine().nextAction() == "wantLotion" && str().find("hitW") == 0) {
         auto& p = clip(patch(std::stoi(str().substr(4))));
         if (p.currentFrame() != 1) return;
         removeDragObject();
@@ -274,7 +274,7 @@ void Step3_Cradlewee1::dropTests() {
         serve(mother());
         send("mom2", "normal");
         send("nuvi", "holdCorrectNail");
-    } else if (carries("DnailCutter1") && !targetObject() && mother().nextAction == "wantNailCutter" &&
+    } else if (carries("DnailCutter1") && !targetObject() && mother().nextAction() == "wantNailCutter" &&
                isNail) {
         auto it = std::find(arr2.begin(), arr2.end(), str());
         if (it == arr2.end() || clip("zoomMc.nailZoom." + str()).currentFrame() != 1) return;

@@ -88,7 +88,7 @@ void Step4_Cradlewee1::decideFirstAction() {
 }
 
 void Step4_Cradlewee1::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (&a == &heroine()) {
         if (w == "wantPuppet") {
             zone("hitPuppet", true);

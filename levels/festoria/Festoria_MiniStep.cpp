@@ -104,11 +104,11 @@ void Festoria_MiniStep::houseStep() {
 }
 
 void Festoria_MiniStep::wishOpened(Asker& a) {
-    if (cardWish(a.nextAction)) {
+    if (cardWish(a.nextAction())) {
         auto& place = mc("hitPlacePickCard");
         place.mouseEnabled = true;
         place.x = CARD_PLACE_X;
-    } else if (toyWish(a.nextAction)) {
+    } else if (toyWish(a.nextAction())) {
         mc("toys").mouseEnabled = true;
     }
 }
@@ -116,7 +116,7 @@ void Festoria_MiniStep::wishOpened(Asker& a) {
 void Festoria_MiniStep::pick(const std::string& name) {
     Asker& nuvi = asker("H");
     if (name == "hitPlacePickCard") {
-        if (!cardWish(nuvi.nextAction) || !wants(nuvi, nuvi.nextAction)) return;
+        if (!cardWish(nuvi.nextAction()) || !wants(nuvi, nuvi.nextAction())) return;
         playEffects("click");
         auto& place = mc("hitPlacePickCard");
         place.mouseEnabled = false;

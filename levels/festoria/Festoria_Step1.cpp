@@ -202,7 +202,7 @@ void Festoria_Step1::clockRunning(const std::string& suffix) {
 
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
 void Festoria_Step1::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (a.row.suffix == "H") {
         if (w == "fr_carpet") {
             pointHand(3);

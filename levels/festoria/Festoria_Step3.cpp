@@ -406,7 +406,7 @@ void Festoria_Step3::addHappyCases() {
 
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
 void Festoria_Step3::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (a.row.suffix == "M") {
         if (w == "fr_toy" && wants(a, w)) mc("toy").mouseEnabled = true;
         return;
@@ -452,8 +452,8 @@ void Festoria_Step3::actProp() {
         bottle.visible = true;
         bottle.gotoAndStop(2);
         bottle.mouseEnabled = false;
-        if (h.nextAction == "fr_perfume" && h.open()) pointHand(PERFUME_TO_RUFO);
-    } else if (str() == "powder" && h.nextAction == "fr_powder" && h.open()) {
+        if (h.nextAction() == "fr_perfume" && h.open()) pointHand(PERFUME_TO_RUFO);
+    } else if (str() == "powder" && h.nextAction() == "fr_powder" && h.open()) {
         send("rufo1", "ExpNormalPowder");
         powderSpotsTakeTaps(true);
         pointHandNone();
@@ -491,7 +491,7 @@ void Festoria_Step3::pick(const std::string& name) {
         mc("mom1").visible = false;
         input("mom1", false, false);
         mc("hitPlaceKeepMom").mouseEnabled = true;
-    } else if (name == "hitBathDoorPlace" && h.nextAction == "clickedBathDoor") {
+    } else if (name == "hitBathDoorPlace" && h.nextAction() == "clickedBathDoor") {
         party::parkZone(*this, "hitBathDoorPlace");
         mc("btnPause").mouseEnabled = false;
         mc("doorMcsrj").gotoAndStop(2);
@@ -563,12 +563,12 @@ void Festoria_Step3::dropTests() {
         party::stopExpSounds(*this);
         removeDragObject();
         resetWish(h);
-        h.nextAction.clear();
+        noteWish(h, "");
         send("nuvi1", "normal");
         mc("dust_bin").gotoAndStop(3);
         return;
     }
-    if (!carries("Dpowder") || h.nextAction != "fr_powder") return;
+    if (!carries("Dpowder") || h.nextAction() != "fr_powder") return;
     for (int i = 0; i < 3; ++i) {
         if (!pointerOver(POWDER_ZONES[i])) continue;
         powderSpotsTakeTaps(false);

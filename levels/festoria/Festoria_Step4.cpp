@@ -252,13 +252,13 @@ void Festoria_Step4::stopExpSounds() {
 }
 
 bool Festoria_Step4::handAfterRelease() const {
-    const std::string& wish = askers().front().nextAction;
+    const std::string& wish = askers().front().nextAction();
     return wish != "fr_pencil" && wish != "fr_paintNail";
 }
 
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
 void Festoria_Step4::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (w == "fr_gift") {
         input("nuvi2", true, false);
         mc("gift").mouseEnabled = true;
@@ -283,12 +283,12 @@ void Festoria_Step4::wishOpened(Asker& a) {
 // The cupboard door, opened and closed by a tap with empty hands.
 void Festoria_Step4::directTaps(const std::string&) {
     Asker& nuvi = asker("H");
-    const std::string w = nuvi.nextAction;
+    const std::string w = nuvi.nextAction();
     if (carrying() || (w != "fr_cupboardOpen" && w != "fr_CloseDoor") || nuvi.servedAlready()) return;
     if (mc("hand1").currentFrame() != 17 || !pointerOver("hitCupBoardDoor")) return;
     mc("hitCupBoardDoor").mouseEnabled = false;
     serve(nuvi);
-    nuvi.nextAction.clear();
+    noteWish(nuvi, "");
     sendIfThere("nuvi1", "normal");
     const bool opening = w == "fr_cupboardOpen";
     mc("leftSide").gotoAndStop(opening ? 2 : 1);
@@ -308,7 +308,7 @@ void Festoria_Step4::dropTests() {
 void Festoria_Step4::pick(const std::string& name) {
     Asker& nuvi = asker("H");
     const int hand = mc("hand1").currentFrame();
-    const bool cupboardWish = nuvi.nextAction == "fr_cupboard" && !nuvi.servedAlready();
+    const bool cupboardWish = nuvi.nextAction() == "fr_cupboard" && !nuvi.servedAlready();
     if (name == "horse" || name == "gift") {
         BubbleKit::pick(name);
     } else if (name == "nuvi1" && cupboardWish && hand == 2) {
@@ -453,7 +453,7 @@ void Festoria_Step4::toolBack(const std::string& copy) {
 }
 
 void Festoria_Step4::nailIconTap(rt::MovieClip& icon) {
-    const NailStage* s = nailStage(asker("H").nextAction);
+    const NailStage* s = nailStage(asker("H").nextAction());
     if (!s || icon.currentLabel() != s->label) return;
     auto* tool = icon.find(s->tool) ? &icon.mc(s->tool) : nullptr;
     if (!tool || (s->nailFrom != 1 && tool->currentFrame() != 1)) return;
@@ -470,7 +470,7 @@ void Festoria_Step4::nailIconTap(rt::MovieClip& icon) {
 }
 
 bool Festoria_Step4::nailDrop() {
-    const NailStage* s = nailStage(asker("H").nextAction);
+    const NailStage* s = nailStage(asker("H").nextAction());
     if (!s || !carries(s->copy)) return false;
     if (s->nailFrom == 0) {
         if (mc("hand1").currentFrame() != 7 || !pointerOver("hitPlaceFan")) return true;
@@ -514,7 +514,7 @@ bool Festoria_Step4::nailDrop() {
 }
 
 void Festoria_Step4::makeupIconTap(rt::MovieClip& icon) {
-    const MakeupStage* s = makeupStage(asker("H").nextAction);
+    const MakeupStage* s = makeupStage(asker("H").nextAction());
     if (!s || icon.currentLabel() != s->label || !icon.find(s->tool)) return;
     auto& tool = icon.mc(s->tool);
     if (tool.currentFrame() != 1) return;
@@ -533,7 +533,7 @@ void Festoria_Step4::makeupIconTap(rt::MovieClip& icon) {
 }
 
 bool Festoria_Step4::makeupDrop() {
-    const MakeupStage* s = makeupStage(asker("H").nextAction);
+    const MakeupStage* s = makeupStage(asker("H").nextAction());
     if (!s || !carries(s->copy)) return false;
     if (mc("hand1").currentFrame() != s->hand || !pointerOver(s->zone)) return true;
     if (s->hand == 13) carrier().allowPicks(false);
@@ -649,7 +649,7 @@ void Festoria_Step4::startEyeShadowActivity() {
 }
 
 void Festoria_Step4::beforeEyeShadowDone() {
-    asker("H").nextAction.clear();
+    noteWish(asker("H"), "");
     if (auto* icon = iconWith(MAKEUP, "oneLbl")) icon->mc("eyeShadowMC").gotoAndStop(1);
 }
 
@@ -659,7 +659,7 @@ void Festoria_Step4::eyeShadowDone() {
 }
 
 void Festoria_Step4::beforeEyeLinerDone() {
-    asker("H").nextAction.clear();
+    noteWish(asker("H"), "");
     if (auto* icon = iconWith(MAKEUP, "twoLbl")) icon->mc("eyeLinerMC").gotoAndStop(1);
 }
 
@@ -669,7 +669,7 @@ void Festoria_Step4::eyeLinerDone() {
 }
 
 void Festoria_Step4::beforeMascaraDone() {
-    asker("H").nextAction.clear();
+    noteWish(asker("H"), "");
     if (auto* icon = iconWith(MAKEUP, "threeLbl")) icon->mc("mascaraMC").gotoAndStop(1);
 }
 

@@ -309,7 +309,7 @@ bool Step1_Kinfold::carriedFor(const std::string& copy, const std::string& suffi
 
 // The bubble has opened: zones and the hint hand of the wish; three wishes keep their asker patient.
 void Step1_Kinfold::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (a.row.suffix == "H") {
         if (w == "placeRufo") {
             calm(a);

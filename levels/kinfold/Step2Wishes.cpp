@@ -272,7 +272,7 @@ void Step2_Kinfold::actProp() {
 }
 
 void Step2_Kinfold::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (w == "wantGreen") {
         pointHand(2);
         return;

@@ -280,7 +280,7 @@ void Step3_Kinfold::actProp() {
 }
 
 void Step3_Kinfold::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (a.row.suffix == "H") {
         if (w == "wantDuckToy" && carries("DduckToy")) {
             pointHand(3);

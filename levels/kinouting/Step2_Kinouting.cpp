@@ -177,7 +177,7 @@ void Step2_Kinouting::decideFirstAction() {
 }
 
 void Step2_Kinouting::wishOpened(Asker& a) {
-    const std::string& wish = a.nextAction;
+    const std::string& wish = a.nextAction();
     if (a.row.suffix == "H") {
         if (wish == "openBox") pointHand(4);
         if (wish == "wantPlane") zone("hitPaper", true);
@@ -216,7 +216,7 @@ void Step2_Kinouting::actProp() {
         dragObject()->gotoAndStop(mc("planePart").currentFrame());
         pointHand(2);
         zone("hitPaper", true);
-    } else if (copy == "Dbox" && h.nextAction == "wantBox") {
+    } else if (copy == "Dbox" && h.nextAction() == "wantBox") {
         zone("hitGift", true);
         pointHand(3);
     } else if (copy == "Dbox") {
@@ -238,7 +238,7 @@ void Step2_Kinouting::returned() {
     if (copy == "Dpart") {
         pointHand(1);
         zone("hitPaper", false);
-    } else if (copy == "Dbox" && h.nextAction == "wantBox") {
+    } else if (copy == "Dbox" && h.nextAction() == "wantBox") {
         zone("hitGift", false);
         pointHand(1);
     } else if (copy == "Dplane" && targetObject()->name == "sheet") {
@@ -320,7 +320,7 @@ void Step2_Kinouting::dropTests() {
     Asker& h = asker("H");
     Asker& m = asker("M");
     // The carried characters' drops ask for the wish alone: their bubbles closed when they were lifted.
-    if (carries("Dnuvi") && h.nextAction == "pickMe" && pointerOver("hitPlace") && serve(h)) {
+    if (carries("Dnuvi") && h.nextAction() == "pickMe" && pointerOver("hitPlace") && serve(h)) {
         removeDragObject();
         zone("hitPlace", false);
         setCurrent("H", "nuvi2");
@@ -328,7 +328,8 @@ void Step2_Kinouting::dropTests() {
         show("gift3", true);
         resetH();
         isCan1.start();
-    } else if (carries("Drufo") && m.nextAction == "fr_car" && pointerOver("hitCar") && serveWithStep(m, 2)) {
+    } else if (carries("Drufo") && m.nextAction() == "fr_car" && pointerOver("hitCar") &&
+               serveWithStep(m, 2)) {
         removeDragObject();
         pointHand(1);
         send("car", 2);

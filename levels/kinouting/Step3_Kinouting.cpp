@@ -193,7 +193,7 @@ void Step3_Kinouting::decideFirstAction() {
 
 void Step3_Kinouting::wishOpened(Asker& a) {
     if (a.row.suffix != "H") return;
-    const std::string& wish = a.nextAction;
+    const std::string& wish = a.nextAction();
     if (wish == "openDoor") {
         zone("hitDoor", true);
         pointHand(2);
@@ -341,11 +341,11 @@ void Step3_Kinouting::dropTests() {
     if (!carries("Dspoon")) return;
     Asker& h = asker("H");
     const bool overJuice = pointerOver("hitJuice");
-    if (h.nextAction == "takeJuice" && overJuice && serve(h)) {
+    if (h.nextAction() == "takeJuice" && overJuice && serve(h)) {
         servedJuice(3);
-    } else if (h.nextAction == "takeJuice1" && overJuice && serve(h)) {
+    } else if (h.nextAction() == "takeJuice1" && overJuice && serve(h)) {
         servedJuice(4);
-    } else if (h.nextAction == "givePurry" && dragObject()->currentFrame() == 2 && pointerOver("hitLips") &&
+    } else if (h.nextAction() == "givePurry" && dragObject()->currentFrame() == 2 && pointerOver("hitLips") &&
                serve(h)) {
         dragObject()->gotoAndStop(1); // the empty spoon stays on the pointer
         resetWish(asker("H"));

@@ -194,7 +194,7 @@ void Step4_Kinouting::pick(const std::string& name) {
 void Step4_Kinouting::stopOn(const std::string& face) {
     Asker& rufo = asker("M");
     expStr = face + "Anim";
-    isFlag = face == rufo.nextAction;
+    isFlag = face == rufo.nextAction();
     carrier().allowPicks(false);
     // His wish is over, whichever face it was: closed, and no longer waiting.
     rufo.waitingTime = 0;

@@ -41,7 +41,7 @@ void PlaynookLevel::mirror(const std::string& path, bool horizontally) {
 
 bool PlaynookLevel::onEnd(const std::string& name, const std::string& wish, bool visible) const {
     const Asker* a = findAsker(name);
-    if (!a || a->nextAction != wish || a->servedAlready()) return false;
+    if (!a || a->nextAction() != wish || a->servedAlready()) return false;
     const auto* bubble = findClip(a->row.bubble);
     const auto* hint = findClip(a->row.bubble + ".hint");
     return bubble && hint && bubble->currentLabel() == "end" && hint->currentLabel() == wish &&

@@ -91,7 +91,7 @@ TEST_F(Room, ALetterOverAnotherSlotStaysCarriedAndTheFourthClosesTheWish) {
     EXPECT_TRUE(level().wants(nuvi(), "h_alphabets")) << "three letters leave the wish open";
     tapOn("drag_oalpha");
     tapOn("oWall");
-    EXPECT_NE(nuvi().nextAction, "h_alphabets");
+    EXPECT_NE(nuvi().nextAction(), "h_alphabets");
 }
 
 TEST_F(Room, TheClockLosesTheLevelAt0) {

@@ -91,7 +91,7 @@ TEST_F(Shop, LetterBlocksCountOneByOneAndTheFourthEndsTheWish) {
             EXPECT_TRUE(level().wants(nuvi(), "h_alphabets")) << "the bubble stays open through the blocks";
         }
     }
-    EXPECT_NE(nuvi().nextAction, "h_alphabets") << "the fourth block ends the wish";
+    EXPECT_NE(nuvi().nextAction(), "h_alphabets") << "the fourth block ends the wish";
 }
 
 TEST_F(Shop, PropsPlayOnlyFromRestAndNotWhileCarrying) {

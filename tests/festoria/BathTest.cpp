@@ -14,7 +14,7 @@ protected:
     cw::BubbleKit& kit() const { return dynamic_cast<cw::BubbleKit&>(level()); }
     void wish(const std::string& w) {
         ASSERT_TRUE(waitForWish("bubbleH", w, 1000)) << w << " nuvi " << label("nuvi1") << " wish "
-                                                    << kit().asker("H").nextAction << " score " << kit().gameScore();
+                                                    << kit().asker("H").nextAction() << " score " << kit().gameScore();
     }
     // Every step up to the bathrobe, which starts the last laugh.
     void playToTheBathrobe() {

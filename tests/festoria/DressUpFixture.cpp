@@ -5,7 +5,7 @@
 namespace cwtest {
 
 bool DressUpFixture::waitForSet(const std::string& wish, int max) {
-    return waitFor([&] { return nuvi().nextAction == wish && !nuvi().servedAlready(); }, max);
+    return waitFor([&] { return nuvi().nextAction() == wish && !nuvi().servedAlready(); }, max);
 }
 
 std::string DressUpFixture::iconWith(const std::string& closeUp, const std::string& label) const {

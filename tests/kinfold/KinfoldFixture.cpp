@@ -74,7 +74,7 @@ bool KinfoldFixture::due(const Wish& w) const {
     if (!doc().container || !doc().container->step) return false;
     const cw::Asker& a = asker(w.asker);
     if (w.bubble) return kit().wants(a, w.wish) && kit().carrier().picksAllowed();
-    return a.nextAction == w.wish && !a.servedAlready();
+    return a.nextAction() == w.wish && !a.servedAlready();
 }
 
 void KinfoldFixture::tapLevel(const std::string& rest) {
@@ -144,8 +144,8 @@ std::string KinfoldFixture::state() const {
     std::string s;
     for (const char* suffix : {"H", "B", "M"})
         if (const cw::Asker* a = kit().findAsker(suffix))
-            s +=
-                std::string(suffix) + "=\"" + a->nextAction + "\"" + (a->servedAlready() ? "(served) " : " ");
+            s += std::string(suffix) + "=\"" + a->nextAction() + "\"" +
+                 (a->servedAlready() ? "(served) " : " ");
     return s + "score " + std::to_string(kit().gameScore()) + ", " + std::to_string(kit().levelTime()) +
            " s left";
 }

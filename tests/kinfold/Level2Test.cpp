@@ -88,7 +88,7 @@ TEST_F(FeedingRules, OnlyTheFirstThirdAndFifthSpoonfulScore) {
         scores.push_back(kit().gameScore() - before);
     }
     EXPECT_EQ(scores, (std::vector<int>{100, 0, 100}));
-    EXPECT_EQ(asker("H").nextAction, "wantTissue1");
+    EXPECT_EQ(asker("H").nextAction(), "wantTissue1");
 }
 
 TEST_F(FeedingRules, AWrongDropOfASpoonOfMashStepsTheBowlBack) {
@@ -118,7 +118,7 @@ TEST_F(FeedingRules, TheHeaterWarmsTheBottleForFortyFrames) {
     EXPECT_EQ(labelOf("nuvi"), "waitAnim");
     ticks(1);
     EXPECT_EQ(labelOf("nuvi"), "normal");
-    EXPECT_EQ(asker("H").nextAction, "offHeat");
+    EXPECT_EQ(asker("H").nextAction(), "offHeat");
 }
 
 TEST_F(FeedingRules, TheClockLosesTheLevelWithTheScoreSoFar) {

@@ -111,7 +111,7 @@ TEST_F(Toys, TheTowelServesNoWish) {
     tapLevel("towel");
     perform(drop("hitRufoFace1"));
     EXPECT_TRUE(kit().returning()) << "the towel flies back; the tissue serves the wish";
-    EXPECT_EQ(asker("H").nextAction, "wantTowel");
+    EXPECT_EQ(asker("H").nextAction(), "wantTowel");
 }
 
 } // namespace

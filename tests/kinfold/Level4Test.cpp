@@ -95,7 +95,7 @@ TEST_F(BedtimeRules, TheStrokeCountsOnFromTheTryAndOnlyOverHisFace) {
     EXPECT_EQ(kit().gameScore(), before) << "the try left the count at 2: 18 moves are needed";
     perform(rub("hitRufoFace", 1));
     EXPECT_EQ(kit().gameScore(), before + 100);
-    EXPECT_EQ(asker("B").nextAction, "wantDog");
+    EXPECT_EQ(asker("B").nextAction(), "wantDog");
 }
 
 TEST_F(BedtimeRules, TheBrothersPrayerIsServedOnce) {
@@ -105,7 +105,7 @@ TEST_F(BedtimeRules, TheBrothersPrayerIsServedOnce) {
     ASSERT_FALSE(HasFatalFailure());
     const int score = kit().gameScore();
     ticks(80); // the heroine's prayer goes on counting in the prayer timer's counter
-    EXPECT_NE(asker("B").nextAction, "doPrayer") << "the prayer wish does not come back";
+    EXPECT_NE(asker("B").nextAction(), "doPrayer") << "the prayer wish does not come back";
     tapLevel("rufo");
     EXPECT_EQ(kit().gameScore(), score);
 }

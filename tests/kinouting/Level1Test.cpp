@@ -71,7 +71,7 @@ TEST_F(Level1, TheIntroLaughStopsTwentyFiveFramesAfterTheButtonShows) {
 
 TEST_F(Level1, ATapOnRufoBeforeHisBubbleRestsDoesNothing) {
     startGame();
-    ASSERT_TRUE(tickUntil([&] { return kit().asker("M").nextAction == "clickMe"; }, 800));
+    ASSERT_TRUE(tickUntil([&] { return kit().asker("M").nextAction() == "clickMe"; }, 800));
     tap("rufo");
     EXPECT_EQ(l().gameScore(), 100);
     until("M", "clickMe");

@@ -19,7 +19,7 @@ protected:
         startLevel(2);
     }
     cw::kinouting::Step2_Kinouting& l() const { return level<cw::kinouting::Step2_Kinouting>(); }
-    std::string rufoWish() const { return kit().asker("M").nextAction; }
+    std::string rufoWish() const { return kit().asker("M").nextAction(); }
 
     void nuviChain() {
         upToPickMe();
@@ -49,7 +49,7 @@ protected:
     std::string servePlay() {
         EXPECT_TRUE(tickUntil([&] {
             const auto& m = kit().asker("M");
-            return m.open() && m.nextAction.rfind("fr_", 0) == 0 && !m.servedAlready();
+            return m.open() && m.nextAction().rfind("fr_", 0) == 0 && !m.servedAlready();
         }));
         const std::string wish = rufoWish();
         if (wish == "fr_seaSaw") {

@@ -79,11 +79,11 @@ protected:
         tapOver("hitJuice");
         for (const char* juice : {"", "takeJuice", "takeJuice1"}) {
             if (*juice) {
-                ASSERT_TRUE(tickUntil([&] { return kit().asker("H").nextAction == juice; }));
+                ASSERT_TRUE(tickUntil([&] { return kit().asker("H").nextAction() == juice; }));
                 tapOver("hitJuice");
             }
             ASSERT_TRUE(tickUntil([&] {
-                return kit().asker("H").nextAction == "givePurry" && !kit().asker("H").servedAlready();
+                return kit().asker("H").nextAction() == "givePurry" && !kit().asker("H").servedAlready();
             }));
             tapOver("hitLips");
         }

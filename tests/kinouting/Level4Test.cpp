@@ -17,7 +17,7 @@ protected:
         startLevel(4);
     }
     cw::kinouting::Step4_Kinouting& l() const { return level<cw::kinouting::Step4_Kinouting>(); }
-    std::string wish() const { return kit().asker("M").nextAction; }
+    std::string wish() const { return kit().asker("M").nextAction(); }
 
     // Waits for the armed button and the strip on `face` ("" for the wished one), then taps it.
     void stopOn(const std::string& face = {}) {

@@ -81,7 +81,7 @@ TEST_F(BubbleLevel, PlayedToTheLevelUpPopupByTaps) {
     EXPECT_EQ(clipOf("nuvi").currentLabel(), "laugh");
     ticks(1);
     EXPECT_EQ(clipOf("nuvi").currentLabel(), "normal") << "the happy pause ends after 20 frames";
-    EXPECT_EQ(brother().nextAction, "hug");
+    EXPECT_EQ(brother().nextAction(), "hug");
     ticks(7);
     ASSERT_TRUE(brother().open());
 
