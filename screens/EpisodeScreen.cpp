@@ -118,10 +118,10 @@ void EpisodeScreen::onTap(rt::Event& event) {
 }
 
 void EpisodeScreen::onCount() {
-    const Counter& c = row_.listen.counter;
+    const FrameCounter& c = row_.listen.counter;
     if (!c.gate.empty() && var(c.gate) == 0) return;
     const int count = ++var(c.var);
-    for (const Cue& cue : c.cues) {
+    for (const CountCue& cue : c.cues) {
         if (cue.at != count) continue;
         run(cue.steps);
         return;

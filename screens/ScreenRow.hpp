@@ -15,15 +15,15 @@ namespace cw {
 enum class TapOn { Click, Press };
 
 // At a count of the screen's per-frame counter, these steps run.
-struct Cue {
+struct CountCue {
     int at = 0;
     Steps steps{};
 };
 
 // A per-frame counter: `var` grows by one on every per-frame event after init (only while the variable
 // `gate` is set, when one is named), then the cue of that count runs.
-struct Counter {
-    std::vector<Cue> cues{};
+struct FrameCounter {
+    std::vector<CountCue> cues{};
     std::string var = "cnt";
     std::string gate{};
     bool any() const { return !cues.empty(); }
@@ -44,7 +44,7 @@ struct Listen {
     bool pointerEachFrame = false; // the system pointer shown on every frame
     std::string hand{};            // a hand-cursor clip that follows the pointer, taking no taps
     bool handOnTop = false;        // ... raised to the top of the screen every frame
-    Counter counter{};
+    FrameCounter counter{};
     HandBack handBack{};
 };
 

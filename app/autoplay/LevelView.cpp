@@ -131,13 +131,13 @@ bool LevelView::holdsOne(const Condition& c) const {
     case K::Open:
     case K::Set: {
         const cw::Asker* a = asker(c.asker);
-        if (!a || a->nextAction != c.subject || a->servedAlready()) return false;
+        if (!a || a->nextAction() != c.subject || a->servedAlready()) return false;
         return c.kind == K::Set || a->open();
     }
     case K::Carrying: {
         if (c.subject.empty()) return !kit_->carrying();
         if (!kit_->carries(c.subject)) return false;
-        return c.frame == 0 || kit_->dragObject->currentFrame() == c.frame;
+        return c.frame == 0 || kit_->dragObject()->currentFrame() == c.frame;
     }
     case K::Popup:
         return kit_->popupAtRest();
@@ -154,7 +154,7 @@ std::string LevelView::stateOne(const Condition& c) const {
     case K::Set: {
         const cw::Asker* a = asker(c.asker);
         if (!a) return "the level has no asker " + c.asker;
-        std::string s = c.asker + "'s wish is \"" + a->nextAction + "\"";
+        std::string s = c.asker + "'s wish is \"" + a->nextAction() + "\"";
         if (a->servedAlready())
             s += ", served";
         else if (a->open())
@@ -164,8 +164,8 @@ std::string LevelView::stateOne(const Condition& c) const {
         return s;
     }
     case K::Carrying:
-        return kit_->carrying() ? "carrying " + kit_->dragObject->name + " frame " +
-                                      std::to_string(kit_->dragObject->currentFrame())
+        return kit_->carrying() ? "carrying " + kit_->dragObject()->name + " frame " +
+                                      std::to_string(kit_->dragObject()->currentFrame())
                                 : "carrying nothing";
     case K::Popup:
         return "the popup is not at rest";

@@ -489,7 +489,7 @@ void Player::sceneStarted(const LevelView& running) {
     level_ = running;
     progressAt_ = ticks_;
     progressEntries_ = 0;
-    progressScore_ = running.kit().gameScore;
+    progressScore_ = running.kit().gameScore();
     handOverTo_ = entry ? entry->handOverTo : 0;
     const SceneKey key{running.symbolName(), number, scenesSeen_.count(running.symbolName()) > 0};
     scenesSeen_.insert(key.symbol);
@@ -594,8 +594,8 @@ bool Player::levelGap(const LevelView& level) {
     // A level that cannot be lost (a clock that never runs down, an end scene that waits) would wait for
     // ever after a walkthrough problem: one that makes no progress for a while is reported and left.
     const std::size_t done = runner_ ? runner_->entriesDone() : 0;
-    if (kit.gameScore != progressScore_ || done != progressEntries_) {
-        progressScore_ = kit.gameScore;
+    if (kit.gameScore() != progressScore_ || done != progressEntries_) {
+        progressScore_ = kit.gameScore();
         progressEntries_ = done;
         progressAt_ = ticks_;
     }
@@ -624,8 +624,8 @@ void Player::finishLevel(const LevelView& level, bool won) {
     r.level = levelNumber_;
     if (auto* doc = LevelView::document()) r.rating = static_cast<int>(doc->statics().star);
     if (won) {
-        r.score = level.kit().gameScore;
-        r.bonus = level.kit().bonusScore;
+        r.score = level.kit().gameScore();
+        r.bonus = level.kit().bonusScore();
         r.smileys = level.kit().kitSettings().rating == cw::RatingKind::Smileys;
         r.stars = r.smileys ? (r.rating > 0 ? 4 - r.rating : 0) : r.rating;
         out_ << r.episode << " level " << r.level << ": won, " << r.score << " points + " << r.bonus

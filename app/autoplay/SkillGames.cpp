@@ -62,7 +62,7 @@ public:
         // With an asker named, the toy goes back once that asker's wish for it is open.
         if (c.args.size() >= 3) {
             const cw::Asker* a = c.level.asker(c.args[2]);
-            if (!a || a->nextAction != missing || !a->open() || a->servedAlready()) return true;
+            if (!a || a->nextAction() != missing || !a->open() || a->servedAlready()) return true;
         }
         picked_ = c.tap(missing + "1");
         return true;
@@ -83,7 +83,7 @@ std::vector<std::string> splitAt(const std::string& text, char by) {
 
 bool openWish(const LevelView& level, const std::string& asker, const std::string& wish) {
     const cw::Asker* a = level.asker(asker);
-    return a && a->open() && !a->servedAlready() && (wish.empty() || a->nextAction == wish);
+    return a && a->open() && !a->servedAlready() && (wish.empty() || a->nextAction() == wish);
 }
 
 class ServeWishes : public Strategy {
@@ -99,7 +99,7 @@ public:
         const auto until = splitAt(c.args[1], ':');
         if (until.size() == 2 && openWish(c.level, until[0], until[1])) return false;
         if (!openWish(c.level, c.args[0], {})) return true;
-        const std::string wish = c.level.asker(c.args[0])->nextAction;
+        const std::string wish = c.level.asker(c.args[0])->nextAction();
         for (std::size_t i = 2; i < c.args.size(); ++i) {
             const auto entry = splitAt(c.args[i], '=');
             if (entry.size() != 2 || entry[0] != wish) continue;
@@ -118,12 +118,12 @@ class StopOnFace : public Strategy {
 public:
     bool gap(StrategyContext& c) override {
         if (c.args.size() < 4) return false;
-        if (c.level.kit().endGame) return false; // the level has ended
+        if (c.level.kit().endGame()) return false; // the level has ended
         const cw::Asker* asker = c.level.asker(c.args[0]);
         auto* strip = c.level.find(c.args[2]);
         auto* clip = strip ? strip->asMovieClip() : nullptr;
         if (!asker || !clip || !openWish(c.level, c.args[0], {})) return true;
-        if (faceAt(c, clip->currentFrame()) == asker->nextAction) c.tap(c.args[1]);
+        if (faceAt(c, clip->currentFrame()) == asker->nextAction()) c.tap(c.args[1]);
         return true;
     }
 
@@ -151,7 +151,8 @@ public:
         for (std::size_t i = 0; i < wishes; ++i) {
             if (std::find(served_.begin(), served_.end(), i) != served_.end()) continue;
             const cw::Asker* asker = c.level.asker(c.args[i * 4]);
-            if (!asker || asker->nextAction != c.args[i * 4 + 1] || !asker->open() || asker->servedAlready())
+            if (!asker || asker->nextAction() != c.args[i * 4 + 1] || !asker->open() ||
+                asker->servedAlready())
                 continue;
             if (!c.tap(c.args[i * 4 + 2])) return false;
             served_.push_back(i);
@@ -171,7 +172,7 @@ private:
 class TapLabelled : public Strategy {
 public:
     bool gap(StrategyContext& c) override {
-        if (c.args.size() < 3 || c.level.kit().endGame) return false;
+        if (c.args.size() < 3 || c.level.kit().endGame()) return false;
         for (int i = 1;; ++i) {
             const std::string path = c.args[0] + "." + c.args[1] + std::to_string(i);
             auto* found = c.level.find(path);

@@ -59,7 +59,6 @@ struct Asker {
     explicit Asker(AskerRow s) : row(std::move(s)) {}
 
     AskerRow row;
-    std::string nextAction{};                 // the wish: also the label the bubble's child hint shows
     bool showBubble = false;                  // a posted wish waits to be shown
     int bubbleCnt = 0;                        // frames of the bubble delay
     bool isWaiting = true;                    // true while not impatient
@@ -69,17 +68,22 @@ struct Asker {
     bool thought = false;                     // the shown wish is only a thought: it never opens a wait
     std::shared_ptr<rt::MovieClip> current{}; // the clip in use
 
+    // The wish: also the label the bubble's child hint shows. The kit sets it (post, noteWish, the
+    // single-wish form's setWish).
+    const std::string& nextAction() const { return nextAction_; }
     // A wish is open from its bubble's opening until it is served.
     bool open() const { return !isWaiting; }
     bool called() const { return !isWaiting; }
     // Whether the wish now shown has been served already (a wish is served once).
-    bool servedAlready() const { return servedPost_ == post_ && servedWish_ == nextAction; }
+    bool servedAlready() const { return servedPost_ == post_ && servedWish_ == nextAction_; }
 
 private:
     friend class LevelKit;
     friend class BubbleKit;
     friend class HintKit;
     friend class SingleWishKit;
+    friend class WishBook;
+    std::string nextAction_{};
     unsigned post_ = 0, servedPost_ = 0;
     std::string servedWish_{};
 };

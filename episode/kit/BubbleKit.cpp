@@ -31,7 +31,7 @@ void BubbleKit::setScreen() {
 
 void BubbleKit::kitInit() {
     kitInitCommon();
-    if (constants_.firstWishAfter > 0) canShow = true;
+    if (constants_.firstWishAfter > 0) canShow_ = true;
     levelInit();
 }
 
@@ -39,7 +39,7 @@ void BubbleKit::kitInit() {
 void BubbleKit::kitEnter() {
     const auto keep = level_.shared(); // the level may end itself (and be let go) within this frame
     auto& s = statics();
-    level_.tf("scoreText").text = std::to_string(gameScore);
+    level_.tf("scoreText").text = std::to_string(gameScore());
     const auto& popupRule = constants_.popup ? *constants_.popup : settings_.popup;
     if (!popupRule.nextReadyLabel.empty())
         if (auto* next = findClip(popupRule.scoreBox + ".btnNext"))
@@ -55,18 +55,18 @@ void BubbleKit::kitEnter() {
     }
     if (settings_.pause.resetEachFrame)
         if (auto* button = findClip("btnPause")) button->gotoAndStop(1);
-    if (settings_.busyStopsTaps && levelPop && popupAtRest()) busy = false;
-    if (levelPop) return;
+    if (settings_.busyStopsTaps && levelPop() && popupAtRest()) wishes_.holdTaps(false);
+    if (levelPop()) return;
 
     attachHand();
-    for (auto& a : askers_)
+    for (auto& a : askers())
         runLoopGuards(a);
-    if (canShow && ++orderWait_ >= constants_.firstWishAfter) {
+    if (canShow_ && ++orderWait_ >= constants_.firstWishAfter) {
         orderWait_ = 0;
-        canShow = false;
+        canShow_ = false;
         decideFirstAction();
     }
-    glow.step([this](const std::string& cue) { playEffects(cue); });
+    glow_.step([this](const std::string& cue) { playEffects(cue); });
     timers_.tick();
     levelTimers();
     auto* panel = level_.find("soundPannel");
@@ -74,43 +74,43 @@ void BubbleKit::kitEnter() {
     if (carrying()) {
         if (panelInput) panelInput->mouseEnabled = true;
         if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
-        showHand = false;
+        carrier_.handFollows(false);
     } else if (panelInput) {
         panelInput->mouseEnabled = false;
     }
     bool reachedZero = false;
     clockTick(reachedZero);
     if (reachedZero && timeOut()) return;
-    if (isHappy1_ && ++happyCnt >= constants_.finalLaugh && winShown()) win();
-    if (isHappy) happyPause();
+    if (isHappy1_ && ++happyCnt_ >= constants_.finalLaugh && winShown()) win();
+    if (isHappy_) happyPause();
     timers_.tick(true);
     lateTimers();
     fillBarStep();
     bubbleDelays();
-    for (auto& a : askers_)
+    for (auto& a : askers())
         if (a.row.runs == TickRuns::EveryFrame || a.open()) reaction(a);
 }
 
 bool BubbleKit::timeOut() {
-    if (endGame || endFlag || levelPop) return false;
+    if (endGame() || endFlag() || levelPop()) return false;
     if (constants_.winLabelBlocksTimeout && winShown()) return false;
     if (carrying()) removeDragObject();
-    canPick = false;
+    carrier_.allowPicks(false);
     parkHand(ENDED_HAND_X, true);
     showMouse();
-    gameOver(0);
+    gameOver(Outcome::Lost);
     return true;
 }
 
 bool BubbleKit::happyPause() {
-    if (++happyCnt < constants_.happyPause) return false;
+    if (++happyCnt_ < constants_.happyPause) return false;
     if (constants_.finalLaugh == 0 && winShown()) {
         win();
         return true;
     }
     if (!happyRows() && !happyCases()) return false;
-    isHappy = false;
-    happyCnt = 0;
+    isHappy_ = false;
+    happyCnt_ = 0;
     return true;
 }
 
@@ -127,42 +127,42 @@ bool BubbleKit::happyRows() {
 void BubbleKit::win() {
     for (const auto& cue : constants_.winCues)
         playEffects(cue);
-    isHappy = false;
+    isHappy_ = false;
     isHappy1_ = false;
-    happyCnt = 0;
+    happyCnt_ = 0;
     if (settings_.winReleases) {
         removeDragObject();
-        canPick = false;
+        carrier_.allowPicks(false);
         setBar(100);
     }
-    levelPop = true;
-    showHand = false;
+    controls_.popupUp(true);
+    carrier_.handFollows(false);
     if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
     showMouse();
     showLevelUp();
-    endGame = true;
-    if (!askers_.empty()) {
-        askers_.front().isWaiting = true;
-        askers_.front().waitingTime = 0;
+    score_.end();
+    if (!askers().empty()) {
+        askers().front().isWaiting = true;
+        askers().front().waitingTime = 0;
     }
 }
 
 void BubbleKit::endTheLevel() {
     isHappy1_ = true;
-    happyCnt = 0;
-    endFlag = true;
+    happyCnt_ = 0;
+    score_.lastWishServed();
     if (auto* button = dynamic_cast<rt::InteractiveObject*>(level_.find("btnPause")))
         button->mouseEnabled = false;
 }
 
 void BubbleKit::startHappy() {
-    isHappy = true;
-    happyCnt = 0;
+    isHappy_ = true;
+    happyCnt_ = 0;
 }
 
 rt::MovieClip* BubbleKit::winClip() const {
     if (!constants_.winClip.empty()) return findClip(constants_.winClip);
-    return askers_.empty() ? nullptr : askers_.front().current.get();
+    return askers().empty() ? nullptr : askers().front().current.get();
 }
 
 bool BubbleKit::winShown() const {
@@ -171,16 +171,16 @@ bool BubbleKit::winShown() const {
 }
 
 void BubbleKit::showLevelUp() {
-    showHand = false;
+    carrier_.handFollows(false);
     if (auto* hand = findClip(settings_.handCursor)) {
         hand->stopDrag();
         hand->x = ENDED_HAND_X;
     }
     showMouse();
-    endGame = true;
-    bonusScore = timeBonus();
+    score_.end();
+    score_.setBonus(timeBonus());
     showScoreTexts();
-    writeRecord(bonusScore, true);
+    writeRecord(bonusScore(), true);
     calculateStar();
     stopAllEffects();
     if (auto* popup = findClip("levelUp")) popup->gotoAndPlay(2);
@@ -188,17 +188,17 @@ void BubbleKit::showLevelUp() {
     if (settings_.setsIsLevelUp) statics().isLevelUp = true;
 }
 
-void BubbleKit::gameOver(int n) {
+void BubbleKit::gameOver(Outcome outcome) {
     showMouse();
     auto* doc = document();
     if (!doc) return;
     auto& s = statics();
-    if (n == 0) {
+    if (outcome == Outcome::Lost) {
         stopAllEffects();
         writeRecord(0, false);
-        endGame = true;
+        score_.end();
         doc->endLevel(0);
-    } else if (n == 1) {
+    } else {
         const auto& rule = constants_.popup ? *constants_.popup : settings_.popup;
         if (settings_.passClearsGate && rule.gate) s.*rule.gate = false;
         if (settings_.passStopsEffects) stopAllEffects();
@@ -209,18 +209,18 @@ void BubbleKit::gameOver(int n) {
 // Wishes and bubbles.
 
 void BubbleKit::bubbleDelays() {
-    for (auto& a : askers_)
+    for (auto& a : askers())
         bubbleDelay(a);
 }
 
 void BubbleKit::bubbleDelay(Asker& a) {
-    if (!a.showBubble || a.nextAction.empty()) return;
+    if (!a.showBubble || a.nextAction().empty()) return;
     auto* bubble = findClip(a.row.bubble);
     if (!bubble || bubble->currentFrame() != 1) return;
     const int delay = a.row.bubbleDelay >= 0 ? a.row.bubbleDelay : constants_.bubbleDelay;
     if (++a.bubbleCnt < delay) return;
     // The bubble always shows the wish's own label: the one the drop tests and the hint hand want.
-    if (auto* hint = findClip(a.row.bubble + ".hint")) hint->gotoAndStop(a.nextAction);
+    if (auto* hint = findClip(a.row.bubble + ".hint")) hint->gotoAndStop(a.nextAction());
     bubble->gotoAndPlay(2);
     a.showBubble = false;
     a.bubbleCnt = 0;
@@ -251,7 +251,7 @@ void BubbleKit::actHint(Asker& a) {
 }
 
 bool BubbleKit::wants(const Asker& a, const std::string& wish) const {
-    if (a.nextAction != wish || a.servedAlready()) return false;
+    if (a.nextAction() != wish || a.servedAlready()) return false;
     auto* bubble = findClip(a.row.bubble);
     return bubble && bubble->currentLabel() == "canAct";
 }
@@ -280,18 +280,18 @@ void BubbleKit::kitDown(rt::Event& event) {
     const auto& popupRule = constants_.popup ? *constants_.popup : settings_.popup;
     if (!popupRule.onClick && popupTap(tap.name)) return;
     if (hudTap(tap.name)) return;
-    if (settings_.busyStopsTaps && (endGame || busy)) return;
+    if (settings_.busyStopsTaps && (endGame() || wishes_.tapsHeld())) return;
     if (returning()) return;
     const bool tapsFirst = settings_.tapOrder == TapOrder::TapsBeforeDrops;
     if (tapsFirst) directTaps(tap.name);
     if (tapsFirst && !carrying()) runTaps(tap);
     if (carrying()) runDrops(tap);
     if (carrying()) dropTests();
-    if (carrying() && targetObject) {
+    if (carrying() && targetObject()) {
         const auto& exempt = constants_.noReturn;
-        if (std::find(exempt.begin(), exempt.end(), dragObject->name) == exempt.end()) setTweenValue();
+        if (std::find(exempt.begin(), exempt.end(), dragObject()->name) == exempt.end()) setTweenValue();
     }
-    if (carrying() || (!canPick && constants_.picksNeedCanPick)) return;
+    if (carrying() || (!carrier_.picksAllowed() && constants_.picksNeedCanPick)) return;
     if (!tapsFirst) runTaps(tap);
     if (!carrying() && !runPicks(tap)) pick(tap.name);
 }

@@ -16,12 +16,14 @@ public:
     BubbleKit(LevelBase& level, const KitSettings& settings, LevelConstants constants);
     ~BubbleKit() override;
 
-    bool canShow = false;
+    // The first wish: armed, it comes after the level's wait; disarmed, a level step brings it.
+    void armFirstWish(bool armed) { canShow_ = armed; }
+    bool canShow() const { return canShow_; }
     int orderWait() const { return orderWait_; } // frames counted towards the first wish
-    bool isHappy = false;
-    int happyCnt = 0;
-    bool isHappy1() const { return isHappy1_; } // the final laugh runs
-    GlowPulse glow; // marks what the level wants used next; paced by the driver before the clock
+    bool isHappy1() const { return isHappy1_; }  // the final laugh runs
+    // Marks what the level wants used next; paced by the driver before the clock.
+    GlowPulse& glow() { return glow_; }
+    const GlowPulse& glow() const { return glow_; }
 
     // The hooks the level base forwards (BubbleLevel<Step> wires them).
     void setScreen(); // construction: the clock, then the level's opening look
@@ -34,12 +36,18 @@ public:
 
     // Level end.
     void showLevelUp();
-    void gameOver(int n); // 0 lost, 1 passed
-    void endTheLevel();   // the final laugh begins (levels with LevelConstants::finalLaugh)
-    void lastWishServed() { endFlag = true; }
-    void startHappy(); // a positive reaction begins the happy pause
-    void activateGlow(std::shared_ptr<rt::DisplayObject> on) { glow.activate(std::move(on)); }
-    void deActivateGlow() { glow.deactivate(); }
+    void gameOver(Outcome outcome);
+    void endTheLevel(); // the final laugh begins (levels with LevelConstants::finalLaugh)
+    void lastWishServed() { score_.lastWishServed(); }
+    // The happy pause: a positive reaction begins it; a scene may keep it running on its count, or count
+    // it again from `from` (a negative count holds it longer).
+    void startHappy();
+    void keepHappy() { isHappy_ = true; }
+    void restartHappyCount(int from = 0) { happyCnt_ = from; }
+    bool isHappy() const { return isHappy_; }
+    int happyCnt() const { return happyCnt_; }
+    void activateGlow(std::shared_ptr<rt::DisplayObject> on) { glow_.activate(std::move(on)); }
+    void deActivateGlow() { glow_.deactivate(); }
 
     // Wishes.
     void actHint(Asker& asker) override;                     // the bubble has opened: the wait begins
@@ -67,7 +75,7 @@ protected:
     virtual void bubbleDelays(); // per frame: each asker's pending bubble counts its delay and opens
 
     bool dropLands(const DropRule& rule) const override;
-    void gameOverPass() override { gameOver(1); }
+    void gameOverPass() override { gameOver(Outcome::Passed); }
     void closeBubble(Asker& asker) override;
     void bubbleOpened(rt::MovieClip& bubble) override;
 
@@ -80,7 +88,11 @@ private:
     bool happyRows();
 
     std::vector<HappyCase> happyCases_;
+    GlowPulse glow_;
+    bool canShow_ = false; // the first wish is armed
     int orderWait_ = 0;
+    bool isHappy_ = false; // the happy pause runs
+    int happyCnt_ = 0;     // its frames, or the final laugh's
     bool isHappy1_ = false;
 };
 

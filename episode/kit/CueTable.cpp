@@ -8,7 +8,7 @@ CueTable& CueTable::add(const CueTable& more) {
     return *this;
 }
 
-const Cue* CueTable::find(const std::string& word) const {
+const EffectCue* CueTable::find(const std::string& word) const {
     auto it = rows_.find(word);
     return it == rows_.end() ? nullptr : &it->second;
 }

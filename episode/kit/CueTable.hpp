@@ -8,31 +8,31 @@
 
 namespace cw {
 
-struct Cue {
+struct EffectCue {
     enum Action { Play, Stop };
     Action action = Play;
     int id = -1;
 };
 
-inline Cue play(int id) {
-    return {Cue::Play, id};
+inline EffectCue play(int id) {
+    return {EffectCue::Play, id};
 }
-inline Cue stop(int id) {
-    return {Cue::Stop, id};
+inline EffectCue stop(int id) {
+    return {EffectCue::Stop, id};
 }
 
 class CueTable {
 public:
     CueTable() = default;
-    CueTable(std::initializer_list<std::pair<const std::string, Cue>> rows) : rows_(rows) {}
+    CueTable(std::initializer_list<std::pair<const std::string, EffectCue>> rows) : rows_(rows) {}
 
     // Adds or replaces rows (a level's table on top of its episode's common cues).
     CueTable& add(const CueTable& more);
-    const Cue* find(const std::string& word) const;
+    const EffectCue* find(const std::string& word) const;
     std::size_t size() const { return rows_.size(); }
 
 private:
-    std::map<std::string, Cue> rows_;
+    std::map<std::string, EffectCue> rows_;
 };
 
 } // namespace cw

@@ -62,10 +62,10 @@ private:
 // A level's hold on one of its timers, kept in a member under the timer's name (isCan1, isPray ...): it
 // reads true while the timer runs, as the flag it stands for did. A hold on no timer reads false and
 // starts nothing.
-class Timer {
+class TimerHold {
 public:
-    Timer() = default;
-    Timer(FrameTimer& timer) : timer_(&timer) {} // NOLINT: made from the kit's addTimer
+    TimerHold() = default;
+    TimerHold(FrameTimer& timer) : timer_(&timer) {} // NOLINT: made from the kit's addTimer
     void start() {
         if (timer_) timer_->start();
     }

@@ -3,18 +3,18 @@
 namespace cw {
 
 void GlowPulse::activate(std::shared_ptr<rt::DisplayObject> on) {
-    if (target && target != on) target->filters.clear();
-    target = std::move(on);
-    isGlow = target != nullptr;
+    if (target_ && target_ != on) target_->filters.clear();
+    target_ = std::move(on);
+    isGlow_ = target_ != nullptr;
 }
 
 void GlowPulse::deactivate() {
-    isGlow = false;
-    if (target) target->filters.clear();
+    isGlow_ = false;
+    if (target_) target_->filters.clear();
 }
 
 void GlowPulse::step(const std::function<void(const std::string&)>& playCue) {
-    if (!isGlow) return;
+    if (!isGlow_) return;
     if (canPlaySound == stillFrames)
         setGlow(playCue);
     else
@@ -28,9 +28,9 @@ void GlowPulse::setGlow(const std::function<void(const std::string&)>& playCue) 
     } else {
         --glowCntI;
     }
-    if (glowCntI % 2 == 0 && target) {
+    if (glowCntI % 2 == 0 && target_) {
         const double size = glowCntI / 2.0 * 0.8;
-        target->filters = {rt::GlowFilter{color, 1, size + 7, size + 7, size}};
+        target_->filters = {rt::GlowFilter{color, 1, size + 7, size + 7, size}};
     }
     if (glowCnt >= timeToBlink) {
         glowCnt = 0;

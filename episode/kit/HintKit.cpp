@@ -25,7 +25,7 @@ void HintKit::kitInit() {
     auto& s = statics();
     kitSetScreen();
     kitInitCommon();
-    level_.tf("scoreText").text = std::to_string(gameScore);
+    level_.tf("scoreText").text = std::to_string(gameScore());
     s.levelup = false;
     s.babyHappy = false;
     s.clickLevelup = false;
@@ -39,19 +39,19 @@ void HintKit::kitEnter() {
     if (s.levelup || s.Paused) return;
     if (auto* button = findClip("btnPause")) button->gotoAndStop(1);
     auto* hand = findClip(settings_.handCursor);
-    if (hand && showHand) hand->visible = true;
-    const bool follows = hand && showHand;
-    level_.tf("scoreText").text = std::to_string(gameScore);
+    if (hand && carrier_.handFollowing()) hand->visible = true;
+    const bool follows = hand && carrier_.handFollowing();
+    level_.tf("scoreText").text = std::to_string(gameScore());
     bool reachedZero = false;
     clockTick(reachedZero);
     if (reachedZero && settings_.hintTimesOut) {
         stopAllEffects();
         if (winShown()) {
             showMouse();
-            ShowLevelUp();
+            showLevelUp();
         } else {
             s.levelup = true;
-            gameOver(1);
+            gameOver(Outcome::Lost);
         }
         return;
     }
@@ -62,7 +62,7 @@ void HintKit::kitEnter() {
     }
     winCheck();
     if (s.levelup) return;
-    for (auto& a : askers_)
+    for (auto& a : askers())
         if (a.row.runs == TickRuns::EveryFrame || (a.row.runs == TickRuns::WhileCalled && a.called()) ||
             (a.row.runs == TickRuns::WhileOpen && a.open()))
             reaction(a);
@@ -70,9 +70,9 @@ void HintKit::kitEnter() {
     if (settings_.pause.disabledWhileCarrying)
         if (auto* button = dynamic_cast<rt::InteractiveObject*>(level_.find("btnPause")))
             button->mouseEnabled = !carrying();
-    for (auto& a : askers_)
+    for (auto& a : askers())
         if (!a.row.copy.empty() && carries(a.row.copy)) runLoopGuards(a);
-    for (auto& a : askers_)
+    for (auto& a : askers())
         if (a.showBubble) playHintAnim(a);
     timers_.tick();
     levelFrame();
@@ -85,33 +85,33 @@ bool HintKit::winShown() const {
 
 void HintKit::winCheck() {
     if (!winShown()) return;
-    isClickable = true;
-    if (!askers_.empty())
-        if (auto* bubble = level_.find(askers_.front().row.bubble)) bubble->visible = false;
+    controls_.winPose(true);
+    if (!askers().empty())
+        if (auto* bubble = level_.find(askers().front().row.bubble)) bubble->visible = false;
     setBar(100);
-    if (carrying() && targetObject) {
-        targetObject->gotoAndStop(targetObject->currentFrame() - 1);
-        dragObject->visible = false;
-        targetObject.reset();
+    if (carrying() && targetObject()) {
+        targetObject()->gotoAndStop(targetObject()->currentFrame() - 1);
+        dragObject()->visible = false;
+        carrier_.forgetHome();
         removeDragObject();
     }
     countDown();
 }
 
 void HintKit::countDown() {
-    if (++timeCounter1 < winDelay()) return;
+    if (++score_.windowCount() < winDelay()) return; // the win pose's delay counts in the fill window's count
     if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
     showMouse();
-    ShowLevelUp();
+    showLevelUp();
 }
 
-void HintKit::ShowLevelUp() {
+void HintKit::showLevelUp() {
     auto& s = statics();
     if (s.levelup) return; // the popup opens once
     if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
     s.levelup = true;
     stopAllEffects();
-    bonusScore = timeBonus();
+    score_.setBonus(timeBonus());
     showScoreTexts();
     calculateStar();
     if (auto* popup = findClip("levelUp")) popup->gotoAndPlay(2);
@@ -119,19 +119,19 @@ void HintKit::ShowLevelUp() {
 }
 
 void HintKit::showScore() {
-    writeRecord(bonusScore, true);
+    writeRecord(bonusScore(), true);
 }
 
-void HintKit::gameOver(int i) {
+void HintKit::gameOver(Outcome outcome) {
     auto* doc = document();
     if (!doc) return;
     showScore();
-    if (i == 0) {
+    if (outcome == Outcome::Passed) {
         if (progression().raise() > doc->maxLevel)
             doc->startGame();
         else
             doc->createTutorial();
-    } else if (i == 1) {
+    } else {
         stopAllEffects();
         doc->createYouLose();
     }
@@ -140,7 +140,7 @@ void HintKit::gameOver(int i) {
 // Bubbles.
 
 Asker& HintKit::askerByBubble(const std::string& bubble) {
-    for (auto& a : askers_)
+    for (auto& a : askers())
         if (a.row.bubble == bubble) return a;
     return asker(bubble); // reports the missing asker
 }
@@ -184,16 +184,12 @@ void HintKit::bubbleOpened(rt::MovieClip& bubble) {
     if (auto* a = askerOfBubble(bubble)) actHint(*a);
 }
 
-void HintKit::actHint() {
-    actHint(askerByBubble("hint"));
-}
-
 void HintKit::actHint(Asker& opened) {
     Asker* chosen = &opened;
     if (settings_.orderedCalls) {
         // The first bubble of the order that stands open takes the call.
         chosen = nullptr;
-        for (auto& a : askers_) {
+        for (auto& a : askers()) {
             auto* bubble = findClip(a.row.bubble);
             if (bubble && bubble->visible && bubble->currentLabel() == "end") {
                 chosen = &a;
@@ -220,7 +216,7 @@ void HintKit::resetHint(Asker& a) {
 }
 
 bool HintKit::wants(const Asker& a, const std::string& wish) const {
-    if (a.nextAction != wish || a.servedAlready()) return false;
+    if (a.nextAction() != wish || a.servedAlready()) return false;
     auto* bubble = findClip(a.row.bubble);
     auto* hint = findClip(a.row.bubble + ".hint");
     return bubble && bubble->visible && bubble->currentLabel() == "end" && hint &&
@@ -228,8 +224,8 @@ bool HintKit::wants(const Asker& a, const std::string& wish) const {
 }
 
 void HintKit::stopBabySound() {
-    if (askers_.empty()) return;
-    for (const auto& g : askers_.front().row.whileCarried) {
+    if (askers().empty()) return;
+    for (const auto& g : askers().front().row.whileCarried) {
         if (!g.cue.empty())
             playEffects(g.cue);
         else
@@ -240,37 +236,38 @@ void HintKit::stopBabySound() {
 // Carrying.
 
 void HintKit::attachDragObject() {
-    if (carrying() || isClickable) return;
+    if (carrying() || isClickable()) return;
     auto* copyObject = level_.find(copyFor(str()));
     auto copy = copyObject ? std::dynamic_pointer_cast<rt::MovieClip>(copyObject->shared()) : nullptr;
     if (!copy) return;
     auto* homeObject = level_.find(homeFor(str()));
-    targetObject = homeObject ? std::dynamic_pointer_cast<rt::MovieClip>(homeObject->shared()) : nullptr;
+    carrier_.setHome(homeObject ? std::dynamic_pointer_cast<rt::MovieClip>(homeObject->shared()) : nullptr);
     if (const std::string label = copyLabel(str()); !label.empty()) copy->gotoAndStop(label);
     carry(copy->name);
-    targetObject = homeObject ? std::dynamic_pointer_cast<rt::MovieClip>(homeObject->shared()) : nullptr;
+    carrier_.setHome(homeObject ? std::dynamic_pointer_cast<rt::MovieClip>(homeObject->shared()) : nullptr);
     copy->visible = true;
     SetHand();
-    if (targetObject) {
+    if (const auto& home = targetObject()) {
         const auto& stepping = constants_.steppingHomes;
-        if (std::find(stepping.begin(), stepping.end(), targetObject->name) != stepping.end())
-            targetObject->gotoAndStop(targetObject->currentFrame() + 1);
+        if (std::find(stepping.begin(), stepping.end(), home->name) != stepping.end())
+            home->gotoAndStop(home->currentFrame() + 1);
         else
-            targetObject->gotoAndStop(2);
+            home->gotoAndStop(2);
     }
 }
 
 void HintKit::onMotionFinish() {
-    if (!targetObject) return;
-    targetObject->mouseEnabled = true;
-    targetObject->mouseChildren = true;
+    const auto home = targetObject();
+    if (!home) return;
+    home->mouseEnabled = true;
+    home->mouseChildren = true;
     const auto& stepping = constants_.steppingHomes;
-    if (std::find(stepping.begin(), stepping.end(), targetObject->name) != stepping.end())
-        targetObject->gotoAndStop(targetObject->currentFrame() - 1);
+    if (std::find(stepping.begin(), stepping.end(), home->name) != stepping.end())
+        home->gotoAndStop(home->currentFrame() - 1);
     else
-        targetObject->gotoAndStop(1);
+        home->gotoAndStop(1);
     returned();
-    targetObject.reset();
+    carrier_.forgetHome();
     removeDragObject();
     SetHand();
     if (auto* hand = findClip(settings_.handCursor)) hand->visible = true;
@@ -287,9 +284,9 @@ void HintKit::kitDown(rt::Event& event) {
     if (returning()) return;
     if (carrying()) runDrops(tap);
     if (carrying()) dropTests();
-    if (carrying() && targetObject && settings_.wrongDrops) {
+    if (carrying() && targetObject() && settings_.wrongDrops) {
         const auto& exempt = constants_.noReturn;
-        if (std::find(exempt.begin(), exempt.end(), dragObject->name) == exempt.end()) setTweenValue();
+        if (std::find(exempt.begin(), exempt.end(), dragObject()->name) == exempt.end()) setTweenValue();
     }
     const auto& inert = settings_.inertNames;
     if (std::find(inert.begin(), inert.end(), tap.name) != inert.end()) return;
@@ -300,7 +297,7 @@ void HintKit::kitDown(rt::Event& event) {
         clickActivity(tap.name);
     }
     auto* hand = findClip(settings_.handCursor);
-    if (!carrying() && hand && hand->visible && !isClickable) pick(tap.name);
+    if (!carrying() && hand && hand->visible && !isClickable()) pick(tap.name);
 }
 
 void HintKit::pick(const std::string& name) {
@@ -310,8 +307,8 @@ void HintKit::pick(const std::string& name) {
 
 bool HintKit::dropLands(const DropRule& rule) const {
     auto* target = level_.find(rule.target);
-    return target && (rule.copyLabel.empty() || dragObject->currentLabel() == rule.copyLabel) &&
-           dragObject->hitTestObject(*target);
+    return target && (rule.copyLabel.empty() || dragObject()->currentLabel() == rule.copyLabel) &&
+           dragObject()->hitTestObject(*target);
 }
 
 } // namespace cw

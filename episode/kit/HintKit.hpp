@@ -17,7 +17,9 @@ public:
     HintKit(LevelBase& level, const KitSettings& settings, LevelConstants constants);
     ~HintKit() override;
 
-    rt::GlowFilter gf; // the glow a level puts on the thing to use next
+    // The glow a level puts on the thing to use next.
+    void setGlowFilter(const rt::GlowFilter& filter) { gf_ = filter; }
+    const rt::GlowFilter& gf() const { return gf_; }
 
     void kitConstruct() {}
     void kitInit(); // init: clock, lists, tweens, then the level's setInitState
@@ -31,37 +33,19 @@ public:
     void actHint(Asker& asker) override;
     void resetHint(Asker& asker);
     Asker& askerByBubble(const std::string& bubble);
-
-    // The heroine's bubble by the names its levels call, and the other bubbles'.
+    // The heroine's bubble, by the names its levels and clips call.
     void showHint(const std::string& label) { showHint(askerByBubble("hint"), label); }
     void setHintPos(double x, double y) { setHintPos(askerByBubble("hint"), x, y); }
     void playHintAnim() { playHintAnim(askerByBubble("hint")); }
-    void actHint();
+    void actHint() { actHint(askerByBubble("hint")); }
     void resetHint() { resetHint(askerByBubble("hint")); }
-    void showMHint(const std::string& label) { showHint(askerByBubble("mhint"), label); }
-    void setMHintPos(double x, double y) { setHintPos(askerByBubble("mhint"), x, y); }
-    void resetMHint() { resetHint(askerByBubble("mhint")); }
-    void showMomHint(const std::string& label) { showHint(askerByBubble("momhint"), label); }
-    void setMomHintPos(double x, double y) { setHintPos(askerByBubble("momhint"), x, y); }
-    void resetMomHint() { resetHint(askerByBubble("momhint")); }
-    void showCHint(const std::string& label) { showHint(askerByBubble("chint"), label); }
-    void setCHintPos(double x, double y) { setHintPos(askerByBubble("chint"), x, y); }
-    void resetCHint() { resetHint(askerByBubble("chint")); }
-    void showEHint(const std::string& label) { showHint(askerByBubble("ehint"), label); }
-    void setEHintPos(double x, double y) { setHintPos(askerByBubble("ehint"), x, y); }
-    void resetEHint() { resetHint(askerByBubble("ehint")); }
-    void showGHint(const std::string& label) { showHint(askerByBubble("ghint"), label); }
-    void setGHintPos(double x, double y) { setHintPos(askerByBubble("ghint"), x, y); }
-    void resetGHint() { resetHint(askerByBubble("ghint")); }
-    void actMHint() { actHint(askerByBubble("mhint")); }
-    void actGHint() { actHint(askerByBubble("ghint")); }
     void stopBabySound();
 
-    // Level end: the win-pose delay, the popup, the record, the hand-over (0 passed, 1 lost).
+    // Level end: the win-pose delay, the popup, the record, the hand-over.
     void countDown();
-    void ShowLevelUp();
+    void showLevelUp();
     void showScore();
-    void gameOver(int i);
+    void gameOver(Outcome outcome);
 
     // The asker's bubble is visible, open on "end" and shows `wish`.
     bool wants(const Asker& asker, const std::string& wish) const override;
@@ -82,13 +66,15 @@ protected:
     virtual void levelFrame() {}                   // the level's own per-frame step, last
 
     bool dropLands(const DropRule& rule) const override;
-    void gameOverPass() override { gameOver(0); }
+    void gameOverPass() override { gameOver(Outcome::Passed); }
     void closeBubble(Asker& asker) override;
     void bubbleOpened(rt::MovieClip& bubble) override;
 
 private:
     void winCheck();
     int winDelay() const;
+
+    rt::GlowFilter gf_;
 };
 
 } // namespace cw

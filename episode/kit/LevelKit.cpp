@@ -27,7 +27,6 @@ LevelKit::ServeWatcher& serveWatcher() {
 }
 
 constexpr double GLIDE_SECONDS = 0.4;
-constexpr double PAUSE_PARK_X = -500;
 constexpr double HAND_WAIT_X = -300; // off the stage, where the art keeps the hand before a level shows it
 
 std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObject* object) {
@@ -37,11 +36,9 @@ std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObject* object) {
 } // namespace
 
 LevelKit::LevelKit(LevelBase& level, const KitSettings& settings, LevelConstants constants)
-    : level_(level), settings_(settings), constants_(std::move(constants)) {
-    for (const auto& row : constants_.askers)
-        askers_.emplace_back(row);
+    : level_(level), settings_(settings), constants_(std::move(constants)), wishes_(constants_.askers) {
     // The fill window's count, by its name: a level's own countdown may count in it (sharedCount).
-    names_.bindCounter("timeCounter1", timeCounter1);
+    names_.bindCounter("timeCounter1", score_.windowCount());
 }
 
 LevelKit::~LevelKit() = default;
@@ -73,7 +70,7 @@ double LevelKit::parkX() const {
     return constants_.parkX.value_or(settings_.parkX);
 }
 
-const PopupRule& LevelKit::popup() const {
+const PopupRule& LevelKit::popupRule() const {
     return constants_.popup ? *constants_.popup : settings_.popup;
 }
 
@@ -81,7 +78,7 @@ const PopupRule& LevelKit::popup() const {
 
 bool LevelKit::askerOperation(const std::string& name, bool run) {
     bool found = false;
-    for (auto& a : askers_) {
+    for (auto& a : askers()) {
         const std::string& suffix = a.row.suffix;
         const bool ends = name.size() > suffix.size() &&
                           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -162,15 +159,9 @@ void LevelKit::getGameTime(int lTime) {
 
 void LevelKit::clockTick(bool& reachedZero) {
     reachedZero = false;
-    if (levelTime <= 0 || clockStopped) return;
-    if (tempTime < 24) {
-        ++tempTime;
-        return;
-    }
-    tempTime = 0;
-    if (constants_.countsDown) --levelTime;
-    getGameTime(levelTime);
-    reachedZero = levelTime == 0;
+    if (!score_.tick(constants_.countsDown)) return;
+    getGameTime(levelTime());
+    reachedZero = levelTime() == 0;
 }
 
 int LevelKit::barFrame() const {
@@ -190,48 +181,36 @@ void LevelKit::moveBar(int frames) {
 
 void LevelKit::updateScoreBar() {
     if (!std::exchange(serveNoted_, false) && serveWatcher()) serveWatcher()(*this, nullptr, {});
-    gameScore += 100;
-    if (settings_.bar == BarKind::Step) {
+    score_.addPoints(100);
+    if (settings_.bar == BarKind::Step)
         moveBar(constants_.barStep);
-    } else {
-        babyHappy = true;
-        barFilling = true;
-    }
+    else
+        score_.openFillWindow();
 }
 
 void LevelKit::countDown1() {
-    if (++timeCounter1 >= constants_.fillWindow) {
-        timeCounter1 = 0;
-        barFilling = false;
-        babyHappy = false;
-    }
+    score_.countFillWindow(constants_.fillWindow);
 }
 
 void LevelKit::fillBarStep() {
     if (settings_.bar != BarKind::Fill) return;
-    if (barFilling) countDown1();
-    if (!babyHappy) return;
-    const int period = std::max(1, constants_.fillPeriod);
-    if (happyCount % period == 0) {
-        happyCount = 1;
-        moveBar(1);
-    } else {
-        ++happyCount;
-    }
+    if (score_.fillWindowOpen()) countDown1();
+    if (!score_.fillWindowOpen()) return;
+    if (score_.fillStep(constants_.fillPeriod)) moveBar(1);
 }
 
 // Effect cues.
 
 bool LevelKit::cuesSilent() const {
-    if (levelTime <= 0) return true;
-    return settings_.form == LevelForm::Bubble ? endGame : statics().levelup;
+    if (levelTime() <= 0) return true;
+    return settings_.form == LevelForm::Bubble ? endGame() : statics().levelup;
 }
 
 void LevelKit::playEffects(const std::string& cue) {
     if (cuesSilent()) return;
-    const Cue* row = constants_.cues.find(cue);
+    const EffectCue* row = constants_.cues.find(cue);
     if (!row) return;
-    if (row->action == Cue::Play)
+    if (row->action == EffectCue::Play)
         playEffect(row->id);
     else
         stopEffect(row->id);
@@ -349,11 +328,11 @@ void LevelKit::raiseToTop(rt::DisplayObject& object) {
 // Carrying.
 
 bool LevelKit::returning() const {
-    return t1 && t1->isPlaying();
+    return carrier_.returning();
 }
 
 bool LevelKit::carries(const std::string& copyName) const {
-    return dragObject && dragObject->name == copyName;
+    return carrier_.carries(copyName);
 }
 
 void LevelKit::attachDragObject() {
@@ -366,21 +345,22 @@ void LevelKit::attachDragObject(const PickRule& rule) {
 }
 
 void LevelKit::pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule) {
-    if (carrying() || endGame || (constants_.picksNeedCanPick && !canPick) || pickRefused()) return;
+    if (carrying() || endGame() || (constants_.picksNeedCanPick && !carrier_.picksAllowed()) || pickRefused())
+        return;
     auto copy = clipPtr(level_.find(copyName));
     if (!copy) {
         rt::reportProblem(level_.path() + ": no drag copy for \"" + str() + "\"");
         return;
     }
-    targetObject = clipPtr(level_.find(homeName));
-    if (targetObject) {
+    carrier_.setHome(clipPtr(level_.find(homeName)));
+    if (const auto& home = carrier_.home()) {
         const auto& stepping = constants_.steppingHomes;
-        if (std::find(stepping.begin(), stepping.end(), targetObject->name) != stepping.end())
-            targetObject->gotoAndStop(targetObject->currentFrame() + 1);
+        if (std::find(stepping.begin(), stepping.end(), home->name) != stepping.end())
+            home->gotoAndStop(home->currentFrame() + 1);
         else
-            targetObject->visible = false;
+            home->visible = false;
     }
-    dragObject = copy;
+    carrier_.take(copy);
     playEffects("click");
     if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
     if (rule && rule->picked) rule->picked();
@@ -400,8 +380,8 @@ void LevelKit::carry(const std::string& copyName) {
         rt::reportProblem(level_.path() + ": no carried copy \"" + copyName + "\"");
         return;
     }
-    dragObject = copy;
-    targetObject.reset();
+    carrier_.take(copy);
+    carrier_.forgetHome();
     copy->startDrag(true);
     copy->mouseEnabled = false;
     copy->mouseChildren = false;
@@ -410,50 +390,54 @@ void LevelKit::carry(const std::string& copyName) {
 }
 
 void LevelKit::removeDragObject() {
-    if (!dragObject) return;
-    dragObject->stopDrag();
-    dragObject->x = parkX();
-    dragObject.reset();
+    const auto copy = carrier_.carried();
+    if (!copy) return;
+    copy->stopDrag();
+    copy->x = parkX();
+    carrier_.letGo();
     if (settings_.releaseResetsHintHand) pointHandNone();
-    if (settings_.form == LevelForm::Bubble && !endGame && handAfterRelease()) {
-        showHand = true;
+    if (settings_.form == LevelForm::Bubble && !endGame() && handAfterRelease()) {
+        carrier_.handFollows(true);
         attachHand();
     }
 }
 
 void LevelKit::setTweenValue() {
-    if (!dragObject || !targetObject || !t1 || !t2) return;
+    auto* alongX = carrier_.glideX();
+    auto* alongY = carrier_.glideY();
+    if (!carrier_.carrying() || !carrier_.home() || !alongX || !alongY) return;
     wrongDropSteps();
     if (refusesReturn()) return; // no sound, no penalty: the copy simply stays carried
     beforeReturn();
-    auto copy = dragObject;
+    auto copy = carrier_.carried();
+    const auto homeClip = carrier_.home();
     copy->stopDrag();
     auto* space = copy->parent() ? static_cast<rt::DisplayObject*>(copy->parent()) : &level_;
     const rt::Point from = space->globalToLocal(pointer());
-    rt::DisplayObject* place = targetObject.get();
+    rt::DisplayObject* place = homeClip.get();
     if (auto it = constants_.returnPlaces.find(copy->name); it != constants_.returnPlaces.end())
         if (auto* other = level_.find(it->second)) place = other;
     rt::Point home{place->x, place->y};
-    if (auto it = constants_.returnPoints.find(targetObject->name); it != constants_.returnPoints.end()) {
+    if (auto it = constants_.returnPoints.find(homeClip->name); it != constants_.returnPoints.end()) {
         home = space->globalToLocal(level_.localToGlobal(it->second));
     } else if (auto* homeParent = place->parent()) {
         home = space->globalToLocal(homeParent->localToGlobal(home));
     }
-    t1->object = copy;
-    t1->begin = from.x;
-    t1->finish = home.x;
-    t2->object = copy;
-    t2->begin = from.y;
-    t2->finish = home.y;
-    t1->start();
-    t2->start();
+    alongX->object = copy;
+    alongX->begin = from.x;
+    alongX->finish = home.x;
+    alongY->object = copy;
+    alongY->begin = from.y;
+    alongY->finish = home.y;
+    alongX->start();
+    alongY->start();
     playEffects("drop");
     penaltyAndJumps();
 }
 
 void LevelKit::penaltyAndJumps() {
     int open = 0;
-    for (auto& a : askers_)
+    for (auto& a : askers())
         if (a.open() && a.row.costsBar &&
             (!a.row.costsOnlyOnJump ||
              (a.current && a.row.jump.ruleFor(a.current->currentLabel(), {a.called(), a.hold}))))
@@ -468,7 +452,7 @@ void LevelKit::penaltyAndJumps() {
     case Penalty::Never:
         break;
     }
-    for (auto& a : askers_) {
+    for (auto& a : askers()) {
         if (a.row.restartsOnWrongDrop) a.waitingTime = 0;
         if (!a.open()) continue;
         ladderStep(a, a.row.jump);
@@ -477,22 +461,23 @@ void LevelKit::penaltyAndJumps() {
 }
 
 void LevelKit::onMotionFinish() {
-    if (!dragObject || !targetObject) return;
-    targetObject->mouseEnabled = true;
-    targetObject->mouseChildren = false;
+    const auto home = carrier_.home();
+    if (!carrier_.carrying() || !home) return;
+    home->mouseEnabled = true;
+    home->mouseChildren = false;
     const auto& stepping = constants_.steppingHomes;
     const auto& kept = constants_.keptSteps;
-    if (std::find(stepping.begin(), stepping.end(), targetObject->name) == stepping.end())
-        targetObject->visible = true;
-    else if (std::find(kept.begin(), kept.end(), targetObject->name) == kept.end())
-        targetObject->gotoAndStop(targetObject->currentFrame() - 1);
+    if (std::find(stepping.begin(), stepping.end(), home->name) == stepping.end())
+        home->visible = true;
+    else if (std::find(kept.begin(), kept.end(), home->name) == kept.end())
+        home->gotoAndStop(home->currentFrame() - 1);
     returned();
-    targetObject.reset();
+    carrier_.forgetHome();
     removeDragObject();
 }
 
 void LevelKit::attachHand() {
-    if (!showHand) return;
+    if (!carrier_.handFollowing()) return;
     auto* hand = findClip(settings_.handCursor);
     if (!hand) return;
     placeAtPointer(*hand);
@@ -508,23 +493,23 @@ void LevelKit::placeAtPointer(rt::MovieClip& hand) {
     // The pointer rests where the last screen's button was tapped, over whatever of this level lies
     // there: the hand waits off the stage until the pointer moves.
     const rt::Point p = pointer();
-    if (!handStartPointer) handStartPointer = p;
-    if (!pointerMoved && p == *handStartPointer) {
+    if (!handStartPointer_) handStartPointer_ = p;
+    if (!pointerMoved_ && p == *handStartPointer_) {
         hand.x = HAND_WAIT_X;
         return;
     }
-    pointerMoved = true;
+    pointerMoved_ = true;
     const rt::Point at = space->globalToLocal(p);
     hand.x = at.x;
     hand.y = at.y;
 }
 
 void LevelKit::runProps() {
-    for (const auto& rule : props_) {
+    for (const auto& rule : wishes_.props()) {
         if (!carries(rule.copy)) continue;
         if (!rule.wishes.empty() && !wantsAny(rule.wishes)) continue;
         if (rule.when && !rule.when()) continue;
-        if (rule.frame > 0) dragObject->gotoAndStop(rule.frame);
+        if (rule.frame > 0) carrier_.carried()->gotoAndStop(rule.frame);
         if (rule.hand == "-")
             pointHand(1);
         else if (!rule.hand.empty())
@@ -539,11 +524,11 @@ void LevelKit::runProps() {
 }
 
 bool LevelKit::awaits(const Asker& a, const std::string& wish) const {
-    return a.nextAction == wish && !a.servedAlready();
+    return a.nextAction() == wish && !a.servedAlready();
 }
 
 bool LevelKit::wantsAny(const std::vector<std::string>& wishes) const {
-    for (const auto& a : askers_)
+    for (const auto& a : askers())
         for (const auto& wish : wishes)
             if (wants(a, wish)) return true;
     return false;
@@ -551,21 +536,16 @@ bool LevelKit::wantsAny(const std::vector<std::string>& wishes) const {
 
 const Tap& LevelKit::beginTap(rt::Event& event) {
     auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
-    tap_ = Tap{target ? target->name : std::string(), target, pointer()};
-    return tap_;
+    return wishes_.beginTap(Tap{target ? target->name : std::string(), target, pointer()});
 }
 
 bool LevelKit::hudTap(const std::string& name) {
-    if (!settings_.linkButtons) return false;
-    if (auto* doc = document()) {
-        if (name == "button_FB") doc->facebookURL();
-        if (name == "krowelHub") doc->playMoreGames();
-    }
+    controls_.linkTap(*this, name);
     return false; // the tap goes on through the level
 }
 
 bool LevelKit::runPicks(const Tap& tap) {
-    for (const auto& rule : picks_) {
+    for (const auto& rule : wishes_.picks()) {
         if (rule.name != tap.name || (rule.when && !rule.when())) continue;
         if (rule.tap)
             rule.tap();
@@ -578,17 +558,17 @@ bool LevelKit::runPicks(const Tap& tap) {
 
 void LevelKit::addDrops(std::vector<DropRule> rules) {
     for (auto& r : rules)
-        drops_.push_back(std::move(r));
+        wishes_.addDrop(std::move(r));
 }
 
 void LevelKit::addPicks(std::vector<PickRule> rules) {
     for (auto& r : rules)
-        picks_.push_back(std::move(r));
+        wishes_.addPick(std::move(r));
 }
 
 void LevelKit::addProps(std::vector<PropRule> rules) {
     for (auto& r : rules)
-        props_.push_back(std::move(r));
+        wishes_.addProp(std::move(r));
 }
 
 const Asker* LevelKit::askerFor(const DropRule& rule, const std::string&) const {
@@ -597,7 +577,7 @@ const Asker* LevelKit::askerFor(const DropRule& rule, const std::string&) const 
 
 void LevelKit::runDrops(const Tap&) {
     const auto keep = level_.shared(); // a reaction may end the level
-    for (const auto& rule : drops_) {
+    for (const auto& rule : wishes_.drops()) {
         if (!carries(rule.copy)) continue;
         const Asker* a = nullptr;
         for (const auto& wish : rule.wishes.empty() ? std::vector<std::string>{rule.wish} : rule.wishes) {
@@ -622,7 +602,7 @@ void LevelKit::runDrops(const Tap&) {
 }
 
 void LevelKit::runTaps(const Tap& tap) {
-    for (const auto& rule : taps_) {
+    for (const auto& rule : wishes_.taps()) {
         if (rule.name != tap.name) continue;
         const Asker* a = findAsker(rule.asker);
         if (!a || !wants(*a, rule.wish)) continue;
@@ -633,7 +613,7 @@ void LevelKit::runTaps(const Tap& tap) {
 
 void LevelKit::served(const std::string& suffix, bool last, const std::function<void()>& reaction) {
     if (!serve(asker(suffix))) return;
-    if (last) endFlag = true; // the clock can no longer lose the level
+    if (last) score_.lastWishServed();
     if (reaction) reaction();
 }
 
@@ -646,22 +626,18 @@ void LevelKit::showMouse() {
 }
 
 void LevelKit::parkHand(double x, bool stopFollowing) {
-    if (stopFollowing) showHand = false;
+    if (stopFollowing) carrier_.handFollows(false);
     if (auto* hand = findClip(settings_.handCursor)) hand->x = x;
 }
 
 // Level end.
 
 int LevelKit::timeBonus() const {
-    int bonus = levelTime > 0 ? levelTime * constants_.bonusFactor : 0;
-    const int margin = constants_.capMargin.value_or(settings_.capMargin);
-    if (margin >= 0 && bonus >= gameScore) bonus = gameScore - margin;
-    return std::max(0, bonus); // a low score never turns the bonus into a penalty
+    return score_.timeBonus(constants_.bonusFactor, constants_.capMargin.value_or(settings_.capMargin));
 }
 
 void LevelKit::calculateStar() {
-    const int t = levelTime;
-    const int rank = t > 30 ? 0 : t >= 16 ? 1 : 2; // best, middle, worst
+    const int rank = score_.rank();
     const int value = settings_.rating == RatingKind::Stars ? 3 - rank : 1 + rank;
     auto& s = statics();
     s.star = value;
@@ -675,11 +651,11 @@ void LevelKit::calculateStar() {
 }
 
 void LevelKit::showScoreTexts() {
-    const std::string box = popup().scoreBox;
+    const std::string box = popupRule().scoreBox;
     if (auto* score = level_.find(box + ".levelScore"); score && score->asTextField())
-        score->asTextField()->text = std::to_string(gameScore);
+        score->asTextField()->text = std::to_string(gameScore());
     if (auto* bonus = level_.find(box + "." + settings_.bonusField); bonus && bonus->asTextField())
-        bonus->asTextField()->text = std::to_string(bonusScore);
+        bonus->asTextField()->text = std::to_string(bonusScore());
 }
 
 void LevelKit::writeRecord(int bonus, bool withBonus) {
@@ -687,22 +663,13 @@ void LevelKit::writeRecord(int bonus, bool withBonus) {
     const int b = withBonus ? bonus : 0;
     if (settings_.record == Record::TotalScore) {
         if (constants_.number >= 0 && constants_.number < static_cast<int>(s.totalScore.size()))
-            s.totalScore[constants_.number] = gameScore + b;
+            s.totalScore[constants_.number] = gameScore() + b;
         return;
     }
     const auto index = static_cast<std::size_t>(std::max(0, s.currentLevel));
     if (s.scoreArr.size() <= index) s.scoreArr.resize(index + 1);
-    s.scoreArr[index] = {static_cast<double>(gameScore), static_cast<double>(b),
-                         static_cast<double>(gameScore + b)};
-}
-
-bool LevelKit::popupAtRest(unsigned button) const {
-    auto* popupClip = findClip("levelUp");
-    if (!popupClip) return false;
-    const auto& rule = popup();
-    const bool atStop = rule.stopFrame > 0 ? popupClip->currentFrame() == rule.stopFrame
-                                           : popupClip->currentLabel() == rule.stopLabel;
-    return atStop && (!rule.gate || !(button & rule.gatedButtons) || statics().*rule.gate);
+    s.scoreArr[index] = {static_cast<double>(gameScore()), static_cast<double>(b),
+                         static_cast<double>(gameScore() + b)};
 }
 
 void LevelKit::stopInput() {
@@ -713,108 +680,32 @@ void LevelKit::passLevel() {
     gameOverPass();
 }
 
-bool LevelKit::popupTap(const std::string& name) {
-    unsigned button = name == "btnNext"     ? Buttons::Next
-                      : name == "btnReplay" ? Buttons::Replay
-                      : name == "btnHome"   ? Buttons::Home
-                                            : 0;
-    const auto& rule = popup();
-    if (!(button & rule.buttons)) return false;
-    // Inert before the popup rests where its buttons act; a button acts at most once.
-    if (!popupAtRest(button) || buttonUsed_) return true;
-    buttonUsed_ = true;
-    auto& s = statics();
-    auto clearGate = [&] {
-        if (rule.gate) s.*rule.gate = false;
-        if (rule.clears) s.*rule.clears = false;
-    };
-    if (button == Buttons::Next) {
-        stopEffect(rule.nextStopsFirst);
-        playEffect(rule.clickSound);
-        if (rule.nextClearsLevelUp) s.isLevelUp = false;
-        clearGate();
-        stopInput();
-        progression().pass();
-        onNext();
-        passLevel();
-        return true;
-    }
-    const int click = rule.leavingClicks ? rule.clickSound : -1;
-    if (rule.leavingStopsEffects) stopAllEffects();
-    if (!rule.clickAfterCall) playEffect(click);
-    stopInput();
-    if (button == Buttons::Home || rule.replayClearsLevelUp) s.isLevelUp = false;
-    clearGate();
-    if (button == Buttons::Replay) {
-        if (rule.replayMark) s.*rule.replayMark = true;
-        progression().replay();
-        onReplay();
-        if (auto* doc = document()) doc->startLevel();
-    } else if (auto* doc = document()) {
-        doc->createWelcome();
-    }
-    if (rule.clickAfterCall) playEffect(click);
-    return true;
+void LevelKit::passed() {
+    progression().pass();
+    onNext();
+    passLevel();
 }
 
-bool LevelKit::pauseTap() {
-    const auto& rule = settings_.pause;
-    auto& s = statics();
-    if (rule.ignoredOnWinLabel && winShown()) return true;
-    if (rule.refusedWhileClickable && isClickable) return false;
-    const bool refused = (rule.refusedWhileCarrying && carrying()) || (rule.refusedWhilePopup && levelPop) ||
-                         s.Paused || (rule.needsStartPause && !s.startPause);
-    auto* hand = findClip(settings_.handCursor);
-    if (hand && rule.hand != PauseHand::Unchanged && (!rule.handOnlyWhenTaken || !refused)) {
-        hand->visible = false;
-        if (rule.hand == PauseHand::HiddenParkedStopped) {
-            hand->x = PAUSE_PARK_X;
-            showHand = false;
-        }
-    }
-    if (refused) return false;
-    if (rule.pressedFrame)
-        if (auto* button = findClip("btnPause")) button->gotoAndStop(2);
-    if (rule.setsPauseFlag) s.pauseFlag = true;
-    if (auto* doc = document()) doc->pauseGame();
-    s.Paused = true;
-    if (rule.hand == PauseHand::HiddenParkedStopped) showHand = true;
-    return false;
-}
-
-void LevelKit::hoverMove(rt::Event& event) {
-    if (settings_.hover == Hover::None || isOnBtn) return;
-    const bool onNext = targetName(event) == "btnNext";
-    if (settings_.hover == Hover::AnyMoveOnto && !onNext) return;
-    isOnBtn = true;
-    if (onNext) playEffect(settings_.mouseOverSound);
-}
-
-void LevelKit::hoverOut(rt::Event& event) {
-    if (settings_.hover == Hover::None || targetName(event) == "btnNext") return;
-    stopEffect(settings_.mouseOverSound);
-    isOnBtn = false;
+void LevelKit::replayed() {
+    progression().replay();
+    onReplay();
 }
 
 // Askers.
 
 Asker& LevelKit::asker(const std::string& suffix) {
-    for (auto& a : askers_)
-        if (a.row.suffix == suffix) return a;
+    if (auto* a = wishes_.find(suffix)) return *a;
     rt::reportProblem(level_.path() + ": no asker \"" + suffix + "\"");
-    askers_.emplace_back(AskerRow{.suffix = suffix});
-    return askers_.back();
+    return wishes_.add(AskerRow{.suffix = suffix});
 }
 
 const Asker* LevelKit::findAsker(const std::string& suffix) const {
-    for (const auto& a : askers_)
-        if (a.row.suffix == suffix) return &a;
-    return nullptr;
+    return wishes_.find(suffix);
 }
 
 void LevelKit::post(Asker& a, const std::string& wish) {
-    if (a.nextAction == wish && !a.servedAlready() && (a.showBubble || a.open())) return;
-    a.nextAction = wish;
+    if (a.nextAction() == wish && !a.servedAlready() && (a.showBubble || a.open())) return;
+    a.nextAction_ = wish;
     a.showBubble = true;
     a.bubbleCnt = 0;
     a.isWaiting = true;
@@ -834,10 +725,10 @@ void LevelKit::noteServe(const Asker* a, const std::string& wish) {
 }
 
 bool LevelKit::serve(Asker& a) {
-    if (a.nextAction.empty() || a.servedAlready()) return false;
-    noteServe(&a, a.nextAction);
+    if (a.nextAction().empty() || a.servedAlready()) return false;
+    noteServe(&a, a.nextAction());
     a.servedPost_ = a.post_;
-    a.servedWish_ = a.nextAction;
+    a.servedWish_ = a.nextAction();
     a.isWaiting = true;
     a.waitingTime = 0;
     a.showBubble = false;
@@ -891,7 +782,7 @@ void LevelKit::reaction(Asker& a) {
 }
 
 Asker* LevelKit::askerOfBubble(const rt::MovieClip& bubble) {
-    for (auto& a : askers_)
+    for (auto& a : askers())
         if (level_.find(a.row.bubble) == &bubble) return &a;
     return nullptr;
 }
@@ -928,17 +819,17 @@ bool LevelKit::carriesOver() const {
 }
 
 bool LevelKit::handOver() {
-    if (!progression().handOver({levelTime, gameScore, barFrame()})) return false;
+    if (!progression().handOver({levelTime(), gameScore(), barFrame()})) return false;
     if (auto* doc = document()) doc->startGame2();
     return true;
 }
 
 void LevelKit::kitSetScreen() {
-    levelTime = constants_.clock;
+    score_.setSeconds(constants_.clock);
     if (carriesOver()) {
         const auto& s = statics();
-        levelTime = s.stepTime;
-        gameScore = s.stepScore;
+        score_.setSeconds(s.stepTime);
+        score_.setPoints(s.stepScore);
         setBar(s.stepHappiness);
     }
     for (const auto& name : constants_.blanked)
@@ -949,27 +840,30 @@ void LevelKit::kitSetScreen() {
         }
     for (const auto& name : constants_.hidden)
         if (auto* o = level_.find(name)) o->visible = false;
-    getGameTime(levelTime);
+    getGameTime(levelTime());
 }
 
 void LevelKit::kitInitCommon() {
     if (!statics().isOutGoingLinks)
         if (auto* logo = level_.find("circleLogo")) logo->visible = false;
     auto dummy = std::make_shared<rt::MovieClip>();
-    t1 = rt::Tween::create(dummy, &rt::DisplayObject::x, rt::Easing::QuadOut, 0, 0, GLIDE_SECONDS, true);
-    t2 = rt::Tween::create(dummy, &rt::DisplayObject::y, rt::Easing::QuadOut, 0, 0, GLIDE_SECONDS, true);
-    t1->stop();
-    t2->stop();
+    auto alongX =
+        rt::Tween::create(dummy, &rt::DisplayObject::x, rt::Easing::QuadOut, 0, 0, GLIDE_SECONDS, true);
+    auto alongY =
+        rt::Tween::create(dummy, &rt::DisplayObject::y, rt::Easing::QuadOut, 0, 0, GLIDE_SECONDS, true);
+    alongX->stop();
+    alongY->stop();
     rt::ListenerOptions options;
     options.owner = level_.weak_from_this();
     options.hasOwner = true;
-    t1->addEventListener(
+    alongX->addEventListener(
         rt::EventType::MOTION_FINISH, [this](rt::Event&) { onMotionFinish(); }, options);
+    carrier_.makeGlide(std::move(alongX), std::move(alongY));
     for (const auto& name : constants_.zones)
         if (auto* zone = dynamic_cast<rt::InteractiveObject*>(level_.find(name))) zone->mouseEnabled = false;
-    for (auto& a : askers_)
+    for (auto& a : askers())
         if (!a.row.clip.empty()) a.current = clipPtr(level_.find(a.row.clip));
-    getGameTime(levelTime);
+    getGameTime(levelTime());
 }
 
 } // namespace cw

@@ -1,20 +1,27 @@
 #pragma once
-// The machinery every level stands on, shared by both forms: clock, score and happiness bar, effect
-// cues, two-tap carrying with the wrong drop's glide home, the hand cursor, the pause button, the level
-// end's bonus, rating and records, and the level-up popup's buttons. It is not a display object: a level
-// class gets it through BubbleLevel<Step> or HintLevel<Step>, which join it to the episode's level base.
+// The machinery every level stands on, shared by both forms. Its state lives in four parts, each with
+// its own operations: the scoreboard (clock, score, fill window, bonus, stars), the carrier (the carried
+// copy, its glide home, the hand cursor, picking allowed), the wish book (askers, rows, the tap path,
+// the single wish) and the head-up controls (popup, pause, hover, link buttons). The kit joins them to
+// the stage: effect cues, the frame helpers, lifting and returning copies, serving wishes, the level
+// end's records. It is not a display object: a level class gets it through BubbleLevel<Step> or
+// HintLevel<Step>, which join it to the episode's level base.
 //
-// Members and operations keep the names the levels and clips use (levelTime, gameScore, endGame,
-// playEffects, attachDragObject ...). What differs by episode is read from the KitSettings row, what
-// differs by level from the LevelConstants; what a level does itself goes into the virtual hooks.
+// Operations keep the names the levels and clips use (levelTime(), gameScore(), playEffects,
+// attachDragObject ...). What differs by episode is read from the KitSettings row, what differs by level
+// from the LevelConstants; what a level does itself goes into the virtual hooks.
 
 #include "episode/Progression.hpp"
 #include "episode/clip/ClipTarget.hpp"
 #include "episode/kit/Asker.hpp"
+#include "episode/kit/Carrier.hpp"
 #include "episode/kit/FrameTimers.hpp"
+#include "episode/kit/HeadUpControls.hpp"
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelConstants.hpp"
 #include "episode/kit/NameBinding.hpp"
+#include "episode/kit/Scoreboard.hpp"
+#include "episode/kit/WishBook.hpp"
 #include "episode/kit/WishRules.hpp"
 
 #include "runtime/Event.hpp"
@@ -23,6 +30,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,47 +47,47 @@ class LevelBase;
 class SoundController;
 struct EpisodeStatics;
 
-class LevelKit : public ClipTarget {
+// How a level ends: passed (on to the next) or lost.
+enum class Outcome { Passed, Lost };
+
+class LevelKit : public ClipTarget, private HeadUpControls::LevelDoor {
 public:
     LevelKit(LevelBase& level, const KitSettings& settings, LevelConstants constants);
     virtual ~LevelKit();
     LevelKit(const LevelKit&) = delete;
     LevelKit& operator=(const LevelKit&) = delete;
 
-    const KitSettings& kitSettings() const { return settings_; }
+    const KitSettings& kitSettings() const override { return settings_; }
     const LevelConstants& constants() const { return constants_; }
-    EpisodeStatics& statics() const;
+    EpisodeStatics& statics() const override;
     SoundController* sounds() const; // null before the episode has its controller
     // The level's own change of the music volume, of the music channel or (`music` >= 0) of one music:
     // made only while the player has the music on and the game is not paused, so it never sounds a muted
     // or paused game. True when it was made.
     bool changeMusicVolume(double percent, int music = -1);
     LevelBase& level() const { return level_; }
-    EpisodeDocument* document() const; // two parents up, or null
+    EpisodeDocument* document() const override; // two parents up, or null
 
-    // Clock, score and bar.
-    int levelTime = 0;
-    int tempTime = 0;
-    int gameScore = 0;
-    int bonusScore = 0;
-    int timeCounter1 = 0;
-    bool babyHappy = false;
-    bool barFilling = false;
-    bool endGame = false;
-    bool endFlag = false;
-    bool levelPop = false;     // bubble form: the popup is up
-    bool isClickable = false;  // hint form: the win pose shows
-    bool clockStopped = false; // a level's own pause of the clock (a tutorial turn)
+    // The four parts.
+    Scoreboard& scoreboard() { return score_; }
+    const Scoreboard& scoreboard() const { return score_; }
+    Carrier& carrier() { return carrier_; }
+    const Carrier& carrier() const { return carrier_; }
+    WishBook& wishes() { return wishes_; }
+    const WishBook& wishes() const { return wishes_; }
+    HeadUpControls& controls() { return controls_; }
+    const HeadUpControls& controls() const { return controls_; }
 
-    // Carrying.
-    std::shared_ptr<rt::MovieClip> dragObject;
-    std::shared_ptr<rt::MovieClip> targetObject;
-    std::shared_ptr<rt::Tween> t1, t2;
-    bool canPick = true;
-    bool showHand = true;
-    std::optional<rt::Point> handStartPointer; // where the pointer was when the hand first followed it
-    bool pointerMoved = false;                  // since then: the hand shows at the pointer
-    bool busy = false;
+    // The names levels and clips read them by.
+    int levelTime() const { return score_.seconds(); }
+    int gameScore() const { return score_.points(); }
+    int bonusScore() const { return score_.bonus(); }
+    bool endGame() const { return score_.ended(); }
+    bool endFlag() const { return score_.lastWishDone(); } // the clock can no longer lose the level
+    bool levelPop() const { return controls_.popupShown(); }
+    bool isClickable() const { return controls_.winPoseShown(); }
+    const std::shared_ptr<rt::MovieClip>& dragObject() const { return carrier_.carried(); }
+    const std::shared_ptr<rt::MovieClip>& targetObject() const { return carrier_.home(); }
 
     // Writes the clock text for `lTime` seconds: minutes and seconds, two digits each.
     void getGameTime(int lTime);
@@ -96,9 +104,9 @@ public:
     // Effect cues: silent once the level has ended; unknown words do nothing.
     void playEffects(const std::string& cue);
     bool cuesSilent() const;
-    void playEffect(int id);
-    void stopEffect(int id);
-    void stopAllEffects();
+    void playEffect(int id) override;
+    void stopEffect(int id) override;
+    void stopAllEffects() override;
 
     // What the level's clips ask by name (episode/clip/ClipTarget.hpp): their cue words are the effect
     // cues, their operations, counters and tests the level's name binding (below).
@@ -109,7 +117,7 @@ public:
     bool testByName(const std::string& name) override { return flag(name); }
 
     // The name of the instance the last tap pressed.
-    const std::string& str() const { return tap_.name; }
+    const std::string& str() const { return wishes_.lastTap().name; }
 
     // Carrying.
     virtual void attachDragObject();
@@ -122,7 +130,7 @@ public:
     virtual void attachHand(); // a level with its own hand-cursor rule overrides it
     void hideMouse();
     void showMouse();
-    bool carrying() const { return dragObject != nullptr; }
+    bool carrying() const override { return carrier_.carrying(); }
     bool returning() const; // the wrong drop's glide plays
     bool carries(const std::string& copyName) const;
     // Makes `copy` the carried copy with no home: it follows the pointer and takes no input (a carried
@@ -140,15 +148,19 @@ public:
     // Level end.
     int timeBonus() const; // levelTime x factor, capped, never negative
     void calculateStar();
-    bool popupAtRest(unsigned button = Buttons::All) const; // the popup stands where its buttons act
+    // The popup stands where its buttons act.
+    bool popupAtRest(unsigned button = Buttons::All) const { return controls_.popupAtRest(*this, button); }
 
     // Askers.
     Asker& asker(const std::string& suffix);
     const Asker* findAsker(const std::string& suffix) const;
-    std::deque<Asker>& askers() { return askers_; }
+    std::deque<Asker>& askers() { return wishes_.askers(); }
+    const std::deque<Asker>& askers() const { return wishes_.askers(); }
     // Posts a wish: the asker's bubble will show it after its delay. A post of the wish the asker already
     // waits with does nothing (a repeated callback posts nothing again).
     void post(Asker& asker, const std::string& wish);
+    // The asker's wish noted without a bubble or a wait (a wish a later step posts, or none shows).
+    void noteWish(Asker& asker, const std::string& wish) { asker.nextAction_ = wish; }
     // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
     virtual bool serve(Asker& asker);
     // Closes the asker's wish without serving it.
@@ -164,11 +176,11 @@ public:
     virtual void bubbleOpened(rt::MovieClip& bubble) = 0;
     Asker* askerOfBubble(const rt::MovieClip& bubble);
     // Wishes served by rows: a drop of a carried copy, a tap on an instance.
-    void addDrop(DropRule rule) { drops_.push_back(std::move(rule)); }
-    void addTap(TapRule rule) { taps_.push_back(std::move(rule)); }
+    void addDrop(DropRule rule) { wishes_.addDrop(std::move(rule)); }
+    void addTap(TapRule rule) { wishes_.addTap(std::move(rule)); }
     // Picks by name and what a pick prepares, as rows.
-    void addPick(PickRule rule) { picks_.push_back(std::move(rule)); }
-    void addProp(PropRule rule) { props_.push_back(std::move(rule)); }
+    void addPick(PickRule rule) { wishes_.addPick(std::move(rule)); }
+    void addProp(PropRule rule) { wishes_.addProp(std::move(rule)); }
     void addDrops(std::vector<DropRule> rules);
     void addPicks(std::vector<PickRule> rules);
     void addProps(std::vector<PropRule> rules);
@@ -211,7 +223,7 @@ public:
 
     // A named child of the level, by dotted path: reported and a quiet stand-in when missing.
     rt::MovieClip& clip(const std::string& path) const;
-    rt::MovieClip* findClip(const std::string& path) const; // null when missing, no report
+    rt::MovieClip* findClip(const std::string& path) const override; // null when missing, no report
     // The frame helpers of every level, on its instances by dotted path (reported when missing).
     void show(const std::string& name, bool visible = true);
     void hide(const std::string& name) { show(name, false); }
@@ -262,15 +274,15 @@ protected:
     void kitInitCommon();
     void clockTick(bool& reachedZero);
     void fillBarStep();
-    bool pauseTap();                        // true when the whole tap is to be ignored
-    bool popupTap(const std::string& name); // true when `name` is a popup button
-    void hoverMove(rt::Event& event);
-    void hoverOut(rt::Event& event);
+    bool pauseTap() { return controls_.pauseTap(*this); } // true when the whole tap is to be ignored
+    bool popupTap(const std::string& name) { return controls_.popupTap(*this, name); } // a popup button
+    void hoverMove(rt::Event& event) { controls_.hoverMove(*this, targetName(event)); }
+    void hoverOut(rt::Event& event) { controls_.hoverOut(*this, targetName(event)); }
     void writeRecord(int bonus, bool withBonus);
     void showScoreTexts();
     void parkHand(double x, bool stopFollowing);
     void raiseToTop(rt::DisplayObject& object);
-    void stopInput();               // the level stops taking pointer input
+    void stopInput() override;      // the level stops taking pointer input
     virtual void penaltyAndJumps(); // a wrong drop's bar cost and mood jumps; a level may price it itself
     void ladderStep(Asker& asker, const MoodLadder& ladder);
     void runLoopGuards(Asker& asker);
@@ -286,32 +298,32 @@ protected:
     virtual bool dropLands(const DropRule& rule) const = 0; // the form's test of where a drop lands
     virtual void gameOverPass() = 0;
     virtual void closeBubble(Asker& asker) = 0; // the form's way of closing a served wish's bubble
-    virtual bool winShown() const { return false; }
+    bool winShown() const override { return false; }
     static std::string targetName(rt::Event& event);
 
     LevelBase& level_;
     const KitSettings& settings_;
     LevelConstants constants_;
-    std::deque<Asker> askers_;
-    std::vector<DropRule> drops_;
-    std::vector<TapRule> taps_;
-    std::vector<PickRule> picks_;
-    std::vector<PropRule> props_;
-    bool buttonUsed_ = false;
+    Scoreboard score_;
+    Carrier carrier_;
+    WishBook wishes_;
+    HeadUpControls controls_;
     FrameTimers timers_;
 
 private:
     bool askerOperation(const std::string& name, bool run);
     NameBinding names_;
-    int happyCount = 0;   // the fill bar's frames since its last step
     bool serveNoted_ = false; // the serve watcher was told of the serve whose score step comes next
-    bool isOnBtn = false; // the pointer is over a hover button
+    std::optional<rt::Point> handStartPointer_; // where the pointer was when the hand first followed it
+    bool pointerMoved_ = false;                  // since then: the hand shows at the pointer
     void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
     void runProps();
-    Tap tap_;
     void served(const std::string& suffix, bool last, const std::function<void()>& reaction);
     double parkX() const;
-    const PopupRule& popup() const;
+    const PopupRule& popupRule() const override;
+    void handFollows(bool follows) override { carrier_.handFollows(follows); }
+    void passed() override;
+    void replayed() override;
 };
 
 } // namespace cw

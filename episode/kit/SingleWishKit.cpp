@@ -21,13 +21,6 @@ SingleWishKit::~SingleWishKit() = default;
 
 // The wish.
 
-void SingleWishKit::setWish(const std::string& wish) {
-    nextAction = wish;
-    ++wishSerial_;
-    for (auto& a : askers_)
-        a.nextAction = wish;
-}
-
 std::string SingleWishKit::askerOf(const std::string& wish) const {
     for (const auto& p : row_.prefixes)
         if (wish.rfind(p.prefix, 0) == 0) return p.asker;
@@ -40,28 +33,28 @@ std::string SingleWishKit::bubbleOf(const std::string& wish) const {
 }
 
 bool SingleWishKit::wants(const std::string& wish) const {
-    return nextAction == wish && !spentNow() && isOpen(bubbleOf(wish));
+    return nextAction() == wish && !spentNow() && isOpen(bubbleOf(wish));
 }
 
 bool SingleWishKit::wants(const Asker& a, const std::string& wish) const {
-    return nextAction == wish && !spentNow() && isOpen(a.row.bubble);
+    return nextAction() == wish && !spentNow() && isOpen(a.row.bubble);
 }
 
 bool SingleWishKit::awaits(const Asker&, const std::string& wish) const {
-    return nextAction == wish && !spentNow();
+    return nextAction() == wish && !spentNow();
 }
 
 bool SingleWishKit::wantsAny(const std::vector<std::string>& wishes) const {
-    return std::find(wishes.begin(), wishes.end(), nextAction) != wishes.end() && wants(nextAction);
+    return std::find(wishes.begin(), wishes.end(), nextAction()) != wishes.end() && wants(nextAction());
 }
 
 bool SingleWishKit::served() {
     if (spentNow()) return false;
-    noteServe(findAsker(askerOf(nextAction)), nextAction);
-    servedSerial_ = wishSerial_;
+    noteServe(findAsker(askerOf(nextAction())), nextAction());
+    wishes_.markServed();
     updateScoreBar();
     pointHand(1);
-    scoreSteps(askerOf(nextAction));
+    scoreSteps(askerOf(nextAction()));
     return true;
 }
 
@@ -74,24 +67,24 @@ bool SingleWishKit::serve(Asker& a) {
 // Bubbles.
 
 void SingleWishKit::request(Asker& a) {
-    a.nextAction = nextAction;
+    a.nextAction_ = nextAction();
     a.showBubble = true;
-    if (row_.sharedDelayCount) hintCnt = 0;
+    if (row_.sharedDelayCount) hintCnt_ = 0;
 }
 
 void SingleWishKit::postWish(const std::string& wish) {
-    nextAction = wish;
+    setWish(wish);
     request(asker(askerOf(wish)));
 }
 
 void SingleWishKit::bubbleDelays() {
-    if (nextAction.empty()) return;
-    for (auto& a : askers_) {
+    if (nextAction().empty()) return;
+    for (auto& a : askers()) {
         if (!a.showBubble || !isClosed(a.row.bubble)) continue;
-        int& count = row_.sharedDelayCount ? hintCnt : a.bubbleCnt;
+        int& count = row_.sharedDelayCount ? hintCnt_ : a.bubbleCnt;
         const int delay = a.row.bubbleDelay >= 0 ? a.row.bubbleDelay : constants_.bubbleDelay;
         if (++count < delay) continue;
-        say(a.row.bubble, nextAction);
+        say(a.row.bubble, nextAction());
         a.showBubble = false;
         count = 0;
     }
@@ -102,7 +95,7 @@ void SingleWishKit::bubbleOpened(rt::MovieClip& bubble) {
         bubble.mouseEnabled = false;
         bubble.mouseChildren = false;
     }
-    changeExp = true;
+    changeExp_ = true;
     Asker* a = askerOfBubble(bubble);
     if (!a) {
         sideBubbleOpened(bubble);
@@ -154,13 +147,13 @@ void SingleWishKit::calm(Asker& a) {
 
 void SingleWishKit::ask(Asker& a) {
     waits(a);
-    changeExp = false;
+    changeExp_ = false;
     request(a);
 }
 
 void SingleWishKit::askCalm(Asker& a) {
     calm(a);
-    changeExp = false;
+    changeExp_ = false;
     request(a);
 }
 
@@ -301,7 +294,7 @@ void SingleWishKit::stopMoodSounds(Asker& a) {
 
 void SingleWishKit::carryCharacter(const std::string& copy, int frame) {
     carry(copy);
-    if (dragObject && frame > 0) dragObject->gotoAndStop(frame);
+    if (dragObject() && frame > 0) dragObject()->gotoAndStop(frame);
 }
 
 // The driver's hooks.
@@ -316,16 +309,15 @@ void SingleWishKit::levelTimers() {
             if (!anyOf(g.keep, label)) stopGuarded(g);
     }
     sceneSteps();
-    const bool lastSecond = levelTime == 1 && tempTime == 24;
-    if (lastSecond && !endGame && !endFlag && !levelPop && !winShown()) timingOut();
+    if (score_.inLastFrame() && !endGame() && !endFlag() && !levelPop() && !winShown()) timingOut();
 }
 
 void SingleWishKit::lateTimers() {
-    if (levelPop && !ended_) {
+    if (levelPop() && !ended_) {
         ended_ = true;
         levelEnded();
     }
-    if (levelPop && !row_.timersRunInWinFrame) return;
+    if (levelPop() && !row_.timersRunInWinFrame) return;
     sceneTimers();
     refreshMoods();
 }
@@ -333,10 +325,10 @@ void SingleWishKit::lateTimers() {
 // A wrong drop: the level's own characters, then each asker whose wish is open and whose hold flag is
 // clear climbs its jump and costs the bar (where its jump names its pose, if the asker says so).
 void SingleWishKit::penaltyAndJumps() {
-    if (row_.costsAfterOpening && !changeExp) return;
+    if (row_.costsAfterOpening && !changeExp_) return;
     refreshMoods();
     wrongDropCosts();
-    for (auto& a : askers_) {
+    for (auto& a : askers()) {
         if (!a.row.costsBar) continue;
         if (a.row.restartsOnWrongDrop) a.waitingTime = 0;
         if (a.hold) continue;

@@ -63,13 +63,15 @@ public:
     SingleWishKit(LevelBase& level, const KitSettings& settings, LevelConstants constants, SingleWishRow row);
     ~SingleWishKit() override;
 
-    std::string nextAction; // the one wish
-    bool changeExp = false; // a bubble has opened for the wish now set
-    int hintCnt = 0;        // the shared delay count of the bubble requests
-
     // The wish. Setting it makes it a fresh wish (served once, where the row says so).
-    void setWish(const std::string& wish);
-    bool spent() const { return servedSerial_ == wishSerial_; } // the wish now set was served
+    void setWish(const std::string& wish) { wishes_.setWish(wish); }
+    const std::string& nextAction() const { return wishes_.wish(); }
+    bool spent() const { return wishes_.spent(); } // the wish now set was served
+    // A bubble has opened for the wish now set (a wrong drop costs only then, where the row says so);
+    // a fresh wrong-drop window forgets it.
+    bool changeExp() const { return changeExp_; }
+    void startWrongDropWindow() { changeExp_ = false; }
+    void restartSharedDelay() { hintCnt_ = 0; } // the shared delay count of the bubble requests
     virtual std::string askerOf(const std::string& wish) const;
     std::string bubbleOf(const std::string& wish) const; // its asker's bubble; empty when none
     bool wants(const std::string& wish) const;           // set, not spent, its bubble on "canAct"
@@ -155,7 +157,8 @@ private:
 
     SingleWishRow row_;
     std::vector<std::vector<bool>> flags_; // per place row, flag n at index n - 1
-    unsigned wishSerial_ = 0, servedSerial_ = 0;
+    bool changeExp_ = false;
+    int hintCnt_ = 0;
     bool ended_ = false;
 };
 

@@ -108,7 +108,7 @@ Step1_Cookaroo::Step1_Cookaroo() : BubbleLevel(cookarooKit(), level1()) {
                  postWish("pickFrGoKitchen");
              }});
     addDrop({"DtrayBowl", "H", "wantApplePuree", "hitBowlPlace", [this] {
-                 canPick = false;
+                 carrier().allowPicks(false);
                  send("baby", "lookAtRufo");
                  loopCntH = 0;
                  send("rufo", "bowlHitBackAnim");
@@ -185,7 +185,7 @@ void Step1_Cookaroo::setRufoExpression(bool on) {
 // Arming.
 
 void Step1_Cookaroo::wishOpened(Asker& a) {
-    const std::string& wish = a.nextAction;
+    const std::string& wish = a.nextAction();
     if (wish == "wantMoveHand") {
         input("hitRufoFace", true);
     } else if (wish == "wantApplePuree") {
@@ -211,7 +211,7 @@ void Step1_Cookaroo::wishOpened(Asker& a) {
 
 void Step1_Cookaroo::directTaps(const std::string& name) {
     Asker& h = asker("H");
-    if (name != "hintArrow" || h.nextAction != "hintArrwBubbl" || carrying()) return;
+    if (name != "hintArrow" || h.nextAction() != "hintArrwBubbl" || carrying()) return;
     if (!serve(h)) return; // the last wish is served once
     mc("hintArrow").gotoAndPlay("circleMid");
     playEffects("highlighSel");
@@ -229,7 +229,7 @@ void Step1_Cookaroo::directTaps(const std::string& name) {
 void Step1_Cookaroo::dropTests() {
     if (!carries("Dbaby")) return;
     Asker& h = asker("H");
-    const std::string wish = h.nextAction;
+    const std::string wish = h.nextAction();
     auto setDown = [&](const std::string& zone) {
         if (!pointerOver(zone)) return false;
         removeDragObject();
@@ -287,7 +287,7 @@ void Step1_Cookaroo::pick(const std::string& name) {
         setCurrentBaby("");
     } else if (name == "rufo" && wants(h, "wantNuvi") && serve(asker("H"))) {
         // Picking ends here for the rest of the level; the arrow's tap is all that remains.
-        canPick = false;
+        carrier().allowPicks(false);
         send("rufo", "blank");
         mc("rufo1").gotoAndPlay("normal");
     }
@@ -310,7 +310,7 @@ void Step1_Cookaroo::actProp() {
 }
 
 void Step1_Cookaroo::returned() {
-    if (targetObject && targetObject->name == "hitCarPlace") mc("boxMc").prevFrame();
+    if (targetObject() && targetObject()->name == "hitCarPlace") mc("boxMc").prevFrame();
     const Asker& h = asker("H");
     if (carries("DtrayBowl") && wants(h, "wantApplePuree")) {
         pointHand("blank");
@@ -474,7 +474,7 @@ void Step1_Cookaroo::uWantTalkDone() {
 }
 
 void Step1_Cookaroo::yesTalkDone() {
-    canPick = true;
+    carrier().allowPicks(true);
     send("baby", "lookAtRufo");
     send("rufo", "normal");
     setRufoExpression(true);
@@ -496,7 +496,7 @@ void Step1_Cookaroo::rufoPullAnimDone() {
 
 void Step1_Cookaroo::hintArrowDone() {
     input("hintArrow", true);
-    asker("H").nextAction = "hintArrwBubbl";
+    noteWish(asker("H"), "hintArrwBubbl");
 }
 
 void Step1_Cookaroo::goesInKitchenDone() {

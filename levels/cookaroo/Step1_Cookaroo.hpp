@@ -16,7 +16,7 @@ public:
 
     // Shared with the clips.
     int loopCnt = 0, loopCntH = 0;
-    Timer isCan, isGoKichen;
+    TimerHold isCan, isGoKichen;
     bool isCan2 = false;
     bool rufoExpression = false;
 

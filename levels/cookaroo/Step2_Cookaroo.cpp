@@ -193,7 +193,7 @@ void Step2_Cookaroo::levelInit() {
 void Step2_Cookaroo::decideFirstAction() {
     kitchen::placeBubble(*this, "bubbleH", 1, 1, 449.45, 123.4);
     // The first wish is only a tap on the heroine: it shows no bubble and never makes her wait.
-    asker("H").nextAction = "clickMeFrFirst";
+    noteWish(asker("H"), "clickMeFrFirst");
     pointHand("nuviClkLbl");
 }
 
@@ -234,7 +234,7 @@ void Step2_Cookaroo::knob(const std::string& name, bool glow) {
 // Offers.
 
 void Step2_Cookaroo::wishOpened(Asker& a) {
-    const std::string& wish = a.nextAction;
+    const std::string& wish = a.nextAction();
     if (wish == "openFreeze") {
         input("hitFreezePlace", true);
         pointHand("freezeLbl");
@@ -374,7 +374,7 @@ void Step2_Cookaroo::directTaps(const std::string& name) {
 void Step2_Cookaroo::dropTests() {
     Asker& h = asker("H");
     if (carries("Dbaby")) {
-        if (h.nextAction == "wantBackSidePlace" && pointerOver("hitBaby1Place")) {
+        if (h.nextAction() == "wantBackSidePlace" && pointerOver("hitBaby1Place")) {
             input("hitBaby1Place", false);
             removeDragObject();
             if (!serve(h)) return;
@@ -384,7 +384,7 @@ void Step2_Cookaroo::dropTests() {
             playEffects("swishSound");
             send(ZOOMED, "ExpNormalPlate1");
             heroine(ZOOMED);
-        } else if (h.nextAction == "wantKitchenSide" && pointerOver("hitBabyPlace")) {
+        } else if (h.nextAction() == "wantKitchenSide" && pointerOver("hitBabyPlace")) {
             input("hitBabyPlace", false);
             removeDragObject();
             if (!serve(h)) return;
@@ -398,7 +398,7 @@ void Step2_Cookaroo::dropTests() {
         return;
     }
     if (carries("DmasherMc") && mc("hand1").currentLabel() == "pourBwlLbl" && pointerOver("hitPourBowl")) {
-        const std::string wish = h.nextAction;
+        const std::string wish = h.nextAction();
         if (wish != "secondMasher" && wish != "thirdMasher") return;
         input("hitPourBowl", false);
         removeDragObject();
@@ -427,7 +427,7 @@ void Step2_Cookaroo::pick(const std::string& name) {
     BubbleKit::pick(name);
     if (carrying()) return;
     Asker& h = asker("H");
-    const std::string wish = h.nextAction;
+    const std::string wish = h.nextAction();
     auto current = [&](const char* path) { return h.current && h.current.get() == findClip(path); };
     auto liftHeroine = [&](const char* clip, int frame, const char* hand, const char* zone) {
         lift("Dbaby");
@@ -441,7 +441,7 @@ void Step2_Cookaroo::pick(const std::string& name) {
     };
     if (name == "baby" && current("baby") && wish == "clickMeFrFirst" && !h.servedAlready()) {
         if (!serve(h)) return;
-        h.nextAction.clear();
+        noteWish(h, "");
         send("baby", "lookHereThere");
     } else if (name == "baby" && current("baby") && wants(h, "wantBackSidePlace")) {
         liftHeroine("baby", 2, "baby1Lbl", "hitBaby1Place");
@@ -496,7 +496,7 @@ void Step2_Cookaroo::pick(const std::string& name) {
         lift("DmasherMc");
         input("masherMc", false);
         show("masherMc", false);
-        canPick = false; // for the rest of the level
+        carrier().allowPicks(false); // for the rest of the level
         input("hitPourBowl", true);
         pointHand("pourBwlLbl");
     }
@@ -529,8 +529,8 @@ void Step2_Cookaroo::checkHits() {
 void Step2_Cookaroo::stir() {
     const bool first = child("arrowShow1").visible;
     if (!first && !child("arrowShow2").visible) return;
-    if (first) canPick = false;
-    showHand = true;
+    if (first) carrier().allowPicks(false);
+    carrier().handFollows(true);
     send("baby", "lookATSaucepan");
     playEffects("mixingSpatulaSound");
     send("rufo", "lookAtBowl");
@@ -686,8 +686,8 @@ void Step2_Cookaroo::spatulaMixAnimDone() {
         isLine = true;
         return;
     }
-    canPick = true;
-    showHand = true;
+    carrier().allowPicks(true);
+    carrier().handFollows(true);
     playEffects("mixingSpatulaSoundStop");
     send("stoveBowl", "spatuaRemoveAnim");
 }
@@ -745,7 +745,7 @@ void Step2_Cookaroo::dropCocokedAnimDone() {
 void Step2_Cookaroo::masherBack(const std::string& nextWish) {
     playEffects("smashBowlSoundStop");
     input("hitPourBowl", true);
-    asker("H").nextAction = nextWish;
+    noteWish(asker("H"), nextWish);
     pointHand("pourBwlLbl");
     auto& masher = mc("DmasherMc");
     masher.x = 426.7;

@@ -119,7 +119,7 @@ Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
                  isCan.start();
              })});
     addDrop({"DwaterBottlMc", "H", "wantWater", "hitRufo", served([this] {
-                 canPick = false;
+                 carrier().allowPicks(false);
                  both("lookAtRufo", "waterDrink");
              })});
     addDrop({"DspoonRufo", "H", "wantSpoonBack", "hitSpoonBaby",
@@ -168,7 +168,7 @@ void Step3_Cookaroo::bowl(const std::string& label, int liquid) {
 // Offers.
 
 void Step3_Cookaroo::wishOpened(Asker& a) {
-    const std::string& wish = a.nextAction;
+    const std::string& wish = a.nextAction();
     auto open = [this](std::initializer_list<const char*> names, const char* hand) {
         for (const char* n : names)
             input(n, true);
@@ -203,7 +203,7 @@ void Step3_Cookaroo::actProp() {
 }
 
 void Step3_Cookaroo::returned() {
-    const std::string& wish = asker("H").nextAction;
+    const std::string& wish = asker("H").nextAction();
     if (wish == "wantPureeBowl")
         pointHand("blank");
     else if (wish == "wantBib")
@@ -220,13 +220,13 @@ void Step3_Cookaroo::returned() {
 
 void Step3_Cookaroo::dropTests() {
     const Asker& h = asker("H");
-    const int n = spoonfulOf(h.nextAction);
+    const int n = spoonfulOf(h.nextAction());
     if (n == 0) return;
     // The empty spoon dipped again; the full spoon fed (no bubble test).
-    if (carries("DnewSpoon") && dragObject->currentFrame() == 1 && wants(h, h.nextAction) &&
+    if (carries("DnewSpoon") && dragObject()->currentFrame() == 1 && wants(h, h.nextAction()) &&
         pointerOver("hitRufoSpoon"))
         dip(n);
-    else if (carries("DnewSpoon") && dragObject->currentFrame() == 2 && !h.servedAlready() &&
+    else if (carries("DnewSpoon") && dragObject()->currentFrame() == 2 && !h.servedAlready() &&
              pointerOver("hitEatFace"))
         feed(n);
 }
@@ -247,7 +247,7 @@ void Step3_Cookaroo::pick(const std::string& name) {
         carry("Dtissue");
         pointHand("blank");
         show("tissueMc", false);
-        send("bubbleH.hint", h.nextAction == "wantTissue" ? "wantTissueMove1" : "wantTissueMove");
+        send("bubbleH.hint", h.nextAction() == "wantTissue" ? "wantTissueMove1" : "wantTissueMove");
         send("baby", "normal");
         input("hitRufoFace", true);
     } else if (name == "hitRufoSpoon" && (wants(h, "wantSpoonBack") || wants(h, "wantSpoonBack1"))) {
@@ -258,8 +258,8 @@ void Step3_Cookaroo::pick(const std::string& name) {
         m.isWaiting = true;
         input("hitSpoonBaby", true);
         pointHand("babySpoonLbl");
-    } else if (name == "hitRufoSpoon" && wants(h, h.nextAction) && spoonfulOf(h.nextAction) > 0) {
-        const int n = spoonfulOf(h.nextAction);
+    } else if (name == "hitRufoSpoon" && wants(h, h.nextAction()) && spoonfulOf(h.nextAction()) > 0) {
+        const int n = spoonfulOf(h.nextAction());
         dip(n);
         if (n == 5) { // a fifth dip by a tap: her wait starts again
             h.waitingTime = 0;
@@ -276,7 +276,7 @@ void Step3_Cookaroo::dip(int spoonful) {
     pointHand("blank");
     loopCntH = 0;
     send("rufo", "normal1");
-    canPick = false;
+    carrier().allowPicks(false);
     ++cntSpoon;
     bowl("spoonAnim", SPOONFULS[spoonful - 1].liquidAtDip);
 }
@@ -284,7 +284,7 @@ void Step3_Cookaroo::dip(int spoonful) {
 void Step3_Cookaroo::feed(int spoonful) {
     const Spoonful& s = SPOONFULS[spoonful - 1];
     if (!serveH("hitEatFace")) return;
-    canPick = false;
+    carrier().allowPicks(false);
     send("baby", "lookAtRufo");
     isSpoonBowl = s.spoonStays;
     send("rufo", s.eating);
@@ -302,7 +302,7 @@ bool Step3_Cookaroo::wipeWish() const {
 void Step3_Cookaroo::levelMove(rt::Event& event) {
     if (!wipeWish() || !carries("Dtissue")) return;
     Asker& h = asker("H");
-    const bool first = h.nextAction == "wantTissue";
+    const bool first = h.nextAction() == "wantTissue";
     rt::MovieClip& smear = mc(first ? "rufo.rufoIn.pureeMc" : "rufo.rufoFoodMc.foodSpot");
     if (targetName(event) == "hitRufoFace") {
         h.isWaiting = true;
@@ -476,14 +476,14 @@ void Step3_Cookaroo::eatingAnimDone() {
     } else if (label == "eatingAnim2") {
         send("rufo", "rufoWithFood");
         bowl("static", 4);
-        canPick = true;
+        carrier().allowPicks(true);
         postH("wantTissue1");
     } else if (label == "eatingAnim3") {
         send("rufo", "normal2");
-        canPick = true;
+        carrier().allowPicks(true);
         postH("wantPureeSpoon4");
     } else if (label == "eatingAnim4") {
-        canPick = true;
+        carrier().allowPicks(true);
         send("rufo", "normal2");
         bowl("static", 6);
         postH("wantWater");
@@ -493,7 +493,7 @@ void Step3_Cookaroo::eatingAnimDone() {
 void Step3_Cookaroo::waterDrinkDone() {
     show("waterBottlMc", true);
     input("waterBottlMc", false);
-    canPick = false;
+    carrier().allowPicks(false);
     both("laughTissue", "laughTissue");
     playEffects("laugh");
     playEffects("rufoLaugh");

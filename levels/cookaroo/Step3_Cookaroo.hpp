@@ -19,7 +19,7 @@ public:
     int cntSpoon = 0;         // spoonfuls dipped so far
     bool isSpoonBowl = false; // after this spoonful the spoon stays in the bowl
     bool spoonLoop = false;   // the spoon-play pose has reported its end once
-    Timer isCan, isCan1;      // the toy and the thinking timers
+    TimerHold isCan, isCan1;  // the toy and the thinking timers
 
     // Clip callbacks.
     void lookAtPureeBowlDone();

@@ -162,7 +162,7 @@ void Step4_Cookaroo::wishOpened(Asker& a) {
         {"wantMosicToy", "musicBoxLbl", {"hitMusicToyPlace"}},
     };
     for (const Offer& o : offers) {
-        if (a.nextAction != o.wish) continue;
+        if (a.nextAction() != o.wish) continue;
         pointHand(o.hand);
         for (const char* zone : o.opens)
             input(zone, true);
@@ -240,7 +240,7 @@ void Step4_Cookaroo::pick(const std::string& name) {
         playEffects("toyMovSoundStop");
         playEffects("musicBoxSound");
         mc("rufo1.musicBox").gotoAndStop(2);
-        canPick = false; // nothing more to pick
+        carrier().allowPicks(false); // nothing more to pick
         send("baby1", "lookAtRufo");
         send("rufo1", "sleepingAnim");
     }

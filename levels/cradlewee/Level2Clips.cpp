@@ -30,7 +30,7 @@ void lookDown(Clip& c) {
     c.stop();
     auto* level = c.targetAs<L2>();
     if (!level) return;
-    if (level->nextAction != "bed_sheet1")
+    if (level->nextAction() != "bed_sheet1")
         level->lookDownDone();
     else if (auto* holder = c.holder())
         holder->gotoAndStop("normal");

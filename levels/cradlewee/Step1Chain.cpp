@@ -16,7 +16,7 @@ using S = CradleweeSounds;
 // The lollypop and the toys.
 
 void Step1_Cradlewee::lollipopAte1() {
-    nextAction = "baby1";
+    setWish("baby1");
     send("cat1", "call_nuvi");
     send("rabbit1", "call_nuvi");
     stopEffect(S::SOUND_JUMP);
@@ -85,7 +85,7 @@ void Step1_Cradlewee::actionDone() {
     if (auto& nuvi = asker("H").current) nuvi->gotoAndStop("normal");
     stopMoodSounds(nuvi());
     isWaiting = false;
-    postWish(nextAction);
+    postWish(nextAction());
 }
 
 // The window.
@@ -117,14 +117,13 @@ void Step1_Cradlewee::phoneTalkDone() {
     input("mobile", true);
     send("baby1", "laugh");
     playEffects("laugh");
-    isHappy = true;
+    keepHappy();
 }
 
 void Step1_Cradlewee::tvOnDone() {
     playEffects("laugh");
     send("baby1", "laugh_remote");
-    happyCnt = 0;
-    isHappy = true;
+    startHappy();
 }
 
 void Step1_Cradlewee::switchOffTV() {
@@ -135,7 +134,7 @@ void Step1_Cradlewee::switchOffTV() {
 }
 
 void Step1_Cradlewee::clockDone() {
-    nextAction = "mobile1";
+    setWish("mobile1");
     responseTime = 0;
     loopCntH = 0;
     send("baby1", "think");
@@ -204,7 +203,7 @@ void Step1_Cradlewee::frndsSaidHello() {
     responseTime = 0;
     send("baby4", "talk");
     playEffects("talk");
-    postWish(nextAction); // "no_brother": shown, but nothing serves it
+    postWish(nextAction()); // "no_brother": shown, but nothing serves it
 }
 
 void Step1_Cradlewee::babyTalkDone() {
@@ -237,7 +236,7 @@ void Step1_Cradlewee::friendSeated(int which) {
     clip("hintB1").gotoAndPlay(2);
     send("hintG.hint", "nice");
     playEffects("gossip");
-    nextAction = "baby7";
+    setWish("baby7");
 }
 
 void Step1_Cradlewee::boy1SaidWow() {
@@ -262,7 +261,7 @@ void Step1_Cradlewee::boy2SaidDialog() {
     clip("car2").gotoAndPlay(2);
     playEffects("stopGossip");
     playEffects("car");
-    isHappy = true; // the applause lasts until the bell; the happy count is not reset
+    keepHappy(); // the applause lasts until the bell; the happy count is not reset
     playEffects("clap");
 }
 
@@ -309,8 +308,7 @@ void Step1_Cradlewee::momEntered() {
     send("mom1", "normal_in");
     send("baby4", "clap_jump");
     say("hint", "welcome1");
-    happyCnt = 0;
-    isHappy = true;
+    startHappy();
 }
 
 void Step1_Cradlewee::momAtCrib() {
@@ -409,7 +407,7 @@ void Step1_Cradlewee::nuviAnswersMom() {
     bubble.y = 214.4;
     showBubble = false;
     updateScoreBar();
-    nextAction = "brother";
+    setWish("brother");
 }
 
 void Step1_Cradlewee::placeChanged() {
@@ -430,7 +428,7 @@ void Step1_Cradlewee::lookDone() {
     isWaiting = false;
     close("hint");
     send("baby5", "normal1");
-    nextAction = "brother1";
+    setWish("brother1");
     hintFlag = true;
     send("hintB1.hint", "brother1");
     clip("hintB1").gotoAndPlay(2);
@@ -457,10 +455,9 @@ void Step1_Cradlewee::brotherInCrib() {
     send("boy22", "clap");
     playEffects("clap");
     responseTime = 0;
-    happyCnt = 0;
-    isHappy = true;
+    startHappy();
     isWaiting = true;
-    busy = true; // only the HUD answers taps from now on
+    wishes().holdTaps(true); // only the HUD answers taps from now on
     hintFlag = false;
     close("hintB1");
     send("crib", "baby");
@@ -482,7 +479,7 @@ void Step1_Cradlewee::finalCelebration() {
         stopEffect(id);
     for (const char* cue : {"laugh", "laughB1", "laughB2", "laughG", "laughMom"})
         playEffects(cue);
-    happyCnt = 0;
+    restartHappyCount();
 }
 
 } // namespace cw::cradlewee

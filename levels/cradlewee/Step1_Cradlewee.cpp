@@ -134,7 +134,7 @@ void Step1_Cradlewee::levelInit() {
     clip("rabbit1.rabbit").gotoAndPlay(2);
     // Nuvi eats her lollypop on the sofa; the wish is set but never shown.
     send("baby1", "lollypop");
-    nextAction = "lollypop";
+    setWish("lollypop");
     send("lollypop", 2);
 }
 
@@ -151,7 +151,7 @@ void Step1_Cradlewee::sceneTimers() {
 
 bool Step1_Cradlewee::happyCases() {
     // The branches leave the pause running: only the final celebration hands over to the winning laugh.
-    if (happyCnt >= 30 && labelIs("crib", "baby") && labelIs("baby5", "clap1")) {
+    if (happyCnt() >= 30 && labelIs("crib", "baby") && labelIs("baby5", "clap1")) {
         finalCelebration();
         endTheLevel();
         return true;
@@ -166,8 +166,8 @@ bool Step1_Cradlewee::happyCases() {
         send("baby1", "normal");
         playEffects("stopLaugh");
         isWaiting = false;
-        postWish(nextAction);
-    } else if (happyCnt >= 30 && labelIs("baby4", "clap_jump")) {
+        postWish(nextAction());
+    } else if (happyCnt() >= 30 && labelIs("baby4", "clap_jump")) {
         responseTime = 0;
         send("baby4", "normal");
         playEffects("stopClap");
@@ -177,7 +177,7 @@ bool Step1_Cradlewee::happyCases() {
     } else {
         return false;
     }
-    happyCnt = 0;
+    restartHappyCount();
     return false;
 }
 
@@ -211,9 +211,9 @@ void Step1_Cradlewee::wrongDropCosts() {
 
 void Step1_Cradlewee::returned() {
     // The home comes back on its first frame; the glass shows empty once its copy does.
-    const bool emptyGlass =
-        targetObject->name == "glass" && dragObject->name == "Dglass" && dragObject->currentFrame() == 2;
-    targetObject->gotoAndStop(emptyGlass ? 3 : 1);
+    const bool emptyGlass = targetObject()->name == "glass" && dragObject()->name == "Dglass" &&
+                            dragObject()->currentFrame() == 2;
+    targetObject()->gotoAndStop(emptyGlass ? 3 : 1);
 }
 
 // Bubble callbacks.
@@ -225,7 +225,7 @@ void Step1_Cradlewee::actHint() {
                                                                 {"call_friend3", "boy2"},
                                                                 {"baby2", "hitCrib"}};
     for (const auto& [wish, hand] : HANDS)
-        if (nextAction == wish) pointHand(std::string(hand));
+        if (nextAction() == wish) pointHand(std::string(hand));
 }
 
 void Step1_Cradlewee::actHintB1() {
@@ -257,7 +257,7 @@ void Step1_Cradlewee::nuviPlaced(const std::string& wish) {
     input(clipName, true);
     if (p.label) send(clipName, p.label);
     placeAt("hint", p.x, p.y, p.mirrored ? -1 : 1, 1);
-    if (nextAction == "baby3") send("hint.hint", "no_mom");
+    if (nextAction() == "baby3") send("hint.hint", "no_mom");
     isWaiting = p.waits;
     nuviSetDown(p.wish);
 }
@@ -272,7 +272,7 @@ void Step1_Cradlewee::nuviSetDown(const std::string& wish) {
         say("hint", "dont_play");
     } else if (wish == "baby6") {
         send("baby3", "call_friend");
-        nextAction = "call_friend1";
+        setWish("call_friend1");
     } else if (wish == "baby2") {
         send("baby1", "normal");
         postWish("juice");
@@ -283,9 +283,9 @@ void Step1_Cradlewee::nuviSetDown(const std::string& wish) {
         playEffects("car");
         postWish("mobile");
     } else if (wish == "baby5") {
-        nextAction = "no_brother";
+        setWish("no_brother");
     } else if (wish == "baby7") {
-        nextAction = "baby8";
+        setWish("baby8");
     } else if (wish == "baby8") {
         postWish("mom");
     }
@@ -298,15 +298,15 @@ void Step1_Cradlewee::onBabyClick() {
     std::string pose, next;
     bool milk = false;
     if (carries("Dmobile") && shown.find("mobile") != std::string::npos) {
-        pose = nextAction == "mobile" ? "talk_with_mom" : "talk_with_friend";
-        next = nextAction == "mobile" ? "remote" : "lollypop1";
-    } else if (carries("Dremote") && nextAction == "remote") {
+        pose = nextAction() == "mobile" ? "talk_with_mom" : "talk_with_friend";
+        next = nextAction() == "mobile" ? "remote" : "lollypop1";
+    } else if (carries("Dremote") && nextAction() == "remote") {
         pose = "tv_on";
         next = "mobile1";
-    } else if (carries("Dlollypop") && nextAction.find("lollypop") != std::string::npos) {
+    } else if (carries("Dlollypop") && nextAction().find("lollypop") != std::string::npos) {
         pose = "lollypop1";
         next = "baby5";
-    } else if (carries("Dglass") && nextAction == "juice") {
+    } else if (carries("Dglass") && nextAction() == "juice") {
         pose = "juice";
         next = "baby3";
         milk = true;
@@ -321,7 +321,7 @@ void Step1_Cradlewee::onBabyClick() {
     send("baby1", pose);
     stopMoodSounds(nuvi());
     if (milk) playEffects("milk");
-    nextAction = next;
+    setWish(next);
     pointHand(1);
     updateScoreBar();
 }
@@ -330,37 +330,38 @@ void Step1_Cradlewee::onBabyClick() {
 void Step1_Cradlewee::pick(const std::string& name) {
     const bool open = isOpen("hint");
     const std::string shown = clip("hint.hint").currentLabel();
-    auto asked = [&](const char* wish) { return nextAction == wish && shown == wish; };
+    auto asked = [&](const char* wish) { return nextAction() == wish && shown == wish; };
     if (name == "mobile" || name == "mobileDad" || name == "remote" || name == "glass" ||
         (name == "lollypop" && clip("lollypop").currentFrame() == 1)) {
         pickProp(name);
     } else if (name == "baby1" && standsAt("H", 1) && open &&
                (asked("baby1") || asked("baby3") || asked("baby5"))) {
-        const bool toCrib = nextAction == "baby1";
+        const bool toCrib = nextAction() == "baby1";
         carryNuvi("baby1", toCrib ? 2 : 1,
-                  toCrib                  ? "hitCrib"
-                  : nextAction == "baby3" ? "hitWindow"
-                                          : "hitDoor");
+                  toCrib                    ? "hitCrib"
+                  : nextAction() == "baby3" ? "hitWindow"
+                                            : "hitDoor");
     } else if (name == "baby3" && standsAt("H", 3) && open && (asked("baby2") || asked("baby7"))) {
-        carryNuvi("baby3", 1, nextAction == "baby2" ? "hitSofa" : "hitDoor");
-    } else if (name == "baby2" && standsAt("H", 2) && open && nextAction == "baby4") {
+        carryNuvi("baby3", 1, nextAction() == "baby2" ? "hitSofa" : "hitDoor");
+    } else if (name == "baby2" && standsAt("H", 2) && open && nextAction() == "baby4") {
         carryNuvi("baby2", 3, "hitSofa");
     } else if (name == "baby4" && standsAt("H", 4) && open &&
-               (nextAction == "baby6" || nextAction == "baby8") && shown.find("baby") != std::string::npos) {
-        carryNuvi("baby4", 1, nextAction == "baby6" ? "hitCrib" : "hitTable");
-    } else if (name == "boy11" && standsAt("H", 3) && open && nextAction == "call_friend1") {
+               (nextAction() == "baby6" || nextAction() == "baby8") &&
+               shown.find("baby") != std::string::npos) {
+        carryNuvi("baby4", 1, nextAction() == "baby6" ? "hitCrib" : "hitTable");
+    } else if (name == "boy11" && standsAt("H", 3) && open && nextAction() == "call_friend1") {
         carryVisitor("Dboy1", "boy11", "hitBoy1", true);
-    } else if (name == "girl1" && standsAt("H", 3) && open && nextAction == "call_friend2") {
+    } else if (name == "girl1" && standsAt("H", 3) && open && nextAction() == "call_friend2") {
         carryVisitor("Dgirl", "girl1", "hitGirl1", true);
-    } else if (name == "boy21" && standsAt("H", 3) && open && nextAction == "call_friend3") {
+    } else if (name == "boy21" && standsAt("H", 3) && open && nextAction() == "call_friend3") {
         carryVisitor("Dboy2", "boy21", "hitBoy2", true);
-    } else if (name == "mom1" && standsAt("H", 5) && open && nextAction == "mom") {
+    } else if (name == "mom1" && standsAt("H", 5) && open && nextAction() == "mom") {
         carryVisitor("Dmom", "mom1", "hitCrib", false);
-    } else if (name == "dad1" && standsAt("H", 5) && open && nextAction == "dad") {
+    } else if (name == "dad1" && standsAt("H", 5) && open && nextAction() == "dad") {
         carryVisitor("Ddad1", "dad1", "hitSofa1", false);
     } else if (name == "baby5" && standsAt("H", 5) && isOpen("hintB1") && hintShows("hintB1", "mom")) {
         nuviAnswersMom();
-    } else if (name == "brother" && standsAt("H", 5) && nextAction == "brother1" && isOpen("hintB1") &&
+    } else if (name == "brother" && standsAt("H", 5) && nextAction() == "brother1" && isOpen("hintB1") &&
                hintShows("hintB1", "brother1")) {
         brotherTaken();
     }
@@ -369,12 +370,12 @@ void Step1_Cradlewee::pick(const std::string& name) {
 // This level's pick: the copy on the pointer, on top; its home on its "taken" frame, without input.
 void Step1_Cradlewee::pickProp(const std::string& name) {
     carry("D" + name);
-    showHand = false;
-    targetObject = std::dynamic_pointer_cast<rt::MovieClip>(child(name).shared());
-    if (!targetObject) return;
-    targetObject->gotoAndStop(2);
-    targetObject->mouseEnabled = false;
-    targetObject->mouseChildren = false;
+    carrier().handFollows(false);
+    carrier().setHome(std::dynamic_pointer_cast<rt::MovieClip>(child(name).shared()));
+    if (!targetObject()) return;
+    targetObject()->gotoAndStop(2);
+    targetObject()->mouseEnabled = false;
+    targetObject()->mouseChildren = false;
 }
 
 void Step1_Cradlewee::carryNuvi(const std::string& from, int frame, const std::string& target) {

@@ -20,7 +20,7 @@ void Step2_Cradlewee::talkDone() {
     loopCnt = 0;
     isCan2 = false;
     send("baby", "normal");
-    if (nextAction != "brother") {
+    if (nextAction() != "brother") {
         send("mom", "normal");
         isWaiting = true;
         send("baby1", "yes_mom");
@@ -29,7 +29,7 @@ void Step2_Cradlewee::talkDone() {
         loopCntH = 0;
     } else {
         isWaiting = false;
-        postWish(nextAction);
+        postWish(nextAction());
         send("mom", "normal_sleep");
     }
 }
@@ -63,7 +63,7 @@ void Step2_Cradlewee::lookDownDone() {
     send("baby", "normal");
     close("hint");
     isWaiting = false;
-    postWish(nextAction);
+    postWish(nextAction());
 }
 
 void Step2_Cradlewee::bedSheetDone() {
@@ -75,7 +75,7 @@ void Step2_Cradlewee::bedSheetDone() {
     auto& bubble = clip("hint");
     bubble.x = CENTRE_X;
     bubble.y = CENTRE_Y;
-    postWish(nextAction);
+    postWish(nextAction());
 }
 
 void Step2_Cradlewee::longBumperDone() {
@@ -84,7 +84,7 @@ void Step2_Cradlewee::longBumperDone() {
     isWaiting = false;
     show("crib");
     send("crib", "long_bumper");
-    postWish(nextAction);
+    postWish(nextAction());
 }
 
 // The steps after each of these poses: Nuvi rests where she stands, the crib shows one thing more, and
@@ -102,7 +102,7 @@ void Step2_Cradlewee::rightActionDone() {
     responseTime = 0;
     send("baby", "normal_right");
     isWaiting = false;
-    nextAction = "blanket";
+    setWish("blanket");
     show("crib");
     clip("crib").nextFrame();
     isCan3 = true;
@@ -112,7 +112,7 @@ void Step2_Cradlewee::rightActionDone() {
 void Step2_Cradlewee::blanketDone() {
     responseTime = 0;
     send("baby", "normal_left");
-    nextAction = "pillow";
+    setWish("pillow");
     isWaiting = false;
     isCan3 = true;
     loopCnt = 0;
@@ -125,8 +125,7 @@ void Step2_Cradlewee::pillowDone() {
     send("baby", "clap_right");
     playEffects("clap");
     isWaiting = false;
-    happyCnt = 0;
-    isHappy = true;
+    startHappy();
     show("crib");
     clip("crib").nextFrame();
 }
@@ -134,7 +133,7 @@ void Step2_Cradlewee::pillowDone() {
 void Step2_Cradlewee::rattleDone() {
     responseTime = 0;
     send("baby", "normal");
-    nextAction = "doll";
+    setWish("doll");
     isWaiting = false;
     isCan3 = true;
     loopCnt = 0;
@@ -145,7 +144,7 @@ void Step2_Cradlewee::rattleDone() {
 void Step2_Cradlewee::dollDone() {
     responseTime = 0;
     send("baby", "normal_right");
-    nextAction = "music_toy";
+    setWish("music_toy");
     isWaiting = false;
     isCan3 = true;
     loopCnt = 0;
@@ -156,7 +155,7 @@ void Step2_Cradlewee::dollDone() {
 void Step2_Cradlewee::musicToyDone() {
     responseTime = 0;
     send("baby", "normal_left");
-    nextAction = "hanging_toy";
+    setWish("hanging_toy");
     isWaiting = false;
     isCan3 = true;
     loopCnt = 0;
@@ -169,8 +168,7 @@ void Step2_Cradlewee::hangingToyDone() {
     send("baby", "laugh_right");
     playEffects("laugh");
     isWaiting = false;
-    happyCnt = 0;
-    isHappy = true;
+    startHappy();
     show("crib");
     clip("crib").nextFrame();
 }
@@ -181,7 +179,7 @@ void Step2_Cradlewee::allSet1() {
     isWaiting = false;
     send("baby", "normal_left");
     placeAt("hint", 419.2, 210.45, -1, 1);
-    postWish(nextAction);
+    postWish(nextAction());
 }
 
 void Step2_Cradlewee::allSet2() {
@@ -189,7 +187,7 @@ void Step2_Cradlewee::allSet2() {
     isWaiting = false;
     send("baby", "normal_right");
     placeAt("hint", 468.8, 214.45, 1, 1);
-    postWish(nextAction);
+    postWish(nextAction());
 }
 
 void Step2_Cradlewee::allSet3() {
@@ -197,11 +195,11 @@ void Step2_Cradlewee::allSet3() {
     isWaiting = false;
     send("baby", "normal");
     placeAt("hint", CENTRE_X, CENTRE_Y, 1, 1);
-    if (nextAction == "prepared_bed") {
+    if (nextAction() == "prepared_bed") {
         isCan4 = true;
         loopCnt = 0;
     } else {
-        postWish(nextAction);
+        postWish(nextAction());
     }
 }
 
@@ -213,7 +211,7 @@ void Step2_Cradlewee::momEntered() {
     send("baby", "prepared_bed");
     playEffects("talk");
     placeAt("hint", 542.2, 226.45, -1, 1);
-    postWish(nextAction);
+    postWish(nextAction());
 }
 
 void Step2_Cradlewee::bedPrepared() {
@@ -222,7 +220,7 @@ void Step2_Cradlewee::bedPrepared() {
     playEffects("stopTalk");
     close("hint");
     isWaiting = true;
-    nextAction = "brother";
+    setWish("brother");
     send("mom", "talk_to_nuvi_sleep");
     say("hintM", "proud");
     hintFlag = true;
@@ -237,15 +235,14 @@ void Step2_Cradlewee::brotherPlaced() {
     send("mom", "laugh");
     playEffects("laugh");
     playEffects("laugh2");
-    happyCnt = 0;
-    isHappy = true;
+    startHappy();
 }
 
 void Step2_Cradlewee::rubHandDone() {
     responseTime = 0;
     send("baby", "normal");
     send("mom", "without_baby");
-    nextAction = "touch";
+    setWish("touch");
     isCan5 = true;
     loopCnt = 0;
 }
@@ -267,9 +264,8 @@ void Step2_Cradlewee::touchDone() {
     playEffects("laugh2");
     close("hint");
     isWaiting = false;
-    nextAction.clear();
-    happyCnt = 0;
-    isHappy = true;
+    setWish("");
+    startHappy();
 }
 
 } // namespace cw::cradlewee

@@ -140,7 +140,7 @@ void Step2_Cradlewee::sceneTimers() {
     }
     if (isCan3 && ++loopCnt >= 20 && standsAt("H", 2)) {
         for (const auto& [wish, walk] : WALKS)
-            if (nextAction == wish) {
+            if (nextAction() == wish) {
                 fire(isCan3);
                 send("baby", walk);
                 break;
@@ -153,19 +153,19 @@ void Step2_Cradlewee::sceneTimers() {
         send("baby", "normal");
     }
     if (isCan5 && ++loopCnt >= 10 && standsAt("H", 2)) {
-        if (nextAction == "touch" && shown("mom")) {
+        if (nextAction() == "touch" && shown("mom")) {
             fire(isCan5);
             send("mom", "go_out_without_baby");
             close("hintM");
             send("baby", "normal");
-        } else if (nextAction == "dinner") {
+        } else if (nextAction() == "dinner") {
             fire(isCan5);
             send("baby", "normal");
             send("mom", "talk_without_baby");
             say("hintM", "dinner");
             hintFlag = true;
             isCan2 = true;
-        } else if (nextAction == "touch") {
+        } else if (nextAction() == "touch") {
             fire(isCan5);
             send("baby", "touch_baby");
             hide("crib");
@@ -184,14 +184,14 @@ bool Step2_Cradlewee::happyCases() {
         playEffects("stopLaugh");
         send("baby", "normal_right");
         isWaiting = false;
-        nextAction = "prepared_bed";
+        setWish("prepared_bed");
         isCan3 = true;
         loopCnt = 0;
-    } else if (labelIs("baby", "clap_right") && nextAction == "pillow") {
+    } else if (labelIs("baby", "clap_right") && nextAction() == "pillow") {
         stopEffect(S::SOUND_CLAP);
         send("baby", "normal_right");
         isWaiting = false;
-        nextAction = "rattle";
+        setWish("rattle");
         isCan3 = true;
         loopCnt = 0;
     } else {
@@ -220,14 +220,14 @@ void Step2_Cradlewee::cribServed(const std::string& wish) {
         postWish("long_bumper");
     } else if (wish == "long_bumper1") {
         send("crib", "long_bumper1");
-        nextAction = "small_bumper";
+        setWish("small_bumper");
         isCan3 = true;
         loopCnt = 0;
     } else {
         send("crib", "sleep");
         playEffects("sleep1");
-        busy = true;
-        nextAction = "dinner";
+        wishes().holdTaps(true);
+        setWish("dinner");
         brotherPlaced();
     }
 }
@@ -236,16 +236,16 @@ void Step2_Cradlewee::cribServed(const std::string& wish) {
 void Step2_Cradlewee::onBabyClick() {
     if (!standsAt("H", 2) || !isOpen("hint") || !pointerOver("baby") || talking()) return;
     for (const auto& g : GIFTS) {
-        if (!carries(g.copy) || nextAction != g.wish) continue;
+        if (!carries(g.copy) || nextAction() != g.wish) continue;
         responseTime = 0;
         send("baby", g.wish);
-        if (g.after) nextAction = g.after;
+        if (g.after) setWish(g.after);
         hide("crib");
         isWaiting = true;
         close("hint");
         pointHand(1);
         stopMoodSounds(nuvi());
-        targetObject.reset(); // the thing is used: its home stays hidden
+        carrier().forgetHome(); // the thing is used: its home stays hidden
         removeDragObject();
         updateScoreBar();
         if (std::string(g.copy) == "Dpillow") {
@@ -266,7 +266,7 @@ void Step2_Cradlewee::pick(const std::string& name) {
     if (name == "bumper" && !isWaiting) return attachDragObject();
     if (name == "pillow" && clip("table.bumper").currentFrame() == 5 && !isWaiting) return attachDragObject();
     if (name == "blanket" && !shown("bed_sheet") && !isWaiting) return attachDragObject();
-    if (name == "brother" && standsAt("H", 2) && shown("mom") && nextAction == "brother" &&
+    if (name == "brother" && standsAt("H", 2) && shown("mom") && nextAction() == "brother" &&
         labelIs("crib", "hanging_toy") && isOpen("hint"))
         return attachDragObject();
     if (name == "hitDoor") tapDoor();
@@ -296,7 +296,8 @@ bool Step2_Cradlewee::pickRefused() {
 }
 
 void Step2_Cradlewee::attachDragObject() {
-    if (str() == "brother" && nextAction == "brother" && !carrying() && !endGame && canPick)
+    if (str() == "brother" && nextAction() == "brother" && !carrying() && !endGame() &&
+        carrier().picksAllowed())
         send("mom", "without_baby");
     LevelKit::attachDragObject();
 }
@@ -322,7 +323,7 @@ void Step2_Cradlewee::actProp() {
         pointHand(1);
     } else if (carries("Dbrother") && wish("brother")) {
         pointHand(std::string("drop_crib"));
-        dragObject->gotoAndStop(3);
+        dragObject()->gotoAndStop(3);
         input("hitCrib", false);
     } else if (carries("Ddoll") && wish("doll")) {
         pointHand(1);
@@ -330,47 +331,47 @@ void Step2_Cradlewee::actProp() {
 }
 
 void Step2_Cradlewee::actHint() {
-    if (nextAction == "fitted_sheet" && carries("Dfitted_sheet")) {
+    if (nextAction() == "fitted_sheet" && carries("Dfitted_sheet")) {
         pointHand(std::string("drop_crib"));
     } else if (carries("Dlong_bumper") && hintShows("hint", "long_bumper1")) {
         pointHand(std::string("drop_crib"));
         input("hitCrib", false);
-    } else if (nextAction.find("long_bumper") != std::string::npos && clip("hitDoor").currentFrame() == 1) {
+    } else if (nextAction().find("long_bumper") != std::string::npos && clip("hitDoor").currentFrame() == 1) {
         pointHand(std::string("door1"));
     }
 }
 
 // A bumper carried during a bumper wish stays on the pointer whatever is tapped.
 bool Step2_Cradlewee::refusesReturn() {
-    return targetObject && targetObject->name == "bumper" && bumperWish();
+    return targetObject() && targetObject()->name == "bumper" && bumperWish();
 }
 
 void Step2_Cradlewee::beforeReturn() {
-    if (carries("Dfitted_sheet") && nextAction == "fitted_sheet") {
+    if (carries("Dfitted_sheet") && nextAction() == "fitted_sheet") {
         pointHand(1);
         input("hitCrib", false);
-    } else if ((carries("Dbed_sheet") && nextAction == "bed_sheet") ||
-               (carries("Dlocker") && nextAction == "locker")) {
+    } else if ((carries("Dbed_sheet") && nextAction() == "bed_sheet") ||
+               (carries("Dlocker") && nextAction() == "locker")) {
         pointHand(1);
     }
 }
 
 void Step2_Cradlewee::returned() {
-    if (targetObject->name == "bumper") pointHand(1);
+    if (targetObject()->name == "bumper") pointHand(1);
 }
 
 void Step2_Cradlewee::tapDoor() {
     auto& door = clip("hitDoor");
     const int crib = clip("crib").currentFrame();
-    const bool doorStep = nextAction.find("long_bumper") != std::string::npos ||
-                          nextAction.find("small_bumper") != std::string::npos || nextAction == "pillow";
+    const bool doorStep = nextAction().find("long_bumper") != std::string::npos ||
+                          nextAction().find("small_bumper") != std::string::npos || nextAction() == "pillow";
     if (standsAt("H", 2) && isOpen("hint") && doorStep && handOn("door1") &&
         clip("table").currentFrame() == 1 && !talking()) {
         responseTime = 0;
         door.gotoAndStop(2);
         playEffects("doorOpen");
-        if (nextAction == "long_bumper" || nextAction == "long_bumper1") send("baby", "normal");
-        if (nextAction == "pillow") send("baby", "normal_right");
+        if (nextAction() == "long_bumper" || nextAction() == "long_bumper1") send("baby", "normal");
+        if (nextAction() == "pillow") send("baby", "normal_right");
         stopMoodSounds(nuvi());
         isWaiting = false;
         pointHand(1);

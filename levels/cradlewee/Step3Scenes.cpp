@@ -23,8 +23,8 @@ void Step3_Cradlewee::dropTests() {
         pointHand(1);
         updateScoreBar();
     };
-    if (carries("Dmom") && handOn("hitMom2") && nextAction == "baby2" && hintShows("hintM", "want_quillo") &&
-        pointerOver("hitMom2")) {
+    if (carries("Dmom") && handOn("hitMom2") && nextAction() == "baby2" &&
+        hintShows("hintM", "want_quillo") && pointerOver("hitMom2")) {
         placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
         send("baby1", "normal");
         show("mom2");
@@ -33,7 +33,7 @@ void Step3_Cradlewee::dropTests() {
         isWaiting = true;
         close("hint");
         serveAt("hitMom2");
-    } else if (carries("Dmom") && handOn("hitMom2") && nextAction == "mom3" && isOpen("hint") &&
+    } else if (carries("Dmom") && handOn("hitMom2") && nextAction() == "mom3" && isOpen("hint") &&
                pointerOver("hitMom2")) {
         send("baby1", "normal");
         show("mom2");
@@ -43,11 +43,11 @@ void Step3_Cradlewee::dropTests() {
         hintFlag = true;
         isCan3 = true;
         loopCnt = 0;
-        nextAction = "got_dirty_nappy";
+        setWish("got_dirty_nappy");
         isWaiting = true;
         close("hint");
         serveAt("hitMom2");
-    } else if (carries("Dbrother") && handOn("hitBro") && nextAction == "brother" &&
+    } else if (carries("Dbrother") && handOn("hitBro") && nextAction() == "brother" &&
                hintShows("hintM", "brother") && pointerOver("hitMom2")) {
         send("baby1", "normal");
         send("mom2", "brother_cry");
@@ -57,7 +57,7 @@ void Step3_Cradlewee::dropTests() {
         serveAt("hitMom2");
         isCan2 = true;
         loopCnt = 0;
-    } else if (carries("Dbrother") && handOn("put_brother") && nextAction == "brother1" && isOpen("hint") &&
+    } else if (carries("Dbrother") && handOn("put_brother") && nextAction() == "brother1" && isOpen("hint") &&
                pointerOver("hitCrib")) {
         send("baby1", "normal");
         send("mom2", "normal");
@@ -67,10 +67,10 @@ void Step3_Cradlewee::dropTests() {
         isWaiting = false;
         close("hint");
         serveAt("hitCrib");
-        nextAction = "mom2";
+        setWish("mom2");
         isCan2 = true;
         loopCnt = 0;
-    } else if (carries("Dmom") && handOn("mom1") && nextAction == "mom2" && hintShows("hintM", "mom2") &&
+    } else if (carries("Dmom") && handOn("mom1") && nextAction() == "mom2" && hintShows("hintM", "mom2") &&
                pointerOver("hitMom1")) {
         send("baby1", "normal");
         show("mom1");
@@ -81,8 +81,8 @@ void Step3_Cradlewee::dropTests() {
         serveAt("hitMom1");
         isCan2 = true;
         loopCnt = 0;
-    } else if (carries("Ddirty_nappy") && handOn("dust_bin") && nextAction == "dirty_nappy" &&
-               clip("dust_bin").currentFrame() == 2 && dragObject->hitTestObject(child("hitDustBin"))) {
+    } else if (carries("Ddirty_nappy") && handOn("dust_bin") && nextAction() == "dirty_nappy" &&
+               clip("dust_bin").currentFrame() == 2 && dragObject()->hitTestObject(child("hitDustBin"))) {
         // The only drop that takes the carried copy's box: the nappy goes into the open bin.
         responseTime = 0;
         input("hitDustBin", false);
@@ -94,9 +94,9 @@ void Step3_Cradlewee::dropTests() {
         pointHand(1);
         if (!labelIs("baby1", "shee_potty") && !labelIs("mom2", "laugh")) callMom();
         updateScoreBar();
-    } else if (carries("Dnew_nappy") && handOn("dirty_nappy") && nextAction == "new_nappy" &&
+    } else if (carries("Dnew_nappy") && handOn("dirty_nappy") && nextAction() == "new_nappy" &&
                isOpen("hint") && pointerOver("hitNappy")) {
-        busy = true;
+        wishes().holdTaps(true);
         setBar(100);
         send("baby1", "end_laugh");
         send("mom2", "laugh");
@@ -108,14 +108,14 @@ void Step3_Cradlewee::dropTests() {
         startHappy();
         serveAt("hitNappy");
     }
-    if (carries("Dbaby") && !nextAction.empty()) checkBabyAct();
+    if (carries("Dbaby") && !nextAction().empty()) checkBabyAct();
     if (carrying()) onBabyClick();
 }
 
 // Carried Nuvi set down at her other place.
 void Step3_Cradlewee::checkBabyAct() {
-    const bool toSofa = nextAction == "baby1" && pointerOver("hitBaby2");
-    const bool back = nextAction == "baby2" && pointerOver("hitBaby1");
+    const bool toSofa = nextAction() == "baby1" && pointerOver("hitBaby2");
+    const bool back = nextAction() == "baby2" && pointerOver("hitBaby1");
     if (!toSofa && !back) return;
     removeDragObject();
     input(toSofa ? "hitBaby2" : "hitBaby1", false);
@@ -130,7 +130,7 @@ void Step3_Cradlewee::checkBabyAct() {
     isWaiting = false;
     responseTime = 0;
     if (toSofa) {
-        nextAction = "baby_crying";
+        setWish("baby_crying");
         isCan1 = true;
         loopCnt = 0;
         showhint = true;
@@ -145,11 +145,11 @@ void Step3_Cradlewee::checkBabyAct() {
 void Step3_Cradlewee::onBabyClick() {
     if (!standsAt("H", 1)) return;
     const bool rattle =
-        carries("Drattle") && nextAction == "rattle" && isOpen("hint") && pointerOver("baby1");
+        carries("Drattle") && nextAction() == "rattle" && isOpen("hint") && pointerOver("baby1");
     const bool powder =
-        carries("Dpowder") && nextAction == "powder" && isOpen("hintM") && pointerOver("hitNappy");
+        carries("Dpowder") && nextAction() == "powder" && isOpen("hintM") && pointerOver("hitNappy");
     const bool lollypop =
-        carries("Dlollypop") && nextAction == "lollypop" && isOpen("hint") && pointerOver("baby1");
+        carries("Dlollypop") && nextAction() == "lollypop" && isOpen("hint") && pointerOver("baby1");
     if (!rattle && !powder && !lollypop) return;
     responseTime = 0;
     stopMoodSounds(nuvi());
@@ -177,7 +177,8 @@ void Step3_Cradlewee::onBabyClick() {
 
 // Pointer moves: the bin lid, stroking the infant to sleep, and rubbing him with the tissue.
 void Step3_Cradlewee::levelMove(rt::Event&) {
-    const bool overBin = nextAction == "dirty_nappy" && carries("Ddirty_nappy") && pointerOver("hitDustBin");
+    const bool overBin =
+        nextAction() == "dirty_nappy" && carries("Ddirty_nappy") && pointerOver("hitDustBin");
     send("dust_bin", overBin ? 2 : 1);
     if (!carrying() && isOpen("hint") && labelHas("hint.hint", "move_hand") && labelIs("crib", "normal")) {
         if (!pointerOver("hitBrother1") || ++loopCnt < 10) return;
@@ -193,11 +194,11 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
         updateScoreBar();
         isWaiting = false;
         if (first) {
-            nextAction = "stop_crying";
+            setWish("stop_crying");
             isCan2 = true;
             loopCnt = 0;
         } else {
-            nextAction = "lollypop";
+            setWish("lollypop");
             hintFlag = false;
             postWish("lollypop");
         }
@@ -213,7 +214,7 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
         updateScoreBar();
         isWaiting = false;
         responseTime = 0;
-        nextAction = "powder";
+        setWish("powder");
         momAsks("powder");
         hintFlag = true;
         removeDragObject(); // the tissue stays on its "used" frame
@@ -247,19 +248,19 @@ bool Step3_Cradlewee::talkLoopEnds(const std::string& talk, const std::string& s
 void Step3_Cradlewee::timer1() {
     const int n = ++loopCnt;
     const std::string crib = clip("crib").currentLabel();
-    if (n >= 10 && crib == "cry" && nextAction == "stop_crying") {
+    if (n >= 10 && crib == "cry" && nextAction() == "stop_crying") {
         responseTime = 0;
         send("baby1", "angry");
-        nextAction = "baby1";
+        setWish("baby1");
         loopCnt = 0;
-    } else if (n >= 15 && labelIs("baby1", "angry") && nextAction == "baby1") {
+    } else if (n >= 15 && labelIs("baby1", "angry") && nextAction() == "baby1") {
         responseTime = 0;
         send("baby1", "tense");
         isWaiting = false;
         isCan1 = false;
-        postWish(nextAction);
+        postWish(nextAction());
         loopCnt = 0;
-    } else if (n >= 10 && standsAt("H", 2) && nextAction == "baby_crying") {
+    } else if (n >= 10 && standsAt("H", 2) && nextAction() == "baby_crying") {
         responseTime = 0;
         send("baby2", "continuous_cry");
         playEffects("talk");
@@ -274,8 +275,8 @@ void Step3_Cradlewee::timer1() {
         playEffects("cry1");
         send("baby1", "normal");
         isCan1 = false;
-        canShow = true;
-        hintCnt = 0;
+        armFirstWish(true);
+        restartSharedDelay();
         loopCnt = 0;
     }
 }
@@ -283,14 +284,14 @@ void Step3_Cradlewee::timer1() {
 void Step3_Cradlewee::timer2() {
     const int n = ++loopCnt;
     const std::string crib = clip("crib").currentLabel();
-    const std::string& wish = nextAction;
+    const std::string& wish = nextAction();
     auto restart = [this] { responseTime = 0; };
     if (n >= 40 && crib == "sleep" && wish == "lollypop" && labelIs("baby1", "lollypop")) {
         restart();
         send("crib", "dirty_anim");
         stopEffect(S::SOUND_SLEEP1);
         playEffects("cry1");
-        nextAction = "shee_potty";
+        setWish("shee_potty");
         loopCnt = 0;
     } else if (n >= 26 && crib == "sleep" && wish == "stop_crying") {
         restart();
@@ -305,14 +306,14 @@ void Step3_Cradlewee::timer2() {
         say("hint", "stop_crying");
         isWaiting = true;
         isCan2 = false;
-        hintCnt = 0;
+        restartSharedDelay();
     } else if (n >= 15 && wish == "mom2" && shown("mom1")) {
         restart();
         send("baby1", "look_baby");
         isWaiting = true;
         isCan2 = false;
         isCan5 = true;
-        hintCnt = 0;
+        restartSharedDelay();
     } else if (n >= 20 && wish == "mom2" && shown("mom2")) {
         restart();
         send("baby1", "normal");
@@ -320,7 +321,7 @@ void Step3_Cradlewee::timer2() {
         isWaiting = true;
         isCan2 = false;
         isCan4 = true;
-        hintCnt = 0;
+        restartSharedDelay();
     } else if (n >= 26 && wish == "hanging_toy" && crib == "sleep") {
         restart();
         send("baby1", "normal");
@@ -332,7 +333,7 @@ void Step3_Cradlewee::timer2() {
         restart();
         send("baby1", "watch");
         isWaiting = false;
-        postWish(nextAction);
+        postWish(nextAction());
         isCan2 = false;
         loopCnt = 0;
     } else if (n >= 10 && wish == "shee_potty" && crib == "normal") {
@@ -362,7 +363,7 @@ void Step3_Cradlewee::timer2() {
 void Step3_Cradlewee::timer3() {
     if (!labelIs("mom2", "hungry") || !talkLoopEnds("mom2.mom", "talkStart", "talkEnd")) return;
     responseTime = 0;
-    if (nextAction == "got_dirty_nappy") {
+    if (nextAction() == "got_dirty_nappy") {
         send("mom2", "normal");
         close("hintM");
         hintFlag = false;
@@ -373,7 +374,7 @@ void Step3_Cradlewee::timer3() {
     send("baby1", "normal");
     send("mom2", "normal");
     isWaiting = false;
-    nextAction = "brother";
+    setWish("brother");
     momAsks("brother");
     hintFlag = true;
     loopCnt = 0;
@@ -397,8 +398,8 @@ void Step3_Cradlewee::timer4() {
 
 void Step3_Cradlewee::timer7() {
     const int n = ++loopCnt;
-    const bool talked = n >= 30 && labelIs("mom1", "talk") && nextAction == "baby2";
-    const bool back = n >= 20 && labelIs("mom2", "go_out") && nextAction == "brother";
+    const bool talked = n >= 30 && labelIs("mom1", "talk") && nextAction() == "baby2";
+    const bool back = n >= 20 && labelIs("mom2", "go_out") && nextAction() == "brother";
     if (!talked && !back) return;
     responseTime = 0;
     if (talked)
@@ -419,7 +420,7 @@ void Step3_Cradlewee::timer7() {
 
 bool Step3_Cradlewee::happyCases() {
     const std::string crib = clip("crib").currentLabel();
-    const std::string& wish = nextAction;
+    const std::string& wish = nextAction();
     // The first two turn a laugh into a clap and let the pause go on.
     if (crib == "laugh" && labelIs("baby1", "laugh") && wish == "rattle") {
         stopEffect(S::SOUND_LAUGH1);
@@ -428,12 +429,12 @@ bool Step3_Cradlewee::happyCases() {
         playEffects("clap");
         send("crib", "normal");
         responseTime = 0;
-        happyCnt = 0;
+        restartHappyCount();
         return false;
     }
     if (crib == "laugh" && !labelIs("baby1", "clap") && wish == "hanging_toy") {
         stopEffect(S::SOUND_LAUGH1);
-        happyCnt = 0;
+        restartHappyCount();
         send("baby1", "clap");
         playEffects("clap");
         responseTime = 0;
@@ -503,7 +504,7 @@ void Step3_Cradlewee::nearSofaDone() {
     isCan7 = true;
     loopCnt = 0;
     showhint = false;
-    nextAction = "baby2";
+    setWish("baby2");
     close("hint");
     send("baby2", "tense");
     playEffects("stopTalk");
@@ -560,7 +561,7 @@ void Step3_Cradlewee::lookBabyDone() {
     responseTime = 0;
     send("baby1", "clap");
     playEffects("clap");
-    nextAction = "hanging_toy";
+    setWish("hanging_toy");
     startHappy();
 }
 
@@ -568,13 +569,13 @@ void Step3_Cradlewee::callMom() {
     responseTime = 0;
     send("baby1", "normal");
     close("hint");
-    if (nextAction == "dirty_nappy" && !carries("Ddirty_nappy")) {
+    if (nextAction() == "dirty_nappy" && !carries("Ddirty_nappy")) {
         pointHand(1);
-        nextAction = "tissue";
+        setWish("tissue");
         send("mom2", "laugh");
         playEffects("laugh2");
         startHappy();
-    } else if (nextAction == "shee_potty") {
+    } else if (nextAction() == "shee_potty") {
         isWaiting = false;
         pointHand(1);
         postWish("mom3");

@@ -53,7 +53,7 @@ void Step3_Cradlewee::levelSetScreen() {
 }
 
 void Step3_Cradlewee::levelInit() {
-    canShow = false; // the first wish is armed by the infant's first cry
+    armFirstWish(false); // the first wish is armed by the infant's first cry
     placeAt("hint", 477.2, 244.45, 1, 1);
     for (const auto& zone : constants().zones)
         input(zone, false, false);
@@ -63,7 +63,7 @@ void Step3_Cradlewee::levelInit() {
 }
 
 void Step3_Cradlewee::decideFirstAction() {
-    nextAction = "rattle";
+    setWish("rattle");
     showhint = true;
     responseTime = 0;
     isWaiting = false;
@@ -81,22 +81,22 @@ void Step3_Cradlewee::momAsks(const std::string& line) {
 
 void Step3_Cradlewee::actHint() {
     const bool nappyCarried = carries("Ddirty_nappy");
-    if (nextAction == "brother1") {
+    if (nextAction() == "brother1") {
         input("hitBrother", true);
-    } else if (nextAction == "move_hand" || nextAction == "move_hand1") {
+    } else if (nextAction() == "move_hand" || nextAction() == "move_hand1") {
         input("hitBrother1", true);
-    } else if (nextAction == "hanging_toy") {
+    } else if (nextAction() == "hanging_toy") {
         pointHand(std::string("hanging_toy"));
-    } else if (nextAction == "dirty_nappy" && !nappyCarried) {
+    } else if (nextAction() == "dirty_nappy" && !nappyCarried) {
         pointHand(std::string("dirty_nappy"));
         input("hitNappy", true);
-    } else if (nextAction == "new_nappy" && shown("new_nappy")) {
+    } else if (nextAction() == "new_nappy" && shown("new_nappy")) {
         pointHand(std::string("nappy"));
-    } else if (nextAction == "new_nappy" && carries("Dnew_nappy")) {
+    } else if (nextAction() == "new_nappy" && carries("Dnew_nappy")) {
         pointHand(std::string("dirty_nappy"));
-    } else if (nextAction == "rattle" && shown("crib.rattle")) {
+    } else if (nextAction() == "rattle" && shown("crib.rattle")) {
         pointHand(std::string("put_brother"));
-    } else if (nextAction == "rattle" && carries("Drattle")) {
+    } else if (nextAction() == "rattle" && carries("Drattle")) {
         pointHand(std::string("nuvi3"));
     }
 }
@@ -127,21 +127,21 @@ void Step3_Cradlewee::pick(const std::string& name) {
     if (name == "lollypop" || name == "tissue")
         picks = clip(name).currentFrame() == 1;
     else if (name == "baby1")
-        picks = standsAt("H", 1) && nextAction == "baby1" && crib == "cry" && isOpen("hint");
+        picks = standsAt("H", 1) && nextAction() == "baby1" && crib == "cry" && isOpen("hint");
     else if (name == "baby2")
-        picks = standsAt("H", 2) && nextAction == "baby2" && crib == "cry" && isOpen("hint");
+        picks = standsAt("H", 2) && nextAction() == "baby2" && crib == "cry" && isOpen("hint");
     else if (name == "mom1")
-        picks = (nextAction == "baby2" && crib == "cry" && isOpen("hintM")) ||
-                (nextAction == "mom3" && crib == "dirty_anim" && isOpen("hint"));
+        picks = (nextAction() == "baby2" && crib == "cry" && isOpen("hintM")) ||
+                (nextAction() == "mom3" && crib == "dirty_anim" && isOpen("hint"));
     else if (name == "brother")
-        picks = nextAction == "brother" && crib == "cry" && isOpen("hintM");
+        picks = nextAction() == "brother" && crib == "cry" && isOpen("hintM");
     else if (name == "hitBrother")
-        picks = nextAction == "brother1" && isOpen("hint");
+        picks = nextAction() == "brother1" && isOpen("hint");
     else if (name == "mom2")
-        picks = nextAction == "mom2" && isOpen("hintM");
+        picks = nextAction() == "mom2" && isOpen("hintM");
     else if (name == "hitNappy")
-        picks = nextAction == "dirty_nappy" && isOpen("hint") && handOn("dirty_nappy");
-    else if (name == "hanging_toy" && nextAction == "hanging_toy" && isOpen("hint") &&
+        picks = nextAction() == "dirty_nappy" && isOpen("hint") && handOn("dirty_nappy");
+    else if (name == "hanging_toy" && nextAction() == "hanging_toy" && isOpen("hint") &&
              clip("hanging_toy").currentFrame() == 1)
         tapHangingToy();
     if (picks) attachDragObject();
@@ -163,19 +163,19 @@ std::string Step3_Cradlewee::homeFor(const std::string& name) {
 
 // The pick's exceptions, before the common part.
 void Step3_Cradlewee::attachDragObject() {
-    if (carrying() || endGame || !canPick) return;
+    if (carrying() || endGame() || !carrier().picksAllowed()) return;
     if (str() == "mom1" || str() == "mom2") {
         pointHand(1);
-    } else if (str() == "brother" && nextAction == "brother") {
+    } else if (str() == "brother" && nextAction() == "brother") {
         close("hintM");
         hide("crib.broShadow");
         clip("Dbrother").gotoAndStop(2);
         stopEffect(S::SOUND_CRY1);
-    } else if (str() == "hitBrother" && nextAction == "brother1") {
+    } else if (str() == "hitBrother" && nextAction() == "brother1") {
         hide("crib.broShadow");
         clip("Dbrother").gotoAndStop(3);
         input("hitBrother", false);
-    } else if (str() == "hitNappy" && nextAction == "dirty_nappy") {
+    } else if (str() == "hitNappy" && nextAction() == "dirty_nappy") {
         send("baby1", "shee_potty");
         input("hitNappy", false);
         close("hint");
@@ -186,30 +186,30 @@ void Step3_Cradlewee::attachDragObject() {
 void Step3_Cradlewee::actProp() {
     if (carries("Dbaby")) {
         stopMoodSounds(nuvi());
-        if (nextAction == "baby1") {
+        if (nextAction() == "baby1") {
             place("H", 0);
             close("hint");
             pointHand(std::string("hitGirl1"));
             input("hitBaby2", true);
-            dragObject->gotoAndStop(3);
-        } else if (nextAction == "baby2") {
+            dragObject()->gotoAndStop(3);
+        } else if (nextAction() == "baby2") {
             place("H", 0);
             close("hint");
             pointHand(std::string("hitBaby1"));
             input("hitBaby1", true);
-            dragObject->gotoAndStop(1);
+            dragObject()->gotoAndStop(1);
         }
-    } else if (carries("Dmom") && (nextAction == "baby2" || nextAction == "mom3")) {
+    } else if (carries("Dmom") && (nextAction() == "baby2" || nextAction() == "mom3")) {
         close("hintM");
         pointHand(std::string("hitMom2"));
         input("hitMom2", true);
-    } else if (carries("Dmom") && nextAction == "mom2") {
+    } else if (carries("Dmom") && nextAction() == "mom2") {
         pointHand(std::string("mom1"));
         input("hitMom1", true);
         close("hintM");
-    } else if (carries("Dbrother") && nextAction == "brother") {
+    } else if (carries("Dbrother") && nextAction() == "brother") {
         pointHand(std::string("hitBro"));
-    } else if (carries("Dbrother") && nextAction == "brother1") {
+    } else if (carries("Dbrother") && nextAction() == "brother1") {
         pointHand(std::string("put_brother"));
         send("mom2", "normal");
         input("hitCrib", true);
@@ -240,16 +240,16 @@ bool Step3_Cradlewee::refusesReturn() {
 
 void Step3_Cradlewee::beforeReturn() {
     if ((carries("Dnew_nappy") && hintShows("hint", "new_nappy")) ||
-        (carries("Dpowder") && nextAction == "powder") || (carries("Drattle") && nextAction == "rattle"))
+        (carries("Dpowder") && nextAction() == "powder") || (carries("Drattle") && nextAction() == "rattle"))
         pointHand(1);
 }
 
 void Step3_Cradlewee::returned() {
-    const auto& home = targetObject->name;
-    if (home == "rattle" && targetObject->parent() == find("crib") && isOpen("hint") &&
+    const auto& home = targetObject()->name;
+    if (home == "rattle" && targetObject()->parent() == find("crib") && isOpen("hint") &&
         hintShows("hint", "rattle"))
         pointHand(std::string("put_brother"));
-    else if (home == "new_nappy" && nextAction == "new_nappy" && isOpen("hint") &&
+    else if (home == "new_nappy" && nextAction() == "new_nappy" && isOpen("hint") &&
              hintShows("hint", "new_nappy"))
         pointHand(std::string("nappy"));
 }

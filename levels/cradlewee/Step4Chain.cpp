@@ -13,7 +13,7 @@ using S = CradleweeSounds;
 }
 
 void Step4_Cradlewee::sceneTimers() {
-    if (isCan1 && ++loopCnt >= 30 && labelIs("baby1", "lollypop") && nextAction == "lollypop") {
+    if (isCan1 && ++loopCnt >= 30 && labelIs("baby1", "lollypop") && nextAction() == "lollypop") {
         responseTime = 0;
         send("baby1", "laugh");
         stopEffect(S::SOUND_LOLLY);
@@ -36,35 +36,35 @@ void Step4_Cradlewee::timer2() {
         responseTime = 0;
         loopCnt = 0;
     };
-    if (n >= 10 && crib == "normal_new_nappy" && nextAction == "hanging_toy" && toy == 1) {
+    if (n >= 10 && crib == "normal_new_nappy" && nextAction() == "hanging_toy" && toy == 1) {
         done();
         send("crib", "cry_new_nappy");
         playEffects("cry1");
-    } else if (n >= 10 && crib == "cry_new_nappy" && nextAction == "hanging_toy" && toy == 1) {
+    } else if (n >= 10 && crib == "cry_new_nappy" && nextAction() == "hanging_toy" && toy == 1) {
         done();
-        postWish(nextAction);
+        postWish(nextAction());
         isCan2 = false;
-    } else if (n >= 20 && nextAction == "hanging_toy" && crib == "cry_new_nappy" && toy == 2) {
+    } else if (n >= 20 && nextAction() == "hanging_toy" && crib == "cry_new_nappy" && toy == 2) {
         done();
         send("baby1", "clap");
         playEffects("clap");
         isCan2 = false;
         startHappy();
-    } else if (n >= 30 && nextAction == "doll" && crib == "cry_new_nappy" && labelIs("baby1", "angry")) {
+    } else if (n >= 30 && nextAction() == "doll" && crib == "cry_new_nappy" && labelIs("baby1", "angry")) {
         done();
         send("baby1", "normal");
         isCan2 = false;
         isCan4 = true;
-    } else if (n >= 10 && nextAction == "princess_story" && crib == "normal_new_nappy") {
+    } else if (n >= 10 && nextAction() == "princess_story" && crib == "normal_new_nappy") {
         done();
-        busy = true;
+        wishes().holdTaps(true);
         hide("crib");
         isWaiting = true;
         send("baby1", "princess_story");
         say("hint", "princess_story");
         isCan2 = false;
     }
-    if (isCan2 && loopCnt >= 15 && crib == "normal_new_nappy" && nextAction == "sleeping_time" &&
+    if (isCan2 && loopCnt >= 15 && crib == "normal_new_nappy" && nextAction() == "sleeping_time" &&
         shown("mom1")) {
         done();
         send("mom1", "time_for_sleeping");
@@ -74,7 +74,7 @@ void Step4_Cradlewee::timer2() {
         isCan2 = false;
         isCan3 = true;
     }
-    if (isCan2 && loopCnt >= 20 && crib == "pacifier" && nextAction == "music_toy" &&
+    if (isCan2 && loopCnt >= 20 && crib == "pacifier" && nextAction() == "music_toy" &&
         clip("crib.music_toy").currentFrame() == 2) {
         done();
         send("baby1", "normal");
@@ -101,7 +101,7 @@ void Step4_Cradlewee::talkLoops() {
             send("baby1", "normal");
             send("mom1", "normal");
             close("hintM");
-            nextAction = "cloth";
+            setWish("cloth");
             request(asker("M"));
             hintFlag = true;
             isCan3 = false;
@@ -141,26 +141,26 @@ void Step4_Cradlewee::talkLoops() {
 // The doll thought: Nuvi thinks with the bubble "doll", then wishes for the doll.
 void Step4_Cradlewee::timer4() {
     const int n = ++loopCnt;
-    if (n >= 15 && nextAction == "doll" && labelIs("crib", "cry_new_nappy") && isClosed("hint")) {
+    if (n >= 15 && nextAction() == "doll" && labelIs("crib", "cry_new_nappy") && isClosed("hint")) {
         responseTime = 0;
         isWaiting = true;
         send("baby1", "thinking");
         loopCnt = 0;
         say("hint", "doll");
-    } else if (n >= 33 && nextAction == "doll" && labelIs("baby1", "thinking")) {
+    } else if (n >= 33 && nextAction() == "doll" && labelIs("baby1", "thinking")) {
         responseTime = 0;
         isWaiting = false;
         close("hint");
         send("baby1", "normal");
-        nextAction = "doll1";
+        setWish("doll1");
         isCan4 = false;
         loopCnt = 0;
-        postWish(nextAction);
+        postWish(nextAction());
     }
 }
 
 bool Step4_Cradlewee::happyCases() {
-    const std::string& wish = nextAction;
+    const std::string& wish = nextAction();
     const bool laughs = labelIs("baby1", "laugh");
     if (laughs && wish == "lollypop") {
         playEffects("stopLaugh");
@@ -171,7 +171,7 @@ bool Step4_Cradlewee::happyCases() {
         stopEffect(S::SOUND_LAUGH1);
         send("baby1", "normal");
         send("crib", "normal_new_nappy");
-        nextAction = "princess_story";
+        setWish("princess_story");
         isCan2 = true;
         loopCnt = 0;
     } else if (labelIs("baby1", "clap") && wish == "hanging_toy") {
@@ -179,7 +179,7 @@ bool Step4_Cradlewee::happyCases() {
         send("baby1", "angry");
         isCan3 = false;
         stopEffect(S::SOUND_HANGING);
-        nextAction = "doll";
+        setWish("doll");
         isCan2 = true;
         loopCnt = 0;
     } else if (labelIs("crib", "laugh_new_nappy") && wish == "princess_story") {
@@ -193,7 +193,7 @@ bool Step4_Cradlewee::happyCases() {
         stopEffect(S::SOUND_LAUGH1);
         send("baby1", "normal");
         send("crib", "normal_new_nappy");
-        nextAction = "mom";
+        setWish("mom");
         placeAt("hintM", 217.55, 198.3, -1, -1);
         request(asker("M"));
         hintFlag = true;
@@ -209,7 +209,7 @@ bool Step4_Cradlewee::happyCases() {
 
 void Step4_Cradlewee::noNuvi() {
     responseTime = 0;
-    busy = false;
+    wishes().holdTaps(false);
     show("crib");
     show("mom1");
     hide("mom12");
@@ -235,7 +235,7 @@ void Step4_Cradlewee::eatLollypop() {
 
 void Step4_Cradlewee::dollShowed() {
     responseTime = 0;
-    busy = false;
+    wishes().holdTaps(false);
     isWaiting = false;
     send("baby1", "laugh");
     playEffects("laugh");
@@ -248,7 +248,7 @@ void Step4_Cradlewee::dollShowed() {
 
 void Step4_Cradlewee::wantStory() {
     responseTime = 0;
-    busy = false;
+    wishes().holdTaps(false);
     isWaiting = false;
     send("baby1", "normal");
     playEffects("stopTalk");
@@ -282,14 +282,14 @@ void Step4_Cradlewee::blanketDone() {
 
 void Step4_Cradlewee::pacifierDone() {
     responseTime = 0;
-    busy = false;
+    wishes().holdTaps(false);
     hide("mom12");
     show("mom1");
     send("mom1", "normal");
     send("baby1", "normal");
     show("crib");
     send("crib", "pacifier");
-    nextAction = "music_toy";
+    setWish("music_toy");
     request(asker("M"));
     hintFlag = true;
 }
@@ -312,7 +312,7 @@ void Step4_Cradlewee::lookBabyDone() {
     playEffects("laugh2");
     close("hint");
     pointHand(1);
-    nextAction.clear();
+    setWish("");
     startHappy();
 }
 

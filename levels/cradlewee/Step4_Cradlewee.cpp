@@ -80,33 +80,34 @@ void Step4_Cradlewee::served() {
 // Bubble callbacks.
 
 void Step4_Cradlewee::actHint() {
-    if (nextAction == "mom1" && shown("mom1"))
+    if (nextAction() == "mom1" && shown("mom1"))
         pointHand(std::string("mom14"));
-    else if (nextAction == "hanging_toy")
+    else if (nextAction() == "hanging_toy")
         pointHand(std::string("hanging_toy"));
-    else if (nextAction == "lamp")
+    else if (nextAction() == "lamp")
         input("hitLamp", true);
-    else if (nextAction == "doll1" && shown("crib.doll") && !labelIs("baby1", "thinking"))
+    else if (nextAction() == "doll1" && shown("crib.doll") && !labelIs("baby1", "thinking"))
         pointHand(std::string("doll"));
 }
 
 void Step4_Cradlewee::actHintM() {
-    if (nextAction == "blanket") {
+    if (nextAction() == "blanket") {
         pointHand(std::string("blanket"));
         input("hitBlanket", true);
-    } else if (nextAction == "cloth" && carries("Dcloth")) {
+    } else if (nextAction() == "cloth" && carries("Dcloth")) {
         pointHand(std::string("drop_cloth"));
-    } else if (nextAction == "pacifier" && hintShows("hintM", "pacifier")) {
+    } else if (nextAction() == "pacifier" && hintShows("hintM", "pacifier")) {
         pointHand(std::string(carries("Dpacifier") ? "give_pacifier" : "pacifier"));
     }
 }
 
 // Drops on the zones.
 void Step4_Cradlewee::dropTests() {
-    const bool toPlace2 = carries("Dmom") && nextAction == "mom1" && isOpen("hint") && handOn("mom24") &&
+    const bool toPlace2 = carries("Dmom") && nextAction() == "mom1" && isOpen("hint") && handOn("mom24") &&
                           pointerOver("hitMom2");
-    const bool toPlace1 = carries("Dmom") && nextAction == "mom" && handOn("mom14") && pointerOver("hitMom1");
-    const bool cloth = carries("Dcloth") && nextAction == "cloth" && isOpen("hintM") &&
+    const bool toPlace1 =
+        carries("Dmom") && nextAction() == "mom" && handOn("mom14") && pointerOver("hitMom1");
+    const bool cloth = carries("Dcloth") && nextAction() == "cloth" && isOpen("hintM") &&
                        handOn("drop_cloth") && pointerOver("hitCrib");
     if (toPlace2 || toPlace1) {
         send("baby1", "normal");
@@ -120,7 +121,7 @@ void Step4_Cradlewee::dropTests() {
         pointHand(1);
         close("hint");
         served();
-        nextAction = toPlace2 ? "hanging_toy" : "sleeping_time";
+        setWish(toPlace2 ? "hanging_toy" : "sleeping_time");
         if (toPlace1) placeAt("hintM", 196.45, 155.7, 1, 1);
         isCan2 = true;
         loopCnt = 0;
@@ -135,7 +136,7 @@ void Step4_Cradlewee::dropTests() {
         close("hintM");
         hintFlag = false;
         served();
-        nextAction = "swaddle1";
+        setWish("swaddle1");
         pointHand(std::string("swaddle1"));
         input("hitSwaddle1", true);
     }
@@ -146,24 +147,24 @@ void Step4_Cradlewee::dropTests() {
 void Step4_Cradlewee::onBabyClick() {
     if (!pointerOver("baby1")) return;
     std::string bubble = "hint";
-    if (carries("Dlollypop") && nextAction == "lollypop" && isOpen("hint")) {
-        busy = true;
+    if (carries("Dlollypop") && nextAction() == "lollypop" && isOpen("hint")) {
+        wishes().holdTaps(true);
         hide("mom1");
         show("mom12");
         send("baby1", "give_lollypop");
         hide("crib");
-    } else if (carries("Ddoll") && nextAction == "doll1" && askedBy("hint", "doll1")) {
-        busy = true;
+    } else if (carries("Ddoll") && nextAction() == "doll1" && askedBy("hint", "doll1")) {
+        wishes().holdTaps(true);
         send("baby1", "show_doll");
         hide("crib");
-    } else if (carries("Dbook") && nextAction == "book" && isOpen("hint")) {
+    } else if (carries("Dbook") && nextAction() == "book" && isOpen("hint")) {
         send("baby1", "read_story");
         send("crib", "normal_new_nappy");
         playEffects("talk");
         isCan3 = true;
         loopCnt = 0;
-    } else if (carries("Dpacifier") && nextAction == "pacifier" && isOpen("hintM")) {
-        busy = true;
+    } else if (carries("Dpacifier") && nextAction() == "pacifier" && isOpen("hintM")) {
+        wishes().holdTaps(true);
         hide("mom1");
         show("mom12");
         send("mom12", "normal");
@@ -188,15 +189,15 @@ void Step4_Cradlewee::pick(const std::string& name) {
     if (tapServes(name)) return;
     bool picks = name == "book" || name == "pacifier" || name == "cloth" || name == "doll";
     if (name == "lollypop") picks = clip("lollypop").currentFrame() == 1;
-    if (name == "mom1") picks = nextAction == "mom1" && isOpen("hint");
-    if (name == "mom2") picks = nextAction == "mom" && askedBy("hintM", "mom");
-    if (name == "music_toy") picks = nextAction == "music_toy" && !isOpen("hintM");
+    if (name == "mom1") picks = nextAction() == "mom1" && isOpen("hint");
+    if (name == "mom2") picks = nextAction() == "mom" && askedBy("hintM", "mom");
+    if (name == "music_toy") picks = nextAction() == "music_toy" && !isOpen("hintM");
     if (picks) attachDragObject();
 }
 
 // The taps that serve a step without carrying anything.
 bool Step4_Cradlewee::tapServes(const std::string& name) {
-    if (name == "hanging_toy" && nextAction == "hanging_toy" && isOpen("hint") &&
+    if (name == "hanging_toy" && nextAction() == "hanging_toy" && isOpen("hint") &&
         clip("hanging_toy").currentFrame() == 1) {
         input("hanging_toy", false, false);
         send("baby1", "normal");
@@ -211,21 +212,21 @@ bool Step4_Cradlewee::tapServes(const std::string& name) {
         const int n = name.back() - '0';
         const std::string step = "swaddle" + std::to_string(n);
         const std::string before = n == 1 ? "cloth" : "swaddle" + std::to_string(n - 1);
-        if (nextAction != step || !handOn(step) || !labelIs("crib", before)) return false;
+        if (nextAction() != step || !handOn(step) || !labelIs("crib", before)) return false;
         input(name, false);
         send("baby1", "normal");
         send("crib", step);
         if (n < 3) {
-            nextAction = "swaddle" + std::to_string(n + 1);
-            pointHand(nextAction);
+            setWish("swaddle" + std::to_string(n + 1));
+            pointHand(nextAction());
             input("hitSwaddle" + std::to_string(n + 1), true);
         } else {
-            nextAction = "blanket";
+            setWish("blanket");
             pointHand(1);
             request(asker("M"));
             hintFlag = true;
         }
-    } else if (name == "hitBlanket" && nextAction == "blanket" && handOn("blanket") &&
+    } else if (name == "hitBlanket" && nextAction() == "blanket" && handOn("blanket") &&
                labelIs("crib", "swaddle3") && askedBy("hintM", "blanket")) {
         isWaiting = true;
         input("hitBlanket", false);
@@ -233,31 +234,31 @@ bool Step4_Cradlewee::tapServes(const std::string& name) {
         close("hintM");
         hintFlag = false;
         clip("crib.blanket").gotoAndPlay(2);
-        nextAction = "lamp";
+        setWish("lamp");
         pointHand(1);
-    } else if (name == "hitLamp" && nextAction == "lamp" && isOpen("hint")) {
+    } else if (name == "hitLamp" && nextAction() == "lamp" && isOpen("hint")) {
         input("hitLamp", false);
         send("baby1", "normal");
         send("lamp", 2);
         playEffects("switch");
         input("lamp", false);
         isWaiting = true;
-        nextAction = "button";
+        setWish("button");
         close("hint");
         pointHand(std::string("button"));
-    } else if (name == "button" && nextAction == "button" && handOn("button")) {
+    } else if (name == "button" && nextAction() == "button" && handOn("button")) {
         isWaiting = false;
         send("baby1", "normal");
         send("button", 2);
         playEffects("switch");
         send("lamp", 3);
-        nextAction = "pacifier";
+        setWish("pacifier");
         close("hint");
         pointHand(1);
         request(asker("M"));
         hintFlag = true;
-    } else if (name == "music_toy" && nextAction == "music_toy" && isOpen("hintM")) {
-        busy = true;
+    } else if (name == "music_toy" && nextAction() == "music_toy" && isOpen("hintM")) {
+        wishes().holdTaps(true);
         send("baby1", "normal");
         send("crib.music_toy", 2);
         playEffects("music_toy");
@@ -286,33 +287,33 @@ std::string Step4_Cradlewee::homeFor(const std::string& name) {
 
 void Step4_Cradlewee::actProp() {
     if (carries("Ddoll") && askedBy("hint", "doll1")) pointHand(1);
-    if (carries("Dmom") && nextAction == "mom1") {
+    if (carries("Dmom") && nextAction() == "mom1") {
         pointHand(std::string("mom24"));
         input("hitMom2", true);
-    } else if (carries("Dmom") && nextAction == "mom") {
+    } else if (carries("Dmom") && nextAction() == "mom") {
         close("hintM");
         hintFlag = false;
         pointHand(std::string("mom14"));
         input("hitMom1", true);
-    } else if (carries("Dcloth") && nextAction == "cloth") {
+    } else if (carries("Dcloth") && nextAction() == "cloth") {
         pointHand(std::string("drop_cloth"));
         input("hitCrib", true);
-    } else if (carries("Dpacifier") && nextAction == "pacifier" && askedBy("hintM", "pacifier")) {
+    } else if (carries("Dpacifier") && nextAction() == "pacifier" && askedBy("hintM", "pacifier")) {
         pointHand(std::string("give_pacifier"));
     }
 }
 
 void Step4_Cradlewee::beforeReturn() {
-    if ((carries("Dcloth") && nextAction == "cloth" && handOn("drop_cloth")) ||
-        (carries("Dpacifier") && nextAction == "pacifier" && handOn("give_pacifier")))
+    if ((carries("Dcloth") && nextAction() == "cloth" && handOn("drop_cloth")) ||
+        (carries("Dpacifier") && nextAction() == "pacifier" && handOn("give_pacifier")))
         pointHand(1);
 }
 
 void Step4_Cradlewee::returned() {
-    const auto& home = targetObject->name;
-    if (home == "pacifier" && nextAction == "pacifier" && askedBy("hintM", "pacifier"))
+    const auto& home = targetObject()->name;
+    if (home == "pacifier" && nextAction() == "pacifier" && askedBy("hintM", "pacifier"))
         pointHand(std::string("pacifier"));
-    else if (home == "doll" && nextAction == "doll1" && askedBy("hint", "doll1"))
+    else if (home == "doll" && nextAction() == "doll1" && askedBy("hint", "doll1"))
         pointHand(std::string("doll"));
 }
 

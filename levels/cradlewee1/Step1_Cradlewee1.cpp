@@ -82,16 +82,16 @@ void Step1_Cradlewee1::cribShown(bool shown) {
 
 void Step1_Cradlewee1::wishOpened(Asker& a) {
     if (&a == &heroine()) {
-        if (a.nextAction == "switchOnLight") pointHand(2);
-        if (a.nextAction == "switchOffLamp") pointHand(3);
-    } else if (a.nextAction == "removeBlanket") {
+        if (a.nextAction() == "switchOnLight") pointHand(2);
+        if (a.nextAction() == "switchOffLamp") pointHand(3);
+    } else if (a.nextAction() == "removeBlanket") {
         zone("hitBlanket", true);
         pointHand(5);
     }
 }
 
 void Step1_Cradlewee1::levelTimers() {
-    if (canShow && orderWait() == SLEEP_CUE_FRAME) playEffects("sleep");
+    if (canShow() && orderWait() == SLEEP_CUE_FRAME) playEffects("sleep");
 }
 
 // A tense spell counts in the heroine's loop counter.
@@ -193,7 +193,7 @@ void Step1_Cradlewee1::rules() {
     // The last wish: from here the clock can no longer lose the level.
     addDrop({"Dcloth", "M", "removeCloth", "hitCloth",
              [this] {
-                 canPick = false;
+                 carrier().allowPicks(false);
                  show("cloth1");
                  send("mom", "readyDiag");
              },

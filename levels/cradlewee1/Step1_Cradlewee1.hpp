@@ -12,9 +12,9 @@ class Step1_Cradlewee1 : public Cradlewee1Level {
 public:
     Step1_Cradlewee1();
 
-    Timer isTense;    // a tense spell of 10 frames
-    int tenseCnt = 0; // tense spells ended
-    int moveCnt = 0;  // strokes over the baby
+    TimerHold isTense; // a tense spell of 10 frames
+    int tenseCnt = 0;  // tense spells ended
+    int moveCnt = 0;   // strokes over the baby
 
     void resetPeraAfterServ();
     void resetPeraWhileOrder();

@@ -111,14 +111,14 @@ void Step2_Cradlewee1::decideFirstAction() {
 void Step2_Cradlewee1::wishOpened(Asker& a) {
     if (&a != &heroine()) return;
     if (isZoom) a.isWaiting = true; // no impatience in the close-up
-    if (a.nextAction == "wantTowel" && carries("Dcloth")) {
+    if (a.nextAction() == "wantTowel" && carries("Dcloth")) {
         zone("hitRufo", true);
         pointHand(3);
     }
 }
 
 bool Step2_Cradlewee1::babyAsks(const std::string& wish) {
-    return heroine().nextAction == wish && label("bubbleRufo") == "canAct";
+    return heroine().nextAction() == wish && label("bubbleRufo") == "canAct";
 }
 
 void Step2_Cradlewee1::babyBubble(const std::string& wish, int picture) {
@@ -131,7 +131,7 @@ void Step2_Cradlewee1::babyBubble(const std::string& wish, int picture) {
 void Step2_Cradlewee1::babyServed() {
     send("bubbleRufo", 1);
     if (!serve(heroine())) updateScoreBar();
-    heroine().nextAction.clear();
+    noteWish(heroine(), "");
 }
 
 bool Step2_Cradlewee1::foamDone() {
@@ -157,8 +157,8 @@ void Step2_Cradlewee1::washEnds() {
     send("bubbleRufo", 1);
     updateScoreBar();
     spotZones(false);
-    heroine().nextAction.clear();
-    mother().nextAction.clear();
+    noteWish(heroine(), "");
+    noteWish(mother(), "");
     gotoAndStop(1);
     send("rufo2", "blank");
     for (const auto& z : ZONES)
@@ -173,7 +173,7 @@ void Step2_Cradlewee1::washEnds() {
     isZoom = false;
     send("rufo1", 7);
     playEffects("mCry");
-    canPick = true;
+    carrier().allowPicks(true);
     sharedCount("loopCntH") = 0;
     send("nuvi", "fr_tenseDown");
 }
@@ -187,7 +187,7 @@ void Step2_Cradlewee1::dryingEnds() {
 
 // The heater's switch, tapped while nothing is carried and the heater stands zoomed in.
 void Step2_Cradlewee1::directTaps(const std::string& name) {
-    if (name != "hitButton" || carrying() || canPick || label("heater") != "end") return;
+    if (name != "hitButton" || carrying() || carrier().picksAllowed() || label("heater") != "end") return;
     glow("heater.mc.btn1", false);
     pointHandNone();
     updateScoreBar();
@@ -213,7 +213,7 @@ void Step2_Cradlewee1::pick(const std::string& name) {
         gotoAndPlay(2);
         playEffects("swish");
     } else if (name == "cloth2" && open(mother(), "wantCloth")) {
-        canPick = false;
+        carrier().allowPicks(false);
         show("cloth2", false);
         send("mom1", "normal");
         resetWish(asker("M"));
@@ -248,18 +248,18 @@ void Step2_Cradlewee1::pick(const std::string& name) {
 
 // The dips and the shampoo drops of the close-up, served without a bubble test.
 void Step2_Cradlewee1::dropTests() {
-    if (carries("DsNapkin") && isZoom && heroine().nextAction == "dipInWater" && pointerOver("hitTub")) {
+    if (carries("DsNapkin") && isZoom && heroine().nextAction() == "dipInWater" && pointerOver("hitTub")) {
         removeDragObject();
-        canPick = false;
+        carrier().allowPicks(false);
         serve(heroine());
-        heroine().nextAction.clear();
+        noteWish(heroine(), "");
         zone("hitTub", false);
         clip("rufo2.napkin").gotoAndStop(2);
-    } else if (carries("Dshampoo") && !targetObject && heroine().nextAction == "wantShampoo" && isZoom) {
+    } else if (carries("Dshampoo") && !targetObject() && heroine().nextAction() == "wantShampoo" && isZoom) {
         const int n = spotNumber(str());
         if (n == 0 || clip(spotOf(str())).currentFrame() != 1) return;
         removeDragObject();
-        canPick = false;
+        carrier().allowPicks(false);
         clip(spotOf(str())).gotoAndStop(2);
     }
 }
@@ -305,7 +305,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
         if (!foamDone()) return;
         babyServed();
         send("rufo2", 6);
-        canPick = true;
+        carrier().allowPicks(true);
         babyBubble("removeSoap", 4);
         zone("hitTowel", true);
         return;
@@ -321,8 +321,8 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
         if (!foamDone()) return;
         waitFlag.start();
         spotZones(false);
-        heroine().nextAction.clear();
-        mother().nextAction.clear();
+        noteWish(heroine(), "");
+        noteWish(mother(), "");
         return;
     }
     if (isMove) {
@@ -349,7 +349,7 @@ void Step2_Cradlewee1::rules() {
                 send("mom1", "normal2");
                 playFrom("heater", 2);
                 playEffects("swish");
-                canPick = false;
+                carrier().allowPicks(false);
             }});
     addTap({"hit", "H", "openTap", [this] {
                 sharedCount("loopCntH") = 0;
@@ -412,7 +412,7 @@ void Step2_Cradlewee1::rules() {
     // The last wish: from here the clock can no longer lose the level.
     addDropOnCharacter({"Dcamera", "H", "wantCamera", "nuvi.hit",
                         [this] {
-                            canPick = false;
+                            carrier().allowPicks(false);
                             sharedCount("loopCntH") = 0;
                             send("nuvi", "cameraAnim");
                         },
@@ -432,7 +432,7 @@ void Step2_Cradlewee1::operations() {
     names().bind("zoomOutDone", [this] {
         send("heater", 1);
         post(heroine(), "openTap");
-        canPick = true;
+        carrier().allowPicks(true);
     });
     names().bind("waterFilled", [this] {
         send("rufo1", 3);
@@ -481,7 +481,7 @@ void Step2_Cradlewee1::operations() {
     });
     names().bind("waterAppeared", [this] {
         send("rufo2", 3);
-        canPick = true;
+        carrier().allowPicks(true);
         babyBubble("wantShampoo", 2);
         zone("hitShampoo", true);
     });
@@ -540,7 +540,7 @@ void Step2_Cradlewee1::operations() {
     });
     names().bind("rufoZoomOutDone", [this] {
         send("rufo2", 3);
-        canPick = true;
+        carrier().allowPicks(true);
         send("nuvi", "clap1");
         playEffects("clap");
         playEffects("momLaugh");

@@ -14,8 +14,8 @@ public:
 
     bool isZoom = false; // the close-up of the tub is up
     int dipCnt = 0;
-    bool isMove = false;       // the drying close-up takes strokes
-    Timer waitFlag, waitFlag1; // the pauses after the washing and the drying
+    bool isMove = false;           // the drying close-up takes strokes
+    TimerHold waitFlag, waitFlag1; // the pauses after the washing and the drying
     int waitCnt = 0;
 
 protected:

@@ -120,7 +120,7 @@ void Step3_Cradlewee1::decideFirstAction() {
 }
 
 void Step3_Cradlewee1::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (&a == &heroine()) {
         if (w == "applyLotion" || w == "wantPowder") a.isWaiting = true; // no impatience for these
         if (w == "applyLotion")
@@ -187,7 +187,7 @@ void Step3_Cradlewee1::pick(const std::string& name) {
         carryFree("Dcloth");
         zone("hitBasket", true);
         pointHand(2);
-    } else if (name == "mom1" && mother().nextAction == "pickMe" && !mother().servedAlready() &&
+    } else if (name == "mom1" && mother().nextAction() == "pickMe" && !mother().servedAlready() &&
                clip("mom1").currentLabel() != "blank") {
         carryFree("Dmom");
         resetWish(asker("M"));
@@ -225,7 +225,7 @@ void Step3_Cradlewee1::actProp() {
     if (carries("Dcomb") && open(mother(), "wantComb")) pointHand(6);
     if (!carries("Dlotion")) return;
     resetWish(asker("H"));
-    targetObject.reset(); // no wrong drop brings the bottle back
+    carrier().forgetHome(); // no wrong drop brings the bottle back
     playEffects("swish");
     send("nuvi", "normal");
     playEffects("stopCry");
@@ -241,7 +241,7 @@ void Step3_Cradlewee1::actProp() {
 }
 
 void Step3_Cradlewee1::returned() {
-    const std::string home = targetObject ? targetObject->name : "";
+    const std::string home = targetObject() ? targetObject()->name : "";
     const bool cupboardItem = std::any_of(std::begin(SHELVES), std::end(SHELVES),
                                           [&](const ShelfItem& s) { return home == s.item; });
     if (cupboardItem || (carries("DnailCutter1") && open(mother(), "wantNailCutter")) ||
@@ -253,28 +253,28 @@ void Step3_Cradlewee1::returned() {
 // that stays on the pointer, a nail cut.
 void Step3_Cradlewee1::dropTests() {
 
-    if (carries("Dmom") && mother().nextAction == "pickMe" && !mother().servedAlready() &&
+    if (carries("Dmom") && mother().nextAction() == "pickMe" && !mother().servedAlready() &&
         pointerOver("hitMom")) {
         removeDragObject();
         mother().current = std::dynamic_pointer_cast<rt::MovieClip>(child("mom2").shared());
         serve(mother());
-        mother().nextAction.clear();
+        noteWish(mother(), "");
         send("mom2", "normal");
         zone("hitMom", false);
         post(heroine(), "wantNailCutter");
-    } else if (carries("Dlotion") && heroine().nextAction == "wantLotion" && str().find("hitW") == 0) {
+    } else if (carries("Dlotion") && heroine().nextAction() == "wantLotion" && str().find("hitW") == 0) {
         auto& p = clip(patch(std::stoi(str().substr(4))));
         if (p.currentFrame() != 1) return;
         removeDragObject();
         p.gotoAndStop(2);
-    } else if (carries("DnailCutter1") && targetObject && open(mother(), "wantNailCutter") &&
+    } else if (carries("DnailCutter1") && targetObject() && open(mother(), "wantNailCutter") &&
                pointerOver("nuvi.hit")) {
-        targetObject.reset(); // the cutter stays on the pointer, without a home
-        canPick = false;
+        carrier().forgetHome(); // the cutter stays on the pointer, without a home
+        carrier().allowPicks(false);
         serve(mother());
         send("mom2", "normal");
         send("nuvi", "holdCorrectNail");
-    } else if (carries("DnailCutter1") && !targetObject && mother().nextAction == "wantNailCutter" &&
+    } else if (carries("DnailCutter1") && !targetObject() && mother().nextAction() == "wantNailCutter" &&
                isNail) {
         auto it = std::find(arr2.begin(), arr2.end(), str());
         if (it == arr2.end() || clip("zoomMc.nailZoom." + str()).currentFrame() != 1) return;
@@ -345,7 +345,7 @@ void Step3_Cradlewee1::rules() {
     addTap({"hitHand", "H", "seeNail", [this] {
                 send("nuvi", "normal");
                 zone("hitHand", false);
-                canPick = false;
+                carrier().allowPicks(false);
                 send("zoomMc", 2);
                 playEffects("swish");
             }});
@@ -384,7 +384,7 @@ void Step3_Cradlewee1::rules() {
     // The last wish: from here the clock can no longer lose the level.
     addDropOnCharacter({"DwCloth", "H", "wantWcloth", "rufo",
                         [this] {
-                            canPick = false;
+                            carrier().allowPicks(false);
                             shutCupboard();
                             send("nuvi", "normal");
                             send("rufo", "wrapAnim");
@@ -492,7 +492,7 @@ void Step3_Cradlewee1::operations() {
     });
     names().bind("nailzoomOutDone", [this] {
         send("zoomMc", 1);
-        canPick = true;
+        carrier().allowPicks(true);
         if (sharedCount("zoomCnt") == 1) {
             send("nuvi", "bigNailDiag");
         } else {

@@ -17,10 +17,10 @@ public:
 
     std::vector<std::string> arr2{}; // the nails not yet cut
     int lotionCnt = 0;
-    Timer isZoom;        // the hold of the first hand zoom
+    TimerHold isZoom;    // the hold of the first hand zoom
     bool isNail = false; // nails can be cut
     int nailCnt = 0;
-    Timer isCry;     // the brother's crying lead-in
+    TimerHold isCry; // the brother's crying lead-in
     int openCnt = 0; // cupboard openings
 
 protected:

@@ -88,7 +88,7 @@ void Step4_Cradlewee1::decideFirstAction() {
 }
 
 void Step4_Cradlewee1::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (&a == &heroine()) {
         if (w == "wantPuppet") {
             zone("hitPuppet", true);
@@ -123,7 +123,7 @@ void Step4_Cradlewee1::pick(const std::string& name) {
         auto home = clip("puppet1").shared();
         show("puppet1", false);
         carryFree("Dpuppet");
-        targetObject = std::dynamic_pointer_cast<rt::MovieClip>(home); // it flies back on a wrong drop
+        carrier().setHome(std::dynamic_pointer_cast<rt::MovieClip>(home)); // it flies back on a wrong drop
     } else if (name == "hitPuppet" && open(heroine(), "wantPuppet")) {
         carryFree("Dpuppet");
         send("doctor", "normal");
@@ -207,7 +207,7 @@ void Step4_Cradlewee1::drawCarryWish() {
 }
 
 void Step4_Cradlewee1::weighing() {
-    canPick = false;
+    carrier().allowPicks(false);
     send("machine", 2);
     send("doctor", "fr_view2");
     send("nuvi", "fr_viewMachine");
@@ -317,7 +317,7 @@ void Step4_Cradlewee1::rules() {
                             send("nuvi", "fr_viewRufo");
                             send("mom", "fr_view1");
                             send("rufo", "injectAnim");
-                            canPick = false;
+                            carrier().allowPicks(false);
                         }});
     addDropOnCharacter({"Dbandage", "D", "putBandage", "rufo", [this] {
                             send("doctor", "normal");
@@ -326,7 +326,7 @@ void Step4_Cradlewee1::rules() {
                             post(doctor(), "dropPant");
                         }});
     addDropOnCharacter({"Ddrops", "D", "giveDrops", "doctor.hit", [this] {
-                            canPick = false;
+                            carrier().allowPicks(false);
                             send("doctor", "dropsAnim");
                             send("rufo", "blank");
                             send("nuvi", "fr_viewRufo");
@@ -361,7 +361,7 @@ void Step4_Cradlewee1::rules() {
     // The last wish: from here the clock can no longer lose the level.
     addTap({"mom", "M", "consoleNuvi",
             [this] {
-                canPick = false;
+                carrier().allowPicks(false);
                 send("nuvi", "fr_viewMomMedi");
                 send("mom", "nextMonthDiag");
             },
@@ -484,7 +484,7 @@ void Step4_Cradlewee1::operations() {
     });
     names().bind("zoomOutDone", [this] {
         send("zoomNote", 1);
-        canPick = true;
+        carrier().allowPicks(true);
         checkAct("zoomNote.mc1");
         if (currentAct == "weight") {
             zone("hitMachine", true);

@@ -16,8 +16,8 @@ public:
 
     std::vector<std::string> arr2{}; // the carry wishes not yet drawn
     bool posFlag = false;
-    Timer isWeigh; // the weighing count
-    Timer isZoom;  // the notepad zoom count
+    TimerHold isWeigh; // the weighing count
+    TimerHold isZoom;  // the notepad zoom count
     std::string currentAct{};
     bool isWeight = false, isInject = false, isDrop = false; // ticked on the notepad
 

@@ -159,7 +159,7 @@ void CradleweeBaby2Level::hiddenWish(const std::string& wish, bool hideBubble) {
 
 bool CradleweeBaby2Level::wishIs(const std::string& wish) {
     const Asker& a = nuvi();
-    return a.nextAction == wish && !a.servedAlready();
+    return a.nextAction() == wish && !a.servedAlready();
 }
 
 bool CradleweeBaby2Level::serveWish(const std::string& wish) {

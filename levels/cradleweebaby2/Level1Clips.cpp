@@ -272,7 +272,7 @@ std::vector<ClipRow> floor() {
 // second laugh starts again then ends quietly, without posting the wish anew or fetching Nuvi back.
 void toyScene(L& l, C& c) {
     c.stop();
-    if (l.nuvi().nextAction != "h_nuvi4") {
+    if (l.nuvi().nextAction() != "h_nuvi4") {
         l.stopEffect(S::SOUND_TALK);
         l.showHint("h_nuvi4");
         l.send("nuvi1", "normal");
@@ -286,7 +286,7 @@ std::vector<ClipRow> crib() {
         ClipRow{"bro_sidebabylaughingnewnappy_559", {{11, {with<L>([](L& l, C& c) {
                                                           if (!passes(l.talkCount, c, 2)) return;
                                                           c.stop();
-                                                          if (l.nuvi().nextAction == "h_nuvi") {
+                                                          if (l.nuvi().nextAction() == "h_nuvi") {
                                                               l.showHint("h_switchon");
                                                               l.zoneInput("hitswitch", true);
                                                               l.send("nuvi1", "normal");

@@ -304,8 +304,8 @@ std::vector<ClipRow> closeUp() {
                   {19, {[level, clear](C& c) {
                        clear(true, false)(c);
                        if (auto* l = level(c, 1)) {
-                           l->showMHint("h_cupboard");
-                           l->setMHintPos(535, 257);
+                           l->showHint(l->asker("M"), "h_cupboard");
+                           l->setHintPos(l->asker("M"), 535, 257);
                        }
                    }}},
                   {20, {[](C& c) { c.stop(); }}}},
@@ -426,8 +426,8 @@ void tableLaughEnds(Step2_CradleweeBaby2& l, Clip& c, bool placesBubble) {
     if (!passes(l.talkCount, c, 4)) return;
     c.stop();
     if (l.hintLabel() != "h_newnappy") return;
-    l.showMHint("h_cupboard");
-    if (placesBubble) l.setMHintPos(497, 298);
+    l.showHint(l.asker("M"), "h_cupboard");
+    if (placesBubble) l.setHintPos(l.asker("M"), 497, 298);
     holderTo("normal")(c);
 }
 

@@ -262,8 +262,8 @@ std::vector<ClipRow> visit() {
                                                                     })}}}},
         ClipRow{"NV_sayokgranny_923", {{4, {clip::cue("ok")}}, {25, {stop(), with<L>([](L& l, C& c) {
                                                                          l.send("granny1", "normal");
-                                                                         l.showGHint("h_granny");
-                                                                         l.setGHintPos(276, 132);
+                                                                         l.showHint(l.asker("G"), "h_granny");
+                                                                         l.setHintPos(l.asker("G"), 276, 132);
                                                                          holderTo("normal")(c);
                                                                      })}}}},
         ClipRow{"gogranny_879", {{10, {stop(), with<L>([](L& l, C& c) {

@@ -198,8 +198,8 @@ std::vector<ClipRow> grannies() {
         ClipRow{"Mc_Gmhappy_222", {{9, {with<L>([](L& l, C& c) {
                                         if (!passes(l.talkCount, c, 4)) return;
                                         c.stop();
-                                        l.showGHint("h_wallpaper1");
-                                        l.setGHintPos(363, 135);
+                                        l.showHint(l.asker("G"), "h_wallpaper1");
+                                        l.setHintPos(l.asker("G"), 363, 135);
                                         l.zoneInput("hitnuvigranny", true);
                                         l.send("nuvi4", "normal");
                                         holderTo("normal")(c);

@@ -38,7 +38,7 @@ void Step1_CradleweeBaby2::levelSetInitState() {
 }
 
 bool Step1_CradleweeBaby2::copyTouches(const std::string& copyChild, const std::string& target) const {
-    auto* own = dragObject ? dragObject->find(copyChild) : nullptr;
+    auto* own = dragObject() ? dragObject()->find(copyChild) : nullptr;
     auto* zone = find(target);
     return own && zone && own->hitTestObject(*zone);
 }
@@ -168,7 +168,7 @@ void Step1_CradleweeBaby2::clickActivity(const std::string& name) {
     } else if (name == "selectBtn" && wishIs("h_pant") && clip("selectBtn").currentLabel() == "activity") {
         zoneInput("selectBtn", false);
         if (!serveWish("h_pant")) return;
-        endFlag = true;
+        scoreboard().lastWishServed();
         send("selectBtn.btnglow", "blank");
         stopEffect(S::SOUND_HIGHLIGHT);
         playEffects("laugh");
@@ -233,8 +233,8 @@ void Step1_CradleweeBaby2::SetHand() {
     const std::string wish = hintLabel();
     if (wishIs("h_book1")) pointHand("hand_nuvi");
     if (!carrying()) return;
-    const std::string copy = dragObject->name;
-    const std::string frame = dragObject->currentLabel();
+    const std::string copy = dragObject()->name;
+    const std::string frame = dragObject()->currentLabel();
     auto* bubble = findClip("hint");
     const bool shown = bubble && bubble->visible && bubble->currentLabel() == "end";
     if (copy == "Dobject" && frame == "drag_book" && wish == "h_book" && shown)

@@ -95,7 +95,7 @@ void Step2_CradleweeBaby2::openAt(const std::string& wish, std::optional<bool> v
 
 void Step2_CradleweeBaby2::glow(const std::string& path, bool on) {
     if (auto* o = find(path))
-        o->filters = on ? std::vector<rt::GlowFilter>{gf} : std::vector<rt::GlowFilter>{};
+        o->filters = on ? std::vector<rt::GlowFilter>{gf()} : std::vector<rt::GlowFilter>{};
 }
 
 // Rufo's clothes as the flags say, on the table and on every new pose.
@@ -134,8 +134,8 @@ void Step2_CradleweeBaby2::setRufoDressVisiblity() {
 void Step2_CradleweeBaby2::getOrder1() {
     const std::string wish = draw(orderArray1);
     if (wish.empty()) return;
-    showMHint(wish);
-    setMHintPos(535, 257);
+    showHint(asker("M"), wish);
+    setHintPos(asker("M"), 535, 257);
 }
 
 void Step2_CradleweeBaby2::checkComplete1() {
@@ -152,8 +152,8 @@ void Step2_CradleweeBaby2::checkComplete1() {
 void Step2_CradleweeBaby2::getOrder() {
     const std::string toy = draw(actArray);
     if (toy.empty()) return;
-    showMHint("h_" + toy);
-    setMHintPos(549, 256);
+    showHint(asker("M"), "h_" + toy);
+    setHintPos(asker("M"), 549, 256);
 }
 
 void Step2_CradleweeBaby2::checkComplete() {
@@ -184,7 +184,7 @@ void Step2_CradleweeBaby2::attachSponge() {
 
 void Step2_CradleweeBaby2::attachCond() {
     if (condCount >= 6) return;
-    isClickable = true;
+    controls().winPose(true);
     carryItem("drag_lotion");
     clip("bighand").visible = false;
     if (rt::services().cursor) rt::services().cursor->hide();
@@ -249,7 +249,7 @@ void Step2_CradleweeBaby2::drops() {
     });
     drop("Dobject", "drag_shirt", "M", "h_shirt", "hitbody", [this] {
         send("rufo.rufo.nappy", "blank");
-        showMHint("h_cap");
+        showHint(asker("M"), "h_cap");
         zoneInput("hitbody", false);
         isDress = true;
         send("rufo", "normal");
@@ -329,7 +329,7 @@ void Step2_CradleweeBaby2::taps() {
                 playEffects("openDoor");
                 send("rufo", "normal");
                 send("cupboard", clip("cupboard").currentFrame() + 1);
-                showMHint("h_shirt");
+                showHint(asker("M"), "h_shirt");
             }});
     addTap({"hitnuvi", "H", "h_nuvi", [this] {
                 send("nuvi", "blank");
@@ -352,13 +352,13 @@ void Step2_CradleweeBaby2::taps() {
 
 // The lotion: each tap oils the first fresh spot it lies over; its drop clip hands it back.
 void Step2_CradleweeBaby2::dropTests() {
-    if (!carries("Dobject") || dragObject->currentLabel() != "drag_lotion" || !wishIs("h_lotion")) return;
+    if (!carries("Dobject") || dragObject()->currentLabel() != "drag_lotion" || !wishIs("h_lotion")) return;
     for (const char* spot : SPOTS) {
         auto* s = findClip(std::string(ZOOM_RUFO) + spot);
-        if (!s || s->currentFrame() != 1 || !dragObject->hitTestObject(*s)) continue;
-        showHand = false;
+        if (!s || s->currentFrame() != 1 || !dragObject()->hitTestObject(*s)) continue;
+        carrier().handFollows(false);
         s->gotoAndPlay(2);
-        isClickable = false;
+        controls().winPose(false);
         removeDragObject();
         ++condCount;
         updateScoreBar();
@@ -462,7 +462,7 @@ void Step2_CradleweeBaby2::SetHand() {
         return;
     }
     if (!carrying()) return;
-    const std::string label = dragObject->name == "Dnuvi" ? "Dnuvi" : dragObject->currentLabel();
+    const std::string label = dragObject()->name == "Dnuvi" ? "Dnuvi" : dragObject()->currentLabel();
     auto* m = findClip("mhint.hint");
     const std::string rufoWish = m ? m->currentLabel() : std::string{};
     static const std::map<std::pair<std::string, std::string>, std::string> hands{
@@ -504,7 +504,7 @@ void Step2_CradleweeBaby2::rubs() {
         openAt(next, visible);
     };
     if (carries("Dobject") && onThigh) {
-        const std::string label = dragObject->currentLabel();
+        const std::string label = dragObject()->currentLabel();
         auto& smoke = clip(zr + "smoke");
         auto& water = clip(zr + "water");
         if (label == "drag_tissue" && wishIs("h_tissuerub")) {

@@ -341,10 +341,10 @@ void Step3_CradleweeBaby2::drops() {
 
 // The small pillows: each fills the first empty slot it lies over.
 void Step3_CradleweeBaby2::dropTests() {
-    if (!carries("Dobject") || dragObject->currentLabel() != "drag_spillow" || !wishIs("h_spillow")) return;
+    if (!carries("Dobject") || dragObject()->currentLabel() != "drag_spillow" || !wishIs("h_spillow")) return;
     for (const char* path : PILLOW_SLOTS) {
         auto* slot = findClip(path);
-        if (!slot || slot->alpha >= 1 || !dragObject->hitTestObject(*slot)) continue;
+        if (!slot || slot->alpha >= 1 || !dragObject()->hitTestObject(*slot)) continue;
         slot->alpha = 1;
         slot->mouseEnabled = false;
         removeDragObject();
@@ -438,11 +438,11 @@ void Step3_CradleweeBaby2::SetHand() {
         if (wish == "h_toyclick") pointHand("hand_bedtoy");
         if (wish == "h_spillow")
             for (int i = 1; i <= 4; ++i)
-                if (auto* p = find("drag_spillow" + std::to_string(i))) p->filters = {gf};
+                if (auto* p = find("drag_spillow" + std::to_string(i))) p->filters = {gf()};
     }
     if (!carrying()) return;
-    const std::string copy = dragObject->name;
-    const std::string label = dragObject->currentLabel();
+    const std::string copy = dragObject()->name;
+    const std::string label = dragObject()->currentLabel();
     if (copy == "Dnuvi" && atEnd) {
         if (wish == "h_nuvipaint") pointHand("hand_paintdrop");
         if (wish == "h_nuvibasketball") pointHand("hand_basketballdrop");

@@ -23,10 +23,7 @@ public:
     void afterBallCatch2() { missed("wball2", false); }
     void positiveExpression();
     void negativeExpression();
-    void afterDrop(); // Nuvi's answer to a gym part put in place
-    void showGHint(const std::string& label) { HintKit::showGHint(label); }
-    void setGHintPos(double x, double y) { HintKit::setGHintPos(x, y); }
-    void resetGHint() { HintKit::resetGHint(); }
+    void afterDrop();       // Nuvi's answer to a gym part put in place
     void mark(bool caught); // the marker of this throw filled, caught or missed
 
 protected:

@@ -55,8 +55,8 @@ void Step4_CradleweeBaby2::levelSetInitState() {
         send(std::string("trolley.") + image, "blank");
     setCurrentBaby("nuvi");
     SetHand();
-    showGHint("h_wallpaper");
-    setGHintPos(490, 114);
+    showHint(asker("G"), "h_wallpaper");
+    setHintPos(asker("G"), 490, 114);
 }
 
 bool Step4_CradleweeBaby2::shown(const std::string& bubble) const {
@@ -214,10 +214,10 @@ void Step4_CradleweeBaby2::drops() {
 // The letter blocks: each in the trolley counts as a served step; the fourth ends the toy wish.
 void Step4_CradleweeBaby2::dropTests() {
     if (!carries("Dobject") || !wishIs("h_alphabets")) return;
-    const std::string label = dragObject->currentLabel();
+    const std::string label = dragObject()->currentLabel();
     if (std::find(LETTERS.begin(), LETTERS.end(), label) == LETTERS.end()) return;
     auto* zone = find("trolley.hittrolley");
-    if (!zone || !dragObject->hitTestObject(*zone)) return;
+    if (!zone || !dragObject()->hitTestObject(*zone)) return;
     removeDragObject();
     ++alphabetCount;
     updateScoreBar();
@@ -313,8 +313,8 @@ void Step4_CradleweeBaby2::SetHand() {
     const std::string grannyWish = g ? g->currentLabel() : std::string{};
     if (shown("ghint") && grannyWish == "h_wallpaper1") pointHand("hand_wallpaperpick");
     if (!carrying()) return;
-    const std::string copy = dragObject->name;
-    const std::string label = dragObject->currentLabel();
+    const std::string copy = dragObject()->name;
+    const std::string label = dragObject()->currentLabel();
     const bool atEnd = clip("hint").currentLabel() == "end";
     if (copy == "Dnuvi" && atEnd) {
         if (wish == "h_toysec") pointHand("hand_toysec");

@@ -23,8 +23,6 @@ public:
     // Called by the clips.
     void checkComplete();    // a toy wish done: the next toy, or the "wow" after the third
     void checkActComplete(); // a lamp wish done: the other lamp, or the finger choosing after both
-    void showGHint(const std::string& label) { HintKit::showGHint(label); }
-    void setGHintPos(double x, double y) { HintKit::setGHintPos(x, y); }
 
 protected:
     void levelSetInitState() override;

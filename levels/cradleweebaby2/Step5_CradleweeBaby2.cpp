@@ -182,12 +182,12 @@ void Step5_CradleweeBaby2::drops() {
 // The letter blocks: each on its own slot is a served step; the fourth ends the wish.
 void Step5_CradleweeBaby2::dropTests() {
     if (!carries("Dobject") || !wishIs("h_alphabets")) return;
-    const std::string label = dragObject->currentLabel();
+    const std::string label = dragObject()->currentLabel();
     const auto it =
         std::find_if(LETTERS.begin(), LETTERS.end(), [&](const auto& l) { return l.first == label; });
     if (it == LETTERS.end()) return;
     auto* slot = find(it->second);
-    if (!slot || !dragObject->hitTestObject(*slot)) return;
+    if (!slot || !dragObject()->hitTestObject(*slot)) return;
     removeDragObject();
     updateScoreBar();
     send("nuvi", "normal");
@@ -291,8 +291,8 @@ void Step5_CradleweeBaby2::SetHand() {
         if (wish == "h_moonlamp1") pointHand("hand_ceil");
     }
     if (!carrying()) return;
-    const std::string copy = dragObject->name;
-    const std::string label = dragObject->currentLabel();
+    const std::string copy = dragObject()->name;
+    const std::string label = dragObject()->currentLabel();
     if (copy == "Dobject") {
         if (label == "drag_moonlamp" && wish == "h_moonlamp") pointHand("hand_ceil");
         if (label == "drag_wallpaper" && wish == "h_wallpaper") pointHand("hand_wall");

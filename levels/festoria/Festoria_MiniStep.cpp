@@ -62,7 +62,7 @@ Festoria_MiniStep::Festoria_MiniStep() : BubbleLevel(festoriaKit(), cardHouse())
                               show("nuvi1.houseMC", false);
                           if (step.toyFrame) {
                               mc("toys").mouseEnabled = false;
-                              canPick = false;
+                              carrier().allowPicks(false);
                               loopCnt = 0;
                               if (step.toyFrame == 3) mc("btnPause").mouseEnabled = false;
                           }
@@ -104,11 +104,11 @@ void Festoria_MiniStep::houseStep() {
 }
 
 void Festoria_MiniStep::wishOpened(Asker& a) {
-    if (cardWish(a.nextAction)) {
+    if (cardWish(a.nextAction())) {
         auto& place = mc("hitPlacePickCard");
         place.mouseEnabled = true;
         place.x = CARD_PLACE_X;
-    } else if (toyWish(a.nextAction)) {
+    } else if (toyWish(a.nextAction())) {
         mc("toys").mouseEnabled = true;
     }
 }
@@ -116,7 +116,7 @@ void Festoria_MiniStep::wishOpened(Asker& a) {
 void Festoria_MiniStep::pick(const std::string& name) {
     Asker& nuvi = asker("H");
     if (name == "hitPlacePickCard") {
-        if (!cardWish(nuvi.nextAction) || !wants(nuvi, nuvi.nextAction)) return;
+        if (!cardWish(nuvi.nextAction()) || !wants(nuvi, nuvi.nextAction())) return;
         playEffects("click");
         auto& place = mc("hitPlacePickCard");
         place.mouseEnabled = false;
@@ -158,7 +158,7 @@ void Festoria_MiniStep::nuviAskForCard44() {
 
 void Festoria_MiniStep::houseMakingDone() {
     go("clap");
-    isHappy = true;
+    keepHappy();
     playEffects("clap");
     resetWish(asker("H"));
     houseTo(5);
@@ -168,7 +168,7 @@ void Festoria_MiniStep::afterToys(int stage, const std::string& wish) {
     go("normal");
     houseTo(stage);
     show("nuvi1.card2", false);
-    canPick = true;
+    carrier().allowPicks(true);
     post(asker("H"), wish);
     loopCnt = 0;
 }
@@ -183,7 +183,7 @@ void Festoria_MiniStep::toysPuttingDone1() {
 void Festoria_MiniStep::toysPuttingDone2() {
     go("hurray");
     playEffects("hurray");
-    canPick = true;
+    carrier().allowPicks(true);
     show("nuvi1.card2", false);
     houseTo(8);
 }

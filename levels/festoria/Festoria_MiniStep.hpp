@@ -30,7 +30,7 @@ public:
     void nuviZoomDone();
 
 protected:
-    void levelSetScreen() override { party::showScore(*this, gameScore); }
+    void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;

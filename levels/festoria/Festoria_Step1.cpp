@@ -67,8 +67,7 @@ void Festoria_Step1::addDrops() {
     };
     addDrop(zoneDrop("Dnuvi", "H", "fr_car", "hitPlaceCar", 2, [this] {
         setBar(7); // the first served step sets the bar outright: no fill window
-        babyHappy = false;
-        barFilling = false;
+        scoreboard().closeFillWindow();
         send("car", "driving");
         playEffects("car");
     }));
@@ -100,7 +99,7 @@ void Festoria_Step1::addDrops() {
         walk.gotoAndPlay(2);
     }));
     DropRule toNuvi{"Dcard", "H", "fr_card2", "nuvi5", [this] {
-                        canPick = false;
+                        carrier().allowPicks(false);
                         stopExpSounds();
                         send("nuvi5", "readCard");
                         loopCnt = 0;
@@ -203,7 +202,7 @@ void Festoria_Step1::clockRunning(const std::string& suffix) {
 
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
 void Festoria_Step1::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (a.row.suffix == "H") {
         if (w == "fr_carpet") {
             pointHand(3);
@@ -259,7 +258,7 @@ void Festoria_Step1::pick(const std::string& name) {
         setBaby("");
     } else if (name == "playingCard" && wants(nuvi, "fr_playingCard")) {
         playEffects("click");
-        targetObject = party::clipPtr(*this, "playingCard");
+        carrier().setHome(party::clipPtr(*this, "playingCard"));
         carry("DplayingCard");
         pointHand(5);
         mc("playingCard").visible = false;

@@ -45,7 +45,7 @@ public:
     // A character clip to a label (dotted path from the scene).
 
 protected:
-    void levelSetScreen() override { party::showScore(*this, gameScore); }
+    void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;

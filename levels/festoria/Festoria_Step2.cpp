@@ -129,7 +129,7 @@ Festoria_Step2::Festoria_Step2() : BubbleLevel(festoriaKit(), bath()) {
 // Set-up.
 
 void Festoria_Step2::levelSetScreen() {
-    party::showScore(*this, gameScore);
+    party::showScore(*this, gameScore());
     mc("protector").mouseEnabled = false;
 }
 
@@ -246,7 +246,7 @@ void Festoria_Step2::addDrops() {
     addDrop(shower("Dshower", "fr_shower", true, "washRufo1", "takeShower2"));
     // Onto Rufo: the bathrobe, which starts the last laugh.
     DropRule robe{"Dbathrobe", "H", "fr_bathrobe", "rufo1", [this] {
-                      canPick = false;
+                      carrier().allowPicks(false);
                       mc("btnPause").mouseEnabled = false;
                       party::stopExpSounds(*this);
                       send("nuvi1", "laugh21");
@@ -331,12 +331,12 @@ void Festoria_Step2::addHappyCases() {
 void Festoria_Step2::handBack() {
     mouseEnabled = false;
     handOver();
-    endGame = true; // the rest of this frame's work plays nothing
+    scoreboard().end(); // the rest of this frame's work plays nothing
 }
 
 // Bubbles opened: the wish's tap targets.
 void Festoria_Step2::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (a.row.suffix != "H" || !wants(a, w)) return;
     auto rufoTakesTaps = [this] {
         if (auto* r = currentRufo()) input(r->name, true, false);
@@ -383,7 +383,7 @@ void Festoria_Step2::wishOpened(Asker& a) {
 }
 
 std::string Festoria_Step2::copyFor(const std::string& name) {
-    if (asker("H").nextAction == "fr_shower2") return "Dshower2";
+    if (asker("H").nextAction() == "fr_shower2") return "Dshower2";
     return "D" + name;
 }
 
@@ -394,13 +394,13 @@ void Festoria_Step2::actProp() {
         pointHandNone();
         party::waitingReset(h);
         wish("fr_rubSponge");
-    } else if ((carries("Dshower") && h.nextAction == "fr_shower") ||
-               (carries("Dshower2") && h.nextAction == "fr_shower2")) {
+    } else if ((carries("Dshower") && h.nextAction() == "fr_shower") ||
+               (carries("Dshower2") && h.nextAction() == "fr_shower2")) {
         party::step(*this, "wireMC");
         pointHand(SHOWER_TO_NUVI);
-    } else if (carries("Dbathrobe") && h.nextAction == "fr_bathrobe") {
+    } else if (carries("Dbathrobe") && h.nextAction() == "fr_bathrobe") {
         pointHand(BATHROBE);
-    } else if (carries("Dtowel") && h.nextAction == "fr_towel") {
+    } else if (carries("Dtowel") && h.nextAction() == "fr_towel") {
         pointHand(TOWEL);
         auto& towel = mc("towel");
         towel.visible = true;
@@ -424,7 +424,7 @@ void Festoria_Step2::pick(const std::string& name) {
         attachDragObject();
     } else if (name == "rTab" && wants(h, "fr_onWater")) {
         if (!serve(h)) return;
-        h.nextAction.clear();
+        noteWish(h, "");
         mc("bathtub.rTab").mouseEnabled = false;
         mc("bathtub.waterFlow").gotoAndPlay(2);
         party::stopExpSounds(*this);
@@ -433,7 +433,7 @@ void Festoria_Step2::pick(const std::string& name) {
         playEffects("filling");
     } else if (name == "gTab" && wants(h, "fr_offWater")) {
         if (!serve(h)) return;
-        h.nextAction.clear();
+        noteWish(h, "");
         mc("bathtub.gTab").mouseEnabled = false;
         mc("bathtub.waterFlow").play();
         party::stopExpSounds(*this);
@@ -474,7 +474,7 @@ void Festoria_Step2::pick(const std::string& name) {
         mc("rufo2").visible = false;
         input("rufo2", false, false);
         mc("hitPlaceKeepRufo2").mouseEnabled = true;
-    } else if (name == "hitPlaceTakeCap" && h.nextAction == "fr_takeCap" && !h.servedAlready()) {
+    } else if (name == "hitPlaceTakeCap" && h.nextAction() == "fr_takeCap" && !h.servedAlready()) {
         playEffects("click");
         carry("Dprotector");
         flags().HEAD_PROTECTOR = false;
@@ -547,7 +547,7 @@ void Festoria_Step2::rubMoves() {
         party::step(*this, "rufo2.foam1.foam");
         if (auto* shampoo = findClip("shampoo2.shampoo")) shampoo->gotoAndStop(shampoo->currentFrame() + 1);
     }
-    if (carries("Dtowel") && h.nextAction == "fr_towel" && !h.servedAlready() && pointerOver("rufo1")) {
+    if (carries("Dtowel") && h.nextAction() == "fr_towel" && !h.servedAlready() && pointerOver("rufo1")) {
         nuviCalm();
         party::waitingReset(h);
         for (const char* drop : {"rufo1.rufo.bodyMC.water1", "rufo1.rufo.bodyMC.water2"})
@@ -698,7 +698,7 @@ void Festoria_Step2::shampooDroppingDone() {
 
 void Festoria_Step2::shampooRubbingDone() {
     Asker& h = asker("H");
-    if (h.nextAction != "fr_rubShampoo" || h.servedAlready()) return;
+    if (h.nextAction() != "fr_rubShampoo" || h.servedAlready()) return;
     send("nuvi1", "normal");
     serve(h); // closes the bubble, +100
     washShampoo();
@@ -722,7 +722,7 @@ void Festoria_Step2::showerDone() {
     removeDragObject();
     updateScoreBar();
     _showerDone = true;
-    happyCnt = 0; // Nuvi's positive reaction in the bath is always the laugh
+    restartHappyCount(); // Nuvi's positive reaction in the bath is always the laugh
     startHappy();
     send("nuvi1", "laugh");
     playEffects("laugh");
@@ -736,7 +736,7 @@ void Festoria_Step2::showerDone() {
 // One water clip on his body calls when he is dry: the towel step ends once.
 void Festoria_Step2::towelRubbingDone() {
     Asker& h = asker("H");
-    if (h.nextAction != "fr_towel" || h.servedAlready()) return;
+    if (h.nextAction() != "fr_towel" || h.servedAlready()) return;
     flags().WATER_OVER_BODY = false;
     serve(h); // closes the bubble, the hint hand, +100
     auto& towel = mc("towel");

@@ -247,8 +247,7 @@ void Festoria_Step3::addDrops() {
     DropRule toy{"Dtoy", "M", "fr_toy", "rufo1", [this] {
                      party::stopExpSounds(*this);
                      setBar(7); // the first served step sets the bar outright: no fill window
-                     babyHappy = false;
-                     barFilling = false;
+                     scoreboard().closeFillWindow();
                      send("rufo1", "toyPlaying");
                      send("nuvi1", "lookAtRufo5");
                  }};
@@ -294,7 +293,7 @@ void Festoria_Step3::addDrops() {
         send("rufo1", "lookAtNuvi");
     }));
     addDrop(onRufo("Dperfume", "fr_perfume", PERFUME_TO_RUFO, [this] {
-        canPick = false; // nothing more is picked up in this visit
+        carrier().allowPicks(false); // nothing more is picked up in this visit
         send("nuvi1", "lookAtRufo5");
         send("rufo1", "normal3");
         mc("rufo1.perfume").gotoAndPlay(2);
@@ -407,7 +406,7 @@ void Festoria_Step3::addHappyCases() {
 
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
 void Festoria_Step3::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (a.row.suffix == "M") {
         if (w == "fr_toy" && wants(a, w)) mc("toy").mouseEnabled = true;
         return;
@@ -453,8 +452,8 @@ void Festoria_Step3::actProp() {
         bottle.visible = true;
         bottle.gotoAndStop(2);
         bottle.mouseEnabled = false;
-        if (h.nextAction == "fr_perfume" && h.open()) pointHand(PERFUME_TO_RUFO);
-    } else if (str() == "powder" && h.nextAction == "fr_powder" && h.open()) {
+        if (h.nextAction() == "fr_perfume" && h.open()) pointHand(PERFUME_TO_RUFO);
+    } else if (str() == "powder" && h.nextAction() == "fr_powder" && h.open()) {
         send("rufo1", "ExpNormalPowder");
         powderSpotsTakeTaps(true);
         pointHandNone();
@@ -492,7 +491,7 @@ void Festoria_Step3::pick(const std::string& name) {
         mc("mom1").visible = false;
         input("mom1", false, false);
         mc("hitPlaceKeepMom").mouseEnabled = true;
-    } else if (name == "hitBathDoorPlace" && h.nextAction == "clickedBathDoor") {
+    } else if (name == "hitBathDoorPlace" && h.nextAction() == "clickedBathDoor") {
         party::parkZone(*this, "hitBathDoorPlace");
         mc("btnPause").mouseEnabled = false;
         mc("doorMcsrj").gotoAndStop(2);
@@ -564,12 +563,12 @@ void Festoria_Step3::dropTests() {
         party::stopExpSounds(*this);
         removeDragObject();
         resetWish(h);
-        h.nextAction.clear();
+        noteWish(h, "");
         send("nuvi1", "normal");
         mc("dust_bin").gotoAndStop(3);
         return;
     }
-    if (!carries("Dpowder") || h.nextAction != "fr_powder") return;
+    if (!carries("Dpowder") || h.nextAction() != "fr_powder") return;
     for (int i = 0; i < 3; ++i) {
         if (!pointerOver(POWDER_ZONES[i])) continue;
         powderSpotsTakeTaps(false);
@@ -646,7 +645,7 @@ void Festoria_Step3::momGoOutDone() {
     mc("doorMcsrj1").gotoAndStop(1);
     pointHand(BATHROOM_DOOR);
     Asker& h = asker("H");
-    h.nextAction = "clickedBathDoor"; // a wish of no bubble and no impatience
+    noteWish(h, "clickedBathDoor"); // a wish of no bubble and no impatience
     party::waitingReset(h);
     mc("hitBathDoorPlace").mouseEnabled = true;
 }

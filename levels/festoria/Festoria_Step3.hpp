@@ -22,7 +22,7 @@ public:
     bool _firstTime = true, _secondTime = false, _thirdTime = false;
     bool canObjectAppear = false; // set by the icon tray: the clothes fly out of the cupboard
     bool returnVisit() const { return returnVisit_; }
-    const std::string& nextActionH() { return asker("H").nextAction; }
+    const std::string& nextActionH() { return asker("H").nextAction(); }
     rt::MovieClip* currentBaby() { return asker("H").current.get(); }
     rt::MovieClip* currentRufo() { return asker("M").current.get(); }
 
@@ -56,7 +56,7 @@ public:
     void onOut(rt::Event& event) override;
 
 protected:
-    void levelSetScreen() override { party::showScore(*this, gameScore); }
+    void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;

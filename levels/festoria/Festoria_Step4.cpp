@@ -160,8 +160,7 @@ void Festoria_Step4::addDrops() {
         mc("comb").visible = false;
         sendIfThere("nuvi1", "horseCombing");
         setBar(7); // the pony sets the bar outright: no fill window
-        babyHappy = false;
-        barFilling = false;
+        scoreboard().closeFillWindow();
     }));
     addDrop(onNuvi("Dgift", "fr_gift", "nuvi2", [this] { sendIfThere("nuvi2", "openGiftbox"); }));
     addDrop(onNuvi("Ddress", "fr_dress", "nuvi2", [this] {
@@ -253,13 +252,13 @@ void Festoria_Step4::stopExpSounds() {
 }
 
 bool Festoria_Step4::handAfterRelease() const {
-    const std::string& wish = askers_.front().nextAction;
+    const std::string& wish = askers().front().nextAction();
     return wish != "fr_pencil" && wish != "fr_paintNail";
 }
 
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
 void Festoria_Step4::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (w == "fr_gift") {
         input("nuvi2", true, false);
         mc("gift").mouseEnabled = true;
@@ -284,12 +283,12 @@ void Festoria_Step4::wishOpened(Asker& a) {
 // The cupboard door, opened and closed by a tap with empty hands.
 void Festoria_Step4::directTaps(const std::string&) {
     Asker& nuvi = asker("H");
-    const std::string w = nuvi.nextAction;
+    const std::string w = nuvi.nextAction();
     if (carrying() || (w != "fr_cupboardOpen" && w != "fr_CloseDoor") || nuvi.servedAlready()) return;
     if (mc("hand1").currentFrame() != 17 || !pointerOver("hitCupBoardDoor")) return;
     mc("hitCupBoardDoor").mouseEnabled = false;
     serve(nuvi);
-    nuvi.nextAction.clear();
+    noteWish(nuvi, "");
     sendIfThere("nuvi1", "normal");
     const bool opening = w == "fr_cupboardOpen";
     mc("leftSide").gotoAndStop(opening ? 2 : 1);
@@ -309,7 +308,7 @@ void Festoria_Step4::dropTests() {
 void Festoria_Step4::pick(const std::string& name) {
     Asker& nuvi = asker("H");
     const int hand = mc("hand1").currentFrame();
-    const bool cupboardWish = nuvi.nextAction == "fr_cupboard" && !nuvi.servedAlready();
+    const bool cupboardWish = nuvi.nextAction() == "fr_cupboard" && !nuvi.servedAlready();
     if (name == "horse" || name == "gift") {
         BubbleKit::pick(name);
     } else if (name == "nuvi1" && cupboardWish && hand == 2) {
@@ -328,13 +327,13 @@ void Festoria_Step4::pick(const std::string& name) {
         serve(nuvi);
         sendIfThere("nuvi1", "lookAtMirror");
     } else if (name == "nuvi1" && nextActionMom == "fr_clickNuvi" && hand == 16) {
-        canPick = false;
+        carrier().allowPicks(false);
         stopExpSounds();
         mc("nuvi1").mouseEnabled = false;
         pointHandNone();
         nextActionMom.clear();
         moveBar(7);
-        gameScore += 100; // no fill window: the scene hands over at once
+        scoreboard().addPoints(100); // no fill window: the scene hands over at once
         waiting();
         handOver();
     } else if (name == "hitPlaceDress" && wants(nuvi, "fr_dress") && hand == 4) {
@@ -433,7 +432,7 @@ void Festoria_Step4::glowOn(const std::string& closeUp, const std::string& label
 // A close-up stage begins: Nuvi's wish without a bubble, the glow on the icon of its tool.
 void Festoria_Step4::stage(const std::string& wish, const std::string& glowLabel) {
     Asker& nuvi = asker("H");
-    nuvi.nextAction = wish;
+    noteWish(nuvi, wish);
     nuvi.waitingTime = 0;
     glowOn(nailStage(wish) ? NAILS : MAKEUP, glowLabel);
 }
@@ -454,7 +453,7 @@ void Festoria_Step4::toolBack(const std::string& copy) {
 }
 
 void Festoria_Step4::nailIconTap(rt::MovieClip& icon) {
-    const NailStage* s = nailStage(asker("H").nextAction);
+    const NailStage* s = nailStage(asker("H").nextAction());
     if (!s || icon.currentLabel() != s->label) return;
     auto* tool = icon.find(s->tool) ? &icon.mc(s->tool) : nullptr;
     if (!tool || (s->nailFrom != 1 && tool->currentFrame() != 1)) return;
@@ -471,7 +470,7 @@ void Festoria_Step4::nailIconTap(rt::MovieClip& icon) {
 }
 
 bool Festoria_Step4::nailDrop() {
-    const NailStage* s = nailStage(asker("H").nextAction);
+    const NailStage* s = nailStage(asker("H").nextAction());
     if (!s || !carries(s->copy)) return false;
     if (s->nailFrom == 0) {
         if (mc("hand1").currentFrame() != 7 || !pointerOver("hitPlaceFan")) return true;
@@ -494,7 +493,7 @@ bool Festoria_Step4::nailDrop() {
         if (s->nailFrom == 1) {
             playEffects("objectPlaced");
         } else {
-            showHand = false; // the brush and the pencil come back to the pointer by themselves
+            carrier().handFollows(false); // the brush and the pencil come back to the pointer by themselves
             if (auto* hand = findClip("bigHand")) hand->visible = false;
         }
         updateScoreBar();
@@ -515,7 +514,7 @@ bool Festoria_Step4::nailDrop() {
 }
 
 void Festoria_Step4::makeupIconTap(rt::MovieClip& icon) {
-    const MakeupStage* s = makeupStage(asker("H").nextAction);
+    const MakeupStage* s = makeupStage(asker("H").nextAction());
     if (!s || icon.currentLabel() != s->label || !icon.find(s->tool)) return;
     auto& tool = icon.mc(s->tool);
     if (tool.currentFrame() != 1) return;
@@ -534,10 +533,10 @@ void Festoria_Step4::makeupIconTap(rt::MovieClip& icon) {
 }
 
 bool Festoria_Step4::makeupDrop() {
-    const MakeupStage* s = makeupStage(asker("H").nextAction);
+    const MakeupStage* s = makeupStage(asker("H").nextAction());
     if (!s || !carries(s->copy)) return false;
     if (mc("hand1").currentFrame() != s->hand || !pointerOver(s->zone)) return true;
-    if (s->hand == 13) canPick = false;
+    if (s->hand == 13) carrier().allowPicks(false);
     parkZone(s->zone);
     removeDragObject();
     pointHandNone();
@@ -553,7 +552,7 @@ void Festoria_Step4::startEyeShadowDrag() {
     loopCnt = 0;
     const MakeupStage& s = MAKEUP_STAGES[0];
     if (auto* icon = iconWith(MAKEUP, s.label)) {
-        glow.target = party::clipPtr(*this, std::string(MAKEUP) + "." + icon->name);
+        glow().moveTo(party::clipPtr(*this, std::string(MAKEUP) + "." + icon->name));
         icon->mc(s.tool).gotoAndStop("blank");
     }
     mc(s.zone).mouseEnabled = true;
@@ -583,7 +582,7 @@ void Festoria_Step4::nailPaintingDone() {
         toolBack("Dbrush");
         return;
     }
-    showHand = true;
+    carrier().handFollows(true);
     if (auto* icon = iconWith(NAILS, "twoLbl")) {
         auto& brush = icon->mc("nailPaint");
         brush.gotoAndStop(brush.currentFrame() - 1);
@@ -621,9 +620,9 @@ void Festoria_Step4::pencilActivityDone() {
         toolBack("Dpencil");
         return;
     }
-    canPick = false;
+    carrier().allowPicks(false);
     input(NAILS, false, false);
-    showHand = true;
+    carrier().handFollows(true);
     if (auto* icon = iconWith(NAILS, "fourLbl")) {
         auto& pencil = icon->mc("pencilMC");
         pencil.gotoAndStop(pencil.currentFrame() - 1);
@@ -634,7 +633,7 @@ void Festoria_Step4::pencilActivityDone() {
 }
 
 void Festoria_Step4::clapNuvi() {
-    canPick = true;
+    carrier().allowPicks(true);
     retire(NAILS);
     sendIfThere("nuvi1", "clap");
     playEffects("clap");
@@ -650,7 +649,7 @@ void Festoria_Step4::startEyeShadowActivity() {
 }
 
 void Festoria_Step4::beforeEyeShadowDone() {
-    asker("H").nextAction.clear();
+    noteWish(asker("H"), "");
     if (auto* icon = iconWith(MAKEUP, "oneLbl")) icon->mc("eyeShadowMC").gotoAndStop(1);
 }
 
@@ -660,7 +659,7 @@ void Festoria_Step4::eyeShadowDone() {
 }
 
 void Festoria_Step4::beforeEyeLinerDone() {
-    asker("H").nextAction.clear();
+    noteWish(asker("H"), "");
     if (auto* icon = iconWith(MAKEUP, "twoLbl")) icon->mc("eyeLinerMC").gotoAndStop(1);
 }
 
@@ -670,7 +669,7 @@ void Festoria_Step4::eyeLinerDone() {
 }
 
 void Festoria_Step4::beforeMascaraDone() {
-    asker("H").nextAction.clear();
+    noteWish(asker("H"), "");
     if (auto* icon = iconWith(MAKEUP, "threeLbl")) icon->mc("mascaraMC").gotoAndStop(1);
 }
 
@@ -694,7 +693,7 @@ void Festoria_Step4::lipsticDone() {
 }
 
 void Festoria_Step4::lipsPencilDone() {
-    canPick = false;
+    carrier().allowPicks(false);
     sendIfThere(FACE, "kissing");
     if (auto* icon = iconWith(MAKEUP, "sixLbl")) icon->mc("lipsPencilMC").gotoAndStop(1);
 }
@@ -707,7 +706,7 @@ void Festoria_Step4::kissingDone() {
 
 void Festoria_Step4::thankYouNuvi() {
     mc("btnPause").mouseEnabled = true;
-    canPick = true;
+    carrier().allowPicks(true);
     setBaby("nuvi1");
     mc("nuvi1").visible = true;
     retire(MAKEUP);

@@ -68,7 +68,7 @@ public:
     rt::MovieClip* iconWith(const std::string& closeUp, const std::string& label) const;
 
 protected:
-    void levelSetScreen() override { party::showScore(*this, gameScore); }
+    void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;

@@ -249,7 +249,7 @@ void Festoria_Step5::levelInit() {
 }
 
 bool Festoria_Step5::atTable() const {
-    return askers_.front().current.get() != findClip("nuvi2");
+    return askers().front().current.get() != findClip("nuvi2");
 }
 
 // Posts a wish with its asker's bubble over the asker, at the table or at the second spot; without a
@@ -288,7 +288,7 @@ void Festoria_Step5::part(const std::string& name, int frame) {
 
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
 void Festoria_Step5::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     auto on = [this](const char* name) { mc(name).mouseEnabled = true; };
     if (w == "fr_removeHairBow") {
         on("hitPlaceHairBow");
@@ -324,7 +324,7 @@ void Festoria_Step5::wishOpened(Asker& a) {
 // The cupboard doors, tapped with empty hands.
 void Festoria_Step5::directTaps(const std::string& name) {
     Asker& nuvi = asker("H");
-    if (carrying() || name != "hitDoorPlace" || nuvi.nextAction != "frCupOpensss" || nuvi.servedAlready() ||
+    if (carrying() || name != "hitDoorPlace" || nuvi.nextAction() != "frCupOpensss" || nuvi.servedAlready() ||
         mc("hand1").currentFrame() != 18)
         return;
     mc("hitDoorPlace").mouseEnabled = false;
@@ -371,7 +371,7 @@ void Festoria_Step5::pick(const std::string& name) {
         party::flags().REMOVE_HAIRBOW = true;
         sendIfThere("nuvi1", "normal");
         part("hairMC", 2);
-    } else if (name == "hitPlaceRemoveCurler" && mom.nextAction == "fr_removeCurler" && hand == 4) {
+    } else if (name == "hitPlaceRemoveCurler" && mom.nextAction() == "fr_removeCurler" && hand == 4) {
         party::parkZone(*this, name);
         mc("hitPlaceKeepCurler").mouseEnabled = true;
         pointHand(5);
@@ -420,8 +420,8 @@ std::string Festoria_Step5::copyFor(const std::string& name) {
 }
 
 void Festoria_Step5::actProp() {
-    const std::string& forNuvi = asker("H").nextAction;
-    const std::string& forMom = asker("M").nextAction;
+    const std::string& forNuvi = asker("H").nextAction();
+    const std::string& forMom = asker("M").nextAction();
     if (carries("DhairCurler") && forMom == "fr_hairCurler") {
         if (auto& nuvi = asker("H").current) {
             nuvi->mouseEnabled = true;
@@ -443,8 +443,8 @@ void Festoria_Step5::actProp() {
 
 // A sock or shoe back home: the hint hand shows again at the next pick.
 void Festoria_Step5::returned() {
-    if ((carries("Dsocks") && asker("M").nextAction == "fr_socks") ||
-        (carries("Dshoes") && asker("H").nextAction == "fr_shoes"))
+    if ((carries("Dsocks") && asker("M").nextAction() == "fr_socks") ||
+        (carries("Dshoes") && asker("H").nextAction() == "fr_shoes"))
         pointHandNone();
 }
 
@@ -544,7 +544,7 @@ void Festoria_Step5::nuviAskForUmbrella() {
     sendIfThere("nuvi2", "normal");
     Asker& nuvi = asker("H");
     nuvi.waitingTime = 0;
-    nuvi.nextAction = "fr_umbrella"; // posted with its bubble when the mother's laugh ends
+    noteWish(nuvi, "fr_umbrella"); // posted with its bubble when the mother's laugh ends
     sendIfThere("mom2", "laugh_look_nuvi");
     playEffects("momLaugh");
     startHappy();

@@ -39,7 +39,7 @@ public:
 
 
 protected:
-    void levelSetScreen() override { party::showScore(*this, gameScore); }
+    void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;
     void decideFirstAction() override { momAskForHairBow(); }
     void wishOpened(Asker& asker) override;

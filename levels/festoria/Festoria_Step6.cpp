@@ -180,7 +180,7 @@ Festoria_Step6::Festoria_Step6() : BubbleLevel(festoriaKit(), birthdayParty()) {
 // Set-up.
 
 void Festoria_Step6::levelSetScreen() {
-    party::showScore(*this, gameScore);
+    party::showScore(*this, gameScore());
     for (const auto& name : constants().hidden)
         input(name, false, false);
 }
@@ -313,7 +313,7 @@ void Festoria_Step6::curtainOpened() {
 
 // Bubbles opened: what the wish makes tappable and where the hint hand points.
 void Festoria_Step6::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     const std::string& who = a.row.suffix;
     auto poseTappable = [&] {
         if (a.current) {
@@ -367,7 +367,7 @@ void Festoria_Step6::wishOpened(Asker& a) {
 // A balloon lifted: the place of the balloon Mia asks for takes it.
 void Festoria_Step6::actProp() {
     if (!carries("DmainBalloon1") && !carries("DmainBalloon2")) return;
-    const std::string& w = asker("Mia").nextAction;
+    const std::string& w = asker("Mia").nextAction();
     if (w == "fr_balloon1") {
         pointHand(37);
         readyZone("hitPlaceDropBalloon1");
@@ -379,7 +379,7 @@ void Festoria_Step6::actProp() {
 
 void Festoria_Step6::returned() {
     if (!carries("DmainBalloon1") && !carries("DmainBalloon2")) return;
-    const std::string& w = asker("Mia").nextAction;
+    const std::string& w = asker("Mia").nextAction();
     if (w == "fr_balloon1" || w == "fr_balloon2") pointHandNone();
 }
 

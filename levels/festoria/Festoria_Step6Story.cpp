@@ -349,7 +349,7 @@ void Festoria_Step6::fairyFly() {
 // The fairy's flight loops and calls this on every pass that counts 1; only the first call ends the
 // party: the laugh, the poses and the popup's timing are not started again.
 void Festoria_Step6::endTheLevel() {
-    if (endFlag) return;
+    if (endFlag()) return;
     loopCnt = 0;
     BubbleKit::endTheLevel();
     sendIfThere("nuvi3", "endLaugh");

@@ -240,7 +240,7 @@ bool Festoria_Step6::pickCurtainTap(int hand) {
     if (hand != 4) return false;
     for (const char* who : {"Kayla", "Mia", "H", "Aunty"}) {
         Asker& a = asker(who);
-        if (a.nextAction != "fr_openCurtain" || a.servedAlready()) continue;
+        if (a.nextAction() != "fr_openCurtain" || a.servedAlready()) continue;
         const std::string w = who;
         if (w == "Kayla") {
             kaylaCanCome = false;
@@ -302,7 +302,7 @@ void Festoria_Step6::pick(const std::string& name) {
         closeBubble(a);
         carry(copy);
     };
-    auto setWish = [](const Asker& a, const char* w) { return a.nextAction == w && !a.servedAlready(); };
+    auto setWish = [](const Asker& a, const char* w) { return a.nextAction() == w && !a.servedAlready(); };
 
     if (name == "gift" || name == "mainBalloon1" || name == "mainBalloon2" || name == "bomb") {
         attachDragObject();

@@ -67,11 +67,11 @@ void KinfoldLevel::carryOn(const std::string& copy, int frame) {
 
 void KinfoldLevel::carryFrom(const std::string& copy, int frame, const std::string& home) {
     carryOn(copy, frame);
-    targetObject = std::dynamic_pointer_cast<rt::MovieClip>(child(home).shared());
+    carrier().setHome(std::dynamic_pointer_cast<rt::MovieClip>(child(home).shared()));
 }
 
 bool KinfoldLevel::carriesAt(const std::string& copy, int frame) const {
-    return carries(copy) && dragObject->currentFrame() == frame;
+    return carries(copy) && dragObject()->currentFrame() == frame;
 }
 
 DropRule KinfoldLevel::onto(std::string copy, std::string asker, std::string wish, std::string target,

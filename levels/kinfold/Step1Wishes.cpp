@@ -54,7 +54,7 @@ void Step1_Kinfold::addDrops() {
     usedTissue.when = [this] { return carriesAt("Dtissue", 2); };
     addDrop(usedTissue);
     addDrop({"Dtissue", "M", "wantTissue", "hitDirt", [this] {
-                 canPick = false;
+                 carrier().allowPicks(false);
                  send("mom", "normal");
                  send("rufo2", "tissueClean");
              }});
@@ -134,7 +134,7 @@ void Step1_Kinfold::addDrops() {
         [this] {
             send("nuvi", "shoesDropAnim");
             if (rArr.empty()) {
-                canPick = false;
+                carrier().allowPicks(false);
                 lastWishServed();
             }
         },
@@ -153,7 +153,7 @@ void Step1_Kinfold::addDrops() {
         playEffects("rattle");
         send("rufo", "rattlePlayAnim");
         if (rArr.empty()) {
-            canPick = false;
+            carrier().allowPicks(false);
             lastWishServed();
         }
         startTimer("isCan3");
@@ -309,7 +309,7 @@ bool Step1_Kinfold::carriedFor(const std::string& copy, const std::string& suffi
 
 // The bubble has opened: zones and the hint hand of the wish; three wishes keep their asker patient.
 void Step1_Kinfold::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (a.row.suffix == "H") {
         if (w == "placeRufo") {
             calm(a);

@@ -331,14 +331,14 @@ void Step1_Kinfold::cleanDone() {
     carryOn("Dtissue", 2);
     zone("hitDust", true);
     pointHand(11);
-    M().nextAction = "throwTissue";
+    noteWish(M(), "throwTissue");
     M().showBubble = false;
     M().thought = false;
     impatient(M());
 }
 
 void Step1_Kinfold::tissueThrown() {
-    canPick = true;
+    carrier().allowPicks(true);
     send("dustbin", 1);
     post(M(), "wantPowder");
 }
@@ -394,7 +394,7 @@ void Step1_Kinfold::finalLaugh(const std::string& label) {
     send("nuvi", label);
     setBar(100);
     zone("btnPause", false);
-    endFlag = true;
+    scoreboard().lastWishServed();
     send("rufo", "laugh2");
     playEffects("laugh");
     playEffects("mLaugh");

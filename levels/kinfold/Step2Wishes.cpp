@@ -135,7 +135,7 @@ void Step2_Kinfold::addDrops() {
     }));
     addDrop(onto("Dcaple", "H", "wantCaple", "nuvi.hit", [this] {
         if (rArr.empty() && contFlag) {
-            canPick = false;
+            carrier().allowPicks(false);
             lastWishServed();
         }
         loopCnt = 0;
@@ -164,7 +164,7 @@ void Step2_Kinfold::dropTests() {
     if (eatCnt == 0) send("bubbleH", 1);
     calm(H());
     send("nuvi", "normal");
-    canPick = false;
+    carrier().allowPicks(false);
     send("rufo", "redEatAnim");
 }
 
@@ -272,7 +272,7 @@ void Step2_Kinfold::actProp() {
 }
 
 void Step2_Kinfold::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (w == "wantGreen") {
         pointHand(2);
         return;

@@ -210,7 +210,7 @@ void Step2_Kinfold::cleanDone() {
 // A spoonful eaten: the first, third and fifth score and close the heroine's bubble.
 void Step2_Kinfold::redDone() {
     ++eatCnt;
-    canPick = true;
+    carrier().allowPicks(true);
     switch (eatCnt) {
     case 1:
         send("rufo", "likeAnim");
@@ -308,7 +308,7 @@ void Step2_Kinfold::branchEnded(bool fromGreen) {
     if (!rArr.empty()) {
         rArr.erase(rArr.begin());
         if (fromGreen) {
-            canPick = true;
+            carrier().allowPicks(true);
             post(H(), "wantBellToy");
         } else {
             send("nuvi", "normal");
@@ -320,7 +320,7 @@ void Step2_Kinfold::branchEnded(bool fromGreen) {
     send("nuvi", "endLaugh");
     setBar(100);
     zone("btnPause", false);
-    endFlag = true;
+    scoreboard().lastWishServed();
     playEffects("laugh");
     send("rufo", "laugh");
     playEffects("mLaugh");

@@ -168,7 +168,7 @@ void Step3_Kinfold::pick(const std::string& name) {
         playEffects("duck");
         send("duckToy1", 4);
         startHappy();
-        happyCnt = -23; // the duck's music holds the happy pause for 43 frames
+        restartHappyCount(-23); // the duck's music holds the happy pause for 43 frames
     } else if (name == "rufo1" && canAct("H", "placeRufo")) {
         carryOn("Drufo");
         setRufo("");
@@ -235,7 +235,7 @@ void Step3_Kinfold::pick(const std::string& name) {
         serve(M());
         lastWishServed();
         send("mom", "syrupDrinkAnim");
-        canPick = false;
+        carrier().allowPicks(false);
     } else if (name == "bowl1") {
         if (canAct("H", "warmWater")) attachDragObject();
     } else {
@@ -280,7 +280,7 @@ void Step3_Kinfold::actProp() {
 }
 
 void Step3_Kinfold::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (a.row.suffix == "H") {
         if (w == "wantDuckToy" && carries("DduckToy")) {
             pointHand(3);

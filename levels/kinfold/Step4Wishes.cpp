@@ -203,11 +203,11 @@ void Step4_Kinfold::pick(const std::string& name) {
         playEffects("switch");
         for (const char* dark : {"swichMc", "lamp", "light"})
             send(dark, 2);
-        canPick = false;
+        carrier().allowPicks(false);
         send("nuvi3", "sleeping");
         playEffects("sleep");
         loopCnt = 0;
-        endFlag = true;
+        scoreboard().lastWishServed();
         startTimer("isSleep");
     } else if (name == "nuvi" && canAct("H", "pickMe")) {
         send("bubbleH", 1);
@@ -222,10 +222,10 @@ void Step4_Kinfold::pick(const std::string& name) {
             lift(B(), "rufo1", "Drufo", "hitWalker", 4);
         else
             attachDragObject(); // picked like a prop: his crib is its home
-    } else if (name == "rufo" && B().nextAction == "doPrayer" && !B().servedAlready()) {
+    } else if (name == "rufo" && B().nextAction() == "doPrayer" && !B().servedAlready()) {
         serve(B());
         prayed = true;
-        B().nextAction.clear();
+        noteWish(B(), "");
         loopCnt = 0;
         startTimer("isPray");
         send("rufo", "prayerAnim");
@@ -330,13 +330,13 @@ void Step4_Kinfold::returned() {
 
 // While the heroine thinks, the brother's bubble opens no wait.
 void Step4_Kinfold::bubbleOpened(rt::MovieClip& bubble) {
-    const std::string& heroine = H().nextAction;
+    const std::string& heroine = H().nextAction();
     if (askerOfBubble(bubble) == &B() && (heroine == "thinkNot" || heroine == "thinkRufo")) return;
     KinfoldLevel::bubbleOpened(bubble);
 }
 
 void Step4_Kinfold::wishOpened(Asker& a) {
-    const std::string& w = a.nextAction;
+    const std::string& w = a.nextAction();
     if (a.row.suffix == "B") {
         if (w == "pickMe")
             zone("hitWalker", true);

@@ -123,14 +123,15 @@ void Step4_Kinfold::makeTimers() {
     }).countingIn(loopCnt);
     addTimer("isSleep", 30,
              [this] {
-                 clockStopped = true; // the level is won: the clock keeps the seconds its bonus counts
+                 scoreboard().stopClock(
+                     true); // the level is won: the clock keeps the seconds its bonus counts
                  setBar(100);
-                 levelPop = true;
-                 showHand = false;
+                 controls().popupUp(true);
+                 carrier().handFollows(false);
                  hide("bigHand");
                  showMouse();
                  showLevelUp();
-                 endGame = true;
+                 scoreboard().end();
              })
         .countingIn(loopCnt)
         .exactly();
@@ -306,7 +307,7 @@ void Step4_Kinfold::diagDone() {
 // in the counter the prayer timer counts in, so its passes could bring the wish back after it was served.
 void Step4_Kinfold::rufoDoPrayer() {
     if (prayed) return;
-    B().nextAction = "doPrayer";
+    noteWish(B(), "doPrayer");
     B().showBubble = false;
     B().thought = false;
     pointHand(13);

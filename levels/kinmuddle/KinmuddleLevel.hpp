@@ -50,7 +50,7 @@ public:
     // Callbacks of the poses that several levels share.
     virtual void rattleGiven() {}
     virtual void actionDoneH() {}
-    // What a level arms when a bubble opens (changeExp is set by then).
+    // What a level arms when a bubble opens (changeExp() is set by then).
     virtual void actHintH() {}
     virtual void actHintN() {}
     virtual void actHintM() {}

@@ -127,7 +127,7 @@ const std::vector<ClipRow>& level1Clips() {
                                            }
                                            c.stop();
                                            l.loopCntN = 0;
-                                           if (l.nextAction == "n_nanny12")
+                                           if (l.nextAction() == "n_nanny12")
                                                l.actionDoneN();
                                            else
                                                l.send("nanny2", "normal_sit");

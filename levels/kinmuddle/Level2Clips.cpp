@@ -23,14 +23,14 @@ Act tvAt(bool end) {
         if (end) c.stop();
         if (!c.targetAs<L>()) return;
         L& l = *c.targetAs<L>();
-        if (l.nextAction == "n_nanny1") {
+        if (l.nextAction() == "n_nanny1") {
             if (!end) {
                 l.send("tv", 2);
                 return;
             }
             l.isCan[1] = true;
             l.send("baby1", "see_tv");
-        } else if (l.nextAction == "n_nanny2") {
+        } else if (l.nextAction() == "n_nanny2") {
             if (!end) {
                 l.show("sound1");
                 return;

@@ -138,7 +138,7 @@ const std::vector<ClipRow>& level3Clips() {
         // Props.
         {"caranimation_829", {{20, {only<L>({[](Clip& c) {
                                    L& l = *c.targetAs<L>();
-                                   if (l.nextAction != "m_rufo5" || !l.shown("rufo3")) return;
+                                   if (l.nextAction() != "m_rufo5" || !l.shown("rufo3")) return;
                                    c.stop();
                                    c.stopSound(S::SOUND_CAR);
                                    l.loopCntH = 0;
@@ -146,7 +146,7 @@ const std::vector<ClipRow>& level3Clips() {
                                }})}}}},
         {"caterpillarstoyani_970",
          {{1, {stop()}}, {39, {only<L>({[](Clip& c) {
-                              if (c.targetAs<L>()->nextAction == "m_Dbook" && c.targetAs<L>()->shown("rufo3"))
+                              if (c.targetAs<L>()->nextAction() == "m_Dbook" && c.targetAs<L>()->shown("rufo3"))
                                   c.gotoAndStop(103);
                               else
                                   c.gotoAndPlay(2);

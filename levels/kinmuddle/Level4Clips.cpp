@@ -127,7 +127,7 @@ const std::vector<ClipRow>& level4Clips() {
         {"nanny_side_normal_cr_671", {{11, {only<L>({[](Clip& c) {
                                            L& l = *c.targetAs<L>();
                                            ++l.loopCntN;
-                                           if (l.nextAction == "n_Drattle") {
+                                           if (l.nextAction() == "n_Drattle") {
                                                if (l.loopCntN != 2) return;
                                                c.stop();
                                                l.loopCntN = 0;

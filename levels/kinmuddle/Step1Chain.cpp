@@ -80,7 +80,7 @@ void Step1_Kinmuddle::chain() {
          W{"h_baby1", "h_baby5"},
          "hitBaby2",
          [this] {
-             const bool first = nextAction == "h_baby1";
+             const bool first = nextAction() == "h_baby1";
              hide("table1");
              nuviTo(2, 352.85, 236.95);
              if (first) {
@@ -226,7 +226,7 @@ void Step1_Kinmuddle::chain() {
          W{"n_nanny1", "n_nanny5", "n_nanny8", "n_nanny10", "n_nanny13"},
          "hitNanny2",
          [this] {
-             const std::string w = nextAction;
+             const std::string w = nextAction();
              nannyTo(2, 529.8, 228.85, -1, 1);
              if (w == "n_nanny1") {
                  input("nanny2", false, true); // Rufo in her arms takes the next tap
@@ -277,7 +277,7 @@ void Step1_Kinmuddle::chain() {
          W{"n_nanny3", "n_nanny12"},
          "hitNanny1",
          [this] {
-             const bool first = nextAction == "n_nanny3";
+             const bool first = nextAction() == "n_nanny3";
              holdN();
              nannyTo(1, 503.05, 183.4, 1, 1);
              send("nanny1", "normal");
@@ -310,14 +310,14 @@ void Step1_Kinmuddle::chain() {
          "hitNanny5",
          [this] {
              holdN();
-             if (nextAction == "n_nanny7") {
+             if (nextAction() == "n_nanny7") {
                  placeAt("hintN", 653.9, 88.7, -1, -1);
                  startShower();
                  next("n_nanny8");
              } else {
                  show("nanny7");
                  send("nanny7", "normal");
-                 busy = true;
+                 wishes().holdTaps(true);
                  lastWishServed();
                  isCan3.start();
              }
@@ -399,7 +399,7 @@ void Step1_Kinmuddle::chain() {
          W{"n_rufo1", "n_rufo3"},
          "hitRufoC",
          [this] {
-             const bool first = nextAction == "n_rufo1";
+             const bool first = nextAction() == "n_rufo1";
              input("nanny2", true, false);
              send("crib", "rufo");
              send("crib.rufo", first ? "sleep_pant" : "sleep_new");
@@ -708,7 +708,7 @@ void Step1_Kinmuddle::cameOut() {
     playEffects("doorClose");
     send("baby3", "upset");
     responseTimeH() = 0;
-    changeExp = false;
+    startWrongDropWindow();
     request(nuvi());
 }
 

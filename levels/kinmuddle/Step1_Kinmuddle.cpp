@@ -87,14 +87,14 @@ void Step1_Kinmuddle::decideFirstAction() {
 void Step1_Kinmuddle::attachHand() {
     if (isClosed("hintH") && isClosed("hintN")) toShowHand = true;
     if (nuvi().isWaiting && nanny().isWaiting && toShowHand) {
-        showHand = false;
+        carrier().handFollows(false);
         if (auto* hand = findClip("bigHand")) {
             hand->x = -300;
             hand->y = -300;
         }
     }
-    if (!endGame && !toShowHand) {
-        showHand = true;
+    if (!endGame() && !toShowHand) {
+        carrier().handFollows(true);
         LevelKit::attachHand();
     }
 }
@@ -155,7 +155,7 @@ void Step1_Kinmuddle::makeTimers() {
     isCan2 = timer("isCan2", 10, [this] { send("nanny1", "sleep"); });
     // The nanny's or Nuvi's pose for the wish now set; another wish keeps the timer counting.
     isCan3 = timer("isCan3", 3, [this] {
-                 const std::string w = nextAction;
+                 const std::string w = nextAction();
                  if (w == "h_bath1") {
                      send("nanny4", "scold_nuvi1");
                  } else if (w == "n_milk1") {
@@ -222,8 +222,8 @@ bool Step1_Kinmuddle::happyCases() {
 
 // Pointer: the dustbin's lid opens over its zone while the nappy or the paper ball goes there.
 void Step1_Kinmuddle::levelMove(rt::Event&) {
-    const bool nappy = carries("DdirtyNappy") && nextAction == "n_Dnappy" && standsAt("N", 2);
-    const bool ball = carries("Dbola1") && nextAction == "n_bola" && standsAt("N", 1);
+    const bool nappy = carries("DdirtyNappy") && nextAction() == "n_Dnappy" && standsAt("N", 2);
+    const bool ball = carries("Dbola1") && nextAction() == "n_bola" && standsAt("N", 1);
     if (!(nappy || ball) || !isOpen("hintN")) return;
     if (pointerOver("hitDustbin")) {
         send("dustbin", 2);
@@ -237,7 +237,7 @@ void Step1_Kinmuddle::levelMove(rt::Event&) {
 
 void Step1_Kinmuddle::actHintH() {
     toShowHand = false;
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     if (w == "h_table1" && carries("Dtable")) {
         show("table1");
         child("table1").alpha = 0.4;
@@ -257,7 +257,7 @@ void Step1_Kinmuddle::actHintH() {
 
 void Step1_Kinmuddle::actHintN() {
     toShowHand = false;
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     if (w == "n_nanny1") {
         pointHand("nanny1");
     } else if (w == "n_nanny8") {
@@ -296,9 +296,9 @@ void Step1_Kinmuddle::actHintN() {
 // The wrong drop: the hint hand and zone resets, the copies that stay carried, the repairs at home.
 
 void Step1_Kinmuddle::wrongDropSteps() {
-    const bool open = wants(nextAction);
+    const bool open = wants(nextAction());
     if (!open) return;
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     if (carries("Dbola1") && w == "n_bola") {
         pointHand(1);
         input("hitDustbin", false, mc("hitDustbin").mouseChildren);
@@ -318,8 +318,8 @@ void Step1_Kinmuddle::wrongDropSteps() {
 }
 
 bool Step1_Kinmuddle::refusesReturn() {
-    const bool open = wants(nextAction);
-    const std::string& w = nextAction;
+    const bool open = wants(nextAction());
+    const std::string& w = nextAction();
     return (open && carries("Dmilk") && w == "n_milk2") || (open && carries("Dpant") && w == "n_pant") ||
            (open && carries("Dplane1") && w == "h_Dplane3") || (carries("Dplane2") && isOpen("hintH"));
 }
@@ -332,9 +332,9 @@ void Step1_Kinmuddle::returned() {
                  {"Dpencil", "h_Dpencil", "pencil"}, {"Dpaper", "h_paper1", "paper"},
                  {"Dpaper", "n_paper", "paper"},     {"Dtissue", "n_tissue", "tissue"},
                  {"Dnapkin", "n_napkin", "napkin"},  {"Dremote", "n_remote", "remote"}};
-    if (!wants(nextAction)) return;
+    if (!wants(nextAction())) return;
     for (const auto& row : again)
-        if (carries(row.copy) && nextAction == row.wish) pointHand(row.hand);
+        if (carries(row.copy) && nextAction() == row.wish) pointHand(row.hand);
 }
 
 // Ladders.
@@ -407,7 +407,7 @@ void Step1_Kinmuddle::actionDoneN() {
     close("hintN");
     const int at = placeOf("N") <= 5 ? placeOf("N") : 0;
     if (at) currentNanny = clipAt("N", at);
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     switch (at) {
     case 1:
         send("nanny1", "normal");
@@ -446,7 +446,7 @@ void Step1_Kinmuddle::actionDoneN() {
 }
 
 void Step1_Kinmuddle::actionDoneH2() {
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     if (w == "h_color") {
         send("baby2", "normal_color");
     } else if (w == "h_baby2") {

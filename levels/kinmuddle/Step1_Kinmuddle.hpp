@@ -21,7 +21,8 @@ public:
 
     bool toShowHand = true; // no bubble has opened since both stood closed: the hand cursor is parked
     int timeCounter2 = 10;  // the shower countdown
-    Timer isCan2, isCan3, isCan4, isCan5, isCan6, isCan7, isCan8; // the level timers, by their flags' names
+    TimerHold isCan2, isCan3, isCan4, isCan5, isCan6, isCan7,
+        isCan8; // the level timers, by their flags' names
     // The shower's frame count is the fill window's own: a serve that starts a shower counts both.
     int& showerCount = sharedCount("timeCounter1");
 

@@ -21,8 +21,8 @@ void Step2_Kinmuddle::chain() {
     auto n = [this](int k) { return at("N", k); };
     auto spoonOf = [this](int frameOfSpoon, int k) {
         return [this, frameOfSpoon, k] {
-            return standsAt("N", k) && handOn("nanny5") && dragObject &&
-                   dragObject->currentFrame() == frameOfSpoon;
+            return standsAt("N", k) && handOn("nanny5") && dragObject() &&
+                   dragObject()->currentFrame() == frameOfSpoon;
         };
     };
 
@@ -63,7 +63,7 @@ void Step2_Kinmuddle::chain() {
          W{"h_baby1", "h_baby3"},
          "hitBaby2",
          [this] {
-             const bool first = nextAction == "h_baby1";
+             const bool first = nextAction() == "h_baby1";
              nuviTo(2, 236.4, 199, -1, 1);
              send("baby2", "normal");
              if (first) {
@@ -105,7 +105,7 @@ void Step2_Kinmuddle::chain() {
         // Things given to Nuvi.
         {"Dremote", W{"h_Dremote", "h_Dremote2"}, "baby1",
          [this] {
-             const bool first = nextAction == "h_Dremote";
+             const bool first = nextAction() == "h_Dremote";
              send("baby1", "Dremote");
              next(first ? "n_nanny1" : "n_nanny2");
          },
@@ -138,7 +138,7 @@ void Step2_Kinmuddle::chain() {
          W{"n_nanny1", "n_nanny6"},
          "hitNanny2",
          [this] {
-             const bool first = nextAction == "n_nanny1";
+             const bool first = nextAction() == "n_nanny1";
              nannyTo(2, 369.8, 98.05, 1, -1);
              if (first) {
                  send("nanny2", "normal_tray");
@@ -156,7 +156,7 @@ void Step2_Kinmuddle::chain() {
          W{"n_nanny2", "n_nanny4"},
          "hitNanny3",
          [this] {
-             const bool first = nextAction == "n_nanny2";
+             const bool first = nextAction() == "n_nanny2";
              nannyTo(3, 578.9, 163.85, -1, 1, true);
              send("nanny3", first ? "tense" : "normal");
              next(first ? "n_rufo1" : "n_rufo3");
@@ -201,7 +201,7 @@ void Step2_Kinmuddle::chain() {
              send("baby4", "think");
              say("hintH", "think1");
              startTimer(3);
-             busy = true;
+             wishes().holdTaps(true);
              lastWishServed();
              next("n_stool");
          },
@@ -239,7 +239,7 @@ void Step2_Kinmuddle::chain() {
          W{"n_rufo1", "n_rufo3"},
          "nanny3",
          [this] {
-             const bool first = nextAction == "n_rufo1";
+             const bool first = nextAction() == "n_rufo1";
              placeAt("hintN", 513.9, 181.05, 1, -1);
              if (first) {
                  send("nanny3", "rufo_cry");
@@ -339,7 +339,7 @@ void Step2_Kinmuddle::chain() {
     // The pick switch, first matching row.
     auto open = [this](std::initializer_list<const char*> wishes) { return openAmong(wishes); };
     auto handWish = [this](const char* hand, const char* wish) {
-        return [this, hand, wish] { return handOn(hand) && nextAction == wish && !spent(); };
+        return [this, hand, wish] { return handOn(hand) && nextAction() == wish && !spent(); };
     };
     auto rufoHome = [this](const char* home, const char* label) {
         return [this, home, label] {
@@ -434,7 +434,7 @@ void Step2_Kinmuddle::chain() {
              send("chair.rufo", "normal_bib");
              for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM})
                  stopEffect(id);
-             busy = true;
+             wishes().holdTaps(true);
          }},
         {"food2", open({"n_Dfood2"}),
          [this] {
@@ -442,7 +442,7 @@ void Step2_Kinmuddle::chain() {
              pointHand(1);
              send("food2", 2);
              send("nanny5", "normal");
-             busy = true;
+             wishes().holdTaps(true);
          }},
         {"glass1", at("H", 2, open({"h_Dglass1"}))},
         {"lemon",
@@ -510,13 +510,13 @@ void Step2_Kinmuddle::chain() {
 
 // The spoon that a bowl has filled comes onto the pointer by itself; it has no home.
 void Step2_Kinmuddle::spoon(const char* bowl, int frameOfSpoon, double x, double y) {
-    busy = false;
+    wishes().holdTaps(false);
     send("nanny5", "normal");
     send(bowl, 3);
     carry("Dspoon");
-    dragObject->gotoAndStop(frameOfSpoon);
-    dragObject->x = x;
-    dragObject->y = y;
+    dragObject()->gotoAndStop(frameOfSpoon);
+    dragObject()->x = x;
+    dragObject()->y = y;
     pointHand("nanny5");
 }
 

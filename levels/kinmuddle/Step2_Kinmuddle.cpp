@@ -93,7 +93,7 @@ void Step2_Kinmuddle::sceneTimers() {
     }
     if (isCan[3]) {
         ++loopCnt;
-        const std::string& w = nextAction;
+        const std::string& w = nextAction();
         if (w == "n_Dphone" && timerAt(3, 2)) {
             send("phone", 2);
             playEffects("phoneRing");
@@ -188,7 +188,7 @@ bool Step2_Kinmuddle::happyCases() {
         return true;
     }
     if (labelIs("baby4", "laugh")) {
-        happyCnt = 0; // the pause runs on, now on the closing laugh
+        restartHappyCount(); // the pause runs on, now on the closing laugh
         send("baby4", "end_laugh");
     }
     return false;
@@ -202,14 +202,14 @@ void Step2_Kinmuddle::actHintH() {
         pointHand("remote2");
     } else if (hintShows("hintH", "h_baby1")) {
         pointHand("baby1");
-    } else if (nextAction == "h_Dlemon") {
+    } else if (nextAction() == "h_Dlemon") {
         pointHand("pick_lemon");
         input("lemon", true, false);
     }
 }
 
 void Step2_Kinmuddle::actHintN() {
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     if (w == "n_nanny1") {
         pointHand("nanny1");
     } else if (w == "n_rufo1") {
@@ -230,11 +230,11 @@ void Step2_Kinmuddle::actHintN() {
 void Step2_Kinmuddle::actHintM() {
     stopEffect(S::SOUND_NORMALM);
     stopEffect(S::SOUND_EFFORTM);
-    if (nextAction == "m_rufo1") {
+    if (nextAction() == "m_rufo1") {
         pointHand("pick_rufoN");
         mc("nanny5").mouseChildren = true;
         input("nanny5.rufo", true, false);
-    } else if (nextAction == "m_rufo2") {
+    } else if (nextAction() == "m_rufo2") {
         mc("chair").mouseChildren = true;
         input("chair.rufo", true, false);
     }
@@ -243,7 +243,7 @@ void Step2_Kinmuddle::actHintM() {
 // The wrong drop: hint hand and zone resets, and the copies that stay carried.
 
 void Step2_Kinmuddle::wrongDropSteps() {
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     if (carries("DfoodH1") && w == "h_DfoodH1" && isOpen("hintH")) {
         pointHand(1);
         input("hitFoodH2", false, false);
@@ -257,8 +257,8 @@ void Step2_Kinmuddle::wrongDropSteps() {
 }
 
 bool Step2_Kinmuddle::refusesReturn() {
-    const std::string& w = nextAction;
-    const int spoon = carries("Dspoon") ? dragObject->currentFrame() : 0;
+    const std::string& w = nextAction();
+    const int spoon = carries("Dspoon") ? dragObject()->currentFrame() : 0;
     return (carries("Dremote") && isOpen("hintH") && (w == "h_Dremote2" || w == "h_Dremote3")) ||
            (spoon == 2 && handOn("nanny5") && w == "m_Dfood1") ||
            (spoon == 3 && handOn("nanny5") && w == "n_Dfood2") ||
@@ -346,7 +346,7 @@ void Step2_Kinmuddle::actionDoneH() {
     const int at = placeOf("H");
     if (at == 1) {
         send("baby1", "normal");
-        if (nextAction == "h_Dremote2") {
+        if (nextAction() == "h_Dremote2") {
             show("remote1");
             input("remote1", true, false);
         }

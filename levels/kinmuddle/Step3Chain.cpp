@@ -67,7 +67,7 @@ void Step3_Kinmuddle::chain() {
          W{"h_baby1", "h_baby4"},
          "hitBaby2",
          nuviSet([this] {
-             const bool first = nextAction == "h_baby1";
+             const bool first = nextAction() == "h_baby1";
              nuviTo(2, 399.35, 245.5);
              send("baby2", "normal");
              if (first) {
@@ -330,7 +330,7 @@ void Step3_Kinmuddle::chain() {
          W{"m_rufo2", "n_rufo2"},
          "hitRufo4",
          rufoSet([this] {
-             const bool his = nextAction == "m_rufo2";
+             const bool his = nextAction() == "m_rufo2";
              rufoTo(4);
              placeAt("hintM", 243.35, 286.25, -1, 1);
              if (his) {
@@ -398,7 +398,7 @@ void Step3_Kinmuddle::chain() {
              playEffects("laugh");
              playEffects("rufoLaugh");
              startHappy();
-             busy = true;
+             wishes().holdTaps(true);
              lastWishServed();
          }),
          {},
@@ -474,7 +474,7 @@ void Step3_Kinmuddle::chain() {
          [this] { stopEffect(S::SOUND_TOYMUSIC); }},
         {"BlockToy1", at("H", 2,
                          [this] {
-                             return isOpen("hintH") && nextAction.find("h1_DBtoy") != std::string::npos &&
+                             return isOpen("hintH") && nextAction().find("h1_DBtoy") != std::string::npos &&
                                     !spent();
                          })},
         {"toy1", at("M", 5, open({"m_Dtoy1"}))},
@@ -523,7 +523,7 @@ void Step3_Kinmuddle::chain() {
         {"baby1", at("H", 1, open({"h_baby1"})), {}, "Dbaby"},
         {"baby2",
          at("H", 2,
-            [this] { return (wants("h_baby2") || wants("h_baby7")) && hintShows("hintH", nextAction); }),
+            [this] { return (wants("h_baby2") || wants("h_baby7")) && hintShows("hintH", nextAction()); }),
          {},
          "Dbaby"},
         {"baby3", at("H", 3, open({"h_baby3"})),
@@ -601,7 +601,7 @@ void Step3_Kinmuddle::chain() {
              show("fish");
              show("Ftable");
          }},
-        {"bath", [this] { return handOn("click_bath1") && nextAction == "n_bath1" && !spent(); },
+        {"bath", [this] { return handOn("click_bath1") && nextAction() == "n_bath1" && !spent(); },
          serves("hintN",
                 [this] {
                     send("bath", 2);
@@ -708,7 +708,7 @@ void Step3_Kinmuddle::tryBiscuit() {
     show("rufo4");
     send("rufo4", "Dbiscuit");
     calm(nuvi());
-    changeExp = false;
+    startWrongDropWindow();
     request(nuvi());
 }
 

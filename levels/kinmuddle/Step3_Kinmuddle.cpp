@@ -81,7 +81,7 @@ std::string Step3_Kinmuddle::askerOf(const std::string& wish) const {
 
 std::string Step3_Kinmuddle::copyFor(const std::string& name) {
     // The heap gives the block that the rebuild's wish names.
-    if (name == "BlockToy1" && nextAction.rfind("h1_", 0) == 0) return nextAction.substr(3);
+    if (name == "BlockToy1" && nextAction().rfind("h1_", 0) == 0) return nextAction().substr(3);
     return LevelKit::copyFor(name);
 }
 
@@ -90,7 +90,7 @@ std::string Step3_Kinmuddle::copyFor(const std::string& name) {
 void Step3_Kinmuddle::sceneTimers() {
     if (isCan[1]) {
         ++loopCnt;
-        const std::string& w = nextAction;
+        const std::string& w = nextAction();
         if (w == "m_Dtele" && timerAt(1, 12)) {
             send("rufo1", "normal");
             show("toy123");
@@ -191,7 +191,7 @@ bool Step3_Kinmuddle::happyCases() {
         return true;
     }
     if (labelIs("car", "nuvi_rufo")) {
-        happyCnt = 0; // the pause runs on over the closing laugh
+        restartHappyCount(); // the pause runs on over the closing laugh
         send("car", "end_laugh");
     }
     return false;
@@ -200,7 +200,7 @@ bool Step3_Kinmuddle::happyCases() {
 // Bubbles.
 
 void Step3_Kinmuddle::actHintH() {
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     if (w == "h_baby1") {
         pointHand("baby1");
     } else if (w == "h_Dbiscuit") {
@@ -218,7 +218,7 @@ void Step3_Kinmuddle::actHintH() {
 }
 
 void Step3_Kinmuddle::actHintN() {
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     if (w == "n_rufo2") {
         pointHand("pick_rufo1");
         mc("nanny2").mouseChildren = true;
@@ -237,7 +237,7 @@ void Step3_Kinmuddle::actHintN() {
 void Step3_Kinmuddle::actHintM() {
     stopEffect(S::SOUND_NORMALM);
     stopEffect(S::SOUND_EFFORTM);
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     if (w == "m_tele1") {
         pointHand("pick_tele");
         mc("rufo1").mouseChildren = true;
@@ -254,13 +254,13 @@ void Step3_Kinmuddle::actHintM() {
 // The wrong drop: a block from the heap and the walking toy stay carried; the hand points again.
 
 bool Step3_Kinmuddle::refusesReturn() {
-    const bool heap = targetObject && targetObject->name == "BlockToy1" && standsAt("H", 2) &&
-                      isOpen("hintH") && nextAction.find("h1_DBtoy") != std::string::npos;
-    return heap || (carries("Dtele") && isOpen("hintM") && nextAction == "m_tele2");
+    const bool heap = targetObject() && targetObject()->name == "BlockToy1" && standsAt("H", 2) &&
+                      isOpen("hintH") && nextAction().find("h1_DBtoy") != std::string::npos;
+    return heap || (carries("Dtele") && isOpen("hintM") && nextAction() == "m_tele2");
 }
 
 void Step3_Kinmuddle::returned() {
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     for (const char* digit : {"4", "5", "6", "1"})
         if (carries(std::string("DBtoy") + digit) && w == std::string("h_DBtoy") + digit && isOpen("hintH"))
             pointHand(std::string("toy") + digit);
@@ -326,7 +326,7 @@ void Step3_Kinmuddle::actionDoneH() {
 
 void Step3_Kinmuddle::actionDoneN() {
     close("hintN");
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     const int at = placeOf("N") <= 5 ? placeOf("N") : 0;
     std::string label = "normal";
     switch (at) {
@@ -365,7 +365,7 @@ void Step3_Kinmuddle::BtoyDone() {
     send("baby2", "normal");
     calm(nuvi());
     const std::string tower = mc("BlockToy").currentLabel();
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     if (tower == "DBtoy1" && w == "m_tele1") {
         show("BlockToy2");
         hide("BlockToy");

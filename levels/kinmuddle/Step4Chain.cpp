@@ -61,7 +61,7 @@ void Step4_Kinmuddle::chain() {
          W{"h_baby7", "h_baby12"},
          "hitBaby4",
          [this] {
-             const bool toBed = nextAction == "h_baby7";
+             const bool toBed = nextAction() == "h_baby7";
              nuviTo(4);
              if (toBed) {
                  next("n_nanny7");
@@ -123,7 +123,7 @@ void Step4_Kinmuddle::chain() {
          W{"n_nanny1", "n_nanny4", "n_nanny6"},
          "hitNanny2",
          [this] {
-             const std::string w = nextAction;
+             const std::string w = nextAction();
              nannyTo(2);
              if (w == "n_nanny6") placeAt("hintN", 266.65, 164.55);
              next(w == "n_nanny1" ? "n_nanny2" : w == "n_nanny4" ? "n_Dbag" : "n_rufo1");
@@ -145,7 +145,7 @@ void Step4_Kinmuddle::chain() {
          W{"n_nanny5", "n_nanny9"},
          "hitNanny1",
          [this] {
-             const bool bagAway = nextAction == "n_nanny5";
+             const bool bagAway = nextAction() == "n_nanny5";
              nannyTo(1);
              if (bagAway) {
                  show("bag");
@@ -166,7 +166,7 @@ void Step4_Kinmuddle::chain() {
          W{"n_nanny7", "n_nanny10"},
          "hitNanny4",
          [this] {
-             const bool sleeping = nextAction == "n_nanny7";
+             const bool sleeping = nextAction() == "n_nanny7";
              nannyTo(4);
              next(sleeping ? "n_rufo2" : "n_rufo3");
              actionDoneN();
@@ -177,7 +177,7 @@ void Step4_Kinmuddle::chain() {
          W{"n_nanny8", "n_nanny11"},
          "hitNanny5",
          [this] {
-             const bool dress = nextAction == "n_nanny8";
+             const bool dress = nextAction() == "n_nanny8";
              nannyTo(5);
              if (dress) {
                  send("nanny5", "nit_dress");
@@ -185,7 +185,7 @@ void Step4_Kinmuddle::chain() {
                  next("n_dress");
              } else {
                  send("nanny5", "i_saw_u"); // the wish stays: the ending runs on its own
-                 busy = true;
+                 wishes().holdTaps(true);
                  lastWishServed();
              }
          },
@@ -261,7 +261,7 @@ void Step4_Kinmuddle::chain() {
          W{"n_rufo2", "n_rufo4"},
          "hitCrib",
          [this] {
-             const bool first = nextAction == "n_rufo2";
+             const bool first = nextAction() == "n_rufo2";
              rufoToCrib();
              if (first) {
                  next("n_nanny8");
@@ -306,7 +306,7 @@ void Step4_Kinmuddle::chain() {
     // The pick-and-tap switch, first matching row.
     auto open = [this](std::initializer_list<const char*> wishes) { return openAmong(wishes); };
     auto showing = [this](const char* bubble) {
-        return [this, bubble] { return wants(nextAction) && hintShows(bubble, nextAction); };
+        return [this, bubble] { return wants(nextAction()) && hintShows(bubble, nextAction()); };
     };
     auto handWish = [this](const char* hand) { return [this, hand] { return handOn(hand) && !spent(); }; };
     auto serves = [this](const char* bubble, std::function<void()> then) {
@@ -347,7 +347,7 @@ void Step4_Kinmuddle::chain() {
          serves("hintH",
                 [this] {
                     calm(nuvi());
-                    if (nextAction == "h_baby1") {
+                    if (nextAction() == "h_baby1") {
                         send("baby1", "open_bag");
                         next("m_Dmobile");
                         show("toy123");
@@ -384,7 +384,7 @@ void Step4_Kinmuddle::chain() {
             }),
          serves("hintH",
                 [this] {
-                    if (nextAction == "h_baby8") {
+                    if (nextAction() == "h_baby8") {
                         calm(nuvi());
                         send("baby4", "sleep");
                         next("n_light");

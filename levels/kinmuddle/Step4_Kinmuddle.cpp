@@ -92,7 +92,7 @@ void Step4_Kinmuddle::makeTimers() {
     isCan1 = timer("isCan1", 4, [this] { send("baby1", "look_bag"); });
     // A pose for the wish now set, after its own count; another wish keeps the timer counting.
     isCan2 = timer("isCan2", 0, [this] {
-                 const std::string& w = nextAction;
+                 const std::string& w = nextAction();
                  if (w == "h_baby7") {
                      send("nanny2", "lets_sleep");
                      send("baby1", "look_nanny2");
@@ -104,7 +104,7 @@ void Step4_Kinmuddle::makeTimers() {
                      send("baby4", "look_nanny1");
                  }
              }).lengthFrom([this] {
-        const std::string& w = nextAction;
+        const std::string& w = nextAction();
         if (w == "h_baby7" || w == "n_nanny8" || w == "n_nanny9") return 3;
         return w == "h_baby9" ? 9 : -1;
     });
@@ -153,11 +153,11 @@ void Step4_Kinmuddle::actHintH() {}
 void Step4_Kinmuddle::actHintM() {
     stopEffect(S::SOUND_EFFORTM);
     stopEffect(S::SOUND_NORMALM);
-    if (nextAction == "m_Dmobile") input("mobile", true, false);
+    if (nextAction() == "m_Dmobile") input("mobile", true, false);
 }
 
 void Step4_Kinmuddle::actHintN() {
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     auto arm = [this](const char* hand, const char* holder, const std::string& child) {
         if (hand) pointHand(hand);
         mc(holder).mouseChildren = true;
@@ -183,13 +183,13 @@ void Step4_Kinmuddle::actHintN() {
 // The wrong drop.
 
 void Step4_Kinmuddle::wrongDropSteps() {
-    if (carries("Ddress") && isOpen("hintN") && nextAction == "n_dress") pointHand(1);
+    if (carries("Ddress") && isOpen("hintN") && nextAction() == "n_dress") pointHand(1);
 }
 
 bool Step4_Kinmuddle::refusesReturn() {
     const bool open = isOpen("hintN");
-    return (carries("Dmobile") && standsAt("N", 2) && open && nextAction == "n_Dmobile") ||
-           (carries("Dbag") && open && nextAction == "n_Dbag");
+    return (carries("Dmobile") && standsAt("N", 2) && open && nextAction() == "n_Dmobile") ||
+           (carries("Dbag") && open && nextAction() == "n_Dbag");
 }
 
 // Ladders.
@@ -301,7 +301,7 @@ void Step4_Kinmuddle::rufoToCrib() {
 
 void Step4_Kinmuddle::actionDoneH() {
     close("hintH");
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     switch (placeOf("H")) {
     case 1:
         send("baby1", w == "h_baby1" ? "Dbag" : w == "h_baby2" ? "normal_messy1" : "normal");
@@ -326,7 +326,7 @@ void Step4_Kinmuddle::actionDoneH() {
 
 void Step4_Kinmuddle::actionDoneN() {
     close("hintN");
-    const std::string& w = nextAction;
+    const std::string& w = nextAction();
     const int at = placeOf("N");
     if (at) currentNanny = clipAt("N", at);
     switch (at) {

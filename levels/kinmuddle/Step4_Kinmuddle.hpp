@@ -59,7 +59,7 @@ protected:
 private:
     void chain();
     void makeTimers();
-    Timer isCan1, isCan2, isCan3, isCan4; // the level timers, by their flags' names
+    TimerHold isCan1, isCan2, isCan3, isCan4; // the level timers, by their flags' names
     // The three character moves of the drop tests.
     void nuviTo(int n);
     void nannyTo(int n);

@@ -86,7 +86,7 @@ const std::vector<ClipRow> rows{
            l.setThings();
        })}},
       {8, {with<L>([](L& l, Clip& c) {
-           c.mc("smileMc").gotoAndStop(l.asker("M").nextAction);
+           c.mc("smileMc").gotoAndStop(l.asker("M").nextAction());
            if (l.isTutorial) c.child("arrowMc").visible = false;
        })}},
       {53, {stripTurn()}},

@@ -94,7 +94,7 @@ void Step1_Kinouting::decideFirstAction() {
 }
 
 void Step1_Kinouting::wishOpened(Asker& asker) {
-    if (asker.row.suffix == "M" && asker.nextAction == "wantPaper") pointHand(6);
+    if (asker.row.suffix == "M" && asker.nextAction() == "wantPaper") pointHand(6);
 }
 
 void Step1_Kinouting::pick(const std::string& name) {
@@ -110,9 +110,9 @@ void Step1_Kinouting::pick(const std::string& name) {
         send("lapScreen", 2);
     } else if (name == "hitLap") {
         // Shown by the hint hand alone: no bubble to wait for.
-        if (rufo.nextAction != "clickMe1" || !serve(rufo)) return;
+        if (rufo.nextAction() != "clickMe1" || !serve(rufo)) return;
         loopCntM = 0;
-        rufo.nextAction.clear();
+        noteWish(rufo, "");
         send("rufo", "pressAnim");
     } else if (name == "hitPaper" && wants(rufo, "wantPaper")) {
         carry("Dpaper");
@@ -137,7 +137,7 @@ void Step1_Kinouting::pick(const std::string& name) {
 // Popup buttons: this level's also stop the third star's sound (Home before its click).
 void Step1_Kinouting::onDown(rt::Event& event) {
     auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
-    if (target && target->name == "btnHome" && popupAtRest(Buttons::Home) && !buttonUsed_)
+    if (target && target->name == "btnHome" && popupAtRest(Buttons::Home) && !controls().buttonUsed())
         stopEffect(S::SOUND_STAR3);
     OutingLevel::onDown(event);
 }

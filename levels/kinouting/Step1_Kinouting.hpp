@@ -14,7 +14,7 @@ public:
 
     // Counters of the clips and the intro's laugh timer.
     int loopCntH1 = 0, loopCntH2 = 0, playCnt = 0;
-    Timer isCan1;
+    TimerHold isCan1;
 
     // Clip callbacks.
     void visibleButton();

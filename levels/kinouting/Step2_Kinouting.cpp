@@ -114,7 +114,7 @@ Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
              }});
     addDrop(keepingTarget({"Dplane", "M", "wantPlane", "rufo2",
                            [this] {
-                               canPick = false; // nothing more to pick up in this level
+                               carrier().allowPicks(false); // nothing more to pick up in this level
                                resetM();
                                zone("hitGift1", false);
                                send("rufo2", "planeAnim");
@@ -177,7 +177,7 @@ void Step2_Kinouting::decideFirstAction() {
 }
 
 void Step2_Kinouting::wishOpened(Asker& a) {
-    const std::string& wish = a.nextAction;
+    const std::string& wish = a.nextAction();
     if (a.row.suffix == "H") {
         if (wish == "openBox") pointHand(4);
         if (wish == "wantPlane") zone("hitPaper", true);
@@ -208,15 +208,15 @@ std::string Step2_Kinouting::homeFor(const std::string& name) {
 }
 
 void Step2_Kinouting::actProp() {
-    const std::string& copy = dragObject->name;
+    const std::string& copy = dragObject()->name;
     const Asker& h = asker("H");
     if (copy == "Dpaper") {
-        dragObject->gotoAndStop(mc("paper").currentFrame() - 1); // the sheet the stack showed
+        dragObject()->gotoAndStop(mc("paper").currentFrame() - 1); // the sheet the stack showed
     } else if (copy == "Dpart") {
-        dragObject->gotoAndStop(mc("planePart").currentFrame());
+        dragObject()->gotoAndStop(mc("planePart").currentFrame());
         pointHand(2);
         zone("hitPaper", true);
-    } else if (copy == "Dbox" && h.nextAction == "wantBox") {
+    } else if (copy == "Dbox" && h.nextAction() == "wantBox") {
         zone("hitGift", true);
         pointHand(3);
     } else if (copy == "Dbox") {
@@ -226,25 +226,25 @@ void Step2_Kinouting::actProp() {
         zone("hitGift", true);
         pointHand(5);
     } else if (copy == "DxyloPart") {
-        dragObject->gotoAndStop(str().substr(0, str().size() - 1)); // the bar's colour
+        dragObject()->gotoAndStop(str().substr(0, str().size() - 1)); // the bar's colour
         if (str() == "blue1") pointHand(11);
     }
 }
 
 // The glide home of a wrong drop has ended: the zones and hint hand of the wish go back.
 void Step2_Kinouting::returned() {
-    const std::string& copy = dragObject->name;
+    const std::string& copy = dragObject()->name;
     const Asker& h = asker("H");
     if (copy == "Dpart") {
         pointHand(1);
         zone("hitPaper", false);
-    } else if (copy == "Dbox" && h.nextAction == "wantBox") {
+    } else if (copy == "Dbox" && h.nextAction() == "wantBox") {
         zone("hitGift", false);
         pointHand(1);
-    } else if (copy == "Dplane" && targetObject->name == "sheet") {
+    } else if (copy == "Dplane" && targetObject()->name == "sheet") {
         zone("hitGift", false);
         pointHand(1);
-    } else if (copy == "DxyloPart" && dragObject->currentFrame() == 1) {
+    } else if (copy == "DxyloPart" && dragObject()->currentFrame() == 1) {
         pointHand(10);
     }
 }
@@ -320,7 +320,7 @@ void Step2_Kinouting::dropTests() {
     Asker& h = asker("H");
     Asker& m = asker("M");
     // The carried characters' drops ask for the wish alone: their bubbles closed when they were lifted.
-    if (carries("Dnuvi") && h.nextAction == "pickMe" && pointerOver("hitPlace") && serve(h)) {
+    if (carries("Dnuvi") && h.nextAction() == "pickMe" && pointerOver("hitPlace") && serve(h)) {
         removeDragObject();
         zone("hitPlace", false);
         setCurrent("H", "nuvi2");
@@ -328,20 +328,21 @@ void Step2_Kinouting::dropTests() {
         show("gift3", true);
         resetH();
         isCan1.start();
-    } else if (carries("Drufo") && m.nextAction == "fr_car" && pointerOver("hitCar") && serveWithStep(m, 2)) {
+    } else if (carries("Drufo") && m.nextAction() == "fr_car" && pointerOver("hitCar") &&
+               serveWithStep(m, 2)) {
         removeDragObject();
         pointHand(1);
         send("car", 2);
         playEffects("car");
         zone("hitCar", false);
         send("nuvi2", "turnAnim");
-    } else if (carries("DxyloPart") && isXylo && pointerOver("hit" + dragObject->currentLabel())) {
+    } else if (carries("DxyloPart") && isXylo && pointerOver("hit" + dragObject()->currentLabel())) {
         layBar();
     }
 }
 
 void Step2_Kinouting::layBar() {
-    const std::string colour = dragObject->currentLabel();
+    const std::string colour = dragObject()->currentLabel();
     removeDragObject();
     updateScoreBar1();
     pointHand(1);

@@ -21,11 +21,11 @@ public:
     static constexpr int XYLO_BARS = 10;
     static constexpr int XYLO_PLAY_FRAMES = 100;
 
-    int partCnt = 1; // the sheet and part in hand, 1 to 5; 6 once the plane is complete
-    Timer isCan1;    // the wait before Nuvi calls Rufo
-    int randCnt = 0; // play wishes drawn so far
+    int partCnt = 1;  // the sheet and part in hand, 1 to 5; 6 once the plane is complete
+    TimerHold isCan1; // the wait before Nuvi calls Rufo
+    int randCnt = 0;  // play wishes drawn so far
     bool isXylo = false, xyloFlag = false;
-    Timer isXyloPlay; // the xylophone plays
+    TimerHold isXyloPlay; // the xylophone plays
     int xyloCnt = 0;
     std::string xyloMc1; // the bar clip lit last
 

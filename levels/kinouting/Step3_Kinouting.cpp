@@ -193,7 +193,7 @@ void Step3_Kinouting::decideFirstAction() {
 
 void Step3_Kinouting::wishOpened(Asker& a) {
     if (a.row.suffix != "H") return;
-    const std::string& wish = a.nextAction;
+    const std::string& wish = a.nextAction();
     if (wish == "openDoor") {
         zone("hitDoor", true);
         pointHand(2);
@@ -235,7 +235,7 @@ void Step3_Kinouting::actProp() {
 
 // The glide home of a wrong drop has ended (the spoon is back on its frame 1 as a stepping home).
 void Step3_Kinouting::returned() {
-    const std::string& copy = dragObject->name;
+    const std::string& copy = dragObject()->name;
     pointHand(1);
     if (copy == "Dpudding" || copy == "Dbowl1") zone("hitPlace1", false);
     if (copy == "Dmixer") zone("hitMixer", false);
@@ -283,7 +283,7 @@ bool Step3_Kinouting::pickFromZone(const std::string& name) {
 void Step3_Kinouting::takeSpoon(const std::string& zoneOn, int hand) {
     send("spoon", 2);
     carry("Dspoon");
-    targetObject = clipAt("spoon");
+    carrier().setHome(clipAt("spoon"));
     if (!zoneOn.empty()) zone(zoneOn, true);
     if (hand > 0) pointHand(hand);
 }
@@ -341,13 +341,13 @@ void Step3_Kinouting::dropTests() {
     if (!carries("Dspoon")) return;
     Asker& h = asker("H");
     const bool overJuice = pointerOver("hitJuice");
-    if (h.nextAction == "takeJuice" && overJuice && serve(h)) {
+    if (h.nextAction() == "takeJuice" && overJuice && serve(h)) {
         servedJuice(3);
-    } else if (h.nextAction == "takeJuice1" && overJuice && serve(h)) {
+    } else if (h.nextAction() == "takeJuice1" && overJuice && serve(h)) {
         servedJuice(4);
-    } else if (h.nextAction == "givePurry" && dragObject->currentFrame() == 2 && pointerOver("hitLips") &&
+    } else if (h.nextAction() == "givePurry" && dragObject()->currentFrame() == 2 && pointerOver("hitLips") &&
                serve(h)) {
-        dragObject->gotoAndStop(1); // the empty spoon stays on the pointer
+        dragObject()->gotoAndStop(1); // the empty spoon stays on the pointer
         resetWish(asker("H"));
         nuvi("lookRufo");
         rufo("eatAnim");

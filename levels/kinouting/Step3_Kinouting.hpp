@@ -14,7 +14,7 @@ public:
 
     int capCnt = 0; // the mixer's lid taken off: 1 before the fruit, 2 after mixing
     int eatCnt = 0; // spoonfuls eaten
-    Timer isText, isTalk, isTalk1;
+    TimerHold isText, isTalk, isTalk1;
     int loopCntH1 = 0; // passes of the mixing clip
 
     // Clip callbacks of the first segment.

@@ -82,12 +82,12 @@ std::string Step4_Kinouting::getSmiley() const {
 }
 
 void Step4_Kinouting::levelInit() {
-    canPick = false;
+    carrier().allowPicks(false);
     // The tutorial turn comes at the first start of the level after the title screen.
     auto& s = Kinouting::statics();
     isTutorial = !s.popUpFlag;
     s.popUpFlag = true;
-    clockStopped = isTutorial;
+    scoreboard().stopClock(isTutorial);
 }
 
 void Step4_Kinouting::decideFirstAction() {
@@ -163,14 +163,14 @@ void Step4_Kinouting::makeTimers() {
                       [this] {
                           send("tutorialMc", 1);
                           send("bubbleM", 1);
-                          canPick = true;
+                          carrier().allowPicks(true);
                       })
                  .countingIn(loopCntM)
                  .keepsCount();
     isCan4 = addTimer("isCan4", 30,
                       [this] {
                           isTutorial = false;
-                          clockStopped = false;
+                          scoreboard().stopClock(false);
                           send("tutorialMc", 1);
                           send("nuvi", expStr);
                       })
@@ -180,7 +180,7 @@ void Step4_Kinouting::makeTimers() {
 
 // The popup has come up this frame: the stop button leaves the stage first.
 void Step4_Kinouting::lateTimers() {
-    if (levelPop) child("hitBtn").x = OFF_STAGE;
+    if (levelPop()) child("hitBtn").x = OFF_STAGE;
 }
 
 void Step4_Kinouting::pick(const std::string& name) {
@@ -194,9 +194,9 @@ void Step4_Kinouting::pick(const std::string& name) {
 void Step4_Kinouting::stopOn(const std::string& face) {
     Asker& rufo = asker("M");
     expStr = face + "Anim";
-    isFlag = face == rufo.nextAction;
-    if (isFlag) noteServe(&rufo, rufo.nextAction); // the wanted face: served at the tap
-    canPick = false;
+    isFlag = face == rufo.nextAction();
+    if (isFlag) noteServe(&rufo, rufo.nextAction()); // the wanted face: served at the tap
+    carrier().allowPicks(false);
     // His wish is over, whichever face it was: closed, and no longer waiting.
     rufo.waitingTime = 0;
     rufo.isWaiting = true;
@@ -215,10 +215,10 @@ void Step4_Kinouting::stopOn(const std::string& face) {
 
 void Step4_Kinouting::updateScoreBar(int n) {
     if (n == 1) {
-        gameScore += 100;
+        scoreboard().addPoints(100);
         moveBar(15);
     } else {
-        gameScore = std::max(0, gameScore - 50);
+        scoreboard().losePoints(50);
         moveBar(-5);
         mc("gameBar.heartMc").play(); // the heart beats on a loss too
     }
@@ -226,7 +226,7 @@ void Step4_Kinouting::updateScoreBar(int n) {
     const int end = bar.frameOfLabel("end");
     if (end > 0 && bar.currentFrame() >= end) {
         bar.gotoAndStop(100);
-        endFlag = true;
+        scoreboard().lastWishServed();
     }
 }
 
@@ -255,7 +255,7 @@ void Step4_Kinouting::setThings() {
     rufo.isWaiting = false;
     rufo.waitingTime = 0;
     loopCntM = 0;
-    canPick = true;
+    carrier().allowPicks(true);
 }
 
 void Step4_Kinouting::optMcGone() {
@@ -280,7 +280,7 @@ void Step4_Kinouting::expDone() {
 
 void Step4_Kinouting::decideNext() {
     send("nuvi", "normal1");
-    if (endFlag) {
+    if (endFlag()) {
         send("nuvi", "blank");
         send("crib", 2);
         return;

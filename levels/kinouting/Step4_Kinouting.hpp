@@ -25,8 +25,8 @@ public:
     bool isTutorial = false;
     std::string expStr;
     bool isFlag = false;
-    Timer isText;
-    Timer isCan1, isCan2, isCan3, isCan4, isCan5, isCan6;
+    TimerHold isText;
+    TimerHold isCan1, isCan2, isCan3, isCan4, isCan5, isCan6;
 
     // The face the strip popup shows now, by its frame: "fr_1" .. "fr_6", or "" between two faces.
     std::string getSmiley() const;

@@ -161,8 +161,8 @@ void story(ClipShelf& shelf) {
                                                    })},
                                   {playFrom(1)})}}}});
     shelf.add({"mommovehand_227", {{21, {with<L>([](L& l, Clip&) {
-                                        l.setMomHintPos(285, 70);
-                                        l.showMomHint("h_clickmom");
+                                        l.setHintPos(l.asker("momhint"), 285, 70);
+                                        l.showHint(l.asker("momhint"), "h_clickmom");
                                         l.asker("momhint").waitingTime = 0;
                                         l.send("mom", "looknuvi");
                                     })}}}});
@@ -260,7 +260,7 @@ void zoom(ClipShelf& shelf) {
                           }
                           l.ballCount = 0;
                           l.canMove = false;
-                          l.showHand = true;
+                          l.carrier().handFollows(true);
                           l.show("zoomScreen.pip3", false);
                           l.show("zoomScreen.pip2");
                           l.playFrom("zoomScreen", "goback");

@@ -157,7 +157,7 @@ void rufoAndMother(ClipShelf& shelf) {
                                                                })}}}});
     shelf.add({"hghghg_473", {{4, {stop(), with<L>([](L& l, Clip&) {
                                        l.stopEffect(S::SOUND_APPEAR);
-                                       l.showMHint("h_rufo");
+                                       l.showHint(l.asker("mhint"), "h_rufo");
                                        l.asker("mhint").waitingTime = 0;
                                        l.send("mom", "normal");
                                    })}}}});

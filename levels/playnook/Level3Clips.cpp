@@ -127,7 +127,7 @@ void props(ClipShelf& shelf) {
 void arrival(ClipShelf& shelf) {
     shelf.add({"carin_526", {{14, {stop(), with<L>([](L& l, Clip&) {
                                        l.stopEffect(S::SOUND_CARARRIVE);
-                                       l.showMomHint("h_car");
+                                       l.showHint(l.asker("momhint"), "h_car");
                                        l.send("car", l.clip("car").currentFrame() + 1);
                                    })}}}});
     // The arriving heroine's happy loop takes no taps once it runs.
@@ -136,7 +136,7 @@ void arrival(ClipShelf& shelf) {
         c.mouseChildren = false;
     });
     shelf.add({"teacherlookdoor_597", {{14, {stop(), with<L>([](L& l, Clip&) {
-                                                 l.showCHint("h_stand");
+                                                 l.showHint(l.asker("chint"), "h_stand");
                                                  l.send("caretaker1", "normal");
                                              })}}}});
     shelf.add({"caretakerhi_626", {{9, {cue("cthi")}}, {25, {stop(), with<L>([](L& l, Clip&) {
@@ -147,8 +147,8 @@ void arrival(ClipShelf& shelf) {
                                                              })}}}});
     shelf.add({"bodyBabyhi_641", {{19, {cue("hi")}}, {44, {stop(), with<L>([](L& l, Clip&) {
                                                                l.stopEffect(S::SOUND_HI);
-                                                               l.showMomHint("h_askrufo");
-                                                               l.setMomHintPos(480, 71);
+                                                               l.showHint(l.asker("momhint"), "h_askrufo");
+                                                               l.setHintPos(l.asker("momhint"), 480, 71);
                                                                l.asker("hint").waitingTime = 0;
                                                                l.send("nuvi2", "Expnormalbag");
                                                            })}}}});
@@ -181,7 +181,7 @@ void arrival(ClipShelf& shelf) {
     shelf.add({"caretakernormalOkdon_t_635",
                {{9, {cue("dontworry")}}, {31, {stop(), with<L>([](L& l, Clip&) {
                                                    l.stopEffect(S::SOUND_DONTWORRY);
-                                                   l.showMomHint("h_asknuvi");
+                                                   l.showHint(l.asker("momhint"), "h_asknuvi");
                                                    l.asker("momhint").waitingTime = 0;
                                                    l.send("mom2", "Expnormalnorufo");
                                                    l.send("caretaker2", "Expnormalrufo");
@@ -203,7 +203,7 @@ void arrival(ClipShelf& shelf) {
     shelf.add({"gfghghgh_612", {{9, {stop(), with<L>([](L& l, Clip&) {
                                          l.stopEffect(S::SOUND_APPEAR);
                                          l.setCurrentChar("caretaker2");
-                                         l.showCHint("h_carpet");
+                                         l.showHint(l.asker("chint"), "h_carpet");
                                          l.playEffects("doorclose");
                                          l.send("door", 1);
                                          l.send("mom3", "blank");
@@ -253,8 +253,8 @@ void playRoom(ClipShelf& shelf) {
                                       l.stopEffect(S::SOUND_APPEAR);
                                       l.playEffects("doorclose");
                                       l.send("door1", 1);
-                                      l.showMHint("h_piano");
-                                      l.setMHintPos(363.95, 238.95);
+                                      l.showHint(l.asker("mhint"), "h_piano");
+                                      l.setHintPos(l.asker("mhint"), 363.95, 238.95);
                                       l.send("caretaker4", "blank");
                                   })}}}});
 }
@@ -311,8 +311,8 @@ void castle(ClipShelf& shelf) {
                {{1, {add(&L::clapCount)}},
                 {11,
                  {stop(), ifCount(&L::clapCount, 3, {zero(&L::clapCount), with<L>([](L& l, Clip&) {
-                                                         l.showMHint("h_askred");
-                                                         l.setMHintPos(441.45, 262.95);
+                                                         l.showHint(l.asker("mhint"), "h_askred");
+                                                         l.setHintPos(l.asker("mhint"), 441.45, 262.95);
                                                          l.send("rufo2", "normal");
                                                          l.send("nuvi5", "normal");
                                                      })},

@@ -106,7 +106,7 @@ void hallAndLunch(ClipShelf& shelf) {
                                                              l.stopEffect(S::SOUND_APPEAR);
                                                              l.send("door1", 1);
                                                              l.playEffects("doorclose");
-                                                             l.showCHint("h_asktable");
+                                                             l.showHint(l.asker("chint"), "h_asktable");
                                                              l.send("caretaker1", "Expnormaltray");
                                                          })}}}});
     shelf.add({"bodyBabyeat_853",
@@ -124,12 +124,12 @@ void hallAndLunch(ClipShelf& shelf) {
                                                          l.show("bowl1");
                                                          l.show("table1");
                                                          l.send("rufo2", "normaldirty");
-                                                         l.showCHint("h_tissue");
+                                                         l.showHint(l.asker("chint"), "h_tissue");
                                                          l.send("caretaker3", "normal");
                                                      })},
                                   {playFrom(1)})}}}});
     shelf.add({"teachercleanrufoface_841", {{37, {stop(), with<L>([](L& l, Clip&) {
-                                                      l.showCHint("h_milk");
+                                                      l.showHint(l.asker("chint"), "h_milk");
                                                       l.show("bowl1");
                                                       l.show("table1");
                                                       l.send("rufo2", "Expnormalbib");
@@ -141,7 +141,7 @@ void hallAndLunch(ClipShelf& shelf) {
                  {stop(), ifCount(&L::rufodrinkCount, 4, {zero(&L::rufodrinkCount), with<L>([](L& l, Clip&) {
                                                               l.stopEffect(S::SOUND_RUFODRINK);
                                                               l.send("tray1", 6);
-                                                              l.showCHint("h_removebib");
+                                                              l.showHint(l.asker("chint"), "h_removebib");
                                                               l.send("rufo2", "Expnormalbib");
                                                           })},
                                   {playFrom(1)})}}}});
@@ -158,7 +158,8 @@ void hallAndLunch(ClipShelf& shelf) {
                           {playFrom(1)})}}}});
     shelf.add({"rufo_normalyawning_951", {{7, {cue("yawn")}}, {20, {stop(), with<L>([](L& l, Clip&) {
                                                                         l.stopEffect(S::SOUND_RUFOYAWN);
-                                                                        l.showCHint("h_askrufo");
+                                                                        l.showHint(l.asker("chint"),
+                                                                                   "h_askrufo");
                                                                         l.send("rufo2", "normalsleep");
                                                                     })}}}});
     shelf.add({"teachernormalrufo_844", {{25, {stop(), with<L>([](L& l, Clip&) {
@@ -195,7 +196,7 @@ void greetings(ClipShelf& shelf) {
                                       l.playEffects("doorclose");
                                       l.send("door", 1);
                                       l.showEHint("h_pickkids");
-                                      l.setEHintPos(200, 230); // over Ethan
+                                      l.setHintPos(l.asker("ehint"), 200, 230); // over Ethan
                                       c.holder()->gotoAndStop("normal");
                                   })}}}});
     shelf.add(
@@ -235,10 +236,10 @@ void greetings(ClipShelf& shelf) {
                                                                      })}}}});
     shelf.add({"avamovinghand_904", {{9, {cue("avahi")}}, {29, {stop(), with<L>([](L& l, Clip&) {
                                                                     l.stopEffect(S::SOUND_AVAHI);
-                                                                    l.showCHint("h_crib");
+                                                                    l.showHint(l.asker("chint"), "h_crib");
                                                                     l.send("nuvi3", "normal");
                                                                     l.send("ethan2", "normal");
-                                                                    l.setCHintPos(540, 150); // over the caretaker
+                                                                    l.setHintPos(l.asker("chint"), 540, 150); // over the caretaker
                                                                     l.mirror("chint");
                                                                     l.send("ava2", "normal");
                                                                 })}}}});
@@ -372,9 +373,9 @@ void playCorner(ClipShelf& shelf) {
                  {stop(), ifCount(&L::laughCount, 2,
                                   {zero(&L::laughCount), with<L>([](L& l, Clip&) {
                                        l.stopEffect(S::SOUND_KIDSCLAP);
-                                       l.setCHintPos(560, 140); // over the caretaker
+                                       l.setHintPos(l.asker("chint"), 560, 140); // over the caretaker
                                        l.mirror("chint");
-                                       l.showCHint("h_hchoco");
+                                       l.showHint(l.asker("chint"), "h_hchoco");
                                        for (const char* who : {"ava3", "ethan3", "caretaker6", "nuvi4"})
                                            l.send(who, "normal");
                                    })},

@@ -87,7 +87,7 @@ void heroine(ClipShelf& shelf) {
                                                   l.stopEffect(S::SOUND_YEAH);
                                                   for (const char* who : {"ethan1", "ava1", "rufo1"})
                                                       l.send(who, "normal");
-                                                  l.showCHint(L::selectedToy);
+                                                  l.showHint(l.asker("chint"), L::selectedToy);
                                                   l.asker("hint").waitingTime = 0;
                                                   l.send("nuvi1", "normal");
                                               })}}}});
@@ -97,7 +97,7 @@ void heroine(ClipShelf& shelf) {
                 {31, {cue("talk")}},
                 {52, {stopSound(S::SOUND_TALK)}},
                 {57, {stop(), with<L>([](L& l, Clip&) {
-                          l.showCHint("h_askrewardoctopus");
+                          l.showHint(l.asker("chint"), "h_askrewardoctopus");
                           for (const char* who : {"ethan1", "rufo1", "ava1", "nuvi1"})
                               l.send(who, "normal");
                       })}}}});
@@ -129,7 +129,7 @@ void ethanAndRufo(ClipShelf& shelf) {
                {{1, {add(&L::thinkCount)}}, {13, {stop(), with<L>([](L& l, Clip& c) {
                                                       if (l.removeCount != 2 && l.thinkCount >= 3) {
                                                           l.thinkCount = 0;
-                                                          l.setEHintPos(350, 255);
+                                                          l.setHintPos(l.asker("ehint"), 350, 255);
                                                           l.showEHint("h_asktoans");
                                                           l.send("ethan1", "normal");
                                                           return;
@@ -173,7 +173,8 @@ void ethanAndRufo(ClipShelf& shelf) {
                                                                      l.clapCount = 0;
                                                                      l.send("ava1", "normal");
                                                                      l.send("nuvi1", "normal");
-                                                                     l.showCHint(L::selectedToy);
+                                                                     l.showHint(l.asker("chint"),
+                                                                                L::selectedToy);
                                                                      l.send("rufo1", "normal");
                                                                      return;
                                                                  }
@@ -201,7 +202,7 @@ void grownUps(ClipShelf& shelf) {
         remove.frames[26].push_back(with<L>([](L& l, Clip&) { l.afterRemoveToy(); }));
         remove.frames[32].push_back(stop());
         remove.frames[32].push_back(with<L>([](L& l, Clip&) {
-            l.showCHint("h_nuvieye");
+            l.showHint(l.asker("chint"), "h_nuvieye");
             l.send("caretaker1", "normal");
         }));
     }
@@ -216,7 +217,7 @@ void grownUps(ClipShelf& shelf) {
                                                                      }
                                                                      l.stopEffect(S::SOUND_CTLAUGH);
                                                                      l.laughCount = 0;
-                                                                     l.showCHint("h_rattle");
+                                                                     l.showHint(l.asker("chint"), "h_rattle");
                                                                      l.send("caretaker1", "normal");
                                                                  })}}}});
     shelf.add({"teacherthumbsup_674", {{10, {cue("ctcorrect")}}, {30, {stop(), with<L>([](L& l, Clip&) {
@@ -252,8 +253,8 @@ void grownUps(ClipShelf& shelf) {
     shelf.add({"gfghghghcopy_1057", {{9, {stop(), with<L>([](L& l, Clip&) {
                                               l.stopEffect(S::SOUND_APPEAR);
                                               l.setCurrent("momhint", "mom1");
-                                              l.setMomHintPos(150, 140); // over the mother at the door
-                                              l.showMomHint("h_asknuvi");
+                                              l.setHintPos(l.asker("momhint"), 150, 140); // over the mother at the door
+                                              l.showHint(l.asker("momhint"), "h_asknuvi");
                                               l.send("mom1", "normal");
                                           })}}}});
 }

@@ -41,7 +41,7 @@ void PlaynookLevel::mirror(const std::string& path, bool horizontally) {
 
 bool PlaynookLevel::onEnd(const std::string& name, const std::string& wish, bool visible) const {
     const Asker* a = findAsker(name);
-    if (!a || a->nextAction != wish || a->servedAlready()) return false;
+    if (!a || a->nextAction() != wish || a->servedAlready()) return false;
     const auto* bubble = findClip(a->row.bubble);
     const auto* hint = findClip(a->row.bubble + ".hint");
     return bubble && hint && bubble->currentLabel() == "end" && hint->currentLabel() == wish &&
@@ -50,27 +50,27 @@ bool PlaynookLevel::onEnd(const std::string& name, const std::string& wish, bool
 
 void PlaynookLevel::pickUp(const std::string& copy, const std::string& home) {
     carry(copy);
-    if (!dragObject) return;
-    dragObject->visible = true;
-    targetObject = home.empty() ? nullptr : clipPtr(&clip(home));
+    if (!dragObject()) return;
+    dragObject()->visible = true;
+    carrier().setHome(home.empty() ? nullptr : clipPtr(&clip(home)));
     SetHand();
-    if (!targetObject) return;
+    if (!targetObject()) return;
     const auto& stepping = constants().steppingHomes;
-    if (std::find(stepping.begin(), stepping.end(), targetObject->name) != stepping.end())
-        targetObject->gotoAndStop(targetObject->currentFrame() + 1);
+    if (std::find(stepping.begin(), stepping.end(), targetObject()->name) != stepping.end())
+        targetObject()->gotoAndStop(targetObject()->currentFrame() + 1);
     else
-        targetObject->gotoAndStop(2);
+        targetObject()->gotoAndStop(2);
 }
 
 void PlaynookLevel::release() {
     removeDragObject();
-    targetObject.reset();
+    carrier().forgetHome();
 }
 
 DropRule PlaynookLevel::dropRow(std::string copy, std::string asker, std::string wish, std::string target,
                                 std::function<void()> then, bool shown) {
     DropRule row(std::move(copy), asker, wish, std::move(target), [this, then = std::move(then)] {
-        targetObject.reset();
+        carrier().forgetHome();
         if (then) then();
     });
     row.disablesTarget = false;

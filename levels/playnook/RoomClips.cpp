@@ -93,13 +93,13 @@ void shared(ClipShelf& shelf) {
         c.stop();
         if (auto* l3 = c.targetAs<L3>()) {
             l3->stopEffect(S::SOUND_OK);
-            l3->showCHint("h_askdoor");
-            l3->setCHintPos(268, 195);
+            l3->showHint(l3->asker("chint"), "h_askdoor");
+            l3->setHintPos(l3->asker("chint"), 268, 195);
             l3->asker("hint").waitingTime = 0;
             l3->send("caretaker3", "normal");
             l3->send("nuvi5", "normal");
         } else if (auto* l5 = c.targetAs<L5>()) {
-            l5->showCHint("h_asknuvi"); // the OK sound is left to finish
+            l5->showHint(l5->asker("chint"), "h_asknuvi"); // the OK sound is left to finish
             l5->asker("hint").waitingTime = 0;
             l5->send("caretaker1", "normal");
             l5->send("nuvi1", "normal");
@@ -128,7 +128,7 @@ void shared(ClipShelf& shelf) {
             c.holder()->gotoAndStop("looknuvi");
         } else if (auto* l5 = c.targetAs<L5>()) {
             l5->stopEffect(S::SOUND_CTWINNER);
-            l5->showCHint("h_rewardoctopus");
+            l5->showHint(l5->asker("chint"), "h_rewardoctopus");
             c.holder()->gotoAndStop("Expnormalocta");
         }
     });

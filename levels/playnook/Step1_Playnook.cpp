@@ -80,8 +80,8 @@ void Step1_Playnook::levelSetInitState() {
     asker("hint").waitingTime = 0;
     send("nuvi1", "normal");
     setCurrent("mhint", "rufo1");
-    showMHint("h_swing");
-    setMHintPos(185, 275);
+    showHint(asker("mhint"), "h_swing");
+    setHintPos(asker("mhint"), 185, 275);
 }
 
 // Drops.
@@ -158,7 +158,7 @@ void Step1_Playnook::SetHand() {
         pointHand(1);
     else if (onEnd("mhint", "h_swing", true))
         pointHand(3);
-    if (carries("Dobject") && dragObject->currentLabel() == "drag_pip" && onEnd("hint", "h_pippop", true)) {
+    if (carries("Dobject") && dragObject()->currentLabel() == "drag_pip" && onEnd("hint", "h_pippop", true)) {
         pointHand(2);
         input("droppip", true, true);
     } else if (carries("Drufo") && onEnd("mhint", "h_swing")) {
@@ -194,13 +194,13 @@ void Step1_Playnook::clickActivity(const std::string& name) {
 }
 
 void Step1_Playnook::startBallGame() {
-    isClickable = true;
+    controls().winPose(true);
     pointHand(1);
     show("zoomScreen.pip2", false);
     show("zoomScreen.pip3");
     playFrom("zoomScreen.basket", 2);
     canMove = true;
-    showHand = false;
+    carrier().handFollows(false);
     show("bighand", false);
     showMouse();
 }
@@ -236,7 +236,7 @@ void Step1_Playnook::checkHit() {
     if (ball.hitTestObject(child("zoomScreen.basket.inbasket.hitbasket"))) {
         playEffects("pipball");
         canMove = false;
-        showHand = true;
+        carrier().handFollows(true);
         send("zoomScreen.basket.inbasket", 2);
         show("zoomScreen.pip3", false);
         show("zoomScreen.pip2");
@@ -253,7 +253,7 @@ void Step1_Playnook::afterBallDrop() {
 }
 
 void Step1_Playnook::afterZoom() {
-    isClickable = false;
+    controls().winPose(false);
     setCurrent("hint", "nuvi1");
     if (isBallHit) {
         playEffects("rufoclap");
@@ -270,8 +270,8 @@ void Step1_Playnook::afterZoom() {
 
 void Step1_Playnook::postStroller() {
     asker("mhint").waitingTime = 0;
-    showMHint("h_stroller");
-    setMHintPos(517.35, 186.5);
+    showHint(asker("mhint"), "h_stroller");
+    setHintPos(asker("mhint"), 517.35, 186.5);
 }
 
 } // namespace cw::playnook

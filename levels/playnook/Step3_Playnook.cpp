@@ -85,7 +85,7 @@ Step3_Playnook::Step3_Playnook() : PlaynookLevel(level3()) {
     // The room: the level rests there and sets it up.
     addFrameScript(2, [this] {
         stop();
-        isClickable = false;
+        controls().winPose(false);
         setScreen();
     });
 }
@@ -133,7 +133,7 @@ void Step3_Playnook::getOrder() {
     if (!orderArray.empty()) {
         currentDemand = draw(orderArray);
         asker("hint").waitingTime = 0;
-        currentDemand == "h_rockhorse" ? showMHint(currentDemand) : showHint(currentDemand);
+        currentDemand == "h_rockhorse" ? showHint(asker("mhint"), currentDemand) : showHint(currentDemand);
     } else if (!orderArray1.empty()) {
         currentDemand = draw(orderArray1);
         asker("hint").waitingTime = 0;
@@ -143,10 +143,10 @@ void Step3_Playnook::getOrder() {
 
 void Step3_Playnook::showFloorWish(const std::string& wish) {
     if (wish == "h_rufofloor") {
-        showMHint(wish);
+        showHint(asker("mhint"), wish);
         mirror("mhint", false);
         mirror("mhint", true);
-        setMHintPos(153.9, 262.6);
+        setHintPos(asker("mhint"), 153.9, 262.6);
         send("rockhorse", "normal");
     } else {
         showHint(wish);
@@ -217,8 +217,8 @@ void Step3_Playnook::addDrops() {
             input("dropct2", false, false);
             setCurrentChar("caretaker2");
             send("caretaker2", "normal");
-            showCHint("h_door");
-            setCHintPos(310, 76.4);
+            showHint(asker("chint"), "h_door");
+            setHintPos(asker("chint"), 310, 76.4);
             mirror("chint", false);
         },
         false)));
@@ -255,7 +255,7 @@ void Step3_Playnook::addDrops() {
             setCurrentChar("caretaker2");
             send("mom2", "lookct");
             send("caretaker2", "Expnormalcryrufo");
-            showCHint("h_rattle");
+            showHint(asker("chint"), "h_rattle");
         },
         false)));
     addDrop(claiming(dropRow(
@@ -287,7 +287,7 @@ void Step3_Playnook::addDrops() {
     addDrop(dropRow("Dbag", "hint", "h_bag", "mom2.momhit", [this] {
         send("nuvi2", "normal");
         send("mom2", "Expnormalbag");
-        showMomHint("h_askdoor");
+        showHint(asker("momhint"), "h_askdoor");
     }));
     addDrop(dropRow(
         "Dmom", "momhint", "h_askdoor", "pickall",
@@ -374,7 +374,7 @@ void Step3_Playnook::clickActivity(const std::string& name) {
         playEffects("caropen");
         send("car", "opendoor");
         send("outmom", "normal");
-        showMomHint("h_pickall");
+        showHint(asker("momhint"), "h_pickall");
     } else if (name == "door" && onEnd("chint", "h_door", true) && pointerOver("door")) {
         serveWish("chint");
         playEffects("dooropen");
@@ -383,7 +383,7 @@ void Step3_Playnook::clickActivity(const std::string& name) {
         send("nuvi1", "normal");
         asker("hint").waitingTime = 0;
         setCurrentChar("mom1");
-        showMomHint("h_askct");
+        showHint(asker("momhint"), "h_askct");
     } else if (name == "momhit" && onEnd("momhint", "h_asknuvi", true) && pointerOver("mom2.momhit")) {
         serveWish("momhint");
         send("mom2", "talknuvi");

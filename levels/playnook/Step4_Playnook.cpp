@@ -64,19 +64,19 @@ Step4_Playnook::Step4_Playnook() : PlaynookLevel(level4()) {
     // Lunch and the play room: the level rests on each, lets picks again and sets the screen up.
     addFrameScript(5, [this] {
         stop();
-        isClickable = false;
+        controls().winPose(false);
         setScreen1();
     });
     addFrameScript(9, [this] {
         stop();
-        isClickable = false;
+        controls().winPose(false);
         setScreen2();
     });
 }
 
 void Step4_Playnook::showEHint(const std::string& label) {
     asker("chint").waitingTime = 0;
-    HintKit::showEHint(label);
+    showHint(asker("ehint"), label);
 }
 
 void Step4_Playnook::levelSetInitState() {
@@ -134,7 +134,7 @@ void Step4_Playnook::addDrops() {
             send("nuvi1", "normal");
             asker("hint").waitingTime = 0;
             gotoAndPlay(2);
-            isClickable = true;
+            controls().winPose(true);
         },
         false));
     // Lunch.
@@ -142,13 +142,13 @@ void Step4_Playnook::addDrops() {
         input("pickfries", false, false);
         send("nuvi2", "eatfries");
         show("fries1");
-        showCHint("h_bib");
-        setCHintPos(197, 176);
+        showHint(asker("chint"), "h_bib");
+        setHintPos(asker("chint"), 197, 176);
     }));
     addDrop(dropRow("Dbib", "chint", "h_bib", "rufo2.mhit", [this] {
         send("rufo2", "Expnormalbib");
         send("caretaker3", "normal");
-        showCHint("h_bowl");
+        showHint(asker("chint"), "h_bowl");
     }));
     addDrop(dropRow("Dbowl", "chint", "h_bowl", "bowl1", [this] {
         input("pickbowl", false, false);
@@ -156,7 +156,7 @@ void Step4_Playnook::addDrops() {
         show("bowl1");
         send("rufo2", "Expnormalbib");
         send("caretaker3", "normal");
-        showCHint("h_spoon");
+        showHint(asker("chint"), "h_spoon");
     }));
     addDrop(dropRow("Dspoon", "chint", "h_spoon", "caretaker3.chit", [this] {
         input("pickspoon", false, false);
@@ -210,8 +210,8 @@ void Step4_Playnook::addDrops() {
             input("dropct5", false, false);
             setCurrent("chint", "caretaker5");
             send("caretaker5", "Expnormalrufo");
-            setCHintPos(535.9, 173);
-            showCHint("h_asksleeprufo");
+            setHintPos(asker("chint"), 535.9, 173);
+            showHint(asker("chint"), "h_asksleeprufo");
         },
         false));
     addDrop(dropRow(
@@ -233,8 +233,8 @@ void Step4_Playnook::addDrops() {
             setCurrent("hint", "nuvi4");
             for (const char* name : {"nuvi4", "ethan3", "ava3"})
                 send(name, "normal");
-            showCHint("h_asknuvi");
-            setCHintPos(523.9, 183);
+            showHint(asker("chint"), "h_asknuvi");
+            setHintPos(asker("chint"), 523.9, 183);
         },
         false));
     addDrop(dropRow(
@@ -261,12 +261,12 @@ void Step4_Playnook::addDrops() {
     addDrop(dropRow("Dchoco", "chint", "h_hchoco", "nuvi4.nuvihit", [this] {
         send("caretaker6", "normal");
         send("nuvi4", "eatchoco");
-        showCHint("h_achoco");
+        showHint(asker("chint"), "h_achoco");
     }));
     addDrop(dropRow("Dchoco", "chint", "h_achoco", "ava3.ahit", [this] {
         send("caretaker6", "normal");
         send("ava3", "eatchoco");
-        showCHint("h_echoco");
+        showHint(asker("chint"), "h_echoco");
     }));
     addDrop(dropRow("Dchoco", "chint", "h_echoco", "ethan3.ehit", [this] {
         send("caretaker6", "normal");

@@ -16,7 +16,7 @@ public:
     // Loop counters of the clips, and the passing game's turn.
     int talkCount = 0, eatCount = 0, drinkCount = 0, rufodrinkCount = 0, feedCount = 0, poemCount = 0,
         danceCount = 0, laughCount = 0, actCount = 0, closeCount = 0;
-    Timer startHint; // the hall door is pointed at three frames after the start
+    TimerHold startHint; // the hall door is pointed at three frames after the start
 
     // Ethan's bubble opens at once; its post restarts the teacher's count too.
     void showEHint(const std::string& label);

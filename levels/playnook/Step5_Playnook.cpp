@@ -75,15 +75,17 @@ std::string Step5_Playnook::selectedToy;
 Step5_Playnook::Step5_Playnook() : PlaynookLevel(level5()) {
     addDrops();
     // Pure yellow, full, blurred 10 by 10 at strength 3: the toys that may be chosen.
-    gf.color = {255, 255, 0, 255};
-    gf.alpha = 1;
-    gf.blurX = gf.blurY = 10;
-    gf.strength = 3;
+    rt::GlowFilter yellow;
+    yellow.color = {255, 255, 0, 255};
+    yellow.alpha = 1;
+    yellow.blurX = yellow.blurY = 10;
+    yellow.strength = 3;
+    setGlowFilter(yellow);
 }
 
 void Step5_Playnook::showEHint(const std::string& label) {
     asker("chint").waitingTime = 0;
-    HintKit::showEHint(label);
+    showHint(asker("ehint"), label);
 }
 
 void Step5_Playnook::levelSetInitState() {
@@ -94,8 +96,8 @@ void Step5_Playnook::levelSetInitState() {
     setCurrent("hint", "nuvi1");
     asker("hint").waitingTime = 0;
     setCurrent("chint", "caretaker1");
-    showCHint("h_tray");
-    setCHintPos(520, 200); // beside the teacher at her board
+    showHint(asker("chint"), "h_tray");
+    setHintPos(asker("chint"), 520, 200); // beside the teacher at her board
 }
 
 void Step5_Playnook::afterRemoveToy() {
@@ -108,7 +110,7 @@ void Step5_Playnook::afterRemoveToy() {
 void Step5_Playnook::addGlow() {
     playEffects("glow");
     for (const char* toy : TOYS)
-        child(std::string("zoomTray.") + toy).filters = {gf};
+        child(std::string("zoomTray.") + toy).filters = {gf()};
     canSelect = true;
 }
 
@@ -131,7 +133,7 @@ void Step5_Playnook::addDrops() {
         show("trayrattle1");
         send("trayrattle1", 1);
         send("caretaker1", "normal");
-        showCHint("h_nuvieye");
+        showHint(asker("chint"), "h_nuvieye");
     }));
     // Each toy's copy under the teacher's wish for that toy, back onto the table tray.
     for (const char* copy : {"Dpen", "Doctopus", "Dshoe", "Dapple", "Drattle"})
@@ -139,7 +141,7 @@ void Step5_Playnook::addDrops() {
             input("droptray", false, false);
             send("tray1", 1);
             send("caretaker1", "normal");
-            showCHint("h_asknuvi");
+            showHint(asker("chint"), "h_asknuvi");
         }));
     addDrop(dropRow("Doctopus1", "chint", "h_askrewardoctopus", "caretaker1.chit", [this] {
         send("caretaker1", "givereward");
@@ -162,7 +164,7 @@ void Step5_Playnook::addDrops() {
 void Step5_Playnook::choose(const std::string& toy) {
     stopEffect(S::SOUND_GLOW);
     selectedToy = toy;
-    resetCHint();
+    resetHint(asker("chint"));
     ++removeCount;
     if (toy == "trayrattle")
         send("rufo1", "removerattle");

@@ -26,12 +26,12 @@ TEST_P(StaysOnThePointer, ATapThatServesNothingKeepsTheCopyWithoutAPenalty) {
     ASSERT_TRUE(enterLevel(c.level, c.entries, [&] { return open("H", c.wish); }));
     tap(c.pick);
     ASSERT_TRUE(kit().carries(c.copy));
-    const int bar = kit().barFrame(), score = kit().gameScore;
+    const int bar = kit().barFrame(), score = kit().gameScore();
     tapAt(EMPTY_X, EMPTY_Y);
     EXPECT_TRUE(kit().carries(c.copy));
     EXPECT_FALSE(kit().returning());
     EXPECT_EQ(kit().barFrame(), bar);
-    EXPECT_EQ(kit().gameScore, score);
+    EXPECT_EQ(kit().gameScore(), score);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -85,7 +85,7 @@ TEST_F(Engine, AStrategyPlaysThroughTheSamePointerPath) {
     auto problems = run("level Step1_Cookaroo\non open H wantVideoGame\n    strategy tapInTurn iPad baby1\n"
                         "on open H wantcarRufo\n");
     EXPECT_TRUE(problems.empty());
-    EXPECT_EQ(kit().gameScore, 100);
+    EXPECT_EQ(kit().gameScore(), 100);
     EXPECT_EQ(label("baby1"), "playWithIPad");
 }
 

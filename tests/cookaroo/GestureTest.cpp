@@ -11,15 +11,15 @@ class Gestures : public KitchenRun {};
 // Level 1, "wantMoveHand": thirty mouse-moves whose target is the brother's face serve it.
 TEST_F(Gestures, TheRubTakesThirtyMovesOverTheBrothersFace) {
     ASSERT_TRUE(enterLevel(1, 5, [this] { return open("H", "wantMoveHand"); }));
-    const int score = kit().gameScore;
+    const int score = kit().gameScore();
     for (int i = 0; i < 10; ++i) // moves elsewhere count nothing
         moveOver("ball", i % 2, 2);
     for (int i = 0; i < 29; ++i)
         moveOver("hitRufoFace", i % 2, 2);
-    EXPECT_EQ(kit().gameScore, score);
+    EXPECT_EQ(kit().gameScore(), score);
     EXPECT_TRUE(open("H", "wantMoveHand"));
     moveOver("hitRufoFace", 1, 2);
-    EXPECT_EQ(kit().gameScore, score + 100);
+    EXPECT_EQ(kit().gameScore(), score + 100);
     EXPECT_EQ(label("rufo"), "tense");
     EXPECT_FALSE(level().find("hitRufoFace")->visible);
     EXPECT_TRUE(tickUntil([this] { return open("H", "wantEmptyBottl"); }));
@@ -32,7 +32,7 @@ TEST_F(Gestures, AStirNeedsTheThreeMarksWithTheButtonHeld) {
     tap("spoon");
     tap("hitDropArea");
     ASSERT_TRUE(level().find("arrowShow1")->visible);
-    const int score = kit().gameScore;
+    const int score = kit().gameScore();
     for (const char* mark : {"arrowShow1.hitA1", "arrowShow1.hitA2", "arrowShow1.hitA3", "arrowShow1"})
         moveOver(mark); // no button: nothing
     press("arrowShow1");
@@ -40,12 +40,12 @@ TEST_F(Gestures, AStirNeedsTheThreeMarksWithTheButtonHeld) {
     moveOver("arrowShow1.hitA1");
     moveOver("arrowShow1");
     release("arrowShow1");
-    EXPECT_EQ(kit().gameScore, score) << "two marks";
+    EXPECT_EQ(kit().gameScore(), score) << "two marks";
     press("arrowShow1");
     moveOver("arrowShow1.hitA3");
-    EXPECT_EQ(kit().gameScore, score) << "the move over the third mark ends the test there";
+    EXPECT_EQ(kit().gameScore(), score) << "the move over the third mark ends the test there";
     moveOver("arrowShow1");
-    EXPECT_EQ(kit().gameScore, score + 100);
+    EXPECT_EQ(kit().gameScore(), score + 100);
     release("arrowShow1");
     EXPECT_EQ(label("stoveBowl"), "spatulaMixAnim1");
     EXPECT_FALSE(level().find("arrowShow1")->visible);
@@ -55,7 +55,7 @@ TEST_F(Gestures, AStirNeedsTheThreeMarksWithTheButtonHeld) {
     for (const char* mark : {"arrowShow2.hitA3", "arrowShow2.hitA1", "arrowShow2.hitA2", "arrowShow2"})
         moveOver(mark);
     release("arrowShow2");
-    EXPECT_EQ(kit().gameScore, score + 200);
+    EXPECT_EQ(kit().gameScore(), score + 200);
     EXPECT_EQ(label("stoveBowl"), "spatulaMixAnim");
 }
 
@@ -66,7 +66,7 @@ TEST_F(Gestures, AWipeStepsTheSmearEveryTenthMoveOverTheFace) {
     tap("hitTissuePlace");
     ASSERT_TRUE(kit().carries("Dtissue"));
     EXPECT_EQ(label("bubbleH.hint"), "wantTissueMove1");
-    const int score = kit().gameScore;
+    const int score = kit().gameScore();
     for (int i = 0; i < 9; ++i)
         moveOver("hitRufoFace", i % 2, 2);
     EXPECT_EQ(frame("rufo.rufoIn.pureeMc"), 1);
@@ -77,9 +77,9 @@ TEST_F(Gestures, AWipeStepsTheSmearEveryTenthMoveOverTheFace) {
     EXPECT_EQ(label("baby"), "lookAtRufo");
     for (int i = 0; i < 19; ++i)
         moveOver("hitRufoFace", i % 2, 2);
-    EXPECT_EQ(kit().gameScore, score);
+    EXPECT_EQ(kit().gameScore(), score);
     moveOver("hitRufoFace", 1, 2); // the 30th: the smear stands on "end"
-    EXPECT_EQ(kit().gameScore, score + 100);
+    EXPECT_EQ(kit().gameScore(), score + 100);
     EXPECT_FALSE(kit().carrying());
     EXPECT_TRUE(level().find("tissueMc")->visible);
     EXPECT_EQ(wish(), "wantBib");
@@ -117,19 +117,19 @@ TEST_F(Gestures, FiveSpoonfulsDipFeedAndHandTheSpoonBack) {
             ASSERT_TRUE(kit().carries("DnewSpoon"));
             tap("hitRufoSpoon");
             EXPECT_TRUE(kit().carries("DnewSpoon"));
-            EXPECT_EQ(kit().dragObject->currentFrame(), 1);
+            EXPECT_EQ(kit().dragObject()->currentFrame(), 1);
         }
         ASSERT_TRUE(tickUntil([&] { return open("H", s.wish); }));
-        const int score = kit().gameScore;
+        const int score = kit().gameScore();
         tap("hitRufoSpoon");
         EXPECT_FALSE(kit().carrying()) << "the dip takes the spoon";
         ++cnt;
         ASSERT_TRUE(tickUntil(
-            [this] { return kit().carries("DnewSpoon") && kit().dragObject->currentFrame() == 2; }));
+            [this] { return kit().carries("DnewSpoon") && kit().dragObject()->currentFrame() == 2; }));
         EXPECT_EQ(frame("rufo.bowlPureeMc.mcLiq"), s.liquid);
-        EXPECT_EQ(kit().gameScore, score) << "a dip serves nothing yet";
+        EXPECT_EQ(kit().gameScore(), score) << "a dip serves nothing yet";
         tap("hitEatFace");
-        EXPECT_EQ(kit().gameScore, score + 100);
+        EXPECT_EQ(kit().gameScore(), score + 100);
         EXPECT_EQ(label("rufo"), s.eating);
         const bool back = tickUntil([this] { return kit().carries("DnewSpoon"); }, 40);
         EXPECT_EQ(back, s.spoonBack);

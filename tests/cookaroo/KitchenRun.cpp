@@ -101,7 +101,7 @@ cw::EpisodeStatics& KitchenRun::statics() const {
 
 std::string KitchenRun::wish(const std::string& asker) const {
     const cw::Asker* a = level().asker(asker);
-    return a ? a->nextAction : "";
+    return a ? a->nextAction() : "";
 }
 
 bool KitchenRun::open(const std::string& asker, const std::string& w) const {

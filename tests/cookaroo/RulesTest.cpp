@@ -15,13 +15,13 @@ class LevelEnd : public KitchenRun, public ::testing::WithParamInterface<BonusCa
 TEST_P(LevelEnd, BonusAndRating) {
     const BonusCase& c = GetParam();
     ASSERT_TRUE(enterLevel(c.level, 0));
-    kit().gameScore = c.score;
-    kit().levelTime = c.secondsLeft;
+    kit().scoreboard().setPoints(c.score);
+    kit().scoreboard().setSeconds(c.secondsLeft);
     EXPECT_EQ(kit().timeBonus(), c.bonus);
     kit().calculateStar();
     EXPECT_EQ(statics().star, c.stars);
     EXPECT_EQ(statics().levelStar[static_cast<std::size_t>(c.level)], c.stars);
-    kit().levelTime = 180; // the clock goes on as it was
+    kit().scoreboard().setSeconds(180); // the clock goes on as it was
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -33,7 +33,7 @@ TEST_F(CradleweeGestures, EverySecondMoveOverTheCribSmoothsTheSheetThreeFrames) 
     press("bed_sheet");
     press("baby");
     awaitWish("bed_sheet1");
-    const int score = l.gameScore;
+    const int score = l.gameScore();
     moveTo(40, 400); // away from the crib: not counted
     const int sheetFrames[] = {1, 4, 4, 7, 7};
     for (int expected : sheetFrames) {
@@ -41,18 +41,18 @@ TEST_F(CradleweeGestures, EverySecondMoveOverTheCribSmoothsTheSheetThreeFrames) 
         EXPECT_EQ(frame("crib.bed_sheet"), expected);
         moveTo(40, 400);
     }
-    EXPECT_EQ(l.nextAction, "bed_sheet1");
+    EXPECT_EQ(l.nextAction(), "bed_sheet1");
     rub("hitCrib", 1);
     EXPECT_EQ(label("crib"), "clean_bed_sheet");
-    EXPECT_EQ(l.nextAction, "locker");
-    EXPECT_EQ(l.gameScore, score + 100);
+    EXPECT_EQ(l.nextAction(), "locker");
+    EXPECT_EQ(l.gameScore(), score + 100);
 }
 
 TEST_F(CradleweeGestures, ABumperCarriedDuringABumperWishStaysOnThePointer) {
     auto& l = startLevel(2);
     awaitWish("fitted_sheet");
     l.isWaiting = false;
-    l.nextAction = "long_bumper";
+    l.setWish("long_bumper");
     clip("hitDoor").gotoAndStop(2); // the cupboard open
     openOn("hint", "long_bumper");
     press("table.bumper");
@@ -74,7 +74,7 @@ TEST_F(CradleweeGestures, TheInfantSleepsAfterTenStrokes) {
     EXPECT_EQ(label("crib"), "normal");
     rub("hitBrother1", 1);
     EXPECT_EQ(label("crib"), "sleep");
-    EXPECT_EQ(l.nextAction, "stop_crying");
+    EXPECT_EQ(l.nextAction(), "stop_crying");
 }
 
 // The nappy change, from the moment the dirty nappy is off.
@@ -83,7 +83,7 @@ protected:
     cw::cradlewee::CradleweeLevel& nappyOff() {
         auto& l = startLevel(3);
         awaitWish("rattle"); // the level's opening is over
-        l.nextAction = "dirty_nappy";
+        l.setWish("dirty_nappy");
         l.carry("Ddirty_nappy");
         l.pointHand(std::string("dust_bin"));
         return l;
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(CradleweeNappyChange, TheBinTakesTheNappyOnlyWithItsLidOpen) {
     auto& l = nappyOff();
-    const int score = l.gameScore;
+    const int score = l.gameScore();
     moveOver("hitDustBin");
     EXPECT_EQ(frame("dust_bin"), 2);
     moveTo(40, 400);
@@ -104,13 +104,13 @@ TEST_F(CradleweeNappyChange, TheBinTakesTheNappyOnlyWithItsLidOpen) {
     press("hitDustBin");
     EXPECT_FALSE(l.carrying());
     EXPECT_EQ(frame("dust_bin"), 1);
-    EXPECT_EQ(l.gameScore, score + 100);
+    EXPECT_EQ(l.gameScore(), score + 100);
 }
 
 TEST_F(CradleweeNappyChange, TheTissueStaysCarriedUntilThreeRubsFromTheTalkLoopsCount) {
     auto& l = nappyOff();
     l.removeDragObject();
-    l.nextAction = "tissue";
+    l.setWish("tissue");
     clip("crib").gotoAndStop("without_nappy_cry");
     openOn("hintM", "tissue");
     press("tissue");
@@ -124,7 +124,7 @@ TEST_F(CradleweeNappyChange, TheTissueStaysCarriedUntilThreeRubsFromTheTalkLoops
     EXPECT_EQ(label("crib"), "without_nappy_cry");
     rub("hitNappy", 1);
     EXPECT_EQ(label("crib"), "without_nappy_normal");
-    EXPECT_EQ(l.nextAction, "powder");
+    EXPECT_EQ(l.nextAction(), "powder");
     EXPECT_FALSE(l.carrying());
     EXPECT_EQ(frame("tissue"), 2); // used
 }

@@ -19,7 +19,7 @@ TEST_F(CradleweeFrame, TheFirstWishOfTheLastLevelOpensItsBubbleOnTheTwelfthFrame
     startLevel(4);
     ticks(11);
     EXPECT_EQ(frame("hint"), 1);
-    EXPECT_EQ(level().nextAction, "lollypop"); // posted on the 10th frame
+    EXPECT_EQ(level().nextAction(), "lollypop"); // posted on the 10th frame
     ticks(1);
     EXPECT_EQ(frame("hint"), 2);
     EXPECT_EQ(label("hint.hint"), "lollypop");
@@ -148,18 +148,17 @@ TEST_F(CradleweeFrame, TheFinalLaughWinsEvenWhenTheClockRunsOutDuringIt) {
     auto& l = levelAs<cw::cradlewee::Step4_Cradlewee>();
     l.lookBabyDone(); // the heroine's final laugh begins
     ASSERT_EQ(label("baby1"), "end_laugh");
-    l.levelTime = 1;
-    l.tempTime = 20;
+    l.scoreboard().setClock(1, 20);
     press("btnPause"); // refused altogether during the final laugh
     EXPECT_FALSE(statics().Paused);
     ticks(19);
-    EXPECT_EQ(l.levelTime, 0);
-    EXPECT_FALSE(l.levelPop);
+    EXPECT_EQ(l.levelTime(), 0);
+    EXPECT_FALSE(l.levelPop());
     ticks(1);
-    EXPECT_TRUE(l.levelPop);
-    EXPECT_EQ(l.bonusScore, 0);
+    EXPECT_TRUE(l.levelPop());
+    EXPECT_EQ(l.bonusScore(), 0);
     EXPECT_EQ(statics().star, 3);
-    EXPECT_EQ(statics().totalScore[4], l.gameScore);
+    EXPECT_EQ(statics().totalScore[4], l.gameScore());
 }
 
 TEST_F(CradleweeFrame, NextActsOnlyOnceThePopupRestsOnItsTenthFrame) {
@@ -173,7 +172,7 @@ TEST_F(CradleweeFrame, NextActsOnlyOnceThePopupRestsOnItsTenthFrame) {
     ASSERT_TRUE(tickUntil([&] { return frame("levelUp") == 10; }, 10));
     EXPECT_EQ(label("levelUp.scoreBox.btnNext"), "unlocked");
     EXPECT_EQ(statics().star, 1);
-    EXPECT_EQ(statics().totalScore[4], 10 * l.levelTime);
+    EXPECT_EQ(statics().totalScore[4], 10 * l.levelTime());
     press("levelUp.scoreBox.btnNext");
     EXPECT_FALSE(doc().container);
     EXPECT_TRUE(doc().youWin);

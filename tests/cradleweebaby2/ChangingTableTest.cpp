@@ -68,7 +68,7 @@ TEST_F(ChangingTable, EveryDrawnOrderIsPlayedToThePopupWith2900Points) {
         ASSERT_TRUE(serveAll(serves(), &order,
                              [&](const std::string& w) { return w == "h_zoom" || label("hint") == "end"; }));
         ASSERT_TRUE(waitFor([&] { return label("nuvi") == "happy"; }, 600));
-        EXPECT_EQ(level().gameScore, 2900) << "14 wishes outside the close-up and 15 steps in it";
+        EXPECT_EQ(level().gameScore(), 2900) << "14 wishes outside the close-up and 15 steps in it";
         ASSERT_TRUE(waitFor([&] { return statics().levelup; }, 41));
         EXPECT_EQ(level().barFrame(), 100);
         EXPECT_EQ(label("rufo.rufo.nappy"), "blank") << "the shirt covers the chosen nappy";

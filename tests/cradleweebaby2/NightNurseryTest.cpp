@@ -63,18 +63,18 @@ void NightNursery::playTo(const std::string& wish) {
 
 TEST_F(NightNursery, TheWholeChainScores1700AndOpensThePopup40FramesAfterTheWinPose) {
     playTo("h_pant");
-    EXPECT_EQ(level().gameScore, 1600);
+    EXPECT_EQ(level().gameScore(), 1600);
     EXPECT_EQ(level().barFrame(), 81) << "sixteen wishes of 5 frames from frame 1";
     tapOn("rufo.hitrufo");
     EXPECT_EQ(label("nuvi1"), "happy");
-    EXPECT_EQ(level().gameScore, 1700);
+    EXPECT_EQ(level().gameScore(), 1700);
     ticks(38);
     EXPECT_FALSE(statics().levelup);
     EXPECT_EQ(level().barFrame(), 100);
     ticks(1);
     EXPECT_TRUE(statics().levelup);
     EXPECT_EQ(text("levelUp.scoreBox.levelScore"), "1700");
-    EXPECT_EQ(level().bonusScore, level().levelTime * 5);
+    EXPECT_EQ(level().bonusScore(), level().levelTime() * 5);
     EXPECT_EQ(statics().star, 1);
 }
 
@@ -88,9 +88,9 @@ TEST_F(NightNursery, HiddenWishesShowNoBubbleAndNeverCall) {
     EXPECT_NE(label("nuvi"), "tense") << "an uncalled heroine only watches";
     tapOn("nuvi.hitnuvi");
     EXPECT_EQ(label("nuvi"), "page move2");
-    const int score = level().gameScore;
+    const int score = level().gameScore();
     tapOn("nuvi.hitnuvi");
-    EXPECT_EQ(level().gameScore, score) << "a second tap while she turns the page does nothing";
+    EXPECT_EQ(level().gameScore(), score) << "a second tap while she turns the page does nothing";
 }
 
 TEST_F(NightNursery, CarriedHeroineLandsOnlyOnHerZoneAndAMissKeepsHerCarried) {
@@ -99,10 +99,10 @@ TEST_F(NightNursery, CarriedHeroineLandsOnlyOnHerZoneAndAMissKeepsHerCarried) {
     ASSERT_TRUE(level().carries("Dnuvi"));
     EXPECT_EQ(label("nuvi"), "blank");
     EXPECT_EQ(label("hand"), "hand_floor");
-    const int score = level().gameScore;
+    const int score = level().gameScore();
     tapOn("switchBtn"); // nowhere near the floor
     EXPECT_TRUE(level().carries("Dnuvi")) << "a missed drop costs nothing and keeps the copy";
-    EXPECT_EQ(level().gameScore, score);
+    EXPECT_EQ(level().gameScore(), score);
     tapOn("hitfloor");
     EXPECT_FALSE(level().carrying());
     EXPECT_EQ(label("nuvi1"), "sshh");

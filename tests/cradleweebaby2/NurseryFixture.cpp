@@ -25,7 +25,7 @@ cw::HintKit& NurseryFixture::level() const {
 }
 
 bool NurseryFixture::wishIs(const std::string& wish) const {
-    return nuvi().nextAction == wish && !nuvi().servedAlready();
+    return nuvi().nextAction() == wish && !nuvi().servedAlready();
 }
 
 rt::MovieClip& NurseryFixture::clip(const std::string& path) const {
@@ -100,7 +100,7 @@ bool NurseryFixture::serveAll(const ServeTable& table, std::vector<std::string>*
                 for (const auto& [wish, s] : table) {
                     if (done.count(wish)) continue;
                     cw::Asker& a = level().asker(s.asker);
-                    const bool set = a.nextAction == wish && !a.servedAlready() && (!ready || ready(wish));
+                    const bool set = a.nextAction() == wish && !a.servedAlready() && (!ready || ready(wish));
                     if (s.hidden ? set : level().wants(a, wish)) next = wish;
                 }
                 return !next.empty();
@@ -108,7 +108,7 @@ bool NurseryFixture::serveAll(const ServeTable& table, std::vector<std::string>*
             2500);
         if (!came) {
             ADD_FAILURE() << "no wish came after " << done.size() << " served; the heroine's is "
-                          << nuvi().nextAction << ", score " << level().gameScore;
+                          << nuvi().nextAction() << ", score " << level().gameScore();
             return false;
         }
         if (order) order->push_back(next);

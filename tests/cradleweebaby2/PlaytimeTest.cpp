@@ -57,7 +57,7 @@ bool Playtime::playAll(bool* putAside) {
         const bool came = waitFor(
             [&] {
                 if (label("nuvi3") == "happy") return true;
-                const std::string w = nuvi().nextAction;
+                const std::string w = nuvi().nextAction();
                 if (throwWishes.count(w) && wishIs(w)) next = w;
                 for (const auto& [wish, taps] : serves()) {
                     cw::Asker& a = wish == "h_granny" ? level().asker("G") : nuvi();
@@ -67,7 +67,7 @@ bool Playtime::playAll(bool* putAside) {
             },
             2500);
         if (!came) {
-            ADD_FAILURE() << "no wish came; Nuvi's is " << nuvi().nextAction;
+            ADD_FAILURE() << "no wish came; Nuvi's is " << nuvi().nextAction();
             return false;
         }
         if (next.empty()) break; // the win pose
@@ -100,15 +100,15 @@ TEST_F(Playtime, EveryDrawnRunReachesThePopupWithItsScore) {
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         SCOPED_TRACE(seed);
         start(seed);
-        firsts.insert(nuvi().nextAction);
+        firsts.insert(nuvi().nextAction());
         bool putAside = false;
         ASSERT_TRUE(playAll(&putAside));
         ASSERT_EQ(label("nuvi3"), "happy");
-        EXPECT_EQ(level().gameScore, putAside ? 2600 : 2500) << "25 wishes, 26 when the last throw missed";
+        EXPECT_EQ(level().gameScore(), putAside ? 2600 : 2500) << "25 wishes, 26 when the last throw missed";
         asides.insert(putAside);
         ASSERT_TRUE(waitFor([&] { return statics().levelup; }, 41));
         EXPECT_EQ(level().barFrame(), 100);
-        EXPECT_EQ(level().bonusScore, level().levelTime * 10);
+        EXPECT_EQ(level().bonusScore(), level().levelTime() * 10);
         host->unload();
     }
     EXPECT_EQ(firsts.size(), 2u) << "either corner comes first";

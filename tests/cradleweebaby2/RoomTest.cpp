@@ -53,7 +53,7 @@ TEST_F(Room, EveryDrawnOrderIsPlayedToThePopupWith1900PointsAndNextShowsTheWonSc
         std::vector<std::string> order;
         ASSERT_TRUE(serveAll(serves(), &order));
         ASSERT_TRUE(waitFor([&] { return label("nuvi1") == "happy"; }, 600));
-        EXPECT_EQ(level().gameScore, 1900);
+        EXPECT_EQ(level().gameScore(), 1900);
         ASSERT_TRUE(waitFor([&] { return statics().levelup; }, 41));
         EXPECT_EQ(level().barFrame(), 100);
         EXPECT_EQ(label("crib"), "rufo");
@@ -78,10 +78,10 @@ TEST_F(Room, ALetterOverAnotherSlotStaysCarriedAndTheFourthClosesTheWish) {
     tapOn("drag_ralpha");
     tapOn("oWall");
     EXPECT_TRUE(level().carries("Dobject")) << "the R does not go on the O's slot";
-    const int score = level().gameScore;
+    const int score = level().gameScore();
     tapOn("rWall");
     EXPECT_FALSE(level().carrying());
-    EXPECT_EQ(level().gameScore, score + 100);
+    EXPECT_EQ(level().gameScore(), score + 100);
     EXPECT_EQ(clip("rWall").alpha, 1);
     for (const auto& [block, slot] : std::vector<std::pair<std::string, std::string>>{
              {"drag_ualpha", "uWall"}, {"drag_falpha", "fWall"}}) {
@@ -91,7 +91,7 @@ TEST_F(Room, ALetterOverAnotherSlotStaysCarriedAndTheFourthClosesTheWish) {
     EXPECT_TRUE(level().wants(nuvi(), "h_alphabets")) << "three letters leave the wish open";
     tapOn("drag_oalpha");
     tapOn("oWall");
-    EXPECT_NE(nuvi().nextAction, "h_alphabets");
+    EXPECT_NE(nuvi().nextAction(), "h_alphabets");
 }
 
 TEST_F(Room, TheClockLosesTheLevelAt0) {

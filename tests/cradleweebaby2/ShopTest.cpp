@@ -53,11 +53,11 @@ TEST_F(Shop, EveryDrawnOrderIsPlayedToThePopupWith1800Points) {
         std::vector<std::string> order;
         ASSERT_TRUE(serveAll(serves(), &order));
         ASSERT_TRUE(waitFor([&] { return label("nuvi3") == "happy"; }, 400));
-        EXPECT_EQ(level().gameScore, 1800);
+        EXPECT_EQ(level().gameScore(), 1800);
         EXPECT_EQ(level().barFrame(), 91);
         ASSERT_TRUE(waitFor([&] { return statics().levelup; }, 41));
         EXPECT_EQ(level().barFrame(), 100);
-        EXPECT_EQ(level().bonusScore, level().levelTime * 5);
+        EXPECT_EQ(level().bonusScore(), level().levelTime() * 5);
         orders.insert(order);
         host->unload();
     }
@@ -80,18 +80,18 @@ TEST_F(Shop, LetterBlocksCountOneByOneAndTheFourthEndsTheWish) {
     }
     ASSERT_TRUE(level().wants(nuvi(), "h_alphabets"));
     EXPECT_EQ(clip("hint").scaleX, -1) << "mirrored over the toy section";
-    const int before = level().gameScore;
+    const int before = level().gameScore();
     const char* blocks[] = {"drag_ralpha", "drag_ualpha", "drag_falpha", "drag_oalpha"};
     for (int i = 0; i < 4; ++i) {
         tapOn(blocks[i]);
         EXPECT_TRUE(level().carries("Dobject"));
         tapOn("trolley");
-        EXPECT_EQ(level().gameScore, before + 100 * (i + 1));
+        EXPECT_EQ(level().gameScore(), before + 100 * (i + 1));
         if (i < 3) {
             EXPECT_TRUE(level().wants(nuvi(), "h_alphabets")) << "the bubble stays open through the blocks";
         }
     }
-    EXPECT_NE(nuvi().nextAction, "h_alphabets") << "the fourth block ends the wish";
+    EXPECT_NE(nuvi().nextAction(), "h_alphabets") << "the fourth block ends the wish";
 }
 
 TEST_F(Shop, PropsPlayOnlyFromRestAndNotWhileCarrying) {

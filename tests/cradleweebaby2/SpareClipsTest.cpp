@@ -87,7 +87,7 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
         std::string reported{};         // the one problem the stand-in art makes it report
     };
     const auto wish = [this](std::string asker, std::string w) {
-        return [=, this] { EXPECT_EQ(level().asker(asker).nextAction, w); };
+        return [=, this] { EXPECT_EQ(level().asker(asker).nextAction(), w); };
     };
     const auto labels = [this](std::vector<std::pair<std::string, std::string>> want) {
         return [=, this] {
@@ -269,18 +269,18 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
          17,
          "shot",
          {},
-         [&, this] { firstWish = nuvi().nextAction; },
-         [&, this] { EXPECT_EQ(nuvi().nextAction, firstWish); }},
+         [&, this] { firstWish = nuvi().nextAction(); },
+         [&, this] { EXPECT_EQ(nuvi().nextAction(), firstWish); }},
         {"NV_Normalbagcopy4_192",
          5,
          3 * 16,
          17,
          "shot",
          {},
-         [&, this] { firstWish = nuvi().nextAction; },
+         [&, this] { firstWish = nuvi().nextAction(); },
          [&, this] {
-             EXPECT_NE(nuvi().nextAction, firstWish) << "the other decorating wish follows";
-             EXPECT_TRUE(nuvi().nextAction == "h_wallpaper" || nuvi().nextAction == "h_moonlamp");
+             EXPECT_NE(nuvi().nextAction(), firstWish) << "the other decorating wish follows";
+             EXPECT_TRUE(nuvi().nextAction() == "h_wallpaper" || nuvi().nextAction() == "h_moonlamp");
          }},
         {"NV_D01lookroom_404", 3, 39, 40, "shot"},
         {"NV_thanku_387", 3, 22, 23, "shot"},
@@ -298,7 +298,7 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
          [&, this] {
              EXPECT_TRUE(clip("zoomCrib.crib").visible);
              EXPECT_EQ(clip("zoomCrib.crib.snake").currentFrame(), 1);
-             EXPECT_TRUE(nuvi().nextAction == "h_football" || nuvi().nextAction == "h_toy")
+             EXPECT_TRUE(nuvi().nextAction() == "h_football" || nuvi().nextAction() == "h_toy")
                  << "one toy done, the other asked for";
          },
          "zoomCrib"},

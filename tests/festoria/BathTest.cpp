@@ -14,7 +14,7 @@ protected:
     cw::BubbleKit& kit() const { return dynamic_cast<cw::BubbleKit&>(level()); }
     void wish(const std::string& w) {
         ASSERT_TRUE(waitForWish("bubbleH", w, 1000)) << w << " nuvi " << label("nuvi1") << " wish "
-                                                    << kit().asker("H").nextAction << " score " << kit().gameScore;
+                                                    << kit().asker("H").nextAction() << " score " << kit().gameScore();
     }
     // Every step up to the bathrobe, which starts the last laugh.
     void playToTheBathrobe() {
@@ -53,9 +53,9 @@ protected:
 TEST_F(Bath, TwentyStepsHandTheLevelBackToTheBedroom) {
     startScene(22, 300, 300, 12);
     
-    EXPECT_EQ(kit().gameScore, 300);
+    EXPECT_EQ(kit().gameScore(), 300);
     playToTheBathrobe();
-    EXPECT_EQ(kit().gameScore, 2300);
+    EXPECT_EQ(kit().gameScore(), 2300);
     ASSERT_TRUE(waitFor([&] { return levelClass() == "Festoria_Step3"; }, 100));
     EXPECT_EQ(statics().stepScore, 2300);
     EXPECT_TRUE(flag("AGAIN_IN_BEDROOM"));
@@ -77,7 +77,7 @@ TEST_F(Bath, ATimeOutDuringTheLastLaughLosesTheLevel) {
     playToTheBathrobe();
     ASSERT_EQ(label("nuvi1"), "laugh21");
     EXPECT_FALSE(clip("btnPause").mouseEnabled);
-    kit().levelTime = 1;
+    kit().scoreboard().setSeconds(1);
     ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 60));
     EXPECT_FALSE(flag("AGAIN_IN_BEDROOM"));
     EXPECT_EQ(statics().totalScore[2], 2300);
@@ -89,7 +89,7 @@ TEST_F(Bath, TheSpongeMakesRufoCryOnItsThirdMoveAndEndsOnItsSeventh) {
     carry("rufo1", "hitPlaceKeepCloth");
     wish("fr_onWater");
     tapOn("bathtub.gTab"); // the wrong tap: nothing
-    EXPECT_EQ(kit().gameScore, 400);
+    EXPECT_EQ(kit().gameScore(), 400);
     tapOn("bathtub.rTab");
     wish("fr_offWater");
     tapOn("bathtub.gTab");
@@ -101,16 +101,16 @@ TEST_F(Bath, TheSpongeMakesRufoCryOnItsThirdMoveAndEndsOnItsSeventh) {
     ASSERT_TRUE(waitFor([&] { return frame("hand1") == 19; }));
     tapOn("sponge");
     wish("fr_rubSponge");
-    const int before = kit().gameScore;
+    const int before = kit().gameScore();
     strokeOver("hitPlaceBody1", 2);
     EXPECT_EQ(label("rufo2"), "normal");
     strokeOver("hitPlaceBody1", 1);
     EXPECT_EQ(label("rufo2"), "crying");
     EXPECT_EQ(label("nuvi1"), "tenseRufo");
-    EXPECT_EQ(kit().gameScore, before + 100);
+    EXPECT_EQ(kit().gameScore(), before + 100);
     strokeOver("hitPlaceBody1", 3);
     EXPECT_TRUE(kit().carries("Dsponge"));
-    EXPECT_EQ(kit().gameScore, before + 100);
+    EXPECT_EQ(kit().gameScore(), before + 100);
     strokeOver("hitPlaceBody1", 1);
     EXPECT_FALSE(kit().carrying());
     wish("fr_rubHand");

@@ -74,12 +74,12 @@ TEST_F(Bedroom, TheReturnVisitDressesRufoToThePopupAndNextGoesOnToLevelThree) {
     EXPECT_FALSE(flag("RUFO_DRESS"));
     toTheCupboard();
     // Bathrobe and bed 200, no points for the bin, 100 a powder spot and 100 a rubbed-in heap.
-    EXPECT_EQ(kit().gameScore, 2300 + 200 + 300 + 300);
+    EXPECT_EQ(kit().gameScore(), 2300 + 200 + 300 + 300);
     dressed();
     ASSERT_TRUE(waitForPopup());
-    EXPECT_EQ(kit().gameScore, 4000);
+    EXPECT_EQ(kit().gameScore(), 4000);
     EXPECT_EQ(frame("gameBar"), 100);
-    EXPECT_EQ(statics().totalScore[2], 4000 + kit().bonusScore);
+    EXPECT_EQ(statics().totalScore[2], 4000 + kit().bonusScore());
     EXPECT_TRUE(flag("RUFO_DRESS") && flag("RUFO_SHOES") && flag("RUFO_KNOT") && flag("RUFO_WATCH"));
     EXPECT_FALSE(flag("RUFO_TIE") || flag("RUFO_NAPPY")) << "the bow replaced the tie, the clothes the nappy";
     tapOn("levelUp.scoreBox.btnNext");
@@ -104,7 +104,7 @@ TEST_F(Bedroom, ReplayFromThePopupClearsRufosFlagsAndStartsTheFirstVisit) {
     EXPECT_EQ(frame("rufo1.rufoy.shirtMc"), 2) << "the everyday shirt";
     EXPECT_EQ(statics().currentLevel, 2);
     EXPECT_EQ(text("txtTime"), "05:00");
-    EXPECT_EQ(kit().gameScore, 0);
+    EXPECT_EQ(kit().gameScore(), 0);
     ASSERT_TRUE(waitForWish("bubbleM", "fr_toy"));
 }
 
@@ -121,7 +121,7 @@ TEST_F(Bedroom, TheTeddyDroppedBesideRufoFliesHomeAndCostsTheBar) {
     EXPECT_FALSE(kit().carrying());
     EXPECT_TRUE(clip("toy").visible);
     carry("toy", "rufo1");
-    EXPECT_EQ(kit().gameScore, 100);
+    EXPECT_EQ(kit().gameScore(), 100);
 }
 
 TEST_F(Bedroom, RubbingThePowderInGivesEachHeapItsPointsAndOpensOneWish) {
@@ -129,14 +129,14 @@ TEST_F(Bedroom, RubbingThePowderInGivesEachHeapItsPointsAndOpensOneWish) {
     serve("fr_pickUs", "hitPlacePickUs", "hitPlaceKeepUs");
     serve("fr_removeBathrobe", "rufo1", "hitPlaceKeepBathrobe");
     serve("fr_nappy1", "hitNappyPlace", "hitDustbinePlace");
-    const int before = kit().gameScore;
+    const int before = kit().gameScore();
     EXPECT_EQ(before, 2500) << "the used nappy in the bin gives no points";
     serve("fr_powder", "powder", "hitPlacePowder1");
     ASSERT_TRUE(waitFor([&] { return kit().carries("Dpowder"); }, 20)) << "the powder comes back";
     tapOn("hanger"); // no spot there: the powder stays carried, nothing is charged
     EXPECT_TRUE(kit().carries("Dpowder"));
     EXPECT_FALSE(kit().returning());
-    EXPECT_EQ(kit().gameScore, before + 100);
+    EXPECT_EQ(kit().gameScore(), before + 100);
     tapOn("hitPlacePowder2");
     ASSERT_TRUE(waitFor([&] { return kit().carries("Dpowder"); }, 20));
     tapOn("hitPlacePowder3");
@@ -144,13 +144,13 @@ TEST_F(Bedroom, RubbingThePowderInGivesEachHeapItsPointsAndOpensOneWish) {
     strokeOver("hitPlacePowder", 20);
     tapOn("hitPlaceOpenCupboard"); // moving off and on again goes on counting
     strokeOver("hitPlacePowder", 8);
-    EXPECT_EQ(kit().gameScore, before + 600);
+    EXPECT_EQ(kit().gameScore(), before + 600);
     ASSERT_TRUE(waitForWish("bubbleH", "fr_openCupboard"));
     EXPECT_TRUE(kit().asker("H").open());
     tapOn("hitPlaceOpenCupboard");
-    EXPECT_EQ(kit().gameScore, before + 700);
+    EXPECT_EQ(kit().gameScore(), before + 700);
     ASSERT_TRUE(waitForWish("bubbleH", "fr_nappy"));
-    EXPECT_EQ(kit().gameScore, before + 700) << "the cupboard opened once";
+    EXPECT_EQ(kit().gameScore(), before + 700) << "the cupboard opened once";
 }
 
 TEST_F(Bedroom, EachVisitIsLostToTheClock) {
@@ -160,7 +160,7 @@ TEST_F(Bedroom, EachVisitIsLostToTheClock) {
             returnVisit(3, 2300, 30);
         } else {
             startScene(2);
-            kit().levelTime = 3;
+            kit().scoreboard().setSeconds(3);
             ASSERT_TRUE(waitForWish("bubbleM", "fr_toy"));
             tapOn("toy"); // carried when the clock runs out
         }

@@ -92,10 +92,10 @@ protected:
     std::pair<std::string, std::string> ready() {
         for (const char* who : {"H", "Mia", "Kayla", "Aunty", "Emily", "Rufo"}) {
             const cw::Asker& a = kit().asker(who);
-            if (a.nextAction.empty() || a.servedAlready()) continue;
-            const int hand = handFor(a.nextAction);
+            if (a.nextAction().empty() || a.servedAlready()) continue;
+            const int hand = handFor(a.nextAction());
             const bool open = hand ? frame("hand1") == hand : label(a.row.bubble) == "canAct" && a.open();
-            if (open) return {who, a.nextAction};
+            if (open) return {who, a.nextAction()};
         }
         return {};
     }
@@ -147,9 +147,9 @@ TEST_F(BirthdayParty, StartsAtSixMinutesWithNothingScored) {
     EXPECT_EQ(text("txtTime"), "06:00");
     EXPECT_EQ(text("scoreText"), "0");
     EXPECT_EQ(frame("gameBar"), 1);
-    EXPECT_EQ(kit().asker("Mia").nextAction, "");
+    EXPECT_EQ(kit().asker("Mia").nextAction(), "");
     ticks(2);
-    EXPECT_TRUE(kit().asker("Mia").nextAction == "fr_balloon1" || kit().asker("Mia").nextAction == "fr_balloon2")
+    EXPECT_TRUE(kit().asker("Mia").nextAction() == "fr_balloon1" || kit().asker("Mia").nextAction() == "fr_balloon2")
         << "Mia's first wish is a drawn balloon, posted in the third frame";
 }
 
@@ -164,9 +164,9 @@ TEST_P(StraightRun, ServesThirtySevenWishesToTheWonScreen) {
     statics().levelStar[3] = 2;
     ASSERT_TRUE(playUntil([&] { return popupRests(); })) << "stuck after " << served.size() << " wishes";
     EXPECT_EQ(served.size(), 37u);
-    EXPECT_EQ(kit().gameScore, 3700);
-    EXPECT_EQ(kit().bonusScore, kit().levelTime * 10);
-    EXPECT_EQ(statics().totalScore[4], 3700 + kit().bonusScore);
+    EXPECT_EQ(kit().gameScore(), 3700);
+    EXPECT_EQ(kit().bonusScore(), kit().levelTime() * 10);
+    EXPECT_EQ(statics().totalScore[4], 3700 + kit().bonusScore());
     EXPECT_EQ(statics().levelStar[4], 3);
     EXPECT_EQ(frame("gameBar"), 120);
     EXPECT_EQ(label("nuvi3"), "endLaugh");
@@ -212,9 +212,9 @@ TEST_F(BirthdayParty, EveryJuiceOrderIsServed) {
     for (const auto& [order, seed] : orders) {
         served.clear();
         startParty(7);
-        ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction == "fr_wannaGo" && !ready().first.empty(); }));
+        ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction() == "fr_wannaGo" && !ready().first.empty(); }));
         rt::Random::shared().seed(seed);
-        ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction == "fr_wannaSeat2"; }));
+        ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction() == "fr_wannaSeat2"; }));
         std::vector<std::string> expected;
         for (int i : order)
             expected.push_back(juices[static_cast<std::size_t>(i)]);
@@ -230,9 +230,9 @@ TEST_F(BirthdayParty, EveryCakeOrderIsServed) {
     for (const auto& [order, seed] : orders) {
         served.clear();
         startParty(3);
-        ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction == "fr_emilyCake"; }));
+        ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction() == "fr_emilyCake"; }));
         rt::Random::shared().seed(seed);
-        ASSERT_TRUE(playUntil([&] { return kit().asker("H").nextAction == "fr_gift"; }));
+        ASSERT_TRUE(playUntil([&] { return kit().asker("H").nextAction() == "fr_gift"; }));
         std::vector<std::string> expected = {"fr_emilyCake"};
         for (int i : order)
             expected.push_back(pieces[static_cast<std::size_t>(i)]);
@@ -249,7 +249,7 @@ TEST_F(BirthdayParty, BothBalloonOrdersHangTheWishedBalloon) {
     for (unsigned seed = 1; seed <= 12 && firsts.size() < 2; ++seed) {
         served.clear();
         startParty(seed);
-        ASSERT_TRUE(playUntil([&] { return kit().asker("Mia").nextAction == "fr_keepChair2"; }, 600));
+        ASSERT_TRUE(playUntil([&] { return kit().asker("Mia").nextAction() == "fr_keepChair2"; }, 600));
         const auto order = servedAmong({"fr_balloon1", "fr_balloon2"});
         ASSERT_EQ(order.size(), 2u);
         EXPECT_NE(order[0], order[1]);
@@ -277,7 +277,7 @@ TEST_P(WaitingAsker, ClimbsItsLadder) {
     startParty(1);
     ASSERT_TRUE(playUntil([&] {
         const cw::Asker& a = kit().asker(w.asker);
-        return a.nextAction == w.wish && a.open() && label(a.row.bubble) == "canAct";
+        return a.nextAction() == w.wish && a.open() && label(a.row.bubble) == "canAct";
     }));
     const std::string calm = label(w.clip);
     ticks(50);
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BirthdayParty, SoundsFollowThePoses) {
     using S = cw::FestoriaSounds;
     startParty(1);
-    ASSERT_TRUE(playUntil([&] { return kit().asker("H").nextAction == "fr_wannaSeat" && !ready().first.empty(); }));
+    ASSERT_TRUE(playUntil([&] { return kit().asker("H").nextAction() == "fr_wannaSeat" && !ready().first.empty(); }));
     ASSERT_TRUE(waitFor([&] { return label("nuvi2") == "ExpSobbingRufo"; }, 120));
     ticks(1);
     EXPECT_TRUE(sound().effectPlaying(S::SOUND_SOB));
@@ -316,9 +316,9 @@ TEST_F(BirthdayParty, SoundsFollowThePoses) {
     tapOn("hitPlacePickNuviRufo");
     EXPECT_FALSE(sound().effectPlaying(S::SOUND_SOB)) << "picking her up silences her";
     tapOn("hitPlaceKeepNuviRufo");
-    ASSERT_TRUE(playUntil([&] { return kit().asker("Kayla").nextAction == "fr_curtain"; }));
+    ASSERT_TRUE(playUntil([&] { return kit().asker("Kayla").nextAction() == "fr_curtain"; }));
     EXPECT_EQ(playingMusic(), S::MUSIC_RAMPBG);
-    ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction == "fr_pickAll"; }));
+    ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction() == "fr_pickAll"; }));
     EXPECT_EQ(playingMusic(), S::MUSIC_BIRTHDAYBG);
 }
 
@@ -326,7 +326,7 @@ TEST_F(BirthdayParty, SoundsFollowThePoses) {
 TEST_F(BirthdayParty, TheOtherBalloonPlaceIsAWrongDrop) {
     startParty(1);
     ASSERT_TRUE(waitFor([&] { return label("bubbleMia") == "canAct"; }, 50));
-    const std::string wish = kit().asker("Mia").nextAction;
+    const std::string wish = kit().asker("Mia").nextAction();
     const std::string wrong = wish == "fr_balloon1" ? "hitPlaceDropBalloon2" : "hitPlaceDropBalloon1";
     tapOn("mainBalloon1");
     ASSERT_TRUE(kit().carrying());
@@ -335,7 +335,7 @@ TEST_F(BirthdayParty, TheOtherBalloonPlaceIsAWrongDrop) {
     ticks(15);
     EXPECT_FALSE(kit().carrying());
     EXPECT_TRUE(clip("mainBalloon1").visible);
-    EXPECT_EQ(kit().gameScore, 0);
+    EXPECT_EQ(kit().gameScore(), 0);
     EXPECT_EQ(label("mia10"), "tense") << "Mia's wish was open: the wrong drop makes her tense";
 }
 
@@ -343,20 +343,20 @@ TEST_F(BirthdayParty, TheOtherBalloonPlaceIsAWrongDrop) {
 // as well; the next tap on the curtain opens it and she walks the ramp.
 TEST_F(BirthdayParty, TheCurtainOpensOnItsOwnTapAfterTheWalkerIsBehindIt) {
     startParty(3);
-    ASSERT_TRUE(playUntil([&] { return kit().asker("Kayla").nextAction == "fr_curtain" && !ready().first.empty(); }));
-    const int score = kit().gameScore;
+    ASSERT_TRUE(playUntil([&] { return kit().asker("Kayla").nextAction() == "fr_curtain" && !ready().first.empty(); }));
+    const int score = kit().gameScore();
     tapOn("kayla1");
     ASSERT_TRUE(kit().carries("Dkayla"));
     EXPECT_EQ(label("curtain"), "ani2") << "the curtain waits half open while Kayla is carried to it";
     tapOn("hitPlaceKeepBoth1");
     EXPECT_FALSE(kit().carrying());
     EXPECT_EQ(label("curtain"), "end");
-    EXPECT_EQ(kit().asker("Kayla").nextAction, "fr_openCurtain");
+    EXPECT_EQ(kit().asker("Kayla").nextAction(), "fr_openCurtain");
     EXPECT_FALSE(kit().asker("Kayla").servedAlready()) << "the same tap did not open the curtain";
-    EXPECT_EQ(kit().gameScore, score + 100);
+    EXPECT_EQ(kit().gameScore(), score + 100);
     EXPECT_EQ(frame("hand1"), 4);
     tapOn("curtain");
-    EXPECT_EQ(kit().gameScore, score + 200);
+    EXPECT_EQ(kit().gameScore(), score + 200);
     ASSERT_TRUE(waitFor([&] { return label("kayla2") == "givePose"; }, 50)) << "Kayla walks out and poses";
     EXPECT_FALSE(clip("curtainKayla").visible);
 }
@@ -365,11 +365,11 @@ TEST_F(BirthdayParty, TheCurtainOpensOnItsOwnTapAfterTheWalkerIsBehindIt) {
 // picked, the level scores without a bonus and the lost screen follows.
 TEST_F(BirthdayParty, TimeOutWhileCarrying) {
     startParty(2);
-    ASSERT_TRUE(playUntil([&] { return kit().asker("Mia").nextAction == "fr_wannaSeat" && !ready().first.empty(); }));
+    ASSERT_TRUE(playUntil([&] { return kit().asker("Mia").nextAction() == "fr_wannaSeat" && !ready().first.empty(); }));
     tapOn("hitPlacePick10");
     ASSERT_TRUE(kit().carries("Dboth10"));
-    const int score = kit().gameScore;
-    ASSERT_TRUE(waitFor([&] { return kit().levelTime == 1 && kit().tempTime == 24; }, 9000));
+    const int score = kit().gameScore();
+    ASSERT_TRUE(waitFor([&] { return kit().levelTime() == 1 && kit().scoreboard().framesIntoSecond() == 24; }, 9000));
     ASSERT_TRUE(kit().carries("Dboth10"));
     ticks(1); // the last second ends: the copy is let go and the lost screen replaces the level
     ticks(1);
@@ -381,14 +381,13 @@ TEST_F(BirthdayParty, TimeOutWhileCarrying) {
 // The clock reaching 0 during the final laugh ends nothing: the popup comes with no bonus, one star.
 TEST_F(BirthdayParty, ClockRunsOutDuringTheFinalLaugh) {
     startParty(4);
-    ASSERT_TRUE(playUntil([&] { return kit().asker("Emily").nextAction == "fr_clickMe" && !ready().first.empty(); }));
-    kit().levelTime = 2; // two seconds left: the clock reaches 0 while everybody laughs
-    kit().tempTime = 0;
+    ASSERT_TRUE(playUntil([&] { return kit().asker("Emily").nextAction() == "fr_clickMe" && !ready().first.empty(); }));
+    kit().scoreboard().setClock(2, 0); // two seconds left: the clock reaches 0 while everybody laughs
     serveReady();
-    ASSERT_TRUE(waitFor([&] { return kit().endFlag; }, 200)) << "the fairy's first flight ends the party";
+    ASSERT_TRUE(waitFor([&] { return kit().endFlag(); }, 200)) << "the fairy's first flight ends the party";
     ASSERT_TRUE(waitFor([&] { return popupRests(); }, 400));
-    EXPECT_EQ(kit().levelTime, 0);
-    EXPECT_EQ(kit().bonusScore, 0);
+    EXPECT_EQ(kit().levelTime(), 0);
+    EXPECT_EQ(kit().bonusScore(), 0);
     EXPECT_EQ(statics().levelStar[4], 1);
     EXPECT_FALSE(doc().youLose);
 }
@@ -396,7 +395,7 @@ TEST_F(BirthdayParty, ClockRunsOutDuringTheFinalLaugh) {
 // The fairy flies on and calls the end again: the laugh is not restarted and the popup keeps its time.
 TEST_F(BirthdayParty, TheFairysLaterFlightsChangeNothing) {
     startParty(5);
-    ASSERT_TRUE(playUntil([&] { return kit().endFlag; }));
+    ASSERT_TRUE(playUntil([&] { return kit().endFlag(); }));
     int laughFrames = 0;
     while (!popupRests() && laughFrames < 400) {
         ticks(1);
@@ -416,12 +415,12 @@ TEST_F(BirthdayParty, ReplayStartsThePartyAfresh) {
     ticks(1);
     EXPECT_FALSE(flag("NUVI_SEAT_ON_CHAIR"));
     EXPECT_EQ(levelClass(), "Festoria_Step6");
-    EXPECT_EQ(kit().gameScore, 0);
-    EXPECT_EQ(kit().levelTime, 360);
+    EXPECT_EQ(kit().gameScore(), 0);
+    EXPECT_EQ(kit().levelTime(), 360);
     EXPECT_EQ(text("txtTime"), "06:00");
     served.clear();
     ASSERT_TRUE(playUntil([&] { return popupRests(); })) << "the replayed party plays through";
-    EXPECT_EQ(kit().gameScore, 3700);
+    EXPECT_EQ(kit().gameScore(), 3700);
 }
 
 } // namespace

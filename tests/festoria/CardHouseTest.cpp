@@ -74,10 +74,10 @@ TEST_F(CardHouse, NothingIsTakenBeforeItsWishOpensAndAMissedDropKeepsTheCopy) {
     tapOn("toys"); // beside Nuvi: no wrong drop here
     EXPECT_TRUE(kit.carries("DsingleCard"));
     EXPECT_EQ(frame("gameBar"), bar);
-    EXPECT_EQ(kit.gameScore, 400);
+    EXPECT_EQ(kit.gameScore(), 400);
     tapOn(HIT);
     EXPECT_FALSE(kit.carrying());
-    EXPECT_EQ(kit.gameScore, 500);
+    EXPECT_EQ(kit.gameScore(), 500);
     EXPECT_EQ(label("nuvi1"), "makingHouse1");
 }
 

@@ -5,7 +5,7 @@
 namespace cwtest {
 
 bool DressUpFixture::waitForSet(const std::string& wish, int max) {
-    return waitFor([&] { return nuvi().nextAction == wish && !nuvi().servedAlready(); }, max);
+    return waitFor([&] { return nuvi().nextAction() == wish && !nuvi().servedAlready(); }, max);
 }
 
 std::string DressUpFixture::iconWith(const std::string& closeUp, const std::string& label) const {
@@ -24,10 +24,10 @@ std::vector<std::string> DressUpFixture::iconLabels(const std::string& closeUp, 
 }
 
 void DressUpFixture::expectGlowOn(const std::string& closeUp, const std::string& label) const {
-    const auto& glow = kit().glow;
-    ASSERT_TRUE(glow.isGlow) << label;
-    ASSERT_TRUE(glow.target) << label;
-    EXPECT_EQ(glow.target.get(), object(iconWith(closeUp, label))) << "the glow marks the " << label << " icon";
+    const auto& glow = kit().glow();
+    ASSERT_TRUE(glow.isGlow()) << label;
+    ASSERT_TRUE(glow.target()) << label;
+    EXPECT_EQ(glow.target().get(), object(iconWith(closeUp, label))) << "the glow marks the " << label << " icon";
 }
 
 void DressUpFixture::playToEndLaugh() {

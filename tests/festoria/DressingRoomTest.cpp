@@ -63,7 +63,7 @@ TEST_F(DressingRoom, EachOpeningShufflesTheToolsAndTheGlowFollowsTheWantedOne) {
 // The glow rests 20 frames, then pulses 14 with the highlight cue on its second frame.
 TEST_F(DressingRoom, TheGlowRestsThenPulsesOncePerCycle) {
     startScene(4);
-    auto& glow = kit().glow;
+    auto& glow = kit().glow();
     auto icon = std::make_shared<rt::MovieClip>();
     kit().activateGlow(icon);
     std::vector<int> pulseFrames;
@@ -74,8 +74,7 @@ TEST_F(DressingRoom, TheGlowRestsThenPulsesOncePerCycle) {
         });
     EXPECT_EQ(pulseFrames, (std::vector<int>{22, 56})) << "20 still frames, then the pulse's second frame";
     // The pulse's filters swell to their widest in its middle and fade to nothing at its end.
-    glow.canPlaySound = glow.stillFrames;
-    glow.glowCnt = glow.glowCntI = 0;
+    glow.restOver();
     std::vector<double> strengths;
     for (int f = 1; f <= 14; ++f) {
         glow.step({});
@@ -95,7 +94,7 @@ TEST_F(DressingRoom, TheClockRunningOutBeforeTheMothersTapLosesThePlayerLevel) {
     serve("fr_horse", "horse", "nuvi1");
     EXPECT_EQ(frame("gameBar"), 7) << "the pony sets the bar outright";
     ASSERT_TRUE(waitFor([&] { return frame("hand1") == 17; }));
-    kit().levelTime = 2;
+    kit().scoreboard().setSeconds(2);
     ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 200));
     EXPECT_EQ(statics().totalScore[3], 100);
 }
@@ -105,7 +104,7 @@ TEST_F(DressingRoom, TheClockRunningOutDuringTheEndLaughLoses) {
     startScene(4);
     ASSERT_NO_FATAL_FAILURE(playToEndLaugh());
     ASSERT_TRUE(waitFor([&] { return label("nuvi1") == "endLaugh"; }, 200));
-    kit().levelTime = 1;
+    kit().scoreboard().setSeconds(1);
     ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 60));
     EXPECT_EQ(statics().totalScore[3], 3400) << "the score of that moment, the mother's tap not made";
 }

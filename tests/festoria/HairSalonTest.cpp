@@ -23,17 +23,17 @@ TEST_F(HairSalon, PlayerLevelThreeFromTheDressingRoomToThePartysCard) {
     ASSERT_TRUE(waitFor([&] { return levelClass() == "Festoria_Step5"; }, 10));
     // The hand-over carries the seconds, the score and the bar.
     const int seconds = statics().stepTime;
-    EXPECT_EQ(kit().levelTime, seconds);
+    EXPECT_EQ(kit().levelTime(), seconds);
     EXPECT_EQ(text("txtTime"), cw::LevelKit::clockText(seconds));
-    EXPECT_EQ(kit().gameScore, 3500);
+    EXPECT_EQ(kit().gameScore(), 3500);
     EXPECT_EQ(text("scoreText"), "3500");
     EXPECT_EQ(frame("gameBar"), statics().stepHappiness);
     playHairSalon();
     ASSERT_TRUE(waitFor([&] { return statics().starFlag; }, 1500));
     // 16 steps of 100 (the box scores nothing); the bonus is 10 a second left, below the score.
-    EXPECT_EQ(kit().gameScore, 5100);
-    EXPECT_EQ(kit().bonusScore, kit().levelTime * 10);
-    EXPECT_EQ(statics().totalScore[3], 5100 + kit().bonusScore);
+    EXPECT_EQ(kit().gameScore(), 5100);
+    EXPECT_EQ(kit().bonusScore(), kit().levelTime() * 10);
+    EXPECT_EQ(statics().totalScore[3], 5100 + kit().bonusScore());
     EXPECT_EQ(statics().levelStar[3], 3);
     EXPECT_EQ(frame("gameBar"), 120) << "the final laugh fills the bar";
     for (const char* name : {"EAR_RING2", "NECKLACE", "GLOVES", "SHOES", "NUVI_NEW_DRESS"})

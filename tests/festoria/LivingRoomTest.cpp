@@ -56,13 +56,13 @@ TEST_F(LivingRoom, BothVisitsAndTheCardHouseWinPlayerLevelOne) {
     EXPECT_EQ(statics().stepScore, 400);
     cardHouse();
     ASSERT_TRUE(waitFor([&] { return levelClass() == "Festoria_Step1"; }, 1500));
-    EXPECT_EQ(kit().gameScore, 1100);
+    EXPECT_EQ(kit().gameScore(), 1100);
     EXPECT_FALSE(label("nuvi11") == "normal") << "the return visit starts without the car ride";
     returnVisit();
     ASSERT_TRUE(waitForPopup());
-    EXPECT_EQ(kit().gameScore, 1800);
-    EXPECT_GT(kit().levelTime * 10, 1800) << "the bonus is capped to the score less 80";
-    EXPECT_EQ(kit().bonusScore, 1720);
+    EXPECT_EQ(kit().gameScore(), 1800);
+    EXPECT_GT(kit().levelTime() * 10, 1800) << "the bonus is capped to the score less 80";
+    EXPECT_EQ(kit().bonusScore(), 1720);
     EXPECT_EQ(statics().totalScore[1], 3520);
     EXPECT_EQ(statics().levelStar[1], 3);
     EXPECT_EQ(frame("gameBar"), 100);
@@ -85,7 +85,7 @@ TEST_F(LivingRoom, ReplayFromThePopupStartsTheFirstVisitAfresh) {
     ticks(1);
     EXPECT_FALSE(flag("AGAIN_IN_STEP1"));
     EXPECT_EQ(text("txtTime"), "05:00");
-    EXPECT_EQ(kit().gameScore, 0);
+    EXPECT_EQ(kit().gameScore(), 0);
     ASSERT_TRUE(waitForWish("bubbleH", "fr_car"));
 }
 
@@ -115,7 +115,7 @@ TEST_F(LivingRoom, LiftedNuviStaysOnThePointerUntilTheCar) {
     EXPECT_FALSE(kit().returning());
     tapOn("hitPlaceCar");
     EXPECT_EQ(label("car"), "driving");
-    EXPECT_EQ(kit().gameScore, 100);
+    EXPECT_EQ(kit().gameScore(), 100);
 }
 
 TEST_F(LivingRoom, TheCarKeepsDrivingUntilTheTvIsOn) {
@@ -148,7 +148,7 @@ TEST_F(LivingRoom, AWrongDropWithNoWishOpenSendsTheRemoteHomeFreeOfCharge) {
     EXPECT_TRUE(kit().returning());
     EXPECT_EQ(frame("gameBar"), 20);
     EXPECT_EQ(label("nuvi11"), "normal");
-    EXPECT_EQ(kit().gameScore, 0);
+    EXPECT_EQ(kit().gameScore(), 0);
 }
 
 TEST_F(LivingRoom, TheRemoteOnMotherBeforeHerBubbleOpensIsAWrongDrop) {
@@ -158,7 +158,7 @@ TEST_F(LivingRoom, TheRemoteOnMotherBeforeHerBubbleOpensIsAWrongDrop) {
     tapOn("mom1");
     EXPECT_TRUE(kit().returning());
     EXPECT_EQ(label("mom1"), "normal");
-    EXPECT_EQ(kit().gameScore, 100);
+    EXPECT_EQ(kit().gameScore(), 100);
 }
 
 TEST_F(LivingRoom, TheFinalLaughCannotBeLostToTheClockAndThenEarnsNoBonus) {
@@ -167,14 +167,14 @@ TEST_F(LivingRoom, TheFinalLaughCannotBeLostToTheClockAndThenEarnsNoBonus) {
     doc().startLevel();
     ticks(1);
     returnVisit();
-    ASSERT_TRUE(waitFor([&] { return kit().endFlag; }, 1500));
+    ASSERT_TRUE(waitFor([&] { return kit().endFlag(); }, 1500));
     EXPECT_FALSE(clip("btnPause").mouseEnabled);
     tapOn("remote");
     EXPECT_FALSE(kit().carrying()) << "no pick once Nuvi has the card";
-    kit().levelTime = 1;
+    kit().scoreboard().setSeconds(1);
     ASSERT_TRUE(waitForPopup());
-    EXPECT_EQ(kit().levelTime, 0);
-    EXPECT_EQ(kit().bonusScore, 0);
+    EXPECT_EQ(kit().levelTime(), 0);
+    EXPECT_EQ(kit().bonusScore(), 0);
     EXPECT_EQ(statics().totalScore[1], 1800);
     EXPECT_EQ(statics().levelStar[1], 1);
 }

@@ -73,8 +73,8 @@ bool KinfoldFixture::until(const std::function<bool()>& holds, int max) {
 bool KinfoldFixture::due(const Wish& w) const {
     if (!doc().container || !doc().container->step) return false;
     const cw::Asker& a = asker(w.asker);
-    if (w.bubble) return kit().wants(a, w.wish) && kit().canPick;
-    return a.nextAction == w.wish && !a.servedAlready();
+    if (w.bubble) return kit().wants(a, w.wish) && kit().carrier().picksAllowed();
+    return a.nextAction() == w.wish && !a.servedAlready();
 }
 
 void KinfoldFixture::tapLevel(const std::string& rest) {
@@ -121,14 +121,14 @@ void KinfoldFixture::play(const std::vector<Wish>& chain) {
     for (const Wish& w : chain) {
         ASSERT_TRUE(until([&] { return due(w); }))
             << "waiting for " << w.asker << " \"" << w.wish << "\"; " << state();
-        const int score = kit().gameScore;
+        const int score = kit().gameScore();
         for (const Move& m : w.moves) {
             perform(m);
             ASSERT_FALSE(HasFatalFailure()) << "serving " << w.asker << " \"" << w.wish << "\"";
         }
         ++served;
         if (w.scores) {
-            EXPECT_TRUE(kit().gameScore > score || kit().asker(w.asker).servedAlready())
+            EXPECT_TRUE(kit().gameScore() > score || kit().asker(w.asker).servedAlready())
                 << w.asker << " \"" << w.wish << "\" was not served; " << state();
         }
     }
@@ -144,9 +144,9 @@ std::string KinfoldFixture::state() const {
     std::string s;
     for (const char* suffix : {"H", "B", "M"})
         if (const cw::Asker* a = kit().findAsker(suffix))
-            s +=
-                std::string(suffix) + "=\"" + a->nextAction + "\"" + (a->servedAlready() ? "(served) " : " ");
-    return s + "score " + std::to_string(kit().gameScore) + ", " + std::to_string(kit().levelTime) +
+            s += std::string(suffix) + "=\"" + a->nextAction() + "\"" +
+                 (a->servedAlready() ? "(served) " : " ");
+    return s + "score " + std::to_string(kit().gameScore()) + ", " + std::to_string(kit().levelTime()) +
            " s left";
 }
 

@@ -26,9 +26,9 @@ TEST_P(KitRow, PauseAndNextButtonsAsTheLevelHasThem) {
     EXPECT_TRUE(statics().Paused);
     EXPECT_TRUE(doc().pauseScreen);
     EXPECT_EQ(clipOf("btnPause").currentFrame(), GetParam().pressesPause ? 2 : 1);
-    const int clock = kit().levelTime;
+    const int clock = kit().levelTime();
     ticks(60);
-    EXPECT_EQ(kit().levelTime, clock) << "the clock stands still while paused";
+    EXPECT_EQ(kit().levelTime(), clock) << "the clock stands still while paused";
     doc().unpauseGame();
     ticks(1);
     EXPECT_FALSE(statics().Paused);

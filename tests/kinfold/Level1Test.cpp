@@ -53,12 +53,12 @@ TEST_P(PlayRoom, EitherOrderIsPlayedToThePopupAndOnToLevelTwo) {
     startLevel(1, seedDrawing(GetParam().draw));
     play(GetParam().chain);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(until([&] { return kit().levelPop; }, 400)) << state();
+    ASSERT_TRUE(until([&] { return kit().levelPop(); }, 400)) << state();
     EXPECT_EQ(labelOf("nuvi"), GetParam().ending);
-    EXPECT_EQ(kit().gameScore, 100 * static_cast<int>(GetParam().chain.size()));
-    const int bonus = 10 * kit().levelTime;
-    EXPECT_EQ(kit().bonusScore, bonus);
-    EXPECT_EQ(statics().totalScore[1], kit().gameScore + bonus);
+    EXPECT_EQ(kit().gameScore(), 100 * static_cast<int>(GetParam().chain.size()));
+    const int bonus = 10 * kit().levelTime();
+    EXPECT_EQ(kit().bonusScore(), bonus);
+    EXPECT_EQ(statics().totalScore[1], kit().gameScore() + bonus);
     EXPECT_EQ(kit().level().tf("levelUp.scoreBox.happyScore").text, std::to_string(bonus));
     EXPECT_EQ(statics().star, 1) << "the level is played with far more than 30 seconds left";
     EXPECT_EQ(clipOf("gameBar").currentFrame(), 100);

@@ -52,10 +52,10 @@ TEST_P(Feeding, EitherOrderIsPlayedToThePopupWithTwentyNineServes) {
     startLevel(2, seedDrawing(GetParam().draw));
     play(GetParam().chain);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(until([&] { return kit().levelPop; }, 600)) << state();
+    ASSERT_TRUE(until([&] { return kit().levelPop(); }, 600)) << state();
     EXPECT_EQ(labelOf("nuvi"), "endLaugh");
-    EXPECT_EQ(kit().gameScore, 2900) << "the bib, 16 in the green branch and 12 in the milk branch";
-    EXPECT_EQ(statics().totalScore[2], 2900 + 10 * kit().levelTime);
+    EXPECT_EQ(kit().gameScore(), 2900) << "the bib, 16 in the green branch and 12 in the milk branch";
+    EXPECT_EQ(statics().totalScore[2], 2900 + 10 * kit().levelTime());
     EXPECT_EQ(clipOf("gameBar").currentFrame(), 100);
     passPopup();
     EXPECT_EQ(statics().currentLevel, 3);
@@ -83,12 +83,12 @@ TEST_F(FeedingRules, OnlyTheFirstThirdAndFifthSpoonfulScore) {
     for (int n = 0; n < 3; ++n) {
         play({spoonful});
         ASSERT_FALSE(HasFatalFailure());
-        const int before = kit().gameScore;
-        ASSERT_TRUE(until([&] { return kit().canPick; }, 200)) << "the brother eats";
-        scores.push_back(kit().gameScore - before);
+        const int before = kit().gameScore();
+        ASSERT_TRUE(until([&] { return kit().carrier().picksAllowed(); }, 200)) << "the brother eats";
+        scores.push_back(kit().gameScore() - before);
     }
     EXPECT_EQ(scores, (std::vector<int>{100, 0, 100}));
-    EXPECT_EQ(asker("H").nextAction, "wantTissue1");
+    EXPECT_EQ(asker("H").nextAction(), "wantTissue1");
 }
 
 TEST_F(FeedingRules, AWrongDropOfASpoonOfMashStepsTheBowlBack) {
@@ -118,7 +118,7 @@ TEST_F(FeedingRules, TheHeaterWarmsTheBottleForFortyFrames) {
     EXPECT_EQ(labelOf("nuvi"), "waitAnim");
     ticks(1);
     EXPECT_EQ(labelOf("nuvi"), "normal");
-    EXPECT_EQ(asker("H").nextAction, "offHeat");
+    EXPECT_EQ(asker("H").nextAction(), "offHeat");
 }
 
 TEST_F(FeedingRules, TheClockLosesTheLevelWithTheScoreSoFar) {

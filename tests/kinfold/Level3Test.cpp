@@ -44,12 +44,12 @@ TEST_F(Toys, TheChainIsPlayedToThePopupWithTwentyFiveServes) {
     startLevel(3);
     play(join({&toys, &walker, &table}));
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(kit().endFlag) << "the mother's last wish is the level's last";
-    EXPECT_FALSE(kit().canPick);
-    ASSERT_TRUE(until([&] { return kit().levelPop; }, 400)) << state();
+    EXPECT_TRUE(kit().endFlag()) << "the mother's last wish is the level's last";
+    EXPECT_FALSE(kit().carrier().picksAllowed());
+    ASSERT_TRUE(until([&] { return kit().levelPop(); }, 400)) << state();
     EXPECT_EQ(labelOf("nuvi3"), "endLaugh");
-    EXPECT_EQ(kit().gameScore, 2500);
-    EXPECT_EQ(statics().totalScore[3], 2500 + 10 * kit().levelTime);
+    EXPECT_EQ(kit().gameScore(), 2500);
+    EXPECT_EQ(statics().totalScore[3], 2500 + 10 * kit().levelTime());
     passPopup();
     EXPECT_EQ(statics().currentLevel, 4);
 }
@@ -111,7 +111,7 @@ TEST_F(Toys, TheTowelServesNoWish) {
     tapLevel("towel");
     perform(drop("hitRufoFace1"));
     EXPECT_TRUE(kit().returning()) << "the towel flies back; the tissue serves the wish";
-    EXPECT_EQ(asker("H").nextAction, "wantTowel");
+    EXPECT_EQ(asker("H").nextAction(), "wantTowel");
 }
 
 } // namespace

@@ -61,12 +61,12 @@ TEST_P(Bedtime, EitherLayoutIsPlayedToTheWonScreen) {
     startLevel(4, seedDrawing(GetParam().draw));
     play(GetParam().chain);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(kit().endFlag);
+    EXPECT_TRUE(kit().endFlag());
     EXPECT_EQ(clipOf("light").currentFrame(), 2) << "the light is off";
-    ASSERT_TRUE(until([&] { return kit().levelPop; }, 40)) << state();
+    ASSERT_TRUE(until([&] { return kit().levelPop(); }, 40)) << state();
     const int score = 100 * (static_cast<int>(GetParam().chain.size()));
-    EXPECT_EQ(kit().gameScore, score);
-    EXPECT_EQ(statics().totalScore[4], score + 10 * kit().levelTime);
+    EXPECT_EQ(kit().gameScore(), score);
+    EXPECT_EQ(statics().totalScore[4], score + 10 * kit().levelTime());
     EXPECT_EQ(clipOf("gameBar").currentFrame(), 100);
     passPopup();
     EXPECT_TRUE(doc().youWin) << "the last level leads to the won screen";
@@ -127,12 +127,12 @@ TEST_F(BedtimeRules, TheStrokeCountsOnFromTheTryAndOnlyOverHisFace) {
     startLevel(4, seedDrawing(0));
     play({dog, startDog, glove});
     ASSERT_TRUE(until([&] { return kit().wants(asker("B"), "moveHand"); }));
-    const int before = kit().gameScore;
+    const int before = kit().gameScore();
     perform(rub("hitRufoFace", 17));
-    EXPECT_EQ(kit().gameScore, before) << "the try left the count at 2: 18 moves are needed";
+    EXPECT_EQ(kit().gameScore(), before) << "the try left the count at 2: 18 moves are needed";
     perform(rub("hitRufoFace", 1));
-    EXPECT_EQ(kit().gameScore, before + 100);
-    EXPECT_EQ(asker("B").nextAction, "wantDog");
+    EXPECT_EQ(kit().gameScore(), before + 100);
+    EXPECT_EQ(asker("B").nextAction(), "wantDog");
 }
 
 TEST_F(BedtimeRules, TheBrothersPrayerIsServedOnce) {
@@ -140,11 +140,11 @@ TEST_F(BedtimeRules, TheBrothersPrayerIsServedOnce) {
     play(bedOpening);
     play({bedtime.begin(), bedtime.begin() + 12});
     ASSERT_FALSE(HasFatalFailure());
-    const int score = kit().gameScore;
+    const int score = kit().gameScore();
     ticks(80); // the heroine's prayer goes on counting in the prayer timer's counter
-    EXPECT_NE(asker("B").nextAction, "doPrayer") << "the prayer wish does not come back";
+    EXPECT_NE(asker("B").nextAction(), "doPrayer") << "the prayer wish does not come back";
     tapLevel("rufo");
-    EXPECT_EQ(kit().gameScore, score);
+    EXPECT_EQ(kit().gameScore(), score);
 }
 
 TEST_F(BedtimeRules, TheClockRunningOutDuringTheSleepStillWins) {
@@ -152,12 +152,11 @@ TEST_F(BedtimeRules, TheClockRunningOutDuringTheSleepStillWins) {
     play(bedOpening);
     play({bedtime.begin(), bedtime.end() - 1});
     ASSERT_TRUE(until([&] { return kit().wants(asker("H"), "switchOffLight"); }));
-    kit().levelTime = 1;
-    kit().tempTime = 20;
+    kit().scoreboard().setClock(1, 20);
     tapLevel("hitLight");
-    ASSERT_TRUE(until([&] { return kit().levelPop; }, 40));
+    ASSERT_TRUE(until([&] { return kit().levelPop(); }, 40));
     EXPECT_FALSE(doc().youLose);
-    EXPECT_EQ(kit().bonusScore, 0);
+    EXPECT_EQ(kit().bonusScore(), 0);
     EXPECT_EQ(statics().star, 3);
 }
 

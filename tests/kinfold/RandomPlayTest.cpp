@@ -40,7 +40,7 @@ TEST_P(RandomPlay, NoPointerEventsBreakTheLevel) {
             gestures[gesture(random)](px, py);
             ticks(pause(random));
             if (host->episode && doc().container && doc().container->step) {
-                EXPECT_EQ(kit().gameScore % 100, 0);
+                EXPECT_EQ(kit().gameScore() % 100, 0);
             }
         }
         EXPECT_GT(events, 10) << "level " << level << ", draw " << draw;

@@ -95,9 +95,9 @@ bool KinmuddleFixture::until(const std::function<bool()>& done, int max) {
 void KinmuddleFixture::waitOpen(const std::string& wish) {
     const std::string bubble = bubbleOf(wish);
     ASSERT_TRUE(until([&] {
-        return level().nextAction == wish && label(bubble) == "canAct" && label(bubble + ".hint") == wish;
+        return level().nextAction() == wish && label(bubble) == "canAct" && label(bubble + ".hint") == wish;
     })) << wish
-        << " never opened; the wish is " << level().nextAction;
+        << " never opened; the wish is " << level().nextAction();
 }
 
 void KinmuddleFixture::playTo(const std::string& wish) {
@@ -114,8 +114,8 @@ void KinmuddleFixture::playTo(const std::string& wish) {
     };
     for (; played_ < walkthrough_.size(); ++played_) {
         const Step& step = walkthrough_[played_];
-        ASSERT_TRUE(until([&] { return level().nextAction == step.wish; }))
-            << step.wish << " never came; the wish is " << level().nextAction;
+        ASSERT_TRUE(until([&] { return level().nextAction() == step.wish; }))
+            << step.wish << " never came; the wish is " << level().nextAction();
         for (const auto& a : step.actions) {
             if (step.wish == wish && a[0] == "tap") { // it stands open: the test serves it
                 ++played_;

@@ -25,9 +25,9 @@ TEST_F(Level1, TheClockShowsSixMinutesAndTheNannyAsksOnFrame45) {
     ticks(1);
     EXPECT_EQ(l.tf("txtTime").text, "05:59");
     ticks(19);
-    EXPECT_EQ(l.nextAction, "");
+    EXPECT_EQ(l.nextAction(), "");
     ticks(1); // frame 45
-    EXPECT_EQ(l.nextAction, "n_nanny1");
+    EXPECT_EQ(l.nextAction(), "n_nanny1");
     EXPECT_EQ(label("nanny1"), "normal_rufo");
     EXPECT_FALSE(l.nanny().isWaiting);
     ticks(3);
@@ -38,7 +38,7 @@ TEST_F(Level1, TheClockShowsSixMinutesAndTheNannyAsksOnFrame45) {
     EXPECT_EQ(label("hintN"), "canAct");
     EXPECT_EQ(label("hintN.hint"), "n_nanny1");
     EXPECT_EQ(label("hand"), "nanny1");
-    EXPECT_TRUE(l.changeExp);
+    EXPECT_TRUE(l.changeExp());
 }
 
 // A missed drop of the free colour tray while the nanny waits for her first request.
@@ -59,7 +59,7 @@ class WrongDrop : public Level1, public ::testing::WithParamInterface<Miss> {};
 TEST_P(WrongDrop, TheCopyFliesHomeAndTheImpatientPayOnceTheBubbleHasOpened) {
     const Miss& m = GetParam();
     auto& l = startLevel(1);
-    ASSERT_TRUE(until([&] { return l.nextAction == "n_nanny1"; }));
+    ASSERT_TRUE(until([&] { return l.nextAction() == "n_nanny1"; }));
     if (m.bubbleOpen) waitOpen("n_nanny1");
     l.setBar(m.barBefore);
     if (m.nuviWaits) l.waits(l.nuvi());
@@ -75,7 +75,7 @@ TEST_P(WrongDrop, TheCopyFliesHomeAndTheImpatientPayOnceTheBubbleHasOpened) {
     ticks(11); // the glide of 0.4 seconds
     EXPECT_FALSE(l.carrying());
     EXPECT_TRUE(l.shown("colorTray"));
-    EXPECT_EQ(l.gameScore, 0);
+    EXPECT_EQ(l.gameScore(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,16 +135,16 @@ TEST_F(Level1, ACarriedCharacterStaysOnThePointerUntilSheReachesHerPlace) {
     EXPECT_EQ(l.barFrame(), 10);
     press("hitNanny2");
     EXPECT_FALSE(l.carrying());
-    EXPECT_EQ(l.gameScore, 100);
+    EXPECT_EQ(l.gameScore(), 100);
     EXPECT_TRUE(l.shown("nanny2"));
     EXPECT_TRUE(l.standsAt("N", 2));
-    EXPECT_EQ(l.nextAction, "n_rufo1");
+    EXPECT_EQ(l.nextAction(), "n_rufo1");
 }
 
 TEST_F(Level1, ServesFillTheBarTwoThenOneThenTwoFrames) {
     auto& l = startLevel(1);
     playTo("n_nanny2"); // three served: the nanny carried, Rufo laid down, the colours given
-    EXPECT_EQ(l.gameScore, 300);
+    EXPECT_EQ(l.gameScore(), 300);
     EXPECT_EQ(l.barFrame(), 1 + 2 + 1 + 2);
 }
 
@@ -175,14 +175,14 @@ TEST_F(Level1, ATapOnNuviWhileHerThoughtShowsIsRefused) {
     playTo("h_color");
     press("baby2.color");
     ASSERT_TRUE(until([&] { return label("hintH") == "canAct" && label("hintH.hint") == "think2"; }));
-    EXPECT_EQ(l.nextAction, "h_baby2");
-    const int score = l.gameScore;
+    EXPECT_EQ(l.nextAction(), "h_baby2");
+    const int score = l.gameScore();
     press("baby2");
-    EXPECT_EQ(l.gameScore, score);
+    EXPECT_EQ(l.gameScore(), score);
     EXPECT_EQ(label("baby2"), "think_colorHand");
     waitOpen("h_baby2");
     press("baby2");
-    EXPECT_EQ(l.gameScore, score + 100);
+    EXPECT_EQ(l.gameScore(), score + 100);
     EXPECT_EQ(label("baby2"), "color_dress");
 }
 
@@ -204,32 +204,30 @@ TEST_F(Level1, TheClockLosesTheLevelWithItsScoreAloneAndDropsWhatIsCarried) {
     waitOpen("n_nanny1");
     const auto kept = doc().container->step;
     press("colorTray");
-    l.gameScore = 300;
-    l.levelTime = 1;
-    l.tempTime = 0;
+    l.scoreboard().setPoints(300);
+    l.scoreboard().setClock(1, 0);
     ticks(25);
     EXPECT_FALSE(doc().container);
     EXPECT_TRUE(doc().youLose);
     EXPECT_EQ(statics().totalScore[1], 300);
     EXPECT_EQ(statics().starCount, 0);
     EXPECT_FALSE(l.carrying());
-    EXPECT_FALSE(l.canPick);
+    EXPECT_FALSE(l.carrier().picksAllowed());
 }
 
 TEST_F(Level1, TheFinalLaughWinsEvenWhenTheClockRunsOutDuringIt) {
     auto& l = startLevel(1);
     ticks(1);
-    l.gameScore = 5200;
+    l.scoreboard().setPoints(5200);
     l.show("baby6");
     l.send("baby6", "end_laugh");
     l.startHappy();
-    l.levelTime = 1;
-    l.tempTime = 20;
+    l.scoreboard().setClock(1, 20);
     ticks(5);
-    EXPECT_EQ(l.levelTime, 0);
+    EXPECT_EQ(l.levelTime(), 0);
     ASSERT_TRUE(doc().container) << "no time-out while Nuvi laughs";
     ticks(15);
-    EXPECT_TRUE(l.levelPop);
+    EXPECT_TRUE(l.levelPop());
     EXPECT_EQ(l.tf("levelUp.scoreBox.happyScore").text, "0");
     EXPECT_EQ(frame("levelUp.scoreBox.mySmiley"), 3);
     EXPECT_EQ(statics().totalScore[1], 5200);

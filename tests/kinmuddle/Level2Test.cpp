@@ -20,8 +20,8 @@ TEST_F(Level2, NuviReadsGetsBoredAndThinksBeforeSheAsksForTheRemote) {
     ASSERT_TRUE(until([&] { return label("baby1") == "bore1"; }, 100));
     EXPECT_TRUE(l.shown("comic"));
     ASSERT_TRUE(until([&] { return label("baby1") == "think1"; }, 100));
-    EXPECT_EQ(l.nextAction, "");
-    ASSERT_TRUE(until([&] { return l.nextAction == "h_Dremote"; }, 100));
+    EXPECT_EQ(l.nextAction(), "");
+    ASSERT_TRUE(until([&] { return l.nextAction() == "h_Dremote"; }, 100));
     EXPECT_EQ(label("baby1"), "normal");
     EXPECT_FALSE(l.nuvi().isWaiting);
     waitOpen("h_Dremote");
@@ -45,14 +45,14 @@ TEST_F(Level2, TheRemoteTakenBeforeAnyWishFliesHomeWithoutPenalty) {
 TEST_F(Level2, ABowlFillsTheSpoonWhichStaysOnThePointerUntilTheNannyTakesIt) {
     auto& l = startLevel(2);
     playTo("m_Dfood1");
-    const int score = l.gameScore;
+    const int score = l.gameScore();
     press("food1");
-    EXPECT_EQ(l.gameScore, score) << "the bowl itself scores nothing";
-    EXPECT_TRUE(l.busy);
+    EXPECT_EQ(l.gameScore(), score) << "the bowl itself scores nothing";
+    EXPECT_TRUE(l.wishes().tapsHeld());
     EXPECT_EQ(frame("food1"), 2);
     ASSERT_TRUE(until([&] { return l.carries("Dspoon"); }, 30));
-    EXPECT_FALSE(l.busy);
-    EXPECT_EQ(l.dragObject->currentFrame(), 2);
+    EXPECT_FALSE(l.wishes().tapsHeld());
+    EXPECT_EQ(l.dragObject()->currentFrame(), 2);
     EXPECT_EQ(label("hand"), "nanny5");
     ticks(1);
     pressAt(700, 120);
@@ -60,9 +60,9 @@ TEST_F(Level2, ABowlFillsTheSpoonWhichStaysOnThePointerUntilTheNannyTakesIt) {
     EXPECT_FALSE(l.returning());
     press("nanny5");
     EXPECT_FALSE(l.carrying());
-    EXPECT_EQ(l.gameScore, score + 100);
+    EXPECT_EQ(l.gameScore(), score + 100);
     EXPECT_EQ(label("nanny5"), "try_feed_food1");
-    EXPECT_EQ(l.nextAction, "n_Dfood2");
+    EXPECT_EQ(l.nextAction(), "n_Dfood2");
 }
 
 TEST_F(Level2, NuvisToyGivenDuringRufosMilkLaughWaitsForItsEnd) {
@@ -78,7 +78,7 @@ TEST_F(Level2, NuvisToyGivenDuringRufosMilkLaughWaitsForItsEnd) {
     ticks(1);
     press("baby2");
     EXPECT_EQ(label("baby2"), "Dtoy2");
-    EXPECT_EQ(l.nextAction, "n_toy1");
+    EXPECT_EQ(l.nextAction(), "n_toy1");
     EXPECT_FALSE(l.isCan[3]);
     ASSERT_TRUE(until([&] { return label("chair.rufo") == "laugh"; }, 120));
     ASSERT_TRUE(until([&] { return label("chair.rufo") == "normal"; }, 30)) << "the happy pause ends";

@@ -17,9 +17,9 @@ TEST_F(Level3, NuviAsksToGoToThePlayMatOnTheFifthFrame) {
     auto& l = startLevel(3);
     EXPECT_TRUE(playing(S::SOUND_TOYMUSIC)) << "Rufo's musical toy plays from the start";
     ticks(4);
-    EXPECT_EQ(l.nextAction, "");
+    EXPECT_EQ(l.nextAction(), "");
     ticks(1);
-    EXPECT_EQ(l.nextAction, "h_baby1");
+    EXPECT_EQ(l.nextAction(), "h_baby1");
     EXPECT_FALSE(l.nuvi().isWaiting);
     ticks(4); // the bubble counts from the posting frame on
     EXPECT_EQ(frame("hintH"), 2);

@@ -26,8 +26,8 @@ TEST_F(Level4, NuvisLookAtHerBagPostsTheFirstWish) {
     EXPECT_EQ(label("baby1"), "normal");
     ticks(1);
     EXPECT_EQ(label("baby1"), "look_bag") << "the first level timer, on the 4th frame";
-    EXPECT_EQ(l.nextAction, "");
-    ASSERT_TRUE(until([&] { return l.nextAction == "h_Dbag"; }, 20));
+    EXPECT_EQ(l.nextAction(), "");
+    ASSERT_TRUE(until([&] { return l.nextAction() == "h_Dbag"; }, 20));
     EXPECT_EQ(label("baby1"), "normal");
     EXPECT_FALSE(l.nuvi().isWaiting);
     EXPECT_EQ(frame("hintH"), 1);
@@ -36,7 +36,7 @@ TEST_F(Level4, NuvisLookAtHerBagPostsTheFirstWish) {
     ticks(1);
     EXPECT_EQ(label("hintH"), "canAct");
     EXPECT_EQ(label("hintH.hint"), "h_Dbag");
-    EXPECT_TRUE(l.changeExp);
+    EXPECT_TRUE(l.changeExp());
 }
 
 TEST_F(Level4, TheThrownPhoneAndTheBagStayInHandWhileTheNannyAsksForThem) {
@@ -56,7 +56,7 @@ TEST_F(Level4, TheThrownPhoneAndTheBagStayInHandWhileTheNannyAsksForThem) {
     press("nanny2");
     EXPECT_FALSE(l.carrying());
     EXPECT_EQ(label("nanny2"), "Dmobile");
-    EXPECT_EQ(l.nextAction, "m_Ddog");
+    EXPECT_EQ(l.nextAction(), "m_Ddog");
 
     playTo("n_Dbag");
     EXPECT_EQ(label("hand"), "click_bag");
@@ -70,7 +70,7 @@ TEST_F(Level4, TheThrownPhoneAndTheBagStayInHandWhileTheNannyAsksForThem) {
     press("nanny2");
     EXPECT_FALSE(l.carrying());
     EXPECT_EQ(label("nanny2"), "Dbag");
-    EXPECT_EQ(l.nextAction, "n_Dlipstick");
+    EXPECT_EQ(l.nextAction(), "n_Dlipstick");
 }
 
 TEST_F(Level4, ANannyWhoMissesHerPlaceStaysCarriedAtNoCost) {
@@ -89,7 +89,7 @@ TEST_F(Level4, ANannyWhoMissesHerPlaceStaysCarriedAtNoCost) {
     press("hitNanny2");
     EXPECT_FALSE(l.carrying());
     EXPECT_TRUE(l.shown("nanny2"));
-    EXPECT_EQ(l.nextAction, "n_nanny2");
+    EXPECT_EQ(l.nextAction(), "n_nanny2");
 }
 
 TEST_F(Level4, RufosPhoneDialsTwiceThenItsMusicWakesTheNanny) {
@@ -98,7 +98,7 @@ TEST_F(Level4, RufosPhoneDialsTwiceThenItsMusicWakesTheNanny) {
     press("mobile");
     press("rufo1");
     EXPECT_EQ(label("rufo1"), "Dmobile");
-    EXPECT_EQ(l.nextAction, "n_nanny1");
+    EXPECT_EQ(l.nextAction(), "n_nanny1");
     ASSERT_TRUE(until([&] { return playing(S::SOUND_DAILNO); }, 20));
     EXPECT_EQ(l.loopCntM, 0) << "the first pass dials";
     ASSERT_TRUE(until([&] { return playing(S::SOUND_MOBILE); }, 60));
@@ -118,7 +118,7 @@ TEST_F(Level4, TheNightLetsTapsThroughAndTheSwitchSoundsBothWays) {
     EXPECT_TRUE(l.shown("darkness"));
     EXPECT_EQ(frame("btnLight"), 2);
     EXPECT_TRUE(playing(S::SOUND_SWITCHON));
-    EXPECT_EQ(l.nextAction, "n_nanny9");
+    EXPECT_EQ(l.nextAction(), "n_nanny9");
     playTo("n_nanny9");
     press("nanny5"); // beneath the night
     ASSERT_TRUE(l.carries("Dnanny"));
@@ -130,7 +130,7 @@ TEST_F(Level4, TheNightLetsTapsThroughAndTheSwitchSoundsBothWays) {
     EXPECT_FALSE(l.shown("darkness"));
     EXPECT_EQ(frame("btnLight"), 1);
     EXPECT_TRUE(playing(S::SOUND_SWITCHON));
-    EXPECT_EQ(l.nextAction, "n_nanny10");
+    EXPECT_EQ(l.nextAction(), "n_nanny10");
 }
 
 TEST_F(Level4, TheNannyFindingNuviUpEndsTheLevelEvenAsTheClockRunsOut) {
@@ -138,21 +138,20 @@ TEST_F(Level4, TheNannyFindingNuviUpEndsTheLevelEvenAsTheClockRunsOut) {
     playTo("n_nanny11");
     press("nanny4");
     press("hitNanny5");
-    EXPECT_EQ(l.gameScore, 4500);
+    EXPECT_EQ(l.gameScore(), 4500);
     EXPECT_EQ(label("nanny5"), "i_saw_u");
-    EXPECT_TRUE(l.busy);
+    EXPECT_TRUE(l.wishes().tapsHeld());
     press("dog");
     EXPECT_FALSE(l.carrying()) << "only the HUD answers taps in the final scene";
     ASSERT_TRUE(until([&] { return label("baby4") == "look_nanny_nit"; }, 30));
     ASSERT_TRUE(until([&] { return label("baby4") == "cry_sleep"; }, 200));
     EXPECT_TRUE(playing(S::SOUND_CRY));
-    l.levelTime = 1;
-    l.tempTime = 0;
+    l.scoreboard().setClock(1, 0);
     ASSERT_TRUE(until([&] { return label("crib.rufo") == "cry"; }, 10));
     ASSERT_TRUE(until([&] { return label("nanny5") == "confuse"; }, 20));
-    ASSERT_TRUE(until([&] { return l.levelTime == 0; }, 25));
+    ASSERT_TRUE(until([&] { return l.levelTime() == 0; }, 25));
     ASSERT_TRUE(doc().container) << "no time-out in the final scene";
-    ASSERT_TRUE(until([&] { return l.levelPop; }, 60));
+    ASSERT_TRUE(until([&] { return l.levelPop(); }, 60));
     ASSERT_TRUE(doc().container) << "no time-out in the final scene";
     EXPECT_EQ(label("nanny5"), "hand_on_head");
     EXPECT_EQ(l.tf("levelUp.scoreBox.levelScore").text, "4500");

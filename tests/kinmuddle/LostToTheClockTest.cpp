@@ -25,7 +25,7 @@ TEST_F(LostToTheClock, EveryLevelLeftAloneEndsLostOnItsLastSecond) {
         ticks(c.frames - 1);
         ASSERT_TRUE(doc().container) << "still playing on its last second";
         EXPECT_EQ(l.tf("txtTime").text, "00:01");
-        const int score = l.gameScore;
+        const int score = l.gameScore();
         host->views.clear();
         ticks(1);
         EXPECT_FALSE(doc().container);

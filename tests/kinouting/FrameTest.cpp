@@ -20,10 +20,10 @@ struct ClockCase {
 TEST_F(Frame, TheClockShowsItsStartAllLevelLong) {
     for (const ClockCase c : {ClockCase{1, "03:00"}, {2, "04:00"}, {3, "04:00"}, {4, "04:00"}}) {
         startLevel(c.level);
-        const int start = kit().levelTime;
+        const int start = kit().levelTime();
         tick(400);
         EXPECT_EQ(running()->tf("txtTime").text, c.shown) << "level " << c.level;
-        EXPECT_EQ(kit().levelTime, start) << "level " << c.level;
+        EXPECT_EQ(kit().levelTime(), start) << "level " << c.level;
     }
 }
 
@@ -62,7 +62,7 @@ TEST_F(Frame, PopupButtonsWaitForItsRestAndNextLeadsOn) {
     until("M", "giveCard");
     tap("rufo");
     tapOver("nuvi1");
-    ASSERT_TRUE(tickUntil([&] { return kit().endGame; }, 1500));
+    ASSERT_TRUE(tickUntil([&] { return kit().endGame(); }, 1500));
     ASSERT_TRUE(tickUntil([&] { return find("levelUp.btnNext") != nullptr; }, 30));
     tapOver("levelUp.btnNext"); // the popup still plays in
     EXPECT_TRUE(running());
@@ -84,7 +84,7 @@ TEST_F(Frame, ReplayRebuildsTheLevelAndEveryEndAddsItsStars) {
     ASSERT_TRUE(running());
     EXPECT_NE(running(), first);
     EXPECT_EQ(statics().currentLevel, 1);
-    EXPECT_EQ(kit().gameScore, 0);
+    EXPECT_EQ(kit().gameScore(), 0);
     level1ToPopup();
     EXPECT_EQ(statics().starCount, 6);
     tap("levelUp.btnHome");

@@ -32,8 +32,8 @@ protected:
 
 TEST_F(Level1, SixStepsWinWithTheScoreTripleOf600And550) {
     level1ToPopup();
-    EXPECT_EQ(l().gameScore, 600);
-    EXPECT_EQ(l().bonusScore, 550);
+    EXPECT_EQ(l().gameScore(), 600);
+    EXPECT_EQ(l().bonusScore(), 550);
     EXPECT_EQ(frame("gameBar"), 100);
     EXPECT_EQ(l().tf("levelUp.scoreBox.levelScore").text, "600");
     EXPECT_EQ(l().tf("levelUp.scoreBox.happyScore").text, "550");
@@ -52,12 +52,12 @@ TEST_F(Level1, TheStartButtonWaitsForTheIntroAndServesOnce) {
     auto& button = l().mc("btnStart");
     EXPECT_FALSE(button.visible);
     startGame();
-    EXPECT_EQ(l().gameScore, 100);
+    EXPECT_EQ(l().gameScore(), 100);
     EXPECT_EQ(frame("lapScreen"), 2);
     EXPECT_EQ(label("rufo"), "lookDownAnim1");
     EXPECT_FALSE(button.visible);
     tapAt(400, 232); // where the button stood
-    EXPECT_EQ(l().gameScore, 100);
+    EXPECT_EQ(l().gameScore(), 100);
 }
 
 TEST_F(Level1, TheIntroLaughStopsTwentyFiveFramesAfterTheButtonShows) {
@@ -71,14 +71,14 @@ TEST_F(Level1, TheIntroLaughStopsTwentyFiveFramesAfterTheButtonShows) {
 
 TEST_F(Level1, ATapOnRufoBeforeHisBubbleRestsDoesNothing) {
     startGame();
-    ASSERT_TRUE(tickUntil([&] { return kit().asker("M").nextAction == "clickMe"; }, 800));
+    ASSERT_TRUE(tickUntil([&] { return kit().asker("M").nextAction() == "clickMe"; }, 800));
     tap("rufo");
-    EXPECT_EQ(l().gameScore, 100);
+    EXPECT_EQ(l().gameScore(), 100);
     until("M", "clickMe");
     tap("rufo");
-    EXPECT_EQ(l().gameScore, 200);
+    EXPECT_EQ(l().gameScore(), 200);
     tapOver("hitLap"); // the laptop's zone is not open yet
-    EXPECT_EQ(l().gameScore, 200);
+    EXPECT_EQ(l().gameScore(), 200);
 }
 
 TEST_F(Level1, ACopyWithoutAHomeStaysOnThePointerAfterAMiss) {
@@ -88,11 +88,11 @@ TEST_F(Level1, ACopyWithoutAHomeStaysOnThePointerAfterAMiss) {
     EXPECT_TRUE(find("mobile")->visible);
     EXPECT_FALSE(playing(S::SOUND_GAME)) << "lifting Nuvi stops every effect, her game's loop too";
     const int bar = frame("gameBar");
-    const int score = l().gameScore;
+    const int score = l().gameScore();
     tapAt(700, 420);
     EXPECT_TRUE(l().carries("Dnuvi"));
     EXPECT_EQ(frame("gameBar"), bar);
-    EXPECT_EQ(l().gameScore, score);
+    EXPECT_EQ(l().gameScore(), score);
     EXPECT_FALSE(playing(S::SOUND_DROP));
 }
 

@@ -19,7 +19,7 @@ protected:
         startLevel(2);
     }
     cw::kinouting::Step2_Kinouting& l() const { return level<cw::kinouting::Step2_Kinouting>(); }
-    std::string rufoWish() const { return kit().asker("M").nextAction; }
+    std::string rufoWish() const { return kit().asker("M").nextAction(); }
 
     void nuviChain() {
         upToPickMe();
@@ -49,7 +49,7 @@ protected:
     std::string servePlay() {
         EXPECT_TRUE(tickUntil([&] {
             const auto& m = kit().asker("M");
-            return m.open() && m.nextAction.rfind("fr_", 0) == 0 && !m.servedAlready();
+            return m.open() && m.nextAction().rfind("fr_", 0) == 0 && !m.servedAlready();
         }));
         const std::string wish = rufoWish();
         if (wish == "fr_seaSaw") {
@@ -89,20 +89,20 @@ TEST_F(Level2, ThirtyFourServesWinWithTheirScoreAndTheFullBonus) {
     nuviChain();
     ASSERT_TRUE(tickUntil([&] { return label("rufo2") == "normal"; }, 600));
     EXPECT_EQ(frame("gameBar"), 51);
-    EXPECT_EQ(l().gameScore, 1400);
+    EXPECT_EQ(l().gameScore(), 1400);
     std::vector<std::string> plays;
     for (int i = 0; i < 7; ++i)
         plays.push_back(servePlay());
     until("H", "wantGift", 2000);
     EXPECT_EQ(frame("gameBar"), 85);
-    EXPECT_EQ(l().gameScore, 3100);
+    EXPECT_EQ(l().gameScore(), 3100);
     EXPECT_DOUBLE_EQ(find("bubbleH")->x, 422.6);
     EXPECT_DOUBLE_EQ(find("bubbleH")->y, 120.55);
     gift();
     EXPECT_EQ(frame("gameBar"), 94);
     ASSERT_TRUE(tickUntil([&] { return label("levelUp") == "end"; }, 1500));
-    EXPECT_EQ(l().gameScore, 3400);
-    EXPECT_EQ(l().bonusScore, 2400);
+    EXPECT_EQ(l().gameScore(), 3400);
+    EXPECT_EQ(l().bonusScore(), 2400);
     EXPECT_EQ(statics().scoreArr[2], (std::vector<double>{3400, 2400, 5800}));
     EXPECT_EQ(statics().star, 3);
     EXPECT_EQ(frame("gameBar"), 100);
@@ -112,7 +112,7 @@ TEST_F(Level2, ThirtyFourServesWinWithTheirScoreAndTheFullBonus) {
     std::sort(last.begin(), last.end());
     EXPECT_EQ(first, (std::vector<std::string>{"fr_bubble", "fr_car", "fr_seaSaw", "fr_xylo"}));
     EXPECT_EQ(last, (std::vector<std::string>{"fr_bubble", "fr_car", "fr_seaSaw"}));
-    EXPECT_FALSE(l().canPick) << "nothing can be picked once the plane is Rufo's";
+    EXPECT_FALSE(l().carrier().picksAllowed()) << "nothing can be picked once the plane is Rufo's";
 }
 
 TEST_F(Level2, AWrongDropFliesTheSheetHomeCostsTwoFramesAndStepsNuvi) {
@@ -160,10 +160,10 @@ TEST_F(Level2, TheXylophoneTakesTheBlueBarFirstAndReturnsAMisplacedOne) {
         else
             tick();
     }
-    const int score = l().gameScore;
+    const int score = l().gameScore();
     tap("xylo");
     EXPECT_EQ(l().currentFrame(), 2);
-    EXPECT_EQ(l().gameScore, score + 100);
+    EXPECT_EQ(l().gameScore(), score + 100);
     tap("red1"); // not before the blue bar
     EXPECT_FALSE(l().carrying());
     tap("blue1");
@@ -176,7 +176,7 @@ TEST_F(Level2, TheXylophoneTakesTheBlueBarFirstAndReturnsAMisplacedOne) {
     EXPECT_TRUE(find("blue1")->visible);
     EXPECT_EQ(frame("hand1"), 10);
     layBars();
-    EXPECT_EQ(l().gameScore, score + 1100);
+    EXPECT_EQ(l().gameScore(), score + 1100);
     EXPECT_EQ(frame("gameBar"), bar + 20);
     EXPECT_TRUE(l().isXyloPlay);
     tick(98); // the last drop's own frame was the first of its play

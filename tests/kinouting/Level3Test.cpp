@@ -79,11 +79,11 @@ protected:
         tapOver("hitJuice");
         for (const char* juice : {"", "takeJuice", "takeJuice1"}) {
             if (*juice) {
-                ASSERT_TRUE(tickUntil([&] { return kit().asker("H").nextAction == juice; }));
+                ASSERT_TRUE(tickUntil([&] { return kit().asker("H").nextAction() == juice; }));
                 tapOver("hitJuice");
             }
             ASSERT_TRUE(tickUntil([&] {
-                return kit().asker("H").nextAction == "givePurry" && !kit().asker("H").servedAlready();
+                return kit().asker("H").nextAction() == "givePurry" && !kit().asker("H").servedAlready();
             }));
             tapOver("hitLips");
         }
@@ -95,8 +95,8 @@ TEST_F(Level3, TwentyFourStepsWinWithTheBonusCappedAtTheScoreLess50) {
     mixer();
     feeding();
     ASSERT_TRUE(tickUntil([&] { return label("levelUp") == "end"; }, 1500));
-    EXPECT_EQ(l().gameScore, 2400);
-    EXPECT_EQ(l().bonusScore, 2350);
+    EXPECT_EQ(l().gameScore(), 2400);
+    EXPECT_EQ(l().bonusScore(), 2350);
     EXPECT_EQ(statics().scoreArr[3], (std::vector<double>{2400, 2350, 4750}));
     EXPECT_EQ(frame("gameBar"), 100);
     EXPECT_EQ(l().eatCnt, 3);
@@ -114,7 +114,7 @@ TEST_F(Level3, TheBibSetsFrame13AfterAWrongDropThatCouldNotLowerTheBar) {
     tap("bib");
     tapOver("rufo.hit");
     EXPECT_EQ(frame("gameBar"), 13);
-    EXPECT_EQ(l().gameScore, 100);
+    EXPECT_EQ(l().gameScore(), 100);
 }
 
 TEST_F(Level3, MilkAndSpoonGoHomeWithTheirPenaltyAndThePlateStaysCarried) {

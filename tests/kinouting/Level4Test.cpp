@@ -17,13 +17,13 @@ protected:
         startLevel(4);
     }
     cw::kinouting::Step4_Kinouting& l() const { return level<cw::kinouting::Step4_Kinouting>(); }
-    std::string wish() const { return kit().asker("M").nextAction; }
+    std::string wish() const { return kit().asker("M").nextAction(); }
 
     // Waits for the armed button and the strip on `face` ("" for the wished one), then taps it.
     void stopOn(const std::string& face = {}) {
         ASSERT_TRUE(tickUntil([&] {
             const std::string want = face.empty() ? wish() : face;
-            return l().canPick && l().getSmiley() == want;
+            return l().carrier().picksAllowed() && l().getSmiley() == want;
         }));
         tap("hitBtn");
     }
@@ -38,7 +38,7 @@ TEST_F(Level4, TheTutorialTurnIsAlwaysRightAndSevenRightFacesFillTheBar) {
     until("M", "fr_2");
     stopOn();
     turnEnds();
-    EXPECT_EQ(l().gameScore, 100);
+    EXPECT_EQ(l().gameScore(), 100);
     EXPECT_EQ(frame("gameBar"), 16);
     EXPECT_FALSE(l().isTutorial);
     for (int turn = 2; turn <= 7; ++turn) {
@@ -47,8 +47,8 @@ TEST_F(Level4, TheTutorialTurnIsAlwaysRightAndSevenRightFacesFillTheBar) {
         if (turn < 7) turnEnds();
     }
     ASSERT_TRUE(tickUntil([&] { return label("levelUp") == "end"; }, 2500));
-    EXPECT_EQ(l().gameScore, 700);
-    EXPECT_EQ(l().bonusScore, 650);
+    EXPECT_EQ(l().gameScore(), 700);
+    EXPECT_EQ(l().bonusScore(), 650);
     EXPECT_EQ(statics().scoreArr[4], (std::vector<double>{700, 650, 1350}));
     EXPECT_EQ(frame("gameBar"), 100);
     EXPECT_EQ(statics().star, 3);
@@ -59,22 +59,23 @@ TEST_F(Level4, AWrongFaceOnAnEmptyBarLeavesScoreAndBarAndMakesRufoCry) {
     startLevel(4, [](cw::EpisodeStatics& s) { s.popUpFlag = true; }); // the tutorial has been seen
     EXPECT_FALSE(l().isTutorial);
     ASSERT_TRUE(tickUntil([&] { return kit().asker("M").open(); }, 1500));
-    ASSERT_TRUE(
-        tickUntil([&] { return l().canPick && !l().getSmiley().empty() && l().getSmiley() != wish(); }));
+    ASSERT_TRUE(tickUntil([&] {
+        return l().carrier().picksAllowed() && !l().getSmiley().empty() && l().getSmiley() != wish();
+    }));
     tap("hitBtn");
-    EXPECT_FALSE(l().canPick);
+    EXPECT_FALSE(l().carrier().picksAllowed());
     ASSERT_TRUE(tickUntil([&] { return find("wrongMc")->x > 0; }, 200));
-    EXPECT_EQ(l().gameScore, 0);
+    EXPECT_EQ(l().gameScore(), 0);
     EXPECT_EQ(frame("gameBar"), 1);
     ASSERT_TRUE(tickUntil([&] { return label("crib.crib1.rufo.innerRufo") == "crying"; }, 300));
 }
 
 TEST_F(Level4, ATapBetweenTwoFacesLeavesTheButtonArmed) {
     startLevel(4, [](cw::EpisodeStatics& s) { s.popUpFlag = true; });
-    ASSERT_TRUE(tickUntil([&] { return l().canPick && l().getSmiley().empty(); }, 1500));
+    ASSERT_TRUE(tickUntil([&] { return l().carrier().picksAllowed() && l().getSmiley().empty(); }, 1500));
     tap("hitBtn");
-    EXPECT_TRUE(l().canPick);
-    EXPECT_EQ(l().gameScore, 0);
+    EXPECT_TRUE(l().carrier().picksAllowed());
+    EXPECT_EQ(l().gameScore(), 0);
 }
 
 TEST_F(Level4, TheStripsWindowsAndTheSequenceFromARandomStart) {

@@ -56,7 +56,7 @@ bool OutingFixture::tickUntil(const std::function<bool()>& until, int maxFrames)
 
 bool OutingFixture::open(const std::string& asker, const std::string& wish) const {
     const cw::Asker* a = kit().findAsker(asker);
-    return a && a->nextAction == wish && a->open() && !a->servedAlready();
+    return a && a->nextAction() == wish && a->open() && !a->servedAlready();
 }
 
 bool OutingFixture::until(const std::string& asker, const std::string& wish, int maxFrames) {

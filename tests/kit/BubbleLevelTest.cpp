@@ -69,7 +69,7 @@ TEST_F(BubbleLevel, PlayedToTheLevelUpPopupByTaps) {
 
     tap("hitBaby");
     EXPECT_FALSE(lvl().carrying());
-    EXPECT_EQ(lvl().gameScore, 100);
+    EXPECT_EQ(lvl().gameScore(), 100);
     EXPECT_EQ(lvl().barFrame(), 9);
     EXPECT_EQ(clipOf("Dbottle").x, -300) << "a right drop parks the copy";
     EXPECT_FALSE(clipOf("bottle").visible) << "and leaves its home hidden";
@@ -81,16 +81,16 @@ TEST_F(BubbleLevel, PlayedToTheLevelUpPopupByTaps) {
     EXPECT_EQ(clipOf("nuvi").currentLabel(), "laugh");
     ticks(1);
     EXPECT_EQ(clipOf("nuvi").currentLabel(), "normal") << "the happy pause ends after 20 frames";
-    EXPECT_EQ(brother().nextAction, "hug");
+    EXPECT_EQ(brother().nextAction(), "hug");
     ticks(7);
     ASSERT_TRUE(brother().open());
 
     tapTarget("rufo");
-    EXPECT_EQ(lvl().gameScore, 200);
-    EXPECT_TRUE(lvl().endFlag) << "the last wish is served";
+    EXPECT_EQ(lvl().gameScore(), 200);
+    EXPECT_TRUE(lvl().endFlag()) << "the last wish is served";
     ticks(20);
-    EXPECT_TRUE(lvl().levelPop);
-    EXPECT_TRUE(lvl().endGame);
+    EXPECT_TRUE(lvl().levelPop());
+    EXPECT_TRUE(lvl().endGame());
     EXPECT_TRUE(statics().isLevelUp);
     lvl().playEffects("laugh");
     EXPECT_FALSE(sound().effectPlaying(Fx::LAUGH)) << "cues are silent once the level has ended";
@@ -122,7 +122,7 @@ TEST_F(BubbleLevel, ReplayBuildsTheLevelAfresh) {
     tapTarget("levelUp.scoreBox.btnReplay");
     ASSERT_NE(levelBase(), nullptr);
     EXPECT_NE(levelBase(), played) << "the same level, built again";
-    EXPECT_EQ(lvl().gameScore, 0);
+    EXPECT_EQ(lvl().gameScore(), 0);
     EXPECT_EQ(lvl().tf("txtTime").text, "03:00");
     EXPECT_FALSE(statics().isLevelUp);
     EXPECT_FALSE(statics().starFlag);
@@ -157,13 +157,13 @@ TEST_F(BubbleLevel, ClockRunningOutAfterTheLastWishDoesNotLose) {
     serveMilkThenOpenHug();
     ticks(4490 - 15 - 27);
     tapTarget("rufo");
-    ASSERT_TRUE(lvl().endFlag);
+    ASSERT_TRUE(lvl().endFlag());
     ticks(15);
     EXPECT_EQ(clock(), "00:00");
     EXPECT_FALSE(doc->youLose);
     ticks(10);
-    EXPECT_TRUE(lvl().levelPop) << "the level is won when its happy pause ends";
-    EXPECT_EQ(lvl().bonusScore, 0);
+    EXPECT_TRUE(lvl().levelPop()) << "the level is won when its happy pause ends";
+    EXPECT_EQ(lvl().bonusScore(), 0);
     EXPECT_EQ(statics().star, 1);
 }
 
@@ -251,11 +251,11 @@ TEST_F(BubbleLevel, ServedWishIsServedOnce) {
     untilFirstWishOpen();
     tapTarget("bottle");
     tap("hitBaby");
-    ASSERT_EQ(lvl().gameScore, 100);
+    ASSERT_EQ(lvl().gameScore(), 100);
     EXPECT_FALSE(lvl().serve(heroine())) << "a second serve of the same wish";
     lvl().bubbleOpened(clipOf("bubbleH")); // a second callback of the served wish's bubble
     EXPECT_TRUE(heroine().isWaiting);
-    EXPECT_EQ(lvl().gameScore, 100);
+    EXPECT_EQ(lvl().gameScore(), 100);
     EXPECT_EQ(lvl().barFrame(), 9);
 }
 
@@ -274,7 +274,7 @@ TEST_P(EarlyDropRow, ServesWithTheBubbleClosedOnlyWhenItsOwnTestHolds) {
     tapTarget("bottle");
     tap("hitBaby");
     EXPECT_EQ(served, allowed ? 1 : 0);
-    EXPECT_EQ(lvl().gameScore, allowed ? 100 : 0);
+    EXPECT_EQ(lvl().gameScore(), allowed ? 100 : 0);
     EXPECT_EQ(lvl().returning(), !allowed) << "a row that does not serve leaves a wrong drop";
 }
 

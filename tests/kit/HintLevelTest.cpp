@@ -63,7 +63,7 @@ TEST_F(HintLevel, PlayedToTheLevelUpPopupByTaps) {
     EXPECT_FALSE(clipOf("bighand").visible);
     tap("dropZone");
     EXPECT_FALSE(lvl().carrying());
-    EXPECT_EQ(lvl().gameScore, 100);
+    EXPECT_EQ(lvl().gameScore(), 100);
     EXPECT_EQ(lvl().barFrame(), 13);
     EXPECT_FALSE(clipOf("hint").visible) << "the served bubble closes";
     EXPECT_TRUE(clipOf("mhint").visible) << "the brother's bubble opens at once";
@@ -72,11 +72,11 @@ TEST_F(HintLevel, PlayedToTheLevelUpPopupByTaps) {
     ASSERT_TRUE(lvl().asker("M").called()) << "no earlier bubble of the order stands open";
 
     tapTarget("rufo");
-    EXPECT_EQ(lvl().gameScore, 200);
+    EXPECT_EQ(lvl().gameScore(), 200);
     EXPECT_EQ(clipOf("nuvi1").currentLabel(), "happy");
     ticks(19);
     EXPECT_FALSE(statics().levelup);
-    EXPECT_TRUE(lvl().isClickable);
+    EXPECT_TRUE(lvl().isClickable());
     EXPECT_EQ(lvl().barFrame(), 100) << "the win pose fills the bar";
     ticks(1);
     EXPECT_TRUE(statics().levelup) << "the popup opens on the 20th frame of the win pose";
@@ -95,7 +95,7 @@ TEST_F(HintLevel, ALaterBubbleOpeningOverAnOpenOneIsNotCalled) {
     start(hintEpisode());
     ticks(4);
     ASSERT_TRUE(heroine().called());
-    lvl().showMHint("m_hug");
+    lvl().showHint(lvl().asker("M"), "m_hug");
     ticks(2);
     ASSERT_EQ(clipOf("mhint").currentLabel(), "end");
     EXPECT_FALSE(lvl().asker("M").called()) << "the heroine's open bubble takes the call";
@@ -114,7 +114,7 @@ TEST_F(HintLevel, ClockEndingDuringTheWinPoseOpensThePopupAtOnce) {
     ticks(1);
     EXPECT_TRUE(statics().levelup) << "the clock's last second opens the popup";
     EXPECT_FALSE(doc->youLose);
-    EXPECT_EQ(lvl().bonusScore, 0);
+    EXPECT_EQ(lvl().bonusScore(), 0);
     EXPECT_EQ(statics().star, 3) << "the worst smiley";
 }
 

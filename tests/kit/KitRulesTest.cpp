@@ -41,7 +41,7 @@ TEST_F(KitRules, StepBarStaysWithinItsFrames) {
     auto level = levelWith(cw::cookaroo::cookarooKitRow());
     level->updateScoreBar();
     EXPECT_EQ(level->barFrame(), 9);
-    EXPECT_EQ(level->gameScore, 100);
+    EXPECT_EQ(level->gameScore(), 100);
     level->setBar(97);
     level->updateScoreBar();
     EXPECT_EQ(level->barFrame(), 100) << "a step past the last frame leaves the bar full";
@@ -70,7 +70,7 @@ TEST_F(KitRules, FillBarCreepsDuringItsWindow) {
         for (int i = 0; i < c.window + 5; ++i)
             level->kitEnter();
         EXPECT_EQ(level->barFrame(), 1 + c.frames) << "S " << c.period << ", W " << c.window;
-        EXPECT_FALSE(level->barFilling);
+        EXPECT_FALSE(level->scoreboard().fillWindowOpen());
     }
 }
 
@@ -85,8 +85,9 @@ TEST_F(KitRules, WishesServedWithinOneWindowShareIt) {
     level->updateScoreBar();
     for (int i = 0; i < 32; ++i)
         level->kitEnter();
-    EXPECT_FALSE(level->barFilling) << "the window closes at its length counted from the first wish";
-    EXPECT_EQ(level->gameScore, 200);
+    EXPECT_FALSE(level->scoreboard().fillWindowOpen())
+        << "the window closes at its length counted from the first wish";
+    EXPECT_EQ(level->gameScore(), 200);
     EXPECT_EQ(level->barFrame(), 6);
 }
 
@@ -113,8 +114,8 @@ TEST_F(KitRules, BonusCapAndRatingFollowEachEpisodesRow) {
         auto constants = bubbleConstants();
         constants.bonusFactor = c.factor;
         auto level = levelWith(episodeKitRow(c.episode), constants);
-        level->gameScore = c.score;
-        level->levelTime = c.seconds;
+        level->scoreboard().setPoints(c.score);
+        level->scoreboard().setSeconds(c.seconds);
         EXPECT_EQ(level->timeBonus(), c.bonus) << c.episode << " " << c.score << " " << c.seconds;
         level->calculateStar();
         EXPECT_EQ(s().star, c.rating) << c.episode << " " << c.seconds << " s";
@@ -125,12 +126,12 @@ TEST_F(KitRules, RatingBoundariesForStarsAndSmileys) {
     const std::pair<int, int> stars[] = {{31, 3}, {30, 2}, {16, 2}, {15, 1}, {0, 1}};
     for (const auto& [seconds, star] : stars) {
         auto level = levelWith(cw::cookaroo::cookarooKitRow());
-        level->levelTime = seconds;
+        level->scoreboard().setSeconds(seconds);
         level->calculateStar();
         EXPECT_EQ(s().star, star) << seconds;
         EXPECT_EQ(s().levelStar[1], star) << "copied into star1";
         auto smiley = levelWith(cw::kinfold::kinfoldKitRow());
-        smiley->levelTime = seconds;
+        smiley->scoreboard().setSeconds(seconds);
         smiley->calculateStar();
         EXPECT_EQ(s().star, 4 - star) << seconds;
         EXPECT_EQ(s().starCount, 4 - star) << "added to starCount";
@@ -140,21 +141,21 @@ TEST_F(KitRules, RatingBoundariesForStarsAndSmileys) {
 TEST_F(KitRules, LevelEndWritesTheEpisodesRecord) {
     auto level = levelWith(cw::kinouting::kinoutingKitRow());
     s().currentLevel = 3;
-    level->gameScore = 600;
-    level->levelTime = 180;
-    level->bonusScore = level->timeBonus();
+    level->scoreboard().setPoints(600);
+    level->scoreboard().setSeconds(180);
+    level->scoreboard().setBonus(level->timeBonus());
     level->showLevelUp();
     ASSERT_GE(s().scoreArr.size(), 4u);
     EXPECT_EQ(s().scoreArr[3], (std::vector<double>{600, 550, 1150}));
     EXPECT_EQ(level->tf("levelUp.scoreBox.levelScore").text, "600");
 
     auto kitchen = levelWith(cw::cookaroo::cookarooKitRow());
-    kitchen->gameScore = 900;
-    kitchen->levelTime = 30;
+    kitchen->scoreboard().setPoints(900);
+    kitchen->scoreboard().setSeconds(30);
     kitchen->showLevelUp();
     EXPECT_EQ(s().totalScore[1], 900 + 240);
     EXPECT_EQ(kitchen->tf("levelUp.scoreBox.bonusScore").text, "240");
-    EXPECT_TRUE(kitchen->endGame);
+    EXPECT_TRUE(kitchen->endGame());
     EXPECT_TRUE(s().isLevelUp);
 }
 
@@ -164,14 +165,14 @@ TEST_F(KitRules, FinalLaughWaitsForItsFramesAndTheWinLabel) {
     auto level = levelWith(cw::festoria::festoriaKitRow(), constants);
     level->kitInit();
     level->endTheLevel();
-    EXPECT_TRUE(level->endFlag) << "the time-out can no longer fire";
+    EXPECT_TRUE(level->endFlag()) << "the time-out can no longer fire";
     level->mc("nuvi").gotoAndStop("laugh");
     for (int i = 0; i < 45; ++i)
         level->kitEnter();
-    EXPECT_FALSE(level->levelPop) << "the heroine has not reached her final label";
+    EXPECT_FALSE(level->levelPop()) << "the heroine has not reached her final label";
     level->mc("nuvi").gotoAndStop("endLaugh");
     level->kitEnter();
-    EXPECT_TRUE(level->levelPop);
+    EXPECT_TRUE(level->levelPop());
     EXPECT_EQ(s().star, 3);
     EXPECT_EQ(level->mc("levelUp").currentFrame(), 2) << "the popup plays in";
 }
@@ -195,9 +196,9 @@ TEST_F(KitRules, ScenesCarryTheClockScoreAndBarAcrossAHandOver) {
     entry.handOverSets = "SECOND_VISIT";
 
     auto first = levelWith(cw::festoria::festoriaKitRow());
-    EXPECT_EQ(first->levelTime, 180) << "a first visit starts fresh";
-    first->gameScore = 700;
-    first->levelTime = 100;
+    EXPECT_EQ(first->levelTime(), 180) << "a first visit starts fresh";
+    first->scoreboard().setPoints(700);
+    first->scoreboard().setSeconds(100);
     first->setBar(40);
     EXPECT_TRUE(first->handOver());
     EXPECT_EQ(s().currentLevel, 11);
@@ -214,8 +215,8 @@ TEST_F(KitRules, ScenesCarryTheClockScoreAndBarAcrossAHandOver) {
     s().currentLevel = 1;
     s().stepHappiness = 150;
     auto back = build<KitBubbleLevel>(rows_.back(), constants);
-    EXPECT_EQ(back->levelTime, 100);
-    EXPECT_EQ(back->gameScore, 700);
+    EXPECT_EQ(back->levelTime(), 100);
+    EXPECT_EQ(back->gameScore(), 700);
     EXPECT_EQ(back->barFrame(), 100) << "a carried bar past the last frame shows the last frame";
     EXPECT_EQ(back->tf("txtTime").text, "01:40");
     EXPECT_FALSE(back->handOver()) << "the return visit does not hand over again";
@@ -265,15 +266,16 @@ TEST_F(KitRules, PauseButtonFollowsEachEpisodesRule) {
         if (c.carrying) {
             level->carry("Dbottle");
             level->mc("bigHand").visible = true; // shown, so that the tap's own treatment of it shows
-            level->showHand = true;
+            level->carrier().handFollows(true);
         }
-        level->isClickable = c.clickable;
+        level->controls().winPose(c.clickable);
         const rt::Point p = level->mc("btnPause").getBounds(nullptr).center();
         rt::Stage::current().pointerDown(p.x, p.y);
         EXPECT_EQ(s().Paused, c.paused) << c.episode << (c.carrying ? " carrying" : "");
         EXPECT_EQ(level->mc("bigHand").visible, c.handVisible)
             << c.episode << (c.carrying ? " carrying" : "");
-        EXPECT_EQ(level->showHand, c.showHand) << c.episode << (c.carrying ? " carrying" : "");
+        EXPECT_EQ(level->carrier().handFollowing(), c.showHand)
+            << c.episode << (c.carrying ? " carrying" : "");
         EXPECT_EQ(level->mc("btnPause").currentFrame(), c.buttonFrame) << c.episode;
         rt::Stage::current().removeChild(level.get());
     }

@@ -383,7 +383,7 @@ KitHintLevel::KitHintLevel(TestEpisode& episode, cw::LevelConstants constants)
     : HintLevel(episode.kit, std::move(constants), episode.settings, *episode.statics) {
     addDrop({"Dtoy", "H", "h_toy", "dropZone", [this] {
                  clip("nuvi1").gotoAndStop("clap");
-                 showMHint("m_hug");
+                 showHint(asker("M"), "m_hug");
              }});
     addTap({"rufo", "M", "m_hug", [this] { clip("nuvi1").gotoAndStop("happy"); }});
 }

@@ -166,12 +166,12 @@ TEST_F(NamesAndTimers, TimersRunInTheOrderMadeWithTheirStepsAndMayRestartThemsel
 }
 
 TEST_F(NamesAndTimers, AHoldReadsAsItsFlagAndALengthMayBeDecidedEachFrame) {
-    cw::Timer none;
+    cw::TimerHold none;
     none.start();
     EXPECT_FALSE(none) << "a hold on no timer starts nothing";
     int length = 10;
     int fired = 0;
-    cw::Timer isCan1 = lvl().addTimer("isCan1", 0, [&] { ++fired; }).lengthFrom([&] { return length; });
+    cw::TimerHold isCan1 = lvl().addTimer("isCan1", 0, [&] { ++fired; }).lengthFrom([&] { return length; });
     isCan1.start();
     EXPECT_TRUE(isCan1);
     ticks(4);

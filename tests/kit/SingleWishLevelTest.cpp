@@ -23,7 +23,7 @@ protected:
 
 TEST_F(SingleWishLevel, TheWishOpensTheBubbleOfTheAskerItsPrefixNames) {
     ticks(10);
-    EXPECT_EQ(lvl().nextAction, "h_milk");
+    EXPECT_EQ(lvl().nextAction(), "h_milk");
     EXPECT_TRUE(heroine().open()) << "a posted wish makes its asker wait at once";
     ticks(3);
     EXPECT_EQ(clipOf("hintH").currentFrame(), 1);
@@ -45,7 +45,7 @@ TEST_F(SingleWishLevel, PlayedToTheWonScreenByTaps) {
     EXPECT_EQ(clipOf("hand1").currentFrame(), 1) << "and its prop row sends the hint hand to nothing";
     tap("hitBaby");
     EXPECT_FALSE(lvl().carrying());
-    EXPECT_EQ(lvl().gameScore, 100);
+    EXPECT_EQ(lvl().gameScore(), 100);
     EXPECT_TRUE(lvl().spent()) << "the wish is served once";
     EXPECT_FALSE(lvl().wants("h_milk"));
     EXPECT_EQ(clipOf("hintH").currentFrame(), 1) << "its asker's bubble closes";
@@ -54,18 +54,18 @@ TEST_F(SingleWishLevel, PlayedToTheWonScreenByTaps) {
         << "the zone takes no more drops";
 
     ticks(20);
-    EXPECT_EQ(lvl().nextAction, "m_hug") << "the happy pause posts the brother's wish";
+    EXPECT_EQ(lvl().nextAction(), "m_hug") << "the happy pause posts the brother's wish";
     ticks(5);
     EXPECT_EQ(clipOf("hintM.hint").currentLabel(), "m_hug");
     ticks(1);
     ASSERT_EQ(lvl().openedM, 1);
 
     tapTarget("rufo");
-    EXPECT_EQ(lvl().gameScore, 200) << "a pick row's tap serves the wish at the pick";
-    EXPECT_TRUE(lvl().endFlag);
+    EXPECT_EQ(lvl().gameScore(), 200) << "a pick row's tap serves the wish at the pick";
+    EXPECT_TRUE(lvl().endFlag());
     EXPECT_EQ(clipOf("hintM").currentFrame(), 1);
     ticks(20);
-    ASSERT_TRUE(lvl().levelPop);
+    ASSERT_TRUE(lvl().levelPop());
     EXPECT_EQ(lvl().barFrame(), 100) << "the winning case fills the bar";
     ticks(13);
     EXPECT_EQ(lvl().ends, 1) << "the level-end hook runs once";

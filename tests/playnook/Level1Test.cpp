@@ -105,7 +105,7 @@ TEST_F(Level1, FiveMissesEndTheGameWithoutPenalty) {
     EXPECT_EQ(score(), 300);
     ASSERT_TRUE(until([&] { return clip("zoomScreen").currentFrame() >= 4; }, 30));
     EXPECT_EQ(clip("zoomScreen.ballList").currentFrame(), 6) << "five balls used, also while closing";
-    ASSERT_TRUE(until([&] { return kit().findAsker("mhint")->nextAction == "h_stroller"; }, 30));
+    ASSERT_TRUE(until([&] { return kit().findAsker("mhint")->nextAction() == "h_stroller"; }, 30));
     EXPECT_EQ(label("nuvi1"), "tense");
     EXPECT_EQ(label("rufo2"), "normalrufo");
     playToTheEnd();

@@ -54,8 +54,8 @@ TEST_F(Level2, ADressThatServesNoWishFliesBackToItsSlot) {
     ticks(1);
     dropOn("nuvi.nuvihit");
     EXPECT_TRUE(kit().returning());
-    EXPECT_DOUBLE_EQ(kit().t1->finish, level().child("hitbluedress").x) << "back to its slot";
-    EXPECT_DOUBLE_EQ(kit().t2->finish, level().child("hitbluedress").y);
+    EXPECT_DOUBLE_EQ(kit().carrier().glideX()->finish, level().child("hitbluedress").x) << "back to its slot";
+    EXPECT_DOUBLE_EQ(kit().carrier().glideY()->finish, level().child("hitbluedress").y);
     EXPECT_EQ(label("nuvi"), "tense");
     EXPECT_TRUE(playing(S::SOUND_TENSED));
     EXPECT_EQ(bar(), before - 2);

@@ -41,7 +41,7 @@ protected:
     bool open(const std::string& asker, const std::string& wish) const;
     bool waitOpen(const std::string& asker, const std::string& wish, int max = 2000);
     bool playing(int effect) const { return sound().effectPlaying(effect); }
-    int score() const { return kit().gameScore; }
+    int score() const { return kit().gameScore(); }
     int bar() const { return kit().barFrame(); }
 
     // Waits for the asker's wish, picks by a tap on `pick` and drops on `target`; or serves it by one tap.
