@@ -170,7 +170,7 @@ const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kA
 // place it is drawn at.
 const rt::DisplayObject* characterOf(const cw::LevelKit& kit, const cw::Asker& a) {
     if (a.current && !boundsOf(*a.current, {}).empty()) return a.current.get();
-    if (!a.row.copy.empty() && kit.carries(a.row.copy)) return kit.dragObject.get();
+    if (!a.row.copy.empty() && kit.carries(a.row.copy)) return kit.dragObject().get();
     const rt::Symbol* level = kit.level().symbol();
     const auto places = kAskersPlaces.find({level ? level->name : "", a.row.suffix});
     if (places != kAskersPlaces.end())
@@ -202,9 +202,9 @@ public:
         if (asking.empty()) return; // no bubble asked for it
         ++compared_;
         std::string by, what;
-        if (kit.dragObject) {
-            by = pictureOf(*kit.dragObject);
-            what = "the carried " + pathIn(*kit.dragObject, kit.level());
+        if (kit.dragObject()) {
+            by = pictureOf(*kit.dragObject());
+            what = "the carried " + pathIn(*kit.dragObject(), kit.level());
         } else if (last_) {
             by = last_->emoji;
             what = last_->whose;
@@ -262,7 +262,7 @@ private:
         const rt::Point p{e.stageX, e.stageY};
         // A release where the press was keeps the press's record: the tap's object, not what it picked.
         if (e.type() == rt::EventType::MOUSE_UP && last_ && last_->at.x == p.x && last_->at.y == p.y) return;
-        if (const auto& copy = view.kit().dragObject) {
+        if (const auto& copy = view.kit().dragObject()) {
             last_ = Pointer{p, pictureOf(*copy), "the carried " + pathIn(*copy, view.level())};
             return;
         }
@@ -299,8 +299,8 @@ private:
                                              [](const Drawn& d) { return d.clip->look()->shape != rt::ShapeKind::None; });
             if (picture.empty() || !balloon) continue; // closed or opening: no balloon with a wish in it
             ++bubbles_;
-            shown_[a.row.suffix] = {a.row.suffix, a.nextAction, picture, frames_};
-            const std::string key = where(kit) + " " + a.row.suffix + " \"" + a.nextAction + "\"";
+            shown_[a.row.suffix] = {a.row.suffix, a.nextAction(), picture, frames_};
+            const std::string key = where(kit) + " " + a.row.suffix + " \"" + a.nextAction() + "\"";
             const std::string name = pathIn(*bubble, kit.level());
             const auto tip = tailTip(*bubble);
             if (!tip) {
