@@ -11,7 +11,6 @@
 #include "episode/kit/MoodLadder.hpp"
 #include "episode/kit/SingleWishLevel.hpp"
 
-#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,7 +29,6 @@ public:
     KinmuddleLevel(LevelConstants constants, SingleWishRow row);
     ~KinmuddleLevel() override;
 
-    std::array<bool, 10> isCan{}; // the level timers isCan1 .. isCan9
     int loopCnt = 0;              // shared by the level timers
     int loopCntH = 0, loopCntN = 0, loopCntM = 0, loopCnt1 = 0;
     std::shared_ptr<rt::MovieClip> currentNanny;
@@ -62,10 +60,9 @@ protected:
     void postH() { ask(nuvi()); }
     void holdN() { calm(nanny()); }
     void holdH() { calm(nuvi()); }
-    void startTimer(int n) { isCan[n] = true; }
-    void timerDone(int n) {
-        loopCnt = 0;
-        isCan[n] = false;
+    // A level timer: counted after the happy pause, in the count the level timers share, loopCnt.
+    FrameTimer& sceneTimer(std::string name, int length, FrameTimer::Action done) {
+        return addTimer(std::move(name), length, std::move(done)).countingIn(loopCnt).late();
     }
 
     // Nuvi's ladders and the nanny's pairs by place, and the places they are read at. Each ladder and

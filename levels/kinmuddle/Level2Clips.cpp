@@ -28,7 +28,7 @@ Act tvAt(bool end) {
                 l.send("tv", 2);
                 return;
             }
-            l.isCan[1] = true;
+            l.startTimer("nannyComesIn");
             l.send("baby1", "see_tv");
         } else if (l.nextAction() == "n_nanny2") {
             if (!end) {

@@ -150,7 +150,7 @@ void Step1_Kinmuddle::showerEnds() {
 // The level timers, counted by the kit after the happy pause in the count they share, loopCnt.
 void Step1_Kinmuddle::makeTimers() {
     auto timer = [this](const char* name, int length, FrameTimer::Action done) -> FrameTimer& {
-        return addTimer(name, length, std::move(done)).countingIn(loopCnt).late();
+        return sceneTimer(name, length, std::move(done));
     };
     isCan2 = timer("isCan2", 10, [this] { send("nanny1", "sleep"); });
     // The nanny's or Nuvi's pose for the wish now set; another wish keeps the timer counting.

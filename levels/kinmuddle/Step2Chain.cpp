@@ -33,7 +33,7 @@ void Step2_Kinmuddle::chain() {
          [this] {
              show("foodH2");
              send("baby2", "normal");
-             startTimer(3);
+             startTimer("wishAnswered");
              next("n_Dbib");
          },
          h(2)},
@@ -54,7 +54,7 @@ void Step2_Kinmuddle::chain() {
                  show(dish);
                  input(dish, true, false);
              }
-             startTimer(3);
+             startTimer("wishAnswered");
              next("n_Dphone");
          },
          [this] { return standsAt("N", 2) && handOn("drop_tray"); }, false},
@@ -97,7 +97,7 @@ void Step2_Kinmuddle::chain() {
              nuviTo(4, 515, 185.6, 1, 1);
              send("baby4", "dance");
              playEffects("laugh");
-             startTimer(3);
+             startTimer("wishAnswered");
              next("n_nanny7");
          },
          {},
@@ -129,7 +129,7 @@ void Step2_Kinmuddle::chain() {
         {"Dtoy2", W{"h_Dtoy2"}, "baby2",
          [this] {
              send("baby2", "Dtoy2");
-             if (labelIs("chair", "rufo") && labelIs("chair.rufo", "normal")) startTimer(3);
+             if (labelIs("chair", "rufo") && labelIs("chair.rufo", "normal")) startTimer("wishAnswered");
              next("n_toy1");
          },
          h(2)},
@@ -146,7 +146,7 @@ void Step2_Kinmuddle::chain() {
                  postN();
              } else {
                  send("nanny2", "normal");
-                 startTimer(3);
+                 startTimer("wishAnswered");
                  next("m_milk");
              }
          },
@@ -173,7 +173,7 @@ void Step2_Kinmuddle::chain() {
          [this] {
              nannyTo(4, 397.45, 81.3, 1, -1);
              send("nanny4", "normal");
-             startTimer(3);
+             startTimer("wishAnswered");
              next("n_nanny4");
          },
          {},
@@ -200,7 +200,7 @@ void Step2_Kinmuddle::chain() {
              stopEffect(S::SOUND_LAUGHM);
              send("baby4", "think");
              say("hintH", "think1");
-             startTimer(3);
+             startTimer("wishAnswered");
              wishes().holdTaps(true);
              lastWishServed();
              next("n_stool");
@@ -228,7 +228,7 @@ void Step2_Kinmuddle::chain() {
          [this] {
              send("nanny5", "Dphone");
              stopEffect(S::SOUND_PHONE);
-             startTimer(3);
+             startTimer("wishAnswered");
              next("click_nanny5");
          },
          n(5)},
@@ -272,7 +272,7 @@ void Step2_Kinmuddle::chain() {
              playEffects("rufoNormal");
              placeAt("hintN", 578.9, 163.85, -1, 1);
              send("nanny3", "normal");
-             startTimer(3);
+             startTimer("wishAnswered");
              next("n_nanny3");
          },
          {},
@@ -553,7 +553,7 @@ void Step2_Kinmuddle::soundInc() {
 }
 
 void Step2_Kinmuddle::gaveRattle() {
-    startTimer(4);
+    startTimer("rattleFalls");
 }
 
 void Step2_Kinmuddle::cryStop() {
@@ -591,7 +591,7 @@ void Step2_Kinmuddle::feedFood1() {
     send("chair.rufo", "normal_messy");
     send("nanny5", "normal");
     send("food1", 4);
-    startTimer(3);
+    startTimer("wishAnswered");
 }
 
 void Step2_Kinmuddle::willowDone() {
@@ -675,7 +675,7 @@ void Step2_Kinmuddle::gaveToy1() {
     show("chair");
     send("chair", "rufo");
     send("chair.rufo", "normal_toy1");
-    startTimer(3);
+    startTimer("wishAnswered");
 }
 
 void Step2_Kinmuddle::toy1Done() {

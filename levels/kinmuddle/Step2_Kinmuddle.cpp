@@ -42,6 +42,7 @@ const char* const ZONES[] = {"hitBaby2",  "hitBaby3",  "hitBaby4",  "hitNanny2",
 
 Step2_Kinmuddle::Step2_Kinmuddle() : KinmuddleLevel(level2()) {
     chain();
+    makeTimers();
 }
 
 void Step2_Kinmuddle::levelSetScreen() {
@@ -82,87 +83,85 @@ void Step2_Kinmuddle::scoreSteps(const std::string& asker) {
     }
 }
 
-// Timers: the counts are met exactly; one that passes with another request open never fires.
-
-void Step2_Kinmuddle::sceneTimers() {
-    if (isCan[1] && ++loopCnt == 5) {
+// The level timers, counted by the kit after the happy pause in the count they share, loopCnt; each
+// runs out when the count lands on its length, and one that passes it never runs out.
+void Step2_Kinmuddle::makeTimers() {
+    auto timer = [this](const char* name, int length, FrameTimer::Action done) -> FrameTimer& {
+        return sceneTimer(name, length, std::move(done)).exactly();
+    };
+    timer("nannyComesIn", 5, [this] {
         show("nanny1");
         send("nanny1", "come_in");
         playEffects("disappear");
-        timerDone(1);
-    }
-    if (isCan[3]) {
-        ++loopCnt;
-        const std::string& w = nextAction();
-        if (w == "n_Dphone" && timerAt(3, 2)) {
+    });
+    // The pose that answers the wish now set, after that wish's own count.
+    timer("wishAnswered", 0, [this] { wishAnswered(); })
+        .lengthFrom([this] {
+            const std::string& w = nextAction();
+            if (w == "click_nanny5" || w == "n_toy1") return 5;
+            if (w == "n_stool") return 15;
+            for (const char* at3 : {"n_Dphone", "n_nanny3", "n_nanny4", "n_Dbib", "n_Dfood2", "m_milk",
+                                    "click_toy1", "n_nanny7"})
+                if (w == at3) return 3;
+            return -1;
+        })
+        .at(2, [this] {
+            if (nextAction() != "n_Dphone") return;
             send("phone", 2);
             playEffects("phoneRing");
-        } else if (w == "n_Dphone" && timerAt(3, 3)) {
-            send("nanny2", "look_phone");
-            timerDone(3);
-        } else if (w == "n_nanny3" && timerAt(3, 3)) {
-            send("baby1", "tease_nanny3");
-            timerDone(3);
-        } else if (w == "n_nanny4" && timerAt(3, 3)) {
-            send("nanny4", "bad_manner");
-            playEffects("nannyNo");
-            send("baby1", "look_nanny4");
-            timerDone(3);
-        } else if (w == "n_Dbib" && timerAt(3, 3)) {
-            hide("foodH2");
-            inFrontOf("baby2", "table1");
-            send("baby2", "eat");
-            timerDone(3);
-            actionDoneN();
-        } else if (w == "n_Dfood2" && timerAt(3, 3)) {
-            send("chair.rufo", "willow");
-            timerDone(3);
-        } else if (w == "click_nanny5" && timerAt(3, 5)) {
-            pointHand("click_nanny5");
-            timerDone(3);
-        } else if (w == "m_milk" && timerAt(3, 3)) {
-            send("nanny2", "bad_manner");
-            send("baby2", "look_nanny");
-            stopEffect(S::SOUND_JUICE);
-            playEffects("nannyNo");
-            show("glass2");
-            send("glass2", 3);
-            timerDone(3);
-        } else if (w == "n_toy1" && timerAt(3, 5)) {
-            send("chair.rufo", "cry");
-            rufoQuiet();
-            playEffects("rufoCry");
-            timerDone(3);
-            actionDoneN();
-        } else if (w == "click_toy1" && timerAt(3, 3)) {
-            pointHand("click_toy1");
-            input("hitToy1", true, false);
-            timerDone(3);
-        } else if (w == "n_nanny7" && timerAt(3, 3)) {
-            send("rufo2", "dance");
-            playEffects("rufoLaugh");
-            timerDone(3);
-            actionDoneN();
-        } else if (w == "n_stool" && timerAt(3, 15)) {
-            close("hintH");
-            hide("stool");
-            hide("baby4");
-            send("nanny7", "seat_stool");
-            timerDone(3);
-        }
-    }
-    if (isCan[4]) {
-        ++loopCnt;
-        if (loopCnt == 1) {
-            playEffects("rattleDrop");
-        } else if (loopCnt == 5) {
+        });
+    timer("rattleFalls", 30, [this] { send("nanny3", "pamper"); })
+        .at(1, [this] { playEffects("rattleDrop"); })
+        .at(5, [this] {
             show("rattle");
             send("nanny3", "rufo_cry");
             playEffects("rufoCry");
-        } else if (loopCnt == 30) {
-            send("nanny3", "pamper");
-            timerDone(4);
-        }
+        });
+}
+
+void Step2_Kinmuddle::wishAnswered() {
+    const std::string& w = nextAction();
+    if (w == "n_Dphone") {
+        send("nanny2", "look_phone");
+    } else if (w == "n_nanny3") {
+        send("baby1", "tease_nanny3");
+    } else if (w == "n_nanny4") {
+        send("nanny4", "bad_manner");
+        playEffects("nannyNo");
+        send("baby1", "look_nanny4");
+    } else if (w == "n_Dbib") {
+        hide("foodH2");
+        inFrontOf("baby2", "table1");
+        send("baby2", "eat");
+        actionDoneN();
+    } else if (w == "n_Dfood2") {
+        send("chair.rufo", "willow");
+    } else if (w == "click_nanny5") {
+        pointHand("click_nanny5");
+    } else if (w == "m_milk") {
+        send("nanny2", "bad_manner");
+        send("baby2", "look_nanny");
+        stopEffect(S::SOUND_JUICE);
+        playEffects("nannyNo");
+        show("glass2");
+        send("glass2", 3);
+    } else if (w == "n_toy1") {
+        send("chair.rufo", "cry");
+        rufoQuiet();
+        playEffects("rufoCry");
+        actionDoneN();
+    } else if (w == "click_toy1") {
+        pointHand("click_toy1");
+        input("hitToy1", true, false);
+    } else if (w == "n_nanny7") {
+        send("rufo2", "dance");
+        playEffects("rufoLaugh");
+        actionDoneN();
+    } else if (w == "n_stool") {
+        close("hintH");
+        hide("stool");
+        hide("baby4");
+        send("nanny7", "seat_stool");
     }
 }
 
@@ -184,7 +183,7 @@ bool Step2_Kinmuddle::happyCases() {
         if (!labelIs("chair.rufo", "laugh")) return false;
         stopEffect(S::SOUND_LAUGHM);
         send("chair.rufo", "normal");
-        if (labelIs("baby2", "Dtoy2")) startTimer(3);
+        if (labelIs("baby2", "Dtoy2")) startTimer("wishAnswered");
         return true;
     }
     if (labelIs("baby4", "laugh")) {

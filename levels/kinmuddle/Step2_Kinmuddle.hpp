@@ -55,7 +55,6 @@ public:
 protected:
     void levelSetScreen() override;
     void levelInit() override;
-    void sceneTimers() override;
     bool happyCases() override;
     void wrongDropSteps() override;
     bool refusesReturn() override;
@@ -70,7 +69,8 @@ private:
     void chain(); // the drop, pick and prop rows
     void spoon(const char* bowl, int frame, double x, double y);
     void fed(const char* bowl);
-    bool timerAt(int n, int count) const { return isCan[n] && loopCnt == count; }
+    void makeTimers();
+    void wishAnswered(); // the pose that answers the wish now set
     void nuviTo(int n, double x, double y, double scaleX, double scaleY);
     void nannyTo(int n, double x, double y, double scaleX, double scaleY, bool children = false);
 };

@@ -75,7 +75,7 @@ void Step3_Kinmuddle::chain() {
                  actionDoneH();
              } else {
                  next("n_Dmobile");
-                 startTimer(1);
+                 startTimer("wishAnswered");
              }
          }),
          {},
@@ -121,7 +121,7 @@ void Step3_Kinmuddle::chain() {
                   send("rufo1", "look_tele");
                   rufoQuiet();
                   playEffects("rufoNormal");
-                  startTimer(1);
+                  startTimer("wishAnswered");
               }),
         block("5", "h_",
               [this] {
@@ -251,7 +251,7 @@ void Step3_Kinmuddle::chain() {
                    nannyTo(4, 344.05, 177, 1, -1);
                    send("nanny4", "tense");
                    next("n_paper");
-                   startTimer(1);
+                   startTimer("wishAnswered");
                }),
          {},
          false},
@@ -322,7 +322,7 @@ void Step3_Kinmuddle::chain() {
              placeAt("hintM", 497.8, 274.7, 1, 1);
              send("rufo1", "Dtele");
              next("m_rufo2");
-             startTimer(1);
+             startTimer("wishAnswered");
          }),
          {},
          false},
@@ -336,12 +336,12 @@ void Step3_Kinmuddle::chain() {
              if (his) {
                  send("rufo4", "normal");
                  next("n_nanny1");
-                 startTimer(1);
+                 startTimer("wishAnswered");
              } else {
                  send("nanny2", "normal");
                  calm(nanny());
                  send("rufo4", "Dbiscuit");
-                 startTimer(2);
+                 startTimer("biscuitBitten");
                  next("n_nanny2");
                  actionDoneN();
              }
@@ -357,7 +357,7 @@ void Step3_Kinmuddle::chain() {
              rufoQuiet();
              playEffects("rufoCry");
              next("h_Dskin");
-             startTimer(1);
+             startTimer("wishAnswered");
          }),
          {},
          false},
@@ -461,7 +461,7 @@ void Step3_Kinmuddle::chain() {
                     send("rufo1", "look_toy");
                     rufoQuiet();
                     playEffects("rufoNormal");
-                    startTimer(4);
+                    startTimer("rufoCrawlsOff");
                     next("h_DBtoy2");
                     if ((shown("BlockToy") || shown("BlockToy2")) && labelIs("BlockToy", "DBtoy1"))
                         actionDoneH();
@@ -589,7 +589,7 @@ void Step3_Kinmuddle::chain() {
                     send("baby3", "fight1");
                     stopEffect(S::SOUND_EAT);
                     next("n_seperate");
-                    startTimer(1);
+                    startTimer("wishAnswered");
                 })},
         {"rufo4", at("M", 4, open({"m_rufo4"})), {}, "Drufo"},
         {"rufo7",
@@ -714,7 +714,7 @@ void Step3_Kinmuddle::tryBiscuit() {
 
 void Step3_Kinmuddle::nuviTookBiscuit() {
     send("baby3", "normal_biscuit");
-    startTimer(2);
+    startTimer("biscuitBitten");
     show("rufo4");
     send("rufo4", "cry");
     rufoQuiet();
@@ -749,7 +749,7 @@ void Step3_Kinmuddle::reachedTable() {
     rufoQuiet();
     playEffects("rufoNormal");
     placeAt("hintM", 425.95, 342.95, 1, 1);
-    startTimer(3);
+    startTimer("rufoCalms");
 }
 
 void Step3_Kinmuddle::paperDone() {

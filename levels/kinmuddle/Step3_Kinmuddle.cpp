@@ -48,6 +48,7 @@ const char* const ZONES[] = {"hitBaby2", "hitBaby3", "hitBaby4",  "hitCar",    "
 
 Step3_Kinmuddle::Step3_Kinmuddle() : KinmuddleLevel(level3()) {
     chain();
+    makeTimers();
 }
 
 void Step3_Kinmuddle::levelSetScreen() {
@@ -85,82 +86,91 @@ std::string Step3_Kinmuddle::copyFor(const std::string& name) {
     return LevelKit::copyFor(name);
 }
 
-// Timers: a count that passes with its condition unmet keeps counting.
-
-void Step3_Kinmuddle::sceneTimers() {
-    if (isCan[1]) {
-        ++loopCnt;
-        const std::string& w = nextAction();
-        if (w == "m_Dtele" && timerAt(1, 12)) {
-            send("rufo1", "normal");
-            show("toy123");
-            stopEffect(S::SOUND_TOYMUSIC);
-            request(rufo());
-            timerDone(1);
-        } else if (w == "m_rufo2" && timerAt(1, 3)) {
+// The level timers, counted by the kit after the happy pause in the count they share, loopCnt; each
+// runs out when the count lands on its length, and one that passes it, or whose condition is unmet
+// then, counts on and never runs out.
+void Step3_Kinmuddle::makeTimers() {
+    auto timer = [this](const char* name, int length, FrameTimer::Action done) -> FrameTimer& {
+        return sceneTimer(name, length, std::move(done)).exactly();
+    };
+    // The pose that answers the wish now set, after that wish's own count.
+    timer("wishAnswered", 0, [this] { wishAnswered(); })
+        .lengthFrom([this] {
+            const std::string& w = nextAction();
+            if (w == "m_Dtele" || w == "m_rufo2") return 12;
+            if (w == "m_rufo3") return 11;
+            if (w == "n_seperate") return 15;
+            if (w == "n_nanny1" || w == "n_Dmobile") return 4;
+            if (w == "h_Dskin" || w == "n_paper") return 3;
+            return -1;
+        })
+        .at(3, [this] {
+            if (nextAction() != "m_rufo2") return;
             send("rufo1", "look_baby2");
             rufoQuiet();
             playEffects("rufoNormal");
-        } else if (w == "m_rufo2" && timerAt(1, 12)) {
-            send("rufo1", "normal");
-            show("tele");
-            request(rufo());
-            timerDone(1);
-        } else if (w == "n_nanny1" && timerAt(1, 4)) {
-            hide("BlockToy");
-            send("rufo4", "break_toy");
-            timerDone(1);
-        } else if (w == "h_Dskin" && timerAt(1, 3)) {
-            send("nanny2", "pamper");
-            send("baby2", "think1");
-            say("hintH", "think1");
-            timerDone(1);
-        } else if (w == "m_rufo3" && timerAt(1, 11)) {
-            send("rufo4", "normal");
-            stopEffect(S::SOUND_CRYM);
-            request(rufo());
-            timerDone(1);
-        } else if (w == "n_seperate" && timerAt(1, 15)) {
-            send("bath", 2);
-            stopEffect(S::SOUND_SHOWER);
-            playEffects("doorOpen");
-            show("nanny3");
-            input("nanny3", true, false);
-            place("N", 3);
-            send("nanny3", "come_out");
-            timerDone(1);
-        } else if (w == "n_Dmobile" && timerAt(1, 4)) {
-            send("rufo5", "tease");
-            send("baby2", "tease");
-            timerDone(1);
-        } else if (w == "n_paper" && timerAt(1, 3)) {
-            send("nanny4", "oh_no");
-            timerDone(1);
-        }
-    }
-    if (isCan[2] && ++loopCnt == 4) {
+        });
+    timer("biscuitBitten", 4, [this] {
         if (standsAt("M", 4) && labelIs("rufo4", "Dbiscuit")) {
+            loopCnt = 0;
             send("rufo4", "eat_biscuit");
-            timerDone(2);
         } else if (standsAt("H", 3) && labelIs("baby3", "normal_biscuit")) {
+            loopCnt = 0;
             send("baby3", "eat_biscuit");
-            timerDone(2);
-            startTimer(1);
+            startTimer("wishAnswered");
+        } else {
+            startTimer("biscuitBitten"); // counts on past its length
         }
-    }
-    if (isCan[3] && ++loopCnt == 20) {
+    }).keepsCount();
+    timer("rufoCalms", 20, [this] {
         send("rufo3", "normal");
         request(rufo());
-        timerDone(3);
-    }
-    if (isCan[4] && ++loopCnt == 12) {
+    });
+    timer("rufoCrawlsOff", 12, [this] {
         hide("rufo1");
         input("rufo1", false, false);
         setPlaceFlag("M", 1, false);
         rufoTo(2);
         send("rufo2", "crawl");
         mc("rufo2.m2").gotoAndPlay(2);
-        timerDone(4);
+    });
+}
+
+void Step3_Kinmuddle::wishAnswered() {
+    const std::string& w = nextAction();
+    if (w == "m_Dtele") {
+        send("rufo1", "normal");
+        show("toy123");
+        stopEffect(S::SOUND_TOYMUSIC);
+        request(rufo());
+    } else if (w == "m_rufo2") {
+        send("rufo1", "normal");
+        show("tele");
+        request(rufo());
+    } else if (w == "n_nanny1") {
+        hide("BlockToy");
+        send("rufo4", "break_toy");
+    } else if (w == "h_Dskin") {
+        send("nanny2", "pamper");
+        send("baby2", "think1");
+        say("hintH", "think1");
+    } else if (w == "m_rufo3") {
+        send("rufo4", "normal");
+        stopEffect(S::SOUND_CRYM);
+        request(rufo());
+    } else if (w == "n_seperate") {
+        send("bath", 2);
+        stopEffect(S::SOUND_SHOWER);
+        playEffects("doorOpen");
+        show("nanny3");
+        input("nanny3", true, false);
+        place("N", 3);
+        send("nanny3", "come_out");
+    } else if (w == "n_Dmobile") {
+        send("rufo5", "tease");
+        send("baby2", "tease");
+    } else if (w == "n_paper") {
+        send("nanny4", "oh_no");
     }
 }
 

@@ -49,7 +49,6 @@ protected:
     void levelSetScreen() override;
     void levelInit() override;
     void decideFirstAction() override;
-    void sceneTimers() override;
     bool happyCases() override;
     bool refusesReturn() override;
     void returned() override;
@@ -61,7 +60,8 @@ protected:
 
 private:
     void chain();
-    bool timerAt(int n, int count) const { return isCan[n] && loopCnt == count; }
+    void makeTimers();
+    void wishAnswered(); // the pose that answers the wish now set
     // The character moves of the drop tests.
     void nuviTo(int n, double x, double y);
     void nannyTo(int n, double x, double y, double scaleX, double scaleY);

@@ -79,10 +79,10 @@ TEST_F(Level2, NuvisToyGivenDuringRufosMilkLaughWaitsForItsEnd) {
     press("baby2");
     EXPECT_EQ(label("baby2"), "Dtoy2");
     EXPECT_EQ(l.nextAction(), "n_toy1");
-    EXPECT_FALSE(l.isCan[3]);
+    EXPECT_FALSE(l.timerRuns("wishAnswered"));
     ASSERT_TRUE(until([&] { return label("chair.rufo") == "laugh"; }, 120));
     ASSERT_TRUE(until([&] { return label("chair.rufo") == "normal"; }, 30)) << "the happy pause ends";
-    EXPECT_TRUE(l.isCan[3]);
+    EXPECT_TRUE(l.timerRuns("wishAnswered"));
     ticks(5);
     EXPECT_EQ(label("chair.rufo"), "cry");
     waitOpen("n_toy1");
