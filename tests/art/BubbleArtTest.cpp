@@ -150,6 +150,7 @@ const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kA
     {{"Step4_Cradlewee", "M"}, {"mom1", "mom2", "mom12"}},
     {{"Step4_Kinfold", "B"}, {"walker.innerMc.rufo", "Drufo"}}, // in the walker, or carried out of it
     {{"Step3_Cradlewee1", "H"}, {"nuvi"}},
+    {{"Step2_CradleweeBaby2", "H"}, {"zoomBaby"}}, // the close-up that shows Nuvi while she is rubbed clean
     {{"Step4_Playnook", "chint"}, {"caretaker1", "caretaker2", "caretaker3", "caretaker4", "caretaker5", "caretaker6"}},
     // Kinmuddle's Rufo has places but no clip in use; Nuvi and the nanny have none while carried.
     {{"Step1_Kinmuddle", "M"}, {"crib.rufo", "nanny2.rufo", "nanny5.rufo", "Drufo"}},
@@ -170,7 +171,7 @@ const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kA
 // place it is drawn at.
 const rt::DisplayObject* characterOf(const cw::LevelKit& kit, const cw::Asker& a) {
     if (a.current && !boundsOf(*a.current, {}).empty()) return a.current.get();
-    if (!a.row.copy.empty() && kit.carries(a.row.copy)) return kit.dragObject.get();
+    if (!a.row.copy.empty() && kit.carries(a.row.copy)) return kit.dragObject().get();
     const rt::Symbol* level = kit.level().symbol();
     const auto places = kAskersPlaces.find({level ? level->name : "", a.row.suffix});
     if (places != kAskersPlaces.end())
@@ -202,9 +203,9 @@ public:
         if (asking.empty()) return; // no bubble asked for it
         ++compared_;
         std::string by, what;
-        if (kit.dragObject) {
-            by = pictureOf(*kit.dragObject);
-            what = "the carried " + pathIn(*kit.dragObject, kit.level());
+        if (kit.dragObject()) {
+            by = pictureOf(*kit.dragObject());
+            what = "the carried " + pathIn(*kit.dragObject(), kit.level());
         } else if (last_) {
             by = last_->emoji;
             what = last_->whose;
@@ -262,7 +263,7 @@ private:
         const rt::Point p{e.stageX, e.stageY};
         // A release where the press was keeps the press's record: the tap's object, not what it picked.
         if (e.type() == rt::EventType::MOUSE_UP && last_ && last_->at.x == p.x && last_->at.y == p.y) return;
-        if (const auto& copy = view.kit().dragObject) {
+        if (const auto& copy = view.kit().dragObject()) {
             last_ = Pointer{p, pictureOf(*copy), "the carried " + pathIn(*copy, view.level())};
             return;
         }
@@ -299,8 +300,8 @@ private:
                                              [](const Drawn& d) { return d.clip->look()->shape != rt::ShapeKind::None; });
             if (picture.empty() || !balloon) continue; // closed or opening: no balloon with a wish in it
             ++bubbles_;
-            shown_[a.row.suffix] = {a.row.suffix, a.nextAction, picture, frames_};
-            const std::string key = where(kit) + " " + a.row.suffix + " \"" + a.nextAction + "\"";
+            shown_[a.row.suffix] = {a.row.suffix, a.nextAction(), picture, frames_};
+            const std::string key = where(kit) + " " + a.row.suffix + " \"" + a.nextAction() + "\"";
             const std::string name = pathIn(*bubble, kit.level());
             const auto tip = tailTip(*bubble);
             if (!tip) {
@@ -371,7 +372,8 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
 
 std::vector<Played> episodesUnderThreeSeeds() {
     std::vector<Played> out;
-    for (const char* episode : {"Cookaroo", "Cradlewee", "Cradlewee1", "Festoria", "Kinfold", "Kinouting"})
+    for (const char* episode : {"Cookaroo", "Cradlewee", "Cradlewee1", "CradleweeBaby2", "Festoria", "Kinfold",
+                                "Kinouting"})
         for (int seed : {1, 2, 3})
             out.push_back({episode, seed});
     return out;

@@ -22,7 +22,7 @@ TEST_P(SystemCursor, HiddenWhileTheSceneFollowsThePointerShownAtItsEnd) {
     rt::Stage::current().pointerMove(400, 240);
     ticks(2);
     EXPECT_EQ(cursorShown(), scene == 6);
-    dynamic_cast<cw::LevelKit&>(level()).levelTime = 1;
+    dynamic_cast<cw::LevelKit&>(level()).scoreboard().setSeconds(1);
     ASSERT_TRUE(waitFor([&] { return levelClass().empty(); }, 100)) << "the clock never ended the scene";
     EXPECT_TRUE(cursorShown());
 }
