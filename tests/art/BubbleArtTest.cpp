@@ -373,7 +373,7 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
 std::vector<Played> episodesUnderThreeSeeds() {
     std::vector<Played> out;
     for (const char* episode : {"Cookaroo", "Cradlewee", "Cradlewee1", "CradleweeBaby2", "Festoria", "Kinfold",
-                                "Kinmuddle", "Kinouting"})
+                                "Kinmuddle", "Kinouting", "Playnook"})
         for (int seed : {1, 2, 3})
             out.push_back({episode, seed});
     return out;
