@@ -73,7 +73,7 @@ std::vector<ClipRow> nuvis() {
         talk("NV_D01takecare_675", 6, "thanks", 37, 1, 40,
              [](L& l, C& c) {
                  l.showHint("h_milk");
-                 l.setHintPos(418, 96);
+                 l.setHintPos(235, 165);
                  holderTo("Expnormalmilk")(c);
              }),
         talk("NV_D01_165", 5, "talk", 42, 2, 45,
@@ -111,7 +111,7 @@ std::vector<ClipRow> nuvis() {
                                                      c.stop();
                                                      l.send("rufo", "normal");
                                                      l.showHint("h_rufo1");
-                                                     l.setHintPos(336, 100);
+                                                     l.setHintPos(120, 135);
                                                      l.zoneInput("hitnuvidrop", true);
                                                      l.send("nuvi1", "Expnormalmilk");
                                                  })}}}},
@@ -193,7 +193,7 @@ std::vector<ClipRow> rufo() {
         l->drinkCount = 0;
         l->send("milk", 1);
         l->showHint("h_wrap");
-        l->setHintPos(413, 107);
+        l->setHintPos(235, 165);
         l->send("rufo", "normal");
     }};
     ClipRow inner = body("babyRufoBody2"); // stands in Rufo's poses one level deeper, or in his figure

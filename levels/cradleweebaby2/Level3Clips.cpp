@@ -263,7 +263,7 @@ std::vector<ClipRow> visit() {
         ClipRow{"NV_sayokgranny_923", {{4, {clip::cue("ok")}}, {25, {stop(), with<L>([](L& l, C& c) {
                                                                          l.send("granny1", "normal");
                                                                          l.showHint(l.asker("G"), "h_granny");
-                                                                         l.setHintPos(l.asker("G"), 276, 132);
+                                                                         l.setHintPos(l.asker("G"), 540, 210);
                                                                          holderTo("normal")(c);
                                                                      })}}}},
         ClipRow{"gogranny_879", {{10, {stop(), with<L>([](L& l, C& c) {

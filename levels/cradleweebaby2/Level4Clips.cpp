@@ -199,7 +199,7 @@ std::vector<ClipRow> grannies() {
                                         if (!passes(l.talkCount, c, 4)) return;
                                         c.stop();
                                         l.showHint(l.asker("G"), "h_wallpaper1");
-                                        l.setHintPos(l.asker("G"), 363, 135);
+                                        l.setHintPos(l.asker("G"), 625, 162);
                                         l.zoneInput("hitnuvigranny", true);
                                         l.send("nuvi4", "normal");
                                         holderTo("normal")(c);

@@ -69,7 +69,7 @@ void Step2_CradleweeBaby2::levelSetInitState() {
     setCurrentBaby("nuvi");
     SetHand();
     showHint("h_dress");
-    setHintPos(421, 132);
+    setHintPos(235, 165);
 }
 
 bool Step2_CradleweeBaby2::shown(const std::string& bubble, const std::string& wish) const {

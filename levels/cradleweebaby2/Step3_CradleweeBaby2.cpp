@@ -280,7 +280,7 @@ void Step3_CradleweeBaby2::drops() {
         setCurrentBaby("nuvi3");
         send("nuvi3", "normal");
         showHint("h_bed");
-        setHintPos(587, 184);
+        setHintPos(460, 220);
     }));
     const auto gymPart = [this, drop](const std::string& label, const std::string& wish,
                                       const std::string& target, const std::string& gymLabel) {

@@ -56,7 +56,7 @@ void Step4_CradleweeBaby2::levelSetInitState() {
     setCurrentBaby("nuvi");
     SetHand();
     showHint(asker("G"), "h_wallpaper");
-    setHintPos(asker("G"), 490, 114);
+    setHintPos(asker("G"), 75, 90);
 }
 
 bool Step4_CradleweeBaby2::shown(const std::string& bubble) const {
@@ -135,7 +135,7 @@ void Step4_CradleweeBaby2::drops() {
         send("granny1", "wall selection");
         send("nuvi", "normal");
         showHint("h_toysec");
-        setHintPos(572, 146);
+        setHintPos(75, 90);
     });
     drop("Dnuvi", "", "H", "h_toysec", "hitnuvidrop", [this] {
         moveNuvi("nuvi1");

@@ -409,8 +409,7 @@ void Step4_Kinmuddle::chain() {
         {"nanny2", at("N", 2, open({"n_nanny2"})),
          serves("hintN",
                 [this] {
-                    hide("rufo1");
-                    calm(nanny());
+                    calm(nanny()); // Rufo stays in sight with the phone the nanny tries to take
                     send("nanny2", "try_take_mobile");
                     next("m_Dmobile");
                     send("rufo1", "normal");

@@ -195,7 +195,7 @@ void arrival(ClipShelf& shelf) {
     shelf.add({"bodyBabybye_644", {{12, {cue("bye")}}, {31, {stop(), with<L>([](L& l, Clip&) {
                                                                  l.setCurrentChar("mom2");
                                                                  l.send("mom2", "Expnormalnorufo");
-                                                                 l.setHintPos(366, 168);
+                                                                 l.setHintPos(415, 398); // tail up, at Nuvi's side
                                                                  l.mirror("hint", false);
                                                                  l.showHint("h_bag");
                                                                  l.send("nuvi2", "Expnormalbag");
@@ -254,7 +254,8 @@ void playRoom(ClipShelf& shelf) {
                                       l.playEffects("doorclose");
                                       l.send("door1", 1);
                                       l.showHint(l.asker("mhint"), "h_piano");
-                                      l.setHintPos(l.asker("mhint"), 363.95, 238.95);
+                                      l.upright("mhint"); // over Rufo at the piano
+                                      l.setHintPos(l.asker("mhint"), 250, 277);
                                       l.send("caretaker4", "blank");
                                   })}}}});
 }
@@ -312,7 +313,8 @@ void castle(ClipShelf& shelf) {
                 {11,
                  {stop(), ifCount(&L::clapCount, 3, {zero(&L::clapCount), with<L>([](L& l, Clip&) {
                                                          l.showHint(l.asker("mhint"), "h_askred");
-                                                         l.setHintPos(l.asker("mhint"), 441.45, 262.95);
+                                                         l.upright("mhint");
+                                                         l.setHintPos(l.asker("mhint"), 300, 277);
                                                          l.send("rufo2", "normal");
                                                          l.send("nuvi5", "normal");
                                                      })},

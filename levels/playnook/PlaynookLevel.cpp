@@ -7,6 +7,7 @@
 #include "runtime/MovieClip.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cw::playnook {
 
@@ -37,6 +38,11 @@ void PlaynookLevel::mirror(const std::string& path, bool horizontally) {
         bubble.scaleX = -bubble.scaleX;
     else
         bubble.scaleY = -bubble.scaleY;
+}
+
+void PlaynookLevel::upright(const std::string& path) {
+    auto& bubble = child(path);
+    bubble.scaleY = std::abs(bubble.scaleY);
 }
 
 bool PlaynookLevel::onEnd(const std::string& name, const std::string& wish, bool visible) const {

@@ -26,6 +26,8 @@ public:
     // Sends and switches, by path from the level.
     // Negates the bubble's horizontal or vertical scale: each call turns it over again.
     void mirror(const std::string& path, bool horizontally = true);
+    // The bubble turned tail down, however it was mirrored before.
+    void upright(const std::string& path);
 
     // The asker's wish is `wish`, not served, its bubble on "end" showing it (and shown, with `visible`).
     bool onEnd(const std::string& asker, const std::string& wish, bool visible = false) const;

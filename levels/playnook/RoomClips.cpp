@@ -94,7 +94,7 @@ void shared(ClipShelf& shelf) {
         if (auto* l3 = c.targetAs<L3>()) {
             l3->stopEffect(S::SOUND_OK);
             l3->showHint(l3->asker("chint"), "h_askdoor");
-            l3->setHintPos(l3->asker("chint"), 268, 195);
+            l3->setHintPos(l3->asker("chint"), 565, 147);
             l3->asker("hint").waitingTime = 0;
             l3->send("caretaker3", "normal");
             l3->send("nuvi5", "normal");

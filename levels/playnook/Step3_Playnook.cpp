@@ -150,7 +150,7 @@ void Step3_Playnook::showFloorWish(const std::string& wish) {
         send("rockhorse", "normal");
     } else {
         showHint(wish);
-        setHintPos(600, 265);
+        setHintPos(700, 282);
         mirror("hint", true);
         send("nuvi4", "Expnormalball");
     }
@@ -234,7 +234,7 @@ void Step3_Playnook::addDrops() {
             send("nuvi3", "lookherethere");
             mirror("hint", false);
             mirror("hint", true);
-            setHintPos(545, 215);
+            setHintPos(470, 242);
             mirror("chint", false);
         },
         false)));

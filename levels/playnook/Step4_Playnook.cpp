@@ -142,6 +142,7 @@ void Step4_Playnook::addDrops() {
         input("pickfries", false, false);
         send("nuvi2", "eatfries");
         show("fries1");
+        send("caretaker3", "normal"); // the caretaker who asks for the bib comes into sight
         showHint(asker("chint"), "h_bib");
         setHintPos(asker("chint"), 197, 176);
     }));

@@ -150,6 +150,7 @@ const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kA
     {{"Step4_Cradlewee", "M"}, {"mom1", "mom2", "mom12"}},
     {{"Step4_Kinfold", "B"}, {"walker.innerMc.rufo", "Drufo"}}, // in the walker, or carried out of it
     {{"Step3_Cradlewee1", "H"}, {"nuvi"}},
+    {{"Step2_CradleweeBaby2", "H"}, {"zoomBaby"}}, // the close-up that shows Nuvi while she is rubbed clean
     {{"Step4_Playnook", "chint"}, {"caretaker1", "caretaker2", "caretaker3", "caretaker4", "caretaker5", "caretaker6"}},
     // Kinmuddle's Rufo has places but no clip in use; Nuvi and the nanny have none while carried.
     {{"Step1_Kinmuddle", "M"}, {"crib.rufo", "nanny2.rufo", "nanny5.rufo", "Drufo"}},
@@ -371,7 +372,8 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
 
 std::vector<Played> episodesUnderThreeSeeds() {
     std::vector<Played> out;
-    for (const char* episode : {"Cookaroo", "Cradlewee", "Cradlewee1", "Festoria", "Kinfold", "Kinouting"})
+    for (const char* episode : {"Cookaroo", "Cradlewee", "Cradlewee1", "CradleweeBaby2", "Festoria", "Kinfold",
+                                "Kinmuddle", "Kinouting", "Playnook"})
         for (int seed : {1, 2, 3})
             out.push_back({episode, seed});
     return out;

@@ -514,7 +514,9 @@ def level2():
     s.update(bubble("hintbubblenvi2_820", "babyWishes2",
                     ["h_dress", "h_nappy", "h_mobile", "h_nuvi", "h_zoom", "h_tissue", "h_tissuerub", "h_sponge",
                      "h_cottonrubbing", "h_cloth", "h_clothrub", "h_lotion", "h_moveoilhand", "h_powder",
-                     "h_powdersponge", "h_newnappy", "h_rufo1", "h_milk", "h_wrap"]))
+                     "h_powdersponge", "h_newnappy", "h_rufo1", "h_milk", "h_wrap"],
+                    {"h_tissuerub": "🧻🤚", "h_cottonrubbing": "☁️🤚", "h_clothrub": "🧣🤚", "h_moveoilhand": "💧🤚",
+                     "h_nuvi": "👆👧📱", "h_rufo1": "👧👶"}))
     s["hintbubblenvi2_820"]["frames"] = 4
     s["hintbubblenvi2_820"]["labels"] = {"end": 4}
     s.update(bubble("RufoHIntBubble_832", "babyRufoWishes2",
@@ -660,7 +662,8 @@ def level3():
                     ["h_nuvipaint", "h_nuvibasketball", "h_ball", "h_nuvi2", "h_ball1", "h_right", "h_wrong1",
                      "h_wrong2", "h_pickball", "h_wball", "h_gift", "h_cribtoy", "h_sit", "h_bed", "h_spillow",
                      "h_pillow", "h_candy", "h_pipe", "h_toy", "h_rufo", "h_toyclick"],
-                    {"h_cribtoy": "🎠", "h_nuvibasketball": "👧🏀", "h_nuvipaint": "👧🎨", "h_sit": "👧🪑"}))
+                    {"h_cribtoy": "🎠", "h_nuvibasketball": "👧🏀", "h_nuvipaint": "👧🎨", "h_sit": "👧🪑",
+                     "h_spillow": "💠"}))
     s.update(hint_hand("babyHand3", {"hand_toypick": (380, 420), "hand_cribtoy": (720, 130),
                                      "hand_bedtoy": (650, 270), "hand_paintdrop": (110, 372),
                                      "hand_basketballdrop": (250, 372), "hand_center": (400, 372),
@@ -840,12 +843,13 @@ def level4():
                      # level 5 shows its wishes in the same bubble
                      "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
                      "h_pillow", "h_toy", "h_rufo", "h_close"],
-                    {"h_bedsec": "👵👧🛏️", "h_granny": "👧👵", "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
+                    {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": "👧👵", "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
                      "h_close": "👋🪟", "h_crib": "👧🛏️", "h_sheet1": "⬜", "h_sheet2": "⬜", "h_sheet3": "⬜",
                      "h_sheet4": "⬜", "h_pillow": "🛌", "h_welove": "💖"}))
     s["hintbubblenvi3_271"]["frames"] = 4
     s["hintbubblenvi3_271"]["labels"] = {"end": 4}
-    s.update(bubble("hintbubblenvistep3grannyhint_282", "babyGrannyWishes4", ["h_wallpaper", "h_wallpaper1", "h_granny"]))
+    s.update(bubble("hintbubblenvistep3grannyhint_282", "babyGrannyWishes4", ["h_wallpaper", "h_wallpaper1", "h_granny"],
+                    {"h_wallpaper": "👵🖼️"}))
     s["hintbubblenvistep3grannyhint_282"]["frames"] = 4
     s["hintbubblenvistep3grannyhint_282"]["labels"] = {"end": 4}
     s.update(hint_hand("babyHand4", {

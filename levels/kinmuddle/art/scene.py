@@ -201,7 +201,7 @@ WISH_PICTURES = {
     "n_toy": "🎵", "n_Dfood": "🥄🍌", "click_tray": "👆🍱", "h_DfoodH": "🍝", "n_tissue": "🧻🤧",
     "n_steamer": "♨️🍼", "n_pant": "🩲", "n_comic": "📕", "n_bola": "🗞️", "n_Ndiaper": "🩲🧷", "n_Dnappy": "💩",
     "n_DcolorTray": "🎨", "h_color": "🎨", "m_Dfood": "🥄🥣", "click_toy": "👆🪀", "m_Dtoy": "🪀",
-    "m_Dbook": "📖", "m_Dtele": ("🤖", "the robot"), "m_tele": ("🤖", "the robot"), "m_fish": "🐠",
+    "m_Dmobile": "👶📱", "m_Dbook": "📖", "m_Dtele": ("🤖", "the robot"), "m_tele": ("🤖", "the robot"), "m_fish": "🐠",
 }
 
 

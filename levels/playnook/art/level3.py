@@ -5,11 +5,11 @@ from artlib import action, child, look, on, pose_clip, zone, zone_on
 from hud import add_bubble, add_copy, add_hand, hud_children
 from room import room_children
 
-HEROINE_WISHES = {"h_bag": "👜", "h_hula": "⭕", "h_hoppingball": "🏐", "h_nuvifloor": "⬇️", "h_blocks": "🧱",
+HEROINE_WISHES = {"h_bag": "🎒", "h_hula": "⭕", "h_hoppingball": "👧🏐", "h_nuvifloor": "👧⬇️", "h_blocks": "🧱",
                   "h_green": "🟩", "h_yellow": "🟨", "h_blue": "🟦", "h_red": "🟥"}
 OTHER_WISHES = {"h_car": "🚗", "h_pickall": "👩‍👧", "h_askct": "👩‍👧‍👦🏫", "h_askrufo": "👶", "h_asknuvi": "👩👋",
-                "h_askdoor": "👩🚪", "h_stand": "👩‍🏫🧍‍♀️", "h_door": "🚪", "h_rattle": "🪇", "h_carpet": "👩‍🏫🟫",
-                "h_rockhorse": "👶🐴", "h_rufofloor": "👶⬇️", "h_piano": "🎹", "h_askred": "🟥", "blank": ""}
+                "h_askdoor": "👩👩‍🏫🚪", "h_stand": "👩‍🏫🧍‍♀️", "h_door": "🚪", "h_rattle": "🪇", "h_carpet": "👩‍🏫🟫",
+                "h_rockhorse": "👶🐴", "h_rufofloor": "👶⬇️", "h_piano": "🎹", "h_askred": "👶🟥", "blank": ""}
 
 STREET, ROOM = "1", "2"
 AT = {"car": (560, 330), "outmom": (250, 315), "outnuvi": (335, 350), "hitboth": (292, 332),
