@@ -131,6 +131,12 @@ bool Renderer::render(const DisplayObject& root) {
 
 void Renderer::prepare(const DisplayObject& root) {
     takePrepared();
+    // A stage unchanged since it was last prepared has its rasters and its playing clips' next looks
+    // made already: the gaps of a frame that changes nothing record nothing.
+    const std::uint64_t changes = displayChanges();
+    if (root.isStage() && &root == preparedRoot_ && changes == preparedChanges_) return;
+    preparedRoot_ = &root;
+    preparedChanges_ = changes;
     const Matrix base = root.localMatrix();
     baseBucket_ = scaleBucket(matrixScale(base));
     const FrameStats painted = stats_;

@@ -162,6 +162,8 @@ private:
     bool fullNext_ = true;
     const DisplayObject* recordedRoot_ = nullptr; // the stage last recorded, at this count of its changes
     std::uint64_t recordedChanges_ = 0;
+    const DisplayObject* preparedRoot_ = nullptr; // the stage last prepared ahead, at this count of changes
+    std::uint64_t preparedChanges_ = 0;
     Color paintedBackground_;
     RasterCache cache_;
     FrameStats stats_;

@@ -87,7 +87,7 @@ void Step4_Kinmuddle::decideFirstAction() {
 // runs out when the count lands on its length.
 void Step4_Kinmuddle::makeTimers() {
     auto timer = [this](const char* name, int length, FrameTimer::Action done) -> FrameTimer& {
-        return addTimer(name, length, std::move(done)).countingIn(loopCnt).late().exactly();
+        return sceneTimer(name, length, std::move(done)).exactly();
     };
     isCan1 = timer("isCan1", 4, [this] { send("baby1", "look_bag"); });
     // A pose for the wish now set, after its own count; another wish keeps the timer counting.

@@ -842,10 +842,10 @@ def level4():
                      "h_cloudlamp", "h_moonlamp1", "h_granny", "h_bedsec", "h_bed", "h_bg",
                      # level 5 shows its wishes in the same bubble
                      "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
-                     "h_pillow", "h_toy", "h_rufo", "h_close"],
+                     "h_pillow", "h_toy", "h_rufo", "h_close", "h_mobile1"],
                     {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": "👧👵", "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
                      "h_close": "👋🪟", "h_crib": "👧🛏️", "h_sheet1": "⬜", "h_sheet2": "⬜", "h_sheet3": "⬜",
-                     "h_sheet4": "⬜", "h_pillow": "🛌", "h_welove": "💖"}))
+                     "h_sheet4": "⬜", "h_pillow": "🛌", "h_welove": "💖", "h_mobile1": ("📱", "the phone")}))
     s["hintbubblenvi3_271"]["frames"] = 4
     s["hintbubblenvi3_271"]["labels"] = {"end": 4}
     s.update(bubble("hintbubblenvistep3grannyhint_282", "babyGrannyWishes4", ["h_wallpaper", "h_wallpaper1", "h_granny"],
