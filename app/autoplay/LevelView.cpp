@@ -159,7 +159,7 @@ std::string LevelView::stateOne(const Condition& c) const {
             s += ", served";
         else if (a->open())
             s += ", open";
-        else if (a->showBubble)
+        else if (a->showBubble())
             s += ", posted";
         return s;
     }

@@ -55,27 +55,57 @@ struct AskerRow {
     std::vector<std::string> serveCues{};  // cues played when a wish of its is served ("stopCry" ...)
 };
 
-struct Asker {
-    explicit Asker(AskerRow s) : row(std::move(s)) {}
+class Asker {
+public:
+    explicit Asker(AskerRow s) : row_(std::move(s)) {}
 
-    AskerRow row;
-    bool showBubble = false;                  // a posted wish waits to be shown
-    int bubbleCnt = 0;                        // frames of the bubble delay
-    bool isWaiting = true;                    // true while not impatient
-    int waitingTime = 0;                      // impatience counter
-    int loopCnt = 0;                          // a counter the asker's clips count loops in
-    bool hold = false;                        // a watching asker falls back instead of climbing
-    bool thought = false;                     // the shown wish is only a thought: it never opens a wait
-    std::shared_ptr<rt::MovieClip> current{}; // the clip in use
+    // What the asker is: its row. A level that hands the part to another character mid-level gives it a
+    // new row.
+    const AskerRow& row() const { return row_; }
+    void recast(AskerRow row) { row_ = std::move(row); }
 
     // The wish: also the label the bubble's child hint shows. The kit sets it (post, noteWish, the
     // single-wish form's setWish).
     const std::string& nextAction() const { return nextAction_; }
-    // A wish is open from its bubble's opening until it is served.
-    bool open() const { return !isWaiting; }
-    bool called() const { return !isWaiting; }
+    // A wish is open from its bubble's opening until it is served; the bubble form calls that "not
+    // waiting", the hint form "called".
+    bool open() const { return !isWaiting_; }
+    bool called() const { return !isWaiting_; }
+    bool isWaiting() const { return isWaiting_; }
+    void openWish() { isWaiting_ = false; }
+    void closeWish() { isWaiting_ = true; }
+    void setOpen(bool open) { isWaiting_ = !open; }
     // Whether the wish now shown has been served already (a wish is served once).
     bool servedAlready() const { return servedPost_ == post_ && servedWish_ == nextAction_; }
+
+    // A posted wish whose bubble waits out its delay before it shows.
+    bool showBubble() const { return showBubble_; }
+    int bubbleCnt() const { return bubbleCnt_; }
+    void queueBubble() { showBubble_ = true; }
+    void cancelBubble() { showBubble_ = false; }
+    void setBubbleQueued(bool queued) { showBubble_ = queued; }
+
+    // The impatience count: frames the open wish has waited on its current rung.
+    int waitingTime() const { return waitingTime_; }
+    void restartWait() { waitingTime_ = 0; }
+
+    // A count the asker's clips keep of their loops.
+    int loopCnt() const { return loopCnt_; }
+    void countLoop() { ++loopCnt_; }
+    void resetLoops() { loopCnt_ = 0; }
+    void setLoops(int loops) { loopCnt_ = loops; }
+
+    // A watching asker falls back a rung instead of climbing while held.
+    bool held() const { return hold_; }
+    void holdBack(bool held) { hold_ = held; }
+
+    // The shown wish is only a thought: it never opens a wait.
+    bool thought() const { return thought_; }
+    void markThought(bool thought) { thought_ = thought; }
+
+    // The clip in use: the one the asker's poses play on.
+    const std::shared_ptr<rt::MovieClip>& current() const { return current_; }
+    void use(std::shared_ptr<rt::MovieClip> clip) { current_ = std::move(clip); }
 
 private:
     friend class LevelKit;
@@ -83,6 +113,15 @@ private:
     friend class HintKit;
     friend class SingleWishKit;
     friend class WishBook;
+    AskerRow row_;
+    bool showBubble_ = false;                  // a posted wish waits to be shown
+    int bubbleCnt_ = 0;                        // frames of the bubble delay
+    bool isWaiting_ = true;                    // true while no wish is open
+    int waitingTime_ = 0;                      // impatience counter
+    int loopCnt_ = 0;                          // a counter the asker's clips count loops in
+    bool hold_ = false;                        // a watching asker falls back instead of climbing
+    bool thought_ = false;                     // the shown wish is only a thought
+    std::shared_ptr<rt::MovieClip> current_{}; // the clip in use
     std::string nextAction_{};
     unsigned post_ = 0, servedPost_ = 0;
     std::string servedWish_{};

@@ -88,7 +88,7 @@ void BubbleKit::kitEnter() {
     fillBarStep();
     bubbleDelays();
     for (auto& a : askers())
-        if (a.row.runs == TickRuns::EveryFrame || a.open()) reaction(a);
+        if (a.row().runs == TickRuns::EveryFrame || a.open()) reaction(a);
 }
 
 bool BubbleKit::timeOut() {
@@ -142,8 +142,8 @@ void BubbleKit::win() {
     showLevelUp();
     score_.end();
     if (!askers().empty()) {
-        askers().front().isWaiting = true;
-        askers().front().waitingTime = 0;
+        askers().front().closeWish();
+        askers().front().restartWait();
     }
 }
 
@@ -162,7 +162,7 @@ void BubbleKit::startHappy() {
 
 rt::MovieClip* BubbleKit::winClip() const {
     if (!constants_.winClip.empty()) return findClip(constants_.winClip);
-    return askers().empty() ? nullptr : askers().front().current.get();
+    return askers().empty() ? nullptr : askers().front().current().get();
 }
 
 bool BubbleKit::winShown() const {
@@ -214,28 +214,28 @@ void BubbleKit::bubbleDelays() {
 }
 
 void BubbleKit::bubbleDelay(Asker& a) {
-    if (!a.showBubble || a.nextAction().empty()) return;
-    auto* bubble = findClip(a.row.bubble);
+    if (!a.showBubble() || a.nextAction().empty()) return;
+    auto* bubble = findClip(a.row().bubble);
     if (!bubble || bubble->currentFrame() != 1) return;
-    const int delay = a.row.bubbleDelay >= 0 ? a.row.bubbleDelay : constants_.bubbleDelay;
-    if (++a.bubbleCnt < delay) return;
+    const int delay = a.row().bubbleDelay >= 0 ? a.row().bubbleDelay : constants_.bubbleDelay;
+    if (++a.bubbleCnt_ < delay) return;
     // The bubble always shows the wish's own label: the one the drop tests and the hint hand want.
-    if (auto* hint = findClip(a.row.bubble + ".hint")) hint->gotoAndStop(a.nextAction());
+    if (auto* hint = findClip(a.row().bubble + ".hint")) hint->gotoAndStop(a.nextAction());
     bubble->gotoAndPlay(2);
-    a.showBubble = false;
-    a.bubbleCnt = 0;
+    a.cancelBubble();
+    a.bubbleCnt_ = 0;
 }
 
 void BubbleKit::showNow(Asker& a, const std::string& wish) {
     post(a, wish);
-    a.showBubble = false;
-    if (auto* hint = findClip(a.row.bubble + ".hint")) hint->gotoAndStop(wish);
-    if (auto* bubble = findClip(a.row.bubble)) bubble->gotoAndPlay(2);
+    a.cancelBubble();
+    if (auto* hint = findClip(a.row().bubble + ".hint")) hint->gotoAndStop(wish);
+    if (auto* bubble = findClip(a.row().bubble)) bubble->gotoAndPlay(2);
 }
 
 void BubbleKit::postThought(Asker& a, const std::string& wish) {
     post(a, wish);
-    a.thought = true;
+    a.markThought(true);
 }
 
 void BubbleKit::bubbleOpened(rt::MovieClip& bubble) {
@@ -244,15 +244,15 @@ void BubbleKit::bubbleOpened(rt::MovieClip& bubble) {
 
 void BubbleKit::actHint(Asker& a) {
     // A thought never opens a wait, and a wish already served does not open again.
-    if (a.thought || a.servedAlready()) return;
-    a.isWaiting = false;
-    a.waitingTime = 0;
+    if (a.thought() || a.servedAlready()) return;
+    a.openWish();
+    a.restartWait();
     wishOpened(a);
 }
 
 bool BubbleKit::wants(const Asker& a, const std::string& wish) const {
     if (a.nextAction() != wish || a.servedAlready()) return false;
-    auto* bubble = findClip(a.row.bubble);
+    auto* bubble = findClip(a.row().bubble);
     return bubble && bubble->currentLabel() == "canAct";
 }
 
@@ -261,11 +261,11 @@ bool BubbleKit::dropLands(const DropRule& rule) const {
 }
 
 void BubbleKit::closeBubble(Asker& a) {
-    if (auto* bubble = findClip(a.row.bubble)) bubble->gotoAndStop(1);
+    if (auto* bubble = findClip(a.row().bubble)) bubble->gotoAndStop(1);
 }
 
 void BubbleKit::setBubblePos(Asker& a, double x, double y) {
-    if (auto* bubble = findClip(a.row.bubble)) {
+    if (auto* bubble = findClip(a.row().bubble)) {
         bubble->x = x;
         bubble->y = y;
     }

@@ -63,17 +63,17 @@ void HintKit::kitEnter() {
     winCheck();
     if (s.levelup) return;
     for (auto& a : askers())
-        if (a.row.runs == TickRuns::EveryFrame || (a.row.runs == TickRuns::WhileCalled && a.called()) ||
-            (a.row.runs == TickRuns::WhileOpen && a.open()))
+        if (a.row().runs == TickRuns::EveryFrame || (a.row().runs == TickRuns::WhileCalled && a.called()) ||
+            (a.row().runs == TickRuns::WhileOpen && a.open()))
             reaction(a);
     if (carrying() && hand && hand->visible) hand->visible = false;
     if (settings_.pause.disabledWhileCarrying)
         if (auto* button = dynamic_cast<rt::InteractiveObject*>(level_.find("btnPause")))
             button->mouseEnabled = !carrying();
     for (auto& a : askers())
-        if (!a.row.copy.empty() && carries(a.row.copy)) runLoopGuards(a);
+        if (!a.row().copy.empty() && carries(a.row().copy)) runLoopGuards(a);
     for (auto& a : askers())
-        if (a.showBubble) playHintAnim(a);
+        if (a.showBubble()) playHintAnim(a);
     timers_.tick();
     levelFrame();
 }
@@ -87,7 +87,7 @@ void HintKit::winCheck() {
     if (!winShown()) return;
     controls_.winPose(true);
     if (!askers().empty())
-        if (auto* bubble = level_.find(askers().front().row.bubble)) bubble->visible = false;
+        if (auto* bubble = level_.find(askers().front().row().bubble)) bubble->visible = false;
     setBar(100);
     if (carrying() && targetObject()) {
         targetObject()->gotoAndStop(targetObject()->currentFrame() - 1);
@@ -141,17 +141,17 @@ void HintKit::gameOver(Outcome outcome) {
 
 Asker& HintKit::askerByBubble(const std::string& bubble) {
     for (auto& a : askers())
-        if (a.row.bubble == bubble) return a;
+        if (a.row().bubble == bubble) return a;
     return asker(bubble); // reports the missing asker
 }
 
 void HintKit::showHint(Asker& a, const std::string& label) {
     post(a, label);
-    if (auto* hint = findClip(a.row.bubble + ".hint")) hint->gotoAndStop(label);
-    auto* bubble = findClip(a.row.bubble);
-    const int delay = a.row.bubbleDelay >= 0 ? a.row.bubbleDelay : constants_.bubbleDelay;
+    if (auto* hint = findClip(a.row().bubble + ".hint")) hint->gotoAndStop(label);
+    auto* bubble = findClip(a.row().bubble);
+    const int delay = a.row().bubbleDelay >= 0 ? a.row().bubbleDelay : constants_.bubbleDelay;
     if (delay <= 0) {
-        a.showBubble = false;
+        a.cancelBubble();
         if (bubble) {
             bubble->visible = true;
             bubble->gotoAndPlay(2);
@@ -162,19 +162,19 @@ void HintKit::showHint(Asker& a, const std::string& label) {
 }
 
 void HintKit::setHintPos(Asker& a, double x, double y) {
-    if (auto* bubble = findClip(a.row.bubble)) {
+    if (auto* bubble = findClip(a.row().bubble)) {
         bubble->x = x;
         bubble->y = y;
     }
 }
 
 void HintKit::playHintAnim(Asker& a) {
-    const int delay = a.row.bubbleDelay >= 0 ? a.row.bubbleDelay : constants_.bubbleDelay;
-    if (++a.bubbleCnt < delay) return;
-    a.bubbleCnt = 0;
-    a.showBubble = false;
-    a.waitingTime = 0;
-    if (auto* bubble = findClip(a.row.bubble)) {
+    const int delay = a.row().bubbleDelay >= 0 ? a.row().bubbleDelay : constants_.bubbleDelay;
+    if (++a.bubbleCnt_ < delay) return;
+    a.bubbleCnt_ = 0;
+    a.cancelBubble();
+    a.restartWait();
+    if (auto* bubble = findClip(a.row().bubble)) {
         bubble->visible = true;
         bubble->gotoAndPlay(2);
     }
@@ -190,7 +190,7 @@ void HintKit::actHint(Asker& opened) {
         // The first bubble of the order that stands open takes the call.
         chosen = nullptr;
         for (auto& a : askers()) {
-            auto* bubble = findClip(a.row.bubble);
+            auto* bubble = findClip(a.row().bubble);
             if (bubble && bubble->visible && bubble->currentLabel() == "end") {
                 chosen = &a;
                 break;
@@ -198,14 +198,14 @@ void HintKit::actHint(Asker& opened) {
         }
     }
     if (chosen && !chosen->servedAlready()) {
-        chosen->waitingTime = 0;
-        chosen->isWaiting = false;
+        chosen->restartWait();
+        chosen->openWish();
     }
     SetHand();
 }
 
 void HintKit::closeBubble(Asker& a) {
-    if (auto* bubble = findClip(a.row.bubble)) {
+    if (auto* bubble = findClip(a.row().bubble)) {
         bubble->visible = false;
         bubble->gotoAndStop(1);
     }
@@ -217,15 +217,15 @@ void HintKit::resetHint(Asker& a) {
 
 bool HintKit::wants(const Asker& a, const std::string& wish) const {
     if (a.nextAction() != wish || a.servedAlready()) return false;
-    auto* bubble = findClip(a.row.bubble);
-    auto* hint = findClip(a.row.bubble + ".hint");
+    auto* bubble = findClip(a.row().bubble);
+    auto* hint = findClip(a.row().bubble + ".hint");
     return bubble && bubble->visible && bubble->currentLabel() == "end" && hint &&
            hint->currentLabel() == wish;
 }
 
 void HintKit::stopBabySound() {
     if (askers().empty()) return;
-    for (const auto& g : askers().front().row.whileCarried) {
+    for (const auto& g : askers().front().row().whileCarried) {
         if (!g.cue.empty())
             playEffects(g.cue);
         else

@@ -79,7 +79,7 @@ const PopupRule& LevelKit::popupRule() const {
 bool LevelKit::askerOperation(const std::string& name, bool run) {
     bool found = false;
     for (auto& a : askers()) {
-        const std::string& suffix = a.row.suffix;
+        const std::string& suffix = a.row().suffix;
         const bool ends = name.size() > suffix.size() &&
                           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
         const std::string op = ends ? name.substr(0, name.size() - suffix.size()) : std::string();
@@ -88,9 +88,9 @@ bool LevelKit::askerOperation(const std::string& name, bool run) {
             act = &LevelKit::actHint;
         else if (op == "resetPera")
             act = &LevelKit::resetWish;
-        else if (!a.row.tick.empty() && a.row.tick == name)
+        else if (!a.row().tick.empty() && a.row().tick == name)
             act = &LevelKit::reaction;
-        else if (!a.row.cleanup.empty() && a.row.cleanup == name)
+        else if (!a.row().cleanup.empty() && a.row().cleanup == name)
             act = &LevelKit::runLoopGuards;
         if (!act) continue;
         found = true;
@@ -438,9 +438,9 @@ void LevelKit::setTweenValue() {
 void LevelKit::penaltyAndJumps() {
     int open = 0;
     for (auto& a : askers())
-        if (a.open() && a.row.costsBar &&
-            (!a.row.costsOnlyOnJump ||
-             (a.current && a.row.jump.ruleFor(a.current->currentLabel(), {a.called(), a.hold}))))
+        if (a.open() && a.row().costsBar &&
+            (!a.row().costsOnlyOnJump ||
+             (a.current() && a.row().jump.ruleFor(a.current()->currentLabel(), {a.called(), a.held()}))))
             ++open;
     switch (settings_.penalty) {
     case Penalty::OnceIfAnyOpen:
@@ -453,10 +453,10 @@ void LevelKit::penaltyAndJumps() {
         break;
     }
     for (auto& a : askers()) {
-        if (a.row.restartsOnWrongDrop) a.waitingTime = 0;
+        if (a.row().restartsOnWrongDrop) a.restartWait();
         if (!a.open()) continue;
-        ladderStep(a, a.row.jump);
-        a.waitingTime = 0;
+        ladderStep(a, a.row().jump);
+        a.restartWait();
     }
 }
 
@@ -596,7 +596,7 @@ void LevelKit::runDrops(const Tap&) {
             if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
                 target->mouseEnabled = false;
         removeDragObject();
-        served(a->row.suffix, rule.last, rule.served);
+        served(a->row().suffix, rule.last, rule.served);
         return;
     }
 }
@@ -704,13 +704,13 @@ const Asker* LevelKit::findAsker(const std::string& suffix) const {
 }
 
 void LevelKit::post(Asker& a, const std::string& wish) {
-    if (a.nextAction() == wish && !a.servedAlready() && (a.showBubble || a.open())) return;
+    if (a.nextAction() == wish && !a.servedAlready() && (a.showBubble() || a.open())) return;
     a.nextAction_ = wish;
-    a.showBubble = true;
-    a.bubbleCnt = 0;
-    a.isWaiting = true;
-    a.waitingTime = 0;
-    a.thought = false;
+    a.queueBubble();
+    a.bubbleCnt_ = 0;
+    a.closeWish();
+    a.restartWait();
+    a.markThought(false);
     ++a.post_;
 }
 
@@ -729,21 +729,21 @@ bool LevelKit::serve(Asker& a) {
     noteServe(&a, a.nextAction());
     a.servedPost_ = a.post_;
     a.servedWish_ = a.nextAction();
-    a.isWaiting = true;
-    a.waitingTime = 0;
-    a.showBubble = false;
+    a.closeWish();
+    a.restartWait();
+    a.cancelBubble();
     closeBubble(a);
     updateScoreBar();
     pointHandNone();
-    for (const auto& cue : a.row.serveCues)
+    for (const auto& cue : a.row().serveCues)
         playEffects(cue);
     return true;
 }
 
 void LevelKit::resetWish(Asker& a) {
-    a.isWaiting = true;
-    a.waitingTime = 0;
-    a.showBubble = false;
+    a.closeWish();
+    a.restartWait();
+    a.cancelBubble();
     closeBubble(a);
     pointHandNone();
 }
@@ -764,26 +764,26 @@ void LevelKit::pointHandNone() {
 }
 
 void LevelKit::ladderStep(Asker& a, const MoodLadder& ladder) {
-    if (!a.current) return;
+    if (!a.current()) return;
     ladder.step(
-        *a.current, {a.called(), a.hold}, [this](int id) { stopEffect(id); },
+        *a.current(), {a.called(), a.held()}, [this](int id) { stopEffect(id); },
         [this](const std::string& cue) { playEffects(cue); });
 }
 
 void LevelKit::reaction(Asker& a) {
-    if (!a.current) return;
-    if (!a.row.copy.empty() && carries(a.row.copy)) return;
-    if (a.waitingTime >= a.row.period) {
+    if (!a.current()) return;
+    if (!a.row().copy.empty() && carries(a.row().copy)) return;
+    if (a.waitingTime() >= a.row().period) {
         rungDue(a);
-        ladderStep(a, a.row.ladder);
-        a.waitingTime = 0;
+        ladderStep(a, a.row().ladder);
+        a.restartWait();
     }
-    ++a.waitingTime;
+    ++a.waitingTime_;
 }
 
 Asker* LevelKit::askerOfBubble(const rt::MovieClip& bubble) {
     for (auto& a : askers())
-        if (level_.find(a.row.bubble) == &bubble) return &a;
+        if (level_.find(a.row().bubble) == &bubble) return &a;
     return nullptr;
 }
 
@@ -795,12 +795,12 @@ void LevelKit::stopGuarded(const LoopGuard& g) {
 }
 
 void LevelKit::runLoopGuards(Asker& a) {
-    if (!a.row.copy.empty() && carries(a.row.copy))
-        for (const auto& g : a.row.whileCarried)
+    if (!a.row().copy.empty() && carries(a.row().copy))
+        for (const auto& g : a.row().whileCarried)
             stopGuarded(g);
-    if (!a.current) return;
-    const std::string label = a.current->currentLabel();
-    for (const auto& g : a.row.loopGuards)
+    if (!a.current()) return;
+    const std::string label = a.current()->currentLabel();
+    for (const auto& g : a.row().loopGuards)
         if (!anyOf(g.keep, label)) stopGuarded(g);
 }
 
@@ -862,7 +862,7 @@ void LevelKit::kitInitCommon() {
     for (const auto& name : constants_.zones)
         if (auto* zone = dynamic_cast<rt::InteractiveObject*>(level_.find(name))) zone->mouseEnabled = false;
     for (auto& a : askers())
-        if (!a.row.clip.empty()) a.current = clipPtr(level_.find(a.row.clip));
+        if (!a.row().clip.empty()) a.use(clipPtr(level_.find(a.row().clip)));
     getGameTime(levelTime());
 }
 

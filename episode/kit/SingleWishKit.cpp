@@ -29,7 +29,7 @@ std::string SingleWishKit::askerOf(const std::string& wish) const {
 
 std::string SingleWishKit::bubbleOf(const std::string& wish) const {
     const Asker* a = findAsker(askerOf(wish));
-    return a ? a->row.bubble : std::string();
+    return a ? a->row().bubble : std::string();
 }
 
 bool SingleWishKit::wants(const std::string& wish) const {
@@ -37,7 +37,7 @@ bool SingleWishKit::wants(const std::string& wish) const {
 }
 
 bool SingleWishKit::wants(const Asker& a, const std::string& wish) const {
-    return nextAction() == wish && !spentNow() && isOpen(a.row.bubble);
+    return nextAction() == wish && !spentNow() && isOpen(a.row().bubble);
 }
 
 bool SingleWishKit::awaits(const Asker&, const std::string& wish) const {
@@ -60,7 +60,7 @@ bool SingleWishKit::served() {
 
 bool SingleWishKit::serve(Asker& a) {
     if (spentNow()) return false;
-    if (findClip(a.row.bubble)) closeBubble(a);
+    if (findClip(a.row().bubble)) closeBubble(a);
     return served();
 }
 
@@ -68,7 +68,7 @@ bool SingleWishKit::serve(Asker& a) {
 
 void SingleWishKit::request(Asker& a) {
     a.nextAction_ = nextAction();
-    a.showBubble = true;
+    a.queueBubble();
     if (row_.sharedDelayCount) hintCnt_ = 0;
 }
 
@@ -80,12 +80,12 @@ void SingleWishKit::postWish(const std::string& wish) {
 void SingleWishKit::bubbleDelays() {
     if (nextAction().empty()) return;
     for (auto& a : askers()) {
-        if (!a.showBubble || !isClosed(a.row.bubble)) continue;
-        int& count = row_.sharedDelayCount ? hintCnt_ : a.bubbleCnt;
-        const int delay = a.row.bubbleDelay >= 0 ? a.row.bubbleDelay : constants_.bubbleDelay;
+        if (!a.showBubble() || !isClosed(a.row().bubble)) continue;
+        int& count = row_.sharedDelayCount ? hintCnt_ : a.bubbleCnt_;
+        const int delay = a.row().bubbleDelay >= 0 ? a.row().bubbleDelay : constants_.bubbleDelay;
         if (++count < delay) continue;
-        say(a.row.bubble, nextAction());
-        a.showBubble = false;
+        say(a.row().bubble, nextAction());
+        a.cancelBubble();
         count = 0;
     }
 }
@@ -101,7 +101,7 @@ void SingleWishKit::bubbleOpened(rt::MovieClip& bubble) {
         sideBubbleOpened(bubble);
         return;
     }
-    if (a->row.restartsOnOpen) a->waitingTime = 0;
+    if (a->row().restartsOnOpen) a->restartWait();
     wishOpened(*a);
 }
 
@@ -136,13 +136,13 @@ bool SingleWishKit::handOn(const std::string& label) const {
 }
 
 void SingleWishKit::waits(Asker& a) {
-    a.isWaiting = false;
-    a.waitingTime = 0;
+    a.openWish();
+    a.restartWait();
 }
 
 void SingleWishKit::calm(Asker& a) {
-    a.isWaiting = true;
-    a.waitingTime = 0;
+    a.closeWish();
+    a.restartWait();
 }
 
 void SingleWishKit::ask(Asker& a) {
@@ -184,7 +184,7 @@ void SingleWishKit::place(const std::string& who, int n) {
     for (std::size_t i = 0; i < f.size(); ++i)
         f[i] = static_cast<int>(i) + 1 == n;
     const PlaceRow* r = placeRow(who);
-    if (r && r->setsClipInUse && findAsker(who)) asker(who).current = clipAt(who, n);
+    if (r && r->setsClipInUse && findAsker(who)) asker(who).use(clipAt(who, n));
 }
 
 int SingleWishKit::placeOf(const std::string& who) const {
@@ -232,16 +232,16 @@ void SingleWishKit::refreshMoods() {
         if (!r.moodsByPlace || !findAsker(r.who)) continue;
         Asker& a = asker(r.who);
         const int at = moodPlace(r.who);
-        a.current = clipAt(r.who, at);
-        a.row.ladder = at ? ladderAt(r.who, at) : MoodLadder{};
-        a.row.jump = at ? jumpAt(r.who, at) : MoodLadder{};
+        a.use(clipAt(r.who, at));
+        a.row_.ladder = at ? ladderAt(r.who, at) : MoodLadder{};
+        a.row_.jump = at ? jumpAt(r.who, at) : MoodLadder{};
     }
 }
 
 void SingleWishKit::lifted() {
     for (const auto& r : row_.places) {
         const Asker* a = findAsker(r.who);
-        if (!r.leavesWhenCarried || !a || a->row.copy.empty() || !carries(a->row.copy)) continue;
+        if (!r.leavesWhenCarried || !a || a->row().copy.empty() || !carries(a->row().copy)) continue;
         pointHand(1);
         stopMoodSounds(asker(r.who));
         place(r.who, 0);
@@ -288,7 +288,7 @@ void SingleWishKit::behind(const std::string& name, const std::string& other) {
 }
 
 void SingleWishKit::stopMoodSounds(Asker& a) {
-    for (const auto& g : a.row.moodSounds)
+    for (const auto& g : a.row().moodSounds)
         stopGuarded(g);
 }
 
@@ -329,15 +329,15 @@ void SingleWishKit::penaltyAndJumps() {
     refreshMoods();
     wrongDropCosts();
     for (auto& a : askers()) {
-        if (!a.row.costsBar) continue;
-        if (a.row.restartsOnWrongDrop) a.waitingTime = 0;
-        if (a.hold) continue;
-        if (a.row.restartsUnlessHeld) a.waitingTime = 0;
-        if (!a.open() || !a.current) continue;
-        const LadderRule* rule = a.row.jump.ruleFor(a.current->currentLabel(), {a.called(), a.hold});
-        if (a.row.costsOnlyOnJump && !rule) continue;
-        a.waitingTime = 0;
-        ladderStep(a, a.row.jump);
+        if (!a.row().costsBar) continue;
+        if (a.row().restartsOnWrongDrop) a.restartWait();
+        if (a.held()) continue;
+        if (a.row().restartsUnlessHeld) a.restartWait();
+        if (!a.open() || !a.current()) continue;
+        const LadderRule* rule = a.row().jump.ruleFor(a.current()->currentLabel(), {a.called(), a.held()});
+        if (a.row().costsOnlyOnJump && !rule) continue;
+        a.restartWait();
+        ladderStep(a, a.row().jump);
         moveBar(-settings_.penaltyFrames);
     }
 }

@@ -9,13 +9,13 @@ WishBook::WishBook(const std::vector<AskerRow>& rows) {
 
 Asker* WishBook::find(const std::string& suffix) {
     for (auto& a : askers_)
-        if (a.row.suffix == suffix) return &a;
+        if (a.row().suffix == suffix) return &a;
     return nullptr;
 }
 
 const Asker* WishBook::find(const std::string& suffix) const {
     for (const auto& a : askers_)
-        if (a.row.suffix == suffix) return &a;
+        if (a.row().suffix == suffix) return &a;
     return nullptr;
 }
 

@@ -154,7 +154,7 @@ void Step1_Cookaroo::postWish(const std::string& wish, std::optional<Place> plac
 
 void Step1_Cookaroo::setCurrentBaby(const std::string& path) {
     currentBaby_ = path.empty() ? nullptr : kitchen::clipPtr(*this, path);
-    if (!rufoExpression) asker("H").current = currentBaby_;
+    if (!rufoExpression) asker("H").use(currentBaby_);
 }
 
 // One wish string serves both characters: while the brother waits, his clip, ladder and loop sounds
@@ -163,23 +163,25 @@ void Step1_Cookaroo::setRufoExpression(bool on) {
     rufoExpression = on;
     Asker& h = asker("H");
     const AskerRow heroine = kitchenHeroine("baby1");
+    AskerRow row = h.row();
     if (on) {
-        h.current = kitchen::clipPtr(*this, "rufo");
-        h.row.ladder = brotherLadder();
-        h.row.jump = brotherJump();
-        h.row.copy = "Drufo";
-        h.row.loopGuards = brotherGuards();
-        h.row.whileCarried = brotherGuards();
-        for (auto& g : h.row.whileCarried)
+        h.use(kitchen::clipPtr(*this, "rufo"));
+        row.ladder = brotherLadder();
+        row.jump = brotherJump();
+        row.copy = "Drufo";
+        row.loopGuards = brotherGuards();
+        row.whileCarried = brotherGuards();
+        for (auto& g : row.whileCarried)
             g.keep.clear();
     } else {
-        h.current = currentBaby_;
-        h.row.ladder = heroine.ladder;
-        h.row.jump = heroine.jump;
-        h.row.copy = heroine.copy;
-        h.row.loopGuards = heroine.loopGuards;
-        h.row.whileCarried = heroine.whileCarried;
+        h.use(currentBaby_);
+        row.ladder = heroine.ladder;
+        row.jump = heroine.jump;
+        row.copy = heroine.copy;
+        row.loopGuards = heroine.loopGuards;
+        row.whileCarried = heroine.whileCarried;
     }
+    h.recast(std::move(row));
 }
 
 // Arming.
@@ -263,8 +265,8 @@ void Step1_Cookaroo::liftHeroine(const std::string& clip, int frame, const std::
     mc("Dbaby").gotoAndStop(frame);
     send(clip, "blank");
     Asker& h = asker("H");
-    h.isWaiting = true;
-    h.waitingTime = 0;
+    h.closeWish();
+    h.restartWait();
     mc("bubbleH").gotoAndStop(1);
     pointHand(hand);
     input(zone, true);
@@ -379,8 +381,8 @@ bool Step1_Cookaroo::happyCases() {
     if (mc("baby").currentLabel() == "laughBall") {
         endLaugh();
         Asker& h = asker("H");
-        h.isWaiting = true;
-        h.waitingTime = 0;
+        h.closeWish();
+        h.restartWait();
         loopCnt = 0;
         send("baby", "lookAtRufo");
         playEffects("mamamamaSound");

@@ -210,7 +210,7 @@ void Step2_Cookaroo::both(const std::string& heroineLabel, const std::string& br
 }
 
 void Step2_Cookaroo::heroine(const std::string& path) {
-    asker("H").current = path.empty() ? nullptr : kitchen::clipPtr(*this, path);
+    asker("H").use(path.empty() ? nullptr : kitchen::clipPtr(*this, path));
 }
 
 void Step2_Cookaroo::trayPose(const std::string& clip) {
@@ -351,7 +351,7 @@ void Step2_Cookaroo::directTaps(const std::string& name) {
     } else if (knobTap("hitButtonLowMc", "lowButtnWants", "lowBtnLbl")) {
         // The poses that follow have no rung of the ladder: the wait stays open.
         loopCntH = 0;
-        h.isWaiting = false;
+        h.openWish();
         knob("BtnLow", false);
         mc(std::string(KNOBS) + "BtnLow").gotoAndStop(2);
         mc(std::string(KNOBS) + "BtnMed").gotoAndStop(1);
@@ -360,7 +360,7 @@ void Step2_Cookaroo::directTaps(const std::string& name) {
         mc("timerBatMc").gotoAndPlay(2);
     } else if (knobTap("hitButtonOffMc", "offButtnWants", "offBtnLbl")) {
         loopCntH = 0;
-        h.isWaiting = false;
+        h.openWish();
         knob("BtnOn", false);
         mc(std::string(KNOBS) + "BtnOn").gotoAndStop(1);
         mc(std::string(KNOBS) + "BtnLow").gotoAndStop(1);
@@ -428,13 +428,13 @@ void Step2_Cookaroo::pick(const std::string& name) {
     if (carrying()) return;
     Asker& h = asker("H");
     const std::string wish = h.nextAction();
-    auto current = [&](const char* path) { return h.current && h.current.get() == findClip(path); };
+    auto current = [&](const char* path) { return h.current() && h.current().get() == findClip(path); };
     auto liftHeroine = [&](const char* clip, int frame, const char* hand, const char* zone) {
         lift("Dbaby");
         mc("Dbaby").gotoAndStop(frame);
         send(clip, "blank");
-        h.isWaiting = true;
-        h.waitingTime = 0;
+        h.closeWish();
+        h.restartWait();
         mc("bubbleH").gotoAndStop(1);
         pointHand(hand);
         input(zone, true);
@@ -560,8 +560,8 @@ bool Step2_Cookaroo::happyCases() {
     playEffects("stopLaugh");
     stopEffect(S::SOUND_CLAP);
     Asker& h = asker("H");
-    h.isWaiting = true;
-    h.waitingTime = 0;
+    h.closeWish();
+    h.restartWait();
     loopCntH = 0;
     if (label == "laughSpoon") {
         send("baby", "normal");

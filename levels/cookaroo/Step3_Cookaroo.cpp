@@ -174,7 +174,7 @@ void Step3_Cookaroo::wishOpened(Asker& a) {
             input(n, true);
         if (hand) pointHand(hand);
     };
-    if (a.row.suffix == "M") {
+    if (a.row().suffix == "M") {
         if (wish == "wantBowlRufo") open({"hitRufo"}, "rufoLbl");
         return;
     }
@@ -239,8 +239,8 @@ void Step3_Cookaroo::pick(const std::string& name) {
     if (name == "hitRufo" && wants(m, "wantBowlRufo")) {
         input("hitRufo", false);
         if (!serve(m)) return;
-        h.isWaiting = true;
-        h.waitingTime = 0;
+        h.closeWish();
+        h.restartWait();
         both("lookAtRufo", "dipHandAnim");
     } else if (name == "hitTissuePlace" && (wants(h, "wantTissue") || wants(h, "wantTissue1"))) {
         input("hitTissuePlace", false);
@@ -255,14 +255,14 @@ void Step3_Cookaroo::pick(const std::string& name) {
         carry("DspoonRufo");
         send("rufo", "sobbingNew");
         playEffects("rufoSob");
-        m.isWaiting = true;
+        m.closeWish();
         input("hitSpoonBaby", true);
         pointHand("babySpoonLbl");
     } else if (name == "hitRufoSpoon" && wants(h, h.nextAction()) && spoonfulOf(h.nextAction()) > 0) {
         const int n = spoonfulOf(h.nextAction());
         dip(n);
         if (n == 5) { // a fifth dip by a tap: her wait starts again
-            h.waitingTime = 0;
+            h.restartWait();
             send("baby", "normal");
         }
     }
@@ -305,8 +305,8 @@ void Step3_Cookaroo::levelMove(rt::Event& event) {
     const bool first = h.nextAction() == "wantTissue";
     rt::MovieClip& smear = mc(first ? "rufo.rufoIn.pureeMc" : "rufo.rufoFoodMc.foodSpot");
     if (targetName(event) == "hitRufoFace") {
-        h.isWaiting = true;
-        h.waitingTime = 0;
+        h.closeWish();
+        h.restartWait();
         if (mc("baby").currentLabel() != "lookAtRufo") send("baby", "lookAtRufo");
         if (++cond1 >= 10) {
             smear.gotoAndStop(smear.currentFrame() + 2);
@@ -343,8 +343,8 @@ bool Step3_Cookaroo::happyCases() {
     playEffects("stopLaugh");
     stopEffect(S::SOUND_CLAP);
     Asker& h = asker("H");
-    h.waitingTime = 0;
-    h.isWaiting = true;
+    h.restartWait();
+    h.closeWish();
     loopCntH = 0;
     if (label == "laughPuree")
         both("waitSayAnim", "normalWithFood");
@@ -423,7 +423,7 @@ void Step3_Cookaroo::noFeedSay1Done() {
     send("rufo", "sobbing1");
     bowl("static");
     playEffects("rufoSob");
-    asker("M").isWaiting = true;
+    asker("M").closeWish();
     send("baby", "tense");
     playEffects("tense");
     isCan1.start();

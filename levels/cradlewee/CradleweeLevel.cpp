@@ -40,16 +40,14 @@ SingleWishRow singleWish(const FrameRow& row) {
 } // namespace
 
 CradleweeLevel::CradleweeLevel(LevelConstants constants, const FrameRow& row)
-    : BubbleLevel(cradleweeKit(), withAskers(std::move(constants), row), singleWish(row)),
-      isWaiting(nuvi().isWaiting), responseTime(nuvi().waitingTime), hintFlag(nuvi().hold),
-      showhint(nuvi().showBubble) {
-    isWaiting = false; // she starts impatient-ready: her ladder runs until a level step makes her busy
+    : BubbleLevel(cradleweeKit(), withAskers(std::move(constants), row), singleWish(row)) {
+    nuvi().openWish(); // she starts impatient-ready: her ladder runs until a level step makes her busy
 }
 
 CradleweeLevel::~CradleweeLevel() = default;
 
 void CradleweeLevel::wishOpened(Asker& a) {
-    if (a.row.suffix == "H")
+    if (a.row().suffix == "H")
         actHint();
     else
         actHintM();

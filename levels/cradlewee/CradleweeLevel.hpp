@@ -35,10 +35,6 @@ public:
     ~CradleweeLevel() override;
 
     Asker& nuvi() { return asker("H"); }
-    bool& isWaiting;   // the heroine is busy: no impatience, no mood step at a wrong drop
-    int& responseTime; // frames since her last mood step or reset
-    bool& hintFlag;    // another character's bubble is up: the heroine only blinks
-    bool& showhint;    // her bubble is requested
     bool isCan1 = false, isCan2 = false, isCan3 = false, isCan4 = false, isCan5 = false, isCan7 = false;
     int loopCnt = 0; // shared by the level's timers, talk loops and gesture counts
 

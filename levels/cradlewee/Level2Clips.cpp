@@ -18,7 +18,7 @@ clip::Step endOfTalk(const char* rest) {
     return [rest](Clip& c) {
         c.stop();
         if (auto* level = c.targetAs<L2>()) {
-            level->isWaiting = false;
+            level->nuvi().openWish();
             level->playEffects("stopTalk");
         }
         if (auto* holder = c.holder()) holder->gotoAndStop(rest);

@@ -23,7 +23,7 @@ void Step1_Cradlewee::lollipopAte1() {
 }
 
 void Step1_Cradlewee::callNuviDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("cat1", "normal");
     send("baby1", "angry");
     send("lollypop", 1);
@@ -33,12 +33,12 @@ void Step1_Cradlewee::callNuviDone() {
 }
 
 void Step1_Cradlewee::isAngryDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     postWish("baby1");
 }
 
 void Step1_Cradlewee::beatDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     close("hint");
     send("baby3", "move_left_c");
     hide("cat1");
@@ -47,11 +47,11 @@ void Step1_Cradlewee::beatDone() {
 }
 
 void Step1_Cradlewee::showHintRandom() {
-    responseTime = 0;
+    nuvi().restartWait();
     input("baby3", true);
     send("baby3", "normal");
     show("crib");
-    isWaiting = false;
+    nuvi().openWish();
     postWish("baby2");
 }
 
@@ -63,8 +63,8 @@ void Step1_Cradlewee::callCar1() {
 }
 
 void Step1_Cradlewee::putGlassDown() {
-    responseTime = 0;
-    isWaiting = true;
+    nuvi().restartWait();
+    nuvi().closeWish();
     stopEffect(S::SOUND_MILK1);
     send("baby1", "glass_remove");
     loopCntH = 0;
@@ -80,19 +80,19 @@ void Step1_Cradlewee::react() {
 // Shared by several poses: the current heroine clip rests and the held wish is posted.
 void Step1_Cradlewee::actionDone() {
     if (labelIs("baby3", "say_mom")) return;
-    responseTime = 0;
+    nuvi().restartWait();
     close("hint");
-    if (auto& nuvi = asker("H").current) nuvi->gotoAndStop("normal");
+    if (auto& nuvi = asker("H").current()) nuvi->gotoAndStop("normal");
     stopMoodSounds(nuvi());
-    isWaiting = false;
+    nuvi().openWish();
     postWish(nextAction());
 }
 
 // The window.
 
 void Step1_Cradlewee::lookOutsideDone() {
-    responseTime = 0;
-    isWaiting = true;
+    nuvi().restartWait();
+    nuvi().closeWish();
     close("hint");
     loopCntH = 0;
     send("baby2", "sad_window");
@@ -102,8 +102,8 @@ void Step1_Cradlewee::lookOutsideDone() {
 
 void Step1_Cradlewee::sadWindowDone() {
     close("hint");
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     send("baby2", "tense");
     postWish("baby4");
 }
@@ -111,8 +111,8 @@ void Step1_Cradlewee::sadWindowDone() {
 // Phone, television, phone.
 
 void Step1_Cradlewee::phoneTalkDone() {
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     send("mobile", 1);
     input("mobile", true);
     send("baby1", "laugh");
@@ -127,7 +127,7 @@ void Step1_Cradlewee::tvOnDone() {
 }
 
 void Step1_Cradlewee::switchOffTV() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("remote", 1);
     input("remote", true);
     send("baby1", "clock");
@@ -135,7 +135,7 @@ void Step1_Cradlewee::switchOffTV() {
 
 void Step1_Cradlewee::clockDone() {
     setWish("mobile1");
-    responseTime = 0;
+    nuvi().restartWait();
     loopCntH = 0;
     send("baby1", "think");
     say("hint", "call_friend");
@@ -149,7 +149,7 @@ void Step1_Cradlewee::lollipopAte2() {
 }
 
 void Step1_Cradlewee::frndsCame() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby1", "yeah_mom");
     say("hint", "hurray");
     stopEffect(S::SOUND_LOLLY);
@@ -176,19 +176,19 @@ void Step1_Cradlewee::doorOpened1() {
 
 void Step1_Cradlewee::doorOpened() {
     send("baby4", "normal");
-    isWaiting = true;
+    nuvi().closeWish();
     if (hintShows("hint", "baby5")) {
         send("girl1", "normal");
         send("boy11", "hello1");
         send("boy21", "look_baby");
-        responseTime = 0;
+        nuvi().restartWait();
         playEffects("gossip");
         clip("hintB1").gotoAndPlay(2);
         clip("hintB21").gotoAndPlay(2);
     } else if (hintShows("hint", "baby7")) {
         show("mom1");
         send("mom1", "come_in");
-        responseTime = 0;
+        nuvi().restartWait();
     }
 }
 
@@ -196,19 +196,19 @@ void Step1_Cradlewee::frndsSaidHello() {
     loopCntB1 = 0;
     send("boy11", "normal");
     send("boy21", "normal");
-    hintFlag = false;
+    nuvi().holdBack(false);
     playEffects("stopGossip");
     close("hintB1");
     close("hintB21");
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby4", "talk");
     playEffects("talk");
     postWish(nextAction()); // "no_brother": shown, but nothing serves it
 }
 
 void Step1_Cradlewee::babyTalkDone() {
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     send("baby4", "normal");
     playEffects("stopTalk");
     close("hint");
@@ -219,8 +219,8 @@ void Step1_Cradlewee::friendSeated(int which) {
     static const char* const INSIDE[] = {"boy12", "girl2", "boy22"};
     send("baby3", "normal");
     if (which == 1) input("boy12", false, false);
-    responseTime = 0;
-    isWaiting = which == 3;
+    nuvi().restartWait();
+    nuvi().setOpen(!(which == 3));
     show(INSIDE[which - 1]);
     if (which < 3) send(INSIDE[which - 1], "normal");
     if (which < 3) {
@@ -242,7 +242,7 @@ void Step1_Cradlewee::friendSeated(int which) {
 void Step1_Cradlewee::boy1SaidWow() {
     send("boy12", "normal");
     send("girl2", "say_nice");
-    hintFlag = false;
+    nuvi().holdBack(false);
     close("hintB1");
     clip("hintG").gotoAndPlay(2);
 }
@@ -266,7 +266,7 @@ void Step1_Cradlewee::boy2SaidDialog() {
 }
 
 void Step1_Cradlewee::momReachedHome() {
-    responseTime = 0;
+    nuvi().restartWait();
     show("dad1");
     input("dad1", true);
     send("mom1", "normal_out");
@@ -277,7 +277,7 @@ void Step1_Cradlewee::momReachedHome() {
 }
 
 void Step1_Cradlewee::momDadCame() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby3", "say_mom");
     say("hint", "excited");
     for (const char* name : {"boy12", "girl2", "boy22"})
@@ -291,20 +291,20 @@ void Step1_Cradlewee::momDadCame() {
 }
 
 void Step1_Cradlewee::sayMomDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     close("hint");
     send("baby3", "normal");
     stopEffect(S::SOUND_HURRAY);
     playEffects("stopTalk");
     stopMoodSounds(nuvi());
-    isWaiting = false;
+    nuvi().openWish();
     postWish("baby7");
 }
 
 // The parents.
 
 void Step1_Cradlewee::momEntered() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("mom1", "normal_in");
     send("baby4", "clap_jump");
     say("hint", "welcome1");
@@ -313,8 +313,8 @@ void Step1_Cradlewee::momEntered() {
 
 void Step1_Cradlewee::momAtCrib() {
     send("baby5", "normal");
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     show("mom2");
     send("mom2", "normal");
     postWish("dad");
@@ -322,20 +322,20 @@ void Step1_Cradlewee::momAtCrib() {
 
 void Step1_Cradlewee::dadOnSofa() {
     send("baby5", "normal");
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     show("dad2");
     send("dad2", "normal");
     send("door", 1);
     playEffects("doorClose");
     clip("hintD").gotoAndPlay(2); // the father asks for his phone; the wish stays "dad"
-    hintFlag = true;
+    nuvi().holdBack(true);
 }
 
 void Step1_Cradlewee::dadGetsPhone() {
-    responseTime = 0;
-    isWaiting = true;
-    hintFlag = false;
+    nuvi().restartWait();
+    nuvi().closeWish();
+    nuvi().holdBack(false);
     removeDragObject();
     pointHand(1);
     close("hintD");
@@ -354,7 +354,7 @@ void Step1_Cradlewee::dadGetsPhone() {
 }
 
 void Step1_Cradlewee::tryingToLook() {
-    hintFlag = false;
+    nuvi().holdBack(false);
     loopCntH = 0;
     send("baby5", "try_to_look1");
     for (const char* name : {"boy12", "girl2", "boy22"})
@@ -366,53 +366,53 @@ void Step1_Cradlewee::tryingToLook() {
 }
 
 void Step1_Cradlewee::tryingToLook1() {
-    responseTime = 0;
+    nuvi().restartWait();
     loopCntH = 0;
     send("baby5", "sad_crib");
     stopEffect(S::SOUND_GOSSIP);
     playEffects("sob");
-    hintFlag = false;
+    nuvi().holdBack(false);
     close("hintB1");
     close("hintG");
     close("hint");
 }
 
 void Step1_Cradlewee::sadCribDone() {
-    isWaiting = true;
-    responseTime = 0;
+    nuvi().closeWish();
+    nuvi().restartWait();
     close("hintB1");
     close("hintG");
     close("hint");
     placeAt("hintB1", 545.95, 267.4, 1, -1);
     send("hintB1.hint", "mom");
     clip("hintB1").gotoAndPlay(2);
-    hintFlag = true;
+    nuvi().holdBack(true);
     send("baby5", "sob");
 }
 
 // The brother.
 
 void Step1_Cradlewee::nuviAnswersMom() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("mom2", "normal");
     send("baby5", "move_near_crib");
     send("girl2", "move_right");
     stopMoodSounds(nuvi());
-    isWaiting = true;
+    nuvi().closeWish();
     pointHand(1);
-    hintFlag = false;
+    nuvi().holdBack(false);
     close("hintB1");
     auto& bubble = clip("hint");
     bubble.x = 318.6;
     bubble.y = 214.4;
-    showBubble = false;
+    nuvi().cancelBubble();
     updateScoreBar();
     setWish("brother");
 }
 
 void Step1_Cradlewee::placeChanged() {
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     send("baby5", "look_baby");
     auto& bubble = clip("hint");
     bubble.x = 378.6;
@@ -424,25 +424,25 @@ void Step1_Cradlewee::placeChanged() {
 }
 
 void Step1_Cradlewee::lookDone() {
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     close("hint");
     send("baby5", "normal1");
     setWish("brother1");
-    hintFlag = true;
+    nuvi().holdBack(true);
     send("hintB1.hint", "brother1");
     clip("hintB1").gotoAndPlay(2);
 }
 
 void Step1_Cradlewee::brotherTaken() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("mom2", "without_baby");
     send("baby5", "normal1");
     stopMoodSounds(nuvi());
     carryCharacter("Dbrother");
-    showBubble = false;
-    isWaiting = true;
-    hintFlag = false;
+    nuvi().cancelBubble();
+    nuvi().closeWish();
+    nuvi().holdBack(false);
     close("hintB1");
     pointHand(std::string("crib"));
     input("hitCrib1", true);
@@ -454,17 +454,17 @@ void Step1_Cradlewee::brotherInCrib() {
     send("girl2", "clap1");
     send("boy22", "clap");
     playEffects("clap");
-    responseTime = 0;
+    nuvi().restartWait();
     startHappy();
-    isWaiting = true;
+    nuvi().closeWish();
     wishes().holdTaps(true); // only the HUD answers taps from now on
-    hintFlag = false;
+    nuvi().holdBack(false);
     close("hintB1");
     send("crib", "baby");
 }
 
 void Step1_Cradlewee::finalCelebration() {
-    responseTime = 0;
+    nuvi().restartWait();
     setBar(100);
     send("baby5", "end_laugh");
     send("boy12", "laugh");

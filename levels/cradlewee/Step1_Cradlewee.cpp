@@ -157,23 +157,23 @@ bool Step1_Cradlewee::happyCases() {
         return true;
     }
     if (labelIs("baby1", "laugh_remote")) {
-        responseTime = 0;
+        nuvi().restartWait();
         send("baby1", "tv_off");
         stopEffect(S::SOUND_TV);
         playEffects("stopLaugh");
     } else if (labelIs("baby1", "laugh")) {
-        responseTime = 0;
+        nuvi().restartWait();
         send("baby1", "normal");
         playEffects("stopLaugh");
-        isWaiting = false;
+        nuvi().openWish();
         postWish(nextAction());
     } else if (happyCnt() >= 30 && labelIs("baby4", "clap_jump")) {
-        responseTime = 0;
+        nuvi().restartWait();
         send("baby4", "normal");
         playEffects("stopClap");
         close("hint");
         postWish("baby8");
-        isWaiting = false;
+        nuvi().openWish();
     } else {
         return false;
     }
@@ -229,7 +229,7 @@ void Step1_Cradlewee::actHint() {
 }
 
 void Step1_Cradlewee::actHintB1() {
-    responseTime = 0;
+    nuvi().restartWait();
     if (hintShows("hintB1", "mom")) pointHand(std::string("hitTable"));
 }
 
@@ -250,7 +250,7 @@ void Step1_Cradlewee::dropTests() {
 void Step1_Cradlewee::nuviPlaced(const std::string& wish) {
     const NuviPlace& p = *std::find_if(std::begin(NUVI_PLACES), std::end(NUVI_PLACES),
                                        [&wish](const NuviPlace& at) { return wish == at.wish; });
-    responseTime = 0;
+    nuvi().restartWait();
     const std::string clipName = placeClip("H", p.place);
     place("H", p.place);
     show(clipName);
@@ -258,7 +258,7 @@ void Step1_Cradlewee::nuviPlaced(const std::string& wish) {
     if (p.label) send(clipName, p.label);
     placeAt("hint", p.x, p.y, p.mirrored ? -1 : 1, 1);
     if (nextAction() == "baby3") send("hint.hint", "no_mom");
-    isWaiting = p.waits;
+    nuvi().setOpen(!(p.waits));
     nuviSetDown(p.wish);
 }
 
@@ -313,9 +313,9 @@ void Step1_Cradlewee::onBabyClick() {
     } else {
         return;
     }
-    responseTime = 0;
+    nuvi().restartWait();
     removeDragObject();
-    isWaiting = true;
+    nuvi().closeWish();
     close("hint");
     loopCntH = 0;
     send("baby1", pose);
@@ -384,7 +384,7 @@ void Step1_Cradlewee::carryNuvi(const std::string& from, int frame, const std::s
     input(from, false);
     send(from, "normal");
     place("H", 0);
-    showBubble = false;
+    nuvi().cancelBubble();
     close("hint");
     pointHand(target);
     input(target, true);
@@ -395,7 +395,7 @@ void Step1_Cradlewee::carryVisitor(const std::string& copy, const std::string& t
     carryCharacter(copy);
     hide(tapped);
     input(tapped, false);
-    showBubble = false;
+    nuvi().cancelBubble();
     if (closesBubble) close("hint");
     pointHand(target);
     input(target, true);

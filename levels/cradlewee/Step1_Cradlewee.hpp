@@ -13,7 +13,6 @@ class Step1_Cradlewee : public CradleweeLevel {
 public:
     Step1_Cradlewee();
 
-    bool& showBubble = showhint;                    // this level's name of the bubble request
     int loopCntH = 0;                               // passes of Nuvi's counted poses
     int loopCntB1 = 0;                              // the first boy's talk
     int loopCntG = 0;                               // the girl's talk

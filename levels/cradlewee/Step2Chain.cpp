@@ -14,28 +14,28 @@ constexpr double CENTRE_X = 358.8, CENTRE_Y = 226.45;
 }
 
 void Step2_Cradlewee::talkDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     close("hintM");
-    hintFlag = false;
+    nuvi().holdBack(false);
     loopCnt = 0;
     isCan2 = false;
     send("baby", "normal");
     if (nextAction() != "brother") {
         send("mom", "normal");
-        isWaiting = true;
+        nuvi().closeWish();
         send("baby1", "yes_mom");
         postWish("yes_mom");
         isCan3 = false;
         loopCntH = 0;
     } else {
-        isWaiting = false;
+        nuvi().openWish();
         postWish(nextAction());
         send("mom", "normal_sleep");
     }
 }
 
 void Step2_Cradlewee::yesMomDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     close("hint");
     send("mom", "go_out");
     playEffects("stopTalk");
@@ -43,14 +43,14 @@ void Step2_Cradlewee::yesMomDone() {
 }
 
 void Step2_Cradlewee::momOutOfTheRoom() {
-    responseTime = 0;
+    nuvi().restartWait();
     hide("mom");
     send("baby1", "move_front");
 }
 
 void Step2_Cradlewee::nuviNearCrib() {
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     hide("baby1");
     show("baby");
     send("baby", "normal");
@@ -59,19 +59,19 @@ void Step2_Cradlewee::nuviNearCrib() {
 }
 
 void Step2_Cradlewee::lookDownDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "normal");
     close("hint");
-    isWaiting = false;
+    nuvi().openWish();
     postWish(nextAction());
 }
 
 void Step2_Cradlewee::bedSheetDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "normal");
     show("crib");
     send("crib", "bed_sheet");
-    isWaiting = false;
+    nuvi().openWish();
     auto& bubble = clip("hint");
     bubble.x = CENTRE_X;
     bubble.y = CENTRE_Y;
@@ -79,9 +79,9 @@ void Step2_Cradlewee::bedSheetDone() {
 }
 
 void Step2_Cradlewee::longBumperDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "normal");
-    isWaiting = false;
+    nuvi().openWish();
     show("crib");
     send("crib", "long_bumper");
     postWish(nextAction());
@@ -90,8 +90,8 @@ void Step2_Cradlewee::longBumperDone() {
 // The steps after each of these poses: Nuvi rests where she stands, the crib shows one thing more, and
 // she walks on to the side of the next wish 20 frames later.
 void Step2_Cradlewee::leftBumperDone() {
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     isCan3 = true;
     loopCnt = 0;
     show("crib");
@@ -99,9 +99,9 @@ void Step2_Cradlewee::leftBumperDone() {
 }
 
 void Step2_Cradlewee::rightActionDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "normal_right");
-    isWaiting = false;
+    nuvi().openWish();
     setWish("blanket");
     show("crib");
     clip("crib").nextFrame();
@@ -110,10 +110,10 @@ void Step2_Cradlewee::rightActionDone() {
 }
 
 void Step2_Cradlewee::blanketDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "normal_left");
     setWish("pillow");
-    isWaiting = false;
+    nuvi().openWish();
     isCan3 = true;
     loopCnt = 0;
     show("crib");
@@ -121,20 +121,20 @@ void Step2_Cradlewee::blanketDone() {
 }
 
 void Step2_Cradlewee::pillowDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "clap_right");
     playEffects("clap");
-    isWaiting = false;
+    nuvi().openWish();
     startHappy();
     show("crib");
     clip("crib").nextFrame();
 }
 
 void Step2_Cradlewee::rattleDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "normal");
     setWish("doll");
-    isWaiting = false;
+    nuvi().openWish();
     isCan3 = true;
     loopCnt = 0;
     show("crib");
@@ -142,10 +142,10 @@ void Step2_Cradlewee::rattleDone() {
 }
 
 void Step2_Cradlewee::dollDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "normal_right");
     setWish("music_toy");
-    isWaiting = false;
+    nuvi().openWish();
     isCan3 = true;
     loopCnt = 0;
     show("crib");
@@ -153,10 +153,10 @@ void Step2_Cradlewee::dollDone() {
 }
 
 void Step2_Cradlewee::musicToyDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "normal_left");
     setWish("hanging_toy");
-    isWaiting = false;
+    nuvi().openWish();
     isCan3 = true;
     loopCnt = 0;
     show("crib");
@@ -164,10 +164,10 @@ void Step2_Cradlewee::musicToyDone() {
 }
 
 void Step2_Cradlewee::hangingToyDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "laugh_right");
     playEffects("laugh");
-    isWaiting = false;
+    nuvi().openWish();
     startHappy();
     show("crib");
     clip("crib").nextFrame();
@@ -175,24 +175,24 @@ void Step2_Cradlewee::hangingToyDone() {
 
 // The walks end on a side: Nuvi rests there and her bubble follows her.
 void Step2_Cradlewee::allSet1() {
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     send("baby", "normal_left");
     placeAt("hint", 419.2, 210.45, -1, 1);
     postWish(nextAction());
 }
 
 void Step2_Cradlewee::allSet2() {
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     send("baby", "normal_right");
     placeAt("hint", 468.8, 214.45, 1, 1);
     postWish(nextAction());
 }
 
 void Step2_Cradlewee::allSet3() {
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     send("baby", "normal");
     placeAt("hint", CENTRE_X, CENTRE_Y, 1, 1);
     if (nextAction() == "prepared_bed") {
@@ -206,7 +206,7 @@ void Step2_Cradlewee::allSet3() {
 // The mother's return with the sleeping brother.
 
 void Step2_Cradlewee::momEntered() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("mom", "normal_sleep");
     send("baby", "prepared_bed");
     playEffects("talk");
@@ -215,22 +215,22 @@ void Step2_Cradlewee::momEntered() {
 }
 
 void Step2_Cradlewee::bedPrepared() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "normal");
     playEffects("stopTalk");
     close("hint");
-    isWaiting = true;
+    nuvi().closeWish();
     setWish("brother");
     send("mom", "talk_to_nuvi_sleep");
     say("hintM", "proud");
-    hintFlag = true;
+    nuvi().holdBack(true);
     loopCnt = 0;
 }
 
 // The brother is in his crib: Nuvi and her mother laugh. ("laugh2" has no row in this level's cue table
 // and stays silent.)
 void Step2_Cradlewee::brotherPlaced() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "laugh");
     send("mom", "laugh");
     playEffects("laugh");
@@ -239,7 +239,7 @@ void Step2_Cradlewee::brotherPlaced() {
 }
 
 void Step2_Cradlewee::rubHandDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "normal");
     send("mom", "without_baby");
     setWish("touch");
@@ -248,7 +248,7 @@ void Step2_Cradlewee::rubHandDone() {
 }
 
 void Step2_Cradlewee::momOut() {
-    responseTime = 0;
+    nuvi().restartWait();
     hide("mom");
     send("baby", "normal");
     isCan5 = true;
@@ -256,14 +256,14 @@ void Step2_Cradlewee::momOut() {
 }
 
 void Step2_Cradlewee::touchDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     setBar(100);
     send("baby", "end_laugh");
     show("crib");
     playEffects("laugh");
     playEffects("laugh2");
     close("hint");
-    isWaiting = false;
+    nuvi().openWish();
     setWish("");
     startHappy();
 }

@@ -87,7 +87,7 @@ Step2_Cradlewee::Step2_Cradlewee() : CradleweeLevel(level2Constants(), level2Row
         };
         addDrop(std::move(rule));
     }
-    isWaiting = true;
+    nuvi().closeWish();
 }
 
 void Step2_Cradlewee::levelSetScreen() {
@@ -119,20 +119,20 @@ void Step2_Cradlewee::sceneTimers() {
     auto fire = [this](bool& timer) {
         timer = false;
         loopCnt = 0;
-        responseTime = 0;
+        nuvi().restartWait();
     };
     if (isCan1 && ++loopCnt >= 10 && labelIs("mom", "normal")) {
         fire(isCan1);
         send("mom", "talk_to_nuvi");
         say("hintM", "mom2");
-        hintFlag = true;
+        nuvi().holdBack(true);
     }
     if (isCan2 && labelIs("mom", "talk_without_baby") && labelIs("mom.mom1", "endTalk")) {
         if (++loopCnt < 4) {
             clip("mom.mom1").gotoAndPlay("startTalk");
         } else {
             close("hintM");
-            hintFlag = false;
+            nuvi().holdBack(false);
             isCan2 = false;
             loopCnt = 0;
             rubHandDone();
@@ -163,7 +163,7 @@ void Step2_Cradlewee::sceneTimers() {
             send("baby", "normal");
             send("mom", "talk_without_baby");
             say("hintM", "dinner");
-            hintFlag = true;
+            nuvi().holdBack(true);
             isCan2 = true;
         } else if (nextAction() == "touch") {
             fire(isCan5);
@@ -177,27 +177,27 @@ bool Step2_Cradlewee::happyCases() {
     if (labelIs("baby", "laugh") && labelIs("mom", "laugh")) {
         playEffects("stopLaugh");
         send("baby", "normal");
-        isWaiting = false;
+        nuvi().openWish();
         isCan5 = true;
         loopCnt = 0;
     } else if (labelIs("baby", "laugh_right")) {
         playEffects("stopLaugh");
         send("baby", "normal_right");
-        isWaiting = false;
+        nuvi().openWish();
         setWish("prepared_bed");
         isCan3 = true;
         loopCnt = 0;
     } else if (labelIs("baby", "clap_right") && nextAction() == "pillow") {
         stopEffect(S::SOUND_CLAP);
         send("baby", "normal_right");
-        isWaiting = false;
+        nuvi().openWish();
         setWish("rattle");
         isCan3 = true;
         loopCnt = 0;
     } else {
         return false;
     }
-    responseTime = 0;
+    nuvi().restartWait();
     return true;
 }
 
@@ -208,10 +208,10 @@ void Step2_Cradlewee::dropTests() {
 
 // What a drop on the crib or the locker's place does once the wish is served.
 void Step2_Cradlewee::cribServed(const std::string& wish) {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby", "look_down");
     stopMoodSounds(nuvi());
-    isWaiting = false;
+    nuvi().openWish();
     if (wish == "fitted_sheet") {
         send("crib", "fitted_sheet");
         postWish("bed_sheet");
@@ -237,11 +237,11 @@ void Step2_Cradlewee::onBabyClick() {
     if (!standsAt("H", 2) || !isOpen("hint") || !pointerOver("baby") || talking()) return;
     for (const auto& g : GIFTS) {
         if (!carries(g.copy) || nextAction() != g.wish) continue;
-        responseTime = 0;
+        nuvi().restartWait();
         send("baby", g.wish);
         if (g.after) setWish(g.after);
         hide("crib");
-        isWaiting = true;
+        nuvi().closeWish();
         close("hint");
         pointHand(1);
         stopMoodSounds(nuvi());
@@ -263,9 +263,9 @@ void Step2_Cradlewee::pick(const std::string& name) {
                                          "doll",         "music_toy", "hanging_toy", "pacifier"};
     for (const char* always : ALWAYS)
         if (name == always) return attachDragObject();
-    if (name == "bumper" && !isWaiting) return attachDragObject();
-    if (name == "pillow" && clip("table.bumper").currentFrame() == 5 && !isWaiting) return attachDragObject();
-    if (name == "blanket" && !shown("bed_sheet") && !isWaiting) return attachDragObject();
+    if (name == "bumper" && !nuvi().isWaiting()) return attachDragObject();
+    if (name == "pillow" && clip("table.bumper").currentFrame() == 5 && !nuvi().isWaiting()) return attachDragObject();
+    if (name == "blanket" && !shown("bed_sheet") && !nuvi().isWaiting()) return attachDragObject();
     if (name == "brother" && standsAt("H", 2) && shown("mom") && nextAction() == "brother" &&
         labelIs("crib", "hanging_toy") && isOpen("hint"))
         return attachDragObject();
@@ -367,13 +367,13 @@ void Step2_Cradlewee::tapDoor() {
                           nextAction().find("small_bumper") != std::string::npos || nextAction() == "pillow";
     if (standsAt("H", 2) && isOpen("hint") && doorStep && handOn("door1") &&
         clip("table").currentFrame() == 1 && !talking()) {
-        responseTime = 0;
+        nuvi().restartWait();
         door.gotoAndStop(2);
         playEffects("doorOpen");
         if (nextAction() == "long_bumper" || nextAction() == "long_bumper1") send("baby", "normal");
         if (nextAction() == "pillow") send("baby", "normal_right");
         stopMoodSounds(nuvi());
-        isWaiting = false;
+        nuvi().openWish();
         pointHand(1);
         updateScoreBar();
     } else if (crib <= 5 && door.currentFrame() == 1) {
@@ -403,7 +403,7 @@ void Step2_Cradlewee::levelMove(rt::Event&) {
 }
 
 void Step2_Cradlewee::smooth() {
-    responseTime = 0;
+    nuvi().restartWait();
     input("hitCrib", false);
     close("hint");
     pointHand(1);
@@ -411,7 +411,7 @@ void Step2_Cradlewee::smooth() {
     show("crib");
     send("crib", "clean_bed_sheet");
     updateScoreBar();
-    isWaiting = false;
+    nuvi().openWish();
     postWish("locker");
 }
 

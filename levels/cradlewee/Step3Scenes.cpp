@@ -17,7 +17,7 @@ constexpr double AT_CRIB_X = 224.1, AT_CRIB_Y = 163.8;
 // Drops on the zones, in this order.
 void Step3_Cradlewee::dropTests() {
     auto serveAt = [this](const char* zone) {
-        responseTime = 0;
+        nuvi().restartWait();
         input(zone, false);
         removeDragObject();
         pointHand(1);
@@ -30,7 +30,7 @@ void Step3_Cradlewee::dropTests() {
         show("mom2");
         send("mom2", "touch_brother");
         hide("crib");
-        isWaiting = true;
+        nuvi().closeWish();
         close("hint");
         serveAt("hitMom2");
     } else if (carries("Dmom") && handOn("hitMom2") && nextAction() == "mom3" && isOpen("hint") &&
@@ -40,20 +40,20 @@ void Step3_Cradlewee::dropTests() {
         send("mom2", "hungry");
         placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
         say("hintM", "what_happen");
-        hintFlag = true;
+        nuvi().holdBack(true);
         isCan3 = true;
         loopCnt = 0;
         setWish("got_dirty_nappy");
-        isWaiting = true;
+        nuvi().closeWish();
         close("hint");
         serveAt("hitMom2");
     } else if (carries("Dbrother") && handOn("hitBro") && nextAction() == "brother" &&
                hintShows("hintM", "brother") && pointerOver("hitMom2")) {
         send("baby1", "normal");
         send("mom2", "brother_cry");
-        isWaiting = false;
+        nuvi().openWish();
         close("hintM");
-        hintFlag = false;
+        nuvi().holdBack(false);
         serveAt("hitMom2");
         isCan2 = true;
         loopCnt = 0;
@@ -64,7 +64,7 @@ void Step3_Cradlewee::dropTests() {
         send("crib", "sleep");
         playEffects("sleep1");
         show("crib.broShadow");
-        isWaiting = false;
+        nuvi().openWish();
         close("hint");
         serveAt("hitCrib");
         setWish("mom2");
@@ -75,8 +75,8 @@ void Step3_Cradlewee::dropTests() {
         send("baby1", "normal");
         show("mom1");
         send("mom1", 1);
-        isWaiting = false;
-        hintFlag = false;
+        nuvi().openWish();
+        nuvi().holdBack(false);
         close("hintM");
         serveAt("hitMom1");
         isCan2 = true;
@@ -84,12 +84,12 @@ void Step3_Cradlewee::dropTests() {
     } else if (carries("Ddirty_nappy") && handOn("dust_bin") && nextAction() == "dirty_nappy" &&
                clip("dust_bin").currentFrame() == 2 && dragObject()->hitTestObject(child("hitDustBin"))) {
         // The only drop that takes the carried copy's box: the nappy goes into the open bin.
-        responseTime = 0;
+        nuvi().restartWait();
         input("hitDustBin", false);
         send("mom2", "normal");
         send("dust_bin", 1);
         playEffects("dustBin");
-        isWaiting = false;
+        nuvi().openWish();
         removeDragObject();
         pointHand(1);
         if (!labelIs("baby1", "shee_potty") && !labelIs("mom2", "laugh")) callMom();
@@ -103,7 +103,7 @@ void Step3_Cradlewee::dropTests() {
         send("crib", "laugh_new_nappy");
         playEffects("laugh");
         playEffects("laugh1");
-        isWaiting = false;
+        nuvi().openWish();
         close("hint");
         startHappy();
         serveAt("hitNappy");
@@ -127,17 +127,17 @@ void Step3_Cradlewee::checkBabyAct() {
     send(nuvi, toSofa ? "tense" : "normal");
     place("H", toSofa ? 2 : 1);
     clip("hint").x = toSofa ? 333.15 : 477.15;
-    isWaiting = false;
-    responseTime = 0;
+    asker("H").openWish();
+    asker("H").restartWait();
     if (toSofa) {
         setWish("baby_crying");
         isCan1 = true;
         loopCnt = 0;
-        showhint = true;
+        asker("H").queueBubble();
     } else {
         placeAt("hintM", 208.2, 211.8, -1, -1);
         momAsks("want_quillo");
-        hintFlag = true; // the wish stays "baby2", now the mother's
+        asker("H").holdBack(true); // the wish stays "baby2", now the mother's
     }
 }
 
@@ -151,9 +151,9 @@ void Step3_Cradlewee::onBabyClick() {
     const bool lollypop =
         carries("Dlollypop") && nextAction() == "lollypop" && isOpen("hint") && pointerOver("baby1");
     if (!rattle && !powder && !lollypop) return;
-    responseTime = 0;
+    nuvi().restartWait();
     stopMoodSounds(nuvi());
-    isWaiting = true;
+    nuvi().closeWish();
     pointHand(1);
     if (rattle) {
         send("baby1", "rattle");
@@ -164,7 +164,7 @@ void Step3_Cradlewee::onBabyClick() {
         send("baby1", "normal");
         send("crib", "powder");
         close("hintM");
-        hintFlag = false;
+        nuvi().holdBack(false);
     } else {
         send("baby1", "lollypop");
         close("hint");
@@ -186,20 +186,20 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
         loopCnt = 0;
         send("crib", "sleep");
         playEffects("sleep1");
-        responseTime = 0;
+        nuvi().restartWait();
         input("hitBrother1", false);
         close("hint");
         pointHand(1);
         send("baby1", "normal");
         updateScoreBar();
-        isWaiting = false;
+        nuvi().openWish();
         if (first) {
             setWish("stop_crying");
             isCan2 = true;
             loopCnt = 0;
         } else {
             setWish("lollypop");
-            hintFlag = false;
+            nuvi().holdBack(false);
             postWish("lollypop");
         }
     } else if (carries("Dtissue") && isOpen("hintM") && hintShows("hintM", "move_tissue") &&
@@ -212,11 +212,11 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
         pointHand(1);
         send("baby1", "normal");
         updateScoreBar();
-        isWaiting = false;
-        responseTime = 0;
+        nuvi().openWish();
+        nuvi().restartWait();
         setWish("powder");
         momAsks("powder");
-        hintFlag = true;
+        nuvi().holdBack(true);
         removeDragObject(); // the tissue stays on its "used" frame
     }
 }
@@ -249,19 +249,19 @@ void Step3_Cradlewee::timer1() {
     const int n = ++loopCnt;
     const std::string crib = clip("crib").currentLabel();
     if (n >= 10 && crib == "cry" && nextAction() == "stop_crying") {
-        responseTime = 0;
+        nuvi().restartWait();
         send("baby1", "angry");
         setWish("baby1");
         loopCnt = 0;
     } else if (n >= 15 && labelIs("baby1", "angry") && nextAction() == "baby1") {
-        responseTime = 0;
+        nuvi().restartWait();
         send("baby1", "tense");
-        isWaiting = false;
+        nuvi().openWish();
         isCan1 = false;
         postWish(nextAction());
         loopCnt = 0;
     } else if (n >= 10 && standsAt("H", 2) && nextAction() == "baby_crying") {
-        responseTime = 0;
+        nuvi().restartWait();
         send("baby2", "continuous_cry");
         playEffects("talk");
         send("mom1", "look_nuvi");
@@ -270,7 +270,7 @@ void Step3_Cradlewee::timer1() {
         isCan4 = true;
         loopCnt = 0;
     } else if (n >= 15 && crib == "normal") {
-        responseTime = 0;
+        nuvi().restartWait();
         send("crib", "cry");
         playEffects("cry1");
         send("baby1", "normal");
@@ -285,7 +285,7 @@ void Step3_Cradlewee::timer2() {
     const int n = ++loopCnt;
     const std::string crib = clip("crib").currentLabel();
     const std::string& wish = nextAction();
-    auto restart = [this] { responseTime = 0; };
+    auto restart = [this] { nuvi().restartWait(); };
     if (n >= 40 && crib == "sleep" && wish == "lollypop" && labelIs("baby1", "lollypop")) {
         restart();
         send("crib", "dirty_anim");
@@ -304,13 +304,13 @@ void Step3_Cradlewee::timer2() {
         hide("crib");
         send("baby1", "stop_crying");
         say("hint", "stop_crying");
-        isWaiting = true;
+        nuvi().closeWish();
         isCan2 = false;
         restartSharedDelay();
     } else if (n >= 15 && wish == "mom2" && shown("mom1")) {
         restart();
         send("baby1", "look_baby");
-        isWaiting = true;
+        nuvi().closeWish();
         isCan2 = false;
         isCan5 = true;
         restartSharedDelay();
@@ -318,7 +318,7 @@ void Step3_Cradlewee::timer2() {
         restart();
         send("baby1", "normal");
         send("mom2", "rub_hand");
-        isWaiting = true;
+        nuvi().closeWish();
         isCan2 = false;
         isCan4 = true;
         restartSharedDelay();
@@ -332,7 +332,7 @@ void Step3_Cradlewee::timer2() {
     } else if (n >= 10 && wish == "hanging_toy" && crib == "sob" && clip("hanging_toy").currentFrame() == 1) {
         restart();
         send("baby1", "watch");
-        isWaiting = false;
+        nuvi().openWish();
         postWish(nextAction());
         isCan2 = false;
         loopCnt = 0;
@@ -351,8 +351,8 @@ void Step3_Cradlewee::timer2() {
         restart();
         send("baby1", "normal");
         send("mom2", "go_out");
-        isWaiting = true;
-        showhint = false;
+        nuvi().closeWish();
+        nuvi().cancelBubble();
         loopCnt = 0;
         isCan2 = false;
     }
@@ -362,21 +362,21 @@ void Step3_Cradlewee::timer2() {
 // infant.
 void Step3_Cradlewee::timer3() {
     if (!labelIs("mom2", "hungry") || !talkLoopEnds("mom2.mom", "talkStart", "talkEnd")) return;
-    responseTime = 0;
+    nuvi().restartWait();
     if (nextAction() == "got_dirty_nappy") {
         send("mom2", "normal");
         close("hintM");
-        hintFlag = false;
+        nuvi().holdBack(false);
         send("baby1", "talk_to_mom");
         say("hint", "got_dirty_nappy"); // the timer stays on, inert once the mother has left "hungry"
         return;
     }
     send("baby1", "normal");
     send("mom2", "normal");
-    isWaiting = false;
+    nuvi().openWish();
     setWish("brother");
     momAsks("brother");
-    hintFlag = true;
+    nuvi().holdBack(true);
     loopCnt = 0;
     isCan3 = false;
 }
@@ -384,12 +384,12 @@ void Step3_Cradlewee::timer3() {
 void Step3_Cradlewee::timer4() {
     if (shown("baby2") && labelIs("baby2", "continuous_cry") &&
         talkLoopEnds("baby2.baby", "startTallk", "endTalk")) {
-        responseTime = 0;
+        nuvi().restartWait();
         loopCnt = 0;
         isCan4 = false;
     } else if (shown("mom2") && labelIs("mom2", "rub_hand") &&
                talkLoopEnds("mom2.mom", "talkStart", "talkEnd")) {
-        responseTime = 0;
+        nuvi().restartWait();
         send("baby1", "normal");
         loopCnt = 0;
         isCan4 = false;
@@ -401,17 +401,17 @@ void Step3_Cradlewee::timer7() {
     const bool talked = n >= 30 && labelIs("mom1", "talk") && nextAction() == "baby2";
     const bool back = n >= 20 && labelIs("mom2", "go_out") && nextAction() == "brother";
     if (!talked && !back) return;
-    responseTime = 0;
+    nuvi().restartWait();
     if (talked)
         send("mom1", "normal");
     else
         send("mom2", "come_in");
-    isWaiting = false;
+    nuvi().openWish();
     isCan7 = false;
     postWish("baby2");
     loopCnt = 0;
     close("hintM");
-    hintFlag = false;
+    nuvi().holdBack(false);
     if (talked)
         placeAt("hintM", 194.85, 174.35, 1, 1);
     else
@@ -428,7 +428,7 @@ bool Step3_Cradlewee::happyCases() {
         send("baby1", "clap");
         playEffects("clap");
         send("crib", "normal");
-        responseTime = 0;
+        nuvi().restartWait();
         restartHappyCount();
         return false;
     }
@@ -437,14 +437,14 @@ bool Step3_Cradlewee::happyCases() {
         restartHappyCount();
         send("baby1", "clap");
         playEffects("clap");
-        responseTime = 0;
+        nuvi().restartWait();
         return false;
     }
     if (labelIs("baby1", "clap") && (wish == "rattle" || wish == "hanging_toy")) {
         playEffects("stopClap");
         send("baby1", "normal");
-        responseTime = 0;
-        isWaiting = false;
+        nuvi().restartWait();
+        nuvi().openWish();
         if (wish == "rattle") {
             postWish("move_hand");
         } else if (crib == "sleep") {
@@ -453,7 +453,7 @@ bool Step3_Cradlewee::happyCases() {
         } else {
             send("crib", "normal");
             stopEffect(S::SOUND_HANGING);
-            hintFlag = false;
+            nuvi().holdBack(false);
             postWish("move_hand1");
         }
         return true;
@@ -463,13 +463,13 @@ bool Step3_Cradlewee::happyCases() {
         stopEffect(S::SOUND_LAUGH2);
         send("baby1", "normal");
         send("mom2", "normal");
-        responseTime = 0;
-        isWaiting = false;
+        nuvi().restartWait();
+        nuvi().openWish();
         if (wish == "got_dirty_nappy") {
             postWish("dirty_nappy");
         } else {
             momAsks("tissue");
-            hintFlag = true;
+            nuvi().holdBack(true);
         }
         return true;
     }
@@ -500,10 +500,10 @@ void Step3_Cradlewee::stopCryingDone() {
 }
 
 void Step3_Cradlewee::nearSofaDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     isCan7 = true;
     loopCnt = 0;
-    showhint = false;
+    nuvi().cancelBubble();
     setWish("baby2");
     close("hint");
     send("baby2", "tense");
@@ -511,10 +511,10 @@ void Step3_Cradlewee::nearSofaDone() {
     send("mom1", "talk");
     show("crib");
     send("crib", "cry");
-    isWaiting = true;
+    nuvi().closeWish();
     placeAt("hintM", 155.45, 185.7, 1, 1);
     momAsks("check");
-    hintFlag = true;
+    nuvi().holdBack(true);
 }
 
 void Step3_Cradlewee::momTouchDone() {
@@ -522,15 +522,15 @@ void Step3_Cradlewee::momTouchDone() {
     send("mom2", "hungry");
     placeAt("hintM", 234.1, 165.8, 1, 1);
     momAsks("hungry");
-    hintFlag = true;
+    nuvi().holdBack(true);
     send("baby1", "normal");
     isCan3 = true;
     loopCnt = 0;
 }
 
 void Step3_Cradlewee::momGone() {
-    responseTime = 0;
-    isWaiting = true;
+    nuvi().restartWait();
+    nuvi().closeWish();
     playEffects("stopCry1");
     send("baby1", "wait");
     isCan7 = true;
@@ -538,27 +538,27 @@ void Step3_Cradlewee::momGone() {
 }
 
 void Step3_Cradlewee::momEntered() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby1", "normal");
     send("mom2", "brother_sleep");
-    isWaiting = false;
+    nuvi().openWish();
     close("hint");
     postWish("brother1");
 }
 
 void Step3_Cradlewee::rubHandDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("mom2", "normal");
     input("mom2", true);
     send("baby1", "normal");
-    isWaiting = false;
+    nuvi().openWish();
     placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
     momAsks("mom2");
-    hintFlag = true;
+    nuvi().holdBack(true);
 }
 
 void Step3_Cradlewee::lookBabyDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby1", "clap");
     playEffects("clap");
     setWish("hanging_toy");
@@ -566,7 +566,7 @@ void Step3_Cradlewee::lookBabyDone() {
 }
 
 void Step3_Cradlewee::callMom() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby1", "normal");
     close("hint");
     if (nextAction() == "dirty_nappy" && !carries("Ddirty_nappy")) {
@@ -576,14 +576,14 @@ void Step3_Cradlewee::callMom() {
         playEffects("laugh2");
         startHappy();
     } else if (nextAction() == "shee_potty") {
-        isWaiting = false;
+        nuvi().openWish();
         pointHand(1);
         postWish("mom3");
     }
 }
 
 void Step3_Cradlewee::dirtyNappy() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby1", "normal");
     send("mom2", "laugh");
     close("hint");
@@ -591,13 +591,13 @@ void Step3_Cradlewee::dirtyNappy() {
 }
 
 void Step3_Cradlewee::powderDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("baby1", "normal");
     send("mom2", "normal");
     send("crib", "without_nappy_normal");
     show("powder");
     input("powder", true);
-    isWaiting = false;
+    nuvi().openWish();
     close("hint");
     postWish("new_nappy");
 }

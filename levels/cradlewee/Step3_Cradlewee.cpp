@@ -41,7 +41,7 @@ FrameRow level3Row() {
 } // namespace
 
 Step3_Cradlewee::Step3_Cradlewee() : CradleweeLevel(level3Constants(), level3Row()) {
-    isWaiting = true;
+    nuvi().closeWish();
 }
 
 void Step3_Cradlewee::levelSetScreen() {
@@ -64,9 +64,9 @@ void Step3_Cradlewee::levelInit() {
 
 void Step3_Cradlewee::decideFirstAction() {
     setWish("rattle");
-    showhint = true;
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().queueBubble();
+    nuvi().restartWait();
+    nuvi().openWish();
 }
 
 void Step3_Cradlewee::sceneSteps() {
@@ -256,8 +256,8 @@ void Step3_Cradlewee::returned() {
 
 // The hanging toy is served by a tap.
 void Step3_Cradlewee::tapHangingToy() {
-    responseTime = 0;
-    isWaiting = true;
+    nuvi().restartWait();
+    nuvi().closeWish();
     send("baby1", "normal");
     send("hanging_toy", 2);
     playEffects("hanging_toy");

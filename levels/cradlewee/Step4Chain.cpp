@@ -14,7 +14,7 @@ using S = CradleweeSounds;
 
 void Step4_Cradlewee::sceneTimers() {
     if (isCan1 && ++loopCnt >= 30 && labelIs("baby1", "lollypop") && nextAction() == "lollypop") {
-        responseTime = 0;
+        nuvi().restartWait();
         send("baby1", "laugh");
         stopEffect(S::SOUND_LOLLY);
         playEffects("laugh");
@@ -33,7 +33,7 @@ void Step4_Cradlewee::timer2() {
     const std::string crib = clip("crib").currentLabel();
     const int toy = clip("hanging_toy").currentFrame();
     auto done = [this] {
-        responseTime = 0;
+        nuvi().restartWait();
         loopCnt = 0;
     };
     if (n >= 10 && crib == "normal_new_nappy" && nextAction() == "hanging_toy" && toy == 1) {
@@ -59,7 +59,7 @@ void Step4_Cradlewee::timer2() {
         done();
         wishes().holdTaps(true);
         hide("crib");
-        isWaiting = true;
+        nuvi().closeWish();
         send("baby1", "princess_story");
         say("hint", "princess_story");
         isCan2 = false;
@@ -68,9 +68,9 @@ void Step4_Cradlewee::timer2() {
         shown("mom1")) {
         done();
         send("mom1", "time_for_sleeping");
-        isWaiting = true;
+        nuvi().closeWish();
         request(asker("M"));
-        hintFlag = true;
+        nuvi().holdBack(true);
         isCan2 = false;
         isCan3 = true;
     }
@@ -96,14 +96,14 @@ void Step4_Cradlewee::talkLoops() {
         if (++loopCnt < 2) {
             clip("mom1.mom").gotoAndPlay("talkStart");
         } else {
-            responseTime = 0;
-            isWaiting = false;
+            nuvi().restartWait();
+            nuvi().openWish();
             send("baby1", "normal");
             send("mom1", "normal");
             close("hintM");
             setWish("cloth");
             request(asker("M"));
-            hintFlag = true;
+            nuvi().holdBack(true);
             isCan3 = false;
             loopCnt = 0;
         }
@@ -142,14 +142,14 @@ void Step4_Cradlewee::talkLoops() {
 void Step4_Cradlewee::timer4() {
     const int n = ++loopCnt;
     if (n >= 15 && nextAction() == "doll" && labelIs("crib", "cry_new_nappy") && isClosed("hint")) {
-        responseTime = 0;
-        isWaiting = true;
+        nuvi().restartWait();
+        nuvi().closeWish();
         send("baby1", "thinking");
         loopCnt = 0;
         say("hint", "doll");
     } else if (n >= 33 && nextAction() == "doll" && labelIs("baby1", "thinking")) {
-        responseTime = 0;
-        isWaiting = false;
+        nuvi().restartWait();
+        nuvi().openWish();
         close("hint");
         send("baby1", "normal");
         setWish("doll1");
@@ -196,47 +196,47 @@ bool Step4_Cradlewee::happyCases() {
         setWish("mom");
         placeAt("hintM", 217.55, 198.3, -1, -1);
         request(asker("M"));
-        hintFlag = true;
+        nuvi().holdBack(true);
     } else {
         return false;
     }
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     return true;
 }
 
 // Callbacks of the level's clips; each restarts the impatience count.
 
 void Step4_Cradlewee::noNuvi() {
-    responseTime = 0;
+    nuvi().restartWait();
     wishes().holdTaps(false);
     show("crib");
     show("mom1");
     hide("mom12");
     send("mom1", "normal");
     close("hintM");
-    hintFlag = false;
+    nuvi().holdBack(false);
     send("baby1", "ok_mom");
     say("hint", "yes_mom");
-    isWaiting = true;
+    nuvi().closeWish();
 }
 
 void Step4_Cradlewee::eatLollypop() {
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     send("baby1", "lollypop");
     close("hintM");
     close("hint");
-    hintFlag = false;
+    nuvi().holdBack(false);
     show("crib");
     isCan1 = true;
     loopCnt = 0;
 }
 
 void Step4_Cradlewee::dollShowed() {
-    responseTime = 0;
+    nuvi().restartWait();
     wishes().holdTaps(false);
-    isWaiting = false;
+    nuvi().openWish();
     send("baby1", "laugh");
     playEffects("laugh");
     show("crib");
@@ -247,9 +247,9 @@ void Step4_Cradlewee::dollShowed() {
 }
 
 void Step4_Cradlewee::wantStory() {
-    responseTime = 0;
+    nuvi().restartWait();
     wishes().holdTaps(false);
-    isWaiting = false;
+    nuvi().openWish();
     send("baby1", "normal");
     playEffects("stopTalk");
     close("hint");
@@ -260,8 +260,8 @@ void Step4_Cradlewee::wantStory() {
 }
 
 void Step4_Cradlewee::readingDone() {
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     send("baby1", "laugh");
     send("crib", "laugh_new_nappy");
     playEffects("laugh");
@@ -272,16 +272,16 @@ void Step4_Cradlewee::readingDone() {
 }
 
 void Step4_Cradlewee::blanketDone() {
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
     send("baby1", "normal");
     close("hintM");
-    hintFlag = false;
+    nuvi().holdBack(false);
     postWish("lamp");
 }
 
 void Step4_Cradlewee::pacifierDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     wishes().holdTaps(false);
     hide("mom12");
     show("mom1");
@@ -291,11 +291,11 @@ void Step4_Cradlewee::pacifierDone() {
     send("crib", "pacifier");
     setWish("music_toy");
     request(asker("M"));
-    hintFlag = true;
+    nuvi().holdBack(true);
 }
 
 void Step4_Cradlewee::brotherSleeing() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("crib", "sleep_loop");
     send("baby1", "look_baby");
     send("mom1", "look_baby");
@@ -304,7 +304,7 @@ void Step4_Cradlewee::brotherSleeing() {
 }
 
 void Step4_Cradlewee::lookBabyDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     setBar(100);
     send("baby1", "end_laugh");
     send("mom1", "laugh");
@@ -317,10 +317,10 @@ void Step4_Cradlewee::lookBabyDone() {
 }
 
 void Step4_Cradlewee::yesMomDone() {
-    responseTime = 0;
+    nuvi().restartWait();
     send("mom1", "normal");
     send("baby1", "lollypop");
-    isWaiting = true;
+    nuvi().closeWish();
 }
 
 } // namespace cw::cradlewee

@@ -59,8 +59,8 @@ void Step4_Cradlewee::levelInit() {
 
 void Step4_Cradlewee::decideFirstAction() {
     postWish("lollypop");
-    responseTime = 0;
-    isWaiting = false;
+    nuvi().restartWait();
+    nuvi().openWish();
 }
 
 void Step4_Cradlewee::sceneSteps() {
@@ -73,7 +73,7 @@ bool Step4_Cradlewee::askedBy(const std::string& bubble, const std::string& labe
 
 // Every served step: the impatience count restarts and the score and bar move.
 void Step4_Cradlewee::served() {
-    responseTime = 0;
+    nuvi().restartWait();
     updateScoreBar();
 }
 
@@ -116,7 +116,7 @@ void Step4_Cradlewee::dropTests() {
         if (toPlace2) input(mom, true);
         send(mom, "normal");
         input(toPlace2 ? "hitMom2" : "hitMom1", false);
-        isWaiting = false;
+        nuvi().openWish();
         removeDragObject();
         pointHand(1);
         close("hint");
@@ -130,11 +130,11 @@ void Step4_Cradlewee::dropTests() {
         send("mom1", "normal");
         send("crib", "cloth");
         input("hitCrib", false);
-        isWaiting = false;
+        nuvi().openWish();
         removeDragObject();
         pointHand(1);
         close("hintM");
-        hintFlag = false;
+        nuvi().holdBack(false);
         served();
         setWish("swaddle1");
         pointHand(std::string("swaddle1"));
@@ -170,12 +170,12 @@ void Step4_Cradlewee::onBabyClick() {
         send("mom12", "normal");
         send("baby1", "pacifier");
         hide("crib");
-        hintFlag = false;
+        nuvi().holdBack(false);
         bubble = "hintM";
     } else {
         return;
     }
-    isWaiting = true;
+    nuvi().closeWish();
     stopMoodSounds(nuvi());
     close(bubble);
     pointHand(1);
@@ -224,15 +224,15 @@ bool Step4_Cradlewee::tapServes(const std::string& name) {
             setWish("blanket");
             pointHand(1);
             request(asker("M"));
-            hintFlag = true;
+            nuvi().holdBack(true);
         }
     } else if (name == "hitBlanket" && nextAction() == "blanket" && handOn("blanket") &&
                labelIs("crib", "swaddle3") && askedBy("hintM", "blanket")) {
-        isWaiting = true;
+        nuvi().closeWish();
         input("hitBlanket", false);
         send("baby1", "normal");
         close("hintM");
-        hintFlag = false;
+        nuvi().holdBack(false);
         clip("crib.blanket").gotoAndPlay(2);
         setWish("lamp");
         pointHand(1);
@@ -242,12 +242,12 @@ bool Step4_Cradlewee::tapServes(const std::string& name) {
         send("lamp", 2);
         playEffects("switch");
         input("lamp", false);
-        isWaiting = true;
+        nuvi().closeWish();
         setWish("button");
         close("hint");
         pointHand(std::string("button"));
     } else if (name == "button" && nextAction() == "button" && handOn("button")) {
-        isWaiting = false;
+        nuvi().openWish();
         send("baby1", "normal");
         send("button", 2);
         playEffects("switch");
@@ -256,7 +256,7 @@ bool Step4_Cradlewee::tapServes(const std::string& name) {
         close("hint");
         pointHand(1);
         request(asker("M"));
-        hintFlag = true;
+        nuvi().holdBack(true);
     } else if (name == "music_toy" && nextAction() == "music_toy" && isOpen("hintM")) {
         wishes().holdTaps(true);
         send("baby1", "normal");
@@ -264,7 +264,7 @@ bool Step4_Cradlewee::tapServes(const std::string& name) {
         playEffects("music_toy");
         close("hintM");
         pointHand(1);
-        hintFlag = false;
+        nuvi().holdBack(false);
         isCan2 = true;
         loopCnt = 0;
     } else {
@@ -292,7 +292,7 @@ void Step4_Cradlewee::actProp() {
         input("hitMom2", true);
     } else if (carries("Dmom") && nextAction() == "mom") {
         close("hintM");
-        hintFlag = false;
+        nuvi().holdBack(false);
         pointHand(std::string("mom14"));
         input("hitMom1", true);
     } else if (carries("Dcloth") && nextAction() == "cloth") {

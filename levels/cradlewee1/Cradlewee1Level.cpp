@@ -108,7 +108,7 @@ void Cradlewee1Level::zone(const std::string& path, bool takesInput) {
 
 void Cradlewee1Level::setWish(Asker& a, const std::string& wish) {
     post(a, wish);
-    a.showBubble = false;
+    a.cancelBubble();
 }
 
 void Cradlewee1Level::handBack(const std::string& copy, double x, double y) {
@@ -128,8 +128,8 @@ void Cradlewee1Level::roomShown(bool inRoom) {
     auto clipIn = [&](const std::string& name) {
         return inRoom ? std::dynamic_pointer_cast<rt::MovieClip>(child(name).shared()) : nullptr;
     };
-    heroine().current = clipIn("nuvi");
-    if (motherOnlyInRoom_) mother().current = clipIn(mother().row.clip);
+    heroine().use(clipIn("nuvi"));
+    if (motherOnlyInRoom_) mother().use(clipIn(mother().row().clip));
 }
 
 void Cradlewee1Level::addDropOnCharacter(DropRule rule) {

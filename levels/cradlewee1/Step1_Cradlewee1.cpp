@@ -67,10 +67,10 @@ void Step1_Cradlewee1::resetPeraAfterServ() {
 }
 
 void Step1_Cradlewee1::resetPeraWhileOrder() {
-    if (heroine().current) heroine().current->gotoAndStop("normal");
+    if (heroine().current()) heroine().current()->gotoAndStop("normal");
     pointHandNone();
-    heroine().isWaiting = true;
-    heroine().waitingTime = 0;
+    heroine().closeWish();
+    heroine().restartWait();
     sharedCount("loopCntH") = 0;
 }
 
@@ -133,8 +133,8 @@ void Step1_Cradlewee1::levelMove(rt::Event&) {
     if (carrying() || !open(mother(), "moveHand") || !pointerOver("hitRufo")) return;
     ++moveCnt;
     if (clip("mom").currentLabel() != "normal") send("mom", "normal");
-    mother().isWaiting = true; // her impatience stops once stroking has begun
-    mother().waitingTime = 0;
+    mother().closeWish(); // her impatience stops once stroking has begun
+    mother().restartWait();
     if (moveCnt < STROKES) return;
     moveCnt = 0;
     serve(mother());
@@ -267,8 +267,8 @@ void Step1_Cradlewee1::operations() {
     names().bind("towelRemoved", [this] {
         show("towel");
         send("mom", "normal2");
-        mother().isWaiting = true;
-        mother().waitingTime = 0;
+        mother().closeWish();
+        mother().restartWait();
         zone("hitRufo1", true);
         post(mother(), "removeCloth");
     });
@@ -290,8 +290,8 @@ void Step1_Cradlewee1::operations() {
                       playEffects("stopLaugh");
                       resetPeraWhileOrder();
                       send("nuvi", "view3");
-                      mother().isWaiting = true;
-                      mother().waitingTime = 0;
+                      mother().closeWish();
+                      mother().restartWait();
                       clip("mom").mouseChildren = true;
                       post(mother(), "clickMe");
                   }});

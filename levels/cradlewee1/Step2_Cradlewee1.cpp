@@ -110,7 +110,7 @@ void Step2_Cradlewee1::decideFirstAction() {
 
 void Step2_Cradlewee1::wishOpened(Asker& a) {
     if (&a != &heroine()) return;
-    if (isZoom) a.isWaiting = true; // no impatience in the close-up
+    if (isZoom) a.closeWish(); // no impatience in the close-up
     if (a.nextAction() == "wantTowel" && carries("Dcloth")) {
         zone("hitRufo", true);
         pointHand(3);
@@ -421,8 +421,8 @@ void Step2_Cradlewee1::rules() {
 
 void Step2_Cradlewee1::operations() {
     names().bind("actHintM", [this] { // the brother's bubble calls the mother's
-        mother().isWaiting = false;
-        mother().waitingTime = 0;
+        mother().openWish();
+        mother().restartWait();
     });
     names().bind("zoomInDone", [this] {
         glow("heater.mc.btn1", true);

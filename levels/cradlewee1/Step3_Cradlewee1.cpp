@@ -122,7 +122,7 @@ void Step3_Cradlewee1::decideFirstAction() {
 void Step3_Cradlewee1::wishOpened(Asker& a) {
     const std::string& w = a.nextAction();
     if (&a == &heroine()) {
-        if (w == "applyLotion" || w == "wantPowder") a.isWaiting = true; // no impatience for these
+        if (w == "applyLotion" || w == "wantPowder") a.closeWish(); // no impatience for these
         if (w == "applyLotion")
             for (int i = 1; i <= PATCHES; ++i)
                 zone("hitW" + std::to_string(i), true);
@@ -183,7 +183,7 @@ void Step3_Cradlewee1::pick(const std::string& name) {
             }
     } else if (name == "rufo" && open(heroine(), "removeWrap")) {
         send("rufo", "normal1");
-        heroine().waitingTime = 0;
+        heroine().restartWait();
         carryFree("Dcloth");
         zone("hitBasket", true);
         pointHand(2);
@@ -232,7 +232,7 @@ void Step3_Cradlewee1::actProp() {
     playEffects("stopSob");
     stopEffect(S::SOUND_WATCH);
     stopEffect(S::SOUND_TENSED);
-    heroine().isWaiting = true;
+    heroine().closeWish();
     roomShown(false);
     gotoAndPlay(2);
     input("rufo1", true, false);
@@ -256,7 +256,7 @@ void Step3_Cradlewee1::dropTests() {
     if (carries("Dmom") && mother().nextAction() == "pickMe" && !mother().servedAlready() &&
         pointerOver("hitMom")) {
         removeDragObject();
-        mother().current = std::dynamic_pointer_cast<rt::MovieClip>(child("mom2").shared());
+        mother().use(std::dynamic_pointer_cast<rt::MovieClip>(child("mom2").shared()));
         serve(mother());
         noteWish(mother(), "");
         send("mom2", "normal");
@@ -301,8 +301,8 @@ void Step3_Cradlewee1::shutCupboard() {
 void Step3_Cradlewee1::levelMove(rt::Event& event) {
     const std::string over = targetName(event);
     if (carrying() || !open(heroine(), "applyLotion") || over.find("hitW") != 0) return;
-    heroine().waitingTime = 0;
-    heroine().isWaiting = true;
+    heroine().restartWait();
+    heroine().closeWish();
     auto& rub = clip(patch(std::stoi(over.substr(4))) + ".mc");
     rub.gotoAndStop(std::min(rub.currentFrame() + RUB_FRAMES, rub.totalFrames()));
     for (int i = 1; i <= PATCHES; ++i)
@@ -508,11 +508,11 @@ void Step3_Cradlewee1::operations() {
     names().bind("momReached", [this] {
         send("mom1", "normal");
         input("mom1", true, false);
-        mother().current = std::dynamic_pointer_cast<rt::MovieClip>(child("mom1").shared());
+        mother().use(std::dynamic_pointer_cast<rt::MovieClip>(child("mom1").shared()));
         pointHand(14);
         setWish(mother(), "pickMe"); // no bubble: open at once
-        mother().isWaiting = false;
-        mother().waitingTime = 0;
+        mother().openWish();
+        mother().restartWait();
     });
     names().bind("askSmall", [this] {
         send("mom2", "normal");

@@ -182,8 +182,8 @@ void Step4_Cradlewee1::levelMove(rt::Event& event) {
     ++moves;
     if (clip("doctor").currentLabel() != "fr_view2") {
         send("doctor", "fr_view2");
-        doctor().isWaiting = true;
-        doctor().waitingTime = 0;
+        doctor().closeWish();
+        doctor().restartWait();
     }
     if (moves < STROKES) return;
     moves = 0;

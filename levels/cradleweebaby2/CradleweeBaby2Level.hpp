@@ -38,10 +38,9 @@ public:
     int talkCount = 0; // the loop counter the level's one-shot clips share; the level never reads it
 
     Asker& nuvi() { return asker("H"); }
-    int& responseTime() { return nuvi().waitingTime; }
     // The heroine clip that the ladder steps.
     void setCurrentBaby(const std::string& path);
-    rt::MovieClip* currentBaby() { return nuvi().current.get(); }
+    rt::MovieClip* currentBaby() { return nuvi().current().get(); }
     // The open wish of the heroine: the label her bubble's child shows.
     std::string hintLabel() const;
     // A wish set straight into the bubble's child, no bubble shown: only the hint hand points.

@@ -62,7 +62,7 @@ std::vector<ClipRow> chair() {
                  {19, {with<L>([](L& l, C& c) {
                       if (!passes(l.talkCount, c, 1, 2)) return;
                       c.stop();
-                      l.responseTime() = 0;
+                      l.nuvi().restartWait();
                       l.hiddenWish("h_book1");
                       l.pointHand("hand_nuvi");
                       l.send("openbook", 2);
@@ -93,7 +93,7 @@ std::vector<ClipRow> chair() {
                       l.playEffects("rufoCry");
                       l.send("rufo", "crying");
                       l.send("openbook", 3);
-                      l.responseTime() = 0;
+                      l.nuvi().restartWait();
                       holderTo("shock look rufo")(c);
                   })}}}},
         ClipRow{"NV_shocklookrufo_608", {{15, {with<L>([](L&, C& c) { holderTo("shock")(c); })}}}},
@@ -135,7 +135,7 @@ std::vector<ClipRow> chair() {
                  {38, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
                  {42, {with<L>([](L& l, C& c) {
                       c.stop();
-                      l.responseTime() = 0;
+                      l.nuvi().restartWait();
                       l.hiddenWish("h_book3", false);
                       l.pointHand("hand_nuvi");
                       l.send("openbook", "half");

@@ -86,7 +86,7 @@ bool Step2_CradleweeBaby2::panelReady() const {
 void Step2_CradleweeBaby2::openAt(const std::string& wish, std::optional<bool> visible) {
     Asker& a = nuvi();
     post(a, wish);
-    a.showBubble = false;
+    a.cancelBubble();
     send("hint.hint", wish);
     auto& bubble = clip("hint");
     if (visible) bubble.visible = *visible;
@@ -176,7 +176,7 @@ void Step2_CradleweeBaby2::carryItem(const std::string& label) {
 }
 
 void Step2_CradleweeBaby2::attachSponge() {
-    responseTime() = 0;
+    nuvi().restartWait();
     carryItem("drag_sponge");
     openAt("h_cottonrubbing", true);
     setHintPos(566, 120);

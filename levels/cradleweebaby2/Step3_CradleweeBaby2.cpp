@@ -110,7 +110,7 @@ bool Step3_CradleweeBaby2::open(const std::string& wish) const {
 
 bool Step3_CradleweeBaby2::babyIs(const std::string& path) {
     auto* c = findClip(path);
-    return c && nuvi().current.get() == c;
+    return c && nuvi().current().get() == c;
 }
 
 void Step3_CradleweeBaby2::getOrder() {
@@ -350,7 +350,7 @@ void Step3_CradleweeBaby2::dropTests() {
         removeDragObject();
         updateScoreBar();
         ++dropCount;
-        responseTime() = 0;
+        nuvi().restartWait();
         playEffects("rightDrop");
         send("nuvi3", "lookbed");
         if (dropCount == 4) clip("hint").visible = false;

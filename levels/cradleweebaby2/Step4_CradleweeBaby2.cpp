@@ -111,7 +111,7 @@ void Step4_CradleweeBaby2::checkActComplete() {
         actArray.clear();
         send("moonlamp", 1);
         send("cloudlamp", 1);
-        responseTime() = 0;
+        nuvi().restartWait();
         send("nuvi2", "finger choosing");
     } else {
         getActOrder();
@@ -131,7 +131,7 @@ void Step4_CradleweeBaby2::drops() {
         addDrop(r);
     };
     drop("Dgranny", "", "G", "h_wallpaper", "hitgrannydrop", [this] {
-        granny().current = std::dynamic_pointer_cast<rt::MovieClip>(clip("granny1").shared());
+        granny().use(std::dynamic_pointer_cast<rt::MovieClip>(clip("granny1").shared()));
         send("granny1", "wall selection");
         send("nuvi", "normal");
         showHint("h_toysec");
@@ -178,14 +178,14 @@ void Step4_CradleweeBaby2::drops() {
         setHintPos(434, 157);
     });
     drop("Dgrannynuvi", "", "H", "h_bedsec", "hitdropnuvigranny", [this] {
-        granny().current = std::dynamic_pointer_cast<rt::MovieClip>(clip("granny2").shared());
+        granny().use(std::dynamic_pointer_cast<rt::MovieClip>(clip("granny2").shared()));
         moveNuvi("nuvi3");
         send("granny2", "normal");
         send("nuvi3", "lookbed");
     });
     drop("Dobject", "drag_bed", "H", "h_bed", "trolley.hittrolley", [this] {
         trolley("mat");
-        responseTime() = 0;
+        nuvi().restartWait();
         playEffects("clap");
         send("nuvi3", "clap");
     });
@@ -193,7 +193,7 @@ void Step4_CradleweeBaby2::drops() {
         "Dobject", "drag_bg", "H", "h_bg", "trolley.hittrolley",
         [this] {
             trolley("mat1");
-            responseTime() = 0;
+            nuvi().restartWait();
             playEffects("hurray");
             send("nuvi3", "hurray");
         },
@@ -222,7 +222,7 @@ void Step4_CradleweeBaby2::dropTests() {
     ++alphabetCount;
     updateScoreBar();
     trolley(label.substr(5)); // drag_ralpha -> ralpha
-    responseTime() = 0;
+    nuvi().restartWait();
     if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
     if (alphabetCount == 4) checkComplete();
 }

@@ -193,7 +193,7 @@ void Step5_CradleweeBaby2::dropTests() {
     send("nuvi", "normal");
     slot->alpha = 1;
     ++letterCount;
-    responseTime() = 0;
+    nuvi().restartWait();
     playEffects("rightDrop");
     if (letterCount == 4) {
         resetHint();

@@ -106,7 +106,7 @@ const std::vector<ClipRow>& dressingClips() {
         {"Mc_babyfacemakeup_1060",
          {{4, {toolsReady(6, &L::startEyeShadowActivity)}},
           {6, {cue("iconsAppear2"), with<L>([](L& scene, Clip&) {
-                   if (auto& face = scene.asker("H").current) {
+                   if (auto& face = scene.asker("H").current()) {
                        face->visible = true;
                        face->gotoAndStop("normal");
                    }

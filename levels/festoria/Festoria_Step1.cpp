@@ -105,7 +105,7 @@ void Festoria_Step1::addDrops() {
                         loopCnt = 0;
                     }};
     toNuvi.disablesTarget = false;
-    toNuvi.when = [this] { return asker("H").current.get() == &mc("nuvi5"); };
+    toNuvi.when = [this] { return asker("H").current().get() == &mc("nuvi5"); };
     addDrop(toNuvi);
     DropRule remote{"Dremote", "M", "fr_remote", "mom1", [this] {
                         stopExpSounds();
@@ -190,20 +190,20 @@ void Festoria_Step1::stopExpSounds() {
 
 void Festoria_Step1::clockStopped(const std::string& suffix) {
     Asker& a = asker(suffix);
-    a.isWaiting = true;
-    a.waitingTime = 0;
+    a.closeWish();
+    a.restartWait();
 }
 
 void Festoria_Step1::clockRunning(const std::string& suffix) {
     Asker& a = asker(suffix);
-    a.isWaiting = false;
-    a.waitingTime = 0;
+    a.openWish();
+    a.restartWait();
 }
 
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
 void Festoria_Step1::wishOpened(Asker& a) {
     const std::string& w = a.nextAction();
-    if (a.row.suffix == "H") {
+    if (a.row().suffix == "H") {
         if (w == "fr_carpet") {
             pointHand(3);
             mc("hitPlacePickNuvi").mouseEnabled = true;
@@ -219,8 +219,8 @@ void Festoria_Step1::wishOpened(Asker& a) {
             mc("hitPlaceCard2").mouseEnabled = true;
             pointHand(10);
         }
-    } else if (a.row.suffix == "A") {
-        if (w == "fr_sofa" || w == "fr_clickMe") a.current->mouseEnabled = true;
+    } else if (a.row().suffix == "A") {
+        if (w == "fr_sofa" || w == "fr_clickMe") a.current()->mouseEnabled = true;
         if (w == "fr_card") mc("hitPlaceCard").mouseEnabled = true;
         if (w == "fr_sofa") pointHand(15);
     }
@@ -235,7 +235,7 @@ void Festoria_Step1::pick(const std::string& name) {
         stopExpSounds();
         closeBubble(a);
         carry(copy);
-        clockStopped(a.row.suffix);
+        clockStopped(a.row().suffix);
     };
     if (name == "remote") {
         attachDragObject();

@@ -161,7 +161,7 @@ void Festoria_Step2::goRufo(const std::string& label) {
 }
 
 void Festoria_Step2::setRufo(const std::string& path) {
-    asker("M").current = party::clipPtr(*this, path);
+    asker("M").use(party::clipPtr(*this, path));
     auto& r = mc(path);
     r.visible = true;
 }
@@ -297,7 +297,7 @@ void Festoria_Step2::addHappyCases() {
                       Asker& h = asker("H");
                       stopEffect(S::SOUND_LAUGH);
                       stopEffect(S::SOUND_RUFOLAUGH);
-                      h.waitingTime = 0;
+                      h.restartWait();
                       send("nuvi1", "normal");
                       send("rufo1", "normal");
                       nuviAskForRufo();
@@ -305,7 +305,7 @@ void Festoria_Step2::addHappyCases() {
     addHappyCase({"nuvi1", exact("laugh21"), [this] {
                       Asker& h = asker("H");
                       stopEffect(S::SOUND_LAUGH);
-                      h.waitingTime = 0;
+                      h.restartWait();
                       send("nuvi1", "normal");
                       handBack();
                   }});
@@ -314,7 +314,7 @@ void Festoria_Step2::addHappyCases() {
                       stopEffect(S::SOUND_CLAP);
                       send("nuvi1", "normal");
                       goRufo("normal");
-                      h.waitingTime = 0;
+                      h.restartWait();
                       wish("fr_bubbleSoap");
                   }});
     addHappyCase({"rufo2", exact("clap"), [this] {
@@ -337,7 +337,7 @@ void Festoria_Step2::handBack() {
 // Bubbles opened: the wish's tap targets.
 void Festoria_Step2::wishOpened(Asker& a) {
     const std::string& w = a.nextAction();
-    if (a.row.suffix != "H" || !wants(a, w)) return;
+    if (a.row().suffix != "H" || !wants(a, w)) return;
     auto rufoTakesTaps = [this] {
         if (auto* r = currentRufo()) input(r->name, true, false);
     };
@@ -519,7 +519,7 @@ void Festoria_Step2::rubMoves() {
             pointHandNone();
             nuviCalm();
         }
-        h.isWaiting = true;
+        h.closeWish();
         party::step(*this, "rufo2.foam2");
         if (mc("rufo2.foam2").currentFrame() >= 4 && currentRufo() &&
             currentRufo()->currentLabel() != "crying" && carries("Dsponge")) {

@@ -20,7 +20,7 @@ public:
     bool filling = false; // the tub fills: the water is turned off when Nuvi asks
     int fillingCntr = 0;
     bool _firstTime = true, _secondTime = false, _thirdTime = false, _fourthTime = false;
-    rt::MovieClip* currentRufo() { return asker("M").current.get(); }
+    rt::MovieClip* currentRufo() { return asker("M").current().get(); }
 
     // Chain callbacks.
     void nuviAskToRemoveCloth();

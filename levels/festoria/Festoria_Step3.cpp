@@ -229,7 +229,7 @@ void Festoria_Step3::goRufo(const std::string& label) {
 }
 
 void Festoria_Step3::setCurrent(const std::string& suffix, const std::string& path) {
-    asker(suffix).current = path.empty() ? nullptr : party::clipPtr(*this, path);
+    asker(suffix).use(path.empty() ? nullptr : party::clipPtr(*this, path));
 }
 
 // Drops that serve wishes, in the order the scene tests them.
@@ -407,12 +407,12 @@ void Festoria_Step3::addHappyCases() {
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
 void Festoria_Step3::wishOpened(Asker& a) {
     const std::string& w = a.nextAction();
-    if (a.row.suffix == "M") {
+    if (a.row().suffix == "M") {
         if (w == "fr_toy" && wants(a, w)) mc("toy").mouseEnabled = true;
         return;
     }
-    if (a.row.suffix == "Mom") {
-        if (w == "fr_wannaGo" && wants(a, w) && a.current) input(a.current->name, true, false);
+    if (a.row().suffix == "Mom") {
+        if (w == "fr_wannaGo" && wants(a, w) && a.current()) input(a.current()->name, true, false);
         return;
     }
     if (!wants(a, w)) return;

@@ -23,8 +23,8 @@ public:
     bool canObjectAppear = false; // set by the icon tray: the clothes fly out of the cupboard
     bool returnVisit() const { return returnVisit_; }
     const std::string& nextActionH() { return asker("H").nextAction(); }
-    rt::MovieClip* currentBaby() { return asker("H").current.get(); }
-    rt::MovieClip* currentRufo() { return asker("M").current.get(); }
+    rt::MovieClip* currentBaby() { return asker("H").current().get(); }
+    rt::MovieClip* currentRufo() { return asker("M").current().get(); }
 
     // Chain callbacks.
     void laughNuvi10();

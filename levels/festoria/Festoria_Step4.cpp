@@ -153,7 +153,7 @@ void Festoria_Step4::addDrops() {
                           stopExpSounds();
                           served();
                       }};
-        rule.when = [this, nuvi] { return asker("H").current.get() == findClip(nuvi); };
+        rule.when = [this, nuvi] { return asker("H").current().get() == findClip(nuvi); };
         return rule;
     };
     addDrop(onNuvi("Dhorse", "fr_horse", "nuvi1", [this] {
@@ -226,16 +226,16 @@ void Festoria_Step4::decideFirstAction() {
 // Posts Nuvi's wish with her bubble over the Nuvi in use, or, without a bubble, for the hint hand alone.
 void Festoria_Step4::wishH(const std::string& wish, bool bubble) {
     Asker& nuvi = asker("H");
-    const bool atCupboard = nuvi.current.get() == findClip("nuvi2");
+    const bool atCupboard = nuvi.current().get() == findClip("nuvi2");
     setBubblePos(nuvi, atCupboard ? 545 : 205, atCupboard ? 175 : 180);
     post(nuvi, wish);
-    if (!bubble) nuvi.showBubble = false;
+    if (!bubble) nuvi.cancelBubble();
 }
 
 void Festoria_Step4::waiting() {
     Asker& nuvi = asker("H");
-    nuvi.isWaiting = true;
-    nuvi.waitingTime = 0;
+    nuvi.closeWish();
+    nuvi.restartWait();
 }
 
 
@@ -343,7 +343,7 @@ void Festoria_Step4::pick(const std::string& name) {
         carry("Ddress");
         sendIfThere("nuvi2", "normal");
         input("nuvi2", true, false);
-        nuvi.waitingTime = 0; // her impatience goes on while the dress is carried
+        nuvi.restartWait(); // her impatience goes on while the dress is carried
     } else if (name == "nuvi2" && wants(nuvi, "fr_mirror") && hand == 5) {
         stopExpSounds();
         pointHand(6);
@@ -433,7 +433,7 @@ void Festoria_Step4::glowOn(const std::string& closeUp, const std::string& label
 void Festoria_Step4::stage(const std::string& wish, const std::string& glowLabel) {
     Asker& nuvi = asker("H");
     noteWish(nuvi, wish);
-    nuvi.waitingTime = 0;
+    nuvi.restartWait();
     glowOn(nailStage(wish) ? NAILS : MAKEUP, glowLabel);
 }
 
@@ -505,7 +505,7 @@ bool Festoria_Step4::nailDrop() {
                 startNailPaintActivity();
             } else {
                 glowOn(NAILS, "oneLbl");
-                asker("H").waitingTime = 0;
+                asker("H").restartWait();
             }
         }
         return true;
@@ -756,7 +756,7 @@ void Festoria_Step4::nuviAskForGift1() {
 }
 
 void Festoria_Step4::laughNuvi() {
-    if (auto& nuvi = asker("H").current) nuvi->gotoAndStop("ExpLaughGift");
+    if (auto& nuvi = asker("H").current()) nuvi->gotoAndStop("ExpLaughGift");
     playEffects("laugh");
     startHappy();
 }

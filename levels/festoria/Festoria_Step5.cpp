@@ -149,7 +149,7 @@ void Festoria_Step5::addDrops() {
                           party::stopExpSounds(*this);
                           served();
                       }};
-        rule.when = [this, who, suffix] { return this->asker(suffix).current.get() == findClip(who); };
+        rule.when = [this, who, suffix] { return this->asker(suffix).current().get() == findClip(who); };
         return rule;
     };
     DropRule curler = onCharacter("DhairCurler", "M", "fr_hairCurler", "nuvi1", "H", [this] {
@@ -159,7 +159,7 @@ void Festoria_Step5::addDrops() {
         loopCnt = 0;
         wish("M", "fr_spray");
     });
-    curler.when = [this] { return asker("H").current.get() == findClip("nuvi1") && mc("hand1").currentFrame() == 7; };
+    curler.when = [this] { return asker("H").current().get() == findClip("nuvi1") && mc("hand1").currentFrame() == 7; };
     addDrop(curler);
     addDrop(onCharacter("DearRing1", "H", "fr_earRing1", "nuvi1", "H", [this] {
         hairTo(&PartyFlags::EAR_RING1, 8);
@@ -249,7 +249,7 @@ void Festoria_Step5::levelInit() {
 }
 
 bool Festoria_Step5::atTable() const {
-    return askers().front().current.get() != findClip("nuvi2");
+    return askers().front().current().get() != findClip("nuvi2");
 }
 
 // Posts a wish with its asker's bubble over the asker, at the table or at the second spot; without a
@@ -262,13 +262,13 @@ void Festoria_Step5::wish(const std::string& suffix, const std::string& w, bool 
     else
         setBubblePos(a, table ? 560 : 100, table ? 165 : 200);
     post(a, w);
-    if (!bubble) a.showBubble = false;
+    if (!bubble) a.cancelBubble();
 }
 
 void Festoria_Step5::waiting(const std::string& suffix) {
     Asker& a = asker(suffix);
-    a.isWaiting = true;
-    a.waitingTime = 0;
+    a.closeWish();
+    a.restartWait();
 }
 
 
@@ -281,7 +281,7 @@ void Festoria_Step5::hairTo(bool PartyFlags::*flag, int frame) {
 }
 
 void Festoria_Step5::part(const std::string& name, int frame) {
-    if (auto& nuvi = asker("H").current)
+    if (auto& nuvi = asker("H").current())
         if (auto* p = nuvi->find("baby." + name))
             if (auto* clip = p->asMovieClip()) clip->gotoAndStop(frame);
 }
@@ -357,7 +357,7 @@ void Festoria_Step5::pick(const std::string& name) {
         sendIfThere("nuvi1", "normal");
         sendIfThere("mom1", "normal");
         post(nuvi, "fr_earRing1");
-        nuvi.showBubble = false; // the display asks for the bubble once it stands open
+        nuvi.cancelBubble(); // the display asks for the bubble once it stands open
         waiting("H");
         waiting("M");
         jewels->gotoAndPlay(2);
@@ -423,7 +423,7 @@ void Festoria_Step5::actProp() {
     const std::string& forNuvi = asker("H").nextAction();
     const std::string& forMom = asker("M").nextAction();
     if (carries("DhairCurler") && forMom == "fr_hairCurler") {
-        if (auto& nuvi = asker("H").current) {
+        if (auto& nuvi = asker("H").current()) {
             nuvi->mouseEnabled = true;
             nuvi->mouseChildren = false;
         }
@@ -456,7 +456,7 @@ void Festoria_Step5::momAskForHairBow() {
 }
 
 void Festoria_Step5::nuviAskForBrooch() {
-    if (auto& nuvi = asker("H").current) {
+    if (auto& nuvi = asker("H").current()) {
         nuvi->gotoAndStop("blank");
         nuvi->visible = false;
     }
@@ -543,7 +543,7 @@ void Festoria_Step5::nuviAskForSocks() {
 void Festoria_Step5::nuviAskForUmbrella() {
     sendIfThere("nuvi2", "normal");
     Asker& nuvi = asker("H");
-    nuvi.waitingTime = 0;
+    nuvi.restartWait();
     noteWish(nuvi, "fr_umbrella"); // posted with its bubble when the mother's laugh ends
     sendIfThere("mom2", "laugh_look_nuvi");
     playEffects("momLaugh");
@@ -551,10 +551,10 @@ void Festoria_Step5::nuviAskForUmbrella() {
 }
 
 void Festoria_Step5::jewelsShown() {
-    if (auto& nuvi = asker("H").current) nuvi->gotoAndStop("normal");
+    if (auto& nuvi = asker("H").current()) nuvi->gotoAndStop("normal");
     Asker& nuvi = asker("H");
-    nuvi.waitingTime = 0;
-    nuvi.showBubble = true;
+    nuvi.restartWait();
+    nuvi.queueBubble();
     setBubblePos(nuvi, 680, 185);
 }
 

@@ -218,11 +218,11 @@ void Festoria_Step6::hideBlank(const std::string& path) {
 }
 
 void Festoria_Step6::pose(const std::string& suffix, const std::string& label) {
-    if (auto& current = asker(suffix).current) current->gotoAndStop(label);
+    if (auto& current = asker(suffix).current()) current->gotoAndStop(label);
 }
 
 void Festoria_Step6::setPointer(const std::string& suffix, const std::string& path) {
-    asker(suffix).current = party::clipPtr(*this, path);
+    asker(suffix).use(party::clipPtr(*this, path));
 }
 
 void Festoria_Step6::wish(const std::string& suffix, const std::string& w) {
@@ -238,7 +238,7 @@ void Festoria_Step6::wish(const std::string& suffix, const std::string& w, doubl
 void Festoria_Step6::setWithoutBubble(const std::string& suffix, const std::string& w, int hand) {
     Asker& a = asker(suffix);
     post(a, w);
-    a.showBubble = false;
+    a.cancelBubble();
     pointHand(hand);
 }
 
@@ -314,11 +314,11 @@ void Festoria_Step6::curtainOpened() {
 // Bubbles opened: what the wish makes tappable and where the hint hand points.
 void Festoria_Step6::wishOpened(Asker& a) {
     const std::string& w = a.nextAction();
-    const std::string& who = a.row.suffix;
+    const std::string& who = a.row().suffix;
     auto poseTappable = [&] {
-        if (a.current) {
-            a.current->mouseEnabled = true;
-            a.current->mouseChildren = false;
+        if (a.current()) {
+            a.current()->mouseEnabled = true;
+            a.current()->mouseChildren = false;
         }
     };
     if (w == "fr_nuviJuice" || w == "fr_rufoJuice" || w == "fr_kaylaJuice" || w == "fr_miaJuice") {

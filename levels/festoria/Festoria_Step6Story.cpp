@@ -299,7 +299,7 @@ void Festoria_Step6::cakeFeedingDone() {
 }
 
 void Festoria_Step6::randomOrder1() {
-    if (auto& em = asker("Emily").current; em && em->currentLabel() != "normal") {
+    if (auto& em = asker("Emily").current(); em && em->currentLabel() != "normal") {
         loopCnt = 0;
         em->gotoAndStop("normal");
     }

@@ -102,7 +102,7 @@ void Festoria_Step6::addZoneDrops() {
         setPointer("Rufo", "rufo2.rufo");
         setPointer("Emily", "emily2.emily");
         for (const char* who : {"H", "Aunty", "Kayla", "Mia", "Emily"})
-            if (auto& c = asker(who).current) {
+            if (auto& c = asker(who).current()) {
                 c->gotoAndStop("normal");
                 c->visible = true;
             }
@@ -190,7 +190,7 @@ void Festoria_Step6::addCharacterDrops() {
         const std::string path = clip, suffix = who;
         rule.atOpenBubble = hand == 0;
         rule.when = [this, path, suffix, hand] {
-            return asker(suffix).current.get() == findClip(path) && (hand == 0 || mc("hand1").currentFrame() == hand);
+            return asker(suffix).current().get() == findClip(path) && (hand == 0 || mc("hand1").currentFrame() == hand);
         };
         return rule;
     };
@@ -281,12 +281,12 @@ void Festoria_Step6::pick(const std::string& name) {
     Asker& aunt = asker("Aunty");
     Asker& em = asker("Emily");
     auto blankPose = [](Asker& a, bool inputOff) {
-        if (!a.current) return;
-        a.current->gotoAndStop("blank");
-        a.current->visible = false;
+        if (!a.current()) return;
+        a.current()->gotoAndStop("blank");
+        a.current()->visible = false;
         if (inputOff) {
-            a.current->mouseEnabled = false;
-            a.current->mouseChildren = false;
+            a.current()->mouseEnabled = false;
+            a.current()->mouseChildren = false;
         }
     };
     // The common steps of a pick: the tapped thing stops taking taps (a pick zone is parked), the drop
@@ -333,7 +333,7 @@ void Festoria_Step6::pick(const std::string& name) {
             auto& tray = mc("juiceTray.tray");
             tray.gotoAndStop(tray.currentFrame() + 1); // one glass fewer
             carry("Djuice");
-            if (a->current) a->current->mouseEnabled = true;
+            if (a->current()) a->current()->mouseEnabled = true;
             break;
         }
     } else if (name == "mia1" && wants(mia, "fr_curtain") && hand == 2) {
@@ -355,7 +355,7 @@ void Festoria_Step6::pick(const std::string& name) {
         lift(nuviA, "Dboth2", 10, "hitPlaceKeepBoth1", 386);
         blankPose(nuviA, true);
         sendIfThere("rufo2", "blank");
-        if (auto& r = asker("Rufo").current) r->mouseEnabled = false;
+        if (auto& r = asker("Rufo").current()) r->mouseEnabled = false;
     } else if (name == "hitPlacePickNuviRufo" && wants(nuviA, "fr_chair") && hand == 11) {
         lift(nuviA, "Dboth2", 12, "hitPlaceKeepNuviRufo", 605.5);
         blankPose(nuviA, false);
@@ -411,7 +411,7 @@ void Festoria_Step6::pick(const std::string& name) {
             carry("Dcake");
             if (*p.eater)
                 tappable(p.eater);
-            else if (auto& c = asker(p.suffix).current)
+            else if (auto& c = asker(p.suffix).current())
                 c->mouseEnabled = true;
             break;
         }

@@ -181,7 +181,7 @@ void step(rt::DisplayObjectContainer& scene, const std::string& path, int frames
 
 void setCurrent(LevelKit& kit, rt::DisplayObjectContainer& scene, const std::string& suffix,
                 const std::string& path) {
-    kit.asker(suffix).current = path.empty() ? nullptr : clipPtr(scene, path);
+    kit.asker(suffix).use(path.empty() ? nullptr : clipPtr(scene, path));
 }
 
 void stopExpSounds(LevelKit& kit) {
@@ -191,13 +191,13 @@ void stopExpSounds(LevelKit& kit) {
 }
 
 void waitingReset(Asker& asker) {
-    asker.isWaiting = true;
-    asker.waitingTime = 0;
+    asker.closeWish();
+    asker.restartWait();
 }
 
 void waitingRuns(Asker& asker) {
-    asker.isWaiting = false;
-    asker.waitingTime = 0;
+    asker.openWish();
+    asker.restartWait();
 }
 
 } // namespace party

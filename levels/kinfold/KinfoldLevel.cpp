@@ -17,7 +17,7 @@ KinfoldLevel::~KinfoldLevel() = default;
 
 void KinfoldLevel::thinkNow(Asker& a, const std::string& wish) {
     showNow(a, wish);
-    a.thought = true;
+    a.markThought(true);
 }
 
 bool KinfoldLevel::canAct(const std::string& suffix, const std::string& wish) {
@@ -25,26 +25,26 @@ bool KinfoldLevel::canAct(const std::string& suffix, const std::string& wish) {
 }
 
 void KinfoldLevel::calm(Asker& a) {
-    a.isWaiting = true;
-    a.waitingTime = 0;
+    a.closeWish();
+    a.restartWait();
 }
 
 void KinfoldLevel::impatient(Asker& a) {
-    a.isWaiting = false;
-    a.waitingTime = 0;
+    a.openWish();
+    a.restartWait();
 }
 
 void KinfoldLevel::setCurrent(Asker& a, const std::string& path) {
-    a.current.reset();
+    a.use(nullptr);
     if (path.empty()) return;
     if (auto* object = find(path))
-        a.current = std::dynamic_pointer_cast<rt::MovieClip>(object->shared());
+        a.use(std::dynamic_pointer_cast<rt::MovieClip>(object->shared()));
     else
-        rt::reportProblem(this->path() + ": no clip \"" + path + "\" for " + a.row.suffix);
+        rt::reportProblem(this->path() + ": no clip \"" + path + "\" for " + a.row().suffix);
 }
 
 bool KinfoldLevel::isCurrent(const Asker& a, const std::string& path) const {
-    return a.current && a.current.get() == find(path);
+    return a.current() && a.current().get() == find(path);
 }
 
 void KinfoldLevel::step(const std::string& path, int by) {

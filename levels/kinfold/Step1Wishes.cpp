@@ -310,7 +310,7 @@ bool Step1_Kinfold::carriedFor(const std::string& copy, const std::string& suffi
 // The bubble has opened: zones and the hint hand of the wish; three wishes keep their asker patient.
 void Step1_Kinfold::wishOpened(Asker& a) {
     const std::string& w = a.nextAction();
-    if (a.row.suffix == "H") {
+    if (a.row().suffix == "H") {
         if (w == "placeRufo") {
             calm(a);
             zone("hitRufo", true);
@@ -328,7 +328,7 @@ void Step1_Kinfold::wishOpened(Asker& a) {
         } else if ((w == "wantLolly" && carries("Dlolly")) || (w == "giveBird" && carries("Dbird1"))) {
             pointHand(5);
         }
-    } else if (a.row.suffix == "B") {
+    } else if (a.row().suffix == "B") {
         if (w == "wantShoe") {
             calm(a);
             pointHand(14);
@@ -338,7 +338,7 @@ void Step1_Kinfold::wishOpened(Asker& a) {
             zone("hitHouse", true);
             pointHand(8);
         }
-    } else if (a.row.suffix == "M") {
+    } else if (a.row().suffix == "M") {
         if (w == "wantDirty") {
             zone("hitDirt", true);
             pointHand(10);

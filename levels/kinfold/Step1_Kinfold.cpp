@@ -332,8 +332,8 @@ void Step1_Kinfold::cleanDone() {
     zone("hitDust", true);
     pointHand(11);
     noteWish(M(), "throwTissue");
-    M().showBubble = false;
-    M().thought = false;
+    M().cancelBubble();
+    M().markThought(false);
     impatient(M());
 }
 

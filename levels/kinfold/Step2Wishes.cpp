@@ -277,7 +277,7 @@ void Step2_Kinfold::wishOpened(Asker& a) {
         pointHand(2);
         return;
     }
-    if (a.row.suffix == "B") {
+    if (a.row().suffix == "B") {
         if (w == "wantYellow") pointHand(3);
         return;
     }

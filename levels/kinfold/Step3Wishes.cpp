@@ -281,7 +281,7 @@ void Step3_Kinfold::actProp() {
 
 void Step3_Kinfold::wishOpened(Asker& a) {
     const std::string& w = a.nextAction();
-    if (a.row.suffix == "H") {
+    if (a.row().suffix == "H") {
         if (w == "wantDuckToy" && carries("DduckToy")) {
             pointHand(3);
             zone("hitDuck", true);
@@ -298,7 +298,7 @@ void Step3_Kinfold::wishOpened(Asker& a) {
         } else if ((w == "wantRing1" || w == "wantRing2") && !ringCarried()) {
             pointHand(17);
         }
-    } else if (a.row.suffix == "B") {
+    } else if (a.row().suffix == "B") {
         if (w == "wannaJump" || w == "playWalker")
             pointHand(9);
         else if (w == "wantRing" && !ringCarried())

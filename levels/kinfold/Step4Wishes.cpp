@@ -337,7 +337,7 @@ void Step4_Kinfold::bubbleOpened(rt::MovieClip& bubble) {
 
 void Step4_Kinfold::wishOpened(Asker& a) {
     const std::string& w = a.nextAction();
-    if (a.row.suffix == "B") {
+    if (a.row().suffix == "B") {
         if (w == "pickMe")
             zone("hitWalker", true);
         else if (w == "moveHand")

@@ -308,8 +308,8 @@ void Step4_Kinfold::diagDone() {
 void Step4_Kinfold::rufoDoPrayer() {
     if (prayed) return;
     noteWish(B(), "doPrayer");
-    B().showBubble = false;
-    B().thought = false;
+    B().cancelBubble();
+    B().markThought(false);
     pointHand(13);
 }
 

@@ -22,9 +22,9 @@ void KinmuddleLevel::rufoQuiet() {
 }
 
 void KinmuddleLevel::wishOpened(Asker& a) {
-    if (a.row.suffix == "H")
+    if (a.row().suffix == "H")
         actHintH();
-    else if (a.row.suffix == "N")
+    else if (a.row().suffix == "N")
         actHintN();
     else
         actHintM();

@@ -37,8 +37,6 @@ public:
     Asker& nuvi() { return asker("H"); }
     Asker& nanny() { return asker("N"); }
     Asker& rufo() { return asker("M"); }
-    int& responseTimeH() { return nuvi().waitingTime; }
-    int& responseTimeN() { return nanny().waitingTime; }
 
     // The level's own clip callbacks reach these; public for the clips.
     void playCue(const std::string& cue) { playEffects(cue); }

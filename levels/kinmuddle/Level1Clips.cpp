@@ -61,7 +61,7 @@ const std::vector<ClipRow>& level1Clips() {
           {29, {with<L>([](L& l, Clip&) { l.show("paperBall"); })}},
           {30, {with<L>([](L& l, Clip&) { l.mc("paperBall").gotoAndPlay(2); })}},
           {36, {stop(), with<L>([](L& l, Clip&) {
-                    l.responseTimeH() = 0;
+                    l.nuvi().restartWait();
                     l.send("baby2", "normal_color_dress");
                 })}}}},
         {"crumbledthatpaper_428",
@@ -208,7 +208,7 @@ const std::vector<ClipRow>& level1Clips() {
                                                                 } else if (pass == 3) {
                                                                     c.stop();
                                                                     l.loopCntH = 0;
-                                                                    l.responseTimeH() = 0;
+                                                                    l.nuvi().restartWait();
                                                                     l.send("baby5", "normal");
                                                                 }
                                                             }}}}},

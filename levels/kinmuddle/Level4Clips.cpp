@@ -149,7 +149,7 @@ const std::vector<ClipRow>& level4Clips() {
          {{13,
            {only<L>({pass(&L::loopCntN, 3, {.at = {stop(), zero(&L::loopCntN), call(&L::letsSleep)}})})}}}},
         {"nanny_side_nuviwaernightdress_1028", {{36, {stop(), with<L>([](L& l, Clip&) {
-                                                          l.responseTimeH() = 0;
+                                                          l.nuvi().restartWait();
                                                           l.send("baby4", "normal");
                                                           l.actionDoneN();
                                                       })}}}},

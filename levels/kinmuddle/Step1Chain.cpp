@@ -27,7 +27,7 @@ void Step1_Kinmuddle::chain() {
          [this] {
              child("table1").alpha = 1;
              send("baby1", "normal_color");
-             nanny().isWaiting = true;
+             nanny().closeWish();
              next("h_baby1");
              postH();
          },
@@ -580,7 +580,7 @@ void Step1_Kinmuddle::chain() {
              served();
              close("hintN");
              send("nanny2", "remove_nappy");
-             nanny().isWaiting = true;
+             nanny().closeWish();
              next("n_Dnappy");
          }},
         {"nanny2", at("N", 2, open({"n_nanny11"})),
@@ -678,7 +678,7 @@ void Step1_Kinmuddle::gaveColor() {
 
 void Step1_Kinmuddle::baby1Ok() {
     send("baby1", "normal_color");
-    responseTimeH() = 0;
+    nuvi().restartWait();
     actionDoneN();
 }
 
@@ -707,7 +707,7 @@ void Step1_Kinmuddle::cameOut() {
     send("bath", 1);
     playEffects("doorClose");
     send("baby3", "upset");
-    responseTimeH() = 0;
+    nuvi().restartWait();
     startWrongDropWindow();
     request(nuvi());
 }
@@ -823,7 +823,7 @@ void Step1_Kinmuddle::hungry() {
 
 void Step1_Kinmuddle::pullDress() {
     send("baby5", "normal");
-    responseTimeH() = 0;
+    nuvi().restartWait();
     actionDoneN();
 }
 
@@ -831,7 +831,7 @@ void Step1_Kinmuddle::cryRufo() {
     send("crib.rufo", "cry_new");
     rufoQuiet();
     playEffects("rufoCry");
-    responseTimeH() = 0;
+    nuvi().restartWait();
     actionDoneN();
 }
 

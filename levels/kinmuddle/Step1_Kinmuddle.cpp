@@ -86,7 +86,7 @@ void Step1_Kinmuddle::decideFirstAction() {
 // The hand cursor follows the pointer only from a bubble's opening until both bubbles stand closed.
 void Step1_Kinmuddle::attachHand() {
     if (isClosed("hintH") && isClosed("hintN")) toShowHand = true;
-    if (nuvi().isWaiting && nanny().isWaiting && toShowHand) {
+    if (nuvi().isWaiting() && nanny().isWaiting() && toShowHand) {
         carrier().handFollows(false);
         if (auto* hand = findClip("bigHand")) {
             hand->x = -300;
@@ -342,7 +342,7 @@ void Step1_Kinmuddle::returned() {
 int Step1_Kinmuddle::nuviPlace() const {
     // Coming out of the bathroom, Nuvi's place counts only while she is impatient.
     for (int n = 1; n <= 6; ++n)
-        if (standsAt("H", n) && (n != 3 || !findAsker("H")->isWaiting)) return n;
+        if (standsAt("H", n) && (n != 3 || !findAsker("H")->isWaiting())) return n;
     return 0;
 }
 
@@ -432,7 +432,7 @@ void Step1_Kinmuddle::actionDoneN() {
     case 4:
         send("nanny4", "normal");
         if (w == "n_nanny5") send("baby2", "normal_new_paper");
-        responseTimeH() = 0;
+        nuvi().restartWait();
         break;
     case 5:
         send("nanny5", "normal");

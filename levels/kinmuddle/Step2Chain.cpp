@@ -345,7 +345,7 @@ void Step2_Kinmuddle::chain() {
         return [this, home, label] {
             show(home);
             send(home, label);
-            responseTimeN() = 0;
+            nanny().restartWait();
         };
     };
     addPicks({
@@ -398,7 +398,7 @@ void Step2_Kinmuddle::chain() {
              // He is set down from the high chair: his pose first, then the empty chair.
              show("chair");
              send("chair", 1);
-             responseTimeN() = 0;
+             nanny().restartWait();
              loopCntM = 0;
          }},
         {"rufo1", at("N", 3, open({"n_rufo3"})), {}, "Drufo"},
@@ -411,7 +411,7 @@ void Step2_Kinmuddle::chain() {
              input("hitTray", false, false);
              show("nanny2");
              send("nanny2", "normal");
-             responseTimeN() = 0;
+             nanny().restartWait();
          }},
         {"hitRemote",
          handWish("remote2", "h_Dremote2"),
@@ -653,7 +653,7 @@ void Step2_Kinmuddle::badManner2() {
 void Step2_Kinmuddle::baby2Sorry() {
     send("nanny2", "normal");
     send("baby2", "normal");
-    responseTimeH() = 0;
+    nuvi().restartWait();
     request(rufo());
 }
 

@@ -768,7 +768,7 @@ void Step3_Kinmuddle::paperDone() {
 void Step3_Kinmuddle::paperDropped() {
     show("dustbin");
     send("nanny5", "go_back");
-    nanny().isWaiting = true;
+    nanny().closeWish();
 }
 
 void Step3_Kinmuddle::reachedSofa() {

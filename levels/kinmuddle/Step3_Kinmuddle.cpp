@@ -178,7 +178,7 @@ bool Step3_Kinmuddle::happyCases() {
     if (labelIs("baby2", "laugh")) {
         playEffects("stopLaugh");
         send("baby2", "normal");
-        responseTimeH() = 0;
+        nuvi().restartWait();
         placeAt("hintN", 221.9, 176, 1, -1);
         actionDoneN();
         return true;
@@ -186,14 +186,14 @@ bool Step3_Kinmuddle::happyCases() {
     if (labelIs("baby2", "clap")) {
         playEffects("stopClap");
         send("baby2", "normal");
-        responseTimeH() = 0;
+        nuvi().restartWait();
         return true;
     }
     if (labelIs("baby4", "laugh")) {
         playEffects("stopLaugh");
         stopEffect(S::SOUND_LAUGHM);
         send("baby4", "normal");
-        responseTimeH() = 0;
+        nuvi().restartWait();
         send("rufo3", "normal");
         send("nanny1", "shock");
         show("mobile");

@@ -662,7 +662,7 @@ void Step4_Kinmuddle::rattleGiven() {
 }
 
 void Step4_Kinmuddle::iSawU() {
-    nanny().isWaiting = true;
+    nanny().closeWish();
     send("nanny5", "normal");
     send("baby4", "cry_sleep");
     playEffects("cry");

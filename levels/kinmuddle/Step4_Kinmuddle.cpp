@@ -134,7 +134,7 @@ bool Step4_Kinmuddle::happyCases() {
         playEffects("stopLaugh");
         stopEffect(S::SOUND_LAUGHM);
         send("baby3", "normal");
-        responseTimeH() = 0;
+        nuvi().restartWait();
         send("rufo1", "Ddog");
         return true;
     }

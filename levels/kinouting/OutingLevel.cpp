@@ -82,11 +82,11 @@ std::shared_ptr<rt::MovieClip> OutingLevel::clipAt(const std::string& path) cons
 }
 
 rt::MovieClip* OutingLevel::currentOf(const std::string& suffix) {
-    return asker(suffix).current.get();
+    return asker(suffix).current().get();
 }
 
 void OutingLevel::setCurrent(const std::string& suffix, const std::string& path) {
-    asker(suffix).current = path.empty() ? nullptr : clipAt(path);
+    asker(suffix).use(path.empty() ? nullptr : clipAt(path));
 }
 
 bool OutingLevel::frameIs(const std::string& path, int frame) const {
@@ -96,7 +96,7 @@ bool OutingLevel::frameIs(const std::string& path, int frame) const {
 
 void OutingLevel::setWish(Asker& asker, const std::string& wish) {
     post(asker, wish);
-    asker.showBubble = false;
+    asker.cancelBubble();
 }
 
 bool OutingLevel::serveWithStep(Asker& asker, int barStep) {

@@ -94,7 +94,7 @@ void Step1_Kinouting::decideFirstAction() {
 }
 
 void Step1_Kinouting::wishOpened(Asker& asker) {
-    if (asker.row.suffix == "M" && asker.nextAction() == "wantPaper") pointHand(6);
+    if (asker.row().suffix == "M" && asker.nextAction() == "wantPaper") pointHand(6);
 }
 
 void Step1_Kinouting::pick(const std::string& name) {
@@ -127,7 +127,7 @@ void Step1_Kinouting::pick(const std::string& name) {
         pointHand(3);
     } else if (name == "rufo" && wants(rufo, "giveCard")) {
         send("rufo", "normal");
-        rufo.waitingTime = 0; // his ladder goes on while the card is carried
+        rufo.restartWait(); // his ladder goes on while the card is carried
         carry("Dpaper");
         input("nuvi1", true, false);
         pointHand(4);
@@ -180,8 +180,8 @@ void Step1_Kinouting::ideaCame() {
     // The laptop wish has no bubble: the ladder starts at once and the hint hand shows the way.
     Asker& rufo = asker("M");
     setWish(rufo, "clickMe1");
-    rufo.isWaiting = false;
-    rufo.waitingTime = 0;
+    rufo.openWish();
+    rufo.restartWait();
     pointHand(2);
     zone("hitLap", true);
 }

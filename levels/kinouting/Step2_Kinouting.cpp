@@ -178,7 +178,7 @@ void Step2_Kinouting::decideFirstAction() {
 
 void Step2_Kinouting::wishOpened(Asker& a) {
     const std::string& wish = a.nextAction();
-    if (a.row.suffix == "H") {
+    if (a.row().suffix == "H") {
         if (wish == "openBox") pointHand(4);
         if (wish == "wantPlane") zone("hitPaper", true);
         return;

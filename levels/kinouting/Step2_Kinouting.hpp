@@ -44,7 +44,7 @@ public:
     void carDone();
     void decideMcToPlay();
     void decideRandom();
-    void openRufoBubble() { asker("M").showBubble = true; } // the "lookBox" pose lets his bubble open
+    void openRufoBubble() { asker("M").queueBubble(); } // the "lookBox" pose lets his bubble open
 
 protected:
     void decideFirstAction() override;

@@ -192,7 +192,7 @@ void Step3_Kinouting::decideFirstAction() {
 }
 
 void Step3_Kinouting::wishOpened(Asker& a) {
-    if (a.row.suffix != "H") return;
+    if (a.row().suffix != "H") return;
     const std::string& wish = a.nextAction();
     if (wish == "openDoor") {
         zone("hitDoor", true);
@@ -485,8 +485,8 @@ void Step3_Kinouting::eatDone() {
         zone("hitJuice", true);
         pointHand(12);
         setWish(h, eatCnt == 1 ? "takeJuice" : "takeJuice1");
-        h.isWaiting = false; // she waits, though no bubble shows it
-        h.waitingTime = 0;
+        h.openWish(); // she waits, though no bubble shows it
+        h.restartWait();
         return;
     }
     removeDragObject();

@@ -198,9 +198,9 @@ void Step4_Kinouting::stopOn(const std::string& face) {
     if (isFlag) noteServe(&rufo, rufo.nextAction()); // the wanted face: served at the tap
     carrier().allowPicks(false);
     // His wish is over, whichever face it was: closed, and no longer waiting.
-    rufo.waitingTime = 0;
-    rufo.isWaiting = true;
-    rufo.showBubble = false;
+    rufo.restartWait();
+    rufo.closeWish();
+    rufo.cancelBubble();
     if (auto* clip = currentOf("M")) clip->gotoAndStop("normal");
     stopEffect(S::SOUND_MTENSE);
     stopEffect(S::SOUND_MSOB);
@@ -252,8 +252,8 @@ void Step4_Kinouting::setThings() {
         return;
     }
     Asker& rufo = asker("M");
-    rufo.isWaiting = false;
-    rufo.waitingTime = 0;
+    rufo.openWish();
+    rufo.restartWait();
     loopCntM = 0;
     carrier().allowPicks(true);
 }

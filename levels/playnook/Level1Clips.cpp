@@ -79,14 +79,14 @@ void story(ClipShelf& shelf) {
                {{8, {cue("chutaki")}}, {15, {stop(), with<L>([](L& l, Clip&) {
                                                  l.stopEffect(S::SOUND_CHUTAKI);
                                                  l.showHint("h_askrufo");
-                                                 l.asker("hint").waitingTime = 0;
+                                                 l.asker("hint").restartWait();
                                                  l.send("nuvi1", "normal");
                                              })}}}});
     shelf.add({"bodyBaby3_4yeecopy_212", {{5, {cue("hurray")}}, {20, {stop(), with<L>([](L& l, Clip&) {
                                                                           l.stopEffect(S::SOUND_HURRAY);
                                                                           l.send("rufo2", "normalrufo");
                                                                           l.postStroller();
-                                                                          l.asker("hint").waitingTime = 0;
+                                                                          l.asker("hint").restartWait();
                                                                           l.send("nuvi1", "normal");
                                                                       })}}}});
 
@@ -163,7 +163,7 @@ void story(ClipShelf& shelf) {
     shelf.add({"mommovehand_227", {{21, {with<L>([](L& l, Clip&) {
                                         l.setHintPos(l.asker("momhint"), 285, 70);
                                         l.showHint(l.asker("momhint"), "h_clickmom");
-                                        l.asker("momhint").waitingTime = 0;
+                                        l.asker("momhint").restartWait();
                                         l.send("mom", "looknuvi");
                                     })}}}});
 
@@ -222,11 +222,11 @@ void zoom(ClipShelf& shelf) {
                      l.send("zoomScreen.ballList", l.ballFrames);
                  })}},
                 {5, {with<L>([](L& l, Clip&) {
-                     l.asker("mhint").waitingTime = 0;
+                     l.asker("mhint").restartWait();
                      l.send("rufo2", "looknuvi");
                  })}},
                 {6, {with<L>([](L& l, Clip&) {
-                     l.asker("hint").waitingTime = 0;
+                     l.asker("hint").restartWait();
                      l.send("nuvi1", "normal");
                  })}},
                 {8, {stop(), with<L>([](L& l, Clip&) { l.afterZoom(); })}}},
@@ -240,7 +240,7 @@ void zoom(ClipShelf& shelf) {
                           {playFrom("continuetalk")})}},
                 {37, {stop(), with<L>([](L& l, Clip&) {
                           l.pointHand(7);
-                          l.asker("hint").waitingTime = 0;
+                          l.asker("hint").restartWait();
                           l.send("zoomScreen.nuvi2", "normal");
                       })}}},
                3});

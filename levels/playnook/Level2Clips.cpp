@@ -72,7 +72,7 @@ void heroine(ClipShelf& shelf) {
                       })}}}});
     shelf.add({"bodyBabyThankyou1_394", {{9, {cue("thanks")}}, {39, {stop(), with<L>([](L& l, Clip&) {
                                                                          l.showHint("h_shoes");
-                                                                         l.asker("hint").waitingTime = 0;
+                                                                         l.asker("hint").restartWait();
                                                                          l.send("nuvi", "normaldress");
                                                                      })}}}});
     shelf.add({"bodyBabyshoes_395", {{21, {stop(), with<L>([](L& l, Clip&) {
@@ -96,7 +96,7 @@ void heroine(ClipShelf& shelf) {
                           {playFrom("continuetalk")})}},
                 {51, {stop(), with<L>([](L& l, Clip&) {
                           l.showHint("h_bag");
-                          l.asker("hint").waitingTime = 0;
+                          l.asker("hint").restartWait();
                           l.send("nuvi", "normalshoes");
                       })}}}});
     shelf.add({"bodyBabylaughcopy3_383",
@@ -105,7 +105,7 @@ void heroine(ClipShelf& shelf) {
                  {stop(), ifCount(&L::laughCount, 2, {zero(&L::laughCount), with<L>([](L& l, Clip&) {
                                                           l.stopEffect(S::SOUND_MLAUGH);
                                                           l.showHint("h_socks");
-                                                          l.asker("hint").waitingTime = 0;
+                                                          l.asker("hint").restartWait();
                                                           l.send("rufo", "withdress");
                                                           l.send("nuvi", "normaldress");
                                                       })},
@@ -142,7 +142,7 @@ void rufoAndMother(ClipShelf& shelf) {
     shelf.add({"rufonormal1no_446", {{21, {stop(), with<L>([](L& l, Clip&) {
                                                l.stopEffect(S::SOUND_MNO);
                                                l.send("nuvi", "normaldress");
-                                               l.asker("hint").waitingTime = 0;
+                                               l.asker("hint").restartWait();
                                                l.showHint("h_newdress");
                                                l.send("rufo", "sobbing");
                                            })}}}});
@@ -158,7 +158,7 @@ void rufoAndMother(ClipShelf& shelf) {
     shelf.add({"hghghg_473", {{4, {stop(), with<L>([](L& l, Clip&) {
                                        l.stopEffect(S::SOUND_APPEAR);
                                        l.showHint(l.asker("mhint"), "h_rufo");
-                                       l.asker("mhint").waitingTime = 0;
+                                       l.asker("mhint").restartWait();
                                        l.send("mom", "normal");
                                    })}}}});
     shelf.add({"momGoodgirl1_472", {{23, {stop(), with<L>([](L& l, Clip&) {
@@ -173,7 +173,7 @@ void props(ClipShelf& shelf) {
     shelf.add({"dropnappy_412", {{6, {stop(), with<L>([](L& l, Clip&) {
                                           l.stopEffect(S::SOUND_DUSTBIN);
                                           l.showHint("h_smalldoor");
-                                          l.asker("hint").waitingTime = 0;
+                                          l.asker("hint").restartWait();
                                           l.send("dustbin", 1);
                                       })}}}});
     // The dress popup sits in the level and addresses it as its parent.

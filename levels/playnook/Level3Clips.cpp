@@ -149,7 +149,7 @@ void arrival(ClipShelf& shelf) {
                                                                l.stopEffect(S::SOUND_HI);
                                                                l.showHint(l.asker("momhint"), "h_askrufo");
                                                                l.setHintPos(l.asker("momhint"), 480, 71);
-                                                               l.asker("hint").waitingTime = 0;
+                                                               l.asker("hint").restartWait();
                                                                l.send("nuvi2", "Expnormalbag");
                                                            })}}}});
     shelf.add({"momhi_520", {{9, {cue("momhi")}}, {22, {stop(), with<L>([](L& l, Clip& c) {
@@ -182,7 +182,7 @@ void arrival(ClipShelf& shelf) {
                {{9, {cue("dontworry")}}, {31, {stop(), with<L>([](L& l, Clip&) {
                                                    l.stopEffect(S::SOUND_DONTWORRY);
                                                    l.showHint(l.asker("momhint"), "h_asknuvi");
-                                                   l.asker("momhint").waitingTime = 0;
+                                                   l.asker("momhint").restartWait();
                                                    l.send("mom2", "Expnormalnorufo");
                                                    l.send("caretaker2", "Expnormalrufo");
                                                })}}}});
@@ -271,7 +271,7 @@ void castle(ClipShelf& shelf) {
         {"bodyBaby3_4twoclapcopy2_695", {{11, {cue("chutaki")}}, {17, {stop(), with<L>([](L& l, Clip&) {
                                                                            l.stopEffect(S::SOUND_CHUTAKI);
                                                                            l.showHint("h_green");
-                                                                           l.asker("hint").waitingTime = 0;
+                                                                           l.asker("hint").restartWait();
                                                                            l.send("nuvi5", "normal");
                                                                        })}}}});
     shelf.add({"bodyBaby3_4normalLcopy11_696", {{18, {stop(), with<L>([](L& l, Clip&) {

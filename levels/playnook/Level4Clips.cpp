@@ -152,7 +152,7 @@ void hallAndLunch(ClipShelf& shelf) {
                                                   l.stopEffect(S::SOUND_DRINK);
                                                   l.send("glass", 3);
                                                   l.send("rufo2", "yawn");
-                                                  l.asker("hint").waitingTime = 0;
+                                                  l.asker("hint").restartWait();
                                                   l.send("nuvi2", "normal");
                                               })},
                           {playFrom(1)})}}}});
@@ -231,7 +231,7 @@ void greetings(ClipShelf& shelf) {
                                                                          l.stopEffect(S::SOUND_EHI);
                                                                          l.send("ava2", "movehand");
                                                                          l.send("nuvi3", "lookava");
-                                                                         l.asker("hint").waitingTime = 0;
+                                                                         l.asker("hint").restartWait();
                                                                          l.send("ethan2", "normal");
                                                                      })}}}});
     shelf.add({"avamovinghand_904", {{9, {cue("avahi")}}, {29, {stop(), with<L>([](L& l, Clip&) {
@@ -356,7 +356,7 @@ void playCorner(ClipShelf& shelf) {
                 {32, {stop(), with<L>([](L& l, Clip&) {
                           l.showHint("h_askdance");
                           l.send("nuvi4", "normal");
-                          l.asker("hint").waitingTime = 0;
+                          l.asker("hint").restartWait();
                           l.send("caretaker6", "lookdown");
                       })}}}});
     shelf.add({"bodyBabydance01_1004",

@@ -78,7 +78,7 @@ void heroine(ClipShelf& shelf) {
                                                                            l.stopEffect(S::SOUND_CHUTAKI);
                                                                            l.setHintPos(240, 270); // over Nuvi
                                                                            l.showHint("h_asktoans");
-                                                                           l.asker("hint").waitingTime = 0;
+                                                                           l.asker("hint").restartWait();
                                                                            l.send("nuvi1", "normal");
                                                                        })}}}});
     answer(shelf.add("bodyBaby3_4octopus_1092"), 8, 11, 22, HER_ANSWERS, 26, "h", "nuvi1", "right");
@@ -88,7 +88,7 @@ void heroine(ClipShelf& shelf) {
                                                   for (const char* who : {"ethan1", "ava1", "rufo1"})
                                                       l.send(who, "normal");
                                                   l.showHint(l.asker("chint"), L::selectedToy);
-                                                  l.asker("hint").waitingTime = 0;
+                                                  l.asker("hint").restartWait();
                                                   l.send("nuvi1", "normal");
                                               })}}}});
     shelf.add({"bodyBaby3_4hurray_1097",

@@ -24,12 +24,12 @@ PlaynookLevel::PlaynookLevel(LevelConstants constants) : HintLevel(playnookKit()
 PlaynookLevel::~PlaynookLevel() = default;
 
 void PlaynookLevel::setCurrent(const std::string& name, const std::string& path) {
-    asker(name).current = path.empty() ? nullptr : clipPtr(&clip(path));
+    asker(name).use(path.empty() ? nullptr : clipPtr(&clip(path)));
 }
 
 rt::MovieClip* PlaynookLevel::current(const std::string& name) const {
     const Asker* a = findAsker(name);
-    return a ? a->current.get() : nullptr;
+    return a ? a->current().get() : nullptr;
 }
 
 void PlaynookLevel::mirror(const std::string& path, bool horizontally) {
@@ -48,8 +48,8 @@ void PlaynookLevel::upright(const std::string& path) {
 bool PlaynookLevel::onEnd(const std::string& name, const std::string& wish, bool visible) const {
     const Asker* a = findAsker(name);
     if (!a || a->nextAction() != wish || a->servedAlready()) return false;
-    const auto* bubble = findClip(a->row.bubble);
-    const auto* hint = findClip(a->row.bubble + ".hint");
+    const auto* bubble = findClip(a->row().bubble);
+    const auto* hint = findClip(a->row().bubble + ".hint");
     return bubble && hint && bubble->currentLabel() == "end" && hint->currentLabel() == wish &&
            (!visible || bubble->visible);
 }

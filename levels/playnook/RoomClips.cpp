@@ -95,12 +95,12 @@ void shared(ClipShelf& shelf) {
             l3->stopEffect(S::SOUND_OK);
             l3->showHint(l3->asker("chint"), "h_askdoor");
             l3->setHintPos(l3->asker("chint"), 565, 147);
-            l3->asker("hint").waitingTime = 0;
+            l3->asker("hint").restartWait();
             l3->send("caretaker3", "normal");
             l3->send("nuvi5", "normal");
         } else if (auto* l5 = c.targetAs<L5>()) {
             l5->showHint(l5->asker("chint"), "h_asknuvi"); // the OK sound is left to finish
-            l5->asker("hint").waitingTime = 0;
+            l5->asker("hint").restartWait();
             l5->send("caretaker1", "normal");
             l5->send("nuvi1", "normal");
         }

@@ -77,7 +77,7 @@ void Step1_Playnook::levelSetInitState() {
     mirror("mhint");
     playEffects("nature");
     setCurrent("hint", "nuvi1");
-    asker("hint").waitingTime = 0;
+    asker("hint").restartWait();
     send("nuvi1", "normal");
     setCurrent("mhint", "rufo1");
     showHint(asker("mhint"), "h_swing");
@@ -103,7 +103,7 @@ void Step1_Playnook::addDrops() {
             send("nuvi2", "normal");
             show("pip2");
             showHint("h_askball1");
-            asker("hint").waitingTime = 0;
+            asker("hint").restartWait();
             setHintPos(540, 280);
             mirror("hint");
         },
@@ -263,13 +263,13 @@ void Step1_Playnook::afterZoom() {
     }
     send("rufo2", "normalrufo");
     postStroller();
-    asker("hint").waitingTime = 0;
+    asker("hint").restartWait();
     playEffects("tense");
     send("nuvi1", "tense");
 }
 
 void Step1_Playnook::postStroller() {
-    asker("mhint").waitingTime = 0;
+    asker("mhint").restartWait();
     showHint(asker("mhint"), "h_stroller");
     setHintPos(asker("mhint"), 517.35, 186.5);
 }

@@ -89,7 +89,7 @@ void Step2_Playnook::levelSetInitState() {
     send("dressPopup", "blank");
     show("useddress", false);
     setCurrent("hint", "nuvi");
-    asker("hint").waitingTime = 0;
+    asker("hint").restartWait();
     showHint("h_door");
     setHintPos(454.4, 240.45);
 }

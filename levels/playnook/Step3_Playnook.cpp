@@ -96,7 +96,7 @@ void Step3_Playnook::setCurrentChar(const std::string& path) {
 }
 
 void Step3_Playnook::levelSetInitState() {
-    asker("hint").waitingTime = 0;
+    asker("hint").restartWait();
     setHintPos(542, 214);
     playEffects("cararrive");
     send("car", "comein");
@@ -132,11 +132,11 @@ void Step3_Playnook::getOrder() {
     };
     if (!orderArray.empty()) {
         currentDemand = draw(orderArray);
-        asker("hint").waitingTime = 0;
+        asker("hint").restartWait();
         currentDemand == "h_rockhorse" ? showHint(asker("mhint"), currentDemand) : showHint(currentDemand);
     } else if (!orderArray1.empty()) {
         currentDemand = draw(orderArray1);
-        asker("hint").waitingTime = 0;
+        asker("hint").restartWait();
         showFloorWish(currentDemand);
     }
 }
@@ -207,7 +207,7 @@ void Step3_Playnook::addDrops() {
             setCurrentChar("mom2");
             send("mom2", "normal");
             send("nuvi2", "Expnormalbag");
-            asker("hint").waitingTime = 0;
+            asker("hint").restartWait();
             send("caretaker2", "hi");
         },
         false));
@@ -274,7 +274,7 @@ void Step3_Playnook::addDrops() {
             input("droprufo1", false, false);
             setCurrent("mhint", "rufo1");
             send("rufo1", "normal");
-            asker("hint").waitingTime = 0;
+            asker("hint").restartWait();
             checkComplete();
         },
         false));
@@ -319,7 +319,7 @@ void Step3_Playnook::addDrops() {
             input("dropnuvi5", false, false);
             setCurrent("hint", "nuvi5");
             send("nuvi5", "normal");
-            asker("hint").waitingTime = 0;
+            asker("hint").restartWait();
             checkComplete();
             mirror("hint", true);
         },
@@ -381,7 +381,7 @@ void Step3_Playnook::clickActivity(const std::string& name) {
         send("door", 2);
         send("mom1", "normal");
         send("nuvi1", "normal");
-        asker("hint").waitingTime = 0;
+        asker("hint").restartWait();
         setCurrentChar("mom1");
         showHint(asker("momhint"), "h_askct");
     } else if (name == "momhit" && onEnd("momhint", "h_asknuvi", true) && pointerOver("mom2.momhit")) {
@@ -438,7 +438,7 @@ void Step3_Playnook::pick(const std::string& name) {
         pickUp("Dmom");
         send("mom2", "blank");
         send("nuvi2", "normal");
-        asker("hint").waitingTime = 0;
+        asker("hint").restartWait();
         input("pickall", true, true);
     } else if (name == "chit" && openWish("chint", "h_carpet")) {
         show("chint", false);

@@ -75,7 +75,7 @@ Step4_Playnook::Step4_Playnook() : PlaynookLevel(level4()) {
 }
 
 void Step4_Playnook::showEHint(const std::string& label) {
-    asker("chint").waitingTime = 0;
+    asker("chint").restartWait();
     showHint(asker("ehint"), label);
 }
 
@@ -84,7 +84,7 @@ void Step4_Playnook::levelSetInitState() {
     send("caretaker2", "blank");
     show("tray1", false);
     setCurrent("hint", "nuvi1");
-    asker("hint").waitingTime = 0;
+    asker("hint").restartWait();
     setCurrent("chint", "caretaker1");
 }
 
@@ -95,7 +95,7 @@ void Step4_Playnook::setScreen1() {
     show("fries1", false);
     show("bowl1", false);
     setCurrent("hint", "nuvi2");
-    asker("hint").waitingTime = 0;
+    asker("hint").restartWait();
     setCurrent("chint", "caretaker3");
     showHint("h_fries");
     setHintPos(540, 244);
@@ -111,7 +111,7 @@ void Step4_Playnook::setScreen2() {
     show("bag", false);
     stopEffect(S::SOUND_DOORBELL);
     setCurrent("hint", "nuvi3");
-    asker("hint").waitingTime = 0;
+    asker("hint").restartWait();
     setCurrent("chint", "caretaker4");
     setCurrent("ehint", "ethan1");
     send("caretaker4", "Expnormalrufo");
@@ -132,7 +132,7 @@ void Step4_Playnook::addDrops() {
             show("tray1");
             send("caretaker2", "normal");
             send("nuvi1", "normal");
-            asker("hint").waitingTime = 0;
+            asker("hint").restartWait();
             gotoAndPlay(2);
             controls().winPose(true);
         },
@@ -184,7 +184,7 @@ void Step4_Playnook::addDrops() {
         stopEffect(S::SOUND_EAT);
         for (const char* name : {"rufo2", "caretaker3", "nuvi2"})
             send(name, "normal");
-        asker("hint").waitingTime = 0;
+        asker("hint").restartWait();
         send("bib", 3);
         showHint("h_glass");
     }));

@@ -84,7 +84,7 @@ Step5_Playnook::Step5_Playnook() : PlaynookLevel(level5()) {
 }
 
 void Step5_Playnook::showEHint(const std::string& label) {
-    asker("chint").waitingTime = 0;
+    asker("chint").restartWait();
     showHint(asker("ehint"), label);
 }
 
@@ -94,7 +94,7 @@ void Step5_Playnook::levelSetInitState() {
     for (const char* name : {"tray1", "traypen1", "trayoctopus1", "trayrattle1", "trayapple1", "trayshoe1"})
         if (find(name)) show(name, false);
     setCurrent("hint", "nuvi1");
-    asker("hint").waitingTime = 0;
+    asker("hint").restartWait();
     setCurrent("chint", "caretaker1");
     showHint(asker("chint"), "h_tray");
     setHintPos(asker("chint"), 520, 200); // beside the teacher at her board
@@ -195,7 +195,7 @@ void Step5_Playnook::clickActivity(const std::string& name) {
     } else if (name == "ehit" && onEnd("ehint", "h_asktoans", true) && pointerOver("ethan1.ehit")) {
         serveWish("ehint");
         send("nuvi1", "normal");
-        asker("hint").waitingTime = 0;
+        asker("hint").restartWait();
         send("ethan1", removeCount == 3 ? "givewrongans" : "giveans");
     } else if (name == "nuvihit" && onEnd("hint", "h_asktoans", true) && pointerOver("nuvi1.nuvihit")) {
         serveWish("hint");

@@ -170,14 +170,14 @@ const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kA
 // The character who asks: the asker's clip in use while it draws, its own copy while carried, else the
 // place it is drawn at.
 const rt::DisplayObject* characterOf(const cw::LevelKit& kit, const cw::Asker& a) {
-    if (a.current && !boundsOf(*a.current, {}).empty()) return a.current.get();
-    if (!a.row.copy.empty() && kit.carries(a.row.copy)) return kit.dragObject().get();
+    if (a.current() && !boundsOf(*a.current(), {}).empty()) return a.current().get();
+    if (!a.row().copy.empty() && kit.carries(a.row().copy)) return kit.dragObject().get();
     const rt::Symbol* level = kit.level().symbol();
-    const auto places = kAskersPlaces.find({level ? level->name : "", a.row.suffix});
+    const auto places = kAskersPlaces.find({level ? level->name : "", a.row().suffix});
     if (places != kAskersPlaces.end())
         for (const std::string& place : places->second)
             if (const rt::MovieClip* clip = kit.findClip(place); clip && !boundsOf(*clip, {}).empty()) return clip;
-    return a.current.get();
+    return a.current().get();
 }
 
 class BubbleWatch {
@@ -194,7 +194,7 @@ public:
         ++serves_;
         std::vector<const Shown*> asking;
         if (asker) {
-            const auto it = shown_.find(asker->row.suffix);
+            const auto it = shown_.find(asker->row().suffix);
             if (it != shown_.end() && it->second.wish == wish) asking.push_back(&it->second);
         } else {
             for (const auto& [who, s] : shown_)
@@ -250,7 +250,7 @@ private:
     static Skip furniture(cw::LevelKit& kit) {
         Skip skip;
         for (const cw::Asker& a : kit.askers())
-            if (auto* b = kit.findClip(a.row.bubble)) skip.insert(b);
+            if (auto* b = kit.findClip(a.row().bubble)) skip.insert(b);
         for (const std::string& name : {kit.kitSettings().handCursor, kit.kitSettings().hintHand})
             if (auto* h = kit.findClip(name)) skip.insert(h);
         return skip;
@@ -292,7 +292,7 @@ private:
             if (const rt::DisplayObject* clip = characterOf(kit, a))
                 characters.push_back({&a, clip, boundsOf(*clip, skip)});
         for (const cw::Asker& a : kit.askers()) {
-            rt::MovieClip* bubble = kit.findClip(a.row.bubble);
+            rt::MovieClip* bubble = kit.findClip(a.row().bubble);
             if (!bubble || !bubble->effectivelyVisible()) continue;
             const std::string picture = pictureOf(*bubble);
             const auto looks = drawnUnder(*bubble);
@@ -300,8 +300,8 @@ private:
                                              [](const Drawn& d) { return d.clip->look()->shape != rt::ShapeKind::None; });
             if (picture.empty() || !balloon) continue; // closed or opening: no balloon with a wish in it
             ++bubbles_;
-            shown_[a.row.suffix] = {a.row.suffix, a.nextAction(), picture, frames_};
-            const std::string key = where(kit) + " " + a.row.suffix + " \"" + a.nextAction() + "\"";
+            shown_[a.row().suffix] = {a.row().suffix, a.nextAction(), picture, frames_};
+            const std::string key = where(kit) + " " + a.row().suffix + " \"" + a.nextAction() + "\"";
             const std::string name = pathIn(*bubble, kit.level());
             const auto tip = tailTip(*bubble);
             if (!tip) {
@@ -326,7 +326,7 @@ private:
                                                             std::hypot(tip->x - o.x, tip->y - o.y))) {
                     std::ostringstream s;
                     s << "the tail of " << name << " ends at " << std::lround(tip->x) << "," << std::lround(tip->y)
-                      << ", " << std::lround(theirs) << " from " << other.who->row.suffix << " ("
+                      << ", " << std::lround(theirs) << " from " << other.who->row().suffix << " ("
                       << pathIn(*other.clip, kit.level()) << ") and " << std::lround(mine) << " from its asker ("
                       << pathIn(*own->clip, kit.level()) << ", drawn at " << own->box.x << "," << own->box.y << " "
                       << own->box.width << "x" << own->box.height << "; the other at " << other.box.x << ","

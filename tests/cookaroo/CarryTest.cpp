@@ -70,7 +70,7 @@ TEST_P(WrongDrop, GlidesHomeAndCostsTwoBarFramesAndAMoodStep) {
     tapAt(EMPTY_X, EMPTY_Y);
     EXPECT_TRUE(kit().returning());
     EXPECT_EQ(kit().barFrame(), std::max(1, bar - 2));
-    EXPECT_EQ(label(kit().asker("H").current->name), c.moodAfter);
+    EXPECT_EQ(label(kit().asker("H").current()->name), c.moodAfter);
     // Taps during the 0.4 s glide do nothing; at its end the home is back and can be picked again.
     tap(c.home);
     EXPECT_TRUE(kit().returning());

@@ -38,7 +38,7 @@ class CradleweeLadder : public CradleweeFixture, public ::testing::WithParamInte
 
 TEST_P(CradleweeLadder, ClimbsEveryEightyFramesOrBlinks) {
     auto& l = startLevel(4);
-    l.hintFlag = GetParam().hintFlag;
+    l.nuvi().holdBack(GetParam().hintFlag);
     int at = 0;
     for (const auto& [when, expected] : GetParam().labels) {
         ticks(when - 1 - at);
@@ -97,10 +97,10 @@ TEST_F(CradleweeWrongDrop, CostsNothingWhileAnotherBubbleIsUpOrTheHeroineIsBusy)
     auto& l = startLevel(4);
     ticks(15);
     l.setBar(50);
-    l.hintFlag = true;
+    l.nuvi().holdBack(true);
     dropBookAside();
-    l.hintFlag = false;
-    l.isWaiting = true;
+    l.nuvi().holdBack(false);
+    l.nuvi().closeWish();
     dropBookAside();
     EXPECT_EQ(label("baby1"), "normal");
     EXPECT_EQ(l.barFrame(), 50);

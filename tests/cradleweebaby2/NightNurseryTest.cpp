@@ -106,7 +106,7 @@ TEST_F(NightNursery, CarriedHeroineLandsOnlyOnHerZoneAndAMissKeepsHerCarried) {
     tapOn("hitfloor");
     EXPECT_FALSE(level().carrying());
     EXPECT_EQ(label("nuvi1"), "sshh");
-    EXPECT_EQ(nuvi().current.get(), &clip("nuvi1"));
+    EXPECT_EQ(nuvi().current().get(), &clip("nuvi1"));
 }
 
 TEST_F(NightNursery, LullabyLowersTheMusicAndItsEndRaisesItTo70) {

@@ -81,7 +81,7 @@ bool Playtime::playAll(bool* putAside) {
                 for (const auto& [who, zone] :
                      {std::pair{"nuvi", "nuvi.hitnuvi"}, std::pair{"nuvi1", "nuvi1.hitnuvi1"},
                       std::pair{"nuvi2", "nuvi2.hitnuvi2"}})
-                    if (nuvi().current.get() == &clip(who)) t = zone;
+                    if (nuvi().current().get() == &clip(who)) t = zone;
             } else if (t == "FETCH" || t == "ROLLED") {
                 t = clip("wball12").currentFrame() == 1  ? "wball12"
                     : clip("wball2").currentFrame() == 1 ? "wball2"

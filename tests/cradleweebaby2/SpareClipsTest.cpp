@@ -359,13 +359,13 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
         auto holder = std::make_shared<rt::MovieClip>();
         rt::ClassSpace::shared().buildFromLibrary(*holder, std::string("holder_") + c.clip, library);
         (c.inside.empty() ? static_cast<rt::MovieClip&>(level().level()) : clip(c.inside)).addChild(holder);
-        auto wearer = nuvi().current;
-        if (c.dresses) nuvi().current = holder; // the heroine in use wears what her pose carries
+        auto wearer = nuvi().current();
+        if (c.dresses) nuvi().use(holder); // the heroine in use wears what her pose carries
         holder->gotoAndStop("shot");
         rt::MovieClip& shot = holder->mc("inbaby");
         if (c.dresses) {
             EXPECT_EQ(shot.mc("body").currentFrame(), 2) << "dressed on its first frame";
-            nuvi().current = wearer;
+            nuvi().use(wearer);
         }
         for (int i = 0; i < c.ticks && (c.holds == 0 || shot.isPlaying()); ++i)
             ticks(1); // a clip that holds early is caught on the wrong frame below

@@ -94,7 +94,7 @@ protected:
             const cw::Asker& a = kit().asker(who);
             if (a.nextAction().empty() || a.servedAlready()) continue;
             const int hand = handFor(a.nextAction());
-            const bool open = hand ? frame("hand1") == hand : label(a.row.bubble) == "canAct" && a.open();
+            const bool open = hand ? frame("hand1") == hand : label(a.row().bubble) == "canAct" && a.open();
             if (open) return {who, a.nextAction()};
         }
         return {};
@@ -112,7 +112,7 @@ protected:
         }
         served.push_back(wish);
         if (!handFor(wish)) {
-            const std::string bubble = kit().asker(who).row.bubble;
+            const std::string bubble = kit().asker(who).row().bubble;
             EXPECT_EQ(label(bubble + ".hint"), wish) << "the open bubble shows the wish it serves";
         }
         tapOn(it->second.pick);
@@ -277,7 +277,7 @@ TEST_P(WaitingAsker, ClimbsItsLadder) {
     startParty(1);
     ASSERT_TRUE(playUntil([&] {
         const cw::Asker& a = kit().asker(w.asker);
-        return a.nextAction() == w.wish && a.open() && label(a.row.bubble) == "canAct";
+        return a.nextAction() == w.wish && a.open() && label(a.row().bubble) == "canAct";
     }));
     const std::string calm = label(w.clip);
     ticks(50);

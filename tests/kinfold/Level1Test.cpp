@@ -100,7 +100,7 @@ TEST_F(PlayRoomRules, TheHouseDrawnFirstOpensWithTheBrothersBubble) {
     EXPECT_EQ(labelOf("bubbleB.hint"), "wantHouse");
     ticks(2);
     EXPECT_EQ(labelOf("bubbleB"), "canAct");
-    EXPECT_FALSE(asker("B").isWaiting) << "his wait runs from the bubble's callback";
+    EXPECT_FALSE(asker("B").isWaiting()) << "his wait runs from the bubble's callback";
 }
 
 TEST_F(PlayRoomRules, ThePatientWishesNeverMakeTheirAskerImpatient) {
@@ -108,7 +108,7 @@ TEST_F(PlayRoomRules, ThePatientWishesNeverMakeTheirAskerImpatient) {
     play({pumpBranch[0], pumpBranch[1]});
     ASSERT_TRUE(until([&] { return kit().wants(asker("B"), "wantShoe"); }));
     ticks(200);
-    EXPECT_TRUE(asker("B").isWaiting);
+    EXPECT_TRUE(asker("B").isWaiting());
     EXPECT_EQ(labelOf("rufo"), "eatAnim") << "no mood step while he waits for his shoe";
 }
 
@@ -139,7 +139,7 @@ TEST_F(PlayRoomRules, TheUsedTissueIsPutInTheHandAndStaysThereUntilTheDustbin) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(until([&] { return kit().carries("Dtissue"); }));
     EXPECT_EQ(clipOf("Dtissue").currentFrame(), 2);
-    EXPECT_FALSE(asker("M").isWaiting) << "the mother waits for it";
+    EXPECT_FALSE(asker("M").isWaiting()) << "the mother waits for it";
     tapLevel("nappy");
     EXPECT_TRUE(kit().carries("Dtissue")) << "nothing is picked, and a miss leaves it in the hand";
     EXPECT_FALSE(kit().returning());

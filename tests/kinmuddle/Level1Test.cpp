@@ -29,7 +29,7 @@ TEST_F(Level1, TheClockShowsSixMinutesAndTheNannyAsksOnFrame45) {
     ticks(1); // frame 45
     EXPECT_EQ(l.nextAction(), "n_nanny1");
     EXPECT_EQ(label("nanny1"), "normal_rufo");
-    EXPECT_FALSE(l.nanny().isWaiting);
+    EXPECT_FALSE(l.nanny().isWaiting());
     ticks(3);
     EXPECT_EQ(frame("hintN"), 1);
     ticks(1); // frame 49: the bubble plays from its frame 2

@@ -23,7 +23,7 @@ TEST_F(Level2, NuviReadsGetsBoredAndThinksBeforeSheAsksForTheRemote) {
     EXPECT_EQ(l.nextAction(), "");
     ASSERT_TRUE(until([&] { return l.nextAction() == "h_Dremote"; }, 100));
     EXPECT_EQ(label("baby1"), "normal");
-    EXPECT_FALSE(l.nuvi().isWaiting);
+    EXPECT_FALSE(l.nuvi().isWaiting());
     waitOpen("h_Dremote");
 }
 

@@ -20,7 +20,7 @@ TEST_F(Level3, NuviAsksToGoToThePlayMatOnTheFifthFrame) {
     EXPECT_EQ(l.nextAction(), "");
     ticks(1);
     EXPECT_EQ(l.nextAction(), "h_baby1");
-    EXPECT_FALSE(l.nuvi().isWaiting);
+    EXPECT_FALSE(l.nuvi().isWaiting());
     ticks(4); // the bubble counts from the posting frame on
     EXPECT_EQ(frame("hintH"), 2);
     ticks(1);
@@ -67,7 +67,7 @@ TEST_F(Level3, NuviAsksForTheBiscuitWithoutGrowingImpatient) {
     EXPECT_EQ(label("baby3"), "give_biscuit");
     waitOpen("h_baby3");
     EXPECT_EQ(label("baby3"), "angry");
-    EXPECT_TRUE(l.nuvi().isWaiting);
+    EXPECT_TRUE(l.nuvi().isWaiting());
     ticks(130);
     EXPECT_EQ(label("baby3"), "angry") << "her mood does not climb";
 }

@@ -29,7 +29,7 @@ TEST_F(Level4, NuvisLookAtHerBagPostsTheFirstWish) {
     EXPECT_EQ(l.nextAction(), "");
     ASSERT_TRUE(until([&] { return l.nextAction() == "h_Dbag"; }, 20));
     EXPECT_EQ(label("baby1"), "normal");
-    EXPECT_FALSE(l.nuvi().isWaiting);
+    EXPECT_FALSE(l.nuvi().isWaiting());
     EXPECT_EQ(frame("hintH"), 1);
     ticks(5); // posted behind the frame's bubble step, the delay counts from the next frame
     EXPECT_EQ(frame("hintH"), 2);

@@ -148,7 +148,7 @@ TEST_F(Level2, CarriedNuviStaysOnThePointerAndHerMoodRests) {
     tick(200);
     EXPECT_TRUE(l().carries("Dnuvi"));
     EXPECT_EQ(frame("gameBar"), bar);
-    EXPECT_EQ(l().asker("H").current, nullptr) << "no figure of hers to step while she is carried";
+    EXPECT_EQ(l().asker("H").current(), nullptr) << "no figure of hers to step while she is carried";
 }
 
 TEST_F(Level2, TheXylophoneTakesTheBlueBarFirstAndReturnsAMisplacedOne) {

@@ -44,13 +44,13 @@ TEST_F(BubbleLevel, FirstWishAndItsBubbleComeOnTheirFrames) {
     EXPECT_EQ(lvl().firstWishes, 0);
     ticks(1);
     EXPECT_EQ(lvl().firstWishes, 1) << "the first-wish timer runs out on level frame 10";
-    EXPECT_TRUE(heroine().showBubble);
+    EXPECT_TRUE(heroine().showBubble());
     ticks(3);
     EXPECT_EQ(clipOf("bubbleH").currentFrame(), 1);
     ticks(1);
     EXPECT_EQ(clipOf("bubbleH").currentFrame(), 2) << "posted on frame 10 with delay 5: plays on frame 14";
     EXPECT_EQ(clipOf("bubbleH.hint").currentLabel(), "milk");
-    EXPECT_TRUE(heroine().isWaiting);
+    EXPECT_TRUE(heroine().isWaiting());
     ticks(1);
     EXPECT_EQ(clipOf("bubbleH").currentLabel(), "canAct");
     EXPECT_EQ(lvl().openings, 1);
@@ -214,10 +214,10 @@ TEST_F(BubbleLevel, PauseButtonWhileCarryingIsAWrongDropAndDoesNotPause) {
     tapTarget("btnPause");
     EXPECT_TRUE(statics().Paused) << "with nothing carried it pauses";
     const std::string shown = clock();
-    const int waited = heroine().waitingTime;
+    const int waited = heroine().waitingTime();
     ticks(60);
     EXPECT_EQ(clock(), shown) << "the clock stands still while paused";
-    EXPECT_EQ(heroine().waitingTime, waited) << "so does the ladder";
+    EXPECT_EQ(heroine().waitingTime(), waited) << "so does the ladder";
 }
 
 TEST_F(BubbleLevel, LadderStepsAtItsPeriod) {
@@ -254,7 +254,7 @@ TEST_F(BubbleLevel, ServedWishIsServedOnce) {
     ASSERT_EQ(lvl().gameScore(), 100);
     EXPECT_FALSE(lvl().serve(heroine())) << "a second serve of the same wish";
     lvl().bubbleOpened(clipOf("bubbleH")); // a second callback of the served wish's bubble
-    EXPECT_TRUE(heroine().isWaiting);
+    EXPECT_TRUE(heroine().isWaiting());
     EXPECT_EQ(lvl().gameScore(), 100);
     EXPECT_EQ(lvl().barFrame(), 9);
 }

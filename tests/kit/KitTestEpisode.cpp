@@ -259,7 +259,7 @@ void KitBubbleLevel::decideFirstAction() {
 
 void KitBubbleLevel::wishOpened(cw::Asker& a) {
     ++openings;
-    if (a.row.suffix != "H") return;
+    if (a.row().suffix != "H") return;
     if (auto* zone = dynamic_cast<rt::InteractiveObject*>(find("hitBaby"))) zone->mouseEnabled = true;
     pointHand(2);
 }
@@ -337,8 +337,8 @@ void KitSingleWishLevel::decideFirstAction() {
 }
 
 void KitSingleWishLevel::wishOpened(cw::Asker& a) {
-    ++(a.row.suffix == "H" ? openedH : openedM);
-    if (a.row.suffix == "H") input("hitBaby", true);
+    ++(a.row().suffix == "H" ? openedH : openedM);
+    if (a.row().suffix == "H") input("hitBaby", true);
     pointHand(2);
 }
 

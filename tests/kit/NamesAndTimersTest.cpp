@@ -30,7 +30,7 @@ protected:
 TEST_F(NamesAndTimers, CallsReachTheBoundOperationBeforeTheAskersOwn) {
     ticks(14); // the heroine's wish is posted, its bubble not yet open
     auto& heroine = lvl().asker("H");
-    ASSERT_TRUE(heroine.isWaiting);
+    ASSERT_TRUE(heroine.isWaiting());
     EXPECT_TRUE(lvl().call("actHintH")) << "the kit's actHint for the asker whose suffix ends the name";
     EXPECT_TRUE(heroine.open());
     EXPECT_TRUE(lvl().call("resetPeraH"));
@@ -59,11 +59,11 @@ TEST_F(NamesAndTimers, TickAndCleanUpNamesRunTheAskersTheyNameOnly) {
     ticks(15);
     auto& heroine = lvl().asker("H");
     auto& brother = lvl().asker("M");
-    const int heroineBefore = heroine.waitingTime;
-    const int brotherBefore = brother.waitingTime;
+    const int heroineBefore = heroine.waitingTime();
+    const int brotherBefore = brother.waitingTime();
     EXPECT_TRUE(lvl().call("BabyReaction"));
-    EXPECT_EQ(heroine.waitingTime, heroineBefore + 1);
-    EXPECT_EQ(brother.waitingTime, brotherBefore);
+    EXPECT_EQ(heroine.waitingTime(), heroineBefore + 1);
+    EXPECT_EQ(brother.waitingTime(), brotherBefore);
     EXPECT_TRUE(lvl().call("stopNuviLoopSounds"));
 }
 

@@ -88,7 +88,7 @@ TEST_F(SingleWishLevel, AWrongDropCostsOnlyWhileTheHoldFlagIsClear) {
         start(singleWishEpisode());
         untilFirstWishOpen();
         lvl().setBar(50);
-        heroine().hold = c.held;
+        heroine().holdBack(c.held);
         tapTarget("bottle");
         tap("txtTime");
         EXPECT_TRUE(lvl().returning()) << "the copy glides home";
@@ -103,16 +103,16 @@ TEST_F(SingleWishLevel, TheLadderStepsThePlaceClipAndFallsBackWhileHeld) {
     lvl().place("H", 2);
     EXPECT_TRUE(lvl().standsAt("H", 2));
     EXPECT_FALSE(lvl().standsAt("H", 1));
-    EXPECT_EQ(heroine().current.get(), &clipOf("nuvi2"));
+    EXPECT_EQ(heroine().current().get(), &clipOf("nuvi2"));
     ticks(50);
     EXPECT_EQ(clipOf("nuvi2").currentLabel(), "watch") << "one rung after a period of 50 frames";
     EXPECT_EQ(clipOf("nuvi1").currentLabel(), "normal");
-    heroine().hold = true;
+    heroine().holdBack(true);
     ticks(50);
     EXPECT_EQ(clipOf("nuvi2").currentLabel(), "normal");
     ticks(50);
     EXPECT_EQ(clipOf("nuvi2").currentLabel(), "watch");
-    heroine().hold = false;
+    heroine().holdBack(false);
     ticks(50);
     EXPECT_EQ(clipOf("nuvi2").currentLabel(), "tense");
 }
