@@ -4,8 +4,13 @@
 // level or screen, ClipTarget.hpp) and that target's instances. A step that needs the target does
 // nothing where the clip serves none, so a clip that also stands outside its level only moves itself.
 //
-// Operations and counters are named (bound by the target) or, for steps written for one level class,
-// member pointers: a member step acts only while the target is of that class.
+// How a clip reaches its level, one rule for every episode:
+// - a clip that serves one level class calls that class's members: `call(&Step2_Sample::wishDone)`,
+//   counters and tests by member pointer; the row's class check (`ClipRow::serves`) makes sure of it;
+// - a clip shared by several levels or screens calls names each target binds: `call("thinkDone")`;
+// - a lambda (`with<L>`, `when<L>`) only for a one-liner; a longer reaction is a named member of the
+//   level, called as above. A clip never casts its target itself (no `targetAs<L>()` in a level's code).
+// A member step acts only while the target is of that class.
 //
 //     using namespace clip;
 //     {"bodyBabythinks_290", {{13, {pass("loopCntH", 2, {.at = {stop(), zero("loopCntH"),
