@@ -592,11 +592,11 @@ void LevelKit::runDrops(const Tap&) {
             if (rule.claimsCopy) return;
             continue;
         }
-        if (rule.disablesTarget)
+        if (rule.disables())
             if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
                 target->mouseEnabled = false;
         removeDragObject();
-        served(a->row().suffix, rule.last, rule.served);
+        served(a->row().suffix, rule.last, rule.then);
         return;
     }
 }
@@ -606,7 +606,7 @@ void LevelKit::runTaps(const Tap& tap) {
         if (rule.name != tap.name) continue;
         const Asker* a = findAsker(rule.asker);
         if (!a || !wants(*a, rule.wish)) continue;
-        served(rule.asker, rule.last, rule.served);
+        served(rule.asker, rule.last, rule.then);
         return;
     }
 }

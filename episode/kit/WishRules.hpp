@@ -9,6 +9,7 @@
 #include "runtime/Geometry.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,33 +19,28 @@ class DisplayObject;
 
 namespace cw {
 
+// Rows are written with designated initializers, naming what they set:
+//     addDrop({.copy = "Dbottle", .asker = "H", .wish = "bottle", .target = "hitBaby", .then = ...});
+// The single-wish form names `wishes` in place of `asker` and `wish`.
 struct DropRule {
-    DropRule(std::string copy, std::string asker, std::string wish, std::string target,
-             std::function<void()> served = {}, bool last = false)
-        : copy(std::move(copy)), asker(std::move(asker)), wish(std::move(wish)), target(std::move(target)),
-          served(std::move(served)), last(last) {}
-    // Single wish: the drop serves whichever of `wishes` is the level's wish, asked by that wish's asker.
-    // A target named as a drop zone ("hit...") stops taking pointer input; a character does not.
-    DropRule(std::string copy, std::vector<std::string> wishes, std::string target,
-             std::function<void()> served = {}, std::function<bool()> when = {}, bool atOpenBubble = true)
-        : copy(std::move(copy)), target(std::move(target)), served(std::move(served)),
-          disablesTarget(isZone(this->target)), atOpenBubble(atOpenBubble), when(std::move(when)),
-          wishes(std::move(wishes)) {}
-
     std::string copy{};                // the carried copy ("Dbottle")
     std::string copyLabel{};           // hint form: the shared copy's label ("drag_book"); empty: any
     std::string asker{};               // the asker's suffix
     std::string wish{};                // the open wish it serves
-    std::string target{};              // the zone or character clip, by path
-    std::function<void()> served{};    // the reaction, after the wish is served
-    bool last = false;                 // the level's last wish: the clock can no longer lose the level
-    bool disablesTarget = true;        // the target stops taking pointer input
-    bool atOpenBubble = true;          // false: the wish alone counts, whatever its bubble shows (a carried
-                                       // character whose bubble closed when it was lifted)
-    std::function<bool()> when{};      // a further test of the level (the copy's frame, the clip in use)
     std::vector<std::string> wishes{}; // single wish: the wishes it serves, in place of `wish` and `asker`
-    bool claimsCopy = false;           // once its copy is carried and its wish holds, the rows after it
-                                       // are not tried, whether the drop lands or not
+    std::string target{};              // the zone or character clip, by path
+    std::function<void()> then{};      // the reaction, after the wish is served
+    std::function<bool()> when{};      // a further test of the level (the copy's frame, the clip in use)
+    bool last = false;                 // the level's last wish: the clock can no longer lose the level
+    // Whether the target stops taking pointer input once served. Unset: it does, except that in the
+    // single-wish form only a drop zone ("hit...") does and a character keeps its input.
+    std::optional<bool> disablesTarget{};
+    bool atOpenBubble = true; // false: the wish alone counts, whatever its bubble shows (a carried
+                              // character whose bubble closed when it was lifted)
+    bool claimsCopy = false;  // once its copy is carried and its wish holds, the rows after it
+                              // are not tried, whether the drop lands or not
+
+    bool disables() const { return disablesTarget.value_or(wishes.empty() || isZone(target)); }
 
 private:
     static bool isZone(const std::string& path) {
@@ -62,15 +58,10 @@ struct Tap {
 };
 
 struct TapRule {
-    TapRule(std::string name, std::string asker, std::string wish, std::function<void()> served = {},
-            bool last = false)
-        : name(std::move(name)), asker(std::move(asker)), wish(std::move(wish)), served(std::move(served)),
-          last(last) {}
-
     std::string name{}; // the tapped instance
     std::string asker{};
     std::string wish{};
-    std::function<void()> served{};
+    std::function<void()> then{}; // the reaction, after the wish is served
     bool last = false;
 };
 

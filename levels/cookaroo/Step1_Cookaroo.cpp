@@ -73,7 +73,7 @@ DropRule onCharacter(DropRule rule) {
 
 Step1_Cookaroo::Step1_Cookaroo() : BubbleLevel(cookarooKit(), level1()) {
     makeTimers();
-    addDrop(onCharacter({"DiPad", "H", "wantVideoGame", "baby1", [this] {
+    addDrop(onCharacter({.copy = "DiPad", .asker = "H", .wish = "wantVideoGame", .target = "baby1", .then = [this] {
                              playEffects("stopCry");
                              playEffects("stopSob");
                              stopEffect(S::SOUND_WATCH);
@@ -84,30 +84,30 @@ Step1_Cookaroo::Step1_Cookaroo() : BubbleLevel(cookarooKit(), level1()) {
                              setRufoExpression(true);
                              postWish("wantcarRufo", Place::Brother);
                          }}));
-    addDrop(onCharacter({"Dcar", "H", "wantcarRufo", "rufo", [this] {
+    addDrop(onCharacter({.copy = "Dcar", .asker = "H", .wish = "wantcarRufo", .target = "rufo", .then = [this] {
                              loopCnt = 0;
                              playEffects("carSound");
                              playEffects("rufoShortlaugh");
                              send("rufo", "playWithCar");
                              isCan2 = true;
                          }}));
-    addDrop(onCharacter({"Dball", "H", "wantBall", "baby", [this] {
+    addDrop(onCharacter({.copy = "Dball", .asker = "H", .wish = "wantBall", .target = "baby", .then = [this] {
                              loopCnt = 0;
                              send("baby", "playBothBall");
                              send("rufo", "blank");
                          }}));
-    addDrop(onCharacter({"DmilkBottlMc", "H", "wantMilkBottl", "rufo", [this] {
+    addDrop(onCharacter({.copy = "DmilkBottlMc", .asker = "H", .wish = "wantMilkBottl", .target = "rufo", .then = [this] {
                              loopCntH = 0;
                              send("baby", "lookAtRufo");
                              send("rufo", "drinkMilkAnim");
                          }}));
-    addDrop({"DoutSideBttl", "H", "wantEmptyBottl", "hitBlankBottl", [this] {
+    addDrop({.copy = "DoutSideBttl", .asker = "H", .wish = "wantEmptyBottl", .target = "hitBlankBottl", .then = [this] {
                  show("emptyBottl", true);
                  loopCntH = 0;
                  send("baby", "normal");
                  postWish("pickFrGoKitchen");
              }});
-    addDrop({"DtrayBowl", "H", "wantApplePuree", "hitBowlPlace", [this] {
+    addDrop({.copy = "DtrayBowl", .asker = "H", .wish = "wantApplePuree", .target = "hitBowlPlace", .then = [this] {
                  carrier().allowPicks(false);
                  send("baby", "lookAtRufo");
                  loopCntH = 0;

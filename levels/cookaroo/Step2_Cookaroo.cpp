@@ -98,8 +98,8 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
 
     // A served drop of a carried item also sets the heroine's counter back.
     auto item = [this](DropRule rule) {
-        auto served = rule.served;
-        rule.served = [this, served] {
+        auto served = rule.then;
+        rule.then = [this, served] {
             loopCntH = 0;
             if (served) served();
         };
@@ -107,13 +107,13 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
     };
     auto fridgeItem = [this, item](const char* copy, const char* wish, const char* zone, const char* tray,
                                    std::function<void()> then) {
-        addDrop(item({copy, "H", wish, "hitBaby1Zoom", [this, zone, tray, then] {
+        addDrop(item({.copy = copy, .asker = "H", .wish = wish, .target = "hitBaby1Zoom", .then = [this, zone, tray, then] {
                           input(zone, false);
                           trayPlateStr = tray;
                           then();
                       }}));
     };
-    addDrop(onCharacter(item({"DtrayMc", "H", "wantTray", "baby", [this] {
+    addDrop(onCharacter(item({.copy = "DtrayMc", .asker = "H", .wish = "wantTray", .target = "baby", .then = [this] {
                                   send("baby", "ExpNormalPlate");
                                   postWish("wantBackSidePlace");
                               }})));
@@ -127,19 +127,19 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
     });
     fridgeItem("DhitMilkBottle", "wantMilkBottl", "hitMilkBottle", "milk",
                [this] { send(ZOOMED, "niceSay"); });
-    addDrop(onCharacter(item({"DspoonMc", "H", "wantSpoon", "rufo", [this] {
+    addDrop(onCharacter(item({.copy = "DspoonMc", .asker = "H", .wish = "wantSpoon", .target = "rufo", .then = [this] {
                                   input("spoonMc", false);
                                   send("rufo", "playSpoon");
                                   send("baby", "lookAtRufo");
                               }})));
-    addDrop(item({"DpanHit", "H", "wantSaucepan", "hitPanPlace", [this] {
+    addDrop(item({.copy = "DpanHit", .asker = "H", .wish = "wantSaucepan", .target = "hitPanPlace", .then = [this] {
                       input("panHit", false);
                       show("stoveBowl", true);
                       send("stoveBowl", "blank");
                       send("baby", "normal");
                       postWish("OnButtnWants", Place::Kitchen);
                   }}));
-    addDrop(item({"DhitMilkBottleTbl", "H", "wantMilkBox", "hitDropArea", [this] {
+    addDrop(item({.copy = "DhitMilkBottleTbl", .asker = "H", .wish = "wantMilkBox", .target = "hitDropArea", .then = [this] {
                       both("lookATSaucepan", "lookAtBowl");
                       send("stoveBowl", "dropMilkANim");
                   }}));
@@ -149,29 +149,29 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
         for (const char* hidden : {"table1", "gasMc", "stoveBowl"})
             show(hidden, false);
     };
-    addDrop(item({"DhitAppleBolwTbl", "H", "wantAppleBowlTbl", "hitBabyPlace",
-                  [tipBowl] { tipBowl("appleBowlAnim"); }}));
-    addDrop(item({"DhitBerryBolwTbl", "H", "wantBerryBowlTbl", "hitBabyPlace",
-                  [tipBowl] { tipBowl("berryBowlAnim"); }}));
-    addDrop(item({"DoatsMc", "H", "wantOats", "hitDropArea", [this] {
+    addDrop(item({.copy = "DhitAppleBolwTbl", .asker = "H", .wish = "wantAppleBowlTbl", .target = "hitBabyPlace",
+                  .then = [tipBowl] { tipBowl("appleBowlAnim"); }}));
+    addDrop(item({.copy = "DhitBerryBolwTbl", .asker = "H", .wish = "wantBerryBowlTbl", .target = "hitBabyPlace",
+                  .then = [tipBowl] { tipBowl("berryBowlAnim"); }}));
+    addDrop(item({.copy = "DoatsMc", .asker = "H", .wish = "wantOats", .target = "hitDropArea", .then = [this] {
                       input("oatsMc", false);
                       send("rufo", "lookAtBowl");
                       send("baby", "lookATSaucepan");
                       send("stoveBowl", "dropOtasAnim");
                   }}));
-    addDrop(item({"Dspoon", "H", "wantSpoonSpa", "hitDropArea", [this] {
+    addDrop(item({.copy = "Dspoon", .asker = "H", .wish = "wantSpoonSpa", .target = "hitDropArea", .then = [this] {
                       input("spoon", false);
                       send("baby", "lookATSaucepan");
                       send("stoveBowl", "spoonWithBowl");
                       show("arrowShow1", true);
                       isLine = true;
                   }}));
-    addDrop(item({"DcoockedPan", "H", "wantCockSuacePan", "hitPourBowl", [this] {
+    addDrop(item({.copy = "DcoockedPan", .asker = "H", .wish = "wantCockSuacePan", .target = "hitPourBowl", .then = [this] {
                       both("lookAtBowl", "lookAtBowl");
                       show("pourBowl.allPrdct", false);
                       send("pourBowl", "dropCocokedAnim");
                   }}));
-    addDrop(item({"DmasherMc", "H", "wantMasher", "hitPourBowl", [this] {
+    addDrop(item({.copy = "DmasherMc", .asker = "H", .wish = "wantMasher", .target = "hitPourBowl", .then = [this] {
                       input("masherMc", false);
                       mash("pureeMixAnim1", 2, "");
                   }}));

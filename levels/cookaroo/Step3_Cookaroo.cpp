@@ -108,24 +108,24 @@ Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
             then();
         };
     };
-    addDrop({"DpureeBowl", "H", "wantPureeBowl", "hitPureeBowlPlace",
-             served([this] { both("lookAtRufo", "firstlickingAnim"); })});
-    addDrop({"DbibMc", "H", "wantBib", "hitRufo", served([this] { both("lookAtRufo", "seeBibAnim"); })});
-    addDrop({"Dspoon", "H", "wantSpoon", "hitRufo", served([this] { both("lookAtRufo", "playWithSpoon"); })});
-    addDrop({"DtoyMc", "H", "wantToy", "hitRufo", served([this] {
+    addDrop({.copy = "DpureeBowl", .asker = "H", .wish = "wantPureeBowl", .target = "hitPureeBowlPlace",
+             .then = served([this] { both("lookAtRufo", "firstlickingAnim"); })});
+    addDrop({.copy = "DbibMc", .asker = "H", .wish = "wantBib", .target = "hitRufo", .then = served([this] { both("lookAtRufo", "seeBibAnim"); })});
+    addDrop({.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitRufo", .then = served([this] { both("lookAtRufo", "playWithSpoon"); })});
+    addDrop({.copy = "DtoyMc", .asker = "H", .wish = "wantToy", .target = "hitRufo", .then = served([this] {
                  both("lookAtRufo", "playWithToy");
                  bowl("static");
                  playEffects("rufoSobStop");
                  isCan.start();
              })});
-    addDrop({"DwaterBottlMc", "H", "wantWater", "hitRufo", served([this] {
+    addDrop({.copy = "DwaterBottlMc", .asker = "H", .wish = "wantWater", .target = "hitRufo", .then = served([this] {
                  carrier().allowPicks(false);
                  both("lookAtRufo", "waterDrink");
              })});
-    addDrop({"DspoonRufo", "H", "wantSpoonBack", "hitSpoonBaby",
-             served([this] { both("feedAnim", "noFeedSay"); })});
-    addDrop({"DspoonRufo", "H", "wantSpoonBack1", "hitSpoonBaby",
-             served([this] { both("feedAnim", "noFeedSay1"); })});
+    addDrop({.copy = "DspoonRufo", .asker = "H", .wish = "wantSpoonBack", .target = "hitSpoonBaby",
+             .then = served([this] { both("feedAnim", "noFeedSay"); })});
+    addDrop({.copy = "DspoonRufo", .asker = "H", .wish = "wantSpoonBack1", .target = "hitSpoonBaby",
+             .then = served([this] { both("feedAnim", "noFeedSay1"); })});
 }
 
 // Set-up.

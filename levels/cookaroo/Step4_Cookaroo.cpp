@@ -80,7 +80,7 @@ LevelConstants level4() {
 Step4_Cookaroo::Step4_Cookaroo() : BubbleLevel(cookarooKit(), level4()) {
     // Every served drop also sets the counter back.
     auto drop = [this](const char* copy, const char* wish, const char* zone, std::function<void()> then) {
-        addDrop({copy, "H", wish, zone, [this, then] {
+        addDrop({.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = [this, then] {
                      loopCntH = 0;
                      then();
                  }});

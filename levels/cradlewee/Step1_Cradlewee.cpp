@@ -90,15 +90,15 @@ Step1_Cradlewee::Step1_Cradlewee() : CradleweeLevel(level1Constants(), level1Row
         {"Dboy1", "hitBoy1"}, {"Dgirl", "hitGirl1"}, {"Dboy2", "hitBoy2"}};
     for (int i = 0; i < 3; ++i) {
         const std::string zone = FRIENDS[i][1];
-        DropRule rule(FRIENDS[i][0], "H", "call_friend" + std::to_string(i + 1), zone,
-                      [this, i] { friendSeated(i + 1); });
+        DropRule rule{.copy = FRIENDS[i][0], .asker = "H", .wish = "call_friend" + std::to_string(i + 1), .target = zone,
+                      .then = [this, i] { friendSeated(i + 1); }};
         rule.atOpenBubble = false;
         rule.when = [this, zone] { return standsAt("H", 3) && handOn(zone); };
         addDrop(std::move(rule));
     }
     auto atTable = [this](const char* copy, const char* hand, const char* wish, bool needsOpen,
                           const char* zone, std::function<void()> served) {
-        DropRule rule(copy, "H", wish, zone, std::move(served));
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = std::move(served)};
         rule.atOpenBubble = needsOpen;
         rule.when = [this, hand = std::string(hand)] { return standsAt("H", 5) && handOn(hand); };
         addDrop(std::move(rule));
@@ -109,7 +109,7 @@ Step1_Cradlewee::Step1_Cradlewee() : CradleweeLevel(level1Constants(), level1Row
     // Carried Nuvi set down at the place of the wish, whatever her bubble shows (it closed as she was
     // lifted).
     for (const auto& p : NUVI_PLACES) {
-        DropRule rule("Dbaby", "H", p.wish, p.zone, [this, wish = std::string(p.wish)] { nuviPlaced(wish); });
+        DropRule rule{.copy = "Dbaby", .asker = "H", .wish = p.wish, .target = p.zone, .then = [this, wish = std::string(p.wish)] { nuviPlaced(wish); }};
         rule.atOpenBubble = false;
         addDrop(std::move(rule));
     }

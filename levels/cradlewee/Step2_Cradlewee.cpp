@@ -81,7 +81,7 @@ Step2_Cradlewee::Step2_Cradlewee() : CradleweeLevel(level2Constants(), level2Row
                                            {"Dlong_bumper", "drop_crib", "long_bumper1", "hitCrib"},
                                            {"Dbrother", "drop_crib", "brother", "hitCrib"}};
     for (const auto& [copy, hand, wish, zone] : DROPS) {
-        DropRule rule(copy, "H", wish, zone, [this, wish = std::string(wish)] { cribServed(wish); });
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = [this, wish = std::string(wish)] { cribServed(wish); }};
         rule.when = [this, hand = std::string(hand), brother = std::string(copy) == "Dbrother"] {
             return handOn(hand) && (brother || !talking());
         };

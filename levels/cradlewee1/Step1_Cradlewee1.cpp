@@ -148,7 +148,7 @@ void Step1_Cradlewee1::levelMove(rt::Event&) {
 
 // The taps and drops that serve wishes, in the order of the chain.
 void Step1_Cradlewee1::rules() {
-    addTap({"button1", "H", "switchOnLight", [this] {
+    addTap({.name = "button1", .asker = "H", .wish = "switchOnLight", .then = [this] {
                 sharedCount("loopCntH") = 0;
                 stepOn("button1");
                 stepOn("lightMc");
@@ -156,7 +156,7 @@ void Step1_Cradlewee1::rules() {
                 send("nuvi", "normal");
                 post(heroine(), "switchOffLamp");
             }});
-    addTap({"button1", "H", "switchOffLamp", [this] {
+    addTap({.name = "button1", .asker = "H", .wish = "switchOffLamp", .then = [this] {
                 sharedCount("loopCntH") = 0;
                 stepOn("button1");
                 stepOn("lamp");
@@ -164,40 +164,40 @@ void Step1_Cradlewee1::rules() {
                 playEffects("switch");
                 send("nuvi", "view4");
             }});
-    addTap({"hit", "H", "clickMe", [this] {
+    addTap({.name = "hit", .asker = "H", .wish = "clickMe", .then = [this] {
                 sharedCount("loopCntH") = 0;
                 cribShown(false);
                 send("nuvi", "morningDiag");
             }});
-    addTap({"hit", "H", "clickMe1", [this] {
+    addTap({.name = "hit", .asker = "H", .wish = "clickMe1", .then = [this] {
                 sharedCount("loopCntH") = 0;
                 cribShown(false);
                 send("nuvi", "wakeUpDiag");
             }});
-    addDropOnCharacter({"Drattle", "H", "wantRattle", "nuvi.hit", [this] {
+    addDropOnCharacter({.copy = "Drattle", .asker = "H", .wish = "wantRattle", .target = "nuvi.hit", .then = [this] {
                             sharedCount("loopCntH") = 0;
                             cribShown(false);
                             send("nuvi", "rattleAnim");
                         }});
-    addTap({"hitBlanket", "M", "removeBlanket", [this] {
+    addTap({.name = "hitBlanket", .asker = "M", .wish = "removeBlanket", .then = [this] {
                 zone("hitBlanket", false);
                 send("mom", "view1");
                 playFrom("cribP2", 2);
             }});
-    addDropOnCharacter({"Drufo", "M", "wantRufo", "mom.hit1", [this] {
+    addDropOnCharacter({.copy = "Drufo", .asker = "M", .wish = "wantRufo", .target = "mom.hit1", .then = [this] {
                             send("nuvi", "view2");
                             sharedCount("loopCntH") = 0;
                             send("mom", "loveAnim");
                         }});
-    addTap({"hit1", "M", "clickMe", [this] { send("mom", "removeClothAnim"); }});
+    addTap({.name = "hit1", .asker = "M", .wish = "clickMe", .then = [this] { send("mom", "removeClothAnim"); }});
     // The last wish: from here the clock can no longer lose the level.
-    addDrop({"Dcloth", "M", "removeCloth", "hitCloth",
-             [this] {
+    addDrop({.copy = "Dcloth", .asker = "M", .wish = "removeCloth", .target = "hitCloth",
+             .then = [this] {
                  carrier().allowPicks(false);
                  show("cloth1");
                  send("mom", "readyDiag");
              },
-             true});
+             .last = true});
 }
 
 // The clip callbacks, by the names the clips call.

@@ -343,7 +343,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
 }
 
 void Step2_Cradlewee1::rules() {
-    addTap({"hitHeater", "M", "clickHeater", [this] {
+    addTap({.name = "hitHeater", .asker = "M", .wish = "clickHeater", .then = [this] {
                 sharedCount("loopCntM") = 0;
                 zone("hitHeater", false);
                 send("mom1", "normal2");
@@ -351,36 +351,36 @@ void Step2_Cradlewee1::rules() {
                 playEffects("swish");
                 carrier().allowPicks(false);
             }});
-    addTap({"hit", "H", "openTap", [this] {
+    addTap({.name = "hit", .asker = "H", .wish = "openTap", .then = [this] {
                 sharedCount("loopCntH") = 0;
                 send("nuvi", "blank");
                 show("tap", false);
                 send("nuvi1", "openAnim");
                 send("mom1", "fr_view1");
             }});
-    addTap({"hit", "H", "wantShower", [this] {
+    addTap({.name = "hit", .asker = "H", .wish = "wantShower", .then = [this] {
                 show("shower", false);
                 send("nuvi", "blank");
                 sharedCount("loopCntH") = 0;
                 send("nuvi1", "showerAnim");
             }});
-    addTap({"hit1", "M", "dropRufo", [this] {
+    addTap({.name = "hit1", .asker = "M", .wish = "dropRufo", .then = [this] {
                 sharedCount("loopCntM") = 0;
                 send("nuvi", "fr_viewDown");
                 send("mom1", "blank");
                 send("mom3", "dropAnim");
             }});
-    addDropOnCharacter({"DhNapkin", "H", "wantNapkinH", "nuvi.hit", [this] {
+    addDropOnCharacter({.copy = "DhNapkin", .asker = "H", .wish = "wantNapkinH", .target = "nuvi.hit", .then = [this] {
                             sharedCount("loopCntH") = 0;
                             send("nuvi", "hNapkinDiag");
                             send("mom1", "fr_view3");
                         }});
-    addDropOnCharacter({"Dmirror", "H", "wantMirror", "nuvi.hit", [this] {
+    addDropOnCharacter({.copy = "Dmirror", .asker = "H", .wish = "wantMirror", .target = "nuvi.hit", .then = [this] {
                             sharedCount("loopCntH") = 0;
                             send("nuvi", "mirrorDiag");
                             send("mom1", "fr_view3");
                         }});
-    addDrop({"Dcloth", "H", "wantTowel", "hitRufo", [this] {
+    addDrop({.copy = "Dcloth", .asker = "H", .wish = "wantTowel", .target = "hitRufo", .then = [this] {
                  sharedCount("loopCntH") = 0;
                  send("nuvi", "normal");
                  send("rufo2", 1);
@@ -388,18 +388,18 @@ void Step2_Cradlewee1::rules() {
                  input("rufo1", true, false);
                  post(mother(), "wantRufo");
              }});
-    addDrop({"Drufo", "M", "wantRufo", "hitRufo", [this] {
+    addDrop({.copy = "Drufo", .asker = "M", .wish = "wantRufo", .target = "hitRufo", .then = [this] {
                  sharedCount("loopCntM") = 0;
                  send("mom1", "normal");
                  send("rufo2", 2);
                  post(mother(), "wantCloth");
              }});
-    addDropOnCharacter({"Drufo", "M", "wantRufo1", "mom1.hit1", [this] {
+    addDropOnCharacter({.copy = "Drufo", .asker = "M", .wish = "wantRufo1", .target = "mom1.hit1", .then = [this] {
                             sharedCount("loopCntM") = 0;
                             send("mom1", "wrapAnim");
                             send("nuvi", "fr_viewMom");
                         }});
-    addDropOnCharacter({"Dcloth1", "M", "wantWrap", "mom1.hit1", [this] {
+    addDropOnCharacter({.copy = "Dcloth1", .asker = "M", .wish = "wantWrap", .target = "mom1.hit1", .then = [this] {
                             sharedCount("loopCntM") = 0;
                             auto& bubble = clip("bubbleM");
                             bubble.scaleX = 1;
@@ -410,13 +410,13 @@ void Step2_Cradlewee1::rules() {
                             post(mother(), "wantRufo1");
                         }});
     // The last wish: from here the clock can no longer lose the level.
-    addDropOnCharacter({"Dcamera", "H", "wantCamera", "nuvi.hit",
-                        [this] {
+    addDropOnCharacter({.copy = "Dcamera", .asker = "H", .wish = "wantCamera", .target = "nuvi.hit",
+                        .then = [this] {
                             carrier().allowPicks(false);
                             sharedCount("loopCntH") = 0;
                             send("nuvi", "cameraAnim");
                         },
-                        true});
+                        .last = true});
 }
 
 void Step2_Cradlewee1::operations() {

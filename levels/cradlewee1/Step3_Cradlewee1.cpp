@@ -320,17 +320,17 @@ void Step3_Cradlewee1::dressed() {
 }
 
 void Step3_Cradlewee1::rules() {
-    addTap({"hit", "H", "clickMe", [this] {
+    addTap({.name = "hit", .asker = "H", .wish = "clickMe", .then = [this] {
                 send("nuvi", "cheekAnim");
                 show("table1", false);
                 send("rufo", "blank");
             }});
-    addTap({"hit", "H", "tickleRufo", [this] {
+    addTap({.name = "hit", .asker = "H", .wish = "tickleRufo", .then = [this] {
                 send("nuvi", "tickleAnim");
                 send("rufo", "blank");
                 show("table1", false);
             }});
-    addTap({"hitCupboard", "H", "openCupboard", [this] {
+    addTap({.name = "hitCupboard", .asker = "H", .wish = "openCupboard", .then = [this] {
                 zone("hitCupboard", false);
                 send("nuvi", "normal");
                 send("cupboard", 2);
@@ -342,19 +342,19 @@ void Step3_Cradlewee1::rules() {
                 else
                     post(heroine(), coin() ? "wantMittons" : "wantCap");
             }});
-    addTap({"hitHand", "H", "seeNail", [this] {
+    addTap({.name = "hitHand", .asker = "H", .wish = "seeNail", .then = [this] {
                 send("nuvi", "normal");
                 zone("hitHand", false);
                 carrier().allowPicks(false);
                 send("zoomMc", 2);
                 playEffects("swish");
             }});
-    addDrop({"Dcloth", "H", "removeWrap", "hitBasket", [this] {
+    addDrop({.copy = "Dcloth", .asker = "H", .wish = "removeWrap", .target = "hitBasket", .then = [this] {
                  send("nuvi", "normal");
                  send("basket", 2);
                  post(heroine(), "wantLotion");
              }});
-    addDropOnCharacter({"Ddiper", "H", "wantDiper", "rufo", [this] {
+    addDropOnCharacter({.copy = "Ddiper", .asker = "H", .wish = "wantDiper", .target = "rufo", .then = [this] {
                             zone("hitS3", false);
                             send("rufo", "normal2");
                             dressed();
@@ -362,7 +362,7 @@ void Step3_Cradlewee1::rules() {
     // Dress and pants: over the nappy the first of them, after the other the cupboard shuts.
     for (const auto& [copy, wish, over] :
          {std::tuple{"Ddress", "wantDress", "normal4"}, std::tuple{"Dpant", "wantPant", "normal3"}})
-        addDropOnCharacter({copy, "H", wish, "rufo", [this, to = std::string(over)] {
+        addDropOnCharacter({.copy = copy, .asker = "H", .wish = wish, .target = "rufo", .then = [this, to = std::string(over)] {
                                 if (label("rufo") == "normal2") {
                                     send("rufo", to);
                                 } else {
@@ -373,52 +373,52 @@ void Step3_Cradlewee1::rules() {
                             }});
     for (const auto& [copy, wish, first] :
          {std::tuple{"Dcap", "wantCap", "normal6"}, std::tuple{"Dmittons", "wantMittons", "normal7"}})
-        addDropOnCharacter({copy, "H", wish, "rufo", [this, to = std::string(first)] {
+        addDropOnCharacter({.copy = copy, .asker = "H", .wish = wish, .target = "rufo", .then = [this, to = std::string(first)] {
                                 send("rufo", label("rufo") == "normal5" ? to : "normal8");
                                 dressed();
                             }});
-    addDropOnCharacter({"Dsocks", "H", "wantSocks", "rufo", [this] {
+    addDropOnCharacter({.copy = "Dsocks", .asker = "H", .wish = "wantSocks", .target = "rufo", .then = [this] {
                             send("rufo", "normal10");
                             dressed();
                         }});
     // The last wish: from here the clock can no longer lose the level.
-    addDropOnCharacter({"DwCloth", "H", "wantWcloth", "rufo",
-                        [this] {
+    addDropOnCharacter({.copy = "DwCloth", .asker = "H", .wish = "wantWcloth", .target = "rufo",
+                        .then = [this] {
                             carrier().allowPicks(false);
                             shutCupboard();
                             send("nuvi", "normal");
                             send("rufo", "wrapAnim");
                         },
-                        true});
-    addDropOnCharacter({"Drufo", "M", "wantRufo", "mom2", [this] {
+                        .last = true});
+    addDropOnCharacter({.copy = "Drufo", .asker = "M", .wish = "wantRufo", .target = "mom2", .then = [this] {
                             stopEffect(S::SOUND_MCRY);
                             send("mom2", "normal1");
                             send("nuvi", "fr_view1");
                             zone("hitMom1", true);
                             post(mother(), "wantMilk");
                         }});
-    addDrop({"Drufo", "M", "dropRufo", "hitRufo1", [this] {
+    addDrop({.copy = "Drufo", .asker = "M", .wish = "dropRufo", .target = "hitRufo1", .then = [this] {
                  send("mom2", "normal");
                  send("nuvi", "normal");
                  send("rufo", "normal5");
                  post(heroine(), "wantComb");
              }});
     addDropOnCharacter(
-        {"DnailCutter", "H", "wantNailCutter", "nuvi.hit", [this] { send("nuvi", "nailDiag"); }});
-    addDrop({"Dmilk", "M", "wantMilk", "hitMom1", [this] {
+        {.copy = "DnailCutter", .asker = "H", .wish = "wantNailCutter", .target = "nuvi.hit", .then = [this] { send("nuvi", "nailDiag"); }});
+    addDrop({.copy = "Dmilk", .asker = "M", .wish = "wantMilk", .target = "hitMom1", .then = [this] {
                  sharedCount("loopCntH") = 0;
                  send("mom2", "milkAnim");
                  playEffects("milk");
              }});
-    addDropOnCharacter({"DbComb", "H", "wantComb", "nuvi.hit", [this] { send("nuvi", "combDiag"); }});
-    addDropOnCharacter({"Dcomb", "M", "wantComb", "nuvi.hit", [this] {
+    addDropOnCharacter({.copy = "DbComb", .asker = "H", .wish = "wantComb", .target = "nuvi.hit", .then = [this] { send("nuvi", "combDiag"); }});
+    addDropOnCharacter({.copy = "Dcomb", .asker = "M", .wish = "wantComb", .target = "nuvi.hit", .then = [this] {
                             show("table1", false);
                             send("rufo", "blank");
                             send("mom2", "normal");
                             send("nuvi", "combAnim");
                         }});
-    addDrop({"Dpowder", "H", "wantPowder", "hitRufo", [this] { send("rufo1", 3); }});
-    addDrop({"Dsponge", "H", "wantSponge", "hitRufo", [this] { send("rufo1", 4); }});
+    addDrop({.copy = "Dpowder", .asker = "H", .wish = "wantPowder", .target = "hitRufo", .then = [this] { send("rufo1", 3); }});
+    addDrop({.copy = "Dsponge", .asker = "H", .wish = "wantSponge", .target = "hitRufo", .then = [this] { send("rufo1", 4); }});
 }
 
 void Step3_Cradlewee1::operations() {

@@ -273,76 +273,76 @@ void Step4_Cradlewee1::tickTheAct() {
 
 // The taps and drops that serve wishes.
 void Step4_Cradlewee1::rules() {
-    addDropOnCharacter({"Dpuppet", "D", "wantPuppet", "doctor.hit", [this] {
+    addDropOnCharacter({.copy = "Dpuppet", .asker = "D", .wish = "wantPuppet", .target = "doctor.hit", .then = [this] {
                             send("doctor", "helloDiag");
                             send("nuvi", "fr_viewDoctor");
                             send("mom", "fr_viewDoctor");
                         }});
-    addDrop({"Dpuppet", "H", "wantPuppet", "hitPuppetPlace", [this] {
+    addDrop({.copy = "Dpuppet", .asker = "H", .wish = "wantPuppet", .target = "hitPuppetPlace", .then = [this] {
                  show("puppet1");
                  send("nuvi", "touchAnim");
              }});
-    addDropOnCharacter({"Dpuppet", "H", "wantPuppet1", "nuvi", [this] { send("nuvi", "puppetAnim"); }});
-    addDrop({"Dpant", "D", "removePant", "hitPant", [this] {
+    addDropOnCharacter({.copy = "Dpuppet", .asker = "H", .wish = "wantPuppet1", .target = "nuvi", .then = [this] { send("nuvi", "puppetAnim"); }});
+    addDrop({.copy = "Dpant", .asker = "D", .wish = "removePant", .target = "hitPant", .then = [this] {
                  show("pant");
                  send("doctor", "normal");
                  post(doctor(), "wantInjection");
              }});
-    addDropOnCharacter({"Dpant", "D", "dropPant", "rufo", [this] {
+    addDropOnCharacter({.copy = "Dpant", .asker = "D", .wish = "dropPant", .target = "rufo", .then = [this] {
                             send("doctor", "normal");
                             send("rufo", "fr_sob");
                             send("nuvi", "normal");
                             post(heroine(), "wantPuppet1");
                         }});
-    addDrop({"Drufo", "D", "fr_weight", "hitMachine", [this] { weighing(); }});
-    addDrop({"Drufo", "D", "fr_injection", "hitBed", [this] { examination(); }});
-    addDrop({"Drufo", "D", "dropRufo", "hitBed", [this] {
+    addDrop({.copy = "Drufo", .asker = "D", .wish = "fr_weight", .target = "hitMachine", .then = [this] { weighing(); }});
+    addDrop({.copy = "Drufo", .asker = "D", .wish = "fr_injection", .target = "hitBed", .then = [this] { examination(); }});
+    addDrop({.copy = "Drufo", .asker = "D", .wish = "dropRufo", .target = "hitBed", .then = [this] {
                  send("doctor", "normal");
                  send("rufo", "normal");
                  post(doctor(), "giveDrops");
              }});
-    addDropOnCharacter({"Drufo", "M", "wantRufo", "mom.hit1", [this] {
+    addDropOnCharacter({.copy = "Drufo", .asker = "M", .wish = "wantRufo", .target = "mom.hit1", .then = [this] {
                             stopEffect(S::SOUND_MCRY);
                             send("nuvi", "fr_viewMom");
                             send("mom", "pamperAnim");
                             send("doctor", "fr_view2");
                         }});
-    addDropOnCharacter({"Dinjection", "D", "wantInjection", "doctor.hit", [this] {
+    addDropOnCharacter({.copy = "Dinjection", .asker = "D", .wish = "wantInjection", .target = "doctor.hit", .then = [this] {
                             send("doctor", "fillAnim");
                             send("nuvi", "shockAnim");
                             send("mom", "fr_view1");
                         }});
-    addDropOnCharacter({"Dinjection", "D", "giveInjection", "rufo", [this] {
+    addDropOnCharacter({.copy = "Dinjection", .asker = "D", .wish = "giveInjection", .target = "rufo", .then = [this] {
                             send("doctor", "fr_view2");
                             send("nuvi", "fr_viewRufo");
                             send("mom", "fr_view1");
                             send("rufo", "injectAnim");
                             carrier().allowPicks(false);
                         }});
-    addDropOnCharacter({"Dbandage", "D", "putBandage", "rufo", [this] {
+    addDropOnCharacter({.copy = "Dbandage", .asker = "D", .wish = "putBandage", .target = "rufo", .then = [this] {
                             send("doctor", "normal");
                             send("rufo", "bandage");
                             send("nuvi", "normal");
                             post(doctor(), "dropPant");
                         }});
-    addDropOnCharacter({"Ddrops", "D", "giveDrops", "doctor.hit", [this] {
+    addDropOnCharacter({.copy = "Ddrops", .asker = "D", .wish = "giveDrops", .target = "doctor.hit", .then = [this] {
                             carrier().allowPicks(false);
                             send("doctor", "dropsAnim");
                             send("rufo", "blank");
                             send("nuvi", "fr_viewRufo");
                             send("mom", "fr_view1");
                         }});
-    addDropOnCharacter({"Dmedicines", "D", "giveMedicines", "nuvi", [this] {
+    addDropOnCharacter({.copy = "Dmedicines", .asker = "D", .wish = "giveMedicines", .target = "nuvi", .then = [this] {
                             send("doctor", "yourDiag");
                             send("nuvi", "fr_viewDoctorMedi");
                             send("mom", "fr_viewDoctor");
                         }});
-    addTap({"rufo", "D", "openCloth", [this] {
+    addTap({.name = "rufo", .asker = "D", .wish = "openCloth", .then = [this] {
                 send("doctor", "normal");
                 send("rufo", "fr_open");
                 post(doctor(), "removePant");
             }});
-    addTap({"rufo", "D", "closeCloth", [this] {
+    addTap({.name = "rufo", .asker = "D", .wish = "closeCloth", .then = [this] {
                 send("doctor", "normal");
                 send("rufo", "normal");
                 if (!arr2.empty()) {
@@ -353,19 +353,19 @@ void Step4_Cradlewee1::rules() {
                     post(doctor(), "giveDrops");
                 }
             }});
-    addTap({"nuvi", "H", "clickMe", [this] { send("nuvi", "noDiag"); }});
-    addTap({"mom", "M", "clickMe", [this] {
+    addTap({.name = "nuvi", .asker = "H", .wish = "clickMe", .then = [this] { send("nuvi", "noDiag"); }});
+    addTap({.name = "mom", .asker = "M", .wish = "clickMe", .then = [this] {
                 send("mom", "impDiag");
                 send("nuvi", "agreeAnim");
             }});
     // The last wish: from here the clock can no longer lose the level.
-    addTap({"mom", "M", "consoleNuvi",
-            [this] {
+    addTap({.name = "mom", .asker = "M", .wish = "consoleNuvi",
+            .then = [this] {
                 carrier().allowPicks(false);
                 send("nuvi", "fr_viewMomMedi");
                 send("mom", "nextMonthDiag");
             },
-            true});
+            .last = true});
 }
 
 void Step4_Cradlewee1::operations() {

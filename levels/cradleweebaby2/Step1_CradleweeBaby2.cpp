@@ -50,11 +50,11 @@ void Step1_CradleweeBaby2::seatOnFloor() {
 }
 
 void Step1_CradleweeBaby2::drops() {
-    DropRule book{"Dobject", "H", "h_book", "hittable", [this] { send("nuvi", "page move1"); }};
+    DropRule book{.copy = "Dobject", .asker = "H", .wish = "h_book", .target = "hittable", .then = [this] { send("nuvi", "page move1"); }};
     book.copyLabel = "drag_book";
     addDrop(book);
 
-    DropRule toy{"Dobject", "H", "h_toy", "rufo.hitrufo", [this] {
+    DropRule toy{.copy = "Dobject", .asker = "H", .wish = "h_toy", .target = "rufo.hitrufo", .then = [this] {
                      send("nuvi1", "normal");
                      send("rufo", "toydrop");
                      zoneInput("hittable", false);
@@ -64,7 +64,7 @@ void Step1_CradleweeBaby2::drops() {
     toy.when = [this] { return copyTouches("hittoy", "rufo.hitrufo"); };
     addDrop(toy);
 
-    DropRule pen{"Dobject", "H", "h_sketchpen", "nuvi.hitnuvi", [this] {
+    DropRule pen{.copy = "Dobject", .asker = "H", .wish = "h_sketchpen", .target = "nuvi.hitnuvi", .then = [this] {
                      send("nuvi", "color apple");
                      send("openbook", "blank");
                  }};
@@ -74,7 +74,7 @@ void Step1_CradleweeBaby2::drops() {
 
     // Nuvi carried from the chair to the floor; her bubble closed when she was lifted.
     const auto floor = [this](const std::string& wish, std::function<void()> then) {
-        DropRule r{"Dnuvi", "H", wish, "hitfloor", [this, then] {
+        DropRule r{.copy = "Dnuvi", .asker = "H", .wish = wish, .target = "hitfloor", .then = [this, then] {
                        seatOnFloor();
                        then();
                    }};
@@ -95,7 +95,7 @@ void Step1_CradleweeBaby2::drops() {
 
     // And back to the chair.
     const auto chair = [this](const std::string& wish, std::function<void()> then) {
-        DropRule r{"Dnuvi", "H", wish, "hitchair", [this, then] {
+        DropRule r{.copy = "Dnuvi", .asker = "H", .wish = wish, .target = "hitchair", .then = [this, then] {
                        setCurrentBaby("nuvi");
                        then();
                    }};
@@ -116,13 +116,13 @@ void Step1_CradleweeBaby2::drops() {
 }
 
 void Step1_CradleweeBaby2::taps() {
-    addTap({"hitnuvi", "H", "h_nuvi5", [this] {
+    addTap({.name = "hitnuvi", .asker = "H", .wish = "h_nuvi5", .then = [this] {
                 send("hint.hint", "blank");
                 playEffects("smell");
                 send("nuvi", "hand nose");
             }});
-    addTap({"hitnuvi", "H", "h_book2", [this] { send("nuvi", "pageturn3"); }});
-    addTap({"switchBtn", "H", "h_switch", [this] {
+    addTap({.name = "hitnuvi", .asker = "H", .wish = "h_book2", .then = [this] { send("nuvi", "pageturn3"); }});
+    addTap({.name = "switchBtn", .asker = "H", .wish = "h_switch", .then = [this] {
                 playEffects("switch");
                 send("switchBtn", 2);
                 send("darkshade", 3);
@@ -131,7 +131,7 @@ void Step1_CradleweeBaby2::taps() {
                 pointHand("hand_nuvi1");
                 send("nuvi1", "normal");
             }});
-    addTap({"hitswitch", "H", "h_switchon", [this] {
+    addTap({.name = "hitswitch", .asker = "H", .wish = "h_switchon", .then = [this] {
                 playEffects("switch");
                 send("switchBtn", 2);
                 send("darkshade", "blank");
@@ -139,13 +139,13 @@ void Step1_CradleweeBaby2::taps() {
                 send("nuvi1", "normal");
                 showHint("h_nuvi1");
             }});
-    addTap({"rufo", "H", "h_rufo2", [this] { uncover(); }});
-    addTap({"hitrufo", "H", "h_pant",
-            [this] {
+    addTap({.name = "rufo", .asker = "H", .wish = "h_rufo2", .then = [this] { uncover(); }});
+    addTap({.name = "hitrufo", .asker = "H", .wish = "h_pant",
+            .then = [this] {
                 playEffects("laugh");
                 send("nuvi1", "happy");
             },
-            true});
+            .last = true});
 }
 
 // The tap-only tasks whose wish shows no bubble (the hidden wishes) or that test more than the wish.

@@ -215,7 +215,7 @@ void Step2_CradleweeBaby2::clearCloseUp(bool withNappy) {
 void Step2_CradleweeBaby2::drops() {
     const auto drop = [this](std::string copy, std::string label, std::string asker, std::string wish,
                              std::string target, std::function<void()> then, bool disables = false) {
-        DropRule r{std::move(copy), std::move(asker), std::move(wish), std::move(target), std::move(then)};
+        DropRule r{.copy = std::move(copy), .asker = std::move(asker), .wish = std::move(wish), .target = std::move(target), .then = std::move(then)};
         r.copyLabel = std::move(label);
         r.atOpenBubble = false;
         r.disablesTarget = disables;
@@ -227,7 +227,7 @@ void Step2_CradleweeBaby2::drops() {
         playEffects("smell");
         send("nuvi", "hand nose");
     });
-    DropRule nappy{"Dobject", "H", "h_nappy", "dustbin.hitdustbin", [this] {
+    DropRule nappy{.copy = "Dobject", .asker = "H", .wish = "h_nappy", .target = "dustbin.hitdustbin", .then = [this] {
                        playEffects("dustbin");
                        zoneInput("hitnappy", false);
                        send("dustbin", 2);
@@ -325,24 +325,24 @@ void Step2_CradleweeBaby2::drops() {
 }
 
 void Step2_CradleweeBaby2::taps() {
-    addTap({"cupboard", "M", "h_cupboard", [this] {
+    addTap({.name = "cupboard", .asker = "M", .wish = "h_cupboard", .then = [this] {
                 playEffects("openDoor");
                 send("rufo", "normal");
                 send("cupboard", clip("cupboard").currentFrame() + 1);
                 showHint(asker("M"), "h_shirt");
             }});
-    addTap({"hitnuvi", "H", "h_nuvi", [this] {
+    addTap({.name = "hitnuvi", .asker = "H", .wish = "h_nuvi", .then = [this] {
                 send("nuvi", "blank");
                 playEffects("appear");
                 send("nuvi1", "go");
             }});
-    addTap({"ftoy", "M", "h_ftoy", [this] {
+    addTap({.name = "ftoy", .asker = "M", .wish = "h_ftoy", .then = [this] {
                 send("ftoy", 2);
                 playEffects("pigFlying");
                 playEffects("rufoLaugh");
                 send("rufo", "lookftoy");
             }});
-    addTap({"rattle", "M", "h_rattle", [this] {
+    addTap({.name = "rattle", .asker = "M", .wish = "h_rattle", .then = [this] {
                 send("rattle", "blank");
                 send("rattle1", 1);
                 playEffects("rufoLaugh");

@@ -227,7 +227,7 @@ void Step3_CradleweeBaby2::afterDrop() {
 void Step3_CradleweeBaby2::drops() {
     const auto drop = [this](std::string copy, std::string label, std::string asker, std::string wish,
                              std::string target, std::function<void()> then, bool disables = true) {
-        DropRule r{std::move(copy), std::move(asker), std::move(wish), std::move(target), std::move(then)};
+        DropRule r{.copy = std::move(copy), .asker = std::move(asker), .wish = std::move(wish), .target = std::move(target), .then = std::move(then)};
         r.copyLabel = std::move(label);
         r.atOpenBubble = false;
         r.disablesTarget = disables;
@@ -317,18 +317,18 @@ void Step3_CradleweeBaby2::drops() {
         },
         false));
     // Taps on what the open wish names.
-    addTap({"hitgranny", "G", "h_granny", [this] {
+    addTap({.name = "hitgranny", .asker = "G", .wish = "h_granny", .then = [this] {
                 playEffects("appear");
                 send("granny1", "go");
             }});
-    addTap({"cribtoy", "H", "h_cribtoy", [this] {
+    addTap({.name = "cribtoy", .asker = "H", .wish = "h_cribtoy", .then = [this] {
                 if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
                 send("crib.cribtoy", 2);
                 clip("crib.cribtoy.toy").gotoAndPlay(2);
                 playEffects("cribToy");
                 send("crib", "looktoy");
             }});
-    addTap({"hittoy", "H", "h_toyclick", [this] {
+    addTap({.name = "hittoy", .asker = "H", .wish = "h_toyclick", .then = [this] {
                 zoneInput("hittoy", false);
                 playEffects("HToy");
                 clip("gym.toy").gotoAndPlay(2);

@@ -123,8 +123,8 @@ void Step4_CradleweeBaby2::drops() {
     // A drop counts while the row's wish stands in the bubble, shown or not.
     const auto drop = [this](std::string copy, std::string label, std::string asker, std::string wish,
                              std::string target, std::function<void()> then, bool last = false) {
-        DropRule r{std::move(copy),   std::move(asker), std::move(wish),
-                   std::move(target), std::move(then),  last};
+        DropRule r{.copy = std::move(copy), .asker = std::move(asker), .wish = std::move(wish),
+                   .target = std::move(target), .then = std::move(then), .last = last};
         r.copyLabel = std::move(label);
         r.atOpenBubble = false;
         r.disablesTarget = r.target.rfind("hit", 0) == 0; // the section zones close; trolley and Nuvi stay
@@ -199,12 +199,12 @@ void Step4_CradleweeBaby2::drops() {
         },
         true);
     // The lamps are switched on by a tap on the wished one.
-    addTap({"moonlamp", "H", "h_moonlamp", [this] {
+    addTap({.name = "moonlamp", .asker = "H", .wish = "h_moonlamp", .then = [this] {
                 playEffects("switch");
                 clip("moonlamp").gotoAndPlay(2);
                 send("nuvi2", "look lamp");
             }});
-    addTap({"cloudlamp", "H", "h_cloudlamp", [this] {
+    addTap({.name = "cloudlamp", .asker = "H", .wish = "h_cloudlamp", .then = [this] {
                 playEffects("switch");
                 clip("cloudlamp").gotoAndPlay(2);
                 send("nuvi2", "look top");

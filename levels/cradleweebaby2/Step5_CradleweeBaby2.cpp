@@ -115,7 +115,7 @@ void Step5_CradleweeBaby2::checkComplete() {
 void Step5_CradleweeBaby2::drops() {
     const auto drop = [this](std::string copy, std::string label, std::string wish, std::string target,
                              std::function<void()> then, bool disables = false) {
-        DropRule r{std::move(copy), "H", std::move(wish), std::move(target), std::move(then)};
+        DropRule r{.copy = std::move(copy), .asker = "H", .wish = std::move(wish), .target = std::move(target), .then = std::move(then)};
         r.copyLabel = std::move(label);
         r.atOpenBubble = false;
         r.disablesTarget = disables;

@@ -76,7 +76,7 @@ void Festoria_Step1::addDrops() {
         send("nuvi3", "normal");
         wish("H", "fr_playingCard");
     }));
-    DropRule cards{"DplayingCard", "H", "fr_playingCard", "hitPlaceKeepCards", [this] {
+    DropRule cards{.copy = "DplayingCard", .asker = "H", .wish = "fr_playingCard", .target = "hitPlaceKeepCards", .then = [this] {
                        parkZone("hitPlaceKeepCards");
                        mc("btnPause").mouseEnabled = false;
                        show("nuvi3.card2", true);
@@ -98,7 +98,7 @@ void Festoria_Step1::addDrops() {
         walk.visible = true;
         walk.gotoAndPlay(2);
     }));
-    DropRule toNuvi{"Dcard", "H", "fr_card2", "nuvi5", [this] {
+    DropRule toNuvi{.copy = "Dcard", .asker = "H", .wish = "fr_card2", .target = "nuvi5", .then = [this] {
                         carrier().allowPicks(false);
                         stopExpSounds();
                         send("nuvi5", "readCard");
@@ -107,12 +107,12 @@ void Festoria_Step1::addDrops() {
     toNuvi.disablesTarget = false;
     toNuvi.when = [this] { return asker("H").current().get() == &mc("nuvi5"); };
     addDrop(toNuvi);
-    DropRule remote{"Dremote", "M", "fr_remote", "mom1", [this] {
+    DropRule remote{.copy = "Dremote", .asker = "M", .wish = "fr_remote", .target = "mom1", .then = [this] {
                         stopExpSounds();
                         send("mom1", "startTV");
                     }};
     addDrop(remote);
-    DropRule toMom{"Dcard", "A", "fr_card", "mom1", [this] {
+    DropRule toMom{.copy = "Dcard", .asker = "A", .wish = "fr_card", .target = "mom1", .then = [this] {
                        stopExpSounds();
                        loopCnt = 0;
                        send("mom1", "readingCard");
@@ -120,7 +120,7 @@ void Festoria_Step1::addDrops() {
                        send("nuvi5", "lookAtAunty2");
                    }};
     addDrop(toMom);
-    DropRule juice{"Djuice", "H", "fr_juice", "aunty2", [this] {
+    DropRule juice{.copy = "Djuice", .asker = "H", .wish = "fr_juice", .target = "aunty2", .then = [this] {
                        stopExpSounds();
                        loopCnt = 0;
                        send("aunty2", "haveJuice");

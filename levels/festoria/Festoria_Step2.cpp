@@ -170,7 +170,7 @@ void Festoria_Step2::setRufo(const std::string& path) {
 void Festoria_Step2::addDrops() {
     auto zoneDrop = [this](const char* copy, const char* wish, const char* zone, int hand, bool atOpenBubble,
                            bool stopsMoods, std::function<void()> served) {
-        DropRule rule{copy, "H", wish, zone, [this, zone, stopsMoods, served] {
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = [this, zone, stopsMoods, served] {
                           if (stopsMoods) party::stopExpSounds(*this);
                           party::parkZone(*this, zone);
                           served();
@@ -223,14 +223,14 @@ void Festoria_Step2::addDrops() {
         wish("fr_bathrobe");
     }));
     // Onto Nuvi: the cap for Rufo, the shower for the wash and the rinse.
-    DropRule cap{"Dprotector", "H", "fr_protector", "nuvi1", [this] {
+    DropRule cap{.copy = "Dprotector", .asker = "H", .wish = "fr_protector", .target = "nuvi1", .then = [this] {
                      party::stopExpSounds(*this);
                      send("nuvi1", "dropProtector");
                  }};
     cap.atOpenBubble = false;
     addDrop(cap);
     auto shower = [this](const char* copy, const char* wish, bool wets, const char* nuviPose, const char* rufoPose) {
-        DropRule rule{copy, "H", wish, "nuvi1", [this, wets, nuviPose, rufoPose] {
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = "nuvi1", .then = [this, wets, nuviPose, rufoPose] {
                           party::stopExpSounds(*this);
                           if (wets) flags().WATER_OVER_BODY = true;
                           send("nuvi1", nuviPose);
@@ -245,7 +245,7 @@ void Festoria_Step2::addDrops() {
     addDrop(shower("Dshower2", "fr_shower2", false, "washRufo", "takeShower"));
     addDrop(shower("Dshower", "fr_shower", true, "washRufo1", "takeShower2"));
     // Onto Rufo: the bathrobe, which starts the last laugh.
-    DropRule robe{"Dbathrobe", "H", "fr_bathrobe", "rufo1", [this] {
+    DropRule robe{.copy = "Dbathrobe", .asker = "H", .wish = "fr_bathrobe", .target = "rufo1", .then = [this] {
                       carrier().allowPicks(false);
                       mc("btnPause").mouseEnabled = false;
                       party::stopExpSounds(*this);

@@ -235,7 +235,7 @@ void Festoria_Step3::setCurrent(const std::string& suffix, const std::string& pa
 // Drops that serve wishes, in the order the scene tests them.
 void Festoria_Step3::addDrops() {
     auto onRufo = [this](const char* copy, const char* wish, int hand, std::function<void()> served) {
-        DropRule rule{copy, "H", wish, "rufo1", [this, served] {
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = "rufo1", .then = [this, served] {
                           party::stopExpSounds(*this);
                           served();
                       }};
@@ -244,7 +244,7 @@ void Festoria_Step3::addDrops() {
         return rule;
     };
     // First visit: the toy to Rufo, Mother to the door.
-    DropRule toy{"Dtoy", "M", "fr_toy", "rufo1", [this] {
+    DropRule toy{.copy = "Dtoy", .asker = "M", .wish = "fr_toy", .target = "rufo1", .then = [this] {
                      party::stopExpSounds(*this);
                      setBar(7); // the first served step sets the bar outright: no fill window
                      scoreboard().closeFillWindow();
@@ -253,7 +253,7 @@ void Festoria_Step3::addDrops() {
                  }};
     toy.when = [this] { return currentRufo() == &mc("rufo1"); };
     addDrop(toy);
-    DropRule toDoor{"Dmom", "Mom", "fr_wannaGo", "hitPlaceKeepMom", [this] {
+    DropRule toDoor{.copy = "Dmom", .asker = "Mom", .wish = "fr_wannaGo", .target = "hitPlaceKeepMom", .then = [this] {
                         party::parkZone(*this, "hitPlaceKeepMom");
                         send("mom1", "goOutside");
                         mc("mom1").visible = true;
@@ -262,7 +262,7 @@ void Festoria_Step3::addDrops() {
     toDoor.when = [this] { return mc("hand1").currentFrame() == MOTHER_TO_DOOR; };
     addDrop(toDoor);
     // Return visit: the children to the bed, the bathrobe to the hanger.
-    DropRule toBed{"Dboth", "H", "fr_pickUs", "hitPlaceKeepUs", [this] {
+    DropRule toBed{.copy = "Dboth", .asker = "H", .wish = "fr_pickUs", .target = "hitPlaceKeepUs", .then = [this] {
                        party::parkZone(*this, "hitPlaceKeepUs");
                        party::stopExpSounds(*this);
                        setCurrent("H", "nuvi1");
@@ -275,7 +275,7 @@ void Festoria_Step3::addDrops() {
                    }};
     toBed.atOpenBubble = false;
     addDrop(toBed);
-    DropRule robe{"Dbathrobe", "H", "fr_removeBathrobe", "hitPlaceKeepBathrobe", [this] {
+    DropRule robe{.copy = "Dbathrobe", .asker = "H", .wish = "fr_removeBathrobe", .target = "hitPlaceKeepBathrobe", .then = [this] {
                       party::parkZone(*this, "hitPlaceKeepBathrobe");
                       goBaby("normal");
                       party::step(*this, "hanger");
@@ -303,7 +303,7 @@ void Festoria_Step3::addDrops() {
 // The six pieces of the tray: picked from the zone over their icon, dropped on Rufo.
 void Festoria_Step3::addTrayPieces() {
     auto piece = [this](const char* copy, const char* wish, std::function<void()> served) {
-        DropRule rule{copy, "H", wish, "rufo1", [this, served] {
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = "rufo1", .then = [this, served] {
                           party::stopExpSounds(*this);
                           served();
                       }};

@@ -128,7 +128,7 @@ Festoria_Step4::Festoria_Step4() : BubbleLevel(festoriaKit(), dressingRoom()) {
 void Festoria_Step4::addDrops() {
     auto placeDrop = [this](const char* copy, const char* wish, const char* zone, int hand,
                             std::function<void()> served) {
-        DropRule rule{copy, "H", wish, zone, [this, zone, served] {
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = [this, zone, served] {
                           parkZone(zone);
                           served();
                       }};
@@ -149,7 +149,7 @@ void Festoria_Step4::addDrops() {
         wishH("fr_CloseDoor");
     }));
     auto onNuvi = [this](const char* copy, const char* wish, const char* nuvi, std::function<void()> served) {
-        DropRule rule{copy, "H", wish, nuvi, [this, served] {
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = nuvi, .then = [this, served] {
                           stopExpSounds();
                           served();
                       }};

@@ -91,7 +91,7 @@ Festoria_Step5::Festoria_Step5() : BubbleLevel(festoriaKit(), hairSalon()) {
 void Festoria_Step5::addDrops() {
     auto placeDrop = [this](const char* copy, const char* asker, const char* wish, const char* zone, int hand,
                             bool atOpenBubble, std::function<void()> served) {
-        DropRule rule{copy, asker, wish, zone, [this, zone, served] {
+        DropRule rule{.copy = copy, .asker = asker, .wish = wish, .target = zone, .then = [this, zone, served] {
                           party::stopExpSounds(*this);
                           party::parkZone(*this, zone);
                           served();
@@ -145,7 +145,7 @@ void Festoria_Step5::addDrops() {
     }));
     auto onCharacter = [this](const char* copy, const char* asker, const char* wish, const char* who,
                               const char* suffix, std::function<void()> served) {
-        DropRule rule{copy, asker, wish, who, [this, served] {
+        DropRule rule{.copy = copy, .asker = asker, .wish = wish, .target = who, .then = [this, served] {
                           party::stopExpSounds(*this);
                           served();
                       }};

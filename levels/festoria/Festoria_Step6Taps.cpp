@@ -183,7 +183,7 @@ void Festoria_Step6::addCharacterDrops() {
     // bubble wants it open, a wish without one the hint hand on `hand`.
     auto onCharacter = [this](const char* copy, const char* who, const char* clip, const char* served,
                               const char* wish, int hand, const char* target, std::function<void()> effects) {
-        DropRule rule{copy, served, wish, target, [this, effects] {
+        DropRule rule{.copy = copy, .asker = served, .wish = wish, .target = target, .then = [this, effects] {
                           stopExpSounds();
                           effects();
                       }};

@@ -165,7 +165,7 @@ void parkZone(rt::DisplayObjectContainer& scene, const std::string& zone) {
 
 DropRule zoneDrop(rt::DisplayObjectContainer& scene, const std::string& copy, const std::string& asker,
                   const std::string& wish, const std::string& zone, int hand, std::function<void()> served) {
-    DropRule rule{copy, asker, wish, zone, [&scene, zone, served] {
+    DropRule rule{.copy = copy, .asker = asker, .wish = wish, .target = zone, .then = [&scene, zone, served] {
                       parkZone(scene, zone);
                       served();
                   }};

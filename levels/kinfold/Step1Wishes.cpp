@@ -16,58 +16,58 @@ using S = KinfoldSounds;
 void Step1_Kinfold::addDrops() {
     const auto nuviIn = [this] { return isCurrent(H(), "nuvi"); };
     const auto rufoIn = [this] { return isCurrent(B(), "rufo"); };
-    addDrop({"Dshoe", "H", "takeShoesAside", "hitShoe1", [this] {
+    addDrop({.copy = "Dshoe", .asker = "H", .wish = "takeShoesAside", .target = "hitShoe1", .then = [this] {
                  send("shoe1", 1);
                  park("hitShoe1");
                  playEffects("pump");
                  send("nuvi", "blowLoopAnim");
                  post(B(), "clickMe");
              }});
-    addDrop({"Drattle", "H", "keepRattleBack", "hitRattle1", [this] {
+    addDrop({.copy = "Drattle", .asker = "H", .wish = "keepRattleBack", .target = "hitRattle1", .then = [this] {
                  show("rattle");
                  park("hitRattle1");
                  send("nuvi", "normal");
                  post(H(), "wantLolly");
              }});
-    addDrop({"Dtoy1", "B", "wantHouse", "hitHouse", [this] {
+    addDrop({.copy = "Dtoy1", .asker = "B", .wish = "wantHouse", .target = "hitHouse", .then = [this] {
                  show("house");
                  show("bird1");
                  park("hitHouse");
                  send("rufo", "normal1");
                  post(B(), "wantBird1");
              }});
-    DropRule dirtyNappy("Dnappy", "M", "wantDirty", "hitDust", [this] {
+    DropRule dirtyNappy{.copy = "Dnappy", .asker = "M", .wish = "wantDirty", .target = "hitDust", .then = [this] {
         send("Dnappy", 1);
         send("mom", "normal");
         send("dustbin", 3);
         playEffects("dustbin");
-    });
+    }};
     dirtyNappy.when = [this] { return carriesAt("Dnappy", 2); };
     addDrop(dirtyNappy);
-    DropRule usedTissue("Dtissue", "M", "throwTissue", "hitDust", [this] {
+    DropRule usedTissue{.copy = "Dtissue", .asker = "M", .wish = "throwTissue", .target = "hitDust", .then = [this] {
         send("Dtissue", 1);
         send("mom", "normal");
         send("dustbin", 4);
         playEffects("dustbin");
-    });
+    }};
     usedTissue.atOpenBubble = false; // the wish has no bubble
     usedTissue.when = [this] { return carriesAt("Dtissue", 2); };
     addDrop(usedTissue);
-    addDrop({"Dtissue", "M", "wantTissue", "hitDirt", [this] {
+    addDrop({.copy = "Dtissue", .asker = "M", .wish = "wantTissue", .target = "hitDirt", .then = [this] {
                  carrier().allowPicks(false);
                  send("mom", "normal");
                  send("rufo2", "tissueClean");
              }});
-    addDrop({"Dpowder", "M", "wantPowder", "hitDirt", [this] {
+    addDrop({.copy = "Dpowder", .asker = "M", .wish = "wantPowder", .target = "hitDirt", .then = [this] {
                  send("mom", "normal");
                  send("rufo2", "powderAnim");
              }});
-    addDrop({"Dnappy", "M", "wantNappy", "hitDirt", [this] {
+    addDrop({.copy = "Dnappy", .asker = "M", .wish = "wantNappy", .target = "hitDirt", .then = [this] {
                  send("mom", "normal");
                  send("rufo2", "normalNappy");
                  post(M(), "wantPant");
              }});
-    addDrop({"Dpant", "M", "wantPant", "hitDirt", [this] {
+    addDrop({.copy = "Dpant", .asker = "M", .wish = "wantPant", .target = "hitDirt", .then = [this] {
                  park("hitDirt");
                  send("mom", "happy");
                  send("rufo2", "laughPant");

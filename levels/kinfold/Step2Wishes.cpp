@@ -14,13 +14,13 @@ using S = KinfoldSounds;
 } // namespace
 
 void Step2_Kinfold::addDrops() {
-    addDrop({"DgreenBowl", "H", "placeGreen", "hitGreenBowl", [this] {
+    addDrop({.copy = "DgreenBowl", .asker = "H", .wish = "placeGreen", .target = "hitGreenBowl", .then = [this] {
                  send("nuvi", "normal");
                  show("greenBowl1");
                  park("greenBowl");
                  post(B(), "wantGreen");
              }});
-    addDrop({"Dstrawberry", "H", "wantStrawberries", "hitStraw", [this] {
+    addDrop({.copy = "Dstrawberry", .asker = "H", .wish = "wantStrawberries", .target = "hitStraw", .then = [this] {
                  send("nuvi", "strawberryMashAnim");
                  playEffects("crush");
                  show("bee");
@@ -28,23 +28,23 @@ void Step2_Kinfold::addDrops() {
                  send("rufo", "normal");
                  post(B(), "wantYellow");
              }});
-    DropRule emptySpoon("Dspoon", "H", "wantSpoon", "hitStraw", [this] {
+    DropRule emptySpoon{.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitStraw", .then = [this] {
         send("nuvi", "normal");
         show("strawBowl3");
         input("strawBowl3", clip("strawBowl3").mouseEnabled, false);
         step("strawBowl3", 1);
         post(H(), "keepBowl");
-    });
+    }};
     emptySpoon.when = [this] { return carriesAt("Dspoon", 1); };
     addDrop(emptySpoon);
-    addDrop({"DstrawBowl", "H", "keepBowl", "hitStraw1", [this] {
+    addDrop({.copy = "DstrawBowl", .asker = "H", .wish = "keepBowl", .target = "hitStraw1", .then = [this] {
                  send("nuvi", "normal");
                  show("strawBowl1");
                  send("strawBowl1", 2);
                  input("strawBowl1", true, false);
                  post(H(), "feedFood");
              }});
-    addDrop({"Dtoy", "H", "wantBellToy", "hitStraw1", [this] {
+    addDrop({.copy = "Dtoy", .asker = "H", .wish = "wantBellToy", .target = "hitStraw1", .then = [this] {
                  send("nuvi", "normal");
                  send("toy1", 1);
                  send("rufo", "clap");
@@ -59,17 +59,17 @@ void Step2_Kinfold::addDrops() {
                      post(H(), "openCap");
                  }
              }});
-    addDrop({"Dfmilk", "H", "wantFMilk", "hitMilk", [this] {
+    addDrop({.copy = "Dfmilk", .asker = "H", .wish = "wantFMilk", .target = "hitMilk", .then = [this] {
                  send("nuvi", "normal");
                  send("bottle1", 3);
              }});
-    addDrop({"Dbottle", "H", "heatMilk", "hitStove", [this] {
+    addDrop({.copy = "Dbottle", .asker = "H", .wish = "heatMilk", .target = "hitStove", .then = [this] {
                  send("nuvi", "normal");
                  step("heater", 1);
                  zone("hitButton", true);
                  post(H(), "onHeat");
              }});
-    addDrop({"Dbottle", "H", "wantBottle", "hitMilk", [this] {
+    addDrop({.copy = "Dbottle", .asker = "H", .wish = "wantBottle", .target = "hitMilk", .then = [this] {
                  send("nuvi", "normal");
                  show("bottle1");
                  send("bottle1", 1);

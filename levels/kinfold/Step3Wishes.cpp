@@ -14,7 +14,7 @@ using S = KinfoldSounds;
 } // namespace
 
 void Step3_Kinfold::addDrops() {
-    addDrop({"DduckToy", "H", "wantDuckToy", "hitDuck", [this] {
+    addDrop({.copy = "DduckToy", .asker = "H", .wish = "wantDuckToy", .target = "hitDuck", .then = [this] {
                  park("hitDuck");
                  send("nuvi1", "normal");
                  show("duckToy1");
@@ -23,22 +23,22 @@ void Step3_Kinfold::addDrops() {
                  input("ring", true, false);
                  post(H(), "wantRing1");
              }});
-    addDrop({"Dtissue", "H", "cleanRufo", "hitRufoFace", [this] {
+    addDrop({.copy = "Dtissue", .asker = "H", .wish = "cleanRufo", .target = "hitRufoFace", .then = [this] {
                  send("nuvi1", "normal");
                  stopEffect(S::SOUND_MCRY);
                  send("rufo", "cleanAnim");
              }});
-    addDrop({"Dbowl1", "H", "warmWater", "hitRufoFace1", [this] {
+    addDrop({.copy = "Dbowl1", .asker = "H", .wish = "warmWater", .target = "hitRufoFace1", .then = [this] {
                  send("nuvi3", "normal");
                  loopCnt = 0;
                  send("sponge", 1);
              }});
-    addDrop({"Dtissue", "H", "wantTowel", "hitRufoFace1", [this] {
+    addDrop({.copy = "Dtissue", .asker = "H", .wish = "wantTowel", .target = "hitRufoFace1", .then = [this] {
                  send("nuvi3", "normal");
                  loopCnt = 0;
                  send("sponge", 2);
              }});
-    addDrop({"Drufo", "H", "placeRufo", "hitJumper", [this] {
+    addDrop({.copy = "Drufo", .asker = "H", .wish = "placeRufo", .target = "hitJumper", .then = [this] {
                  send("nuvi1", "clap1");
                  playEffects("clap");
                  send("phoneToy1", 3);
@@ -53,13 +53,13 @@ void Step3_Kinfold::addDrops() {
         loopCnt = 0;
         send("mom", "pamperAnim");
     }));
-    addDrop({"Drufo", "H", "dropRufo", "hitTable", [this] {
+    addDrop({.copy = "Drufo", .asker = "H", .wish = "dropRufo", .target = "hitTable", .then = [this] {
                  send("nuvi2", "normal");
                  setRufo("rufo2");
                  send("rufo2", "vomitAnim");
                  post(H(), "pickMe2");
              }});
-    addDrop({"Dsidi", "H", "wantSidi", "hitSidi", [this] {
+    addDrop({.copy = "Dsidi", .asker = "H", .wish = "wantSidi", .target = "hitSidi", .then = [this] {
                  park("hitSidi");
                  send("nuvi1", "normal");
                  send("sidi1", 1);

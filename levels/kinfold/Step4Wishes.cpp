@@ -31,20 +31,20 @@ void Step4_Kinfold::settle(const std::string& clipName, const std::string& label
 }
 
 void Step4_Kinfold::addDrops() {
-    addDrop({"Ddog", "H", "wantDog", "hitDog", [this] {
+    addDrop({.copy = "Ddog", .asker = "H", .wish = "wantDog", .target = "hitDog", .then = [this] {
                  send(floor() ? "nuvi1" : "nuvi", "normal");
                  send("dog1", "normal");
                  input("dog1", true, false);
                  post(H(), "startDog");
              }});
-    addDrop({"Dtwister", "H", "wantTwister", "hitTwister", [this] {
+    addDrop({.copy = "Dtwister", .asker = "H", .wish = "wantTwister", .target = "hitTwister", .then = [this] {
                  send("nuvi1", "clap");
                  playEffects("clap");
                  send("twister1", 1);
                  playEffects("frog");
                  startHappy();
              }});
-    addDrop({"Drufo", "H", "wantRufo", "hitRufoCrib", [this] {
+    addDrop({.copy = "Drufo", .asker = "H", .wish = "wantRufo", .target = "hitRufoCrib", .then = [this] {
                  send("nuvi2", "normal");
                  setCurrent(B(), "rufo");
                  show("rufo");
@@ -52,12 +52,12 @@ void Step4_Kinfold::addDrops() {
                  send("rufo", "sleepMode");
                  post(H(), "wantCow");
              }});
-    addDrop({"Dcow", "H", "wantCow", "hitRufoCrib", [this] {
+    addDrop({.copy = "Dcow", .asker = "H", .wish = "wantCow", .target = "hitRufoCrib", .then = [this] {
                  loopCnt = 0;
                  send("nuvi2", "thinkSuit");
                  show("cow1");
              }});
-    addDrop({"Ddress", "H", "wantDress", "hitRufoCrib", [this] {
+    addDrop({.copy = "Ddress", .asker = "H", .wish = "wantDress", .target = "hitRufoCrib", .then = [this] {
                  loopCnt = 0;
                  send("nuvi2", "normal");
                  send("rufo", "sleepMode1");

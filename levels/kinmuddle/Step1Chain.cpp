@@ -23,41 +23,41 @@ void Step1_Kinmuddle::chain() {
     // The drop tests, in the order of a tap: six zone drops, then Nuvi carried, things given to Nuvi,
     // the nanny carried, things given to the nanny, Rufo carried.
     addDrops({
-        {"Dtable", W{"h_table1"}, "hitTable2",
-         [this] {
+        {.copy = "Dtable", .wishes = {"h_table1"}, .target = "hitTable2",
+         .then = [this] {
              child("table1").alpha = 1;
              send("baby1", "normal_color");
              nanny().closeWish();
              next("h_baby1");
              postH();
          },
-         h(1)},
-        {"DdirtyNappy", W{"n_Dnappy"}, "hitDustbin",
-         [this] {
+         .when = h(1)},
+        {.copy = "DdirtyNappy", .wishes = {"n_Dnappy"}, .target = "hitDustbin",
+         .then = [this] {
              send("dustbin", 1);
              send("nanny2", "normal_sit");
              next("n_tissue");
              postN();
          },
-         n(2)},
-        {"Dpant", W{"n_pant"}, "hitPant",
-         [this] {
+         .when = n(2)},
+        {.copy = "Dpant", .wishes = {"n_pant"}, .target = "hitPant",
+         .then = [this] {
              show("pant1");
              send("nanny2", "normal_sit");
              next("n_nanny6");
              postN();
          },
-         n(2)},
-        {"Dmilk", W{"n_milk1"}, "steamer.hitSteamer",
-         [this] {
+         .when = n(2)},
+        {.copy = "Dmilk", .wishes = {"n_milk1"}, .target = "steamer.hitSteamer",
+         .then = [this] {
              send("steamer", 2);
              send("nanny2", "normal_sit");
              next("n_steamer");
              postN();
          },
-         n(2)},
-        {"Dmilk", W{"n_milk2"}, "hitRufoC",
-         [this] {
+         .when = n(2)},
+        {.copy = "Dmilk", .wishes = {"n_milk2"}, .target = "hitRufoC",
+         .then = [this] {
              send("crib", "rufo");
              send("crib.rufo", "milk");
              stopEffect(S::SOUND_CRYM);
@@ -66,20 +66,20 @@ void Step1_Kinmuddle::chain() {
              holdN();
              next("n_napkin");
          },
-         n(2)},
-        {"Dbola1", W{"n_bola"}, "hitDustbin",
-         [this] {
+         .when = n(2)},
+        {.copy = "Dbola1", .wishes = {"n_bola"}, .target = "hitDustbin",
+         .then = [this] {
              send("dustbin", 1);
              send("nanny1", "normal");
              next("n_nanny4");
              postN();
          },
-         n(1)},
+         .when = n(1)},
         // Nuvi carried: her wish was open when she was picked, so the bubble is not asked again.
-        {"Dbaby",
-         W{"h_baby1", "h_baby5"},
-         "hitBaby2",
-         [this] {
+        {.copy = "Dbaby",
+         .wishes = {"h_baby1", "h_baby5"},
+         .target = "hitBaby2",
+         .then = [this] {
              const bool first = nextAction() == "h_baby1";
              hide("table1");
              nuviTo(2, 352.85, 236.95);
@@ -96,24 +96,22 @@ void Step1_Kinmuddle::chain() {
                  postN();
              }
          },
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby4"},
-         "hitBaby3",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby4"},
+         .target = "hitBaby3",
+         .then = [this] {
              nuviQuiet();
              placeAt("hintH", 638.8, 192.3, 1, 1);
              startShower();
              holdH();
              next("h_baby5");
          },
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby7"},
-         "hitBaby4",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby7"},
+         .target = "hitBaby4",
+         .then = [this] {
              show("table");
              hide("table1");
              nuviTo(4, 496.65, 295.1);
@@ -121,52 +119,49 @@ void Step1_Kinmuddle::chain() {
              next("h_Dplane3");
              postH();
          },
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby8"},
-         "hitBaby5",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby8"},
+         .target = "hitBaby5",
+         .then = [this] {
              nuviTo(5, 384.6, 201.85);
              send("baby5", "normal");
              holdH();
              isCan3.start();
              next("n_apple");
          },
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby9"},
-         "hitBaby6",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby9"},
+         .target = "hitBaby6",
+         .then = [this] {
              nuviTo(6, 390.95, 272.65);
              send("baby6", "normal");
              holdH();
              isCan3.start();
              next("n_comic");
          },
-         {},
-         false},
+         .atOpenBubble = false},
         // Things given to Nuvi.
-        {"Dpaper", W{"h_paper1"}, "baby2",
-         [this] {
+        {.copy = "Dpaper", .wishes = {"h_paper1"}, .target = "baby2",
+         .then = [this] {
              send("baby2", "normal_paper");
              nuviQuiet();
              next("h_baby3");
              postH();
          },
-         h(2)},
-        {"Dpaper", W{"n_paper"}, "baby2",
-         [this] {
+         .when = h(2)},
+        {.copy = "Dpaper", .wishes = {"n_paper"}, .target = "baby2",
+         .then = [this] {
              send("nanny4", "do_drawing");
              send("baby2", "look_nanny_new");
              holdN();
              holdH();
              next("n_nanny5");
          },
-         n(4)},
-        {"Dpencil", W{"h_Dpencil"}, "baby2",
-         [this] {
+         .when = n(4)},
+        {.copy = "Dpencil", .wishes = {"h_Dpencil"}, .target = "baby2",
+         .then = [this] {
              send("baby2", "Dpencil");
              holdH();
              nuviQuiet();
@@ -176,43 +171,43 @@ void Step1_Kinmuddle::chain() {
              next("n_pant");
              postN();
          },
-         h(2)},
-        {"Dplane1", W{"h_Dplane1"}, "baby2",
-         [this] {
+         .when = h(2)},
+        {.copy = "Dplane1", .wishes = {"h_Dplane1"}, .target = "baby2",
+         .then = [this] {
              send("baby2", "Dplane1");
              holdH();
              nuviQuiet();
              next("h_Dplane2");
          },
-         h(2)},
-        {"Dplane2", W{"h_Dplane2"}, "baby2",
-         [this] {
+         .when = h(2)},
+        {.copy = "Dplane2", .wishes = {"h_Dplane2"}, .target = "baby2",
+         .then = [this] {
              send("baby2", "Dplane2");
              holdH();
              nuviQuiet();
              next("h_baby7");
          },
-         h(2)},
-        {"Dplane1", W{"h_Dplane3"}, "baby4",
-         [this] {
+         .when = h(2)},
+        {.copy = "Dplane1", .wishes = {"h_Dplane3"}, .target = "baby4",
+         .then = [this] {
              send("baby4", "normal_plane");
              holdH();
              nuviQuiet();
              isCan6.start();
              next("n_remote");
          },
-         h(4)},
-        {"Dapple", W{"n_apple"}, "baby5",
-         [this] {
+         .when = h(4)},
+        {.copy = "Dapple", .wishes = {"n_apple"}, .target = "baby5",
+         .then = [this] {
              send("baby5", "apple");
              nuviQuiet();
              holdN();
              holdH();
              next("n_nanny13");
          },
-         n(1)},
-        {"Dcomic", W{"n_comic"}, "baby6",
-         [this] {
+         .when = n(1)},
+        {.copy = "Dcomic", .wishes = {"n_comic"}, .target = "baby6",
+         .then = [this] {
              send("nanny2", "look_baby6");
              show("baby6");
              send("baby6", "ok_comic");
@@ -220,12 +215,12 @@ void Step1_Kinmuddle::chain() {
              holdH();
              next("n_nanny14");
          },
-         n(2)},
+         .when = n(2)},
         // The nanny carried.
-        {"Dnanny",
-         W{"n_nanny1", "n_nanny5", "n_nanny8", "n_nanny10", "n_nanny13"},
-         "hitNanny2",
-         [this] {
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny1", "n_nanny5", "n_nanny8", "n_nanny10", "n_nanny13"},
+         .target = "hitNanny2",
+         .then = [this] {
              const std::string w = nextAction();
              nannyTo(2, 529.8, 228.85, -1, 1);
              if (w == "n_nanny1") {
@@ -259,24 +254,22 @@ void Step1_Kinmuddle::chain() {
                  postN();
              }
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny2"},
-         "hitNanny3",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny2"},
+         .target = "hitNanny3",
+         .then = [this] {
              nannyTo(3, 312.05, 83, -1, -1);
              hide("baby1");
              send("nanny3", "give_color");
              holdN();
              next("n_nanny3");
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny3", "n_nanny12"},
-         "hitNanny1",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny3", "n_nanny12"},
+         .target = "hitNanny1",
+         .then = [this] {
              const bool first = nextAction() == "n_nanny3";
              holdN();
              nannyTo(1, 503.05, 183.4, 1, 1);
@@ -291,24 +284,22 @@ void Step1_Kinmuddle::chain() {
                  next("h_baby8");
              }
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny4"},
-         "hitNanny4",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny4"},
+         .target = "hitNanny4",
+         .then = [this] {
              holdN();
              nannyTo(4, 264.2, 87.4, 1, -1);
              send("nanny4", "normal");
              next("h_bath1");
              isCan3.start();
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny7", "n_nanny14"},
-         "hitNanny5",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny7", "n_nanny14"},
+         .target = "hitNanny5",
+         .then = [this] {
              holdN();
              if (nextAction() == "n_nanny7") {
                  placeAt("hintN", 653.9, 88.7, -1, -1);
@@ -322,83 +313,81 @@ void Step1_Kinmuddle::chain() {
                  isCan3.start();
              }
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny9"},
-         "hitNanny6",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny9"},
+         .target = "hitNanny6",
+         .then = [this] {
              nannyTo(6, 574.65, 186.25, 1, 1);
              send("nanny6", "normal");
              next("n_magazine");
              postN();
          },
-         {},
-         false},
+         .atOpenBubble = false},
         // Things given to the nanny.
-        {"DcolorTray", W{"n_DcolorTray"}, "nanny2",
-         [this] {
+        {.copy = "DcolorTray", .wishes = {"n_DcolorTray"}, .target = "nanny2",
+         .then = [this] {
              send("nanny2", "normal_color");
              next("n_nanny2");
              postN();
          },
-         n(2)},
-        {"Dtissue", W{"n_tissue"}, "nanny2",
-         [this] {
+         .when = n(2)},
+        {.copy = "Dtissue", .wishes = {"n_tissue"}, .target = "nanny2",
+         .then = [this] {
              send("nanny2", "tissue");
              holdN();
              next("n_bath1");
          },
-         n(2)},
-        {"Dpowder", W{"n_powder"}, "nanny2",
-         [this] {
+         .when = n(2)},
+        {.copy = "Dpowder", .wishes = {"n_powder"}, .target = "nanny2",
+         .then = [this] {
              send("nanny2", "powder");
              holdN();
              next("n_Ndiaper");
          },
-         n(2)},
-        {"Dnew_nappy", W{"n_Ndiaper"}, "nanny2",
-         [this] {
+         .when = n(2)},
+        {.copy = "Dnew_nappy", .wishes = {"n_Ndiaper"}, .target = "nanny2",
+         .then = [this] {
              send("nanny2", "new_diaper");
              holdN();
              next("h_baby6");
          },
-         n(2)},
-        {"Dmagazine", W{"n_magazine"}, "nanny6",
-         [this] {
+         .when = n(2)},
+        {.copy = "Dmagazine", .wishes = {"n_magazine"}, .target = "nanny6",
+         .then = [this] {
              send("nanny6", "magazine");
              holdN();
              send("baby2", "normal_new");
              next("h_Dplane1");
              postH();
          },
-         n(6)},
-        {"Dremote", W{"n_remote"}, "nanny6",
-         [this] {
+         .when = n(6)},
+        {.copy = "Dremote", .wishes = {"n_remote"}, .target = "nanny6",
+         .then = [this] {
              send("nanny6", "remote");
              holdN();
              next("n_nanny10");
          },
-         n(6)},
-        {"Dnapkin", W{"n_napkin"}, "nanny2",
-         [this] {
+         .when = n(6)},
+        {.copy = "Dnapkin", .wishes = {"n_napkin"}, .target = "nanny2",
+         .then = [this] {
              send("nanny2", "napkin");
              holdN();
              next("n_nanny11");
          },
-         n(2)},
-        {"Drattle", W{"n_rattle"}, "nanny2",
-         [this] {
+         .when = n(2)},
+        {.copy = "Drattle", .wishes = {"n_rattle"}, .target = "nanny2",
+         .then = [this] {
              send("nanny2", "rattle");
              holdN();
              next("n_rufo3");
          },
-         n(2)},
+         .when = n(2)},
         // Rufo carried.
-        {"Drufo",
-         W{"n_rufo1", "n_rufo3"},
-         "hitRufoC",
-         [this] {
+        {.copy = "Drufo",
+         .wishes = {"n_rufo1", "n_rufo3"},
+         .target = "hitRufoC",
+         .then = [this] {
              const bool first = nextAction() == "n_rufo1";
              input("nanny2", true, false);
              send("crib", "rufo");
@@ -417,109 +406,100 @@ void Step1_Kinmuddle::chain() {
                  postH();
              }
          },
-         {},
-         false},
-        {"Drufo",
-         W{"n_rufo2"},
-         "nanny2",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Drufo",
+         .wishes = {"n_rufo2"},
+         .target = "nanny2",
+         .then = [this] {
              send("nanny2", "oh_my_baby");
              holdN();
              next("n_rattle");
          },
-         {},
-         false},
+         .atOpenBubble = false},
     });
 
     // The pick-and-tap switch, first matching row.
     auto open = [this](std::initializer_list<const char*> wishes) { return openAmong(wishes); };
     addPicks({
-        {"colorTray"},
-        {"rattle"},
-        {"magazine"},
-        {"remote"},
-        {"table"},
-        {"powder"},
-        {"new_nappy"},
-        {"napkin"},
-        {"paper", open({"h_paper1", "n_paper"})},
-        {"bola1", at("N", 1, open({"n_bola"}))},
-        {"baby1", at("H", 1, open({"h_baby1"})), {}, "Dbaby"},
-        {"baby2",
-         at("H", 2,
+        {.name = "colorTray"},
+        {.name = "rattle"},
+        {.name = "magazine"},
+        {.name = "remote"},
+        {.name = "table"},
+        {.name = "powder"},
+        {.name = "new_nappy"},
+        {.name = "napkin"},
+        {.name = "paper", .when = open({"h_paper1", "n_paper"})},
+        {.name = "bola1", .when = at("N", 1, open({"n_bola"}))},
+        {.name = "baby1", .when = at("H", 1, open({"h_baby1"})), .copy = "Dbaby"},
+        {.name = "baby2",
+         .when = at("H", 2,
             [this] { return wants("h_baby4") || (wants("h_baby7") && hintShows("hintH", "h_baby7")); }),
-         {},
-         "Dbaby"},
-        {"baby3", at("H", 3, open({"h_baby5"})), {}, "Dbaby"},
-        {"baby5", at("H", 5, open({"h_baby9"})), {}, "Dbaby"},
-        {"baby6", at("H", 6, open({"h_baby8"})), {}, "Dbaby"},
-        {"nanny1", at("N", 1, open({"n_nanny1", "n_nanny4", "n_nanny13"})), {}, "Dnanny"},
-        {"nanny2",
-         at("N", 2, open({"n_nanny2", "n_nanny7", "n_nanny9", "n_nanny12", "n_nanny14"})),
-         {},
-         "Dnanny"},
-        {"nanny3", at("N", 3, open({"n_nanny3"})), {}, "Dnanny"},
-        {"nanny4", at("N", 4, open({"n_nanny5"})), {}, "Dnanny"},
-        {"nanny5", at("N", 5, open({"n_nanny8"})), {}, "Dnanny"},
-        {"nanny6", at("N", 6, open({"n_nanny10"})), {}, "Dnanny"},
-        {"rufo",
-         at("N", 2, open({"n_rufo1", "n_rufo3"})),
-         {},
-         "Drufo",
-         "nanny2",
-         [this] {
+         .copy = "Dbaby"},
+        {.name = "baby3", .when = at("H", 3, open({"h_baby5"})), .copy = "Dbaby"},
+        {.name = "baby5", .when = at("H", 5, open({"h_baby9"})), .copy = "Dbaby"},
+        {.name = "baby6", .when = at("H", 6, open({"h_baby8"})), .copy = "Dbaby"},
+        {.name = "nanny1", .when = at("N", 1, open({"n_nanny1", "n_nanny4", "n_nanny13"})), .copy = "Dnanny"},
+        {.name = "nanny2",
+         .when = at("N", 2, open({"n_nanny2", "n_nanny7", "n_nanny9", "n_nanny12", "n_nanny14"})),
+         .copy = "Dnanny"},
+        {.name = "nanny3", .when = at("N", 3, open({"n_nanny3"})), .copy = "Dnanny"},
+        {.name = "nanny4", .when = at("N", 4, open({"n_nanny5"})), .copy = "Dnanny"},
+        {.name = "nanny5", .when = at("N", 5, open({"n_nanny8"})), .copy = "Dnanny"},
+        {.name = "nanny6", .when = at("N", 6, open({"n_nanny10"})), .copy = "Dnanny"},
+        {.name = "rufo",
+         .when = at("N", 2, open({"n_rufo1", "n_rufo3"})),
+         .copy = "Drufo",
+         .home = "nanny2",
+         .picked = [this] {
              show("nanny2");
              send("nanny2", "normal");
          }},
-        {"rufo",
-         at("N", 2, open({"n_rufo2"})),
-         {},
-         "Drufo",
-         "crib",
-         [this] {
+        {.name = "rufo",
+         .when = at("N", 2, open({"n_rufo2"})),
+         .copy = "Drufo",
+         .home = "crib",
+         .picked = [this] {
              show("crib");
              send("crib", 1);
          }},
-        {"dirtyNappy",
-         at("N", 2, open({"n_Dnappy"})),
-         {},
-         "",
-         "nanny2",
-         [this] {
+        {.name = "dirtyNappy",
+         .when = at("N", 2, open({"n_Dnappy"})),
+         .copy = "",
+         .home = "nanny2",
+         .picked = [this] {
              show("nanny2");
              send("nanny2", "normal_sit");
          }},
-        {"pant",
-         at("N", 2, open({"n_pant"})),
-         {},
-         "",
-         "crib.rufo",
-         [this] {
+        {.name = "pant",
+         .when = at("N", 2, open({"n_pant"})),
+         .copy = "",
+         .home = "crib.rufo",
+         .picked = [this] {
              show("crib.rufo");
              send("crib.rufo", "cry_messy_diaper");
              hide("crib.pant");
          }},
-        {"pencil", at("H", 2, open({"h_Dpencil"}))},
-        {"tissue", at("N", 2, open({"n_tissue"}))},
-        {"plane1", at("H", 2, open({"h_Dplane1"}))},
-        {"plane2", at("H", 2, open({"h_Dplane2"}))},
-        {"plane", at("H", 4, open({"h_Dplane3"})), {}, "Dplane1", "crib.plane"},
-        {"milk", at("N", 2, [this] { return wants("n_milk1") && hintShows("hintN", "n_milk1"); })},
-        {"milk",
-         at("N", 2, open({"n_milk2"})),
-         {},
-         "",
-         "steamer",
-         [this] {
+        {.name = "pencil", .when = at("H", 2, open({"h_Dpencil"}))},
+        {.name = "tissue", .when = at("N", 2, open({"n_tissue"}))},
+        {.name = "plane1", .when = at("H", 2, open({"h_Dplane1"}))},
+        {.name = "plane2", .when = at("H", 2, open({"h_Dplane2"}))},
+        {.name = "plane", .when = at("H", 4, open({"h_Dplane3"})), .copy = "Dplane1", .home = "crib.plane"},
+        {.name = "milk", .when = at("N", 2, [this] { return wants("n_milk1") && hintShows("hintN", "n_milk1"); })},
+        {.name = "milk",
+         .when = at("N", 2, open({"n_milk2"})),
+         .copy = "",
+         .home = "steamer",
+         .picked = [this] {
              show("steamer");
              send("steamer", 1);
              hide("milk");
          }},
-        {"apple", at("N", 1, open({"n_apple"}))},
-        {"comic", at("N", 2, open({"n_comic"}))},
+        {.name = "apple", .when = at("N", 1, open({"n_apple"}))},
+        {.name = "comic", .when = at("N", 2, open({"n_comic"}))},
         // Taps that serve without a copy.
-        {"color", at("H", 2, open({"h_color"})),
-         [this] {
+        {.name = "color", .when = at("H", 2, open({"h_color"})),
+         .tap = [this] {
              served();
              close("hintH");
              input("baby2", true, false);
@@ -527,24 +507,24 @@ void Step1_Kinmuddle::chain() {
              holdH();
              next("h_baby2");
          }},
-        {"baby2", at("H", 2, [this] { return wants("h_baby2") && hintShows("hintH", "h_baby2"); }),
-         [this] {
+        {.name = "baby2", .when = at("H", 2, [this] { return wants("h_baby2") && hintShows("hintH", "h_baby2"); }),
+         .tap = [this] {
              served();
              close("hintH");
              send("baby2", "color_dress");
              holdH();
              next("h_paper1");
          }},
-        {"baby2", at("H", 2, open({"h_baby3"})),
-         [this] {
+        {.name = "baby2", .when = at("H", 2, open({"h_baby3"})),
+         .tap = [this] {
              served();
              close("hintH");
              send("baby2", "color_paper");
              holdH();
              next("n_bola");
          }},
-        {"baby2", at("H", 2, open({"h_baby6"})),
-         [this] {
+        {.name = "baby2", .when = at("H", 2, open({"h_baby6"})),
+         .tap = [this] {
              served();
              close("hintH");
              send("baby2", "make_plane");
@@ -553,8 +533,8 @@ void Step1_Kinmuddle::chain() {
              next("n_nanny9");
              postN();
          }},
-        {"bath", at("N", 2, open({"n_bath1"})),
-         [this] {
+        {.name = "bath", .when = at("N", 2, open({"n_bath1"})),
+         .tap = [this] {
              served();
              close("hintN");
              input("nanny2", true, false);
@@ -564,8 +544,8 @@ void Step1_Kinmuddle::chain() {
              next("n_nanny7");
              askCalm(nanny());
          }},
-        {"bath", at("H", 2, open({"h_bath1"})),
-         [this] {
+        {.name = "bath", .when = at("H", 2, open({"h_bath1"})),
+         .tap = [this] {
              served();
              close("hintH");
              input("baby2", true, false);
@@ -575,24 +555,24 @@ void Step1_Kinmuddle::chain() {
              next("h_baby4");
              askCalm(nuvi());
          }},
-        {"nanny2", at("N", 2, open({"n_nanny6"})),
-         [this] {
+        {.name = "nanny2", .when = at("N", 2, open({"n_nanny6"})),
+         .tap = [this] {
              served();
              close("hintN");
              send("nanny2", "remove_nappy");
              nanny().closeWish();
              next("n_Dnappy");
          }},
-        {"nanny2", at("N", 2, open({"n_nanny11"})),
-         [this] {
+        {.name = "nanny2", .when = at("N", 2, open({"n_nanny11"})),
+         .tap = [this] {
              served();
              close("hintN");
              send("nanny2", "pamper");
              holdN();
              next("n_nanny12");
          }},
-        {"steamer", at("N", 2, open({"n_steamer"})),
-         [this] {
+        {.name = "steamer", .when = at("N", 2, open({"n_steamer"})),
+         .tap = [this] {
              served();
              close("hintN");
              send("steamer", 3);
@@ -616,53 +596,51 @@ void Step1_Kinmuddle::chain() {
         };
     };
     addProps({
-        {"Dbaby", W{"h_baby1"}, 1, "drop_baby2", "hitBaby2", closes("hintH")},
-        {"Dbaby", W{"h_baby4"}, 2, "drop_baby3", "hitBaby3", closesShowing("table1")},
-        {"Dbaby", W{"h_baby5"}, 3, "drop_baby2", "hitBaby2", closes("hintH")},
-        {"Dbaby", W{"h_baby7"}, 4, "drop_baby4", "hitBaby4", closesShowing("table1")},
-        {"Dbaby", W{"h_baby8"}, 4, "drop_baby5", "hitBaby5", closes("hintH")},
-        {"Dbaby", W{"h_baby9"}, 4, "drop_baby6", "hitBaby6", closes("hintH")},
-        {"Dnanny", W{"n_nanny1"}, 2, "drop_nanny2", "hitNanny2",
-         [this, stopsRufo] {
+        {.copy = "Dbaby", .wishes = {"h_baby1"}, .frame = 1, .hand = "drop_baby2", .zone = "hitBaby2", .more = closes("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby4"}, .frame = 2, .hand = "drop_baby3", .zone = "hitBaby3", .more = closesShowing("table1")},
+        {.copy = "Dbaby", .wishes = {"h_baby5"}, .frame = 3, .hand = "drop_baby2", .zone = "hitBaby2", .more = closes("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby7"}, .frame = 4, .hand = "drop_baby4", .zone = "hitBaby4", .more = closesShowing("table1")},
+        {.copy = "Dbaby", .wishes = {"h_baby8"}, .frame = 4, .hand = "drop_baby5", .zone = "hitBaby5", .more = closes("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby9"}, .frame = 4, .hand = "drop_baby6", .zone = "hitBaby6", .more = closes("hintH")},
+        {.copy = "Dnanny", .wishes = {"n_nanny1"}, .frame = 2, .hand = "drop_nanny2", .zone = "hitNanny2",
+         .more = [this, stopsRufo] {
              close("hintN");
              stopsRufo();
          }},
-        {"Dnanny", W{"n_nanny2"}, 3, "drop_nanny3", "hitNanny3", closes("hintN")},
-        {"Dnanny", W{"n_nanny3", "n_nanny12"}, 1, "drop_nanny1", "hitNanny1", closes("hintN")},
-        {"Dnanny", W{"n_nanny4"}, 1, "drop_nanny4", "hitNanny4", closes("hintN")},
-        {"Dnanny", W{"n_nanny5", "n_nanny8", "n_nanny10", "n_nanny13"}, 1, "drop_nanny2", "hitNanny2",
-         closes("hintN")},
-        {"Dnanny", W{"n_nanny7"}, 4, "drop_nanny5", "hitNanny5", closes("hintN")},
-        {"Dnanny", W{"n_nanny9"}, 1, "drop_nanny6", "hitNanny6", closes("hintN")},
-        {"Dnanny", W{"n_nanny14"}, 1, "drop_nanny5", "hitNanny5", closes("hintN")},
-        {"Drufo", {}, 0, "-", "", [this] { rufoQuiet(); }},
-        {"Drufo", W{"n_rufo1"}, 1, "drop_rufoC", "hitRufoC"},
-        {"Drufo", W{"n_rufo2"}, 2, "drop_rufo", ""},
-        {"Drufo", W{"n_rufo3"}, 3, "drop_rufoC", "hitRufoC"},
-        {"Dtable", W{"h_table1"}, 0, "drop_table2", "hitTable2",
-         [this] {
+        {.copy = "Dnanny", .wishes = {"n_nanny2"}, .frame = 3, .hand = "drop_nanny3", .zone = "hitNanny3", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny3", "n_nanny12"}, .frame = 1, .hand = "drop_nanny1", .zone = "hitNanny1", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny4"}, .frame = 1, .hand = "drop_nanny4", .zone = "hitNanny4", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny5", "n_nanny8", "n_nanny10", "n_nanny13"}, .frame = 1, .hand = "drop_nanny2", .zone = "hitNanny2",
+         .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny7"}, .frame = 4, .hand = "drop_nanny5", .zone = "hitNanny5", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny9"}, .frame = 1, .hand = "drop_nanny6", .zone = "hitNanny6", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny14"}, .frame = 1, .hand = "drop_nanny5", .zone = "hitNanny5", .more = closes("hintN")},
+        {.copy = "Drufo", .hand = "-", .zone = "", .more = [this] { rufoQuiet(); }},
+        {.copy = "Drufo", .wishes = {"n_rufo1"}, .frame = 1, .hand = "drop_rufoC", .zone = "hitRufoC"},
+        {.copy = "Drufo", .wishes = {"n_rufo2"}, .frame = 2, .hand = "drop_rufo", .zone = ""},
+        {.copy = "Drufo", .wishes = {"n_rufo3"}, .frame = 3, .hand = "drop_rufoC", .zone = "hitRufoC"},
+        {.copy = "Dtable", .wishes = {"h_table1"}, .hand = "drop_table2", .zone = "hitTable2",
+         .more = [this] {
              show("table1");
              child("table1").alpha = 0.4;
          }},
-        {"DdirtyNappy", W{"n_Dnappy"}, 0, "drop_dust", "hitDustbin"},
-        {"Dbola1", W{"n_bola"}, 0, "drop_dust", "hitDustbin"},
-        {"Dpant", W{"n_pant"}, 0, "drop_pant", "hitPant"},
-        {"Dmilk",
-         W{"n_milk1"},
-         0,
-         "drop_milk2",
-         "steamer.hitSteamer",
-         {},
-         [this] { return hintShows("hintN", "n_milk1"); }},
-        {"Dmilk", W{"n_milk2"}, 3, "give_rufo", "hitRufoC"},
-        {"Dcomic", W{"n_comic"}, 0, "give_comic", ""},
-        {"Dapple", W{"n_apple"}, 0, "give_baby5", ""},
-        {"Dpaper", W{"h_paper1", "n_paper"}, 0, "-", ""},
-        {"Dpencil", W{"h_Dpencil"}, 0, "-", ""},
-        {"Dtissue", W{"n_tissue"}, 0, "-", ""},
-        {"Dnapkin", W{"n_napkin"}, 0, "-", ""},
-        {"Dremote", W{"n_remote"}, 0, "-", ""},
-        {"Dmagazine", W{"n_magazine"}, 0, "-", ""},
+        {.copy = "DdirtyNappy", .wishes = {"n_Dnappy"}, .hand = "drop_dust", .zone = "hitDustbin"},
+        {.copy = "Dbola1", .wishes = {"n_bola"}, .hand = "drop_dust", .zone = "hitDustbin"},
+        {.copy = "Dpant", .wishes = {"n_pant"}, .hand = "drop_pant", .zone = "hitPant"},
+        {.copy = "Dmilk",
+         .wishes = {"n_milk1"},
+         .hand = "drop_milk2",
+         .zone = "steamer.hitSteamer",
+         .when = [this] { return hintShows("hintN", "n_milk1"); }},
+        {.copy = "Dmilk", .wishes = {"n_milk2"}, .frame = 3, .hand = "give_rufo", .zone = "hitRufoC"},
+        {.copy = "Dcomic", .wishes = {"n_comic"}, .hand = "give_comic", .zone = ""},
+        {.copy = "Dapple", .wishes = {"n_apple"}, .hand = "give_baby5", .zone = ""},
+        {.copy = "Dpaper", .wishes = {"h_paper1", "n_paper"}, .hand = "-", .zone = ""},
+        {.copy = "Dpencil", .wishes = {"h_Dpencil"}, .hand = "-", .zone = ""},
+        {.copy = "Dtissue", .wishes = {"n_tissue"}, .hand = "-", .zone = ""},
+        {.copy = "Dnapkin", .wishes = {"n_napkin"}, .hand = "-", .zone = ""},
+        {.copy = "Dremote", .wishes = {"n_remote"}, .hand = "-", .zone = ""},
+        {.copy = "Dmagazine", .wishes = {"n_magazine"}, .hand = "-", .zone = ""},
     });
 }
 

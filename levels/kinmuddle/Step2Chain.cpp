@@ -29,25 +29,25 @@ void Step2_Kinmuddle::chain() {
     // The order of a tap: three zone drops, then Nuvi carried, things given to Nuvi, the nanny carried,
     // things given to her, Rufo carried, things given to Rufo.
     addDrops({
-        {"DfoodH1", W{"h_DfoodH1"}, "hitFoodH2",
-         [this] {
+        {.copy = "DfoodH1", .wishes = {"h_DfoodH1"}, .target = "hitFoodH2",
+         .then = [this] {
              show("foodH2");
              send("baby2", "normal");
              startTimer("wishAnswered");
              next("n_Dbib");
          },
-         h(2)},
-        {"Dglass1", W{"h_Dglass1"}, "hitGlass2",
-         [this] {
+         .when = h(2)},
+        {.copy = "Dglass1", .wishes = {"h_Dglass1"}, .target = "hitGlass2",
+         .then = [this] {
              show("glass2");
              inFrontOf("glass2", "table1");
              send("baby2", "normal");
              next("h_baby2");
              actionDoneH();
          },
-         h(2)},
-        {"Dtray", W{"click_tray"}, "hitTray2",
-         [this] {
+         .when = h(2)},
+        {.copy = "Dtray", .wishes = {"click_tray"}, .target = "hitTray2",
+         .then = [this] {
              show("tray");
              send("nanny2", "normal");
              for (const char* dish : {"foodH1", "food1", "food2"}) {
@@ -57,12 +57,12 @@ void Step2_Kinmuddle::chain() {
              startTimer("wishAnswered");
              next("n_Dphone");
          },
-         [this] { return standsAt("N", 2) && handOn("drop_tray"); }, false},
+         .when = [this] { return standsAt("N", 2) && handOn("drop_tray"); }, .atOpenBubble = false},
         // Nuvi carried.
-        {"Dbaby",
-         W{"h_baby1", "h_baby3"},
-         "hitBaby2",
-         [this] {
+        {.copy = "Dbaby",
+         .wishes = {"h_baby1", "h_baby3"},
+         .target = "hitBaby2",
+         .then = [this] {
              const bool first = nextAction() == "h_baby1";
              nuviTo(2, 236.4, 199, -1, 1);
              send("baby2", "normal");
@@ -76,48 +76,45 @@ void Step2_Kinmuddle::chain() {
                  actionDoneH();
              }
          },
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby2"},
-         "hitBaby3",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby2"},
+         .target = "hitBaby3",
+         .then = [this] {
              nuviTo(3, 285, 207.35, -1, 1);
              send("baby3", "normal");
              inFrontOf("baby3", "chair");
              next("h_Dlemon");
              postH();
          },
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby4"},
-         "hitBaby4",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby4"},
+         .target = "hitBaby4",
+         .then = [this] {
              nuviTo(4, 515, 185.6, 1, 1);
              send("baby4", "dance");
              playEffects("laugh");
              startTimer("wishAnswered");
              next("n_nanny7");
          },
-         {},
-         false},
+         .atOpenBubble = false},
         // Things given to Nuvi.
-        {"Dremote", W{"h_Dremote", "h_Dremote2"}, "baby1",
-         [this] {
+        {.copy = "Dremote", .wishes = {"h_Dremote", "h_Dremote2"}, .target = "baby1",
+         .then = [this] {
              const bool first = nextAction() == "h_Dremote";
              send("baby1", "Dremote");
              next(first ? "n_nanny1" : "n_nanny2");
          },
-         h(1)},
-        {"Dlemon", W{"h_Dlemon"}, "baby3",
-         [this] {
+         .when = h(1)},
+        {.copy = "Dlemon", .wishes = {"h_Dlemon"}, .target = "baby3",
+         .then = [this] {
              send("baby3", "look_nanny");
              next("h_baby3");
          },
-         h(3)},
-        {"Dglass2", W{"h_Dglass2"}, "baby2",
-         [this] {
+         .when = h(3)},
+        {.copy = "Dglass2", .wishes = {"h_Dglass2"}, .target = "baby2",
+         .then = [this] {
              send("nanny6", "tense_face");
              show("phone");
              send("phone", 1);
@@ -125,19 +122,19 @@ void Step2_Kinmuddle::chain() {
              send("baby2", "Dglass2");
              next("n_nanny6");
          },
-         h(2)},
-        {"Dtoy2", W{"h_Dtoy2"}, "baby2",
-         [this] {
+         .when = h(2)},
+        {.copy = "Dtoy2", .wishes = {"h_Dtoy2"}, .target = "baby2",
+         .then = [this] {
              send("baby2", "Dtoy2");
              if (labelIs("chair", "rufo") && labelIs("chair.rufo", "normal")) startTimer("wishAnswered");
              next("n_toy1");
          },
-         h(2)},
+         .when = h(2)},
         // The nanny carried.
-        {"Dnanny",
-         W{"n_nanny1", "n_nanny6"},
-         "hitNanny2",
-         [this] {
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny1", "n_nanny6"},
+         .target = "hitNanny2",
+         .then = [this] {
              const bool first = nextAction() == "n_nanny1";
              nannyTo(2, 369.8, 98.05, 1, -1);
              if (first) {
@@ -150,12 +147,11 @@ void Step2_Kinmuddle::chain() {
                  next("m_milk");
              }
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny2", "n_nanny4"},
-         "hitNanny3",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny2", "n_nanny4"},
+         .target = "hitNanny3",
+         .then = [this] {
              const bool first = nextAction() == "n_nanny2";
              nannyTo(3, 578.9, 163.85, -1, 1, true);
              send("nanny3", first ? "tense" : "normal");
@@ -165,35 +161,32 @@ void Step2_Kinmuddle::chain() {
              else
                  postN();
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny3"},
-         "hitNanny4",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny3"},
+         .target = "hitNanny4",
+         .then = [this] {
              nannyTo(4, 397.45, 81.3, 1, -1);
              send("nanny4", "normal");
              startTimer("wishAnswered");
              next("n_nanny4");
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny5"},
-         "hitNanny5",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny5"},
+         .target = "hitNanny5",
+         .then = [this] {
              nannyTo(5, 466.55, 217.55, -1, 1);
              send("nanny5", "normal_rufo");
              placeAt("hintM", 471, 262, 1, 1); // its tail down at Rufo in her arms
              next("m_rufo1");
              request(rufo());
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny7"},
-         "hitNanny7",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny7"},
+         .target = "hitNanny7",
+         .then = [this] {
              showPlace("N", 7);
              send("nanny7", "normal");
              playEffects("stopLaugh");
@@ -205,11 +198,10 @@ void Step2_Kinmuddle::chain() {
              lastWishServed();
              next("n_stool");
          },
-         {},
-         false},
+         .atOpenBubble = false},
         // Things given to the nanny, the spoon included.
-        {"Dphone", W{"n_Dphone"}, "nanny2",
-         [this] {
+        {.copy = "Dphone", .wishes = {"n_Dphone"}, .target = "nanny2",
+         .then = [this] {
              send("nanny2", "Dphone");
              stopEffect(S::SOUND_PHONE);
              placeAt("hintH", 520.55, 175.95, -1, 1);
@@ -217,28 +209,28 @@ void Step2_Kinmuddle::chain() {
              say("hintH", "tease");
              next("h_Dremote2");
          },
-         n(2)},
-        {"Drattle", W{"n_Drattle"}, "nanny3",
-         [this] {
+         .when = n(2)},
+        {.copy = "Drattle", .wishes = {"n_Drattle"}, .target = "nanny3",
+         .then = [this] {
              send("nanny3", "Drattle");
              next("n_rufo2");
          },
-         n(3)},
-        {"Dphone", W{"n_Dphone1"}, "nanny5",
-         [this] {
+         .when = n(3)},
+        {.copy = "Dphone", .wishes = {"n_Dphone1"}, .target = "nanny5",
+         .then = [this] {
              send("nanny5", "Dphone");
              stopEffect(S::SOUND_PHONE);
              startTimer("wishAnswered");
              next("click_nanny5");
          },
-         n(5)},
-        {"Dspoon", W{"m_Dfood1"}, "nanny5", [this] { fed("try_feed_food1"); }, spoonOf(2, 5), false},
-        {"Dspoon", W{"n_Dfood2"}, "nanny5", [this] { fed("feed_food2"); }, spoonOf(3, 5), false},
+         .when = n(5)},
+        {.copy = "Dspoon", .wishes = {"m_Dfood1"}, .target = "nanny5", .then = [this] { fed("try_feed_food1"); }, .when = spoonOf(2, 5), .atOpenBubble = false},
+        {.copy = "Dspoon", .wishes = {"n_Dfood2"}, .target = "nanny5", .then = [this] { fed("feed_food2"); }, .when = spoonOf(3, 5), .atOpenBubble = false},
         // Rufo carried.
-        {"Drufo",
-         W{"n_rufo1", "n_rufo3"},
-         "nanny3",
-         [this] {
+        {.copy = "Drufo",
+         .wishes = {"n_rufo1", "n_rufo3"},
+         .target = "nanny3",
+         .then = [this] {
              const bool first = nextAction() == "n_rufo1";
              placeAt("hintN", 513.9, 181.05, 1, -1);
              if (first) {
@@ -260,12 +252,11 @@ void Step2_Kinmuddle::chain() {
                  postH();
              }
          },
-         {},
-         false},
-        {"Drufo",
-         W{"n_rufo2"},
-         "hitRufo1",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Drufo",
+         .wishes = {"n_rufo2"},
+         .target = "hitRufo1",
+         .then = [this] {
              show("rufo1");
              input("rufo1", true, false);
              rufoQuiet();
@@ -275,12 +266,11 @@ void Step2_Kinmuddle::chain() {
              startTimer("wishAnswered");
              next("n_nanny3");
          },
-         {},
-         false},
-        {"Drufo",
-         W{"m_rufo1"},
-         "hitRufoC",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Drufo",
+         .wishes = {"m_rufo1"},
+         .target = "hitRufoC",
+         .then = [this] {
              placeAt("hintM", 341.2, 245.9, 1, 1);
              send("chair", "rufo");
              send("chair.rufo", "normal");
@@ -289,12 +279,11 @@ void Step2_Kinmuddle::chain() {
              next("h_DfoodH1");
              postH();
          },
-         {},
-         false},
-        {"Drufo",
-         W{"m_rufo2"},
-         "hitRufo2",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Drufo",
+         .wishes = {"m_rufo2"},
+         .target = "hitRufo2",
+         .then = [this] {
              show("rufo2");
              input("rufo2", true, false);
              send("rufo2", "music_toy1");
@@ -304,20 +293,19 @@ void Step2_Kinmuddle::chain() {
              next("h_baby4");
              actionDoneH();
          },
-         {},
-         false},
+         .atOpenBubble = false},
         // Things given to Rufo in the high chair.
-        {"Dbib", W{"n_Dbib"}, "chair.rufo",
-         [this] {
+        {.copy = "Dbib", .wishes = {"n_Dbib"}, .target = "chair.rufo",
+         .then = [this] {
              send("nanny5", "normal");
              send("chair.rufo", "normal_bib");
              rufoQuiet();
              next("m_Dfood1");
              request(rufo());
          },
-         n(5)},
-        {"Dmilk", W{"m_milk"}, "chair.rufo",
-         [this] {
+         .when = n(5)},
+        {.copy = "Dmilk", .wishes = {"m_milk"}, .target = "chair.rufo",
+         .then = [this] {
              send("nanny2", "normal");
              send("chair.rufo", "milk");
              rufoQuiet();
@@ -326,14 +314,14 @@ void Step2_Kinmuddle::chain() {
              next("h_Dtoy2");
              actionDoneH();
          }},
-        {"Dtoy1", W{"n_toy1"}, "chair.rufo",
-         [this] {
+        {.copy = "Dtoy1", .wishes = {"n_toy1"}, .target = "chair.rufo",
+         .then = [this] {
              send("nanny2", "normal");
              rufoQuiet();
              next("click_toy1");
              gaveToy1();
          },
-         n(2)},
+         .when = n(2)},
     });
 
     // The pick switch, first matching row.
@@ -349,25 +337,25 @@ void Step2_Kinmuddle::chain() {
         };
     };
     addPicks({
-        {"remote"},
-        {"milk"},
-        {"toy1"},
-        {"toy2"},
-        {"rattle"},
-        {"bib"},
-        {"phone",
-         [this] {
+        {.name = "remote"},
+        {.name = "milk"},
+        {.name = "toy1"},
+        {.name = "toy2"},
+        {.name = "rattle"},
+        {.name = "bib"},
+        {.name = "phone",
+         .when = [this] {
              return (standsAt("N", 2) && wants("n_Dphone")) || (standsAt("N", 5) && wants("n_Dphone1"));
          }},
-        {"baby1", at("H", 1, open({"h_baby1"})), {}, "Dbaby"},
-        {"baby2", at("H", 2, open({"h_baby2", "h_baby4"})), {}, "Dbaby"},
-        {"baby3", at("H", 3, open({"h_baby3"})), {}, "Dbaby"},
-        {"nanny1", at("N", 1, open({"n_nanny1"})), {}, "Dnanny"},
-        {"nanny2", at("N", 2, open({"n_nanny2", "n_nanny7"})), {}, "Dnanny"},
-        {"nanny3", at("N", 3, open({"n_nanny3", "n_nanny5"})), {}, "Dnanny"},
-        {"nanny4", at("N", 4, open({"n_nanny4"})), {}, "Dnanny"},
-        {"nanny5", at("N", 5, handWish("click_nanny5", "click_nanny5")),
-         [this] {
+        {.name = "baby1", .when = at("H", 1, open({"h_baby1"})), .copy = "Dbaby"},
+        {.name = "baby2", .when = at("H", 2, open({"h_baby2", "h_baby4"})), .copy = "Dbaby"},
+        {.name = "baby3", .when = at("H", 3, open({"h_baby3"})), .copy = "Dbaby"},
+        {.name = "nanny1", .when = at("N", 1, open({"n_nanny1"})), .copy = "Dnanny"},
+        {.name = "nanny2", .when = at("N", 2, open({"n_nanny2", "n_nanny7"})), .copy = "Dnanny"},
+        {.name = "nanny3", .when = at("N", 3, open({"n_nanny3", "n_nanny5"})), .copy = "Dnanny"},
+        {.name = "nanny4", .when = at("N", 4, open({"n_nanny4"})), .copy = "Dnanny"},
+        {.name = "nanny5", .when = at("N", 5, handWish("click_nanny5", "click_nanny5")),
+         .tap = [this] {
              served();
              hide("nanny5");
              mc("nanny5").mouseEnabled = false;
@@ -377,57 +365,52 @@ void Step2_Kinmuddle::chain() {
              playEffects("disappear");
              next("h_Dglass1");
          }},
-        {"nanny6", at("N", 6, open({"n_nanny6"})), {}, "Dnanny"},
-        {"rufo",
-         at("N", 3, open({"n_rufo1"})),
-         {},
-         "Drufo",
-         "crib",
-         [this] {
+        {.name = "nanny6", .when = at("N", 6, open({"n_nanny6"})), .copy = "Dnanny"},
+        {.name = "rufo",
+         .when = at("N", 3, open({"n_rufo1"})),
+         .copy = "Drufo",
+         .home = "crib",
+         .picked = [this] {
              show("crib");
              send("crib", 1);
          }},
-        {"rufo", at("N", 3, open({"n_rufo2"})), {}, "Drufo", "nanny3", rufoHome("nanny3", "normal")},
-        {"rufo", at("N", 5, open({"m_rufo1"})), {}, "Drufo", "nanny5", rufoHome("nanny5", "normal")},
-        {"rufo",
-         at("N", 2, open({"m_rufo2"})),
-         {},
-         "Drufo",
-         "chair",
-         [this] {
+        {.name = "rufo", .when = at("N", 3, open({"n_rufo2"})), .copy = "Drufo", .home = "nanny3", .picked = rufoHome("nanny3", "normal")},
+        {.name = "rufo", .when = at("N", 5, open({"m_rufo1"})), .copy = "Drufo", .home = "nanny5", .picked = rufoHome("nanny5", "normal")},
+        {.name = "rufo",
+         .when = at("N", 2, open({"m_rufo2"})),
+         .copy = "Drufo",
+         .home = "chair",
+         .picked = [this] {
              // He is set down from the high chair: his pose first, then the empty chair.
              show("chair");
              send("chair", 1);
              nanny().restartWait();
              loopCntM = 0;
          }},
-        {"rufo1", at("N", 3, open({"n_rufo3"})), {}, "Drufo"},
-        {"hitTray",
-         handWish("click_tray", "click_tray"),
-         {},
-         "Dtray",
-         "nanny2",
-         [this] {
+        {.name = "rufo1", .when = at("N", 3, open({"n_rufo3"})), .copy = "Drufo"},
+        {.name = "hitTray",
+         .when = handWish("click_tray", "click_tray"),
+         .copy = "Dtray",
+         .home = "nanny2",
+         .picked = [this] {
              input("hitTray", false, false);
              show("nanny2");
              send("nanny2", "normal");
              nanny().restartWait();
          }},
-        {"hitRemote",
-         handWish("remote2", "h_Dremote2"),
-         {},
-         "Dremote",
-         "remote1",
-         [this] { input("hitRemote", false, false); }},
-        {"remote1",
-         handWish("remote2", "h_Dremote2"),
-         {},
-         "Dremote",
-         "remote1",
-         [this] { input("hitRemote", false, false); }},
-        {"foodH1", at("H", 2, open({"h_DfoodH1"}))},
-        {"food1", open({"m_Dfood1"}),
-         [this] {
+        {.name = "hitRemote",
+         .when = handWish("remote2", "h_Dremote2"),
+         .copy = "Dremote",
+         .home = "remote1",
+         .picked = [this] { input("hitRemote", false, false); }},
+        {.name = "remote1",
+         .when = handWish("remote2", "h_Dremote2"),
+         .copy = "Dremote",
+         .home = "remote1",
+         .picked = [this] { input("hitRemote", false, false); }},
+        {.name = "foodH1", .when = at("H", 2, open({"h_DfoodH1"}))},
+        {.name = "food1", .when = open({"m_Dfood1"}),
+         .tap = [this] {
              close("hintM");
              pointHand(1);
              send("food1", 2);
@@ -436,28 +419,27 @@ void Step2_Kinmuddle::chain() {
                  stopEffect(id);
              wishes().holdTaps(true);
          }},
-        {"food2", open({"n_Dfood2"}),
-         [this] {
+        {.name = "food2", .when = open({"n_Dfood2"}),
+         .tap = [this] {
              close("hintN");
              pointHand(1);
              send("food2", 2);
              send("nanny5", "normal");
              wishes().holdTaps(true);
          }},
-        {"glass1", at("H", 2, open({"h_Dglass1"}))},
-        {"lemon",
-         at("H", 3, open({"h_Dlemon"})),
-         {},
-         "",
-         "glass2",
-         [this] {
+        {.name = "glass1", .when = at("H", 2, open({"h_Dglass1"}))},
+        {.name = "lemon",
+         .when = at("H", 3, open({"h_Dlemon"})),
+         .copy = "",
+         .home = "glass2",
+         .picked = [this] {
              input("lemon", false, false);
              show("glass2");
              send("glass2", 2);
          }},
-        {"glass2", at("H", 2, open({"h_Dglass2"}))},
-        {"hitToy1", handWish("click_toy1", "click_toy1"),
-         [this] {
+        {.name = "glass2", .when = at("H", 2, open({"h_Dglass2"}))},
+        {.name = "hitToy1", .when = handWish("click_toy1", "click_toy1"),
+         .tap = [this] {
              input("hitToy1", false, false);
              served();
              send("chair.rufo", "music_toy1");
@@ -469,42 +451,40 @@ void Step2_Kinmuddle::chain() {
     // What a pick prepares.
     auto closes = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
     addProps({
-        {"Dbaby", W{"h_baby1", "h_baby3"}, 1, "drop_baby2", "hitBaby2", closes("hintH")},
-        {"Dbaby", W{"h_baby2"}, 1, "drop_baby3", "hitBaby3", closes("hintH")},
-        {"Dbaby", W{"h_baby4"}, 1, "drop_baby4", "hitBaby4", closes("hintH")},
-        {"Dnanny", W{"n_nanny1"}, 1, "drop_nanny2", "hitNanny2", closes("hintN")},
-        {"Dnanny", W{"n_nanny2"}, 5, "drop_nanny3", "hitNanny3", closes("hintN")},
-        {"Dnanny", W{"n_nanny3"}, 2, "drop_nanny4", "hitNanny4", closes("hintN")},
-        {"Dnanny", W{"n_nanny4"}, 2, "drop_nanny3", "hitNanny3", closes("hintN")},
-        {"Dnanny", W{"n_nanny5"}, 3, "drop_nanny5", "hitNanny5",
-         [this] {
+        {.copy = "Dbaby", .wishes = {"h_baby1", "h_baby3"}, .frame = 1, .hand = "drop_baby2", .zone = "hitBaby2", .more = closes("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby2"}, .frame = 1, .hand = "drop_baby3", .zone = "hitBaby3", .more = closes("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby4"}, .frame = 1, .hand = "drop_baby4", .zone = "hitBaby4", .more = closes("hintH")},
+        {.copy = "Dnanny", .wishes = {"n_nanny1"}, .frame = 1, .hand = "drop_nanny2", .zone = "hitNanny2", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny2"}, .frame = 5, .hand = "drop_nanny3", .zone = "hitNanny3", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny3"}, .frame = 2, .hand = "drop_nanny4", .zone = "hitNanny4", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny4"}, .frame = 2, .hand = "drop_nanny3", .zone = "hitNanny3", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny5"}, .frame = 3, .hand = "drop_nanny5", .zone = "hitNanny5",
+         .more = [this] {
              for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM})
                  stopEffect(id);
              close("hintN");
          }},
-        {"Dnanny", W{"n_nanny6"}, 4, "drop_nanny2", "hitNanny2", closes("hintN")},
-        {"Dnanny", W{"n_nanny7"}, 4, "drop_nanny7", "hitNanny7", closes("hintN")},
-        {"Drufo",
-         {},
-         0,
-         "-",
-         "",
-         [this] {
+        {.copy = "Dnanny", .wishes = {"n_nanny6"}, .frame = 4, .hand = "drop_nanny2", .zone = "hitNanny2", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny7"}, .frame = 4, .hand = "drop_nanny7", .zone = "hitNanny7", .more = closes("hintN")},
+        {.copy = "Drufo",
+         .hand = "-",
+         .zone = "",
+         .more = [this] {
              rufoQuiet();
              stopEffect(S::SOUND_TOYMUSIC);
          }},
-        {"Drufo", W{"n_rufo1"}, 1, "give_nanny3", ""},
-        {"Drufo", W{"n_rufo2"}, 4, "drop_rufo1", "hitRufo1"},
-        {"Drufo", W{"n_rufo3"}, 4, "give_nanny3", ""},
-        {"Drufo", W{"m_rufo1"}, 4, "drop_rufoC", "hitRufoC", closes("hintM")},
-        {"Drufo", W{"m_rufo2"}, 5, "drop_rufo2", "hitRufo2", closes("hintM")},
-        {"Dremote", W{"h_Dremote2"}, 0, "give_baby1", ""},
-        {"DfoodH1", W{"h_DfoodH1"}, 0, "drop_foodH2", "hitFoodH2"},
-        {"Dbib", W{"n_Dbib"}, 0, "give_rufoC", ""},
-        {"Dglass1", W{"h_Dglass1"}, 0, "drop_glass2", "hitGlass2"},
-        {"Dlemon", W{"h_Dlemon"}, 0, "-", ""},
-        {"Dtoy1", W{"n_toy1"}, 0, "give_rufoC", ""},
-        {"Dtray", {}, 0, "drop_tray", "hitTray2", {}, handWish("click_tray", "click_tray")},
+        {.copy = "Drufo", .wishes = {"n_rufo1"}, .frame = 1, .hand = "give_nanny3", .zone = ""},
+        {.copy = "Drufo", .wishes = {"n_rufo2"}, .frame = 4, .hand = "drop_rufo1", .zone = "hitRufo1"},
+        {.copy = "Drufo", .wishes = {"n_rufo3"}, .frame = 4, .hand = "give_nanny3", .zone = ""},
+        {.copy = "Drufo", .wishes = {"m_rufo1"}, .frame = 4, .hand = "drop_rufoC", .zone = "hitRufoC", .more = closes("hintM")},
+        {.copy = "Drufo", .wishes = {"m_rufo2"}, .frame = 5, .hand = "drop_rufo2", .zone = "hitRufo2", .more = closes("hintM")},
+        {.copy = "Dremote", .wishes = {"h_Dremote2"}, .hand = "give_baby1", .zone = ""},
+        {.copy = "DfoodH1", .wishes = {"h_DfoodH1"}, .hand = "drop_foodH2", .zone = "hitFoodH2"},
+        {.copy = "Dbib", .wishes = {"n_Dbib"}, .hand = "give_rufoC", .zone = ""},
+        {.copy = "Dglass1", .wishes = {"h_Dglass1"}, .hand = "drop_glass2", .zone = "hitGlass2"},
+        {.copy = "Dlemon", .wishes = {"h_Dlemon"}, .hand = "-", .zone = ""},
+        {.copy = "Dtoy1", .wishes = {"n_toy1"}, .hand = "give_rufoC", .zone = ""},
+        {.copy = "Dtray", .hand = "drop_tray", .zone = "hitTray2", .when = handWish("click_tray", "click_tray")},
     });
 }
 

@@ -58,15 +58,15 @@ void Step3_Kinmuddle::chain() {
     };
     auto block = [this, toNuvi](const char* digit, const char* prefix, std::function<void()> then) {
         const std::string copy = std::string("DBtoy") + digit;
-        return DropRule{copy, W{prefix + copy}, "baby2", toNuvi(copy, std::move(then)), at("H", 2)};
+        return DropRule{.copy = copy, .wishes = {prefix + copy}, .target = "baby2", .then = toNuvi(copy, std::move(then)), .when = at("H", 2)};
     };
 
     addDrops({
         // Nuvi carried.
-        {"Dbaby",
-         W{"h_baby1", "h_baby4"},
-         "hitBaby2",
-         nuviSet([this] {
+        {.copy = "Dbaby",
+         .wishes = {"h_baby1", "h_baby4"},
+         .target = "hitBaby2",
+         .then = nuviSet([this] {
              const bool first = nextAction() == "h_baby1";
              nuviTo(2, 399.35, 245.5);
              send("baby2", "normal");
@@ -78,32 +78,29 @@ void Step3_Kinmuddle::chain() {
                  startTimer("wishAnswered");
              }
          }),
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby2"},
-         "hitBaby3",
-         nuviSet([this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby2"},
+         .target = "hitBaby3",
+         .then = nuviSet([this] {
              nuviTo(3, 374.8, 287.85);
              next("h_Dbiscuit");
              actionDoneH();
          }),
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby7"},
-         "hitBaby4",
-         nuviSet([this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby7"},
+         .target = "hitBaby4",
+         .then = nuviSet([this] {
              nuviTo(4, 529.75, 316.6);
              next("h_Dpaper");
              actionDoneH();
          }),
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby8"},
-         "hitCar",
-         nuviSet([this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby8"},
+         .target = "hitCar",
+         .then = nuviSet([this] {
              send("car", "nuvi");
              playEffects("car");
              next("m_fish");
@@ -111,8 +108,7 @@ void Step3_Kinmuddle::chain() {
              placeAt("hintM", 351.75, 343.8, -1, 1);
              request(rufo());
          }),
-         {},
-         false},
+         .atOpenBubble = false},
         // Blocks and the banana given to Nuvi: the tower, then its rebuild from the heap.
         block("4", "h_",
               [this] {
@@ -158,13 +154,13 @@ void Step3_Kinmuddle::chain() {
                   next("m_rufo1");
                   request(rufo());
               }),
-        {"Dskin", W{"h_Dskin"}, "baby2",
-         toNuvi("Dskin",
+        {.copy = "Dskin", .wishes = {"h_Dskin"}, .target = "baby2",
+         .then = toNuvi("Dskin",
                 [this] {
                     next("n_Dbiscuit");
                     actionDoneN();
                 }),
-         at("H", 2)},
+         .when = at("H", 2)},
         block("4", "h1_",
               [this] {
                   hide("BlockToy");
@@ -204,21 +200,20 @@ void Step3_Kinmuddle::chain() {
                   next("h_baby7");
               }),
         // The nanny carried.
-        {"Dnanny",
-         W{"n_nanny1"},
-         "hitNanny2",
-         given("hintN", &KinmuddleLevel::nanny,
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny1"},
+         .target = "hitNanny2",
+         .then = given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    nannyTo(2, 221.9, 79.4, 1, 1);
                    next("n_rufo1");
                    actionDoneN();
                }),
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny3"},
-         "hitNanny3",
-         given("hintN", &KinmuddleLevel::nanny,
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny3"},
+         .target = "hitNanny3",
+         .then = given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    nannyTo(3, 579.7, 67.15, -1, 1);
                    hide("nanny3"); // she is in the bathroom; her place stays hers
@@ -228,12 +223,11 @@ void Step3_Kinmuddle::chain() {
                    next("h_baby2");
                    send("baby2", "licking_anim");
                }),
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny4"},
-         "hitNanny1",
-         given("hintN", &KinmuddleLevel::nanny,
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny4"},
+         .target = "hitNanny1",
+         .then = given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    nannyTo(1, 493.45, 74.15, 1, 1);
                    send("nanny1", "normal");
@@ -241,51 +235,48 @@ void Step3_Kinmuddle::chain() {
                    send("rufo4", "normal");
                    request(rufo());
                }),
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny6"},
-         "hitNanny4",
-         given("hintN", &KinmuddleLevel::nanny,
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny6"},
+         .target = "hitNanny4",
+         .then = given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    nannyTo(4, 344.05, 177, 1, -1);
                    send("nanny4", "tense");
                    next("n_paper");
                    startTimer("wishAnswered");
                }),
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny7"},
-         "hitNanny2",
-         given("hintN", &KinmuddleLevel::nanny,
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny7"},
+         .target = "hitNanny2",
+         .then = given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    nannyTo(5, 221.9, 167, 1, 1);
                    send("nanny5", "tense_paper");
                    next("n_dustbin");
                    askCalm(nanny());
                }),
-         {},
-         false},
+         .atOpenBubble = false},
         // Things given to the nanny.
-        {"Dpencil", W{"n_Dpencil"}, "nanny1",
-         given("hintN", &KinmuddleLevel::nanny,
+        {.copy = "Dpencil", .wishes = {"n_Dpencil"}, .target = "nanny1",
+         .then = given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    next("h_DBtoy6");
                    send("nanny1", "normal_pencil");
                    actionDoneH();
                }),
-         at("N", 1)},
-        {"Dmirror", W{"n_Dmirror"}, "nanny1",
-         given("hintN", &KinmuddleLevel::nanny,
+         .when = at("N", 1)},
+        {.copy = "Dmirror", .wishes = {"n_Dmirror"}, .target = "nanny1",
+         .then = given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    next("h_DBtoy1");
                    actionDoneH();
                    send("nanny1", "pencil_mirror");
                }),
-         at("N", 1)},
-        {"Dmobile", W{"n_Dmobile"}, "nanny1",
-         given("hintN", &KinmuddleLevel::nanny,
+         .when = at("N", 1)},
+        {.copy = "Dmobile", .wishes = {"n_Dmobile"}, .target = "nanny1",
+         .then = given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    stopEffect(S::SOUND_PHONE);
                    show("BlockToy1");
@@ -296,40 +287,39 @@ void Step3_Kinmuddle::chain() {
                    send("nanny1", "Dmobile");
                    actionDoneH();
                }),
-         at("N", 1)},
-        {"Dbiscuit", W{"n_Dbiscuit"}, "nanny2",
-         given("hintN", &KinmuddleLevel::nanny,
+         .when = at("N", 1)},
+        {.copy = "Dbiscuit", .wishes = {"n_Dbiscuit"}, .target = "nanny2",
+         .then = given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    next("n_rufo2");
                    send("nanny2", "Dbiscuit");
                    stopEffect(S::SOUND_CRYM);
                }),
-         at("N", 2)},
-        {"Dpaper1", W{"n_paper"}, "nanny4",
-         given("hintN", &KinmuddleLevel::nanny,
+         .when = at("N", 2)},
+        {.copy = "Dpaper1", .wishes = {"n_paper"}, .target = "nanny4",
+         .then = given("hintN", &KinmuddleLevel::nanny,
                [this] {
                    next("n_nanny7");
                    send("nanny4", "tense_paper");
                    askCalm(nanny());
                }),
-         at("N", 4)},
+         .when = at("N", 4)},
         // Rufo carried.
-        {"Drufo",
-         W{"m_rufo1"},
-         "hitRufo1",
-         rufoSet([this] {
+        {.copy = "Drufo",
+         .wishes = {"m_rufo1"},
+         .target = "hitRufo1",
+         .then = rufoSet([this] {
              rufoTo(1);
              placeAt("hintM", 497.8, 274.7, 1, 1);
              send("rufo1", "Dtele");
              next("m_rufo2");
              startTimer("wishAnswered");
          }),
-         {},
-         false},
-        {"Drufo",
-         W{"m_rufo2", "n_rufo2"},
-         "hitRufo4",
-         rufoSet([this] {
+         .atOpenBubble = false},
+        {.copy = "Drufo",
+         .wishes = {"m_rufo2", "n_rufo2"},
+         .target = "hitRufo4",
+         .then = rufoSet([this] {
              const bool his = nextAction() == "m_rufo2";
              rufoTo(4);
              placeAt("hintM", 243.35, 286.25, -1, 1);
@@ -346,12 +336,11 @@ void Step3_Kinmuddle::chain() {
                  actionDoneN();
              }
          }),
-         {},
-         false},
-        {"Drufo",
-         W{"n_rufo1"},
-         "nanny2",
-         rufoSet([this] {
+         .atOpenBubble = false},
+        {.copy = "Drufo",
+         .wishes = {"n_rufo1"},
+         .target = "nanny2",
+         .then = rufoSet([this] {
              calm(nanny());
              send("nanny2", "cry_rufo");
              rufoQuiet();
@@ -359,24 +348,22 @@ void Step3_Kinmuddle::chain() {
              next("h_Dskin");
              startTimer("wishAnswered");
          }),
-         {},
-         false},
-        {"Drufo",
-         W{"m_rufo4"},
-         "hitRufo5",
-         rufoSet([this] {
+         .atOpenBubble = false},
+        {.copy = "Drufo",
+         .wishes = {"m_rufo4"},
+         .target = "hitRufo5",
+         .then = rufoSet([this] {
              rufoTo(5);
              placeAt("hintM", 239.95, 326.85, -1, 1);
              send("rufo5", "normal");
              next("m_Dtoy1");
              request(rufo());
          }),
-         {},
-         false},
-        {"Drufo",
-         W{"n_rufo3"},
-         "hitRufo3",
-         rufoSet([this] {
+         .atOpenBubble = false},
+        {.copy = "Drufo",
+         .wishes = {"n_rufo3"},
+         .target = "hitRufo3",
+         .then = rufoSet([this] {
              calm(nanny());
              rufoTo(3);
              placeAt("hintM", 425.95, 342.95, 1, 1);
@@ -384,12 +371,11 @@ void Step3_Kinmuddle::chain() {
              send("nanny1", "normal");
              next("m_rufo5");
          }),
-         {},
-         false},
-        {"Drufo",
-         W{"m_rufo5"},
-         "hitCar",
-         rufoSet([this] {
+         .atOpenBubble = false},
+        {.copy = "Drufo",
+         .wishes = {"m_rufo5"},
+         .target = "hitCar",
+         .then = rufoSet([this] {
              placeAt("hintM", -1000, child("hintM").y);
              send("nanny1", "sad");
              send("car", "nuvi_rufo");
@@ -401,33 +387,32 @@ void Step3_Kinmuddle::chain() {
              wishes().holdTaps(true);
              lastWishServed();
          }),
-         {},
-         false},
+         .atOpenBubble = false},
         // Things given to Rufo.
-        {"Dtele", W{"m_Dtele"}, "rufo1", toRufo([this] {
+        {.copy = "Dtele", .wishes = {"m_Dtele"}, .target = "rufo1", .then = toRufo([this] {
              send("rufo1", "Dtele");
              next("h_DBtoy5");
              actionDoneH();
          }),
-         at("M", 1)},
-        {"Dtele", W{"m_tele2"}, "rufo3", toRufo([this] {
+         .when = at("M", 1)},
+        {.copy = "Dtele", .wishes = {"m_tele2"}, .target = "rufo3", .then = toRufo([this] {
              send("rufo3", "Dtele");
              next("h_DBtoy3");
              actionDoneH();
          }),
-         at("M", 3)},
-        {"Dtoy1", W{"m_Dtoy1"}, "rufo5", toRufo([this] {
+         .when = at("M", 3)},
+        {.copy = "Dtoy1", .wishes = {"m_Dtoy1"}, .target = "rufo5", .then = toRufo([this] {
              send("rufo5", "Dtoy1");
              next("click_toy1");
              request(rufo());
          }),
-         at("M", 5)},
-        {"Dbook", W{"m_Dbook"}, "rufo3", toRufo([this] {
+         .when = at("M", 5)},
+        {.copy = "Dbook", .wishes = {"m_Dbook"}, .target = "rufo3", .then = toRufo([this] {
              send("rufo3", "tear_book");
              next("h1_DBtoy2");
              actionDoneH();
          }),
-         at("M", 3)},
+         .when = at("M", 3)},
     });
 
     // The pick-and-tap switch, first matching row.
@@ -441,19 +426,19 @@ void Step3_Kinmuddle::chain() {
         };
     };
     addPicks({
-        {"pencil"},
-        {"mirror"},
-        {"book"},
-        {"mobile", at("N", 1, open({"n_Dmobile"}))},
-        {"Btoy1", at("H", 2, open({"h_DBtoy1"}))},
-        {"Btoy2", at("H", 2, open({"h_DBtoy2"}))},
-        {"Btoy3", at("H", 2, open({"h_DBtoy3"}))},
-        {"Btoy4", at("H", 2, open({"h_DBtoy4"}))},
-        {"Btoy5", at("H", 2, open({"h_DBtoy5"}))},
-        {"Btoy6", at("H", 2, open({"h_DBtoy6"}))},
-        {"tele", at("M", 1, open({"m_Dtele"}))},
-        {"tele", at("M", 1, open({"m_tele1"})),
-         serves("hintM",
+        {.name = "pencil"},
+        {.name = "mirror"},
+        {.name = "book"},
+        {.name = "mobile", .when = at("N", 1, open({"n_Dmobile"}))},
+        {.name = "Btoy1", .when = at("H", 2, open({"h_DBtoy1"}))},
+        {.name = "Btoy2", .when = at("H", 2, open({"h_DBtoy2"}))},
+        {.name = "Btoy3", .when = at("H", 2, open({"h_DBtoy3"}))},
+        {.name = "Btoy4", .when = at("H", 2, open({"h_DBtoy4"}))},
+        {.name = "Btoy5", .when = at("H", 2, open({"h_DBtoy5"}))},
+        {.name = "Btoy6", .when = at("H", 2, open({"h_DBtoy6"}))},
+        {.name = "tele", .when = at("M", 1, open({"m_Dtele"}))},
+        {.name = "tele", .when = at("M", 1, open({"m_tele1"})),
+         .tap = serves("hintM",
                 [this] {
                     show("tele1");
                     mc("tele1.t1").gotoAndPlay(2);
@@ -466,20 +451,19 @@ void Step3_Kinmuddle::chain() {
                     if ((shown("BlockToy") || shown("BlockToy2")) && labelIs("BlockToy", "DBtoy1"))
                         actionDoneH();
                 })},
-        {"tele1",
-         at("M", 3, open({"m_tele2"})),
-         {},
-         "Dtele",
-         "tele1",
-         [this] { stopEffect(S::SOUND_TOYMUSIC); }},
-        {"BlockToy1", at("H", 2,
+        {.name = "tele1",
+         .when = at("M", 3, open({"m_tele2"})),
+         .copy = "Dtele",
+         .home = "tele1",
+         .picked = [this] { stopEffect(S::SOUND_TOYMUSIC); }},
+        {.name = "BlockToy1", .when = at("H", 2,
                          [this] {
                              return isOpen("hintH") && nextAction().find("h1_DBtoy") != std::string::npos &&
                                     !spent();
                          })},
-        {"toy1", at("M", 5, open({"m_Dtoy1"}))},
-        {"toy1", at("M", 5, open({"click_toy1"})),
-         serves("hintM",
+        {.name = "toy1", .when = at("M", 5, open({"m_Dtoy1"}))},
+        {.name = "toy1", .when = at("M", 5, open({"click_toy1"})),
+         .tap = serves("hintM",
                 [this] {
                     show("toy11");
                     show("biscuit");
@@ -491,17 +475,17 @@ void Step3_Kinmuddle::chain() {
                     next("h_baby4");
                     actionDoneH();
                 })},
-        {"paper", at("H", 4, open({"h_Dpaper"})),
-         serves("hintH",
+        {.name = "paper", .when = at("H", 4, open({"h_Dpaper"})),
+         .tap = serves("hintH",
                 [this] {
                     calm(nuvi());
                     send("baby4", "Dpaper");
                     nuviQuiet();
                     next("n_nanny6");
                 })},
-        {"paper1", at("N", 4, open({"n_paper"}))},
-        {"dustbin", at("N", 5, open({"n_dustbin"})),
-         serves("hintN",
+        {.name = "paper1", .when = at("N", 4, open({"n_paper"}))},
+        {.name = "dustbin", .when = at("N", 5, open({"n_dustbin"})),
+         .tap = serves("hintN",
                 [this] {
                     hide("dustbin");
                     send("nanny5", "drop_paper");
@@ -509,8 +493,8 @@ void Step3_Kinmuddle::chain() {
                     next("h_baby8");
                     actionDoneH();
                 })},
-        {"fish", at("M", 3, open({"m_fish"})),
-         serves("hintM",
+        {.name = "fish", .when = at("M", 3, open({"m_fish"})),
+         .tap = serves("hintM",
                 [this] {
                     next("n_rufo3");
                     hide("rufo3");
@@ -520,14 +504,13 @@ void Step3_Kinmuddle::chain() {
                     send("rufo7", "crawl");
                     mc("rufo7.m1").gotoAndPlay(2);
                 })},
-        {"baby1", at("H", 1, open({"h_baby1"})), {}, "Dbaby"},
-        {"baby2",
-         at("H", 2,
+        {.name = "baby1", .when = at("H", 1, open({"h_baby1"})), .copy = "Dbaby"},
+        {.name = "baby2",
+         .when = at("H", 2,
             [this] { return (wants("h_baby2") || wants("h_baby7")) && hintShows("hintH", nextAction()); }),
-         {},
-         "Dbaby"},
-        {"baby3", at("H", 3, open({"h_baby3"})),
-         serves("hintH",
+         .copy = "Dbaby"},
+        {.name = "baby3", .when = at("H", 3, open({"h_baby3"})),
+         .tap = serves("hintH",
                 [this] {
                     calm(nuvi());
                     hide("rufo4");
@@ -537,8 +520,8 @@ void Step3_Kinmuddle::chain() {
                     stopEffect(S::SOUND_EAT);
                     next("m_rufo3");
                 })},
-        {"baby3", at("N", 3, open({"n_seperate"})),
-         serves("hintN",
+        {.name = "baby3", .when = at("N", 3, open({"n_seperate"})),
+         .tap = serves("hintN",
                 [this] {
                     calm(nuvi());
                     show("rufo4");
@@ -547,43 +530,42 @@ void Step3_Kinmuddle::chain() {
                     next("n_nanny4");
                     actionDoneN();
                 })},
-        {"baby3", at("H", 3, open({"h_baby4"})), {}, "Dbaby"},
-        {"baby4", at("H", 4, open({"h_baby8"})), {}, "Dbaby"},
-        {"nanny1", at("N", 1, open({"n_nanny1", "n_nanny6"})), {}, "Dnanny"},
-        {"nanny2", at("N", 2, open({"n_nanny2"})),
-         serves("hintN",
+        {.name = "baby3", .when = at("H", 3, open({"h_baby4"})), .copy = "Dbaby"},
+        {.name = "baby4", .when = at("H", 4, open({"h_baby8"})), .copy = "Dbaby"},
+        {.name = "nanny1", .when = at("N", 1, open({"n_nanny1", "n_nanny6"})), .copy = "Dnanny"},
+        {.name = "nanny2", .when = at("N", 2, open({"n_nanny2"})),
+         .tap = serves("hintN",
                 [this] {
                     calm(nanny());
                     send("nanny2", "go_back");
                     playEffects("nannyFall");
                     next("click_nanny2");
                 })},
-        {"nanny2", at("N", 2, open({"click_nanny2"})),
-         serves("hintN",
+        {.name = "nanny2", .when = at("N", 2, open({"click_nanny2"})),
+         .tap = serves("hintN",
                 [this] {
                     calm(nanny());
                     next("n_bath1");
                     placeAt("hintN", 318.55, 79.8, 1, 1);
                     actionDoneN();
                 })},
-        {"nanny2", at("N", 2, open({"n_nanny3"})), {}, "Dnanny"},
-        {"nanny3", at("N", 3, open({"n_nanny4"})), {}, "Dnanny"},
-        {"nanny4", at("N", 4, open({"n_nanny7"})), {}, "Dnanny"},
-        {"rufo",
-         at("N", 2, open({"n_rufo2"})),
-         {},
-         "Drufo",
-         "nanny2",
-         [this] {
+        {.name = "nanny2", .when = at("N", 2, open({"n_nanny3"})), .copy = "Dnanny"},
+        {.name = "nanny3", .when = at("N", 3, open({"n_nanny4"})), .copy = "Dnanny"},
+        {.name = "nanny4", .when = at("N", 4, open({"n_nanny7"})), .copy = "Dnanny"},
+        {.name = "rufo",
+         .when = at("N", 2, open({"n_rufo2"})),
+         .copy = "Drufo",
+         .home = "nanny2",
+         .picked = [this] {
              show("nanny2");
              send("nanny2", "normal");
              mc("nanny2").mouseChildren = false;
          }},
-        {"rufo1", at("M", 1, open({"m_rufo2"})), {}, "Drufo"},
-        {"rufo3", at("M", 3, open({"m_rufo1", "m_rufo5"})), {}, "Drufo"},
-        {"rufo4", at("N", 2, open({"n_rufo1"})), {}, "Drufo"},
-        {"rufo4", at("M", 4, open({"m_rufo3"})),
-         serves("hintM",
+        {.name = "rufo1", .when = at("M", 1, open({"m_rufo2"})), .copy = "Drufo"},
+        {.name = "rufo3", .when = at("M", 3, open({"m_rufo1", "m_rufo5"})), .copy = "Drufo"},
+        {.name = "rufo4", .when = at("N", 2, open({"n_rufo1"})), .copy = "Drufo"},
+        {.name = "rufo4", .when = at("M", 4, open({"m_rufo3"})),
+         .tap = serves("hintM",
                 [this] {
                     hide("rufo4");
                     send("baby3", "fight1");
@@ -591,28 +573,27 @@ void Step3_Kinmuddle::chain() {
                     next("n_seperate");
                     startTimer("wishAnswered");
                 })},
-        {"rufo4", at("M", 4, open({"m_rufo4"})), {}, "Drufo"},
-        {"rufo7",
-         at("N", 1, open({"n_rufo3"})),
-         {},
-         "Drufo",
-         "",
-         [this] {
+        {.name = "rufo4", .when = at("M", 4, open({"m_rufo4"})), .copy = "Drufo"},
+        {.name = "rufo7",
+         .when = at("N", 1, open({"n_rufo3"})),
+         .copy = "Drufo",
+         .home = "",
+         .picked = [this] {
              show("fish");
              show("Ftable");
          }},
-        {"bath", [this] { return handOn("click_bath1") && nextAction() == "n_bath1" && !spent(); },
-         serves("hintN",
+        {.name = "bath", .when = [this] { return handOn("click_bath1") && nextAction() == "n_bath1" && !spent(); },
+         .tap = serves("hintN",
                 [this] {
                     send("bath", 2);
                     playEffects("doorOpen");
                     next("n_nanny3");
                     actionDoneN();
                 })},
-        {"skin", at("H", 2, [this] { return wants("h_Dskin") && hintShows("hintH", "h_Dskin"); })},
-        {"biscuit", at("N", 2, open({"n_Dbiscuit"}))},
-        {"biscuit", at("H", 3, open({"h_Dbiscuit"})),
-         serves("hintH",
+        {.name = "skin", .when = at("H", 2, [this] { return wants("h_Dskin") && hintShows("hintH", "h_Dskin"); })},
+        {.name = "biscuit", .when = at("N", 2, open({"n_Dbiscuit"}))},
+        {.name = "biscuit", .when = at("H", 3, open({"h_Dbiscuit"})),
+         .tap = serves("hintH",
                 [this] {
                     calm(nuvi());
                     next("h_baby3");
@@ -627,31 +608,31 @@ void Step3_Kinmuddle::chain() {
     // What a pick prepares.
     auto closes = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
     addProps({
-        {"Dbaby", W{"h_baby1", "h_baby4"}, 1, "drop_baby2", "hitBaby2", closes("hintH")},
-        {"Dbaby", W{"h_baby2"}, 1, "drop_baby3", "hitBaby3", closes("hintH")},
-        {"Dbaby", W{"h_baby7"}, 1, "drop_baby4", "hitBaby4", closes("hintH")},
-        {"Dbaby", W{"h_baby8"}, 1, "drop_babyC", "hitCar", closes("hintH")},
-        {"Dnanny", W{"n_nanny1"}, 1, "drop_nanny2", "hitNanny2", closes("hintN")},
-        {"Dnanny", W{"n_nanny3"}, 2, "drop_nanny3", "hitNanny3", closes("hintN")},
-        {"Dnanny", W{"n_nanny4"}, 1, "drop_nanny1", "hitNanny1", closes("hintN")},
-        {"Dnanny", W{"n_nanny6"}, 2, "drop_nanny4", "hitNanny4", closes("hintN")},
-        {"Dnanny", W{"n_nanny7"}, 3, "drop_nanny5", "hitNanny2", closes("hintN")},
-        {"Drufo", {}, 0, "-", "", [this] { rufoQuiet(); }},
-        {"Drufo", W{"m_rufo1"}, 1, "drop_rufo1", "hitRufo1", closes("hintM")},
-        {"Drufo", W{"m_rufo2"}, 3, "drop_rufo4", "hitRufo4", closes("hintM")},
-        {"Drufo", W{"n_rufo1"}, 2, "", "", closes("hintM")},
-        {"Drufo", W{"n_rufo2"}, 4, "drop_rufo4", "hitRufo4", closes("hintM")},
-        {"Drufo", W{"m_rufo4"}, 3, "drop_rufo5", "hitRufo5", closes("hintM")},
-        {"Drufo", W{"n_rufo3"}, 3, "drop_rufo3", "hitRufo3", closes("hintM")},
-        {"Drufo", W{"m_rufo5"}, 3, "drop_rufoC", "hitCar", closes("hintM")},
-        {"DBtoy4", W{"h_DBtoy4", "h1_DBtoy4"}, 0, "-", ""},
-        {"DBtoy5", W{"h_DBtoy5", "h1_DBtoy5"}, 0, "-", ""},
-        {"DBtoy6", W{"h_DBtoy6", "h1_DBtoy6"}, 0, "-", ""},
-        {"DBtoy1", W{"h_DBtoy1", "h1_DBtoy1"}, 0, "-", ""},
-        {"DBtoy2", W{"h1_DBtoy2"}, 0, "-", ""},
-        {"DBtoy3", W{"h1_DBtoy3"}, 0, "-", ""},
-        {"Dpencil", W{"n_Dpencil"}, 0, "-", ""},
-        {"Dmirror", W{"n_Dmirror"}, 0, "-", ""},
+        {.copy = "Dbaby", .wishes = {"h_baby1", "h_baby4"}, .frame = 1, .hand = "drop_baby2", .zone = "hitBaby2", .more = closes("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby2"}, .frame = 1, .hand = "drop_baby3", .zone = "hitBaby3", .more = closes("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby7"}, .frame = 1, .hand = "drop_baby4", .zone = "hitBaby4", .more = closes("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby8"}, .frame = 1, .hand = "drop_babyC", .zone = "hitCar", .more = closes("hintH")},
+        {.copy = "Dnanny", .wishes = {"n_nanny1"}, .frame = 1, .hand = "drop_nanny2", .zone = "hitNanny2", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny3"}, .frame = 2, .hand = "drop_nanny3", .zone = "hitNanny3", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny4"}, .frame = 1, .hand = "drop_nanny1", .zone = "hitNanny1", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny6"}, .frame = 2, .hand = "drop_nanny4", .zone = "hitNanny4", .more = closes("hintN")},
+        {.copy = "Dnanny", .wishes = {"n_nanny7"}, .frame = 3, .hand = "drop_nanny5", .zone = "hitNanny2", .more = closes("hintN")},
+        {.copy = "Drufo", .hand = "-", .zone = "", .more = [this] { rufoQuiet(); }},
+        {.copy = "Drufo", .wishes = {"m_rufo1"}, .frame = 1, .hand = "drop_rufo1", .zone = "hitRufo1", .more = closes("hintM")},
+        {.copy = "Drufo", .wishes = {"m_rufo2"}, .frame = 3, .hand = "drop_rufo4", .zone = "hitRufo4", .more = closes("hintM")},
+        {.copy = "Drufo", .wishes = {"n_rufo1"}, .frame = 2, .hand = "", .zone = "", .more = closes("hintM")},
+        {.copy = "Drufo", .wishes = {"n_rufo2"}, .frame = 4, .hand = "drop_rufo4", .zone = "hitRufo4", .more = closes("hintM")},
+        {.copy = "Drufo", .wishes = {"m_rufo4"}, .frame = 3, .hand = "drop_rufo5", .zone = "hitRufo5", .more = closes("hintM")},
+        {.copy = "Drufo", .wishes = {"n_rufo3"}, .frame = 3, .hand = "drop_rufo3", .zone = "hitRufo3", .more = closes("hintM")},
+        {.copy = "Drufo", .wishes = {"m_rufo5"}, .frame = 3, .hand = "drop_rufoC", .zone = "hitCar", .more = closes("hintM")},
+        {.copy = "DBtoy4", .wishes = {"h_DBtoy4", "h1_DBtoy4"}, .hand = "-", .zone = ""},
+        {.copy = "DBtoy5", .wishes = {"h_DBtoy5", "h1_DBtoy5"}, .hand = "-", .zone = ""},
+        {.copy = "DBtoy6", .wishes = {"h_DBtoy6", "h1_DBtoy6"}, .hand = "-", .zone = ""},
+        {.copy = "DBtoy1", .wishes = {"h_DBtoy1", "h1_DBtoy1"}, .hand = "-", .zone = ""},
+        {.copy = "DBtoy2", .wishes = {"h1_DBtoy2"}, .hand = "-", .zone = ""},
+        {.copy = "DBtoy3", .wishes = {"h1_DBtoy3"}, .hand = "-", .zone = ""},
+        {.copy = "Dpencil", .wishes = {"n_Dpencil"}, .hand = "-", .zone = ""},
+        {.copy = "Dmirror", .wishes = {"n_Dmirror"}, .hand = "-", .zone = ""},
     });
 }
 

@@ -27,40 +27,37 @@ void Step4_Kinmuddle::chain() {
     };
     addDrops({
         // Nuvi carried to one of her places.
-        {"Dbaby",
-         W{"h_baby3"},
-         "hitBaby2",
-         [this] {
+        {.copy = "Dbaby",
+         .wishes = {"h_baby3"},
+         .target = "hitBaby2",
+         .then = [this] {
              nuviTo(2);
              next("h_jake");
              actionDoneH();
          },
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby4"},
-         "hitBaby3",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby4"},
+         .target = "hitBaby3",
+         .then = [this] {
              nuviTo(3);
              next("h_baby5");
              actionDoneH();
          },
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby6"},
-         "hitBaby1",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby6"},
+         .target = "hitBaby1",
+         .then = [this] {
              nuviTo(1);
              next("h_rufo1");
              send("baby1", "look_rufo1");
          },
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby7", "h_baby12"},
-         "hitBaby4",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby7", "h_baby12"},
+         .target = "hitBaby4",
+         .then = [this] {
              const bool toBed = nextAction() == "h_baby7";
              nuviTo(4);
              if (toBed) {
@@ -74,30 +71,28 @@ void Step4_Kinmuddle::chain() {
                  actionDoneN();
              }
          },
-         {},
-         false},
-        {"Dbaby",
-         W{"h_baby10"},
-         "hitBaby5",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby10"},
+         .target = "hitBaby5",
+         .then = [this] {
              nuviTo(5);
              next("h_baby11");
              postH();
          },
-         {},
-         false},
+         .atOpenBubble = false},
         // Things given to Nuvi.
-        {"Dbag", W{"h_Dbag"}, "baby1",
-         handed("hintH", false,
+        {.copy = "Dbag", .wishes = {"h_Dbag"}, .target = "baby1",
+         .then = handed("hintH", false,
                 [this] {
                     next("h_baby1");
                     actionDoneH();
                     send("baby1", "Dbag");
                     nuviQuiet();
                 }),
-         at("H", 1)},
-        {"Ddress", W{"n_dress"}, "baby4",
-         handed("hintN", true,
+         .when = at("H", 1)},
+        {.copy = "Ddress", .wishes = {"n_dress"}, .target = "baby4",
+         .then = handed("hintN", true,
                 [this] {
                     send("dress", 2);
                     show("dress");
@@ -108,43 +103,41 @@ void Step4_Kinmuddle::chain() {
                     placeAt("hintH", 640, 167, -1, 1); // over her, its tail down at her, clear of the nanny
                     actionDoneH();
                 }),
-         at("N", 5)},
-        {"Dtorch", W{"h_Dtorch"}, "baby4",
-         handed("hintH", false,
+         .when = at("N", 5)},
+        {.copy = "Dtorch", .wishes = {"h_Dtorch"}, .target = "baby4",
+         .then = handed("hintH", false,
                 [this] {
                     send("baby4", "normal_torch");
                     next("h_baby10");
                     nuviQuiet();
                     postH();
                 }),
-         at("H", 4)},
+         .when = at("H", 4)},
         // The nanny carried to one of her places.
-        {"Dnanny",
-         W{"n_nanny1", "n_nanny4", "n_nanny6"},
-         "hitNanny2",
-         [this] {
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny1", "n_nanny4", "n_nanny6"},
+         .target = "hitNanny2",
+         .then = [this] {
              const std::string w = nextAction();
              nannyTo(2);
              if (w == "n_nanny6") placeAt("hintN", 266.65, 164.55);
              next(w == "n_nanny1" ? "n_nanny2" : w == "n_nanny4" ? "n_Dbag" : "n_rufo1");
              actionDoneN();
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny3"},
-         "hitNanny3",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny3"},
+         .target = "hitNanny3",
+         .then = [this] {
              nannyTo(3);
              next("n_Dnapkin");
              actionDoneN();
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny5", "n_nanny9"},
-         "hitNanny1",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny5", "n_nanny9"},
+         .target = "hitNanny1",
+         .then = [this] {
              const bool bagAway = nextAction() == "n_nanny5";
              nannyTo(1);
              if (bagAway) {
@@ -160,23 +153,21 @@ void Step4_Kinmuddle::chain() {
                  isCan2.start();
              }
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny7", "n_nanny10"},
-         "hitNanny4",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny7", "n_nanny10"},
+         .target = "hitNanny4",
+         .then = [this] {
              const bool sleeping = nextAction() == "n_nanny7";
              nannyTo(4);
              next(sleeping ? "n_rufo2" : "n_rufo3");
              actionDoneN();
          },
-         {},
-         false},
-        {"Dnanny",
-         W{"n_nanny8", "n_nanny11"},
-         "hitNanny5",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny8", "n_nanny11"},
+         .target = "hitNanny5",
+         .then = [this] {
              const bool dress = nextAction() == "n_nanny8";
              nannyTo(5);
              if (dress) {
@@ -189,78 +180,76 @@ void Step4_Kinmuddle::chain() {
                  lastWishServed();
              }
          },
-         {},
-         false},
+         .atOpenBubble = false},
         // Things given to the nanny.
-        {"Dmobile", W{"n_Dmobile"}, "nanny2",
-         handed("hintN", true,
+        {.copy = "Dmobile", .wishes = {"n_Dmobile"}, .target = "nanny2",
+         .then = handed("hintN", true,
                 [this] {
                     stopEffect(S::SOUND_PHONE);
                     next("m_Ddog");
                     send("nanny2", "Dmobile");
                 }),
-         at("N", 2)},
-        {"Dbag", W{"n_Dbag"}, "nanny2",
-         handed("hintN", false,
+         .when = at("N", 2)},
+        {.copy = "Dbag", .wishes = {"n_Dbag"}, .target = "nanny2",
+         .then = handed("hintN", false,
                 [this] {
                     next("n_Dlipstick");
                     actionDoneN();
                     send("nanny2", "Dbag");
                 }),
-         at("N", 2)},
-        {"Dlipstick", W{"n_Dlipstick"}, "nanny2",
-         handed("hintN", true,
+         .when = at("N", 2)},
+        {.copy = "Dlipstick", .wishes = {"n_Dlipstick"}, .target = "nanny2",
+         .then = handed("hintN", true,
                 [this] {
                     next("n_Dbrush");
                     send("nanny2", "Dlipstick");
                 }),
-         at("N", 2)},
-        {"Dbrush", W{"n_Dbrush"}, "nanny2",
-         handed("hintN", true,
+         .when = at("N", 2)},
+        {.copy = "Dbrush", .wishes = {"n_Dbrush"}, .target = "nanny2",
+         .then = handed("hintN", true,
                 [this] {
                     next("n_nanny5");
                     send("nanny2", "Dbrush");
                 }),
-         at("N", 2)},
-        {"Dmobile", W{"n_Dmobile"}, "nanny1",
-         handed("hintN", true,
+         .when = at("N", 2)},
+        {.copy = "Dmobile", .wishes = {"n_Dmobile"}, .target = "nanny1",
+         .then = handed("hintN", true,
                 [this] {
                     next("h_baby6");
                     send("nanny1", "Dmobile");
                     stopEffect(S::SOUND_PHONE);
                     actionDoneH();
                 }),
-         at("N", 1)},
-        {"Dnapkin", W{"n_Dnapkin"}, "nanny3",
-         handed("hintN", true,
+         .when = at("N", 1)},
+        {.copy = "Dnapkin", .wishes = {"n_Dnapkin"}, .target = "nanny3",
+         .then = handed("hintN", true,
                 [this] {
                     next("n_nanny4");
                     hide("baby1");
                     send("nanny3", "Dnapkin");
                 }),
-         at("N", 3)},
-        {"Drattle", W{"n_Drattle"}, "nanny4",
-         handed("hintN", true,
+         .when = at("N", 3)},
+        {.copy = "Drattle", .wishes = {"n_Drattle"}, .target = "nanny4",
+         .then = handed("hintN", true,
                 [this] {
                     next("n_rufo4");
                     stopEffect(S::SOUND_CRYM);
                     send("nanny4", "Drattle");
                 }),
-         at("N", 4)},
+         .when = at("N", 4)},
         // Rufo carried to the nanny or into his crib.
-        {"Drufo",
-         W{"n_rufo1"},
-         "nanny2",
-         [this] {
+        {.copy = "Drufo",
+         .wishes = {"n_rufo1"},
+         .target = "nanny2",
+         .then = [this] {
              rufoToNanny("nanny2");
              next("h_baby7");
          },
-         {},
-         false},
-        {"Drufo",
-         W{"n_rufo2", "n_rufo4"},
-         "hitCrib",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Drufo",
+         .wishes = {"n_rufo2", "n_rufo4"},
+         .target = "hitCrib",
+         .then = [this] {
              const bool first = nextAction() == "n_rufo2";
              rufoToCrib();
              if (first) {
@@ -271,36 +260,34 @@ void Step4_Kinmuddle::chain() {
                  actionDoneN();
              }
          },
-         {},
-         false},
-        {"Drufo",
-         W{"n_rufo3"},
-         "nanny4",
-         [this] {
+         .atOpenBubble = false},
+        {.copy = "Drufo",
+         .wishes = {"n_rufo3"},
+         .target = "nanny4",
+         .then = [this] {
              rufoToNanny("nanny4");
              next("n_Drattle");
          },
-         {},
-         false},
+         .atOpenBubble = false},
         // Things given to Rufo.
-        {"Dmobile", W{"m_Dmobile"}, "rufo1",
-         handed("hintM", false,
+        {.copy = "Dmobile", .wishes = {"m_Dmobile"}, .target = "rufo1",
+         .then = handed("hintM", false,
                 [this] {
                     stopEffect(S::SOUND_PHONE);
                     next("n_nanny1");
                     send("rufo1", "Dmobile");
                     rufoQuiet();
                 }),
-         at("M", 1)},
-        {"Ddog", W{"m_Ddog"}, "rufo1",
-         handed("hintM", false,
+         .when = at("M", 1)},
+        {.copy = "Ddog", .wishes = {"m_Ddog"}, .target = "rufo1",
+         .then = handed("hintM", false,
                 [this] {
                     next("n_nanny3");
                     actionDoneN();
                     send("rufo1", "Ddog");
                     rufoQuiet();
                 }),
-         at("M", 1)},
+         .when = at("M", 1)},
     });
 
     // The pick-and-tap switch, first matching row.
@@ -326,25 +313,24 @@ void Step4_Kinmuddle::chain() {
         playEffects("switchOff");
     };
     addPicks({
-        {"dog"},
-        {"napkin"},
-        {"lipstick"},
-        {"brush"},
-        {"bag", at("H", 1, open({"h_Dbag"}))},
-        {"bag", at("N", 2, open({"n_Dbag"}))},
-        {"mobile", at("M", 1, open({"m_Dmobile"}))},
-        {"mobile", at("N", 1, open({"n_Dmobile"}))},
-        {"hitMobile1",
-         at("N", 2, open({"n_Dmobile"})),
-         {},
-         "Dmobile",
-         "mobile1",
-         [this] { input("hitMobile1", false, false); }},
-        {"rattle", at("N", 4, open({"n_Drattle"}))},
-        {"torch", at("H", 4, open({"h_Dtorch"}))},
-        {"dress", at("N", 5, open({"n_dress"}))},
-        {"baby1", at("H", 1, open({"h_baby1", "h_baby2"})),
-         serves("hintH",
+        {.name = "dog"},
+        {.name = "napkin"},
+        {.name = "lipstick"},
+        {.name = "brush"},
+        {.name = "bag", .when = at("H", 1, open({"h_Dbag"}))},
+        {.name = "bag", .when = at("N", 2, open({"n_Dbag"}))},
+        {.name = "mobile", .when = at("M", 1, open({"m_Dmobile"}))},
+        {.name = "mobile", .when = at("N", 1, open({"n_Dmobile"}))},
+        {.name = "hitMobile1",
+         .when = at("N", 2, open({"n_Dmobile"})),
+         .copy = "Dmobile",
+         .home = "mobile1",
+         .picked = [this] { input("hitMobile1", false, false); }},
+        {.name = "rattle", .when = at("N", 4, open({"n_Drattle"}))},
+        {.name = "torch", .when = at("H", 4, open({"h_Dtorch"}))},
+        {.name = "dress", .when = at("N", 5, open({"n_dress"}))},
+        {.name = "baby1", .when = at("H", 1, open({"h_baby1", "h_baby2"})),
+         .tap = serves("hintH",
                 [this] {
                     calm(nuvi());
                     if (nextAction() == "h_baby1") {
@@ -360,29 +346,28 @@ void Step4_Kinmuddle::chain() {
                         actionDoneN();
                     }
                 })},
-        {"baby1",
-         at("H", 1,
+        {.name = "baby1",
+         .when = at("H", 1,
             [this, showing] {
                 return wantsAny({"h_baby3", "h_baby7"}) && showing("hintH")();
             }),
-         {},
-         "Dbaby"},
-        {"baby2", at("H", 2, open({"h_baby4"})), {}, "Dbaby"},
-        {"baby3", at("H", 3, open({"h_baby5"})),
-         serves("hintH",
+         .copy = "Dbaby"},
+        {.name = "baby2", .when = at("H", 2, open({"h_baby4"})), .copy = "Dbaby"},
+        {.name = "baby3", .when = at("H", 3, open({"h_baby5"})),
+         .tap = serves("hintH",
                 [this] {
                     calm(nuvi());
                     hide("nanny1");
                     send("baby3", "give_jake");
                     next("n_jake");
                 })},
-        {"baby3", at("H", 3, open({"h_baby6"})), {}, "Dbaby"},
-        {"baby4",
-         at("H", 4,
+        {.name = "baby3", .when = at("H", 3, open({"h_baby6"})), .copy = "Dbaby"},
+        {.name = "baby4",
+         .when = at("H", 4,
             [this, showing] {
                 return wantsAny({"h_baby8", "h_baby9"}) && showing("hintH")();
             }),
-         serves("hintH",
+         .tap = serves("hintH",
                 [this] {
                     if (nextAction() == "h_baby8") {
                         calm(nuvi());
@@ -395,46 +380,46 @@ void Step4_Kinmuddle::chain() {
                         actionDoneH();
                     }
                 })},
-        {"baby4", at("H", 4, open({"h_baby10"})), {}, "Dbaby"},
-        {"baby5", at("H", 5, open({"h_baby11"})),
-         serves("hintH",
+        {.name = "baby4", .when = at("H", 4, open({"h_baby10"})), .copy = "Dbaby"},
+        {.name = "baby5", .when = at("H", 5, open({"h_baby11"})),
+         .tap = serves("hintH",
                 [this] {
                     calm(nuvi());
                     hide("crib");
                     send("baby5", "Dtorch");
                     next("h_baby12");
                 })},
-        {"baby5", at("H", 5, open({"h_baby12"})), {}, "Dbaby"},
-        {"nanny1", at("N", 1, open({"n_nanny1", "n_nanny6", "n_nanny10"})), {}, "Dnanny"},
-        {"nanny2", at("N", 2, open({"n_nanny2"})),
-         serves("hintN",
+        {.name = "baby5", .when = at("H", 5, open({"h_baby12"})), .copy = "Dbaby"},
+        {.name = "nanny1", .when = at("N", 1, open({"n_nanny1", "n_nanny6", "n_nanny10"})), .copy = "Dnanny"},
+        {.name = "nanny2", .when = at("N", 2, open({"n_nanny2"})),
+         .tap = serves("hintN",
                 [this] {
                     calm(nanny()); // Rufo stays in sight with the phone the nanny tries to take
                     send("nanny2", "try_take_mobile");
                     next("m_Dmobile");
                     send("rufo1", "normal");
                 })},
-        {"nanny2", at("N", 2, open({"n_nanny3", "n_nanny5", "n_nanny7"})), {}, "Dnanny"},
-        {"nanny3", at("N", 3, open({"n_nanny4"})), {}, "Dnanny"},
-        {"nanny4", at("N", 4, open({"n_nanny8", "n_nanny11"})), {}, "Dnanny"},
-        {"nanny5", at("N", 5, open({"n_nanny9"})), {}, "Dnanny"},
-        {"jake", at("H", 2, open({"h_jake"})),
-         serves("hintH",
+        {.name = "nanny2", .when = at("N", 2, open({"n_nanny3", "n_nanny5", "n_nanny7"})), .copy = "Dnanny"},
+        {.name = "nanny3", .when = at("N", 3, open({"n_nanny4"})), .copy = "Dnanny"},
+        {.name = "nanny4", .when = at("N", 4, open({"n_nanny8", "n_nanny11"})), .copy = "Dnanny"},
+        {.name = "nanny5", .when = at("N", 5, open({"n_nanny9"})), .copy = "Dnanny"},
+        {.name = "jake", .when = at("H", 2, open({"h_jake"})),
+         .tap = serves("hintH",
                 [this] {
                     calm(nuvi());
                     hide("jake");
                     send("baby2", "take_jake");
                     next("h_baby4");
                 })},
-        {"jake", at("N", 1, handWish("click_jake")),
-         serves("hintN",
+        {.name = "jake", .when = at("N", 1, handWish("click_jake")),
+         .tap = serves("hintN",
                 [this] {
                     calm(nanny());
                     next("n_Dmobile");
                     send("nanny1", "scared");
                 })},
-        {"hitRufo1", at("N", 2, at("M", 1, handWish("click_rufo1"))),
-         [this] {
+        {.name = "hitRufo1", .when = at("N", 2, at("M", 1, handWish("click_rufo1"))),
+         .tap = [this] {
              input("hitRufo1", false, false);
              loopCntN = 0;
              served();
@@ -443,28 +428,26 @@ void Step4_Kinmuddle::chain() {
              show("rufo1");
              send("rufo1", "throw_mobile");
          }},
-        {"rufo",
-         at("N", 4, open({"n_rufo2", "n_rufo4"})),
-         {},
-         "Drufo",
-         "nanny4",
-         [this] {
+        {.name = "rufo",
+         .when = at("N", 4, open({"n_rufo2", "n_rufo4"})),
+         .copy = "Drufo",
+         .home = "nanny4",
+         .picked = [this] {
              show("nanny4");
              send("nanny4", "normal");
              mc("nanny4").mouseChildren = false;
          }},
-        {"rufo",
-         at("N", 4, open({"n_rufo3"})),
-         {},
-         "Drufo",
-         "crib",
-         [this] {
+        {.name = "rufo",
+         .when = at("N", 4, open({"n_rufo3"})),
+         .copy = "Drufo",
+         .home = "crib",
+         .picked = [this] {
              show("crib");
              send("crib", 1);
              mc("crib").mouseChildren = false;
          }},
-        {"rufo1", open({"h_rufo1"}),
-         serves("hintH",
+        {.name = "rufo1", .when = open({"h_rufo1"}),
+         .tap = serves("hintH",
                 [this] {
                     next("n_nanny6");
                     hide("rufo1");
@@ -472,17 +455,17 @@ void Step4_Kinmuddle::chain() {
                     send("baby1", "try_dog");
                     calm(nuvi());
                 })},
-        {"rufo1", at("N", 2, open({"n_rufo1"})), {}, "Drufo"},
-        {"hitLight", at("N", 5, handWish("light")),
-         [this, lightSwitch] {
+        {.name = "rufo1", .when = at("N", 2, open({"n_rufo1"})), .copy = "Drufo"},
+        {.name = "hitLight", .when = at("N", 5, handWish("light")),
+         .tap = [this, lightSwitch] {
              lightSwitch(true);
              next("n_nanny9");
              calm(nanny());
              send("nanny5", "normal");
              isCan2.start();
          }},
-        {"hitLight", at("N", 1, handWish("light")),
-         [this, lightSwitch] {
+        {.name = "hitLight", .when = at("N", 1, handWish("light")),
+         .tap = [this, lightSwitch] {
              lightSwitch(false);
              next("n_nanny10");
              actionDoneN();
@@ -493,21 +476,21 @@ void Step4_Kinmuddle::chain() {
     auto closing = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
     auto nannyDrop = [this](std::initializer_list<const char*> wishes, int copyFrame, const char* zone) {
         std::string n(zone);
-        return PropRule{"Dnanny", W(wishes.begin(), wishes.end()), copyFrame, "drop_nanny" + n.substr(8),
-                        zone,     [this] { close("hintN"); }};
+        return PropRule{.copy = "Dnanny", .wishes = W(wishes.begin(), wishes.end()), .frame = copyFrame, .hand = "drop_nanny" + n.substr(8),
+                        .zone = zone, .more = [this] { close("hintN"); }};
     };
     addProps({
-        {"Dbaby", W{"h_baby3"}, 1, "drop_baby2", "hitBaby2", closing("hintH")},
-        {"Dbaby", W{"h_baby4"}, 2, "drop_baby3", "hitBaby3", closing("hintH")},
-        {"Dbaby", W{"h_baby6"}, 1, "drop_baby1", "hitBaby1", closing("hintH")},
-        {"Dbaby", W{"h_baby7"}, 1, "drop_baby4", "hitBaby4", closing("hintH")},
-        {"Dbaby", W{"h_baby10"}, 3, "drop_baby5", "hitBaby5", closing("hintH")},
-        {"Dbaby", W{"h_baby12"}, 4, "drop_baby4", "hitBaby4", closing("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby3"}, .frame = 1, .hand = "drop_baby2", .zone = "hitBaby2", .more = closing("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby4"}, .frame = 2, .hand = "drop_baby3", .zone = "hitBaby3", .more = closing("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby6"}, .frame = 1, .hand = "drop_baby1", .zone = "hitBaby1", .more = closing("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby7"}, .frame = 1, .hand = "drop_baby4", .zone = "hitBaby4", .more = closing("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby10"}, .frame = 3, .hand = "drop_baby5", .zone = "hitBaby5", .more = closing("hintH")},
+        {.copy = "Dbaby", .wishes = {"h_baby12"}, .frame = 4, .hand = "drop_baby4", .zone = "hitBaby4", .more = closing("hintH")},
         nannyDrop({"n_nanny1", "n_nanny4", "n_nanny6"}, 1, "hitNanny2"),
         nannyDrop({"n_nanny3"}, 1, "hitNanny3"),
         nannyDrop({"n_nanny5"}, 4, "hitNanny1"),
-        {"Dnanny", W{"n_nanny7"}, 2, "drop_nanny4", "hitNanny4",
-         [this] {
+        {.copy = "Dnanny", .wishes = {"n_nanny7"}, .frame = 2, .hand = "drop_nanny4", .zone = "hitNanny4",
+         .more = [this] {
              for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM})
                  stopEffect(id);
              close("hintN");
@@ -515,20 +498,18 @@ void Step4_Kinmuddle::chain() {
         nannyDrop({"n_nanny8", "n_nanny11"}, 1, "hitNanny5"),
         nannyDrop({"n_nanny9"}, 1, "hitNanny1"),
         nannyDrop({"n_nanny10"}, 1, "hitNanny4"),
-        {"Drufo",
-         {},
-         0,
-         "-",
-         "",
-         [this] {
+        {.copy = "Drufo",
+         .hand = "-",
+         .zone = "",
+         .more = [this] {
              for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM, S::SOUND_NORMALM})
                  stopEffect(id);
          }},
-        {"Drufo", W{"n_rufo1", "n_rufo3"}, 1, "", ""},
-        {"Drufo", W{"n_rufo2", "n_rufo4"}, 2, "drop_rufoC", "hitCrib"},
-        {"Dbag", W{"n_Dbag"}, 0, "give_nanny2", "", [this] { send("baby1", "normal"); }},
-        {"Dmobile", W{"n_Dmobile"}, 0, "give_nanny2", "", {}, at("N", 2)},
-        {"Ddress", W{"n_dress"}, 0, "give_baby4", ""},
+        {.copy = "Drufo", .wishes = {"n_rufo1", "n_rufo3"}, .frame = 1, .hand = "", .zone = ""},
+        {.copy = "Drufo", .wishes = {"n_rufo2", "n_rufo4"}, .frame = 2, .hand = "drop_rufoC", .zone = "hitCrib"},
+        {.copy = "Dbag", .wishes = {"n_Dbag"}, .hand = "give_nanny2", .zone = "", .more = [this] { send("baby1", "normal"); }},
+        {.copy = "Dmobile", .wishes = {"n_Dmobile"}, .hand = "give_nanny2", .zone = "", .when = at("N", 2)},
+        {.copy = "Ddress", .wishes = {"n_dress"}, .hand = "give_baby4", .zone = ""},
     });
 }
 

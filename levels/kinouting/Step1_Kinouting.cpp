@@ -59,11 +59,11 @@ Step1_Kinouting::Step1_Kinouting() : OutingLevel(level1()) {
     // The intro's looping laugh lasts 25 frames after the Start button shows.
     isCan1 = addTimer("isCan1", 25, [this] { stopEffect(S::SOUND_CLAUGH); });
     // Every copy of this level is carried without a home: a drop that misses leaves it on the pointer.
-    addDrop(onFigure({"Dpaper", "M", "wantPaper", "rufo", [this] {
+    addDrop(onFigure({.copy = "Dpaper", .asker = "M", .wish = "wantPaper", .target = "rufo", .then = [this] {
                           loopCntM = 0;
                           send("rufo", "readAnim");
                       }}));
-    addDrop({"Dnuvi", "M", "wantNuvi", "hitPlace", [this] {
+    addDrop({.copy = "Dnuvi", .asker = "M", .wish = "wantNuvi", .target = "hitPlace", .then = [this] {
                  loopCntM = 0;
                  send("nuvi1", "lookRufo");
                  send("rufo", "normal2");
@@ -73,12 +73,12 @@ Step1_Kinouting::Step1_Kinouting() : OutingLevel(level1()) {
                  setBubblePos(asker("M"), 93.5, 221.2);
                  postRufo("giveCard");
              }});
-    addDrop(onFigure({"Dpaper", "M", "giveCard", "nuvi1", [this] {
+    addDrop(onFigure({.copy = "Dpaper", .asker = "M", .wish = "giveCard", .target = "nuvi1", .then = [this] {
                           loopCntM = 0;
                           send("rufo", "lookNuvi");
                           send("nuvi1", "readAnim");
                       }}));
-    addTap({"rufo", "M", "clickMe", [this] {
+    addTap({.name = "rufo", .asker = "M", .wish = "clickMe", .then = [this] {
                 loopCntM = 0;
                 send("rufo", "callAnim2");
             }});

@@ -76,7 +76,7 @@ Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
     isCan1 = addTimer("isCan1", 10, [this] { send("nuvi2", "rufoDiag"); }).countingIn(loopCntH);
     for (int n = 1; n <= 5; ++n) {
         const std::string sheet = std::to_string(n);
-        addDrop(keepingTarget({"Dpaper", "H", "wantPaper" + sheet, "nuvi1.hit", [this, n] {
+        addDrop(keepingTarget({.copy = "Dpaper", .asker = "H", .wish = "wantPaper" + sheet, .target = "nuvi1.hit", .then = [this, n] {
                                    if (n == 1) {
                                        // The first sheet sets the bar, without the heart's pulse.
                                        setBar(12);
@@ -86,41 +86,41 @@ Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
                                    show("table1", false);
                                    send("nuvi1", n <= 3 ? "pressAnim" : n == 4 ? "pressAnim1" : "pressAnim2");
                                }}));
-        addDrop(keepingTarget({"Dpart", "H", "wantPart" + sheet, "hitPaper", [this] {
+        addDrop(keepingTarget({.copy = "Dpart", .asker = "H", .wish = "wantPart" + sheet, .target = "hitPaper", .then = [this] {
                                    resetH();
                                    step("sheet");
                                    send("nuvi1", "lookSheet");
                                }}));
     }
-    addDrop({"Dbox", "H", "wantBox", "hitGift", [this] {
+    addDrop({.copy = "Dbox", .asker = "H", .wish = "wantBox", .target = "hitGift", .then = [this] {
                  resetH();
                  show("gift1", true);
                  input("gift1", true, false);
                  send("nuvi1", "normal");
                  post(asker("H"), "openBox");
              }});
-    addDrop({"Dplane", "H", "wantPlane", "hitGift", [this] {
+    addDrop({.copy = "Dplane", .asker = "H", .wish = "wantPlane", .target = "hitGift", .then = [this] {
                  zone("hitPaper", false);
                  resetH();
                  send("gift1", 2);
                  send("nuvi1", "lookDown");
              }});
-    addDrop({"Dbox", "H", "wantGift", "hitGift1", [this] {
+    addDrop({.copy = "Dbox", .asker = "H", .wish = "wantGift", .target = "hitGift1", .then = [this] {
                  resetH();
                  show("gift2", true);
                  input("gift2", true, false);
                  send("nuvi2", "surpriseDiag");
                  send("rufo2", "lookNuvi");
              }});
-    addDrop(keepingTarget({"Dplane", "M", "wantPlane", "rufo2",
-                           [this] {
+    addDrop(keepingTarget({.copy = "Dplane", .asker = "M", .wish = "wantPlane", .target = "rufo2",
+                           .then = [this] {
                                carrier().allowPicks(false); // nothing more to pick up in this level
                                resetM();
                                zone("hitGift1", false);
                                send("rufo2", "planeAnim");
                                send("nuvi2", "lookRufo");
                            },
-                           true}));
+                           .last = true}));
 
     addHappyCase({"nuvi1", exact("clap"), [this] {
                       stopEffect(S::SOUND_CLAP);

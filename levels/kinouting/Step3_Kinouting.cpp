@@ -85,7 +85,7 @@ DropRule keepingTarget(DropRule rule) {
 Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
     makeTimers();
     // The first segment.
-    addDrop(keepingTarget({"Dbib", "H", "wantBib", "rufo.hit", [this] {
+    addDrop(keepingTarget({.copy = "Dbib", .asker = "H", .wish = "wantBib", .target = "rufo.hit", .then = [this] {
                                setBar(13);
                                resetWish(asker("H"));
                                nuvi("normal");
@@ -93,7 +93,7 @@ Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
                                show("rufo.pudding", false);
                                post(asker("H"), "openDoor");
                            }}));
-    addDrop({"Dplate", "H", "wantPlate", "hitPlace", [this] {
+    addDrop({.copy = "Dplate", .asker = "H", .wish = "wantPlate", .target = "hitPlace", .then = [this] {
                  resetWish(asker("H"));
                  nuvi("normal");
                  send("door", 1);
@@ -101,18 +101,18 @@ Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
                  show("plate", true);
                  post(asker("H"), "giveMilk");
              }});
-    addDrop(keepingTarget({"Dmilk", "H", "giveMilk", "rufo.hit", [this] {
+    addDrop(keepingTarget({.copy = "Dmilk", .asker = "H", .wish = "giveMilk", .target = "rufo.hit", .then = [this] {
                                resetWish(asker("H"));
                                nuvi("normal");
                                rufo("milkTryAnim"); // no wish: the bottle scene posts the next one
                            }}));
-    addDrop({"Dpudding", "H", "givePudding", "hitPlace1", [this] {
+    addDrop({.copy = "Dpudding", .asker = "H", .wish = "givePudding", .target = "hitPlace1", .then = [this] {
                  resetWish(asker("H"));
                  nuvi("normal");
                  show("rufo.pudding", true);
                  post(asker("M"), "wantSpoon");
              }});
-    addDrop(keepingTarget({"Dspoon", "M", "wantSpoon", "rufo.hit", [this] {
+    addDrop(keepingTarget({.copy = "Dspoon", .asker = "M", .wish = "wantSpoon", .target = "rufo.hit", .then = [this] {
                                resetWish(asker("M"));
                                nuvi("normal");
                                stopEffect(S::SOUND_MTENSE);
@@ -121,51 +121,51 @@ Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
                                post(asker("H"), "clickMe");
                            }}));
     // The mixer and the feeding.
-    addDrop({"Dmixer", "H", "wantMixer", "hitMixer", [this] {
+    addDrop({.copy = "Dmixer", .asker = "H", .wish = "wantMixer", .target = "hitMixer", .then = [this] {
                  resetWish(asker("H"));
                  nuvi("normal");
                  show("mixer1", true);
                  post(asker("H"), "removeCap");
              }});
-    addDrop({"Dfruits", "H", "putFruits", "hitCap", [this] {
+    addDrop({.copy = "Dfruits", .asker = "H", .wish = "putFruits", .target = "hitCap", .then = [this] {
                  resetWish(asker("H"));
                  nuvi("normal");
                  send("mixer1", 3);
                  post(asker("H"), "putCap");
              }});
-    addDrop({"Dcap", "H", "putCap", "hitCap", [this] {
+    addDrop({.copy = "Dcap", .asker = "H", .wish = "putCap", .target = "hitCap", .then = [this] {
                  resetWish(asker("H"));
                  nuvi("normal");
                  step("mixer1");
                  zone("hitButton", true);
                  post(asker("H"), "onMixer");
              }});
-    addDrop(keepingTarget({"Dbowl", "H", "wantBowl", "hitPlace2", [this] {
+    addDrop(keepingTarget({.copy = "Dbowl", .asker = "H", .wish = "wantBowl", .target = "hitPlace2", .then = [this] {
                                resetWish(asker("H"));
                                nuvi("normal");
                                show("bowl1", true); // hitPlace2 goes on taking the taps over it
                                post(asker("H"), "pourJuice");
                            }}));
-    addDrop({"Dcup", "H", "pourJuice", "hitBowl", [this] {
+    addDrop({.copy = "Dcup", .asker = "H", .wish = "pourJuice", .target = "hitBowl", .then = [this] {
                  resetWish(asker("H"));
                  nuvi("normal");
                  step("mixer1");
                  show("bowl1", false); // no wish: the pour posts the next one
              }});
-    addDrop({"Dpudding", "H", "takeBowlSide", "hitPudding1", [this] {
+    addDrop({.copy = "Dpudding", .asker = "H", .wish = "takeBowlSide", .target = "hitPudding1", .then = [this] {
                  resetWish(asker("H"));
                  nuvi("normal");
                  show("pudding", true); // back where it was first picked up
                  zone("hitPlace2", false);
                  post(asker("H"), "keepBowl");
              }});
-    addDrop({"Dbowl1", "H", "keepBowl", "hitPlace1", [this] {
+    addDrop({.copy = "Dbowl1", .asker = "H", .wish = "keepBowl", .target = "hitPlace1", .then = [this] {
                  resetWish(asker("H"));
                  nuvi("normal");
                  rufo("normal2");
                  post(asker("H"), "wantSpoon");
              }});
-    addDrop({"Dspoon", "H", "wantSpoon", "hitJuice", [this] {
+    addDrop({.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitJuice", .then = [this] {
                  resetWish(asker("H"));
                  nuvi("normal");
                  send("rufo.bowl1", 2);

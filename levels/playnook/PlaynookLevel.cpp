@@ -75,10 +75,10 @@ void PlaynookLevel::release() {
 
 DropRule PlaynookLevel::dropRow(std::string copy, std::string asker, std::string wish, std::string target,
                                 std::function<void()> then, bool shown) {
-    DropRule row(std::move(copy), asker, wish, std::move(target), [this, then = std::move(then)] {
+    DropRule row{.copy = std::move(copy), .asker = asker, .wish = wish, .target = std::move(target), .then = [this, then = std::move(then)] {
         carrier().forgetHome();
         if (then) then();
-    });
+    }};
     row.disablesTarget = false;
     if (!shown) {
         row.atOpenBubble = false;

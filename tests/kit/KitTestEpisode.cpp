@@ -233,18 +233,18 @@ KitBubbleLevel::KitBubbleLevel(cw::LevelConstants constants)
 
 KitBubbleLevel::KitBubbleLevel(const cw::KitSettings& row, cw::LevelConstants constants)
     : BubbleLevel(row, std::move(constants), bubbleEpisode().settings, *bubbleEpisode().statics) {
-    addDrop({"Dbottle", "H", "milk", "hitBaby", [this] {
+    addDrop({.copy = "Dbottle", .asker = "H", .wish = "milk", .target = "hitBaby", .then = [this] {
                  clip("nuvi").gotoAndStop("laugh");
                  playEffects("laugh");
                  startHappy();
              }});
-    addTap({"rufo", "M", "hug",
-            [this] {
+    addTap({.name = "rufo", .asker = "M", .wish = "hug",
+            .then = [this] {
                 clip("rufo").gotoAndStop("laugh");
                 clip("nuvi").gotoAndStop("endLaugh");
                 startHappy();
             },
-            true});
+            .last = true});
     addHappyCase({"nuvi", cw::exact("laugh"), [this] {
                       playEffects("stopLaugh");
                       clip("nuvi").gotoAndStop("normal");
@@ -307,7 +307,7 @@ cw::SingleWishRow singleWishRow() {
 KitSingleWishLevel::KitSingleWishLevel()
     : BubbleLevel(singleWishEpisode().kit, singleWishConstants(), singleWishRow(),
                   singleWishEpisode().settings, *singleWishEpisode().statics) {
-    addDrops({{"Dbottle", {"h_milk"}, "hitBaby", [this] {
+    addDrops({{.copy = "Dbottle", .wishes = {"h_milk"}, .target = "hitBaby", .then = [this] {
                    send("nuvi1", "laugh");
                    calm(asker("H"));
                    startHappy();
@@ -381,11 +381,11 @@ KitHintLevel::KitHintLevel() : KitHintLevel(hintEpisode(), hintConstants()) {}
 
 KitHintLevel::KitHintLevel(TestEpisode& episode, cw::LevelConstants constants)
     : HintLevel(episode.kit, std::move(constants), episode.settings, *episode.statics) {
-    addDrop({"Dtoy", "H", "h_toy", "dropZone", [this] {
+    addDrop({.copy = "Dtoy", .asker = "H", .wish = "h_toy", .target = "dropZone", .then = [this] {
                  clip("nuvi1").gotoAndStop("clap");
                  showHint(asker("M"), "m_hug");
              }});
-    addTap({"rufo", "M", "m_hug", [this] { clip("nuvi1").gotoAndStop("happy"); }});
+    addTap({.name = "rufo", .asker = "M", .wish = "m_hug", .then = [this] { clip("nuvi1").gotoAndStop("happy"); }});
 }
 
 void KitHintLevel::levelSetInitState() {

@@ -124,9 +124,7 @@ const std::vector<Form>& forms() {
         // A clip script's jump within its own clip.
         add(R"(\bplayFrom\s*(?=\())", {{0, L}}, 1);
         add(R"(\btoLabel\s*(?=\())", {{0, I}, {1, L}});
-        // The kit's rows: drop (copy, asker, wish, target), tap (name, asker, wish), happy case (clip).
-        add(R"(\bDropRule(\s+\w+)?\s*(?=[({]))", {{0, I}, {2, L}, {3, I}});
-        add(R"(\bTapRule(\s+\w+)?\s*(?=[({]))", {{0, I}, {2, L}});
+        // The happy case's clip (the drop, tap, pick and prop rows name their fields: see fields()).
         add(R"(\b(HappyCase(\s+\w+)?\s*|addHappyCase\s*\(\s*)(?=\{))", {{0, I}});
         return f;
     }();
@@ -136,9 +134,9 @@ const std::vector<Form>& forms() {
 // Designated or assigned fields of the kit's rows and constants: one name, or a braced list of names.
 const std::vector<std::pair<std::regex, NameKind>>& fields() {
     static const std::vector<std::pair<std::regex, NameKind>> table = {
-        {std::regex(R"(\.(bubble|clip|copy|winClip|target)\s*=\s*(?="))"), I},
+        {std::regex(R"(\.(bubble|clip|copy|winClip|target|name|home|zone)\s*=\s*(?="))"), I},
         {std::regex(R"(\.(pickables|noReturn|steppingHomes|blanked|zones|hidden)\s*=\s*(?=\{))"), I},
-        {std::regex(R"(\.(winLabel|copyLabel|nextAction)\s*=\s*(?=["{]))"), L},
+        {std::regex(R"(\.(winLabel|copyLabel|nextAction|wish|wishes)\s*=\s*(?=["{]))"), L},
     };
     return table;
 }
@@ -181,6 +179,8 @@ std::vector<UsedName> scanNames(const std::string& source) {
             const std::size_t at = static_cast<std::size_t>(m->position() + m->length());
             if (s[at] == '"') {
                 const std::size_t close = s.find('"', at + 1);
+                const std::size_t next = s.find_first_not_of(" \t\n", close + 1);
+                if (next != std::string::npos && s[next] == '+') continue; // a name made at run time
                 take({at, s.substr(at, close - at + 1)}, kind);
             } else {
                 for (const Argument& item : arguments(s, at).items)

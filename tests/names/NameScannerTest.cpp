@@ -24,8 +24,8 @@ const std::vector<Case> cases = {
      R"(toLabel("baby1", "laugh"), toFrame("star", 2), hide("btn"))",
      {{I, "baby1"}, {L, "laugh"}, {I, "star"}, {I, "btn"}}},
     {"kit rows",
-     R"(DropRule r{"Dbottle", "H", "bottle", "zone.hit", [this] { mc("k"); }};
-                    TapRule("bell", "H", "ring"); addHappyCase({"nuvi", exact("clap"), [] {}});)",
+     R"(DropRule r{.copy = "Dbottle", .asker = "H", .wish = "bottle", .target = "zone.hit", .then = [this] { mc("k"); }};
+                    TapRule{.name = "bell", .asker = "H", .wish = "ring"}; addHappyCase({"nuvi", exact("clap"), [] {}});)",
      {{I, "Dbottle"},
       {L, "bottle"},
       {I, "zone.hit"},
@@ -42,7 +42,8 @@ const std::vector<Case> cases = {
      R"(go("nuvi", "laugh"); to("tv", 3); goFrame("lamp", 2); zone("hitW1", true);
                            setCurrent("H", "nuvi2"); carries("Dbottle"); go("alone");)",
      {{I, "nuvi"}, {L, "laugh"}, {I, "tv"}, {I, "lamp"}, {I, "hitW1"}, {I, "nuvi2"}, {I, "Dbottle"}}},
-    {"run-time names are not seen", R"(mc("hint" + n); mc(name); gotoAndStop(fmt("f{}", i)); mc("{}"))", {}},
+    {"run-time names are not seen", R"(mc("hint" + n); mc(name); gotoAndStop(fmt("f{}", i)); mc("{}"); DropRule{.wish = "want" + n};)",
+     {}},
     {"comments are not code",
      "// mc(\"gone\")\n/* gotoAndStop(\"x\") */ mc(\"kept\") // \"a\"",
      {{I, "kept"}}},
