@@ -230,6 +230,8 @@ public:
     bool shown(const std::string& name) const;
     void input(const std::string& name, bool self);                // its own pointer input
     void input(const std::string& name, bool self, bool children); // and its children's
+    // The one switch of a drop zone: it takes pointer input or not.
+    void zone(const std::string& path, bool takesInput) { input(path, takesInput); }
     void send(const std::string& name, const std::string& label);  // to the label, stopped
     void send(const std::string& name, int frame);
     void playFrom(const std::string& name, int frame);

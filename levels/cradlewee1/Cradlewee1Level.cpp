@@ -99,13 +99,6 @@ Cradlewee1Level::Cradlewee1Level(const Cradlewee1Row& row)
 
 Cradlewee1Level::~Cradlewee1Level() = default;
 
-void Cradlewee1Level::zone(const std::string& path, bool takesInput) {
-    if (auto* object = dynamic_cast<rt::InteractiveObject*>(find(path)))
-        object->mouseEnabled = takesInput;
-    else
-        rt::reportProblem(this->path() + ": no zone \"" + path + "\"");
-}
-
 void Cradlewee1Level::setWish(Asker& a, const std::string& wish) {
     post(a, wish);
     a.cancelBubble();

@@ -50,7 +50,6 @@ public:
 
 protected:
     // Short forms on the level's instances (beside the kit's frame helpers); paths are dotted.
-    void zone(const std::string& path, bool takesInput);
     std::string label(const std::string& path) const { return clip(path).currentLabel(); }
     void stepOn(const std::string& path) { clip(path).gotoAndStop(clip(path).currentFrame() + 1); }
     // The asker's wish set without a bubble: a wish shown elsewhere, or none at all.

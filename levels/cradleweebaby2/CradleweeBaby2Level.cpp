@@ -170,10 +170,6 @@ void CradleweeBaby2Level::mirrorHint() {
     if (auto* bubble = findClip("hint")) bubble->scaleX *= -1;
 }
 
-void CradleweeBaby2Level::zoneInput(const std::string& path, bool on) {
-    if (auto* zone = dynamic_cast<rt::InteractiveObject*>(find(path))) zone->mouseEnabled = on;
-}
-
 bool CradleweeBaby2Level::lies(const std::string& path) const {
     auto* prop = findClip(path);
     return prop && prop->currentLabel() != "blank";

@@ -51,7 +51,6 @@ public:
     bool serveWish(const std::string& wish);
     // The bubble's horizontal mirror, flipped.
     void mirrorHint();
-    void zoneInput(const std::string& path, bool on);
     // A prop lies where it is placed unless its clip stands on "blank" (taken away, or not there yet); a
     // blank prop still has its place, and a tap on that place must fetch nothing.
     bool lies(const std::string& path) const;

@@ -288,7 +288,7 @@ std::vector<ClipRow> crib() {
                                                           c.stop();
                                                           if (l.nuvi().nextAction() == "h_nuvi") {
                                                               l.showHint("h_switchon");
-                                                              l.zoneInput("hitswitch", true);
+                                                              l.zone("hitswitch", true);
                                                               l.send("nuvi1", "normal");
                                                           }
                                                           holderTo("normal")(c);

@@ -85,7 +85,7 @@ std::vector<ClipRow> nuvis() {
                                              if (!passes(l.talkCount, c, 2)) return;
                                              c.stop();
                                              l.showHint("h_nappy");
-                                             l.zoneInput("hitnappy", true);
+                                             l.zone("hitnappy", true);
                                              holderTo("normal")(c);
                                          })}}}},
         ClipRow{"nvigo_662", {{10, {[](C& c) {
@@ -94,7 +94,7 @@ std::vector<ClipRow> nuvis() {
                                    if (!l) return;
                                    l->hiddenWish("h_zoom");
                                    l->pointHint();
-                                   l->zoneInput("hitrufo", true);
+                                   l->zone("hitrufo", true);
                                }}}}},
         ClipRow{"come_665", {{10, {[](C& c) {
                                   c.stop();
@@ -112,7 +112,7 @@ std::vector<ClipRow> nuvis() {
                                                      l.send("rufo", "normal");
                                                      l.showHint("h_rufo1");
                                                      l.setHintPos(120, 135);
-                                                     l.zoneInput("hitnuvidrop", true);
+                                                     l.zone("hitnuvidrop", true);
                                                      l.send("nuvi1", "Expnormalmilk");
                                                  })}}}},
         ClipRow{"Babystndstp5laughL_501", {{7, {with<L>([](L& l, C& c) {

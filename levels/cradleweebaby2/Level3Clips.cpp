@@ -312,7 +312,7 @@ std::vector<ClipRow> gym() {
                   {with<L>(loopThen(4,
                                     [](L& l, C& c) {
                                         l.showHint("h_spillow");
-                                        l.zoneInput("pipe", false);
+                                        l.zone("pipe", false);
                                         holderTo("normal")(c);
                                     }))}}}},
         ClipRow{"NV_Normalthumbsup_964", {{15, {stop(), with<L>([](L& l, C& c) {
@@ -321,13 +321,13 @@ std::vector<ClipRow> gym() {
                                                     holderTo("normal")(c);
                                                 })}}}},
         ClipRow{"NV_wowcopy_959", {{13, {stop(), with<L>([](L& l, C& c) {
-                                             l.zoneInput("pipe", true);
+                                             l.zone("pipe", true);
                                              l.showHint("h_candy");
                                              holderTo("normal")(c);
                                          })}}}},
         ClipRow{"NV_Normallollyy_965", {{32, {with<L>([](L& l, C& c) {
                                              if (!passes(l.talkCount, c, 2)) return;
-                                             l.zoneInput("pipe", true);
+                                             l.zone("pipe", true);
                                              l.showHint("h_pipe");
                                              holderTo("normal")(c);
                                          })}}}},

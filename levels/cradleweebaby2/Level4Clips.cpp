@@ -72,7 +72,7 @@ std::vector<ClipRow> nuvis() {
                       c.stop();
                       l.hiddenWish("h_ball1");
                       l.pointHand("hand_pickball");
-                      l.zoneInput("hitpickball", true);
+                      l.zone("hitpickball", true);
                       holderTo("normalball")(c);
                   })}}}},
         dressed("NV_Laughnuvi4_143", {{7,
@@ -200,7 +200,7 @@ std::vector<ClipRow> grannies() {
                                         c.stop();
                                         l.showHint(l.asker("G"), "h_wallpaper1");
                                         l.setHintPos(l.asker("G"), 625, 162);
-                                        l.zoneInput("hitnuvigranny", true);
+                                        l.zone("hitnuvigranny", true);
                                         l.send("nuvi4", "normal");
                                         holderTo("normal")(c);
                                     })}}}},

@@ -44,9 +44,9 @@ bool Step1_CradleweeBaby2::copyTouches(const std::string& copyChild, const std::
 }
 
 void Step1_CradleweeBaby2::seatOnFloor() {
-    zoneInput("hitfloor", false);
+    zone("hitfloor", false);
     setCurrentBaby("nuvi1");
-    zoneInput("hittable", false);
+    zone("hittable", false);
 }
 
 void Step1_CradleweeBaby2::drops() {
@@ -57,7 +57,7 @@ void Step1_CradleweeBaby2::drops() {
     DropRule toy{.copy = "Dobject", .asker = "H", .wish = "h_toy", .target = "rufo.hitrufo", .then = [this] {
                      send("nuvi1", "normal");
                      send("rufo", "toydrop");
-                     zoneInput("hittable", false);
+                     zone("hittable", false);
                  }};
     toy.copyLabel = "drag_toy";
     toy.disablesTarget = false;
@@ -126,7 +126,7 @@ void Step1_CradleweeBaby2::taps() {
                 playEffects("switch");
                 send("switchBtn", 2);
                 send("darkshade", 3);
-                zoneInput("hitnuvi_1", true);
+                zone("hitnuvi_1", true);
                 hiddenWish("h_nuvi");
                 pointHand("hand_nuvi1");
                 send("nuvi1", "normal");
@@ -135,7 +135,7 @@ void Step1_CradleweeBaby2::taps() {
                 playEffects("switch");
                 send("switchBtn", 2);
                 send("darkshade", "blank");
-                zoneInput("hitswitch", false);
+                zone("hitswitch", false);
                 send("nuvi1", "normal");
                 showHint("h_nuvi1");
             }});
@@ -163,10 +163,10 @@ void Step1_CradleweeBaby2::clickActivity(const std::string& name) {
         // The crib's own zone works only while the blanket still covers him.
         if (serveWish("h_rufo2")) uncover();
     } else if (name == "hitnuvi_1" && serveWish("h_nuvi")) {
-        zoneInput("hitnuvi_1", false);
+        zone("hitnuvi_1", false);
         lullaby();
     } else if (name == "selectBtn" && wishIs("h_pant") && clip("selectBtn").currentLabel() == "activity") {
-        zoneInput("selectBtn", false);
+        zone("selectBtn", false);
         if (!serveWish("h_pant")) return;
         scoreboard().lastWishServed();
         send("selectBtn.btnglow", "blank");
@@ -192,7 +192,7 @@ void Step1_CradleweeBaby2::lullaby() {
     }
     playEffects("twinkle");
     send("nuvi1", LULLABY);
-    zoneInput("hitfloor", false);
+    zone("hitfloor", false);
 }
 
 void Step1_CradleweeBaby2::pick(const std::string& name) {
@@ -208,19 +208,19 @@ void Step1_CradleweeBaby2::pick(const std::string& name) {
         bubble->visible = false;
         if (wish == "h_crib") send("openbook", "blank");
         send("nuvi", "blank");
-        zoneInput("hitfloor", true);
+        zone("hitfloor", true);
         pickUp("");
         pointHand("hand_floor");
     } else if (name == "hitnuvi1" && (wish == "h_nuvi1" || wish == "h_nuvi4")) {
         bubble->visible = false;
         send("nuvi1", "blank");
-        zoneInput("hitchair", true);
-        zoneInput("hitfloor", false);
+        zone("hitchair", true);
+        zone("hitfloor", false);
         pickUp("");
         pointHand("hand_chair");
     } else if (name == "toy" && wish == "h_toy") {
         send("toy", "blank");
-        zoneInput("hitfloor", false);
+        zone("hitfloor", false);
         pickUp("drag_toy");
         pointHand("hand_toydrop");
     } else if (name == "sketchpen" && wish == "h_sketchpen") {

@@ -222,14 +222,14 @@ void Step2_CradleweeBaby2::drops() {
         addDrop(r);
     };
     drop("Dobject", "drag_dress", "H", "h_dress", "bucket", [this] {
-        zoneInput("hitbody", false);
+        zone("hitbody", false);
         send("bucket", 2);
         playEffects("smell");
         send("nuvi", "hand nose");
     });
     DropRule nappy{.copy = "Dobject", .asker = "H", .wish = "h_nappy", .target = "dustbin.hitdustbin", .then = [this] {
                        playEffects("dustbin");
-                       zoneInput("hitnappy", false);
+                       zone("hitnappy", false);
                        send("dustbin", 2);
                        clip("dustbin.d1").gotoAndPlay(2);
                    }};
@@ -250,28 +250,28 @@ void Step2_CradleweeBaby2::drops() {
     drop("Dobject", "drag_shirt", "M", "h_shirt", "hitbody", [this] {
         send("rufo.rufo.nappy", "blank");
         showHint(asker("M"), "h_cap");
-        zoneInput("hitbody", false);
+        zone("hitbody", false);
         isDress = true;
         send("rufo", "normal");
         setDressVisiblity();
     });
     drop("Dobject", "drag_cap", "M", "h_cap", "hitcap", [this] {
         send("rufo.rufo.face", 2);
-        zoneInput("hitcap", false);
+        zone("hitcap", false);
         isCap = true;
         getOrder1();
         send("rufo", "normal");
         setDressVisiblity();
     });
     drop("Dobject", "drag_mittons", "M", "h_mittons", "hitbody", [this] {
-        zoneInput("hitbody", false);
+        zone("hitbody", false);
         isMittons = true;
         send("rufo", "normal");
         checkComplete1();
     });
     drop("Dobject", "drag_socks", "M", "h_socks", "hitlegs", [this] {
         isSocks = true;
-        zoneInput("hitlegs", false);
+        zone("hitlegs", false);
         send("rufo", "normal");
         checkComplete1();
         statics().isSocks = true;
@@ -319,7 +319,7 @@ void Step2_CradleweeBaby2::drops() {
             clip(std::string(ZOOM_RUFO) + "floweranim").visible = false;
             clip("rufo.smoke").visible = false;
             if (auto* p = find("rufo.powderanim")) p->visible = false;
-            zoneInput("hitrufo", false);
+            zone("hitrufo", false);
             clip("zoomBaby").gotoAndPlay("zoomOut");
         });
 }
@@ -393,7 +393,7 @@ void Step2_CradleweeBaby2::pick(const std::string& name) {
         pickUp("");
     } else if (name == "hitnuvi" && nuviWants("h_milk")) {
         if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-        zoneInput("hitrufo", true);
+        zone("hitrufo", true);
         pickUp("drag_milk");
     } else if (name == "hitbody" && nuviWants("h_dress")) {
         pickUp("drag_dress");
@@ -412,15 +412,15 @@ void Step2_CradleweeBaby2::pick(const std::string& name) {
     } else if ((name == "shirt" && rufoWants("h_shirt")) || (name == "mittons" && rufoWants("h_mittons"))) {
         pickUp("drag_" + name);
         send(name, "blank");
-        zoneInput("hitbody", true);
+        zone("hitbody", true);
     } else if (name == "cap" && rufoWants("h_cap")) {
         pickUp("drag_cap");
         send("cap", "blank");
-        zoneInput("hitcap", true);
+        zone("hitcap", true);
     } else if (name == "socks" && rufoWants("h_socks")) {
         pickUp("drag_socks");
         send("socks", "blank");
-        zoneInput("hitlegs", true);
+        zone("hitlegs", true);
     } else if (name == "tissue" && clip("hint").currentLabel() == "end" && wishIs("h_tissue") &&
                panelReady()) {
         glow(tray + "tissue", false);
@@ -511,7 +511,7 @@ void Step2_CradleweeBaby2::rubs() {
             if (++rubTimer2 == 5) smoke.alpha -= 1;
             if (smoke.alpha <= 0.85 && serveWish("h_tissuerub")) {
                 smoke.alpha = 0.85;
-                zoneInput("hitrufo", false);
+                zone("hitrufo", false);
                 done("h_sponge", false);
                 glow(std::string(TRAY) + "bowl", true);
             }
@@ -546,10 +546,10 @@ void Step2_CradleweeBaby2::rubs() {
     bool all = true;
     for (int i = 0; i < 6; ++i) {
         auto& layer = clip(zr + LAYERS[i]);
-        const std::string zone = "hitS" + std::to_string(i + 1);
-        if (pointerOver(zone) && layer.currentLabel() != "end") {
+        const std::string hit = "hitS" + std::to_string(i + 1);
+        if (pointerOver(hit) && layer.currentLabel() != "end") {
             layer.gotoAndStop(std::min(layer.totalFrames(), layer.currentFrame() + 5));
-            if (layer.currentLabel() == "end") zoneInput(zone, false);
+            if (layer.currentLabel() == "end") zone(hit, false);
         }
         all = all && layer.currentLabel() == "end";
     }

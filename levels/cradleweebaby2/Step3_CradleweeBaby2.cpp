@@ -120,7 +120,7 @@ void Step3_CradleweeBaby2::getOrder() {
         showHint("h_nuvipaint");
         if (babyIs("nuvi")) setHintPos(197, 155);
         if (babyIs("nuvi1")) setHintPos(265, 152);
-        zoneInput("hitfloor", true);
+        zone("hitfloor", true);
     } else if (corner == "basketball") {
         resetHint();
         showHint("h_nuvibasketball");
@@ -130,7 +130,7 @@ void Step3_CradleweeBaby2::getOrder() {
             setHintPos(265, 152);
         else
             setHintPos(210, 155);
-        zoneInput("hitfloor1", true);
+        zone("hitfloor1", true);
     }
 }
 
@@ -144,7 +144,7 @@ void Step3_CradleweeBaby2::checkComplete() {
     showHint("h_nuvi2");
     if (babyIs("nuvi1")) setHintPos(265, 152);
     if (babyIs("nuvi2")) setHintPos(429, 137);
-    zoneInput("hitcenter", true);
+    zone("hitcenter", true);
 }
 
 // A throw is armed: its outcome is drawn now and waits, unseen, in the bubble's child.
@@ -276,7 +276,7 @@ void Step3_CradleweeBaby2::drops() {
     addDrop(drop(
         "Dobject", "drag_gift", "H", "h_gift", "nuvi.hitnuvi", [this] { send("nuvi", "opengift"); }, false));
     addDrop(drop("Dnuvi", "", "H", "h_sit", "hitnuvisit", [this] {
-        zoneInput("hitbed", true);
+        zone("hitbed", true);
         setCurrentBaby("nuvi3");
         send("nuvi3", "normal");
         showHint("h_bed");
@@ -312,7 +312,7 @@ void Step3_CradleweeBaby2::drops() {
         [this] {
             if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
             send("gym", "rufo");
-            zoneInput("hittoy", true);
+            zone("hittoy", true);
             showHint("h_toyclick");
         },
         false));
@@ -329,7 +329,7 @@ void Step3_CradleweeBaby2::drops() {
                 send("crib", "looktoy");
             }});
     addTap({.name = "hittoy", .asker = "H", .wish = "h_toyclick", .then = [this] {
-                zoneInput("hittoy", false);
+                zone("hittoy", false);
                 playEffects("HToy");
                 clip("gym.toy").gotoAndPlay(2);
                 playEffects("clap");
@@ -378,7 +378,7 @@ void Step3_CradleweeBaby2::pick(const std::string& name) {
         (wish == "h_nuvipaint" || wish == "h_nuvibasketball" || wish == "h_nuvi2" || wish == "h_sit")) {
         if (auto* baby = currentBaby()) baby->gotoAndStop("blank");
         clip("hint").visible = false;
-        zoneInput(wish == "h_nuvipaint"        ? "hitfloor1"
+        zone(wish == "h_nuvipaint"        ? "hitfloor1"
                   : wish == "h_nuvibasketball" ? "hitfloor"
                                                : "hitnuvisit",
                   true);
@@ -390,11 +390,11 @@ void Step3_CradleweeBaby2::pick(const std::string& name) {
                clip("nuvi").currentLabel().find("ball") != std::string::npos &&
                clip("nuvi").currentLabel().rfind("Exp", 0) == 0) {
         send("nuvi", "normal");
-        zoneInput("hitballdrop", true);
+        zone("hitballdrop", true);
         pickUp("drag_ball");
     } else if ((name == "wball12" || name == "wball2") && (wish == "h_pickball" || wish == "h_wball") &&
                lies(name)) { // the ball is fetched from where it rolled, not from the other spot
-        zoneInput(wish == "h_pickball" ? "hitballdrop" : "hitfloor1", true);
+        zone(wish == "h_pickball" ? "hitballdrop" : "hitfloor1", true);
         send(name, "blank");
         pickUp("drag_ball");
     } else if (name == "gift" && wish == "h_gift") {
@@ -416,7 +416,7 @@ void Step3_CradleweeBaby2::pick(const std::string& name) {
         pickUp("drag_candy");
     } else if (name == "toy" && wish == "h_toy") {
         send("toy", "blank");
-        zoneInput("hittoy", true);
+        zone("hittoy", true);
         pickUp("drag_toy");
     } else if (name == "hitrufo" && wish == "h_rufo") {
         send("crib", "blank_crib");

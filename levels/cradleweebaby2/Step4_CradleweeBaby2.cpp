@@ -244,27 +244,27 @@ void Step4_CradleweeBaby2::pick(const std::string& name) {
     if (name == "hitgranny" && wants(granny(), "h_wallpaper")) {
         send("granny", "blank");
         clip("ghint").visible = false;
-        zoneInput("hitgrannydrop", true);
+        zone("hitgrannydrop", true);
         carry("Dgranny");
         clip("Dgranny").visible = true;
         SetHand();
     } else if (name == "hitnuvi" && open &&
                (wish == "h_toysec" || wish == "h_lampsec" || wish == "h_granny")) {
         const char* from = wish == "h_toysec" ? "nuvi" : wish == "h_lampsec" ? "nuvi1" : "nuvi2";
-        const char* zone = wish == "h_toysec"    ? "hitnuvidrop"
+        const char* drop = wish == "h_toysec"    ? "hitnuvidrop"
                            : wish == "h_lampsec" ? "hitnuvidrop2"
                                                  : "hitnuvidrop3";
         send(from, "blank");
         clip("hint").visible = false;
-        zoneInput(zone, true);
+        zone(drop, true);
         pickUp("");
     } else if (name == "hitball" && open && wish == "h_football") {
         send("ball", "blank");
-        zoneInput("hitball", false);
+        zone("hitball", false);
         pickUp("drag_football");
     } else if (name == "hitpickball" && wishIs("h_ball1")) {
         send("nuvi1", "normal");
-        zoneInput("hitpickball", false);
+        zone("hitpickball", false);
         pickUp("drag_football");
         pointHand("hand_trolley");
     } else if (name == "snake" && open && wish == "h_snake") {
@@ -287,8 +287,8 @@ void Step4_CradleweeBaby2::pick(const std::string& name) {
         send("nuvi4", "blank");
         send("granny1", "blank");
         clip("hint").visible = false;
-        zoneInput("hitnuvigranny", false);
-        zoneInput("hitdropnuvigranny", true);
+        zone("hitnuvigranny", false);
+        zone("hitdropnuvigranny", true);
         carry("Dgrannynuvi");
         clip("Dgrannynuvi").visible = true;
         SetHand();

@@ -142,7 +142,7 @@ void Step5_CradleweeBaby2::drops() {
         [this] {
             setCurrentBaby("nuvi1");
             send("nuvi1", "normal");
-            zoneInput("hitwall", false);
+            zone("hitwall", false);
             clip("zoomCrib").gotoAndPlay(2);
         },
         true);
@@ -237,11 +237,11 @@ void Step5_CradleweeBaby2::pick(const std::string& name) {
     if (!open(wish) || !wishIs(wish)) return;
     if (name == "wallpaper" && wish == "h_wallpaper") {
         send("wallpaper", "blank");
-        zoneInput("hitwall", true);
+        zone("hitwall", true);
         pickUp("drag_wallpaper");
     } else if (name == "moonlamp" && wish == "h_moonlamp") {
         send("moonlamp", "blank");
-        zoneInput("hitciel", true);
+        zone("hitciel", true);
         pickUp("drag_moonlamp");
     } else if (wish == "h_alphabets" && lies(name) && // a block already on the wall is gone from the floor
                std::any_of(LETTERS.begin(), LETTERS.end(), [&](const auto& l) { return l.first == name; })) {
@@ -256,7 +256,7 @@ void Step5_CradleweeBaby2::pick(const std::string& name) {
     } else if (name == "nuvihit" && wish == "h_crib") {
         send("nuvi", "blank");
         clip("hint").visible = false;
-        zoneInput("hitnuvidrop", true);
+        zone("hitnuvidrop", true);
         pickUp("");
     } else if (name == "hitmom" && wish == "h_rufo") {
         send("mom", "normal");

@@ -52,10 +52,6 @@ void KinfoldLevel::step(const std::string& path, int by) {
     c.gotoAndStop(c.currentFrame() + by);
 }
 
-void KinfoldLevel::zone(const std::string& path, bool on) {
-    clip(path).mouseEnabled = on;
-}
-
 void KinfoldLevel::park(const std::string& path, double x) {
     child(path).x = x;
 }

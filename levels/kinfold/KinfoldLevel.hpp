@@ -49,7 +49,6 @@ public:
 protected:
     // Story steps on the level's instances, by path.
     void step(const std::string& path, int by);
-    void zone(const std::string& path, bool on);
     void park(const std::string& path, double x = -500);
     // A copy handed to the pointer by the level (no home), on the given frame (0: as it stands).
     void carryOn(const std::string& copy, int frame = 0);

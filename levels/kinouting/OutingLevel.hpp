@@ -41,7 +41,6 @@ public:
 
 protected:
     void step(const std::string& path) { send(path, mc(path).currentFrame() + 1); }
-    void zone(const std::string& path, bool on) { input(path, on, on); }
     bool frameIs(const std::string& path, int frame) const;
     // Sets the asker's wish without opening its bubble (a clip opens it later, or none ever does).
     void setWish(Asker& asker, const std::string& wish);
