@@ -38,8 +38,9 @@ asan-test: setup
 	@bash scripts/build asan -j $(JOBS)
 	@python3 scripts/run_tests.py asan
 
-# The renderer's worker threads under ThreadSanitizer: its tests and every walkthrough painted.
+# The renderer's and the sound's worker threads under ThreadSanitizer: their tests and every walkthrough
+# painted.
 tsan-test: setup
 	@cmake --preset tsan >/dev/null
-	@bash scripts/build tsan -j $(JOBS) --target test_render cradlewee game
+	@bash scripts/build tsan -j $(JOBS) --target test_render test_platform cradlewee game
 	@bash scripts/tsan_run

@@ -104,6 +104,7 @@ int runWindow(const Options& o) {
     WindowPump pump(window);
     FrameLoop loop(o.frames);
     loop.addPlatformDelivery([d = sdl.dialog] { d->deliverPending(); });
+    loop.addPlatformDelivery([a = sdl.audio] { a->deliverReady(); });
     loop.addPlatformDelivery(shell::deliverModuleLoads);
     loop.setGapEnd([&picture] { picture.prepareScreen(); });
     loop.addSource(pump);

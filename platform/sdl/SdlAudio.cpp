@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlAudio.hpp"
 
 #include "platform/sdl/DeviceProbe.hpp"
+#include "platform/sdl/SdlMixer.hpp"
 #include "platform/sdl/SoundSynth.hpp"
 
 #include <SDL.h>
@@ -8,12 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 
 namespace rt {
 namespace {
-
-constexpr int OUTPUT_CHANNELS = 2, BYTES_PER_FRAME = 2 * OUTPUT_CHANNELS;
 
 bool openDevice(std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -21,7 +19,7 @@ bool openDevice(std::string& why) {
         return false;
     }
     // No format changes allowed: SDL converts, so synthesized samples always match the device.
-    if (Mix_OpenAudioDevice(SdlAudio::SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, 1024, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(SdlAudio::SAMPLE_RATE, AUDIO_S16SYS, MixerDevice::OUTPUT_CHANNELS, 1024, nullptr, 0) != 0) {
         why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -29,14 +27,13 @@ bool openDevice(std::string& why) {
     return true;
 }
 
-// Sounds of different modules may share a name; the key tells their descriptions apart.
-std::string cacheKey(const SoundDef& s) {
-    std::ostringstream key;
-    key << s.name << '|' << static_cast<int>(s.kind) << '|' << s.frequency << '|' << s.frequencyEnd << '|'
-        << s.durationMs << '|' << s.gain;
-    for (double n : s.notes)
-        key << ',' << n;
-    return key.str();
+// The worker's work: a sound's samples, the same in both output channels.
+StereoSamples synthesizeStereo(const SoundDef& sound, std::stop_token stop) {
+    std::vector<std::int16_t> mono = synthesizeSound(sound, SdlAudio::SAMPLE_RATE, stop);
+    StereoSamples stereo(mono.size() * MixerDevice::OUTPUT_CHANNELS);
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        stereo[2 * i] = stereo[2 * i + 1] = mono[i];
+    return stereo;
 }
 
 } // namespace
@@ -68,65 +65,27 @@ SdlAudio::SdlAudio() {
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     dummy_ = driver && std::strcmp(driver, "dummy") == 0;
-    Mix_AllocateChannels(CHANNELS);
-    slots_->open = true;
+    sounds_ = std::make_unique<MixerSounds>(std::make_unique<SdlMixer>(), SAMPLE_RATE, synthesizeStereo, KEPT_BYTES);
 }
 
 SdlAudio::~SdlAudio() {
-    if (!slots_->open) return;
-    Mix_HaltChannel(-1);
-    slots_->open = false;
-    for (Mix_Chunk*& c : chunks_) {
-        if (c) Mix_FreeChunk(c); // frees the view only; the samples belong to the cache
-        c = nullptr;
-    }
+    if (!sounds_) return;
+    sounds_.reset(); // every channel halted and the worker joined before the device closes
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-const std::vector<std::int16_t>& SdlAudio::samples(const SoundDef& sound) {
-    auto key = cacheKey(sound);
-    auto it = cache_.find(key);
-    if (it != cache_.end()) return it->second;
-    std::vector<std::int16_t> mono = synthesizeSound(sound, SAMPLE_RATE);
-    std::vector<std::int16_t> stereo(mono.size() * OUTPUT_CHANNELS);
-    for (std::size_t i = 0; i < mono.size(); ++i)
-        stereo[2 * i] = stereo[2 * i + 1] = mono[i];
-    return cache_.emplace(std::move(key), std::move(stereo)).first->second;
-}
-
 std::shared_ptr<SoundChannel> SdlAudio::play(const SoundDef& sound, double startMs, int loops,
                                              const SoundTransform& transform) {
-    if (!slots_->open) return nullptr;
-    int ch = 0;
-    while (ch < CHANNELS && Mix_Playing(ch))
-        ++ch;
-    if (ch == CHANNELS) return nullptr;
-
-    Playback playback(sound.durationMs, startMs, loops);
-    const auto& pcm = samples(sound);
-    auto frames = pcm.size() / OUTPUT_CHANNELS;
-    auto skip =
-        std::min<std::size_t>(frames, static_cast<std::size_t>(playback.startMs() * SAMPLE_RATE / 1000));
-    if (skip == frames) return nullptr; // nothing left to play
-
-    if (chunks_[ch]) Mix_FreeChunk(chunks_[ch]);
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())) + skip * BYTES_PER_FRAME;
-    chunks_[ch] = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>((frames - skip) * BYTES_PER_FRAME));
-    if (!chunks_[ch]) return nullptr;
-
-    SdlChannel::apply(ch, transform);
-    if (Mix_PlayChannel(ch, chunks_[ch], Playback::passes(loops) - 1) < 0) return nullptr;
-    slots_->serial[ch] = ++nextSerial_;
-    auto channel = std::make_shared<SdlChannel>(slots_, ch, nextSerial_, playback, transform);
-    playing_[ch] = channel;
-    return channel;
+    return sounds_ ? sounds_->play(sound, startMs, loops, transform) : nullptr;
 }
 
 void SdlAudio::stopAll() {
-    for (auto& weak : playing_)
-        if (auto c = weak.lock()) c->stop();
-    if (slots_->open) Mix_HaltChannel(-1);
+    if (sounds_) sounds_->stopAll();
+}
+
+void SdlAudio::deliverReady() {
+    if (sounds_) sounds_->deliverReady();
 }
 
 } // namespace rt

@@ -1,26 +1,25 @@
 #pragma once
-// The SDL_mixer sound system: library sounds synthesized once each, played on 32 mixing channels.
-// What it found is said once on standard error; without an audio device it falls back to SDL's dummy
-// driver, so the game runs the same, silently.
+// The SDL_mixer sound system: library sounds synthesized on a worker thread, kept once each within a
+// budget, and played on 32 mixing channels (MixerSounds). What it found is said once on standard error;
+// without an audio device it falls back to SDL's dummy driver, so the game runs the same, silently.
 
-#include "platform/sdl/SdlChannel.hpp"
+#include "platform/sdl/MixerSounds.hpp"
+#include "runtime/library/LibraryLimits.hpp"
 #include "runtime/services/Sound.hpp"
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
-
-struct Mix_Chunk;
 
 namespace rt {
 
 class SdlAudio : public SoundSystem {
 public:
     static constexpr int SAMPLE_RATE = 44100;
-    static constexpr int CHANNELS = SdlMixerSlots::COUNT;
+    static constexpr int CHANNELS = MixerDevice::CHANNELS;
+    // Samples kept for sounds not playing at most: all of one library's sounds, at their longest.
+    static constexpr std::size_t KEPT_BYTES = static_cast<std::size_t>(limits::kAllSoundsMs / 1000 * SAMPLE_RATE) *
+                                              MixerDevice::OUTPUT_CHANNELS * sizeof(std::int16_t);
 
     SdlAudio();
     ~SdlAudio() override;
@@ -28,23 +27,18 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     // False when not even the dummy driver opened: every play then gives no channel.
-    bool isOpen() const { return slots_->open; }
+    bool isOpen() const { return sounds_ != nullptr; }
     bool usesDummyDriver() const { return dummy_; }
 
     std::shared_ptr<SoundChannel> play(const SoundDef& sound, double startMs, int loops,
                                        const SoundTransform& transform) override;
     void stopAll() override;
+    // Starts the plays whose samples the worker has made since; the frame loop calls it in every gap.
+    void deliverReady();
 
 private:
-    // Interleaved stereo samples in the device format.
-    const std::vector<std::int16_t>& samples(const SoundDef& sound);
-
-    std::shared_ptr<SdlMixerSlots> slots_ = std::make_shared<SdlMixerSlots>();
     bool dummy_ = false;
-    std::uint64_t nextSerial_ = 0;
-    std::map<std::string, std::vector<std::int16_t>> cache_;
-    std::array<Mix_Chunk*, CHANNELS> chunks_{}; // what each mixing channel plays (a view into the cache)
-    std::array<std::weak_ptr<SdlChannel>, CHANNELS> playing_;
+    std::unique_ptr<MixerSounds> sounds_;
 };
 
 } // namespace rt

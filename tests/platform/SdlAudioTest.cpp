@@ -1,12 +1,16 @@
 #include "platform/sdl/SdlAudio.hpp"
+#include "platform/sdl/SdlMixer.hpp"
 #include "platform/sdl/SoundSynth.hpp"
 #include "runtime/Clock.hpp"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -65,6 +69,13 @@ TEST(SoundSynth, MelodyPlaysEachNoteInItsShareAndNoiseIsRepeatable) {
     EXPECT_EQ(rt::synthesizeSound(noise, 44100), rt::synthesizeSound(noise, 44100));
 }
 
+TEST(SoundSynth, AStopRequestedEndsTheWorkWithNoSamples) {
+    std::stop_source stop;
+    stop.request_stop();
+    for (const auto& d : kinds)
+        EXPECT_TRUE(rt::synthesizeSound(d, 44100, stop.get_token()).empty()) << d.name;
+}
+
 // Rising zero crossings a second: a noise band's centre shows as about that many.
 double crossingsPerSecond(const std::vector<std::int16_t>& pcm, int rate) {
     int rises = 0;
@@ -90,19 +101,19 @@ TEST(SoundSynth, NoiseSoundsInTheBandOfTheirFrequency) {
     }
 }
 
-TEST(SdlChannelVolume, SoftLimitNeverPassesFullScale) {
-    EXPECT_EQ(rt::SdlChannel::mixerVolume(0), 0);
-    EXPECT_EQ(rt::SdlChannel::mixerVolume(-1), 0);
-    EXPECT_EQ(rt::SdlChannel::mixerVolume(std::nan("")), 0);
-    EXPECT_EQ(rt::SdlChannel::mixerVolume(0.5), 64);
+TEST(SdlMixerVolume, SoftLimitNeverPassesFullScale) {
+    EXPECT_EQ(rt::SdlMixer::mixerVolume(0), 0);
+    EXPECT_EQ(rt::SdlMixer::mixerVolume(-1), 0);
+    EXPECT_EQ(rt::SdlMixer::mixerVolume(std::nan("")), 0);
+    EXPECT_EQ(rt::SdlMixer::mixerVolume(0.5), 64);
     int last = 0;
     for (double v : {0.6, 0.8, 1.0, 1.8, 3.0, 7.0, 1e9}) {
-        int m = rt::SdlChannel::mixerVolume(v);
+        int m = rt::SdlMixer::mixerVolume(v);
         EXPECT_GE(m, last) << v;
         EXPECT_LE(m, 128) << v;
         last = m;
     }
-    EXPECT_GT(rt::SdlChannel::mixerVolume(1.8), rt::SdlChannel::mixerVolume(1.0));
+    EXPECT_GT(rt::SdlMixer::mixerVolume(1.8), rt::SdlMixer::mixerVolume(1.0));
 }
 
 // These machines have no sound card; an unusable driver name makes the fallback certain everywhere.
@@ -120,6 +131,11 @@ TEST_F(SdlAudioTest, FallsBackToTheDummyDriverAndPlaysEveryKind) {
         auto ch = audio.play(d, 0, 0, {1.8, 0.5});
         ASSERT_NE(ch, nullptr) << d.name;
         EXPECT_TRUE(ch->playing()) << d.name;
+        // Its samples are made on the worker; the frame loop's delivery hands them to the mixer.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (audio.deliverReady(), Mix_Playing(-1) == 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(Mix_Playing(-1), 1) << d.name;
         EXPECT_DOUBLE_EQ(ch->soundTransform().volume, 1.8);
         ch->stop();
         EXPECT_FALSE(ch->playing()) << d.name;
