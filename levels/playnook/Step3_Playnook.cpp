@@ -144,8 +144,7 @@ void Step3_Playnook::getOrder() {
 void Step3_Playnook::showFloorWish(const std::string& wish) {
     if (wish == "h_rufofloor") {
         showHint(asker("mhint"), wish);
-        mirror("mhint", false);
-        mirror("mhint", true);
+        turn("mhint", true, true);
         setHintPos(asker("mhint"), 153.9, 262.6);
         send("rockhorse", "normal");
     } else {
