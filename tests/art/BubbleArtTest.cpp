@@ -27,6 +27,8 @@
 
 namespace {
 
+using cwtest::PlayedRun;
+using cwtest::PlayWatch;
 using Skip = std::set<const rt::DisplayObject*>;
 
 // An emoji as drawn, without the variation selector U+FE0F that only some spellings carry.
@@ -185,7 +187,7 @@ public:
     explicit BubbleWatch(std::string run) : run_(std::move(run)) {}
 
     PlayWatch watch() {
-        return {[this](const rt::MouseEvent& e) { pointer(e); }, [this] { frame(); }};
+        return {[this](const rt::MouseEvent& e) { pointer(e); }, [this](const cwtest::PlayedFrame&) { frame(); }};
     }
 
     // A serve: the asker's bubble last open with this wish asked for it; a serve the level scores by
@@ -359,11 +361,12 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
     cw::LevelKit::watchServes([&](const cw::LevelKit& kit, const cw::Asker* a, const std::string& wish) {
         watch.served(kit, a, wish);
     });
-    const PlayedRun run = playWatched(episode, seed, watch.watch());
+    const PlayedRun run = cwtest::playWatched(episode, seed, watch.watch());
     cw::LevelKit::watchServes({});
     ASSERT_TRUE(run.finished) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("problem:"), std::string::npos) << run.output;
+    for (const std::string& problem : run.problems)
+        ADD_FAILURE() << "problem: " << problem;
     for (const auto& [key, why] : watch.failures())
         ADD_FAILURE() << key << ": " << why;
     EXPECT_GT(watch.compared(), 10) << "serves asked for by bubbles, of " << watch.serves();

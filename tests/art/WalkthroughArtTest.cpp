@@ -4,7 +4,7 @@
 // another caption or a bubble.
 
 #include "StageReading.hpp"
-#include "WalkEveryScreen.hpp"
+#include "PlayedScreens.hpp"
 
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
@@ -55,7 +55,7 @@ std::string notPlain(const std::string& words, bool caption) {
 // One failure per screen and subject, with the first frame it was seen at.
 class Findings {
 public:
-    void add(const WalkFrame& f, const std::string& subject, const std::string& detail) {
+    void add(const PlayedFrame& f, const std::string& subject, const std::string& detail) {
         const std::string episode = f.screen.substr(0, f.screen.find('-'));
         auto [it, fresh] = first_.try_emplace(episode + ": " + subject);
         if (fresh) it->second = f.screen + " (tick " + std::to_string(f.tick) + "): " + detail;
@@ -99,7 +99,7 @@ std::string symbolOf(const rt::DisplayObject* o) {
 struct Checks {
     Findings words, buttons, cut, through, crowded, covered;
 
-    void frame(const WalkFrame& f, const StageReading& r) {
+    void frame(const PlayedFrame& f, const StageReading& r) {
         for (const Seen& s : r.seen) {
             if (s.kind == Seen::Kind::Picture) continue;
             if (const std::string why = notPlain(s.text, s.kind == Seen::Kind::Caption); !why.empty())
@@ -129,7 +129,7 @@ struct Checks {
 
     // A card over the screen (a popup, a settings screen) hides the captions under it, unless it is
     // see-through: then they read through its words.
-    void showsThrough(const WalkFrame& f, const StageReading& r, const Seen& c) {
+    void showsThrough(const PlayedFrame& f, const StageReading& r, const Seen& c) {
         for (const Seen& o : r.seen)
             if (o.kind == Seen::Kind::Picture && o.panel && !o.opaque && o.order > c.order &&
                 overlap(c.box, o.box) > kOverlapPx)
@@ -139,7 +139,7 @@ struct Checks {
 
     // Two captions on one another read as neither, and a caption on a bubble that is not its own hides
     // the wish; a caption under an opaque card (the level under its popup) is hidden with its screen.
-    void crowdedCaption(const WalkFrame& f, const StageReading& r, const Seen& c) {
+    void crowdedCaption(const PlayedFrame& f, const StageReading& r, const Seen& c) {
         if (c.dragged) return;
         for (const Seen& o : r.seen)
             if (o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > c.order && overlap(c.box, o.box) > kOverlapPx)
@@ -162,7 +162,7 @@ struct Checks {
     // caption's own picture hides the thing itself (a lid on a tray, a door on a cupboard): nothing is
     // left to name. A room or card of screen size is no cover: an opaque one hides the screen with the
     // caption, a see-through one is checked above.
-    void coveredCaption(const WalkFrame& f, const StageReading& r, const Seen& c) {
+    void coveredCaption(const PlayedFrame& f, const StageReading& r, const Seen& c) {
         if (c.dragged) return;
         for (const Seen& o : r.seen)
             if (o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order && overlap(c.box, o.box) > kOverlapPx)
@@ -191,11 +191,15 @@ class EveryScreen : public ::testing::TestWithParam<std::uint64_t> {};
 // One walk per seed (a ctest each), every check on every frame of it.
 TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     Checks checks;
-    const WalkResult r = walkEveryScreen(GetParam(), [&](const WalkFrame& f) {
-        if (f.screen.empty()) return; // a screen swap under way
+    PlayWatch watch;
+    watch.frame = [&](const PlayedFrame& f) {
+        if (!f.ticked || f.screen.empty()) return; // as drawn, not a screen swap under way
         checks.frame(f, readStage(rt::Stage::current()));
-    });
-    EXPECT_TRUE(r.won) << r.report;
+    };
+    const PlayedRun r = playWatched("all", GetParam(), watch);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    for (const std::string& problem : r.problems)
+        ADD_FAILURE() << "problem: " << problem;
     checks.buttons.report("buttons without an icon or a word", GetParam());
     checks.words.report("texts that are not plain words", GetParam());
     checks.cut.report("texts cut by their box or the stage", GetParam());
