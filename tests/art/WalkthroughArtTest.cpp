@@ -1,7 +1,7 @@
 // What a player sees on every frame of every walkthrough, under three seeds: every button says what it
 // does with an icon or a word inside its box, every caption and text is in plain words, no text is cut
-// by its box, a clip rectangle or the stage, and no caption reads through a card laid over it or lies on
-// another caption or a bubble.
+// by its box, a clip rectangle or the stage, no caption reads through a card laid over it or lies on
+// another caption or a bubble, and no bubble lies on a button or under one.
 
 #include "StageReading.hpp"
 #include "PlayedScreens.hpp"
@@ -97,7 +97,7 @@ std::string symbolOf(const rt::DisplayObject* o) {
 }
 
 struct Checks {
-    Findings words, buttons, cut, through, crowded, covered;
+    Findings words, buttons, cut, through, crowded, covered, hidden;
 
     void frame(const PlayedFrame& f, const StageReading& r) {
         for (const Seen& s : r.seen) {
@@ -124,7 +124,17 @@ struct Checks {
             if (!says)
                 buttons.add(f, b.where.substr(b.where.rfind('.') + 1),
                             "no icon or word inside " + at(b.box) + " (" + b.where + ")");
+            bubbleOnButton(f, r, b);
         }
+    }
+
+    // An open bubble on a button hides the button or the wish, whichever lies under: a level's bubble
+    // under the back button or the pause button is half a wish.
+    void bubbleOnButton(const PlayedFrame& f, const StageReading& r, const Button& b) {
+        for (const Seen& s : r.seen)
+            if (s.balloon && !within(b.object, s.object->parent()) && overlap(s.box, b.box) > kOverlapPx)
+                hidden.add(f, "bubble " + s.object->parent()->name + " and " + b.where.substr(b.where.rfind('.') + 1),
+                           "the bubble at " + at(s.box) + ", the button at " + at(b.box) + " (" + b.where + ")");
     }
 
     // A card over the screen (a popup, a settings screen) hides the captions under it, unless it is
@@ -206,6 +216,7 @@ TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     checks.through.report("captions that show through a see-through card", GetParam());
     checks.crowded.report("captions on one another or on a bubble", GetParam());
     checks.covered.report("captions covered by a picture", GetParam());
+    checks.hidden.report("bubbles on buttons or under them", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EveryScreen, ::testing::Values(1u, 2u, 3u),
