@@ -97,14 +97,15 @@ TEST_P(Level3Orders, TwentyFourWishesToTheCastleWhateverTheOrder) {
 INSTANTIATE_TEST_SUITE_P(Seeds, Level3Orders, ::testing::Values(1, 2, 3, 4, 5, 6),
                          ::testing::PrintToStringParamName());
 
-// Rufo's bubble asks for the floor turned both ways, its tail down at him, however an earlier wish left it.
+// Rufo's bubble asks for the floor upright and unmirrored, its tail down at him and its picture the right
+// way round, however an earlier wish left it turned.
 class Level3FloorBubble : public Level3, public ::testing::WithParamInterface<std::pair<double, double>> {};
 
 TEST_P(Level3FloorBubble, TurnsTheSameWayWhateverCameBefore) {
     playTheArrivalAndHandOver();
     std::tie(clip("mhint").scaleX, clip("mhint").scaleY) = GetParam();
     playTheCorners();
-    EXPECT_EQ(floorBubble, std::make_pair(-1.0, -1.0));
+    EXPECT_EQ(floorBubble, std::make_pair(1.0, 1.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(TurnedBefore, Level3FloorBubble,
