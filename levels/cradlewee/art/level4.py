@@ -32,7 +32,7 @@ def poses(lib):
     lib.add("L4_cribSleep", children=[child("", "bro_side_babynormalsleep_835", 0, 0)], mouseEnabled=False,
             mouseChildren=False)
     # Nuvi holds out the dummy while she gives it, and the infant has it in his mouth after.
-    lib.symbols["bodyBabypacifieronbabymouth_817"]["look"] = look(drawn("dummy")) | {"box": [18, -2, 30, 30]}
+    lib.symbols["bodyBabypacifieronbabymouth_817"]["look"] = look(drawn("dummy")) | {"box": [-50, -2, 30, 30]}
     lib.add("L4_cribDummy", look=look(drawn("dummy"), (28, 28)), mouseEnabled=False)
 
 
@@ -76,9 +76,9 @@ def scenery(lib):
             look=look("🛏️", (300, 80), "roundRect", "#f6e9ff", "#b8a0c0", "crib", 10),
             frameLooks={str(i + 1): {"emoji": e} for i, (_, e) in enumerate(crib)},
             actions={str(i + 1): "stop" for i in range(len(crib))},
-            children=[child("", "L4_cribSleep", 0, 0, at=10), child("", "L4_cribDummy", 0, 16, at=9),
-                      child("blanket", "blnket001animation_809", 0, 26),
-                      child("doll", "L4_doll", 133, 23), child("music_toy", "L4_musicToy", -133, 8)])
+            children=[child("", "L4_cribSleep", 0, 0, at=10), child("blanket", "blnket001animation_809", 0, 26),
+                      child("doll", "L4_doll", 133, 23), child("music_toy", "L4_musicToy", -133, 8),
+                      child("", "L4_cribDummy", 0, 12, at=9)])  # over the blanket, at his mouth
     lib.add("L4_hangingToy", frames=2, labels=["still", "playing"],
             look=look("🎠", (56, 56), "roundRect", "#fff6d8", "#d8b860", "hanging toy", 9),
             frameLooks={"2": {"emoji": "🎶", "caption": "playing"}}, actions={"1": "stop", "2": "stop"},
