@@ -8,6 +8,8 @@ smaller than the stage's smallest readable size, and no label, frame number or i
 
 import re
 
+from drawnpictures import drawn, names_any, named, place
+
 MIN_CAPTION = 13
 
 # Words of labels -> (picture, plain words). A label's words are looked up longest run first.
@@ -35,7 +37,7 @@ THINGS = {
     "light": ("💡", "the light"), "lamp": ("💡", "the lamp"), "moon lamp": ("🌙", "the moon lamp"),
     "moonlamp": ("🌙", "the moon lamp"), "cloudlamp": ("☁️", "the cloud lamp"), "lampsec": ("💡", "the lamps"),
     "rattle": ("🪇", "the rattle"), "blanket": ("🟦", "the blanket"), "napkin": ("🧻", "the napkin"),
-    "mirror": ("🪞", "the mirror"), "shower": ("🚿", "the shower"), "towel": ("🧺", "the towel"),
+    "mirror": ("🪞", "the mirror"), "shower": ("🚿", "the shower"), "towel": (drawn("towel"), "the towel"),
     "camera": ("📷", "the camera"), "heater": ("♨️", "the heater"), "wrap": ("🧣", "the wrap"),
     "lotion": ("🧴", "the lotion"), "sponge": ("🧽", "the sponge"), "dress": ("👗", "the dress"),
     "newdress": ("👚", "the new dress"), "pant": ("🩳", "the trousers"), "nail cutter": ("✂️", "the nail clippers"),
@@ -75,7 +77,7 @@ THINGS = {
     "duck": ("🦆", "the duck"), "syrup": ("🧴", "the syrup"), "bread": ("🍞", "the bread"),
     "green": ("🟩", "green"), "yellow": ("🟨", "yellow"), "blue": ("🟦", "blue"), "red": ("🟥", "red"),
     "pink": ("🟪", "pink"), "lolly": ("🍭", "the lolly"), "lollypop": ("🍭", "the lolly"), "doll": ("🪆", "the doll"),
-    "locker": ("🗄️", "the locker"), "bumper": ("🟦", "the bumper"), "pacifier": ("🍼", "the dummy"),
+    "locker": ("🗄️", "the locker"), "bumper": ("🟦", "the bumper"), "pacifier": (drawn("dummy"), "the dummy"),
     "story": ("📖", "a story"), "tap": ("🚰", "the tap"), "me": ("👆", "me"), "kids": ("🧒", "the children"),
     "all": ("🧒", "everyone"), "reward": ("🎁", "the reward"), "eye": ("👀", "the eyes"),
 }
@@ -191,6 +193,8 @@ def wish(label):
     if verb == "" and person and pic == "":
         pic, verb = "👆", "tap"
     caption = (verb + " " + noun).strip() if verb else noun
+    if named(emoji):  # a drawn picture stands alone: the words say the action
+        return emoji, caption
     return (pic + emoji if pic != emoji else emoji), caption
 
 
@@ -344,10 +348,11 @@ def _readable_look(look):
 WISHES = re.compile(r"wish|picture", re.I)
 
 
-def readable(symbols, captionless=()):
+def readable(symbols, captionless=(), library_file=None):
     """The last pass over a generator's symbols: the wishes of bubbles drawn (symbols named for wishes or
     pictures and captioned "{label}"), every caption in plain words and large enough to read;
-    `captionless` symbols (characters whose face says it) lose their captions altogether."""
+    `captionless` symbols (characters whose face says it) lose their captions altogether. Where a look
+    names a drawn picture (drawnpictures), it is drawn for `library_file`, the file the symbols go to."""
     for name, sym in symbols.items():
         look = sym.get("look")
         if WISHES.search(name) and isinstance(look, dict) and look.get("caption") == "{label}":
@@ -365,6 +370,10 @@ def readable(symbols, captionless=()):
             text = child.get("text") if isinstance(child, dict) else None
             if isinstance(text, dict) and text.get("size", 16) < MIN_CAPTION:
                 text["size"] = MIN_CAPTION
+    if names_any(symbols):
+        if not library_file:
+            raise ValueError("drawn pictures need the library file they are written to")
+        place(symbols, library_file)
     return symbols
 
 

@@ -56,7 +56,7 @@ void Step4_CradleweeBaby2::levelSetInitState() {
     setCurrentBaby("nuvi");
     SetHand();
     showHint(asker("G"), "h_wallpaper");
-    setHintPos(asker("G"), 75, 90);
+    setHintPos(asker("G"), 75, 132); // on the left wall over Granny, below the back button
 }
 
 bool Step4_CradleweeBaby2::shown(const std::string& bubble) const {
@@ -135,7 +135,7 @@ void Step4_CradleweeBaby2::drops() {
         send("granny1", "wall selection");
         send("nuvi", "normal");
         showHint("h_toysec");
-        setHintPos(75, 90);
+        setHintPos(95, 132); // over Nuvi, where Granny asked
     });
     drop("Dnuvi", "", "H", "h_toysec", "hitnuvidrop", [this] {
         moveNuvi("nuvi1");

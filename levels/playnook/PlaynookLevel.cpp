@@ -45,6 +45,12 @@ void PlaynookLevel::upright(const std::string& path) {
     bubble.scaleY = std::abs(bubble.scaleY);
 }
 
+void PlaynookLevel::turn(const std::string& path, bool mirrored, bool upsideDown) {
+    auto& bubble = child(path);
+    bubble.scaleX = mirrored ? -std::abs(bubble.scaleX) : std::abs(bubble.scaleX);
+    bubble.scaleY = upsideDown ? -std::abs(bubble.scaleY) : std::abs(bubble.scaleY);
+}
+
 bool PlaynookLevel::onEnd(const std::string& name, const std::string& wish, bool visible) const {
     const Asker* a = findAsker(name);
     if (!a || a->nextAction() != wish || a->servedAlready()) return false;

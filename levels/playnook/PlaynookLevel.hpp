@@ -28,6 +28,8 @@ public:
     void mirror(const std::string& path, bool horizontally = true);
     // The bubble turned tail down, however it was mirrored before.
     void upright(const std::string& path);
+    // The bubble turned one way whatever it was before: mirrored left to right, and upside down.
+    void turn(const std::string& path, bool mirrored, bool upsideDown);
 
     // The asker's wish is `wish`, not served, its bubble on "end" showing it (and shown, with `visible`).
     bool onEnd(const std::string& asker, const std::string& wish, bool visible = false) const;

@@ -144,9 +144,8 @@ void Step3_Playnook::getOrder() {
 void Step3_Playnook::showFloorWish(const std::string& wish) {
     if (wish == "h_rufofloor") {
         showHint(asker("mhint"), wish);
-        mirror("mhint", false);
-        mirror("mhint", true);
-        setHintPos(asker("mhint"), 153.9, 262.6);
+        turn("mhint", false, false); // upright over Rufo on the horse, its tail down at him
+        setHintPos(asker("mhint"), 360, 300);
         send("rockhorse", "normal");
     } else {
         showHint(wish);

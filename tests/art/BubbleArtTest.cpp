@@ -1,8 +1,9 @@
 // The wish bubbles as a player meets them: every level of the nine episodes played by the automatic
 // player under several seeds, and at every frame on the way
 // - each open bubble's tail points at its asker: its tip lies nearer the one who asks than anyone else;
-// - each served wish was asked for with the picture of what served it: the emoji of the copy carried to
-//   the asker, or of the thing drawn where the tap (or stroke) landed, is in the bubble's picture.
+// - each served wish was asked for with the picture of what served it: the emoji or drawn picture (a PNG
+//   file) of the copy carried to the asker, or of the thing drawn where the tap (or stroke) landed, is in
+//   the bubble's picture.
 
 #include "PlayedScreens.hpp"
 
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,6 +29,8 @@
 
 namespace {
 
+using cwtest::PlayedRun;
+using cwtest::PlayWatch;
 using Skip = std::set<const rt::DisplayObject*>;
 
 // An emoji as drawn, without the variation selector U+FE0F that only some spellings carry.
@@ -36,11 +40,28 @@ std::string plain(std::string s) {
     return s;
 }
 
-// The emoji of a picture one by one: a cluster runs on through joiners, selectors, skin tones and keycaps.
+// A drawn picture among the emoji: its file, as "[pictures/towel.png]".
+std::string drawnPicture(const std::string& file) {
+    const std::filesystem::path path(file);
+    std::string name(1, '[');
+    name += (path.parent_path().filename() / path.filename()).generic_string();
+    name += ']';
+    return name;
+}
+
+// The emoji and drawn pictures of a picture one by one: a cluster runs on through joiners, selectors, skin
+// tones and keycaps.
 std::vector<std::string> emojiOf(const std::string& s) {
     std::vector<std::string> out;
     bool join = false;
     for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == '[' && s.find(']', i) != std::string::npos) {
+            const std::size_t end = s.find(']', i) + 1;
+            out.push_back(s.substr(i, end - i));
+            join = false;
+            i = end;
+            continue;
+        }
         const unsigned char lead = s[i];
         const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         char32_t cp = n == 1 ? lead : lead & (0x3F >> (n - 1));
@@ -75,7 +96,7 @@ std::string pathIn(const rt::DisplayObject& o, const rt::DisplayObject& level) {
 struct Drawn {
     const rt::MovieClip* clip;
     rt::Rect box; // on the stage
-    std::string emoji;
+    std::string emoji; // or its drawn picture
 };
 
 // Every look drawn under `o` (shown, painted, not see-through), bottom first, the subtrees in `skip` left out.
@@ -84,9 +105,14 @@ void drawn(const rt::DisplayObject& o, double alpha, const Skip& skip, std::vect
     alpha *= o.alpha;
     if (alpha < 0.05) return;
     auto& self = const_cast<rt::DisplayObject&>(o);
-    if (const rt::MovieClip* c = self.asMovieClip())
-        if (const rt::Look* l = c->look(); l && l->paint && (l->shape != rt::ShapeKind::None || !l->emoji.empty()))
+    if (const rt::MovieClip* c = self.asMovieClip()) {
+        if (const rt::Look* l = c->look(); l && l->paint && !l->pngFrames.empty()) {
+            const std::size_t frame = std::clamp<std::size_t>(c->currentFrame(), 1, l->pngFrames.size());
+            out.push_back({c, o.concatenatedMatrix().apply(l->box), drawnPicture(l->pngFrames[frame - 1])});
+        } else if (l && l->paint && (l->shape != rt::ShapeKind::None || !l->emoji.empty())) {
             out.push_back({c, o.concatenatedMatrix().apply(l->box), plain(l->emoji)});
+        }
+    }
     if (const auto* k = o.asContainer())
         for (const auto& child : k->children())
             drawn(*child, alpha, skip, out);
@@ -105,7 +131,7 @@ std::vector<Drawn> drawnUnder(const rt::DisplayObject& o, const Skip& skip = {})
     return out;
 }
 
-// The emoji an object draws, bottom first.
+// The emoji and drawn pictures an object draws, bottom first.
 std::string pictureOf(const rt::DisplayObject& o) {
     std::string s;
     for (const Drawn& d : drawnUnder(o))
@@ -185,7 +211,7 @@ public:
     explicit BubbleWatch(std::string run) : run_(std::move(run)) {}
 
     PlayWatch watch() {
-        return {[this](const rt::MouseEvent& e) { pointer(e); }, [this] { frame(); }};
+        return {[this](const rt::MouseEvent& e) { pointer(e); }, [this](const cwtest::PlayedFrame&) { frame(); }};
     }
 
     // A serve: the asker's bubble last open with this wish asked for it; a serve the level scores by
@@ -359,11 +385,12 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
     cw::LevelKit::watchServes([&](const cw::LevelKit& kit, const cw::Asker* a, const std::string& wish) {
         watch.served(kit, a, wish);
     });
-    const PlayedRun run = playWatched(episode, seed, watch.watch());
+    const PlayedRun run = cwtest::playWatched(episode, seed, watch.watch());
     cw::LevelKit::watchServes({});
     ASSERT_TRUE(run.finished) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("problem:"), std::string::npos) << run.output;
+    for (const std::string& problem : run.problems)
+        ADD_FAILURE() << "problem: " << problem;
     for (const auto& [key, why] : watch.failures())
         ADD_FAILURE() << key << ": " << why;
     EXPECT_GT(watch.compared(), 10) << "serves asked for by bubbles, of " << watch.serves();

@@ -3,6 +3,7 @@
 #include "app/RunParts.hpp"
 #include "app/autoplay/LevelView.hpp"
 #include "app/autoplay/Player.hpp"
+#include "app/autoplay/ScreenName.hpp"
 #include "app/autoplay/SkillGames.hpp"
 #include "episode/EpisodeDocument.hpp"
 #include "platform/headless/HeadlessServices.hpp"
@@ -16,20 +17,24 @@
 #include <memory>
 #include <sstream>
 
+namespace cwtest {
+
 PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const PlayWatch& watch, int maxFrames) {
     rt::Stage::reset();
     rt::NativeApp::shared().reset();
     rt::Clock::shared().setMode(rt::Clock::Mode::Virtual);
     rt::HeadlessServices recorders = rt::installHeadlessServices();
-    std::ostringstream out;
-    auto previous = rt::setProblemHandler([&out](const std::string& m) { out << "problem: " << m << "\n"; });
-
     PlayedRun run;
+    auto previous = rt::setProblemHandler([&run](const std::string& m) { run.problems.push_back(m); });
+
+    std::ostringstream out;
     app::Options options;
     options.headless = true;
     options.seed = seed;
     auto parts = std::make_unique<app::RunParts>();
-    if (parts->start(options)) {
+    if (!parts->start(options)) {
+        out << "the host did not start\n";
+    } else {
         // Capturing listeners on the stage see each pointer event before any object of the game does.
         rt::Stage& stage = rt::Stage::current();
         std::vector<rt::ListenerId> listeners;
@@ -46,8 +51,12 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
         std::ostringstream err;
         auto player = app::autoplay::Player::create(play, out, err);
         out << err.str();
-        auto frame = [&watch] {
-            if (watch.frame) watch.frame();
+        PlayedFrame frame;
+        const auto show = [&](bool ticked) {
+            if (!watch.frame) return;
+            frame.ticked = ticked;
+            frame.screen = app::autoplay::userScreenName();
+            watch.frame(frame);
         };
         for (int i = 0; player && i < maxFrames; ++i) {
             recorders.dialog->deliverPending();
@@ -57,10 +66,11 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
                 run.exitCode = player->exitCode();
                 break;
             }
-            frame();
+            show(false);
             stage.tick();
             player->afterTick();
-            frame();
+            ++frame.tick;
+            show(true);
         }
         for (rt::ListenerId id : listeners)
             stage.removeEventListener(id);
@@ -77,3 +87,5 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
     run.output = out.str();
     return run;
 }
+
+} // namespace cwtest

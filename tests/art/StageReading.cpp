@@ -89,6 +89,7 @@ struct Walker {
                     s.opaque = look->shape != rt::ShapeKind::None && look->fill.a == 255 && alpha > 0.99;
                     s.dragged = inDrag;
                     s.icon = !look->emoji.empty() || !look->pngFrames.empty();
+                    s.balloon = hasTail(*c);
                     out.seen.push_back(s);
                 }
                 const rt::Rect cap = rt::Renderer::captionBounds(*c);

@@ -22,6 +22,7 @@ struct Seen {
     int order = 0;       // drawing order: later is on top
     const rt::DisplayObject* object = nullptr;
     bool bubble = false;   // a speech bubble (a look with a tail) or inside one
+    bool balloon = false;  // the bubble's own look, the one with the tail
     bool large = false;    // a shape of card size: a room, a dimmed room, a popup, a card
     bool panel = false;    // a large shape with an outline: a popup, a card (a dimmed room has no outline)
     bool opaque = false;   // drawn at full opacity with a fill that hides what lies under it

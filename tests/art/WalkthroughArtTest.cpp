@@ -1,10 +1,10 @@
 // What a player sees on every frame of every walkthrough, under three seeds: every button says what it
 // does with an icon or a word inside its box, every caption and text is in plain words, no text is cut
-// by its box, a clip rectangle or the stage, and no caption reads through a card laid over it or lies on
-// another caption or a bubble.
+// by its box, a clip rectangle or the stage, no caption reads through a card laid over it or lies on
+// another caption or a bubble, and no bubble lies on a button or under one.
 
 #include "StageReading.hpp"
-#include "WalkEveryScreen.hpp"
+#include "PlayedScreens.hpp"
 
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
@@ -55,7 +55,7 @@ std::string notPlain(const std::string& words, bool caption) {
 // One failure per screen and subject, with the first frame it was seen at.
 class Findings {
 public:
-    void add(const WalkFrame& f, const std::string& subject, const std::string& detail) {
+    void add(const PlayedFrame& f, const std::string& subject, const std::string& detail) {
         const std::string episode = f.screen.substr(0, f.screen.find('-'));
         auto [it, fresh] = first_.try_emplace(episode + ": " + subject);
         if (fresh) it->second = f.screen + " (tick " + std::to_string(f.tick) + "): " + detail;
@@ -97,9 +97,9 @@ std::string symbolOf(const rt::DisplayObject* o) {
 }
 
 struct Checks {
-    Findings words, buttons, cut, through, crowded, covered;
+    Findings words, buttons, cut, through, crowded, covered, hidden;
 
-    void frame(const WalkFrame& f, const StageReading& r) {
+    void frame(const PlayedFrame& f, const StageReading& r) {
         for (const Seen& s : r.seen) {
             if (s.kind == Seen::Kind::Picture) continue;
             if (const std::string why = notPlain(s.text, s.kind == Seen::Kind::Caption); !why.empty())
@@ -124,12 +124,22 @@ struct Checks {
             if (!says)
                 buttons.add(f, b.where.substr(b.where.rfind('.') + 1),
                             "no icon or word inside " + at(b.box) + " (" + b.where + ")");
+            bubbleOnButton(f, r, b);
         }
+    }
+
+    // An open bubble on a button hides the button or the wish, whichever lies under: a level's bubble
+    // under the back button or the pause button is half a wish.
+    void bubbleOnButton(const PlayedFrame& f, const StageReading& r, const Button& b) {
+        for (const Seen& s : r.seen)
+            if (s.balloon && !within(b.object, s.object->parent()) && overlap(s.box, b.box) > kOverlapPx)
+                hidden.add(f, "bubble " + s.object->parent()->name + " and " + b.where.substr(b.where.rfind('.') + 1),
+                           "the bubble at " + at(s.box) + ", the button at " + at(b.box) + " (" + b.where + ")");
     }
 
     // A card over the screen (a popup, a settings screen) hides the captions under it, unless it is
     // see-through: then they read through its words.
-    void showsThrough(const WalkFrame& f, const StageReading& r, const Seen& c) {
+    void showsThrough(const PlayedFrame& f, const StageReading& r, const Seen& c) {
         for (const Seen& o : r.seen)
             if (o.kind == Seen::Kind::Picture && o.panel && !o.opaque && o.order > c.order &&
                 overlap(c.box, o.box) > kOverlapPx)
@@ -139,7 +149,7 @@ struct Checks {
 
     // Two captions on one another read as neither, and a caption on a bubble that is not its own hides
     // the wish; a caption under an opaque card (the level under its popup) is hidden with its screen.
-    void crowdedCaption(const WalkFrame& f, const StageReading& r, const Seen& c) {
+    void crowdedCaption(const PlayedFrame& f, const StageReading& r, const Seen& c) {
         if (c.dragged) return;
         for (const Seen& o : r.seen)
             if (o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > c.order && overlap(c.box, o.box) > kOverlapPx)
@@ -162,7 +172,7 @@ struct Checks {
     // caption's own picture hides the thing itself (a lid on a tray, a door on a cupboard): nothing is
     // left to name. A room or card of screen size is no cover: an opaque one hides the screen with the
     // caption, a see-through one is checked above.
-    void coveredCaption(const WalkFrame& f, const StageReading& r, const Seen& c) {
+    void coveredCaption(const PlayedFrame& f, const StageReading& r, const Seen& c) {
         if (c.dragged) return;
         for (const Seen& o : r.seen)
             if (o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order && overlap(c.box, o.box) > kOverlapPx)
@@ -191,17 +201,22 @@ class EveryScreen : public ::testing::TestWithParam<std::uint64_t> {};
 // One walk per seed (a ctest each), every check on every frame of it.
 TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     Checks checks;
-    const WalkResult r = walkEveryScreen(GetParam(), [&](const WalkFrame& f) {
-        if (f.screen.empty()) return; // a screen swap under way
+    PlayWatch watch;
+    watch.frame = [&](const PlayedFrame& f) {
+        if (!f.ticked || f.screen.empty()) return; // as drawn, not a screen swap under way
         checks.frame(f, readStage(rt::Stage::current()));
-    });
-    EXPECT_TRUE(r.won) << r.report;
+    };
+    const PlayedRun r = playWatched("all", GetParam(), watch);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    for (const std::string& problem : r.problems)
+        ADD_FAILURE() << "problem: " << problem;
     checks.buttons.report("buttons without an icon or a word", GetParam());
     checks.words.report("texts that are not plain words", GetParam());
     checks.cut.report("texts cut by their box or the stage", GetParam());
     checks.through.report("captions that show through a see-through card", GetParam());
     checks.crowded.report("captions on one another or on a bubble", GetParam());
     checks.covered.report("captions covered by a picture", GetParam());
+    checks.hidden.report("bubbles on buttons or under them", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EveryScreen, ::testing::Values(1u, 2u, 3u),

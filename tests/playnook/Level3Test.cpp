@@ -49,6 +49,8 @@ protected:
             for (const auto& s : steps)
                 if (open(s.asker, s.wish)) {
                     seen.push_back(s.wish);
+                    if (s.wish == std::string("h_rufofloor"))
+                        floorBubble = {double(clip("mhint").scaleX), double(clip("mhint").scaleY)};
                     carry(s.asker, s.wish, s.pick, s.target);
                     served = true;
                     break;
@@ -57,6 +59,7 @@ protected:
         }
         return seen;
     }
+    std::pair<double, double> floorBubble; // Rufo's bubble's scales when it asks to be put on the floor
     void playTheCastle() {
         carry("chint", "h_askdoor", "caretaker3.chit", "dropct4");
         carry("mhint", "h_piano", "piano2", "rufo1.mhit");
@@ -93,6 +96,21 @@ TEST_P(Level3Orders, TwentyFourWishesToTheCastleWhateverTheOrder) {
 // Seed 1 draws the ball first, 2 the horse; the floors come in both orders over the six.
 INSTANTIATE_TEST_SUITE_P(Seeds, Level3Orders, ::testing::Values(1, 2, 3, 4, 5, 6),
                          ::testing::PrintToStringParamName());
+
+// Rufo's bubble asks for the floor upright and unmirrored, its tail down at him and its picture the right
+// way round, however an earlier wish left it turned.
+class Level3FloorBubble : public Level3, public ::testing::WithParamInterface<std::pair<double, double>> {};
+
+TEST_P(Level3FloorBubble, TurnsTheSameWayWhateverCameBefore) {
+    playTheArrivalAndHandOver();
+    std::tie(clip("mhint").scaleX, clip("mhint").scaleY) = GetParam();
+    playTheCorners();
+    EXPECT_EQ(floorBubble, std::make_pair(1.0, 1.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(TurnedBefore, Level3FloorBubble,
+                         ::testing::Values(std::pair{1.0, 1.0}, std::pair{-1.0, 1.0}, std::pair{1.0, -1.0},
+                                           std::pair{-1.0, -1.0}));
 
 TEST_F(Level3, SentToItsRoomTheLevelSetsTheRoomUpAtOnce) {
     level().gotoAndStop("gameplay");

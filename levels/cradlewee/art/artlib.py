@@ -12,6 +12,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 import plainwords  # noqa: E402
+from drawnpictures import drawn  # noqa: E402,F401 (for the levels)
 
 POSE_STILL = "cwPoseStill"
 
@@ -44,7 +45,7 @@ class Library:
         return name
 
     def write(self, path, comment, include=None):
-        plainwords.readable(self.symbols)
+        plainwords.readable(self.symbols, library_file=path)
         lines = ["// " + line if line else "//" for line in comment.strip().split("\n")]
         lines.append("// Written by levels/cradlewee/art/make_library.py: edit that, not this file.")
         body = {}

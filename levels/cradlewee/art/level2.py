@@ -3,7 +3,7 @@ places at the crib (one clip drawn at the centre, on the left or on the right by
 fills up frame by frame, the cupboard door over the shelf with the bumpers and the pillow, the things for
 the crib, the drop zones, the bubbles and the hint hand."""
 
-from artlib import child, copy, frames_prop, hint_hand, holder, look, pose
+from artlib import child, copy, drawn, frames_prop, hint_hand, holder, look, pose
 from shared import hud, top
 
 AT = {"baby1": (502, 320), "baby": (400, 300), "mom": (150, 300), "crib": (400, 400), "door": (635, 215)}
@@ -124,7 +124,7 @@ def props(lib):
     for name, emoji, caption in [("fitted_sheet", "🛏️", "fitted sheet"), ("bed_sheet", "🧻", "bed sheet"),
                                  ("locker", "🗄️", "locker"), ("blanket", "🟫", "blanket"), ("rattle", "🪇", "rattle"),
                                  ("doll", "🪆", "doll"), ("music_toy", "🎵", "music toy"),
-                                 ("hanging_toy", "🎠", "hanging toy"), ("pacifier", "🍼", "pacifier")]:
+                                 ("hanging_toy", "🎠", "hanging toy"), ("pacifier", drawn("dummy"), "pacifier")]:
         item("L2_" + name, emoji, caption)
         copy(lib, "L2_D" + name, [emoji], caption, (50, 50))
     copy(lib, "L2_Dlong_bumper", ["🟦"], "long bumper", (50, 50))

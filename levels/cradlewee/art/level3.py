@@ -2,7 +2,7 @@
 mother on the sofa and standing at the crib, the wide crib with the infant and his toys, the hanging toy,
 the nappy things on the table, the bin, the drop zones, the bubbles and the hint hand."""
 
-from artlib import child, copy, frames_prop, hint_hand, holder, look, pose
+from artlib import child, copy, drawn, frames_prop, hint_hand, holder, look, pose
 from shared import hud, top
 
 # The crib's toys return to (398, 436), (473, 433) and (207, 418); the crib spans them.
@@ -101,7 +101,7 @@ def props(lib):
     item = lambda name, emoji, caption: lib.add(name, look=look(emoji, (46, 44), "roundRect", "#ffffffb0", None,
                                                                 caption, 9), mouseChildren=False)
     for name, emoji, caption in [("milk", "🍼", "milk"), ("powder", "🧴", "powder"), ("new_nappy", "🩲", "new nappy"),
-                                 ("pacifier", "🎀", "pacifier")]:
+                                 ("pacifier", drawn("dummy"), "pacifier")]:
         item("L3_" + name, emoji, caption)
     frames_prop(lib, "L3_lollypop", "lollypop", ["🍭", ""], box=(44, 44))
     frames_prop(lib, "L3_tissue", "tissue", ["🧻", ""], box=(44, 44))
@@ -110,7 +110,7 @@ def props(lib):
                                   ("Drattle", ["🪇"], "rattle"), ("Ddoll", ["🪆"], "doll"),
                                   ("Dmusic_toy", ["🎵"], "music toy"), ("Dlollypop", ["🍭"], "lollypop"),
                                   ("Dmilk", ["🍼"], "milk"), ("Dnew_nappy", ["🩲"], "new nappy"),
-                                  ("Dpacifier", ["🎀"], "pacifier"), ("Dpowder", ["🧴"], "powder"),
+                                  ("Dpacifier", [drawn("dummy")], "pacifier"), ("Dpowder", ["🧴"], "powder"),
                                   ("Dtissue", ["🧻"], "tissue")]:
         copy(lib, "L3_" + name, emojis, caption, (52, 52))
 

@@ -2,7 +2,7 @@
 the crib with the infant, his blanket, doll and music toy, the hanging toy, the book, the cloth, the
 pacifier, the lamp with its switch, the zones, the bubbles and the hint hand."""
 
-from artlib import child, copy, frames_prop, hint_hand, holder, look, pose
+from artlib import child, copy, drawn, frames_prop, hint_hand, holder, look, pose
 from shared import hud, top
 
 AT = {"baby1": (470, 310), "mom1": (196, 250), "mom2": (300, 290), "mom12": (545, 310), "crib": (340, 410),
@@ -31,6 +31,9 @@ def poses(lib):
     lib.symbols["L4_momTalk"]["actions"] = {"12": "stop"}
     lib.add("L4_cribSleep", children=[child("", "bro_side_babynormalsleep_835", 0, 0)], mouseEnabled=False,
             mouseChildren=False)
+    # Nuvi holds out the dummy while she gives it, and the infant has it in his mouth after.
+    lib.symbols["bodyBabypacifieronbabymouth_817"]["look"] = look(drawn("dummy")) | {"box": [-50, -2, 30, 30]}
+    lib.add("L4_cribDummy", look=look(drawn("dummy"), (28, 28)), mouseEnabled=False)
 
 
 def characters(lib):
@@ -41,7 +44,7 @@ def characters(lib):
         ("lollypop", "bodyBabyeatinglollypop_351", "🍭"), ("laugh", None), ("clap", None), ("angry", None),
         ("thinking", None, "🤔"), ("show_doll", "bodyBabyshowsdoll_812", "🪆"),
         ("princess_story", "bodyBabyprincessstory_814", "👸"), ("read_story", "bodyBabyreadystory_815", "📖"),
-        ("pacifier", "bodyBabypacifieronbabymouth_817", "🎀"), ("look_baby", "bodyBabylookonlittlebaby_710", "🥰"),
+        ("pacifier", "bodyBabypacifieronbabymouth_817"), ("look_baby", "bodyBabylookonlittlebaby_710", "🥰"),
         ("end_laugh", None)], pose_name="baby")
     holder(lib, "L4_nuviOther", "Nuvi", nuvi, [("normal", None)])
     holder(lib, "L4_mom", "Mom", "👩", [
@@ -67,14 +70,15 @@ def scenery(lib):
             frameLooks={"8": {"emoji": "🟫", "box": [-70, -14, 140, 28]}},
             mouseEnabled=False, mouseChildren=False)
     crib = [("normal_new_nappy", "👶"), ("cry_new_nappy", "😭"), ("laugh_new_nappy", "😆"), ("think", "🤔"),
-            ("cloth", "🧺"), ("swaddle1", "🌯"), ("swaddle2", "🌯"), ("swaddle3", "🌯"), ("pacifier", "🎀"),
+            ("cloth", "🧺"), ("swaddle1", "🌯"), ("swaddle2", "🌯"), ("swaddle3", "🌯"), ("pacifier", "👶"),
             ("sleep", "😴"), ("sleep_loop", "💤")]
     lib.add("L4_crib", labels=[label for label, _ in crib],
             look=look("🛏️", (300, 80), "roundRect", "#f6e9ff", "#b8a0c0", "crib", 10),
             frameLooks={str(i + 1): {"emoji": e} for i, (_, e) in enumerate(crib)},
             actions={str(i + 1): "stop" for i in range(len(crib))},
             children=[child("", "L4_cribSleep", 0, 0, at=10), child("blanket", "blnket001animation_809", 0, 26),
-                      child("doll", "L4_doll", 133, 23), child("music_toy", "L4_musicToy", -133, 8)])
+                      child("doll", "L4_doll", 133, 23), child("music_toy", "L4_musicToy", -133, 8),
+                      child("", "L4_cribDummy", 0, 12, at=9)])  # over the blanket, at his mouth
     lib.add("L4_hangingToy", frames=2, labels=["still", "playing"],
             look=look("🎠", (56, 56), "roundRect", "#fff6d8", "#d8b860", "hanging toy", 9),
             frameLooks={"2": {"emoji": "🎶", "caption": "playing"}}, actions={"1": "stop", "2": "stop"},
@@ -86,13 +90,13 @@ def scenery(lib):
 def props(lib):
     item = lambda name, emoji, caption: lib.add(name, look=look(emoji, (46, 44), "roundRect", "#ffffffb0", None,
                                                                 caption, 9), mouseChildren=False)
-    for name, emoji, caption in [("book", "📖", "book"), ("cloth", "🧺", "cloth"), ("pacifier", "🎀", "pacifier")]:
+    for name, emoji, caption in [("book", "📖", "book"), ("cloth", "🧺", "cloth"), ("pacifier", drawn("dummy"), "pacifier")]:
         item("L4_" + name, emoji, caption)
     lib.add("L4_book1", look=look("📕", (30, 26)), mouseEnabled=False)
     frames_prop(lib, "L4_lollypop", "lollypop", ["🍭", ""], box=(44, 44))
     for name, emojis, caption in [("Dlollypop", ["🍭"], "lollypop"), ("Dbook", ["📖"], "book"),
                                   ("Dcloth", ["🧺"], "cloth"), ("Ddoll", ["🪆"], "doll"),
-                                  ("Dpacifier", ["🎀"], "pacifier"), ("Dmusic_toy", ["🎵"], "music toy"),
+                                  ("Dpacifier", [drawn("dummy")], "pacifier"), ("Dmusic_toy", ["🎵"], "music toy"),
                                   ("Dmom", ["👩"], "Mom"), ("Dbaby", ["👧"], "Nuvi")]:
         copy(lib, "L4_" + name, emojis, caption, (52, 52))
 

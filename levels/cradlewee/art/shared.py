@@ -1,7 +1,7 @@
 """What the four Cradlewee levels share: the plain pose, zones and pointer, the HUD, the level-up popup,
 the wish bubbles with their wish clips, and the placements of the HUD in a level."""
 
-from artlib import POSE_STILL, child, look, text, wishes
+from artlib import POSE_STILL, child, drawn, look, text, wishes
 
 # Wish and remark words, drawn with an emoji in the bubbles.
 WISH_EMOJI = {
@@ -19,7 +19,7 @@ WISH_EMOJI = {
     "new_nappy": "🩲", "mom1": "👩", "doll1": "🪆", "princess_story": "👸", "book": "📖", "lamp": "💡",
     "mom2": "👩", "proud": "🥰", "dinner": "🍲", "check": "🩺", "want_quillo": "👶", "hungry": "🍼",
     "what_happen": "❓", "tissue": "🧻", "move_tissue": "✋", "powder": "🧴", "no_nuvi": "🙅",
-    "sleeping_time": "🌙", "cloth": "🧺", "pacifier": "🍼",
+    "sleeping_time": "🌙", "cloth": "🧺", "pacifier": drawn("dummy"),
 }
 
 # Level 1's heroine asks to be carried (Nuvi and where to) and for the friends and things as drawn there.
@@ -30,7 +30,7 @@ WISH_EMOJI_L1 = {
 }
 
 # The side bubble (the mother's in level 4) asks for the wrapping blanket and the dummy as drawn there.
-WISH_EMOJI_SIDE = {"blanket": "🌯", "pacifier": "🎀"}
+WISH_EMOJI_SIDE = {"blanket": "🌯", "pacifier": drawn("dummy")}
 
 # What a bubble says for the wishes and remarks whose label is not plain words.
 WISH_TEXT = {

@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 import plainwords  # noqa: E402
+from drawnpictures import drawn  # noqa: E402,F401 (for the levels)
 
 BASE = {"Nuvi": "👧", "Mom": "👩", "Rufo": "👶", "Doctor": "🧑‍⚕️"}
 

@@ -1,6 +1,6 @@
 """Level 1: the nursery at sunrise."""
 
-from common import bubble, character, hint_hand, hint_labels, hud, pose, prop, room, zone
+from common import bubble, character, drawn, hint_hand, hint_labels, hud, pose, prop, room, zone
 
 NUVI = ["blank", "comeAnim", "normal", "watch", "tense", "sobbing", "view1", "view2", "view3", "view4",
         "laugh", "laugh1", "endLaugh", "morningDiag", "wakeUpDiag", "thinkAnim", "rattleAnim", "sorryDiag",
@@ -24,7 +24,7 @@ NUVI_POSES = {
 MOM_POSES = {
     "comeAnim": ("MC_Mom_zippan_225", 5, "walks in", "🚶‍♀️"),
     "loveAnim": ("mom_Wid_Rufo_228", 23, "cuddles Rufo", "🤗", {"fr_loop": 5}),
-    "removeClothAnim": ("mom_Wid_Rufo_cloth_Rremoving_235", 26, "takes the towel off", "🧣"),
+    "removeClothAnim": ("mom_Wid_Rufo_cloth_Rremoving_235", 26, "takes the towel off", drawn("towel")),
     "readyDiag": ("mom_wid_rufo_n_say_248", 57, "all ready!", "💬"),
 }
 RUFO_POSES = {"sleep": ("bro_side_babynormalsleep_333", 21, "asleep", "💤")}
@@ -64,7 +64,7 @@ def level():
     s["c1Rattle"] = prop("🪇", "rattle", box=(60, 60), mouseChildren=False)
     s["c1Baby"] = prop("👶", "Rufo", box=(64, 64), mouseEnabled=False)
     s["c1Clothes"] = prop("👕", "clothes", box=(56, 56), mouseEnabled=False)
-    s["c1Towel"] = prop("🧣", "towel", box=(56, 56), mouseEnabled=False)
+    s["c1Towel"] = prop(drawn("towel"), "towel", box=(56, 56), mouseEnabled=False)
     s["c1ClothPlace"] = prop("🧺", "put clothes here", box=(90, 60), mouseEnabled=False)
     s["c1Hand1"] = hint_hand({2: (60, 230), 3: (60, 230), 4: (180, 400), 5: (640, 360)})
     s["c1Wishes1H"] = hint_labels(["switchOnLight", "switchOffLamp", "clickMe", "clickMe1", "wantRattle"],

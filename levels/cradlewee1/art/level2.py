@@ -1,6 +1,6 @@
 """Level 2: the bathroom, with the close-up of the tub on the level's frames 2 to 10."""
 
-from common import bubble, character, hint_hand, hint_labels, hud, prop, room, zone
+from common import bubble, character, drawn, hint_hand, hint_labels, hud, prop, room, zone
 from level1 import poses
 
 NUVI = ["normal", "watch", "tense", "sobbing", "blank", "fr_viewMom", "thanksDiag", "fr_viewDown", "hNapkinDiag",
@@ -81,7 +81,7 @@ def level():
     s["c2HeaterSwitch"] = prop("🔘", "switch", box=(60, 60), stop=False)
     s["c2Tap"] = prop("🚰", "tap", box=(60, 60), mouseEnabled=False)
     s["c2Shower"] = prop("🚿", "shower", box=(60, 60), mouseEnabled=False)
-    s["c2Towel"] = prop("🧺", "towel", box=(56, 56), mouseChildren=False)
+    s["c2Towel"] = prop(drawn("towel"), "towel", box=(56, 56), mouseChildren=False)
     s["c2Wrap"] = prop("🧣", "wrap cloth", box=(56, 56), mouseChildren=False)
     s["c2HardNapkin"] = prop("🧻", "napkin", box=(50, 50), mouseChildren=False)
     s["c2Mirror"] = prop("🪞", "mirror", box=(50, 50), mouseChildren=False)

@@ -23,7 +23,7 @@ NOTE = "// Written by levels/cradlewee1/art/make_levels.py: edit that, not this 
 
 
 def dump(path, data, head):
-    plainwords.readable(data["symbols"])
+    plainwords.readable(data["symbols"], library_file=path)
     with open(path, "w", encoding="utf-8") as f:
         f.write(head + NOTE)
         f.write("{\n")

@@ -927,7 +927,7 @@ def level4():
         ["moonlamp1", "babyLampBox", 560, 250],
         ["wallpaper", "babyWallpaper", 580, 175],
         ["bed", "babyBed", 690, 180], ["bg", "babyBag", 760, 205],
-        ["light1", "lamppdhsjdsg_129", 130, 110], ["light2", "babyLight2", 345, 95], ["alltoy", "babyAllToy", 120, 210],
+        ["light1", "lamppdhsjdsg_129", 585, 70], ["light2", "babyLight2", 345, 95], ["alltoy", "babyAllToy", 136, 236],
         ["trolley", "babyTrolley", 420, 450],
         ["granny", "Mc_Grandmastandingins4_209", 60, 340], ["nuvi", "Mc_NVstandingstep4_134", 135, 350],
         ["nuvi1", "Mc_NVstandingstep4_134", 245, 350], ["nuvi2", "Mc_NVstandingstep4_134", 400, 350],

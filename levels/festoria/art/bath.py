@@ -1,6 +1,7 @@
 """The bath (Festoria_Step2): the tub with its taps and water, Nuvi, Rufo outside and in the tub, the
 icon tray, the sponge, the shower, the shampoo, the turtle, the towel, the cap and the bathrobe."""
 
+from drawnpictures import drawn
 from rufo_room import bubble, copy, hint_hand, holder, look, pose, prop, still, tray_lid, wishes, zone
 
 TUB = (480, 370)
@@ -124,7 +125,7 @@ def symbols():
     return dict(LID_SYMBOL, **{
         "fsBathBack": {"look": {"shape": "rect", "fill": BACK, "box": [800, 480]}},
         "fsBathWishes": wish_art,
-        "fsTowelPicture": still(2, {1: ("🧺", ""), 2: ("🧺💧", "")}, box=(60, 40)),
+        "fsTowelPicture": still(2, {1: (drawn("towel"), ""), 2: (drawn("towel"), "")}, box=(60, 40)),
         "hintbubble_st2copy_636": bubble("fsBathWishes"),
         "fsBathHand": hint_hand(20, HAND),
         # The tub: its taps, the water flow and the splash.
@@ -171,7 +172,7 @@ def symbols():
                          "children": [["icons2", "fsTrayRowBath", 0, 0], LID_SHUT, LID_GONE]},
         "fsShowerProp": prop("🚿", "shower", (60, 60)),
         "fsWire": still(2, {1: ("〰️", ""), 2: ("〰️", "")}, box=(40, 40), mouseEnabled=False),
-        "fsTowel": still(2, {1: ("🧺", "towel"), 2: ("", "towel rail")}, box=(70, 60)),
+        "fsTowel": still(2, {1: (drawn("towel"), "towel"), 2: ("", "towel rail")}, box=(70, 60)),
         "fsRobe": prop("🥋", "bathrobe", (70, 70)),
         "fsCapPlace": prop("🧢", "cap", (50, 40)),
         # Rufo: outside the tub, and in it with the foam on his body and the shampoo in his hair.
@@ -219,7 +220,7 @@ def symbols():
                          "mouseEnabled": False, "mouseChildren": False,
                          "children": [["hitShowerMc", "fsShowerArea", 0, 0]]},
         "fsShampooCopy": copy("🧴", "shampoo"),
-        "fsTowelCopy": copy("🧺", "towel"),
+        "fsTowelCopy": copy(drawn("towel"), "towel"),
         "fsRobeCopy": copy("🥋", "bathrobe"),
         "fsZoneSmallBath": zone(50, 50),
         "fsZoneBath": zone(110, 110),

@@ -9,13 +9,13 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 import bath  # noqa: E402
 import bedroom  # noqa: E402
 import rufo_room  # noqa: E402
 
-import birthday_party
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import birthday_party  # noqa: E402
 import plainwords  # noqa: E402
 
 from dressing_room import dressing_room
@@ -26,7 +26,7 @@ INK = "#5a3a6a"
 
 
 def write(path, comment, doc):
-    plainwords.readable(doc)
+    plainwords.readable(doc, library_file=os.path.join(ROOT, path))
     with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
         f.write("// " + comment + "\n// Written by levels/festoria/art/make_levels.py: edit that, not this file.\n")
         f.write("{\n  \"symbols\": {\n")

@@ -51,7 +51,7 @@ class Library(dict):
 
 
 def write_library(path, symbols, comment, include=()):
-    plainwords.readable(symbols)
+    plainwords.readable(symbols, library_file=path)
     root = given(module="Kinfold", include=list(include))
     root["symbols"] = dict(symbols)
     with open(path, "w", encoding="utf-8") as out:
@@ -140,8 +140,12 @@ def decor(lib, symbol, emoji, box, fill, caption="", shape="roundRect", size=9):
 # Bubbles and hands ------------------------------------------------------------------------------------
 
 def wishes(lib, symbol, labels, emoji):
-    """The child `hint` of a bubble: one labelled frame a wish, showing its emoji and the wish."""
-    looks = {str(f): {"emoji": emoji(w)} for f, w in enumerate(labels, start=1)}
+    """The child `hint` of a bubble: one labelled frame a wish, showing its emoji and the wish; an (emoji,
+    words) pair gives the wish its own words, where what serves it is not what its label names."""
+    looks = {}
+    for f, w in enumerate(labels, start=1):
+        picture = emoji(w)
+        looks[str(f)] = {"emoji": picture[0], "words": picture[1]} if isinstance(picture, tuple) else {"emoji": picture}
     return lib.add(symbol, frames=len(labels), labels=labels, autoPlay=False,
                    actions={str(f): "stop" for f in range(1, len(labels) + 1)},
                    look=look("💭", (110, 56), caption="{label}", size=10), frameLooks=looks,

@@ -4,12 +4,13 @@ rides the walker and is cleaned on the table before the mother takes him."""
 
 from kfart import (EMPTY, ask_bubbles, character, copies_offstage, copy_of, decor, hint_hand, hud,
                    level_symbol, look, on_top, place, pose, prop, zone)
+from drawnpictures import drawn  # noqa: E402 (kfart puts levels/ on the path)
 
 WISH_EMOJI = {
     "pickMe": "🙌👧", "B:pickMe": "🙌👶", "wantDuckToy": "🦆", "wantRing1": "⭕", "cleanRufo": "🧻",
     "wantRing2": "⭕", "fr_playMusic": "🎵🦆", "think1": "🛒", "placeRufo": "👶🛒", "wantSidi": "🪜",
     "pickMe1": "🙌👧", "startAgain": "👆👧", "dropRufo": "🤢🛏️", "pickMe2": "🙌👧", "warmWater": "🥣",
-    "wantTowel": "🧻", "wantDosageToy": "🥛", "takeSyrup": "🍯🥄", "wantPhoneToy": "📱", "wantRing": "⭕",
+    "wantTowel": ("🧻", "the tissues"), "wantDosageToy": "🥛", "takeSyrup": "🍯🥄", "wantPhoneToy": "📱", "wantRing": "⭕",
     "wannaJump": "🦘👶", "playWalker": "🛒🥺", "wantRufo": "👶", "wantSpoon": "🥄", "wantSyrup": "🧴",
     "tryAgain": "🔁👩",
 }
@@ -106,7 +107,7 @@ def add_room3(lib):
 
     for name, emoji, caption in (("duckToy", "🦆", "duck toy"), ("phoneToy", "📱", "toy phone"), ("sidi", "🪜", "toy ladder"),
                                  ("spoon", "🥄", "spoon"), ("dosageToy", "🥛", "cup"),
-                                 ("handToy", "🪀", "yo-yo"), ("towel", "🏳️", "towel")):
+                                 ("handToy", "🪀", "yo-yo"), ("towel", drawn("towel"), "towel")):
         prop(lib, "kf_" + name + "_L3", emoji, caption, box=(60, 60))
     prop(lib, "kfTissue_L3", "🧻", "tissues", frames=3, box=(60, 60), frame_looks={"3": {"emoji": "📦"}})
     prop(lib, "kfBowl1_L3", "🥣", "water", frames=2, box=(60, 60), frame_looks={"2": {"emoji": "🫙"}})
@@ -126,7 +127,7 @@ def add_room3(lib):
     copies = [("DduckToy", "🦆", "duck toy"), ("DphoneToy", "📱", "toy phone"), ("Dsidi", "🪜", "toy ladder"),
               ("Dtissue", "🧻", "tissue"), ("Dbowl1", "🥣", "warm water"), ("Dspoon", "🥄", "spoon"),
               ("Dsyrup", "🧴", "syrup"), ("DdosageToy", "🥛", "dosage cup"), ("DhandToy", "🪀", "yo-yo"),
-              ("Dtowel", "🏳️", "towel"), ("Dnuvi", "👧", "Nuvi")]
+              ("Dtowel", drawn("towel"), "towel"), ("Dnuvi", "👧", "Nuvi")]
     for name, emoji, caption in copies:
         copy_of(lib, "kf" + name + "_L3", emoji, caption, box=(80, 80) if name == "Dnuvi" else (58, 58))
     copy_of(lib, "kfDring_L3", "⭕", "ring", frames=2)

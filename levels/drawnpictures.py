@@ -1,0 +1,194 @@
+"""Pictures of things no emoji shows (a towel, a dummy), drawn as small PNG files for the stand-in art.
+
+An art generator writes `drawn("towel")` where a look's emoji would go, in a prop, its carried copy and
+the wish that asks for it alike, so that the bubble shows the same picture as the stage. `place`, the
+last step before a library file is written, draws each named picture once into its module's pictures/
+folder and turns the looks that name it into PNG looks (`pngFrames`, named relative to the file).
+"""
+
+import os
+import struct
+import zlib
+
+PREFIX = "drawn:"
+SIZE = 96    # pixels a side: sharp up to about twice a prop's box
+SAMPLES = 4  # sub-samples a pixel side, for smooth edges
+
+
+def drawn(name):
+    """The stand-in for a look's emoji that names a drawn picture."""
+    if name not in PICTURES:
+        raise ValueError("no drawn picture " + repr(name))
+    return PREFIX + name
+
+
+def named(emoji):
+    """The drawn picture an emoji field names, or None."""
+    if not isinstance(emoji, str) or PREFIX not in emoji:
+        return None
+    if not emoji.startswith(PREFIX) or not emoji[len(PREFIX):] in PICTURES:
+        raise ValueError("a drawn picture stands alone in its look: " + repr(emoji))
+    return emoji[len(PREFIX):]
+
+
+# Shapes: each says whether a point (in picture pixels) lies inside it.
+
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
+
+
+def ring(cx, cy, outer, inner):
+    return lambda x, y: inner ** 2 <= (x - cx) ** 2 + (y - cy) ** 2 <= outer ** 2
+
+
+def rounded(x0, y0, x1, y1, r):
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        dx = max(x0 + r - x, 0, x - (x1 - r))
+        dy = max(y0 + r - y, 0, y - (y1 - r))
+        return dx * dx + dy * dy <= r * r
+    return inside
+
+
+def polygon(points):
+    def inside(x, y):
+        hit = False
+        for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                hit = not hit
+        return hit
+    return inside
+
+
+INK = (70, 56, 72, 255)
+
+
+def towel():
+    """A striped bath towel hanging over its rail, the fold at the top and a fringe at the bottom."""
+    blue, fold, stripe, rail = (95, 184, 240, 255), (150, 214, 250, 255), (255, 255, 255, 255), (150, 150, 160, 255)
+    layers = []
+    for grow, colour in ((2.5, INK), (0, None)):
+        layers.append((rounded(8 - grow, 10 - grow, 88 + grow, 20 + grow, 5 + grow), colour or rail))
+    for grow, colour in ((2.5, INK), (0, None)):
+        layers.append((rounded(20 - grow, 12 - grow, 76 + grow, 84 + grow, 7 + grow), colour or blue))
+    layers.append((rounded(20, 12, 76, 30, 7), fold))
+    layers.append((lambda x, y: 20 <= x <= 76 and 29 <= y <= 31.5, INK))
+    for top in (58, 68):
+        layers.append((lambda x, y, top=top: 20 <= x <= 76 and top <= y <= top + 5, stripe))
+    for i in range(8):
+        x = 24 + i * 7
+        layers.append((rounded(x - 1.4, 83, x + 1.4, 91, 1.4), INK))
+    return layers
+
+
+def dummy():
+    """A baby's dummy: the teat at the top, the pink shield with its air holes, and the ring to hold it."""
+    pink, light, teat, ring_colour = (255, 122, 168, 255), (255, 186, 210, 255), (246, 200, 128, 255), (236, 84, 140, 255)
+    layers = []
+    for grow, colour in ((2.5, INK), (0, teat)):
+        layers.append((ellipse(48, 22, 12 + grow, 15 + grow), colour))
+        layers.append((rounded(41 - grow, 26, 55 + grow, 44, 3), colour))
+    for grow, colour in ((2.5, INK), (0, ring_colour)):
+        layers.append((ring(48, 70, 17 + grow, 10 - grow), colour))
+    for grow, colour in ((2.5, INK), (0, pink)):
+        layers.append((ellipse(48, 48, 38 + grow, 15 + grow), colour))
+    for cx in (24, 72):
+        layers.append((ellipse(cx, 48, 6, 4.5), INK))
+    for grow, colour in ((2, INK), (0, light)):
+        layers.append((ellipse(48, 49, 10 + grow, 9 + grow), colour))
+    return layers
+
+
+PICTURES = {"towel": towel, "dummy": dummy}
+
+
+def render(layers):
+    """RGBA rows of the layers painted bottom first, each pixel covered by its share of sub-samples."""
+    rows = []
+    step = 1 / SAMPLES
+    offsets = [(i + 0.5) * step for i in range(SAMPLES)]
+    for py in range(SIZE):
+        row = bytearray()
+        for px in range(SIZE):
+            r = g = b = a = 0.0
+            for shape, (cr, cg, cb, ca) in layers:
+                hits = sum(1 for oy in offsets for ox in offsets if shape(px + ox, py + oy))
+                if not hits:
+                    continue
+                k = hits / (SAMPLES * SAMPLES) * ca / 255
+                r, g, b = (cr * k + r * (1 - k), cg * k + g * (1 - k), cb * k + b * (1 - k))
+                a = k * 255 + a * (1 - k)
+            if a > 0:  # the colour stored unpremultiplied, as PNG keeps it
+                scale = 255 / a
+                r, g, b = r * scale, g * scale, b * scale
+            row += bytes((min(255, round(r)), min(255, round(g)), min(255, round(b)), round(a)))
+        rows.append(bytes(row))
+    return rows
+
+
+def png(rows):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    raw = b"".join(b"\x00" + row for row in rows)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def _looks(symbols):
+    for sym in symbols.values():
+        if isinstance(sym.get("look"), dict):
+            yield sym["look"]
+        for fl in (sym.get("frameLooks") or {}).values():
+            if isinstance(fl, dict):
+                yield fl
+
+
+def module_folder(library_file):
+    """The module's folder (assets/<Module>) a library file lies in."""
+    folder = os.path.dirname(os.path.abspath(library_file))
+    while os.path.basename(os.path.dirname(folder)) != "assets":
+        parent = os.path.dirname(folder)
+        if parent == folder:
+            raise ValueError(library_file + " is not inside assets/<Module>/")
+        folder = parent
+    return folder
+
+
+_drawn = {}  # name -> PNG bytes, drawn once a run
+
+
+def names_any(symbols):
+    """Whether any look of the symbols names a drawn picture."""
+    return any(named(look.get("emoji")) for look in _looks(symbols)) or any(
+        named(fl) for sym in symbols.values() for fl in (sym.get("frameLooks") or {}).values())
+
+
+def place(symbols, library_file):
+    """Draws the pictures the symbols name into the module's pictures/ folder and makes their looks PNG
+    looks. A frame look that names one is a look of its own (a string becomes an object). A frame look
+    inherits its symbol's PNG, so a symbol whose own look is drawn has no frame looks that are not."""
+    for name, sym in symbols.items():
+        frame_looks = sym.get("frameLooks") or {}
+        for key, fl in list(frame_looks.items()):
+            if named(fl):
+                frame_looks[key] = {"emoji": fl}
+        own = sym.get("look") if isinstance(sym.get("look"), dict) else {}
+        if named(own.get("emoji")) and any(not (isinstance(fl, dict) and named(fl.get("emoji")))
+                                           for fl in frame_looks.values()):
+            raise ValueError(name + ": its frame looks would keep the drawn picture of its own look")
+    base = os.path.dirname(os.path.abspath(library_file))
+    for look in _looks(symbols):
+        name = named(look.get("emoji"))
+        if not name:
+            continue
+        target = os.path.join(module_folder(library_file), "pictures", name + ".png")
+        if name not in _drawn:
+            _drawn[name] = png(render(PICTURES[name]()))
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        if not os.path.exists(target) or open(target, "rb").read() != _drawn[name]:
+            with open(target, "wb") as out:
+                out.write(_drawn[name])
+        look["emoji"] = ""
+        look["pngFrames"] = os.path.relpath(target, base).replace(os.sep, "/")
+    return symbols
