@@ -22,7 +22,7 @@ void motherSaysNo(Clip& c) {
     level->child("mom1").visible = false;
     level->child("mom12").visible = true;
     level->clip("mom12").gotoAndStop("no");
-    level->isCan3 = true;
+    level->startTimer("talksPlayOut");
     level->loopCnt = 0;
     level->placeAt("hintM", 545, 216, 1, 1); // her bubble goes with her, above her
     level->clip("hintM.hint").gotoAndStop("no_nuvi");

@@ -46,7 +46,6 @@ public:
 protected:
     void levelSetScreen() override;
     void levelInit() override;
-    void sceneTimers() override;
     bool happyCases() override;
     void dropTests() override;
     void pick(const std::string& name) override;
@@ -63,7 +62,9 @@ protected:
     void levelEnded() override;
 
 private:
-    void onBabyClick(); // things given to Nuvi
+    void makeTimers();
+    void turnsToBrother(); // the wait for Nuvi turning to her brother has run out
+    void onBabyClick();    // things given to Nuvi
     void cribServed(const std::string& wish);
     void tapDoor();
     void smooth();

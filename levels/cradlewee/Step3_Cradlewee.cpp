@@ -42,6 +42,7 @@ FrameRow level3Row() {
 
 Step3_Cradlewee::Step3_Cradlewee() : CradleweeLevel(level3Constants(), level3Row()) {
     nuvi().closeWish();
+    makeTimers();
 }
 
 void Step3_Cradlewee::levelSetScreen() {
@@ -57,7 +58,7 @@ void Step3_Cradlewee::levelInit() {
     placeAt("hint", 477.2, 244.45, 1, 1);
     for (const auto& zone : constants().zones)
         input(zone, false, false);
-    isCan1 = true;
+    startTimer("nuviHearsTheCry");
     place("H", 1);
     hide("book");
 }

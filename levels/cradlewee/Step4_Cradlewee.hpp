@@ -31,7 +31,6 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void sceneSteps() override;
-    void sceneTimers() override;
     bool happyCases() override;
     void dropTests() override;
     void pick(const std::string& name) override;
@@ -44,9 +43,10 @@ protected:
 private:
     void onBabyClick(); // things given to Nuvi
     bool tapServes(const std::string& name);
-    void timer2();
+    void makeTimers();
+    void cribTurns();
     void talkLoops();
-    void timer4();
+    void dollThought();
     bool askedBy(const std::string& bubble, const std::string& label) const; // open, showing the label
     void served();
 };
