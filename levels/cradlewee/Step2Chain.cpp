@@ -34,6 +34,11 @@ void Step2_Cradlewee::talkDone() {
     }
 }
 
+void Step2_Cradlewee::talkPoseEnded() {
+    nuvi().openWish();
+    playEffects("stopTalk");
+}
+
 void Step2_Cradlewee::yesMomDone() {
     nuvi().restartWait();
     close("hint");

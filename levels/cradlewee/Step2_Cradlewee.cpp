@@ -100,6 +100,7 @@ Step2_Cradlewee::Step2_Cradlewee() : CradleweeLevel(level2Constants(), level2Row
     }
     nuvi().closeWish();
     makeTimers();
+    names().bind("yesMomDone", [this] { yesMomDone(); });
 }
 
 void Step2_Cradlewee::levelSetScreen() {

@@ -19,6 +19,7 @@ public:
     void actHint() override;
 
     void talkDone();
+    void talkPoseEnded(); // a talk pose at the crib has played
     void yesMomDone();
     void momOutOfTheRoom();
     void nuviNearCrib();

@@ -43,6 +43,7 @@ FrameRow level3Row() {
 Step3_Cradlewee::Step3_Cradlewee() : CradleweeLevel(level3Constants(), level3Row()) {
     nuvi().closeWish();
     makeTimers();
+    names().bind("lookBabyDone", [this] { lookBabyDone(); });
 }
 
 void Step3_Cradlewee::levelSetScreen() {

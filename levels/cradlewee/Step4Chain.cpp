@@ -292,6 +292,23 @@ void Step4_Cradlewee::pacifierDone() {
     nuvi().holdBack(true);
 }
 
+// Nuvi offers the lollypop: her mother, at her side, says no (her bubble above her) and starts her talk.
+void Step4_Cradlewee::motherSaysNo() {
+    hide("mom1");
+    show("mom12");
+    send("mom12", "no");
+    startTimer("talksPlayOut");
+    loopCnt = 0;
+    placeAt("hintM", 545, 216, 1, 1); // her bubble goes with her, above her
+    send("hintM.hint", "no_nuvi");
+    clip("hintM").gotoAndPlay(2);
+}
+
+// The infant thinks while Nuvi reads, if he was lying quietly.
+void Step4_Cradlewee::brotherThinks() {
+    if (labelIs("crib", "normal_new_nappy")) send("crib", "think");
+}
+
 void Step4_Cradlewee::brotherSleeing() {
     nuvi().restartWait();
     send("crib", "sleep_loop");

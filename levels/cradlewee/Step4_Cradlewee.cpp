@@ -42,6 +42,8 @@ FrameRow level4Row() {
 
 Step4_Cradlewee::Step4_Cradlewee() : CradleweeLevel(level4Constants(), level4Row()) {
     makeTimers();
+    names().bind("lookBabyDone", [this] { lookBabyDone(); });
+    names().bind("yesMomDone", [this] { yesMomDone(); });
 }
 
 void Step4_Cradlewee::levelSetScreen() {

@@ -20,6 +20,8 @@ public:
     void dollShowed();
     void wantStory();
     void readingDone();
+    void motherSaysNo();  // Nuvi offers the lollypop
+    void brotherThinks(); // while Nuvi reads
     void blanketDone();
     void pacifierDone();
     void brotherSleeing();
