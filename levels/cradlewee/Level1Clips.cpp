@@ -61,10 +61,8 @@ clip::Step runOff() {
 
 // Nuvi takes a toy: its runaway twin jumps off and the walk goes on to the next label.
 clip::Step takesToy(const char* runaway, bool L1::*taken, const char* next) {
-    return all({stop(), only<L1>({show(runaway), sendPlaying(runaway, 2), with<L1>([taken](L1& l, Clip&) {
-                                      l.*taken = true;
-                                  })}),
-                holderTo(next)});
+    auto takes = with<L1>([taken](L1& l, Clip&) { l.*taken = true; });
+    return all({stop(), only<L1>({show(runaway), sendPlaying(runaway, 2), takes}), holderTo(next)});
 }
 
 // The ring inside the bell tells the two visits apart by whether the first friend is already inside.
@@ -82,7 +80,7 @@ clip::Step bubbleLineOn() {
 } // namespace
 
 const std::vector<ClipRow>& level1Clips() {
-    static const std::vector<ClipRow> clips{
+    static const std::vector<ClipRow> rows{
         // Nuvi on the sofa.
         {"baby3_4sitting_normalcopy_301",
          {{1, {stopSound(S::SOUND_LOLLY)}},
@@ -204,7 +202,7 @@ const std::vector<ClipRow>& level1Clips() {
          1},
         {"doorbell1_195", {{6, {ring()}}}},
     };
-    static const std::vector<ClipRow> served = serving(2, isA<Step1_Cradlewee>, clips);
+    static const std::vector<ClipRow> served = serving(2, isA<Step1_Cradlewee>, rows);
     return served;
 }
 

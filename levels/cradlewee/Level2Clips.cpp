@@ -20,7 +20,7 @@ clip::Step endOfTalk(const char* rest) {
 } // namespace
 
 const std::vector<ClipRow>& level2Clips() {
-    static const std::vector<ClipRow> clips{
+    static const std::vector<ClipRow> rows{
         // Nuvi in front of her mother.
         {"bodyBabynuvisayyesmom_550",
          {{18, {pass(&L2::loopCntH, 3, {{playFrom("starttalk")}, {zero(&L2::loopCntH)}})}},
@@ -70,14 +70,9 @@ const std::vector<ClipRow>& level2Clips() {
           {30, {stop(), zero(&L2::loopCntM), call(&L2::talkDone)}}}},
 
         // The shelf behind the cupboard door lets taps reach its bumper stack and its pillow.
-        {"Symbol87_513",
-         {{1, {[](Clip& c) {
-               c.stop();
-               c.mouseChildren = true;
-           }}}},
-         1},
+        {"Symbol87_513", {{1, {stop(), childInput(true)}}}, 1},
     };
-    static const std::vector<ClipRow> served = serving(2, isA<Step2_Cradlewee>, clips);
+    static const std::vector<ClipRow> served = serving(2, isA<Step2_Cradlewee>, rows);
     return served;
 }
 

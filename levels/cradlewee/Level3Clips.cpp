@@ -19,7 +19,7 @@ using S = CradleweeSounds;
 } // namespace
 
 const std::vector<ClipRow>& level3Clips() {
-    static const std::vector<ClipRow> clips{
+    static const std::vector<ClipRow> rows{
         {"bodyBabyrattleanimation_705",
          {{11, {cue("rattle")}},
           {28, {cue("stopCry1"), cue("laugh1")}},
@@ -49,7 +49,7 @@ const std::vector<ClipRow>& level3Clips() {
         {"bro_sidebabyMilkdrinkingdis_733", {{13, {stopSound(S::SOUND_MILK1)}}}},
         {"momcomenormaldrinkmilk2_732", {{10, {stop(), call(&L3::milkDone)}}}},
     };
-    static const std::vector<ClipRow> served = serving(2, isA<Step3_Cradlewee>, clips);
+    static const std::vector<ClipRow> served = serving(2, isA<Step3_Cradlewee>, rows);
     return served;
 }
 

@@ -18,7 +18,7 @@ using S = CradleweeSounds;
 } // namespace
 
 const std::vector<ClipRow>& level4Clips() {
-    static const std::vector<ClipRow> clips{
+    static const std::vector<ClipRow> rows{
         {"bodyBabygivelollypop_808", {{19, {call(&L4::motherSaysNo)}}, {39, {stop()}}}},
         {"momcomenonuvi_805", {{20, {stop(), call(&L4::noNuvi)}}}},
         {"bodyBabyOKMom_823", {{12, {cue("ok")}}, {24, {stop(), call(&L4::eatLollypop)}}}},
@@ -33,7 +33,7 @@ const std::vector<ClipRow>& level4Clips() {
         {"bodyBabypacifieronbabymouth_817", {{26, {stop(), call(&L4::pacifierDone)}}}},
         {"bro_side_babynormalsleep_835", {{17, {stop(), call(&L4::brotherSleeing)}}}, 3},
     };
-    static const std::vector<ClipRow> served = serving(2, isA<Step4_Cradlewee>, clips);
+    static const std::vector<ClipRow> served = serving(2, isA<Step4_Cradlewee>, rows);
     return served;
 }
 
