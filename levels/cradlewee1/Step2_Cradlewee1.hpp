@@ -14,8 +14,8 @@ public:
 
     bool isZoom = false; // the close-up of the tub is up
     int dipCnt = 0;
-    bool isMove = false;           // the drying close-up takes strokes
-    TimerHold waitFlag, waitFlag1; // the pauses after the washing and the drying
+    bool isMove = false;                  // the drying close-up takes strokes
+    TimerHold washSettles, dryingSettles; // the pauses after the washing and the drying
     int waitCnt = 0;
 
 protected:
@@ -41,7 +41,20 @@ private:
     void washEnds();
     void dryingEnds();
     void rules();
-    void operations();
+    void bathOperations(); // the names the clips call, in the order of the chain
+    void afterBathOperations();
+    // The reactions of the rows, by the wish they serve.
+    void clickHeaterServed();
+    void openTapServed();
+    void wantShowerServed();
+    void dropRufoServed();
+    void wantNapkinHServed();
+    void wantMirrorServed();
+    void wantTowelServed();
+    void wantRufoServed();
+    void wantRufo1Served();
+    void wantWrapServed();
+    void wantCameraServed();
 };
 
 } // namespace cw::cradlewee1
