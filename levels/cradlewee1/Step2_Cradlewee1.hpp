@@ -12,11 +12,11 @@ class Step2_Cradlewee1 : public Cradlewee1Level {
 public:
     Step2_Cradlewee1();
 
-    bool isZoom = false; // the close-up of the tub is up
-    int dipCnt = 0;
+    bool isZoom = false;                  // the close-up of the tub is up
+    int dipCnt = 0;                       // dips of the napkin in the tub
     bool isMove = false;                  // the drying close-up takes strokes
     TimerHold washSettles, dryingSettles; // the pauses after the washing and the drying
-    int waitCnt = 0;
+    int waitCnt = 0;                      // the frames of the pause after the washing or the drying
 
 protected:
     void construct() override;

@@ -139,15 +139,16 @@ void Step3_Cradlewee1::wishOpened(Asker& a) {
 
 // The zoom's hold and the brother's crying lead-in count in the heroine's loop counter.
 void Step3_Cradlewee1::makeTimers() {
-    int& n = sharedCount("loopCntH");
-    handZoomHold =
-        addTimer("handZoomHolds", ZOOM_HOLD, [this] { clip("zoomMc.nailZoom").play(); }).countingIn(n);
+    int& heroineLoops = sharedCount("loopCntH");
+    handZoomHold = addTimer("handZoomHolds", ZOOM_HOLD, [this] {
+                       clip("zoomMc.nailZoom").play();
+                   }).countingIn(heroineLoops);
     cryLeadIn = addTimer("cryLeadInEnds", CRY_ENDS,
                          [this] {
                              zone("hitRufo1", true);
                              post(mother(), "wantRufo");
                          })
-                    .countingIn(n)
+                    .countingIn(heroineLoops)
                     .at(CRY_TURNS_TENSE, [this] { send("nuvi", "fr_tenseDown"); });
 }
 

@@ -16,12 +16,12 @@ public:
     Step3_Cradlewee1();
 
     std::vector<std::string> arr2{}; // the nails not yet cut
-    int lotionCnt = 0;
-    TimerHold handZoomHold; // the hold of the first hand zoom
-    bool isNail = false;    // nails can be cut
-    int nailCnt = 0;
-    TimerHold cryLeadIn; // the brother's crying lead-in
-    int openCnt = 0;     // cupboard openings
+    int lotionCnt = 0;               // lotion patches rubbed in
+    TimerHold handZoomHold;          // the hold of the first hand zoom
+    bool isNail = false;             // nails can be cut
+    int nailCnt = 0;                 // nails cut
+    TimerHold cryLeadIn;             // the brother's crying lead-in
+    int openCnt = 0;                 // cupboard openings
 
 protected:
     void levelSetScreen() override;

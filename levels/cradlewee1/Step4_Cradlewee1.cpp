@@ -238,12 +238,12 @@ void Step4_Cradlewee1::checkAct(const std::string& notepad) {
 // The weighing and the notepad zoom count in the heroine's loop counter; the weighing's end opens the
 // zoom, which counts its first frame at once.
 void Step4_Cradlewee1::makeTimers() {
-    int& n = sharedCount("loopCntH");
+    int& heroineLoops = sharedCount("loopCntH");
     FrameTimer& weigh = addTimer("weighingEnds", WEIGH_END, [this] {
                             for (const char* who : {"doctor", "mom", "nuvi"})
                                 send(who, "normal");
                             startZoom("weight");
-                        }).countingIn(n);
+                        }).countingIn(heroineLoops);
     for (const auto& w : WEIGHTS)
         weigh.at(w.count, [this, &w] {
             clip("machine").tf("txtWeight").text = w.text;
@@ -255,7 +255,7 @@ void Step4_Cradlewee1::makeTimers() {
                                    clip("zoomNote.mc").play();
                                    playEffects("swish");
                                })
-                          .countingIn(n)
+                          .countingIn(heroineLoops)
                           .at(TICK_AT, [this] { tickTheAct(); });
 }
 
