@@ -32,6 +32,21 @@ FrameTimer& FrameTimer::late() {
     return *this;
 }
 
+FrameTimer& FrameTimer::countsWhile(Test test) {
+    countsWhile_.push_back(std::move(test));
+    return *this;
+}
+
+FrameTimer& FrameTimer::endsWhen(Test test) {
+    endsWhen_ = std::move(test);
+    return *this;
+}
+
+FrameTimer& FrameTimer::every(Action step) {
+    every_ = std::move(step);
+    return *this;
+}
+
 FrameTimer& FrameTimer::at(int frame, Action step) {
     steps_.emplace_back(frame, std::move(step));
     return *this;
@@ -39,12 +54,16 @@ FrameTimer& FrameTimer::at(int frame, Action step) {
 
 void FrameTimer::tick() {
     if (!running_) return;
+    for (const auto& counts : countsWhile_)
+        if (!counts()) return;
     const int n = ++*count_;
     for (const auto& [frame, step] : steps_)
         if (n == frame && step) step();
+    if (every_ && running_) every_();
     if (!running_) return; // a step stopped it
     const int length = lengthNow_ ? lengthNow_() : length_;
     if (exact_ ? n != length : n < length) return;
+    if (endsWhen_ && !endsWhen_()) return;
     running_ = false;
     if (!keepsCount_) *count_ = 0;
     if (done_) done_();

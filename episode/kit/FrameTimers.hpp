@@ -9,6 +9,11 @@
 // loopCntH ...) that several poses' clips count their passes in and the level resets. A shared count
 // goes on from wherever the clips and the level left it, which is why a timer may ask to run out only
 // when the count lands exactly on its length (a count already past it then never runs the timer out).
+//
+// A timer may also wait on the scene: it counts only on frames a test holds (the plays of a talk while
+// its pose stands on its end label), or, having counted to its length, runs out on the first frame
+// another test holds (at least 20 frames, then the heroine back at her place). A wait with several
+// outcomes runs until the level stops it and decides each frame in its step, reading the count.
 
 #include <functional>
 #include <memory>
@@ -21,6 +26,8 @@ namespace cw {
 class FrameTimer {
 public:
     using Action = std::function<void()>;
+    using Test = std::function<bool()>;
+    static constexpr int UNTIL_STOPPED = 1 << 30; // a length no count reaches: the level stops the timer
 
     FrameTimer(std::string name, int length, Action done);
 
@@ -32,6 +39,9 @@ public:
     FrameTimer& lengthFrom(std::function<int()> length); // a length the level decides each frame
     FrameTimer& at(int frame, Action step);              // a step on the way, when the count lands on `frame`
     FrameTimer& late();                                  // counted in the late step of the frame
+    FrameTimer& countsWhile(Test test); // counts only on frames the test holds (every test given must)
+    FrameTimer& endsWhen(Test test);    // once at its length, runs out on the first frame the test holds
+    FrameTimer& every(Action step);     // a step each frame it counts, after the count, before the end
     bool isLate() const { return late_; }
 
     void start() { running_ = true; }
@@ -51,6 +61,9 @@ private:
     std::function<int()> lengthNow_;
     Action done_;
     std::vector<std::pair<int, Action>> steps_;
+    std::vector<Test> countsWhile_;
+    Test endsWhen_;
+    Action every_;
     int own_ = 0;
     int* count_ = &own_;
     bool running_ = false;

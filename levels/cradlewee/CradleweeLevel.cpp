@@ -1,5 +1,7 @@
 #include "CradleweeLevel.hpp"
 
+#include "runtime/MovieClip.hpp"
+
 namespace cw::cradlewee {
 
 namespace {
@@ -45,6 +47,28 @@ CradleweeLevel::CradleweeLevel(LevelConstants constants, const FrameRow& row)
 }
 
 CradleweeLevel::~CradleweeLevel() = default;
+
+FrameTimer& CradleweeLevel::sceneWait(std::string name, FrameTimer::Action check) {
+    return addTimer(std::move(name), FrameTimer::UNTIL_STOPPED, nullptr)
+        .late()
+        .countsWhile([this] { return !levelPop(); })
+        .every(std::move(check));
+}
+
+FrameTimer& CradleweeLevel::sceneTimer(std::string name, int length, FrameTimer::Action done) {
+    return addTimer(std::move(name), length, std::move(done)).countingIn(loopCnt).late().countsWhile([this] {
+        return !levelPop();
+    });
+}
+
+FrameTimer& CradleweeLevel::talkTimer(std::string name, const TalkLoop& talk, FrameTimer::Action done) {
+    return sceneTimer(std::move(name), talk.plays, std::move(done))
+        .countsWhile(
+            [this, talk] { return labelIs(talk.pose, talk.poseLabel) && labelIs(talk.talk, talk.end); })
+        .every([this, talk] {
+            if (loopCnt < talk.plays) clip(talk.talk).gotoAndPlay(talk.start);
+        });
+}
 
 void CradleweeLevel::wishOpened(Asker& a) {
     if (a.row().suffix == "H")

@@ -29,13 +29,20 @@ struct FrameRow {
     std::vector<LoopGuard> whileCarried; // stopped every frame while her own copy is carried
 };
 
+// A talk clip inside a pose, played again from its start label until it has played often enough.
+struct TalkLoop {
+    std::string pose, poseLabel; // the pose and the label it stands on while it talks
+    std::string talk;            // the talk clip, by dotted path
+    std::string start = "talkStart", end = "talkEnd";
+    int plays = 2;
+};
+
 class CradleweeLevel : public SingleWishLevel<Step_Cradlewee> {
 public:
     CradleweeLevel(LevelConstants constants, const FrameRow& row);
     ~CradleweeLevel() override;
 
     Asker& nuvi() { return asker("H"); }
-    bool isCan1 = false, isCan2 = false, isCan3 = false, isCan4 = false, isCan5 = false, isCan7 = false;
     int loopCnt = 0; // shared by the level's timers, talk loops and gesture counts
 
     // The heroine's bubble has opened on the wish; the mother's, where she is an asker.
@@ -44,6 +51,16 @@ public:
 
 protected:
     void wishOpened(Asker& asker) override;
+
+    // The level's waits, counted by the kit after the happy pause, in the order made, and not in the
+    // frame the level is won. A scene timer counts in loopCnt each frame it runs.
+    FrameTimer& sceneTimer(std::string name, int length, FrameTimer::Action done);
+    // A talk loop: each frame `pose` stands on `poseLabel` and its talk clip on `end` counts one play in
+    // loopCnt; the talk goes back to `start` until `plays` are counted, then `done` runs.
+    FrameTimer& talkTimer(std::string name, const TalkLoop& talk, FrameTimer::Action done);
+    // A wait the level decides in `check` each frame until it stops the timer; it counts in no shared
+    // count (its talk loops count their plays in loopCnt themselves).
+    FrameTimer& sceneWait(std::string name, FrameTimer::Action check);
 };
 
 } // namespace cw::cradlewee

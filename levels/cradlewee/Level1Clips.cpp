@@ -24,39 +24,30 @@ clip::Step countH(int limit, void (L1::*done)(), const char* again = "") {
                 {*again ? Steps{playFrom(again)} : Steps{}, {stop(), zero(&L1::loopCntH), call(done)}});
 }
 
-clip::Step onLevel(std::function<void(L1&)> act) {
-    return with<L1>([act](L1& l, Clip&) { act(l); });
+// Steps while the clip's holder stands on `label`, else `otherwise`.
+clip::Step holderOn(const char* label, Steps then, Steps otherwise = {}) {
+    return [=](Clip& c) {
+        auto* holder = c.holder();
+        c.run(holder && holder->currentLabel() == label ? then : otherwise);
+    };
+}
+
+// A counted pass that, at its second count, stops the clip, zeroes the counter and calls back.
+clip::Step secondPassCalls(int L1::*counter, void (L1::*done)()) {
+    return pass(counter, 2, {{}, {stop(), zero(counter), call(done)}});
 }
 
 // The eating pose: twice over frame 35 while both toys jump, or twice under "lollypop1"; it never stops
 // nor resets, so each branch calls once per pose.
-void lollypopPass(Clip& c) {
-    auto* level = c.targetAs<L1>();
-    if (!level) return;
-    const bool toysJump =
-        level->clip("cat1").currentLabel() == "jump" && level->clip("rabbit1").currentLabel() == "jump";
-    auto* holder = c.holder();
-    if (toysJump)
-        pass(&L1::loopCntH, 2, {{}, {with<L1>([](L1& l, Clip&) { l.lollipopAte1(); })}})(c);
-    else if (holder && holder->currentLabel() == "lollypop1")
-        pass(&L1::loopCntH, 2, {{}, {with<L1>([](L1& l, Clip&) { l.lollipopAte2(); })}})(c);
+clip::Step lollypopPass() {
+    return when<L1>([](L1& l) { return l.toysJump(); },
+                    {pass(&L1::loopCntH, 2, {{}, {call(&L1::lollipopAte1)}})},
+                    {holderOn("lollypop1", {pass(&L1::loopCntH, 2, {{}, {call(&L1::lollipopAte2)}})})});
 }
 
 // A friend's talk counted under one label of the friend; under any other label `otherwise` runs.
-clip::Step talkUnder(const char* label, int L1::*counter, void (L1::*done)(), clip::Step otherwise = {}) {
-    return [=](Clip& c) {
-        auto* holder = c.holder();
-        if (holder && holder->currentLabel() == label) {
-            if (c.targetAs<L1>())
-                pass(counter, 2, {{}, {with<L1>([counter, done](L1& l, Clip& clip) {
-                                      clip.stop();
-                                      l.*counter = 0;
-                                      (l.*done)();
-                                  })}})(c);
-        } else if (otherwise) {
-            otherwise(c);
-        }
-    };
+clip::Step talkUnder(const char* label, int L1::*counter, void (L1::*done)(), Steps otherwise = {}) {
+    return holderOn(label, {only<L1>({secondPassCalls(counter, done)})}, std::move(otherwise));
 }
 
 // The runaway cat and rabbit: at their last frame they stop, silence the jump and hide.
@@ -70,32 +61,16 @@ clip::Step runOff() {
 
 // Nuvi takes a toy: its runaway twin jumps off and the walk goes on to the next label.
 clip::Step takesToy(const char* runaway, bool L1::*taken, const char* next) {
-    return [=](Clip& c) {
-        c.stop();
-        if (auto* level = c.targetAs<L1>()) {
-            level->child(runaway).visible = true;
-            level->clip(runaway).gotoAndPlay(2);
-            level->*taken = true;
-        }
-        if (auto* holder = c.holder()) holder->gotoAndStop(next);
-    };
+    auto takes = with<L1>([taken](L1& l, Clip&) { l.*taken = true; });
+    return all({stop(), only<L1>({show(runaway), sendPlaying(runaway, 2), takes}), holderTo(next)});
 }
 
 // The ring inside the bell tells the two visits apart by whether the first friend is already inside.
-void ring(Clip& c) {
-    auto* level = c.targetAs<L1>();
-    if (!level) return;
-    void (L1::*done)() = nullptr;
-    if (level->child("boy12").visible)
-        done = &L1::momDadCame;
-    else if (level->child("baby1").visible && level->clip("baby1").currentLabel() == "lollypop1")
-        done = &L1::frndsCame;
-    if (!done) return;
-    pass(&L1::loopCntBell, 2, {{}, {with<L1>([done](L1& l, Clip& clip) {
-                                   clip.stop();
-                                   l.loopCntBell = 0;
-                                   (l.*done)();
-                               })}})(c);
+clip::Step ring() {
+    return when<L1>([](L1& l) { return l.shown("boy12"); },
+                    {secondPassCalls(&L1::loopCntBell, &L1::momDadCame)},
+                    {when<L1>([](L1& l) { return l.friendsAtTheDoor(); },
+                              {secondPassCalls(&L1::loopCntBell, &L1::frndsCame)})});
 }
 
 clip::Step bubbleLineOn() {
@@ -105,22 +80,17 @@ clip::Step bubbleLineOn() {
 } // namespace
 
 const std::vector<ClipRow>& level1Clips() {
-    static const std::vector<ClipRow> clips{
+    static const std::vector<ClipRow> rows{
         // Nuvi on the sofa.
         {"baby3_4sitting_normalcopy_301",
-         {{1, {stopSound(S::SOUND_LOLLY)}}, {7, {cue("lolly")}}, {24, {cue("lolly")}}, {35, {lollypopPass}}}},
+         {{1, {stopSound(S::SOUND_LOLLY)}},
+          {7, {cue("lolly")}},
+          {24, {cue("lolly")}},
+          {35, {lollypopPass()}}}},
         {"baby3_4sitting_angry_267",
          {{6, {call(&L1::isAngryDone)}}, {19, {[](Clip& c) { c.gotoAndPlay("talkStart"); }}}}},
-        {"baby3_4sitting_juice_302", {{9, {onLevel([](L1& l) {
-                                           if (++l.loopCntH == 2) l.callCar1();
-                                       })}}}},
-        {"baby3_4sitting_juicedes_305",
-         {{6, {onLevel([](L1& l) {
-               l.clip("glass").gotoAndStop(3);
-               l.clip("glass").mouseEnabled = true;
-               l.clip("Dglass").gotoAndStop(2);
-           })}},
-          {9, {call(&L1::react)}}}},
+        {"baby3_4sitting_juice_302", {{9, {count(&L1::loopCntH, {{2, {call(&L1::callCar1)}}})}}}},
+        {"baby3_4sitting_juicedes_305", {{6, {call(&L1::glassEmptied)}}, {9, {call(&L1::react)}}}},
         {"baby3_4sitting_nuvireact_270",
          {{11, {cue("talk")}},
           {41, {pass(&L1::loopCntH, 2, {{playFrom("talkStart")}, {zero(&L1::loopCntH)}})}},
@@ -145,11 +115,8 @@ const std::vector<ClipRow>& level1Clips() {
           {58, {bubbleLineOn()}},
           {102, {stop(), call(&L1::phoneTalkDone)}}}},
         {"baby3_4sitting_tvremote_278",
-         {{13, {onLevel([](L1& l) { l.clip("tv").gotoAndStop(2); }), cue("tv")}},
-          {22, {stop(), call(&L1::tvOnDone)}}}},
-        {"baby3_4sitting_tvoff_283",
-         {{14, {onLevel([](L1& l) { l.clip("tv").gotoAndStop(1); })}},
-          {24, {stop(), call(&L1::switchOffTV)}}}},
+         {{13, {send("tv", 2), cue("tv")}}, {22, {stop(), call(&L1::tvOnDone)}}}},
+        {"baby3_4sitting_tvoff_283", {{14, {send("tv", 1)}}, {24, {stop(), call(&L1::switchOffTV)}}}},
         {"baby3_4sitting_lookonclock__284", {{21, {stop(), call(&L1::clockDone)}}}},
         {"baby3_4sitting_think_306", {{7, {countH(2, &L1::actionDone)}}}},
         {"baby3_4sitting_sayyeahmom_300", {{26, {all({stop(), cue("stopTalk")}), call(&L1::actionDone)}}}},
@@ -163,16 +130,8 @@ const std::vector<ClipRow>& level1Clips() {
         {"bodyBaby3_4openthedoor_361",
          {{15, {call(&L1::doorOpened1)}}, {34, {stop(), call(&L1::doorOpened)}}}},
         {"bodyBaby3_4mybrother_362",
-         {{34, {onLevel([](L1& l) {
-               l.clip("hint").gotoAndStop(1);
-               l.loopCntH = 0;
-           })}},
-          {35, {cue("stopTalk"), onLevel([](L1& l) {
-                    auto& bubble = l.clip("hint");
-                    if (bubble.currentFrame() != 1) return;
-                    l.clip("hint.hint").gotoAndStop("showCrib");
-                    bubble.gotoAndPlay(2);
-                })}},
+         {{34, {call(&L1::myBrotherSaid)}},
+          {35, {cue("stopTalk"), call(&L1::bubbleShowsCrib)}},
           {47, {pass(&L1::loopCntH, 4, {{playFrom("talkStart2")}, {zero(&L1::loopCntH)}})}},
           {48, {call(&L1::babyTalkDone)}}}},
         {"bodyBaby3_4jumping_363", {{4, {cue("jump")}}}},
@@ -191,10 +150,7 @@ const std::vector<ClipRow>& level1Clips() {
           {31, {stopSound(S::SOUND_LOLLY)}}},
          2,
          isA<Step3_Cradlewee, Step4_Cradlewee>},
-        {"bodyBabyhappy_342", {{8, {[](Clip& c) {
-                                    c.mouseEnabled = false;
-                                    c.mouseChildren = false;
-                                }}}}},
+        {"bodyBabyhappy_342", {{8, {input(false, false)}}}},
 
         // The walk to the toys, handing on from pose to pose.
         {"bodyBabyNuviL_390", {{5, {stop(), holderTo("pick_cat")}}}},
@@ -210,7 +166,7 @@ const std::vector<ClipRow>& level1Clips() {
            {pass(&L1::loopCntB1, 2,
                  {{playFrom("talkStart")}, {stop(), zero(&L1::loopCntB1), call(&L1::frndsSaidHello)}})}}}},
         {"Mc_boy_normallookcribcopy_333",
-         {{22, {talkUnder("say_wow", &L1::loopCntB1, &L1::boy1SaidWow, stop())}}}},
+         {{22, {talkUnder("say_wow", &L1::loopCntB1, &L1::boy1SaidWow, {stop()})}}}},
         {"Mc_Baby02standlookcrib_say_nice_165",
          {{22, {talkUnder("say_nice", &L1::loopCntG, &L1::girlSaidNice)}}}},
         {"mc_new_bay_lookoncribcopy_174",
@@ -218,20 +174,10 @@ const std::vector<ClipRow>& level1Clips() {
         {"momenter_325", {{5, {stop(), call(&L1::momEntered)}}}},
 
         // Toys: the jumping loops, the calls and the runaways.
-        {"Mc_catsitting_460",
-         {{1, {[](Clip& c) {
-               c.stop();
-               c.mouseChildren = false;
-           }}}},
-         1},
+        {"Mc_catsitting_460", {{1, {stop(), childInput(false)}}}, 1},
         {"catlaugh_jumpsnow_461",
-         {{1, {stop()}}, {5, {cue("jump")}}, {15, {stopSound(S::SOUND_JUMP)}}, {19, {[](Clip& c) {
-                                                                                    c.gotoAndPlay(2);
-                                                                                }}}}},
-        {"cattablemeow_462", {{25, {[](Clip& c) {
-                                   c.stop();
-                                   if (auto* level = c.targetAs<L1>()) level->callNuviDone();
-                               }}}}},
+         {{1, {stop()}}, {5, {cue("jump")}}, {15, {stopSound(S::SOUND_JUMP)}}, {19, {playFrom(2)}}}},
+        {"cattablemeow_462", {{25, {stop(), call(&L1::callNuviDone)}}}},
         {"Mc_rabbit_jump_454",
          {{1, {stop()}}, {4, {cue("jump")}}, {13, {[](Clip& c) { c.gotoAndPlay(2); }}}}},
         {"Mc_rabbit_catchball_455", {{27, {stop(), holderTo("normal")}}}},
@@ -254,9 +200,9 @@ const std::vector<ClipRow>& level1Clips() {
         {"car2animaton_140",
          {{1, {stop()}}, {10, {all({stop(), stopSound(S::SOUND_CAR)}), call(&L1::momReachedHome)}}},
          1},
-        {"doorbell1_195", {{6, {ring}}}},
+        {"doorbell1_195", {{6, {ring()}}}},
     };
-    static const std::vector<ClipRow> served = serving(2, isA<Step1_Cradlewee>, clips);
+    static const std::vector<ClipRow> served = serving(2, isA<Step1_Cradlewee>, rows);
     return served;
 }
 

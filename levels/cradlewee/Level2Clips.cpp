@@ -3,7 +3,6 @@
 
 #include "LevelClips.hpp"
 #include "Step2_Cradlewee.hpp"
-#include "Step4_Cradlewee.hpp"
 
 namespace cw::cradlewee {
 
@@ -15,54 +14,17 @@ using L2 = Step2_Cradlewee;
 
 // A talk pose ends: Nuvi no longer waits, the talk sound stops and she rests on the side she stands.
 clip::Step endOfTalk(const char* rest) {
-    return [rest](Clip& c) {
-        c.stop();
-        if (auto* level = c.targetAs<L2>()) {
-            level->nuvi().openWish();
-            level->playEffects("stopTalk");
-        }
-        if (auto* holder = c.holder()) holder->gotoAndStop(rest);
-    };
-}
-
-// Looking down into the crib: while the sheet is being smoothed she only looks up again.
-void lookDown(Clip& c) {
-    c.stop();
-    auto* level = c.targetAs<L2>();
-    if (!level) return;
-    if (level->nextAction() != "bed_sheet1")
-        level->lookDownDone();
-    else if (auto* holder = c.holder())
-        holder->gotoAndStop("normal");
-}
-
-// The mother's talk: three passes, then the counter back to 0 and her callback.
-void momTalkEnds(Clip& c) {
-    c.stop();
-    if (auto* level = c.targetAs<L2>()) {
-        level->loopCntM = 0;
-        level->talkDone();
-    }
-}
-
-// Nuvi's "yes" to her mother ends the same way in both levels that show it: her bubble closes first.
-void yesMomEnds(Clip& c) {
-    c.stop();
-    auto* level = c.targetAs<CradleweeLevel>();
-    if (!level) return;
-    level->clip("hint").gotoAndStop(1);
-    if (auto* l2 = dynamic_cast<L2*>(level)) l2->yesMomDone();
-    if (auto* l4 = dynamic_cast<Step4_Cradlewee*>(level)) l4->yesMomDone();
+    return all({stop(), call(&L2::talkPoseEnded), holderTo(rest)});
 }
 
 } // namespace
 
 const std::vector<ClipRow>& level2Clips() {
-    static const std::vector<ClipRow> clips{
+    static const std::vector<ClipRow> rows{
         // Nuvi in front of her mother.
         {"bodyBabynuvisayyesmom_550",
          {{18, {pass(&L2::loopCntH, 3, {{playFrom("starttalk")}, {zero(&L2::loopCntH)}})}},
-          {27, {yesMomEnds}}}},
+          {27, {stop(), send("hint", 1), call("yesMomDone")}}}},
         {"nuvifront_01_551", {{10, {stop(), call(&L2::nuviNearCrib)}}}},
 
         // Nuvi at the crib: each pose puts its thing in and calls back.
@@ -87,7 +49,10 @@ const std::vector<ClipRow>& level2Clips() {
         {"nuvifront_02d_598", {{3, {stop(), call(&L2::allSet3)}}}},
 
         // Looking down, and the talk poses of the three sides.
-        {"bodyBabylookatwillbeonthebedsheet_649", {{7, {lookDown}}}},
+        {"bodyBabylookatwillbeonthebedsheet_649",
+         {{7,
+           {stop(), when<L2>([](L2& l) { return l.nextAction() != "bed_sheet1"; }, {call(&L2::lookDownDone)},
+                             {holderTo("normal")})}}}},
         {"bodyBabynormaltalk_574", {{16, {endOfTalk("normal")}}}},
         {"bodyBabynormaltalkleft_647", {{15, {endOfTalk("normal_left")}}}},
         {"bodyBabynormaltalkright_648", {{16, {endOfTalk("normal_right")}}}},
@@ -99,20 +64,15 @@ const std::vector<ClipRow>& level2Clips() {
         {"momcomenormalgoingout_560", {{10, {stop(), call(&L2::momOutOfTheRoom)}}}, 3},
         {"momcomeMomsay_557",
          {{21, {pass(&L2::loopCntM, 3, {{playFrom("startTalk")}, {zero(&L2::loopCntM)}})}},
-          {28, {momTalkEnds}}}},
+          {28, {stop(), zero(&L2::loopCntM), call(&L2::talkDone)}}}},
         {"momcomeMomsaycopy2_558",
          {{23, {pass(&L2::loopCntM, 3, {{playFrom("startTalk")}, {zero(&L2::loopCntM)}})}},
-          {30, {momTalkEnds}}}},
+          {30, {stop(), zero(&L2::loopCntM), call(&L2::talkDone)}}}},
 
         // The shelf behind the cupboard door lets taps reach its bumper stack and its pillow.
-        {"Symbol87_513",
-         {{1, {[](Clip& c) {
-               c.stop();
-               c.mouseChildren = true;
-           }}}},
-         1},
+        {"Symbol87_513", {{1, {stop(), childInput(true)}}}, 1},
     };
-    static const std::vector<ClipRow> served = serving(2, isA<Step2_Cradlewee>, clips);
+    static const std::vector<ClipRow> served = serving(2, isA<Step2_Cradlewee>, rows);
     return served;
 }
 

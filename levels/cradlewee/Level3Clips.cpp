@@ -16,17 +16,10 @@ namespace {
 using L3 = Step3_Cradlewee;
 using S = CradleweeSounds;
 
-// Nuvi's look at the infant ends a scene in both levels that show it.
-void lookBabyEnds(Clip& c) {
-    c.stop();
-    if (auto* l3 = c.targetAs<L3>()) l3->lookBabyDone();
-    if (auto* l4 = c.targetAs<Step4_Cradlewee>()) l4->lookBabyDone();
-}
-
 } // namespace
 
 const std::vector<ClipRow>& level3Clips() {
-    static const std::vector<ClipRow> clips{
+    static const std::vector<ClipRow> rows{
         {"bodyBabyrattleanimation_705",
          {{11, {cue("rattle")}},
           {28, {cue("stopCry1"), cue("laugh1")}},
@@ -39,7 +32,10 @@ const std::vector<ClipRow>& level3Clips() {
         {"goout_740", {{5, {stop(), call(&L3::momGone)}}}},
         {"comingcopy_741", {{5, {stop(), call(&L3::momEntered)}}}},
         {"momcomerubsthehand_737", {{19, {stop(), call(&L3::rubHandDone)}}}},
-        {"bodyBabylookonlittlebaby_710", {{23, {lookBabyEnds}}}, 2, isA<Step3_Cradlewee, Step4_Cradlewee>},
+        {"bodyBabylookonlittlebaby_710",
+         {{23, {stop(), call("lookBabyDone")}}},
+         2,
+         isA<Step3_Cradlewee, Step4_Cradlewee>},
         {"hangingtoyanimation1_768",
          {{26, {stopSound(S::SOUND_HANGING)}},
           {48, {stopSound(S::SOUND_HANGING)}},
@@ -53,7 +49,7 @@ const std::vector<ClipRow>& level3Clips() {
         {"bro_sidebabyMilkdrinkingdis_733", {{13, {stopSound(S::SOUND_MILK1)}}}},
         {"momcomenormaldrinkmilk2_732", {{10, {stop(), call(&L3::milkDone)}}}},
     };
-    static const std::vector<ClipRow> served = serving(2, isA<Step3_Cradlewee>, clips);
+    static const std::vector<ClipRow> served = serving(2, isA<Step3_Cradlewee>, rows);
     return served;
 }
 

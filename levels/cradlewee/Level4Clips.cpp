@@ -15,44 +15,25 @@ namespace {
 using L4 = Step4_Cradlewee;
 using S = CradleweeSounds;
 
-// Nuvi offers the lollypop: her mother, at her side, says no (her bubble above her) and starts her talk.
-void motherSaysNo(Clip& c) {
-    auto* level = c.targetAs<L4>();
-    if (!level) return;
-    level->child("mom1").visible = false;
-    level->child("mom12").visible = true;
-    level->clip("mom12").gotoAndStop("no");
-    level->isCan3 = true;
-    level->loopCnt = 0;
-    level->placeAt("hintM", 545, 216, 1, 1); // her bubble goes with her, above her
-    level->clip("hintM.hint").gotoAndStop("no_nuvi");
-    level->clip("hintM").gotoAndPlay(2);
-}
-
-// The infant thinks while Nuvi reads, if he was lying quietly.
-void brotherThinks(Clip& c) {
-    auto* level = c.targetAs<L4>();
-    if (level && level->clip("crib").currentLabel() == "normal_new_nappy")
-        level->clip("crib").gotoAndStop("think");
-}
-
 } // namespace
 
 const std::vector<ClipRow>& level4Clips() {
-    static const std::vector<ClipRow> clips{
-        {"bodyBabygivelollypop_808", {{19, {motherSaysNo}}, {39, {stop()}}}},
+    static const std::vector<ClipRow> rows{
+        {"bodyBabygivelollypop_808", {{19, {call(&L4::motherSaysNo)}}, {39, {stop()}}}},
         {"momcomenonuvi_805", {{20, {stop(), call(&L4::noNuvi)}}}},
         {"bodyBabyOKMom_823", {{12, {cue("ok")}}, {24, {stop(), call(&L4::eatLollypop)}}}},
         {"bodyBabyshowsdoll_812",
          {{31, {stopSound(S::SOUND_CRY1), cue("laugh1")}}, {62, {stop(), call(&L4::dollShowed)}}}},
         {"bodyBabyprincessstory_814", {{40, {stop(), call(&L4::wantStory)}}}},
         {"bodyBabyreadystory_815",
-         {{14, {brotherThinks}}, {33, {stopSound(S::SOUND_TALK)}}, {41, {stop(), call(&L4::readingDone)}}}},
+         {{14, {call(&L4::brotherThinks)}},
+          {33, {stopSound(S::SOUND_TALK)}},
+          {41, {stop(), call(&L4::readingDone)}}}},
         {"blnket001animation_809", {{1, {stop()}}, {8, {stop(), call(&L4::blanketDone)}}}},
         {"bodyBabypacifieronbabymouth_817", {{26, {stop(), call(&L4::pacifierDone)}}}},
         {"bro_side_babynormalsleep_835", {{17, {stop(), call(&L4::brotherSleeing)}}}, 3},
     };
-    static const std::vector<ClipRow> served = serving(2, isA<Step4_Cradlewee>, clips);
+    static const std::vector<ClipRow> served = serving(2, isA<Step4_Cradlewee>, rows);
     return served;
 }
 

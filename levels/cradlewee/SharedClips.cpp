@@ -19,11 +19,11 @@ void restsWhole(Clip& c) {
 } // namespace
 
 const std::vector<ClipRow>& sharedClips() {
-    static const std::vector<ClipRow> clips{
+    static const std::vector<ClipRow> rows{
         {"levelupbtn_489", {{1, {restsWhole}}, {2, {restsWhole}}, {3, {stop()}}}, 3},
         {"Symbol96_571", {{1, {[](Clip& c) { c.mouseChildren = true; }}}}, 1},
     };
-    static const std::vector<ClipRow> served = serving(2, isA<Step_Cradlewee>, clips);
+    static const std::vector<ClipRow> served = serving(2, isA<Step_Cradlewee>, rows);
     return served;
 }
 

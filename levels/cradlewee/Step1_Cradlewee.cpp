@@ -90,7 +90,10 @@ Step1_Cradlewee::Step1_Cradlewee() : CradleweeLevel(level1Constants(), level1Row
         {"Dboy1", "hitBoy1"}, {"Dgirl", "hitGirl1"}, {"Dboy2", "hitBoy2"}};
     for (int i = 0; i < 3; ++i) {
         const std::string zone = FRIENDS[i][1];
-        DropRule rule{.copy = FRIENDS[i][0], .asker = "H", .wish = "call_friend" + std::to_string(i + 1), .target = zone,
+        DropRule rule{.copy = FRIENDS[i][0],
+                      .asker = "H",
+                      .wish = "call_friend" + std::to_string(i + 1),
+                      .target = zone,
                       .then = [this, i] { friendSeated(i + 1); }};
         rule.atOpenBubble = false;
         rule.when = [this, zone] { return standsAt("H", 3) && handOn(zone); };
@@ -109,7 +112,11 @@ Step1_Cradlewee::Step1_Cradlewee() : CradleweeLevel(level1Constants(), level1Row
     // Carried Nuvi set down at the place of the wish, whatever her bubble shows (it closed as she was
     // lifted).
     for (const auto& p : NUVI_PLACES) {
-        DropRule rule{.copy = "Dbaby", .asker = "H", .wish = p.wish, .target = p.zone, .then = [this, wish = std::string(p.wish)] { nuviPlaced(wish); }};
+        DropRule rule{.copy = "Dbaby",
+                      .asker = "H",
+                      .wish = p.wish,
+                      .target = p.zone,
+                      .then = [this, wish = std::string(p.wish)] { nuviPlaced(wish); }};
         rule.atOpenBubble = false;
         addDrop(std::move(rule));
     }
@@ -179,6 +186,33 @@ bool Step1_Cradlewee::happyCases() {
     }
     restartHappyCount();
     return false;
+}
+
+bool Step1_Cradlewee::toysJump() const {
+    return labelIs("cat1", "jump") && labelIs("rabbit1", "jump");
+}
+
+bool Step1_Cradlewee::friendsAtTheDoor() const {
+    return shown("baby1") && labelIs("baby1", "lollypop1");
+}
+
+// Nuvi has drunk her juice: the glass stands empty and may be taken.
+void Step1_Cradlewee::glassEmptied() {
+    send("glass", 3);
+    clip("glass").mouseEnabled = true;
+    send("Dglass", 2);
+}
+
+void Step1_Cradlewee::myBrotherSaid() {
+    send("hint", 1);
+    loopCntH = 0;
+}
+
+void Step1_Cradlewee::bubbleShowsCrib() {
+    auto& bubble = clip("hint");
+    if (bubble.currentFrame() != 1) return;
+    send("hint.hint", "showCrib");
+    bubble.gotoAndPlay(2);
 }
 
 bool Step1_Cradlewee::motherAsks() const {

@@ -41,6 +41,11 @@ public:
     void clockDone();
     void lollipopAte2();
     void frndsCame();
+    void glassEmptied();
+    void myBrotherSaid();          // Nuvi's "my brother" talk: her bubble closes
+    void bubbleShowsCrib();        // then it opens again on the crib
+    bool toysJump() const;         // the toy cat and rabbit both jump
+    bool friendsAtTheDoor() const; // the bell rings while Nuvi eats her lollypop on the sofa
 
     // Friends, parents and the brother.
     void doorOpened1();

@@ -18,20 +18,25 @@ void Step2_Cradlewee::talkDone() {
     close("hintM");
     nuvi().holdBack(false);
     loopCnt = 0;
-    isCan2 = false;
+    stopTimer("dinnerTalkPlays");
     send("baby", "normal");
     if (nextAction() != "brother") {
         send("mom", "normal");
         nuvi().closeWish();
         send("baby1", "yes_mom");
         postWish("yes_mom");
-        isCan3 = false;
+        stopTimer("nuviWalksOn");
         loopCntH = 0;
     } else {
         nuvi().openWish();
         postWish(nextAction());
         send("mom", "normal_sleep");
     }
+}
+
+void Step2_Cradlewee::talkPoseEnded() {
+    nuvi().openWish();
+    playEffects("stopTalk");
 }
 
 void Step2_Cradlewee::yesMomDone() {
@@ -92,8 +97,7 @@ void Step2_Cradlewee::longBumperDone() {
 void Step2_Cradlewee::leftBumperDone() {
     nuvi().restartWait();
     nuvi().openWish();
-    isCan3 = true;
-    loopCnt = 0;
+    restartTimer("nuviWalksOn");
     show("crib");
     clip("crib").nextFrame();
 }
@@ -105,8 +109,7 @@ void Step2_Cradlewee::rightActionDone() {
     setWish("blanket");
     show("crib");
     clip("crib").nextFrame();
-    isCan3 = true;
-    loopCnt = 0;
+    restartTimer("nuviWalksOn");
 }
 
 void Step2_Cradlewee::blanketDone() {
@@ -114,8 +117,7 @@ void Step2_Cradlewee::blanketDone() {
     send("baby", "normal_left");
     setWish("pillow");
     nuvi().openWish();
-    isCan3 = true;
-    loopCnt = 0;
+    restartTimer("nuviWalksOn");
     show("crib");
     clip("crib").nextFrame();
 }
@@ -135,8 +137,7 @@ void Step2_Cradlewee::rattleDone() {
     send("baby", "normal");
     setWish("doll");
     nuvi().openWish();
-    isCan3 = true;
-    loopCnt = 0;
+    restartTimer("nuviWalksOn");
     show("crib");
     clip("crib").nextFrame();
 }
@@ -146,8 +147,7 @@ void Step2_Cradlewee::dollDone() {
     send("baby", "normal_right");
     setWish("music_toy");
     nuvi().openWish();
-    isCan3 = true;
-    loopCnt = 0;
+    restartTimer("nuviWalksOn");
     show("crib");
     clip("crib").nextFrame();
 }
@@ -157,8 +157,7 @@ void Step2_Cradlewee::musicToyDone() {
     send("baby", "normal_left");
     setWish("hanging_toy");
     nuvi().openWish();
-    isCan3 = true;
-    loopCnt = 0;
+    restartTimer("nuviWalksOn");
     show("crib");
     clip("crib").nextFrame();
 }
@@ -196,8 +195,7 @@ void Step2_Cradlewee::allSet3() {
     send("baby", "normal");
     placeAt("hint", CENTRE_X, CENTRE_Y, 1, 1);
     if (nextAction() == "prepared_bed") {
-        isCan4 = true;
-        loopCnt = 0;
+        restartTimer("momComesBack");
     } else {
         postWish(nextAction());
     }
@@ -243,16 +241,14 @@ void Step2_Cradlewee::rubHandDone() {
     send("baby", "normal");
     send("mom", "without_baby");
     setWish("touch");
-    isCan5 = true;
-    loopCnt = 0;
+    restartTimer("nuviTurnsToBrother");
 }
 
 void Step2_Cradlewee::momOut() {
     nuvi().restartWait();
     hide("mom");
     send("baby", "normal");
-    isCan5 = true;
-    loopCnt = 0;
+    restartTimer("nuviTurnsToBrother");
 }
 
 void Step2_Cradlewee::touchDone() {

@@ -45,7 +45,7 @@ FrameRow level2Row() {
     return r;
 }
 
-// Where Nuvi walks once a step has armed the walk timer, by the wish: the walk's label.
+// Where Nuvi walks once a step has started her walk timer, by the wish: the walk's label.
 const std::pair<const char*, const char*> WALKS[] = {
     {"small_bumper", "move_left"}, {"blanket", "right_to_left"},       {"music_toy", "right_to_left"},
     {"pillow", "left_to_right"},   {"small_bumper1", "left_to_right"}, {"hanging_toy", "left_to_right"},
@@ -71,6 +71,13 @@ constexpr Gift GIFTS[] = {
     {"Dhanging_toy", "hanging_toy", nullptr},
 };
 
+// The walk for the wish; null when she does not walk for it.
+const char* walkFor(const std::string& wish) {
+    for (const auto& [w, walk] : WALKS)
+        if (wish == w) return walk;
+    return nullptr;
+}
+
 } // namespace
 
 // Drops on the crib and the locker's place, asked by Nuvi's open bubble; only the brother may be laid
@@ -81,13 +88,19 @@ Step2_Cradlewee::Step2_Cradlewee() : CradleweeLevel(level2Constants(), level2Row
                                            {"Dlong_bumper", "drop_crib", "long_bumper1", "hitCrib"},
                                            {"Dbrother", "drop_crib", "brother", "hitCrib"}};
     for (const auto& [copy, hand, wish, zone] : DROPS) {
-        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = [this, wish = std::string(wish)] { cribServed(wish); }};
+        DropRule rule{.copy = copy,
+                      .asker = "H",
+                      .wish = wish,
+                      .target = zone,
+                      .then = [this, wish = std::string(wish)] { cribServed(wish); }};
         rule.when = [this, hand = std::string(hand), brother = std::string(copy) == "Dbrother"] {
             return handOn(hand) && (brother || !talking());
         };
         addDrop(std::move(rule));
     }
     nuvi().closeWish();
+    makeTimers();
+    names().bind("yesMomDone", [this] { yesMomDone(); });
 }
 
 void Step2_Cradlewee::levelSetScreen() {
@@ -99,7 +112,7 @@ void Step2_Cradlewee::levelInit() {
     placeAt("hint", 502.2, 226.45, -1, 1);
     for (const auto& zone : constants().zones)
         input(zone, false, false);
-    isCan1 = true;
+    startTimer("momStandsStill");
     place("H", 1);
 }
 
@@ -115,61 +128,61 @@ bool Step2_Cradlewee::bumperWish() const {
 
 // Timers and the happy pause.
 
-void Step2_Cradlewee::sceneTimers() {
-    auto fire = [this](bool& timer) {
-        timer = false;
-        loopCnt = 0;
+// The level's waits, in this order each frame. Each restarts the impatience count when it runs out.
+void Step2_Cradlewee::makeTimers() {
+    // At least 10 frames, then the mother standing still: she talks to Nuvi.
+    sceneTimer("momStandsStill", 10, [this] {
         nuvi().restartWait();
-    };
-    if (isCan1 && ++loopCnt >= 10 && labelIs("mom", "normal")) {
-        fire(isCan1);
         send("mom", "talk_to_nuvi");
         say("hintM", "mom2");
         nuvi().holdBack(true);
-    }
-    if (isCan2 && labelIs("mom", "talk_without_baby") && labelIs("mom.mom1", "endTalk")) {
-        if (++loopCnt < 4) {
-            clip("mom.mom1").gotoAndPlay("startTalk");
-        } else {
-            close("hintM");
-            nuvi().holdBack(false);
-            isCan2 = false;
-            loopCnt = 0;
-            rubHandDone();
-        }
-    }
-    if (isCan3 && ++loopCnt >= 20 && standsAt("H", 2)) {
-        for (const auto& [wish, walk] : WALKS)
-            if (nextAction() == wish) {
-                fire(isCan3);
-                send("baby", walk);
-                break;
-            }
-    }
-    if (isCan4 && ++loopCnt >= 30 && standsAt("H", 2) && !shown("mom")) {
-        fire(isCan4);
+    }).endsWhen([this] { return labelIs("mom", "normal"); });
+    // Four plays of the mother's dinner talk.
+    talkTimer("dinnerTalkPlays",
+              {.pose = "mom",
+               .poseLabel = "talk_without_baby",
+               .talk = "mom.mom1",
+               .start = "startTalk",
+               .end = "endTalk",
+               .plays = 4},
+              [this] {
+                  close("hintM");
+                  nuvi().holdBack(false);
+                  rubHandDone();
+              });
+    // At least 20 frames, then Nuvi at the crib with a wish she walks for: she walks to its side.
+    sceneTimer("nuviWalksOn", 20, [this] {
+        nuvi().restartWait();
+        send("baby", walkFor(nextAction()));
+    }).endsWhen([this] { return standsAt("H", 2) && walkFor(nextAction()); });
+    // At least 30 frames, then Nuvi at the crib and the mother out of the room: she comes back.
+    sceneTimer("momComesBack", 30, [this] {
+        nuvi().restartWait();
         show("mom");
         send("mom", "come_in");
         send("baby", "normal");
-    }
-    if (isCan5 && ++loopCnt >= 10 && standsAt("H", 2)) {
-        if (nextAction() == "touch" && shown("mom")) {
-            fire(isCan5);
-            send("mom", "go_out_without_baby");
-            close("hintM");
-            send("baby", "normal");
-        } else if (nextAction() == "dinner") {
-            fire(isCan5);
-            send("baby", "normal");
-            send("mom", "talk_without_baby");
-            say("hintM", "dinner");
-            nuvi().holdBack(true);
-            isCan2 = true;
-        } else if (nextAction() == "touch") {
-            fire(isCan5);
-            send("baby", "touch_baby");
-            hide("crib");
-        }
+    }).endsWhen([this] { return standsAt("H", 2) && !shown("mom"); });
+    // At least 10 frames, then Nuvi at the crib wishing to touch her brother or for dinner.
+    sceneTimer("nuviTurnsToBrother", 10, [this] { turnsToBrother(); }).endsWhen([this] {
+        return standsAt("H", 2) && (nextAction() == "touch" || nextAction() == "dinner");
+    });
+}
+
+void Step2_Cradlewee::turnsToBrother() {
+    nuvi().restartWait();
+    if (nextAction() == "touch" && shown("mom")) {
+        send("mom", "go_out_without_baby");
+        close("hintM");
+        send("baby", "normal");
+    } else if (nextAction() == "dinner") {
+        send("baby", "normal");
+        send("mom", "talk_without_baby");
+        say("hintM", "dinner");
+        nuvi().holdBack(true);
+        startTimer("dinnerTalkPlays");
+    } else {
+        send("baby", "touch_baby");
+        hide("crib");
     }
 }
 
@@ -178,22 +191,19 @@ bool Step2_Cradlewee::happyCases() {
         playEffects("stopLaugh");
         send("baby", "normal");
         nuvi().openWish();
-        isCan5 = true;
-        loopCnt = 0;
+        restartTimer("nuviTurnsToBrother");
     } else if (labelIs("baby", "laugh_right")) {
         playEffects("stopLaugh");
         send("baby", "normal_right");
         nuvi().openWish();
         setWish("prepared_bed");
-        isCan3 = true;
-        loopCnt = 0;
+        restartTimer("nuviWalksOn");
     } else if (labelIs("baby", "clap_right") && nextAction() == "pillow") {
         stopEffect(S::SOUND_CLAP);
         send("baby", "normal_right");
         nuvi().openWish();
         setWish("rattle");
-        isCan3 = true;
-        loopCnt = 0;
+        restartTimer("nuviWalksOn");
     } else {
         return false;
     }
@@ -221,8 +231,7 @@ void Step2_Cradlewee::cribServed(const std::string& wish) {
     } else if (wish == "long_bumper1") {
         send("crib", "long_bumper1");
         setWish("small_bumper");
-        isCan3 = true;
-        loopCnt = 0;
+        restartTimer("nuviWalksOn");
     } else {
         send("crib", "sleep");
         playEffects("sleep1");
@@ -264,7 +273,8 @@ void Step2_Cradlewee::pick(const std::string& name) {
     for (const char* always : ALWAYS)
         if (name == always) return attachDragObject();
     if (name == "bumper" && !nuvi().isWaiting()) return attachDragObject();
-    if (name == "pillow" && clip("table.bumper").currentFrame() == 5 && !nuvi().isWaiting()) return attachDragObject();
+    if (name == "pillow" && clip("table.bumper").currentFrame() == 5 && !nuvi().isWaiting())
+        return attachDragObject();
     if (name == "blanket" && !shown("bed_sheet") && !nuvi().isWaiting()) return attachDragObject();
     if (name == "brother" && standsAt("H", 2) && shown("mom") && nextAction() == "brother" &&
         labelIs("crib", "hanging_toy") && isOpen("hint"))

@@ -19,6 +19,7 @@ public:
     void actHint() override;
 
     void talkDone();
+    void talkPoseEnded(); // a talk pose at the crib has played
     void yesMomDone();
     void momOutOfTheRoom();
     void nuviNearCrib();
@@ -46,7 +47,6 @@ public:
 protected:
     void levelSetScreen() override;
     void levelInit() override;
-    void sceneTimers() override;
     bool happyCases() override;
     void dropTests() override;
     void pick(const std::string& name) override;
@@ -63,7 +63,9 @@ protected:
     void levelEnded() override;
 
 private:
-    void onBabyClick(); // things given to Nuvi
+    void makeTimers();
+    void turnsToBrother(); // the wait for Nuvi turning to her brother has run out
+    void onBabyClick();    // things given to Nuvi
     void cribServed(const std::string& wish);
     void tapDoor();
     void smooth();

@@ -1,4 +1,4 @@
-// Level 3's serving (the drops, the gestures) and its scenes between the wishes: the numbered timers,
+// Level 3's serving (the drops, the gestures) and its scenes between the wishes: its timers,
 // the talk loops of speaking poses, the happy pauses and the clip callbacks.
 
 #include "Step3_Cradlewee.hpp"
@@ -41,8 +41,7 @@ void Step3_Cradlewee::dropTests() {
         placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
         say("hintM", "what_happen");
         nuvi().holdBack(true);
-        isCan3 = true;
-        loopCnt = 0;
+        restartTimer("momAsksWhatIsWrong");
         setWish("got_dirty_nappy");
         nuvi().closeWish();
         close("hint");
@@ -55,8 +54,7 @@ void Step3_Cradlewee::dropTests() {
         close("hintM");
         nuvi().holdBack(false);
         serveAt("hitMom2");
-        isCan2 = true;
-        loopCnt = 0;
+        restartTimer("cribTurns");
     } else if (carries("Dbrother") && handOn("put_brother") && nextAction() == "brother1" && isOpen("hint") &&
                pointerOver("hitCrib")) {
         send("baby1", "normal");
@@ -68,8 +66,7 @@ void Step3_Cradlewee::dropTests() {
         close("hint");
         serveAt("hitCrib");
         setWish("mom2");
-        isCan2 = true;
-        loopCnt = 0;
+        restartTimer("cribTurns");
     } else if (carries("Dmom") && handOn("mom1") && nextAction() == "mom2" && hintShows("hintM", "mom2") &&
                pointerOver("hitMom1")) {
         send("baby1", "normal");
@@ -79,8 +76,7 @@ void Step3_Cradlewee::dropTests() {
         nuvi().holdBack(false);
         close("hintM");
         serveAt("hitMom1");
-        isCan2 = true;
-        loopCnt = 0;
+        restartTimer("cribTurns");
     } else if (carries("Ddirty_nappy") && handOn("dust_bin") && nextAction() == "dirty_nappy" &&
                clip("dust_bin").currentFrame() == 2 && dragObject()->hitTestObject(child("hitDustBin"))) {
         // The only drop that takes the carried copy's box: the nappy goes into the open bin.
@@ -131,8 +127,7 @@ void Step3_Cradlewee::checkBabyAct() {
     asker("H").restartWait();
     if (toSofa) {
         setWish("baby_crying");
-        isCan1 = true;
-        loopCnt = 0;
+        restartTimer("nuviHearsTheCry");
         asker("H").queueBubble();
     } else {
         placeAt("hintM", 208.2, 211.8, -1, -1);
@@ -168,8 +163,7 @@ void Step3_Cradlewee::onBabyClick() {
     } else {
         send("baby1", "lollypop");
         close("hint");
-        isCan2 = true;
-        loopCnt = 0;
+        restartTimer("cribTurns");
     }
     removeDragObject();
     updateScoreBar();
@@ -195,8 +189,7 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
         nuvi().openWish();
         if (first) {
             setWish("stop_crying");
-            isCan2 = true;
-            loopCnt = 0;
+            restartTimer("cribTurns");
         } else {
             setWish("lollypop");
             nuvi().holdBack(false);
@@ -221,17 +214,22 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
     }
 }
 
-// Timers, in the order isCan1, isCan2, isCan3, isCan4, isCan5, isCan7.
-void Step3_Cradlewee::sceneTimers() {
-    if (isCan1) timer1();
-    if (isCan2) timer2();
-    if (isCan3) timer3();
-    if (isCan4) timer4();
-    if (isCan5 && labelIs("baby1", "look_baby") && talkLoopEnds("baby1.baby", "talkStart", "talkEnd")) {
-        loopCnt = 0;
-        isCan5 = false;
-    }
-    if (isCan7) timer7();
+// The level's waits, in this order each frame. Those with several outcomes decide in their step, on the
+// count in loopCnt.
+void Step3_Cradlewee::makeTimers() {
+    sceneTimer("nuviHearsTheCry", FrameTimer::UNTIL_STOPPED, nullptr).every([this] { hearsTheCry(); });
+    sceneTimer("cribTurns", FrameTimer::UNTIL_STOPPED, nullptr).every([this] { cribTurns(); });
+    // Two plays of the mother's "hungry" talk. Once Nuvi has told her of the nappy the timer stays on,
+    // inert, its count kept, until the mother stands "hungry" again.
+    talkTimer("momAsksWhatIsWrong", {.pose = "mom2", .poseLabel = "hungry", .talk = "mom2.mom"}, [this] {
+        momAskedWhatIsWrong();
+    }).keepsCount();
+    sceneWait("cryOrRubTalkEnds", [this] { cryOrRubTalkEnds(); });
+    talkTimer("lookBabyTalkPlays", {.pose = "baby1", .poseLabel = "look_baby", .talk = "baby1.baby"},
+              nullptr);
+    sceneTimer("momBackForTheInfant", FrameTimer::UNTIL_STOPPED, nullptr).every([this] {
+        momBackForTheInfant();
+    });
 }
 
 bool Step3_Cradlewee::talkLoopEnds(const std::string& talk, const std::string& start,
@@ -245,8 +243,9 @@ bool Step3_Cradlewee::talkLoopEnds(const std::string& talk, const std::string& s
     return true;
 }
 
-void Step3_Cradlewee::timer1() {
-    const int n = ++loopCnt;
+// At the crib, then at the sofa: Nuvi's answers to the infant's crying.
+void Step3_Cradlewee::hearsTheCry() {
+    const int n = loopCnt;
     const std::string crib = clip("crib").currentLabel();
     if (n >= 10 && crib == "cry" && nextAction() == "stop_crying") {
         nuvi().restartWait();
@@ -257,7 +256,7 @@ void Step3_Cradlewee::timer1() {
         nuvi().restartWait();
         send("baby1", "tense");
         nuvi().openWish();
-        isCan1 = false;
+        stopTimer("nuviHearsTheCry");
         postWish(nextAction());
         loopCnt = 0;
     } else if (n >= 10 && standsAt("H", 2) && nextAction() == "baby_crying") {
@@ -266,23 +265,24 @@ void Step3_Cradlewee::timer1() {
         playEffects("talk");
         send("mom1", "look_nuvi");
         say("hint", "baby_crying");
-        isCan1 = false;
-        isCan4 = true;
+        stopTimer("nuviHearsTheCry");
+        startTimer("cryOrRubTalkEnds");
         loopCnt = 0;
     } else if (n >= 15 && crib == "normal") {
         nuvi().restartWait();
         send("crib", "cry");
         playEffects("cry1");
         send("baby1", "normal");
-        isCan1 = false;
+        stopTimer("nuviHearsTheCry");
         armFirstWish(true);
         restartSharedDelay();
         loopCnt = 0;
     }
 }
 
-void Step3_Cradlewee::timer2() {
-    const int n = ++loopCnt;
+// The crib's scenes: the infant falls asleep, cries, sobs, dirties his nappy; the mother goes out.
+void Step3_Cradlewee::cribTurns() {
+    const int n = loopCnt;
     const std::string crib = clip("crib").currentLabel();
     const std::string& wish = nextAction();
     auto restart = [this] { nuvi().restartWait(); };
@@ -305,22 +305,22 @@ void Step3_Cradlewee::timer2() {
         send("baby1", "stop_crying");
         say("hint", "stop_crying");
         nuvi().closeWish();
-        isCan2 = false;
+        stopTimer("cribTurns");
         restartSharedDelay();
     } else if (n >= 15 && wish == "mom2" && shown("mom1")) {
         restart();
         send("baby1", "look_baby");
         nuvi().closeWish();
-        isCan2 = false;
-        isCan5 = true;
+        stopTimer("cribTurns");
+        startTimer("lookBabyTalkPlays");
         restartSharedDelay();
     } else if (n >= 20 && wish == "mom2" && shown("mom2")) {
         restart();
         send("baby1", "normal");
         send("mom2", "rub_hand");
         nuvi().closeWish();
-        isCan2 = false;
-        isCan4 = true;
+        stopTimer("cribTurns");
+        startTimer("cryOrRubTalkEnds");
         restartSharedDelay();
     } else if (n >= 26 && wish == "hanging_toy" && crib == "sleep") {
         restart();
@@ -334,7 +334,7 @@ void Step3_Cradlewee::timer2() {
         send("baby1", "watch");
         nuvi().openWish();
         postWish(nextAction());
-        isCan2 = false;
+        stopTimer("cribTurns");
         loopCnt = 0;
     } else if (n >= 10 && wish == "shee_potty" && crib == "normal") {
         restart();
@@ -346,7 +346,7 @@ void Step3_Cradlewee::timer2() {
         send("baby1", "shee_potty");
         say("hint", "shee_potty");
         loopCnt = 0;
-        isCan2 = false;
+        stopTimer("cribTurns");
     } else if (n >= 5 && wish == "brother" && labelIs("mom2", "brother_cry")) {
         restart();
         send("baby1", "normal");
@@ -354,21 +354,20 @@ void Step3_Cradlewee::timer2() {
         nuvi().closeWish();
         nuvi().cancelBubble();
         loopCnt = 0;
-        isCan2 = false;
+        stopTimer("cribTurns");
     }
 }
 
-// The mother's talk while she asks what is wrong: after it, either Nuvi tells her, or she asks for the
-// infant.
-void Step3_Cradlewee::timer3() {
-    if (!labelIs("mom2", "hungry") || !talkLoopEnds("mom2.mom", "talkStart", "talkEnd")) return;
+// The mother has asked what is wrong: either Nuvi tells her, or she asks for the infant.
+void Step3_Cradlewee::momAskedWhatIsWrong() {
     nuvi().restartWait();
     if (nextAction() == "got_dirty_nappy") {
         send("mom2", "normal");
         close("hintM");
         nuvi().holdBack(false);
         send("baby1", "talk_to_mom");
-        say("hint", "got_dirty_nappy"); // the timer stays on, inert once the mother has left "hungry"
+        say("hint", "got_dirty_nappy");
+        startTimer("momAsksWhatIsWrong");
         return;
     }
     send("baby1", "normal");
@@ -378,26 +377,27 @@ void Step3_Cradlewee::timer3() {
     momAsks("brother");
     nuvi().holdBack(true);
     loopCnt = 0;
-    isCan3 = false;
 }
 
-void Step3_Cradlewee::timer4() {
+// The infant's crying talk at the sofa, or the mother's talk as she rubs her hands, has played out.
+void Step3_Cradlewee::cryOrRubTalkEnds() {
     if (shown("baby2") && labelIs("baby2", "continuous_cry") &&
         talkLoopEnds("baby2.baby", "startTallk", "endTalk")) {
         nuvi().restartWait();
         loopCnt = 0;
-        isCan4 = false;
+        stopTimer("cryOrRubTalkEnds");
     } else if (shown("mom2") && labelIs("mom2", "rub_hand") &&
                talkLoopEnds("mom2.mom", "talkStart", "talkEnd")) {
         nuvi().restartWait();
         send("baby1", "normal");
         loopCnt = 0;
-        isCan4 = false;
+        stopTimer("cryOrRubTalkEnds");
     }
 }
 
-void Step3_Cradlewee::timer7() {
-    const int n = ++loopCnt;
+// The mother back at the infant: her talk at the sofa done, or back in the room.
+void Step3_Cradlewee::momBackForTheInfant() {
+    const int n = loopCnt;
     const bool talked = n >= 30 && labelIs("mom1", "talk") && nextAction() == "baby2";
     const bool back = n >= 20 && labelIs("mom2", "go_out") && nextAction() == "brother";
     if (!talked && !back) return;
@@ -407,7 +407,7 @@ void Step3_Cradlewee::timer7() {
     else
         send("mom2", "come_in");
     nuvi().openWish();
-    isCan7 = false;
+    stopTimer("momBackForTheInfant");
     postWish("baby2");
     loopCnt = 0;
     close("hintM");
@@ -448,8 +448,7 @@ bool Step3_Cradlewee::happyCases() {
         if (wish == "rattle") {
             postWish("move_hand");
         } else if (crib == "sleep") {
-            isCan2 = true;
-            loopCnt = 0;
+            restartTimer("cribTurns");
         } else {
             send("crib", "normal");
             stopEffect(S::SOUND_HANGING);
@@ -495,14 +494,12 @@ void Step3_Cradlewee::stopCryingDone() {
     playEffects("stopTalk");
     show("crib");
     send("crib", "cry");
-    isCan1 = true;
-    loopCnt = 0;
+    restartTimer("nuviHearsTheCry");
 }
 
 void Step3_Cradlewee::nearSofaDone() {
     nuvi().restartWait();
-    isCan7 = true;
-    loopCnt = 0;
+    restartTimer("momBackForTheInfant");
     nuvi().cancelBubble();
     setWish("baby2");
     close("hint");
@@ -524,8 +521,7 @@ void Step3_Cradlewee::momTouchDone() {
     momAsks("hungry");
     nuvi().holdBack(true);
     send("baby1", "normal");
-    isCan3 = true;
-    loopCnt = 0;
+    restartTimer("momAsksWhatIsWrong");
 }
 
 void Step3_Cradlewee::momGone() {
@@ -533,8 +529,7 @@ void Step3_Cradlewee::momGone() {
     nuvi().closeWish();
     playEffects("stopCry1");
     send("baby1", "wait");
-    isCan7 = true;
-    loopCnt = 0;
+    restartTimer("momBackForTheInfant");
 }
 
 void Step3_Cradlewee::momEntered() {

@@ -42,6 +42,8 @@ FrameRow level3Row() {
 
 Step3_Cradlewee::Step3_Cradlewee() : CradleweeLevel(level3Constants(), level3Row()) {
     nuvi().closeWish();
+    makeTimers();
+    names().bind("lookBabyDone", [this] { lookBabyDone(); });
 }
 
 void Step3_Cradlewee::levelSetScreen() {
@@ -57,7 +59,7 @@ void Step3_Cradlewee::levelInit() {
     placeAt("hint", 477.2, 244.45, 1, 1);
     for (const auto& zone : constants().zones)
         input(zone, false, false);
-    isCan1 = true;
+    startTimer("nuviHearsTheCry");
     place("H", 1);
     hide("book");
 }

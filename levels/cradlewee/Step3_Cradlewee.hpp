@@ -34,7 +34,6 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void sceneSteps() override;
-    void sceneTimers() override;
     bool happyCases() override;
     void dropTests() override;
     void pick(const std::string& name) override;
@@ -51,11 +50,12 @@ protected:
 private:
     void checkBabyAct(); // carried Nuvi set down
     void onBabyClick();  // things given to Nuvi
-    void timer1();
-    void timer2();
-    void timer3();
-    void timer4();
-    void timer7();
+    void makeTimers();
+    void hearsTheCry();
+    void cribTurns();
+    void momAskedWhatIsWrong();
+    void cryOrRubTalkEnds();
+    void momBackForTheInfant();
     // A talk loop on a pose's talk clip: counted on its end label, sent back to its start below 2.
     bool talkLoopEnds(const std::string& talk, const std::string& start, const std::string& end);
     void tapHangingToy();

@@ -12,24 +12,25 @@ namespace {
 using S = CradleweeSounds;
 }
 
-void Step4_Cradlewee::sceneTimers() {
-    if (isCan1 && ++loopCnt >= 30 && labelIs("baby1", "lollypop") && nextAction() == "lollypop") {
+// The level's waits, in this order each frame. Those with several outcomes decide in their step, on the
+// count in loopCnt.
+void Step4_Cradlewee::makeTimers() {
+    // At least 30 frames of Nuvi with her lollypop: she laughs.
+    sceneTimer("nuviLicksTheLollypop", 30, [this] {
         nuvi().restartWait();
         send("baby1", "laugh");
         stopEffect(S::SOUND_LOLLY);
         playEffects("laugh");
         startHappy();
-        isCan1 = false;
-        loopCnt = 0;
-    }
-    if (isCan2) timer2();
-    if (isCan3) talkLoops();
-    if (isCan4) timer4();
+    }).endsWhen([this] { return labelIs("baby1", "lollypop") && nextAction() == "lollypop"; });
+    sceneTimer("cribTurns", FrameTimer::UNTIL_STOPPED, nullptr).every([this] { cribTurns(); });
+    sceneWait("talksPlayOut", [this] { talkLoops(); });
+    sceneTimer("dollThought", FrameTimer::UNTIL_STOPPED, nullptr).every([this] { dollThought(); });
 }
 
 // The waits of the chain: the first five in order, the first that fits; then the last two on their own.
-void Step4_Cradlewee::timer2() {
-    const int n = ++loopCnt;
+void Step4_Cradlewee::cribTurns() {
+    const int n = loopCnt;
     const std::string crib = clip("crib").currentLabel();
     const int toy = clip("hanging_toy").currentFrame();
     auto done = [this] {
@@ -43,18 +44,18 @@ void Step4_Cradlewee::timer2() {
     } else if (n >= 10 && crib == "cry_new_nappy" && nextAction() == "hanging_toy" && toy == 1) {
         done();
         postWish(nextAction());
-        isCan2 = false;
+        stopTimer("cribTurns");
     } else if (n >= 20 && nextAction() == "hanging_toy" && crib == "cry_new_nappy" && toy == 2) {
         done();
         send("baby1", "clap");
         playEffects("clap");
-        isCan2 = false;
+        stopTimer("cribTurns");
         startHappy();
     } else if (n >= 30 && nextAction() == "doll" && crib == "cry_new_nappy" && labelIs("baby1", "angry")) {
         done();
         send("baby1", "normal");
-        isCan2 = false;
-        isCan4 = true;
+        stopTimer("cribTurns");
+        startTimer("dollThought");
     } else if (n >= 10 && nextAction() == "princess_story" && crib == "normal_new_nappy") {
         done();
         wishes().holdTaps(true);
@@ -62,25 +63,25 @@ void Step4_Cradlewee::timer2() {
         nuvi().closeWish();
         send("baby1", "princess_story");
         say("hint", "princess_story");
-        isCan2 = false;
+        stopTimer("cribTurns");
     }
-    if (isCan2 && loopCnt >= 15 && crib == "normal_new_nappy" && nextAction() == "sleeping_time" &&
-        shown("mom1")) {
+    if (timerRuns("cribTurns") && loopCnt >= 15 && crib == "normal_new_nappy" &&
+        nextAction() == "sleeping_time" && shown("mom1")) {
         done();
         send("mom1", "time_for_sleeping");
         nuvi().closeWish();
         request(asker("M"));
         nuvi().holdBack(true);
-        isCan2 = false;
-        isCan3 = true;
+        stopTimer("cribTurns");
+        startTimer("talksPlayOut");
     }
-    if (isCan2 && loopCnt >= 20 && crib == "pacifier" && nextAction() == "music_toy" &&
+    if (timerRuns("cribTurns") && loopCnt >= 20 && crib == "pacifier" && nextAction() == "music_toy" &&
         clip("crib.music_toy").currentFrame() == 2) {
         done();
         send("baby1", "normal");
         send("crib", "sleep");
         playEffects("sleep1");
-        isCan2 = false;
+        stopTimer("cribTurns");
     }
 }
 
@@ -104,7 +105,7 @@ void Step4_Cradlewee::talkLoops() {
             setWish("cloth");
             request(asker("M"));
             nuvi().holdBack(true);
-            isCan3 = false;
+            stopTimer("talksPlayOut");
             loopCnt = 0;
         }
     }
@@ -113,7 +114,7 @@ void Step4_Cradlewee::talkLoops() {
             clip("baby1.baby").gotoAndPlay("talkStart");
         } else {
             loopCnt = 0;
-            isCan3 = false;
+            stopTimer("talksPlayOut");
         }
     }
     if (onEnd("baby1", "read_story", "baby1.baby")) {
@@ -125,7 +126,7 @@ void Step4_Cradlewee::talkLoops() {
             }
         } else {
             loopCnt = 0;
-            isCan3 = false;
+            stopTimer("talksPlayOut");
         }
     }
     if (onEnd("mom12", "no", "mom12.mom")) {
@@ -133,14 +134,14 @@ void Step4_Cradlewee::talkLoops() {
             clip("mom12.mom").gotoAndPlay("talkStart");
         } else {
             loopCnt = 0;
-            isCan3 = false;
+            stopTimer("talksPlayOut");
         }
     }
 }
 
 // The doll thought: Nuvi thinks with the bubble "doll", then wishes for the doll.
-void Step4_Cradlewee::timer4() {
-    const int n = ++loopCnt;
+void Step4_Cradlewee::dollThought() {
+    const int n = loopCnt;
     if (n >= 15 && nextAction() == "doll" && labelIs("crib", "cry_new_nappy") && isClosed("hint")) {
         nuvi().restartWait();
         nuvi().closeWish();
@@ -153,7 +154,7 @@ void Step4_Cradlewee::timer4() {
         close("hint");
         send("baby1", "normal");
         setWish("doll1");
-        isCan4 = false;
+        stopTimer("dollThought");
         loopCnt = 0;
         postWish(nextAction());
     }
@@ -172,16 +173,14 @@ bool Step4_Cradlewee::happyCases() {
         send("baby1", "normal");
         send("crib", "normal_new_nappy");
         setWish("princess_story");
-        isCan2 = true;
-        loopCnt = 0;
+        restartTimer("cribTurns");
     } else if (labelIs("baby1", "clap") && wish == "hanging_toy") {
         playEffects("stopClap");
         send("baby1", "angry");
-        isCan3 = false;
+        stopTimer("talksPlayOut");
         stopEffect(S::SOUND_HANGING);
         setWish("doll");
-        isCan2 = true;
-        loopCnt = 0;
+        restartTimer("cribTurns");
     } else if (labelIs("crib", "laugh_new_nappy") && wish == "princess_story") {
         playEffects("stopLaugh");
         stopEffect(S::SOUND_LAUGH1);
@@ -229,8 +228,7 @@ void Step4_Cradlewee::eatLollypop() {
     close("hint");
     nuvi().holdBack(false);
     show("crib");
-    isCan1 = true;
-    loopCnt = 0;
+    restartTimer("nuviLicksTheLollypop");
 }
 
 void Step4_Cradlewee::dollShowed() {
@@ -294,12 +292,29 @@ void Step4_Cradlewee::pacifierDone() {
     nuvi().holdBack(true);
 }
 
+// Nuvi offers the lollypop: her mother, at her side, says no (her bubble above her) and starts her talk.
+void Step4_Cradlewee::motherSaysNo() {
+    hide("mom1");
+    show("mom12");
+    send("mom12", "no");
+    startTimer("talksPlayOut");
+    loopCnt = 0;
+    placeAt("hintM", 545, 216, 1, 1); // her bubble goes with her, above her
+    send("hintM.hint", "no_nuvi");
+    clip("hintM").gotoAndPlay(2);
+}
+
+// The infant thinks while Nuvi reads, if he was lying quietly.
+void Step4_Cradlewee::brotherThinks() {
+    if (labelIs("crib", "normal_new_nappy")) send("crib", "think");
+}
+
 void Step4_Cradlewee::brotherSleeing() {
     nuvi().restartWait();
     send("crib", "sleep_loop");
     send("baby1", "look_baby");
     send("mom1", "look_baby");
-    isCan3 = true;
+    startTimer("talksPlayOut");
     loopCnt = 0;
 }
 

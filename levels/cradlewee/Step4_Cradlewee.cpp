@@ -40,7 +40,11 @@ FrameRow level4Row() {
 
 } // namespace
 
-Step4_Cradlewee::Step4_Cradlewee() : CradleweeLevel(level4Constants(), level4Row()) {}
+Step4_Cradlewee::Step4_Cradlewee() : CradleweeLevel(level4Constants(), level4Row()) {
+    makeTimers();
+    names().bind("lookBabyDone", [this] { lookBabyDone(); });
+    names().bind("yesMomDone", [this] { yesMomDone(); });
+}
 
 void Step4_Cradlewee::levelSetScreen() {
     send("baby1", "normal");
@@ -123,8 +127,7 @@ void Step4_Cradlewee::dropTests() {
         served();
         setWish(toPlace2 ? "hanging_toy" : "sleeping_time");
         if (toPlace1) placeAt("hintM", 196.45, 155.7, 1, 1);
-        isCan2 = true;
-        loopCnt = 0;
+        restartTimer("cribTurns");
     } else if (cloth) {
         send("baby1", "normal");
         send("mom1", "normal");
@@ -161,7 +164,7 @@ void Step4_Cradlewee::onBabyClick() {
         send("baby1", "read_story");
         send("crib", "normal_new_nappy");
         playEffects("talk");
-        isCan3 = true;
+        startTimer("talksPlayOut");
         loopCnt = 0;
     } else if (carries("Dpacifier") && nextAction() == "pacifier" && isOpen("hintM")) {
         wishes().holdTaps(true);
@@ -205,8 +208,8 @@ bool Step4_Cradlewee::tapServes(const std::string& name) {
         playEffects("hanging_toy");
         close("hint");
         pointHand(1);
-        isCan2 = true;
-        isCan3 = true;
+        startTimer("cribTurns");
+        startTimer("talksPlayOut");
         loopCnt = 0;
     } else if (name.rfind("hitSwaddle", 0) == 0 && name.size() == 11) {
         const int n = name.back() - '0';
@@ -265,8 +268,7 @@ bool Step4_Cradlewee::tapServes(const std::string& name) {
         close("hintM");
         pointHand(1);
         nuvi().holdBack(false);
-        isCan2 = true;
-        loopCnt = 0;
+        restartTimer("cribTurns");
     } else {
         return false;
     }

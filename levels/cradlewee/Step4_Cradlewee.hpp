@@ -20,6 +20,8 @@ public:
     void dollShowed();
     void wantStory();
     void readingDone();
+    void motherSaysNo();  // Nuvi offers the lollypop
+    void brotherThinks(); // while Nuvi reads
     void blanketDone();
     void pacifierDone();
     void brotherSleeing();
@@ -31,7 +33,6 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void sceneSteps() override;
-    void sceneTimers() override;
     bool happyCases() override;
     void dropTests() override;
     void pick(const std::string& name) override;
@@ -44,9 +45,10 @@ protected:
 private:
     void onBabyClick(); // things given to Nuvi
     bool tapServes(const std::string& name);
-    void timer2();
+    void makeTimers();
+    void cribTurns();
     void talkLoops();
-    void timer4();
+    void dollThought();
     bool askedBy(const std::string& bubble, const std::string& label) const; // open, showing the label
     void served();
 };

@@ -1,7 +1,7 @@
 #include "levels/cradlewee1/Cradlewee1KitRow.hpp"
 
-#include "episode/kit/KitRows.hpp"
 #include "episode/EpisodeStatics.hpp"
+#include "episode/kit/KitRows.hpp"
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
 namespace cw::cradlewee1 {

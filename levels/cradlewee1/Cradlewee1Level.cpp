@@ -1,7 +1,7 @@
 #include "Cradlewee1Level.hpp"
 
-#include "levels/cradlewee1/Cradlewee1KitRow.hpp"
 #include "episode/kit/Ladders.hpp"
+#include "levels/cradlewee1/Cradlewee1KitRow.hpp"
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
 #include "runtime/Diagnostics.hpp"
@@ -39,7 +39,7 @@ std::vector<LoopGuard> heroineGuards() {
 
 // A calm mother or doctor who turns tense once, without a sound.
 AskerRow calmAsker(std::string suffix, std::string bubble, std::string clip, std::string tick, int families,
-                    int jumpFamilies) {
+                   int jumpFamilies) {
     AskerRow a;
     a.suffix = std::move(suffix);
     a.bubble = std::move(bubble);

@@ -96,16 +96,16 @@ void Step1_Cradlewee1::levelTimers() {
 
 // A tense spell counts in the heroine's loop counter.
 void Step1_Cradlewee1::makeTimers() {
-    isTense = addTimer("isTense", TENSE_SPELL, [this] {
-                  ++tenseCnt;
-                  if (tenseCnt == 1) {
-                      resetPeraWhileOrder();
-                      post(heroine(), "clickMe1");
-                  } else if (tenseCnt == 2) {
-                      resetPeraWhileOrder();
-                      send("nuvi", "sorryDiag");
-                  }
-              }).countingIn(sharedCount("loopCntH"));
+    tenseSpell = addTimer("tenseSpellEnds", TENSE_SPELL, [this] {
+                     ++tenseCnt;
+                     if (tenseCnt == 1) {
+                         resetPeraWhileOrder();
+                         post(heroine(), "clickMe1");
+                     } else if (tenseCnt == 2) {
+                         resetPeraWhileOrder();
+                         send("nuvi", "sorryDiag");
+                     }
+                 }).countingIn(sharedCount("loopCntH"));
 }
 
 bool Step1_Cradlewee1::pickRefused() {
@@ -149,54 +149,33 @@ void Step1_Cradlewee1::levelMove(rt::Event&) {
 // The taps and drops that serve wishes, in the order of the chain.
 void Step1_Cradlewee1::rules() {
     addTap({.name = "button1", .asker = "H", .wish = "switchOnLight", .then = [this] {
-                sharedCount("loopCntH") = 0;
-                stepOn("button1");
-                stepOn("lightMc");
-                playEffects("switch");
-                send("nuvi", "normal");
-                post(heroine(), "switchOffLamp");
+                switchOnLightServed();
             }});
     addTap({.name = "button1", .asker = "H", .wish = "switchOffLamp", .then = [this] {
-                sharedCount("loopCntH") = 0;
-                stepOn("button1");
-                stepOn("lamp");
-                clip("bubbleH").scaleY = 1;
-                playEffects("switch");
-                send("nuvi", "view4");
+                switchOffLampServed();
             }});
-    addTap({.name = "hit", .asker = "H", .wish = "clickMe", .then = [this] {
-                sharedCount("loopCntH") = 0;
-                cribShown(false);
-                send("nuvi", "morningDiag");
-            }});
-    addTap({.name = "hit", .asker = "H", .wish = "clickMe1", .then = [this] {
-                sharedCount("loopCntH") = 0;
-                cribShown(false);
-                send("nuvi", "wakeUpDiag");
-            }});
-    addDropOnCharacter({.copy = "Drattle", .asker = "H", .wish = "wantRattle", .target = "nuvi.hit", .then = [this] {
-                            sharedCount("loopCntH") = 0;
-                            cribShown(false);
-                            send("nuvi", "rattleAnim");
-                        }});
+    addTap({.name = "hit", .asker = "H", .wish = "clickMe", .then = [this] { clickMeServed(); }});
+    addTap({.name = "hit", .asker = "H", .wish = "clickMe1", .then = [this] { clickMe1Served(); }});
+    addDropOnCharacter(
+        {.copy = "Drattle", .asker = "H", .wish = "wantRattle", .target = "nuvi.hit", .then = [this] {
+             wantRattleServed();
+         }});
     addTap({.name = "hitBlanket", .asker = "M", .wish = "removeBlanket", .then = [this] {
-                zone("hitBlanket", false);
-                send("mom", "view1");
-                playFrom("cribP2", 2);
+                removeBlanketServed();
             }});
-    addDropOnCharacter({.copy = "Drufo", .asker = "M", .wish = "wantRufo", .target = "mom.hit1", .then = [this] {
-                            send("nuvi", "view2");
-                            sharedCount("loopCntH") = 0;
-                            send("mom", "loveAnim");
-                        }});
-    addTap({.name = "hit1", .asker = "M", .wish = "clickMe", .then = [this] { send("mom", "removeClothAnim"); }});
+    addDropOnCharacter(
+        {.copy = "Drufo", .asker = "M", .wish = "wantRufo", .target = "mom.hit1", .then = [this] {
+             wantRufoServed();
+         }});
+    addTap({.name = "hit1", .asker = "M", .wish = "clickMe", .then = [this] {
+                send("mom", "removeClothAnim");
+            }});
     // The last wish: from here the clock can no longer lose the level.
-    addDrop({.copy = "Dcloth", .asker = "M", .wish = "removeCloth", .target = "hitCloth",
-             .then = [this] {
-                 carrier().allowPicks(false);
-                 show("cloth1");
-                 send("mom", "readyDiag");
-             },
+    addDrop({.copy = "Dcloth",
+             .asker = "M",
+             .wish = "removeCloth",
+             .target = "hitCloth",
+             .then = [this] { removeClothServed(); },
              .last = true});
 }
 
@@ -213,14 +192,14 @@ void Step1_Cradlewee1::operations() {
         post(heroine(), "switchOnLight");
     });
     names().bind("setHappy", [this] { startHappy(); });
-    names().bind("setTense", [this] { isTense.start(); });
+    names().bind("setTense", [this] { tenseSpell.start(); });
     names().bind("morningDone", [this] {
         resetPeraWhileOrder();
         send("nuvi", "tense");
         cribShown(true);
         send("rufo", "sleep");
         playEffects("tense");
-        isTense.start();
+        tenseSpell.start();
     });
     names().bind("wakeUpDone", [this] {
         resetPeraWhileOrder();
@@ -295,6 +274,61 @@ void Step1_Cradlewee1::operations() {
                       clip("mom").mouseChildren = true;
                       post(mother(), "clickMe");
                   }});
+}
+
+// The rows' reactions, each named after the wish it serves.
+void Step1_Cradlewee1::switchOnLightServed() {
+    sharedCount("loopCntH") = 0;
+    stepOn("button1");
+    stepOn("lightMc");
+    playEffects("switch");
+    send("nuvi", "normal");
+    post(heroine(), "switchOffLamp");
+}
+
+void Step1_Cradlewee1::switchOffLampServed() {
+    sharedCount("loopCntH") = 0;
+    stepOn("button1");
+    stepOn("lamp");
+    clip("bubbleH").scaleY = 1;
+    playEffects("switch");
+    send("nuvi", "view4");
+}
+
+void Step1_Cradlewee1::clickMeServed() {
+    sharedCount("loopCntH") = 0;
+    cribShown(false);
+    send("nuvi", "morningDiag");
+}
+
+void Step1_Cradlewee1::clickMe1Served() {
+    sharedCount("loopCntH") = 0;
+    cribShown(false);
+    send("nuvi", "wakeUpDiag");
+}
+
+void Step1_Cradlewee1::wantRattleServed() {
+    sharedCount("loopCntH") = 0;
+    cribShown(false);
+    send("nuvi", "rattleAnim");
+}
+
+void Step1_Cradlewee1::removeBlanketServed() {
+    zone("hitBlanket", false);
+    send("mom", "view1");
+    playFrom("cribP2", 2);
+}
+
+void Step1_Cradlewee1::wantRufoServed() {
+    send("nuvi", "view2");
+    sharedCount("loopCntH") = 0;
+    send("mom", "loveAnim");
+}
+
+void Step1_Cradlewee1::removeClothServed() {
+    carrier().allowPicks(false);
+    show("cloth1");
+    send("mom", "readyDiag");
 }
 
 } // namespace cw::cradlewee1

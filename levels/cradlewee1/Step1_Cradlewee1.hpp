@@ -12,9 +12,9 @@ class Step1_Cradlewee1 : public Cradlewee1Level {
 public:
     Step1_Cradlewee1();
 
-    TimerHold isTense; // a tense spell of 10 frames
-    int tenseCnt = 0;  // tense spells ended
-    int moveCnt = 0;   // strokes over the baby
+    TimerHold tenseSpell; // a tense spell of 10 frames
+    int tenseCnt = 0;     // tense spells ended
+    int moveCnt = 0;      // strokes over the baby
 
     void resetPeraAfterServ();
     void resetPeraWhileOrder();
@@ -33,6 +33,15 @@ private:
     void cribShown(bool shown);
     void rules();
     void operations();
+    // The reactions of the rows, by the wish they serve.
+    void switchOnLightServed();
+    void switchOffLampServed();
+    void clickMeServed();
+    void clickMe1Served();
+    void wantRattleServed();
+    void removeBlanketServed();
+    void wantRufoServed();
+    void removeClothServed();
 };
 
 } // namespace cw::cradlewee1

@@ -86,7 +86,8 @@ Step2_Cradlewee1::Step2_Cradlewee1() : Cradlewee1Level(row2()) {
         {"loopCntH", "loopCntM", "wCnt1", "wCnt2", "wCnt3", "wCnt4", "wCnt5", "wCnt6", "wCnt7"});
     makeTimers();
     rules();
-    operations();
+    bathOperations();
+    afterBathOperations();
 }
 
 // The level's own timeline: the bathroom on frame 1, the zoom into the tub, the close-up on frame 10.
@@ -147,8 +148,8 @@ void Step2_Cradlewee1::spotZones(bool on) {
 
 // The settling pauses after the washing and the drying share one count.
 void Step2_Cradlewee1::makeTimers() {
-    waitFlag = addTimer("waitFlag", SETTLE, [this] { washEnds(); }).countingIn(waitCnt);
-    waitFlag1 = addTimer("waitFlag1", SETTLE, [this] { dryingEnds(); }).countingIn(waitCnt);
+    washSettles = addTimer("washSettles", SETTLE, [this] { washEnds(); }).countingIn(waitCnt);
+    dryingSettles = addTimer("dryingSettles", SETTLE, [this] { dryingEnds(); }).countingIn(waitCnt);
 }
 
 // Back in the bathroom: the brother cries until the mirror makes him laugh.
@@ -319,7 +320,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
             }
         }
         if (!foamDone()) return;
-        waitFlag.start();
+        washSettles.start();
         spotZones(false);
         noteWish(heroine(), "");
         noteWish(mother(), "");
@@ -337,89 +338,49 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
         for (int i = 1; i <= DROPS; ++i)
             dry = dry && label("rufo2.mc.mc1.mc11.w" + std::to_string(i)) == "end";
         if (!dry) return;
-        waitFlag1.start();
+        dryingSettles.start();
         isMove = false;
     }
 }
 
 void Step2_Cradlewee1::rules() {
-    addTap({.name = "hitHeater", .asker = "M", .wish = "clickHeater", .then = [this] {
-                sharedCount("loopCntM") = 0;
-                zone("hitHeater", false);
-                send("mom1", "normal2");
-                playFrom("heater", 2);
-                playEffects("swish");
-                carrier().allowPicks(false);
-            }});
-    addTap({.name = "hit", .asker = "H", .wish = "openTap", .then = [this] {
-                sharedCount("loopCntH") = 0;
-                send("nuvi", "blank");
-                show("tap", false);
-                send("nuvi1", "openAnim");
-                send("mom1", "fr_view1");
-            }});
-    addTap({.name = "hit", .asker = "H", .wish = "wantShower", .then = [this] {
-                show("shower", false);
-                send("nuvi", "blank");
-                sharedCount("loopCntH") = 0;
-                send("nuvi1", "showerAnim");
-            }});
-    addTap({.name = "hit1", .asker = "M", .wish = "dropRufo", .then = [this] {
-                sharedCount("loopCntM") = 0;
-                send("nuvi", "fr_viewDown");
-                send("mom1", "blank");
-                send("mom3", "dropAnim");
-            }});
-    addDropOnCharacter({.copy = "DhNapkin", .asker = "H", .wish = "wantNapkinH", .target = "nuvi.hit", .then = [this] {
-                            sharedCount("loopCntH") = 0;
-                            send("nuvi", "hNapkinDiag");
-                            send("mom1", "fr_view3");
-                        }});
-    addDropOnCharacter({.copy = "Dmirror", .asker = "H", .wish = "wantMirror", .target = "nuvi.hit", .then = [this] {
-                            sharedCount("loopCntH") = 0;
-                            send("nuvi", "mirrorDiag");
-                            send("mom1", "fr_view3");
-                        }});
+    addTap(
+        {.name = "hitHeater", .asker = "M", .wish = "clickHeater", .then = [this] { clickHeaterServed(); }});
+    addTap({.name = "hit", .asker = "H", .wish = "openTap", .then = [this] { openTapServed(); }});
+    addTap({.name = "hit", .asker = "H", .wish = "wantShower", .then = [this] { wantShowerServed(); }});
+    addTap({.name = "hit1", .asker = "M", .wish = "dropRufo", .then = [this] { dropRufoServed(); }});
+    addDropOnCharacter(
+        {.copy = "DhNapkin", .asker = "H", .wish = "wantNapkinH", .target = "nuvi.hit", .then = [this] {
+             wantNapkinHServed();
+         }});
+    addDropOnCharacter(
+        {.copy = "Dmirror", .asker = "H", .wish = "wantMirror", .target = "nuvi.hit", .then = [this] {
+             wantMirrorServed();
+         }});
     addDrop({.copy = "Dcloth", .asker = "H", .wish = "wantTowel", .target = "hitRufo", .then = [this] {
-                 sharedCount("loopCntH") = 0;
-                 send("nuvi", "normal");
-                 send("rufo2", 1);
-                 input("rufo2", true, true);
-                 input("rufo1", true, false);
-                 post(mother(), "wantRufo");
+                 wantTowelServed();
              }});
     addDrop({.copy = "Drufo", .asker = "M", .wish = "wantRufo", .target = "hitRufo", .then = [this] {
-                 sharedCount("loopCntM") = 0;
-                 send("mom1", "normal");
-                 send("rufo2", 2);
-                 post(mother(), "wantCloth");
+                 wantRufoServed();
              }});
-    addDropOnCharacter({.copy = "Drufo", .asker = "M", .wish = "wantRufo1", .target = "mom1.hit1", .then = [this] {
-                            sharedCount("loopCntM") = 0;
-                            send("mom1", "wrapAnim");
-                            send("nuvi", "fr_viewMom");
-                        }});
-    addDropOnCharacter({.copy = "Dcloth1", .asker = "M", .wish = "wantWrap", .target = "mom1.hit1", .then = [this] {
-                            sharedCount("loopCntM") = 0;
-                            auto& bubble = clip("bubbleM");
-                            bubble.scaleX = 1;
-                            bubble.x = 458.8;
-                            bubble.y = 201.45;
-                            send("mom1", "normal4");
-                            input("rufo2", true, false);
-                            post(mother(), "wantRufo1");
-                        }});
+    addDropOnCharacter(
+        {.copy = "Drufo", .asker = "M", .wish = "wantRufo1", .target = "mom1.hit1", .then = [this] {
+             wantRufo1Served();
+         }});
+    addDropOnCharacter(
+        {.copy = "Dcloth1", .asker = "M", .wish = "wantWrap", .target = "mom1.hit1", .then = [this] {
+             wantWrapServed();
+         }});
     // The last wish: from here the clock can no longer lose the level.
-    addDropOnCharacter({.copy = "Dcamera", .asker = "H", .wish = "wantCamera", .target = "nuvi.hit",
-                        .then = [this] {
-                            carrier().allowPicks(false);
-                            sharedCount("loopCntH") = 0;
-                            send("nuvi", "cameraAnim");
-                        },
+    addDropOnCharacter({.copy = "Dcamera",
+                        .asker = "H",
+                        .wish = "wantCamera",
+                        .target = "nuvi.hit",
+                        .then = [this] { wantCameraServed(); },
                         .last = true});
 }
 
-void Step2_Cradlewee1::operations() {
+void Step2_Cradlewee1::bathOperations() {
     names().bind("actHintM", [this] { // the brother's bubble calls the mother's
         mother().openWish();
         mother().restartWait();
@@ -485,6 +446,10 @@ void Step2_Cradlewee1::operations() {
         babyBubble("wantShampoo", 2);
         zone("hitShampoo", true);
     });
+}
+
+// The names the clips call after the bath: the lotion, the shower, the drying and the end.
+void Step2_Cradlewee1::afterBathOperations() {
     names().bind("lotionDroped", [this] {
         if (++sharedCount("loopCntH") < SPOTS) {
             handBack("Dshampoo", HANDED_X, HANDED_Y);
@@ -581,6 +546,89 @@ void Step2_Cradlewee1::operations() {
                       bubble.y = 240.45;
                       post(mother(), "wantWrap");
                   }});
+}
+
+// The rows' reactions, each named after the wish it serves.
+void Step2_Cradlewee1::clickHeaterServed() {
+    sharedCount("loopCntM") = 0;
+    zone("hitHeater", false);
+    send("mom1", "normal2");
+    playFrom("heater", 2);
+    playEffects("swish");
+    carrier().allowPicks(false);
+}
+
+void Step2_Cradlewee1::openTapServed() {
+    sharedCount("loopCntH") = 0;
+    send("nuvi", "blank");
+    show("tap", false);
+    send("nuvi1", "openAnim");
+    send("mom1", "fr_view1");
+}
+
+void Step2_Cradlewee1::wantShowerServed() {
+    show("shower", false);
+    send("nuvi", "blank");
+    sharedCount("loopCntH") = 0;
+    send("nuvi1", "showerAnim");
+}
+
+void Step2_Cradlewee1::dropRufoServed() {
+    sharedCount("loopCntM") = 0;
+    send("nuvi", "fr_viewDown");
+    send("mom1", "blank");
+    send("mom3", "dropAnim");
+}
+
+void Step2_Cradlewee1::wantNapkinHServed() {
+    sharedCount("loopCntH") = 0;
+    send("nuvi", "hNapkinDiag");
+    send("mom1", "fr_view3");
+}
+
+void Step2_Cradlewee1::wantMirrorServed() {
+    sharedCount("loopCntH") = 0;
+    send("nuvi", "mirrorDiag");
+    send("mom1", "fr_view3");
+}
+
+void Step2_Cradlewee1::wantTowelServed() {
+    sharedCount("loopCntH") = 0;
+    send("nuvi", "normal");
+    send("rufo2", 1);
+    input("rufo2", true, true);
+    input("rufo1", true, false);
+    post(mother(), "wantRufo");
+}
+
+void Step2_Cradlewee1::wantRufoServed() {
+    sharedCount("loopCntM") = 0;
+    send("mom1", "normal");
+    send("rufo2", 2);
+    post(mother(), "wantCloth");
+}
+
+void Step2_Cradlewee1::wantRufo1Served() {
+    sharedCount("loopCntM") = 0;
+    send("mom1", "wrapAnim");
+    send("nuvi", "fr_viewMom");
+}
+
+void Step2_Cradlewee1::wantWrapServed() {
+    sharedCount("loopCntM") = 0;
+    auto& bubble = clip("bubbleM");
+    bubble.scaleX = 1;
+    bubble.x = 458.8;
+    bubble.y = 201.45;
+    send("mom1", "normal4");
+    input("rufo2", true, false);
+    post(mother(), "wantRufo1");
+}
+
+void Step2_Cradlewee1::wantCameraServed() {
+    carrier().allowPicks(false);
+    sharedCount("loopCntH") = 0;
+    send("nuvi", "cameraAnim");
 }
 
 } // namespace cw::cradlewee1

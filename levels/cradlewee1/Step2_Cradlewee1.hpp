@@ -12,11 +12,11 @@ class Step2_Cradlewee1 : public Cradlewee1Level {
 public:
     Step2_Cradlewee1();
 
-    bool isZoom = false; // the close-up of the tub is up
-    int dipCnt = 0;
-    bool isMove = false;           // the drying close-up takes strokes
-    TimerHold waitFlag, waitFlag1; // the pauses after the washing and the drying
-    int waitCnt = 0;
+    bool isZoom = false;                  // the close-up of the tub is up
+    int dipCnt = 0;                       // dips of the napkin in the tub
+    bool isMove = false;                  // the drying close-up takes strokes
+    TimerHold washSettles, dryingSettles; // the pauses after the washing and the drying
+    int waitCnt = 0;                      // the frames of the pause after the washing or the drying
 
 protected:
     void construct() override;
@@ -41,7 +41,20 @@ private:
     void washEnds();
     void dryingEnds();
     void rules();
-    void operations();
+    void bathOperations(); // the names the clips call, in the order of the chain
+    void afterBathOperations();
+    // The reactions of the rows, by the wish they serve.
+    void clickHeaterServed();
+    void openTapServed();
+    void wantShowerServed();
+    void dropRufoServed();
+    void wantNapkinHServed();
+    void wantMirrorServed();
+    void wantTowelServed();
+    void wantRufoServed();
+    void wantRufo1Served();
+    void wantWrapServed();
+    void wantCameraServed();
 };
 
 } // namespace cw::cradlewee1

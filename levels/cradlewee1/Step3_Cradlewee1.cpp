@@ -98,7 +98,8 @@ Step3_Cradlewee1::Step3_Cradlewee1() : Cradlewee1Level(row3()) {
     names().addCounters({"loopCntH", "zoomCnt"});
     makeTimers();
     rules();
-    operations();
+    careOperations();
+    nailAndCombOperations();
 }
 
 void Step3_Cradlewee1::levelSetScreen() {
@@ -138,15 +139,17 @@ void Step3_Cradlewee1::wishOpened(Asker& a) {
 
 // The zoom's hold and the brother's crying lead-in count in the heroine's loop counter.
 void Step3_Cradlewee1::makeTimers() {
-    int& n = sharedCount("loopCntH");
-    isZoom = addTimer("isZoom", ZOOM_HOLD, [this] { clip("zoomMc.nailZoom").play(); }).countingIn(n);
-    isCry = addTimer("isCry", CRY_ENDS,
-                     [this] {
-                         zone("hitRufo1", true);
-                         post(mother(), "wantRufo");
-                     })
-                .countingIn(n)
-                .at(CRY_TURNS_TENSE, [this] { send("nuvi", "fr_tenseDown"); });
+    int& heroineLoops = sharedCount("loopCntH");
+    handZoomHold = addTimer("handZoomHolds", ZOOM_HOLD, [this] {
+                       clip("zoomMc.nailZoom").play();
+                   }).countingIn(heroineLoops);
+    cryLeadIn = addTimer("cryLeadInEnds", CRY_ENDS,
+                         [this] {
+                             zone("hitRufo1", true);
+                             post(mother(), "wantRufo");
+                         })
+                    .countingIn(heroineLoops)
+                    .at(CRY_TURNS_TENSE, [this] { send("nuvi", "fr_tenseDown"); });
 }
 
 std::string Step3_Cradlewee1::shelfItem(const std::string& shelf) {
@@ -320,108 +323,79 @@ void Step3_Cradlewee1::dressed() {
 }
 
 void Step3_Cradlewee1::rules() {
-    addTap({.name = "hit", .asker = "H", .wish = "clickMe", .then = [this] {
-                send("nuvi", "cheekAnim");
-                show("table1", false);
-                send("rufo", "blank");
-            }});
-    addTap({.name = "hit", .asker = "H", .wish = "tickleRufo", .then = [this] {
-                send("nuvi", "tickleAnim");
-                send("rufo", "blank");
-                show("table1", false);
-            }});
+    addTap({.name = "hit", .asker = "H", .wish = "clickMe", .then = [this] { clickMeServed(); }});
+    addTap({.name = "hit", .asker = "H", .wish = "tickleRufo", .then = [this] { tickleRufoServed(); }});
     addTap({.name = "hitCupboard", .asker = "H", .wish = "openCupboard", .then = [this] {
-                zone("hitCupboard", false);
-                send("nuvi", "normal");
-                send("cupboard", 2);
-                playEffects("cOpen");
-                for (const char* shelf : {"hitS1", "hitS2", "hitS3"})
-                    zone(shelf, true);
-                if (++openCnt == 1)
-                    post(heroine(), "wantDiper");
-                else
-                    post(heroine(), coin() ? "wantMittons" : "wantCap");
+                openCupboardServed();
             }});
-    addTap({.name = "hitHand", .asker = "H", .wish = "seeNail", .then = [this] {
-                send("nuvi", "normal");
-                zone("hitHand", false);
-                carrier().allowPicks(false);
-                send("zoomMc", 2);
-                playEffects("swish");
-            }});
+    addTap({.name = "hitHand", .asker = "H", .wish = "seeNail", .then = [this] { seeNailServed(); }});
     addDrop({.copy = "Dcloth", .asker = "H", .wish = "removeWrap", .target = "hitBasket", .then = [this] {
-                 send("nuvi", "normal");
-                 send("basket", 2);
-                 post(heroine(), "wantLotion");
+                 removeWrapServed();
              }});
-    addDropOnCharacter({.copy = "Ddiper", .asker = "H", .wish = "wantDiper", .target = "rufo", .then = [this] {
-                            zone("hitS3", false);
-                            send("rufo", "normal2");
-                            dressed();
-                        }});
+    addDropOnCharacter(
+        {.copy = "Ddiper", .asker = "H", .wish = "wantDiper", .target = "rufo", .then = [this] {
+             wantDiperServed();
+         }});
     // Dress and pants: over the nappy the first of them, after the other the cupboard shuts.
     for (const auto& [copy, wish, over] :
          {std::tuple{"Ddress", "wantDress", "normal4"}, std::tuple{"Dpant", "wantPant", "normal3"}})
-        addDropOnCharacter({.copy = copy, .asker = "H", .wish = wish, .target = "rufo", .then = [this, to = std::string(over)] {
-                                if (label("rufo") == "normal2") {
-                                    send("rufo", to);
-                                } else {
-                                    shutCupboard();
-                                    send("rufo", "normal5");
-                                }
-                                dressed();
-                            }});
+        addDropOnCharacter({.copy = copy,
+                            .asker = "H",
+                            .wish = wish,
+                            .target = "rufo",
+                            .then = [this, to = std::string(over)] { dressOrPantsOn(to); }});
     for (const auto& [copy, wish, first] :
          {std::tuple{"Dcap", "wantCap", "normal6"}, std::tuple{"Dmittons", "wantMittons", "normal7"}})
-        addDropOnCharacter({.copy = copy, .asker = "H", .wish = wish, .target = "rufo", .then = [this, to = std::string(first)] {
+        addDropOnCharacter({.copy = copy,
+                            .asker = "H",
+                            .wish = wish,
+                            .target = "rufo",
+                            .then = [this, to = std::string(first)] {
                                 send("rufo", label("rufo") == "normal5" ? to : "normal8");
                                 dressed();
                             }});
-    addDropOnCharacter({.copy = "Dsocks", .asker = "H", .wish = "wantSocks", .target = "rufo", .then = [this] {
-                            send("rufo", "normal10");
-                            dressed();
-                        }});
+    addDropOnCharacter(
+        {.copy = "Dsocks", .asker = "H", .wish = "wantSocks", .target = "rufo", .then = [this] {
+             send("rufo", "normal10");
+             dressed();
+         }});
     // The last wish: from here the clock can no longer lose the level.
-    addDropOnCharacter({.copy = "DwCloth", .asker = "H", .wish = "wantWcloth", .target = "rufo",
-                        .then = [this] {
-                            carrier().allowPicks(false);
-                            shutCupboard();
-                            send("nuvi", "normal");
-                            send("rufo", "wrapAnim");
-                        },
+    addDropOnCharacter({.copy = "DwCloth",
+                        .asker = "H",
+                        .wish = "wantWcloth",
+                        .target = "rufo",
+                        .then = [this] { wantWclothServed(); },
                         .last = true});
     addDropOnCharacter({.copy = "Drufo", .asker = "M", .wish = "wantRufo", .target = "mom2", .then = [this] {
-                            stopEffect(S::SOUND_MCRY);
-                            send("mom2", "normal1");
-                            send("nuvi", "fr_view1");
-                            zone("hitMom1", true);
-                            post(mother(), "wantMilk");
+                            wantRufoServed();
                         }});
     addDrop({.copy = "Drufo", .asker = "M", .wish = "dropRufo", .target = "hitRufo1", .then = [this] {
-                 send("mom2", "normal");
-                 send("nuvi", "normal");
-                 send("rufo", "normal5");
-                 post(heroine(), "wantComb");
+                 dropRufoServed();
              }});
     addDropOnCharacter(
-        {.copy = "DnailCutter", .asker = "H", .wish = "wantNailCutter", .target = "nuvi.hit", .then = [this] { send("nuvi", "nailDiag"); }});
+        {.copy = "DnailCutter", .asker = "H", .wish = "wantNailCutter", .target = "nuvi.hit", .then = [this] {
+             send("nuvi", "nailDiag");
+         }});
     addDrop({.copy = "Dmilk", .asker = "M", .wish = "wantMilk", .target = "hitMom1", .then = [this] {
-                 sharedCount("loopCntH") = 0;
-                 send("mom2", "milkAnim");
-                 playEffects("milk");
+                 wantMilkServed();
              }});
-    addDropOnCharacter({.copy = "DbComb", .asker = "H", .wish = "wantComb", .target = "nuvi.hit", .then = [this] { send("nuvi", "combDiag"); }});
-    addDropOnCharacter({.copy = "Dcomb", .asker = "M", .wish = "wantComb", .target = "nuvi.hit", .then = [this] {
-                            show("table1", false);
-                            send("rufo", "blank");
-                            send("mom2", "normal");
-                            send("nuvi", "combAnim");
-                        }});
-    addDrop({.copy = "Dpowder", .asker = "H", .wish = "wantPowder", .target = "hitRufo", .then = [this] { send("rufo1", 3); }});
-    addDrop({.copy = "Dsponge", .asker = "H", .wish = "wantSponge", .target = "hitRufo", .then = [this] { send("rufo1", 4); }});
+    addDropOnCharacter(
+        {.copy = "DbComb", .asker = "H", .wish = "wantComb", .target = "nuvi.hit", .then = [this] {
+             send("nuvi", "combDiag");
+         }});
+    addDropOnCharacter(
+        {.copy = "Dcomb", .asker = "M", .wish = "wantComb", .target = "nuvi.hit", .then = [this] {
+             wantCombServed();
+         }});
+    addDrop({.copy = "Dpowder", .asker = "H", .wish = "wantPowder", .target = "hitRufo", .then = [this] {
+                 send("rufo1", 3);
+             }});
+    addDrop({.copy = "Dsponge", .asker = "H", .wish = "wantSponge", .target = "hitRufo", .then = [this] {
+                 send("rufo1", 4);
+             }});
 }
 
-void Step3_Cradlewee1::operations() {
+void Step3_Cradlewee1::careOperations() {
     names().bind("readyDone", [this] {
         send("nuvi", "normal");
         post(heroine(), "removeWrap");
@@ -484,7 +458,7 @@ void Step3_Cradlewee1::operations() {
         const int opening = ++sharedCount("zoomCnt");
         if (opening == 1) {
             sharedCount("loopCntH") = 0;
-            isZoom.start();
+            handZoomHold.start();
         } else if (opening == 2) {
             isNail = true;
             nailsGlow(true);
@@ -505,6 +479,10 @@ void Step3_Cradlewee1::operations() {
         send("mom1", "comeAnim");
         playEffects("appear");
     });
+}
+
+// The names the clips call from the mother's coming on: the nail cut, the milk, the comb and the end.
+void Step3_Cradlewee1::nailAndCombOperations() {
     names().bind("momReached", [this] {
         send("mom1", "normal");
         input("mom1", true, false);
@@ -604,8 +582,100 @@ void Step3_Cradlewee1::operations() {
                       send("rufo", "cry");
                       playEffects("mCry");
                       sharedCount("loopCntH") = 0;
-                      isCry.start();
+                      cryLeadIn.start();
                   }});
+}
+
+// The rows' reactions, each named after the wish it serves.
+void Step3_Cradlewee1::clickMeServed() {
+    send("nuvi", "cheekAnim");
+    show("table1", false);
+    send("rufo", "blank");
+}
+
+void Step3_Cradlewee1::tickleRufoServed() {
+    send("nuvi", "tickleAnim");
+    send("rufo", "blank");
+    show("table1", false);
+}
+
+// The dress or the pants on: over the nappy the first shows `to`, the second shuts the cupboard.
+void Step3_Cradlewee1::dressOrPantsOn(const std::string& to) {
+    if (label("rufo") == "normal2") {
+        send("rufo", to);
+    } else {
+        shutCupboard();
+        send("rufo", "normal5");
+    }
+    dressed();
+}
+
+void Step3_Cradlewee1::openCupboardServed() {
+    zone("hitCupboard", false);
+    send("nuvi", "normal");
+    send("cupboard", 2);
+    playEffects("cOpen");
+    for (const char* shelf : {"hitS1", "hitS2", "hitS3"})
+        zone(shelf, true);
+    if (++openCnt == 1)
+        post(heroine(), "wantDiper");
+    else
+        post(heroine(), coin() ? "wantMittons" : "wantCap");
+}
+
+void Step3_Cradlewee1::seeNailServed() {
+    send("nuvi", "normal");
+    zone("hitHand", false);
+    carrier().allowPicks(false);
+    send("zoomMc", 2);
+    playEffects("swish");
+}
+
+void Step3_Cradlewee1::removeWrapServed() {
+    send("nuvi", "normal");
+    send("basket", 2);
+    post(heroine(), "wantLotion");
+}
+
+void Step3_Cradlewee1::wantDiperServed() {
+    zone("hitS3", false);
+    send("rufo", "normal2");
+    dressed();
+}
+
+void Step3_Cradlewee1::wantWclothServed() {
+    carrier().allowPicks(false);
+    shutCupboard();
+    send("nuvi", "normal");
+    send("rufo", "wrapAnim");
+}
+
+void Step3_Cradlewee1::wantRufoServed() {
+    stopEffect(S::SOUND_MCRY);
+    send("mom2", "normal1");
+    send("nuvi", "fr_view1");
+    zone("hitMom1", true);
+    post(mother(), "wantMilk");
+}
+
+void Step3_Cradlewee1::dropRufoServed() {
+    send("mom2", "normal");
+    send("nuvi", "normal");
+    send("rufo", "normal5");
+    post(heroine(), "wantComb");
+}
+
+void Step3_Cradlewee1::wantMilkServed() {
+    sharedCount("loopCntH") = 0;
+    send("mom2", "milkAnim");
+    playEffects("milk");
+}
+
+void Step3_Cradlewee1::wantCombServed() {
+    show("table1", false);
+    send("rufo", "blank");
+    send("mom2", "normal");
+    send("nuvi", "combAnim");
 }
 
 } // namespace cw::cradlewee1

@@ -16,12 +16,12 @@ public:
     Step3_Cradlewee1();
 
     std::vector<std::string> arr2{}; // the nails not yet cut
-    int lotionCnt = 0;
-    TimerHold isZoom;    // the hold of the first hand zoom
-    bool isNail = false; // nails can be cut
-    int nailCnt = 0;
-    TimerHold isCry; // the brother's crying lead-in
-    int openCnt = 0; // cupboard openings
+    int lotionCnt = 0;               // lotion patches rubbed in
+    TimerHold handZoomHold;          // the hold of the first hand zoom
+    bool isNail = false;             // nails can be cut
+    int nailCnt = 0;                 // nails cut
+    TimerHold cryLeadIn;             // the brother's crying lead-in
+    int openCnt = 0;                 // cupboard openings
 
 protected:
     void levelSetScreen() override;
@@ -44,7 +44,21 @@ private:
     void nailsGlow(bool on);
     void dressed();
     void rules();
-    void operations();
+    void careOperations(); // the names the clips call, in the order of the chain
+    void nailAndCombOperations();
+    // The reactions of the rows, by the wish they serve.
+    void dressOrPantsOn(const std::string& to);
+    void clickMeServed();
+    void tickleRufoServed();
+    void openCupboardServed();
+    void seeNailServed();
+    void removeWrapServed();
+    void wantDiperServed();
+    void wantWclothServed();
+    void wantRufoServed();
+    void dropRufoServed();
+    void wantMilkServed();
+    void wantCombServed();
 };
 
 } // namespace cw::cradlewee1

@@ -67,7 +67,8 @@ Step4_Cradlewee1::Step4_Cradlewee1() : Cradlewee1Level(row4()) {
     names().addCounters({"loopCntH", "loopCntD"});
     makeTimers();
     rules();
-    operations();
+    visitOperations();
+    medicineOperations();
 }
 
 void Step4_Cradlewee1::levelSetScreen() {
@@ -213,7 +214,7 @@ void Step4_Cradlewee1::weighing() {
     send("nuvi", "fr_viewMachine");
     send("mom", "fr_viewMachine");
     currentAct = "weight";
-    isWeigh.start();
+    weighingCount.start();
 }
 
 void Step4_Cradlewee1::examination() {
@@ -237,25 +238,25 @@ void Step4_Cradlewee1::checkAct(const std::string& notepad) {
 // The weighing and the notepad zoom count in the heroine's loop counter; the weighing's end opens the
 // zoom, which counts its first frame at once.
 void Step4_Cradlewee1::makeTimers() {
-    int& n = sharedCount("loopCntH");
-    FrameTimer& weigh = addTimer("isWeigh", WEIGH_END, [this] {
+    int& heroineLoops = sharedCount("loopCntH");
+    FrameTimer& weigh = addTimer("weighingEnds", WEIGH_END, [this] {
                             for (const char* who : {"doctor", "mom", "nuvi"})
                                 send(who, "normal");
                             startZoom("weight");
-                        }).countingIn(n);
+                        }).countingIn(heroineLoops);
     for (const auto& w : WEIGHTS)
         weigh.at(w.count, [this, &w] {
             clip("machine").tf("txtWeight").text = w.text;
             playEffects(w.cue);
         });
-    isWeigh = weigh;
-    isZoom = addTimer("isZoom", ZOOM_HOLD,
-                      [this] {
-                          clip("zoomNote.mc").play();
-                          playEffects("swish");
-                      })
-                 .countingIn(n)
-                 .at(TICK_AT, [this] { tickTheAct(); });
+    weighingCount = weigh;
+    notepadZoomHold = addTimer("notepadZoomHolds", ZOOM_HOLD,
+                               [this] {
+                                   clip("zoomNote.mc").play();
+                                   playEffects("swish");
+                               })
+                          .countingIn(heroineLoops)
+                          .at(TICK_AT, [this] { tickTheAct(); });
 }
 
 // The act just done gets its tick on the notepad.
@@ -273,102 +274,74 @@ void Step4_Cradlewee1::tickTheAct() {
 
 // The taps and drops that serve wishes.
 void Step4_Cradlewee1::rules() {
-    addDropOnCharacter({.copy = "Dpuppet", .asker = "D", .wish = "wantPuppet", .target = "doctor.hit", .then = [this] {
-                            send("doctor", "helloDiag");
-                            send("nuvi", "fr_viewDoctor");
-                            send("mom", "fr_viewDoctor");
-                        }});
-    addDrop({.copy = "Dpuppet", .asker = "H", .wish = "wantPuppet", .target = "hitPuppetPlace", .then = [this] {
-                 show("puppet1");
-                 send("nuvi", "touchAnim");
-             }});
-    addDropOnCharacter({.copy = "Dpuppet", .asker = "H", .wish = "wantPuppet1", .target = "nuvi", .then = [this] { send("nuvi", "puppetAnim"); }});
+    addDropOnCharacter(
+        {.copy = "Dpuppet", .asker = "D", .wish = "wantPuppet", .target = "doctor.hit", .then = [this] {
+             wantPuppetServed();
+         }});
+    addDrop(
+        {.copy = "Dpuppet", .asker = "H", .wish = "wantPuppet", .target = "hitPuppetPlace", .then = [this] {
+             show("puppet1");
+             send("nuvi", "touchAnim");
+         }});
+    addDropOnCharacter(
+        {.copy = "Dpuppet", .asker = "H", .wish = "wantPuppet1", .target = "nuvi", .then = [this] {
+             send("nuvi", "puppetAnim");
+         }});
     addDrop({.copy = "Dpant", .asker = "D", .wish = "removePant", .target = "hitPant", .then = [this] {
-                 show("pant");
-                 send("doctor", "normal");
-                 post(doctor(), "wantInjection");
+                 removePantServed();
              }});
     addDropOnCharacter({.copy = "Dpant", .asker = "D", .wish = "dropPant", .target = "rufo", .then = [this] {
-                            send("doctor", "normal");
-                            send("rufo", "fr_sob");
-                            send("nuvi", "normal");
-                            post(heroine(), "wantPuppet1");
+                            dropPantServed();
                         }});
-    addDrop({.copy = "Drufo", .asker = "D", .wish = "fr_weight", .target = "hitMachine", .then = [this] { weighing(); }});
-    addDrop({.copy = "Drufo", .asker = "D", .wish = "fr_injection", .target = "hitBed", .then = [this] { examination(); }});
-    addDrop({.copy = "Drufo", .asker = "D", .wish = "dropRufo", .target = "hitBed", .then = [this] {
-                 send("doctor", "normal");
-                 send("rufo", "normal");
-                 post(doctor(), "giveDrops");
+    addDrop({.copy = "Drufo", .asker = "D", .wish = "fr_weight", .target = "hitMachine", .then = [this] {
+                 weighing();
              }});
-    addDropOnCharacter({.copy = "Drufo", .asker = "M", .wish = "wantRufo", .target = "mom.hit1", .then = [this] {
-                            stopEffect(S::SOUND_MCRY);
-                            send("nuvi", "fr_viewMom");
-                            send("mom", "pamperAnim");
-                            send("doctor", "fr_view2");
-                        }});
-    addDropOnCharacter({.copy = "Dinjection", .asker = "D", .wish = "wantInjection", .target = "doctor.hit", .then = [this] {
-                            send("doctor", "fillAnim");
-                            send("nuvi", "shockAnim");
-                            send("mom", "fr_view1");
-                        }});
-    addDropOnCharacter({.copy = "Dinjection", .asker = "D", .wish = "giveInjection", .target = "rufo", .then = [this] {
-                            send("doctor", "fr_view2");
-                            send("nuvi", "fr_viewRufo");
-                            send("mom", "fr_view1");
-                            send("rufo", "injectAnim");
-                            carrier().allowPicks(false);
-                        }});
-    addDropOnCharacter({.copy = "Dbandage", .asker = "D", .wish = "putBandage", .target = "rufo", .then = [this] {
-                            send("doctor", "normal");
-                            send("rufo", "bandage");
-                            send("nuvi", "normal");
-                            post(doctor(), "dropPant");
-                        }});
-    addDropOnCharacter({.copy = "Ddrops", .asker = "D", .wish = "giveDrops", .target = "doctor.hit", .then = [this] {
-                            carrier().allowPicks(false);
-                            send("doctor", "dropsAnim");
-                            send("rufo", "blank");
-                            send("nuvi", "fr_viewRufo");
-                            send("mom", "fr_view1");
-                        }});
-    addDropOnCharacter({.copy = "Dmedicines", .asker = "D", .wish = "giveMedicines", .target = "nuvi", .then = [this] {
-                            send("doctor", "yourDiag");
-                            send("nuvi", "fr_viewDoctorMedi");
-                            send("mom", "fr_viewDoctor");
-                        }});
-    addTap({.name = "rufo", .asker = "D", .wish = "openCloth", .then = [this] {
-                send("doctor", "normal");
-                send("rufo", "fr_open");
-                post(doctor(), "removePant");
-            }});
-    addTap({.name = "rufo", .asker = "D", .wish = "closeCloth", .then = [this] {
-                send("doctor", "normal");
-                send("rufo", "normal");
-                if (!arr2.empty()) {
-                    posFlag = true;
-                    arr2.clear();
-                    post(doctor(), "fr_weight");
-                } else {
-                    post(doctor(), "giveDrops");
-                }
-            }});
+    addDrop({.copy = "Drufo", .asker = "D", .wish = "fr_injection", .target = "hitBed", .then = [this] {
+                 examination();
+             }});
+    addDrop({.copy = "Drufo", .asker = "D", .wish = "dropRufo", .target = "hitBed", .then = [this] {
+                 dropRufoServed();
+             }});
+    addDropOnCharacter(
+        {.copy = "Drufo", .asker = "M", .wish = "wantRufo", .target = "mom.hit1", .then = [this] {
+             wantRufoServed();
+         }});
+    addDropOnCharacter(
+        {.copy = "Dinjection", .asker = "D", .wish = "wantInjection", .target = "doctor.hit", .then = [this] {
+             wantInjectionServed();
+         }});
+    addDropOnCharacter(
+        {.copy = "Dinjection", .asker = "D", .wish = "giveInjection", .target = "rufo", .then = [this] {
+             giveInjectionServed();
+         }});
+    addDropOnCharacter(
+        {.copy = "Dbandage", .asker = "D", .wish = "putBandage", .target = "rufo", .then = [this] {
+             putBandageServed();
+         }});
+    addDropOnCharacter(
+        {.copy = "Ddrops", .asker = "D", .wish = "giveDrops", .target = "doctor.hit", .then = [this] {
+             giveDropsServed();
+         }});
+    addDropOnCharacter(
+        {.copy = "Dmedicines", .asker = "D", .wish = "giveMedicines", .target = "nuvi", .then = [this] {
+             giveMedicinesServed();
+         }});
+    addTap({.name = "rufo", .asker = "D", .wish = "openCloth", .then = [this] { openClothServed(); }});
+    addTap({.name = "rufo", .asker = "D", .wish = "closeCloth", .then = [this] { closeClothServed(); }});
     addTap({.name = "nuvi", .asker = "H", .wish = "clickMe", .then = [this] { send("nuvi", "noDiag"); }});
     addTap({.name = "mom", .asker = "M", .wish = "clickMe", .then = [this] {
                 send("mom", "impDiag");
                 send("nuvi", "agreeAnim");
             }});
     // The last wish: from here the clock can no longer lose the level.
-    addTap({.name = "mom", .asker = "M", .wish = "consoleNuvi",
-            .then = [this] {
-                carrier().allowPicks(false);
-                send("nuvi", "fr_viewMomMedi");
-                send("mom", "nextMonthDiag");
-            },
+    addTap({.name = "mom",
+            .asker = "M",
+            .wish = "consoleNuvi",
+            .then = [this] { consoleNuviServed(); },
             .last = true});
 }
 
-void Step4_Cradlewee1::operations() {
+void Step4_Cradlewee1::visitOperations() {
     names().bind("doctorHelloDone", [this] {
         send("doctor", "fr_view1");
         send("nuvi", "fineDiag");
@@ -432,6 +405,10 @@ void Step4_Cradlewee1::operations() {
         send("mom", "laugh");
         send("doctor", "laugh");
     });
+}
+
+// The names the clips call from the drops on: the medicine, the notepad and the end.
+void Step4_Cradlewee1::medicineOperations() {
     names().bind("dropsGiven", [this] {
         send("tray", 1);
         send("rufo", "fr_cry1");
@@ -480,7 +457,7 @@ void Step4_Cradlewee1::operations() {
     names().bind("checkAct", [this] { checkAct("zoomNote.mc.mc1"); });
     names().bind("zoomInDone", [this] {
         sharedCount("loopCntH") = 0;
-        isZoom.start();
+        notepadZoomHold.start();
     });
     names().bind("zoomOutDone", [this] {
         send("zoomNote", 1);
@@ -532,6 +509,98 @@ void Step4_Cradlewee1::operations() {
                       send("doctor", "fr_view2");
                       post(mother(), "consoleNuvi");
                   })});
+}
+
+// The rows' reactions, each named after the wish it serves.
+void Step4_Cradlewee1::wantPuppetServed() {
+    send("doctor", "helloDiag");
+    send("nuvi", "fr_viewDoctor");
+    send("mom", "fr_viewDoctor");
+}
+
+void Step4_Cradlewee1::removePantServed() {
+    show("pant");
+    send("doctor", "normal");
+    post(doctor(), "wantInjection");
+}
+
+void Step4_Cradlewee1::dropPantServed() {
+    send("doctor", "normal");
+    send("rufo", "fr_sob");
+    send("nuvi", "normal");
+    post(heroine(), "wantPuppet1");
+}
+
+void Step4_Cradlewee1::dropRufoServed() {
+    send("doctor", "normal");
+    send("rufo", "normal");
+    post(doctor(), "giveDrops");
+}
+
+void Step4_Cradlewee1::wantRufoServed() {
+    stopEffect(S::SOUND_MCRY);
+    send("nuvi", "fr_viewMom");
+    send("mom", "pamperAnim");
+    send("doctor", "fr_view2");
+}
+
+void Step4_Cradlewee1::wantInjectionServed() {
+    send("doctor", "fillAnim");
+    send("nuvi", "shockAnim");
+    send("mom", "fr_view1");
+}
+
+void Step4_Cradlewee1::giveInjectionServed() {
+    send("doctor", "fr_view2");
+    send("nuvi", "fr_viewRufo");
+    send("mom", "fr_view1");
+    send("rufo", "injectAnim");
+    carrier().allowPicks(false);
+}
+
+void Step4_Cradlewee1::putBandageServed() {
+    send("doctor", "normal");
+    send("rufo", "bandage");
+    send("nuvi", "normal");
+    post(doctor(), "dropPant");
+}
+
+void Step4_Cradlewee1::giveDropsServed() {
+    carrier().allowPicks(false);
+    send("doctor", "dropsAnim");
+    send("rufo", "blank");
+    send("nuvi", "fr_viewRufo");
+    send("mom", "fr_view1");
+}
+
+void Step4_Cradlewee1::giveMedicinesServed() {
+    send("doctor", "yourDiag");
+    send("nuvi", "fr_viewDoctorMedi");
+    send("mom", "fr_viewDoctor");
+}
+
+void Step4_Cradlewee1::openClothServed() {
+    send("doctor", "normal");
+    send("rufo", "fr_open");
+    post(doctor(), "removePant");
+}
+
+void Step4_Cradlewee1::closeClothServed() {
+    send("doctor", "normal");
+    send("rufo", "normal");
+    if (!arr2.empty()) {
+        posFlag = true;
+        arr2.clear();
+        post(doctor(), "fr_weight");
+    } else {
+        post(doctor(), "giveDrops");
+    }
+}
+
+void Step4_Cradlewee1::consoleNuviServed() {
+    carrier().allowPicks(false);
+    send("nuvi", "fr_viewMomMedi");
+    send("mom", "nextMonthDiag");
 }
 
 } // namespace cw::cradlewee1

@@ -16,8 +16,8 @@ public:
 
     std::vector<std::string> arr2{}; // the carry wishes not yet drawn
     bool posFlag = false;
-    TimerHold isWeigh; // the weighing count
-    TimerHold isZoom;  // the notepad zoom count
+    TimerHold weighingCount;   // the weighing count
+    TimerHold notepadZoomHold; // the notepad zoom count
     std::string currentAct{};
     bool isWeight = false, isInject = false, isDrop = false; // ticked on the notepad
 
@@ -42,7 +42,22 @@ private:
     void makeTimers();
     void tickTheAct();
     void rules();
-    void operations();
+    void visitOperations(); // the names the clips call, in the order of the chain
+    void medicineOperations();
+    // The reactions of the rows, by the wish they serve.
+    void wantPuppetServed();
+    void removePantServed();
+    void dropPantServed();
+    void dropRufoServed();
+    void wantRufoServed();
+    void wantInjectionServed();
+    void giveInjectionServed();
+    void putBandageServed();
+    void giveDropsServed();
+    void giveMedicinesServed();
+    void openClothServed();
+    void closeClothServed();
+    void consoleNuviServed();
 };
 
 } // namespace cw::cradlewee1

@@ -181,5 +181,59 @@ TEST_F(NamesAndTimers, AHoldReadsAsItsFlagAndALengthMayBeDecidedEachFrame) {
     EXPECT_FALSE(isCan1);
 }
 
+TEST_F(NamesAndTimers, ATimerMayWaitOnTheScene) {
+    bool holds = false;
+    int firedOn = 0, frame = 0;
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ++frame;
+            ticks(1);
+        }
+    };
+    // Counts only while its test holds: three frames of it, spread over more.
+    auto& talk =
+        lvl().addTimer("talkPlaysThrice", 3, [&] { firedOn = frame; }).countsWhile([&] { return holds; });
+    talk.start();
+    run(5);
+    EXPECT_EQ(talk.count(), 0);
+    holds = true;
+    run(2);
+    holds = false;
+    run(4);
+    EXPECT_EQ(talk.count(), 2) << "a frame without the test leaves the count as it stands";
+    holds = true;
+    run(1);
+    EXPECT_EQ(firedOn, 12);
+
+    // At least its length, then the first frame its end test holds; the count goes on meanwhile.
+    bool back = false;
+    firedOn = 0;
+    frame = 0;
+    int& shared = lvl().sharedCount("loopCnt");
+    shared = 0;
+    auto& walk = lvl().addTimer("nuviBack", 4, [&] { firedOn = frame; }).countingIn(shared).endsWhen([&] {
+        return back;
+    });
+    walk.start();
+    run(6);
+    EXPECT_EQ(shared, 6);
+    EXPECT_EQ(firedOn, 0);
+    back = true;
+    run(1);
+    EXPECT_EQ(firedOn, 7);
+    EXPECT_EQ(shared, 0);
+
+    // A wait with several outcomes: its step reads the count and stops it.
+    std::vector<int> seen;
+    auto& scene = lvl().addTimer("scene", cw::FrameTimer::UNTIL_STOPPED, nullptr);
+    scene.every([&] {
+        seen.push_back(scene.count());
+        if (scene.count() == 3) lvl().stopTimer("scene");
+    });
+    scene.start();
+    ticks(10);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+}
+
 } // namespace
 } // namespace kittest
