@@ -274,4 +274,175 @@ void Step1_Playnook::postStroller() {
     setHintPos(asker("mhint"), 517.35, 186.5);
 }
 
+// The story's clip callbacks (Level1Clips.cpp).
+
+void Step1_Playnook::askForPipPop() {
+    setHintPos(440, 250); // over Nuvi
+    showHint("h_pippop");
+    send("nuvi1", "normal");
+}
+
+void Step1_Playnook::fingerClapDone() {
+    stopEffect(S::SOUND_CHUTAKI);
+    showHint("h_askrufo");
+    asker("hint").restartWait();
+    send("nuvi1", "normal");
+}
+
+void Step1_Playnook::hurrayDone() {
+    stopEffect(S::SOUND_HURRAY);
+    send("rufo2", "normalrufo");
+    postStroller();
+    asker("hint").restartWait();
+    send("nuvi1", "normal");
+}
+
+void Step1_Playnook::ballLaunched(Clip& c) {
+    playEffects("ballpress");
+    send("rufo1", "catchball");
+    clip("rufo1.rufoIn").gotoAndPlay(1);
+    c.mc("ball").gotoAndPlay("rufo");
+}
+
+void Step1_Playnook::rufoCaughtBall() {
+    send("nuvi2", "thumbsup");
+    show("pip2");
+    send("rufo1", "lookmom");
+}
+
+void Step1_Playnook::catchTalkDone() {
+    send("rufo1", "balllaugh");
+    playEffects("rufolaugh");
+    playEffects("laugh");
+    send("nuvi2", "laugh");
+}
+
+void Step1_Playnook::momComesIn() {
+    stopEffect(S::SOUND_MLAUGH);
+    playEffects("appear");
+    playEffects("dooropen");
+    send("door", 2);
+    send("mom", "comein");
+    send("rufo1", "playball");
+    send("nuvi2", "lookmom");
+}
+
+void Step1_Playnook::momInside() {
+    stopEffect(S::SOUND_APPEAR);
+    setCurrent("momhint", "mom");
+    send("door", 1);
+    playEffects("doorclose");
+    send("mom", "outtalk");
+}
+
+void Step1_Playnook::momTalkDone() {
+    playEffects("sayno");
+    send("nuvi2", "sayno");
+    send("mom", "looknuvi");
+}
+
+void Step1_Playnook::refusalDone() {
+    send("mom", "pamper");
+    stopEffect(S::SOUND_NO);
+    send("nuvi2", "sadface");
+}
+
+void Step1_Playnook::momAsksForTap() {
+    setHintPos(asker("momhint"), 285, 70);
+    showHint(asker("momhint"), "h_clickmom");
+    asker("momhint").restartWait();
+    send("mom", "looknuvi");
+}
+
+void Step1_Playnook::giftTalkDone() {
+    send("nuvi2", "sure");
+    send("mom", "normal");
+}
+
+void Step1_Playnook::talkLeadsToSure() {
+    send("nuvi2", "sure");
+    send("mom", "looknuvi");
+}
+
+void Step1_Playnook::letsPlayDone() {
+    stopEffect(S::SOUND_HURRAY);
+    playEffects("laugh");
+    playEffects("momlaugh");
+    send("mom", "laugh");
+    send("nuvi2", "happy");
+}
+
+void Step1_Playnook::momSaidYes() {
+    playEffects("laugh");
+    playEffects("momlaugh");
+    send("nuvi2", "happy");
+    send("mom", "laugh");
+}
+
+void Step1_Playnook::zoomOpening() {
+    send("nuvi1", "blank");
+    send("rufo2", "blank");
+}
+
+void Step1_Playnook::zoomOpened() {
+    stopEffect(S::SOUND_SWISH);
+    show("zoomScreen.pip3", false);
+    setCurrent("hint", "zoomScreen.nuvi2");
+    send("zoomScreen.nuvi2", "talk");
+}
+
+void Step1_Playnook::zoomGameReady() {
+    if (!isBallHit) send("zoomScreen.nuvi2", "tense");
+    stopBabySound();
+    send("zoomScreen.ballList", ballFrames);
+}
+
+void Step1_Playnook::zoomClosingRufo() {
+    asker("mhint").restartWait();
+    send("rufo2", "looknuvi");
+}
+
+void Step1_Playnook::zoomClosingNuvi() {
+    asker("hint").restartWait();
+    send("nuvi1", "normal");
+}
+
+void Step1_Playnook::zoomTalkDone() {
+    pointHand(7);
+    asker("hint").restartWait();
+    send("zoomScreen.nuvi2", "normal");
+}
+
+void Step1_Playnook::ballHitCheered() {
+    isBallHit = true;
+    playFrom("zoomScreen", "goback");
+    send("zoomScreen.nuvi2", "normal");
+}
+
+void Step1_Playnook::ballMissed() {
+    stopEffect(S::SOUND_NO);
+    if (ballCount < 5) {
+        send("zoomScreen.nuvi2", "normal");
+        return;
+    }
+    ballCount = 0;
+    canMove = false;
+    carrier().handFollows(true);
+    show("zoomScreen.pip3", false);
+    show("zoomScreen.pip2");
+    playFrom("zoomScreen", "goback");
+    send("zoomScreen.nuvi2", "tense");
+}
+
+void Step1_Playnook::ballLanded() {
+    stopEffect(S::SOUND_PIPBALL);
+    checkHit();
+    send("zoomScreen.pip3", 1);
+}
+
+void Step1_Playnook::ballDropped() {
+    stopEffect(S::SOUND_PIPBALL);
+    afterBallDrop();
+}
+
 } // namespace cw::playnook

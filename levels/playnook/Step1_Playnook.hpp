@@ -7,6 +7,8 @@
 
 #include "PlaynookLevel.hpp"
 
+#include "episode/clip/Clip.hpp"
+
 namespace cw::playnook {
 
 class Step1_Playnook : public PlaynookLevel {
@@ -29,6 +31,33 @@ public:
     void postStroller(); // Rufo asks to go back into his stroller
 
     void onMove(rt::Event& event) override;
+
+    // The story's clip callbacks (Level1Clips.cpp).
+    void askForPipPop();
+    void fingerClapDone();
+    void hurrayDone();
+    void ballLaunched(Clip& c);
+    void rufoCaughtBall();
+    void catchTalkDone();
+    void momComesIn();
+    void momInside();
+    void momTalkDone();
+    void refusalDone();
+    void momAsksForTap();
+    void giftTalkDone();
+    void talkLeadsToSure();
+    void letsPlayDone();
+    void momSaidYes();
+    void zoomOpening();
+    void zoomOpened();
+    void zoomGameReady();
+    void zoomClosingRufo();
+    void zoomClosingNuvi();
+    void zoomTalkDone();
+    void ballHitCheered();
+    void ballMissed();
+    void ballLanded();
+    void ballDropped();
 
 protected:
     void levelSetInitState() override;
