@@ -263,4 +263,124 @@ void Step2_Playnook::SetHand() {
         }
 }
 
+// The story's clip callbacks (Level2Clips.cpp).
+
+void Step2_Playnook::thoughtDone() {
+    afterThink();
+    send("nuvi", "normal");
+}
+
+void Step2_Playnook::rufoToldNice() {
+    stopEffect(S::SOUND_WOW);
+    playEffects("rufonice");
+    send("rufo", "nice");
+    send("nuvi", "lookrufo");
+}
+
+void Step2_Playnook::flyingKissDone() {
+    stopEffect(S::SOUND_KISS);
+    showHint("h_removedress");
+    send("nuvi", "normaldress");
+}
+
+void Step2_Playnook::dislikeDone() {
+    playEffects("rufono");
+    send("rufo", "no");
+    send("nuvi", "lookrufo");
+}
+
+void Step2_Playnook::thanksDone() {
+    showHint("h_shoes");
+    asker("hint").restartWait();
+    send("nuvi", "normaldress");
+}
+
+void Step2_Playnook::shoesDone() {
+    playEffects("clap");
+    send("nuvi", "clap");
+}
+
+void Step2_Playnook::momComesIn() {
+    playEffects("appear");
+    send("mom", "comein");
+    send("nuvi", "normalshoes");
+}
+
+void Step2_Playnook::bagTalkDone() {
+    showHint("h_bag");
+    asker("hint").restartWait();
+    send("nuvi", "normalshoes");
+}
+
+void Step2_Playnook::rufoLaughDone() {
+    stopEffect(S::SOUND_MLAUGH);
+    showHint("h_socks");
+    asker("hint").restartWait();
+    send("rufo", "withdress");
+    send("nuvi", "normaldress");
+}
+
+void Step2_Playnook::rufoNiceDone() {
+    stopEffect(S::SOUND_RUFONICE);
+    send("nuvi", "kiss");
+    send("rufo", "normal");
+}
+
+void Step2_Playnook::shirtPullDone() {
+    stopEffect(S::SOUND_RUFODRESS);
+    send("nuvi", "dontlike");
+    playEffects("rufosad");
+    send("rufo", "sobbing");
+}
+
+void Step2_Playnook::rufoNoDone() {
+    stopEffect(S::SOUND_MNO);
+    send("nuvi", "normaldress");
+    asker("hint").restartWait();
+    showHint("h_newdress");
+    send("rufo", "sobbing");
+}
+
+void Step2_Playnook::shoesLookDone() {
+    stopEffect(S::SOUND_MHAPPY);
+    send("rufo", "kiss");
+}
+
+void Step2_Playnook::rufoKissDone() {
+    stopEffect(S::SOUND_MKISS);
+    send("nuvi", "thanks");
+    send("rufo", "withdress");
+}
+
+void Step2_Playnook::momInside() {
+    stopEffect(S::SOUND_APPEAR);
+    showHint(asker("mhint"), "h_rufo");
+    asker("mhint").restartWait();
+    send("mom", "normal");
+}
+
+void Step2_Playnook::momPraiseDone() {
+    playEffects("laugh");
+    playEffects("momlaugh");
+    send("nuvi", "happy");
+    send("mom", "laugh");
+}
+
+void Step2_Playnook::nappyDropped() {
+    stopEffect(S::SOUND_DUSTBIN);
+    showHint("h_smalldoor");
+    asker("hint").restartWait();
+    send("dustbin", 1);
+}
+
+void Step2_Playnook::dressPoppedUp() {
+    stopEffect(S::SOUND_POPUP);
+    send("nuvi", "think");
+}
+
+void Step2_Playnook::doorClosed() {
+    playEffects("doorclose");
+    send("door", 1);
+}
+
 } // namespace cw::playnook
