@@ -535,4 +535,199 @@ void Step3_Playnook::SetHand() {
         }
 }
 
+// The story's clip callbacks (Level3Clips.cpp).
+
+void Step3_Playnook::hoppingBallPassed() {
+    stopEffect(S::SOUND_HOPPINGBALL);
+    if (ballCount < 3) return;
+    nuviAct = true;
+    ballCount = 0;
+    afterHopping();
+}
+
+void Step3_Playnook::carArrived() {
+    stopEffect(S::SOUND_CARARRIVE);
+    showHint(asker("momhint"), "h_car");
+    send("car", clip("car").currentFrame() + 1);
+}
+
+void Step3_Playnook::caretakerAtDoor() {
+    showHint(asker("chint"), "h_stand");
+    send("caretaker1", "normal");
+}
+
+void Step3_Playnook::caretakerHiDone() {
+    stopEffect(S::SOUND_CTHI);
+    send("nuvi2", "hi");
+    send("mom2", "hi");
+    send("caretaker2", "lookmom");
+}
+
+void Step3_Playnook::heroineHiDone() {
+    stopEffect(S::SOUND_HI);
+    showHint(asker("momhint"), "h_askrufo");
+    setHintPos(asker("momhint"), 480, 71);
+    asker("hint").restartWait();
+    send("nuvi2", "Expnormalbag");
+}
+
+void Step3_Playnook::momGreeted(Clip& c) {
+    stopEffect(S::SOUND_MOMHI);
+    c.holder()->gotoAndStop("normal");
+}
+
+void Step3_Playnook::caretakerTakesRufo() {
+    stopEffect(S::SOUND_RATTLE);
+    send("rattle", 1);
+    setCurrentChar("mom2");
+    send("mom2", "talkct");
+    send("caretaker2", "Expnormalrufo");
+}
+
+void Step3_Playnook::momPromiseDone() {
+    send("caretaker2", "dontworry");
+    send("mom2", "lookct");
+}
+
+void Step3_Playnook::dontWorryDone() {
+    stopEffect(S::SOUND_DONTWORRY);
+    showHint(asker("momhint"), "h_asknuvi");
+    asker("momhint").restartWait();
+    send("mom2", "Expnormalnorufo");
+    send("caretaker2", "Expnormalrufo");
+}
+
+void Step3_Playnook::momSaysBye() {
+    send("nuvi2", "bye");
+    send("mom2", "lookdown");
+}
+
+void Step3_Playnook::byeDone() {
+    setCurrentChar("mom2");
+    send("mom2", "Expnormalnorufo");
+    setHintPos(415, 398); // tail up, at Nuvi's side
+    mirror("hint", false);
+    showHint("h_bag");
+    send("nuvi2", "Expnormalbag");
+}
+
+void Step3_Playnook::caretakerClosesDoor() {
+    stopEffect(S::SOUND_APPEAR);
+    setCurrentChar("caretaker2");
+    showHint(asker("chint"), "h_carpet");
+    playEffects("doorclose");
+    send("door", 1);
+    send("mom3", "blank");
+}
+
+void Step3_Playnook::roomLookDone() {
+    showHint("h_hula");
+    send("nuvi3", "normal");
+}
+
+void Step3_Playnook::foodTalkDone() {
+    send("nuvi5", "ok");
+    send("caretaker3", "looknuvi");
+}
+
+void Step3_Playnook::pianoAsked() {
+    stopEffect(S::SOUND_APPEAR);
+    playEffects("doorclose");
+    send("door1", 1);
+    showHint(asker("mhint"), "h_piano");
+    upright("mhint"); // over Rufo at the piano
+    setHintPos(asker("mhint"), 250, 277);
+    send("caretaker4", "blank");
+}
+
+void Step3_Playnook::twoClapDone() {
+    stopEffect(S::SOUND_CHUTAKI);
+    showHint("h_green");
+    asker("hint").restartWait();
+    send("nuvi5", "normal");
+}
+
+void Step3_Playnook::greenBlockPlaced() {
+    send("blocks2", "green");
+    showHint("h_yellow");
+    send("nuvi5", "normal");
+}
+
+void Step3_Playnook::yellowBlockPlaced() {
+    stopEffect(S::SOUND_PIANO);
+    send("blocks2", "yellow");
+    send("rufo1", "placepiano");
+    send("nuvi5", "normal");
+}
+
+void Step3_Playnook::pianoPlaced() {
+    playFrom("crowlingrufo", 2);
+    send("piano1", 1);
+    send("rufo1", "blank");
+}
+
+void Step3_Playnook::pianoShown() {
+    playFrom("crowlingrufo", 2);
+    show("piano1");
+    send("rufo1", "blank");
+}
+
+void Step3_Playnook::rufoAsksBlue() {
+    setCurrent("mhint", "rufo2");
+    send("rufo2", "normal");
+    showHint("h_blue");
+}
+
+void Step3_Playnook::blueBlockPlaced() {
+    send("blocks2", "blue");
+    playEffects("clap");
+    send("rufo2", "clap");
+    send("nuvi5", "clap");
+}
+
+void Step3_Playnook::rufoAsksRed() {
+    showHint(asker("mhint"), "h_askred");
+    upright("mhint");
+    setHintPos(asker("mhint"), 300, 277);
+    send("rufo2", "normal");
+    send("nuvi5", "normal");
+}
+
+void Step3_Playnook::rufoGaveRed() {
+    send("nuvi5", "takered");
+    send("rufo2", "blank");
+}
+
+void Step3_Playnook::rufoThanked() {
+    send("rufo2", "normal");
+    send("nuvi5", "thanks");
+}
+
+void Step3_Playnook::thanksDone() {
+    stopEffect(S::SOUND_THANKS);
+    showHint("h_red");
+    send("nuvi5", "Expnormalblock");
+}
+
+void Step3_Playnook::redBlockPlaced() {
+    send("blocks2", "red");
+    send("rufo2", "looknuvi");
+    send("nuvi5", "castleready");
+}
+
+void Step3_Playnook::castleReady() {
+    playEffects("rufoclap");
+    send("rufo2", "clap");
+    send("nuvi5", "hurray");
+}
+
+void Step3_Playnook::cheeringDone() {
+    stopEffect(S::SOUND_HURRAY);
+    stopEffect(S::SOUND_MCLAP);
+    playEffects("laugh");
+    playEffects("rufolaugh");
+    send("rufo2", "laugh");
+    send("nuvi5", "happy");
+}
+
 } // namespace cw::playnook

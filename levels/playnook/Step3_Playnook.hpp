@@ -7,6 +7,8 @@
 
 #include "PlaynookLevel.hpp"
 
+#include "episode/clip/Clip.hpp"
+
 #include <vector>
 
 namespace cw::playnook {
@@ -34,6 +36,37 @@ public:
     void afterRockHorse();
     void getOrder();
     void checkComplete();
+
+    // The story's clip callbacks (Level3Clips.cpp).
+    void hoppingBallPassed();
+    void carArrived();
+    void caretakerAtDoor();
+    void caretakerHiDone();
+    void heroineHiDone();
+    void momGreeted(Clip& c);
+    void caretakerTakesRufo();
+    void momPromiseDone();
+    void dontWorryDone();
+    void momSaysBye();
+    void byeDone();
+    void caretakerClosesDoor();
+    void roomLookDone();
+    void foodTalkDone();
+    void pianoAsked();
+    void twoClapDone();
+    void greenBlockPlaced();
+    void yellowBlockPlaced();
+    void pianoPlaced();
+    void pianoShown();
+    void rufoAsksBlue();
+    void blueBlockPlaced();
+    void rufoAsksRed();
+    void rufoGaveRed();
+    void rufoThanked();
+    void thanksDone();
+    void redBlockPlaced();
+    void castleReady();
+    void cheeringDone();
 
 protected:
     void levelSetInitState() override;
