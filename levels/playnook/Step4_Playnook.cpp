@@ -427,4 +427,220 @@ void Step4_Playnook::SetHand() {
         }
 }
 
+// The story's clip callbacks (Level4Clips.cpp).
+
+void Step4_Playnook::caretakerCameIn() {
+    stopEffect(S::SOUND_APPEAR);
+    send("door1", 1);
+    playEffects("doorclose");
+    showHint(asker("chint"), "h_asktable");
+    send("caretaker1", "Expnormaltray");
+}
+
+void Step4_Playnook::eatingBite() {
+    if (eatCount <= 2) playEffects("eat");
+}
+
+void Step4_Playnook::feedingDone() {
+    stopEffect(S::SOUND_TALK);
+    send("bowl1", 2);
+    show("bowl1");
+    show("table1");
+    send("rufo2", "normaldirty");
+    showHint(asker("chint"), "h_tissue");
+    send("caretaker3", "normal");
+}
+
+void Step4_Playnook::faceCleaned() {
+    showHint(asker("chint"), "h_milk");
+    show("bowl1");
+    show("table1");
+    send("rufo2", "Expnormalbib");
+    send("caretaker3", "normal");
+}
+
+void Step4_Playnook::rufoDrank() {
+    stopEffect(S::SOUND_RUFODRINK);
+    send("tray1", 6);
+    showHint(asker("chint"), "h_removebib");
+    send("rufo2", "Expnormalbib");
+}
+
+void Step4_Playnook::nuviDrank() {
+    stopEffect(S::SOUND_DRINK);
+    send("glass", 3);
+    send("rufo2", "yawn");
+    asker("hint").restartWait();
+    send("nuvi2", "normal");
+}
+
+void Step4_Playnook::rufoYawned() {
+    stopEffect(S::SOUND_RUFOYAWN);
+    showHint(asker("chint"), "h_askrufo");
+    send("rufo2", "normalsleep");
+}
+
+void Step4_Playnook::caretakerLooksAtRufo() {
+    send("nuvi2", "lookrufo");
+    send("caretaker3", "Expnormalrufo");
+}
+
+void Step4_Playnook::doorbellRang() {
+    send("caretaker3", "doortalk");
+    playFrom("echoSound", 1);
+    playEffects("doorbell");
+    send("nuvi2", "lookdoor");
+}
+
+void Step4_Playnook::knockDone() {
+    stopEffect(S::SOUND_KNOCK);
+    gotoAndPlay("goback");
+    send("caretaker3", "blank");
+}
+
+void Step4_Playnook::ethanArrives(Clip& c) {
+    stopEffect(S::SOUND_APPEAR);
+    playEffects("doorclose");
+    send("door", 1);
+    showEHint("h_pickkids");
+    setHintPos(asker("ehint"), 200, 230); // over Ethan
+    c.holder()->gotoAndStop("normal");
+}
+
+void Step4_Playnook::ethanHelloDone() {
+    stopEffect(S::SOUND_EHI);
+    send("caretaker4", "hello");
+    send("ethan2", "normal");
+}
+
+void Step4_Playnook::caretakerHelloDone() {
+    stopEffect(S::SOUND_CTHI);
+    send("nuvi3", "hello");
+    send("ethan2", "looknuvi");
+    send("caretaker4", "Expnormalrufo");
+}
+
+void Step4_Playnook::nuviIntroDone() {
+    send("ethan2", "intro");
+    send("nuvi3", "lookethan");
+}
+
+void Step4_Playnook::ethanIntroDone() {
+    stopEffect(S::SOUND_EHI);
+    send("ava2", "movehand");
+    send("nuvi3", "lookava");
+    asker("hint").restartWait();
+    send("ethan2", "normal");
+}
+
+void Step4_Playnook::avaWaveDone() {
+    stopEffect(S::SOUND_AVAHI);
+    showHint(asker("chint"), "h_crib");
+    send("nuvi3", "normal");
+    send("ethan2", "normal");
+    setHintPos(asker("chint"), 540, 150); // over the caretaker
+    mirror("chint");
+    send("ava2", "normal");
+}
+
+void Step4_Playnook::passingGameAnnounced() {
+    for (const char* who : {"nuvi4", "ava3", "ethan3"})
+        send(who, "yes");
+    send("caretaker6", "normal");
+}
+
+void Step4_Playnook::yesDone() {
+    stopEffect(S::SOUND_HURRAYALL);
+    showHint("h_ball");
+    setHintPos(354.9, 250);
+    send("nuvi4", "normal");
+}
+
+void Step4_Playnook::passingStarts() {
+    stopEffect(S::SOUND_CTSTART);
+    send("nuvi4", "passtheball");
+    send("ava3", "blank");
+    send("ethan3", "blank");
+    ++closeCount;
+    send("caretaker6", "counting");
+}
+
+void Step4_Playnook::passCounted() {
+    stopEffect(S::SOUND_BALLTHROW);
+    stopEffect(S::SOUND_CTSTOP);
+    const bool first = closeCount == 1;
+    send(first ? "ava3" : "ethan3", "normalball");
+    send("nuvi4", "normal");
+    if (first) send("ethan3", "normal");
+}
+
+void Step4_Playnook::countingDone() {
+    stopEffect(S::SOUND_CTSTOP);
+    if (closeCount == 1) send("caretaker6", "urself");
+    if (closeCount == 2) send("caretaker6", "showact");
+}
+
+void Step4_Playnook::urselfAsked() {
+    playEffects("poem");
+    send("ava3", "tellherself");
+    send("nuvi4", "lookava");
+    send("ball1", 1);
+    send("caretaker6", "lookdown");
+}
+
+void Step4_Playnook::avaPoemDone() {
+    stopEffect(S::SOUND_POEM);
+    send("nuvi4", "normal");
+    showHint("h_ball");
+    send("ava3", "normal");
+}
+
+void Step4_Playnook::actAsked() {
+    playEffects("laugh");
+    playEffects("alllaugh");
+    send("ethan3", "showact");
+    send("nuvi4", "ethanlaugh");
+    send("ava3", "laugh");
+    send("ball1", 1);
+    send("caretaker6", "ethanlaugh");
+}
+
+void Step4_Playnook::ethanActDone() {
+    stopEffect(S::SOUND_ALLLAUGH);
+    send("ava3", "normal");
+    send("nuvi4", "lookct");
+    send("caretaker6", "showdance");
+    send("ethan3", "normal");
+}
+
+void Step4_Playnook::danceAsked() {
+    showHint("h_askdance");
+    send("nuvi4", "normal");
+    asker("hint").restartWait();
+    send("caretaker6", "lookdown");
+}
+
+void Step4_Playnook::danceStarts() {
+    playEffects("laugh");
+    send("nuvi4", "laugh");
+}
+
+void Step4_Playnook::kidsClapDone() {
+    stopEffect(S::SOUND_KIDSCLAP);
+    setHintPos(asker("chint"), 560, 140); // over the caretaker
+    mirror("chint");
+    showHint(asker("chint"), "h_hchoco");
+    for (const char* who : {"ava3", "ethan3", "caretaker6", "nuvi4"})
+        send(who, "normal");
+}
+
+void Step4_Playnook::chocolatesEaten() {
+    stopEffect(S::SOUND_EAT);
+    for (const char* cue : {"laugh", "elaugh", "ctlaugh"})
+        playEffects(cue);
+    send("nuvi4", "happy");
+    for (const char* who : {"ava3", "caretaker6", "ethan3"})
+        send(who, "laugh");
+}
+
 } // namespace cw::playnook

@@ -7,6 +7,8 @@
 
 #include "PlaynookLevel.hpp"
 
+#include "episode/clip/Clip.hpp"
+
 namespace cw::playnook {
 
 class Step4_Playnook : public PlaynookLevel {
@@ -22,6 +24,37 @@ public:
     void showEHint(const std::string& label);
     void setScreen1();
     void setScreen2();
+
+    // The story's clip callbacks (Level4Clips.cpp).
+    void caretakerCameIn();
+    void eatingBite();
+    void feedingDone();
+    void faceCleaned();
+    void rufoDrank();
+    void nuviDrank();
+    void rufoYawned();
+    void caretakerLooksAtRufo();
+    void doorbellRang();
+    void knockDone();
+    void ethanArrives(Clip& c);
+    void ethanHelloDone();
+    void caretakerHelloDone();
+    void nuviIntroDone();
+    void ethanIntroDone();
+    void avaWaveDone();
+    void passingGameAnnounced();
+    void yesDone();
+    void passingStarts();
+    void passCounted();
+    void countingDone();
+    void urselfAsked();
+    void avaPoemDone();
+    void actAsked();
+    void ethanActDone();
+    void danceAsked();
+    void danceStarts();
+    void kidsClapDone();
+    void chocolatesEaten();
 
 protected:
     void levelSetInitState() override;
