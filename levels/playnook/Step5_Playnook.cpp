@@ -267,4 +267,150 @@ void Step5_Playnook::SetHand() {
     if (carries("Doctopus1") && teacherAsks("h_rewardoctopus")) pointHand(6);
 }
 
+// The story's clip callbacks (Level5Clips.cpp).
+
+void Step5_Playnook::answered(const std::string& teacher, const std::string& child) {
+    send("caretaker1", teacher);
+    send(child, "normal");
+}
+
+void Step5_Playnook::twoClapDone() {
+    stopEffect(S::SOUND_CHUTAKI);
+    setHintPos(240, 270); // over Nuvi
+    showHint("h_asktoans");
+    asker("hint").restartWait();
+    send("nuvi1", "normal");
+}
+
+void Step5_Playnook::yeahDone() {
+    stopEffect(S::SOUND_YEAH);
+    for (const char* who : {"ethan1", "ava1", "rufo1"})
+        send(who, "normal");
+    showHint(asker("chint"), selectedToy);
+    asker("hint").restartWait();
+    send("nuvi1", "normal");
+}
+
+void Step5_Playnook::hurrayDone() {
+    showHint(asker("chint"), "h_askrewardoctopus");
+    for (const char* who : {"ethan1", "rufo1", "ava1", "nuvi1"})
+        send(who, "normal");
+}
+
+void Step5_Playnook::enjoyedDone() {
+    playEffects("laugh");
+    playEffects("alllaugh");
+    for (const char* who : {"caretaker1", "ethan1", "ava1", "rufo1", "mom2"})
+        send(who, "laugh");
+    send("nuvi1", "happy");
+}
+
+void Step5_Playnook::ethanOkDone() {
+    stopEffect(S::SOUND_BOYOK);
+    send("ethan1", "normal");
+}
+
+void Step5_Playnook::ethanThought(Clip& c) {
+    if (removeCount != 2 && thinkCount >= 3) {
+        thinkCount = 0;
+        setHintPos(asker("ehint"), 350, 255);
+        showEHint("h_asktoans");
+        send("ethan1", "normal");
+        return;
+    }
+    if (removeCount == 2 && thinkCount == 3) send("nuvi1", "fingureclap");
+    c.gotoAndPlay(1);
+}
+
+void Step5_Playnook::rattleGiven() {
+    show("tray1");
+    send("tray1", selectedToy);
+    playEffects("ctlaugh");
+    send("caretaker1", "laugh");
+    send("rufo1", "normalrattle");
+}
+
+void Step5_Playnook::rufoClapPassed(Clip& c) {
+    if (removeCount == 1 && clapCount >= 4) {
+        stopEffect(S::SOUND_KIDSCLAP);
+        clapCount = 0;
+        send("ava1", "normal");
+        send("nuvi1", "normal");
+        showHint(asker("chint"), selectedToy);
+        send("rufo1", "normal");
+        return;
+    }
+    c.gotoAndPlay(1);
+}
+
+void Step5_Playnook::teacherTalkDone() {
+    send("nuvi1", "ok");
+    send("ethan1", "ok");
+    send("caretaker1", "looknuvi");
+}
+
+void Step5_Playnook::toySelected() {
+    stopEffect(S::SOUND_SELECT);
+    addGlow();
+    send("caretaker1", "normal");
+}
+
+void Step5_Playnook::toyRemoved() {
+    showHint(asker("chint"), "h_nuvieye");
+    send("caretaker1", "normal");
+}
+
+void Step5_Playnook::teacherLaughPassed(Clip& c) {
+    if (!labelIs("rufo1", "normalrattle")) return;
+    if (laughCount < 3) {
+        c.gotoAndPlay(1);
+        return;
+    }
+    stopEffect(S::SOUND_CTLAUGH);
+    laughCount = 0;
+    showHint(asker("chint"), "h_rattle");
+    send("caretaker1", "normal");
+}
+
+void Step5_Playnook::thumbsUpDone() {
+    stopEffect(S::SOUND_CTCORRECT);
+    playEffects("tense");
+    playEffects("kidsclap");
+    send("nuvi1", "sad");
+    send("rufo1", "clap");
+    send("ava1", "clap");
+    send("caretaker1", "normal");
+}
+
+void Step5_Playnook::nuviPraised() {
+    playEffects("kidsclap");
+    for (const char* who : {"ethan1", "rufo1", "ava1"})
+        send(who, "clap");
+    if (removeCount == 2) {
+        playEffects("yeah");
+        send("nuvi1", "yeah");
+    } else {
+        send("nuvi1", "hurray");
+    }
+    send("caretaker1", "normal");
+}
+
+void Step5_Playnook::teacherNoDone() {
+    send("nuvi1", "fingureclap");
+    send("caretaker1", "normal");
+}
+
+void Step5_Playnook::momAtDoor() {
+    stopEffect(S::SOUND_APPEAR);
+    setCurrent("momhint", "mom1");
+    setHintPos(asker("momhint"), 150, 140); // over the mother at the door
+    showHint(asker("momhint"), "h_asknuvi");
+    send("mom1", "normal");
+}
+
+void Step5_Playnook::trayZoomed() {
+    stopEffect(S::SOUND_SWISH);
+    send("caretaker1", "selecttalk");
+}
+
 } // namespace cw::playnook

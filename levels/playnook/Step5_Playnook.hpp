@@ -7,6 +7,8 @@
 
 #include "PlaynookLevel.hpp"
 
+#include "episode/clip/Clip.hpp"
+
 namespace cw::playnook {
 
 class Step5_Playnook : public PlaynookLevel {
@@ -26,6 +28,26 @@ public:
     void addGlow();
     // Ethan's bubble opens at once; its post restarts the grown-ups' count too.
     void showEHint(const std::string& label);
+
+    // The story's clip callbacks (Level5Clips.cpp).
+    void answered(const std::string& teacher, const std::string& child); // the teacher's reply to a child
+    void twoClapDone();
+    void yeahDone();
+    void hurrayDone();
+    void enjoyedDone();
+    void ethanOkDone();
+    void ethanThought(Clip& c);
+    void rattleGiven();
+    void rufoClapPassed(Clip& c);
+    void teacherTalkDone();
+    void toySelected();
+    void toyRemoved();
+    void teacherLaughPassed(Clip& c);
+    void thumbsUpDone();
+    void nuviPraised();
+    void teacherNoDone();
+    void momAtDoor();
+    void trayZoomed();
 
 protected:
     void levelSetInitState() override;
