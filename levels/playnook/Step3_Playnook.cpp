@@ -82,6 +82,11 @@ LevelConstants level3() {
 
 Step3_Playnook::Step3_Playnook() : PlaynookLevel(level3()) {
     addDrops();
+    for (auto [name, op] : {std::pair{"doorKnocked", &Step3_Playnook::doorKnocked},
+                            {"okSaid", &Step3_Playnook::okSaid},
+                            {"announced", &Step3_Playnook::announced},
+                            {"thanked", &Step3_Playnook::thanked}})
+        names().bind(name, [this, op = op] { (this->*op)(); });
     // The room: the level rests there and sets it up.
     addFrameScript(2, [this] {
         stop();
@@ -536,6 +541,31 @@ void Step3_Playnook::SetHand() {
 }
 
 // The story's clip callbacks (Level3Clips.cpp).
+
+// The room's callbacks (RoomClips.cpp).
+
+void Step3_Playnook::doorKnocked() {
+    if (labelIs("caretaker1", "readbook")) send("caretaker1", "lookdoor");
+    playEffects("knock");
+}
+
+void Step3_Playnook::okSaid() {
+    stopEffect(S::SOUND_OK);
+    showHint(asker("chint"), "h_askdoor");
+    setHintPos(asker("chint"), 565, 147);
+    asker("hint").restartWait();
+    send("caretaker3", "normal");
+    send("nuvi5", "normal");
+}
+
+void Step3_Playnook::announced() {
+    send("nuvi5", "ok");
+}
+
+void Step3_Playnook::thanked() {
+    stopEffect(S::SOUND_THANKS);
+    showHint("h_red");
+}
 
 void Step3_Playnook::hoppingBallPassed() {
     stopEffect(S::SOUND_HOPPINGBALL);

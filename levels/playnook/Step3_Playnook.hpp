@@ -37,7 +37,11 @@ public:
     void getOrder();
     void checkComplete();
 
-    // The story's clip callbacks (Level3Clips.cpp).
+    // The story's clip callbacks (Level3Clips.cpp), and the room's, by name (RoomClips.cpp).
+    void doorKnocked();
+    void okSaid();
+    void announced();
+    void thanked();
     void hoppingBallPassed();
     void carArrived();
     void caretakerAtDoor();

@@ -61,6 +61,7 @@ Step4_Playnook::Step4_Playnook() : PlaynookLevel(level4()) {
     startHint = addTimer("startHint", 3, [this] { pointHand(16); });
     startHint.start();
     addDrops();
+    names().bind("doorKnocked", [this] { doorKnocked(); });
     // Lunch and the play room: the level rests on each, lets picks again and sets the screen up.
     addFrameScript(5, [this] {
         stop();
@@ -428,6 +429,12 @@ void Step4_Playnook::SetHand() {
 }
 
 // The story's clip callbacks (Level4Clips.cpp).
+
+void Step4_Playnook::doorKnocked() {
+    pointHand(6); // the door may be tapped now
+    send("nuvi3", "lookdoor");
+    playEffects("knock");
+}
 
 void Step4_Playnook::caretakerCameIn() {
     stopEffect(S::SOUND_APPEAR);

@@ -25,7 +25,8 @@ public:
     void setScreen1();
     void setScreen2();
 
-    // The story's clip callbacks (Level4Clips.cpp).
+    // The story's clip callbacks (Level4Clips.cpp), and the room door's, by name (RoomClips.cpp).
+    void doorKnocked();
     void caretakerCameIn();
     void eatingBite();
     void feedingDone();

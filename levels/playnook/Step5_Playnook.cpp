@@ -74,6 +74,10 @@ std::string Step5_Playnook::selectedToy;
 
 Step5_Playnook::Step5_Playnook() : PlaynookLevel(level5()) {
     addDrops();
+    for (auto [name, op] : {std::pair{"okSaid", &Step5_Playnook::okSaid},
+                            {"announced", &Step5_Playnook::announced},
+                            {"thanked", &Step5_Playnook::thanked}})
+        names().bind(name, [this, op = op] { (this->*op)(); });
     // Pure yellow, full, blurred 10 by 10 at strength 3: the toys that may be chosen.
     rt::GlowFilter yellow;
     yellow.color = {255, 255, 0, 255};
@@ -268,6 +272,28 @@ void Step5_Playnook::SetHand() {
 }
 
 // The story's clip callbacks (Level5Clips.cpp).
+
+// The room's callbacks (RoomClips.cpp).
+
+void Step5_Playnook::okSaid() {
+    showHint(asker("chint"), "h_asknuvi"); // the OK sound is left to finish
+    asker("hint").restartWait();
+    send("caretaker1", "normal");
+    send("nuvi1", "normal");
+}
+
+void Step5_Playnook::announced() {
+    stopEffect(S::SOUND_CTWINNER);
+    showHint(asker("chint"), "h_rewardoctopus");
+}
+
+void Step5_Playnook::thanked() {
+    stopEffect(S::SOUND_THANKS);
+    playEffects("dooropen");
+    playEffects("appear");
+    send("door", 2);
+    send("mom1", "comein");
+}
 
 void Step5_Playnook::answered(const std::string& teacher, const std::string& child) {
     send("caretaker1", teacher);

@@ -29,7 +29,10 @@ public:
     // Ethan's bubble opens at once; its post restarts the grown-ups' count too.
     void showEHint(const std::string& label);
 
-    // The story's clip callbacks (Level5Clips.cpp).
+    // The story's clip callbacks (Level5Clips.cpp), and the room's, by name (RoomClips.cpp).
+    void okSaid();
+    void announced();
+    void thanked();
     void answered(const std::string& teacher, const std::string& child); // the teacher's reply to a child
     void twoClapDone();
     void yeahDone();
