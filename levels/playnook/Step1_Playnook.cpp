@@ -87,46 +87,15 @@ void Step1_Playnook::levelSetInitState() {
 // Drops.
 
 void Step1_Playnook::addDrops() {
-    DropRule pip = dropRow("Dobject", "hint", "h_pippop", "droppip", [this] {
-        input("droppip", false, false);
-        show("pip1");
-        send("nuvi1", "normal");
-        showHint("h_askzoom");
-    });
+    DropRule pip = dropRow("Dobject", "hint", "h_pippop", "droppip", [this] { pippopServed(); });
     pip.copyLabel = "drag_pip";
     addDrop(std::move(pip));
     addDrop(dropRow(
-        "Dbaby", "hint", "h_askrufo", "dropnuvi2",
-        [this] {
-            input("dropnuvi2", false, false);
-            setCurrent("hint", "nuvi2");
-            send("nuvi2", "normal");
-            show("pip2");
-            showHint("h_askball1");
-            asker("hint").restartWait();
-            setHintPos(540, 280);
-            mirror("hint");
-        },
-        false));
+        "Dbaby", "hint", "h_askrufo", "dropnuvi2", [this] { askrufoServed(); }, false));
     addDrop(dropRow(
-        "Drufo", "mhint", "h_swing", "droprufo2",
-        [this] {
-            input("droprufo2", false, false);
-            setCurrent("mhint", "rufo2");
-            send("rufo2", "swing");
-            playEffects("laugh");
-            send("nuvi1", "laugh");
-        },
-        false));
+        "Drufo", "mhint", "h_swing", "droprufo2", [this] { swingServed(); }, false));
     addDrop(dropRow(
-        "Drufo", "mhint", "h_stroller", "droprufo1",
-        [this] {
-            input("droprufo1", false, false);
-            setCurrent("mhint", "rufo1");
-            send("rufo1", "normalrufo");
-            send("nuvi1", "fingerclap");
-        },
-        false));
+        "Drufo", "mhint", "h_stroller", "droprufo1", [this] { strollerServed(); }, false));
 }
 
 // Picks.
@@ -443,6 +412,41 @@ void Step1_Playnook::ballLanded() {
 void Step1_Playnook::ballDropped() {
     stopEffect(S::SOUND_PIPBALL);
     afterBallDrop();
+}
+
+// The drops' reactions.
+
+void Step1_Playnook::pippopServed() {
+    input("droppip", false, false);
+    show("pip1");
+    send("nuvi1", "normal");
+    showHint("h_askzoom");
+}
+
+void Step1_Playnook::askrufoServed() {
+    input("dropnuvi2", false, false);
+    setCurrent("hint", "nuvi2");
+    send("nuvi2", "normal");
+    show("pip2");
+    showHint("h_askball1");
+    asker("hint").restartWait();
+    setHintPos(540, 280);
+    mirror("hint");
+}
+
+void Step1_Playnook::swingServed() {
+    input("droprufo2", false, false);
+    setCurrent("mhint", "rufo2");
+    send("rufo2", "swing");
+    playEffects("laugh");
+    send("nuvi1", "laugh");
+}
+
+void Step1_Playnook::strollerServed() {
+    input("droprufo1", false, false);
+    setCurrent("mhint", "rufo1");
+    send("rufo1", "normalrufo");
+    send("nuvi1", "fingerclap");
 }
 
 } // namespace cw::playnook

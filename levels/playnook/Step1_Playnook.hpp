@@ -67,6 +67,11 @@ protected:
     void pick(const std::string& name) override;
 
 private:
+    // The drops' reactions.
+    void pippopServed();
+    void askrufoServed();
+    void swingServed();
+    void strollerServed();
     void addDrops();
     void startBallGame();
 };

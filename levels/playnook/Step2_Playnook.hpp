@@ -52,6 +52,15 @@ protected:
     void pick(const std::string& name) override;
 
 private:
+    // The drops' reactions.
+    void dressServed();
+    void removedressServed();
+    void dirtynappyServed();
+    void nappyServed();
+    void rufodressServed();
+    void newdressServed();
+    void socksServed();
+    void rufoshoesServed();
     void addDrops();
 };
 

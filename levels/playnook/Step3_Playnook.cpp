@@ -196,145 +196,31 @@ void Step3_Playnook::addDrops() {
         return row;
     };
     addDrop(claiming(dropRow(
-        "Dboth", "momhint", "h_pickall", "hitcar",
-        [this] {
-            input("hitcar", false, false);
-            send("car", "run");
-            gotoAndStop("gameplay");
-        },
-        false)));
+        "Dboth", "momhint", "h_pickall", "hitcar", [this] { pickallServed(); }, false)));
     addDrop(dropRow(
-        "Dboth", "momhint", "h_askct", "dropall",
-        [this] {
-            input("dropall", false, false);
-            input("pickall", false, false);
-            setCurrent("hint", "nuvi2");
-            setCurrentChar("mom2");
-            send("mom2", "normal");
-            send("nuvi2", "Expnormalbag");
-            asker("hint").restartWait();
-            send("caretaker2", "hi");
-        },
-        false));
+        "Dboth", "momhint", "h_askct", "dropall", [this] { askctServed(); }, false));
     addDrop(claiming(dropRow(
-        "Dct", "chint", "h_stand", "dropct2",
-        [this] {
-            input("dropct2", false, false);
-            setCurrentChar("caretaker2");
-            send("caretaker2", "normal");
-            showHint(asker("chint"), "h_door");
-            setHintPos(asker("chint"), 310, 76.4);
-            mirror("chint", false);
-        },
-        false)));
+        "Dct", "chint", "h_stand", "dropct2", [this] { standServed(); }, false)));
     addDrop(claiming(dropRow(
-        "Dct", "chint", "h_carpet", "dropct3",
-        [this] {
-            input("dropct3", false, false);
-            setCurrentChar("caretaker3");
-            setCurrent("hint", "nuvi3");
-            setCurrent("mhint", "rufo1");
-            send("caretaker3", "normal");
-            send("rufo1", "normal");
-            send("nuvi3", "lookherethere");
-            mirror("hint", false);
-            mirror("hint", true);
-            setHintPos(470, 242);
-            mirror("chint", false);
-        },
-        false)));
+        "Dct", "chint", "h_carpet", "dropct3", [this] { carpetServed(); }, false)));
     addDrop(dropRow(
-        "Dct", "chint", "h_askdoor", "dropct4",
-        [this] {
-            input("dropct4", false, false);
-            playEffects("appear");
-            playEffects("dooropen");
-            send("door1", 2);
-            send("caretaker4", "goout");
-        },
-        false));
+        "Dct", "chint", "h_askdoor", "dropct4", [this] { askdoorServed(); }, false));
     addDrop(claiming(dropRow(
-        "Drufo", "momhint", "h_askrufo", "caretaker2.chit",
-        [this] {
-            playEffects("rufocry");
-            setCurrentChar("caretaker2");
-            send("mom2", "lookct");
-            send("caretaker2", "Expnormalcryrufo");
-            showHint(asker("chint"), "h_rattle");
-        },
-        false)));
+        "Drufo", "momhint", "h_askrufo", "caretaker2.chit", [this] { askrufoServed(); }, false)));
     addDrop(claiming(dropRow(
-        "Drufo", "mhint", "h_rockhorse", "droprufo2",
-        [this] {
-            input("droprufo2", false, false);
-            playEffects("horse");
-            send("rockhorse", "playrockhorse");
-            setCurrent("mhint", "rockhorse");
-            if (current("hint") == findClip("nuvi3")) getOrder();
-        },
-        false)));
+        "Drufo", "mhint", "h_rockhorse", "droprufo2", [this] { rockhorseServed(); }, false)));
     addDrop(dropRow(
-        "Drufo", "mhint", "h_rufofloor", "droprufo1",
-        [this] {
-            input("droprufo1", false, false);
-            setCurrent("mhint", "rufo1");
-            send("rufo1", "normal");
-            asker("hint").restartWait();
-            checkComplete();
-        },
-        false));
-    addDrop(dropRow("Drattle1", "chint", "h_rattle", "caretaker2.chit", [this] {
-        send("chint.hint", "blank");
-        stopEffect(S::SOUND_MCRY);
-        playEffects("rattle");
-        send("caretaker2", "playrattle");
-    }));
-    addDrop(dropRow("Dbag", "hint", "h_bag", "mom2.momhit", [this] {
-        send("nuvi2", "normal");
-        send("mom2", "Expnormalbag");
-        showHint(asker("momhint"), "h_askdoor");
-    }));
+        "Drufo", "mhint", "h_rufofloor", "droprufo1", [this] { rufofloorServed(); }, false));
+    addDrop(dropRow("Drattle1", "chint", "h_rattle", "caretaker2.chit", [this] { rattleServed(); }));
+    addDrop(dropRow("Dbag", "hint", "h_bag", "mom2.momhit", [this] { bagServed(); }));
     addDrop(dropRow(
-        "Dmom", "momhint", "h_askdoor", "pickall",
-        [this] {
-            input("pickall", false, false);
-            playEffects("appear");
-            send("mom3", "goout");
-        },
-        false));
-    addDrop(dropRow("Dhula", "hint", "h_hula", "nuvi3.nuvihit", [this] {
-        send("nuvi3", "playhula");
-        playEffects("ctlaugh");
-        send("caretaker3", "laugh");
-    }));
+        "Dmom", "momhint", "h_askdoor", "pickall", [this] { momAskdoorServed(); }, false));
+    addDrop(dropRow("Dhula", "hint", "h_hula", "nuvi3.nuvihit", [this] { hulaServed(); }));
     addDrop(claiming(dropRow(
-        "Dbaby", "hint", "h_hoppingball", "dropnuvi4",
-        [this] {
-            input("dropnuvi4", false, false);
-            setCurrent("hint", "nuvi4");
-            playEffects("ladyclap");
-            send("caretaker3", "clap");
-            send("nuvi4", "playhopping");
-            if (current("mhint") == findClip("rufo1")) getOrder();
-        },
-        false)));
+        "Dbaby", "hint", "h_hoppingball", "dropnuvi4", [this] { hoppingballServed(); }, false)));
     addDrop(dropRow(
-        "Dbaby", "hint", "h_nuvifloor", "dropnuvi5",
-        [this] {
-            input("dropnuvi5", false, false);
-            setCurrent("hint", "nuvi5");
-            send("nuvi5", "normal");
-            asker("hint").restartWait();
-            checkComplete();
-            mirror("hint", true);
-        },
-        false));
-    addDrop(dropRow("Dpiano", "mhint", "h_piano", "rufo1.mhit", [this] {
-        playEffects("piano");
-        send("rufo1", "playpiano");
-        showHint("h_blocks");
-        setHintPos(577, 255);
-    }));
+        "Dbaby", "hint", "h_nuvifloor", "dropnuvi5", [this] { nuvifloorServed(); }, false));
+    addDrop(dropRow("Dpiano", "mhint", "h_piano", "rufo1.mhit", [this] { pianoServed(); }));
     addDrop(dropRow("Dblocks", "hint", "h_blocks", "blocks1", [this] {
         send("blocks1", 3);
         send("nuvi5", "think");
@@ -758,6 +644,130 @@ void Step3_Playnook::cheeringDone() {
     playEffects("rufolaugh");
     send("rufo2", "laugh");
     send("nuvi5", "happy");
+}
+
+// The drops' reactions.
+
+void Step3_Playnook::pickallServed() {
+    input("hitcar", false, false);
+    send("car", "run");
+    gotoAndStop("gameplay");
+}
+
+void Step3_Playnook::askctServed() {
+    input("dropall", false, false);
+    input("pickall", false, false);
+    setCurrent("hint", "nuvi2");
+    setCurrentChar("mom2");
+    send("mom2", "normal");
+    send("nuvi2", "Expnormalbag");
+    asker("hint").restartWait();
+    send("caretaker2", "hi");
+}
+
+void Step3_Playnook::standServed() {
+    input("dropct2", false, false);
+    setCurrentChar("caretaker2");
+    send("caretaker2", "normal");
+    showHint(asker("chint"), "h_door");
+    setHintPos(asker("chint"), 310, 76.4);
+    mirror("chint", false);
+}
+
+void Step3_Playnook::carpetServed() {
+    input("dropct3", false, false);
+    setCurrentChar("caretaker3");
+    setCurrent("hint", "nuvi3");
+    setCurrent("mhint", "rufo1");
+    send("caretaker3", "normal");
+    send("rufo1", "normal");
+    send("nuvi3", "lookherethere");
+    mirror("hint", false);
+    mirror("hint", true);
+    setHintPos(470, 242);
+    mirror("chint", false);
+}
+
+void Step3_Playnook::askdoorServed() {
+    input("dropct4", false, false);
+    playEffects("appear");
+    playEffects("dooropen");
+    send("door1", 2);
+    send("caretaker4", "goout");
+}
+
+void Step3_Playnook::askrufoServed() {
+    playEffects("rufocry");
+    setCurrentChar("caretaker2");
+    send("mom2", "lookct");
+    send("caretaker2", "Expnormalcryrufo");
+    showHint(asker("chint"), "h_rattle");
+}
+
+void Step3_Playnook::rockhorseServed() {
+    input("droprufo2", false, false);
+    playEffects("horse");
+    send("rockhorse", "playrockhorse");
+    setCurrent("mhint", "rockhorse");
+    if (current("hint") == findClip("nuvi3")) getOrder();
+}
+
+void Step3_Playnook::rufofloorServed() {
+    input("droprufo1", false, false);
+    setCurrent("mhint", "rufo1");
+    send("rufo1", "normal");
+    asker("hint").restartWait();
+    checkComplete();
+}
+
+void Step3_Playnook::rattleServed() {
+    send("chint.hint", "blank");
+    stopEffect(S::SOUND_MCRY);
+    playEffects("rattle");
+    send("caretaker2", "playrattle");
+}
+
+void Step3_Playnook::bagServed() {
+    send("nuvi2", "normal");
+    send("mom2", "Expnormalbag");
+    showHint(asker("momhint"), "h_askdoor");
+}
+
+void Step3_Playnook::momAskdoorServed() {
+    input("pickall", false, false);
+    playEffects("appear");
+    send("mom3", "goout");
+}
+
+void Step3_Playnook::hulaServed() {
+    send("nuvi3", "playhula");
+    playEffects("ctlaugh");
+    send("caretaker3", "laugh");
+}
+
+void Step3_Playnook::hoppingballServed() {
+    input("dropnuvi4", false, false);
+    setCurrent("hint", "nuvi4");
+    playEffects("ladyclap");
+    send("caretaker3", "clap");
+    send("nuvi4", "playhopping");
+    if (current("mhint") == findClip("rufo1")) getOrder();
+}
+
+void Step3_Playnook::nuvifloorServed() {
+    input("dropnuvi5", false, false);
+    setCurrent("hint", "nuvi5");
+    send("nuvi5", "normal");
+    asker("hint").restartWait();
+    checkComplete();
+    mirror("hint", true);
+}
+
+void Step3_Playnook::pianoServed() {
+    playEffects("piano");
+    send("rufo1", "playpiano");
+    showHint("h_blocks");
+    setHintPos(577, 255);
 }
 
 } // namespace cw::playnook

@@ -80,6 +80,22 @@ protected:
     bool winExtra() const override { return currentLabel() == "gameplay"; }
 
 private:
+    // The drops' reactions.
+    void pickallServed();
+    void askctServed();
+    void standServed();
+    void carpetServed();
+    void askdoorServed();
+    void askrufoServed();
+    void rockhorseServed();
+    void rufofloorServed();
+    void rattleServed();
+    void bagServed();
+    void momAskdoorServed();
+    void hulaServed();
+    void hoppingballServed();
+    void nuvifloorServed();
+    void pianoServed();
     void addDrops();
     bool inRoom() const { return currentLabel() == "gameplay"; }
     // A tap on a toy at rest plays it.

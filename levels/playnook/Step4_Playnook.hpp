@@ -66,6 +66,23 @@ protected:
     bool winExtra() const override { return currentLabel() == "stopScreen2"; }
 
 private:
+    // The drops' reactions.
+    void asktableServed();
+    void friesServed();
+    void bibServed();
+    void bowlServed();
+    void spoonServed();
+    void tissueServed();
+    void milkServed();
+    void removebibServed();
+    void pickkidsServed();
+    void cribServed();
+    void asksleeprufoServed();
+    void pickallServed();
+    void asknuviServed();
+    void ballServed();
+    void hchocoServed();
+    void achocoServed();
     void addDrops();
 };
 

@@ -126,27 +126,12 @@ void Step5_Playnook::returned() {
 }
 
 void Step5_Playnook::addDrops() {
-    addDrop(dropRow("Dtray", "chint", "h_tray", "droptray", [this] {
-        input("droptray", false, false);
-        show("tray1");
-        send("caretaker1", "removetalk");
-        send("nuvi1", "lookct");
-        send("ethan1", "lookct");
-    }));
-    addDrop(dropRow("Drattle", "chint", "h_rattle", "trayrattle1", [this] {
-        show("trayrattle1");
-        send("trayrattle1", 1);
-        send("caretaker1", "normal");
-        showHint(asker("chint"), "h_nuvieye");
-    }));
+    addDrop(dropRow("Dtray", "chint", "h_tray", "droptray", [this] { trayServed(); }));
+    addDrop(dropRow("Drattle", "chint", "h_rattle", "trayrattle1", [this] { rattleServed(); }));
     // Each toy's copy under the teacher's wish for that toy, back onto the table tray.
     for (const char* copy : {"Dpen", "Doctopus", "Dshoe", "Dapple", "Drattle"})
-        addDrop(dropRow(copy, "chint", "tray" + std::string(copy).substr(1), "droptray", [this] {
-            input("droptray", false, false);
-            send("tray1", 1);
-            send("caretaker1", "normal");
-            showHint(asker("chint"), "h_asknuvi");
-        }));
+        addDrop(dropRow(copy, "chint", "tray" + std::string(copy).substr(1), "droptray",
+                        [this] { toyBackOnTrayServed(); }));
     addDrop(dropRow("Doctopus1", "chint", "h_askrewardoctopus", "caretaker1.chit", [this] {
         send("caretaker1", "givereward");
         send("nuvi1", "lookct");
@@ -156,13 +141,7 @@ void Step5_Playnook::addDrops() {
         send("nuvi1", "thanks");
     }));
     addDrop(dropRow(
-        "Dmom", "momhint", "h_asknuvi", "dropmom2",
-        [this] {
-            input("dropmom2", false, false);
-            send("mom2", "normal1");
-            send("nuvi1", "enjoytalk");
-        },
-        false));
+        "Dmom", "momhint", "h_asknuvi", "dropmom2", [this] { asknuviServed(); }, false));
 }
 
 void Step5_Playnook::choose(const std::string& toy) {
@@ -437,6 +416,36 @@ void Step5_Playnook::momAtDoor() {
 void Step5_Playnook::trayZoomed() {
     stopEffect(S::SOUND_SWISH);
     send("caretaker1", "selecttalk");
+}
+
+// The drops' reactions.
+
+void Step5_Playnook::trayServed() {
+    input("droptray", false, false);
+    show("tray1");
+    send("caretaker1", "removetalk");
+    send("nuvi1", "lookct");
+    send("ethan1", "lookct");
+}
+
+void Step5_Playnook::rattleServed() {
+    show("trayrattle1");
+    send("trayrattle1", 1);
+    send("caretaker1", "normal");
+    showHint(asker("chint"), "h_nuvieye");
+}
+
+void Step5_Playnook::toyBackOnTrayServed() {
+    input("droptray", false, false);
+    send("tray1", 1);
+    send("caretaker1", "normal");
+    showHint(asker("chint"), "h_asknuvi");
+}
+
+void Step5_Playnook::asknuviServed() {
+    input("dropmom2", false, false);
+    send("mom2", "normal1");
+    send("nuvi1", "enjoytalk");
 }
 
 } // namespace cw::playnook

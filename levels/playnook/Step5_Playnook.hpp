@@ -60,6 +60,11 @@ protected:
     void returned() override;
 
 private:
+    // The drops' reactions.
+    void trayServed();
+    void rattleServed();
+    void toyBackOnTrayServed();
+    void asknuviServed();
     void addDrops();
     bool teacherAsks(const std::string& wish) const { return onEnd("chint", wish, true); }
     void choose(const std::string& toy);
