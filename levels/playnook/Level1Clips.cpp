@@ -137,7 +137,7 @@ void zoom(ClipShelf& shelf) {
                 {4, {call(&L::zoomGameReady)}},
                 {5, {call(&L::zoomClosingRufo)}},
                 {6, {call(&L::zoomClosingNuvi)}},
-                {8, {stop(), with<L>([](L& l, Clip&) { l.afterZoom(); })}}},
+                {8, {stop(), call(&L::afterZoom)}}},
                1});
 
     shelf.add({"bodyBaby3_4normaltalk_282",

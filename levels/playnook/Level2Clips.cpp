@@ -35,7 +35,7 @@ void poses(ClipShelf& shelf) {
                  {{"3", "13"}, allBut(RUFO, S::SOUND_MLAUGH)},
                  {{"4-12", "14-17"}, RUFO}});
     // Rufo's body asks the level for his clothes each time it shows its first frame.
-    shelf.add({"rufonormal1copy4_435", {{1, {with<L>([](L& l, Clip&) { l.setVisibility(); })}}}});
+    shelf.add({"rufonormal1copy4_435", {{1, {call(&L::setVisibility)}}}});
 }
 
 void heroine(ClipShelf& shelf) {

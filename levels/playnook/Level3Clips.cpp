@@ -149,12 +149,11 @@ void endlessPass(ClipRow& row, int last, Call told) {
 
 void playRoom(ClipShelf& shelf) {
     shelf.add({"bodyBabynormallookroom_614", {{29, {stop(), call(&L::roomLookDone)}}}});
-    shelf.add({"bodyBabyHulahoop_616",
-               {{1, {add(&L::hulaCount)}},
-                {15,
-                 {stop(), ifCount(&L::hulaCount, 2,
-                                  {zero(&L::hulaCount), with<L>([](L& l, Clip&) { l.afterHula(); })},
-                                  {playFrom(1)})}}}});
+    shelf.add(
+        {"bodyBabyHulahoop_616",
+         {{1, {add(&L::hulaCount)}},
+          {15,
+           {stop(), ifCount(&L::hulaCount, 2, {zero(&L::hulaCount), call(&L::afterHula)}, {playFrom(1)})}}}});
     endlessPass(shelf.add({"vdfdf_758", {{1, {add(&L::ballCount)}}, {14, {cue("hoppingball")}}}}), 24,
                 &L::hoppingBallPassed);
     endlessPass(shelf.add({"rockhorse_775", {{1, {add(&L::horseCount)}}}}), 13, &L::afterRockHorse);

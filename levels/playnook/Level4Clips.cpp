@@ -127,8 +127,7 @@ void hallAndLunch(ClipShelf& shelf) {
 
 void greetings(ClipShelf& shelf) {
     shelf.add({"gfgfs_995", {{5, {stop(), with<L>(&L::ethanArrives)}}}});
-    shelf.add(
-        {"gfgfgwqw_987", {{5, {stop(), with<L>([](L&, Clip& c) { c.holder()->gotoAndStop("normal"); })}}}});
+    shelf.add({"gfgfgwqw_987", {{5, {stop(), only<L>({holderTo("normal")})}}}});
     shelf.add({"ethanHello_967", {{11, {cue("ethanhi")}}, {31, {stop(), call(&L::ethanHelloDone)}}}});
     shelf.add(
         {"teachernormalHello_848", {{13, {cue("cthi")}}, {33, {stop(), call(&L::caretakerHelloDone)}}}});

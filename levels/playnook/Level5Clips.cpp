@@ -67,14 +67,20 @@ Step thinkOfAnotherToy() {
     };
 }
 
+// The child names the toy its thought picture shows (`speaker`, "h" or "e", and the toy's label).
+Step nameThoughtToy(std::string speaker) {
+    return with<L>([speaker = std::move(speaker)](L& l, Clip& c) {
+        l.playEffects(speaker + c.mc("thint").currentLabel());
+    });
+}
+
 // An answer: the thought picture shows the toy, the child names it ("h" or "e" and the toy's label),
 // the name's sound stops, and the teacher answers.
 void answer(ClipRow& beats, int shows, int names, int stops, const std::vector<int>& sounds, int last,
             const std::string& speaker, const std::string& holder, const std::string& teacher) {
     beats.frames[shows].push_back(showSelectedToy({"thint"}));
     {
-        beats.frames[names].push_back(
-            with<L>([speaker](L& l, Clip& c) { l.playEffects(speaker + c.mc("thint").currentLabel()); }));
+        beats.frames[names].push_back(nameThoughtToy(speaker));
         beats.frames[stops].push_back(with<L>([sounds](L& l, Clip&) { l.stopEffects(sounds); }));
         beats.frames[last].push_back(stop());
         beats.frames[last].push_back(
@@ -118,8 +124,7 @@ void ethanAndRufo(ClipShelf& shelf) {
     ClipRow& wrong = shelf.add("ethanshoetoy_1082");
     wrong.frames[7].push_back(thinkOfAnotherToy());
     {
-        wrong.frames[11].push_back(
-            with<L>([](L& l, Clip& c) { l.playEffects("e" + c.mc("thint").currentLabel()); }));
+        wrong.frames[11].push_back(nameThoughtToy("e"));
         wrong.frames[24].push_back(with<L>([](L& l, Clip&) { l.stopEffects(HIS_ANSWERS); }));
         wrong.frames[29].push_back(stop());
         wrong.frames[29].push_back(with<L>([](L& l, Clip&) { l.answered("no", "ethan1"); }));
@@ -134,7 +139,7 @@ void grownUps(ClipShelf& shelf) {
     ClipRow& remove = shelf.add("teachernormalremove_664");
     remove.frames[11].push_back(showSelectedToy({"intoy", "intray"}));
     {
-        remove.frames[26].push_back(with<L>([](L& l, Clip&) { l.afterRemoveToy(); }));
+        remove.frames[26].push_back(call(&L::afterRemoveToy));
         remove.frames[32].push_back(stop());
         remove.frames[32].push_back(call(&L::toyRemoved));
     }

@@ -20,9 +20,10 @@ public:
     // Loop counters of the clips.
     int talkCount = 0, thinkCount = 0, clapCount = 0, hulaCount = 0, ballCount = 0, rattleCount = 0,
         horseCount = 0;
-    // The play corners: wishes still to draw, and the children's turns.
-    std::vector<std::string> orderArray, orderArray1;
-    std::string currentDemand;
+    // The play corners' wishes still to draw: first the toys', then the floor's.
+    std::vector<std::string> orderArray;  // the hopping ball and the rocking horse
+    std::vector<std::string> orderArray1; // the heroine's and Rufo's floor places
+    std::string currentDemand;            // the wish drawn last
     int totalToyCount = 0;
     bool nuviAct = false, rufoAct = false;
 
