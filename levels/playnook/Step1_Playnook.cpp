@@ -335,12 +335,10 @@ void Step1_Playnook::talkLeadsToSure() {
 
 void Step1_Playnook::letsPlayDone() {
     stopEffect(S::SOUND_HURRAY);
-    playEffects("laugh");
-    playEffects("momlaugh");
-    send("mom", "laugh");
-    send("nuvi2", "happy");
+    momSaidYes();
 }
 
+// The heroine and her mother laugh together.
 void Step1_Playnook::momSaidYes() {
     playEffects("laugh");
     playEffects("momlaugh");
