@@ -66,170 +66,78 @@ void story(ClipShelf& shelf) {
     // Rufo's swinging: one creak a pass, without end.
     shelf.add({"gggrani_157", {{10, {cue("swing")}}, {39, {stopSound(S::SOUND_SWING)}}}});
 
-    shelf.add({"bodyBaby3_4laugh_185",
-               {{1, {add(&L::laughCount)}},
-                {11,
-                 {ifCount(&L::laughCount, 2, {zero(&L::laughCount), with<L>([](L& l, Clip&) {
-                                                  l.setHintPos(440, 250); // over Nuvi
-                                                  l.showHint("h_pippop");
-                                                  l.send("nuvi1", "normal");
-                                              })},
-                          {playFrom(1)})}}}});
+    shelf.add(
+        {"bodyBaby3_4laugh_185",
+         {{1, {add(&L::laughCount)}},
+          {11,
+           {ifCount(&L::laughCount, 2, {zero(&L::laughCount), call(&L::askForPipPop)}, {playFrom(1)})}}}});
     shelf.add({"bodyBaby3_42fingerclappingcopy_214",
-               {{8, {cue("chutaki")}}, {15, {stop(), with<L>([](L& l, Clip&) {
-                                                 l.stopEffect(S::SOUND_CHUTAKI);
-                                                 l.showHint("h_askrufo");
-                                                 l.asker("hint").restartWait();
-                                                 l.send("nuvi1", "normal");
-                                             })}}}});
-    shelf.add({"bodyBaby3_4yeecopy_212", {{5, {cue("hurray")}}, {20, {stop(), with<L>([](L& l, Clip&) {
-                                                                          l.stopEffect(S::SOUND_HURRAY);
-                                                                          l.send("rufo2", "normalrufo");
-                                                                          l.postStroller();
-                                                                          l.asker("hint").restartWait();
-                                                                          l.send("nuvi1", "normal");
-                                                                      })}}}});
+               {{8, {cue("chutaki")}}, {15, {stop(), call(&L::fingerClapDone)}}}});
+    shelf.add({"bodyBaby3_4yeecopy_212", {{5, {cue("hurray")}}, {20, {stop(), call(&L::hurrayDone)}}}});
 
     // The throw to Rufo, his catch, and the laughter that brings the mother in.
     shelf.add({"bodyBaby3_4launchballcopy_239",
-               {{14, {with<L>([](L& l, Clip& c) {
-                     l.playEffects("ballpress");
-                     l.send("rufo1", "catchball");
-                     l.clip("rufo1.rufoIn").gotoAndPlay(1);
-                     c.mc("ball").gotoAndPlay("rufo");
-                 })}},
-                {23, {stop(), stopSound(S::SOUND_BALLPRESS)}}}});
+               {{14, {with<L>(&L::ballLaunched)}}, {23, {stop(), stopSound(S::SOUND_BALLPRESS)}}}});
     shelf.add(
         {"balla1copy_210",
          {{1, {stop()}}, {4, {with<L>([](L& l, Clip&) { l.send("rufo1", "catchball"); })}}, {7, {stop()}}},
          4});
-    shelf.add(
-        {"rufocatch_257", {{1, {stop()}}, {8, {cue("ballcatch")}}, {15, {stop(), with<L>([](L& l, Clip&) {
-                                                                             l.send("nuvi2", "thumbsup");
-                                                                             l.show("pip2");
-                                                                             l.send("rufo1", "lookmom");
-                                                                         })}}}});
+    shelf.add({"rufocatch_257",
+               {{1, {stop()}}, {8, {cue("ballcatch")}}, {15, {stop(), call(&L::rufoCaughtBall)}}}});
     shelf.add({"bodyBaby3_42thumbsup_241",
                {{18, {stop(), with<L>([](L& l, Clip&) { l.send("nuvi2", "catchtalk"); })}}}});
     shelf.add(
         {"bodyBaby3_4catchtalk_242",
-         {{6, {cue("catch")}}, {26, {stopSound(S::SOUND_CATCH)}}, {31, {stop(), with<L>([](L& l, Clip&) {
-                                                                            l.send("rufo1", "balllaugh");
-                                                                            l.playEffects("rufolaugh");
-                                                                            l.playEffects("laugh");
-                                                                            l.send("nuvi2", "laugh");
-                                                                        })}}}});
+         {{6, {cue("catch")}}, {26, {stopSound(S::SOUND_CATCH)}}, {31, {stop(), call(&L::catchTalkDone)}}}});
     shelf.add({"bodyBaby3_4laughcopy_234",
                {{1, {add(&L::laughCount)}},
                 {11,
-                 {stop(), ifCount(&L::laughCount, 3, {zero(&L::laughCount), with<L>([](L& l, Clip&) {
-                                                          l.stopEffect(S::SOUND_MLAUGH);
-                                                          l.playEffects("appear");
-                                                          l.playEffects("dooropen");
-                                                          l.send("door", 2);
-                                                          l.send("mom", "comein");
-                                                          l.send("rufo1", "playball");
-                                                          l.send("nuvi2", "lookmom");
-                                                      })},
+                 {stop(), ifCount(&L::laughCount, 3, {zero(&L::laughCount), call(&L::momComesIn)},
                                   {playFrom(1)})}}}});
 
     // The mother: she comes in, talks, the heroine refuses, the mother pampers her and asks to be tapped.
-    shelf.add({"tyyhjhj_223", {{7, {stop(), with<L>([](L& l, Clip&) {
-                                        l.stopEffect(S::SOUND_APPEAR);
-                                        l.setCurrent("momhint", "mom");
-                                        l.send("door", 1);
-                                        l.playEffects("doorclose");
-                                        l.send("mom", "outtalk");
-                                    })}}}});
+    shelf.add({"tyyhjhj_223", {{7, {stop(), call(&L::momInside)}}}});
     shelf.add({"talk1copy_226",
                {{10, {add(&L::talkCount)}},
                 {38,
                  {ifCount(&L::talkCount, 2, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
                           {playFrom("continuetalk")})}},
-                {47, {stop(), with<L>([](L& l, Clip&) {
-                          l.playEffects("sayno");
-                          l.send("nuvi2", "sayno");
-                          l.send("mom", "looknuvi");
-                      })}}}});
-    shelf.add({"bodyBaby3_4no1_247",
-               {{1, {add(&L::noCount)}},
-                {13,
-                 {stop(), ifCount(&L::noCount, 2, {zero(&L::noCount), with<L>([](L& l, Clip&) {
-                                                       l.send("mom", "pamper");
-                                                       l.stopEffect(S::SOUND_NO);
-                                                       l.send("nuvi2", "sadface");
-                                                   })},
-                                  {playFrom(1)})}}}});
-    shelf.add({"mommovehand_227", {{21, {with<L>([](L& l, Clip&) {
-                                        l.setHintPos(l.asker("momhint"), 285, 70);
-                                        l.showHint(l.asker("momhint"), "h_clickmom");
-                                        l.asker("momhint").restartWait();
-                                        l.send("mom", "looknuvi");
-                                    })}}}});
+                {47, {stop(), call(&L::momTalkDone)}}}});
+    shelf.add(
+        {"bodyBaby3_4no1_247",
+         {{1, {add(&L::noCount)}},
+          {13,
+           {stop(), ifCount(&L::noCount, 2, {zero(&L::noCount), call(&L::refusalDone)}, {playFrom(1)})}}}});
+    shelf.add({"mommovehand_227", {{21, {call(&L::momAsksForTap)}}}});
 
     // The gift talk: the stand-in art holds talk1_224, which leads through "sure" to the let's-play.
-    shelf.add({"talk1copy2_228", {{44, {stop(), with<L>([](L& l, Clip&) {
-                                            l.send("nuvi2", "sure");
-                                            l.send("mom", "normal");
-                                        })}}}});
+    shelf.add({"talk1copy2_228", {{44, {stop(), call(&L::giftTalkDone)}}}});
     shelf.add({"talk1_224",
                {{9, {add(&L::talkCount)}},
                 {28, {ifCount(&L::talkCount, 2, {zero(&L::talkCount)}, {playFrom("continuetalk")})}},
-                {36, {stop(), with<L>([](L& l, Clip&) {
-                          l.send("nuvi2", "sure");
-                          l.send("mom", "looknuvi");
-                      })}}}});
+                {36, {stop(), call(&L::talkLeadsToSure)}}}});
     shelf.add({"bodyBaby3_4Let_splay_249",
                {{6, {cue("hurray")}},
                 {10, {add(&L::talkCount)}},
                 {23,
                  {ifCount(&L::talkCount, 3, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
                           {playFrom("continuetalk")})}},
-                {29, {stop(), with<L>([](L& l, Clip&) {
-                          l.stopEffect(S::SOUND_HURRAY);
-                          l.playEffects("laugh");
-                          l.playEffects("momlaugh");
-                          l.send("mom", "laugh");
-                          l.send("nuvi2", "happy");
-                      })}}}});
+                {29, {stop(), call(&L::letsPlayDone)}}}});
     shelf.add(
         {"talk1yes_229",
-         {{9, {cue("momyes")}}, {35, {stopSound(S::SOUND_MOMYES)}}, {40, {stop(), with<L>([](L& l, Clip&) {
-                                                                              l.playEffects("laugh");
-                                                                              l.playEffects("momlaugh");
-                                                                              l.send("nuvi2", "happy");
-                                                                              l.send("mom", "laugh");
-                                                                          })}}}});
+         {{9, {cue("momyes")}}, {35, {stopSound(S::SOUND_MOMYES)}}, {40, {stop(), call(&L::momSaidYes)}}}});
 }
 
 // The zoomed ball game: the zoom in the level, the zoomed heroine's one-shots three parents up, the
 // ball three (ball, launcher, zoom) and the basket's drop four.
 void zoom(ClipShelf& shelf) {
     shelf.add({"popup_266",
-               {{2, {with<L>([](L& l, Clip&) {
-                     l.send("nuvi1", "blank");
-                     l.send("rufo2", "blank");
-                 })}},
-                {3, {stop(), with<L>([](L& l, Clip&) {
-                         l.stopEffect(S::SOUND_SWISH);
-                         l.show("zoomScreen.pip3", false);
-                         l.setCurrent("hint", "zoomScreen.nuvi2");
-                         l.send("zoomScreen.nuvi2", "talk");
-                     })}},
-                {4, {with<L>([](L& l, Clip&) {
-                     if (!l.isBallHit) l.send("zoomScreen.nuvi2", "tense");
-                     l.stopBabySound();
-                     l.send("zoomScreen.ballList", l.ballFrames);
-                 })}},
-                {5, {with<L>([](L& l, Clip&) {
-                     l.asker("mhint").restartWait();
-                     l.send("rufo2", "looknuvi");
-                 })}},
-                {6, {with<L>([](L& l, Clip&) {
-                     l.asker("hint").restartWait();
-                     l.send("nuvi1", "normal");
-                 })}},
-                {8, {stop(), with<L>([](L& l, Clip&) { l.afterZoom(); })}}},
+               {{2, {call(&L::zoomOpening)}},
+                {3, {stop(), call(&L::zoomOpened)}},
+                {4, {call(&L::zoomGameReady)}},
+                {5, {call(&L::zoomClosingRufo)}},
+                {6, {call(&L::zoomClosingNuvi)}},
+                {8, {stop(), call(&L::afterZoom)}}},
                1});
 
     shelf.add({"bodyBaby3_4normaltalk_282",
@@ -238,48 +146,14 @@ void zoom(ClipShelf& shelf) {
                 {31,
                  {ifCount(&L::talkCount, 2, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
                           {playFrom("continuetalk")})}},
-                {37, {stop(), with<L>([](L& l, Clip&) {
-                          l.pointHand(7);
-                          l.asker("hint").restartWait();
-                          l.send("zoomScreen.nuvi2", "normal");
-                      })}}},
+                {37, {stop(), call(&L::zoomTalkDone)}}},
                3});
     shelf.add({"bodyBaby3_42thumbsupcopy_281",
-               {{10, {cue("superb")}}, {23, {stop(), stopSound(S::SOUND_SUPERB), with<L>([](L& l, Clip&) {
-                                                 l.isBallHit = true;
-                                                 l.playFrom("zoomScreen", "goback");
-                                                 l.send("zoomScreen.nuvi2", "normal");
-                                             })}}},
+               {{10, {cue("superb")}}, {23, {stop(), stopSound(S::SOUND_SUPERB), call(&L::ballHitCheered)}}},
                3});
-    shelf.add({"bodyBaby3_4nocopy_284",
-               {{11, {stop(), with<L>([](L& l, Clip&) {
-                          l.stopEffect(S::SOUND_NO);
-                          if (l.ballCount < 5) {
-                              l.send("zoomScreen.nuvi2", "normal");
-                              return;
-                          }
-                          l.ballCount = 0;
-                          l.canMove = false;
-                          l.carrier().handFollows(true);
-                          l.show("zoomScreen.pip3", false);
-                          l.show("zoomScreen.pip2");
-                          l.playFrom("zoomScreen", "goback");
-                          l.send("zoomScreen.nuvi2", "tense");
-                      })}}},
-               3});
-    shelf.add({"balla1copy2_289",
-               {{6, {stop(), with<L>([](L& l, Clip&) {
-                         l.stopEffect(S::SOUND_PIPBALL);
-                         l.checkHit();
-                         l.send("zoomScreen.pip3", 1);
-                     })}}},
-               3});
-    shelf.add({"gfgfqw_275",
-               {{22, {stop(), with<L>([](L& l, Clip&) {
-                          l.stopEffect(S::SOUND_PIPBALL);
-                          l.afterBallDrop();
-                      })}}},
-               4});
+    shelf.add({"bodyBaby3_4nocopy_284", {{11, {stop(), call(&L::ballMissed)}}}, 3});
+    shelf.add({"balla1copy2_289", {{6, {stop(), call(&L::ballLanded)}}}, 3});
+    shelf.add({"gfgfqw_275", {{22, {stop(), call(&L::ballDropped)}}}, 4});
     addSwingingTarget(shelf, "L1_basket", "inbasket", 260, 120);
 }
 
@@ -287,16 +161,8 @@ void props(ClipShelf& shelf) {
     addWholeTarget(shelf, "pip_262");
     // The toy in its place is tapped as a whole; once taken only its parts could take taps.
     auto& toy = shelf.add("Picnpoptoy_215");
-    toy.frames[1].push_back([](Clip& c) {
-        c.stop();
-        c.mouseEnabled = true;
-        c.mouseChildren = false;
-    });
-    toy.frames[2].push_back([](Clip& c) {
-        c.stop();
-        c.mouseEnabled = false;
-        c.mouseChildren = true;
-    });
+    toy.frames[1] = {stop(), input(true, false)};
+    toy.frames[2] = {stop(), input(false, true)};
     addBubble(shelf, "hintnuviste01_295");
 }
 

@@ -83,24 +83,14 @@ void poses(ClipShelf& shelf) {
 
 // A tap animation on a toy's frame: once through, then its sound stops and the toy rests again.
 void tapAnimation(ClipShelf& shelf, const std::string& symbol, int last, int sound) {
-    shelf.add(symbol).frames[last].push_back([sound](Clip& c) {
-        c.stop();
-        c.stopSound(sound);
-        if (auto* holder = c.holder()) holder->gotoAndStop(1);
-    });
+    shelf.add(symbol).frames[last].push_back(all({stop(), stopSound(sound), holderTo(1)}));
 }
 
 void props(ClipShelf& shelf) {
     addBubble(shelf, "hintnuviste03_542");
     addBubble(shelf, "hintcareste03_786");
     // The box of blocks and the toy piano on the shelf: tapped as a whole where they rest.
-    auto whole = [](bool takes) {
-        return [takes](Clip& c) {
-            c.stop();
-            c.mouseEnabled = takes;
-            c.mouseChildren = !takes;
-        };
-    };
+    auto whole = [](bool takes) { return all({stop(), input(takes, !takes)}); };
     auto& blocks = shelf.add("gfg_638");
     for (int frame : {1, 2, 3, 4, 5, 6, 9, 10})
         blocks.frames[frame].push_back(whole(true));
@@ -116,148 +106,63 @@ void props(ClipShelf& shelf) {
     tapAnimation(shelf, "fefe_764", 13, S::SOUND_BALLPOPUP);
     // The second door reports itself, never its part.
     auto& door = shelf.add("door1_537");
-    door.frames[1].push_back([](Clip& c) {
-        c.stop();
-        c.mouseChildren = false;
-    });
-    door.frames[2].push_back([](Clip& c) { c.stop(); });
+    door.frames[1] = {stop(), childInput(false)};
+    door.frames[2] = {stop()};
     shelf.add("Symbol41_538").frames[1].push_back([](Clip& c) { c.mouseEnabled = false; });
 }
 
 void arrival(ClipShelf& shelf) {
-    shelf.add({"carin_526", {{14, {stop(), with<L>([](L& l, Clip&) {
-                                       l.stopEffect(S::SOUND_CARARRIVE);
-                                       l.showHint(l.asker("momhint"), "h_car");
-                                       l.send("car", l.clip("car").currentFrame() + 1);
-                                   })}}}});
+    shelf.add({"carin_526", {{14, {stop(), call(&L::carArrived)}}}});
     // The arriving heroine's happy loop takes no taps once it runs.
-    shelf.add("bodyBabyhappycopy4_512").frames[11].push_back([](Clip& c) {
-        c.mouseEnabled = false;
-        c.mouseChildren = false;
-    });
-    shelf.add({"teacherlookdoor_597", {{14, {stop(), with<L>([](L& l, Clip&) {
-                                                 l.showHint(l.asker("chint"), "h_stand");
-                                                 l.send("caretaker1", "normal");
-                                             })}}}});
-    shelf.add({"caretakerhi_626", {{9, {cue("cthi")}}, {25, {stop(), with<L>([](L& l, Clip&) {
-                                                                 l.stopEffect(S::SOUND_CTHI);
-                                                                 l.send("nuvi2", "hi");
-                                                                 l.send("mom2", "hi");
-                                                                 l.send("caretaker2", "lookmom");
-                                                             })}}}});
-    shelf.add({"bodyBabyhi_641", {{19, {cue("hi")}}, {44, {stop(), with<L>([](L& l, Clip&) {
-                                                               l.stopEffect(S::SOUND_HI);
-                                                               l.showHint(l.asker("momhint"), "h_askrufo");
-                                                               l.setHintPos(l.asker("momhint"), 480, 71);
-                                                               l.asker("hint").restartWait();
-                                                               l.send("nuvi2", "Expnormalbag");
-                                                           })}}}});
-    shelf.add({"momhi_520", {{9, {cue("momhi")}}, {22, {stop(), with<L>([](L& l, Clip& c) {
-                                                            l.stopEffect(S::SOUND_MOMHI);
-                                                            c.holder()->gotoAndStop("normal");
-                                                        })}}}});
-    shelf.add({"momhicopy_610", {{11, {cue("momhi")}}, {23, {stop(), with<L>([](L& l, Clip& c) {
-                                                                 l.stopEffect(S::SOUND_MOMHI);
-                                                                 c.holder()->gotoAndStop("normal");
-                                                             })}}}});
+    shelf.add("bodyBabyhappycopy4_512").frames[11].push_back(input(false, false));
+    shelf.add({"teacherlookdoor_597", {{14, {stop(), call(&L::caretakerAtDoor)}}}});
+    shelf.add({"caretakerhi_626", {{9, {cue("cthi")}}, {25, {stop(), call(&L::caretakerHiDone)}}}});
+    shelf.add({"bodyBabyhi_641", {{19, {cue("hi")}}, {44, {stop(), call(&L::heroineHiDone)}}}});
+    shelf.add({"momhi_520", {{9, {cue("momhi")}}, {22, {stop(), with<L>(&L::momGreeted)}}}});
+    shelf.add({"momhicopy_610", {{11, {cue("momhi")}}, {23, {stop(), with<L>(&L::momGreeted)}}}});
     shelf.add({"caretakernormalrufo_631",
                {{1, {add(&L::rattleCount)}},
                 {16,
-                 {stop(), ifCount(&L::rattleCount, 2, {zero(&L::rattleCount), with<L>([](L& l, Clip&) {
-                                                           l.stopEffect(S::SOUND_RATTLE);
-                                                           l.send("rattle", 1);
-                                                           l.setCurrentChar("mom2");
-                                                           l.send("mom2", "talkct");
-                                                           l.send("caretaker2", "Expnormalrufo");
-                                                       })},
+                 {stop(), ifCount(&L::rattleCount, 2, {zero(&L::rattleCount), call(&L::caretakerTakesRufo)},
                                   {playFrom(1)})}}}});
     shelf.add({"talkIwillbecoming_523",
                {{9, {add(&L::talkCount)}},
                 {35, {ifCount(&L::talkCount, 2, {zero(&L::talkCount)}, {playFrom("continuetalk")})}},
-                {44, {stop(), with<L>([](L& l, Clip&) {
-                          l.send("caretaker2", "dontworry");
-                          l.send("mom2", "lookct");
-                      })}}}});
-    shelf.add({"caretakernormalOkdon_t_635",
-               {{9, {cue("dontworry")}}, {31, {stop(), with<L>([](L& l, Clip&) {
-                                                   l.stopEffect(S::SOUND_DONTWORRY);
-                                                   l.showHint(l.asker("momhint"), "h_asknuvi");
-                                                   l.asker("momhint").restartWait();
-                                                   l.send("mom2", "Expnormalnorufo");
-                                                   l.send("caretaker2", "Expnormalrufo");
-                                               })}}}});
+                {44, {stop(), call(&L::momPromiseDone)}}}});
+    shelf.add(
+        {"caretakernormalOkdon_t_635", {{9, {cue("dontworry")}}, {31, {stop(), call(&L::dontWorryDone)}}}});
     shelf.add(
         {"talk1copy3_524",
-         {{9, {cue("mombye")}}, {36, {stopSound(S::SOUND_MOMBYE)}}, {41, {stop(), with<L>([](L& l, Clip&) {
-                                                                              l.send("nuvi2", "bye");
-                                                                              l.send("mom2", "lookdown");
-                                                                          })}}}});
-    shelf.add({"bodyBabybye_644", {{12, {cue("bye")}}, {31, {stop(), with<L>([](L& l, Clip&) {
-                                                                 l.setCurrentChar("mom2");
-                                                                 l.send("mom2", "Expnormalnorufo");
-                                                                 l.setHintPos(415, 398); // tail up, at Nuvi's side
-                                                                 l.mirror("hint", false);
-                                                                 l.showHint("h_bag");
-                                                                 l.send("nuvi2", "Expnormalbag");
-                                                             })}}}});
-    shelf.add({"gfghghgh_612", {{9, {stop(), with<L>([](L& l, Clip&) {
-                                         l.stopEffect(S::SOUND_APPEAR);
-                                         l.setCurrentChar("caretaker2");
-                                         l.showHint(l.asker("chint"), "h_carpet");
-                                         l.playEffects("doorclose");
-                                         l.send("door", 1);
-                                         l.send("mom3", "blank");
-                                     })}}}});
+         {{9, {cue("mombye")}}, {36, {stopSound(S::SOUND_MOMBYE)}}, {41, {stop(), call(&L::momSaysBye)}}}});
+    shelf.add({"bodyBabybye_644", {{12, {cue("bye")}}, {31, {stop(), call(&L::byeDone)}}}});
+    shelf.add({"gfghghgh_612", {{9, {stop(), call(&L::caretakerClosesDoor)}}}});
 }
 
 // An endless loop that tells the level at the end of each pass and plays on while its holder keeps it.
-void endlessPass(ClipRow& row, int last, std::function<void(L&)> told) {
-    row.frames[last].push_back(stop());
-    row.frames[last].push_back(with<L>([told = std::move(told)](L& l, Clip& c) {
-        told(l);
+void endlessPass(ClipRow& row, int last, Call told) {
+    const Step replayWhileHeld = [](Clip& c) {
         if (c.parent()) c.gotoAndPlay(1);
-    }));
+    };
+    row.frames[last].push_back(stop());
+    row.frames[last].push_back(only<L>({call(std::move(told)), replayWhileHeld}));
 }
 
 void playRoom(ClipShelf& shelf) {
-    shelf.add({"bodyBabynormallookroom_614", {{29, {stop(), with<L>([](L& l, Clip&) {
-                                                        l.showHint("h_hula");
-                                                        l.send("nuvi3", "normal");
-                                                    })}}}});
-    shelf.add({"bodyBabyHulahoop_616",
-               {{1, {add(&L::hulaCount)}},
-                {15,
-                 {stop(), ifCount(&L::hulaCount, 2,
-                                  {zero(&L::hulaCount), with<L>([](L& l, Clip&) { l.afterHula(); })},
-                                  {playFrom(1)})}}}});
+    shelf.add({"bodyBabynormallookroom_614", {{29, {stop(), call(&L::roomLookDone)}}}});
+    shelf.add(
+        {"bodyBabyHulahoop_616",
+         {{1, {add(&L::hulaCount)}},
+          {15,
+           {stop(), ifCount(&L::hulaCount, 2, {zero(&L::hulaCount), call(&L::afterHula)}, {playFrom(1)})}}}});
     endlessPass(shelf.add({"vdfdf_758", {{1, {add(&L::ballCount)}}, {14, {cue("hoppingball")}}}}), 24,
-                [](L& l) {
-                    l.stopEffect(S::SOUND_HOPPINGBALL);
-                    if (l.ballCount < 3) return;
-                    l.nuviAct = true;
-                    l.ballCount = 0;
-                    l.afterHopping();
-                });
-    endlessPass(shelf.add({"rockhorse_775", {{1, {add(&L::horseCount)}}}}), 13,
-                [](L& l) { l.afterRockHorse(); });
-    endlessPass(shelf.add({"rockhorsecopy_785", {{1, {add(&L::horseCount)}}}}), 11,
-                [](L& l) { l.afterRockHorse(); });
+                &L::hoppingBallPassed);
+    endlessPass(shelf.add({"rockhorse_775", {{1, {add(&L::horseCount)}}}}), 13, &L::afterRockHorse);
+    endlessPass(shelf.add({"rockhorsecopy_785", {{1, {add(&L::horseCount)}}}}), 11, &L::afterRockHorse);
     shelf.add({"teacherI_llgetfood_661",
                {{13, {add(&L::talkCount)}},
                 {33, {ifCount(&L::talkCount, 2, {zero(&L::talkCount)}, {playFrom("continuetalk")})}},
-                {38, {stop(), with<L>([](L& l, Clip&) {
-                          l.send("nuvi5", "ok");
-                          l.send("caretaker3", "looknuvi");
-                      })}}}});
-    shelf.add({"ggfgf_637", {{6, {stop(), with<L>([](L& l, Clip&) {
-                                      l.stopEffect(S::SOUND_APPEAR);
-                                      l.playEffects("doorclose");
-                                      l.send("door1", 1);
-                                      l.showHint(l.asker("mhint"), "h_piano");
-                                      l.upright("mhint"); // over Rufo at the piano
-                                      l.setHintPos(l.asker("mhint"), 250, 277);
-                                      l.send("caretaker4", "blank");
-                                  })}}}});
+                {38, {stop(), call(&L::foodTalkDone)}}}});
+    shelf.add({"ggfgf_637", {{6, {stop(), call(&L::pianoAsked)}}}});
 }
 
 void castle(ClipShelf& shelf) {
@@ -268,100 +173,37 @@ void castle(ClipShelf& shelf) {
                           {zero(&L::thinkCount), with<L>([](L& l, Clip&) { l.send("nuvi5", "fingerclap"); })},
                           {playFrom(1)})}}}});
     shelf.add(
-        {"bodyBaby3_4twoclapcopy2_695", {{11, {cue("chutaki")}}, {17, {stop(), with<L>([](L& l, Clip&) {
-                                                                           l.stopEffect(S::SOUND_CHUTAKI);
-                                                                           l.showHint("h_green");
-                                                                           l.asker("hint").restartWait();
-                                                                           l.send("nuvi5", "normal");
-                                                                       })}}}});
-    shelf.add({"bodyBaby3_4normalLcopy11_696", {{18, {stop(), with<L>([](L& l, Clip&) {
-                                                          l.send("blocks2", "green");
-                                                          l.showHint("h_yellow");
-                                                          l.send("nuvi5", "normal");
-                                                      })}}}});
-    shelf.add({"bodyBaby3_4normalLcopy10_697", {{19, {stop(), with<L>([](L& l, Clip&) {
-                                                          l.stopEffect(S::SOUND_PIANO);
-                                                          l.send("blocks2", "yellow");
-                                                          l.send("rufo1", "placepiano");
-                                                          l.send("nuvi5", "normal");
-                                                      })}}}});
-    shelf.add({"rufo_normalplacepiano_738", {{13, {stop(), with<L>([](L& l, Clip&) {
-                                                       l.playFrom("crowlingrufo", 2);
-                                                       l.send("piano1", 1);
-                                                       l.send("rufo1", "blank");
-                                                   })}}}});
-    shelf.add({"rufo_normalcopy4_744", {{15, {stop(), with<L>([](L& l, Clip&) {
-                                                  l.playFrom("crowlingrufo", 2);
-                                                  l.show("piano1");
-                                                  l.send("rufo1", "blank");
-                                              })}}}});
-    shelf.add({"babyc_step03copy2_746",
-               {{1, {stop()}}, {11, {stop(), with<L>([](L& l, Clip&) {
-                                         l.setCurrent("mhint", "rufo2");
-                                         l.send("rufo2", "normal");
-                                         l.showHint("h_blue");
-                                     })}}},
-               1});
-    shelf.add({"bodyBaby3_4normalLcopy9_698", {{21, {stop(), with<L>([](L& l, Clip&) {
-                                                         l.send("blocks2", "blue");
-                                                         l.playEffects("clap");
-                                                         l.send("rufo2", "clap");
-                                                         l.send("nuvi5", "clap");
-                                                     })}}}});
+        {"bodyBaby3_4twoclapcopy2_695", {{11, {cue("chutaki")}}, {17, {stop(), call(&L::twoClapDone)}}}});
+    shelf.add({"bodyBaby3_4normalLcopy11_696", {{18, {stop(), call(&L::greenBlockPlaced)}}}});
+    shelf.add({"bodyBaby3_4normalLcopy10_697", {{19, {stop(), call(&L::yellowBlockPlaced)}}}});
+    shelf.add({"rufo_normalplacepiano_738", {{13, {stop(), call(&L::pianoPlaced)}}}});
+    shelf.add({"rufo_normalcopy4_744", {{15, {stop(), call(&L::pianoShown)}}}});
+    shelf.add({"babyc_step03copy2_746", {{1, {stop()}}, {11, {stop(), call(&L::rufoAsksBlue)}}}, 1});
+    shelf.add({"bodyBaby3_4normalLcopy9_698", {{21, {stop(), call(&L::blueBlockPlaced)}}}});
     shelf.add({"bodyBaby3_4clapingL_688",
                {{1, {add(&L::clapCount)}},
                 {11,
-                 {stop(), ifCount(&L::clapCount, 3, {zero(&L::clapCount), with<L>([](L& l, Clip&) {
-                                                         l.showHint(l.asker("mhint"), "h_askred");
-                                                         l.upright("mhint");
-                                                         l.setHintPos(l.asker("mhint"), 300, 277);
-                                                         l.send("rufo2", "normal");
-                                                         l.send("nuvi5", "normal");
-                                                     })},
-                                  {playFrom(1)})}}}});
+                 {stop(),
+                  ifCount(&L::clapCount, 3, {zero(&L::clapCount), call(&L::rufoAsksRed)}, {playFrom(1)})}}}});
     shelf.add({"rufo_normalcopy2_739",
                {{12, {with<L>([](L& l, Clip&) { l.send("blocks1", "blank"); })}},
-                {17, {stop(), with<L>([](L& l, Clip&) {
-                          l.send("nuvi5", "takered");
-                          l.send("rufo2", "blank");
-                      })}}}});
-    shelf.add({"bodyBaby3_4normalLcopy7_700", {{18, {stop(), with<L>([](L& l, Clip&) {
-                                                         l.send("rufo2", "normal");
-                                                         l.send("nuvi5", "thanks");
-                                                     })}}}});
+                {17, {stop(), call(&L::rufoGaveRed)}}}});
+    shelf.add({"bodyBaby3_4normalLcopy7_700", {{18, {stop(), call(&L::rufoThanked)}}}});
     shelf.add({"bodyBaby3_4thankyoucopy3_715",
                {{12, {cue("thanks")}},
                 {13, {add(&L::talkCount)}},
                 {29, {ifCount(&L::talkCount, 2, {zero(&L::talkCount)}, {playFrom("continuetalk")})}},
-                {34, {stop(), with<L>([](L& l, Clip&) {
-                          l.stopEffect(S::SOUND_THANKS);
-                          l.showHint("h_red");
-                          l.send("nuvi5", "Expnormalblock");
-                      })}}}});
-    shelf.add({"bodyBaby3_4normalLcopy8_699", {{21, {stop(), with<L>([](L& l, Clip&) {
-                                                         l.send("blocks2", "red");
-                                                         l.send("rufo2", "looknuvi");
-                                                         l.send("nuvi5", "castleready");
-                                                     })}}}});
+                {34, {stop(), call(&L::thanksDone)}}}});
+    shelf.add({"bodyBaby3_4normalLcopy8_699", {{21, {stop(), call(&L::redBlockPlaced)}}}});
     shelf.add({"bodyBaby3_4mycastleisreadycopy_721",
                {{11, {cue("ready")}},
                 {12, {add(&L::talkCount)}},
                 {34,
                  {ifCount(&L::talkCount, 2, {zero(&L::talkCount), stopSound(S::SOUND_READY)},
                           {playFrom("continuetalk")})}},
-                {39, {stop(), with<L>([](L& l, Clip&) {
-                          l.playEffects("rufoclap");
-                          l.send("rufo2", "clap");
-                          l.send("nuvi5", "hurray");
-                      })}}}});
-    shelf.add({"bodyBaby3_4cheeringcopy_719", {{5, {cue("hurray")}}, {18, {stop(), with<L>([](L& l, Clip&) {
-                                                                               l.stopEffect(S::SOUND_HURRAY);
-                                                                               l.stopEffect(S::SOUND_MCLAP);
-                                                                               l.playEffects("laugh");
-                                                                               l.playEffects("rufolaugh");
-                                                                               l.send("rufo2", "laugh");
-                                                                               l.send("nuvi5", "happy");
-                                                                           })}}}});
+                {39, {stop(), call(&L::castleReady)}}}});
+    shelf.add(
+        {"bodyBaby3_4cheeringcopy_719", {{5, {cue("hurray")}}, {18, {stop(), call(&L::cheeringDone)}}}});
 }
 
 } // namespace

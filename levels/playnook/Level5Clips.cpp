@@ -50,23 +50,41 @@ void poses(ClipShelf& shelf) {
                  {{"7"}, RUFO}});
 }
 
+// The clip's toy pictures `parts` show the toy the teacher selected.
+Step showSelectedToy(std::vector<std::string> parts) {
+    return [parts = std::move(parts)](Clip& c) {
+        for (const auto& part : parts)
+            c.mc(part).gotoAndStop(L::selectedToy);
+    };
+}
+
+// Another toy than the selected one in the thought picture: its frame 9, or 10 when 9 is the selected.
+Step thinkOfAnotherToy() {
+    return [](Clip& c) {
+        auto& thought = c.mc("thint");
+        thought.gotoAndStop(9);
+        if (thought.currentLabel() == L::selectedToy) thought.gotoAndStop(10);
+    };
+}
+
+// The child names the toy its thought picture shows (`speaker`, "h" or "e", and the toy's label).
+Step nameThoughtToy(std::string speaker) {
+    return with<L>([speaker = std::move(speaker)](L& l, Clip& c) {
+        l.playEffects(speaker + c.mc("thint").currentLabel());
+    });
+}
+
 // An answer: the thought picture shows the toy, the child names it ("h" or "e" and the toy's label),
 // the name's sound stops, and the teacher answers.
 void answer(ClipRow& beats, int shows, int names, int stops, const std::vector<int>& sounds, int last,
             const std::string& speaker, const std::string& holder, const std::string& teacher) {
-    beats.frames[shows].push_back([](Clip& c) { c.mc("thint").gotoAndStop(L::selectedToy); });
+    beats.frames[shows].push_back(showSelectedToy({"thint"}));
     {
-        beats.frames[names].push_back(
-            with<L>([speaker](L& l, Clip& c) { l.playEffects(speaker + c.mc("thint").currentLabel()); }));
-        beats.frames[stops].push_back(with<L>([sounds](L& l, Clip&) {
-            for (int id : sounds)
-                l.stopEffect(id);
-        }));
+        beats.frames[names].push_back(nameThoughtToy(speaker));
+        beats.frames[stops].push_back(with<L>([sounds](L& l, Clip&) { l.stopEffects(sounds); }));
         beats.frames[last].push_back(stop());
-        beats.frames[last].push_back(with<L>([teacher, holder](L& l, Clip&) {
-            l.send("caretaker1", teacher);
-            l.send(holder, "normal");
-        }));
+        beats.frames[last].push_back(
+            with<L>([teacher, holder](L& l, Clip&) { l.answered(teacher, holder); }));
     }
 }
 
@@ -74,210 +92,77 @@ void heroine(ClipShelf& shelf) {
     shelf.add({"bodyBaby3_4openeyes_1089",
                {{15, {stop(), with<L>([](L& l, Clip&) { l.send("nuvi1", "think"); })}}}});
     shelf.add(
-        {"bodyBaby3_4twoclapcopy_1091", {{10, {cue("chutaki")}}, {17, {stop(), with<L>([](L& l, Clip&) {
-                                                                           l.stopEffect(S::SOUND_CHUTAKI);
-                                                                           l.setHintPos(240, 270); // over Nuvi
-                                                                           l.showHint("h_asktoans");
-                                                                           l.asker("hint").restartWait();
-                                                                           l.send("nuvi1", "normal");
-                                                                       })}}}});
+        {"bodyBaby3_4twoclapcopy_1091", {{10, {cue("chutaki")}}, {17, {stop(), call(&L::twoClapDone)}}}});
     answer(shelf.add("bodyBaby3_4octopus_1092"), 8, 11, 22, HER_ANSWERS, 26, "h", "nuvi1", "right");
     answer(shelf.add("bodyBaby3_4rattle_1096"), 7, 10, 20, HER_ANSWERS, 25, "h", "nuvi1", "right");
-    shelf.add({"bodyBaby3_4yeah_1094", {{17, {stop(), with<L>([](L& l, Clip&) {
-                                                  l.stopEffect(S::SOUND_YEAH);
-                                                  for (const char* who : {"ethan1", "ava1", "rufo1"})
-                                                      l.send(who, "normal");
-                                                  l.showHint(l.asker("chint"), L::selectedToy);
-                                                  l.asker("hint").restartWait();
-                                                  l.send("nuvi1", "normal");
-                                              })}}}});
+    shelf.add({"bodyBaby3_4yeah_1094", {{17, {stop(), call(&L::yeahDone)}}}});
     shelf.add({"bodyBaby3_4hurray_1097",
                {{6, {cue("hurray")}},
                 {24, {stopSound(S::SOUND_HURRAY)}},
                 {31, {cue("talk")}},
                 {52, {stopSound(S::SOUND_TALK)}},
-                {57, {stop(), with<L>([](L& l, Clip&) {
-                          l.showHint(l.asker("chint"), "h_askrewardoctopus");
-                          for (const char* who : {"ethan1", "rufo1", "ava1", "nuvi1"})
-                              l.send(who, "normal");
-                      })}}}});
+                {57, {stop(), call(&L::hurrayDone)}}}});
     shelf.add({"bodyBaby3_4hereIenjoyed_1098",
                {{10, {cue("talk")}},
                 {11, {add(&L::talkCount)}},
                 {30,
                  {ifCount(&L::talkCount, 2, {zero(&L::talkCount), stopSound(S::SOUND_TALK)},
                           {playFrom("continuetalk")})}},
-                {36, {stop(), with<L>([](L& l, Clip&) {
-                          l.playEffects("laugh");
-                          l.playEffects("alllaugh");
-                          for (const char* who : {"caretaker1", "ethan1", "ava1", "rufo1", "mom2"})
-                              l.send(who, "laugh");
-                          l.send("nuvi1", "happy");
-                      })}}}});
+                {36, {stop(), call(&L::enjoyedDone)}}}});
 }
 
 void ethanAndRufo(ClipShelf& shelf) {
-    shelf.add({"ethanok_1075", {{10, {cue("boyok")}}, {23, {stop(), with<L>([](L& l, Clip&) {
-                                                                l.stopEffect(S::SOUND_BOYOK);
-                                                                l.send("ethan1", "normal");
-                                                            })}}}});
+    shelf.add({"ethanok_1075", {{10, {cue("boyok")}}, {23, {stop(), call(&L::ethanOkDone)}}}});
     shelf.add({"ethannormalopeneye_1077",
                {{13, {stop(), with<L>([](L& l, Clip&) { l.send("ethan1", "think"); })}}}});
     // Ethan thinks on until he is sent elsewhere: his bubble opens after three passes in rounds 1 and 3
     // (the count runs on from round 2), the heroine snaps her fingers after his third in round 2.
-    shelf.add({"ethanthink_1078",
-               {{1, {add(&L::thinkCount)}}, {13, {stop(), with<L>([](L& l, Clip& c) {
-                                                      if (l.removeCount != 2 && l.thinkCount >= 3) {
-                                                          l.thinkCount = 0;
-                                                          l.setHintPos(l.asker("ehint"), 350, 255);
-                                                          l.showEHint("h_asktoans");
-                                                          l.send("ethan1", "normal");
-                                                          return;
-                                                      }
-                                                      if (l.removeCount == 2 && l.thinkCount == 3)
-                                                          l.send("nuvi1", "fingureclap");
-                                                      c.gotoAndPlay(1);
-                                                  })}}}});
+    shelf.add({"ethanthink_1078", {{1, {add(&L::thinkCount)}}, {13, {stop(), with<L>(&L::ethanThought)}}}});
     answer(shelf.add("ethanSketchpen_1079"), 8, 11, 20, HIS_ANSWERS, 25, "e", "ethan1", "thumbsup");
     // The wrong answer: the toy of the thought picture's frame 9, or of frame 10 when that is the missing
     // one.
     ClipRow& wrong = shelf.add("ethanshoetoy_1082");
-    wrong.frames[7].push_back([](Clip& c) {
-        auto& thought = c.mc("thint");
-        thought.gotoAndStop(9);
-        if (thought.currentLabel() == L::selectedToy) thought.gotoAndStop(10);
-    });
+    wrong.frames[7].push_back(thinkOfAnotherToy());
     {
-        wrong.frames[11].push_back(
-            with<L>([](L& l, Clip& c) { l.playEffects("e" + c.mc("thint").currentLabel()); }));
-        wrong.frames[24].push_back(with<L>([](L& l, Clip&) {
-            for (int id : HIS_ANSWERS)
-                l.stopEffect(id);
-        }));
+        wrong.frames[11].push_back(nameThoughtToy("e"));
+        wrong.frames[24].push_back(with<L>([](L& l, Clip&) { l.stopEffects(HIS_ANSWERS); }));
         wrong.frames[29].push_back(stop());
-        wrong.frames[29].push_back(with<L>([](L& l, Clip&) {
-            l.send("caretaker1", "no");
-            l.send("ethan1", "normal");
-        }));
+        wrong.frames[29].push_back(with<L>([](L& l, Clip&) { l.answered("no", "ethan1"); }));
     }
-    shelf.add({"rufo_rattle_1085", {{16, {stop(), with<L>([](L& l, Clip&) {
-                                              l.show("tray1");
-                                              l.send("tray1", L::selectedToy);
-                                              l.playEffects("ctlaugh");
-                                              l.send("caretaker1", "laugh");
-                                              l.send("rufo1", "normalrattle");
-                                          })}}}});
-    shelf.add({"rufo_clap_732", {{1, {add(&L::clapCount)}}, {13, {with<L>([](L& l, Clip& c) {
-                                                                 if (l.removeCount == 1 && l.clapCount >= 4) {
-                                                                     l.stopEffect(S::SOUND_KIDSCLAP);
-                                                                     l.clapCount = 0;
-                                                                     l.send("ava1", "normal");
-                                                                     l.send("nuvi1", "normal");
-                                                                     l.showHint(l.asker("chint"),
-                                                                                L::selectedToy);
-                                                                     l.send("rufo1", "normal");
-                                                                     return;
-                                                                 }
-                                                                 c.gotoAndPlay(1);
-                                                             })}}}});
+    shelf.add({"rufo_rattle_1085", {{16, {stop(), call(&L::rattleGiven)}}}});
+    shelf.add({"rufo_clap_732", {{1, {add(&L::clapCount)}}, {13, {with<L>(&L::rufoClapPassed)}}}});
 }
 
 void grownUps(ClipShelf& shelf) {
-    shelf.add({"teachernormaldg_663", {{52, {stop(), with<L>([](L& l, Clip&) {
-                                                 l.send("nuvi1", "ok");
-                                                 l.send("ethan1", "ok");
-                                                 l.send("caretaker1", "looknuvi");
-                                             })}}}});
-    shelf.add({"teacherselecttoy_678", {{8, {cue("select")}}, {40, {stop(), with<L>([](L& l, Clip&) {
-                                                                        l.stopEffect(S::SOUND_SELECT);
-                                                                        l.addGlow();
-                                                                        l.send("caretaker1", "normal");
-                                                                    })}}}});
+    shelf.add({"teachernormaldg_663", {{52, {stop(), call(&L::teacherTalkDone)}}}});
+    shelf.add({"teacherselecttoy_678", {{8, {cue("select")}}, {40, {stop(), call(&L::toySelected)}}}});
     ClipRow& remove = shelf.add("teachernormalremove_664");
-    remove.frames[11].push_back([](Clip& c) {
-        c.mc("intoy").gotoAndStop(L::selectedToy);
-        c.mc("intray").gotoAndStop(L::selectedToy);
-    });
+    remove.frames[11].push_back(showSelectedToy({"intoy", "intray"}));
     {
-        remove.frames[26].push_back(with<L>([](L& l, Clip&) { l.afterRemoveToy(); }));
+        remove.frames[26].push_back(call(&L::afterRemoveToy));
         remove.frames[32].push_back(stop());
-        remove.frames[32].push_back(with<L>([](L& l, Clip&) {
-            l.showHint(l.asker("chint"), "h_nuvieye");
-            l.send("caretaker1", "normal");
-        }));
+        remove.frames[32].push_back(call(&L::toyRemoved));
     }
     // The teacher laughs while Rufo holds the rattle, three passes, then asks for it; at the end of the
     // level her laugh just goes on.
-    shelf.add({"teacherluagh_656", {{1, {add(&L::laughCount)}}, {11, {with<L>([](L& l, Clip& c) {
-                                                                     if (!l.labelIs("rufo1", "normalrattle"))
-                                                                         return;
-                                                                     if (l.laughCount < 3) {
-                                                                         c.gotoAndPlay(1);
-                                                                         return;
-                                                                     }
-                                                                     l.stopEffect(S::SOUND_CTLAUGH);
-                                                                     l.laughCount = 0;
-                                                                     l.showHint(l.asker("chint"), "h_rattle");
-                                                                     l.send("caretaker1", "normal");
-                                                                 })}}}});
-    shelf.add({"teacherthumbsup_674", {{10, {cue("ctcorrect")}}, {30, {stop(), with<L>([](L& l, Clip&) {
-                                                                           l.stopEffect(S::SOUND_CTCORRECT);
-                                                                           l.playEffects("tense");
-                                                                           l.playEffects("kidsclap");
-                                                                           l.send("nuvi1", "sad");
-                                                                           l.send("rufo1", "clap");
-                                                                           l.send("ava1", "clap");
-                                                                           l.send("caretaker1", "normal");
-                                                                       })}}}});
-    shelf.add({"teacherthumbsuph_676",
-               {{9, {cue("right")}},
-                {31, {stopSound(S::SOUND_CTRIGHT)}},
-                {36, {stop(), with<L>([](L& l, Clip&) {
-                          l.playEffects("kidsclap");
-                          for (const char* who : {"ethan1", "rufo1", "ava1"})
-                              l.send(who, "clap");
-                          if (l.removeCount == 2) {
-                              l.playEffects("yeah");
-                              l.send("nuvi1", "yeah");
-                          } else {
-                              l.send("nuvi1", "hurray");
-                          }
-                          l.send("caretaker1", "normal");
-                      })}}}});
+    shelf.add({"teacherluagh_656", {{1, {add(&L::laughCount)}}, {11, {with<L>(&L::teacherLaughPassed)}}}});
+    shelf.add({"teacherthumbsup_674", {{10, {cue("ctcorrect")}}, {30, {stop(), call(&L::thumbsUpDone)}}}});
+    shelf.add(
+        {"teacherthumbsuph_676",
+         {{9, {cue("right")}}, {31, {stopSound(S::SOUND_CTRIGHT)}}, {36, {stop(), call(&L::nuviPraised)}}}});
     shelf.add(
         {"teacherno_677",
-         {{8, {cue("ctno")}}, {35, {stopSound(S::SOUND_CTNO)}}, {39, {stop(), with<L>([](L& l, Clip&) {
-                                                                          l.send("nuvi1", "fingureclap");
-                                                                          l.send("caretaker1", "normal");
-                                                                      })}}}});
-    shelf.add({"gfghghghcopy_1057", {{9, {stop(), with<L>([](L& l, Clip&) {
-                                              l.stopEffect(S::SOUND_APPEAR);
-                                              l.setCurrent("momhint", "mom1");
-                                              l.setHintPos(l.asker("momhint"), 150, 140); // over the mother at the door
-                                              l.showHint(l.asker("momhint"), "h_asknuvi");
-                                              l.send("mom1", "normal");
-                                          })}}}});
+         {{8, {cue("ctno")}}, {35, {stopSound(S::SOUND_CTNO)}}, {39, {stop(), call(&L::teacherNoDone)}}}});
+    shelf.add({"gfghghghcopy_1057", {{9, {stop(), call(&L::momAtDoor)}}}});
 }
 
 void trays(ClipShelf& shelf) {
     // The zoomed tray sits in the level and addresses it as its parent.
-    shelf.add({"rtrhghg_1124",
-               {{1, {stop()}}, {8, {stop(), with<L>([](L& l, Clip&) {
-                                        l.stopEffect(S::SOUND_SWISH);
-                                        l.send("caretaker1", "selecttalk");
-                                    })}}},
-               1});
+    shelf.add({"rtrhghg_1124", {{1, {stop()}}, {8, {stop(), call(&L::trayZoomed)}}}, 1});
     auto& tray = shelf.add("toytray_671");
     for (int frame : {1, 3, 4, 5})
-        tray.frames[frame].push_back([](Clip& c) {
-            c.stop();
-            c.mouseChildren = false;
-        });
-    tray.frames[2].push_back([](Clip& c) {
-        c.stop();
-        c.mouseEnabled = false;
-        c.mouseChildren = true;
-    });
+        tray.frames[frame] = {stop(), childInput(false)};
+    tray.frames[2] = {stop(), input(false, true)};
     addBubble(shelf, "hintAvaste05_1109");
     addBubble(shelf, "hintEthanste05_1111");
 }

@@ -10,6 +10,7 @@
 //                 {playFrom(1)})}}}});
 
 #include "episode/clip/ClipSteps.hpp"
+#include "episode/clip/PoseRows.hpp"
 
 #include "runtime/Fwd.hpp"
 
@@ -44,18 +45,8 @@ private:
     Depths elsewhere_;
 };
 
-// One row of a pose clip: the frames it covers (labels, or numbers and spans such as "5-9"), the mood
-// sounds stopped on entering them, and whether the clip also stops there.
-struct PoseRow {
-    std::vector<std::string> frames;
-    std::vector<int> stops;
-    bool rests = false;
-};
-
-// The sounds of `set` other than `kept`.
-std::vector<int> allBut(const std::vector<int>& set, int kept);
-
-// Registers `symbol` as a pose clip with these rows (a later row takes a frame an earlier one named).
-void addPoseClip(ClipShelf& shelf, const std::string& symbol, const std::vector<PoseRow>& rows);
+// Registers `symbol` as a pose clip with these rows (episode/clip/PoseRows.hpp); a symbol missing from the
+// library registers with no action.
+void addPoseClip(ClipShelf& shelf, const std::string& symbol, const std::vector<clip::PoseRow>& rows);
 
 } // namespace cw::playnook

@@ -29,13 +29,9 @@ bool registerModule(const char* assetsDir) {
     module.add<Step4_Playnook>("Step4_Playnook");
     module.add<Step5_Playnook>("Step5_Playnook");
     ClipShelf shelf(module.library());
-    registerHudClips(shelf);
-    registerLevel1Clips(shelf);
-    registerLevel2Clips(shelf);
-    registerLevel3Clips(shelf);
-    registerLevel4Clips(shelf);
-    registerLevel5Clips(shelf);
-    registerRoomClips(shelf);
+    for (auto* clips : {&registerHudClips, &registerLevel1Clips, &registerLevel2Clips, &registerLevel3Clips,
+                        &registerLevel4Clips, &registerLevel5Clips, &registerRoomClips})
+        clips(shelf);
     registerScreens(EpisodeId::Playnook, Playnook::statics(), module.library());
     module.addStandInScreens();
     return true;

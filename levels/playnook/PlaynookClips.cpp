@@ -50,11 +50,8 @@ void registerHudClips(ClipShelf& shelf) {
     // The Next button takes its taps as a whole on its first two frames.
     auto& next = shelf.add("nextBTcopy_322");
     for (int frame : {1, 2})
-        next.frames[frame].push_back([](Clip& c) {
-            c.stop();
-            c.mouseChildren = false;
-        });
-    next.frames[3].push_back([](Clip& c) { c.stop(); });
+        next.frames[frame] = {stop(), childInput(false)};
+    next.frames[3] = {stop()};
     addWholeTarget(shelf, "Mc_pausebuttoncopy_331");
 }
 
@@ -63,16 +60,13 @@ void addBubble(ClipShelf& shelf, const std::string& symbol) {
 }
 
 void addWholeTarget(ClipShelf& shelf, const std::string& symbol) {
-    shelf.add(symbol).frames[1].push_back([](Clip& c) {
-        c.stop();
-        c.mouseChildren = false;
-    });
+    shelf.add(symbol).frames[1] = {stop(), childInput(false)};
 }
 
 void addSwingingTarget(ClipShelf& shelf, const std::string& symbol, const std::string& part, double reach,
                        int period) {
     auto& script = shelf.add(symbol);
-    script.frames[1].push_back([](Clip& c) { c.stop(); });
+    script.frames[1] = {stop()};
     for (int step = 0; step < period; ++step) {
         // A triangle wave: out to +reach, back to -reach, out again.
         const double phase = static_cast<double>(step) / period;

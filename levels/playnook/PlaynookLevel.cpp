@@ -81,10 +81,14 @@ void PlaynookLevel::release() {
 
 DropRule PlaynookLevel::dropRow(std::string copy, std::string asker, std::string wish, std::string target,
                                 std::function<void()> then, bool shown) {
-    DropRule row{.copy = std::move(copy), .asker = asker, .wish = wish, .target = std::move(target), .then = [this, then = std::move(then)] {
-        carrier().forgetHome();
-        if (then) then();
-    }};
+    DropRule row{.copy = std::move(copy),
+                 .asker = asker,
+                 .wish = wish,
+                 .target = std::move(target),
+                 .then = [this, then = std::move(then)] {
+                     carrier().forgetHome();
+                     if (then) then();
+                 }};
     row.disablesTarget = false;
     if (!shown) {
         row.atOpenBubble = false;
@@ -93,7 +97,7 @@ DropRule PlaynookLevel::dropRow(std::string copy, std::string asker, std::string
     return row;
 }
 
-void PlaynookLevel::stopEffects(std::initializer_list<int> ids) {
+void PlaynookLevel::stopEffects(const std::vector<int>& ids) {
     for (int id : ids)
         stopEffect(id);
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace cw::playnook {
 
@@ -49,13 +50,11 @@ public:
                      std::function<void()> then, bool shown = true);
 
     void stopRufoSound();
+    // Stops the given effects.
+    void stopEffects(const std::vector<int>& ids);
     // The nursery room's toys (levels 3 to 5): a tap on one at rest plays it; false for any other name.
     bool playRoomToy(const std::string& name);
     void onEnter(rt::Event& event) override;
-
-protected:
-    // Stops the given effects, for the levels' own clean-ups.
-    void stopEffects(std::initializer_list<int> ids);
 };
 
 } // namespace cw::playnook

@@ -1,9 +1,8 @@
 // The nursery room that levels 3, 4 and 5 share: its seven toys, its door with the knocking clip, and the
-// three one-shots that serve two of the levels, each doing the actions of the level it stands in.
+// three one-shots that serve two of the levels, each calling by name the level it stands in.
 
 #include "PlaynookClips.hpp"
 #include "Step3_Playnook.hpp"
-#include "Step4_Playnook.hpp"
 #include "Step5_Playnook.hpp"
 
 #include "sound/catalogues/PlaynookSounds.hpp"
@@ -16,34 +15,18 @@ using namespace clip;
 
 using S = PlaynookSounds;
 using L3 = Step3_Playnook;
-using L4 = Step4_Playnook;
 using L5 = Step5_Playnook;
-
-// The room's level the clip serves, tested in the order 3, 4, 5.
-PlaynookLevel* roomLevel(Clip& c) {
-    if (auto* l3 = c.targetAs<L3>()) return l3;
-    if (auto* l4 = c.targetAs<L4>()) return l4;
-    if (auto* l5 = c.targetAs<L5>()) return l5;
-    return nullptr;
-}
 
 // A toy: at rest on frame 1, tapped as one whole; its animation from frame 2 sounds its cue (`cue`, or
 // `sound` played directly) and, on its last frame, stops `stops` and comes back to rest.
-void toy(ClipShelf& shelf, const std::string& symbol, const std::string& cue, int last, int stops,
+void toy(ClipShelf& shelf, const std::string& symbol, const std::string& word, int last, int stops,
          int sound = -1) {
     auto& script = shelf.add(symbol);
-    script.frames[1].push_back([](Clip& c) {
-        c.stop();
-        c.mouseChildren = false;
-    });
-    script.frames[2].push_back([cue, sound](Clip& c) {
-        if (sound >= 0) c.playSound(sound);
-        if (auto* level = roomLevel(c); level && !cue.empty()) level->playEffects(cue);
-    });
-    script.frames[last].push_back([stops](Clip& c) {
-        if (stops >= 0) c.stopSound(stops);
-        c.gotoAndStop(1);
-    });
+    script.frames[1] = {stop(), childInput(false)};
+    if (sound >= 0) script.frames[2].push_back(playSound(sound));
+    if (!word.empty()) script.frames[2].push_back(cue(word));
+    if (stops >= 0) script.frames[last].push_back(stopSound(stops));
+    script.frames[last].push_back(goTo(1));
 }
 
 void toys(ClipShelf& shelf) {
@@ -60,97 +43,33 @@ void door(ClipShelf& shelf) {
     // Shown shut or open, the door cuts a running knock.
     auto& room = shelf.add("bathdoor01_585");
     for (int frame : {1, 2})
-        room.frames[frame].push_back([](Clip& c) {
-            c.stop();
-            c.stopSound(S::SOUND_KNOCK);
-        });
-    room.frames[3].push_back([](Clip& c) { c.stop(); });
+        room.frames[frame] = {stop(), stopSound(S::SOUND_KNOCK)};
+    room.frames[3] = {stop()};
     // One knock every 45 frames while the door stands on its knocking frame.
     auto& knock = shelf.add("knock_586");
-    knock.frames[1].push_back([](Clip& c) { c.mouseEnabled = false; });
-    knock.frames[30].push_back([](Clip& c) { c.stopSound(S::SOUND_KNOCK); });
-    knock.frames[45].push_back([](Clip& c) {
-        if (auto* l3 = c.targetAs<L3>()) {
-            if (l3->labelIs("caretaker1", "readbook")) l3->send("caretaker1", "lookdoor");
-            l3->playEffects("knock");
-        } else if (auto* l4 = c.targetAs<L4>()) {
-            l4->pointHand(6); // the door may be tapped now
-            l4->send("nuvi3", "lookdoor");
-            l4->playEffects("knock");
-        }
-        c.gotoAndPlay(1);
-    });
+    knock.frames[1] = {selfInput(false)};
+    knock.frames[30] = {stopSound(S::SOUND_KNOCK)};
+    knock.frames[45] = {callIfAny("doorKnocked"), playFrom(1)};
 }
 
-// The heroine's OK, the teacher's announcement and the heroine's thank-you: each does the actions of the
-// level it stands in, level 3's or level 5's.
+// The heroine's OK, the teacher's announcement and the heroine's thank-you: each calls the level it
+// stands in (level 3's or level 5's) by name, and rests its holder on that level's next pose.
 void shared(ClipShelf& shelf) {
     auto& ok = shelf.add("bodyBaby3_4yourprop_690");
-    ok.frames[9].push_back([](Clip& c) {
-        if (auto* l = roomLevel(c)) l->playEffects("ok");
-    });
-    ok.frames[23].push_back([](Clip& c) {
-        c.stop();
-        if (auto* l3 = c.targetAs<L3>()) {
-            l3->stopEffect(S::SOUND_OK);
-            l3->showHint(l3->asker("chint"), "h_askdoor");
-            l3->setHintPos(l3->asker("chint"), 565, 147);
-            l3->asker("hint").restartWait();
-            l3->send("caretaker3", "normal");
-            l3->send("nuvi5", "normal");
-        } else if (auto* l5 = c.targetAs<L5>()) {
-            l5->showHint(l5->asker("chint"), "h_asknuvi"); // the OK sound is left to finish
-            l5->asker("hint").restartWait();
-            l5->send("caretaker1", "normal");
-            l5->send("nuvi1", "normal");
-        }
-    });
+    ok.frames[9] = {cue("ok")};
+    ok.frames[23] = {stop(), callIfAny("okSaid")};
     auto& announce = shelf.add("teacherI_llgetfoodcopy2_680");
-    announce.frames[11].push_back([](Clip& c) {
-        if (auto* l5 = c.targetAs<L5>()) l5->playEffects("ctwinner");
-    });
-    announce.frames[12].push_back([](Clip& c) {
-        if (auto* l3 = c.targetAs<L3>()) ++l3->talkCount;
-    });
-    announce.frames[39].push_back([](Clip& c) {
-        auto* l3 = c.targetAs<L3>();
-        if (!l3) return;
-        if (l3->talkCount < 2) {
-            c.gotoAndPlay("continuetalk");
-            return;
-        }
-        l3->talkCount = 0;
-    });
-    announce.frames[42].push_back([](Clip& c) {
-        c.stop();
-        if (auto* l3 = c.targetAs<L3>()) {
-            l3->send("nuvi5", "ok");
-            c.holder()->gotoAndStop("looknuvi");
-        } else if (auto* l5 = c.targetAs<L5>()) {
-            l5->stopEffect(S::SOUND_CTWINNER);
-            l5->showHint(l5->asker("chint"), "h_rewardoctopus");
-            c.holder()->gotoAndStop("Expnormalocta");
-        }
-    });
+    announce.frames[11] = {only<L5>({cue("ctwinner")})};
+    // Level 3's teacher talks twice through before she goes on.
+    announce.frames[12] = {only<L3>({add(&L3::talkCount)})};
+    announce.frames[39] = {
+        only<L3>({ifCount(&L3::talkCount, 2, {zero(&L3::talkCount)}, {playFrom("continuetalk")})})};
+    announce.frames[42] = {stop(), callIfAny("announced"), only<L3>({holderTo("looknuvi")}),
+                           only<L5>({holderTo("Expnormalocta")})};
     auto& thanks = shelf.add("bodyBaby3_4thankyoucopy_1100");
-    thanks.frames[14].push_back([](Clip& c) {
-        if (auto* l = roomLevel(c)) l->playEffects("thanks");
-    });
-    thanks.frames[36].push_back([](Clip& c) {
-        c.stop();
-        if (auto* l3 = c.targetAs<L3>()) {
-            l3->stopEffect(S::SOUND_THANKS);
-            l3->showHint("h_red");
-            c.holder()->gotoAndStop("Expnormalblock");
-        } else if (auto* l5 = c.targetAs<L5>()) {
-            l5->stopEffect(S::SOUND_THANKS);
-            l5->playEffects("dooropen");
-            l5->playEffects("appear");
-            l5->send("door", 2);
-            l5->send("mom1", "comein");
-            c.holder()->gotoAndStop("normaloctopus");
-        }
-    });
+    thanks.frames[14] = {cue("thanks")};
+    thanks.frames[36] = {stop(), callIfAny("thanked"), only<L3>({holderTo("Expnormalblock")}),
+                         only<L5>({holderTo("normaloctopus")})};
 }
 
 } // namespace

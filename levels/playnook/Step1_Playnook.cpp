@@ -87,46 +87,15 @@ void Step1_Playnook::levelSetInitState() {
 // Drops.
 
 void Step1_Playnook::addDrops() {
-    DropRule pip = dropRow("Dobject", "hint", "h_pippop", "droppip", [this] {
-        input("droppip", false, false);
-        show("pip1");
-        send("nuvi1", "normal");
-        showHint("h_askzoom");
-    });
+    DropRule pip = dropRow("Dobject", "hint", "h_pippop", "droppip", [this] { pippopServed(); });
     pip.copyLabel = "drag_pip";
     addDrop(std::move(pip));
     addDrop(dropRow(
-        "Dbaby", "hint", "h_askrufo", "dropnuvi2",
-        [this] {
-            input("dropnuvi2", false, false);
-            setCurrent("hint", "nuvi2");
-            send("nuvi2", "normal");
-            show("pip2");
-            showHint("h_askball1");
-            asker("hint").restartWait();
-            setHintPos(540, 280);
-            mirror("hint");
-        },
-        false));
+        "Dbaby", "hint", "h_askrufo", "dropnuvi2", [this] { askrufoServed(); }, false));
     addDrop(dropRow(
-        "Drufo", "mhint", "h_swing", "droprufo2",
-        [this] {
-            input("droprufo2", false, false);
-            setCurrent("mhint", "rufo2");
-            send("rufo2", "swing");
-            playEffects("laugh");
-            send("nuvi1", "laugh");
-        },
-        false));
+        "Drufo", "mhint", "h_swing", "droprufo2", [this] { swingServed(); }, false));
     addDrop(dropRow(
-        "Drufo", "mhint", "h_stroller", "droprufo1",
-        [this] {
-            input("droprufo1", false, false);
-            setCurrent("mhint", "rufo1");
-            send("rufo1", "normalrufo");
-            send("nuvi1", "fingerclap");
-        },
-        false));
+        "Drufo", "mhint", "h_stroller", "droprufo1", [this] { strollerServed(); }, false));
 }
 
 // Picks.
@@ -272,6 +241,210 @@ void Step1_Playnook::postStroller() {
     asker("mhint").restartWait();
     showHint(asker("mhint"), "h_stroller");
     setHintPos(asker("mhint"), 517.35, 186.5);
+}
+
+// The story's clip callbacks (Level1Clips.cpp).
+
+void Step1_Playnook::askForPipPop() {
+    setHintPos(440, 250); // over Nuvi
+    showHint("h_pippop");
+    send("nuvi1", "normal");
+}
+
+void Step1_Playnook::fingerClapDone() {
+    stopEffect(S::SOUND_CHUTAKI);
+    showHint("h_askrufo");
+    asker("hint").restartWait();
+    send("nuvi1", "normal");
+}
+
+void Step1_Playnook::hurrayDone() {
+    stopEffect(S::SOUND_HURRAY);
+    send("rufo2", "normalrufo");
+    postStroller();
+    asker("hint").restartWait();
+    send("nuvi1", "normal");
+}
+
+void Step1_Playnook::ballLaunched(Clip& c) {
+    playEffects("ballpress");
+    send("rufo1", "catchball");
+    clip("rufo1.rufoIn").gotoAndPlay(1);
+    c.mc("ball").gotoAndPlay("rufo");
+}
+
+void Step1_Playnook::rufoCaughtBall() {
+    send("nuvi2", "thumbsup");
+    show("pip2");
+    send("rufo1", "lookmom");
+}
+
+void Step1_Playnook::catchTalkDone() {
+    send("rufo1", "balllaugh");
+    playEffects("rufolaugh");
+    playEffects("laugh");
+    send("nuvi2", "laugh");
+}
+
+void Step1_Playnook::momComesIn() {
+    stopEffect(S::SOUND_MLAUGH);
+    playEffects("appear");
+    playEffects("dooropen");
+    send("door", 2);
+    send("mom", "comein");
+    send("rufo1", "playball");
+    send("nuvi2", "lookmom");
+}
+
+void Step1_Playnook::momInside() {
+    stopEffect(S::SOUND_APPEAR);
+    setCurrent("momhint", "mom");
+    send("door", 1);
+    playEffects("doorclose");
+    send("mom", "outtalk");
+}
+
+void Step1_Playnook::momTalkDone() {
+    playEffects("sayno");
+    send("nuvi2", "sayno");
+    send("mom", "looknuvi");
+}
+
+void Step1_Playnook::refusalDone() {
+    send("mom", "pamper");
+    stopEffect(S::SOUND_NO);
+    send("nuvi2", "sadface");
+}
+
+void Step1_Playnook::momAsksForTap() {
+    setHintPos(asker("momhint"), 285, 70);
+    showHint(asker("momhint"), "h_clickmom");
+    asker("momhint").restartWait();
+    send("mom", "looknuvi");
+}
+
+void Step1_Playnook::giftTalkDone() {
+    send("nuvi2", "sure");
+    send("mom", "normal");
+}
+
+void Step1_Playnook::talkLeadsToSure() {
+    send("nuvi2", "sure");
+    send("mom", "looknuvi");
+}
+
+void Step1_Playnook::letsPlayDone() {
+    stopEffect(S::SOUND_HURRAY);
+    momSaidYes();
+}
+
+// The heroine and her mother laugh together.
+void Step1_Playnook::momSaidYes() {
+    playEffects("laugh");
+    playEffects("momlaugh");
+    send("nuvi2", "happy");
+    send("mom", "laugh");
+}
+
+void Step1_Playnook::zoomOpening() {
+    send("nuvi1", "blank");
+    send("rufo2", "blank");
+}
+
+void Step1_Playnook::zoomOpened() {
+    stopEffect(S::SOUND_SWISH);
+    show("zoomScreen.pip3", false);
+    setCurrent("hint", "zoomScreen.nuvi2");
+    send("zoomScreen.nuvi2", "talk");
+}
+
+void Step1_Playnook::zoomGameReady() {
+    if (!isBallHit) send("zoomScreen.nuvi2", "tense");
+    stopBabySound();
+    send("zoomScreen.ballList", ballFrames);
+}
+
+void Step1_Playnook::zoomClosingRufo() {
+    asker("mhint").restartWait();
+    send("rufo2", "looknuvi");
+}
+
+void Step1_Playnook::zoomClosingNuvi() {
+    asker("hint").restartWait();
+    send("nuvi1", "normal");
+}
+
+void Step1_Playnook::zoomTalkDone() {
+    pointHand(7);
+    asker("hint").restartWait();
+    send("zoomScreen.nuvi2", "normal");
+}
+
+void Step1_Playnook::ballHitCheered() {
+    isBallHit = true;
+    playFrom("zoomScreen", "goback");
+    send("zoomScreen.nuvi2", "normal");
+}
+
+void Step1_Playnook::ballMissed() {
+    stopEffect(S::SOUND_NO);
+    if (ballCount < 5) {
+        send("zoomScreen.nuvi2", "normal");
+        return;
+    }
+    ballCount = 0;
+    canMove = false;
+    carrier().handFollows(true);
+    show("zoomScreen.pip3", false);
+    show("zoomScreen.pip2");
+    playFrom("zoomScreen", "goback");
+    send("zoomScreen.nuvi2", "tense");
+}
+
+void Step1_Playnook::ballLanded() {
+    stopEffect(S::SOUND_PIPBALL);
+    checkHit();
+    send("zoomScreen.pip3", 1);
+}
+
+void Step1_Playnook::ballDropped() {
+    stopEffect(S::SOUND_PIPBALL);
+    afterBallDrop();
+}
+
+// The drops' reactions.
+
+void Step1_Playnook::pippopServed() {
+    input("droppip", false, false);
+    show("pip1");
+    send("nuvi1", "normal");
+    showHint("h_askzoom");
+}
+
+void Step1_Playnook::askrufoServed() {
+    input("dropnuvi2", false, false);
+    setCurrent("hint", "nuvi2");
+    send("nuvi2", "normal");
+    show("pip2");
+    showHint("h_askball1");
+    asker("hint").restartWait();
+    setHintPos(540, 280);
+    mirror("hint");
+}
+
+void Step1_Playnook::swingServed() {
+    input("droprufo2", false, false);
+    setCurrent("mhint", "rufo2");
+    send("rufo2", "swing");
+    playEffects("laugh");
+    send("nuvi1", "laugh");
+}
+
+void Step1_Playnook::strollerServed() {
+    input("droprufo1", false, false);
+    setCurrent("mhint", "rufo1");
+    send("rufo1", "normalrufo");
+    send("nuvi1", "fingerclap");
 }
 
 } // namespace cw::playnook

@@ -7,6 +7,8 @@
 
 #include "PlaynookLevel.hpp"
 
+#include "episode/clip/Clip.hpp"
+
 namespace cw::playnook {
 
 class Step1_Playnook : public PlaynookLevel {
@@ -30,6 +32,33 @@ public:
 
     void onMove(rt::Event& event) override;
 
+    // The story's clip callbacks (Level1Clips.cpp).
+    void askForPipPop();
+    void fingerClapDone();
+    void hurrayDone();
+    void ballLaunched(Clip& c);
+    void rufoCaughtBall();
+    void catchTalkDone();
+    void momComesIn();
+    void momInside();
+    void momTalkDone();
+    void refusalDone();
+    void momAsksForTap();
+    void giftTalkDone();
+    void talkLeadsToSure();
+    void letsPlayDone();
+    void momSaidYes();
+    void zoomOpening();
+    void zoomOpened();
+    void zoomGameReady();
+    void zoomClosingRufo();
+    void zoomClosingNuvi();
+    void zoomTalkDone();
+    void ballHitCheered();
+    void ballMissed();
+    void ballLanded();
+    void ballDropped();
+
 protected:
     void levelSetInitState() override;
     void SetHand() override;
@@ -38,6 +67,11 @@ protected:
     void pick(const std::string& name) override;
 
 private:
+    // The drops' reactions.
+    void pippopServed();
+    void askrufoServed();
+    void swingServed();
+    void strollerServed();
     void addDrops();
     void startBallGame();
 };

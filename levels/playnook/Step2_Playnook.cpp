@@ -113,58 +113,15 @@ void Step2_Playnook::setVisibility() {
 }
 
 void Step2_Playnook::addDrops() {
-    addDrop(dropRow("Ddress", "hint", "h_dress", "nuvi.nuvihit", [this] {
-        playFrom("dressPopup", "goback");
-        send("door", 3);
-        show("useddress");
-        send("nuvi", "wow");
-    }));
-    addDrop(dropRow("Drufodress", "hint", "h_removedress", "basket.baskethit", [this] {
-        send("nuvi", "normaldress");
-        send("basket", 2);
-        showHint("h_dirtynappy");
-    }));
-    addDrop(dropRow("Ddirtynappy", "hint", "h_dirtynappy", "dustbin", [this] {
-        playEffects("dustbin");
-        send("nuvi", "normaldress");
-        send("dustbin", 3);
-    }));
-    addDrop(dropRow("Dnappy", "hint", "h_nappy", "rufo.mhit", [this] {
-        send("nuvi", "normaldress");
-        send("rufo", "withnappy");
-        showHint("h_rufodress");
-    }));
-    addDrop(dropRow("Drufodress1", "hint", "h_rufodress", "rufo.mhit", [this] {
-        input("hitrufodress", false, false);
-        dress1Drop = true;
-        playEffects("rufodress");
-        send("nuvi", "lookrufo");
-        send("rufo", "removeshirt");
-    }));
-    addDrop(dropRow("Dnewdress", "hint", "h_newdress", "rufo.mhit", [this] {
-        input("hitrufodress", false, false);
-        dress2Drop = true;
-        dress1Drop = false;
-        playEffects("laugh");
-        playEffects("rufolaugh");
-        send("smalldoor", 6);
-        send("nuvi", "laughdress");
-        send("rufo", "dance");
-    }));
-    addDrop(dropRow("Dsocks", "hint", "h_socks", "rufo.mhit", [this] {
-        socksDrop = true;
-        playEffects("doorclose");
-        send("smalldoor", 1);
-        send("nuvi", "normaldress");
-        send("rufo", "withdress");
-        showHint("h_rufoshoes");
-    }));
-    addDrop(dropRow("Drufoshoes", "hint", "h_rufoshoes", "rufo.mhit", [this] {
-        shoesDrop = true;
-        socksDrop = false;
-        send("nuvi", "lookrufo");
-        send("rufo", "lookdown");
-    }));
+    addDrop(dropRow("Ddress", "hint", "h_dress", "nuvi.nuvihit", [this] { dressServed(); }));
+    addDrop(
+        dropRow("Drufodress", "hint", "h_removedress", "basket.baskethit", [this] { removedressServed(); }));
+    addDrop(dropRow("Ddirtynappy", "hint", "h_dirtynappy", "dustbin", [this] { dirtynappyServed(); }));
+    addDrop(dropRow("Dnappy", "hint", "h_nappy", "rufo.mhit", [this] { nappyServed(); }));
+    addDrop(dropRow("Drufodress1", "hint", "h_rufodress", "rufo.mhit", [this] { rufodressServed(); }));
+    addDrop(dropRow("Dnewdress", "hint", "h_newdress", "rufo.mhit", [this] { newdressServed(); }));
+    addDrop(dropRow("Dsocks", "hint", "h_socks", "rufo.mhit", [this] { socksServed(); }));
+    addDrop(dropRow("Drufoshoes", "hint", "h_rufoshoes", "rufo.mhit", [this] { rufoshoesServed(); }));
     addDrop(dropRow("Dshoes", "hint", "h_shoes", "dropshoes", [this] {
         input("dropshoes", false, false);
         send("nuvi", "wearshoe");
@@ -261,6 +218,188 @@ void Step2_Playnook::SetHand() {
             pointHand(c.frame);
             return;
         }
+}
+
+// The story's clip callbacks (Level2Clips.cpp).
+
+void Step2_Playnook::thoughtDone() {
+    afterThink();
+    send("nuvi", "normal");
+}
+
+void Step2_Playnook::rufoToldNice() {
+    stopEffect(S::SOUND_WOW);
+    playEffects("rufonice");
+    send("rufo", "nice");
+    send("nuvi", "lookrufo");
+}
+
+void Step2_Playnook::flyingKissDone() {
+    stopEffect(S::SOUND_KISS);
+    showHint("h_removedress");
+    send("nuvi", "normaldress");
+}
+
+void Step2_Playnook::dislikeDone() {
+    playEffects("rufono");
+    send("rufo", "no");
+    send("nuvi", "lookrufo");
+}
+
+void Step2_Playnook::thanksDone() {
+    showHint("h_shoes");
+    asker("hint").restartWait();
+    send("nuvi", "normaldress");
+}
+
+void Step2_Playnook::shoesDone() {
+    playEffects("clap");
+    send("nuvi", "clap");
+}
+
+void Step2_Playnook::momComesIn() {
+    playEffects("appear");
+    send("mom", "comein");
+    send("nuvi", "normalshoes");
+}
+
+void Step2_Playnook::bagTalkDone() {
+    showHint("h_bag");
+    asker("hint").restartWait();
+    send("nuvi", "normalshoes");
+}
+
+void Step2_Playnook::rufoLaughDone() {
+    stopEffect(S::SOUND_MLAUGH);
+    showHint("h_socks");
+    asker("hint").restartWait();
+    send("rufo", "withdress");
+    send("nuvi", "normaldress");
+}
+
+void Step2_Playnook::rufoNiceDone() {
+    stopEffect(S::SOUND_RUFONICE);
+    send("nuvi", "kiss");
+    send("rufo", "normal");
+}
+
+void Step2_Playnook::shirtPullDone() {
+    stopEffect(S::SOUND_RUFODRESS);
+    send("nuvi", "dontlike");
+    playEffects("rufosad");
+    send("rufo", "sobbing");
+}
+
+void Step2_Playnook::rufoNoDone() {
+    stopEffect(S::SOUND_MNO);
+    send("nuvi", "normaldress");
+    asker("hint").restartWait();
+    showHint("h_newdress");
+    send("rufo", "sobbing");
+}
+
+void Step2_Playnook::shoesLookDone() {
+    stopEffect(S::SOUND_MHAPPY);
+    send("rufo", "kiss");
+}
+
+void Step2_Playnook::rufoKissDone() {
+    stopEffect(S::SOUND_MKISS);
+    send("nuvi", "thanks");
+    send("rufo", "withdress");
+}
+
+void Step2_Playnook::momInside() {
+    stopEffect(S::SOUND_APPEAR);
+    showHint(asker("mhint"), "h_rufo");
+    asker("mhint").restartWait();
+    send("mom", "normal");
+}
+
+void Step2_Playnook::momPraiseDone() {
+    playEffects("laugh");
+    playEffects("momlaugh");
+    send("nuvi", "happy");
+    send("mom", "laugh");
+}
+
+void Step2_Playnook::nappyDropped() {
+    stopEffect(S::SOUND_DUSTBIN);
+    showHint("h_smalldoor");
+    asker("hint").restartWait();
+    send("dustbin", 1);
+}
+
+void Step2_Playnook::dressPoppedUp() {
+    stopEffect(S::SOUND_POPUP);
+    send("nuvi", "think");
+}
+
+void Step2_Playnook::doorClosed() {
+    playEffects("doorclose");
+    send("door", 1);
+}
+
+// The drops' reactions.
+
+void Step2_Playnook::dressServed() {
+    playFrom("dressPopup", "goback");
+    send("door", 3);
+    show("useddress");
+    send("nuvi", "wow");
+}
+
+void Step2_Playnook::removedressServed() {
+    send("nuvi", "normaldress");
+    send("basket", 2);
+    showHint("h_dirtynappy");
+}
+
+void Step2_Playnook::dirtynappyServed() {
+    playEffects("dustbin");
+    send("nuvi", "normaldress");
+    send("dustbin", 3);
+}
+
+void Step2_Playnook::nappyServed() {
+    send("nuvi", "normaldress");
+    send("rufo", "withnappy");
+    showHint("h_rufodress");
+}
+
+void Step2_Playnook::rufodressServed() {
+    input("hitrufodress", false, false);
+    dress1Drop = true;
+    playEffects("rufodress");
+    send("nuvi", "lookrufo");
+    send("rufo", "removeshirt");
+}
+
+void Step2_Playnook::newdressServed() {
+    input("hitrufodress", false, false);
+    dress2Drop = true;
+    dress1Drop = false;
+    playEffects("laugh");
+    playEffects("rufolaugh");
+    send("smalldoor", 6);
+    send("nuvi", "laughdress");
+    send("rufo", "dance");
+}
+
+void Step2_Playnook::socksServed() {
+    socksDrop = true;
+    playEffects("doorclose");
+    send("smalldoor", 1);
+    send("nuvi", "normaldress");
+    send("rufo", "withdress");
+    showHint("h_rufoshoes");
+}
+
+void Step2_Playnook::rufoshoesServed() {
+    shoesDrop = true;
+    socksDrop = false;
+    send("nuvi", "lookrufo");
+    send("rufo", "lookdown");
 }
 
 } // namespace cw::playnook

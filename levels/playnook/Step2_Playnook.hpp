@@ -23,6 +23,27 @@ public:
     // Rufo's body parts show the clothes that the flags say (while his pose holds his body).
     void setVisibility();
 
+    // The story's clip callbacks (Level2Clips.cpp).
+    void thoughtDone();
+    void rufoToldNice();
+    void flyingKissDone();
+    void dislikeDone();
+    void thanksDone();
+    void shoesDone();
+    void momComesIn();
+    void bagTalkDone();
+    void rufoLaughDone();
+    void rufoNiceDone();
+    void shirtPullDone();
+    void rufoNoDone();
+    void shoesLookDone();
+    void rufoKissDone();
+    void momInside();
+    void momPraiseDone();
+    void nappyDropped();
+    void dressPoppedUp();
+    void doorClosed();
+
 protected:
     void levelSetInitState() override;
     void levelFrame() override { setVisibility(); }
@@ -31,6 +52,15 @@ protected:
     void pick(const std::string& name) override;
 
 private:
+    // The drops' reactions.
+    void dressServed();
+    void removedressServed();
+    void dirtynappyServed();
+    void nappyServed();
+    void rufodressServed();
+    void newdressServed();
+    void socksServed();
+    void rufoshoesServed();
     void addDrops();
 };
 

@@ -82,6 +82,11 @@ LevelConstants level3() {
 
 Step3_Playnook::Step3_Playnook() : PlaynookLevel(level3()) {
     addDrops();
+    for (auto [name, op] : {std::pair{"doorKnocked", &Step3_Playnook::doorKnocked},
+                            {"okSaid", &Step3_Playnook::okSaid},
+                            {"announced", &Step3_Playnook::announced},
+                            {"thanked", &Step3_Playnook::thanked}})
+        names().bind(name, [this, op = op] { (this->*op)(); });
     // The room: the level rests there and sets it up.
     addFrameScript(2, [this] {
         stop();
@@ -190,145 +195,31 @@ void Step3_Playnook::addDrops() {
         return row;
     };
     addDrop(claiming(dropRow(
-        "Dboth", "momhint", "h_pickall", "hitcar",
-        [this] {
-            input("hitcar", false, false);
-            send("car", "run");
-            gotoAndStop("gameplay");
-        },
-        false)));
+        "Dboth", "momhint", "h_pickall", "hitcar", [this] { pickallServed(); }, false)));
     addDrop(dropRow(
-        "Dboth", "momhint", "h_askct", "dropall",
-        [this] {
-            input("dropall", false, false);
-            input("pickall", false, false);
-            setCurrent("hint", "nuvi2");
-            setCurrentChar("mom2");
-            send("mom2", "normal");
-            send("nuvi2", "Expnormalbag");
-            asker("hint").restartWait();
-            send("caretaker2", "hi");
-        },
-        false));
+        "Dboth", "momhint", "h_askct", "dropall", [this] { askctServed(); }, false));
     addDrop(claiming(dropRow(
-        "Dct", "chint", "h_stand", "dropct2",
-        [this] {
-            input("dropct2", false, false);
-            setCurrentChar("caretaker2");
-            send("caretaker2", "normal");
-            showHint(asker("chint"), "h_door");
-            setHintPos(asker("chint"), 310, 76.4);
-            mirror("chint", false);
-        },
-        false)));
+        "Dct", "chint", "h_stand", "dropct2", [this] { standServed(); }, false)));
     addDrop(claiming(dropRow(
-        "Dct", "chint", "h_carpet", "dropct3",
-        [this] {
-            input("dropct3", false, false);
-            setCurrentChar("caretaker3");
-            setCurrent("hint", "nuvi3");
-            setCurrent("mhint", "rufo1");
-            send("caretaker3", "normal");
-            send("rufo1", "normal");
-            send("nuvi3", "lookherethere");
-            mirror("hint", false);
-            mirror("hint", true);
-            setHintPos(470, 242);
-            mirror("chint", false);
-        },
-        false)));
+        "Dct", "chint", "h_carpet", "dropct3", [this] { carpetServed(); }, false)));
     addDrop(dropRow(
-        "Dct", "chint", "h_askdoor", "dropct4",
-        [this] {
-            input("dropct4", false, false);
-            playEffects("appear");
-            playEffects("dooropen");
-            send("door1", 2);
-            send("caretaker4", "goout");
-        },
-        false));
+        "Dct", "chint", "h_askdoor", "dropct4", [this] { askdoorServed(); }, false));
     addDrop(claiming(dropRow(
-        "Drufo", "momhint", "h_askrufo", "caretaker2.chit",
-        [this] {
-            playEffects("rufocry");
-            setCurrentChar("caretaker2");
-            send("mom2", "lookct");
-            send("caretaker2", "Expnormalcryrufo");
-            showHint(asker("chint"), "h_rattle");
-        },
-        false)));
+        "Drufo", "momhint", "h_askrufo", "caretaker2.chit", [this] { askrufoServed(); }, false)));
     addDrop(claiming(dropRow(
-        "Drufo", "mhint", "h_rockhorse", "droprufo2",
-        [this] {
-            input("droprufo2", false, false);
-            playEffects("horse");
-            send("rockhorse", "playrockhorse");
-            setCurrent("mhint", "rockhorse");
-            if (current("hint") == findClip("nuvi3")) getOrder();
-        },
-        false)));
+        "Drufo", "mhint", "h_rockhorse", "droprufo2", [this] { rockhorseServed(); }, false)));
     addDrop(dropRow(
-        "Drufo", "mhint", "h_rufofloor", "droprufo1",
-        [this] {
-            input("droprufo1", false, false);
-            setCurrent("mhint", "rufo1");
-            send("rufo1", "normal");
-            asker("hint").restartWait();
-            checkComplete();
-        },
-        false));
-    addDrop(dropRow("Drattle1", "chint", "h_rattle", "caretaker2.chit", [this] {
-        send("chint.hint", "blank");
-        stopEffect(S::SOUND_MCRY);
-        playEffects("rattle");
-        send("caretaker2", "playrattle");
-    }));
-    addDrop(dropRow("Dbag", "hint", "h_bag", "mom2.momhit", [this] {
-        send("nuvi2", "normal");
-        send("mom2", "Expnormalbag");
-        showHint(asker("momhint"), "h_askdoor");
-    }));
+        "Drufo", "mhint", "h_rufofloor", "droprufo1", [this] { rufofloorServed(); }, false));
+    addDrop(dropRow("Drattle1", "chint", "h_rattle", "caretaker2.chit", [this] { rattleServed(); }));
+    addDrop(dropRow("Dbag", "hint", "h_bag", "mom2.momhit", [this] { bagServed(); }));
     addDrop(dropRow(
-        "Dmom", "momhint", "h_askdoor", "pickall",
-        [this] {
-            input("pickall", false, false);
-            playEffects("appear");
-            send("mom3", "goout");
-        },
-        false));
-    addDrop(dropRow("Dhula", "hint", "h_hula", "nuvi3.nuvihit", [this] {
-        send("nuvi3", "playhula");
-        playEffects("ctlaugh");
-        send("caretaker3", "laugh");
-    }));
+        "Dmom", "momhint", "h_askdoor", "pickall", [this] { momAskdoorServed(); }, false));
+    addDrop(dropRow("Dhula", "hint", "h_hula", "nuvi3.nuvihit", [this] { hulaServed(); }));
     addDrop(claiming(dropRow(
-        "Dbaby", "hint", "h_hoppingball", "dropnuvi4",
-        [this] {
-            input("dropnuvi4", false, false);
-            setCurrent("hint", "nuvi4");
-            playEffects("ladyclap");
-            send("caretaker3", "clap");
-            send("nuvi4", "playhopping");
-            if (current("mhint") == findClip("rufo1")) getOrder();
-        },
-        false)));
+        "Dbaby", "hint", "h_hoppingball", "dropnuvi4", [this] { hoppingballServed(); }, false)));
     addDrop(dropRow(
-        "Dbaby", "hint", "h_nuvifloor", "dropnuvi5",
-        [this] {
-            input("dropnuvi5", false, false);
-            setCurrent("hint", "nuvi5");
-            send("nuvi5", "normal");
-            asker("hint").restartWait();
-            checkComplete();
-            mirror("hint", true);
-        },
-        false));
-    addDrop(dropRow("Dpiano", "mhint", "h_piano", "rufo1.mhit", [this] {
-        playEffects("piano");
-        send("rufo1", "playpiano");
-        showHint("h_blocks");
-        setHintPos(577, 255);
-    }));
+        "Dbaby", "hint", "h_nuvifloor", "dropnuvi5", [this] { nuvifloorServed(); }, false));
+    addDrop(dropRow("Dpiano", "mhint", "h_piano", "rufo1.mhit", [this] { pianoServed(); }));
     addDrop(dropRow("Dblocks", "hint", "h_blocks", "blocks1", [this] {
         send("blocks1", 3);
         send("nuvi5", "think");
@@ -532,6 +423,350 @@ void Step3_Playnook::SetHand() {
             pointHand(c.frame);
             return;
         }
+}
+
+// The story's clip callbacks (Level3Clips.cpp).
+
+// The room's callbacks (RoomClips.cpp).
+
+void Step3_Playnook::doorKnocked() {
+    if (labelIs("caretaker1", "readbook")) send("caretaker1", "lookdoor");
+    playEffects("knock");
+}
+
+void Step3_Playnook::okSaid() {
+    stopEffect(S::SOUND_OK);
+    showHint(asker("chint"), "h_askdoor");
+    setHintPos(asker("chint"), 565, 147);
+    asker("hint").restartWait();
+    send("caretaker3", "normal");
+    send("nuvi5", "normal");
+}
+
+void Step3_Playnook::announced() {
+    send("nuvi5", "ok");
+}
+
+void Step3_Playnook::thanked() {
+    stopEffect(S::SOUND_THANKS);
+    showHint("h_red");
+}
+
+void Step3_Playnook::hoppingBallPassed() {
+    stopEffect(S::SOUND_HOPPINGBALL);
+    if (ballCount < 3) return;
+    nuviAct = true;
+    ballCount = 0;
+    afterHopping();
+}
+
+void Step3_Playnook::carArrived() {
+    stopEffect(S::SOUND_CARARRIVE);
+    showHint(asker("momhint"), "h_car");
+    send("car", clip("car").currentFrame() + 1);
+}
+
+void Step3_Playnook::caretakerAtDoor() {
+    showHint(asker("chint"), "h_stand");
+    send("caretaker1", "normal");
+}
+
+void Step3_Playnook::caretakerHiDone() {
+    stopEffect(S::SOUND_CTHI);
+    send("nuvi2", "hi");
+    send("mom2", "hi");
+    send("caretaker2", "lookmom");
+}
+
+void Step3_Playnook::heroineHiDone() {
+    stopEffect(S::SOUND_HI);
+    showHint(asker("momhint"), "h_askrufo");
+    setHintPos(asker("momhint"), 480, 71);
+    asker("hint").restartWait();
+    send("nuvi2", "Expnormalbag");
+}
+
+void Step3_Playnook::momGreeted(Clip& c) {
+    stopEffect(S::SOUND_MOMHI);
+    c.holder()->gotoAndStop("normal");
+}
+
+void Step3_Playnook::caretakerTakesRufo() {
+    stopEffect(S::SOUND_RATTLE);
+    send("rattle", 1);
+    setCurrentChar("mom2");
+    send("mom2", "talkct");
+    send("caretaker2", "Expnormalrufo");
+}
+
+void Step3_Playnook::momPromiseDone() {
+    send("caretaker2", "dontworry");
+    send("mom2", "lookct");
+}
+
+void Step3_Playnook::dontWorryDone() {
+    stopEffect(S::SOUND_DONTWORRY);
+    showHint(asker("momhint"), "h_asknuvi");
+    asker("momhint").restartWait();
+    send("mom2", "Expnormalnorufo");
+    send("caretaker2", "Expnormalrufo");
+}
+
+void Step3_Playnook::momSaysBye() {
+    send("nuvi2", "bye");
+    send("mom2", "lookdown");
+}
+
+void Step3_Playnook::byeDone() {
+    setCurrentChar("mom2");
+    send("mom2", "Expnormalnorufo");
+    setHintPos(415, 398); // tail up, at Nuvi's side
+    mirror("hint", false);
+    showHint("h_bag");
+    send("nuvi2", "Expnormalbag");
+}
+
+void Step3_Playnook::caretakerClosesDoor() {
+    stopEffect(S::SOUND_APPEAR);
+    setCurrentChar("caretaker2");
+    showHint(asker("chint"), "h_carpet");
+    playEffects("doorclose");
+    send("door", 1);
+    send("mom3", "blank");
+}
+
+void Step3_Playnook::roomLookDone() {
+    showHint("h_hula");
+    send("nuvi3", "normal");
+}
+
+void Step3_Playnook::foodTalkDone() {
+    send("nuvi5", "ok");
+    send("caretaker3", "looknuvi");
+}
+
+void Step3_Playnook::pianoAsked() {
+    stopEffect(S::SOUND_APPEAR);
+    playEffects("doorclose");
+    send("door1", 1);
+    showHint(asker("mhint"), "h_piano");
+    upright("mhint"); // over Rufo at the piano
+    setHintPos(asker("mhint"), 250, 277);
+    send("caretaker4", "blank");
+}
+
+void Step3_Playnook::twoClapDone() {
+    stopEffect(S::SOUND_CHUTAKI);
+    showHint("h_green");
+    asker("hint").restartWait();
+    send("nuvi5", "normal");
+}
+
+void Step3_Playnook::greenBlockPlaced() {
+    send("blocks2", "green");
+    showHint("h_yellow");
+    send("nuvi5", "normal");
+}
+
+void Step3_Playnook::yellowBlockPlaced() {
+    stopEffect(S::SOUND_PIANO);
+    send("blocks2", "yellow");
+    send("rufo1", "placepiano");
+    send("nuvi5", "normal");
+}
+
+void Step3_Playnook::pianoPlaced() {
+    playFrom("crowlingrufo", 2);
+    send("piano1", 1);
+    send("rufo1", "blank");
+}
+
+void Step3_Playnook::pianoShown() {
+    playFrom("crowlingrufo", 2);
+    show("piano1");
+    send("rufo1", "blank");
+}
+
+void Step3_Playnook::rufoAsksBlue() {
+    setCurrent("mhint", "rufo2");
+    send("rufo2", "normal");
+    showHint("h_blue");
+}
+
+void Step3_Playnook::blueBlockPlaced() {
+    send("blocks2", "blue");
+    playEffects("clap");
+    send("rufo2", "clap");
+    send("nuvi5", "clap");
+}
+
+void Step3_Playnook::rufoAsksRed() {
+    showHint(asker("mhint"), "h_askred");
+    upright("mhint");
+    setHintPos(asker("mhint"), 300, 277);
+    send("rufo2", "normal");
+    send("nuvi5", "normal");
+}
+
+void Step3_Playnook::rufoGaveRed() {
+    send("nuvi5", "takered");
+    send("rufo2", "blank");
+}
+
+void Step3_Playnook::rufoThanked() {
+    send("rufo2", "normal");
+    send("nuvi5", "thanks");
+}
+
+void Step3_Playnook::thanksDone() {
+    stopEffect(S::SOUND_THANKS);
+    showHint("h_red");
+    send("nuvi5", "Expnormalblock");
+}
+
+void Step3_Playnook::redBlockPlaced() {
+    send("blocks2", "red");
+    send("rufo2", "looknuvi");
+    send("nuvi5", "castleready");
+}
+
+void Step3_Playnook::castleReady() {
+    playEffects("rufoclap");
+    send("rufo2", "clap");
+    send("nuvi5", "hurray");
+}
+
+void Step3_Playnook::cheeringDone() {
+    stopEffect(S::SOUND_HURRAY);
+    stopEffect(S::SOUND_MCLAP);
+    playEffects("laugh");
+    playEffects("rufolaugh");
+    send("rufo2", "laugh");
+    send("nuvi5", "happy");
+}
+
+// The drops' reactions.
+
+void Step3_Playnook::pickallServed() {
+    input("hitcar", false, false);
+    send("car", "run");
+    gotoAndStop("gameplay");
+}
+
+void Step3_Playnook::askctServed() {
+    input("dropall", false, false);
+    input("pickall", false, false);
+    setCurrent("hint", "nuvi2");
+    setCurrentChar("mom2");
+    send("mom2", "normal");
+    send("nuvi2", "Expnormalbag");
+    asker("hint").restartWait();
+    send("caretaker2", "hi");
+}
+
+void Step3_Playnook::standServed() {
+    input("dropct2", false, false);
+    setCurrentChar("caretaker2");
+    send("caretaker2", "normal");
+    showHint(asker("chint"), "h_door");
+    setHintPos(asker("chint"), 310, 76.4);
+    mirror("chint", false);
+}
+
+void Step3_Playnook::carpetServed() {
+    input("dropct3", false, false);
+    setCurrentChar("caretaker3");
+    setCurrent("hint", "nuvi3");
+    setCurrent("mhint", "rufo1");
+    send("caretaker3", "normal");
+    send("rufo1", "normal");
+    send("nuvi3", "lookherethere");
+    mirror("hint", false);
+    mirror("hint", true);
+    setHintPos(470, 242);
+    mirror("chint", false);
+}
+
+void Step3_Playnook::askdoorServed() {
+    input("dropct4", false, false);
+    playEffects("appear");
+    playEffects("dooropen");
+    send("door1", 2);
+    send("caretaker4", "goout");
+}
+
+void Step3_Playnook::askrufoServed() {
+    playEffects("rufocry");
+    setCurrentChar("caretaker2");
+    send("mom2", "lookct");
+    send("caretaker2", "Expnormalcryrufo");
+    showHint(asker("chint"), "h_rattle");
+}
+
+void Step3_Playnook::rockhorseServed() {
+    input("droprufo2", false, false);
+    playEffects("horse");
+    send("rockhorse", "playrockhorse");
+    setCurrent("mhint", "rockhorse");
+    if (current("hint") == findClip("nuvi3")) getOrder();
+}
+
+void Step3_Playnook::rufofloorServed() {
+    input("droprufo1", false, false);
+    setCurrent("mhint", "rufo1");
+    send("rufo1", "normal");
+    asker("hint").restartWait();
+    checkComplete();
+}
+
+void Step3_Playnook::rattleServed() {
+    send("chint.hint", "blank");
+    stopEffect(S::SOUND_MCRY);
+    playEffects("rattle");
+    send("caretaker2", "playrattle");
+}
+
+void Step3_Playnook::bagServed() {
+    send("nuvi2", "normal");
+    send("mom2", "Expnormalbag");
+    showHint(asker("momhint"), "h_askdoor");
+}
+
+void Step3_Playnook::momAskdoorServed() {
+    input("pickall", false, false);
+    playEffects("appear");
+    send("mom3", "goout");
+}
+
+void Step3_Playnook::hulaServed() {
+    send("nuvi3", "playhula");
+    playEffects("ctlaugh");
+    send("caretaker3", "laugh");
+}
+
+void Step3_Playnook::hoppingballServed() {
+    input("dropnuvi4", false, false);
+    setCurrent("hint", "nuvi4");
+    playEffects("ladyclap");
+    send("caretaker3", "clap");
+    send("nuvi4", "playhopping");
+    if (current("mhint") == findClip("rufo1")) getOrder();
+}
+
+void Step3_Playnook::nuvifloorServed() {
+    input("dropnuvi5", false, false);
+    setCurrent("hint", "nuvi5");
+    send("nuvi5", "normal");
+    asker("hint").restartWait();
+    checkComplete();
+    mirror("hint", true);
+}
+
+void Step3_Playnook::pianoServed() {
+    playEffects("piano");
+    send("rufo1", "playpiano");
+    showHint("h_blocks");
+    setHintPos(577, 255);
 }
 
 } // namespace cw::playnook

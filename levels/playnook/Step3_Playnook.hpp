@@ -7,6 +7,8 @@
 
 #include "PlaynookLevel.hpp"
 
+#include "episode/clip/Clip.hpp"
+
 #include <vector>
 
 namespace cw::playnook {
@@ -18,9 +20,10 @@ public:
     // Loop counters of the clips.
     int talkCount = 0, thinkCount = 0, clapCount = 0, hulaCount = 0, ballCount = 0, rattleCount = 0,
         horseCount = 0;
-    // The play corners: wishes still to draw, and the children's turns.
-    std::vector<std::string> orderArray, orderArray1;
-    std::string currentDemand;
+    // The play corners' wishes still to draw: first the toys', then the floor's.
+    std::vector<std::string> orderArray;  // the hopping ball and the rocking horse
+    std::vector<std::string> orderArray1; // the heroine's and Rufo's floor places
+    std::string currentDemand;            // the wish drawn last
     int totalToyCount = 0;
     bool nuviAct = false, rufoAct = false;
 
@@ -35,6 +38,41 @@ public:
     void getOrder();
     void checkComplete();
 
+    // The story's clip callbacks (Level3Clips.cpp), and the room's, by name (RoomClips.cpp).
+    void doorKnocked();
+    void okSaid();
+    void announced();
+    void thanked();
+    void hoppingBallPassed();
+    void carArrived();
+    void caretakerAtDoor();
+    void caretakerHiDone();
+    void heroineHiDone();
+    void momGreeted(Clip& c);
+    void caretakerTakesRufo();
+    void momPromiseDone();
+    void dontWorryDone();
+    void momSaysBye();
+    void byeDone();
+    void caretakerClosesDoor();
+    void roomLookDone();
+    void foodTalkDone();
+    void pianoAsked();
+    void twoClapDone();
+    void greenBlockPlaced();
+    void yellowBlockPlaced();
+    void pianoPlaced();
+    void pianoShown();
+    void rufoAsksBlue();
+    void blueBlockPlaced();
+    void rufoAsksRed();
+    void rufoGaveRed();
+    void rufoThanked();
+    void thanksDone();
+    void redBlockPlaced();
+    void castleReady();
+    void cheeringDone();
+
 protected:
     void levelSetInitState() override;
     void SetHand() override;
@@ -43,6 +81,22 @@ protected:
     bool winExtra() const override { return currentLabel() == "gameplay"; }
 
 private:
+    // The drops' reactions.
+    void pickallServed();
+    void askctServed();
+    void standServed();
+    void carpetServed();
+    void askdoorServed();
+    void askrufoServed();
+    void rockhorseServed();
+    void rufofloorServed();
+    void rattleServed();
+    void bagServed();
+    void momAskdoorServed();
+    void hulaServed();
+    void hoppingballServed();
+    void nuvifloorServed();
+    void pianoServed();
     void addDrops();
     bool inRoom() const { return currentLabel() == "gameplay"; }
     // A tap on a toy at rest plays it.

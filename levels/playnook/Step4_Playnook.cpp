@@ -61,6 +61,7 @@ Step4_Playnook::Step4_Playnook() : PlaynookLevel(level4()) {
     startHint = addTimer("startHint", 3, [this] { pointHand(16); });
     startHint.start();
     addDrops();
+    names().bind("doorKnocked", [this] { doorKnocked(); });
     // Lunch and the play room: the level rests on each, lets picks again and sets the screen up.
     addFrameScript(5, [this] {
         stop();
@@ -126,68 +127,15 @@ void Step4_Playnook::levelFrame() {
 void Step4_Playnook::addDrops() {
     // Screen 0: the teacher with the tray to the table, and on to lunch.
     addDrop(dropRow(
-        "Dct", "chint", "h_asktable", "dropct2",
-        [this] {
-            input("dropct2", false, false);
-            show("tray1");
-            send("caretaker2", "normal");
-            send("nuvi1", "normal");
-            asker("hint").restartWait();
-            gotoAndPlay(2);
-            controls().winPose(true);
-        },
-        false));
+        "Dct", "chint", "h_asktable", "dropct2", [this] { asktableServed(); }, false));
     // Lunch.
-    addDrop(dropRow("Dfries", "hint", "h_fries", "nuvi2.nuvihit", [this] {
-        input("pickfries", false, false);
-        send("nuvi2", "eatfries");
-        show("fries1");
-        send("caretaker3", "normal"); // the caretaker who asks for the bib comes into sight
-        showHint(asker("chint"), "h_bib");
-        setHintPos(asker("chint"), 197, 176);
-    }));
-    addDrop(dropRow("Dbib", "chint", "h_bib", "rufo2.mhit", [this] {
-        send("rufo2", "Expnormalbib");
-        send("caretaker3", "normal");
-        showHint(asker("chint"), "h_bowl");
-    }));
-    addDrop(dropRow("Dbowl", "chint", "h_bowl", "bowl1", [this] {
-        input("pickbowl", false, false);
-        child("bowl1").alpha = 1;
-        show("bowl1");
-        send("rufo2", "Expnormalbib");
-        send("caretaker3", "normal");
-        showHint(asker("chint"), "h_spoon");
-    }));
-    addDrop(dropRow("Dspoon", "chint", "h_spoon", "caretaker3.chit", [this] {
-        input("pickspoon", false, false);
-        send("caretaker3", "feedrufo");
-        auto& teacher = child("caretaker3");
-        setChildIndex(&teacher, std::min(getChildIndex(&child("nuvi2")) + 1, numChildren() - 1));
-        show("bowl1", false);
-        show("table1", false);
-        send("rufo2", "blank");
-    }));
-    addDrop(dropRow("Dtissue", "chint", "h_tissue", "caretaker3.chit", [this] {
-        send("rufo2", "blank");
-        send("caretaker3", "cleanface");
-        show("bowl1", false);
-        show("table1", false);
-    }));
-    addDrop(dropRow("Dmilk", "chint", "h_milk", "rufo2.mhit", [this] {
-        input("pickmilk", false, false);
-        send("caretaker3", "normal");
-        send("rufo2", "drink");
-        playEffects("rufodrink");
-    }));
-    addDrop(dropRow("Dbib", "chint", "h_removebib", "bib", [this] {
-        stopEffect(S::SOUND_EAT);
-        for (const char* name : {"rufo2", "caretaker3", "nuvi2"})
-            send(name, "normal");
-        asker("hint").restartWait();
-        send("bib", 3);
-        showHint("h_glass");
-    }));
+    addDrop(dropRow("Dfries", "hint", "h_fries", "nuvi2.nuvihit", [this] { friesServed(); }));
+    addDrop(dropRow("Dbib", "chint", "h_bib", "rufo2.mhit", [this] { bibServed(); }));
+    addDrop(dropRow("Dbowl", "chint", "h_bowl", "bowl1", [this] { bowlServed(); }));
+    addDrop(dropRow("Dspoon", "chint", "h_spoon", "caretaker3.chit", [this] { spoonServed(); }));
+    addDrop(dropRow("Dtissue", "chint", "h_tissue", "caretaker3.chit", [this] { tissueServed(); }));
+    addDrop(dropRow("Dmilk", "chint", "h_milk", "rufo2.mhit", [this] { milkServed(); }));
+    addDrop(dropRow("Dbib", "chint", "h_removebib", "bib", [this] { removebibServed(); }));
     addDrop(dropRow("Dglass", "hint", "h_glass", "nuvi2.nuvihit", [this] {
         playEffects("drink");
         send("nuvi2", "drink");
@@ -196,79 +144,18 @@ void Step4_Playnook::addDrops() {
         "Drufo", "chint", "h_askrufo", "caretaker3.chit", [this] { send("caretaker3", "pamper"); }, false));
     // The play room.
     addDrop(dropRow(
-        "Dkids", "ehint", "h_pickkids", "dropeth2",
-        [this] {
-            input("pickavaethan", false, false);
-            input("dropeth2", false, false);
-            send("ethan2", "hello");
-            send("ava2", "normal");
-            send("nuvi3", "lookethan");
-        },
-        false));
+        "Dkids", "ehint", "h_pickkids", "dropeth2", [this] { pickkidsServed(); }, false));
     addDrop(dropRow(
-        "Dct", "chint", "h_crib", "dropct5",
-        [this] {
-            input("dropct5", false, false);
-            setCurrent("chint", "caretaker5");
-            send("caretaker5", "Expnormalrufo");
-            setHintPos(asker("chint"), 535.9, 173);
-            showHint(asker("chint"), "h_asksleeprufo");
-        },
-        false));
+        "Dct", "chint", "h_crib", "dropct5", [this] { cribServed(); }, false));
     addDrop(dropRow(
-        "Drufo", "chint", "h_asksleeprufo", "hitcrib",
-        [this] {
-            input("hitcrib", false, false);
-            send("caretaker5", "normal");
-            send("crib", 2);
-            setHintPos(298.9, 176);
-            mirror("hint");
-            showHint("h_pickall");
-        },
-        false));
+        "Drufo", "chint", "h_asksleeprufo", "hitcrib", [this] { asksleeprufoServed(); }, false));
     addDrop(dropRow(
-        "Dall", "hint", "h_pickall", "dropall",
-        [this] {
-            input("pickall", false, false);
-            input("dropall", false, false);
-            setCurrent("hint", "nuvi4");
-            for (const char* name : {"nuvi4", "ethan3", "ava3"})
-                send(name, "normal");
-            showHint(asker("chint"), "h_asknuvi");
-            setHintPos(asker("chint"), 523.9, 183);
-        },
-        false));
+        "Dall", "hint", "h_pickall", "dropall", [this] { pickallServed(); }, false));
     addDrop(dropRow(
-        "Dct", "chint", "h_asknuvi", "dropct6",
-        [this] {
-            input("dropct6", false, false);
-            setCurrent("chint", "caretaker6");
-            send("caretaker6", "passtalk");
-            for (const char* name : {"nuvi4", "ethan3", "ava3"})
-                send(name, "lookct");
-        },
-        false));
-    addDrop(dropRow("Dball", "hint", "h_ball", "nuvi4.nuvihit", [this] {
-        if (closeCount == 0) {
-            send("nuvi4", "Expnormalball");
-            send("caretaker6", "starttalk");
-        } else {
-            send("nuvi4", "passtheball1");
-            send("ethan3", "blank");
-            send("caretaker6", "counting");
-            closeCount = 2;
-        }
-    }));
-    addDrop(dropRow("Dchoco", "chint", "h_hchoco", "nuvi4.nuvihit", [this] {
-        send("caretaker6", "normal");
-        send("nuvi4", "eatchoco");
-        showHint(asker("chint"), "h_achoco");
-    }));
-    addDrop(dropRow("Dchoco", "chint", "h_achoco", "ava3.ahit", [this] {
-        send("caretaker6", "normal");
-        send("ava3", "eatchoco");
-        showHint(asker("chint"), "h_echoco");
-    }));
+        "Dct", "chint", "h_asknuvi", "dropct6", [this] { asknuviServed(); }, false));
+    addDrop(dropRow("Dball", "hint", "h_ball", "nuvi4.nuvihit", [this] { ballServed(); }));
+    addDrop(dropRow("Dchoco", "chint", "h_hchoco", "nuvi4.nuvihit", [this] { hchocoServed(); }));
+    addDrop(dropRow("Dchoco", "chint", "h_achoco", "ava3.ahit", [this] { achocoServed(); }));
     addDrop(dropRow("Dchoco", "chint", "h_echoco", "ethan3.ehit", [this] {
         send("caretaker6", "normal");
         send("ethan3", "eatchoco");
@@ -425,6 +312,364 @@ void Step4_Playnook::SetHand() {
             }
             return;
         }
+}
+
+// The story's clip callbacks (Level4Clips.cpp).
+
+void Step4_Playnook::doorKnocked() {
+    pointHand(6); // the door may be tapped now
+    send("nuvi3", "lookdoor");
+    playEffects("knock");
+}
+
+void Step4_Playnook::caretakerCameIn() {
+    stopEffect(S::SOUND_APPEAR);
+    send("door1", 1);
+    playEffects("doorclose");
+    showHint(asker("chint"), "h_asktable");
+    send("caretaker1", "Expnormaltray");
+}
+
+void Step4_Playnook::eatingBite() {
+    if (eatCount <= 2) playEffects("eat");
+}
+
+void Step4_Playnook::feedingDone() {
+    stopEffect(S::SOUND_TALK);
+    send("bowl1", 2);
+    show("bowl1");
+    show("table1");
+    send("rufo2", "normaldirty");
+    showHint(asker("chint"), "h_tissue");
+    send("caretaker3", "normal");
+}
+
+void Step4_Playnook::faceCleaned() {
+    showHint(asker("chint"), "h_milk");
+    show("bowl1");
+    show("table1");
+    send("rufo2", "Expnormalbib");
+    send("caretaker3", "normal");
+}
+
+void Step4_Playnook::rufoDrank() {
+    stopEffect(S::SOUND_RUFODRINK);
+    send("tray1", 6);
+    showHint(asker("chint"), "h_removebib");
+    send("rufo2", "Expnormalbib");
+}
+
+void Step4_Playnook::nuviDrank() {
+    stopEffect(S::SOUND_DRINK);
+    send("glass", 3);
+    send("rufo2", "yawn");
+    asker("hint").restartWait();
+    send("nuvi2", "normal");
+}
+
+void Step4_Playnook::rufoYawned() {
+    stopEffect(S::SOUND_RUFOYAWN);
+    showHint(asker("chint"), "h_askrufo");
+    send("rufo2", "normalsleep");
+}
+
+void Step4_Playnook::caretakerLooksAtRufo() {
+    send("nuvi2", "lookrufo");
+    send("caretaker3", "Expnormalrufo");
+}
+
+void Step4_Playnook::doorbellRang() {
+    send("caretaker3", "doortalk");
+    playFrom("echoSound", 1);
+    playEffects("doorbell");
+    send("nuvi2", "lookdoor");
+}
+
+void Step4_Playnook::knockDone() {
+    stopEffect(S::SOUND_KNOCK);
+    gotoAndPlay("goback");
+    send("caretaker3", "blank");
+}
+
+void Step4_Playnook::ethanArrives(Clip& c) {
+    stopEffect(S::SOUND_APPEAR);
+    playEffects("doorclose");
+    send("door", 1);
+    showEHint("h_pickkids");
+    setHintPos(asker("ehint"), 200, 230); // over Ethan
+    c.holder()->gotoAndStop("normal");
+}
+
+void Step4_Playnook::ethanHelloDone() {
+    stopEffect(S::SOUND_EHI);
+    send("caretaker4", "hello");
+    send("ethan2", "normal");
+}
+
+void Step4_Playnook::caretakerHelloDone() {
+    stopEffect(S::SOUND_CTHI);
+    send("nuvi3", "hello");
+    send("ethan2", "looknuvi");
+    send("caretaker4", "Expnormalrufo");
+}
+
+void Step4_Playnook::nuviIntroDone() {
+    send("ethan2", "intro");
+    send("nuvi3", "lookethan");
+}
+
+void Step4_Playnook::ethanIntroDone() {
+    stopEffect(S::SOUND_EHI);
+    send("ava2", "movehand");
+    send("nuvi3", "lookava");
+    asker("hint").restartWait();
+    send("ethan2", "normal");
+}
+
+void Step4_Playnook::avaWaveDone() {
+    stopEffect(S::SOUND_AVAHI);
+    showHint(asker("chint"), "h_crib");
+    send("nuvi3", "normal");
+    send("ethan2", "normal");
+    setHintPos(asker("chint"), 540, 150); // over the caretaker
+    mirror("chint");
+    send("ava2", "normal");
+}
+
+void Step4_Playnook::passingGameAnnounced() {
+    for (const char* who : {"nuvi4", "ava3", "ethan3"})
+        send(who, "yes");
+    send("caretaker6", "normal");
+}
+
+void Step4_Playnook::yesDone() {
+    stopEffect(S::SOUND_HURRAYALL);
+    showHint("h_ball");
+    setHintPos(354.9, 250);
+    send("nuvi4", "normal");
+}
+
+void Step4_Playnook::passingStarts() {
+    stopEffect(S::SOUND_CTSTART);
+    send("nuvi4", "passtheball");
+    send("ava3", "blank");
+    send("ethan3", "blank");
+    ++closeCount;
+    send("caretaker6", "counting");
+}
+
+void Step4_Playnook::passCounted() {
+    stopEffect(S::SOUND_BALLTHROW);
+    stopEffect(S::SOUND_CTSTOP);
+    const bool first = closeCount == 1;
+    send(first ? "ava3" : "ethan3", "normalball");
+    send("nuvi4", "normal");
+    if (first) send("ethan3", "normal");
+}
+
+void Step4_Playnook::countingDone() {
+    stopEffect(S::SOUND_CTSTOP);
+    if (closeCount == 1) send("caretaker6", "urself");
+    if (closeCount == 2) send("caretaker6", "showact");
+}
+
+void Step4_Playnook::urselfAsked() {
+    playEffects("poem");
+    send("ava3", "tellherself");
+    send("nuvi4", "lookava");
+    send("ball1", 1);
+    send("caretaker6", "lookdown");
+}
+
+void Step4_Playnook::avaPoemDone() {
+    stopEffect(S::SOUND_POEM);
+    send("nuvi4", "normal");
+    showHint("h_ball");
+    send("ava3", "normal");
+}
+
+void Step4_Playnook::actAsked() {
+    playEffects("laugh");
+    playEffects("alllaugh");
+    send("ethan3", "showact");
+    send("nuvi4", "ethanlaugh");
+    send("ava3", "laugh");
+    send("ball1", 1);
+    send("caretaker6", "ethanlaugh");
+}
+
+void Step4_Playnook::ethanActDone() {
+    stopEffect(S::SOUND_ALLLAUGH);
+    send("ava3", "normal");
+    send("nuvi4", "lookct");
+    send("caretaker6", "showdance");
+    send("ethan3", "normal");
+}
+
+void Step4_Playnook::danceAsked() {
+    showHint("h_askdance");
+    send("nuvi4", "normal");
+    asker("hint").restartWait();
+    send("caretaker6", "lookdown");
+}
+
+void Step4_Playnook::danceStarts() {
+    playEffects("laugh");
+    send("nuvi4", "laugh");
+}
+
+void Step4_Playnook::kidsClapDone() {
+    stopEffect(S::SOUND_KIDSCLAP);
+    setHintPos(asker("chint"), 560, 140); // over the caretaker
+    mirror("chint");
+    showHint(asker("chint"), "h_hchoco");
+    for (const char* who : {"ava3", "ethan3", "caretaker6", "nuvi4"})
+        send(who, "normal");
+}
+
+void Step4_Playnook::chocolatesEaten() {
+    stopEffect(S::SOUND_EAT);
+    for (const char* cue : {"laugh", "elaugh", "ctlaugh"})
+        playEffects(cue);
+    send("nuvi4", "happy");
+    for (const char* who : {"ava3", "caretaker6", "ethan3"})
+        send(who, "laugh");
+}
+
+// The drops' reactions.
+
+void Step4_Playnook::asktableServed() {
+    input("dropct2", false, false);
+    show("tray1");
+    send("caretaker2", "normal");
+    send("nuvi1", "normal");
+    asker("hint").restartWait();
+    gotoAndPlay(2);
+    controls().winPose(true);
+}
+
+void Step4_Playnook::friesServed() {
+    input("pickfries", false, false);
+    send("nuvi2", "eatfries");
+    show("fries1");
+    send("caretaker3", "normal"); // the caretaker who asks for the bib comes into sight
+    showHint(asker("chint"), "h_bib");
+    setHintPos(asker("chint"), 197, 176);
+}
+
+void Step4_Playnook::bibServed() {
+    send("rufo2", "Expnormalbib");
+    send("caretaker3", "normal");
+    showHint(asker("chint"), "h_bowl");
+}
+
+void Step4_Playnook::bowlServed() {
+    input("pickbowl", false, false);
+    child("bowl1").alpha = 1;
+    show("bowl1");
+    send("rufo2", "Expnormalbib");
+    send("caretaker3", "normal");
+    showHint(asker("chint"), "h_spoon");
+}
+
+void Step4_Playnook::spoonServed() {
+    input("pickspoon", false, false);
+    send("caretaker3", "feedrufo");
+    auto& teacher = child("caretaker3");
+    setChildIndex(&teacher, std::min(getChildIndex(&child("nuvi2")) + 1, numChildren() - 1));
+    show("bowl1", false);
+    show("table1", false);
+    send("rufo2", "blank");
+}
+
+void Step4_Playnook::tissueServed() {
+    send("rufo2", "blank");
+    send("caretaker3", "cleanface");
+    show("bowl1", false);
+    show("table1", false);
+}
+
+void Step4_Playnook::milkServed() {
+    input("pickmilk", false, false);
+    send("caretaker3", "normal");
+    send("rufo2", "drink");
+    playEffects("rufodrink");
+}
+
+void Step4_Playnook::removebibServed() {
+    stopEffect(S::SOUND_EAT);
+    for (const char* name : {"rufo2", "caretaker3", "nuvi2"})
+        send(name, "normal");
+    asker("hint").restartWait();
+    send("bib", 3);
+    showHint("h_glass");
+}
+
+void Step4_Playnook::pickkidsServed() {
+    input("pickavaethan", false, false);
+    input("dropeth2", false, false);
+    send("ethan2", "hello");
+    send("ava2", "normal");
+    send("nuvi3", "lookethan");
+}
+
+void Step4_Playnook::cribServed() {
+    input("dropct5", false, false);
+    setCurrent("chint", "caretaker5");
+    send("caretaker5", "Expnormalrufo");
+    setHintPos(asker("chint"), 535.9, 173);
+    showHint(asker("chint"), "h_asksleeprufo");
+}
+
+void Step4_Playnook::asksleeprufoServed() {
+    input("hitcrib", false, false);
+    send("caretaker5", "normal");
+    send("crib", 2);
+    setHintPos(298.9, 176);
+    mirror("hint");
+    showHint("h_pickall");
+}
+
+void Step4_Playnook::pickallServed() {
+    input("pickall", false, false);
+    input("dropall", false, false);
+    setCurrent("hint", "nuvi4");
+    for (const char* name : {"nuvi4", "ethan3", "ava3"})
+        send(name, "normal");
+    showHint(asker("chint"), "h_asknuvi");
+    setHintPos(asker("chint"), 523.9, 183);
+}
+
+void Step4_Playnook::asknuviServed() {
+    input("dropct6", false, false);
+    setCurrent("chint", "caretaker6");
+    send("caretaker6", "passtalk");
+    for (const char* name : {"nuvi4", "ethan3", "ava3"})
+        send(name, "lookct");
+}
+
+void Step4_Playnook::ballServed() {
+    if (closeCount == 0) {
+        send("nuvi4", "Expnormalball");
+        send("caretaker6", "starttalk");
+    } else {
+        send("nuvi4", "passtheball1");
+        send("ethan3", "blank");
+        send("caretaker6", "counting");
+        closeCount = 2;
+    }
+}
+
+void Step4_Playnook::hchocoServed() {
+    send("caretaker6", "normal");
+    send("nuvi4", "eatchoco");
+    showHint(asker("chint"), "h_achoco");
+}
+
+void Step4_Playnook::achocoServed() {
+    send("caretaker6", "normal");
+    send("ava3", "eatchoco");
+    showHint(asker("chint"), "h_echoco");
 }
 
 } // namespace cw::playnook

@@ -7,6 +7,8 @@
 
 #include "PlaynookLevel.hpp"
 
+#include "episode/clip/Clip.hpp"
+
 namespace cw::playnook {
 
 class Step4_Playnook : public PlaynookLevel {
@@ -23,6 +25,38 @@ public:
     void setScreen1();
     void setScreen2();
 
+    // The story's clip callbacks (Level4Clips.cpp), and the room door's, by name (RoomClips.cpp).
+    void doorKnocked();
+    void caretakerCameIn();
+    void eatingBite();
+    void feedingDone();
+    void faceCleaned();
+    void rufoDrank();
+    void nuviDrank();
+    void rufoYawned();
+    void caretakerLooksAtRufo();
+    void doorbellRang();
+    void knockDone();
+    void ethanArrives(Clip& c);
+    void ethanHelloDone();
+    void caretakerHelloDone();
+    void nuviIntroDone();
+    void ethanIntroDone();
+    void avaWaveDone();
+    void passingGameAnnounced();
+    void yesDone();
+    void passingStarts();
+    void passCounted();
+    void countingDone();
+    void urselfAsked();
+    void avaPoemDone();
+    void actAsked();
+    void ethanActDone();
+    void danceAsked();
+    void danceStarts();
+    void kidsClapDone();
+    void chocolatesEaten();
+
 protected:
     void levelSetInitState() override;
     void levelFrame() override;
@@ -32,6 +66,23 @@ protected:
     bool winExtra() const override { return currentLabel() == "stopScreen2"; }
 
 private:
+    // The drops' reactions.
+    void asktableServed();
+    void friesServed();
+    void bibServed();
+    void bowlServed();
+    void spoonServed();
+    void tissueServed();
+    void milkServed();
+    void removebibServed();
+    void pickkidsServed();
+    void cribServed();
+    void asksleeprufoServed();
+    void pickallServed();
+    void asknuviServed();
+    void ballServed();
+    void hchocoServed();
+    void achocoServed();
     void addDrops();
 };
 

@@ -74,6 +74,10 @@ std::string Step5_Playnook::selectedToy;
 
 Step5_Playnook::Step5_Playnook() : PlaynookLevel(level5()) {
     addDrops();
+    for (auto [name, op] : {std::pair{"okSaid", &Step5_Playnook::okSaid},
+                            {"announced", &Step5_Playnook::announced},
+                            {"thanked", &Step5_Playnook::thanked}})
+        names().bind(name, [this, op = op] { (this->*op)(); });
     // Pure yellow, full, blurred 10 by 10 at strength 3: the toys that may be chosen.
     rt::GlowFilter yellow;
     yellow.color = {255, 255, 0, 255};
@@ -122,27 +126,12 @@ void Step5_Playnook::returned() {
 }
 
 void Step5_Playnook::addDrops() {
-    addDrop(dropRow("Dtray", "chint", "h_tray", "droptray", [this] {
-        input("droptray", false, false);
-        show("tray1");
-        send("caretaker1", "removetalk");
-        send("nuvi1", "lookct");
-        send("ethan1", "lookct");
-    }));
-    addDrop(dropRow("Drattle", "chint", "h_rattle", "trayrattle1", [this] {
-        show("trayrattle1");
-        send("trayrattle1", 1);
-        send("caretaker1", "normal");
-        showHint(asker("chint"), "h_nuvieye");
-    }));
+    addDrop(dropRow("Dtray", "chint", "h_tray", "droptray", [this] { trayServed(); }));
+    addDrop(dropRow("Drattle", "chint", "h_rattle", "trayrattle1", [this] { rattleServed(); }));
     // Each toy's copy under the teacher's wish for that toy, back onto the table tray.
     for (const char* copy : {"Dpen", "Doctopus", "Dshoe", "Dapple", "Drattle"})
-        addDrop(dropRow(copy, "chint", "tray" + std::string(copy).substr(1), "droptray", [this] {
-            input("droptray", false, false);
-            send("tray1", 1);
-            send("caretaker1", "normal");
-            showHint(asker("chint"), "h_asknuvi");
-        }));
+        addDrop(dropRow(copy, "chint", "tray" + std::string(copy).substr(1), "droptray",
+                        [this] { toyBackOnTrayServed(); }));
     addDrop(dropRow("Doctopus1", "chint", "h_askrewardoctopus", "caretaker1.chit", [this] {
         send("caretaker1", "givereward");
         send("nuvi1", "lookct");
@@ -152,13 +141,7 @@ void Step5_Playnook::addDrops() {
         send("nuvi1", "thanks");
     }));
     addDrop(dropRow(
-        "Dmom", "momhint", "h_asknuvi", "dropmom2",
-        [this] {
-            input("dropmom2", false, false);
-            send("mom2", "normal1");
-            send("nuvi1", "enjoytalk");
-        },
-        false));
+        "Dmom", "momhint", "h_asknuvi", "dropmom2", [this] { asknuviServed(); }, false));
 }
 
 void Step5_Playnook::choose(const std::string& toy) {
@@ -265,6 +248,204 @@ void Step5_Playnook::SetHand() {
     if (carries("Drattle") && teacherAsks("h_rattle")) pointHand(3);
     if (carries("Dmom") && onEnd("momhint", "h_asknuvi")) pointHand(5);
     if (carries("Doctopus1") && teacherAsks("h_rewardoctopus")) pointHand(6);
+}
+
+// The story's clip callbacks (Level5Clips.cpp).
+
+// The room's callbacks (RoomClips.cpp).
+
+void Step5_Playnook::okSaid() {
+    showHint(asker("chint"), "h_asknuvi"); // the OK sound is left to finish
+    asker("hint").restartWait();
+    send("caretaker1", "normal");
+    send("nuvi1", "normal");
+}
+
+void Step5_Playnook::announced() {
+    stopEffect(S::SOUND_CTWINNER);
+    showHint(asker("chint"), "h_rewardoctopus");
+}
+
+void Step5_Playnook::thanked() {
+    stopEffect(S::SOUND_THANKS);
+    playEffects("dooropen");
+    playEffects("appear");
+    send("door", 2);
+    send("mom1", "comein");
+}
+
+void Step5_Playnook::answered(const std::string& teacher, const std::string& child) {
+    send("caretaker1", teacher);
+    send(child, "normal");
+}
+
+void Step5_Playnook::twoClapDone() {
+    stopEffect(S::SOUND_CHUTAKI);
+    setHintPos(240, 270); // over Nuvi
+    showHint("h_asktoans");
+    asker("hint").restartWait();
+    send("nuvi1", "normal");
+}
+
+void Step5_Playnook::yeahDone() {
+    stopEffect(S::SOUND_YEAH);
+    for (const char* who : {"ethan1", "ava1", "rufo1"})
+        send(who, "normal");
+    showHint(asker("chint"), selectedToy);
+    asker("hint").restartWait();
+    send("nuvi1", "normal");
+}
+
+void Step5_Playnook::hurrayDone() {
+    showHint(asker("chint"), "h_askrewardoctopus");
+    for (const char* who : {"ethan1", "rufo1", "ava1", "nuvi1"})
+        send(who, "normal");
+}
+
+void Step5_Playnook::enjoyedDone() {
+    playEffects("laugh");
+    playEffects("alllaugh");
+    for (const char* who : {"caretaker1", "ethan1", "ava1", "rufo1", "mom2"})
+        send(who, "laugh");
+    send("nuvi1", "happy");
+}
+
+void Step5_Playnook::ethanOkDone() {
+    stopEffect(S::SOUND_BOYOK);
+    send("ethan1", "normal");
+}
+
+void Step5_Playnook::ethanThought(Clip& c) {
+    if (removeCount != 2 && thinkCount >= 3) {
+        thinkCount = 0;
+        setHintPos(asker("ehint"), 350, 255);
+        showEHint("h_asktoans");
+        send("ethan1", "normal");
+        return;
+    }
+    if (removeCount == 2 && thinkCount == 3) send("nuvi1", "fingureclap");
+    c.gotoAndPlay(1);
+}
+
+void Step5_Playnook::rattleGiven() {
+    show("tray1");
+    send("tray1", selectedToy);
+    playEffects("ctlaugh");
+    send("caretaker1", "laugh");
+    send("rufo1", "normalrattle");
+}
+
+void Step5_Playnook::rufoClapPassed(Clip& c) {
+    if (removeCount == 1 && clapCount >= 4) {
+        stopEffect(S::SOUND_KIDSCLAP);
+        clapCount = 0;
+        send("ava1", "normal");
+        send("nuvi1", "normal");
+        showHint(asker("chint"), selectedToy);
+        send("rufo1", "normal");
+        return;
+    }
+    c.gotoAndPlay(1);
+}
+
+void Step5_Playnook::teacherTalkDone() {
+    send("nuvi1", "ok");
+    send("ethan1", "ok");
+    send("caretaker1", "looknuvi");
+}
+
+void Step5_Playnook::toySelected() {
+    stopEffect(S::SOUND_SELECT);
+    addGlow();
+    send("caretaker1", "normal");
+}
+
+void Step5_Playnook::toyRemoved() {
+    showHint(asker("chint"), "h_nuvieye");
+    send("caretaker1", "normal");
+}
+
+void Step5_Playnook::teacherLaughPassed(Clip& c) {
+    if (!labelIs("rufo1", "normalrattle")) return;
+    if (laughCount < 3) {
+        c.gotoAndPlay(1);
+        return;
+    }
+    stopEffect(S::SOUND_CTLAUGH);
+    laughCount = 0;
+    showHint(asker("chint"), "h_rattle");
+    send("caretaker1", "normal");
+}
+
+void Step5_Playnook::thumbsUpDone() {
+    stopEffect(S::SOUND_CTCORRECT);
+    playEffects("tense");
+    playEffects("kidsclap");
+    send("nuvi1", "sad");
+    send("rufo1", "clap");
+    send("ava1", "clap");
+    send("caretaker1", "normal");
+}
+
+void Step5_Playnook::nuviPraised() {
+    playEffects("kidsclap");
+    for (const char* who : {"ethan1", "rufo1", "ava1"})
+        send(who, "clap");
+    if (removeCount == 2) {
+        playEffects("yeah");
+        send("nuvi1", "yeah");
+    } else {
+        send("nuvi1", "hurray");
+    }
+    send("caretaker1", "normal");
+}
+
+void Step5_Playnook::teacherNoDone() {
+    send("nuvi1", "fingureclap");
+    send("caretaker1", "normal");
+}
+
+void Step5_Playnook::momAtDoor() {
+    stopEffect(S::SOUND_APPEAR);
+    setCurrent("momhint", "mom1");
+    setHintPos(asker("momhint"), 150, 140); // over the mother at the door
+    showHint(asker("momhint"), "h_asknuvi");
+    send("mom1", "normal");
+}
+
+void Step5_Playnook::trayZoomed() {
+    stopEffect(S::SOUND_SWISH);
+    send("caretaker1", "selecttalk");
+}
+
+// The drops' reactions.
+
+void Step5_Playnook::trayServed() {
+    input("droptray", false, false);
+    show("tray1");
+    send("caretaker1", "removetalk");
+    send("nuvi1", "lookct");
+    send("ethan1", "lookct");
+}
+
+void Step5_Playnook::rattleServed() {
+    show("trayrattle1");
+    send("trayrattle1", 1);
+    send("caretaker1", "normal");
+    showHint(asker("chint"), "h_nuvieye");
+}
+
+void Step5_Playnook::toyBackOnTrayServed() {
+    input("droptray", false, false);
+    send("tray1", 1);
+    send("caretaker1", "normal");
+    showHint(asker("chint"), "h_asknuvi");
+}
+
+void Step5_Playnook::asknuviServed() {
+    input("dropmom2", false, false);
+    send("mom2", "normal1");
+    send("nuvi1", "enjoytalk");
 }
 
 } // namespace cw::playnook

@@ -7,6 +7,8 @@
 
 #include "PlaynookLevel.hpp"
 
+#include "episode/clip/Clip.hpp"
+
 namespace cw::playnook {
 
 class Step5_Playnook : public PlaynookLevel {
@@ -27,6 +29,29 @@ public:
     // Ethan's bubble opens at once; its post restarts the grown-ups' count too.
     void showEHint(const std::string& label);
 
+    // The story's clip callbacks (Level5Clips.cpp), and the room's, by name (RoomClips.cpp).
+    void okSaid();
+    void announced();
+    void thanked();
+    void answered(const std::string& teacher, const std::string& child); // the teacher's reply to a child
+    void twoClapDone();
+    void yeahDone();
+    void hurrayDone();
+    void enjoyedDone();
+    void ethanOkDone();
+    void ethanThought(Clip& c);
+    void rattleGiven();
+    void rufoClapPassed(Clip& c);
+    void teacherTalkDone();
+    void toySelected();
+    void toyRemoved();
+    void teacherLaughPassed(Clip& c);
+    void thumbsUpDone();
+    void nuviPraised();
+    void teacherNoDone();
+    void momAtDoor();
+    void trayZoomed();
+
 protected:
     void levelSetInitState() override;
     void SetHand() override;
@@ -35,6 +60,11 @@ protected:
     void returned() override;
 
 private:
+    // The drops' reactions.
+    void trayServed();
+    void rattleServed();
+    void toyBackOnTrayServed();
+    void asknuviServed();
     void addDrops();
     bool teacherAsks(const std::string& wish) const { return onEnd("chint", wish, true); }
     void choose(const std::string& toy);
