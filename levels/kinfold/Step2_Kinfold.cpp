@@ -47,7 +47,7 @@ LevelConstants level2() {
 Step2_Kinfold::Step2_Kinfold() : KinfoldLevel(2, level2()) {
     registerDoors();
     // The heater warms the bottle for 40 counts of loopCnt.
-    isTimer = addTimer("isTimer", 40,
+    bottleWarms = addTimer("bottleWarms", 40,
                        [this] {
                            send("nuvi", "normal");
                            post(H(), "offHeat");
