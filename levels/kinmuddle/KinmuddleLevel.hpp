@@ -43,6 +43,10 @@ public:
     void stopSound(int id) { stopEffect(id); }
     void nuviQuiet() { stopMoodSounds(nuvi()); }
     void rufoQuiet(); // his six voice sounds, directly (level 1 has him without a bubble)
+    void phoneRings() { // the mobile on the table rings (levels 3 and 4)
+        send("mobile", 2);
+        playEffects("phoneRing");
+    }
     // Callbacks of the poses that several levels share.
     virtual void rattleGiven() {}
     virtual void actionDoneH() {}

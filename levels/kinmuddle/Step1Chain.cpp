@@ -1013,4 +1013,40 @@ void Step1_Kinmuddle::nannyGone() {
     startHappy();
 }
 
+// The clips' longer steps.
+
+void Step1_Kinmuddle::paperBallThrown() {
+    nuvi().restartWait();
+    send("baby2", "normal_color_dress");
+}
+
+void Step1_Kinmuddle::paperBallLanded() {
+    show("bola1");
+    hide("paperBall");
+}
+
+void Step1_Kinmuddle::rufoPamperedAsleep() {
+    send("crib.rufo", "sleep_new");
+    playCue("rufoSleep");
+}
+
+// The pampering's second pass: the nanny's wish is done, or she sits back to ask again.
+void Step1_Kinmuddle::pamperEnds() {
+    if (nextAction() == "n_nanny12")
+        actionDoneN();
+    else
+        send("nanny2", "normal_sit");
+}
+
+void Step1_Kinmuddle::planeReady() {
+    show("plane1");
+    input("plane1", true, false);
+    send("baby2", "normal_new");
+}
+
+void Step1_Kinmuddle::appleEaten() {
+    nuvi().restartWait();
+    send("baby5", "normal");
+}
+
 } // namespace cw::kinmuddle

@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-namespace cw {
-struct ClipRow;
-} // namespace cw
-
 namespace cw::kinmuddle {
 
 class Step1_Kinmuddle : public KinmuddleLevel {
@@ -66,6 +62,13 @@ public:
     void stillHungry();
     void baby6OK();
     void nannyGone();
+    // The clips' longer steps.
+    void paperBallThrown();
+    void paperBallLanded();
+    void rufoPamperedAsleep();
+    void pamperEnds();
+    void planeReady();
+    void appleEaten();
     // Bubble callbacks.
     void actHintH() override;
     void actHintN() override;
@@ -152,7 +155,5 @@ private:
     void nuviTo(int n, double x, double y, double scaleX = 1, double scaleY = 1);
     void nannyTo(int n, double x, double y, double scaleX, double scaleY);
 };
-
-const std::vector<ClipRow>& level1Clips();
 
 } // namespace cw::kinmuddle

@@ -799,4 +799,22 @@ void Step2_Kinmuddle::nannyFall() {
     loopCnt = 0;
 }
 
+// The television pose reads the open wish: the first remote turns the set on and brings the nanny in,
+// the second makes it loud.
+void Step2_Kinmuddle::tvPoseTurns() {
+    if (nextAction() == "n_nanny1")
+        send("tv", 2);
+    else if (nextAction() == "n_nanny2")
+        show("sound1");
+}
+
+void Step2_Kinmuddle::tvPoseEnds() {
+    if (nextAction() == "n_nanny1") {
+        startTimer("nannyComesIn");
+        send("baby1", "see_tv");
+    } else if (nextAction() == "n_nanny2") {
+        soundInc();
+    }
+}
+
 } // namespace cw::kinmuddle

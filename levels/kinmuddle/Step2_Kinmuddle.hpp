@@ -11,10 +11,6 @@
 #include <string>
 #include <vector>
 
-namespace cw {
-struct ClipRow;
-} // namespace cw
-
 namespace cw::kinmuddle {
 
 class Step2_Kinmuddle : public KinmuddleLevel {
@@ -29,6 +25,9 @@ public:
     // The chain's callbacks, in story order.
     void nanny1Came();
     void soundInc();
+    // The television pose, by the open wish: mid-pose, then at its end.
+    void tvPoseTurns();
+    void tvPoseEnds();
     void gaveRattle();
     void cryStop();
     void baby1Teased();
@@ -114,7 +113,5 @@ private:
     void nuviTo(int n, double x, double y, double scaleX, double scaleY);
     void nannyTo(int n, double x, double y, double scaleX, double scaleY, bool children = false);
 };
-
-const std::vector<ClipRow>& level2Clips();
 
 } // namespace cw::kinmuddle

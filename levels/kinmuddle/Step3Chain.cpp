@@ -690,7 +690,7 @@ void Step3_Kinmuddle::rufoGetsBook() {
 
 void Step3_Kinmuddle::teleTapped() {
     show("tele1");
-    mc("tele1.t1").gotoAndPlay(2);
+    mc("tele1.t1").gotoAndPlay(2); // t1: the walking toy inside the television, by its art name
     playEffects("teleWalk");
     send("rufo1", "look_toy");
     rufoQuiet();
@@ -956,6 +956,16 @@ void Step3_Kinmuddle::carNuvi() {
     send("car", "stop_car");
     send("rufo3", "normal");
     request(rufo());
+}
+
+void Step3_Kinmuddle::paperHeapShows() {
+    show("paper");
+    input("paper", true, false);
+}
+
+void Step3_Kinmuddle::tearPiece() {
+    show("paper1");
+    mc("paper1").nextFrame();
 }
 
 } // namespace cw::kinmuddle

@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-namespace cw {
-struct ClipRow;
-} // namespace cw
-
 namespace cw::kinmuddle {
 
 class Step3_Kinmuddle : public KinmuddleLevel {
@@ -35,6 +31,8 @@ public:
     void nannyOutofBath();
     void nanny3Shock();
     void teaseDone();
+    void paperHeapShows(); // the torn magazine's heap, tappable
+    void tearPiece();      // Nuvi tears one more piece onto her heap
     void reachedTable();
     void paperDone();
     void paperDropped();
@@ -129,7 +127,5 @@ private:
     void rufoTo(int n); // his flag set; picking him up clears none of his flags
     void towerStep();   // the tower hidden and one block higher
 };
-
-const std::vector<ClipRow>& level3Clips();
 
 } // namespace cw::kinmuddle

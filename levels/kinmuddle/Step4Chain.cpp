@@ -786,4 +786,18 @@ void Step4_Kinmuddle::iSawU() {
     nannyInTheDark.start();
 }
 
+// The clips' longer steps.
+
+// The nanny reaches for the phone: Rufo's hand with it takes the next tap.
+void Step4_Kinmuddle::rufoHoldsMobile() {
+    input("hitRufo1", true, false);
+    pointHand("click_rufo1");
+}
+
+void Step4_Kinmuddle::nightdressOn() {
+    nuvi().restartWait();
+    send("baby4", "normal");
+    actionDoneN();
+}
+
 } // namespace cw::kinmuddle

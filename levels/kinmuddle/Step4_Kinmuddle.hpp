@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-namespace cw {
-struct ClipRow;
-} // namespace cw
-
 namespace cw::kinmuddle {
 
 class Step4_Kinmuddle : public KinmuddleLevel {
@@ -35,6 +31,9 @@ public:
     void angryNanny1();
     void burstDog();
     void rufoSlept();
+    // The clips' longer steps.
+    void rufoHoldsMobile();
+    void nightdressOn();
     void letsSleep();
     void lookedNanny1();
     void thinkBed();
@@ -116,7 +115,5 @@ private:
     void rufoToNanny(const char* pose);
     void rufoToCrib();
 };
-
-const std::vector<ClipRow>& level4Clips();
 
 } // namespace cw::kinmuddle
