@@ -481,49 +481,67 @@ void Step1_Kinfold::returned() {
 }
 
 void Step1_Kinfold::addHappyCases() {
-    addHappyCase({"rufo", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_MLAUGH);
-                      stopEffect(S::SOUND_CLAP);
-                      send("rufo", "normal1");
-                      calm(B());
-                      checkPath();
-                  }});
-    addHappyCase({"rufo", exact("laugh1"), [this] {
-                      stopEffect(S::SOUND_MLAUGH);
-                      send("rufo", "normal1");
-                      calm(B());
-                      post(B(), "wantBird2");
-                  }});
-    addHappyCase({"nuvi", exact("dollLaugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      send("nuvi", "ExpNormalDoll1");
-                      calm(B());
-                      stopEffect(S::SOUND_BALL);
-                      playEffects("mCry");
-                      send("rufo", "dirtyNappy");
-                      send("smoke", 2);
-                      send("bird1", 2);
-                      input("bird1", true, false);
-                      loopCnt = 0;
-                      startTimer("nuviSmellsNappy");
-                  }});
+    addHappyCase({"rufo", exact("laugh"), [this] { afterRufoLaugh(); }});
+    addHappyCase({"rufo", exact("laugh1"), [this] { afterRufoLaugh1(); }});
+    addHappyCase({"nuvi", exact("dollLaugh"), [this] { afterNuviDollLaugh(); }});
     addHappyCase({"nuvi", exact("dollLaugh1"), [this] {
                       stopEffect(S::SOUND_LAUGH);
                       send("nuvi", "dollPlayAnim");
                   }});
-    addHappyCase({"nuvi", exact("finalDollLaugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      loopCnt = 0;
-                      send("nuvi", "lookAnim4");
-                  }});
-    addHappyCase({"mom", exact("happy"), [this] {
-                      calm(M());
-                      send("rufo2", "normalPant");
-                      stopEffect(S::SOUND_MOMLAUGH);
-                      stopEffect(S::SOUND_MLAUGH);
-                      send("mom", "thinkAnim");
-                      thinkNow(M(), "thinkPot");
-                  }});
+    addHappyCase({"nuvi", exact("finalDollLaugh"), [this] { afterNuviFinalDollLaugh(); }});
+    addHappyCase({"mom", exact("happy"), [this] { afterMomHappy(); }});
 }
+
+// What each happy pause ends with, by the label it ends on.
+
+void Step1_Kinfold::afterRufoLaugh() {
+    stopEffect(S::SOUND_MLAUGH);
+    stopEffect(S::SOUND_CLAP);
+    send("rufo", "normal1");
+    calm(B());
+    checkPath();
+
+}
+
+void Step1_Kinfold::afterRufoLaugh1() {
+    stopEffect(S::SOUND_MLAUGH);
+    send("rufo", "normal1");
+    calm(B());
+    post(B(), "wantBird2");
+
+}
+
+void Step1_Kinfold::afterNuviDollLaugh() {
+    stopEffect(S::SOUND_LAUGH);
+    send("nuvi", "ExpNormalDoll1");
+    calm(B());
+    stopEffect(S::SOUND_BALL);
+    playEffects("mCry");
+    send("rufo", "dirtyNappy");
+    send("smoke", 2);
+    send("bird1", 2);
+    input("bird1", true, false);
+    loopCnt = 0;
+    startTimer("nuviSmellsNappy");
+
+}
+
+void Step1_Kinfold::afterNuviFinalDollLaugh() {
+    stopEffect(S::SOUND_LAUGH);
+    loopCnt = 0;
+    send("nuvi", "lookAnim4");
+
+}
+
+void Step1_Kinfold::afterMomHappy() {
+    calm(M());
+    send("rufo2", "normalPant");
+    stopEffect(S::SOUND_MOMLAUGH);
+    stopEffect(S::SOUND_MLAUGH);
+    send("mom", "thinkAnim");
+    thinkNow(M(), "thinkPot");
+
+}
+
 
 } // namespace cw::kinfold

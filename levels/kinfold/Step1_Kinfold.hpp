@@ -92,6 +92,12 @@ private:
     void servedWantDoll();
     void servedWantLipStick();
     void addHappyCases();
+    // What each happy pause ends with, by the label it ends on.
+    void afterRufoLaugh();
+    void afterRufoLaugh1();
+    void afterNuviDollLaugh();
+    void afterNuviFinalDollLaugh();
+    void afterMomHappy();
     void finalLaugh(const std::string& label);
     // While the wish is open and its bubble on "canAct", the copy carried for it.
     bool carriedFor(const std::string& copy, const std::string& suffix, const std::string& wish);

@@ -55,14 +55,17 @@ Step2_Kinfold::Step2_Kinfold() : KinfoldLevel(2, level2()) {
                   .countingIn(loopCnt)
                   .exactly();
     addDrops();
-    addHappyCase({"nuvi", exact("laugh1"), [this] {
-                      playEffects("stopLaugh");
-                      stopEffect(S::SOUND_MLAUGH);
-                      calm(H());
-                      send("nuvi", "normal");
-                      send("rufo", "normal");
-                      post(H(), "feedFood");
-                  }});
+    addHappyCase({"nuvi", exact("laugh1"), [this] { afterNuviLaugh1(); }});
+}
+
+// The happy pause that ends on the heroine's laugh: she asks for her food.
+void Step2_Kinfold::afterNuviLaugh1() {
+    playEffects("stopLaugh");
+    stopEffect(S::SOUND_MLAUGH);
+    calm(H());
+    send("nuvi", "normal");
+    send("rufo", "normal");
+    post(H(), "feedFood");
 }
 
 void Step2_Kinfold::registerDoors() {

@@ -55,6 +55,7 @@ protected:
     void levelTimers() override;
 
 private:
+    void afterNuviLaugh1(); // what the happy pause ends with
     void registerDoors();
     void addDrops(); // the drop rows, by where the drop lands
     void placeDrops();

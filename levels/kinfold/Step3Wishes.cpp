@@ -393,59 +393,80 @@ void Step3_Kinfold::returned() {
 }
 
 void Step3_Kinfold::addHappyCases() {
-    addHappyCase({"nuvi1", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      send("nuvi1", "normal");
-                      calm(H());
-                      send("rufo", "vomitAnim");
-                      playEffects("mCry");
-                      loopCnt = 0;
-                      startTimer("nuviLooksAtRufo");
-                  }});
-    addHappyCase({"nuvi1", exact("ringClap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      send("nuvi1", "normal");
-                      calm(H());
-                      post(B(), "pickMe");
-                  }});
-    addHappyCase({"nuvi1", exact("laugh2"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_CLAP);
-                      loopCnt = 0;
-                      send("nuvi1", "lookJumper");
-                      send("rufo1", "normal");
-                      calm(H());
-                  }});
-    addHappyCase({"nuvi1", exact("duckClap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      stopEffect(S::SOUND_RUFOTALK);
-                      stopEffect(S::SOUND_MUSICDUCK);
-                      send("nuvi1", "normal");
-                      calm(H());
-                      send("duckToy1", 1);
-                      show("ring");
-                      send("ring", 1);
-                      send("phoneToy1", 1);
-                      loopCnt1 = 0;
-                      send("rufo1", "fr_lookNuvi");
-                  }});
-    addHappyCase({"nuvi1", exact("clap1"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      stopEffect(S::SOUND_MLAUGH);
-                      send("nuvi1", "thinkAnim");
-                      inner().gotoAndStop("normal");
-                      calm(H());
-                      loopCnt = 0;
-                  }});
-    addHappyCase({"nuvi3", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_MLAUGH);
-                      send("nuvi3", "normal");
-                      send("rufo2", "normal");
-                      calm(H());
-                      send("mom", "inAnim");
-                      playEffects("appear");
-                  }});
+    addHappyCase({"nuvi1", exact("laugh"), [this] { afterNuviLaugh(); }});
+    addHappyCase({"nuvi1", exact("ringClap"), [this] { afterNuviRingClap(); }});
+    addHappyCase({"nuvi1", exact("laugh2"), [this] { afterNuviLaugh2(); }});
+    addHappyCase({"nuvi1", exact("duckClap"), [this] { afterNuviDuckClap(); }});
+    addHappyCase({"nuvi1", exact("clap1"), [this] { afterNuviClap1(); }});
+    addHappyCase({"nuvi3", exact("laugh"), [this] { afterNuvi3Laugh(); }});
 }
+
+// What each happy pause ends with, by the label it ends on.
+
+void Step3_Kinfold::afterNuviLaugh() {
+    stopEffect(S::SOUND_LAUGH);
+    send("nuvi1", "normal");
+    calm(H());
+    send("rufo", "vomitAnim");
+    playEffects("mCry");
+    loopCnt = 0;
+    startTimer("nuviLooksAtRufo");
+
+}
+
+void Step3_Kinfold::afterNuviRingClap() {
+    stopEffect(S::SOUND_CLAP);
+    send("nuvi1", "normal");
+    calm(H());
+    post(B(), "pickMe");
+
+}
+
+void Step3_Kinfold::afterNuviLaugh2() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_CLAP);
+    loopCnt = 0;
+    send("nuvi1", "lookJumper");
+    send("rufo1", "normal");
+    calm(H());
+
+}
+
+void Step3_Kinfold::afterNuviDuckClap() {
+    stopEffect(S::SOUND_CLAP);
+    stopEffect(S::SOUND_RUFOTALK);
+    stopEffect(S::SOUND_MUSICDUCK);
+    send("nuvi1", "normal");
+    calm(H());
+    send("duckToy1", 1);
+    show("ring");
+    send("ring", 1);
+    send("phoneToy1", 1);
+    loopCnt1 = 0;
+    send("rufo1", "fr_lookNuvi");
+
+}
+
+void Step3_Kinfold::afterNuviClap1() {
+    stopEffect(S::SOUND_CLAP);
+    stopEffect(S::SOUND_MLAUGH);
+    send("nuvi1", "thinkAnim");
+    inner().gotoAndStop("normal");
+    calm(H());
+    loopCnt = 0;
+
+}
+
+void Step3_Kinfold::afterNuvi3Laugh() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_MLAUGH);
+    send("nuvi3", "normal");
+    send("rufo2", "normal");
+    calm(H());
+    send("mom", "inAnim");
+    playEffects("appear");
+
+}
+
 
 } // namespace cw::kinfold

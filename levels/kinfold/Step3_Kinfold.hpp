@@ -80,6 +80,13 @@ private:
     void servedWantDosageToy();
     void servedWantPhoneToy();
     void addHappyCases();
+    // What each happy pause ends with, by the label it ends on.
+    void afterNuviLaugh();
+    void afterNuviRingClap();
+    void afterNuviLaugh2();
+    void afterNuviDuckClap();
+    void afterNuviClap1();
+    void afterNuvi3Laugh();
     // The clip the brother's mood acts on: his place in use, else the brother in the walker while he sits
     // in it and the walker rests on "normal".
     void setRufo(const std::string& path);

@@ -445,57 +445,72 @@ void Step4_Kinfold::wishOpened(Asker& a) {
 }
 
 void Step4_Kinfold::addHappyCases() {
-    addHappyCase({"nuvi", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_DOGDANCE);
-                      stopEffect(S::SOUND_CAR);
-                      send("nuvi", "normal");
-                      send("dog1", 1);
-                      calm(H());
-                      if (floor()) {
-                          post(H(), "wantBall");
-                          return;
-                      }
-                      send("walker", "normal");
-                      send("walker.innerMc.rufo", "normal");
-                      setCurrent(B(), "walker.innerMc.rufo");
-                      post(B(), "pickMe");
-                  }});
-    addHappyCase({"nuvi", exact("laugh1"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_DOGDANCE);
-                      stopEffect(S::SOUND_CLAP);
-                      send("nuvi", "normal");
-                      send("dog1", 1);
-                      calm(H());
-                      if (floor()) {
-                          post(H(), "pickMe");
-                      } else {
-                          send("rufo1", "normal");
-                          post(B(), "wantGlove");
-                      }
-                  }});
-    addHappyCase({"nuvi1", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      stopEffect(S::SOUND_FROG);
-                      stopEffect(S::SOUND_RATTLE);
-                      send("nuvi1", "normal");
-                      send("twister1", 2);
-                      park("twister1");
-                      show("twister");
-                      show("bendy");
-                      loopCnt1 = 0;
-                      send("rufo1", "sleepAnim");
-                      calm(H());
-                  }});
-    addHappyCase({"nuvi2", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_MLAUGH);
-                      send("nuvi2", "normal");
-                      send("rufo", "normal1");
-                      calm(H());
-                      post(H(), "doPrayer");
-                  }});
+    addHappyCase({"nuvi", exact("laugh"), [this] { afterNuviLaugh(); }});
+    addHappyCase({"nuvi", exact("laugh1"), [this] { afterNuviLaugh1(); }});
+    addHappyCase({"nuvi1", exact("clap"), [this] { afterNuviClap(); }});
+    addHappyCase({"nuvi2", exact("laugh"), [this] { afterNuvi2Laugh(); }});
 }
+
+// What each happy pause ends with, by the label it ends on.
+
+void Step4_Kinfold::afterNuviLaugh() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_DOGDANCE);
+    stopEffect(S::SOUND_CAR);
+    send("nuvi", "normal");
+    send("dog1", 1);
+    calm(H());
+    if (floor()) {
+        post(H(), "wantBall");
+        return;
+    }
+    send("walker", "normal");
+    send("walker.innerMc.rufo", "normal");
+    setCurrent(B(), "walker.innerMc.rufo");
+    post(B(), "pickMe");
+
+}
+
+void Step4_Kinfold::afterNuviLaugh1() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_DOGDANCE);
+    stopEffect(S::SOUND_CLAP);
+    send("nuvi", "normal");
+    send("dog1", 1);
+    calm(H());
+    if (floor()) {
+        post(H(), "pickMe");
+    } else {
+        send("rufo1", "normal");
+        post(B(), "wantGlove");
+    }
+
+}
+
+void Step4_Kinfold::afterNuviClap() {
+    stopEffect(S::SOUND_CLAP);
+    stopEffect(S::SOUND_FROG);
+    stopEffect(S::SOUND_RATTLE);
+    send("nuvi1", "normal");
+    send("twister1", 2);
+    park("twister1");
+    show("twister");
+    show("bendy");
+    loopCnt1 = 0;
+    send("rufo1", "sleepAnim");
+    calm(H());
+
+}
+
+void Step4_Kinfold::afterNuvi2Laugh() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_MLAUGH);
+    send("nuvi2", "normal");
+    send("rufo", "normal1");
+    calm(H());
+    post(H(), "doPrayer");
+
+}
+
 
 } // namespace cw::kinfold

@@ -77,6 +77,11 @@ private:
     void servedWantBook();
     void servedWantRattle();
     void addHappyCases();
+    // What each happy pause ends with, by the label it ends on.
+    void afterNuviLaugh();
+    void afterNuviLaugh1();
+    void afterNuviClap();
+    void afterNuvi2Laugh();
     // A child lifted by a tap: its clip blank, its copy on the pointer, its mood clip none.
     void lift(Asker& a, const std::string& clip, const std::string& copy, const std::string& zone, int hand);
     // The heroine at her new place, taking taps as a whole, her mood on it.
