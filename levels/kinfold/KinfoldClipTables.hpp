@@ -1,20 +1,16 @@
 #pragma once
-// Each level's clips registered under their symbols (the mother's entry serves levels 1 and 3 and comes
+// Each level's clip rows, one table a level (the mother's entry serves levels 1 and 3 and comes
 // with level 1's).
 
 #include "episode/clip/ClipSteps.hpp"
 
-#include "runtime/Fwd.hpp"
-
-namespace cw {
-struct EpisodeStatics;
-} // namespace cw
+#include <vector>
 
 namespace cw::kinfold {
 
-void addPlayRoomClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
-void addFeedingClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
-void addToysClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
-void addBedtimeClips(EpisodeStatics& statics, const rt::LibraryPtr& library);
+const std::vector<ClipRow>& level1Clips();
+const std::vector<ClipRow>& level2Clips();
+const std::vector<ClipRow>& level3Clips();
+const std::vector<ClipRow>& level4Clips();
 
 } // namespace cw::kinfold

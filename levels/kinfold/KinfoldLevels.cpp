@@ -26,10 +26,8 @@ void registerKinfoldLevels(EpisodeModule& module) {
           "hintbubblenuvist4_948", "hintbubble1copy5_951"})
         rt::ClassSpace::shared().registerClass(
             bubble, [] { return std::make_shared<WishBubble>(true); }, module.library());
-    addPlayRoomClips(Kinfold::statics(), module.library());
-    addFeedingClips(Kinfold::statics(), module.library());
-    addToysClips(Kinfold::statics(), module.library());
-    addBedtimeClips(Kinfold::statics(), module.library());
+    for (const auto* table : {&level1Clips(), &level2Clips(), &level3Clips(), &level4Clips()})
+        registerClipTable(*table, Kinfold::statics(), module.library());
 }
 
 } // namespace cw::kinfold

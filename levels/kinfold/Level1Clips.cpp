@@ -11,9 +11,9 @@ namespace cw::kinfold {
 
 using namespace clip;
 
-void addPlayRoomClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
+const std::vector<ClipRow>& level1Clips() {
     using S = KinfoldSounds;
-    static const std::vector<ClipRow> clips{
+    static const std::vector<ClipRow> rows = serving(2, isA<Step1_Kinfold>, {
         // The heroine.
         {"bodyBabynormalsitnthinkL4321copy2_155", {{25, {countThenCall("loopCnt", 3, "thinkDone")}}}},
         {"bodyBabyballon1_179", {{21, {stop(), holderTo("blowLoopAnim")}}}},
@@ -78,8 +78,8 @@ void addPlayRoomClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
         {"Symbol9_290", {{1, {stop(), childInput(false), selfInput(true)}}, {3, {stop(), selfInput(false)}}}},
         // The mother's entry serves levels 1 and 3: it calls back only a level that has her arrival.
         {"momin_87", {{6, {stop(), callIfAny("momCame")}}}, 2, isA<Step1_Kinfold, Step3_Kinfold>},
-    };
-    registerClips(serving(2, isA<Step1_Kinfold>, clips), statics, library);
+    });
+    return rows;
 }
 
 } // namespace cw::kinfold

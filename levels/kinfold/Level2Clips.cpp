@@ -12,9 +12,9 @@ namespace cw::kinfold {
 
 using namespace clip;
 
-void addFeedingClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
+const std::vector<ClipRow>& level2Clips() {
     using S = KinfoldSounds;
-    static const std::vector<ClipRow> clips{
+    static const std::vector<ClipRow> rows = serving(2, isA<Step2_Kinfold>, {
         // The heroine.
         {"bodyBabyeatbred_455",
          {{8, {cue("eat")}},
@@ -61,8 +61,8 @@ void addFeedingClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
          {{7, {cue("juice")}}, {21, {stopSound(S::SOUND_JUICE)}}, {26, {stop(), call("milkDropDone")}}}},
         {"napkinani_491", {{12, {countThenCall("loopCnt", 3, "cleanDone")}}}},
         {"Symbol28_515", {{15, {stop(), call("plateGone")}}}},
-    };
-    registerClips(serving(2, isA<Step2_Kinfold>, clips), statics, library);
+    });
+    return rows;
 }
 
 } // namespace cw::kinfold

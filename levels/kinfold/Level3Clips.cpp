@@ -10,13 +10,13 @@ namespace cw::kinfold {
 
 using namespace clip;
 
-void addToysClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
+const std::vector<ClipRow>& level3Clips() {
     using S = KinfoldSounds;
     const auto tappableUntil = [](int last) {
         return std::map<int, Steps>{{1, {stop(), selfInput(true), childInput(false)}},
                                     {last, {stop(), selfInput(false)}}};
     };
-    static const std::vector<ClipRow> clips{
+    static const std::vector<ClipRow> rows = serving(2, isA<Step3_Kinfold>, {
         // The heroine.
         {"bodyBabynormalsitnthinkL4321copy3_553", {{15, {countThenCall("loopCnt", 2, "thinkDone")}}}},
         {"bodyBabyringdrop_561", {{3, {cue("throw")}}, {17, {stop(), call("ring1Droped")}}}},
@@ -74,8 +74,8 @@ void addToysClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
         // Stepped props: tappable as a whole while their item is there.
         {"Coughsyrup_647", tappableUntil(2), 1},
         {"Symbol38_772", tappableUntil(3), 1},
-    };
-    registerClips(serving(2, isA<Step3_Kinfold>, clips), statics, library);
+    });
+    return rows;
 }
 
 } // namespace cw::kinfold

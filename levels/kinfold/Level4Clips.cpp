@@ -10,9 +10,9 @@ namespace cw::kinfold {
 
 using namespace clip;
 
-void addBedtimeClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
+const std::vector<ClipRow>& level4Clips() {
     using S = KinfoldSounds;
-    static const std::vector<ClipRow> clips{
+    static const std::vector<ClipRow> rows = serving(2, isA<Step4_Kinfold>, {
         // The heroine.
         {"bodyBabybonethrow_865", {{5, {cue("throw")}}, {20, {stop(), call("boneThrown")}}}},
         {"bodyBabyballthrow_863",
@@ -57,8 +57,8 @@ void addBedtimeClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
         // Props: the spread blanket lets taps through; the night patch never takes them.
         {"blanket1_943", {{1, {stop()}}, {2, {stop(), selfInput(false), childInput(false)}}}},
         {"nightptch_944", {{1, {stop(), selfInput(false)}}}},
-    };
-    registerClips(serving(2, isA<Step4_Kinfold>, clips), statics, library);
+    });
+    return rows;
 }
 
 } // namespace cw::kinfold

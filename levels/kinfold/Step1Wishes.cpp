@@ -14,104 +14,55 @@ using S = KinfoldSounds;
 } // namespace
 
 void Step1_Kinfold::addDrops() {
-    const auto nuviIn = [this] { return isCurrent(H(), "nuvi"); };
-    const auto rufoIn = [this] { return isCurrent(B(), "rufo"); };
-    addDrop({.copy = "Dshoe", .asker = "H", .wish = "takeShoesAside", .target = "hitShoe1", .then = [this] {
-                 send("shoe1", 1);
-                 park("hitShoe1");
-                 playEffects("pump");
-                 send("nuvi", "blowLoopAnim");
-                 post(B(), "clickMe");
-             }});
-    addDrop({.copy = "Drattle", .asker = "H", .wish = "keepRattleBack", .target = "hitRattle1", .then = [this] {
-                 show("rattle");
-                 park("hitRattle1");
-                 send("nuvi", "normal");
-                 post(H(), "wantLolly");
-             }});
-    addDrop({.copy = "Dtoy1", .asker = "B", .wish = "wantHouse", .target = "hitHouse", .then = [this] {
-                 show("house");
-                 show("bird1");
-                 park("hitHouse");
-                 send("rufo", "normal1");
-                 post(B(), "wantBird1");
-             }});
-    DropRule dirtyNappy{.copy = "Dnappy", .asker = "M", .wish = "wantDirty", .target = "hitDust", .then = [this] {
-        send("Dnappy", 1);
-        send("mom", "normal");
-        send("dustbin", 3);
-        playEffects("dustbin");
-    }};
+    placeDrops();
+    setDownDrops();
+    ontoDrops();
+}
+
+// Drops onto the room's places.
+void Step1_Kinfold::placeDrops() {
+    addDrop({.copy = "Dshoe", .asker = "H", .wish = "takeShoesAside", .target = "hitShoe1",
+             .then = [this] { servedTakeShoesAside(); }});
+    addDrop({.copy = "Drattle", .asker = "H", .wish = "keepRattleBack", .target = "hitRattle1",
+             .then = [this] { servedKeepRattleBack(); }});
+    addDrop({.copy = "Dtoy1", .asker = "B", .wish = "wantHouse", .target = "hitHouse",
+             .then = [this] { servedWantHouse(); }});
+    DropRule dirtyNappy{.copy = "Dnappy", .asker = "M", .wish = "wantDirty", .target = "hitDust",
+                        .then = [this] { servedWantDirty(); }};
     dirtyNappy.when = [this] { return carriesAt("Dnappy", 2); };
     addDrop(dirtyNappy);
-    DropRule usedTissue{.copy = "Dtissue", .asker = "M", .wish = "throwTissue", .target = "hitDust", .then = [this] {
-        send("Dtissue", 1);
-        send("mom", "normal");
-        send("dustbin", 4);
-        playEffects("dustbin");
-    }};
+    DropRule usedTissue{.copy = "Dtissue", .asker = "M", .wish = "throwTissue", .target = "hitDust",
+                        .then = [this] { servedThrowTissue(); }};
     usedTissue.atOpenBubble = false; // the wish has no bubble
     usedTissue.when = [this] { return carriesAt("Dtissue", 2); };
     addDrop(usedTissue);
-    addDrop({.copy = "Dtissue", .asker = "M", .wish = "wantTissue", .target = "hitDirt", .then = [this] {
-                 carrier().allowPicks(false);
-                 send("mom", "normal");
-                 send("rufo2", "tissueClean");
-             }});
+    addDrop({.copy = "Dtissue", .asker = "M", .wish = "wantTissue", .target = "hitDirt",
+             .then = [this] { servedWantTissue(); }});
     addDrop({.copy = "Dpowder", .asker = "M", .wish = "wantPowder", .target = "hitDirt", .then = [this] {
                  send("mom", "normal");
                  send("rufo2", "powderAnim");
              }});
-    addDrop({.copy = "Dnappy", .asker = "M", .wish = "wantNappy", .target = "hitDirt", .then = [this] {
-                 send("mom", "normal");
-                 send("rufo2", "normalNappy");
-                 post(M(), "wantPant");
-             }});
-    addDrop({.copy = "Dpant", .asker = "M", .wish = "wantPant", .target = "hitDirt", .then = [this] {
-                 park("hitDirt");
-                 send("mom", "happy");
-                 send("rufo2", "laughPant");
-                 playEffects("mLaugh");
-                 playEffects("momLaugh");
-                 startHappy();
-             }});
-    // The brother set down: on his seat for the heroine or the mother, on the changing place.
-    addDrop(setDown("Drufo", "H", "placeRufo", "hitRufo1", [this] {
-        send("nuvi", "blowLoopAnim");
-        playEffects("pump");
-        send("rufo", "normal1");
-        input("rufo", true, false);
-        setCurrent(B(), "rufo");
-        loopCnt = 0;
-        startTimer("isCan1");
-    }));
-    addDrop(setDown("Drufo", "M", "placeRufo", "hitRufo1", [this] {
-        stopEffect(S::SOUND_MCRY);
-        send("mom", "normal");
-        send("rufo", "normal1");
-        input("rufo", true, false);
-        setCurrent(B(), "rufo");
-        loopCnt = 0;
-        post(M(), "wannaGo");
-    }));
-    addDrop(setDown("Drufo", "M", "giveRufo", "hitCrib", [this] {
-        send("mom", "normal");
-        send("rufo2", "cryBadNappy");
-        input("rufo2", true, false);
-        send("smoke", 1);
-        setCurrent(B(), "rufo2");
-        loopCnt = 0;
-        send("nuvi", "thinkLipstick");
-    }));
+    addDrop({.copy = "Dnappy", .asker = "M", .wish = "wantNappy", .target = "hitDirt",
+             .then = [this] { servedWantNappy(); }});
+    addDrop({.copy = "Dpant", .asker = "M", .wish = "wantPant", .target = "hitDirt",
+             .then = [this] { servedWantPant(); }});
+}
+
+// The brother set down: on his seat for the heroine or the mother, on the changing place.
+void Step1_Kinfold::setDownDrops() {
+    addDrop(setDown("Drufo", "H", "placeRufo", "hitRufo1", [this] { servedPlaceRufo(); }));
+    addDrop(setDown("Drufo", "M", "placeRufo", "hitRufo1", [this] { servedPlaceRufoForMom(); }));
+    addDrop(setDown("Drufo", "M", "giveRufo", "hitCrib", [this] { servedGiveRufo(); }));
+}
+
+// Drops onto the characters.
+void Step1_Kinfold::ontoDrops() {
+    const auto nuviIn = [this] { return isCurrent(H(), "nuvi"); };
+    const auto rufoIn = [this] { return isCurrent(B(), "rufo"); };
     // Drops onto the characters.
     addDrop(onto(
         "Dbaloon", "H", "wantBaloon", "nuvi",
-        [this] {
-            loopCnt = 0;
-            send("nuvi", "blowAnim");
-            playEffects("pump");
-            post(B(), "wantBiscuit");
-        },
+        [this] { servedWantBaloon(); },
         nuviIn));
     addDrop(onto(
         "Dbiscuit", "B", "wantBiscuit", "rufo",
@@ -122,47 +73,18 @@ void Step1_Kinfold::addDrops() {
         rufoIn));
     addDrop(onto(
         "Dshoe", "B", "wantShoe", "rufo",
-        [this] {
-            loopCnt1 = 0;
-            stopEffect(S::SOUND_EAT);
-            playEffects("mLaugh1");
-            send("rufo", "shoePlayAnim");
-        },
+        [this] { servedWantShoe(); },
         rufoIn));
     addDrop(onto(
         "Dshoes", "H", "wantDollShoes", "nuvi",
-        [this] {
-            send("nuvi", "shoesDropAnim");
-            if (rArr.empty()) {
-                carrier().allowPicks(false);
-                lastWishServed();
-            }
-        },
+        [this] { servedWantDollShoes(); },
         nuviIn));
     addDrop(onto(
         "Dtoy2", "H", "wantToy1", "nuvi",
-        [this] {
-            loopCnt = 0;
-            send("nuvi", "fixToyAnim");
-            playEffects("fixToy");
-            startTimer("isCan2");
-        },
+        [this] { servedWantToy1(); },
         nuviIn));
-    addDrop(onto("Drattle", "H", "wantRattle", "rufo", [this] {
-        loopCnt = 0;
-        playEffects("rattle");
-        send("rufo", "rattlePlayAnim");
-        if (rArr.empty()) {
-            carrier().allowPicks(false);
-            lastWishServed();
-        }
-        startTimer("isCan3");
-    }));
-    addDrop(onto("Dlolly", "H", "wantLolly", "rufo", [this] {
-        loopCnt1 = 0;
-        send("nuvi", pending("pump") ? "dollPlayAnim1" : "normal");
-        send("rufo", "lollyEatAnim");
-    }));
+    addDrop(onto("Drattle", "H", "wantRattle", "rufo", [this] { servedWantRattle(); }));
+    addDrop(onto("Dlolly", "H", "wantLolly", "rufo", [this] { servedWantLolly(); }));
     addDrop(onto(
         "Dbird1", "B", "wantBird1", "rufo",
         [this] {
@@ -172,40 +94,19 @@ void Step1_Kinfold::addDrops() {
         rufoIn));
     addDrop(onto(
         "Dbird1", "B", "wantBird2", "rufo",
-        [this] {
-            loopCnt1 = 0;
-            send("rufo", "toyAnim");
-            send("nuvi", "normal");
-            post(H(), "wantDoll");
-        },
+        [this] { servedWantBird2(); },
         rufoIn));
     addDrop(onto(
         "Dbird1", "H", "giveBird", "rufo",
-        [this] {
-            input("bird1", false, false);
-            send("rufo", "toyAnim");
-            send("nuvi", "ExpNormalDoll1");
-            post(H(), "wantDollShoes");
-        },
+        [this] { servedGiveBird(); },
         rufoIn));
     addDrop(onto(
         "Ddoll", "H", "wantDoll", "nuvi",
-        [this] {
-            loopCnt = 0;
-            send("nuvi", "ExpNormalDoll");
-            post(H(), "wantDress");
-        },
+        [this] { servedWantDoll(); },
         nuviIn));
     addDrop(onto(
         "Dlipstick", "H", "wantLipStick", "nuvi",
-        [this] {
-            lipCnt = 0;
-            send("nuvi", "lipAnim");
-            post(M(), "wantDirty");
-            send("drawer", 1);
-            playEffects("drawer");
-            park("hitDrawer");
-        },
+        [this] { servedWantLipStick(); },
         nuviIn));
     addDrop(onto(
         "Ddress", "H", "wantDress", "nuvi",
@@ -215,6 +116,193 @@ void Step1_Kinfold::addDrops() {
         },
         nuviIn));
 }
+
+// The rows' reactions, in the order of the rows.
+
+void Step1_Kinfold::servedTakeShoesAside() {
+    send("shoe1", 1);
+    park("hitShoe1");
+    playEffects("pump");
+    send("nuvi", "blowLoopAnim");
+    post(B(), "clickMe");
+
+}
+
+void Step1_Kinfold::servedKeepRattleBack() {
+    show("rattle");
+    park("hitRattle1");
+    send("nuvi", "normal");
+    post(H(), "wantLolly");
+
+}
+
+void Step1_Kinfold::servedWantHouse() {
+    show("house");
+    show("bird1");
+    park("hitHouse");
+    send("rufo", "normal1");
+    post(B(), "wantBird1");
+
+}
+
+void Step1_Kinfold::servedWantDirty() {
+    send("Dnappy", 1);
+    send("mom", "normal");
+    send("dustbin", 3);
+    playEffects("dustbin");
+
+}
+
+void Step1_Kinfold::servedThrowTissue() {
+    send("Dtissue", 1);
+    send("mom", "normal");
+    send("dustbin", 4);
+    playEffects("dustbin");
+
+}
+
+void Step1_Kinfold::servedWantTissue() {
+    carrier().allowPicks(false);
+    send("mom", "normal");
+    send("rufo2", "tissueClean");
+
+}
+
+void Step1_Kinfold::servedWantNappy() {
+    send("mom", "normal");
+    send("rufo2", "normalNappy");
+    post(M(), "wantPant");
+
+}
+
+void Step1_Kinfold::servedWantPant() {
+    park("hitDirt");
+    send("mom", "happy");
+    send("rufo2", "laughPant");
+    playEffects("mLaugh");
+    playEffects("momLaugh");
+    startHappy();
+
+}
+
+void Step1_Kinfold::servedPlaceRufo() {
+    send("nuvi", "blowLoopAnim");
+    playEffects("pump");
+    send("rufo", "normal1");
+    input("rufo", true, false);
+    setCurrent(B(), "rufo");
+    loopCnt = 0;
+    startTimer("balloonBlownUp");
+
+}
+
+void Step1_Kinfold::servedPlaceRufoForMom() {
+    stopEffect(S::SOUND_MCRY);
+    send("mom", "normal");
+    send("rufo", "normal1");
+    input("rufo", true, false);
+    setCurrent(B(), "rufo");
+    loopCnt = 0;
+    post(M(), "wannaGo");
+
+}
+
+void Step1_Kinfold::servedGiveRufo() {
+    send("mom", "normal");
+    send("rufo2", "cryBadNappy");
+    input("rufo2", true, false);
+    send("smoke", 1);
+    setCurrent(B(), "rufo2");
+    loopCnt = 0;
+    send("nuvi", "thinkLipstick");
+
+}
+
+void Step1_Kinfold::servedWantBaloon() {
+    loopCnt = 0;
+    send("nuvi", "blowAnim");
+    playEffects("pump");
+    post(B(), "wantBiscuit");
+
+}
+
+void Step1_Kinfold::servedWantShoe() {
+    loopCnt1 = 0;
+    stopEffect(S::SOUND_EAT);
+    playEffects("mLaugh1");
+    send("rufo", "shoePlayAnim");
+
+}
+
+void Step1_Kinfold::servedWantDollShoes() {
+    send("nuvi", "shoesDropAnim");
+    if (rArr.empty()) {
+        carrier().allowPicks(false);
+        lastWishServed();
+    }
+
+}
+
+void Step1_Kinfold::servedWantToy1() {
+    loopCnt = 0;
+    send("nuvi", "fixToyAnim");
+    playEffects("fixToy");
+    startTimer("balloonBursts");
+
+}
+
+void Step1_Kinfold::servedWantRattle() {
+    loopCnt = 0;
+    playEffects("rattle");
+    send("rufo", "rattlePlayAnim");
+    if (rArr.empty()) {
+        carrier().allowPicks(false);
+        lastWishServed();
+    }
+    startTimer("rufoChewsRattle");
+
+}
+
+void Step1_Kinfold::servedWantLolly() {
+    loopCnt1 = 0;
+    send("nuvi", pending("pump") ? "dollPlayAnim1" : "normal");
+    send("rufo", "lollyEatAnim");
+
+}
+
+void Step1_Kinfold::servedWantBird2() {
+    loopCnt1 = 0;
+    send("rufo", "toyAnim");
+    send("nuvi", "normal");
+    post(H(), "wantDoll");
+
+}
+
+void Step1_Kinfold::servedGiveBird() {
+    input("bird1", false, false);
+    send("rufo", "toyAnim");
+    send("nuvi", "ExpNormalDoll1");
+    post(H(), "wantDollShoes");
+
+}
+
+void Step1_Kinfold::servedWantDoll() {
+    loopCnt = 0;
+    send("nuvi", "ExpNormalDoll");
+    post(H(), "wantDress");
+
+}
+
+void Step1_Kinfold::servedWantLipStick() {
+    lipCnt = 0;
+    send("nuvi", "lipAnim");
+    post(M(), "wantDirty");
+    send("drawer", 1);
+    playEffects("drawer");
+    park("hitDrawer");
+
+}
+
 
 // The pick switch: the taps that hand out a copy or serve a wish, each only while its wish is open;
 // then the props that can be picked at any time.
@@ -393,49 +481,67 @@ void Step1_Kinfold::returned() {
 }
 
 void Step1_Kinfold::addHappyCases() {
-    addHappyCase({"rufo", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_MLAUGH);
-                      stopEffect(S::SOUND_CLAP);
-                      send("rufo", "normal1");
-                      calm(B());
-                      checkPath();
-                  }});
-    addHappyCase({"rufo", exact("laugh1"), [this] {
-                      stopEffect(S::SOUND_MLAUGH);
-                      send("rufo", "normal1");
-                      calm(B());
-                      post(B(), "wantBird2");
-                  }});
-    addHappyCase({"nuvi", exact("dollLaugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      send("nuvi", "ExpNormalDoll1");
-                      calm(B());
-                      stopEffect(S::SOUND_BALL);
-                      playEffects("mCry");
-                      send("rufo", "dirtyNappy");
-                      send("smoke", 2);
-                      send("bird1", 2);
-                      input("bird1", true, false);
-                      loopCnt = 0;
-                      startTimer("isCan4");
-                  }});
+    addHappyCase({"rufo", exact("laugh"), [this] { afterRufoLaugh(); }});
+    addHappyCase({"rufo", exact("laugh1"), [this] { afterRufoLaugh1(); }});
+    addHappyCase({"nuvi", exact("dollLaugh"), [this] { afterNuviDollLaugh(); }});
     addHappyCase({"nuvi", exact("dollLaugh1"), [this] {
                       stopEffect(S::SOUND_LAUGH);
                       send("nuvi", "dollPlayAnim");
                   }});
-    addHappyCase({"nuvi", exact("finalDollLaugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      loopCnt = 0;
-                      send("nuvi", "lookAnim4");
-                  }});
-    addHappyCase({"mom", exact("happy"), [this] {
-                      calm(M());
-                      send("rufo2", "normalPant");
-                      stopEffect(S::SOUND_MOMLAUGH);
-                      stopEffect(S::SOUND_MLAUGH);
-                      send("mom", "thinkAnim");
-                      thinkNow(M(), "thinkPot");
-                  }});
+    addHappyCase({"nuvi", exact("finalDollLaugh"), [this] { afterNuviFinalDollLaugh(); }});
+    addHappyCase({"mom", exact("happy"), [this] { afterMomHappy(); }});
 }
+
+// What each happy pause ends with, by the label it ends on.
+
+void Step1_Kinfold::afterRufoLaugh() {
+    stopEffect(S::SOUND_MLAUGH);
+    stopEffect(S::SOUND_CLAP);
+    send("rufo", "normal1");
+    calm(B());
+    checkPath();
+
+}
+
+void Step1_Kinfold::afterRufoLaugh1() {
+    stopEffect(S::SOUND_MLAUGH);
+    send("rufo", "normal1");
+    calm(B());
+    post(B(), "wantBird2");
+
+}
+
+void Step1_Kinfold::afterNuviDollLaugh() {
+    stopEffect(S::SOUND_LAUGH);
+    send("nuvi", "ExpNormalDoll1");
+    calm(B());
+    stopEffect(S::SOUND_BALL);
+    playEffects("mCry");
+    send("rufo", "dirtyNappy");
+    send("smoke", 2);
+    send("bird1", 2);
+    input("bird1", true, false);
+    loopCnt = 0;
+    startTimer("nuviSmellsNappy");
+
+}
+
+void Step1_Kinfold::afterNuviFinalDollLaugh() {
+    stopEffect(S::SOUND_LAUGH);
+    loopCnt = 0;
+    send("nuvi", "lookAnim4");
+
+}
+
+void Step1_Kinfold::afterMomHappy() {
+    calm(M());
+    send("rufo2", "normalPant");
+    stopEffect(S::SOUND_MOMLAUGH);
+    stopEffect(S::SOUND_MLAUGH);
+    send("mom", "thinkAnim");
+    thinkNow(M(), "thinkPot");
+
+}
+
 
 } // namespace cw::kinfold

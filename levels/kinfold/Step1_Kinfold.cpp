@@ -127,11 +127,11 @@ void Step1_Kinfold::decideFirstAction() {
 
 // The level's frame timers, in the order they are counted; all but the blast's count in loopCnt.
 void Step1_Kinfold::makeTimers() {
-    addTimer("isBlast", 20, [this] { send("nuvi", "lookAnim1"); }).at(15, [this] {
+    addTimer("rufoStartled", 20, [this] { send("nuvi", "lookAnim1"); }).at(15, [this] {
         send("rufo", "cry");
         playEffects("mCry");
     });
-    addTimer("isCan1", 15,
+    addTimer("balloonBlownUp", 15,
              [this] {
                  stopEffect(S::SOUND_PUMP);
                  send("nuvi", "ExpNormalBaloon");
@@ -143,14 +143,14 @@ void Step1_Kinfold::makeTimers() {
              })
         .countingIn(loopCnt)
         .exactly();
-    addTimer("isCan2", 20,
+    addTimer("balloonBursts", 20,
              [this] {
                  send("rufo", "blastAnim");
                  playEffects("blast");
              })
         .countingIn(loopCnt)
         .exactly();
-    addTimer("isCan3", 60,
+    addTimer("rufoChewsRattle", 60,
              [this] {
                  stopEffect(S::SOUND_RATTLE);
                  send("rufo", "rattleEatAnim");
@@ -166,7 +166,7 @@ void Step1_Kinfold::makeTimers() {
             stopEffect(S::SOUND_FIXTOY);
             send("nuvi", "toyPutDownAnim");
         });
-    addTimer("isCan4", 10, [this] { send("nuvi", "badSmellAnim"); }).countingIn(loopCnt).exactly();
+    addTimer("nuviSmellsNappy", 10, [this] { send("nuvi", "badSmellAnim"); }).countingIn(loopCnt).exactly();
 }
 
 // Clip callbacks, in story order.
@@ -224,7 +224,7 @@ void Step1_Kinfold::blastDone() {
     send("rufo", "sad");
     playEffects("mSob");
     show("stick");
-    restartTimer("isBlast");
+    restartTimer("rufoStartled");
     stopEffect(S::SOUND_FIXTOY);
     calm(H());
 }

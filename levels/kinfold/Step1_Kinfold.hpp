@@ -65,8 +65,39 @@ protected:
 private:
     void registerDoors();
     void makeTimers();
-    void addDrops();
+    void addDrops(); // the drop rows, by where the drop lands
+    void placeDrops();
+    void setDownDrops();
+    void ontoDrops();
+    // The rows' reactions, in the order of the rows.
+    void servedTakeShoesAside();
+    void servedKeepRattleBack();
+    void servedWantHouse();
+    void servedWantDirty();
+    void servedThrowTissue();
+    void servedWantTissue();
+    void servedWantNappy();
+    void servedWantPant();
+    void servedPlaceRufo();
+    void servedPlaceRufoForMom();
+    void servedGiveRufo();
+    void servedWantBaloon();
+    void servedWantShoe();
+    void servedWantDollShoes();
+    void servedWantToy1();
+    void servedWantRattle();
+    void servedWantLolly();
+    void servedWantBird2();
+    void servedGiveBird();
+    void servedWantDoll();
+    void servedWantLipStick();
     void addHappyCases();
+    // What each happy pause ends with, by the label it ends on.
+    void afterRufoLaugh();
+    void afterRufoLaugh1();
+    void afterNuviDollLaugh();
+    void afterNuviFinalDollLaugh();
+    void afterMomHappy();
     void finalLaugh(const std::string& label);
     // While the wish is open and its bubble on "canAct", the copy carried for it.
     bool carriedFor(const std::string& copy, const std::string& suffix, const std::string& wish);

@@ -14,146 +14,216 @@ using S = KinfoldSounds;
 } // namespace
 
 void Step2_Kinfold::addDrops() {
-    addDrop({.copy = "DgreenBowl", .asker = "H", .wish = "placeGreen", .target = "hitGreenBowl", .then = [this] {
-                 send("nuvi", "normal");
-                 show("greenBowl1");
-                 park("greenBowl");
-                 post(B(), "wantGreen");
-             }});
-    addDrop({.copy = "Dstrawberry", .asker = "H", .wish = "wantStrawberries", .target = "hitStraw", .then = [this] {
-                 send("nuvi", "strawberryMashAnim");
-                 playEffects("crush");
-                 show("bee");
-                 stopEffect(S::SOUND_TOY);
-                 send("rufo", "normal");
-                 post(B(), "wantYellow");
-             }});
-    DropRule emptySpoon{.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitStraw", .then = [this] {
-        send("nuvi", "normal");
-        show("strawBowl3");
-        input("strawBowl3", clip("strawBowl3").mouseEnabled, false);
-        step("strawBowl3", 1);
-        post(H(), "keepBowl");
-    }};
+    placeDrops();
+    ontoDrops();
+}
+
+// Drops onto the kitchen's places.
+void Step2_Kinfold::placeDrops() {
+    addDrop({.copy = "DgreenBowl", .asker = "H", .wish = "placeGreen", .target = "hitGreenBowl",
+             .then = [this] { servedPlaceGreen(); }});
+    addDrop({.copy = "Dstrawberry", .asker = "H", .wish = "wantStrawberries", .target = "hitStraw",
+             .then = [this] { servedWantStrawberries(); }});
+    DropRule emptySpoon{.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitStraw",
+                        .then = [this] { servedWantSpoon(); }};
     emptySpoon.when = [this] { return carriesAt("Dspoon", 1); };
     addDrop(emptySpoon);
-    addDrop({.copy = "DstrawBowl", .asker = "H", .wish = "keepBowl", .target = "hitStraw1", .then = [this] {
-                 send("nuvi", "normal");
-                 show("strawBowl1");
-                 send("strawBowl1", 2);
-                 input("strawBowl1", true, false);
-                 post(H(), "feedFood");
-             }});
-    addDrop({.copy = "Dtoy", .asker = "H", .wish = "wantBellToy", .target = "hitStraw1", .then = [this] {
-                 send("nuvi", "normal");
-                 send("toy1", 1);
-                 send("rufo", "clap");
-                 playEffects("clap");
-                 calm(B());
-                 if (++bellCnt == 1) {
-                     post(H(), "wantCaple");
-                 } else {
-                     step("strawBowl3", 1);
-                     input("strawBowl3", false, clip("strawBowl3").mouseChildren);
-                     input("bottle1", true, false);
-                     post(H(), "openCap");
-                 }
-             }});
+    addDrop({.copy = "DstrawBowl", .asker = "H", .wish = "keepBowl", .target = "hitStraw1",
+             .then = [this] { servedKeepBowl(); }});
+    addDrop({.copy = "Dtoy", .asker = "H", .wish = "wantBellToy", .target = "hitStraw1",
+             .then = [this] { servedWantBellToy(); }});
     addDrop({.copy = "Dfmilk", .asker = "H", .wish = "wantFMilk", .target = "hitMilk", .then = [this] {
                  send("nuvi", "normal");
                  send("bottle1", 3);
              }});
-    addDrop({.copy = "Dbottle", .asker = "H", .wish = "heatMilk", .target = "hitStove", .then = [this] {
-                 send("nuvi", "normal");
-                 step("heater", 1);
-                 zone("hitButton", true);
-                 post(H(), "onHeat");
-             }});
-    addDrop({.copy = "Dbottle", .asker = "H", .wish = "wantBottle", .target = "hitMilk", .then = [this] {
-                 send("nuvi", "normal");
-                 show("bottle1");
-                 send("bottle1", 1);
-                 post(H(), "wantBellToy");
-             }});
-    // Onto the characters: the heroine's drop zone is her child `hit`, the brother's his whole clip.
+    addDrop({.copy = "Dbottle", .asker = "H", .wish = "heatMilk", .target = "hitStove",
+             .then = [this] { servedHeatMilk(); }});
+    addDrop({.copy = "Dbottle", .asker = "H", .wish = "wantBottle", .target = "hitMilk",
+             .then = [this] { servedWantBottle(); }});
+}
+
+// Onto the characters: the heroine's drop zone is her child `hit`, the brother's his whole clip.
+void Step2_Kinfold::ontoDrops() {
     const auto greenOnSpoon = [this] { return carriesAt("Dspoon", 2); };
     addDrop(onto(
         "Dspoon", "B", "wantGreen", "rufo",
-        [this] {
-            send("Dspoon", 1);
-            send("rufo", "greenFoodAnim");
-            playEffects("slurp");
-            post(H(), "wantBread");
-        },
+        [this] { servedWantGreen(); },
         greenOnSpoon));
     addDrop(onto(
         "Dspoon", "H", "wantGreen", "nuvi.hit",
-        [this] {
-            send("Dspoon", 1);
-            send("rufo", "blank");
-            send("nuvi", "greenAnim");
-            playEffects("disLike");
-        },
+        [this] { servedWantGreenForNuvi(); },
         greenOnSpoon));
     addDrop(onto("Dbread", "H", "wantBread", "nuvi.hit", [this] {
         loopCnt = 0;
         send("nuvi", "breadAnim");
     }));
-    addDrop(onto("Dbib", "H", "wantBib", "rufo", [this] {
-        send("nuvi", "normal");
-        send("rufo", "normal");
-        rAct = drawBranch();
-        post(H(), rAct == "green" ? "placeGreen" : "wantBellToy");
-    }));
-    addDrop(onto("Dwater", "H", "wantWater", "nuvi.hit", [this] {
-        loopCnt = 0;
-        send("nuvi", "waterAnim");
-        playEffects("drink");
-    }));
-    addDrop(onto("Dbee", "B", "wantBee", "rufo", [this] {
-        send("rufo", "beeToyAnim");
-        playEffects("toy");
-        send("nuvi", "lookStrawberryAnim");
-    }));
-    addDrop(onto("DstrawBowl", "H", "wantMash", "nuvi.hit", [this] {
-        loopCnt = 0;
-        send("nuvi", "ExpNormalMash");
-        post(H(), "wantStrawberries");
-    }));
-    addDrop(onto("Dtissue", "H", "wantTissue", "rufo", [this] {
-        send("nuvi", "normal");
-        step("greenBowl1", 1);
-        loopCnt = 0;
-        send("rufo", "cleanAnim");
-        send("tissue2", 1);
-    }));
-    addDrop(onto("Dtissue", "H", "wantTissue1", "rufo", [this] {
-        send("nuvi", "normal");
-        loopCnt = 0;
-        send("rufo", "normal1");
-        send("tissue1", 1);
-    }));
-    addDrop(onto("Dcaple", "H", "wantCaple", "nuvi.hit", [this] {
-        if (rArr.empty() && contFlag) {
-            carrier().allowPicks(false);
-            lastWishServed();
-        }
-        loopCnt = 0;
-        send("nuvi", "capleAnim");
-        playEffects("happy");
-    }));
+    addDrop(onto("Dbib", "H", "wantBib", "rufo", [this] { servedWantBib(); }));
+    addDrop(onto("Dwater", "H", "wantWater", "nuvi.hit", [this] { servedWantWater(); }));
+    addDrop(onto("Dbee", "B", "wantBee", "rufo", [this] { servedWantBee(); }));
+    addDrop(onto("DstrawBowl", "H", "wantMash", "nuvi.hit", [this] { servedWantMash(); }));
+    addDrop(onto("Dtissue", "H", "wantTissue", "rufo", [this] { servedWantTissue(); }));
+    addDrop(onto("Dtissue", "H", "wantTissue1", "rufo", [this] { servedWantTissue1(); }));
+    addDrop(onto("Dcaple", "H", "wantCaple", "nuvi.hit", [this] { servedWantCaple(); }));
     addDrop(onto("Dmilk", "B", "wantMilk", "rufo", [this] {
         send("rufo", "milkAnim");
         playEffects("drink");
     }));
-    addDrop(onto("Dbottle", "H", "giveMilk", "rufo", [this] {
-        send("rufo", "fmilkAnim");
-        send("Dbottle", 1);
-        playEffects("drink");
-        send("nuvi", "normal");
-        post(H(), "wantCaple");
-    }));
+    addDrop(onto("Dbottle", "H", "giveMilk", "rufo", [this] { servedGiveMilk(); }));
 }
+
+// The rows' reactions, in the order of the rows.
+
+void Step2_Kinfold::servedPlaceGreen() {
+    send("nuvi", "normal");
+    show("greenBowl1");
+    park("greenBowl");
+    post(B(), "wantGreen");
+
+}
+
+void Step2_Kinfold::servedWantStrawberries() {
+    send("nuvi", "strawberryMashAnim");
+    playEffects("crush");
+    show("bee");
+    stopEffect(S::SOUND_TOY);
+    send("rufo", "normal");
+    post(B(), "wantYellow");
+
+}
+
+void Step2_Kinfold::servedWantSpoon() {
+    send("nuvi", "normal");
+    show("strawBowl3");
+    input("strawBowl3", clip("strawBowl3").mouseEnabled, false);
+    step("strawBowl3", 1);
+    post(H(), "keepBowl");
+
+}
+
+void Step2_Kinfold::servedKeepBowl() {
+    send("nuvi", "normal");
+    show("strawBowl1");
+    send("strawBowl1", 2);
+    input("strawBowl1", true, false);
+    post(H(), "feedFood");
+
+}
+
+void Step2_Kinfold::servedWantBellToy() {
+    send("nuvi", "normal");
+    send("toy1", 1);
+    send("rufo", "clap");
+    playEffects("clap");
+    calm(B());
+    if (++bellCnt == 1) {
+        post(H(), "wantCaple");
+    } else {
+        step("strawBowl3", 1);
+        input("strawBowl3", false, clip("strawBowl3").mouseChildren);
+        input("bottle1", true, false);
+        post(H(), "openCap");
+    }
+
+}
+
+void Step2_Kinfold::servedHeatMilk() {
+    send("nuvi", "normal");
+    step("heater", 1);
+    zone("hitButton", true);
+    post(H(), "onHeat");
+
+}
+
+void Step2_Kinfold::servedWantBottle() {
+    send("nuvi", "normal");
+    show("bottle1");
+    send("bottle1", 1);
+    post(H(), "wantBellToy");
+
+}
+
+void Step2_Kinfold::servedWantGreen() {
+    send("Dspoon", 1);
+    send("rufo", "greenFoodAnim");
+    playEffects("slurp");
+    post(H(), "wantBread");
+
+}
+
+void Step2_Kinfold::servedWantGreenForNuvi() {
+    send("Dspoon", 1);
+    send("rufo", "blank");
+    send("nuvi", "greenAnim");
+    playEffects("disLike");
+
+}
+
+void Step2_Kinfold::servedWantBib() {
+    send("nuvi", "normal");
+    send("rufo", "normal");
+    rAct = drawBranch();
+    post(H(), rAct == "green" ? "placeGreen" : "wantBellToy");
+
+}
+
+void Step2_Kinfold::servedWantWater() {
+    loopCnt = 0;
+    send("nuvi", "waterAnim");
+    playEffects("drink");
+
+}
+
+void Step2_Kinfold::servedWantBee() {
+    send("rufo", "beeToyAnim");
+    playEffects("toy");
+    send("nuvi", "lookStrawberryAnim");
+
+}
+
+void Step2_Kinfold::servedWantMash() {
+    loopCnt = 0;
+    send("nuvi", "ExpNormalMash");
+    post(H(), "wantStrawberries");
+
+}
+
+void Step2_Kinfold::servedWantTissue() {
+    send("nuvi", "normal");
+    step("greenBowl1", 1);
+    loopCnt = 0;
+    send("rufo", "cleanAnim");
+    send("tissue2", 1);
+
+}
+
+void Step2_Kinfold::servedWantTissue1() {
+    send("nuvi", "normal");
+    loopCnt = 0;
+    send("rufo", "normal1");
+    send("tissue1", 1);
+
+}
+
+void Step2_Kinfold::servedWantCaple() {
+    if (rArr.empty() && contFlag) {
+        carrier().allowPicks(false);
+        lastWishServed();
+    }
+    loopCnt = 0;
+    send("nuvi", "capleAnim");
+    playEffects("happy");
+
+}
+
+void Step2_Kinfold::servedGiveMilk() {
+    send("rufo", "fmilkAnim");
+    send("Dbottle", 1);
+    playEffects("drink");
+    send("nuvi", "normal");
+    post(H(), "wantCaple");
+
+}
+
 
 // A spoonful of mash for the brother is no serve of its own: his eating scores (redDone).
 void Step2_Kinfold::dropTests() {
@@ -213,7 +283,7 @@ void Step2_Kinfold::pick(const std::string& name) {
         send("nuvi", "waitAnim");
         playEffects("heater");
         loopCnt = 0;
-        isTimer.start();
+        bottleWarms.start();
         serve(H());
         send("heater.red", 2);
     } else if (name == "hitButton" && canAct("H", "offHeat")) {

@@ -47,7 +47,7 @@ LevelConstants level2() {
 Step2_Kinfold::Step2_Kinfold() : KinfoldLevel(2, level2()) {
     registerDoors();
     // The heater warms the bottle for 40 counts of loopCnt.
-    isTimer = addTimer("isTimer", 40,
+    bottleWarms = addTimer("bottleWarms", 40,
                        [this] {
                            send("nuvi", "normal");
                            post(H(), "offHeat");
@@ -55,14 +55,17 @@ Step2_Kinfold::Step2_Kinfold() : KinfoldLevel(2, level2()) {
                   .countingIn(loopCnt)
                   .exactly();
     addDrops();
-    addHappyCase({"nuvi", exact("laugh1"), [this] {
-                      playEffects("stopLaugh");
-                      stopEffect(S::SOUND_MLAUGH);
-                      calm(H());
-                      send("nuvi", "normal");
-                      send("rufo", "normal");
-                      post(H(), "feedFood");
-                  }});
+    addHappyCase({"nuvi", exact("laugh1"), [this] { afterNuviLaugh1(); }});
+}
+
+// The happy pause that ends on the heroine's laugh: she asks for her food.
+void Step2_Kinfold::afterNuviLaugh1() {
+    playEffects("stopLaugh");
+    stopEffect(S::SOUND_MLAUGH);
+    calm(H());
+    send("nuvi", "normal");
+    send("rufo", "normal");
+    post(H(), "feedFood");
 }
 
 void Step2_Kinfold::registerDoors() {

@@ -17,7 +17,7 @@ public:
     int cleanCnt = 0;              // wipes done
     int bellCnt = 0;               // bell-toy placements
     bool contFlag = false;         // the brother's milk wish has been posted
-    TimerHold isTimer;             // the heater warms the bottle
+    TimerHold bottleWarms;             // the heater warms the bottle
     bool nuviFlag = false;         // the brother's yellow wish is served: the mash loop may end
     int rufoLookCnt = 0, thinkCnt1 = 0, shockCnt = 0, milkCnt = 0; // the clips' pass counters
 
@@ -55,8 +55,29 @@ protected:
     void levelTimers() override;
 
 private:
+    void afterNuviLaugh1(); // what the happy pause ends with
     void registerDoors();
-    void addDrops();
+    void addDrops(); // the drop rows, by where the drop lands
+    void placeDrops();
+    void ontoDrops();
+    // The rows' reactions, in the order of the rows.
+    void servedPlaceGreen();
+    void servedWantStrawberries();
+    void servedWantSpoon();
+    void servedKeepBowl();
+    void servedWantBellToy();
+    void servedHeatMilk();
+    void servedWantBottle();
+    void servedWantGreen();
+    void servedWantGreenForNuvi();
+    void servedWantBib();
+    void servedWantWater();
+    void servedWantBee();
+    void servedWantMash();
+    void servedWantTissue();
+    void servedWantTissue1();
+    void servedWantCaple();
+    void servedGiveMilk();
     // A branch has ended: the other one starts, or both laugh and the level ends.
     void branchEnded(bool fromGreen);
     // The thing the heroine's open wish asks for is carried: its zone and the hint hand.

@@ -14,92 +14,43 @@ using S = KinfoldSounds;
 } // namespace
 
 void Step3_Kinfold::addDrops() {
-    addDrop({.copy = "DduckToy", .asker = "H", .wish = "wantDuckToy", .target = "hitDuck", .then = [this] {
-                 park("hitDuck");
-                 send("nuvi1", "normal");
-                 show("duckToy1");
-                 send("ring", 1);
-                 show("ring");
-                 input("ring", true, false);
-                 post(H(), "wantRing1");
-             }});
-    addDrop({.copy = "Dtissue", .asker = "H", .wish = "cleanRufo", .target = "hitRufoFace", .then = [this] {
-                 send("nuvi1", "normal");
-                 stopEffect(S::SOUND_MCRY);
-                 send("rufo", "cleanAnim");
-             }});
-    addDrop({.copy = "Dbowl1", .asker = "H", .wish = "warmWater", .target = "hitRufoFace1", .then = [this] {
-                 send("nuvi3", "normal");
-                 loopCnt = 0;
-                 send("sponge", 1);
-             }});
-    addDrop({.copy = "Dtissue", .asker = "H", .wish = "wantTowel", .target = "hitRufoFace1", .then = [this] {
-                 send("nuvi3", "normal");
-                 loopCnt = 0;
-                 send("sponge", 2);
-             }});
-    addDrop({.copy = "Drufo", .asker = "H", .wish = "placeRufo", .target = "hitJumper", .then = [this] {
-                 send("nuvi1", "clap1");
-                 playEffects("clap");
-                 send("phoneToy1", 3);
-                 hide("phoneToy1");
-                 show("phoneToy");
-                 loopCnt = 0;
-                 send("walker", "jumpAnim");
-                 inJumper = true;
-                 playEffects("jumper");
-             }});
+    placeDrops();
+    setDownDrops();
+    ontoDrops();
+}
+
+// Drops onto the bathroom's places.
+void Step3_Kinfold::placeDrops() {
+    addDrop({.copy = "DduckToy", .asker = "H", .wish = "wantDuckToy", .target = "hitDuck",
+             .then = [this] { servedWantDuckToy(); }});
+    addDrop({.copy = "Dtissue", .asker = "H", .wish = "cleanRufo", .target = "hitRufoFace",
+             .then = [this] { servedCleanRufo(); }});
+    addDrop({.copy = "Dbowl1", .asker = "H", .wish = "warmWater", .target = "hitRufoFace1",
+             .then = [this] { servedWarmWater(); }});
+    addDrop({.copy = "Dtissue", .asker = "H", .wish = "wantTowel", .target = "hitRufoFace1",
+             .then = [this] { servedWantTowel(); }});
+    addDrop({.copy = "Drufo", .asker = "H", .wish = "placeRufo", .target = "hitJumper",
+             .then = [this] { servedPlaceRufo(); }});
     addDrop(onto("Drufo", "M", "wantRufo", "mom", [this] {
         loopCnt = 0;
         send("mom", "pamperAnim");
     }));
-    addDrop({.copy = "Drufo", .asker = "H", .wish = "dropRufo", .target = "hitTable", .then = [this] {
-                 send("nuvi2", "normal");
-                 setRufo("rufo2");
-                 send("rufo2", "vomitAnim");
-                 post(H(), "pickMe2");
-             }});
-    addDrop({.copy = "Dsidi", .asker = "H", .wish = "wantSidi", .target = "hitSidi", .then = [this] {
-                 park("hitSidi");
-                 send("nuvi1", "normal");
-                 send("sidi1", 1);
-                 post(H(), "pickMe1");
-             }});
-    // The heroine set down at her next place, the brother by her toys.
-    addDrop(setDown("Dnuvi", "H", "pickMe", "hitPlace", [this] {
-        setBubblePos(H(), 679.25, 197.4);
-        send("nuvi1", "normal");
-        input("nuvi1", true, false);
-        setCurrent(H(), "nuvi1");
-        post(H(), "wantDuckToy");
-    }));
-    addDrop(setDown("Dnuvi", "H", "pickMe1", "hitPlace2", [this] {
-        setBubblePos(H(), 506.2, 220.4);
-        send("nuvi2", "walkAnim");
-        playEffects("happy");
-        input("nuvi2", true, false);
-        setCurrent(H(), "nuvi2");
-        setBubblePos(B(), 580.85, 232.35);
-        clip("bubbleB").scaleX = -1;
-        clip("walker").mouseChildren = false;
-        post(B(), "wannaJump");
-    }));
-    addDrop(setDown("Dnuvi", "H", "pickMe2", "hitTable1", [this] {
-        setBubblePos(H(), 479.2, 181.4);
-        send("nuvi3", "normal");
-        input("nuvi3", true, false);
-        setCurrent(H(), "nuvi3");
-        post(H(), "warmWater");
-    }));
-    addDrop(setDown("Drufo", "B", "pickMe", "hitPlace1", [this] {
-        setBubblePos(B(), 283.75, 216.3);
-        clip("bubbleB").scaleX = -1;
-        send("rufo1", "normal");
-        input("rufo1", true, false);
-        setRufo("rufo1");
-        post(B(), "wantPhoneToy");
-    }));
-    // Onto the characters.
+    addDrop({.copy = "Drufo", .asker = "H", .wish = "dropRufo", .target = "hitTable",
+             .then = [this] { servedDropRufo(); }});
+    addDrop({.copy = "Dsidi", .asker = "H", .wish = "wantSidi", .target = "hitSidi",
+             .then = [this] { servedWantSidi(); }});
+}
+
+// The heroine set down at her next place, the brother by her toys.
+void Step3_Kinfold::setDownDrops() {
+    addDrop(setDown("Dnuvi", "H", "pickMe", "hitPlace", [this] { servedPickMe(); }));
+    addDrop(setDown("Dnuvi", "H", "pickMe1", "hitPlace2", [this] { servedPickMe1(); }));
+    addDrop(setDown("Dnuvi", "H", "pickMe2", "hitTable1", [this] { servedPickMe2(); }));
+    addDrop(setDown("Drufo", "B", "pickMe", "hitPlace1", [this] { servedPickMeForRufo(); }));
+}
+
+// Onto the characters.
+void Step3_Kinfold::ontoDrops() {
     const auto nuviAt = [this](const char* place) { return [this, place] { return isCurrent(H(), place); }; };
     const auto rufoAt = [this](const char* place) { return [this, place] { return rufoAt_ == place; }; };
     addDrop(onto(
@@ -125,22 +76,11 @@ void Step3_Kinfold::addDrops() {
         rufoAt("rufo1")));
     addDrop(onto(
         "DdosageToy", "H", "wantDosageToy", "nuvi3",
-        [this] {
-            send("mom", "lookNuvi1");
-            send("nuvi3", "ExpNormalDosage");
-            input("nuvi3", true, false);
-            post(H(), "takeSyrup");
-        },
+        [this] { servedWantDosageToy(); },
         nuviAt("nuvi3")));
     addDrop(onto(
         "DphoneToy", "B", "wantPhoneToy", "rufo1",
-        [this] {
-            show("phoneToy1");
-            send("phoneToy1", 2);
-            send("rufo1", "talkAnim");
-            playEffects("rufoTalk");
-            post(H(), "fr_playMusic");
-        },
+        [this] { servedWantPhoneToy(); },
         rufoAt("rufo1")));
     addDrop(onto("Dspoon", "M", "wantSpoon", "mom", [this] {
         send("mom", "normalSpoon");
@@ -148,6 +88,128 @@ void Step3_Kinfold::addDrops() {
     }));
     addDrop(onto("Dsyrup", "M", "wantSyrup", "mom", [this] { send("mom", "syrupAnim"); }));
 }
+
+// The rows' reactions, in the order of the rows.
+
+void Step3_Kinfold::servedWantDuckToy() {
+    park("hitDuck");
+    send("nuvi1", "normal");
+    show("duckToy1");
+    send("ring", 1);
+    show("ring");
+    input("ring", true, false);
+    post(H(), "wantRing1");
+
+}
+
+void Step3_Kinfold::servedCleanRufo() {
+    send("nuvi1", "normal");
+    stopEffect(S::SOUND_MCRY);
+    send("rufo", "cleanAnim");
+
+}
+
+void Step3_Kinfold::servedWarmWater() {
+    send("nuvi3", "normal");
+    loopCnt = 0;
+    send("sponge", 1);
+
+}
+
+void Step3_Kinfold::servedWantTowel() {
+    send("nuvi3", "normal");
+    loopCnt = 0;
+    send("sponge", 2);
+
+}
+
+void Step3_Kinfold::servedPlaceRufo() {
+    send("nuvi1", "clap1");
+    playEffects("clap");
+    send("phoneToy1", 3);
+    hide("phoneToy1");
+    show("phoneToy");
+    loopCnt = 0;
+    send("walker", "jumpAnim");
+    inJumper = true;
+    playEffects("jumper");
+
+}
+
+void Step3_Kinfold::servedDropRufo() {
+    send("nuvi2", "normal");
+    setRufo("rufo2");
+    send("rufo2", "vomitAnim");
+    post(H(), "pickMe2");
+
+}
+
+void Step3_Kinfold::servedWantSidi() {
+    park("hitSidi");
+    send("nuvi1", "normal");
+    send("sidi1", 1);
+    post(H(), "pickMe1");
+
+}
+
+void Step3_Kinfold::servedPickMe() {
+    setBubblePos(H(), 679.25, 197.4);
+    send("nuvi1", "normal");
+    input("nuvi1", true, false);
+    setCurrent(H(), "nuvi1");
+    post(H(), "wantDuckToy");
+
+}
+
+void Step3_Kinfold::servedPickMe1() {
+    setBubblePos(H(), 506.2, 220.4);
+    send("nuvi2", "walkAnim");
+    playEffects("happy");
+    input("nuvi2", true, false);
+    setCurrent(H(), "nuvi2");
+    setBubblePos(B(), 580.85, 232.35);
+    clip("bubbleB").scaleX = -1;
+    clip("walker").mouseChildren = false;
+    post(B(), "wannaJump");
+
+}
+
+void Step3_Kinfold::servedPickMe2() {
+    setBubblePos(H(), 479.2, 181.4);
+    send("nuvi3", "normal");
+    input("nuvi3", true, false);
+    setCurrent(H(), "nuvi3");
+    post(H(), "warmWater");
+
+}
+
+void Step3_Kinfold::servedPickMeForRufo() {
+    setBubblePos(B(), 283.75, 216.3);
+    clip("bubbleB").scaleX = -1;
+    send("rufo1", "normal");
+    input("rufo1", true, false);
+    setRufo("rufo1");
+    post(B(), "wantPhoneToy");
+
+}
+
+void Step3_Kinfold::servedWantDosageToy() {
+    send("mom", "lookNuvi1");
+    send("nuvi3", "ExpNormalDosage");
+    input("nuvi3", true, false);
+    post(H(), "takeSyrup");
+
+}
+
+void Step3_Kinfold::servedWantPhoneToy() {
+    show("phoneToy1");
+    send("phoneToy1", 2);
+    send("rufo1", "talkAnim");
+    playEffects("rufoTalk");
+    post(H(), "fr_playMusic");
+
+}
+
 
 // The pick switch: the characters, the duck toy and the walker by the open wish; the bowl of warm water
 // only for its wish; the other props at any time.
@@ -331,59 +393,80 @@ void Step3_Kinfold::returned() {
 }
 
 void Step3_Kinfold::addHappyCases() {
-    addHappyCase({"nuvi1", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      send("nuvi1", "normal");
-                      calm(H());
-                      send("rufo", "vomitAnim");
-                      playEffects("mCry");
-                      loopCnt = 0;
-                      startTimer("isCan1");
-                  }});
-    addHappyCase({"nuvi1", exact("ringClap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      send("nuvi1", "normal");
-                      calm(H());
-                      post(B(), "pickMe");
-                  }});
-    addHappyCase({"nuvi1", exact("laugh2"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_CLAP);
-                      loopCnt = 0;
-                      send("nuvi1", "lookJumper");
-                      send("rufo1", "normal");
-                      calm(H());
-                  }});
-    addHappyCase({"nuvi1", exact("duckClap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      stopEffect(S::SOUND_RUFOTALK);
-                      stopEffect(S::SOUND_MUSICDUCK);
-                      send("nuvi1", "normal");
-                      calm(H());
-                      send("duckToy1", 1);
-                      show("ring");
-                      send("ring", 1);
-                      send("phoneToy1", 1);
-                      loopCnt1 = 0;
-                      send("rufo1", "fr_lookNuvi");
-                  }});
-    addHappyCase({"nuvi1", exact("clap1"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      stopEffect(S::SOUND_MLAUGH);
-                      send("nuvi1", "thinkAnim");
-                      inner().gotoAndStop("normal");
-                      calm(H());
-                      loopCnt = 0;
-                  }});
-    addHappyCase({"nuvi3", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_MLAUGH);
-                      send("nuvi3", "normal");
-                      send("rufo2", "normal");
-                      calm(H());
-                      send("mom", "inAnim");
-                      playEffects("appear");
-                  }});
+    addHappyCase({"nuvi1", exact("laugh"), [this] { afterNuviLaugh(); }});
+    addHappyCase({"nuvi1", exact("ringClap"), [this] { afterNuviRingClap(); }});
+    addHappyCase({"nuvi1", exact("laugh2"), [this] { afterNuviLaugh2(); }});
+    addHappyCase({"nuvi1", exact("duckClap"), [this] { afterNuviDuckClap(); }});
+    addHappyCase({"nuvi1", exact("clap1"), [this] { afterNuviClap1(); }});
+    addHappyCase({"nuvi3", exact("laugh"), [this] { afterNuvi3Laugh(); }});
 }
+
+// What each happy pause ends with, by the label it ends on.
+
+void Step3_Kinfold::afterNuviLaugh() {
+    stopEffect(S::SOUND_LAUGH);
+    send("nuvi1", "normal");
+    calm(H());
+    send("rufo", "vomitAnim");
+    playEffects("mCry");
+    loopCnt = 0;
+    startTimer("nuviLooksAtRufo");
+
+}
+
+void Step3_Kinfold::afterNuviRingClap() {
+    stopEffect(S::SOUND_CLAP);
+    send("nuvi1", "normal");
+    calm(H());
+    post(B(), "pickMe");
+
+}
+
+void Step3_Kinfold::afterNuviLaugh2() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_CLAP);
+    loopCnt = 0;
+    send("nuvi1", "lookJumper");
+    send("rufo1", "normal");
+    calm(H());
+
+}
+
+void Step3_Kinfold::afterNuviDuckClap() {
+    stopEffect(S::SOUND_CLAP);
+    stopEffect(S::SOUND_RUFOTALK);
+    stopEffect(S::SOUND_MUSICDUCK);
+    send("nuvi1", "normal");
+    calm(H());
+    send("duckToy1", 1);
+    show("ring");
+    send("ring", 1);
+    send("phoneToy1", 1);
+    loopCnt1 = 0;
+    send("rufo1", "fr_lookNuvi");
+
+}
+
+void Step3_Kinfold::afterNuviClap1() {
+    stopEffect(S::SOUND_CLAP);
+    stopEffect(S::SOUND_MLAUGH);
+    send("nuvi1", "thinkAnim");
+    inner().gotoAndStop("normal");
+    calm(H());
+    loopCnt = 0;
+
+}
+
+void Step3_Kinfold::afterNuvi3Laugh() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_MLAUGH);
+    send("nuvi3", "normal");
+    send("rufo2", "normal");
+    calm(H());
+    send("mom", "inAnim");
+    playEffects("appear");
+
+}
+
 
 } // namespace cw::kinfold

@@ -129,7 +129,7 @@ void Step3_Kinfold::decideFirstAction() {
 
 // The look timer counts in loopCnt.
 void Step3_Kinfold::makeTimers() {
-    addTimer("isCan1", 20,
+    addTimer("nuviLooksAtRufo", 20,
              [this] {
                  send("nuvi1", "lookRufo");
                  calm(H());

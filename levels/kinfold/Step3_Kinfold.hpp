@@ -61,8 +61,32 @@ protected:
 private:
     void registerDoors();
     void makeTimers();
-    void addDrops();
+    void addDrops(); // the drop rows, by where the drop lands
+    void placeDrops();
+    void setDownDrops();
+    void ontoDrops();
+    // The rows' reactions, in the order of the rows.
+    void servedWantDuckToy();
+    void servedCleanRufo();
+    void servedWarmWater();
+    void servedWantTowel();
+    void servedPlaceRufo();
+    void servedDropRufo();
+    void servedWantSidi();
+    void servedPickMe();
+    void servedPickMe1();
+    void servedPickMe2();
+    void servedPickMeForRufo();
+    void servedWantDosageToy();
+    void servedWantPhoneToy();
     void addHappyCases();
+    // What each happy pause ends with, by the label it ends on.
+    void afterNuviLaugh();
+    void afterNuviRingClap();
+    void afterNuviLaugh2();
+    void afterNuviDuckClap();
+    void afterNuviClap1();
+    void afterNuvi3Laugh();
     // The clip the brother's mood acts on: his place in use, else the brother in the walker while he sits
     // in it and the walker rests on "normal".
     void setRufo(const std::string& path);

@@ -31,89 +31,42 @@ void Step4_Kinfold::settle(const std::string& clipName, const std::string& label
 }
 
 void Step4_Kinfold::addDrops() {
-    addDrop({.copy = "Ddog", .asker = "H", .wish = "wantDog", .target = "hitDog", .then = [this] {
-                 send(floor() ? "nuvi1" : "nuvi", "normal");
-                 send("dog1", "normal");
-                 input("dog1", true, false);
-                 post(H(), "startDog");
-             }});
-    addDrop({.copy = "Dtwister", .asker = "H", .wish = "wantTwister", .target = "hitTwister", .then = [this] {
-                 send("nuvi1", "clap");
-                 playEffects("clap");
-                 send("twister1", 1);
-                 playEffects("frog");
-                 startHappy();
-             }});
-    addDrop({.copy = "Drufo", .asker = "H", .wish = "wantRufo", .target = "hitRufoCrib", .then = [this] {
-                 send("nuvi2", "normal");
-                 setCurrent(B(), "rufo");
-                 show("rufo");
-                 input("rufo", true, false);
-                 send("rufo", "sleepMode");
-                 post(H(), "wantCow");
-             }});
-    addDrop({.copy = "Dcow", .asker = "H", .wish = "wantCow", .target = "hitRufoCrib", .then = [this] {
-                 loopCnt = 0;
-                 send("nuvi2", "thinkSuit");
-                 show("cow1");
-             }});
-    addDrop({.copy = "Ddress", .asker = "H", .wish = "wantDress", .target = "hitRufoCrib", .then = [this] {
-                 loopCnt = 0;
-                 send("nuvi2", "normal");
-                 send("rufo", "sleepMode1");
-                 post(H(), "wantBlanket");
-             }});
-    // The heroine set down: on the floor, by the crib, in bed, on the bed.
-    addDrop(setDown("Dnuvi", "H", "pickMe", "hitNuviFloor", [this] {
-        setBubblePos(H(), 647.7, 189.3);
-        loopCnt = 0;
-        if (floor()) {
-            settle("nuvi1", "normal");
-            send("walker", "normal");
-            send("walker.innerMc.rufo", "normal");
-            post(B(), "pickMe");
-        } else {
-            settle("nuvi1", "tryAnim");
-        }
-    }));
-    addDrop(setDown("Dnuvi", "H", "pickMe1", "hitNuviCrib", [this] {
-        setBubblePos(H(), 381.3, 163.25);
-        loopCnt = 0;
-        settle("nuvi2", "thinkSuit");
-        thinkNow(H(), "thinkRufo");
-    }));
-    addDrop(setDown("Dnuvi", "H", "goToBed", "hitBed", [this] {
-        setBubblePos(H(), 572.6, 118.4);
-        loopCnt = 0;
-        settle("nuvi3", "normal");
-        post(H(), "switchOffLight");
-    }));
-    addDrop(setDown("Dnuvi", "H", "wannaSit", "hitBed1", [this] {
-        setBubblePos(H(), 588.6, 93.15);
-        loopCnt = 0;
-        settle("nuvi", "normal");
-        post(H(), "wantBone");
-    }));
-    // The brother set down: in the walker, on the floor.
-    addDrop(setDown("Drufo", "B", "wantWalker", "hitWalker", [this] {
-        setBubblePos(B(), 470, 215); // above him in the walker, clear of Nuvi
-        clip("bubbleB").scaleX = -1;
-        send("walker", "walkAnim");
-        playEffects("car");
-        post(H(), floor() ? "wannaSit" : "wantBone");
-    }));
-    addDrop(setDown("Drufo", "B", "pickMe", "hitRufoFloor", [this] {
-        setCurrent(B(), "rufo1");
-        setBubblePos(B(), 265.15, 279.2);
-        clip("bubbleB").scaleX = -1;
-        send("rufo1", "normal");
-        input("rufo1", true, false);
-        if (floor())
-            post(B(), "wantBendy");
-        else
-            post(H(), "wantBall");
-    }));
-    // Onto the children, each on the clip their mood shows on.
+    placeDrops();
+    nuviSetDown();
+    rufoSetDown();
+    ontoDrops();
+}
+
+// Drops onto the bedroom's places.
+void Step4_Kinfold::placeDrops() {
+    addDrop({.copy = "Ddog", .asker = "H", .wish = "wantDog", .target = "hitDog",
+             .then = [this] { servedWantDog(); }});
+    addDrop({.copy = "Dtwister", .asker = "H", .wish = "wantTwister", .target = "hitTwister",
+             .then = [this] { servedWantTwister(); }});
+    addDrop({.copy = "Drufo", .asker = "H", .wish = "wantRufo", .target = "hitRufoCrib",
+             .then = [this] { servedWantRufo(); }});
+    addDrop({.copy = "Dcow", .asker = "H", .wish = "wantCow", .target = "hitRufoCrib",
+             .then = [this] { servedWantCow(); }});
+    addDrop({.copy = "Ddress", .asker = "H", .wish = "wantDress", .target = "hitRufoCrib",
+             .then = [this] { servedWantDress(); }});
+}
+
+// The heroine set down: on the floor, by the crib, in bed, on the bed.
+void Step4_Kinfold::nuviSetDown() {
+    addDrop(setDown("Dnuvi", "H", "pickMe", "hitNuviFloor", [this] { servedPickMe(); }));
+    addDrop(setDown("Dnuvi", "H", "pickMe1", "hitNuviCrib", [this] { servedPickMe1(); }));
+    addDrop(setDown("Dnuvi", "H", "goToBed", "hitBed", [this] { servedGoToBed(); }));
+    addDrop(setDown("Dnuvi", "H", "wannaSit", "hitBed1", [this] { servedWannaSit(); }));
+}
+
+// The brother set down: in the walker, on the floor.
+void Step4_Kinfold::rufoSetDown() {
+    addDrop(setDown("Drufo", "B", "wantWalker", "hitWalker", [this] { servedWantWalker(); }));
+    addDrop(setDown("Drufo", "B", "pickMe", "hitRufoFloor", [this] { servedPickMeForRufo(); }));
+}
+
+// Onto the children, each on the clip their mood shows on.
+void Step4_Kinfold::ontoDrops() {
     const auto on = [this](Asker& a, const char* place) {
         return [this, &a, place] { return isCurrent(a, place); };
     };
@@ -123,49 +76,166 @@ void Step4_Kinfold::addDrops() {
         "Dball", "H", "wantBall", "nuvi", [this] { send("nuvi", "ballAnim"); }, on(H(), "nuvi")));
     addDrop(onto(
         "Dglove", "B", "wantGlove", "rufo1",
-        [this] {
-            send("rufo1", "gloveAnim");
-            playEffects("rufoHappy");
-            loopCnt = 0;
-            if (floor())
-                startTimer("isGlove");
-            else
-                send("nuvi", "lookAnim");
-        },
+        [this] { servedWantGlove(); },
         on(B(), "rufo1")));
     addDrop(onto(
         "Dbendy", "B", "wantBendy", "rufo1",
-        [this] {
-            send("rufo1", "bendyPlayAnim");
-            playEffects("rattle");
-            loopCnt = 0;
-            send("nuvi1", "normal");
-            send("dog1", "blank");
-            hide("ball1");
-            hide("bone1");
-            for (const char* prop : {"dog", "bone", "ball"})
-                show(prop);
-            post(H(), "wantTwister");
-        },
+        [this] { servedWantBendy(); },
         on(B(), "rufo1")));
     addDrop(onto(
         "Dbook", "H", "wantBook", "nuvi2",
-        [this] {
-            loopCnt = 0;
-            send("nuvi2", "bookAnim");
-            playEffects("talk");
-        },
+        [this] { servedWantBook(); },
         on(H(), "nuvi2")));
     addDrop(onto(
         "Drattle", "B", "wantRattle", "rufo",
-        [this] {
-            loopCnt1 = 0;
-            loopCnt = 0;
-            send("rufo", "rattleAnim");
-            playEffects("rattle");
-        },
+        [this] { servedWantRattle(); },
         on(B(), "rufo")));
 }
+
+// The rows' reactions, in the order of the rows.
+
+void Step4_Kinfold::servedWantDog() {
+    send(floor() ? "nuvi1" : "nuvi", "normal");
+    send("dog1", "normal");
+    input("dog1", true, false);
+    post(H(), "startDog");
+
+}
+
+void Step4_Kinfold::servedWantTwister() {
+    send("nuvi1", "clap");
+    playEffects("clap");
+    send("twister1", 1);
+    playEffects("frog");
+    startHappy();
+
+}
+
+void Step4_Kinfold::servedWantRufo() {
+    send("nuvi2", "normal");
+    setCurrent(B(), "rufo");
+    show("rufo");
+    input("rufo", true, false);
+    send("rufo", "sleepMode");
+    post(H(), "wantCow");
+
+}
+
+void Step4_Kinfold::servedWantCow() {
+    loopCnt = 0;
+    send("nuvi2", "thinkSuit");
+    show("cow1");
+
+}
+
+void Step4_Kinfold::servedWantDress() {
+    loopCnt = 0;
+    send("nuvi2", "normal");
+    send("rufo", "sleepMode1");
+    post(H(), "wantBlanket");
+
+}
+
+void Step4_Kinfold::servedPickMe() {
+    setBubblePos(H(), 647.7, 189.3);
+    loopCnt = 0;
+    if (floor()) {
+        settle("nuvi1", "normal");
+        send("walker", "normal");
+        send("walker.innerMc.rufo", "normal");
+        post(B(), "pickMe");
+    } else {
+        settle("nuvi1", "tryAnim");
+    }
+
+}
+
+void Step4_Kinfold::servedPickMe1() {
+    setBubblePos(H(), 381.3, 163.25);
+    loopCnt = 0;
+    settle("nuvi2", "thinkSuit");
+    thinkNow(H(), "thinkRufo");
+
+}
+
+void Step4_Kinfold::servedGoToBed() {
+    setBubblePos(H(), 572.6, 118.4);
+    loopCnt = 0;
+    settle("nuvi3", "normal");
+    post(H(), "switchOffLight");
+
+}
+
+void Step4_Kinfold::servedWannaSit() {
+    setBubblePos(H(), 588.6, 93.15);
+    loopCnt = 0;
+    settle("nuvi", "normal");
+    post(H(), "wantBone");
+
+}
+
+void Step4_Kinfold::servedWantWalker() {
+    setBubblePos(B(), 470, 215); // above him in the walker, clear of Nuvi
+    clip("bubbleB").scaleX = -1;
+    send("walker", "walkAnim");
+    playEffects("car");
+    post(H(), floor() ? "wannaSit" : "wantBone");
+
+}
+
+void Step4_Kinfold::servedPickMeForRufo() {
+    setCurrent(B(), "rufo1");
+    setBubblePos(B(), 265.15, 279.2);
+    clip("bubbleB").scaleX = -1;
+    send("rufo1", "normal");
+    input("rufo1", true, false);
+    if (floor())
+        post(B(), "wantBendy");
+    else
+        post(H(), "wantBall");
+
+}
+
+void Step4_Kinfold::servedWantGlove() {
+    send("rufo1", "gloveAnim");
+    playEffects("rufoHappy");
+    loopCnt = 0;
+    if (floor())
+        startTimer("nuviEyesGlove");
+    else
+        send("nuvi", "lookAnim");
+
+}
+
+void Step4_Kinfold::servedWantBendy() {
+    send("rufo1", "bendyPlayAnim");
+    playEffects("rattle");
+    loopCnt = 0;
+    send("nuvi1", "normal");
+    send("dog1", "blank");
+    hide("ball1");
+    hide("bone1");
+    for (const char* prop : {"dog", "bone", "ball"})
+        show(prop);
+    post(H(), "wantTwister");
+
+}
+
+void Step4_Kinfold::servedWantBook() {
+    loopCnt = 0;
+    send("nuvi2", "bookAnim");
+    playEffects("talk");
+
+}
+
+void Step4_Kinfold::servedWantRattle() {
+    loopCnt1 = 0;
+    loopCnt = 0;
+    send("rufo", "rattleAnim");
+    playEffects("rattle");
+
+}
+
 
 // The pick switch: the props at any time, the rest by the open wish.
 void Step4_Kinfold::pick(const std::string& name) {
@@ -195,7 +265,7 @@ void Step4_Kinfold::pick(const std::string& name) {
         send("rufo", "cry1");
         playEffects("mCry");
         loopCnt = 0;
-        startTimer("isCan1");
+        startTimer("nuviThinksOfSuit");
     } else if (name == "hitLight" && canAct("H", "switchOffLight")) {
         serve(H());
         park("hitLight");
@@ -208,7 +278,7 @@ void Step4_Kinfold::pick(const std::string& name) {
         playEffects("sleep");
         loopCnt = 0;
         scoreboard().lastWishServed();
-        startTimer("isSleep");
+        startTimer("childrenAsleep");
     } else if (name == "nuvi" && canAct("H", "pickMe")) {
         send("bubbleH", 1);
         lift(H(), "nuvi", "Dnuvi", "hitNuviFloor", 6);
@@ -227,7 +297,7 @@ void Step4_Kinfold::pick(const std::string& name) {
         prayed = true;
         noteWish(B(), "");
         loopCnt = 0;
-        startTimer("isPray");
+        startTimer("prayerEnds");
         send("rufo", "prayerAnim");
     } else if (name == "nuvi2" && canAct("H", "giveLove")) {
         serve(H());
@@ -375,57 +445,72 @@ void Step4_Kinfold::wishOpened(Asker& a) {
 }
 
 void Step4_Kinfold::addHappyCases() {
-    addHappyCase({"nuvi", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_DOGDANCE);
-                      stopEffect(S::SOUND_CAR);
-                      send("nuvi", "normal");
-                      send("dog1", 1);
-                      calm(H());
-                      if (floor()) {
-                          post(H(), "wantBall");
-                          return;
-                      }
-                      send("walker", "normal");
-                      send("walker.innerMc.rufo", "normal");
-                      setCurrent(B(), "walker.innerMc.rufo");
-                      post(B(), "pickMe");
-                  }});
-    addHappyCase({"nuvi", exact("laugh1"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_DOGDANCE);
-                      stopEffect(S::SOUND_CLAP);
-                      send("nuvi", "normal");
-                      send("dog1", 1);
-                      calm(H());
-                      if (floor()) {
-                          post(H(), "pickMe");
-                      } else {
-                          send("rufo1", "normal");
-                          post(B(), "wantGlove");
-                      }
-                  }});
-    addHappyCase({"nuvi1", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      stopEffect(S::SOUND_FROG);
-                      stopEffect(S::SOUND_RATTLE);
-                      send("nuvi1", "normal");
-                      send("twister1", 2);
-                      park("twister1");
-                      show("twister");
-                      show("bendy");
-                      loopCnt1 = 0;
-                      send("rufo1", "sleepAnim");
-                      calm(H());
-                  }});
-    addHappyCase({"nuvi2", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_MLAUGH);
-                      send("nuvi2", "normal");
-                      send("rufo", "normal1");
-                      calm(H());
-                      post(H(), "doPrayer");
-                  }});
+    addHappyCase({"nuvi", exact("laugh"), [this] { afterNuviLaugh(); }});
+    addHappyCase({"nuvi", exact("laugh1"), [this] { afterNuviLaugh1(); }});
+    addHappyCase({"nuvi1", exact("clap"), [this] { afterNuviClap(); }});
+    addHappyCase({"nuvi2", exact("laugh"), [this] { afterNuvi2Laugh(); }});
 }
+
+// What each happy pause ends with, by the label it ends on.
+
+void Step4_Kinfold::afterNuviLaugh() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_DOGDANCE);
+    stopEffect(S::SOUND_CAR);
+    send("nuvi", "normal");
+    send("dog1", 1);
+    calm(H());
+    if (floor()) {
+        post(H(), "wantBall");
+        return;
+    }
+    send("walker", "normal");
+    send("walker.innerMc.rufo", "normal");
+    setCurrent(B(), "walker.innerMc.rufo");
+    post(B(), "pickMe");
+
+}
+
+void Step4_Kinfold::afterNuviLaugh1() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_DOGDANCE);
+    stopEffect(S::SOUND_CLAP);
+    send("nuvi", "normal");
+    send("dog1", 1);
+    calm(H());
+    if (floor()) {
+        post(H(), "pickMe");
+    } else {
+        send("rufo1", "normal");
+        post(B(), "wantGlove");
+    }
+
+}
+
+void Step4_Kinfold::afterNuviClap() {
+    stopEffect(S::SOUND_CLAP);
+    stopEffect(S::SOUND_FROG);
+    stopEffect(S::SOUND_RATTLE);
+    send("nuvi1", "normal");
+    send("twister1", 2);
+    park("twister1");
+    show("twister");
+    show("bendy");
+    loopCnt1 = 0;
+    send("rufo1", "sleepAnim");
+    calm(H());
+
+}
+
+void Step4_Kinfold::afterNuvi2Laugh() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_MLAUGH);
+    send("nuvi2", "normal");
+    send("rufo", "normal1");
+    calm(H());
+    post(H(), "doPrayer");
+
+}
+
 
 } // namespace cw::kinfold

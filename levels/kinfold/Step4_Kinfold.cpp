@@ -114,14 +114,14 @@ void Step4_Kinfold::decideFirstAction() {
 // passes count in the same counter: its timer ends at 30 or more. The glove's is counted late, after the
 // happy pause.
 void Step4_Kinfold::makeTimers() {
-    addTimer("isCan1", 15, [this] { send("nuvi2", "thinkSuit"); }).countingIn(loopCnt).exactly();
-    addTimer("isPray", 30, [this] {
+    addTimer("nuviThinksOfSuit", 15, [this] { send("nuvi2", "thinkSuit"); }).countingIn(loopCnt).exactly();
+    addTimer("prayerEnds", 30, [this] {
         send("nuvi2", "normal");
         stopEffect(S::SOUND_PRAYER);
         send("rufo", "sleepAnim1");
         post(H(), "goToBed");
     }).countingIn(loopCnt);
-    addTimer("isSleep", 30,
+    addTimer("childrenAsleep", 30,
              [this] {
                  scoreboard().stopClock(
                      true); // the level is won: the clock keeps the seconds its bonus counts
@@ -135,7 +135,7 @@ void Step4_Kinfold::makeTimers() {
              })
         .countingIn(loopCnt)
         .exactly();
-    addTimer("isGlove", 30, [this] { send("nuvi1", "lookAnim2"); }).countingIn(loopCnt).exactly().late();
+    addTimer("nuviEyesGlove", 30, [this] { send("nuvi1", "lookAnim2"); }).countingIn(loopCnt).exactly().late();
 }
 
 void Step4_Kinfold::walkDone() {

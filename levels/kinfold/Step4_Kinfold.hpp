@@ -55,8 +55,33 @@ protected:
 private:
     void registerDoors();
     void makeTimers();
-    void addDrops();
+    void addDrops(); // the drop rows, by where the drop lands
+    void placeDrops();
+    void nuviSetDown();
+    void rufoSetDown();
+    void ontoDrops();
+    // The rows' reactions, in the order of the rows.
+    void servedWantDog();
+    void servedWantTwister();
+    void servedWantRufo();
+    void servedWantCow();
+    void servedWantDress();
+    void servedPickMe();
+    void servedPickMe1();
+    void servedGoToBed();
+    void servedWannaSit();
+    void servedWantWalker();
+    void servedPickMeForRufo();
+    void servedWantGlove();
+    void servedWantBendy();
+    void servedWantBook();
+    void servedWantRattle();
     void addHappyCases();
+    // What each happy pause ends with, by the label it ends on.
+    void afterNuviLaugh();
+    void afterNuviLaugh1();
+    void afterNuviClap();
+    void afterNuvi2Laugh();
     // A child lifted by a tap: its clip blank, its copy on the pointer, its mood clip none.
     void lift(Asker& a, const std::string& clip, const std::string& copy, const std::string& zone, int hand);
     // The heroine at her new place, taking taps as a whole, her mood on it.

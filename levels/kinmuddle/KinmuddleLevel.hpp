@@ -11,6 +11,7 @@
 #include "episode/kit/MoodLadder.hpp"
 #include "episode/kit/SingleWishLevel.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,10 @@ public:
     void stopSound(int id) { stopEffect(id); }
     void nuviQuiet() { stopMoodSounds(nuvi()); }
     void rufoQuiet(); // his six voice sounds, directly (level 1 has him without a bubble)
+    void phoneRings() { // the mobile on the table rings (levels 3 and 4)
+        send("mobile", 2);
+        playEffects("phoneRing");
+    }
     // Callbacks of the poses that several levels share.
     virtual void rattleGiven() {}
     virtual void actionDoneH() {}
@@ -53,6 +58,13 @@ public:
 
 protected:
     // Shorthands of the rows.
+    // A character carried to a place: her wish was open when she was picked, so the bubble is not asked
+    // again.
+    static DropRule carriedTo(const char* copy, std::vector<std::string> wishes, const char* target,
+                              std::function<void()> then) {
+        return {.copy = copy, .wishes = std::move(wishes), .target = target, .then = std::move(then),
+                .atOpenBubble = false};
+    }
     void next(const std::string& wish) { setWish(wish); }
     void postN() { ask(nanny()); }
     void postH() { ask(nuvi()); }

@@ -2,6 +2,7 @@
 // the paper ball and the plane in flight, the bathroom doors, the bottle warmer, and the nanny, crib and
 // bottle clips whose first frames only stop them and set their input.
 
+#include "SharedClips.hpp"
 #include "Step1_Kinmuddle.hpp"
 #include "episode/clip/ClipSteps.hpp"
 
@@ -35,7 +36,7 @@ clip::Step childrenInert(bool selfToo = false) {
 } // namespace
 
 const std::vector<ClipRow>& level1Clips() {
-    static const std::vector<ClipRow> clips = {
+    static const std::vector<ClipRow> rows = serving(2, isA<Step1_Kinmuddle>, {
         {"Nanny_side_01_443", {{1, {childrenInert()}}}, 1},
         {"cribstep01_248", {{1, {childrenInert()}}}, 1},
         {"Mc_Feedingbottle_423", {{1, {childrenInert()}}, {2, {childrenInert(true)}}}, 1},
@@ -60,17 +61,11 @@ const std::vector<ClipRow>& level1Clips() {
           {27, {cueOf("paperThrow")}},
           {29, {with<L>([](L& l, Clip&) { l.show("paperBall"); })}},
           {30, {with<L>([](L& l, Clip&) { l.mc("paperBall").gotoAndPlay(2); })}},
-          {36, {stop(), with<L>([](L& l, Clip&) {
-                    l.nuvi().restartWait();
-                    l.send("baby2", "normal_color_dress");
-                })}}}},
+          {36, {stop(), call(&L::paperBallThrown)}}}},
         {"crumbledthatpaper_428",
          {{1, {stop()}},
           {13, {send("nanny1", "shock")}},
-          {19, {stop(), stopSounds({S::SOUND_THROWPAPER}), with<L>([](L& l, Clip&) {
-                    l.show("bola1");
-                    l.hide("paperBall");
-                })}}},
+          {19, {stop(), stopSounds({S::SOUND_THROWPAPER}), call(&L::paperBallLanded)}}},
          1},
         {"nanny_sit_Shockedface_132",
          {{2, {cueOf("shockNanny")}},
@@ -104,34 +99,16 @@ const std::vector<ClipRow>& level1Clips() {
           {16, {stopSounds({S::SOUND_DRAW}), send("baby2", "look_nanny_new1")}},
           {25, {stop(), call(&L::rufoPees)}}}},
         {"nannycome_232", {{1, {stop()}}, {7, {stop(), call(&L::actionDoneN)}}}},
-        {"nanny_side_powderani_462", {{11, {[](Clip& c) {
-                                           if (!c.targetAs<L>()) return;
-                                           L& l = *c.targetAs<L>();
-                                           if (++l.loopCntN == 1) {
-                                               l.send("crib.rufo", "powder");
-                                           } else {
-                                               c.stop();
-                                               l.loopCntN = 0;
-                                               l.actionDoneN();
-                                           }
-                                       }}}}},
+        {"nanny_side_powderani_462",
+         {{11,
+           {count(&L::loopCntN, {{1, {send("crib.rufo", "powder")}}},
+                  {stop(), zero(&L::loopCntN), call(&L::actionDoneN)})}}}},
         {"nanny_side_normalsitlooknewnappy_464",
          {{7, {send("crib.rufo", "normal_new")}}, {12, {stop(), call(&L::diaperDone)}}}},
-        {"nanny_side_15_pamper_465", {{11, {[](Clip& c) {
-                                           if (!c.targetAs<L>()) return;
-                                           L& l = *c.targetAs<L>();
-                                           if (++l.loopCntN == 1) {
-                                               l.send("crib.rufo", "sleep_new");
-                                               l.playCue("rufoSleep");
-                                               return;
-                                           }
-                                           c.stop();
-                                           l.loopCntN = 0;
-                                           if (l.nextAction() == "n_nanny12")
-                                               l.actionDoneN();
-                                           else
-                                               l.send("nanny2", "normal_sit");
-                                       }}}}},
+        {"nanny_side_15_pamper_465",
+         {{11,
+           {count(&L::loopCntN, {{1, {call(&L::rufoPamperedAsleep)}}},
+                  {stop(), zero(&L::loopCntN), call(&L::pamperEnds)})}}}},
         {"bodyBabylookatNanny_399", {{23, {stop(), send("baby2", "think")}}}},
         {"bodyBabynormalsitnthinking_400",
          {{11,
@@ -140,11 +117,7 @@ const std::vector<ClipRow>& level1Clips() {
                        all({with<L>([](L& l, Clip&) { l.show("pencil"); }), stopSounds({S::SOUND_DRAW}),
                             call(&L::actionDoneH2)})})}}}},
         // The planes.
-        {"bodyBabynormalsit_airplane_making_anim_404", {{14, {stop(), with<L>([](L& l, Clip&) {
-                                                                  l.show("plane1");
-                                                                  l.input("plane1", true, false);
-                                                                  l.send("baby2", "normal_new");
-                                                              })}}}},
+        {"bodyBabynormalsit_airplane_making_anim_404", {{14, {stop(), call(&L::planeReady)}}}},
         {"bodyBabynormalsitnflyingairplane_407",
          {{4, {cueOf("flySmall")}}, {22, {stop(), stopSounds({S::SOUND_FLYS}), call(&L::actionDoneH2)}}}},
         {"bodyBabynormalsitnflyingairplane1_408",
@@ -152,15 +125,9 @@ const std::vector<ClipRow>& level1Clips() {
         {"airplane_427",
          {{1, {stop()}}, {40, {stop(), stopSounds({S::SOUND_LAUGH, S::SOUND_FLYL}), call(&L::planeStuck)}}},
          1},
-        {"bodyBabyupset_looknanny_widpaper_newdresscopy2_409", {{11, {[](Clip& c) {
-                                                                     if (!c.targetAs<L>() ||
-                                                                         ++c.targetAs<L>()->loopCntH != 2)
-                                                                         return;
-                                                                     c.stop();
-                                                                     c.targetAs<L>()->loopCntH = 0;
-                                                                     c.targetAs<L>()->close("hintH");
-                                                                     c.targetAs<L>()->actionDoneH2();
-                                                                 }}}}},
+        {"bodyBabyupset_looknanny_widpaper_newdresscopy2_409",
+         {{11,
+           {count(&L::loopCntH, {{2, {stop(), zero(&L::loopCntH), closeH(), call(&L::actionDoneH2)}}})}}}},
         // The prank.
         {"bodyBaby3_4normallookatNanny_337", {{20, {stop(), call(&L::lookNanny6)}}}},
         {"bodyBaby3_4normalairplane_think1_338",
@@ -199,19 +166,10 @@ const std::vector<ClipRow>& level1Clips() {
           {15, {cueOf("stopTalk")}},
           {22, {stop(), call(&L::pullDress)}}}},
         {"bodyBaby3_4normal26_eatingapple_223",
-         {{7, {stopSounds({S::SOUND_EAT}), cueOf("eat")}}, {23, {[](Clip& c) {
-                                                                if (!c.targetAs<L>()) return;
-                                                                L& l = *c.targetAs<L>();
-                                                                const int pass = ++l.loopCntH;
-                                                                if (pass == 1) {
-                                                                    l.cryRufo();
-                                                                } else if (pass == 3) {
-                                                                    c.stop();
-                                                                    l.loopCntH = 0;
-                                                                    l.nuvi().restartWait();
-                                                                    l.send("baby5", "normal");
-                                                                }
-                                                            }}}}},
+         {{7, {stopSounds({S::SOUND_EAT}), cueOf("eat")}},
+          {23,
+           {count(&L::loopCntH,
+                  {{1, {call(&L::cryRufo)}}, {3, {stop(), zero(&L::loopCntH), call(&L::appleEaten)}}})}}}},
         {"nanny_side_normal_Oh_Mybaby_472",
          {{15, {countFrom(&L::loopCntN, 3, {zero(&L::loopCntN)}, {playFrom("start1")})}},
           {19, {stop(), call(&L::myBaby)}}}},
@@ -220,15 +178,11 @@ const std::vector<ClipRow>& level1Clips() {
         {"nanny_side_Waitforsome_478",
          {{20, {countFrom(&L::loopCntN, 2, {zero(&L::loopCntN)}, {playFrom("start1")})}},
           {43, {countFrom(&L::loopCntN, 2, {zero(&L::loopCntN)}, {playFrom("start2")})}},
-          {49, {stop(), with<L>([](L& l, Clip&) {
-                    l.loopCntN = 0;
-                    l.actionDoneN();
-                })}}}},
+          {49, {stop(), zero(&L::loopCntN), call(&L::actionDoneN)}}}},
         {"bodyBaby3_4ok_432", {{7, {cueOf("ok")}}, {27, {stop(), call(&L::baby6OK)}}}},
         {"nannygo_174", {{6, {stop(), call(&L::nannyGone)}}}},
-    };
-    static const std::vector<ClipRow> served = serving(2, isA<Step1_Kinmuddle>, clips);
-    return served;
+    });
+    return rows;
 }
 
 } // namespace cw::kinmuddle

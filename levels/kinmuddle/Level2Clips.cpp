@@ -1,6 +1,7 @@
 // Level 2's animation clips, frame by frame: Nuvi's opening, the television, the telephone, the rattle,
 // the scolding, lunch with the spoon and its bowls, the lemon, the milk, the musical toy and the stool.
 
+#include "SharedClips.hpp"
 #include "Step2_Kinmuddle.hpp"
 #include "episode/clip/ClipSteps.hpp"
 
@@ -19,31 +20,13 @@ using Act = clip::Step;
 // The television pose reads the open wish: the first remote turns the set on and brings the nanny in,
 // the second makes it loud.
 Act tvAt(bool end) {
-    return [end](Clip& c) {
-        if (end) c.stop();
-        if (!c.targetAs<L>()) return;
-        L& l = *c.targetAs<L>();
-        if (l.nextAction() == "n_nanny1") {
-            if (!end) {
-                l.send("tv", 2);
-                return;
-            }
-            l.startTimer("nannyComesIn");
-            l.send("baby1", "see_tv");
-        } else if (l.nextAction() == "n_nanny2") {
-            if (!end) {
-                l.show("sound1");
-                return;
-            }
-            l.soundInc();
-        }
-    };
+    return end ? all({stop(), call(&L::tvPoseEnds)}) : call(&L::tvPoseTurns);
 }
 
 } // namespace
 
 const std::vector<ClipRow>& level2Clips() {
-    static const std::vector<ClipRow> clips = {
+    static const std::vector<ClipRow> rows = serving(2, isA<Step2_Kinmuddle>, {
         // The opening.
         {"bodyBabynorma_read_comic_L2_594",
          {{11,
@@ -106,15 +89,12 @@ const std::vector<ClipRow>& level2Clips() {
         // Only where it stands three parents below the level (not in the close-up): it counts every pass
         // and calls once, on the third; the level resets the count.
         {"bro_side_babynormalmusiccopy_717",
-         {{11, {with<L>([](L& l, Clip&) {
-               if (++l.loopCntM == 3) l.toy1Done();
-           })}}},
+         {{11, {count(&L::loopCntM, {{3, {call(&L::toy1Done)}}})}}},
          3},
         {"nanny_side_stool_650",
          {{5, {cue("nannyFall")}}, {9, {cue("nannyScream")}}, {18, {stop(), call(&L::nannyFall)}}}},
-    };
-    static const std::vector<ClipRow> served = serving(2, isA<Step2_Kinmuddle>, clips);
-    return served;
+    });
+    return rows;
 }
 
 } // namespace cw::kinmuddle

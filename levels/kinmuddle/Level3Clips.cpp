@@ -2,6 +2,7 @@
 // crawls, tower-breaking and tearing, the nanny's poses, and the toy car, the caterpillar, the walking toy
 // and the paper heaps.
 
+#include "SharedClips.hpp"
 #include "Step3_Kinmuddle.hpp"
 #include "episode/clip/ClipSteps.hpp"
 
@@ -18,39 +19,29 @@ using S = KinmuddleSounds;
 
 // The biscuit offer: two rounds of give and take back before Nuvi grows angry.
 clip::Step takeBack() {
-    return only<L>({[](Clip& c) {
-        c.stop();
-        if (++c.targetAs<L>()->loopCntH == 2) {
-            c.targetAs<L>()->loopCntH = 0;
-            c.targetAs<L>()->tryBiscuit();
-        } else if (auto* nuvi = c.holder()) {
-            nuvi->gotoAndStop("give_biscuit");
-        }
-    }});
+    const Steps giveAgain{holderTo("give_biscuit")};
+    return only<L>(
+        {stop(), pass(&L::loopCntH, 2, {giveAgain, {zero(&L::loopCntH), call(&L::tryBiscuit)}, giveAgain})});
+}
+
+// The clip's own child of that name one frame on (the pieces it holds in its hand).
+clip::Step ownChildOn(const char* name) {
+    return [name](Clip& c) {
+        if (auto* own = c.getChildByName(name); own && own->asMovieClip()) own->asMovieClip()->nextFrame();
+    };
 }
 
 // Nuvi's tearing: each pass one more heap of pieces, until the heap stands on its frame 4.
 clip::Step tearPass(bool ends) {
-    return [ends](Clip& c) {
-        if (!c.targetAs<L>()) return;
-        L& l = *c.targetAs<L>();
-        if (!ends) {
-            l.show("paper1");
-            l.mc("paper1").nextFrame();
-            if (auto* own = c.getChildByName("paperB"); own && own->asMovieClip())
-                own->asMovieClip()->nextFrame();
-        } else if (l.frameOf("paper1") == 4) {
-            c.stop();
-            c.stopSound(S::SOUND_TEAR);
-            l.paperDone();
-        }
-    };
+    if (!ends) return only<L>({call(&L::tearPiece), ownChildOn("paperB")});
+    return when<L>([](L& l) { return l.frameOf("paper1") == 4; },
+                   {stop(), stopSound(S::SOUND_TEAR), call(&L::paperDone)});
 }
 
 } // namespace
 
 const std::vector<ClipRow>& level3Clips() {
-    static const std::vector<ClipRow> clips = {
+    static const std::vector<ClipRow> rows = serving(2, isA<Step3_Kinmuddle>, {
         // Nuvi.
         {"baby3_4sitting_blocktoy1copy3_892", {{18, {stop(), call(&L::BtoyDone)}}}},
         {"baby3_4sitting_bskin_888", {{12, {stop(), holderTo("throw_skin")}}}},
@@ -69,22 +60,11 @@ const std::vector<ClipRow>& level3Clips() {
          {{5, {cue("talk")}},
           {25, {countFrom(&L::loopCntH, 2, {zero(&L::loopCntH)}, {playFrom("startAgian")})}},
           {27, {cue("stopTalk")}},
-          {35, {stop(), with<L>([](L& l, Clip&) {
-                    l.loopCntH = 0;
-                    l.watUDone();
-                })}}}},
-        {"baby3_4sitting_tongue_891", {{12, {[](Clip& c) {
-                                            if (!c.targetAs<L>()) return;
-                                            L& l = *c.targetAs<L>();
-                                            if (++l.loopCntH == 1) {
-                                                l.send("mobile", 2);
-                                                l.playCue("phoneRing");
-                                            } else {
-                                                c.stop();
-                                                l.loopCntH = 0;
-                                                l.teaseDone();
-                                            }
-                                        }}}}},
+          {35, {stop(), zero(&L::loopCntH), call(&L::watUDone)}}}},
+        {"baby3_4sitting_tongue_891",
+         {{12,
+           {count(&L::loopCntH, {{1, {call(&L::phoneRings)}}},
+                  {stop(), zero(&L::loopCntH), call(&L::teaseDone)})}}}},
         {"baby3_4sitting_littlepushcopy_925", {{12, {only<L>({all({stop(), holderTo("take_back")})})}}}},
         {"baby3_4sitting_back_926", {{13, {takeBack()}}}},
         {"baby3_4sitting_littlepushcopy2_930", {{16, {stop(), call(&L::nuviTookBiscuit)}}}},
@@ -98,17 +78,10 @@ const std::vector<ClipRow>& level3Clips() {
         {"rufo_normalwbabybiscuitcopy_911", {{14, {stopSounds({S::SOUND_EAT}), cue("eat")}}}},
         {"rufo_magazinetear_976",
          {{1, {only<L>({all({stopSounds({S::SOUND_TEAR}), cue("tearPaper")})})}},
-          {13, {only<L>({[](Clip& c) {
-               if (!c.targetAs<L>()->shown("paper")) return;
-               c.targetAs<L>()->mc("paper").nextFrame();
-               if (auto* own = c.getChildByName("paperM"); own && own->asMovieClip())
-                   own->asMovieClip()->nextFrame();
-           }})}},
-          {18, {only<L>({[](Clip& c) {
-               if (c.targetAs<L>()->shown("paper")) return;
-               c.targetAs<L>()->show("paper");
-               c.targetAs<L>()->input("paper", true, false);
-           }})}}}},
+          {13,
+           {when<L>([](L& l) { return l.shown("paper"); },
+                    {with<L>([](L& l, Clip&) { l.mc("paper").nextFrame(); }), ownChildOn("paperM")})}},
+          {18, {when<L>([](L& l) { return !l.shown("paper"); }, {call(&L::paperHeapShows)})}}}},
         {"crawlanicopy_921", {{1, {stop()}}, {21, {stop(), call(&L::crawl1Done)}}}},
         {"crawlanicopy6_944", {{1, {stop()}}, {20, {stop(), call(&L::reachedTable)}}}},
         {"crawlanicopy3_955", {{1, {stop()}}, {25, {stop(), call(&L::nearTank)}}}},
@@ -136,37 +109,21 @@ const std::vector<ClipRow>& level3Clips() {
            {only<L>({countFrom(&L::loopCntN, 2, {stop(), zero(&L::loopCntN), call(&L::actionDoneN)})})}}}},
         {"ewer3_990", {{14, {stop(), call(&L::reachedSofa)}}}},
         // Props.
-        {"caranimation_829", {{20, {only<L>({[](Clip& c) {
-                                   L& l = *c.targetAs<L>();
-                                   if (l.nextAction() != "m_rufo5" || !l.shown("rufo3")) return;
-                                   c.stop();
-                                   c.stopSound(S::SOUND_CAR);
-                                   l.loopCntH = 0;
-                                   l.carNuvi();
-                               }})}}}},
+        {"caranimation_829",
+         {{20, {when<L>([](L& l) { return l.nextAction() == "m_rufo5" && l.shown("rufo3"); },
+                        {stop(), stopSound(S::SOUND_CAR), zero(&L::loopCntH), call(&L::carNuvi)})}}}},
         {"caterpillarstoyani_970",
-         {{1, {stop()}}, {39, {only<L>({[](Clip& c) {
-                              if (c.targetAs<L>()->nextAction() == "m_Dbook" && c.targetAs<L>()->shown("rufo3"))
-                                  c.gotoAndStop(103);
-                              else
-                                  c.gotoAndPlay(2);
-                          }})}}},
+         {{1, {stop()}},
+          {39, {when<L>([](L& l) { return l.nextAction() == "m_Dbook" && l.shown("rufo3"); }, {goTo(103)},
+                        {playFrom(2)})}}},
          1},
         {"toywalk_937",
-         {{1, {stop()}}, {2, {[](Clip& c) { c.mouseEnabled = false; }}}, {30, {[](Clip& c) {
-                                                                              c.mouseEnabled = true;
-                                                                              c.stop();
-                                                                              c.stopSound(S::SOUND_TELE);
-                                                                          }}}}},
+         {{1, {stop()}}, {2, {selfInput(false)}}, {30, {selfInput(true), stop(), stopSound(S::SOUND_TELE)}}}},
         {"MC_paperpieces123_953",
-         {{1, {[](Clip& c) {
-               c.stop();
-               c.mouseChildren = false;
-           }}}},
+         {{1, {stop(), childInput(false)}}},
          1},
-    };
-    static const std::vector<ClipRow> served = serving(2, isA<Step3_Kinmuddle>, clips);
-    return served;
+    });
+    return rows;
 }
 
 } // namespace cw::kinmuddle

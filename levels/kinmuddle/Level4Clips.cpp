@@ -2,6 +2,7 @@
 // Rufo's phone poses, the nanny's poses from the phone to the final scene, the darkness overlay and
 // Nuvi's happy pose.
 
+#include "SharedClips.hpp"
 #include "Step4_Kinmuddle.hpp"
 #include "episode/clip/ClipSteps.hpp"
 
@@ -23,16 +24,15 @@ clip::Step nannyDone(int passes) {
 
 // Neither the clip nor its children take pointer input.
 clip::Step deaf() {
-    return [](Clip& c) {
-        c.mouseEnabled = false;
-        c.mouseChildren = false;
-    };
+    return input(false, false);
 }
 
 } // namespace
 
 const std::vector<ClipRow>& level4Clips() {
-    static const std::vector<ClipRow> clips = {
+    // The angry nanny's second pass: the phone rings again.
+    const Steps ringAgain{zero(&L::loopCntN), call(&L::phoneRings)};
+    static const std::vector<ClipRow> rows = serving(2, isA<Step4_Kinmuddle>, {
         // Nuvi.
         {"bodyBabynormalsitn_look_nanny1_L41234_1091",
          {{11,
@@ -74,31 +74,18 @@ const std::vector<ClipRow>& level4Clips() {
                {stop(), zero(&L::loopCntM),
                 all({with<L>([](L& l, Clip&) { l.request(l.rufo()); }), holderTo("normal")})})})}}}},
         {"rufo_normal4mobile_1139",
-         {{7, {[](Clip& c) {
-               if (c.targetAs<L>())
-                   c.targetAs<L>()->playCue(c.targetAs<L>()->loopCntM == 2 ? "mblMusic" : "mobileBtn");
-           }}},
-          {15, {[](Clip& c) {
-               if (!c.targetAs<L>()) return;
-               L& l = *c.targetAs<L>();
-               c.stopSound(S::SOUND_DAILNO);
-               if (++l.loopCntM != 3) return;
-               c.stop();
-               l.loopCntM = 0;
-               l.send("nanny1", "shaking");
-               if (auto* rufo = c.holder()) rufo->gotoAndStop("Dmobile1");
-           }}}}},
+         {{7, {with<L>([](L& l, Clip&) { l.playCue(l.loopCntM == 2 ? "mblMusic" : "mobileBtn"); })}},
+          {15,
+           {only<L>({stopSound(S::SOUND_DAILNO),
+                     count(&L::loopCntM,
+                           {{3, {stop(), zero(&L::loopCntM), send("nanny1", "shaking"), holderTo("Dmobile1")}}})})}}}},
         {"rufo_normal4mobilethrow_1141",
          {{3, {cue("throwMbl")}},
           {5, {stopSounds({S::SOUND_MOBILE})}},
           {14, {stop(), stopSounds({S::SOUND_THROWMBL}), call(&L::mobileThrown)}}}},
         // The nanny.
         {"nanny_side_shakingbody_1077", {{4, {cue("")}}, {16, {stop(), holderTo("look_rufo1")}}}},
-        {"nanny_side_trytotakeit_1150", {{13, {with<L>([](L& l, Clip&) {
-                                              if (++l.loopCntN != 1) return;
-                                              l.input("hitRufo1", true, false);
-                                              l.pointHand("click_rufo1");
-                                          })}}}},
+        {"nanny_side_trytotakeit_1150", {{13, {count(&L::loopCntN, {{1, {call(&L::rufoHoldsMobile)}}})}}}},
         {"nanny_side_normalshocking_1152", {{13, {stop(), call(&L::nanny2Shocked)}}}},
         {"nanny_side_normalmobilech_1153",
          {{2, {cue("mobileBtn")}},
@@ -112,66 +99,33 @@ const std::vector<ClipRow>& level4Clips() {
         {"nanny_side_scared_1083",
          {{4, {cue("jakeBox")}}, {6, {cue("nannyAfraid")}}, {24, {stop(), call(&L::nannyScared)}}}},
         {"nanny_side_angry_1087",
-         {{25, {[](Clip& c) {
-               if (!c.targetAs<L>()) return;
-               L& l = *c.targetAs<L>();
-               if (++l.loopCntN < 2) {
-                   c.gotoAndPlay("start1");
-                   return;
-               }
-               l.loopCntN = 0;
-               l.send("mobile", 2);
-               l.playCue("phoneRing");
-           }}},
+         {{25, {pass(&L::loopCntN, 2, {{playFrom("start1")}, ringAgain, ringAgain})}},
           {29, {stop(), call(&L::angryNanny1)}}}},
-        {"nanny_side_normal_cr_671", {{11, {only<L>({[](Clip& c) {
-                                           L& l = *c.targetAs<L>();
-                                           ++l.loopCntN;
-                                           if (l.nextAction() == "n_Drattle") {
-                                               if (l.loopCntN != 2) return;
-                                               c.stop();
-                                               l.loopCntN = 0;
-                                               l.pamperDone();
-                                           } else if (l.loopCntN == 3) {
-                                               c.stop();
-                                               l.loopCntN = 0;
-                                               c.stopSound(S::SOUND_CRYM);
-                                               if (auto* nanny = c.holder())
-                                                   nanny->gotoAndStop("normal_rufo");
-                                           }
-                                       }})}}}},
-        {"nanny_side_normalwbabycopy_675", {{9, {only<L>({[](Clip& c) {
-                                                 c.stop();
-                                                 c.targetAs<L>()->loopCntN = 0;
-                                                 c.targetAs<L>()->rufoSlept();
-                                             }})}}}},
+        {"nanny_side_normal_cr_671",
+         {{11,
+           {when<L>([](L& l) { return l.nextAction() == "n_Drattle"; },
+                    {pass(&L::loopCntN, 2, {.at = {stop(), zero(&L::loopCntN), call(&L::pamperDone)}})},
+                    {pass(&L::loopCntN, 3,
+                          {.at = {stop(), zero(&L::loopCntN), stopSound(S::SOUND_CRYM), holderTo("normal_rufo")}})})}}}},
+        {"nanny_side_normalwbabycopy_675", {{9, {only<L>({stop(), zero(&L::loopCntN), call(&L::rufoSlept)})}}}},
         {"nanny_side_readytosleep_1147",
          {{13,
            {only<L>({pass(&L::loopCntN, 3, {.at = {stop(), zero(&L::loopCntN), call(&L::letsSleep)}})})}}}},
-        {"nanny_side_nuviwaernightdress_1028", {{36, {stop(), with<L>([](L& l, Clip&) {
-                                                          l.nuvi().restartWait();
-                                                          l.send("baby4", "normal");
-                                                          l.actionDoneN();
-                                                      })}}}},
+        {"nanny_side_nuviwaernightdress_1028", {{36, {stop(), call(&L::nightdressOn)}}}},
         {"nanny_side_nuviIsawyou_1030",
-         {{16, {[](Clip& c) {
-               if (c.targetAs<L>() && c.targetAs<L>()->loopCntN == 0)
-                   c.targetAs<L>()->send("baby4", "look_nanny_nit");
-           }}},
+         {{16, {when<L>([](L& l) { return l.loopCntN == 0; }, {send("baby4", "look_nanny_nit")})}},
           {26, {countFrom(&L::loopCntN, 4, {zero(&L::loopCntN)}, {playFrom("start1")})}},
           {30, {stop(), call(&L::iSawU)}}}},
-        {"nanny_side_confusescopy_1033", {{13, {with<L>([](L& l, Clip&) {
-                                               if (++l.loopCntN == 1) l.startHappy();
-                                           })}}}},
+        {"nanny_side_confusescopy_1033",
+         {{13, {with<L>([](L& l, Clip&) { if (++l.loopCntN == 1) l.startHappy(); })}}}},
         {"nanny_side_normalcopy_1161", {{13, {only<L>({nannyDone(2)})}}}},
         {"nanny_side_normalsitccopy6_1078",
          {{13, {pass(&L::loopCntN, 1, {.at = {stop(), zero(&L::loopCntN), call(&L::actionDoneN)}})}}}},
         {"nanny_side_normalsitcwow__1080", {{33, {stop(), call(&L::actionDoneN)}}}},
         // The room after the light is switched off.
         {"lightoffani_1190", {{1, {stop(), deaf()}}}, 1},
-    };
-    static const std::vector<ClipRow> served = serving(2, isA<Step4_Kinmuddle>, clips);
-    return served;
+    });
+    return rows;
 }
 
 } // namespace cw::kinmuddle

@@ -23,16 +23,15 @@ using L = KinmuddleLevel;
 } // namespace
 
 const std::vector<ClipRow>& sharedClips() {
-    static const std::vector<ClipRow> clips = {
+    static const std::vector<ClipRow> rows = serving(2, isA<Step_Kinmuddle>, {
         {"nanny_side_normal_28_rattle_474", {{13, {stop(), cue("rattle"), call(&L::rattleGiven)}}}},
         {"bodyBabynormalsitnthinkcopy_603",
          {{12,
            {countFrom(&L::loopCntH, 2,
                       {stop(), zero(&L::loopCntH),
                        all({with<L>([](L& l, Clip&) { l.close("hintH"); }), call(&L::actionDoneH)})})}}}},
-    };
-    static const std::vector<ClipRow> served = serving(2, isA<Step_Kinmuddle>, clips);
-    return served;
+    });
+    return rows;
 }
 
 void registerLevelClips(EpisodeStatics& statics, const rt::LibraryPtr& library) {
@@ -43,11 +42,8 @@ void registerLevelClips(EpisodeStatics& statics, const rt::LibraryPtr& library) 
         space.registerClass(
             bubble, [] { return std::make_shared<WishBubble>(true); }, library);
     space.registerClass<KinmuddlePopup>("levelUp_Kinmuddle", library);
-    registerClipTable(sharedClips(), statics, library);
-    registerClipTable(level1Clips(), statics, library);
-    registerClipTable(level2Clips(), statics, library);
-    registerClipTable(level3Clips(), statics, library);
-    registerClipTable(level4Clips(), statics, library);
+    for (const auto* table : {&sharedClips(), &level1Clips(), &level2Clips(), &level3Clips(), &level4Clips()})
+        registerClipTable(*table, statics, library);
 }
 
 } // namespace cw::kinmuddle

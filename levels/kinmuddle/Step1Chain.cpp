@@ -17,409 +17,128 @@ using W = std::vector<std::string>;
 } // namespace
 
 void Step1_Kinmuddle::chain() {
-    auto h = [this](int k) { return at("H", k); };
-    auto n = [this](int k) { return at("N", k); };
+    zoneDrops();
+    nuviDrops();
+    nannyDrops();
+    rufoDrops();
+    pickRows();
+    tapRows();
+    propRows();
+}
 
-    // The drop tests, in the order of a tap: six zone drops, then Nuvi carried, things given to Nuvi,
-    // the nanny carried, things given to the nanny, Rufo carried.
+// The drop tests, in the order of a tap: the zone drops first, then Nuvi, the nanny and Rufo
+// carried and the things given to them.
+void Step1_Kinmuddle::zoneDrops() {
     addDrops({
         {.copy = "Dtable", .wishes = {"h_table1"}, .target = "hitTable2",
-         .then = [this] {
-             child("table1").alpha = 1;
-             send("baby1", "normal_color");
-             nanny().closeWish();
-             next("h_baby1");
-             postH();
-         },
-         .when = h(1)},
+         .then = [this] { tableSetDown(); },
+         .when = at("H", 1)},
         {.copy = "DdirtyNappy", .wishes = {"n_Dnappy"}, .target = "hitDustbin",
-         .then = [this] {
-             send("dustbin", 1);
-             send("nanny2", "normal_sit");
-             next("n_tissue");
-             postN();
-         },
-         .when = n(2)},
+         .then = [this] { nappyBinned(); },
+         .when = at("N", 2)},
         {.copy = "Dpant", .wishes = {"n_pant"}, .target = "hitPant",
-         .then = [this] {
-             show("pant1");
-             send("nanny2", "normal_sit");
-             next("n_nanny6");
-             postN();
-         },
-         .when = n(2)},
+         .then = [this] { pantPutBack(); },
+         .when = at("N", 2)},
         {.copy = "Dmilk", .wishes = {"n_milk1"}, .target = "steamer.hitSteamer",
-         .then = [this] {
-             send("steamer", 2);
-             send("nanny2", "normal_sit");
-             next("n_steamer");
-             postN();
-         },
-         .when = n(2)},
+         .then = [this] { milkInSteamer(); },
+         .when = at("N", 2)},
         {.copy = "Dmilk", .wishes = {"n_milk2"}, .target = "hitRufoC",
-         .then = [this] {
-             send("crib", "rufo");
-             send("crib.rufo", "milk");
-             stopEffect(S::SOUND_CRYM);
-             playEffects("milk");
-             send("nanny2", "normal_sit");
-             holdN();
-             next("n_napkin");
-         },
-         .when = n(2)},
+         .then = [this] { rufoGivenMilk(); },
+         .when = at("N", 2)},
         {.copy = "Dbola1", .wishes = {"n_bola"}, .target = "hitDustbin",
-         .then = [this] {
-             send("dustbin", 1);
-             send("nanny1", "normal");
-             next("n_nanny4");
-             postN();
-         },
-         .when = n(1)},
-        // Nuvi carried: her wish was open when she was picked, so the bubble is not asked again.
-        {.copy = "Dbaby",
-         .wishes = {"h_baby1", "h_baby5"},
-         .target = "hitBaby2",
-         .then = [this] {
-             const bool first = nextAction() == "h_baby1";
-             hide("table1");
-             nuviTo(2, 352.85, 236.95);
-             if (first) {
-                 mc("baby2").mouseChildren = true; // the paint in her hand takes the next tap
-                 send("baby2", "normal_color_table");
-                 holdH();
-                 isCan2.start();
-                 next("h_color");
-             } else {
-                 send("baby2", "upset_new");
-                 holdH();
-                 next("n_paper");
-                 postN();
-             }
-         },
-         .atOpenBubble = false},
-        {.copy = "Dbaby",
-         .wishes = {"h_baby4"},
-         .target = "hitBaby3",
-         .then = [this] {
-             nuviQuiet();
-             placeAt("hintH", 638.8, 192.3, 1, 1);
-             startShower();
-             holdH();
-             next("h_baby5");
-         },
-         .atOpenBubble = false},
-        {.copy = "Dbaby",
-         .wishes = {"h_baby7"},
-         .target = "hitBaby4",
-         .then = [this] {
-             show("table");
-             hide("table1");
-             nuviTo(4, 496.65, 295.1);
-             send("baby4", "normal");
-             next("h_Dplane3");
-             postH();
-         },
-         .atOpenBubble = false},
-        {.copy = "Dbaby",
-         .wishes = {"h_baby8"},
-         .target = "hitBaby5",
-         .then = [this] {
-             nuviTo(5, 384.6, 201.85);
-             send("baby5", "normal");
-             holdH();
-             isCan3.start();
-             next("n_apple");
-         },
-         .atOpenBubble = false},
-        {.copy = "Dbaby",
-         .wishes = {"h_baby9"},
-         .target = "hitBaby6",
-         .then = [this] {
-             nuviTo(6, 390.95, 272.65);
-             send("baby6", "normal");
-             holdH();
-             isCan3.start();
-             next("n_comic");
-         },
-         .atOpenBubble = false},
+         .then = [this] { bolaBinned(); },
+         .when = at("N", 1)},
+    });
+}
+
+// Nuvi carried, and the things given to her.
+void Step1_Kinmuddle::nuviDrops() {
+    addDrops({
+        // Nuvi carried.
+        carriedTo("Dbaby", {"h_baby1", "h_baby5"}, "hitBaby2", [this] { nuviCarriedTo2(); }),
+        carriedTo("Dbaby", {"h_baby4"}, "hitBaby3", [this] { nuviCarriedTo3(); }),
+        carriedTo("Dbaby", {"h_baby7"}, "hitBaby4", [this] { nuviCarriedTo4(); }),
+        carriedTo("Dbaby", {"h_baby8"}, "hitBaby5", [this] { nuviCarriedTo5(); }),
+        carriedTo("Dbaby", {"h_baby9"}, "hitBaby6", [this] { nuviCarriedTo6(); }),
         // Things given to Nuvi.
         {.copy = "Dpaper", .wishes = {"h_paper1"}, .target = "baby2",
-         .then = [this] {
-             send("baby2", "normal_paper");
-             nuviQuiet();
-             next("h_baby3");
-             postH();
-         },
-         .when = h(2)},
+         .then = [this] { nuviGetsPaper(); },
+         .when = at("H", 2)},
         {.copy = "Dpaper", .wishes = {"n_paper"}, .target = "baby2",
-         .then = [this] {
-             send("nanny4", "do_drawing");
-             send("baby2", "look_nanny_new");
-             holdN();
-             holdH();
-             next("n_nanny5");
-         },
-         .when = n(4)},
+         .then = [this] { nannyHandsPaper(); },
+         .when = at("N", 4)},
         {.copy = "Dpencil", .wishes = {"h_Dpencil"}, .target = "baby2",
-         .then = [this] {
-             send("baby2", "Dpencil");
-             holdH();
-             nuviQuiet();
-             send("nanny2", "normal_sit");
-             mc("crib").mouseChildren = true;
-             mc("crib.pant").mouseChildren = false;
-             next("n_pant");
-             postN();
-         },
-         .when = h(2)},
+         .then = [this] { nuviGetsPencil(); },
+         .when = at("H", 2)},
         {.copy = "Dplane1", .wishes = {"h_Dplane1"}, .target = "baby2",
-         .then = [this] {
-             send("baby2", "Dplane1");
-             holdH();
-             nuviQuiet();
-             next("h_Dplane2");
-         },
-         .when = h(2)},
+         .then = [this] { nuviGetsPlane1(); },
+         .when = at("H", 2)},
         {.copy = "Dplane2", .wishes = {"h_Dplane2"}, .target = "baby2",
-         .then = [this] {
-             send("baby2", "Dplane2");
-             holdH();
-             nuviQuiet();
-             next("h_baby7");
-         },
-         .when = h(2)},
+         .then = [this] { nuviGetsPlane2(); },
+         .when = at("H", 2)},
         {.copy = "Dplane1", .wishes = {"h_Dplane3"}, .target = "baby4",
-         .then = [this] {
-             send("baby4", "normal_plane");
-             holdH();
-             nuviQuiet();
-             isCan6.start();
-             next("n_remote");
-         },
-         .when = h(4)},
+         .then = [this] { nuviGetsPlaneBack(); },
+         .when = at("H", 4)},
         {.copy = "Dapple", .wishes = {"n_apple"}, .target = "baby5",
-         .then = [this] {
-             send("baby5", "apple");
-             nuviQuiet();
-             holdN();
-             holdH();
-             next("n_nanny13");
-         },
-         .when = n(1)},
+         .then = [this] { nuviGetsApple(); },
+         .when = at("N", 1)},
         {.copy = "Dcomic", .wishes = {"n_comic"}, .target = "baby6",
-         .then = [this] {
-             send("nanny2", "look_baby6");
-             show("baby6");
-             send("baby6", "ok_comic");
-             holdN();
-             holdH();
-             next("n_nanny14");
-         },
-         .when = n(2)},
+         .then = [this] { nuviGetsComic(); },
+         .when = at("N", 2)},
+    });
+}
+
+// The nanny carried, and the things given to her.
+void Step1_Kinmuddle::nannyDrops() {
+    addDrops({
         // The nanny carried.
-        {.copy = "Dnanny",
-         .wishes = {"n_nanny1", "n_nanny5", "n_nanny8", "n_nanny10", "n_nanny13"},
-         .target = "hitNanny2",
-         .then = [this] {
-             const std::string w = nextAction();
-             nannyTo(2, 529.8, 228.85, -1, 1);
-             if (w == "n_nanny1") {
-                 input("nanny2", false, true); // Rufo in her arms takes the next tap
-                 placeAt("hintN", 495, 168.65, -1, -1);
-                 send("nanny2", "normal_rufo");
-                 rufoQuiet();
-                 playEffects("rufoSleep");
-                 next("n_rufo1");
-                 postN();
-             } else if (w == "n_nanny5") {
-                 send("nanny2", "look_rufo");
-                 send("baby2", "normal_new_paper");
-                 next("h_Dpencil");
-                 postH();
-             } else if (w == "n_nanny8") {
-                 send("nanny2", "normal_sit");
-                 next("n_powder");
-                 postN();
-             } else if (w == "n_nanny10") {
-                 send("nanny2", "normal_sit");
-                 holdN();
-                 isCan3.start();
-                 next("n_milk1");
-             } else {
-                 placeAt("hintN", 588, 186.25, 1, 1);
-                 send("nanny2", "normal");
-                 mc("crib").mouseChildren = true;
-                 input("crib.rufo", true, false);
-                 next("n_rufo2");
-                 postN();
-             }
-         },
-         .atOpenBubble = false},
-        {.copy = "Dnanny",
-         .wishes = {"n_nanny2"},
-         .target = "hitNanny3",
-         .then = [this] {
-             nannyTo(3, 312.05, 83, -1, -1);
-             hide("baby1");
-             send("nanny3", "give_color");
-             holdN();
-             next("n_nanny3");
-         },
-         .atOpenBubble = false},
-        {.copy = "Dnanny",
-         .wishes = {"n_nanny3", "n_nanny12"},
-         .target = "hitNanny1",
-         .then = [this] {
-             const bool first = nextAction() == "n_nanny3";
-             holdN();
-             nannyTo(1, 503.05, 183.4, 1, 1);
-             send("nanny1", "normal");
-             if (first) {
-                 send("baby1", "normal_color");
-                 next("h_table1");
-                 postH();
-             } else {
-                 send("baby6", "hungry_anim");
-                 show("plane1");
-                 next("h_baby8");
-             }
-         },
-         .atOpenBubble = false},
-        {.copy = "Dnanny",
-         .wishes = {"n_nanny4"},
-         .target = "hitNanny4",
-         .then = [this] {
-             holdN();
-             nannyTo(4, 264.2, 87.4, 1, -1);
-             send("nanny4", "normal");
-             next("h_bath1");
-             isCan3.start();
-         },
-         .atOpenBubble = false},
-        {.copy = "Dnanny",
-         .wishes = {"n_nanny7", "n_nanny14"},
-         .target = "hitNanny5",
-         .then = [this] {
-             holdN();
-             if (nextAction() == "n_nanny7") {
-                 placeAt("hintN", 653.9, 88.7, -1, -1);
-                 startShower();
-                 next("n_nanny8");
-             } else {
-                 show("nanny7");
-                 send("nanny7", "normal");
-                 wishes().holdTaps(true);
-                 lastWishServed();
-                 isCan3.start();
-             }
-         },
-         .atOpenBubble = false},
-        {.copy = "Dnanny",
-         .wishes = {"n_nanny9"},
-         .target = "hitNanny6",
-         .then = [this] {
-             nannyTo(6, 574.65, 186.25, 1, 1);
-             send("nanny6", "normal");
-             next("n_magazine");
-             postN();
-         },
-         .atOpenBubble = false},
+        carriedTo("Dnanny", {"n_nanny1", "n_nanny5", "n_nanny8", "n_nanny10", "n_nanny13"}, "hitNanny2",
+                  [this] { nannyCarriedTo2(); }),
+        carriedTo("Dnanny", {"n_nanny2"}, "hitNanny3", [this] { nannyCarriedTo3(); }),
+        carriedTo("Dnanny", {"n_nanny3", "n_nanny12"}, "hitNanny1", [this] { nannyCarriedTo1(); }),
+        carriedTo("Dnanny", {"n_nanny4"}, "hitNanny4", [this] { nannyCarriedTo4(); }),
+        carriedTo("Dnanny", {"n_nanny7", "n_nanny14"}, "hitNanny5", [this] { nannyCarriedTo5(); }),
+        carriedTo("Dnanny", {"n_nanny9"}, "hitNanny6", [this] { nannyCarriedTo6(); }),
         // Things given to the nanny.
         {.copy = "DcolorTray", .wishes = {"n_DcolorTray"}, .target = "nanny2",
-         .then = [this] {
-             send("nanny2", "normal_color");
-             next("n_nanny2");
-             postN();
-         },
-         .when = n(2)},
+         .then = [this] { nannyGetsColorTray(); },
+         .when = at("N", 2)},
         {.copy = "Dtissue", .wishes = {"n_tissue"}, .target = "nanny2",
-         .then = [this] {
-             send("nanny2", "tissue");
-             holdN();
-             next("n_bath1");
-         },
-         .when = n(2)},
+         .then = [this] { nannyGetsTissue(); },
+         .when = at("N", 2)},
         {.copy = "Dpowder", .wishes = {"n_powder"}, .target = "nanny2",
-         .then = [this] {
-             send("nanny2", "powder");
-             holdN();
-             next("n_Ndiaper");
-         },
-         .when = n(2)},
+         .then = [this] { nannyGetsPowder(); },
+         .when = at("N", 2)},
         {.copy = "Dnew_nappy", .wishes = {"n_Ndiaper"}, .target = "nanny2",
-         .then = [this] {
-             send("nanny2", "new_diaper");
-             holdN();
-             next("h_baby6");
-         },
-         .when = n(2)},
+         .then = [this] { nannyGetsNappy(); },
+         .when = at("N", 2)},
         {.copy = "Dmagazine", .wishes = {"n_magazine"}, .target = "nanny6",
-         .then = [this] {
-             send("nanny6", "magazine");
-             holdN();
-             send("baby2", "normal_new");
-             next("h_Dplane1");
-             postH();
-         },
-         .when = n(6)},
+         .then = [this] { nannyGetsMagazine(); },
+         .when = at("N", 6)},
         {.copy = "Dremote", .wishes = {"n_remote"}, .target = "nanny6",
-         .then = [this] {
-             send("nanny6", "remote");
-             holdN();
-             next("n_nanny10");
-         },
-         .when = n(6)},
+         .then = [this] { nannyGetsRemote(); },
+         .when = at("N", 6)},
         {.copy = "Dnapkin", .wishes = {"n_napkin"}, .target = "nanny2",
-         .then = [this] {
-             send("nanny2", "napkin");
-             holdN();
-             next("n_nanny11");
-         },
-         .when = n(2)},
+         .then = [this] { nannyGetsNapkin(); },
+         .when = at("N", 2)},
         {.copy = "Drattle", .wishes = {"n_rattle"}, .target = "nanny2",
-         .then = [this] {
-             send("nanny2", "rattle");
-             holdN();
-             next("n_rufo3");
-         },
-         .when = n(2)},
-        // Rufo carried.
-        {.copy = "Drufo",
-         .wishes = {"n_rufo1", "n_rufo3"},
-         .target = "hitRufoC",
-         .then = [this] {
-             const bool first = nextAction() == "n_rufo1";
-             input("nanny2", true, false);
-             send("crib", "rufo");
-             send("crib.rufo", first ? "sleep_pant" : "sleep_new");
-             rufoQuiet();
-             playEffects("rufoSleep");
-             if (first) {
-                 send("nanny2", "normal");
-                 placeAt("hintN", 588, 186.25, 1, 1);
-                 next("n_DcolorTray");
-                 postN();
-             } else {
-                 holdN();
-                 send("baby5", "normal");
-                 next("h_baby9");
-                 postH();
-             }
-         },
-         .atOpenBubble = false},
-        {.copy = "Drufo",
-         .wishes = {"n_rufo2"},
-         .target = "nanny2",
-         .then = [this] {
-             send("nanny2", "oh_my_baby");
-             holdN();
-             next("n_rattle");
-         },
-         .atOpenBubble = false},
+         .then = [this] { nannyGetsRattle(); },
+         .when = at("N", 2)},
     });
+}
 
+// Rufo carried.
+void Step1_Kinmuddle::rufoDrops() {
+    addDrops({
+        // Rufo carried.
+        carriedTo("Drufo", {"n_rufo1", "n_rufo3"}, "hitRufoC", [this] { rufoLaidInCrib(); }),
+        carriedTo("Drufo", {"n_rufo2"}, "nanny2", [this] { rufoInNannysArms(); }),
+    });
+}
+
+// The pick-and-tap switch, first matching row: the picks, then the taps.
+void Step1_Kinmuddle::pickRows() {
     // The pick-and-tap switch, first matching row.
-    auto open = [this](std::initializer_list<const char*> wishes) { return openAmong(wishes); };
     addPicks({
         {.name = "colorTray"},
         {.name = "rattle"},
@@ -429,26 +148,26 @@ void Step1_Kinmuddle::chain() {
         {.name = "powder"},
         {.name = "new_nappy"},
         {.name = "napkin"},
-        {.name = "paper", .when = open({"h_paper1", "n_paper"})},
-        {.name = "bola1", .when = at("N", 1, open({"n_bola"}))},
-        {.name = "baby1", .when = at("H", 1, open({"h_baby1"})), .copy = "Dbaby"},
+        {.name = "paper", .when = openAmong({"h_paper1", "n_paper"})},
+        {.name = "bola1", .when = at("N", 1, openAmong({"n_bola"}))},
+        {.name = "baby1", .when = at("H", 1, openAmong({"h_baby1"})), .copy = "Dbaby"},
         {.name = "baby2",
          .when = at("H", 2,
             [this] { return wants("h_baby4") || (wants("h_baby7") && hintShows("hintH", "h_baby7")); }),
          .copy = "Dbaby"},
-        {.name = "baby3", .when = at("H", 3, open({"h_baby5"})), .copy = "Dbaby"},
-        {.name = "baby5", .when = at("H", 5, open({"h_baby9"})), .copy = "Dbaby"},
-        {.name = "baby6", .when = at("H", 6, open({"h_baby8"})), .copy = "Dbaby"},
-        {.name = "nanny1", .when = at("N", 1, open({"n_nanny1", "n_nanny4", "n_nanny13"})), .copy = "Dnanny"},
+        {.name = "baby3", .when = at("H", 3, openAmong({"h_baby5"})), .copy = "Dbaby"},
+        {.name = "baby5", .when = at("H", 5, openAmong({"h_baby9"})), .copy = "Dbaby"},
+        {.name = "baby6", .when = at("H", 6, openAmong({"h_baby8"})), .copy = "Dbaby"},
+        {.name = "nanny1", .when = at("N", 1, openAmong({"n_nanny1", "n_nanny4", "n_nanny13"})), .copy = "Dnanny"},
         {.name = "nanny2",
-         .when = at("N", 2, open({"n_nanny2", "n_nanny7", "n_nanny9", "n_nanny12", "n_nanny14"})),
+         .when = at("N", 2, openAmong({"n_nanny2", "n_nanny7", "n_nanny9", "n_nanny12", "n_nanny14"})),
          .copy = "Dnanny"},
-        {.name = "nanny3", .when = at("N", 3, open({"n_nanny3"})), .copy = "Dnanny"},
-        {.name = "nanny4", .when = at("N", 4, open({"n_nanny5"})), .copy = "Dnanny"},
-        {.name = "nanny5", .when = at("N", 5, open({"n_nanny8"})), .copy = "Dnanny"},
-        {.name = "nanny6", .when = at("N", 6, open({"n_nanny10"})), .copy = "Dnanny"},
+        {.name = "nanny3", .when = at("N", 3, openAmong({"n_nanny3"})), .copy = "Dnanny"},
+        {.name = "nanny4", .when = at("N", 4, openAmong({"n_nanny5"})), .copy = "Dnanny"},
+        {.name = "nanny5", .when = at("N", 5, openAmong({"n_nanny8"})), .copy = "Dnanny"},
+        {.name = "nanny6", .when = at("N", 6, openAmong({"n_nanny10"})), .copy = "Dnanny"},
         {.name = "rufo",
-         .when = at("N", 2, open({"n_rufo1", "n_rufo3"})),
+         .when = at("N", 2, openAmong({"n_rufo1", "n_rufo3"})),
          .copy = "Drufo",
          .home = "nanny2",
          .picked = [this] {
@@ -456,7 +175,7 @@ void Step1_Kinmuddle::chain() {
              send("nanny2", "normal");
          }},
         {.name = "rufo",
-         .when = at("N", 2, open({"n_rufo2"})),
+         .when = at("N", 2, openAmong({"n_rufo2"})),
          .copy = "Drufo",
          .home = "crib",
          .picked = [this] {
@@ -464,7 +183,7 @@ void Step1_Kinmuddle::chain() {
              send("crib", 1);
          }},
         {.name = "dirtyNappy",
-         .when = at("N", 2, open({"n_Dnappy"})),
+         .when = at("N", 2, openAmong({"n_Dnappy"})),
          .copy = "",
          .home = "nanny2",
          .picked = [this] {
@@ -472,117 +191,44 @@ void Step1_Kinmuddle::chain() {
              send("nanny2", "normal_sit");
          }},
         {.name = "pant",
-         .when = at("N", 2, open({"n_pant"})),
+         .when = at("N", 2, openAmong({"n_pant"})),
          .copy = "",
          .home = "crib.rufo",
-         .picked = [this] {
-             show("crib.rufo");
-             send("crib.rufo", "cry_messy_diaper");
-             hide("crib.pant");
-         }},
-        {.name = "pencil", .when = at("H", 2, open({"h_Dpencil"}))},
-        {.name = "tissue", .when = at("N", 2, open({"n_tissue"}))},
-        {.name = "plane1", .when = at("H", 2, open({"h_Dplane1"}))},
-        {.name = "plane2", .when = at("H", 2, open({"h_Dplane2"}))},
-        {.name = "plane", .when = at("H", 4, open({"h_Dplane3"})), .copy = "Dplane1", .home = "crib.plane"},
+         .picked = [this] { pantPicked(); }},
+        {.name = "pencil", .when = at("H", 2, openAmong({"h_Dpencil"}))},
+        {.name = "tissue", .when = at("N", 2, openAmong({"n_tissue"}))},
+        {.name = "plane1", .when = at("H", 2, openAmong({"h_Dplane1"}))},
+        {.name = "plane2", .when = at("H", 2, openAmong({"h_Dplane2"}))},
+        {.name = "plane", .when = at("H", 4, openAmong({"h_Dplane3"})), .copy = "Dplane1", .home = "crib.plane"},
         {.name = "milk", .when = at("N", 2, [this] { return wants("n_milk1") && hintShows("hintN", "n_milk1"); })},
         {.name = "milk",
-         .when = at("N", 2, open({"n_milk2"})),
+         .when = at("N", 2, openAmong({"n_milk2"})),
          .copy = "",
          .home = "steamer",
-         .picked = [this] {
-             show("steamer");
-             send("steamer", 1);
-             hide("milk");
-         }},
-        {.name = "apple", .when = at("N", 1, open({"n_apple"}))},
-        {.name = "comic", .when = at("N", 2, open({"n_comic"}))},
-        // Taps that serve without a copy.
-        {.name = "color", .when = at("H", 2, open({"h_color"})),
-         .tap = [this] {
-             served();
-             close("hintH");
-             input("baby2", true, false);
-             send("baby2", "dip_hand");
-             holdH();
-             next("h_baby2");
-         }},
-        {.name = "baby2", .when = at("H", 2, [this] { return wants("h_baby2") && hintShows("hintH", "h_baby2"); }),
-         .tap = [this] {
-             served();
-             close("hintH");
-             send("baby2", "color_dress");
-             holdH();
-             next("h_paper1");
-         }},
-        {.name = "baby2", .when = at("H", 2, open({"h_baby3"})),
-         .tap = [this] {
-             served();
-             close("hintH");
-             send("baby2", "color_paper");
-             holdH();
-             next("n_bola");
-         }},
-        {.name = "baby2", .when = at("H", 2, open({"h_baby6"})),
-         .tap = [this] {
-             served();
-             close("hintH");
-             send("baby2", "make_plane");
-             holdH();
-             send("nanny2", "normal_sit");
-             next("n_nanny9");
-             postN();
-         }},
-        {.name = "bath", .when = at("N", 2, open({"n_bath1"})),
-         .tap = [this] {
-             served();
-             close("hintN");
-             input("nanny2", true, false);
-             send("bath", 2);
-             playEffects("doorOpen");
-             send("nanny2", "upset");
-             next("n_nanny7");
-             askCalm(nanny());
-         }},
-        {.name = "bath", .when = at("H", 2, open({"h_bath1"})),
-         .tap = [this] {
-             served();
-             close("hintH");
-             input("baby2", true, false);
-             send("bath", 2);
-             playEffects("doorOpen");
-             send("baby2", "upset_old");
-             next("h_baby4");
-             askCalm(nuvi());
-         }},
-        {.name = "nanny2", .when = at("N", 2, open({"n_nanny6"})),
-         .tap = [this] {
-             served();
-             close("hintN");
-             send("nanny2", "remove_nappy");
-             nanny().closeWish();
-             next("n_Dnappy");
-         }},
-        {.name = "nanny2", .when = at("N", 2, open({"n_nanny11"})),
-         .tap = [this] {
-             served();
-             close("hintN");
-             send("nanny2", "pamper");
-             holdN();
-             next("n_nanny12");
-         }},
-        {.name = "steamer", .when = at("N", 2, open({"n_steamer"})),
-         .tap = [this] {
-             served();
-             close("hintN");
-             send("steamer", 3);
-             playEffects("pour");
-             send("nanny2", "normal_sit");
-             holdN();
-             next("n_milk2");
-         }},
+         .picked = [this] { milkTakenFromSteamer(); }},
+        {.name = "apple", .when = at("N", 1, openAmong({"n_apple"}))},
+        {.name = "comic", .when = at("N", 2, openAmong({"n_comic"}))},
     });
+}
 
+void Step1_Kinmuddle::tapRows() {
+    addPicks({
+        // Taps that serve without a copy.
+        {.name = "color", .when = at("H", 2, openAmong({"h_color"})), .tap = [this] { colorTapped(); }},
+        {.name = "baby2", .when = at("H", 2, [this] { return wants("h_baby2") && hintShows("hintH", "h_baby2"); }),
+         .tap = [this] { dressColoured(); }},
+        {.name = "baby2", .when = at("H", 2, openAmong({"h_baby3"})), .tap = [this] { paperColoured(); }},
+        {.name = "baby2", .when = at("H", 2, openAmong({"h_baby6"})), .tap = [this] { planeMade(); }},
+        {.name = "bath", .when = at("N", 2, openAmong({"n_bath1"})), .tap = [this] { nannyOpensBath(); }},
+        {.name = "bath", .when = at("H", 2, openAmong({"h_bath1"})), .tap = [this] { nuviOpensBath(); }},
+        {.name = "nanny2", .when = at("N", 2, openAmong({"n_nanny6"})), .tap = [this] { nappyRemoved(); }},
+        {.name = "nanny2", .when = at("N", 2, openAmong({"n_nanny11"})), .tap = [this] { rufoPampered(); }},
+        {.name = "steamer", .when = at("N", 2, openAmong({"n_steamer"})), .tap = [this] { steamerPoured(); }},
+    });
+}
+
+// What a pick prepares.
+void Step1_Kinmuddle::propRows() {
     // What a pick prepares.
     auto stopsRufo = [this] {
         for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM})
@@ -642,6 +288,476 @@ void Step1_Kinmuddle::chain() {
         {.copy = "Dremote", .wishes = {"n_remote"}, .hand = "-", .zone = ""},
         {.copy = "Dmagazine", .wishes = {"n_magazine"}, .hand = "-", .zone = ""},
     });
+}
+
+// The rows' reactions, in the order of the rows.
+
+void Step1_Kinmuddle::tableSetDown() {
+    child("table1").alpha = 1;
+    send("baby1", "normal_color");
+    nanny().closeWish();
+    next("h_baby1");
+    postH();
+
+}
+
+void Step1_Kinmuddle::nappyBinned() {
+    send("dustbin", 1);
+    send("nanny2", "normal_sit");
+    next("n_tissue");
+    postN();
+
+}
+
+void Step1_Kinmuddle::pantPutBack() {
+    show("pant1");
+    send("nanny2", "normal_sit");
+    next("n_nanny6");
+    postN();
+
+}
+
+void Step1_Kinmuddle::milkInSteamer() {
+    send("steamer", 2);
+    send("nanny2", "normal_sit");
+    next("n_steamer");
+    postN();
+
+}
+
+void Step1_Kinmuddle::rufoGivenMilk() {
+    send("crib", "rufo");
+    send("crib.rufo", "milk");
+    stopEffect(S::SOUND_CRYM);
+    playEffects("milk");
+    send("nanny2", "normal_sit");
+    holdN();
+    next("n_napkin");
+
+}
+
+void Step1_Kinmuddle::bolaBinned() {
+    send("dustbin", 1);
+    send("nanny1", "normal");
+    next("n_nanny4");
+    postN();
+
+}
+
+void Step1_Kinmuddle::nuviCarriedTo2() {
+    const bool first = nextAction() == "h_baby1";
+    hide("table1");
+    nuviTo(2, 352.85, 236.95);
+    if (first) {
+        mc("baby2").mouseChildren = true; // the paint in her hand takes the next tap
+        send("baby2", "normal_color_table");
+        holdH();
+        nannyDozesOff.start();
+        next("h_color");
+    } else {
+        send("baby2", "upset_new");
+        holdH();
+        next("n_paper");
+        postN();
+    }
+
+}
+
+void Step1_Kinmuddle::nuviCarriedTo3() {
+    nuviQuiet();
+    placeAt("hintH", 638.8, 192.3, 1, 1);
+    startShower();
+    holdH();
+    next("h_baby5");
+
+}
+
+void Step1_Kinmuddle::nuviCarriedTo4() {
+    show("table");
+    hide("table1");
+    nuviTo(4, 496.65, 295.1);
+    send("baby4", "normal");
+    next("h_Dplane3");
+    postH();
+
+}
+
+void Step1_Kinmuddle::nuviCarriedTo5() {
+    nuviTo(5, 384.6, 201.85);
+    send("baby5", "normal");
+    holdH();
+    wishPose.start();
+    next("n_apple");
+
+}
+
+void Step1_Kinmuddle::nuviCarriedTo6() {
+    nuviTo(6, 390.95, 272.65);
+    send("baby6", "normal");
+    holdH();
+    wishPose.start();
+    next("n_comic");
+
+}
+
+void Step1_Kinmuddle::nuviGetsPaper() {
+    send("baby2", "normal_paper");
+    nuviQuiet();
+    next("h_baby3");
+    postH();
+
+}
+
+void Step1_Kinmuddle::nannyHandsPaper() {
+    send("nanny4", "do_drawing");
+    send("baby2", "look_nanny_new");
+    holdN();
+    holdH();
+    next("n_nanny5");
+
+}
+
+void Step1_Kinmuddle::nuviGetsPencil() {
+    send("baby2", "Dpencil");
+    holdH();
+    nuviQuiet();
+    send("nanny2", "normal_sit");
+    mc("crib").mouseChildren = true;
+    mc("crib.pant").mouseChildren = false;
+    next("n_pant");
+    postN();
+
+}
+
+void Step1_Kinmuddle::nuviGetsPlane1() {
+    send("baby2", "Dplane1");
+    holdH();
+    nuviQuiet();
+    next("h_Dplane2");
+
+}
+
+void Step1_Kinmuddle::nuviGetsPlane2() {
+    send("baby2", "Dplane2");
+    holdH();
+    nuviQuiet();
+    next("h_baby7");
+
+}
+
+void Step1_Kinmuddle::nuviGetsPlaneBack() {
+    send("baby4", "normal_plane");
+    holdH();
+    nuviQuiet();
+    nuviEyesNanny.start();
+    next("n_remote");
+
+}
+
+void Step1_Kinmuddle::nuviGetsApple() {
+    send("baby5", "apple");
+    nuviQuiet();
+    holdN();
+    holdH();
+    next("n_nanny13");
+
+}
+
+void Step1_Kinmuddle::nuviGetsComic() {
+    send("nanny2", "look_baby6");
+    show("baby6");
+    send("baby6", "ok_comic");
+    holdN();
+    holdH();
+    next("n_nanny14");
+
+}
+
+void Step1_Kinmuddle::nannyCarriedTo2() {
+    const std::string w = nextAction();
+    nannyTo(2, 529.8, 228.85, -1, 1);
+    if (w == "n_nanny1") {
+        input("nanny2", false, true); // Rufo in her arms takes the next tap
+        placeAt("hintN", 495, 168.65, -1, -1);
+        send("nanny2", "normal_rufo");
+        rufoQuiet();
+        playEffects("rufoSleep");
+        next("n_rufo1");
+        postN();
+    } else if (w == "n_nanny5") {
+        send("nanny2", "look_rufo");
+        send("baby2", "normal_new_paper");
+        next("h_Dpencil");
+        postH();
+    } else if (w == "n_nanny8") {
+        send("nanny2", "normal_sit");
+        next("n_powder");
+        postN();
+    } else if (w == "n_nanny10") {
+        send("nanny2", "normal_sit");
+        holdN();
+        wishPose.start();
+        next("n_milk1");
+    } else {
+        placeAt("hintN", 588, 186.25, 1, 1);
+        send("nanny2", "normal");
+        mc("crib").mouseChildren = true;
+        input("crib.rufo", true, false);
+        next("n_rufo2");
+        postN();
+    }
+
+}
+
+void Step1_Kinmuddle::nannyCarriedTo3() {
+    nannyTo(3, 312.05, 83, -1, -1);
+    hide("baby1");
+    send("nanny3", "give_color");
+    holdN();
+    next("n_nanny3");
+
+}
+
+void Step1_Kinmuddle::nannyCarriedTo1() {
+    const bool first = nextAction() == "n_nanny3";
+    holdN();
+    nannyTo(1, 503.05, 183.4, 1, 1);
+    send("nanny1", "normal");
+    if (first) {
+        send("baby1", "normal_color");
+        next("h_table1");
+        postH();
+    } else {
+        send("baby6", "hungry_anim");
+        show("plane1");
+        next("h_baby8");
+    }
+
+}
+
+void Step1_Kinmuddle::nannyCarriedTo4() {
+    holdN();
+    nannyTo(4, 264.2, 87.4, 1, -1);
+    send("nanny4", "normal");
+    next("h_bath1");
+    wishPose.start();
+
+}
+
+void Step1_Kinmuddle::nannyCarriedTo5() {
+    holdN();
+    if (nextAction() == "n_nanny7") {
+        placeAt("hintN", 653.9, 88.7, -1, -1);
+        startShower();
+        next("n_nanny8");
+    } else {
+        show("nanny7");
+        send("nanny7", "normal");
+        wishes().holdTaps(true);
+        lastWishServed();
+        wishPose.start();
+    }
+
+}
+
+void Step1_Kinmuddle::nannyCarriedTo6() {
+    nannyTo(6, 574.65, 186.25, 1, 1);
+    send("nanny6", "normal");
+    next("n_magazine");
+    postN();
+
+}
+
+void Step1_Kinmuddle::nannyGetsColorTray() {
+    send("nanny2", "normal_color");
+    next("n_nanny2");
+    postN();
+
+}
+
+void Step1_Kinmuddle::nannyGetsTissue() {
+    send("nanny2", "tissue");
+    holdN();
+    next("n_bath1");
+
+}
+
+void Step1_Kinmuddle::nannyGetsPowder() {
+    send("nanny2", "powder");
+    holdN();
+    next("n_Ndiaper");
+
+}
+
+void Step1_Kinmuddle::nannyGetsNappy() {
+    send("nanny2", "new_diaper");
+    holdN();
+    next("h_baby6");
+
+}
+
+void Step1_Kinmuddle::nannyGetsMagazine() {
+    send("nanny6", "magazine");
+    holdN();
+    send("baby2", "normal_new");
+    next("h_Dplane1");
+    postH();
+
+}
+
+void Step1_Kinmuddle::nannyGetsRemote() {
+    send("nanny6", "remote");
+    holdN();
+    next("n_nanny10");
+
+}
+
+void Step1_Kinmuddle::nannyGetsNapkin() {
+    send("nanny2", "napkin");
+    holdN();
+    next("n_nanny11");
+
+}
+
+void Step1_Kinmuddle::nannyGetsRattle() {
+    send("nanny2", "rattle");
+    holdN();
+    next("n_rufo3");
+
+}
+
+void Step1_Kinmuddle::rufoLaidInCrib() {
+    const bool first = nextAction() == "n_rufo1";
+    input("nanny2", true, false);
+    send("crib", "rufo");
+    send("crib.rufo", first ? "sleep_pant" : "sleep_new");
+    rufoQuiet();
+    playEffects("rufoSleep");
+    if (first) {
+        send("nanny2", "normal");
+        placeAt("hintN", 588, 186.25, 1, 1);
+        next("n_DcolorTray");
+        postN();
+    } else {
+        holdN();
+        send("baby5", "normal");
+        next("h_baby9");
+        postH();
+    }
+
+}
+
+void Step1_Kinmuddle::rufoInNannysArms() {
+    send("nanny2", "oh_my_baby");
+    holdN();
+    next("n_rattle");
+
+}
+
+void Step1_Kinmuddle::pantPicked() {
+    show("crib.rufo");
+    send("crib.rufo", "cry_messy_diaper");
+    hide("crib.pant");
+
+}
+
+void Step1_Kinmuddle::milkTakenFromSteamer() {
+    show("steamer");
+    send("steamer", 1);
+    hide("milk");
+
+}
+
+void Step1_Kinmuddle::colorTapped() {
+    served();
+    close("hintH");
+    input("baby2", true, false);
+    send("baby2", "dip_hand");
+    holdH();
+    next("h_baby2");
+
+}
+
+void Step1_Kinmuddle::dressColoured() {
+    served();
+    close("hintH");
+    send("baby2", "color_dress");
+    holdH();
+    next("h_paper1");
+
+}
+
+void Step1_Kinmuddle::paperColoured() {
+    served();
+    close("hintH");
+    send("baby2", "color_paper");
+    holdH();
+    next("n_bola");
+
+}
+
+void Step1_Kinmuddle::planeMade() {
+    served();
+    close("hintH");
+    send("baby2", "make_plane");
+    holdH();
+    send("nanny2", "normal_sit");
+    next("n_nanny9");
+    postN();
+
+}
+
+void Step1_Kinmuddle::nannyOpensBath() {
+    served();
+    close("hintN");
+    input("nanny2", true, false);
+    send("bath", 2);
+    playEffects("doorOpen");
+    send("nanny2", "upset");
+    next("n_nanny7");
+    askCalm(nanny());
+
+}
+
+void Step1_Kinmuddle::nuviOpensBath() {
+    served();
+    close("hintH");
+    input("baby2", true, false);
+    send("bath", 2);
+    playEffects("doorOpen");
+    send("baby2", "upset_old");
+    next("h_baby4");
+    askCalm(nuvi());
+
+}
+
+void Step1_Kinmuddle::nappyRemoved() {
+    served();
+    close("hintN");
+    send("nanny2", "remove_nappy");
+    nanny().closeWish();
+    next("n_Dnappy");
+
+}
+
+void Step1_Kinmuddle::rufoPampered() {
+    served();
+    close("hintN");
+    send("nanny2", "pamper");
+    holdN();
+    next("n_nanny12");
+
+}
+
+void Step1_Kinmuddle::steamerPoured() {
+    served();
+    close("hintN");
+    send("steamer", 3);
+    playEffects("pour");
+    send("nanny2", "normal_sit");
+    holdN();
+    next("n_milk2");
+
 }
 
 // The callbacks, in story order.
@@ -764,7 +880,7 @@ void Step1_Kinmuddle::remoteDone() {
     send("nanny6", "normal_magazine");
     show("remote");
     holdN();
-    isCan7.start();
+    nannyBackToMagazine.start();
 }
 
 void Step1_Kinmuddle::milkFilled() {
@@ -820,7 +936,7 @@ void Step1_Kinmuddle::myBaby() {
 
 void Step1_Kinmuddle::rattleGiven() {
     playEffects("rattle");
-    isCan8.start();
+    rattleStops.start();
 }
 
 void Step1_Kinmuddle::stillHungry() {
@@ -844,6 +960,42 @@ void Step1_Kinmuddle::nannyGone() {
     playEffects("rufoLaugh");
     send("gameBar", "endB");
     startHappy();
+}
+
+// The clips' longer steps.
+
+void Step1_Kinmuddle::paperBallThrown() {
+    nuvi().restartWait();
+    send("baby2", "normal_color_dress");
+}
+
+void Step1_Kinmuddle::paperBallLanded() {
+    show("bola1");
+    hide("paperBall");
+}
+
+void Step1_Kinmuddle::rufoPamperedAsleep() {
+    send("crib.rufo", "sleep_new");
+    playCue("rufoSleep");
+}
+
+// The pampering's second pass: the nanny's wish is done, or she sits back to ask again.
+void Step1_Kinmuddle::pamperEnds() {
+    if (nextAction() == "n_nanny12")
+        actionDoneN();
+    else
+        send("nanny2", "normal_sit");
+}
+
+void Step1_Kinmuddle::planeReady() {
+    show("plane1");
+    input("plane1", true, false);
+    send("baby2", "normal_new");
+}
+
+void Step1_Kinmuddle::appleEaten() {
+    nuvi().restartWait();
+    send("baby5", "normal");
 }
 
 } // namespace cw::kinmuddle

@@ -106,16 +106,16 @@ void Step1_Kinmuddle::sceneSteps() {
 }
 
 void Step1_Kinmuddle::countDownS() {
-    ++showerCount;
-    if (showerCount == 5) {
+    ++showerFrames;
+    if (showerFrames == 5) {
         if (auto* text = find("ShowerTimer.timeS"); text && text->asTextField()) {
             char digits[8];
-            std::snprintf(digits, sizeof digits, "%02d", timeCounter2);
+            std::snprintf(digits, sizeof digits, "%02d", showerSecondsLeft);
             text->asTextField()->text = digits;
         }
-        showerCount = 0;
-        --timeCounter2;
-    } else if (timeCounter2 == -1) {
+        showerFrames = 0;
+        --showerSecondsLeft;
+    } else if (showerSecondsLeft == -1) {
         showerEnds();
     }
 }
@@ -135,15 +135,15 @@ void Step1_Kinmuddle::showerEnds() {
         showPlace("H", 3);
         send("baby3", "come_out");
         calm(nuvi());
-        isCan4.start();
+        nuviOutOfShower.start();
     } else if (shown("baby2")) {
         showPlace("N", 5);
         send("nanny5", "come_out");
         calm(nanny());
-        isCan5.start();
+        nannyOutOfShower.start();
     }
     hide("ShowerTimer");
-    timeCounter2 = 10;
+    showerSecondsLeft = 10;
     if (auto* text = find("ShowerTimer.timeS"); text && text->asTextField()) text->asTextField()->text = "10";
 }
 
@@ -152,9 +152,9 @@ void Step1_Kinmuddle::makeTimers() {
     auto timer = [this](const char* name, int length, FrameTimer::Action done) -> FrameTimer& {
         return sceneTimer(name, length, std::move(done));
     };
-    isCan2 = timer("isCan2", 10, [this] { send("nanny1", "sleep"); });
+    nannyDozesOff = timer("nannyDozesOff", 10, [this] { send("nanny1", "sleep"); });
     // The nanny's or Nuvi's pose for the wish now set; another wish keeps the timer counting.
-    isCan3 = timer("isCan3", 3, [this] {
+    wishPose = timer("wishPose", 3, [this] {
                  const std::string w = nextAction();
                  if (w == "h_bath1") {
                      send("nanny4", "scold_nuvi1");
@@ -171,20 +171,20 @@ void Step1_Kinmuddle::makeTimers() {
                      send("nanny7", "go_out");
                      playEffects("disappear");
                  } else {
-                     isCan3.start();
+                     wishPose.start();
                      return;
                  }
                  loopCnt = 0;
              }).keepsCount();
-    isCan4 = timer("isCan4", 3, [this] { mc("baby3.b1").gotoAndPlay(2); });
-    isCan5 = timer("isCan5", 3, [this] { mc("nanny5.n1").gotoAndPlay(2); });
-    isCan6 = timer("isCan6", 3, [this] { send("baby4", "look_nanny_plane"); });
-    isCan7 = timer("isCan7", 17, [this] {
+    nuviOutOfShower = timer("nuviOutOfShower", 3, [this] { mc("baby3.b1").gotoAndPlay(2); });
+    nannyOutOfShower = timer("nannyOutOfShower", 3, [this] { mc("nanny5.n1").gotoAndPlay(2); });
+    nuviEyesNanny = timer("nuviEyesNanny", 3, [this] { send("baby4", "look_nanny_plane"); });
+    nannyBackToMagazine = timer("nannyBackToMagazine", 17, [this] {
         show("magazine");
         send("nanny6", "normal");
         postN();
     });
-    isCan8 = timer("isCan8", 27, [this] {
+    rattleStops = timer("rattleStops", 27, [this] {
         show("rattle");
         stopEffect(S::SOUND_RATTLE);
         send("nanny2", "normal_rufo");

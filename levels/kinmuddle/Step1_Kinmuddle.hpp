@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-namespace cw {
-struct ClipRow;
-} // namespace cw
-
 namespace cw::kinmuddle {
 
 class Step1_Kinmuddle : public KinmuddleLevel {
@@ -20,11 +16,18 @@ public:
     Step1_Kinmuddle();
 
     bool toShowHand = true; // no bubble has opened since both stood closed: the hand cursor is parked
-    int timeCounter2 = 10;  // the shower countdown
-    TimerHold isCan2, isCan3, isCan4, isCan5, isCan6, isCan7,
-        isCan8; // the level timers, by their flags' names
-    // The shower's frame count is the fill window's own: a serve that starts a shower counts both.
-    int& showerCount = sharedCount("timeCounter1");
+    int showerSecondsLeft = 10; // the shower countdown, shown on the bathroom door
+    // The level timers, by what they wait for.
+    TimerHold nannyDozesOff;       // the nanny nods off while Nuvi paints
+    TimerHold wishPose;            // the asker's pose for the wish now set
+    TimerHold nuviOutOfShower;     // Nuvi drips, out of the shower
+    TimerHold nannyOutOfShower;    // the nanny drips, out of the shower
+    TimerHold nuviEyesNanny;       // Nuvi looks at the nanny, the plane back in her hand
+    TimerHold nannyBackToMagazine; // the nanny puts the remote down and reads on
+    TimerHold rattleStops;         // Rufo's rattle goes quiet and the nanny asks again
+    // Frames since the shower countdown last ticked. They count in the fill window's count (the kit
+    // names it "timeCounter1"), so a serve that starts a shower counts both.
+    int& showerFrames = sharedCount("timeCounter1");
 
     // The general callbacks of the poses.
     void actionDoneN();
@@ -59,6 +62,13 @@ public:
     void stillHungry();
     void baby6OK();
     void nannyGone();
+    // The clips' longer steps.
+    void paperBallThrown();
+    void paperBallLanded();
+    void rufoPamperedAsleep();
+    void pamperEnds();
+    void planeReady();
+    void appleEaten();
     // Bubble callbacks.
     void actHintH() override;
     void actHintN() override;
@@ -83,7 +93,61 @@ protected:
     Pairs nannyPairs(int place) const override;
 
 private:
-    void chain(); // the drop, pick and prop rows
+    void chain(); // the drop, pick and prop rows, by who takes the drop
+    void zoneDrops();
+    void nuviDrops();
+    void nannyDrops();
+    void rufoDrops();
+    void pickRows();
+    void tapRows();
+    void propRows();
+    // The rows' reactions, in the order of the rows.
+    void tableSetDown();
+    void nappyBinned();
+    void pantPutBack();
+    void milkInSteamer();
+    void rufoGivenMilk();
+    void bolaBinned();
+    void nuviCarriedTo2();
+    void nuviCarriedTo3();
+    void nuviCarriedTo4();
+    void nuviCarriedTo5();
+    void nuviCarriedTo6();
+    void nuviGetsPaper();
+    void nannyHandsPaper();
+    void nuviGetsPencil();
+    void nuviGetsPlane1();
+    void nuviGetsPlane2();
+    void nuviGetsPlaneBack();
+    void nuviGetsApple();
+    void nuviGetsComic();
+    void nannyCarriedTo2();
+    void nannyCarriedTo3();
+    void nannyCarriedTo1();
+    void nannyCarriedTo4();
+    void nannyCarriedTo5();
+    void nannyCarriedTo6();
+    void nannyGetsColorTray();
+    void nannyGetsTissue();
+    void nannyGetsPowder();
+    void nannyGetsNappy();
+    void nannyGetsMagazine();
+    void nannyGetsRemote();
+    void nannyGetsNapkin();
+    void nannyGetsRattle();
+    void rufoLaidInCrib();
+    void rufoInNannysArms();
+    void pantPicked();
+    void milkTakenFromSteamer();
+    void colorTapped();
+    void dressColoured();
+    void paperColoured();
+    void planeMade();
+    void nannyOpensBath();
+    void nuviOpensBath();
+    void nappyRemoved();
+    void rufoPampered();
+    void steamerPoured();
     void makeTimers();
     void showerEnds();
     void startShower();
@@ -91,7 +155,5 @@ private:
     void nuviTo(int n, double x, double y, double scaleX = 1, double scaleY = 1);
     void nannyTo(int n, double x, double y, double scaleX, double scaleY);
 };
-
-const std::vector<ClipRow>& level1Clips();
 
 } // namespace cw::kinmuddle

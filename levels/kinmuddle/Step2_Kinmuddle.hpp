@@ -7,12 +7,9 @@
 
 #include "KinmuddleLevel.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
-
-namespace cw {
-struct ClipRow;
-} // namespace cw
 
 namespace cw::kinmuddle {
 
@@ -28,6 +25,9 @@ public:
     // The chain's callbacks, in story order.
     void nanny1Came();
     void soundInc();
+    // The television pose, by the open wish: mid-pose, then at its end.
+    void tvPoseTurns();
+    void tvPoseEnds();
     void gaveRattle();
     void cryStop();
     void baby1Teased();
@@ -66,7 +66,46 @@ protected:
     Pairs nannyPairs(int place) const override;
 
 private:
-    void chain(); // the drop, pick and prop rows
+    void chain(); // the drop, pick and prop rows, by who takes the drop
+    void zoneDrops();
+    void nuviDrops();
+    void nannyDrops();
+    void rufoDrops();
+    void pickRows();
+    std::function<bool()> handShows(const char* hand, const char* wish);
+    void propRows();
+    // The rows' reactions, in the order of the rows.
+    void nuviFoodPlaced();
+    void glassPlaced();
+    void trayPlaced();
+    void nuviCarriedTo2();
+    void nuviCarriedTo3();
+    void nuviCarriedTo4();
+    void nuviGetsRemote();
+    void nuviGetsGlass();
+    void nuviGetsToy();
+    void nannyCarriedTo2();
+    void nannyCarriedTo3();
+    void nannyCarriedTo4();
+    void nannyCarriedTo5();
+    void nannyCarriedTo7();
+    void nannyGetsPhone();
+    void nannyGetsPhoneWithRufo();
+    void rufoInNannysArms();
+    void rufoOnFloor();
+    void rufoInHighChair();
+    void rufoOnPlayMat();
+    void rufoGetsBib();
+    void rufoGetsMilk();
+    void rufoGetsToy();
+    void nannyTapped();
+    void rufoLeavesHighChair();
+    void trayTapped();
+    void food1Spooned();
+    void food2Spooned();
+    void lemonPicked();
+    void toyTapped();
+    void nannyTakesRufo();
     void spoon(const char* bowl, int frame, double x, double y);
     void fed(const char* bowl);
     void makeTimers();
@@ -74,7 +113,5 @@ private:
     void nuviTo(int n, double x, double y, double scaleX, double scaleY);
     void nannyTo(int n, double x, double y, double scaleX, double scaleY, bool children = false);
 };
-
-const std::vector<ClipRow>& level2Clips();
 
 } // namespace cw::kinmuddle

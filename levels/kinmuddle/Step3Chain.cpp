@@ -17,143 +17,45 @@ using W = std::vector<std::string>;
 } // namespace
 
 void Step3_Kinmuddle::chain() {
-    // The common steps of each drop tester, beyond the release, the zone, the score and the hint hand.
-    auto nuviSet = [this](std::function<void()> then) {
-        return [this, then = std::move(then)] {
-            nuviQuiet();
-            calm(nuvi());
-            then();
-        };
-    };
-    auto given = [this](const char* bubble, Asker& (KinmuddleLevel::*who)(), std::function<void()> then) {
-        return [this, bubble, who, then = std::move(then)] {
-            close(bubble);
-            calm((this->*who)());
-            then();
-        };
-    };
-    auto toRufo = [this](std::function<void()> then) {
-        return [this, then = std::move(then)] {
-            close("hintM");
-            rufoQuiet();
-            then();
-        };
-    };
-    auto rufoSet = [this](std::function<void()> then) {
-        return [this, then = std::move(then)] {
-            close("hintN");
-            close("hintM");
-            then();
-        };
-    };
-    // A block or the banana given to Nuvi: her pose then shows what she got.
-    auto toNuvi = [this](const std::string& copy, std::function<void()> then) {
-        return [this, copy, then = std::move(then)] {
-            close("hintH");
-            calm(nuvi());
-            then();
-            send("baby2", copy);
-            nuviQuiet();
-        };
-    };
-    auto block = [this, toNuvi](const char* digit, const char* prefix, std::function<void()> then) {
-        const std::string copy = std::string("DBtoy") + digit;
-        return DropRule{.copy = copy, .wishes = {prefix + copy}, .target = "baby2", .then = toNuvi(copy, std::move(then)), .when = at("H", 2)};
-    };
+    nuviDrops();
+    blockDrops();
+    nannyDrops();
+    rufoDrops();
+    pickRows();
+    propRows();
+}
 
+// The drop tests, in the order of a tap: Nuvi carried, the blocks given to her, then the nanny and
+// Rufo carried and the things given to them.
+void Step3_Kinmuddle::nuviDrops() {
     addDrops({
         // Nuvi carried.
-        {.copy = "Dbaby",
-         .wishes = {"h_baby1", "h_baby4"},
-         .target = "hitBaby2",
-         .then = nuviSet([this] {
-             const bool first = nextAction() == "h_baby1";
-             nuviTo(2, 399.35, 245.5);
-             send("baby2", "normal");
-             if (first) {
-                 next("h_DBtoy4");
-                 actionDoneH();
-             } else {
-                 next("n_Dmobile");
-                 startTimer("wishAnswered");
-             }
-         }),
-         .atOpenBubble = false},
-        {.copy = "Dbaby",
-         .wishes = {"h_baby2"},
-         .target = "hitBaby3",
-         .then = nuviSet([this] {
-             nuviTo(3, 374.8, 287.85);
-             next("h_Dbiscuit");
-             actionDoneH();
-         }),
-         .atOpenBubble = false},
-        {.copy = "Dbaby",
-         .wishes = {"h_baby7"},
-         .target = "hitBaby4",
-         .then = nuviSet([this] {
-             nuviTo(4, 529.75, 316.6);
-             next("h_Dpaper");
-             actionDoneH();
-         }),
-         .atOpenBubble = false},
-        {.copy = "Dbaby",
-         .wishes = {"h_baby8"},
-         .target = "hitCar",
-         .then = nuviSet([this] {
-             send("car", "nuvi");
-             playEffects("car");
-             next("m_fish");
-             send("rufo3", "normal");
-             placeAt("hintM", 351.75, 343.8, -1, 1);
-             request(rufo());
-         }),
-         .atOpenBubble = false},
+        carriedTo("Dbaby", {"h_baby1", "h_baby4"}, "hitBaby2", nuviSet([this] { nuviCarriedTo2(); })),
+        carriedTo("Dbaby", {"h_baby2"}, "hitBaby3", nuviSet([this] { nuviCarriedTo3(); })),
+        carriedTo("Dbaby", {"h_baby7"}, "hitBaby4", nuviSet([this] { nuviCarriedTo4(); })),
+        carriedTo("Dbaby", {"h_baby8"}, "hitCar", nuviSet([this] { nuviIntoCar(); })),
+    });
+}
+
+// The blocks and the banana given to Nuvi: the tower, then its rebuild from the heap.
+void Step3_Kinmuddle::blockDrops() {
+    addDrops({
         // Blocks and the banana given to Nuvi: the tower, then its rebuild from the heap.
         block("4", "h_",
-              [this] {
-                  towerStep();
-                  next("m_Dtele");
-                  send("rufo1", "look_tele");
-                  rufoQuiet();
-                  playEffects("rufoNormal");
-                  startTimer("wishAnswered");
-              }),
+              [this] { towerGetsBlock4(); }),
         block("5", "h_",
-              [this] {
-                  towerStep();
-                  send("nanny1", "think1");
-                  playEffects("nannyThink");
-                  say("hintN", "think1");
-                  next("n_Dpencil");
-              }),
+              [this] { towerGetsBlock5(); }),
         block("6", "h_",
-              [this] {
-                  towerStep();
-                  next("n_Dmirror");
-                  send("nanny1", "normal_pencil");
-                  actionDoneN();
-              }),
+              [this] { towerGetsBlock6(); }),
         block("1", "h_",
               [this] {
                   towerStep();
                   next("m_tele1");
               }),
         block("2", "h_",
-              [this] {
-                  hide("BlockToy");
-                  hide("BlockToy2");
-                  mc("BlockToy").nextFrame();
-                  next("m_tele2");
-                  if (shown("rufo3")) request(rufo());
-              }),
+              [this] { towerGetsBlock2(); }),
         block("3", "h_",
-              [this] {
-                  towerStep();
-                  send("rufo3", "Dtele");
-                  next("m_rufo1");
-                  request(rufo());
-              }),
+              [this] { towerGetsBlock3(); }),
         {.copy = "Dskin", .wishes = {"h_Dskin"}, .target = "baby2",
          .then = toNuvi("Dskin",
                 [this] {
@@ -162,11 +64,7 @@ void Step3_Kinmuddle::chain() {
                 }),
          .when = at("H", 2)},
         block("4", "h1_",
-              [this] {
-                  hide("BlockToy");
-                  send("BlockToy", "DBtoy4");
-                  next("h1_DBtoy5");
-              }),
+              [this] { rebuildGetsBlock4(); }),
         block("5", "h1_",
               [this] {
                   towerStep();
@@ -178,281 +76,117 @@ void Step3_Kinmuddle::chain() {
                   next("h1_DBtoy1");
               }),
         block("1", "h1_",
-              [this] {
-                  towerStep();
-                  next("m_Dbook");
-                  hide("rufo5");
-                  input("rufo5", false, false);
-                  setPlaceFlag("M", 5, false);
-                  rufoTo(6);
-                  mc("rufo6.m1").gotoAndPlay(2);
-              }),
+              [this] { rebuildGetsBlock1(); }),
         block("2", "h1_",
-              [this] {
-                  hide("BlockToy");
-                  hide("BlockToy2");
-                  mc("BlockToy").nextFrame();
-                  next("h1_DBtoy3");
-              }),
+              [this] { rebuildGetsBlock2(); }),
         block("3", "h1_",
               [this] {
                   towerStep();
                   next("h_baby7");
               }),
+    });
+}
+
+// The nanny carried, and the things given to her.
+void Step3_Kinmuddle::nannyDrops() {
+    addDrops({
         // The nanny carried.
         {.copy = "Dnanny",
          .wishes = {"n_nanny1"},
          .target = "hitNanny2",
          .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] {
-                   nannyTo(2, 221.9, 79.4, 1, 1);
-                   next("n_rufo1");
-                   actionDoneN();
-               }),
+               [this] { nannyCarriedTo2(); }),
          .atOpenBubble = false},
         {.copy = "Dnanny",
          .wishes = {"n_nanny3"},
          .target = "hitNanny3",
          .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] {
-                   nannyTo(3, 579.7, 67.15, -1, 1);
-                   hide("nanny3"); // she is in the bathroom; her place stays hers
-                   send("bath", 3);
-                   playEffects("doorClose");
-                   playEffects("shower");
-                   next("h_baby2");
-                   send("baby2", "licking_anim");
-               }),
+               [this] { nannyCarriedTo3(); }),
          .atOpenBubble = false},
         {.copy = "Dnanny",
          .wishes = {"n_nanny4"},
          .target = "hitNanny1",
          .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] {
-                   nannyTo(1, 493.45, 74.15, 1, 1);
-                   send("nanny1", "normal");
-                   next("m_rufo4");
-                   send("rufo4", "normal");
-                   request(rufo());
-               }),
+               [this] { nannyCarriedTo1(); }),
          .atOpenBubble = false},
         {.copy = "Dnanny",
          .wishes = {"n_nanny6"},
          .target = "hitNanny4",
          .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] {
-                   nannyTo(4, 344.05, 177, 1, -1);
-                   send("nanny4", "tense");
-                   next("n_paper");
-                   startTimer("wishAnswered");
-               }),
+               [this] { nannyCarriedTo4(); }),
          .atOpenBubble = false},
         {.copy = "Dnanny",
          .wishes = {"n_nanny7"},
          .target = "hitNanny2",
          .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] {
-                   nannyTo(5, 221.9, 167, 1, 1);
-                   send("nanny5", "tense_paper");
-                   next("n_dustbin");
-                   askCalm(nanny());
-               }),
+               [this] { nannyCarriedTo5(); }),
          .atOpenBubble = false},
         // Things given to the nanny.
         {.copy = "Dpencil", .wishes = {"n_Dpencil"}, .target = "nanny1",
          .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] {
-                   next("h_DBtoy6");
-                   send("nanny1", "normal_pencil");
-                   actionDoneH();
-               }),
+               [this] { nannyGetsPencil(); }),
          .when = at("N", 1)},
         {.copy = "Dmirror", .wishes = {"n_Dmirror"}, .target = "nanny1",
          .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] {
-                   next("h_DBtoy1");
-                   actionDoneH();
-                   send("nanny1", "pencil_mirror");
-               }),
+               [this] { nannyGetsMirror(); }),
          .when = at("N", 1)},
         {.copy = "Dmobile", .wishes = {"n_Dmobile"}, .target = "nanny1",
          .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] {
-                   stopEffect(S::SOUND_PHONE);
-                   show("BlockToy1");
-                   input("BlockToy1", true, false);
-                   hide("BlockToy");
-                   input("BlockToy", false, mc("BlockToy").mouseChildren);
-                   next("h1_DBtoy4");
-                   send("nanny1", "Dmobile");
-                   actionDoneH();
-               }),
+               [this] { nannyGetsMobile(); }),
          .when = at("N", 1)},
         {.copy = "Dbiscuit", .wishes = {"n_Dbiscuit"}, .target = "nanny2",
          .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] {
-                   next("n_rufo2");
-                   send("nanny2", "Dbiscuit");
-                   stopEffect(S::SOUND_CRYM);
-               }),
+               [this] { nannyGetsBiscuit(); }),
          .when = at("N", 2)},
         {.copy = "Dpaper1", .wishes = {"n_paper"}, .target = "nanny4",
          .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] {
-                   next("n_nanny7");
-                   send("nanny4", "tense_paper");
-                   askCalm(nanny());
-               }),
+               [this] { nannyGetsPaper(); }),
          .when = at("N", 4)},
+    });
+}
+
+// Rufo carried, and the things given to him.
+void Step3_Kinmuddle::rufoDrops() {
+    addDrops({
         // Rufo carried.
-        {.copy = "Drufo",
-         .wishes = {"m_rufo1"},
-         .target = "hitRufo1",
-         .then = rufoSet([this] {
-             rufoTo(1);
-             placeAt("hintM", 497.8, 274.7, 1, 1);
-             send("rufo1", "Dtele");
-             next("m_rufo2");
-             startTimer("wishAnswered");
-         }),
-         .atOpenBubble = false},
-        {.copy = "Drufo",
-         .wishes = {"m_rufo2", "n_rufo2"},
-         .target = "hitRufo4",
-         .then = rufoSet([this] {
-             const bool his = nextAction() == "m_rufo2";
-             rufoTo(4);
-             placeAt("hintM", 243.35, 286.25, -1, 1);
-             if (his) {
-                 send("rufo4", "normal");
-                 next("n_nanny1");
-                 startTimer("wishAnswered");
-             } else {
-                 send("nanny2", "normal");
-                 calm(nanny());
-                 send("rufo4", "Dbiscuit");
-                 startTimer("biscuitBitten");
-                 next("n_nanny2");
-                 actionDoneN();
-             }
-         }),
-         .atOpenBubble = false},
-        {.copy = "Drufo",
-         .wishes = {"n_rufo1"},
-         .target = "nanny2",
-         .then = rufoSet([this] {
-             calm(nanny());
-             send("nanny2", "cry_rufo");
-             rufoQuiet();
-             playEffects("rufoCry");
-             next("h_Dskin");
-             startTimer("wishAnswered");
-         }),
-         .atOpenBubble = false},
-        {.copy = "Drufo",
-         .wishes = {"m_rufo4"},
-         .target = "hitRufo5",
-         .then = rufoSet([this] {
-             rufoTo(5);
-             placeAt("hintM", 239.95, 326.85, -1, 1);
-             send("rufo5", "normal");
-             next("m_Dtoy1");
-             request(rufo());
-         }),
-         .atOpenBubble = false},
-        {.copy = "Drufo",
-         .wishes = {"n_rufo3"},
-         .target = "hitRufo3",
-         .then = rufoSet([this] {
-             calm(nanny());
-             rufoTo(3);
-             placeAt("hintM", 425.95, 342.95, 1, 1);
-             send("rufo3", "normal");
-             send("nanny1", "normal");
-             next("m_rufo5");
-         }),
-         .atOpenBubble = false},
-        {.copy = "Drufo",
-         .wishes = {"m_rufo5"},
-         .target = "hitCar",
-         .then = rufoSet([this] {
-             placeAt("hintM", -1000, child("hintM").y);
-             send("nanny1", "sad");
-             send("car", "nuvi_rufo");
-             rufoQuiet();
-             playEffects("car");
-             playEffects("laugh");
-             playEffects("rufoLaugh");
-             startHappy();
-             wishes().holdTaps(true);
-             lastWishServed();
-         }),
-         .atOpenBubble = false},
+        carriedTo("Drufo", {"m_rufo1"}, "hitRufo1", rufoSet([this] { rufoCarriedTo1(); })),
+        carriedTo("Drufo", {"m_rufo2", "n_rufo2"}, "hitRufo4", rufoSet([this] { rufoCarriedTo4(); })),
+        carriedTo("Drufo", {"n_rufo1"}, "nanny2", rufoSet([this] { rufoToNanny(); })),
+        carriedTo("Drufo", {"m_rufo4"}, "hitRufo5", rufoSet([this] { rufoCarriedTo5(); })),
+        carriedTo("Drufo", {"n_rufo3"}, "hitRufo3", rufoSet([this] { rufoCarriedTo3(); })),
+        carriedTo("Drufo", {"m_rufo5"}, "hitCar", rufoSet([this] { rufoIntoCar(); })),
         // Things given to Rufo.
-        {.copy = "Dtele", .wishes = {"m_Dtele"}, .target = "rufo1", .then = toRufo([this] {
-             send("rufo1", "Dtele");
-             next("h_DBtoy5");
-             actionDoneH();
-         }),
+        {.copy = "Dtele", .wishes = {"m_Dtele"}, .target = "rufo1", .then = toRufo([this] { rufoGetsTele(); }),
          .when = at("M", 1)},
-        {.copy = "Dtele", .wishes = {"m_tele2"}, .target = "rufo3", .then = toRufo([this] {
-             send("rufo3", "Dtele");
-             next("h_DBtoy3");
-             actionDoneH();
-         }),
+        {.copy = "Dtele", .wishes = {"m_tele2"}, .target = "rufo3", .then = toRufo([this] { rufoGetsTele2(); }),
          .when = at("M", 3)},
-        {.copy = "Dtoy1", .wishes = {"m_Dtoy1"}, .target = "rufo5", .then = toRufo([this] {
-             send("rufo5", "Dtoy1");
-             next("click_toy1");
-             request(rufo());
-         }),
+        {.copy = "Dtoy1", .wishes = {"m_Dtoy1"}, .target = "rufo5", .then = toRufo([this] { rufoGetsToy(); }),
          .when = at("M", 5)},
-        {.copy = "Dbook", .wishes = {"m_Dbook"}, .target = "rufo3", .then = toRufo([this] {
-             send("rufo3", "tear_book");
-             next("h1_DBtoy2");
-             actionDoneH();
-         }),
+        {.copy = "Dbook", .wishes = {"m_Dbook"}, .target = "rufo3", .then = toRufo([this] { rufoGetsBook(); }),
          .when = at("M", 3)},
     });
+}
 
+// The pick-and-tap switch, first matching row.
+void Step3_Kinmuddle::pickRows() {
     // The pick-and-tap switch, first matching row.
-    auto open = [this](std::initializer_list<const char*> wishes) { return openAmong(wishes); };
-    // A tap serve: the score, the asker's bubble closed, the hint hand off, then what the wish does.
-    auto serves = [this](const char* bubble, std::function<void()> then) {
-        return [this, bubble, then = std::move(then)] {
-            served();
-            close(bubble);
-            then();
-        };
-    };
     addPicks({
         {.name = "pencil"},
         {.name = "mirror"},
         {.name = "book"},
-        {.name = "mobile", .when = at("N", 1, open({"n_Dmobile"}))},
-        {.name = "Btoy1", .when = at("H", 2, open({"h_DBtoy1"}))},
-        {.name = "Btoy2", .when = at("H", 2, open({"h_DBtoy2"}))},
-        {.name = "Btoy3", .when = at("H", 2, open({"h_DBtoy3"}))},
-        {.name = "Btoy4", .when = at("H", 2, open({"h_DBtoy4"}))},
-        {.name = "Btoy5", .when = at("H", 2, open({"h_DBtoy5"}))},
-        {.name = "Btoy6", .when = at("H", 2, open({"h_DBtoy6"}))},
-        {.name = "tele", .when = at("M", 1, open({"m_Dtele"}))},
-        {.name = "tele", .when = at("M", 1, open({"m_tele1"})),
+        {.name = "mobile", .when = at("N", 1, openAmong({"n_Dmobile"}))},
+        {.name = "Btoy1", .when = at("H", 2, openAmong({"h_DBtoy1"}))},
+        {.name = "Btoy2", .when = at("H", 2, openAmong({"h_DBtoy2"}))},
+        {.name = "Btoy3", .when = at("H", 2, openAmong({"h_DBtoy3"}))},
+        {.name = "Btoy4", .when = at("H", 2, openAmong({"h_DBtoy4"}))},
+        {.name = "Btoy5", .when = at("H", 2, openAmong({"h_DBtoy5"}))},
+        {.name = "Btoy6", .when = at("H", 2, openAmong({"h_DBtoy6"}))},
+        {.name = "tele", .when = at("M", 1, openAmong({"m_Dtele"}))},
+        {.name = "tele", .when = at("M", 1, openAmong({"m_tele1"})),
          .tap = serves("hintM",
-                [this] {
-                    show("tele1");
-                    mc("tele1.t1").gotoAndPlay(2);
-                    playEffects("teleWalk");
-                    send("rufo1", "look_toy");
-                    rufoQuiet();
-                    playEffects("rufoNormal");
-                    startTimer("rufoCrawlsOff");
-                    next("h_DBtoy2");
-                    if ((shown("BlockToy") || shown("BlockToy2")) && labelIs("BlockToy", "DBtoy1"))
-                        actionDoneH();
-                })},
+                [this] { teleTapped(); })},
         {.name = "tele1",
-         .when = at("M", 3, open({"m_tele2"})),
+         .when = at("M", 3, openAmong({"m_tele2"})),
          .copy = "Dtele",
          .home = "tele1",
          .picked = [this] { stopEffect(S::SOUND_TOYMUSIC); }},
@@ -461,121 +195,57 @@ void Step3_Kinmuddle::chain() {
                              return isOpen("hintH") && nextAction().find("h1_DBtoy") != std::string::npos &&
                                     !spent();
                          })},
-        {.name = "toy1", .when = at("M", 5, open({"m_Dtoy1"}))},
-        {.name = "toy1", .when = at("M", 5, open({"click_toy1"})),
+        {.name = "toy1", .when = at("M", 5, openAmong({"m_Dtoy1"}))},
+        {.name = "toy1", .when = at("M", 5, openAmong({"click_toy1"})),
          .tap = serves("hintM",
-                [this] {
-                    show("toy11");
-                    show("biscuit");
-                    input("biscuit", false, false);
-                    mc("toy11").gotoAndPlay(2);
-                    send("baby3", "normal");
-                    stopEffect(S::SOUND_EAT);
-                    send("rufo5", "laugh");
-                    next("h_baby4");
-                    actionDoneH();
-                })},
-        {.name = "paper", .when = at("H", 4, open({"h_Dpaper"})),
+                [this] { toyTapped(); })},
+        {.name = "paper", .when = at("H", 4, openAmong({"h_Dpaper"})),
          .tap = serves("hintH",
-                [this] {
-                    calm(nuvi());
-                    send("baby4", "Dpaper");
-                    nuviQuiet();
-                    next("n_nanny6");
-                })},
-        {.name = "paper1", .when = at("N", 4, open({"n_paper"}))},
-        {.name = "dustbin", .when = at("N", 5, open({"n_dustbin"})),
+                [this] { paperTapped(); })},
+        {.name = "paper1", .when = at("N", 4, openAmong({"n_paper"}))},
+        {.name = "dustbin", .when = at("N", 5, openAmong({"n_dustbin"})),
          .tap = serves("hintN",
-                [this] {
-                    hide("dustbin");
-                    send("nanny5", "drop_paper");
-                    playEffects("dustbin");
-                    next("h_baby8");
-                    actionDoneH();
-                })},
-        {.name = "fish", .when = at("M", 3, open({"m_fish"})),
+                [this] { dustbinTapped(); })},
+        {.name = "fish", .when = at("M", 3, openAmong({"m_fish"})),
          .tap = serves("hintM",
-                [this] {
-                    next("n_rufo3");
-                    hide("rufo3");
-                    input("rufo3", false, false);
-                    setPlaceFlag("M", 3, false);
-                    rufoTo(7);
-                    send("rufo7", "crawl");
-                    mc("rufo7.m1").gotoAndPlay(2);
-                })},
-        {.name = "baby1", .when = at("H", 1, open({"h_baby1"})), .copy = "Dbaby"},
+                [this] { fishTapped(); })},
+        {.name = "baby1", .when = at("H", 1, openAmong({"h_baby1"})), .copy = "Dbaby"},
         {.name = "baby2",
          .when = at("H", 2,
             [this] { return (wants("h_baby2") || wants("h_baby7")) && hintShows("hintH", nextAction()); }),
          .copy = "Dbaby"},
-        {.name = "baby3", .when = at("H", 3, open({"h_baby3"})),
+        {.name = "baby3", .when = at("H", 3, openAmong({"h_baby3"})),
          .tap = serves("hintH",
-                [this] {
-                    calm(nuvi());
-                    hide("rufo4");
-                    send("rufo4", "normal");
-                    send("baby3", "take_biscuit");
-                    nuviQuiet();
-                    stopEffect(S::SOUND_EAT);
-                    next("m_rufo3");
-                })},
-        {.name = "baby3", .when = at("N", 3, open({"n_seperate"})),
+                [this] { nuviTakesBiscuit(); })},
+        {.name = "baby3", .when = at("N", 3, openAmong({"n_seperate"})),
          .tap = serves("hintN",
-                [this] {
-                    calm(nuvi());
-                    show("rufo4");
-                    send("rufo4", "normal");
-                    send("baby3", "eat_biscuit");
-                    next("n_nanny4");
-                    actionDoneN();
-                })},
-        {.name = "baby3", .when = at("H", 3, open({"h_baby4"})), .copy = "Dbaby"},
-        {.name = "baby4", .when = at("H", 4, open({"h_baby8"})), .copy = "Dbaby"},
-        {.name = "nanny1", .when = at("N", 1, open({"n_nanny1", "n_nanny6"})), .copy = "Dnanny"},
-        {.name = "nanny2", .when = at("N", 2, open({"n_nanny2"})),
+                [this] { nuviEatsBiscuit(); })},
+        {.name = "baby3", .when = at("H", 3, openAmong({"h_baby4"})), .copy = "Dbaby"},
+        {.name = "baby4", .when = at("H", 4, openAmong({"h_baby8"})), .copy = "Dbaby"},
+        {.name = "nanny1", .when = at("N", 1, openAmong({"n_nanny1", "n_nanny6"})), .copy = "Dnanny"},
+        {.name = "nanny2", .when = at("N", 2, openAmong({"n_nanny2"})),
          .tap = serves("hintN",
-                [this] {
-                    calm(nanny());
-                    send("nanny2", "go_back");
-                    playEffects("nannyFall");
-                    next("click_nanny2");
-                })},
-        {.name = "nanny2", .when = at("N", 2, open({"click_nanny2"})),
+                [this] { nannyFallsBack(); })},
+        {.name = "nanny2", .when = at("N", 2, openAmong({"click_nanny2"})),
          .tap = serves("hintN",
-                [this] {
-                    calm(nanny());
-                    next("n_bath1");
-                    placeAt("hintN", 318.55, 79.8, 1, 1);
-                    actionDoneN();
-                })},
-        {.name = "nanny2", .when = at("N", 2, open({"n_nanny3"})), .copy = "Dnanny"},
-        {.name = "nanny3", .when = at("N", 3, open({"n_nanny4"})), .copy = "Dnanny"},
-        {.name = "nanny4", .when = at("N", 4, open({"n_nanny7"})), .copy = "Dnanny"},
+                [this] { nannyGoesToBath(); })},
+        {.name = "nanny2", .when = at("N", 2, openAmong({"n_nanny3"})), .copy = "Dnanny"},
+        {.name = "nanny3", .when = at("N", 3, openAmong({"n_nanny4"})), .copy = "Dnanny"},
+        {.name = "nanny4", .when = at("N", 4, openAmong({"n_nanny7"})), .copy = "Dnanny"},
         {.name = "rufo",
-         .when = at("N", 2, open({"n_rufo2"})),
+         .when = at("N", 2, openAmong({"n_rufo2"})),
          .copy = "Drufo",
          .home = "nanny2",
-         .picked = [this] {
-             show("nanny2");
-             send("nanny2", "normal");
-             mc("nanny2").mouseChildren = false;
-         }},
-        {.name = "rufo1", .when = at("M", 1, open({"m_rufo2"})), .copy = "Drufo"},
-        {.name = "rufo3", .when = at("M", 3, open({"m_rufo1", "m_rufo5"})), .copy = "Drufo"},
-        {.name = "rufo4", .when = at("N", 2, open({"n_rufo1"})), .copy = "Drufo"},
-        {.name = "rufo4", .when = at("M", 4, open({"m_rufo3"})),
+         .picked = [this] { rufoPicked(); }},
+        {.name = "rufo1", .when = at("M", 1, openAmong({"m_rufo2"})), .copy = "Drufo"},
+        {.name = "rufo3", .when = at("M", 3, openAmong({"m_rufo1", "m_rufo5"})), .copy = "Drufo"},
+        {.name = "rufo4", .when = at("N", 2, openAmong({"n_rufo1"})), .copy = "Drufo"},
+        {.name = "rufo4", .when = at("M", 4, openAmong({"m_rufo3"})),
          .tap = serves("hintM",
-                [this] {
-                    hide("rufo4");
-                    send("baby3", "fight1");
-                    stopEffect(S::SOUND_EAT);
-                    next("n_seperate");
-                    startTimer("wishAnswered");
-                })},
-        {.name = "rufo4", .when = at("M", 4, open({"m_rufo4"})), .copy = "Drufo"},
+                [this] { rufoTakenFromFight(); })},
+        {.name = "rufo4", .when = at("M", 4, openAmong({"m_rufo4"})), .copy = "Drufo"},
         {.name = "rufo7",
-         .when = at("N", 1, open({"n_rufo3"})),
+         .when = at("N", 1, openAmong({"n_rufo3"})),
          .copy = "Drufo",
          .home = "",
          .picked = [this] {
@@ -584,27 +254,17 @@ void Step3_Kinmuddle::chain() {
          }},
         {.name = "bath", .when = [this] { return handOn("click_bath1") && nextAction() == "n_bath1" && !spent(); },
          .tap = serves("hintN",
-                [this] {
-                    send("bath", 2);
-                    playEffects("doorOpen");
-                    next("n_nanny3");
-                    actionDoneN();
-                })},
+                [this] { bathTapped(); })},
         {.name = "skin", .when = at("H", 2, [this] { return wants("h_Dskin") && hintShows("hintH", "h_Dskin"); })},
-        {.name = "biscuit", .when = at("N", 2, open({"n_Dbiscuit"}))},
-        {.name = "biscuit", .when = at("H", 3, open({"h_Dbiscuit"})),
+        {.name = "biscuit", .when = at("N", 2, openAmong({"n_Dbiscuit"}))},
+        {.name = "biscuit", .when = at("H", 3, openAmong({"h_Dbiscuit"})),
          .tap = serves("hintH",
-                [this] {
-                    calm(nuvi());
-                    next("h_baby3");
-                    hide("rufo4");
-                    send("rufo4", "normal");
-                    send("baby3", "give_biscuit");
-                    nuviQuiet();
-                    stopEffect(S::SOUND_EAT);
-                })},
+                [this] { biscuitTapped(); })},
     });
+}
 
+// What a pick prepares.
+void Step3_Kinmuddle::propRows() {
     // What a pick prepares.
     auto closes = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
     addProps({
@@ -634,6 +294,485 @@ void Step3_Kinmuddle::chain() {
         {.copy = "Dpencil", .wishes = {"n_Dpencil"}, .hand = "-", .zone = ""},
         {.copy = "Dmirror", .wishes = {"n_Dmirror"}, .hand = "-", .zone = ""},
     });
+}
+
+// The common steps of each drop tester, beyond the release, the zone, the score and the hint hand.
+std::function<void()> Step3_Kinmuddle::nuviSet(std::function<void()> then) {
+    return [this, then = std::move(then)] {
+        nuviQuiet();
+        calm(nuvi());
+        then();
+    };
+}
+
+std::function<void()> Step3_Kinmuddle::given(const char* bubble, Asker& (KinmuddleLevel::*who)(),
+                                             std::function<void()> then) {
+    return [this, bubble, who, then = std::move(then)] {
+        close(bubble);
+        calm((this->*who)());
+        then();
+    };
+}
+
+std::function<void()> Step3_Kinmuddle::toRufo(std::function<void()> then) {
+    return [this, then = std::move(then)] {
+        close("hintM");
+        rufoQuiet();
+        then();
+    };
+}
+
+std::function<void()> Step3_Kinmuddle::rufoSet(std::function<void()> then) {
+    return [this, then = std::move(then)] {
+        close("hintN");
+        close("hintM");
+        then();
+    };
+}
+
+// A block or the banana given to Nuvi: her pose then shows what she got.
+std::function<void()> Step3_Kinmuddle::toNuvi(const std::string& copy, std::function<void()> then) {
+    return [this, copy, then = std::move(then)] {
+        close("hintH");
+        calm(nuvi());
+        then();
+        send("baby2", copy);
+        nuviQuiet();
+    };
+}
+
+DropRule Step3_Kinmuddle::block(const char* digit, const char* prefix, std::function<void()> then) {
+    const std::string copy = std::string("DBtoy") + digit;
+    return DropRule{.copy = copy, .wishes = {prefix + copy}, .target = "baby2", .then = toNuvi(copy, std::move(then)),
+                    .when = at("H", 2)};
+}
+
+// A tap serve: the score, the asker's bubble closed, the hint hand off, then what the wish does.
+std::function<void()> Step3_Kinmuddle::serves(const char* bubble, std::function<void()> then) {
+    return [this, bubble, then = std::move(then)] {
+        served();
+        close(bubble);
+        then();
+    };
+}
+
+// The rows' reactions, in the order of the rows.
+
+void Step3_Kinmuddle::nuviCarriedTo2() {
+    const bool first = nextAction() == "h_baby1";
+    nuviTo(2, 399.35, 245.5);
+    send("baby2", "normal");
+    if (first) {
+        next("h_DBtoy4");
+        actionDoneH();
+    } else {
+        next("n_Dmobile");
+        startTimer("wishAnswered");
+    }
+
+}
+
+void Step3_Kinmuddle::nuviCarriedTo3() {
+    nuviTo(3, 374.8, 287.85);
+    next("h_Dbiscuit");
+    actionDoneH();
+
+}
+
+void Step3_Kinmuddle::nuviCarriedTo4() {
+    nuviTo(4, 529.75, 316.6);
+    next("h_Dpaper");
+    actionDoneH();
+
+}
+
+void Step3_Kinmuddle::nuviIntoCar() {
+    send("car", "nuvi");
+    playEffects("car");
+    next("m_fish");
+    send("rufo3", "normal");
+    placeAt("hintM", 351.75, 343.8, -1, 1);
+    request(rufo());
+
+}
+
+void Step3_Kinmuddle::towerGetsBlock4() {
+    towerStep();
+    next("m_Dtele");
+    send("rufo1", "look_tele");
+    rufoQuiet();
+    playEffects("rufoNormal");
+    startTimer("wishAnswered");
+
+}
+
+void Step3_Kinmuddle::towerGetsBlock5() {
+    towerStep();
+    send("nanny1", "think1");
+    playEffects("nannyThink");
+    say("hintN", "think1");
+    next("n_Dpencil");
+
+}
+
+void Step3_Kinmuddle::towerGetsBlock6() {
+    towerStep();
+    next("n_Dmirror");
+    send("nanny1", "normal_pencil");
+    actionDoneN();
+
+}
+
+void Step3_Kinmuddle::towerGetsBlock2() {
+    hide("BlockToy");
+    hide("BlockToy2");
+    mc("BlockToy").nextFrame();
+    next("m_tele2");
+    if (shown("rufo3")) request(rufo());
+
+}
+
+void Step3_Kinmuddle::towerGetsBlock3() {
+    towerStep();
+    send("rufo3", "Dtele");
+    next("m_rufo1");
+    request(rufo());
+
+}
+
+void Step3_Kinmuddle::rebuildGetsBlock4() {
+    hide("BlockToy");
+    send("BlockToy", "DBtoy4");
+    next("h1_DBtoy5");
+
+}
+
+void Step3_Kinmuddle::rebuildGetsBlock1() {
+    towerStep();
+    next("m_Dbook");
+    hide("rufo5");
+    input("rufo5", false, false);
+    setPlaceFlag("M", 5, false);
+    rufoTo(6);
+    mc("rufo6.m1").gotoAndPlay(2);
+
+}
+
+void Step3_Kinmuddle::rebuildGetsBlock2() {
+    hide("BlockToy");
+    hide("BlockToy2");
+    mc("BlockToy").nextFrame();
+    next("h1_DBtoy3");
+
+}
+
+void Step3_Kinmuddle::nannyCarriedTo2() {
+    nannyTo(2, 221.9, 79.4, 1, 1);
+    next("n_rufo1");
+    actionDoneN();
+
+}
+
+void Step3_Kinmuddle::nannyCarriedTo3() {
+    nannyTo(3, 579.7, 67.15, -1, 1);
+    hide("nanny3"); // she is in the bathroom; her place stays hers
+    send("bath", 3);
+    playEffects("doorClose");
+    playEffects("shower");
+    next("h_baby2");
+    send("baby2", "licking_anim");
+
+}
+
+void Step3_Kinmuddle::nannyCarriedTo1() {
+    nannyTo(1, 493.45, 74.15, 1, 1);
+    send("nanny1", "normal");
+    next("m_rufo4");
+    send("rufo4", "normal");
+    request(rufo());
+
+}
+
+void Step3_Kinmuddle::nannyCarriedTo4() {
+    nannyTo(4, 344.05, 177, 1, -1);
+    send("nanny4", "tense");
+    next("n_paper");
+    startTimer("wishAnswered");
+
+}
+
+void Step3_Kinmuddle::nannyCarriedTo5() {
+    nannyTo(5, 221.9, 167, 1, 1);
+    send("nanny5", "tense_paper");
+    next("n_dustbin");
+    askCalm(nanny());
+
+}
+
+void Step3_Kinmuddle::nannyGetsPencil() {
+    next("h_DBtoy6");
+    send("nanny1", "normal_pencil");
+    actionDoneH();
+
+}
+
+void Step3_Kinmuddle::nannyGetsMirror() {
+    next("h_DBtoy1");
+    actionDoneH();
+    send("nanny1", "pencil_mirror");
+
+}
+
+void Step3_Kinmuddle::nannyGetsMobile() {
+    stopEffect(S::SOUND_PHONE);
+    show("BlockToy1");
+    input("BlockToy1", true, false);
+    hide("BlockToy");
+    input("BlockToy", false, mc("BlockToy").mouseChildren);
+    next("h1_DBtoy4");
+    send("nanny1", "Dmobile");
+    actionDoneH();
+
+}
+
+void Step3_Kinmuddle::nannyGetsBiscuit() {
+    next("n_rufo2");
+    send("nanny2", "Dbiscuit");
+    stopEffect(S::SOUND_CRYM);
+
+}
+
+void Step3_Kinmuddle::nannyGetsPaper() {
+    next("n_nanny7");
+    send("nanny4", "tense_paper");
+    askCalm(nanny());
+
+}
+
+void Step3_Kinmuddle::rufoCarriedTo1() {
+    rufoTo(1);
+    placeAt("hintM", 497.8, 274.7, 1, 1);
+    send("rufo1", "Dtele");
+    next("m_rufo2");
+    startTimer("wishAnswered");
+
+}
+
+void Step3_Kinmuddle::rufoCarriedTo4() {
+    const bool his = nextAction() == "m_rufo2";
+    rufoTo(4);
+    placeAt("hintM", 243.35, 286.25, -1, 1);
+    if (his) {
+        send("rufo4", "normal");
+        next("n_nanny1");
+        startTimer("wishAnswered");
+    } else {
+        send("nanny2", "normal");
+        calm(nanny());
+        send("rufo4", "Dbiscuit");
+        startTimer("biscuitBitten");
+        next("n_nanny2");
+        actionDoneN();
+    }
+
+}
+
+void Step3_Kinmuddle::rufoToNanny() {
+    calm(nanny());
+    send("nanny2", "cry_rufo");
+    rufoQuiet();
+    playEffects("rufoCry");
+    next("h_Dskin");
+    startTimer("wishAnswered");
+
+}
+
+void Step3_Kinmuddle::rufoCarriedTo5() {
+    rufoTo(5);
+    placeAt("hintM", 239.95, 326.85, -1, 1);
+    send("rufo5", "normal");
+    next("m_Dtoy1");
+    request(rufo());
+
+}
+
+void Step3_Kinmuddle::rufoCarriedTo3() {
+    calm(nanny());
+    rufoTo(3);
+    placeAt("hintM", 425.95, 342.95, 1, 1);
+    send("rufo3", "normal");
+    send("nanny1", "normal");
+    next("m_rufo5");
+
+}
+
+void Step3_Kinmuddle::rufoIntoCar() {
+    placeAt("hintM", -1000, child("hintM").y);
+    send("nanny1", "sad");
+    send("car", "nuvi_rufo");
+    rufoQuiet();
+    playEffects("car");
+    playEffects("laugh");
+    playEffects("rufoLaugh");
+    startHappy();
+    wishes().holdTaps(true);
+    lastWishServed();
+
+}
+
+void Step3_Kinmuddle::rufoGetsTele() {
+    send("rufo1", "Dtele");
+    next("h_DBtoy5");
+    actionDoneH();
+
+}
+
+void Step3_Kinmuddle::rufoGetsTele2() {
+    send("rufo3", "Dtele");
+    next("h_DBtoy3");
+    actionDoneH();
+
+}
+
+void Step3_Kinmuddle::rufoGetsToy() {
+    send("rufo5", "Dtoy1");
+    next("click_toy1");
+    request(rufo());
+
+}
+
+void Step3_Kinmuddle::rufoGetsBook() {
+    send("rufo3", "tear_book");
+    next("h1_DBtoy2");
+    actionDoneH();
+
+}
+
+void Step3_Kinmuddle::teleTapped() {
+    show("tele1");
+    mc("tele1.t1").gotoAndPlay(2); // t1: the walking toy inside the television, by its art name
+    playEffects("teleWalk");
+    send("rufo1", "look_toy");
+    rufoQuiet();
+    playEffects("rufoNormal");
+    startTimer("rufoCrawlsOff");
+    next("h_DBtoy2");
+    if ((shown("BlockToy") || shown("BlockToy2")) && labelIs("BlockToy", "DBtoy1"))
+        actionDoneH();
+
+}
+
+void Step3_Kinmuddle::toyTapped() {
+    show("toy11");
+    show("biscuit");
+    input("biscuit", false, false);
+    mc("toy11").gotoAndPlay(2);
+    send("baby3", "normal");
+    stopEffect(S::SOUND_EAT);
+    send("rufo5", "laugh");
+    next("h_baby4");
+    actionDoneH();
+
+}
+
+void Step3_Kinmuddle::paperTapped() {
+    calm(nuvi());
+    send("baby4", "Dpaper");
+    nuviQuiet();
+    next("n_nanny6");
+
+}
+
+void Step3_Kinmuddle::dustbinTapped() {
+    hide("dustbin");
+    send("nanny5", "drop_paper");
+    playEffects("dustbin");
+    next("h_baby8");
+    actionDoneH();
+
+}
+
+void Step3_Kinmuddle::fishTapped() {
+    next("n_rufo3");
+    hide("rufo3");
+    input("rufo3", false, false);
+    setPlaceFlag("M", 3, false);
+    rufoTo(7);
+    send("rufo7", "crawl");
+    mc("rufo7.m1").gotoAndPlay(2);
+
+}
+
+void Step3_Kinmuddle::nuviTakesBiscuit() {
+    calm(nuvi());
+    hide("rufo4");
+    send("rufo4", "normal");
+    send("baby3", "take_biscuit");
+    nuviQuiet();
+    stopEffect(S::SOUND_EAT);
+    next("m_rufo3");
+
+}
+
+void Step3_Kinmuddle::nuviEatsBiscuit() {
+    calm(nuvi());
+    show("rufo4");
+    send("rufo4", "normal");
+    send("baby3", "eat_biscuit");
+    next("n_nanny4");
+    actionDoneN();
+
+}
+
+void Step3_Kinmuddle::nannyFallsBack() {
+    calm(nanny());
+    send("nanny2", "go_back");
+    playEffects("nannyFall");
+    next("click_nanny2");
+
+}
+
+void Step3_Kinmuddle::nannyGoesToBath() {
+    calm(nanny());
+    next("n_bath1");
+    placeAt("hintN", 318.55, 79.8, 1, 1);
+    actionDoneN();
+
+}
+
+void Step3_Kinmuddle::rufoPicked() {
+    show("nanny2");
+    send("nanny2", "normal");
+    mc("nanny2").mouseChildren = false;
+
+}
+
+void Step3_Kinmuddle::rufoTakenFromFight() {
+    hide("rufo4");
+    send("baby3", "fight1");
+    stopEffect(S::SOUND_EAT);
+    next("n_seperate");
+    startTimer("wishAnswered");
+
+}
+
+void Step3_Kinmuddle::bathTapped() {
+    send("bath", 2);
+    playEffects("doorOpen");
+    next("n_nanny3");
+    actionDoneN();
+
+}
+
+void Step3_Kinmuddle::biscuitTapped() {
+    calm(nuvi());
+    next("h_baby3");
+    hide("rufo4");
+    send("rufo4", "normal");
+    send("baby3", "give_biscuit");
+    nuviQuiet();
+    stopEffect(S::SOUND_EAT);
+
 }
 
 // The callbacks, in story order.
@@ -777,6 +916,16 @@ void Step3_Kinmuddle::carNuvi() {
     send("car", "stop_car");
     send("rufo3", "normal");
     request(rufo());
+}
+
+void Step3_Kinmuddle::paperHeapShows() {
+    show("paper");
+    input("paper", true, false);
+}
+
+void Step3_Kinmuddle::tearPiece() {
+    show("paper1");
+    mc("paper1").nextFrame();
 }
 
 } // namespace cw::kinmuddle

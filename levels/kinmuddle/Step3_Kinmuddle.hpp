@@ -6,12 +6,9 @@
 
 #include "KinmuddleLevel.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
-
-namespace cw {
-struct ClipRow;
-} // namespace cw
 
 namespace cw::kinmuddle {
 
@@ -34,6 +31,8 @@ public:
     void nannyOutofBath();
     void nanny3Shock();
     void teaseDone();
+    void paperHeapShows(); // the torn magazine's heap, tappable
+    void tearPiece();      // Nuvi tears one more piece onto her heap
     void reachedTable();
     void paperDone();
     void paperDropped();
@@ -59,7 +58,67 @@ protected:
     Pairs nannyPairs(int place) const override;
 
 private:
-    void chain();
+    void chain(); // the drop, pick and prop rows, by who takes the drop
+    void nuviDrops();
+    void blockDrops();
+    void nannyDrops();
+    void rufoDrops();
+    void pickRows();
+    void propRows();
+    // The steps several rows share.
+    std::function<void()> nuviSet(std::function<void()> then);
+    std::function<void()> given(const char* bubble, Asker& (KinmuddleLevel::*who)(), std::function<void()> then);
+    std::function<void()> toRufo(std::function<void()> then);
+    std::function<void()> rufoSet(std::function<void()> then);
+    std::function<void()> toNuvi(const std::string& copy, std::function<void()> then);
+    DropRule block(const char* digit, const char* prefix, std::function<void()> then);
+    std::function<void()> serves(const char* bubble, std::function<void()> then);
+    // The rows' reactions, in the order of the rows.
+    void nuviCarriedTo2();
+    void nuviCarriedTo3();
+    void nuviCarriedTo4();
+    void nuviIntoCar();
+    void towerGetsBlock4();
+    void towerGetsBlock5();
+    void towerGetsBlock6();
+    void towerGetsBlock2();
+    void towerGetsBlock3();
+    void rebuildGetsBlock4();
+    void rebuildGetsBlock1();
+    void rebuildGetsBlock2();
+    void nannyCarriedTo2();
+    void nannyCarriedTo3();
+    void nannyCarriedTo1();
+    void nannyCarriedTo4();
+    void nannyCarriedTo5();
+    void nannyGetsPencil();
+    void nannyGetsMirror();
+    void nannyGetsMobile();
+    void nannyGetsBiscuit();
+    void nannyGetsPaper();
+    void rufoCarriedTo1();
+    void rufoCarriedTo4();
+    void rufoToNanny();
+    void rufoCarriedTo5();
+    void rufoCarriedTo3();
+    void rufoIntoCar();
+    void rufoGetsTele();
+    void rufoGetsTele2();
+    void rufoGetsToy();
+    void rufoGetsBook();
+    void teleTapped();
+    void toyTapped();
+    void paperTapped();
+    void dustbinTapped();
+    void fishTapped();
+    void nuviTakesBiscuit();
+    void nuviEatsBiscuit();
+    void nannyFallsBack();
+    void nannyGoesToBath();
+    void rufoPicked();
+    void rufoTakenFromFight();
+    void bathTapped();
+    void biscuitTapped();
     void makeTimers();
     void wishAnswered(); // the pose that answers the wish now set
     // The character moves of the drop tests.
@@ -68,7 +127,5 @@ private:
     void rufoTo(int n); // his flag set; picking him up clears none of his flags
     void towerStep();   // the tower hidden and one block higher
 };
-
-const std::vector<ClipRow>& level3Clips();
 
 } // namespace cw::kinmuddle

@@ -72,7 +72,7 @@ void Step4_Kinmuddle::levelInit() {
     place("H", 1);
     place("N", 1);
     place("M", 1);
-    isCan1.start();
+    nuviEyesBag.start();
 }
 
 void Step4_Kinmuddle::decideFirstAction() {
@@ -89,9 +89,9 @@ void Step4_Kinmuddle::makeTimers() {
     auto timer = [this](const char* name, int length, FrameTimer::Action done) -> FrameTimer& {
         return sceneTimer(name, length, std::move(done)).exactly();
     };
-    isCan1 = timer("isCan1", 4, [this] { send("baby1", "look_bag"); });
+    nuviEyesBag = timer("nuviEyesBag", 4, [this] { send("baby1", "look_bag"); });
     // A pose for the wish now set, after its own count; another wish keeps the timer counting.
-    isCan2 = timer("isCan2", 0, [this] {
+    wishPose = timer("wishPose", 0, [this] {
                  const std::string& w = nextAction();
                  if (w == "h_baby7") {
                      send("nanny2", "lets_sleep");
@@ -108,7 +108,7 @@ void Step4_Kinmuddle::makeTimers() {
         if (w == "h_baby7" || w == "n_nanny8" || w == "n_nanny9") return 3;
         return w == "h_baby9" ? 9 : -1;
     });
-    isCan3 = timer("isCan3", 13, [this] {
+    rattleStops = timer("rattleStops", 13, [this] {
         show("rattle");
         stopEffect(S::SOUND_RATTLE);
         send("nanny4", "normal_sleep_rufo");
@@ -116,7 +116,7 @@ void Step4_Kinmuddle::makeTimers() {
         playEffects("rufoSleep");
         postN();
     });
-    isCan4 = timer("isCan4", 50, [this] { send("nanny5", "hand_on_head"); })
+    nannyInTheDark = timer("nannyInTheDark", 50, [this] { send("nanny5", "hand_on_head"); })
                  .at(5,
                      [this] {
                          send("crib.rufo", "cry");

@@ -6,12 +6,9 @@
 
 #include "KinmuddleLevel.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
-
-namespace cw {
-struct ClipRow;
-} // namespace cw
 
 namespace cw::kinmuddle {
 
@@ -34,6 +31,9 @@ public:
     void angryNanny1();
     void burstDog();
     void rufoSlept();
+    // The clips' longer steps.
+    void rufoHoldsMobile();
+    void nightdressOn();
     void letsSleep();
     void lookedNanny1();
     void thinkBed();
@@ -57,16 +57,63 @@ protected:
     Pairs nannyPairs(int place) const override;
 
 private:
-    void chain();
+    void chain(); // the drop, pick and prop rows, by who takes the drop
+    void nuviDrops();
+    void nannyDrops();
+    void rufoDrops();
+    void pickRows();
+    void propRows();
+    // The steps several rows share.
+    std::function<void()> handed(const char* bubble, bool calmsNanny, std::function<void()> then);
+    std::function<void()> serves(const char* bubble, std::function<void()> then);
+    void switchLight(bool off);
+    // The rows' reactions, in the order of the rows.
+    void nuviCarriedTo2();
+    void nuviCarriedTo3();
+    void nuviCarriedTo1();
+    void nuviCarriedTo4();
+    void nuviCarriedTo5();
+    void nuviGetsBag();
+    void nuviGetsDress();
+    void nuviGetsTorch();
+    void nannyCarriedTo2();
+    void nannyCarriedTo3();
+    void nannyCarriedTo1();
+    void nannyCarriedTo4();
+    void nannyCarriedTo5();
+    void nannyGetsMobile();
+    void nannyGetsBag();
+    void nannyGetsMobileBack();
+    void nannyGetsNapkin();
+    void nannyGetsRattle();
+    void rufoCarriedToCrib();
+    void rufoGetsMobile();
+    void rufoGetsDog();
+    void nuviOpensBag();
+    void nuviGivesJake();
+    void nuviGoesToSleep();
+    void nuviShinesTorch();
+    void nannyTriesMobile();
+    void jakeTaken();
+    void jakeScaresNanny();
+    void rufoThrowsMobile();
+    void rufoPickedFromNanny();
+    void rufoPickedFromCrib();
+    void rufoLeftForDog();
+    void lightSwitchedOff();
+    void lightSwitchedOn();
+    void nannyTakesRufo();
     void makeTimers();
-    TimerHold isCan1, isCan2, isCan3, isCan4; // the level timers, by their flags' names
+    // The level timers, by what they wait for.
+    TimerHold nuviEyesBag;    // Nuvi looks at the bag, at the start
+    TimerHold wishPose;       // the asker's pose for the wish now set
+    TimerHold rattleStops;    // Rufo's rattle goes quiet and the nanny asks again
+    TimerHold nannyInTheDark; // the nanny gropes in the dark room, Rufo cries
     // The three character moves of the drop tests.
     void nuviTo(int n);
     void nannyTo(int n);
     void rufoToNanny(const char* pose);
     void rufoToCrib();
 };
-
-const std::vector<ClipRow>& level4Clips();
 
 } // namespace cw::kinmuddle
