@@ -400,20 +400,22 @@ std::vector<ClipRow> gym() {
     };
 }
 
+// The rows of every part; Nuvi's greetings of Granny dress her in the shop too.
+std::vector<ClipRow> allRows() {
+    std::vector<ClipRow> all = joined({poses(), playing(), visit(), gym()});
+    servedBy(isA<Step3_CradleweeBaby2, Step4_CradleweeBaby2>, all, {"NV_lookgranyhappy_178", "NV_higranny_180"});
+    return all;
+}
+
 } // namespace
 
-std::vector<ClipRow> level3Clips() {
-    std::vector<ClipRow> all;
-    for (auto part : {poses(), playing(), visit(), gym()})
-        for (auto& s : part)
-            all.push_back(std::move(s));
-    // Nuvi's greetings of Granny dress her in the shop too.
-    servedBy(isA<Step3_CradleweeBaby2, Step4_CradleweeBaby2>, all, {"NV_lookgranyhappy_178", "NV_higranny_180"});
-    return serving(2, isA<Step3_CradleweeBaby2>, std::move(all),
-                   {{"Mc_BabystndFstep3_888", 1},
-                    {"Mc_Babystndstep03_892", 1},
-                    {"Mc_NVsitting_943", 1},
-                    {"Mc_NVstandingstep3_905", 1}});
+const std::vector<ClipRow>& level3Clips() {
+    static const std::vector<ClipRow> rows = serving(2, isA<Step3_CradleweeBaby2>, allRows(),
+                                                     {{"Mc_BabystndFstep3_888", 1},
+                                                      {"Mc_Babystndstep03_892", 1},
+                                                      {"Mc_NVsitting_943", 1},
+                                                      {"Mc_NVstandingstep3_905", 1}});
+    return rows;
 }
 
 } // namespace cw::cradleweebaby2

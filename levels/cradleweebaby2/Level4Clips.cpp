@@ -85,9 +85,7 @@ std::vector<ClipRow> nuvis() {
                                             else if (wish == "h_cloudlamp")
                                                 l.checkActComplete();
                                         }),
-                                        with<Step2_CradleweeBaby2>([](Step2_CradleweeBaby2& l, C& c) {
-                                            tableLaughEnds(l, c, false);
-                                        })}}}),
+                                        tableLaughEnds(false)}}}),
         dressed("NV_clapcopy_162", {{9, {with<L>([](L& l, C& c) {
                                          if (!passes(l.talkCount, c, 2)) return;
                                          const std::string wish = l.hintLabel();
@@ -261,21 +259,23 @@ std::vector<ClipRow> props() {
             repeating("lmpppanima_133", 17, &L::talkCount)};
 }
 
-} // namespace
-
-std::vector<ClipRow> level4Clips() {
-    std::vector<ClipRow> all;
-    for (auto part : {poses(), nuvis(), grannies(), props()})
-        for (auto& s : part)
-            all.push_back(std::move(s));
-    // Their changing-table branches act in level 2.
+// The rows of every part; their changing-table branches act in level 2.
+std::vector<ClipRow> allRows() {
+    std::vector<ClipRow> all = joined({poses(), nuvis(), grannies(), props()});
     servedBy(isA<Step4_CradleweeBaby2, Step2_CradleweeBaby2>, all,
              {"NV_Laughnuvi4_143", "NVThumbs_174", "NV_Normallooktopcopy2_167"});
-    return serving(2, isA<Step4_CradleweeBaby2>, std::move(all),
-                   {{"Cloudlamp_247", 1},
-                    {"Mc_Grandmastandingins4_209", 1},
-                    {"Mc_NVstandingstep4_134", 1},
-                    {"Moonlamp_243", 1}});
+    return all;
+}
+
+} // namespace
+
+const std::vector<ClipRow>& level4Clips() {
+    static const std::vector<ClipRow> rows = serving(2, isA<Step4_CradleweeBaby2>, allRows(),
+                                                     {{"Cloudlamp_247", 1},
+                                                      {"Mc_Grandmastandingins4_209", 1},
+                                                      {"Mc_NVstandingstep4_134", 1},
+                                                      {"Moonlamp_243", 1}});
+    return rows;
 }
 
 } // namespace cw::cradleweebaby2

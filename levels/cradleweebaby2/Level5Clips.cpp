@@ -403,12 +403,8 @@ std::vector<ClipRow> props() {
 
 } // namespace
 
-std::vector<ClipRow> level5Clips() {
-    std::vector<ClipRow> all;
-    for (auto part : {poses(), room(), sideStories(), family(), closeUp(), props()})
-        for (auto& s : part)
-            all.push_back(std::move(s));
-    return serving(2, isA<Step5_CradleweeBaby2>, std::move(all),
+const std::vector<ClipRow>& level5Clips() {
+    static const std::vector<ClipRow> rows = serving(2, isA<Step5_CradleweeBaby2>, joined({poses(), room(), sideStories(), family(), closeUp(), props()}),
                    {{"Mc_NVstandingstep5_343", 1},
                     {"NV_bedput1_363", 3},
                     {"NV_bedput2_364", 3},
@@ -419,6 +415,7 @@ std::vector<ClipRow> level5Clips() {
                     {"NV_bedput2toy_372", 3},
                     {"NV_bedput1snake_371", 3},
                     {"NV_Laughinzoomcrib_403", 3}});
+    return rows;
 }
 
 } // namespace cw::cradleweebaby2

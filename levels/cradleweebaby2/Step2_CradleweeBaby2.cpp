@@ -496,7 +496,7 @@ void Step2_CradleweeBaby2::rubs() {
     const std::string zr = ZOOM_RUFO;
     const bool onThigh = pointerOver("zoomBaby.hitthigh");
     const auto done = [this](const std::string& next, std::optional<bool> visible) {
-        rubTimer2 = 0;
+        rubMoves = 0;
         removeDragObject();
         send("hint.hint", "blank");
         resetHint();
@@ -508,7 +508,7 @@ void Step2_CradleweeBaby2::rubs() {
         auto& smoke = clip(zr + "smoke");
         auto& water = clip(zr + "water");
         if (label == "drag_tissue" && wishIs("h_tissuerub")) {
-            if (++rubTimer2 == 5) smoke.alpha -= 1;
+            if (++rubMoves == 5) smoke.alpha -= 1;
             if (smoke.alpha <= 0.85 && serveWish("h_tissuerub")) {
                 smoke.alpha = 0.85;
                 zone("hitrufo", false);
@@ -516,9 +516,9 @@ void Step2_CradleweeBaby2::rubs() {
                 glow(std::string(TRAY) + "bowl", true);
             }
         } else if (label == "drag_sponge" && wishIs("h_cottonrubbing")) {
-            if (++rubTimer2 == 20) {
+            if (++rubMoves == 20) {
                 water.alpha += 1;
-                rubTimer2 = 0;
+                rubMoves = 0;
             }
             if (water.alpha >= 1 && serveWish("h_cottonrubbing")) {
                 water.alpha = 1;
@@ -527,9 +527,9 @@ void Step2_CradleweeBaby2::rubs() {
                 glow(std::string(TRAY) + "cloth", true);
             }
         } else if (label == "drag_cloth" && wishIs("h_clothrub")) {
-            if (++rubTimer2 == 10) water.alpha -= 1;
+            if (++rubMoves == 10) water.alpha -= 1;
             if (water.alpha <= 0 && serveWish("h_clothrub")) {
-                rubTimer2 = 0;
+                rubMoves = 0;
                 removeDragObject();
                 send("hint.hint", "blank");
                 resetHint();
@@ -574,6 +574,98 @@ void Step2_CradleweeBaby2::onMove(rt::Event& event) {
 
 void Step2_CradleweeBaby2::onOut(rt::Event&) {
     if (auto* bin = findClip("dustbin"); bin && bin->currentFrame() == 3) bin->gotoAndStop(1);
+}
+
+void Step2_CradleweeBaby2::wantsTheNappyOff() {
+    showHint("h_nappy");
+    zone("hitnappy", true);
+}
+
+void Step2_CradleweeBaby2::wantsTheCloseUp() {
+    hiddenWish("h_zoom");
+    pointHint();
+    zone("hitrufo", true);
+}
+
+void Step2_CradleweeBaby2::laughsWithTheMilk() {
+    setCurrentBaby("nuvi1");
+    send("nuvi1", "laughMilk");
+}
+
+void Step2_CradleweeBaby2::wantsRufoFed() {
+    showHint("h_rufo1");
+    setHintPos(120, 135);
+    zone("hitnuvidrop", true);
+}
+
+void Step2_CradleweeBaby2::nappyBinned() {
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    resetHint();
+    showHint("h_mobile");
+    playEffects("ring");
+    send("mobile", 2);
+}
+
+void Step2_CradleweeBaby2::pigLanded() {
+    jumpCount = 0;
+    getOrder();
+    send("rufo", "normal");
+    checkComplete();
+    stopEffect(S::SOUND_PIGFLYING);
+    send("ftoy", 1); // the flight ends here
+}
+
+void Step2_CradleweeBaby2::rattleShaken() {
+    stopEffect(S::SOUND_RUBBERTOY);
+    getOrder();
+    send("rufo", "normal");
+    checkComplete();
+    send("rattle", 1);
+    send("rattle1", "blank"); // the shaking ends here
+}
+
+void Step2_CradleweeBaby2::panelOpened() {
+    const std::string tray = TRAY;
+    if (panelCount == 1) {
+        openAt("h_tissue", false);
+        playEffects("rightSelect");
+        glow(tray + "tissue", true);
+    } else if (panelCount == 2) {
+        openAt("h_lotion", std::nullopt);
+        playEffects("rightSelect");
+        glow(tray + "lotion", true);
+    } else if (panelCount == 3) {
+        openAt("h_newnappy", std::nullopt);
+        rufoActivity();
+    }
+}
+
+void Step2_CradleweeBaby2::powderDropped() {
+    const std::string tray = TRAY;
+    removeDragObject();
+    send(tray + "powder", 1);
+    glow(tray + "powder", false);
+    send("hint.hint", "blank");
+    playEffects("rightSelect");
+    glow(tray + "powdersponge", true);
+    openAt("h_powdersponge", std::nullopt);
+}
+
+void Step2_CradleweeBaby2::powderSpread() {
+    const std::string tray = TRAY;
+    send(tray + "powdersponge", 1);
+    glow(tray + "powdersponge", false);
+    clip("zoomBaby.rufo.floweranim").visible = true;
+    clip("zoomBaby.rufo.floweranim1").visible = true;
+    clip("zoomBaby.rufo.powderanim").visible = false;
+}
+
+void Step2_CradleweeBaby2::oilPoured() {
+    condCount = 0;
+    send(std::string(TRAY) + "lotion", 1);
+    glow(std::string(TRAY) + "lotion", false);
+    setHand(true);
+    openAt("h_moveoilhand", true);
 }
 
 } // namespace cw::cradleweebaby2

@@ -16,7 +16,8 @@ public:
 
     // Loop counters of the clips.
     int jumpCount = 0, playCount = 0, drinkCount = 0;
-    int panelCount = 0, condCount = 0, rubTimer2 = 0;
+    int panelCount = 0, condCount = 0;
+    int rubMoves = 0; // the pointer moves of the rub in progress over its zone
     int totalToyCount = 0, totalToyCount1 = 0;
     bool isNappy = false, isDress = false, isCap = false, isMittons = false, isSocks = false;
     std::string nappyType{};
@@ -36,6 +37,18 @@ public:
     void openAt(const std::string& wish, std::optional<bool> shown);
     void glow(const std::string& path, bool on);
     void clearCloseUp(bool withNappy);
+    // What its clips call as a scene ends.
+    void wantsTheNappyOff();
+    void wantsTheCloseUp();   // the hidden wish to zoom in on Rufo
+    void laughsWithTheMilk(); // Nuvi back on the floor, laughing, the milk in her hand
+    void wantsRufoFed();
+    void nappyBinned();
+    void pigLanded();    // its second flight ends: Rufo's next wish
+    void rattleShaken(); // its sixth shake ends: Rufo's next wish
+    void panelOpened();  // the item panel shows the next item of the close-up
+    void powderDropped();
+    void powderSpread();
+    void oilPoured(); // the lotion's last drop: the oil is to be spread
 
     void onMove(rt::Event& event) override;
     void onOut(rt::Event& event) override;
