@@ -334,4 +334,29 @@ void Step4_CradleweeBaby2::SetHand() {
     }
 }
 
+void Step4_CradleweeBaby2::wantsTheBallPicked() {
+    hiddenWish("h_ball1");
+    pointHand("hand_pickball");
+    zone("hitpickball", true);
+}
+
+void Step4_CradleweeBaby2::laughEnds() {
+    const std::string wish = hintLabel();
+    if (wish == "h_ball1")
+        checkComplete();
+    else if (wish == "h_cloudlamp")
+        checkActComplete();
+}
+
+void Step4_CradleweeBaby2::wantsTheBackground() {
+    resetHint();
+    showHint("h_bg");
+}
+
+void Step4_CradleweeBaby2::grannyWantsTheWallpaper() {
+    showHint(granny(), "h_wallpaper1");
+    setHintPos(granny(), 625, 162);
+    zone("hitnuvigranny", true);
+}
+
 } // namespace cw::cradleweebaby2
