@@ -77,7 +77,7 @@ std::vector<ClipRow> chair() {
         {"NV_Relaxes_611",
          {{1, {cue("rufoSob"), send("rufo", "sobbing"), send("openbook", "blank")}},
           {17, {cue("relax")}},
-          {38, {afterPasses(1, {}, "continuetalk")}},
+          {38, {talkRepeats(1)}},
           {42, {stop(), nuviWaitsAgain(), call(&L::wantsToColourOn), holderTo("normalpen")}}}},
         {"NV_bookcolorapplecopy_619",
          {{1, {send("openbook", "blank")}},

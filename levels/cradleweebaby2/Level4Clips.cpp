@@ -109,10 +109,10 @@ std::vector<ClipRow> grannies() {
     return {
         {"Mc_GmD1nvi_227",
          {{3, {cue("grannyNuvi")}},
-          {29, {afterPasses(1, {}, "continuetalk")}},
+          {29, {talkRepeats(1)}},
           {30, {stop(), only<L>({hint("h_granny"), send("nuvi2", "normal"), holderTo("normal")})}}}},
         {"Mc_GmD1pinkwall_228",
-         {{34, {afterPasses(1, {}, "continuetalk")}},
+         {{34, {talkRepeats(1)}},
           {35, {stop(), only<L>({cue("superb"), send("nuvi4", "awesome"), holderTo("normal")})}}}},
         {"Mc_Gmhappy_222",
          {{9,
@@ -120,7 +120,7 @@ std::vector<ClipRow> grannies() {
         {"Mc_Gmlaughtrelcopy_221",
          {{11, {afterPasses(3, {stop(), send("nuvi3", "normal"), hint("h_bed", 485, 195), holderTo("normal")})}}}},
         {"Mc_GmD1nvicopy_229",
-         {{48, {afterPasses(2, {}, "continuetalk")}},
+         {{48, {talkRepeats(2)}},
           {52, {stop(), only<L>({cue("laugh"), cue("grannyLaugh"), send("nuvi3", "happy"), holderTo("happy")})}}}},
     };
 }

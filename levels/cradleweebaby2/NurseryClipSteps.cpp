@@ -33,6 +33,10 @@ clip::Step talkLoop(int limit) {
     return afterPasses(limit, {clip::stopSound(CradleweeBaby2Sounds::SOUND_TALK)}, "continuetalk");
 }
 
+clip::Step talkRepeats(int limit) {
+    return afterPasses(limit, {}, "continuetalk");
+}
+
 clip::Step hint(std::string wish) {
     return clip::with<Level>([wish = std::move(wish)](Level& l, Clip&) { l.showHint(wish); });
 }

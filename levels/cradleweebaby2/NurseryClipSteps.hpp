@@ -16,6 +16,8 @@ clip::Step afterPasses(int limit, clip::Steps then, std::string restart);
 clip::Step afterPasses(clip::Counter counter, int limit, clip::Steps then, int restart = 1);
 // A talking clip's loop: at its end the talk stops and the clip plays on to its last frame.
 clip::Step talkLoop(int limit);
+// The same with the talk sound left on.
+clip::Step talkRepeats(int limit);
 // The heroine's bubble on the wish, and moved to a place.
 clip::Step hint(std::string wish);
 clip::Step hint(std::string wish, double x, double y);

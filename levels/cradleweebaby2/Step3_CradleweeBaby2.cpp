@@ -457,4 +457,49 @@ void Step3_CradleweeBaby2::SetHand() {
     if (label == "drag_toy" && wish == "h_toy") pointHand("hand_gymtoy");
 }
 
+void Step3_CradleweeBaby2::caughtTheBall() {
+    if (hitAttempt >= 1 && hitAttempt <= 3) {
+        mark(true);
+        playEffects("rightSelect");
+    }
+    positiveExpression();
+}
+
+void Step3_CradleweeBaby2::wantsTheGift() {
+    showHint("h_gift");
+    mirrorHint(); // mirrored for the rest of the level
+    setHintPos(421, 158);
+}
+
+void Step3_CradleweeBaby2::grannyWaits() {
+    showHint(asker("G"), "h_granny");
+    setHintPos(asker("G"), 540, 210);
+}
+
+void Step3_CradleweeBaby2::grannyGone() {
+    resetHint();
+    send("nuvi", "normal");
+    showHint("h_cribtoy");
+}
+
+void Step3_CradleweeBaby2::wantsTheSmallPillows() {
+    showHint("h_spillow");
+    zone("pipe", false);
+}
+
+void Step3_CradleweeBaby2::wantsThePillow() {
+    resetHint();
+    showHint("h_pillow");
+}
+
+void Step3_CradleweeBaby2::wantsTheCandy() {
+    zone("pipe", true);
+    showHint("h_candy");
+}
+
+void Step3_CradleweeBaby2::wantsThePipe() {
+    zone("pipe", true);
+    showHint("h_pipe");
+}
+
 } // namespace cw::cradleweebaby2

@@ -25,6 +25,15 @@ public:
     void negativeExpression();
     void afterDrop();       // Nuvi's answer to a gym part put in place
     void mark(bool caught); // the marker of this throw filled, caught or missed
+    // What its clips call as a scene ends.
+    void caughtTheBall();
+    void wantsTheGift(); // the bubble mirrored for the rest of the level
+    void grannyWaits();  // her bubble open on her wish
+    void grannyGone();
+    void wantsTheSmallPillows();
+    void wantsThePillow();
+    void wantsTheCandy();
+    void wantsThePipe();
 
 protected:
     void levelSetInitState() override;
