@@ -54,7 +54,8 @@ std::vector<ClipRow> chair() {
         {"NV_readingagain_592",
          {{1, {send("openbook", "blank"), cue("threeMonkey")}},
           {2, {add(&L::talkCount)}},
-          {19, {afterPasses(1, {stop(), nuviWaitsAgain(), call(&L::wantsPageTurned), holderTo("normal")}, 2)}}}},
+          {19,
+           {afterPasses(1, {stop(), nuviWaitsAgain(), call(&L::wantsPageTurned), holderTo("normal")}, 2)}}}},
         {"NV_bookpagecopy_587", {{5, {cue("pageturn")}}, {13, {stop(), holderTo("reading2")}}}},
         {"NV_reading_590",
          {{1, {send("openbook", "blank"), cue("appleTree")}},
@@ -63,8 +64,8 @@ std::vector<ClipRow> chair() {
         {"NV_Laughlookbook_593",
          {{1, {send("openbook", "blank")}},
           {7,
-           {afterPasses(6, {stop(), cue("rufoCry"), send("rufo", "crying"), send("openbook", 3), nuviWaitsAgain(),
-                            holderTo("shock look rufo")})}}}},
+           {afterPasses(6, {stop(), cue("rufoCry"), send("rufo", "crying"), send("openbook", 3),
+                            nuviWaitsAgain(), holderTo("shock look rufo")})}}}},
         {"NV_shocklookrufo_608", {{15, {holderTo("shock")}}}},
         {"NV_shocklookrufocopy_617", {{15, {afterPasses(1, {stop(), hint("h_rufo"), holderTo("normal")})}}}},
         {"NV_bookpageturn_588",
@@ -82,14 +83,16 @@ std::vector<ClipRow> chair() {
         {"NV_bookcolorapplecopy_619",
          {{1, {send("openbook", "blank")}},
           {16, {cue("rufoCry"), send("rufo", "crying1")}},
-          {27, {stop(), send("openbook", "apple"), send("sketchpen", 1), cue("angry"), holderTo("Iirritate")}}}},
+          {27,
+           {stop(), send("openbook", "apple"), send("sketchpen", 1), cue("angry"), holderTo("Iirritate")}}}},
         {"NV_Iirritate_610", {{15, {afterPasses(1, {stop(), holderTo("book side")})}}}},
         {"NV_bookside_613",
          {{1, {send("openbook", "blank")}},
           {15,
            {stop(), hint("h_crib", 427, 190), send("book1", "apple"), send("openbook", "blank"),
             holderTo("normal")}}}},
-        {"NV_smelling_614", {{15, {afterPasses(2, {stop(), hint("h_nuvi5", 432, 192), holderTo("normal")})}}}},
+        {"NV_smelling_614",
+         {{15, {afterPasses(2, {stop(), hint("h_nuvi5", 432, 192), holderTo("normal")})}}}},
         {"NV_handnose_616",
          {{15,
            {afterPasses(2, {stop(), send("rufo", "laugh"), send("toy", 1), cue("yuk"), holderTo("wyck")})}}}},
@@ -106,8 +109,8 @@ std::vector<ClipRow> floor() {
          {{8, {cue("chutaki")}}, {17, {stop(), call(&L::wantsTheSwitch), holderTo("normal")}}}},
         {"Babystndstp5twinkle_twinkle_519",
          {{23,
-           {afterPasses(1, {stop(), call(&L::lullabyEnds), cue("laugh"), cue("rufoLaugh"), send("rufo", "laugh"),
-                            holderTo("laugh")})}}}},
+           {afterPasses(1, {stop(), call(&L::lullabyEnds), cue("laugh"), cue("rufoLaugh"),
+                            send("rufo", "laugh"), holderTo("laugh")})}}}},
         {"Babystndstp5Whathappened_522",
          {{3, {cue("whatRufo")}},
           {27, {talkLoop(1)}},
@@ -140,9 +143,13 @@ std::vector<ClipRow> crib() {
 std::vector<ClipRow> props() {
     return {
         {"bathroombtncopy_628",
-         {{1, {stop()}}, {10, {stop(), input(true, false)}}, {11, {stopSound(S::SOUND_HIGHLIGHT)}}, {19, {stop()}}},
+         {{1, {stop()}},
+          {10, {stop(), input(true, false)}},
+          {11, {stopSound(S::SOUND_HIGHLIGHT)}},
+          {19, {stop()}}},
          1},
-        {"batharrowcopy_629", {{5, {stopSound(S::SOUND_HIGHLIGHT)}}, {6, {cue("highlightSound")}}, {11, {playFrom(1)}}}},
+        {"batharrowcopy_629",
+         {{5, {stopSound(S::SOUND_HIGHLIGHT)}}, {6, {cue("highlightSound")}}, {11, {playFrom(1)}}}},
         {"DARKROOM_623", {{3, {stop(), selfInput(false)}}}, 1},
     };
 }
@@ -150,8 +157,9 @@ std::vector<ClipRow> props() {
 } // namespace
 
 const std::vector<ClipRow>& level1Clips() {
-    static const std::vector<ClipRow> rows = serving(2, isA<Step1_CradleweeBaby2>, joined({poses(), chair(), floor(), crib(), props()}),
-                   {{"Mc_Babystndstep6L_484", 1}, {"Mc_NVstanding1_578", 1}, {"crib_02step4_554", 1}});
+    static const std::vector<ClipRow> rows =
+        serving(2, isA<Step1_CradleweeBaby2>, joined({poses(), chair(), floor(), crib(), props()}),
+                {{"Mc_Babystndstep6L_484", 1}, {"Mc_NVstanding1_578", 1}, {"crib_02step4_554", 1}});
     return rows;
 }
 

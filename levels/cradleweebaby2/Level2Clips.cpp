@@ -58,21 +58,29 @@ std::vector<ClipRow> nuvis() {
     const auto talk = [](const char* symbol, int soundFrame, const char* line, int test, int limit, int end,
                          Steps then) {
         return ClipRow{symbol,
-                       {{soundFrame, {cue(line)}}, {test, {talkLoop(limit)}}, {end, {stop(), only<L>(std::move(then))}}}};
+                       {{soundFrame, {cue(line)}},
+                        {test, {talkLoop(limit)}},
+                        {end, {stop(), only<L>(std::move(then))}}}};
     };
     return {
         talk("NV_phon_685", 5, "change", 35, 2, 38, {hint("h_nuvi"), holderTo("Expnormalmobile")}),
-        talk("NV_D01takecare_675", 6, "thanks", 37, 1, 40, {hint("h_milk", 235, 165), holderTo("Expnormalmilk")}),
+        talk("NV_D01takecare_675", 6, "thanks", 37, 1, 40,
+             {hint("h_milk", 235, 165), holderTo("Expnormalmilk")}),
         talk("NV_D01_165", 5, "talk", 42, 2, 45, {hint("h_nuvi"), holderTo("normal")}),
-        {"NV_handnosecopy_678", {{15, {afterPasses(2, {stop(), call(&L::wantsTheNappyOff), holderTo("normal")})}}}},
+        {"NV_handnosecopy_678",
+         {{15, {afterPasses(2, {stop(), call(&L::wantsTheNappyOff), holderTo("normal")})}}}},
         {"nvigo_662", {{10, {stop(), call(&L::wantsTheCloseUp)}}}},
         {"come_665",
-         {{10, {stop(), cue("rufoLaugh"), cue("laugh"), send("rufo", "laugh"), call(&L::laughsWithTheMilk)}}}},
+         {{10,
+           {stop(), cue("rufoLaugh"), cue("laugh"), send("rufo", "laugh"), call(&L::laughsWithTheMilk)}}}},
         {"Babystndstp5laughLcopy2_669",
          {{7,
-           {afterPasses(4, {stop(), send("rufo", "normal"), call(&L::wantsRufoFed), send("nuvi1", "Expnormalmilk")})}}}},
-        {"Babystndstp5laughL_501", {{7, {afterPasses(2, {stop(), send("rufo", "normal"), holderTo("takecare")})}}}},
-        {"Babystndstp5talking_671", {{17, {stop(), only<L>({hint("h_wrap", 357, 110), holderTo("normal")})}}}},
+           {afterPasses(4, {stop(), send("rufo", "normal"), call(&L::wantsRufoFed),
+                            send("nuvi1", "Expnormalmilk")})}}}},
+        {"Babystndstp5laughL_501",
+         {{7, {afterPasses(2, {stop(), send("rufo", "normal"), holderTo("takecare")})}}}},
+        {"Babystndstp5talking_671",
+         {{17, {stop(), only<L>({hint("h_wrap", 357, 110), holderTo("normal")})}}}},
         {"NVhungry_679", {{39, {stop(), holderTo("toeat")}}}}, // whatever holds it, in any level
         {"NVThumbsfhgh_677",
          {{8, {cue("superb")}},
@@ -85,8 +93,10 @@ std::vector<ClipRow> nuvis() {
 // the clip laughs on by itself.
 ClipRow sharedLaugh(std::string symbol, int test, int roomLimit, Steps first = {}) {
     using Room = Step5_CradleweeBaby2;
-    ClipRow row{std::move(symbol),
-                {{test, {tableLaughEnds(true), only<Room>({afterPasses(roomLimit, {stop(), call(&Room::afterLaugh)})})}}}};
+    ClipRow row{
+        std::move(symbol),
+        {{test,
+          {tableLaughEnds(true), only<Room>({afterPasses(roomLimit, {stop(), call(&Room::afterLaugh)})})}}}};
     if (!first.empty()) row.frames[1] = std::move(first);
     // Shared by the rooms: it serves whichever of them holds it (level 4 dresses Nuvi on its first frame).
     row.serves = isA<Step2_CradleweeBaby2, Step4_CradleweeBaby2, Step5_CradleweeBaby2>;
@@ -112,8 +122,8 @@ const Steps bringMilk{cue("appear"), send("nuvi1", "comeMilk")};
 std::vector<ClipRow> rufo() {
     ClipRow milk = body("rufo_milkdrink_754");
     milk.frames[13] = {afterPasses(&L::drinkCount, 3,
-                                   {stop(), stopSound(S::SOUND_RUFODRINK), send("milk", 1), hint("h_wrap", 235, 165),
-                                    send("rufo", "normal")})};
+                                   {stop(), stopSound(S::SOUND_RUFODRINK), send("milk", 1),
+                                    hint("h_wrap", 235, 165), send("rufo", "normal")})};
     ClipRow inner = body("babyRufoBody2"); // stands in Rufo's poses one level deeper, or in his figure
     inner.up = 3;
     inner.orUp = 2;
@@ -145,16 +155,11 @@ Step clearing(bool withNappy) {
     return with<L>([withNappy](L& l, Clip&) { l.clearCloseUp(withNappy); });
 }
 
-// The item panel's own tray clip on a frame.
-Step trayTo(int frame) {
-    return [frame](Clip& c) { c.mc("panel").gotoAndStop(frame); };
-}
-
 std::vector<ClipRow> closeUp() {
     ClipRow zoom{"zoombaby_771",
                  {{1, {stop(), clearing(false)}},
                   {2, {clearing(false)}},
-                  {7, {stop(), clearing(false), [](Clip& c) { c.mc("panel").gotoAndPlay(2); }}},
+                  {7, {stop(), clearing(false), childPlaying("panel", 2)}},
                   {8, {clearing(true)}},
                   {14, {clearing(true)}},
                   {19, {clearing(true), rufoHint("h_cupboard", 535, 257)}},
@@ -162,24 +167,26 @@ std::vector<ClipRow> closeUp() {
                  1};
     ClipRow panel{"Mc_panel_809",
                   {{1, {stop()}},
-                   {2, {count(&L::panelCount, {{2, {trayTo(2)}}, {3, {trayTo(3)}}})}},
+                   {2, {count(&L::panelCount, {{2, {childTo("panel", 2)}}, {3, {childTo("panel", 3)}}})}},
                    {8, {stop(), call(&L::panelOpened)}},
                    {14, {playFrom(2)}}}};
     ClipRow bowl{"Mc_Bowlwithbatter2fgfg_694", {{1, {stop(), childInput(false)}}}, 4};
     ClipRow cotton{"spongedipping_696", {{1, {stop()}}, {12, {stop(), call(&L::attachSponge)}}}, 5};
-    ClipRow powder{"powderdrop_737",
-                   {{1, {stop()}},
-                    {10,
-                     {when<L>([](L& l) { return l.talkCount == 1; }, {show("zoomBaby.rufo.floweranim1", false)}),
-                      afterPasses(2, {}, 2)}},
-                    {11, {stop(), call(&L::powderDropped)}}},
-                   3};
-    ClipRow sponge{"spongr_793",
-                   {{1, {stop()}},
-                    {10,
-                     {afterPasses(2, {stop(), call(&L::powderSpread), goTo("blank"), sendPlaying("zoomBaby.panel", 2)},
-                                  2)}}},
-                   3};
+    ClipRow powder{
+        "powderdrop_737",
+        {{1, {stop()}},
+         {10,
+          {when<L>([](L& l) { return l.talkCount == 1; }, {show("zoomBaby.rufo.floweranim1", false)}),
+           afterPasses(2, {}, 2)}},
+         {11, {stop(), call(&L::powderDropped)}}},
+        3};
+    ClipRow sponge{
+        "spongr_793",
+        {{1, {stop()}},
+         {10,
+          {afterPasses(2, {stop(), call(&L::powderSpread), goTo("blank"), sendPlaying("zoomBaby.panel", 2)},
+                       2)}}},
+        3};
     const auto drop = [](const char* symbol, int sound, int stopAt, int end) {
         return ClipRow{symbol,
                        {{1, {stop()}},
@@ -208,12 +215,13 @@ Step tableLaughEnds(bool placesBubble) {
 }
 
 const std::vector<ClipRow>& level2Clips() {
-    static const std::vector<ClipRow> rows = serving(2, isA<Step2_CradleweeBaby2>, joined({poses(), nuvis(), sharedLaughs(), rufo(), props(), closeUp()}),
-                   {{"Mc_BabystndFstep2_659", 1},
-                    {"Mc_NVstandingstep2_672", 1},
-                    {"rufo_sitstep3_712", 1},
-                    {"shampoodrop2copy3_778", 4},
-                    {"shampoodrop2copy4_784", 4}});
+    static const std::vector<ClipRow> rows = serving(
+        2, isA<Step2_CradleweeBaby2>, joined({poses(), nuvis(), sharedLaughs(), rufo(), props(), closeUp()}),
+        {{"Mc_BabystndFstep2_659", 1},
+         {"Mc_NVstandingstep2_672", 1},
+         {"rufo_sitstep3_712", 1},
+         {"shampoodrop2copy3_778", 4},
+         {"shampoodrop2copy4_784", 4}});
     return rows;
 }
 

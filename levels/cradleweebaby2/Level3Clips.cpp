@@ -95,7 +95,8 @@ ClipRow wrong(std::string symbol, int wordsAt, const char* words, int end) {
 
 std::vector<ClipRow> playing() {
     return {
-        {"Babystndpaintting_901", {{69, {only<L>({cue("laugh"), send("painting", 2), holderTo("laugh brush")})}}}},
+        {"Babystndpaintting_901",
+         {{69, {only<L>({cue("laugh"), send("painting", 2), holderTo("laugh brush")})}}}},
         {"Babystndstp5laughbrush_902",
          {{9, {loopThen(4, {call(&L::checkComplete), show("brush1"), holderTo("normal")})}}}},
         {"Babystndballthrow_890",
@@ -122,7 +123,8 @@ std::vector<ClipRow> playing() {
           {20, {cue("ballHit2")}},
           {30, {stop(), call(&L::afterBallCatch2)}}}},
         {"NV_hurraywithball_927", {{1, {cue("yes")}}, {14, {only<L>(praised())}}}},
-        {"NV_yeahwidball_928", {{1, {cue("hurray")}}, {15, {only<L>({stopSound(S::SOUND_HURRAY), all(praised())})}}}},
+        {"NV_yeahwidball_928",
+         {{1, {cue("hurray")}}, {15, {only<L>({stopSound(S::SOUND_HURRAY), all(praised())})}}}},
         praiseTalk("NV_ballcatchdoilog_913", "good"),
         praiseTalk("NV_ballcatchdoilogsuperb_914", nullptr),
         praiseTalk("NV_ballcatchwelldone_915", "wellDone"),
@@ -165,9 +167,13 @@ std::vector<ClipRow> visit() {
         {"NV_1Nicegift_186",
          {{5, {cue("niceGift")}},
           {22, {talkLoop(2)}},
-          {26, {only<L>({cue("laugh"), cue("grannyLaugh"), send("granny1", "laughgift"), holderTo("laughgift")})}}}},
-        {"trel_Mc_Gmlaughgift_867", {{9, {loopThen(2, {send("nuvi", "lookgranny"), send("granny1", "lookrufo")})}}}},
-        {"Mc_GmD1_878", {{31, {talkRepeats(2)}}, {35, {stop(), only<L>({send("nuvi", "ok"), holderTo("looknuvi")})}}}},
+          {26,
+           {only<L>(
+               {cue("laugh"), cue("grannyLaugh"), send("granny1", "laughgift"), holderTo("laughgift")})}}}},
+        {"trel_Mc_Gmlaughgift_867",
+         {{9, {loopThen(2, {send("nuvi", "lookgranny"), send("granny1", "lookrufo")})}}}},
+        {"Mc_GmD1_878",
+         {{31, {talkRepeats(2)}}, {35, {stop(), only<L>({send("nuvi", "ok"), holderTo("looknuvi")})}}}},
         {"NV_sayokgranny_923",
          {{4, {cue("ok")}},
           {25, {stop(), only<L>({send("granny1", "normal"), call(&L::grannyWaits), holderTo("normal")})}}}},
@@ -197,18 +203,23 @@ std::vector<ClipRow> gym() {
         {"NV_clap_960", {{7, {loopThen(4, {hint("h_toy"), holderTo("normal")})}}}},
         {"NVhurrycopy_956", {{9, {loopThen(4, {holderTo("madehouse")})}}}},
         {"NV_D01copy2_955",
-         {{5, {cue("ready")}}, {26, {talkLoop(2)}}, {30, {stop(), only<L>({hint("h_rufo"), holderTo("normal")})}}}},
+         {{5, {cue("ready")}},
+          {26, {talkLoop(2)}},
+          {30, {stop(), only<L>({hint("h_rufo"), holderTo("normal")})}}}},
         {"NV_toyclap_961",
          {{7,
-           {loopThen(4, {send("granny2", "comeAgain"), cue("appear"), send("gym.rufo", "normal"), holderTo("normal")})}}}},
+           {loopThen(4, {send("granny2", "comeAgain"), cue("appear"), send("gym.rufo", "normal"),
+                         holderTo("normal")})}}}},
         {"comegranny_881", {{10, {stop(), holderTo("lookgym")}}}},
-        {"Mc_Gmnormalcopy2_887", {{19, {loopThen(1, {send("nuvi3", "lookgranny"), send("granny2", "nicegym")})}}}},
+        {"Mc_Gmnormalcopy2_887",
+         {{19, {loopThen(1, {send("nuvi3", "lookgranny"), send("granny2", "nicegym")})}}}},
         {"Mc_nicegym_885",
          {{4, {cue("goodWork")}},
           {26, {talkRepeats(1)}},
           {30, {stop(), only<L>({send("nuvi3", "ty"), holderTo("normal")})}}}},
         {"NV_1Nicegiftcopy_962",
-         {{4, {cue("thanks")}}, {30, {stop(), only<L>({send("granny2", "fr_shopping"), holderTo("lookgranny")})}}}},
+         {{4, {cue("thanks")}},
+          {30, {stop(), only<L>({send("granny2", "fr_shopping"), holderTo("lookgranny")})}}}},
         {"Mc_fr_shoppingcopy_886",
          {{32, {talkRepeats(2)}}, {35, {stop(), only<L>({send("nuvi3", "yes"), holderTo("normal")})}}}},
         {"NV_1Nicesayyes_963",
@@ -222,7 +233,8 @@ std::vector<ClipRow> gym() {
 // The rows of every part; Nuvi's greetings of Granny dress her in the shop too.
 std::vector<ClipRow> allRows() {
     std::vector<ClipRow> all = joined({poses(), playing(), visit(), gym()});
-    servedBy(isA<Step3_CradleweeBaby2, Step4_CradleweeBaby2>, all, {"NV_lookgranyhappy_178", "NV_higranny_180"});
+    servedBy(isA<Step3_CradleweeBaby2, Step4_CradleweeBaby2>, all,
+             {"NV_lookgranyhappy_178", "NV_higranny_180"});
     return all;
 }
 

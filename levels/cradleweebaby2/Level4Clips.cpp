@@ -49,7 +49,8 @@ Steps thumbsUp() {
 
 // "Awesome": it holds in any level; in the shop Nuvi and Granny laugh.
 Steps awesome() {
-    return {stop(), only<L>({cue("laugh"), cue("grannyLaugh"), send("granny1", "laugh"), holderTo("laugh1")})};
+    return {stop(),
+            only<L>({cue("laugh"), cue("grannyLaugh"), send("granny1", "laugh"), holderTo("laugh1")})};
 }
 
 // Whether Nuvi's bubble shows the wish.
@@ -69,7 +70,8 @@ std::vector<ClipRow> nuvis() {
         dressed("NV_clapcopy_162",
                 {{9,
                   {afterPasses(2, {when<L>(shows("h_snake"), {call(&L::checkComplete)},
-                                           {when<L>(shows("h_bed"), {call(&L::wantsTheBackground), holderTo("normal")})})})}}}),
+                                           {when<L>(shows("h_bed"), {call(&L::wantsTheBackground),
+                                                                     holderTo("normal")})})})}}}),
         // Also the close-up heroine's wow of level 5, three parents up: the toy is done.
         {"NV_wow_181",
          {{1, {only<L>({call(&L::setDressVisibility)})}},
@@ -101,7 +103,9 @@ std::vector<ClipRow> nuvis() {
         {"NV_Normallooktopcopy2_167",
          {{7, {cue("talk")}},
           {27, {only<L>({talkLoop(1)})}},
-          {30, {stop(), only<L>({cue("laugh"), cue("grannyLaugh"), send("granny2", "happy"), holderTo("happy")})}}}},
+          {30,
+           {stop(),
+            only<L>({cue("laugh"), cue("grannyLaugh"), send("granny2", "happy"), holderTo("happy")})}}}},
     };
 }
 
@@ -116,35 +120,35 @@ std::vector<ClipRow> grannies() {
           {35, {stop(), only<L>({cue("superb"), send("nuvi4", "awesome"), holderTo("normal")})}}}},
         {"Mc_Gmhappy_222",
          {{9,
-           {afterPasses(4, {stop(), call(&L::grannyWantsTheWallpaper), send("nuvi4", "normal"), holderTo("normal")})}}}},
+           {afterPasses(4, {stop(), call(&L::grannyWantsTheWallpaper), send("nuvi4", "normal"),
+                            holderTo("normal")})}}}},
         {"Mc_Gmlaughtrelcopy_221",
-         {{11, {afterPasses(3, {stop(), send("nuvi3", "normal"), hint("h_bed", 485, 195), holderTo("normal")})}}}},
+         {{11,
+           {afterPasses(3,
+                        {stop(), send("nuvi3", "normal"), hint("h_bed", 485, 195), holderTo("normal")})}}}},
         {"Mc_GmD1nvicopy_229",
          {{48, {talkRepeats(2)}},
-          {52, {stop(), only<L>({cue("laugh"), cue("grannyLaugh"), send("nuvi3", "happy"), holderTo("happy")})}}}},
+          {52,
+           {stop(),
+            only<L>({cue("laugh"), cue("grannyLaugh"), send("nuvi3", "happy"), holderTo("happy")})}}}},
     };
 }
 
 // A lit lamp counts its glow loops; at the tenth repeat Nuvi reacts to it.
 ClipRow lamp(std::string symbol, int testFrame, const char* sound, const char* pose) {
     return {std::move(symbol),
-            {{1, {stop()}}, {testFrame, {afterPasses(10, {stop(), cue(sound), send("nuvi2", pose)}, "lighton")}}}};
-}
-
-// A prop's animation: three passes, then the prop rests again on its frame 1.
-ClipRow repeating(std::string symbol, int testFrame, int L::*counter) {
-    return {std::move(symbol), {{testFrame, {afterPasses(counter, 2, {holderTo(1)})}}}};
+            {{1, {stop()}},
+             {testFrame, {afterPasses(10, {stop(), cue(sound), send("nuvi2", pose)}, "lighton")}}}};
 }
 
 std::vector<ClipRow> props() {
     // A prop at rest answers a tap under its own name.
     ClipRow rest{"lamppdhsjdsg_129", {{1, {stop(), childInput(false)}}}, 1};
-    return {rest,
-            lamp("Cloudlamp_247", 8, "laugh", "laugh"),
-            lamp("Moonlamp_243", 6, "clap", "clapping"),
-            repeating("alltoyanim_107", 13, &L::shakeCount),
-            repeating("plshgsuashj_128", 15, &L::talkCount),
-            repeating("lmpppanima_133", 17, &L::talkCount)};
+    return {rest, lamp("Cloudlamp_247", 8, "laugh", "laugh"), lamp("Moonlamp_243", 6, "clap", "clapping"),
+            // Three passes each.
+            repeating("alltoyanim_107", 13, &L::shakeCount, 2),
+            repeating("plshgsuashj_128", 15, &L::talkCount, 2),
+            repeating("lmpppanima_133", 17, &L::talkCount, 2)};
 }
 
 // The rows of every part; their changing-table branches act in level 2.

@@ -13,7 +13,8 @@ constexpr int Level::*loops = &Level::talkCount;
 template <class Restart>
 clip::Step replayed(const clip::Counter& counter, int limit, clip::Steps then, Restart restart) {
     then.insert(then.begin(), clip::zero(counter));
-    return clip::ifCount(counter, limit, std::move(then), {clip::add(counter), clip::playFrom(std::move(restart))});
+    return clip::ifCount(counter, limit, std::move(then),
+                         {clip::add(counter), clip::playFrom(std::move(restart))});
 }
 } // namespace
 
@@ -57,6 +58,26 @@ clip::Step rufoHint(std::string wish, double x, double y) {
         l.showHint(l.asker("M"), wish);
         l.setHintPos(l.asker("M"), x, y);
     });
+}
+
+clip::Step childTo(std::string path, int frame) {
+    return [path = std::move(path), frame](Clip& c) { c.mc(path).gotoAndStop(frame); };
+}
+
+clip::Step childTo(std::string path, std::string label) {
+    return [path = std::move(path), label = std::move(label)](Clip& c) { c.mc(path).gotoAndStop(label); };
+}
+
+clip::Step childPlaying(std::string path, int frame) {
+    return [path = std::move(path), frame](Clip& c) { c.mc(path).gotoAndPlay(frame); };
+}
+
+clip::Step childShown(std::string path, bool shown) {
+    return [path = std::move(path), shown](Clip& c) { c.mc(path).visible = shown; };
+}
+
+ClipRow repeating(std::string symbol, int testFrame, clip::Counter counter, int limit) {
+    return {std::move(symbol), {{testFrame, {afterPasses(std::move(counter), limit, {clip::holderTo(1)})}}}};
 }
 
 clip::Step nuviWaitsAgain() {

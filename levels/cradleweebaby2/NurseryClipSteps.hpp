@@ -24,6 +24,15 @@ clip::Step hint(std::string wish, double x, double y);
 // Rufo's bubble (asker "M") on the wish, left where it stands or moved to a place.
 clip::Step rufoHint(std::string wish);
 clip::Step rufoHint(std::string wish, double x, double y);
+// The clip's own child at `path`: stopped on a frame or label, played from a frame, shown or hidden.
+clip::Step childTo(std::string path, int frame);
+clip::Step childTo(std::string path, std::string label);
+clip::Step childPlaying(std::string path, int frame);
+clip::Step childShown(std::string path, bool shown = true);
+
+// A prop's animation: `limit` passes counted on `counter`, then the prop rests again on its frame 1.
+ClipRow repeating(std::string symbol, int testFrame, clip::Counter counter, int limit);
+
 // The heroine's wait begins again (her ladder counts from the start).
 clip::Step nuviWaitsAgain();
 

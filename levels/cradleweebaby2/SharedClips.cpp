@@ -10,7 +10,8 @@ using namespace clip;
 
 const std::vector<ClipRow>& sharedClips() {
     static const std::vector<ClipRow> rows{
-        // A button made of a whole clip: a tap anywhere on it reaches the clip itself, under the hand pointer.
+        // A button made of a whole clip: a tap anywhere on it reaches the clip itself, under the hand
+        // pointer.
         {"FULLBUTTON_16_306", {{1, {childInput(false), buttonMode()}}}},
     };
     return rows;

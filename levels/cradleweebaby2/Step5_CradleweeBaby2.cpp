@@ -304,4 +304,27 @@ void Step5_CradleweeBaby2::SetHand() {
     }
 }
 
+void Step5_CradleweeBaby2::closeUpOpened() {
+    showHint("h_sheet1");
+    setCurrentBaby("zoomCrib.nuvi1");
+    setHintPos(560, 120);
+}
+
+void Step5_CradleweeBaby2::roomClearedForTheCloseUp() {
+    stopEffect(S::SOUND_LAUGH);
+    for (const char* item : {"toy", "ball", "bg", "mat"})
+        send(item, "blank");
+    send("crib", "toy");
+    send("crib.ball", 1);
+    send("crib.toy", 1);
+}
+
+void Step5_CradleweeBaby2::closeUpClosed() {
+    setCurrentBaby("nuvi1");
+    send("nuvi1", "lookroom");
+    send("crib", "toy");
+    send("crib.ball", 1);
+    send("crib.toy", 1);
+}
+
 } // namespace cw::cradleweebaby2
