@@ -1,5 +1,6 @@
 // The clips of level 1: the two heroine poses and the crib with their one-shots, the bubble, the select
-// button and its glow, the dark room.
+// button and its glow, the dark room. A one-shot's end stops it and moves its holder only in this level,
+// as the rest of what it does.
 
 #include "BabyClips.hpp"
 #include "LevelClips.hpp"
@@ -50,13 +51,13 @@ std::vector<ClipRow> poses() {
 // The chair heroine's one-shots (character `nuvi`).
 std::vector<ClipRow> chair() {
     return {
-        {"NV_bookpage_586", {{5, {cue("pageturn")}}, {13, {holderTo("reading1")}}}},
+        {"NV_bookpage_586", {{5, {cue("pageturn")}}, {13, {only<L>({holderTo("reading1")})}}}},
         {"NV_readingagain_592",
          {{1, {send("openbook", "blank"), cue("threeMonkey")}},
           {2, {add(&L::talkCount)}},
           {19,
            {afterPasses(1, {stop(), nuviWaitsAgain(), call(&L::wantsPageTurned), holderTo("normal")}, 2)}}}},
-        {"NV_bookpagecopy_587", {{5, {cue("pageturn")}}, {13, {stop(), holderTo("reading2")}}}},
+        {"NV_bookpagecopy_587", {{5, {cue("pageturn")}}, {13, {only<L>({stop(), holderTo("reading2")})}}}},
         {"NV_reading_590",
          {{1, {send("openbook", "blank"), cue("appleTree")}},
           {2, {add(&L::talkCount)}},
@@ -66,47 +67,49 @@ std::vector<ClipRow> chair() {
           {7,
            {afterPasses(6, {stop(), cue("rufoCry"), send("rufo", "crying"), send("openbook", 3),
                             nuviWaitsAgain(), holderTo("shock look rufo")})}}}},
-        {"NV_shocklookrufo_608", {{15, {holderTo("shock")}}}},
+        {"NV_shocklookrufo_608", {{15, {only<L>({holderTo("shock")})}}}},
         {"NV_shocklookrufocopy_617", {{15, {afterPasses(1, {stop(), hint("h_rufo"), holderTo("normal")})}}}},
         {"NV_bookpageturn_588",
          {{6, {send("openbook", "blank"), cue("pageturn")}},
-          {14, {stop(), send("openbook", "blank_apple"), hint("h_sketchpen"), holderTo("normal")}}}},
+          {14,
+           {only<L>({stop(), send("openbook", "blank_apple"), hint("h_sketchpen"), holderTo("normal")})}}}},
         {"NV_bookcolorapple_618",
          {{1, {send("openbook", "blank")}},
           {14, {cue("rufoCry"), send("rufo", "crying2")}},
-          {40, {stop(), send("openbook", "half"), holderTo("relax")}}}},
+          {40, {only<L>({stop(), send("openbook", "half"), holderTo("relax")})}}}},
         {"NV_Relaxes_611",
          {{1, {cue("rufoSob"), send("rufo", "sobbing"), send("openbook", "blank")}},
           {17, {cue("relax")}},
           {38, {talkRepeats(1)}},
-          {42, {stop(), nuviWaitsAgain(), call(&L::wantsToColourOn), holderTo("normalpen")}}}},
+          {42, {only<L>({stop(), nuviWaitsAgain(), call(&L::wantsToColourOn), holderTo("normalpen")})}}}},
         {"NV_bookcolorapplecopy_619",
          {{1, {send("openbook", "blank")}},
           {16, {cue("rufoCry"), send("rufo", "crying1")}},
           {27,
-           {stop(), send("openbook", "apple"), send("sketchpen", 1), cue("angry"), holderTo("Iirritate")}}}},
+           {only<L>({stop(), send("openbook", "apple"), send("sketchpen", 1), cue("angry"),
+                     holderTo("Iirritate")})}}}},
         {"NV_Iirritate_610", {{15, {afterPasses(1, {stop(), holderTo("book side")})}}}},
         {"NV_bookside_613",
          {{1, {send("openbook", "blank")}},
           {15,
-           {stop(), hint("h_crib", 427, 190), send("book1", "apple"), send("openbook", "blank"),
-            holderTo("normal")}}}},
+           {only<L>({stop(), hint("h_crib", 427, 190), send("book1", "apple"), send("openbook", "blank"),
+                     holderTo("normal")})}}}},
         {"NV_smelling_614",
          {{15, {afterPasses(2, {stop(), hint("h_nuvi5", 432, 192), holderTo("normal")})}}}},
         {"NV_handnose_616",
          {{15,
            {afterPasses(2, {stop(), send("rufo", "laugh"), send("toy", 1), cue("yuk"), holderTo("wyck")})}}}},
-        {"NV_wyck_615", {{11, {stop(), hint("h_rufo1", 427, 190), holderTo("normal")}}}},
+        {"NV_wyck_615", {{11, {only<L>({stop(), hint("h_rufo1", 427, 190), holderTo("normal")})}}}},
     };
 }
 
 // The floor heroine's one-shots (character `nuvi1`).
 std::vector<ClipRow> floor() {
     return {
-        {"Babystndstp5sshhhanim_525", {{20, {stop(), holderTo("think")}}}},
+        {"Babystndstp5sshhhanim_525", {{20, {only<L>({stop(), holderTo("think")})}}}},
         {"Babystndstp5think_516", {{15, {afterPasses(1, {stop(), holderTo("chuttki")})}}}},
         {"Babystndstp5chuttki_518",
-         {{8, {cue("chutaki")}}, {17, {stop(), call(&L::wantsTheSwitch), holderTo("normal")}}}},
+         {{8, {cue("chutaki")}}, {17, {only<L>({stop(), call(&L::wantsTheSwitch), holderTo("normal")})}}}},
         {"Babystndstp5twinkle_twinkle_519",
          {{23,
            {afterPasses(1, {stop(), call(&L::lullabyEnds), cue("laugh"), cue("rufoLaugh"),
@@ -114,16 +117,17 @@ std::vector<ClipRow> floor() {
         {"Babystndstp5Whathappened_522",
          {{3, {cue("whatRufo")}},
           {27, {talkLoop(1)}},
-          {30, {stop(), stopSound(S::SOUND_TALK), hint("h_toy", 678, 121), holderTo("normal")}}}},
+          {30, {only<L>({stop(), stopSound(S::SOUND_TALK), hint("h_toy", 678, 121), holderTo("normal")})}}}},
         {"Babystndstp5nocopy_523",
          {{4, {cue("talk")}},
           {21, {talkLoop(2)}},
-          {25, {stop(), cue("laugh"), cue("rufoLaugh"), send("rufo", "laugh1"), holderTo("laugh")}}}},
+          {25,
+           {only<L>({stop(), cue("laugh"), cue("rufoLaugh"), send("rufo", "laugh1"), holderTo("laugh")})}}}},
         {"trel_Babystndshock_527", {{15, {afterPasses(1, {stop(), holderTo("thatswhy")})}}}},
         {"Babystndstp5Whathappenedcopy_524",
          {{3, {cue("talk")}},
           {27, {talkLoop(3)}},
-          {30, {stop(), stopSound(S::SOUND_TALK), hint("h_pant"), holderTo("normal")}}}},
+          {30, {only<L>({stop(), stopSound(S::SOUND_TALK), hint("h_pant"), holderTo("normal")})}}}},
     };
 }
 
@@ -133,7 +137,8 @@ std::vector<ClipRow> crib() {
     return {
         {"bro_sidebabylaughingnewnappy_559",
          {{11, {afterPasses(2, {stop(), call(&L::wantsTheLightBack), holderTo("normal")})}}}},
-        {"bro_sidebabytoycopy_571", {{18, {stop(), send("nuvi1", "dont cry"), holderTo("toyplaying")}}}},
+        {"bro_sidebabytoycopy_571",
+         {{18, {only<L>({stop(), send("nuvi1", "dont cry"), holderTo("toyplaying")})}}}},
         {"trel_sidebabytoyplaylaugh_574", {{11, {afterPasses(2, toyScene)}}}},
         {"bro_sidebabylaughingone_560", {{11, {afterPasses(4, toyScene)}}}},
     };

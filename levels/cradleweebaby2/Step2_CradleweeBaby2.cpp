@@ -221,18 +221,8 @@ void Step2_CradleweeBaby2::drops() {
         r.disablesTarget = disables;
         addDrop(r);
     };
-    drop("Dobject", "drag_dress", "H", "h_dress", "bucket", [this] {
-        zone("hitbody", false);
-        send("bucket", 2);
-        playEffects("smell");
-        send("nuvi", "hand nose");
-    });
-    DropRule nappy{.copy = "Dobject", .asker = "H", .wish = "h_nappy", .target = "dustbin.hitdustbin", .then = [this] {
-                       playEffects("dustbin");
-                       zone("hitnappy", false);
-                       send("dustbin", 2);
-                       clip("dustbin.d1").gotoAndPlay(2);
-                   }};
+    drop("Dobject", "drag_dress", "H", "h_dress", "bucket", [this] { dressOffInTheBucket(); });
+    DropRule nappy{.copy = "Dobject", .asker = "H", .wish = "h_nappy", .target = "dustbin.hitdustbin", .then = [this] { nappyInTheBin(); }};
     nappy.copyLabel = "drag_nappy";
     nappy.atOpenBubble = false;
     nappy.disablesTarget = false;
@@ -242,112 +232,32 @@ void Step2_CradleweeBaby2::drops() {
         send("nuvi", "mobile");
         stopEffect(S::SOUND_MRING);
     });
-    drop("Dobject", "drag_milk", "H", "h_milk", "hitrufo", [this] {
-        send("nuvi", "normal");
-        playEffects("rufoDrink");
-        send("rufo", "drinkmilk");
-    });
-    drop("Dobject", "drag_shirt", "M", "h_shirt", "hitbody", [this] {
-        send("rufo.rufo.nappy", "blank");
-        showHint(asker("M"), "h_cap");
-        zone("hitbody", false);
-        isDress = true;
-        send("rufo", "normal");
-        setDressVisiblity();
-    });
-    drop("Dobject", "drag_cap", "M", "h_cap", "hitcap", [this] {
-        send("rufo.rufo.face", 2);
-        zone("hitcap", false);
-        isCap = true;
-        getOrder1();
-        send("rufo", "normal");
-        setDressVisiblity();
-    });
-    drop("Dobject", "drag_mittons", "M", "h_mittons", "hitbody", [this] {
-        zone("hitbody", false);
-        isMittons = true;
-        send("rufo", "normal");
-        checkComplete1();
-    });
-    drop("Dobject", "drag_socks", "M", "h_socks", "hitlegs", [this] {
-        isSocks = true;
-        zone("hitlegs", false);
-        send("rufo", "normal");
-        checkComplete1();
-        statics().isSocks = true;
-    });
+    drop("Dobject", "drag_milk", "H", "h_milk", "hitrufo", [this] { milkGiven(); });
+    drop("Dobject", "drag_shirt", "M", "h_shirt", "hitbody", [this] { shirtOn(); });
+    drop("Dobject", "drag_cap", "M", "h_cap", "hitcap", [this] { capOn(); });
+    drop("Dobject", "drag_mittons", "M", "h_mittons", "hitbody", [this] { mittensOn(); });
+    drop("Dobject", "drag_socks", "M", "h_socks", "hitlegs", [this] { socksOn(); });
     drop(
         "Dobject", "drag_wrap", "H", "h_wrap", "rufo",
-        [this] {
-            send("cupboard", 1);
-            if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-            for (const char* part : {"rufo.bpatch", "rufo.legfold"})
-                if (auto* o = find(part)) o->visible = true;
-            for (const char* fold : {"rufo.lfold", "rufo.rfold"}) {
-                clip(fold).visible = true;
-                clip(fold).gotoAndPlay(2);
-            }
-        },
+        [this] { rufoWrapped(); },
         false);
     drop(
         "Dnuvi", "", "H", "h_rufo1", "hitnuvidrop",
-        [this] {
-            send("Dnuvi", 1);
-            setCurrentBaby("nuvi");
-            send("nuvi", "takecare");
-        },
+        [this] { nuviTakesCare(); },
         true);
     // The close-up's drops on Rufo's thighs.
     const std::string thigh = "zoomBaby.hitthigh";
-    drop("Dobject", "drag_powder", "H", "h_powder", thigh, [this] {
-        clip(std::string(ZOOM_RUFO) + "powderanim").visible = true;
-        clip(std::string(ZOOM_RUFO) + "powder").gotoAndPlay(2);
-        clip(std::string(ZOOM_RUFO) + "powderanim").gotoAndPlay(2);
-        clip(std::string(ZOOM_RUFO) + "floweranim1").visible = false;
-    });
-    drop("Dobject", "drag_powdersponge", "H", "h_powdersponge", thigh, [this] {
-        auto& sponge = clip(std::string(ZOOM_RUFO) + "powdersponge");
-        sponge.visible = true;
-        sponge.gotoAndPlay(2);
-    });
+    drop("Dobject", "drag_powder", "H", "h_powder", thigh, [this] { powderOnTheThigh(); });
+    drop("Dobject", "drag_powdersponge", "H", "h_powdersponge", thigh, [this] { spongeOnTheThigh(); });
     for (const char* n : {"n1", "n2", "n3"})
-        drop("Dobject", n, "H", "h_newnappy", thigh, [this] {
-            send("hint.hint", "blank");
-            send("rufo.rufo.nappy", nappyType);
-            send(std::string(ZOOM_RUFO) + "rufo.nappy", nappyType);
-            isNappy = true;
-            clip(std::string(ZOOM_RUFO) + "floweranim").visible = false;
-            clip("rufo.smoke").visible = false;
-            if (auto* p = find("rufo.powderanim")) p->visible = false;
-            zone("hitrufo", false);
-            clip("zoomBaby").gotoAndPlay("zoomOut");
-        });
+        drop("Dobject", n, "H", "h_newnappy", thigh, [this] { newNappyOn(); });
 }
 
 void Step2_CradleweeBaby2::taps() {
-    addTap({.name = "cupboard", .asker = "M", .wish = "h_cupboard", .then = [this] {
-                playEffects("openDoor");
-                send("rufo", "normal");
-                send("cupboard", clip("cupboard").currentFrame() + 1);
-                showHint(asker("M"), "h_shirt");
-            }});
-    addTap({.name = "hitnuvi", .asker = "H", .wish = "h_nuvi", .then = [this] {
-                send("nuvi", "blank");
-                playEffects("appear");
-                send("nuvi1", "go");
-            }});
-    addTap({.name = "ftoy", .asker = "M", .wish = "h_ftoy", .then = [this] {
-                send("ftoy", 2);
-                playEffects("pigFlying");
-                playEffects("rufoLaugh");
-                send("rufo", "lookftoy");
-            }});
-    addTap({.name = "rattle", .asker = "M", .wish = "h_rattle", .then = [this] {
-                send("rattle", "blank");
-                send("rattle1", 1);
-                playEffects("rufoLaugh");
-                send("rufo", "lookrattle");
-            }});
+    addTap({.name = "cupboard", .asker = "M", .wish = "h_cupboard", .then = [this] { cupboardOpened(); }});
+    addTap({.name = "hitnuvi", .asker = "H", .wish = "h_nuvi", .then = [this] { nuviGoes(); }});
+    addTap({.name = "ftoy", .asker = "M", .wish = "h_ftoy", .then = [this] { pigFlies(); }});
+    addTap({.name = "rattle", .asker = "M", .wish = "h_rattle", .then = [this] { rattleShakes(); }});
 }
 
 // The lotion: each tap oils the first fresh spot it lies over; its drop clip hands it back.
@@ -666,6 +576,128 @@ void Step2_CradleweeBaby2::oilPoured() {
     glow(std::string(TRAY) + "lotion", false);
     setHand(true);
     openAt("h_moveoilhand", true);
+}
+
+void Step2_CradleweeBaby2::dressOffInTheBucket() {
+    zone("hitbody", false);
+    send("bucket", 2);
+    playEffects("smell");
+    send("nuvi", "hand nose");
+}
+
+void Step2_CradleweeBaby2::nappyInTheBin() {
+    playEffects("dustbin");
+    zone("hitnappy", false);
+    send("dustbin", 2);
+    clip("dustbin.d1").gotoAndPlay(2);
+}
+
+void Step2_CradleweeBaby2::milkGiven() {
+    send("nuvi", "normal");
+    playEffects("rufoDrink");
+    send("rufo", "drinkmilk");
+}
+
+void Step2_CradleweeBaby2::shirtOn() {
+    send("rufo.rufo.nappy", "blank");
+    showHint(asker("M"), "h_cap");
+    zone("hitbody", false);
+    isDress = true;
+    send("rufo", "normal");
+    setDressVisiblity();
+}
+
+void Step2_CradleweeBaby2::capOn() {
+    send("rufo.rufo.face", 2);
+    zone("hitcap", false);
+    isCap = true;
+    getOrder1();
+    send("rufo", "normal");
+    setDressVisiblity();
+}
+
+void Step2_CradleweeBaby2::mittensOn() {
+    zone("hitbody", false);
+    isMittons = true;
+    send("rufo", "normal");
+    checkComplete1();
+}
+
+void Step2_CradleweeBaby2::socksOn() {
+    isSocks = true;
+    zone("hitlegs", false);
+    send("rufo", "normal");
+    checkComplete1();
+    statics().isSocks = true;
+}
+
+void Step2_CradleweeBaby2::rufoWrapped() {
+    send("cupboard", 1);
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    for (const char* part : {"rufo.bpatch", "rufo.legfold"})
+        if (auto* o = find(part)) o->visible = true;
+    for (const char* fold : {"rufo.lfold", "rufo.rfold"}) {
+        clip(fold).visible = true;
+        clip(fold).gotoAndPlay(2);
+    }
+}
+
+void Step2_CradleweeBaby2::nuviTakesCare() {
+    send("Dnuvi", 1);
+    setCurrentBaby("nuvi");
+    send("nuvi", "takecare");
+}
+
+void Step2_CradleweeBaby2::powderOnTheThigh() {
+    clip(std::string(ZOOM_RUFO) + "powderanim").visible = true;
+    clip(std::string(ZOOM_RUFO) + "powder").gotoAndPlay(2);
+    clip(std::string(ZOOM_RUFO) + "powderanim").gotoAndPlay(2);
+    clip(std::string(ZOOM_RUFO) + "floweranim1").visible = false;
+}
+
+void Step2_CradleweeBaby2::spongeOnTheThigh() {
+    auto& sponge = clip(std::string(ZOOM_RUFO) + "powdersponge");
+    sponge.visible = true;
+    sponge.gotoAndPlay(2);
+}
+
+void Step2_CradleweeBaby2::newNappyOn() {
+    send("hint.hint", "blank");
+    send("rufo.rufo.nappy", nappyType);
+    send(std::string(ZOOM_RUFO) + "rufo.nappy", nappyType);
+    isNappy = true;
+    clip(std::string(ZOOM_RUFO) + "floweranim").visible = false;
+    clip("rufo.smoke").visible = false;
+    if (auto* p = find("rufo.powderanim")) p->visible = false;
+    zone("hitrufo", false);
+    clip("zoomBaby").gotoAndPlay("zoomOut");
+}
+
+void Step2_CradleweeBaby2::cupboardOpened() {
+    playEffects("openDoor");
+    send("rufo", "normal");
+    send("cupboard", clip("cupboard").currentFrame() + 1);
+    showHint(asker("M"), "h_shirt");
+}
+
+void Step2_CradleweeBaby2::nuviGoes() {
+    send("nuvi", "blank");
+    playEffects("appear");
+    send("nuvi1", "go");
+}
+
+void Step2_CradleweeBaby2::pigFlies() {
+    send("ftoy", 2);
+    playEffects("pigFlying");
+    playEffects("rufoLaugh");
+    send("rufo", "lookftoy");
+}
+
+void Step2_CradleweeBaby2::rattleShakes() {
+    send("rattle", "blank");
+    send("rattle1", 1);
+    playEffects("rufoLaugh");
+    send("rufo", "lookrattle");
 }
 
 } // namespace cw::cradleweebaby2

@@ -62,6 +62,23 @@ protected:
     void levelFrame() override { setRufoDressVisiblity(); }
 
 private:
+    // The reactions of its rows.
+    void dressOffInTheBucket();
+    void nappyInTheBin();
+    void milkGiven();
+    void shirtOn();
+    void capOn();
+    void mittensOn();
+    void socksOn();
+    void rufoWrapped();
+    void nuviTakesCare();
+    void powderOnTheThigh();
+    void spongeOnTheThigh();
+    void newNappyOn();
+    void cupboardOpened();
+    void nuviGoes();
+    void pigFlies();
+    void rattleShakes();
     void drops();
     void taps();
     void getOrder1();

@@ -43,6 +43,15 @@ protected:
     void dropTests() override;
 
 private:
+    // The reactions of its rows.
+    void paintingBegins();
+    void backForTheBall();
+    void grannyComes();
+    void seatedByTheBed();
+    void pillowLaid();
+    void rufoInTheGym();
+    void cribToyPlays();
+    void gymToyPlays();
     void drops();
     void getOrder();
     void getActOrder();

@@ -37,6 +37,18 @@ protected:
     void levelFrame() override { setDressVisibility(); }
 
 private:
+    // The reactions of its rows.
+    void ballInTheTrolley();
+    void snakeInTheTrolley();
+    void nuviAtTheLamps();
+    void moonLampInTheTrolley();
+    void nuviAtTheWallpapers();
+    void wallpaperInTheTrolley();
+    void bothAtTheBeds();
+    void bedInTheTrolley();
+    void bagInTheTrolley();
+    void moonLampOn();
+    void cloudLampOn();
     void drops();
     void getOrder();
     void getActOrder();

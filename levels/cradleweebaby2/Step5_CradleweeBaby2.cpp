@@ -121,37 +121,14 @@ void Step5_CradleweeBaby2::drops() {
         r.disablesTarget = disables;
         addDrop(r);
     };
-    drop("Dobject", "drag_wallpaper", "h_wallpaper", "hitwall", [this] {
-        send("wall", 2);
-        playEffects("laugh");
-        send("nuvi", "laugh");
-    });
-    drop("Dobject", "drag_moonlamp", "h_moonlamp", "hitciel", [this] {
-        send("starlight", 1);
-        playEffects("yeah");
-        send("nuvi", "yeee");
-    });
-    drop("Dobject", "drag_welove", "h_welove", "Wwelove", [this] {
-        playEffects("rightDrop");
-        clip("Wwelove").alpha = 1;
-        if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-        showHint("h_crib");
-    });
+    drop("Dobject", "drag_wallpaper", "h_wallpaper", "hitwall", [this] { wallPapered(); });
+    drop("Dobject", "drag_moonlamp", "h_moonlamp", "hitciel", [this] { moonLampHung(); });
+    drop("Dobject", "drag_welove", "h_welove", "Wwelove", [this] { signHung(); });
     drop(
         "Dnuvi", "", "h_crib", "hitnuvidrop",
-        [this] {
-            setCurrentBaby("nuvi1");
-            send("nuvi1", "normal");
-            zone("hitwall", false);
-            clip("zoomCrib").gotoAndPlay(2);
-        },
+        [this] { closeUpBegins(); },
         true);
-    drop("Drufo", "", "h_rufo", "crib.hitcrib", [this] {
-        if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-        send("crib", "rufo");
-        for (const char* who : {"nuvi1", "granny1", "mom"})
-            send(who, "lookrufo");
-    });
+    drop("Drufo", "", "h_rufo", "crib.hitcrib", [this] { rufoInTheCrib(); });
     // The close-up: three sheets handed to Nuvi, the rest onto the crib, the toys to Nuvi.
     for (int n = 1; n <= 3; ++n) {
         const std::string sheet = "sheet" + std::to_string(n);
@@ -325,6 +302,39 @@ void Step5_CradleweeBaby2::closeUpClosed() {
     send("crib", "toy");
     send("crib.ball", 1);
     send("crib.toy", 1);
+}
+
+void Step5_CradleweeBaby2::wallPapered() {
+    send("wall", 2);
+    playEffects("laugh");
+    send("nuvi", "laugh");
+}
+
+void Step5_CradleweeBaby2::moonLampHung() {
+    send("starlight", 1);
+    playEffects("yeah");
+    send("nuvi", "yeee");
+}
+
+void Step5_CradleweeBaby2::signHung() {
+    playEffects("rightDrop");
+    clip("Wwelove").alpha = 1;
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    showHint("h_crib");
+}
+
+void Step5_CradleweeBaby2::closeUpBegins() {
+    setCurrentBaby("nuvi1");
+    send("nuvi1", "normal");
+    zone("hitwall", false);
+    clip("zoomCrib").gotoAndPlay(2);
+}
+
+void Step5_CradleweeBaby2::rufoInTheCrib() {
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    send("crib", "rufo");
+    for (const char* who : {"nuvi1", "granny1", "mom"})
+        send(who, "lookrufo");
 }
 
 } // namespace cw::cradleweebaby2

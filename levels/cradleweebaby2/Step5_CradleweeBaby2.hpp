@@ -35,6 +35,12 @@ protected:
     void levelFrame() override { setDressVisibility(); }
 
 private:
+    // The reactions of its rows.
+    void wallPapered();
+    void moonLampHung();
+    void signHung();
+    void closeUpBegins();
+    void rufoInTheCrib();
     void drops();
     void getActOrder();
     void getOrder();
