@@ -131,21 +131,21 @@ void Step2_CradleweeBaby2::setRufoDressVisiblity() {
     }
 }
 
-void Step2_CradleweeBaby2::getOrder1() {
-    const std::string wish = draw(orderArray1);
+void Step2_CradleweeBaby2::drawClothesWish() {
+    const std::string wish = draw(clothesLeft);
     if (wish.empty()) return;
     showHint(asker("M"), wish);
     setHintPos(asker("M"), 535, 257);
 }
 
-void Step2_CradleweeBaby2::checkComplete1() {
-    ++totalToyCount1;
+void Step2_CradleweeBaby2::clothesPutOn() {
+    ++clothesOn;
     send("rufo", "normal");
-    if (totalToyCount1 >= 2) {
-        orderArray1.clear();
+    if (clothesOn >= 2) {
+        clothesLeft.clear();
         getOrder();
     } else {
-        getOrder1();
+        drawClothesWish();
     }
 }
 
@@ -611,7 +611,7 @@ void Step2_CradleweeBaby2::capOn() {
     send("rufo.rufo.face", 2);
     zone("hitcap", false);
     isCap = true;
-    getOrder1();
+    drawClothesWish();
     send("rufo", "normal");
     setDressVisiblity();
 }
@@ -620,14 +620,14 @@ void Step2_CradleweeBaby2::mittensOn() {
     zone("hitbody", false);
     isMittons = true;
     send("rufo", "normal");
-    checkComplete1();
+    clothesPutOn();
 }
 
 void Step2_CradleweeBaby2::socksOn() {
     isSocks = true;
     zone("hitlegs", false);
     send("rufo", "normal");
-    checkComplete1();
+    clothesPutOn();
     statics().isSocks = true;
 }
 

@@ -18,7 +18,8 @@ public:
     int jumpCount = 0, playCount = 0, drinkCount = 0;
     int panelCount = 0, condCount = 0;
     int rubMoves = 0; // the pointer moves of the rub in progress over its zone
-    int totalToyCount = 0, totalToyCount1 = 0;
+    int totalToyCount = 0; // toys Rufo has played with
+    int clothesOn = 0;     // of the mittens and socks, in their drawn order
     bool isNappy = false, isDress = false, isCap = false, isMittons = false, isSocks = false;
     std::string nappyType{};
 
@@ -81,8 +82,8 @@ private:
     void rattleShakes();
     void drops();
     void taps();
-    void getOrder1();
-    void checkComplete1();
+    void drawClothesWish(); // Rufo asks for the next of the mittens and socks
+    void clothesPutOn();    // one of them on: the other, or the toys after both
     void removeDress();
     void setDressVisiblity();
     bool shown(const std::string& bubble, const std::string& wish) const;
@@ -90,7 +91,7 @@ private:
     void rubs();
     void carryItem(const std::string& label);
 
-    std::vector<std::string> orderArray1{"h_mittons", "h_socks"};
+    std::vector<std::string> clothesLeft{"h_mittons", "h_socks"};
     std::vector<std::string> actArray{"rattle", "ftoy"};
 };
 

@@ -246,18 +246,8 @@ void Step3_CradleweeBaby2::drops() {
             send("nuvi1", "ball throw");
         },
         false));
-    const auto toThrowSpot = [this] {
-        armedThisTap_ = true;
-        send("ball", 1);
-        send("nuvi", "normal");
-        getActOrder();
-    };
-    addDrop(drop("Dobject", "drag_ball", "H", "h_ball1", "hitballdrop", [this, toThrowSpot] {
-        for (const char* b : {"b1", "b2", "b3"})
-            send(b, 1);
-        toThrowSpot();
-    }));
-    addDrop(drop("Dobject", "drag_ball", "H", "h_pickball", "hitballdrop", toThrowSpot));
+    addDrop(drop("Dobject", "drag_ball", "H", "h_ball1", "hitballdrop", [this] { throwsBegin(); }));
+    addDrop(drop("Dobject", "drag_ball", "H", "h_pickball", "hitballdrop", [this] { ballAtTheThrowSpot(); }));
     addDrop(drop("Dobject", "drag_ball", "H", "h_wball", "hitfloor1", [this] { grannyComes(); }));
     addDrop(drop(
         "Dobject", "drag_gift", "H", "h_gift", "nuvi.hitnuvi", [this] { send("nuvi", "opengift"); }, false));
@@ -516,6 +506,21 @@ void Step3_CradleweeBaby2::gymToyPlays() {
     send("nuvi3", "toyclap");
     playEffects("rufoLaugh");
     send("gym.rufo", "laugh look");
+}
+
+// The ball laid at the throw spot: the next throw is drawn.
+void Step3_CradleweeBaby2::ballAtTheThrowSpot() {
+    armedThisTap_ = true;
+    send("ball", 1);
+    send("nuvi", "normal");
+    getActOrder();
+}
+
+// The first ball at the throw spot: the three markers start empty.
+void Step3_CradleweeBaby2::throwsBegin() {
+    for (const char* b : {"b1", "b2", "b3"})
+        send(b, 1);
+    ballAtTheThrowSpot();
 }
 
 } // namespace cw::cradleweebaby2

@@ -44,6 +44,8 @@ protected:
 
 private:
     // The reactions of its rows.
+    void ballAtTheThrowSpot();
+    void throwsBegin();
     void paintingBegins();
     void backForTheBall();
     void grannyComes();
