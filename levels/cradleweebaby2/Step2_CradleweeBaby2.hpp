@@ -17,7 +17,7 @@ public:
     // Loop counters of the clips.
     int jumpCount = 0, playCount = 0, drinkCount = 0;
     int panelCount = 0, condCount = 0;
-    int rubMoves = 0; // the pointer moves of the rub in progress over its zone
+    int rubMoves = 0;      // the pointer moves of the rub in progress over its zone
     int totalToyCount = 0; // toys Rufo has played with
     int clothesOn = 0;     // of the mittens and socks, in their drawn order
     bool isNappy = false, isDress = false, isCap = false, isMittons = false, isSocks = false;

@@ -21,8 +21,8 @@ public:
     Asker& granny() { return asker("G"); }
 
     // Called by the clips.
-    void checkComplete();    // a toy wish done: the next toy, or the "wow" after the third
-    void checkActComplete(); // a lamp wish done: the other lamp, or the finger choosing after both
+    void checkComplete();      // a toy wish done: the next toy, or the "wow" after the third
+    void checkActComplete();   // a lamp wish done: the other lamp, or the finger choosing after both
     void wantsTheBallPicked(); // the hidden wish to pick the ball up, the hand on it
     void laughEnds();          // the laugh after the ball or the cloud lamp: that wish's chain goes on
     void wantsTheBackground();
