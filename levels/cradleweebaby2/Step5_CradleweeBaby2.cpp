@@ -138,8 +138,7 @@ void Step5_CradleweeBaby2::drops() {
     const auto ontoCrib = [this, drop](const std::string& label, const std::string& wish,
                                        const std::string& cribLabel, std::function<void()> then) {
         drop("Dobject", label, wish, "zoomCrib.crib.hitcrib", [this, cribLabel, then] {
-            send("zoomCrib.crib", cribLabel);
-            if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+            layOnTheCrib(cribLabel);
             then();
         });
     };
@@ -335,6 +334,12 @@ void Step5_CradleweeBaby2::rufoInTheCrib() {
     send("crib", "rufo");
     for (const char* who : {"nuvi1", "granny1", "mom"})
         send(who, "lookrufo");
+}
+
+// An item laid onto the close-up's crib, which shows it; Nuvi back to her normal pose.
+void Step5_CradleweeBaby2::layOnTheCrib(const std::string& cribLabel) {
+    send("zoomCrib.crib", cribLabel);
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
 }
 
 } // namespace cw::cradleweebaby2

@@ -36,6 +36,7 @@ protected:
 
 private:
     // The reactions of its rows.
+    void layOnTheCrib(const std::string& cribLabel);
     void wallPapered();
     void moonLampHung();
     void signHung();
