@@ -1,11 +1,12 @@
 // The clips of level 1: the two heroine poses and the crib with their one-shots, the bubble, the select
-// button and its glow, the dark room.
+// button and its glow, the dark room. A one-shot's end stops it and moves its holder only in this level,
+// as the rest of what it does.
 
 #include "BabyClips.hpp"
 #include "LevelClips.hpp"
+#include "NurseryClipSteps.hpp"
 #include "Step1_CradleweeBaby2.hpp"
 
-#include "episode/EpisodeStatics.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 namespace cw::cradleweebaby2 {
@@ -14,8 +15,8 @@ namespace {
 
 using namespace babyclips;
 using namespace clip;
+using namespace nursery;
 using L = Step1_CradleweeBaby2;
-using C = Clip;
 using S = CradleweeBaby2Sounds;
 
 std::vector<ClipRow> poses() {
@@ -50,298 +51,121 @@ std::vector<ClipRow> poses() {
 // The chair heroine's one-shots (character `nuvi`).
 std::vector<ClipRow> chair() {
     return {
-        ClipRow{"NV_bookpage_586",
-                {{5, {with<L>([](L& l, C&) { l.playEffects("pageturn"); })}},
-                 {13, {with<L>([](L&, C& c) { holderTo("reading1")(c); })}}}},
-        ClipRow{"NV_readingagain_592",
-                {{1, {with<L>([](L& l, C&) {
-                      l.send("openbook", "blank");
-                      l.playEffects("threeMonkey");
-                  })}},
-                 {2, {with<L>([](L& l, C&) { ++l.talkCount; })}},
-                 {19, {with<L>([](L& l, C& c) {
-                      if (!passes(l.talkCount, c, 1, 2)) return;
-                      c.stop();
-                      l.nuvi().restartWait();
-                      l.hiddenWish("h_book1");
-                      l.pointHand("hand_nuvi");
-                      l.send("openbook", 2);
-                      holderTo("normal")(c);
-                  })}}}},
-        ClipRow{"NV_bookpagecopy_587",
-                {{5, {with<L>([](L& l, C&) { l.playEffects("pageturn"); })}}, {13, {with<L>([](L&, C& c) {
-                                                                                   c.stop();
-                                                                                   holderTo("reading2")(c);
-                                                                               })}}}},
-        ClipRow{"NV_reading_590",
-                {{1, {with<L>([](L& l, C&) {
-                      l.send("openbook", "blank");
-                      l.playEffects("appleTree");
-                  })}},
-                 {2, {with<L>([](L& l, C&) { ++l.talkCount; })}},
-                 {11, {with<L>([](L& l, C& c) {
-                      if (!passes(l.talkCount, c, 1, 2)) return;
-                      c.stop();
-                      l.playEffects("laugh");
-                      holderTo("laugh book")(c);
-                  })}}}},
-        ClipRow{"NV_Laughlookbook_593",
-                {{1, {with<L>([](L& l, C&) { l.send("openbook", "blank"); })}},
-                 {7, {with<L>([](L& l, C& c) {
-                      if (!passes(l.talkCount, c, 6)) return;
-                      c.stop();
-                      l.playEffects("rufoCry");
-                      l.send("rufo", "crying");
-                      l.send("openbook", 3);
-                      l.nuvi().restartWait();
-                      holderTo("shock look rufo")(c);
-                  })}}}},
-        ClipRow{"NV_shocklookrufo_608", {{15, {with<L>([](L&, C& c) { holderTo("shock")(c); })}}}},
-        ClipRow{"NV_shocklookrufocopy_617", {{15, {with<L>([](L& l, C& c) {
-                                                  if (!passes(l.talkCount, c, 1)) return;
-                                                  c.stop();
-                                                  l.showHint("h_rufo");
-                                                  holderTo("normal")(c);
-                                              })}}}},
-        ClipRow{"NV_bookpageturn_588",
-                {{6, {with<L>([](L& l, C&) {
-                      l.send("openbook", "blank");
-                      l.playEffects("pageturn");
-                  })}},
-                 {14, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.send("openbook", "blank_apple");
-                      l.showHint("h_sketchpen");
-                      holderTo("normal")(c);
-                  })}}}},
-        ClipRow{"NV_bookcolorapple_618",
-                {{1, {with<L>([](L& l, C&) { l.send("openbook", "blank"); })}},
-                 {14, {with<L>([](L& l, C&) {
-                      l.playEffects("rufoCry");
-                      l.send("rufo", "crying2");
-                  })}},
-                 {40, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.send("openbook", "half");
-                      holderTo("relax")(c);
-                  })}}}},
-        ClipRow{"NV_Relaxes_611",
-                {{1, {with<L>([](L& l, C&) {
-                      l.playEffects("rufoSob");
-                      l.send("rufo", "sobbing");
-                      l.send("openbook", "blank");
-                  })}},
-                 {17, {with<L>([](L& l, C&) { l.playEffects("relax"); })}},
-                 {38, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
-                 {42, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.nuvi().restartWait();
-                      l.hiddenWish("h_book3", false);
-                      l.pointHand("hand_nuvi");
-                      l.send("openbook", "half");
-                      holderTo("normalpen")(c);
-                  })}}}},
-        ClipRow{"NV_bookcolorapplecopy_619",
-                {{1, {with<L>([](L& l, C&) { l.send("openbook", "blank"); })}},
-                 {16, {with<L>([](L& l, C&) {
-                      l.playEffects("rufoCry");
-                      l.send("rufo", "crying1");
-                  })}},
-                 {27, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.send("openbook", "apple");
-                      l.send("sketchpen", 1);
-                      l.playEffects("angry");
-                      holderTo("Iirritate")(c);
-                  })}}}},
-        ClipRow{"NV_Iirritate_610", {{15, {with<L>([](L& l, C& c) {
-                                          if (!passes(l.talkCount, c, 1)) return;
-                                          c.stop();
-                                          holderTo("book side")(c);
-                                      })}}}},
-        ClipRow{"NV_bookside_613",
-                {{1, {with<L>([](L& l, C&) { l.send("openbook", "blank"); })}}, {15, {with<L>([](L& l, C& c) {
-                                                                                     c.stop();
-                                                                                     l.showHint("h_crib");
-                                                                                     l.setHintPos(427, 190);
-                                                                                     l.send("book1", "apple");
-                                                                                     l.send("openbook",
-                                                                                            "blank");
-                                                                                     holderTo("normal")(c);
-                                                                                 })}}}},
-        ClipRow{"NV_smelling_614", {{15, {with<L>([](L& l, C& c) {
-                                         if (!passes(l.talkCount, c, 2)) return;
-                                         c.stop();
-                                         l.showHint("h_nuvi5");
-                                         l.setHintPos(432, 192);
-                                         holderTo("normal")(c);
-                                     })}}}},
-        ClipRow{"NV_handnose_616", {{15, {with<L>([](L& l, C& c) {
-                                         if (!passes(l.talkCount, c, 2)) return;
-                                         c.stop();
-                                         l.send("rufo", "laugh");
-                                         l.send("toy", 1);
-                                         l.playEffects("yuk");
-                                         holderTo("wyck")(c);
-                                     })}}}},
-        ClipRow{"NV_wyck_615", {{11, {with<L>([](L& l, C& c) {
-                                     c.stop();
-                                     l.showHint("h_rufo1");
-                                     l.setHintPos(427, 190);
-                                     holderTo("normal")(c);
-                                 })}}}},
+        {"NV_bookpage_586", {{5, {cue("pageturn")}}, {13, {only<L>({holderTo("reading1")})}}}},
+        {"NV_readingagain_592",
+         {{1, {send("openbook", "blank"), cue("threeMonkey")}},
+          {2, {add(&L::talkCount)}},
+          {19,
+           {afterPasses(1, {stop(), nuviWaitsAgain(), call(&L::wantsPageTurned), holderTo("normal")}, 2)}}}},
+        {"NV_bookpagecopy_587", {{5, {cue("pageturn")}}, {13, {only<L>({stop(), holderTo("reading2")})}}}},
+        {"NV_reading_590",
+         {{1, {send("openbook", "blank"), cue("appleTree")}},
+          {2, {add(&L::talkCount)}},
+          {11, {afterPasses(1, {stop(), cue("laugh"), holderTo("laugh book")}, 2)}}}},
+        {"NV_Laughlookbook_593",
+         {{1, {send("openbook", "blank")}},
+          {7,
+           {afterPasses(6, {stop(), cue("rufoCry"), send("rufo", "crying"), send("openbook", 3),
+                            nuviWaitsAgain(), holderTo("shock look rufo")})}}}},
+        {"NV_shocklookrufo_608", {{15, {only<L>({holderTo("shock")})}}}},
+        {"NV_shocklookrufocopy_617", {{15, {afterPasses(1, {stop(), hint("h_rufo"), holderTo("normal")})}}}},
+        {"NV_bookpageturn_588",
+         {{6, {send("openbook", "blank"), cue("pageturn")}},
+          {14,
+           {only<L>({stop(), send("openbook", "blank_apple"), hint("h_sketchpen"), holderTo("normal")})}}}},
+        {"NV_bookcolorapple_618",
+         {{1, {send("openbook", "blank")}},
+          {14, {cue("rufoCry"), send("rufo", "crying2")}},
+          {40, {only<L>({stop(), send("openbook", "half"), holderTo("relax")})}}}},
+        {"NV_Relaxes_611",
+         {{1, {cue("rufoSob"), send("rufo", "sobbing"), send("openbook", "blank")}},
+          {17, {cue("relax")}},
+          {38, {talkRepeats(1)}},
+          {42, {only<L>({stop(), nuviWaitsAgain(), call(&L::wantsToColourOn), holderTo("normalpen")})}}}},
+        {"NV_bookcolorapplecopy_619",
+         {{1, {send("openbook", "blank")}},
+          {16, {cue("rufoCry"), send("rufo", "crying1")}},
+          {27,
+           {only<L>({stop(), send("openbook", "apple"), send("sketchpen", 1), cue("angry"),
+                     holderTo("Iirritate")})}}}},
+        {"NV_Iirritate_610", {{15, {afterPasses(1, {stop(), holderTo("book side")})}}}},
+        {"NV_bookside_613",
+         {{1, {send("openbook", "blank")}},
+          {15,
+           {only<L>({stop(), hint("h_crib", 427, 190), send("book1", "apple"), send("openbook", "blank"),
+                     holderTo("normal")})}}}},
+        {"NV_smelling_614",
+         {{15, {afterPasses(2, {stop(), hint("h_nuvi5", 432, 192), holderTo("normal")})}}}},
+        {"NV_handnose_616",
+         {{15,
+           {afterPasses(2, {stop(), send("rufo", "laugh"), send("toy", 1), cue("yuk"), holderTo("wyck")})}}}},
+        {"NV_wyck_615", {{11, {only<L>({stop(), hint("h_rufo1", 427, 190), holderTo("normal")})}}}},
     };
-}
-
-// A talking clip's loop: at its end the talk stops and the clip plays on to its last frame.
-void talkLoop(L& l, C& c, int limit) {
-    if (passes(l.talkCount, c, limit, "continuetalk")) l.stopEffect(S::SOUND_TALK);
 }
 
 // The floor heroine's one-shots (character `nuvi1`).
 std::vector<ClipRow> floor() {
     return {
-        ClipRow{"Babystndstp5sshhhanim_525", {{20, {with<L>([](L&, C& c) {
-                                                   c.stop();
-                                                   holderTo("think")(c);
-                                               })}}}},
-        ClipRow{"Babystndstp5think_516", {{15, {with<L>([](L& l, C& c) {
-                                               if (!passes(l.talkCount, c, 1)) return;
-                                               c.stop();
-                                               holderTo("chuttki")(c);
-                                           })}}}},
-        ClipRow{"Babystndstp5chuttki_518",
-                {{8, {with<L>([](L& l, C&) { l.playEffects("chutaki"); })}}, {17, {with<L>([](L& l, C& c) {
-                                                                                  c.stop();
-                                                                                  l.showHint("h_switch");
-                                                                                  l.mirrorHint();
-                                                                                  l.setHintPos(376, 122);
-                                                                                  holderTo("normal")(c);
-                                                                              })}}}},
-        ClipRow{"Babystndstp5twinkle_twinkle_519", {{23, {with<L>([](L& l, C& c) {
-                                                         if (!passes(l.talkCount, c, 1)) return;
-                                                         c.stop();
-                                                         auto& s = l.statics();
-                                                         l.changeMusicVolume(70, S::MUSIC_INGAME1);
-                                                         s.musicFlag = false;
-                                                         l.stopEffect(S::SOUND_TWINKLE);
-                                                         l.playEffects("laugh");
-                                                         l.playEffects("rufoLaugh");
-                                                         l.send("rufo", "laugh");
-                                                         holderTo("laugh")(c);
-                                                     })}}}},
-        ClipRow{"Babystndstp5Whathappened_522",
-                {{3, {with<L>([](L& l, C&) { l.playEffects("whatRufo"); })}},
-                 {27, {with<L>([](L& l, C& c) { talkLoop(l, c, 1); })}},
-                 {30, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.stopEffect(S::SOUND_TALK);
-                      l.showHint("h_toy");
-                      l.setHintPos(678, 121);
-                      holderTo("normal")(c);
-                  })}}}},
-        ClipRow{"Babystndstp5nocopy_523",
-                {{4, {with<L>([](L& l, C&) { l.playEffects("talk"); })}},
-                 {21, {with<L>([](L& l, C& c) { talkLoop(l, c, 2); })}},
-                 {25, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.playEffects("laugh");
-                      l.playEffects("rufoLaugh");
-                      l.send("rufo", "laugh1");
-                      holderTo("laugh")(c);
-                  })}}}},
-        ClipRow{"trel_Babystndshock_527", {{15, {with<L>([](L& l, C& c) {
-                                                if (!passes(l.talkCount, c, 1)) return;
-                                                c.stop();
-                                                holderTo("thatswhy")(c);
-                                            })}}}},
-        ClipRow{"Babystndstp5Whathappenedcopy_524",
-                {{3, {with<L>([](L& l, C&) { l.playEffects("talk"); })}},
-                 {27, {with<L>([](L& l, C& c) { talkLoop(l, c, 3); })}},
-                 {30, {with<L>([](L& l, C& c) {
-                      c.stop();
-                      l.stopEffect(S::SOUND_TALK);
-                      l.showHint("h_pant");
-                      holderTo("normal")(c);
-                  })}}}},
+        {"Babystndstp5sshhhanim_525", {{20, {only<L>({stop(), holderTo("think")})}}}},
+        {"Babystndstp5think_516", {{15, {afterPasses(1, {stop(), holderTo("chuttki")})}}}},
+        {"Babystndstp5chuttki_518",
+         {{8, {cue("chutaki")}}, {17, {only<L>({stop(), call(&L::wantsTheSwitch), holderTo("normal")})}}}},
+        {"Babystndstp5twinkle_twinkle_519",
+         {{23,
+           {afterPasses(1, {stop(), call(&L::lullabyEnds), cue("laugh"), cue("rufoLaugh"),
+                            send("rufo", "laugh"), holderTo("laugh")})}}}},
+        {"Babystndstp5Whathappened_522",
+         {{3, {cue("whatRufo")}},
+          {27, {talkLoop(1)}},
+          {30, {only<L>({stop(), stopSound(S::SOUND_TALK), hint("h_toy", 678, 121), holderTo("normal")})}}}},
+        {"Babystndstp5nocopy_523",
+         {{4, {cue("talk")}},
+          {21, {talkLoop(2)}},
+          {25,
+           {only<L>({stop(), cue("laugh"), cue("rufoLaugh"), send("rufo", "laugh1"), holderTo("laugh")})}}}},
+        {"trel_Babystndshock_527", {{15, {afterPasses(1, {stop(), holderTo("thatswhy")})}}}},
+        {"Babystndstp5Whathappenedcopy_524",
+         {{3, {cue("talk")}},
+          {27, {talkLoop(3)}},
+          {30, {only<L>({stop(), stopSound(S::SOUND_TALK), hint("h_pant"), holderTo("normal")})}}}},
     };
 }
 
-// The crib's toy laughs both end the toy scene, once: whichever ends first cuts Nuvi's "dont cry" talk
-// short, so its looping talk sound is stopped here rather than left running; the toy play that the
-// second laugh starts again then ends quietly, without posting the wish anew or fetching Nuvi back.
-void toyScene(L& l, C& c) {
-    c.stop();
-    if (l.nuvi().nextAction() != "h_nuvi4") {
-        l.stopEffect(S::SOUND_TALK);
-        l.showHint("h_nuvi4");
-        l.send("nuvi1", "normal");
-    }
-    holderTo("toyplaying")(c);
-}
-
-// The crib's one-shots (character `rufo`).
+// The crib's one-shots (character `rufo`): his toy laughs both end the toy scene, once.
 std::vector<ClipRow> crib() {
+    const Steps toyScene{stop(), call(&L::toySceneEnds), holderTo("toyplaying")};
     return {
-        ClipRow{"bro_sidebabylaughingnewnappy_559", {{11, {with<L>([](L& l, C& c) {
-                                                          if (!passes(l.talkCount, c, 2)) return;
-                                                          c.stop();
-                                                          if (l.nuvi().nextAction() == "h_nuvi") {
-                                                              l.showHint("h_switchon");
-                                                              l.zone("hitswitch", true);
-                                                              l.send("nuvi1", "normal");
-                                                          }
-                                                          holderTo("normal")(c);
-                                                      })}}}},
-        ClipRow{"bro_sidebabytoycopy_571", {{18, {with<L>([](L& l, C& c) {
-                                                 c.stop();
-                                                 l.send("nuvi1", "dont cry");
-                                                 holderTo("toyplaying")(c);
-                                             })}}}},
-        ClipRow{"trel_sidebabytoyplaylaugh_574", {{11, {with<L>([](L& l, C& c) {
-                                                       if (passes(l.talkCount, c, 2)) toyScene(l, c);
-                                                   })}}}},
-        ClipRow{"bro_sidebabylaughingone_560", {{11, {with<L>([](L& l, C& c) {
-                                                     if (passes(l.talkCount, c, 4)) toyScene(l, c);
-                                                 })}}}},
+        {"bro_sidebabylaughingnewnappy_559",
+         {{11, {afterPasses(2, {stop(), call(&L::wantsTheLightBack), holderTo("normal")})}}}},
+        {"bro_sidebabytoycopy_571",
+         {{18, {only<L>({stop(), send("nuvi1", "dont cry"), holderTo("toyplaying")})}}}},
+        {"trel_sidebabytoyplaylaugh_574", {{11, {afterPasses(2, toyScene)}}}},
+        {"bro_sidebabylaughingone_560", {{11, {afterPasses(4, toyScene)}}}},
     };
 }
 
+// The select button and its glow, the dark room.
 std::vector<ClipRow> props() {
-    ClipRow select{"bathroombtncopy_628",
-                   {{1, {[](C& c) { c.stop(); }}},
-                    {10, {[](C& c) {
-                         c.stop();
-                         c.mouseEnabled = true;
-                         c.mouseChildren = false;
-                     }}},
-                    {11, {[](C& c) { c.stopSound(S::SOUND_HIGHLIGHT); }}},
-                    {19, {[](C& c) { c.stop(); }}}},
-                   1};
-    ClipRow glow{"batharrowcopy_629",
-                 {{5, {[](C& c) { c.stopSound(S::SOUND_HIGHLIGHT); }}},
-                  {6, {[](C& c) {
-                       if (auto* l = c.targetAs<L>()) l->playEffects("highlightSound");
-                   }}},
-                  {11, {[](C& c) { c.gotoAndPlay(1); }}}}};
-    ClipRow dark{"DARKROOM_623",
-                 {{3, {[](C& c) {
-                       c.stop();
-                       c.mouseEnabled = false;
-                   }}}},
-                 1};
-    return {select, glow, dark};
+    return {
+        {"bathroombtncopy_628",
+         {{1, {stop()}},
+          {10, {stop(), input(true, false)}},
+          {11, {stopSound(S::SOUND_HIGHLIGHT)}},
+          {19, {stop()}}},
+         1},
+        {"batharrowcopy_629",
+         {{5, {stopSound(S::SOUND_HIGHLIGHT)}}, {6, {cue("highlightSound")}}, {11, {playFrom(1)}}}},
+        {"DARKROOM_623", {{3, {stop(), selfInput(false)}}}, 1},
+    };
 }
 
 } // namespace
 
-std::vector<ClipRow> level1Clips() {
-    std::vector<ClipRow> all;
-    for (auto part : {poses(), chair(), floor(), crib(), props()})
-        for (auto& s : part)
-            all.push_back(std::move(s));
-    return serving(2, isA<Step1_CradleweeBaby2>, std::move(all),
-                   {{"Mc_Babystndstep6L_484", 1}, {"Mc_NVstanding1_578", 1}, {"crib_02step4_554", 1}});
+const std::vector<ClipRow>& level1Clips() {
+    static const std::vector<ClipRow> rows =
+        serving(2, isA<Step1_CradleweeBaby2>, joined({poses(), chair(), floor(), crib(), props()}),
+                {{"Mc_Babystndstep6L_484", 1}, {"Mc_NVstanding1_578", 1}, {"crib_02step4_554", 1}});
+    return rows;
 }
 
 } // namespace cw::cradleweebaby2

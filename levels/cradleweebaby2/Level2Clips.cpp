@@ -4,6 +4,7 @@
 
 #include "BabyClips.hpp"
 #include "LevelClips.hpp"
+#include "NurseryClipSteps.hpp"
 #include "Step2_CradleweeBaby2.hpp"
 #include "Step4_CradleweeBaby2.hpp"
 #include "Step5_CradleweeBaby2.hpp"
@@ -16,11 +17,9 @@ namespace {
 
 using namespace babyclips;
 using namespace clip;
+using namespace nursery;
 using L = Step2_CradleweeBaby2;
-using C = Clip;
 using S = CradleweeBaby2Sounds;
-
-constexpr const char* TRAY = "zoomBaby.panel.panel.";
 
 // A pose clip whose first frame also makes its children take no pointer input.
 ClipRow inert(ClipRow row) {
@@ -55,91 +54,37 @@ std::vector<ClipRow> poses() {
 }
 
 std::vector<ClipRow> nuvis() {
+    // A talk: its line, its counted loop, and on its end frame, which holds in any level, the next wish.
     const auto talk = [](const char* symbol, int soundFrame, const char* line, int test, int limit, int end,
-                         std::function<void(L&, C&)> then) {
+                         Steps then) {
         return ClipRow{symbol,
-                       {{soundFrame, {with<L>([line](L& l, C&) { l.playEffects(line); })}},
-                        {test, {with<L>([limit](L& l, C& c) {
-                             if (passes(l.talkCount, c, limit, "continuetalk")) l.stopEffect(S::SOUND_TALK);
-                         })}},
-                        {end, {stop(), with<L>(then)}}}}; // the end frame holds in any level
+                       {{soundFrame, {cue(line)}},
+                        {test, {talkLoop(limit)}},
+                        {end, {stop(), only<L>(std::move(then))}}}};
     };
     return {
-        talk("NV_phon_685", 5, "change", 35, 2, 38,
-             [](L& l, C& c) {
-                 l.showHint("h_nuvi");
-                 holderTo("Expnormalmobile")(c);
-             }),
+        talk("NV_phon_685", 5, "change", 35, 2, 38, {hint("h_nuvi"), holderTo("Expnormalmobile")}),
         talk("NV_D01takecare_675", 6, "thanks", 37, 1, 40,
-             [](L& l, C& c) {
-                 l.showHint("h_milk");
-                 l.setHintPos(235, 165);
-                 holderTo("Expnormalmilk")(c);
-             }),
-        talk("NV_D01_165", 5, "talk", 42, 2, 45,
-             [](L& l, C& c) {
-                 l.showHint("h_nuvi");
-                 holderTo("normal")(c);
-             }),
-        ClipRow{"NV_handnosecopy_678", {{15, {with<L>([](L& l, C& c) {
-                                             if (!passes(l.talkCount, c, 2)) return;
-                                             c.stop();
-                                             l.showHint("h_nappy");
-                                             l.zone("hitnappy", true);
-                                             holderTo("normal")(c);
-                                         })}}}},
-        ClipRow{"nvigo_662", {{10, {[](C& c) {
-                                   c.stop();
-                                   auto* l = c.targetAs<L>();
-                                   if (!l) return;
-                                   l->hiddenWish("h_zoom");
-                                   l->pointHint();
-                                   l->zone("hitrufo", true);
-                               }}}}},
-        ClipRow{"come_665", {{10, {[](C& c) {
-                                  c.stop();
-                                  auto* l = c.targetAs<L>();
-                                  if (!l) return;
-                                  l->playEffects("rufoLaugh");
-                                  l->playEffects("laugh");
-                                  l->send("rufo", "laugh");
-                                  l->setCurrentBaby("nuvi1");
-                                  l->send("nuvi1", "laughMilk");
-                              }}}}},
-        ClipRow{"Babystndstp5laughLcopy2_669", {{7, {with<L>([](L& l, C& c) {
-                                                     if (!passes(l.talkCount, c, 4)) return;
-                                                     c.stop();
-                                                     l.send("rufo", "normal");
-                                                     l.showHint("h_rufo1");
-                                                     l.setHintPos(120, 135);
-                                                     l.zone("hitnuvidrop", true);
-                                                     l.send("nuvi1", "Expnormalmilk");
-                                                 })}}}},
-        ClipRow{"Babystndstp5laughL_501", {{7, {with<L>([](L& l, C& c) {
-                                                if (!passes(l.talkCount, c, 2)) return;
-                                                c.stop();
-                                                l.send("rufo", "normal");
-                                                holderTo("takecare")(c);
-                                            })}}}},
-        ClipRow{"Babystndstp5talking_671", {{17, {stop(), with<L>([](L& l, C& c) {
-                                                      l.showHint("h_wrap");
-                                                      l.setHintPos(357, 110);
-                                                      holderTo("normal")(c);
-                                                  })}}}},
-        ClipRow{"NVhungry_679", {{39, {stop(), holderTo("toeat")}}}}, // whatever holds it, in any level
-        ClipRow{"NVThumbsfhgh_677",
-                {{8, {[](C& c) {
-                      if (auto* l = c.targetAs<L>()) l->playEffects("superb");
-                  }}},
-                 {20, {[](C& c) {
-                      c.stop();
-                      auto* l = c.targetAs<L>();
-                      if (!l) return;
-                      l->playEffects("rufoLaugh");
-                      l->playEffects("laugh");
-                      l->send("rufo", "happy");
-                      l->send("nuvi", "happy");
-                  }}}}},
+             {hint("h_milk", 235, 165), holderTo("Expnormalmilk")}),
+        talk("NV_D01_165", 5, "talk", 42, 2, 45, {hint("h_nuvi"), holderTo("normal")}),
+        {"NV_handnosecopy_678",
+         {{15, {afterPasses(2, {stop(), call(&L::wantsTheNappyOff), holderTo("normal")})}}}},
+        {"nvigo_662", {{10, {stop(), call(&L::wantsTheCloseUp)}}}},
+        {"come_665",
+         {{10,
+           {stop(), cue("rufoLaugh"), cue("laugh"), send("rufo", "laugh"), call(&L::laughsWithTheMilk)}}}},
+        {"Babystndstp5laughLcopy2_669",
+         {{7,
+           {afterPasses(4, {stop(), send("rufo", "normal"), call(&L::wantsRufoFed),
+                            send("nuvi1", "Expnormalmilk")})}}}},
+        {"Babystndstp5laughL_501",
+         {{7, {afterPasses(2, {stop(), send("rufo", "normal"), holderTo("takecare")})}}}},
+        {"Babystndstp5talking_671",
+         {{17, {stop(), only<L>({hint("h_wrap", 357, 110), holderTo("normal")})}}}},
+        {"NVhungry_679", {{39, {stop(), holderTo("toeat")}}}}, // whatever holds it, in any level
+        {"NVThumbsfhgh_677",
+         {{8, {cue("superb")}},
+          {20, {stop(), cue("rufoLaugh"), cue("laugh"), send("rufo", "happy"), send("nuvi", "happy")}}}},
     };
 }
 
@@ -147,14 +92,11 @@ std::vector<ClipRow> nuvis() {
 // table, the clip's own count in the room), to which the room answers with afterLaugh. In any other level
 // the clip laughs on by itself.
 ClipRow sharedLaugh(std::string symbol, int test, int roomLimit, Steps first = {}) {
-    ClipRow row{std::move(symbol),
-                {{test,
-                  {with<L>([](L& l, C& c) { tableLaughEnds(l, c, true); }),
-                   with<Step5_CradleweeBaby2>([roomLimit](Step5_CradleweeBaby2& l, C& c) {
-                       if (!passes(l.talkCount, c, roomLimit)) return;
-                       c.stop();
-                       l.afterLaugh();
-                   })}}}};
+    using Room = Step5_CradleweeBaby2;
+    ClipRow row{
+        std::move(symbol),
+        {{test,
+          {tableLaughEnds(true), only<Room>({afterPasses(roomLimit, {stop(), call(&Room::afterLaugh)})})}}}};
     if (!first.empty()) row.frames[1] = std::move(first);
     // Shared by the rooms: it serves whichever of them holds it (level 4 dresses Nuvi on its first frame).
     row.serves = isA<Step2_CradleweeBaby2, Step4_CradleweeBaby2, Step5_CradleweeBaby2>;
@@ -163,252 +105,96 @@ ClipRow sharedLaugh(std::string symbol, int test, int roomLimit, Steps first = {
 
 std::vector<ClipRow> sharedLaughs() {
     return {
-        sharedLaugh("NV_Laughcopy2_205", 7, 4, {with<Step4_CradleweeBaby2>([](Step4_CradleweeBaby2& l, C&) {
-                        l.setDressVisibility();
-                    })}),
-        sharedLaugh("NV_Laughstep5_348", 13, 2, {with<Step5_CradleweeBaby2>([](Step5_CradleweeBaby2& l, C&) {
-                        l.setDressVisibility();
-                    })}),
+        sharedLaugh("NV_Laughcopy2_205", 7, 4, {only<Step4_CradleweeBaby2>({call(&L::setDressVisibility)})}),
+        sharedLaugh("NV_Laughstep5_348", 13, 2, {only<Step5_CradleweeBaby2>({call(&L::setDressVisibility)})}),
         sharedLaugh("trelNV_Laughgift_907", 11, 4),
     };
 }
 
 // Rufo's body clips put on the clothes he has on their first frame.
 ClipRow body(std::string symbol) {
-    return {std::move(symbol), {{1, {with<L>([](L& l, C&) { l.setRufoDressVisiblity(); })}}}};
+    return {std::move(symbol), {{1, {call(&L::setRufoDressVisiblity)}}}};
 }
+
+// A toy played second brings Nuvi back with the milk.
+const Steps bringMilk{cue("appear"), send("nuvi1", "comeMilk")};
 
 std::vector<ClipRow> rufo() {
     ClipRow milk = body("rufo_milkdrink_754");
-    milk.frames[13] = {[](C& c) {
-        auto* l = c.targetAs<L>();
-        if (!l) return;
-        if (l->drinkCount < 3) {
-            ++l->drinkCount;
-            c.gotoAndPlay(1);
-            return;
-        }
-        c.stop();
-        l->stopEffect(S::SOUND_RUFODRINK);
-        l->drinkCount = 0;
-        l->send("milk", 1);
-        l->showHint("h_wrap");
-        l->setHintPos(235, 165);
-        l->send("rufo", "normal");
-    }};
+    milk.frames[13] = {afterPasses(&L::drinkCount, 3,
+                                   {stop(), stopSound(S::SOUND_RUFODRINK), send("milk", 1),
+                                    hint("h_wrap", 235, 165), send("rufo", "normal")})};
     ClipRow inner = body("babyRufoBody2"); // stands in Rufo's poses one level deeper, or in his figure
     inner.up = 3;
     inner.orUp = 2;
     return {body("rufo_happycopy2_743"), body("rufo_laugh_749"), inner, milk};
 }
 
-// A toy played second brings Nuvi back with the milk.
-void bringMilk(L& l) {
-    l.playEffects("appear");
-    l.send("nuvi1", "comeMilk");
-}
-
 std::vector<ClipRow> props() {
     return {
-        ClipRow{"diaperdusbin_657", {{1, {[](C& c) { c.stop(); }}}, {6, {[](C& c) {
-                                                                         c.stop();
-                                                                         if (auto* l = c.targetAs<L>()) {
-                                                                             if (auto* baby =
-                                                                                     l->currentBaby())
-                                                                                 baby->gotoAndStop("normal");
-                                                                             l->resetHint();
-                                                                             l->showHint("h_mobile");
-                                                                             l->playEffects("ring");
-                                                                             l->send("mobile", 2);
-                                                                         }
-                                                                         if (auto* bin = c.holder())
-                                                                             bin->gotoAndStop(1);
-                                                                     }}}}},
-        ClipRow{"pigflying_757",
-                {{1, {[](C& c) {
-                      c.stop();
-                      c.mouseChildren = false;
-                  }}}},
-                1},
-        ClipRow{"flypig_762",
-                {{1, {[](C& c) {
-                      if (auto* l = c.targetAs<L>()) ++l->jumpCount;
-                  }}},
-                 {40, {[](C& c) {
-                      c.stop();
-                      auto* l = c.targetAs<L>();
-                      if (!l) return;
-                      if (l->jumpCount == 1 && l->totalToyCount == 1) bringMilk(*l);
-                      if (l->jumpCount == 2) {
-                          l->jumpCount = 0;
-                          l->getOrder();
-                          l->send("rufo", "normal");
-                          l->checkComplete();
-                          l->stopEffect(S::SOUND_PIGFLYING);
-                          l->send("ftoy", 1); // the flight ends here
-                          return;
-                      }
-                      c.gotoAndPlay(1);
-                  }}}}},
-        ClipRow{"rattle_766",
-                {{1, {[](C& c) {
-                      c.mouseChildren = false;
-                      if (auto* l = c.targetAs<L>()) ++l->playCount;
-                  }}},
-                 {3, {[](C& c) {
-                      if (auto* l = c.targetAs<L>()) l->playEffects("rubberToy");
-                  }}},
-                 {12, {[](C& c) { c.stopSound(S::SOUND_RUBBERTOY); }}},
-                 {13, {[](C& c) {
-                      c.stop();
-                      auto* l = c.targetAs<L>();
-                      if (!l) return;
-                      if (l->playCount == 2 && l->totalToyCount == 1) bringMilk(*l);
-                      if (l->playCount == 6) {
-                          l->stopEffect(S::SOUND_RUBBERTOY);
-                          l->getOrder();
-                          l->send("rufo", "normal");
-                          l->checkComplete();
-                          l->send("rattle", 1);
-                          l->send("rattle1", "blank"); // the shaking ends here
-                          return;
-                      }
-                      c.gotoAndPlay(1);
-                  }}}}},
-        ClipRow{"foldover_729", {{1, {[](C& c) { c.stop(); }}}, {11, {[](C& c) {
-                                                                     c.stop();
-                                                                     if (auto* l = c.targetAs<L>())
-                                                                         l->send("nuvi", "thumbsup1");
-                                                                 }}}}},
+        {"diaperdusbin_657", {{1, {stop()}}, {6, {stop(), call(&L::nappyBinned), holderTo(1)}}}},
+        {"pigflying_757", {{1, {stop(), childInput(false)}}}, 1},
+        {"flypig_762",
+         {{1, {add(&L::jumpCount)}},
+          {40,
+           {stop(), when<L>([](L& l) { return l.jumpCount == 1 && l.totalToyCount == 1; }, bringMilk),
+            when<L>([](L& l) { return l.jumpCount == 2; }, {call(&L::pigLanded)}, {playFrom(1)})}}}},
+        {"rattle_766",
+         {{1, {childInput(false), add(&L::playCount)}},
+          {3, {cue("rubberToy")}},
+          {12, {stopSound(S::SOUND_RUBBERTOY)}},
+          {13,
+           {stop(), when<L>([](L& l) { return l.playCount == 2 && l.totalToyCount == 1; }, bringMilk),
+            when<L>([](L& l) { return l.playCount == 6; }, {call(&L::rattleShaken)}, {playFrom(1)})}}}},
+        {"foldover_729", {{1, {stop()}}, {11, {stop(), send("nuvi", "thumbsup1")}}}},
     };
+}
+
+// The close-up's frames clear its Rufo; the zoom-out's frames dress him in the chosen nappy.
+Step clearing(bool withNappy) {
+    return with<L>([withNappy](L& l, Clip&) { l.clearCloseUp(withNappy); });
 }
 
 std::vector<ClipRow> closeUp() {
-    const auto level = [](C& c, int) { return c.targetAs<L>(); };
-    // The close-up's frames clear its Rufo; the zoom-out's frames dress him in the chosen nappy.
-    const auto clear = [level](bool withNappy, bool stops) {
-        return [level, withNappy, stops](C& c) {
-            if (stops) c.stop();
-            if (auto* l = level(c, 1)) l->clearCloseUp(withNappy);
-        };
-    };
     ClipRow zoom{"zoombaby_771",
-                 {{1, {clear(false, true)}},
-                  {2, {clear(false, false)}},
-                  {7, {[clear](C& c) {
-                       clear(false, true)(c);
-                       c.mc("panel").gotoAndPlay(2);
-                   }}},
-                  {8, {clear(true, false)}},
-                  {14, {clear(true, false)}},
-                  {19, {[level, clear](C& c) {
-                       clear(true, false)(c);
-                       if (auto* l = level(c, 1)) {
-                           l->showHint(l->asker("M"), "h_cupboard");
-                           l->setHintPos(l->asker("M"), 535, 257);
-                       }
-                   }}},
-                  {20, {[](C& c) { c.stop(); }}}},
+                 {{1, {stop(), clearing(false)}},
+                  {2, {clearing(false)}},
+                  {7, {stop(), clearing(false), childPlaying("panel", 2)}},
+                  {8, {clearing(true)}},
+                  {14, {clearing(true)}},
+                  {19, {clearing(true), rufoHint("h_cupboard", 535, 257)}},
+                  {20, {stop()}}},
                  1};
     ClipRow panel{"Mc_panel_809",
-                  {{1, {[](C& c) { c.stop(); }}},
-                   {2, {[level](C& c) {
-                        auto* l = level(c, 2);
-                        if (!l) return;
-                        ++l->panelCount;
-                        if (l->panelCount == 2 || l->panelCount == 3)
-                            c.mc("panel").gotoAndStop(l->panelCount);
-                    }}},
-                   {8, {[level](C& c) {
-                        c.stop();
-                        auto* l = level(c, 2);
-                        if (!l) return;
-                        const std::string tray = TRAY;
-                        if (l->panelCount == 1) {
-                            l->openAt("h_tissue", false);
-                            l->playEffects("rightSelect");
-                            l->glow(tray + "tissue", true);
-                        } else if (l->panelCount == 2) {
-                            l->openAt("h_lotion", std::nullopt);
-                            l->playEffects("rightSelect");
-                            l->glow(tray + "lotion", true);
-                        } else if (l->panelCount == 3) {
-                            l->openAt("h_newnappy", std::nullopt);
-                            l->rufoActivity();
-                        }
-                    }}},
-                   {14, {[](C& c) { c.gotoAndPlay(2); }}}}};
-    ClipRow bowl{"Mc_Bowlwithbatter2fgfg_694",
-                 {{1, {[](C& c) {
-                       c.stop();
-                       c.mouseChildren = false;
-                   }}}},
-                 4};
-    ClipRow cotton{"spongedipping_696",
-                   {{1, {[](C& c) { c.stop(); }}}, {12, {[level](C& c) {
-                                                        c.stop();
-                                                        if (auto* l = level(c, 5)) l->attachSponge();
-                                                    }}}},
-                   5};
-    ClipRow powder{"powderdrop_737",
-                   {{1, {[](C& c) { c.stop(); }}},
-                    {10, {[level](C& c) {
-                         auto* l = level(c, 3);
-                         if (!l) return;
-                         if (l->talkCount == 1) l->clip("zoomBaby.rufo.floweranim1").visible = false;
-                         passes(l->talkCount, c, 2, 2);
-                     }}},
-                    {11, {[level](C& c) {
-                         c.stop();
-                         auto* l = level(c, 3);
-                         if (!l) return;
-                         const std::string tray = TRAY;
-                         l->removeDragObject();
-                         l->send(tray + "powder", 1);
-                         l->glow(tray + "powder", false);
-                         l->send("hint.hint", "blank");
-                         l->playEffects("rightSelect");
-                         l->glow(tray + "powdersponge", true);
-                         l->openAt("h_powdersponge", std::nullopt);
-                     }}}},
-                   3};
-    ClipRow sponge{"spongr_793",
-                   {{1, {[](C& c) { c.stop(); }}}, {10, {[level](C& c) {
-                                                        auto* l = level(c, 3);
-                                                        if (!l || !passes(l->talkCount, c, 2, 2)) return;
-                                                        c.stop();
-                                                        const std::string tray = TRAY;
-                                                        l->send(tray + "powdersponge", 1);
-                                                        l->glow(tray + "powdersponge", false);
-                                                        l->clip("zoomBaby.rufo.floweranim").visible = true;
-                                                        l->clip("zoomBaby.rufo.floweranim1").visible = true;
-                                                        l->clip("zoomBaby.rufo.powderanim").visible = false;
-                                                        c.gotoAndStop("blank");
-                                                        l->clip("zoomBaby.panel").gotoAndPlay(2);
-                                                    }}}},
-                   3};
-    const auto drop = [level](const char* symbol, int sound, int stopAt, int end) {
+                  {{1, {stop()}},
+                   {2, {count(&L::panelCount, {{2, {childTo("panel", 2)}}, {3, {childTo("panel", 3)}}})}},
+                   {8, {stop(), call(&L::panelOpened)}},
+                   {14, {playFrom(2)}}}};
+    ClipRow bowl{"Mc_Bowlwithbatter2fgfg_694", {{1, {stop(), childInput(false)}}}, 4};
+    ClipRow cotton{"spongedipping_696", {{1, {stop()}}, {12, {stop(), call(&L::attachSponge)}}}, 5};
+    ClipRow powder{
+        "powderdrop_737",
+        {{1, {stop()}},
+         {10,
+          {when<L>([](L& l) { return l.talkCount == 1; }, {show("zoomBaby.rufo.floweranim1", false)}),
+           afterPasses(2, {}, 2)}},
+         {11, {stop(), call(&L::powderDropped)}}},
+        3};
+    ClipRow sponge{
+        "spongr_793",
+        {{1, {stop()}},
+         {10,
+          {afterPasses(2, {stop(), call(&L::powderSpread), goTo("blank"), sendPlaying("zoomBaby.panel", 2)},
+                       2)}}},
+        3};
+    const auto drop = [](const char* symbol, int sound, int stopAt, int end) {
         return ClipRow{symbol,
-                       {{1, {[](C& c) { c.stop(); }}},
-                        {sound, {[level](C& c) {
-                             if (auto* l = level(c, 4)) l->playEffects("lotion");
-                         }}},
-                        {stopAt, {[](C& c) { c.stopSound(S::SOUND_OILDROP); }}},
-                        {end, {[level](C& c) {
-                             c.stop();
-                             auto* l = level(c, 4);
-                             if (!l) return;
-                             if (l->condCount < 6) {
-                                 l->attachCond();
-                                 return;
-                             }
-                             l->condCount = 0;
-                             l->send(std::string(TRAY) + "lotion", 1);
-                             l->glow(std::string(TRAY) + "lotion", false);
-                             l->setHand(true);
-                             l->openAt("h_moveoilhand", true);
-                             if (auto* layer = c.holder()) layer->gotoAndStop("spreadoil");
-                         }}}}};
+                       {{1, {stop()}},
+                        {sound, {cue("lotion")}},
+                        {stopAt, {stopSound(S::SOUND_OILDROP)}},
+                        {end,
+                         {stop(), when<L>([](L& l) { return l.condCount < 6; }, {call(&L::attachCond)},
+                                          {call(&L::oilPoured), holderTo("spreadoil")})}}}};
     };
     return {zoom,
             panel,
@@ -422,26 +208,21 @@ std::vector<ClipRow> closeUp() {
 
 } // namespace
 
-void tableLaughEnds(Step2_CradleweeBaby2& l, Clip& c, bool placesBubble) {
-    if (!passes(l.talkCount, c, 4)) return;
-    c.stop();
-    if (l.hintLabel() != "h_newnappy") return;
-    l.showHint(l.asker("M"), "h_cupboard");
-    if (placesBubble) l.setHintPos(l.asker("M"), 497, 298);
-    holderTo("normal")(c);
+Step tableLaughEnds(bool placesBubble) {
+    Step cupboard = placesBubble ? rufoHint("h_cupboard", 497, 298) : rufoHint("h_cupboard");
+    return only<L>({afterPasses(4, {stop(), when<L>([](L& l) { return l.hintLabel() == "h_newnappy"; },
+                                                    {std::move(cupboard), holderTo("normal")})})});
 }
 
-std::vector<ClipRow> level2Clips() {
-    std::vector<ClipRow> all;
-    for (auto part : {poses(), nuvis(), sharedLaughs(), rufo(), props(), closeUp()})
-        for (auto& s : part)
-            all.push_back(std::move(s));
-    return serving(2, isA<Step2_CradleweeBaby2>, std::move(all),
-                   {{"Mc_BabystndFstep2_659", 1},
-                    {"Mc_NVstandingstep2_672", 1},
-                    {"rufo_sitstep3_712", 1},
-                    {"shampoodrop2copy3_778", 4},
-                    {"shampoodrop2copy4_784", 4}});
+const std::vector<ClipRow>& level2Clips() {
+    static const std::vector<ClipRow> rows = serving(
+        2, isA<Step2_CradleweeBaby2>, joined({poses(), nuvis(), sharedLaughs(), rufo(), props(), closeUp()}),
+        {{"Mc_BabystndFstep2_659", 1},
+         {"Mc_NVstandingstep2_672", 1},
+         {"rufo_sitstep3_712", 1},
+         {"shampoodrop2copy3_778", 4},
+         {"shampoodrop2copy4_784", 4}});
+    return rows;
 }
 
 } // namespace cw::cradleweebaby2

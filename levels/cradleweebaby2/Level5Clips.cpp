@@ -3,6 +3,7 @@
 
 #include "BabyClips.hpp"
 #include "LevelClips.hpp"
+#include "NurseryClipSteps.hpp"
 #include "Step3_CradleweeBaby2.hpp"
 #include "Step4_CradleweeBaby2.hpp"
 #include "Step5_CradleweeBaby2.hpp"
@@ -15,8 +16,8 @@ namespace {
 
 using namespace babyclips;
 using namespace clip;
+using namespace nursery;
 using L = Step5_CradleweeBaby2;
-using C = Clip;
 using S = CradleweeBaby2Sounds;
 
 std::vector<ClipRow> poses() {
@@ -42,113 +43,64 @@ std::vector<ClipRow> poses() {
     };
 }
 
-void talk(L& l, C& c, int limit, int sound) {
-    if (passes(l.talkCount, c, limit, "continuetalk")) l.stopEffect(sound);
-}
-
 std::vector<ClipRow> room() {
     return {
-        ClipRow{"NV_yehhh_401", {{17, {with<L>([](L& l, C&) {
-                                      l.stopEffect(S::SOUND_YEAH);
-                                      l.checkActComplete();
-                                  })}}}},
-        ClipRow{"NV_D01lookroom_404",
-                {{5, {with<L>([](L& l, C&) { l.playEffects("talk"); })}},
-                 {6, {with<L>([](L& l, C&) { ++l.talkCount; })}},
-                 {37, {with<L>([](L& l, C& c) { talk(l, c, 2, S::SOUND_TALK); })}},
-                 {40, {stop(), with<L>([](L&, C& c) { holderTo("callmom")(c); })}}}},
-        ClipRow{"NV_Normalmom_408",
-                {{4, {with<L>([](L& l, C&) { l.playEffects("nuviMom"); })}},
-                 {27, {with<L>([](L& l, C& c) {
-                      if (l.talkCount < 1) l.playEffects("nuviMom");
-                      talk(l, c, 1, S::SOUND_NUVIMOM);
-                  })}},
-                 {30, {stop(), with<L>([](L& l, C& c) {
-                           l.stopEffect(S::SOUND_NUVIMOM);
-                           l.playEffects("appear");
-                           l.send("granny1", "come");
-                           l.send("mom", "come");
-                       })}}}},
-        ClipRow{"NV_thanku_387",
-                {{4, {with<L>([](L& l, C&) { l.playEffects("thanks"); })}},
-                 {22, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
-                 {23, {stop(), with<L>([](L& l, C& c) {
-                           l.showHint("h_rufo");
-                           l.setHintPos(507, 152);
-                           l.send("mom", "normalrufo");
-                           holderTo("normal")(c);
-                       })}}}},
-        ClipRow{"NV_lookrufo_352", {{17, {with<L>([](L& l, C& c) {
-                                         if (!passes(l.talkCount, c, 1)) return;
-                                         c.stop();
-                                         l.playEffects("laugh");
-                                         l.send("granny1", "normal");
-                                         l.send("mom", "normal");
-                                         l.send("nuvi1", "laugh");
-                                     })}}}},
+        {"NV_yehhh_401", {{17, {only<L>({stopSound(S::SOUND_YEAH), call(&L::checkActComplete)})}}}},
+        {"NV_D01lookroom_404",
+         {{5, {cue("talk")}},
+          {6, {add(&L::talkCount)}},
+          {37, {talkLoop(2)}},
+          {40, {stop(), only<L>({holderTo("callmom")})}}}},
+        {"NV_Normalmom_408",
+         {{4, {cue("nuviMom")}},
+          {27,
+           {when<L>([](L& l) { return l.talkCount < 1; }, {cue("nuviMom")}),
+            afterPasses(1, {stopSound(S::SOUND_NUVIMOM)}, "continuetalk")}},
+          {30,
+           {stop(), only<L>({stopSound(S::SOUND_NUVIMOM), cue("appear"), send("granny1", "come"),
+                             send("mom", "come")})}}}},
+        {"NV_thanku_387",
+         {{4, {cue("thanks")}},
+          {22, {talkRepeats(1)}},
+          {23,
+           {stop(), only<L>({hint("h_rufo", 507, 152), send("mom", "normalrufo"), holderTo("normal")})}}}},
+        {"NV_lookrufo_352",
+         {{17,
+           {afterPasses(1, {stop(), cue("laugh"), send("granny1", "normal"), send("mom", "normal"),
+                            send("nuvi1", "laugh")})}}}},
         // The finger snap of levels 3 and 5: each asks for its own next wish.
-        ClipRow{"NV_Normalcutkii_187",
-                {{7, {[](C& c) {
-                      if (auto* l = c.targetAs<L>()) l->playEffects("chutaki");
-                      if (auto* play = dynamic_cast<Step3_CradleweeBaby2*>(c.ancestor(2)))
-                          play->playEffects("chutaki");
-                  }}},
-                 {20, {[](C& c) {
-                      c.stop();
-                      if (auto* l = c.targetAs<L>()) {
-                          l->showHint("h_close");
-                          holderTo("normal")(c);
-                      } else if (auto* play = dynamic_cast<Step3_CradleweeBaby2*>(c.ancestor(2))) {
-                          play->showHint("h_sit");
-                          holderTo("normal")(c);
-                      }
-                  }}}},
-                2,
-                isA<Step3_CradleweeBaby2, Step5_CradleweeBaby2>},
-        ClipRow{"NV_Normalstep5wowlight_346",
-                {{17, {[](C& c) { c.stopSound(S::SOUND_WOW); }}}, {25, {[](C& c) {
-                                                                       c.stop();
-                                                                       if (auto* l = c.targetAs<L>()) {
-                                                                           l->playEffects("hurray");
-                                                                           holderTo("hurry")(c);
-                                                                       }
-                                                                   }}}}},
-        ClipRow{"NVhurry_172",
-                {{1, {[](C& c) {
-                      if (auto* shop = dynamic_cast<Step4_CradleweeBaby2*>(c.ancestor(2)))
-                          shop->setDressVisibility();
-                  }}},
-                 {9, {[](C& c) {
-                      auto* l = c.targetAs<L>();
-                      if (!l || !passes(l->talkCount, c, 3)) return;
-                      c.stop();
-                      holderTo("lookingawesome")(c);
-                  }}}}},
-        ClipRow{"NV_D01awesomedailogcopy_351",
-                {{5, {with<L>([](L& l, C&) { l.clip("dailog").gotoAndPlay(2); })}},
-                 {8, {with<L>([](L& l, C&) { l.playEffects("awesome"); })}},
-                 {36, {with<L>([](L& l, C& c) { talk(l, c, 1, S::SOUND_TALK); })}},
-                 {37, {with<L>([](L& l, C&) { l.send("dailog", "blank"); })}},
-                 {39, {stop(), with<L>([](L& l, C& c) {
-                           l.send("mom", "laugh");
-                           l.send("granny1", "happy");
-                           for (const char* cue : {"laugh", "rufoLaugh", "momLaugh", "grannyLaugh"})
-                               l.playEffects(cue);
-                           l.send("crib.crib", "laugh");
-                           holderTo("happy")(c);
-                       })}}}},
+        {"NV_Normalcutkii_187",
+         {{7, {cue("chutaki")}},
+          {20,
+           {stop(), only<L>({hint("h_close"), holderTo("normal")}),
+            only<Step3_CradleweeBaby2>({hint("h_sit"), holderTo("normal")})}}},
+         2,
+         isA<Step3_CradleweeBaby2, Step5_CradleweeBaby2>},
+        {"NV_Normalstep5wowlight_346",
+         {{17, {stopSound(S::SOUND_WOW)}}, {25, {stop(), only<L>({cue("hurray"), holderTo("hurry")})}}}},
+        // Also in the shop, where its first frame dresses Nuvi.
+        {"NVhurry_172",
+         {{1, {only<Step4_CradleweeBaby2>({call(&L::setDressVisibility)})}},
+          {9, {only<L>({afterPasses(3, {stop(), holderTo("lookingawesome")})})}}},
+         2,
+         isA<Step4_CradleweeBaby2, Step5_CradleweeBaby2>},
+        {"NV_D01awesomedailogcopy_351",
+         {{5, {sendPlaying("dailog", 2)}},
+          {8, {cue("awesome")}},
+          {36, {talkLoop(1)}},
+          {37, {send("dailog", "blank")}},
+          {39,
+           {stop(),
+            only<L>({send("mom", "laugh"), send("granny1", "happy"), cue("laugh"), cue("rufoLaugh"),
+                     cue("momLaugh"), cue("grannyLaugh"), send("crib.crib", "laugh"), holderTo("happy")})}}}},
         // The ending reached by thanking Mom instead: everyone laughs and Nuvi wins.
-        ClipRow{"NV_thankuMOM_388",
-                {{4, {with<L>([](L& l, C&) { l.playEffects("thanks"); })}},
-                 {23, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
-                 {26, {stop(), with<L>([](L& l, C& c) {
-                           for (const char* cue : {"laugh", "rufoLaugh", "grannyLaugh", "momLaugh"})
-                               l.playEffects(cue);
-                           l.send("granny1", "happy");
-                           l.send("mom", "happy");
-                           l.send("crib.crib", "laugh");
-                           holderTo("happy")(c);
-                       })}}}},
+        {"NV_thankuMOM_388",
+         {{4, {cue("thanks")}},
+          {23, {talkRepeats(1)}},
+          {26,
+           {stop(), only<L>({cue("laugh"), cue("rufoLaugh"), cue("grannyLaugh"), cue("momLaugh"),
+                             send("granny1", "happy"), send("mom", "happy"), send("crib.crib", "laugh"),
+                             holderTo("happy")})}}}},
     };
 }
 
@@ -156,48 +108,28 @@ std::vector<ClipRow> room() {
 // phone call; and two bag poses of no step.
 std::vector<ClipRow> sideStories() {
     const auto bag = [](const char* symbol, bool reports) {
-        return ClipRow{symbol, {{17, {with<L>([reports](L& l, C& c) {
-                                     if (!passes(l.talkCount, c, 2)) return;
-                                     c.stop();
-                                     if (reports) l.checkActComplete();
-                                 })}}}};
+        Steps end{stop()};
+        if (reports) end.push_back(call(&L::checkActComplete));
+        return ClipRow{symbol, {{17, {afterPasses(2, std::move(end))}}}};
     };
     return {
-        ClipRow{"NV_toyplay_392",
-                {{1, {with<L>([](L& l, C&) { l.clip("crib").visible = false; })}},
-                 {15, {stop(), with<L>([](L& l, C& c) {
-                           if (!passes(l.talkCount, c, 2)) return;
-                           l.clip("crib").visible = true;
-                           l.send("crib.snake", 1);
-                           l.playEffects("rufoCry");
-                           l.send("crib.crib", "cry");
-                           l.send("granny1", "tense");
-                           l.send("mom", "tense");
-                           holderTo("sad")(c);
-                       })}}}},
-        ClipRow{"NV_tensebagsad_349", {{19, {with<L>([](L& l, C& c) {
-                                            if (!passes(l.talkCount, c, 2)) return;
-                                            c.stop();
-                                            l.send("granny1", "normal");
-                                            l.send("mom", "normal");
-                                            holderTo("normal")(c);
-                                        })}}}},
-        ClipRow{"NV_mopress_373",
-                {{7, {with<L>([](L& l, C&) { l.playEffects("keyPress"); })}},
-                 {15, {stop(), with<L>([](L& l, C& c) {
-                           l.playEffects("conversePopup");
-                           holderTo("call")(c);
-                       })}}}},
-        ClipRow{"NV_mocall_376",
-                {{6, {with<L>([](L& l, C&) { l.playEffects("talk"); })}},
-                 {41, {with<L>([](L& l, C& c) { talk(l, c, 2, S::SOUND_TALK); })}},
-                 {69, {with<L>([](L& l, C& c) {
-                      if (passes(l.talkCount, c, 2, "ok")) l.playEffects("conversePopup");
-                  })}},
-                 {76, {stop(), with<L>([](L& l, C& c) {
-                           l.showHint("h_mobile1");
-                           holderTo("Expnormalmobile")(c);
-                       })}}}},
+        {"NV_toyplay_392",
+         {{1, {show("crib", false)}},
+          {15,
+           {stop(),
+            afterPasses(2, {show("crib"), send("crib.snake", 1), cue("rufoCry"), send("crib.crib", "cry"),
+                            send("granny1", "tense"), send("mom", "tense"), holderTo("sad")})}}}},
+        {"NV_tensebagsad_349",
+         {{19,
+           {afterPasses(2,
+                        {stop(), send("granny1", "normal"), send("mom", "normal"), holderTo("normal")})}}}},
+        {"NV_mopress_373",
+         {{7, {cue("keyPress")}}, {15, {stop(), only<L>({cue("conversePopup"), holderTo("call")})}}}},
+        {"NV_mocall_376",
+         {{6, {cue("talk")}},
+          {41, {talkLoop(2)}},
+          {69, {afterPasses(2, {cue("conversePopup")}, "ok")}},
+          {76, {stop(), only<L>({hint("h_mobile1"), holderTo("Expnormalmobile")})}}}},
         bag("NV_Normalbagcopy3_136", false),
         bag("NV_Normalbagcopy4_192", true),
     };
@@ -206,195 +138,99 @@ std::vector<ClipRow> sideStories() {
 // A talk of Mom's that Nuvi answers with her thanks, which ends the level (no pose of the room's story
 // shows it).
 ClipRow momThanked(const char* symbol, int test, int end, const char* then) {
-    return {symbol,
-            {{test, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 2, "continuetalk"); })}},
-             {end, {stop(), with<L>([then](L& l, C&) {
-                        l.send("nuvi1", "tymom");
-                        l.send("mom", then);
-                    })}}}};
+    return {symbol, {{test, {talkRepeats(2)}}, {end, {stop(), send("nuvi1", "tymom"), send("mom", then)}}}};
 }
 
 std::vector<ClipRow> family() {
     return {
-        ClipRow{"momincopy3_435",
-                {{8, {[](C& c) { c.stopSound(S::SOUND_APPEAR); }}}, {20, {[](C& c) {
-                                                                         c.stop();
-                                                                         if (auto* l = c.targetAs<L>()) {
-                                                                             l->send("granny1", "lookmom");
-                                                                             l->send("nuvi1", "look granny");
-                                                                             l->send("mom", "nice");
-                                                                         }
-                                                                     }}}}},
-        ClipRow{"Mom_D2copy_427",
-                {{22, {with<L>([](L& l, C& c) { passes(l.talkCount, c, 1, "continuetalk"); })}},
-                 {23, {stop(), with<L>([](L& l, C& c) {
-                           l.send("nuvi1", "thanku");
-                           l.send("granny1", "normal");
-                           l.send("mom", "looknuvi");
-                       })}}}},
+        {"momincopy3_435",
+         {{8, {stopSound(S::SOUND_APPEAR)}},
+          {20, {stop(), send("granny1", "lookmom"), send("nuvi1", "look granny"), send("mom", "nice")}}}},
+        {"Mom_D2copy_427",
+         {{22, {talkRepeats(1)}},
+          {23, {stop(), send("nuvi1", "thanku"), send("granny1", "normal"), send("mom", "looknuvi")}}}},
         momThanked("Mom_D2copy2_429", 27, 30, "normal"),
         momThanked("Mom_Ddddd_430", 32, 35, "looknuvi"),
-        ClipRow{"Mom_normalwowlightcopy_415", {{17, {[](C& c) {
-                                                    c.stop();
-                                                    holderTo("normal")(c);
-                                                }}}}},
-        ClipRow{"Mc_Gmnormalwowlightcopy_452", {{20, {[](C& c) {
-                                                     c.stop();
-                                                     holderTo("normal")(c);
-                                                 }}}}},
-        ClipRow{"Mc_lookwallcopy_457", {{8, {stop(), holderTo("normal")}}}}, // a look, whoever holds it
-        ClipRow{"bro_sidebabylaughingnewnappycopy_443", {{9, {[](C& c) {
-                                                              L* l = c.targetAs<L>();
-                                                              if (!l || !passes(l->talkCount, c, 2)) return;
-                                                              c.stop();
-                                                              c.stopSound(S::SOUND_RUFOLAUGH);
-                                                              holderTo("normal")(c);
-                                                          }}}}},
+        {"Mom_normalwowlightcopy_415", {{17, {stop(), holderTo("normal")}}}},
+        {"Mc_Gmnormalwowlightcopy_452", {{20, {stop(), holderTo("normal")}}}},
+        {"Mc_lookwallcopy_457", {{8, {stop(), holderTo("normal")}}}}, // a look, whoever holds it
+        {"bro_sidebabylaughingnewnappycopy_443",
+         {{9, {afterPasses(2, {stop(), stopSound(S::SOUND_RUFOLAUGH), holderTo("normal")})}}}},
     };
 }
 
 // The close-up's heroine puts an item into the crib, which she hides meanwhile.
-void cribShown(L& l, bool shown) {
-    l.clip("zoomCrib.crib").visible = shown;
+Step cribShown(bool shown) {
+    return show("zoomCrib.crib", shown);
 }
 
 // The ball and the toy drawn in Nuvi's hands start hidden, in any level.
 Step ownToys() {
-    return [](C& c) {
-        c.mc("ball").visible = false;
-        c.mc("toy").visible = false;
-    };
+    return all({childShown("ball", false), childShown("toy", false)});
 }
 
 std::vector<ClipRow> closeUp() {
     const auto sheet = [](const char* symbol, int end, const char* next, const char* cribLabel) {
         return ClipRow{symbol,
-                       {{1, {with<L>([](L& l, C&) { cribShown(l, false); })}},
-                        {end, {stop(), with<L>([next, cribLabel](L& l, C& c) {
-                                   l.showHint(next);
-                                   cribShown(l, true);
-                                   l.send("zoomCrib.crib", cribLabel);
-                                   holderTo("normal")(c);
-                               })}}}};
+                       {{1, {cribShown(false)}},
+                        {end,
+                         {stop(), only<L>({hint(next), cribShown(true), send("zoomCrib.crib", cribLabel),
+                                           holderTo("normal")})}}}};
     };
+    const auto toyDropped = [](L& l) { return l.toyDrop; };
+    const auto ballDropped = [](L& l) { return l.ballDrop; };
     return {
         sheet("NV_bedput_353", 16, "h_sheet2", "sheet1"),
         sheet("NV_bedput1_363", 14, "h_sheet3", "sheet2"),
         sheet("NV_bedput2_364", 12, "h_sheet4", "sheet3"),
-        ClipRow{"NV_bedput1ball_366",
-                {{1, {ownToys(), with<L>([](L& l, C& c) {
-                          c.mc("toy").visible = l.toyDrop;
-                          cribShown(l, false);
-                      })}},
-                 {7, {[](C& c) { c.mc("ball").visible = true; }}},
-                 {12, {stop(), with<L>([](L& l, C& c) {
-                           cribShown(l, true);
-                           if (l.toyDrop) l.send("zoomCrib.crib.toy", 1);
-                           l.send("zoomCrib.crib.ball", 1);
-                           l.playEffects("laugh");
-                           holderTo("laugh_ball")(c);
-                       })}}}},
-        ClipRow{"NV_bedput2toy_372",
-                {{1, {ownToys(), with<L>([](L& l, C& c) {
-                          c.mc("ball").visible = l.ballDrop;
-                          cribShown(l, false);
-                      })}},
-                 {7, {[](C& c) { c.mc("toy").visible = true; }}},
-                 {13, {stop(), with<L>([](L& l, C& c) {
-                           l.send("zoomCrib.crib.toy", 1);
-                           cribShown(l, true);
-                           if (l.ballDrop) l.send("zoomCrib.crib.ball", 1);
-                           l.playEffects("wow");
-                           holderTo("wow")(c);
-                       })}}}},
-        ClipRow{"NV_bedput1snake_371",
-                {{1, {with<L>([](L& l, C&) { cribShown(l, false); })}},
-                 {12, {stop(), with<L>([](L& l, C&) {
-                           l.send("zoomCrib.crib.snake", 1);
-                           cribShown(l, true);
-                           l.checkComplete();
-                       })}}}},
-        ClipRow{"NV_Laughinzoomcrib_403", {{7, {with<L>([](L& l, C& c) {
-                                                if (!passes(l.talkCount, c, 4)) return;
-                                                c.stop();
-                                                l.checkComplete();
-                                            })}}}},
+        {"NV_bedput1ball_366",
+         {{1, {ownToys(), when<L>(toyDropped, {childShown("toy")}), cribShown(false)}},
+          {7, {childShown("ball")}},
+          {12,
+           {stop(), only<L>({cribShown(true), when<L>(toyDropped, {send("zoomCrib.crib.toy", 1)}),
+                             send("zoomCrib.crib.ball", 1), cue("laugh"), holderTo("laugh_ball")})}}}},
+        {"NV_bedput2toy_372",
+         {{1, {ownToys(), when<L>(ballDropped, {childShown("ball")}), cribShown(false)}},
+          {7, {childShown("toy")}},
+          {13,
+           {stop(),
+            only<L>({send("zoomCrib.crib.toy", 1), cribShown(true),
+                     when<L>(ballDropped, {send("zoomCrib.crib.ball", 1)}), cue("wow"), holderTo("wow")})}}}},
+        {"NV_bedput1snake_371",
+         {{1, {cribShown(false)}},
+          {12, {stop(), send("zoomCrib.crib.snake", 1), cribShown(true), call(&L::checkComplete)}}}},
+        {"NV_Laughinzoomcrib_403", {{7, {afterPasses(4, {stop(), call(&L::checkComplete)})}}}},
+    };
+}
+
+// The clip stops on `frame` while it still stands in its holder (the story given back may take it off).
+Step holdsIfPlaced(int frame) {
+    return [frame](Clip& c) {
+        if (c.parent()) c.gotoAndStop(frame);
     };
 }
 
 // The close-up: zooms in to wait on "activity", zooms out on the level's word and gives the story back.
 ClipRow zoomCrib() {
-    const auto toysIn = [](L& l, const std::string& crib) {
-        l.send(crib + ".ball", 1);
-        l.send(crib + ".toy", 1);
-    };
     return {"Mc_zoomcrib_469",
-            {{1, {[](C& c) { c.stop(); }}},
-             {9, {[](C& c) {
-                  c.stop();
-                  if (auto* l = c.targetAs<L>()) {
-                      l->showHint("h_sheet1");
-                      l->setCurrentBaby("zoomCrib.nuvi1");
-                      l->setHintPos(560, 120);
-                  }
-              }}},
-             {10, {[toysIn](C& c) {
-                  c.mc("crib.ball").gotoAndStop(1);
-                  c.mc("crib.toy").gotoAndStop(1);
-                  if (auto* l = c.targetAs<L>()) {
-                      l->stopEffect(S::SOUND_LAUGH);
-                      for (const char* item : {"toy", "ball", "bg", "mat"})
-                          l->send(item, "blank");
-                      l->send("crib", "toy");
-                      toysIn(*l, "crib");
-                  }
-              }}},
-             {18, {[toysIn](C& c) {
-                  if (auto* l = c.targetAs<L>()) {
-                      l->setCurrentBaby("nuvi1");
-                      l->send("nuvi1", "lookroom");
-                      l->send("crib", "toy");
-                      toysIn(*l, "crib");
-                  }
-                  if (c.parent()) c.gotoAndStop(19);
-              }}}},
+            {{1, {stop()}},
+             {9, {stop(), call(&L::closeUpOpened)}},
+             {10, {childTo("crib.ball", 1), childTo("crib.toy", 1), call(&L::roomClearedForTheCloseUp)}},
+             {18, {call(&L::closeUpClosed), holdsIfPlaced(19)}}},
             1};
-}
-
-// A prop's animation: a set number of passes, then the prop rests again on its frame 1.
-ClipRow repeating(std::string symbol, int testFrame, int L::*counter, int limit) {
-    return {std::move(symbol), {{testFrame, {[counter, limit](C& c) {
-                                     L* l = c.targetAs<L>();
-                                     if (!l || !passes(l->*counter, c, limit)) return;
-                                     if (auto* prop = c.holder()) prop->gotoAndStop(1);
-                                 }}}}};
 }
 
 std::vector<ClipRow> props() {
     return {
         zoomCrib(),
-        ClipRow{"mc_crib_438",
-                {{1, {[](C& c) { c.stop(); }}}, {10, {[](C& c) {
-                                                     c.stop();
-                                                     c.mc("ball").gotoAndStop("blank");
-                                                     c.mc("toy").gotoAndStop("blank");
-                                                 }}}},
-                2,
-                nullptr,
-                1},
-        ClipRow{"curtinclose_338",
-                {{1, {[](C& c) {
-                      c.stop();
-                      c.mouseChildren = false;
-                  }}},
-                 {16, {[](C& c) {
-                      c.stop();
-                      if (auto* l = c.targetAs<L>()) {
-                          l->showHint("h_moonlamp1");
-                          l->send("darkshade", 1);
-                      }
-                  }}}},
-                1},
+        {"mc_crib_438",
+         {{1, {stop()}}, {10, {stop(), childTo("ball", "blank"), childTo("toy", "blank")}}},
+         2,
+         nullptr,
+         1},
+        {"curtinclose_338",
+         {{1, {stop(), childInput(false)}}, {16, {stop(), hint("h_moonlamp1"), send("darkshade", 1)}}},
+         1},
         repeating("sballcopy_327", 19, &L::talkCount, 3),
         repeating("toytbl_337", 14, &L::shakeCount, 2),
         repeating("shelfanim_472", 30, &L::shakeCount, 2),
@@ -403,22 +239,20 @@ std::vector<ClipRow> props() {
 
 } // namespace
 
-std::vector<ClipRow> level5Clips() {
-    std::vector<ClipRow> all;
-    for (auto part : {poses(), room(), sideStories(), family(), closeUp(), props()})
-        for (auto& s : part)
-            all.push_back(std::move(s));
-    return serving(2, isA<Step5_CradleweeBaby2>, std::move(all),
-                   {{"Mc_NVstandingstep5_343", 1},
-                    {"NV_bedput1_363", 3},
-                    {"NV_bedput2_364", 3},
-                    {"NV_bedput_353", 3},
-                    {"shelfanim_472", 3},
-                    {"bro_sidebabylaughingnewnappycopy_443", 3},
-                    {"NV_bedput1ball_366", 3},
-                    {"NV_bedput2toy_372", 3},
-                    {"NV_bedput1snake_371", 3},
-                    {"NV_Laughinzoomcrib_403", 3}});
+const std::vector<ClipRow>& level5Clips() {
+    static const std::vector<ClipRow> rows = serving(
+        2, isA<Step5_CradleweeBaby2>, joined({poses(), room(), sideStories(), family(), closeUp(), props()}),
+        {{"Mc_NVstandingstep5_343", 1},
+         {"NV_bedput1_363", 3},
+         {"NV_bedput2_364", 3},
+         {"NV_bedput_353", 3},
+         {"shelfanim_472", 3},
+         {"bro_sidebabylaughingnewnappycopy_443", 3},
+         {"NV_bedput1ball_366", 3},
+         {"NV_bedput2toy_372", 3},
+         {"NV_bedput1snake_371", 3},
+         {"NV_Laughinzoomcrib_403", 3}});
+    return rows;
 }
 
 } // namespace cw::cradleweebaby2

@@ -1,21 +1,27 @@
 #pragma once
-// The scripts of each level's clips, registered by the module.
+// The clip rows of each level, one table a level, and the rows every level shares; the module registers
+// them all.
 
-#include "episode/clip/Clip.hpp"
+#include "episode/clip/ClipSteps.hpp"
 
+#include <initializer_list>
 #include <vector>
 
 namespace cw::cradleweebaby2 {
 
-std::vector<ClipRow> level1Clips();
-std::vector<ClipRow> level2Clips();
-std::vector<ClipRow> level3Clips();
-std::vector<ClipRow> level4Clips();
-std::vector<ClipRow> level5Clips();
+const std::vector<ClipRow>& level1Clips();
+const std::vector<ClipRow>& level2Clips();
+const std::vector<ClipRow>& level3Clips();
+const std::vector<ClipRow>& level4Clips();
+const std::vector<ClipRow>& level5Clips();
+const std::vector<ClipRow>& sharedClips();
 
-class Step2_CradleweeBaby2;
+// A level's table from its parts, in their order.
+std::vector<ClipRow> joined(std::initializer_list<std::vector<ClipRow>> parts);
+
 // The end of a counted laugh on the changing table (five passes): after the new nappy Rufo asks for the
 // cupboard, his bubble moved beside it where `placesBubble`; no other wish of the level answers a laugh.
-void tableLaughEnds(Step2_CradleweeBaby2& level, Clip& clip, bool placesBubble);
+// It acts only on the changing table.
+clip::Step tableLaughEnds(bool placesBubble);
 
 } // namespace cw::cradleweebaby2

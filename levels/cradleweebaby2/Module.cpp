@@ -14,7 +14,6 @@
 
 #include "episode/EpisodeModule.hpp"
 #include "episode/EpisodeStatics.hpp"
-#include "episode/clip/ClipSteps.hpp"
 #include "episode/kit/StarRating.hpp"
 #include "episode/kit/WishBubble.hpp"
 #include "runtime/services/ModuleApi.hpp"
@@ -46,15 +45,9 @@ void registerClips(const EpisodeModule& module) {
          {"hintbubblenvi1_625", "hintbubblenvi2_820", "RufoHIntBubble_832", "hintbubblenvistep3_973",
           "hintbubblenvi3_271", "hintbubblenvistep3grannyhint_282"})
         space.registerClass<WishBubble>(bubble, lib);
-    // A button made of a whole clip: a tap anywhere on it reaches the clip itself, under the hand pointer.
-    cw::registerClips({ClipRow{"FULLBUTTON_16_306",
-                               {{1, {clip::childInput(false), [](Clip& c) { c.buttonMode = true; }}}}}},
-                      CradleweeBaby2::statics(), lib);
-    cw::registerClips(level1Clips(), CradleweeBaby2::statics(), lib);
-    cw::registerClips(level2Clips(), CradleweeBaby2::statics(), lib);
-    cw::registerClips(level3Clips(), CradleweeBaby2::statics(), lib);
-    cw::registerClips(level4Clips(), CradleweeBaby2::statics(), lib);
-    cw::registerClips(level5Clips(), CradleweeBaby2::statics(), lib);
+    for (const auto* table :
+         {&sharedClips(), &level1Clips(), &level2Clips(), &level3Clips(), &level4Clips(), &level5Clips()})
+        registerClipTable(*table, CradleweeBaby2::statics(), lib);
 }
 
 bool registerModule(const char* assetsDir) {

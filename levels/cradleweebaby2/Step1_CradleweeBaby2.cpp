@@ -54,11 +54,7 @@ void Step1_CradleweeBaby2::drops() {
     book.copyLabel = "drag_book";
     addDrop(book);
 
-    DropRule toy{.copy = "Dobject", .asker = "H", .wish = "h_toy", .target = "rufo.hitrufo", .then = [this] {
-                     send("nuvi1", "normal");
-                     send("rufo", "toydrop");
-                     zone("hittable", false);
-                 }};
+    DropRule toy{.copy = "Dobject", .asker = "H", .wish = "h_toy", .target = "rufo.hitrufo", .then = [this] { toyGiven(); }};
     toy.copyLabel = "drag_toy";
     toy.disablesTarget = false;
     toy.when = [this] { return copyTouches("hittoy", "rufo.hitrufo"); };
@@ -87,11 +83,7 @@ void Step1_CradleweeBaby2::drops() {
         playEffects("ssh");
     });
     floor("h_crib", [this] { send("nuvi1", "What happened"); });
-    floor("h_rufo1", [this] {
-        send("nuvi1", "normal");
-        showHint("h_rufo2");
-        setHintPos(678, 170);
-    });
+    floor("h_rufo1", [this] { wantsRufoUncovered(); });
 
     // And back to the chair.
     const auto chair = [this](const std::string& wish, std::function<void()> then) {
@@ -102,43 +94,15 @@ void Step1_CradleweeBaby2::drops() {
         r.atOpenBubble = false;
         addDrop(r);
     };
-    chair("h_nuvi1", [this] {
-        mirrorHint(); // the flip the snap clip made is undone
-        showHint("h_book2");
-        setHintPos(427, 190);
-        send("nuvi", "normal");
-    });
-    chair("h_nuvi4", [this] {
-        clip("smoke").gotoAndPlay(2);
-        playEffects("smell");
-        send("nuvi", "smelling");
-    });
+    chair("h_nuvi1", [this] { backInTheChairToRead(); });
+    chair("h_nuvi4", [this] { backInTheChairSmelling(); });
 }
 
 void Step1_CradleweeBaby2::taps() {
-    addTap({.name = "hitnuvi", .asker = "H", .wish = "h_nuvi5", .then = [this] {
-                send("hint.hint", "blank");
-                playEffects("smell");
-                send("nuvi", "hand nose");
-            }});
+    addTap({.name = "hitnuvi", .asker = "H", .wish = "h_nuvi5", .then = [this] { smelt(); }});
     addTap({.name = "hitnuvi", .asker = "H", .wish = "h_book2", .then = [this] { send("nuvi", "pageturn3"); }});
-    addTap({.name = "switchBtn", .asker = "H", .wish = "h_switch", .then = [this] {
-                playEffects("switch");
-                send("switchBtn", 2);
-                send("darkshade", 3);
-                zone("hitnuvi_1", true);
-                hiddenWish("h_nuvi");
-                pointHand("hand_nuvi1");
-                send("nuvi1", "normal");
-            }});
-    addTap({.name = "hitswitch", .asker = "H", .wish = "h_switchon", .then = [this] {
-                playEffects("switch");
-                send("switchBtn", 2);
-                send("darkshade", "blank");
-                zone("hitswitch", false);
-                send("nuvi1", "normal");
-                showHint("h_nuvi1");
-            }});
+    addTap({.name = "switchBtn", .asker = "H", .wish = "h_switch", .then = [this] { switchedOff(); }});
+    addTap({.name = "hitswitch", .asker = "H", .wish = "h_switchon", .then = [this] { switchedOn(); }});
     addTap({.name = "rufo", .asker = "H", .wish = "h_rufo2", .then = [this] { uncover(); }});
     addTap({.name = "hitrufo", .asker = "H", .wish = "h_pant",
             .then = [this] {
@@ -146,6 +110,56 @@ void Step1_CradleweeBaby2::taps() {
                 send("nuvi1", "happy");
             },
             .last = true});
+}
+
+void Step1_CradleweeBaby2::toyGiven() {
+    send("nuvi1", "normal");
+    send("rufo", "toydrop");
+    zone("hittable", false);
+}
+
+void Step1_CradleweeBaby2::wantsRufoUncovered() {
+    send("nuvi1", "normal");
+    showHint("h_rufo2");
+    setHintPos(678, 170);
+}
+
+void Step1_CradleweeBaby2::backInTheChairToRead() {
+    mirrorHint(); // the flip the snap clip made is undone
+    showHint("h_book2");
+    setHintPos(427, 190);
+    send("nuvi", "normal");
+}
+
+void Step1_CradleweeBaby2::backInTheChairSmelling() {
+    clip("smoke").gotoAndPlay(2);
+    playEffects("smell");
+    send("nuvi", "smelling");
+}
+
+void Step1_CradleweeBaby2::smelt() {
+    send("hint.hint", "blank");
+    playEffects("smell");
+    send("nuvi", "hand nose");
+}
+
+void Step1_CradleweeBaby2::switchedOff() {
+    playEffects("switch");
+    send("switchBtn", 2);
+    send("darkshade", 3);
+    zone("hitnuvi_1", true);
+    hiddenWish("h_nuvi");
+    pointHand("hand_nuvi1");
+    send("nuvi1", "normal");
+}
+
+void Step1_CradleweeBaby2::switchedOn() {
+    playEffects("switch");
+    send("switchBtn", 2);
+    send("darkshade", "blank");
+    zone("hitswitch", false);
+    send("nuvi1", "normal");
+    showHint("h_nuvi1");
 }
 
 // The tap-only tasks whose wish shows no bubble (the hidden wishes) or that test more than the wish.
@@ -193,6 +207,47 @@ void Step1_CradleweeBaby2::lullaby() {
     playEffects("twinkle");
     send("nuvi1", LULLABY);
     zone("hitfloor", false);
+}
+
+void Step1_CradleweeBaby2::wantsPageTurned() {
+    hiddenWish("h_book1");
+    pointHand("hand_nuvi");
+    send("openbook", 2);
+}
+
+void Step1_CradleweeBaby2::wantsToColourOn() {
+    hiddenWish("h_book3", false);
+    pointHand("hand_nuvi");
+    send("openbook", "half");
+}
+
+void Step1_CradleweeBaby2::wantsTheSwitch() {
+    showHint("h_switch");
+    mirrorHint();
+    setHintPos(376, 122);
+}
+
+void Step1_CradleweeBaby2::lullabyEnds() {
+    changeMusicVolume(70, S::MUSIC_INGAME1);
+    statics().musicFlag = false;
+    stopEffect(S::SOUND_TWINKLE);
+}
+
+void Step1_CradleweeBaby2::wantsTheLightBack() {
+    if (nuvi().nextAction() != "h_nuvi") return;
+    showHint("h_switchon");
+    zone("hitswitch", true);
+    send("nuvi1", "normal");
+}
+
+// Whichever of the crib's two toy laughs ends first cuts Nuvi's "dont cry" talk short, so its looping
+// talk sound is stopped here rather than left running; the toy play that the second laugh starts again
+// then ends quietly, without posting the wish anew or fetching Nuvi back.
+void Step1_CradleweeBaby2::toySceneEnds() {
+    if (nuvi().nextAction() == "h_nuvi4") return;
+    stopEffect(S::SOUND_TALK);
+    showHint("h_nuvi4");
+    send("nuvi1", "normal");
 }
 
 void Step1_CradleweeBaby2::pick(const std::string& name) {

@@ -14,6 +14,14 @@ public:
     // The no-break space between the two words is part of the label.
     static constexpr const char* LULLABY = "twinkle\u00A0twinkle";
 
+    // What its clips call as a scene ends.
+    void wantsPageTurned();   // the hidden wish to turn the page, the hand on Nuvi
+    void wantsToColourOn();   // the hidden wish to colour on, the bubble kept
+    void wantsTheSwitch();    // the bubble at the switch, turned towards it
+    void lullabyEnds();       // the music back up
+    void wantsTheLightBack(); // after the laugh in the dark
+    void toySceneEnds();
+
 protected:
     void levelSetInitState() override;
     void SetHand() override;
@@ -27,6 +35,14 @@ private:
     bool copyTouches(const std::string& copyChild, const std::string& target) const;
     void lullaby();
     void uncover();
+    // The reactions of its rows.
+    void toyGiven();
+    void wantsRufoUncovered();
+    void switchedOff();
+    void switchedOn();
+    void backInTheChairToRead();
+    void backInTheChairSmelling();
+    void smelt();
 };
 
 } // namespace cw::cradleweebaby2

@@ -131,21 +131,21 @@ void Step2_CradleweeBaby2::setRufoDressVisiblity() {
     }
 }
 
-void Step2_CradleweeBaby2::getOrder1() {
-    const std::string wish = draw(orderArray1);
+void Step2_CradleweeBaby2::drawClothesWish() {
+    const std::string wish = draw(clothesLeft);
     if (wish.empty()) return;
     showHint(asker("M"), wish);
     setHintPos(asker("M"), 535, 257);
 }
 
-void Step2_CradleweeBaby2::checkComplete1() {
-    ++totalToyCount1;
+void Step2_CradleweeBaby2::clothesPutOn() {
+    ++clothesOn;
     send("rufo", "normal");
-    if (totalToyCount1 >= 2) {
-        orderArray1.clear();
+    if (clothesOn >= 2) {
+        clothesLeft.clear();
         getOrder();
     } else {
-        getOrder1();
+        drawClothesWish();
     }
 }
 
@@ -221,18 +221,8 @@ void Step2_CradleweeBaby2::drops() {
         r.disablesTarget = disables;
         addDrop(r);
     };
-    drop("Dobject", "drag_dress", "H", "h_dress", "bucket", [this] {
-        zone("hitbody", false);
-        send("bucket", 2);
-        playEffects("smell");
-        send("nuvi", "hand nose");
-    });
-    DropRule nappy{.copy = "Dobject", .asker = "H", .wish = "h_nappy", .target = "dustbin.hitdustbin", .then = [this] {
-                       playEffects("dustbin");
-                       zone("hitnappy", false);
-                       send("dustbin", 2);
-                       clip("dustbin.d1").gotoAndPlay(2);
-                   }};
+    drop("Dobject", "drag_dress", "H", "h_dress", "bucket", [this] { dressOffInTheBucket(); });
+    DropRule nappy{.copy = "Dobject", .asker = "H", .wish = "h_nappy", .target = "dustbin.hitdustbin", .then = [this] { nappyInTheBin(); }};
     nappy.copyLabel = "drag_nappy";
     nappy.atOpenBubble = false;
     nappy.disablesTarget = false;
@@ -242,112 +232,32 @@ void Step2_CradleweeBaby2::drops() {
         send("nuvi", "mobile");
         stopEffect(S::SOUND_MRING);
     });
-    drop("Dobject", "drag_milk", "H", "h_milk", "hitrufo", [this] {
-        send("nuvi", "normal");
-        playEffects("rufoDrink");
-        send("rufo", "drinkmilk");
-    });
-    drop("Dobject", "drag_shirt", "M", "h_shirt", "hitbody", [this] {
-        send("rufo.rufo.nappy", "blank");
-        showHint(asker("M"), "h_cap");
-        zone("hitbody", false);
-        isDress = true;
-        send("rufo", "normal");
-        setDressVisiblity();
-    });
-    drop("Dobject", "drag_cap", "M", "h_cap", "hitcap", [this] {
-        send("rufo.rufo.face", 2);
-        zone("hitcap", false);
-        isCap = true;
-        getOrder1();
-        send("rufo", "normal");
-        setDressVisiblity();
-    });
-    drop("Dobject", "drag_mittons", "M", "h_mittons", "hitbody", [this] {
-        zone("hitbody", false);
-        isMittons = true;
-        send("rufo", "normal");
-        checkComplete1();
-    });
-    drop("Dobject", "drag_socks", "M", "h_socks", "hitlegs", [this] {
-        isSocks = true;
-        zone("hitlegs", false);
-        send("rufo", "normal");
-        checkComplete1();
-        statics().isSocks = true;
-    });
+    drop("Dobject", "drag_milk", "H", "h_milk", "hitrufo", [this] { milkGiven(); });
+    drop("Dobject", "drag_shirt", "M", "h_shirt", "hitbody", [this] { shirtOn(); });
+    drop("Dobject", "drag_cap", "M", "h_cap", "hitcap", [this] { capOn(); });
+    drop("Dobject", "drag_mittons", "M", "h_mittons", "hitbody", [this] { mittensOn(); });
+    drop("Dobject", "drag_socks", "M", "h_socks", "hitlegs", [this] { socksOn(); });
     drop(
         "Dobject", "drag_wrap", "H", "h_wrap", "rufo",
-        [this] {
-            send("cupboard", 1);
-            if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-            for (const char* part : {"rufo.bpatch", "rufo.legfold"})
-                if (auto* o = find(part)) o->visible = true;
-            for (const char* fold : {"rufo.lfold", "rufo.rfold"}) {
-                clip(fold).visible = true;
-                clip(fold).gotoAndPlay(2);
-            }
-        },
+        [this] { rufoWrapped(); },
         false);
     drop(
         "Dnuvi", "", "H", "h_rufo1", "hitnuvidrop",
-        [this] {
-            send("Dnuvi", 1);
-            setCurrentBaby("nuvi");
-            send("nuvi", "takecare");
-        },
+        [this] { nuviTakesCare(); },
         true);
     // The close-up's drops on Rufo's thighs.
     const std::string thigh = "zoomBaby.hitthigh";
-    drop("Dobject", "drag_powder", "H", "h_powder", thigh, [this] {
-        clip(std::string(ZOOM_RUFO) + "powderanim").visible = true;
-        clip(std::string(ZOOM_RUFO) + "powder").gotoAndPlay(2);
-        clip(std::string(ZOOM_RUFO) + "powderanim").gotoAndPlay(2);
-        clip(std::string(ZOOM_RUFO) + "floweranim1").visible = false;
-    });
-    drop("Dobject", "drag_powdersponge", "H", "h_powdersponge", thigh, [this] {
-        auto& sponge = clip(std::string(ZOOM_RUFO) + "powdersponge");
-        sponge.visible = true;
-        sponge.gotoAndPlay(2);
-    });
+    drop("Dobject", "drag_powder", "H", "h_powder", thigh, [this] { powderOnTheThigh(); });
+    drop("Dobject", "drag_powdersponge", "H", "h_powdersponge", thigh, [this] { spongeOnTheThigh(); });
     for (const char* n : {"n1", "n2", "n3"})
-        drop("Dobject", n, "H", "h_newnappy", thigh, [this] {
-            send("hint.hint", "blank");
-            send("rufo.rufo.nappy", nappyType);
-            send(std::string(ZOOM_RUFO) + "rufo.nappy", nappyType);
-            isNappy = true;
-            clip(std::string(ZOOM_RUFO) + "floweranim").visible = false;
-            clip("rufo.smoke").visible = false;
-            if (auto* p = find("rufo.powderanim")) p->visible = false;
-            zone("hitrufo", false);
-            clip("zoomBaby").gotoAndPlay("zoomOut");
-        });
+        drop("Dobject", n, "H", "h_newnappy", thigh, [this] { newNappyOn(); });
 }
 
 void Step2_CradleweeBaby2::taps() {
-    addTap({.name = "cupboard", .asker = "M", .wish = "h_cupboard", .then = [this] {
-                playEffects("openDoor");
-                send("rufo", "normal");
-                send("cupboard", clip("cupboard").currentFrame() + 1);
-                showHint(asker("M"), "h_shirt");
-            }});
-    addTap({.name = "hitnuvi", .asker = "H", .wish = "h_nuvi", .then = [this] {
-                send("nuvi", "blank");
-                playEffects("appear");
-                send("nuvi1", "go");
-            }});
-    addTap({.name = "ftoy", .asker = "M", .wish = "h_ftoy", .then = [this] {
-                send("ftoy", 2);
-                playEffects("pigFlying");
-                playEffects("rufoLaugh");
-                send("rufo", "lookftoy");
-            }});
-    addTap({.name = "rattle", .asker = "M", .wish = "h_rattle", .then = [this] {
-                send("rattle", "blank");
-                send("rattle1", 1);
-                playEffects("rufoLaugh");
-                send("rufo", "lookrattle");
-            }});
+    addTap({.name = "cupboard", .asker = "M", .wish = "h_cupboard", .then = [this] { cupboardOpened(); }});
+    addTap({.name = "hitnuvi", .asker = "H", .wish = "h_nuvi", .then = [this] { nuviGoes(); }});
+    addTap({.name = "ftoy", .asker = "M", .wish = "h_ftoy", .then = [this] { pigFlies(); }});
+    addTap({.name = "rattle", .asker = "M", .wish = "h_rattle", .then = [this] { rattleShakes(); }});
 }
 
 // The lotion: each tap oils the first fresh spot it lies over; its drop clip hands it back.
@@ -496,7 +406,7 @@ void Step2_CradleweeBaby2::rubs() {
     const std::string zr = ZOOM_RUFO;
     const bool onThigh = pointerOver("zoomBaby.hitthigh");
     const auto done = [this](const std::string& next, std::optional<bool> visible) {
-        rubTimer2 = 0;
+        rubMoves = 0;
         removeDragObject();
         send("hint.hint", "blank");
         resetHint();
@@ -508,7 +418,7 @@ void Step2_CradleweeBaby2::rubs() {
         auto& smoke = clip(zr + "smoke");
         auto& water = clip(zr + "water");
         if (label == "drag_tissue" && wishIs("h_tissuerub")) {
-            if (++rubTimer2 == 5) smoke.alpha -= 1;
+            if (++rubMoves == 5) smoke.alpha -= 1;
             if (smoke.alpha <= 0.85 && serveWish("h_tissuerub")) {
                 smoke.alpha = 0.85;
                 zone("hitrufo", false);
@@ -516,9 +426,9 @@ void Step2_CradleweeBaby2::rubs() {
                 glow(std::string(TRAY) + "bowl", true);
             }
         } else if (label == "drag_sponge" && wishIs("h_cottonrubbing")) {
-            if (++rubTimer2 == 20) {
+            if (++rubMoves == 20) {
                 water.alpha += 1;
-                rubTimer2 = 0;
+                rubMoves = 0;
             }
             if (water.alpha >= 1 && serveWish("h_cottonrubbing")) {
                 water.alpha = 1;
@@ -527,9 +437,9 @@ void Step2_CradleweeBaby2::rubs() {
                 glow(std::string(TRAY) + "cloth", true);
             }
         } else if (label == "drag_cloth" && wishIs("h_clothrub")) {
-            if (++rubTimer2 == 10) water.alpha -= 1;
+            if (++rubMoves == 10) water.alpha -= 1;
             if (water.alpha <= 0 && serveWish("h_clothrub")) {
-                rubTimer2 = 0;
+                rubMoves = 0;
                 removeDragObject();
                 send("hint.hint", "blank");
                 resetHint();
@@ -574,6 +484,220 @@ void Step2_CradleweeBaby2::onMove(rt::Event& event) {
 
 void Step2_CradleweeBaby2::onOut(rt::Event&) {
     if (auto* bin = findClip("dustbin"); bin && bin->currentFrame() == 3) bin->gotoAndStop(1);
+}
+
+void Step2_CradleweeBaby2::wantsTheNappyOff() {
+    showHint("h_nappy");
+    zone("hitnappy", true);
+}
+
+void Step2_CradleweeBaby2::wantsTheCloseUp() {
+    hiddenWish("h_zoom");
+    pointHint();
+    zone("hitrufo", true);
+}
+
+void Step2_CradleweeBaby2::laughsWithTheMilk() {
+    setCurrentBaby("nuvi1");
+    send("nuvi1", "laughMilk");
+}
+
+void Step2_CradleweeBaby2::wantsRufoFed() {
+    showHint("h_rufo1");
+    setHintPos(120, 135);
+    zone("hitnuvidrop", true);
+}
+
+void Step2_CradleweeBaby2::nappyBinned() {
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    resetHint();
+    showHint("h_mobile");
+    playEffects("ring");
+    send("mobile", 2);
+}
+
+void Step2_CradleweeBaby2::pigLanded() {
+    jumpCount = 0;
+    getOrder();
+    send("rufo", "normal");
+    checkComplete();
+    stopEffect(S::SOUND_PIGFLYING);
+    send("ftoy", 1); // the flight ends here
+}
+
+void Step2_CradleweeBaby2::rattleShaken() {
+    stopEffect(S::SOUND_RUBBERTOY);
+    getOrder();
+    send("rufo", "normal");
+    checkComplete();
+    send("rattle", 1);
+    send("rattle1", "blank"); // the shaking ends here
+}
+
+void Step2_CradleweeBaby2::panelOpened() {
+    const std::string tray = TRAY;
+    if (panelCount == 1) {
+        openAt("h_tissue", false);
+        playEffects("rightSelect");
+        glow(tray + "tissue", true);
+    } else if (panelCount == 2) {
+        openAt("h_lotion", std::nullopt);
+        playEffects("rightSelect");
+        glow(tray + "lotion", true);
+    } else if (panelCount == 3) {
+        openAt("h_newnappy", std::nullopt);
+        rufoActivity();
+    }
+}
+
+void Step2_CradleweeBaby2::powderDropped() {
+    const std::string tray = TRAY;
+    removeDragObject();
+    send(tray + "powder", 1);
+    glow(tray + "powder", false);
+    send("hint.hint", "blank");
+    playEffects("rightSelect");
+    glow(tray + "powdersponge", true);
+    openAt("h_powdersponge", std::nullopt);
+}
+
+void Step2_CradleweeBaby2::powderSpread() {
+    const std::string tray = TRAY;
+    send(tray + "powdersponge", 1);
+    glow(tray + "powdersponge", false);
+    clip("zoomBaby.rufo.floweranim").visible = true;
+    clip("zoomBaby.rufo.floweranim1").visible = true;
+    clip("zoomBaby.rufo.powderanim").visible = false;
+}
+
+void Step2_CradleweeBaby2::oilPoured() {
+    condCount = 0;
+    send(std::string(TRAY) + "lotion", 1);
+    glow(std::string(TRAY) + "lotion", false);
+    setHand(true);
+    openAt("h_moveoilhand", true);
+}
+
+void Step2_CradleweeBaby2::dressOffInTheBucket() {
+    zone("hitbody", false);
+    send("bucket", 2);
+    playEffects("smell");
+    send("nuvi", "hand nose");
+}
+
+void Step2_CradleweeBaby2::nappyInTheBin() {
+    playEffects("dustbin");
+    zone("hitnappy", false);
+    send("dustbin", 2);
+    clip("dustbin.d1").gotoAndPlay(2);
+}
+
+void Step2_CradleweeBaby2::milkGiven() {
+    send("nuvi", "normal");
+    playEffects("rufoDrink");
+    send("rufo", "drinkmilk");
+}
+
+void Step2_CradleweeBaby2::shirtOn() {
+    send("rufo.rufo.nappy", "blank");
+    showHint(asker("M"), "h_cap");
+    zone("hitbody", false);
+    isDress = true;
+    send("rufo", "normal");
+    setDressVisiblity();
+}
+
+void Step2_CradleweeBaby2::capOn() {
+    send("rufo.rufo.face", 2);
+    zone("hitcap", false);
+    isCap = true;
+    drawClothesWish();
+    send("rufo", "normal");
+    setDressVisiblity();
+}
+
+void Step2_CradleweeBaby2::mittensOn() {
+    zone("hitbody", false);
+    isMittons = true;
+    send("rufo", "normal");
+    clothesPutOn();
+}
+
+void Step2_CradleweeBaby2::socksOn() {
+    isSocks = true;
+    zone("hitlegs", false);
+    send("rufo", "normal");
+    clothesPutOn();
+    statics().isSocks = true;
+}
+
+void Step2_CradleweeBaby2::rufoWrapped() {
+    send("cupboard", 1);
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    for (const char* part : {"rufo.bpatch", "rufo.legfold"})
+        if (auto* o = find(part)) o->visible = true;
+    for (const char* fold : {"rufo.lfold", "rufo.rfold"}) {
+        clip(fold).visible = true;
+        clip(fold).gotoAndPlay(2);
+    }
+}
+
+void Step2_CradleweeBaby2::nuviTakesCare() {
+    send("Dnuvi", 1);
+    setCurrentBaby("nuvi");
+    send("nuvi", "takecare");
+}
+
+void Step2_CradleweeBaby2::powderOnTheThigh() {
+    clip(std::string(ZOOM_RUFO) + "powderanim").visible = true;
+    clip(std::string(ZOOM_RUFO) + "powder").gotoAndPlay(2);
+    clip(std::string(ZOOM_RUFO) + "powderanim").gotoAndPlay(2);
+    clip(std::string(ZOOM_RUFO) + "floweranim1").visible = false;
+}
+
+void Step2_CradleweeBaby2::spongeOnTheThigh() {
+    auto& sponge = clip(std::string(ZOOM_RUFO) + "powdersponge");
+    sponge.visible = true;
+    sponge.gotoAndPlay(2);
+}
+
+void Step2_CradleweeBaby2::newNappyOn() {
+    send("hint.hint", "blank");
+    send("rufo.rufo.nappy", nappyType);
+    send(std::string(ZOOM_RUFO) + "rufo.nappy", nappyType);
+    isNappy = true;
+    clip(std::string(ZOOM_RUFO) + "floweranim").visible = false;
+    clip("rufo.smoke").visible = false;
+    if (auto* p = find("rufo.powderanim")) p->visible = false;
+    zone("hitrufo", false);
+    clip("zoomBaby").gotoAndPlay("zoomOut");
+}
+
+void Step2_CradleweeBaby2::cupboardOpened() {
+    playEffects("openDoor");
+    send("rufo", "normal");
+    send("cupboard", clip("cupboard").currentFrame() + 1);
+    showHint(asker("M"), "h_shirt");
+}
+
+void Step2_CradleweeBaby2::nuviGoes() {
+    send("nuvi", "blank");
+    playEffects("appear");
+    send("nuvi1", "go");
+}
+
+void Step2_CradleweeBaby2::pigFlies() {
+    send("ftoy", 2);
+    playEffects("pigFlying");
+    playEffects("rufoLaugh");
+    send("rufo", "lookftoy");
+}
+
+void Step2_CradleweeBaby2::rattleShakes() {
+    send("rattle", "blank");
+    send("rattle1", 1);
+    playEffects("rufoLaugh");
+    send("rufo", "lookrattle");
 }
 
 } // namespace cw::cradleweebaby2

@@ -16,8 +16,10 @@ public:
 
     // Loop counters of the clips.
     int jumpCount = 0, playCount = 0, drinkCount = 0;
-    int panelCount = 0, condCount = 0, rubTimer2 = 0;
-    int totalToyCount = 0, totalToyCount1 = 0;
+    int panelCount = 0, condCount = 0;
+    int rubMoves = 0;      // the pointer moves of the rub in progress over its zone
+    int totalToyCount = 0; // toys Rufo has played with
+    int clothesOn = 0;     // of the mittens and socks, in their drawn order
     bool isNappy = false, isDress = false, isCap = false, isMittons = false, isSocks = false;
     std::string nappyType{};
 
@@ -36,6 +38,18 @@ public:
     void openAt(const std::string& wish, std::optional<bool> shown);
     void glow(const std::string& path, bool on);
     void clearCloseUp(bool withNappy);
+    // What its clips call as a scene ends.
+    void wantsTheNappyOff();
+    void wantsTheCloseUp();   // the hidden wish to zoom in on Rufo
+    void laughsWithTheMilk(); // Nuvi back on the floor, laughing, the milk in her hand
+    void wantsRufoFed();
+    void nappyBinned();
+    void pigLanded();    // its second flight ends: Rufo's next wish
+    void rattleShaken(); // its sixth shake ends: Rufo's next wish
+    void panelOpened();  // the item panel shows the next item of the close-up
+    void powderDropped();
+    void powderSpread();
+    void oilPoured(); // the lotion's last drop: the oil is to be spread
 
     void onMove(rt::Event& event) override;
     void onOut(rt::Event& event) override;
@@ -49,10 +63,27 @@ protected:
     void levelFrame() override { setRufoDressVisiblity(); }
 
 private:
+    // The reactions of its rows.
+    void dressOffInTheBucket();
+    void nappyInTheBin();
+    void milkGiven();
+    void shirtOn();
+    void capOn();
+    void mittensOn();
+    void socksOn();
+    void rufoWrapped();
+    void nuviTakesCare();
+    void powderOnTheThigh();
+    void spongeOnTheThigh();
+    void newNappyOn();
+    void cupboardOpened();
+    void nuviGoes();
+    void pigFlies();
+    void rattleShakes();
     void drops();
     void taps();
-    void getOrder1();
-    void checkComplete1();
+    void drawClothesWish(); // Rufo asks for the next of the mittens and socks
+    void clothesPutOn();    // one of them on: the other, or the toys after both
     void removeDress();
     void setDressVisiblity();
     bool shown(const std::string& bubble, const std::string& wish) const;
@@ -60,7 +91,7 @@ private:
     void rubs();
     void carryItem(const std::string& label);
 
-    std::vector<std::string> orderArray1{"h_mittons", "h_socks"};
+    std::vector<std::string> clothesLeft{"h_mittons", "h_socks"};
     std::vector<std::string> actArray{"rattle", "ftoy"};
 };
 

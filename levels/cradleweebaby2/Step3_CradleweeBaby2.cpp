@@ -233,17 +233,8 @@ void Step3_CradleweeBaby2::drops() {
         r.disablesTarget = disables;
         return r;
     };
-    addDrop(drop("Dnuvi", "", "H", "h_nuvipaint", "hitfloor1", [this] {
-        setCurrentBaby("nuvi2");
-        clip("brush1").visible = false;
-        send("nuvi2", "painting");
-    }));
-    addDrop(drop("Dnuvi", "", "H", "h_nuvibasketball", "hitfloor", [this] {
-        setCurrentBaby("nuvi1");
-        send("nuvi1", "normal");
-        showHint("h_ball");
-        setHintPos(265, 152);
-    }));
+    addDrop(drop("Dnuvi", "", "H", "h_nuvipaint", "hitfloor1", [this] { paintingBegins(); }));
+    addDrop(drop("Dnuvi", "", "H", "h_nuvibasketball", "hitfloor", [this] { backForTheBall(); }));
     addDrop(drop("Dnuvi", "", "H", "h_nuvi2", "hitcenter", [this] {
         setCurrentBaby("nuvi");
         send("nuvi", "askplay");
@@ -255,33 +246,12 @@ void Step3_CradleweeBaby2::drops() {
             send("nuvi1", "ball throw");
         },
         false));
-    const auto toThrowSpot = [this] {
-        armedThisTap_ = true;
-        send("ball", 1);
-        send("nuvi", "normal");
-        getActOrder();
-    };
-    addDrop(drop("Dobject", "drag_ball", "H", "h_ball1", "hitballdrop", [this, toThrowSpot] {
-        for (const char* b : {"b1", "b2", "b3"})
-            send(b, 1);
-        toThrowSpot();
-    }));
-    addDrop(drop("Dobject", "drag_ball", "H", "h_pickball", "hitballdrop", toThrowSpot));
-    addDrop(drop("Dobject", "drag_ball", "H", "h_wball", "hitfloor1", [this] {
-        send("wball3", 1);
-        if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-        send("granny1", "come");
-        playEffects("appear");
-    }));
+    addDrop(drop("Dobject", "drag_ball", "H", "h_ball1", "hitballdrop", [this] { throwsBegin(); }));
+    addDrop(drop("Dobject", "drag_ball", "H", "h_pickball", "hitballdrop", [this] { ballAtTheThrowSpot(); }));
+    addDrop(drop("Dobject", "drag_ball", "H", "h_wball", "hitfloor1", [this] { grannyComes(); }));
     addDrop(drop(
         "Dobject", "drag_gift", "H", "h_gift", "nuvi.hitnuvi", [this] { send("nuvi", "opengift"); }, false));
-    addDrop(drop("Dnuvi", "", "H", "h_sit", "hitnuvisit", [this] {
-        zone("hitbed", true);
-        setCurrentBaby("nuvi3");
-        send("nuvi3", "normal");
-        showHint("h_bed");
-        setHintPos(460, 220);
-    }));
+    addDrop(drop("Dnuvi", "", "H", "h_sit", "hitnuvisit", [this] { seatedByTheBed(); }));
     const auto gymPart = [this, drop](const std::string& label, const std::string& wish,
                                       const std::string& target, const std::string& gymLabel) {
         addDrop(drop(
@@ -297,11 +267,7 @@ void Step3_CradleweeBaby2::drops() {
     gymPart("drag_toy", "h_toy", "hittoy", "toy");
     DropRule pillow = drop(
         "Dobject", "drag_pillow", "H", "h_pillow", "gym.bpillow",
-        [this] {
-            playEffects("rightDrop");
-            clip("gym.bpillow").alpha = 1;
-            send("nuvi3", "lookbed");
-        },
+        [this] { pillowLaid(); },
         false);
     pillow.when = [this] { return clip("gym.bpillow").alpha < 1; };
     addDrop(pillow);
@@ -309,34 +275,15 @@ void Step3_CradleweeBaby2::drops() {
         "Dobject", "drag_candy", "H", "h_candy", "nuvi3.hitnuvi", [this] { send("nuvi3", "candy"); }, false));
     addDrop(drop(
         "Drufo", "", "H", "h_rufo", "gym.hitgym",
-        [this] {
-            if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-            send("gym", "rufo");
-            zone("hittoy", true);
-            showHint("h_toyclick");
-        },
+        [this] { rufoInTheGym(); },
         false));
     // Taps on what the open wish names.
     addTap({.name = "hitgranny", .asker = "G", .wish = "h_granny", .then = [this] {
                 playEffects("appear");
                 send("granny1", "go");
             }});
-    addTap({.name = "cribtoy", .asker = "H", .wish = "h_cribtoy", .then = [this] {
-                if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-                send("crib.cribtoy", 2);
-                clip("crib.cribtoy.toy").gotoAndPlay(2);
-                playEffects("cribToy");
-                send("crib", "looktoy");
-            }});
-    addTap({.name = "hittoy", .asker = "H", .wish = "h_toyclick", .then = [this] {
-                zone("hittoy", false);
-                playEffects("HToy");
-                clip("gym.toy").gotoAndPlay(2);
-                playEffects("clap");
-                send("nuvi3", "toyclap");
-                playEffects("rufoLaugh");
-                send("gym.rufo", "laugh look");
-            }});
+    addTap({.name = "cribtoy", .asker = "H", .wish = "h_cribtoy", .then = [this] { cribToyPlays(); }});
+    addTap({.name = "hittoy", .asker = "H", .wish = "h_toyclick", .then = [this] { gymToyPlays(); }});
 }
 
 // The small pillows: each fills the first empty slot it lies over.
@@ -455,6 +402,125 @@ void Step3_CradleweeBaby2::SetHand() {
     if ((label == "drag_bed" && wish == "h_bed") || (label == "drag_pipe" && wish == "h_pipe"))
         pointHand("hand_gym");
     if (label == "drag_toy" && wish == "h_toy") pointHand("hand_gymtoy");
+}
+
+void Step3_CradleweeBaby2::caughtTheBall() {
+    if (hitAttempt >= 1 && hitAttempt <= 3) {
+        mark(true);
+        playEffects("rightSelect");
+    }
+    positiveExpression();
+}
+
+void Step3_CradleweeBaby2::wantsTheGift() {
+    showHint("h_gift");
+    mirrorHint(); // mirrored for the rest of the level
+    setHintPos(421, 158);
+}
+
+void Step3_CradleweeBaby2::grannyWaits() {
+    showHint(asker("G"), "h_granny");
+    setHintPos(asker("G"), 540, 210);
+}
+
+void Step3_CradleweeBaby2::grannyGone() {
+    resetHint();
+    send("nuvi", "normal");
+    showHint("h_cribtoy");
+}
+
+void Step3_CradleweeBaby2::wantsTheSmallPillows() {
+    showHint("h_spillow");
+    zone("pipe", false);
+}
+
+void Step3_CradleweeBaby2::wantsThePillow() {
+    resetHint();
+    showHint("h_pillow");
+}
+
+void Step3_CradleweeBaby2::wantsTheCandy() {
+    zone("pipe", true);
+    showHint("h_candy");
+}
+
+void Step3_CradleweeBaby2::wantsThePipe() {
+    zone("pipe", true);
+    showHint("h_pipe");
+}
+
+void Step3_CradleweeBaby2::paintingBegins() {
+    setCurrentBaby("nuvi2");
+    clip("brush1").visible = false;
+    send("nuvi2", "painting");
+}
+
+void Step3_CradleweeBaby2::backForTheBall() {
+    setCurrentBaby("nuvi1");
+    send("nuvi1", "normal");
+    showHint("h_ball");
+    setHintPos(265, 152);
+}
+
+void Step3_CradleweeBaby2::grannyComes() {
+    send("wball3", 1);
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    send("granny1", "come");
+    playEffects("appear");
+}
+
+void Step3_CradleweeBaby2::seatedByTheBed() {
+    zone("hitbed", true);
+    setCurrentBaby("nuvi3");
+    send("nuvi3", "normal");
+    showHint("h_bed");
+    setHintPos(460, 220);
+}
+
+void Step3_CradleweeBaby2::pillowLaid() {
+    playEffects("rightDrop");
+    clip("gym.bpillow").alpha = 1;
+    send("nuvi3", "lookbed");
+}
+
+void Step3_CradleweeBaby2::rufoInTheGym() {
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    send("gym", "rufo");
+    zone("hittoy", true);
+    showHint("h_toyclick");
+}
+
+void Step3_CradleweeBaby2::cribToyPlays() {
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    send("crib.cribtoy", 2);
+    clip("crib.cribtoy.toy").gotoAndPlay(2);
+    playEffects("cribToy");
+    send("crib", "looktoy");
+}
+
+void Step3_CradleweeBaby2::gymToyPlays() {
+    zone("hittoy", false);
+    playEffects("HToy");
+    clip("gym.toy").gotoAndPlay(2);
+    playEffects("clap");
+    send("nuvi3", "toyclap");
+    playEffects("rufoLaugh");
+    send("gym.rufo", "laugh look");
+}
+
+// The ball laid at the throw spot: the next throw is drawn.
+void Step3_CradleweeBaby2::ballAtTheThrowSpot() {
+    armedThisTap_ = true;
+    send("ball", 1);
+    send("nuvi", "normal");
+    getActOrder();
+}
+
+// The first ball at the throw spot: the three markers start empty.
+void Step3_CradleweeBaby2::throwsBegin() {
+    for (const char* b : {"b1", "b2", "b3"})
+        send(b, 1);
+    ballAtTheThrowSpot();
 }
 
 } // namespace cw::cradleweebaby2

@@ -25,6 +25,15 @@ public:
     void negativeExpression();
     void afterDrop();       // Nuvi's answer to a gym part put in place
     void mark(bool caught); // the marker of this throw filled, caught or missed
+    // What its clips call as a scene ends.
+    void caughtTheBall();
+    void wantsTheGift(); // the bubble mirrored for the rest of the level
+    void grannyWaits();  // her bubble open on her wish
+    void grannyGone();
+    void wantsTheSmallPillows();
+    void wantsThePillow();
+    void wantsTheCandy();
+    void wantsThePipe();
 
 protected:
     void levelSetInitState() override;
@@ -34,6 +43,17 @@ protected:
     void dropTests() override;
 
 private:
+    // The reactions of its rows.
+    void ballAtTheThrowSpot();
+    void throwsBegin();
+    void paintingBegins();
+    void backForTheBall();
+    void grannyComes();
+    void seatedByTheBed();
+    void pillowLaid();
+    void rufoInTheGym();
+    void cribToyPlays();
+    void gymToyPlays();
     void drops();
     void getOrder();
     void getActOrder();

@@ -144,71 +144,21 @@ void Step4_CradleweeBaby2::drops() {
     });
     drop("Dobject", "drag_football", "H", "h_football", "nuvi1.hitnuvi",
          [this] { send("nuvi1", "ball play"); });
-    drop("Dobject", "drag_football", "H", "h_ball1", "trolley.hittrolley", [this] {
-        playEffects("laugh");
-        trolley("ball");
-        send("nuvi1", "laugh");
-    });
-    drop("Dobject", "drag_snake", "H", "h_snake", "trolley.hittrolley", [this] {
-        trolley("snake");
-        playEffects("clap");
-        send("nuvi1", "clap");
-    });
-    drop("Dnuvi", "", "H", "h_lampsec", "hitnuvidrop2", [this] {
-        moveNuvi("nuvi2");
-        send("nuvi2", "normal");
-        getActOrder();
-    });
-    drop("Dobject", "drag_moonlamp", "H", "h_moonlamp1", "trolley.hittrolley", [this] {
-        trolley("moonlamp");
-        playEffects("superb");
-        send("nuvi2", "Thumbs");
-    });
-    drop("Dnuvi", "", "H", "h_granny", "hitnuvidrop3", [this] {
-        moveNuvi("nuvi4");
-        send("nuvi4", "look granny");
-        send("granny1", "pink wall");
-    });
-    drop("Dobject", "drag_wallpaper", "G", "h_wallpaper1", "trolley.hittrolley", [this] {
-        send("granny1", "normal");
-        trolley("wallpaper");
-        send("nuvi4", "normal");
-        mirrorHint(); // mirrored back
-        showHint("h_bedsec");
-        setHintPos(434, 157);
-    });
-    drop("Dgrannynuvi", "", "H", "h_bedsec", "hitdropnuvigranny", [this] {
-        granny().use(std::dynamic_pointer_cast<rt::MovieClip>(clip("granny2").shared()));
-        moveNuvi("nuvi3");
-        send("granny2", "normal");
-        send("nuvi3", "lookbed");
-    });
-    drop("Dobject", "drag_bed", "H", "h_bed", "trolley.hittrolley", [this] {
-        trolley("mat");
-        nuvi().restartWait();
-        playEffects("clap");
-        send("nuvi3", "clap");
-    });
+    drop("Dobject", "drag_football", "H", "h_ball1", "trolley.hittrolley", [this] { ballInTheTrolley(); });
+    drop("Dobject", "drag_snake", "H", "h_snake", "trolley.hittrolley", [this] { snakeInTheTrolley(); });
+    drop("Dnuvi", "", "H", "h_lampsec", "hitnuvidrop2", [this] { nuviAtTheLamps(); });
+    drop("Dobject", "drag_moonlamp", "H", "h_moonlamp1", "trolley.hittrolley", [this] { moonLampInTheTrolley(); });
+    drop("Dnuvi", "", "H", "h_granny", "hitnuvidrop3", [this] { nuviAtTheWallpapers(); });
+    drop("Dobject", "drag_wallpaper", "G", "h_wallpaper1", "trolley.hittrolley", [this] { wallpaperInTheTrolley(); });
+    drop("Dgrannynuvi", "", "H", "h_bedsec", "hitdropnuvigranny", [this] { bothAtTheBeds(); });
+    drop("Dobject", "drag_bed", "H", "h_bed", "trolley.hittrolley", [this] { bedInTheTrolley(); });
     drop(
         "Dobject", "drag_bg", "H", "h_bg", "trolley.hittrolley",
-        [this] {
-            trolley("mat1");
-            nuvi().restartWait();
-            playEffects("hurray");
-            send("nuvi3", "hurray");
-        },
+        [this] { bagInTheTrolley(); },
         true);
     // The lamps are switched on by a tap on the wished one.
-    addTap({.name = "moonlamp", .asker = "H", .wish = "h_moonlamp", .then = [this] {
-                playEffects("switch");
-                clip("moonlamp").gotoAndPlay(2);
-                send("nuvi2", "look lamp");
-            }});
-    addTap({.name = "cloudlamp", .asker = "H", .wish = "h_cloudlamp", .then = [this] {
-                playEffects("switch");
-                clip("cloudlamp").gotoAndPlay(2);
-                send("nuvi2", "look top");
-            }});
+    addTap({.name = "moonlamp", .asker = "H", .wish = "h_moonlamp", .then = [this] { moonLampOn(); }});
+    addTap({.name = "cloudlamp", .asker = "H", .wish = "h_cloudlamp", .then = [this] { cloudLampOn(); }});
 }
 
 // The letter blocks: each in the trolley counts as a served step; the fourth ends the toy wish.
@@ -332,6 +282,103 @@ void Step4_CradleweeBaby2::SetHand() {
         else if (label == "drag_football" && wish == "h_football")
             pointHandNone();
     }
+}
+
+void Step4_CradleweeBaby2::wantsTheBallPicked() {
+    hiddenWish("h_ball1");
+    pointHand("hand_pickball");
+    zone("hitpickball", true);
+}
+
+void Step4_CradleweeBaby2::laughEnds() {
+    const std::string wish = hintLabel();
+    if (wish == "h_ball1")
+        checkComplete();
+    else if (wish == "h_cloudlamp")
+        checkActComplete();
+}
+
+void Step4_CradleweeBaby2::wantsTheBackground() {
+    resetHint();
+    showHint("h_bg");
+}
+
+void Step4_CradleweeBaby2::grannyWantsTheWallpaper() {
+    showHint(granny(), "h_wallpaper1");
+    setHintPos(granny(), 625, 162);
+    zone("hitnuvigranny", true);
+}
+
+void Step4_CradleweeBaby2::ballInTheTrolley() {
+    playEffects("laugh");
+    trolley("ball");
+    send("nuvi1", "laugh");
+}
+
+void Step4_CradleweeBaby2::snakeInTheTrolley() {
+    trolley("snake");
+    playEffects("clap");
+    send("nuvi1", "clap");
+}
+
+void Step4_CradleweeBaby2::nuviAtTheLamps() {
+    moveNuvi("nuvi2");
+    send("nuvi2", "normal");
+    getActOrder();
+}
+
+void Step4_CradleweeBaby2::moonLampInTheTrolley() {
+    trolley("moonlamp");
+    playEffects("superb");
+    send("nuvi2", "Thumbs");
+}
+
+void Step4_CradleweeBaby2::nuviAtTheWallpapers() {
+    moveNuvi("nuvi4");
+    send("nuvi4", "look granny");
+    send("granny1", "pink wall");
+}
+
+void Step4_CradleweeBaby2::wallpaperInTheTrolley() {
+    send("granny1", "normal");
+    trolley("wallpaper");
+    send("nuvi4", "normal");
+    mirrorHint(); // mirrored back
+    showHint("h_bedsec");
+    setHintPos(434, 157);
+}
+
+void Step4_CradleweeBaby2::bothAtTheBeds() {
+    granny().use(std::dynamic_pointer_cast<rt::MovieClip>(clip("granny2").shared()));
+    moveNuvi("nuvi3");
+    send("granny2", "normal");
+    send("nuvi3", "lookbed");
+}
+
+void Step4_CradleweeBaby2::bedInTheTrolley() {
+    trolley("mat");
+    nuvi().restartWait();
+    playEffects("clap");
+    send("nuvi3", "clap");
+}
+
+void Step4_CradleweeBaby2::bagInTheTrolley() {
+    trolley("mat1");
+    nuvi().restartWait();
+    playEffects("hurray");
+    send("nuvi3", "hurray");
+}
+
+void Step4_CradleweeBaby2::moonLampOn() {
+    playEffects("switch");
+    clip("moonlamp").gotoAndPlay(2);
+    send("nuvi2", "look lamp");
+}
+
+void Step4_CradleweeBaby2::cloudLampOn() {
+    playEffects("switch");
+    clip("cloudlamp").gotoAndPlay(2);
+    send("nuvi2", "look top");
 }
 
 } // namespace cw::cradleweebaby2

@@ -21,8 +21,12 @@ public:
     Asker& granny() { return asker("G"); }
 
     // Called by the clips.
-    void checkComplete();    // a toy wish done: the next toy, or the "wow" after the third
-    void checkActComplete(); // a lamp wish done: the other lamp, or the finger choosing after both
+    void checkComplete();      // a toy wish done: the next toy, or the "wow" after the third
+    void checkActComplete();   // a lamp wish done: the other lamp, or the finger choosing after both
+    void wantsTheBallPicked(); // the hidden wish to pick the ball up, the hand on it
+    void laughEnds();          // the laugh after the ball or the cloud lamp: that wish's chain goes on
+    void wantsTheBackground();
+    void grannyWantsTheWallpaper();
 
 protected:
     void levelSetInitState() override;
@@ -33,6 +37,18 @@ protected:
     void levelFrame() override { setDressVisibility(); }
 
 private:
+    // The reactions of its rows.
+    void ballInTheTrolley();
+    void snakeInTheTrolley();
+    void nuviAtTheLamps();
+    void moonLampInTheTrolley();
+    void nuviAtTheWallpapers();
+    void wallpaperInTheTrolley();
+    void bothAtTheBeds();
+    void bedInTheTrolley();
+    void bagInTheTrolley();
+    void moonLampOn();
+    void cloudLampOn();
     void drops();
     void getOrder();
     void getActOrder();

@@ -121,37 +121,14 @@ void Step5_CradleweeBaby2::drops() {
         r.disablesTarget = disables;
         addDrop(r);
     };
-    drop("Dobject", "drag_wallpaper", "h_wallpaper", "hitwall", [this] {
-        send("wall", 2);
-        playEffects("laugh");
-        send("nuvi", "laugh");
-    });
-    drop("Dobject", "drag_moonlamp", "h_moonlamp", "hitciel", [this] {
-        send("starlight", 1);
-        playEffects("yeah");
-        send("nuvi", "yeee");
-    });
-    drop("Dobject", "drag_welove", "h_welove", "Wwelove", [this] {
-        playEffects("rightDrop");
-        clip("Wwelove").alpha = 1;
-        if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-        showHint("h_crib");
-    });
+    drop("Dobject", "drag_wallpaper", "h_wallpaper", "hitwall", [this] { wallPapered(); });
+    drop("Dobject", "drag_moonlamp", "h_moonlamp", "hitciel", [this] { moonLampHung(); });
+    drop("Dobject", "drag_welove", "h_welove", "Wwelove", [this] { signHung(); });
     drop(
         "Dnuvi", "", "h_crib", "hitnuvidrop",
-        [this] {
-            setCurrentBaby("nuvi1");
-            send("nuvi1", "normal");
-            zone("hitwall", false);
-            clip("zoomCrib").gotoAndPlay(2);
-        },
+        [this] { closeUpBegins(); },
         true);
-    drop("Drufo", "", "h_rufo", "crib.hitcrib", [this] {
-        if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-        send("crib", "rufo");
-        for (const char* who : {"nuvi1", "granny1", "mom"})
-            send(who, "lookrufo");
-    });
+    drop("Drufo", "", "h_rufo", "crib.hitcrib", [this] { rufoInTheCrib(); });
     // The close-up: three sheets handed to Nuvi, the rest onto the crib, the toys to Nuvi.
     for (int n = 1; n <= 3; ++n) {
         const std::string sheet = "sheet" + std::to_string(n);
@@ -161,8 +138,7 @@ void Step5_CradleweeBaby2::drops() {
     const auto ontoCrib = [this, drop](const std::string& label, const std::string& wish,
                                        const std::string& cribLabel, std::function<void()> then) {
         drop("Dobject", label, wish, "zoomCrib.crib.hitcrib", [this, cribLabel, then] {
-            send("zoomCrib.crib", cribLabel);
-            if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+            layOnTheCrib(cribLabel);
             then();
         });
     };
@@ -302,6 +278,68 @@ void Step5_CradleweeBaby2::SetHand() {
     } else if ((copy == "Dnuvi" && wish == "h_crib") || (copy == "Drufo" && wish == "h_rufo")) {
         pointHand("hand_crib");
     }
+}
+
+void Step5_CradleweeBaby2::closeUpOpened() {
+    showHint("h_sheet1");
+    setCurrentBaby("zoomCrib.nuvi1");
+    setHintPos(560, 120);
+}
+
+void Step5_CradleweeBaby2::roomClearedForTheCloseUp() {
+    stopEffect(S::SOUND_LAUGH);
+    for (const char* item : {"toy", "ball", "bg", "mat"})
+        send(item, "blank");
+    send("crib", "toy");
+    send("crib.ball", 1);
+    send("crib.toy", 1);
+}
+
+void Step5_CradleweeBaby2::closeUpClosed() {
+    setCurrentBaby("nuvi1");
+    send("nuvi1", "lookroom");
+    send("crib", "toy");
+    send("crib.ball", 1);
+    send("crib.toy", 1);
+}
+
+void Step5_CradleweeBaby2::wallPapered() {
+    send("wall", 2);
+    playEffects("laugh");
+    send("nuvi", "laugh");
+}
+
+void Step5_CradleweeBaby2::moonLampHung() {
+    send("starlight", 1);
+    playEffects("yeah");
+    send("nuvi", "yeee");
+}
+
+void Step5_CradleweeBaby2::signHung() {
+    playEffects("rightDrop");
+    clip("Wwelove").alpha = 1;
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    showHint("h_crib");
+}
+
+void Step5_CradleweeBaby2::closeUpBegins() {
+    setCurrentBaby("nuvi1");
+    send("nuvi1", "normal");
+    zone("hitwall", false);
+    clip("zoomCrib").gotoAndPlay(2);
+}
+
+void Step5_CradleweeBaby2::rufoInTheCrib() {
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    send("crib", "rufo");
+    for (const char* who : {"nuvi1", "granny1", "mom"})
+        send(who, "lookrufo");
+}
+
+// An item laid onto the close-up's crib, which shows it; Nuvi back to her normal pose.
+void Step5_CradleweeBaby2::layOnTheCrib(const std::string& cribLabel) {
+    send("zoomCrib.crib", cribLabel);
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
 }
 
 } // namespace cw::cradleweebaby2

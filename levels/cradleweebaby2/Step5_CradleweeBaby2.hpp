@@ -21,6 +21,10 @@ public:
     void afterLaugh();
     void checkActComplete(); // a decorating task done: the other one, or the sign after both
     void checkComplete();    // a toy in the close-up's crib: the other toy, or the zoom-out after both
+    // The close-up of the crib: zoomed in, the room's items taken off for it, zoomed out again.
+    void closeUpOpened();
+    void roomClearedForTheCloseUp();
+    void closeUpClosed();
 
 protected:
     void levelSetInitState() override;
@@ -31,6 +35,13 @@ protected:
     void levelFrame() override { setDressVisibility(); }
 
 private:
+    // The reactions of its rows.
+    void layOnTheCrib(const std::string& cribLabel);
+    void wallPapered();
+    void moonLampHung();
+    void signHung();
+    void closeUpBegins();
+    void rufoInTheCrib();
     void drops();
     void getActOrder();
     void getOrder();

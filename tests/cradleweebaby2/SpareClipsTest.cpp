@@ -58,6 +58,21 @@ rt::LibraryPtr smallLibrary(const std::map<std::string, Art>& clips) {
     return loaded.library;
 }
 
+// One clip placed on its holder in a level, and what it must then show.
+struct Case {
+    const char* clip;
+    int level;
+    int ticks;                      // frames it plays until it holds or hands on
+    int holds;                      // the frame it then stands on, stopped; 0: it plays on
+    const char* holder;             // its holder's pose then ("shot": left where it stood)
+    std::vector<int> cues{};        // sounds it started
+    std::function<void()> before{}; // the level as its chain would have it
+    std::function<void()> after{};  // what it changed in the level
+    std::string inside{};           // placed in this clip of the level, not in the level
+    bool dresses = false;           // its first frame puts the outfit on the heroine
+    std::string reported{};         // the one problem the stand-in art makes it report
+};
+
 class SpareClips : public NurseryFixture {
 protected:
     rt::LibraryPtr library; // the small library of the clips' holders
@@ -70,38 +85,26 @@ protected:
             if (effect && p.sound == effect->soundClass()) ++n;
         return n;
     }
-};
 
-TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
-    struct Case {
-        const char* clip;
-        int level;
-        int ticks;                      // frames it plays until it holds or hands on
-        int holds;                      // the frame it then stands on, stopped; 0: it plays on
-        const char* holder;             // its holder's pose then ("shot": left where it stood)
-        std::vector<int> cues{};        // sounds it started
-        std::function<void()> before{}; // the level as its chain would have it
-        std::function<void()> after{};  // what it changed in the level
-        std::string inside{};           // placed in this clip of the level, not in the level
-        bool dresses = false;           // its first frame puts the outfit on the heroine
-        std::string reported{};         // the one problem the stand-in art makes it report
-    };
-    const auto wish = [this](std::string asker, std::string w) {
+    std::string firstWish{}; // the wish a case found open before its clip played
+
+    // The checks and set-ups of the cases.
+    std::function<void()> wish(std::string asker, std::string w) {
         return [=, this] { EXPECT_EQ(level().asker(asker).nextAction(), w); };
-    };
-    const auto labels = [this](std::vector<std::pair<std::string, std::string>> want) {
+    }
+    std::function<void()> labels(std::vector<std::pair<std::string, std::string>> want) {
         return [=, this] {
             for (const auto& [path, expected] : want)
                 EXPECT_EQ(label(path), expected) << path;
         };
-    };
-    const auto setLabels = [this](std::vector<std::pair<std::string, std::string>> to) {
+    }
+    std::function<void()> setLabels(std::vector<std::pair<std::string, std::string>> to) {
         return [=, this] {
             for (const auto& [path, pose] : to)
                 clip(path).gotoAndStop(pose);
         };
-    };
-    const auto snakeIn = [this](std::string crib) {
+    }
+    std::function<void()> snakeIn(std::string crib) {
         return [=, this] {
             auto snake = std::make_shared<rt::MovieClip>();
             rt::ClassSpace::shared().buildFromLibrary(*snake, "toy", library);
@@ -109,9 +112,17 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
             snake->gotoAndStop(2);
             clip(crib).addChild(snake);
         };
-    };
-    std::string firstWish;
-    const std::vector<Case> cases{
+    }
+
+    std::vector<Case> cases();
+    // The holders' art: each clip as long as its case plays it, with the labels its loops restart on.
+    static std::map<std::string, Art> artFor(const std::vector<Case>& cases);
+    // Places the clip in its level, plays it and checks what it showed.
+    void play(const Case& c);
+};
+
+std::vector<Case> SpareClips::cases() {
+    return {
         // The changing table's talks and laughs.
         {"NV_D01_165",
          2,
@@ -120,7 +131,7 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
          "normal",
          {S::SOUND_TALK},
          {},
-         [&, this] {
+         [this] {
              wish("H", "h_nuvi")();
              EXPECT_FALSE(sound().effectPlaying(S::SOUND_TALK)) << "the talk ends with its third pass";
          }},
@@ -141,7 +152,7 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
          "normal",
          {},
          {},
-         [&, this] {
+         [this] {
              wish("H", "h_wrap")();
              EXPECT_EQ(clip("hint").x, 357);
          }},
@@ -154,7 +165,7 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
          "normal",
          {},
          setLabels({{"hint.hint", "h_newnappy"}}),
-         [&, this] {
+         [this] {
              wish("M", "h_cupboard")();
              EXPECT_EQ(clip("mhint").x, 497);
          }},
@@ -202,7 +213,7 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
         {"NV_lookgranyhappy_178", 4, 15, 0, "shot", {}, {}, {}, "", true},
         {"NV_sayokgranny_923", 2, 24, 25, "shot"},
         {"NV_D01copy2_955", 5, 29, 30, "shot"},
-        // The shop's thumbs-up and laughs that its chain leaves ou
+        // The shop's thumbs-up and laughs that its chain leaves out
         {"NVthumbsupcopy_175", 4, 21, 22, "look granny", {}, {}, labels({{"granny1", "nuvi"}}), "", true},
         {"NVthumbsupcopy_175", 2, 21, 22, "shot"},
         {"NVthumbsuplookinggranny_176",
@@ -226,11 +237,11 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
          15,
          "sad",
          {S::SOUND_RUFOCRY},
-         [&, this] {
+         [this] {
              setLabels({{"crib", "rufo"}})();
              snakeIn("crib")();
          },
-         [&, this] {
+         [this] {
              EXPECT_TRUE(clip("crib").visible);
              labels({{"crib.crib", "cry"}, {"granny1", "tense"}, {"mom", "tense"}})();
              EXPECT_EQ(clip("crib.snake").currentFrame(), 1) << "the toy back in the crib";
@@ -268,16 +279,16 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
          17,
          "shot",
          {},
-         [&, this] { firstWish = nuvi().nextAction(); },
-         [&, this] { EXPECT_EQ(nuvi().nextAction(), firstWish); }},
+         [this] { firstWish = nuvi().nextAction(); },
+         [this] { EXPECT_EQ(nuvi().nextAction(), firstWish); }},
         {"NV_Normalbagcopy4_192",
          5,
          3 * 16,
          17,
          "shot",
          {},
-         [&, this] { firstWish = nuvi().nextAction(); },
-         [&, this] {
+         [this] { firstWish = nuvi().nextAction(); },
+         [this] {
              EXPECT_NE(nuvi().nextAction(), firstWish) << "the other decorating wish follows";
              EXPECT_TRUE(nuvi().nextAction() == "h_wallpaper" || nuvi().nextAction() == "h_moonlamp");
          }},
@@ -290,11 +301,11 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
          12,
          "shot",
          {},
-         [&, this] {
+         [this] {
              setLabels({{"zoomCrib", "activity"}})();
              snakeIn("zoomCrib.crib")();
          },
-         [&, this] {
+         [this] {
              EXPECT_TRUE(clip("zoomCrib.crib").visible);
              EXPECT_EQ(clip("zoomCrib.crib.snake").currentFrame(), 1);
              EXPECT_TRUE(nuvi().nextAction() == "h_football" || nuvi().nextAction() == "h_toy")
@@ -327,6 +338,9 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
         {"trel_NV_rufogift_922", 5, 34, 35, "shot"},
         {"Mom_D2copy_427", 3, 22, 23, "shot"},
     };
+}
+
+std::map<std::string, Art> SpareClips::artFor(const std::vector<Case>& cases) {
     std::map<std::string, Art> art;
     for (const auto& c : cases)
         art.emplace(c.clip, Art{c.holds > 0 ? c.holds : c.ticks + 2});
@@ -344,50 +358,57 @@ TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
     art["NV_thanku_387"].labels = {{"continuetalk", 10}};
     art["Mom_D2copy2_429"].labels = {{"continuetalk", 10}};
     art["Mom_Ddddd_430"].labels = {{"continuetalk", 12}};
-    library = smallLibrary(art);
-    ASSERT_TRUE(library);
+    return art;
+}
 
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.clip) + " in level " + std::to_string(c.level));
-        startLevel(c.level);
-        std::vector<std::string> problems;
-        const auto previous = rt::setProblemHandler([&](const std::string& m) { problems.push_back(m); });
-        if (c.before) c.before();
-        std::map<int, int> before;
-        for (int id : c.cues)
-            before[id] = plays(id);
-        auto holder = std::make_shared<rt::MovieClip>();
-        rt::ClassSpace::shared().buildFromLibrary(*holder, std::string("holder_") + c.clip, library);
-        (c.inside.empty() ? static_cast<rt::MovieClip&>(level().level()) : clip(c.inside)).addChild(holder);
-        auto wearer = nuvi().current();
-        if (c.dresses) nuvi().use(holder); // the heroine in use wears what her pose carries
-        holder->gotoAndStop("shot");
-        rt::MovieClip& shot = holder->mc("inbaby");
-        if (c.dresses) {
-            EXPECT_EQ(shot.mc("body").currentFrame(), 2) << "dressed on its first frame";
-            nuvi().use(wearer);
-        }
-        for (int i = 0; i < c.ticks && (c.holds == 0 || shot.isPlaying()); ++i)
-            ticks(1); // a clip that holds early is caught on the wrong frame below
-        if (c.holds > 0) {
-            EXPECT_FALSE(shot.isPlaying());
-            EXPECT_EQ(shot.currentFrame(), c.holds);
-        } else {
-            EXPECT_TRUE(shot.isPlaying());
-        }
-        EXPECT_EQ(holder->currentLabel(), c.holder);
-        for (int id : c.cues)
-            EXPECT_GT(plays(id), before[id]) << "sound " << id;
-        if (c.after) c.after();
-        rt::setProblemHandler(previous);
-        if (c.reported.empty()) {
-            EXPECT_TRUE(problems.empty()) << problems.front();
-        } else {
-            EXPECT_EQ(problems.size(), 1u);
-            EXPECT_TRUE(!problems.empty() && problems.front().find(c.reported) != std::string::npos);
-        }
-        host->unload();
+void SpareClips::play(const Case& c) {
+    SCOPED_TRACE(std::string(c.clip) + " in level " + std::to_string(c.level));
+    startLevel(c.level);
+    std::vector<std::string> problems;
+    const auto previous = rt::setProblemHandler([&](const std::string& m) { problems.push_back(m); });
+    if (c.before) c.before();
+    std::map<int, int> before;
+    for (int id : c.cues)
+        before[id] = plays(id);
+    auto holder = std::make_shared<rt::MovieClip>();
+    rt::ClassSpace::shared().buildFromLibrary(*holder, std::string("holder_") + c.clip, library);
+    (c.inside.empty() ? static_cast<rt::MovieClip&>(level().level()) : clip(c.inside)).addChild(holder);
+    auto wearer = nuvi().current();
+    if (c.dresses) nuvi().use(holder); // the heroine in use wears what her pose carries
+    holder->gotoAndStop("shot");
+    rt::MovieClip& shot = holder->mc("inbaby");
+    if (c.dresses) {
+        EXPECT_EQ(shot.mc("body").currentFrame(), 2) << "dressed on its first frame";
+        nuvi().use(wearer);
     }
+    for (int i = 0; i < c.ticks && (c.holds == 0 || shot.isPlaying()); ++i)
+        ticks(1); // a clip that holds early is caught on the wrong frame below
+    if (c.holds > 0) {
+        EXPECT_FALSE(shot.isPlaying());
+        EXPECT_EQ(shot.currentFrame(), c.holds);
+    } else {
+        EXPECT_TRUE(shot.isPlaying());
+    }
+    EXPECT_EQ(holder->currentLabel(), c.holder);
+    for (int id : c.cues)
+        EXPECT_GT(plays(id), before[id]) << "sound " << id;
+    if (c.after) c.after();
+    rt::setProblemHandler(previous);
+    if (c.reported.empty()) {
+        EXPECT_TRUE(problems.empty()) << problems.front();
+    } else {
+        EXPECT_EQ(problems.size(), 1u);
+        EXPECT_TRUE(!problems.empty() && problems.front().find(c.reported) != std::string::npos);
+    }
+    host->unload();
+}
+
+TEST_F(SpareClips, EachPlaysToItsEndAndHandsOnOnlyInTheLevelsItNames) {
+    const std::vector<Case> all = cases();
+    library = smallLibrary(artFor(all));
+    ASSERT_TRUE(library);
+    for (const auto& c : all)
+        play(c);
 }
 
 TEST_F(SpareClips, TheWholeClipButtonTakesTapsAsOneUnderTheHandPointer) {
