@@ -67,4 +67,21 @@ void Carrier::endGlideHome(const std::vector<std::string>& stepping, const std::
         home_->gotoAndStop(home_->currentFrame() - 1);
 }
 
+void Carrier::leaveShownHome(const std::vector<std::string>& stepping) {
+    if (!home_) return;
+    if (named(stepping, home_->name))
+        home_->gotoAndStop(home_->currentFrame() + 1);
+    else
+        home_->gotoAndStop(2);
+}
+
+void Carrier::backToShownHome(const std::vector<std::string>& stepping) {
+    home_->mouseEnabled = true;
+    home_->mouseChildren = true;
+    if (named(stepping, home_->name))
+        home_->gotoAndStop(home_->currentFrame() - 1);
+    else
+        home_->gotoAndStop(1);
+}
+
 } // namespace cw

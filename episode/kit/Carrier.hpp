@@ -48,6 +48,11 @@ public:
     // The glide has ended: the home takes input again and shows, or, a stepping home, steps back
     // unless it is named in `kept`.
     void endGlideHome(const std::vector<std::string>& stepping, const std::vector<std::string>& kept);
+    // The same for a home that stays in sight, its frame 2 showing while its copy is carried: a lift
+    // steps a home named in `stepping` on or shows frame 2; the return steps it back or shows frame 1,
+    // and the home and its children take input again.
+    void leaveShownHome(const std::vector<std::string>& stepping);
+    void backToShownHome(const std::vector<std::string>& stepping);
 
     // Picking allowed.
     void allowPicks(bool allowed) { picksAllowed_ = allowed; }
