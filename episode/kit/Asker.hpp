@@ -77,6 +77,13 @@ public:
     void setOpen(bool open) { isWaiting_ = !open; }
     // Whether the wish now shown has been served already (a wish is served once).
     bool servedAlready() const { return servedPost_ == post_ && servedWish_ == nextAction_; }
+    // Posts a wish: a fresh wait whose bubble shows after its delay. False (and nothing done) when the
+    // asker already waits with that wish, unserved, its bubble queued or open.
+    bool post(const std::string& wish);
+    // The wish noted without a bubble or a wait.
+    void noteWish(const std::string& wish) { nextAction_ = wish; }
+    // The wish now shown is served; it stays served until the next post or another wish.
+    void markServed();
 
     // A posted wish whose bubble waits out its delay before it shows.
     bool showBubble() const { return showBubble_; }
@@ -126,5 +133,22 @@ private:
     unsigned post_ = 0, servedPost_ = 0;
     std::string servedWish_{};
 };
+
+inline bool Asker::post(const std::string& wish) {
+    if (nextAction_ == wish && !servedAlready() && (showBubble_ || open())) return false;
+    nextAction_ = wish;
+    queueBubble();
+    bubbleCnt_ = 0;
+    closeWish();
+    restartWait();
+    markThought(false);
+    ++post_;
+    return true;
+}
+
+inline void Asker::markServed() {
+    servedPost_ = post_;
+    servedWish_ = nextAction_;
+}
 
 } // namespace cw

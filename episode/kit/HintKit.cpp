@@ -247,25 +247,12 @@ void HintKit::attachDragObject() {
     carrier_.setHome(homeObject ? std::dynamic_pointer_cast<rt::MovieClip>(homeObject->shared()) : nullptr);
     copy->visible = true;
     SetHand();
-    if (const auto& home = targetObject()) {
-        const auto& stepping = constants_.steppingHomes;
-        if (std::find(stepping.begin(), stepping.end(), home->name) != stepping.end())
-            home->gotoAndStop(home->currentFrame() + 1);
-        else
-            home->gotoAndStop(2);
-    }
+    carrier_.leaveShownHome(constants_.steppingHomes);
 }
 
 void HintKit::onMotionFinish() {
-    const auto home = targetObject();
-    if (!home) return;
-    home->mouseEnabled = true;
-    home->mouseChildren = true;
-    const auto& stepping = constants_.steppingHomes;
-    if (std::find(stepping.begin(), stepping.end(), home->name) != stepping.end())
-        home->gotoAndStop(home->currentFrame() - 1);
-    else
-        home->gotoAndStop(1);
+    if (!targetObject()) return;
+    carrier_.backToShownHome(constants_.steppingHomes);
     returned();
     carrier_.forgetHome();
     removeDragObject();

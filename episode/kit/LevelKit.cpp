@@ -353,13 +353,7 @@ void LevelKit::pickUp(const std::string& copyName, const std::string& homeName, 
         return;
     }
     carrier_.setHome(clipPtr(level_.find(homeName)));
-    if (const auto& home = carrier_.home()) {
-        const auto& stepping = constants_.steppingHomes;
-        if (std::find(stepping.begin(), stepping.end(), home->name) != stepping.end())
-            home->gotoAndStop(home->currentFrame() + 1);
-        else
-            home->visible = false;
-    }
+    carrier_.leaveHome(constants_.steppingHomes);
     carrier_.take(copy);
     playEffects("click");
     if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
@@ -367,9 +361,7 @@ void LevelKit::pickUp(const std::string& copyName, const std::string& homeName, 
     lifted();
     actProp();
     runProps();
-    copy->startDrag(true);
-    copy->mouseEnabled = false;
-    copy->mouseChildren = false;
+    carrier_.followPointer();
     if (settings_.raiseCopy) raiseToTop(*copy);
     hideMouse();
 }
@@ -382,19 +374,14 @@ void LevelKit::carry(const std::string& copyName) {
     }
     carrier_.take(copy);
     carrier_.forgetHome();
-    copy->startDrag(true);
-    copy->mouseEnabled = false;
-    copy->mouseChildren = false;
+    carrier_.followPointer();
     if (settings_.raiseCopy || settings_.form == LevelForm::Hint) raiseToTop(*copy);
     if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
 }
 
 void LevelKit::removeDragObject() {
-    const auto copy = carrier_.carried();
-    if (!copy) return;
-    copy->stopDrag();
-    copy->x = parkX();
-    carrier_.letGo();
+    if (!carrier_.carrying()) return;
+    carrier_.release(parkX());
     if (settings_.releaseResetsHintHand) pointHandNone();
     if (settings_.form == LevelForm::Bubble && !endGame() && handAfterRelease()) {
         carrier_.handFollows(true);
@@ -403,15 +390,12 @@ void LevelKit::removeDragObject() {
 }
 
 void LevelKit::setTweenValue() {
-    auto* alongX = carrier_.glideX();
-    auto* alongY = carrier_.glideY();
-    if (!carrier_.carrying() || !carrier_.home() || !alongX || !alongY) return;
+    if (!carrier_.canGlideHome()) return;
     wrongDropSteps();
     if (refusesReturn()) return; // no sound, no penalty: the copy simply stays carried
     beforeReturn();
     auto copy = carrier_.carried();
     const auto homeClip = carrier_.home();
-    copy->stopDrag();
     auto* space = copy->parent() ? static_cast<rt::DisplayObject*>(copy->parent()) : &level_;
     const rt::Point from = space->globalToLocal(pointer());
     rt::DisplayObject* place = homeClip.get();
@@ -423,14 +407,7 @@ void LevelKit::setTweenValue() {
     } else if (auto* homeParent = place->parent()) {
         home = space->globalToLocal(homeParent->localToGlobal(home));
     }
-    alongX->object = copy;
-    alongX->begin = from.x;
-    alongX->finish = home.x;
-    alongY->object = copy;
-    alongY->begin = from.y;
-    alongY->finish = home.y;
-    alongX->start();
-    alongY->start();
+    carrier_.startGlideHome(from, home);
     playEffects("drop");
     penaltyAndJumps();
 }
@@ -461,16 +438,8 @@ void LevelKit::penaltyAndJumps() {
 }
 
 void LevelKit::onMotionFinish() {
-    const auto home = carrier_.home();
-    if (!carrier_.carrying() || !home) return;
-    home->mouseEnabled = true;
-    home->mouseChildren = false;
-    const auto& stepping = constants_.steppingHomes;
-    const auto& kept = constants_.keptSteps;
-    if (std::find(stepping.begin(), stepping.end(), home->name) == stepping.end())
-        home->visible = true;
-    else if (std::find(kept.begin(), kept.end(), home->name) == kept.end())
-        home->gotoAndStop(home->currentFrame() - 1);
+    if (!carrier_.carrying() || !carrier_.home()) return;
+    carrier_.endGlideHome(constants_.steppingHomes, constants_.keptSteps);
     returned();
     carrier_.forgetHome();
     removeDragObject();
@@ -545,15 +514,13 @@ bool LevelKit::hudTap(const std::string& name) {
 }
 
 bool LevelKit::runPicks(const Tap& tap) {
-    for (const auto& rule : wishes_.picks()) {
-        if (rule.name != tap.name || (rule.when && !rule.when())) continue;
-        if (rule.tap)
-            rule.tap();
-        else
-            attachDragObject(rule);
-        return true;
-    }
-    return false;
+    const PickRule* rule = wishes_.pickFor(tap.name);
+    if (!rule) return false;
+    if (rule->tap)
+        rule->tap();
+    else
+        attachDragObject(*rule);
+    return true;
 }
 
 void LevelKit::addDrops(std::vector<DropRule> rules) {
@@ -577,38 +544,25 @@ const Asker* LevelKit::askerFor(const DropRule& rule, const std::string&) const 
 
 void LevelKit::runDrops(const Tap&) {
     const auto keep = level_.shared(); // a reaction may end the level
-    for (const auto& rule : wishes_.drops()) {
-        if (!carries(rule.copy)) continue;
-        const Asker* a = nullptr;
-        for (const auto& wish : rule.wishes.empty() ? std::vector<std::string>{rule.wish} : rule.wishes) {
-            const Asker* by = askerFor(rule, wish);
-            if (by && (rule.atOpenBubble ? wants(*by, wish) : awaits(*by, wish))) {
-                a = by;
-                break;
-            }
-        }
-        if (!a || (rule.when && !rule.when())) continue;
-        if (!dropLands(rule)) {
-            if (rule.claimsCopy) return;
-            continue;
-        }
-        if (rule.disables())
-            if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
-                target->mouseEnabled = false;
-        removeDragObject();
-        served(a->row().suffix, rule.last, rule.then);
-        return;
-    }
+    if (!carrier_.carrying()) return;
+    const auto holder = [this](const DropRule& rule, const std::string& wish) -> const Asker* {
+        const Asker* by = askerFor(rule, wish);
+        return by && (rule.atOpenBubble ? wants(*by, wish) : awaits(*by, wish)) ? by : nullptr;
+    };
+    const auto match = wishes_.dropFor(carrier_.carried()->name, holder,
+                                       [this](const DropRule& rule) { return dropLands(rule); });
+    if (!match.rule) return;
+    const DropRule& rule = *match.rule;
+    if (rule.disables())
+        if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
+            target->mouseEnabled = false;
+    removeDragObject();
+    served(match.asker->row().suffix, rule.last, rule.then);
 }
 
 void LevelKit::runTaps(const Tap& tap) {
-    for (const auto& rule : wishes_.taps()) {
-        if (rule.name != tap.name) continue;
-        const Asker* a = findAsker(rule.asker);
-        if (!a || !wants(*a, rule.wish)) continue;
-        served(rule.asker, rule.last, rule.then);
-        return;
-    }
+    const auto wants = [this](const Asker& a, const std::string& wish) { return this->wants(a, wish); };
+    if (const TapRule* rule = wishes_.tapFor(tap.name, wants)) served(rule->asker, rule->last, rule->then);
 }
 
 void LevelKit::served(const std::string& suffix, bool last, const std::function<void()>& reaction) {
@@ -704,14 +658,7 @@ const Asker* LevelKit::findAsker(const std::string& suffix) const {
 }
 
 void LevelKit::post(Asker& a, const std::string& wish) {
-    if (a.nextAction() == wish && !a.servedAlready() && (a.showBubble() || a.open())) return;
-    a.nextAction_ = wish;
-    a.queueBubble();
-    a.bubbleCnt_ = 0;
-    a.closeWish();
-    a.restartWait();
-    a.markThought(false);
-    ++a.post_;
+    a.post(wish);
 }
 
 void LevelKit::watchServes(ServeWatcher watcher) {
@@ -727,8 +674,7 @@ void LevelKit::noteServe(const Asker* a, const std::string& wish) {
 bool LevelKit::serve(Asker& a) {
     if (a.nextAction().empty() || a.servedAlready()) return false;
     noteServe(&a, a.nextAction());
-    a.servedPost_ = a.post_;
-    a.servedWish_ = a.nextAction();
+    a.markServed();
     a.closeWish();
     a.restartWait();
     a.cancelBubble();

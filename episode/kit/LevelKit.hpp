@@ -160,7 +160,7 @@ public:
     // waits with does nothing (a repeated callback posts nothing again).
     void post(Asker& asker, const std::string& wish);
     // The asker's wish noted without a bubble or a wait (a wish a later step posts, or none shows).
-    void noteWish(Asker& asker, const std::string& wish) { asker.nextAction_ = wish; }
+    void noteWish(Asker& asker, const std::string& wish) { asker.noteWish(wish); }
     // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
     virtual bool serve(Asker& asker);
     // Closes the asker's wish without serving it.

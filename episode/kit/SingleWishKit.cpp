@@ -67,7 +67,7 @@ bool SingleWishKit::serve(Asker& a) {
 // Bubbles.
 
 void SingleWishKit::request(Asker& a) {
-    a.nextAction_ = nextAction();
+    a.noteWish(nextAction());
     a.queueBubble();
     if (row_.sharedDelayCount) hintCnt_ = 0;
 }

@@ -24,6 +24,37 @@ Asker& WishBook::add(AskerRow row) {
     return askers_.back();
 }
 
+const PickRule* WishBook::pickFor(const std::string& tapped) const {
+    for (const auto& rule : picks_)
+        if (rule.name == tapped && (!rule.when || rule.when())) return &rule;
+    return nullptr;
+}
+
+const TapRule* WishBook::tapFor(const std::string& tapped, const WishTest& wants) const {
+    for (const auto& rule : taps_) {
+        if (rule.name != tapped) continue;
+        const Asker* a = find(rule.asker);
+        if (a && wants(*a, rule.wish)) return &rule;
+    }
+    return nullptr;
+}
+
+WishBook::DropMatch WishBook::dropFor(const std::string& carried, const Holder& holder, const Lands& lands) const {
+    for (const auto& rule : drops_) {
+        if (rule.copy != carried) continue;
+        const Asker* a = nullptr;
+        for (const auto& wish : rule.wishes.empty() ? std::vector<std::string>{rule.wish} : rule.wishes)
+            if ((a = holder(rule, wish))) break;
+        if (!a || (rule.when && !rule.when())) continue;
+        if (!lands(rule)) {
+            if (rule.claimsCopy) return {};
+            continue;
+        }
+        return {&rule, a};
+    }
+    return {};
+}
+
 const Tap& WishBook::beginTap(Tap tap) {
     tap_ = std::move(tap);
     return tap_;
@@ -33,7 +64,7 @@ void WishBook::setWish(const std::string& wish) {
     wish_ = wish;
     ++wishSerial_;
     for (auto& a : askers_)
-        a.nextAction_ = wish;
+        a.noteWish(wish);
 }
 
 } // namespace cw

@@ -1,13 +1,15 @@
 #pragma once
 // Who wishes what, and the rows that serve it: the askers, the drop, tap, pick and prop rows, the tap in
 // progress on the tap path (and whether taps are held while a scene plays), and the one wish of the
-// single-wish form with its served-once mark. It reaches no instance: the kit tests the rows against
-// the stage and serves through it.
+// single-wish form with its served-once mark. It finds the row that fits a pick, a tap or a drop; it
+// reaches no instance: the form's tests of a wish and of where a drop lands come in as callbacks, and
+// the kit serves through the stage.
 
 #include "episode/kit/Asker.hpp"
 #include "episode/kit/WishRules.hpp"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,22 @@ public:
     const std::vector<TapRule>& taps() const { return taps_; }
     const std::vector<PickRule>& picks() const { return picks_; }
     const std::vector<PropRule>& props() const { return props_; }
+
+    // The first pick row for the tapped name whose condition holds; null when none.
+    const PickRule* pickFor(const std::string& tapped) const;
+    // The first tap row for the tapped name whose asker holds its wish by the form's test; null when none.
+    using WishTest = std::function<bool(const Asker& asker, const std::string& wish)>;
+    const TapRule* tapFor(const std::string& tapped, const WishTest& wants) const;
+    // The first drop row for the carried copy with an asker that holds one of its wishes (`holder`
+    // gives it, or null), whose condition holds and whose drop lands. A row that misses is passed over,
+    // unless it claims the copy: then no row fits.
+    struct DropMatch {
+        const DropRule* rule = nullptr;
+        const Asker* asker = nullptr;
+    };
+    using Holder = std::function<const Asker*(const DropRule& rule, const std::string& wish)>;
+    using Lands = std::function<bool(const DropRule& rule)>;
+    DropMatch dropFor(const std::string& carried, const Holder& holder, const Lands& lands) const;
 
     // The tap path: the press in progress (its name stays readable after the tap), and taps held back
     // while a scene plays (only the head-up buttons answer then).

@@ -3,6 +3,7 @@
 #include "Cookaroo.hpp"
 
 #include "levels/cookaroo/CookarooKitRow.hpp"
+#include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "sound/SoundController_Cookaroo.hpp"
 
@@ -28,15 +29,7 @@ LevelConstants kitchenConstants(int number, int barStep, int bonusFactor, int fi
 }
 
 CueTable kitchenCues() {
-    using S = CookarooSounds;
-    return {
-        {"sob", play(S::SOUND_SOB)},      {"stopSob", stop(S::SOUND_SOB)},
-        {"watch", play(S::SOUND_WATCH)},  {"click", play(S::SOUND_CLICK)},
-        {"laugh", play(S::SOUND_LAUGH)},  {"stopLaugh", stop(S::SOUND_LAUGH)},
-        {"tense", play(S::SOUND_TENSED)}, {"cry", play(S::SOUND_CRY)},
-        {"drop", play(S::SOUND_DROP)},    {"stopCry", stop(S::SOUND_CRY)},
-        {"clap", play(S::SOUND_CLAP)},
-    };
+    return heroineCues(CookarooSounds::table());
 }
 
 CueTable brotherCues(bool stops) {

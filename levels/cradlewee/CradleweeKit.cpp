@@ -1,5 +1,6 @@
 #include "CradleweeKit.hpp"
 
+#include "episode/kit/HeroineCues.hpp"
 #include "levels/cradlewee/CradleweeKitRow.hpp"
 #include "sound/catalogues/CradleweeSounds.hpp"
 
@@ -22,14 +23,11 @@ const KitSettings& cradleweeKit() {
 }
 
 CueTable frameCues() {
-    return {{"click", play(S::SOUND_CLICK)},  {"drop", play(S::SOUND_DROP)},  {"watch", play(S::SOUND_WATCH)},
-            {"tense", play(S::SOUND_TENSED)}, {"sob", play(S::SOUND_SOB)},    {"stopSob", stop(S::SOUND_SOB)},
-            {"cry", play(S::SOUND_CRY)},      {"stopCry", stop(S::SOUND_CRY)}};
+    return heroineCues(S::table());
 }
 
 CueTable sharedCues() {
-    return {{"clap", play(S::SOUND_CLAP)},         {"stopClap", stop(S::SOUND_CLAP)},
-            {"laugh", play(S::SOUND_LAUGH)},       {"stopLaugh", stop(S::SOUND_LAUGH)},
+    return {{"stopClap", stop(S::SOUND_CLAP)},
             {"lolly", play(S::SOUND_LOLLY)},       {"talk", play(S::SOUND_TALK)},
             {"stopTalk", stop(S::SOUND_TALK)},     {"jump", play(S::SOUND_JUMP)},
             {"car", play(S::SOUND_CAR)},           {"bell", play(S::SOUND_BELL)},

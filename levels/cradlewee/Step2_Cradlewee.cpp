@@ -23,10 +23,7 @@ LevelConstants level2Constants() {
                       {"music_toy", {673, 376}},
                       {"bumper", {605, 209}},
                       {"pillow", {602, 212}}};
-    c.cues.add({{"clap", play(S::SOUND_CLAP)},
-                {"laugh", play(S::SOUND_LAUGH)},
-                {"stopLaugh", stop(S::SOUND_LAUGH)},
-                {"talk", play(S::SOUND_TALK)},
+    c.cues.add({{"talk", play(S::SOUND_TALK)},
                 {"stopTalk", stop(S::SOUND_TALK)},
                 {"doorOpen", play(S::SOUND_DOOROPEN)},
                 {"doorClose", play(S::SOUND_DOORCLOSE)},

@@ -1,5 +1,6 @@
 #include "Cradlewee1Level.hpp"
 
+#include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "levels/cradlewee1/Cradlewee1KitRow.hpp"
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
@@ -14,17 +15,11 @@ using S = Cradlewee1Sounds;
 
 // The cue words all four levels share.
 CueTable commonCues() {
-    return {
-        {"sob", play(S::SOUND_SOB)},       {"stopSob", stop(S::SOUND_SOB)},
-        {"watch", play(S::SOUND_WATCH)},   {"click", play(S::SOUND_CLICK)},
-        {"laugh", play(S::SOUND_LAUGH)},   {"stopLaugh", stop(S::SOUND_LAUGH)},
-        {"tense", play(S::SOUND_TENSED)},  {"cry", play(S::SOUND_CRY)},
-        {"drop", play(S::SOUND_DROP)},     {"stopCry", stop(S::SOUND_CRY)},
-        {"clap", play(S::SOUND_CLAP)},     {"talk", play(S::SOUND_TALK)},
-        {"stopTalk", stop(S::SOUND_TALK)}, {"momLaugh", play(S::SOUND_MOMLAUGH)},
-        {"mSob", play(S::SOUND_MSOB)},     {"mCry", play(S::SOUND_MCRY)},
-        {"mLaugh", play(S::SOUND_MLAUGH)},
-    };
+    CueTable cues = heroineCues(S::table());
+    return cues.add({
+        {"talk", play(S::SOUND_TALK)},  {"stopTalk", stop(S::SOUND_TALK)}, {"momLaugh", play(S::SOUND_MOMLAUGH)},
+        {"mSob", play(S::SOUND_MSOB)},  {"mCry", play(S::SOUND_MCRY)},     {"mLaugh", play(S::SOUND_MLAUGH)},
+    });
 }
 
 // The heroine's mood sounds, each stopped while she shows no label that keeps it.

@@ -1,6 +1,7 @@
 #include "CradleweeBaby2Level.hpp"
 
 #include "levels/cradleweebaby2/CradleweeBaby2KitRow.hpp"
+#include "episode/kit/HeroineCues.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 #include "sound/CustomSound.hpp"
@@ -23,16 +24,11 @@ const KitSettings& cradleweeBaby2Kit() {
 }
 
 CueTable cradleweeBaby2Cues() {
-    return {
-        {"click", play(S::SOUND_CLICK)},
-        {"cry", play(S::SOUND_CRY)},
-        {"watch", play(S::SOUND_WATCH)},
-        {"laugh", play(S::SOUND_LAUGH)},
-        {"tense", play(S::SOUND_TENSED)},
+    // The heroine sobs to "sobbing"; her sounds stop by id, never by a stop word.
+    CueTable cues = heroineCues(S::table(), {"click", "cry", "watch", "laugh", "tense", "clap", "drop"});
+    return cues.add({
         {"sayno", play(S::SOUND_NO)},
         {"sobbing", play(S::SOUND_SOB)},
-        {"clap", play(S::SOUND_CLAP)},
-        {"drop", play(S::SOUND_DROP)},
         {"talk", play(S::SOUND_TALK)},
         {"appear", play(S::SOUND_APPEAR)},
         {"chutaki", play(S::SOUND_CHUTAKI)},
@@ -70,7 +66,7 @@ CueTable cradleweeBaby2Cues() {
         {"threeMonkey", play(S::SOUND_THREEMONKEY)},
         {"whatRufo", play(S::SOUND_WHATRUFO)},
         {"shock", play(S::SOUND_SHOCK)},
-    };
+    });
 }
 
 MoodLadder cradleweeBaby2Ladder() {

@@ -3,6 +3,7 @@
 #include "Festoria.hpp"
 #include "PartyScene.hpp"
 
+#include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "sound/SoundController.hpp"
 #include "sound/catalogues/FestoriaSounds.hpp"
@@ -86,12 +87,9 @@ AskerRow rufo() {
 }
 
 CueTable partyCues() {
-    return {
-        {"click", play(S::SOUND_CLICK)},
-        {"drop", play(S::SOUND_DROP)},
-        {"watch", play(S::SOUND_WATCH)},
-        {"tense", play(S::SOUND_TENSED)},
-        {"sob", play(S::SOUND_SOB)},
+    // Without "stopSob": this level's guards stop the sob by its id.
+    CueTable cues = heroineCues(S::table(), {"click", "drop", "watch", "tense", "sob", "laugh", "stopLaugh", "clap"});
+    return cues.add({
         {"miaTense", play(S::SOUND_MIATENSE)},
         {"miaSobbing", play(S::SOUND_MIASOBBING)},
         {"kaylaTense", play(S::SOUND_KAYLATENSE)},
@@ -101,9 +99,6 @@ CueTable partyCues() {
         {"rufoTense", play(S::SOUND_RUFOTENSE)},
         {"rufoSobbing", play(S::SOUND_RUFOSOBBING)},
         {"rufoCry", play(S::SOUND_RUFOCRY)},
-        {"laugh", play(S::SOUND_LAUGH)},
-        {"stopLaugh", stop(S::SOUND_LAUGH)},
-        {"clap", play(S::SOUND_CLAP)},
         {"stopClap", stop(S::SOUND_CLAP)},
         {"emilyLaugh", play(S::SOUND_EMILYLAUGH)},
         {"newGLaugh", play(S::SOUND_LAUGHNEWG)},
@@ -135,7 +130,7 @@ CueTable partyCues() {
         {"miaThanx", play(S::SOUND_MIATHANX)},
         {"miaKiss", play(S::SOUND_MIAKISS)},
         {"momLaugh", play(S::SOUND_MOMLAUGH)},
-    };
+    });
 }
 
 LevelConstants birthdayParty() {

@@ -3,6 +3,7 @@
 #include "levels/festoria/Festoria.hpp"
 #include "levels/festoria/FestoriaKitRow.hpp"
 #include "episode/kit/LevelKit.hpp"
+#include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "sound/catalogues/FestoriaSounds.hpp"
 
@@ -55,16 +56,8 @@ AskerRow partyHeroine(const std::string& clip) {
 }
 
 CueTable partyCues() {
-    return {
-        {"sob", play(S::SOUND_SOB)},
-        {"stopSob", stop(S::SOUND_SOB)},
-        {"watch", play(S::SOUND_WATCH)},
-        {"click", play(S::SOUND_CLICK)},
-        {"laugh", play(S::SOUND_LAUGH)},
-        {"stopLaugh", stop(S::SOUND_LAUGH)},
-        {"tense", play(S::SOUND_TENSED)},
-        {"drop", play(S::SOUND_DROP)},
-        {"clap", play(S::SOUND_CLAP)},
+    CueTable cues = heroineCues(S::table());
+    return cues.add({
         {"stopClap", stop(S::SOUND_CLAP)},
         {"hurray", play(S::SOUND_HURRAY)},
         {"appear", play(S::SOUND_APPEAR)},
@@ -72,7 +65,7 @@ CueTable partyCues() {
         {"stopTalk", stop(S::SOUND_TALK)},
         {"doorOpen", play(S::SOUND_DOOROPEN)},
         {"doorClose", play(S::SOUND_DOORCLOSE)},
-    };
+    });
 }
 
 CueTable livingRoomCues() {

@@ -1,6 +1,7 @@
 #include "KinfoldKit.hpp"
 
 #include "levels/kinfold/KinfoldKitRow.hpp"
+#include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "sound/catalogues/KinfoldSounds.hpp"
 
@@ -41,15 +42,8 @@ LevelConstants kinfoldConstants(int number, int fillWindow) {
 }
 
 CueTable kinfoldCues() {
-    return {
-        {"sob", play(S::SOUND_SOB)},       {"stopSob", stop(S::SOUND_SOB)},
-        {"watch", play(S::SOUND_WATCH)},   {"click", play(S::SOUND_CLICK)},
-        {"laugh", play(S::SOUND_LAUGH)},   {"stopLaugh", stop(S::SOUND_LAUGH)},
-        {"tense", play(S::SOUND_TENSED)},  {"drop", play(S::SOUND_DROP)},
-        {"stopCry", stop(S::SOUND_CRY)},   {"clap", play(S::SOUND_CLAP)},
-        {"mCry", play(S::SOUND_MCRY)},     {"mSob", play(S::SOUND_MSOB)},
-        {"mLaugh", play(S::SOUND_MLAUGH)},
-    };
+    CueTable cues = heroineCues(S::table());
+    return cues.add({{"mCry", play(S::SOUND_MCRY)}, {"mSob", play(S::SOUND_MSOB)}, {"mLaugh", play(S::SOUND_MLAUGH)}});
 }
 
 AskerRow heroineAsker(const std::string& clip, const std::string& carriedCopy) {

@@ -1,6 +1,7 @@
 #include "KinmuddleKit.hpp"
 
 #include "levels/kinmuddle/KinmuddleKitRow.hpp"
+#include "episode/kit/HeroineCues.hpp"
 #include "sound/catalogues/KinmuddleSounds.hpp"
 
 namespace cw::kinmuddle {
@@ -62,15 +63,11 @@ MoodLadder nannyJump(const Pairs& pairs) {
 }
 
 CueTable commonCues() {
-    return {{"sob", play(S::SOUND_SOB)},          {"stopSob", stop(S::SOUND_SOB)},
-            {"watch", play(S::SOUND_WATCH)},      {"tense", play(S::SOUND_TENSED)},
-            {"cry", play(S::SOUND_CRY)},          {"stopCry", stop(S::SOUND_CRY)},
-            {"laugh", play(S::SOUND_LAUGH)},      {"stopLaugh", stop(S::SOUND_LAUGH)},
-            {"talk", play(S::SOUND_TALK)},        {"stopTalk", stop(S::SOUND_TALK)},
-            {"clap", play(S::SOUND_CLAP)},        {"stopClap", stop(S::SOUND_CLAP)},
-            {"click", play(S::SOUND_CLICK)},      {"drop", play(S::SOUND_DROP)},
-            {"rufoCry", play(S::SOUND_CRYM)},     {"rufoSleep", play(S::SOUND_SLEEPM)},
-            {"rufoLaugh", play(S::SOUND_LAUGHM)}, {"rufoSob", play(S::SOUND_SOBM)}};
+    CueTable cues = heroineCues(S::table());
+    return cues.add({{"talk", play(S::SOUND_TALK)},        {"stopTalk", stop(S::SOUND_TALK)},
+                     {"stopClap", stop(S::SOUND_CLAP)},    {"rufoCry", play(S::SOUND_CRYM)},
+                     {"rufoSleep", play(S::SOUND_SLEEPM)}, {"rufoLaugh", play(S::SOUND_LAUGHM)},
+                     {"rufoSob", play(S::SOUND_SOBM)}});
 }
 
 LevelConstants kinmuddleConstants(int number, int clock, int fillWindow, int bonusFactor, bool withRufo,

@@ -1,6 +1,7 @@
 #include "OutingLevel.hpp"
 
 #include "levels/kinouting/KinoutingKitRow.hpp"
+#include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "sound/catalogues/KinoutingSounds.hpp"
 
@@ -18,22 +19,24 @@ const KitSettings& outingKit() {
     return row;
 }
 
+namespace {
+CueTable outingExtras() {
+    return {{"talk", play(S::SOUND_TALK)}, {"stopTalk", stop(S::SOUND_TALK)}, {"mTense", play(S::SOUND_MTENSE)},
+            {"mSob", play(S::SOUND_MSOB)}, {"mLaugh", play(S::SOUND_MLAUGH)}};
+}
+} // namespace
+
+// Without "click" and "cry": level 2's picks make no sound.
 CueTable outingCues() {
-    return {
-        {"sob", play(S::SOUND_SOB)},         {"stopSob", stop(S::SOUND_SOB)},
-        {"watch", play(S::SOUND_WATCH)},     {"laugh", play(S::SOUND_LAUGH)},
-        {"stopLaugh", stop(S::SOUND_LAUGH)}, {"tense", play(S::SOUND_TENSED)},
-        {"drop", play(S::SOUND_DROP)},       {"stopCry", stop(S::SOUND_CRY)},
-        {"clap", play(S::SOUND_CLAP)},       {"talk", play(S::SOUND_TALK)},
-        {"stopTalk", stop(S::SOUND_TALK)},   {"mTense", play(S::SOUND_MTENSE)},
-        {"mSob", play(S::SOUND_MSOB)},       {"mLaugh", play(S::SOUND_MLAUGH)},
-    };
+    CueTable cues = heroineCues(S::table(), {"sob", "stopSob", "watch", "laugh", "stopLaugh", "tense", "drop",
+                                             "stopCry", "clap"});
+    return cues.add(outingExtras());
 }
 
 CueTable outingCuesWithClick() {
-    CueTable cues = outingCues();
-    cues.add({{"click", play(S::SOUND_CLICK)}, {"cry", play(S::SOUND_CRY)}, {"mCry", play(S::SOUND_MCRY)}});
-    return cues;
+    CueTable cues = heroineCues(S::table());
+    cues.add(outingExtras());
+    return cues.add({{"mCry", play(S::SOUND_MCRY)}});
 }
 
 AskerRow outingNuvi(const std::string& clip, bool guards) {
