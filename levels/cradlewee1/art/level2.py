@@ -145,12 +145,14 @@ def level():
     s["c2Wishes2H"] = hint_labels(["openTap", "wantNapkinH", "wantMirror", "wantShower", "wantTowel", "wantCamera"],
                                   {"openTap": "👧🚰", "wantShower": "👧🚿"})
     s["c2Wishes2M"] = hint_labels(["clickHeater", "dropRufo", "wantNapkin", "wantRufo", "wantCloth", "wantWrap",
-                                   "wantRufo1"], {"dropRufo": "👶⬇️👩", "wantNapkin": "🧽", "wantCloth": "🟨"})
+                                   "wantRufo1"], {"dropRufo": "👶⬇️👩", "wantNapkin": ("🧽", "the washcloth"),
+                                                   "wantCloth": ("🟨", "the drying cloth")})
     s["MC_Fedin_out_step2_556"] = bubble("c2Wishes2H")
     s["MC_Fedin_out_step2copy_560"] = bubble("c2Wishes2M")
     s["c2BabyWishes"] = {"frames": 5, "actions": {"1": "stop"}, "mouseEnabled": False,
                          "look": {"box": [150, 22], "caption": "clean me!", "captionSize": 13, "captionColor": "#3a2a5a"},
-                         "frameLooks": {"2": {"caption": "shampoo, please"}, "3": {"caption": "rub it in"},
+                         "frameLooks": {"2": {"emoji": "🧴", "caption": "shampoo, please", "box": [-75, -26, 150, 28]},
+                                        "3": {"emoji": "🤚🫧", "caption": "rub it in", "box": [-75, -26, 150, 28]},
                                         "4": {"caption": "wash it off"}, "5": {"caption": "clean me again"}}}
     s["MC_rufo01_592"] = {"frames": 4, "labels": {"canAct": 4}, "mouseEnabled": False, "mouseChildren": False,
                           "frameLooks": {"2-3": {"emoji": "💭", "box": [60, 40]},

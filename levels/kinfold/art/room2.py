@@ -8,7 +8,7 @@ WISH_EMOJI = {
     "wantBib": "🧣", "placeGreen": "🥗", "wantGreen": "🥄", "wantBread": "🍞", "wantWater": "🥛",
     "think1": "🍓", "think2": "🍼", "wantMash": "🥣", "wantStrawberries": "🍓", "wantTissue": "🧻",
     "wantSpoon": "🥄", "keepBowl": "🥣", "feedFood": "🥄", "wantTissue1": "🧻", "wantBellToy": "🔔",
-    "wantCaple": "🐰", "wantBottle": "🍼", "openCap": "🍼", "wantFMilk": "🥛", "heatMilk": "🍼🔥",
+    "wantCaple": ("🐰", "the toy bunny"), "wantBottle": "🍼", "openCap": "🍼", "wantFMilk": "🥛", "heatMilk": "🍼🔥",
     "onHeat": "🔛🔘", "offHeat": "📴🔘", "giveMilk": "🍼", "wantBee": "🐝", "wantYellow": "👆👶",
     "wantMilk": "🧃",
 }
