@@ -4,6 +4,7 @@
 
 #include "levels/cookaroo/CookarooKitRow.hpp"
 #include "episode/kit/Ladders.hpp"
+#include "episode/kit/WishBubble.hpp"
 #include "sound/SoundController_Cookaroo.hpp"
 
 #include "runtime/InteractiveObject.hpp"
@@ -99,6 +100,7 @@ void placeBubble(rt::DisplayObjectContainer& level, const std::string& bubble, d
     b.scaleY = scaleY;
     b.x = x;
     b.y = y;
+    keepWishUpright(b);
 }
 
 } // namespace kitchen
