@@ -1,4 +1,4 @@
-"""Pictures of things no emoji shows (a towel, a dummy, a cloth), drawn as small PNG files for the stand-in art.
+"""Pictures of things no emoji shows (a towel, a dummy, a cloth, a bed sheet), drawn as small PNG files for the stand-in art.
 
 An art generator writes `drawn("towel")` where a look's emoji would go, in a prop, its carried copy and
 the wish that asks for it alike, so that the bubble shows the same picture as the stage. `place`, the
@@ -116,7 +116,19 @@ def cloth():
     return layers
 
 
-PICTURES = {"towel": towel, "dummy": dummy, "cloth": cloth}
+def sheet():
+    """A folded bed sheet: a white stack of folds with a blue hem at its edge."""
+    white, shade, hem = (255, 255, 255, 255), (226, 234, 246, 255), (110, 160, 230, 255)
+    layers = []
+    for top in (58, 36, 14):  # the lowest fold first
+        layers.append((rounded(8, top - 2.5, 88, top + 26.5, 6.5), INK))
+        layers.append((rounded(10.5, top, 85.5, top + 24, 4), white))
+        layers.append((lambda x, y, top=top: 10.5 <= x <= 85.5 and top + 17 <= y <= top + 24, shade))
+        layers.append((lambda x, y, top=top: 72 <= x <= 78 and top <= y <= top + 24, hem))
+    return layers
+
+
+PICTURES = {"towel": towel, "dummy": dummy, "cloth": cloth, "sheet": sheet}
 
 
 def render(layers):

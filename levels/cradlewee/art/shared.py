@@ -11,7 +11,7 @@ WISH_EMOJI = {
     "call_friend2": "👧", "call_friend3": "👦", "dont_play": "🙅", "react1": "🤔", "no_mom": "😞",
     "call_friend": "☎️", "hurray": "🎉", "no_brother": "👶", "showCrib": "🛏️", "excited": "🤩",
     "welcome1": "🤗", "cute": "🥰", "want_to_see": "👀", "hello": "👋", "wow": "😮", "nice": "😊",
-    "talk": "💬", "dialog": "💬", "yes_mom": "🙋", "fitted_sheet": "🛏️", "bed_sheet": "🧻",
+    "talk": "💬", "dialog": "💬", "yes_mom": "🙋", "fitted_sheet": "🛏️", "bed_sheet": drawn("sheet"),
     "bed_sheet1": "✋〰️", "locker": "🗄️", "long_bumper": "🚪🟦", "long_bumper1": "🟦", "small_bumper": "🟪",
     "small_bumper1": "🟪", "blanket": "🟫", "pillow": "🛌", "rattle": "🪇", "doll": "🪆", "music_toy": "🎵",
     "hanging_toy": "🎠", "prepared_bed": "✨", "move_hand": "✋👶", "move_hand1": "✋👶", "stop_crying": "🤫",
