@@ -1,4 +1,4 @@
-"""Pictures of things no emoji shows (a towel, a dummy), drawn as small PNG files for the stand-in art.
+"""Pictures of things no emoji shows (a towel, a dummy, a cloth, a bed sheet), drawn as small PNG files for the stand-in art.
 
 An art generator writes `drawn("towel")` where a look's emoji would go, in a prop, its carried copy and
 the wish that asks for it alike, so that the bubble shows the same picture as the stage. `place`, the
@@ -100,7 +100,35 @@ def dummy():
     return layers
 
 
-PICTURES = {"towel": towel, "dummy": dummy}
+def cloth():
+    """A soft square cloth with little dots, its top corner folded over."""
+    yellow, flap, dot = (255, 224, 130, 255), (255, 243, 204, 255), (236, 128, 96, 255)
+    layers = [(polygon([(9.5, 9.5), (51, 9.5), (86.5, 45), (86.5, 86.5), (9.5, 86.5)]), INK),
+              (polygon([(12, 12), (50, 12), (84, 46), (84, 84), (12, 84)]), yellow)]
+    on_flap = polygon([(48, 10), (86, 48), (48, 48)])
+    for row in range(5):
+        for col in range(5):
+            x, y = 22 + col * 13, 24 + row * 13
+            if not on_flap(x, y):
+                layers.append((ellipse(x, y, 2.8, 2.8), dot))
+    layers.append((polygon([(47.5, 9.5), (88, 48.5), (47.5, 48.5)]), INK))
+    layers.append((polygon([(50, 15.5), (82, 46), (50, 46)]), flap))
+    return layers
+
+
+def sheet():
+    """A folded bed sheet: a white stack of folds with a blue hem at its edge."""
+    white, shade, hem = (255, 255, 255, 255), (226, 234, 246, 255), (110, 160, 230, 255)
+    layers = []
+    for top in (58, 36, 14):  # the lowest fold first
+        layers.append((rounded(8, top - 2.5, 88, top + 26.5, 6.5), INK))
+        layers.append((rounded(10.5, top, 85.5, top + 24, 4), white))
+        layers.append((lambda x, y, top=top: 10.5 <= x <= 85.5 and top + 17 <= y <= top + 24, shade))
+        layers.append((lambda x, y, top=top: 72 <= x <= 78 and top <= y <= top + 24, hem))
+    return layers
+
+
+PICTURES = {"towel": towel, "dummy": dummy, "cloth": cloth, "sheet": sheet}
 
 
 def render(layers):

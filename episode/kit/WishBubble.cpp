@@ -4,6 +4,8 @@
 
 #include "runtime/Diagnostics.hpp"
 
+#include <cmath>
+
 namespace cw {
 
 WishBubble::WishBubble() = default;
@@ -14,6 +16,7 @@ void WishBubble::construct() {
     addFrameScript(1, [this] {
         stop();
         showHint(false);
+        keepWishUpright(*this);
     });
     int frame = frameOfLabel("canAct");
     if (frame == 0) frame = frameOfLabel("end");
@@ -23,10 +26,14 @@ void WishBubble::construct() {
     }
     if (hintOnlyOpen_)
         for (int f = 2; f < frame; ++f)
-            addFrameScript(f, [this] { showHint(true); });
+            addFrameScript(f, [this] {
+                showHint(true);
+                keepWishUpright(*this);
+            });
     addFrameScript(frame, [this] {
         stop();
         showHint(true);
+        keepWishUpright(*this);
         opened();
     });
 }
@@ -34,6 +41,15 @@ void WishBubble::construct() {
 void WishBubble::showHint(bool on) {
     if (!hintOnlyOpen_) return;
     if (auto* hint = find("hint")) hint->visible = on;
+}
+
+void keepWishUpright(rt::DisplayObject& bubble) {
+    auto* container = bubble.asContainer();
+    rt::DisplayObject* wish = container ? container->find("hint") : nullptr;
+    if (!wish) return;
+    const rt::Matrix turned = bubble.concatenatedMatrix();
+    wish->scaleX = std::copysign(wish->scaleX, turned.a);
+    wish->scaleY = std::copysign(wish->scaleY, turned.d);
 }
 
 void WishBubble::opened() {

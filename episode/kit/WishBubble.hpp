@@ -26,4 +26,8 @@ private:
     bool hintOnlyOpen_ = false;
 };
 
+// Turns a bubble's child `hint` so that its picture and words read the right way round however the bubble
+// (or what holds it) is turned to point its tail: neither mirrored nor upside down on the stage.
+void keepWishUpright(rt::DisplayObject& bubble);
+
 } // namespace cw

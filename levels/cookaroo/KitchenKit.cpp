@@ -5,6 +5,7 @@
 #include "levels/cookaroo/CookarooKitRow.hpp"
 #include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
+#include "episode/kit/WishBubble.hpp"
 #include "sound/SoundController_Cookaroo.hpp"
 
 #include "runtime/InteractiveObject.hpp"
@@ -92,6 +93,7 @@ void placeBubble(rt::DisplayObjectContainer& level, const std::string& bubble, d
     b.scaleY = scaleY;
     b.x = x;
     b.y = y;
+    keepWishUpright(b);
 }
 
 } // namespace kitchen

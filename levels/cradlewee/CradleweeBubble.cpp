@@ -14,10 +14,7 @@ void CradleweeBubble::construct() {
 // The level places and mirrors the bubble before it plays it open.
 void CradleweeBubble::opening() {
     visible = true;
-    if (auto* wish = find("hint")) {
-        wish->scaleX = scaleX < 0 ? -1 : 1;
-        wish->scaleY = scaleY < 0 ? -1 : 1;
-    }
+    keepWishUpright(*this);
 }
 
 } // namespace cw::cradlewee

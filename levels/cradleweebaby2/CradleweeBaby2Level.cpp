@@ -2,6 +2,7 @@
 
 #include "levels/cradleweebaby2/CradleweeBaby2KitRow.hpp"
 #include "episode/kit/HeroineCues.hpp"
+#include "episode/kit/WishBubble.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 #include "sound/CustomSound.hpp"
@@ -163,7 +164,10 @@ bool CradleweeBaby2Level::serveWish(const std::string& wish) {
 }
 
 void CradleweeBaby2Level::mirrorHint() {
-    if (auto* bubble = findClip("hint")) bubble->scaleX *= -1;
+    if (auto* bubble = findClip("hint")) {
+        bubble->scaleX *= -1;
+        keepWishUpright(*bubble);
+    }
 }
 
 bool CradleweeBaby2Level::lies(const std::string& path) const {

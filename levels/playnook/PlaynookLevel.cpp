@@ -2,6 +2,8 @@
 
 #include "PlaynookKit.hpp"
 
+#include "episode/kit/WishBubble.hpp"
+
 #include "sound/catalogues/PlaynookSounds.hpp"
 
 #include "runtime/MovieClip.hpp"
@@ -38,17 +40,20 @@ void PlaynookLevel::mirror(const std::string& path, bool horizontally) {
         bubble.scaleX = -bubble.scaleX;
     else
         bubble.scaleY = -bubble.scaleY;
+    keepWishUpright(bubble);
 }
 
 void PlaynookLevel::upright(const std::string& path) {
     auto& bubble = child(path);
     bubble.scaleY = std::abs(bubble.scaleY);
+    keepWishUpright(bubble);
 }
 
 void PlaynookLevel::turn(const std::string& path, bool mirrored, bool upsideDown) {
     auto& bubble = child(path);
     bubble.scaleX = mirrored ? -std::abs(bubble.scaleX) : std::abs(bubble.scaleX);
     bubble.scaleY = upsideDown ? -std::abs(bubble.scaleY) : std::abs(bubble.scaleY);
+    keepWishUpright(bubble);
 }
 
 bool PlaynookLevel::onEnd(const std::string& name, const std::string& wish, bool visible) const {

@@ -1,6 +1,7 @@
 // The wish bubbles as a player meets them: every level of the nine episodes played by the automatic
 // player under several seeds, and at every frame on the way
 // - each open bubble's tail points at its asker: its tip lies nearer the one who asks than anyone else;
+// - a bubble turned to point its tail shows its picture the right way round, neither mirrored nor upside down;
 // - each served wish was asked for with the picture of what served it: the emoji or drawn picture (a PNG
 //   file) of the copy carried to the asker, or of the thing drawn where the tap (or stroke) landed, is in
 //   the bubble's picture.
@@ -329,6 +330,12 @@ private:
             shown_[a.row().suffix] = {a.row().suffix, a.nextAction(), picture, frames_};
             const std::string key = where(kit) + " " + a.row().suffix + " \"" + a.nextAction() + "\"";
             const std::string name = pathIn(*bubble, kit.level());
+            for (const Drawn& d : looks) {
+                const rt::Matrix m = d.clip->concatenatedMatrix();
+                if (!d.emoji.empty() && !d.clip->look()->tail && (m.a < 0 || m.d < 0))
+                    fail(key + " picture", "its bubble " + name + " draws " + d.emoji + " " +
+                                               (m.a < 0 ? "mirrored" : "upside down") + " (" + pathIn(*d.clip, kit.level()) + ")");
+            }
             const auto tip = tailTip(*bubble);
             if (!tip) {
                 fail(key, "its bubble " + name + " shows " + picture + " with no tail");

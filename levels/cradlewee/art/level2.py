@@ -45,6 +45,8 @@ def poses(lib):
     # The mother's dinner talk: from "startTalk" to "endTalk", replayed by the level.
     pose(lib, "L2_momTalk", 12, {"startTalk": 1, "endTalk": 12}, None)
     lib.symbols["L2_momTalk"]["actions"] = {"12": "stop"}
+    # Nuvi carries the bed sheet to the crib at her side.
+    lib.symbols["bodyBabyfbedsheet_580"]["look"] = look(drawn("sheet")) | {"box": [-78, -10, 40, 40]}
 
 
 def characters(lib):
@@ -57,7 +59,7 @@ def characters(lib):
         ("normal", None), ("watch", None), ("tense", None), ("sob", None), ("cry", None),
         ("yes_mom", "bodyBabynuvisayyesmom_550", "🙋"), ("move_front", "nuvifront_01_551", "🚶‍♀️")])
     holder(lib, "L2_nuviCrib", "Nuvi", nuvi, families + [
-        ("look_down", "bodyBabylookatwillbeonthebedsheet_649", "👇"), ("bed_sheet", "bodyBabyfbedsheet_580", "🧻"),
+        ("look_down", "bodyBabylookatwillbeonthebedsheet_649", "👇"), ("bed_sheet", "bodyBabyfbedsheet_580"),
         ("long_bumper", "bodyBabylongbumper_594", "🟦"), ("small_bumper", "bodyBabysidebumper_602", "🟪"),
         ("small_bumper1", "bodyBabysidebumper2_605", "🟪"), ("blanket", "bodyBabyblanket_606", "🟫"),
         ("pillow", "bodyBabypillow_608", "🛌"), ("rattle", "bodyBabyrattle_639", "🪇"),
@@ -87,11 +89,13 @@ def scenery(lib):
     lib.add("L2_cupboard", look=look("", (150, 170), "roundRect", "#e9d2b0", "#b08a60", "cupboard", 10),
             mouseEnabled=False)
     # The crib fills up: one frame per step, its label the last thing put in.
-    crib = ["🛏️", "🛏️", "🧻", "✨", "🗄️", "🟦", "🟦", "🟪", "🟪", "🟫", "🛌", "🪇", "🪆", "🎵", "🎠", "😴"]
+    crib = ["🛏️", "🛏️", "🛏️", "✨", "🗄️", "🟦", "🟦", "🟪", "🟪", "🟫", "🛌", "🪇", "🪆", "🎵", "🎠", "😴"]
     frames_prop(lib, "L2_crib", "crib · {label}", crib, box=(220, 84), fill="#f6e9ff",
                 labels={"empty": 1, "fitted_sheet": 2, "bed_sheet": 3, "clean_bed_sheet": 4, "locker": 5,
                         "long_bumper": 6, "long_bumper1": 7, "hanging_toy": 15, "sleep": 16},
-                children=[child("bed_sheet", "L2_sheet", 0, -6, at=3)], mouse=False)
+                children=[child("", "L2_cribSheet", -84, 0, at=3), child("bed_sheet", "L2_sheet", 0, -6, at=3)],
+                mouse=False)
+    lib.add("L2_cribSheet", look=look(drawn("sheet"), (40, 40)), mouseEnabled=False)  # laid in, to smooth out
     # The unlabelled frames between the second long bumper and the hanging toy name what was put in.
     for frame, caption in zip(range(8, 15), ["small bumper", "small bumpers", "blanket", "pillow", "rattle", "doll",
                                              "music toy"]):
@@ -121,7 +125,7 @@ def scenery(lib):
 def props(lib):
     item = lambda name, emoji, caption: lib.add(name, look=look(emoji, (50, 46), "roundRect", "#ffffffb0", None,
                                                                 caption, 9), mouseChildren=False)
-    for name, emoji, caption in [("fitted_sheet", "🛏️", "fitted sheet"), ("bed_sheet", "🧻", "bed sheet"),
+    for name, emoji, caption in [("fitted_sheet", "🛏️", "fitted sheet"), ("bed_sheet", drawn("sheet"), "bed sheet"),
                                  ("locker", "🗄️", "locker"), ("blanket", "🟫", "blanket"), ("rattle", "🪇", "rattle"),
                                  ("doll", "🪆", "doll"), ("music_toy", "🎵", "music toy"),
                                  ("hanging_toy", "🎠", "hanging toy"), ("pacifier", drawn("dummy"), "pacifier")]:

@@ -34,6 +34,31 @@ def poses(lib):
     # Nuvi holds out the dummy while she gives it, and the infant has it in his mouth after.
     lib.symbols["bodyBabypacifieronbabymouth_817"]["look"] = look(drawn("dummy")) | {"box": [-50, -2, 30, 30]}
     lib.add("L4_cribDummy", look=look(drawn("dummy"), (28, 28)), mouseEnabled=False)
+    lib.add("L4_cribCloth", look=look(drawn("cloth"), (44, 44)), mouseEnabled=False)
+    # The level hides the crib while Nuvi's pose plays at it: the pose draws the crib as it stands then.
+    for name, infant, spread, doll in [("bodyBabygivelollypop_808", "👶", False, True),
+                                       ("bodyBabyshowsdoll_812", "😭", False, False),
+                                       ("bodyBabyprincessstory_814", "👶", False, True),
+                                       ("bodyBabypacifieronbabymouth_817", "🌯", True, True)]:
+        crib = crib_still(lib, "L4_cribAt_" + name, infant, spread, doll)
+        lib.symbols[name]["children"] = [child("", crib, CRIB_FROM_NUVI[0], CRIB_FROM_NUVI[1])]
+
+
+CRIB_LOOK = dict(box=(300, 80), shape="roundRect", fill="#f6e9ff", stroke="#b8a0c0", caption="crib", size=10)
+BLANKET_AT, DOLL_AT, MUSIC_TOY_AT = (0, 26), (133, 23), (-133, 8)
+CRIB_FROM_NUVI = (AT["crib"][0] - AT["baby1"][0], AT["crib"][1] - AT["baby1"][1])
+
+
+def crib_still(lib, name, infant, spread, doll):
+    """The crib as a still picture: the infant, his blanket (spread over him or folded), the music toy and
+    the doll unless Nuvi holds it."""
+    blanket = look("🟫", (70, 24)) | ({"box": [-70, -14, 140, 28]} if spread else {})
+    children = [child("", lib.add(name + "_blanket", look=blanket, mouseEnabled=False), *BLANKET_AT),
+                child("", "L4_musicToy", *MUSIC_TOY_AT)]
+    if doll:
+        children.append(child("", "L4_doll", *DOLL_AT))
+    return lib.add(name, look=look(infant, **CRIB_LOOK), children=children, mouseEnabled=False,
+                   mouseChildren=False)
 
 
 def characters(lib):
@@ -70,14 +95,15 @@ def scenery(lib):
             frameLooks={"8": {"emoji": "🟫", "box": [-70, -14, 140, 28]}},
             mouseEnabled=False, mouseChildren=False)
     crib = [("normal_new_nappy", "👶"), ("cry_new_nappy", "😭"), ("laugh_new_nappy", "😆"), ("think", "🤔"),
-            ("cloth", "🧺"), ("swaddle1", "🌯"), ("swaddle2", "🌯"), ("swaddle3", "🌯"), ("pacifier", "👶"),
+            ("cloth", "👶"), ("swaddle1", "🌯"), ("swaddle2", "🌯"), ("swaddle3", "🌯"), ("pacifier", "👶"),
             ("sleep", "😴"), ("sleep_loop", "💤")]
     lib.add("L4_crib", labels=[label for label, _ in crib],
-            look=look("🛏️", (300, 80), "roundRect", "#f6e9ff", "#b8a0c0", "crib", 10),
+            look=look("🛏️", **CRIB_LOOK),
             frameLooks={str(i + 1): {"emoji": e} for i, (_, e) in enumerate(crib)},
             actions={str(i + 1): "stop" for i in range(len(crib))},
-            children=[child("", "L4_cribSleep", 0, 0, at=10), child("blanket", "blnket001animation_809", 0, 26),
-                      child("doll", "L4_doll", 133, 23), child("music_toy", "L4_musicToy", -133, 8),
+            children=[child("", "L4_cribSleep", 0, 0, at=10), child("blanket", "blnket001animation_809", *BLANKET_AT),
+                      child("doll", "L4_doll", *DOLL_AT), child("music_toy", "L4_musicToy", *MUSIC_TOY_AT),
+                      child("", "L4_cribCloth", 0, 22, at=5),  # laid over him, to wrap him in
                       child("", "L4_cribDummy", 0, 12, at=9)])  # over the blanket, at his mouth
     lib.add("L4_hangingToy", frames=2, labels=["still", "playing"],
             look=look("🎠", (56, 56), "roundRect", "#fff6d8", "#d8b860", "hanging toy", 9),
@@ -90,12 +116,12 @@ def scenery(lib):
 def props(lib):
     item = lambda name, emoji, caption: lib.add(name, look=look(emoji, (46, 44), "roundRect", "#ffffffb0", None,
                                                                 caption, 9), mouseChildren=False)
-    for name, emoji, caption in [("book", "📖", "book"), ("cloth", "🧺", "cloth"), ("pacifier", drawn("dummy"), "pacifier")]:
+    for name, emoji, caption in [("book", "📖", "book"), ("cloth", drawn("cloth"), "cloth"), ("pacifier", drawn("dummy"), "pacifier")]:
         item("L4_" + name, emoji, caption)
     lib.add("L4_book1", look=look("📕", (30, 26)), mouseEnabled=False)
     frames_prop(lib, "L4_lollypop", "lollypop", ["🍭", ""], box=(44, 44))
     for name, emojis, caption in [("Dlollypop", ["🍭"], "lollypop"), ("Dbook", ["📖"], "book"),
-                                  ("Dcloth", ["🧺"], "cloth"), ("Ddoll", ["🪆"], "doll"),
+                                  ("Dcloth", [drawn("cloth")], "cloth"), ("Ddoll", ["🪆"], "doll"),
                                   ("Dpacifier", [drawn("dummy")], "pacifier"), ("Dmusic_toy", ["🎵"], "music toy"),
                                   ("Dmom", ["👩"], "Mom"), ("Dbaby", ["👧"], "Nuvi")]:
         copy(lib, "L4_" + name, emojis, caption, (52, 52))

@@ -11,7 +11,7 @@ WISH_EMOJI = {
     "call_friend2": "👧", "call_friend3": "👦", "dont_play": "🙅", "react1": "🤔", "no_mom": "😞",
     "call_friend": "☎️", "hurray": "🎉", "no_brother": "👶", "showCrib": "🛏️", "excited": "🤩",
     "welcome1": "🤗", "cute": "🥰", "want_to_see": "👀", "hello": "👋", "wow": "😮", "nice": "😊",
-    "talk": "💬", "dialog": "💬", "yes_mom": "🙋", "fitted_sheet": "🛏️", "bed_sheet": "🧻",
+    "talk": "💬", "dialog": "💬", "yes_mom": "🙋", "fitted_sheet": "🛏️", "bed_sheet": drawn("sheet"),
     "bed_sheet1": "✋〰️", "locker": "🗄️", "long_bumper": "🚪🟦", "long_bumper1": "🟦", "small_bumper": "🟪",
     "small_bumper1": "🟪", "blanket": "🟫", "pillow": "🛌", "rattle": "🪇", "doll": "🪆", "music_toy": "🎵",
     "hanging_toy": "🎠", "prepared_bed": "✨", "move_hand": "✋👶", "move_hand1": "✋👶", "stop_crying": "🤫",
@@ -19,7 +19,7 @@ WISH_EMOJI = {
     "new_nappy": "🩲", "mom1": "👩", "doll1": "🪆", "princess_story": "👸", "book": "📖", "lamp": "💡",
     "mom2": "👩", "proud": "🥰", "dinner": "🍲", "check": "🩺", "want_quillo": "👶", "hungry": "🍼",
     "what_happen": "❓", "tissue": "🧻", "move_tissue": "✋", "powder": "🧴", "no_nuvi": "🙅",
-    "sleeping_time": "🌙", "cloth": "🧺", "pacifier": drawn("dummy"),
+    "sleeping_time": "🌙", "cloth": drawn("cloth"), "pacifier": drawn("dummy"),
 }
 
 # Level 1's heroine asks to be carried (Nuvi and where to) and for the friends and things as drawn there.
@@ -39,7 +39,7 @@ WISH_TEXT = {
     "call_friend1": "Leo, come", "call_friend2": "Mia, come", "call_friend3": "Sam, come",
     "react1": "hmm...", "call_friend": "call a friend", "showCrib": "come and see", "welcome1": "welcome!",
     "bed_sheet1": "smooth it", "move_hand": "stroke him", "move_hand1": "stroke him", "mom1": "Mom, over there",
-    "mom2": "back to the sofa", "mom3": "Mom, come", "doll1": "the doll", "want_quillo": "let me hold him",
+    "mom2": "back to the sofa", "mom3": "Mom, come", "cloth": "the cloth", "doll1": "the doll", "want_quillo": "let me hold him",
     "move_tissue": "rub, rub", "no_nuvi": "no, Nuvi!", "yes_mom": "yes, Mom", "mom": "Mom, come",
     "lollypop1": "my lollypop", "mobile1": "my phone", "long_bumper1": "long bumper", "long_bumper": "open the cupboard", "small_bumper1": "small bumper",
 }

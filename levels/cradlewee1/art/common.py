@@ -88,9 +88,11 @@ def bubble(wishes, box=(150, 64)):
 
 def hint_labels(labels, pictures=None):
     """A bubble's wishes; `pictures` gives a wish the picture of what serves it where its words alone would
-    draw something else (the one tapped, the copy as it is drawn)."""
+    draw something else (the one tapped, the copy as it is drawn), or (picture, words) where its words
+    would name something else too."""
     looks = {"1": {"caption": ""}}
-    looks.update({label: {"emoji": emoji} for label, emoji in (pictures or {}).items()})
+    looks.update({label: {"emoji": p[0], "words": p[1]} if isinstance(p, tuple) else {"emoji": p}
+                  for label, p in (pictures or {}).items()})
     return {"labels": ["none"] + labels, "actions": {"1": "stop"}, "mouseEnabled": False,
             "look": {"box": [140, 30], "caption": "{label}", "captionSize": 13, "captionColor": "#3a2a5a"},
             "frameLooks": looks}

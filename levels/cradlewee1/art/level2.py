@@ -145,17 +145,19 @@ def level():
     s["c2Wishes2H"] = hint_labels(["openTap", "wantNapkinH", "wantMirror", "wantShower", "wantTowel", "wantCamera"],
                                   {"openTap": "👧🚰", "wantShower": "👧🚿"})
     s["c2Wishes2M"] = hint_labels(["clickHeater", "dropRufo", "wantNapkin", "wantRufo", "wantCloth", "wantWrap",
-                                   "wantRufo1"], {"dropRufo": "👶⬇️👩", "wantNapkin": "🧽", "wantCloth": "🟨"})
+                                   "wantRufo1"], {"dropRufo": "👶⬇️👩", "wantNapkin": ("🧽", "the washcloth"),
+                                                   "wantCloth": ("🟨", "the drying cloth")})
     s["MC_Fedin_out_step2_556"] = bubble("c2Wishes2H")
     s["MC_Fedin_out_step2copy_560"] = bubble("c2Wishes2M")
     s["c2BabyWishes"] = {"frames": 5, "actions": {"1": "stop"}, "mouseEnabled": False,
                          "look": {"box": [150, 22], "caption": "clean me!", "captionSize": 13, "captionColor": "#3a2a5a"},
-                         "frameLooks": {"2": {"caption": "shampoo, please"}, "3": {"caption": "rub it in"},
+                         "frameLooks": {"2": {"emoji": "🧴", "caption": "shampoo, please", "box": [-75, -36, 150, 34]},
+                                        "3": {"emoji": "🤚🫧", "caption": "rub it in", "box": [-75, -36, 150, 34]},
                                         "4": {"caption": "wash it off"}, "5": {"caption": "clean me again"}}}
     s["MC_rufo01_592"] = {"frames": 4, "labels": {"canAct": 4}, "mouseEnabled": False, "mouseChildren": False,
                           "frameLooks": {"2-3": {"emoji": "💭", "box": [60, 40]},
                                          "4": {"shape": "roundRect", "fill": "#fffdf2", "stroke": "#b49ad0",
-                                               "box": [170, 64]}},
+                                               "box": [170, 80], "tail": [0, 62]}},  # down at Rufo
                           "children": [["hint", "c2BabyWishes", 0, 0]]}
     s["c2Hand1"] = hint_hand(HINT)
     zones = {"hitHeater": (HEATER[0], HEATER[1], 70, 70), "hitButton": (400, 262, 70, 70), "hitRufo": (RUFO2[0], RUFO2[1], 120, 60),

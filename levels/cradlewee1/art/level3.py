@@ -1,6 +1,6 @@
 """Level 3: the brother's room, with the lotion close-up and the zoom on his hands."""
 
-from common import bubble, character, hint_hand, hint_labels, hud, pose, prop, room, zone
+from common import bubble, character, drawn, hint_hand, hint_labels, hud, pose, prop, room, zone
 from level1 import poses
 
 NUVI = ["normal", "watch", "tense", "sobbing", "cheekAnim", "readyDiag", "thumbsUpAnim", "fr_viewDown1",
@@ -45,7 +45,7 @@ HINT = {2: (700, 420), 4: (430, 335), 5: (250, 300), 6: (560, 330), 7: (400, 320
         9: (400, 320), 10: (400, 320), 11: (400, 320), 12: (400, 320), 13: (400, 320), 14: (700, 300)}
 CUPBOARD = {"socks": (73, 232), "mittons": (122, 229), "cap": (62, 264), "pant": (95, 264), "dress": (132, 266),
             "diper": (76, 297), "wCloth": (124, 299)}
-ITEM_LOOK = {"socks": "🧦", "mittons": "🧤", "cap": "🧢", "pant": "👖", "dress": "👗", "diper": "🩲", "wCloth": "🧣"}
+ITEM_LOOK = {"socks": "🧦", "mittons": "🧤", "cap": "🧢", "pant": "👖", "dress": "👗", "diper": "🩲", "wCloth": drawn("cloth")}
 CUPBOARD_AT = (100, 265)
 
 
@@ -152,7 +152,7 @@ def level():
                                    "openCupboard", "wantDiper", "wantDress", "wantPant", "tickleRufo", "seeNail",
                                    "wantNailCutter", "wantComb", "wantMittons", "wantCap", "wantSocks", "wantWcloth"],
                                   {"clickMe": "👆👧", "removeWrap": "✋🌯", "seeNail": "💅👶", "tickleRufo": "👧🤚👶",
-                                   "wantPant": "👖", "wantWcloth": "🧣", "applyLotion": "🤚🫧", "wantPowder": "🧂"})
+                                   "wantPant": "👖", "wantWcloth": drawn("cloth"), "applyLotion": "🤚🫧", "wantPowder": "🧂"})
     s["c3Wishes3M"] = hint_labels(["pickMe", "wantNailCutter", "wantRufo", "wantMilk", "dropRufo", "wantComb"])
     s["MC_Fedin_out_step3nuvu_735"] = bubble("c3Wishes3H")
     s["MC_Fedin_out_step3mom_740"] = bubble("c3Wishes3M")

@@ -7,6 +7,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 import plainwords  # noqa: E402
+from drawnpictures import drawn  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "CradleweeBaby2"))
@@ -439,7 +440,7 @@ def level2():
     for sym, frames in (("shampoodrop2copy3_778", 16), ("shampoodrop2copy4_784", 15)):
         s[sym] = {"frames": frames, "look": look("🟡", "", (30, 30)), "mouseEnabled": False,
                   "frameLooks": {"2-%d" % frames: "💧"}}
-    tray_items = {1: [("tissue", "🧻", "tissue", 2), ("bowl", "", "", 0), ("cloth", "🧣", "cloth", 2)],
+    tray_items = {1: [("tissue", "🧻", "tissue", 2), ("bowl", "", "", 0), ("cloth", drawn("cloth"), "cloth", 2)],
                   2: [("lotion", "🧴", "lotion", 3), ("powder", "🧂", "powder", 0), ("powdersponge", "🧽", "sponge", 0)],
                   3: [("n1", "🟦", "blue nappy", 0), ("n2", "🟩", "green nappy", 0), ("n3", "🟪", "purple nappy", 0)]}
     tray = {"frames": 3, "look": look("", "", (110, 260), shape="roundRect", fill="#ffffffe0", stroke="#a0a0c0"),
@@ -507,7 +508,7 @@ def level2():
                             "look": look("👗", "", (50, 50)),
                             "frameLooks": {"drag_nappy": "🩲", "drag_mobile": "📱", "drag_shirt": "👕", "drag_cap": "🧢",
                                            "drag_mittons": "🧤", "drag_socks": "🧦", "drag_milk": "🍼", "drag_wrap": "🧣",
-                                           "drag_tissue": "🧻", "drag_sponge": "☁️", "drag_cloth": "🧣", "drag_lotion": "🧴",
+                                           "drag_tissue": "🧻", "drag_sponge": "☁️", "drag_cloth": drawn("cloth"), "drag_lotion": "🧴",
                                            "drag_powder": "🧂", "drag_powdersponge": "🧽", "n1": "🟦", "n2": "🟩",
                                            "n3": "🟪"},
                             "actions": {"1": "stop"}}
@@ -515,7 +516,7 @@ def level2():
                     ["h_dress", "h_nappy", "h_mobile", "h_nuvi", "h_zoom", "h_tissue", "h_tissuerub", "h_sponge",
                      "h_cottonrubbing", "h_cloth", "h_clothrub", "h_lotion", "h_moveoilhand", "h_powder",
                      "h_powdersponge", "h_newnappy", "h_rufo1", "h_milk", "h_wrap"],
-                    {"h_tissuerub": "🧻🤚", "h_cottonrubbing": "☁️🤚", "h_clothrub": "🧣🤚", "h_moveoilhand": "💧🤚",
+                    {"h_tissuerub": "🧻🤚", "h_cottonrubbing": "☁️🤚", "h_cloth": (drawn("cloth"), "the cloth"), "h_clothrub": (drawn("cloth"), "wipe with the cloth"), "h_moveoilhand": "💧🤚",
                      "h_nuvi": "👆👧📱", "h_rufo1": "👧👶"}))
     s["hintbubblenvi2_820"]["frames"] = 4
     s["hintbubblenvi2_820"]["labels"] = {"end": 4}
@@ -1163,8 +1164,8 @@ def level5():
 
 
 def write(name, comment, symbols):
-    plainwords.readable(symbols)
     path = os.path.join(OUT, "levels", name)
+    plainwords.readable(symbols, library_file=path)
     with open(path, "w", encoding="utf-8") as f:
         f.write("// " + comment + " Written by levels/cradleweebaby2/art/level_art.py.\n")
         f.write("{\n  \"symbols\": {\n")

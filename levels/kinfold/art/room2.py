@@ -5,11 +5,11 @@ from kfart import (EMPTY, ask_bubbles, character, copies_offstage, copy_of, deco
                    level_symbol, look, on_top, place, pose, prop, zone)
 
 WISH_EMOJI = {
-    "wantBib": "🧣", "placeGreen": "🥗", "wantGreen": "🥄", "wantBread": "🍞", "wantWater": "🥛",
+    "wantBib": "🧣", "placeGreen": ("🥗", "put down the green food"), "wantGreen": ("🥄🥗", "the green food"), "wantBread": "🍞", "wantWater": "🥛",
     "think1": "🍓", "think2": "🍼", "wantMash": "🥣", "wantStrawberries": "🍓", "wantTissue": "🧻",
     "wantSpoon": "🥄", "keepBowl": "🥣", "feedFood": "🥄", "wantTissue1": "🧻", "wantBellToy": "🔔",
-    "wantCaple": "🐰", "wantBottle": "🍼", "openCap": "🍼", "wantFMilk": "🥛", "heatMilk": "🍼🔥",
-    "onHeat": "🔛🔘", "offHeat": "📴🔘", "giveMilk": "🍼", "wantBee": "🐝", "wantYellow": "👆👶",
+    "wantCaple": ("🐰", "the toy bunny"), "wantBottle": "🍼", "openCap": "🍼", "wantFMilk": "🥛", "heatMilk": "🍼🔥",
+    "onHeat": "🔛🔘", "offHeat": "📴🔘", "giveMilk": "🍼", "wantBee": "🐝", "wantYellow": ("👆👶", "tap Rufo"),
     "wantMilk": "🧃",
 }
 HEROINE_WISHES = ["wantBib", "placeGreen", "wantGreen", "wantBread", "wantWater", "think1", "think2", "wantMash",

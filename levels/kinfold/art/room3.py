@@ -10,7 +10,7 @@ WISH_EMOJI = {
     "pickMe": "🙌👧", "B:pickMe": "🙌👶", "wantDuckToy": "🦆", "wantRing1": "⭕", "cleanRufo": "🧻",
     "wantRing2": "⭕", "fr_playMusic": "🎵🦆", "think1": "🛒", "placeRufo": "👶🛒", "wantSidi": "🪜",
     "pickMe1": "🙌👧", "startAgain": "👆👧", "dropRufo": "🤢🛏️", "pickMe2": "🙌👧", "warmWater": "🥣",
-    "wantTowel": ("🧻", "the tissues"), "wantDosageToy": "🥛", "takeSyrup": "🍯🥄", "wantPhoneToy": "📱", "wantRing": "⭕",
+    "wantTowel": ("🧻", "the tissues"), "wantDosageToy": ("🥛", "the cup"), "takeSyrup": "🍯🥄", "wantPhoneToy": "📱", "wantRing": "⭕",
     "wannaJump": "🦘👶", "playWalker": "🛒🥺", "wantRufo": "👶", "wantSpoon": "🥄", "wantSyrup": "🧴",
     "tryAgain": "🔁👩",
 }

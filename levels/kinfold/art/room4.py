@@ -9,7 +9,7 @@ WISH_EMOJI = {
     "wantDog": "🐕", "B:wantDog": "🐕👶", "startDog": "▶️🐕", "thinkNot": "🙅", "pushRufo": "✋👧",
     "wannaSit": "👧🛏️", "wantBone": "🦴", "wantBall": "⚽", "pickMe": "🙌👧", "B:pickMe": "🙌👶",
     "wantTwister": "🐸", "pickMe1": "🙌👧", "thinkRufo": "👶", "wantRufo": "👶", "wantCow": "🐄",
-    "wantDress": "👕", "wantBlanket": "🟦", "wantBook": "📖", "giveLove": "🤗👧", "doPrayer": "🙏👧",
+    "wantDress": ("👕", "the night suit"), "wantBlanket": "🟦", "wantBook": "📖", "giveLove": "🤗👧", "doPrayer": "🙏👧",
     "goToBed": "👧🛏️", "switchOffLight": "👆🔛", "wantGlove": "🧤", "moveHand": "✋😭", "biteNuvi": "😬🥺",
     "wantWalker": "👶🛒", "wantBendy": "🪱", "wantRattle": "🪇",
 }
