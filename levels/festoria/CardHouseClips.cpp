@@ -2,7 +2,7 @@
 // for the next; the cheering counts its passes; "I built it" hands back to the living room.
 
 #include "Festoria_MiniStep.hpp"
-#include "Step1Clips.hpp"
+#include "FestoriaClips.hpp"
 
 namespace cw::festoria {
 

@@ -1,4 +1,5 @@
 #include "Festoria_Step1.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "Festoria.hpp"
 #include "PartyScene.hpp"
@@ -467,6 +468,56 @@ void Festoria_Step1::endTheLevel() {
     playEffects("momLaugh");
     playEffects("auntyLaugh");
     setBar(100);
+}
+
+// Pass 2 asks for the remote; pass 5 with the TV on asks for the carpet.
+void Festoria_Step1::ridePass() {
+    ++loopCnt;
+    if (loopCnt == 2)
+        momAskForRemote();
+    else if (loopCnt == 5 && _tvON)
+        nuviAskForCarpet();
+}
+
+void Festoria_Step1::televisionOn() {
+    playEffects("remote");
+    mc("television").gotoAndStop(2);
+    auto& remote = mc("remote");
+    remote.visible = true;
+    remote.mouseEnabled = false;
+}
+
+void Festoria_Step1::trayStepsOn() {
+    auto& tray = mc("trayMC");
+    tray.gotoAndStop(tray.currentFrame() + 1);
+}
+
+void Festoria_Step1::zoomTheCard() { mc("cardZoom").gotoAndPlay(2); }
+
+void Festoria_Step1::cardRead() {
+    send("mom1", "anotherParty");
+    send("nuvi5", "lookAtAunty2");
+    send("aunty2", "lookAtMom");
+    mc("card10MC").visible = true;
+}
+
+void Festoria_Step1::momWillJoin() {
+    send("nuvi5", "hurray");
+    send("aunty2", "lookAtNuvi");
+    playEffects("hurray");
+    send("mom1", "lookAtAunty2");
+}
+
+void Festoria_Step1::cheeringDone() {
+    loopCnt = 0;
+    mc("btnPause").mouseEnabled = false;
+    send("nuvi5", "goingToParty");
+}
+
+void Festoria_Step1::sayGoing(Clip& pose) {
+    loopCnt = 0;
+    playEffects("iAmGoing");
+    pose.holder()->gotoAndStop("goingToParty");
 }
 
 } // namespace cw::festoria

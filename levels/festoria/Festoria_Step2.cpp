@@ -5,6 +5,7 @@
 
 #include "sound/catalogues/FestoriaSounds.hpp"
 
+#include "episode/clip/Clip.hpp"
 #include "runtime/MovieClip.hpp"
 
 namespace cw::festoria {
@@ -748,6 +749,40 @@ void Festoria_Step2::towelRubbingDone() {
     if (auto* body = findClip("rufo1.rufo.bodyMC")) body->gotoAndStop(1); // dry again
     send("nuvi1", "normal");
     wish("fr_takeCap");
+}
+
+void Festoria_Step2::capOnHead() {
+    party::flags().HEAD_PROTECTOR = true;
+    send("rufo2", "normal"); // his face shows the cap
+}
+
+void Festoria_Step2::trayShown() {
+    if (_firstTime)
+        askForNewAct();
+    else if (_secondTime)
+        nuviAskForLiquidSoap();
+}
+
+void Festoria_Step2::closeTray() { mc("icons").gotoAndPlay("ani2"); }
+
+// The first pass sends the empty shampoo bottle away, the sixth ends the rinse (once: both rinse clips
+// count towards it).
+void Festoria_Step2::rinsePass(Clip& clip) {
+    const int n = ++loopCnt;
+    if (n == 1) send("shampoo2", "blank");
+    if (n >= 6)
+        showerDone();
+    else
+        clip.gotoAndPlay(1);
+}
+
+void Festoria_Step2::headRinsePass(Clip& clip) {
+    if (clip.holder() && clip.holder()->currentLabel() == "washRufo") rinsePass(clip);
+}
+
+// One of the two drops calls when the towel has dried him.
+void Festoria_Step2::dropDried(Clip& clip) {
+    if (clip.name == "water1") towelRubbingDone();
 }
 
 } // namespace cw::festoria

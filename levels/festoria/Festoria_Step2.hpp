@@ -9,6 +9,10 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::festoria {
 
 class Festoria_Step2 : public BubbleLevel<Festoria_Step> {
@@ -42,6 +46,14 @@ public:
     void washShampoo();
     void showerDone();
     void towelRubbingDone();
+    // The clips' reactions: the cap put on, the icon tray shown and closing, a rinse pass (the head's
+    // only while Nuvi washes him), a water drop dried by the towel.
+    void capOnHead();
+    void trayShown();
+    void closeTray();
+    void rinsePass(Clip& clip);
+    void headRinsePass(Clip& clip);
+    void dropDried(Clip& clip);
 
     // A clip to a label (dotted path from the scene).
     void goRufo(const std::string& label);

@@ -1,4 +1,5 @@
 #include "Festoria_Step3.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "Festoria.hpp"
 #include "PartyScene.hpp"
@@ -789,6 +790,34 @@ void Festoria_Step3::endTheLevel() {
     playEffects("rufoLaugh");
     playEffects("momLaugh");
     setBar(100);
+}
+
+void Festoria_Step3::trayShowsSecondSet() {
+    if (!_secondTime) return;
+    for (int i = 1; i <= 3; ++i)
+        mc("icons.icons2.icon" + std::to_string(i)).gotoAndStop(i + 3);
+}
+
+void Festoria_Step3::trayShown() {
+    if (_firstTime) canObjectAppear = true;
+    if (_secondTime) nuviAskForShoes();
+}
+
+void Festoria_Step3::trayHidden(Clip& tray) {
+    if (_secondTime) tray.gotoAndPlay(2);
+}
+
+void Festoria_Step3::powderTakesNoTaps() { mc("powder").mouseEnabled = false; }
+
+void Festoria_Step3::smellPerfume() {
+    goBaby("smell_perfume");
+    goRufo("smell1");
+}
+
+void Festoria_Step3::smellDone(Clip& clip) {
+    const std::string label = clip.holder() ? clip.holder()->currentLabel() : "";
+    if (label == "smell") powderDroppingDone();
+    if (label == "smell_perfume") perfumeDone();
 }
 
 } // namespace cw::festoria

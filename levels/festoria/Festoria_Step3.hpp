@@ -10,6 +10,10 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::festoria {
 
 class Festoria_Step3 : public BubbleLevel<Festoria_Step> {
@@ -55,6 +59,15 @@ public:
 
     void onOut(rt::Event& event) override;
 
+
+    // The clips' reactions: the icon tray shown (its second set, its ask) and hidden (back while the
+    // second set is due), the powder at rest, the perfume smelt, the end of a smell by its pose.
+    void trayShowsSecondSet();
+    void trayShown();
+    void trayHidden(Clip& tray);
+    void powderTakesNoTaps();
+    void smellPerfume();
+    void smellDone(Clip& clip);
 protected:
     void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;

@@ -786,4 +786,11 @@ void Festoria_Step4::momAskForClick() {
     pointHand(16);
 }
 
+void Festoria_Step4::faceShows() {
+    if (auto& face = asker("H").current()) {
+        face->visible = true;
+        face->gotoAndStop("normal");
+    }
+}
+
 } // namespace cw::festoria

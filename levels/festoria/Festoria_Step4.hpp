@@ -67,6 +67,8 @@ public:
     // The close-up's icon that shows `label`, or null.
     rt::MovieClip* iconWith(const std::string& closeUp, const std::string& label) const;
 
+    // Nuvi's face shows again in its normal look as the make-up close-up closes.
+    void faceShows();
 protected:
     void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;

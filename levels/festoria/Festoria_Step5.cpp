@@ -1,4 +1,5 @@
 #include "Festoria_Step5.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "DressUp.hpp"
 
@@ -566,6 +567,17 @@ void Festoria_Step5::endTheLevel() {
     playEffects("laugh");
     playEffects("momLaugh");
     setBar(120);
+}
+
+void Festoria_Step5::displayShowsJewels(Clip& display) {
+    for (int i = 1; i <= 3; ++i)
+        display.mc("icons2.icon" + std::to_string(i)).gotoAndStop(i + 6);
+}
+
+void Festoria_Step5::broochShows() {
+    auto& brooch = mc("brooch");
+    brooch.visible = true;
+    brooch.mouseEnabled = false;
 }
 
 } // namespace cw::festoria

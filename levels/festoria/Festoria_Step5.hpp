@@ -11,6 +11,10 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::festoria {
 
 class Festoria_Step5 : public BubbleLevel<Festoria_Step> {
@@ -38,6 +42,11 @@ public:
     void jewelsShown();
 
 
+
+    // The jewel display shows its three jewels.
+    void displayShowsJewels(Clip& display);
+    // The brooch shows on the table, taking no taps.
+    void broochShows();
 protected:
     void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;
