@@ -21,7 +21,6 @@ Step passes(int n, Steps then) {
     return countFrom(&T::loopCnt, n, std::move(then), {playFrom(1)});
 }
 
-
 } // namespace
 
 const std::vector<ClipRow>& bathClips() {
@@ -47,8 +46,7 @@ const std::vector<ClipRow>& bathClips() {
         {"Babystnd3_4_Look_at_Rufo0copy_583", {{11, {stop(), passes(2, {call(&T::laughNuviAfterSplash)})}}}},
         {"Babystnd3_4_flyingkiss_601", {{17, {stop(), call(&T::afterKiss)}}}},
         {"Babystnd3_4_Drop_Hat_on_Rufo_Head_603",
-         {{6, {call(&T::capOnHead)}},
-          {12, {stop(), call(&T::protectorDroppingDone)}}}},
+         {{6, {call(&T::capOnHead)}}, {12, {stop(), call(&T::protectorDroppingDone)}}}},
         // The bubble soap, the bubbles and the play with them.
         {"Bubbledrop_543",
          {{1, {stop()}},
@@ -63,7 +61,8 @@ const std::vector<ClipRow>& bathClips() {
            {stop(), zero(&T::loopCnt), sendPlaying("bubble1", 2), sendPlaying("bubble2", 2),
             sendPlaying("bubble3", 2), send("rufo2", "touchBubble"), send("nuvi1", "touchBubble")}}},
          1},
-        {"rufo_tryingbubble_533", {{11, {cue("bubbleBurst")}}, {24, {stop(), passes(3, {call(&T::bothHappy)})}}}},
+        {"rufo_tryingbubble_533",
+         {{11, {cue("bubbleBurst")}}, {24, {stop(), passes(3, {call(&T::bothHappy)})}}}},
         {"Babystnd3_4n_Bubble_Busting__615", {{29, {playFrom("ani1")}}}},
         // The sponge and the body foam; nothing in the bath steps the foam past its 8th frame.
         {"liquiddrop_627", {{5, {cue("liquidDrop")}}, {14, {stop(), call(&T::rubSponge)}}}},

@@ -37,7 +37,6 @@ Steps trayShows() {
     return {cue("iconsAppear"), call(&B::trayShowsSecondSet), with<H>(&H::displayShowsJewels)};
 }
 
-
 } // namespace
 
 const std::vector<ClipRow>& bedroomClips() {
@@ -52,7 +51,8 @@ const std::vector<ClipRow>& bedroomClips() {
         {"momcomecopy_727",
          {{1, {cue("appear")}}, {4, {stop(), send("nuvi1", "lookAtMom"), send("mom1", "makeReady")}}}},
         {"Mom_nuvi_canyoumakeRufo__copy_728",
-         {{9, {cue("canYouMakeRufoReady")}}, {63, {stop(), send("nuvi1", "okMom"), send("mom1", "lookAtNuvi")}}}},
+         {{9, {cue("canYouMakeRufoReady")}},
+          {63, {stop(), send("nuvi1", "okMom"), send("mom1", "lookAtNuvi")}}}},
         {"Babystnd3_4_Ok_755", {{10, {cue("ok")}}, {25, {stop(), call(&B::momWannGo)}}}},
         {"mom_Go_Out_Saide_729",
          {{2, {cue("appear")}}, {6, {stop(), call(&B::momGoOutDone), holderTo("blank")}}}},
@@ -69,9 +69,8 @@ const std::vector<ClipRow>& bedroomClips() {
          {{1, {stop()}},
           {21, {cue("flower")}},
           {32,
-           {stop(),
-            when<B>([](B& room) { return room.nextActionH() == "fr_perfume"; }, {call(&B::smellPerfume)},
-                    {send("nuvi1", "smell")})}}},
+           {stop(), when<B>([](B& room) { return room.nextActionH() == "fr_perfume"; },
+                            {call(&B::smellPerfume)}, {send("nuvi1", "smell")})}}},
          1},
         {"Babystnd3_4_Vaas_Geto_Aahe_Fulancha_756",
          {{5, {cue("smell")}}, {15, {stop(), with<B>(&B::smellDone)}}}},
@@ -80,9 +79,7 @@ const std::vector<ClipRow>& bedroomClips() {
         {"hintbox2_827",
          {{1, {stop(), childInput(false)}},
           {2, trayShows()},
-          {3,
-           {stop(), call(&B::trayShown),
-            only<H>({childInput(true), call(&H::jewelsShown)})}},
+          {3, {stop(), call(&B::trayShown), only<H>({childInput(true), call(&H::jewelsShown)})}},
           {5, {cue("iconsDisappear")}},
           {6, {stop(), with<B>(&B::trayHidden)}}},
          1,
@@ -97,7 +94,8 @@ const std::vector<ClipRow>& bedroomClips() {
          {{2, {countCue(&B::loopCntL, {1, 2}, "rufoNegative")}},
           // He kicks until Nuvi asks for the tie.
           {9, {count(&B::loopCnt, {{4, {send("nuvi1", "thisIsGood")}}}), playFrom(1)}}}},
-        {"Babystnd3_4LDcopy2_746", {{11, {cue("dontRemoveShoes")}}, {49, {stop(), call(&B::nowTieActivity)}}}},
+        {"Babystnd3_4LDcopy2_746",
+         {{11, {cue("dontRemoveShoes")}}, {49, {stop(), call(&B::nowTieActivity)}}}},
         {"rufo_pullingtie_777",
          {{2, {countCue(&B::loopCntD1, {1, 2}, "rufoNegative")}},
           {9, {count(&B::loopCnt, {{2, {cue("shock"), send("nuvi1", "shock")}}}), playFrom(1)}}}},
@@ -125,14 +123,16 @@ const std::vector<ClipRow>& bedroomClips() {
           {7, {stop(), countFrom(&B::loopCnt, 2, {zero(&B::loopCnt), play()}, {playFrom(2)})}},
           {12, {stop(), call(&B::bothLaugh2)}}}},
         // Mother's praise and the thanks.
-        {"Babystnd3_4_Look_aswmcopy_758", {{7, {cue("lookingSoCute")}}, {36, {stop(), call(&B::momIsComing)}}}},
+        {"Babystnd3_4_Look_aswmcopy_758",
+         {{7, {cue("lookingSoCute")}}, {36, {stop(), call(&B::momIsComing)}}}},
         {"momcomecopy2___725",
          {{1, {cue("appear")}},
           {3, {stop(), send("nuvi1", "lookAtMom"), send("rufo1", "lookAtMom"), send("mom1", "wow")}}}},
         {"Mom_wow_721", {{22, {stop(), holderTo("niceJob")}}}},
         {"Mom_D2copy_722",
          {{9, {cue("DressedupRufo")}},
-          {44, {stop(), send("nuvi1", "thankYou"), send("rufo1", "lookAtNuvi"), send("mom1", "lookAtNuvi")}}}},
+          {44,
+           {stop(), send("nuvi1", "thankYou"), send("rufo1", "lookAtNuvi"), send("mom1", "lookAtNuvi")}}}},
         {"Babystnd3_4LDcopy5_752",
          {{5, {send("rufo1", "lookAtNuvi")}}, {9, {cue("thanku")}}, {31, {stop(), call(&B::endTheLevel)}}}},
     };

@@ -55,7 +55,6 @@ ClipRow greeting(const char* symbol, const char* word) {
     return {symbol, {{3, {cue(word)}}, {18, {stop()}}}, 2};
 }
 
-
 } // namespace
 
 const std::vector<ClipRow>& birthdayPartyClips() {
@@ -65,7 +64,10 @@ const std::vector<ClipRow>& birthdayPartyClips() {
         {"kayalamainsitt_1560", {{1, {stop(), childInput(false)}}}, 1},
         // Props on the scene.
         {"curtain1_1489",
-         {{1, {stop()}}, {2, {cue("curtain")}}, {3, {stop(), call(&L::curtainOpened)}}, {4, {cue("curtain")}}},
+         {{1, {stop()}},
+          {2, {cue("curtain")}},
+          {3, {stop(), call(&L::curtainOpened)}},
+          {4, {cue("curtain")}}},
          1},
         {"tray_1_1668",
          {{1, {stop()}},
@@ -86,7 +88,8 @@ const std::vector<ClipRow>& birthdayPartyClips() {
          {{10, {stop(), passes(2, {zero(&L::loopCnt), to("aunty10", "youHaveDecorated")})}}},
          2},
         {"Auntystyouhavedecorated_1488",
-         {{10, {cue("beautifulDecor")}}, {53, {stop(), turn({{"mia10", "thankYou"}, {"aunty10", "lookAtMia"}})}}},
+         {{10, {cue("beautifulDecor")}},
+          {53, {stop(), turn({{"mia10", "thankYou"}, {"aunty10", "lookAtMia"}})}}},
          2},
         {"Auntynormalcopyhitorammodel_1614", {{3, {cue("momHiSay")}}, {18, {call(&L::ramHiTalkDone)}}}, 2},
         {"Auntytalktonvi_1612",
@@ -113,7 +116,9 @@ const std::vector<ClipRow>& birthdayPartyClips() {
          {{2, {turn({{"kayla1", "lookAtRamp"}, {"aunty1", "lookAtRamp"}, {"mia1", "lookAtRamp"}})}},
           {4, {stop(), call(&L::nuviWannaSeat)}}},
          2},
-        {"NV_normalrufohito3_1536", {{3, {cue("nuviHiSay")}}, {18, {stop(), call(&L::nuviHiToTheerDone)}}}, 2},
+        {"NV_normalrufohito3_1536",
+         {{3, {cue("nuviHiSay")}}, {18, {stop(), call(&L::nuviHiToTheerDone)}}},
+         2},
         {"nvirufocomecopy_1557",
          {{2,
            {turn({{"emily3.emily", "look_ramp"},
@@ -142,7 +147,9 @@ const std::vector<ClipRow>& birthdayPartyClips() {
         {"Babysitting3_4NTALK_TORUFO_1637",
          {{11, {cue("willYouJoin")}}, {31, {stop(), turn({{"rufo2.rufo", "yes"}, {"nuvi1", "lookAtRufo"}})}}},
          2},
-        {"rufonormal1TALK_TONUVI_1179", {{8, {cue("rufoYes")}}, {22, {stop(), call(&L::nuviAskForCurtain)}}}, 3},
+        {"rufonormal1TALK_TONUVI_1179",
+         {{8, {cue("rufoYes")}}, {22, {stop(), call(&L::nuviAskForCurtain)}}},
+         3},
         {"Babysitting3_4thinkcopy2_1648", {{10, {stop(), passes(2, {call(&L::nuviAskForGift)})}}}, 2},
         {"Babysitting3_4giftforyou_1653",
          {{8, {cue("thisGiftIsForU")}}, {29, {stop(), call(&L::givingGift)}}},
@@ -153,7 +160,9 @@ const std::vector<ClipRow>& birthdayPartyClips() {
          {{2, {turn({{"aunty1", "lookAtRamp"}, {"mia1", "lookAtRamp"}})}},
           {7, {stop(), call(&L::kaylaAskToSeat)}}},
          2},
-        {"KAYLAnormahitobothmom_1345", {{3, {cue("kaylaHiSound")}}, {18, {stop(), call(&L::hiToMomMiaDone)}}}, 2},
+        {"KAYLAnormahitobothmom_1345",
+         {{3, {cue("kaylaHiSound")}}, {18, {stop(), call(&L::hiToMomMiaDone)}}},
+         2},
         greeting("KAYLAnormalhitalknuvu_1583", "kaylaHiSound"),
         rampEntry("kaylacomecopy2_1334", 3,
                   {{"nuvi1", "lookAtRamp"},
@@ -221,7 +230,9 @@ const std::vector<ClipRow>& birthdayPartyClips() {
          3},
         // The toy fairy: the first flight ends the party, and it flies on.
         {"fairyani_1496",
-         {{1, {stop()}}, {2, {cue("dollFlying")}}, {15, {count(&L::loopCnt, {{1, {call(&L::endTheLevel)}}}), playFrom(2)}}},
+         {{1, {stop()}},
+          {2, {cue("dollFlying")}},
+          {15, {count(&L::loopCnt, {{1, {call(&L::endTheLevel)}}}), playFrom(2)}}},
          3},
 
         // The aunt with the stroller.

@@ -96,11 +96,7 @@ const std::vector<ClipRow>& dressingClips() {
          POSE},
         {"Mom_thinkcopy2_1004", {{10, {passes(2, false, &L::momAskForClick)}}}, POSE},
         // The dress in each of Nuvi's poses: the party dress once she has put it on.
-        {"Baby3_4Dresscopy2_951",
-         {{1, {dressWorn()}}},
-         3,
-         isA<Festoria_Step4, Festoria_Step5>,
-         2},
+        {"Baby3_4Dresscopy2_951", {{1, {dressWorn()}}}, 3, isA<Festoria_Step4, Festoria_Step5>, 2},
         // The close-ups.
         {"Mc_nailspaint_1029",
          {{2, {cue("iconsAppear2")}},

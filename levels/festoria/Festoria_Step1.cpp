@@ -492,7 +492,9 @@ void Festoria_Step1::trayStepsOn() {
     tray.gotoAndStop(tray.currentFrame() + 1);
 }
 
-void Festoria_Step1::zoomTheCard() { mc("cardZoom").gotoAndPlay(2); }
+void Festoria_Step1::zoomTheCard() {
+    mc("cardZoom").gotoAndPlay(2);
+}
 
 void Festoria_Step1::cardRead() {
     send("mom1", "anotherParty");

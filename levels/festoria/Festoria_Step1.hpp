@@ -48,7 +48,6 @@ public:
 
     // A character clip to a label (dotted path from the scene).
 
-
     // The clips' reactions: a pass of the car's ride, the TV switched on, the tray a step on, the card
     // zoomed and read, Mother's promise to join, the end of the cheering, and its twin's "I am going".
     void ridePass();
@@ -59,6 +58,7 @@ public:
     void momWillJoin();
     void cheeringDone();
     void sayGoing(Clip& pose);
+
 protected:
     void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;

@@ -763,7 +763,9 @@ void Festoria_Step2::trayShown() {
         nuviAskForLiquidSoap();
 }
 
-void Festoria_Step2::closeTray() { mc("icons").gotoAndPlay("ani2"); }
+void Festoria_Step2::closeTray() {
+    mc("icons").gotoAndPlay("ani2");
+}
 
 // The first pass sends the empty shampoo bottle away, the sixth ends the rinse (once: both rinse clips
 // count towards it).

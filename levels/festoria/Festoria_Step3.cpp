@@ -807,7 +807,9 @@ void Festoria_Step3::trayHidden(Clip& tray) {
     if (_secondTime) tray.gotoAndPlay(2);
 }
 
-void Festoria_Step3::powderTakesNoTaps() { mc("powder").mouseEnabled = false; }
+void Festoria_Step3::powderTakesNoTaps() {
+    mc("powder").mouseEnabled = false;
+}
 
 void Festoria_Step3::smellPerfume() {
     goBaby("smell_perfume");

@@ -59,7 +59,6 @@ public:
 
     void onOut(rt::Event& event) override;
 
-
     // The clips' reactions: the icon tray shown (its second set, its ask) and hidden (back while the
     // second set is due), the powder at rest, the perfume smelt, the end of a smell by its pose.
     void trayShowsSecondSet();
@@ -68,6 +67,7 @@ public:
     void powderTakesNoTaps();
     void smellPerfume();
     void smellDone(Clip& clip);
+
 protected:
     void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;

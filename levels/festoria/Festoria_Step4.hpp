@@ -69,6 +69,7 @@ public:
 
     // Nuvi's face shows again in its normal look as the make-up close-up closes.
     void faceShows();
+
 protected:
     void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;

@@ -38,7 +38,9 @@ int hairFrame(const PartyFlags& f) {
     return 1;
 }
 
-int legFrame(const PartyFlags& f) { return f.SOCKS ? 2 : f.SHOES ? 3 : 1; }
+int legFrame(const PartyFlags& f) {
+    return f.SOCKS ? 2 : f.SHOES ? 3 : 1;
+}
 
 } // namespace
 
@@ -56,8 +58,7 @@ const std::vector<ClipRow>& hairSalonClips() {
         {"Mom_d22_1013", {{13, {cue("dontMove")}}, {34, {stop(), send("mom1", "ok")}}}, POSE},
         {"Mom_d22copy_1014",
          {{7, {cue("okMom")}},
-          {23,
-           {stop(), zero(&L::loopCnt), call(&L::broochShows), send("mom1", "combing2")}}},
+          {23, {stop(), zero(&L::loopCnt), call(&L::broochShows), send("mom1", "combing2")}}},
          POSE},
         {"Mom_combingcopy_1012",
          {{4, {cue("comb")}},
@@ -117,9 +118,7 @@ const std::vector<ClipRow>& hairSalonClips() {
         // Nuvi's look: hair, hands and elbows, legs, dress top.
         {"bhair01style_985", {{1, {lookFrom(hairFrame)}}}, 3},
         {"NVhandcopy_1200", {{1, {lookFrom([](const PartyFlags& f) { return f.GLOVES ? 2 : 1; })}}}, 3},
-        {"NVlegcopy2_1194",
-         {{1, {lookFrom(legFrame)}}},
-         3},
+        {"NVlegcopy2_1194", {{1, {lookFrom(legFrame)}}}, 3},
         {"Baby3_4Dresscopy4_983",
          {{1, {lookFrom([](const PartyFlags& f) { return f.NECKLACE ? 2 : 1; })}}},
          3},

@@ -3,9 +3,9 @@
 // popup's star row, which every party popup shares.
 
 #include "Festoria.hpp"
+#include "FestoriaClips.hpp"
 #include "Festoria_Step.hpp"
 #include "Festoria_Step1.hpp"
-#include "FestoriaClips.hpp"
 
 #include "sound/catalogues/FestoriaSounds.hpp"
 
@@ -56,11 +56,9 @@ const std::vector<ClipRow>& livingRoomClips() {
         // The ride: pass 2 asks for the remote; pass 5 with the TV on asks for the carpet.
         {"Car1babyani_295", {{11, {call(&L::ridePass)}}}},
         {"Mom_sitingRemote_370",
-         {{7, {call(&L::televisionOn)}},
-          {24, {all({stop(), call(&L::watchingTV)})}}}},
+         {{7, {call(&L::televisionOn)}}, {24, {all({stop(), call(&L::watchingTV)})}}}},
         {"NVsitting_Normalcopy_118", {{10, {all({stop(), call(&L::addNextScreen)})}}}},
-        {"doorball1_10_251",
-         {{9, {countPasses(2, true, {call(&L::openTheDoor)}, 0)}}}},
+        {"doorball1_10_251", {{9, {countPasses(2, true, {call(&L::openTheDoor)}, 0)}}}},
         {"auntycome_262", {{2, {cue("appear")}}, {5, {all({stop(), call(&L::auntyCameInside)})}}}},
         {"Auntystlipsing_260",
          {{8, {cue("auntyHi")}},
@@ -71,14 +69,15 @@ const std::vector<ClipRow>& livingRoomClips() {
         {"Mom_sitinggossip_372", {{27, {all({stop(), call(&L::momDone)})}}}},
         {"NVsitting_Think_135", {{13, {countFrom(&L::loopCnt, 3, {call(&L::wannaGoToKitchen)})}}}},
         {"NVgokitchen_297",
-         {{1, {stop()}},
-          {2, {cue("appear")}},
-          {7, {stop(), with<L>([](L& scene, Clip&) { scene.inKitchen = true; })}}},
+         {{1, {stop()}}, {2, {cue("appear")}}, {7, {stop(), with<L>([](L& scene, Clip&) {
+                                                        scene.inKitchen = true;
+                                                    })}}},
          1},
         {"NVcome_345", {{2, {cue("appear")}}, {5, {all({stop(), call(&L::cameFromKitchen)})}}}},
         {"Babystnd3_4lookaunty_336", {{14, {stop(), countPasses(1, false, {call(&L::takeJuiceFromNuvi)})}}}},
         {"Auntyjuice_307",
-         {{30, {stop(), countPasses(1, true, {zero(&L::loopCnt), play()})}}, {36, {stop(), holderTo("goodGirl")}}}},
+         {{30, {stop(), countPasses(1, true, {zero(&L::loopCnt), play()})}},
+          {36, {stop(), holderTo("goodGirl")}}}},
         {"Auntygood_309",
          {{7, {cue("soNiceOfYou")}},
           {37, {call(&L::trayStepsOn)}},
@@ -88,7 +87,8 @@ const std::vector<ClipRow>& livingRoomClips() {
         {"Mom_siting_Card_Reding_376",
          {{24, {stop(), countPasses(2, false, {zero(&L::loopCnt), play()})}},
           {28,
-           {stop(), sceneTo({{"aunty2", "allInvited"}, {"nuvi5", "lookAtAunty2"}, {"mom1", "lookAtAunty"}})}}}},
+           {stop(),
+            sceneTo({{"aunty2", "allInvited"}, {"nuvi5", "lookAtAunty2"}, {"mom1", "lookAtAunty"}})}}}},
         {"Auntylipsingcopy_316", {{7, {cue("allInvited")}}, {49, {all({stop(), call(&L::nuviAskForCard)})}}}},
         {"Babystnd3_4ncard_337", {{12, {stop(), call(&L::zoomTheCard)}}}},
         {"invitationcardinzoom_391",

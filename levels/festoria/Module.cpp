@@ -1,7 +1,7 @@
 // The party episode module's one exported function: registers its library and classes.
 
-#include "FestoriaClips.hpp"
 #include "Festoria.hpp"
+#include "FestoriaClips.hpp"
 #include "Festoria_Container.hpp"
 #include "Festoria_MiniStep.hpp"
 #include "Festoria_Step.hpp"
