@@ -1,4 +1,5 @@
 #include "Step1_Cookaroo.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "KitchenKit.hpp"
 
@@ -89,7 +90,7 @@ Step1_Cookaroo::Step1_Cookaroo() : BubbleLevel(cookarooKit(), level1()) {
                              playEffects("carSound");
                              playEffects("rufoShortlaugh");
                              send("rufo", "playWithCar");
-                             isCan2 = true;
+                             rufoHasCar = true;
                          }}));
     addDrop(onCharacter({.copy = "Dball", .asker = "H", .wish = "wantBall", .target = "baby", .then = [this] {
                              loopCnt = 0;
@@ -350,11 +351,11 @@ void Step1_Cookaroo::levelMove(rt::Event& event) {
 void Step1_Cookaroo::makeTimers() {
     names().bindCounter("loopCnt", loopCnt);
     names().bindCounter("loopCntH", loopCntH);
-    isCan = addTimer("isCan", 10, [this] {
-                send("baby", "normal");
-                setRufoExpression(false);
-                postWish("wantMilkBottl");
-            }).countingIn(loopCnt);
+    rufoSobsBeforeMilk = addTimer("rufoSobsBeforeMilk", 10, [this] {
+                             send("baby", "normal");
+                             setRufoExpression(false);
+                             postWish("wantMilkBottl");
+                         }).countingIn(loopCnt);
     isGoKichen = addTimer("isGoKichen", 15, [this] {
                      loopCntH = 0;
                      playEffects("appearSound");
@@ -431,7 +432,7 @@ void Step1_Cookaroo::gngFrMeetingDone() {
     send("baby", "lookAtRufo");
     send("rufo", "sobbing");
     playEffects("rufoSob");
-    isCan.start();
+    rufoSobsBeforeMilk.start();
 }
 
 void Step1_Cookaroo::drinkMilkAnimDone() {
@@ -514,6 +515,29 @@ void Step1_Cookaroo::comeBackKitchenDone() {
 void Step1_Cookaroo::milkBottlCheckDone() {
     show("milkBottlMc", true);
     input("milkBottlMc", false);
+}
+
+void Step1_Cookaroo::gameLaughEnds(Clip& pose) {
+    playEffects("stopLaugh");
+    if (rufoHasCar) pose.holder()->gotoAndStop("playWithIPad1");
+}
+
+void Step1_Cookaroo::sipStarts(Clip& pose) {
+    playEffects("milkDrink");
+    // The second sip plays on the second pass only.
+    if (loopCntH == 1) pose.mc("milkBottle").gotoAndPlay("secSip");
+}
+
+// The stretch from "midLev" to the end of the shock plays three times.
+void Step1_Cookaroo::shockPass(Clip& pose) {
+    if (++loopCntH > 2)
+        loopCntH = 0;
+    else
+        pose.gotoAndPlay("midLev");
+}
+
+void Step1_Cookaroo::iconHighlighted(Clip& icon) {
+    if (icon.holder()->currentLabel() == "stayStatic") playEffects("highlighSelLoop");
 }
 
 } // namespace cw::cookaroo

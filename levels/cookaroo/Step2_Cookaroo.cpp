@@ -545,13 +545,13 @@ void Step2_Cookaroo::stir() {
 void Step2_Cookaroo::makeTimers() {
     names().bindCounter("loopCnt", loopCnt);
     names().bindCounter("loopCntH", loopCntH);
-    isCanDial = addTimer("isCanDial", 15,
-                         [this] {
-                             loopCnt = 0;
-                             send("baby", "lookTasty");
-                         })
-                    .countingIn(loopCntH)
-                    .keepsCount();
+    tastingPause = addTimer("tastingPause", 15,
+                            [this] {
+                                loopCnt = 0;
+                                send("baby", "lookTasty");
+                            })
+                       .countingIn(loopCntH)
+                       .keepsCount();
 }
 
 bool Step2_Cookaroo::happyCases() {
@@ -705,7 +705,7 @@ void Step2_Cookaroo::thumbUpAnimDone() {
     const std::string label = mc("baby").currentLabel();
     if (label == "thumbUpAnim") {
         send("baby", "normal");
-        isCanDial.start();
+        tastingPause.start();
     } else if (label == "thumbUpAnim1") {
         send("baby", "normal");
         postWish("lowButtnWants");
