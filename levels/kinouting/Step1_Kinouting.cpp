@@ -57,7 +57,7 @@ DropRule onFigure(DropRule rule) {
 
 Step1_Kinouting::Step1_Kinouting() : OutingLevel(level1()) {
     // The intro's looping laugh lasts 25 frames after the Start button shows.
-    isCan1 = addTimer("isCan1", 25, [this] { stopEffect(S::SOUND_CLAUGH); });
+    introLaughStops = addTimer("introLaughStops", 25, [this] { stopEffect(S::SOUND_CLAUGH); });
     // Every copy of this level is carried without a home: a drop that misses leaves it on the pointer.
     addDrop(onFigure({.copy = "Dpaper", .asker = "M", .wish = "wantPaper", .target = "rufo", .then = [this] {
                           loopCntM = 0;
@@ -154,7 +154,7 @@ void Step1_Kinouting::onReplay() {
 
 void Step1_Kinouting::visibleButton() {
     show("btnStart", true);
-    isCan1.start();
+    introLaughStops.start();
 }
 
 void Step1_Kinouting::lapScreenGone() {
@@ -218,6 +218,11 @@ void Step1_Kinouting::wishDone() {
     playEffects("laugh");
     playEffects("mLaugh");
     startHappy();
+}
+
+// Nuvi ignores Rufo on her first look.
+void Step1_Kinouting::ignoresRufo() {
+    if (loopCntH == 1) playEffects("ignore");
 }
 
 } // namespace cw::kinouting

@@ -14,7 +14,7 @@ public:
 
     // Counters of the clips and the intro's laugh timer.
     int loopCntH1 = 0, loopCntH2 = 0, playCnt = 0;
-    TimerHold isCan1;
+    TimerHold introLaughStops;
 
     // Clip callbacks.
     void visibleButton();
@@ -30,6 +30,9 @@ public:
     void wishDone();
 
     void onDown(rt::Event& event) override;
+
+    // The clips' reactions.
+    void ignoresRufo();
 
 protected:
     void decideFirstAction() override;

@@ -73,7 +73,7 @@ bool isLooseBar(const std::string& name) {
 Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
     // Both timers count in the heroine's loop counter.
     isXyloPlay = addTimer("isXyloPlay", XYLO_PLAY_FRAMES, [this] { endXylo(); }).countingIn(loopCntH);
-    isCan1 = addTimer("isCan1", 10, [this] { send("nuvi2", "rufoDiag"); }).countingIn(loopCntH);
+    nuviCallsRufo = addTimer("nuviCallsRufo", 10, [this] { send("nuvi2", "rufoDiag"); }).countingIn(loopCntH);
     for (int n = 1; n <= 5; ++n) {
         const std::string sheet = std::to_string(n);
         addDrop(keepingTarget({.copy = "Dpaper", .asker = "H", .wish = "wantPaper" + sheet, .target = "nuvi1.hit", .then = [this, n] {
@@ -327,7 +327,7 @@ void Step2_Kinouting::dropTests() {
         send("nuvi2", "normal");
         show("gift3", true);
         resetH();
-        isCan1.start();
+        nuviCallsRufo.start();
     } else if (carries("Drufo") && m.nextAction() == "fr_car" && pointerOver("hitCar") &&
                serveWithStep(m, 2)) {
         removeDragObject();
@@ -509,6 +509,11 @@ void Step2_Kinouting::carDone() {
     playEffects("clap");
     playEffects("mLaugh");
     startHappy();
+}
+
+void Step2_Kinouting::bubblesBlown() {
+    mc("rufo2").gotoAndStop("bubbleAnim");
+    mc("bubbleMc").gotoAndStop(2);
 }
 
 } // namespace cw::kinouting

@@ -22,7 +22,7 @@ public:
     static constexpr int XYLO_PLAY_FRAMES = 100;
 
     int partCnt = 1;  // the sheet and part in hand, 1 to 5; 6 once the plane is complete
-    TimerHold isCan1; // the wait before Nuvi calls Rufo
+    TimerHold nuviCallsRufo; // the wait before Nuvi calls Rufo
     int randCnt = 0;  // play wishes drawn so far
     bool isXylo = false, xyloFlag = false;
     TimerHold isXyloPlay; // the xylophone plays
@@ -45,6 +45,9 @@ public:
     void decideMcToPlay();
     void decideRandom();
     void openRufoBubble() { asker("M").queueBubble(); } // the "lookBox" pose lets his bubble open
+
+    // The clips' reactions.
+    void bubblesBlown();
 
 protected:
     void decideFirstAction() override;

@@ -1,4 +1,5 @@
 #include "Step3_Kinouting.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "sound/catalogues/KinoutingSounds.hpp"
 
@@ -215,15 +216,16 @@ void Step3_Kinouting::wishOpened(Asker& a) {
 
 // The level's timers, all counting in the heroine's loop counter, in the order they are counted.
 void Step3_Kinouting::makeTimers() {
-    isText = addTimer("isText", 30,
-                      [this] {
-                          mc("popMc.mc").play();
-                          playEffects("swish");
-                      })
-                 .countingIn(loopCntH)
-                 .at(5, [this] { playEffects("lunch"); });
-    isTalk = addTimer("isTalk", 40, [this] { rufo("ballPlayAnim2"); }).countingIn(loopCntH);
-    isTalk1 = addTimer("isTalk1", 20, [this] { nuvi("phoneDropAnim"); }).countingIn(loopCntH);
+    textPopupReads = addTimer("textPopupReads", 30,
+                              [this] {
+                                  mc("popMc.mc").play();
+                                  playEffects("swish");
+                              })
+                         .countingIn(loopCntH)
+                         .at(5, [this] { playEffects("lunch"); });
+    rufoPlaysBallAgain =
+        addTimer("rufoPlaysBallAgain", 40, [this] { rufo("ballPlayAnim2"); }).countingIn(loopCntH);
+    nuviDropsPhone = addTimer("nuviDropsPhone", 20, [this] { nuvi("phoneDropAnim"); }).countingIn(loopCntH);
 }
 
 void Step3_Kinouting::actProp() {
@@ -367,7 +369,7 @@ void Step3_Kinouting::popUpDone() {
     send("popMc", 1);
     playEffects("talk");
     playEffects("try");
-    isTalk.start();
+    rufoPlaysBallAgain.start();
 }
 
 void Step3_Kinouting::phoneDroped() {
@@ -498,6 +500,53 @@ void Step3_Kinouting::eatDone() {
     playEffects("laugh");
     playEffects("mLaugh");
     startHappy();
+}
+
+void Step3_Kinouting::grapesEaten() {
+    mc("rufo.innerRufo").gotoAndPlay("fr_cnt");
+    mc("nuvi").gotoAndStop("eatAnim1");
+}
+
+void Step3_Kinouting::nuviCalls() {
+    nuviDropsPhone.start();
+    playEffects("talk");
+    mc("nuvi").gotoAndStop("callAnim");
+}
+
+void Step3_Kinouting::rufoLooksAtNuvi(Clip& clip) {
+    if (++loopCntM == 1) {
+        // His first look sends Nuvi's look on to its end.
+        mc("nuvi.innerNuvi").gotoAndPlay("fr_end");
+        clip.gotoAndPlay("fr_loop");
+    } else {
+        loopCntM = 0;
+    }
+}
+
+// The third try makes Nuvi talk.
+void Step3_Kinouting::rufoTriesToOpen(Clip& clip) {
+    if (++loopCntM == 3) mc("nuvi").gotoAndStop("diag2Anim");
+    clip.gotoAndPlay("fr_loop");
+}
+
+void Step3_Kinouting::rufoDrinksMilk() {
+    playEffects("milk");
+    mc("rufo").gotoAndStop("milkAnim");
+}
+
+void Step3_Kinouting::milkShows() {
+    auto& milk = mc("milk");
+    milk.visible = true;
+    milk.gotoAndStop(2);
+}
+
+// The mixer turns three times.
+void Step3_Kinouting::mixerPass(Clip& clip) {
+    if (++loopCntH1 < 3) {
+        clip.gotoAndPlay("fr_loop");
+        return;
+    }
+    loopCntH1 = 0;
 }
 
 } // namespace cw::kinouting

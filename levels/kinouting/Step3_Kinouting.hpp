@@ -6,6 +6,10 @@
 
 #include "OutingLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::kinouting {
 
 class Step3_Kinouting : public OutingLevel {
@@ -14,7 +18,7 @@ public:
 
     int capCnt = 0; // the mixer's lid taken off: 1 before the fruit, 2 after mixing
     int eatCnt = 0; // spoonfuls eaten
-    TimerHold isText, isTalk, isTalk1;
+    TimerHold textPopupReads, rufoPlaysBallAgain, nuviDropsPhone;
     int loopCntH1 = 0; // passes of the mixing clip
 
     // Clip callbacks of the first segment.
@@ -35,6 +39,15 @@ public:
     void purryTaken1();
     void purryTaken2();
     void eatDone();
+
+    // The clips' reactions.
+    void grapesEaten();
+    void nuviCalls();
+    void rufoLooksAtNuvi(Clip& clip);
+    void rufoTriesToOpen(Clip& clip);
+    void rufoDrinksMilk();
+    void milkShows();
+    void mixerPass(Clip& clip);
 
 protected:
     void levelInit() override;
