@@ -74,46 +74,31 @@ DropRule onCharacter(DropRule rule) {
 
 Step1_Cookaroo::Step1_Cookaroo() : BubbleLevel(cookarooKit(), level1()) {
     makeTimers();
-    addDrop(onCharacter({.copy = "DiPad", .asker = "H", .wish = "wantVideoGame", .target = "baby1", .then = [this] {
-                             playEffects("stopCry");
-                             playEffects("stopSob");
-                             stopEffect(S::SOUND_WATCH);
-                             stopEffect(S::SOUND_TENSED);
-                             loopCnt = 0;
-                             playEffects("toyMovSound");
-                             send("baby1", "playWithIPad");
-                             setRufoExpression(true);
-                             postWish("wantcarRufo", Place::Brother);
-                         }}));
-    addDrop(onCharacter({.copy = "Dcar", .asker = "H", .wish = "wantcarRufo", .target = "rufo", .then = [this] {
-                             loopCnt = 0;
-                             playEffects("carSound");
-                             playEffects("rufoShortlaugh");
-                             send("rufo", "playWithCar");
-                             rufoHasCar = true;
-                         }}));
+    addDrop(onCharacter(
+        {.copy = "DiPad", .asker = "H", .wish = "wantVideoGame", .target = "baby1", .then = [this] {
+             videoGameGiven();
+         }}));
+    addDrop(
+        onCharacter({.copy = "Dcar", .asker = "H", .wish = "wantcarRufo", .target = "rufo", .then = [this] {
+                         carGiven();
+                     }}));
     addDrop(onCharacter({.copy = "Dball", .asker = "H", .wish = "wantBall", .target = "baby", .then = [this] {
-                             loopCnt = 0;
-                             send("baby", "playBothBall");
-                             send("rufo", "blank");
+                             ballGiven();
                          }}));
-    addDrop(onCharacter({.copy = "DmilkBottlMc", .asker = "H", .wish = "wantMilkBottl", .target = "rufo", .then = [this] {
-                             loopCntH = 0;
-                             send("baby", "lookAtRufo");
-                             send("rufo", "drinkMilkAnim");
-                         }}));
-    addDrop({.copy = "DoutSideBttl", .asker = "H", .wish = "wantEmptyBottl", .target = "hitBlankBottl", .then = [this] {
-                 show("emptyBottl", true);
-                 loopCntH = 0;
-                 send("baby", "normal");
-                 postWish("pickFrGoKitchen");
-             }});
-    addDrop({.copy = "DtrayBowl", .asker = "H", .wish = "wantApplePuree", .target = "hitBowlPlace", .then = [this] {
-                 carrier().allowPicks(false);
-                 send("baby", "lookAtRufo");
-                 loopCntH = 0;
-                 send("rufo", "bowlHitBackAnim");
-             }});
+    addDrop(onCharacter(
+        {.copy = "DmilkBottlMc", .asker = "H", .wish = "wantMilkBottl", .target = "rufo", .then = [this] {
+             milkBottleGiven();
+         }}));
+    addDrop({.copy = "DoutSideBttl",
+             .asker = "H",
+             .wish = "wantEmptyBottl",
+             .target = "hitBlankBottl",
+             .then = [this] { emptyBottleThrownAway(); }});
+    addDrop({.copy = "DtrayBowl",
+             .asker = "H",
+             .wish = "wantApplePuree",
+             .target = "hitBowlPlace",
+             .then = [this] { pureeBowlPlaced(); }});
 }
 
 // Set-up.
@@ -538,6 +523,52 @@ void Step1_Cookaroo::shockPass(Clip& pose) {
 
 void Step1_Cookaroo::iconHighlighted(Clip& icon) {
     if (icon.holder()->currentLabel() == "stayStatic") playEffects("highlighSelLoop");
+}
+
+void Step1_Cookaroo::videoGameGiven() {
+    playEffects("stopCry");
+    playEffects("stopSob");
+    stopEffect(S::SOUND_WATCH);
+    stopEffect(S::SOUND_TENSED);
+    loopCnt = 0;
+    playEffects("toyMovSound");
+    send("baby1", "playWithIPad");
+    setRufoExpression(true);
+    postWish("wantcarRufo", Place::Brother);
+}
+
+void Step1_Cookaroo::carGiven() {
+    loopCnt = 0;
+    playEffects("carSound");
+    playEffects("rufoShortlaugh");
+    send("rufo", "playWithCar");
+    rufoHasCar = true;
+}
+
+void Step1_Cookaroo::ballGiven() {
+    loopCnt = 0;
+    send("baby", "playBothBall");
+    send("rufo", "blank");
+}
+
+void Step1_Cookaroo::milkBottleGiven() {
+    loopCntH = 0;
+    send("baby", "lookAtRufo");
+    send("rufo", "drinkMilkAnim");
+}
+
+void Step1_Cookaroo::emptyBottleThrownAway() {
+    show("emptyBottl", true);
+    loopCntH = 0;
+    send("baby", "normal");
+    postWish("pickFrGoKitchen");
+}
+
+void Step1_Cookaroo::pureeBowlPlaced() {
+    carrier().allowPicks(false);
+    send("baby", "lookAtRufo");
+    loopCntH = 0;
+    send("rufo", "bowlHitBackAnim");
 }
 
 } // namespace cw::cookaroo

@@ -80,6 +80,13 @@ private:
     void liftHeroine(const std::string& clip, int frame, const std::string& hand, const std::string& zone);
 
     std::shared_ptr<rt::MovieClip> currentBaby_;
+    // The drops' reactions.
+    void videoGameGiven();
+    void carGiven();
+    void ballGiven();
+    void milkBottleGiven();
+    void emptyBottleThrownAway();
+    void pureeBowlPlaced();
 };
 
 } // namespace cw::cookaroo

@@ -86,6 +86,12 @@ private:
     void masherBack(const std::string& nextWish);
 
     rt::GlowFilter gf;
+    // The drops' reactions.
+    void spoonGiven();
+    void saucepanPlaced();
+    void oatsPoured();
+    void oatsStirred();
+    void cookedPanPlaced();
 };
 
 } // namespace cw::cookaroo

@@ -114,11 +114,8 @@ Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
     addDrop({.copy = "DbibMc", .asker = "H", .wish = "wantBib", .target = "hitRufo", .then = served([this] { both("lookAtRufo", "seeBibAnim"); })});
     addDrop({.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitRufo", .then = served([this] { both("lookAtRufo", "playWithSpoon"); })});
     addDrop({.copy = "DtoyMc", .asker = "H", .wish = "wantToy", .target = "hitRufo", .then = served([this] {
-                 both("lookAtRufo", "playWithToy");
-                 bowl("static");
-                 playEffects("rufoSobStop");
-                 toyPlayBeforeKiss.start();
-             })});
+                                                                                         toyGiven();
+                                                                                     })});
     addDrop({.copy = "DwaterBottlMc", .asker = "H", .wish = "wantWater", .target = "hitRufo", .then = served([this] {
                  carrier().allowPicks(false);
                  both("lookAtRufo", "waterDrink");
@@ -527,6 +524,13 @@ void Step3_Cookaroo::spoonPlayEnds() {
 void Step3_Cookaroo::spoonDips(Clip& dip) {
     playEffects("spoonHitSound");
     if (cntSpoon >= 1 && cntSpoon <= 5) dip.parent()->mc("mcLiq").gotoAndStop(cntSpoon + 1);
+}
+
+void Step3_Cookaroo::toyGiven() {
+    both("lookAtRufo", "playWithToy");
+    bowl("static");
+    playEffects("rufoSobStop");
+    toyPlayBeforeKiss.start();
 }
 
 } // namespace cw::cookaroo

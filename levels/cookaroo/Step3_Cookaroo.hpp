@@ -73,6 +73,8 @@ private:
     void dip(int spoonful);
     void feed(int spoonful);
     bool wipeWish() const;
+    // The drops' reactions.
+    void toyGiven();
 };
 
 } // namespace cw::cookaroo

@@ -77,13 +77,11 @@ void Festoria_Step1::addDrops() {
         send("nuvi3", "normal");
         wish("H", "fr_playingCard");
     }));
-    DropRule cards{.copy = "DplayingCard", .asker = "H", .wish = "fr_playingCard", .target = "hitPlaceKeepCards", .then = [this] {
-                       parkZone("hitPlaceKeepCards");
-                       mc("btnPause").mouseEnabled = false;
-                       show("nuvi3.card2", true);
-                       show("toys2", true);
-                       send("nuvi3", "normal10");
-                   }};
+    DropRule cards{.copy = "DplayingCard",
+                   .asker = "H",
+                   .wish = "fr_playingCard",
+                   .target = "hitPlaceKeepCards",
+                   .then = [this] { cardsLaid(); }};
     cards.when = [this] { return mc("hand1").currentFrame() == 5; };
     addDrop(cards);
     addDrop(zoneDrop("Daunty", "A", "fr_sofa", "hitPlaceKeepAunty", 7, [this] {
@@ -100,10 +98,7 @@ void Festoria_Step1::addDrops() {
         walk.gotoAndPlay(2);
     }));
     DropRule toNuvi{.copy = "Dcard", .asker = "H", .wish = "fr_card2", .target = "nuvi5", .then = [this] {
-                        carrier().allowPicks(false);
-                        stopExpSounds();
-                        send("nuvi5", "readCard");
-                        loopCnt = 0;
+                        cardToNuvi();
                     }};
     toNuvi.disablesTarget = false;
     toNuvi.when = [this] { return asker("H").current().get() == &mc("nuvi5"); };
@@ -113,20 +108,11 @@ void Festoria_Step1::addDrops() {
                         send("mom1", "startTV");
                     }};
     addDrop(remote);
-    DropRule toMom{.copy = "Dcard", .asker = "A", .wish = "fr_card", .target = "mom1", .then = [this] {
-                       stopExpSounds();
-                       loopCnt = 0;
-                       send("mom1", "readingCard");
-                       send("aunty2", "lookAtMom");
-                       send("nuvi5", "lookAtAunty2");
-                   }};
+    DropRule toMom{
+        .copy = "Dcard", .asker = "A", .wish = "fr_card", .target = "mom1", .then = [this] { cardToMom(); }};
     addDrop(toMom);
     DropRule juice{.copy = "Djuice", .asker = "H", .wish = "fr_juice", .target = "aunty2", .then = [this] {
-                       stopExpSounds();
-                       loopCnt = 0;
-                       send("aunty2", "haveJuice");
-                       send("nuvi5", "lookAtAunty2");
-                       send("mom1", "lookAtAunty2");
+                       juiceToAunty();
                    }};
     addDrop(juice);
 }
@@ -520,6 +506,37 @@ void Festoria_Step1::sayGoing(Clip& pose) {
     loopCnt = 0;
     playEffects("iAmGoing");
     pose.holder()->gotoAndStop("goingToParty");
+}
+
+void Festoria_Step1::cardsLaid() {
+    parkZone("hitPlaceKeepCards");
+    mc("btnPause").mouseEnabled = false;
+    show("nuvi3.card2", true);
+    show("toys2", true);
+    send("nuvi3", "normal10");
+}
+
+void Festoria_Step1::cardToNuvi() {
+    carrier().allowPicks(false);
+    stopExpSounds();
+    send("nuvi5", "readCard");
+    loopCnt = 0;
+}
+
+void Festoria_Step1::cardToMom() {
+    stopExpSounds();
+    loopCnt = 0;
+    send("mom1", "readingCard");
+    send("aunty2", "lookAtMom");
+    send("nuvi5", "lookAtAunty2");
+}
+
+void Festoria_Step1::juiceToAunty() {
+    stopExpSounds();
+    loopCnt = 0;
+    send("aunty2", "haveJuice");
+    send("nuvi5", "lookAtAunty2");
+    send("mom1", "lookAtAunty2");
 }
 
 } // namespace cw::festoria

@@ -79,6 +79,11 @@ private:
     void addDrops();
 
     bool returnVisit_ = false;
+    // The drops' reactions.
+    void cardsLaid();
+    void cardToNuvi();
+    void cardToMom();
+    void juiceToAunty();
 };
 
 } // namespace cw::festoria

@@ -246,15 +246,10 @@ void Festoria_Step2::addDrops() {
     addDrop(shower("Dshower2", "fr_shower2", false, "washRufo", "takeShower"));
     addDrop(shower("Dshower", "fr_shower", true, "washRufo1", "takeShower2"));
     // Onto Rufo: the bathrobe, which starts the last laugh.
-    DropRule robe{.copy = "Dbathrobe", .asker = "H", .wish = "fr_bathrobe", .target = "rufo1", .then = [this] {
-                      carrier().allowPicks(false);
-                      mc("btnPause").mouseEnabled = false;
-                      party::stopExpSounds(*this);
-                      send("nuvi1", "laugh21");
-                      goRufo("ExpNormalBathrobe");
-                      playEffects("laugh");
-                      startHappy();
-                  }};
+    DropRule robe{
+        .copy = "Dbathrobe", .asker = "H", .wish = "fr_bathrobe", .target = "rufo1", .then = [this] {
+            bathrobeOn();
+        }};
     robe.atOpenBubble = false;
     robe.when = [this] { return currentRufo() == &mc("rufo1"); };
     addDrop(robe);
@@ -785,6 +780,16 @@ void Festoria_Step2::headRinsePass(Clip& clip) {
 // One of the two drops calls when the towel has dried him.
 void Festoria_Step2::dropDried(Clip& clip) {
     if (clip.name == "water1") towelRubbingDone();
+}
+
+void Festoria_Step2::bathrobeOn() {
+    carrier().allowPicks(false);
+    mc("btnPause").mouseEnabled = false;
+    party::stopExpSounds(*this);
+    send("nuvi1", "laugh21");
+    goRufo("ExpNormalBathrobe");
+    playEffects("laugh");
+    startHappy();
 }
 
 } // namespace cw::festoria

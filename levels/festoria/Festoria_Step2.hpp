@@ -84,6 +84,8 @@ private:
     bool _splash = false, _bubbleTouching = false, _bodyWash = false, _showerDone = false;
     bool bodyWashed_ = false, showered_ = false; // each wash step ends once
     double shampooZoneX_ = 0;                    // where the shampoo zone comes back to for the rub
+    // The drops' reactions.
+    void bathrobeOn();
 };
 
 } // namespace cw::festoria

@@ -245,43 +245,29 @@ void Festoria_Step3::addDrops() {
         return rule;
     };
     // First visit: the toy to Rufo, Mother to the door.
-    DropRule toy{.copy = "Dtoy", .asker = "M", .wish = "fr_toy", .target = "rufo1", .then = [this] {
-                     party::stopExpSounds(*this);
-                     setBar(7); // the first served step sets the bar outright: no fill window
-                     scoreboard().closeFillWindow();
-                     send("rufo1", "toyPlaying");
-                     send("nuvi1", "lookAtRufo5");
-                 }};
+    DropRule toy{
+        .copy = "Dtoy", .asker = "M", .wish = "fr_toy", .target = "rufo1", .then = [this] { toyGiven(); }};
     toy.when = [this] { return currentRufo() == &mc("rufo1"); };
     addDrop(toy);
-    DropRule toDoor{.copy = "Dmom", .asker = "Mom", .wish = "fr_wannaGo", .target = "hitPlaceKeepMom", .then = [this] {
-                        party::parkZone(*this, "hitPlaceKeepMom");
-                        send("mom1", "goOutside");
-                        mc("mom1").visible = true;
-                    }};
+    DropRule toDoor{
+        .copy = "Dmom", .asker = "Mom", .wish = "fr_wannaGo", .target = "hitPlaceKeepMom", .then = [this] {
+            momToDoor();
+        }};
     toDoor.atOpenBubble = false;
     toDoor.when = [this] { return mc("hand1").currentFrame() == MOTHER_TO_DOOR; };
     addDrop(toDoor);
     // Return visit: the children to the bed, the bathrobe to the hanger.
-    DropRule toBed{.copy = "Dboth", .asker = "H", .wish = "fr_pickUs", .target = "hitPlaceKeepUs", .then = [this] {
-                       party::parkZone(*this, "hitPlaceKeepUs");
-                       party::stopExpSounds(*this);
-                       setCurrent("H", "nuvi1");
-                       setCurrent("M", "rufo1");
-                       mc("nuvi1").visible = true;
-                       mc("rufo1").visible = true;
-                       send("rufo1", "ExpNormalBathrobe");
-                       send("nuvi1", "normal");
-                       wish("H", "fr_removeBathrobe");
-                   }};
+    DropRule toBed{
+        .copy = "Dboth", .asker = "H", .wish = "fr_pickUs", .target = "hitPlaceKeepUs", .then = [this] {
+            bothOnBed();
+        }};
     toBed.atOpenBubble = false;
     addDrop(toBed);
-    DropRule robe{.copy = "Dbathrobe", .asker = "H", .wish = "fr_removeBathrobe", .target = "hitPlaceKeepBathrobe", .then = [this] {
-                      party::parkZone(*this, "hitPlaceKeepBathrobe");
-                      goBaby("normal");
-                      party::step(*this, "hanger");
-                      wish("H", "fr_nappy1");
-                  }};
+    DropRule robe{.copy = "Dbathrobe",
+                  .asker = "H",
+                  .wish = "fr_removeBathrobe",
+                  .target = "hitPlaceKeepBathrobe",
+                  .then = [this] { bathrobeRemoved(); }};
     robe.atOpenBubble = false;
     robe.when = [this] { return mc("hand1").currentFrame() == ROBE_TO_HANGER; };
     addDrop(robe);
@@ -820,6 +806,39 @@ void Festoria_Step3::smellDone(Clip& clip) {
     const std::string label = clip.holder() ? clip.holder()->currentLabel() : "";
     if (label == "smell") powderDroppingDone();
     if (label == "smell_perfume") perfumeDone();
+}
+
+void Festoria_Step3::toyGiven() {
+    party::stopExpSounds(*this);
+    setBar(7); // the first served step sets the bar outright: no fill window
+    scoreboard().closeFillWindow();
+    send("rufo1", "toyPlaying");
+    send("nuvi1", "lookAtRufo5");
+}
+
+void Festoria_Step3::momToDoor() {
+    party::parkZone(*this, "hitPlaceKeepMom");
+    send("mom1", "goOutside");
+    mc("mom1").visible = true;
+}
+
+void Festoria_Step3::bothOnBed() {
+    party::parkZone(*this, "hitPlaceKeepUs");
+    party::stopExpSounds(*this);
+    setCurrent("H", "nuvi1");
+    setCurrent("M", "rufo1");
+    mc("nuvi1").visible = true;
+    mc("rufo1").visible = true;
+    send("rufo1", "ExpNormalBathrobe");
+    send("nuvi1", "normal");
+    wish("H", "fr_removeBathrobe");
+}
+
+void Festoria_Step3::bathrobeRemoved() {
+    party::parkZone(*this, "hitPlaceKeepBathrobe");
+    goBaby("normal");
+    party::step(*this, "hanger");
+    wish("H", "fr_nappy1");
 }
 
 } // namespace cw::festoria

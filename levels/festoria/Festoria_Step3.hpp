@@ -91,6 +91,11 @@ private:
 
     bool returnVisit_ = false;
     bool binOpened_ = false; // the used nappy has opened the bin since the last out event
+    // The drops' reactions.
+    void toyGiven();
+    void momToDoor();
+    void bothOnBed();
+    void bathrobeRemoved();
 };
 
 } // namespace cw::festoria

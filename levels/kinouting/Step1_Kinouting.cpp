@@ -64,19 +64,10 @@ Step1_Kinouting::Step1_Kinouting() : OutingLevel(level1()) {
                           send("rufo", "readAnim");
                       }}));
     addDrop({.copy = "Dnuvi", .asker = "M", .wish = "wantNuvi", .target = "hitPlace", .then = [this] {
-                 loopCntM = 0;
-                 send("nuvi1", "lookRufo");
-                 send("rufo", "normal2");
-                 // From here on Rufo's bubble points the other way, beside Nuvi.
-                 auto& bubble = mc("bubbleM");
-                 bubble.scaleX = -1;
-                 setBubblePos(asker("M"), 93.5, 221.2);
-                 postRufo("giveCard");
+                 nuviPlaced();
              }});
     addDrop(onFigure({.copy = "Dpaper", .asker = "M", .wish = "giveCard", .target = "nuvi1", .then = [this] {
-                          loopCntM = 0;
-                          send("rufo", "lookNuvi");
-                          send("nuvi1", "readAnim");
+                          cardGiven();
                       }}));
     addTap({.name = "rufo", .asker = "M", .wish = "clickMe", .then = [this] {
                 loopCntM = 0;
@@ -223,6 +214,23 @@ void Step1_Kinouting::wishDone() {
 // Nuvi ignores Rufo on her first look.
 void Step1_Kinouting::ignoresRufo() {
     if (loopCntH == 1) playEffects("ignore");
+}
+
+void Step1_Kinouting::nuviPlaced() {
+    loopCntM = 0;
+    send("nuvi1", "lookRufo");
+    send("rufo", "normal2");
+    // From here on Rufo's bubble points the other way, beside Nuvi.
+    auto& bubble = mc("bubbleM");
+    bubble.scaleX = -1;
+    setBubblePos(asker("M"), 93.5, 221.2);
+    postRufo("giveCard");
+}
+
+void Step1_Kinouting::cardGiven() {
+    loopCntM = 0;
+    send("rufo", "lookNuvi");
+    send("nuvi1", "readAnim");
 }
 
 } // namespace cw::kinouting

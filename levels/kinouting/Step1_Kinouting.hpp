@@ -43,6 +43,9 @@ protected:
 
 private:
     void postRufo(const std::string& wish);
+    // The drops' reactions.
+    void nuviPlaced();
+    void cardGiven();
 };
 
 } // namespace cw::kinouting

@@ -76,50 +76,30 @@ Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
     nuviCallsRufo = addTimer("nuviCallsRufo", 10, [this] { send("nuvi2", "rufoDiag"); }).countingIn(loopCntH);
     for (int n = 1; n <= 5; ++n) {
         const std::string sheet = std::to_string(n);
-        addDrop(keepingTarget({.copy = "Dpaper", .asker = "H", .wish = "wantPaper" + sheet, .target = "nuvi1.hit", .then = [this, n] {
-                                   if (n == 1) {
-                                       // The first sheet sets the bar, without the heart's pulse.
-                                       setBar(12);
-                                       send("gameBar.heartMc", 1);
-                                   }
-                                   resetH();
-                                   show("table1", false);
-                                   send("nuvi1", n <= 3 ? "pressAnim" : n == 4 ? "pressAnim1" : "pressAnim2");
-                               }}));
-        addDrop(keepingTarget({.copy = "Dpart", .asker = "H", .wish = "wantPart" + sheet, .target = "hitPaper", .then = [this] {
-                                   resetH();
-                                   step("sheet");
-                                   send("nuvi1", "lookSheet");
-                               }}));
+        addDrop(keepingTarget({.copy = "Dpaper",
+                               .asker = "H",
+                               .wish = "wantPaper" + sheet,
+                               .target = "nuvi1.hit",
+                               .then = [this, n] { sheetPressed(n); }}));
+        addDrop(keepingTarget(
+            {.copy = "Dpart", .asker = "H", .wish = "wantPart" + sheet, .target = "hitPaper", .then = [this] {
+                 partAdded();
+             }}));
     }
     addDrop({.copy = "Dbox", .asker = "H", .wish = "wantBox", .target = "hitGift", .then = [this] {
-                 resetH();
-                 show("gift1", true);
-                 input("gift1", true, false);
-                 send("nuvi1", "normal");
-                 post(asker("H"), "openBox");
+                 boxOnGift();
              }});
     addDrop({.copy = "Dplane", .asker = "H", .wish = "wantPlane", .target = "hitGift", .then = [this] {
-                 zone("hitPaper", false);
-                 resetH();
-                 send("gift1", 2);
-                 send("nuvi1", "lookDown");
+                 planeInBox();
              }});
     addDrop({.copy = "Dbox", .asker = "H", .wish = "wantGift", .target = "hitGift1", .then = [this] {
-                 resetH();
-                 show("gift2", true);
-                 input("gift2", true, false);
-                 send("nuvi2", "surpriseDiag");
-                 send("rufo2", "lookNuvi");
+                 giftGiven();
              }});
-    addDrop(keepingTarget({.copy = "Dplane", .asker = "M", .wish = "wantPlane", .target = "rufo2",
-                           .then = [this] {
-                               carrier().allowPicks(false); // nothing more to pick up in this level
-                               resetM();
-                               zone("hitGift1", false);
-                               send("rufo2", "planeAnim");
-                               send("nuvi2", "lookRufo");
-                           },
+    addDrop(keepingTarget({.copy = "Dplane",
+                           .asker = "M",
+                           .wish = "wantPlane",
+                           .target = "rufo2",
+                           .then = [this] { planeToRufo(); },
                            .last = true}));
 
     addHappyCase({"nuvi1", exact("clap"), [this] {
@@ -514,6 +494,54 @@ void Step2_Kinouting::carDone() {
 void Step2_Kinouting::bubblesBlown() {
     mc("rufo2").gotoAndStop("bubbleAnim");
     mc("bubbleMc").gotoAndStop(2);
+}
+
+void Step2_Kinouting::partAdded() {
+    resetH();
+    step("sheet");
+    send("nuvi1", "lookSheet");
+}
+
+void Step2_Kinouting::boxOnGift() {
+    resetH();
+    show("gift1", true);
+    input("gift1", true, false);
+    send("nuvi1", "normal");
+    post(asker("H"), "openBox");
+}
+
+void Step2_Kinouting::planeInBox() {
+    zone("hitPaper", false);
+    resetH();
+    send("gift1", 2);
+    send("nuvi1", "lookDown");
+}
+
+void Step2_Kinouting::giftGiven() {
+    resetH();
+    show("gift2", true);
+    input("gift2", true, false);
+    send("nuvi2", "surpriseDiag");
+    send("rufo2", "lookNuvi");
+}
+
+void Step2_Kinouting::planeToRufo() {
+    carrier().allowPicks(false); // nothing more to pick up in this level
+    resetM();
+    zone("hitGift1", false);
+    send("rufo2", "planeAnim");
+    send("nuvi2", "lookRufo");
+}
+
+void Step2_Kinouting::sheetPressed(int n) {
+    if (n == 1) {
+        // The first sheet sets the bar, without the heart's pulse.
+        setBar(12);
+        send("gameBar.heartMc", 1);
+    }
+    resetH();
+    show("table1", false);
+    send("nuvi1", n <= 3 ? "pressAnim" : n == 4 ? "pressAnim1" : "pressAnim2");
 }
 
 } // namespace cw::kinouting

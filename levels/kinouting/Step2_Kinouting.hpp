@@ -72,6 +72,13 @@ private:
 
     std::optional<RandomWishes> bag_;
     std::vector<std::string> lights_;
+    // The drops' reactions.
+    void sheetPressed(int n); // the nth sheet of paper on the press
+    void partAdded();
+    void boxOnGift();
+    void planeInBox();
+    void giftGiven();
+    void planeToRufo();
 };
 
 } // namespace cw::kinouting

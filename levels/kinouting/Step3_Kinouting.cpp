@@ -86,90 +86,49 @@ DropRule keepingTarget(DropRule rule) {
 Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
     makeTimers();
     // The first segment.
-    addDrop(keepingTarget({.copy = "Dbib", .asker = "H", .wish = "wantBib", .target = "rufo.hit", .then = [this] {
-                               setBar(13);
-                               resetWish(asker("H"));
-                               nuvi("normal");
-                               rufo("normal1");
-                               show("rufo.pudding", false);
-                               post(asker("H"), "openDoor");
-                           }}));
+    addDrop(
+        keepingTarget({.copy = "Dbib", .asker = "H", .wish = "wantBib", .target = "rufo.hit", .then = [this] {
+                           bibOn();
+                       }}));
     addDrop({.copy = "Dplate", .asker = "H", .wish = "wantPlate", .target = "hitPlace", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 send("door", 1);
-                 playEffects("fClose");
-                 show("plate", true);
-                 post(asker("H"), "giveMilk");
+                 platePlaced();
              }});
-    addDrop(keepingTarget({.copy = "Dmilk", .asker = "H", .wish = "giveMilk", .target = "rufo.hit", .then = [this] {
-                               resetWish(asker("H"));
-                               nuvi("normal");
-                               rufo("milkTryAnim"); // no wish: the bottle scene posts the next one
-                           }}));
+    addDrop(keepingTarget(
+        {.copy = "Dmilk", .asker = "H", .wish = "giveMilk", .target = "rufo.hit", .then = [this] {
+             milkGiven();
+         }}));
     addDrop({.copy = "Dpudding", .asker = "H", .wish = "givePudding", .target = "hitPlace1", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 show("rufo.pudding", true);
-                 post(asker("M"), "wantSpoon");
+                 puddingPlaced();
              }});
-    addDrop(keepingTarget({.copy = "Dspoon", .asker = "M", .wish = "wantSpoon", .target = "rufo.hit", .then = [this] {
-                               resetWish(asker("M"));
-                               nuvi("normal");
-                               stopEffect(S::SOUND_MTENSE);
-                               stopEffect(S::SOUND_MSOB);
-                               rufo("playAnim");
-                               post(asker("H"), "clickMe");
-                           }}));
+    addDrop(keepingTarget(
+        {.copy = "Dspoon", .asker = "M", .wish = "wantSpoon", .target = "rufo.hit", .then = [this] {
+             spoonToRufo();
+         }}));
     // The mixer and the feeding.
     addDrop({.copy = "Dmixer", .asker = "H", .wish = "wantMixer", .target = "hitMixer", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 show("mixer1", true);
-                 post(asker("H"), "removeCap");
+                 mixerPlaced();
              }});
     addDrop({.copy = "Dfruits", .asker = "H", .wish = "putFruits", .target = "hitCap", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 send("mixer1", 3);
-                 post(asker("H"), "putCap");
+                 fruitsIn();
              }});
-    addDrop({.copy = "Dcap", .asker = "H", .wish = "putCap", .target = "hitCap", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 step("mixer1");
-                 zone("hitButton", true);
-                 post(asker("H"), "onMixer");
-             }});
-    addDrop(keepingTarget({.copy = "Dbowl", .asker = "H", .wish = "wantBowl", .target = "hitPlace2", .then = [this] {
-                               resetWish(asker("H"));
-                               nuvi("normal");
-                               show("bowl1", true); // hitPlace2 goes on taking the taps over it
-                               post(asker("H"), "pourJuice");
-                           }}));
+    addDrop(
+        {.copy = "Dcap", .asker = "H", .wish = "putCap", .target = "hitCap", .then = [this] { capOn(); }});
+    addDrop(keepingTarget(
+        {.copy = "Dbowl", .asker = "H", .wish = "wantBowl", .target = "hitPlace2", .then = [this] {
+             bowlPlaced();
+         }}));
     addDrop({.copy = "Dcup", .asker = "H", .wish = "pourJuice", .target = "hitBowl", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 step("mixer1");
-                 show("bowl1", false); // no wish: the pour posts the next one
+                 juicePoured();
              }});
-    addDrop({.copy = "Dpudding", .asker = "H", .wish = "takeBowlSide", .target = "hitPudding1", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 show("pudding", true); // back where it was first picked up
-                 zone("hitPlace2", false);
-                 post(asker("H"), "keepBowl");
-             }});
+    addDrop(
+        {.copy = "Dpudding", .asker = "H", .wish = "takeBowlSide", .target = "hitPudding1", .then = [this] {
+             puddingTaken();
+         }});
     addDrop({.copy = "Dbowl1", .asker = "H", .wish = "keepBowl", .target = "hitPlace1", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 rufo("normal2");
-                 post(asker("H"), "wantSpoon");
+                 bowlKept();
              }});
     addDrop({.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitJuice", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 send("rufo.bowl1", 2);
+                 spoonInJuice();
              }});
 
     addHappyCase({"nuvi", exact("laugh"), [this] {
@@ -547,6 +506,103 @@ void Step3_Kinouting::mixerPass(Clip& clip) {
         return;
     }
     loopCntH1 = 0;
+}
+
+void Step3_Kinouting::bibOn() {
+    setBar(13);
+    resetWish(asker("H"));
+    nuvi("normal");
+    rufo("normal1");
+    show("rufo.pudding", false);
+    post(asker("H"), "openDoor");
+}
+
+void Step3_Kinouting::platePlaced() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    send("door", 1);
+    playEffects("fClose");
+    show("plate", true);
+    post(asker("H"), "giveMilk");
+}
+
+void Step3_Kinouting::milkGiven() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    rufo("milkTryAnim"); // no wish: the bottle scene posts the next one
+}
+
+void Step3_Kinouting::puddingPlaced() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    show("rufo.pudding", true);
+    post(asker("M"), "wantSpoon");
+}
+
+void Step3_Kinouting::spoonToRufo() {
+    resetWish(asker("M"));
+    nuvi("normal");
+    stopEffect(S::SOUND_MTENSE);
+    stopEffect(S::SOUND_MSOB);
+    rufo("playAnim");
+    post(asker("H"), "clickMe");
+}
+
+void Step3_Kinouting::mixerPlaced() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    show("mixer1", true);
+    post(asker("H"), "removeCap");
+}
+
+void Step3_Kinouting::fruitsIn() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    send("mixer1", 3);
+    post(asker("H"), "putCap");
+}
+
+void Step3_Kinouting::capOn() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    step("mixer1");
+    zone("hitButton", true);
+    post(asker("H"), "onMixer");
+}
+
+void Step3_Kinouting::bowlPlaced() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    show("bowl1", true); // hitPlace2 goes on taking the taps over it
+    post(asker("H"), "pourJuice");
+}
+
+void Step3_Kinouting::juicePoured() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    step("mixer1");
+    show("bowl1", false); // no wish: the pour posts the next one
+}
+
+void Step3_Kinouting::puddingTaken() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    show("pudding", true); // back where it was first picked up
+    zone("hitPlace2", false);
+    post(asker("H"), "keepBowl");
+}
+
+void Step3_Kinouting::bowlKept() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    rufo("normal2");
+    post(asker("H"), "wantSpoon");
+}
+
+void Step3_Kinouting::spoonInJuice() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    send("rufo.bowl1", 2);
 }
 
 } // namespace cw::kinouting

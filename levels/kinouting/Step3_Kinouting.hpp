@@ -66,6 +66,20 @@ private:
     void servedJuice(int bowlFrame);
     void nuvi(const std::string& label) { send("nuvi", label); }
     void rufo(const std::string& label) { send("rufo", label); }
+    // The drops' reactions.
+    void bibOn();
+    void platePlaced();
+    void milkGiven();
+    void puddingPlaced();
+    void spoonToRufo();
+    void mixerPlaced();
+    void fruitsIn();
+    void capOn();
+    void bowlPlaced();
+    void juicePoured();
+    void puddingTaken();
+    void bowlKept();
+    void spoonInJuice();
 };
 
 } // namespace cw::kinouting
