@@ -66,17 +66,8 @@ void Festoria_Step1::addDrops() {
                            std::function<void()> served) {
         return party::zoneDrop(*this, copy, asker, wish, zone, hand, std::move(served));
     };
-    addDrop(zoneDrop("Dnuvi", "H", "fr_car", "hitPlaceCar", 2, [this] {
-        setBar(7); // the first served step sets the bar outright: no fill window
-        scoreboard().closeFillWindow();
-        send("car", "driving");
-        playEffects("car");
-    }));
-    addDrop(zoneDrop("Dnuvi", "H", "fr_carpet", "hitPlaceKeepNuvi", 4, [this] {
-        setBaby("nuvi3");
-        send("nuvi3", "normal");
-        wish("H", "fr_playingCard");
-    }));
+    addDrop(zoneDrop("Dnuvi", "H", "fr_car", "hitPlaceCar", 2, [this] { nuviInCar(); }));
+    addDrop(zoneDrop("Dnuvi", "H", "fr_carpet", "hitPlaceKeepNuvi", 4, [this] { nuviOnCarpet(); }));
     DropRule cards{.copy = "DplayingCard",
                    .asker = "H",
                    .wish = "fr_playingCard",
@@ -84,19 +75,9 @@ void Festoria_Step1::addDrops() {
                    .then = [this] { cardsLaid(); }};
     cards.when = [this] { return mc("hand1").currentFrame() == 5; };
     addDrop(cards);
-    addDrop(zoneDrop("Daunty", "A", "fr_sofa", "hitPlaceKeepAunty", 7, [this] {
-        setAunty("aunty2");
-        send("aunty2", "talking");
-        loopCnt = 0;
-        send("nuvi3", "think");
-        send("mom1", "lookAtAunty2");
-    }));
-    addDrop(zoneDrop("Dnuvi", "H", "fr_kitchen", "hitPlaceKeepNuviNearKitchen", 8, [this] {
-        setBaby("nuvi4");
-        auto& walk = mc("nuvi4");
-        walk.visible = true;
-        walk.gotoAndPlay(2);
-    }));
+    addDrop(zoneDrop("Daunty", "A", "fr_sofa", "hitPlaceKeepAunty", 7, [this] { auntyOnSofa(); }));
+    addDrop(zoneDrop("Dnuvi", "H", "fr_kitchen", "hitPlaceKeepNuviNearKitchen", 8,
+                     [this] { nuviNearKitchen(); }));
     DropRule toNuvi{.copy = "Dcard", .asker = "H", .wish = "fr_card2", .target = "nuvi5", .then = [this] {
                         cardToNuvi();
                     }};
@@ -537,6 +518,34 @@ void Festoria_Step1::juiceToAunty() {
     send("aunty2", "haveJuice");
     send("nuvi5", "lookAtAunty2");
     send("mom1", "lookAtAunty2");
+}
+
+void Festoria_Step1::nuviInCar() {
+    setBar(7); // the first served step sets the bar outright: no fill window
+    scoreboard().closeFillWindow();
+    send("car", "driving");
+    playEffects("car");
+}
+
+void Festoria_Step1::nuviOnCarpet() {
+    setBaby("nuvi3");
+    send("nuvi3", "normal");
+    wish("H", "fr_playingCard");
+}
+
+void Festoria_Step1::auntyOnSofa() {
+    setAunty("aunty2");
+    send("aunty2", "talking");
+    loopCnt = 0;
+    send("nuvi3", "think");
+    send("mom1", "lookAtAunty2");
+}
+
+void Festoria_Step1::nuviNearKitchen() {
+    setBaby("nuvi4");
+    auto& walk = mc("nuvi4");
+    walk.visible = true;
+    walk.gotoAndPlay(2);
 }
 
 } // namespace cw::festoria

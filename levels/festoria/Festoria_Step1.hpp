@@ -84,6 +84,11 @@ private:
     void cardToNuvi();
     void cardToMom();
     void juiceToAunty();
+    // The zone and character drops' reactions.
+    void nuviInCar();
+    void nuviOnCarpet();
+    void auntyOnSofa();
+    void nuviNearKitchen();
 };
 
 } // namespace cw::festoria

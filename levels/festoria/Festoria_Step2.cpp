@@ -180,49 +180,26 @@ void Festoria_Step2::addDrops() {
         rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
         return rule;
     };
-    addDrop(zoneDrop("Dcloth", "fr_removeCloth", "hitPlaceKeepCloth", CLOTHES, false, false, [this] {
-        send("nuvi1", "normal");
-        party::step(*this, "basketMC");
-        wish("fr_onWater");
-    }));
-    addDrop(zoneDrop("Drufo", "fr_rufo", "hitPlaceKeepRufo", RUFO_TO_TUB, true, true, [this] {
-        send("nuvi1", "lookAtRufo2");
-        setRufo("rufo2");
-        send("rufo2", "splashing");
-    }));
-    addDrop(zoneDrop("DbubbleSoap", "fr_bubbleSoap", "hitPlaceBubbleSoap", BUBBLE_SOAP, false, true, [this] {
-        send("nuvi1", "normal");
-        auto& pour = mc("bubbleSoap2");
-        pour.gotoAndPlay(2);
-        pour.visible = true;
-    }));
+    addDrop(zoneDrop("Dcloth", "fr_removeCloth", "hitPlaceKeepCloth", CLOTHES, false, false,
+                     [this] { clothesOff(); }));
+    addDrop(
+        zoneDrop("Drufo", "fr_rufo", "hitPlaceKeepRufo", RUFO_TO_TUB, true, true, [this] { rufoInTub(); }));
+    addDrop(zoneDrop("DbubbleSoap", "fr_bubbleSoap", "hitPlaceBubbleSoap", BUBBLE_SOAP, false, true,
+                     [this] { bubbleSoapPoured(); }));
     addDrop(zoneDrop("DliquidSoap", "fr_liquidSoap", "hitPlaceLiquidSoap", LIQUID_SOAP, false, true, [this] {
         send("nuvi1", "normal");
         party::step(*this, "sponge");
     }));
-    addDrop(zoneDrop("Dturtle", "fr_turtle", "hitPlaceKeepTurtle", TURTLE, false, true, [this] {
-        send("nuvi1", "lookAtRufo");
-        goRufo("lookAtTurtle");
-        mc("turtle2").gotoAndPlay(2);
-        loopCnt = 0;
-        playEffects("waterMovement");
-    }));
+    addDrop(zoneDrop("Dturtle", "fr_turtle", "hitPlaceKeepTurtle", TURTLE, false, true,
+                     [this] { turtleInTub(); }));
     addDrop(zoneDrop("Dshampoo", "fr_shampoo", "hitPlaceShampoo", SHAMPOO, true, true, [this] {
         send("nuvi1", "normal");
         party::step(*this, "shampoo2");
     }));
-    addDrop(zoneDrop("Drufo2", "fr_rufo2", "hitPlaceKeepRufo2", RUFO_OUT, true, true, [this] {
-        send("nuvi1", "normal");
-        setRufo("rufo1");
-        send("rufo1", "normal");
-        wish("fr_towel");
-    }));
-    addDrop(zoneDrop("Dprotector", "fr_takeCap", "hitPlaceKeepCap", CAP_TO_PLACE, false, true, [this] {
-        mc("protector").visible = true;
-        mc("protector").mouseEnabled = false;
-        send("nuvi1", "normal");
-        wish("fr_bathrobe");
-    }));
+    addDrop(zoneDrop("Drufo2", "fr_rufo2", "hitPlaceKeepRufo2", RUFO_OUT, true, true,
+                     [this] { rufoOutOfTub(); }));
+    addDrop(zoneDrop("Dprotector", "fr_takeCap", "hitPlaceKeepCap", CAP_TO_PLACE, false, true,
+                     [this] { capPutAway(); }));
     // Onto Nuvi: the cap for Rufo, the shower for the wash and the rinse.
     DropRule cap{.copy = "Dprotector", .asker = "H", .wish = "fr_protector", .target = "nuvi1", .then = [this] {
                      party::stopExpSounds(*this);
@@ -790,6 +767,47 @@ void Festoria_Step2::bathrobeOn() {
     goRufo("ExpNormalBathrobe");
     playEffects("laugh");
     startHappy();
+}
+
+void Festoria_Step2::clothesOff() {
+    send("nuvi1", "normal");
+    party::step(*this, "basketMC");
+    wish("fr_onWater");
+}
+
+void Festoria_Step2::rufoInTub() {
+    send("nuvi1", "lookAtRufo2");
+    setRufo("rufo2");
+    send("rufo2", "splashing");
+}
+
+void Festoria_Step2::bubbleSoapPoured() {
+    send("nuvi1", "normal");
+    auto& pour = mc("bubbleSoap2");
+    pour.gotoAndPlay(2);
+    pour.visible = true;
+}
+
+void Festoria_Step2::turtleInTub() {
+    send("nuvi1", "lookAtRufo");
+    goRufo("lookAtTurtle");
+    mc("turtle2").gotoAndPlay(2);
+    loopCnt = 0;
+    playEffects("waterMovement");
+}
+
+void Festoria_Step2::rufoOutOfTub() {
+    send("nuvi1", "normal");
+    setRufo("rufo1");
+    send("rufo1", "normal");
+    wish("fr_towel");
+}
+
+void Festoria_Step2::capPutAway() {
+    mc("protector").visible = true;
+    mc("protector").mouseEnabled = false;
+    send("nuvi1", "normal");
+    wish("fr_bathrobe");
 }
 
 } // namespace cw::festoria

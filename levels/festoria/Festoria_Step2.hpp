@@ -86,6 +86,13 @@ private:
     double shampooZoneX_ = 0;                    // where the shampoo zone comes back to for the rub
     // The drops' reactions.
     void bathrobeOn();
+    // The zone and character drops' reactions.
+    void clothesOff();
+    void rufoInTub();
+    void bubbleSoapPoured();
+    void turtleInTub();
+    void rufoOutOfTub();
+    void capPutAway();
 };
 
 } // namespace cw::festoria

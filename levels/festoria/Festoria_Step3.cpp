@@ -272,19 +272,8 @@ void Festoria_Step3::addDrops() {
     robe.when = [this] { return mc("hand1").currentFrame() == ROBE_TO_HANGER; };
     addDrop(robe);
     // The bow from the cupboard, the perfume.
-    addDrop(onRufo("Dknot", "fr_knot", BOW_TO_RUFO, [this] {
-        mc("icons.icons2.icon2").gotoAndStop(5); // the tie goes back into the tray
-        flags().RUFO_TIE = false;
-        flags().RUFO_KNOT = true;
-        send("nuvi1", "likeBow");
-        send("rufo1", "lookAtNuvi");
-    }));
-    addDrop(onRufo("Dperfume", "fr_perfume", PERFUME_TO_RUFO, [this] {
-        carrier().allowPicks(false); // nothing more is picked up in this visit
-        send("nuvi1", "lookAtRufo5");
-        send("rufo1", "normal3");
-        mc("rufo1.perfume").gotoAndPlay(2);
-    }));
+    addDrop(onRufo("Dknot", "fr_knot", BOW_TO_RUFO, [this] { bowOnRufo(); }));
+    addDrop(onRufo("Dperfume", "fr_perfume", PERFUME_TO_RUFO, [this] { perfumeOnRufo(); }));
 }
 
 // The six pieces of the tray: picked from the zone over their icon, dropped on Rufo.
@@ -299,53 +288,12 @@ void Festoria_Step3::addTrayPieces() {
         };
         return rule;
     };
-    addDrop(piece("Dnappy", "fr_nappy", [this] {
-        flags().RUFO_NAPPY = true;
-        send("nuvi1", "clap");
-        send("rufo1", "laugh");
-        playEffects("clap");
-        playEffects("rufoLaugh");
-        startHappy();
-    }));
-    addDrop(piece("Ddress", "fr_dress", [this] {
-        flags().RUFO_NAPPYNEW = false;
-        flags().RUFO_NAPPY = false;
-        flags().RUFO_DRESS = true;
-        send("nuvi1", "laugh");
-        send("rufo1", "clap");
-        mc("rufo1.rufou.mc").gotoAndStop(3);
-        playEffects("laugh");
-        playEffects("clap");
-        startHappy();
-    }));
-    addDrop(piece("Dsocks", "fr_socks", [this] {
-        send("nuvi1", "normal");
-        send("rufo1", "normal");
-        mc("rufo1.rufo.legMC").gotoAndStop(3);
-        mc("rufo1.rufo.leg2MC").gotoAndStop(3);
-        loopCnt = 0;
-        _firstTime = false;
-        _secondTime = true;
-        mc("icons").gotoAndPlay("ani2"); // the tray hides and comes back with the second set
-    }));
-    addDrop(piece("Dshoes", "fr_shoes", [this] {
-        flags().RUFO_SHOES = true;
-        send("nuvi1", "lookAtRufo5");
-        send("rufo1", "moveLeg");
-        loopCnt = 0;
-    }));
-    addDrop(piece("Dtie", "fr_tie", [this] {
-        flags().RUFO_TIE = true;
-        send("nuvi1", "lookAtRufo5");
-        send("rufo1", "removeTie");
-    }));
-    addDrop(piece("Dwatch", "fr_watch", [this] {
-        flags().RUFO_WATCH = true;
-        send("nuvi1", "lookAtRufo5");
-        send("rufo1", "oho");
-        _firstTime = _secondTime = _thirdTime = false;
-        mc("icons").gotoAndPlay("ani2"); // the tray hides for good
-    }));
+    addDrop(piece("Dnappy", "fr_nappy", [this] { nappyOn(); }));
+    addDrop(piece("Ddress", "fr_dress", [this] { dressOn(); }));
+    addDrop(piece("Dsocks", "fr_socks", [this] { socksOn(); }));
+    addDrop(piece("Dshoes", "fr_shoes", [this] { shoesOn(); }));
+    addDrop(piece("Dtie", "fr_tie", [this] { tieOn(); }));
+    addDrop(piece("Dwatch", "fr_watch", [this] { watchOn(); }));
 }
 
 // The happy pauses' continuations, by the label Nuvi shows once the pause has run.
@@ -839,6 +787,74 @@ void Festoria_Step3::bathrobeRemoved() {
     goBaby("normal");
     party::step(*this, "hanger");
     wish("H", "fr_nappy1");
+}
+
+void Festoria_Step3::bowOnRufo() {
+    mc("icons.icons2.icon2").gotoAndStop(5); // the tie goes back into the tray
+    flags().RUFO_TIE = false;
+    flags().RUFO_KNOT = true;
+    send("nuvi1", "likeBow");
+    send("rufo1", "lookAtNuvi");
+}
+
+void Festoria_Step3::perfumeOnRufo() {
+    carrier().allowPicks(false); // nothing more is picked up in this visit
+    send("nuvi1", "lookAtRufo5");
+    send("rufo1", "normal3");
+    mc("rufo1.perfume").gotoAndPlay(2);
+}
+
+void Festoria_Step3::nappyOn() {
+    flags().RUFO_NAPPY = true;
+    send("nuvi1", "clap");
+    send("rufo1", "laugh");
+    playEffects("clap");
+    playEffects("rufoLaugh");
+    startHappy();
+}
+
+void Festoria_Step3::dressOn() {
+    flags().RUFO_NAPPYNEW = false;
+    flags().RUFO_NAPPY = false;
+    flags().RUFO_DRESS = true;
+    send("nuvi1", "laugh");
+    send("rufo1", "clap");
+    mc("rufo1.rufou.mc").gotoAndStop(3);
+    playEffects("laugh");
+    playEffects("clap");
+    startHappy();
+}
+
+void Festoria_Step3::socksOn() {
+    send("nuvi1", "normal");
+    send("rufo1", "normal");
+    mc("rufo1.rufo.legMC").gotoAndStop(3);
+    mc("rufo1.rufo.leg2MC").gotoAndStop(3);
+    loopCnt = 0;
+    _firstTime = false;
+    _secondTime = true;
+    mc("icons").gotoAndPlay("ani2"); // the tray hides and comes back with the second set
+}
+
+void Festoria_Step3::shoesOn() {
+    flags().RUFO_SHOES = true;
+    send("nuvi1", "lookAtRufo5");
+    send("rufo1", "moveLeg");
+    loopCnt = 0;
+}
+
+void Festoria_Step3::tieOn() {
+    flags().RUFO_TIE = true;
+    send("nuvi1", "lookAtRufo5");
+    send("rufo1", "removeTie");
+}
+
+void Festoria_Step3::watchOn() {
+    flags().RUFO_WATCH = true;
+    send("nuvi1", "lookAtRufo5");
+    send("rufo1", "oho");
+    _firstTime = _secondTime = _thirdTime = false;
+    mc("icons").gotoAndPlay("ani2"); // the tray hides for good
 }
 
 } // namespace cw::festoria

@@ -96,6 +96,15 @@ private:
     void momToDoor();
     void bothOnBed();
     void bathrobeRemoved();
+    // The zone and character drops' reactions.
+    void bowOnRufo();
+    void perfumeOnRufo();
+    void nappyOn();
+    void dressOn();
+    void socksOn();
+    void shoesOn();
+    void tieOn();
+    void watchOn();
 };
 
 } // namespace cw::festoria

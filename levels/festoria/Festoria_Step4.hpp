@@ -106,6 +106,11 @@ private:
     void toolBack(const std::string& copy);
 
     std::vector<std::shared_ptr<rt::MovieClip>> retired_; // close-ups taken off the stage
+    // The zone and character drops' reactions.
+    void nuviAtCupboard();
+    void nuviAtMirror();
+    void hairCombed();
+    void dressOn();
 };
 
 } // namespace cw::festoria

@@ -66,6 +66,21 @@ private:
     void hairTo(bool PartyFlags::*flag, int frame);
     void part(const std::string& part, int frame);
     bool atTable() const;
+    // The zone and character drops' reactions.
+    void hairBowRemoved();
+    void curlerRemoved();
+    void broochPlaced();
+    void bothAtSecondSpot();
+    void socksOn();
+    void shoesOn();
+    void curlerIn();
+    void firstEarRingOn();
+    void secondEarRingOn();
+    void necklaceOn();
+    void glovesOn();
+    void umbrellaGiven();
+    void combGiven();
+    void sprayGiven();
 };
 
 } // namespace cw::festoria
