@@ -234,70 +234,11 @@ void Festoria_Step2::addDrops() {
 
 // The happy pauses' continuations: Nuvi's label, then which pause ran.
 void Festoria_Step2::addHappyCases() {
-    addHappyCase({"nuvi1", exact("laugh"), [this] {
-                      Asker& h = asker("H");
-                      stopEffect(S::SOUND_LAUGH);
-                      auto calm = [this, &h] {
-                          stopEffect(S::SOUND_RUFOLAUGH);
-                          send("nuvi1", "normal");
-                          goRufo("normal");
-                          party::waitingReset(h);
-                      };
-                      if (_splash) {
-                          send("nuvi1", "giveKiss");
-                          party::waitingReset(h);
-                          _splash = false;
-                      } else if (_bubbleTouching) {
-                          calm();
-                          _bubbleTouching = false;
-                          _firstTime = false;
-                          _secondTime = true;
-                          mc("icons").gotoAndPlay(2);
-                          mc("icons.icons2.icon1").visible = true;
-                          for (int i = 1; i <= 3; ++i)
-                              mc("icons.icons2.icon" + std::to_string(i)).gotoAndStop(i + 3);
-                      } else if (_bodyWash) {
-                          calm();
-                          _bodyWash = false;
-                          wish("fr_shampoo");
-                      } else if (_showerDone) {
-                          calm();
-                          _showerDone = false;
-                          wish("fr_rufo2");
-                      }
-                  }});
-    addHappyCase({"nuvi1", exact("laugh20"), [this] {
-                      Asker& h = asker("H");
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_RUFOLAUGH);
-                      h.restartWait();
-                      send("nuvi1", "normal");
-                      send("rufo1", "normal");
-                      nuviAskForRufo();
-                  }});
-    addHappyCase({"nuvi1", exact("laugh21"), [this] {
-                      Asker& h = asker("H");
-                      stopEffect(S::SOUND_LAUGH);
-                      h.restartWait();
-                      send("nuvi1", "normal");
-                      handBack();
-                  }});
-    addHappyCase({"nuvi1", exact("clap10"), [this] {
-                      Asker& h = asker("H");
-                      stopEffect(S::SOUND_CLAP);
-                      send("nuvi1", "normal");
-                      goRufo("normal");
-                      h.restartWait();
-                      wish("fr_bubbleSoap");
-                  }});
-    addHappyCase({"rufo2", exact("clap"), [this] {
-                      Asker& h = asker("H");
-                      stopEffect(S::SOUND_RUFOCLAP);
-                      send("rufo2", "normal");
-                      send("nuvi1", "normal");
-                      party::waitingReset(h);
-                      wish("fr_shower");
-                  }});
+    addHappyCase({"nuvi1", exact("laugh"), [this] { nuviLaughEnds(); }});
+    addHappyCase({"nuvi1", exact("laugh20"), [this] { nuviLaugh20Ends(); }});
+    addHappyCase({"nuvi1", exact("laugh21"), [this] { nuviLaugh21Ends(); }});
+    addHappyCase({"nuvi1", exact("clap10"), [this] { nuviClap10Ends(); }});
+    addHappyCase({"rufo2", exact("clap"), [this] { rufoClapEnds(); }});
 }
 
 // Back to the bedroom for its return visit, with the clock, score and bar.
@@ -808,6 +749,75 @@ void Festoria_Step2::capPutAway() {
     mc("protector").mouseEnabled = false;
     send("nuvi1", "normal");
     wish("fr_bathrobe");
+}
+
+void Festoria_Step2::nuviLaughEnds() {
+    Asker& h = asker("H");
+    stopEffect(S::SOUND_LAUGH);
+    auto calm = [this, &h] {
+        stopEffect(S::SOUND_RUFOLAUGH);
+        send("nuvi1", "normal");
+        goRufo("normal");
+        party::waitingReset(h);
+    };
+    if (_splash) {
+        send("nuvi1", "giveKiss");
+        party::waitingReset(h);
+        _splash = false;
+    } else if (_bubbleTouching) {
+        calm();
+        _bubbleTouching = false;
+        _firstTime = false;
+        _secondTime = true;
+        mc("icons").gotoAndPlay(2);
+        mc("icons.icons2.icon1").visible = true;
+        for (int i = 1; i <= 3; ++i)
+            mc("icons.icons2.icon" + std::to_string(i)).gotoAndStop(i + 3);
+    } else if (_bodyWash) {
+        calm();
+        _bodyWash = false;
+        wish("fr_shampoo");
+    } else if (_showerDone) {
+        calm();
+        _showerDone = false;
+        wish("fr_rufo2");
+    }
+}
+
+void Festoria_Step2::nuviLaugh20Ends() {
+    Asker& h = asker("H");
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_RUFOLAUGH);
+    h.restartWait();
+    send("nuvi1", "normal");
+    send("rufo1", "normal");
+    nuviAskForRufo();
+}
+
+void Festoria_Step2::nuviLaugh21Ends() {
+    Asker& h = asker("H");
+    stopEffect(S::SOUND_LAUGH);
+    h.restartWait();
+    send("nuvi1", "normal");
+    handBack();
+}
+
+void Festoria_Step2::nuviClap10Ends() {
+    Asker& h = asker("H");
+    stopEffect(S::SOUND_CLAP);
+    send("nuvi1", "normal");
+    goRufo("normal");
+    h.restartWait();
+    wish("fr_bubbleSoap");
+}
+
+void Festoria_Step2::rufoClapEnds() {
+    Asker& h = asker("H");
+    stopEffect(S::SOUND_RUFOCLAP);
+    send("rufo2", "normal");
+    send("nuvi1", "normal");
+    party::waitingReset(h);
+    wish("fr_shower");
 }
 
 } // namespace cw::festoria

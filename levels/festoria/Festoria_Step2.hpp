@@ -93,6 +93,12 @@ private:
     void turtleInTub();
     void rufoOutOfTub();
     void capPutAway();
+    // The happy pauses' ends.
+    void nuviLaughEnds();
+    void nuviLaugh20Ends();
+    void nuviLaugh21Ends();
+    void nuviClap10Ends();
+    void rufoClapEnds();
 };
 
 } // namespace cw::festoria

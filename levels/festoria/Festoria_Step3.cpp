@@ -298,45 +298,11 @@ void Festoria_Step3::addTrayPieces() {
 
 // The happy pauses' continuations, by the label Nuvi shows once the pause has run.
 void Festoria_Step3::addHappyCases() {
-    addHappyCase({"nuvi1", exact("laugh10"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      send("nuvi1", "normal");
-                      party::waitingReset(asker("H"));
-                      mc("doorMcsrj1").gotoAndStop(2);
-                      setCurrent("Mom", "mom1");
-                      send("mom1", "comeInside1");
-                      mc("mom1").visible = true;
-                  }});
-    addHappyCase({"nuvi1", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      stopEffect(S::SOUND_RUFOLAUGH);
-                      send("rufo1", "normal");
-                      send("nuvi1", "normal");
-                      wish("H", "fr_dress");
-                  }});
-    addHappyCase({"nuvi1", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_CLAP);
-                      loopCnt = 0;
-                      flags().RUFO_NAPPYNEW = false;
-                      send("rufo1", "lookAtNuvi");
-                      send("nuvi1", "youLikeThis");
-                  }});
-    addHappyCase({"nuvi1", exact("laugh2"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_RUFOLAUGH);
-                      loopCnt = 0;
-                      send("rufo1", "normal");
-                      send("nuvi1", "normal");
-                      wish("H", "fr_watch");
-                  }});
-    addHappyCase({"nuvi1", exact("laugh3"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_RUFOLAUGH);
-                      loopCnt = 0;
-                      send("rufo1", "lookAtNuvi");
-                      send("nuvi1", "awesome");
-                  }});
+    addHappyCase({"nuvi1", exact("laugh10"), [this] { nuviLaugh10Ends(); }});
+    addHappyCase({"nuvi1", exact("clap"), [this] { nuviClapEnds(); }});
+    addHappyCase({"nuvi1", exact("laugh"), [this] { nuviLaughEnds(); }});
+    addHappyCase({"nuvi1", exact("laugh2"), [this] { nuviLaugh2Ends(); }});
+    addHappyCase({"nuvi1", exact("laugh3"), [this] { nuviLaugh3Ends(); }});
 }
 
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
@@ -855,6 +821,50 @@ void Festoria_Step3::watchOn() {
     send("rufo1", "oho");
     _firstTime = _secondTime = _thirdTime = false;
     mc("icons").gotoAndPlay("ani2"); // the tray hides for good
+}
+
+void Festoria_Step3::nuviLaugh10Ends() {
+    stopEffect(S::SOUND_LAUGH);
+    send("nuvi1", "normal");
+    party::waitingReset(asker("H"));
+    mc("doorMcsrj1").gotoAndStop(2);
+    setCurrent("Mom", "mom1");
+    send("mom1", "comeInside1");
+    mc("mom1").visible = true;
+}
+
+void Festoria_Step3::nuviClapEnds() {
+    stopEffect(S::SOUND_CLAP);
+    stopEffect(S::SOUND_RUFOLAUGH);
+    send("rufo1", "normal");
+    send("nuvi1", "normal");
+    wish("H", "fr_dress");
+}
+
+void Festoria_Step3::nuviLaughEnds() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_CLAP);
+    loopCnt = 0;
+    flags().RUFO_NAPPYNEW = false;
+    send("rufo1", "lookAtNuvi");
+    send("nuvi1", "youLikeThis");
+}
+
+void Festoria_Step3::nuviLaugh2Ends() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_RUFOLAUGH);
+    loopCnt = 0;
+    send("rufo1", "normal");
+    send("nuvi1", "normal");
+    wish("H", "fr_watch");
+}
+
+void Festoria_Step3::nuviLaugh3Ends() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_RUFOLAUGH);
+    loopCnt = 0;
+    send("rufo1", "lookAtNuvi");
+    send("nuvi1", "awesome");
 }
 
 } // namespace cw::festoria

@@ -105,6 +105,12 @@ private:
     void shoesOn();
     void tieOn();
     void watchOn();
+    // The happy pauses' ends.
+    void nuviLaugh10Ends();
+    void nuviClapEnds();
+    void nuviLaughEnds();
+    void nuviLaugh2Ends();
+    void nuviLaugh3Ends();
 };
 
 } // namespace cw::festoria

@@ -157,27 +157,9 @@ void Festoria_Step4::addHappyRows() {
                       stopEffect(S::SOUND_LAUGH);
                       sendIfThere("nuvi2", "disBoxAnim");
                   }});
-    addHappyCase({"nuvi2", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      sendIfThere("nuvi2", "normal");
-                      waiting();
-                      wishH("fr_mirror");
-                  }});
-    addHappyCase({"nuvi1", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      sendIfThere("nuvi1", "normal");
-                      waiting();
-                      wishH("fr_makeupBox");
-                  }});
-    addHappyCase({"nuvi1", exact("endLaugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      sendIfThere("nuvi1", "normal");
-                      auto& mom = mc("mom1");
-                      mom.visible = true;
-                      mom.gotoAndStop("comeInside");
-                      loopCnt = 0;
-                      waiting();
-                  }});
+    addHappyCase({"nuvi2", exact("laugh"), [this] { nuviLaughEnds(); }});
+    addHappyCase({"nuvi1", exact("clap"), [this] { nuviClapEnds(); }});
+    addHappyCase({"nuvi1", exact("endLaugh"), [this] { nuviEndLaughEnds(); }});
 }
 
 // The mascara laugh, while it runs.
@@ -799,6 +781,30 @@ void Festoria_Step4::dressOn() {
     sendIfThere("nuvi2", "laugh");
     playEffects("laugh");
     startHappy();
+}
+
+void Festoria_Step4::nuviLaughEnds() {
+    stopEffect(S::SOUND_LAUGH);
+    sendIfThere("nuvi2", "normal");
+    waiting();
+    wishH("fr_mirror");
+}
+
+void Festoria_Step4::nuviClapEnds() {
+    stopEffect(S::SOUND_CLAP);
+    sendIfThere("nuvi1", "normal");
+    waiting();
+    wishH("fr_makeupBox");
+}
+
+void Festoria_Step4::nuviEndLaughEnds() {
+    stopEffect(S::SOUND_LAUGH);
+    sendIfThere("nuvi1", "normal");
+    auto& mom = mc("mom1");
+    mom.visible = true;
+    mom.gotoAndStop("comeInside");
+    loopCnt = 0;
+    waiting();
 }
 
 } // namespace cw::festoria

@@ -111,6 +111,10 @@ private:
     void nuviAtMirror();
     void hairCombed();
     void dressOn();
+    // The happy pauses' ends.
+    void nuviLaughEnds();
+    void nuviClapEnds();
+    void nuviEndLaughEnds();
 };
 
 } // namespace cw::festoria

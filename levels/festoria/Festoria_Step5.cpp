@@ -135,28 +135,9 @@ void Festoria_Step5::addDrops() {
 // The happy pauses: the mother's laugh at the ready daughter, Nuvi's laugh at the brooch, her clap at
 // the ear rings.
 void Festoria_Step5::addHappyRows() {
-    addHappyCase({"mom2", exact("laugh_look_nuvi"), [this] {
-                      stopEffect(S::SOUND_MOMLAUGH);
-                      sendIfThere("nuvi2", "normal");
-                      sendIfThere("mom2", "normal");
-                      waiting("H");
-                      wish("H", "fr_umbrella");
-                  }});
-    addHappyCase({"nuvi1", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      sendIfThere("nuvi1", "normal");
-                      waiting("H");
-                      waiting("M");
-                      wish("M", "fr_box");
-                  }});
-    addHappyCase({"nuvi1", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      loopCnt = 0;
-                      sendIfThere("nuvi1", "normal");
-                      waiting("H");
-                      waiting("M");
-                      sendIfThere("mom1", "think2");
-                  }});
+    addHappyCase({"mom2", exact("laugh_look_nuvi"), [this] { momLaughLookNuviEnds(); }});
+    addHappyCase({"nuvi1", exact("laugh"), [this] { nuviLaughEnds(); }});
+    addHappyCase({"nuvi1", exact("clap"), [this] { nuviClapEnds(); }});
 }
 
 // Set-up.
@@ -610,6 +591,31 @@ void Festoria_Step5::sprayGiven() {
     sendIfThere("mom1", "doingSpray");
     playEffects("spray");
     loopCnt = 0;
+}
+
+void Festoria_Step5::momLaughLookNuviEnds() {
+    stopEffect(S::SOUND_MOMLAUGH);
+    sendIfThere("nuvi2", "normal");
+    sendIfThere("mom2", "normal");
+    waiting("H");
+    wish("H", "fr_umbrella");
+}
+
+void Festoria_Step5::nuviLaughEnds() {
+    stopEffect(S::SOUND_LAUGH);
+    sendIfThere("nuvi1", "normal");
+    waiting("H");
+    waiting("M");
+    wish("M", "fr_box");
+}
+
+void Festoria_Step5::nuviClapEnds() {
+    stopEffect(S::SOUND_CLAP);
+    loopCnt = 0;
+    sendIfThere("nuvi1", "normal");
+    waiting("H");
+    waiting("M");
+    sendIfThere("mom1", "think2");
 }
 
 } // namespace cw::festoria

@@ -81,6 +81,10 @@ private:
     void umbrellaGiven();
     void combGiven();
     void sprayGiven();
+    // The happy pauses' ends.
+    void momLaughLookNuviEnds();
+    void nuviLaughEnds();
+    void nuviClapEnds();
 };
 
 } // namespace cw::festoria

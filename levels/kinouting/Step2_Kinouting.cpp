@@ -102,38 +102,11 @@ Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
                            .then = [this] { planeToRufo(); },
                            .last = true}));
 
-    addHappyCase({"nuvi1", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      send("nuvi1", "normal");
-                      resetH();
-                      post(asker("H"), "wantBox");
-                  }});
-    addHappyCase({"nuvi1", exact("laugh"), [this] {
-                      playEffects("stopLaugh");
-                      send("nuvi1", "normal");
-                      resetH();
-                      post(asker("H"), "pickMe");
-                  }});
-    addHappyCase({"nuvi2", exact("laugh1"), [this] {
-                      playEffects("stopLaugh");
-                      both("normal");
-                      resetH();
-                      decideRandom();
-                  }});
-    addHappyCase({"nuvi2", exact("laugh2"), [this] {
-                      playEffects("stopLaugh");
-                      both("normal");
-                      resetH();
-                      resetM();
-                      decideRandom();
-                  }});
-    addHappyCase({"nuvi2", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      both("normal");
-                      resetH();
-                      resetM();
-                      decideRandom();
-                  }});
+    addHappyCase({"nuvi1", exact("clap"), [this] { nuviClapEnds(); }});
+    addHappyCase({"nuvi1", exact("laugh"), [this] { nuviLaughEnds(); }});
+    addHappyCase({"nuvi2", exact("laugh1"), [this] { nuviLaugh1Ends(); }});
+    addHappyCase({"nuvi2", exact("laugh2"), [this] { nuviLaugh2Ends(); }});
+    addHappyCase({"nuvi2", exact("clap"), [this] { nuvi2ClapEnds(); }});
 }
 
 // resetPeraH and resetPeraM of this level also clear the loop counter of the asker's clips.
@@ -542,6 +515,43 @@ void Step2_Kinouting::sheetPressed(int n) {
     resetH();
     show("table1", false);
     send("nuvi1", n <= 3 ? "pressAnim" : n == 4 ? "pressAnim1" : "pressAnim2");
+}
+
+void Step2_Kinouting::nuviClapEnds() {
+    stopEffect(S::SOUND_CLAP);
+    send("nuvi1", "normal");
+    resetH();
+    post(asker("H"), "wantBox");
+}
+
+void Step2_Kinouting::nuviLaughEnds() {
+    playEffects("stopLaugh");
+    send("nuvi1", "normal");
+    resetH();
+    post(asker("H"), "pickMe");
+}
+
+void Step2_Kinouting::nuviLaugh1Ends() {
+    playEffects("stopLaugh");
+    both("normal");
+    resetH();
+    decideRandom();
+}
+
+void Step2_Kinouting::nuviLaugh2Ends() {
+    playEffects("stopLaugh");
+    both("normal");
+    resetH();
+    resetM();
+    decideRandom();
+}
+
+void Step2_Kinouting::nuvi2ClapEnds() {
+    stopEffect(S::SOUND_CLAP);
+    both("normal");
+    resetH();
+    resetM();
+    decideRandom();
 }
 
 } // namespace cw::kinouting

@@ -79,6 +79,12 @@ private:
     void planeInBox();
     void giftGiven();
     void planeToRufo();
+    // The happy pauses' ends.
+    void nuviClapEnds();
+    void nuviLaughEnds();
+    void nuviLaugh1Ends();
+    void nuviLaugh2Ends();
+    void nuvi2ClapEnds();
 };
 
 } // namespace cw::kinouting

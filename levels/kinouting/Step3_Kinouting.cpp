@@ -131,13 +131,7 @@ Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
                  spoonInJuice();
              }});
 
-    addHappyCase({"nuvi", exact("laugh"), [this] {
-                      playEffects("stopLaugh");
-                      rufo("normal1");
-                      resetWish(asker("H"));
-                      nuvi("normal");
-                      post(asker("H"), "takeBowlSide");
-                  }});
+    addHappyCase({"nuvi", exact("laugh"), [this] { nuviLaughEnds(); }});
 }
 
 void Step3_Kinouting::levelInit() {
@@ -603,6 +597,14 @@ void Step3_Kinouting::spoonInJuice() {
     resetWish(asker("H"));
     nuvi("normal");
     send("rufo.bowl1", 2);
+}
+
+void Step3_Kinouting::nuviLaughEnds() {
+    playEffects("stopLaugh");
+    rufo("normal1");
+    resetWish(asker("H"));
+    nuvi("normal");
+    post(asker("H"), "takeBowlSide");
 }
 
 } // namespace cw::kinouting

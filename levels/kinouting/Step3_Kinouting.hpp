@@ -80,6 +80,8 @@ private:
     void puddingTaken();
     void bowlKept();
     void spoonInJuice();
+    // The happy pauses' ends.
+    void nuviLaughEnds();
 };
 
 } // namespace cw::kinouting
