@@ -18,37 +18,9 @@ clip::Step toHolder(const char* label) {
     return all({stop(), holderTo(label)});
 }
 
-// Rufo's calling pose: on his first loop Nuvi looks over; the stretch repeats until the fifth.
-clip::Step callingLoop() {
-    return with<L>([](L& l, Clip& c) {
-        const int n = ++l.loopCntM;
-        if (n == 1) l.mc("nuvi").gotoAndStop("viewAnim");
-        if (n == 5) {
-            l.loopCntM = 0;
-            return;
-        }
-        c.gotoAndPlay("fr_loop");
-    });
-}
-
 // A stretch that repeats until the count reaches `limit`, then plays on.
 clip::Step loopUntil(int limit) {
     return countFrom(&L::loopCntM, limit, {zero(&L::loopCntM)}, {playFrom("fr_loop")});
-}
-
-// Nuvi's main play pose: after two passes her first interlude, after four her second.
-clip::Step playPass() {
-    return with<L>([](L& l, Clip& c) {
-        const int n = ++l.playCnt;
-        if (n == 2) {
-            c.stop();
-            holderStep(1)(c);
-        } else if (n == 4) {
-            c.stop();
-            l.playCnt = 0;
-            holderTo("playAnim2")(c);
-        }
-    });
 }
 
 // The interludes' voice cue on the 1st and 4th visit of each count; the count restarts at `restart`.
@@ -88,7 +60,7 @@ const std::vector<ClipRow>& level1Clips() {
         {"rufo_Look_at_Dwncopy_130",
          {{10, {countFrom(&L::loopCntM, 5, {stop(), zero(&L::loopCntM), call(&L::lookDownDone)})}}}},
         {"rufo_Look_at_Nuvi_N_calling_her_0_132",
-         {{17, {cue("call")}}, {24, {callingLoop()}}, {35, {toHolder("shockAnim")}}}},
+         {{17, {cue("call")}}, {24, {with<L>(&L::callingLoop)}}, {35, {toHolder("shockAnim")}}}},
         {"rufo_shocked_141", {{2, {cue("move")}}, {29, {stopSound(S::SOUND_MOVE), toHolder("waitAnim")}}}},
         {"rufo_Look_at_Nuvi_N_calling_her_126", {{9, {stop(), call(&L::callDone)}}}},
         {"rufo_Look_at_Sad__148",
@@ -118,7 +90,7 @@ const std::vector<ClipRow>& level1Clips() {
          {{12, {cue("thanks")}}, {44, {cue("stopTalk")}}, {48, {stop(), call(&L::wishDone)}}}},
 
         // Nuvi.
-        {"Babysitt_Play_Wid_Mobail_45", {{10, {playPass()}}}},
+        {"Babysitt_Play_Wid_Mobail_45", {{10, {with<L>(&L::playPass)}}}},
         {"Babysitt_Play_Wid_Mobail_02_52",
          {{3, {interludeVoice(&L::loopCntH1, 9, "oh")}}, {31, {stop(), holderStep(-1)}}}},
         {"Babysitt_Play_Wid_Mobail_03_59",

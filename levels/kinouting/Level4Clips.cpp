@@ -39,25 +39,6 @@ ClipRow face(const char* symbol, int cueFrame, const char* word, int countFrame,
              {closing, {stop(), call(&L::decideNext)}}}};
 }
 
-// The strip popup's last spinning frame: the tutorial turn stops on its first pass (face "fr_2").
-clip::Step stripTurn() {
-    return with<L>([](L& l, Clip& c) {
-        if (!l.isTutorial) {
-            c.gotoAndPlay("fr_loop");
-            return;
-        }
-        if (++l.loopCntM != 1) {
-            c.gotoAndPlay("fr_loop");
-            return;
-        }
-        c.stop();
-        c.child("arrowMc").visible = true;
-        l.loopCntM = 0;
-        l.picksAfterArrow.start();
-        l.mc("tutorialMc").gotoAndStop(3);
-    });
-}
-
 } // namespace
 
 const std::vector<ClipRow>& level4Clips() {
@@ -87,7 +68,7 @@ const std::vector<ClipRow>& level4Clips() {
          {{1, {cue("sAppear")}},
           {7, {with<L>(&L::stripShows)}},
           {8, {with<L>(&L::stripReady)}},
-          {53, {stripTurn()}},
+          {53, {with<L>(&L::stripTurn)}},
           {58, {stop(), call(&L::optMcGone)}}}},
 
         // The ending.

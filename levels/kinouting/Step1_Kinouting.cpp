@@ -1,4 +1,5 @@
 #include "Step1_Kinouting.hpp"
+#include "episode/clip/ClipSteps.hpp"
 
 #include "sound/catalogues/KinoutingSounds.hpp"
 
@@ -231,6 +232,30 @@ void Step1_Kinouting::cardGiven() {
     loopCntM = 0;
     send("rufo", "lookNuvi");
     send("nuvi1", "readAnim");
+}
+
+// Rufo's calling pose: on his first loop Nuvi looks over; the stretch repeats until the fifth.
+void Step1_Kinouting::callingLoop(Clip& pose) {
+    const int n = ++loopCntM;
+    if (n == 1) mc("nuvi").gotoAndStop("viewAnim");
+    if (n == 5) {
+        loopCntM = 0;
+        return;
+    }
+    pose.gotoAndPlay("fr_loop");
+}
+
+// Nuvi's main play pose: after two passes her first interlude, after four her second.
+void Step1_Kinouting::playPass(Clip& pose) {
+    const int n = ++playCnt;
+    if (n == 2) {
+        pose.stop();
+        clip::holderStep(1)(pose);
+    } else if (n == 4) {
+        pose.stop();
+        playCnt = 0;
+        clip::holderTo("playAnim2")(pose);
+    }
 }
 
 } // namespace cw::kinouting

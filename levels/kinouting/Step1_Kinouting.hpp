@@ -6,10 +6,17 @@
 
 #include "OutingLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::kinouting {
 
 class Step1_Kinouting : public OutingLevel {
 public:
+    // The clips' passes: Rufo calling, Nuvi's play pose.
+    void callingLoop(Clip& pose);
+    void playPass(Clip& pose);
     Step1_Kinouting();
 
     // Counters of the clips and the intro's laugh timer.

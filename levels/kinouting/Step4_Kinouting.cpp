@@ -315,4 +315,21 @@ void Step4_Kinouting::stripReady(Clip& clip) {
     if (isTutorial) clip.child("arrowMc").visible = false;
 }
 
+// The strip popup's last spinning frame: the tutorial turn stops on its first pass (face "fr_2").
+void Step4_Kinouting::stripTurn(Clip& pose) {
+    if (!isTutorial) {
+        pose.gotoAndPlay("fr_loop");
+        return;
+    }
+    if (++loopCntM != 1) {
+        pose.gotoAndPlay("fr_loop");
+        return;
+    }
+    pose.stop();
+    pose.child("arrowMc").visible = true;
+    loopCntM = 0;
+    picksAfterArrow.start();
+    mc("tutorialMc").gotoAndStop(3);
+}
+
 } // namespace cw::kinouting

@@ -18,6 +18,8 @@ namespace cw::kinouting {
 
 class Step4_Kinouting : public OutingLevel {
 public:
+    // The strip popup's last spinning frame.
+    void stripTurn(Clip& pose);
     Step4_Kinouting();
 
     // The wished faces, turn after turn from a random start (N stands for "fr_N").
