@@ -12,7 +12,7 @@ namespace cw::festoria {
 // star row that every party popup shares.
 const std::vector<ClipRow>& cardHouseClips();
 const std::vector<ClipRow>& livingRoomClips();
-// Player level 2: the parts of Rufo's seated figure, which choose their frames from his appearance
+// Player level 2: the pieces of Rufo's seated figure, which choose their frames from his appearance
 // flags and show in both his rooms; the bedroom's and the bath's poses and props.
 const std::vector<ClipRow>& rufoPartClips();
 const std::vector<ClipRow>& bedroomClips();

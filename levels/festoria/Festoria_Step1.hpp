@@ -51,6 +51,7 @@ public:
     // The clips' reactions: a pass of the car's ride, the TV switched on, the tray a step on, the card
     // zoomed and read, Mother's promise to join, the end of the cheering, and its twin's "I am going".
     void ridePass();
+    void reachedKitchen() { inKitchen = true; }
     void televisionOn();
     void trayStepsOn();
     void zoomTheCard();

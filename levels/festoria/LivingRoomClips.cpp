@@ -69,9 +69,7 @@ const std::vector<ClipRow>& livingRoomClips() {
         {"Mom_sitinggossip_372", {{27, {all({stop(), call(&L::momDone)})}}}},
         {"NVsitting_Think_135", {{13, {countFrom(&L::loopCnt, 3, {call(&L::wannaGoToKitchen)})}}}},
         {"NVgokitchen_297",
-         {{1, {stop()}}, {2, {cue("appear")}}, {7, {stop(), with<L>([](L& scene, Clip&) {
-                                                        scene.inKitchen = true;
-                                                    })}}},
+         {{1, {stop()}}, {2, {cue("appear")}}, {7, {stop(), call(&L::reachedKitchen)}}},
          1},
         {"NVcome_345", {{2, {cue("appear")}}, {5, {all({stop(), call(&L::cameFromKitchen)})}}}},
         {"Babystnd3_4lookaunty_336", {{14, {stop(), countPasses(1, false, {call(&L::takeJuiceFromNuvi)})}}}},
