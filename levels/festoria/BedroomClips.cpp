@@ -33,8 +33,16 @@ Step passes(int B::*counter, int n, Steps then) {
 // for the shoes, and hides from "ani2", coming back while its second set is due. In the hair styling
 // it is the jewel display: it shows the three jewels and, standing open, lets their taps through and
 // asks for Nuvi's bubble.
+// Both rooms bind the names it calls and tests.
+Step showJewels() {
+    return [](Clip& display) {
+        for (int i = 1; i <= 3; ++i)
+            display.mc("icons2.icon" + std::to_string(i)).gotoAndStop(i + 6);
+    };
+}
+
 Steps trayShows() {
-    return {cue("iconsAppear"), call(&B::trayShowsSecondSet), with<H>(&H::displayShowsJewels)};
+    return {cue("iconsAppear"), call("trayOpens"), when("jewelDisplay", {showJewels()})};
 }
 
 } // namespace
@@ -79,9 +87,9 @@ const std::vector<ClipRow>& bedroomClips() {
         {"hintbox2_827",
          {{1, {stop(), childInput(false)}},
           {2, trayShows()},
-          {3, {stop(), call(&B::trayShown), only<H>({childInput(true), call(&H::jewelsShown)})}},
+          {3, {stop(), when("jewelDisplay", {childInput(true)}), call("trayShown")}},
           {5, {cue("iconsDisappear")}},
-          {6, {stop(), with<B>(&B::trayHidden)}}},
+          {6, {stop(), when("secondSetDue", {playFrom(2)})}}},
          1,
          isA<Festoria_Step3, Festoria_Step5>},
         // Dressing: the nods after the dress, the kicks after the shoes, the refused tie, the bow.

@@ -172,6 +172,11 @@ Festoria_Step3::Festoria_Step3()
     addDrops();
     addTrayPieces();
     addHappyCases();
+    // The icon tray's clip, which the hair styling's jewel display shares, by name.
+    names().bind("trayOpens", [this] { trayShowsSecondSet(); });
+    names().bind("trayShown", [this] { trayShown(); });
+    names().bindFlag("jewelDisplay", [] { return false; });
+    names().bindFlag("secondSetDue", [this] { return _secondTime; });
 }
 
 // Set-up.
@@ -701,10 +706,6 @@ void Festoria_Step3::trayShowsSecondSet() {
 void Festoria_Step3::trayShown() {
     if (_firstTime) canObjectAppear = true;
     if (_secondTime) nuviAskForShoes();
-}
-
-void Festoria_Step3::trayHidden(Clip& tray) {
-    if (_secondTime) tray.gotoAndPlay(2);
 }
 
 void Festoria_Step3::powderTakesNoTaps() {

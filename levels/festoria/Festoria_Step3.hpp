@@ -59,11 +59,10 @@ public:
 
     void onOut(rt::Event& event) override;
 
-    // The clips' reactions: the icon tray shown (its second set, its ask) and hidden (back while the
-    // second set is due), the powder at rest, the perfume smelt, the end of a smell by its pose.
+    // The clips' reactions: the icon tray shown (its second set, its ask), the powder at rest, the
+    // perfume smelt, the end of a smell by its pose.
     void trayShowsSecondSet();
     void trayShown();
-    void trayHidden(Clip& tray);
     void powderTakesNoTaps();
     void smellPerfume();
     void smellDone(Clip& clip);

@@ -86,6 +86,11 @@ Festoria_Step5::Festoria_Step5() : BubbleLevel(festoriaKit(), hairSalon()) {
     stop();
     addDrops();
     addHappyRows();
+    // The jewel display is the bedroom's icon tray clip, which reaches its room by name.
+    names().bind("trayOpens", {});
+    names().bind("trayShown", [this] { jewelsShown(); });
+    names().bindFlag("jewelDisplay", [] { return true; });
+    names().bindFlag("secondSetDue", [] { return false; });
 }
 
 // Drops, in the order the scene tests them: the places, then on the heroine, then on the mother.
@@ -467,11 +472,6 @@ void Festoria_Step5::endTheLevel() {
     playEffects("laugh");
     playEffects("momLaugh");
     setBar(120);
-}
-
-void Festoria_Step5::displayShowsJewels(Clip& display) {
-    for (int i = 1; i <= 3; ++i)
-        display.mc("icons2.icon" + std::to_string(i)).gotoAndStop(i + 6);
 }
 
 void Festoria_Step5::broochShows() {

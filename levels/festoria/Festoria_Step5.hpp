@@ -41,8 +41,6 @@ public:
     // The jewel display stands open: Nuvi's first ear-ring wish shows.
     void jewelsShown();
 
-    // The jewel display shows its three jewels.
-    void displayShowsJewels(Clip& display);
     // The brooch shows on the table, taking no taps.
     void broochShows();
 
