@@ -16,6 +16,14 @@ using namespace clip;
 
 namespace {
 
+// A water drop at its end: the first calls, by name, the room that has him towelled (the bath; the
+// bedroom, where the drops show too, binds no such name).
+Step dropDried() {
+    return [](Clip& drop) {
+        if (drop.name == "water1") callIfAny("towelDried")(drop);
+    };
+}
+
 // A looping pose's pass counted in loopCnt: at `n` or more `then`, else it plays again from frame 1.
 Step passes(int n, Steps then) {
     return countFrom(&T::loopCnt, n, std::move(then), {playFrom(1)});
@@ -78,7 +86,7 @@ const std::vector<ClipRow>& bathClips() {
         {"rufo_shower_537", {{10, {stop(), with<T>(&T::rinsePass)}}}},
         // The water on his body: one of the two drops calls when the towel has dried him.
         {"water041copy2_443",
-         {{1, {stop()}}, {20, {stop(), with<T>(&T::dropDried)}}},
+         {{1, {stop()}}, {20, {stop(), dropDried()}}},
          4,
          isA<Festoria_Step2, Festoria_Step3>},
         // The icon tray: shows, asks for its first piece, and closes from "ani2".

@@ -125,6 +125,8 @@ Festoria_Step2::Festoria_Step2() : BubbleLevel(festoriaKit(), bath()) {
     flags().RUFO_DRESS = false; // before the figures are built: Rufo's parts show him undressed
     addDrops();
     addHappyCases();
+    names().bind("towelDried",
+                 [this] { towelRubbingDone(); }); // the water drops' clip, shared with the bedroom
 }
 
 // Set-up.
@@ -693,11 +695,6 @@ void Festoria_Step2::rinsePass(Clip& clip) {
 
 void Festoria_Step2::headRinsePass(Clip& clip) {
     if (clip.holder() && clip.holder()->currentLabel() == "washRufo") rinsePass(clip);
-}
-
-// One of the two drops calls when the towel has dried him.
-void Festoria_Step2::dropDried(Clip& clip) {
-    if (clip.name == "water1") towelRubbingDone();
 }
 
 void Festoria_Step2::bathrobeOn() {

@@ -47,13 +47,12 @@ public:
     void showerDone();
     void towelRubbingDone();
     // The clips' reactions: the cap put on, the icon tray shown and closing, a rinse pass (the head's
-    // only while Nuvi washes him), a water drop dried by the towel.
+    // only while Nuvi washes him).
     void capOnHead();
     void trayShown();
     void closeTray();
     void rinsePass(Clip& clip);
     void headRinsePass(Clip& clip);
-    void dropDried(Clip& clip);
 
     // A clip to a label (dotted path from the scene).
     void goRufo(const std::string& label);
