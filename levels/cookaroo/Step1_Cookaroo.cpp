@@ -341,11 +341,11 @@ void Step1_Cookaroo::makeTimers() {
                              setRufoExpression(false);
                              postWish("wantMilkBottl");
                          }).countingIn(loopCnt);
-    isGoKichen = addTimer("isGoKichen", 15, [this] {
-                     loopCntH = 0;
-                     playEffects("appearSound");
-                     mc("baby2").gotoAndStop("comeBackKitchen");
-                 }).countingIn(loopCnt);
+    walkToKitchen = addTimer("walkToKitchen", 15, [this] {
+                        loopCntH = 0;
+                        playEffects("appearSound");
+                        mc("baby2").gotoAndStop("comeBackKitchen");
+                    }).countingIn(loopCnt);
 }
 
 bool Step1_Cookaroo::happyCases() {
@@ -489,7 +489,7 @@ void Step1_Cookaroo::hintArrowDone() {
 
 void Step1_Cookaroo::goesInKitchenDone() {
     send("baby2", "blank");
-    isGoKichen.start();
+    walkToKitchen.start();
 }
 
 void Step1_Cookaroo::comeBackKitchenDone() {

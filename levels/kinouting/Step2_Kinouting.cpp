@@ -72,7 +72,7 @@ bool isLooseBar(const std::string& name) {
 
 Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
     // Both timers count in the heroine's loop counter.
-    isXyloPlay = addTimer("isXyloPlay", XYLO_PLAY_FRAMES, [this] { endXylo(); }).countingIn(loopCntH);
+    xylophonePlays = addTimer("xylophonePlays", XYLO_PLAY_FRAMES, [this] { endXylo(); }).countingIn(loopCntH);
     nuviCallsRufo = addTimer("nuviCallsRufo", 10, [this] { send("nuvi2", "rufoDiag"); }).countingIn(loopCntH);
     for (int n = 1; n <= 5; ++n) {
         const std::string sheet = std::to_string(n);
@@ -306,7 +306,7 @@ void Step2_Kinouting::layBar() {
     if (xyloCnt < XYLO_BARS) return;
     isXylo = false;
     loopCntH = 0;
-    isXyloPlay.start();
+    xylophonePlays.start();
     for (const auto& bar : BARS)
         send(std::string("xyloMc.") + bar.colour + "Mc", bar.playing);
     decideMcToPlay();
@@ -314,7 +314,7 @@ void Step2_Kinouting::layBar() {
 }
 
 void Step2_Kinouting::endXylo() {
-    isXyloPlay.stop();
+    xylophonePlays.stop();
     stopEffect(S::SOUND_XYLOLOOP);
     loopCntH = 0;
     for (const auto& bar : BARS)
@@ -346,7 +346,7 @@ void Step2_Kinouting::decideRandom() {
 
 // Lights a bar other than the one lit last; every four lightings from a fresh bag light each bar once.
 void Step2_Kinouting::decideMcToPlay() {
-    if (!isXyloPlay) return;
+    if (!xylophonePlays) return;
     if (lights_.empty())
         for (const auto& bar : BARS)
             lights_.push_back(std::string(bar.colour) + "Mc");

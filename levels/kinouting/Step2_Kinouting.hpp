@@ -25,7 +25,7 @@ public:
     TimerHold nuviCallsRufo; // the wait before Nuvi calls Rufo
     int randCnt = 0;  // play wishes drawn so far
     bool isXylo = false, xyloFlag = false;
-    TimerHold isXyloPlay; // the xylophone plays
+    TimerHold xylophonePlays; // the xylophone plays
     int xyloCnt = 0;
     std::string xyloMc1; // the bar clip lit last
 
