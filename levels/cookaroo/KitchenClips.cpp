@@ -19,6 +19,22 @@ void showCursor() {
     if (rt::services().cursor) rt::services().cursor->show();
 }
 
+// The popup rests hidden, the pointer shown.
+clip::Step hiddenWithCursor() {
+    return [](Clip& c) {
+        showCursor();
+        c.visible = false;
+    };
+}
+
+// The popup stands open: its stars start playing, the pointer shown.
+clip::Step starsStart() {
+    return [](Clip& c) {
+        c.mc("scoreBox.starAnim").gotoAndPlay(2);
+        showCursor();
+    };
+}
+
 // The stars of the popup: one a sound, and a stop (with the gate flag that lets the buttons act) after
 // as many stars as the level's rating.
 clip::Step starsShown(int stars, bool stops) {
@@ -30,44 +46,31 @@ clip::Step starsShown(int stars, bool stops) {
     };
 }
 
-const std::vector<ClipRow> hudRows{
-    // The level-up popup rests closed on frame 1 (the stand-in art hides it there) and stops on "end".
-    {"Levelup_254",
-     {{1,
-       {stop(),
-        [](Clip& c) {
-            showCursor();
-            c.visible = false;
-        },
-        input(false, false)}},
-      {2, {[](Clip& c) { c.visible = true; }}},
-      {19,
-       {stop(),
-        [](Clip& c) {
-            c.mc("scoreBox.starAnim").gotoAndPlay(2);
-            showCursor();
-        },
-        input(true, true)}}},
-     1},
-    {"star_appe4_01_258",
-     {{1, {stop()}},
-      {2, {playSound(S::SOUND_STAR1)}},
-      {6, {starsShown(1, true)}},
-      {7, {playSound(S::SOUND_STAR2)}},
-      {11, {starsShown(2, true)}},
-      {12, {playSound(S::SOUND_STAR3)}},
-      {17, {starsShown(3, false)}},
-      {18, {stop()}}},
-     3},
-    {"Mc_pausebuttoncopy_466", {{1, {stop(), childInput(false)}}}},
-    {"Rtoyanimst3_137", {{1, {stop(), input(true, false)}}}},
-    {"Symbol17_758", {{1, {input(false, false)}}}},
-};
-
 } // namespace
 
 const std::vector<ClipRow>& kitchenHudClips() {
-    static const std::vector<ClipRow> served = serving(2, isA<Step_Cookaroo>, hudRows);
+    static const std::vector<ClipRow> rows{
+        // The level-up popup rests closed on frame 1 (the stand-in art hides it there) and stops on "end".
+        {"Levelup_254",
+         {{1, {stop(), hiddenWithCursor(), input(false, false)}},
+          {2, {[](Clip& c) { c.visible = true; }}},
+          {19, {stop(), starsStart(), input(true, true)}}},
+         1},
+        {"star_appe4_01_258",
+         {{1, {stop()}},
+          {2, {playSound(S::SOUND_STAR1)}},
+          {6, {starsShown(1, true)}},
+          {7, {playSound(S::SOUND_STAR2)}},
+          {11, {starsShown(2, true)}},
+          {12, {playSound(S::SOUND_STAR3)}},
+          {17, {starsShown(3, false)}},
+          {18, {stop()}}},
+         3},
+        {"Mc_pausebuttoncopy_466", {{1, {stop(), childInput(false)}}}},
+        {"Rtoyanimst3_137", {{1, {stop(), input(true, false)}}}},
+        {"Symbol17_758", {{1, {input(false, false)}}}},
+    };
+    static const std::vector<ClipRow> served = serving(2, isA<Step_Cookaroo>, rows);
     return served;
 }
 

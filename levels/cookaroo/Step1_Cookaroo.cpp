@@ -1,4 +1,5 @@
 #include "Step1_Cookaroo.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "KitchenKit.hpp"
 
@@ -73,46 +74,31 @@ DropRule onCharacter(DropRule rule) {
 
 Step1_Cookaroo::Step1_Cookaroo() : BubbleLevel(cookarooKit(), level1()) {
     makeTimers();
-    addDrop(onCharacter({.copy = "DiPad", .asker = "H", .wish = "wantVideoGame", .target = "baby1", .then = [this] {
-                             playEffects("stopCry");
-                             playEffects("stopSob");
-                             stopEffect(S::SOUND_WATCH);
-                             stopEffect(S::SOUND_TENSED);
-                             loopCnt = 0;
-                             playEffects("toyMovSound");
-                             send("baby1", "playWithIPad");
-                             setRufoExpression(true);
-                             postWish("wantcarRufo", Place::Brother);
-                         }}));
-    addDrop(onCharacter({.copy = "Dcar", .asker = "H", .wish = "wantcarRufo", .target = "rufo", .then = [this] {
-                             loopCnt = 0;
-                             playEffects("carSound");
-                             playEffects("rufoShortlaugh");
-                             send("rufo", "playWithCar");
-                             isCan2 = true;
-                         }}));
+    addDrop(onCharacter(
+        {.copy = "DiPad", .asker = "H", .wish = "wantVideoGame", .target = "baby1", .then = [this] {
+             videoGameGiven();
+         }}));
+    addDrop(
+        onCharacter({.copy = "Dcar", .asker = "H", .wish = "wantcarRufo", .target = "rufo", .then = [this] {
+                         carGiven();
+                     }}));
     addDrop(onCharacter({.copy = "Dball", .asker = "H", .wish = "wantBall", .target = "baby", .then = [this] {
-                             loopCnt = 0;
-                             send("baby", "playBothBall");
-                             send("rufo", "blank");
+                             ballGiven();
                          }}));
-    addDrop(onCharacter({.copy = "DmilkBottlMc", .asker = "H", .wish = "wantMilkBottl", .target = "rufo", .then = [this] {
-                             loopCntH = 0;
-                             send("baby", "lookAtRufo");
-                             send("rufo", "drinkMilkAnim");
-                         }}));
-    addDrop({.copy = "DoutSideBttl", .asker = "H", .wish = "wantEmptyBottl", .target = "hitBlankBottl", .then = [this] {
-                 show("emptyBottl", true);
-                 loopCntH = 0;
-                 send("baby", "normal");
-                 postWish("pickFrGoKitchen");
-             }});
-    addDrop({.copy = "DtrayBowl", .asker = "H", .wish = "wantApplePuree", .target = "hitBowlPlace", .then = [this] {
-                 carrier().allowPicks(false);
-                 send("baby", "lookAtRufo");
-                 loopCntH = 0;
-                 send("rufo", "bowlHitBackAnim");
-             }});
+    addDrop(onCharacter(
+        {.copy = "DmilkBottlMc", .asker = "H", .wish = "wantMilkBottl", .target = "rufo", .then = [this] {
+             milkBottleGiven();
+         }}));
+    addDrop({.copy = "DoutSideBttl",
+             .asker = "H",
+             .wish = "wantEmptyBottl",
+             .target = "hitBlankBottl",
+             .then = [this] { emptyBottleThrownAway(); }});
+    addDrop({.copy = "DtrayBowl",
+             .asker = "H",
+             .wish = "wantApplePuree",
+             .target = "hitBowlPlace",
+             .then = [this] { pureeBowlPlaced(); }});
 }
 
 // Set-up.
@@ -350,16 +336,16 @@ void Step1_Cookaroo::levelMove(rt::Event& event) {
 void Step1_Cookaroo::makeTimers() {
     names().bindCounter("loopCnt", loopCnt);
     names().bindCounter("loopCntH", loopCntH);
-    isCan = addTimer("isCan", 10, [this] {
-                send("baby", "normal");
-                setRufoExpression(false);
-                postWish("wantMilkBottl");
-            }).countingIn(loopCnt);
-    isGoKichen = addTimer("isGoKichen", 15, [this] {
-                     loopCntH = 0;
-                     playEffects("appearSound");
-                     mc("baby2").gotoAndStop("comeBackKitchen");
-                 }).countingIn(loopCnt);
+    rufoSobsBeforeMilk = addTimer("rufoSobsBeforeMilk", 10, [this] {
+                             send("baby", "normal");
+                             setRufoExpression(false);
+                             postWish("wantMilkBottl");
+                         }).countingIn(loopCnt);
+    walkToKitchen = addTimer("walkToKitchen", 15, [this] {
+                        loopCntH = 0;
+                        playEffects("appearSound");
+                        mc("baby2").gotoAndStop("comeBackKitchen");
+                    }).countingIn(loopCnt);
 }
 
 bool Step1_Cookaroo::happyCases() {
@@ -431,7 +417,7 @@ void Step1_Cookaroo::gngFrMeetingDone() {
     send("baby", "lookAtRufo");
     send("rufo", "sobbing");
     playEffects("rufoSob");
-    isCan.start();
+    rufoSobsBeforeMilk.start();
 }
 
 void Step1_Cookaroo::drinkMilkAnimDone() {
@@ -503,7 +489,7 @@ void Step1_Cookaroo::hintArrowDone() {
 
 void Step1_Cookaroo::goesInKitchenDone() {
     send("baby2", "blank");
-    isGoKichen.start();
+    walkToKitchen.start();
 }
 
 void Step1_Cookaroo::comeBackKitchenDone() {
@@ -514,6 +500,75 @@ void Step1_Cookaroo::comeBackKitchenDone() {
 void Step1_Cookaroo::milkBottlCheckDone() {
     show("milkBottlMc", true);
     input("milkBottlMc", false);
+}
+
+void Step1_Cookaroo::gameLaughEnds(Clip& pose) {
+    playEffects("stopLaugh");
+    if (rufoHasCar) pose.holder()->gotoAndStop("playWithIPad1");
+}
+
+void Step1_Cookaroo::sipStarts(Clip& pose) {
+    playEffects("milkDrink");
+    // The second sip plays on the second pass only.
+    if (loopCntH == 1) pose.mc("milkBottle").gotoAndPlay("secSip");
+}
+
+// The stretch from "midLev" to the end of the shock plays three times.
+void Step1_Cookaroo::shockPass(Clip& pose) {
+    if (++loopCntH > 2)
+        loopCntH = 0;
+    else
+        pose.gotoAndPlay("midLev");
+}
+
+void Step1_Cookaroo::iconHighlighted(Clip& icon) {
+    if (icon.holder()->currentLabel() == "stayStatic") playEffects("highlighSelLoop");
+}
+
+void Step1_Cookaroo::videoGameGiven() {
+    playEffects("stopCry");
+    playEffects("stopSob");
+    stopEffect(S::SOUND_WATCH);
+    stopEffect(S::SOUND_TENSED);
+    loopCnt = 0;
+    playEffects("toyMovSound");
+    send("baby1", "playWithIPad");
+    setRufoExpression(true);
+    postWish("wantcarRufo", Place::Brother);
+}
+
+void Step1_Cookaroo::carGiven() {
+    loopCnt = 0;
+    playEffects("carSound");
+    playEffects("rufoShortlaugh");
+    send("rufo", "playWithCar");
+    rufoHasCar = true;
+}
+
+void Step1_Cookaroo::ballGiven() {
+    loopCnt = 0;
+    send("baby", "playBothBall");
+    send("rufo", "blank");
+}
+
+void Step1_Cookaroo::milkBottleGiven() {
+    loopCntH = 0;
+    send("baby", "lookAtRufo");
+    send("rufo", "drinkMilkAnim");
+}
+
+void Step1_Cookaroo::emptyBottleThrownAway() {
+    show("emptyBottl", true);
+    loopCntH = 0;
+    send("baby", "normal");
+    postWish("pickFrGoKitchen");
+}
+
+void Step1_Cookaroo::pureeBowlPlaced() {
+    carrier().allowPicks(false);
+    send("baby", "lookAtRufo");
+    loopCntH = 0;
+    send("rufo", "bowlHitBackAnim");
 }
 
 } // namespace cw::cookaroo

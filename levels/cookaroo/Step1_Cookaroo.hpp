@@ -8,6 +8,10 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::cookaroo {
 
 class Step1_Cookaroo : public BubbleLevel<Step_Cookaroo> {
@@ -16,8 +20,8 @@ public:
 
     // Shared with the clips.
     int loopCnt = 0, loopCntH = 0;
-    TimerHold isCan, isGoKichen;
-    bool isCan2 = false;
+    TimerHold rufoSobsBeforeMilk, walkToKitchen; // the wait after Mother leaves; the walk to the kitchen
+    bool rufoHasCar = false;                  // Rufo plays with the car: the game pose moves on
     bool rufoExpression = false;
 
     // Clip callbacks.
@@ -44,6 +48,13 @@ public:
     // The heroine clip that impatience and drop tests use (none while she is carried with the tray).
     rt::MovieClip* currentBaby() const { return currentBaby_.get(); }
 
+    // The clips' reactions: the game's laugh ends (the pose moves on once Rufo has the car), a sip
+    // starts, a pass of Nuvi's shock, the kitchen icon highlighted.
+    void gameLaughEnds(Clip& pose);
+    void sipStarts(Clip& pose);
+    void shockPass(Clip& pose);
+    void iconHighlighted(Clip& icon);
+
 protected:
     void levelSetScreen() override;
     void levelInit() override;
@@ -69,6 +80,13 @@ private:
     void liftHeroine(const std::string& clip, int frame, const std::string& hand, const std::string& zone);
 
     std::shared_ptr<rt::MovieClip> currentBaby_;
+    // The drops' reactions.
+    void videoGameGiven();
+    void carGiven();
+    void ballGiven();
+    void milkBottleGiven();
+    void emptyBottleThrownAway();
+    void pureeBowlPlaced();
 };
 
 } // namespace cw::cookaroo

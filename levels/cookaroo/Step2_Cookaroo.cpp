@@ -127,18 +127,14 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
     });
     fridgeItem("DhitMilkBottle", "wantMilkBottl", "hitMilkBottle", "milk",
                [this] { send(ZOOMED, "niceSay"); });
-    addDrop(onCharacter(item({.copy = "DspoonMc", .asker = "H", .wish = "wantSpoon", .target = "rufo", .then = [this] {
-                                  input("spoonMc", false);
-                                  send("rufo", "playSpoon");
-                                  send("baby", "lookAtRufo");
-                              }})));
-    addDrop(item({.copy = "DpanHit", .asker = "H", .wish = "wantSaucepan", .target = "hitPanPlace", .then = [this] {
-                      input("panHit", false);
-                      show("stoveBowl", true);
-                      send("stoveBowl", "blank");
-                      send("baby", "normal");
-                      postWish("OnButtnWants", Place::Kitchen);
-                  }}));
+    addDrop(onCharacter(
+        item({.copy = "DspoonMc", .asker = "H", .wish = "wantSpoon", .target = "rufo", .then = [this] {
+                  spoonGiven();
+              }})));
+    addDrop(item(
+        {.copy = "DpanHit", .asker = "H", .wish = "wantSaucepan", .target = "hitPanPlace", .then = [this] {
+             saucepanPlaced();
+         }}));
     addDrop(item({.copy = "DhitMilkBottleTbl", .asker = "H", .wish = "wantMilkBox", .target = "hitDropArea", .then = [this] {
                       both("lookATSaucepan", "lookAtBowl");
                       send("stoveBowl", "dropMilkANim");
@@ -153,24 +149,19 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
                   .then = [tipBowl] { tipBowl("appleBowlAnim"); }}));
     addDrop(item({.copy = "DhitBerryBolwTbl", .asker = "H", .wish = "wantBerryBowlTbl", .target = "hitBabyPlace",
                   .then = [tipBowl] { tipBowl("berryBowlAnim"); }}));
-    addDrop(item({.copy = "DoatsMc", .asker = "H", .wish = "wantOats", .target = "hitDropArea", .then = [this] {
-                      input("oatsMc", false);
-                      send("rufo", "lookAtBowl");
-                      send("baby", "lookATSaucepan");
-                      send("stoveBowl", "dropOtasAnim");
-                  }}));
-    addDrop(item({.copy = "Dspoon", .asker = "H", .wish = "wantSpoonSpa", .target = "hitDropArea", .then = [this] {
-                      input("spoon", false);
-                      send("baby", "lookATSaucepan");
-                      send("stoveBowl", "spoonWithBowl");
-                      show("arrowShow1", true);
-                      isLine = true;
-                  }}));
-    addDrop(item({.copy = "DcoockedPan", .asker = "H", .wish = "wantCockSuacePan", .target = "hitPourBowl", .then = [this] {
-                      both("lookAtBowl", "lookAtBowl");
-                      show("pourBowl.allPrdct", false);
-                      send("pourBowl", "dropCocokedAnim");
-                  }}));
+    addDrop(
+        item({.copy = "DoatsMc", .asker = "H", .wish = "wantOats", .target = "hitDropArea", .then = [this] {
+                  oatsPoured();
+              }}));
+    addDrop(item(
+        {.copy = "Dspoon", .asker = "H", .wish = "wantSpoonSpa", .target = "hitDropArea", .then = [this] {
+             oatsStirred();
+         }}));
+    addDrop(item({.copy = "DcoockedPan",
+                  .asker = "H",
+                  .wish = "wantCockSuacePan",
+                  .target = "hitPourBowl",
+                  .then = [this] { cookedPanPlaced(); }}));
     addDrop(item({.copy = "DmasherMc", .asker = "H", .wish = "wantMasher", .target = "hitPourBowl", .then = [this] {
                       input("masherMc", false);
                       mash("pureeMixAnim1", 2, "");
@@ -545,13 +536,13 @@ void Step2_Cookaroo::stir() {
 void Step2_Cookaroo::makeTimers() {
     names().bindCounter("loopCnt", loopCnt);
     names().bindCounter("loopCntH", loopCntH);
-    isCanDial = addTimer("isCanDial", 15,
-                         [this] {
-                             loopCnt = 0;
-                             send("baby", "lookTasty");
-                         })
-                    .countingIn(loopCntH)
-                    .keepsCount();
+    tastingPause = addTimer("tastingPause", 15,
+                            [this] {
+                                loopCnt = 0;
+                                send("baby", "lookTasty");
+                            })
+                       .countingIn(loopCntH)
+                       .keepsCount();
 }
 
 bool Step2_Cookaroo::happyCases() {
@@ -705,7 +696,7 @@ void Step2_Cookaroo::thumbUpAnimDone() {
     const std::string label = mc("baby").currentLabel();
     if (label == "thumbUpAnim") {
         send("baby", "normal");
-        isCanDial.start();
+        tastingPause.start();
     } else if (label == "thumbUpAnim1") {
         send("baby", "normal");
         postWish("lowButtnWants");
@@ -791,6 +782,41 @@ void Step2_Cookaroo::laughBowlDone() {
 void Step2_Cookaroo::hurraySayDone() {
     send("baby", "normal");
     postWish("wantCockSuacePan");
+}
+
+void Step2_Cookaroo::spoonGiven() {
+    input("spoonMc", false);
+    send("rufo", "playSpoon");
+    send("baby", "lookAtRufo");
+}
+
+void Step2_Cookaroo::saucepanPlaced() {
+    input("panHit", false);
+    show("stoveBowl", true);
+    send("stoveBowl", "blank");
+    send("baby", "normal");
+    postWish("OnButtnWants", Place::Kitchen);
+}
+
+void Step2_Cookaroo::oatsPoured() {
+    input("oatsMc", false);
+    send("rufo", "lookAtBowl");
+    send("baby", "lookATSaucepan");
+    send("stoveBowl", "dropOtasAnim");
+}
+
+void Step2_Cookaroo::oatsStirred() {
+    input("spoon", false);
+    send("baby", "lookATSaucepan");
+    send("stoveBowl", "spoonWithBowl");
+    show("arrowShow1", true);
+    isLine = true;
+}
+
+void Step2_Cookaroo::cookedPanPlaced() {
+    both("lookAtBowl", "lookAtBowl");
+    show("pourBowl.allPrdct", false);
+    send("pourBowl", "dropCocokedAnim");
 }
 
 } // namespace cw::cookaroo

@@ -20,7 +20,7 @@ public:
     int loopCnt = 0, loopCntH = 0;
     std::string trayPlateStr = "normal"; // what the heroine's tray holds: normal, apple, berry, milk
     bool isSpoonSound = false;           // the brother's spoon banging is silent
-    TimerHold isCanDial;                 // the tasting pause
+    TimerHold tastingPause;
     bool isLine = false, h1 = false, h2 = false, h3 = false; // the stirring gesture and its marks
 
     // Clip callbacks.
@@ -86,6 +86,12 @@ private:
     void masherBack(const std::string& nextWish);
 
     rt::GlowFilter gf;
+    // The drops' reactions.
+    void spoonGiven();
+    void saucepanPlaced();
+    void oatsPoured();
+    void oatsStirred();
+    void cookedPanPlaced();
 };
 
 } // namespace cw::cookaroo

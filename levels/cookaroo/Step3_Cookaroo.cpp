@@ -1,4 +1,5 @@
 #include "Step3_Cookaroo.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "KitchenKit.hpp"
 
@@ -113,11 +114,8 @@ Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
     addDrop({.copy = "DbibMc", .asker = "H", .wish = "wantBib", .target = "hitRufo", .then = served([this] { both("lookAtRufo", "seeBibAnim"); })});
     addDrop({.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitRufo", .then = served([this] { both("lookAtRufo", "playWithSpoon"); })});
     addDrop({.copy = "DtoyMc", .asker = "H", .wish = "wantToy", .target = "hitRufo", .then = served([this] {
-                 both("lookAtRufo", "playWithToy");
-                 bowl("static");
-                 playEffects("rufoSobStop");
-                 isCan.start();
-             })});
+                                                                                         toyGiven();
+                                                                                     })});
     addDrop({.copy = "DwaterBottlMc", .asker = "H", .wish = "wantWater", .target = "hitRufo", .then = served([this] {
                  carrier().allowPicks(false);
                  both("lookAtRufo", "waterDrink");
@@ -330,11 +328,14 @@ void Step3_Cookaroo::levelMove(rt::Event& event) {
 
 // Timers and the happy pause.
 
-// The toy and the thinking timers count in the heroine's loop counter.
+// The toy play before the kiss and the sobbing before Nuvi thinks of the toy count in the heroine's loop
+// counter.
 void Step3_Cookaroo::makeTimers() {
     names().bindCounter("loopCntH", loopCntH);
-    isCan = addTimer("isCan", 20, [this] { send("baby", "kissAnim"); }).countingIn(loopCntH);
-    isCan1 = addTimer("isCan1", 10, [this] { send("baby", "thinkToy"); }).countingIn(loopCntH);
+    toyPlayBeforeKiss =
+        addTimer("toyPlayBeforeKiss", 20, [this] { send("baby", "kissAnim"); }).countingIn(loopCntH);
+    sobbingBeforeToyThought =
+        addTimer("sobbingBeforeToyThought", 10, [this] { send("baby", "thinkToy"); }).countingIn(loopCntH);
 }
 
 bool Step3_Cookaroo::happyCases() {
@@ -426,7 +427,7 @@ void Step3_Cookaroo::noFeedSay1Done() {
     asker("M").closeWish();
     send("baby", "tense");
     playEffects("tense");
-    isCan1.start();
+    sobbingBeforeToyThought.start();
 }
 
 void Step3_Cookaroo::thinkToyDone() {
@@ -512,6 +513,24 @@ void Step3_Cookaroo::gotoBedSayDone() {
     startHappy();
     setBar(100);
     lastWishServed();
+}
+
+void Step3_Cookaroo::spoonPlayEnds() {
+    if (spoonLoop) return;
+    spoonLoop = true;
+    playWithSpoonDone();
+}
+
+void Step3_Cookaroo::spoonDips(Clip& dip) {
+    playEffects("spoonHitSound");
+    if (cntSpoon >= 1 && cntSpoon <= 5) dip.parent()->mc("mcLiq").gotoAndStop(cntSpoon + 1);
+}
+
+void Step3_Cookaroo::toyGiven() {
+    both("lookAtRufo", "playWithToy");
+    bowl("static");
+    playEffects("rufoSobStop");
+    toyPlayBeforeKiss.start();
 }
 
 } // namespace cw::cookaroo

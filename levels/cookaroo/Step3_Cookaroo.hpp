@@ -7,6 +7,10 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::cookaroo {
 
 class Step3_Cookaroo : public BubbleLevel<Step_Cookaroo> {
@@ -19,7 +23,7 @@ public:
     int cntSpoon = 0;         // spoonfuls dipped so far
     bool isSpoonBowl = false; // after this spoonful the spoon stays in the bowl
     bool spoonLoop = false;   // the spoon-play pose has reported its end once
-    TimerHold isCan, isCan1;  // the toy and the thinking timers
+    TimerHold toyPlayBeforeKiss, sobbingBeforeToyThought;
 
     // Clip callbacks.
     void lookAtPureeBowlDone();
@@ -45,6 +49,10 @@ public:
     // The eating poses hand the empty spoon back to the pointer, from (x, y) when given.
     void spoonBack(bool placed);
 
+    // The clips' reactions: the spoon play's end (reported once), the dip showing the puree left.
+    void spoonPlayEnds();
+    void spoonDips(Clip& dip);
+
 protected:
     void levelSetScreen() override;
     void decideFirstAction() override;
@@ -65,6 +73,8 @@ private:
     void dip(int spoonful);
     void feed(int spoonful);
     bool wipeWish() const;
+    // The drops' reactions.
+    void toyGiven();
 };
 
 } // namespace cw::cookaroo

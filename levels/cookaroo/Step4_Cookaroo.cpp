@@ -93,11 +93,7 @@ Step4_Cookaroo::Step4_Cookaroo() : BubbleLevel(cookarooKit(), level4()) {
         send("baby1", "lookAtCribCode1");
         send("rufo1", "normal2");
     });
-    drop("Ddipper", "removeDipper", "hitDustbinPlace", [this] {
-        send("baby1", "lookAtDustBin2");
-        playEffects("dustbinSound");
-        send("dustBinMc", "dropDippeAnim");
-    });
+    drop("Ddipper", "removeDipper", "hitDustbinPlace", [this] { dipperThrownAway(); });
     drop("DpowderBttl", "wantPowderBox", "hitDipperPlace", [this] {
         send("baby1", "lookAtRufo");
         send("rufo1", "powderAnim");
@@ -110,12 +106,7 @@ Step4_Cookaroo::Step4_Cookaroo() : BubbleLevel(cookarooKit(), level4()) {
         send("rufo1", "normalAllCloth");
         send("baby1", "lookAtCribCode2");
     });
-    drop("DhitBedSheetPlace", "wantBedSheet", "hitBedSheetRufo", [this] {
-        playEffects("doorClose");
-        mc("cupBoradMc").gotoAndStop(1);
-        send("baby1", "lookAtRufo");
-        send("rufo1", "mamaSay");
-    });
+    drop("DhitBedSheetPlace", "wantBedSheet", "hitBedSheetRufo", [this] { bedSheetOn(); });
     drop("DhitRufoToy", "wantRufoToy", "hitCribDollLbl", [this] {
         show("rufo1.doll", true);
         send("baby1", "sweetDreamSay");
@@ -323,6 +314,19 @@ void Step4_Cookaroo::sleepingAnimDone() {
     startHappy();
     setBar(100);
     lastWishServed();
+}
+
+void Step4_Cookaroo::dipperThrownAway() {
+    send("baby1", "lookAtDustBin2");
+    playEffects("dustbinSound");
+    send("dustBinMc", "dropDippeAnim");
+}
+
+void Step4_Cookaroo::bedSheetOn() {
+    playEffects("doorClose");
+    mc("cupBoradMc").gotoAndStop(1);
+    send("baby1", "lookAtRufo");
+    send("rufo1", "mamaSay");
 }
 
 } // namespace cw::cookaroo

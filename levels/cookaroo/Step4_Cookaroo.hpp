@@ -42,6 +42,9 @@ private:
     void postWish(const std::string& wish, std::optional<Place> place = {});
     void lift(const std::string& copy, const std::string& hand, const std::string& zone);
     bool serveTap(const std::string& zone);
+    // The drops' reactions.
+    void dipperThrownAway();
+    void bedSheetOn();
 };
 
 } // namespace cw::cookaroo

@@ -1,8 +1,8 @@
 // Nuvi's poses in the card house: each card she lays and each batch of toys she puts in ends by asking
 // for the next; the cheering counts its passes; "I built it" hands back to the living room.
 
+#include "FestoriaClips.hpp"
 #include "Festoria_MiniStep.hpp"
-#include "Step1Clips.hpp"
 
 namespace cw::festoria {
 

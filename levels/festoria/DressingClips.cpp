@@ -3,7 +3,7 @@
 // the dipping brushes and the strokes on Nuvi's face. Each row serves the scene exactly as many parents
 // up as its clip stands.
 
-#include "DressUpClips.hpp"
+#include "FestoriaClips.hpp"
 #include "Festoria_Step4.hpp"
 #include "Festoria_Step5.hpp"
 #include "PartyScene.hpp"
@@ -39,6 +39,14 @@ Step toolsReady(int icons, void (L::*start)()) {
         scene.mc("btnPause").mouseEnabled = true;
         (scene.*start)();
     });
+}
+
+// The dress in each of Nuvi's poses: the party dress once she has put it on.
+Step dressWorn() {
+    return [](Clip& clip) {
+        clip.stop();
+        if (party::flags().NUVI_NEW_DRESS) clip.gotoAndStop(2);
+    };
 }
 
 Step pauseButtonOn() {
@@ -88,14 +96,7 @@ const std::vector<ClipRow>& dressingClips() {
          POSE},
         {"Mom_thinkcopy2_1004", {{10, {passes(2, false, &L::momAskForClick)}}}, POSE},
         // The dress in each of Nuvi's poses: the party dress once she has put it on.
-        {"Baby3_4Dresscopy2_951",
-         {{1, {[](Clip& clip) {
-               clip.stop();
-               if (party::flags().NUVI_NEW_DRESS) clip.gotoAndStop(2);
-           }}}},
-         3,
-         isA<Festoria_Step4, Festoria_Step5>,
-         2},
+        {"Baby3_4Dresscopy2_951", {{1, {dressWorn()}}}, 3, isA<Festoria_Step4, Festoria_Step5>, 2},
         // The close-ups.
         {"Mc_nailspaint_1029",
          {{2, {cue("iconsAppear2")}},
@@ -105,12 +106,7 @@ const std::vector<ClipRow>& dressingClips() {
          CLOSE_UP},
         {"Mc_babyfacemakeup_1060",
          {{4, {toolsReady(6, &L::startEyeShadowActivity)}},
-          {6, {cue("iconsAppear2"), with<L>([](L& scene, Clip&) {
-                   if (auto& face = scene.asker("H").current()) {
-                       face->visible = true;
-                       face->gotoAndStop("normal");
-                   }
-               })}},
+          {6, {cue("iconsAppear2"), call(&L::faceShows)}},
           {7, {stop(), call(&L::thankYouNuvi)}}},
          CLOSE_UP},
         // A tool icon: a tap anywhere on it reports the icon.

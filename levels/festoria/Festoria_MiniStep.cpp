@@ -73,12 +73,7 @@ Festoria_MiniStep::Festoria_MiniStep() : BubbleLevel(festoriaKit(), cardHouse())
         rule.when = [this, toyFrame] { return !toyFrame || mc("Dtoys").currentFrame() == toyFrame; };
         addDrop(rule);
     }
-    addHappyCase({"nuvi1", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      go("normal");
-                      post(asker("H"), "fr_toys");
-                      loopCnt = 0;
-                  }});
+    addHappyCase({"nuvi1", exact("clap"), [this] { nuviClapEnds(); }});
 }
 
 void Festoria_MiniStep::levelInit() {
@@ -200,6 +195,13 @@ void Festoria_MiniStep::hurrayPass(rt::MovieClip& pose) {
 
 void Festoria_MiniStep::nuviZoomDone() {
     handOver();
+}
+
+void Festoria_MiniStep::nuviClapEnds() {
+    stopEffect(S::SOUND_CLAP);
+    go("normal");
+    post(asker("H"), "fr_toys");
+    loopCnt = 0;
 }
 
 } // namespace cw::festoria

@@ -42,6 +42,8 @@ private:
     void askAgain(const std::string& wish);
     void afterToys(int stage, const std::string& wish);
     void go(const std::string& label);
+    // The happy pauses' ends.
+    void nuviClapEnds();
 };
 
 } // namespace cw::festoria

@@ -1,4 +1,5 @@
 #include "Festoria_Step1.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "Festoria.hpp"
 #include "PartyScene.hpp"
@@ -65,44 +66,20 @@ void Festoria_Step1::addDrops() {
                            std::function<void()> served) {
         return party::zoneDrop(*this, copy, asker, wish, zone, hand, std::move(served));
     };
-    addDrop(zoneDrop("Dnuvi", "H", "fr_car", "hitPlaceCar", 2, [this] {
-        setBar(7); // the first served step sets the bar outright: no fill window
-        scoreboard().closeFillWindow();
-        send("car", "driving");
-        playEffects("car");
-    }));
-    addDrop(zoneDrop("Dnuvi", "H", "fr_carpet", "hitPlaceKeepNuvi", 4, [this] {
-        setBaby("nuvi3");
-        send("nuvi3", "normal");
-        wish("H", "fr_playingCard");
-    }));
-    DropRule cards{.copy = "DplayingCard", .asker = "H", .wish = "fr_playingCard", .target = "hitPlaceKeepCards", .then = [this] {
-                       parkZone("hitPlaceKeepCards");
-                       mc("btnPause").mouseEnabled = false;
-                       show("nuvi3.card2", true);
-                       show("toys2", true);
-                       send("nuvi3", "normal10");
-                   }};
+    addDrop(zoneDrop("Dnuvi", "H", "fr_car", "hitPlaceCar", 2, [this] { nuviInCar(); }));
+    addDrop(zoneDrop("Dnuvi", "H", "fr_carpet", "hitPlaceKeepNuvi", 4, [this] { nuviOnCarpet(); }));
+    DropRule cards{.copy = "DplayingCard",
+                   .asker = "H",
+                   .wish = "fr_playingCard",
+                   .target = "hitPlaceKeepCards",
+                   .then = [this] { cardsLaid(); }};
     cards.when = [this] { return mc("hand1").currentFrame() == 5; };
     addDrop(cards);
-    addDrop(zoneDrop("Daunty", "A", "fr_sofa", "hitPlaceKeepAunty", 7, [this] {
-        setAunty("aunty2");
-        send("aunty2", "talking");
-        loopCnt = 0;
-        send("nuvi3", "think");
-        send("mom1", "lookAtAunty2");
-    }));
-    addDrop(zoneDrop("Dnuvi", "H", "fr_kitchen", "hitPlaceKeepNuviNearKitchen", 8, [this] {
-        setBaby("nuvi4");
-        auto& walk = mc("nuvi4");
-        walk.visible = true;
-        walk.gotoAndPlay(2);
-    }));
+    addDrop(zoneDrop("Daunty", "A", "fr_sofa", "hitPlaceKeepAunty", 7, [this] { auntyOnSofa(); }));
+    addDrop(zoneDrop("Dnuvi", "H", "fr_kitchen", "hitPlaceKeepNuviNearKitchen", 8,
+                     [this] { nuviNearKitchen(); }));
     DropRule toNuvi{.copy = "Dcard", .asker = "H", .wish = "fr_card2", .target = "nuvi5", .then = [this] {
-                        carrier().allowPicks(false);
-                        stopExpSounds();
-                        send("nuvi5", "readCard");
-                        loopCnt = 0;
+                        cardToNuvi();
                     }};
     toNuvi.disablesTarget = false;
     toNuvi.when = [this] { return asker("H").current().get() == &mc("nuvi5"); };
@@ -112,20 +89,11 @@ void Festoria_Step1::addDrops() {
                         send("mom1", "startTV");
                     }};
     addDrop(remote);
-    DropRule toMom{.copy = "Dcard", .asker = "A", .wish = "fr_card", .target = "mom1", .then = [this] {
-                       stopExpSounds();
-                       loopCnt = 0;
-                       send("mom1", "readingCard");
-                       send("aunty2", "lookAtMom");
-                       send("nuvi5", "lookAtAunty2");
-                   }};
+    DropRule toMom{
+        .copy = "Dcard", .asker = "A", .wish = "fr_card", .target = "mom1", .then = [this] { cardToMom(); }};
     addDrop(toMom);
     DropRule juice{.copy = "Djuice", .asker = "H", .wish = "fr_juice", .target = "aunty2", .then = [this] {
-                       stopExpSounds();
-                       loopCnt = 0;
-                       send("aunty2", "haveJuice");
-                       send("nuvi5", "lookAtAunty2");
-                       send("mom1", "lookAtAunty2");
+                       juiceToAunty();
                    }};
     addDrop(juice);
 }
@@ -467,6 +435,117 @@ void Festoria_Step1::endTheLevel() {
     playEffects("momLaugh");
     playEffects("auntyLaugh");
     setBar(100);
+}
+
+// Pass 2 asks for the remote; pass 5 with the TV on asks for the carpet.
+void Festoria_Step1::ridePass() {
+    ++loopCnt;
+    if (loopCnt == 2)
+        momAskForRemote();
+    else if (loopCnt == 5 && _tvON)
+        nuviAskForCarpet();
+}
+
+void Festoria_Step1::televisionOn() {
+    playEffects("remote");
+    mc("television").gotoAndStop(2);
+    auto& remote = mc("remote");
+    remote.visible = true;
+    remote.mouseEnabled = false;
+}
+
+void Festoria_Step1::trayStepsOn() {
+    auto& tray = mc("trayMC");
+    tray.gotoAndStop(tray.currentFrame() + 1);
+}
+
+void Festoria_Step1::zoomTheCard() {
+    mc("cardZoom").gotoAndPlay(2);
+}
+
+void Festoria_Step1::cardRead() {
+    send("mom1", "anotherParty");
+    send("nuvi5", "lookAtAunty2");
+    send("aunty2", "lookAtMom");
+    mc("card10MC").visible = true;
+}
+
+void Festoria_Step1::momWillJoin() {
+    send("nuvi5", "hurray");
+    send("aunty2", "lookAtNuvi");
+    playEffects("hurray");
+    send("mom1", "lookAtAunty2");
+}
+
+void Festoria_Step1::cheeringDone() {
+    loopCnt = 0;
+    mc("btnPause").mouseEnabled = false;
+    send("nuvi5", "goingToParty");
+}
+
+void Festoria_Step1::sayGoing(Clip& pose) {
+    loopCnt = 0;
+    playEffects("iAmGoing");
+    pose.holder()->gotoAndStop("goingToParty");
+}
+
+void Festoria_Step1::cardsLaid() {
+    parkZone("hitPlaceKeepCards");
+    mc("btnPause").mouseEnabled = false;
+    show("nuvi3.card2", true);
+    show("toys2", true);
+    send("nuvi3", "normal10");
+}
+
+void Festoria_Step1::cardToNuvi() {
+    carrier().allowPicks(false);
+    stopExpSounds();
+    send("nuvi5", "readCard");
+    loopCnt = 0;
+}
+
+void Festoria_Step1::cardToMom() {
+    stopExpSounds();
+    loopCnt = 0;
+    send("mom1", "readingCard");
+    send("aunty2", "lookAtMom");
+    send("nuvi5", "lookAtAunty2");
+}
+
+void Festoria_Step1::juiceToAunty() {
+    stopExpSounds();
+    loopCnt = 0;
+    send("aunty2", "haveJuice");
+    send("nuvi5", "lookAtAunty2");
+    send("mom1", "lookAtAunty2");
+}
+
+void Festoria_Step1::nuviInCar() {
+    setBar(7); // the first served step sets the bar outright: no fill window
+    scoreboard().closeFillWindow();
+    send("car", "driving");
+    playEffects("car");
+}
+
+void Festoria_Step1::nuviOnCarpet() {
+    setBaby("nuvi3");
+    send("nuvi3", "normal");
+    wish("H", "fr_playingCard");
+}
+
+void Festoria_Step1::auntyOnSofa() {
+    setAunty("aunty2");
+    send("aunty2", "talking");
+    loopCnt = 0;
+    send("nuvi3", "think");
+    send("mom1", "lookAtAunty2");
+}
+
+void Festoria_Step1::nuviNearKitchen() {
+    setBaby("nuvi4");
+    auto& walk = mc("nuvi4");
+    walk.visible = true;
+    walk.gotoAndPlay(2);
 }
 
 } // namespace cw::festoria

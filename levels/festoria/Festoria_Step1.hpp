@@ -10,6 +10,10 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::festoria {
 
 class Festoria_Step1 : public BubbleLevel<Festoria_Step> {
@@ -44,6 +48,18 @@ public:
 
     // A character clip to a label (dotted path from the scene).
 
+    // The clips' reactions: a pass of the car's ride, the TV switched on, the tray a step on, the card
+    // zoomed and read, Mother's promise to join, the end of the cheering, and its twin's "I am going".
+    void ridePass();
+    void reachedKitchen() { inKitchen = true; }
+    void televisionOn();
+    void trayStepsOn();
+    void zoomTheCard();
+    void cardRead();
+    void momWillJoin();
+    void cheeringDone();
+    void sayGoing(Clip& pose);
+
 protected:
     void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;
@@ -64,6 +80,16 @@ private:
     void addDrops();
 
     bool returnVisit_ = false;
+    // The drops' reactions.
+    void cardsLaid();
+    void cardToNuvi();
+    void cardToMom();
+    void juiceToAunty();
+    // The zone and character drops' reactions.
+    void nuviInCar();
+    void nuviOnCarpet();
+    void auntyOnSofa();
+    void nuviNearKitchen();
 };
 
 } // namespace cw::festoria

@@ -5,6 +5,7 @@
 
 #include "sound/catalogues/FestoriaSounds.hpp"
 
+#include "episode/clip/Clip.hpp"
 #include "runtime/MovieClip.hpp"
 
 namespace cw::festoria {
@@ -124,6 +125,8 @@ Festoria_Step2::Festoria_Step2() : BubbleLevel(festoriaKit(), bath()) {
     flags().RUFO_DRESS = false; // before the figures are built: Rufo's parts show him undressed
     addDrops();
     addHappyCases();
+    names().bind("towelDried",
+                 [this] { towelRubbingDone(); }); // the water drops' clip, shared with the bedroom
 }
 
 // Set-up.
@@ -179,49 +182,26 @@ void Festoria_Step2::addDrops() {
         rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
         return rule;
     };
-    addDrop(zoneDrop("Dcloth", "fr_removeCloth", "hitPlaceKeepCloth", CLOTHES, false, false, [this] {
-        send("nuvi1", "normal");
-        party::step(*this, "basketMC");
-        wish("fr_onWater");
-    }));
-    addDrop(zoneDrop("Drufo", "fr_rufo", "hitPlaceKeepRufo", RUFO_TO_TUB, true, true, [this] {
-        send("nuvi1", "lookAtRufo2");
-        setRufo("rufo2");
-        send("rufo2", "splashing");
-    }));
-    addDrop(zoneDrop("DbubbleSoap", "fr_bubbleSoap", "hitPlaceBubbleSoap", BUBBLE_SOAP, false, true, [this] {
-        send("nuvi1", "normal");
-        auto& pour = mc("bubbleSoap2");
-        pour.gotoAndPlay(2);
-        pour.visible = true;
-    }));
+    addDrop(zoneDrop("Dcloth", "fr_removeCloth", "hitPlaceKeepCloth", CLOTHES, false, false,
+                     [this] { clothesOff(); }));
+    addDrop(
+        zoneDrop("Drufo", "fr_rufo", "hitPlaceKeepRufo", RUFO_TO_TUB, true, true, [this] { rufoInTub(); }));
+    addDrop(zoneDrop("DbubbleSoap", "fr_bubbleSoap", "hitPlaceBubbleSoap", BUBBLE_SOAP, false, true,
+                     [this] { bubbleSoapPoured(); }));
     addDrop(zoneDrop("DliquidSoap", "fr_liquidSoap", "hitPlaceLiquidSoap", LIQUID_SOAP, false, true, [this] {
         send("nuvi1", "normal");
         party::step(*this, "sponge");
     }));
-    addDrop(zoneDrop("Dturtle", "fr_turtle", "hitPlaceKeepTurtle", TURTLE, false, true, [this] {
-        send("nuvi1", "lookAtRufo");
-        goRufo("lookAtTurtle");
-        mc("turtle2").gotoAndPlay(2);
-        loopCnt = 0;
-        playEffects("waterMovement");
-    }));
+    addDrop(zoneDrop("Dturtle", "fr_turtle", "hitPlaceKeepTurtle", TURTLE, false, true,
+                     [this] { turtleInTub(); }));
     addDrop(zoneDrop("Dshampoo", "fr_shampoo", "hitPlaceShampoo", SHAMPOO, true, true, [this] {
         send("nuvi1", "normal");
         party::step(*this, "shampoo2");
     }));
-    addDrop(zoneDrop("Drufo2", "fr_rufo2", "hitPlaceKeepRufo2", RUFO_OUT, true, true, [this] {
-        send("nuvi1", "normal");
-        setRufo("rufo1");
-        send("rufo1", "normal");
-        wish("fr_towel");
-    }));
-    addDrop(zoneDrop("Dprotector", "fr_takeCap", "hitPlaceKeepCap", CAP_TO_PLACE, false, true, [this] {
-        mc("protector").visible = true;
-        mc("protector").mouseEnabled = false;
-        send("nuvi1", "normal");
-        wish("fr_bathrobe");
-    }));
+    addDrop(zoneDrop("Drufo2", "fr_rufo2", "hitPlaceKeepRufo2", RUFO_OUT, true, true,
+                     [this] { rufoOutOfTub(); }));
+    addDrop(zoneDrop("Dprotector", "fr_takeCap", "hitPlaceKeepCap", CAP_TO_PLACE, false, true,
+                     [this] { capPutAway(); }));
     // Onto Nuvi: the cap for Rufo, the shower for the wash and the rinse.
     DropRule cap{.copy = "Dprotector", .asker = "H", .wish = "fr_protector", .target = "nuvi1", .then = [this] {
                      party::stopExpSounds(*this);
@@ -245,15 +225,10 @@ void Festoria_Step2::addDrops() {
     addDrop(shower("Dshower2", "fr_shower2", false, "washRufo", "takeShower"));
     addDrop(shower("Dshower", "fr_shower", true, "washRufo1", "takeShower2"));
     // Onto Rufo: the bathrobe, which starts the last laugh.
-    DropRule robe{.copy = "Dbathrobe", .asker = "H", .wish = "fr_bathrobe", .target = "rufo1", .then = [this] {
-                      carrier().allowPicks(false);
-                      mc("btnPause").mouseEnabled = false;
-                      party::stopExpSounds(*this);
-                      send("nuvi1", "laugh21");
-                      goRufo("ExpNormalBathrobe");
-                      playEffects("laugh");
-                      startHappy();
-                  }};
+    DropRule robe{
+        .copy = "Dbathrobe", .asker = "H", .wish = "fr_bathrobe", .target = "rufo1", .then = [this] {
+            bathrobeOn();
+        }};
     robe.atOpenBubble = false;
     robe.when = [this] { return currentRufo() == &mc("rufo1"); };
     addDrop(robe);
@@ -261,70 +236,11 @@ void Festoria_Step2::addDrops() {
 
 // The happy pauses' continuations: Nuvi's label, then which pause ran.
 void Festoria_Step2::addHappyCases() {
-    addHappyCase({"nuvi1", exact("laugh"), [this] {
-                      Asker& h = asker("H");
-                      stopEffect(S::SOUND_LAUGH);
-                      auto calm = [this, &h] {
-                          stopEffect(S::SOUND_RUFOLAUGH);
-                          send("nuvi1", "normal");
-                          goRufo("normal");
-                          party::waitingReset(h);
-                      };
-                      if (_splash) {
-                          send("nuvi1", "giveKiss");
-                          party::waitingReset(h);
-                          _splash = false;
-                      } else if (_bubbleTouching) {
-                          calm();
-                          _bubbleTouching = false;
-                          _firstTime = false;
-                          _secondTime = true;
-                          mc("icons").gotoAndPlay(2);
-                          mc("icons.icons2.icon1").visible = true;
-                          for (int i = 1; i <= 3; ++i)
-                              mc("icons.icons2.icon" + std::to_string(i)).gotoAndStop(i + 3);
-                      } else if (_bodyWash) {
-                          calm();
-                          _bodyWash = false;
-                          wish("fr_shampoo");
-                      } else if (_showerDone) {
-                          calm();
-                          _showerDone = false;
-                          wish("fr_rufo2");
-                      }
-                  }});
-    addHappyCase({"nuvi1", exact("laugh20"), [this] {
-                      Asker& h = asker("H");
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_RUFOLAUGH);
-                      h.restartWait();
-                      send("nuvi1", "normal");
-                      send("rufo1", "normal");
-                      nuviAskForRufo();
-                  }});
-    addHappyCase({"nuvi1", exact("laugh21"), [this] {
-                      Asker& h = asker("H");
-                      stopEffect(S::SOUND_LAUGH);
-                      h.restartWait();
-                      send("nuvi1", "normal");
-                      handBack();
-                  }});
-    addHappyCase({"nuvi1", exact("clap10"), [this] {
-                      Asker& h = asker("H");
-                      stopEffect(S::SOUND_CLAP);
-                      send("nuvi1", "normal");
-                      goRufo("normal");
-                      h.restartWait();
-                      wish("fr_bubbleSoap");
-                  }});
-    addHappyCase({"rufo2", exact("clap"), [this] {
-                      Asker& h = asker("H");
-                      stopEffect(S::SOUND_RUFOCLAP);
-                      send("rufo2", "normal");
-                      send("nuvi1", "normal");
-                      party::waitingReset(h);
-                      wish("fr_shower");
-                  }});
+    addHappyCase({"nuvi1", exact("laugh"), [this] { nuviLaughEnds(); }});
+    addHappyCase({"nuvi1", exact("laugh20"), [this] { nuviLaugh20Ends(); }});
+    addHappyCase({"nuvi1", exact("laugh21"), [this] { nuviLaugh21Ends(); }});
+    addHappyCase({"nuvi1", exact("clap10"), [this] { nuviClap10Ends(); }});
+    addHappyCase({"rufo2", exact("clap"), [this] { rufoClapEnds(); }});
 }
 
 // Back to the bedroom for its return visit, with the clock, score and bar.
@@ -748,6 +664,157 @@ void Festoria_Step2::towelRubbingDone() {
     if (auto* body = findClip("rufo1.rufo.bodyMC")) body->gotoAndStop(1); // dry again
     send("nuvi1", "normal");
     wish("fr_takeCap");
+}
+
+void Festoria_Step2::capOnHead() {
+    party::flags().HEAD_PROTECTOR = true;
+    send("rufo2", "normal"); // his face shows the cap
+}
+
+void Festoria_Step2::trayShown() {
+    if (_firstTime)
+        askForNewAct();
+    else if (_secondTime)
+        nuviAskForLiquidSoap();
+}
+
+void Festoria_Step2::closeTray() {
+    mc("icons").gotoAndPlay("ani2");
+}
+
+// The first pass sends the empty shampoo bottle away, the sixth ends the rinse (once: both rinse clips
+// count towards it).
+void Festoria_Step2::rinsePass(Clip& clip) {
+    const int n = ++loopCnt;
+    if (n == 1) send("shampoo2", "blank");
+    if (n >= 6)
+        showerDone();
+    else
+        clip.gotoAndPlay(1);
+}
+
+void Festoria_Step2::headRinsePass(Clip& clip) {
+    if (clip.holder() && clip.holder()->currentLabel() == "washRufo") rinsePass(clip);
+}
+
+void Festoria_Step2::bathrobeOn() {
+    carrier().allowPicks(false);
+    mc("btnPause").mouseEnabled = false;
+    party::stopExpSounds(*this);
+    send("nuvi1", "laugh21");
+    goRufo("ExpNormalBathrobe");
+    playEffects("laugh");
+    startHappy();
+}
+
+void Festoria_Step2::clothesOff() {
+    send("nuvi1", "normal");
+    party::step(*this, "basketMC");
+    wish("fr_onWater");
+}
+
+void Festoria_Step2::rufoInTub() {
+    send("nuvi1", "lookAtRufo2");
+    setRufo("rufo2");
+    send("rufo2", "splashing");
+}
+
+void Festoria_Step2::bubbleSoapPoured() {
+    send("nuvi1", "normal");
+    auto& pour = mc("bubbleSoap2");
+    pour.gotoAndPlay(2);
+    pour.visible = true;
+}
+
+void Festoria_Step2::turtleInTub() {
+    send("nuvi1", "lookAtRufo");
+    goRufo("lookAtTurtle");
+    mc("turtle2").gotoAndPlay(2);
+    loopCnt = 0;
+    playEffects("waterMovement");
+}
+
+void Festoria_Step2::rufoOutOfTub() {
+    send("nuvi1", "normal");
+    setRufo("rufo1");
+    send("rufo1", "normal");
+    wish("fr_towel");
+}
+
+void Festoria_Step2::capPutAway() {
+    mc("protector").visible = true;
+    mc("protector").mouseEnabled = false;
+    send("nuvi1", "normal");
+    wish("fr_bathrobe");
+}
+
+void Festoria_Step2::nuviLaughEnds() {
+    Asker& h = asker("H");
+    stopEffect(S::SOUND_LAUGH);
+    auto calm = [this, &h] {
+        stopEffect(S::SOUND_RUFOLAUGH);
+        send("nuvi1", "normal");
+        goRufo("normal");
+        party::waitingReset(h);
+    };
+    if (_splash) {
+        send("nuvi1", "giveKiss");
+        party::waitingReset(h);
+        _splash = false;
+    } else if (_bubbleTouching) {
+        calm();
+        _bubbleTouching = false;
+        _firstTime = false;
+        _secondTime = true;
+        mc("icons").gotoAndPlay(2);
+        mc("icons.icons2.icon1").visible = true;
+        for (int i = 1; i <= 3; ++i)
+            mc("icons.icons2.icon" + std::to_string(i)).gotoAndStop(i + 3);
+    } else if (_bodyWash) {
+        calm();
+        _bodyWash = false;
+        wish("fr_shampoo");
+    } else if (_showerDone) {
+        calm();
+        _showerDone = false;
+        wish("fr_rufo2");
+    }
+}
+
+void Festoria_Step2::nuviLaugh20Ends() {
+    Asker& h = asker("H");
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_RUFOLAUGH);
+    h.restartWait();
+    send("nuvi1", "normal");
+    send("rufo1", "normal");
+    nuviAskForRufo();
+}
+
+void Festoria_Step2::nuviLaugh21Ends() {
+    Asker& h = asker("H");
+    stopEffect(S::SOUND_LAUGH);
+    h.restartWait();
+    send("nuvi1", "normal");
+    handBack();
+}
+
+void Festoria_Step2::nuviClap10Ends() {
+    Asker& h = asker("H");
+    stopEffect(S::SOUND_CLAP);
+    send("nuvi1", "normal");
+    goRufo("normal");
+    h.restartWait();
+    wish("fr_bubbleSoap");
+}
+
+void Festoria_Step2::rufoClapEnds() {
+    Asker& h = asker("H");
+    stopEffect(S::SOUND_RUFOCLAP);
+    send("rufo2", "normal");
+    send("nuvi1", "normal");
+    party::waitingReset(h);
+    wish("fr_shower");
 }
 
 } // namespace cw::festoria

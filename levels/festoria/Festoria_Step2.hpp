@@ -9,6 +9,10 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::festoria {
 
 class Festoria_Step2 : public BubbleLevel<Festoria_Step> {
@@ -42,6 +46,13 @@ public:
     void washShampoo();
     void showerDone();
     void towelRubbingDone();
+    // The clips' reactions: the cap put on, the icon tray shown and closing, a rinse pass (the head's
+    // only while Nuvi washes him).
+    void capOnHead();
+    void trayShown();
+    void closeTray();
+    void rinsePass(Clip& clip);
+    void headRinsePass(Clip& clip);
 
     // A clip to a label (dotted path from the scene).
     void goRufo(const std::string& label);
@@ -72,6 +83,21 @@ private:
     bool _splash = false, _bubbleTouching = false, _bodyWash = false, _showerDone = false;
     bool bodyWashed_ = false, showered_ = false; // each wash step ends once
     double shampooZoneX_ = 0;                    // where the shampoo zone comes back to for the rub
+    // The drops' reactions.
+    void bathrobeOn();
+    // The zone and character drops' reactions.
+    void clothesOff();
+    void rufoInTub();
+    void bubbleSoapPoured();
+    void turtleInTub();
+    void rufoOutOfTub();
+    void capPutAway();
+    // The happy pauses' ends.
+    void nuviLaughEnds();
+    void nuviLaugh20Ends();
+    void nuviLaugh21Ends();
+    void nuviClap10Ends();
+    void rufoClapEnds();
 };
 
 } // namespace cw::festoria

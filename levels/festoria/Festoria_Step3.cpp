@@ -1,4 +1,5 @@
 #include "Festoria_Step3.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "Festoria.hpp"
 #include "PartyScene.hpp"
@@ -171,6 +172,11 @@ Festoria_Step3::Festoria_Step3()
     addDrops();
     addTrayPieces();
     addHappyCases();
+    // The icon tray's clip, which the hair styling's jewel display shares, by name.
+    names().bind("trayOpens", [this] { trayShowsSecondSet(); });
+    names().bind("trayShown", [this] { trayShown(); });
+    names().bindFlag("jewelDisplay", [] { return false; });
+    names().bindFlag("secondSetDue", [this] { return _secondTime; });
 }
 
 // Set-up.
@@ -244,60 +250,35 @@ void Festoria_Step3::addDrops() {
         return rule;
     };
     // First visit: the toy to Rufo, Mother to the door.
-    DropRule toy{.copy = "Dtoy", .asker = "M", .wish = "fr_toy", .target = "rufo1", .then = [this] {
-                     party::stopExpSounds(*this);
-                     setBar(7); // the first served step sets the bar outright: no fill window
-                     scoreboard().closeFillWindow();
-                     send("rufo1", "toyPlaying");
-                     send("nuvi1", "lookAtRufo5");
-                 }};
+    DropRule toy{
+        .copy = "Dtoy", .asker = "M", .wish = "fr_toy", .target = "rufo1", .then = [this] { toyGiven(); }};
     toy.when = [this] { return currentRufo() == &mc("rufo1"); };
     addDrop(toy);
-    DropRule toDoor{.copy = "Dmom", .asker = "Mom", .wish = "fr_wannaGo", .target = "hitPlaceKeepMom", .then = [this] {
-                        party::parkZone(*this, "hitPlaceKeepMom");
-                        send("mom1", "goOutside");
-                        mc("mom1").visible = true;
-                    }};
+    DropRule toDoor{
+        .copy = "Dmom", .asker = "Mom", .wish = "fr_wannaGo", .target = "hitPlaceKeepMom", .then = [this] {
+            momToDoor();
+        }};
     toDoor.atOpenBubble = false;
     toDoor.when = [this] { return mc("hand1").currentFrame() == MOTHER_TO_DOOR; };
     addDrop(toDoor);
     // Return visit: the children to the bed, the bathrobe to the hanger.
-    DropRule toBed{.copy = "Dboth", .asker = "H", .wish = "fr_pickUs", .target = "hitPlaceKeepUs", .then = [this] {
-                       party::parkZone(*this, "hitPlaceKeepUs");
-                       party::stopExpSounds(*this);
-                       setCurrent("H", "nuvi1");
-                       setCurrent("M", "rufo1");
-                       mc("nuvi1").visible = true;
-                       mc("rufo1").visible = true;
-                       send("rufo1", "ExpNormalBathrobe");
-                       send("nuvi1", "normal");
-                       wish("H", "fr_removeBathrobe");
-                   }};
+    DropRule toBed{
+        .copy = "Dboth", .asker = "H", .wish = "fr_pickUs", .target = "hitPlaceKeepUs", .then = [this] {
+            bothOnBed();
+        }};
     toBed.atOpenBubble = false;
     addDrop(toBed);
-    DropRule robe{.copy = "Dbathrobe", .asker = "H", .wish = "fr_removeBathrobe", .target = "hitPlaceKeepBathrobe", .then = [this] {
-                      party::parkZone(*this, "hitPlaceKeepBathrobe");
-                      goBaby("normal");
-                      party::step(*this, "hanger");
-                      wish("H", "fr_nappy1");
-                  }};
+    DropRule robe{.copy = "Dbathrobe",
+                  .asker = "H",
+                  .wish = "fr_removeBathrobe",
+                  .target = "hitPlaceKeepBathrobe",
+                  .then = [this] { bathrobeRemoved(); }};
     robe.atOpenBubble = false;
     robe.when = [this] { return mc("hand1").currentFrame() == ROBE_TO_HANGER; };
     addDrop(robe);
     // The bow from the cupboard, the perfume.
-    addDrop(onRufo("Dknot", "fr_knot", BOW_TO_RUFO, [this] {
-        mc("icons.icons2.icon2").gotoAndStop(5); // the tie goes back into the tray
-        flags().RUFO_TIE = false;
-        flags().RUFO_KNOT = true;
-        send("nuvi1", "likeBow");
-        send("rufo1", "lookAtNuvi");
-    }));
-    addDrop(onRufo("Dperfume", "fr_perfume", PERFUME_TO_RUFO, [this] {
-        carrier().allowPicks(false); // nothing more is picked up in this visit
-        send("nuvi1", "lookAtRufo5");
-        send("rufo1", "normal3");
-        mc("rufo1.perfume").gotoAndPlay(2);
-    }));
+    addDrop(onRufo("Dknot", "fr_knot", BOW_TO_RUFO, [this] { bowOnRufo(); }));
+    addDrop(onRufo("Dperfume", "fr_perfume", PERFUME_TO_RUFO, [this] { perfumeOnRufo(); }));
 }
 
 // The six pieces of the tray: picked from the zone over their icon, dropped on Rufo.
@@ -312,96 +293,21 @@ void Festoria_Step3::addTrayPieces() {
         };
         return rule;
     };
-    addDrop(piece("Dnappy", "fr_nappy", [this] {
-        flags().RUFO_NAPPY = true;
-        send("nuvi1", "clap");
-        send("rufo1", "laugh");
-        playEffects("clap");
-        playEffects("rufoLaugh");
-        startHappy();
-    }));
-    addDrop(piece("Ddress", "fr_dress", [this] {
-        flags().RUFO_NAPPYNEW = false;
-        flags().RUFO_NAPPY = false;
-        flags().RUFO_DRESS = true;
-        send("nuvi1", "laugh");
-        send("rufo1", "clap");
-        mc("rufo1.rufou.mc").gotoAndStop(3);
-        playEffects("laugh");
-        playEffects("clap");
-        startHappy();
-    }));
-    addDrop(piece("Dsocks", "fr_socks", [this] {
-        send("nuvi1", "normal");
-        send("rufo1", "normal");
-        mc("rufo1.rufo.legMC").gotoAndStop(3);
-        mc("rufo1.rufo.leg2MC").gotoAndStop(3);
-        loopCnt = 0;
-        _firstTime = false;
-        _secondTime = true;
-        mc("icons").gotoAndPlay("ani2"); // the tray hides and comes back with the second set
-    }));
-    addDrop(piece("Dshoes", "fr_shoes", [this] {
-        flags().RUFO_SHOES = true;
-        send("nuvi1", "lookAtRufo5");
-        send("rufo1", "moveLeg");
-        loopCnt = 0;
-    }));
-    addDrop(piece("Dtie", "fr_tie", [this] {
-        flags().RUFO_TIE = true;
-        send("nuvi1", "lookAtRufo5");
-        send("rufo1", "removeTie");
-    }));
-    addDrop(piece("Dwatch", "fr_watch", [this] {
-        flags().RUFO_WATCH = true;
-        send("nuvi1", "lookAtRufo5");
-        send("rufo1", "oho");
-        _firstTime = _secondTime = _thirdTime = false;
-        mc("icons").gotoAndPlay("ani2"); // the tray hides for good
-    }));
+    addDrop(piece("Dnappy", "fr_nappy", [this] { nappyOn(); }));
+    addDrop(piece("Ddress", "fr_dress", [this] { dressOn(); }));
+    addDrop(piece("Dsocks", "fr_socks", [this] { socksOn(); }));
+    addDrop(piece("Dshoes", "fr_shoes", [this] { shoesOn(); }));
+    addDrop(piece("Dtie", "fr_tie", [this] { tieOn(); }));
+    addDrop(piece("Dwatch", "fr_watch", [this] { watchOn(); }));
 }
 
 // The happy pauses' continuations, by the label Nuvi shows once the pause has run.
 void Festoria_Step3::addHappyCases() {
-    addHappyCase({"nuvi1", exact("laugh10"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      send("nuvi1", "normal");
-                      party::waitingReset(asker("H"));
-                      mc("doorMcsrj1").gotoAndStop(2);
-                      setCurrent("Mom", "mom1");
-                      send("mom1", "comeInside1");
-                      mc("mom1").visible = true;
-                  }});
-    addHappyCase({"nuvi1", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      stopEffect(S::SOUND_RUFOLAUGH);
-                      send("rufo1", "normal");
-                      send("nuvi1", "normal");
-                      wish("H", "fr_dress");
-                  }});
-    addHappyCase({"nuvi1", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_CLAP);
-                      loopCnt = 0;
-                      flags().RUFO_NAPPYNEW = false;
-                      send("rufo1", "lookAtNuvi");
-                      send("nuvi1", "youLikeThis");
-                  }});
-    addHappyCase({"nuvi1", exact("laugh2"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_RUFOLAUGH);
-                      loopCnt = 0;
-                      send("rufo1", "normal");
-                      send("nuvi1", "normal");
-                      wish("H", "fr_watch");
-                  }});
-    addHappyCase({"nuvi1", exact("laugh3"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      stopEffect(S::SOUND_RUFOLAUGH);
-                      loopCnt = 0;
-                      send("rufo1", "lookAtNuvi");
-                      send("nuvi1", "awesome");
-                  }});
+    addHappyCase({"nuvi1", exact("laugh10"), [this] { nuviLaugh10Ends(); }});
+    addHappyCase({"nuvi1", exact("clap"), [this] { nuviClapEnds(); }});
+    addHappyCase({"nuvi1", exact("laugh"), [this] { nuviLaughEnds(); }});
+    addHappyCase({"nuvi1", exact("laugh2"), [this] { nuviLaugh2Ends(); }});
+    addHappyCase({"nuvi1", exact("laugh3"), [this] { nuviLaugh3Ends(); }});
 }
 
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
@@ -789,6 +695,177 @@ void Festoria_Step3::endTheLevel() {
     playEffects("rufoLaugh");
     playEffects("momLaugh");
     setBar(100);
+}
+
+void Festoria_Step3::trayShowsSecondSet() {
+    if (!_secondTime) return;
+    for (int i = 1; i <= 3; ++i)
+        mc("icons.icons2.icon" + std::to_string(i)).gotoAndStop(i + 3);
+}
+
+void Festoria_Step3::trayShown() {
+    if (_firstTime) canObjectAppear = true;
+    if (_secondTime) nuviAskForShoes();
+}
+
+void Festoria_Step3::powderTakesNoTaps() {
+    mc("powder").mouseEnabled = false;
+}
+
+void Festoria_Step3::smellPerfume() {
+    goBaby("smell_perfume");
+    goRufo("smell1");
+}
+
+void Festoria_Step3::smellDone(Clip& clip) {
+    const std::string label = clip.holder() ? clip.holder()->currentLabel() : "";
+    if (label == "smell") powderDroppingDone();
+    if (label == "smell_perfume") perfumeDone();
+}
+
+void Festoria_Step3::toyGiven() {
+    party::stopExpSounds(*this);
+    setBar(7); // the first served step sets the bar outright: no fill window
+    scoreboard().closeFillWindow();
+    send("rufo1", "toyPlaying");
+    send("nuvi1", "lookAtRufo5");
+}
+
+void Festoria_Step3::momToDoor() {
+    party::parkZone(*this, "hitPlaceKeepMom");
+    send("mom1", "goOutside");
+    mc("mom1").visible = true;
+}
+
+void Festoria_Step3::bothOnBed() {
+    party::parkZone(*this, "hitPlaceKeepUs");
+    party::stopExpSounds(*this);
+    setCurrent("H", "nuvi1");
+    setCurrent("M", "rufo1");
+    mc("nuvi1").visible = true;
+    mc("rufo1").visible = true;
+    send("rufo1", "ExpNormalBathrobe");
+    send("nuvi1", "normal");
+    wish("H", "fr_removeBathrobe");
+}
+
+void Festoria_Step3::bathrobeRemoved() {
+    party::parkZone(*this, "hitPlaceKeepBathrobe");
+    goBaby("normal");
+    party::step(*this, "hanger");
+    wish("H", "fr_nappy1");
+}
+
+void Festoria_Step3::bowOnRufo() {
+    mc("icons.icons2.icon2").gotoAndStop(5); // the tie goes back into the tray
+    flags().RUFO_TIE = false;
+    flags().RUFO_KNOT = true;
+    send("nuvi1", "likeBow");
+    send("rufo1", "lookAtNuvi");
+}
+
+void Festoria_Step3::perfumeOnRufo() {
+    carrier().allowPicks(false); // nothing more is picked up in this visit
+    send("nuvi1", "lookAtRufo5");
+    send("rufo1", "normal3");
+    mc("rufo1.perfume").gotoAndPlay(2);
+}
+
+void Festoria_Step3::nappyOn() {
+    flags().RUFO_NAPPY = true;
+    send("nuvi1", "clap");
+    send("rufo1", "laugh");
+    playEffects("clap");
+    playEffects("rufoLaugh");
+    startHappy();
+}
+
+void Festoria_Step3::dressOn() {
+    flags().RUFO_NAPPYNEW = false;
+    flags().RUFO_NAPPY = false;
+    flags().RUFO_DRESS = true;
+    send("nuvi1", "laugh");
+    send("rufo1", "clap");
+    mc("rufo1.rufou.mc").gotoAndStop(3);
+    playEffects("laugh");
+    playEffects("clap");
+    startHappy();
+}
+
+void Festoria_Step3::socksOn() {
+    send("nuvi1", "normal");
+    send("rufo1", "normal");
+    mc("rufo1.rufo.legMC").gotoAndStop(3);
+    mc("rufo1.rufo.leg2MC").gotoAndStop(3);
+    loopCnt = 0;
+    _firstTime = false;
+    _secondTime = true;
+    mc("icons").gotoAndPlay("ani2"); // the tray hides and comes back with the second set
+}
+
+void Festoria_Step3::shoesOn() {
+    flags().RUFO_SHOES = true;
+    send("nuvi1", "lookAtRufo5");
+    send("rufo1", "moveLeg");
+    loopCnt = 0;
+}
+
+void Festoria_Step3::tieOn() {
+    flags().RUFO_TIE = true;
+    send("nuvi1", "lookAtRufo5");
+    send("rufo1", "removeTie");
+}
+
+void Festoria_Step3::watchOn() {
+    flags().RUFO_WATCH = true;
+    send("nuvi1", "lookAtRufo5");
+    send("rufo1", "oho");
+    _firstTime = _secondTime = _thirdTime = false;
+    mc("icons").gotoAndPlay("ani2"); // the tray hides for good
+}
+
+void Festoria_Step3::nuviLaugh10Ends() {
+    stopEffect(S::SOUND_LAUGH);
+    send("nuvi1", "normal");
+    party::waitingReset(asker("H"));
+    mc("doorMcsrj1").gotoAndStop(2);
+    setCurrent("Mom", "mom1");
+    send("mom1", "comeInside1");
+    mc("mom1").visible = true;
+}
+
+void Festoria_Step3::nuviClapEnds() {
+    stopEffect(S::SOUND_CLAP);
+    stopEffect(S::SOUND_RUFOLAUGH);
+    send("rufo1", "normal");
+    send("nuvi1", "normal");
+    wish("H", "fr_dress");
+}
+
+void Festoria_Step3::nuviLaughEnds() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_CLAP);
+    loopCnt = 0;
+    flags().RUFO_NAPPYNEW = false;
+    send("rufo1", "lookAtNuvi");
+    send("nuvi1", "youLikeThis");
+}
+
+void Festoria_Step3::nuviLaugh2Ends() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_RUFOLAUGH);
+    loopCnt = 0;
+    send("rufo1", "normal");
+    send("nuvi1", "normal");
+    wish("H", "fr_watch");
+}
+
+void Festoria_Step3::nuviLaugh3Ends() {
+    stopEffect(S::SOUND_LAUGH);
+    stopEffect(S::SOUND_RUFOLAUGH);
+    loopCnt = 0;
+    send("rufo1", "lookAtNuvi");
+    send("nuvi1", "awesome");
 }
 
 } // namespace cw::festoria

@@ -10,6 +10,10 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::festoria {
 
 class Festoria_Step3 : public BubbleLevel<Festoria_Step> {
@@ -55,6 +59,14 @@ public:
 
     void onOut(rt::Event& event) override;
 
+    // The clips' reactions: the icon tray shown (its second set, its ask), the powder at rest, the
+    // perfume smelt, the end of a smell by its pose.
+    void trayShowsSecondSet();
+    void trayShown();
+    void powderTakesNoTaps();
+    void smellPerfume();
+    void smellDone(Clip& clip);
+
 protected:
     void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;
@@ -78,6 +90,26 @@ private:
 
     bool returnVisit_ = false;
     bool binOpened_ = false; // the used nappy has opened the bin since the last out event
+    // The drops' reactions.
+    void toyGiven();
+    void momToDoor();
+    void bothOnBed();
+    void bathrobeRemoved();
+    // The zone and character drops' reactions.
+    void bowOnRufo();
+    void perfumeOnRufo();
+    void nappyOn();
+    void dressOn();
+    void socksOn();
+    void shoesOn();
+    void tieOn();
+    void watchOn();
+    // The happy pauses' ends.
+    void nuviLaugh10Ends();
+    void nuviClapEnds();
+    void nuviLaughEnds();
+    void nuviLaugh2Ends();
+    void nuviLaugh3Ends();
 };
 
 } // namespace cw::festoria

@@ -136,18 +136,8 @@ void Festoria_Step4::addDrops() {
         rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
         return rule;
     };
-    addDrop(placeDrop("Dnuvi", "fr_cupboard", "hitPlaceKeepNuvi", 3, [this] {
-        setBaby("nuvi2");
-        auto& nuvi2 = mc("nuvi2");
-        nuvi2.visible = true;
-        nuvi2.gotoAndStop("chooseDressSrj");
-    }));
-    addDrop(placeDrop("Dnuvi2", "fr_mirror", "hitPlaceKeepNuvi2", 6, [this] {
-        setBaby("nuvi1");
-        mc("nuvi1").visible = true;
-        sendIfThere("nuvi1", "normal");
-        wishH("fr_CloseDoor");
-    }));
+    addDrop(placeDrop("Dnuvi", "fr_cupboard", "hitPlaceKeepNuvi", 3, [this] { nuviAtCupboard(); }));
+    addDrop(placeDrop("Dnuvi2", "fr_mirror", "hitPlaceKeepNuvi2", 6, [this] { nuviAtMirror(); }));
     auto onNuvi = [this](const char* copy, const char* wish, const char* nuvi, std::function<void()> served) {
         DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = nuvi, .then = [this, served] {
                           stopExpSounds();
@@ -156,19 +146,9 @@ void Festoria_Step4::addDrops() {
         rule.when = [this, nuvi] { return asker("H").current().get() == findClip(nuvi); };
         return rule;
     };
-    addDrop(onNuvi("Dhorse", "fr_horse", "nuvi1", [this] {
-        mc("comb").visible = false;
-        sendIfThere("nuvi1", "horseCombing");
-        setBar(7); // the pony sets the bar outright: no fill window
-        scoreboard().closeFillWindow();
-    }));
+    addDrop(onNuvi("Dhorse", "fr_horse", "nuvi1", [this] { hairCombed(); }));
     addDrop(onNuvi("Dgift", "fr_gift", "nuvi2", [this] { sendIfThere("nuvi2", "openGiftbox"); }));
-    addDrop(onNuvi("Ddress", "fr_dress", "nuvi2", [this] {
-        party::flags().NUVI_NEW_DRESS = true;
-        sendIfThere("nuvi2", "laugh");
-        playEffects("laugh");
-        startHappy();
-    }));
+    addDrop(onNuvi("Ddress", "fr_dress", "nuvi2", [this] { dressOn(); }));
 }
 
 // The happy pauses: the gift's laugh, the dress's laugh, the clap over the nails, the end laugh.
@@ -177,27 +157,9 @@ void Festoria_Step4::addHappyRows() {
                       stopEffect(S::SOUND_LAUGH);
                       sendIfThere("nuvi2", "disBoxAnim");
                   }});
-    addHappyCase({"nuvi2", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      sendIfThere("nuvi2", "normal");
-                      waiting();
-                      wishH("fr_mirror");
-                  }});
-    addHappyCase({"nuvi1", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      sendIfThere("nuvi1", "normal");
-                      waiting();
-                      wishH("fr_makeupBox");
-                  }});
-    addHappyCase({"nuvi1", exact("endLaugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      sendIfThere("nuvi1", "normal");
-                      auto& mom = mc("mom1");
-                      mom.visible = true;
-                      mom.gotoAndStop("comeInside");
-                      loopCnt = 0;
-                      waiting();
-                  }});
+    addHappyCase({"nuvi2", exact("laugh"), [this] { nuviLaughEnds(); }});
+    addHappyCase({"nuvi1", exact("clap"), [this] { nuviClapEnds(); }});
+    addHappyCase({"nuvi1", exact("endLaugh"), [this] { nuviEndLaughEnds(); }});
 }
 
 // The mascara laugh, while it runs.
@@ -784,6 +746,65 @@ void Festoria_Step4::momAskForClick() {
     nextActionMom = "fr_clickNuvi";
     input("nuvi1", true, false);
     pointHand(16);
+}
+
+void Festoria_Step4::faceShows() {
+    if (auto& face = asker("H").current()) {
+        face->visible = true;
+        face->gotoAndStop("normal");
+    }
+}
+
+void Festoria_Step4::nuviAtCupboard() {
+    setBaby("nuvi2");
+    auto& nuvi2 = mc("nuvi2");
+    nuvi2.visible = true;
+    nuvi2.gotoAndStop("chooseDressSrj");
+}
+
+void Festoria_Step4::nuviAtMirror() {
+    setBaby("nuvi1");
+    mc("nuvi1").visible = true;
+    sendIfThere("nuvi1", "normal");
+    wishH("fr_CloseDoor");
+}
+
+void Festoria_Step4::hairCombed() {
+    mc("comb").visible = false;
+    sendIfThere("nuvi1", "horseCombing");
+    setBar(7); // the pony sets the bar outright: no fill window
+    scoreboard().closeFillWindow();
+}
+
+void Festoria_Step4::dressOn() {
+    party::flags().NUVI_NEW_DRESS = true;
+    sendIfThere("nuvi2", "laugh");
+    playEffects("laugh");
+    startHappy();
+}
+
+void Festoria_Step4::nuviLaughEnds() {
+    stopEffect(S::SOUND_LAUGH);
+    sendIfThere("nuvi2", "normal");
+    waiting();
+    wishH("fr_mirror");
+}
+
+void Festoria_Step4::nuviClapEnds() {
+    stopEffect(S::SOUND_CLAP);
+    sendIfThere("nuvi1", "normal");
+    waiting();
+    wishH("fr_makeupBox");
+}
+
+void Festoria_Step4::nuviEndLaughEnds() {
+    stopEffect(S::SOUND_LAUGH);
+    sendIfThere("nuvi1", "normal");
+    auto& mom = mc("mom1");
+    mom.visible = true;
+    mom.gotoAndStop("comeInside");
+    loopCnt = 0;
+    waiting();
 }
 
 } // namespace cw::festoria

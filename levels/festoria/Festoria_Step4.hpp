@@ -67,6 +67,9 @@ public:
     // The close-up's icon that shows `label`, or null.
     rt::MovieClip* iconWith(const std::string& closeUp, const std::string& label) const;
 
+    // Nuvi's face shows again in its normal look as the make-up close-up closes.
+    void faceShows();
+
 protected:
     void levelSetScreen() override { party::showScore(*this, gameScore()); }
     void levelInit() override;
@@ -103,6 +106,15 @@ private:
     void toolBack(const std::string& copy);
 
     std::vector<std::shared_ptr<rt::MovieClip>> retired_; // close-ups taken off the stage
+    // The zone and character drops' reactions.
+    void nuviAtCupboard();
+    void nuviAtMirror();
+    void hairCombed();
+    void dressOn();
+    // The happy pauses' ends.
+    void nuviLaughEnds();
+    void nuviClapEnds();
+    void nuviEndLaughEnds();
 };
 
 } // namespace cw::festoria

@@ -1,4 +1,5 @@
 #include "Festoria_Step5.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "DressUp.hpp"
 
@@ -85,6 +86,11 @@ Festoria_Step5::Festoria_Step5() : BubbleLevel(festoriaKit(), hairSalon()) {
     stop();
     addDrops();
     addHappyRows();
+    // The jewel display is the bedroom's icon tray clip, which reaches its room by name.
+    names().bind("trayOpens", {});
+    names().bind("trayShown", [this] { jewelsShown(); });
+    names().bindFlag("jewelDisplay", [] { return true; });
+    names().bindFlag("secondSetDue", [] { return false; });
 }
 
 // Drops, in the order the scene tests them: the places, then on the heroine, then on the mother.
@@ -100,49 +106,16 @@ void Festoria_Step5::addDrops() {
         rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
         return rule;
     };
-    addDrop(placeDrop("DhairBow", "M", "fr_removeHairBow", "hitPlaceKeepHairBow", 3, false, [this] {
-        sendIfThere("mom1", "normal");
-        auto& bow = mc("hairBow");
-        bow.gotoAndStop(bow.currentFrame() + 1);
-        wish("M", "fr_comb");
-    }));
-    addDrop(placeDrop("DhairCurler", "M", "fr_removeCurler", "hitPlaceKeepCurler", 5, false, [this] {
-        auto& curler = mc("hairCurler");
-        curler.visible = true;
-        curler.mouseEnabled = false;
-        sendIfThere("mom1", "normal");
-        wish("M", "fr_clickMe");
-    }));
-    addDrop(placeDrop("Dbrooch2", "M", "fr_brooch", "hitPlaceKeepBrooch", 6, true, [this] {
-        hairTo(&PartyFlags::BROOCH, 7);
-        sendIfThere("nuvi1", "normal");
-        sendIfThere("mom1", "thumbsUp");
-    }));
-    addDrop(placeDrop("Dboth", "H", "fr_pickBoth", "hitPlaceKeepBoth", 9, false, [this] {
-        party::setCurrent(*this, *this, "H", "nuvi2");
-        party::setCurrent(*this, *this, "M", "mom2");
-        for (const char* who : {"nuvi2", "mom2"}) {
-            mc(who).visible = true;
-            sendIfThere(who, "normal");
-        }
-        wish("H", "fr_gloves");
-    }));
-    addDrop(placeDrop("Dsocks", "M", "fr_socks", "hitPlaceLeg", 10, false, [this] {
-        party::flags().SOCKS = true;
-        mc("cupboard.sleeperMC").visible = true;
-        sendIfThere("nuvi2", "normal");
-        part("legMC", 2);
-        sendIfThere("mom2", "normal");
-        wish("H", "fr_shoes");
-    }));
-    addDrop(placeDrop("Dshoes", "H", "fr_shoes", "hitPlaceLeg", 11, true, [this] {
-        party::flags().SOCKS = false;
-        party::flags().SHOES = true;
-        loopCnt = 0;
-        sendIfThere("mom2", "lookAtNuviMirrorNuvi");
-        sendIfThere("nuvi2", "hurray");
-        playEffects("hurray");
-    }));
+    addDrop(placeDrop("DhairBow", "M", "fr_removeHairBow", "hitPlaceKeepHairBow", 3, false,
+                      [this] { hairBowRemoved(); }));
+    addDrop(placeDrop("DhairCurler", "M", "fr_removeCurler", "hitPlaceKeepCurler", 5, false,
+                      [this] { curlerRemoved(); }));
+    addDrop(
+        placeDrop("Dbrooch2", "M", "fr_brooch", "hitPlaceKeepBrooch", 6, true, [this] { broochPlaced(); }));
+    addDrop(
+        placeDrop("Dboth", "H", "fr_pickBoth", "hitPlaceKeepBoth", 9, false, [this] { bothAtSecondSpot(); }));
+    addDrop(placeDrop("Dsocks", "M", "fr_socks", "hitPlaceLeg", 10, false, [this] { socksOn(); }));
+    addDrop(placeDrop("Dshoes", "H", "fr_shoes", "hitPlaceLeg", 11, true, [this] { shoesOn(); }));
     auto onCharacter = [this](const char* copy, const char* asker, const char* wish, const char* who,
                               const char* suffix, std::function<void()> served) {
         DropRule rule{.copy = copy, .asker = asker, .wish = wish, .target = who, .then = [this, served] {
@@ -152,91 +125,24 @@ void Festoria_Step5::addDrops() {
         rule.when = [this, who, suffix] { return this->asker(suffix).current().get() == findClip(who); };
         return rule;
     };
-    DropRule curler = onCharacter("DhairCurler", "M", "fr_hairCurler", "nuvi1", "H", [this] {
-        hairTo(&PartyFlags::HAIR_CURLER, 4);
-        sendIfThere("nuvi1", "normal");
-        sendIfThere("mom1", "normal");
-        loopCnt = 0;
-        wish("M", "fr_spray");
-    });
+    DropRule curler = onCharacter("DhairCurler", "M", "fr_hairCurler", "nuvi1", "H", [this] { curlerIn(); });
     curler.when = [this] { return asker("H").current().get() == findClip("nuvi1") && mc("hand1").currentFrame() == 7; };
     addDrop(curler);
-    addDrop(onCharacter("DearRing1", "H", "fr_earRing1", "nuvi1", "H", [this] {
-        hairTo(&PartyFlags::EAR_RING1, 8);
-        sendIfThere("nuvi1", "normal");
-        sendIfThere("mom1", "noNuvi");
-    }));
-    addDrop(onCharacter("DearRing2", "H", "fr_earRing2", "nuvi1", "H", [this] {
-        auto& first = mc(std::string(JEWELS) + ".icons2.icon1.earRing1");
-        first.visible = true;
-        first.mouseEnabled = false;
-        hairTo(&PartyFlags::EAR_RING2, 9);
-        sendIfThere("nuvi1", "normal");
-        sendIfThere("mom1", "thumbsUp2");
-    }));
-    addDrop(onCharacter("Dnecklace", "M", "fr_necklace", "nuvi1", "H", [this] {
-        party::flags().NECKLACE = true;
-        sendIfThere("nuvi1", "wow2");
-        sendIfThere("mom1", "lookAtNuviMirrorNuvi");
-        waiting("H");
-        mc(JEWELS).gotoAndPlay("ani2");
-    }));
-    addDrop(onCharacter("Dgloves", "H", "fr_gloves", "nuvi2", "H", [this] {
-        party::flags().GLOVES = true;
-        sendIfThere("nuvi2", "normal");
-        for (const char* p : {"hand1", "hand2", "elbow1", "elbow2"})
-            part(p, 2);
-        sendIfThere("nuvi2", "wearGloves");
-        waiting("M");
-    }));
-    addDrop(onCharacter("Dumbrella", "H", "fr_umbrella", "nuvi2", "H", [this] {
-        loopCnt = 0;
-        sendIfThere("nuvi2", "givingPose");
-        sendIfThere("mom2", "lookAtNuviMirrorNuvi");
-        waiting("M");
-    }));
-    addDrop(onCharacter("Dcomb", "M", "fr_comb", "mom1", "M", [this] {
-        mc("mom1").mouseEnabled = false;
-        sendIfThere("nuvi1", "blank");
-        input("nuvi1", false, false);
-        mc("nuvi1").visible = false;
-        loopCnt = 0;
-        sendIfThere("mom1", "combing");
-        playEffects("comb");
-    }));
-    addDrop(onCharacter("Dspray", "M", "fr_spray", "mom1", "M", [this] {
-        mc("mom1").mouseEnabled = false;
-        sendIfThere("mom1", "doingSpray");
-        playEffects("spray");
-        loopCnt = 0;
-    }));
+    addDrop(onCharacter("DearRing1", "H", "fr_earRing1", "nuvi1", "H", [this] { firstEarRingOn(); }));
+    addDrop(onCharacter("DearRing2", "H", "fr_earRing2", "nuvi1", "H", [this] { secondEarRingOn(); }));
+    addDrop(onCharacter("Dnecklace", "M", "fr_necklace", "nuvi1", "H", [this] { necklaceOn(); }));
+    addDrop(onCharacter("Dgloves", "H", "fr_gloves", "nuvi2", "H", [this] { glovesOn(); }));
+    addDrop(onCharacter("Dumbrella", "H", "fr_umbrella", "nuvi2", "H", [this] { umbrellaGiven(); }));
+    addDrop(onCharacter("Dcomb", "M", "fr_comb", "mom1", "M", [this] { combGiven(); }));
+    addDrop(onCharacter("Dspray", "M", "fr_spray", "mom1", "M", [this] { sprayGiven(); }));
 }
 
 // The happy pauses: the mother's laugh at the ready daughter, Nuvi's laugh at the brooch, her clap at
 // the ear rings.
 void Festoria_Step5::addHappyRows() {
-    addHappyCase({"mom2", exact("laugh_look_nuvi"), [this] {
-                      stopEffect(S::SOUND_MOMLAUGH);
-                      sendIfThere("nuvi2", "normal");
-                      sendIfThere("mom2", "normal");
-                      waiting("H");
-                      wish("H", "fr_umbrella");
-                  }});
-    addHappyCase({"nuvi1", exact("laugh"), [this] {
-                      stopEffect(S::SOUND_LAUGH);
-                      sendIfThere("nuvi1", "normal");
-                      waiting("H");
-                      waiting("M");
-                      wish("M", "fr_box");
-                  }});
-    addHappyCase({"nuvi1", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      loopCnt = 0;
-                      sendIfThere("nuvi1", "normal");
-                      waiting("H");
-                      waiting("M");
-                      sendIfThere("mom1", "think2");
-                  }});
+    addHappyCase({"mom2", exact("laugh_look_nuvi"), [this] { momLaughLookNuviEnds(); }});
+    addHappyCase({"nuvi1", exact("laugh"), [this] { nuviLaughEnds(); }});
+    addHappyCase({"nuvi1", exact("clap"), [this] { nuviClapEnds(); }});
 }
 
 // Set-up.
@@ -566,6 +472,150 @@ void Festoria_Step5::endTheLevel() {
     playEffects("laugh");
     playEffects("momLaugh");
     setBar(120);
+}
+
+void Festoria_Step5::broochShows() {
+    auto& brooch = mc("brooch");
+    brooch.visible = true;
+    brooch.mouseEnabled = false;
+}
+
+void Festoria_Step5::hairBowRemoved() {
+    sendIfThere("mom1", "normal");
+    auto& bow = mc("hairBow");
+    bow.gotoAndStop(bow.currentFrame() + 1);
+    wish("M", "fr_comb");
+}
+
+void Festoria_Step5::curlerRemoved() {
+    auto& curler = mc("hairCurler");
+    curler.visible = true;
+    curler.mouseEnabled = false;
+    sendIfThere("mom1", "normal");
+    wish("M", "fr_clickMe");
+}
+
+void Festoria_Step5::broochPlaced() {
+    hairTo(&PartyFlags::BROOCH, 7);
+    sendIfThere("nuvi1", "normal");
+    sendIfThere("mom1", "thumbsUp");
+}
+
+void Festoria_Step5::bothAtSecondSpot() {
+    party::setCurrent(*this, *this, "H", "nuvi2");
+    party::setCurrent(*this, *this, "M", "mom2");
+    for (const char* who : {"nuvi2", "mom2"}) {
+        mc(who).visible = true;
+        sendIfThere(who, "normal");
+    }
+    wish("H", "fr_gloves");
+}
+
+void Festoria_Step5::socksOn() {
+    party::flags().SOCKS = true;
+    mc("cupboard.sleeperMC").visible = true;
+    sendIfThere("nuvi2", "normal");
+    part("legMC", 2);
+    sendIfThere("mom2", "normal");
+    wish("H", "fr_shoes");
+}
+
+void Festoria_Step5::shoesOn() {
+    party::flags().SOCKS = false;
+    party::flags().SHOES = true;
+    loopCnt = 0;
+    sendIfThere("mom2", "lookAtNuviMirrorNuvi");
+    sendIfThere("nuvi2", "hurray");
+    playEffects("hurray");
+}
+
+void Festoria_Step5::curlerIn() {
+    hairTo(&PartyFlags::HAIR_CURLER, 4);
+    sendIfThere("nuvi1", "normal");
+    sendIfThere("mom1", "normal");
+    loopCnt = 0;
+    wish("M", "fr_spray");
+}
+
+void Festoria_Step5::firstEarRingOn() {
+    hairTo(&PartyFlags::EAR_RING1, 8);
+    sendIfThere("nuvi1", "normal");
+    sendIfThere("mom1", "noNuvi");
+}
+
+void Festoria_Step5::secondEarRingOn() {
+    auto& first = mc(std::string(JEWELS) + ".icons2.icon1.earRing1");
+    first.visible = true;
+    first.mouseEnabled = false;
+    hairTo(&PartyFlags::EAR_RING2, 9);
+    sendIfThere("nuvi1", "normal");
+    sendIfThere("mom1", "thumbsUp2");
+}
+
+void Festoria_Step5::necklaceOn() {
+    party::flags().NECKLACE = true;
+    sendIfThere("nuvi1", "wow2");
+    sendIfThere("mom1", "lookAtNuviMirrorNuvi");
+    waiting("H");
+    mc(JEWELS).gotoAndPlay("ani2");
+}
+
+void Festoria_Step5::glovesOn() {
+    party::flags().GLOVES = true;
+    sendIfThere("nuvi2", "normal");
+    for (const char* p : {"hand1", "hand2", "elbow1", "elbow2"})
+        part(p, 2);
+    sendIfThere("nuvi2", "wearGloves");
+    waiting("M");
+}
+
+void Festoria_Step5::umbrellaGiven() {
+    loopCnt = 0;
+    sendIfThere("nuvi2", "givingPose");
+    sendIfThere("mom2", "lookAtNuviMirrorNuvi");
+    waiting("M");
+}
+
+void Festoria_Step5::combGiven() {
+    mc("mom1").mouseEnabled = false;
+    sendIfThere("nuvi1", "blank");
+    input("nuvi1", false, false);
+    mc("nuvi1").visible = false;
+    loopCnt = 0;
+    sendIfThere("mom1", "combing");
+    playEffects("comb");
+}
+
+void Festoria_Step5::sprayGiven() {
+    mc("mom1").mouseEnabled = false;
+    sendIfThere("mom1", "doingSpray");
+    playEffects("spray");
+    loopCnt = 0;
+}
+
+void Festoria_Step5::momLaughLookNuviEnds() {
+    stopEffect(S::SOUND_MOMLAUGH);
+    sendIfThere("nuvi2", "normal");
+    sendIfThere("mom2", "normal");
+    waiting("H");
+    wish("H", "fr_umbrella");
+}
+
+void Festoria_Step5::nuviLaughEnds() {
+    stopEffect(S::SOUND_LAUGH);
+    sendIfThere("nuvi1", "normal");
+    waiting("H");
+    waiting("M");
+    wish("M", "fr_box");
+}
+
+void Festoria_Step5::nuviClapEnds() {
+    stopEffect(S::SOUND_CLAP);
+    loopCnt = 0;
+    sendIfThere("nuvi1", "normal");
+    waiting("H");
+    waiting("M");
+    sendIfThere("mom1", "think2");
 }
 
 } // namespace cw::festoria

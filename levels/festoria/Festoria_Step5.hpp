@@ -11,6 +11,10 @@
 
 #include "episode/kit/BubbleLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::festoria {
 
 class Festoria_Step5 : public BubbleLevel<Festoria_Step> {
@@ -37,6 +41,8 @@ public:
     // The jewel display stands open: Nuvi's first ear-ring wish shows.
     void jewelsShown();
 
+    // The brooch shows on the table, taking no taps.
+    void broochShows();
 
 protected:
     void levelSetScreen() override { party::showScore(*this, gameScore()); }
@@ -58,6 +64,25 @@ private:
     void hairTo(bool PartyFlags::*flag, int frame);
     void part(const std::string& part, int frame);
     bool atTable() const;
+    // The zone and character drops' reactions.
+    void hairBowRemoved();
+    void curlerRemoved();
+    void broochPlaced();
+    void bothAtSecondSpot();
+    void socksOn();
+    void shoesOn();
+    void curlerIn();
+    void firstEarRingOn();
+    void secondEarRingOn();
+    void necklaceOn();
+    void glovesOn();
+    void umbrellaGiven();
+    void combGiven();
+    void sprayGiven();
+    // The happy pauses' ends.
+    void momLaughLookNuviEnds();
+    void nuviLaughEnds();
+    void nuviClapEnds();
 };
 
 } // namespace cw::festoria

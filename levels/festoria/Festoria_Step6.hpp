@@ -111,6 +111,28 @@ private:
     void closeWait(const std::string& suffix);
     void clearArrivals();
     bool pickCurtainTap(int hand);
+    // The drops' and taps' reactions.
+    void waitBehindCurtain(const char* who);
+    void seatNuvi(const char* label, const char* rufoLabel);
+    void kaylaSeated();
+    void kaylaSeatedToWatch();
+    void miaSeated();
+    void nuviSeated();
+    void nuviSeatedToWatch();
+    void miaOutside();
+    void auntyBringsJuice();
+    void everyoneGathered();
+    void firstChairsPlaced();
+    void secondChairsPlaced();
+    void miaAndAuntySeated();
+    void auntyAndEmilySeated();
+    void auntyNearEmily();
+    void balloonHung(const std::string& hanging);
+    void bombGiven();
+    void pickChair(bool first);
+    void pickJuice();
+    void pickCake();
+    void tapEmily(bool candle);
 };
 
 } // namespace cw::festoria

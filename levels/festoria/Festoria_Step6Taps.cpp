@@ -20,161 +20,49 @@ void Festoria_Step6::addZoneDrops() {
                            std::function<void()> effects) {
         return party::zoneDrop(*this, copy, who, wish, zone, hand, std::move(effects));
     };
-    auto behindCurtain = [this](const char* who) {
-        return [this, who] {
-            sendIfThere("curtain", "end");
-            pointHand(4);
-            mc("curtain").mouseEnabled = true;
-            setWithoutBubble(who, "fr_openCurtain", 4);
-        };
-    };
-    addDrop(zoneDrop("Dkayla", "Kayla", "fr_curtain", "hitPlaceKeepBoth1", 3, behindCurtain("Kayla")));
-    addDrop(zoneDrop("Dmia", "Mia", "fr_curtain", "hitPlaceKeepBoth1", 3, behindCurtain("Mia")));
-    addDrop(zoneDrop("Dkayla", "Kayla", "fr_chair", "hitPlaceKaylaChair", 6, [this] {
-        setPointer("Kayla", "kayla1");
-        showAt("kayla1", "normal");
-        miaAskForCurtain();
-    }));
-    addDrop(zoneDrop("Dkayla", "Kayla", "fr_wannaSeat", "hitPlaceKaylaChair", 6, [this] {
-        setPointer("Kayla", "kayla1");
-        showAt("kayla1", "normal");
-        kaylaCanCome = kaylaCanCome2 = false;
-        nuviCanCome2 = true;
-        mc("curtainBaby").visible = true;
-        playFromIfThere("curtainBaby", 1);
-        playFromIfThere("curtain", 2);
-    }));
-    addDrop(zoneDrop("Dmia", "Mia", "fr_chair", "hitPlaceMiaChair", 8, [this] {
-        setPointer("Mia", "mia1");
-        showAt("mia1", "normal");
+    addDrop(zoneDrop("Dkayla", "Kayla", "fr_curtain", "hitPlaceKeepBoth1", 3,
+                     [this] { waitBehindCurtain("Kayla"); }));
+    addDrop(
+        zoneDrop("Dmia", "Mia", "fr_curtain", "hitPlaceKeepBoth1", 3, [this] { waitBehindCurtain("Mia"); }));
+    addDrop(zoneDrop("Dkayla", "Kayla", "fr_chair", "hitPlaceKaylaChair", 6, [this] { kaylaSeated(); }));
+    addDrop(zoneDrop("Dkayla", "Kayla", "fr_wannaSeat", "hitPlaceKaylaChair", 6,
+                     [this] { kaylaSeatedToWatch(); }));
+    addDrop(zoneDrop("Dmia", "Mia", "fr_chair", "hitPlaceMiaChair", 8, [this] { miaSeated(); }));
+    addDrop(
+        zoneDrop("Dboth2", "H", "fr_curtain", "hitPlaceKeepBoth1", 10, [this] { waitBehindCurtain("H"); }));
+    addDrop(zoneDrop("Dboth2", "H", "fr_chair", "hitPlaceKeepNuviRufo", 12, [this] { nuviSeated(); }));
+    addDrop(
+        zoneDrop("Dboth2", "H", "fr_wannaSeat", "hitPlaceKeepNuviRufo", 12, [this] { nuviSeatedToWatch(); }));
+    addDrop(zoneDrop("Dmia", "Mia", "fr_outside", "hitPlaceKeepMia100", 14, [this] { miaOutside(); }));
+    addDrop(
+        zoneDrop("Daunty", "Aunty", "fr_wannaGo", "hitPlaceKeepBoth1", 3, [this] { auntyBringsJuice(); }));
+    addDrop(zoneDrop("Dboth33", "Aunty", "fr_curtain", "hitPlaceKeepBoth1", 16, [this] {
         loopCnt = 0;
-        pose("H", "canYouCome");
-        sendIfThere("rufo2.rufo", "look_baby_nuvi");
+        waitBehindCurtain("Aunty");
     }));
-    addDrop(zoneDrop("Dboth2", "H", "fr_curtain", "hitPlaceKeepBoth1", 10, behindCurtain("H")));
-    auto seatNuvi = [this](const char* label, const char* rufoLabel) {
-        setPointer("H", "nuvi1");
-        party::flags().NUVI_SEAT_ON_CHAIR = true; // her hair shows the party style from now on
-        showAt("nuvi1", label);
-        auto& holder = mc("rufo2");
-        holder.gotoAndStop(1);
-        holder.visible = true;
-        setPointer("Rufo", "rufo2.rufo");
-        pose("Rufo", rufoLabel);
-    };
-    addDrop(zoneDrop("Dboth2", "H", "fr_chair", "hitPlaceKeepNuviRufo", 12, [this, seatNuvi] {
-        seatNuvi("normal", "normal");
-        loopCnt = 0;
-        auntyAskForEmily();
-    }));
-    addDrop(zoneDrop("Dboth2", "H", "fr_wannaSeat", "hitPlaceKeepNuviRufo", 12, [this, seatNuvi] {
-        sendIfThere("mia1", "lookAtNuvi");
-        seatNuvi("whereIsBirthdayGirl", "look_baby_nuvi");
-        goAll({"aunty1", "kayla1"}, "lookAtNuvi");
-    }));
-    addDrop(zoneDrop("Dmia", "Mia", "fr_outside", "hitPlaceKeepMia100", 14, [this] {
-        setPointer("Mia", "mia11");
-        showAt("mia11", "goOutside");
-        loopCnt = 0;
-    }));
-    addDrop(zoneDrop("Daunty", "Aunty", "fr_wannaGo", "hitPlaceKeepBoth1", 3, [this] {
-        loopCnt = 0;
-        sendIfThere("curtain", "end");
-        playFromIfThere("juiceTray", 2);
-    }));
-    addDrop(zoneDrop("Dboth33", "Aunty", "fr_curtain", "hitPlaceKeepBoth1", 16, [this, behindCurtain] {
-        loopCnt = 0;
-        behindCurtain("Aunty")();
-    }));
-    addDrop(zoneDrop("Dall", "Aunty", "fr_pickAll", "hitPlaceKeepAll", 17, [this] {
-        loopCnt = 0;
-        setPointer("H", "nuvi3");
-        setPointer("Aunty", "aunty4");
-        setPointer("Kayla", "kayla4");
-        setPointer("Mia", "mia3");
-        auto& stroller = mc("emily2");
-        stroller.gotoAndStop(1);
-        stroller.visible = true;
-        auto& holder = mc("rufo2");
-        holder.gotoAndStop(1);
-        sendIfThere("rufo2.rufo", "normal");
-        holder.visible = true;
-        setPointer("Rufo", "rufo2.rufo");
-        setPointer("Emily", "emily2.emily");
-        for (const char* who : {"H", "Aunty", "Kayla", "Mia", "Emily"})
-            if (auto& c = asker(who).current()) {
-                c->gotoAndStop("normal");
-                c->visible = true;
-            }
-        mirror("bubbleMia", true);
-        mirror("bubbleKayla", false);
-        wish("Kayla", "fr_bomb", 212, 194);
-    }));
-    DropRule chair1 = zoneDrop("Dchair", "Mia", "fr_keepChair1", "hitPlaceKeepChair1", 26, [this] {
-        pose("Mia", "normal");
-        for (const char* c : {"chair1", "chair2"})
-            show(c, true);
-        showAt("aunty20", "normal");
-        auntyCanComeVeryFirst = true;
-        playFromIfThere("curtain", 2);
-    });
+    addDrop(zoneDrop("Dall", "Aunty", "fr_pickAll", "hitPlaceKeepAll", 17, [this] { everyoneGathered(); }));
+    DropRule chair1 =
+        zoneDrop("Dchair", "Mia", "fr_keepChair1", "hitPlaceKeepChair1", 26, [this] { firstChairsPlaced(); });
     chair1.atOpenBubble = true;
     addDrop(chair1);
-    DropRule chair2 = zoneDrop("Dchair", "Mia", "fr_keepChair2", "hitPlaceKeepChair2", 28, [this] {
-        pose("Mia", "normal");
-        for (const char* c : {"chair3", "chair4"})
-            show(c, true);
-        wish("Mia", "fr_keepChair1");
-    });
+    DropRule chair2 = zoneDrop("Dchair", "Mia", "fr_keepChair2", "hitPlaceKeepChair2", 28,
+                               [this] { secondChairsPlaced(); });
     chair2.atOpenBubble = true;
     addDrop(chair2);
-    addDrop(zoneDrop("Dboth10", "Mia", "fr_wannaSeat", "hitPlaceKeep10", 30, [this] {
-        setPointer("Mia", "mia1");
-        setPointer("Aunty", "aunty1");
-        showAt("mia1", "normal");
-        showAt("aunty1", "normal");
-        showAt("curtainKayla", "normal");
-        kaylaCanCome2 = false;
-        kaylaCanCome = true;
-        playFromIfThere("curtain", 2);
-    }));
-    addDrop(zoneDrop("Dboth33", "Aunty", "fr_wannaSeat2", "hitPlaceKeepAuntyEmily", 35, [this] {
-        setPointer("Aunty", "aunty1");
-        mc("emily3").gotoAndStop(1);
-        setPointer("Emily", "emily3.emily");
-        closeWait("Mia");
-        sendIfThere("mia1", "normal");
-        showAt("emily3.emily", "normal");
-        mc("emily3").visible = true;
-        showAt("aunty1", "normal");
-        loopCnt = 0;
-        pose("H", "think");
-    }));
+    addDrop(
+        zoneDrop("Dboth10", "Mia", "fr_wannaSeat", "hitPlaceKeep10", 30, [this] { miaAndAuntySeated(); }));
+    addDrop(zoneDrop("Dboth33", "Aunty", "fr_wannaSeat2", "hitPlaceKeepAuntyEmily", 35,
+                     [this] { auntyAndEmilySeated(); }));
     // Either big balloon hangs where Mia's wish says.
     for (const char* copy : {"DmainBalloon1", "DmainBalloon2"})
         for (const auto& [wish, place, hanging, hand] :
              {std::tuple{"fr_balloon1", "hitPlaceDropBalloon1", "balloon1", 37},
               std::tuple{"fr_balloon2", "hitPlaceDropBalloon2", "balloon2", 38}}) {
             const std::string hung = hanging;
-            addDrop(zoneDrop(copy, "Mia", wish, place, hand, [this, hung] {
-                mc("hitPlaceDropBalloon1").mouseEnabled = false;
-                mc("hitPlaceDropBalloon2").mouseEnabled = false;
-                pose("Mia", "normal");
-                loopCnt = 0;
-                auto& balloon = mc(hung);
-                balloon.gotoAndStop(1);
-                balloon.visible = true;
-                mc("mainBalloon1").mouseEnabled = false;
-                mc("mainBalloon2").mouseEnabled = false;
-                randomOrder4();
-            }));
+            addDrop(zoneDrop(copy, "Mia", wish, place, hand, [this, hung] { balloonHung(hung); }));
         }
-    addDrop(zoneDrop("Daunty", "Aunty", "fr_emily", "hitPlaceKeepAuntyNearEmily", 39, [this] {
-        setPointer("Aunty", "aunty100");
-        showAt("aunty100", "normal");
-        mc("aunty100").mouseEnabled = true;
-        auntyAskForCurtain();
-    }));
+    addDrop(zoneDrop("Daunty", "Aunty", "fr_emily", "hitPlaceKeepAuntyNearEmily", 39,
+                     [this] { auntyNearEmily(); }));
 }
 
 // Character drops: the copy on the character shown by the asker's clip in use.
@@ -217,11 +105,8 @@ void Festoria_Step6::addCharacterDrops() {
     addDrop(onCharacter("Djuice", "Rufo", "rufo2.rufo", "Rufo", "fr_rufoJuice", 0, "rufo2.rufo", juice("Rufo")));
     addDrop(onCharacter("Djuice", "Kayla", "kayla1", "Kayla", "fr_kaylaJuice", 0, "kayla1", juice("Kayla")));
     addDrop(onCharacter("Dcake", "Kayla", "kayla4", "Aunty", "fr_kaylaCake", 22, "kayla4", cake("Kayla")));
-    addDrop(onCharacter("Dbomb", "Kayla", "kayla4", "Kayla", "fr_bomb", 0, "kayla4", [this] {
-        pose("Kayla", "ExpNormalBomb");
-        setPointer("Emily", "emily2.emily");
-        wish("Emily", "fr_blowCandle", 497, 191);
-    }));
+    addDrop(
+        onCharacter("Dbomb", "Kayla", "kayla4", "Kayla", "fr_bomb", 0, "kayla4", [this] { bombGiven(); }));
     addDrop(onCharacter("Djuice", "Mia", "mia1", "Mia", "fr_miaJuice", 0, "mia1", [this, juice] {
         loopCnt = 0;
         juice("Mia")();
@@ -272,6 +157,21 @@ bool Festoria_Step6::pickCurtainTap(int hand) {
     return false;
 }
 
+namespace {
+
+// The asker's clip in use to "blank", hidden (and taking no taps when asked).
+void blankPose(Asker& a, bool inputOff) {
+    if (!a.current()) return;
+    a.current()->gotoAndStop("blank");
+    a.current()->visible = false;
+    if (inputOff) {
+        a.current()->mouseEnabled = false;
+        a.current()->mouseChildren = false;
+    }
+}
+
+} // namespace
+
 // Picks with empty hands, and the taps that serve without carrying.
 void Festoria_Step6::pick(const std::string& name) {
     const int hand = mc("hand1").currentFrame();
@@ -280,15 +180,6 @@ void Festoria_Step6::pick(const std::string& name) {
     Asker& kayla = asker("Kayla");
     Asker& aunt = asker("Aunty");
     Asker& em = asker("Emily");
-    auto blankPose = [](Asker& a, bool inputOff) {
-        if (!a.current()) return;
-        a.current()->gotoAndStop("blank");
-        a.current()->visible = false;
-        if (inputOff) {
-            a.current()->mouseEnabled = false;
-            a.current()->mouseChildren = false;
-        }
-    };
     // The common steps of a pick: the tapped thing stops taking taps (a pick zone is parked), the drop
     // zone is readied, the hint hand points on, the asker's bubble closes and the copy is carried.
     auto lift = [&](Asker& a, const char* copy, int toHand, const char* zone, std::optional<double> x = {}) {
@@ -307,15 +198,7 @@ void Festoria_Step6::pick(const std::string& name) {
     if (name == "gift" || name == "mainBalloon1" || name == "mainBalloon2" || name == "bomb") {
         attachDragObject();
     } else if (name == "hitPlacePickChair" && (wants(mia, "fr_keepChair1") || wants(mia, "fr_keepChair2"))) {
-        const bool first = wants(mia, "fr_keepChair1");
-        stopExpSounds();
-        playEffects("click");
-        parkZone("hitPlacePickChair");
-        readyZone(first ? "hitPlaceKeepChair1" : "hitPlaceKeepChair2");
-        pointHand(first ? 26 : 28);
-        auto& stack = mc("chairMC");
-        stack.gotoAndStop(stack.currentFrame() + 1);
-        carry("Dchair");
+        pickChair(wants(mia, "fr_keepChair1"));
     } else if (name == "hitPlacePick10" && wants(mia, "fr_wannaSeat")) {
         lift(mia, "Dboth10", 30, "hitPlaceKeep10");
         blankPose(aunt, true);
@@ -325,17 +208,7 @@ void Festoria_Step6::pick(const std::string& name) {
         hideBlank("curtainAunty2");
         input("curtainAunty2", false, false);
     } else if (name == "juiceTray") {
-        for (const auto& [a, w] : {std::pair{&nuviA, "fr_nuviJuice"}, std::pair{&kayla, "fr_kaylaJuice"},
-                                   std::pair{&mia, "fr_miaJuice"}, std::pair{&asker("Rufo"), "fr_rufoJuice"}}) {
-            if (!wants(*a, w)) continue;
-            playEffects("click");
-            mc("juiceTray").mouseEnabled = false;
-            auto& tray = mc("juiceTray.tray");
-            tray.gotoAndStop(tray.currentFrame() + 1); // one glass fewer
-            carry("Djuice");
-            if (a->current()) a->current()->mouseEnabled = true;
-            break;
-        }
+        pickJuice();
     } else if (name == "mia1" && wants(mia, "fr_curtain") && hand == 2) {
         kaylaCanCome = kaylaCanCome2 = auntyCanCome = auntyCanCome2 = nuviCanCome = nuviCanCome2 = false;
         sendIfThere("curtain", "ani2");
@@ -391,48 +264,244 @@ void Festoria_Step6::pick(const std::string& name) {
         blankPose(mia, false);
         blankPose(kayla, false);
     } else if (name == "hitPlaceCake" && hand == 18) {
-        struct Piece {
-            const char* wish;
-            int hand;
-            const char* eater; // the instance that takes the drop's pointer input; empty: the asker's clip
-            const char* suffix;
-        };
-        static const Piece pieces[] = {{"fr_emilyCake", 19, "emily2", ""}, {"fr_rufoCake", 20, "rufo2", ""},
-                                       {"fr_nuviCake", 21, "", "H"},       {"fr_kaylaCake", 22, "", "Kayla"},
-                                       {"fr_miaCake", 23, "", "Mia"},      {"fr_auntyCake", 24, "", "Aunty"}};
-        for (const Piece& p : pieces) {
-            if (!setWish(aunt, p.wish)) continue;
-            stopExpSounds();
-            playEffects("click");
-            parkZone("hitPlaceCake");
-            pointHand(p.hand);
-            auto& cakeClip = mc("cake");
-            cakeClip.gotoAndStop(cakeClip.currentFrame() + 1);
-            carry("Dcake");
-            if (*p.eater)
-                tappable(p.eater);
-            else if (auto& c = asker(p.suffix).current())
-                c->mouseEnabled = true;
-            break;
-        }
+        pickCake();
     } else if (name == "curtain") {
         pickCurtainTap(hand);
     } else if (name == "emily2" && (wants(em, "fr_blowCandle") || wants(em, "fr_clickMe"))) {
-        const bool candle = wants(em, "fr_blowCandle");
-        stopExpSounds();
-        mc("emily2").mouseEnabled = false;
-        if (candle) {
-            setPointer("Emily", "emily2.emily");
-            pose("Emily", "blowing");
-            goAll({"mia3", "nuvi3"}, "lookAtLilly");
-            sendIfThere("aunty4", "lookAtMia");
-            sendIfThere("rufo2.rufo", "lookAtNuvi");
-            for (const char* prop : {"emily2.chairFront", "trolly", "knife", "cake"})
-                show(prop, false);
-        } else {
-            pose("Emily", "openGift");
-        }
+        tapEmily(wants(em, "fr_blowCandle"));
         serve(em);
+    }
+}
+
+// `who` waits behind the curtain for its tap.
+void Festoria_Step6::waitBehindCurtain(const char* who) {
+    sendIfThere("curtain", "end");
+    pointHand(4);
+    mc("curtain").mouseEnabled = true;
+    setWithoutBubble(who, "fr_openCurtain", 4);
+}
+
+// Nuvi on her chair with Rufo beside her.
+void Festoria_Step6::seatNuvi(const char* label, const char* rufoLabel) {
+    setPointer("H", "nuvi1");
+    party::flags().NUVI_SEAT_ON_CHAIR = true; // her hair shows the party style from now on
+    showAt("nuvi1", label);
+    auto& holder = mc("rufo2");
+    holder.gotoAndStop(1);
+    holder.visible = true;
+    setPointer("Rufo", "rufo2.rufo");
+    pose("Rufo", rufoLabel);
+}
+
+void Festoria_Step6::kaylaSeated() {
+    setPointer("Kayla", "kayla1");
+    showAt("kayla1", "normal");
+    miaAskForCurtain();
+}
+
+void Festoria_Step6::kaylaSeatedToWatch() {
+    setPointer("Kayla", "kayla1");
+    showAt("kayla1", "normal");
+    kaylaCanCome = kaylaCanCome2 = false;
+    nuviCanCome2 = true;
+    mc("curtainBaby").visible = true;
+    playFromIfThere("curtainBaby", 1);
+    playFromIfThere("curtain", 2);
+}
+
+void Festoria_Step6::miaSeated() {
+    setPointer("Mia", "mia1");
+    showAt("mia1", "normal");
+    loopCnt = 0;
+    pose("H", "canYouCome");
+    sendIfThere("rufo2.rufo", "look_baby_nuvi");
+}
+
+void Festoria_Step6::nuviSeated() {
+    seatNuvi("normal", "normal");
+    loopCnt = 0;
+    auntyAskForEmily();
+}
+
+void Festoria_Step6::nuviSeatedToWatch() {
+    sendIfThere("mia1", "lookAtNuvi");
+    seatNuvi("whereIsBirthdayGirl", "look_baby_nuvi");
+    goAll({"aunty1", "kayla1"}, "lookAtNuvi");
+}
+
+void Festoria_Step6::miaOutside() {
+    setPointer("Mia", "mia11");
+    showAt("mia11", "goOutside");
+    loopCnt = 0;
+}
+
+void Festoria_Step6::auntyBringsJuice() {
+    loopCnt = 0;
+    sendIfThere("curtain", "end");
+    playFromIfThere("juiceTray", 2);
+}
+
+void Festoria_Step6::everyoneGathered() {
+    loopCnt = 0;
+    setPointer("H", "nuvi3");
+    setPointer("Aunty", "aunty4");
+    setPointer("Kayla", "kayla4");
+    setPointer("Mia", "mia3");
+    auto& stroller = mc("emily2");
+    stroller.gotoAndStop(1);
+    stroller.visible = true;
+    auto& holder = mc("rufo2");
+    holder.gotoAndStop(1);
+    sendIfThere("rufo2.rufo", "normal");
+    holder.visible = true;
+    setPointer("Rufo", "rufo2.rufo");
+    setPointer("Emily", "emily2.emily");
+    for (const char* who : {"H", "Aunty", "Kayla", "Mia", "Emily"})
+        if (auto& c = asker(who).current()) {
+            c->gotoAndStop("normal");
+            c->visible = true;
+        }
+    mirror("bubbleMia", true);
+    mirror("bubbleKayla", false);
+    wish("Kayla", "fr_bomb", 212, 194);
+}
+
+void Festoria_Step6::firstChairsPlaced() {
+    pose("Mia", "normal");
+    for (const char* c : {"chair1", "chair2"})
+        show(c, true);
+    showAt("aunty20", "normal");
+    auntyCanComeVeryFirst = true;
+    playFromIfThere("curtain", 2);
+}
+
+void Festoria_Step6::secondChairsPlaced() {
+    pose("Mia", "normal");
+    for (const char* c : {"chair3", "chair4"})
+        show(c, true);
+    wish("Mia", "fr_keepChair1");
+}
+
+void Festoria_Step6::miaAndAuntySeated() {
+    setPointer("Mia", "mia1");
+    setPointer("Aunty", "aunty1");
+    showAt("mia1", "normal");
+    showAt("aunty1", "normal");
+    showAt("curtainKayla", "normal");
+    kaylaCanCome2 = false;
+    kaylaCanCome = true;
+    playFromIfThere("curtain", 2);
+}
+
+void Festoria_Step6::auntyAndEmilySeated() {
+    setPointer("Aunty", "aunty1");
+    mc("emily3").gotoAndStop(1);
+    setPointer("Emily", "emily3.emily");
+    closeWait("Mia");
+    sendIfThere("mia1", "normal");
+    showAt("emily3.emily", "normal");
+    mc("emily3").visible = true;
+    showAt("aunty1", "normal");
+    loopCnt = 0;
+    pose("H", "think");
+}
+
+void Festoria_Step6::auntyNearEmily() {
+    setPointer("Aunty", "aunty100");
+    showAt("aunty100", "normal");
+    mc("aunty100").mouseEnabled = true;
+    auntyAskForCurtain();
+}
+
+void Festoria_Step6::balloonHung(const std::string& hanging) {
+    mc("hitPlaceDropBalloon1").mouseEnabled = false;
+    mc("hitPlaceDropBalloon2").mouseEnabled = false;
+    pose("Mia", "normal");
+    loopCnt = 0;
+    auto& balloon = mc(hanging);
+    balloon.gotoAndStop(1);
+    balloon.visible = true;
+    mc("mainBalloon1").mouseEnabled = false;
+    mc("mainBalloon2").mouseEnabled = false;
+    randomOrder4();
+}
+
+void Festoria_Step6::bombGiven() {
+    pose("Kayla", "ExpNormalBomb");
+    setPointer("Emily", "emily2.emily");
+    wish("Emily", "fr_blowCandle", 497, 191);
+}
+
+// A chair off the stack, for the first place or the second.
+void Festoria_Step6::pickChair(bool first) {
+    stopExpSounds();
+    playEffects("click");
+    parkZone("hitPlacePickChair");
+    readyZone(first ? "hitPlaceKeepChair1" : "hitPlaceKeepChair2");
+    pointHand(first ? 26 : 28);
+    auto& stack = mc("chairMC");
+    stack.gotoAndStop(stack.currentFrame() + 1);
+    carry("Dchair");
+}
+
+// A glass off the tray for the first who wants juice.
+void Festoria_Step6::pickJuice() {
+    for (const auto& [a, w] :
+         {std::pair{&asker("H"), "fr_nuviJuice"}, std::pair{&asker("Kayla"), "fr_kaylaJuice"},
+          std::pair{&asker("Mia"), "fr_miaJuice"}, std::pair{&asker("Rufo"), "fr_rufoJuice"}}) {
+        if (!wants(*a, w)) continue;
+        playEffects("click");
+        mc("juiceTray").mouseEnabled = false;
+        auto& tray = mc("juiceTray.tray");
+        tray.gotoAndStop(tray.currentFrame() + 1); // one glass fewer
+        carry("Djuice");
+        if (a->current()) a->current()->mouseEnabled = true;
+        break;
+    }
+}
+
+// A piece of cake for the one the aunt's wish names.
+void Festoria_Step6::pickCake() {
+    struct Piece {
+        const char* wish;
+        int hand;
+        const char* eater; // the instance that takes the drop's pointer input; empty: the asker's clip
+        const char* suffix;
+    };
+    static const Piece pieces[] = {{"fr_emilyCake", 19, "emily2", ""}, {"fr_rufoCake", 20, "rufo2", ""},
+                                   {"fr_nuviCake", 21, "", "H"},       {"fr_kaylaCake", 22, "", "Kayla"},
+                                   {"fr_miaCake", 23, "", "Mia"},      {"fr_auntyCake", 24, "", "Aunty"}};
+    for (const Piece& p : pieces) {
+        if (asker("Aunty").nextAction() != p.wish || asker("Aunty").servedAlready()) continue;
+        stopExpSounds();
+        playEffects("click");
+        parkZone("hitPlaceCake");
+        pointHand(p.hand);
+        auto& cakeClip = mc("cake");
+        cakeClip.gotoAndStop(cakeClip.currentFrame() + 1);
+        carry("Dcake");
+        if (*p.eater)
+            tappable(p.eater);
+        else if (auto& c = asker(p.suffix).current())
+            c->mouseEnabled = true;
+        break;
+    }
+}
+
+// Emily blows her candle or opens her gift.
+void Festoria_Step6::tapEmily(bool candle) {
+    stopExpSounds();
+    mc("emily2").mouseEnabled = false;
+    if (candle) {
+        setPointer("Emily", "emily2.emily");
+        pose("Emily", "blowing");
+        goAll({"mia3", "nuvi3"}, "lookAtLilly");
+        sendIfThere("aunty4", "lookAtMia");
+        sendIfThere("rufo2.rufo", "lookAtNuvi");
+        for (const char* prop : {"emily2.chairFront", "trolly", "knife", "cake"})
+            show(prop, false);
+    } else {
+        pose("Emily", "openGift");
     }
 }
 

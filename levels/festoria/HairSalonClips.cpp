@@ -2,7 +2,7 @@
 // at the second spot, Nuvi's hair, hands, legs and dress top choosing their look from the party flags,
 // (the jewel display's clip is the bedroom's icon tray, BedroomClips.cpp).
 
-#include "DressUpClips.hpp"
+#include "FestoriaClips.hpp"
 #include "Festoria_Step5.hpp"
 #include "PartyScene.hpp"
 
@@ -38,6 +38,10 @@ int hairFrame(const PartyFlags& f) {
     return 1;
 }
 
+int legFrame(const PartyFlags& f) {
+    return f.SOCKS ? 2 : f.SHOES ? 3 : 1;
+}
+
 } // namespace
 
 const std::vector<ClipRow>& hairSalonClips() {
@@ -54,13 +58,7 @@ const std::vector<ClipRow>& hairSalonClips() {
         {"Mom_d22_1013", {{13, {cue("dontMove")}}, {34, {stop(), send("mom1", "ok")}}}, POSE},
         {"Mom_d22copy_1014",
          {{7, {cue("okMom")}},
-          {23,
-           {stop(), zero(&L::loopCnt), with<L>([](L& scene, Clip&) {
-                auto& brooch = scene.mc("brooch");
-                brooch.visible = true;
-                brooch.mouseEnabled = false;
-            }),
-            send("mom1", "combing2")}}},
+          {23, {stop(), zero(&L::loopCnt), call(&L::broochShows), send("mom1", "combing2")}}},
          POSE},
         {"Mom_combingcopy_1012",
          {{4, {cue("comb")}},
@@ -120,11 +118,7 @@ const std::vector<ClipRow>& hairSalonClips() {
         // Nuvi's look: hair, hands and elbows, legs, dress top.
         {"bhair01style_985", {{1, {lookFrom(hairFrame)}}}, 3},
         {"NVhandcopy_1200", {{1, {lookFrom([](const PartyFlags& f) { return f.GLOVES ? 2 : 1; })}}}, 3},
-        {"NVlegcopy2_1194",
-         {{1, {lookFrom([](const PartyFlags& f) { return f.SOCKS   ? 2
-                                                         : f.SHOES ? 3
-                                                                   : 1; })}}},
-         3},
+        {"NVlegcopy2_1194", {{1, {lookFrom(legFrame)}}}, 3},
         {"Baby3_4Dresscopy4_983",
          {{1, {lookFrom([](const PartyFlags& f) { return f.NECKLACE ? 2 : 1; })}}},
          3},

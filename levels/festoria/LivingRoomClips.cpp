@@ -3,9 +3,9 @@
 // popup's star row, which every party popup shares.
 
 #include "Festoria.hpp"
+#include "FestoriaClips.hpp"
 #include "Festoria_Step.hpp"
 #include "Festoria_Step1.hpp"
-#include "Step1Clips.hpp"
 
 #include "sound/catalogues/FestoriaSounds.hpp"
 
@@ -29,9 +29,8 @@ Action sceneTo(std::vector<std::pair<const char*, const char*>> moves) {
 
 // A looping pose that counts its passes in the scene's loopCnt: at `limit` (or more) `done` runs,
 // otherwise the pose plays again from `again`.
-Action countPasses(int limit, bool exact, std::function<void(L&, Clip&)> done, int again = 1) {
+Action countPasses(int limit, bool exact, Steps reached, int again = 1) {
     const Steps replay = again > 0 ? Steps{playFrom(again)} : Steps{};
-    const Steps reached{with<L>(std::move(done))};
     return pass(&L::loopCnt, limit, {replay, reached, exact ? replay : reached});
 }
 
@@ -55,27 +54,11 @@ Action stars(std::vector<int> ids) {
 const std::vector<ClipRow>& livingRoomClips() {
     static const std::vector<ClipRow> rows = {
         // The ride: pass 2 asks for the remote; pass 5 with the TV on asks for the carpet.
-        {"Car1babyani_295", {{11, {with<L>([](L& scene, Clip&) {
-                                  ++scene.loopCnt;
-                                  if (scene.loopCnt == 2)
-                                      scene.momAskForRemote();
-                                  else if (scene.loopCnt == 5 && scene._tvON)
-                                      scene.nuviAskForCarpet();
-                              })}}}},
+        {"Car1babyani_295", {{11, {call(&L::ridePass)}}}},
         {"Mom_sitingRemote_370",
-         {{7, {with<L>([](L& scene, Clip&) {
-               scene.playEffects("remote");
-               scene.mc("television").gotoAndStop(2);
-               auto& remote = scene.mc("remote");
-               remote.visible = true;
-               remote.mouseEnabled = false;
-           })}},
-          {24, {all({stop(), call(&L::watchingTV)})}}}},
+         {{7, {call(&L::televisionOn)}}, {24, {all({stop(), call(&L::watchingTV)})}}}},
         {"NVsitting_Normalcopy_118", {{10, {all({stop(), call(&L::addNextScreen)})}}}},
-        {"doorball1_10_251",
-         {{9,
-           {countPasses(
-               2, true, [](L& scene, Clip&) { scene.openTheDoor(); }, 0)}}}},
+        {"doorball1_10_251", {{9, {countPasses(2, true, {call(&L::openTheDoor)}, 0)}}}},
         {"auntycome_262", {{2, {cue("appear")}}, {5, {all({stop(), call(&L::auntyCameInside)})}}}},
         {"Auntystlipsing_260",
          {{8, {cue("auntyHi")}},
@@ -84,96 +67,35 @@ const std::vector<ClipRow>& livingRoomClips() {
         {"Mom_sitinglip3copy2_373", {{9, {cue("momHi")}}, {25, {all({stop(), call(&L::auntyAskForSofa)})}}}},
         {"Auntylipsing_306", {{30, {all({stop(), call(&L::auntyDone)})}}}},
         {"Mom_sitinggossip_372", {{27, {all({stop(), call(&L::momDone)})}}}},
-        {"NVsitting_Think_135", {{13, {with<L>([](L& scene, Clip&) {
-                                      if (++scene.loopCnt >= 3) scene.wannaGoToKitchen();
-                                  })}}}},
+        {"NVsitting_Think_135", {{13, {countFrom(&L::loopCnt, 3, {call(&L::wannaGoToKitchen)})}}}},
         {"NVgokitchen_297",
-         {{1, {[](Clip& clip) { clip.stop(); }}},
-          {2, {cue("appear")}},
-          {7, {with<L>([](L& scene, Clip& clip) {
-               clip.stop();
-               scene.inKitchen = true;
-           })}}},
+         {{1, {stop()}}, {2, {cue("appear")}}, {7, {stop(), call(&L::reachedKitchen)}}},
          1},
         {"NVcome_345", {{2, {cue("appear")}}, {5, {all({stop(), call(&L::cameFromKitchen)})}}}},
-        {"Babystnd3_4lookaunty_336", {{14, {[](Clip& clip) {
-                                           clip.stop();
-                                           countPasses(1, false, [](L& scene, Clip&) {
-                                               scene.takeJuiceFromNuvi();
-                                           })(clip);
-                                       }}}}},
+        {"Babystnd3_4lookaunty_336", {{14, {stop(), countPasses(1, false, {call(&L::takeJuiceFromNuvi)})}}}},
         {"Auntyjuice_307",
-         {{30, {[](Clip& clip) {
-               clip.stop();
-               countPasses(1, true, [](L& scene, Clip& c) {
-                   scene.loopCnt = 0;
-                   c.play();
-               })(clip);
-           }}},
-          {36, {[](Clip& clip) {
-               clip.stop();
-               holderTo("goodGirl")(clip);
-           }}}}},
+         {{30, {stop(), countPasses(1, true, {zero(&L::loopCnt), play()})}},
+          {36, {stop(), holderTo("goodGirl")}}}},
         {"Auntygood_309",
          {{7, {cue("soNiceOfYou")}},
-          {37, {with<L>([](L& scene, Clip&) {
-               auto& tray = scene.mc("trayMC");
-               tray.gotoAndStop(tray.currentFrame() + 1);
-           })}},
+          {37, {call(&L::trayStepsOn)}},
           {40, {all({stop(), call(&L::nuviLaugh)})}}}},
         {"Auntynormalpurcebirthdayinvitation_313",
          {{5, {cue("invitation")}}, {56, {all({stop(), call(&L::giveCardToMom)})}}}},
         {"Mom_siting_Card_Reding_376",
-         {{24, {[](Clip& clip) {
-               clip.stop();
-               countPasses(2, false, [](L& scene, Clip& c) {
-                   scene.loopCnt = 0;
-                   c.play();
-               })(clip);
-           }}},
-          {28, {[](Clip& clip) {
-               clip.stop();
-               sceneTo({{"aunty2", "allInvited"}, {"nuvi5", "lookAtAunty2"}, {"mom1", "lookAtAunty"}})(clip);
-           }}}}},
+         {{24, {stop(), countPasses(2, false, {zero(&L::loopCnt), play()})}},
+          {28,
+           {stop(),
+            sceneTo({{"aunty2", "allInvited"}, {"nuvi5", "lookAtAunty2"}, {"mom1", "lookAtAunty"}})}}}},
         {"Auntylipsingcopy_316", {{7, {cue("allInvited")}}, {49, {all({stop(), call(&L::nuviAskForCard)})}}}},
-        {"Babystnd3_4ncard_337", {{12, {with<L>([](L& scene, Clip& clip) {
-                                       clip.stop();
-                                       scene.mc("cardZoom").gotoAndPlay(2);
-                                   })}}}},
+        {"Babystnd3_4ncard_337", {{12, {stop(), call(&L::zoomTheCard)}}}},
         {"invitationcardinzoom_391",
-         {{1, {[](Clip& clip) { clip.stop(); }}},
-          {4, {cue("cardAppear")}},
-          {39, {with<L>([](L& scene, Clip& clip) {
-               clip.stop();
-               scene.send("mom1", "anotherParty");
-               scene.send("nuvi5", "lookAtAunty2");
-               scene.send("aunty2", "lookAtMom");
-               scene.mc("card10MC").visible = true;
-           })}}},
+         {{1, {stop()}}, {4, {cue("cardAppear")}}, {39, {stop(), call(&L::cardRead)}}},
          1},
-        {"Mom_sitinglip1_371", {{6, {cue("surelyJoin")}}, {48, {with<L>([](L& scene, Clip&) {
-                                                               scene.send("nuvi5", "hurray");
-                                                               scene.send("aunty2", "lookAtNuvi");
-                                                               scene.playEffects("hurray");
-                                                               scene.send("mom1", "lookAtAunty2");
-                                                           })}}}},
-        {"Babystnd3_4hurrycopy4jkl_341", {{11, {[](Clip& clip) {
-                                               clip.stop();
-                                               countPasses(3, false, [](L& scene, Clip&) {
-                                                   scene.loopCnt = 0;
-                                                   scene.mc("btnPause").mouseEnabled = false;
-                                                   scene.send("nuvi5", "goingToParty");
-                                               })(clip);
-                                           }}}}},
+        {"Mom_sitinglip1_371", {{6, {cue("surelyJoin")}}, {48, {call(&L::momWillJoin)}}}},
+        {"Babystnd3_4hurrycopy4jkl_341", {{11, {stop(), countPasses(3, false, {call(&L::cheeringDone)})}}}},
         // Its twin, which no scene sends Nuvi to: at the third pass she says she is going.
-        {"Babystnd3_4hurrycopy3_978", {{11, {[](Clip& clip) {
-                                            clip.stop();
-                                            countPasses(3, false, [](L& scene, Clip& c) {
-                                                scene.loopCnt = 0;
-                                                scene.playEffects("iAmGoing");
-                                                c.holder()->gotoAndStop("goingToParty");
-                                            })(clip);
-                                        }}}}},
+        {"Babystnd3_4hurrycopy3_978", {{11, {stop(), countPasses(3, false, {with<L>(&L::sayGoing)})}}}},
         // An aunt clip on the scene itself: both look at her and the scene moves one frame on.
         {"Auntyinvitationcard_310",
          {{20, {stop(), send("nuvi5", "lookAtAunty2"), send("mom1", "lookAtAunty2"), holderStep(1)}}},
@@ -193,7 +115,7 @@ const std::vector<ClipRow>& livingRoomClips() {
         {"Babystnd3_4hurrycopy_343", {{4, {cue("iAmGoing")}}, {34, {all({stop(), call(&L::endTheLevel)})}}}},
         // The popup's star row: one, two or three stars by the rating, then the gate for the buttons.
         {"star_appe4_002_401",
-         {{1, {[](Clip& clip) { clip.stop(); }}},
+         {{1, {stop()}},
           {2, {stars({S::SOUND_STAR1})}},
           {5, {starStop(1)}},
           {6, {stars({S::SOUND_STAR1, S::SOUND_STAR2})}},

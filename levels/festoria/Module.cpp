@@ -1,7 +1,7 @@
 // The party episode module's one exported function: registers its library and classes.
 
-#include "BirthdayPartyClips.hpp"
 #include "Festoria.hpp"
+#include "FestoriaClips.hpp"
 #include "Festoria_Container.hpp"
 #include "Festoria_MiniStep.hpp"
 #include "Festoria_Step.hpp"
@@ -11,10 +11,7 @@
 #include "Festoria_Step4.hpp"
 #include "Festoria_Step5.hpp"
 #include "Festoria_Step6.hpp"
-#include "DressUpClips.hpp"
 #include "PartyPopup.hpp"
-#include "RufoRoomClips.hpp"
-#include "Step1Clips.hpp"
 
 #include "episode/EpisodeModule.hpp"
 #include "episode/kit/WishBubble.hpp"
@@ -36,9 +33,8 @@ void registerClips(const EpisodeModule& module) {
         space.registerClass(
             bubble, [] { return std::make_shared<WishBubble>(true); }, module.library());
     space.registerClass<PartyPopup>("Levelup_396", module.library());
-    registerBirthdayPartyClips(module.library());
     for (const auto* table : {&cardHouseClips(), &livingRoomClips(), &rufoPartClips(), &bedroomClips(),
-                              &bathClips(), &dressingClips(), &hairSalonClips()})
+                              &bathClips(), &dressingClips(), &hairSalonClips(), &birthdayPartyClips()})
         registerClipTable(*table, Festoria::statics(), module.library());
 }
 

@@ -39,70 +39,45 @@ ClipRow face(const char* symbol, int cueFrame, const char* word, int countFrame,
              {closing, {stop(), call(&L::decideNext)}}}};
 }
 
-// The strip popup's last spinning frame: the tutorial turn stops on its first pass (face "fr_2").
-clip::Step stripTurn() {
-    return with<L>([](L& l, Clip& c) {
-        if (!l.isTutorial) {
-            c.gotoAndPlay("fr_loop");
-            return;
-        }
-        if (++l.loopCntM != 1) {
-            c.gotoAndPlay("fr_loop");
-            return;
-        }
-        c.stop();
-        c.child("arrowMc").visible = true;
-        l.loopCntM = 0;
-        l.isCan3.start();
-        l.mc("tutorialMc").gotoAndStop(3);
-    });
-}
-
-const std::vector<ClipRow> rows{
-    // Nuvi's talks.
-    {"Baby_3_4_Step04_Talk_TO_User_518",
-     {{6, {cue("boo")}}, {24, {cue("stopTalk")}}, {27, {stop(), call(&L::diag1Done)}}}},
-    {"Baby_3_4_Step04_Thnku_529",
-     {{5, {cue("thank")}}, {40, {cue("stopTalk")}}, {44, {stop(), holderTo("diag3Anim")}}}},
-    {"Baby_3_4_Step04_say_530",
-     {{7, {cue("koty")}}, {31, {cue("stopTalk")}}, {34, {stop(), call(&L::endLevel)}}}},
-
-    // Nuvi's faces.
-    face("Baby_3_4_Step04_531", 3, "tease", 11, 3, 25, 26),
-    face("Baby_3_4_Step04_Angry_528", 8, "angry", 12, 2, 17, 27),
-    face("Baby_3_4_Step04_Happy_02_526", 6, "tease", 17, 1, 23, 30),
-    face("Baby_3_4_Step04_Happy_525", 10, "laugh1", 16, 2, 22, 30, S::SOUND_LAUGH1),
-    face("Baby_3_4_Step04_Wid_Book_522", 10, "tense", 17, 2, 30, 38),
-    face("Baby_3_4_Step04_bLINK_535", 13, "funny", 23, 1, 31, 43),
-
-    // The popups of the turn.
-    {"Mc_Pop_Up_Step04_579",
-     {{7, {stop(), with<L>([](L& l, Clip&) { l.isText.start(); })}}, {15, {stop(), call(&L::popUpDone)}}}},
-    {"mc_popup_559", {{1, {stop()}}, {2, {cue("bAppear")}}, {11, {stop(), holderStep(1)}}}},
-    {"mc_wxpreesiinschartpopup_562",
-     {{1, {cue("sAppear")}},
-      {7, {with<L>([](L& l, Clip& c) {
-           if (l.isTutorial) c.stop();
-           l.setThings();
-       })}},
-      {8, {with<L>([](L& l, Clip& c) {
-           c.mc("smileMc").gotoAndStop(l.asker("M").nextAction());
-           if (l.isTutorial) c.child("arrowMc").visible = false;
-       })}},
-      {53, {stripTurn()}},
-      {58, {stop(), call(&L::optMcGone)}}}},
-
-    // The ending.
-    {"crib_rocking_Crib_557",
-     {{1, {cue("crib")}},
-      {15,
-       {stopSound(S::SOUND_SEASAW),
-        countFrom(&L::loopCntM, 3, {stop(), zero(&L::loopCntM), call(&L::saeNext)})}}}},
-};
-
 } // namespace
 
 const std::vector<ClipRow>& level4Clips() {
+    static const std::vector<ClipRow> rows{
+        // Nuvi's talks.
+        {"Baby_3_4_Step04_Talk_TO_User_518",
+         {{6, {cue("boo")}}, {24, {cue("stopTalk")}}, {27, {stop(), call(&L::diag1Done)}}}},
+        {"Baby_3_4_Step04_Thnku_529",
+         {{5, {cue("thank")}}, {40, {cue("stopTalk")}}, {44, {stop(), holderTo("diag3Anim")}}}},
+        {"Baby_3_4_Step04_say_530",
+         {{7, {cue("koty")}}, {31, {cue("stopTalk")}}, {34, {stop(), call(&L::endLevel)}}}},
+
+        // Nuvi's faces.
+        face("Baby_3_4_Step04_531", 3, "tease", 11, 3, 25, 26),
+        face("Baby_3_4_Step04_Angry_528", 8, "angry", 12, 2, 17, 27),
+        face("Baby_3_4_Step04_Happy_02_526", 6, "tease", 17, 1, 23, 30),
+        face("Baby_3_4_Step04_Happy_525", 10, "laugh1", 16, 2, 22, 30, S::SOUND_LAUGH1),
+        face("Baby_3_4_Step04_Wid_Book_522", 10, "tense", 17, 2, 30, 38),
+        face("Baby_3_4_Step04_bLINK_535", 13, "funny", 23, 1, 31, 43),
+
+        // The popups of the turn.
+        {"Mc_Pop_Up_Step04_579",
+         {{7, {stop(), with<L>([](L& l, Clip&) { l.textPopupReads.start(); })}},
+          {15, {stop(), call(&L::popUpDone)}}}},
+        {"mc_popup_559", {{1, {stop()}}, {2, {cue("bAppear")}}, {11, {stop(), holderStep(1)}}}},
+        {"mc_wxpreesiinschartpopup_562",
+         {{1, {cue("sAppear")}},
+          {7, {with<L>(&L::stripShows)}},
+          {8, {with<L>(&L::stripReady)}},
+          {53, {with<L>(&L::stripTurn)}},
+          {58, {stop(), call(&L::optMcGone)}}}},
+
+        // The ending.
+        {"crib_rocking_Crib_557",
+         {{1, {cue("crib")}},
+          {15,
+           {stopSound(S::SOUND_SEASAW),
+            countFrom(&L::loopCntM, 3, {stop(), zero(&L::loopCntM), call(&L::saeNext)})}}}},
+    };
     static const std::vector<ClipRow> served = serving(2, isA<Step4_Kinouting>, rows);
     return served;
 }

@@ -1,4 +1,5 @@
 #include "Step1_Kinouting.hpp"
+#include "episode/clip/ClipSteps.hpp"
 
 #include "sound/catalogues/KinoutingSounds.hpp"
 
@@ -57,26 +58,17 @@ DropRule onFigure(DropRule rule) {
 
 Step1_Kinouting::Step1_Kinouting() : OutingLevel(level1()) {
     // The intro's looping laugh lasts 25 frames after the Start button shows.
-    isCan1 = addTimer("isCan1", 25, [this] { stopEffect(S::SOUND_CLAUGH); });
+    introLaughStops = addTimer("introLaughStops", 25, [this] { stopEffect(S::SOUND_CLAUGH); });
     // Every copy of this level is carried without a home: a drop that misses leaves it on the pointer.
     addDrop(onFigure({.copy = "Dpaper", .asker = "M", .wish = "wantPaper", .target = "rufo", .then = [this] {
                           loopCntM = 0;
                           send("rufo", "readAnim");
                       }}));
     addDrop({.copy = "Dnuvi", .asker = "M", .wish = "wantNuvi", .target = "hitPlace", .then = [this] {
-                 loopCntM = 0;
-                 send("nuvi1", "lookRufo");
-                 send("rufo", "normal2");
-                 // From here on Rufo's bubble points the other way, beside Nuvi.
-                 auto& bubble = mc("bubbleM");
-                 bubble.scaleX = -1;
-                 setBubblePos(asker("M"), 93.5, 221.2);
-                 postRufo("giveCard");
+                 nuviPlaced();
              }});
     addDrop(onFigure({.copy = "Dpaper", .asker = "M", .wish = "giveCard", .target = "nuvi1", .then = [this] {
-                          loopCntM = 0;
-                          send("rufo", "lookNuvi");
-                          send("nuvi1", "readAnim");
+                          cardGiven();
                       }}));
     addTap({.name = "rufo", .asker = "M", .wish = "clickMe", .then = [this] {
                 loopCntM = 0;
@@ -154,7 +146,7 @@ void Step1_Kinouting::onReplay() {
 
 void Step1_Kinouting::visibleButton() {
     show("btnStart", true);
-    isCan1.start();
+    introLaughStops.start();
 }
 
 void Step1_Kinouting::lapScreenGone() {
@@ -218,6 +210,52 @@ void Step1_Kinouting::wishDone() {
     playEffects("laugh");
     playEffects("mLaugh");
     startHappy();
+}
+
+// Nuvi ignores Rufo on her first look.
+void Step1_Kinouting::ignoresRufo() {
+    if (loopCntH == 1) playEffects("ignore");
+}
+
+void Step1_Kinouting::nuviPlaced() {
+    loopCntM = 0;
+    send("nuvi1", "lookRufo");
+    send("rufo", "normal2");
+    // From here on Rufo's bubble points the other way, beside Nuvi.
+    auto& bubble = mc("bubbleM");
+    bubble.scaleX = -1;
+    setBubblePos(asker("M"), 93.5, 221.2);
+    postRufo("giveCard");
+}
+
+void Step1_Kinouting::cardGiven() {
+    loopCntM = 0;
+    send("rufo", "lookNuvi");
+    send("nuvi1", "readAnim");
+}
+
+// Rufo's calling pose: on his first loop Nuvi looks over; the stretch repeats until the fifth.
+void Step1_Kinouting::callingLoop(Clip& pose) {
+    const int n = ++loopCntM;
+    if (n == 1) mc("nuvi").gotoAndStop("viewAnim");
+    if (n == 5) {
+        loopCntM = 0;
+        return;
+    }
+    pose.gotoAndPlay("fr_loop");
+}
+
+// Nuvi's main play pose: after two passes her first interlude, after four her second.
+void Step1_Kinouting::playPass(Clip& pose) {
+    const int n = ++playCnt;
+    if (n == 2) {
+        pose.stop();
+        clip::holderStep(1)(pose);
+    } else if (n == 4) {
+        pose.stop();
+        playCnt = 0;
+        clip::holderTo("playAnim2")(pose);
+    }
 }
 
 } // namespace cw::kinouting

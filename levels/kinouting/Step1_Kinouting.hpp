@@ -6,15 +6,22 @@
 
 #include "OutingLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::kinouting {
 
 class Step1_Kinouting : public OutingLevel {
 public:
+    // The clips' passes: Rufo calling, Nuvi's play pose.
+    void callingLoop(Clip& pose);
+    void playPass(Clip& pose);
     Step1_Kinouting();
 
     // Counters of the clips and the intro's laugh timer.
     int loopCntH1 = 0, loopCntH2 = 0, playCnt = 0;
-    TimerHold isCan1;
+    TimerHold introLaughStops;
 
     // Clip callbacks.
     void visibleButton();
@@ -31,6 +38,9 @@ public:
 
     void onDown(rt::Event& event) override;
 
+    // The clips' reactions.
+    void ignoresRufo();
+
 protected:
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
@@ -40,6 +50,9 @@ protected:
 
 private:
     void postRufo(const std::string& wish);
+    // The drops' reactions.
+    void nuviPlaced();
+    void cardGiven();
 };
 
 } // namespace cw::kinouting

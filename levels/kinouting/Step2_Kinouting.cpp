@@ -72,88 +72,41 @@ bool isLooseBar(const std::string& name) {
 
 Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
     // Both timers count in the heroine's loop counter.
-    isXyloPlay = addTimer("isXyloPlay", XYLO_PLAY_FRAMES, [this] { endXylo(); }).countingIn(loopCntH);
-    isCan1 = addTimer("isCan1", 10, [this] { send("nuvi2", "rufoDiag"); }).countingIn(loopCntH);
+    xylophonePlays = addTimer("xylophonePlays", XYLO_PLAY_FRAMES, [this] { endXylo(); }).countingIn(loopCntH);
+    nuviCallsRufo = addTimer("nuviCallsRufo", 10, [this] { send("nuvi2", "rufoDiag"); }).countingIn(loopCntH);
     for (int n = 1; n <= 5; ++n) {
         const std::string sheet = std::to_string(n);
-        addDrop(keepingTarget({.copy = "Dpaper", .asker = "H", .wish = "wantPaper" + sheet, .target = "nuvi1.hit", .then = [this, n] {
-                                   if (n == 1) {
-                                       // The first sheet sets the bar, without the heart's pulse.
-                                       setBar(12);
-                                       send("gameBar.heartMc", 1);
-                                   }
-                                   resetH();
-                                   show("table1", false);
-                                   send("nuvi1", n <= 3 ? "pressAnim" : n == 4 ? "pressAnim1" : "pressAnim2");
-                               }}));
-        addDrop(keepingTarget({.copy = "Dpart", .asker = "H", .wish = "wantPart" + sheet, .target = "hitPaper", .then = [this] {
-                                   resetH();
-                                   step("sheet");
-                                   send("nuvi1", "lookSheet");
-                               }}));
+        addDrop(keepingTarget({.copy = "Dpaper",
+                               .asker = "H",
+                               .wish = "wantPaper" + sheet,
+                               .target = "nuvi1.hit",
+                               .then = [this, n] { sheetPressed(n); }}));
+        addDrop(keepingTarget(
+            {.copy = "Dpart", .asker = "H", .wish = "wantPart" + sheet, .target = "hitPaper", .then = [this] {
+                 partAdded();
+             }}));
     }
     addDrop({.copy = "Dbox", .asker = "H", .wish = "wantBox", .target = "hitGift", .then = [this] {
-                 resetH();
-                 show("gift1", true);
-                 input("gift1", true, false);
-                 send("nuvi1", "normal");
-                 post(asker("H"), "openBox");
+                 boxOnGift();
              }});
     addDrop({.copy = "Dplane", .asker = "H", .wish = "wantPlane", .target = "hitGift", .then = [this] {
-                 zone("hitPaper", false);
-                 resetH();
-                 send("gift1", 2);
-                 send("nuvi1", "lookDown");
+                 planeInBox();
              }});
     addDrop({.copy = "Dbox", .asker = "H", .wish = "wantGift", .target = "hitGift1", .then = [this] {
-                 resetH();
-                 show("gift2", true);
-                 input("gift2", true, false);
-                 send("nuvi2", "surpriseDiag");
-                 send("rufo2", "lookNuvi");
+                 giftGiven();
              }});
-    addDrop(keepingTarget({.copy = "Dplane", .asker = "M", .wish = "wantPlane", .target = "rufo2",
-                           .then = [this] {
-                               carrier().allowPicks(false); // nothing more to pick up in this level
-                               resetM();
-                               zone("hitGift1", false);
-                               send("rufo2", "planeAnim");
-                               send("nuvi2", "lookRufo");
-                           },
+    addDrop(keepingTarget({.copy = "Dplane",
+                           .asker = "M",
+                           .wish = "wantPlane",
+                           .target = "rufo2",
+                           .then = [this] { planeToRufo(); },
                            .last = true}));
 
-    addHappyCase({"nuvi1", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      send("nuvi1", "normal");
-                      resetH();
-                      post(asker("H"), "wantBox");
-                  }});
-    addHappyCase({"nuvi1", exact("laugh"), [this] {
-                      playEffects("stopLaugh");
-                      send("nuvi1", "normal");
-                      resetH();
-                      post(asker("H"), "pickMe");
-                  }});
-    addHappyCase({"nuvi2", exact("laugh1"), [this] {
-                      playEffects("stopLaugh");
-                      both("normal");
-                      resetH();
-                      decideRandom();
-                  }});
-    addHappyCase({"nuvi2", exact("laugh2"), [this] {
-                      playEffects("stopLaugh");
-                      both("normal");
-                      resetH();
-                      resetM();
-                      decideRandom();
-                  }});
-    addHappyCase({"nuvi2", exact("clap"), [this] {
-                      stopEffect(S::SOUND_CLAP);
-                      both("normal");
-                      resetH();
-                      resetM();
-                      decideRandom();
-                  }});
+    addHappyCase({"nuvi1", exact("clap"), [this] { nuviClapEnds(); }});
+    addHappyCase({"nuvi1", exact("laugh"), [this] { nuviLaughEnds(); }});
+    addHappyCase({"nuvi2", exact("laugh1"), [this] { nuviLaugh1Ends(); }});
+    addHappyCase({"nuvi2", exact("laugh2"), [this] { nuviLaugh2Ends(); }});
+    addHappyCase({"nuvi2", exact("clap"), [this] { nuvi2ClapEnds(); }});
 }
 
 // resetPeraH and resetPeraM of this level also clear the loop counter of the asker's clips.
@@ -327,7 +280,7 @@ void Step2_Kinouting::dropTests() {
         send("nuvi2", "normal");
         show("gift3", true);
         resetH();
-        isCan1.start();
+        nuviCallsRufo.start();
     } else if (carries("Drufo") && m.nextAction() == "fr_car" && pointerOver("hitCar") &&
                serveWithStep(m, 2)) {
         removeDragObject();
@@ -353,7 +306,7 @@ void Step2_Kinouting::layBar() {
     if (xyloCnt < XYLO_BARS) return;
     isXylo = false;
     loopCntH = 0;
-    isXyloPlay.start();
+    xylophonePlays.start();
     for (const auto& bar : BARS)
         send(std::string("xyloMc.") + bar.colour + "Mc", bar.playing);
     decideMcToPlay();
@@ -361,7 +314,7 @@ void Step2_Kinouting::layBar() {
 }
 
 void Step2_Kinouting::endXylo() {
-    isXyloPlay.stop();
+    xylophonePlays.stop();
     stopEffect(S::SOUND_XYLOLOOP);
     loopCntH = 0;
     for (const auto& bar : BARS)
@@ -393,7 +346,7 @@ void Step2_Kinouting::decideRandom() {
 
 // Lights a bar other than the one lit last; every four lightings from a fresh bag light each bar once.
 void Step2_Kinouting::decideMcToPlay() {
-    if (!isXyloPlay) return;
+    if (!xylophonePlays) return;
     if (lights_.empty())
         for (const auto& bar : BARS)
             lights_.push_back(std::string(bar.colour) + "Mc");
@@ -509,6 +462,96 @@ void Step2_Kinouting::carDone() {
     playEffects("clap");
     playEffects("mLaugh");
     startHappy();
+}
+
+void Step2_Kinouting::bubblesBlown() {
+    mc("rufo2").gotoAndStop("bubbleAnim");
+    mc("bubbleMc").gotoAndStop(2);
+}
+
+void Step2_Kinouting::partAdded() {
+    resetH();
+    step("sheet");
+    send("nuvi1", "lookSheet");
+}
+
+void Step2_Kinouting::boxOnGift() {
+    resetH();
+    show("gift1", true);
+    input("gift1", true, false);
+    send("nuvi1", "normal");
+    post(asker("H"), "openBox");
+}
+
+void Step2_Kinouting::planeInBox() {
+    zone("hitPaper", false);
+    resetH();
+    send("gift1", 2);
+    send("nuvi1", "lookDown");
+}
+
+void Step2_Kinouting::giftGiven() {
+    resetH();
+    show("gift2", true);
+    input("gift2", true, false);
+    send("nuvi2", "surpriseDiag");
+    send("rufo2", "lookNuvi");
+}
+
+void Step2_Kinouting::planeToRufo() {
+    carrier().allowPicks(false); // nothing more to pick up in this level
+    resetM();
+    zone("hitGift1", false);
+    send("rufo2", "planeAnim");
+    send("nuvi2", "lookRufo");
+}
+
+void Step2_Kinouting::sheetPressed(int n) {
+    if (n == 1) {
+        // The first sheet sets the bar, without the heart's pulse.
+        setBar(12);
+        send("gameBar.heartMc", 1);
+    }
+    resetH();
+    show("table1", false);
+    send("nuvi1", n <= 3 ? "pressAnim" : n == 4 ? "pressAnim1" : "pressAnim2");
+}
+
+void Step2_Kinouting::nuviClapEnds() {
+    stopEffect(S::SOUND_CLAP);
+    send("nuvi1", "normal");
+    resetH();
+    post(asker("H"), "wantBox");
+}
+
+void Step2_Kinouting::nuviLaughEnds() {
+    playEffects("stopLaugh");
+    send("nuvi1", "normal");
+    resetH();
+    post(asker("H"), "pickMe");
+}
+
+void Step2_Kinouting::nuviLaugh1Ends() {
+    playEffects("stopLaugh");
+    both("normal");
+    resetH();
+    decideRandom();
+}
+
+void Step2_Kinouting::nuviLaugh2Ends() {
+    playEffects("stopLaugh");
+    both("normal");
+    resetH();
+    resetM();
+    decideRandom();
+}
+
+void Step2_Kinouting::nuvi2ClapEnds() {
+    stopEffect(S::SOUND_CLAP);
+    both("normal");
+    resetH();
+    resetM();
+    decideRandom();
 }
 
 } // namespace cw::kinouting

@@ -22,10 +22,10 @@ public:
     static constexpr int XYLO_PLAY_FRAMES = 100;
 
     int partCnt = 1;  // the sheet and part in hand, 1 to 5; 6 once the plane is complete
-    TimerHold isCan1; // the wait before Nuvi calls Rufo
+    TimerHold nuviCallsRufo; // the wait before Nuvi calls Rufo
     int randCnt = 0;  // play wishes drawn so far
     bool isXylo = false, xyloFlag = false;
-    TimerHold isXyloPlay; // the xylophone plays
+    TimerHold xylophonePlays; // the xylophone plays
     int xyloCnt = 0;
     std::string xyloMc1; // the bar clip lit last
 
@@ -45,6 +45,9 @@ public:
     void decideMcToPlay();
     void decideRandom();
     void openRufoBubble() { asker("M").queueBubble(); } // the "lookBox" pose lets his bubble open
+
+    // The clips' reactions.
+    void bubblesBlown();
 
 protected:
     void decideFirstAction() override;
@@ -69,6 +72,19 @@ private:
 
     std::optional<RandomWishes> bag_;
     std::vector<std::string> lights_;
+    // The drops' reactions.
+    void sheetPressed(int n); // the nth sheet of paper on the press
+    void partAdded();
+    void boxOnGift();
+    void planeInBox();
+    void giftGiven();
+    void planeToRufo();
+    // The happy pauses' ends.
+    void nuviClapEnds();
+    void nuviLaughEnds();
+    void nuviLaugh1Ends();
+    void nuviLaugh2Ends();
+    void nuvi2ClapEnds();
 };
 
 } // namespace cw::kinouting

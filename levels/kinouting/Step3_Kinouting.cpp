@@ -1,4 +1,5 @@
 #include "Step3_Kinouting.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "sound/catalogues/KinoutingSounds.hpp"
 
@@ -85,99 +86,52 @@ DropRule keepingTarget(DropRule rule) {
 Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
     makeTimers();
     // The first segment.
-    addDrop(keepingTarget({.copy = "Dbib", .asker = "H", .wish = "wantBib", .target = "rufo.hit", .then = [this] {
-                               setBar(13);
-                               resetWish(asker("H"));
-                               nuvi("normal");
-                               rufo("normal1");
-                               show("rufo.pudding", false);
-                               post(asker("H"), "openDoor");
-                           }}));
+    addDrop(
+        keepingTarget({.copy = "Dbib", .asker = "H", .wish = "wantBib", .target = "rufo.hit", .then = [this] {
+                           bibOn();
+                       }}));
     addDrop({.copy = "Dplate", .asker = "H", .wish = "wantPlate", .target = "hitPlace", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 send("door", 1);
-                 playEffects("fClose");
-                 show("plate", true);
-                 post(asker("H"), "giveMilk");
+                 platePlaced();
              }});
-    addDrop(keepingTarget({.copy = "Dmilk", .asker = "H", .wish = "giveMilk", .target = "rufo.hit", .then = [this] {
-                               resetWish(asker("H"));
-                               nuvi("normal");
-                               rufo("milkTryAnim"); // no wish: the bottle scene posts the next one
-                           }}));
+    addDrop(keepingTarget(
+        {.copy = "Dmilk", .asker = "H", .wish = "giveMilk", .target = "rufo.hit", .then = [this] {
+             milkGiven();
+         }}));
     addDrop({.copy = "Dpudding", .asker = "H", .wish = "givePudding", .target = "hitPlace1", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 show("rufo.pudding", true);
-                 post(asker("M"), "wantSpoon");
+                 puddingPlaced();
              }});
-    addDrop(keepingTarget({.copy = "Dspoon", .asker = "M", .wish = "wantSpoon", .target = "rufo.hit", .then = [this] {
-                               resetWish(asker("M"));
-                               nuvi("normal");
-                               stopEffect(S::SOUND_MTENSE);
-                               stopEffect(S::SOUND_MSOB);
-                               rufo("playAnim");
-                               post(asker("H"), "clickMe");
-                           }}));
+    addDrop(keepingTarget(
+        {.copy = "Dspoon", .asker = "M", .wish = "wantSpoon", .target = "rufo.hit", .then = [this] {
+             spoonToRufo();
+         }}));
     // The mixer and the feeding.
     addDrop({.copy = "Dmixer", .asker = "H", .wish = "wantMixer", .target = "hitMixer", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 show("mixer1", true);
-                 post(asker("H"), "removeCap");
+                 mixerPlaced();
              }});
     addDrop({.copy = "Dfruits", .asker = "H", .wish = "putFruits", .target = "hitCap", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 send("mixer1", 3);
-                 post(asker("H"), "putCap");
+                 fruitsIn();
              }});
-    addDrop({.copy = "Dcap", .asker = "H", .wish = "putCap", .target = "hitCap", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 step("mixer1");
-                 zone("hitButton", true);
-                 post(asker("H"), "onMixer");
-             }});
-    addDrop(keepingTarget({.copy = "Dbowl", .asker = "H", .wish = "wantBowl", .target = "hitPlace2", .then = [this] {
-                               resetWish(asker("H"));
-                               nuvi("normal");
-                               show("bowl1", true); // hitPlace2 goes on taking the taps over it
-                               post(asker("H"), "pourJuice");
-                           }}));
+    addDrop(
+        {.copy = "Dcap", .asker = "H", .wish = "putCap", .target = "hitCap", .then = [this] { capOn(); }});
+    addDrop(keepingTarget(
+        {.copy = "Dbowl", .asker = "H", .wish = "wantBowl", .target = "hitPlace2", .then = [this] {
+             bowlPlaced();
+         }}));
     addDrop({.copy = "Dcup", .asker = "H", .wish = "pourJuice", .target = "hitBowl", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 step("mixer1");
-                 show("bowl1", false); // no wish: the pour posts the next one
+                 juicePoured();
              }});
-    addDrop({.copy = "Dpudding", .asker = "H", .wish = "takeBowlSide", .target = "hitPudding1", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 show("pudding", true); // back where it was first picked up
-                 zone("hitPlace2", false);
-                 post(asker("H"), "keepBowl");
-             }});
+    addDrop(
+        {.copy = "Dpudding", .asker = "H", .wish = "takeBowlSide", .target = "hitPudding1", .then = [this] {
+             puddingTaken();
+         }});
     addDrop({.copy = "Dbowl1", .asker = "H", .wish = "keepBowl", .target = "hitPlace1", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 rufo("normal2");
-                 post(asker("H"), "wantSpoon");
+                 bowlKept();
              }});
     addDrop({.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitJuice", .then = [this] {
-                 resetWish(asker("H"));
-                 nuvi("normal");
-                 send("rufo.bowl1", 2);
+                 spoonInJuice();
              }});
 
-    addHappyCase({"nuvi", exact("laugh"), [this] {
-                      playEffects("stopLaugh");
-                      rufo("normal1");
-                      resetWish(asker("H"));
-                      nuvi("normal");
-                      post(asker("H"), "takeBowlSide");
-                  }});
+    addHappyCase({"nuvi", exact("laugh"), [this] { nuviLaughEnds(); }});
 }
 
 void Step3_Kinouting::levelInit() {
@@ -215,15 +169,16 @@ void Step3_Kinouting::wishOpened(Asker& a) {
 
 // The level's timers, all counting in the heroine's loop counter, in the order they are counted.
 void Step3_Kinouting::makeTimers() {
-    isText = addTimer("isText", 30,
-                      [this] {
-                          mc("popMc.mc").play();
-                          playEffects("swish");
-                      })
-                 .countingIn(loopCntH)
-                 .at(5, [this] { playEffects("lunch"); });
-    isTalk = addTimer("isTalk", 40, [this] { rufo("ballPlayAnim2"); }).countingIn(loopCntH);
-    isTalk1 = addTimer("isTalk1", 20, [this] { nuvi("phoneDropAnim"); }).countingIn(loopCntH);
+    textPopupReads = addTimer("textPopupReads", 30,
+                              [this] {
+                                  mc("popMc.mc").play();
+                                  playEffects("swish");
+                              })
+                         .countingIn(loopCntH)
+                         .at(5, [this] { playEffects("lunch"); });
+    rufoPlaysBallAgain =
+        addTimer("rufoPlaysBallAgain", 40, [this] { rufo("ballPlayAnim2"); }).countingIn(loopCntH);
+    nuviDropsPhone = addTimer("nuviDropsPhone", 20, [this] { nuvi("phoneDropAnim"); }).countingIn(loopCntH);
 }
 
 void Step3_Kinouting::actProp() {
@@ -367,7 +322,7 @@ void Step3_Kinouting::popUpDone() {
     send("popMc", 1);
     playEffects("talk");
     playEffects("try");
-    isTalk.start();
+    rufoPlaysBallAgain.start();
 }
 
 void Step3_Kinouting::phoneDroped() {
@@ -498,6 +453,158 @@ void Step3_Kinouting::eatDone() {
     playEffects("laugh");
     playEffects("mLaugh");
     startHappy();
+}
+
+void Step3_Kinouting::grapesEaten() {
+    mc("rufo.innerRufo").gotoAndPlay("fr_cnt");
+    mc("nuvi").gotoAndStop("eatAnim1");
+}
+
+void Step3_Kinouting::nuviCalls() {
+    nuviDropsPhone.start();
+    playEffects("talk");
+    mc("nuvi").gotoAndStop("callAnim");
+}
+
+void Step3_Kinouting::rufoLooksAtNuvi(Clip& clip) {
+    if (++loopCntM == 1) {
+        // His first look sends Nuvi's look on to its end.
+        mc("nuvi.innerNuvi").gotoAndPlay("fr_end");
+        clip.gotoAndPlay("fr_loop");
+    } else {
+        loopCntM = 0;
+    }
+}
+
+// The third try makes Nuvi talk.
+void Step3_Kinouting::rufoTriesToOpen(Clip& clip) {
+    if (++loopCntM == 3) mc("nuvi").gotoAndStop("diag2Anim");
+    clip.gotoAndPlay("fr_loop");
+}
+
+void Step3_Kinouting::rufoDrinksMilk() {
+    playEffects("milk");
+    mc("rufo").gotoAndStop("milkAnim");
+}
+
+void Step3_Kinouting::milkShows() {
+    auto& milk = mc("milk");
+    milk.visible = true;
+    milk.gotoAndStop(2);
+}
+
+// The mixer turns three times.
+void Step3_Kinouting::mixerPass(Clip& clip) {
+    if (++loopCntH1 < 3) {
+        clip.gotoAndPlay("fr_loop");
+        return;
+    }
+    loopCntH1 = 0;
+}
+
+void Step3_Kinouting::bibOn() {
+    setBar(13);
+    resetWish(asker("H"));
+    nuvi("normal");
+    rufo("normal1");
+    show("rufo.pudding", false);
+    post(asker("H"), "openDoor");
+}
+
+void Step3_Kinouting::platePlaced() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    send("door", 1);
+    playEffects("fClose");
+    show("plate", true);
+    post(asker("H"), "giveMilk");
+}
+
+void Step3_Kinouting::milkGiven() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    rufo("milkTryAnim"); // no wish: the bottle scene posts the next one
+}
+
+void Step3_Kinouting::puddingPlaced() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    show("rufo.pudding", true);
+    post(asker("M"), "wantSpoon");
+}
+
+void Step3_Kinouting::spoonToRufo() {
+    resetWish(asker("M"));
+    nuvi("normal");
+    stopEffect(S::SOUND_MTENSE);
+    stopEffect(S::SOUND_MSOB);
+    rufo("playAnim");
+    post(asker("H"), "clickMe");
+}
+
+void Step3_Kinouting::mixerPlaced() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    show("mixer1", true);
+    post(asker("H"), "removeCap");
+}
+
+void Step3_Kinouting::fruitsIn() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    send("mixer1", 3);
+    post(asker("H"), "putCap");
+}
+
+void Step3_Kinouting::capOn() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    step("mixer1");
+    zone("hitButton", true);
+    post(asker("H"), "onMixer");
+}
+
+void Step3_Kinouting::bowlPlaced() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    show("bowl1", true); // hitPlace2 goes on taking the taps over it
+    post(asker("H"), "pourJuice");
+}
+
+void Step3_Kinouting::juicePoured() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    step("mixer1");
+    show("bowl1", false); // no wish: the pour posts the next one
+}
+
+void Step3_Kinouting::puddingTaken() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    show("pudding", true); // back where it was first picked up
+    zone("hitPlace2", false);
+    post(asker("H"), "keepBowl");
+}
+
+void Step3_Kinouting::bowlKept() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    rufo("normal2");
+    post(asker("H"), "wantSpoon");
+}
+
+void Step3_Kinouting::spoonInJuice() {
+    resetWish(asker("H"));
+    nuvi("normal");
+    send("rufo.bowl1", 2);
+}
+
+void Step3_Kinouting::nuviLaughEnds() {
+    playEffects("stopLaugh");
+    rufo("normal1");
+    resetWish(asker("H"));
+    nuvi("normal");
+    post(asker("H"), "takeBowlSide");
 }
 
 } // namespace cw::kinouting

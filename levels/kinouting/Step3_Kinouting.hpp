@@ -6,6 +6,10 @@
 
 #include "OutingLevel.hpp"
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::kinouting {
 
 class Step3_Kinouting : public OutingLevel {
@@ -14,7 +18,7 @@ public:
 
     int capCnt = 0; // the mixer's lid taken off: 1 before the fruit, 2 after mixing
     int eatCnt = 0; // spoonfuls eaten
-    TimerHold isText, isTalk, isTalk1;
+    TimerHold textPopupReads, rufoPlaysBallAgain, nuviDropsPhone;
     int loopCntH1 = 0; // passes of the mixing clip
 
     // Clip callbacks of the first segment.
@@ -36,6 +40,15 @@ public:
     void purryTaken2();
     void eatDone();
 
+    // The clips' reactions.
+    void grapesEaten();
+    void nuviCalls();
+    void rufoLooksAtNuvi(Clip& clip);
+    void rufoTriesToOpen(Clip& clip);
+    void rufoDrinksMilk();
+    void milkShows();
+    void mixerPass(Clip& clip);
+
 protected:
     void levelInit() override;
     void decideFirstAction() override;
@@ -53,6 +66,22 @@ private:
     void servedJuice(int bowlFrame);
     void nuvi(const std::string& label) { send("nuvi", label); }
     void rufo(const std::string& label) { send("rufo", label); }
+    // The drops' reactions.
+    void bibOn();
+    void platePlaced();
+    void milkGiven();
+    void puddingPlaced();
+    void spoonToRufo();
+    void mixerPlaced();
+    void fruitsIn();
+    void capOn();
+    void bowlPlaced();
+    void juicePoured();
+    void puddingTaken();
+    void bowlKept();
+    void spoonInJuice();
+    // The happy pauses' ends.
+    void nuviLaughEnds();
 };
 
 } // namespace cw::kinouting

@@ -1,4 +1,5 @@
 #include "Step4_Kinouting.hpp"
+#include "episode/clip/Clip.hpp"
 
 #include "sound/catalogues/KinoutingSounds.hpp"
 
@@ -112,7 +113,7 @@ void Step4_Kinouting::decideExp() {
 
 void Step4_Kinouting::wishOpened(Asker&) {
     loopCntM = 0;
-    isCan1.start();
+    boxOpens.start();
 }
 
 void Step4_Kinouting::openBox() {
@@ -123,59 +124,59 @@ void Step4_Kinouting::openBox() {
 // The turn's phases, all counting in Rufo's loop counter, in this order; a phase that hands over to a
 // later one gives it its first count in the same frame.
 void Step4_Kinouting::makeTimers() {
-    isText = addTimer("isText", 20, [this] {
-                 mc("popMc.mc").gotoAndPlay("fr_cnt");
-                 playEffects("swish");
-             }).countingIn(loopCntM);
-    isCan5 = addTimer("isCan5", 5, [this] {
-                 auto& mark = isFlag ? child("rightMc") : child("wrongMc");
-                 if (isFlag) playEffects("right");
-                 mark.x = MARK_X;
-                 mark.y = MARK_Y;
-                 if (!isFlag) playEffects("wrong");
-                 updateScoreBar(isFlag ? 1 : 0);
-                 isCan6.start();
-             }).countingIn(loopCntM);
-    isCan6 = addTimer("isCan6", 10, [this] {
-                 child("rightMc").x = OFF_STAGE;
-                 child("wrongMc").x = OFF_STAGE;
-                 if (isTutorial)
-                     isCan4.start();
-                 else
-                     send("nuvi", expStr);
-             }).countingIn(loopCntM);
-    isCan1 = addTimer("isCan1", 5,
-                      [this] {
-                          if (isTutorial) send("tutorialMc", 1);
-                          openBox();
-                      })
-                 .countingIn(loopCntM)
-                 .lengthFrom([this] { return isTutorial ? 40 : 5; })
-                 .at(5, [this] {
-                     if (isTutorial) send("tutorialMc", 2);
-                 });
-    isCan2 = addTimer("isCan2", 20, [this] {
-                 if (auto* rufo = currentOf("M")) rufo->gotoAndStop("normal");
-                 stopEffect(S::SOUND_MCRY);
-                 mc("nuvi.innerNuvi").gotoAndPlay("fr_go");
-             }).countingIn(loopCntM);
-    isCan3 = addTimer("isCan3", 20,
-                      [this] {
-                          send("tutorialMc", 1);
-                          send("bubbleM", 1);
-                          carrier().allowPicks(true);
-                      })
-                 .countingIn(loopCntM)
-                 .keepsCount();
-    isCan4 = addTimer("isCan4", 30,
-                      [this] {
-                          isTutorial = false;
-                          scoreboard().stopClock(false);
-                          send("tutorialMc", 1);
-                          send("nuvi", expStr);
-                      })
-                 .countingIn(loopCntM)
-                 .at(10, [this] { send("tutorialMc", 4); });
+    textPopupReads = addTimer("textPopupReads", 20, [this] {
+                         mc("popMc.mc").gotoAndPlay("fr_cnt");
+                         playEffects("swish");
+                     }).countingIn(loopCntM);
+    markShows = addTimer("markShows", 5, [this] {
+                    auto& mark = isFlag ? child("rightMc") : child("wrongMc");
+                    if (isFlag) playEffects("right");
+                    mark.x = MARK_X;
+                    mark.y = MARK_Y;
+                    if (!isFlag) playEffects("wrong");
+                    updateScoreBar(isFlag ? 1 : 0);
+                    markHides.start();
+                }).countingIn(loopCntM);
+    markHides = addTimer("markHides", 10, [this] {
+                    child("rightMc").x = OFF_STAGE;
+                    child("wrongMc").x = OFF_STAGE;
+                    if (isTutorial)
+                        tutorialEnds.start();
+                    else
+                        send("nuvi", expStr);
+                }).countingIn(loopCntM);
+    boxOpens = addTimer("boxOpens", 5,
+                        [this] {
+                            if (isTutorial) send("tutorialMc", 1);
+                            openBox();
+                        })
+                   .countingIn(loopCntM)
+                   .lengthFrom([this] { return isTutorial ? 40 : 5; })
+                   .at(5, [this] {
+                       if (isTutorial) send("tutorialMc", 2);
+                   });
+    rufoStopsReacting = addTimer("rufoStopsReacting", 20, [this] {
+                            if (auto* rufo = currentOf("M")) rufo->gotoAndStop("normal");
+                            stopEffect(S::SOUND_MCRY);
+                            mc("nuvi.innerNuvi").gotoAndPlay("fr_go");
+                        }).countingIn(loopCntM);
+    picksAfterArrow = addTimer("picksAfterArrow", 20,
+                               [this] {
+                                   send("tutorialMc", 1);
+                                   send("bubbleM", 1);
+                                   carrier().allowPicks(true);
+                               })
+                          .countingIn(loopCntM)
+                          .keepsCount();
+    tutorialEnds = addTimer("tutorialEnds", 30,
+                            [this] {
+                                isTutorial = false;
+                                scoreboard().stopClock(false);
+                                send("tutorialMc", 1);
+                                send("nuvi", expStr);
+                            })
+                       .countingIn(loopCntM)
+                       .at(10, [this] { send("tutorialMc", 4); });
 }
 
 // The popup has come up this frame: the stop button leaves the stage first.
@@ -261,7 +262,7 @@ void Step4_Kinouting::setThings() {
 void Step4_Kinouting::optMcGone() {
     loopCntM = 0;
     send("optMc", 1);
-    isCan5.start();
+    markShows.start();
 }
 
 void Step4_Kinouting::expDone() {
@@ -275,7 +276,7 @@ void Step4_Kinouting::expDone() {
     }
     isFlag = false;
     loopCntM = 0;
-    isCan2.start();
+    rufoStopsReacting.start();
 }
 
 void Step4_Kinouting::decideNext() {
@@ -300,6 +301,35 @@ void Step4_Kinouting::endLevel() {
     mc("crib.crib1.rufo.innerRufo").gotoAndStop("laugh");
     playEffects("mLaugh");
     startHappy();
+}
+
+// The strip stands still in the tutorial turn.
+void Step4_Kinouting::stripShows(Clip& clip) {
+    if (isTutorial) clip.stop();
+    setThings();
+}
+
+// The strip shows the wished face; the tutorial arrow hides.
+void Step4_Kinouting::stripReady(Clip& clip) {
+    clip.mc("smileMc").gotoAndStop(asker("M").nextAction());
+    if (isTutorial) clip.child("arrowMc").visible = false;
+}
+
+// The strip popup's last spinning frame: the tutorial turn stops on its first pass (face "fr_2").
+void Step4_Kinouting::stripTurn(Clip& pose) {
+    if (!isTutorial) {
+        pose.gotoAndPlay("fr_loop");
+        return;
+    }
+    if (++loopCntM != 1) {
+        pose.gotoAndPlay("fr_loop");
+        return;
+    }
+    pose.stop();
+    pose.child("arrowMc").visible = true;
+    loopCntM = 0;
+    picksAfterArrow.start();
+    mc("tutorialMc").gotoAndStop(3);
 }
 
 } // namespace cw::kinouting

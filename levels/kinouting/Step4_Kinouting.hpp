@@ -10,10 +10,16 @@
 #include <array>
 #include <string>
 
+namespace cw {
+class Clip;
+}
+
 namespace cw::kinouting {
 
 class Step4_Kinouting : public OutingLevel {
 public:
+    // The strip popup's last spinning frame.
+    void stripTurn(Clip& pose);
     Step4_Kinouting();
 
     // The wished faces, turn after turn from a random start (N stands for "fr_N").
@@ -25,8 +31,8 @@ public:
     bool isTutorial = false;
     std::string expStr;
     bool isFlag = false;
-    TimerHold isText;
-    TimerHold isCan1, isCan2, isCan3, isCan4, isCan5, isCan6;
+    TimerHold textPopupReads;
+    TimerHold boxOpens, rufoStopsReacting, picksAfterArrow, tutorialEnds, markShows, markHides;
 
     // The face the strip popup shows now, by its frame: "fr_1" .. "fr_6", or "" between two faces.
     std::string getSmiley() const;
@@ -43,6 +49,10 @@ public:
     void decideNext();
     void saeNext();
     void endLevel(); // the level's own: the closing laugh and clap
+
+    // The clips' reactions.
+    void stripShows(Clip& clip);
+    void stripReady(Clip& clip);
 
 protected:
     void levelInit() override;

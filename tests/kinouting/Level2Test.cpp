@@ -178,12 +178,12 @@ TEST_F(Level2, TheXylophoneTakesTheBlueBarFirstAndReturnsAMisplacedOne) {
     layBars();
     EXPECT_EQ(l().gameScore(), score + 1100);
     EXPECT_EQ(frame("gameBar"), bar + 20);
-    EXPECT_TRUE(l().isXyloPlay);
+    EXPECT_TRUE(l().xylophonePlays);
     tick(98); // the last drop's own frame was the first of its play
 
-    EXPECT_TRUE(l().isXyloPlay) << "the xylophone plays for 100 frames";
+    EXPECT_TRUE(l().xylophonePlays) << "the xylophone plays for 100 frames";
     tick(1);
-    EXPECT_FALSE(l().isXyloPlay);
+    EXPECT_FALSE(l().xylophonePlays);
     EXPECT_EQ(l().currentFrame(), 1);
     EXPECT_EQ(label("nuvi2"), "laugh2");
 }

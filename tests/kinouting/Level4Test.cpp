@@ -28,8 +28,8 @@ protected:
         tap("hitBtn");
     }
     void turnEnds() {
-        ASSERT_TRUE(tickUntil([&] { return l().isCan2; }, 1000)); // Rufo reacts
-        ASSERT_TRUE(tickUntil([&] { return !l().isCan2; }, 100));
+        ASSERT_TRUE(tickUntil([&] { return l().rufoStopsReacting; }, 1000)); // Rufo reacts
+        ASSERT_TRUE(tickUntil([&] { return !l().rufoStopsReacting; }, 100));
     }
 };
 
