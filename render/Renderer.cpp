@@ -1,5 +1,6 @@
 #include "render/Renderer.hpp"
 
+#include "render/CountingText.hpp"
 #include "render/HeapUse.hpp"
 #include "render/LookPainter.hpp"
 #include "render/PngCheck.hpp"
@@ -141,9 +142,12 @@ void Renderer::prepare(const DisplayObject& root) {
     baseBucket_ = scaleBucket(matrixScale(base));
     const FrameStats painted = stats_;
     lookingAhead_ = true;
-    const std::size_t made = findMissing(root, base) ? missing_.size() : 0;
+    findMissing(root, base);
     lookingAhead_ = false;
-    if (made) makeMissing();
+    notedSymbols_.clear();
+    const std::size_t made = missing_.size();
+    chooseAhead();
+    if (!missing_.empty()) makeMissing();
     stats_ = painted;
     // A new screen: what the last one's rasters and the workers' drawing freed goes back to the system.
     if (made >= kScreenRasters) giveBackFreePages();
@@ -196,14 +200,93 @@ void Renderer::noteNextLook(const MovieClip& clip, const Look& shown, int bucket
     if (look && look != &shown && look->paint && look->pngFrames.empty()) lacksLook(clip, *look, bucket);
 }
 
+namespace {
+
+// The style a text field placed from `f` is drawn in.
+TextStyle fieldStyle(const TextFieldDef& f, int bucket) {
+    return {f.width, f.height, f.size, f.color, textAlign(f.align), f.bold, false, bucket};
+}
+
+} // namespace
+
+// Every look (with its fixed caption) and text field the timelines of a clip on the stage can show soon,
+// at the clip's scale step: a pose a go-to shows, the bubble a wish opens, the next screen of a timed move.
+void Renderer::noteReachable(const MovieClip& clip, int bucket) {
+    const Symbol* symbol = clip.symbol();
+    if (!symbol || !clip.library() || !notedSymbols_.insert({symbol, bucket}).second) return;
+    const ReachableLooks::Looks& looks = reachable_.of(*symbol, clip.library());
+    const auto note = [&](std::vector<Missing>& wanted, const std::vector<const Look*>& shown,
+                          const std::vector<const TextFieldDef*>& fields) {
+        for (const Look* look : shown)
+            wanted.push_back({look, clip.library(), bucket, {}, {}, {}});
+        for (const Look* look : shown)
+            if (!look->caption.empty() && look->caption.find('{') == std::string::npos)
+                wanted.push_back({nullptr, {}, 0, look->caption, captionStyle(*look, baseBucket_), {}});
+        for (const TextFieldDef* f : fields)
+            if (!f->text.empty())
+                wanted.push_back({nullptr, {}, 0, f->text, fieldStyle(*f, bucket), {}});
+    };
+    note(wantedNear_, looks.near, looks.nearTexts);
+    note(wantedFar_, looks.far, looks.farTexts);
+}
+
+// A hidden subtree is not drawn, but it plays on and may be shown at any tap.
+void Renderer::noteHidden(const DisplayObject& o, const Matrix& m) {
+    if (const MovieClip* clip = clipOf(o)) noteReachable(*clip, scaleBucket(matrixScale(m)));
+    if (const DisplayObjectContainer* c = o.asContainer())
+        for (const DisplayObjectPtr& child : c->children())
+            if (child) noteHidden(*child, m * child->localMatrix());
+}
+
+// Adds to what the gap makes a few of the rasters the last prepare noted that the cache lacks, near ones
+// first: spread over the gaps, they cost no gap much. A look made ahead lately and gone from the cache
+// since is not made again (one evicted as soon as made would be made over and over).
+void Renderer::chooseAhead() {
+    constexpr std::size_t kPerGap = 16;
+    constexpr std::uint64_t kRemakeAfter = 250; // paints
+    std::vector<Missing> wanted;
+    wanted.swap(wantedNear_);
+    wanted.insert(wanted.end(), std::make_move_iterator(wantedFar_.begin()),
+                  std::make_move_iterator(wantedFar_.end()));
+    wantedFar_.clear();
+    std::size_t chosen = 0;
+    for (Missing& m : wanted) {
+        if (chosen >= kPerGap) break;
+        if (!m.look) {
+            if (cache_.holdsText({m.text, m.style}) ||
+                std::any_of(missing_.begin(), missing_.end(), [&](const Missing& n) {
+                    return !n.look && n.style == m.style && n.text == m.text;
+                }))
+                continue;
+            missing_.push_back(std::move(m));
+            ++chosen;
+            continue;
+        }
+        if (cache_.holdsLook(m.look, m.owner, m.bucket) ||
+            std::any_of(missing_.begin(), missing_.end(),
+                        [&](const Missing& n) { return n.look == m.look && n.bucket == m.bucket; }))
+            continue;
+        auto [it, fresh] = madeAhead_.try_emplace(LookKey{m.look, m.bucket, 0}, paints_);
+        if (!fresh && it->second + kRemakeAfter > paints_) continue;
+        it->second = paints_;
+        missing_.push_back(std::move(m));
+        ++chosen;
+    }
+    if (madeAhead_.size() > 8 * cache_.limits().entries) madeAhead_.clear();
+}
+
 void Renderer::makeMissing() {
+    // Texts are set on this thread, one after another: its fonts are loaded already, where a helper would
+    // load each font and size again. Looks go side by side.
     std::vector<std::function<void()>> jobs;
-    jobs.reserve(missing_.size());
-    for (Missing& m : missing_)
-        jobs.push_back([&m] {
-            const double scale = bucketScale(m.look ? m.bucket : m.style.bucket);
-            m.raster = m.look ? LookPainter::paint(*m.look, scale) : TextPainter::paint(m.text, m.style, scale);
+    jobs.reserve(missing_.size() + 1);
+    if (std::any_of(missing_.begin(), missing_.end(), [](const Missing& m) { return !m.look; }))
+        jobs.push_back([this] {
+            for (Missing& m : missing_)
+                if (!m.look) m.raster = TextPainter::paint(m.text, m.style, bucketScale(m.style.bucket));
         });
+    for (Missing& m : missing_)
+        if (m.look) jobs.push_back([&m] { m.raster = LookPainter::paint(*m.look, bucketScale(m.bucket)); });
     if (!pool_) pool_ = std::make_unique<RasterPool>();
     if (preparer_) preparer_->hold(true); // its font work would only slow the frame's
     pool_->run(jobs);
@@ -283,9 +366,10 @@ void Renderer::drawClipped(const DisplayObject& o, const Matrix& m, double alpha
 }
 
 void Renderer::drawContent(const DisplayObject& o, const Matrix& m, double alpha) {
-    if (const MovieClip* clip = clipOf(o))
+    if (const MovieClip* clip = clipOf(o)) {
+        if (lookingAhead_) noteReachable(*clip, scaleBucket(matrixScale(m)));
         drawLook(*clip, m, alpha);
-    else if (const TextField* field = textOf(o))
+    } else if (const TextField* field = textOf(o))
         drawText(*field, m, alpha);
     else if (auto* bitmap = dynamic_cast<const Bitmap*>(&o))
         drawBitmap(*bitmap, m, alpha);
@@ -293,9 +377,12 @@ void Renderer::drawContent(const DisplayObject& o, const Matrix& m, double alpha
     const DisplayObjectContainer* c = o.asContainer();
     if (!c) return;
     for (const DisplayObjectPtr& child : c->children()) {
-        if (!child || !child->visible) continue;
+        if (!child) continue;
         const double a = alpha * std::fmin(child->alpha, 1);
-        if (a <= kInvisibleAlpha) continue;
+        if (!child->visible || a <= kInvisibleAlpha) {
+            if (lookingAhead_) noteHidden(*child, m * child->localMatrix());
+            continue;
+        }
         drawObject(*child, m * child->localMatrix(), a, true);
     }
 }
@@ -598,10 +685,20 @@ void Renderer::drawText(const TextField& field, const Matrix& m, double alpha) {
     const int bucket = scaleBucket(matrixScale(m));
     const TextStyle style{field.boxWidth,               field.boxHeight, field.size, field.textColor,
                           textAlign(field.align.get()), field.bold,      false,      bucket};
+    if (lookingAhead_) noteNextCount(field, text, style);
     if (lacksText(text, style)) return;
     const Raster& r =
         cache_.text({text, style}, [&] { return TextPainter::paint(text, style, bucketScale(bucket)); });
     blit(r, m, alpha);
+}
+
+// A clock or a score that moved since the last prepare is made ready at its next count.
+void Renderer::noteNextCount(const TextField& field, const std::string& text, const TextStyle& style) {
+    std::string& shown = shownTexts_[&field]; // the address only names the field: it is never followed
+    if (shown == text) return;
+    if (const std::optional<std::string> next = nextCount(shown, text)) lacksText(*next, style);
+    shown = text;
+    if (shownTexts_.size() > cache_.limits().entries) shownTexts_.clear();
 }
 
 void Renderer::drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha) {

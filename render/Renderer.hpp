@@ -10,6 +10,7 @@
 #include "render/LookPreparer.hpp"
 #include "render/RasterCache.hpp"
 #include "render/RasterPool.hpp"
+#include "render/ReachableLooks.hpp"
 #include "render/Surface.hpp"
 #include "runtime/DisplayObject.hpp"
 
@@ -17,8 +18,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -115,6 +118,9 @@ private:
     void record(const DisplayObject& root, const Matrix& base);
     bool lacksLook(const MovieClip& clip, const Look& look, int bucket);
     void noteNextLook(const MovieClip& clip, const Look& shown, int bucket);
+    void noteReachable(const MovieClip& clip, int bucket);
+    void noteHidden(const DisplayObject& o, const Matrix& m);
+    void chooseAhead();
     bool lacksText(std::string_view text, const TextStyle& style);
     void makeMissing();
     void end();
@@ -125,6 +131,7 @@ private:
     void drawLook(const MovieClip& clip, const Matrix& m, double alpha);
     void drawCaption(const MovieClip& clip, const Look& look, const Matrix& m, double alpha);
     void drawText(const TextField& field, const Matrix& m, double alpha);
+    void noteNextCount(const TextField& field, const std::string& text, const TextStyle& style);
     void drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha);
     void blit(const Raster& r, const Matrix& m, double alpha, bool logged = true, std::uint64_t content = 0);
     // Paints ops[from, to), only what touches `damage` when given; `keepGlows` composes glowing groups
@@ -146,6 +153,13 @@ private:
     DrawOps frame_, last_;   // this frame's steps and the last painted frame's
     DamageRegion damage_;
     std::unique_ptr<LookPreparer> preparer_;
+    // Looks the stage's timelines can come to show, noted by the last prepare (near first), a few made
+    // in each gap; when each of them was made (in paints).
+    std::vector<Missing> wantedNear_, wantedFar_;
+    std::set<std::pair<const Symbol*, int>> notedSymbols_; // noted by it, with their scale steps
+    std::unordered_map<LookKey, std::uint64_t, LookKeyHash> madeAhead_;
+    std::unordered_map<const TextField*, std::string> shownTexts_; // by the last prepare that saw each
+    ReachableLooks reachable_;
     std::unique_ptr<RasterPool> pool_;
     // Glowing groups as last composed: their steps, the device pixels they cover and the picture.
     struct Halo {
