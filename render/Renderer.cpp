@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace rt {
 
@@ -122,7 +123,9 @@ bool Renderer::render(const DisplayObject& root) {
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     ++paints_;
-    replay(cr, last_, 0, last_.size(), &damage_, true);
+    const std::vector<KeptGlow> kept = keptGlows(last_, damage_);
+    composeHalos(last_, kept);
+    replay(cr, last_, 0, last_.size(), &damage_, &kept, stats_);
     dropUnusedHalos();
     if (debugHitBoxes) drawOutlines(cr);
     cairo_restore(cr);
@@ -309,7 +312,7 @@ void Renderer::drawInto(cairo_t* cr, const DisplayObject& root, const Matrix& ba
     ops_ = nullptr;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    replay(cr, ops, 0, ops.size(), nullptr, false);
+    replay(cr, ops, 0, ops.size(), nullptr, nullptr, stats_);
     if (debugHitBoxes) drawOutlines(cr);
     cairo_restore(cr);
 }
@@ -435,10 +438,10 @@ void Renderer::stampHalo(cairo_t* cr, cairo_pattern_t* drawing, const DrawOp& gl
     paintSource(cr, glow.alpha);
 }
 
-void Renderer::paintGlow(cairo_t* cr, const DrawOp& glow) {
+void Renderer::paintGlow(cairo_t* cr, const DrawOp& glow, FrameStats& stats) {
     cairo_pattern_t* drawing = cairo_pop_group(cr);
     stampHalo(cr, drawing, glow);
-    ++stats_.halos;
+    ++stats.halos;
     cairo_pattern_destroy(drawing);
     cairo_restore(cr);
 }
@@ -473,42 +476,110 @@ bool samePaintings(const DrawOps& kept, const DrawOps& ops, std::size_t begin, s
 
 } // namespace
 
-// A glowing group outside any clip but clips of whole pixels: its drawing and halo are composed apart, kept
-// while its steps stay the same, and laid over the frame. A group whose steps did not change is then a
-// blit, however often the damage around it is repainted.
-void Renderer::paintKeptGlow(cairo_t* cr, const DrawOps& ops, std::size_t begin, std::size_t end) {
-    const DrawOp& glow = ops[begin];
-    double x1, y1, x2, y2;
-    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-    Rect area{x1, y1, x2 - x1, y2 - y1};
-    if (!glow.rect.empty()) area = area.intersected(glow.rect);
-    const int ax = int(std::floor(area.x)), ay = int(std::floor(area.y));
-    const int aw = int(std::ceil(area.x + area.width)) - ax, ah = int(std::ceil(area.y + area.height)) - ay;
-    if (area.empty() || aw <= 0 || ah <= 0) return;
-    const Rect pixels{double(ax), double(ay), double(aw), double(ah)};
-
-    auto kept = std::find_if(halos_.begin(), halos_.end(), [&](const Halo& h) {
-        return h.area == pixels && samePaintings(h.ops, ops, begin, end);
-    });
-    if (kept == halos_.end()) {
-        Halo made{pixels, DrawOps(ops.begin() + begin, ops.begin() + end), Surface::image(aw, ah), 0};
-        Surface drawing = Surface::image(aw, ah);
-        if (!made.surface || !drawing) return;
-        cairo_surface_set_device_offset(drawing.get(), -ax, -ay);
-        cairo_surface_set_device_offset(made.surface.get(), -ax, -ay);
-        cairo_t* inside = cairo_create(drawing.get());
-        replay(inside, ops, begin + 1, end, nullptr, true);
-        cairo_destroy(inside);
-        cairo_t* halo = cairo_create(made.surface.get());
-        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(drawing.get());
-        stampHalo(halo, pattern, glow);
-        cairo_pattern_destroy(pattern);
-        cairo_destroy(halo);
-        cairo_surface_flush(made.surface.get());
-        ++stats_.halos;
-        halos_.push_back(std::move(made));
-        kept = halos_.end() - 1;
+// The glowing groups that the frame's own painting composes apart and keeps: those outside any clip but
+// clips of whole pixels, not inside another group, that touch the damage, with the device pixels each
+// covers (its area, cut as the damage and those clips cut it). The replay walks the steps the same way.
+std::vector<Renderer::KeptGlow> Renderer::keptGlows(const DrawOps& ops, const DamageRegion& damage) {
+    std::vector<KeptGlow> kept;
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(damage.region(), &e);
+    const Rect extents{double(e.x), double(e.y), double(e.width), double(e.height)};
+    std::vector<std::optional<Rect>> clips; // open clips: the device rectangle of each of whole pixels
+    int groups = 0;                         // open groups that are not kept apart
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
+        switch (op.kind) {
+        case DrawOp::Kind::Blit:
+            break;
+        case DrawOp::Kind::ClipBegin:
+            clips.push_back(wholePixels(op) ? std::optional<Rect>(op.matrix.apply(op.rect)) : std::nullopt);
+            break;
+        case DrawOp::Kind::ClipEnd:
+            if (!clips.empty()) clips.pop_back();
+            break;
+        case DrawOp::Kind::GlowBegin: {
+            if (groups > 0 || std::find(clips.begin(), clips.end(), std::nullopt) != clips.end()) {
+                ++groups;
+                break;
+            }
+            const std::size_t end = std::min(groupEnd(ops, i), ops.size());
+            Rect area = extents;
+            for (const std::optional<Rect>& c : clips)
+                area = area.intersected(*c);
+            if (!op.rect.empty()) area = area.intersected(op.rect);
+            const int ax = int(std::floor(area.x)), ay = int(std::floor(area.y));
+            const int aw = int(std::ceil(area.x + area.width)) - ax,
+                      ah = int(std::ceil(area.y + area.height)) - ay;
+            if (damage.touches(op.bounds) && !area.empty() && aw > 0 && ah > 0)
+                kept.push_back({i, end, {double(ax), double(ay), double(aw), double(ah)}});
+            i = end;
+            break;
+        }
+        case DrawOp::Kind::GlowEnd:
+            if (groups > 0) --groups;
+            break;
+        }
     }
+    return kept;
+}
+
+// A kept group's drawing composed apart over its area and its halo stamped around it (any thread).
+Renderer::Halo Renderer::composeHalo(const DrawOps& ops, const KeptGlow& glow, FrameStats& stats) {
+    const int ax = int(glow.area.x), ay = int(glow.area.y), aw = int(glow.area.width),
+              ah = int(glow.area.height);
+    Halo made{glow.area, DrawOps(ops.begin() + glow.begin, ops.begin() + glow.end), Surface::image(aw, ah),
+              0};
+    Surface drawing = Surface::image(aw, ah);
+    if (!made.surface || !drawing) return {};
+    cairo_surface_set_device_offset(drawing.get(), -ax, -ay);
+    cairo_surface_set_device_offset(made.surface.get(), -ax, -ay);
+    cairo_t* inside = cairo_create(drawing.get());
+    replay(inside, ops, glow.begin + 1, glow.end, nullptr, nullptr, stats);
+    cairo_destroy(inside);
+    cairo_t* halo = cairo_create(made.surface.get());
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(drawing.get());
+    stampHalo(halo, pattern, ops[glow.begin]);
+    cairo_pattern_destroy(pattern);
+    cairo_destroy(halo);
+    cairo_surface_flush(made.surface.get());
+    ++stats.halos;
+    return made;
+}
+
+Renderer::Halo* Renderer::keptHalo(const DrawOps& ops, const KeptGlow& glow) {
+    auto kept = std::find_if(halos_.begin(), halos_.end(), [&](const Halo& h) {
+        return h.area == glow.area && samePaintings(h.ops, ops, glow.begin, glow.end);
+    });
+    return kept == halos_.end() ? nullptr : &*kept;
+}
+
+// The halos the frame's painting lacks, composed side by side before it: a screen whose glowing things
+// all change at once waits for the largest of them rather than for their sum.
+void Renderer::composeHalos(const DrawOps& ops, const std::vector<KeptGlow>& kept) {
+    std::vector<const KeptGlow*> lacking;
+    for (const KeptGlow& glow : kept)
+        if (!keptHalo(ops, glow)) lacking.push_back(&glow);
+    if (lacking.empty()) return;
+    std::vector<Halo> made(lacking.size());
+    std::vector<FrameStats> counts(lacking.size());
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t i = 0; i < lacking.size(); ++i)
+        jobs.push_back([&, i] { made[i] = composeHalo(ops, *lacking[i], counts[i]); });
+    if (!pool_) pool_ = std::make_unique<RasterPool>();
+    pool_->run(jobs);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        stats_.painted += counts[i].painted;
+        stats_.halos += counts[i].halos;
+        if (made[i].surface) halos_.push_back(std::move(made[i]));
+    }
+}
+
+// A glowing group kept apart: its drawing and halo as composed while its steps stay the same, laid over
+// the frame. A group whose steps did not change is then a blit, however often the damage around it is
+// repainted.
+void Renderer::paintKeptGlow(cairo_t* cr, const DrawOps& ops, const KeptGlow& glow) {
+    Halo* kept = keptHalo(ops, glow);
+    if (!kept) return; // it could not be composed (no memory for its area)
     kept->used = paints_;
     cairo_set_source_surface(cr, kept->surface.get(), 0, 0);
     cairo_paint(cr);
@@ -532,7 +603,7 @@ void Renderer::dropUnusedHalos() {
 }
 
 void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::size_t to, const DamageRegion* damage,
-                      bool keepGlows) {
+                      const std::vector<KeptGlow>* kept, FrameStats& stats) {
     std::vector<const DrawOp*> glows; // open groups, innermost last
     std::vector<bool> clips;          // open clips: whether each is a rectangle of whole device pixels
     for (std::size_t i = from; i < to; ++i) {
@@ -542,7 +613,7 @@ void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::si
             // Outside the damage a raster would paint only clipped-away pixels; inside a group it
             // may still feed the halo, so groups paint all of theirs.
             if (damage && glows.empty() && !damage->touches(op.bounds)) break;
-            paintBlit(cr, op);
+            paintBlit(cr, op, stats);
             break;
         case DrawOp::Kind::ClipBegin: {
             clips.push_back(wholePixels(op));
@@ -559,11 +630,12 @@ void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::si
             cairo_restore(cr);
             break;
         case DrawOp::Kind::GlowBegin:
-            // Inside clips of whole pixels the kept group's area is cut exactly as the clips cut it.
-            if (keepGlows && glows.empty() && std::find(clips.begin(), clips.end(), false) == clips.end()) {
-                const std::size_t end = groupEnd(ops, i);
-                if (!damage || damage->touches(op.bounds)) paintKeptGlow(cr, ops, i, std::min(end, to));
-                i = end;
+            // Kept apart as keptGlows found: outside other groups and inside clips of whole pixels only.
+            if (kept && glows.empty() && std::find(clips.begin(), clips.end(), false) == clips.end()) {
+                const auto glow =
+                    std::find_if(kept->begin(), kept->end(), [i](const KeptGlow& g) { return g.begin == i; });
+                if (glow != kept->end()) paintKeptGlow(cr, ops, *glow);
+                i = groupEnd(ops, i);
                 break;
             }
             cairo_save(cr);
@@ -576,7 +648,7 @@ void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::si
             break;
         case DrawOp::Kind::GlowEnd:
             if (glows.empty()) break;
-            paintGlow(cr, *glows.back());
+            paintGlow(cr, *glows.back(), stats);
             glows.pop_back();
             break;
         }
@@ -737,7 +809,7 @@ void Renderer::blit(const Raster& r, const Matrix& m, double alpha, bool logged,
     ops_->push_back(std::move(op));
 }
 
-void Renderer::paintBlit(cairo_t* cr, const DrawOp& op) {
+void Renderer::paintBlit(cairo_t* cr, const DrawOp& op, FrameStats& stats) {
     if (!op.smooth) {
         cairo_set_source_surface(cr, op.surface.get(), op.matrix.tx, op.matrix.ty);
         paintSource(cr, op.alpha);
@@ -749,7 +821,7 @@ void Renderer::paintBlit(cairo_t* cr, const DrawOp& op) {
         paintSource(cr, op.alpha);
         cairo_identity_matrix(cr);
     }
-    ++stats_.painted;
+    ++stats.painted;
 }
 
 const Surface& Renderer::pngFrame(const MovieClip& clip, const Look& look, int frame) {

@@ -765,6 +765,27 @@ TEST_F(RenderTest, GlowIsComposedAgainOnlyWhenItsDrawingChanges) {
     }
 }
 
+// Glows that all change in one frame are composed side by side, one of them around a glowing child:
+// each group gets its own halo, and the frame shows what drawing it from nothing shows.
+TEST_F(RenderTest, GlowsChangedTogetherAreComposedSideBySide) {
+    std::vector<std::shared_ptr<MovieClip>> glowing;
+    for (int i = 0; i < 5; ++i) {
+        glowing.push_back(clip(i % 2 ? "face" : "framed", 100 + 150 * i, 150 + 40 * i));
+        glowing.back()->filters = {GlowFilter{}};
+    }
+    clip("blueSquare", 10, 30, glowing[0].get())->filters = {GlowFilter{{255, 0, 255, 255}, 1, 4, 4, 3}};
+    render();
+    for (double strength : {3.0, 1.0}) {
+        for (std::size_t i = 0; i < glowing.size(); ++i)
+            glowing[i]->filters = {GlowFilter{{0, 200, 255, 255}, 1, 6 + double(i), 6, strength}};
+        render();
+        EXPECT_EQ(renderer_.lastFrame().halos, 6) << "five kept apart and the child's inside one";
+        Renderer fresh;
+        fresh.render(Stage::current());
+        EXPECT_EQ(pixels(renderer_), pixels(fresh)) << "strength " << strength;
+    }
+}
+
 // A glow pulse swells and fades through a few strengths, then rests while the rest of the screen moves:
 // the next pulse lays the halos kept from the last one instead of composing them again.
 TEST_F(RenderTest, AGlowPulsesHalosAreKeptFromOnePulseToTheNext) {
