@@ -5,9 +5,9 @@
 
 namespace app {
 
-void FrameTimes::add(std::uint64_t frame, double seconds) {
+void FrameTimes::add(std::uint64_t frame, double seconds, int rasters, int halos) {
     seconds_.push_back(seconds);
-    if (seconds > worst_) worst_ = seconds, worstFrame_ = frame;
+    if (seconds > worst_) worst_ = seconds, worstFrame_ = frame, worstRasters_ = rasters, worstHalos_ = halos;
 }
 
 void FrameTimes::addGap(std::uint64_t frame, double seconds) {
@@ -31,10 +31,10 @@ std::string FrameTimes::report() const {
     char line[400];
     std::snprintf(line, sizeof line,
                   "painted %zu frames: tick plus paint median %.2f ms, 99th percentile %.2f ms, worst %.2f ms "
-                  "(frame %llu); between frames (module loads, looks prepared ahead, shots saved, the player's moves) worst "
-                  "%.2f ms (before frame %llu)",
+                  "(frame %llu: %d rasters made, %d halos composed); between frames (module loads, looks prepared "
+                  "ahead, shots saved, the player's moves) worst %.2f ms (before frame %llu)",
                   sorted.size(), at(0.5) * 1e3, at(0.99) * 1e3, worst_ * 1e3,
-                  static_cast<unsigned long long>(worstFrame_), worstGap_ * 1e3,
+                  static_cast<unsigned long long>(worstFrame_), worstRasters_, worstHalos_, worstGap_ * 1e3,
                   static_cast<unsigned long long>(worstGapFrame_));
     std::string text = line;
     if (!unchanged_.empty()) {

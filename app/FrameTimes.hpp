@@ -11,12 +11,14 @@ namespace app {
 
 class FrameTimes {
 public:
-    void add(std::uint64_t frame, double seconds);
+    // `rasters` made and glow `halos` composed inside the frame: what made the worst one slow.
+    void add(std::uint64_t frame, double seconds, int rasters = 0, int halos = 0);
     // The gap before `frame`.
     void addGap(std::uint64_t frame, double seconds);
     // The paint of a frame that changed nothing (the renderer found that out and painted nothing).
     void addUnchanged(double seconds) { unchanged_.push_back(seconds); }
-    // "painted 4992 frames: tick plus paint median 0.31 ms, 99th percentile 2.10 ms, worst 7.95 ms (frame 12);
+    // "painted 4992 frames: tick plus paint median 0.31 ms, 99th percentile 2.10 ms, worst 7.95 ms (frame 12:
+    // 3 rasters made, 0 halos composed);
     // between frames (module loads, looks prepared ahead, shots saved, the player's moves) worst 9.10 ms
     // (before frame 30); 4100 frames changed nothing, their paint median 1.2 µs"
     std::string report() const;
@@ -25,6 +27,7 @@ private:
     std::vector<double> seconds_, unchanged_;
     double worst_ = 0, worstGap_ = 0;
     std::uint64_t worstFrame_ = 0, worstGapFrame_ = 0;
+    int worstRasters_ = 0, worstHalos_ = 0;
 };
 
 } // namespace app

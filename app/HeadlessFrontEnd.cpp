@@ -180,7 +180,8 @@ int runHeadless(const Options& o) {
             const bool changed = picture.draw();
             if (timed) {
                 gapStart = Clock::now();
-                times.add(loop.frames(), std::chrono::duration<double>(gapStart - tickStart).count());
+                times.add(loop.frames(), std::chrono::duration<double>(gapStart - tickStart).count(),
+                          picture.lastRasters(), picture.lastHalos());
                 if (!changed) times.addUnchanged(std::chrono::duration<double>(gapStart - paintStart).count());
             }
         }

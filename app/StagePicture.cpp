@@ -62,6 +62,14 @@ bool StagePicture::draw() {
     return changed;
 }
 
+int StagePicture::lastRasters() const {
+    return impl_->renderer.lastFrame().rasterised;
+}
+
+int StagePicture::lastHalos() const {
+    return impl_->renderer.lastFrame().halos;
+}
+
 std::vector<rt::Rect> StagePicture::takeChangedAreas() {
     impl_->tracking = true;
     std::vector<rt::Rect> areas;

@@ -19,6 +19,9 @@ public:
 
     // Draws the stage as it is now, repainting only what changed; false when nothing did.
     bool draw();
+    // What the last drawing made on the spot: rasters the cache lacked and glow halos it composed.
+    int lastRasters() const;
+    int lastHalos() const;
     // Where the drawings since the last call changed the picture (whole pixels), then forgets them. The
     // first call starts the count and finds nothing: its caller shows the whole picture first.
     std::vector<rt::Rect> takeChangedAreas();

@@ -49,6 +49,11 @@ public:
         it->second.used = now;
         return &it->second.value;
     }
+    // Whether `key` is held, without counting it as used.
+    template <class K> const Value* peek(const K& key) const {
+        auto it = map_.find(key);
+        return it == map_.end() ? nullptr : &it->second.value;
+    }
     template <class K> void erase(const K& key) {
         auto it = map_.find(key);
         if (it == map_.end()) return;
@@ -145,6 +150,12 @@ public:
         const Raster* r = looks_.find(LookKey{look, bucket, pngFrame}, now_);
         return r && sameOwner(r->owner, owner);
     }
+    // The same, without marking it used: asking ahead keeps nothing longer in the cache.
+    bool holdsLook(const Look* look, const LibraryPtr& owner, int bucket) const {
+        const Raster* r = looks_.peek(LookKey{look, bucket, 0});
+        return r && sameOwner(r->owner, owner);
+    }
+    bool holdsText(const TextKeyView& key) const { return texts_.peek(key) != nullptr; }
     bool hasText(const TextKeyView& key) { return texts_.find(key, now_) != nullptr; }
     template <class Make> const Raster& text(const TextKeyView& key, Make&& make) {
         bool made = false;

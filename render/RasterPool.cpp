@@ -49,16 +49,25 @@ void RasterPool::run(std::vector<std::function<void()>>& jobs) {
         return;
     }
     std::unique_lock<std::mutex> lock(mutex_);
-    if (threads_.size() < helpers_) shareOneArena();
-    while (threads_.size() < helpers_)
-        threads_.emplace_back([this] { help(); });
+    startHelpers();
     batch_ = &jobs;
-    next_ = 0;
+    next_ = 1; // the first is this thread's own
+    ++running_;
     wake_.notify_all();
+    lock.unlock();
+    jobs.front()();
+    lock.lock();
+    --running_;
     while (runOne(lock)) {
     }
     finished_.wait(lock, [this] { return running_ == 0; });
     batch_ = nullptr;
+}
+
+void RasterPool::startHelpers() {
+    if (threads_.size() < helpers_) shareOneArena();
+    while (threads_.size() < helpers_)
+        threads_.emplace_back([this] { help(); });
 }
 
 void RasterPool::help() {

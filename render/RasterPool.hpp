@@ -21,7 +21,7 @@ public:
     RasterPool& operator=(const RasterPool&) = delete;
 
     // Runs every job, each once, on this thread and the helpers (a batch of one or two on this thread
-    // alone); returns when all have finished.
+    // alone); the first runs on this thread. Returns when all have finished.
     void run(std::vector<std::function<void()>>& jobs);
 
     // One fewer than the machine's processors, at most seven.
@@ -29,6 +29,7 @@ public:
 
 private:
     void help();
+    void startHelpers();
     bool runOne(std::unique_lock<std::mutex>& lock);
 
     unsigned helpers_;

@@ -1,5 +1,6 @@
 #include "render/Renderer.hpp"
 
+#include "render/CountingText.hpp"
 #include "render/HeapUse.hpp"
 #include "render/LookPainter.hpp"
 #include "render/PngCheck.hpp"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace rt {
 
@@ -121,7 +123,9 @@ bool Renderer::render(const DisplayObject& root) {
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     ++paints_;
-    replay(cr, last_, 0, last_.size(), &damage_, true);
+    const std::vector<KeptGlow> kept = keptGlows(last_, damage_);
+    composeHalos(last_, kept);
+    replay(cr, last_, 0, last_.size(), &damage_, &kept, stats_);
     dropUnusedHalos();
     if (debugHitBoxes) drawOutlines(cr);
     cairo_restore(cr);
@@ -141,9 +145,12 @@ void Renderer::prepare(const DisplayObject& root) {
     baseBucket_ = scaleBucket(matrixScale(base));
     const FrameStats painted = stats_;
     lookingAhead_ = true;
-    const std::size_t made = findMissing(root, base) ? missing_.size() : 0;
+    findMissing(root, base);
     lookingAhead_ = false;
-    if (made) makeMissing();
+    notedSymbols_.clear();
+    const std::size_t made = missing_.size();
+    chooseAhead();
+    if (!missing_.empty()) makeMissing();
     stats_ = painted;
     // A new screen: what the last one's rasters and the workers' drawing freed goes back to the system.
     if (made >= kScreenRasters) giveBackFreePages();
@@ -196,14 +203,93 @@ void Renderer::noteNextLook(const MovieClip& clip, const Look& shown, int bucket
     if (look && look != &shown && look->paint && look->pngFrames.empty()) lacksLook(clip, *look, bucket);
 }
 
+namespace {
+
+// The style a text field placed from `f` is drawn in.
+TextStyle fieldStyle(const TextFieldDef& f, int bucket) {
+    return {f.width, f.height, f.size, f.color, textAlign(f.align), f.bold, false, bucket};
+}
+
+} // namespace
+
+// Every look (with its fixed caption) and text field the timelines of a clip on the stage can show soon,
+// at the clip's scale step: a pose a go-to shows, the bubble a wish opens, the next screen of a timed move.
+void Renderer::noteReachable(const MovieClip& clip, int bucket) {
+    const Symbol* symbol = clip.symbol();
+    if (!symbol || !clip.library() || !notedSymbols_.insert({symbol, bucket}).second) return;
+    const ReachableLooks::Looks& looks = reachable_.of(*symbol, clip.library());
+    const auto note = [&](std::vector<Missing>& wanted, const std::vector<const Look*>& shown,
+                          const std::vector<const TextFieldDef*>& fields) {
+        for (const Look* look : shown)
+            wanted.push_back({look, clip.library(), bucket, {}, {}, {}});
+        for (const Look* look : shown)
+            if (!look->caption.empty() && look->caption.find('{') == std::string::npos)
+                wanted.push_back({nullptr, {}, 0, look->caption, captionStyle(*look, baseBucket_), {}});
+        for (const TextFieldDef* f : fields)
+            if (!f->text.empty())
+                wanted.push_back({nullptr, {}, 0, f->text, fieldStyle(*f, bucket), {}});
+    };
+    note(wantedNear_, looks.near, looks.nearTexts);
+    note(wantedFar_, looks.far, looks.farTexts);
+}
+
+// A hidden subtree is not drawn, but it plays on and may be shown at any tap.
+void Renderer::noteHidden(const DisplayObject& o, const Matrix& m) {
+    if (const MovieClip* clip = clipOf(o)) noteReachable(*clip, scaleBucket(matrixScale(m)));
+    if (const DisplayObjectContainer* c = o.asContainer())
+        for (const DisplayObjectPtr& child : c->children())
+            if (child) noteHidden(*child, m * child->localMatrix());
+}
+
+// Adds to what the gap makes a few of the rasters the last prepare noted that the cache lacks, near ones
+// first: spread over the gaps, they cost no gap much. A look made ahead lately and gone from the cache
+// since is not made again (one evicted as soon as made would be made over and over).
+void Renderer::chooseAhead() {
+    constexpr std::size_t kPerGap = 16;
+    constexpr std::uint64_t kRemakeAfter = 250; // paints
+    std::vector<Missing> wanted;
+    wanted.swap(wantedNear_);
+    wanted.insert(wanted.end(), std::make_move_iterator(wantedFar_.begin()),
+                  std::make_move_iterator(wantedFar_.end()));
+    wantedFar_.clear();
+    std::size_t chosen = 0;
+    for (Missing& m : wanted) {
+        if (chosen >= kPerGap) break;
+        if (!m.look) {
+            if (cache_.holdsText({m.text, m.style}) ||
+                std::any_of(missing_.begin(), missing_.end(), [&](const Missing& n) {
+                    return !n.look && n.style == m.style && n.text == m.text;
+                }))
+                continue;
+            missing_.push_back(std::move(m));
+            ++chosen;
+            continue;
+        }
+        if (cache_.holdsLook(m.look, m.owner, m.bucket) ||
+            std::any_of(missing_.begin(), missing_.end(),
+                        [&](const Missing& n) { return n.look == m.look && n.bucket == m.bucket; }))
+            continue;
+        auto [it, fresh] = madeAhead_.try_emplace(LookKey{m.look, m.bucket, 0}, paints_);
+        if (!fresh && it->second + kRemakeAfter > paints_) continue;
+        it->second = paints_;
+        missing_.push_back(std::move(m));
+        ++chosen;
+    }
+    if (madeAhead_.size() > 8 * cache_.limits().entries) madeAhead_.clear();
+}
+
 void Renderer::makeMissing() {
+    // Texts are set on this thread, one after another: its fonts are loaded already, where a helper would
+    // load each font and size again. Looks go side by side.
     std::vector<std::function<void()>> jobs;
-    jobs.reserve(missing_.size());
-    for (Missing& m : missing_)
-        jobs.push_back([&m] {
-            const double scale = bucketScale(m.look ? m.bucket : m.style.bucket);
-            m.raster = m.look ? LookPainter::paint(*m.look, scale) : TextPainter::paint(m.text, m.style, scale);
+    jobs.reserve(missing_.size() + 1);
+    if (std::any_of(missing_.begin(), missing_.end(), [](const Missing& m) { return !m.look; }))
+        jobs.push_back([this] {
+            for (Missing& m : missing_)
+                if (!m.look) m.raster = TextPainter::paint(m.text, m.style, bucketScale(m.style.bucket));
         });
+    for (Missing& m : missing_)
+        if (m.look) jobs.push_back([&m] { m.raster = LookPainter::paint(*m.look, bucketScale(m.bucket)); });
     if (!pool_) pool_ = std::make_unique<RasterPool>();
     if (preparer_) preparer_->hold(true); // its font work would only slow the frame's
     pool_->run(jobs);
@@ -226,7 +312,7 @@ void Renderer::drawInto(cairo_t* cr, const DisplayObject& root, const Matrix& ba
     ops_ = nullptr;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    replay(cr, ops, 0, ops.size(), nullptr, false);
+    replay(cr, ops, 0, ops.size(), nullptr, nullptr, stats_);
     if (debugHitBoxes) drawOutlines(cr);
     cairo_restore(cr);
 }
@@ -283,9 +369,10 @@ void Renderer::drawClipped(const DisplayObject& o, const Matrix& m, double alpha
 }
 
 void Renderer::drawContent(const DisplayObject& o, const Matrix& m, double alpha) {
-    if (const MovieClip* clip = clipOf(o))
+    if (const MovieClip* clip = clipOf(o)) {
+        if (lookingAhead_) noteReachable(*clip, scaleBucket(matrixScale(m)));
         drawLook(*clip, m, alpha);
-    else if (const TextField* field = textOf(o))
+    } else if (const TextField* field = textOf(o))
         drawText(*field, m, alpha);
     else if (auto* bitmap = dynamic_cast<const Bitmap*>(&o))
         drawBitmap(*bitmap, m, alpha);
@@ -293,9 +380,12 @@ void Renderer::drawContent(const DisplayObject& o, const Matrix& m, double alpha
     const DisplayObjectContainer* c = o.asContainer();
     if (!c) return;
     for (const DisplayObjectPtr& child : c->children()) {
-        if (!child || !child->visible) continue;
+        if (!child) continue;
         const double a = alpha * std::fmin(child->alpha, 1);
-        if (a <= kInvisibleAlpha) continue;
+        if (!child->visible || a <= kInvisibleAlpha) {
+            if (lookingAhead_) noteHidden(*child, m * child->localMatrix());
+            continue;
+        }
         drawObject(*child, m * child->localMatrix(), a, true);
     }
 }
@@ -348,10 +438,10 @@ void Renderer::stampHalo(cairo_t* cr, cairo_pattern_t* drawing, const DrawOp& gl
     paintSource(cr, glow.alpha);
 }
 
-void Renderer::paintGlow(cairo_t* cr, const DrawOp& glow) {
+void Renderer::paintGlow(cairo_t* cr, const DrawOp& glow, FrameStats& stats) {
     cairo_pattern_t* drawing = cairo_pop_group(cr);
     stampHalo(cr, drawing, glow);
-    ++stats_.halos;
+    ++stats.halos;
     cairo_pattern_destroy(drawing);
     cairo_restore(cr);
 }
@@ -386,42 +476,110 @@ bool samePaintings(const DrawOps& kept, const DrawOps& ops, std::size_t begin, s
 
 } // namespace
 
-// A glowing group outside any clip but clips of whole pixels: its drawing and halo are composed apart, kept
-// while its steps stay the same, and laid over the frame. A group whose steps did not change is then a
-// blit, however often the damage around it is repainted.
-void Renderer::paintKeptGlow(cairo_t* cr, const DrawOps& ops, std::size_t begin, std::size_t end) {
-    const DrawOp& glow = ops[begin];
-    double x1, y1, x2, y2;
-    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-    Rect area{x1, y1, x2 - x1, y2 - y1};
-    if (!glow.rect.empty()) area = area.intersected(glow.rect);
-    const int ax = int(std::floor(area.x)), ay = int(std::floor(area.y));
-    const int aw = int(std::ceil(area.x + area.width)) - ax, ah = int(std::ceil(area.y + area.height)) - ay;
-    if (area.empty() || aw <= 0 || ah <= 0) return;
-    const Rect pixels{double(ax), double(ay), double(aw), double(ah)};
-
-    auto kept = std::find_if(halos_.begin(), halos_.end(), [&](const Halo& h) {
-        return h.area == pixels && samePaintings(h.ops, ops, begin, end);
-    });
-    if (kept == halos_.end()) {
-        Halo made{pixels, DrawOps(ops.begin() + begin, ops.begin() + end), Surface::image(aw, ah), 0};
-        Surface drawing = Surface::image(aw, ah);
-        if (!made.surface || !drawing) return;
-        cairo_surface_set_device_offset(drawing.get(), -ax, -ay);
-        cairo_surface_set_device_offset(made.surface.get(), -ax, -ay);
-        cairo_t* inside = cairo_create(drawing.get());
-        replay(inside, ops, begin + 1, end, nullptr, true);
-        cairo_destroy(inside);
-        cairo_t* halo = cairo_create(made.surface.get());
-        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(drawing.get());
-        stampHalo(halo, pattern, glow);
-        cairo_pattern_destroy(pattern);
-        cairo_destroy(halo);
-        cairo_surface_flush(made.surface.get());
-        ++stats_.halos;
-        halos_.push_back(std::move(made));
-        kept = halos_.end() - 1;
+// The glowing groups that the frame's own painting composes apart and keeps: those outside any clip but
+// clips of whole pixels, not inside another group, that touch the damage, with the device pixels each
+// covers (its area, cut as the damage and those clips cut it). The replay walks the steps the same way.
+std::vector<Renderer::KeptGlow> Renderer::keptGlows(const DrawOps& ops, const DamageRegion& damage) {
+    std::vector<KeptGlow> kept;
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(damage.region(), &e);
+    const Rect extents{double(e.x), double(e.y), double(e.width), double(e.height)};
+    std::vector<std::optional<Rect>> clips; // open clips: the device rectangle of each of whole pixels
+    int groups = 0;                         // open groups that are not kept apart
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
+        switch (op.kind) {
+        case DrawOp::Kind::Blit:
+            break;
+        case DrawOp::Kind::ClipBegin:
+            clips.push_back(wholePixels(op) ? std::optional<Rect>(op.matrix.apply(op.rect)) : std::nullopt);
+            break;
+        case DrawOp::Kind::ClipEnd:
+            if (!clips.empty()) clips.pop_back();
+            break;
+        case DrawOp::Kind::GlowBegin: {
+            if (groups > 0 || std::find(clips.begin(), clips.end(), std::nullopt) != clips.end()) {
+                ++groups;
+                break;
+            }
+            const std::size_t end = std::min(groupEnd(ops, i), ops.size());
+            Rect area = extents;
+            for (const std::optional<Rect>& c : clips)
+                area = area.intersected(*c);
+            if (!op.rect.empty()) area = area.intersected(op.rect);
+            const int ax = int(std::floor(area.x)), ay = int(std::floor(area.y));
+            const int aw = int(std::ceil(area.x + area.width)) - ax,
+                      ah = int(std::ceil(area.y + area.height)) - ay;
+            if (damage.touches(op.bounds) && !area.empty() && aw > 0 && ah > 0)
+                kept.push_back({i, end, {double(ax), double(ay), double(aw), double(ah)}});
+            i = end;
+            break;
+        }
+        case DrawOp::Kind::GlowEnd:
+            if (groups > 0) --groups;
+            break;
+        }
     }
+    return kept;
+}
+
+// A kept group's drawing composed apart over its area and its halo stamped around it (any thread).
+Renderer::Halo Renderer::composeHalo(const DrawOps& ops, const KeptGlow& glow, FrameStats& stats) {
+    const int ax = int(glow.area.x), ay = int(glow.area.y), aw = int(glow.area.width),
+              ah = int(glow.area.height);
+    Halo made{glow.area, DrawOps(ops.begin() + glow.begin, ops.begin() + glow.end), Surface::image(aw, ah),
+              0};
+    Surface drawing = Surface::image(aw, ah);
+    if (!made.surface || !drawing) return {};
+    cairo_surface_set_device_offset(drawing.get(), -ax, -ay);
+    cairo_surface_set_device_offset(made.surface.get(), -ax, -ay);
+    cairo_t* inside = cairo_create(drawing.get());
+    replay(inside, ops, glow.begin + 1, glow.end, nullptr, nullptr, stats);
+    cairo_destroy(inside);
+    cairo_t* halo = cairo_create(made.surface.get());
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(drawing.get());
+    stampHalo(halo, pattern, ops[glow.begin]);
+    cairo_pattern_destroy(pattern);
+    cairo_destroy(halo);
+    cairo_surface_flush(made.surface.get());
+    ++stats.halos;
+    return made;
+}
+
+Renderer::Halo* Renderer::keptHalo(const DrawOps& ops, const KeptGlow& glow) {
+    auto kept = std::find_if(halos_.begin(), halos_.end(), [&](const Halo& h) {
+        return h.area == glow.area && samePaintings(h.ops, ops, glow.begin, glow.end);
+    });
+    return kept == halos_.end() ? nullptr : &*kept;
+}
+
+// The halos the frame's painting lacks, composed side by side before it: a screen whose glowing things
+// all change at once waits for the largest of them rather than for their sum.
+void Renderer::composeHalos(const DrawOps& ops, const std::vector<KeptGlow>& kept) {
+    std::vector<const KeptGlow*> lacking;
+    for (const KeptGlow& glow : kept)
+        if (!keptHalo(ops, glow)) lacking.push_back(&glow);
+    if (lacking.empty()) return;
+    std::vector<Halo> made(lacking.size());
+    std::vector<FrameStats> counts(lacking.size());
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t i = 0; i < lacking.size(); ++i)
+        jobs.push_back([&, i] { made[i] = composeHalo(ops, *lacking[i], counts[i]); });
+    if (!pool_) pool_ = std::make_unique<RasterPool>();
+    pool_->run(jobs);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        stats_.painted += counts[i].painted;
+        stats_.halos += counts[i].halos;
+        if (made[i].surface) halos_.push_back(std::move(made[i]));
+    }
+}
+
+// A glowing group kept apart: its drawing and halo as composed while its steps stay the same, laid over
+// the frame. A group whose steps did not change is then a blit, however often the damage around it is
+// repainted.
+void Renderer::paintKeptGlow(cairo_t* cr, const DrawOps& ops, const KeptGlow& glow) {
+    Halo* kept = keptHalo(ops, glow);
+    if (!kept) return; // it could not be composed (no memory for its area)
     kept->used = paints_;
     cairo_set_source_surface(cr, kept->surface.get(), 0, 0);
     cairo_paint(cr);
@@ -445,7 +603,7 @@ void Renderer::dropUnusedHalos() {
 }
 
 void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::size_t to, const DamageRegion* damage,
-                      bool keepGlows) {
+                      const std::vector<KeptGlow>* kept, FrameStats& stats) {
     std::vector<const DrawOp*> glows; // open groups, innermost last
     std::vector<bool> clips;          // open clips: whether each is a rectangle of whole device pixels
     for (std::size_t i = from; i < to; ++i) {
@@ -455,7 +613,7 @@ void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::si
             // Outside the damage a raster would paint only clipped-away pixels; inside a group it
             // may still feed the halo, so groups paint all of theirs.
             if (damage && glows.empty() && !damage->touches(op.bounds)) break;
-            paintBlit(cr, op);
+            paintBlit(cr, op, stats);
             break;
         case DrawOp::Kind::ClipBegin: {
             clips.push_back(wholePixels(op));
@@ -472,11 +630,12 @@ void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::si
             cairo_restore(cr);
             break;
         case DrawOp::Kind::GlowBegin:
-            // Inside clips of whole pixels the kept group's area is cut exactly as the clips cut it.
-            if (keepGlows && glows.empty() && std::find(clips.begin(), clips.end(), false) == clips.end()) {
-                const std::size_t end = groupEnd(ops, i);
-                if (!damage || damage->touches(op.bounds)) paintKeptGlow(cr, ops, i, std::min(end, to));
-                i = end;
+            // Kept apart as keptGlows found: outside other groups and inside clips of whole pixels only.
+            if (kept && glows.empty() && std::find(clips.begin(), clips.end(), false) == clips.end()) {
+                const auto glow =
+                    std::find_if(kept->begin(), kept->end(), [i](const KeptGlow& g) { return g.begin == i; });
+                if (glow != kept->end()) paintKeptGlow(cr, ops, *glow);
+                i = groupEnd(ops, i);
                 break;
             }
             cairo_save(cr);
@@ -489,7 +648,7 @@ void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::si
             break;
         case DrawOp::Kind::GlowEnd:
             if (glows.empty()) break;
-            paintGlow(cr, *glows.back());
+            paintGlow(cr, *glows.back(), stats);
             glows.pop_back();
             break;
         }
@@ -598,10 +757,20 @@ void Renderer::drawText(const TextField& field, const Matrix& m, double alpha) {
     const int bucket = scaleBucket(matrixScale(m));
     const TextStyle style{field.boxWidth,               field.boxHeight, field.size, field.textColor,
                           textAlign(field.align.get()), field.bold,      false,      bucket};
+    if (lookingAhead_) noteNextCount(field, text, style);
     if (lacksText(text, style)) return;
     const Raster& r =
         cache_.text({text, style}, [&] { return TextPainter::paint(text, style, bucketScale(bucket)); });
     blit(r, m, alpha);
+}
+
+// A clock or a score that moved since the last prepare is made ready at its next count.
+void Renderer::noteNextCount(const TextField& field, const std::string& text, const TextStyle& style) {
+    std::string& shown = shownTexts_[&field]; // the address only names the field: it is never followed
+    if (shown == text) return;
+    if (const std::optional<std::string> next = nextCount(shown, text)) lacksText(*next, style);
+    shown = text;
+    if (shownTexts_.size() > cache_.limits().entries) shownTexts_.clear();
 }
 
 void Renderer::drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha) {
@@ -640,7 +809,7 @@ void Renderer::blit(const Raster& r, const Matrix& m, double alpha, bool logged,
     ops_->push_back(std::move(op));
 }
 
-void Renderer::paintBlit(cairo_t* cr, const DrawOp& op) {
+void Renderer::paintBlit(cairo_t* cr, const DrawOp& op, FrameStats& stats) {
     if (!op.smooth) {
         cairo_set_source_surface(cr, op.surface.get(), op.matrix.tx, op.matrix.ty);
         paintSource(cr, op.alpha);
@@ -652,7 +821,7 @@ void Renderer::paintBlit(cairo_t* cr, const DrawOp& op) {
         paintSource(cr, op.alpha);
         cairo_identity_matrix(cr);
     }
-    ++stats_.painted;
+    ++stats.painted;
 }
 
 const Surface& Renderer::pngFrame(const MovieClip& clip, const Look& look, int frame) {

@@ -10,6 +10,7 @@
 #include "render/LookPreparer.hpp"
 #include "render/RasterCache.hpp"
 #include "render/RasterPool.hpp"
+#include "render/ReachableLooks.hpp"
 #include "render/Surface.hpp"
 #include "runtime/DisplayObject.hpp"
 
@@ -17,8 +18,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -115,6 +118,9 @@ private:
     void record(const DisplayObject& root, const Matrix& base);
     bool lacksLook(const MovieClip& clip, const Look& look, int bucket);
     void noteNextLook(const MovieClip& clip, const Look& shown, int bucket);
+    void noteReachable(const MovieClip& clip, int bucket);
+    void noteHidden(const DisplayObject& o, const Matrix& m);
+    void chooseAhead();
     bool lacksText(std::string_view text, const TextStyle& style);
     void makeMissing();
     void end();
@@ -125,17 +131,36 @@ private:
     void drawLook(const MovieClip& clip, const Matrix& m, double alpha);
     void drawCaption(const MovieClip& clip, const Look& look, const Matrix& m, double alpha);
     void drawText(const TextField& field, const Matrix& m, double alpha);
+    void noteNextCount(const TextField& field, const std::string& text, const TextStyle& style);
     void drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha);
     void blit(const Raster& r, const Matrix& m, double alpha, bool logged = true, std::uint64_t content = 0);
-    // Paints ops[from, to), only what touches `damage` when given; `keepGlows` composes glowing groups
-    // apart and keeps them (in the frame's own painting, where the clip is the frame's or the damage's).
+    // A glowing group the frame's painting composes apart and keeps: its steps [begin, end) and the
+    // device pixels it covers.
+    struct KeptGlow {
+        std::size_t begin = 0, end = 0;
+        Rect area;
+    };
+    // Glowing groups as last composed: their steps, the device pixels they cover and the picture.
+    struct Halo {
+        Rect area;
+        DrawOps ops;
+        Surface surface;
+        std::uint64_t used = 0;
+    };
+    // Paints ops[from, to), only what touches `damage` when given; the groups of `kept` are laid from
+    // their kept halos (in the frame's own painting, where the clip is the frame's or the damage's).
+    // Counts what it paints into `stats`; with no `kept`, it touches nothing else of the renderer.
     void replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::size_t to, const DamageRegion* damage,
-                bool keepGlows);
-    void paintKeptGlow(cairo_t* cr, const DrawOps& ops, std::size_t begin, std::size_t end);
+                const std::vector<KeptGlow>* kept, FrameStats& stats);
+    static std::vector<KeptGlow> keptGlows(const DrawOps& ops, const DamageRegion& damage);
+    Halo composeHalo(const DrawOps& ops, const KeptGlow& glow, FrameStats& stats);
+    Halo* keptHalo(const DrawOps& ops, const KeptGlow& glow);
+    void composeHalos(const DrawOps& ops, const std::vector<KeptGlow>& kept);
+    void paintKeptGlow(cairo_t* cr, const DrawOps& ops, const KeptGlow& glow);
     void dropUnusedHalos();
     static void stampHalo(cairo_t* cr, cairo_pattern_t* drawing, const DrawOp& glow);
-    void paintBlit(cairo_t* cr, const DrawOp& op);
-    void paintGlow(cairo_t* cr, const DrawOp& glow);
+    void paintBlit(cairo_t* cr, const DrawOp& op, FrameStats& stats);
+    void paintGlow(cairo_t* cr, const DrawOp& glow, FrameStats& stats);
     void outlineHitShape(const MovieClip& clip, const Matrix& m);
     void drawOutlines(cairo_t* cr);
     const Surface& pngFrame(const MovieClip& clip, const Look& look, int frame);
@@ -146,14 +171,14 @@ private:
     DrawOps frame_, last_;   // this frame's steps and the last painted frame's
     DamageRegion damage_;
     std::unique_ptr<LookPreparer> preparer_;
+    // Looks the stage's timelines can come to show, noted by the last prepare (near first), a few made
+    // in each gap; when each of them was made (in paints).
+    std::vector<Missing> wantedNear_, wantedFar_;
+    std::set<std::pair<const Symbol*, int>> notedSymbols_; // noted by it, with their scale steps
+    std::unordered_map<LookKey, std::uint64_t, LookKeyHash> madeAhead_;
+    std::unordered_map<const TextField*, std::string> shownTexts_; // by the last prepare that saw each
+    ReachableLooks reachable_;
     std::unique_ptr<RasterPool> pool_;
-    // Glowing groups as last composed: their steps, the device pixels they cover and the picture.
-    struct Halo {
-        Rect area;
-        DrawOps ops;
-        Surface surface;
-        std::uint64_t used = 0;
-    };
     std::vector<Halo> halos_;
     std::uint64_t paints_ = 0;
     std::vector<Missing> missing_;

@@ -1,5 +1,7 @@
 #include "runtime/DisplayObjectContainer.hpp"
 
+#include "runtime/Timeline.hpp"
+
 #include "runtime/Diagnostics.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/TextField.hpp"
@@ -97,6 +99,7 @@ void DisplayObjectContainer::insertChildRaw(DisplayObjectPtr child, int index) {
     child->parent_ = this;
     DisplayObject* raw = child.get();
     children_.insert(children_.begin() + index, std::move(child));
+    Timeline::childAdded(*this, *raw);
     if (!wasAttached && attached()) raw->onAttachChanged(true);
 }
 
@@ -142,6 +145,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     const bool wasAttached = attached();
     ++listVersion_;
     markDisplayChanged();
+    Timeline::childRemoved(*this, *children_[index]);
     DisplayObjectPtr child = std::move(children_[index]);
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;

@@ -61,6 +61,10 @@ private:
     struct KeptPaths;
     std::vector<DisplayObjectPtr> children_;
     std::uint64_t listVersion_ = 0; // moves on with every change of the child list
+    // Clips inside, at any depth, that the advance moves (playing, more than one frame), and the last
+    // advance that passed over all of them because none moved (Timeline).
+    std::size_t movingInside_ = 0;
+    std::uint64_t passedIn_ = 0;
     mutable std::unique_ptr<KeptPaths> keptPaths_;
     // The path as kept, when it still holds.
     DisplayObject* kept(std::string_view dottedPath) const;

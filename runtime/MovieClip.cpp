@@ -33,10 +33,10 @@ bool MovieClip::isPlaying() const {
     return clipState().playing;
 }
 void MovieClip::play() {
-    clipState().playing = true;
+    Timeline::setPlaying(*this, true);
 }
 void MovieClip::stop() {
-    clipState().playing = false;
+    Timeline::setPlaying(*this, false);
 }
 const Symbol* MovieClip::symbol() const {
     return clipState().symbol;
@@ -67,12 +67,12 @@ int MovieClip::frameOfLabel(const std::string& label) const {
 }
 
 void MovieClip::gotoAndPlay(int frame) {
-    clipState().playing = true;
+    Timeline::setPlaying(*this, true);
     Timeline::moveTo(*this, std::clamp(frame, 1, totalFrames()));
 }
 
 void MovieClip::gotoAndStop(int frame) {
-    clipState().playing = false;
+    Timeline::setPlaying(*this, false);
     Timeline::moveTo(*this, std::clamp(frame, 1, totalFrames()));
 }
 
@@ -82,7 +82,7 @@ void MovieClip::gotoLabel(const std::string& label, bool play) {
         if (!standIn_) reportProblem(path() + ": no frame label '" + label + "'");
         return;
     }
-    clipState().playing = play;
+    Timeline::setPlaying(*this, play);
     Timeline::moveTo(*this, frame);
 }
 
@@ -94,12 +94,12 @@ void MovieClip::gotoAndStop(const std::string& label) {
 }
 
 void MovieClip::nextFrame() {
-    clipState().playing = false;
+    Timeline::setPlaying(*this, false);
     if (clipState().currentFrame < totalFrames()) Timeline::moveTo(*this, clipState().currentFrame + 1);
 }
 
 void MovieClip::prevFrame() {
-    clipState().playing = false;
+    Timeline::setPlaying(*this, false);
     if (clipState().currentFrame > 1) Timeline::moveTo(*this, clipState().currentFrame - 1);
 }
 

@@ -49,7 +49,9 @@ void Timeline::reset() {
 }
 
 void Timeline::bind(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
-    clip.clipState().symbol = symbol;
+    const bool moved = moves(clip);
+    clip.clipState().symbol = symbol; // its frame count
+    if (moves(clip) != moved) countMoving(clip.parent(), moves(clip) ? 1 : -1);
     clip.clipState().library = std::move(library);
     // Whatever the advance builds moves first in the next tick.
     if (state().advancing) clip.clipState().advancedIn = state().advanceSerial;
@@ -58,7 +60,62 @@ void Timeline::bind(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
     if (!symbol->mouseEnabled) clip.mouseEnabled = false;
     if (!symbol->mouseChildren) clip.mouseChildren = false;
     if (symbol->buttonMode) clip.buttonMode = true;
-    if (!symbol->autoPlay) clip.clipState().playing = false;
+    if (!symbol->autoPlay) setPlaying(clip, false);
+}
+
+bool Timeline::moves(const MovieClip& clip) {
+    return clip.clipState().playing && clip.clipState().totalFrames() > 1;
+}
+
+std::size_t Timeline::movingIn(DisplayObject& o) {
+    const MovieClip* clip = o.asMovieClip();
+    const DisplayObjectContainer* c = clip ? clip : o.asContainer();
+    return (clip && moves(*clip) ? 1 : 0) + (c ? c->movingInside_ : 0);
+}
+
+void Timeline::countMoving(DisplayObjectContainer* from, std::ptrdiff_t delta) {
+    for (DisplayObjectContainer* c = from; c && delta; c = c->parent())
+        c->movingInside_ += delta;
+}
+
+// Whether the advance of `serial` passed over a subtree that holds `o`.
+bool Timeline::passedOver(const DisplayObject& o, std::uint64_t serial) {
+    for (const DisplayObjectContainer* c = o.parent(); c; c = c->parent())
+        if (c->passedIn_ == serial) return true;
+    return false;
+}
+
+// The advance passes over a subtree where nothing moves as if it walked it. So a clip there that starts
+// playing during the advance counts as walked already and moves from the next tick on; and one that
+// leaves such a subtree, put further on in the walk, does not move in this tick either.
+void Timeline::setPlaying(MovieClip& clip, bool playing) {
+    const bool moved = moves(clip);
+    clip.clipState().playing = playing;
+    if (moves(clip) == moved) return;
+    countMoving(clip.parent(), moved ? -1 : 1);
+    const State& s = state();
+    if (!moved && s.advancing && passedOver(clip, s.advanceSerial))
+        clip.clipState().advancedIn = s.advanceSerial;
+}
+
+void Timeline::childAdded(DisplayObjectContainer& parent, DisplayObject& child) {
+    countMoving(&parent, std::ptrdiff_t(movingIn(child)));
+}
+
+void Timeline::childRemoved(DisplayObjectContainer& parent, DisplayObject& child) {
+    countMoving(&parent, -std::ptrdiff_t(movingIn(child)));
+    const State& s = state();
+    if (!s.advancing) return;
+    const DisplayObjectContainer* inner = child.asContainer();
+    if (passedOver(child, s.advanceSerial) || (inner && inner->passedIn_ == s.advanceSerial))
+        markPassed(child, s.advanceSerial);
+}
+
+void Timeline::markPassed(DisplayObject& o, std::uint64_t serial) {
+    if (MovieClip* clip = o.asMovieClip()) clip->clipState().advancedIn = serial;
+    if (DisplayObjectContainer* c = o.asContainer())
+        for (const DisplayObjectPtr& child : c->children_)
+            markPassed(*child, serial);
 }
 
 void Timeline::build(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
@@ -254,15 +311,22 @@ void Timeline::walk(DisplayObjectContainer& container) {
             clip->clipState().advancedIn = serial;
             moves = clip->clipState().playing && clip->clipState().totalFrames() > 1;
         }
-        // A clip is a container itself: one virtual call a child where two would ask the same.
+        // A clip is a container itself: one virtual call a child where two would ask the same. A subtree
+        // where nothing moves is passed over whole (childRemoved keeps that exact for what leaves it).
         DisplayObjectContainer* inner = clip ? clip : child->asContainer();
-        if (!moves && !(inner && !inner->children_.empty())) continue; // nothing runs for it
+        const auto below = [inner, serial] {
+            if (!inner || inner->children_.empty()) return false;
+            if (inner->movingInside_ > 0) return true;
+            inner->passedIn_ = serial;
+            return false;
+        };
+        if (!moves && !below()) continue; // nothing runs for it
         DisplayObjectPtr held = kids[i]; // a construction body run by a move may change the lists
         if (moves) {
             const MovieClip::State& playhead = clip->clipState();
             moveTo(*clip, playhead.currentFrame == playhead.totalFrames() ? 1 : playhead.currentFrame + 1);
         }
-        if (inner && !inner->children_.empty()) walk(*inner);
+        if (below()) walk(*inner);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "runtime/library/Symbol.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -29,6 +30,12 @@ public:
     static bool advancing();
     static void reset();
 
+    // What the advance moves, counted per container so that it passes over subtrees where nothing
+    // plays: a clip's playing flag, and a child added to or removed from a container.
+    static void setPlaying(MovieClip& clip, bool playing);
+    static void childAdded(DisplayObjectContainer& parent, DisplayObject& child);
+    static void childRemoved(DisplayObjectContainer& parent, DisplayObject& child);
+
     // Frame actions nested deeper than this are reported and not run.
     static constexpr int MAX_NESTING = 32;
 
@@ -42,6 +49,11 @@ private:
     static bool hasActions(const MovieClip& clip);
     static void runActions(MovieClip& clip);
     static void walk(DisplayObjectContainer& container);
+    static bool moves(const MovieClip& clip);
+    static std::size_t movingIn(DisplayObject& o);
+    static void countMoving(DisplayObjectContainer* from, std::ptrdiff_t delta);
+    static void markPassed(DisplayObject& o, std::uint64_t serial);
+    static bool passedOver(const DisplayObject& o, std::uint64_t serial);
 };
 
 } // namespace rt

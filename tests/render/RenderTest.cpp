@@ -151,6 +151,15 @@ protected:
         return t;
     }
     void render() { renderer_.render(Stage::current()); }
+    // Renders a frame that the gap before it prepared: it only blits, and shows what drawing it from
+    // nothing shows.
+    void renderPrepared(int frame) {
+        render();
+        EXPECT_EQ(renderer_.lastFrame().rasterised, 0) << "frame " << frame;
+        Renderer fresh;
+        fresh.render(Stage::current());
+        EXPECT_EQ(pixels(renderer_), pixels(fresh)) << "frame " << frame;
+    }
     static std::vector<std::uint32_t> pixels(const Renderer& r) {
         std::vector<std::uint32_t> all(std::size_t(r.width()) * r.height());
         cairo_surface_flush(r.surface().get());
@@ -604,12 +613,57 @@ TEST_F(RenderTest, PreparingMakesThePlayingClipsNextLookAhead) {
     for (int frame = 2; frame <= 4; ++frame) { // frames 2, 3, then 1 again
         renderer_.prepare(Stage::current());
         Stage::current().tick();
-        render();
-        EXPECT_EQ(renderer_.lastFrame().rasterised, 0) << "frame " << frame;
-        Renderer fresh;
-        fresh.render(Stage::current());
-        EXPECT_EQ(pixels(renderer_), pixels(fresh)) << "frame " << frame;
+        renderPrepared(frame);
     }
+}
+
+// What a clip's timeline can come to show soon is made in the gaps before it shows: a pose a go-to
+// sends the clip to, a child placed on a later frame with what that child's own frame 1 places, and
+// the text fields placed there. The frame that shows them only blits, with the pixels of a fresh drawing.
+TEST_F(RenderTest, PreparingMakesWhatTheTimelinesCanShowSoon) {
+    auto lib = std::make_shared<Library>();
+    lib->module = "RenderTestReach";
+    Symbol inner = symbolWith("inner", shapeLook(ShapeKind::Rect, kBlue, {-8, -8, 16, 16}));
+    Symbol prop = symbolWith("prop", shapeLook(ShapeKind::Ellipse, kRed, {-25, -15, 50, 30}));
+    prop.placements = {{1, "inside", "inner", {}, 1, 1, 0, 0, 1, 1, 0, 1, true, {}, {}}};
+    Symbol pose = symbolWith("pose", shapeLook(ShapeKind::Rect, kRed, {-20, -20, 40, 40}), 3);
+    pose.frameLooks = {{2, 2, shapeLook(ShapeKind::RoundRect, kBlue, {-30, -20, 60, 40})}};
+    pose.placements = {{1, "prop", "prop", {}, 3, 3, 60, 0, 1, 1, 0, 1, true, {}, {}},
+                       {2, "note", "", TextFieldDef{"well done", 120, 24, 16, {}, "left", false}, 3, 3, 0, 60,
+                        1, 1, 0, 1, true, {}, {}}};
+    for (Symbol* s : {&inner, &prop, &pose})
+        lib->symbols[s->name] = *s;
+    auto c = createClip<MovieClip>("pose", lib);
+    c->x = 300, c->y = 200;
+    Stage::current().addChild(c);
+    render();
+    for (int frame : {2, 3}) {
+        renderer_.prepare(Stage::current());
+        c->gotoAndStop(frame);
+        renderPrepared(frame);
+    }
+}
+
+// A clock or a score that moved is made ready at its next count in the gap after it moved, so its next
+// change only blits; a text that does not count is not guessed at.
+TEST_F(RenderTest, PreparingMakesACountingTextsNextCount) {
+    auto clock = text("01:00", 100, 100, 100, 24);
+    render();
+    for (const char* shown : {"00:59", "00:58", "00:57"}) {
+        clock->text = shown;
+        renderer_.prepare(Stage::current());
+        render();
+    }
+    clock->text = "00:56";
+    render();
+    EXPECT_EQ(renderer_.lastFrame().rasterised, 0);
+    clock->text = "well done";
+    renderer_.prepare(Stage::current());
+    render();
+    EXPECT_EQ(renderer_.lastFrame().rasterised, 0) << "made in the gap it was prepared in";
+    clock->text = "well done!";
+    render();
+    EXPECT_EQ(renderer_.lastFrame().rasterised, 1);
 }
 
 TEST_F(RenderTest, SteadyFrameOnlyBlitsCachedRasters) {
@@ -708,6 +762,27 @@ TEST_F(RenderTest, GlowIsComposedAgainOnlyWhenItsDrawingChanges) {
         Renderer fresh;
         fresh.render(Stage::current());
         EXPECT_EQ(pixels(renderer_), pixels(fresh)) << step.name;
+    }
+}
+
+// Glows that all change in one frame are composed side by side, one of them around a glowing child:
+// each group gets its own halo, and the frame shows what drawing it from nothing shows.
+TEST_F(RenderTest, GlowsChangedTogetherAreComposedSideBySide) {
+    std::vector<std::shared_ptr<MovieClip>> glowing;
+    for (int i = 0; i < 5; ++i) {
+        glowing.push_back(clip(i % 2 ? "face" : "framed", 100 + 150 * i, 150 + 40 * i));
+        glowing.back()->filters = {GlowFilter{}};
+    }
+    clip("blueSquare", 10, 30, glowing[0].get())->filters = {GlowFilter{{255, 0, 255, 255}, 1, 4, 4, 3}};
+    render();
+    for (double strength : {3.0, 1.0}) {
+        for (std::size_t i = 0; i < glowing.size(); ++i)
+            glowing[i]->filters = {GlowFilter{{0, 200, 255, 255}, 1, 6 + double(i), 6, strength}};
+        render();
+        EXPECT_EQ(renderer_.lastFrame().halos, 6) << "five kept apart and the child's inside one";
+        Renderer fresh;
+        fresh.render(Stage::current());
+        EXPECT_EQ(pixels(renderer_), pixels(fresh)) << "strength " << strength;
     }
 }
 

@@ -325,6 +325,51 @@ TEST_F(FrameCycle, CodeBuiltClipDuringTheAdvanceActsAtOnce) {
     EXPECT_EQ(joined(log), "three frame 1 maker body E maker frame 1");
 }
 
+// A subtree where nothing plays is passed over by the advance, as if walked: a clip deep in it started in
+// a gap moves from the next tick on; one started during the advance, after the walk passed it, or taken
+// out of it and put further on in the walk, moves only from the tick after.
+TEST_F(FrameCycle, StillSubtreesArePassedOverAsIfWalked) {
+    symbol("Outer", 1).place("inner", "Inner", 1, 1);
+    symbol("Inner", 1).stopped().place("p", "P", 1, 1);
+    symbol("P", 5).stopped();
+    symbol("Mover", 2).place("maker", "Maker", 2, 2);
+    symbol("Maker", 1);
+    symbol("Shelf", 1);
+    std::function<void()> duringTheAdvance;
+    behaviour("Mover", [&](Scripted& m) { m.addFrameScript(2, [&m] { m.stop(); }); });
+    behaviour("Maker", [&](Scripted& m) { m.body = [&](Scripted&) { duringTheAdvance(); }; });
+    ready();
+    auto outer = attach("Outer"); // walked first, then the mover, then the shelf
+    MovieClip& p = outer->mc("inner.p");
+    p.play(); // in a gap
+    ticks(2);
+    EXPECT_EQ(p.currentFrame(), 3);
+    p.stop();
+    ticks(2);
+    EXPECT_EQ(p.currentFrame(), 3);
+
+    const std::function<void()> ways[] = {
+        [&] { p.play(); },
+        [&] {
+            p.play();
+            stage().getChildAt(2)->asContainer()->addChild(p.parent()->removeChild(&p));
+        },
+    };
+    for (const auto& way : ways) {
+        duringTheAdvance = way;
+        auto mover = attach("Mover");
+        auto shelf = attach("Shelf");
+        const int before = p.currentFrame();
+        ticks(1); // the mover reaches frame 2, whose maker's body starts p
+        EXPECT_EQ(p.currentFrame(), before);
+        ticks(1);
+        EXPECT_EQ(p.currentFrame(), before + 1);
+        p.stop();
+        stage().removeChild(mover.get());
+        stage().removeChild(shelf.get());
+    }
+}
+
 // The splash: the preloader starts its bars on frame 12 (tick 11); a bar reaches 150 in tick 160.
 TEST_F(FrameCycle, SplashTiming) {
     symbol("Pre", 12).place("bar1", "Bar", 1, 12).place("bar", "Bar", 1, 12);
