@@ -72,9 +72,8 @@ private:
     bool late_ = false;
 };
 
-// A level's hold on one of its timers, kept in a member under the timer's name (isCan1, isPray ...): it
-// reads true while the timer runs, as the flag it stands for did. A hold on no timer reads false and
-// starts nothing.
+// A level's hold on one of its timers, kept in a member under the timer's name (washSettles,
+// bottleWarms ...): it reads true while the timer runs. A hold on no timer reads false and starts nothing.
 class TimerHold {
 public:
     TimerHold() = default;

@@ -62,13 +62,13 @@ MoodLadder threeStepJump(const std::string& tense, const std::string& sob, const
     };
 }
 
-MoodLadder hintHeroine() {
+MoodLadder hintHeroine(When backFromSobbing) {
     return {
         to(exact("normal"), "watch", "watch"),
         to(exact("watch"), "tense", "tense", When::Called),
         to(exact("watch"), "normal", "", When::NotCalled),
         to(exact("tense"), "sobbing", "sobbing", When::Called),
-        to(exact("sobbing"), "tense", "tense"),
+        to(exact("sobbing"), "tense", "tense", backFromSobbing),
         nextFrame(contains("Expnormal"), "tense", When::Called),
         nextFrame(contains("Exptense"), "sobbing"),
         prevFrame(contains("Expsobbing"), "tense"),

@@ -24,8 +24,9 @@ MoodLadder threeStep(const std::string& tense, const std::string& sob, const std
 MoodLadder threeStepJump(const std::string& tense, const std::string& sob, const std::string& tenseCue,
                          const std::string& sobCue);
 
-// Hint form heroine (labels "Expnormal", "Exptense", "Expsobbing" in lower case), period per level.
-MoodLadder hintHeroine();
+// Hint form heroine (labels "Expnormal", "Exptense", "Expsobbing" in lower case), period per level;
+// `backFromSobbing` says when "sobbing" steps back to "tense" (a heroine who sobs on until called).
+MoodLadder hintHeroine(When backFromSobbing = When::Always);
 MoodLadder hintHeroineJump();
 
 } // namespace cw::ladders

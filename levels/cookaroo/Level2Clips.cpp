@@ -13,13 +13,6 @@ using L = Step2_Cookaroo;
 // The heroine's tray poses show, on their first frame, what her tray holds.
 const clip::Step trayShown = with<L>([](L& l, Clip& c) { c.mc("trayMc").gotoAndStop(l.trayPlateStr); });
 
-// The spoon banging, each bang only while the level has not silenced it.
-clip::Step bang() {
-    return with<L>([](L& l, Clip&) {
-        if (!l.isSpoonSound) l.playEffects("rufoHitSpoon");
-    });
-}
-
 // The pouring poses stand the bowl the player took back on the tray, empty.
 clip::Step bowlBack(const char* bowl) {
     return with<L>([bowl](L& l, Clip&) {
@@ -63,7 +56,11 @@ const std::vector<ClipRow>& level2Clips() {
         {"bodyBaby_Say_No_rufo_400", {{5, {cue("nuviNoSay")}}}},
         {"rufo_Try_to_take_berries_357", {{44, {call(&L::takeBerriesDone)}}}},
         {"rufo_Angry_Look_359", {{4, {cue("rufoTense")}}, {12, {playFrom("Loop_Angry")}}}},
-        {"rufo_Play_Wid_Spoon_361", {{8, {bang()}}, {14, {bang()}}, {28, {bang()}}, {32, {bang()}}}},
+        {"rufo_Play_Wid_Spoon_361",
+         {{8, {call(&L::spoonBangs)}},
+          {14, {call(&L::spoonBangs)}},
+          {28, {call(&L::spoonBangs)}},
+          {32, {call(&L::spoonBangs)}}}},
         {"bodyBaby_Look_at_Saucepanlookatrufo_409",
          {{9, {countFrom(&L::loopCntH, 2, {zero(&L::loopCntH), call(&L::lookAtRufoDone)})}}}},
         {"bodyBaby_Giveflyingkiss_403", {{4, {cue("nuviKissSound")}}, {25, {call(&L::flyKissAnimDone)}}}},

@@ -569,6 +569,10 @@ bool Step2_Cookaroo::happyCases() {
 
 // Clip callbacks, in the order of the chain.
 
+void Step2_Cookaroo::spoonBangs() {
+    if (!isSpoonSound) playEffects("rufoHitSpoon");
+}
+
 void Step2_Cookaroo::lookHereThereDone() {
     send("baby", "normal");
     postWish("wantTray");

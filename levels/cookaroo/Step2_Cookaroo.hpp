@@ -25,6 +25,7 @@ public:
 
     // Clip callbacks.
     void lookHereThereDone();
+    void spoonBangs(); // one bang of the brother's spoon, while the level has not silenced it
     void babyZoomDone();
     void lookAtFreezeDone();
     void niceSayDone();

@@ -2,6 +2,7 @@
 
 #include "levels/cradleweebaby2/CradleweeBaby2KitRow.hpp"
 #include "episode/kit/HeroineCues.hpp"
+#include "episode/kit/Ladders.hpp"
 #include "episode/kit/WishBubble.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
@@ -70,19 +71,6 @@ CueTable cradleweeBaby2Cues() {
     });
 }
 
-MoodLadder cradleweeBaby2Ladder() {
-    return {
-        to(exact("normal"), "watch", "watch"),
-        to(exact("watch"), "tense", "tense", When::Called),
-        to(exact("watch"), "normal", "", When::NotCalled),
-        to(exact("tense"), "sobbing", "sobbing", When::Called),
-        to(exact("sobbing"), "tense", "tense", When::Called),
-        nextFrame(contains("Expnormal"), "tense", When::Called),
-        nextFrame(contains("Exptense"), "sobbing"),
-        prevFrame(contains("Expsobbing"), "tense"),
-    };
-}
-
 AskerRow CradleweeBaby2Level::heroine(int period) {
     std::vector<LoopGuard> moodSounds;
     for (int id :
@@ -93,7 +81,7 @@ AskerRow CradleweeBaby2Level::heroine(int period) {
                      .clip = "nuvi",
                      .tick = "babyReaction",
                      .period = period,
-                     .ladder = cradleweeBaby2Ladder(),
+                     .ladder = ladders::hintHeroine(When::Called),
                      .runs = TickRuns::EveryFrame,
                      .costsBar = false,
                      .copy = "Dnuvi",

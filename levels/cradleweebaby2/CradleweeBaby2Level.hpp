@@ -15,8 +15,6 @@ namespace cw::cradleweebaby2 {
 const KitSettings& cradleweeBaby2Kit();
 // The cue words every level of the episode knows (click, cry, watch, laugh, tense ... shock).
 CueTable cradleweeBaby2Cues();
-// Nuvi's ladder: normal -> watch -> tense <-> sobbing, and the held-item poses a frame apart.
-MoodLadder cradleweeBaby2Ladder();
 
 class CradleweeBaby2Level : public HintLevel<Step_CradleweeBaby2> {
 public:

@@ -2,18 +2,17 @@
 // button and its glow, the dark room. A one-shot's end stops it and moves its holder only in this level,
 // as the rest of what it does.
 
-#include "BabyClips.hpp"
 #include "LevelClips.hpp"
 #include "NurseryClipSteps.hpp"
 #include "Step1_CradleweeBaby2.hpp"
 
+#include "episode/clip/PoseRows.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 namespace cw::cradleweebaby2 {
 
 namespace {
 
-using namespace babyclips;
 using namespace clip;
 using namespace nursery;
 using L = Step1_CradleweeBaby2;
@@ -23,28 +22,22 @@ std::vector<ClipRow> poses() {
     const std::vector<int> nuvis{S::SOUND_SOB, S::SOUND_LAUGH, S::SOUND_TENSED, S::SOUND_WATCH};
     const std::vector<int> rufos{S::SOUND_RUFOCRY, S::SOUND_RUFOLAUGH, S::SOUND_RUFOSOB, S::SOUND_SLEEPING};
     return {
-        pose("Mc_NVstanding1_578", 33, nuvis,
-             {{2, S::SOUND_LAUGH},
-              {3, S::SOUND_WATCH},
-              {4, S::SOUND_TENSED},
-              {5, S::SOUND_SOB},
-              {22, S::SOUND_LAUGH}},
-             {2}, {13, 20, 21}),
-        pose("Mc_Babystndstep6L_484", 18, nuvis,
-             {{3, S::SOUND_LAUGH},
-              {16, S::SOUND_LAUGH},
-              {4, S::SOUND_WATCH},
-              {5, S::SOUND_TENSED},
-              {6, S::SOUND_SOB}}),
-        pose("crib_02step4_554", 16, rufos,
-             {{2, S::SOUND_RUFOCRY},
-              {3, S::SOUND_RUFOCRY},
-              {4, S::SOUND_RUFOCRY},
-              {5, S::SOUND_RUFOLAUGH},
-              {13, S::SOUND_RUFOLAUGH},
-              {16, S::SOUND_RUFOLAUGH},
-              {9, S::SOUND_RUFOSOB}},
-             {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, {6}),
+        poseClip("Mc_NVstanding1_578", {{{"1", "3-12", "14-19", "22-33"}, nuvis, true},
+                                        {{"22"}, allBut(nuvis, S::SOUND_LAUGH), true},
+                                        {{"3"}, allBut(nuvis, S::SOUND_WATCH), true},
+                                        {{"4"}, allBut(nuvis, S::SOUND_TENSED), true},
+                                        {{"5"}, allBut(nuvis, S::SOUND_SOB), true},
+                                        {{"2"}, allBut(nuvis, S::SOUND_LAUGH)}}),
+        poseClip("Mc_Babystndstep6L_484", {{{"1-18"}, nuvis, true},
+                                           {{"3", "16"}, allBut(nuvis, S::SOUND_LAUGH), true},
+                                           {{"4"}, allBut(nuvis, S::SOUND_WATCH), true},
+                                           {{"5"}, allBut(nuvis, S::SOUND_TENSED), true},
+                                           {{"6"}, allBut(nuvis, S::SOUND_SOB), true}}),
+        poseClip("crib_02step4_554", {{{"1"}, rufos, true},
+                                      {{"7-8", "10-12", "14-15"}, rufos},
+                                      {{"2-4"}, allBut(rufos, S::SOUND_RUFOCRY)},
+                                      {{"5", "13", "16"}, allBut(rufos, S::SOUND_RUFOLAUGH)},
+                                      {{"9"}, allBut(rufos, S::SOUND_RUFOSOB)}}),
     };
 }
 

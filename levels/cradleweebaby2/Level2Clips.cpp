@@ -2,20 +2,19 @@
 // on the table and in the close-up with his body clips, the dustbin, the flying pig, the rattle, the
 // wrap's folds, the close-up, its item panel and the animations of the items used on Rufo.
 
-#include "BabyClips.hpp"
 #include "LevelClips.hpp"
 #include "NurseryClipSteps.hpp"
 #include "Step2_CradleweeBaby2.hpp"
 #include "Step4_CradleweeBaby2.hpp"
 #include "Step5_CradleweeBaby2.hpp"
 
+#include "episode/clip/PoseRows.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 namespace cw::cradleweebaby2 {
 
 namespace {
 
-using namespace babyclips;
 using namespace clip;
 using namespace nursery;
 using L = Step2_CradleweeBaby2;
@@ -30,26 +29,27 @@ ClipRow inert(ClipRow row) {
 
 std::vector<ClipRow> poses() {
     const std::vector<int> rufos{S::SOUND_RUFOCRY, S::SOUND_RUFOLAUGH, S::SOUND_RUFOSOB, S::SOUND_SLEEPING};
-    ClipRow table = pose("Mc_NVstandingstep2_672", 29, heroineSounds(),
-                         keeping({{S::SOUND_LAUGH, {2, 3}},
-                                  {S::SOUND_WATCH, {4}},
-                                  {S::SOUND_TENSED, {5, 24, 28}},
-                                  {S::SOUND_SOB, {6, 25, 29}},
-                                  {S::SOUND_CLAP, {22}}}),
-                         {4}, {7});
+    const std::vector<int> nuvis{S::SOUND_SOB, S::SOUND_LAUGH, S::SOUND_TENSED, S::SOUND_WATCH};
     return {
-        table,
-        pose("Mc_BabystndFstep2_659", 19, {S::SOUND_SOB, S::SOUND_LAUGH, S::SOUND_TENSED, S::SOUND_WATCH},
-             keeping({{S::SOUND_LAUGH, {3, 4, 15}},
-                      {S::SOUND_WATCH, {5}},
-                      {S::SOUND_TENSED, {6, 13}},
-                      {S::SOUND_SOB, {7, 14}}}),
-             {}, {16, 17}),
-        inert(pose("rufo_sitstep3_712", 10, rufos,
-                   keeping({{S::SOUND_RUFOLAUGH, {2, 5, 7, 8, 9}}, {S::SOUND_RUFOCRY, {4}}}))),
-        inert(pose(
-            "rufo_sitstepzoom_776", 7, rufos,
-            keeping({{S::SOUND_RUFOLAUGH, {2, 5, 7}}, {S::SOUND_RUFOSOB, {3}}, {S::SOUND_RUFOCRY, {4}}}))),
+        poseClip("Mc_NVstandingstep2_672",
+                 {{{"1-3", "5-6", "8-29"}, heroineSounds(), true},
+                  {{"2-3"}, allBut(heroineSounds(), S::SOUND_LAUGH), true},
+                  {{"5", "24", "28"}, allBut(heroineSounds(), S::SOUND_TENSED), true},
+                  {{"6", "25", "29"}, allBut(heroineSounds(), S::SOUND_SOB), true},
+                  {{"22"}, allBut(heroineSounds(), S::SOUND_CLAP), true},
+                  {{"4"}, allBut(heroineSounds(), S::SOUND_WATCH)}}),
+        poseClip("Mc_BabystndFstep2_659", {{{"1-15", "18-19"}, nuvis, true},
+                                           {{"3-4", "15"}, allBut(nuvis, S::SOUND_LAUGH), true},
+                                           {{"5"}, allBut(nuvis, S::SOUND_WATCH), true},
+                                           {{"6", "13"}, allBut(nuvis, S::SOUND_TENSED), true},
+                                           {{"7", "14"}, allBut(nuvis, S::SOUND_SOB), true}}),
+        inert(poseClip("rufo_sitstep3_712", {{{"1-10"}, rufos, true},
+                                             {{"2", "5", "7-9"}, allBut(rufos, S::SOUND_RUFOLAUGH), true},
+                                             {{"4"}, allBut(rufos, S::SOUND_RUFOCRY), true}})),
+        inert(poseClip("rufo_sitstepzoom_776", {{{"1-7"}, rufos, true},
+                                                {{"2", "5", "7"}, allBut(rufos, S::SOUND_RUFOLAUGH), true},
+                                                {{"3"}, allBut(rufos, S::SOUND_RUFOSOB), true},
+                                                {{"4"}, allBut(rufos, S::SOUND_RUFOCRY), true}})),
     };
 }
 

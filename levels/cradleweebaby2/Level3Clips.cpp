@@ -1,59 +1,53 @@
 // The clips of level 3: Nuvi's four pose clips with their animations, Granny's visits, Rufo in the gym,
 // the crib toy and the gym parts coming out of the gift.
 
-#include "BabyClips.hpp"
 #include "LevelClips.hpp"
 #include "NurseryClipSteps.hpp"
 #include "Step3_CradleweeBaby2.hpp"
 #include "Step4_CradleweeBaby2.hpp"
 
+#include "episode/clip/PoseRows.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 namespace cw::cradleweebaby2 {
 
 namespace {
 
-using namespace babyclips;
 using namespace clip;
 using namespace nursery;
 using L = Step3_CradleweeBaby2;
 using S = CradleweeBaby2Sounds;
 
 std::vector<ClipRow> poses() {
-    ClipRow seated = pose("Mc_NVsitting_943", 25, heroineSounds(),
-                          keeping({{S::SOUND_LAUGH, {3, 4, 19}},
-                                   {S::SOUND_WATCH, {5}},
-                                   {S::SOUND_TENSED, {6}},
-                                   {S::SOUND_SOB, {7}},
-                                   {S::SOUND_CLAP, {15, 16}}}),
-                          {}, {8, 22, 23, 24});
+    ClipRow seated =
+        poseClip("Mc_NVsitting_943", {{{"1-7", "9-21", "25"}, heroineSounds(), true},
+                                      {{"3-4", "19"}, allBut(heroineSounds(), S::SOUND_LAUGH), true},
+                                      {{"5"}, allBut(heroineSounds(), S::SOUND_WATCH), true},
+                                      {{"6"}, allBut(heroineSounds(), S::SOUND_TENSED), true},
+                                      {{"7"}, allBut(heroineSounds(), S::SOUND_SOB), true},
+                                      {{"15-16"}, allBut(heroineSounds(), S::SOUND_CLAP), true}});
     for (int f : {1, 21, 25}) { // the seated heroine's quiet frames also end her talk
         seated.frames[f].push_back(stopSound(S::SOUND_TALK));
     }
-    std::set<int> easelInert{2};
-    for (int f = 11; f <= 20; ++f)
-        easelInert.insert(f);
     return {
-        pose("Mc_NVstandingstep3_905", 45, heroineSounds(),
-             keeping({{S::SOUND_LAUGH, {2, 3, 27, 31}},
-                      {S::SOUND_WATCH, {4}},
-                      {S::SOUND_TENSED, {5, 29, 38}},
-                      {S::SOUND_SOB, {6, 30, 39}}}),
-             {}, {7}),
-        pose("Mc_BabystndFstep3_888", 12, heroineSounds(),
-             keeping({{S::SOUND_LAUGH, {3}},
-                      {S::SOUND_WATCH, {4}},
-                      {S::SOUND_TENSED, {5}},
-                      {S::SOUND_SOB, {6}},
-                      {S::SOUND_CLAP, {7}}}),
-             {}, {2}),
-        pose("Mc_Babystndstep03_892", 21, heroineSounds(),
-             keeping({{S::SOUND_LAUGH, {3, 10}},
-                      {S::SOUND_WATCH, {4}},
-                      {S::SOUND_TENSED, {5}},
-                      {S::SOUND_SOB, {6}},
-                      {S::SOUND_CLAP, {7}}}),
-             {}, easelInert),
+        poseClip("Mc_NVstandingstep3_905",
+                 {{{"1-6", "8-45"}, heroineSounds(), true},
+                  {{"2-3", "27", "31"}, allBut(heroineSounds(), S::SOUND_LAUGH), true},
+                  {{"4"}, allBut(heroineSounds(), S::SOUND_WATCH), true},
+                  {{"5", "29", "38"}, allBut(heroineSounds(), S::SOUND_TENSED), true},
+                  {{"6", "30", "39"}, allBut(heroineSounds(), S::SOUND_SOB), true}}),
+        poseClip("Mc_BabystndFstep3_888", {{{"1", "3-12"}, heroineSounds(), true},
+                                           {{"3"}, allBut(heroineSounds(), S::SOUND_LAUGH), true},
+                                           {{"4"}, allBut(heroineSounds(), S::SOUND_WATCH), true},
+                                           {{"5"}, allBut(heroineSounds(), S::SOUND_TENSED), true},
+                                           {{"6"}, allBut(heroineSounds(), S::SOUND_SOB), true},
+                                           {{"7"}, allBut(heroineSounds(), S::SOUND_CLAP), true}}),
+        poseClip("Mc_Babystndstep03_892", {{{"1", "3-10", "21"}, heroineSounds(), true},
+                                           {{"3", "10"}, allBut(heroineSounds(), S::SOUND_LAUGH), true},
+                                           {{"4"}, allBut(heroineSounds(), S::SOUND_WATCH), true},
+                                           {{"5"}, allBut(heroineSounds(), S::SOUND_TENSED), true},
+                                           {{"6"}, allBut(heroineSounds(), S::SOUND_SOB), true},
+                                           {{"7"}, allBut(heroineSounds(), S::SOUND_CLAP), true}}),
         seated,
         {"Mc_rufotrolly1jim_972", {{1, {stop(), stopSound(S::SOUND_RUFOLAUGH)}}}},
     };

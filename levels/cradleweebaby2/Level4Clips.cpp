@@ -1,7 +1,6 @@
 // The clips of level 4: Nuvi's shop pose with its one-shots, Granny's pose with hers, the two display
 // lamps and the props that play when tapped.
 
-#include "BabyClips.hpp"
 #include "LevelClips.hpp"
 #include "NurseryClipSteps.hpp"
 #include "Step2_CradleweeBaby2.hpp"
@@ -9,29 +8,29 @@
 #include "Step4_CradleweeBaby2.hpp"
 #include "Step5_CradleweeBaby2.hpp"
 
+#include "episode/clip/PoseRows.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 namespace cw::cradleweebaby2 {
 
 namespace {
 
-using namespace babyclips;
 using namespace clip;
 using namespace nursery;
 using L = Step4_CradleweeBaby2;
 using S = CradleweeBaby2Sounds;
 
 std::vector<ClipRow> poses() {
-    std::map<int, int> keeps{{3, S::SOUND_WATCH}, {4, S::SOUND_TENSED}, {5, S::SOUND_SOB}};
-    for (int f : {2, 21, 35, 39, 40})
-        keeps[f] = S::SOUND_LAUGH;
-    for (int f : {9, 10, 34})
-        keeps[f] = S::SOUND_CLAP;
-    std::set<int> inert{6, 11, 12, 14, 15, 16, 20, 25, 26, 27};
-    for (int f = 41; f <= 57; ++f)
-        inert.insert(f);
-    ClipRow granny = pose("Mc_Grandmastandingins4_209", 12, {S::SOUND_GRANNYLAUGH}, {}, {}, {3, 4, 5, 6});
-    return {pose("Mc_NVstandingstep4_134", 58, heroineSounds(), keeps, {}, inert), granny};
+    return {
+        poseClip("Mc_NVstandingstep4_134",
+                 {{{"1-5", "7-10", "13", "17-19", "21-24", "28-40", "58"}, heroineSounds(), true},
+                  {{"3"}, allBut(heroineSounds(), S::SOUND_WATCH), true},
+                  {{"4"}, allBut(heroineSounds(), S::SOUND_TENSED), true},
+                  {{"5"}, allBut(heroineSounds(), S::SOUND_SOB), true},
+                  {{"2", "21", "35", "39-40"}, allBut(heroineSounds(), S::SOUND_LAUGH), true},
+                  {{"9-10", "34"}, allBut(heroineSounds(), S::SOUND_CLAP), true}}),
+        poseClip("Mc_Grandmastandingins4_209", {{{"1-2", "7-12"}, {S::SOUND_GRANNYLAUGH}, true}}),
+    };
 }
 
 // A one-shot that carries the shop outfit: its first frame dresses Nuvi at once.

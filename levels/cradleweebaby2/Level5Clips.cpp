@@ -1,45 +1,45 @@
 // The clips of level 5: Nuvi's room pose and the close-up's heroine with their animations, Mom, Granny
 // and Rufo in his crib, the close-up itself and the crib, the curtain and the props that play when tapped.
 
-#include "BabyClips.hpp"
 #include "LevelClips.hpp"
 #include "NurseryClipSteps.hpp"
 #include "Step3_CradleweeBaby2.hpp"
 #include "Step4_CradleweeBaby2.hpp"
 #include "Step5_CradleweeBaby2.hpp"
 
+#include "episode/clip/PoseRows.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 namespace cw::cradleweebaby2 {
 
 namespace {
 
-using namespace babyclips;
 using namespace clip;
 using namespace nursery;
 using L = Step5_CradleweeBaby2;
 using S = CradleweeBaby2Sounds;
 
 std::vector<ClipRow> poses() {
-    std::map<int, int> keeps{
-        {4, S::SOUND_WATCH}, {5, S::SOUND_TENSED}, {6, S::SOUND_TENSED}, {7, S::SOUND_SOB}};
-    for (int f : {3, 31, 45, 46, 50})
-        keeps[f] = S::SOUND_LAUGH;
-    for (int f : {12, 17, 30})
-        keeps[f] = S::SOUND_CLAP;
+    const std::vector<int> rufos{S::SOUND_RUFOCRY, S::SOUND_RUFOLAUGH, S::SOUND_RUFOSOB, S::SOUND_SLEEPING};
     return {
-        pose("Mc_NVstandingstep5_343", 55, heroineSounds(), keeps, {},
-             {8, 13, 14, 15, 16, 18, 19, 20, 22, 24, 53, 54}),
+        poseClip("Mc_NVstandingstep5_343",
+                 {{{"1-7", "9-12", "17", "21", "23", "25-52", "55"}, heroineSounds(), true},
+                  {{"4"}, allBut(heroineSounds(), S::SOUND_WATCH), true},
+                  {{"5-6"}, allBut(heroineSounds(), S::SOUND_TENSED), true},
+                  {{"7"}, allBut(heroineSounds(), S::SOUND_SOB), true},
+                  {{"3", "31", "45-46", "50"}, allBut(heroineSounds(), S::SOUND_LAUGH), true},
+                  {{"12", "17", "30"}, allBut(heroineSounds(), S::SOUND_CLAP), true}}),
         // The close-up's heroine: her laugh with the ball keeps its laugh, the ladder's rungs their sounds.
-        pose("babyZoomNuvi", 12, heroineSounds(),
-             {{7, S::SOUND_LAUGH}, {10, S::SOUND_WATCH}, {11, S::SOUND_TENSED}, {12, S::SOUND_SOB}}),
-        pose("Mc_rufocrib_439", 7,
-             {S::SOUND_RUFOCRY, S::SOUND_RUFOLAUGH, S::SOUND_RUFOSOB, S::SOUND_SLEEPING},
-             {{2, S::SOUND_RUFOCRY},
-              {3, S::SOUND_RUFOLAUGH},
-              {4, S::SOUND_RUFOSOB},
-              {5, S::SOUND_SLEEPING},
-              {7, S::SOUND_RUFOLAUGH}}),
+        poseClip("babyZoomNuvi", {{{"1-12"}, heroineSounds(), true},
+                                  {{"7"}, allBut(heroineSounds(), S::SOUND_LAUGH), true},
+                                  {{"10"}, allBut(heroineSounds(), S::SOUND_WATCH), true},
+                                  {{"11"}, allBut(heroineSounds(), S::SOUND_TENSED), true},
+                                  {{"12"}, allBut(heroineSounds(), S::SOUND_SOB), true}}),
+        poseClip("Mc_rufocrib_439", {{{"1-7"}, rufos, true},
+                                     {{"2"}, allBut(rufos, S::SOUND_RUFOCRY), true},
+                                     {{"3", "7"}, allBut(rufos, S::SOUND_RUFOLAUGH), true},
+                                     {{"4"}, allBut(rufos, S::SOUND_RUFOSOB), true},
+                                     {{"5"}, allBut(rufos, S::SOUND_SLEEPING), true}}),
     };
 }
 

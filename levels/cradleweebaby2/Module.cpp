@@ -1,6 +1,5 @@
 // The CradleweeBaby2 module's one exported function: registers its library and classes.
 
-#include "BabyClips.hpp"
 #include "BabyLevelUp.hpp"
 #include "Container_CradleweeBaby2.hpp"
 #include "CradleweeBaby2.hpp"

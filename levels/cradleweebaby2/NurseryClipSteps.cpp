@@ -84,4 +84,11 @@ clip::Step nuviWaitsAgain() {
     return clip::with<Level>([](Level& l, Clip&) { l.nuvi().restartWait(); });
 }
 
+const std::vector<int>& heroineSounds() {
+    using S = CradleweeBaby2Sounds;
+    static const std::vector<int> ids{S::SOUND_SOB, S::SOUND_LAUGH, S::SOUND_TENSED, S::SOUND_WATCH,
+                                      S::SOUND_CLAP};
+    return ids;
+}
+
 } // namespace cw::cradleweebaby2::nursery

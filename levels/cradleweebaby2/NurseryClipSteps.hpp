@@ -5,6 +5,7 @@
 #include "episode/clip/ClipSteps.hpp"
 
 #include <string>
+#include <vector>
 
 namespace cw::cradleweebaby2::nursery {
 
@@ -35,5 +36,8 @@ ClipRow repeating(std::string symbol, int testFrame, clip::Counter counter, int 
 
 // The heroine's wait begins again (her ladder counts from the start).
 clip::Step nuviWaitsAgain();
+
+// The heroine's five pose sounds (SOB, LAUGH, TENSED, WATCH, CLAP) that her pose frames silence.
+const std::vector<int>& heroineSounds();
 
 } // namespace cw::cradleweebaby2::nursery

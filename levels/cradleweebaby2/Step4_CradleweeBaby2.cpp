@@ -130,18 +130,8 @@ void Step4_CradleweeBaby2::drops() {
         r.disablesTarget = r.target.rfind("hit", 0) == 0; // the section zones close; trolley and Nuvi stay
         addDrop(r);
     };
-    drop("Dgranny", "", "G", "h_wallpaper", "hitgrannydrop", [this] {
-        granny().use(std::dynamic_pointer_cast<rt::MovieClip>(clip("granny1").shared()));
-        send("granny1", "wall selection");
-        send("nuvi", "normal");
-        showHint("h_toysec");
-        setHintPos(95, 132); // over Nuvi, where Granny asked
-    });
-    drop("Dnuvi", "", "H", "h_toysec", "hitnuvidrop", [this] {
-        moveNuvi("nuvi1");
-        send("nuvi1", "normal");
-        getOrder();
-    });
+    drop("Dgranny", "", "G", "h_wallpaper", "hitgrannydrop", [this] { grannyAtTheWallpapers(); });
+    drop("Dnuvi", "", "H", "h_toysec", "hitnuvidrop", [this] { nuviAtTheToys(); });
     drop("Dobject", "drag_football", "H", "h_football", "nuvi1.hitnuvi",
          [this] { send("nuvi1", "ball play"); });
     drop("Dobject", "drag_football", "H", "h_ball1", "trolley.hittrolley", [this] { ballInTheTrolley(); });
@@ -307,6 +297,20 @@ void Step4_CradleweeBaby2::grannyWantsTheWallpaper() {
     showHint(granny(), "h_wallpaper1");
     setHintPos(granny(), 625, 162);
     zone("hitnuvigranny", true);
+}
+
+void Step4_CradleweeBaby2::grannyAtTheWallpapers() {
+    granny().use(std::dynamic_pointer_cast<rt::MovieClip>(clip("granny1").shared()));
+    send("granny1", "wall selection");
+    send("nuvi", "normal");
+    showHint("h_toysec");
+    setHintPos(95, 132); // over Nuvi, where Granny asked
+}
+
+void Step4_CradleweeBaby2::nuviAtTheToys() {
+    moveNuvi("nuvi1");
+    send("nuvi1", "normal");
+    getOrder();
 }
 
 void Step4_CradleweeBaby2::ballInTheTrolley() {

@@ -38,6 +38,8 @@ protected:
 
 private:
     // The reactions of its rows.
+    void grannyAtTheWallpapers(); // Granny brought to the wallpapers: she chooses, Nuvi wishes for the toys
+    void nuviAtTheToys();
     void ballInTheTrolley();
     void snakeInTheTrolley();
     void nuviAtTheLamps();

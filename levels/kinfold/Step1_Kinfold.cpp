@@ -125,24 +125,24 @@ void Step1_Kinfold::decideFirstAction() {
     }
 }
 
+// The pump has blown the balloon up: it hangs ready, and Rufo wishes for it.
+void Step1_Kinfold::balloonBlownUp() {
+    stopEffect(S::SOUND_PUMP);
+    send("nuvi", "ExpNormalBaloon");
+    show("baloon");
+    send("baloon", 2);
+    input("baloon", false, false);
+    hide("stick");
+    post(B(), "wantBaloon");
+}
+
 // The level's frame timers, in the order they are counted; all but the blast's count in loopCnt.
 void Step1_Kinfold::makeTimers() {
     addTimer("rufoStartled", 20, [this] { send("nuvi", "lookAnim1"); }).at(15, [this] {
         send("rufo", "cry");
         playEffects("mCry");
     });
-    addTimer("balloonBlownUp", 15,
-             [this] {
-                 stopEffect(S::SOUND_PUMP);
-                 send("nuvi", "ExpNormalBaloon");
-                 show("baloon");
-                 send("baloon", 2);
-                 input("baloon", false, false);
-                 hide("stick");
-                 post(B(), "wantBaloon");
-             })
-        .countingIn(loopCnt)
-        .exactly();
+    addTimer("balloonBlownUp", 15, [this] { balloonBlownUp(); }).countingIn(loopCnt).exactly();
     addTimer("balloonBursts", 20,
              [this] {
                  send("rufo", "blastAnim");

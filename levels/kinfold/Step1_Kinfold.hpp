@@ -65,6 +65,7 @@ protected:
 private:
     void registerDoors();
     void makeTimers();
+    void balloonBlownUp();
     void addDrops(); // the drop rows, by where the drop lands
     void placeDrops();
     void setDownDrops();

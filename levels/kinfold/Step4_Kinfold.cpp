@@ -121,21 +121,20 @@ void Step4_Kinfold::makeTimers() {
         send("rufo", "sleepAnim1");
         post(H(), "goToBed");
     }).countingIn(loopCnt);
-    addTimer("childrenAsleep", 30,
-             [this] {
-                 scoreboard().stopClock(
-                     true); // the level is won: the clock keeps the seconds its bonus counts
-                 setBar(100);
-                 controls().popupUp(true);
-                 carrier().handFollows(false);
-                 hide("bigHand");
-                 showMouse();
-                 showLevelUp();
-                 scoreboard().end();
-             })
-        .countingIn(loopCnt)
-        .exactly();
+    addTimer("childrenAsleep", 30, [this] { childrenAsleep(); }).countingIn(loopCnt).exactly();
     addTimer("nuviEyesGlove", 30, [this] { send("nuvi1", "lookAnim2"); }).countingIn(loopCnt).exactly().late();
+}
+
+// Both children asleep: the level is won.
+void Step4_Kinfold::childrenAsleep() {
+    scoreboard().stopClock(true); // the clock keeps the seconds its bonus counts
+    setBar(100);
+    controls().popupUp(true);
+    carrier().handFollows(false);
+    hide("bigHand");
+    showMouse();
+    showLevelUp();
+    scoreboard().end();
 }
 
 void Step4_Kinfold::walkDone() {

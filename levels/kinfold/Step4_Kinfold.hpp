@@ -55,6 +55,7 @@ protected:
 private:
     void registerDoors();
     void makeTimers();
+    void childrenAsleep();
     void addDrops(); // the drop rows, by where the drop lands
     void placeDrops();
     void nuviSetDown();

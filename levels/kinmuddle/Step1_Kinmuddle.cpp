@@ -153,29 +153,7 @@ void Step1_Kinmuddle::makeTimers() {
         return sceneTimer(name, length, std::move(done));
     };
     nannyDozesOff = timer("nannyDozesOff", 10, [this] { send("nanny1", "sleep"); });
-    // The nanny's or Nuvi's pose for the wish now set; another wish keeps the timer counting.
-    wishPose = timer("wishPose", 3, [this] {
-                 const std::string w = nextAction();
-                 if (w == "h_bath1") {
-                     send("nanny4", "scold_nuvi1");
-                 } else if (w == "n_milk1") {
-                     send("nanny2", "think");
-                     say("hintN", "think");
-                     playEffects("nannyThink");
-                 } else if (w == "n_apple") {
-                     send("baby5", "pull_dress");
-                 } else if (w == "n_comic") {
-                     send("baby6", "still_hungry");
-                     send("nanny2", "look_baby6");
-                 } else if (w == "n_nanny14") {
-                     send("nanny7", "go_out");
-                     playEffects("disappear");
-                 } else {
-                     wishPose.start();
-                     return;
-                 }
-                 loopCnt = 0;
-             }).keepsCount();
+    wishPose = timer("wishPose", 3, [this] { poseForTheWish(); }).keepsCount();
     nuviOutOfShower = timer("nuviOutOfShower", 3, [this] { mc("baby3.b1").gotoAndPlay(2); });
     nannyOutOfShower = timer("nannyOutOfShower", 3, [this] { mc("nanny5.n1").gotoAndPlay(2); });
     nuviEyesNanny = timer("nuviEyesNanny", 3, [this] { send("baby4", "look_nanny_plane"); });
@@ -191,6 +169,30 @@ void Step1_Kinmuddle::makeTimers() {
         playEffects("rufoSleep");
         postN();
     });
+}
+
+// The nanny's or Nuvi's pose for the wish now set; another wish keeps the timer counting.
+void Step1_Kinmuddle::poseForTheWish() {
+    const std::string w = nextAction();
+    if (w == "h_bath1") {
+        send("nanny4", "scold_nuvi1");
+    } else if (w == "n_milk1") {
+        send("nanny2", "think");
+        say("hintN", "think");
+        playEffects("nannyThink");
+    } else if (w == "n_apple") {
+        send("baby5", "pull_dress");
+    } else if (w == "n_comic") {
+        send("baby6", "still_hungry");
+        send("nanny2", "look_baby6");
+    } else if (w == "n_nanny14") {
+        send("nanny7", "go_out");
+        playEffects("disappear");
+    } else {
+        wishPose.start();
+        return;
+    }
+    loopCnt = 0;
 }
 
 bool Step1_Kinmuddle::happyCases() {

@@ -149,6 +149,7 @@ private:
     void rufoPampered();
     void steamerPoured();
     void makeTimers();
+    void poseForTheWish(); // what the wish timer shows when it runs out
     void showerEnds();
     void startShower();
     // The moves of a carried character to a place (drop rows), and where the bubble then stands.

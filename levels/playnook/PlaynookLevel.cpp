@@ -71,12 +71,7 @@ void PlaynookLevel::pickUp(const std::string& copy, const std::string& home) {
     dragObject()->visible = true;
     carrier().setHome(home.empty() ? nullptr : clipPtr(&clip(home)));
     SetHand();
-    if (!targetObject()) return;
-    const auto& stepping = constants().steppingHomes;
-    if (std::find(stepping.begin(), stepping.end(), targetObject()->name) != stepping.end())
-        targetObject()->gotoAndStop(targetObject()->currentFrame() + 1);
-    else
-        targetObject()->gotoAndStop(2);
+    carrier().leaveShownHome(constants().steppingHomes);
 }
 
 void PlaynookLevel::release() {
