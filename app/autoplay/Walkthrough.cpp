@@ -1,5 +1,7 @@
 #include "app/autoplay/Walkthrough.hpp"
 
+#include "shell/SWCClass.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -410,7 +412,7 @@ ParsedHost parseHost(const std::string& text, const std::string& file) {
     if (h.menu.empty())
         p.error = file + ": no \"menu\" line";
     else if (h.episodes.empty())
-        p.error = file + ": no \"episodes\" line";
+        h.episodes.assign(shell::SWCClass::gamelist.begin(), shell::SWCClass::gamelist.end());
     return p;
 }
 

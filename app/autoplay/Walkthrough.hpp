@@ -117,7 +117,7 @@ struct HostFlow {
     std::vector<ScreenTap> taps;
     std::string menu;                  // present while the menu shows
     std::vector<ScreenTap> back;       // leaves a running episode (a level that makes no progress)
-    std::vector<std::string> episodes; // the menu's episodes, in its order
+    std::vector<std::string> episodes; // the menu's episodes, in its order (without a line: the host's own)
     std::string thumbnails;            // the menu's thumbnails, each named after its episode, are below this
     std::string loadFailedPath, loadFailedText; // the status line, and what it says, after a failed load
 };

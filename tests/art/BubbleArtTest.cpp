@@ -12,6 +12,7 @@
 #include "episode/LevelBase.hpp"
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelKit.hpp"
+#include "levels/EpisodeList.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/library/Symbol.hpp"
@@ -380,7 +381,7 @@ private:
 };
 
 struct Played {
-    const char* episode;
+    std::string episode;
     int seed;
 };
 
@@ -406,16 +407,15 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
 
 std::vector<Played> episodesUnderThreeSeeds() {
     std::vector<Played> out;
-    for (const char* episode : {"Cookaroo", "Cradlewee", "Cradlewee1", "CradleweeBaby2", "Festoria", "Kinfold",
-                                "Kinmuddle", "Kinouting", "Playnook"})
+    for (const cw::EpisodeRow& episode : cw::EPISODE_ROWS)
         for (int seed : {1, 2, 3})
-            out.push_back({episode, seed});
+            out.push_back({std::string(episode.name), seed});
     return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, BubbleArt, ::testing::ValuesIn(episodesUnderThreeSeeds()),
                          [](const auto& info) {
-                             return std::string(info.param.episode) + "Seed" + std::to_string(info.param.seed);
+                             return info.param.episode + "Seed" + std::to_string(info.param.seed);
                          });
 
 } // namespace

@@ -4,6 +4,7 @@
 // pose holder, the jewel holder, the stroller), pictures of the library that no level shows, and another
 // episode's clips named only in passing.
 
+#include "EpisodeCases.hpp"
 #include "EpisodeFixture.hpp"
 
 #include "runtime/ClassSpace.hpp"
@@ -1278,8 +1279,10 @@ class ClipClasses : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ClipClasses, EveryNamedClipClassIsRegistered) {
     ASSERT_TRUE(loadEpisodeModule(GetParam()));
+    const auto table = clipClasses.find(GetParam());
+    ASSERT_NE(table, clipClasses.end()) << "no table of clip classes for the episode " << GetParam();
     std::vector<std::string> missing;
-    for (const std::string& name : clipClasses.at(GetParam()))
+    for (const std::string& name : table->second)
         if (!rt::ClassSpace::shared().classFactory(name)) missing.push_back(name);
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
@@ -1307,14 +1310,7 @@ TEST(PauseToggles, HoldTheirFrameWithAHandOverThem) {
     }
 }
 
-std::vector<std::string> episodesWithTables() {
-    std::vector<std::string> names;
-    for (const auto& [episode, clips] : clipClasses)
-        names.push_back(episode);
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Episodes, ClipClasses, ::testing::ValuesIn(episodesWithTables()),
+INSTANTIATE_TEST_SUITE_P(Episodes, ClipClasses, ::testing::ValuesIn(listedEpisodes()),
                          [](const auto& info) { return info.param; });
 
 } // namespace

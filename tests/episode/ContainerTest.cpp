@@ -3,6 +3,7 @@
 // music volume it sets after a build, the level's timeline, and levels gone while a tween of theirs
 // still runs.
 
+#include "EpisodeCases.hpp"
 #include "EpisodeFixture.hpp"
 
 #include "runtime/ClassSpace.hpp"
@@ -48,10 +49,6 @@ struct ForwardCase {
     std::set<std::string> hooks; // the hooks the container's forwarding reaches
     bool setsLevelVolume;        // music 80 (0 when muted) once the level is built
 };
-void PrintTo(const ForwardCase& c, std::ostream* os) {
-    *os << c.episode;
-}
-
 using H = std::set<std::string>;
 const ForwardCase forwardCases[] = {
     {"Festoria", H{"down", "enter", "move", "out", "click"}, false},
@@ -65,11 +62,13 @@ const ForwardCase forwardCases[] = {
     {"Kinmuddle", H{"down", "enter", "move", "out"}, true},
 };
 
-class Container : public EpisodeFixture, public ::testing::WithParamInterface<ForwardCase> {
+class Container : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {
 protected:
+    // This episode's case.
+    const ForwardCase& param() const { return caseFor(forwardCases, GetParam()); }
     void SetUp() override {
         EpisodeFixture::SetUp();
-        start(GetParam().episode);
+        start(param().episode);
         // The module stays registered for the program, as the host keeps it for a run; the probe goes.
         keptClassSpace_.emplace(rt::ClassSpace::shared());
         rt::ClassSpace::shared().registerClass("ProbeLevel", [] {
@@ -112,12 +111,12 @@ TEST_P(Container, ForwardsExactlyTheEventKindsOfItsEpisode) {
     auto c = buildProbe();
     ProbeLevel& level = probe(*c);
     sendEveryKind(*c);
-    EXPECT_EQ(std::set<std::string>(level.log.begin(), level.log.end()), GetParam().hooks);
+    EXPECT_EQ(std::set<std::string>(level.log.begin(), level.log.end()), param().hooks);
     // Registered once each: a second arming adds nothing.
     c->addListeners();
     level.log.clear();
     sendEveryKind(*c);
-    EXPECT_EQ(level.log.size(), GetParam().hooks.size());
+    EXPECT_EQ(level.log.size(), param().hooks.size());
 }
 
 TEST_P(Container, TeardownRemovesEveryForwardingStopsEveryClipAndEmptiesTheLevel) {
@@ -163,15 +162,15 @@ TEST_P(Container, ATweenThatFinishesAfterItsLevelIsGoneCallsNothing) {
 }
 
 TEST_P(Container, SetsTheLevelsMusicVolumeWhereItsEpisodeDoes) {
-    const std::string& e = GetParam().episode;
+    const std::string& e = param().episode;
     tap("host." + e + ".welcome.BtnPlay");
     sound().setMusicVolume(30);
     tap("host." + e + ".tutorial.btnStart");
-    EXPECT_EQ(musicVolume(), GetParam().setsLevelVolume ? 80 : 30);
+    EXPECT_EQ(musicVolume(), param().setsLevelVolume ? 80 : 30);
 }
 
 TEST_P(Container, AMutedMusicStaysSilentInTheNewLevel) {
-    const std::string& e = GetParam().episode;
+    const std::string& e = param().episode;
     statics().musicOff = true;
     sound().setMusicVolume(0);
     tap("host." + e + ".welcome.BtnPlay");
@@ -179,8 +178,8 @@ TEST_P(Container, AMutedMusicStaysSilentInTheNewLevel) {
     EXPECT_EQ(musicVolume(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, Container, ::testing::ValuesIn(forwardCases),
-                         [](const auto& info) { return info.param.episode; });
+INSTANTIATE_TEST_SUITE_P(Episodes, Container, ::testing::ValuesIn(listedEpisodes()),
+                         [](const auto& info) { return info.param; });
 
 // A new level stands stopped on frame 1, except the kitchen's level 2, which plays its own timeline.
 TEST_F(EpisodeFixture, TheKitchensSecondLevelStartsPlayingTheOthersStopped) {

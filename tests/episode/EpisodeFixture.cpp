@@ -15,13 +15,6 @@
 
 namespace cwtest {
 
-const std::vector<std::string>& episodeNames() {
-    static const std::vector<std::string> names{"Cookaroo",       "Cradlewee", "Cradlewee1",
-                                                "Kinfold",        "Kinmuddle", "Kinouting",
-                                                "CradleweeBaby2", "Playnook",  "Festoria"};
-    return names;
-}
-
 bool loadEpisodeModule(const std::string& episode) {
     static std::map<std::string, bool> loaded;
     if (auto it = loaded.find(episode); it != loaded.end()) return it->second;

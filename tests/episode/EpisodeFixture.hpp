@@ -25,9 +25,6 @@
 
 namespace cwtest {
 
-// The nine episodes, by their document class names.
-const std::vector<std::string>& episodeNames();
-
 // Opens the module once per run and registers it; false (with a test failure) when it cannot.
 bool loadEpisodeModule(const std::string& episode);
 

@@ -1,6 +1,7 @@
 // Start-up of each episode as the host makes it: the welcome screen after Main, its music and
 // volumes, the link switch, the host calls the episode makes back, and the classes of the class space.
 
+#include "EpisodeCases.hpp"
 #include "EpisodeFixture.hpp"
 
 #include "runtime/ClassSpace.hpp"
@@ -16,10 +17,6 @@ struct StartCase {
     bool linkSwitch;
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) {
-    *os << c.episode;
-}
-
 // From the episodes' start-up tables: which Main asks the host for setOutGoingLinks, which welcome sets
 // its volumes (40 or 60 for music, 100 for effects) and which leaves the new controller at 60 and 60. In
 // Cradlewee, Kinfold and Kinmuddle the welcome's own toggles then apply their on-levels as they are built
@@ -32,10 +29,14 @@ const StartCase startCases[] = {
     {"Festoria", 1, 40, 100, 0, true},
 };
 
-class EpisodeStart : public EpisodeFixture, public ::testing::WithParamInterface<StartCase> {};
+class EpisodeStart : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    // This episode's case.
+    const StartCase& param() const { return caseFor(startCases, GetParam()); }
+};
 
 TEST_P(EpisodeStart, MainShowsTheWelcomeAtTheBottomWithItsMusic) {
-    const StartCase& c = GetParam();
+    const StartCase& c = param();
     start(c.episode);
     ASSERT_TRUE(doc().welcome);
     EXPECT_EQ(doc().getChildIndex(doc().welcome.get()), 0);
@@ -56,13 +57,13 @@ TEST_P(EpisodeStart, MainShowsTheWelcomeAtTheBottomWithItsMusic) {
 }
 
 TEST_P(EpisodeStart, AMuteFromBeforeAppliesWhereMainAppliesIt) {
-    const StartCase& c = GetParam();
+    const StartCase& c = param();
     start(c.episode, true, [](cw::EpisodeStatics& s) { s.musicOff = true; });
     EXPECT_DOUBLE_EQ(musicVolume(), c.mutedMusic);
 }
 
 TEST_P(EpisodeStart, EveryNamedClassIsInTheClassSpaceAsItsOwnClass) {
-    start(GetParam().episode);
+    start(param().episode);
     const cw::EpisodeSettings& r = row();
     auto& space = rt::ClassSpace::shared();
     EXPECT_TRUE(space.createAs<cw::LevelContainer>(r.containerClass));
@@ -78,8 +79,8 @@ TEST_P(EpisodeStart, EveryNamedClassIsInTheClassSpaceAsItsOwnClass) {
         EXPECT_TRUE(space.createAs<cw::Screen>(className)) << className;
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeStart, ::testing::ValuesIn(startCases),
-                         [](const auto& info) { return info.param.episode; });
+INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeStart, ::testing::ValuesIn(listedEpisodes()),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace cwtest

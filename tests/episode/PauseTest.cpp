@@ -2,6 +2,7 @@
 // episode restores, one pause screen for a double deactivation, the level-up popup that blocks the
 // pause in three episodes, the pause screen's Home, and closing.
 
+#include "EpisodeCases.hpp"
 #include "EpisodeFixture.hpp"
 
 #include "runtime/Bitmap.hpp"
@@ -18,10 +19,6 @@ struct PauseCase {
     std::string click;              // the effect that resuming plays ("" none)
     bool popupBlocksPause;
 };
-void PrintTo(const PauseCase& c, std::ostream* os) {
-    *os << c.episode;
-}
-
 const PauseCase pauseCases[] = {
     {"Cookaroo", 60, 80, 60, 80, 60, 100, "SOUND_SELECTION", false},
     {"Cradlewee", 40, 100, 40, 100, 40, 100, "", true},
@@ -34,11 +31,13 @@ const PauseCase pauseCases[] = {
     {"Festoria", 60, 60, 80, 80, 60, 80, "SOUND_SELECTION", false},
 };
 
-class Pause : public EpisodeFixture, public ::testing::WithParamInterface<PauseCase> {
+class Pause : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {
 protected:
-    std::string path(const std::string& rest) const { return "host." + GetParam().episode + "." + rest; }
+    // This episode's case.
+    const PauseCase& param() const { return caseFor(pauseCases, GetParam()); }
+    std::string path(const std::string& rest) const { return "host." + param().episode + "." + rest; }
     void toLevel() {
-        start(GetParam().episode);
+        start(param().episode);
         tap(path("welcome.BtnPlay"));
         tap(path("tutorial.btnStart"));
         ticks(3);
@@ -64,7 +63,7 @@ protected:
 };
 
 TEST_P(Pause, PauseCoversTheLevelAndPlayRestoresTheEpisodesVolumes) {
-    const PauseCase& c = GetParam();
+    const PauseCase& c = param();
     toLevel();
     const std::string effectBefore = currentEffect();
     doc().pauseGame();
@@ -80,7 +79,7 @@ TEST_P(Pause, PauseCoversTheLevelAndPlayRestoresTheEpisodesVolumes) {
 }
 
 TEST_P(Pause, ADeactivationReachesPauseTwiceAndLeavesOnePauseScreenWithOneSnapshot) {
-    const PauseCase& c = GetParam();
+    const PauseCase& c = param();
     toLevel();
     rt::NativeApp::shared().deliverDeactivate();
     EXPECT_EQ(host->pauseCalls, 1); // the host's relay; the episode's own listener is the second call
@@ -97,7 +96,7 @@ TEST_P(Pause, ADeactivationReachesPauseTwiceAndLeavesOnePauseScreenWithOneSnapsh
 }
 
 TEST_P(Pause, TheBackgroundSilencesTheWelcomeWithoutAPauseScreen) {
-    const PauseCase& c = GetParam();
+    const PauseCase& c = param();
     start(c.episode);
     rt::NativeApp::shared().deliverDeactivate();
     EXPECT_FALSE(doc().pauseScreenShown());
@@ -110,7 +109,7 @@ TEST_P(Pause, TheBackgroundSilencesTheWelcomeWithoutAPauseScreen) {
 }
 
 TEST_P(Pause, AMuteChosenDuringThePauseHoldsAfterPlay) {
-    const PauseCase& c = GetParam();
+    const PauseCase& c = param();
     toLevel();
     doc().pauseGame();
     statics().musicOff = true; // as the pause screen's music toggle sets it
@@ -120,7 +119,7 @@ TEST_P(Pause, AMuteChosenDuringThePauseHoldsAfterPlay) {
 }
 
 TEST_P(Pause, TheLevelUpPopupBlocksThePauseScreenWhereTheEpisodeSaysSo) {
-    const PauseCase& c = GetParam();
+    const PauseCase& c = param();
     toLevel();
     statics().isLevelUp = true;
     rt::NativeApp::shared().deliverDeactivate();
@@ -153,8 +152,8 @@ TEST_P(Pause, WhileClosingPauseChangesNothing) {
     EXPECT_EQ(musicVolume(), music);
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, Pause, ::testing::ValuesIn(pauseCases),
-                         [](const auto& info) { return info.param.episode; });
+INSTANTIATE_TEST_SUITE_P(Episodes, Pause, ::testing::ValuesIn(listedEpisodes()),
+                         [](const auto& info) { return info.param; });
 
 // The pause screen's Home in the six episodes that have it: the level goes, the welcome and its music
 // come back, the volumes are restored.

@@ -2,6 +2,7 @@
 // and levels in order, the won and lost screens, the analytics views of the five episodes that send
 // them, replays, and Festoria's scene chain with its carried clock, score and bar.
 
+#include "EpisodeCases.hpp"
 #include "EpisodeFixture.hpp"
 
 #include "runtime/TextField.hpp"
@@ -16,10 +17,6 @@ struct RunCase {
     V viewsOfAWin; // the analytics views of a run through every level
     V viewsOfALoss;
 };
-void PrintTo(const RunCase& c, std::ostream* os) {
-    *os << c.episode;
-}
-
 const V sent{"2", "3", "4", "GameWin"};
 const RunCase runCases[] = {
     {"Cookaroo", sent, V{"GameLose"}},
@@ -33,11 +30,13 @@ const RunCase runCases[] = {
     {"Festoria", V{}, V{}},
 };
 
-class Progression : public EpisodeFixture, public ::testing::WithParamInterface<RunCase> {
+class Progression : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {
 protected:
-    std::string path(const std::string& rest) const { return "host." + GetParam().episode + "." + rest; }
+    // This episode's case.
+    const RunCase& param() const { return caseFor(runCases, GetParam()); }
+    std::string path(const std::string& rest) const { return "host." + param().episode + "." + rest; }
     void toFirstLevel() {
-        start(GetParam().episode);
+        start(param().episode);
         tap(path("welcome.BtnPlay"));
         tap(path("tutorial.btnStart"));
     }
@@ -62,7 +61,7 @@ TEST_P(Progression, PassingEveryLevelLeadsCardByCardToTheWonScreen) {
     ASSERT_TRUE(doc().youWin);
     EXPECT_EQ(childNames(), V{"youWin"});
     EXPECT_EQ(playingMusic(), row().musicWon);
-    EXPECT_EQ(host->views, GetParam().viewsOfAWin);
+    EXPECT_EQ(host->views, param().viewsOfAWin);
     EXPECT_EQ(statics().currentLevel, 1); // set by the won screen
 }
 
@@ -79,7 +78,7 @@ TEST_P(Progression, ALostLevelShowsTheLostScreenAndPlayAgainClearsTheRun) {
     EXPECT_EQ(childNames(), V{"youLose"});
     EXPECT_FALSE(doc().container);
     EXPECT_EQ(playingMusic(), row().musicLost);
-    EXPECT_EQ(host->views, GetParam().viewsOfALoss);
+    EXPECT_EQ(host->views, param().viewsOfALoss);
     EXPECT_EQ(doc().youLose->tf("finalScore").text, "450");
     tap(path("youLose.BtnPlayAgain"));
     EXPECT_EQ(childNames(), V{"welcome"});
@@ -89,8 +88,8 @@ TEST_P(Progression, ALostLevelShowsTheLostScreenAndPlayAgainClearsTheRun) {
         EXPECT_EQ(statics().totalScore[1], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, Progression, ::testing::ValuesIn(runCases),
-                         [](const auto& info) { return info.param.episode; });
+INSTANTIATE_TEST_SUITE_P(Episodes, Progression, ::testing::ValuesIn(listedEpisodes()),
+                         [](const auto& info) { return info.param; });
 
 // The popup's Replay builds the level afresh and, in these six, starts its track again from the top.
 class Replay : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {};

@@ -1,6 +1,7 @@
 // The screen state machine: the swaps from the welcome to the card and the level, the child order of
 // main screens and overlays, the screen state, and the instruction, settings and credits screens.
 
+#include "EpisodeCases.hpp"
 #include "EpisodeFixture.hpp"
 
 namespace cwtest {
@@ -15,10 +16,6 @@ struct FlowCase {
     bool backKeepsWelcome; // the instruction's Back comes back to the same welcome object
 };
 
-void PrintTo(const FlowCase& c, std::ostream* os) {
-    *os << c.episode;
-}
-
 using V = std::vector<std::string>;
 const FlowCase flowCases[] = {
     {"Cookaroo", 0, "play", "game", V{"welcome", "instruction"}, "inst", true},
@@ -32,13 +29,15 @@ const FlowCase flowCases[] = {
     {"Festoria", 1, "play", "game", V{"welcome", "instruction"}, "inst", true},
 };
 
-class ScreenFlow : public EpisodeFixture, public ::testing::WithParamInterface<FlowCase> {
+class ScreenFlow : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {
 protected:
-    std::string path(const std::string& rest) const { return "host." + GetParam().episode + "." + rest; }
+    // This episode's case.
+    const FlowCase& param() const { return caseFor(flowCases, GetParam()); }
+    std::string path(const std::string& rest) const { return "host." + param().episode + "." + rest; }
 };
 
 TEST_P(ScreenFlow, PlayOnTheWelcomeShowsTheFirstCardWithTheFirstTrack) {
-    const FlowCase& c = GetParam();
+    const FlowCase& c = param();
     start(c.episode);
     tap(path("welcome.BtnPlay"));
     EXPECT_FALSE(doc().welcome);
@@ -51,7 +50,7 @@ TEST_P(ScreenFlow, PlayOnTheWelcomeShowsTheFirstCardWithTheFirstTrack) {
 }
 
 TEST_P(ScreenFlow, StartOnTheCardSwapsInTheFirstLevelAndKeepsItsTrack) {
-    const FlowCase& c = GetParam();
+    const FlowCase& c = param();
     start(c.episode);
     tap(path("welcome.BtnPlay"));
     const double trackStart = sound().musics[row().musicFor(1)]->_channel->position();
@@ -70,7 +69,7 @@ TEST_P(ScreenFlow, StartOnTheCardSwapsInTheFirstLevelAndKeepsItsTrack) {
 }
 
 TEST_P(ScreenFlow, TheInstructionScreenOpensWhereItsEpisodePutsItAndBackReturnsToTheWelcome) {
-    const FlowCase& c = GetParam();
+    const FlowCase& c = param();
     start(c.episode);
     const std::shared_ptr<cw::Screen> firstWelcome =
         doc().welcome; // held, so a new one cannot reuse its address
@@ -85,8 +84,8 @@ TEST_P(ScreenFlow, TheInstructionScreenOpensWhereItsEpisodePutsItAndBackReturnsT
     EXPECT_EQ(playingMusic(), row().musicWelcome);
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, ScreenFlow, ::testing::ValuesIn(flowCases),
-                         [](const auto& info) { return info.param.episode; });
+INSTANTIATE_TEST_SUITE_P(Episodes, ScreenFlow, ::testing::ValuesIn(listedEpisodes()),
+                         [](const auto& info) { return info.param; });
 
 // Credits opened from the settings overlay: Back leaves the settings overlay up. In Kinouting
 // Back goes through createWelcome, whose swap takes the credits off but leaves the settings.

@@ -2,6 +2,7 @@
 // episode never acts again, the won and lost screens that give control back after 60 frames (a screen
 // dropped inside its own handler), and the statics that a second visit finds.
 
+#include "EpisodeCases.hpp"
 #include "EpisodeFixture.hpp"
 
 #include "runtime/services/NativeApp.hpp"
@@ -85,7 +86,7 @@ TEST_P(Teardown, ASecondVisitFindsTheStaticsAsResetAllLeftThem) {
     EXPECT_EQ(doc().tutorial->currentFrame(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, Teardown, ::testing::ValuesIn(episodeNames()),
+INSTANTIATE_TEST_SUITE_P(Episodes, Teardown, ::testing::ValuesIn(listedEpisodes()),
                          [](const auto& info) { return info.param; });
 
 // The won and lost screens of seven episodes give control back to the host 60 frames after they appear.
@@ -93,21 +94,19 @@ struct HandBackCase {
     std::string episode;
     bool handsBack;
 };
-void PrintTo(const HandBackCase& c, std::ostream* os) {
-    *os << c.episode;
-}
-
 const HandBackCase handBackCases[] = {
     {"Cookaroo", true},        {"Cradlewee", true}, {"Cradlewee1", true},
     {"Kinfold", true},         {"Kinmuddle", true}, {"Kinouting", false},
     {"CradleweeBaby2", false}, {"Playnook", true},  {"Festoria", true},
 };
 
-class HandBack : public EpisodeFixture, public ::testing::WithParamInterface<HandBackCase> {
+class HandBack : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {
 protected:
+    // This episode's case.
+    const HandBackCase& param() const { return caseFor(handBackCases, GetParam()); }
     // Starts the last level and ends it, won or lost.
     void endLastLevel(bool won) {
-        start(GetParam().episode);
+        start(param().episode);
         statics().currentLevel = row().levels.back().number;
         doc().startLevel();
         if (won)
@@ -124,11 +123,11 @@ TEST_P(HandBack, TheWonScreenHandsBackAfterSixtyFrames) {
     ticks(59);
     EXPECT_EQ(host->backPresses, 0);
     ticks(1);
-    EXPECT_EQ(host->backPresses, GetParam().handsBack ? 1 : 0);
-    EXPECT_EQ(host->episode == nullptr, GetParam().handsBack);
+    EXPECT_EQ(host->backPresses, param().handsBack ? 1 : 0);
+    EXPECT_EQ(host->episode == nullptr, param().handsBack);
     ticks(100);
     EXPECT_LE(host->backPresses, 1);
-    if (GetParam().handsBack) {
+    if (param().handsBack) {
         EXPECT_TRUE(screen.expired()); // dropped inside its own handler, and gone
     }
 }
@@ -136,14 +135,14 @@ TEST_P(HandBack, TheWonScreenHandsBackAfterSixtyFrames) {
 TEST_P(HandBack, TheLostScreenHandsBackAfterSixtyFrames) {
     endLastLevel(false);
     ticks(60);
-    EXPECT_EQ(host->backPresses, GetParam().handsBack ? 1 : 0);
+    EXPECT_EQ(host->backPresses, param().handsBack ? 1 : 0);
 }
 
 TEST_P(HandBack, PlayAgainBeforeThenReturnsToTheWelcomeInstead) {
     endLastLevel(true);
     ticks(30);
-    tap("host." + GetParam().episode + ".youWin.BtnPlayAgain");
-    if (GetParam().episode == "Cookaroo") {
+    tap("host." + param().episode + ".youWin.BtnPlayAgain");
+    if (param().episode == "Cookaroo") {
         // Cookaroo's Play Again waits for its star row, which has not finished yet.
         EXPECT_EQ(childNames(), std::vector<std::string>{"youWin"});
         return;
@@ -153,8 +152,8 @@ TEST_P(HandBack, PlayAgainBeforeThenReturnsToTheWelcomeInstead) {
     EXPECT_EQ(host->backPresses, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, HandBack, ::testing::ValuesIn(handBackCases),
-                         [](const auto& info) { return info.param.episode; });
+INSTANTIATE_TEST_SUITE_P(Episodes, HandBack, ::testing::ValuesIn(listedEpisodes()),
+                         [](const auto& info) { return info.param; });
 
 // Where the end screens have an off frame, unloading sends the won screen there and stops the music.
 class OffFrame : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {};

@@ -3,6 +3,7 @@
 
 #include "LibraryTestSupport.hpp"
 
+#include "levels/EpisodeList.hpp"
 #include "runtime/library/PreparedLibrary.hpp"
 
 #include <filesystem>
@@ -23,7 +24,15 @@ std::string readAll(const fs::path& p) {
 void writeAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 // The game's own libraries, prepared by the build: each loads from its prepared form, equal to its JSON.
-class EpisodeLibrary : public testing::TestWithParam<const char*> {};
+class EpisodeLibrary : public testing::TestWithParam<std::string> {};
+
+// The host's library and each listed episode's.
+std::vector<std::string> gameLibraries() {
+    std::vector<std::string> names{"host"};
+    for (const cw::EpisodeRow& row : cw::EPISODE_ROWS)
+        names.emplace_back(row.name);
+    return names;
+}
 
 TEST_P(EpisodeLibrary, PreparedFormEqualsTheJson) {
     const std::string root = std::string(CW_SOURCE_DIR "/assets/") + GetParam() + "/library.json";
@@ -36,9 +45,7 @@ TEST_P(EpisodeLibrary, PreparedFormEqualsTheJson) {
     EXPECT_TRUE(*prepared.library == *json.library);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, EpisodeLibrary,
-                         testing::Values("host", "Cookaroo", "Cradlewee", "Cradlewee1", "Kinfold", "Kinmuddle",
-                                         "Kinouting", "CradleweeBaby2", "Playnook", "Festoria"));
+INSTANTIATE_TEST_SUITE_P(Assets, EpisodeLibrary, testing::ValuesIn(gameLibraries()));
 
 // A copy of the three-file fixture (includes in a subfolder, a PNG frame named from there) with its
 // prepared form beside it.

@@ -4,13 +4,18 @@
 // passed through helpers the scanner does not know are not seen; the strict lookups report those in play.
 
 #include "tests/names/CodeNames.hpp"
+#include "levels/EpisodeList.hpp"
 #include "runtime/library/LibraryLoader.hpp"
 #include "tests/names/AllowList.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace cw::names {
 namespace {
@@ -21,24 +26,40 @@ struct Body {
     std::string library;           // folder under assets/
     std::vector<std::string> dirs; // source folders
     std::vector<std::string> files;
-    Kit kit = Kit::None; // the level kit's form the episode plays in: the kit's names are its names too
+    // The episode's kit row, which sets the level kit's form it plays in: the kit's names of that form
+    // are its names too. "" for code that runs no level.
+    std::string kitRow;
 };
 
-const std::vector<Body> bodies = {
-    {"Cookaroo", {"levels/cookaroo"}, {"screens/episodes/CookarooScreenData.cpp"}, Kit::Bubble},
-    {"Cradlewee", {"levels/cradlewee"}, {"screens/episodes/CradleweeScreenData.cpp"}, Kit::Bubble},
-    {"Cradlewee1", {"levels/cradlewee1"}, {"screens/episodes/Cradlewee1ScreenData.cpp"}, Kit::Bubble},
-    {"CradleweeBaby2",
-     {"levels/cradleweebaby2"},
-     {"screens/episodes/CradleweeBaby2ScreenData.cpp"},
-     Kit::Hint},
-    {"Festoria", {"levels/festoria"}, {"screens/episodes/FestoriaScreenData.cpp"}, Kit::Bubble},
-    {"Kinfold", {"levels/kinfold"}, {"screens/episodes/KinfoldScreenData.cpp"}, Kit::Bubble},
-    {"Kinmuddle", {"levels/kinmuddle"}, {"screens/episodes/KinmuddleScreenData.cpp"}, Kit::Bubble},
-    {"Kinouting", {"levels/kinouting"}, {"screens/episodes/KinoutingScreenData.cpp"}, Kit::Bubble},
-    {"Playnook", {"levels/playnook"}, {"screens/episodes/PlaynookScreenData.cpp"}, Kit::Hint},
-    {"host", {"shell"}, {}},
-};
+// Each listed episode's levels and screen data against its library, and the shell against the host's.
+// An episode plays in the kit's form its kit row sets (levels/<folder>/<Name>KitRow.cpp), else the
+// bubble form, the kit's default; the row is read where the scan runs.
+std::vector<Body> bodies() {
+    std::vector<Body> out;
+    for (const cw::EpisodeRow& row : cw::EPISODE_ROWS) {
+        const std::string name(row.name);
+        std::string folder = name;
+        std::transform(folder.begin(), folder.end(), folder.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        out.push_back({name,
+                       {"levels/" + folder},
+                       {"screens/episodes/" + name + "ScreenData.cpp"},
+                       "levels/" + folder + "/" + name + "KitRow.cpp"});
+    }
+    out.push_back({"host", {"shell"}, {}, ""});
+    return out;
+}
+
+// The form that the kit row at `file` sets; Kit::None (with a test failure) when there is no such file.
+Kit formOfKitRow(const std::string& root, const std::string& file) {
+    std::ifstream in(root + "/" + file);
+    if (!in) {
+        ADD_FAILURE() << "no kit row at " << file;
+        return Kit::None;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    return text.find("LevelForm::Hint") != std::string::npos ? Kit::Hint : Kit::Bubble;
+}
 
 // The kit's files that an episode of `kit`'s form runs: all but the other form's, and but the ladders,
 // a menu of mood ladders from which each episode picks its own (through calls this scan cannot follow).
@@ -71,7 +92,7 @@ TEST_P(CodeNamesTest, EveryLiteralNameIsInTheLibrary) {
     ASSERT_TRUE(loaded.ok()) << ::testing::PrintToString(loaded.errors);
 
     std::vector<std::string> sources = body.files;
-    const auto kit = kitSources(root, body.kit);
+    const auto kit = kitSources(root, body.kitRow.empty() ? Kit::None : formOfKitRow(root, body.kitRow));
     sources.insert(sources.end(), kit.begin(), kit.end());
     for (const auto& dir : body.dirs) {
         const auto found = sourcesUnder(root, dir);
@@ -86,7 +107,7 @@ TEST_P(CodeNamesTest, EveryLiteralNameIsInTheLibrary) {
     EXPECT_TRUE(report.empty()) << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Libraries, CodeNamesTest, ::testing::ValuesIn(bodies),
+INSTANTIATE_TEST_SUITE_P(Libraries, CodeNamesTest, ::testing::ValuesIn(bodies()),
                          [](const auto& info) { return info.param.library; });
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "ScreenFixture.hpp"
 
+#include "tests/episode/EpisodeCases.hpp"
+
 #include "runtime/Bitmap.hpp"
 
 namespace cwtest {
@@ -23,12 +25,14 @@ const PauseCase CASES[] = {
     {cw::EpisodeId::Kinmuddle, false, 80, 100},
 };
 
-class Pause : public ScreenFixture, public ::testing::WithParamInterface<PauseCase> {
+class Pause : public ScreenFixture, public ::testing::WithParamInterface<cw::EpisodeId> {
 protected:
+    // This episode's case.
+    const PauseCase& param() const { return caseFor(CASES, GetParam(), cw::episodeName(GetParam())); }
     // The welcome's play button, then the card's start button: a stand-in level runs.
     void toLevel() {
-        tap(at("host." + std::string(cw::episodeName(GetParam().episode)) + ".welcome.BtnPlay"));
-        tap(at("host." + std::string(cw::episodeName(GetParam().episode)) + ".tutorial.btnStart"));
+        tap(at("host." + std::string(cw::episodeName(GetParam())) + ".welcome.BtnPlay"));
+        tap(at("host." + std::string(cw::episodeName(GetParam())) + ".tutorial.btnStart"));
         ticks(2);
         ASSERT_TRUE(doc().container);
     }
@@ -40,7 +44,7 @@ protected:
 };
 
 TEST_P(Pause, CoversTheSnapshotSilentlyAndResumesAtTheEpisodesLevels) {
-    const PauseCase& c = GetParam();
+    const PauseCase& c = param();
     start(c.episode);
     toLevel();
     pauseButton();
@@ -80,8 +84,8 @@ TEST_P(Pause, CoversTheSnapshotSilentlyAndResumesAtTheEpisodesLevels) {
     EXPECT_EQ(screen.getChildAt(0), doc().pausedBmp().get());
 }
 
-INSTANTIATE_TEST_SUITE_P(NineEpisodes, Pause, ::testing::ValuesIn(CASES),
-                         [](const auto& info) { return std::string(cw::episodeName(info.param.episode)); });
+INSTANTIATE_TEST_SUITE_P(Episodes, Pause, ::testing::ValuesIn(cw::ALL_EPISODES),
+                         [](const auto& info) { return std::string(cw::episodeName(info.param)); });
 
 // Resume acts only while the episode is paused: a tap on a pause screen left over does nothing.
 TEST_F(ScreenFixture, ResumeNeedsThePause) {

@@ -145,7 +145,7 @@ TEST_P(Art, EveryScreenRunsItsInitCuesAndRemoveWithoutAMissingName) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NineEpisodes, Art, ::testing::ValuesIn(cw::ALL_EPISODES),
+INSTANTIATE_TEST_SUITE_P(Episodes, Art, ::testing::ValuesIn(cw::ALL_EPISODES),
                          [](const auto& info) { return std::string(cw::episodeName(info.param)); });
 
 } // namespace

@@ -1,9 +1,11 @@
-// The music and effects toggles of the nine episodes, built from each module's class and library: the
+// The music and effects toggles of the episodes, built from each module's class and library: the
 // frame shows the mute flag; in three episodes building also applies the flag to the volume; a tap on
 // the shown switch changes the frame, the volume of its kind (0, or the toggle's own on-level) and the
 // flag, and leaves the other kind alone.
 
 #include "ScreenFixture.hpp"
+
+#include "tests/episode/EpisodeCases.hpp"
 
 #include "runtime/Stage.hpp"
 #include "screens/EpisodeScreens.hpp"
@@ -42,17 +44,11 @@ std::vector<ToggleCase> allCases() {
     return cases;
 }
 
-const EpisodeToggles& togglesOf(cw::EpisodeId id) {
-    for (const auto& t : TOGGLES)
-        if (t.episode == id) return t;
-    throw std::runtime_error("no toggle row");
-}
-
 class Toggle : public ScreenFixture, public ::testing::WithParamInterface<ToggleCase> {};
 
 TEST_P(Toggle, ShowsTheFlagAndSwitchesItsKindOnly) {
     const ToggleCase& c = GetParam();
-    const EpisodeToggles& row = togglesOf(c.episode);
+    const EpisodeToggles& row = caseFor(TOGGLES, c.episode, cw::episodeName(c.episode));
     start(c.episode, false);
     bool& flag = c.music ? statics().musicOff : statics().soundOff;
     flag = c.startsOff;
@@ -86,12 +82,11 @@ TEST_P(Toggle, ShowsTheFlagAndSwitchesItsKindOnly) {
     rt::Stage::current().removeChild(toggle.get());
 }
 
-INSTANTIATE_TEST_SUITE_P(FourStatesByNineEpisodes, Toggle, ::testing::ValuesIn(allCases()),
-                         [](const auto& info) {
-                             const ToggleCase& c = info.param;
-                             return std::string(cw::episodeName(c.episode)) +
-                                    (c.music ? "Music" : "Effects") + (c.startsOff ? "Off" : "On");
-                         });
+INSTANTIATE_TEST_SUITE_P(FourStatesByEpisode, Toggle, ::testing::ValuesIn(allCases()), [](const auto& info) {
+    const ToggleCase& c = info.param;
+    return std::string(cw::episodeName(c.episode)) + (c.music ? "Music" : "Effects") +
+           (c.startsOff ? "Off" : "On");
+});
 
 // In the three episodes whose effects toggles hold s1 and s2 as well, a tap on them changes nothing.
 TEST_F(ScreenFixture, EffectsTogglesIgnoreTheMusicSwitchNames) {

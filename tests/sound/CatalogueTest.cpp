@@ -1,4 +1,4 @@
-// The nine catalogues as the episodes use them: slot counts, empty slots, loops, factors, classes,
+// The catalogues as the episodes use them: slot counts, empty slots, loops, factors, classes,
 // compile-time constants and the run-time lookup by name.
 
 #include "sound/Festoria_SoundController.hpp"
@@ -10,6 +10,7 @@
 #include "sound/SoundController_Kinmuddle.hpp"
 #include "sound/SoundController_Kinouting.hpp"
 #include "sound/SoundController_Playnook.hpp"
+#include "tests/episode/EpisodeCases.hpp"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +76,13 @@ const Shape SHAPES[] = {
     {"Kinmuddle", 7, 60, 58, 58, 14, {{20, 20}, {59, 59}}, 5, 6},
 };
 
-class CatalogueShapeTest : public ::testing::TestWithParam<Shape> {};
+class CatalogueShapeTest : public ::testing::TestWithParam<std::string> {
+protected:
+    const Shape& shape() const { return cwtest::caseFor(SHAPES, GetParam()); }
+};
 
 TEST_P(CatalogueShapeTest, SlotsConstantsObjectsAndLoopsAreAsTheEpisodeHasThem) {
-    const Shape& s = GetParam();
+    const Shape& s = shape();
     const SoundCatalogue* c = SoundCatalogue::find(s.episode);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->musics.size(), s.musics);
@@ -105,7 +109,7 @@ TEST_P(CatalogueShapeTest, SlotsConstantsObjectsAndLoopsAreAsTheEpisodeHasThem) 
 }
 
 TEST_P(CatalogueShapeTest, EveryConstantResolvesByNameAndBack) {
-    const SoundCatalogue* c = SoundCatalogue::find(GetParam().episode);
+    const SoundCatalogue* c = SoundCatalogue::find(GetParam());
     ASSERT_NE(c, nullptr);
     std::set<std::string_view> seen;
     for (const SoundEntry& e : c->effects) {
@@ -123,8 +127,8 @@ TEST_P(CatalogueShapeTest, EveryConstantResolvesByNameAndBack) {
     EXPECT_EQ(c->musicId("SOUND_CLICK"), -1); // the two id spaces are separate
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, CatalogueShapeTest, ::testing::ValuesIn(SHAPES),
-                         [](const auto& info) { return std::string(info.param.episode); });
+INSTANTIATE_TEST_SUITE_P(Episodes, CatalogueShapeTest, ::testing::ValuesIn(cwtest::listedEpisodes()),
+                         [](const auto& info) { return info.param; });
 
 struct Row {
     const char* episode;
@@ -198,8 +202,13 @@ TEST(CatalogueMusicTest, FactorsOfTheMusicsThatStandOut) {
     }
 }
 
-TEST(CatalogueFindTest, KnowsTheNineEpisodesAndNoOther) {
-    EXPECT_EQ(SoundCatalogue::all().size(), 9u);
+TEST(CatalogueFindTest, KnowsTheListedEpisodesAndNoOther) {
+    ASSERT_EQ(SoundCatalogue::all().size(), cw::EPISODE_COUNT);
+    for (const cw::EpisodeRow& row : cw::EPISODE_ROWS) {
+        const SoundCatalogue* c = SoundCatalogue::find(row.name);
+        ASSERT_NE(c, nullptr) << row.name;
+        EXPECT_EQ(c->episode, row.name);
+    }
     EXPECT_EQ(SoundCatalogue::find("Gigglehour"), nullptr);
     EXPECT_EQ(SoundCatalogue::find("cookaroo"), nullptr);
     EXPECT_EQ(&cw::SoundController_Kinouting::table(), SoundCatalogue::find("Kinouting"));
