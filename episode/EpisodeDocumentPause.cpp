@@ -37,9 +37,9 @@ void EpisodeDocument::pauseGame() {
         pausedBmp_->bitmapData->draw(*container);
         if (pausedBmp_->parent() != pauseScreen.get()) pauseScreen->addChildAt(pausedBmp_, 0);
         statics_.Paused = true;
-        if (settings_.pauseMarks) statics_.flag = true;
+        if (settings_.pauseMarks) statics_.marks.flag = true;
     }
-    if (settings_.pauseMarks) statics_.isPause = true;
+    if (settings_.pauseMarks) statics_.marks.isPause = true;
     setVolumes(0, 0);
 }
 

@@ -65,6 +65,7 @@ Screen& EpisodeDocument::ensure(ScreenKind kind) {
             s = std::make_shared<Screen>();
         }
         s->name = std::string(screenKindName(kind));
+        s->setEpisodeSettings(settings_);
     }
     return *s;
 }

@@ -4,7 +4,6 @@
 #include "episode/LevelBase.hpp"
 #include "episode/StandIn.hpp"
 #include "episode/StandInArt.hpp"
-#include "episode/StandInScreen.hpp"
 
 #include "runtime/Diagnostics.hpp"
 #include "runtime/library/LibraryLoader.hpp"
@@ -43,20 +42,6 @@ void EpisodeModule::addStandInLevels() {
         rt::ClassSpace::shared().registerClass(
             standInClassName(entry.className),
             [&settings, &statics] { return std::make_shared<StandInLevelOfRow>(settings, statics); }, art);
-    }
-}
-
-void EpisodeModule::addStandInScreens() {
-    for (const auto& [kind, className] : settings_.screenClasses) {
-        const EpisodeSettings& settings = settings_;
-        EpisodeStatics& statics = statics_;
-        ScreenKind screenKind = kind;
-        rt::ClassSpace::shared().registerClass(
-            className,
-            [screenKind, &settings, &statics] {
-                return std::make_shared<StandInScreen>(screenKind, settings, statics);
-            },
-            library_);
     }
 }
 

@@ -10,7 +10,6 @@
 //         if (!module.ok()) return false;
 //         module.add<Sample>("Sample");
 //         ...
-//         module.addStandInScreens();
 //         return true;
 //     }
 //     } // namespace cw::sample
@@ -40,9 +39,6 @@ public:
     template <class T> void add(const std::string& name) {
         rt::ClassSpace::shared().registerClass<T>(name, library_);
     }
-    // The stand-in screens under the episode's screen class names; the real screens take their place by
-    // being registered here instead.
-    void addStandInScreens();
 
 private:
     // Beside every level class, a stand-in under standInClassName(level class), for the flow and screen

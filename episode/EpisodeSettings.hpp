@@ -5,6 +5,7 @@
 // constants; -1 means "none".
 
 #include "episode/NamedFlags.hpp"
+#include "episode/ScoreRecord.hpp"
 #include "episode/ScreenKind.hpp"
 
 #include "runtime/Fwd.hpp"
@@ -137,6 +138,7 @@ struct EpisodeSettings {
     LevelForm form = LevelForm::Bubble;
     int maxLevel = 4;
     int playerLevels = 4; // totalScore1 .. totalScoreN
+    ScoreRecord score{};  // where a level's total is kept and where the end screens keep the sum
     std::vector<LevelEntry> levels{};
     NamedFlags flags{};              // the module's own flags that the level rows name; none by default
     std::map<int, int> levelMusic{}; // level number -> music id (decideSound)

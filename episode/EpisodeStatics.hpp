@@ -24,8 +24,15 @@ struct EpisodeStatics {
     bool gameIsActive = false;
     bool isLevelUp = false;
     bool pauseFlag = false;
-    bool startPause = true;             // never changed: the pause it gates is always allowed
-    bool isPause = false, flag = false; // pause marks that nothing reads
+    // Marks the episodes keep under their own names though play never changes or reads them: startPause
+    // gates a pause button (CradleweeBaby2's) and is never cleared, so that pause is always allowed;
+    // the document's pause sets isPause (and flag, with a level up) where the settings' pauseMarks say so;
+    // pauseGame is the mark the level bases declare, and stays false.
+    struct DeclaredMarks {
+        bool startPause = true;
+        bool isPause = false, flag = false;
+        bool pauseGame = false;
+    } marks;
     std::string GameState = "menu";     // used where the episode keeps its screen state as a static
 
     // Level-end popup.

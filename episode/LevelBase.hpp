@@ -25,8 +25,6 @@ public:
     const EpisodeSettings& settings() const { return settings_; }
     EpisodeStatics& statics() const { return statics_; }
 
-    bool pauseGame = false; // declared by the bases; nothing reads it
-
     virtual void init() { CurrentStep = 1; }
     virtual void onDown(rt::Event&) {}
     virtual void onUp(rt::Event&) {}

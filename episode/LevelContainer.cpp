@@ -99,9 +99,6 @@ void LevelContainer::addListeners() {
             auto self = shared_from_this();
             auto level = step;
             if (!level) return;
-            if (hook == &LevelBase::onDown)
-                if (auto* mouse = dynamic_cast<rt::MouseEvent*>(&event))
-                    downPoint = {mouse->stageX, mouse->stageY};
             ((*level).*hook)(event);
         });
     }

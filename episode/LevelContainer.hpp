@@ -4,7 +4,6 @@
 // down again (every clip stopped before any child is removed). Each episode's container class
 // (Container_Sample, Demo_Container ...) is this with its episode's row and statics.
 
-#include "runtime/Geometry.hpp"
 #include "runtime/MovieClip.hpp"
 
 #include <memory>
@@ -24,7 +23,6 @@ public:
 
     // Tests of the episode flow and the screens build stand-in levels in place of the real ones.
     static bool buildStandIns;
-    rt::Point downPoint;             // where the last forwarded press was
 
     // Builds the level and arms the forwarding; called once, before the container is shown.
     void init();

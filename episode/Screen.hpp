@@ -8,6 +8,7 @@
 namespace cw {
 
 class EpisodeDocument;
+struct EpisodeSettings;
 
 class Screen : public rt::MovieClip {
 public:
@@ -19,6 +20,14 @@ public:
 
     // The parent, when it is an episode document.
     EpisodeDocument* document() const;
+
+    // The settings of the episode whose document made the screen; null for a screen made otherwise. Kept
+    // apart from the parent, as a screen is initialised before it is placed.
+    const EpisodeSettings* episodeSettings() const { return settings_; }
+    void setEpisodeSettings(const EpisodeSettings& settings) { settings_ = &settings; }
+
+private:
+    const EpisodeSettings* settings_ = nullptr;
 };
 
 } // namespace cw

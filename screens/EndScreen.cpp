@@ -1,6 +1,8 @@
 #include "screens/EndScreen.hpp"
 
+#include "episode/EpisodeSettings.hpp"
 #include "episode/EpisodeStatics.hpp"
+#include "episode/ScoreRecord.hpp"
 #include "screens/EndScore.hpp"
 
 #include "runtime/TextField.hpp"
@@ -20,13 +22,15 @@ bool EndScreen::runOwn(const Step& step) {
     }
 }
 
-// Without the text field nothing is formed or printed, and the static finalScore keeps its value.
+// Without the text field (or an episode to read the record of) nothing is formed or printed, and the
+// static finalScore keeps its value.
 void EndScreen::updateScore() {
     rt::DisplayObject* found = find("finalScore");
     rt::TextField* field = found ? found->asTextField() : nullptr;
-    if (!field) return;
-    const int total = runTotal(statics(), row().total);
-    if (row().total == Total::Levels5)
+    const EpisodeSettings* settings = episodeSettings();
+    if (!field || !settings) return;
+    const int total = runTotal(*settings, statics());
+    if (settings->score.sum == ScoreRecord::Sum::FinalScore)
         statics().finalScore = total;
     else
         var("scores") = total;

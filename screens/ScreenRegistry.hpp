@@ -1,6 +1,6 @@
 #pragma once
 // What an episode module calls from its registration function to put its real screens in the class
-// space, before any stand-in screen is registered (the first registration of a name keeps it):
+// space:
 //
 //     cw::registerScreens(cw::EpisodeId::Cookaroo, cw::Cookaroo::statics(), module.library());
 //

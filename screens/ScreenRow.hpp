@@ -1,6 +1,6 @@
 #pragma once
 // What one screen of one episode does, as data: the listeners its init arms, its step lists, its fields,
-// and the rules of the screen kinds that have them (the card's frames, the end screens' total and
+// and the rules of the screen kinds that have them (the card's frames, the won screen's
 // rating). EpisodeScreen runs it.
 
 #include "screens/ScreenStep.hpp"
@@ -48,13 +48,6 @@ struct Listen {
     HandBack handBack{};
 };
 
-// How an end screen forms the run's total.
-enum class Total {
-    Levels4,  // totalScore1 .. totalScore4, into the screen's `scores`
-    Levels5,  // totalScore1 .. totalScore5, into the static finalScore
-    ScoreArr, // the level totals of scoreArr entries 1 to 4
-};
-
 // How a won screen forms the episode rating from the level ratings, and shows it.
 enum class RatingRule {
     None,
@@ -84,7 +77,6 @@ struct ScreenRow {
     std::map<std::string, Steps> callbacks{}; // what the screen's clips call
     std::map<std::string, int> vars{};        // fields and their values when the screen is built
     std::map<int, int> cardFrames{};          // how-to-play card: level number -> frame
-    Total total = Total::Levels4;
     Rating rating{};
 };
 

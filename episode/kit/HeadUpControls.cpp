@@ -72,7 +72,7 @@ bool HeadUpControls::pauseTap(LevelDoor& level) {
     if (rule.refusedWhileClickable && winPose_) return false;
     const bool refused = (rule.refusedWhileCarrying && level.carrying()) ||
                          (rule.refusedWhilePopup && popupUp_) || s.Paused ||
-                         (rule.needsStartPause && !s.startPause);
+                         (rule.needsStartPause && !s.marks.startPause);
     auto* hand = level.findClip(settings.handCursor);
     if (hand && rule.hand != PauseHand::Unchanged && (!rule.handOnlyWhenTaken || !refused)) {
         hand->visible = false;

@@ -18,9 +18,6 @@ struct EpisodeStatics;
 enum class RatingKind { Stars, Smileys };
 // A step bar moves at once by the level's step; a fill bar creeps during a fill window.
 enum class BarKind { Step, Fill };
-// Where the level end writes the level's total: totalScore<n>, or the [score, bonus, total] entry of
-// scoreArr at the current level.
-enum class Record { TotalScore, ScoreArr };
 // What the pause button does to the hand cursor at every tap.
 enum class PauseHand { Unchanged, Hidden, HiddenParkedStopped };
 // What a wrong drop costs in bar frames: once when any wish is open, once per open asker, or nothing.
@@ -82,7 +79,6 @@ struct KitSettings {
     RatingKind rating = RatingKind::Stars;
     int capMargin = -1;                    // bonus not below the score becomes score - margin; -1: no cap
     std::string bonusField = "bonusScore"; // the popup's text field for the bonus ("happyScore")
-    Record record = Record::TotalScore;
     bool starToLevelStar = false; // the rating copied into star1 .. star4
     bool starToCount = false;     // the rating added to starCount
     std::string smileyClip{};     // sent to the frame of the rating ("levelUp.scoreBox.mySmiley")

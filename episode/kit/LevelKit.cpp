@@ -3,6 +3,7 @@
 #include "episode/EpisodeDocument.hpp"
 #include "episode/EpisodeStatics.hpp"
 #include "episode/LevelBase.hpp"
+#include "episode/ScoreRecord.hpp"
 #include "sound/SoundController.hpp"
 
 #include "runtime/Diagnostics.hpp"
@@ -505,7 +506,7 @@ bool LevelKit::wantsAny(const std::vector<std::string>& wishes) const {
 
 const Tap& LevelKit::beginTap(rt::Event& event) {
     auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
-    return wishes_.beginTap(Tap{target ? target->name : std::string(), target, pointer()});
+    return wishes_.beginTap(Tap{target ? target->name : std::string(), target});
 }
 
 bool LevelKit::hudTap(const std::string& name) {
@@ -613,17 +614,7 @@ void LevelKit::showScoreTexts() {
 }
 
 void LevelKit::writeRecord(int bonus, bool withBonus) {
-    auto& s = statics();
-    const int b = withBonus ? bonus : 0;
-    if (settings_.record == Record::TotalScore) {
-        if (constants_.number >= 0 && constants_.number < static_cast<int>(s.totalScore.size()))
-            s.totalScore[constants_.number] = gameScore() + b;
-        return;
-    }
-    const auto index = static_cast<std::size_t>(std::max(0, s.currentLevel));
-    if (s.scoreArr.size() <= index) s.scoreArr.resize(index + 1);
-    s.scoreArr[index] = {static_cast<double>(gameScore()), static_cast<double>(b),
-                         static_cast<double>(gameScore() + b)};
+    recordLevel(level_.settings(), statics(), constants_.number, gameScore(), withBonus ? bonus : 0);
 }
 
 void LevelKit::stopInput() {

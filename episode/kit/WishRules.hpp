@@ -49,12 +49,11 @@ private:
     }
 };
 
-// One press of the pointer: the instance under it, by name, and where it was. The kit hands it down its
-// tap path (taps, drops, picks) as a value.
+// One press of the pointer: the instance under it, by name. The kit hands it down its tap path (taps,
+// drops, picks) as a value.
 struct Tap {
     std::string name{};
     rt::DisplayObject* instance = nullptr;
-    rt::Point point{};
 };
 
 struct TapRule {

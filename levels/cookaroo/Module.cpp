@@ -28,7 +28,6 @@ bool registerModule(const char* assetsDir) {
     module.add<Step3_Cookaroo>("Step3_Cookaroo");
     module.add<Step4_Cookaroo>("Step4_Cookaroo");
     registerScreens(EpisodeId::Cookaroo, Cookaroo::statics(), module.library());
-    module.addStandInScreens();
     return true;
 }
 

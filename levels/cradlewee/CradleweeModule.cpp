@@ -18,7 +18,6 @@ bool registerCradleweeModule(const char* assetsDir) {
     module.add<Step_Cradlewee>("Step_Cradlewee");
     registerCradleweeLevels(module);
     registerScreens(EpisodeId::Cradlewee, Cradlewee::statics(), module.library());
-    module.addStandInScreens();
     return true;
 }
 

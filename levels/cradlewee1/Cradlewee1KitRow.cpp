@@ -14,7 +14,6 @@ KitSettings cradlewee1KitRow() {
     k.rating = RatingKind::Stars;
     k.capMargin = 50;
     k.bonusField = "happyScore";
-    k.record = Record::ScoreArr;
     k.starToLevelStar = true;
     k.levelUpSound = S::SOUND_LEVELUP;
     k.passClearsGate = true;

@@ -42,6 +42,7 @@ EpisodeSettings cradlewee1Settings() {
     s.clearOrder = {K::Container, K::Welcome, K::Tutorial, K::YouLose, K::YouWin};
     s.clearRules = removingClearRules();
 
+    s.score.kept = ScoreRecord::Kept::ScoreArr;
     s.resetGroups = Reset::ScoreArr | Reset::Star;
 
     s.screenClick = S::SOUND_SELECTION;

@@ -41,7 +41,6 @@ bool registerModule(const char* assetsDir) {
     module.add<Step4_Cradlewee1>("Step4_Cradlewee1");
     registerClips(module);
     registerScreens(EpisodeId::Cradlewee1, Cradlewee1::statics(), module.library());
-    module.addStandInScreens();
     return true;
 }
 

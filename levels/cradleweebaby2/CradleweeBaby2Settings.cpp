@@ -62,6 +62,7 @@ EpisodeSettings cradleweeBaby2Settings() {
     s.clearStopsAllMusics = false;
 
     s.closeQuits = false;
+    s.score.sum = ScoreRecord::Sum::FinalScore;
     s.resetGroups = Reset::FinalScore | Reset::Totals | Reset::Star | Reset::StarCount;
 
     s.screenClick = S::SOUND_CLICK;

@@ -62,7 +62,6 @@ bool registerModule(const char* assetsDir) {
     module.add<Step5_CradleweeBaby2>("Step5_CradleweeBaby2");
     registerClips(module);
     registerScreens(EpisodeId::CradleweeBaby2, CradleweeBaby2::statics(), module.library());
-    module.addStandInScreens();
     return true;
 }
 

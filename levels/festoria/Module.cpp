@@ -53,7 +53,6 @@ bool registerModule(const char* assetsDir) {
     module.add<Festoria_Step6>("Festoria_Step6");
     registerClips(module);
     registerScreens(EpisodeId::Festoria, Festoria::statics(), module.library());
-    module.addStandInScreens();
     return true;
 }
 

@@ -20,7 +20,6 @@ bool registerModule(const char* assetsDir) {
     module.add<Step_Kinfold>("Step_Kinfold");
     registerKinfoldLevels(module);
     registerScreens(EpisodeId::Kinfold, Kinfold::statics(), module.library());
-    module.addStandInScreens();
     return true;
 }
 

@@ -26,7 +26,6 @@ bool registerKinmuddleModule(const char* assetsDir) {
     module.add<Step4_Kinmuddle>("Step4_Kinmuddle");
     registerLevelClips(Kinmuddle::statics(), module.library());
     registerScreens(EpisodeId::Kinmuddle, Kinmuddle::statics(), module.library());
-    module.addStandInScreens();
     return true;
 }
 

@@ -14,7 +14,6 @@ KitSettings kinoutingKitRow() {
     k.rating = RatingKind::Stars;
     k.capMargin = 50;
     k.bonusField = "happyScore";
-    k.record = Record::ScoreArr;
     k.starToCount = true;
     k.levelUpSound = S::SOUND_LEVELUP;
     k.setsIsLevelUp = false;

@@ -55,6 +55,7 @@ EpisodeSettings kinoutingSettings() {
     s.clearRules = removingClearRules();
     s.clearRules[K::YouWin].ifChild = {{"mySmiley", 1}, {"nuvi", 3}};
 
+    s.score.kept = ScoreRecord::Kept::ScoreArr;
     s.resetGroups = Reset::ScoreArr | Reset::Star | Reset::StarCount | Reset::LevelStars;
 
     s.screenClick = S::SOUND_SELECTION;

@@ -28,7 +28,6 @@ bool registerModule(const char* assetsDir) {
     module.add<Step4_Kinouting>("Step4_Kinouting");
     registerOutingBehaviours(module.library());
     registerScreens(EpisodeId::Kinouting, Kinouting::statics(), module.library());
-    module.addStandInScreens();
     return true;
 }
 

@@ -33,7 +33,6 @@ bool registerModule(const char* assetsDir) {
                         &registerLevel4Clips, &registerLevel5Clips, &registerRoomClips})
         clips(shelf);
     registerScreens(EpisodeId::Playnook, Playnook::statics(), module.library());
-    module.addStandInScreens();
     return true;
 }
 

@@ -51,6 +51,7 @@ EpisodeSettings playnookSettings() {
     s.clearRules = removingClearRules();
     s.clearRules[K::YouWin].ifChild = {{"mySmiley", 1}};
 
+    s.score.sum = ScoreRecord::Sum::FinalScore;
     s.resetGroups = Reset::FinalScore | Reset::Totals | Reset::Star | Reset::StarCount | Reset::LevelAndBonus;
 
     s.screenClick = S::SOUND_CLICK;

@@ -96,7 +96,6 @@ EpisodeScreens build() {
     e.youWin.listen.counter.cues = {{7, {toLabel("nuvi", "showAnim"), toLabel("rufo", "fr_view")}}};
     e.youWin.listen.handBack.on = true;
     e.youWin.init = {arm(), showPointer(), updateScore(), updateStar(), currentLevel1()};
-    e.youWin.total = Total::ScoreArr;
     e.youWin.rating = {RatingRule::MeanStarsUp, "starRates", RatingShow::PlayFrom2};
     e.youWin.vars = {{"loopCntH", 0}};
     e.youWin.callbacks = {
@@ -114,7 +113,6 @@ EpisodeScreens build() {
         {7, {toLabel("nuvi", "ouchAnim"), toLabel("rufo", "blank"), hide("table")}}};
     e.youLose.listen.handBack.on = true;
     e.youLose.init = {arm(), showPointer(), updateScore(), currentLevel1()};
-    e.youLose.total = Total::ScoreArr;
     e.youLose.callbacks = {
         {"tickleDone", {toLabel("rufo", "laugh"), toLabel("nuvi", "sobbing"), show("table")}}};
     e.youLose.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()}};

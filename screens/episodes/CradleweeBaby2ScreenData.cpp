@@ -151,7 +151,6 @@ EpisodeScreens build() {
         join({{arm(), showPointer(), updateScore(), updateStar(), currentLevel1(), play(S::SOUND_LAUGH),
                play(S::SOUND_RUFOLAUGH), play(S::SOUND_MOMLAUGH), play(S::SOUND_GRANNYLAUGH)},
               hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
-    e.youWin.total = Total::Levels5;
     e.youWin.rating = {RatingRule::SmileyNearest5, "mySmiley", RatingShow::PlayFrom2};
     e.youWin.vars = {{"talkCount", 0}};
     e.youWin.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()}, {"BtnMoreGame", {click()}}};
@@ -164,7 +163,6 @@ EpisodeScreens build() {
     e.youLose.init =
         join({{arm(), showPointer(), updateScore(), currentLevel1(), hide("book"), toLabel("crib", "sob")},
               hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
-    e.youLose.total = Total::Levels5;
     e.youLose.vars = {{"readCount", 0}};
     e.youLose.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()}, {"BtnMoreGame", {click()}}};
 

@@ -88,7 +88,6 @@ EpisodeScreens build() {
           playFrom("rufo.innerRufo", 2)}}};
     e.youWin.init =
         join({{arm(), updateScore(), currentLevel1()}, hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
-    e.youWin.total = Total::ScoreArr;
     e.youWin.vars = {{"flag", 0}, {"flag1", 0}};
     e.youWin.callbacks = {{"planeGone",
                            {setVar("flag1", 1), toFrame("rufo", 2), toFrame("nuvi", 2), play(S::SOUND_MLAUGH),
@@ -105,7 +104,6 @@ EpisodeScreens build() {
     e.youLose.listen.counter.cues = {{25, {toFrame("rufo", 2)}}};
     e.youLose.init = join({{arm(), showPointer(), updateScore(), currentLevel1()},
                            hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
-    e.youLose.total = Total::ScoreArr;
     e.youLose.vars = {{"cnt1", 0}};
     e.youLose.callbacks = {{"angerShown", {toFrame("rufo", 1), toFrame("nuvi", 2), setVar("cnt", -70)}}};
     e.youLose.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()}};

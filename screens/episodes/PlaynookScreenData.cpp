@@ -76,7 +76,6 @@ EpisodeScreens build() {
     e.youWin.listen.handBack.on = true;
     e.youWin.init = join({{arm(), showPointer(), updateScore(), updateStar(), currentLevel1()},
                           hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
-    e.youWin.total = Total::Levels5;
     e.youWin.rating = {RatingRule::SmileyNearest5, "mySmiley", RatingShow::PlayFrom2};
     e.youWin.taps = {
         {"BtnPlayAgain", {removeSelf(), set(Flag::StarFlag, false), doc(DocCall::CreateWelcome), click()}},
@@ -87,7 +86,6 @@ EpisodeScreens build() {
     e.youLose.listen.handBack.on = true;
     e.youLose.init = join({{arm(), showPointer(), updateScore(), currentLevel1(), hide("removeMc")},
                            hideWithoutLinks({"BtnMoreGame", "imgLinks"})});
-    e.youLose.total = Total::Levels5;
     e.youLose.taps = {{"BtnPlayAgain", rows::welcomeThenRemove()},
                       {"BtnReplay", {doc(DocCall::StartLevel), click(), removeSelf()}},
                       {"BtnMoreGame", {click()}}};

@@ -10,6 +10,7 @@
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Random.hpp"
 #include "runtime/Stage.hpp"
+#include "tests/runtime/KeptState.hpp"
 
 #include <deque>
 #include <set>
@@ -139,6 +140,9 @@ TEST_F(KitRules, RatingBoundariesForStarsAndSmileys) {
 }
 
 TEST_F(KitRules, LevelEndWritesTheEpisodesRecord) {
+    cw::ScoreRecord& record = bubbleEpisode().settings.score;
+    rt::test::Kept<cw::ScoreRecord> keptRecord{record};
+    record.kept = cw::ScoreRecord::Kept::ScoreArr;
     auto level = levelWith(cw::kinouting::kinoutingKitRow());
     s().currentLevel = 3;
     level->scoreboard().setPoints(600);
@@ -149,6 +153,7 @@ TEST_F(KitRules, LevelEndWritesTheEpisodesRecord) {
     EXPECT_EQ(s().scoreArr[3], (std::vector<double>{600, 550, 1150}));
     EXPECT_EQ(level->tf("levelUp.scoreBox.levelScore").text, "600");
 
+    record.kept = cw::ScoreRecord::Kept::TotalScore;
     auto kitchen = levelWith(cw::cookaroo::cookarooKitRow());
     kitchen->scoreboard().setPoints(900);
     kitchen->scoreboard().setSeconds(30);

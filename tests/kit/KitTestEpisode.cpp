@@ -1,6 +1,6 @@
 #include "KitTestEpisode.hpp"
 
-#include "episode/StandInScreen.hpp"
+#include "StandInScreen.hpp"
 #include "EpisodeKitRows.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "episode/kit/LevelUpPopup.hpp"

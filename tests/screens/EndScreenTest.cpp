@@ -6,6 +6,7 @@
 #include "ScreenFixture.hpp"
 
 #include "runtime/TextField.hpp"
+#include "episode/ScoreRecord.hpp"
 #include "screens/EndScore.hpp"
 
 namespace cwtest {
@@ -47,15 +48,46 @@ TEST(EndScore, RatingsFromTheLevelRatings) {
     EXPECT_EQ(cw::nearestSmiley(2.5), 2);
 }
 
+// The sum drops the fraction of the whole sum where levels keep their totals in totalScore, of each
+// level's total where they keep them in scoreArr; levels past playerLevels are not summed.
 TEST(EndScore, TotalsDropTheFraction) {
     cw::EpisodeSettings row;
     cw::EpisodeStatics s(row);
     s.totalScore = {0, 100.5, 200.25, 300, 0.5, 1000};
-    EXPECT_EQ(cw::runTotal(s, cw::Total::Levels4), 601);
-    EXPECT_EQ(cw::runTotal(s, cw::Total::Levels5), 1601);
-    s.scoreArr = {{}, {100, 20, 120.9}, {200, 0, 200}, {0, 0, 0}, {50, 5, 55}};
-    EXPECT_EQ(cw::runTotal(s, cw::Total::ScoreArr), 375);
+    EXPECT_EQ(cw::runTotal(row, s), 601);
+    row.playerLevels = 5;
+    EXPECT_EQ(cw::runTotal(row, s), 1601);
+    row.playerLevels = 4;
+    row.score.kept = cw::ScoreRecord::Kept::ScoreArr;
+    s.scoreArr = {{}, {100, 20, 120.9}, {200, 0, 200}, {0, 0, 0}, {50, 5, 55}, {1, 1, 2}};
+    EXPECT_EQ(cw::runTotal(row, s), 375);
+    s.scoreArr.clear();
+    EXPECT_EQ(cw::runTotal(row, s), 0);
 }
+
+// Every episode's won screen prints what its levels recorded: each player level's total written as the
+// level end writes it, summed by the screen into its field (and, where the episode keeps it there, into
+// the static finalScore).
+class EveryEpisodesTotal : public ScreenFixture, public ::testing::WithParamInterface<cw::EpisodeId> {};
+
+TEST_P(EveryEpisodesTotal, TheWonScreenSumsWhatTheLevelsRecorded) {
+    start(GetParam());
+    const cw::EpisodeSettings& row = doc().settings();
+    int expected = 0;
+    for (int level = 1; level <= row.playerLevels; ++level) {
+        statics().currentLevel = level;
+        cw::recordLevel(row, statics(), level, 100 * level, level);
+        expected += 101 * level;
+    }
+    statics().finalScore = -1;
+    doc().createYouWin();
+    ASSERT_TRUE(doc().youWin);
+    EXPECT_EQ(doc().youWin->tf("finalScore").text, std::to_string(expected));
+    EXPECT_EQ(statics().finalScore, row.score.sum == cw::ScoreRecord::Sum::FinalScore ? expected : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(NineEpisodes, EveryEpisodesTotal, ::testing::ValuesIn(cw::ALL_EPISODES),
+                         [](const auto& info) { return std::string(cw::episodeName(info.param)); });
 
 // The run's rating on CradleweeBaby2's won screen: level smileys 3, 3, 2, 2, 2 (2.4) show two stars.
 TEST_F(ScreenFixture, TheThirdInfantCareWonScreenShowsTheNearestRating) {

@@ -1,8 +1,8 @@
 #pragma once
-// A stand-in for any episode screen until the real screens exist: just enough for the flow. Each kind
-// answers the taps on the buttons its real screen has (by instance name) with the same document calls;
-// the won and lost screens hand control back to the host after 60 frames where the episode's row says
-// so. Modules register it under their screen class names (Welcome_Sample, Demo_PauseScreen ...).
+// A plain screen of any kind for the kit's test episode, which has no screens of its own: just enough
+// for the flow. Each kind answers the taps on the buttons an episode's screen has (by instance name)
+// with the same document calls; the won and lost screens hand control back to the host after 60 frames
+// where the episode's row says so. The test episode registers it under its screen class names.
 
 #include "episode/Screen.hpp"
 #include "episode/ScreenKind.hpp"

@@ -1,9 +1,10 @@
-#include "episode/StandInScreen.hpp"
+#include "StandInScreen.hpp"
 
 #include "episode/EpisodeDocument.hpp"
 #include "episode/EpisodeSettings.hpp"
 #include "episode/EpisodeStatics.hpp"
 #include "episode/Progression.hpp"
+#include "episode/ScoreRecord.hpp"
 #include "sound/SoundController.hpp"
 
 #include "runtime/TextField.hpp"
@@ -11,8 +12,7 @@
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/Services.hpp"
 
-#include <cmath>
-#include <sstream>
+#include <string>
 
 namespace cw {
 
@@ -71,20 +71,9 @@ void StandInScreen::remove() {
 
 // The run's total as the won and lost screens show it.
 void StandInScreen::showTotal() {
-    double total = 0;
-    if (settings_.resetGroups & Reset::ScoreArr) {
-        for (std::size_t i = 1; i < statics_.scoreArr.size(); ++i)
-            if (statics_.scoreArr[i].size() == 3) total += statics_.scoreArr[i][2];
-    } else {
-        for (int level = 1; level <= settings_.playerLevels; ++level)
-            total += statics_.totalScore[level];
-    }
-    if (settings_.resetGroups & Reset::FinalScore) statics_.finalScore = static_cast<int>(total);
-    if (auto* field = dynamic_cast<rt::TextField*>(find("finalScore"))) {
-        std::ostringstream text;
-        text << std::llround(total);
-        field->text = text.str();
-    }
+    const int total = runTotal(settings_, statics_);
+    if (settings_.score.sum == ScoreRecord::Sum::FinalScore) statics_.finalScore = total;
+    if (auto* field = dynamic_cast<rt::TextField*>(find("finalScore"))) field->text = std::to_string(total);
 }
 
 // Sixty frames after it appears the screen gives control back to the host, two parents up. Once it is
