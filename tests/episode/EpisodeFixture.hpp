@@ -86,9 +86,9 @@ protected:
     std::string levelClass() const;
 
     // Plays the running level by its walkthrough, tests/play/<the started episode>/<file>, as the
-    // automatic player does (the walkthrough's step in each gap, then a frame), until `until` holds. False, with a test
-    // failure, when the walkthrough goes wrong or `max` frames pass first. A later call on the same level
-    // goes on where the last one stopped; on a level started again the walkthrough starts afresh.
+    // automatic player does (the walkthrough's step in each gap, then a frame), until `until` holds. False,
+    // with a test failure, when the walkthrough goes wrong or `max` frames pass first. A later call on the
+    // same level goes on where the last one stopped; on a level started again the walkthrough starts afresh.
     bool walk(const std::string& file, const std::function<bool()>& until, int max = 6000);
     // The walkthrough played until the level-up popup rests where its buttons act.
     bool walkToPopup(const std::string& file, int max = 6000);

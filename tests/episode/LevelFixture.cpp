@@ -5,7 +5,6 @@
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
 
-
 namespace cwtest {
 
 void LevelFixture::SetUp() {

@@ -19,7 +19,9 @@ protected:
         toLevel(2);
     }
     // The level's walkthrough until its thirteenth wish is served.
-    void playToTheEnd() { ASSERT_TRUE(walk("level2", [&] { return score() == 1300; })); }
+    void playToTheEnd() {
+        ASSERT_TRUE(walk("level2", [&] { return score() == 1300; }));
+    }
 };
 
 TEST_F(Level2, ThirteenWishesToThePopup) {
