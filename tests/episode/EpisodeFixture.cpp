@@ -2,7 +2,6 @@
 
 #include "app/autoplay/LevelView.hpp"
 #include "episode/LevelContainer.hpp"
-#include "episode/kit/LevelKit.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
 #include "runtime/Stage.hpp"
@@ -177,16 +176,6 @@ bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& 
     if (until()) return true;
     ADD_FAILURE() << "walked " << max << " frames, waiting on " << runner_->waitingOn();
     return false;
-}
-
-bool EpisodeFixture::walkToPopup(const std::string& file, int max) {
-    return walk(
-        file,
-        [] {
-            const auto view = app::autoplay::LevelView::running();
-            return view && view.kit().popupAtRest();
-        },
-        max);
 }
 
 std::size_t EpisodeFixture::entriesWalked() const {

@@ -90,8 +90,6 @@ protected:
     // with a test failure, when the walkthrough goes wrong or `max` frames pass first. A later call on the
     // same level goes on where the last one stopped; on a level started again the walkthrough starts afresh.
     bool walk(const std::string& file, const std::function<bool()>& until, int max = 6000);
-    // The walkthrough played until the level-up popup rests where its buttons act.
-    bool walkToPopup(const std::string& file, int max = 6000);
     // Walkthrough entries finished on this level so far.
     std::size_t entriesWalked() const;
 
