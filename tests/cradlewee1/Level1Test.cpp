@@ -8,30 +8,13 @@ namespace {
 
 class Level1Test : public LevelFixture {
 protected:
+    // The level's walkthrough to its popup; the bar on the way to the last wish and after its serve.
     void playToPopup() {
-        const std::pair<const char*, const char*> taps[] = {{"switchOnLight", "button1"},
-                                                            {"switchOffLamp", "button1"},
-                                                            {"clickMe", "nuvi.hit"},
-                                                            {"clickMe1", "nuvi.hit"}};
-        for (const auto& [wish, where] : taps) {
-            ASSERT_TRUE(waitForWish("bubbleH", wish)) << wish;
-            tapOn(where);
-        }
-        ASSERT_TRUE(waitForWish("bubbleH", "wantRattle"));
-        carry("rattle", "nuvi.hit");
-        ASSERT_TRUE(waitForWish("bubbleM", "moveHand"));
-        strokeOver("hitRufo", 20);
-        ASSERT_TRUE(waitForWish("bubbleM", "removeBlanket"));
-        tapOn("hitBlanket");
-        ASSERT_TRUE(waitForWish("bubbleM", "wantRufo"));
-        carry("hitRufo", "mom.hit1");
-        ASSERT_TRUE(waitForWish("bubbleM", "clickMe"));
-        tapOn("mom.hit1");
-        ASSERT_TRUE(waitForWish("bubbleM", "removeCloth"));
+        ASSERT_TRUE(walk("level1", [&] { return asks("bubbleM", "removeCloth"); }));
         EXPECT_EQ(frame("gameBar"), 82);
-        carry("hitRufo1", "hitCloth");
+        ASSERT_TRUE(walk("level1", [&] { return entriesWalked() == 10; }));
         EXPECT_EQ(frame("gameBar"), 91); // the last callback then fills it
-        ASSERT_TRUE(waitFor([&] { return label("levelUp") == "end"; }));
+        ASSERT_TRUE(walk("level1", [&] { return label("levelUp") == "end"; }));
     }
 };
 

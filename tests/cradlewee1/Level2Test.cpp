@@ -35,50 +35,13 @@ protected:
         ASSERT_TRUE(waitFor([&] { return babyAsks(2); }, 100)) << "the shampoo";
     }
 
-    void closeUp() {
-        upToShampoo();
-        tapOn("hitShampoo");
-        for (int i = 1; i <= 7; ++i) {
-            tapOn(spot(i));
-            if (i < 7) {
-                ASSERT_TRUE(waitFor([&] { return held("Dshampoo"); }, 30));
-            }
-        }
-        ASSERT_TRUE(waitFor([&] { return babyAsks(3); }, 100)) << "the rubbing";
-        for (int i = 1; i <= 7; ++i)
-            strokeOver(spot(i), 2);
-        ASSERT_TRUE(waitFor([&] { return babyAsks(4); }, 100)) << "the soap off";
-        carry("hitTowel", "hitTub");
-        ASSERT_TRUE(waitFor([&] { return babyAsks(5); }, 100)) << "the second wipe";
-        for (int i = 1; i <= 7; ++i)
-            strokeOver(spot(i), 4);
-        ASSERT_TRUE(waitFor([&] { return level().currentFrame() == 1; }, 20)) << "back in the bathroom";
-    }
-
+    // The level's walkthrough to its popup; the mother's bubble turns round for the wrap.
     void playToPopup() {
-        closeUp();
-        ASSERT_TRUE(waitForWish("bubbleH", "wantMirror"));
-        carry("mirror", "nuvi.hit");
-        ASSERT_TRUE(waitForWish("bubbleH", "wantShower"));
-        tapOn("nuvi.hit");
-        ASSERT_TRUE(waitForWish("bubbleH", "wantTowel"));
-        carry("cloth", "hitRufo");
-        ASSERT_TRUE(waitForWish("bubbleM", "wantRufo"));
-        carry("rufo1", "hitRufo");
-        ASSERT_TRUE(waitForWish("bubbleM", "wantCloth"));
-        tapOn("cloth2");
-        ASSERT_TRUE(waitFor([&] { return frame("rufo2.mc") == 3; }, 20)) << "the drying close-up";
-        for (int i = 1; i <= 6; ++i)
-            strokeOver("hitW" + std::to_string(i), 2);
-        ASSERT_TRUE(waitForWish("bubbleM", "wantWrap"));
+        ASSERT_TRUE(walk("level2", [&] { return asks("bubbleM", "wantWrap"); }));
         EXPECT_DOUBLE_EQ(clip("bubbleM").scaleX, -1);
-        carry("cloth1", "mom1.hit1");
+        ASSERT_TRUE(walk("level2", [&] { return entriesWalked() == 18; }));
         EXPECT_DOUBLE_EQ(clip("bubbleM").scaleX, 1);
-        ASSERT_TRUE(waitForWish("bubbleM", "wantRufo1"));
-        carry("rufo2", "mom1.hit1");
-        ASSERT_TRUE(waitForWish("bubbleH", "wantCamera"));
-        carry("camera", "nuvi.hit");
-        ASSERT_TRUE(waitFor([&] { return label("levelUp") == "end"; }));
+        ASSERT_TRUE(walk("level2", [&] { return label("levelUp") == "end"; }));
     }
 };
 

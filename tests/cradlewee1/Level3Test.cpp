@@ -10,19 +10,6 @@ class Level3Test : public LevelFixture {
 protected:
     bool copyHeld(const std::string& copy) { return object(copy)->x > -600; }
 
-    // Serves the two garments of a drawn pair from their shelves, in the order the level draws them.
-    void dressPair(const std::string& wishA, const std::string& shelfA, const std::string& wishB,
-                   const std::string& shelfB) {
-        ASSERT_TRUE(waitFor([&] {
-            return label("bubbleH") == "canAct" &&
-                   (label("bubbleH.hint") == wishA || label("bubbleH.hint") == wishB);
-        }));
-        const bool aFirst = label("bubbleH.hint") == wishA;
-        carry(aFirst ? shelfA : shelfB, "rufo");
-        ASSERT_TRUE(waitForWish("bubbleH", aFirst ? wishB : wishA));
-        carry(aFirst ? shelfB : shelfA, "rufo");
-    }
-
     void lotionCloseUp() {
         ASSERT_TRUE(waitForWish("bubbleH", "wantLotion"));
         tapOn("lotion");
@@ -45,64 +32,14 @@ protected:
         ASSERT_TRUE(waitFor([&] { return level().currentFrame() == 1; }, 40)) << "back in the room";
     }
 
-    void cutNails() {
-        ASSERT_TRUE(waitFor(
-            [&] {
-                auto* zoom = object("zoomMc.nailZoom");
-                return zoom && zoom->asMovieClip()->currentFrame() == 5;
-            },
-            100));
-        for (int i = 1; i <= 10; ++i) {
-            tapOn("zoomMc.nailZoom.nail" + std::to_string(i));
-            if (i < 10) {
-                ASSERT_TRUE(waitFor([&] { return copyHeld("DnailCutter1"); }, 20));
-            }
-        }
-    }
-
+    // The level's walkthrough to its popup; the brother dressed step by step, the cupboard shut.
     void playToPopup() {
-        ASSERT_TRUE(waitForWish("bubbleH", "clickMe"));
-        tapOn("nuvi.hit");
-        ASSERT_TRUE(waitForWish("bubbleH", "removeWrap"));
-        carry("rufo", "hitBasket");
-        lotionCloseUp();
-        ASSERT_TRUE(waitForWish("bubbleH", "openCupboard"));
-        tapOn("hitCupboard");
-        ASSERT_TRUE(waitForWish("bubbleH", "wantDiper"));
-        carry("hitS3", "rufo");
-        dressPair("wantDress", "hitS2", "wantPant", "hitS2");
-        ASSERT_TRUE(waitForWish("bubbleH", "tickleRufo"));
+        ASSERT_TRUE(walk("level3", [&] { return asks("bubbleH", "tickleRufo"); }));
         EXPECT_EQ(label("rufo"), "normal5");
         EXPECT_EQ(frame("cupboard"), 1);
-        tapOn("nuvi.hit");
-        ASSERT_TRUE(waitForWish("bubbleH", "seeNail"));
-        tapOn("hitHand");
-        ASSERT_TRUE(waitFor([&] { return label("mom1") == "normal"; }));
-        carry("mom1", "hitMom");
-        ASSERT_TRUE(waitForWish("bubbleH", "wantNailCutter"));
-        carry("nailCutter", "nuvi.hit");
-        ASSERT_TRUE(waitForWish("bubbleM", "wantNailCutter"));
-        carry("nailCutter1", "nuvi.hit");
-        cutNails();
-        ASSERT_TRUE(waitForWish("bubbleM", "wantRufo"));
-        carry("hitRufo1", "mom2");
-        ASSERT_TRUE(waitForWish("bubbleM", "wantMilk"));
-        carry("milk", "hitMom1");
-        ASSERT_TRUE(waitForWish("bubbleM", "dropRufo"));
-        carry("hitMomRufo", "hitRufo1");
-        ASSERT_TRUE(waitForWish("bubbleH", "wantComb"));
-        carry("bComb", "nuvi.hit");
-        ASSERT_TRUE(waitForWish("bubbleM", "wantComb"));
-        carry("comb", "nuvi.hit");
-        ASSERT_TRUE(waitForWish("bubbleH", "openCupboard"));
-        tapOn("hitCupboard");
-        dressPair("wantMittons", "hitS1", "wantCap", "hitS2");
-        ASSERT_TRUE(waitForWish("bubbleH", "wantSocks"));
+        ASSERT_TRUE(walk("level3", [&] { return asks("bubbleH", "wantSocks"); }));
         EXPECT_EQ(label("rufo"), "normal8");
-        carry("hitS1", "rufo");
-        ASSERT_TRUE(waitForWish("bubbleH", "wantWcloth"));
-        carry("hitS3", "rufo");
-        ASSERT_TRUE(waitFor([&] { return label("levelUp") == "end"; }));
+        ASSERT_TRUE(walk("level3", [&] { return label("levelUp") == "end"; }));
     }
 };
 

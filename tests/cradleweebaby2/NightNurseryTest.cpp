@@ -21,44 +21,11 @@ protected:
     void playTo(const std::string& wish);
 };
 
-// The chain of level 1 by its player's moves: the taps that serve each wish.
-struct Move {
-    std::string wish;
-    bool hidden;
-    std::vector<std::string> taps;
-};
-
-const std::vector<Move>& chain() {
-    static const std::vector<Move> moves{
-        {"h_book", false, {"book", "hittable"}},
-        {"h_book1", true, {"nuvi.hitnuvi"}},
-        {"h_rufo", false, {"nuvi.hitnuvi", "hitfloor"}},
-        {"h_switch", false, {"switchBtn"}},
-        {"h_nuvi", true, {"hitnuvi_1"}},
-        {"h_switchon", false, {"hitswitch"}},
-        {"h_nuvi1", false, {"nuvi1.hitnuvi1", "hitchair"}},
-        {"h_book2", false, {"nuvi.hitnuvi"}},
-        {"h_sketchpen", false, {"sketchpen", "nuvi.hitnuvi"}},
-        {"h_book3", true, {"nuvi.hitnuvi"}},
-        {"h_crib", false, {"nuvi.hitnuvi", "hitfloor"}},
-        {"h_toy", false, {"toy", "rufo.hitrufo"}},
-        {"h_nuvi4", false, {"nuvi1.hitnuvi1", "hitchair"}},
-        {"h_nuvi5", false, {"nuvi.hitnuvi"}},
-        {"h_rufo1", false, {"nuvi.hitnuvi", "hitfloor"}},
-        {"h_rufo2", false, {"rufo.hitrufo"}},
-        {"h_pant", false, {"rufo.hitrufo"}},
-    };
-    return moves;
-}
-
+// By the level's walkthrough; the hidden wishes (no bubble, only the hint hand) are waited for as set.
 void NightNursery::playTo(const std::string& wish) {
-    for (const auto& m : chain()) {
-        const bool ready = m.hidden ? waitForHidden(m.wish) : waitForWish(m.wish);
-        ASSERT_TRUE(ready) << "the wish " << m.wish << " never opened";
-        if (m.wish == wish) return;
-        for (const auto& t : m.taps)
-            tapOn(t);
-    }
+    const bool hidden = wish == "h_book1" || wish == "h_nuvi" || wish == "h_book3";
+    ASSERT_TRUE(walk("level1", [&] { return hidden ? wishIs(wish) : level().wants(nuvi(), wish); }))
+        << "the wish " << wish << " never opened";
 }
 
 TEST_F(NightNursery, TheWholeChainScores1700AndOpensThePopup40FramesAfterTheWinPose) {

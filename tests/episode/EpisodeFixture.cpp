@@ -1,5 +1,6 @@
 #include "EpisodeFixture.hpp"
 
+#include "app/autoplay/LevelView.hpp"
 #include "episode/LevelContainer.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
@@ -10,7 +11,10 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 
+#include <cctype>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <typeinfo>
 
 namespace cwtest {
@@ -125,6 +129,51 @@ int EpisodeFixture::playingMusic() const {
 void EpisodeFixture::ticks(int n) {
     for (int i = 0; i < n; ++i)
         rt::Stage::current().tick();
+}
+
+bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& until, int max) {
+    namespace ap = app::autoplay;
+    const std::shared_ptr<cw::LevelBase> running = doc().container ? doc().container->step : nullptr;
+    if (!running) {
+        ADD_FAILURE() << "no level runs to walk " << file;
+        return false;
+    }
+    if (file != walkFile_ || walkedLevel_.lock() != running) {
+        std::string folder = episode_;
+        for (char& c : folder)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string path = ap::defaultDir() + "/" + folder + "/" + file;
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        ap::ParsedWalkthrough parsed = ap::parseWalkthrough(text.str(), path);
+        if (!in || !parsed.error.empty()) {
+            ADD_FAILURE() << "cannot read " << path << ": " << parsed.error;
+            return false;
+        }
+        runner_.reset();
+        walkthrough_ = std::make_unique<ap::Walkthrough>(std::move(parsed.walkthrough));
+        runner_ = std::make_unique<ap::LevelRunner>(*walkthrough_, ap::LevelRunner::Limits{});
+        walkFile_ = file;
+        walkedLevel_ = running;
+    }
+    for (int i = 0; i < max; ++i) {
+        if (until()) return true;
+        if (const ap::LevelView view = ap::LevelView::running()) runner_->gap(view);
+        if (runner_->failed()) {
+            ADD_FAILURE() << runner_->failure();
+            return false;
+        }
+        ticks(1);
+    }
+    if (until()) return true;
+    ADD_FAILURE() << "walked " << max << " frames, waiting on " << runner_->waitingOn();
+    return false;
+}
+
+std::size_t EpisodeFixture::entriesWalked() const {
+    const bool same = runner_ && doc().container && walkedLevel_.lock() == doc().container->step;
+    return same ? runner_->entriesDone() : 0;
 }
 
 rt::DisplayObject* EpisodeFixture::onStage(const std::string& path) const {

@@ -3,6 +3,8 @@
 // loaded from the build's modules folder, its document class created by name and added to a small host
 // that records what the episode calls on it and unloads the episode the way the real host does.
 
+#include "app/autoplay/LevelRunner.hpp"
+#include "app/autoplay/Walkthrough.hpp"
 #include "episode/EpisodeDocument.hpp"
 #include "episode/EpisodeSettings.hpp"
 #include "episode/EpisodeStatics.hpp"
@@ -80,6 +82,14 @@ protected:
     // The running level's class name, from its dynamic type ("" when none).
     std::string levelClass() const;
 
+    // Plays the running level by its walkthrough, tests/play/<the started episode>/<file>, as the
+    // automatic player does (the walkthrough's step in each gap, then a frame), until `until` holds. False,
+    // with a test failure, when the walkthrough goes wrong or `max` frames pass first. A later call on the
+    // same level goes on where the last one stopped; on a level started again the walkthrough starts afresh.
+    bool walk(const std::string& file, const std::function<bool()>& until, int max = 6000);
+    // Walkthrough entries finished on this level so far.
+    std::size_t entriesWalked() const;
+
     // The stand-in level now running; fails the test when there is none.
     cw::StandIn& standIn() const;
 
@@ -89,6 +99,10 @@ protected:
 
 private:
     std::function<void(const std::string&)> previousHandler_;
+    std::string walkFile_;
+    std::unique_ptr<app::autoplay::Walkthrough> walkthrough_;
+    std::unique_ptr<app::autoplay::LevelRunner> runner_;
+    std::weak_ptr<cw::LevelBase> walkedLevel_;
 };
 
 } // namespace cwtest

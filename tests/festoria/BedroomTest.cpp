@@ -29,29 +29,14 @@ protected:
         ASSERT_TRUE(waitFor([&] { return frame("hand1") == 21; })) << "the hint hand shows the bathroom door";
         tapOn("hitBathDoorPlace");
     }
+    // The return visit's walkthrough up to the cupboard's wish, then on through the tray to the perfume.
     void toTheCupboard() {
-        serve("fr_pickUs", "hitPlacePickUs", "hitPlaceKeepUs");
-        serve("fr_removeBathrobe", "rufo1", "hitPlaceKeepBathrobe");
-        serve("fr_nappy1", "hitNappyPlace", "hitDustbinePlace");
-        serve("fr_powder", "powder", "hitPlacePowder2");
-        for (const char* spot : {"hitPlacePowder3", "hitPlacePowder1"}) {
-            ASSERT_TRUE(waitFor([&] { return kit().carries("Dpowder"); }, 20)) << "the powder comes back";
-            tapOn(spot);
-        }
-        ASSERT_TRUE(waitForWish("bubbleH", "fr_rubPowder"));
-        strokeOver("hitPlacePowder", 28);
-        ASSERT_TRUE(waitForWish("bubbleH", "fr_openCupboard"));
+        ASSERT_TRUE(walk("bedroom2", [&] { return asks("bubbleH", "fr_openCupboard"); }));
     }
     void dressed() {
-        tapOn("hitPlaceOpenCupboard");
-        for (auto [wish, zone] : {std::pair{"fr_nappy", "hitPlacePickNappy"}, {"fr_dress", "hitPlacePickDress"},
-                                  {"fr_socks", "hitPlacePickSocks"}, {"fr_shoes", "hitPlacePickShoes"},
-                                  {"fr_tie", "hitPlacePickTie"}})
-            serve(wish, zone, "rufo1");
-        serve("fr_knot", "cupboard.knot", "rufo1");
+        ASSERT_TRUE(walk("bedroom2", [&] { return asks("bubbleH", "fr_watch"); }));
         EXPECT_EQ(frame("icons.icons2.icon2"), 5) << "the tie goes back into the tray";
-        serve("fr_watch", "hitPlacePickWatch", "rufo1");
-        serve("fr_perfume", "perfume", "rufo1");
+        ASSERT_TRUE(walk("bedroom2", [&] { return label("levelUp") == "end"; }));
     }
     bool waitForPopup() {
         return waitFor([&] { return label("levelUp") == "end" && statics().starFlag; }, 3000);

@@ -123,29 +123,7 @@ void DressUpFixture::serveFrom(const std::string& bubble, const std::string& wis
 }
 
 void DressUpFixture::playHairSalon() {
-    const std::string jewels = "jewllIcon.icons2.";
-    serveFrom("bubbleM", "fr_removeHairBow", "hitPlaceHairBow", "hitPlaceKeepHairBow");
-    serveFrom("bubbleM", "fr_comb", "comb", "mom1");
-    serveFrom("bubbleM", "fr_hairCurler", "hairCurler", "nuvi1");
-    serveFrom("bubbleM", "fr_spray", "spray", "mom1");
-    ASSERT_TRUE(waitFor([&] { return frame("hand1") == 4; })) << "the hint hand shows the curler";
-    tapOn("hitPlaceRemoveCurler");
-    tapOn("hitPlaceKeepCurler");
-    ASSERT_TRUE(waitForWish("bubbleM", "fr_clickMe"));
-    tapOn("mom1");
-    serveFrom("bubbleM", "fr_brooch", "brooch", "hitPlaceKeepBrooch");
-    ASSERT_TRUE(waitForWish("bubbleM", "fr_box"));
-    tapOn("box");
-    serveFrom("bubbleH", "fr_earRing1", jewels + "icon1.earRing1", "nuvi1");
-    serveFrom("bubbleH", "fr_earRing2", jewels + "icon2.earRing2", "nuvi1");
-    serveFrom("bubbleM", "fr_necklace", jewels + "icon3.necklace", "nuvi1");
-    ASSERT_TRUE(waitFor([&] { return frame("hand1") == 18; })) << "the hint hand shows the cupboard";
-    tapOn("hitDoorPlace");
-    serveFrom("bubbleH", "fr_pickBoth", "hitPlacePickBoth", "hitPlaceKeepBoth");
-    serveFrom("bubbleH", "fr_gloves", "gloves", "nuvi2");
-    serveFrom("bubbleM", "fr_socks", "socks", "hitPlaceLeg");
-    serveFrom("bubbleH", "fr_shoes", "shoes", "hitPlaceLeg");
-    serveFrom("bubbleH", "fr_umbrella", "umbrella", "nuvi2");
+    ASSERT_TRUE(walk("hairsalon", [&] { return label("levelUp") == "end"; }));
 }
 
 } // namespace cwtest

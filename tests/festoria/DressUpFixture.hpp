@@ -28,7 +28,7 @@ protected:
     void playNailCloseUp();
     void playMakeupCloseUp();
     void playToEndLaugh(); // the whole dressing room up to the tap on Nuvi that starts her end laugh
-    // The hair styling from its first wish to the umbrella; the final laugh and the popup follow.
+    // The hair styling by its walkthrough, through the final laugh to the popup's end (the stars to come).
     void playHairSalon();
     // Picks up `item` once the asker's bubble shows `wish` open, and drops it on `target`.
     void serveFrom(const std::string& bubble, const std::string& wish, const std::string& item,

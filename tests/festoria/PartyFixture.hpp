@@ -2,7 +2,7 @@
 // Plays the party scenes on the real module: a scene is started as a hand-over would start it, with the
 // clock, score and bar it carries, and played through pointer events at its instances' places.
 
-#include "../cradlewee1/LevelFixture.hpp"
+#include "LevelFixture.hpp"
 
 namespace cwtest {
 

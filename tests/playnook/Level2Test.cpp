@@ -18,20 +18,9 @@ protected:
         PlaynookFixture::SetUp();
         toLevel(2);
     }
+    // The level's walkthrough until its thirteenth wish is served.
     void playToTheEnd() {
-        tapFor("hint", "h_door", "door");
-        carry("hint", "h_dress", "dressPopup.dress", "nuvi.nuvihit");
-        carry("hint", "h_removedress", "rufo.mhit", "basket.baskethit");
-        carry("hint", "h_dirtynappy", "rufo.mhit", "dustbin");
-        tapFor("hint", "h_smalldoor", "smalldoor");
-        carry("hint", "h_nappy", "hitnappy", "rufo.mhit");
-        carry("hint", "h_rufodress", "hitrufodress", "rufo.mhit");
-        carry("hint", "h_newdress", "hitrufodress", "rufo.mhit");
-        carry("hint", "h_socks", "hitnappy", "rufo.mhit");
-        carry("hint", "h_rufoshoes", "rufoshoes", "rufo.mhit");
-        carry("hint", "h_shoes", "shoes", "dropshoes");
-        carry("mhint", "h_rufo", "rufo.mhit", "mom.momhit");
-        carry("hint", "h_bag", "mom.momhit", "nuvi.nuvihit");
+        ASSERT_TRUE(walk("level2", [&] { return score() == 1300; }));
     }
 };
 

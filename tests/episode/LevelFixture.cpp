@@ -13,7 +13,7 @@ void LevelFixture::SetUp() {
 }
 
 void LevelFixture::startLevel(int n, unsigned seed) {
-    start("Cradlewee1");
+    start(levelEpisode_);
     rt::Random::shared().seed(seed);
     statics().currentLevel = n;
     doc().startLevel();
@@ -71,8 +71,12 @@ bool LevelFixture::waitFor(const std::function<bool()>& done, int max) {
     return done();
 }
 
+bool LevelFixture::asks(const std::string& bubble, const std::string& wish) const {
+    return label(bubble) == "canAct" && label(bubble + ".hint") == wish;
+}
+
 bool LevelFixture::waitForWish(const std::string& bubble, const std::string& wish, int max) {
-    return waitFor([&] { return label(bubble) == "canAct" && label(bubble + ".hint") == wish; }, max);
+    return waitFor([&] { return asks(bubble, wish); }, max);
 }
 
 void LevelFixture::carry(const std::string& item, const std::string& target) {

@@ -1,21 +1,26 @@
 #pragma once
-// Plays one Cradlewee1 level as a player would: the module runs on the recording host, the level is
+// Plays one level of the episode as a player would: the module runs on the recording host, the level is
 // started by the document class, and every tap and stroke is a pointer event at an instance's place on
 // the stage. Paths are dotted from the level.
 
-#include "../episode/EpisodeFixture.hpp"
+#include "EpisodeFixture.hpp"
 
 #include <functional>
 #include <string>
 
 namespace cwtest {
 
+// The episode whose levels a test program plays: its build names it (cw_episode_tests).
+const char* testedEpisode();
+
 class LevelFixture : public EpisodeFixture {
 protected:
+    explicit LevelFixture(std::string episode = testedEpisode()) : levelEpisode_(std::move(episode)) {}
     void SetUp() override;
 
     // The document on the host, then level `n` started as the tutorial card's start button does.
     void startLevel(int n, unsigned seed = 1);
+    const std::string& levelEpisode() const { return levelEpisode_; }
 
     cw::LevelBase& level() const;
     rt::DisplayObject* object(const std::string& path) const;
@@ -30,6 +35,8 @@ protected:
     void strokeOver(const std::string& path, int n);
     // Lets frames pass until `done` holds; false after `max` frames.
     bool waitFor(const std::function<bool()>& done, int max = 3000);
+    // The bubble stands open on "canAct" showing `wish`.
+    bool asks(const std::string& bubble, const std::string& wish) const;
     // Lets frames pass until the bubble stands open on "canAct" showing `wish`.
     bool waitForWish(const std::string& bubble, const std::string& wish, int max = 3000);
     // Picks up `item` with one tap, then drops it on `target` with the next.
@@ -37,6 +44,9 @@ protected:
 
     // Entry [score, bonus, total] of the episode's records for a level.
     std::vector<double> record(int n) const;
+
+private:
+    std::string levelEpisode_;
 };
 
 } // namespace cwtest
