@@ -1,7 +1,7 @@
 # The two commands a newcomer types are `make run` and `make test`; the rest is for developers.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build game configure bench whole-test asan-test tsan-test setup
+.PHONY: run test build game configure bench whole-test asan-test tsan-test setup format format-check
 
 setup:
 	@bash scripts/setup
@@ -44,3 +44,10 @@ tsan-test: setup
 	@cmake --preset tsan >/dev/null
 	@bash scripts/build tsan -j $(JOBS) --target test_render test_platform cradlewee game
 	@bash scripts/tsan_run
+
+# Every C++ file as .clang-format has it, with the distribution's pinned formatter.
+format-check: setup
+	@bash scripts/check_format
+
+format: setup
+	@bash scripts/check_format --fix

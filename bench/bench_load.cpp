@@ -2,22 +2,27 @@
 // between two frames. BM_LoadLibrary is the load as the game does it, from the prepared form the build
 // made; BM_LoadLibraryJson reads and checks the JSON files, as a load does when they changed since.
 
+#include "levels/EpisodeList.hpp"
 #include "runtime/library/LibraryLoader.hpp"
 #include "runtime/library/PreparedLibrary.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
 
-const char* const kModules[] = {"host",     "Cookaroo",  "Cradlewee",      "Cradlewee1", "Kinfold",
-                                "Kinmuddle", "Kinouting", "CradleweeBaby2", "Playnook",   "Festoria"};
+// The host's library first, then the episodes' in menu order.
+std::string moduleOf(std::int64_t index) {
+    return index == 0 ? "host" : std::string(cw::MENU_ORDER[static_cast<std::size_t>(index - 1)]);
+}
 
 void load(benchmark::State& state, bool prepared) {
-    const std::string file = std::string(CW_SOURCE_DIR) + "/assets/" + kModules[state.range(0)] + "/library.json";
+    const std::string module = moduleOf(state.range(0));
+    const std::string file = std::string(CW_SOURCE_DIR) + "/assets/" + module + "/library.json";
     const std::string preparedFile = prepared ? rt::preparedLibraryFile(file) : "";
-    state.SetLabel(kModules[state.range(0)]);
+    state.SetLabel(module);
     for (auto _ : state) {
         rt::LibraryLoadResult r = rt::loadLibrary(file, preparedFile);
         if (!r.ok()) state.SkipWithError(r.errors.empty() ? "did not load" : r.errors.front().c_str());
@@ -31,6 +36,6 @@ void BM_LoadLibraryJson(benchmark::State& state) { load(state, false); }
 
 } // namespace
 
-BENCHMARK(BM_LoadLibrary)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(0.2);
-BENCHMARK(BM_LoadLibraryJson)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(0.2);
+BENCHMARK(BM_LoadLibrary)->DenseRange(0, cw::EPISODE_COUNT)->Unit(benchmark::kMillisecond)->MinTime(0.2);
+BENCHMARK(BM_LoadLibraryJson)->DenseRange(0, cw::EPISODE_COUNT)->Unit(benchmark::kMillisecond)->MinTime(0.2);
 BENCHMARK_MAIN();

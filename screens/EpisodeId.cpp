@@ -3,27 +3,8 @@
 namespace cw {
 
 std::string_view episodeName(EpisodeId id) {
-    switch (id) {
-    case EpisodeId::Festoria:
-        return "Festoria";
-    case EpisodeId::Playnook:
-        return "Playnook";
-    case EpisodeId::Cookaroo:
-        return "Cookaroo";
-    case EpisodeId::Cradlewee:
-        return "Cradlewee";
-    case EpisodeId::Cradlewee1:
-        return "Cradlewee1";
-    case EpisodeId::CradleweeBaby2:
-        return "CradleweeBaby2";
-    case EpisodeId::Kinfold:
-        return "Kinfold";
-    case EpisodeId::Kinouting:
-        return "Kinouting";
-    case EpisodeId::Kinmuddle:
-        return "Kinmuddle";
-    }
-    return "?";
+    const auto index = static_cast<std::size_t>(id);
+    return index < EPISODE_COUNT ? EPISODE_ROWS[index].name : "?";
 }
 
 std::optional<EpisodeId> episodeByName(std::string_view name) {

@@ -1,5 +1,8 @@
 #pragma once
-// The nine episodes whose screens this library provides.
+// The episodes whose screens this library provides, one id for each row of levels/Episodes.inc, in
+// its order.
+
+#include "levels/EpisodeList.hpp"
 
 #include <optional>
 #include <string_view>
@@ -7,21 +10,16 @@
 namespace cw {
 
 enum class EpisodeId {
-    Festoria,
-    Playnook,
-    Cookaroo,
-    Cradlewee,
-    Cradlewee1,
-    CradleweeBaby2,
-    Kinfold,
-    Kinouting,
-    Kinmuddle
+#define CW_EPISODE(Name, menu, linked) Name,
+#include "levels/Episodes.inc"
+#undef CW_EPISODE
 };
 
 inline constexpr EpisodeId ALL_EPISODES[] = {
-    EpisodeId::Festoria,  EpisodeId::Playnook,   EpisodeId::Cookaroo,
-    EpisodeId::Cradlewee, EpisodeId::Cradlewee1, EpisodeId::CradleweeBaby2,
-    EpisodeId::Kinfold,   EpisodeId::Kinouting,  EpisodeId::Kinmuddle};
+#define CW_EPISODE(Name, menu, linked) EpisodeId::Name,
+#include "levels/Episodes.inc"
+#undef CW_EPISODE
+};
 
 // The document class and module name ("Festoria" ...).
 std::string_view episodeName(EpisodeId id);

@@ -14,7 +14,7 @@
 namespace cw {
 
 struct EpisodeScreens {
-    EpisodeId id = EpisodeId::Festoria;
+    EpisodeId id = EpisodeId{}; // set by every row
     bool hasLinkSwitch = true; // the episode hides its link items while isOutGoingLinks is false
     int click = -1;            // the click effect of its screens
     int mouseOver = -1;        // the hover effect of its Back buttons, where they have one

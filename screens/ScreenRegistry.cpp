@@ -1,71 +1,40 @@
 #include "screens/ScreenRegistry.hpp"
 
-#include "screens/episodes/CookarooScreens.hpp"
-#include "screens/episodes/Cradlewee1Screens.hpp"
-#include "screens/episodes/CradleweeBaby2Screens.hpp"
-#include "screens/episodes/CradleweeScreens.hpp"
-#include "screens/episodes/FestoriaScreens.hpp"
-#include "screens/episodes/KinfoldScreens.hpp"
-#include "screens/episodes/KinmuddleScreens.hpp"
-#include "screens/episodes/KinoutingScreens.hpp"
-#include "screens/episodes/PlaynookScreens.hpp"
+#include "screens/EpisodeEntries.hpp"
+
+#include <iterator>
 
 namespace cw {
+namespace {
+
+struct EpisodeEntry {
+    void (*registerScreens)(EpisodeStatics&, const rt::LibraryPtr&);
+    const EpisodeScreens& (*screens)();
+};
+
+// In the order of EpisodeId, which is the list's order.
+constexpr EpisodeEntry ENTRIES[] = {
+#define CW_EPISODE(Name, menu, linked) EpisodeEntry{&register##Name##Screens, &screensOf##Name},
+#include "levels/Episodes.inc"
+#undef CW_EPISODE
+};
+
+static_assert(std::size(ENTRIES) == std::size(ALL_EPISODES));
+
+const EpisodeEntry* entryOf(EpisodeId id) {
+    const auto index = static_cast<std::size_t>(id);
+    return index < std::size(ENTRIES) ? &ENTRIES[index] : nullptr;
+}
+
+} // namespace
 
 void registerScreens(EpisodeId id, EpisodeStatics& statics, const rt::LibraryPtr& library) {
-    switch (id) {
-    case EpisodeId::Festoria:
-        registerFestoriaScreens(statics, library);
-        return;
-    case EpisodeId::Playnook:
-        registerPlaynookScreens(statics, library);
-        return;
-    case EpisodeId::Cookaroo:
-        registerCookarooScreens(statics, library);
-        return;
-    case EpisodeId::Cradlewee:
-        registerCradleweeScreens(statics, library);
-        return;
-    case EpisodeId::Cradlewee1:
-        registerCradlewee1Screens(statics, library);
-        return;
-    case EpisodeId::CradleweeBaby2:
-        registerCradleweeBaby2Screens(statics, library);
-        return;
-    case EpisodeId::Kinfold:
-        registerKinfoldScreens(statics, library);
-        return;
-    case EpisodeId::Kinouting:
-        registerKinoutingScreens(statics, library);
-        return;
-    case EpisodeId::Kinmuddle:
-        registerKinmuddleScreens(statics, library);
-        return;
-    }
+    if (const EpisodeEntry* entry = entryOf(id)) entry->registerScreens(statics, library);
 }
 
 const EpisodeScreens& screensOf(EpisodeId id) {
-    switch (id) {
-    case EpisodeId::Festoria:
-        return festoriaScreens();
-    case EpisodeId::Playnook:
-        return playnookScreens();
-    case EpisodeId::Cookaroo:
-        return cookarooScreens();
-    case EpisodeId::Cradlewee:
-        return cradleweeScreens();
-    case EpisodeId::Cradlewee1:
-        return cradlewee1Screens();
-    case EpisodeId::CradleweeBaby2:
-        return cradleweeBaby2Screens();
-    case EpisodeId::Kinfold:
-        return kinfoldScreens();
-    case EpisodeId::Kinouting:
-        return kinoutingScreens();
-    case EpisodeId::Kinmuddle:
-        return kinmuddleScreens();
-    }
-    return festoriaScreens();
+    const EpisodeEntry* entry = entryOf(id);
+    return entry ? entry->screens() : ENTRIES[0].screens();
 }
 
 } // namespace cw

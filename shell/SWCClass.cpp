@@ -38,11 +38,17 @@ template <std::size_t N> int indexIn(const std::array<std::string, N>& names, co
 
 } // namespace
 
-const std::array<std::string, 10> SWCClass::gamelist = {
-    "Gigglehour", "Cookaroo",  "Cradlewee",      "Cradlewee1", "Kinfold",
-    "Kinmuddle",  "Kinouting", "CradleweeBaby2", "Playnook",   "Festoria"};
-const std::array<std::string, 7> SWCClass::linkedGames = {
-    "Festoria", "CradleweeBaby2", "Kinouting", "Playnook", "Cookaroo", "Kinmuddle", "Cradlewee"};
+const std::array<std::string, cw::EPISODE_COUNT + 1> SWCClass::gamelist = [] {
+    std::array<std::string, cw::EPISODE_COUNT + 1> names;
+    names[0] = "Gigglehour";
+    std::copy(cw::MENU_ORDER.begin(), cw::MENU_ORDER.end(), names.begin() + 1);
+    return names;
+}();
+const std::array<std::string, cw::LINKED_EPISODE_COUNT> SWCClass::linkedGames = [] {
+    std::array<std::string, cw::LINKED_EPISODE_COUNT> names;
+    std::copy(cw::LINKED_ORDER.begin(), cw::LINKED_ORDER.end(), names.begin());
+    return names;
+}();
 
 SWCClass::SWCClass() {
     addFrameScript(1, [this] { stop(); });

@@ -9,6 +9,8 @@
 #include "runtime/services/EpisodeApi.hpp"
 #include "runtime/services/HostApi.hpp"
 
+#include "levels/EpisodeList.hpp"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -21,9 +23,10 @@ class ModuleLoader;
 
 class SWCClass : public rt::MovieClip, public rt::HostApi {
 public:
-    static const std::array<std::string, 10> gamelist;
+    // The menu's games: the host's own first, which has no module, then the episodes in menu order.
+    static const std::array<std::string, cw::EPISODE_COUNT + 1> gamelist;
     // The episodes whose document class has outgoing links.
-    static const std::array<std::string, 7> linkedGames;
+    static const std::array<std::string, cw::LINKED_EPISODE_COUNT> linkedGames;
 
     SWCClass();
     ~SWCClass() override;

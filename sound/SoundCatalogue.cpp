@@ -1,14 +1,8 @@
 #include "sound/SoundCatalogue.hpp"
 
-#include "sound/catalogues/CookarooSounds.hpp"
-#include "sound/catalogues/Cradlewee1Sounds.hpp"
-#include "sound/catalogues/CradleweeBaby2Sounds.hpp"
-#include "sound/catalogues/CradleweeSounds.hpp"
-#include "sound/catalogues/FestoriaSounds.hpp"
-#include "sound/catalogues/KinfoldSounds.hpp"
-#include "sound/catalogues/KinmuddleSounds.hpp"
-#include "sound/catalogues/KinoutingSounds.hpp"
-#include "sound/catalogues/PlaynookSounds.hpp"
+#include "sound/EpisodeCatalogues.hpp"
+
+#include "levels/EpisodeList.hpp"
 
 #include <array>
 
@@ -57,10 +51,12 @@ std::string_view SoundCatalogue::effectName(int id) const {
 }
 
 std::span<const SoundCatalogue* const> SoundCatalogue::all() {
-    static const std::array<const SoundCatalogue*, 9> catalogues{
-        &FestoriaSounds::table(),  &PlaynookSounds::table(),       &CookarooSounds::table(),
-        &CradleweeSounds::table(), &CradleweeBaby2Sounds::table(), &Cradlewee1Sounds::table(),
-        &KinfoldSounds::table(),   &KinoutingSounds::table(),      &KinmuddleSounds::table()};
+    // In the order of the list of episodes.
+    static const std::array<const SoundCatalogue*, EPISODE_COUNT> catalogues{
+#define CW_EPISODE(Name, menu, linked) &catalogueOf##Name(),
+#include "levels/Episodes.inc"
+#undef CW_EPISODE
+    };
     return catalogues;
 }
 

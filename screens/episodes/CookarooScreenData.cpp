@@ -93,7 +93,7 @@ EpisodeScreens build() {
 
 } // namespace
 
-const EpisodeScreens& cookarooScreens() {
+const EpisodeScreens& screensOfCookaroo() {
     static const EpisodeScreens row = build();
     return row;
 }

@@ -5,7 +5,7 @@
 namespace cw {
 
 void registerCookarooScreens(EpisodeStatics& statics, const rt::LibraryPtr& library) {
-    ScreenRegistrar r(cookarooScreens(), statics, library);
+    ScreenRegistrar r(screensOfCookaroo(), statics, library);
     r.add<Welcome_Cookaroo>("Welcome_Cookaroo");
     r.add<Tutorial_Cookaroo>("Tutorial_Cookaroo");
     r.add<Instruction_Cookaroo>("Instruction_Cookaroo");

@@ -3,6 +3,7 @@
 // this episode's row.
 
 #include "screens/CreditScreen.hpp"
+#include "screens/EpisodeEntries.hpp"
 #include "screens/ExitPopup.hpp"
 #include "screens/InstructionScreen.hpp"
 #include "screens/LostScreen.hpp"
@@ -13,69 +14,61 @@
 #include "screens/WelcomeScreen.hpp"
 #include "screens/WonScreen.hpp"
 
-#include "runtime/Fwd.hpp"
-
 namespace cw {
-
-struct EpisodeScreens;
-
-// The row of this episode's screens (CookarooScreenData.cpp).
-const EpisodeScreens& cookarooScreens();
-void registerCookarooScreens(EpisodeStatics& statics, const rt::LibraryPtr& library);
 
 class Welcome_Cookaroo final : public WelcomeScreen {
 public:
-    explicit Welcome_Cookaroo(EpisodeStatics& s) : WelcomeScreen(cookarooScreens(), s) {}
+    explicit Welcome_Cookaroo(EpisodeStatics& s) : WelcomeScreen(screensOfCookaroo(), s) {}
 };
 
 class Tutorial_Cookaroo final : public TutorialCard {
 public:
-    explicit Tutorial_Cookaroo(EpisodeStatics& s) : TutorialCard(cookarooScreens(), s) {}
+    explicit Tutorial_Cookaroo(EpisodeStatics& s) : TutorialCard(screensOfCookaroo(), s) {}
 };
 
 class Instruction_Cookaroo final : public InstructionScreen {
 public:
-    explicit Instruction_Cookaroo(EpisodeStatics& s) : InstructionScreen(cookarooScreens(), s) {}
+    explicit Instruction_Cookaroo(EpisodeStatics& s) : InstructionScreen(screensOfCookaroo(), s) {}
 };
 
 class CreditScreen_Cookaroo final : public CreditScreen {
 public:
-    explicit CreditScreen_Cookaroo(EpisodeStatics& s) : CreditScreen(cookarooScreens(), s) {}
+    explicit CreditScreen_Cookaroo(EpisodeStatics& s) : CreditScreen(screensOfCookaroo(), s) {}
 };
 
 class SettingScreen_Cookaroo final : public SettingScreen {
 public:
-    explicit SettingScreen_Cookaroo(EpisodeStatics& s) : SettingScreen(cookarooScreens(), s) {}
+    explicit SettingScreen_Cookaroo(EpisodeStatics& s) : SettingScreen(screensOfCookaroo(), s) {}
 };
 
 class PauseScreen_Cookaroo final : public PauseScreen {
 public:
-    explicit PauseScreen_Cookaroo(EpisodeStatics& s) : PauseScreen(cookarooScreens(), s) {}
+    explicit PauseScreen_Cookaroo(EpisodeStatics& s) : PauseScreen(screensOfCookaroo(), s) {}
 };
 
 class YouWin_Cookaroo final : public WonScreen {
 public:
-    explicit YouWin_Cookaroo(EpisodeStatics& s) : WonScreen(cookarooScreens(), s) {}
+    explicit YouWin_Cookaroo(EpisodeStatics& s) : WonScreen(screensOfCookaroo(), s) {}
 };
 
 class YouLose_Cookaroo final : public LostScreen {
 public:
-    explicit YouLose_Cookaroo(EpisodeStatics& s) : LostScreen(cookarooScreens(), s) {}
+    explicit YouLose_Cookaroo(EpisodeStatics& s) : LostScreen(screensOfCookaroo(), s) {}
 };
 
 class ExitScreen_Cookaroo final : public ExitPopup {
 public:
-    explicit ExitScreen_Cookaroo(EpisodeStatics& s) : ExitPopup(cookarooScreens(), s) {}
+    explicit ExitScreen_Cookaroo(EpisodeStatics& s) : ExitPopup(screensOfCookaroo(), s) {}
 };
 
 class SoundSymbol_Cookaroo final : public SoundToggle {
 public:
-    explicit SoundSymbol_Cookaroo(EpisodeStatics& s) : SoundToggle(cookarooScreens().music, s) {}
+    explicit SoundSymbol_Cookaroo(EpisodeStatics& s) : SoundToggle(screensOfCookaroo().music, s) {}
 };
 
 class SoundSymbol1_Cookaroo final : public SoundToggle {
 public:
-    explicit SoundSymbol1_Cookaroo(EpisodeStatics& s) : SoundToggle(cookarooScreens().effects, s) {}
+    explicit SoundSymbol1_Cookaroo(EpisodeStatics& s) : SoundToggle(screensOfCookaroo().effects, s) {}
 };
 
 } // namespace cw

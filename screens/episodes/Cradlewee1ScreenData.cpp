@@ -132,7 +132,7 @@ EpisodeScreens build() {
 
 } // namespace
 
-const EpisodeScreens& cradlewee1Screens() {
+const EpisodeScreens& screensOfCradlewee1() {
     static const EpisodeScreens row = build();
     return row;
 }

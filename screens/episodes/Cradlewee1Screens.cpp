@@ -5,7 +5,7 @@
 namespace cw {
 
 void registerCradlewee1Screens(EpisodeStatics& statics, const rt::LibraryPtr& library) {
-    ScreenRegistrar r(cradlewee1Screens(), statics, library);
+    ScreenRegistrar r(screensOfCradlewee1(), statics, library);
     r.add<Welcome_Cradlewee1>("Welcome_Cradlewee1");
     r.add<Tutorial_Cradlewee1>("Tutorial_Cradlewee1");
     r.add<Instruction_Cradlewee1>("Instruction_Cradlewee1");

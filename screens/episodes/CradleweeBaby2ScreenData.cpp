@@ -189,7 +189,7 @@ EpisodeScreens build() {
 
 } // namespace
 
-const EpisodeScreens& cradleweeBaby2Screens() {
+const EpisodeScreens& screensOfCradleweeBaby2() {
     static const EpisodeScreens row = build();
     return row;
 }

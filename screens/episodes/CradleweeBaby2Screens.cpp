@@ -5,7 +5,7 @@
 namespace cw {
 
 void registerCradleweeBaby2Screens(EpisodeStatics& statics, const rt::LibraryPtr& library) {
-    ScreenRegistrar r(cradleweeBaby2Screens(), statics, library);
+    ScreenRegistrar r(screensOfCradleweeBaby2(), statics, library);
     r.add<Welcome_CradleweeBaby2>("Welcome_CradleweeBaby2");
     r.add<Tutorial_CradleweeBaby2>("Tutorial_CradleweeBaby2");
     r.add<Instruction_CradleweeBaby2>("Instruction_CradleweeBaby2");

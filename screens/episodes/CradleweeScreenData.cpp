@@ -107,7 +107,7 @@ EpisodeScreens build() {
 
 } // namespace
 
-const EpisodeScreens& cradleweeScreens() {
+const EpisodeScreens& screensOfCradlewee() {
     static const EpisodeScreens row = build();
     return row;
 }

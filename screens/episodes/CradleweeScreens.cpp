@@ -5,7 +5,7 @@
 namespace cw {
 
 void registerCradleweeScreens(EpisodeStatics& statics, const rt::LibraryPtr& library) {
-    ScreenRegistrar r(cradleweeScreens(), statics, library);
+    ScreenRegistrar r(screensOfCradlewee(), statics, library);
     r.add<Welcome_Cradlewee>("Welcome_Cradlewee");
     r.add<Tutorial_Cradlewee>("Tutorial_Cradlewee");
     r.add<Instruction_Cradlewee>("Instruction_Cradlewee");

@@ -3,6 +3,7 @@
 // with this episode's row.
 
 #include "screens/CreditScreen.hpp"
+#include "screens/EpisodeEntries.hpp"
 #include "screens/ExitPopup.hpp"
 #include "screens/InstructionScreen.hpp"
 #include "screens/LinkClip.hpp"
@@ -13,69 +14,61 @@
 #include "screens/WelcomeScreen.hpp"
 #include "screens/WonScreen.hpp"
 
-#include "runtime/Fwd.hpp"
-
 namespace cw {
-
-struct EpisodeScreens;
-
-// The row of this episode's screens (CradleweeScreenData.cpp).
-const EpisodeScreens& cradleweeScreens();
-void registerCradleweeScreens(EpisodeStatics& statics, const rt::LibraryPtr& library);
 
 class Welcome_Cradlewee final : public WelcomeScreen {
 public:
-    explicit Welcome_Cradlewee(EpisodeStatics& s) : WelcomeScreen(cradleweeScreens(), s) {}
+    explicit Welcome_Cradlewee(EpisodeStatics& s) : WelcomeScreen(screensOfCradlewee(), s) {}
 };
 
 class Tutorial_Cradlewee final : public TutorialCard {
 public:
-    explicit Tutorial_Cradlewee(EpisodeStatics& s) : TutorialCard(cradleweeScreens(), s) {}
+    explicit Tutorial_Cradlewee(EpisodeStatics& s) : TutorialCard(screensOfCradlewee(), s) {}
 };
 
 class Instruction_Cradlewee final : public InstructionScreen {
 public:
-    explicit Instruction_Cradlewee(EpisodeStatics& s) : InstructionScreen(cradleweeScreens(), s) {}
+    explicit Instruction_Cradlewee(EpisodeStatics& s) : InstructionScreen(screensOfCradlewee(), s) {}
 };
 
 class CreditScreen_Cradlewee final : public CreditScreen {
 public:
-    explicit CreditScreen_Cradlewee(EpisodeStatics& s) : CreditScreen(cradleweeScreens(), s) {}
+    explicit CreditScreen_Cradlewee(EpisodeStatics& s) : CreditScreen(screensOfCradlewee(), s) {}
 };
 
 class PauseScreen_Cradlewee final : public PauseScreen {
 public:
-    explicit PauseScreen_Cradlewee(EpisodeStatics& s) : PauseScreen(cradleweeScreens(), s) {}
+    explicit PauseScreen_Cradlewee(EpisodeStatics& s) : PauseScreen(screensOfCradlewee(), s) {}
 };
 
 class YouWin_Cradlewee final : public WonScreen {
 public:
-    explicit YouWin_Cradlewee(EpisodeStatics& s) : WonScreen(cradleweeScreens(), s) {}
+    explicit YouWin_Cradlewee(EpisodeStatics& s) : WonScreen(screensOfCradlewee(), s) {}
 };
 
 class YouLose_Cradlewee final : public LostScreen {
 public:
-    explicit YouLose_Cradlewee(EpisodeStatics& s) : LostScreen(cradleweeScreens(), s) {}
+    explicit YouLose_Cradlewee(EpisodeStatics& s) : LostScreen(screensOfCradlewee(), s) {}
 };
 
 class ExitScreen_Cradlewee final : public ExitPopup {
 public:
-    explicit ExitScreen_Cradlewee(EpisodeStatics& s) : ExitPopup(cradleweeScreens(), s) {}
+    explicit ExitScreen_Cradlewee(EpisodeStatics& s) : ExitPopup(screensOfCradlewee(), s) {}
 };
 
 class SoundSymbol_Cradlewee final : public SoundToggle {
 public:
-    explicit SoundSymbol_Cradlewee(EpisodeStatics& s) : SoundToggle(cradleweeScreens().music, s) {}
+    explicit SoundSymbol_Cradlewee(EpisodeStatics& s) : SoundToggle(screensOfCradlewee().music, s) {}
 };
 
 class SoundSymbol1_Cradlewee final : public SoundToggle {
 public:
-    explicit SoundSymbol1_Cradlewee(EpisodeStatics& s) : SoundToggle(cradleweeScreens().effects, s) {}
+    explicit SoundSymbol1_Cradlewee(EpisodeStatics& s) : SoundToggle(screensOfCradlewee().effects, s) {}
 };
 
 class NVLogo_Cradlewee final : public LinkClip {
 public:
-    explicit NVLogo_Cradlewee(EpisodeStatics& s) : LinkClip(cradleweeScreens().logo, &s) {}
+    explicit NVLogo_Cradlewee(EpisodeStatics& s) : LinkClip(screensOfCradlewee().logo, &s) {}
 };
 
 } // namespace cw

@@ -95,7 +95,7 @@ EpisodeScreens build() {
 
 } // namespace
 
-const EpisodeScreens& festoriaScreens() {
+const EpisodeScreens& screensOfFestoria() {
     static const EpisodeScreens row = build();
     return row;
 }

@@ -5,7 +5,7 @@
 namespace cw {
 
 void registerFestoriaScreens(EpisodeStatics& statics, const rt::LibraryPtr& library) {
-    ScreenRegistrar r(festoriaScreens(), statics, library);
+    ScreenRegistrar r(screensOfFestoria(), statics, library);
     r.add<Festoria_Welcome>("Festoria_Welcome");
     r.add<Festoria_Tutorial>("Festoria_Tutorial");
     r.add<Festoria_Instruction>("Festoria_Instruction");

@@ -105,7 +105,7 @@ EpisodeScreens build() {
 
 } // namespace
 
-const EpisodeScreens& kinfoldScreens() {
+const EpisodeScreens& screensOfKinfold() {
     static const EpisodeScreens row = build();
     return row;
 }

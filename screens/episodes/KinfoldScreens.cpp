@@ -5,7 +5,7 @@
 namespace cw {
 
 void registerKinfoldScreens(EpisodeStatics& statics, const rt::LibraryPtr& library) {
-    ScreenRegistrar r(kinfoldScreens(), statics, library);
+    ScreenRegistrar r(screensOfKinfold(), statics, library);
     r.add<Welcome_Kinfold>("Welcome_Kinfold");
     r.add<Tutorial_Kinfold>("Tutorial_Kinfold");
     r.add<Instruction_Kinfold>("Instruction_Kinfold");

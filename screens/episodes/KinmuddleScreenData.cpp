@@ -85,7 +85,7 @@ EpisodeScreens build() {
 
 } // namespace
 
-const EpisodeScreens& kinmuddleScreens() {
+const EpisodeScreens& screensOfKinmuddle() {
     static const EpisodeScreens row = build();
     return row;
 }

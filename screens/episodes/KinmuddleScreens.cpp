@@ -5,7 +5,7 @@
 namespace cw {
 
 void registerKinmuddleScreens(EpisodeStatics& statics, const rt::LibraryPtr& library) {
-    ScreenRegistrar r(kinmuddleScreens(), statics, library);
+    ScreenRegistrar r(screensOfKinmuddle(), statics, library);
     r.add<Welcome_Kinmuddle>("Welcome_Kinmuddle");
     r.add<Tutorial_Kinmuddle>("Tutorial_Kinmuddle");
     r.add<Instruction_Kinmuddle>("Instruction_Kinmuddle");

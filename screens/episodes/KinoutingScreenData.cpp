@@ -126,7 +126,7 @@ EpisodeScreens build() {
 
 } // namespace
 
-const EpisodeScreens& kinoutingScreens() {
+const EpisodeScreens& screensOfKinouting() {
     static const EpisodeScreens row = build();
     return row;
 }

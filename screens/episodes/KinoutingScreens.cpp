@@ -5,7 +5,7 @@
 namespace cw {
 
 void registerKinoutingScreens(EpisodeStatics& statics, const rt::LibraryPtr& library) {
-    ScreenRegistrar r(kinoutingScreens(), statics, library);
+    ScreenRegistrar r(screensOfKinouting(), statics, library);
     r.add<Welcome_Kinouting>("Welcome_Kinouting");
     r.add<Tutorial_Kinouting>("Tutorial_Kinouting");
     r.add<Instruction_Kinouting>("Instruction_Kinouting");

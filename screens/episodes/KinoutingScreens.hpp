@@ -3,6 +3,7 @@
 // with this episode's row.
 
 #include "screens/CreditScreen.hpp"
+#include "screens/EpisodeEntries.hpp"
 #include "screens/InstructionScreen.hpp"
 #include "screens/LinkClip.hpp"
 #include "screens/LostScreen.hpp"
@@ -13,69 +14,61 @@
 #include "screens/WelcomeScreen.hpp"
 #include "screens/WonScreen.hpp"
 
-#include "runtime/Fwd.hpp"
-
 namespace cw {
-
-struct EpisodeScreens;
-
-// The row of this episode's screens (KinoutingScreenData.cpp).
-const EpisodeScreens& kinoutingScreens();
-void registerKinoutingScreens(EpisodeStatics& statics, const rt::LibraryPtr& library);
 
 class Welcome_Kinouting final : public WelcomeScreen {
 public:
-    explicit Welcome_Kinouting(EpisodeStatics& s) : WelcomeScreen(kinoutingScreens(), s) {}
+    explicit Welcome_Kinouting(EpisodeStatics& s) : WelcomeScreen(screensOfKinouting(), s) {}
 };
 
 class Tutorial_Kinouting final : public TutorialCard {
 public:
-    explicit Tutorial_Kinouting(EpisodeStatics& s) : TutorialCard(kinoutingScreens(), s) {}
+    explicit Tutorial_Kinouting(EpisodeStatics& s) : TutorialCard(screensOfKinouting(), s) {}
 };
 
 class Instruction_Kinouting final : public InstructionScreen {
 public:
-    explicit Instruction_Kinouting(EpisodeStatics& s) : InstructionScreen(kinoutingScreens(), s) {}
+    explicit Instruction_Kinouting(EpisodeStatics& s) : InstructionScreen(screensOfKinouting(), s) {}
 };
 
 class CreditScreen_Kinouting final : public CreditScreen {
 public:
-    explicit CreditScreen_Kinouting(EpisodeStatics& s) : CreditScreen(kinoutingScreens(), s) {}
+    explicit CreditScreen_Kinouting(EpisodeStatics& s) : CreditScreen(screensOfKinouting(), s) {}
 };
 
 class SettingScreen_Kinouting final : public SettingScreen {
 public:
-    explicit SettingScreen_Kinouting(EpisodeStatics& s) : SettingScreen(kinoutingScreens(), s) {}
+    explicit SettingScreen_Kinouting(EpisodeStatics& s) : SettingScreen(screensOfKinouting(), s) {}
 };
 
 class PauseScreen_Kinouting final : public PauseScreen {
 public:
-    explicit PauseScreen_Kinouting(EpisodeStatics& s) : PauseScreen(kinoutingScreens(), s) {}
+    explicit PauseScreen_Kinouting(EpisodeStatics& s) : PauseScreen(screensOfKinouting(), s) {}
 };
 
 class YouWin_Kinouting final : public WonScreen {
 public:
-    explicit YouWin_Kinouting(EpisodeStatics& s) : WonScreen(kinoutingScreens(), s) {}
+    explicit YouWin_Kinouting(EpisodeStatics& s) : WonScreen(screensOfKinouting(), s) {}
 };
 
 class YouLose_Kinouting final : public LostScreen {
 public:
-    explicit YouLose_Kinouting(EpisodeStatics& s) : LostScreen(kinoutingScreens(), s) {}
+    explicit YouLose_Kinouting(EpisodeStatics& s) : LostScreen(screensOfKinouting(), s) {}
 };
 
 class SoundSymbol_Kinouting final : public SoundToggle {
 public:
-    explicit SoundSymbol_Kinouting(EpisodeStatics& s) : SoundToggle(kinoutingScreens().music, s) {}
+    explicit SoundSymbol_Kinouting(EpisodeStatics& s) : SoundToggle(screensOfKinouting().music, s) {}
 };
 
 class SoundSymbol1_Kinouting final : public SoundToggle {
 public:
-    explicit SoundSymbol1_Kinouting(EpisodeStatics& s) : SoundToggle(kinoutingScreens().effects, s) {}
+    explicit SoundSymbol1_Kinouting(EpisodeStatics& s) : SoundToggle(screensOfKinouting().effects, s) {}
 };
 
 class NVLogo_Kinouting final : public LinkClip {
 public:
-    explicit NVLogo_Kinouting(EpisodeStatics& s) : LinkClip(kinoutingScreens().logo, &s) {}
+    explicit NVLogo_Kinouting(EpisodeStatics& s) : LinkClip(screensOfKinouting().logo, &s) {}
 };
 
 } // namespace cw

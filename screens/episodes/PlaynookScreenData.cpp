@@ -111,7 +111,7 @@ EpisodeScreens build() {
 
 } // namespace
 
-const EpisodeScreens& playnookScreens() {
+const EpisodeScreens& screensOfPlaynook() {
     static const EpisodeScreens row = build();
     return row;
 }

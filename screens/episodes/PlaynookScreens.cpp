@@ -5,7 +5,7 @@
 namespace cw {
 
 void registerPlaynookScreens(EpisodeStatics& statics, const rt::LibraryPtr& library) {
-    ScreenRegistrar r(playnookScreens(), statics, library);
+    ScreenRegistrar r(screensOfPlaynook(), statics, library);
     r.add<Welcome_Playnook>("Welcome_Playnook");
     r.add<Tutorial_Playnook>("Tutorial_Playnook");
     r.add<Instruction_Playnook>("Instruction_Playnook");

@@ -3,6 +3,7 @@
 // this episode's row.
 
 #include "screens/CreditScreen.hpp"
+#include "screens/EpisodeEntries.hpp"
 #include "screens/ExitPopup.hpp"
 #include "screens/InstructionScreen.hpp"
 #include "screens/LinkClip.hpp"
@@ -14,74 +15,66 @@
 #include "screens/WelcomeScreen.hpp"
 #include "screens/WonScreen.hpp"
 
-#include "runtime/Fwd.hpp"
-
 namespace cw {
-
-struct EpisodeScreens;
-
-// The row of this episode's screens (PlaynookScreenData.cpp).
-const EpisodeScreens& playnookScreens();
-void registerPlaynookScreens(EpisodeStatics& statics, const rt::LibraryPtr& library);
 
 class Welcome_Playnook final : public WelcomeScreen {
 public:
-    explicit Welcome_Playnook(EpisodeStatics& s) : WelcomeScreen(playnookScreens(), s) {}
+    explicit Welcome_Playnook(EpisodeStatics& s) : WelcomeScreen(screensOfPlaynook(), s) {}
 };
 
 class Tutorial_Playnook final : public TutorialCard {
 public:
-    explicit Tutorial_Playnook(EpisodeStatics& s) : TutorialCard(playnookScreens(), s) {}
+    explicit Tutorial_Playnook(EpisodeStatics& s) : TutorialCard(screensOfPlaynook(), s) {}
 };
 
 class Instruction_Playnook final : public InstructionScreen {
 public:
-    explicit Instruction_Playnook(EpisodeStatics& s) : InstructionScreen(playnookScreens(), s) {}
+    explicit Instruction_Playnook(EpisodeStatics& s) : InstructionScreen(screensOfPlaynook(), s) {}
 };
 
 class CreditScreen_Playnook final : public CreditScreen {
 public:
-    explicit CreditScreen_Playnook(EpisodeStatics& s) : CreditScreen(playnookScreens(), s) {}
+    explicit CreditScreen_Playnook(EpisodeStatics& s) : CreditScreen(screensOfPlaynook(), s) {}
 };
 
 class SettingScreen_Playnook final : public SettingScreen {
 public:
-    explicit SettingScreen_Playnook(EpisodeStatics& s) : SettingScreen(playnookScreens(), s) {}
+    explicit SettingScreen_Playnook(EpisodeStatics& s) : SettingScreen(screensOfPlaynook(), s) {}
 };
 
 class PauseScreen_Playnook final : public PauseScreen {
 public:
-    explicit PauseScreen_Playnook(EpisodeStatics& s) : PauseScreen(playnookScreens(), s) {}
+    explicit PauseScreen_Playnook(EpisodeStatics& s) : PauseScreen(screensOfPlaynook(), s) {}
 };
 
 class YouWin_Playnook final : public WonScreen {
 public:
-    explicit YouWin_Playnook(EpisodeStatics& s) : WonScreen(playnookScreens(), s) {}
+    explicit YouWin_Playnook(EpisodeStatics& s) : WonScreen(screensOfPlaynook(), s) {}
 };
 
 class YouLose_Playnook final : public LostScreen {
 public:
-    explicit YouLose_Playnook(EpisodeStatics& s) : LostScreen(playnookScreens(), s) {}
+    explicit YouLose_Playnook(EpisodeStatics& s) : LostScreen(screensOfPlaynook(), s) {}
 };
 
 class ExitScreen_Playnook final : public ExitPopup {
 public:
-    explicit ExitScreen_Playnook(EpisodeStatics& s) : ExitPopup(playnookScreens(), s) {}
+    explicit ExitScreen_Playnook(EpisodeStatics& s) : ExitPopup(screensOfPlaynook(), s) {}
 };
 
 class SoundSymbol_Playnook final : public SoundToggle {
 public:
-    explicit SoundSymbol_Playnook(EpisodeStatics& s) : SoundToggle(playnookScreens().music, s) {}
+    explicit SoundSymbol_Playnook(EpisodeStatics& s) : SoundToggle(screensOfPlaynook().music, s) {}
 };
 
 class SoundSymbol1_Playnook final : public SoundToggle {
 public:
-    explicit SoundSymbol1_Playnook(EpisodeStatics& s) : SoundToggle(playnookScreens().effects, s) {}
+    explicit SoundSymbol1_Playnook(EpisodeStatics& s) : SoundToggle(screensOfPlaynook().effects, s) {}
 };
 
 class NVLogo_Playnook final : public LinkClip {
 public:
-    explicit NVLogo_Playnook(EpisodeStatics& s) : LinkClip(playnookScreens().logo, &s) {}
+    explicit NVLogo_Playnook(EpisodeStatics& s) : LinkClip(screensOfPlaynook().logo, &s) {}
 };
 
 } // namespace cw

@@ -1,5 +1,7 @@
 #include "sound/catalogues/KinoutingSounds.hpp"
 
+#include "sound/EpisodeCatalogues.hpp"
+
 #define CW_CATALOGUE "sound/catalogues/Kinouting.inc"
 #define CW_IDS cw::KinoutingSounds
 #include "sound/catalogues/CatalogueTable.inc"
@@ -9,6 +11,10 @@ namespace cw {
 const SoundCatalogue& KinoutingSounds::table() {
     static const SoundCatalogue catalogue = tableOf("Kinouting");
     return catalogue;
+}
+
+const SoundCatalogue& catalogueOfKinouting() {
+    return KinoutingSounds::table();
 }
 
 } // namespace cw
