@@ -1,5 +1,7 @@
 #include "app/autoplay/Walkthrough.hpp"
 
+#include "shell/SWCClass.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -407,10 +409,7 @@ ParsedHost parseHost(const std::string& text, const std::string& file) {
             return p;
         }
     }
-    if (h.menu.empty())
-        p.error = file + ": no \"menu\" line";
-    else if (h.episodes.empty())
-        p.error = file + ": no \"episodes\" line";
+    if (h.menu.empty()) p.error = file + ": no \"menu\" line";
     return p;
 }
 
@@ -422,7 +421,11 @@ ParsedHost loadHost(const std::string& dir) {
         p.error = e;
         return p;
     }
-    return parseHost(text, file);
+    ParsedHost p = parseHost(text, file);
+    // Without an "episodes" line the host's own menu list says them, so a new episode needs no line here.
+    if (p.error.empty() && p.host.episodes.empty())
+        p.host.episodes.assign(shell::SWCClass::gamelist.begin(), shell::SWCClass::gamelist.end());
+    return p;
 }
 
 bool sameEpisodeName(const std::string& a, const std::string& b) {
