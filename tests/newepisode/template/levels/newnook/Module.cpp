@@ -10,7 +10,7 @@
 #include "episode/kit/WishBubble.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/services/ModuleApi.hpp"
-#include "screens/episodes/NewnookScreens.hpp"
+#include "screens/ScreenRegistry.hpp"
 
 namespace cw::newnook {
 namespace {
@@ -26,7 +26,7 @@ bool registerModule(const char* assetsDir) {
     space.registerClass<WishBubble>("nnBubble", module.library());
     space.registerClass(
         "nnPopup", [] { return std::make_shared<LevelUpPopup>(0); }, module.library());
-    registerNewnookScreens(Newnook::statics(), module.library());
+    registerScreens(EpisodeId::Newnook, Newnook::statics(), module.library());
     module.addStandInScreens();
     return true;
 }

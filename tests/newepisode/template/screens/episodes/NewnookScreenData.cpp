@@ -17,6 +17,7 @@ using rows::screen;
 
 EpisodeScreens build() {
     EpisodeScreens e;
+    e.id = EpisodeId::Newnook;
     e.hasLinkSwitch = false;
     e.click = S::SOUND_SELECTION;
     e.mouseOver = S::SOUND_MOUSEOVER;
@@ -72,7 +73,7 @@ EpisodeScreens build() {
 
 } // namespace
 
-const EpisodeScreens& newnookScreens() {
+const EpisodeScreens& screensOfNewnook() {
     static const EpisodeScreens row = build();
     return row;
 }

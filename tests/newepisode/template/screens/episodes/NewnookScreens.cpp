@@ -5,7 +5,7 @@
 namespace cw {
 
 void registerNewnookScreens(EpisodeStatics& statics, const rt::LibraryPtr& library) {
-    ScreenRegistrar r(newnookScreens(), statics, library);
+    ScreenRegistrar r(screensOfNewnook(), statics, library);
     r.add<Welcome_Newnook>("Welcome_Newnook");
     r.add<Tutorial_Newnook>("Tutorial_Newnook");
     r.add<Instruction_Newnook>("Instruction_Newnook");

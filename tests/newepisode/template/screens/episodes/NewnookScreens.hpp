@@ -3,6 +3,7 @@
 // this episode's row.
 
 #include "screens/CreditScreen.hpp"
+#include "screens/EpisodeEntries.hpp"
 #include "screens/ExitPopup.hpp"
 #include "screens/InstructionScreen.hpp"
 #include "screens/LinkClip.hpp"
@@ -13,69 +14,61 @@
 #include "screens/WelcomeScreen.hpp"
 #include "screens/WonScreen.hpp"
 
-#include "runtime/Fwd.hpp"
-
 namespace cw {
-
-struct EpisodeScreens;
-
-// The row of this episode's screens (NewnookScreenData.cpp).
-const EpisodeScreens& newnookScreens();
-void registerNewnookScreens(EpisodeStatics& statics, const rt::LibraryPtr& library);
 
 class Welcome_Newnook final : public WelcomeScreen {
 public:
-    explicit Welcome_Newnook(EpisodeStatics& s) : WelcomeScreen(newnookScreens(), s) {}
+    explicit Welcome_Newnook(EpisodeStatics& s) : WelcomeScreen(screensOfNewnook(), s) {}
 };
 
 class Tutorial_Newnook final : public TutorialCard {
 public:
-    explicit Tutorial_Newnook(EpisodeStatics& s) : TutorialCard(newnookScreens(), s) {}
+    explicit Tutorial_Newnook(EpisodeStatics& s) : TutorialCard(screensOfNewnook(), s) {}
 };
 
 class Instruction_Newnook final : public InstructionScreen {
 public:
-    explicit Instruction_Newnook(EpisodeStatics& s) : InstructionScreen(newnookScreens(), s) {}
+    explicit Instruction_Newnook(EpisodeStatics& s) : InstructionScreen(screensOfNewnook(), s) {}
 };
 
 class CreditScreen_Newnook final : public CreditScreen {
 public:
-    explicit CreditScreen_Newnook(EpisodeStatics& s) : CreditScreen(newnookScreens(), s) {}
+    explicit CreditScreen_Newnook(EpisodeStatics& s) : CreditScreen(screensOfNewnook(), s) {}
 };
 
 class PauseScreen_Newnook final : public PauseScreen {
 public:
-    explicit PauseScreen_Newnook(EpisodeStatics& s) : PauseScreen(newnookScreens(), s) {}
+    explicit PauseScreen_Newnook(EpisodeStatics& s) : PauseScreen(screensOfNewnook(), s) {}
 };
 
 class YouWin_Newnook final : public WonScreen {
 public:
-    explicit YouWin_Newnook(EpisodeStatics& s) : WonScreen(newnookScreens(), s) {}
+    explicit YouWin_Newnook(EpisodeStatics& s) : WonScreen(screensOfNewnook(), s) {}
 };
 
 class YouLose_Newnook final : public LostScreen {
 public:
-    explicit YouLose_Newnook(EpisodeStatics& s) : LostScreen(newnookScreens(), s) {}
+    explicit YouLose_Newnook(EpisodeStatics& s) : LostScreen(screensOfNewnook(), s) {}
 };
 
 class ExitScreen_Newnook final : public ExitPopup {
 public:
-    explicit ExitScreen_Newnook(EpisodeStatics& s) : ExitPopup(newnookScreens(), s) {}
+    explicit ExitScreen_Newnook(EpisodeStatics& s) : ExitPopup(screensOfNewnook(), s) {}
 };
 
 class SoundSymbol_Newnook final : public SoundToggle {
 public:
-    explicit SoundSymbol_Newnook(EpisodeStatics& s) : SoundToggle(newnookScreens().music, s) {}
+    explicit SoundSymbol_Newnook(EpisodeStatics& s) : SoundToggle(screensOfNewnook().music, s) {}
 };
 
 class SoundSymbol1_Newnook final : public SoundToggle {
 public:
-    explicit SoundSymbol1_Newnook(EpisodeStatics& s) : SoundToggle(newnookScreens().effects, s) {}
+    explicit SoundSymbol1_Newnook(EpisodeStatics& s) : SoundToggle(screensOfNewnook().effects, s) {}
 };
 
 class NVLogo_Newnook final : public LinkClip {
 public:
-    explicit NVLogo_Newnook(EpisodeStatics& s) : LinkClip(newnookScreens().logo, &s) {}
+    explicit NVLogo_Newnook(EpisodeStatics& s) : LinkClip(screensOfNewnook().logo, &s) {}
 };
 
 } // namespace cw
