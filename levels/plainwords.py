@@ -6,11 +6,13 @@ the light"); `readable` is the last pass over a generator's symbols before they 
 smaller than the stage's smallest readable size, and no label, frame number or instance name on screen.
 """
 
+import os
 import re
 
 from drawnpictures import drawn, names_any, named, place
 
 MIN_CAPTION = 13
+LEVELS = os.path.dirname(os.path.abspath(__file__))
 
 # Words of labels -> (picture, plain words). A label's words are looked up longest run first.
 THINGS = {
@@ -289,50 +291,26 @@ def plain_caption(caption):
     return text if re.search(r"[A-Za-z]", text) or text == caption else ""  # a lone emoji says nothing more
 
 
-# Symbols whose captions crowd a neighbour's on their screen: the picture alone says what they are.
-QUIET = {
-    "L2_door", "L2_hanging_toy", "L3_table", "L3_new_nappy",  # Cradlewee
-    "c1CribBed", "c1Clothes", "c2Wrap", "c3Cutter", "c3BabyComb", "c4Shelf",  # Cradlewee1
-    "babyRoom1", "babyCloth_socks", "babyPart_toy", "babyMoonlamp5",  # CradleweeBaby2
-    "kfSupplies_L1", "kfShoeMat_L1", "kfGirrafe", "kfMilkCorner_L2", "kfBellToy", "kfBottle", "kfDuckToy1_L3",
-    "kf_crib_L4", "kf_dress_L4", "kfShelf_L1", "kfCounter_L2", "kfShelf_L3", "kfShelf_L4",  # Kinfold
-    "KM2_prop_table1", "KM3_heldTele", "KM3_prop_tele", "KM3_prop_Btoy1", "KM3_prop_Btoy2", "KM3_prop_Btoy3",
-    "KM3_prop_Btoy4", "KM3_prop_Btoy5", "KM3_prop_Btoy6",  # Kinmuddle
-    "swingani_147", "L2_dustbin", "L5_table",  # Playnook
-    # Where a bubble opens over them or a neighbour's caption would lie on theirs during play.
-    "L1_glass", "L2_pillowHome", "Mc_Rabbitgohereandthere_237", "L1_window", "catlaugh_jump1_242", "L1_tv",
-    "L1_clock", "L3_hangingToy", "car2animaton_140",  # Cradlewee
-    "gfgfg_207", "c2TubWater", "c3Rub", "middlenail_734", "Symbol13copy2_767",  # Cradlewee1
-    "babyCloth_mittons", "babyCloth_cap", "gogranny_879", "babyRoomPillow", "babyLight2", "babyCupboard",
-    "babySlot_o", "babySlot_f", "babyHoop", "Moonlamp_243", "pigflying_757", "babySmoke",  # CradleweeBaby2
-    "fsCarpet", "basfdfdf_1103", "fsJewelEarRing1", "fsJewelEarRing2", "curtain1_1489", "fsHanger", "fsSalonShoes",
-    "fsSalonUmbrella", "fsCardPack", "fsInvitation", "fsDoorOut", "fsMiaOut", "fsNuviOut", "fsSalonDoorRight",
-    "Babystnd3_4ncard_337", "ghjgjgj_1107", "fsHungBalloon", "fsDoorBell", "Flowercopyw_819", "fsRemote",  # Festoria
-    "Symbol6_287", "kfHintPointer", "greenbowl_509", "kfBed_L3", "kf_cow1_L4", "kfBaloon", "kf_book_L4",
-    "kf_sidi_L3", "kf_bendy_L4", "kf_ball_L4", "NukeMixerr_392", "kf_bone_L4", "kfBread", "kfWater",
-    "kf_rattle_L4", "kf_spoon_L3", "kfBowl1_L3", "Coughsyrup_647", "kfTissue_L2", "kf_twister_L4",
-    "kf_lamp_L4",  # Kinfold
-    "KM2_prop_tv", "KM3_prop_BlockToy1", "KM3_prop_toy123", "KM4_prop_jake", "KM2_prop_sound1", "KM3_tower",  # Kinmuddle
-    "L2_loose_blue", "L2_loose_pink", "L3_switch",  # Kinouting
-    "hoopingball_757", "L3_rattle", "gfgfhhhhh_576", "httyty_558", "kitty_583", "ffefe_581",  # Playnook
-    # Where a character, a prop or a hint hand drawn over them would hide most of their words during play.
-    "L1_crib", "L1_dadDoor", "L1_table", "L2_bumpers", "Symbol87_513",  # Cradlewee
-    "Mc_Heaterzoom_in_out_527", "c1Lamp", "c2DryCloth", "c2Tap", "c2Towel", "c3Powder", "fgfghh_768",
-    "gfgfgf_770", "Symbol26_871",  # Cradlewee1
-    "babyBall3", "babyZoomBackdrop", "babyZoomBackdrop2", "bro_sidebabylaughingnewnappy_559",
-    "bro_sidebabytoycopy_571", "curtinclose_338", "trel_sidebabytoyplaylaugh_574", "babyWallpaper",  # CradleweeBaby2
-    "fsAuntyCake", "fsCupboardBow", "fsCupboardDoor", "fsDressGift", "fsHouse", "fsKitchenDoor", "fsMakeupBox",
-    "fsMomHair", "fsSalonMirror", "fsSofa", "fsTapOn", "fsToys2", "rufo_sitstep2tub_506",  # Festoria
-    "Symbol7_286", "kfBed_L4", "kfDoor_L1", "kfDustbin", "kfFmilk", "kfHighChair_L2", "kfPant", "kfRug_L4",
-    "kfSidi1_L3", "kfTable_L2", "Symbol38_772", "kfDog1_L4", "kfRattle", "Symbol9_290",
-    "kfNapkin_tissue2",  # Kinfold
-    "KM2_chair", "KM2_prop_bath", "KM2_prop_stool", "KM3_prop_BlockToy2", "KM3_prop_book", "KM3_prop_mirror",
-    "KM3_prop_pencil", "KM3_prop_tele1", "KM4_prop_mobile1", "Mc_Feedingbottle_423",  # Kinmuddle
-    "L2_gift2", "L2_pinkBars", "L2_seasaw", "L2_toy", "L3_bib", "L3_milk", "Mc_Mixersscopy_377",
-    "fronttable_277",  # Kinouting
-    "GRRTRGHG_567", "L2_basket", "L5_aside_traypen", "bathdoor01_585", "door1_537",  # Playnook
-    "L1_bell", "L3_powder", "bro_sidebabylaughingone_560", "babyPart_spillow", "fsDoorCaption", "fsTray",
-}
+def episodes():
+    """The code names of the episodes, in the order of their one list (levels/Episodes.inc)."""
+    with open(os.path.join(LEVELS, "Episodes.inc"), encoding="utf-8") as f:
+        return re.findall(r"^CW_EPISODE\((\w+),", f.read(), re.M)
+
+
+def _quiet_names():
+    """Symbols whose captions are left off because the picture alone says what they are (their captions
+    would crowd a neighbour's, or lie under a bubble, a character or a hint hand during play). Each
+    episode lists its own, one a line, in levels/<episode>/art/quiet.txt."""
+    names = set()
+    for episode in episodes():
+        path = os.path.join(LEVELS, episode.lower(), "art", "quiet.txt")
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                names |= {line.strip() for line in f if line.strip() and not line.startswith("#")}
+    return names
+
+
+QUIET = _quiet_names()
 
 
 def _readable_look(look):

@@ -9,6 +9,7 @@
 #include "shell/DeviceSetup.hpp"
 #include "shell/ExitScreen.hpp"
 #include "shell/Host.hpp"
+#include "shell/MenuStandIns.hpp"
 #include "runtime/services/ModuleApi.hpp"
 #include "shell/ModuleLoader.hpp"
 
@@ -88,6 +89,7 @@ void SWCClass::construct() {
     handleActive();
 
     menu_ = childPtr("btn_Games");
+    if (menu_ && menu_->asContainer()) addStandInThumbnails(*menu_->asContainer(), gamelist);
     backButton_ = childPtr("btn_back");
 }
 

@@ -1,6 +1,7 @@
 // The walkthrough format: what parses into which entries and actions, and what is refused with its line.
 
 #include "app/autoplay/Walkthrough.hpp"
+#include "shell/SWCClass.hpp"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,9 @@ TEST(ChooseWalkthrough, ByClassNumberAndVisit) {
 TEST(TheTree, EveryEpisodeFolderParses) {
     auto host = loadHost(defaultDir());
     ASSERT_EQ(host.error, "");
+    // The host file names no episodes: they are the host menu's, the first game with no module first.
+    EXPECT_EQ(host.host.episodes,
+              std::vector<std::string>(shell::SWCClass::gamelist.begin(), shell::SWCClass::gamelist.end()));
     int episodes = 0;
     for (const auto& name : host.host.episodes) {
         if (!hasEpisode(defaultDir(), name)) continue;
