@@ -27,7 +27,6 @@ bool registerModule(const char* assetsDir) {
     space.registerClass(
         "nnPopup", [] { return std::make_shared<LevelUpPopup>(0); }, module.library());
     registerScreens(EpisodeId::Newnook, Newnook::statics(), module.library());
-    module.addStandInScreens();
     return true;
 }
 
