@@ -156,7 +156,17 @@ def pillow():
     return layers
 
 
-PICTURES = {"towel": towel, "dummy": dummy, "cloth": cloth, "sheet": sheet, "masher": masher, "pillow": pillow}
+def glass():
+    """An empty drinking glass: clear sides a little wider at the rim, a thick base and a shine."""
+    clear, rim, shine = (214, 236, 250, 255), (176, 212, 236, 255), (255, 255, 255, 255)
+    side = lambda grow: polygon([(22 - grow, 10 - grow), (74 + grow, 10 - grow), (66 + grow, 88 + grow),
+                                 (30 - grow, 88 + grow)])
+    return [(side(2.5), INK), (side(0), clear), (ellipse(48, 12, 26, 4), rim),
+            (polygon([(30.5, 76), (65.5, 76), (66, 88), (30, 88)]), rim),
+            (polygon([(30, 20), (36, 20), (38, 66), (33, 66)]), shine)]
+
+
+PICTURES = {"towel": towel, "dummy": dummy, "cloth": cloth, "sheet": sheet, "masher": masher, "pillow": pillow, "glass": glass}
 
 
 def render(layers):

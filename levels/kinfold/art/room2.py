@@ -3,6 +3,7 @@ middle; the food stands on the counter above, the milk corner with the heater on
 
 from kfart import (EMPTY, ask_bubbles, character, copies_offstage, copy_of, decor, hint_hand, hud,
                    level_symbol, look, on_top, place, pose, prop, zone)
+from drawnpictures import drawn  # noqa: E402 (kfart puts levels/ on the path)
 
 WISH_EMOJI = {
     "wantBib": "🧣", "placeGreen": ("🥗", "put down the green food"), "wantGreen": ("🥄🥗", "the green food"), "wantBread": "🍞", "wantWater": "🥛",
@@ -90,7 +91,7 @@ def add_room2(lib):
     # changes: the words of these four lie in a child per frame, as the shared quiet list keeps their
     # own captions off.
     prop(lib, "kfBread", "🍞", "bread", children=counter_words(lib, "kfBread", ["bread"]))
-    prop(lib, "kfWater", "🥛", "water", frames=2, frame_looks={"2": {"emoji": "🥃"}},
+    prop(lib, "kfWater", "🥛", "water", frames=2, frame_looks={"2": {"emoji": drawn("glass")}},
          children=counter_words(lib, "kfWater", ["water", "empty glass"]))
     prop(lib, "kfBee", "🐝", "bee")
     prop(lib, "kfStrawBowl", "🥣", "bowl", frames=2, frame_looks={"2": {"emoji": "🥣🍓"}})
@@ -143,7 +144,7 @@ def add_room2(lib):
               ("DgreenBowl", "🥗", "green food")]
     for name, emoji, caption in copies:
         copy_of(lib, "kf" + name + "_L2", emoji, caption)
-    copy_of(lib, "kfDwater_L2", "🥛", "water", frames=2, frame_looks={"2": {"emoji": "🥃"}})
+    copy_of(lib, "kfDwater_L2", "🥛", "water", frames=2, frame_looks={"2": {"emoji": drawn("glass")}})
     copy_of(lib, "kfDspoon_L2", "🥄", "spoon", frames=3,
             frame_looks={"2": {"emoji": "🥄🥗", "caption": "green food"}, "3": {"emoji": "🥄🍓", "caption": "mash"}})
     copy_of(lib, "kfDbottle_L2", "🍼", "bottle", frames=2, frame_looks={"2": {"emoji": "🍼🥛", "caption": "filled"}})
