@@ -128,7 +128,45 @@ def sheet():
     return layers
 
 
-PICTURES = {"towel": towel, "dummy": dummy, "cloth": cloth, "sheet": sheet}
+def masher():
+    """A potato masher: a round wooden handle at the top, a steel stem, and the flat grid that mashes."""
+    wood, steel, dark = (214, 150, 92, 255), (196, 204, 214, 255), (90, 96, 110, 255)
+    layers = []
+    for grow, colour in ((2.5, INK), (0, wood)):
+        layers.append((rounded(30 - grow, 8 - grow, 66 + grow, 30 + grow, 10 + grow), colour))
+    for grow, colour in ((2.5, INK), (0, steel)):
+        layers.append((rounded(44 - grow, 30, 52 + grow, 70, 2), colour))
+        layers.append((polygon([(20 - grow, 68 - grow), (76 + grow, 68 - grow), (82 + grow, 88 + grow),
+                                (14 - grow, 88 + grow)]), colour))
+    for x in (24, 36, 48, 60):
+        layers.append((rounded(x - 1, 73, x + 9, 83, 2.5), dark))
+    return layers
+
+
+def pillow():
+    """A small soft pillow: a puffy blue cushion with its corners pulled out and a stitched seam."""
+    blue, light, seam = (140, 190, 250, 255), (196, 224, 255, 255), (90, 140, 210, 255)
+    puff = lambda grow: polygon([(10 - grow, 24 - grow), (30, 30 - grow), (48, 28 - grow), (66, 30 - grow),
+                                 (86 + grow, 24 - grow), (80 + grow, 48), (86 + grow, 72 + grow), (66, 66 + grow),
+                                 (48, 68 + grow), (30, 66 + grow), (10 - grow, 72 + grow), (16 - grow, 48)])
+    layers = [(puff(2.5), INK), (puff(0), blue), (ellipse(48, 44, 24, 12), light)]
+    for i in range(9):
+        x = 22 + i * 6.5
+        layers.append((rounded(x - 1.6, 58, x + 1.6, 60.5, 1.2), seam))
+    return layers
+
+
+def glass():
+    """An empty drinking glass: clear sides a little wider at the rim, a thick base and a shine."""
+    clear, rim, shine = (214, 236, 250, 255), (176, 212, 236, 255), (255, 255, 255, 255)
+    side = lambda grow: polygon([(22 - grow, 10 - grow), (74 + grow, 10 - grow), (66 + grow, 88 + grow),
+                                 (30 - grow, 88 + grow)])
+    return [(side(2.5), INK), (side(0), clear), (ellipse(48, 12, 26, 4), rim),
+            (polygon([(30.5, 76), (65.5, 76), (66, 88), (30, 88)]), rim),
+            (polygon([(30, 20), (36, 20), (38, 66), (33, 66)]), shine)]
+
+
+PICTURES = {"towel": towel, "dummy": dummy, "cloth": cloth, "sheet": sheet, "masher": masher, "pillow": pillow, "glass": glass}
 
 
 def render(layers):
@@ -220,3 +258,12 @@ def place(symbols, library_file):
         look["emoji"] = ""
         look["pngFrames"] = os.path.relpath(target, base).replace(os.sep, "/")
     return symbols
+
+
+if __name__ == "__main__":  # for a hand-written library: python3 levels/drawnpictures.py masher assets/Cookaroo/pictures
+    import sys
+    if len(sys.argv) != 3 or sys.argv[1] not in PICTURES:
+        sys.exit("usage: drawnpictures.py NAME FOLDER, NAME one of " + ", ".join(sorted(PICTURES)))
+    os.makedirs(sys.argv[2], exist_ok=True)
+    with open(os.path.join(sys.argv[2], sys.argv[1] + ".png"), "wb") as out:
+        out.write(png(render(PICTURES[sys.argv[1]]())))

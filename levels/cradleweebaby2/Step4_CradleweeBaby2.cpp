@@ -56,7 +56,7 @@ void Step4_CradleweeBaby2::levelSetInitState() {
     setCurrentBaby("nuvi");
     SetHand();
     showHint(asker("G"), "h_wallpaper");
-    setHintPos(asker("G"), 75, 132); // on the left wall over Granny, below the back button
+    setHintPos(asker("G"), 84, 132); // on the left wall over Granny, below the back button
 }
 
 bool Step4_CradleweeBaby2::shown(const std::string& bubble) const {

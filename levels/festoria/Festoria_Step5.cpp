@@ -166,7 +166,7 @@ void Festoria_Step5::wish(const std::string& suffix, const std::string& w, bool 
     if (suffix == "H")
         setBubblePos(a, table ? 680 : 218, table ? 185 : 210);
     else
-        setBubblePos(a, table ? 560 : 100, table ? 165 : 200);
+        setBubblePos(a, table ? 560 : 112, table ? 165 : 200);
     post(a, w);
     if (!bubble) a.cancelBubble();
 }

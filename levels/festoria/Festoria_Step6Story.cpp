@@ -108,7 +108,7 @@ void Festoria_Step6::randomOrder3() {
         wish("Rufo", juice, 533, 283);
     } else {
         pose("H", "normal");
-        wish("H", juice, 723, 167);
+        wish("H", juice, 712, 167);
     }
 }
 
@@ -183,7 +183,7 @@ void Festoria_Step6::nuviAskForCurtain() {
     setPointer("Rufo", "rufo2.rufo");
     pose("H", "normal");
     pose("Rufo", "normal");
-    wish("H", "fr_curtain", 723, 167);
+    wish("H", "fr_curtain", 712, 167);
 }
 
 void Festoria_Step6::allCheersForNuvi() {

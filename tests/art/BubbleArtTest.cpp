@@ -195,6 +195,15 @@ const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kA
     {{"Step4_Kinmuddle", "N"}, {"Dnanny"}},
 };
 
+// An open bubble lies wholly on the stage with room to spare, so a child reads its edge as its edge.
+constexpr double kEdgeRoom = 6;
+const rt::Rect kRoomy{kEdgeRoom, kEdgeRoom, 800 - 2 * kEdgeRoom, 480 - 2 * kEdgeRoom};
+
+bool roomy(const rt::Rect& r) {
+    return r.x >= kRoomy.x && r.y >= kRoomy.y && r.x + r.width <= kRoomy.x + kRoomy.width &&
+           r.y + r.height <= kRoomy.y + kRoomy.height;
+}
+
 // The character who asks: the asker's clip in use while it draws, its own copy while carried, else the
 // place it is drawn at.
 const rt::DisplayObject* characterOf(const cw::LevelKit& kit, const cw::Asker& a) {
@@ -342,6 +351,14 @@ private:
                 fail(key, "its bubble " + name + " shows " + picture + " with no tail");
                 continue;
             }
+            for (const Drawn& d : looks)
+                if (d.clip->look()->tail && !roomy(d.box))
+                    fail(key + " edge", "its bubble " + name + " lies at " + std::to_string(std::lround(d.box.x)) + "," +
+                                            std::to_string(std::lround(d.box.y)) + " " + std::to_string(std::lround(d.box.width)) +
+                                            "x" + std::to_string(std::lround(d.box.height)) + ", within " +
+                                            std::to_string(int(kEdgeRoom)) + " px of the stage's edge or past it");
+            if (!kRoomy.contains(tip->x, tip->y))
+                fail(key + " edge", "the tail of " + name + " ends off the stage");
             const Character* own = nullptr;
             for (const Character& c : characters)
                 if (c.who == &a && !c.box.empty()) own = &c;

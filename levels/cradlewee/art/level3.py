@@ -91,7 +91,7 @@ def scenery(lib):
                       child("music_toy", "L3_musicToy", -133, 8)])
     lib.add("L3_hangingToy", frames=2, labels=["still", "playing"],
             look=look("🎠", (56, 56), "roundRect", "#fff6d8", "#d8b860", "hanging toy", 9),
-            frameLooks={"2": {"emoji": "🎶", "caption": "playing"}}, actions={"1": "stop", "2": "stop"},
+            frameLooks={"2": {"emoji": "🎠🎶", "caption": "hanging toy"}}, actions={"1": "stop", "2": "stop"},
             children=[child("", "hangingtoyanimation1_768", 0, 0, at=2)], mouseChildren=False)
     frames_prop(lib, "L3_dustBin", "bin", ["🗑️", "🗑️"], box=(50, 56), mouse=False)
     lib.symbols["L3_dustBin"]["frameLooks"] = {"2": {"caption": "bin open", "shape": "ellipse", "fill": "#e8ffe0"}}

@@ -89,7 +89,7 @@ def scenery(lib):
                                                mouseChildren=False)
     toy("L4_doll", "🪆", "doll")
     lib.add("L4_musicToy", frames=2, labels=["still", "playing"], look=look("🎵", (40, 36), caption="music toy", size=8),
-            frameLooks={"2": {"emoji": "🎶", "caption": "playing"}}, actions={"1": "stop", "2": "stop"},
+            frameLooks={"2": {"emoji": "🎵🎶", "caption": "music toy"}}, actions={"1": "stop", "2": "stop"},
             mouseChildren=False)
     lib.add("blnket001animation_809", frames=8, look=look("🟫", (70, 24)),
             frameLooks={"8": {"emoji": "🟫", "box": [-70, -14, 140, 28]}},
@@ -107,7 +107,7 @@ def scenery(lib):
                       child("", "L4_cribDummy", 0, 12, at=9)])  # over the blanket, at his mouth
     lib.add("L4_hangingToy", frames=2, labels=["still", "playing"],
             look=look("🎠", (56, 56), "roundRect", "#fff6d8", "#d8b860", "hanging toy", 9),
-            frameLooks={"2": {"emoji": "🎶", "caption": "playing"}}, actions={"1": "stop", "2": "stop"},
+            frameLooks={"2": {"emoji": "🎠🎶", "caption": "hanging toy"}}, actions={"1": "stop", "2": "stop"},
             children=[child("toy", "L4_toyTune", 0, 0)], mouseChildren=False)
     frames_prop(lib, "L4_lamp", "lamp", ["💡", "🔅", "🌙"], box=(50, 62), fill="#fff8d0", mouse=True)
     frames_prop(lib, "L4_button", "switch", ["🔘", "⚫"], box=(40, 40), fill="#ffffff")

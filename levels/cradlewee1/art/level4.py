@@ -76,7 +76,7 @@ def level():
     s["c4Syringe"] = prop("💉", "syringe", box=(56, 56), frames=2, mouseChildren=False,
                           frame_looks={"2": {"caption": "filled syringe"}})
     s["c4Bandage"] = prop("🩹", "bandage", box=(56, 56), mouseChildren=False)
-    s["c4Pant"] = prop("🩳", "pants", box=(56, 56), mouseChildren=False)
+    s["c4Pant"] = prop("👖", "trousers", box=(56, 56), mouseChildren=False)
     s["c4Baby"] = prop("👶", "Rufo", box=(64, 64), frames=2, mouseEnabled=False,
                        frame_looks={"2": {"emoji": "👶🩹"}})
     s["c4Drops"] = prop("🧪", "drops", box=(50, 50), mouseEnabled=False)
@@ -108,7 +108,8 @@ def level():
                                    "removePant", "wantInjection", "giveInjection", "moveHand", "putBandage",
                                    "dropPant", "closeCloth", "giveDrops", "giveMedicines"],
                                   {"fr_weight": "👶⚖️", "fr_injection": "👶💉", "openCloth": "👐👕👶", "moveHand": "✋👶",
-                                   "closeCloth": "🤏👕👶", "giveDrops": "🤲🧪"})
+                                   "closeCloth": "🤏👕👶", "giveDrops": "🤲🧪",
+                                   "removePant": "✋👖", "dropPant": "⬇️👖"})
     s["MC_Fedin_out_step4_887"] = bubble("c4Wishes4H")
     s["MC_Fedin_out_step4mom_889"] = bubble("c4Wishes4M")
     s["MC_Fedin_out_step4doc_891"] = bubble("c4Wishes4D")

@@ -664,7 +664,7 @@ def level3():
                      "h_wrong2", "h_pickball", "h_wball", "h_gift", "h_cribtoy", "h_sit", "h_bed", "h_spillow",
                      "h_pillow", "h_candy", "h_pipe", "h_toy", "h_rufo", "h_toyclick"],
                     {"h_cribtoy": "🎠", "h_nuvibasketball": "👧🏀", "h_nuvipaint": "👧🎨", "h_sit": "👧🪑",
-                     "h_spillow": "💠"}))
+                     "h_spillow": drawn("pillow")}))
     s.update(hint_hand("babyHand3", {"hand_toypick": (380, 420), "hand_cribtoy": (720, 130),
                                      "hand_bedtoy": (650, 270), "hand_paintdrop": (110, 372),
                                      "hand_basketballdrop": (250, 372), "hand_center": (400, 372),
@@ -685,17 +685,17 @@ def level3():
                       "actions": {"1": "stop"}, "mouseChildren": False}
     for name, emoji, caption, sym_appear in (("bed", "🛏️", "bed", "appeargtym_839"), ("bpillow", "🛌", "big pillow", "appeargtym_839"),
                                              ("pipe", "🪈", "pipe", "pipeappaear_848"), ("toy", "🧸", "toy", "appeargtym_839"),
-                                             ("spillow", "💠", "pillow", "appeargtym_839")):
+                                             ("spillow", drawn("pillow"), "pillow", "appeargtym_839")):
         s["babyPart_" + name] = {"frames": 3, "labels": {"ready": 1, "taken": 2, "blank": 4} if False else {"ready": 1, "blank": 2, "appear": 3},
                                  "look": look(emoji, caption, (46, 46)),
                                  "frameLooks": {"blank": {"paint": False, "caption": ""}},
                                  "actions": {"1": "stop", "2": "stop"}, "mouseChildren": False,
                                  "children": [{"name": "", "symbol": sym_appear, "at": "appear", "x": 0, "y": 0}]}
     # The small pillows show "taken" on frame 2 and may be taken again from there.
-    s["babyPart_spillow"]["frameLooks"] = {"blank": {"alpha": 0.4} if False else {"caption": "taken"}}
     s["babyPart_spillow"]["labels"] = {"ready": 1, "taken": 2, "appear": 3, "blank": 4}
     s["babyPart_spillow"]["frames"] = 4
-    s["babyPart_spillow"]["frameLooks"] = {"taken": {"caption": "taken"}, "blank": {"paint": False, "caption": ""}}
+    s["babyPart_spillow"]["frameLooks"] = {"taken": {"emoji": drawn("pillow"), "caption": "taken"},
+                                           "blank": {"emoji": drawn("pillow"), "paint": False, "caption": ""}}
     s["babyPart_spillow"]["actions"] = {"1": "stop", "2": "stop", "4": "stop"}
     for name, frames in (("appeargtym_839", 10), ("pipeappaear_848", 11)):
         s[name] = {"frames": frames, "look": look("✨", "", (30, 30)), "mouseEnabled": False}
@@ -712,7 +712,8 @@ def level3():
                                    {"name": "hitrufo", "symbol": "babyZone", "from": 2, "x": 0, "y": 10, "scale": 0.8}]}
     slot = lambda emoji: {"labels": ["shown", "blank"], "look": look(emoji, "", (36, 36)),
                           "frameLooks": {"blank": {"paint": False}}, "mouseEnabled": False, "actions": {"1": "stop"}}
-    s["babyGymSlot"] = slot("💠")
+    s["babyGymSlot"] = slot(drawn("pillow"))
+    s["babyGymSlot"]["frameLooks"]["blank"]["emoji"] = drawn("pillow")  # hidden, and a PNG look like its own
     s["babyGymBpillow"] = slot("🛌")
     s["babyGymBed"] = slot("🛏️")
     s["babyGymPipe"] = slot("🪈")
@@ -739,7 +740,7 @@ def level3():
     s["babyDragObject3"] = {"labels": ["drag_ball", "drag_gift", "drag_spillow", "drag_bed", "drag_pillow", "drag_pipe",
                                        "drag_candy", "drag_toy"],
                             "look": look("⚽", "", (46, 46)),
-                            "frameLooks": {"drag_gift": "🎁", "drag_spillow": "💠", "drag_bed": "🛏️", "drag_pillow": "🛌",
+                            "frameLooks": {"drag_gift": "🎁", "drag_spillow": drawn("pillow"), "drag_bed": "🛏️", "drag_pillow": "🛌",
                                            "drag_pipe": "🪈", "drag_candy": "🍭", "drag_toy": "🧸"},
                             "actions": {"1": "stop"}}
     s["babyRoom3"] = {"look": {"shape": "rect", "fill": "#fff6e8", "box": [0, 0, 800, 480]}, "mouseEnabled": False}

@@ -3,6 +3,7 @@ middle; the food stands on the counter above, the milk corner with the heater on
 
 from kfart import (EMPTY, ask_bubbles, character, copies_offstage, copy_of, decor, hint_hand, hud,
                    level_symbol, look, on_top, place, pose, prop, zone)
+from drawnpictures import drawn  # noqa: E402 (kfart puts levels/ on the path)
 
 WISH_EMOJI = {
     "wantBib": "🧣", "placeGreen": ("🥗", "put down the green food"), "wantGreen": ("🥄🥗", "the green food"), "wantBread": "🍞", "wantWater": "🥛",
@@ -57,6 +58,20 @@ POSE_LENGTHS = {
 }
 
 
+COUNTER_Y = 100  # the counter's row: its captions end above the bubbles' tops
+
+
+def counter_words(lib, symbol, words):
+    """Children that caption `symbol` on each of its frames with that frame's words (a look that draws
+    nothing but its caption, the size of the prop's box)."""
+    children = []
+    for frame, word in enumerate(words, start=1):
+        name = lib.add("%s_word%d" % (symbol, frame), look={"emoji": "", "box": [64, 64], "caption": word, "captionSize": 9},
+                       mouseEnabled=False)
+        children.append(place("", name, 0, 0, at=frame))
+    return children
+
+
 def add_room2(lib):
     for symbol, frames in POSE_LENGTHS.items():
         pose(lib, symbol, frames)
@@ -72,12 +87,18 @@ def add_room2(lib):
               children=[place("innerRufo", "kfInnerRufo_L2", 34, 30, at=labels.index("fmilkAnim") + 1)])
 
     prop(lib, "kfBib", "🧣", "bib")
-    prop(lib, "kfBread", "🍞", "bread")
-    prop(lib, "kfWater", "🥛", "water", frames=2, frame_looks={"2": {"emoji": "🥃", "caption": "empty glass"}})
+    # The counter stands clear of the two bubbles under it, and every thing on it says what it is as it
+    # changes: the words of these four lie in a child per frame, as the shared quiet list keeps their
+    # own captions off.
+    prop(lib, "kfBread", "🍞", "bread", children=counter_words(lib, "kfBread", ["bread"]))
+    prop(lib, "kfWater", "🥛", "water", frames=2, frame_looks={"2": {"emoji": drawn("glass")}},
+         children=counter_words(lib, "kfWater", ["water", "empty glass"]))
     prop(lib, "kfBee", "🐝", "bee")
     prop(lib, "kfStrawBowl", "🥣", "bowl", frames=2, frame_looks={"2": {"emoji": "🥣🍓"}})
-    prop(lib, "NukeMixerr_392", "🍓", "berries", frames=2, frame_looks={"2": {"emoji": "🫙"}})
-    prop(lib, "kfTissue_L2", "🧻", "tissues", frames=3, frame_looks={"3": {"emoji": "📦"}})
+    prop(lib, "NukeMixerr_392", "🍓", "berries", frames=2, frame_looks={"2": {"emoji": "🫙"}},
+         children=counter_words(lib, "NukeMixerr_392", ["berries", "jar"]))
+    prop(lib, "kfTissue_L2", "🧻", "tissues", frames=3, frame_looks={"3": {"emoji": "📦"}},
+         children=counter_words(lib, "kfTissue_L2", ["tissues", "tissues", "tissue box"]))
     prop(lib, "kfSpoon", "🥄", "spoon", frames=2, frame_looks={"2": {"emoji": "🍴"}})
     prop(lib, "kfBellToy", "🔔", "bell toy", box=(58, 58))
     prop(lib, "kfCaple", "🐰", "Nuvi's toy", box=(58, 58))
@@ -123,7 +144,7 @@ def add_room2(lib):
               ("DgreenBowl", "🥗", "green food")]
     for name, emoji, caption in copies:
         copy_of(lib, "kf" + name + "_L2", emoji, caption)
-    copy_of(lib, "kfDwater_L2", "🥛", "water", frames=2, frame_looks={"2": {"emoji": "🥃"}})
+    copy_of(lib, "kfDwater_L2", "🥛", "water", frames=2, frame_looks={"2": {"emoji": drawn("glass")}})
     copy_of(lib, "kfDspoon_L2", "🥄", "spoon", frames=3,
             frame_looks={"2": {"emoji": "🥄🥗", "caption": "green food"}, "3": {"emoji": "🥄🍓", "caption": "mash"}})
     copy_of(lib, "kfDbottle_L2", "🍼", "bottle", frames=2, frame_looks={"2": {"emoji": "🍼🥛", "caption": "filled"}})
@@ -142,12 +163,12 @@ def add_room2(lib):
     decor(lib, "kfMilkCorner_L2", "", (170, 260), "#e6f0fa", "milk corner")
 
     scene = [
-        place("", "kfCounter_L2", 360, 120), place("", "kfMilkCorner_L2", 700, 320),
+        place("", "kfCounter_L2", 360, COUNTER_Y), place("", "kfMilkCorner_L2", 700, 320),
         place("", "kfTable_L2", 420, 420), place("", "kfHighChair_L2", 470, 320),
-        place("bib", "kfBib", 130, 120), place("bread", "kfBread", 195, 120), place("water", "kfWater", 260, 120),
-        place("bee", "kfBee", 325, 120), place("strawBowl", "kfStrawBowl", 390, 120),
-        place("strawberry", "NukeMixerr_392", 455, 120), place("tissue", "kfTissue_L2", 520, 120),
-        place("spoon", "kfSpoon", 585, 120), place("greenBowl", "kfGreenBowl", 650, 120),
+        place("bib", "kfBib", 130, COUNTER_Y), place("bread", "kfBread", 195, COUNTER_Y), place("water", "kfWater", 260, COUNTER_Y),
+        place("bee", "kfBee", 325, COUNTER_Y), place("strawBowl", "kfStrawBowl", 390, COUNTER_Y),
+        place("strawberry", "NukeMixerr_392", 455, COUNTER_Y), place("tissue", "kfTissue_L2", 520, COUNTER_Y),
+        place("spoon", "kfSpoon", 585, COUNTER_Y), place("greenBowl", "kfGreenBowl", 650, COUNTER_Y),
         place("toy", "kfBellToy", 640, 205), place("caple", "kfCaple", 704, 205), place("milk", "kfMilk", 766, 205),
         place("bottle", "kfBottle", 640, 284), place("fmilk", "kfFmilk", 704, 284),
         place("heater", "kfHeater", 720, 360), place("bottle1", "kfBottle1", 660, 420),

@@ -2,6 +2,7 @@
 the stool the nanny falls from."""
 
 from scene import Scene
+from drawnpictures import drawn  # noqa: E402 (scene puts levels/ on the path)
 
 NUVI, NANNY, RUFO = "👧", "👩", "👶"
 MOODS = ["normal", "watch", "tense", "sob"]
@@ -112,7 +113,7 @@ def build():
         s.prop(bowl, emoji, frames_at, 376, box=(30, 30), frames=4,
                frame_emoji={2: emoji + "🥄", 3: emoji, 4: "🫙"}, children=[["", anim, 0, 0, {"at": 2}]])
     s.prop("foodH2", "🍝", 200, 376, box=(34, 30), frames=2, frame_emoji={2: "🍽"})
-    s.prop("glass2", "🥛", 160, 372, box=(30, 36), frames=3, frame_emoji={2: "🥛", 3: "🥃"})
+    s.prop("glass2", "🥛", 160, 372, box=(30, 36), frames=3, frame_emoji={2: "🥛", 3: drawn("glass")})
     s.prop("lemon", "🍋", 140, 350, box=(26, 26))
     s.character("nanny6", "nanny", NANNY, ["go_corner", "Dphone", "tense_face", "tense", "normal"],
                 poses={"go_corner": "mc_nany5gocorner_L2_641", "tense_face": "nanny_side_tenselookatbaby_642"},

@@ -279,7 +279,7 @@ def shared_symbols(pictures):
 
 
 def write(path, title, symbols):
-    plainwords.readable(symbols)
+    plainwords.readable(symbols, library_file=path)
     with open(path, "w", encoding="utf-8") as f:
         f.write("// " + title + "\n")
         f.write("// Written by levels/kinmuddle/art/make_levels.py: edit that, not this file.\n")

@@ -550,7 +550,7 @@ def level2():
     copies = [child(name, "L2_" + name, -300, 0) for name in ("Dpaper", "Dpart", "Dbox", "Dplane", "Dnuvi", "Drufo",
                                                       "DxyloPart")]
     s["L2_Dnuvi"] = copy("👧", (100, 100), "Nuvi")
-    bubbles = [child("bubbleH", "step2_nuvi_347", 380, 230), child("bubbleM", "step2_rufo_349", 800, 220)]
+    bubbles = [child("bubbleH", "step2_nuvi_347", 380, 230), child("bubbleM", "step2_rufo_349", 764, 244)]
     s["Step2_Kinouting"] = level_symbol("#f4fff0", room + close_up + copies, bubbles, "L2_hand1", 2, frames=2)
     return s
 
@@ -729,7 +729,7 @@ def level3():
     copies = [child(n, "L3_" + n, -700, 0) for n in ("Dbib", "Dmilk", "Dpudding", "Dbowl", "Dbowl1", "Dplate",
                                                      "Dfruits", "Dcap", "Dcup")]
     copies += [child("Dmixer", "Mc_Mixersscopy2_509", -700, 0), child("Dspoon", "MC_P_504", -700, 0)]
-    bubbles = [child("bubbleH", "step3_nuvi_487", 420, 300), child("bubbleM", "step3_rufo_489", 800, 250)]
+    bubbles = [child("bubbleH", "step3_nuvi_487", 420, 300), child("bubbleM", "step3_rufo_489", 740, 256)]
     top_layer = [child("popMc", "L3_popMc", 400, 250)]
     s["Step3_Kinouting"] = level_symbol("#fff8ee", scene + copies, bubbles, "L3_hand1", 3, extra_top=top_layer)
     return s

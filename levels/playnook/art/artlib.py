@@ -57,7 +57,7 @@ class Library:
         return name in self.symbols
 
     def write(self, path, comment, include=None):
-        plainwords.readable(self.symbols)
+        plainwords.readable(self.symbols, library_file=path)
         lines = ["// " + line if line else "//" for line in comment.strip().split("\n")]
         lines.append("// Written by levels/playnook/art/make_library.py: edit that, not this file.")
         entries = []

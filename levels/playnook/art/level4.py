@@ -2,6 +2,7 @@
 from 6) and the play room (9, "stopScreen2")."""
 
 from artlib import action, child, look, on, pose_clip, zone, zone_on
+from drawnpictures import drawn  # noqa: E402 (artlib puts levels/ on the path)
 from hud import add_bubble, add_copy, add_hand, hud_children
 from room import room_children
 
@@ -98,7 +99,7 @@ def add_hall_and_lunch(lib):
     lib.add("babybib_915", frames=3, look=look("🧣", (50, 44), caption="bib", size=9),
             frameLooks={"2": {"emoji": "🪝"}, "3": {"emoji": "🧣", "caption": "used bib"}})
     lib.add("L4_glass", frames=3, look=look("🥛", (40, 44), caption="glass", size=9),
-            frameLooks={"2": {"emoji": "", "caption": ""}, "3": {"emoji": "🥃", "caption": "empty glass"}},
+            frameLooks={"2": {"emoji": "", "caption": ""}, "3": {"emoji": drawn("glass"), "caption": "empty glass"}},
             actions={"1": "stop", "2": "stop", "3": "stop"}, mouseChildren=False)
     lib.add("tissue01_953", frames=2, look=look("🧻", (44, 40), caption="tissue", size=9),
             frameLooks={"2": {"emoji": "", "caption": ""}})
