@@ -19,6 +19,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 
 namespace rt {
 
@@ -151,6 +152,7 @@ void Renderer::prepare(const DisplayObject& root) {
     const std::size_t made = missing_.size();
     chooseAhead();
     if (!missing_.empty()) makeMissing();
+    prepareHalos(root, base, made > 0);
     stats_ = painted;
     // A new screen: what the last one's rasters and the workers' drawing freed goes back to the system.
     if (made >= kScreenRasters) giveBackFreePages();
@@ -276,6 +278,22 @@ void Renderer::chooseAhead() {
         ++chosen;
     }
     if (madeAhead_.size() > 8 * cache_.limits().entries) madeAhead_.clear();
+}
+
+// The halos of the glowing things the stage shows now, composed side by side in the gap: things a tap
+// set glowing together (a row of icons, say) show from the kept halos in the next frame instead of
+// composing them all inside it. Each is composed over the area a frame that repaints the whole group
+// covers.
+void Renderer::prepareHalos(const DisplayObject& root, const Matrix& base, bool recordAgain) {
+    const auto glowing = [this] {
+        return std::any_of(frame_.begin(), frame_.end(),
+                           [](const DrawOp& op) { return op.kind == DrawOp::Kind::GlowBegin; });
+    };
+    if (!glowing()) return;
+    if (recordAgain) record(root, base); // the first recording left out the rasters then missing
+    DamageRegion whole;
+    whole.everything(width(), height());
+    composeHalos(frame_, keptGlows(frame_, whole));
 }
 
 void Renderer::makeMissing() {
@@ -474,6 +492,37 @@ bool samePaintings(const DrawOps& kept, const DrawOps& ops, std::size_t begin, s
     return true;
 }
 
+// The same steps as `kept`'s, `dx`, `dy` whole device pixels apart: rasters copied at whole pixels (a
+// resampled one's pixels could differ by a rounding at another place), clips of whole pixels and no
+// group inside, so that the composed picture is the same moved by whole pixels.
+bool movedPaintings(std::span<const DrawOp> kept, const DrawOps& ops, std::size_t begin, std::size_t end, double dx,
+                    double dy) {
+    if (kept.size() != end - begin) return false;
+    const auto moved = [dx, dy](Rect r) { return r.empty() ? r : Rect{r.x + dx, r.y + dy, r.width, r.height}; };
+    for (std::size_t i = begin; i < end; ++i) {
+        DrawOp step = kept[i - begin];
+        switch (step.kind) {
+        case DrawOp::Kind::Blit:
+            if (step.smooth) return false;
+            break;
+        case DrawOp::Kind::ClipBegin:
+            if (!wholePixels(step)) return false;
+            break;
+        case DrawOp::Kind::GlowBegin:
+            if (i != begin) return false;
+            step.rect = moved(step.rect);
+            break;
+        default:
+            break;
+        }
+        step.matrix.tx += dx;
+        step.matrix.ty += dy;
+        step.bounds = moved(step.bounds);
+        if (!step.samePainting(ops[i])) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // The glowing groups that the frame's own painting composes apart and keeps: those outside any clip but
@@ -546,19 +595,36 @@ Renderer::Halo Renderer::composeHalo(const DrawOps& ops, const KeptGlow& glow, F
     return made;
 }
 
-Renderer::Halo* Renderer::keptHalo(const DrawOps& ops, const KeptGlow& glow) {
-    auto kept = std::find_if(halos_.begin(), halos_.end(), [&](const Halo& h) {
-        return h.area == glow.area && samePaintings(h.ops, ops, glow.begin, glow.end);
-    });
-    return kept == halos_.end() ? nullptr : &*kept;
+// A kept halo that shows the group: composed from the same steps over the same area, or from the same
+// steps at another place whole pixels away (a row of like icons set glowing together), with how far
+// away (`moved`).
+Renderer::Halo* Renderer::keptHalo(const DrawOps& ops, const KeptGlow& glow, Point* moved) {
+    for (Halo& h : halos_) {
+        if (h.area.width != glow.area.width || h.area.height != glow.area.height) continue;
+        const double dx = glow.area.x - h.area.x, dy = glow.area.y - h.area.y;
+        if (dx == 0 && dy == 0 ? samePaintings(h.ops, ops, glow.begin, glow.end)
+                               : movedPaintings(h.ops, ops, glow.begin, glow.end, dx, dy)) {
+            if (moved) *moved = {dx, dy};
+            return &h;
+        }
+    }
+    return nullptr;
 }
 
 // The halos the frame's painting lacks, composed side by side before it: a screen whose glowing things
 // all change at once waits for the largest of them rather than for their sum.
 void Renderer::composeHalos(const DrawOps& ops, const std::vector<KeptGlow>& kept) {
     std::vector<const KeptGlow*> lacking;
-    for (const KeptGlow& glow : kept)
-        if (!keptHalo(ops, glow)) lacking.push_back(&glow);
+    for (const KeptGlow& glow : kept) {
+        if (keptHalo(ops, glow)) continue;
+        // A group like one already lacking, whole pixels away, is laid from that one's halo.
+        const auto like = [&](const KeptGlow* other) {
+            return other->area.width == glow.area.width && other->area.height == glow.area.height &&
+                   movedPaintings(std::span(ops).subspan(other->begin, other->end - other->begin), ops,
+                                  glow.begin, glow.end, glow.area.x - other->area.x, glow.area.y - other->area.y);
+        };
+        if (std::none_of(lacking.begin(), lacking.end(), like)) lacking.push_back(&glow);
+    }
     if (lacking.empty()) return;
     std::vector<Halo> made(lacking.size());
     std::vector<FrameStats> counts(lacking.size());
@@ -570,6 +636,7 @@ void Renderer::composeHalos(const DrawOps& ops, const std::vector<KeptGlow>& kep
     for (std::size_t i = 0; i < made.size(); ++i) {
         stats_.painted += counts[i].painted;
         stats_.halos += counts[i].halos;
+        made[i].used = paints_;
         if (made[i].surface) halos_.push_back(std::move(made[i]));
     }
 }
@@ -578,10 +645,11 @@ void Renderer::composeHalos(const DrawOps& ops, const std::vector<KeptGlow>& kep
 // the frame. A group whose steps did not change is then a blit, however often the damage around it is
 // repainted.
 void Renderer::paintKeptGlow(cairo_t* cr, const DrawOps& ops, const KeptGlow& glow) {
-    Halo* kept = keptHalo(ops, glow);
+    Point moved;
+    Halo* kept = keptHalo(ops, glow, &moved);
     if (!kept) return; // it could not be composed (no memory for its area)
     kept->used = paints_;
-    cairo_set_source_surface(cr, kept->surface.get(), 0, 0);
+    cairo_set_source_surface(cr, kept->surface.get(), moved.x, moved.y);
     cairo_paint(cr);
 }
 

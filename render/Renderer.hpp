@@ -123,6 +123,7 @@ private:
     void chooseAhead();
     bool lacksText(std::string_view text, const TextStyle& style);
     void makeMissing();
+    void prepareHalos(const DisplayObject& root, const Matrix& base, bool recordAgain);
     void end();
     void drawObject(const DisplayObject& o, const Matrix& m, double alpha, bool withFilters);
     void drawClipped(const DisplayObject& o, const Matrix& m, double alpha);
@@ -154,7 +155,7 @@ private:
                 const std::vector<KeptGlow>* kept, FrameStats& stats);
     static std::vector<KeptGlow> keptGlows(const DrawOps& ops, const DamageRegion& damage);
     Halo composeHalo(const DrawOps& ops, const KeptGlow& glow, FrameStats& stats);
-    Halo* keptHalo(const DrawOps& ops, const KeptGlow& glow);
+    Halo* keptHalo(const DrawOps& ops, const KeptGlow& glow, Point* moved = nullptr);
     void composeHalos(const DrawOps& ops, const std::vector<KeptGlow>& kept);
     void paintKeptGlow(cairo_t* cr, const DrawOps& ops, const KeptGlow& glow);
     void dropUnusedHalos();

@@ -736,7 +736,8 @@ TEST_F(RenderTest, RepaintingWhatChangedGivesTheFullRepaint) {
 }
 
 // A glow is composed again only when what it glows around changes; repaints around it lay the kept
-// one, and every frame shows what a renderer drawing it from nothing shows.
+// one, as does a move by whole pixels, and every frame shows what a renderer drawing it from nothing
+// shows.
 TEST_F(RenderTest, GlowIsComposedAgainOnlyWhenItsDrawingChanges) {
     auto glowing = clip("face", 200, 200);
     glowing->filters = {GlowFilter{}};
@@ -751,7 +752,8 @@ TEST_F(RenderTest, GlowIsComposedAgainOnlyWhenItsDrawingChanges) {
     const Step steps[] = {
         {"a square moves over the glow", [&] { square->x += 7; }, 0},
         {"and again", [&] { square->y += 30; }, 0},
-        {"the glowing clip moves", [&] { glowing->x += 3; }, 1},
+        {"the glowing clip moves whole pixels", [&] { glowing->x += 3; }, 0},
+        {"and turns", [&] { glowing->rotation = 20; }, 1},
         {"its glow fades", [&] { glowing->filters = {GlowFilter{glowing->filters[0].color, 0.5}}; }, 1},
         {"the square moves away", [&] { square->x = 600; }, 0},
     };
@@ -783,6 +785,40 @@ TEST_F(RenderTest, GlowsChangedTogetherAreComposedSideBySide) {
         Renderer fresh;
         fresh.render(Stage::current());
         EXPECT_EQ(pixels(renderer_), pixels(fresh)) << "strength " << strength;
+    }
+}
+
+// Like things set glowing together (a row of icons) share one halo, laid at each place, where their
+// rasters are copied at whole pixels; resampled ones are composed each. And glows switched on in the gap
+// before a frame are composed there, so the frame only lays them.
+TEST_F(RenderTest, LikeGlowsShareOneHaloAndTheGapComposesThoseItSetOn) {
+    struct Case {
+        const char* name;
+        double scale;
+        bool inTheGap;
+        int halos;
+    };
+    const Case cases[] = {{"a row copied at whole pixels", 1, false, 1},
+                          {"a row resampled", 1.3, false, 4},
+                          {"switched on in the gap", 1.3, true, 0}};
+    for (const Case& c : cases) {
+        Stage::reset();
+        Renderer renderer;
+        std::vector<MovieClipPtr> row;
+        for (int i = 0; i < 4; ++i) {
+            row.push_back(clip("face", 100 + 150 * i, 200));
+            row.back()->scaleX = row.back()->scaleY = c.scale;
+        }
+        clip("blueSquare", 160, 400);
+        renderer.render(Stage::current());
+        for (const MovieClipPtr& r : row)
+            r->filters = {GlowFilter{}};
+        if (c.inTheGap) renderer.prepare(Stage::current());
+        renderer.render(Stage::current());
+        EXPECT_EQ(renderer.lastFrame().halos, c.halos) << c.name;
+        Renderer fresh;
+        fresh.render(Stage::current());
+        EXPECT_EQ(pixels(renderer), pixels(fresh)) << c.name;
     }
 }
 
