@@ -1,8 +1,8 @@
 #include "app/CatalogueSoundNames.hpp"
 
 #include "app/SoundNames.hpp"
-#include "shell/SWCClass.hpp"
 #include "runtime/Stage.hpp"
+#include "shell/SWCClass.hpp"
 #include "sound/SoundCatalogue.hpp"
 
 namespace app {
@@ -24,8 +24,10 @@ void installCatalogueSoundNames() {
         const cw::SoundCatalogue* catalogue = runningCatalogue();
         if (!catalogue) return std::nullopt;
         const cw::SoundEntry* entry = nullptr;
-        if (int m = catalogue->musicId(id); m >= 0) entry = catalogue->music(m);
-        else if (int e = catalogue->effectId(id); e >= 0) entry = catalogue->effect(e);
+        if (int m = catalogue->musicId(id); m >= 0)
+            entry = catalogue->music(m);
+        else if (int e = catalogue->effectId(id); e >= 0)
+            entry = catalogue->effect(e);
         if (!entry || !entry->hasSound()) return std::nullopt;
         return std::string(entry->soundClass);
     });

@@ -1,7 +1,7 @@
 #pragma once
 // --classes FILE: a module of behaviour classes for a --library run, opened before the root is made. It has
-// the episode modules' one exported registration function (runtime/services/ModuleApi.hpp), so tests can give a
-// library's symbols code of their own.
+// the episode modules' one exported registration function (runtime/services/ModuleApi.hpp), so tests can give
+// a library's symbols code of their own.
 
 #include <string>
 

@@ -99,8 +99,8 @@ Outcome ExpectationCheck::check(const Expectation& e) {
     using K = Expectation::Kind;
     switch (e.kind) {
     case K::Opened:
-        return sinceLast(recorders_.navigator->opened(), recorders_.navigator->openedDropped(), openedSeen_, e.subject,
-                         "opened " + quoted(e.subject), "nothing opened");
+        return sinceLast(recorders_.navigator->opened(), recorders_.navigator->openedDropped(), openedSeen_,
+                         e.subject, "opened " + quoted(e.subject), "nothing opened");
     case K::View: {
         std::vector<std::string> names;
         for (const auto& v : recorders_.analytics->views())

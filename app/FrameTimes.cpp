@@ -27,15 +27,18 @@ std::string FrameTimes::report() const {
     if (seconds_.empty()) return "painted no frames";
     std::vector<double> sorted = seconds_;
     std::sort(sorted.begin(), sorted.end());
-    const auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, std::size_t(q * sorted.size()))]; };
+    const auto at = [&](double q) {
+        return sorted[std::min(sorted.size() - 1, std::size_t(q * sorted.size()))];
+    };
     char line[400];
-    std::snprintf(line, sizeof line,
-                  "painted %zu frames: tick plus paint median %.2f ms, 99th percentile %.2f ms, worst %.2f ms "
-                  "(frame %llu: %d rasters made, %d halos composed); between frames (module loads, looks prepared "
-                  "ahead, shots saved, the player's moves) worst %.2f ms (before frame %llu)",
-                  sorted.size(), at(0.5) * 1e3, at(0.99) * 1e3, worst_ * 1e3,
-                  static_cast<unsigned long long>(worstFrame_), worstRasters_, worstHalos_, worstGap_ * 1e3,
-                  static_cast<unsigned long long>(worstGapFrame_));
+    std::snprintf(
+        line, sizeof line,
+        "painted %zu frames: tick plus paint median %.2f ms, 99th percentile %.2f ms, worst %.2f ms "
+        "(frame %llu: %d rasters made, %d halos composed); between frames (module loads, looks prepared "
+        "ahead, shots saved, the player's moves) worst %.2f ms (before frame %llu)",
+        sorted.size(), at(0.5) * 1e3, at(0.99) * 1e3, worst_ * 1e3,
+        static_cast<unsigned long long>(worstFrame_), worstRasters_, worstHalos_, worstGap_ * 1e3,
+        static_cast<unsigned long long>(worstGapFrame_));
     std::string text = line;
     if (!unchanged_.empty()) {
         std::snprintf(line, sizeof line, "; %zu frames changed nothing, their paint median %.1f µs",

@@ -30,7 +30,8 @@ int scriptResult(const ScriptRunner& runner, const LoopEnd& end, int problems) {
     using S = ScriptRunner::Status;
     auto passed = [&] {
         if (problems == 0) return 0;
-        std::cerr << "cradlewee: " << runner.file() << ": " << problems << " problem(s) reported during the run\n";
+        std::cerr << "cradlewee: " << runner.file() << ": " << problems
+                  << " problem(s) reported during the run\n";
         return 1;
     };
     switch (runner.status()) {
@@ -182,7 +183,8 @@ int runHeadless(const Options& o) {
                 gapStart = Clock::now();
                 times.add(loop.frames(), std::chrono::duration<double>(gapStart - tickStart).count(),
                           picture.lastRasters(), picture.lastHalos());
-                if (!changed) times.addUnchanged(std::chrono::duration<double>(gapStart - paintStart).count());
+                if (!changed)
+                    times.addUnchanged(std::chrono::duration<double>(gapStart - paintStart).count());
             }
         }
         parts.afterTick(loop.frames(), o.paint);

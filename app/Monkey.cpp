@@ -11,7 +11,8 @@ namespace app {
 namespace {
 
 // Visible objects that take input and lie on the stage: where a child would poke.
-void collectTargets(const rt::DisplayObject& o, std::vector<rt::Rect>& out, const std::vector<std::string>& avoided) {
+void collectTargets(const rt::DisplayObject& o, std::vector<rt::Rect>& out,
+                    const std::vector<std::string>& avoided) {
     if (!o.visible || std::find(avoided.begin(), avoided.end(), o.name) != avoided.end()) return;
     auto* io = dynamic_cast<const rt::InteractiveObject*>(&o);
     if (io && io->mouseEnabled && &o != &rt::Stage::current()) {

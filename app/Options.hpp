@@ -22,8 +22,8 @@ struct Options {
     std::string modulesDir;    // empty: the build's modules folder
     std::string assetsDir;     // empty: the source tree's assets/
     std::string analyticsUrl, analyticsId;
-    std::string library, root; // --library FILE --root SYMBOL instead of the host
-    std::string classes;       // --classes FILE: behaviour classes for the library's symbols
+    std::string library, root;  // --library FILE --root SYMBOL instead of the host
+    std::string classes;        // --classes FILE: behaviour classes for the library's symbols
     bool standInLevels = false; // --stand-in-levels: episodes build stand-in levels (flow and screen tests)
     bool help = false;
     bool paint = false;        // --paint: headless runs paint every frame too (to measure painting)

@@ -16,7 +16,8 @@ std::string mib(double value) {
 
 } // namespace
 
-RepeatedPlay::RepeatedPlay(std::unique_ptr<AutoPlayer> first, MakePlayer makeNext, int passes, std::ostream& out)
+RepeatedPlay::RepeatedPlay(std::unique_ptr<AutoPlayer> first, MakePlayer makeNext, int passes,
+                           std::ostream& out)
     : player_(std::move(first)), makeNext_(std::move(makeNext)), passes_(passes), out_(out) {}
 
 bool RepeatedPlay::gap() {
@@ -52,8 +53,8 @@ std::string RepeatedPlay::report() const {
     return line + " MiB";
 }
 
-std::unique_ptr<AutoPlayer> makeRepeatedPlayer(const AutoPlayRequest& request, std::weak_ptr<rt::DisplayObject> host,
-                                               int passes) {
+std::unique_ptr<AutoPlayer> makeRepeatedPlayer(const AutoPlayRequest& request,
+                                               std::weak_ptr<rt::DisplayObject> host, int passes) {
     std::unique_ptr<AutoPlayer> first = makeAutoPlayer(request, host);
     if (!first || passes < 1) return first;
     return std::make_unique<RepeatedPlay>(

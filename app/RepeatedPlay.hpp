@@ -40,7 +40,7 @@ private:
 
 // The automatic player for `request`, played `passes` times when that is asked for (0: once, with no
 // report); null when there is no player for it.
-std::unique_ptr<AutoPlayer> makeRepeatedPlayer(const AutoPlayRequest& request, std::weak_ptr<rt::DisplayObject> host,
-                                               int passes);
+std::unique_ptr<AutoPlayer> makeRepeatedPlayer(const AutoPlayRequest& request,
+                                               std::weak_ptr<rt::DisplayObject> host, int passes);
 
 } // namespace app

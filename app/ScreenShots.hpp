@@ -37,8 +37,8 @@ private:
     std::string dir_;
     StagePicture& picture_;
     ScreenWatch watch_;
-    std::string named_;                  // the named screen last saved
-    std::map<std::string, int> shown_;   // how often each named screen was saved
+    std::string named_;                // the named screen last saved
+    std::map<std::string, int> shown_; // how often each named screen was saved
     int saved_ = 0;
 };
 

@@ -81,7 +81,8 @@ double coordinate(const Token& t) {
     try {
         std::size_t used = 0;
         double v = std::stod(t.text, &used);
-        if (used == t.text.size() && !t.quoted && std::isfinite(v) && std::fabs(v) <= kMostCoordinate) return v;
+        if (used == t.text.size() && !t.quoted && std::isfinite(v) && std::fabs(v) <= kMostCoordinate)
+            return v;
     } catch (const std::exception&) {
     }
     throw LineError{quotedExcerpt(t.text) + " is not a number from -1000000 to 1000000"};
@@ -105,7 +106,8 @@ std::size_t parseExpectation(const std::vector<Token>& w, std::size_t at, Expect
         throw LineError{"missing expectation (text, label, frame, visible, hidden, present, "
                         "absent, opened, view, playing, stopped or volume)"};
     auto it = kinds.find(w[at].text);
-    if (it == kinds.end() || w[at].quoted) throw LineError{"unknown expectation " + quotedExcerpt(w[at].text)};
+    if (it == kinds.end() || w[at].quoted)
+        throw LineError{"unknown expectation " + quotedExcerpt(w[at].text)};
     const auto [kind, words] = it->second;
     if (at + 1 + words > w.size())
         throw LineError{quotedExcerpt(w[at].text) + " needs " + std::to_string(words) +
@@ -146,7 +148,8 @@ ScriptCommand parseLine(const std::vector<Token>& w) {
         if (w.size() - 1 < least || w.size() - 1 > most) {
             std::string n =
                 least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
-            throw LineError{quotedExcerpt(w[0].text) + " takes " + n + (most == 1 ? " argument" : " arguments")};
+            throw LineError{quotedExcerpt(w[0].text) + " takes " + n +
+                            (most == 1 ? " argument" : " arguments")};
         }
     };
     switch (c.kind) {
@@ -252,8 +255,10 @@ Script loadScript(const std::string& file) {
         return {file, {}, rt::printable(file) + ": cannot read the script"};
     const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
     if (!ec && bytes > kMostScriptBytes)
-        return {file, {}, rt::printable(file) + ": the script has " + std::to_string(bytes) + " bytes; at most " +
-                              std::to_string(kMostScriptBytes)};
+        return {file,
+                {},
+                rt::printable(file) + ": the script has " + std::to_string(bytes) + " bytes; at most " +
+                    std::to_string(kMostScriptBytes)};
     std::ostringstream text;
     text << in.rdbuf();
     return parseScript(text.str(), file);

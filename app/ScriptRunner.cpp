@@ -20,8 +20,8 @@ std::optional<std::string> ScriptRunner::exitExpected(int code) const {
     const ScriptCommand& c = script_.commands[next_];
     if (c.kind != ScriptCommand::Kind::ExpectExit) return std::nullopt;
     if (c.exitCode >= 0 && c.exitCode != code)
-        return script_.file + ":" + std::to_string(c.line) + ": expected exit code " + std::to_string(c.exitCode) +
-               ", found exit code " + std::to_string(code);
+        return script_.file + ":" + std::to_string(c.line) + ": expected exit code " +
+               std::to_string(c.exitCode) + ", found exit code " + std::to_string(code);
     return std::string();
 }
 
@@ -119,7 +119,8 @@ bool ScriptRunner::step(const ScriptCommand& c) {
         // Waits for the app's exit request; the frame loop ends the run on it (exitExpected).
         if (untilWaited_++ >= c.count)
             return fail(c, Status::Failed,
-                        "expected the app to exit within " + std::to_string(c.count) + " frames, found it running");
+                        "expected the app to exit within " + std::to_string(c.count) +
+                            " frames, found it running");
         return false;
     case C::Until: {
         Outcome o = check_.check(c.expect);

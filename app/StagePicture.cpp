@@ -16,7 +16,7 @@ namespace app {
 
 struct StagePicture::Impl {
     rt::Renderer renderer;
-    std::vector<std::uint32_t> packed; // used only when cairo pads the rows
+    std::vector<std::uint32_t> packed;  // used only when cairo pads the rows
     std::unique_ptr<rt::Renderer> full; // with checkAgainstFullRepaint: paints every frame whole
     std::uint64_t drawings = 0;
     cairo_region_t* changed = cairo_region_create(); // since takeChangedAreas
@@ -36,13 +36,12 @@ StagePicture::~StagePicture() {
 }
 
 void StagePicture::prepareLooks() {
-    rt::ClassSpace::shared().setLibraryListener(
-        [this](const rt::LibraryPtr& library) {
-            // The first is the host's: its splash and menu, which every visit to an episode returns to.
-            if (!impl_->sawFirstLibrary) impl_->renderer.keepLooksLongest(library);
-            impl_->sawFirstLibrary = true;
-            impl_->renderer.prepareLooks(library);
-        });
+    rt::ClassSpace::shared().setLibraryListener([this](const rt::LibraryPtr& library) {
+        // The first is the host's: its splash and menu, which every visit to an episode returns to.
+        if (!impl_->sawFirstLibrary) impl_->renderer.keepLooksLongest(library);
+        impl_->sawFirstLibrary = true;
+        impl_->renderer.prepareLooks(library);
+    });
     impl_->preparing = true;
 }
 
@@ -107,8 +106,10 @@ void StagePicture::compareWithFull() const {
         }
     }
     if (differing == 0) return;
-    rt::reportProblem("drawing " + std::to_string(impl_->drawings) + ": the partial repaint differs from a full "
-                      "repaint in " + std::to_string(differing) + " pixels within x " + std::to_string(x0) + "-" +
+    rt::reportProblem("drawing " + std::to_string(impl_->drawings) +
+                      ": the partial repaint differs from a full "
+                      "repaint in " +
+                      std::to_string(differing) + " pixels within x " + std::to_string(x0) + "-" +
                       std::to_string(x1) + ", y " + std::to_string(y0) + "-" + std::to_string(y1));
 }
 

@@ -15,11 +15,12 @@ struct WindowEntries {
 
 // Opened once and kept: the window's libraries start threads that outlive any one call.
 const WindowEntries* windowModule() {
-    static const WindowEntries* entries = [] () -> const WindowEntries* {
+    static const WindowEntries* entries = []() -> const WindowEntries* {
         void* handle = dlopen(CW_WINDOW_MODULE, RTLD_NOW | RTLD_LOCAL);
         static WindowEntries found;
         if (handle) {
-            found.displayAvailable = reinterpret_cast<bool (*)()>(dlsym(handle, "cw_window_display_available"));
+            found.displayAvailable =
+                reinterpret_cast<bool (*)()>(dlsym(handle, "cw_window_display_available"));
             found.run = reinterpret_cast<int (*)(const Options&)>(dlsym(handle, "cw_window_run"));
         }
         if (found.displayAvailable && found.run) return &found;

@@ -31,8 +31,12 @@ void load(benchmark::State& state, bool prepared) {
     }
 }
 
-void BM_LoadLibrary(benchmark::State& state) { load(state, true); }
-void BM_LoadLibraryJson(benchmark::State& state) { load(state, false); }
+void BM_LoadLibrary(benchmark::State& state) {
+    load(state, true);
+}
+void BM_LoadLibraryJson(benchmark::State& state) {
+    load(state, false);
+}
 
 } // namespace
 

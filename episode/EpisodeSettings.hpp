@@ -90,8 +90,8 @@ struct ClearRule {
     bool silencesMusicIfChild = false; // music volume 0 when it is a child
 };
 
-// One level number: the class the container builds and, in an episode played scene by scene, how a scene starts and
-// how it hands over to the next.
+// One level number: the class the container builds and, in an episode played scene by scene, how a scene
+// starts and how it hands over to the next.
 struct LevelEntry {
     int number = 1;
     std::string className{};

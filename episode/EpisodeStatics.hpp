@@ -33,7 +33,7 @@ struct EpisodeStatics {
         bool isPause = false, flag = false;
         bool pauseGame = false;
     } marks;
-    std::string GameState = "menu";     // used where the episode keeps its screen state as a static
+    std::string GameState = "menu"; // used where the episode keeps its screen state as a static
 
     // Level-end popup.
     bool levelup = false;

@@ -30,15 +30,15 @@ public:
     bool carriesOver() const;
     Carry carry() const;
 
-    void startAt(int level);     // a chosen level: the automatic player's --level and its resumes
-    void restart();              // level 1: the welcome screen, the end screens, the resets
-    int raise();                 // one level on (the hint form moves itself on); the new number
-    void pass();                 // a player level passed: the number its row sets, if any
-    void next(int maxLevel);     // the document's step after a passed level below maxLevel
-    void replay();               // the popup's Replay: the row's first scene, its flags cleared
-    bool handOver(Carry carry);  // a scene that hands over: the carry and the next scene; false if not
-    void resetCarry();           // a fresh clock, score and bar
-    void endVisit();             // the episode is dropped: level 1 and no gate left open for the next visit
+    void startAt(int level);    // a chosen level: the automatic player's --level and its resumes
+    void restart();             // level 1: the welcome screen, the end screens, the resets
+    int raise();                // one level on (the hint form moves itself on); the new number
+    void pass();                // a player level passed: the number its row sets, if any
+    void next(int maxLevel);    // the document's step after a passed level below maxLevel
+    void replay();              // the popup's Replay: the row's first scene, its flags cleared
+    bool handOver(Carry carry); // a scene that hands over: the carry and the next scene; false if not
+    void resetCarry();          // a fresh clock, score and bar
+    void endVisit();            // the episode is dropped: level 1 and no gate left open for the next visit
 
 private:
     bool returnVisit() const;

@@ -9,12 +9,14 @@ namespace cw {
 
 void recordLevel(const EpisodeSettings& settings, EpisodeStatics& s, int number, int score, int bonus) {
     if (settings.score.kept == ScoreRecord::Kept::TotalScore) {
-        if (number >= 0 && number < static_cast<int>(s.totalScore.size())) s.totalScore[number] = score + bonus;
+        if (number >= 0 && number < static_cast<int>(s.totalScore.size()))
+            s.totalScore[number] = score + bonus;
         return;
     }
     const auto index = static_cast<std::size_t>(std::max(0, s.currentLevel));
     if (s.scoreArr.size() <= index) s.scoreArr.resize(index + 1);
-    s.scoreArr[index] = {static_cast<double>(score), static_cast<double>(bonus), static_cast<double>(score + bonus)};
+    s.scoreArr[index] = {static_cast<double>(score), static_cast<double>(bonus),
+                         static_cast<double>(score + bonus)};
 }
 
 int runTotal(const EpisodeSettings& settings, const EpisodeStatics& s) {
@@ -26,7 +28,8 @@ int runTotal(const EpisodeSettings& settings, const EpisodeStatics& s) {
         return static_cast<int>(sum);
     }
     int sum = 0;
-    for (int level = 1; level <= settings.playerLevels && level < static_cast<int>(s.scoreArr.size()); ++level)
+    for (int level = 1; level <= settings.playerLevels && level < static_cast<int>(s.scoreArr.size());
+         ++level)
         if (const auto& entry = s.scoreArr[level]; entry.size() >= 3) sum += static_cast<int>(entry[2]);
     return sum;
 }

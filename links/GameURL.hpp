@@ -9,7 +9,7 @@
 namespace cw {
 
 class GameURL {
-  public:
+public:
     GameURL(); // the table of the link file compiled into this build
     explicit GameURL(const LinkFile& file);
 

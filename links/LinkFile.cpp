@@ -17,7 +17,7 @@ namespace {
 using Json = nlohmann::json;
 
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view source) : source_(source) {}
 
     void error(const std::string& where, const std::string& what) {
@@ -58,7 +58,7 @@ class Reader {
 
     std::vector<std::string> errors;
 
-  private:
+private:
     static std::string join(const std::vector<std::string>& path, const std::string& key) {
         std::string s;
         for (const std::string& p : path)

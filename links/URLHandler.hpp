@@ -15,7 +15,7 @@
 namespace cw {
 
 class URLHandler {
-  public:
+public:
     URLHandler(); // from the link file compiled into this build
     explicit URLHandler(const LinkFile& file);
 
@@ -48,7 +48,7 @@ class URLHandler {
     // Back to the state of a fresh start, before any handler was built (tests).
     static void reset();
 
-  private:
+private:
     // What the last setPortal fixed as the five opening addresses.
     struct Requests {
         std::string moreGames, addGames, site, mainSite, social;

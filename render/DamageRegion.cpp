@@ -20,7 +20,8 @@ int pixelEdge(double v, int lo, int hi) {
 // they start in), within a margin of `width` by `height`; nothing for an area that is not a number.
 bool pixelBox(const Rect& r, int width, int height, cairo_rectangle_int_t& box) {
     if (r.empty() || std::isnan(r.x + r.width) || std::isnan(r.y + r.height)) return false;
-    const int x0 = pixelEdge(std::floor(r.x) - 1, -2, width + 2), y0 = pixelEdge(std::floor(r.y) - 1, -2, height + 2);
+    const int x0 = pixelEdge(std::floor(r.x) - 1, -2, width + 2),
+              y0 = pixelEdge(std::floor(r.y) - 1, -2, height + 2);
     const int x1 = pixelEdge(std::ceil(r.x + r.width) + 1, -2, width + 2);
     const int y1 = pixelEdge(std::ceil(r.y + r.height) + 1, -2, height + 2);
     box = {x0, y0, x1 - x0, y1 - y0};
@@ -34,8 +35,8 @@ bool DrawOp::samePainting(const DrawOp& o) const {
     switch (kind) {
     case Kind::Blit:
         // A bitmap's surface is made afresh each frame over its pixels: its digest says whether it changed.
-        return (content ? content == o.content : surface.get() == o.surface.get()) && sameMatrix(matrix, o.matrix) &&
-               alpha == o.alpha && smooth == o.smooth;
+        return (content ? content == o.content : surface.get() == o.surface.get()) &&
+               sameMatrix(matrix, o.matrix) && alpha == o.alpha && smooth == o.smooth;
     case Kind::ClipBegin:
         return sameMatrix(matrix, o.matrix) && rect == o.rect;
     case Kind::GlowBegin:

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kEmojiFill = 0.92; // of the box, so neighbouring emoji do not touch
 constexpr int kMaxRasterSide = 4096;
-constexpr double kEmojiStrike = 109;        // pixels: the size the emoji font's glyph bitmaps are drawn at
+constexpr double kEmojiStrike = 109; // pixels: the size the emoji font's glyph bitmaps are drawn at
 constexpr std::size_t kEmojiBytes = LookPainter::kEmojiBytes;
 
 // An emoji text drawn at the strike size: its ink spans the picture less one pixel on each side.
@@ -169,7 +169,8 @@ void LookPainter::tailPath(cairo_t* cr, const Look& look) {
     const Point c = look.box.center(), tip = *look.tail;
     const double dx = tip.x - c.x, dy = tip.y - c.y, len = std::hypot(dx, dy);
     if (len == 0) return;
-    const double half = std::fmin(look.box.width, look.box.height) / 5; // the wedge's half width at the middle
+    const double half =
+        std::fmin(look.box.width, look.box.height) / 5; // the wedge's half width at the middle
     const double nx = -dy / len * half, ny = dx / len * half;
     cairo_move_to(cr, c.x + nx, c.y + ny);
     cairo_line_to(cr, tip.x, tip.y);

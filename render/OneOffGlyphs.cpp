@@ -40,9 +40,9 @@ bool hasUnknownGlyph(PangoLayout* layout) {
 // but is a font of its own. The other four orders take turns; one seen again within a release keeps
 // what it drew since that release, no more.
 cairo_scaled_font_t* oneOffFont(cairo_scaled_font_t* shared) {
-    static constexpr cairo_subpixel_order_t kOrders[] = {CAIRO_SUBPIXEL_ORDER_DEFAULT, CAIRO_SUBPIXEL_ORDER_RGB,
-                                                         CAIRO_SUBPIXEL_ORDER_BGR, CAIRO_SUBPIXEL_ORDER_VRGB,
-                                                         CAIRO_SUBPIXEL_ORDER_VBGR};
+    static constexpr cairo_subpixel_order_t kOrders[] = {
+        CAIRO_SUBPIXEL_ORDER_DEFAULT, CAIRO_SUBPIXEL_ORDER_RGB, CAIRO_SUBPIXEL_ORDER_BGR,
+        CAIRO_SUBPIXEL_ORDER_VRGB, CAIRO_SUBPIXEL_ORDER_VBGR};
     static std::atomic<unsigned> turn{0};
     cairo_matrix_t fontMatrix, ctm;
     cairo_scaled_font_get_font_matrix(shared, &fontMatrix);

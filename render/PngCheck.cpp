@@ -17,8 +17,8 @@ std::string pngProblem(const std::string& file) {
         std::memcmp(head + 12, "IHDR", 4) != 0)
         return "not a PNG file";
     auto word = [&](int at) {
-        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 | std::uint32_t(head[at + 2]) << 8 |
-               std::uint32_t(head[at + 3]);
+        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 |
+               std::uint32_t(head[at + 2]) << 8 | std::uint32_t(head[at + 3]);
     };
     const std::uint32_t width = word(16), height = word(20);
     if (width > kMostPngSide || height > kMostPngSide)

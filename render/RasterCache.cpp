@@ -41,7 +41,9 @@ void RasterCache::trim(const void* keep) {
     });
     texts_.each([&](std::uint64_t used, std::size_t bytes, const TextKey& key, const Raster& value) {
         if (&value != keep)
-            order.push_back({false, used, bytes, [this, &key] { texts_.erase(TextKeyView{key.text, key.style}); }});
+            order.push_back({false, used, bytes, [this, &key] {
+                                 texts_.erase(TextKeyView{key.text, key.style});
+                             }});
     });
     images_.each([&](std::uint64_t used, std::size_t bytes, const std::string& key, const Surface& value) {
         if (&value != keep)

@@ -137,10 +137,12 @@ public:
     const Raster& look(const Look* look, const LibraryPtr& owner, int bucket, int pngFrame, Make&& make) {
         const LookKey key{look, bucket, pngFrame};
         bool made = false;
-        Raster* r = &looks_.get(key, now_, [&] { return withOwner(make(), owner); }, made);
+        Raster* r = &looks_.get(
+            key, now_, [&] { return withOwner(make(), owner); }, made);
         if (!sameOwner(r->owner, owner)) {
             looks_.erase(key);
-            r = &looks_.get(key, now_, [&] { return withOwner(make(), owner); }, made);
+            r = &looks_.get(
+                key, now_, [&] { return withOwner(make(), owner); }, made);
         }
         if (made) trim(r);
         return *r;

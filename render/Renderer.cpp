@@ -3,8 +3,8 @@
 #include "render/CountingText.hpp"
 #include "render/HeapUse.hpp"
 #include "render/LookPainter.hpp"
-#include "render/PngCheck.hpp"
 #include "render/Paths.hpp"
+#include "render/PngCheck.hpp"
 #include "render/TextPainter.hpp"
 #include "runtime/Bitmap.hpp"
 #include "runtime/Diagnostics.hpp"
@@ -50,7 +50,8 @@ bool translationOnly(const Matrix& m) {
 
 // Bitmap pixels change in place: two frames show the same bitmap only when its pixels are the same.
 std::uint64_t pixelDigest(const BitmapData& data) {
-    std::uint64_t h = 1469598103934665603ull ^ std::uint64_t(data.width()) << 32 ^ std::uint64_t(data.height());
+    std::uint64_t h =
+        1469598103934665603ull ^ std::uint64_t(data.width()) << 32 ^ std::uint64_t(data.height());
     for (std::uint32_t p : data.pixels())
         h = (h ^ p) * 1099511628211ull;
     return h | 1; // never 0, which stands for "a cached raster"
@@ -78,8 +79,8 @@ bool Renderer::render(const DisplayObject& root) {
     // The stage marks every change that can show (runtime/DisplayChanges.hpp): when none came since the
     // last frame, this one is that frame again, and nothing is recorded, compared or painted.
     const std::uint64_t changes = displayChanges();
-    if (root.isStage() && &root == recordedRoot_ && changes == recordedChanges_ && !fullNext_ && !debugHitBoxes &&
-        background == paintedBackground_) {
+    if (root.isStage() && &root == recordedRoot_ && changes == recordedChanges_ && !fullNext_ &&
+        !debugHitBoxes && background == paintedBackground_) {
         stats_.rasterised = stats_.painted = stats_.halos = 0;
         stats_.damagedPixels = 0;
         damage_.compare({}, {}, width(), height());
@@ -156,7 +157,6 @@ void Renderer::prepare(const DisplayObject& root) {
     stats_ = painted;
     // A new screen: what the last one's rasters and the workers' drawing freed goes back to the system.
     if (made >= kScreenRasters) giveBackFreePages();
-
 }
 
 bool Renderer::findMissing(const DisplayObject& root, const Matrix& base) {
@@ -228,8 +228,7 @@ void Renderer::noteReachable(const MovieClip& clip, int bucket) {
             if (!look->caption.empty() && look->caption.find('{') == std::string::npos)
                 wanted.push_back({nullptr, {}, 0, look->caption, captionStyle(*look, baseBucket_), {}});
         for (const TextFieldDef* f : fields)
-            if (!f->text.empty())
-                wanted.push_back({nullptr, {}, 0, f->text, fieldStyle(*f, bucket), {}});
+            if (!f->text.empty()) wanted.push_back({nullptr, {}, 0, f->text, fieldStyle(*f, bucket), {}});
     };
     note(wantedNear_, looks.near, looks.nearTexts);
     note(wantedFar_, looks.far, looks.farTexts);
@@ -351,8 +350,9 @@ void Renderer::begin(const Matrix& base) {
 
 void Renderer::takePrepared() {
     if (preparer_) {
-        preparer_->collect(
-            [this](LookPreparer::Prepared& p) { cache_.text({p.caption, p.style}, [&] { return std::move(p.raster); }); });
+        preparer_->collect([this](LookPreparer::Prepared& p) {
+            cache_.text({p.caption, p.style}, [&] { return std::move(p.raster); });
+        });
     }
 }
 
@@ -421,7 +421,8 @@ void Renderer::drawGlowing(const DisplayObject& o, const Matrix& m, double alpha
     // The group only needs the object's area and its halo (captions hang below the box).
     if (Rect area = m.apply(o.getBounds(&o)); !area.empty())
         open.rect = {std::floor(area.x - reach) - 2, std::floor(area.y - reach) - 2,
-                     std::ceil(area.width + 2 * reach) + 5, std::ceil(area.height + 2 * reach) + 5 + kCaptionRoom};
+                     std::ceil(area.width + 2 * reach) + 5,
+                     std::ceil(area.height + 2 * reach) + 5 + kCaptionRoom};
     open.bounds = open.rect.empty() ? Rect{0, 0, double(width()), double(height())} : open.rect;
     ops_->push_back(std::move(open));
     drawClipped(o, m, 1);
@@ -495,10 +496,12 @@ bool samePaintings(const DrawOps& kept, const DrawOps& ops, std::size_t begin, s
 // The same steps as `kept`'s, `dx`, `dy` whole device pixels apart: rasters copied at whole pixels (a
 // resampled one's pixels could differ by a rounding at another place), clips of whole pixels and no
 // group inside, so that the composed picture is the same moved by whole pixels.
-bool movedPaintings(std::span<const DrawOp> kept, const DrawOps& ops, std::size_t begin, std::size_t end, double dx,
-                    double dy) {
+bool movedPaintings(std::span<const DrawOp> kept, const DrawOps& ops, std::size_t begin, std::size_t end,
+                    double dx, double dy) {
     if (kept.size() != end - begin) return false;
-    const auto moved = [dx, dy](Rect r) { return r.empty() ? r : Rect{r.x + dx, r.y + dy, r.width, r.height}; };
+    const auto moved = [dx, dy](Rect r) {
+        return r.empty() ? r : Rect{r.x + dx, r.y + dy, r.width, r.height};
+    };
     for (std::size_t i = begin; i < end; ++i) {
         DrawOp step = kept[i - begin];
         switch (step.kind) {
@@ -621,7 +624,8 @@ void Renderer::composeHalos(const DrawOps& ops, const std::vector<KeptGlow>& kep
         const auto like = [&](const KeptGlow* other) {
             return other->area.width == glow.area.width && other->area.height == glow.area.height &&
                    movedPaintings(std::span(ops).subspan(other->begin, other->end - other->begin), ops,
-                                  glow.begin, glow.end, glow.area.x - other->area.x, glow.area.y - other->area.y);
+                                  glow.begin, glow.end, glow.area.x - other->area.x,
+                                  glow.area.y - other->area.y);
         };
         if (std::none_of(lacking.begin(), lacking.end(), like)) lacking.push_back(&glow);
     }
@@ -670,8 +674,8 @@ void Renderer::dropUnusedHalos() {
                                       [](const Halo& a, const Halo& b) { return a.used < b.used; }));
 }
 
-void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::size_t to, const DamageRegion* damage,
-                      const std::vector<KeptGlow>* kept, FrameStats& stats) {
+void Renderer::replay(cairo_t* cr, const DrawOps& ops, std::size_t from, std::size_t to,
+                      const DamageRegion* damage, const std::vector<KeptGlow>* kept, FrameStats& stats) {
     std::vector<const DrawOp*> glows; // open groups, innermost last
     std::vector<bool> clips;          // open clips: whether each is a rectangle of whole device pixels
     for (std::size_t i = from; i < to; ++i) {
@@ -823,8 +827,9 @@ void Renderer::drawText(const TextField& field, const Matrix& m, double alpha) {
     const std::string& text = field.text;
     if (text.empty() || degenerate(m)) return;
     const int bucket = scaleBucket(matrixScale(m));
-    const TextStyle style{field.boxWidth,               field.boxHeight, field.size, field.textColor,
-                          textAlign(field.align.get()), field.bold,      false,      bucket};
+    const TextStyle style{
+        field.boxWidth, field.boxHeight, field.size, field.textColor, textAlign(field.align.get()),
+        field.bold,     false,           bucket};
     if (lookingAhead_) noteNextCount(field, text, style);
     if (lacksText(text, style)) return;
     const Raster& r =
@@ -848,9 +853,8 @@ void Renderer::drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha) {
     Raster r;
     r.surface = Surface::adopt(cairo_image_surface_create_for_data(
         // Only read from: the const view does not mark the pixels changed.
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data->pixels().data())), CAIRO_FORMAT_ARGB32,
-        data->width(),
-        data->height(), data->width() * 4));
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data->pixels().data())),
+        CAIRO_FORMAT_ARGB32, data->width(), data->height(), data->width() * 4));
     blit(r, m, alpha, false, pixelDigest(*data));
 }
 

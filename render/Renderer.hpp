@@ -70,7 +70,8 @@ public:
     // Where the clip's caption lands on the stage at scale 1, as drawn; empty when it draws none.
     static Rect captionBounds(const MovieClip& clip);
     // The caption with its placeholders filled, in `scratch` where it has any.
-    static std::string_view captionText(const MovieClip& clip, const std::string& caption, std::string& scratch);
+    static std::string_view captionText(const MovieClip& clip, const std::string& caption,
+                                        std::string& scratch);
 
     struct FrameStats {
         int blits = 0;          // surfaces in the frame
@@ -183,7 +184,7 @@ private:
     std::vector<Halo> halos_;
     std::uint64_t paints_ = 0;
     std::vector<Missing> missing_;
-    bool collecting_ = false; // recording only to find what the cache lacks
+    bool collecting_ = false;   // recording only to find what the cache lacks
     bool lookingAhead_ = false; // while collecting for prepare: playing clips' next looks count too
     bool fullNext_ = true;
     const DisplayObject* recordedRoot_ = nullptr; // the stage last recorded, at this count of its changes

@@ -23,8 +23,8 @@ public:
     // A layout for `cr` in `family` at `sizePx`, with metrics that scale linearly (no hinting), so
     // what is measured at one scale holds at another. The caller unrefs it. Fonts come from `fonts`,
     // or from the calling thread's own font map.
-    static PangoLayout* layout(cairo_t* cr, const char* family, double sizePx, bool bold, std::string_view text,
-                               PangoFontMap* fonts = nullptr);
+    static PangoLayout* layout(cairo_t* cr, const char* family, double sizePx, bool bold,
+                               std::string_view text, PangoFontMap* fonts = nullptr);
 
 private:
     static Raster paintBox(std::string_view text, const TextStyle& style, double scale);

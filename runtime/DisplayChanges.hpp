@@ -51,56 +51,25 @@ public:
         else
             return &value_;
     }
-    auto begin() const
-        requires requires(const T& v) { v.begin(); }
-    {
-        return value_.begin();
-    }
-    auto end() const
-        requires requires(const T& v) { v.end(); }
-    {
-        return value_.end();
-    }
-    bool empty() const
-        requires requires(const T& v) { v.empty(); }
-    {
-        return value_.empty();
-    }
-    auto size() const
-        requires requires(const T& v) { v.size(); }
-    {
-        return value_.size();
-    }
-    decltype(auto) front() const
-        requires requires(const T& v) { v.front(); }
-    {
-        return value_.front();
-    }
-    decltype(auto) operator[](std::size_t i) const
-        requires requires(const T& v) { v[i]; }
-    {
-        return value_[i];
-    }
-    void clear()
-        requires requires(T& v) { v.clear(); }
+    auto begin() const requires requires(const T& v) { v.begin(); }
+    { return value_.begin(); }
+    auto end() const requires requires(const T& v) { v.end(); }
+    { return value_.end(); }
+    bool empty() const requires requires(const T& v) { v.empty(); }
+    { return value_.empty(); }
+    auto size() const requires requires(const T& v) { v.size(); }
+    { return value_.size(); }
+    decltype(auto) front() const requires requires(const T& v) { v.front(); }
+    { return value_.front(); }
+    decltype(auto) operator[](std::size_t i) const requires requires(const T& v) { v[i]; }
+    { return value_[i]; }
+    void clear() requires requires(T& v) { v.clear(); }
     {
         if (!value_.empty()) *this = T{};
     }
-    operator std::string_view() const
-        requires std::is_same_v<T, std::string>
-    {
-        return value_;
-    }
-    explicit operator bool() const
-        requires IsOptional<T>::value
-    {
-        return value_.has_value();
-    }
-    const auto& operator*() const
-        requires IsOptional<T>::value
-    {
-        return *value_;
-    }
+    operator std::string_view() const requires std::is_same_v<T, std::string> { return value_; }
+    explicit operator bool() const requires IsOptional<T>::value { return value_.has_value(); }
+    const auto& operator*() const requires IsOptional<T>::value { return *value_; }
 
     template <class U> Drawn& operator+=(const U& d) { return *this = static_cast<T>(value_ + d); }
     template <class U> Drawn& operator-=(const U& d) { return *this = static_cast<T>(value_ - d); }
@@ -109,19 +78,17 @@ public:
 
     // Compares with a value (a text with a string, a clip rectangle with a rectangle; numbers compare
     // as numbers) and a text joins like a string.
-    friend bool operator==(const Drawn& a, const T& b)
-        requires(!std::is_arithmetic_v<T>)
-    {
+    friend bool operator==(const Drawn& a, const T& b) requires(!std::is_arithmetic_v<T>) {
         return a.value_ == b;
     }
     template <class U>
-        requires std::is_same_v<T, std::string> && (!std::is_same_v<U, Drawn>)
-    friend T operator+(const Drawn& a, const U& b) {
+    requires std::is_same_v<T, std::string> &&(!std::is_same_v<U, Drawn>)friend T operator+(const Drawn& a,
+                                                                                            const U& b) {
         return a.value_ + b;
     }
     template <class U>
-        requires std::is_same_v<T, std::string> && (!std::is_same_v<U, Drawn>)
-    friend T operator+(const U& a, const Drawn& b) {
+    requires std::is_same_v<T, std::string> &&(!std::is_same_v<U, Drawn>)friend T operator+(const U& a,
+                                                                                            const Drawn& b) {
         return a + b.value_;
     }
 

@@ -225,7 +225,8 @@ DisplayObject* DisplayObjectContainer::walk(std::string_view dotted, const Displ
             return nullptr;
         }
         if (taken < KeptPaths::MAX_STEPS)
-            steps[taken] = {at, at->listVersion_, found, static_cast<std::uint32_t>(step.data() - whole.data()),
+            steps[taken] = {at, at->listVersion_, found,
+                            static_cast<std::uint32_t>(step.data() - whole.data()),
                             static_cast<std::uint32_t>(step.size())};
         ++taken;
         if (dot == std::string_view::npos) break;

@@ -52,7 +52,6 @@ public:
     Rect ownBounds() const override;
     bool ownShapeContainsLocal(Point local) const override;
 
-
     // Arrivals counted per clip, so stale queued actions can be recognised.
     std::uint64_t arrivalCount() const;
 

@@ -321,7 +321,7 @@ void Timeline::walk(DisplayObjectContainer& container) {
             return false;
         };
         if (!moves && !below()) continue; // nothing runs for it
-        DisplayObjectPtr held = kids[i]; // a construction body run by a move may change the lists
+        DisplayObjectPtr held = kids[i];  // a construction body run by a move may change the lists
         if (moves) {
             const MovieClip::State& playhead = clip->clipState();
             moveTo(*clip, playhead.currentFrame == playhead.totalFrames() ? 1 : playhead.currentFrame + 1);

@@ -15,15 +15,15 @@ namespace cw {
 
 struct EpisodeScreens {
     EpisodeId id = EpisodeId{}; // set by every row
-    bool hasLinkSwitch = true; // the episode hides its link items while isOutGoingLinks is false
-    int click = -1;            // the click effect of its screens
-    int mouseOver = -1;        // the hover effect of its Back buttons, where they have one
+    bool hasLinkSwitch = true;  // the episode hides its link items while isOutGoingLinks is false
+    int click = -1;             // the click effect of its screens
+    int mouseOver = -1;         // the hover effect of its Back buttons, where they have one
 
     ScreenRow welcome{}, tutorial{}, instruction{}, credits{}, setting{}, pause{}, youWin{}, youLose{},
         exit{};
     ToggleRow music{}, effects{};
-    LinkRow logo{};                 // the family logo, NVLogo_<Episode> (Cookaroo: its logo clip)
-    std::vector<LinkRow> links{};   // the other link clips of its screens
+    LinkRow logo{};               // the family logo, NVLogo_<Episode> (Cookaroo: its logo clip)
+    std::vector<LinkRow> links{}; // the other link clips of its screens
     std::vector<ClipRow> clips{}; // the screens' animation clips with frame actions
 };
 

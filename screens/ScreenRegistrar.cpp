@@ -1,8 +1,8 @@
 #include "screens/ScreenRegistrar.hpp"
 
+#include "episode/clip/Clip.hpp"
 #include "screens/EpisodeScreens.hpp"
 #include "screens/LinkClip.hpp"
-#include "episode/clip/Clip.hpp"
 
 namespace cw {
 

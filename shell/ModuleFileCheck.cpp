@@ -42,7 +42,8 @@ std::string checkModuleFile(const std::string& path) {
     if (ec) return "cannot read the module file";
     std::ifstream in(path, std::ios::binary);
     Header h{};
-    if (size < sizeof h || !in.read(reinterpret_cast<char*>(&h), sizeof h)) return "too short for a module file";
+    if (size < sizeof h || !in.read(reinterpret_cast<char*>(&h), sizeof h))
+        return "too short for a module file";
     if (std::memcmp(h.e_ident, ELFMAG, SELFMAG) != 0) return "not a shared object";
     if (h.e_ident[EI_CLASS] != kClass || h.e_ident[EI_DATA] != kData ||
         (kMachine >= 0 && h.e_machine != kMachine))
@@ -62,7 +63,8 @@ std::string checkModuleFile(const std::string& path) {
     for (const Segment& s : segments) {
         if (s.p_type != PT_LOAD && s.p_type != PT_DYNAMIC) continue;
         dynamic = dynamic || s.p_type == PT_DYNAMIC;
-        if (!within(s.p_offset, s.p_filesz, size)) return "truncated: a segment reaches beyond the end of the file";
+        if (!within(s.p_offset, s.p_filesz, size))
+            return "truncated: a segment reaches beyond the end of the file";
     }
     if (!dynamic) return "not a shared object (no dynamic section)";
     return {};

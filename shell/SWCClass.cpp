@@ -4,13 +4,13 @@
 
 #include "runtime/ClassSpace.hpp"
 #include "runtime/TextField.hpp"
+#include "runtime/services/ModuleApi.hpp"
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/Services.hpp"
 #include "shell/DeviceSetup.hpp"
 #include "shell/ExitScreen.hpp"
 #include "shell/Host.hpp"
 #include "shell/MenuStandIns.hpp"
-#include "runtime/services/ModuleApi.hpp"
 #include "shell/ModuleLoader.hpp"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 namespace cw {
 
 class CustomSound {
-  public:
+public:
     static constexpr int LOOP_REPEATS = 9999;
 
     // A null sound (the library lacks the class) plays silently: it never gets a channel.
@@ -41,7 +41,7 @@ class CustomSound {
     // A channel is tracked and still sounding.
     bool playing() const;
 
-  private:
+private:
     double customVolumeMax = 1;
     std::string soundClass_;
     std::shared_ptr<const rt::SoundDef> sound_;

@@ -9,7 +9,7 @@
 namespace cw {
 
 template <class Ids> class EpisodeSoundController : public SoundController, public Ids {
-  public:
+public:
     explicit EpisodeSoundController(rt::LibraryPtr library = nullptr)
         : SoundController(Ids::table(), std::move(library)) {}
 };

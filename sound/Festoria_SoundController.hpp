@@ -7,7 +7,7 @@
 namespace cw {
 
 class Festoria_SoundController : public EpisodeSoundController<FestoriaSounds> {
-  public:
+public:
     using EpisodeSoundController::EpisodeSoundController;
 };
 

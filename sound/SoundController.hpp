@@ -14,7 +14,7 @@
 namespace cw {
 
 class SoundController {
-  public:
+public:
     static constexpr double START_VOLUME = 0.6;
 
     // Creates every sound object of the catalogue. The library sounds come from the run's registry; a
@@ -52,7 +52,7 @@ class SoundController {
     bool musicPlaying(int id) const;
     bool effectPlaying(int id) const;
 
-  private:
+private:
     CustomSound* musicAt(int id) const;
     CustomSound* effectAt(int id) const;
     void reportMissingSounds() const;

@@ -7,7 +7,7 @@
 namespace cw {
 
 class SoundController_Cookaroo : public EpisodeSoundController<CookarooSounds> {
-  public:
+public:
     using EpisodeSoundController::EpisodeSoundController;
 };
 

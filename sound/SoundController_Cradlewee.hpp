@@ -7,7 +7,7 @@
 namespace cw {
 
 class SoundController_Cradlewee : public EpisodeSoundController<CradleweeSounds> {
-  public:
+public:
     using EpisodeSoundController::EpisodeSoundController;
 };
 

@@ -7,7 +7,7 @@
 namespace cw {
 
 class SoundController_Cradlewee1 : public EpisodeSoundController<Cradlewee1Sounds> {
-  public:
+public:
     using EpisodeSoundController::EpisodeSoundController;
 };
 

@@ -7,7 +7,7 @@
 namespace cw {
 
 class SoundController_CradleweeBaby2 : public EpisodeSoundController<CradleweeBaby2Sounds> {
-  public:
+public:
     using EpisodeSoundController::EpisodeSoundController;
 };
 

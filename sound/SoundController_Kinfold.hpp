@@ -7,7 +7,7 @@
 namespace cw {
 
 class SoundController_Kinfold : public EpisodeSoundController<KinfoldSounds> {
-  public:
+public:
     using EpisodeSoundController::EpisodeSoundController;
 };
 

@@ -7,7 +7,7 @@
 namespace cw {
 
 class SoundController_Kinmuddle : public EpisodeSoundController<KinmuddleSounds> {
-  public:
+public:
     using EpisodeSoundController::EpisodeSoundController;
 };
 

@@ -7,7 +7,7 @@
 namespace cw {
 
 class SoundController_Kinouting : public EpisodeSoundController<KinoutingSounds> {
-  public:
+public:
     using EpisodeSoundController::EpisodeSoundController;
 };
 

@@ -7,7 +7,7 @@
 namespace cw {
 
 class SoundController_Playnook : public EpisodeSoundController<PlaynookSounds> {
-  public:
+public:
     using EpisodeSoundController::EpisodeSoundController;
 };
 

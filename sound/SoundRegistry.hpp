@@ -11,7 +11,7 @@
 namespace cw {
 
 class SoundRegistry {
-  public:
+public:
     static SoundRegistry& shared();
 
     // Adds every sound of the library whose name is not taken yet; returns how many were new.
@@ -20,7 +20,7 @@ class SoundRegistry {
     std::shared_ptr<const rt::SoundDef> find(const std::string& name) const;
     void clear(); // tests only
 
-  private:
+private:
     std::map<std::string, std::shared_ptr<const rt::SoundDef>> sounds_;
 };
 

@@ -22,7 +22,8 @@ std::unique_ptr<AutoPlayer> refuseUnknown(const std::string& episode) {
     const ParsedHost host = loadHost(defaultDir());
     if (!host.error.empty() || sameEpisodeName(episode, "all")) return nullptr;
     const auto& known = host.host.episodes;
-    if (std::any_of(known.begin(), known.end(), [&](const std::string& k) { return sameEpisodeName(k, episode); }))
+    if (std::any_of(known.begin(), known.end(),
+                    [&](const std::string& k) { return sameEpisodeName(k, episode); }))
         return nullptr;
     std::cerr << "cradlewee: --autoplay: no episode \"" << episode << "\"; the episodes are";
     for (const auto& k : known)

@@ -73,7 +73,8 @@ bool LevelRunner::gap(const LevelView& level) {
             }
             if (!running_ && limits_.forgiving) running_ = skipAhead(level);
             if (!running_) {
-                if (!limits_.forgiving && ++idle_ > limits_.stuckFrames) return fail(e.line, waited(e, level));
+                if (!limits_.forgiving && ++idle_ > limits_.stuckFrames)
+                    return fail(e.line, waited(e, level));
                 return true;
             }
             action_ = 0;

@@ -56,10 +56,10 @@ private:
     const Walkthrough& walkthrough_;
     Limits limits_;
     ShotTaker shot_;
-    std::size_t next_ = 0;             // the entry (or any block) waited for or running
-    std::size_t done_ = 0;             // entries finished, an any block's entries each time they ran
-    const Entry* running_ = nullptr;   // the entry whose actions run
-    std::set<const Entry*> spent_;     // a block's entries that ran and whose trigger has held since
+    std::size_t next_ = 0;           // the entry (or any block) waited for or running
+    std::size_t done_ = 0;           // entries finished, an any block's entries each time they ran
+    const Entry* running_ = nullptr; // the entry whose actions run
+    std::set<const Entry*> spent_;   // a block's entries that ran and whose trigger has held since
     std::size_t action_ = 0;
     int idle_ = 0;     // gaps waited for the next trigger
     int progress_ = 0; // within the running action: moves made, frames waited ...

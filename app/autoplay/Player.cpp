@@ -5,8 +5,8 @@
 #include "app/autoplay/ScreenName.hpp"
 #include "episode/EpisodeDocument.hpp"
 #include "episode/EpisodeSettings.hpp"
-#include "episode/Screen.hpp"
 #include "episode/EpisodeStatics.hpp"
+#include "episode/Screen.hpp"
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelKit.hpp"
 
@@ -63,8 +63,10 @@ std::string menuSpelling(const HostFlow& host, const std::string& episode) {
 std::string ratingWords(const LevelResult& r) {
     std::string words = std::to_string(r.stars) + (r.stars == 1 ? " star" : " stars");
     if (!r.smileys) return words;
-    static const char* const faces[] = {"no smiley", "the best smiley", "the middle smiley", "the worst smiley"};
-    return words + " as " + (r.rating >= 0 && r.rating <= 3 ? faces[r.rating] : "smiley " + std::to_string(r.rating));
+    static const char* const faces[] = {"no smiley", "the best smiley", "the middle smiley",
+                                        "the worst smiley"};
+    return words + " as " +
+           (r.rating >= 0 && r.rating <= 3 ? faces[r.rating] : "smiley " + std::to_string(r.rating));
 }
 
 std::unique_ptr<Player> Player::create(const PlayOptions& options, std::ostream& out, std::ostream& err) {
@@ -157,7 +159,8 @@ bool Player::calmGap() {
         tapAt(*at);
         return true;
     }
-    if (phase_ == Phase::Episode && ticks_ - episodeStart_ > static_cast<std::uint64_t>(options_.visitFrames)) {
+    if (phase_ == Phase::Episode &&
+        ticks_ - episodeStart_ > static_cast<std::uint64_t>(options_.visitFrames)) {
         timedOut_ = true; // not entered again: the visit is over
         giveUp("the visit went on for " + std::to_string(options_.visitFrames) + " frames");
         return true;
@@ -175,7 +178,8 @@ AutoPlayer::Visits Player::visits() const {
     // A level the storm has left once is let end: entered again, it would only start over, and a long
     // one would rarely end between back keys. The level left to its clock gets no events at all.
     const bool inLevel = phase_ == Phase::Episode && runner_ != nullptr;
-    const bool clockRuns = phase_ == Phase::Episode && losingVisit() && losing_ > 0 && levelNumber_ == losing_;
+    const bool clockRuns =
+        phase_ == Phase::Episode && losingVisit() && losing_ > 0 && levelNumber_ == losing_;
     return {std::min(flow_, flows_.size() - 1), flows_.size(), inLevel && leftLevels_.count(levelNumber_) > 0,
             clockRuns};
 }
@@ -281,7 +285,9 @@ std::string Player::stormWords() const {
     return missing.empty() ? kReachedAll : "not reached:" + missing;
 }
 
-bool Player::reachedAll() const { return stormWords() == kReachedAll; }
+bool Player::reachedAll() const {
+    return stormWords() == kReachedAll;
+}
 
 // A won run in words: the level asked for, or what was played.
 std::string Player::wonWords() const {
@@ -294,7 +300,8 @@ std::string Player::wonWords() const {
         frames += e.frames;
     }
     return "won, " + std::to_string(episodes) + (episodes == 1 ? " episode, " : " episodes, ") +
-           std::to_string(levels) + (levels == 1 ? " level (" : " levels (") + std::to_string(frames) + " frames)";
+           std::to_string(levels) + (levels == 1 ? " level (" : " levels (") + std::to_string(frames) +
+           " frames)";
 }
 
 bool Player::phaseGap() {
@@ -505,8 +512,9 @@ void Player::sceneStarted(const LevelView& running) {
     limits.forgiving = options_.storm;
     runner_ = w ? std::make_unique<LevelRunner>(*w, limits, options_.shot) : nullptr;
     if (!w) {
-        const std::string why = "no walkthrough for " + key.symbol + " (level number " + std::to_string(number) +
-                                (key.returning ? ", return visit" : "") + ") in " + flow.file;
+        const std::string why = "no walkthrough for " + key.symbol + " (level number " +
+                                std::to_string(number) + (key.returning ? ", return visit" : "") + ") in " +
+                                flow.file;
         failed(why);
         report(why);
     }
@@ -527,7 +535,8 @@ bool Player::episodeGap() {
     if (handedOver_) {
         // A scene that can hand over has gone without its popup: the next scene of its player level is
         // on its way, unless an end screen or a screen to tap shows instead (the player level is lost).
-        if (!shows(flow.won) && !shows(flow.lost) && !screenToTap(flow.taps) && ++idle_ <= options_.stuckFrames)
+        if (!shows(flow.won) && !shows(flow.lost) && !screenToTap(flow.taps) &&
+            ++idle_ <= options_.stuckFrames)
             return true;
         handedOver_ = false;
         finishLevel(level_, false);
@@ -602,8 +611,7 @@ bool Player::levelGap(const LevelView& level) {
     if (ticks_ - progressAt_ > static_cast<std::uint64_t>(options_.levelStuckFrames)) {
         stuck_ = "no progress for " + std::to_string(options_.levelStuckFrames) + " frames, waiting on " +
                  (runner_ ? runner_->waitingOn() : std::string("no walkthrough"));
-        report(flows_[flow_].episode + " level " + std::to_string(levelNumber_) +
-                          ": " + stuck_);
+        report(flows_[flow_].episode + " level " + std::to_string(levelNumber_) + ": " + stuck_);
         goneAt_ = ticks_;
         finishLevel(level, false);
         if (losingVisit() && levelNumber_ == losing_)
@@ -661,7 +669,8 @@ bool Player::leavingGap() {
     }
     abandoning_ = false;
     EpisodeResult& e = results_.back();
-    if (options_.storm && !losingVisit() && !timedOut_ && !e.won && !e.levels.empty() && !e.levels.back().won) {
+    if (options_.storm && !losingVisit() && !timedOut_ && !e.won && !e.levels.empty() &&
+        !e.levels.back().won) {
         // The deep monkey's first visit goes on to the won screen: a level its events made lost is
         // entered again.
         reentering_ = true;
@@ -677,8 +686,8 @@ bool Player::leavingGap() {
         won += l.won;
     }
     e.won = e.won && won == static_cast<int>(e.levels.size()) && !e.levels.empty();
-    out_ << e.episode << " total: " << won << " of " << e.levels.size() << " levels won, " << total << " points ("
-         << e.frames << " frames)" << (e.won ? "" : ", not won") << "\n";
+    out_ << e.episode << " total: " << won << " of " << e.levels.size() << " levels won, " << total
+         << " points (" << e.frames << " frames)" << (e.won ? "" : ", not won") << "\n";
     if (options_.storm) {
         out_ << e.episode << " reached:";
         for (const auto& screen : e.reached)

@@ -28,9 +28,9 @@ struct LevelResult {
     int level = 0;
     bool won = false;
     int score = 0, bonus = 0, rating = 0; // rating: the episode's own (stars, or smileys with 1 the best)
-    int stars = 0;        // the rating on one scale for every episode: 3 is best
-    bool smileys = false; // the episode rates by smileys
-    std::uint64_t frames = 0; // ticks from the level's start to its popup (or its end)
+    int stars = 0;                        // the rating on one scale for every episode: 3 is best
+    bool smileys = false;                 // the episode rates by smileys
+    std::uint64_t frames = 0;             // ticks from the level's start to its popup (or its end)
 };
 
 // "3 stars", or for an episode that rates by smileys "3 stars as the best smiley".
@@ -41,7 +41,7 @@ struct EpisodeResult {
     bool played = false; // false: skipped, no walkthroughs
     bool won = false;    // every level won and the menu reached again
     std::vector<LevelResult> levels;
-    std::uint64_t frames = 0; // ticks from the thumbnail to the menu again
+    std::uint64_t frames = 0;           // ticks from the thumbnail to the menu again
     std::vector<std::string> reached{}; // under the deep monkey: the screens reached ("level2-popup", "won")
     int playerLevels = 0;               // the episode's levels, once it has run
 };
@@ -118,7 +118,7 @@ private:
     std::vector<EpisodeResult> results_;
     int failures_ = 0;
     std::string firstFailure_;
-    bool ended_ = false; // the run's verdict has been printed
+    bool ended_ = false;   // the run's verdict has been printed
     bool refused_ = false; // --level N beyond the episode's levels: a usage error, found once it loaded
     int problemsAtStart_ = 0;
     int idle_ = 0;
@@ -129,20 +129,20 @@ private:
     LevelView level_;
     std::unique_ptr<LevelRunner> runner_;
     bool levelRecorded_ = false;
-    int levelNumber_ = 0;              // the player level in play (a party's scenes share one)
-    int handOverTo_ = 0;               // the level number the running scene may hand over to, or 0
-    bool handedOver_ = false;          // the last scene went without its popup and may have handed over
+    int levelNumber_ = 0;          // the player level in play (a party's scenes share one)
+    int handOverTo_ = 0;           // the level number the running scene may hand over to, or 0
+    bool handedOver_ = false;      // the last scene went without its popup and may have handed over
     std::uint64_t progressAt_ = 0; // the level's last serve, score change or scene change
     std::size_t progressEntries_ = 0;
     int progressScore_ = 0;
-    std::string stuck_;       // why the level was left, for its line
-    bool abandoning_ = false; // leaving a stuck level's episode by the host's back button
+    std::string stuck_;                // why the level was left, for its line
+    bool abandoning_ = false;          // leaving a stuck level's episode by the host's back button
     std::set<std::string> scenesSeen_; // scene classes met in this player level: a second is a return visit
     bool jumped_ = false;
-    int losing_ = 0; // the deep monkey's second visit: the level left to its clock
-    bool timedOut_ = false; // the visit went on past visitFrames and was left for good
+    int losing_ = 0;           // the deep monkey's second visit: the level left to its clock
+    bool timedOut_ = false;    // the visit went on past visitFrames and was left for good
     std::set<int> leftLevels_; // player levels of this visit that random events left the episode from
-    bool reentering_ = false; // random events left the episode: enter it again, at resumeAt_
+    bool reentering_ = false;  // random events left the episode: enter it again, at resumeAt_
     int resumeAt_ = 1;
 };
 

@@ -39,9 +39,9 @@ std::string levelName(const cw::EpisodeDocument& doc) {
 // The episode's screen on top of its others: an overlay (pause, the exit question) over the level.
 std::string episodeScreen(cw::EpisodeDocument& doc) {
     const std::pair<const std::shared_ptr<cw::Screen>*, const char*> screens[] = {
-        {&doc.exitScreen, "exit"},       {&doc.pauseScreen, "pause"},  {&doc.youWin, "won"},
-        {&doc.youLose, "lost"},          {&doc.tutorial, "card"},      {&doc.instruction, "instructions"},
-        {&doc.setting, "settings"},      {&doc.creditScreen, "credits"}, {&doc.welcome, "welcome"},
+        {&doc.exitScreen, "exit"},  {&doc.pauseScreen, "pause"},    {&doc.youWin, "won"},
+        {&doc.youLose, "lost"},     {&doc.tutorial, "card"},        {&doc.instruction, "instructions"},
+        {&doc.setting, "settings"}, {&doc.creditScreen, "credits"}, {&doc.welcome, "welcome"},
     };
     const auto& children = doc.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -55,7 +55,8 @@ std::string episodeScreen(cw::EpisodeDocument& doc) {
         if (doc.container && doc.container.get() == child) {
             LevelView level = LevelView::running();
             bool first = true;
-            const std::string player = "level" + std::to_string(playerLevel(doc, doc.statics().currentLevel, first));
+            const std::string player =
+                "level" + std::to_string(playerLevel(doc, doc.statics().currentLevel, first));
             if (!level) return doc.container->step ? player + "-stand-in" : std::string();
             // The popup ends the player level, whichever of its scenes shows it.
             if (level.kit().popupAtRest()) return player + "-popup";

@@ -8,8 +8,9 @@
 namespace app::autoplay {
 
 // "Cookaroo-welcome", "Cookaroo-level2-card", "Cookaroo-level2", "Cookaroo-level2-popup", "Cookaroo-won",
-// "host-menu" ...; a scene after the first of a player level adds its level number ("Festoria-level1-scene11").
-// Empty while nothing a user would name shows (an episode loading, a screen swap under way).
+// "host-menu" ...; a scene after the first of a player level adds its level number
+// ("Festoria-level1-scene11"). Empty while nothing a user would name shows (an episode loading, a screen swap
+// under way).
 std::string userScreenName();
 
 } // namespace app::autoplay

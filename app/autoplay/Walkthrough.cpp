@@ -286,7 +286,8 @@ ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& f
                 error = "an \"any\" block inside another";
             else if (line.words.size() < 3 || line.words[1] != "until")
                 error = "any takes \"until\" and the condition that ends the block";
-            else if (error = readCondition(line.words, 2, e.trigger, used); error.empty() && 2 + used != line.words.size())
+            else if (error = readCondition(line.words, 2, e.trigger, used);
+                     error.empty() && 2 + used != line.words.size())
                 error = "unexpected \"" + line.words[2 + used] + "\" after the condition";
             if (error.empty()) {
                 wt.entries.push_back(std::move(e));
@@ -428,9 +429,8 @@ ParsedHost loadHost(const std::string& dir) {
 }
 
 bool sameEpisodeName(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool hasEpisode(const std::string& dir, const std::string& episode) {
@@ -465,8 +465,8 @@ ParsedFlow loadEpisode(const std::string& dir, const std::string& episode) {
         const Walkthrough& w = wt.walkthrough;
         for (const auto& other : p.flow.walkthroughs)
             if (other.level == w.level && other.number == w.number && other.returning == w.returning) {
-                p.error = path.string() + ": level " + other.level + " has a walkthrough for the same visit in " +
-                          other.file;
+                p.error = path.string() + ": level " + other.level +
+                          " has a walkthrough for the same visit in " + other.file;
                 return p;
             }
         p.flow.walkthroughs.push_back(std::move(wt.walkthrough));

@@ -25,10 +25,10 @@ struct Condition {
         Popup,    // popup: the level-up popup rests where its buttons act
     };
     Kind kind = Kind::Present;
-    std::string asker;   // Open, Set
-    std::string subject; // the wish, copy ("" for nothing) or path
-    std::string value;   // Label
-    int frame = 0;       // Frame; Carrying: 0 for any frame
+    std::string asker;             // Open, Set
+    std::string subject;           // the wish, copy ("" for nothing) or path
+    std::string value;             // Label
+    int frame = 0;                 // Frame; Carrying: 0 for any frame
     std::vector<Condition> also{}; // `COND and COND ...`: every one of these holds as well
 
     std::string describe() const;
@@ -74,8 +74,8 @@ struct Entry {
 // by the level number it runs under and whether it is a return visit.
 struct Walkthrough {
     std::string file;
-    std::string level;              // the level's symbol (class) name: Step1_Cookaroo
-    std::optional<int> number{};    // `number N`: only while the level number is N
+    std::string level;               // the level's symbol (class) name: Step1_Cookaroo
+    std::optional<int> number{};     // `number N`: only while the level number is N
     std::optional<bool> returning{}; // `visit first|return`: only on that visit
     std::vector<Entry> entries;
 };

@@ -79,9 +79,9 @@ struct KitSettings {
     RatingKind rating = RatingKind::Stars;
     int capMargin = -1;                    // bonus not below the score becomes score - margin; -1: no cap
     std::string bonusField = "bonusScore"; // the popup's text field for the bonus ("happyScore")
-    bool starToLevelStar = false; // the rating copied into star1 .. star4
-    bool starToCount = false;     // the rating added to starCount
-    std::string smileyClip{};     // sent to the frame of the rating ("levelUp.scoreBox.mySmiley")
+    bool starToLevelStar = false;          // the rating copied into star1 .. star4
+    bool starToCount = false;              // the rating added to starCount
+    std::string smileyClip{};              // sent to the frame of the rating ("levelUp.scoreBox.mySmiley")
     int levelUpSound = -1;
     bool setsIsLevelUp = true;
     bool passStopsEffects = true; // gameOver's pass stops all effects

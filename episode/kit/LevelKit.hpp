@@ -168,7 +168,8 @@ public:
     // Told of every wish served, as it is served (the art checks compare a bubble with what served its
     // wish): the asker and its wish, or no asker where a level scores a serve by itself; none by
     // default. It only looks: play is the same with or without it.
-    using ServeWatcher = std::function<void(const LevelKit& kit, const Asker* asker, const std::string& wish)>;
+    using ServeWatcher =
+        std::function<void(const LevelKit& kit, const Asker* asker, const std::string& wish)>;
     static void watchServes(ServeWatcher watcher);
     // One impatience tick: a rung once the period is counted out, then the count goes on.
     void reaction(Asker& asker);
@@ -232,7 +233,7 @@ public:
     void input(const std::string& name, bool self, bool children); // and its children's
     // The one switch of a drop zone: it takes pointer input or not.
     void zone(const std::string& path, bool takesInput) { input(path, takesInput); }
-    void send(const std::string& name, const std::string& label);  // to the label, stopped
+    void send(const std::string& name, const std::string& label); // to the label, stopped
     void send(const std::string& name, int frame);
     void playFrom(const std::string& name, int frame);
     void playFrom(const std::string& name, const std::string& label);
@@ -317,7 +318,7 @@ private:
     NameBinding names_;
     bool serveNoted_ = false; // the serve watcher was told of the serve whose score step comes next
     std::optional<rt::Point> handStartPointer_; // where the pointer was when the hand first followed it
-    bool pointerMoved_ = false;                  // since then: the hand shows at the pointer
+    bool pointerMoved_ = false;                 // since then: the hand shows at the pointer
     void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
     void runProps();
     void served(const std::string& suffix, bool last, const std::function<void()>& reaction);

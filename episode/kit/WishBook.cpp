@@ -39,7 +39,8 @@ const TapRule* WishBook::tapFor(const std::string& tapped, const WishTest& wants
     return nullptr;
 }
 
-WishBook::DropMatch WishBook::dropFor(const std::string& carried, const Holder& holder, const Lands& lands) const {
+WishBook::DropMatch WishBook::dropFor(const std::string& carried, const Holder& holder,
+                                      const Lands& lands) const {
     for (const auto& rule : drops_) {
         if (rule.copy != carried) continue;
         const Asker* a = nullptr;

@@ -2,10 +2,10 @@
 
 #include "Cookaroo.hpp"
 
-#include "levels/cookaroo/CookarooKitRow.hpp"
 #include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "episode/kit/WishBubble.hpp"
+#include "levels/cookaroo/CookarooKitRow.hpp"
 #include "sound/SoundController_Cookaroo.hpp"
 
 #include "runtime/InteractiveObject.hpp"
@@ -61,14 +61,14 @@ AskerRow kitchenHeroine(const std::string& clip, std::vector<std::string> sobKee
     for (auto& label : sobKeeps)
         sob.push_back(exact(std::move(label)));
     AskerRow a{.suffix = "H",
-                .bubble = "bubbleH",
-                .clip = clip,
-                .tick = "BabyReaction",
-                .period = 25,
-                .ladder = ladders::heroine().plus(ladders::heroineFamily("1")),
-                .jump = ladders::heroineJump().plus(ladders::heroineJumpFamily("1")),
-                .copy = "Dbaby",
-                .cleanup = "stopNuviLoopSounds"};
+               .bubble = "bubbleH",
+               .clip = clip,
+               .tick = "BabyReaction",
+               .period = 25,
+               .ladder = ladders::heroine().plus(ladders::heroineFamily("1")),
+               .jump = ladders::heroineJump().plus(ladders::heroineJumpFamily("1")),
+               .copy = "Dbaby",
+               .cleanup = "stopNuviLoopSounds"};
     a.loopGuards = {
         {"stopCry", -1, {exact("crying"), exact("crying1")}},
         {"stopSob", -1, sob},

@@ -10,8 +10,8 @@
 #include "Step_Cookaroo.hpp"
 
 #include "episode/EpisodeModule.hpp"
-#include "screens/ScreenRegistry.hpp"
 #include "runtime/services/ModuleApi.hpp"
+#include "screens/ScreenRegistry.hpp"
 
 namespace cw::cookaroo {
 namespace {

@@ -21,7 +21,7 @@ public:
     // Shared with the clips.
     int loopCnt = 0, loopCntH = 0;
     TimerHold rufoSobsBeforeMilk, walkToKitchen; // the wait after Mother leaves; the walk to the kitchen
-    bool rufoHasCar = false;                  // Rufo plays with the car: the game pose moves on
+    bool rufoHasCar = false;                     // Rufo plays with the car: the game pose moves on
     bool rufoExpression = false;
 
     // Clip callbacks.

@@ -107,16 +107,21 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
     };
     auto fridgeItem = [this, item](const char* copy, const char* wish, const char* zone, const char* tray,
                                    std::function<void()> then) {
-        addDrop(item({.copy = copy, .asker = "H", .wish = wish, .target = "hitBaby1Zoom", .then = [this, zone, tray, then] {
+        addDrop(item({.copy = copy,
+                      .asker = "H",
+                      .wish = wish,
+                      .target = "hitBaby1Zoom",
+                      .then = [this, zone, tray, then] {
                           input(zone, false);
                           trayPlateStr = tray;
                           then();
                       }}));
     };
-    addDrop(onCharacter(item({.copy = "DtrayMc", .asker = "H", .wish = "wantTray", .target = "baby", .then = [this] {
-                                  send("baby", "ExpNormalPlate");
-                                  postWish("wantBackSidePlace");
-                              }})));
+    addDrop(onCharacter(
+        item({.copy = "DtrayMc", .asker = "H", .wish = "wantTray", .target = "baby", .then = [this] {
+                  send("baby", "ExpNormalPlate");
+                  postWish("wantBackSidePlace");
+              }})));
     fridgeItem("DhitAppleBolw", "wantAppleBowl", "hitAppleBolw", "apple", [this] {
         trayPose(ZOOMED);
         postWish("wantBerryBowl");
@@ -135,7 +140,11 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
         {.copy = "DpanHit", .asker = "H", .wish = "wantSaucepan", .target = "hitPanPlace", .then = [this] {
              saucepanPlaced();
          }}));
-    addDrop(item({.copy = "DhitMilkBottleTbl", .asker = "H", .wish = "wantMilkBox", .target = "hitDropArea", .then = [this] {
+    addDrop(item({.copy = "DhitMilkBottleTbl",
+                  .asker = "H",
+                  .wish = "wantMilkBox",
+                  .target = "hitDropArea",
+                  .then = [this] {
                       both("lookATSaucepan", "lookAtBowl");
                       send("stoveBowl", "dropMilkANim");
                   }}));
@@ -145,9 +154,15 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
         for (const char* hidden : {"table1", "gasMc", "stoveBowl"})
             show(hidden, false);
     };
-    addDrop(item({.copy = "DhitAppleBolwTbl", .asker = "H", .wish = "wantAppleBowlTbl", .target = "hitBabyPlace",
+    addDrop(item({.copy = "DhitAppleBolwTbl",
+                  .asker = "H",
+                  .wish = "wantAppleBowlTbl",
+                  .target = "hitBabyPlace",
                   .then = [tipBowl] { tipBowl("appleBowlAnim"); }}));
-    addDrop(item({.copy = "DhitBerryBolwTbl", .asker = "H", .wish = "wantBerryBowlTbl", .target = "hitBabyPlace",
+    addDrop(item({.copy = "DhitBerryBolwTbl",
+                  .asker = "H",
+                  .wish = "wantBerryBowlTbl",
+                  .target = "hitBabyPlace",
                   .then = [tipBowl] { tipBowl("berryBowlAnim"); }}));
     addDrop(
         item({.copy = "DoatsMc", .asker = "H", .wish = "wantOats", .target = "hitDropArea", .then = [this] {
@@ -162,10 +177,11 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
                   .wish = "wantCockSuacePan",
                   .target = "hitPourBowl",
                   .then = [this] { cookedPanPlaced(); }}));
-    addDrop(item({.copy = "DmasherMc", .asker = "H", .wish = "wantMasher", .target = "hitPourBowl", .then = [this] {
-                      input("masherMc", false);
-                      mash("pureeMixAnim1", 2, "");
-                  }}));
+    addDrop(item(
+        {.copy = "DmasherMc", .asker = "H", .wish = "wantMasher", .target = "hitPourBowl", .then = [this] {
+             input("masherMc", false);
+             mash("pureeMixAnim1", 2, "");
+         }}));
 }
 
 // Set-up.

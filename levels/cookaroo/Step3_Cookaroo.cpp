@@ -38,17 +38,17 @@ CueTable level3Cues() {
 
 // The brother in the high chair, the second asker.
 AskerRow brother() {
-    AskerRow a{
-        .suffix = "M",
-        .bubble = "bubbleM",
-        .clip = "rufo",
-        .tick = "rufoReaction",
-        .period = 50,
-        .ladder = {to(exact("normal"), "tense", "rufoTense"), to(exact("tense"), "sobbing", "rufoSob"),
-                   to(exact("sobbing"), "crying", "rufoCry"), to(exact("crying"), "sobbing", "rufoSob")},
-        .jump = {to(exact("normal"), "tense", "rufoTense"), to(exact("tense"), "sobbing", "rufoSob"),
-                 to(exact("sobbing"), "crying", "rufoCry")},
-        .cleanup = "stopRufoLoopSounds"};
+    AskerRow a{.suffix = "M",
+               .bubble = "bubbleM",
+               .clip = "rufo",
+               .tick = "rufoReaction",
+               .period = 50,
+               .ladder = {to(exact("normal"), "tense", "rufoTense"), to(exact("tense"), "sobbing", "rufoSob"),
+                          to(exact("sobbing"), "crying", "rufoCry"),
+                          to(exact("crying"), "sobbing", "rufoSob")},
+               .jump = {to(exact("normal"), "tense", "rufoTense"), to(exact("tense"), "sobbing", "rufoSob"),
+                        to(exact("sobbing"), "crying", "rufoCry")},
+               .cleanup = "stopRufoLoopSounds"};
     a.loopGuards = {
         {"rufoCryStop", -1, {exact("crying"), exact("crying1")}},
         {"rufoSobStop",
@@ -109,20 +109,40 @@ Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
             then();
         };
     };
-    addDrop({.copy = "DpureeBowl", .asker = "H", .wish = "wantPureeBowl", .target = "hitPureeBowlPlace",
+    addDrop({.copy = "DpureeBowl",
+             .asker = "H",
+             .wish = "wantPureeBowl",
+             .target = "hitPureeBowlPlace",
              .then = served([this] { both("lookAtRufo", "firstlickingAnim"); })});
-    addDrop({.copy = "DbibMc", .asker = "H", .wish = "wantBib", .target = "hitRufo", .then = served([this] { both("lookAtRufo", "seeBibAnim"); })});
-    addDrop({.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitRufo", .then = served([this] { both("lookAtRufo", "playWithSpoon"); })});
+    addDrop({.copy = "DbibMc", .asker = "H", .wish = "wantBib", .target = "hitRufo", .then = served([this] {
+                                                                                         both("lookAtRufo",
+                                                                                              "seeBibAnim");
+                                                                                     })});
+    addDrop(
+        {.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitRufo", .then = served([this] {
+                                                                                       both("lookAtRufo",
+                                                                                            "playWithSpoon");
+                                                                                   })});
     addDrop({.copy = "DtoyMc", .asker = "H", .wish = "wantToy", .target = "hitRufo", .then = served([this] {
                                                                                          toyGiven();
                                                                                      })});
-    addDrop({.copy = "DwaterBottlMc", .asker = "H", .wish = "wantWater", .target = "hitRufo", .then = served([this] {
+    addDrop({.copy = "DwaterBottlMc",
+             .asker = "H",
+             .wish = "wantWater",
+             .target = "hitRufo",
+             .then = served([this] {
                  carrier().allowPicks(false);
                  both("lookAtRufo", "waterDrink");
              })});
-    addDrop({.copy = "DspoonRufo", .asker = "H", .wish = "wantSpoonBack", .target = "hitSpoonBaby",
+    addDrop({.copy = "DspoonRufo",
+             .asker = "H",
+             .wish = "wantSpoonBack",
+             .target = "hitSpoonBaby",
              .then = served([this] { both("feedAnim", "noFeedSay"); })});
-    addDrop({.copy = "DspoonRufo", .asker = "H", .wish = "wantSpoonBack1", .target = "hitSpoonBaby",
+    addDrop({.copy = "DspoonRufo",
+             .asker = "H",
+             .wish = "wantSpoonBack1",
+             .target = "hitSpoonBaby",
              .then = served([this] { both("feedAnim", "noFeedSay1"); })});
 }
 

@@ -27,15 +27,15 @@ CueTable frameCues() {
 }
 
 CueTable sharedCues() {
-    return {{"stopClap", stop(S::SOUND_CLAP)},
-            {"lolly", play(S::SOUND_LOLLY)},       {"talk", play(S::SOUND_TALK)},
-            {"stopTalk", stop(S::SOUND_TALK)},     {"jump", play(S::SOUND_JUMP)},
-            {"car", play(S::SOUND_CAR)},           {"bell", play(S::SOUND_BELL)},
-            {"doorOpen", play(S::SOUND_DOOROPEN)}, {"doorClose", play(S::SOUND_DOORCLOSE)},
-            {"rattle", play(S::SOUND_RATTLE)},     {"hanging_toy", play(S::SOUND_HANGING)},
-            {"switch", play(S::SOUND_SWITCHOFF)},  {"music_toy", play(S::SOUND_MUSICTOY)},
-            {"cry1", play(S::SOUND_CRY1)},         {"laugh1", play(S::SOUND_LAUGH1)},
-            {"sob1", play(S::SOUND_SOB1)},         {"milk", play(S::SOUND_MILK1)}};
+    return {{"stopClap", stop(S::SOUND_CLAP)},       {"lolly", play(S::SOUND_LOLLY)},
+            {"talk", play(S::SOUND_TALK)},           {"stopTalk", stop(S::SOUND_TALK)},
+            {"jump", play(S::SOUND_JUMP)},           {"car", play(S::SOUND_CAR)},
+            {"bell", play(S::SOUND_BELL)},           {"doorOpen", play(S::SOUND_DOOROPEN)},
+            {"doorClose", play(S::SOUND_DOORCLOSE)}, {"rattle", play(S::SOUND_RATTLE)},
+            {"hanging_toy", play(S::SOUND_HANGING)}, {"switch", play(S::SOUND_SWITCHOFF)},
+            {"music_toy", play(S::SOUND_MUSICTOY)},  {"cry1", play(S::SOUND_CRY1)},
+            {"laugh1", play(S::SOUND_LAUGH1)},       {"sob1", play(S::SOUND_SOB1)},
+            {"milk", play(S::SOUND_MILK1)}};
 }
 
 CueTable nurseryCues() {

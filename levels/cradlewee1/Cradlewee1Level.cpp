@@ -17,8 +17,12 @@ using S = Cradlewee1Sounds;
 CueTable commonCues() {
     CueTable cues = heroineCues(S::table());
     return cues.add({
-        {"talk", play(S::SOUND_TALK)},  {"stopTalk", stop(S::SOUND_TALK)}, {"momLaugh", play(S::SOUND_MOMLAUGH)},
-        {"mSob", play(S::SOUND_MSOB)},  {"mCry", play(S::SOUND_MCRY)},     {"mLaugh", play(S::SOUND_MLAUGH)},
+        {"talk", play(S::SOUND_TALK)},
+        {"stopTalk", stop(S::SOUND_TALK)},
+        {"momLaugh", play(S::SOUND_MOMLAUGH)},
+        {"mSob", play(S::SOUND_MSOB)},
+        {"mCry", play(S::SOUND_MCRY)},
+        {"mLaugh", play(S::SOUND_MLAUGH)},
     });
 }
 

@@ -1,7 +1,7 @@
 #include "levels/cradleweebaby2/CradleweeBaby2KitRow.hpp"
 
-#include "episode/kit/KitRows.hpp"
 #include "episode/EpisodeStatics.hpp"
+#include "episode/kit/KitRows.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 namespace cw::cradleweebaby2 {

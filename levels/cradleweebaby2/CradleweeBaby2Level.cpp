@@ -1,9 +1,9 @@
 #include "CradleweeBaby2Level.hpp"
 
-#include "levels/cradleweebaby2/CradleweeBaby2KitRow.hpp"
 #include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "episode/kit/WishBubble.hpp"
+#include "levels/cradleweebaby2/CradleweeBaby2KitRow.hpp"
 #include "sound/catalogues/CradleweeBaby2Sounds.hpp"
 
 #include "sound/CustomSound.hpp"
@@ -77,15 +77,15 @@ AskerRow CradleweeBaby2Level::heroine(int period) {
          {S::SOUND_WATCH, S::SOUND_TENSED, S::SOUND_SOB, S::SOUND_CRY, S::SOUND_CLAP, S::SOUND_LAUGH})
         moodSounds.push_back(LoopGuard{.cue = {}, .id = id, .keep = {}});
     return AskerRow{.suffix = "H",
-                     .bubble = "hint",
-                     .clip = "nuvi",
-                     .tick = "babyReaction",
-                     .period = period,
-                     .ladder = ladders::hintHeroine(When::Called),
-                     .runs = TickRuns::EveryFrame,
-                     .costsBar = false,
-                     .copy = "Dnuvi",
-                     .whileCarried = std::move(moodSounds)};
+                    .bubble = "hint",
+                    .clip = "nuvi",
+                    .tick = "babyReaction",
+                    .period = period,
+                    .ladder = ladders::hintHeroine(When::Called),
+                    .runs = TickRuns::EveryFrame,
+                    .costsBar = false,
+                    .copy = "Dnuvi",
+                    .whileCarried = std::move(moodSounds)};
 }
 
 LevelConstants CradleweeBaby2Level::constants(int number, int bonusFactor, std::string winClip) {

@@ -32,12 +32,13 @@ void registerClips(const EpisodeModule& module) {
         "star_appe4_01_298",
         [] {
             // A smiley rating: 1 shows three stars, 2 two, 3 one.
-            return std::make_shared<StarRating>(CradleweeBaby2::statics(),
-                                                StarRating::threeStars(S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3),
-                                                &EpisodeStatics::clickLevelup, [](const EpisodeStatics& s) {
-                                                    const int star = static_cast<int>(s.star);
-                                                    return star == 2 ? 2 : star == 3 ? 1 : 3;
-                                                });
+            return std::make_shared<StarRating>(
+                CradleweeBaby2::statics(),
+                StarRating::threeStars(S::SOUND_STAR1, S::SOUND_STAR2, S::SOUND_STAR3),
+                &EpisodeStatics::clickLevelup, [](const EpisodeStatics& s) {
+                    const int star = static_cast<int>(s.star);
+                    return star == 2 ? 2 : star == 3 ? 1 : 3;
+                });
         },
         lib);
     for (const char* bubble :

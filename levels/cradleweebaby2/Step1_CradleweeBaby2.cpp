@@ -50,20 +50,25 @@ void Step1_CradleweeBaby2::seatOnFloor() {
 }
 
 void Step1_CradleweeBaby2::drops() {
-    DropRule book{.copy = "Dobject", .asker = "H", .wish = "h_book", .target = "hittable", .then = [this] { send("nuvi", "page move1"); }};
+    DropRule book{.copy = "Dobject", .asker = "H", .wish = "h_book", .target = "hittable", .then = [this] {
+                      send("nuvi", "page move1");
+                  }};
     book.copyLabel = "drag_book";
     addDrop(book);
 
-    DropRule toy{.copy = "Dobject", .asker = "H", .wish = "h_toy", .target = "rufo.hitrufo", .then = [this] { toyGiven(); }};
+    DropRule toy{.copy = "Dobject", .asker = "H", .wish = "h_toy", .target = "rufo.hitrufo", .then = [this] {
+                     toyGiven();
+                 }};
     toy.copyLabel = "drag_toy";
     toy.disablesTarget = false;
     toy.when = [this] { return copyTouches("hittoy", "rufo.hitrufo"); };
     addDrop(toy);
 
-    DropRule pen{.copy = "Dobject", .asker = "H", .wish = "h_sketchpen", .target = "nuvi.hitnuvi", .then = [this] {
-                     send("nuvi", "color apple");
-                     send("openbook", "blank");
-                 }};
+    DropRule pen{
+        .copy = "Dobject", .asker = "H", .wish = "h_sketchpen", .target = "nuvi.hitnuvi", .then = [this] {
+            send("nuvi", "color apple");
+            send("openbook", "blank");
+        }};
     pen.copyLabel = "drag_sketchpen";
     pen.disablesTarget = false;
     addDrop(pen);
@@ -100,15 +105,19 @@ void Step1_CradleweeBaby2::drops() {
 
 void Step1_CradleweeBaby2::taps() {
     addTap({.name = "hitnuvi", .asker = "H", .wish = "h_nuvi5", .then = [this] { smelt(); }});
-    addTap({.name = "hitnuvi", .asker = "H", .wish = "h_book2", .then = [this] { send("nuvi", "pageturn3"); }});
+    addTap(
+        {.name = "hitnuvi", .asker = "H", .wish = "h_book2", .then = [this] { send("nuvi", "pageturn3"); }});
     addTap({.name = "switchBtn", .asker = "H", .wish = "h_switch", .then = [this] { switchedOff(); }});
     addTap({.name = "hitswitch", .asker = "H", .wish = "h_switchon", .then = [this] { switchedOn(); }});
     addTap({.name = "rufo", .asker = "H", .wish = "h_rufo2", .then = [this] { uncover(); }});
-    addTap({.name = "hitrufo", .asker = "H", .wish = "h_pant",
-            .then = [this] {
-                playEffects("laugh");
-                send("nuvi1", "happy");
-            },
+    addTap({.name = "hitrufo",
+            .asker = "H",
+            .wish = "h_pant",
+            .then =
+                [this] {
+                    playEffects("laugh");
+                    send("nuvi1", "happy");
+                },
             .last = true});
 }
 

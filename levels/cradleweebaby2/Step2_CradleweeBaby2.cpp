@@ -215,14 +215,21 @@ void Step2_CradleweeBaby2::clearCloseUp(bool withNappy) {
 void Step2_CradleweeBaby2::drops() {
     const auto drop = [this](std::string copy, std::string label, std::string asker, std::string wish,
                              std::string target, std::function<void()> then, bool disables = false) {
-        DropRule r{.copy = std::move(copy), .asker = std::move(asker), .wish = std::move(wish), .target = std::move(target), .then = std::move(then)};
+        DropRule r{.copy = std::move(copy),
+                   .asker = std::move(asker),
+                   .wish = std::move(wish),
+                   .target = std::move(target),
+                   .then = std::move(then)};
         r.copyLabel = std::move(label);
         r.atOpenBubble = false;
         r.disablesTarget = disables;
         addDrop(r);
     };
     drop("Dobject", "drag_dress", "H", "h_dress", "bucket", [this] { dressOffInTheBucket(); });
-    DropRule nappy{.copy = "Dobject", .asker = "H", .wish = "h_nappy", .target = "dustbin.hitdustbin", .then = [this] { nappyInTheBin(); }};
+    DropRule nappy{
+        .copy = "Dobject", .asker = "H", .wish = "h_nappy", .target = "dustbin.hitdustbin", .then = [this] {
+            nappyInTheBin();
+        }};
     nappy.copyLabel = "drag_nappy";
     nappy.atOpenBubble = false;
     nappy.disablesTarget = false;
@@ -238,13 +245,9 @@ void Step2_CradleweeBaby2::drops() {
     drop("Dobject", "drag_mittons", "M", "h_mittons", "hitbody", [this] { mittensOn(); });
     drop("Dobject", "drag_socks", "M", "h_socks", "hitlegs", [this] { socksOn(); });
     drop(
-        "Dobject", "drag_wrap", "H", "h_wrap", "rufo",
-        [this] { rufoWrapped(); },
-        false);
+        "Dobject", "drag_wrap", "H", "h_wrap", "rufo", [this] { rufoWrapped(); }, false);
     drop(
-        "Dnuvi", "", "H", "h_rufo1", "hitnuvidrop",
-        [this] { nuviTakesCare(); },
-        true);
+        "Dnuvi", "", "H", "h_rufo1", "hitnuvidrop", [this] { nuviTakesCare(); }, true);
     // The close-up's drops on Rufo's thighs.
     const std::string thigh = "zoomBaby.hitthigh";
     drop("Dobject", "drag_powder", "H", "h_powder", thigh, [this] { powderOnTheThigh(); });

@@ -19,15 +19,15 @@ LevelConstants level3() {
     LevelConstants c = CradleweeBaby2Level::constants(3, 10, "nuvi3");
     c.barStep = 3;
     c.askers.push_back(AskerRow{.suffix = "G",
-                                 .bubble = "ghint",
-                                 .clip = "granny1",
-                                 .tick = "charReaction",
-                                 .period = 70,
-                                 .ladder = {to(exact("normal"), "tense", "", When::Called),
-                                            nextFrame(contains("Expnormal"), "", When::Called)},
-                                 .bubbleDelay = 30,
-                                 .runs = TickRuns::EveryFrame,
-                                 .costsBar = false});
+                                .bubble = "ghint",
+                                .clip = "granny1",
+                                .tick = "charReaction",
+                                .period = 70,
+                                .ladder = {to(exact("normal"), "tense", "", When::Called),
+                                           nextFrame(contains("Expnormal"), "", When::Called)},
+                                .bubbleDelay = 30,
+                                .runs = TickRuns::EveryFrame,
+                                .costsBar = false});
     c.zones = {"hitcenter",  "hitfloor", "hitfloor1", "hitballdrop", "hitgiftdrop",
                "hitnuvisit", "hittoy",   "hitbed",    "pipe"};
     c.cues.add({{"no", play(S::SOUND_NO)},
@@ -227,7 +227,11 @@ void Step3_CradleweeBaby2::afterDrop() {
 void Step3_CradleweeBaby2::drops() {
     const auto drop = [this](std::string copy, std::string label, std::string asker, std::string wish,
                              std::string target, std::function<void()> then, bool disables = true) {
-        DropRule r{.copy = std::move(copy), .asker = std::move(asker), .wish = std::move(wish), .target = std::move(target), .then = std::move(then)};
+        DropRule r{.copy = std::move(copy),
+                   .asker = std::move(asker),
+                   .wish = std::move(wish),
+                   .target = std::move(target),
+                   .then = std::move(then)};
         r.copyLabel = std::move(label);
         r.atOpenBubble = false;
         r.disablesTarget = disables;
@@ -266,17 +270,13 @@ void Step3_CradleweeBaby2::drops() {
     gymPart("drag_pipe", "h_pipe", "gym", "pipe2");
     gymPart("drag_toy", "h_toy", "hittoy", "toy");
     DropRule pillow = drop(
-        "Dobject", "drag_pillow", "H", "h_pillow", "gym.bpillow",
-        [this] { pillowLaid(); },
-        false);
+        "Dobject", "drag_pillow", "H", "h_pillow", "gym.bpillow", [this] { pillowLaid(); }, false);
     pillow.when = [this] { return clip("gym.bpillow").alpha < 1; };
     addDrop(pillow);
     addDrop(drop(
         "Dobject", "drag_candy", "H", "h_candy", "nuvi3.hitnuvi", [this] { send("nuvi3", "candy"); }, false));
     addDrop(drop(
-        "Drufo", "", "H", "h_rufo", "gym.hitgym",
-        [this] { rufoInTheGym(); },
-        false));
+        "Drufo", "", "H", "h_rufo", "gym.hitgym", [this] { rufoInTheGym(); }, false));
     // Taps on what the open wish names.
     addTap({.name = "hitgranny", .asker = "G", .wish = "h_granny", .then = [this] {
                 playEffects("appear");
@@ -326,11 +326,12 @@ void Step3_CradleweeBaby2::pick(const std::string& name) {
         if (auto* baby = currentBaby()) baby->gotoAndStop("blank");
         clip("hint").visible = false;
         zone(wish == "h_nuvipaint"        ? "hitfloor1"
-                  : wish == "h_nuvibasketball" ? "hitfloor"
-                                               : "hitnuvisit",
-                  true);
+             : wish == "h_nuvibasketball" ? "hitfloor"
+                                          : "hitnuvisit",
+             true);
         pickUp("");
-    } else if ((name == "ball1" || name == "ball2") && (wish == "h_ball" || wish == "h_ball1") && lies(name)) {
+    } else if ((name == "ball1" || name == "ball2") && (wish == "h_ball" || wish == "h_ball1") &&
+               lies(name)) {
         send(name, "blank");
         pickUp("drag_ball");
     } else if (name == "hitnuvi" && wish == "h_pickball" &&

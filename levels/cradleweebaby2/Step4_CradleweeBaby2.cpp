@@ -15,13 +15,13 @@ namespace {
 LevelConstants level4() {
     LevelConstants c = CradleweeBaby2Level::constants(4, 5, "nuvi3");
     c.askers.push_back(AskerRow{.suffix = "G",
-                                 .bubble = "ghint",
-                                 .clip = "granny",
-                                 .tick = "charReaction",
-                                 .period = 70,
-                                 .ladder = {to(exact("normal"), "tense", "", When::Called)},
-                                 .runs = TickRuns::EveryFrame,
-                                 .costsBar = false});
+                                .bubble = "ghint",
+                                .clip = "granny",
+                                .tick = "charReaction",
+                                .period = 70,
+                                .ladder = {to(exact("normal"), "tense", "", When::Called)},
+                                .runs = TickRuns::EveryFrame,
+                                .costsBar = false});
     c.zones = {"hitgrannydrop", "hitnuvidrop3", "hitnuvidrop2", "hitnuvigranny", "hitdropnuvigranny"};
     using S = CradleweeBaby2Sounds;
     c.cues.add({{"no", play(S::SOUND_NO)},
@@ -123,8 +123,12 @@ void Step4_CradleweeBaby2::drops() {
     // A drop counts while the row's wish stands in the bubble, shown or not.
     const auto drop = [this](std::string copy, std::string label, std::string asker, std::string wish,
                              std::string target, std::function<void()> then, bool last = false) {
-        DropRule r{.copy = std::move(copy), .asker = std::move(asker), .wish = std::move(wish),
-                   .target = std::move(target), .then = std::move(then), .last = last};
+        DropRule r{.copy = std::move(copy),
+                   .asker = std::move(asker),
+                   .wish = std::move(wish),
+                   .target = std::move(target),
+                   .then = std::move(then),
+                   .last = last};
         r.copyLabel = std::move(label);
         r.atOpenBubble = false;
         r.disablesTarget = r.target.rfind("hit", 0) == 0; // the section zones close; trolley and Nuvi stay
@@ -137,15 +141,15 @@ void Step4_CradleweeBaby2::drops() {
     drop("Dobject", "drag_football", "H", "h_ball1", "trolley.hittrolley", [this] { ballInTheTrolley(); });
     drop("Dobject", "drag_snake", "H", "h_snake", "trolley.hittrolley", [this] { snakeInTheTrolley(); });
     drop("Dnuvi", "", "H", "h_lampsec", "hitnuvidrop2", [this] { nuviAtTheLamps(); });
-    drop("Dobject", "drag_moonlamp", "H", "h_moonlamp1", "trolley.hittrolley", [this] { moonLampInTheTrolley(); });
+    drop("Dobject", "drag_moonlamp", "H", "h_moonlamp1", "trolley.hittrolley",
+         [this] { moonLampInTheTrolley(); });
     drop("Dnuvi", "", "H", "h_granny", "hitnuvidrop3", [this] { nuviAtTheWallpapers(); });
-    drop("Dobject", "drag_wallpaper", "G", "h_wallpaper1", "trolley.hittrolley", [this] { wallpaperInTheTrolley(); });
+    drop("Dobject", "drag_wallpaper", "G", "h_wallpaper1", "trolley.hittrolley",
+         [this] { wallpaperInTheTrolley(); });
     drop("Dgrannynuvi", "", "H", "h_bedsec", "hitdropnuvigranny", [this] { bothAtTheBeds(); });
     drop("Dobject", "drag_bed", "H", "h_bed", "trolley.hittrolley", [this] { bedInTheTrolley(); });
     drop(
-        "Dobject", "drag_bg", "H", "h_bg", "trolley.hittrolley",
-        [this] { bagInTheTrolley(); },
-        true);
+        "Dobject", "drag_bg", "H", "h_bg", "trolley.hittrolley", [this] { bagInTheTrolley(); }, true);
     // The lamps are switched on by a tap on the wished one.
     addTap({.name = "moonlamp", .asker = "H", .wish = "h_moonlamp", .then = [this] { moonLampOn(); }});
     addTap({.name = "cloudlamp", .asker = "H", .wish = "h_cloudlamp", .then = [this] { cloudLampOn(); }});

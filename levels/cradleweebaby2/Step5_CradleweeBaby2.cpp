@@ -115,7 +115,11 @@ void Step5_CradleweeBaby2::checkComplete() {
 void Step5_CradleweeBaby2::drops() {
     const auto drop = [this](std::string copy, std::string label, std::string wish, std::string target,
                              std::function<void()> then, bool disables = false) {
-        DropRule r{.copy = std::move(copy), .asker = "H", .wish = std::move(wish), .target = std::move(target), .then = std::move(then)};
+        DropRule r{.copy = std::move(copy),
+                   .asker = "H",
+                   .wish = std::move(wish),
+                   .target = std::move(target),
+                   .then = std::move(then)};
         r.copyLabel = std::move(label);
         r.atOpenBubble = false;
         r.disablesTarget = disables;
@@ -125,9 +129,7 @@ void Step5_CradleweeBaby2::drops() {
     drop("Dobject", "drag_moonlamp", "h_moonlamp", "hitciel", [this] { moonLampHung(); });
     drop("Dobject", "drag_welove", "h_welove", "Wwelove", [this] { signHung(); });
     drop(
-        "Dnuvi", "", "h_crib", "hitnuvidrop",
-        [this] { closeUpBegins(); },
-        true);
+        "Dnuvi", "", "h_crib", "hitnuvidrop", [this] { closeUpBegins(); }, true);
     drop("Drufo", "", "h_rufo", "crib.hitcrib", [this] { rufoInTheCrib(); });
     // The close-up: three sheets handed to Nuvi, the rest onto the crib, the toys to Nuvi.
     for (int n = 1; n <= 3; ++n) {

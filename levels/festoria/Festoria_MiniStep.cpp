@@ -57,9 +57,12 @@ constexpr HouseStep houseSteps[] = {
 
 Festoria_MiniStep::Festoria_MiniStep() : BubbleLevel(festoriaKit(), cardHouse()) {
     for (const HouseStep& step : houseSteps) {
-        DropRule rule{.copy = step.copy, .asker = "H", .wish = step.wish, .target = "nuvi1.hitBaby", .then = [this, step] {
-                          if (step.wish != std::string("fr_card11"))
-                              show("nuvi1.houseMC", false);
+        DropRule rule{.copy = step.copy,
+                      .asker = "H",
+                      .wish = step.wish,
+                      .target = "nuvi1.hitBaby",
+                      .then = [this, step] {
+                          if (step.wish != std::string("fr_card11")) show("nuvi1.houseMC", false);
                           if (step.toyFrame) {
                               mc("toys").mouseEnabled = false;
                               carrier().allowPicks(false);

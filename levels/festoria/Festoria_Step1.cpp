@@ -16,7 +16,7 @@ using S = FestoriaSounds;
 
 // Mother and the aunt only turn from calm to tense, without a sound.
 AskerRow grownUp(const std::string& suffix, const std::string& bubble, const std::string& clip,
-                  const std::string& tick) {
+                 const std::string& tick) {
     AskerRow a{.suffix = suffix, .bubble = bubble, .clip = clip, .tick = tick, .period = 50};
     a.ladder = ladders::calmToTense(0, true);
     a.jump = ladders::calmToTense(0, true);

@@ -40,7 +40,11 @@ constexpr int FILL_FRAMES = 20;
 
 // Rufo only reacts in the bath: no bubble, no impatience, but his looping sounds are guarded.
 AskerRow rufoInTheBath() {
-    AskerRow a{.suffix = "M", .bubble = "bubbleM", .clip = "rufo1", .copy = "Drufo", .cleanup = "stopRufoLoopSounds"};
+    AskerRow a{.suffix = "M",
+               .bubble = "bubbleM",
+               .clip = "rufo1",
+               .copy = "Drufo",
+               .cleanup = "stopRufoLoopSounds"};
     a.loopGuards = {
         {"", S::SOUND_RUFOCLAP, {exact("clap")}},
         {"", S::SOUND_RUFOLAUGH, {exact("laugh"), exact("laugh20"), exact("endLaugh"), exact("laugh2")}},
@@ -56,7 +60,8 @@ AskerRow nuviInTheBath() {
         {"", S::SOUND_WATCH, {exact("watch")}},
         {"", S::SOUND_TENSED, {exact("tense"), exact("ExpTenseJuice"), exact("tenseRufo")}},
         {"", S::SOUND_CLAP, {exact("clap"), exact("clap10")}},
-        {"", S::SOUND_LAUGH,
+        {"",
+         S::SOUND_LAUGH,
          {exact("laugh"), exact("endLaugh"), exact("laugh5"), exact("laugh20"), exact("laugh21")}},
     };
     return a;
@@ -66,9 +71,9 @@ LevelConstants bath() {
     LevelConstants c = partyConstants(2, 300, 17); // the clock comes from the bedroom
     c.askers = {nuviInTheBath(), rufoInTheBath()};
     c.pickables = {"sponge", "shower", "towel", "bathrobe"};
-    c.noReturn = {"Dnuvi",   "Dturtle", "DbubbleSoap", "DliquidSoap", "Dcrocodile", "Drufo",      "Drufo2",
-                  "Dcloth",  "Dsponge", "Dtowel",      "Dshower",     "Dshower2",   "Dprotector", "Dshampoo",
-                  "Dbathrobe"};
+    c.noReturn = {"Dnuvi",   "Dturtle",  "DbubbleSoap", "DliquidSoap", "Dcrocodile",
+                  "Drufo",   "Drufo2",   "Dcloth",      "Dsponge",     "Dtowel",
+                  "Dshower", "Dshower2", "Dprotector",  "Dshampoo",    "Dbathrobe"};
     c.blanked = {"rufo2", "shampoo2", "bubbleSoap2", "turtle2", "crocodile2"};
     c.hidden = {"protector", "bathtub.waterSrjAnim"};
     c.zones = {"protector",
@@ -158,7 +163,6 @@ void Festoria_Step2::wish(const std::string& w) {
     post(h, w);
 }
 
-
 void Festoria_Step2::goRufo(const std::string& label) {
     if (auto* r = currentRufo()) r->gotoAndStop(label);
 }
@@ -173,7 +177,11 @@ void Festoria_Step2::setRufo(const std::string& path) {
 void Festoria_Step2::addDrops() {
     auto zoneDrop = [this](const char* copy, const char* wish, const char* zone, int hand, bool atOpenBubble,
                            bool stopsMoods, std::function<void()> served) {
-        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = [this, zone, stopsMoods, served] {
+        DropRule rule{.copy = copy,
+                      .asker = "H",
+                      .wish = wish,
+                      .target = zone,
+                      .then = [this, zone, stopsMoods, served] {
                           if (stopsMoods) party::stopExpSounds(*this);
                           party::parkZone(*this, zone);
                           served();
@@ -203,14 +211,20 @@ void Festoria_Step2::addDrops() {
     addDrop(zoneDrop("Dprotector", "fr_takeCap", "hitPlaceKeepCap", CAP_TO_PLACE, false, true,
                      [this] { capPutAway(); }));
     // Onto Nuvi: the cap for Rufo, the shower for the wash and the rinse.
-    DropRule cap{.copy = "Dprotector", .asker = "H", .wish = "fr_protector", .target = "nuvi1", .then = [this] {
-                     party::stopExpSounds(*this);
-                     send("nuvi1", "dropProtector");
-                 }};
+    DropRule cap{
+        .copy = "Dprotector", .asker = "H", .wish = "fr_protector", .target = "nuvi1", .then = [this] {
+            party::stopExpSounds(*this);
+            send("nuvi1", "dropProtector");
+        }};
     cap.atOpenBubble = false;
     addDrop(cap);
-    auto shower = [this](const char* copy, const char* wish, bool wets, const char* nuviPose, const char* rufoPose) {
-        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = "nuvi1", .then = [this, wets, nuviPose, rufoPose] {
+    auto shower = [this](const char* copy, const char* wish, bool wets, const char* nuviPose,
+                         const char* rufoPose) {
+        DropRule rule{.copy = copy,
+                      .asker = "H",
+                      .wish = wish,
+                      .target = "nuvi1",
+                      .then = [this, wets, nuviPose, rufoPose] {
                           party::stopExpSounds(*this);
                           if (wets) flags().WATER_OVER_BODY = true;
                           send("nuvi1", nuviPose);
@@ -321,14 +335,16 @@ void Festoria_Step2::actProp() {
         auto& towel = mc("towel");
         towel.visible = true;
         towel.gotoAndStop(2);
-        if (auto* picture = findClip("bubbleH.hint.towelMCC")) picture->gotoAndStop(picture->currentFrame() + 1);
+        if (auto* picture = findClip("bubbleH.hint.towelMCC"))
+            picture->gotoAndStop(picture->currentFrame() + 1);
     }
 }
 
 // Picks with empty hands, and the taps on the taps.
 void Festoria_Step2::pick(const std::string& name) {
     Asker& h = asker("H");
-    auto trayPick = [this](const char* zone, const char* copy, int hand, const char* icon, const char* dropZone) {
+    auto trayPick = [this](const char* zone, const char* copy, int hand, const char* icon,
+                           const char* dropZone) {
         playEffects("click");
         pointHand(hand);
         carry(copy);
@@ -359,9 +375,11 @@ void Festoria_Step2::pick(const std::string& name) {
         trayPick("hitPlacePickProtector", "Dprotector", CAP_TO_NUVI, "icons.icons2.icon2", nullptr);
         input("nuvi1", true, false);
     } else if (name == "hitPlacePickBubbleSoap" && wants(h, "fr_bubbleSoap")) {
-        trayPick("hitPlacePickBubbleSoap", "DbubbleSoap", BUBBLE_SOAP, "icons.icons2.icon3", "hitPlaceBubbleSoap");
+        trayPick("hitPlacePickBubbleSoap", "DbubbleSoap", BUBBLE_SOAP, "icons.icons2.icon3",
+                 "hitPlaceBubbleSoap");
     } else if (name == "hitPlacePickLiquidSoap" && wants(h, "fr_liquidSoap")) {
-        trayPick("hitPlacePickLiquidSoap", "DliquidSoap", LIQUID_SOAP, "icons.icons2.icon1", "hitPlaceLiquidSoap");
+        trayPick("hitPlacePickLiquidSoap", "DliquidSoap", LIQUID_SOAP, "icons.icons2.icon1",
+                 "hitPlaceLiquidSoap");
     } else if (name == "hitPlacePickTurtle" && wants(h, "fr_turtle")) {
         trayPick("hitPlacePickTurtle", "Dturtle", TURTLE, "icons.icons2.icon2", "hitPlaceKeepTurtle");
     } else if (name == "hitPlacePickShampoo" && wants(h, "fr_shampoo")) {

@@ -43,12 +43,12 @@ AskerRow mother(bool again) {
 
 AskerRow rufo(bool again) {
     AskerRow a{.suffix = "M",
-                .bubble = "bubbleM",
-                .clip = again ? "" : "rufo1",
-                .tick = "RufoReaction",
-                .ladder = rufoLadder(),
-                .jump = rufoJump(),
-                .cleanup = "stopRufoLoopSounds"};
+               .bubble = "bubbleM",
+               .clip = again ? "" : "rufo1",
+               .tick = "RufoReaction",
+               .ladder = rufoLadder(),
+               .jump = rufoJump(),
+               .cleanup = "stopRufoLoopSounds"};
     a.loopGuards = {
         {"", S::SOUND_RUFOTENSE, {exact("tense"), exact("ExpTenseDress")}},
         {"", S::SOUND_RUFOSOBBING, {exact("sobbing"), exact("ExpSobbingDress")}},
@@ -65,7 +65,8 @@ AskerRow nuvi(bool again) {
         {"", S::SOUND_SOB, {exact("sobbing"), exact("ExpSobbingJuice")}},
         {"", S::SOUND_WATCH, {exact("watch")}},
         {"", S::SOUND_TENSED, {exact("tense"), exact("ExpTenseJuice")}},
-        {"", S::SOUND_LAUGH,
+        {"",
+         S::SOUND_LAUGH,
          {exact("laugh"), exact("laugh2"), exact("laugh3"), exact("endLaugh"), exact("laugh10")}},
     };
     return a;
@@ -75,8 +76,8 @@ LevelConstants bedroom(bool again) {
     LevelConstants c = partyConstants(2, 300, 17);
     c.askers = {nuvi(again), mother(again), rufo(again)};
     c.pickables = {"toy", "powder", "perfume"};
-    c.noReturn = {"Dboth", "DwhiteNappy", "Dperfume", "Dmom",  "Dsocks",  "Dnuvi", "Drufo",     "Dnappy",
-                  "Dknot", "Ddress",      "Dshoes",   "Dwatch", "Dtie", "Dbathrobe", "Dpowder"};
+    c.noReturn = {"Dboth", "DwhiteNappy", "Dperfume", "Dmom",   "Dsocks", "Dnuvi",     "Drufo",  "Dnappy",
+                  "Dknot", "Ddress",      "Dshoes",   "Dwatch", "Dtie",   "Dbathrobe", "Dpowder"};
     if (again)
         c.blanked = {"mom1", "nuvi1", "nuvi2", "rufo1"};
     else
@@ -211,7 +212,9 @@ void Festoria_Step3::wish(const std::string& suffix, const std::string& w) {
         double x, y;
     };
     static const Place places[] = {
-        {"fr_toy", 520, 170},         {"fr_wannaGo", 700, 232}, {"fr_pickUs", 170, 150},
+        {"fr_toy", 520, 170},
+        {"fr_wannaGo", 700, 232},
+        {"fr_pickUs", 170, 150},
         {"fr_removeBathrobe", 300, 160},
     };
     Asker& a = asker(suffix);
@@ -224,7 +227,6 @@ void Festoria_Step3::wish(const std::string& suffix, const std::string& w) {
     if (!placed && suffix == "H") setBubblePos(a, 300, 160); // Nuvi by the bed
     post(a, w);
 }
-
 
 void Festoria_Step3::goBaby(const std::string& label) {
     if (auto* baby = currentBaby()) baby->gotoAndStop(label);
@@ -246,7 +248,9 @@ void Festoria_Step3::addDrops() {
                           served();
                       }};
         rule.atOpenBubble = false; // the hint hand guards the step
-        rule.when = [this, hand] { return currentRufo() == &mc("rufo1") && mc("hand1").currentFrame() == hand; };
+        rule.when = [this, hand] {
+            return currentRufo() == &mc("rufo1") && mc("hand1").currentFrame() == hand;
+        };
         return rule;
     };
     // First visit: the toy to Rufo, Mother to the door.

@@ -53,7 +53,8 @@ const MakeupStage MAKEUP_STAGES[] = {
     {"fr_mascara", "threeLbl", "mascaraMC", "Dmascara", "hitPlaceEyes", 10, "doMascara", 350.5, false},
     {"fr_blush", "fourLbl", "blushMC", "Dblush", "hitPlaceChick", 11, "doBlush", 0, true},
     {"fr_lipstic", "fiveLbl", "lipsticMC", "Dlipstic", "hitPlaceLips", 12, "doLipstic", 0, false},
-    {"fr_lipsPencil", "sixLbl", "lipsPencilMC", "DlipsPencil", "hitPlaceLips", 13, "doLipsPencil", 351.55, false},
+    {"fr_lipsPencil", "sixLbl", "lipsPencilMC", "DlipsPencil", "hitPlaceLips", 13, "doLipsPencil", 351.55,
+     false},
 };
 
 const MakeupStage* makeupStage(const std::string& wish) {
@@ -103,11 +104,11 @@ LevelConstants dressingRoom() {
     LevelConstants c = partyConstants(3, 360, 12);
     c.askers = {heroine()};
     c.pickables = {"horse", "gift"};
-    c.noReturn = {"Dnuvi",  "Ddress",     "Dnuvi2",    "DnailCover", "Dbrush", "Dfan",     "Dpencil",
+    c.noReturn = {"Dnuvi",      "Ddress",    "Dnuvi2",   "DnailCover", "Dbrush",   "Dfan",       "Dpencil",
                   "DeyeShadow", "DeyeLiner", "Dmascara", "Dblush",     "Dlipstic", "DlipsPencil"};
     c.blanked = {MAKEUP, NAILS, "nuvi2", "mom1"};
-    c.zones = {"hitCupBoardDoor",   "hitPlaceKeepNuvi", "gift",          "hitPlaceDress",
-               "hitPlaceKeepNuvi2", "hitPlaceNailbox",  "hitPlaceFan",   "hitPlaceMakeupBox",
+    c.zones = {"hitCupBoardDoor",   "hitPlaceKeepNuvi", "gift",        "hitPlaceDress",
+               "hitPlaceKeepNuvi2", "hitPlaceNailbox",  "hitPlaceFan", "hitPlaceMakeupBox",
                "hitPlaceEyes",      "hitPlaceChick",    "hitPlaceLips"};
     // The end laugh neither wins nor shields the clock: the mother comes in after it, and a time-out
     // until the hand-over loses the player level.
@@ -199,7 +200,6 @@ void Festoria_Step4::waiting() {
     nuvi.closeWish();
     nuvi.restartWait();
 }
-
 
 void Festoria_Step4::setBaby(const std::string& path) {
     party::setCurrent(*this, *this, "H", path);
@@ -382,13 +382,15 @@ void Festoria_Step4::retire(const std::string& closeUp) {
 
 rt::MovieClip* Festoria_Step4::iconWith(const std::string& closeUp, const std::string& label) const {
     for (int i = 1; i <= 6; ++i)
-        if (auto* icon = findClip(closeUp + ".icon" + std::to_string(i)); icon && icon->currentLabel() == label)
+        if (auto* icon = findClip(closeUp + ".icon" + std::to_string(i));
+            icon && icon->currentLabel() == label)
             return icon;
     return nullptr;
 }
 
 void Festoria_Step4::glowOn(const std::string& closeUp, const std::string& label) {
-    if (auto* icon = iconWith(closeUp, label)) activateGlow(party::clipPtr(*this, closeUp + "." + icon->name));
+    if (auto* icon = iconWith(closeUp, label))
+        activateGlow(party::clipPtr(*this, closeUp + "." + icon->name));
 }
 
 // A close-up stage begins: Nuvi's wish without a bubble, the glow on the icon of its tool.

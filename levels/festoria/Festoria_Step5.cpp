@@ -25,7 +25,8 @@ AskerRow heroine() {
         {"", S::SOUND_SOB, {exact("sobbing"), exact("ExpSobbingJuice")}},
         {"", S::SOUND_WATCH, {exact("watch")}},
         {"", S::SOUND_TENSED, {exact("tense"), exact("ExpTenseJuice")}},
-        {"", S::SOUND_LAUGH,
+        {"",
+         S::SOUND_LAUGH,
          {exact("laugh"), exact("ExpLaughGift"), exact("endLaugh"), exact("laughWithUmbrella")}},
     };
     return a;
@@ -59,14 +60,26 @@ LevelConstants hairSalon() {
     c.happyPause = 30;
     c.askers = {heroine(), mother()};
     c.pickables = {"comb", "brooch", "hairCurler", "gloves", "socks", "shoes", "umbrella", "spray"};
-    c.noReturn = {"Dnuvi", "DearRing1", "DearRing2", "Dnecklace", "Dmom", "DhairBow", "DhairCurler", "Dboth",
-                  "Dbrooch2"};
+    c.noReturn = {"Dnuvi",    "DearRing1",   "DearRing2", "Dnecklace", "Dmom",
+                  "DhairBow", "DhairCurler", "Dboth",     "Dbrooch2"};
     c.blanked = {"nuvi2", "mom2", "mom3", "rufo1"};
     c.hidden = {"cupboard.sleeperMC"};
-    c.zones = {"hitDoorPlace",         "hitPlaceHairBow",    "hitPlaceKeepHairBow", "comb",
-               "brooch",               "hairCurler",         "hitPlaceRemoveCurler", "hitPlaceKeepCurler",
-               "hitPlaceKeepBrooch",   "hitPlacePickBoth",   "hitPlaceKeepBoth",    "gloves",
-               "socks",                "hitPlaceLeg",        "shoes",               "umbrella"};
+    c.zones = {"hitDoorPlace",
+               "hitPlaceHairBow",
+               "hitPlaceKeepHairBow",
+               "comb",
+               "brooch",
+               "hairCurler",
+               "hitPlaceRemoveCurler",
+               "hitPlaceKeepCurler",
+               "hitPlaceKeepBrooch",
+               "hitPlacePickBoth",
+               "hitPlaceKeepBoth",
+               "gloves",
+               "socks",
+               "hitPlaceLeg",
+               "shoes",
+               "umbrella"};
     c.winClip = "nuvi2";
     c.winLabel = "endLaugh";
     c.finalLaugh = 40;
@@ -97,11 +110,12 @@ Festoria_Step5::Festoria_Step5() : BubbleLevel(festoriaKit(), hairSalon()) {
 void Festoria_Step5::addDrops() {
     auto placeDrop = [this](const char* copy, const char* asker, const char* wish, const char* zone, int hand,
                             bool atOpenBubble, std::function<void()> served) {
-        DropRule rule{.copy = copy, .asker = asker, .wish = wish, .target = zone, .then = [this, zone, served] {
-                          party::stopExpSounds(*this);
-                          party::parkZone(*this, zone);
-                          served();
-                      }};
+        DropRule rule{
+            .copy = copy, .asker = asker, .wish = wish, .target = zone, .then = [this, zone, served] {
+                party::stopExpSounds(*this);
+                party::parkZone(*this, zone);
+                served();
+            }};
         rule.atOpenBubble = atOpenBubble;
         rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
         return rule;
@@ -126,7 +140,9 @@ void Festoria_Step5::addDrops() {
         return rule;
     };
     DropRule curler = onCharacter("DhairCurler", "M", "fr_hairCurler", "nuvi1", "H", [this] { curlerIn(); });
-    curler.when = [this] { return asker("H").current().get() == findClip("nuvi1") && mc("hand1").currentFrame() == 7; };
+    curler.when = [this] {
+        return asker("H").current().get() == findClip("nuvi1") && mc("hand1").currentFrame() == 7;
+    };
     addDrop(curler);
     addDrop(onCharacter("DearRing1", "H", "fr_earRing1", "nuvi1", "H", [this] { firstEarRingOn(); }));
     addDrop(onCharacter("DearRing2", "H", "fr_earRing2", "nuvi1", "H", [this] { secondEarRingOn(); }));
@@ -176,7 +192,6 @@ void Festoria_Step5::waiting(const std::string& suffix) {
     a.closeWish();
     a.restartWait();
 }
-
 
 // One hair step: every hair flag but its own cleared, and the hair on screen at once.
 void Festoria_Step5::hairTo(bool PartyFlags::*flag, int frame) {
@@ -252,7 +267,8 @@ void Festoria_Step5::pick(const std::string& name) {
     auto* jewels = findClip(JEWELS);
     const bool displayOpen = jewels && jewels->currentLabel() == "iconStop2";
     if (name == "earRing1" || name == "earRing2") {
-        if (displayOpen && wants(nuvi, name == "earRing1" ? "fr_earRing1" : "fr_earRing2")) attachDragObject();
+        if (displayOpen && wants(nuvi, name == "earRing1" ? "fr_earRing1" : "fr_earRing2"))
+            attachDragObject();
     } else if (name == "necklace") {
         if (displayOpen && wants(mom, "fr_necklace")) attachDragObject();
     } else if (name == "box" && wants(mom, "fr_box")) {

@@ -36,8 +36,8 @@ AskerRow nuvi() {
 }
 
 // Mia and Kayla: calm, tense, sobbing and back to tense; their own sounds stop while they are carried.
-AskerRow guest(const std::string& suffix, const std::string& bubble, const std::string& copy, const std::string& who,
-                int tense, int sob, int laugh) {
+AskerRow guest(const std::string& suffix, const std::string& bubble, const std::string& copy,
+               const std::string& who, int tense, int sob, int laugh) {
     AskerRow a{.suffix = suffix, .bubble = bubble, .tick = suffix + "Reaction", .period = 50};
     a.ladder = ladders::threeStep("tense", "sobbing", who + "Tense", who + "Sobbing")
                    .plus({nextFrame(contains("ExpNormal"))});
@@ -88,7 +88,8 @@ AskerRow rufo() {
 
 CueTable partyCues() {
     // Without "stopSob": this level's guards stop the sob by its id.
-    CueTable cues = heroineCues(S::table(), {"click", "drop", "watch", "tense", "sob", "laugh", "stopLaugh", "clap"});
+    CueTable cues =
+        heroineCues(S::table(), {"click", "drop", "watch", "tense", "sob", "laugh", "stopLaugh", "clap"});
     return cues.add({
         {"miaTense", play(S::SOUND_MIATENSE)},
         {"miaSobbing", play(S::SOUND_MIASOBBING)},
@@ -138,24 +139,44 @@ LevelConstants birthdayParty() {
     c.hidesMouse = false;
     c.firstWishAfter = 3;
     c.happyPause = 15;
-    c.askers = {nuvi(),
-                guest("Mia", "bubbleMia", "Dmia", "mia", S::SOUND_MIATENSE, S::SOUND_MIASOBBING, S::SOUND_MIALAUGH),
-                guest("Kayla", "bubbleKayla", "Dkayla", "kayla", S::SOUND_KAYLATENSE, S::SOUND_KAYLASOBBING, S::SOUND_KAYLALAUGH),
-                aunty(),
-                emily(),
-                rufo()};
+    c.askers = {
+        nuvi(),
+        guest("Mia", "bubbleMia", "Dmia", "mia", S::SOUND_MIATENSE, S::SOUND_MIASOBBING, S::SOUND_MIALAUGH),
+        guest("Kayla", "bubbleKayla", "Dkayla", "kayla", S::SOUND_KAYLATENSE, S::SOUND_KAYLASOBBING,
+              S::SOUND_KAYLALAUGH),
+        aunty(),
+        emily(),
+        rufo()};
     c.askers[1].clip = "mia10";
     c.pickables = {"gift", "mainBalloon1", "mainBalloon2", "bomb"};
-    c.blanked = {"aunty100", "aunty20", "aunty10", "curtainAunty2", "happyBirthday", "kayla1", "nuvi1", "rufo1",
-                 "rufo2", "balloon1", "balloon2", "emily3", "aunty1", "mia1", "mia11", "nuvi2", "nuvi3", "emily2",
-                 "kayla2", "kayla4", "aunty2", "aunty3", "aunty4", "mia2", "mia3", "curtainAunty", "curtainBaby",
-                 "curtainMia", "curtainKayla"};
+    c.blanked = {"aunty100", "aunty20",      "aunty10",     "curtainAunty2", "happyBirthday", "kayla1",
+                 "nuvi1",    "rufo1",        "rufo2",       "balloon1",      "balloon2",      "emily3",
+                 "aunty1",   "mia1",         "mia11",       "nuvi2",         "nuvi3",         "emily2",
+                 "kayla2",   "kayla4",       "aunty2",      "aunty3",        "aunty4",        "mia2",
+                 "mia3",     "curtainAunty", "curtainBaby", "curtainMia",    "curtainKayla"};
     c.hidden = {"bomb", "trolly", "knife", "cake", "chair1", "chair2", "chair3", "chair4"};
-    c.zones = {"hitPlaceKeepAuntyNearEmily", "hitPlaceDropBalloon1", "hitPlaceDropBalloon2",
-               "hitPlaceKeepAuntyEmily", "hitPlacePickAuntyEmily", "juiceTray", "hitPlacePick10", "hitPlaceKeep10",
-               "hitPlacePickChair", "hitPlaceKeepChair1", "hitPlaceKeepChair2", "mainBalloon1", "mainBalloon2",
-               "hitPlaceKeepBoth1", "hitPlaceKaylaChair", "hitPlaceMiaChair", "hitPlacePickNuviRufo",
-               "hitPlaceKeepNuviRufo", "hitPlaceKeepMia100", "hitPlacePickAll", "hitPlaceKeepAll", "hitPlaceCake"};
+    c.zones = {"hitPlaceKeepAuntyNearEmily",
+               "hitPlaceDropBalloon1",
+               "hitPlaceDropBalloon2",
+               "hitPlaceKeepAuntyEmily",
+               "hitPlacePickAuntyEmily",
+               "juiceTray",
+               "hitPlacePick10",
+               "hitPlaceKeep10",
+               "hitPlacePickChair",
+               "hitPlaceKeepChair1",
+               "hitPlaceKeepChair2",
+               "mainBalloon1",
+               "mainBalloon2",
+               "hitPlaceKeepBoth1",
+               "hitPlaceKaylaChair",
+               "hitPlaceMiaChair",
+               "hitPlacePickNuviRufo",
+               "hitPlaceKeepNuviRufo",
+               "hitPlaceKeepMia100",
+               "hitPlacePickAll",
+               "hitPlaceKeepAll",
+               "hitPlaceCake"};
     c.winClip = "nuvi3";
     c.winLabel = "endLaugh";
     c.finalLaugh = 40;
@@ -191,12 +212,10 @@ void Festoria_Step6::decideFirstAction() {
 
 // Helpers.
 
-
 void Festoria_Step6::goAll(std::initializer_list<const char*> paths, const std::string& label) {
     for (const char* path : paths)
         sendIfThere(path, label);
 }
-
 
 void Festoria_Step6::showAt(const std::string& path, const std::string& label) {
     if (auto* c = findClip(path)) {

@@ -38,7 +38,7 @@ public:
     // such child at the moment (a holder on "blank" has no pose inside).
     void goAll(std::initializer_list<const char*> paths, const std::string& label);
     void showAt(const std::string& path, const std::string& label); // to the label and shown
-    void hideBlank(const std::string& path);                         // to "blank" and hidden
+    void hideBlank(const std::string& path);                        // to "blank" and hidden
     // The asker's clip in use, to a label.
     void pose(const std::string& suffix, const std::string& label);
 

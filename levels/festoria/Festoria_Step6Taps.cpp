@@ -78,7 +78,8 @@ void Festoria_Step6::addCharacterDrops() {
         const std::string path = clip, suffix = who;
         rule.atOpenBubble = hand == 0;
         rule.when = [this, path, suffix, hand] {
-            return asker(suffix).current().get() == findClip(path) && (hand == 0 || mc("hand1").currentFrame() == hand);
+            return asker(suffix).current().get() == findClip(path) &&
+                   (hand == 0 || mc("hand1").currentFrame() == hand);
         };
         return rule;
     };
@@ -102,7 +103,8 @@ void Festoria_Step6::addCharacterDrops() {
         sendIfThere("emily2.emily", "look_ramp");
     }));
     addDrop(onCharacter("Dcake", "Rufo", "rufo2.rufo", "Aunty", "fr_rufoCake", 20, "rufo2", cake("Rufo")));
-    addDrop(onCharacter("Djuice", "Rufo", "rufo2.rufo", "Rufo", "fr_rufoJuice", 0, "rufo2.rufo", juice("Rufo")));
+    addDrop(
+        onCharacter("Djuice", "Rufo", "rufo2.rufo", "Rufo", "fr_rufoJuice", 0, "rufo2.rufo", juice("Rufo")));
     addDrop(onCharacter("Djuice", "Kayla", "kayla1", "Kayla", "fr_kaylaJuice", 0, "kayla1", juice("Kayla")));
     addDrop(onCharacter("Dcake", "Kayla", "kayla4", "Aunty", "fr_kaylaCake", 22, "kayla4", cake("Kayla")));
     addDrop(
@@ -217,7 +219,8 @@ void Festoria_Step6::pick(const std::string& name) {
     } else if (name == "mia1" && wants(mia, "fr_outside")) {
         lift(mia, "Dmia", 14, "hitPlaceKeepMia100");
         blankPose(mia, false);
-    } else if (name == "kayla2" && ((wants(kayla, "fr_chair") && hand == 5) || wants(kayla, "fr_wannaSeat"))) {
+    } else if (name == "kayla2" &&
+               ((wants(kayla, "fr_chair") && hand == 5) || wants(kayla, "fr_wannaSeat"))) {
         lift(kayla, "Dkayla", 6, "hitPlaceKaylaChair", 523);
         blankPose(kayla, false);
     } else if (name == "mia2" && wants(mia, "fr_chair") && hand == 7) {

@@ -28,8 +28,8 @@ void registerClips(const EpisodeModule& module) {
          {"hintbubble1copy2_177", "hintbubble1_394", "hintbubble2_192", "hintbubbleAunty_208",
           "hintbubble_st6_1673", "hintbubble_kaylamiacopy3_1687", "hintbubble_kaylamiacopy4_1678",
           "hintbubble_kaylamiacopy5_1685", "hintbubble_st6auntycopy_1680", "hintbubble_kaylamiacopy6_1689",
-          "hintbubble_st2_844", "hintbubble_st2rufo_661", "hintbubble_st2copy2_845",
-          "hintbubble_st2copy_636", "hintbubble_st3_1113", "hintbubble_st5_1256", "hintbubble_st5mom_1254"})
+          "hintbubble_st2_844", "hintbubble_st2rufo_661", "hintbubble_st2copy2_845", "hintbubble_st2copy_636",
+          "hintbubble_st3_1113", "hintbubble_st5_1256", "hintbubble_st5mom_1254"})
         space.registerClass(
             bubble, [] { return std::make_shared<WishBubble>(true); }, module.library());
     space.registerClass<PartyPopup>("Levelup_396", module.library());

@@ -1,10 +1,10 @@
 #include "PartyScene.hpp"
 
-#include "levels/festoria/Festoria.hpp"
-#include "levels/festoria/FestoriaKitRow.hpp"
-#include "episode/kit/LevelKit.hpp"
 #include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
+#include "episode/kit/LevelKit.hpp"
+#include "levels/festoria/Festoria.hpp"
+#include "levels/festoria/FestoriaKitRow.hpp"
 #include "sound/catalogues/FestoriaSounds.hpp"
 
 #include "runtime/DisplayObjectContainer.hpp"
@@ -36,14 +36,14 @@ LevelConstants partyConstants(int playerLevel, int clock, int fillWindow) {
 
 AskerRow partyHeroine(const std::string& clip) {
     AskerRow a{.suffix = "H",
-                .bubble = "bubbleH",
-                .clip = clip,
-                .tick = "BabyReaction",
-                .period = 50,
-                .ladder = ladders::heroine(),
-                .jump = ladders::heroineJump(),
-                .copy = "Dnuvi",
-                .cleanup = "stopNuviLoopSounds"};
+               .bubble = "bubbleH",
+               .clip = clip,
+               .tick = "BabyReaction",
+               .period = 50,
+               .ladder = ladders::heroine(),
+               .jump = ladders::heroineJump(),
+               .copy = "Dnuvi",
+               .cleanup = "stopNuviLoopSounds"};
     a.loopGuards = {
         {"", S::SOUND_SOB, {exact("sobbing"), contains("ExpSobbing")}},
         {"", S::SOUND_WATCH, {exact("watch")}},
@@ -110,14 +110,10 @@ CueTable rufoRoomCues() {
 
 MoodLadder rufoLadder() {
     return {
-        to(exact("normal"), "tense", "rufoTense"),
-        to(exact("tense"), "sobbing", "rufoSobbing"),
-        to(exact("sobbing"), "crying", "rufoCry"),
-        to(exact("crying"), "sobbing", "rufoSobbing"),
-        nextFrame(contains("ExpNormal"), "rufoTense"),
-        nextFrame(contains("ExpTense"), "rufoSobbing"),
-        nextFrame(contains("ExpSobbing"), "rufoCry"),
-        prevFrame(contains("ExpCrying"), "rufoCry"),
+        to(exact("normal"), "tense", "rufoTense"),     to(exact("tense"), "sobbing", "rufoSobbing"),
+        to(exact("sobbing"), "crying", "rufoCry"),     to(exact("crying"), "sobbing", "rufoSobbing"),
+        nextFrame(contains("ExpNormal"), "rufoTense"), nextFrame(contains("ExpTense"), "rufoSobbing"),
+        nextFrame(contains("ExpSobbing"), "rufoCry"),  prevFrame(contains("ExpCrying"), "rufoCry"),
     };
 }
 

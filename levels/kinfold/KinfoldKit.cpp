@@ -1,8 +1,8 @@
 #include "KinfoldKit.hpp"
 
-#include "levels/kinfold/KinfoldKitRow.hpp"
 #include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
+#include "levels/kinfold/KinfoldKitRow.hpp"
 #include "sound/catalogues/KinfoldSounds.hpp"
 
 namespace cw::kinfold {
@@ -43,19 +43,20 @@ LevelConstants kinfoldConstants(int number, int fillWindow) {
 
 CueTable kinfoldCues() {
     CueTable cues = heroineCues(S::table());
-    return cues.add({{"mCry", play(S::SOUND_MCRY)}, {"mSob", play(S::SOUND_MSOB)}, {"mLaugh", play(S::SOUND_MLAUGH)}});
+    return cues.add(
+        {{"mCry", play(S::SOUND_MCRY)}, {"mSob", play(S::SOUND_MSOB)}, {"mLaugh", play(S::SOUND_MLAUGH)}});
 }
 
 AskerRow heroineAsker(const std::string& clip, const std::string& carriedCopy) {
     AskerRow a{.suffix = "H",
-                .bubble = "bubbleH",
-                .clip = clip,
-                .tick = "BabyReaction",
-                .period = 75,
-                .ladder = ladders::heroine(),
-                .jump = ladders::heroineJump(),
-                .copy = carriedCopy,
-                .cleanup = "stopNuviLoopSounds"};
+               .bubble = "bubbleH",
+               .clip = clip,
+               .tick = "BabyReaction",
+               .period = 75,
+               .ladder = ladders::heroine(),
+               .jump = ladders::heroineJump(),
+               .copy = carriedCopy,
+               .cleanup = "stopNuviLoopSounds"};
     a.loopGuards = {
         {"stopCry", -1, {exact("crying")}},
         {"stopSob", -1, {exact("sobbing"), contains("ExpSobbing")}},
@@ -85,31 +86,31 @@ MoodLadder brotherJump(bool cribFamily) {
 }
 
 AskerRow brotherAsker(const std::string& clip, bool cribFamily, std::vector<LabelTest> keepCry,
-                       std::vector<LabelTest> keepSob) {
+                      std::vector<LabelTest> keepSob) {
     AskerRow a{.suffix = "B",
-                .bubble = "bubbleB",
-                .clip = clip,
-                .tick = "RufoReaction",
-                .period = 60,
-                .ladder = brotherLadder(cribFamily),
-                .jump = brotherJump(cribFamily),
-                .cleanup = "stopRufoLoopSounds"};
+               .bubble = "bubbleB",
+               .clip = clip,
+               .tick = "RufoReaction",
+               .period = 60,
+               .ladder = brotherLadder(cribFamily),
+               .jump = brotherJump(cribFamily),
+               .cleanup = "stopRufoLoopSounds"};
     a.loopGuards = {{{}, S::SOUND_MCRY, std::move(keepCry)}, {{}, S::SOUND_MSOB, std::move(keepSob)}};
     return a;
 }
 
 AskerRow motherAsker(const std::string& clip,
-                      const std::vector<std::pair<std::string, std::string>>& calmToTense) {
+                     const std::vector<std::pair<std::string, std::string>>& calmToTense) {
     MoodLadder ladder;
     for (const auto& [calm, tense] : calmToTense)
         ladder = ladder.plus({to(exact(calm), tense)});
     return AskerRow{.suffix = "M",
-                     .bubble = "bubbleM",
-                     .clip = clip,
-                     .tick = "MomReaction",
-                     .period = 90,
-                     .ladder = ladder,
-                     .jump = ladder};
+                    .bubble = "bubbleM",
+                    .clip = clip,
+                    .tick = "MomReaction",
+                    .period = 90,
+                    .ladder = ladder,
+                    .jump = ladder};
 }
 
 } // namespace cw::kinfold

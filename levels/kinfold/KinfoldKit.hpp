@@ -37,10 +37,10 @@ MoodLadder brotherLadder(bool cribFamily);
 MoodLadder brotherJump(bool cribFamily);
 // His two mood sounds, each stopped unless he shows one of its labels.
 AskerRow brotherAsker(const std::string& clip, bool cribFamily, std::vector<LabelTest> keepCry,
-                       std::vector<LabelTest> keepSob);
+                      std::vector<LabelTest> keepSob);
 
 // The mother, who only turns tense, on the calm labels given, with no sound.
 AskerRow motherAsker(const std::string& clip,
-                      const std::vector<std::pair<std::string, std::string>>& calmToTense);
+                     const std::vector<std::pair<std::string, std::string>>& calmToTense);
 
 } // namespace cw::kinfold

@@ -72,7 +72,11 @@ bool KinfoldLevel::carriesAt(const std::string& copy, int frame) const {
 
 DropRule KinfoldLevel::onto(std::string copy, std::string asker, std::string wish, std::string target,
                             std::function<void()> then, std::function<bool()> when) {
-    DropRule rule{.copy = std::move(copy), .asker = std::move(asker), .wish = std::move(wish), .target = std::move(target), .then = std::move(then)};
+    DropRule rule{.copy = std::move(copy),
+                  .asker = std::move(asker),
+                  .wish = std::move(wish),
+                  .target = std::move(target),
+                  .then = std::move(then)};
     rule.disablesTarget = false;
     rule.when = std::move(when);
     return rule;
@@ -80,7 +84,11 @@ DropRule KinfoldLevel::onto(std::string copy, std::string asker, std::string wis
 
 DropRule KinfoldLevel::setDown(std::string copy, std::string asker, std::string wish, std::string zone,
                                std::function<void()> then) {
-    DropRule rule{.copy = std::move(copy), .asker = std::move(asker), .wish = std::move(wish), .target = std::move(zone), .then = std::move(then)};
+    DropRule rule{.copy = std::move(copy),
+                  .asker = std::move(asker),
+                  .wish = std::move(wish),
+                  .target = std::move(zone),
+                  .then = std::move(then)};
     rule.atOpenBubble = false;
     return rule;
 }

@@ -21,31 +21,42 @@ void Step1_Kinfold::addDrops() {
 
 // Drops onto the room's places.
 void Step1_Kinfold::placeDrops() {
-    addDrop({.copy = "Dshoe", .asker = "H", .wish = "takeShoesAside", .target = "hitShoe1",
-             .then = [this] { servedTakeShoesAside(); }});
-    addDrop({.copy = "Drattle", .asker = "H", .wish = "keepRattleBack", .target = "hitRattle1",
-             .then = [this] { servedKeepRattleBack(); }});
-    addDrop({.copy = "Dtoy1", .asker = "B", .wish = "wantHouse", .target = "hitHouse",
-             .then = [this] { servedWantHouse(); }});
-    DropRule dirtyNappy{.copy = "Dnappy", .asker = "M", .wish = "wantDirty", .target = "hitDust",
-                        .then = [this] { servedWantDirty(); }};
+    addDrop({.copy = "Dshoe", .asker = "H", .wish = "takeShoesAside", .target = "hitShoe1", .then = [this] {
+                 servedTakeShoesAside();
+             }});
+    addDrop(
+        {.copy = "Drattle", .asker = "H", .wish = "keepRattleBack", .target = "hitRattle1", .then = [this] {
+             servedKeepRattleBack();
+         }});
+    addDrop({.copy = "Dtoy1", .asker = "B", .wish = "wantHouse", .target = "hitHouse", .then = [this] {
+                 servedWantHouse();
+             }});
+    DropRule dirtyNappy{
+        .copy = "Dnappy", .asker = "M", .wish = "wantDirty", .target = "hitDust", .then = [this] {
+            servedWantDirty();
+        }};
     dirtyNappy.when = [this] { return carriesAt("Dnappy", 2); };
     addDrop(dirtyNappy);
-    DropRule usedTissue{.copy = "Dtissue", .asker = "M", .wish = "throwTissue", .target = "hitDust",
-                        .then = [this] { servedThrowTissue(); }};
+    DropRule usedTissue{
+        .copy = "Dtissue", .asker = "M", .wish = "throwTissue", .target = "hitDust", .then = [this] {
+            servedThrowTissue();
+        }};
     usedTissue.atOpenBubble = false; // the wish has no bubble
     usedTissue.when = [this] { return carriesAt("Dtissue", 2); };
     addDrop(usedTissue);
-    addDrop({.copy = "Dtissue", .asker = "M", .wish = "wantTissue", .target = "hitDirt",
-             .then = [this] { servedWantTissue(); }});
+    addDrop({.copy = "Dtissue", .asker = "M", .wish = "wantTissue", .target = "hitDirt", .then = [this] {
+                 servedWantTissue();
+             }});
     addDrop({.copy = "Dpowder", .asker = "M", .wish = "wantPowder", .target = "hitDirt", .then = [this] {
                  send("mom", "normal");
                  send("rufo2", "powderAnim");
              }});
-    addDrop({.copy = "Dnappy", .asker = "M", .wish = "wantNappy", .target = "hitDirt",
-             .then = [this] { servedWantNappy(); }});
-    addDrop({.copy = "Dpant", .asker = "M", .wish = "wantPant", .target = "hitDirt",
-             .then = [this] { servedWantPant(); }});
+    addDrop({.copy = "Dnappy", .asker = "M", .wish = "wantNappy", .target = "hitDirt", .then = [this] {
+                 servedWantNappy();
+             }});
+    addDrop({.copy = "Dpant", .asker = "M", .wish = "wantPant", .target = "hitDirt", .then = [this] {
+                 servedWantPant();
+             }});
 }
 
 // The brother set down: on his seat for the heroine or the mother, on the changing place.
@@ -61,9 +72,7 @@ void Step1_Kinfold::ontoDrops() {
     const auto rufoIn = [this] { return isCurrent(B(), "rufo"); };
     // Drops onto the characters.
     addDrop(onto(
-        "Dbaloon", "H", "wantBaloon", "nuvi",
-        [this] { servedWantBaloon(); },
-        nuviIn));
+        "Dbaloon", "H", "wantBaloon", "nuvi", [this] { servedWantBaloon(); }, nuviIn));
     addDrop(onto(
         "Dbiscuit", "B", "wantBiscuit", "rufo",
         [this] {
@@ -72,17 +81,11 @@ void Step1_Kinfold::ontoDrops() {
         },
         rufoIn));
     addDrop(onto(
-        "Dshoe", "B", "wantShoe", "rufo",
-        [this] { servedWantShoe(); },
-        rufoIn));
+        "Dshoe", "B", "wantShoe", "rufo", [this] { servedWantShoe(); }, rufoIn));
     addDrop(onto(
-        "Dshoes", "H", "wantDollShoes", "nuvi",
-        [this] { servedWantDollShoes(); },
-        nuviIn));
+        "Dshoes", "H", "wantDollShoes", "nuvi", [this] { servedWantDollShoes(); }, nuviIn));
     addDrop(onto(
-        "Dtoy2", "H", "wantToy1", "nuvi",
-        [this] { servedWantToy1(); },
-        nuviIn));
+        "Dtoy2", "H", "wantToy1", "nuvi", [this] { servedWantToy1(); }, nuviIn));
     addDrop(onto("Drattle", "H", "wantRattle", "rufo", [this] { servedWantRattle(); }));
     addDrop(onto("Dlolly", "H", "wantLolly", "rufo", [this] { servedWantLolly(); }));
     addDrop(onto(
@@ -93,21 +96,13 @@ void Step1_Kinfold::ontoDrops() {
         },
         rufoIn));
     addDrop(onto(
-        "Dbird1", "B", "wantBird2", "rufo",
-        [this] { servedWantBird2(); },
-        rufoIn));
+        "Dbird1", "B", "wantBird2", "rufo", [this] { servedWantBird2(); }, rufoIn));
     addDrop(onto(
-        "Dbird1", "H", "giveBird", "rufo",
-        [this] { servedGiveBird(); },
-        rufoIn));
+        "Dbird1", "H", "giveBird", "rufo", [this] { servedGiveBird(); }, rufoIn));
     addDrop(onto(
-        "Ddoll", "H", "wantDoll", "nuvi",
-        [this] { servedWantDoll(); },
-        nuviIn));
+        "Ddoll", "H", "wantDoll", "nuvi", [this] { servedWantDoll(); }, nuviIn));
     addDrop(onto(
-        "Dlipstick", "H", "wantLipStick", "nuvi",
-        [this] { servedWantLipStick(); },
-        nuviIn));
+        "Dlipstick", "H", "wantLipStick", "nuvi", [this] { servedWantLipStick(); }, nuviIn));
     addDrop(onto(
         "Ddress", "H", "wantDress", "nuvi",
         [this] {
@@ -125,7 +120,6 @@ void Step1_Kinfold::servedTakeShoesAside() {
     playEffects("pump");
     send("nuvi", "blowLoopAnim");
     post(B(), "clickMe");
-
 }
 
 void Step1_Kinfold::servedKeepRattleBack() {
@@ -133,7 +127,6 @@ void Step1_Kinfold::servedKeepRattleBack() {
     park("hitRattle1");
     send("nuvi", "normal");
     post(H(), "wantLolly");
-
 }
 
 void Step1_Kinfold::servedWantHouse() {
@@ -142,7 +135,6 @@ void Step1_Kinfold::servedWantHouse() {
     park("hitHouse");
     send("rufo", "normal1");
     post(B(), "wantBird1");
-
 }
 
 void Step1_Kinfold::servedWantDirty() {
@@ -150,7 +142,6 @@ void Step1_Kinfold::servedWantDirty() {
     send("mom", "normal");
     send("dustbin", 3);
     playEffects("dustbin");
-
 }
 
 void Step1_Kinfold::servedThrowTissue() {
@@ -158,21 +149,18 @@ void Step1_Kinfold::servedThrowTissue() {
     send("mom", "normal");
     send("dustbin", 4);
     playEffects("dustbin");
-
 }
 
 void Step1_Kinfold::servedWantTissue() {
     carrier().allowPicks(false);
     send("mom", "normal");
     send("rufo2", "tissueClean");
-
 }
 
 void Step1_Kinfold::servedWantNappy() {
     send("mom", "normal");
     send("rufo2", "normalNappy");
     post(M(), "wantPant");
-
 }
 
 void Step1_Kinfold::servedWantPant() {
@@ -182,7 +170,6 @@ void Step1_Kinfold::servedWantPant() {
     playEffects("mLaugh");
     playEffects("momLaugh");
     startHappy();
-
 }
 
 void Step1_Kinfold::servedPlaceRufo() {
@@ -193,7 +180,6 @@ void Step1_Kinfold::servedPlaceRufo() {
     setCurrent(B(), "rufo");
     loopCnt = 0;
     startTimer("balloonBlownUp");
-
 }
 
 void Step1_Kinfold::servedPlaceRufoForMom() {
@@ -204,7 +190,6 @@ void Step1_Kinfold::servedPlaceRufoForMom() {
     setCurrent(B(), "rufo");
     loopCnt = 0;
     post(M(), "wannaGo");
-
 }
 
 void Step1_Kinfold::servedGiveRufo() {
@@ -215,7 +200,6 @@ void Step1_Kinfold::servedGiveRufo() {
     setCurrent(B(), "rufo2");
     loopCnt = 0;
     send("nuvi", "thinkLipstick");
-
 }
 
 void Step1_Kinfold::servedWantBaloon() {
@@ -223,7 +207,6 @@ void Step1_Kinfold::servedWantBaloon() {
     send("nuvi", "blowAnim");
     playEffects("pump");
     post(B(), "wantBiscuit");
-
 }
 
 void Step1_Kinfold::servedWantShoe() {
@@ -231,7 +214,6 @@ void Step1_Kinfold::servedWantShoe() {
     stopEffect(S::SOUND_EAT);
     playEffects("mLaugh1");
     send("rufo", "shoePlayAnim");
-
 }
 
 void Step1_Kinfold::servedWantDollShoes() {
@@ -240,7 +222,6 @@ void Step1_Kinfold::servedWantDollShoes() {
         carrier().allowPicks(false);
         lastWishServed();
     }
-
 }
 
 void Step1_Kinfold::servedWantToy1() {
@@ -248,7 +229,6 @@ void Step1_Kinfold::servedWantToy1() {
     send("nuvi", "fixToyAnim");
     playEffects("fixToy");
     startTimer("balloonBursts");
-
 }
 
 void Step1_Kinfold::servedWantRattle() {
@@ -260,14 +240,12 @@ void Step1_Kinfold::servedWantRattle() {
         lastWishServed();
     }
     startTimer("rufoChewsRattle");
-
 }
 
 void Step1_Kinfold::servedWantLolly() {
     loopCnt1 = 0;
     send("nuvi", pending("pump") ? "dollPlayAnim1" : "normal");
     send("rufo", "lollyEatAnim");
-
 }
 
 void Step1_Kinfold::servedWantBird2() {
@@ -275,7 +253,6 @@ void Step1_Kinfold::servedWantBird2() {
     send("rufo", "toyAnim");
     send("nuvi", "normal");
     post(H(), "wantDoll");
-
 }
 
 void Step1_Kinfold::servedGiveBird() {
@@ -283,14 +260,12 @@ void Step1_Kinfold::servedGiveBird() {
     send("rufo", "toyAnim");
     send("nuvi", "ExpNormalDoll1");
     post(H(), "wantDollShoes");
-
 }
 
 void Step1_Kinfold::servedWantDoll() {
     loopCnt = 0;
     send("nuvi", "ExpNormalDoll");
     post(H(), "wantDress");
-
 }
 
 void Step1_Kinfold::servedWantLipStick() {
@@ -300,9 +275,7 @@ void Step1_Kinfold::servedWantLipStick() {
     send("drawer", 1);
     playEffects("drawer");
     park("hitDrawer");
-
 }
-
 
 // The pick switch: the taps that hand out a copy or serve a wish, each only while its wish is open;
 // then the props that can be picked at any time.
@@ -500,7 +473,6 @@ void Step1_Kinfold::afterRufoLaugh() {
     send("rufo", "normal1");
     calm(B());
     checkPath();
-
 }
 
 void Step1_Kinfold::afterRufoLaugh1() {
@@ -508,7 +480,6 @@ void Step1_Kinfold::afterRufoLaugh1() {
     send("rufo", "normal1");
     calm(B());
     post(B(), "wantBird2");
-
 }
 
 void Step1_Kinfold::afterNuviDollLaugh() {
@@ -523,14 +494,12 @@ void Step1_Kinfold::afterNuviDollLaugh() {
     input("bird1", true, false);
     loopCnt = 0;
     startTimer("nuviSmellsNappy");
-
 }
 
 void Step1_Kinfold::afterNuviFinalDollLaugh() {
     stopEffect(S::SOUND_LAUGH);
     loopCnt = 0;
     send("nuvi", "lookAnim4");
-
 }
 
 void Step1_Kinfold::afterMomHappy() {
@@ -540,8 +509,6 @@ void Step1_Kinfold::afterMomHappy() {
     stopEffect(S::SOUND_MLAUGH);
     send("mom", "thinkAnim");
     thinkNow(M(), "thinkPot");
-
 }
-
 
 } // namespace cw::kinfold

@@ -20,39 +20,46 @@ void Step2_Kinfold::addDrops() {
 
 // Drops onto the kitchen's places.
 void Step2_Kinfold::placeDrops() {
-    addDrop({.copy = "DgreenBowl", .asker = "H", .wish = "placeGreen", .target = "hitGreenBowl",
-             .then = [this] { servedPlaceGreen(); }});
-    addDrop({.copy = "Dstrawberry", .asker = "H", .wish = "wantStrawberries", .target = "hitStraw",
+    addDrop(
+        {.copy = "DgreenBowl", .asker = "H", .wish = "placeGreen", .target = "hitGreenBowl", .then = [this] {
+             servedPlaceGreen();
+         }});
+    addDrop({.copy = "Dstrawberry",
+             .asker = "H",
+             .wish = "wantStrawberries",
+             .target = "hitStraw",
              .then = [this] { servedWantStrawberries(); }});
-    DropRule emptySpoon{.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitStraw",
-                        .then = [this] { servedWantSpoon(); }};
+    DropRule emptySpoon{
+        .copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitStraw", .then = [this] {
+            servedWantSpoon();
+        }};
     emptySpoon.when = [this] { return carriesAt("Dspoon", 1); };
     addDrop(emptySpoon);
-    addDrop({.copy = "DstrawBowl", .asker = "H", .wish = "keepBowl", .target = "hitStraw1",
-             .then = [this] { servedKeepBowl(); }});
-    addDrop({.copy = "Dtoy", .asker = "H", .wish = "wantBellToy", .target = "hitStraw1",
-             .then = [this] { servedWantBellToy(); }});
+    addDrop({.copy = "DstrawBowl", .asker = "H", .wish = "keepBowl", .target = "hitStraw1", .then = [this] {
+                 servedKeepBowl();
+             }});
+    addDrop({.copy = "Dtoy", .asker = "H", .wish = "wantBellToy", .target = "hitStraw1", .then = [this] {
+                 servedWantBellToy();
+             }});
     addDrop({.copy = "Dfmilk", .asker = "H", .wish = "wantFMilk", .target = "hitMilk", .then = [this] {
                  send("nuvi", "normal");
                  send("bottle1", 3);
              }});
-    addDrop({.copy = "Dbottle", .asker = "H", .wish = "heatMilk", .target = "hitStove",
-             .then = [this] { servedHeatMilk(); }});
-    addDrop({.copy = "Dbottle", .asker = "H", .wish = "wantBottle", .target = "hitMilk",
-             .then = [this] { servedWantBottle(); }});
+    addDrop({.copy = "Dbottle", .asker = "H", .wish = "heatMilk", .target = "hitStove", .then = [this] {
+                 servedHeatMilk();
+             }});
+    addDrop({.copy = "Dbottle", .asker = "H", .wish = "wantBottle", .target = "hitMilk", .then = [this] {
+                 servedWantBottle();
+             }});
 }
 
 // Onto the characters: the heroine's drop zone is her child `hit`, the brother's his whole clip.
 void Step2_Kinfold::ontoDrops() {
     const auto greenOnSpoon = [this] { return carriesAt("Dspoon", 2); };
     addDrop(onto(
-        "Dspoon", "B", "wantGreen", "rufo",
-        [this] { servedWantGreen(); },
-        greenOnSpoon));
+        "Dspoon", "B", "wantGreen", "rufo", [this] { servedWantGreen(); }, greenOnSpoon));
     addDrop(onto(
-        "Dspoon", "H", "wantGreen", "nuvi.hit",
-        [this] { servedWantGreenForNuvi(); },
-        greenOnSpoon));
+        "Dspoon", "H", "wantGreen", "nuvi.hit", [this] { servedWantGreenForNuvi(); }, greenOnSpoon));
     addDrop(onto("Dbread", "H", "wantBread", "nuvi.hit", [this] {
         loopCnt = 0;
         send("nuvi", "breadAnim");
@@ -78,7 +85,6 @@ void Step2_Kinfold::servedPlaceGreen() {
     show("greenBowl1");
     park("greenBowl");
     post(B(), "wantGreen");
-
 }
 
 void Step2_Kinfold::servedWantStrawberries() {
@@ -88,7 +94,6 @@ void Step2_Kinfold::servedWantStrawberries() {
     stopEffect(S::SOUND_TOY);
     send("rufo", "normal");
     post(B(), "wantYellow");
-
 }
 
 void Step2_Kinfold::servedWantSpoon() {
@@ -97,7 +102,6 @@ void Step2_Kinfold::servedWantSpoon() {
     input("strawBowl3", clip("strawBowl3").mouseEnabled, false);
     step("strawBowl3", 1);
     post(H(), "keepBowl");
-
 }
 
 void Step2_Kinfold::servedKeepBowl() {
@@ -106,7 +110,6 @@ void Step2_Kinfold::servedKeepBowl() {
     send("strawBowl1", 2);
     input("strawBowl1", true, false);
     post(H(), "feedFood");
-
 }
 
 void Step2_Kinfold::servedWantBellToy() {
@@ -123,7 +126,6 @@ void Step2_Kinfold::servedWantBellToy() {
         input("bottle1", true, false);
         post(H(), "openCap");
     }
-
 }
 
 void Step2_Kinfold::servedHeatMilk() {
@@ -131,7 +133,6 @@ void Step2_Kinfold::servedHeatMilk() {
     step("heater", 1);
     zone("hitButton", true);
     post(H(), "onHeat");
-
 }
 
 void Step2_Kinfold::servedWantBottle() {
@@ -139,7 +140,6 @@ void Step2_Kinfold::servedWantBottle() {
     show("bottle1");
     send("bottle1", 1);
     post(H(), "wantBellToy");
-
 }
 
 void Step2_Kinfold::servedWantGreen() {
@@ -147,7 +147,6 @@ void Step2_Kinfold::servedWantGreen() {
     send("rufo", "greenFoodAnim");
     playEffects("slurp");
     post(H(), "wantBread");
-
 }
 
 void Step2_Kinfold::servedWantGreenForNuvi() {
@@ -155,7 +154,6 @@ void Step2_Kinfold::servedWantGreenForNuvi() {
     send("rufo", "blank");
     send("nuvi", "greenAnim");
     playEffects("disLike");
-
 }
 
 void Step2_Kinfold::servedWantBib() {
@@ -163,28 +161,24 @@ void Step2_Kinfold::servedWantBib() {
     send("rufo", "normal");
     rAct = drawBranch();
     post(H(), rAct == "green" ? "placeGreen" : "wantBellToy");
-
 }
 
 void Step2_Kinfold::servedWantWater() {
     loopCnt = 0;
     send("nuvi", "waterAnim");
     playEffects("drink");
-
 }
 
 void Step2_Kinfold::servedWantBee() {
     send("rufo", "beeToyAnim");
     playEffects("toy");
     send("nuvi", "lookStrawberryAnim");
-
 }
 
 void Step2_Kinfold::servedWantMash() {
     loopCnt = 0;
     send("nuvi", "ExpNormalMash");
     post(H(), "wantStrawberries");
-
 }
 
 void Step2_Kinfold::servedWantTissue() {
@@ -193,7 +187,6 @@ void Step2_Kinfold::servedWantTissue() {
     loopCnt = 0;
     send("rufo", "cleanAnim");
     send("tissue2", 1);
-
 }
 
 void Step2_Kinfold::servedWantTissue1() {
@@ -201,7 +194,6 @@ void Step2_Kinfold::servedWantTissue1() {
     loopCnt = 0;
     send("rufo", "normal1");
     send("tissue1", 1);
-
 }
 
 void Step2_Kinfold::servedWantCaple() {
@@ -212,7 +204,6 @@ void Step2_Kinfold::servedWantCaple() {
     loopCnt = 0;
     send("nuvi", "capleAnim");
     playEffects("happy");
-
 }
 
 void Step2_Kinfold::servedGiveMilk() {
@@ -221,9 +212,7 @@ void Step2_Kinfold::servedGiveMilk() {
     playEffects("drink");
     send("nuvi", "normal");
     post(H(), "wantCaple");
-
 }
-
 
 // A spoonful of mash for the brother is no serve of its own: his eating scores (redDone).
 void Step2_Kinfold::dropTests() {

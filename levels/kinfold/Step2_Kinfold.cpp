@@ -48,12 +48,12 @@ Step2_Kinfold::Step2_Kinfold() : KinfoldLevel(2, level2()) {
     registerDoors();
     // The heater warms the bottle for 40 counts of loopCnt.
     bottleWarms = addTimer("bottleWarms", 40,
-                       [this] {
-                           send("nuvi", "normal");
-                           post(H(), "offHeat");
-                       })
-                  .countingIn(loopCnt)
-                  .exactly();
+                           [this] {
+                               send("nuvi", "normal");
+                               post(H(), "offHeat");
+                           })
+                      .countingIn(loopCnt)
+                      .exactly();
     addDrops();
     addHappyCase({"nuvi", exact("laugh1"), [this] { afterNuviLaugh1(); }});
 }

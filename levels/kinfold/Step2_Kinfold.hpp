@@ -17,7 +17,7 @@ public:
     int cleanCnt = 0;              // wipes done
     int bellCnt = 0;               // bell-toy placements
     bool contFlag = false;         // the brother's milk wish has been posted
-    TimerHold bottleWarms;             // the heater warms the bottle
+    TimerHold bottleWarms;         // the heater warms the bottle
     bool nuviFlag = false;         // the brother's yellow wish is served: the mash loop may end
     int rufoLookCnt = 0, thinkCnt1 = 0, shockCnt = 0, milkCnt = 0; // the clips' pass counters
 

@@ -21,24 +21,31 @@ void Step3_Kinfold::addDrops() {
 
 // Drops onto the bathroom's places.
 void Step3_Kinfold::placeDrops() {
-    addDrop({.copy = "DduckToy", .asker = "H", .wish = "wantDuckToy", .target = "hitDuck",
-             .then = [this] { servedWantDuckToy(); }});
-    addDrop({.copy = "Dtissue", .asker = "H", .wish = "cleanRufo", .target = "hitRufoFace",
-             .then = [this] { servedCleanRufo(); }});
-    addDrop({.copy = "Dbowl1", .asker = "H", .wish = "warmWater", .target = "hitRufoFace1",
-             .then = [this] { servedWarmWater(); }});
-    addDrop({.copy = "Dtissue", .asker = "H", .wish = "wantTowel", .target = "hitRufoFace1",
-             .then = [this] { servedWantTowel(); }});
-    addDrop({.copy = "Drufo", .asker = "H", .wish = "placeRufo", .target = "hitJumper",
-             .then = [this] { servedPlaceRufo(); }});
+    addDrop({.copy = "DduckToy", .asker = "H", .wish = "wantDuckToy", .target = "hitDuck", .then = [this] {
+                 servedWantDuckToy();
+             }});
+    addDrop({.copy = "Dtissue", .asker = "H", .wish = "cleanRufo", .target = "hitRufoFace", .then = [this] {
+                 servedCleanRufo();
+             }});
+    addDrop({.copy = "Dbowl1", .asker = "H", .wish = "warmWater", .target = "hitRufoFace1", .then = [this] {
+                 servedWarmWater();
+             }});
+    addDrop({.copy = "Dtissue", .asker = "H", .wish = "wantTowel", .target = "hitRufoFace1", .then = [this] {
+                 servedWantTowel();
+             }});
+    addDrop({.copy = "Drufo", .asker = "H", .wish = "placeRufo", .target = "hitJumper", .then = [this] {
+                 servedPlaceRufo();
+             }});
     addDrop(onto("Drufo", "M", "wantRufo", "mom", [this] {
         loopCnt = 0;
         send("mom", "pamperAnim");
     }));
-    addDrop({.copy = "Drufo", .asker = "H", .wish = "dropRufo", .target = "hitTable",
-             .then = [this] { servedDropRufo(); }});
-    addDrop({.copy = "Dsidi", .asker = "H", .wish = "wantSidi", .target = "hitSidi",
-             .then = [this] { servedWantSidi(); }});
+    addDrop({.copy = "Drufo", .asker = "H", .wish = "dropRufo", .target = "hitTable", .then = [this] {
+                 servedDropRufo();
+             }});
+    addDrop({.copy = "Dsidi", .asker = "H", .wish = "wantSidi", .target = "hitSidi", .then = [this] {
+                 servedWantSidi();
+             }});
 }
 
 // The heroine set down at her next place, the brother by her toys.
@@ -75,13 +82,9 @@ void Step3_Kinfold::ontoDrops() {
         },
         rufoAt("rufo1")));
     addDrop(onto(
-        "DdosageToy", "H", "wantDosageToy", "nuvi3",
-        [this] { servedWantDosageToy(); },
-        nuviAt("nuvi3")));
+        "DdosageToy", "H", "wantDosageToy", "nuvi3", [this] { servedWantDosageToy(); }, nuviAt("nuvi3")));
     addDrop(onto(
-        "DphoneToy", "B", "wantPhoneToy", "rufo1",
-        [this] { servedWantPhoneToy(); },
-        rufoAt("rufo1")));
+        "DphoneToy", "B", "wantPhoneToy", "rufo1", [this] { servedWantPhoneToy(); }, rufoAt("rufo1")));
     addDrop(onto("Dspoon", "M", "wantSpoon", "mom", [this] {
         send("mom", "normalSpoon");
         post(M(), "wantSyrup");
@@ -99,28 +102,24 @@ void Step3_Kinfold::servedWantDuckToy() {
     show("ring");
     input("ring", true, false);
     post(H(), "wantRing1");
-
 }
 
 void Step3_Kinfold::servedCleanRufo() {
     send("nuvi1", "normal");
     stopEffect(S::SOUND_MCRY);
     send("rufo", "cleanAnim");
-
 }
 
 void Step3_Kinfold::servedWarmWater() {
     send("nuvi3", "normal");
     loopCnt = 0;
     send("sponge", 1);
-
 }
 
 void Step3_Kinfold::servedWantTowel() {
     send("nuvi3", "normal");
     loopCnt = 0;
     send("sponge", 2);
-
 }
 
 void Step3_Kinfold::servedPlaceRufo() {
@@ -133,7 +132,6 @@ void Step3_Kinfold::servedPlaceRufo() {
     send("walker", "jumpAnim");
     inJumper = true;
     playEffects("jumper");
-
 }
 
 void Step3_Kinfold::servedDropRufo() {
@@ -141,7 +139,6 @@ void Step3_Kinfold::servedDropRufo() {
     setRufo("rufo2");
     send("rufo2", "vomitAnim");
     post(H(), "pickMe2");
-
 }
 
 void Step3_Kinfold::servedWantSidi() {
@@ -149,7 +146,6 @@ void Step3_Kinfold::servedWantSidi() {
     send("nuvi1", "normal");
     send("sidi1", 1);
     post(H(), "pickMe1");
-
 }
 
 void Step3_Kinfold::servedPickMe() {
@@ -158,7 +154,6 @@ void Step3_Kinfold::servedPickMe() {
     input("nuvi1", true, false);
     setCurrent(H(), "nuvi1");
     post(H(), "wantDuckToy");
-
 }
 
 void Step3_Kinfold::servedPickMe1() {
@@ -171,7 +166,6 @@ void Step3_Kinfold::servedPickMe1() {
     clip("bubbleB").scaleX = -1;
     clip("walker").mouseChildren = false;
     post(B(), "wannaJump");
-
 }
 
 void Step3_Kinfold::servedPickMe2() {
@@ -180,7 +174,6 @@ void Step3_Kinfold::servedPickMe2() {
     input("nuvi3", true, false);
     setCurrent(H(), "nuvi3");
     post(H(), "warmWater");
-
 }
 
 void Step3_Kinfold::servedPickMeForRufo() {
@@ -190,7 +183,6 @@ void Step3_Kinfold::servedPickMeForRufo() {
     input("rufo1", true, false);
     setRufo("rufo1");
     post(B(), "wantPhoneToy");
-
 }
 
 void Step3_Kinfold::servedWantDosageToy() {
@@ -198,7 +190,6 @@ void Step3_Kinfold::servedWantDosageToy() {
     send("nuvi3", "ExpNormalDosage");
     input("nuvi3", true, false);
     post(H(), "takeSyrup");
-
 }
 
 void Step3_Kinfold::servedWantPhoneToy() {
@@ -207,9 +198,7 @@ void Step3_Kinfold::servedWantPhoneToy() {
     send("rufo1", "talkAnim");
     playEffects("rufoTalk");
     post(H(), "fr_playMusic");
-
 }
-
 
 // The pick switch: the characters, the duck toy and the walker by the open wish; the bowl of warm water
 // only for its wish; the other props at any time.
@@ -411,7 +400,6 @@ void Step3_Kinfold::afterNuviLaugh() {
     playEffects("mCry");
     loopCnt = 0;
     startTimer("nuviLooksAtRufo");
-
 }
 
 void Step3_Kinfold::afterNuviRingClap() {
@@ -419,7 +407,6 @@ void Step3_Kinfold::afterNuviRingClap() {
     send("nuvi1", "normal");
     calm(H());
     post(B(), "pickMe");
-
 }
 
 void Step3_Kinfold::afterNuviLaugh2() {
@@ -429,7 +416,6 @@ void Step3_Kinfold::afterNuviLaugh2() {
     send("nuvi1", "lookJumper");
     send("rufo1", "normal");
     calm(H());
-
 }
 
 void Step3_Kinfold::afterNuviDuckClap() {
@@ -444,7 +430,6 @@ void Step3_Kinfold::afterNuviDuckClap() {
     send("phoneToy1", 1);
     loopCnt1 = 0;
     send("rufo1", "fr_lookNuvi");
-
 }
 
 void Step3_Kinfold::afterNuviClap1() {
@@ -454,7 +439,6 @@ void Step3_Kinfold::afterNuviClap1() {
     inner().gotoAndStop("normal");
     calm(H());
     loopCnt = 0;
-
 }
 
 void Step3_Kinfold::afterNuvi3Laugh() {
@@ -465,8 +449,6 @@ void Step3_Kinfold::afterNuvi3Laugh() {
     calm(H());
     send("mom", "inAnim");
     playEffects("appear");
-
 }
-
 
 } // namespace cw::kinfold

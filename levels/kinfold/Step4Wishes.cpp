@@ -39,16 +39,21 @@ void Step4_Kinfold::addDrops() {
 
 // Drops onto the bedroom's places.
 void Step4_Kinfold::placeDrops() {
-    addDrop({.copy = "Ddog", .asker = "H", .wish = "wantDog", .target = "hitDog",
-             .then = [this] { servedWantDog(); }});
-    addDrop({.copy = "Dtwister", .asker = "H", .wish = "wantTwister", .target = "hitTwister",
-             .then = [this] { servedWantTwister(); }});
-    addDrop({.copy = "Drufo", .asker = "H", .wish = "wantRufo", .target = "hitRufoCrib",
-             .then = [this] { servedWantRufo(); }});
-    addDrop({.copy = "Dcow", .asker = "H", .wish = "wantCow", .target = "hitRufoCrib",
-             .then = [this] { servedWantCow(); }});
-    addDrop({.copy = "Ddress", .asker = "H", .wish = "wantDress", .target = "hitRufoCrib",
-             .then = [this] { servedWantDress(); }});
+    addDrop({.copy = "Ddog", .asker = "H", .wish = "wantDog", .target = "hitDog", .then = [this] {
+                 servedWantDog();
+             }});
+    addDrop({.copy = "Dtwister", .asker = "H", .wish = "wantTwister", .target = "hitTwister", .then = [this] {
+                 servedWantTwister();
+             }});
+    addDrop({.copy = "Drufo", .asker = "H", .wish = "wantRufo", .target = "hitRufoCrib", .then = [this] {
+                 servedWantRufo();
+             }});
+    addDrop({.copy = "Dcow", .asker = "H", .wish = "wantCow", .target = "hitRufoCrib", .then = [this] {
+                 servedWantCow();
+             }});
+    addDrop({.copy = "Ddress", .asker = "H", .wish = "wantDress", .target = "hitRufoCrib", .then = [this] {
+                 servedWantDress();
+             }});
 }
 
 // The heroine set down: on the floor, by the crib, in bed, on the bed.
@@ -75,21 +80,13 @@ void Step4_Kinfold::ontoDrops() {
     addDrop(onto(
         "Dball", "H", "wantBall", "nuvi", [this] { send("nuvi", "ballAnim"); }, on(H(), "nuvi")));
     addDrop(onto(
-        "Dglove", "B", "wantGlove", "rufo1",
-        [this] { servedWantGlove(); },
-        on(B(), "rufo1")));
+        "Dglove", "B", "wantGlove", "rufo1", [this] { servedWantGlove(); }, on(B(), "rufo1")));
     addDrop(onto(
-        "Dbendy", "B", "wantBendy", "rufo1",
-        [this] { servedWantBendy(); },
-        on(B(), "rufo1")));
+        "Dbendy", "B", "wantBendy", "rufo1", [this] { servedWantBendy(); }, on(B(), "rufo1")));
     addDrop(onto(
-        "Dbook", "H", "wantBook", "nuvi2",
-        [this] { servedWantBook(); },
-        on(H(), "nuvi2")));
+        "Dbook", "H", "wantBook", "nuvi2", [this] { servedWantBook(); }, on(H(), "nuvi2")));
     addDrop(onto(
-        "Drattle", "B", "wantRattle", "rufo",
-        [this] { servedWantRattle(); },
-        on(B(), "rufo")));
+        "Drattle", "B", "wantRattle", "rufo", [this] { servedWantRattle(); }, on(B(), "rufo")));
 }
 
 // The rows' reactions, in the order of the rows.
@@ -99,7 +96,6 @@ void Step4_Kinfold::servedWantDog() {
     send("dog1", "normal");
     input("dog1", true, false);
     post(H(), "startDog");
-
 }
 
 void Step4_Kinfold::servedWantTwister() {
@@ -108,7 +104,6 @@ void Step4_Kinfold::servedWantTwister() {
     send("twister1", 1);
     playEffects("frog");
     startHappy();
-
 }
 
 void Step4_Kinfold::servedWantRufo() {
@@ -118,14 +113,12 @@ void Step4_Kinfold::servedWantRufo() {
     input("rufo", true, false);
     send("rufo", "sleepMode");
     post(H(), "wantCow");
-
 }
 
 void Step4_Kinfold::servedWantCow() {
     loopCnt = 0;
     send("nuvi2", "thinkSuit");
     show("cow1");
-
 }
 
 void Step4_Kinfold::servedWantDress() {
@@ -133,7 +126,6 @@ void Step4_Kinfold::servedWantDress() {
     send("nuvi2", "normal");
     send("rufo", "sleepMode1");
     post(H(), "wantBlanket");
-
 }
 
 void Step4_Kinfold::servedPickMe() {
@@ -147,7 +139,6 @@ void Step4_Kinfold::servedPickMe() {
     } else {
         settle("nuvi1", "tryAnim");
     }
-
 }
 
 void Step4_Kinfold::servedPickMe1() {
@@ -155,7 +146,6 @@ void Step4_Kinfold::servedPickMe1() {
     loopCnt = 0;
     settle("nuvi2", "thinkSuit");
     thinkNow(H(), "thinkRufo");
-
 }
 
 void Step4_Kinfold::servedGoToBed() {
@@ -163,7 +153,6 @@ void Step4_Kinfold::servedGoToBed() {
     loopCnt = 0;
     settle("nuvi3", "normal");
     post(H(), "switchOffLight");
-
 }
 
 void Step4_Kinfold::servedWannaSit() {
@@ -171,7 +160,6 @@ void Step4_Kinfold::servedWannaSit() {
     loopCnt = 0;
     settle("nuvi", "normal");
     post(H(), "wantBone");
-
 }
 
 void Step4_Kinfold::servedWantWalker() {
@@ -180,7 +168,6 @@ void Step4_Kinfold::servedWantWalker() {
     send("walker", "walkAnim");
     playEffects("car");
     post(H(), floor() ? "wannaSit" : "wantBone");
-
 }
 
 void Step4_Kinfold::servedPickMeForRufo() {
@@ -193,7 +180,6 @@ void Step4_Kinfold::servedPickMeForRufo() {
         post(B(), "wantBendy");
     else
         post(H(), "wantBall");
-
 }
 
 void Step4_Kinfold::servedWantGlove() {
@@ -204,7 +190,6 @@ void Step4_Kinfold::servedWantGlove() {
         startTimer("nuviEyesGlove");
     else
         send("nuvi", "lookAnim");
-
 }
 
 void Step4_Kinfold::servedWantBendy() {
@@ -218,14 +203,12 @@ void Step4_Kinfold::servedWantBendy() {
     for (const char* prop : {"dog", "bone", "ball"})
         show(prop);
     post(H(), "wantTwister");
-
 }
 
 void Step4_Kinfold::servedWantBook() {
     loopCnt = 0;
     send("nuvi2", "bookAnim");
     playEffects("talk");
-
 }
 
 void Step4_Kinfold::servedWantRattle() {
@@ -233,9 +216,7 @@ void Step4_Kinfold::servedWantRattle() {
     loopCnt = 0;
     send("rufo", "rattleAnim");
     playEffects("rattle");
-
 }
-
 
 // The pick switch: the props at any time, the rest by the open wish.
 void Step4_Kinfold::pick(const std::string& name) {
@@ -468,7 +449,6 @@ void Step4_Kinfold::afterNuviLaugh() {
     send("walker.innerMc.rufo", "normal");
     setCurrent(B(), "walker.innerMc.rufo");
     post(B(), "pickMe");
-
 }
 
 void Step4_Kinfold::afterNuviLaugh1() {
@@ -484,7 +464,6 @@ void Step4_Kinfold::afterNuviLaugh1() {
         send("rufo1", "normal");
         post(B(), "wantGlove");
     }
-
 }
 
 void Step4_Kinfold::afterNuviClap() {
@@ -499,7 +478,6 @@ void Step4_Kinfold::afterNuviClap() {
     loopCnt1 = 0;
     send("rufo1", "sleepAnim");
     calm(H());
-
 }
 
 void Step4_Kinfold::afterNuvi2Laugh() {
@@ -509,8 +487,6 @@ void Step4_Kinfold::afterNuvi2Laugh() {
     send("rufo", "normal1");
     calm(H());
     post(H(), "doPrayer");
-
 }
-
 
 } // namespace cw::kinfold

@@ -122,7 +122,10 @@ void Step4_Kinfold::makeTimers() {
         post(H(), "goToBed");
     }).countingIn(loopCnt);
     addTimer("childrenAsleep", 30, [this] { childrenAsleep(); }).countingIn(loopCnt).exactly();
-    addTimer("nuviEyesGlove", 30, [this] { send("nuvi1", "lookAnim2"); }).countingIn(loopCnt).exactly().late();
+    addTimer("nuviEyesGlove", 30, [this] { send("nuvi1", "lookAnim2"); })
+        .countingIn(loopCnt)
+        .exactly()
+        .late();
 }
 
 // Both children asleep: the level is won.

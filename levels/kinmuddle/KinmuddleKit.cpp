@@ -1,7 +1,7 @@
 #include "KinmuddleKit.hpp"
 
-#include "levels/kinmuddle/KinmuddleKitRow.hpp"
 #include "episode/kit/HeroineCues.hpp"
+#include "levels/kinmuddle/KinmuddleKitRow.hpp"
 #include "sound/catalogues/KinmuddleSounds.hpp"
 
 namespace cw::kinmuddle {
@@ -64,9 +64,12 @@ MoodLadder nannyJump(const Pairs& pairs) {
 
 CueTable commonCues() {
     CueTable cues = heroineCues(S::table());
-    return cues.add({{"talk", play(S::SOUND_TALK)},        {"stopTalk", stop(S::SOUND_TALK)},
-                     {"stopClap", stop(S::SOUND_CLAP)},    {"rufoCry", play(S::SOUND_CRYM)},
-                     {"rufoSleep", play(S::SOUND_SLEEPM)}, {"rufoLaugh", play(S::SOUND_LAUGHM)},
+    return cues.add({{"talk", play(S::SOUND_TALK)},
+                     {"stopTalk", stop(S::SOUND_TALK)},
+                     {"stopClap", stop(S::SOUND_CLAP)},
+                     {"rufoCry", play(S::SOUND_CRYM)},
+                     {"rufoSleep", play(S::SOUND_SLEEPM)},
+                     {"rufoLaugh", play(S::SOUND_LAUGHM)},
                      {"rufoSob", play(S::SOUND_SOBM)}});
 }
 
@@ -81,19 +84,19 @@ LevelConstants kinmuddleConstants(int number, int clock, int fillWindow, int bon
     c.bubbleDelay = 5;
     c.happyPause = 20;
     c.askers = {AskerRow{.suffix = "H",
-                          .bubble = "hintH",
-                          .tick = "BabyReaction",
-                          .period = 60,
-                          .runs = TickRuns::EveryFrame,
-                          .copy = "Dbaby",
-                          .moodSounds = {LoopGuard{.cue = "stopCry"}, LoopGuard{.cue = "stopSob"},
-                                         LoopGuard{.id = S::SOUND_WATCH}, LoopGuard{.id = S::SOUND_TENSED}}},
+                         .bubble = "hintH",
+                         .tick = "BabyReaction",
+                         .period = 60,
+                         .runs = TickRuns::EveryFrame,
+                         .copy = "Dbaby",
+                         .moodSounds = {LoopGuard{.cue = "stopCry"}, LoopGuard{.cue = "stopSob"},
+                                        LoopGuard{.id = S::SOUND_WATCH}, LoopGuard{.id = S::SOUND_TENSED}}},
                 AskerRow{.suffix = "N",
-                          .bubble = "hintN",
-                          .tick = "nannyReaction",
-                          .period = 60,
-                          .costsOnlyOnJump = true,
-                          .copy = "Dnanny"}};
+                         .bubble = "hintN",
+                         .tick = "nannyReaction",
+                         .period = 60,
+                         .costsOnlyOnJump = true,
+                         .copy = "Dnanny"}};
     if (withRufo)
         c.askers.push_back(AskerRow{.suffix = "M", .bubble = "hintM", .period = 60, .costsBar = false});
     c.winClip = std::move(winClip);

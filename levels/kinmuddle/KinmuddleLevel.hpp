@@ -30,7 +30,7 @@ public:
     KinmuddleLevel(LevelConstants constants, SingleWishRow row);
     ~KinmuddleLevel() override;
 
-    int loopCnt = 0;              // shared by the level timers
+    int loopCnt = 0; // shared by the level timers
     int loopCntH = 0, loopCntN = 0, loopCntM = 0, loopCnt1 = 0;
     std::shared_ptr<rt::MovieClip> currentNanny;
 
@@ -43,7 +43,7 @@ public:
     void playCue(const std::string& cue) { playEffects(cue); }
     void stopSound(int id) { stopEffect(id); }
     void nuviQuiet() { stopMoodSounds(nuvi()); }
-    void rufoQuiet(); // his six voice sounds, directly (level 1 has him without a bubble)
+    void rufoQuiet();   // his six voice sounds, directly (level 1 has him without a bubble)
     void phoneRings() { // the mobile on the table rings (levels 3 and 4)
         send("mobile", 2);
         playEffects("phoneRing");
@@ -62,7 +62,10 @@ protected:
     // again.
     static DropRule carriedTo(const char* copy, std::vector<std::string> wishes, const char* target,
                               std::function<void()> then) {
-        return {.copy = copy, .wishes = std::move(wishes), .target = target, .then = std::move(then),
+        return {.copy = copy,
+                .wishes = std::move(wishes),
+                .target = target,
+                .then = std::move(then),
                 .atOpenBubble = false};
     }
     void next(const std::string& wish) { setWish(wish); }

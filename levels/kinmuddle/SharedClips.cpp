@@ -23,14 +23,16 @@ using L = KinmuddleLevel;
 } // namespace
 
 const std::vector<ClipRow>& sharedClips() {
-    static const std::vector<ClipRow> rows = serving(2, isA<Step_Kinmuddle>, {
-        {"nanny_side_normal_28_rattle_474", {{13, {stop(), cue("rattle"), call(&L::rattleGiven)}}}},
-        {"bodyBabynormalsitnthinkcopy_603",
-         {{12,
-           {countFrom(&L::loopCntH, 2,
-                      {stop(), zero(&L::loopCntH),
-                       all({with<L>([](L& l, Clip&) { l.close("hintH"); }), call(&L::actionDoneH)})})}}}},
-    });
+    static const std::vector<ClipRow> rows = serving(
+        2, isA<Step_Kinmuddle>,
+        {
+            {"nanny_side_normal_28_rattle_474", {{13, {stop(), cue("rattle"), call(&L::rattleGiven)}}}},
+            {"bodyBabynormalsitnthinkcopy_603",
+             {{12,
+               {countFrom(&L::loopCntH, 2,
+                          {stop(), zero(&L::loopCntH),
+                           all({with<L>([](L& l, Clip&) { l.close("hintH"); }), call(&L::actionDoneH)})})}}}},
+        });
     return rows;
 }
 

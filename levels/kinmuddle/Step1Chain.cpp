@@ -30,22 +30,34 @@ void Step1_Kinmuddle::chain() {
 // carried and the things given to them.
 void Step1_Kinmuddle::zoneDrops() {
     addDrops({
-        {.copy = "Dtable", .wishes = {"h_table1"}, .target = "hitTable2",
+        {.copy = "Dtable",
+         .wishes = {"h_table1"},
+         .target = "hitTable2",
          .then = [this] { tableSetDown(); },
          .when = at("H", 1)},
-        {.copy = "DdirtyNappy", .wishes = {"n_Dnappy"}, .target = "hitDustbin",
+        {.copy = "DdirtyNappy",
+         .wishes = {"n_Dnappy"},
+         .target = "hitDustbin",
          .then = [this] { nappyBinned(); },
          .when = at("N", 2)},
-        {.copy = "Dpant", .wishes = {"n_pant"}, .target = "hitPant",
+        {.copy = "Dpant",
+         .wishes = {"n_pant"},
+         .target = "hitPant",
          .then = [this] { pantPutBack(); },
          .when = at("N", 2)},
-        {.copy = "Dmilk", .wishes = {"n_milk1"}, .target = "steamer.hitSteamer",
+        {.copy = "Dmilk",
+         .wishes = {"n_milk1"},
+         .target = "steamer.hitSteamer",
          .then = [this] { milkInSteamer(); },
          .when = at("N", 2)},
-        {.copy = "Dmilk", .wishes = {"n_milk2"}, .target = "hitRufoC",
+        {.copy = "Dmilk",
+         .wishes = {"n_milk2"},
+         .target = "hitRufoC",
          .then = [this] { rufoGivenMilk(); },
          .when = at("N", 2)},
-        {.copy = "Dbola1", .wishes = {"n_bola"}, .target = "hitDustbin",
+        {.copy = "Dbola1",
+         .wishes = {"n_bola"},
+         .target = "hitDustbin",
          .then = [this] { bolaBinned(); },
          .when = at("N", 1)},
     });
@@ -61,28 +73,44 @@ void Step1_Kinmuddle::nuviDrops() {
         carriedTo("Dbaby", {"h_baby8"}, "hitBaby5", [this] { nuviCarriedTo5(); }),
         carriedTo("Dbaby", {"h_baby9"}, "hitBaby6", [this] { nuviCarriedTo6(); }),
         // Things given to Nuvi.
-        {.copy = "Dpaper", .wishes = {"h_paper1"}, .target = "baby2",
+        {.copy = "Dpaper",
+         .wishes = {"h_paper1"},
+         .target = "baby2",
          .then = [this] { nuviGetsPaper(); },
          .when = at("H", 2)},
-        {.copy = "Dpaper", .wishes = {"n_paper"}, .target = "baby2",
+        {.copy = "Dpaper",
+         .wishes = {"n_paper"},
+         .target = "baby2",
          .then = [this] { nannyHandsPaper(); },
          .when = at("N", 4)},
-        {.copy = "Dpencil", .wishes = {"h_Dpencil"}, .target = "baby2",
+        {.copy = "Dpencil",
+         .wishes = {"h_Dpencil"},
+         .target = "baby2",
          .then = [this] { nuviGetsPencil(); },
          .when = at("H", 2)},
-        {.copy = "Dplane1", .wishes = {"h_Dplane1"}, .target = "baby2",
+        {.copy = "Dplane1",
+         .wishes = {"h_Dplane1"},
+         .target = "baby2",
          .then = [this] { nuviGetsPlane1(); },
          .when = at("H", 2)},
-        {.copy = "Dplane2", .wishes = {"h_Dplane2"}, .target = "baby2",
+        {.copy = "Dplane2",
+         .wishes = {"h_Dplane2"},
+         .target = "baby2",
          .then = [this] { nuviGetsPlane2(); },
          .when = at("H", 2)},
-        {.copy = "Dplane1", .wishes = {"h_Dplane3"}, .target = "baby4",
+        {.copy = "Dplane1",
+         .wishes = {"h_Dplane3"},
+         .target = "baby4",
          .then = [this] { nuviGetsPlaneBack(); },
          .when = at("H", 4)},
-        {.copy = "Dapple", .wishes = {"n_apple"}, .target = "baby5",
+        {.copy = "Dapple",
+         .wishes = {"n_apple"},
+         .target = "baby5",
          .then = [this] { nuviGetsApple(); },
          .when = at("N", 1)},
-        {.copy = "Dcomic", .wishes = {"n_comic"}, .target = "baby6",
+        {.copy = "Dcomic",
+         .wishes = {"n_comic"},
+         .target = "baby6",
          .then = [this] { nuviGetsComic(); },
          .when = at("N", 2)},
     });
@@ -100,28 +128,44 @@ void Step1_Kinmuddle::nannyDrops() {
         carriedTo("Dnanny", {"n_nanny7", "n_nanny14"}, "hitNanny5", [this] { nannyCarriedTo5(); }),
         carriedTo("Dnanny", {"n_nanny9"}, "hitNanny6", [this] { nannyCarriedTo6(); }),
         // Things given to the nanny.
-        {.copy = "DcolorTray", .wishes = {"n_DcolorTray"}, .target = "nanny2",
+        {.copy = "DcolorTray",
+         .wishes = {"n_DcolorTray"},
+         .target = "nanny2",
          .then = [this] { nannyGetsColorTray(); },
          .when = at("N", 2)},
-        {.copy = "Dtissue", .wishes = {"n_tissue"}, .target = "nanny2",
+        {.copy = "Dtissue",
+         .wishes = {"n_tissue"},
+         .target = "nanny2",
          .then = [this] { nannyGetsTissue(); },
          .when = at("N", 2)},
-        {.copy = "Dpowder", .wishes = {"n_powder"}, .target = "nanny2",
+        {.copy = "Dpowder",
+         .wishes = {"n_powder"},
+         .target = "nanny2",
          .then = [this] { nannyGetsPowder(); },
          .when = at("N", 2)},
-        {.copy = "Dnew_nappy", .wishes = {"n_Ndiaper"}, .target = "nanny2",
+        {.copy = "Dnew_nappy",
+         .wishes = {"n_Ndiaper"},
+         .target = "nanny2",
          .then = [this] { nannyGetsNappy(); },
          .when = at("N", 2)},
-        {.copy = "Dmagazine", .wishes = {"n_magazine"}, .target = "nanny6",
+        {.copy = "Dmagazine",
+         .wishes = {"n_magazine"},
+         .target = "nanny6",
          .then = [this] { nannyGetsMagazine(); },
          .when = at("N", 6)},
-        {.copy = "Dremote", .wishes = {"n_remote"}, .target = "nanny6",
+        {.copy = "Dremote",
+         .wishes = {"n_remote"},
+         .target = "nanny6",
          .then = [this] { nannyGetsRemote(); },
          .when = at("N", 6)},
-        {.copy = "Dnapkin", .wishes = {"n_napkin"}, .target = "nanny2",
+        {.copy = "Dnapkin",
+         .wishes = {"n_napkin"},
+         .target = "nanny2",
          .then = [this] { nannyGetsNapkin(); },
          .when = at("N", 2)},
-        {.copy = "Drattle", .wishes = {"n_rattle"}, .target = "nanny2",
+        {.copy = "Drattle",
+         .wishes = {"n_rattle"},
+         .target = "nanny2",
          .then = [this] { nannyGetsRattle(); },
          .when = at("N", 2)},
     });
@@ -152,13 +196,16 @@ void Step1_Kinmuddle::pickRows() {
         {.name = "bola1", .when = at("N", 1, openAmong({"n_bola"}))},
         {.name = "baby1", .when = at("H", 1, openAmong({"h_baby1"})), .copy = "Dbaby"},
         {.name = "baby2",
-         .when = at("H", 2,
-            [this] { return wants("h_baby4") || (wants("h_baby7") && hintShows("hintH", "h_baby7")); }),
+         .when =
+             at("H", 2,
+                [this] { return wants("h_baby4") || (wants("h_baby7") && hintShows("hintH", "h_baby7")); }),
          .copy = "Dbaby"},
         {.name = "baby3", .when = at("H", 3, openAmong({"h_baby5"})), .copy = "Dbaby"},
         {.name = "baby5", .when = at("H", 5, openAmong({"h_baby9"})), .copy = "Dbaby"},
         {.name = "baby6", .when = at("H", 6, openAmong({"h_baby8"})), .copy = "Dbaby"},
-        {.name = "nanny1", .when = at("N", 1, openAmong({"n_nanny1", "n_nanny4", "n_nanny13"})), .copy = "Dnanny"},
+        {.name = "nanny1",
+         .when = at("N", 1, openAmong({"n_nanny1", "n_nanny4", "n_nanny13"})),
+         .copy = "Dnanny"},
         {.name = "nanny2",
          .when = at("N", 2, openAmong({"n_nanny2", "n_nanny7", "n_nanny9", "n_nanny12", "n_nanny14"})),
          .copy = "Dnanny"},
@@ -170,26 +217,29 @@ void Step1_Kinmuddle::pickRows() {
          .when = at("N", 2, openAmong({"n_rufo1", "n_rufo3"})),
          .copy = "Drufo",
          .home = "nanny2",
-         .picked = [this] {
-             show("nanny2");
-             send("nanny2", "normal");
-         }},
+         .picked =
+             [this] {
+                 show("nanny2");
+                 send("nanny2", "normal");
+             }},
         {.name = "rufo",
          .when = at("N", 2, openAmong({"n_rufo2"})),
          .copy = "Drufo",
          .home = "crib",
-         .picked = [this] {
-             show("crib");
-             send("crib", 1);
-         }},
+         .picked =
+             [this] {
+                 show("crib");
+                 send("crib", 1);
+             }},
         {.name = "dirtyNappy",
          .when = at("N", 2, openAmong({"n_Dnappy"})),
          .copy = "",
          .home = "nanny2",
-         .picked = [this] {
-             show("nanny2");
-             send("nanny2", "normal_sit");
-         }},
+         .picked =
+             [this] {
+                 show("nanny2");
+                 send("nanny2", "normal_sit");
+             }},
         {.name = "pant",
          .when = at("N", 2, openAmong({"n_pant"})),
          .copy = "",
@@ -199,8 +249,12 @@ void Step1_Kinmuddle::pickRows() {
         {.name = "tissue", .when = at("N", 2, openAmong({"n_tissue"}))},
         {.name = "plane1", .when = at("H", 2, openAmong({"h_Dplane1"}))},
         {.name = "plane2", .when = at("H", 2, openAmong({"h_Dplane2"}))},
-        {.name = "plane", .when = at("H", 4, openAmong({"h_Dplane3"})), .copy = "Dplane1", .home = "crib.plane"},
-        {.name = "milk", .when = at("N", 2, [this] { return wants("n_milk1") && hintShows("hintN", "n_milk1"); })},
+        {.name = "plane",
+         .when = at("H", 4, openAmong({"h_Dplane3"})),
+         .copy = "Dplane1",
+         .home = "crib.plane"},
+        {.name = "milk",
+         .when = at("N", 2, [this] { return wants("n_milk1") && hintShows("hintN", "n_milk1"); })},
         {.name = "milk",
          .when = at("N", 2, openAmong({"n_milk2"})),
          .copy = "",
@@ -215,7 +269,8 @@ void Step1_Kinmuddle::tapRows() {
     addPicks({
         // Taps that serve without a copy.
         {.name = "color", .when = at("H", 2, openAmong({"h_color"})), .tap = [this] { colorTapped(); }},
-        {.name = "baby2", .when = at("H", 2, [this] { return wants("h_baby2") && hintShows("hintH", "h_baby2"); }),
+        {.name = "baby2",
+         .when = at("H", 2, [this] { return wants("h_baby2") && hintShows("hintH", "h_baby2"); }),
          .tap = [this] { dressColoured(); }},
         {.name = "baby2", .when = at("H", 2, openAmong({"h_baby3"})), .tap = [this] { paperColoured(); }},
         {.name = "baby2", .when = at("H", 2, openAmong({"h_baby6"})), .tap = [this] { planeMade(); }},
@@ -242,34 +297,107 @@ void Step1_Kinmuddle::propRows() {
         };
     };
     addProps({
-        {.copy = "Dbaby", .wishes = {"h_baby1"}, .frame = 1, .hand = "drop_baby2", .zone = "hitBaby2", .more = closes("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby4"}, .frame = 2, .hand = "drop_baby3", .zone = "hitBaby3", .more = closesShowing("table1")},
-        {.copy = "Dbaby", .wishes = {"h_baby5"}, .frame = 3, .hand = "drop_baby2", .zone = "hitBaby2", .more = closes("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby7"}, .frame = 4, .hand = "drop_baby4", .zone = "hitBaby4", .more = closesShowing("table1")},
-        {.copy = "Dbaby", .wishes = {"h_baby8"}, .frame = 4, .hand = "drop_baby5", .zone = "hitBaby5", .more = closes("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby9"}, .frame = 4, .hand = "drop_baby6", .zone = "hitBaby6", .more = closes("hintH")},
-        {.copy = "Dnanny", .wishes = {"n_nanny1"}, .frame = 2, .hand = "drop_nanny2", .zone = "hitNanny2",
-         .more = [this, stopsRufo] {
-             close("hintN");
-             stopsRufo();
-         }},
-        {.copy = "Dnanny", .wishes = {"n_nanny2"}, .frame = 3, .hand = "drop_nanny3", .zone = "hitNanny3", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny3", "n_nanny12"}, .frame = 1, .hand = "drop_nanny1", .zone = "hitNanny1", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny4"}, .frame = 1, .hand = "drop_nanny4", .zone = "hitNanny4", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny5", "n_nanny8", "n_nanny10", "n_nanny13"}, .frame = 1, .hand = "drop_nanny2", .zone = "hitNanny2",
+        {.copy = "Dbaby",
+         .wishes = {"h_baby1"},
+         .frame = 1,
+         .hand = "drop_baby2",
+         .zone = "hitBaby2",
+         .more = closes("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby4"},
+         .frame = 2,
+         .hand = "drop_baby3",
+         .zone = "hitBaby3",
+         .more = closesShowing("table1")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby5"},
+         .frame = 3,
+         .hand = "drop_baby2",
+         .zone = "hitBaby2",
+         .more = closes("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby7"},
+         .frame = 4,
+         .hand = "drop_baby4",
+         .zone = "hitBaby4",
+         .more = closesShowing("table1")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby8"},
+         .frame = 4,
+         .hand = "drop_baby5",
+         .zone = "hitBaby5",
+         .more = closes("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby9"},
+         .frame = 4,
+         .hand = "drop_baby6",
+         .zone = "hitBaby6",
+         .more = closes("hintH")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny1"},
+         .frame = 2,
+         .hand = "drop_nanny2",
+         .zone = "hitNanny2",
+         .more =
+             [this, stopsRufo] {
+                 close("hintN");
+                 stopsRufo();
+             }},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny2"},
+         .frame = 3,
+         .hand = "drop_nanny3",
+         .zone = "hitNanny3",
          .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny7"}, .frame = 4, .hand = "drop_nanny5", .zone = "hitNanny5", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny9"}, .frame = 1, .hand = "drop_nanny6", .zone = "hitNanny6", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny14"}, .frame = 1, .hand = "drop_nanny5", .zone = "hitNanny5", .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny3", "n_nanny12"},
+         .frame = 1,
+         .hand = "drop_nanny1",
+         .zone = "hitNanny1",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny4"},
+         .frame = 1,
+         .hand = "drop_nanny4",
+         .zone = "hitNanny4",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny5", "n_nanny8", "n_nanny10", "n_nanny13"},
+         .frame = 1,
+         .hand = "drop_nanny2",
+         .zone = "hitNanny2",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny7"},
+         .frame = 4,
+         .hand = "drop_nanny5",
+         .zone = "hitNanny5",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny9"},
+         .frame = 1,
+         .hand = "drop_nanny6",
+         .zone = "hitNanny6",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny14"},
+         .frame = 1,
+         .hand = "drop_nanny5",
+         .zone = "hitNanny5",
+         .more = closes("hintN")},
         {.copy = "Drufo", .hand = "-", .zone = "", .more = [this] { rufoQuiet(); }},
         {.copy = "Drufo", .wishes = {"n_rufo1"}, .frame = 1, .hand = "drop_rufoC", .zone = "hitRufoC"},
         {.copy = "Drufo", .wishes = {"n_rufo2"}, .frame = 2, .hand = "drop_rufo", .zone = ""},
         {.copy = "Drufo", .wishes = {"n_rufo3"}, .frame = 3, .hand = "drop_rufoC", .zone = "hitRufoC"},
-        {.copy = "Dtable", .wishes = {"h_table1"}, .hand = "drop_table2", .zone = "hitTable2",
-         .more = [this] {
-             show("table1");
-             child("table1").alpha = 0.4;
-         }},
+        {.copy = "Dtable",
+         .wishes = {"h_table1"},
+         .hand = "drop_table2",
+         .zone = "hitTable2",
+         .more =
+             [this] {
+                 show("table1");
+                 child("table1").alpha = 0.4;
+             }},
         {.copy = "DdirtyNappy", .wishes = {"n_Dnappy"}, .hand = "drop_dust", .zone = "hitDustbin"},
         {.copy = "Dbola1", .wishes = {"n_bola"}, .hand = "drop_dust", .zone = "hitDustbin"},
         {.copy = "Dpant", .wishes = {"n_pant"}, .hand = "drop_pant", .zone = "hitPant"},
@@ -298,7 +426,6 @@ void Step1_Kinmuddle::tableSetDown() {
     nanny().closeWish();
     next("h_baby1");
     postH();
-
 }
 
 void Step1_Kinmuddle::nappyBinned() {
@@ -306,7 +433,6 @@ void Step1_Kinmuddle::nappyBinned() {
     send("nanny2", "normal_sit");
     next("n_tissue");
     postN();
-
 }
 
 void Step1_Kinmuddle::pantPutBack() {
@@ -314,7 +440,6 @@ void Step1_Kinmuddle::pantPutBack() {
     send("nanny2", "normal_sit");
     next("n_nanny6");
     postN();
-
 }
 
 void Step1_Kinmuddle::milkInSteamer() {
@@ -322,7 +447,6 @@ void Step1_Kinmuddle::milkInSteamer() {
     send("nanny2", "normal_sit");
     next("n_steamer");
     postN();
-
 }
 
 void Step1_Kinmuddle::rufoGivenMilk() {
@@ -333,7 +457,6 @@ void Step1_Kinmuddle::rufoGivenMilk() {
     send("nanny2", "normal_sit");
     holdN();
     next("n_napkin");
-
 }
 
 void Step1_Kinmuddle::bolaBinned() {
@@ -341,7 +464,6 @@ void Step1_Kinmuddle::bolaBinned() {
     send("nanny1", "normal");
     next("n_nanny4");
     postN();
-
 }
 
 void Step1_Kinmuddle::nuviCarriedTo2() {
@@ -360,7 +482,6 @@ void Step1_Kinmuddle::nuviCarriedTo2() {
         next("n_paper");
         postN();
     }
-
 }
 
 void Step1_Kinmuddle::nuviCarriedTo3() {
@@ -369,7 +490,6 @@ void Step1_Kinmuddle::nuviCarriedTo3() {
     startShower();
     holdH();
     next("h_baby5");
-
 }
 
 void Step1_Kinmuddle::nuviCarriedTo4() {
@@ -379,7 +499,6 @@ void Step1_Kinmuddle::nuviCarriedTo4() {
     send("baby4", "normal");
     next("h_Dplane3");
     postH();
-
 }
 
 void Step1_Kinmuddle::nuviCarriedTo5() {
@@ -388,7 +507,6 @@ void Step1_Kinmuddle::nuviCarriedTo5() {
     holdH();
     wishPose.start();
     next("n_apple");
-
 }
 
 void Step1_Kinmuddle::nuviCarriedTo6() {
@@ -397,7 +515,6 @@ void Step1_Kinmuddle::nuviCarriedTo6() {
     holdH();
     wishPose.start();
     next("n_comic");
-
 }
 
 void Step1_Kinmuddle::nuviGetsPaper() {
@@ -405,7 +522,6 @@ void Step1_Kinmuddle::nuviGetsPaper() {
     nuviQuiet();
     next("h_baby3");
     postH();
-
 }
 
 void Step1_Kinmuddle::nannyHandsPaper() {
@@ -414,7 +530,6 @@ void Step1_Kinmuddle::nannyHandsPaper() {
     holdN();
     holdH();
     next("n_nanny5");
-
 }
 
 void Step1_Kinmuddle::nuviGetsPencil() {
@@ -426,7 +541,6 @@ void Step1_Kinmuddle::nuviGetsPencil() {
     mc("crib.pant").mouseChildren = false;
     next("n_pant");
     postN();
-
 }
 
 void Step1_Kinmuddle::nuviGetsPlane1() {
@@ -434,7 +548,6 @@ void Step1_Kinmuddle::nuviGetsPlane1() {
     holdH();
     nuviQuiet();
     next("h_Dplane2");
-
 }
 
 void Step1_Kinmuddle::nuviGetsPlane2() {
@@ -442,7 +555,6 @@ void Step1_Kinmuddle::nuviGetsPlane2() {
     holdH();
     nuviQuiet();
     next("h_baby7");
-
 }
 
 void Step1_Kinmuddle::nuviGetsPlaneBack() {
@@ -451,7 +563,6 @@ void Step1_Kinmuddle::nuviGetsPlaneBack() {
     nuviQuiet();
     nuviEyesNanny.start();
     next("n_remote");
-
 }
 
 void Step1_Kinmuddle::nuviGetsApple() {
@@ -460,7 +571,6 @@ void Step1_Kinmuddle::nuviGetsApple() {
     holdN();
     holdH();
     next("n_nanny13");
-
 }
 
 void Step1_Kinmuddle::nuviGetsComic() {
@@ -470,7 +580,6 @@ void Step1_Kinmuddle::nuviGetsComic() {
     holdN();
     holdH();
     next("n_nanny14");
-
 }
 
 void Step1_Kinmuddle::nannyCarriedTo2() {
@@ -506,7 +615,6 @@ void Step1_Kinmuddle::nannyCarriedTo2() {
         next("n_rufo2");
         postN();
     }
-
 }
 
 void Step1_Kinmuddle::nannyCarriedTo3() {
@@ -515,7 +623,6 @@ void Step1_Kinmuddle::nannyCarriedTo3() {
     send("nanny3", "give_color");
     holdN();
     next("n_nanny3");
-
 }
 
 void Step1_Kinmuddle::nannyCarriedTo1() {
@@ -532,7 +639,6 @@ void Step1_Kinmuddle::nannyCarriedTo1() {
         show("plane1");
         next("h_baby8");
     }
-
 }
 
 void Step1_Kinmuddle::nannyCarriedTo4() {
@@ -541,7 +647,6 @@ void Step1_Kinmuddle::nannyCarriedTo4() {
     send("nanny4", "normal");
     next("h_bath1");
     wishPose.start();
-
 }
 
 void Step1_Kinmuddle::nannyCarriedTo5() {
@@ -557,7 +662,6 @@ void Step1_Kinmuddle::nannyCarriedTo5() {
         lastWishServed();
         wishPose.start();
     }
-
 }
 
 void Step1_Kinmuddle::nannyCarriedTo6() {
@@ -565,35 +669,30 @@ void Step1_Kinmuddle::nannyCarriedTo6() {
     send("nanny6", "normal");
     next("n_magazine");
     postN();
-
 }
 
 void Step1_Kinmuddle::nannyGetsColorTray() {
     send("nanny2", "normal_color");
     next("n_nanny2");
     postN();
-
 }
 
 void Step1_Kinmuddle::nannyGetsTissue() {
     send("nanny2", "tissue");
     holdN();
     next("n_bath1");
-
 }
 
 void Step1_Kinmuddle::nannyGetsPowder() {
     send("nanny2", "powder");
     holdN();
     next("n_Ndiaper");
-
 }
 
 void Step1_Kinmuddle::nannyGetsNappy() {
     send("nanny2", "new_diaper");
     holdN();
     next("h_baby6");
-
 }
 
 void Step1_Kinmuddle::nannyGetsMagazine() {
@@ -602,28 +701,24 @@ void Step1_Kinmuddle::nannyGetsMagazine() {
     send("baby2", "normal_new");
     next("h_Dplane1");
     postH();
-
 }
 
 void Step1_Kinmuddle::nannyGetsRemote() {
     send("nanny6", "remote");
     holdN();
     next("n_nanny10");
-
 }
 
 void Step1_Kinmuddle::nannyGetsNapkin() {
     send("nanny2", "napkin");
     holdN();
     next("n_nanny11");
-
 }
 
 void Step1_Kinmuddle::nannyGetsRattle() {
     send("nanny2", "rattle");
     holdN();
     next("n_rufo3");
-
 }
 
 void Step1_Kinmuddle::rufoLaidInCrib() {
@@ -644,28 +739,24 @@ void Step1_Kinmuddle::rufoLaidInCrib() {
         next("h_baby9");
         postH();
     }
-
 }
 
 void Step1_Kinmuddle::rufoInNannysArms() {
     send("nanny2", "oh_my_baby");
     holdN();
     next("n_rattle");
-
 }
 
 void Step1_Kinmuddle::pantPicked() {
     show("crib.rufo");
     send("crib.rufo", "cry_messy_diaper");
     hide("crib.pant");
-
 }
 
 void Step1_Kinmuddle::milkTakenFromSteamer() {
     show("steamer");
     send("steamer", 1);
     hide("milk");
-
 }
 
 void Step1_Kinmuddle::colorTapped() {
@@ -675,7 +766,6 @@ void Step1_Kinmuddle::colorTapped() {
     send("baby2", "dip_hand");
     holdH();
     next("h_baby2");
-
 }
 
 void Step1_Kinmuddle::dressColoured() {
@@ -684,7 +774,6 @@ void Step1_Kinmuddle::dressColoured() {
     send("baby2", "color_dress");
     holdH();
     next("h_paper1");
-
 }
 
 void Step1_Kinmuddle::paperColoured() {
@@ -693,7 +782,6 @@ void Step1_Kinmuddle::paperColoured() {
     send("baby2", "color_paper");
     holdH();
     next("n_bola");
-
 }
 
 void Step1_Kinmuddle::planeMade() {
@@ -704,7 +792,6 @@ void Step1_Kinmuddle::planeMade() {
     send("nanny2", "normal_sit");
     next("n_nanny9");
     postN();
-
 }
 
 void Step1_Kinmuddle::nannyOpensBath() {
@@ -716,7 +803,6 @@ void Step1_Kinmuddle::nannyOpensBath() {
     send("nanny2", "upset");
     next("n_nanny7");
     askCalm(nanny());
-
 }
 
 void Step1_Kinmuddle::nuviOpensBath() {
@@ -728,7 +814,6 @@ void Step1_Kinmuddle::nuviOpensBath() {
     send("baby2", "upset_old");
     next("h_baby4");
     askCalm(nuvi());
-
 }
 
 void Step1_Kinmuddle::nappyRemoved() {
@@ -737,7 +822,6 @@ void Step1_Kinmuddle::nappyRemoved() {
     send("nanny2", "remove_nappy");
     nanny().closeWish();
     next("n_Dnappy");
-
 }
 
 void Step1_Kinmuddle::rufoPampered() {
@@ -746,7 +830,6 @@ void Step1_Kinmuddle::rufoPampered() {
     send("nanny2", "pamper");
     holdN();
     next("n_nanny12");
-
 }
 
 void Step1_Kinmuddle::steamerPoured() {
@@ -757,7 +840,6 @@ void Step1_Kinmuddle::steamerPoured() {
     send("nanny2", "normal_sit");
     holdN();
     next("n_milk2");
-
 }
 
 // The callbacks, in story order.

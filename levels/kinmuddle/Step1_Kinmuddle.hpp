@@ -15,7 +15,7 @@ class Step1_Kinmuddle : public KinmuddleLevel {
 public:
     Step1_Kinmuddle();
 
-    bool toShowHand = true; // no bubble has opened since both stood closed: the hand cursor is parked
+    bool toShowHand = true;     // no bubble has opened since both stood closed: the hand cursor is parked
     int showerSecondsLeft = 10; // the shower countdown, shown on the bathroom door
     // The level timers, by what they wait for.
     TimerHold nannyDozesOff;       // the nanny nods off while Nuvi paints

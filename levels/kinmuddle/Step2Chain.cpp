@@ -29,15 +29,22 @@ void Step2_Kinmuddle::chain() {
 // carried and the things given to them.
 void Step2_Kinmuddle::zoneDrops() {
     addDrops({
-        {.copy = "DfoodH1", .wishes = {"h_DfoodH1"}, .target = "hitFoodH2",
+        {.copy = "DfoodH1",
+         .wishes = {"h_DfoodH1"},
+         .target = "hitFoodH2",
          .then = [this] { nuviFoodPlaced(); },
          .when = at("H", 2)},
-        {.copy = "Dglass1", .wishes = {"h_Dglass1"}, .target = "hitGlass2",
+        {.copy = "Dglass1",
+         .wishes = {"h_Dglass1"},
+         .target = "hitGlass2",
          .then = [this] { glassPlaced(); },
          .when = at("H", 2)},
-        {.copy = "Dtray", .wishes = {"click_tray"}, .target = "hitTray2",
+        {.copy = "Dtray",
+         .wishes = {"click_tray"},
+         .target = "hitTray2",
          .then = [this] { trayPlaced(); },
-         .when = [this] { return standsAt("N", 2) && handOn("drop_tray"); }, .atOpenBubble = false},
+         .when = [this] { return standsAt("N", 2) && handOn("drop_tray"); },
+         .atOpenBubble = false},
     });
 }
 
@@ -49,19 +56,28 @@ void Step2_Kinmuddle::nuviDrops() {
         carriedTo("Dbaby", {"h_baby2"}, "hitBaby3", [this] { nuviCarriedTo3(); }),
         carriedTo("Dbaby", {"h_baby4"}, "hitBaby4", [this] { nuviCarriedTo4(); }),
         // Things given to Nuvi.
-        {.copy = "Dremote", .wishes = {"h_Dremote", "h_Dremote2"}, .target = "baby1",
+        {.copy = "Dremote",
+         .wishes = {"h_Dremote", "h_Dremote2"},
+         .target = "baby1",
          .then = [this] { nuviGetsRemote(); },
          .when = at("H", 1)},
-        {.copy = "Dlemon", .wishes = {"h_Dlemon"}, .target = "baby3",
-         .then = [this] {
-             send("baby3", "look_nanny");
-             next("h_baby3");
-         },
+        {.copy = "Dlemon",
+         .wishes = {"h_Dlemon"},
+         .target = "baby3",
+         .then =
+             [this] {
+                 send("baby3", "look_nanny");
+                 next("h_baby3");
+             },
          .when = at("H", 3)},
-        {.copy = "Dglass2", .wishes = {"h_Dglass2"}, .target = "baby2",
+        {.copy = "Dglass2",
+         .wishes = {"h_Dglass2"},
+         .target = "baby2",
          .then = [this] { nuviGetsGlass(); },
          .when = at("H", 2)},
-        {.copy = "Dtoy2", .wishes = {"h_Dtoy2"}, .target = "baby2",
+        {.copy = "Dtoy2",
+         .wishes = {"h_Dtoy2"},
+         .target = "baby2",
          .then = [this] { nuviGetsToy(); },
          .when = at("H", 2)},
     });
@@ -84,20 +100,37 @@ void Step2_Kinmuddle::nannyDrops() {
         carriedTo("Dnanny", {"n_nanny5"}, "hitNanny5", [this] { nannyCarriedTo5(); }),
         carriedTo("Dnanny", {"n_nanny7"}, "hitNanny7", [this] { nannyCarriedTo7(); }),
         // Things given to the nanny, the spoon included.
-        {.copy = "Dphone", .wishes = {"n_Dphone"}, .target = "nanny2",
+        {.copy = "Dphone",
+         .wishes = {"n_Dphone"},
+         .target = "nanny2",
          .then = [this] { nannyGetsPhone(); },
          .when = at("N", 2)},
-        {.copy = "Drattle", .wishes = {"n_Drattle"}, .target = "nanny3",
-         .then = [this] {
-             send("nanny3", "Drattle");
-             next("n_rufo2");
-         },
+        {.copy = "Drattle",
+         .wishes = {"n_Drattle"},
+         .target = "nanny3",
+         .then =
+             [this] {
+                 send("nanny3", "Drattle");
+                 next("n_rufo2");
+             },
          .when = at("N", 3)},
-        {.copy = "Dphone", .wishes = {"n_Dphone1"}, .target = "nanny5",
+        {.copy = "Dphone",
+         .wishes = {"n_Dphone1"},
+         .target = "nanny5",
          .then = [this] { nannyGetsPhoneWithRufo(); },
          .when = at("N", 5)},
-        {.copy = "Dspoon", .wishes = {"m_Dfood1"}, .target = "nanny5", .then = [this] { fed("try_feed_food1"); }, .when = spoonOf(2, 5), .atOpenBubble = false},
-        {.copy = "Dspoon", .wishes = {"n_Dfood2"}, .target = "nanny5", .then = [this] { fed("feed_food2"); }, .when = spoonOf(3, 5), .atOpenBubble = false},
+        {.copy = "Dspoon",
+         .wishes = {"m_Dfood1"},
+         .target = "nanny5",
+         .then = [this] { fed("try_feed_food1"); },
+         .when = spoonOf(2, 5),
+         .atOpenBubble = false},
+        {.copy = "Dspoon",
+         .wishes = {"n_Dfood2"},
+         .target = "nanny5",
+         .then = [this] { fed("feed_food2"); },
+         .when = spoonOf(3, 5),
+         .atOpenBubble = false},
     });
 }
 
@@ -110,11 +143,15 @@ void Step2_Kinmuddle::rufoDrops() {
         carriedTo("Drufo", {"m_rufo1"}, "hitRufoC", [this] { rufoInHighChair(); }),
         carriedTo("Drufo", {"m_rufo2"}, "hitRufo2", [this] { rufoOnPlayMat(); }),
         // Things given to Rufo in the high chair.
-        {.copy = "Dbib", .wishes = {"n_Dbib"}, .target = "chair.rufo",
+        {.copy = "Dbib",
+         .wishes = {"n_Dbib"},
+         .target = "chair.rufo",
          .then = [this] { rufoGetsBib(); },
          .when = at("N", 5)},
         {.copy = "Dmilk", .wishes = {"m_milk"}, .target = "chair.rufo", .then = [this] { rufoGetsMilk(); }},
-        {.copy = "Dtoy1", .wishes = {"n_toy1"}, .target = "chair.rufo",
+        {.copy = "Dtoy1",
+         .wishes = {"n_toy1"},
+         .target = "chair.rufo",
          .then = [this] { rufoGetsToy(); },
          .when = at("N", 2)},
     });
@@ -143,9 +180,10 @@ void Step2_Kinmuddle::pickRows() {
         {.name = "rattle"},
         {.name = "bib"},
         {.name = "phone",
-         .when = [this] {
-             return (standsAt("N", 2) && wants("n_Dphone")) || (standsAt("N", 5) && wants("n_Dphone1"));
-         }},
+         .when =
+             [this] {
+                 return (standsAt("N", 2) && wants("n_Dphone")) || (standsAt("N", 5) && wants("n_Dphone1"));
+             }},
         {.name = "baby1", .when = at("H", 1, openAmong({"h_baby1"})), .copy = "Dbaby"},
         {.name = "baby2", .when = at("H", 2, openAmong({"h_baby2", "h_baby4"})), .copy = "Dbaby"},
         {.name = "baby3", .when = at("H", 3, openAmong({"h_baby3"})), .copy = "Dbaby"},
@@ -153,19 +191,29 @@ void Step2_Kinmuddle::pickRows() {
         {.name = "nanny2", .when = at("N", 2, openAmong({"n_nanny2", "n_nanny7"})), .copy = "Dnanny"},
         {.name = "nanny3", .when = at("N", 3, openAmong({"n_nanny3", "n_nanny5"})), .copy = "Dnanny"},
         {.name = "nanny4", .when = at("N", 4, openAmong({"n_nanny4"})), .copy = "Dnanny"},
-        {.name = "nanny5", .when = at("N", 5, handShows("click_nanny5", "click_nanny5")),
+        {.name = "nanny5",
+         .when = at("N", 5, handShows("click_nanny5", "click_nanny5")),
          .tap = [this] { nannyTapped(); }},
         {.name = "nanny6", .when = at("N", 6, openAmong({"n_nanny6"})), .copy = "Dnanny"},
         {.name = "rufo",
          .when = at("N", 3, openAmong({"n_rufo1"})),
          .copy = "Drufo",
          .home = "crib",
-         .picked = [this] {
-             show("crib");
-             send("crib", 1);
-         }},
-        {.name = "rufo", .when = at("N", 3, openAmong({"n_rufo2"})), .copy = "Drufo", .home = "nanny3", .picked = rufoHome("nanny3", "normal")},
-        {.name = "rufo", .when = at("N", 5, openAmong({"m_rufo1"})), .copy = "Drufo", .home = "nanny5", .picked = rufoHome("nanny5", "normal")},
+         .picked =
+             [this] {
+                 show("crib");
+                 send("crib", 1);
+             }},
+        {.name = "rufo",
+         .when = at("N", 3, openAmong({"n_rufo2"})),
+         .copy = "Drufo",
+         .home = "nanny3",
+         .picked = rufoHome("nanny3", "normal")},
+        {.name = "rufo",
+         .when = at("N", 5, openAmong({"m_rufo1"})),
+         .copy = "Drufo",
+         .home = "nanny5",
+         .picked = rufoHome("nanny5", "normal")},
         {.name = "rufo",
          .when = at("N", 2, openAmong({"m_rufo2"})),
          .copy = "Drufo",
@@ -206,36 +254,99 @@ void Step2_Kinmuddle::propRows() {
     // What a pick prepares.
     auto closes = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
     addProps({
-        {.copy = "Dbaby", .wishes = {"h_baby1", "h_baby3"}, .frame = 1, .hand = "drop_baby2", .zone = "hitBaby2", .more = closes("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby2"}, .frame = 1, .hand = "drop_baby3", .zone = "hitBaby3", .more = closes("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby4"}, .frame = 1, .hand = "drop_baby4", .zone = "hitBaby4", .more = closes("hintH")},
-        {.copy = "Dnanny", .wishes = {"n_nanny1"}, .frame = 1, .hand = "drop_nanny2", .zone = "hitNanny2", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny2"}, .frame = 5, .hand = "drop_nanny3", .zone = "hitNanny3", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny3"}, .frame = 2, .hand = "drop_nanny4", .zone = "hitNanny4", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny4"}, .frame = 2, .hand = "drop_nanny3", .zone = "hitNanny3", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny5"}, .frame = 3, .hand = "drop_nanny5", .zone = "hitNanny5",
+        {.copy = "Dbaby",
+         .wishes = {"h_baby1", "h_baby3"},
+         .frame = 1,
+         .hand = "drop_baby2",
+         .zone = "hitBaby2",
+         .more = closes("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby2"},
+         .frame = 1,
+         .hand = "drop_baby3",
+         .zone = "hitBaby3",
+         .more = closes("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby4"},
+         .frame = 1,
+         .hand = "drop_baby4",
+         .zone = "hitBaby4",
+         .more = closes("hintH")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny1"},
+         .frame = 1,
+         .hand = "drop_nanny2",
+         .zone = "hitNanny2",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny2"},
+         .frame = 5,
+         .hand = "drop_nanny3",
+         .zone = "hitNanny3",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny3"},
+         .frame = 2,
+         .hand = "drop_nanny4",
+         .zone = "hitNanny4",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny4"},
+         .frame = 2,
+         .hand = "drop_nanny3",
+         .zone = "hitNanny3",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny5"},
+         .frame = 3,
+         .hand = "drop_nanny5",
+         .zone = "hitNanny5",
          .more = [this] { nannyTakesRufo(); }},
-        {.copy = "Dnanny", .wishes = {"n_nanny6"}, .frame = 4, .hand = "drop_nanny2", .zone = "hitNanny2", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny7"}, .frame = 4, .hand = "drop_nanny7", .zone = "hitNanny7", .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny6"},
+         .frame = 4,
+         .hand = "drop_nanny2",
+         .zone = "hitNanny2",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny7"},
+         .frame = 4,
+         .hand = "drop_nanny7",
+         .zone = "hitNanny7",
+         .more = closes("hintN")},
         {.copy = "Drufo",
          .hand = "-",
          .zone = "",
-         .more = [this] {
-             rufoQuiet();
-             stopEffect(S::SOUND_TOYMUSIC);
-         }},
+         .more =
+             [this] {
+                 rufoQuiet();
+                 stopEffect(S::SOUND_TOYMUSIC);
+             }},
         {.copy = "Drufo", .wishes = {"n_rufo1"}, .frame = 1, .hand = "give_nanny3", .zone = ""},
         {.copy = "Drufo", .wishes = {"n_rufo2"}, .frame = 4, .hand = "drop_rufo1", .zone = "hitRufo1"},
         {.copy = "Drufo", .wishes = {"n_rufo3"}, .frame = 4, .hand = "give_nanny3", .zone = ""},
-        {.copy = "Drufo", .wishes = {"m_rufo1"}, .frame = 4, .hand = "drop_rufoC", .zone = "hitRufoC", .more = closes("hintM")},
-        {.copy = "Drufo", .wishes = {"m_rufo2"}, .frame = 5, .hand = "drop_rufo2", .zone = "hitRufo2", .more = closes("hintM")},
+        {.copy = "Drufo",
+         .wishes = {"m_rufo1"},
+         .frame = 4,
+         .hand = "drop_rufoC",
+         .zone = "hitRufoC",
+         .more = closes("hintM")},
+        {.copy = "Drufo",
+         .wishes = {"m_rufo2"},
+         .frame = 5,
+         .hand = "drop_rufo2",
+         .zone = "hitRufo2",
+         .more = closes("hintM")},
         {.copy = "Dremote", .wishes = {"h_Dremote2"}, .hand = "give_baby1", .zone = ""},
         {.copy = "DfoodH1", .wishes = {"h_DfoodH1"}, .hand = "drop_foodH2", .zone = "hitFoodH2"},
         {.copy = "Dbib", .wishes = {"n_Dbib"}, .hand = "give_rufoC", .zone = ""},
         {.copy = "Dglass1", .wishes = {"h_Dglass1"}, .hand = "drop_glass2", .zone = "hitGlass2"},
         {.copy = "Dlemon", .wishes = {"h_Dlemon"}, .hand = "-", .zone = ""},
         {.copy = "Dtoy1", .wishes = {"n_toy1"}, .hand = "give_rufoC", .zone = ""},
-        {.copy = "Dtray", .hand = "drop_tray", .zone = "hitTray2", .when = handShows("click_tray", "click_tray")},
+        {.copy = "Dtray",
+         .hand = "drop_tray",
+         .zone = "hitTray2",
+         .when = handShows("click_tray", "click_tray")},
     });
 }
 
@@ -246,7 +357,6 @@ void Step2_Kinmuddle::nuviFoodPlaced() {
     send("baby2", "normal");
     startTimer("wishAnswered");
     next("n_Dbib");
-
 }
 
 void Step2_Kinmuddle::glassPlaced() {
@@ -255,7 +365,6 @@ void Step2_Kinmuddle::glassPlaced() {
     send("baby2", "normal");
     next("h_baby2");
     actionDoneH();
-
 }
 
 void Step2_Kinmuddle::trayPlaced() {
@@ -267,7 +376,6 @@ void Step2_Kinmuddle::trayPlaced() {
     }
     startTimer("wishAnswered");
     next("n_Dphone");
-
 }
 
 void Step2_Kinmuddle::nuviCarriedTo2() {
@@ -283,7 +391,6 @@ void Step2_Kinmuddle::nuviCarriedTo2() {
         next("h_Dglass2");
         actionDoneH();
     }
-
 }
 
 void Step2_Kinmuddle::nuviCarriedTo3() {
@@ -292,7 +399,6 @@ void Step2_Kinmuddle::nuviCarriedTo3() {
     inFrontOf("baby3", "chair");
     next("h_Dlemon");
     postH();
-
 }
 
 void Step2_Kinmuddle::nuviCarriedTo4() {
@@ -301,14 +407,12 @@ void Step2_Kinmuddle::nuviCarriedTo4() {
     playEffects("laugh");
     startTimer("wishAnswered");
     next("n_nanny7");
-
 }
 
 void Step2_Kinmuddle::nuviGetsRemote() {
     const bool first = nextAction() == "h_Dremote";
     send("baby1", "Dremote");
     next(first ? "n_nanny1" : "n_nanny2");
-
 }
 
 void Step2_Kinmuddle::nuviGetsGlass() {
@@ -318,14 +422,12 @@ void Step2_Kinmuddle::nuviGetsGlass() {
     playEffects("juice");
     send("baby2", "Dglass2");
     next("n_nanny6");
-
 }
 
 void Step2_Kinmuddle::nuviGetsToy() {
     send("baby2", "Dtoy2");
     if (labelIs("chair", "rufo") && labelIs("chair.rufo", "normal")) startTimer("wishAnswered");
     next("n_toy1");
-
 }
 
 void Step2_Kinmuddle::nannyCarriedTo2() {
@@ -340,7 +442,6 @@ void Step2_Kinmuddle::nannyCarriedTo2() {
         startTimer("wishAnswered");
         next("m_milk");
     }
-
 }
 
 void Step2_Kinmuddle::nannyCarriedTo3() {
@@ -352,7 +453,6 @@ void Step2_Kinmuddle::nannyCarriedTo3() {
         askCalm(nanny());
     else
         postN();
-
 }
 
 void Step2_Kinmuddle::nannyCarriedTo4() {
@@ -360,7 +460,6 @@ void Step2_Kinmuddle::nannyCarriedTo4() {
     send("nanny4", "normal");
     startTimer("wishAnswered");
     next("n_nanny4");
-
 }
 
 void Step2_Kinmuddle::nannyCarriedTo5() {
@@ -369,7 +468,6 @@ void Step2_Kinmuddle::nannyCarriedTo5() {
     placeAt("hintM", 471, 262, 1, 1); // its tail down at Rufo in her arms
     next("m_rufo1");
     request(rufo());
-
 }
 
 void Step2_Kinmuddle::nannyCarriedTo7() {
@@ -383,7 +481,6 @@ void Step2_Kinmuddle::nannyCarriedTo7() {
     wishes().holdTaps(true);
     lastWishServed();
     next("n_stool");
-
 }
 
 void Step2_Kinmuddle::nannyGetsPhone() {
@@ -393,7 +490,6 @@ void Step2_Kinmuddle::nannyGetsPhone() {
     send("baby1", "think2");
     say("hintH", "tease");
     next("h_Dremote2");
-
 }
 
 void Step2_Kinmuddle::nannyGetsPhoneWithRufo() {
@@ -401,7 +497,6 @@ void Step2_Kinmuddle::nannyGetsPhoneWithRufo() {
     stopEffect(S::SOUND_PHONE);
     startTimer("wishAnswered");
     next("click_nanny5");
-
 }
 
 void Step2_Kinmuddle::rufoInNannysArms() {
@@ -425,7 +520,6 @@ void Step2_Kinmuddle::rufoInNannysArms() {
         next("h_baby1");
         postH();
     }
-
 }
 
 void Step2_Kinmuddle::rufoOnFloor() {
@@ -437,7 +531,6 @@ void Step2_Kinmuddle::rufoOnFloor() {
     send("nanny3", "normal");
     startTimer("wishAnswered");
     next("n_nanny3");
-
 }
 
 void Step2_Kinmuddle::rufoInHighChair() {
@@ -448,7 +541,6 @@ void Step2_Kinmuddle::rufoInHighChair() {
     send("nanny5", "normal");
     next("h_DfoodH1");
     postH();
-
 }
 
 void Step2_Kinmuddle::rufoOnPlayMat() {
@@ -460,7 +552,6 @@ void Step2_Kinmuddle::rufoOnPlayMat() {
     show("toy2");
     next("h_baby4");
     actionDoneH();
-
 }
 
 void Step2_Kinmuddle::rufoGetsBib() {
@@ -469,7 +560,6 @@ void Step2_Kinmuddle::rufoGetsBib() {
     rufoQuiet();
     next("m_Dfood1");
     request(rufo());
-
 }
 
 void Step2_Kinmuddle::rufoGetsMilk() {
@@ -480,7 +570,6 @@ void Step2_Kinmuddle::rufoGetsMilk() {
     send("baby2", "normal");
     next("h_Dtoy2");
     actionDoneH();
-
 }
 
 void Step2_Kinmuddle::rufoGetsToy() {
@@ -488,7 +577,6 @@ void Step2_Kinmuddle::rufoGetsToy() {
     rufoQuiet();
     next("click_toy1");
     gaveToy1();
-
 }
 
 void Step2_Kinmuddle::nannyTapped() {
@@ -500,7 +588,6 @@ void Step2_Kinmuddle::nannyTapped() {
     send("nanny6", "go_corner");
     playEffects("disappear");
     next("h_Dglass1");
-
 }
 
 void Step2_Kinmuddle::rufoLeavesHighChair() {
@@ -509,7 +596,6 @@ void Step2_Kinmuddle::rufoLeavesHighChair() {
     send("chair", 1);
     nanny().restartWait();
     loopCntM = 0;
-
 }
 
 void Step2_Kinmuddle::trayTapped() {
@@ -517,7 +603,6 @@ void Step2_Kinmuddle::trayTapped() {
     show("nanny2");
     send("nanny2", "normal");
     nanny().restartWait();
-
 }
 
 void Step2_Kinmuddle::food1Spooned() {
@@ -528,7 +613,6 @@ void Step2_Kinmuddle::food1Spooned() {
     for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM})
         stopEffect(id);
     wishes().holdTaps(true);
-
 }
 
 void Step2_Kinmuddle::food2Spooned() {
@@ -537,14 +621,12 @@ void Step2_Kinmuddle::food2Spooned() {
     send("food2", 2);
     send("nanny5", "normal");
     wishes().holdTaps(true);
-
 }
 
 void Step2_Kinmuddle::lemonPicked() {
     input("lemon", false, false);
     show("glass2");
     send("glass2", 2);
-
 }
 
 void Step2_Kinmuddle::toyTapped() {
@@ -553,14 +635,12 @@ void Step2_Kinmuddle::toyTapped() {
     send("chair.rufo", "music_toy1");
     playEffects("toy1Music");
     next("m_rufo2");
-
 }
 
 void Step2_Kinmuddle::nannyTakesRufo() {
     for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM})
         stopEffect(id);
     close("hintN");
-
 }
 
 // The spoon that a bowl has filled comes onto the pointer by itself; it has no home.

@@ -110,13 +110,15 @@ void Step2_Kinmuddle::makeTimers() {
             send("phone", 2);
             playEffects("phoneRing");
         });
-    timer("rattleFalls", 30, [this] { send("nanny3", "pamper"); })
-        .at(1, [this] { playEffects("rattleDrop"); })
-        .at(5, [this] {
-            show("rattle");
-            send("nanny3", "rufo_cry");
-            playEffects("rufoCry");
-        });
+    timer("rattleFalls", 30, [this] {
+        send("nanny3", "pamper");
+    }).at(1, [this] {
+          playEffects("rattleDrop");
+      }).at(5, [this] {
+        show("rattle");
+        send("nanny3", "rufo_cry");
+        playEffects("rufoCry");
+    });
 }
 
 void Step2_Kinmuddle::wishAnswered() {

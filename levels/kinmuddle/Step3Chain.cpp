@@ -41,30 +41,26 @@ void Step3_Kinmuddle::nuviDrops() {
 void Step3_Kinmuddle::blockDrops() {
     addDrops({
         // Blocks and the banana given to Nuvi: the tower, then its rebuild from the heap.
-        block("4", "h_",
-              [this] { towerGetsBlock4(); }),
-        block("5", "h_",
-              [this] { towerGetsBlock5(); }),
-        block("6", "h_",
-              [this] { towerGetsBlock6(); }),
+        block("4", "h_", [this] { towerGetsBlock4(); }),
+        block("5", "h_", [this] { towerGetsBlock5(); }),
+        block("6", "h_", [this] { towerGetsBlock6(); }),
         block("1", "h_",
               [this] {
                   towerStep();
                   next("m_tele1");
               }),
-        block("2", "h_",
-              [this] { towerGetsBlock2(); }),
-        block("3", "h_",
-              [this] { towerGetsBlock3(); }),
-        {.copy = "Dskin", .wishes = {"h_Dskin"}, .target = "baby2",
+        block("2", "h_", [this] { towerGetsBlock2(); }),
+        block("3", "h_", [this] { towerGetsBlock3(); }),
+        {.copy = "Dskin",
+         .wishes = {"h_Dskin"},
+         .target = "baby2",
          .then = toNuvi("Dskin",
-                [this] {
-                    next("n_Dbiscuit");
-                    actionDoneN();
-                }),
+                        [this] {
+                            next("n_Dbiscuit");
+                            actionDoneN();
+                        }),
          .when = at("H", 2)},
-        block("4", "h1_",
-              [this] { rebuildGetsBlock4(); }),
+        block("4", "h1_", [this] { rebuildGetsBlock4(); }),
         block("5", "h1_",
               [this] {
                   towerStep();
@@ -75,10 +71,8 @@ void Step3_Kinmuddle::blockDrops() {
                   towerStep();
                   next("h1_DBtoy1");
               }),
-        block("1", "h1_",
-              [this] { rebuildGetsBlock1(); }),
-        block("2", "h1_",
-              [this] { rebuildGetsBlock2(); }),
+        block("1", "h1_", [this] { rebuildGetsBlock1(); }),
+        block("2", "h1_", [this] { rebuildGetsBlock2(); }),
         block("3", "h1_",
               [this] {
                   towerStep();
@@ -94,53 +88,53 @@ void Step3_Kinmuddle::nannyDrops() {
         {.copy = "Dnanny",
          .wishes = {"n_nanny1"},
          .target = "hitNanny2",
-         .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] { nannyCarriedTo2(); }),
+         .then = given("hintN", &KinmuddleLevel::nanny, [this] { nannyCarriedTo2(); }),
          .atOpenBubble = false},
         {.copy = "Dnanny",
          .wishes = {"n_nanny3"},
          .target = "hitNanny3",
-         .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] { nannyCarriedTo3(); }),
+         .then = given("hintN", &KinmuddleLevel::nanny, [this] { nannyCarriedTo3(); }),
          .atOpenBubble = false},
         {.copy = "Dnanny",
          .wishes = {"n_nanny4"},
          .target = "hitNanny1",
-         .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] { nannyCarriedTo1(); }),
+         .then = given("hintN", &KinmuddleLevel::nanny, [this] { nannyCarriedTo1(); }),
          .atOpenBubble = false},
         {.copy = "Dnanny",
          .wishes = {"n_nanny6"},
          .target = "hitNanny4",
-         .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] { nannyCarriedTo4(); }),
+         .then = given("hintN", &KinmuddleLevel::nanny, [this] { nannyCarriedTo4(); }),
          .atOpenBubble = false},
         {.copy = "Dnanny",
          .wishes = {"n_nanny7"},
          .target = "hitNanny2",
-         .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] { nannyCarriedTo5(); }),
+         .then = given("hintN", &KinmuddleLevel::nanny, [this] { nannyCarriedTo5(); }),
          .atOpenBubble = false},
         // Things given to the nanny.
-        {.copy = "Dpencil", .wishes = {"n_Dpencil"}, .target = "nanny1",
-         .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] { nannyGetsPencil(); }),
+        {.copy = "Dpencil",
+         .wishes = {"n_Dpencil"},
+         .target = "nanny1",
+         .then = given("hintN", &KinmuddleLevel::nanny, [this] { nannyGetsPencil(); }),
          .when = at("N", 1)},
-        {.copy = "Dmirror", .wishes = {"n_Dmirror"}, .target = "nanny1",
-         .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] { nannyGetsMirror(); }),
+        {.copy = "Dmirror",
+         .wishes = {"n_Dmirror"},
+         .target = "nanny1",
+         .then = given("hintN", &KinmuddleLevel::nanny, [this] { nannyGetsMirror(); }),
          .when = at("N", 1)},
-        {.copy = "Dmobile", .wishes = {"n_Dmobile"}, .target = "nanny1",
-         .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] { nannyGetsMobile(); }),
+        {.copy = "Dmobile",
+         .wishes = {"n_Dmobile"},
+         .target = "nanny1",
+         .then = given("hintN", &KinmuddleLevel::nanny, [this] { nannyGetsMobile(); }),
          .when = at("N", 1)},
-        {.copy = "Dbiscuit", .wishes = {"n_Dbiscuit"}, .target = "nanny2",
-         .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] { nannyGetsBiscuit(); }),
+        {.copy = "Dbiscuit",
+         .wishes = {"n_Dbiscuit"},
+         .target = "nanny2",
+         .then = given("hintN", &KinmuddleLevel::nanny, [this] { nannyGetsBiscuit(); }),
          .when = at("N", 2)},
-        {.copy = "Dpaper1", .wishes = {"n_paper"}, .target = "nanny4",
-         .then = given("hintN", &KinmuddleLevel::nanny,
-               [this] { nannyGetsPaper(); }),
+        {.copy = "Dpaper1",
+         .wishes = {"n_paper"},
+         .target = "nanny4",
+         .then = given("hintN", &KinmuddleLevel::nanny, [this] { nannyGetsPaper(); }),
          .when = at("N", 4)},
     });
 }
@@ -156,13 +150,25 @@ void Step3_Kinmuddle::rufoDrops() {
         carriedTo("Drufo", {"n_rufo3"}, "hitRufo3", rufoSet([this] { rufoCarriedTo3(); })),
         carriedTo("Drufo", {"m_rufo5"}, "hitCar", rufoSet([this] { rufoIntoCar(); })),
         // Things given to Rufo.
-        {.copy = "Dtele", .wishes = {"m_Dtele"}, .target = "rufo1", .then = toRufo([this] { rufoGetsTele(); }),
+        {.copy = "Dtele",
+         .wishes = {"m_Dtele"},
+         .target = "rufo1",
+         .then = toRufo([this] { rufoGetsTele(); }),
          .when = at("M", 1)},
-        {.copy = "Dtele", .wishes = {"m_tele2"}, .target = "rufo3", .then = toRufo([this] { rufoGetsTele2(); }),
+        {.copy = "Dtele",
+         .wishes = {"m_tele2"},
+         .target = "rufo3",
+         .then = toRufo([this] { rufoGetsTele2(); }),
          .when = at("M", 3)},
-        {.copy = "Dtoy1", .wishes = {"m_Dtoy1"}, .target = "rufo5", .then = toRufo([this] { rufoGetsToy(); }),
+        {.copy = "Dtoy1",
+         .wishes = {"m_Dtoy1"},
+         .target = "rufo5",
+         .then = toRufo([this] { rufoGetsToy(); }),
          .when = at("M", 5)},
-        {.copy = "Dbook", .wishes = {"m_Dbook"}, .target = "rufo3", .then = toRufo([this] { rufoGetsBook(); }),
+        {.copy = "Dbook",
+         .wishes = {"m_Dbook"},
+         .target = "rufo3",
+         .then = toRufo([this] { rufoGetsBook(); }),
          .when = at("M", 3)},
     });
 }
@@ -182,53 +188,55 @@ void Step3_Kinmuddle::pickRows() {
         {.name = "Btoy5", .when = at("H", 2, openAmong({"h_DBtoy5"}))},
         {.name = "Btoy6", .when = at("H", 2, openAmong({"h_DBtoy6"}))},
         {.name = "tele", .when = at("M", 1, openAmong({"m_Dtele"}))},
-        {.name = "tele", .when = at("M", 1, openAmong({"m_tele1"})),
-         .tap = serves("hintM",
-                [this] { teleTapped(); })},
+        {.name = "tele",
+         .when = at("M", 1, openAmong({"m_tele1"})),
+         .tap = serves("hintM", [this] { teleTapped(); })},
         {.name = "tele1",
          .when = at("M", 3, openAmong({"m_tele2"})),
          .copy = "Dtele",
          .home = "tele1",
          .picked = [this] { stopEffect(S::SOUND_TOYMUSIC); }},
-        {.name = "BlockToy1", .when = at("H", 2,
-                         [this] {
-                             return isOpen("hintH") && nextAction().find("h1_DBtoy") != std::string::npos &&
-                                    !spent();
-                         })},
+        {.name = "BlockToy1",
+         .when = at("H", 2,
+                    [this] {
+                        return isOpen("hintH") && nextAction().find("h1_DBtoy") != std::string::npos &&
+                               !spent();
+                    })},
         {.name = "toy1", .when = at("M", 5, openAmong({"m_Dtoy1"}))},
-        {.name = "toy1", .when = at("M", 5, openAmong({"click_toy1"})),
-         .tap = serves("hintM",
-                [this] { toyTapped(); })},
-        {.name = "paper", .when = at("H", 4, openAmong({"h_Dpaper"})),
-         .tap = serves("hintH",
-                [this] { paperTapped(); })},
+        {.name = "toy1",
+         .when = at("M", 5, openAmong({"click_toy1"})),
+         .tap = serves("hintM", [this] { toyTapped(); })},
+        {.name = "paper",
+         .when = at("H", 4, openAmong({"h_Dpaper"})),
+         .tap = serves("hintH", [this] { paperTapped(); })},
         {.name = "paper1", .when = at("N", 4, openAmong({"n_paper"}))},
-        {.name = "dustbin", .when = at("N", 5, openAmong({"n_dustbin"})),
-         .tap = serves("hintN",
-                [this] { dustbinTapped(); })},
-        {.name = "fish", .when = at("M", 3, openAmong({"m_fish"})),
-         .tap = serves("hintM",
-                [this] { fishTapped(); })},
+        {.name = "dustbin",
+         .when = at("N", 5, openAmong({"n_dustbin"})),
+         .tap = serves("hintN", [this] { dustbinTapped(); })},
+        {.name = "fish",
+         .when = at("M", 3, openAmong({"m_fish"})),
+         .tap = serves("hintM", [this] { fishTapped(); })},
         {.name = "baby1", .when = at("H", 1, openAmong({"h_baby1"})), .copy = "Dbaby"},
         {.name = "baby2",
-         .when = at("H", 2,
-            [this] { return (wants("h_baby2") || wants("h_baby7")) && hintShows("hintH", nextAction()); }),
+         .when = at(
+             "H", 2,
+             [this] { return (wants("h_baby2") || wants("h_baby7")) && hintShows("hintH", nextAction()); }),
          .copy = "Dbaby"},
-        {.name = "baby3", .when = at("H", 3, openAmong({"h_baby3"})),
-         .tap = serves("hintH",
-                [this] { nuviTakesBiscuit(); })},
-        {.name = "baby3", .when = at("N", 3, openAmong({"n_seperate"})),
-         .tap = serves("hintN",
-                [this] { nuviEatsBiscuit(); })},
+        {.name = "baby3",
+         .when = at("H", 3, openAmong({"h_baby3"})),
+         .tap = serves("hintH", [this] { nuviTakesBiscuit(); })},
+        {.name = "baby3",
+         .when = at("N", 3, openAmong({"n_seperate"})),
+         .tap = serves("hintN", [this] { nuviEatsBiscuit(); })},
         {.name = "baby3", .when = at("H", 3, openAmong({"h_baby4"})), .copy = "Dbaby"},
         {.name = "baby4", .when = at("H", 4, openAmong({"h_baby8"})), .copy = "Dbaby"},
         {.name = "nanny1", .when = at("N", 1, openAmong({"n_nanny1", "n_nanny6"})), .copy = "Dnanny"},
-        {.name = "nanny2", .when = at("N", 2, openAmong({"n_nanny2"})),
-         .tap = serves("hintN",
-                [this] { nannyFallsBack(); })},
-        {.name = "nanny2", .when = at("N", 2, openAmong({"click_nanny2"})),
-         .tap = serves("hintN",
-                [this] { nannyGoesToBath(); })},
+        {.name = "nanny2",
+         .when = at("N", 2, openAmong({"n_nanny2"})),
+         .tap = serves("hintN", [this] { nannyFallsBack(); })},
+        {.name = "nanny2",
+         .when = at("N", 2, openAmong({"click_nanny2"})),
+         .tap = serves("hintN", [this] { nannyGoesToBath(); })},
         {.name = "nanny2", .when = at("N", 2, openAmong({"n_nanny3"})), .copy = "Dnanny"},
         {.name = "nanny3", .when = at("N", 3, openAmong({"n_nanny4"})), .copy = "Dnanny"},
         {.name = "nanny4", .when = at("N", 4, openAmong({"n_nanny7"})), .copy = "Dnanny"},
@@ -240,26 +248,28 @@ void Step3_Kinmuddle::pickRows() {
         {.name = "rufo1", .when = at("M", 1, openAmong({"m_rufo2"})), .copy = "Drufo"},
         {.name = "rufo3", .when = at("M", 3, openAmong({"m_rufo1", "m_rufo5"})), .copy = "Drufo"},
         {.name = "rufo4", .when = at("N", 2, openAmong({"n_rufo1"})), .copy = "Drufo"},
-        {.name = "rufo4", .when = at("M", 4, openAmong({"m_rufo3"})),
-         .tap = serves("hintM",
-                [this] { rufoTakenFromFight(); })},
+        {.name = "rufo4",
+         .when = at("M", 4, openAmong({"m_rufo3"})),
+         .tap = serves("hintM", [this] { rufoTakenFromFight(); })},
         {.name = "rufo4", .when = at("M", 4, openAmong({"m_rufo4"})), .copy = "Drufo"},
         {.name = "rufo7",
          .when = at("N", 1, openAmong({"n_rufo3"})),
          .copy = "Drufo",
          .home = "",
-         .picked = [this] {
-             show("fish");
-             show("Ftable");
-         }},
-        {.name = "bath", .when = [this] { return handOn("click_bath1") && nextAction() == "n_bath1" && !spent(); },
-         .tap = serves("hintN",
-                [this] { bathTapped(); })},
-        {.name = "skin", .when = at("H", 2, [this] { return wants("h_Dskin") && hintShows("hintH", "h_Dskin"); })},
+         .picked =
+             [this] {
+                 show("fish");
+                 show("Ftable");
+             }},
+        {.name = "bath",
+         .when = [this] { return handOn("click_bath1") && nextAction() == "n_bath1" && !spent(); },
+         .tap = serves("hintN", [this] { bathTapped(); })},
+        {.name = "skin",
+         .when = at("H", 2, [this] { return wants("h_Dskin") && hintShows("hintH", "h_Dskin"); })},
         {.name = "biscuit", .when = at("N", 2, openAmong({"n_Dbiscuit"}))},
-        {.name = "biscuit", .when = at("H", 3, openAmong({"h_Dbiscuit"})),
-         .tap = serves("hintH",
-                [this] { biscuitTapped(); })},
+        {.name = "biscuit",
+         .when = at("H", 3, openAmong({"h_Dbiscuit"})),
+         .tap = serves("hintH", [this] { biscuitTapped(); })},
     });
 }
 
@@ -268,23 +278,98 @@ void Step3_Kinmuddle::propRows() {
     // What a pick prepares.
     auto closes = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
     addProps({
-        {.copy = "Dbaby", .wishes = {"h_baby1", "h_baby4"}, .frame = 1, .hand = "drop_baby2", .zone = "hitBaby2", .more = closes("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby2"}, .frame = 1, .hand = "drop_baby3", .zone = "hitBaby3", .more = closes("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby7"}, .frame = 1, .hand = "drop_baby4", .zone = "hitBaby4", .more = closes("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby8"}, .frame = 1, .hand = "drop_babyC", .zone = "hitCar", .more = closes("hintH")},
-        {.copy = "Dnanny", .wishes = {"n_nanny1"}, .frame = 1, .hand = "drop_nanny2", .zone = "hitNanny2", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny3"}, .frame = 2, .hand = "drop_nanny3", .zone = "hitNanny3", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny4"}, .frame = 1, .hand = "drop_nanny1", .zone = "hitNanny1", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny6"}, .frame = 2, .hand = "drop_nanny4", .zone = "hitNanny4", .more = closes("hintN")},
-        {.copy = "Dnanny", .wishes = {"n_nanny7"}, .frame = 3, .hand = "drop_nanny5", .zone = "hitNanny2", .more = closes("hintN")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby1", "h_baby4"},
+         .frame = 1,
+         .hand = "drop_baby2",
+         .zone = "hitBaby2",
+         .more = closes("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby2"},
+         .frame = 1,
+         .hand = "drop_baby3",
+         .zone = "hitBaby3",
+         .more = closes("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby7"},
+         .frame = 1,
+         .hand = "drop_baby4",
+         .zone = "hitBaby4",
+         .more = closes("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby8"},
+         .frame = 1,
+         .hand = "drop_babyC",
+         .zone = "hitCar",
+         .more = closes("hintH")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny1"},
+         .frame = 1,
+         .hand = "drop_nanny2",
+         .zone = "hitNanny2",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny3"},
+         .frame = 2,
+         .hand = "drop_nanny3",
+         .zone = "hitNanny3",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny4"},
+         .frame = 1,
+         .hand = "drop_nanny1",
+         .zone = "hitNanny1",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny6"},
+         .frame = 2,
+         .hand = "drop_nanny4",
+         .zone = "hitNanny4",
+         .more = closes("hintN")},
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny7"},
+         .frame = 3,
+         .hand = "drop_nanny5",
+         .zone = "hitNanny2",
+         .more = closes("hintN")},
         {.copy = "Drufo", .hand = "-", .zone = "", .more = [this] { rufoQuiet(); }},
-        {.copy = "Drufo", .wishes = {"m_rufo1"}, .frame = 1, .hand = "drop_rufo1", .zone = "hitRufo1", .more = closes("hintM")},
-        {.copy = "Drufo", .wishes = {"m_rufo2"}, .frame = 3, .hand = "drop_rufo4", .zone = "hitRufo4", .more = closes("hintM")},
+        {.copy = "Drufo",
+         .wishes = {"m_rufo1"},
+         .frame = 1,
+         .hand = "drop_rufo1",
+         .zone = "hitRufo1",
+         .more = closes("hintM")},
+        {.copy = "Drufo",
+         .wishes = {"m_rufo2"},
+         .frame = 3,
+         .hand = "drop_rufo4",
+         .zone = "hitRufo4",
+         .more = closes("hintM")},
         {.copy = "Drufo", .wishes = {"n_rufo1"}, .frame = 2, .hand = "", .zone = "", .more = closes("hintM")},
-        {.copy = "Drufo", .wishes = {"n_rufo2"}, .frame = 4, .hand = "drop_rufo4", .zone = "hitRufo4", .more = closes("hintM")},
-        {.copy = "Drufo", .wishes = {"m_rufo4"}, .frame = 3, .hand = "drop_rufo5", .zone = "hitRufo5", .more = closes("hintM")},
-        {.copy = "Drufo", .wishes = {"n_rufo3"}, .frame = 3, .hand = "drop_rufo3", .zone = "hitRufo3", .more = closes("hintM")},
-        {.copy = "Drufo", .wishes = {"m_rufo5"}, .frame = 3, .hand = "drop_rufoC", .zone = "hitCar", .more = closes("hintM")},
+        {.copy = "Drufo",
+         .wishes = {"n_rufo2"},
+         .frame = 4,
+         .hand = "drop_rufo4",
+         .zone = "hitRufo4",
+         .more = closes("hintM")},
+        {.copy = "Drufo",
+         .wishes = {"m_rufo4"},
+         .frame = 3,
+         .hand = "drop_rufo5",
+         .zone = "hitRufo5",
+         .more = closes("hintM")},
+        {.copy = "Drufo",
+         .wishes = {"n_rufo3"},
+         .frame = 3,
+         .hand = "drop_rufo3",
+         .zone = "hitRufo3",
+         .more = closes("hintM")},
+        {.copy = "Drufo",
+         .wishes = {"m_rufo5"},
+         .frame = 3,
+         .hand = "drop_rufoC",
+         .zone = "hitCar",
+         .more = closes("hintM")},
         {.copy = "DBtoy4", .wishes = {"h_DBtoy4", "h1_DBtoy4"}, .hand = "-", .zone = ""},
         {.copy = "DBtoy5", .wishes = {"h_DBtoy5", "h1_DBtoy5"}, .hand = "-", .zone = ""},
         {.copy = "DBtoy6", .wishes = {"h_DBtoy6", "h1_DBtoy6"}, .hand = "-", .zone = ""},
@@ -343,7 +428,10 @@ std::function<void()> Step3_Kinmuddle::toNuvi(const std::string& copy, std::func
 
 DropRule Step3_Kinmuddle::block(const char* digit, const char* prefix, std::function<void()> then) {
     const std::string copy = std::string("DBtoy") + digit;
-    return DropRule{.copy = copy, .wishes = {prefix + copy}, .target = "baby2", .then = toNuvi(copy, std::move(then)),
+    return DropRule{.copy = copy,
+                    .wishes = {prefix + copy},
+                    .target = "baby2",
+                    .then = toNuvi(copy, std::move(then)),
                     .when = at("H", 2)};
 }
 
@@ -369,21 +457,18 @@ void Step3_Kinmuddle::nuviCarriedTo2() {
         next("n_Dmobile");
         startTimer("wishAnswered");
     }
-
 }
 
 void Step3_Kinmuddle::nuviCarriedTo3() {
     nuviTo(3, 374.8, 287.85);
     next("h_Dbiscuit");
     actionDoneH();
-
 }
 
 void Step3_Kinmuddle::nuviCarriedTo4() {
     nuviTo(4, 529.75, 316.6);
     next("h_Dpaper");
     actionDoneH();
-
 }
 
 void Step3_Kinmuddle::nuviIntoCar() {
@@ -393,7 +478,6 @@ void Step3_Kinmuddle::nuviIntoCar() {
     send("rufo3", "normal");
     placeAt("hintM", 351.75, 343.8, -1, 1);
     request(rufo());
-
 }
 
 void Step3_Kinmuddle::towerGetsBlock4() {
@@ -403,7 +487,6 @@ void Step3_Kinmuddle::towerGetsBlock4() {
     rufoQuiet();
     playEffects("rufoNormal");
     startTimer("wishAnswered");
-
 }
 
 void Step3_Kinmuddle::towerGetsBlock5() {
@@ -412,7 +495,6 @@ void Step3_Kinmuddle::towerGetsBlock5() {
     playEffects("nannyThink");
     say("hintN", "think1");
     next("n_Dpencil");
-
 }
 
 void Step3_Kinmuddle::towerGetsBlock6() {
@@ -420,7 +502,6 @@ void Step3_Kinmuddle::towerGetsBlock6() {
     next("n_Dmirror");
     send("nanny1", "normal_pencil");
     actionDoneN();
-
 }
 
 void Step3_Kinmuddle::towerGetsBlock2() {
@@ -429,7 +510,6 @@ void Step3_Kinmuddle::towerGetsBlock2() {
     mc("BlockToy").nextFrame();
     next("m_tele2");
     if (shown("rufo3")) request(rufo());
-
 }
 
 void Step3_Kinmuddle::towerGetsBlock3() {
@@ -437,14 +517,12 @@ void Step3_Kinmuddle::towerGetsBlock3() {
     send("rufo3", "Dtele");
     next("m_rufo1");
     request(rufo());
-
 }
 
 void Step3_Kinmuddle::rebuildGetsBlock4() {
     hide("BlockToy");
     send("BlockToy", "DBtoy4");
     next("h1_DBtoy5");
-
 }
 
 void Step3_Kinmuddle::rebuildGetsBlock1() {
@@ -455,7 +533,6 @@ void Step3_Kinmuddle::rebuildGetsBlock1() {
     setPlaceFlag("M", 5, false);
     rufoTo(6);
     mc("rufo6.m1").gotoAndPlay(2);
-
 }
 
 void Step3_Kinmuddle::rebuildGetsBlock2() {
@@ -463,14 +540,12 @@ void Step3_Kinmuddle::rebuildGetsBlock2() {
     hide("BlockToy2");
     mc("BlockToy").nextFrame();
     next("h1_DBtoy3");
-
 }
 
 void Step3_Kinmuddle::nannyCarriedTo2() {
     nannyTo(2, 221.9, 79.4, 1, 1);
     next("n_rufo1");
     actionDoneN();
-
 }
 
 void Step3_Kinmuddle::nannyCarriedTo3() {
@@ -481,7 +556,6 @@ void Step3_Kinmuddle::nannyCarriedTo3() {
     playEffects("shower");
     next("h_baby2");
     send("baby2", "licking_anim");
-
 }
 
 void Step3_Kinmuddle::nannyCarriedTo1() {
@@ -490,7 +564,6 @@ void Step3_Kinmuddle::nannyCarriedTo1() {
     next("m_rufo4");
     send("rufo4", "normal");
     request(rufo());
-
 }
 
 void Step3_Kinmuddle::nannyCarriedTo4() {
@@ -498,7 +571,6 @@ void Step3_Kinmuddle::nannyCarriedTo4() {
     send("nanny4", "tense");
     next("n_paper");
     startTimer("wishAnswered");
-
 }
 
 void Step3_Kinmuddle::nannyCarriedTo5() {
@@ -506,21 +578,18 @@ void Step3_Kinmuddle::nannyCarriedTo5() {
     send("nanny5", "tense_paper");
     next("n_dustbin");
     askCalm(nanny());
-
 }
 
 void Step3_Kinmuddle::nannyGetsPencil() {
     next("h_DBtoy6");
     send("nanny1", "normal_pencil");
     actionDoneH();
-
 }
 
 void Step3_Kinmuddle::nannyGetsMirror() {
     next("h_DBtoy1");
     actionDoneH();
     send("nanny1", "pencil_mirror");
-
 }
 
 void Step3_Kinmuddle::nannyGetsMobile() {
@@ -532,21 +601,18 @@ void Step3_Kinmuddle::nannyGetsMobile() {
     next("h1_DBtoy4");
     send("nanny1", "Dmobile");
     actionDoneH();
-
 }
 
 void Step3_Kinmuddle::nannyGetsBiscuit() {
     next("n_rufo2");
     send("nanny2", "Dbiscuit");
     stopEffect(S::SOUND_CRYM);
-
 }
 
 void Step3_Kinmuddle::nannyGetsPaper() {
     next("n_nanny7");
     send("nanny4", "tense_paper");
     askCalm(nanny());
-
 }
 
 void Step3_Kinmuddle::rufoCarriedTo1() {
@@ -555,7 +621,6 @@ void Step3_Kinmuddle::rufoCarriedTo1() {
     send("rufo1", "Dtele");
     next("m_rufo2");
     startTimer("wishAnswered");
-
 }
 
 void Step3_Kinmuddle::rufoCarriedTo4() {
@@ -574,7 +639,6 @@ void Step3_Kinmuddle::rufoCarriedTo4() {
         next("n_nanny2");
         actionDoneN();
     }
-
 }
 
 void Step3_Kinmuddle::rufoToNanny() {
@@ -584,7 +648,6 @@ void Step3_Kinmuddle::rufoToNanny() {
     playEffects("rufoCry");
     next("h_Dskin");
     startTimer("wishAnswered");
-
 }
 
 void Step3_Kinmuddle::rufoCarriedTo5() {
@@ -593,7 +656,6 @@ void Step3_Kinmuddle::rufoCarriedTo5() {
     send("rufo5", "normal");
     next("m_Dtoy1");
     request(rufo());
-
 }
 
 void Step3_Kinmuddle::rufoCarriedTo3() {
@@ -603,7 +665,6 @@ void Step3_Kinmuddle::rufoCarriedTo3() {
     send("rufo3", "normal");
     send("nanny1", "normal");
     next("m_rufo5");
-
 }
 
 void Step3_Kinmuddle::rufoIntoCar() {
@@ -617,35 +678,30 @@ void Step3_Kinmuddle::rufoIntoCar() {
     startHappy();
     wishes().holdTaps(true);
     lastWishServed();
-
 }
 
 void Step3_Kinmuddle::rufoGetsTele() {
     send("rufo1", "Dtele");
     next("h_DBtoy5");
     actionDoneH();
-
 }
 
 void Step3_Kinmuddle::rufoGetsTele2() {
     send("rufo3", "Dtele");
     next("h_DBtoy3");
     actionDoneH();
-
 }
 
 void Step3_Kinmuddle::rufoGetsToy() {
     send("rufo5", "Dtoy1");
     next("click_toy1");
     request(rufo());
-
 }
 
 void Step3_Kinmuddle::rufoGetsBook() {
     send("rufo3", "tear_book");
     next("h1_DBtoy2");
     actionDoneH();
-
 }
 
 void Step3_Kinmuddle::teleTapped() {
@@ -657,9 +713,7 @@ void Step3_Kinmuddle::teleTapped() {
     playEffects("rufoNormal");
     startTimer("rufoCrawlsOff");
     next("h_DBtoy2");
-    if ((shown("BlockToy") || shown("BlockToy2")) && labelIs("BlockToy", "DBtoy1"))
-        actionDoneH();
-
+    if ((shown("BlockToy") || shown("BlockToy2")) && labelIs("BlockToy", "DBtoy1")) actionDoneH();
 }
 
 void Step3_Kinmuddle::toyTapped() {
@@ -672,7 +726,6 @@ void Step3_Kinmuddle::toyTapped() {
     send("rufo5", "laugh");
     next("h_baby4");
     actionDoneH();
-
 }
 
 void Step3_Kinmuddle::paperTapped() {
@@ -680,7 +733,6 @@ void Step3_Kinmuddle::paperTapped() {
     send("baby4", "Dpaper");
     nuviQuiet();
     next("n_nanny6");
-
 }
 
 void Step3_Kinmuddle::dustbinTapped() {
@@ -689,7 +741,6 @@ void Step3_Kinmuddle::dustbinTapped() {
     playEffects("dustbin");
     next("h_baby8");
     actionDoneH();
-
 }
 
 void Step3_Kinmuddle::fishTapped() {
@@ -700,7 +751,6 @@ void Step3_Kinmuddle::fishTapped() {
     rufoTo(7);
     send("rufo7", "crawl");
     mc("rufo7.m1").gotoAndPlay(2);
-
 }
 
 void Step3_Kinmuddle::nuviTakesBiscuit() {
@@ -711,7 +761,6 @@ void Step3_Kinmuddle::nuviTakesBiscuit() {
     nuviQuiet();
     stopEffect(S::SOUND_EAT);
     next("m_rufo3");
-
 }
 
 void Step3_Kinmuddle::nuviEatsBiscuit() {
@@ -721,7 +770,6 @@ void Step3_Kinmuddle::nuviEatsBiscuit() {
     send("baby3", "eat_biscuit");
     next("n_nanny4");
     actionDoneN();
-
 }
 
 void Step3_Kinmuddle::nannyFallsBack() {
@@ -729,7 +777,6 @@ void Step3_Kinmuddle::nannyFallsBack() {
     send("nanny2", "go_back");
     playEffects("nannyFall");
     next("click_nanny2");
-
 }
 
 void Step3_Kinmuddle::nannyGoesToBath() {
@@ -737,14 +784,12 @@ void Step3_Kinmuddle::nannyGoesToBath() {
     next("n_bath1");
     placeAt("hintN", 318.55, 79.8, 1, 1);
     actionDoneN();
-
 }
 
 void Step3_Kinmuddle::rufoPicked() {
     show("nanny2");
     send("nanny2", "normal");
     mc("nanny2").mouseChildren = false;
-
 }
 
 void Step3_Kinmuddle::rufoTakenFromFight() {
@@ -753,7 +798,6 @@ void Step3_Kinmuddle::rufoTakenFromFight() {
     stopEffect(S::SOUND_EAT);
     next("n_seperate");
     startTimer("wishAnswered");
-
 }
 
 void Step3_Kinmuddle::bathTapped() {
@@ -761,7 +805,6 @@ void Step3_Kinmuddle::bathTapped() {
     playEffects("doorOpen");
     next("n_nanny3");
     actionDoneN();
-
 }
 
 void Step3_Kinmuddle::biscuitTapped() {
@@ -772,7 +815,6 @@ void Step3_Kinmuddle::biscuitTapped() {
     send("baby3", "give_biscuit");
     nuviQuiet();
     stopEffect(S::SOUND_EAT);
-
 }
 
 // The callbacks, in story order.

@@ -67,7 +67,8 @@ private:
     void propRows();
     // The steps several rows share.
     std::function<void()> nuviSet(std::function<void()> then);
-    std::function<void()> given(const char* bubble, Asker& (KinmuddleLevel::*who)(), std::function<void()> then);
+    std::function<void()> given(const char* bubble, Asker& (KinmuddleLevel::*who)(),
+                                std::function<void()> then);
     std::function<void()> toRufo(std::function<void()> then);
     std::function<void()> rufoSet(std::function<void()> then);
     std::function<void()> toNuvi(const std::string& copy, std::function<void()> then);

@@ -35,17 +35,20 @@ void Step4_Kinmuddle::nuviDrops() {
         carriedTo("Dbaby", {"h_baby7", "h_baby12"}, "hitBaby4", [this] { nuviCarriedTo4(); }),
         carriedTo("Dbaby", {"h_baby10"}, "hitBaby5", [this] { nuviCarriedTo5(); }),
         // Things given to Nuvi.
-        {.copy = "Dbag", .wishes = {"h_Dbag"}, .target = "baby1",
-         .then = handed("hintH", false,
-                [this] { nuviGetsBag(); }),
+        {.copy = "Dbag",
+         .wishes = {"h_Dbag"},
+         .target = "baby1",
+         .then = handed("hintH", false, [this] { nuviGetsBag(); }),
          .when = at("H", 1)},
-        {.copy = "Ddress", .wishes = {"n_dress"}, .target = "baby4",
-         .then = handed("hintN", true,
-                [this] { nuviGetsDress(); }),
+        {.copy = "Ddress",
+         .wishes = {"n_dress"},
+         .target = "baby4",
+         .then = handed("hintN", true, [this] { nuviGetsDress(); }),
          .when = at("N", 5)},
-        {.copy = "Dtorch", .wishes = {"h_Dtorch"}, .target = "baby4",
-         .then = handed("hintH", false,
-                [this] { nuviGetsTorch(); }),
+        {.copy = "Dtorch",
+         .wishes = {"h_Dtorch"},
+         .target = "baby4",
+         .then = handed("hintH", false, [this] { nuviGetsTorch(); }),
          .when = at("H", 4)},
     });
 }
@@ -60,39 +63,48 @@ void Step4_Kinmuddle::nannyDrops() {
         carriedTo("Dnanny", {"n_nanny7", "n_nanny10"}, "hitNanny4", [this] { nannyCarriedTo4(); }),
         carriedTo("Dnanny", {"n_nanny8", "n_nanny11"}, "hitNanny5", [this] { nannyCarriedTo5(); }),
         // Things given to the nanny.
-        {.copy = "Dmobile", .wishes = {"n_Dmobile"}, .target = "nanny2",
-         .then = handed("hintN", true,
-                [this] { nannyGetsMobile(); }),
+        {.copy = "Dmobile",
+         .wishes = {"n_Dmobile"},
+         .target = "nanny2",
+         .then = handed("hintN", true, [this] { nannyGetsMobile(); }),
          .when = at("N", 2)},
-        {.copy = "Dbag", .wishes = {"n_Dbag"}, .target = "nanny2",
-         .then = handed("hintN", false,
-                [this] { nannyGetsBag(); }),
+        {.copy = "Dbag",
+         .wishes = {"n_Dbag"},
+         .target = "nanny2",
+         .then = handed("hintN", false, [this] { nannyGetsBag(); }),
          .when = at("N", 2)},
-        {.copy = "Dlipstick", .wishes = {"n_Dlipstick"}, .target = "nanny2",
+        {.copy = "Dlipstick",
+         .wishes = {"n_Dlipstick"},
+         .target = "nanny2",
          .then = handed("hintN", true,
-                [this] {
-                    next("n_Dbrush");
-                    send("nanny2", "Dlipstick");
-                }),
+                        [this] {
+                            next("n_Dbrush");
+                            send("nanny2", "Dlipstick");
+                        }),
          .when = at("N", 2)},
-        {.copy = "Dbrush", .wishes = {"n_Dbrush"}, .target = "nanny2",
+        {.copy = "Dbrush",
+         .wishes = {"n_Dbrush"},
+         .target = "nanny2",
          .then = handed("hintN", true,
-                [this] {
-                    next("n_nanny5");
-                    send("nanny2", "Dbrush");
-                }),
+                        [this] {
+                            next("n_nanny5");
+                            send("nanny2", "Dbrush");
+                        }),
          .when = at("N", 2)},
-        {.copy = "Dmobile", .wishes = {"n_Dmobile"}, .target = "nanny1",
-         .then = handed("hintN", true,
-                [this] { nannyGetsMobileBack(); }),
+        {.copy = "Dmobile",
+         .wishes = {"n_Dmobile"},
+         .target = "nanny1",
+         .then = handed("hintN", true, [this] { nannyGetsMobileBack(); }),
          .when = at("N", 1)},
-        {.copy = "Dnapkin", .wishes = {"n_Dnapkin"}, .target = "nanny3",
-         .then = handed("hintN", true,
-                [this] { nannyGetsNapkin(); }),
+        {.copy = "Dnapkin",
+         .wishes = {"n_Dnapkin"},
+         .target = "nanny3",
+         .then = handed("hintN", true, [this] { nannyGetsNapkin(); }),
          .when = at("N", 3)},
-        {.copy = "Drattle", .wishes = {"n_Drattle"}, .target = "nanny4",
-         .then = handed("hintN", true,
-                [this] { nannyGetsRattle(); }),
+        {.copy = "Drattle",
+         .wishes = {"n_Drattle"},
+         .target = "nanny4",
+         .then = handed("hintN", true, [this] { nannyGetsRattle(); }),
          .when = at("N", 4)},
     });
 }
@@ -104,28 +116,32 @@ void Step4_Kinmuddle::rufoDrops() {
         {.copy = "Drufo",
          .wishes = {"n_rufo1"},
          .target = "nanny2",
-         .then = [this] {
-             rufoToNanny("nanny2");
-             next("h_baby7");
-         },
+         .then =
+             [this] {
+                 rufoToNanny("nanny2");
+                 next("h_baby7");
+             },
          .atOpenBubble = false},
         carriedTo("Drufo", {"n_rufo2", "n_rufo4"}, "hitCrib", [this] { rufoCarriedToCrib(); }),
         {.copy = "Drufo",
          .wishes = {"n_rufo3"},
          .target = "nanny4",
-         .then = [this] {
-             rufoToNanny("nanny4");
-             next("n_Drattle");
-         },
+         .then =
+             [this] {
+                 rufoToNanny("nanny4");
+                 next("n_Drattle");
+             },
          .atOpenBubble = false},
         // Things given to Rufo.
-        {.copy = "Dmobile", .wishes = {"m_Dmobile"}, .target = "rufo1",
-         .then = handed("hintM", false,
-                [this] { rufoGetsMobile(); }),
+        {.copy = "Dmobile",
+         .wishes = {"m_Dmobile"},
+         .target = "rufo1",
+         .then = handed("hintM", false, [this] { rufoGetsMobile(); }),
          .when = at("M", 1)},
-        {.copy = "Ddog", .wishes = {"m_Ddog"}, .target = "rufo1",
-         .then = handed("hintM", false,
-                [this] { rufoGetsDog(); }),
+        {.copy = "Ddog",
+         .wishes = {"m_Ddog"},
+         .target = "rufo1",
+         .then = handed("hintM", false, [this] { rufoGetsDog(); }),
          .when = at("M", 1)},
     });
 }
@@ -153,47 +169,51 @@ void Step4_Kinmuddle::pickRows() {
         {.name = "rattle", .when = at("N", 4, openAmong({"n_Drattle"}))},
         {.name = "torch", .when = at("H", 4, openAmong({"h_Dtorch"}))},
         {.name = "dress", .when = at("N", 5, openAmong({"n_dress"}))},
-        {.name = "baby1", .when = at("H", 1, openAmong({"h_baby1", "h_baby2"})),
-         .tap = serves("hintH",
-                [this] { nuviOpensBag(); })},
+        {.name = "baby1",
+         .when = at("H", 1, openAmong({"h_baby1", "h_baby2"})),
+         .tap = serves("hintH", [this] { nuviOpensBag(); })},
         {.name = "baby1",
          .when = at("H", 1,
-            [this, showing] {
-                return wantsAny({"h_baby3", "h_baby7"}) && showing("hintH")();
-            }),
+                    [this, showing] {
+                        return wantsAny({"h_baby3", "h_baby7"}) && showing("hintH")();
+                    }),
          .copy = "Dbaby"},
         {.name = "baby2", .when = at("H", 2, openAmong({"h_baby4"})), .copy = "Dbaby"},
-        {.name = "baby3", .when = at("H", 3, openAmong({"h_baby5"})),
-         .tap = serves("hintH",
-                [this] { nuviGivesJake(); })},
+        {.name = "baby3",
+         .when = at("H", 3, openAmong({"h_baby5"})),
+         .tap = serves("hintH", [this] { nuviGivesJake(); })},
         {.name = "baby3", .when = at("H", 3, openAmong({"h_baby6"})), .copy = "Dbaby"},
         {.name = "baby4",
          .when = at("H", 4,
-            [this, showing] {
-                return wantsAny({"h_baby8", "h_baby9"}) && showing("hintH")();
-            }),
-         .tap = serves("hintH",
-                [this] { nuviGoesToSleep(); })},
+                    [this, showing] {
+                        return wantsAny({"h_baby8", "h_baby9"}) && showing("hintH")();
+                    }),
+         .tap = serves("hintH", [this] { nuviGoesToSleep(); })},
         {.name = "baby4", .when = at("H", 4, openAmong({"h_baby10"})), .copy = "Dbaby"},
-        {.name = "baby5", .when = at("H", 5, openAmong({"h_baby11"})),
-         .tap = serves("hintH",
-                [this] { nuviShinesTorch(); })},
+        {.name = "baby5",
+         .when = at("H", 5, openAmong({"h_baby11"})),
+         .tap = serves("hintH", [this] { nuviShinesTorch(); })},
         {.name = "baby5", .when = at("H", 5, openAmong({"h_baby12"})), .copy = "Dbaby"},
-        {.name = "nanny1", .when = at("N", 1, openAmong({"n_nanny1", "n_nanny6", "n_nanny10"})), .copy = "Dnanny"},
-        {.name = "nanny2", .when = at("N", 2, openAmong({"n_nanny2"})),
-         .tap = serves("hintN",
-                [this] { nannyTriesMobile(); })},
-        {.name = "nanny2", .when = at("N", 2, openAmong({"n_nanny3", "n_nanny5", "n_nanny7"})), .copy = "Dnanny"},
+        {.name = "nanny1",
+         .when = at("N", 1, openAmong({"n_nanny1", "n_nanny6", "n_nanny10"})),
+         .copy = "Dnanny"},
+        {.name = "nanny2",
+         .when = at("N", 2, openAmong({"n_nanny2"})),
+         .tap = serves("hintN", [this] { nannyTriesMobile(); })},
+        {.name = "nanny2",
+         .when = at("N", 2, openAmong({"n_nanny3", "n_nanny5", "n_nanny7"})),
+         .copy = "Dnanny"},
         {.name = "nanny3", .when = at("N", 3, openAmong({"n_nanny4"})), .copy = "Dnanny"},
         {.name = "nanny4", .when = at("N", 4, openAmong({"n_nanny8", "n_nanny11"})), .copy = "Dnanny"},
         {.name = "nanny5", .when = at("N", 5, openAmong({"n_nanny9"})), .copy = "Dnanny"},
-        {.name = "jake", .when = at("H", 2, openAmong({"h_jake"})),
-         .tap = serves("hintH",
-                [this] { jakeTaken(); })},
-        {.name = "jake", .when = at("N", 1, handWish("click_jake")),
-         .tap = serves("hintN",
-                [this] { jakeScaresNanny(); })},
-        {.name = "hitRufo1", .when = at("N", 2, at("M", 1, handWish("click_rufo1"))),
+        {.name = "jake",
+         .when = at("H", 2, openAmong({"h_jake"})),
+         .tap = serves("hintH", [this] { jakeTaken(); })},
+        {.name = "jake",
+         .when = at("N", 1, handWish("click_jake")),
+         .tap = serves("hintN", [this] { jakeScaresNanny(); })},
+        {.name = "hitRufo1",
+         .when = at("N", 2, at("M", 1, handWish("click_rufo1"))),
          .tap = [this] { rufoThrowsMobile(); }},
         {.name = "rufo",
          .when = at("N", 4, openAmong({"n_rufo2", "n_rufo4"})),
@@ -205,9 +225,9 @@ void Step4_Kinmuddle::pickRows() {
          .copy = "Drufo",
          .home = "crib",
          .picked = [this] { rufoPickedFromCrib(); }},
-        {.name = "rufo1", .when = openAmong({"h_rufo1"}),
-         .tap = serves("hintH",
-                [this] { rufoLeftForDog(); })},
+        {.name = "rufo1",
+         .when = openAmong({"h_rufo1"}),
+         .tap = serves("hintH", [this] { rufoLeftForDog(); })},
         {.name = "rufo1", .when = at("N", 2, openAmong({"n_rufo1"})), .copy = "Drufo"},
         {.name = "hitLight", .when = at("N", 5, handWish("light")), .tap = [this] { lightSwitchedOff(); }},
         {.name = "hitLight", .when = at("N", 1, handWish("light")), .tap = [this] { lightSwitchedOn(); }},
@@ -219,20 +239,58 @@ void Step4_Kinmuddle::propRows() {
     auto closing = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
     auto nannyDrop = [this](std::initializer_list<const char*> wishes, int copyFrame, const char* zone) {
         std::string n(zone);
-        return PropRule{.copy = "Dnanny", .wishes = W(wishes.begin(), wishes.end()), .frame = copyFrame, .hand = "drop_nanny" + n.substr(8),
-                        .zone = zone, .more = [this] { close("hintN"); }};
+        return PropRule{.copy = "Dnanny",
+                        .wishes = W(wishes.begin(), wishes.end()),
+                        .frame = copyFrame,
+                        .hand = "drop_nanny" + n.substr(8),
+                        .zone = zone,
+                        .more = [this] { close("hintN"); }};
     };
     addProps({
-        {.copy = "Dbaby", .wishes = {"h_baby3"}, .frame = 1, .hand = "drop_baby2", .zone = "hitBaby2", .more = closing("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby4"}, .frame = 2, .hand = "drop_baby3", .zone = "hitBaby3", .more = closing("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby6"}, .frame = 1, .hand = "drop_baby1", .zone = "hitBaby1", .more = closing("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby7"}, .frame = 1, .hand = "drop_baby4", .zone = "hitBaby4", .more = closing("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby10"}, .frame = 3, .hand = "drop_baby5", .zone = "hitBaby5", .more = closing("hintH")},
-        {.copy = "Dbaby", .wishes = {"h_baby12"}, .frame = 4, .hand = "drop_baby4", .zone = "hitBaby4", .more = closing("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby3"},
+         .frame = 1,
+         .hand = "drop_baby2",
+         .zone = "hitBaby2",
+         .more = closing("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby4"},
+         .frame = 2,
+         .hand = "drop_baby3",
+         .zone = "hitBaby3",
+         .more = closing("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby6"},
+         .frame = 1,
+         .hand = "drop_baby1",
+         .zone = "hitBaby1",
+         .more = closing("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby7"},
+         .frame = 1,
+         .hand = "drop_baby4",
+         .zone = "hitBaby4",
+         .more = closing("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby10"},
+         .frame = 3,
+         .hand = "drop_baby5",
+         .zone = "hitBaby5",
+         .more = closing("hintH")},
+        {.copy = "Dbaby",
+         .wishes = {"h_baby12"},
+         .frame = 4,
+         .hand = "drop_baby4",
+         .zone = "hitBaby4",
+         .more = closing("hintH")},
         nannyDrop({"n_nanny1", "n_nanny4", "n_nanny6"}, 1, "hitNanny2"),
         nannyDrop({"n_nanny3"}, 1, "hitNanny3"),
         nannyDrop({"n_nanny5"}, 4, "hitNanny1"),
-        {.copy = "Dnanny", .wishes = {"n_nanny7"}, .frame = 2, .hand = "drop_nanny4", .zone = "hitNanny4",
+        {.copy = "Dnanny",
+         .wishes = {"n_nanny7"},
+         .frame = 2,
+         .hand = "drop_nanny4",
+         .zone = "hitNanny4",
          .more = [this] { nannyTakesRufo(); }},
         nannyDrop({"n_nanny8", "n_nanny11"}, 1, "hitNanny5"),
         nannyDrop({"n_nanny9"}, 1, "hitNanny1"),
@@ -240,20 +298,31 @@ void Step4_Kinmuddle::propRows() {
         {.copy = "Drufo",
          .hand = "-",
          .zone = "",
-         .more = [this] {
-             for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM, S::SOUND_NORMALM})
-                 stopEffect(id);
-         }},
+         .more =
+             [this] {
+                 for (int id :
+                      {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM, S::SOUND_NORMALM})
+                     stopEffect(id);
+             }},
         {.copy = "Drufo", .wishes = {"n_rufo1", "n_rufo3"}, .frame = 1, .hand = "", .zone = ""},
-        {.copy = "Drufo", .wishes = {"n_rufo2", "n_rufo4"}, .frame = 2, .hand = "drop_rufoC", .zone = "hitCrib"},
-        {.copy = "Dbag", .wishes = {"n_Dbag"}, .hand = "give_nanny2", .zone = "", .more = [this] { send("baby1", "normal"); }},
+        {.copy = "Drufo",
+         .wishes = {"n_rufo2", "n_rufo4"},
+         .frame = 2,
+         .hand = "drop_rufoC",
+         .zone = "hitCrib"},
+        {.copy = "Dbag",
+         .wishes = {"n_Dbag"},
+         .hand = "give_nanny2",
+         .zone = "",
+         .more = [this] { send("baby1", "normal"); }},
         {.copy = "Dmobile", .wishes = {"n_Dmobile"}, .hand = "give_nanny2", .zone = "", .when = at("N", 2)},
         {.copy = "Ddress", .wishes = {"n_dress"}, .hand = "give_baby4", .zone = ""},
     });
 }
 
 // A thing given to a character: her bubble closed; the rest is the wish's.
-std::function<void()> Step4_Kinmuddle::handed(const char* bubble, bool calmsNanny, std::function<void()> then) {
+std::function<void()> Step4_Kinmuddle::handed(const char* bubble, bool calmsNanny,
+                                              std::function<void()> then) {
     return [this, bubble, calmsNanny, then = std::move(then)] {
         close(bubble);
         if (calmsNanny) calm(nanny());
@@ -287,21 +356,18 @@ void Step4_Kinmuddle::nuviCarriedTo2() {
     nuviTo(2);
     next("h_jake");
     actionDoneH();
-
 }
 
 void Step4_Kinmuddle::nuviCarriedTo3() {
     nuviTo(3);
     next("h_baby5");
     actionDoneH();
-
 }
 
 void Step4_Kinmuddle::nuviCarriedTo1() {
     nuviTo(1);
     next("h_rufo1");
     send("baby1", "look_rufo1");
-
 }
 
 void Step4_Kinmuddle::nuviCarriedTo4() {
@@ -317,14 +383,12 @@ void Step4_Kinmuddle::nuviCarriedTo4() {
         next("n_light1");
         actionDoneN();
     }
-
 }
 
 void Step4_Kinmuddle::nuviCarriedTo5() {
     nuviTo(5);
     next("h_baby11");
     postH();
-
 }
 
 void Step4_Kinmuddle::nuviGetsBag() {
@@ -332,7 +396,6 @@ void Step4_Kinmuddle::nuviGetsBag() {
     actionDoneH();
     send("baby1", "Dbag");
     nuviQuiet();
-
 }
 
 void Step4_Kinmuddle::nuviGetsDress() {
@@ -344,7 +407,6 @@ void Step4_Kinmuddle::nuviGetsDress() {
     nuviQuiet();
     placeAt("hintH", 640, 167, -1, 1); // over her, its tail down at her, clear of the nanny
     actionDoneH();
-
 }
 
 void Step4_Kinmuddle::nuviGetsTorch() {
@@ -352,7 +414,6 @@ void Step4_Kinmuddle::nuviGetsTorch() {
     next("h_baby10");
     nuviQuiet();
     postH();
-
 }
 
 void Step4_Kinmuddle::nannyCarriedTo2() {
@@ -361,14 +422,12 @@ void Step4_Kinmuddle::nannyCarriedTo2() {
     if (w == "n_nanny6") placeAt("hintN", 266.65, 164.55);
     next(w == "n_nanny1" ? "n_nanny2" : w == "n_nanny4" ? "n_Dbag" : "n_rufo1");
     actionDoneN();
-
 }
 
 void Step4_Kinmuddle::nannyCarriedTo3() {
     nannyTo(3);
     next("n_Dnapkin");
     actionDoneN();
-
 }
 
 void Step4_Kinmuddle::nannyCarriedTo1() {
@@ -386,7 +445,6 @@ void Step4_Kinmuddle::nannyCarriedTo1() {
         send("nanny1", "sleep");
         wishPose.start();
     }
-
 }
 
 void Step4_Kinmuddle::nannyCarriedTo4() {
@@ -394,7 +452,6 @@ void Step4_Kinmuddle::nannyCarriedTo4() {
     nannyTo(4);
     next(sleeping ? "n_rufo2" : "n_rufo3");
     actionDoneN();
-
 }
 
 void Step4_Kinmuddle::nannyCarriedTo5() {
@@ -409,21 +466,18 @@ void Step4_Kinmuddle::nannyCarriedTo5() {
         wishes().holdTaps(true);
         lastWishServed();
     }
-
 }
 
 void Step4_Kinmuddle::nannyGetsMobile() {
     stopEffect(S::SOUND_PHONE);
     next("m_Ddog");
     send("nanny2", "Dmobile");
-
 }
 
 void Step4_Kinmuddle::nannyGetsBag() {
     next("n_Dlipstick");
     actionDoneN();
     send("nanny2", "Dbag");
-
 }
 
 void Step4_Kinmuddle::nannyGetsMobileBack() {
@@ -431,21 +485,18 @@ void Step4_Kinmuddle::nannyGetsMobileBack() {
     send("nanny1", "Dmobile");
     stopEffect(S::SOUND_PHONE);
     actionDoneH();
-
 }
 
 void Step4_Kinmuddle::nannyGetsNapkin() {
     next("n_nanny4");
     hide("baby1");
     send("nanny3", "Dnapkin");
-
 }
 
 void Step4_Kinmuddle::nannyGetsRattle() {
     next("n_rufo4");
     stopEffect(S::SOUND_CRYM);
     send("nanny4", "Drattle");
-
 }
 
 void Step4_Kinmuddle::rufoCarriedToCrib() {
@@ -458,7 +509,6 @@ void Step4_Kinmuddle::rufoCarriedToCrib() {
         next("n_nanny11");
         actionDoneN();
     }
-
 }
 
 void Step4_Kinmuddle::rufoGetsMobile() {
@@ -466,7 +516,6 @@ void Step4_Kinmuddle::rufoGetsMobile() {
     next("n_nanny1");
     send("rufo1", "Dmobile");
     rufoQuiet();
-
 }
 
 void Step4_Kinmuddle::rufoGetsDog() {
@@ -474,7 +523,6 @@ void Step4_Kinmuddle::rufoGetsDog() {
     actionDoneN();
     send("rufo1", "Ddog");
     rufoQuiet();
-
 }
 
 void Step4_Kinmuddle::nuviOpensBag() {
@@ -491,7 +539,6 @@ void Step4_Kinmuddle::nuviOpensBag() {
         next("n_Dmobile");
         actionDoneN();
     }
-
 }
 
 void Step4_Kinmuddle::nuviGivesJake() {
@@ -499,7 +546,6 @@ void Step4_Kinmuddle::nuviGivesJake() {
     hide("nanny1");
     send("baby3", "give_jake");
     next("n_jake");
-
 }
 
 void Step4_Kinmuddle::nuviGoesToSleep() {
@@ -513,7 +559,6 @@ void Step4_Kinmuddle::nuviGoesToSleep() {
         next("h_Dtorch");
         actionDoneH();
     }
-
 }
 
 void Step4_Kinmuddle::nuviShinesTorch() {
@@ -521,7 +566,6 @@ void Step4_Kinmuddle::nuviShinesTorch() {
     hide("crib");
     send("baby5", "Dtorch");
     next("h_baby12");
-
 }
 
 void Step4_Kinmuddle::nannyTriesMobile() {
@@ -529,7 +573,6 @@ void Step4_Kinmuddle::nannyTriesMobile() {
     send("nanny2", "try_take_mobile");
     next("m_Dmobile");
     send("rufo1", "normal");
-
 }
 
 void Step4_Kinmuddle::jakeTaken() {
@@ -537,14 +580,12 @@ void Step4_Kinmuddle::jakeTaken() {
     hide("jake");
     send("baby2", "take_jake");
     next("h_baby4");
-
 }
 
 void Step4_Kinmuddle::jakeScaresNanny() {
     calm(nanny());
     next("n_Dmobile");
     send("nanny1", "scared");
-
 }
 
 void Step4_Kinmuddle::rufoThrowsMobile() {
@@ -555,21 +596,18 @@ void Step4_Kinmuddle::rufoThrowsMobile() {
     send("nanny2", "normal_sit");
     show("rufo1");
     send("rufo1", "throw_mobile");
-
 }
 
 void Step4_Kinmuddle::rufoPickedFromNanny() {
     show("nanny4");
     send("nanny4", "normal");
     mc("nanny4").mouseChildren = false;
-
 }
 
 void Step4_Kinmuddle::rufoPickedFromCrib() {
     show("crib");
     send("crib", 1);
     mc("crib").mouseChildren = false;
-
 }
 
 void Step4_Kinmuddle::rufoLeftForDog() {
@@ -578,7 +616,6 @@ void Step4_Kinmuddle::rufoLeftForDog() {
     send("rufo1", "normal");
     send("baby1", "try_dog");
     calm(nuvi());
-
 }
 
 void Step4_Kinmuddle::lightSwitchedOff() {
@@ -587,21 +624,18 @@ void Step4_Kinmuddle::lightSwitchedOff() {
     calm(nanny());
     send("nanny5", "normal");
     wishPose.start();
-
 }
 
 void Step4_Kinmuddle::lightSwitchedOn() {
     switchLight(false);
     next("n_nanny10");
     actionDoneN();
-
 }
 
 void Step4_Kinmuddle::nannyTakesRufo() {
     for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM})
         stopEffect(id);
     close("hintN");
-
 }
 
 // The callbacks, in story order.

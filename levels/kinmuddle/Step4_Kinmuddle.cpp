@@ -92,18 +92,18 @@ void Step4_Kinmuddle::makeTimers() {
     nuviEyesBag = timer("nuviEyesBag", 4, [this] { send("baby1", "look_bag"); });
     // A pose for the wish now set, after its own count; another wish keeps the timer counting.
     wishPose = timer("wishPose", 0, [this] {
-                 const std::string& w = nextAction();
-                 if (w == "h_baby7") {
-                     send("nanny2", "lets_sleep");
-                     send("baby1", "look_nanny2");
-                 } else if (w == "n_nanny8") {
-                     send("nanny4", "look_baby4");
-                 } else if (w == "n_nanny9") {
-                     send("nanny5", "yawn");
-                 } else {
-                     send("baby4", "look_nanny1");
-                 }
-             }).lengthFrom([this] {
+                   const std::string& w = nextAction();
+                   if (w == "h_baby7") {
+                       send("nanny2", "lets_sleep");
+                       send("baby1", "look_nanny2");
+                   } else if (w == "n_nanny8") {
+                       send("nanny4", "look_baby4");
+                   } else if (w == "n_nanny9") {
+                       send("nanny5", "yawn");
+                   } else {
+                       send("baby4", "look_nanny1");
+                   }
+               }).lengthFrom([this] {
         const std::string& w = nextAction();
         if (w == "h_baby7" || w == "n_nanny8" || w == "n_nanny9") return 3;
         return w == "h_baby9" ? 9 : -1;
@@ -117,16 +117,16 @@ void Step4_Kinmuddle::makeTimers() {
         postN();
     });
     nannyInTheDark = timer("nannyInTheDark", 50, [this] { send("nanny5", "hand_on_head"); })
-                 .at(5,
-                     [this] {
-                         send("crib.rufo", "cry");
-                         rufoQuiet();
-                         playEffects("rufoCry");
-                     })
-                 .at(20, [this] {
-                     send("nanny5", "confuse");
-                     calm(nanny());
-                 });
+                         .at(5,
+                             [this] {
+                                 send("crib.rufo", "cry");
+                                 rufoQuiet();
+                                 playEffects("rufoCry");
+                             })
+                         .at(20, [this] {
+                             send("nanny5", "confuse");
+                             calm(nanny());
+                         });
 }
 
 bool Step4_Kinmuddle::happyCases() {

@@ -1,7 +1,7 @@
 #include "levels/kinouting/KinoutingKitRow.hpp"
 
-#include "episode/kit/KitRows.hpp"
 #include "episode/EpisodeStatics.hpp"
+#include "episode/kit/KitRows.hpp"
 #include "sound/catalogues/KinoutingSounds.hpp"
 
 namespace cw::kinouting {

@@ -1,8 +1,8 @@
 #include "OutingLevel.hpp"
 
-#include "levels/kinouting/KinoutingKitRow.hpp"
 #include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
+#include "levels/kinouting/KinoutingKitRow.hpp"
 #include "sound/catalogues/KinoutingSounds.hpp"
 
 #include "runtime/DisplayObjectContainer.hpp"
@@ -21,15 +21,18 @@ const KitSettings& outingKit() {
 
 namespace {
 CueTable outingExtras() {
-    return {{"talk", play(S::SOUND_TALK)}, {"stopTalk", stop(S::SOUND_TALK)}, {"mTense", play(S::SOUND_MTENSE)},
-            {"mSob", play(S::SOUND_MSOB)}, {"mLaugh", play(S::SOUND_MLAUGH)}};
+    return {{"talk", play(S::SOUND_TALK)},
+            {"stopTalk", stop(S::SOUND_TALK)},
+            {"mTense", play(S::SOUND_MTENSE)},
+            {"mSob", play(S::SOUND_MSOB)},
+            {"mLaugh", play(S::SOUND_MLAUGH)}};
 }
 } // namespace
 
 // Without "click" and "cry": level 2's picks make no sound.
 CueTable outingCues() {
-    CueTable cues = heroineCues(S::table(), {"sob", "stopSob", "watch", "laugh", "stopLaugh", "tense", "drop",
-                                             "stopCry", "clap"});
+    CueTable cues = heroineCues(
+        S::table(), {"sob", "stopSob", "watch", "laugh", "stopLaugh", "tense", "drop", "stopCry", "clap"});
     return cues.add(outingExtras());
 }
 
@@ -41,12 +44,12 @@ CueTable outingCuesWithClick() {
 
 AskerRow outingNuvi(const std::string& clip, bool guards) {
     AskerRow nuvi{.suffix = "H",
-                   .bubble = "bubbleH",
-                   .clip = clip,
-                   .tick = "NuviReaction",
-                   .period = 60,
-                   .ladder = ladders::heroine(),
-                   .jump = ladders::heroineJump()};
+                  .bubble = "bubbleH",
+                  .clip = clip,
+                  .tick = "NuviReaction",
+                  .period = 60,
+                  .ladder = ladders::heroine(),
+                  .jump = ladders::heroineJump()};
     if (guards) {
         nuvi.cleanup = "stopNuviLoopSounds";
         nuvi.loopGuards = {{"stopCry", -1, {contains("crying")}},

@@ -21,9 +21,9 @@ public:
     static constexpr int XYLO_BARS = 10;
     static constexpr int XYLO_PLAY_FRAMES = 100;
 
-    int partCnt = 1;  // the sheet and part in hand, 1 to 5; 6 once the plane is complete
+    int partCnt = 1;         // the sheet and part in hand, 1 to 5; 6 once the plane is complete
     TimerHold nuviCallsRufo; // the wait before Nuvi calls Rufo
-    int randCnt = 0;  // play wishes drawn so far
+    int randCnt = 0;         // play wishes drawn so far
     bool isXylo = false, xyloFlag = false;
     TimerHold xylophonePlays; // the xylophone plays
     int xyloCnt = 0;

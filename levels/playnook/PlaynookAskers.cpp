@@ -30,7 +30,7 @@ AskerRow heroineAsker(const std::string& clip) {
 }
 
 AskerRow otherAsker(const std::string& bubble, const std::string& clip, const std::string& tick, int period,
-                     MoodLadder ladder, MoodLadder jump, bool restarts, int bubbleDelay) {
+                    MoodLadder ladder, MoodLadder jump, bool restarts, int bubbleDelay) {
     return {.suffix = bubble,
             .bubble = bubble,
             .clip = clip,

@@ -19,6 +19,6 @@ AskerRow heroineAsker(const std::string& clip);
 // Another asker whose impatience runs only while its opened wish waits. `restarts`: every wrong drop
 // restarts its count, open or not.
 AskerRow otherAsker(const std::string& bubble, const std::string& clip, const std::string& tick, int period,
-                     MoodLadder ladder, MoodLadder jump, bool restarts = false, int bubbleDelay = 0);
+                    MoodLadder ladder, MoodLadder jump, bool restarts = false, int bubbleDelay = 0);
 
 } // namespace cw::playnook

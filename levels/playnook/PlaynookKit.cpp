@@ -1,7 +1,7 @@
 #include "PlaynookKit.hpp"
 
-#include "levels/playnook/PlaynookKitRow.hpp"
 #include "episode/kit/HeroineCues.hpp"
+#include "levels/playnook/PlaynookKitRow.hpp"
 #include "sound/catalogues/PlaynookSounds.hpp"
 
 namespace cw::playnook {
@@ -15,11 +15,16 @@ CueTable playnookCues() {
     using S = PlaynookSounds;
     // The heroine sobs to "sobbing"; her sounds stop by id, never by a stop word.
     CueTable cues = heroineCues(S::table(), {"click", "cry", "watch", "laugh", "tense", "clap", "drop"});
-    return cues.add({{"sayno", play(S::SOUND_NO)},         {"sobbing", play(S::SOUND_SOB)},
-                     {"talk", play(S::SOUND_TALK)},        {"appear", play(S::SOUND_APPEAR)},
-                     {"hurray", play(S::SOUND_HURRAY)},    {"yeah", play(S::SOUND_YEAH)},
-                     {"ok", play(S::SOUND_OK)},            {"dooropen", play(S::SOUND_DOOROPEN)},
-                     {"doorclose", play(S::SOUND_DOORCLOSE)}, {"momlaugh", play(S::SOUND_MOMLAUGH)}});
+    return cues.add({{"sayno", play(S::SOUND_NO)},
+                     {"sobbing", play(S::SOUND_SOB)},
+                     {"talk", play(S::SOUND_TALK)},
+                     {"appear", play(S::SOUND_APPEAR)},
+                     {"hurray", play(S::SOUND_HURRAY)},
+                     {"yeah", play(S::SOUND_YEAH)},
+                     {"ok", play(S::SOUND_OK)},
+                     {"dooropen", play(S::SOUND_DOOROPEN)},
+                     {"doorclose", play(S::SOUND_DOORCLOSE)},
+                     {"momlaugh", play(S::SOUND_MOMLAUGH)}});
 }
 
 LevelConstants playnookConstants(int number, int clock, int barStep, int bonusFactor, std::string winClip) {

@@ -16,7 +16,7 @@
 namespace rt {
 
 class HeadlessSound : public SoundSystem {
-  public:
+public:
     static constexpr int CHANNELS = 32;
     // How many of the latest plays are kept in full; older ones are only counted.
     static constexpr std::size_t KEPT_PLAYS = 1024;
@@ -44,7 +44,7 @@ class HeadlessSound : public SoundSystem {
     int activeChannels();
     void clear();
 
-  private:
+private:
     void prune();
 
     std::deque<Play> plays_;

@@ -30,8 +30,8 @@ EnvLookup processEnvironment() {
 
 FileRead realFiles() {
     return [](const std::string& path) -> std::optional<std::string> {
-        if (path.rfind("socket:", 0) == 0) return socketExists(path.substr(7)) ? std::optional<std::string>("")
-                                                                                : std::nullopt;
+        if (path.rfind("socket:", 0) == 0)
+            return socketExists(path.substr(7)) ? std::optional<std::string>("") : std::nullopt;
         std::ifstream in(path);
         if (!in) return std::nullopt;
         std::ostringstream all;
@@ -54,7 +54,8 @@ bool soundDeviceMayExist(const EnvLookup& env, const FileRead& read) {
     // Where /proc cannot be read at all (not Linux), a card may exist.
     auto cards = read("/proc/asound/cards");
     if (!cards) return !read("/proc/version");
-    return cards->find("no soundcards") == std::string::npos && cards->find_first_not_of(" \t\n") != std::string::npos;
+    return cards->find("no soundcards") == std::string::npos &&
+           cards->find_first_not_of(" \t\n") != std::string::npos;
 }
 
 } // namespace rt

@@ -21,7 +21,7 @@ struct PendingStart {
     std::string key;       // the samples it waits for
     std::size_t fromFrame; // where in them it starts
     int passes;
-    Playback playback;     // as the game sees it: a start the game counts as over by then is dropped
+    Playback playback; // as the game sees it: a start the game counts as over by then is dropped
     SoundTransform transform;
 };
 

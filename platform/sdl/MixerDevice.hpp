@@ -24,8 +24,8 @@ public:
     virtual bool busy(int channel) const = 0;
     // Plays samples from frame `fromFrame` to their end, `passes` times over, with the transform's volume
     // and pan. The caller keeps the samples alive while the channel is busy. False when the mixer refused.
-    virtual bool start(int channel, const std::shared_ptr<const StereoSamples>& samples, std::size_t fromFrame,
-                       int passes, const SoundTransform& transform) = 0;
+    virtual bool start(int channel, const std::shared_ptr<const StereoSamples>& samples,
+                       std::size_t fromFrame, int passes, const SoundTransform& transform) = 0;
     virtual void halt(int channel) = 0;
     virtual void haltAll() = 0;
     virtual void apply(int channel, const SoundTransform& transform) = 0;

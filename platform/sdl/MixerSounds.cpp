@@ -26,7 +26,8 @@ std::size_t bytesOf(const StereoSamples& samples) {
 
 MixerSounds::MixerSounds(std::unique_ptr<MixerDevice> device, int sampleRate, SampleWorker::Make make,
                          std::size_t keptBytesBudget)
-    : device_(std::move(device)), sampleRate_(sampleRate), budget_(keptBytesBudget), worker_(std::move(make)) {
+    : device_(std::move(device)), sampleRate_(sampleRate), budget_(keptBytesBudget),
+      worker_(std::move(make)) {
     slots_->device = device_.get();
 }
 
@@ -43,7 +44,8 @@ int MixerSounds::freeChannel() const {
     return -1;
 }
 
-bool MixerSounds::start(int channel, const std::shared_ptr<const StereoSamples>& samples, const PendingStart& how) {
+bool MixerSounds::start(int channel, const std::shared_ptr<const StereoSamples>& samples,
+                        const PendingStart& how) {
     held_[channel] = samples;
     if (how.fromFrame < samples->size() / MixerDevice::OUTPUT_CHANNELS &&
         device_->start(channel, samples, how.fromFrame, how.passes, how.transform))

@@ -53,7 +53,8 @@ private:
     std::map<std::string, Kept> kept_;
     std::size_t keptBytes_ = 0;
     std::set<std::string> asked_; // asked of the worker, not yet delivered
-    std::array<std::shared_ptr<const StereoSamples>, MixerDevice::CHANNELS> held_; // what each channel was given
+    std::array<std::shared_ptr<const StereoSamples>, MixerDevice::CHANNELS>
+        held_; // what each channel was given
     std::array<std::weak_ptr<MixerChannel>, MixerDevice::CHANNELS> channels_;
     std::uint64_t nextSerial_ = 0, plays_ = 0;
     SampleWorker worker_; // last: joined before the rest goes

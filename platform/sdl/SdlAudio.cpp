@@ -19,7 +19,8 @@ bool openDevice(std::string& why) {
         return false;
     }
     // No format changes allowed: SDL converts, so synthesized samples always match the device.
-    if (Mix_OpenAudioDevice(SdlAudio::SAMPLE_RATE, AUDIO_S16SYS, MixerDevice::OUTPUT_CHANNELS, 1024, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(SdlAudio::SAMPLE_RATE, AUDIO_S16SYS, MixerDevice::OUTPUT_CHANNELS, 1024, nullptr,
+                            0) != 0) {
         why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -54,7 +55,8 @@ SdlAudio::SdlAudio() {
             if (dummy_)
                 std::fprintf(stderr, "cradlewee: no sound device (%s); sound is silent\n", why.c_str());
             else
-                std::fprintf(stderr, "cradlewee: no sound device (%s), not even the dummy driver (%s); no sound\n",
+                std::fprintf(stderr,
+                             "cradlewee: no sound device (%s), not even the dummy driver (%s); no sound\n",
                              why.c_str(), dummyWhy.c_str());
         }
         if (!dummy_) return;
@@ -65,7 +67,8 @@ SdlAudio::SdlAudio() {
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     dummy_ = driver && std::strcmp(driver, "dummy") == 0;
-    sounds_ = std::make_unique<MixerSounds>(std::make_unique<SdlMixer>(), SAMPLE_RATE, synthesizeStereo, KEPT_BYTES);
+    sounds_ = std::make_unique<MixerSounds>(std::make_unique<SdlMixer>(), SAMPLE_RATE, synthesizeStereo,
+                                            KEPT_BYTES);
 }
 
 SdlAudio::~SdlAudio() {

@@ -18,8 +18,9 @@ public:
     static constexpr int SAMPLE_RATE = 44100;
     static constexpr int CHANNELS = MixerDevice::CHANNELS;
     // Samples kept for sounds not playing at most: all of one library's sounds, at their longest.
-    static constexpr std::size_t KEPT_BYTES = static_cast<std::size_t>(limits::kAllSoundsMs / 1000 * SAMPLE_RATE) *
-                                              MixerDevice::OUTPUT_CHANNELS * sizeof(std::int16_t);
+    static constexpr std::size_t KEPT_BYTES =
+        static_cast<std::size_t>(limits::kAllSoundsMs / 1000 * SAMPLE_RATE) * MixerDevice::OUTPUT_CHANNELS *
+        sizeof(std::int16_t);
 
     SdlAudio();
     ~SdlAudio() override;

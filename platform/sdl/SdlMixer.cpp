@@ -29,7 +29,8 @@ bool SdlMixer::start(int channel, const std::shared_ptr<const StereoSamples>& sa
     Mix_Chunk*& chunk = chunks_[channel];
     if (chunk) Mix_FreeChunk(chunk);
     const std::size_t frames = samples->size() / OUTPUT_CHANNELS;
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples->data())) + fromFrame * BYTES_PER_FRAME;
+    auto* bytes =
+        reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples->data())) + fromFrame * BYTES_PER_FRAME;
     chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>((frames - fromFrame) * BYTES_PER_FRAME));
     if (!chunk) return false;
     apply(channel, transform);

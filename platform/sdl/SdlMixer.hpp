@@ -17,8 +17,8 @@ public:
     SdlMixer& operator=(const SdlMixer&) = delete;
 
     bool busy(int channel) const override;
-    bool start(int channel, const std::shared_ptr<const StereoSamples>& samples, std::size_t fromFrame, int passes,
-               const SoundTransform& transform) override;
+    bool start(int channel, const std::shared_ptr<const StereoSamples>& samples, std::size_t fromFrame,
+               int passes, const SoundTransform& transform) override;
     void halt(int channel) override;
     void haltAll() override;
     void apply(int channel, const SoundTransform& transform) override;

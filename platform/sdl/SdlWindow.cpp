@@ -53,8 +53,9 @@ void SdlWindow::present(const std::uint32_t* argbPixels, std::span<const Rect> c
     // The stage is opaque: where the window has no alpha channel the same bytes are its pixels as they are.
     const std::uint32_t format = target->format->format;
     const bool sameBytes = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argbPixels), WIDTH, HEIGHT,
-                                                            32, WIDTH * 4, sameBytes ? format : std::uint32_t(SDL_PIXELFORMAT_ARGB8888));
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(argbPixels), WIDTH, HEIGHT, 32, WIDTH * 4,
+        sameBytes ? format : std::uint32_t(SDL_PIXELFORMAT_ARGB8888));
     if (!frame) return;
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE); // a copy, not drawn over the last frame
     if (target->w == WIDTH && target->h == HEIGHT) {

@@ -9,8 +9,8 @@ namespace rt {
 namespace {
 
 constexpr double ATTACK_MS = 4, RELEASE_MS = 8;
-constexpr double BAND_Q = 1.4;     // centre over bandwidth of the noise band
-constexpr double NOISE_PEAK = 1.0; // the soft limit of a noise before its gain, a tone's peak
+constexpr double BAND_Q = 1.4;                    // centre over bandwidth of the noise band
+constexpr double NOISE_PEAK = 1.0;                // the soft limit of a noise before its gain, a tone's peak
 constexpr std::size_t STOP_CHECK_EVERY = 1 << 16; // samples between two looks at the stop request
 
 // Whether to give up at sample i: looked at now and then, so the check costs nothing in the loops.
@@ -53,8 +53,8 @@ double envelope(std::size_t i, std::size_t n, int sampleRate) {
 
 // Fills out[from, from + n) with one enveloped voice whose frequency at fraction u of the note is freq(u).
 template <class Freq>
-void voice(std::vector<double>& out, std::size_t from, std::size_t n, int sampleRate, const std::stop_token& stop,
-           Freq freq) {
+void voice(std::vector<double>& out, std::size_t from, std::size_t n, int sampleRate,
+           const std::stop_token& stop, Freq freq) {
     double phase = 0;
     for (std::size_t i = 0; i < n && !giveUp(i, stop); ++i) {
         out[from + i] = std::sin(phase) * envelope(i, n, sampleRate);

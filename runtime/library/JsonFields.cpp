@@ -38,7 +38,9 @@ int hexDigit(char c) {
 
 namespace {
 
-bool numberFits(const Json& v, NumberRange range) { return v.is_number() && numberInRange(v.get<double>(), range); }
+bool numberFits(const Json& v, NumberRange range) {
+    return v.is_number() && numberInRange(v.get<double>(), range);
+}
 
 bool integerFits(const Json& v, int min, int max) {
     return v.is_number_integer() && v.get<long long>() >= min && v.get<long long>() <= max &&
@@ -62,7 +64,9 @@ bool numberInRange(double v, NumberRange range) {
 
 bool numberWithin(double v, const LibraryWhere& w, NumberRange range) {
     if (std::isnan(v) || std::isinf(v)) {
-        w.error(std::string("expected a finite number, got ") + (std::isnan(v) ? "NaN" : v > 0 ? "infinity" : "-infinity"));
+        w.error(std::string("expected a finite number, got ") + (std::isnan(v) ? "NaN"
+                                                                 : v > 0       ? "infinity"
+                                                                               : "-infinity"));
         return false;
     }
     double unused = 0;
@@ -71,7 +75,8 @@ bool numberWithin(double v, const LibraryWhere& w, NumberRange range) {
 
 bool textWithin(const std::string& s, const LibraryWhere& w) {
     if (s.size() <= limits::kTextBytes) return true;
-    w.error("a text of " + std::to_string(s.size()) + " bytes; at most " + std::to_string(limits::kTextBytes));
+    w.error("a text of " + std::to_string(s.size()) + " bytes; at most " +
+            std::to_string(limits::kTextBytes));
     return false;
 }
 

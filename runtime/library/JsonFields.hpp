@@ -67,7 +67,7 @@ bool readEnum(const Json& v, const LibraryWhere& w, const char* what,
 
 // One JSON object with a fixed set of allowed keys; unknown keys are reported at construction.
 class JsonFields {
-  public:
+public:
     JsonFields(const Json& value, LibraryWhere where, std::initializer_list<const char*> allowed);
 
     bool ok() const { return object_ != nullptr; }
@@ -86,7 +86,7 @@ class JsonFields {
     bool color(const char* key, Color& out) const;
     bool box(const char* key, Rect& out) const;
 
-  private:
+private:
     const Json* object_ = nullptr;
     LibraryWhere where_;
 };

@@ -16,7 +16,7 @@ namespace {
 // A place in the library, spelled out only when an error is said there: a field that holds costs no
 // string. A place refers to the one it was made from, which must outlive it.
 class Place {
-  public:
+public:
     // A symbol or sound of the file: its scope is spelled out only for an error too.
     Place(const LibraryWhere& file, const char* kind, const std::string& name)
         : root_(&file), kind_(kind), name_(&name) {}
@@ -30,8 +30,9 @@ class Place {
     }
     void error(const std::string& message) const { where().error(message); }
 
-  private:
-    Place(const Place* parent, std::string_view key, std::size_t index) : parent_(parent), key_(key), index_(index) {}
+private:
+    Place(const Place* parent, std::string_view key, std::size_t index)
+        : parent_(parent), key_(key), index_(index) {}
 
     const LibraryWhere* root_ = nullptr;
     const char* kind_ = nullptr;
@@ -90,8 +91,10 @@ void checkText(const TextFieldDef& t, const Place& w) {
 void checkPlacement(const Placement& p, std::size_t index, const SymbolFrames& frames, const Symbol& s,
                     const Place& w) {
     if (p.id != static_cast<int>(index)) w.error("placement id " + std::to_string(p.id) + " out of order");
-    if (p.name.find('.') != std::string::npos) w.at("name").error("an instance name cannot hold a dot: " + quote(p.name));
-    if (p.symbol.empty() == !p.text) w.error(p.text ? "give either symbol or text" : "needs a symbol or a text");
+    if (p.name.find('.') != std::string::npos)
+        w.at("name").error("an instance name cannot hold a dot: " + quote(p.name));
+    if (p.symbol.empty() == !p.text)
+        w.error(p.text ? "give either symbol or text" : "needs a symbol or a text");
     if (p.text) checkText(*p.text, w.at("text"));
     numberWithin(p.x, w.at("x"));
     numberWithin(p.y, w.at("y"));
@@ -109,13 +112,15 @@ void checkActions(const Symbol& s, const SymbolFrames& frames, const Place& w) {
         const Place at = w.at(frame);
         if (!inRange(frames, s, a.frame, at)) continue;
         if (i > 0 && s.actions[i - 1].frame >= a.frame) at.error("actions out of frame order");
-        const bool isGoto = a.kind == LibraryActionKind::GotoAndStop || a.kind == LibraryActionKind::GotoAndPlay;
+        const bool isGoto =
+            a.kind == LibraryActionKind::GotoAndStop || a.kind == LibraryActionKind::GotoAndPlay;
         if (!isGoto) continue;
         const char* key = a.kind == LibraryActionKind::GotoAndStop ? "gotoAndStop" : "gotoAndPlay";
         if (!inRange(frames, s, a.targetFrame, at.at(key))) continue;
         auto label = s.labels.find(a.targetLabel);
         if (!a.targetLabel.empty() && (label == s.labels.end() || label->second != a.targetFrame))
-            at.at(key).error("label " + quote(a.targetLabel) + " is not on frame " + std::to_string(a.targetFrame));
+            at.at(key).error("label " + quote(a.targetLabel) + " is not on frame " +
+                             std::to_string(a.targetFrame));
     }
 }
 
@@ -133,8 +138,9 @@ void checkSymbol(const std::string& key, const Symbol& s, const Place& w) {
         inRange(frames, s, frame, labels.at(label));
     }
     if (s.placements.size() > limits::kChildren) {
-        w.at("children").error(std::to_string(s.placements.size()) + " children; at most " +
-                               std::to_string(limits::kChildren));
+        w.at("children")
+            .error(std::to_string(s.placements.size()) + " children; at most " +
+                   std::to_string(limits::kChildren));
         return;
     }
     const Place children = w.at("children");
@@ -146,7 +152,8 @@ void checkSymbol(const std::string& key, const Symbol& s, const Place& w) {
         const FrameLook& fl = s.frameLooks[i];
         const Place at = frameLooks.at(i);
         if (checkSpan(fl.from, fl.to, frames, s, at) && i > 0 && s.frameLooks[i - 1].to >= fl.from)
-            at.error("frames " + std::to_string(fl.from) + "-" + std::to_string(fl.to) + " overlap the span before");
+            at.error("frames " + std::to_string(fl.from) + "-" + std::to_string(fl.to) +
+                     " overlap the span before");
         checkLook(fl.look, at);
     }
     if (s.hit.kind != HitKind::Box) checkBox(s.hit.rect, w.at("hit"));
@@ -160,7 +167,8 @@ void checkSound(const std::string& key, const SoundDef& s, const Place& w) {
     numberWithin(s.durationMs, w.at("durationMs"), kSoundLengths);
     numberWithin(s.gain, w.at("gain"), kUnit);
     if (s.notes.size() > limits::kNotes) {
-        w.at("notes").error(std::to_string(s.notes.size()) + " notes; at most " + std::to_string(limits::kNotes));
+        w.at("notes").error(std::to_string(s.notes.size()) + " notes; at most " +
+                            std::to_string(limits::kNotes));
         return;
     }
     const Place notes = w.at("notes");

@@ -14,7 +14,8 @@ std::string readLibraryFile(const std::string& path, std::string& text) {
     if (!fs::is_regular_file(path, ec)) return "cannot read the file";
     const auto size = fs::file_size(path, ec);
     if (!ec && size > limits::kFileBytes)
-        return "the file has " + std::to_string(size) + " bytes; at most " + std::to_string(limits::kFileBytes);
+        return "the file has " + std::to_string(size) + " bytes; at most " +
+               std::to_string(limits::kFileBytes);
     std::ifstream in(path, std::ios::binary);
     if (ec || !in) return "cannot read the file";
     // Straight into a string of the file's size: a read through a string stream copies it twice more.

@@ -16,7 +16,7 @@ namespace {
 
 // Tracks the key path during parsing to name the object that repeats a key.
 class DuplicateKeys {
-  public:
+public:
     explicit DuplicateKeys(const LibraryWhere& file) : file_(file) {}
 
     void open(bool array) {
@@ -61,13 +61,14 @@ class DuplicateKeys {
         // The root's step is empty; a symbol or sound entry becomes the scope of the message.
         const bool named =
             path.size() >= 3 && !path[1].index && (path[1].key == "symbols" || path[1].key == "sounds");
-        LibraryWhere w = named ? file_.scope(path[1].key == "symbols" ? "symbol" : "sound", path[2].key) : file_;
+        LibraryWhere w =
+            named ? file_.scope(path[1].key == "symbols" ? "symbol" : "sound", path[2].key) : file_;
         for (std::size_t i = named ? 3 : 1; i < path.size(); ++i)
             w = path[i].index ? w.at(*path[i].index) : w.at(path[i].key);
         return w;
     }
 
-  private:
+private:
     struct Level {
         bool array = false;
         std::size_t index = 0;
@@ -90,7 +91,7 @@ class DuplicateKeys {
 class LibrarySax {
     using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
 
-  public:
+public:
     LibrarySax(Json& root, const std::string& text, const LibraryWhere& file)
         : dom_(root, true), keys_(file), text_(text), file_(file) {}
 
@@ -98,7 +99,9 @@ class LibrarySax {
     bool boolean(bool v) { return value(dom_.boolean(v)); }
     bool number_integer(Json::number_integer_t v) { return value(dom_.number_integer(v)); }
     bool number_unsigned(Json::number_unsigned_t v) { return value(dom_.number_unsigned(v)); }
-    bool number_float(Json::number_float_t v, const Json::string_t& s) { return value(dom_.number_float(v, s)); }
+    bool number_float(Json::number_float_t v, const Json::string_t& s) {
+        return value(dom_.number_float(v, s));
+    }
     bool string(Json::string_t& v) { return value(dom_.string(v)); }
     bool binary(Json::binary_t& v) { return value(dom_.binary(v)); }
     bool start_object(std::size_t n) { return open(false) && dom_.start_object(n); }
@@ -115,7 +118,8 @@ class LibrarySax {
         keys_.close();
         return dom_.end_array();
     }
-    template <class Exception> bool parse_error(std::size_t at, const std::string& token, const Exception& e) {
+    template <class Exception>
+    bool parse_error(std::size_t at, const std::string& token, const Exception& e) {
         // A number too large for a double: said in this loader's words, of the field that holds it.
         if constexpr (std::is_same_v<Exception, nlohmann::detail::out_of_range>) {
             keys_.where(true).error("the number " + printable(token.substr(0, 40)) + " on line " +
@@ -134,7 +138,7 @@ class LibrarySax {
 
     bool tooDeep() const { return tooDeep_; }
 
-  private:
+private:
     bool value(bool ok) {
         keys_.value();
         return ok;

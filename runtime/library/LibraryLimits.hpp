@@ -7,18 +7,18 @@
 
 namespace rt::limits {
 
-inline constexpr std::size_t kFileBytes = 16u << 20;    // one library file
-inline constexpr std::size_t kJsonDepth = 64;           // nested objects and arrays in one file
-inline constexpr std::size_t kIncludeDepth = 16;        // a file including a file including ...
-inline constexpr std::size_t kFiles = 512;              // files in one library
-inline constexpr std::size_t kSymbolDepth = 64;         // symbols placed inside symbols
-inline constexpr std::size_t kChildren = 5000;          // placements of one symbol
-inline constexpr double kSoundMs = 5 * 60 * 1000;       // a synthesized sound: five minutes
-inline constexpr double kFrequency = 24000;             // above hearing
-inline constexpr std::size_t kNotes = 1000;             // notes of one melody
-inline constexpr double kAllSoundsMs = 15 * 60 * 1000;  // every sound of a library together: synthesized
-                                                        // in memory, so this bounds what they can take
-inline constexpr std::size_t kTextBytes = 64u << 10;    // a text, caption or emoji string: laid out whole
-inline constexpr double kFontSize = 512;                // a text's or caption's size, in pixels
+inline constexpr std::size_t kFileBytes = 16u << 20;   // one library file
+inline constexpr std::size_t kJsonDepth = 64;          // nested objects and arrays in one file
+inline constexpr std::size_t kIncludeDepth = 16;       // a file including a file including ...
+inline constexpr std::size_t kFiles = 512;             // files in one library
+inline constexpr std::size_t kSymbolDepth = 64;        // symbols placed inside symbols
+inline constexpr std::size_t kChildren = 5000;         // placements of one symbol
+inline constexpr double kSoundMs = 5 * 60 * 1000;      // a synthesized sound: five minutes
+inline constexpr double kFrequency = 24000;            // above hearing
+inline constexpr std::size_t kNotes = 1000;            // notes of one melody
+inline constexpr double kAllSoundsMs = 15 * 60 * 1000; // every sound of a library together: synthesized
+                                                       // in memory, so this bounds what they can take
+inline constexpr std::size_t kTextBytes = 64u << 10;   // a text, caption or emoji string: laid out whole
+inline constexpr double kFontSize = 512;               // a text's or caption's size, in pixels
 
 } // namespace rt::limits

@@ -20,9 +20,8 @@ namespace fs = std::filesystem;
 
 // Merges a root file and its includes into one library.
 class LibraryBuilder {
-  public:
-    explicit LibraryBuilder(const std::string& rootFile)
-        : folder_(fs::path(rootFile).parent_path()) {
+public:
+    explicit LibraryBuilder(const std::string& rootFile) : folder_(fs::path(rootFile).parent_path()) {
         library_.file = rootFile;
     }
 
@@ -52,7 +51,7 @@ class LibraryBuilder {
         return result;
     }
 
-  private:
+private:
     struct Include {
         Json name;
         LibraryWhere where;
@@ -154,7 +153,8 @@ class LibraryBuilder {
         if (included_.count(libraryFileKey(path))) {
             w.error(quote(name) + " is already part of this library");
         } else if (std::string unread = readLibraryFile(path, text); !unread.empty()) {
-            w.error(unread == "cannot read the file" ? "cannot read " + quote(path) : quote(path) + ": " + unread);
+            w.error(unread == "cannot read the file" ? "cannot read " + quote(path)
+                                                     : quote(path) + ": " + unread);
             complete_ = false;
         } else {
             addText(text, path, false, include.depth + 1);
@@ -166,9 +166,9 @@ class LibraryBuilder {
     std::map<std::string, std::string> symbolFile_, soundFile_; // name -> file that defines it
     std::set<std::string> included_;
     std::vector<std::string> files_; // read, in that order
-    std::vector<Include> pending_; // named, not yet opened; the next is at the back
-    fs::path folder_;              // the root file's folder: every file the library names lies inside it
-    bool complete_ = true;         // every file was read and parsed
+    std::vector<Include> pending_;   // named, not yet opened; the next is at the back
+    fs::path folder_;                // the root file's folder: every file the library names lies inside it
+    bool complete_ = true;           // every file was read and parsed
 };
 
 LibraryLoadResult failed(std::string line) {
@@ -189,7 +189,9 @@ template <class Load> LibraryLoadResult guarded(const std::string& file, Load lo
 
 } // namespace
 
-LibraryLoadResult loadLibrary(const std::string& path) { return loadLibrary(path, preparedLibraryFile(path)); }
+LibraryLoadResult loadLibrary(const std::string& path) {
+    return loadLibrary(path, preparedLibraryFile(path));
+}
 
 LibraryLoadResult loadLibrary(const std::string& path, const std::string& preparedFile) {
     return guarded(path, [&] {

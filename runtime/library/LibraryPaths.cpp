@@ -12,11 +12,14 @@ bool inside(const fs::path& path, const fs::path& folder) {
     return !rel.empty() && *rel.begin() != "..";
 }
 
-fs::path orDot(const fs::path& p) { return p.empty() ? fs::path(".") : p; }
+fs::path orDot(const fs::path& p) {
+    return p.empty() ? fs::path(".") : p;
+}
 
 } // namespace
 
-bool resolveInsideFolder(const LibraryFolder& at, const std::string& name, std::string& path, std::string& why) {
+bool resolveInsideFolder(const LibraryFolder& at, const std::string& name, std::string& path,
+                         std::string& why) {
     if (name.empty()) {
         why = "an empty file name";
         return false;

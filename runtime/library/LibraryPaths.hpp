@@ -16,6 +16,7 @@ struct LibraryFolder {
 };
 
 // The path of `name` as named in a file in `at.base`; false with the reason when it is not allowed.
-bool resolveInsideFolder(const LibraryFolder& at, const std::string& name, std::string& path, std::string& why);
+bool resolveInsideFolder(const LibraryFolder& at, const std::string& name, std::string& path,
+                         std::string& why);
 
 } // namespace rt

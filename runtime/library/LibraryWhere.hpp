@@ -10,7 +10,7 @@
 namespace rt {
 
 class LibraryWhere {
-  public:
+public:
     LibraryWhere(std::string file, std::vector<std::string>& errors);
 
     // `kind "name"` before the field path, e.g. symbol "bubbleH".
@@ -23,7 +23,7 @@ class LibraryWhere {
     const std::string& file() const { return *file_; }
     std::vector<std::string>& errors() const { return *errors_; }
 
-  private:
+private:
     std::shared_ptr<const std::string> file_; // shared: a where is copied for every field read
     std::string scope_, path_;
     std::vector<std::string>* errors_;

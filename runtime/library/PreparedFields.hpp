@@ -19,17 +19,28 @@ struct Damaged : std::runtime_error {
     Damaged() : std::runtime_error("damaged prepared library") {}
 };
 
-template <class T, class U> concept Is = std::same_as<std::remove_const_t<T>, U>;
+template <class T, class U>
+concept Is = std::same_as<std::remove_const_t<T>, U>;
 
-template <class IO, Is<Point> T> void fields(IO& io, T& v) { io(v.x, v.y); }
-template <class IO, Is<Color> T> void fields(IO& io, T& v) { io(v.r, v.g, v.b, v.a); }
-template <class IO, Is<Rect> T> void fields(IO& io, T& v) { io(v.x, v.y, v.width, v.height); }
+template <class IO, Is<Point> T> void fields(IO& io, T& v) {
+    io(v.x, v.y);
+}
+template <class IO, Is<Color> T> void fields(IO& io, T& v) {
+    io(v.r, v.g, v.b, v.a);
+}
+template <class IO, Is<Rect> T> void fields(IO& io, T& v) {
+    io(v.x, v.y, v.width, v.height);
+}
 template <class IO, Is<Look> T> void fields(IO& io, T& v) {
     io(v.emoji, v.shape, v.fill, v.stroke, v.strokeWidth, v.paint, v.box, v.caption, v.captionSize,
        v.captionColor, v.pngFrames, v.tail);
 }
-template <class IO, Is<FrameLook> T> void fields(IO& io, T& v) { io(v.from, v.to, v.look); }
-template <class IO, Is<HitShape> T> void fields(IO& io, T& v) { io(v.kind, v.rect); }
+template <class IO, Is<FrameLook> T> void fields(IO& io, T& v) {
+    io(v.from, v.to, v.look);
+}
+template <class IO, Is<HitShape> T> void fields(IO& io, T& v) {
+    io(v.kind, v.rect);
+}
 template <class IO, Is<TextFieldDef> T> void fields(IO& io, T& v) {
     io(v.text, v.width, v.height, v.size, v.color, v.align, v.bold);
 }
@@ -49,7 +60,9 @@ template <class IO, Is<SoundDef> T> void fields(IO& io, T& v) {
     io(v.name, v.kind, v.frequency, v.frequencyEnd, v.durationMs, v.notes, v.gain);
 }
 // The file the library was loaded from is where it is loaded now, not part of the byte form.
-template <class IO, Is<Library> T> void fields(IO& io, T& v) { io(v.module, v.symbols, v.sounds); }
+template <class IO, Is<Library> T> void fields(IO& io, T& v) {
+    io(v.module, v.symbols, v.sounds);
+}
 
 // How many values each enumeration has: a stored value at or past it is damage.
 template <class E> inline constexpr unsigned kValues = 0;
@@ -66,12 +79,12 @@ template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
 class Writer {
-  public:
+public:
     template <class... T> void operator()(const T&... v) { (put(v), ...); }
     void raw(const void* p, std::size_t n) { bytes_.append(static_cast<const char*>(p), n); }
     const std::string& bytes() const { return bytes_; }
 
-  private:
+private:
     template <class T> void put(const T& v) {
         if constexpr (std::is_enum_v<T> || std::is_same_v<T, bool>) {
             put(static_cast<std::uint8_t>(v));
@@ -87,7 +100,10 @@ class Writer {
         } else if constexpr (IsOptional<T>::value) {
             put(v.has_value());
             if (v) put(*v);
-        } else if constexpr (requires { v.first; v.second; }) {
+        } else if constexpr (requires {
+                                 v.first;
+                                 v.second;
+                             }) {
             put(v.first);
             put(v.second);
         } else {
@@ -100,7 +116,7 @@ class Writer {
 
 // Reads what a Writer wrote; throws Damaged on anything the lists cannot have written.
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view bytes) : rest_(bytes) {}
 
     template <class... T> void operator()(T&... v) { (get(v), ...); }
@@ -111,7 +127,7 @@ class Reader {
     }
     bool atEnd() const { return rest_.empty(); }
 
-  private:
+private:
     template <class T> void get(T& v) {
         if constexpr (std::is_enum_v<T> || std::is_same_v<T, bool>) {
             std::uint8_t b = 0;

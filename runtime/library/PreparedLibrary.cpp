@@ -19,7 +19,9 @@ struct Source {
     std::string name;
     std::uint64_t size = 0, hash = 0;
 };
-template <class IO, Is<Source> T> void fields(IO& io, T& v) { io(v.name, v.size, v.hash); }
+template <class IO, Is<Source> T> void fields(IO& io, T& v) {
+    io(v.name, v.size, v.hash);
+}
 
 } // namespace prepared
 
@@ -104,7 +106,8 @@ std::uint64_t contentHash(std::string_view bytes) {
 std::string preparedLibraryFile(const std::string& rootFile) {
 #ifdef CW_PREPARED_DIR
     std::error_code ec;
-    const std::string folder = fs::absolute(rootFile, ec).lexically_normal().parent_path().filename().string();
+    const std::string folder =
+        fs::absolute(rootFile, ec).lexically_normal().parent_path().filename().string();
     if (!ec && !folder.empty()) return std::string(CW_PREPARED_DIR) + "/" + folder + ".library";
 #endif
     return {};
@@ -181,9 +184,10 @@ LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::strin
         checkLibraryData(library, preparedFile, errors);
         if (!errors.empty()) {
             if (refused)
-                *refused = errors.front() +
-                           (errors.size() > 1 ? " (and " + std::to_string(errors.size() - 1) + " more)" : "") +
-                           "; reading " + rootFile + " instead";
+                *refused =
+                    errors.front() +
+                    (errors.size() > 1 ? " (and " + std::to_string(errors.size() - 1) + " more)" : "") +
+                    "; reading " + rootFile + " instead";
             return nullptr;
         }
         if (!findPngFrames(library, rootFile)) return nullptr;

@@ -39,9 +39,15 @@ std::string printable(std::string_view text) {
             continue;
         }
         switch (c) {
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default: {
             char hex[5];
             std::snprintf(hex, sizeof hex, "\\x%02x", c);

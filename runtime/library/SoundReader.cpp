@@ -28,7 +28,8 @@ SoundDef readSound(const std::string& name, const Json& v, const LibraryWhere& w
         else if (notes->size() > limits::kNotes)
             f.where("notes").error(std::to_string(notes->size()) + " notes; at most " +
                                    std::to_string(limits::kNotes));
-        for (std::size_t i = 0; notes->is_array() && notes->size() <= limits::kNotes && i < notes->size(); ++i) {
+        for (std::size_t i = 0; notes->is_array() && notes->size() <= limits::kNotes && i < notes->size();
+             ++i) {
             double hz = 0;
             if (readNumber((*notes)[i], f.where("notes").at(i), hz, kHearing)) s.notes.push_back(hz);
         }

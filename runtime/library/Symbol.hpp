@@ -19,17 +19,17 @@ enum class ShapeKind { None, Rect, RoundRect, Ellipse };
 
 // How a symbol (or one frame span of it) is drawn. Everything is in the symbol's local space.
 struct Look {
-    std::string emoji;                // colour emoji glyphs drawn centred in `box`; may be empty
+    std::string emoji;                 // colour emoji glyphs drawn centred in `box`; may be empty
     ShapeKind shape = ShapeKind::None; // a plain shape behind the emoji
     Color fill{255, 255, 255, 255};
     Color stroke{0, 0, 0, 0};
     double strokeWidth = 0;
-    bool paint = true;                // false: an invisible zone (no pixels, still a drawing box and hit shape)
-    Rect box{-40, -40, 80, 80};       // drawing box; the origin sits at its centre unless the library says else
+    bool paint = true;          // false: an invisible zone (no pixels, still a drawing box and hit shape)
+    Rect box{-40, -40, 80, 80}; // drawing box; the origin sits at its centre unless the library says else
     // Caption under (or inside) the box. "{name}" shows the instance name, "{label}" the current label,
     // "{frame}" the current frame number.
     std::string caption;
-    double captionSize = 13;          // the smallest that reads well on a phone
+    double captionSize = 13; // the smallest that reads well on a phone
     Color captionColor{40, 40, 40, 255};
     std::vector<std::string> pngFrames; // optional real art: frame i uses pngFrames[min(i, size) - 1]
     // A speech bubble's tail: a wedge of the shape's fill and stroke from its middle to this point.
@@ -68,11 +68,11 @@ struct TextFieldDef {
 
 // One child instance that a symbol's timeline places over a contiguous frame span.
 struct Placement {
-    int id = 0;                 // identity within the symbol, also its depth order (bottom first)
-    std::string name;           // instance name; empty gets "instanceN"
-    std::string symbol;         // library symbol to instantiate (empty for a text field)
+    int id = 0;                       // identity within the symbol, also its depth order (bottom first)
+    std::string name;                 // instance name; empty gets "instanceN"
+    std::string symbol;               // library symbol to instantiate (empty for a text field)
     std::optional<TextFieldDef> text; // set: this placement is a text field
-    int from = 1, to = 1;       // frame span, inclusive
+    int from = 1, to = 1;             // frame span, inclusive
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
     std::optional<bool> mouseEnabled, mouseChildren; // override the symbol's defaults
@@ -93,20 +93,20 @@ struct LibraryAction {
 };
 
 struct Symbol {
-    std::string name;                        // linkage name; clip behaviours bind to it
+    std::string name; // linkage name; clip behaviours bind to it
     int frames = 1;
-    std::map<std::string, int> labels;       // label -> frame
+    std::map<std::string, int> labels; // label -> frame
     // The same labels ordered by frame, then name: a clip reads its current label here in a few steps.
     // indexLabels() makes it from `labels`; while the two differ in size a clip reads `labels` itself.
     std::vector<std::pair<int, std::string>> labelsByFrame;
-    std::vector<Placement> placements;       // bottom to top
+    std::vector<Placement> placements; // bottom to top
     Look look;
-    bool hasLook = false;                    // false: the symbol draws nothing of its own
+    bool hasLook = false; // false: the symbol draws nothing of its own
     std::vector<FrameLook> frameLooks;
     HitShape hit;
     std::vector<LibraryAction> actions;
     bool mouseEnabled = true, mouseChildren = true, buttonMode = false;
-    bool autoPlay = true;                    // a fresh instance plays unless its art stops it
+    bool autoPlay = true; // a fresh instance plays unless its art stops it
 
     void indexLabels();
     // The label of the highest labelled frame at or before `frame` (the first by name of those on it), and
@@ -125,15 +125,15 @@ struct SoundDef {
     SoundKind kind = SoundKind::Tone;
     double frequency = 440, frequencyEnd = 880; // chirp sweeps from frequency to frequencyEnd
     double durationMs = 300;
-    std::vector<double> notes;                  // melody: frequencies, played in equal parts of the duration
+    std::vector<double> notes; // melody: frequencies, played in equal parts of the duration
     double gain = 0.5;
 
     bool operator==(const SoundDef&) const = default;
 };
 
 struct Library {
-    std::string module;                       // module name ("host", or the episode's)
-    std::string file;                         // path it was loaded from, for messages
+    std::string module; // module name ("host", or the episode's)
+    std::string file;   // path it was loaded from, for messages
     std::map<std::string, Symbol> symbols;
     std::map<std::string, SoundDef> sounds;
 

@@ -8,7 +8,7 @@
 namespace rt {
 
 class SymbolFrames {
-  public:
+public:
     explicit SymbolFrames(const Symbol& symbol) : symbol_(symbol) {}
 
     bool inRange(long long frame, const LibraryWhere& w) const;
@@ -19,7 +19,7 @@ class SymbolFrames {
     // The string names a label rather than frame numbers.
     static bool isLabelText(const std::string& s);
 
-  private:
+private:
     bool labelSpan(const std::string& label, const LibraryWhere& w, int& from, int& to) const;
 
     const Symbol& symbol_;

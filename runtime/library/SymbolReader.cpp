@@ -242,8 +242,7 @@ void readActions(const Json& v, const LibraryWhere& w, const SymbolFrames& frame
 
 } // namespace
 
-Symbol readSymbol(const std::string& name, const Json& v, const LibraryWhere& w,
-                  const LibraryFolder& files) {
+Symbol readSymbol(const std::string& name, const Json& v, const LibraryWhere& w, const LibraryFolder& files) {
     Symbol s;
     s.name = name;
     JsonFields f(v, w,

@@ -12,7 +12,6 @@ namespace rt {
 
 inline constexpr int kMaxFrames = 100000;
 
-Symbol readSymbol(const std::string& name, const Json& v, const LibraryWhere& w,
-                  const LibraryFolder& files);
+Symbol readSymbol(const std::string& name, const Json& v, const LibraryWhere& w, const LibraryFolder& files);
 
 } // namespace rt

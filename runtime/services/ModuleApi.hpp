@@ -1,11 +1,11 @@
 #pragma once
 // The module side of the host-episode contract, beside EpisodeApi (what an episode offers the host) and
-// HostApi (what the host offers an episode). The one function an episode module exports. The host opens <moduleDir>/<Episode>.so, finds this function
-// by name and calls it once per run. It registers the module's classes and library in
-// rt::ClassSpace::shared() (the runtime is a shared library, so host and modules share one class space);
-// the class named after the episode must implement rt::EpisodeApi. `assetsDir` is the folder that holds
-// every module's library folder (<assetsDir>/<Episode>/library.json). False when the module could not
-// register (its library did not load, for example): the host then treats the load as failed.
+// HostApi (what the host offers an episode). The one function an episode module exports. The host opens
+// <moduleDir>/<Episode>.so, finds this function by name and calls it once per run. It registers the module's
+// classes and library in rt::ClassSpace::shared() (the runtime is a shared library, so host and modules share
+// one class space); the class named after the episode must implement rt::EpisodeApi. `assetsDir` is the
+// folder that holds every module's library folder (<assetsDir>/<Episode>/library.json). False when the module
+// could not register (its library did not load, for example): the host then treats the load as failed.
 //
 // A module defines it with
 //     CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) { ... }

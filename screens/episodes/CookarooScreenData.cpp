@@ -50,8 +50,8 @@ EpisodeScreens build() {
     e.instruction.taps = {{"BtnBack", rows::backTo(DocCall::RemoveInstructionScreen)}};
     e.credits = rows::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
     e.setting = rows::settingsScreen({{"BtnFaceBook", {open({LinkCall::FamilySocial}), click()}},
-                                       {"BtnRate", {open({LinkCall::GameLink, "NVCookaroo"}), click()}}},
-                                      {"BtnFaceBook", "BtnRate"});
+                                      {"BtnRate", {open({LinkCall::GameLink, "NVCookaroo"}), click()}}},
+                                     {"BtnFaceBook", "BtnRate"});
     e.pause = rows::pauseWithSwitches(true, true, rows::homeFromPause());
 
     e.youWin = screen(TapOn::Click);

@@ -86,8 +86,8 @@ EpisodeScreens build() {
     // No switch: the site links and the company link stay shown and open their pages.
     e.credits = rows::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
     e.setting = rows::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
-                                       {"BtnRate", {open({LinkCall::GameLink, "NVBabyBath"}), click()}}},
-                                      {});
+                                      {"BtnRate", {open({LinkCall::GameLink, "NVBabyBath"}), click()}}},
+                                     {});
     e.pause = rows::pauseWithSwitches(true, false, rows::homeFromPause());
     e.pause.taps["btnPlay"] = {require(Cond::Paused), removeSelf(), doc(DocCall::UnpauseGame), click(),
                                set(Flag::Paused, false)};

@@ -131,9 +131,9 @@ EpisodeScreens build() {
     e.credits = rows::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
     // The rate button is shown; it opens the store page of the episode's stand-alone edition.
     e.setting = rows::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
-                                       {"BtnRate", {open({LinkCall::StorePage, "NVCradleweeHD"}), click()}},
-                                       {"btnStar", {open({LinkCall::StorePage, SIBLING}), click()}}},
-                                      {"BtnFacebook"});
+                                      {"BtnRate", {open({LinkCall::StorePage, "NVCradleweeHD"}), click()}},
+                                      {"btnStar", {open({LinkCall::StorePage, SIBLING}), click()}}},
+                                     {"BtnFacebook"});
 
     e.pause = screen(TapOn::Click);
     e.pause.listen.hand = "bighand";

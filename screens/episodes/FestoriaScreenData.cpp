@@ -49,8 +49,8 @@ EpisodeScreens build() {
     e.instruction.taps = {{"BtnBack", {disarm(), doc(DocCall::CreateWelcome)}}};
     e.credits = rows::creditsPage(TapOn::Click, DocCall::RemoveCreditScreen, open({LinkCall::SiteURL}));
     e.setting = rows::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
-                                       {"BtnRate", {open({LinkCall::StorePage, "NVBirthdayBash"}), click()}}},
-                                      {"BtnFacebook"});
+                                      {"BtnRate", {open({LinkCall::StorePage, "NVBirthdayBash"}), click()}}},
+                                     {"BtnFacebook"});
     Steps home = rows::homeFromPause();
     home.insert(home.begin() + 1, currentLevel1());
     e.pause = rows::pauseWithSwitches(false, true, home);

@@ -75,8 +75,8 @@ EpisodeScreens build() {
     e.instruction.taps = {{"BtnBack", rows::backTo(DocCall::CreateWelcome)}};
     e.credits = rows::creditsPage(TapOn::Click, DocCall::CreateWelcome, open({LinkCall::SiteURL}));
     e.setting = rows::settingsScreen({{"BtnFacebook", {open({LinkCall::FamilySocial}), click()}},
-                                       {"BtnRate", {open({LinkCall::StorePage, "NVBeachDay"}), click()}}},
-                                      {"BtnFacebook"});
+                                      {"BtnRate", {open({LinkCall::StorePage, "NVBeachDay"}), click()}}},
+                                     {"BtnFacebook"});
     e.pause = rows::pauseWithSwitches(false, true, rows::homeFromPause());
 
     // After each throw the children laugh for 60 frames, then the next plane goes.

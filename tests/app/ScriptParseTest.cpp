@@ -103,7 +103,8 @@ TEST(ScriptParse, LongWordsAndLongScriptsStayWithinBounds) {
     const std::filesystem::path big = std::filesystem::path(testing::TempDir()) / "cw_big.script";
     std::ofstream(big) << "wait 1\n";
     std::filesystem::resize_file(big, (16u << 20) + 1);
-    EXPECT_EQ(app::loadScript(big.string()).error, big.string() + ": the script has 16777217 bytes; at most 16777216");
+    EXPECT_EQ(app::loadScript(big.string()).error,
+              big.string() + ": the script has 16777217 bytes; at most 16777216");
     std::filesystem::remove(big);
 }
 

@@ -6,9 +6,9 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/TextField.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "runtime/services/ModuleApi.hpp"
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/Services.hpp"
-#include "runtime/services/ModuleApi.hpp"
 
 #include <memory>
 #include <string>

@@ -85,7 +85,8 @@ void collect(const rt::DisplayObject& o, double alpha, const std::string& path, 
         const bool parked = c->look() && !o.concatenatedMatrix().apply(c->look()->box).intersects(kStage);
         if (!box.empty() && !parked) {
             std::string scratch;
-            out.push_back({box, std::string(rt::Renderer::captionText(*c, c->look()->caption, scratch)), where});
+            out.push_back(
+                {box, std::string(rt::Renderer::captionText(*c, c->look()->caption, scratch)), where});
         }
     }
     if (const rt::DisplayObjectContainer* k = o.asContainer())
@@ -117,18 +118,22 @@ TEST(ArtLayout, CaptionsAndTextsAreLargeEnoughToRead) {
 TEST(ArtLayout, PanelsThatCarryWordsAreOpaque) {
     for (const ModuleLibrary& m : moduleLibraries())
         for (const auto& [name, s] : m.library->symbols) {
-            const bool words = std::any_of(s.placements.begin(), s.placements.end(), [&](const rt::Placement& p) {
-                if (p.text) return !p.text->text.empty();
-                auto it = m.library->symbols.find(p.symbol);
-                // a holder drawing nothing of its own carries its words on this panel
-                return it != m.library->symbols.end() && !it->second.hasLook &&
-                       std::any_of(it->second.placements.begin(), it->second.placements.end(),
-                                   [](const rt::Placement& q) { return q.text && !q.text->text.empty(); });
-            });
+            const bool words =
+                std::any_of(s.placements.begin(), s.placements.end(), [&](const rt::Placement& p) {
+                    if (p.text) return !p.text->text.empty();
+                    auto it = m.library->symbols.find(p.symbol);
+                    // a holder drawing nothing of its own carries its words on this panel
+                    return it != m.library->symbols.end() && !it->second.hasLook &&
+                           std::any_of(
+                               it->second.placements.begin(), it->second.placements.end(),
+                               [](const rt::Placement& q) { return q.text && !q.text->text.empty(); });
+                });
             auto check = [&](const rt::Look& l, const char* which) {
-                const bool panel = l.paint && l.shape != rt::ShapeKind::None && l.box.width >= 260 && l.box.height >= 160;
+                const bool panel =
+                    l.paint && l.shape != rt::ShapeKind::None && l.box.width >= 260 && l.box.height >= 160;
                 if (words && panel && l.fill.a != 255)
-                    ADD_FAILURE() << m.module << ": " << name << " " << which << ": a see-through panel under words";
+                    ADD_FAILURE() << m.module << ": " << name << " " << which
+                                  << ": a see-through panel under words";
             };
             if (s.hasLook) check(s.look, "look");
             for (const rt::FrameLook& f : s.frameLooks)
@@ -161,7 +166,8 @@ TEST(ArtLayout, CaptionsOfEveryScreenStayOnTheStageAndApart) {
                 for (std::size_t j = i + 1; j < captions.size(); ++j) {
                     const rt::Rect both = a.box.intersected(captions[j].box);
                     if (both.width * both.height > kOverlapPx)
-                        ADD_FAILURE() << screen << "overlap: " << describe(a) << " and " << describe(captions[j]);
+                        ADD_FAILURE()
+                            << screen << "overlap: " << describe(a) << " and " << describe(captions[j]);
                 }
             }
         }

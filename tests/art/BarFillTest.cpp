@@ -31,7 +31,8 @@ std::vector<std::uint32_t> pixels(const rt::Renderer& r) {
 
 // Columns of `area` where the two frames differ: a bar that fills changes most of its length (a caption
 // under the bar that counts is not the bar filling).
-int differingColumns(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, rt::Rect area) {
+int differingColumns(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+                     rt::Rect area) {
     const int x0 = std::max(0, int(area.x)), x1 = std::min(rt::Renderer::WIDTH, int(area.x + area.width));
     const int y0 = std::max(0, int(area.y)), y1 = std::min(rt::Renderer::HEIGHT, int(area.y + area.height));
     int n = 0;

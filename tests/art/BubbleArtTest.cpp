@@ -1,7 +1,8 @@
 // The wish bubbles as a player meets them: every level of the nine episodes played by the automatic
 // player under several seeds, and at every frame on the way
 // - each open bubble's tail points at its asker: its tip lies nearer the one who asks than anyone else;
-// - a bubble turned to point its tail shows its picture the right way round, neither mirrored nor upside down;
+// - a bubble turned to point its tail shows its picture the right way round, neither mirrored nor upside
+// down;
 // - each served wish was asked for with the picture of what served it: the emoji or drawn picture (a PNG
 //   file) of the copy carried to the asker, or of the thing drawn where the tap (or stroke) landed, is in
 //   the bubble's picture.
@@ -97,11 +98,12 @@ std::string pathIn(const rt::DisplayObject& o, const rt::DisplayObject& level) {
 
 struct Drawn {
     const rt::MovieClip* clip;
-    rt::Rect box; // on the stage
+    rt::Rect box;      // on the stage
     std::string emoji; // or its drawn picture
 };
 
-// Every look drawn under `o` (shown, painted, not see-through), bottom first, the subtrees in `skip` left out.
+// Every look drawn under `o` (shown, painted, not see-through), bottom first, the subtrees in `skip` left
+// out.
 void drawn(const rt::DisplayObject& o, double alpha, const Skip& skip, std::vector<Drawn>& out) {
     if (!o.visible || skip.contains(&o)) return;
     alpha *= o.alpha;
@@ -169,7 +171,8 @@ struct Seen {
 std::optional<Seen> pictureAt(rt::Point p, const Skip& skip, const rt::DisplayObject& level) {
     const auto all = drawnUnder(rt::Stage::current(), skip);
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (!it->emoji.empty() && it->box.contains(p.x, p.y)) return Seen{it->emoji, pathIn(*it->clip, level)};
+        if (!it->emoji.empty() && it->box.contains(p.x, p.y))
+            return Seen{it->emoji, pathIn(*it->clip, level)};
     return std::nullopt;
 }
 
@@ -179,11 +182,14 @@ const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kA
     {{"Step4_Kinfold", "B"}, {"walker.innerMc.rufo", "Drufo"}}, // in the walker, or carried out of it
     {{"Step3_Cradlewee1", "H"}, {"nuvi"}},
     {{"Step2_CradleweeBaby2", "H"}, {"zoomBaby"}}, // the close-up that shows Nuvi while she is rubbed clean
-    {{"Step4_Playnook", "chint"}, {"caretaker1", "caretaker2", "caretaker3", "caretaker4", "caretaker5", "caretaker6"}},
+    {{"Step4_Playnook", "chint"},
+     {"caretaker1", "caretaker2", "caretaker3", "caretaker4", "caretaker5", "caretaker6"}},
     // Kinmuddle's Rufo has places but no clip in use; Nuvi and the nanny have none while carried.
     {{"Step1_Kinmuddle", "M"}, {"crib.rufo", "nanny2.rufo", "nanny5.rufo", "Drufo"}},
-    {{"Step2_Kinmuddle", "M"}, {"rufo1", "rufo2", "crib.rufo", "chair.rufo", "nanny3.rufo", "nanny5.rufo", "Drufo"}},
-    {{"Step3_Kinmuddle", "M"}, {"rufo1", "rufo2", "rufo3", "rufo4", "rufo5", "rufo6", "rufo7", "nanny2.rufo", "Drufo"}},
+    {{"Step2_Kinmuddle", "M"},
+     {"rufo1", "rufo2", "crib.rufo", "chair.rufo", "nanny3.rufo", "nanny5.rufo", "Drufo"}},
+    {{"Step3_Kinmuddle", "M"},
+     {"rufo1", "rufo2", "rufo3", "rufo4", "rufo5", "rufo6", "rufo7", "nanny2.rufo", "Drufo"}},
     {{"Step4_Kinmuddle", "M"}, {"rufo1", "crib.rufo", "nanny4.rufo", "Drufo"}},
     {{"Step1_Kinmuddle", "H"}, {"baby1", "baby2", "baby3", "baby4", "baby5", "baby6", "Dbaby"}},
     {{"Step2_Kinmuddle", "H"}, {"baby1", "baby2", "baby3", "baby4", "Dbaby"}},
@@ -213,7 +219,8 @@ const rt::DisplayObject* characterOf(const cw::LevelKit& kit, const cw::Asker& a
     const auto places = kAskersPlaces.find({level ? level->name : "", a.row().suffix});
     if (places != kAskersPlaces.end())
         for (const std::string& place : places->second)
-            if (const rt::MovieClip* clip = kit.findClip(place); clip && !boundsOf(*clip, {}).empty()) return clip;
+            if (const rt::MovieClip* clip = kit.findClip(place); clip && !boundsOf(*clip, {}).empty())
+                return clip;
     return a.current().get();
 }
 
@@ -222,7 +229,8 @@ public:
     explicit BubbleWatch(std::string run) : run_(std::move(run)) {}
 
     PlayWatch watch() {
-        return {[this](const rt::MouseEvent& e) { pointer(e); }, [this](const cwtest::PlayedFrame&) { frame(); }};
+        return {[this](const rt::MouseEvent& e) { pointer(e); },
+                [this](const cwtest::PlayedFrame&) { frame(); }};
     }
 
     // A serve: the asker's bubble last open with this wish asked for it; a serve the level scores by
@@ -253,7 +261,8 @@ public:
             asked += (asked.empty() ? "" : " or ") + s->picture;
         }
         fail(where(kit) + " " + asking.front()->who + " \"" + asking.front()->wish + "\"",
-             "the bubble shows " + asked + ", served by " + (by.empty() ? "nothing drawn" : by) + " (" + what + ")");
+             "the bubble shows " + asked + ", served by " + (by.empty() ? "nothing drawn" : by) + " (" +
+                 what + ")");
     }
 
     int serves() const { return serves_; }
@@ -281,7 +290,9 @@ private:
         return s ? s->name : kit.level().path();
     }
 
-    void fail(const std::string& key, const std::string& why) { failures_.emplace(key, why + " [" + run_ + "]"); }
+    void fail(const std::string& key, const std::string& why) {
+        failures_.emplace(key, why + " [" + run_ + "]");
+    }
 
     // What the level's pictures leave out: the bubbles, the hand cursor and the hint hand.
     static Skip furniture(cw::LevelKit& kit) {
@@ -333,8 +344,9 @@ private:
             if (!bubble || !bubble->effectivelyVisible()) continue;
             const std::string picture = pictureOf(*bubble);
             const auto looks = drawnUnder(*bubble);
-            const bool balloon = std::any_of(looks.begin(), looks.end(),
-                                             [](const Drawn& d) { return d.clip->look()->shape != rt::ShapeKind::None; });
+            const bool balloon = std::any_of(looks.begin(), looks.end(), [](const Drawn& d) {
+                return d.clip->look()->shape != rt::ShapeKind::None;
+            });
             if (picture.empty() || !balloon) continue; // closed or opening: no balloon with a wish in it
             ++bubbles_;
             shown_[a.row().suffix] = {a.row().suffix, a.nextAction(), picture, frames_};
@@ -344,7 +356,8 @@ private:
                 const rt::Matrix m = d.clip->concatenatedMatrix();
                 if (!d.emoji.empty() && !d.clip->look()->tail && (m.a < 0 || m.d < 0))
                     fail(key + " picture", "its bubble " + name + " draws " + d.emoji + " " +
-                                               (m.a < 0 ? "mirrored" : "upside down") + " (" + pathIn(*d.clip, kit.level()) + ")");
+                                               (m.a < 0 ? "mirrored" : "upside down") + " (" +
+                                               pathIn(*d.clip, kit.level()) + ")");
             }
             const auto tip = tailTip(*bubble);
             if (!tip) {
@@ -353,10 +366,12 @@ private:
             }
             for (const Drawn& d : looks)
                 if (d.clip->look()->tail && !roomy(d.box))
-                    fail(key + " edge", "its bubble " + name + " lies at " + std::to_string(std::lround(d.box.x)) + "," +
-                                            std::to_string(std::lround(d.box.y)) + " " + std::to_string(std::lround(d.box.width)) +
-                                            "x" + std::to_string(std::lround(d.box.height)) + ", within " +
-                                            std::to_string(int(kEdgeRoom)) + " px of the stage's edge or past it");
+                    fail(key + " edge",
+                         "its bubble " + name + " lies at " + std::to_string(std::lround(d.box.x)) + "," +
+                             std::to_string(std::lround(d.box.y)) + " " +
+                             std::to_string(std::lround(d.box.width)) + "x" +
+                             std::to_string(std::lround(d.box.height)) + ", within " +
+                             std::to_string(int(kEdgeRoom)) + " px of the stage's edge or past it");
             if (!kRoomy.contains(tip->x, tip->y))
                 fail(key + " edge", "the tail of " + name + " ends off the stage");
             const Character* own = nullptr;
@@ -376,12 +391,13 @@ private:
                 if (theirs < mine || (theirs == mine && std::hypot(tip->x - c.x, tip->y - c.y) <
                                                             std::hypot(tip->x - o.x, tip->y - o.y))) {
                     std::ostringstream s;
-                    s << "the tail of " << name << " ends at " << std::lround(tip->x) << "," << std::lround(tip->y)
-                      << ", " << std::lround(theirs) << " from " << other.who->row().suffix << " ("
-                      << pathIn(*other.clip, kit.level()) << ") and " << std::lround(mine) << " from its asker ("
-                      << pathIn(*own->clip, kit.level()) << ", drawn at " << own->box.x << "," << own->box.y << " "
-                      << own->box.width << "x" << own->box.height << "; the other at " << other.box.x << ","
-                      << other.box.y << " " << other.box.width << "x" << other.box.height << ")";
+                    s << "the tail of " << name << " ends at " << std::lround(tip->x) << ","
+                      << std::lround(tip->y) << ", " << std::lround(theirs) << " from "
+                      << other.who->row().suffix << " (" << pathIn(*other.clip, kit.level()) << ") and "
+                      << std::lround(mine) << " from its asker (" << pathIn(*own->clip, kit.level())
+                      << ", drawn at " << own->box.x << "," << own->box.y << " " << own->box.width << "x"
+                      << own->box.height << "; the other at " << other.box.x << "," << other.box.y << " "
+                      << other.box.width << "x" << other.box.height << ")";
                     fail(key, s.str());
                 }
             }

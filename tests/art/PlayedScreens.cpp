@@ -41,7 +41,8 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
         rt::ListenerOptions capture;
         capture.capture = true;
         if (watch.pointer)
-            for (const char* type : {rt::EventType::MOUSE_DOWN, rt::EventType::MOUSE_UP, rt::EventType::MOUSE_MOVE})
+            for (const char* type :
+                 {rt::EventType::MOUSE_DOWN, rt::EventType::MOUSE_UP, rt::EventType::MOUSE_MOVE})
                 listeners.push_back(stage.addEventListener(
                     type, [&watch](rt::Event& e) { watch.pointer(static_cast<const rt::MouseEvent&>(e)); },
                     capture));

@@ -22,7 +22,7 @@ struct PlayedFrame {
 
 struct PlayWatch {
     std::function<void(const rt::MouseEvent&)> pointer{}; // a press, release or move, before the game's own
-    std::function<void(const PlayedFrame&)> frame{};       // after each gap and each tick
+    std::function<void(const PlayedFrame&)> frame{};      // after each gap and each tick
 };
 
 struct PlayedRun {

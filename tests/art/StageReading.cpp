@@ -17,7 +17,7 @@ namespace cwtest {
 namespace {
 
 constexpr double kPanelWidth = 260, kPanelHeight = 160; // a popup or card, not a piece of furniture
-constexpr double kGutter = 2;                            // the renderer's margin inside a text field
+constexpr double kGutter = 2;                           // the renderer's margin inside a text field
 
 // Whether the text of a field is cut by its box: wrapped by words, a word wider than the box or lines
 // below it. Measured once per text and box.
@@ -80,7 +80,8 @@ struct Walker {
             const rt::Look* look = c->look();
             if (look && look->paint) {
                 const rt::Rect box = m.apply(look->box);
-                const bool draws = look->shape != rt::ShapeKind::None || !look->emoji.empty() || !look->pngFrames.empty();
+                const bool draws =
+                    look->shape != rt::ShapeKind::None || !look->emoji.empty() || !look->pngFrames.empty();
                 if (draws) {
                     Seen s{Seen::Kind::Picture, box, look->emoji, where, order++, &o, inBubble};
                     s.large = look->shape != rt::ShapeKind::None && box.width >= kPanelWidth &&
@@ -95,8 +96,13 @@ struct Walker {
                 const rt::Rect cap = rt::Renderer::captionBounds(*c);
                 if (!cap.empty() && box.intersects({0, 0, 800, 480})) {
                     std::string scratch;
-                    Seen s{Seen::Kind::Caption, cap, std::string(rt::Renderer::captionText(*c, look->caption, scratch)),
-                           where, order++, &o, inBubble};
+                    Seen s{Seen::Kind::Caption,
+                           cap,
+                           std::string(rt::Renderer::captionText(*c, look->caption, scratch)),
+                           where,
+                           order++,
+                           &o,
+                           inBubble};
                     s.dragged = inDrag;
                     s.clipped = cutBy(cap);
                     out.seen.push_back(s);
@@ -104,7 +110,8 @@ struct Walker {
             }
         }
         if (const rt::Sprite* sp = dynamic_cast<const rt::Sprite*>(&o)) {
-            const bool named = o.name.size() > 3 && std::tolower(static_cast<unsigned char>(o.name[0])) == 'b' &&
+            const bool named = o.name.size() > 3 &&
+                               std::tolower(static_cast<unsigned char>(o.name[0])) == 'b' &&
                                std::tolower(static_cast<unsigned char>(o.name[1])) == 't' &&
                                std::tolower(static_cast<unsigned char>(o.name[2])) == 'n';
             const auto* io = static_cast<const rt::InteractiveObject*>(sp);

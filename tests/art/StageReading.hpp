@@ -16,19 +16,19 @@ namespace cwtest {
 struct Seen {
     enum class Kind { Picture, Caption, Text };
     Kind kind = Kind::Picture;
-    rt::Rect box;        // on the stage
-    std::string text;    // a caption's or text field's words; a picture's emoji
-    std::string where;   // the dotted path of its object
-    int order = 0;       // drawing order: later is on top
+    rt::Rect box;      // on the stage
+    std::string text;  // a caption's or text field's words; a picture's emoji
+    std::string where; // the dotted path of its object
+    int order = 0;     // drawing order: later is on top
     const rt::DisplayObject* object = nullptr;
-    bool bubble = false;   // a speech bubble (a look with a tail) or inside one
-    bool balloon = false;  // the bubble's own look, the one with the tail
-    bool large = false;    // a shape of card size: a room, a dimmed room, a popup, a card
-    bool panel = false;    // a large shape with an outline: a popup, a card (a dimmed room has no outline)
-    bool opaque = false;   // drawn at full opacity with a fill that hides what lies under it
-    bool dragged = false;  // follows the pointer (a carried copy) or lies inside one
-    bool clipped = false;  // a text that does not fit its box, or cut by a clip rectangle around it
-    bool icon = false;     // a picture that shows an emoji or a drawn frame
+    bool bubble = false;  // a speech bubble (a look with a tail) or inside one
+    bool balloon = false; // the bubble's own look, the one with the tail
+    bool large = false;   // a shape of card size: a room, a dimmed room, a popup, a card
+    bool panel = false;   // a large shape with an outline: a popup, a card (a dimmed room has no outline)
+    bool opaque = false;  // drawn at full opacity with a fill that hides what lies under it
+    bool dragged = false; // follows the pointer (a carried copy) or lies inside one
+    bool clipped = false; // a text that does not fit its box, or cut by a clip rectangle around it
+    bool icon = false;    // a picture that shows an emoji or a drawn frame
 };
 
 struct Button {

@@ -3,8 +3,8 @@
 // by its box, a clip rectangle or the stage, no caption reads through a card laid over it or lies on
 // another caption or a bubble, and no bubble lies on a button or under one.
 
-#include "StageReading.hpp"
 #include "PlayedScreens.hpp"
+#include "StageReading.hpp"
 
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
@@ -26,10 +26,14 @@ const rt::Rect kStage{0, 0, 800, 480};
 // score, a clock or a card's level; after a name ("mash 9") it is a frame or an instance number.
 std::string whyNotPlain(const std::string& words, bool caption) {
     static const std::regex underscore("_"), camel("[a-z][A-Z]"), glued("[A-Za-z][0-9]|[0-9][A-Za-z]"),
-        dotted("[A-Za-z0-9]\\.[A-Za-z]"), bracket("[(){}\\[\\]]"), counted("[A-Za-z] [0-9]+$"), level("^level [0-9]+$"), counter("[0-9]+ of [0-9]+$"),
-        fraction("[0-9]/[0-9]"), placeholder("^0+\\.0+$");
+        dotted("[A-Za-z0-9]\\.[A-Za-z]"), bracket("[(){}\\[\\]]"), counted("[A-Za-z] [0-9]+$"),
+        level("^level [0-9]+$"), counter("[0-9]+ of [0-9]+$"), fraction("[0-9]/[0-9]"),
+        placeholder("^0+\\.0+$");
     // The engine's and the art's own words for states and parts, never a player's.
-    static const std::regex internal("\\b(rating|intro|jake|blank|normal|canAct|popup|levelup|hint|zone|hit|copy|symbol|instance|frame|label|mc|btn|android|undefined|null)\\b|^lost$", std::regex::icase);
+    static const std::regex internal(
+        "\\b(rating|intro|jake|blank|normal|canAct|popup|levelup|hint|zone|hit|copy|symbol|instance|frame|"
+        "label|mc|btn|android|undefined|null)\\b|^lost$",
+        std::regex::icase);
     if (std::regex_search(words, underscore)) return "an underscore";
     if (std::regex_search(words, camel)) return "a name in camel case";
     if (std::regex_search(words, glued)) return "a number glued to a word";
@@ -82,7 +86,7 @@ bool inside(const rt::Rect& inner, const rt::Rect& outer) {
     return outer.contains(mid.x, mid.y);
 }
 
-constexpr double kOverlapPx = 4; // two pills may touch at their antialiased rims, no more
+constexpr double kOverlapPx = 4;          // two pills may touch at their antialiased rims, no more
 constexpr double kCoveredShare = 1.0 / 3; // of a caption's pill under a picture: letters gone
 
 double overlap(const rt::Rect& a, const rt::Rect& b) {
@@ -105,7 +109,8 @@ struct Checks {
             if (const std::string why = notPlain(s.text, s.kind == Seen::Kind::Caption); !why.empty())
                 words.add(f, '"' + s.text + '"', why + " (" + s.where + ")");
             if (s.clipped)
-                cut.add(f, '"' + s.text + "\" cut", "by its box or a clip rectangle at " + at(s.box) + " (" + s.where + ")");
+                cut.add(f, '"' + s.text + "\" cut",
+                        "by its box or a clip rectangle at " + at(s.box) + " (" + s.where + ")");
             if (s.box.intersected(kStage).width < s.box.width - 0.5 ||
                 s.box.intersected(kStage).height < s.box.height - 0.5)
                 cut.add(f, '"' + s.text + "\" off the stage", at(s.box) + " (" + s.where + ")");
@@ -133,8 +138,10 @@ struct Checks {
     void bubbleOnButton(const PlayedFrame& f, const StageReading& r, const Button& b) {
         for (const Seen& s : r.seen)
             if (s.balloon && !within(b.object, s.object->parent()) && overlap(s.box, b.box) > kOverlapPx)
-                hidden.add(f, "bubble " + s.object->parent()->name + " and " + b.where.substr(b.where.rfind('.') + 1),
-                           "the bubble at " + at(s.box) + ", the button at " + at(b.box) + " (" + b.where + ")");
+                hidden.add(
+                    f,
+                    "bubble " + s.object->parent()->name + " and " + b.where.substr(b.where.rfind('.') + 1),
+                    "the bubble at " + at(s.box) + ", the button at " + at(b.box) + " (" + b.where + ")");
     }
 
     // A card over the screen (a popup, a settings screen) hides the captions under it, unless it is
@@ -144,7 +151,8 @@ struct Checks {
             if (o.kind == Seen::Kind::Picture && o.panel && !o.opaque && o.order > c.order &&
                 overlap(c.box, o.box) > kOverlapPx)
                 through.add(f, '"' + c.text + "\" under " + o.where.substr(o.where.rfind('.') + 1),
-                            o.where + " of " + symbolOf(o.object) + " (" + c.where + " at " + at(c.box) + ")");
+                            o.where + " of " + symbolOf(o.object) + " (" + c.where + " at " + at(c.box) +
+                                ")");
     }
 
     // Two captions on one another read as neither, and a caption on a bubble that is not its own hides
@@ -152,15 +160,21 @@ struct Checks {
     void crowdedCaption(const PlayedFrame& f, const StageReading& r, const Seen& c) {
         if (c.dragged) return;
         for (const Seen& o : r.seen)
-            if (o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > c.order && overlap(c.box, o.box) > kOverlapPx)
+            if (o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > c.order &&
+                overlap(c.box, o.box) > kOverlapPx)
                 return;
-        const auto ownBubble = [&](const Seen& o) { return o.object->parent() && within(c.object, o.object->parent()); };
+        const auto ownBubble = [&](const Seen& o) {
+            return o.object->parent() && within(c.object, o.object->parent());
+        };
         for (const Seen& o : r.seen) {
-            if (&o == &c || o.dragged || o.object == c.object || overlap(c.box, o.box) <= kOverlapPx) continue;
-            const std::string detail = " (" + c.where + " of " + symbolOf(c.object) + " at " + at(c.box) + ")";
+            if (&o == &c || o.dragged || o.object == c.object || overlap(c.box, o.box) <= kOverlapPx)
+                continue;
+            const std::string detail =
+                " (" + c.where + " of " + symbolOf(c.object) + " at " + at(c.box) + ")";
             if (o.kind == Seen::Kind::Caption && o.order > c.order)
                 crowded.add(f, '"' + c.text + "\" and \"" + o.text + '"',
-                            "overlap: " + o.where + " of " + symbolOf(o.object) + " at " + at(o.box) + detail);
+                            "overlap: " + o.where + " of " + symbolOf(o.object) + " at " + at(o.box) +
+                                detail);
             else if (o.kind == Seen::Kind::Picture && o.bubble && !ownBubble(o))
                 crowded.add(f, '"' + c.text + "\" on a bubble", o.where + detail);
         }
@@ -175,7 +189,8 @@ struct Checks {
     void coveredCaption(const PlayedFrame& f, const StageReading& r, const Seen& c) {
         if (c.dragged) return;
         for (const Seen& o : r.seen)
-            if (o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order && overlap(c.box, o.box) > kOverlapPx)
+            if (o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order &&
+                overlap(c.box, o.box) > kOverlapPx)
                 return;
         const double area = c.box.width * c.box.height;
         const auto own = std::find_if(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
@@ -186,12 +201,14 @@ struct Checks {
                    overlap(own->box, o.box) >= kCoveredShare * 2 * own->box.width * own->box.height;
         };
         for (const Seen& o : r.seen) {
-            if (o.kind != Seen::Kind::Picture || o.order < c.order || o.dragged || o.large || o.bubble || o.object == c.object)
+            if (o.kind != Seen::Kind::Picture || o.order < c.order || o.dragged || o.large || o.bubble ||
+                o.object == c.object)
                 continue;
             const double share = overlap(c.box, o.box) / area;
             if (share < kCoveredShare || hidesOwner(o)) continue;
             covered.add(f, '"' + c.text + "\" under " + symbolOf(o.object),
-                        std::to_string(int(share * 100)) + "% by " + o.where + " at " + at(o.box) + " (" + c.where + " of " + symbolOf(c.object) + " at " + at(c.box) + ")");
+                        std::to_string(int(share * 100)) + "% by " + o.where + " at " + at(o.box) + " (" +
+                            c.where + " of " + symbolOf(c.object) + " at " + at(c.box) + ")");
         }
     }
 };
@@ -228,13 +245,13 @@ TEST(PlainWords, TellsNamesAndNumbersFromWords) {
         bool caption;
         bool plain;
     };
-    for (const Case& c : {Case{"the warm milk", true, true}, Case{"level 3", true, true}, Case{"02:29", false, true},
-                          Case{"1200", false, true}, Case{"toy1", true, false}, Case{"mash 9", true, false},
-                          Case{"green food 8/8", true, false}, Case{"0.00", false, false},
-                          Case{"(box place)", true, false}, Case{"hint_arrow", true, false},
-                          Case{"babyToy", true, false}, Case{"Kinfold.so", false, false},
-                          Case{"Level 2: how to play", false, true}, Case{"rating", true, false},
-                          Case{"0", false, true}, Case{"balls shot: 1 of 5", true, true}})
+    for (const Case& c :
+         {Case{"the warm milk", true, true}, Case{"level 3", true, true}, Case{"02:29", false, true},
+          Case{"1200", false, true}, Case{"toy1", true, false}, Case{"mash 9", true, false},
+          Case{"green food 8/8", true, false}, Case{"0.00", false, false}, Case{"(box place)", true, false},
+          Case{"hint_arrow", true, false}, Case{"babyToy", true, false}, Case{"Kinfold.so", false, false},
+          Case{"Level 2: how to play", false, true}, Case{"rating", true, false}, Case{"0", false, true},
+          Case{"balls shot: 1 of 5", true, true}})
         EXPECT_EQ(notPlain(c.words, c.caption).empty(), c.plain) << c.words;
 }
 

@@ -55,8 +55,9 @@ TEST_F(StuckLevel, IsLeftWithTheLineItWaitedOn) {
     const auto& r = player->results().front().levels.front();
     EXPECT_FALSE(r.won);
     EXPECT_NE(out.str().find("Playnook level 1: lost with 0 points"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("no progress for 2000 frames, waiting on " + o.dir + "/playnook/level1:2: waited"),
-              std::string::npos)
+    EXPECT_NE(
+        out.str().find("no progress for 2000 frames, waiting on " + o.dir + "/playnook/level1:2: waited"),
+        std::string::npos)
         << out.str();
     EXPECT_EQ(player->exitCode(), 1);
     EXPECT_EQ(problems.size(), 2u) << "the trigger that did not come, and the stuck level";

@@ -33,9 +33,10 @@ TEST(Walkthrough, ParsesEntriesWithTheirActions) {
 }
 
 TEST(Walkthrough, ParsesAnyBlocksAndJoinedConditions) {
-    auto p = parseWalkthrough("level L\non popup\n    wait 1\nany until open H bye\non open H a and label x blank\n"
-                              "    tap x|y\non set M b\n    tap z\nend\non popup\n",
-                              "w");
+    auto p = parseWalkthrough(
+        "level L\non popup\n    wait 1\nany until open H bye\non open H a and label x blank\n"
+        "    tap x|y\non set M b\n    tap z\nend\non popup\n",
+        "w");
     ASSERT_EQ(p.error, "");
     const auto& e = p.walkthrough.entries;
     ASSERT_EQ(e.size(), 3u);
@@ -64,32 +65,27 @@ TEST_P(RefusedWalkthrough, SaysWhereAndWhat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RefusedWalkthrough,
-    ::testing::Values(Refused{"on open H milk\n", "w: no \"level\" line"},
-                      Refused{"level L\n    tap x\n", "w:2: an action before the first \"on\""},
-                      Refused{"level L\non open H\n", "w:2: open needs an asker and a wish"},
-                      Refused{"level L\non sometimes\n", "w:2: unknown condition \"sometimes\""},
-                      Refused{"level L\non popup now\n", "w:2: unexpected \"now\" after the condition"},
-                      Refused{"level L\non popup\n    rub face\n",
-                              "w:3: rub takes an instance path and a count"},
-                      Refused{"level L\non popup\n    drag a\n", "w:3: drag takes at least 2 instance paths"},
-                      Refused{"level L\non popup\n    until frame a x\n", "w:3: bad frame \"x\""},
-                      Refused{"level L\non popup\n    jump a\n", "w:3: unknown action \"jump\""},
-                      Refused{"level L\nlevel M\n", "w:2: a second \"level\" line"},
-                      Refused{"level L\nend\n", "w:2: \"end\" without an \"any\" block"},
-                      Refused{"level L\nany popup\n",
-                              "w:2: any takes \"until\" and the condition that ends the block"},
-                      Refused{"level L\nany until popup\nend\n", "w:3: an \"any\" block without entries"},
-                      Refused{"level L\nany until popup\nany until popup\n",
-                              "w:3: an \"any\" block inside another"},
-                      Refused{"level L\nany until popup\non popup\n",
-                              "w:2: an \"any\" block without its \"end\""},
-                      Refused{"level L\non popup and\n", "w:2: a condition is missing"},
-                      Refused{"level L\nnumber 0\n",
-                              "w:2: number takes the level number the walkthrough plays under"},
-                      Refused{"level L\nvisit second\n", "w:2: visit takes \"first\" or \"return\""},
-                      Refused{"level L\ntap x\n",
-                              "w:2: unknown line \"tap\" (actions are indented under an \"on\" line)"}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+    ::testing::Values(
+        Refused{"on open H milk\n", "w: no \"level\" line"},
+        Refused{"level L\n    tap x\n", "w:2: an action before the first \"on\""},
+        Refused{"level L\non open H\n", "w:2: open needs an asker and a wish"},
+        Refused{"level L\non sometimes\n", "w:2: unknown condition \"sometimes\""},
+        Refused{"level L\non popup now\n", "w:2: unexpected \"now\" after the condition"},
+        Refused{"level L\non popup\n    rub face\n", "w:3: rub takes an instance path and a count"},
+        Refused{"level L\non popup\n    drag a\n", "w:3: drag takes at least 2 instance paths"},
+        Refused{"level L\non popup\n    until frame a x\n", "w:3: bad frame \"x\""},
+        Refused{"level L\non popup\n    jump a\n", "w:3: unknown action \"jump\""},
+        Refused{"level L\nlevel M\n", "w:2: a second \"level\" line"},
+        Refused{"level L\nend\n", "w:2: \"end\" without an \"any\" block"},
+        Refused{"level L\nany popup\n", "w:2: any takes \"until\" and the condition that ends the block"},
+        Refused{"level L\nany until popup\nend\n", "w:3: an \"any\" block without entries"},
+        Refused{"level L\nany until popup\nany until popup\n", "w:3: an \"any\" block inside another"},
+        Refused{"level L\nany until popup\non popup\n", "w:2: an \"any\" block without its \"end\""},
+        Refused{"level L\non popup and\n", "w:2: a condition is missing"},
+        Refused{"level L\nnumber 0\n", "w:2: number takes the level number the walkthrough plays under"},
+        Refused{"level L\nvisit second\n", "w:2: visit takes \"first\" or \"return\""},
+        Refused{"level L\ntap x\n", "w:2: unknown line \"tap\" (actions are indented under an \"on\" line)"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Flow, NeedsItsEpisodeThumbnailAndEndScreens) {
     auto p = parseFlow("episode E\nthumbnail menu.E\ntap welcome.play start\ntap card.go\nwon youWin\n", "f");
@@ -119,12 +115,13 @@ TEST(ChooseWalkthrough, ByClassNumberAndVisit) {
         SceneKey scene;
         const char* file; // "" for none
     };
-    for (const Case& c : {Case{{"Room", 1, false}, "w0"}, Case{{"Room", 1, true}, "w1"},
-                          Case{{"Room", 3, false}, "w2"}, Case{{"Room", 3, true}, "w3"},
-                          Case{{"Bath", 2, false}, "w4"}, Case{{"Bath", 1, false}, ""},
-                          Case{{"Hall", 1, false}, ""}}) {
+    for (const Case& c :
+         {Case{{"Room", 1, false}, "w0"}, Case{{"Room", 1, true}, "w1"}, Case{{"Room", 3, false}, "w2"},
+          Case{{"Room", 3, true}, "w3"}, Case{{"Bath", 2, false}, "w4"}, Case{{"Bath", 1, false}, ""},
+          Case{{"Hall", 1, false}, ""}}) {
         const Walkthrough* w = chooseWalkthrough(all, c.scene);
-        EXPECT_EQ(w ? w->file : "", c.file) << c.scene.symbol << " " << c.scene.number << " " << c.scene.returning;
+        EXPECT_EQ(w ? w->file : "", c.file)
+            << c.scene.symbol << " " << c.scene.number << " " << c.scene.returning;
     }
 }
 

@@ -53,7 +53,8 @@ TEST_F(EpisodePlay, WinsAllFourLevelsFromTheMenuAndHandsBackToTheMenu) {
     ASSERT_GE(wonAt, 0);
     ASSERT_GE(menuAt, 0);
     EXPECT_EQ(menuAt - wonAt + 1, 60);
-    EXPECT_NE(out.str().find("Cookaroo level 4: won, 1100 points + 1050 time bonus, 3 stars"), std::string::npos)
+    EXPECT_NE(out.str().find("Cookaroo level 4: won, 1100 points + 1050 time bonus, 3 stars"),
+              std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("Cookaroo total: 4 of 4 levels won, " + std::to_string(total) + " points"),
               std::string::npos)

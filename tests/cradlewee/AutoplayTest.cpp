@@ -30,8 +30,8 @@ TEST(CradleweeAutoplay, WinsAllFourLevelsWithTheScoresOfTheirServes) {
     // ends with seconds to spare, so its smiley is the best.
     const std::pair<int, int> levels[] = {{1, 2100}, {2, 1600}, {3, 1600}, {4, 1500}};
     for (const auto& [n, score] : levels) {
-        const std::regex line("Cradlewee level " + std::to_string(n) +
-                              ": won, " + std::to_string(score) + " points \\+ ([0-9]+) time bonus, 3 stars as the best smiley ");
+        const std::regex line("Cradlewee level " + std::to_string(n) + ": won, " + std::to_string(score) +
+                              " points \\+ ([0-9]+) time bonus, 3 stars as the best smiley ");
         std::smatch m;
         ASSERT_TRUE(std::regex_search(out, m, line)) << "level " << n << ":\n" << out;
         EXPECT_GT(std::stoi(m[1]), 0);

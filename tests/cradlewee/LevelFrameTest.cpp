@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LadderCase{false,
                                  {{90, "watch"}, {170, "tense"}, {250, "sob"}, {330, "tense"}, {410, "sob"}}},
                       LadderCase{true, {{90, "watch"}, {170, "normal"}, {250, "watch"}, {330, "normal"}}}),
-                         [](const auto& info) { return info.param.hintFlag ? std::string("withHint") : std::string("withoutHint"); });
+    [](const auto& info) {
+        return info.param.hintFlag ? std::string("withHint") : std::string("withoutHint");
+    });
 
 TEST_F(CradleweeFrame, TheSobLoopsUntilTheHeroineLeavesIt) {
     startLevel(4);

@@ -5,8 +5,8 @@
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
 #include "runtime/Stage.hpp"
-#include "runtime/services/NativeApp.hpp"
 #include "runtime/services/ModuleApi.hpp"
+#include "runtime/services/NativeApp.hpp"
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -28,8 +28,7 @@ bool loadEpisodeModule(const std::string& episode) {
         ADD_FAILURE() << "cannot open " << file << ": " << dlerror();
         return loaded[episode] = false;
     }
-    auto registerModule =
-        reinterpret_cast<rt::RegisterModuleFn>(dlsym(handle, rt::REGISTER_MODULE_SYMBOL));
+    auto registerModule = reinterpret_cast<rt::RegisterModuleFn>(dlsym(handle, rt::REGISTER_MODULE_SYMBOL));
     const bool ok = registerModule && registerModule(CW_SOURCE_DIR "/assets");
     if (!ok) ADD_FAILURE() << episode << " did not register";
     return loaded[episode] = ok;
@@ -63,7 +62,8 @@ void FakeHost::unload() {
 }
 
 void EpisodeFixture::SetUp() {
-    cw::LevelContainer::buildStandIns = true; // the flow is tested on stand-in levels, whatever the real ones do
+    cw::LevelContainer::buildStandIns =
+        true; // the flow is tested on stand-in levels, whatever the real ones do
     rt::Stage::reset();
     rt::NativeApp::shared().reset();
     recorders = rt::installHeadlessServices();

@@ -19,7 +19,7 @@ TEST(PoseRows, FramesByLabelNumberAndSpan) {
         const rt::Symbol* art;
         std::vector<int> frames;
     } cases[] = {
-        {"laugh", &art, {4}}, {"7", &art, {7}},    {"5-8", nullptr, {5, 6, 7, 8}},
+        {"laugh", &art, {4}}, {"7", &art, {7}},       {"5-8", nullptr, {5, 6, 7, 8}},
         {"cry", &art, {}},    {"laugh", nullptr, {}},
     };
     for (const auto& c : cases)

@@ -13,8 +13,9 @@ class Bath : public PartyFixture {
 protected:
     cw::BubbleKit& kit() const { return dynamic_cast<cw::BubbleKit&>(level()); }
     void wish(const std::string& w) {
-        ASSERT_TRUE(waitForWish("bubbleH", w, 1000)) << w << " nuvi " << label("nuvi1") << " wish "
-                                                    << kit().asker("H").nextAction() << " score " << kit().gameScore();
+        ASSERT_TRUE(waitForWish("bubbleH", w, 1000))
+            << w << " nuvi " << label("nuvi1") << " wish " << kit().asker("H").nextAction() << " score "
+            << kit().gameScore();
     }
     // Every step up to the bathrobe, which starts the last laugh.
     void playToTheBathrobe() {
@@ -52,7 +53,7 @@ protected:
 
 TEST_F(Bath, TwentyStepsHandTheLevelBackToTheBedroom) {
     startScene(22, 300, 300, 12);
-    
+
     EXPECT_EQ(kit().gameScore(), 300);
     playToTheBathrobe();
     EXPECT_EQ(kit().gameScore(), 2300);

@@ -149,7 +149,8 @@ TEST_F(BirthdayParty, StartsAtSixMinutesWithNothingScored) {
     EXPECT_EQ(frame("gameBar"), 1);
     EXPECT_EQ(kit().asker("Mia").nextAction(), "");
     ticks(2);
-    EXPECT_TRUE(kit().asker("Mia").nextAction() == "fr_balloon1" || kit().asker("Mia").nextAction() == "fr_balloon2")
+    EXPECT_TRUE(kit().asker("Mia").nextAction() == "fr_balloon1" ||
+                kit().asker("Mia").nextAction() == "fr_balloon2")
         << "Mia's first wish is a drawn balloon, posted in the third frame";
 }
 
@@ -212,7 +213,8 @@ TEST_F(BirthdayParty, EveryJuiceOrderIsServed) {
     for (const auto& [order, seed] : orders) {
         served.clear();
         startParty(7);
-        ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction() == "fr_wannaGo" && !ready().first.empty(); }));
+        ASSERT_TRUE(playUntil(
+            [&] { return kit().asker("Aunty").nextAction() == "fr_wannaGo" && !ready().first.empty(); }));
         rt::Random::shared().seed(seed);
         ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction() == "fr_wannaSeat2"; }));
         std::vector<std::string> expected;
@@ -290,12 +292,13 @@ TEST_P(WaitingAsker, ClimbsItsLadder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Askers, WaitingAsker,
-    ::testing::Values(Waiting{"Mia", "fr_keepChair2", "mia10", {"tense", "sobbing", "tense", "sobbing"}},
-                      Waiting{"Kayla", "fr_wannaSeat", "kayla2", {"tense", "sobbing", "tense"}},
-                      Waiting{"H", "fr_wannaSeat", "nuvi2", {"ExpTenseRufo", "ExpSobbingRufo", "ExpTenseRufo"}},
-                      Waiting{"Aunty", "fr_wannaGo", "aunty1", {"tense", "tense", "tense"}},
-                      Waiting{"Rufo", "fr_rufoJuice", "rufo2.rufo", {"tense", "sobbing", "crying", "sobbing"}},
-                      Waiting{"Emily", "fr_blowCandle", "emily2.emily", {"tense", "sobbing", "tense"}}),
+    ::testing::Values(
+        Waiting{"Mia", "fr_keepChair2", "mia10", {"tense", "sobbing", "tense", "sobbing"}},
+        Waiting{"Kayla", "fr_wannaSeat", "kayla2", {"tense", "sobbing", "tense"}},
+        Waiting{"H", "fr_wannaSeat", "nuvi2", {"ExpTenseRufo", "ExpSobbingRufo", "ExpTenseRufo"}},
+        Waiting{"Aunty", "fr_wannaGo", "aunty1", {"tense", "tense", "tense"}},
+        Waiting{"Rufo", "fr_rufoJuice", "rufo2.rufo", {"tense", "sobbing", "crying", "sobbing"}},
+        Waiting{"Emily", "fr_blowCandle", "emily2.emily", {"tense", "sobbing", "tense"}}),
     [](const auto& info) { return std::string(info.param.asker); });
 
 // Nuvi's looping sob plays while she sobs and stops once she leaves the sobbing pose, or when she is
@@ -303,11 +306,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BirthdayParty, SoundsFollowThePoses) {
     using S = cw::FestoriaSounds;
     startParty(1);
-    ASSERT_TRUE(playUntil([&] { return kit().asker("H").nextAction() == "fr_wannaSeat" && !ready().first.empty(); }));
+    ASSERT_TRUE(
+        playUntil([&] { return kit().asker("H").nextAction() == "fr_wannaSeat" && !ready().first.empty(); }));
     ASSERT_TRUE(waitFor([&] { return label("nuvi2") == "ExpSobbingRufo"; }, 120));
     ticks(1);
     EXPECT_TRUE(sound().effectPlaying(S::SOUND_SOB));
-    ASSERT_TRUE(waitFor([&] { return label("nuvi2") == "ExpTenseRufo"; }, 60)) << "sobbing goes back to tense";
+    ASSERT_TRUE(waitFor([&] { return label("nuvi2") == "ExpTenseRufo"; }, 60))
+        << "sobbing goes back to tense";
     ticks(1);
     EXPECT_FALSE(sound().effectPlaying(S::SOUND_SOB)) << "the sweep stops the sob on the next frame";
     ASSERT_TRUE(waitFor([&] { return label("nuvi2") == "ExpSobbingRufo"; }, 60));
@@ -343,7 +348,8 @@ TEST_F(BirthdayParty, TheOtherBalloonPlaceIsAWrongDrop) {
 // as well; the next tap on the curtain opens it and she walks the ramp.
 TEST_F(BirthdayParty, TheCurtainOpensOnItsOwnTapAfterTheWalkerIsBehindIt) {
     startParty(3);
-    ASSERT_TRUE(playUntil([&] { return kit().asker("Kayla").nextAction() == "fr_curtain" && !ready().first.empty(); }));
+    ASSERT_TRUE(playUntil(
+        [&] { return kit().asker("Kayla").nextAction() == "fr_curtain" && !ready().first.empty(); }));
     const int score = kit().gameScore();
     tapOn("kayla1");
     ASSERT_TRUE(kit().carries("Dkayla"));
@@ -365,11 +371,13 @@ TEST_F(BirthdayParty, TheCurtainOpensOnItsOwnTapAfterTheWalkerIsBehindIt) {
 // picked, the level scores without a bonus and the lost screen follows.
 TEST_F(BirthdayParty, TimeOutWhileCarrying) {
     startParty(2);
-    ASSERT_TRUE(playUntil([&] { return kit().asker("Mia").nextAction() == "fr_wannaSeat" && !ready().first.empty(); }));
+    ASSERT_TRUE(playUntil(
+        [&] { return kit().asker("Mia").nextAction() == "fr_wannaSeat" && !ready().first.empty(); }));
     tapOn("hitPlacePick10");
     ASSERT_TRUE(kit().carries("Dboth10"));
     const int score = kit().gameScore();
-    ASSERT_TRUE(waitFor([&] { return kit().levelTime() == 1 && kit().scoreboard().framesIntoSecond() == 24; }, 9000));
+    ASSERT_TRUE(
+        waitFor([&] { return kit().levelTime() == 1 && kit().scoreboard().framesIntoSecond() == 24; }, 9000));
     ASSERT_TRUE(kit().carries("Dboth10"));
     ticks(1); // the last second ends: the copy is let go and the lost screen replaces the level
     ticks(1);
@@ -381,7 +389,8 @@ TEST_F(BirthdayParty, TimeOutWhileCarrying) {
 // The clock reaching 0 during the final laugh ends nothing: the popup comes with no bonus, one star.
 TEST_F(BirthdayParty, ClockRunsOutDuringTheFinalLaugh) {
     startParty(4);
-    ASSERT_TRUE(playUntil([&] { return kit().asker("Emily").nextAction() == "fr_clickMe" && !ready().first.empty(); }));
+    ASSERT_TRUE(playUntil(
+        [&] { return kit().asker("Emily").nextAction() == "fr_clickMe" && !ready().first.empty(); }));
     kit().scoreboard().setClock(2, 0); // two seconds left: the clock reaches 0 while everybody laughs
     serveReady();
     ASSERT_TRUE(waitFor([&] { return kit().endFlag(); }, 200)) << "the fairy's first flight ends the party";

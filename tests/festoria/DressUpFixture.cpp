@@ -27,7 +27,8 @@ void DressUpFixture::expectGlowOn(const std::string& closeUp, const std::string&
     const auto& glow = kit().glow();
     ASSERT_TRUE(glow.isGlow()) << label;
     ASSERT_TRUE(glow.target()) << label;
-    EXPECT_EQ(glow.target().get(), object(iconWith(closeUp, label))) << "the glow marks the " << label << " icon";
+    EXPECT_EQ(glow.target().get(), object(iconWith(closeUp, label)))
+        << "the glow marks the " << label << " icon";
 }
 
 void DressUpFixture::playToEndLaugh() {
@@ -70,9 +71,10 @@ void DressUpFixture::playNailCloseUp() {
         const char* copy;
         bool onNails;
     };
-    for (const Stage& s : {Stage{"fr_coverNail", "oneLbl", "DnailCover", true},
-                           Stage{"fr_paintNail", "twoLbl", "Dbrush", true}, Stage{"fr_fan", "threeLbl", "Dfan", false},
-                           Stage{"fr_pencil", "fourLbl", "Dpencil", true}}) {
+    for (const Stage& s :
+         {Stage{"fr_coverNail", "oneLbl", "DnailCover", true},
+          Stage{"fr_paintNail", "twoLbl", "Dbrush", true}, Stage{"fr_fan", "threeLbl", "Dfan", false},
+          Stage{"fr_pencil", "fourLbl", "Dpencil", true}}) {
         ASSERT_TRUE(waitForSet(s.wish, 1500)) << s.wish;
         expectGlowOn(zoom, s.label);
         if (!s.onNails) {

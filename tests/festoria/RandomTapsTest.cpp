@@ -43,8 +43,8 @@ TEST_P(RandomTaps, AThousandPointerEventsReportNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RandomTaps,
                          ::testing::Values(Visit{1, false}, Visit{11, false}, Visit{1, true}, Visit{2, false},
-                                           Visit{22, false}, Visit{3, true}, Visit{4, false},
-                                           Visit{5, false}, Visit{6, false}),
+                                           Visit{22, false}, Visit{3, true}, Visit{4, false}, Visit{5, false},
+                                           Visit{6, false}),
                          [](const auto& info) {
                              return "scene" + std::to_string(info.param.scene) +
                                     (info.param.again ? "again" : "");

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinfold, PlayRoom,
     ::testing::Values(Order{"pump", 1, join({&pumpBranch, &rattleBack, &lolly, &houseBranch}), "endLaugh"},
                       Order{"house", 0, join({&houseBranch, &lolly, &pumpBranch}), "endLaugh1"}),
-                         [](const auto& info) { return std::string(info.param.first) + "First"; });
+    [](const auto& info) { return std::string(info.param.first) + "First"; });
 
 class PlayRoomRules : public KinfoldFixture {};
 

@@ -43,8 +43,9 @@ class KinmuddleAutoplay : public ::testing::TestWithParam<Level> {};
 TEST_P(KinmuddleAutoplay, WinsTheLevelWithEveryServe) {
     const Level& l = GetParam();
     const auto [status, out] = play("--autoplay Kinmuddle --level " + std::to_string(l.number));
-    const std::regex line("Kinmuddle level " + std::to_string(l.number) +
-                          ": won, " + std::to_string(l.score) + " points \\+ ([0-9]+) time bonus, 3 stars as the best smiley ");
+    const std::regex line("Kinmuddle level " + std::to_string(l.number) + ": won, " +
+                          std::to_string(l.score) +
+                          " points \\+ ([0-9]+) time bonus, 3 stars as the best smiley ");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(out, m, line)) << out;
     EXPECT_GT(std::stoi(m[1]), 30 * 9);
@@ -60,8 +61,9 @@ TEST(KinmuddleEpisode, WinsAllFourLevelsFromTheMenu) {
     EXPECT_EQ(status, 0) << out;
     int total = 0;
     for (const Level& l : {Level{1, 5200}, Level{2, 3400}, Level{3, 5100}, Level{4, 4500}}) {
-        const std::regex line("Kinmuddle level " + std::to_string(l.number) +
-                              ": won, " + std::to_string(l.score) + " points \\+ ([0-9]+) time bonus, 3 stars as the best smiley ");
+        const std::regex line("Kinmuddle level " + std::to_string(l.number) + ": won, " +
+                              std::to_string(l.score) +
+                              " points \\+ ([0-9]+) time bonus, 3 stars as the best smiley ");
         std::smatch m;
         ASSERT_TRUE(std::regex_search(out, m, line)) << "level " << l.number << "\n" << out;
         EXPECT_GT(std::stoi(m[1]), 30 * 9);

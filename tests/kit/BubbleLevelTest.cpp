@@ -265,7 +265,10 @@ class EarlyDropRow : public BubbleLevel, public ::testing::WithParamInterface<bo
 TEST_P(EarlyDropRow, ServesWithTheBubbleClosedOnlyWhenItsOwnTestHolds) {
     const bool allowed = GetParam();
     int served = 0;
-    cw::DropRule early{.copy = "Dbottle", .asker = "H", .wish = "milk", .target = "hitBaby", .then = [&served] { ++served; }};
+    cw::DropRule early{
+        .copy = "Dbottle", .asker = "H", .wish = "milk", .target = "hitBaby", .then = [&served] {
+            ++served;
+        }};
     early.atOpenBubble = false;
     early.when = [allowed] { return allowed; };
     lvl().addDrop(early);
@@ -286,10 +289,14 @@ class ClaimingDropRow : public BubbleLevel, public ::testing::WithParamInterface
 TEST_P(ClaimingDropRow, KeepsTheLaterRowsFromTheCopyOnceItsWishHolds) {
     const bool claims = GetParam();
     int first = 0, second = 0;
-    cw::DropRule elsewhere{.copy = "Dbottle", .asker = "H", .wish = "milk", .target = "rufo", .then = [&first] { ++first; }};
+    cw::DropRule elsewhere{
+        .copy = "Dbottle", .asker = "H", .wish = "milk", .target = "rufo", .then = [&first] { ++first; }};
     elsewhere.atOpenBubble = false;
     elsewhere.claimsCopy = claims;
-    cw::DropRule onBaby{.copy = "Dbottle", .asker = "H", .wish = "milk", .target = "hitBaby", .then = [&second] { ++second; }};
+    cw::DropRule onBaby{
+        .copy = "Dbottle", .asker = "H", .wish = "milk", .target = "hitBaby", .then = [&second] {
+            ++second;
+        }};
     onBaby.atOpenBubble = false;
     lvl().addDrop(elsewhere);
     lvl().addDrop(onBaby);
@@ -301,8 +308,7 @@ TEST_P(ClaimingDropRow, KeepsTheLaterRowsFromTheCopyOnceItsWishHolds) {
     EXPECT_EQ(lvl().returning(), claims) << "a claimed copy that missed glides home";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kit, ClaimingDropRow, ::testing::Bool(),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Kit, ClaimingDropRow, ::testing::Bool(), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kittest

@@ -16,11 +16,11 @@ using cw::EffectCue;
 TEST(HeroineCues, EachWordPlaysOrStopsItsEffect) {
     using S = cw::CookarooSounds;
     const std::tuple<const char*, EffectCue::Action, int> rows[] = {
-        {"click", EffectCue::Play, S::SOUND_CLICK}, {"drop", EffectCue::Play, S::SOUND_DROP},
-        {"watch", EffectCue::Play, S::SOUND_WATCH}, {"tense", EffectCue::Play, S::SOUND_TENSED},
-        {"sob", EffectCue::Play, S::SOUND_SOB},     {"stopSob", EffectCue::Stop, S::SOUND_SOB},
-        {"cry", EffectCue::Play, S::SOUND_CRY},     {"stopCry", EffectCue::Stop, S::SOUND_CRY},
-        {"clap", EffectCue::Play, S::SOUND_CLAP},   {"laugh", EffectCue::Play, S::SOUND_LAUGH},
+        {"click", EffectCue::Play, S::SOUND_CLICK},     {"drop", EffectCue::Play, S::SOUND_DROP},
+        {"watch", EffectCue::Play, S::SOUND_WATCH},     {"tense", EffectCue::Play, S::SOUND_TENSED},
+        {"sob", EffectCue::Play, S::SOUND_SOB},         {"stopSob", EffectCue::Stop, S::SOUND_SOB},
+        {"cry", EffectCue::Play, S::SOUND_CRY},         {"stopCry", EffectCue::Stop, S::SOUND_CRY},
+        {"clap", EffectCue::Play, S::SOUND_CLAP},       {"laugh", EffectCue::Play, S::SOUND_LAUGH},
         {"stopLaugh", EffectCue::Stop, S::SOUND_LAUGH},
     };
     const cw::CueTable cues = cw::heroineCues(S::table());

@@ -1,7 +1,7 @@
 #include "KitTestEpisode.hpp"
 
-#include "StandInScreen.hpp"
 #include "EpisodeKitRows.hpp"
+#include "StandInScreen.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "episode/kit/LevelUpPopup.hpp"
 #include "episode/kit/StarRating.hpp"
@@ -203,21 +203,21 @@ cw::LevelConstants bubbleConstants() {
     c.happyPause = 20;
     c.askers = {
         cw::AskerRow{.suffix = "H",
-                      .bubble = "bubbleH",
-                      .clip = "nuvi",
-                      .tick = "BabyReaction",
-                      .period = 50,
-                      .ladder = cw::ladders::heroine(),
-                      .jump = cw::ladders::heroineJump(),
-                      .cleanup = "stopNuviLoopSounds",
-                      .loopGuards = {{"stopSob", -1, {cw::exact("sobbing"), cw::contains("ExpSobbing")}}}},
+                     .bubble = "bubbleH",
+                     .clip = "nuvi",
+                     .tick = "BabyReaction",
+                     .period = 50,
+                     .ladder = cw::ladders::heroine(),
+                     .jump = cw::ladders::heroineJump(),
+                     .cleanup = "stopNuviLoopSounds",
+                     .loopGuards = {{"stopSob", -1, {cw::exact("sobbing"), cw::contains("ExpSobbing")}}}},
         cw::AskerRow{.suffix = "M",
-                      .bubble = "bubbleM",
-                      .clip = "rufo",
-                      .tick = "RufoReaction",
-                      .period = 60,
-                      .ladder = cw::ladders::threeStep("tense", "sobbing", "mTense", "mSob"),
-                      .jump = cw::ladders::threeStepJump("tense", "sobbing", "mTense", "mSob")},
+                     .bubble = "bubbleM",
+                     .clip = "rufo",
+                     .tick = "RufoReaction",
+                     .period = 60,
+                     .ladder = cw::ladders::threeStep("tense", "sobbing", "mTense", "mSob"),
+                     .jump = cw::ladders::threeStepJump("tense", "sobbing", "mTense", "mSob")},
     };
     c.winLabel = "endLaugh";
     c.pickables = {"bottle"};
@@ -238,12 +238,15 @@ KitBubbleLevel::KitBubbleLevel(const cw::KitSettings& row, cw::LevelConstants co
                  playEffects("laugh");
                  startHappy();
              }});
-    addTap({.name = "rufo", .asker = "M", .wish = "hug",
-            .then = [this] {
-                clip("rufo").gotoAndStop("laugh");
-                clip("nuvi").gotoAndStop("endLaugh");
-                startHappy();
-            },
+    addTap({.name = "rufo",
+            .asker = "M",
+            .wish = "hug",
+            .then =
+                [this] {
+                    clip("rufo").gotoAndStop("laugh");
+                    clip("nuvi").gotoAndStop("endLaugh");
+                    startHappy();
+                },
             .last = true});
     addHappyCase({"nuvi", cw::exact("laugh"), [this] {
                       playEffects("stopLaugh");
@@ -277,19 +280,19 @@ cw::LevelConstants singleWishConstants() {
     c.pickables.clear();
     c.askers = {
         cw::AskerRow{.suffix = "H",
-                      .bubble = "hintH",
-                      .clip = "nuvi1",
-                      .period = 50,
-                      // While her hold flag is set a watching heroine falls back instead of climbing.
-                      .ladder = {rung("normal", "watch", "watch", When::Always),
-                                 rung("watch", "normal", "", When::Held),
-                                 rung("watch", "tense", "tense", When::NotHeld),
-                                 rung("tense", "sobbing", "sob", When::NotHeld)},
-                      .jump = {rung("normal", "watch", "watch", When::Always),
-                               rung("watch", "tense", "tense", When::Always), cw::stay(cw::exact("tense"))},
-                      .costsOnlyOnJump = true,
-                      .copy = "Dnuvi",
-                      .moodSounds = {{"stopSob", -1, {}}, {"", Fx::WATCH, {}}, {"", Fx::TENSE, {}}}},
+                     .bubble = "hintH",
+                     .clip = "nuvi1",
+                     .period = 50,
+                     // While her hold flag is set a watching heroine falls back instead of climbing.
+                     .ladder = {rung("normal", "watch", "watch", When::Always),
+                                rung("watch", "normal", "", When::Held),
+                                rung("watch", "tense", "tense", When::NotHeld),
+                                rung("tense", "sobbing", "sob", When::NotHeld)},
+                     .jump = {rung("normal", "watch", "watch", When::Always),
+                              rung("watch", "tense", "tense", When::Always), cw::stay(cw::exact("tense"))},
+                     .costsOnlyOnJump = true,
+                     .copy = "Dnuvi",
+                     .moodSounds = {{"stopSob", -1, {}}, {"", Fx::WATCH, {}}, {"", Fx::TENSE, {}}}},
         cw::AskerRow{.suffix = "M", .bubble = "hintM", .clip = "rufo", .costsBar = false},
     };
     c.winClip = "nuvi1";
@@ -352,22 +355,22 @@ cw::LevelConstants hintConstants() {
     c.bubbleDelay = 3;
     c.askers = {
         cw::AskerRow{.suffix = "H",
-                      .bubble = "hint",
-                      .clip = "nuvi1",
-                      .tick = "babyReaction",
-                      .period = 60,
-                      .ladder = cw::ladders::hintHeroine(),
-                      .jump = cw::ladders::hintHeroineJump(),
-                      .runs = cw::TickRuns::EveryFrame},
+                     .bubble = "hint",
+                     .clip = "nuvi1",
+                     .tick = "babyReaction",
+                     .period = 60,
+                     .ladder = cw::ladders::hintHeroine(),
+                     .jump = cw::ladders::hintHeroineJump(),
+                     .runs = cw::TickRuns::EveryFrame},
         cw::AskerRow{.suffix = "M",
-                      .bubble = "mhint",
-                      .clip = "rufo",
-                      .tick = "charReaction",
-                      .period = 50,
-                      .ladder = cw::ladders::calmToTense(),
-                      .jump = cw::ladders::calmToTense(),
-                      .bubbleDelay = 0,
-                      .runs = cw::TickRuns::WhileCalled},
+                     .bubble = "mhint",
+                     .clip = "rufo",
+                     .tick = "charReaction",
+                     .period = 50,
+                     .ladder = cw::ladders::calmToTense(),
+                     .jump = cw::ladders::calmToTense(),
+                     .bubbleDelay = 0,
+                     .runs = cw::TickRuns::WhileCalled},
     };
     c.winClip = "nuvi1";
     c.winLabel = "happy";
@@ -385,7 +388,9 @@ KitHintLevel::KitHintLevel(TestEpisode& episode, cw::LevelConstants constants)
                  clip("nuvi1").gotoAndStop("clap");
                  showHint(asker("M"), "m_hug");
              }});
-    addTap({.name = "rufo", .asker = "M", .wish = "m_hug", .then = [this] { clip("nuvi1").gotoAndStop("happy"); }});
+    addTap({.name = "rufo", .asker = "M", .wish = "m_hug", .then = [this] {
+                clip("nuvi1").gotoAndStop("happy");
+            }});
 }
 
 void KitHintLevel::levelSetInitState() {

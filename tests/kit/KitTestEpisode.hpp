@@ -15,8 +15,8 @@
 #include "platform/headless/HeadlessServices.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/TextField.hpp"
-#include "sound/SoundController.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "sound/SoundController.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,15 +6,16 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path freshFolder(const std::string& name) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("cwhostile_" + std::to_string(::getpid()) + "_" + name);
+    const fs::path dir =
+        fs::path(testing::TempDir()) / ("cwhostile_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -25,7 +26,8 @@ std::string nestedSymbols(int count) {
     std::string text = R"({"module": "T", "symbols": {)";
     for (int i = 0; i < count; ++i) {
         text.append("\"s").append(std::to_string(i)).append("\": {");
-        if (i + 1 < count) text.append(R"("children": [["c", "s)").append(std::to_string(i + 1)).append("\"]]");
+        if (i + 1 < count)
+            text.append(R"("children": [["c", "s)").append(std::to_string(i + 1)).append("\"]]");
         text.append(i + 1 < count ? "}," : "}");
     }
     return text + "}}";
@@ -91,7 +93,8 @@ TEST(HostileLibrary, ManySymbolsInOneObjectLoadInTimeLinearInTheirNumber) {
         for (int run = 0; run < 5; ++run) {
             const auto start = std::chrono::steady_clock::now();
             const auto r = rt::loadLibraryFromString(text, "lib.json");
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best = std::min(best,
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             EXPECT_TRUE(r.ok()) << joinLines(r.errors);
         }
         return best;
@@ -101,8 +104,8 @@ TEST(HostileLibrary, ManySymbolsInOneObjectLoadInTimeLinearInTheirNumber) {
 }
 
 TEST(HostileLibrary, BadBytesInNamesAreShownEscapedOnOneLine) {
-    const std::string text = std::string(R"({"module": "T", "symbols": {"a)") + '\n' + "\\u0000b\xff" +
-                             R"(": {"frames": 0}}})";
+    const std::string text =
+        std::string(R"({"module": "T", "symbols": {"a)") + '\n' + "\\u0000b\xff" + R"(": {"frames": 0}}})";
     const auto r = rt::loadLibraryFromString(text, "lib.json");
     ASSERT_FALSE(r.ok());
     ASSERT_EQ(r.errors.size(), 1u) << joinLines(r.errors);

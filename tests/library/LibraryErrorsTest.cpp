@@ -196,7 +196,8 @@ const BadCase kBadCases[] = {
      {"lib.json: sounds: all sounds together last 900001 ms; at most 900000"}},
     // Numbers JSON cannot hold, named by field and line in the loader's own words.
     {"NumberOverflows",
-     "{\"module\": \"T\", \"symbols\": {\"b\": {},\n \"a\": {\"children\": [{\"symbol\": \"b\",\n \"x\": 1e400}]}}}",
+     "{\"module\": \"T\", \"symbols\": {\"b\": {},\n \"a\": {\"children\": [{\"symbol\": \"b\",\n \"x\": "
+     "1e400}]}}}",
      {"lib.json: symbol \"a\": children[0].x: the number 1e400 on line 3 is out of range"}},
     {"NegativeOverflowInAnArray",
      R"({"module": "T", "symbols": {"a": {"look": {"box": [10, -1e999]}}}})",
@@ -233,7 +234,9 @@ TEST(MalformedLibrary, TextsLongerThan64KiBAreRefused) {
     for (const auto& c : cases)
         expectOneError(rt::loadLibraryFromString(lib + c.symbol + "}}", "lib.json"),
                        {"symbol \"a\": " + c.field + ": a text of 65537 bytes; at most 65536"});
-    EXPECT_TRUE(rt::loadLibraryFromString(lib + R"({"look": {"caption": ")" + word.substr(1) + "\"}}}}", "lib.json").ok());
+    EXPECT_TRUE(
+        rt::loadLibraryFromString(lib + R"({"look": {"caption": ")" + word.substr(1) + "\"}}}}", "lib.json")
+            .ok());
 }
 
 TEST_P(MalformedLibrary, GivesOneLineNamingFileSymbolAndField) {

@@ -3,8 +3,8 @@
 #include "LibraryTestSupport.hpp"
 
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -88,7 +88,8 @@ const IncludeCase kIncludeCases[] = {
 
 // Writes the case's files into a fresh folder; returns the folder.
 fs::path writeFiles(const IncludeCase& c) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("cwlibrary_" + std::to_string(::getpid()) + "_" + std::string(c.name));
+    const fs::path dir = fs::path(testing::TempDir()) /
+                         ("cwlibrary_" + std::to_string(::getpid()) + "_" + std::string(c.name));
     fs::remove_all(dir);
     for (const auto& [name, text] : c.files) {
         fs::create_directories((dir / name).parent_path());

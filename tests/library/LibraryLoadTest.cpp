@@ -8,7 +8,7 @@
 namespace {
 
 class GoodLibrary : public testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         result_ =
             new rt::LibraryLoadResult(rt::loadLibrary(CW_SOURCE_DIR "/tests/library/data/good/library.json"));

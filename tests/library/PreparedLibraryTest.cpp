@@ -21,7 +21,9 @@ std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
-void writeAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+void writeAll(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
 
 // The game's own libraries, prepared by the build: each loads from its prepared form, equal to its JSON.
 class EpisodeLibrary : public testing::TestWithParam<std::string> {};
@@ -50,11 +52,10 @@ INSTANTIATE_TEST_SUITE_P(Assets, EpisodeLibrary, testing::ValuesIn(gameLibraries
 // A copy of the three-file fixture (includes in a subfolder, a PNG frame named from there) with its
 // prepared form beside it.
 class PreparedFixture : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("cwprepared_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::path(testing::TempDir()) / ("cwprepared_" + std::to_string(::getpid()) + "_" +
+                                               testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::copy(CW_SOURCE_DIR "/tests/library/data/good", dir_ / "lib", fs::copy_options::recursive);
@@ -98,7 +99,9 @@ struct StaleCase {
     std::function<void(const fs::path& lib, const fs::path& preparedFile)> change;
 };
 
-void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void replaceIn(const fs::path& p, const std::string& from, const std::string& to) {
     std::string text = readAll(p);
@@ -109,8 +112,10 @@ void replaceIn(const fs::path& p, const std::string& from, const std::string& to
 
 const StaleCase kStaleCases[] = {
     // Same size, one value changed, in an included file: only the content hash can tell.
-    {"IncludeChanged", [](const fs::path& lib, const fs::path&) { replaceIn(lib / "levels/poses.json", "90, 90", "90, 91"); }},
-    {"RootChanged", [](const fs::path& lib, const fs::path&) { replaceIn(lib / "library.json", "\"Test\"", "\"Tost\""); }},
+    {"IncludeChanged",
+     [](const fs::path& lib, const fs::path&) { replaceIn(lib / "levels/poses.json", "90, 90", "90, 91"); }},
+    {"RootChanged",
+     [](const fs::path& lib, const fs::path&) { replaceIn(lib / "library.json", "\"Test\"", "\"Tost\""); }},
     {"IncludeGone", [](const fs::path& lib, const fs::path&) { fs::remove(lib / "levels/poses.json"); }},
     {"PngGone", [](const fs::path& lib, const fs::path&) { fs::remove(lib / "levels/art/pose.png"); }},
     // The same bytes, but through a link out of the folder: the JSON refuses it, so must the prepared form.
@@ -121,7 +126,9 @@ const StaleCase kStaleCases[] = {
      }},
     {"PreparedGone", [](const fs::path&, const fs::path& prepared) { fs::remove(prepared); }},
     {"PreparedCutShort",
-     [](const fs::path&, const fs::path& prepared) { fs::resize_file(prepared, fs::file_size(prepared) / 2); }},
+     [](const fs::path&, const fs::path& prepared) {
+         fs::resize_file(prepared, fs::file_size(prepared) / 2);
+     }},
     {"PreparedByteFlipped",
      [](const fs::path&, const fs::path& prepared) {
          std::string bytes = readAll(prepared);
@@ -129,7 +136,9 @@ const StaleCase kStaleCases[] = {
          writeAll(prepared, bytes);
      }},
     {"PreparedIsJson",
-     [](const fs::path& lib, const fs::path& prepared) { fs::copy_file(lib / "library.json", prepared, fs::copy_options::overwrite_existing); }},
+     [](const fs::path& lib, const fs::path& prepared) {
+         fs::copy_file(lib / "library.json", prepared, fs::copy_options::overwrite_existing);
+     }},
 };
 
 class StalePrepared : public PreparedFixture, public testing::WithParamInterface<StaleCase> {};
@@ -147,7 +156,9 @@ TEST_P(StalePrepared, IsPassedOverForTheJson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StalePrepared, testing::ValuesIn(kStaleCases),
-                         [](const testing::TestParamInfo<StaleCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<StaleCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Damage that still carries a matching hash (a file cut and its hash made again) must not be read past
 // its end or into a library: at every cut the reader gives nothing.
@@ -164,7 +175,6 @@ TEST_F(PreparedFixture, CutWithAMatchingHashReadsAsNothing) {
     }
 }
 
-
 // A prepared body whose file hashes match but whose library is forged: it is checked as the JSON is,
 // and passed over for the JSON with one line naming the prepared file, symbol and field.
 struct ForgedCase {
@@ -173,7 +183,9 @@ struct ForgedCase {
     const char* says;
 };
 
-void PrintTo(const ForgedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ForgedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 rt::Placement placing(const std::string& symbol, int id) {
     rt::Placement p;
@@ -183,7 +195,9 @@ rt::Placement placing(const std::string& symbol, int id) {
 }
 
 // Built by append: GCC 12 misreads "c" + std::to_string(i) as an overlapping copy.
-std::string numbered(const char* stem, int i) { return std::string(stem).append(std::to_string(i)); }
+std::string numbered(const char* stem, int i) {
+    return std::string(stem).append(std::to_string(i));
+}
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
@@ -230,8 +244,10 @@ const ForgedCase kForgedCases[] = {
      "symbol \"hint\": look.caption: a text of 70000 bytes; at most 65536"},
     {"SpanPastTheEnd", [](rt::Library& l) { l.symbols["level1"].placements[0].to = 5; },
      "symbol \"level1\": children[0].to: frame 5 is beyond the last frame 4"},
-    {"NoFrames", [](rt::Library& l) { l.symbols["hint"].frames = 0; }, "symbol \"hint\": frames: expected a whole"},
-    {"LabelOffTheEnd", [](rt::Library& l) { l.symbols["hint"].labels["w3"] = 3; }, "labels.w3: frame 3 is beyond"},
+    {"NoFrames", [](rt::Library& l) { l.symbols["hint"].frames = 0; },
+     "symbol \"hint\": frames: expected a whole"},
+    {"LabelOffTheEnd", [](rt::Library& l) { l.symbols["hint"].labels["w3"] = 3; },
+     "labels.w3: frame 3 is beyond"},
     {"GotoOffTheEnd", [](rt::Library& l) { l.symbols["bubbleH"].actions[1].targetFrame = 9; },
      "symbol \"bubbleH\": actions.3.gotoAndStop: frame 9 is beyond the last frame 3"},
     {"SoundsTooLong",
@@ -259,12 +275,15 @@ TEST_P(ForgedPrepared, IsCheckedAndPassedOverForTheJson) {
     EXPECT_TRUE(*loaded.library == *json.library);
     EXPECT_EQ(loaded.passedOver.find(preparedFile_ + ": "), 0u) << loaded.passedOver;
     EXPECT_NE(loaded.passedOver.find(GetParam().says), std::string::npos) << loaded.passedOver;
-    EXPECT_NE(loaded.passedOver.find("; reading " + root_ + " instead"), std::string::npos) << loaded.passedOver;
+    EXPECT_NE(loaded.passedOver.find("; reading " + root_ + " instead"), std::string::npos)
+        << loaded.passedOver;
     EXPECT_EQ(loaded.passedOver.find('\n'), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ForgedPrepared, testing::ValuesIn(kForgedCases),
-                         [](const testing::TestParamInfo<ForgedCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ForgedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A prepared form that matches and passes is used, and says nothing.
 TEST_F(PreparedFixture, AMatchingFormPassesItsChecksSilently) {

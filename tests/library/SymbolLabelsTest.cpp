@@ -26,8 +26,12 @@ const LabelCase kCases[] = {
     {7, "a", nullptr},     {8, "late", "late"},   {9, "late", nullptr},  {0, nullptr, nullptr},
 };
 
-std::string text(const std::string* s) { return s ? *s : "(none)"; }
-std::string text(const char* s) { return s ? s : "(none)"; }
+std::string text(const std::string* s) {
+    return s ? *s : "(none)";
+}
+std::string text(const char* s) {
+    return s ? s : "(none)";
+}
 
 TEST(SymbolLabels, IndexedAndUnindexedGiveTheLabelOfEachFrame) {
     const rt::Symbol plain = labelled();

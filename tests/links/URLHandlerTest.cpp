@@ -45,7 +45,7 @@ TEST(GameURLTest, MissingRowMissingCellAndEmptyCellAllGiveNoPage) {
 }
 
 class URLHandlerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         headless = rt::installHeadlessServices();
         URLHandler::reset();

@@ -42,7 +42,8 @@ const std::vector<Case> cases = {
      R"(go("nuvi", "laugh"); to("tv", 3); goFrame("lamp", 2); zone("hitW1", true);
                            setCurrent("H", "nuvi2"); carries("Dbottle"); go("alone");)",
      {{I, "nuvi"}, {L, "laugh"}, {I, "tv"}, {I, "lamp"}, {I, "hitW1"}, {I, "nuvi2"}, {I, "Dbottle"}}},
-    {"run-time names are not seen", R"(mc("hint" + n); mc(name); gotoAndStop(fmt("f{}", i)); mc("{}"); DropRule{.wish = "want" + n};)",
+    {"run-time names are not seen",
+     R"(mc("hint" + n); mc(name); gotoAndStop(fmt("f{}", i)); mc("{}"); DropRule{.wish = "want" + n};)",
      {}},
     {"comments are not code",
      "// mc(\"gone\")\n/* gotoAndStop(\"x\") */ mc(\"kept\") // \"a\"",

@@ -20,12 +20,23 @@ const Machine machines[] = {
     {"wayland_with_pipewire",
      {{"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
      {{"/proc/asound/cards", "--- no soundcards ---\n"}, {"socket:/run/user/1000/pipewire-0", ""}},
-     true, true},
-    {"pulse_socket", {{"XDG_RUNTIME_DIR", "/run/u"}}, {{"socket:/run/u/pulse/native", ""},
-                                                       {"/proc/asound/cards", "--- no soundcards ---"}},
-     false, true},
-    {"drivers_asked_by_name", {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}}, {}, true, true},
-    {"empty_display_is_none", {{"DISPLAY", ""}}, {{"/proc/asound/cards", "--- no soundcards ---"}}, false, false},
+     true,
+     true},
+    {"pulse_socket",
+     {{"XDG_RUNTIME_DIR", "/run/u"}},
+     {{"socket:/run/u/pulse/native", ""}, {"/proc/asound/cards", "--- no soundcards ---"}},
+     false,
+     true},
+    {"drivers_asked_by_name",
+     {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}},
+     {},
+     true,
+     true},
+    {"empty_display_is_none",
+     {{"DISPLAY", ""}},
+     {{"/proc/asound/cards", "--- no soundcards ---"}},
+     false,
+     false},
     {"kernel_without_sound_driver", {}, {{"/proc/version", "Linux"}}, false, false},
     {"no_proc_at_all_may_have_sound", {}, {}, false, true},
 };
@@ -49,6 +60,8 @@ TEST_P(DeviceProbeTest, FindsWhatTheMachineHas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, DeviceProbeTest, testing::ValuesIn(machines),
-                         [](const testing::TestParamInfo<Machine>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Machine>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

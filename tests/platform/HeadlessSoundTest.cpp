@@ -1,7 +1,7 @@
 #include "platform/headless/HeadlessServices.hpp"
 #include "runtime/Clock.hpp"
-#include "runtime/services/Services.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "runtime/services/Services.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <algorithm>
-#include <array>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -37,8 +37,8 @@ class FakeMixer : public MixerDevice {
 public:
     explicit FakeMixer(std::shared_ptr<MixerLog> log) : log_(std::move(log)) {}
     bool busy(int channel) const override { return log_->busy[channel]; }
-    bool start(int channel, const std::shared_ptr<const StereoSamples>& samples, std::size_t fromFrame, int passes,
-               const SoundTransform& transform) override {
+    bool start(int channel, const std::shared_ptr<const StereoSamples>& samples, std::size_t fromFrame,
+               int passes, const SoundTransform& transform) override {
         log_->starts.push_back({channel, samples, fromFrame, passes, transform});
         log_->busy[channel] = true;
         return true;
@@ -72,7 +72,8 @@ struct Gate {
             opened.wait(lock, stop, [&] { return open; });
             if (stop.stop_requested()) sawStop = true;
             made.push_back(sound.name);
-            return StereoSamples(static_cast<std::size_t>(sound.durationMs) * MixerDevice::OUTPUT_CHANNELS, 1);
+            return StereoSamples(static_cast<std::size_t>(sound.durationMs) * MixerDevice::OUTPUT_CHANNELS,
+                                 1);
         };
     }
     std::size_t count(const std::string& name) {
@@ -104,7 +105,8 @@ std::size_t bytes(double ms) {
 // The sound system on a fake mixer, its samples made behind a gate.
 struct Rig {
     explicit Rig(std::size_t budget = std::size_t(1) << 30)
-        : sounds(std::make_unique<rt::MixerSounds>(std::make_unique<FakeMixer>(log), RATE, gate.maker(), budget)) {
+        : sounds(std::make_unique<rt::MixerSounds>(std::make_unique<FakeMixer>(log), RATE, gate.maker(),
+                                                   budget)) {
         rt::Clock::shared().reset();
         rt::Clock::shared().setMode(rt::Clock::Mode::Virtual);
     }
@@ -142,12 +144,15 @@ TEST(MixerSounds, AStartWaitingForItsSamplesTakesTheCallsMadeMeanwhile) {
     };
     const Case cases[] = {
         {"nothing", 0, 0, [](rt::SoundChannel&) {}, true},
-        {"two volume changes, the last one wins", 0, 0,
+        {"two volume changes, the last one wins",
+         0,
+         0,
          [](rt::SoundChannel& c) {
              c.setSoundTransform({0.2, 0});
              c.setSoundTransform({0.4, 0.5});
          },
-         true, {0.4, 0.5}},
+         true,
+         {0.4, 0.5}},
         {"a loop keeps its repeats", 0, 9999, [](rt::SoundChannel&) {}, true},
         {"an offset start", 120, 3, [](rt::SoundChannel&) {}, true},
         {"stopped", 0, 0, [](rt::SoundChannel& c) { c.stop(); }, false},

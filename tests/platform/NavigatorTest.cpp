@@ -2,8 +2,8 @@
 #include "platform/headless/HeadlessAnalytics.hpp"
 #include "platform/headless/HeadlessDialog.hpp"
 #include "platform/headless/HeadlessNavigator.hpp"
-#include "runtime/services/Services.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "runtime/services/Services.hpp"
 
 #include <gtest/gtest.h>
 

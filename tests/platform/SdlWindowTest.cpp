@@ -46,8 +46,9 @@ TEST_F(SdlWindowTest, APartialPresentSendsEveryChangedAreaOverTheLastFrame) {
         int x, y;
         std::uint32_t colour;
     };
-    for (const Probe& p : {Probe{10, 20, 0xffa0b0c0u}, Probe{39, 59, 0xffa0b0c0u}, Probe{799, 479, 0xffa0b0c0u},
-                           Probe{40, 20, 0xff123456u}, Probe{0, 0, 0xff123456u}, Probe{699, 479, 0xff123456u}}) {
+    for (const Probe& p :
+         {Probe{10, 20, 0xffa0b0c0u}, Probe{39, 59, 0xffa0b0c0u}, Probe{799, 479, 0xffa0b0c0u},
+          Probe{40, 20, 0xff123456u}, Probe{0, 0, 0xff123456u}, Probe{699, 479, 0xff123456u}}) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
         EXPECT_EQ(shown(window, p.x, p.y), p.colour);
     }

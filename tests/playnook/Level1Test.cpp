@@ -164,7 +164,8 @@ TEST_F(Level1, CueWordsPlayTheirSounds) {
     const struct {
         const char* word;
         int sound;
-    } cues[] = {{"yes", S::SOUND_YES}, {"momyes", S::SOUND_MOMYES}, {"ok", S::SOUND_OK}, {"nature", S::SOUND_NATURE}};
+    } cues[] = {
+        {"yes", S::SOUND_YES}, {"momyes", S::SOUND_MOMYES}, {"ok", S::SOUND_OK}, {"nature", S::SOUND_NATURE}};
     for (const auto& c : cues) {
         sound().stopAllSoundEffects();
         kit().playEffects(c.word);
@@ -203,7 +204,10 @@ INSTANTIATE_TEST_SUITE_P(Garden, Level1Poses,
                                            PoseCase{"rufo2", "swing", S::SOUND_MCLAP, true},
                                            PoseCase{"rufo2", "clap", S::SOUND_SWING, false},
                                            PoseCase{"rufo2", "clap", S::SOUND_MCLAP, true}),
-                         [](const auto& info) { return info.param.clip + "_" + info.param.label + "_" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             return info.param.clip + "_" + info.param.label + "_" +
+                                    std::to_string(info.index);
+                         });
 
 } // namespace
 } // namespace cwtest

@@ -16,12 +16,12 @@ TEST(CountingText, StepsOnAsItLastMoved) {
         std::optional<std::string> next;
     };
     const Case cases[] = {
-        {"04:45", "04:44", "04:43"},   // a clock counting down
-        {"05:01", "05:00", "04:59"},   // across a minute
-        {"0:58", "0:59", "1:00"},      // up, minutes not padded
-        {"1800", "1900", "2000"},      // a score by its last step
-        {"100", "99", "98"},           // fewer digits: no zeros added
-        {"007", "008", "009"},         // padded with zeros: kept padded
+        {"04:45", "04:44", "04:43"},      // a clock counting down
+        {"05:01", "05:00", "04:59"},      // across a minute
+        {"0:58", "0:59", "1:00"},         // up, minutes not padded
+        {"1800", "1900", "2000"},         // a score by its last step
+        {"100", "99", "98"},              // fewer digits: no zeros added
+        {"007", "008", "009"},            // padded with zeros: kept padded
         {"00:01", "00:00", std::nullopt}, // nothing below zero
         {"1900", "1900", std::nullopt},   // did not move
         {"", "1900", std::nullopt},       // the first text shown

@@ -21,7 +21,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <sys/resource.h>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +28,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -246,7 +246,8 @@ TEST_F(RenderTest, TailReachesOutOfTheBubbleToItsPointAsOneOutline) {
     EXPECT_TRUE(isWhite(at(100 + 10, 100 + 40)));
     EXPECT_TRUE(isWhite(at(100 - 46, 100 + 66)));
     // The bubble's outline stops where the wedge meets it: no blue line across the wedge's root.
-    const int bluish = count(100 - 16, 100 + 14, 100 - 6, 100 + 20, [](Rgb c) { return c.b > 150 && c.r < 100; });
+    const int bluish =
+        count(100 - 16, 100 + 14, 100 - 6, 100 + 20, [](Rgb c) { return c.b > 150 && c.r < 100; });
     EXPECT_LT(bluish, 6);
     expectColor(at(100 + 20, 100), kBlue, 2, "outline elsewhere");
 }
@@ -475,14 +476,16 @@ TEST(RasterPoolTest, RunsEachJobOnceAndReturnsWhenAllAreDone) {
                 jobs.push_back([&r] { r.fetch_add(1); });
             pool.run(jobs);
             for (std::size_t i = 0; i < runs.size(); ++i)
-                ASSERT_EQ(runs[i].load(), 1) << "job " << i << " of batch " << batch << " with " << helpers << " helpers";
+                ASSERT_EQ(runs[i].load(), 1)
+                    << "job " << i << " of batch " << batch << " with " << helpers << " helpers";
         }
     }
 }
 
 // A frame that lacks many rasters makes them side by side: each must land on its own look and text.
 TEST_F(RenderTest, RastersMadeSideBySideMatchRastersMadeOneAtATime) {
-    const char* symbols[] = {"square", "rounded", "oval", "blueSquare", "flag", "framed", "bubble", "face", "literal"};
+    const char* symbols[] = {"square", "rounded", "oval", "blueSquare", "flag",
+                             "framed", "bubble",  "face", "literal"};
     std::vector<DisplayObjectPtr> shown;
     for (int i = 0; i < 9; ++i) {
         shown.push_back(clip(symbols[i], 60 + 85 * i, 120));
@@ -511,7 +514,8 @@ bool samePixels(const Raster& a, const Raster& b) {
     const int stride = cairo_image_surface_get_stride(x), h = cairo_image_surface_get_height(x);
     return a.surface.width() == b.surface.width() && h == b.surface.height() &&
            stride == cairo_image_surface_get_stride(y) && a.originX == b.originX && a.originY == b.originY &&
-           std::memcmp(cairo_image_surface_get_data(x), cairo_image_surface_get_data(y), std::size_t(stride) * h) == 0;
+           std::memcmp(cairo_image_surface_get_data(x), cairo_image_surface_get_data(y),
+                       std::size_t(stride) * h) == 0;
 }
 
 // Rasters made on many threads at once, each asking for emoji pictures no thread has made yet (the shared
@@ -629,8 +633,21 @@ TEST_F(RenderTest, PreparingMakesWhatTheTimelinesCanShowSoon) {
     Symbol pose = symbolWith("pose", shapeLook(ShapeKind::Rect, kRed, {-20, -20, 40, 40}), 3);
     pose.frameLooks = {{2, 2, shapeLook(ShapeKind::RoundRect, kBlue, {-30, -20, 60, 40})}};
     pose.placements = {{1, "prop", "prop", {}, 3, 3, 60, 0, 1, 1, 0, 1, true, {}, {}},
-                       {2, "note", "", TextFieldDef{"well done", 120, 24, 16, {}, "left", false}, 3, 3, 0, 60,
-                        1, 1, 0, 1, true, {}, {}}};
+                       {2,
+                        "note",
+                        "",
+                        TextFieldDef{"well done", 120, 24, 16, {}, "left", false},
+                        3,
+                        3,
+                        0,
+                        60,
+                        1,
+                        1,
+                        0,
+                        1,
+                        true,
+                        {},
+                        {}}};
     for (Symbol* s : {&inner, &prop, &pose})
         lib->symbols[s->name] = *s;
     auto c = createClip<MovieClip>("pose", lib);
@@ -713,9 +730,15 @@ TEST_F(RenderTest, RepaintingWhatChangedGivesTheFullRepaint) {
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"glow moves", [&] { glowing->x += 13; }},
         {"glow's clip changes frame", [&] { glowing->gotoAndStop(2); }},
-        {"glow fades", [&] { glowing->filters = {GlowFilter{glowing->filters[0].color, 0.4}}; }},
+        {"glow fades",
+         [&] {
+             glowing->filters = {GlowFilter{glowing->filters[0].color, 0.4}};
+         }},
         {"clip moves over the glow", [&] { clipped->x = 230, clipped->y = 210; }},
-        {"scroll rect widens", [&] { clipped->scrollRect = Rect{-20, -20, 40, 40}; }},
+        {"scroll rect widens",
+         [&] {
+             clipped->scrollRect = Rect{-20, -20, 40, 40};
+         }},
         {"flag mirrored and scaled", [&] { turned->scaleX = -1.37, turned->scaleY = 0.8; }},
         {"flag rotated", [&] { turned->rotation = 33; }},
         {"flag half faded", [&] { turned->alpha = 0.5; }},
@@ -723,7 +746,10 @@ TEST_F(RenderTest, RepaintingWhatChangedGivesTheFullRepaint) {
         {"bitmap pixels change in place", [&] { data->pixels()[55] = 0xffff0000; }},
         {"text changes", [&] { score->text = "score 20"; }},
         {"glow removed", [&] { Stage::current().removeChild(glowing.get()); }},
-        {"background changes", [&] { renderer_.background = {0, 0, 0, 255}, full.background = {0, 0, 0, 255}; }},
+        {"background changes",
+         [&] {
+             renderer_.background = {0, 0, 0, 255}, full.background = {0, 0, 0, 255};
+         }},
     };
     render();
     for (const auto& [name, change] : steps) {
@@ -754,7 +780,11 @@ TEST_F(RenderTest, GlowIsComposedAgainOnlyWhenItsDrawingChanges) {
         {"and again", [&] { square->y += 30; }, 0},
         {"the glowing clip moves whole pixels", [&] { glowing->x += 3; }, 0},
         {"and turns", [&] { glowing->rotation = 20; }, 1},
-        {"its glow fades", [&] { glowing->filters = {GlowFilter{glowing->filters[0].color, 0.5}}; }, 1},
+        {"its glow fades",
+         [&] {
+             glowing->filters = {GlowFilter{glowing->filters[0].color, 0.5}};
+         },
+         1},
         {"the square moves away", [&] { square->x = 600; }, 0},
     };
     for (const Step& step : steps) {
@@ -992,13 +1022,15 @@ TEST_F(RenderTest, AFailedSaveKeepsThePictureSavedBefore) {
     EXPECT_EQ(std::filesystem::file_size(file), before);
     Surface back = Surface::adopt(cairo_image_surface_create_from_png(file.c_str()));
     EXPECT_EQ(cairo_surface_status(back.get()), CAIRO_STATUS_SUCCESS);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 3) << "red.png, blue.png, frame.png";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 3)
+        << "red.png, blue.png, frame.png";
 }
 
 // Device bounds of any size, or not numbers at all (a huge scale, an overflow to infinity), give damage
 // within the frame and never overflow the whole-pixel arithmetic.
 TEST(DamageRegionTest, BoundsBeyondAnyPixelAreClampedToTheFrame) {
-    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity(),
+                 nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         Rect bounds;
         long area;
@@ -1016,8 +1048,8 @@ TEST(DamageRegionTest, BoundsBeyondAnyPixelAreClampedToTheFrame) {
         op.bounds = c.bounds;
         DamageRegion damage;
         damage.compare({}, {op}, 800, 480);
-        EXPECT_EQ(damage.area(), c.area) << c.bounds.x << " " << c.bounds.y << " " << c.bounds.width << " "
-                                         << c.bounds.height;
+        EXPECT_EQ(damage.area(), c.area)
+            << c.bounds.x << " " << c.bounds.y << " " << c.bounds.width << " " << c.bounds.height;
         EXPECT_FALSE(damage.touches(Rect{nan, nan, 1, 1}));
     }
 }

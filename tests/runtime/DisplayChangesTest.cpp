@@ -46,9 +46,15 @@ TEST_F(DisplayChanges, WhatCanShowMarksAChange) {
         {"alpha", [&] { clip->alpha -= 0.5; }},
         {"hidden", [&] { clip->visible = false; }},
         {"a glow", [&] { clip->filters = {GlowFilter{}}; }},
-        {"a clip rectangle", [&] { clip->scrollRect = Rect{0, 0, 4, 4}; }},
+        {"a clip rectangle",
+         [&] {
+             clip->scrollRect = Rect{0, 0, 4, 4};
+         }},
         {"a text", [&] { text->text = "12"; }},
-        {"a text's colour", [&] { text->textColor = Color{255, 0, 0, 255}; }},
+        {"a text's colour",
+         [&] {
+             text->textColor = Color{255, 0, 0, 255};
+         }},
         {"a child added", [&] { a->addChild(std::make_shared<Sprite>()); }},
         {"a child removed", [&] { stage().removeChild(b.get()); }},
         {"a child moved", [&] { stage().setChildIndex(text.get(), 0); }},

@@ -5,8 +5,8 @@
 
 #include "ScreenFixture.hpp"
 
-#include "runtime/TextField.hpp"
 #include "episode/ScoreRecord.hpp"
+#include "runtime/TextField.hpp"
 #include "screens/EndScore.hpp"
 
 namespace cwtest {

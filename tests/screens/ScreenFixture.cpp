@@ -3,8 +3,8 @@
 #include "episode/LevelContainer.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Stage.hpp"
-#include "runtime/services/NativeApp.hpp"
 #include "runtime/services/ModuleApi.hpp"
+#include "runtime/services/NativeApp.hpp"
 
 #include <dlfcn.h>
 
@@ -23,8 +23,7 @@ bool loadModule(const std::string& episode) {
         ADD_FAILURE() << "cannot open " << file << ": " << dlerror();
         return loaded[episode] = false;
     }
-    auto registerModule =
-        reinterpret_cast<rt::RegisterModuleFn>(dlsym(handle, rt::REGISTER_MODULE_SYMBOL));
+    auto registerModule = reinterpret_cast<rt::RegisterModuleFn>(dlsym(handle, rt::REGISTER_MODULE_SYMBOL));
     return loaded[episode] = registerModule && registerModule(CW_SOURCE_DIR "/assets");
 }
 } // namespace

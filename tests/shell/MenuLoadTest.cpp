@@ -91,8 +91,7 @@ TEST_F(MenuLoad, ModuleIsReadOnceAcrossVisits) {
     EXPECT_FALSE(host->loadedObject);
     EXPECT_FALSE(host->isLoaded);
     const std::string& calls = first->asContainer()->tf("callLog").text;
-    EXPECT_EQ(calls.substr(calls.rfind("Main")),
-              "Main,clearGraphics,resetAll");
+    EXPECT_EQ(calls.substr(calls.rfind("Main")), "Main,clearGraphics,resetAll");
     // The menu comes back on top, the back button just below it.
     EXPECT_EQ(host->getChildAt(host->numChildren() - 1)->name, "btn_Games");
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace {
 
@@ -37,7 +37,8 @@ const FileCase kFiles[] = {
 };
 
 fs::path writeCase(const FileCase& c) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("cwmodules_" + std::to_string(::getpid()) + "_" + std::string(c.name));
+    const fs::path dir = fs::path(testing::TempDir()) /
+                         ("cwmodules_" + std::to_string(::getpid()) + "_" + std::string(c.name));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ifstream good(kGoodModule, std::ios::binary);
@@ -50,7 +51,9 @@ fs::path writeCase(const FileCase& c) {
     return dir;
 }
 
-void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ModuleFile : public testing::TestWithParam<FileCase> {};
 
@@ -64,7 +67,9 @@ TEST_P(ModuleFile, IsMappedOnlyWhenWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ModuleFile, testing::ValuesIn(kFiles),
-                         [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FileCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ModuleFile, ADirectoryOrNothingIsNoModule) {
     EXPECT_EQ(shell::checkModuleFile(testing::TempDir()), "no such module file");

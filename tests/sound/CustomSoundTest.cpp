@@ -8,7 +8,7 @@ using cw::CustomSound;
 namespace {
 
 class CustomSoundTest : public SoundFixture {
-  protected:
+protected:
     CustomSoundTest() { loop.setLoop(true); }
 
     static rt::SoundTransform at(double volume) { return {volume, 0}; }

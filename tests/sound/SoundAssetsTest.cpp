@@ -28,7 +28,7 @@ std::string describe(const rt::SoundDef& d) {
 }
 
 class SoundAssetsTest : public SoundFixture, public ::testing::WithParamInterface<const SoundCatalogue*> {
-  protected:
+protected:
     rt::LibraryPtr load() {
         rt::LibraryLoadResult r = rt::loadLibrary(soundsFile(GetParam()->episode));
         for (const std::string& e : r.errors)

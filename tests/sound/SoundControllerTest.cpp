@@ -30,7 +30,7 @@ constexpr int CLICK = 0, LAUGH = 1, CRY = 2, WELLAUGH = 4;
 const cw::SoundCatalogue TEST_CATALOGUE{"Test", MUSIC_ROWS, EFFECT_ROWS, {}};
 
 class SoundControllerTest : public SoundFixture {
-  protected:
+protected:
     SoundController& make() {
         controller = std::make_unique<SoundController>(
             TEST_CATALOGUE, library({"Welcome", "Ingame1", "Win", "Click", "Laugh"}, 5000));
@@ -39,9 +39,7 @@ class SoundControllerTest : public SoundFixture {
     const cw::CustomSound& music(int id) const { return *controller->musics[id]; }
     const cw::CustomSound& effect(int id) const { return *controller->sounds[id]; }
     double audible(const cw::CustomSound& s) const { return s._channel->soundTransform().volume; }
-    std::size_t playsOf(const std::string& sound) const {
-        return headless.sound->playCount(sound);
-    }
+    std::size_t playsOf(const std::string& sound) const { return headless.sound->playCount(sound); }
 
     std::unique_ptr<SoundController> controller;
 };

@@ -6,8 +6,8 @@
 #include "platform/headless/HeadlessServices.hpp"
 #include "runtime/Clock.hpp"
 #include "runtime/Diagnostics.hpp"
-#include "sound/SoundRegistry.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "sound/SoundRegistry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <vector>
 
 class SoundFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         rt::Clock::shared().reset();
         headless = rt::installHeadlessServices();
@@ -71,6 +71,6 @@ class SoundFixture : public ::testing::Test {
     std::vector<std::string> problems;
     bool expectProblems = false;
 
-  private:
+private:
     rt::ProblemHandler previous;
 };

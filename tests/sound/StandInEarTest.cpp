@@ -39,25 +39,30 @@ double rmsDb(const rt::SoundDef& d) {
 // The pitch a child hears: a tone's, a sweep's middle, a noise band's centre, a tune's mean.
 double pitch(const rt::SoundDef& d) {
     switch (d.kind) {
-    case rt::SoundKind::Chirp: return std::sqrt(d.frequency * d.frequencyEnd);
+    case rt::SoundKind::Chirp:
+        return std::sqrt(d.frequency * d.frequencyEnd);
     case rt::SoundKind::Melody: {
         double logs = 0;
         for (double n : d.notes)
             logs += std::log(n);
         return d.notes.empty() ? d.frequency : std::exp(logs / d.notes.size());
     }
-    default: return d.frequency;
+    default:
+        return d.frequency;
     }
 }
 
-bool near(double a, double b, double ratio) { return std::max(a, b) / std::min(a, b) < ratio; }
+bool near(double a, double b, double ratio) {
+    return std::max(a, b) / std::min(a, b) < ratio;
+}
 
 // Two stand-ins a listener cannot tell apart: of one kind, as long within a third, at the same pitch
 // (a sweep the same way, a tune note for note).
 bool alike(const rt::SoundDef& a, const rt::SoundDef& b) {
     if (a.kind != b.kind || !near(a.durationMs, b.durationMs, 1.34)) return false;
     switch (a.kind) {
-    case rt::SoundKind::Noise: return near(a.frequency, b.frequency, kNoiseBand);
+    case rt::SoundKind::Noise:
+        return near(a.frequency, b.frequency, kNoiseBand);
     case rt::SoundKind::Chirp:
         return near(a.frequency, b.frequency, kSemitone) && near(a.frequencyEnd, b.frequencyEnd, kSemitone);
     case rt::SoundKind::Melody:
@@ -65,7 +70,8 @@ bool alike(const rt::SoundDef& a, const rt::SoundDef& b) {
         for (std::size_t i = 0; i < a.notes.size(); ++i)
             if (!near(a.notes[i], b.notes[i], kSemitone)) return false;
         return true;
-    default: return near(a.frequency, b.frequency, kSemitone);
+    default:
+        return near(a.frequency, b.frequency, kSemitone);
     }
 }
 
@@ -82,7 +88,8 @@ std::string meaning(std::string name) {
     for (char& c : name)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     for (const char* ending : {"ing", "s"})
-        if (name.size() > std::strlen(ending) + 2 && name.ends_with(ending)) name.erase(name.size() - std::strlen(ending));
+        if (name.size() > std::strlen(ending) + 2 && name.ends_with(ending))
+            name.erase(name.size() - std::strlen(ending));
     if (name.size() > 2 && name[name.size() - 1] == name[name.size() - 2]) name.pop_back();
     return name;
 }
@@ -90,8 +97,8 @@ std::string meaning(std::string name) {
 class StandInEar : public ::testing::TestWithParam<const SoundCatalogue*> {
 protected:
     void SetUp() override {
-        rt::LibraryLoadResult r =
-            rt::loadLibrary(std::string(CW_SOURCE_DIR) + "/assets/" + std::string(GetParam()->episode) + "/sounds.json");
+        rt::LibraryLoadResult r = rt::loadLibrary(std::string(CW_SOURCE_DIR) + "/assets/" +
+                                                  std::string(GetParam()->episode) + "/sounds.json");
         for (const std::string& e : r.errors)
             ADD_FAILURE() << e;
         ASSERT_NE(r.library, nullptr);
@@ -127,11 +134,13 @@ TEST_P(StandInEar, HoverAndSelectionAreAFifthFromTheClick) {
     ASSERT_NE(click, nullptr);
     for (const SoundEntry& e : GetParam()->effects) {
         const std::string_view other = e.constant;
-        if (other != "SOUND_SELECTION" && other != "SOUND_MOUSEBUTTON" && !other.starts_with("SOUND_MOUSEOVER"))
+        if (other != "SOUND_SELECTION" && other != "SOUND_MOUSEBUTTON" &&
+            !other.starts_with("SOUND_MOUSEOVER"))
             continue;
         if (const rt::SoundDef* d = effect(std::string(other).c_str())) {
             EXPECT_FALSE(near(pitch(*d), pitch(*click), kFifth))
-                << other << " " << d->name << " at " << pitch(*d) << " Hz, the click at " << pitch(*click) << " Hz";
+                << other << " " << d->name << " at " << pitch(*d) << " Hz, the click at " << pitch(*click)
+                << " Hz";
         }
     }
 }
