@@ -68,6 +68,10 @@ protected:
                 .then = std::move(then),
                 .atOpenBubble = false};
     }
+    // A prop row's extra step: the bubble closes as its copy is lifted.
+    std::function<void()> closes(const char* bubble) {
+        return [this, bubble] { close(bubble); };
+    }
     void next(const std::string& wish) { setWish(wish); }
     void postN() { ask(nanny()); }
     void postH() { ask(nuvi()); }

@@ -289,7 +289,6 @@ void Step1_Kinmuddle::propRows() {
         for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM})
             stopEffect(id);
     };
-    auto closes = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
     auto closesShowing = [this](const char* shown) {
         return [this, shown] {
             close("hintH");

@@ -252,7 +252,6 @@ void Step2_Kinmuddle::pickRows() {
 // What a pick prepares.
 void Step2_Kinmuddle::propRows() {
     // What a pick prepares.
-    auto closes = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
     addProps({
         {.copy = "Dbaby",
          .wishes = {"h_baby1", "h_baby3"},

@@ -276,7 +276,6 @@ void Step3_Kinmuddle::pickRows() {
 // What a pick prepares.
 void Step3_Kinmuddle::propRows() {
     // What a pick prepares.
-    auto closes = [this](const char* bubble) { return [this, bubble] { close(bubble); }; };
     addProps({
         {.copy = "Dbaby",
          .wishes = {"h_baby1", "h_baby4"},
