@@ -12,6 +12,10 @@
 namespace app {
 namespace {
 
+rt::Levels levelsOf(const Options& o) {
+    return o.standInLevels ? rt::Levels::StandIns : rt::Levels::Real;
+}
+
 Session fromLibrary(const Options& o) {
     const std::string& file = o.library;
     rt::LibraryLoadResult loaded = rt::loadLibrary(file);
@@ -25,7 +29,7 @@ Session fromLibrary(const Options& o) {
     if (!loaded.library->symbol(o.root)) return {nullptr, file + ": no symbol \"" + o.root + "\""};
     rt::ClassSpace::shared().registerLibrary(loaded.library);
     if (!o.classes.empty()) {
-        if (std::string error = loadClassModule(o.classes, assetsDir(o)); !error.empty())
+        if (std::string error = loadClassModule(o.classes, assetsDir(o), levelsOf(o)); !error.empty())
             return {nullptr, error};
     }
     return {rt::ClassSpace::shared().create(o.root), {}};
@@ -34,7 +38,7 @@ Session fromLibrary(const Options& o) {
 Session host(const Options& o) {
     if (!o.modulesDir.empty()) shell::setModuleDir(o.modulesDir);
     if (!o.analyticsId.empty()) shell::setTrackingId(o.analyticsId);
-    if (!shell::registerHost(assetsDir(o))) return {nullptr, "the host's library did not load"};
+    if (!shell::registerHost(assetsDir(o), levelsOf(o))) return {nullptr, "the host's library did not load"};
     auto root = rt::ClassSpace::shared().create("SWCClass");
     if (!root) return {nullptr, "the host's document class SWCClass is not registered"};
     return {root, {}};

@@ -5,7 +5,6 @@
 #include "app/Options.hpp"
 #include "app/WindowModule.hpp"
 #include "app/autoplay/Player.hpp"
-#include "episode/LevelContainer.hpp"
 
 #include <exception>
 #include <iostream>
@@ -19,7 +18,6 @@ int main(int argc, char** argv) {
     app::Options options = parsed.options;
     app::autoplay::install();
     app::installCatalogueSoundNames();
-    cw::LevelContainer::buildStandIns = options.standInLevels;
     if (options.help) {
         std::cout << app::usage();
         return 0;

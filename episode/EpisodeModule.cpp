@@ -10,8 +10,9 @@
 
 namespace cw {
 
-EpisodeModule::EpisodeModule(const EpisodeSettings& settings, EpisodeStatics& statics, const char* assetsDir)
-    : settings_(settings), statics_(statics) {
+EpisodeModule::EpisodeModule(const EpisodeSettings& settings, EpisodeStatics& statics, const char* assetsDir,
+                             rt::Levels levels)
+    : settings_(settings), statics_(statics), levels_(levels) {
     const std::string file = std::string(assetsDir ? assetsDir : ".") + "/" + settings.name + "/library.json";
     rt::LibraryLoadResult result = rt::loadLibrary(file);
     if (!result.passedOver.empty()) rt::reportProblem(result.passedOver);

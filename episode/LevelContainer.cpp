@@ -41,8 +41,8 @@ namespace {
 int live = 0;
 }
 
-LevelContainer::LevelContainer(const EpisodeSettings& settings, EpisodeStatics& statics)
-    : settings_(settings), statics_(statics) {
+LevelContainer::LevelContainer(const EpisodeSettings& settings, EpisodeStatics& statics, rt::Levels levels)
+    : settings_(settings), statics_(statics), levels_(levels) {
     ++live;
 }
 
@@ -58,8 +58,6 @@ void LevelContainer::init() {
     addLevel();
 }
 
-bool LevelContainer::buildStandIns = false;
-
 void LevelContainer::addLevel() {
     const LevelEntry* entry = settings_.level(statics_.currentLevel);
     if (!entry) {
@@ -68,7 +66,7 @@ void LevelContainer::addLevel() {
         return;
     }
     const std::string standIn = standInClassName(entry->className);
-    const bool useStandIn = buildStandIns && rt::ClassSpace::shared().has(standIn);
+    const bool useStandIn = levels_ == rt::Levels::StandIns && rt::ClassSpace::shared().has(standIn);
     const std::string& className = useStandIn ? standIn : entry->className;
     step = rt::ClassSpace::shared().createAs<LevelBase>(className);
     if (!step) {

@@ -2,9 +2,11 @@
 // The level container: builds the level class for the episode's current level number, makes it its only
 // child, arms the forwarding of pointer and per-frame events to the level's hooks, and tears the level
 // down again (every clip stopped before any child is removed). Each episode's container class
-// (Container_Sample, Demo_Container ...) is this with its episode's row and statics.
+// (Container_Sample, Demo_Container ...) is this with its episode's row and statics; the levels it builds
+// (real or stand-ins) are those its module was registered with.
 
 #include "runtime/MovieClip.hpp"
+#include "runtime/services/ModuleApi.hpp"
 
 #include <memory>
 
@@ -16,13 +18,11 @@ struct EpisodeStatics;
 
 class LevelContainer : public rt::MovieClip {
 public:
-    LevelContainer(const EpisodeSettings& settings, EpisodeStatics& statics);
+    // With rt::Levels::StandIns it builds each level's stand-in (standInClassName) where one is registered.
+    LevelContainer(const EpisodeSettings& settings, EpisodeStatics& statics, rt::Levels levels);
     ~LevelContainer() override;
 
     std::shared_ptr<LevelBase> step; // the level built; null before init and after teardown
-
-    // Tests of the episode flow and the screens build stand-in levels in place of the real ones.
-    static bool buildStandIns;
 
     // Builds the level and arms the forwarding; called once, before the container is shown.
     void init();
@@ -44,6 +44,7 @@ private:
 
     const EpisodeSettings& settings_;
     EpisodeStatics& statics_;
+    const rt::Levels levels_;
 };
 
 } // namespace cw

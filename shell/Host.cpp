@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #ifndef CW_MODULE_DIR
 #define CW_MODULE_DIR "modules"
@@ -37,7 +38,7 @@ Settings& settings() {
 
 } // namespace
 
-bool registerHost(const std::string& dir) {
+bool registerHost(const std::string& dir, rt::Levels levels) {
     settings().assetsDir = dir;
     const std::string path = (std::filesystem::path(dir) / "host" / "library.json").string();
     rt::LibraryLoadResult loaded = rt::loadLibrary(path);
@@ -49,7 +50,8 @@ bool registerHost(const std::string& dir) {
     }
     const rt::LibraryPtr& library = loaded.library;
     rt::ClassSpace& space = rt::ClassSpace::shared();
-    space.registerClass<SWCClass>("SWCClass", library);
+    space.registerClass(
+        "SWCClass", [levels] { return std::make_shared<SWCClass>(levels); }, library);
     space.registerClass<ExitScreen>("ExitScreen", library);
     space.registerClass<SKJ_Skilletjoy_preloader_animationpre_87>("SKJ_Skilletjoy_preloader_animationpre_87",
                                                                   library);

@@ -2,14 +2,17 @@
 // The host application's entry points for the front end: register the host's library and classes, say
 // where episode modules and the analytics property come from, and finish module loads between ticks.
 
+#include "runtime/services/ModuleApi.hpp"
+
 #include <string>
 
 namespace shell {
 
 // Loads <assetsDir>/host/library.json and registers it with the host's classes ("SWCClass", its splash
 // clips and the exit popup) in rt::ClassSpace::shared(). The front end then creates "SWCClass" and adds it
-// to the stage. False (with the library's error lines on standard error) when the library does not load.
-bool registerHost(const std::string& assetsDir);
+// to the stage; that host registers the episode modules it loads with `levels`. False (with the library's
+// error lines on standard error) when the library does not load.
+bool registerHost(const std::string& assetsDir, rt::Levels levels);
 
 // The folder that holds the host's and the modules' libraries, as registerHost was given it.
 const std::string& assetsDir();

@@ -42,8 +42,8 @@ bool isBareFileName(const std::string& file) {
 
 } // namespace
 
-ModuleLoader::ModuleLoader(std::filesystem::path moduleDir, std::string assetsDir)
-    : dir_(std::move(moduleDir)), assetsDir_(std::move(assetsDir)) {}
+ModuleLoader::ModuleLoader(std::filesystem::path moduleDir, std::string assetsDir, rt::Levels levels)
+    : dir_(std::move(moduleDir)), assetsDir_(std::move(assetsDir)), levels_(levels) {}
 
 bool ModuleLoader::load(const std::string& file) {
     if (pending_) return false;
@@ -107,7 +107,7 @@ const char* ModuleLoader::open(const std::string& file) {
         lastError_ = path + ": no " + rt::REGISTER_MODULE_SYMBOL;
         return LoaderEvent::IO_ERROR;
     }
-    if (!registerModule(assetsDir_.c_str())) {
+    if (!registerModule(assetsDir_.c_str(), levels_)) {
         lastError_ = path + ": the module did not register";
         return LoaderEvent::IO_ERROR;
     }

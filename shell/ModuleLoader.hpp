@@ -5,6 +5,7 @@
 // A loader is owned by a shared pointer: a queued load finishes only while its loader lives.
 
 #include "runtime/EventDispatcher.hpp"
+#include "runtime/services/ModuleApi.hpp"
 
 #include <filesystem>
 #include <string>
@@ -19,7 +20,8 @@ inline constexpr const char* SECURITY_ERROR = "securityError";
 
 class ModuleLoader : public rt::EventDispatcher {
 public:
-    ModuleLoader(std::filesystem::path moduleDir, std::string assetsDir);
+    // The modules it opens register with `levels`.
+    ModuleLoader(std::filesystem::path moduleDir, std::string assetsDir, rt::Levels levels);
 
     // Queues the load of `file` (a bare file name such as "Cookaroo.so"). False, with nothing queued,
     // while a load is still pending.
@@ -39,6 +41,7 @@ private:
 
     std::filesystem::path dir_;
     std::string assetsDir_;
+    rt::Levels levels_;
     bool pending_ = false;
     std::string lastError_;
 };

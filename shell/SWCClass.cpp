@@ -50,7 +50,7 @@ const std::array<std::string, cw::LINKED_EPISODE_COUNT> SWCClass::linkedGames = 
     return names;
 }();
 
-SWCClass::SWCClass() {
+SWCClass::SWCClass(rt::Levels levels) : levels_(levels) {
     addFrameScript(1, [this] { stop(); });
 }
 
@@ -113,7 +113,7 @@ void SWCClass::checkOs() {
 }
 
 void SWCClass::initLoader() {
-    myloader = std::make_shared<ModuleLoader>(moduleDir(), assetsDir());
+    myloader = std::make_shared<ModuleLoader>(moduleDir(), assetsDir(), levels_);
     const auto self = weak_from_this();
     myloader->addEventListener(
         LoaderEvent::COMPLETE, [this](rt::Event&) { completeHandler(); }, heldBy(self, "completeHandler"));

@@ -8,6 +8,7 @@
 #include "runtime/services/Analytics.hpp"
 #include "runtime/services/EpisodeApi.hpp"
 #include "runtime/services/HostApi.hpp"
+#include "runtime/services/ModuleApi.hpp"
 
 #include "levels/EpisodeList.hpp"
 
@@ -28,7 +29,8 @@ public:
     // The episodes whose document class has outgoing links.
     static const std::array<std::string, cw::LINKED_EPISODE_COUNT> linkedGames;
 
-    SWCClass();
+    // The episode modules it loads register with `levels`.
+    explicit SWCClass(rt::Levels levels);
     ~SWCClass() override;
 
     // Fields, as episodes and tests see them. `GameState` is HostApi's.
@@ -92,6 +94,7 @@ private:
     void onExitButton(const std::string& name, const rt::DisplayObject* target);
     void showModalExitQuestionDialog();
 
+    const rt::Levels levels_;
     std::shared_ptr<rt::Analytics> tracker_; // set only where the service is available
     rt::DisplayObjectPtr menu_, backButton_;
     bool questionOpen_ = false;

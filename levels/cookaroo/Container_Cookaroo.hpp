@@ -9,7 +9,8 @@ namespace cw::cookaroo {
 
 class Container_Cookaroo : public LevelContainer {
 public:
-    Container_Cookaroo() : LevelContainer(Cookaroo::settings(), Cookaroo::statics()) {}
+    explicit Container_Cookaroo(rt::Levels levels)
+        : LevelContainer(Cookaroo::settings(), Cookaroo::statics(), levels) {}
 };
 
 } // namespace cw::cookaroo

@@ -16,8 +16,8 @@
 namespace cw::cookaroo {
 namespace {
 
-bool registerModule(const char* assetsDir) {
-    EpisodeModule module(Cookaroo::settings(), Cookaroo::statics(), assetsDir);
+bool registerModule(const char* assetsDir, rt::Levels levels) {
+    EpisodeModule module(Cookaroo::settings(), Cookaroo::statics(), assetsDir, levels);
     if (!module.ok()) return false;
     registerKitchenClips(module.library());
     module.add<Cookaroo>("Cookaroo");
@@ -34,6 +34,6 @@ bool registerModule(const char* assetsDir) {
 } // namespace
 } // namespace cw::cookaroo
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    return cw::cookaroo::registerModule(assetsDir);
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir, rt::Levels levels) {
+    return cw::cookaroo::registerModule(assetsDir, levels);
 }

@@ -9,7 +9,8 @@ namespace cw::cradlewee {
 
 class Container_Cradlewee : public LevelContainer {
 public:
-    Container_Cradlewee() : LevelContainer(Cradlewee::settings(), Cradlewee::statics()) {}
+    explicit Container_Cradlewee(rt::Levels levels)
+        : LevelContainer(Cradlewee::settings(), Cradlewee::statics(), levels) {}
 };
 
 } // namespace cw::cradlewee

@@ -10,8 +10,8 @@
 
 namespace cw::cradlewee {
 
-bool registerCradleweeModule(const char* assetsDir) {
-    EpisodeModule module(Cradlewee::settings(), Cradlewee::statics(), assetsDir);
+bool registerCradleweeModule(const char* assetsDir, rt::Levels levels) {
+    EpisodeModule module(Cradlewee::settings(), Cradlewee::statics(), assetsDir, levels);
     if (!module.ok()) return false;
     module.add<Cradlewee>("Cradlewee");
     module.add<Container_Cradlewee>("Container_Cradlewee");

@@ -9,7 +9,8 @@ namespace cw::cradlewee1 {
 
 class Container_Cradlewee1 : public LevelContainer {
 public:
-    Container_Cradlewee1() : LevelContainer(Cradlewee1::settings(), Cradlewee1::statics()) {}
+    explicit Container_Cradlewee1(rt::Levels levels)
+        : LevelContainer(Cradlewee1::settings(), Cradlewee1::statics(), levels) {}
 };
 
 } // namespace cw::cradlewee1

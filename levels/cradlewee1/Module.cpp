@@ -29,8 +29,8 @@ void registerClips(const EpisodeModule& module) {
         registerClipTable(*table, Cradlewee1::statics(), module.library());
 }
 
-bool registerModule(const char* assetsDir) {
-    EpisodeModule module(Cradlewee1::settings(), Cradlewee1::statics(), assetsDir);
+bool registerModule(const char* assetsDir, rt::Levels levels) {
+    EpisodeModule module(Cradlewee1::settings(), Cradlewee1::statics(), assetsDir, levels);
     if (!module.ok()) return false;
     module.add<Cradlewee1>("Cradlewee1");
     module.add<Container_Cradlewee1>("Container_Cradlewee1");
@@ -47,6 +47,6 @@ bool registerModule(const char* assetsDir) {
 } // namespace
 } // namespace cw::cradlewee1
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    return cw::cradlewee1::registerModule(assetsDir);
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir, rt::Levels levels) {
+    return cw::cradlewee1::registerModule(assetsDir, levels);
 }

@@ -9,7 +9,8 @@ namespace cw::cradleweebaby2 {
 
 class Container_CradleweeBaby2 : public LevelContainer {
 public:
-    Container_CradleweeBaby2() : LevelContainer(CradleweeBaby2::settings(), CradleweeBaby2::statics()) {}
+    explicit Container_CradleweeBaby2(rt::Levels levels)
+        : LevelContainer(CradleweeBaby2::settings(), CradleweeBaby2::statics(), levels) {}
 };
 
 } // namespace cw::cradleweebaby2

@@ -50,8 +50,8 @@ void registerClips(const EpisodeModule& module) {
         registerClipTable(*table, CradleweeBaby2::statics(), lib);
 }
 
-bool registerModule(const char* assetsDir) {
-    EpisodeModule module(CradleweeBaby2::settings(), CradleweeBaby2::statics(), assetsDir);
+bool registerModule(const char* assetsDir, rt::Levels levels) {
+    EpisodeModule module(CradleweeBaby2::settings(), CradleweeBaby2::statics(), assetsDir, levels);
     if (!module.ok()) return false;
     module.add<CradleweeBaby2>("CradleweeBaby2");
     module.add<Container_CradleweeBaby2>("Container_CradleweeBaby2");
@@ -69,6 +69,6 @@ bool registerModule(const char* assetsDir) {
 } // namespace
 } // namespace cw::cradleweebaby2
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    return cw::cradleweebaby2::registerModule(assetsDir);
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir, rt::Levels levels) {
+    return cw::cradleweebaby2::registerModule(assetsDir, levels);
 }

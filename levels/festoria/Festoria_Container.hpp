@@ -9,7 +9,8 @@ namespace cw::festoria {
 
 class Festoria_Container : public LevelContainer {
 public:
-    Festoria_Container() : LevelContainer(Festoria::settings(), Festoria::statics()) {}
+    explicit Festoria_Container(rt::Levels levels)
+        : LevelContainer(Festoria::settings(), Festoria::statics(), levels) {}
 };
 
 } // namespace cw::festoria

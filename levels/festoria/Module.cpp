@@ -38,8 +38,8 @@ void registerClips(const EpisodeModule& module) {
         registerClipTable(*table, Festoria::statics(), module.library());
 }
 
-bool registerModule(const char* assetsDir) {
-    EpisodeModule module(Festoria::settings(), Festoria::statics(), assetsDir);
+bool registerModule(const char* assetsDir, rt::Levels levels) {
+    EpisodeModule module(Festoria::settings(), Festoria::statics(), assetsDir, levels);
     if (!module.ok()) return false;
     module.add<Festoria>("Festoria");
     module.add<Festoria_Container>("Festoria_Container");
@@ -59,6 +59,6 @@ bool registerModule(const char* assetsDir) {
 } // namespace
 } // namespace cw::festoria
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    return cw::festoria::registerModule(assetsDir);
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir, rt::Levels levels) {
+    return cw::festoria::registerModule(assetsDir, levels);
 }

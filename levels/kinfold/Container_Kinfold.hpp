@@ -9,7 +9,8 @@ namespace cw::kinfold {
 
 class Container_Kinfold : public LevelContainer {
 public:
-    Container_Kinfold() : LevelContainer(Kinfold::settings(), Kinfold::statics()) {}
+    explicit Container_Kinfold(rt::Levels levels)
+        : LevelContainer(Kinfold::settings(), Kinfold::statics(), levels) {}
 };
 
 } // namespace cw::kinfold

@@ -12,8 +12,8 @@
 namespace cw::kinfold {
 namespace {
 
-bool registerModule(const char* assetsDir) {
-    EpisodeModule module(Kinfold::settings(), Kinfold::statics(), assetsDir);
+bool registerModule(const char* assetsDir, rt::Levels levels) {
+    EpisodeModule module(Kinfold::settings(), Kinfold::statics(), assetsDir, levels);
     if (!module.ok()) return false;
     module.add<Kinfold>("Kinfold");
     module.add<Container_Kinfold>("Container_Kinfold");
@@ -26,6 +26,6 @@ bool registerModule(const char* assetsDir) {
 } // namespace
 } // namespace cw::kinfold
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    return cw::kinfold::registerModule(assetsDir);
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir, rt::Levels levels) {
+    return cw::kinfold::registerModule(assetsDir, levels);
 }

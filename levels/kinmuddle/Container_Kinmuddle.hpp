@@ -9,7 +9,8 @@ namespace cw::kinmuddle {
 
 class Container_Kinmuddle : public LevelContainer {
 public:
-    Container_Kinmuddle() : LevelContainer(Kinmuddle::settings(), Kinmuddle::statics()) {}
+    explicit Container_Kinmuddle(rt::Levels levels)
+        : LevelContainer(Kinmuddle::settings(), Kinmuddle::statics(), levels) {}
 };
 
 } // namespace cw::kinmuddle

@@ -14,8 +14,8 @@
 
 namespace cw::kinmuddle {
 
-bool registerKinmuddleModule(const char* assetsDir) {
-    EpisodeModule module(Kinmuddle::settings(), Kinmuddle::statics(), assetsDir);
+bool registerKinmuddleModule(const char* assetsDir, rt::Levels levels) {
+    EpisodeModule module(Kinmuddle::settings(), Kinmuddle::statics(), assetsDir, levels);
     if (!module.ok()) return false;
     module.add<Kinmuddle>("Kinmuddle");
     module.add<Container_Kinmuddle>("Container_Kinmuddle");

@@ -4,6 +4,6 @@
 
 #include "runtime/services/ModuleApi.hpp"
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    return cw::kinmuddle::registerKinmuddleModule(assetsDir);
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir, rt::Levels levels) {
+    return cw::kinmuddle::registerKinmuddleModule(assetsDir, levels);
 }

@@ -9,7 +9,8 @@ namespace cw::kinouting {
 
 class Container_Kinouting : public LevelContainer {
 public:
-    Container_Kinouting() : LevelContainer(Kinouting::settings(), Kinouting::statics()) {}
+    explicit Container_Kinouting(rt::Levels levels)
+        : LevelContainer(Kinouting::settings(), Kinouting::statics(), levels) {}
 };
 
 } // namespace cw::kinouting

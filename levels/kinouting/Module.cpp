@@ -16,8 +16,8 @@
 namespace cw::kinouting {
 namespace {
 
-bool registerModule(const char* assetsDir) {
-    EpisodeModule module(Kinouting::settings(), Kinouting::statics(), assetsDir);
+bool registerModule(const char* assetsDir, rt::Levels levels) {
+    EpisodeModule module(Kinouting::settings(), Kinouting::statics(), assetsDir, levels);
     if (!module.ok()) return false;
     module.add<Kinouting>("Kinouting");
     module.add<Container_Kinouting>("Container_Kinouting");
@@ -34,6 +34,6 @@ bool registerModule(const char* assetsDir) {
 } // namespace
 } // namespace cw::kinouting
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    return cw::kinouting::registerModule(assetsDir);
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir, rt::Levels levels) {
+    return cw::kinouting::registerModule(assetsDir, levels);
 }

@@ -9,7 +9,8 @@ namespace cw::playnook {
 
 class Container_Playnook : public LevelContainer {
 public:
-    Container_Playnook() : LevelContainer(Playnook::settings(), Playnook::statics()) {}
+    explicit Container_Playnook(rt::Levels levels)
+        : LevelContainer(Playnook::settings(), Playnook::statics(), levels) {}
 };
 
 } // namespace cw::playnook

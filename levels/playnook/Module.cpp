@@ -17,8 +17,8 @@
 namespace cw::playnook {
 namespace {
 
-bool registerModule(const char* assetsDir) {
-    EpisodeModule module(Playnook::settings(), Playnook::statics(), assetsDir);
+bool registerModule(const char* assetsDir, rt::Levels levels) {
+    EpisodeModule module(Playnook::settings(), Playnook::statics(), assetsDir, levels);
     if (!module.ok()) return false;
     module.add<Playnook>("Playnook");
     module.add<Container_Playnook>("Container_Playnook");
@@ -39,6 +39,6 @@ bool registerModule(const char* assetsDir) {
 } // namespace
 } // namespace cw::playnook
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    return cw::playnook::registerModule(assetsDir);
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir, rt::Levels levels) {
+    return cw::playnook::registerModule(assetsDir, levels);
 }

@@ -75,7 +75,7 @@ private:
 
 } // namespace
 
-CW_MODULE_EXPORT bool cw_register_module(const char*) {
+CW_MODULE_EXPORT bool cw_register_module(const char*, rt::Levels) {
     auto& space = rt::ClassSpace::shared();
     return space.registerClass<TestRoot>("testRoot", space.libraryOf("testRoot"));
 }

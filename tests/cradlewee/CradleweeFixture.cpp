@@ -2,7 +2,6 @@
 
 #include "levels/cradlewee/CradleweeModule.hpp"
 
-#include "episode/LevelContainer.hpp"
 #include "platform/headless/HeadlessServices.hpp"
 #include "sound/SoundController.hpp"
 
@@ -13,10 +12,11 @@ namespace cwtest {
 void CradleweeFixture::SetUp() {
     // The episode's classes of this executable come first, so that the tests see the levels' own types;
     // the module that start() opens then finds every name taken.
-    static const bool registered = cw::cradlewee::registerCradleweeModule(CW_SOURCE_DIR "/assets");
+    static const bool registered =
+        cw::cradlewee::registerCradleweeModule(CW_SOURCE_DIR "/assets", rt::Levels::Real);
     ASSERT_TRUE(registered);
     EpisodeFixture::SetUp();
-    cw::LevelContainer::buildStandIns = false; // the real levels
+    levels = rt::Levels::Real;
 }
 
 cw::cradlewee::CradleweeLevel& CradleweeFixture::startLevel(int n) {

@@ -1,6 +1,5 @@
 #include "NurseryFixture.hpp"
 
-#include "episode/LevelContainer.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
 
@@ -10,7 +9,7 @@ namespace cwtest {
 
 void NurseryFixture::SetUp() {
     EpisodeFixture::SetUp();
-    cw::LevelContainer::buildStandIns = false; // the real levels
+    levels = rt::Levels::Real;
 }
 
 void NurseryFixture::startLevel(int n) {

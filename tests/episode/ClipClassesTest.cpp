@@ -1278,7 +1278,7 @@ const std::map<std::string, std::vector<std::string>> clipClasses{
 class ClipClasses : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ClipClasses, EveryNamedClipClassIsRegistered) {
-    ASSERT_TRUE(loadEpisodeModule(GetParam()));
+    ASSERT_TRUE(loadEpisodeModule(GetParam(), rt::Levels::StandIns)); // as this program's flow tests do
     const auto table = clipClasses.find(GetParam());
     ASSERT_NE(table, clipClasses.end()) << "no table of clip classes for the episode " << GetParam();
     std::vector<std::string> missing;
@@ -1296,7 +1296,7 @@ TEST(PauseToggles, HoldTheirFrameWithAHandOverThem) {
                    {"Playnook", "MusicBTcopy2_84", 1},
                    {"Playnook", "MusicBTcopy2_84", 2}};
     for (const auto& t : toggles) {
-        ASSERT_TRUE(loadEpisodeModule(t.episode));
+        ASSERT_TRUE(loadEpisodeModule(t.episode, rt::Levels::StandIns));
         const auto* factory = rt::ClassSpace::shared().classFactory(t.symbol);
         ASSERT_TRUE(factory) << t.symbol;
         auto library = std::make_shared<rt::Library>();

@@ -8,6 +8,7 @@
 
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Tween.hpp"
+#include "tests/runtime/KeptState.hpp"
 
 #include <optional>
 #include <set>
@@ -81,7 +82,7 @@ protected:
     // A container of the episode's row whose level 1 is a probe, built and shown as a level start does.
     std::shared_ptr<cw::LevelContainer> buildProbe() {
         statics().currentLevel = 1;
-        auto c = std::make_shared<cw::LevelContainer>(probeRow, statics());
+        auto c = std::make_shared<cw::LevelContainer>(probeRow, statics(), rt::Levels::Real);
         c->init();
         doc().addChildAt(c, 0);
         return c;

@@ -19,19 +19,29 @@
 
 namespace cwtest {
 
-bool loadEpisodeModule(const std::string& episode) {
-    static std::map<std::string, bool> loaded;
-    if (auto it = loaded.find(episode); it != loaded.end()) return it->second;
+bool loadEpisodeModule(const std::string& episode, rt::Levels levels) {
+    struct Loaded {
+        bool ok;
+        rt::Levels levels;
+    };
+    static std::map<std::string, Loaded> loaded;
+    if (auto it = loaded.find(episode); it != loaded.end()) {
+        // A module registers once per process, so its container builds the levels of that registration.
+        if (it->second.levels == levels) return it->second.ok;
+        ADD_FAILURE() << episode << " is registered with the other levels: a test program plays either the "
+                      << "real levels or the stand-ins";
+        return false;
+    }
     const std::string file = std::string(CW_MODULE_DIR) + "/" + episode + rt::MODULE_EXTENSION;
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         ADD_FAILURE() << "cannot open " << file << ": " << dlerror();
-        return loaded[episode] = false;
+        return (loaded[episode] = {false, levels}).ok;
     }
     auto registerModule = reinterpret_cast<rt::RegisterModuleFn>(dlsym(handle, rt::REGISTER_MODULE_SYMBOL));
-    const bool ok = registerModule && registerModule(CW_SOURCE_DIR "/assets");
+    const bool ok = registerModule && registerModule(CW_SOURCE_DIR "/assets", levels);
     if (!ok) ADD_FAILURE() << episode << " did not register";
-    return loaded[episode] = ok;
+    return (loaded[episode] = {ok, levels}).ok;
 }
 
 void FakeHost::setOutGoingLinks() {
@@ -62,8 +72,6 @@ void FakeHost::unload() {
 }
 
 void EpisodeFixture::SetUp() {
-    cw::LevelContainer::buildStandIns =
-        true; // the flow is tested on stand-in levels, whatever the real ones do
     rt::Stage::reset();
     rt::NativeApp::shared().reset();
     recorders = rt::installHeadlessServices();
@@ -98,7 +106,7 @@ void EpisodeFixture::TearDown() {
 cw::EpisodeDocument& EpisodeFixture::start(const std::string& episode, bool freshStatics,
                                            const std::function<void(cw::EpisodeStatics&)>& beforeMain) {
     episode_ = episode;
-    EXPECT_TRUE(loadEpisodeModule(episode));
+    EXPECT_TRUE(loadEpisodeModule(episode, levels));
     host->unload();
     auto doc = rt::ClassSpace::shared().createAs<cw::EpisodeDocument>(episode);
     if (!doc) {

@@ -15,8 +15,8 @@
 #include "platform/headless/HeadlessServices.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/services/HostApi.hpp"
+#include "runtime/services/ModuleApi.hpp"
 #include "sound/SoundController.hpp"
-#include "tests/runtime/KeptState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,9 @@
 
 namespace cwtest {
 
-// Opens the module once per run and registers it; false (with a test failure) when it cannot.
-bool loadEpisodeModule(const std::string& episode);
+// Opens the module once per run and registers it with `levels`; false (with a test failure) when it
+// cannot, or when this program registered it with the other levels already.
+bool loadEpisodeModule(const std::string& episode, rt::Levels levels);
 
 // A host that records the episode's calls and does what the real one does on backBtn_Press.
 class FakeHost : public rt::MovieClip, public rt::HostApi {
@@ -48,7 +49,6 @@ public:
 
 class EpisodeFixture : public ::testing::Test {
 protected:
-    rt::test::Kept<bool> keptStandIns_{cw::LevelContainer::buildStandIns};
     void SetUp() override;
     void TearDown() override;
 
@@ -96,6 +96,9 @@ protected:
     std::shared_ptr<FakeHost> host;
     rt::HeadlessServices recorders;
     std::string episode_;
+    // The levels start() registers the module with: the flow is tested on stand-in levels, whatever the
+    // real ones do. A fixture that plays the real levels sets rt::Levels::Real before its first start.
+    rt::Levels levels = rt::Levels::StandIns;
 
 private:
     std::function<void(const std::string&)> previousHandler_;

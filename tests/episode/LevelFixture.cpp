@@ -1,6 +1,5 @@
 #include "LevelFixture.hpp"
 
-#include "episode/LevelContainer.hpp"
 #include "runtime/Random.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
@@ -9,7 +8,7 @@ namespace cwtest {
 
 void LevelFixture::SetUp() {
     EpisodeFixture::SetUp();
-    cw::LevelContainer::buildStandIns = false; // the real levels
+    levels = rt::Levels::Real;
 }
 
 void LevelFixture::startLevel(int n, unsigned seed) {

@@ -1,6 +1,5 @@
 #include "KinfoldFixture.hpp"
 
-#include "episode/LevelContainer.hpp"
 #include "runtime/Random.hpp"
 #include "runtime/Stage.hpp"
 
@@ -30,7 +29,7 @@ void PrintTo(const Order& o, std::ostream* os) {
 
 void KinfoldFixture::SetUp() {
     EpisodeFixture::SetUp();
-    cw::LevelContainer::buildStandIns = false; // the real levels
+    levels = rt::Levels::Real;
 }
 
 void KinfoldFixture::startLevel(int n, std::uint64_t seed) {

@@ -2,8 +2,6 @@
 
 #include "levels/kinmuddle/KinmuddleModule.hpp"
 
-#include "episode/LevelContainer.hpp"
-
 #include "runtime/InteractiveObject.hpp"
 #include "runtime/Stage.hpp"
 
@@ -26,10 +24,11 @@ std::string bubbleOf(const std::string& wish) {
 void KinmuddleFixture::SetUp() {
     // This executable's classes come first, so that the tests see the levels' own types; the module that
     // start() opens then finds every name taken.
-    static const bool registered = cw::kinmuddle::registerKinmuddleModule(CW_SOURCE_DIR "/assets");
+    static const bool registered =
+        cw::kinmuddle::registerKinmuddleModule(CW_SOURCE_DIR "/assets", rt::Levels::Real);
     ASSERT_TRUE(registered);
     EpisodeFixture::SetUp();
-    cw::LevelContainer::buildStandIns = false;
+    levels = rt::Levels::Real;
 }
 
 cw::kinmuddle::KinmuddleLevel& KinmuddleFixture::startLevel(int n) {

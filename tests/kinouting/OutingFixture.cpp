@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-extern "C" bool cw_register_module(const char* assetsDir);
+extern "C" bool cw_register_module(const char* assetsDir, rt::Levels levels);
 
 namespace kotest {
 
 void OutingFixture::SetUp() {
     EpisodeFixture::SetUp();
-    cw::LevelContainer::buildStandIns = false; // these tests play the real levels
-    static const bool registered = cw_register_module(CW_SOURCE_DIR "/assets");
+    levels = rt::Levels::Real;
+    static const bool registered = cw_register_module(CW_SOURCE_DIR "/assets", rt::Levels::Real);
     ASSERT_TRUE(registered);
 }
 

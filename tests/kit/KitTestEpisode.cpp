@@ -172,8 +172,9 @@ void registerKitTestClasses() {
     for (TestEpisode* e : {&bubbleEpisode(), &hintEpisode(), &lateHintEpisode(), &singleWishEpisode()}) {
         const cw::EpisodeSettings& row = e->settings;
         cw::EpisodeStatics& statics = *e->statics;
-        space.registerClass(row.containerClass,
-                            [&row, &statics] { return std::make_shared<cw::LevelContainer>(row, statics); });
+        space.registerClass(row.containerClass, [&row, &statics] {
+            return std::make_shared<cw::LevelContainer>(row, statics, rt::Levels::Real);
+        });
         for (const auto& [kind, className] : row.screenClasses) {
             cw::ScreenKind k = kind;
             space.registerClass(className, [k, &row, &statics] {

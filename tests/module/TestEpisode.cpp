@@ -57,7 +57,7 @@ private:
 
 } // namespace
 
-CW_MODULE_EXPORT bool cw_register_module(const char*) {
+CW_MODULE_EXPORT bool cw_register_module(const char*, rt::Levels) {
     rt::LibraryLoadResult loaded = rt::loadLibrary(CW_TEST_LIBRARY);
     if (!loaded.ok()) return false;
     ++record().registrations;

@@ -7,7 +7,7 @@ namespace cwtest {
 
 void PlaynookFixture::SetUp() {
     EpisodeFixture::SetUp();
-    cw::LevelContainer::buildStandIns = false; // the real levels
+    levels = rt::Levels::Real;
 }
 
 void PlaynookFixture::toLevel(int number) {

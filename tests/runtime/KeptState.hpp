@@ -6,7 +6,6 @@
 //
 //     rt::test::Kept<rt::ClassSpace> classSpace_{rt::ClassSpace::shared()}; // a value: maps of
 //                                                                            // factories and libraries
-//     rt::test::Kept<bool> standIns_{cw::LevelContainer::buildStandIns};
 
 #include <utility>
 

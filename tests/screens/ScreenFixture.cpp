@@ -1,6 +1,5 @@
 #include "ScreenFixture.hpp"
 
-#include "episode/LevelContainer.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/services/ModuleApi.hpp"
@@ -24,7 +23,8 @@ bool loadModule(const std::string& episode) {
         return loaded[episode] = false;
     }
     auto registerModule = reinterpret_cast<rt::RegisterModuleFn>(dlsym(handle, rt::REGISTER_MODULE_SYMBOL));
-    return loaded[episode] = registerModule && registerModule(CW_SOURCE_DIR "/assets");
+    // Screens are tested around stand-in levels.
+    return loaded[episode] = registerModule && registerModule(CW_SOURCE_DIR "/assets", rt::Levels::StandIns);
 }
 } // namespace
 
@@ -45,7 +45,6 @@ void TestHost::unload() {
 }
 
 void ScreenFixture::SetUp() {
-    cw::LevelContainer::buildStandIns = true; // screens are tested around stand-in levels
     rt::Stage::reset();
     rt::NativeApp::shared().reset();
     recorders = rt::installHeadlessServices();

@@ -15,7 +15,6 @@
 #include "runtime/services/HostApi.hpp"
 #include "screens/EpisodeId.hpp"
 #include "sound/SoundController.hpp"
-#include "tests/runtime/KeptState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +42,6 @@ public:
 
 class ScreenFixture : public ::testing::Test {
 protected:
-    rt::test::Kept<bool> keptStandIns_{cw::LevelContainer::buildStandIns};
     void SetUp() override;
     void TearDown() override;
 

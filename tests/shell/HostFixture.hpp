@@ -25,7 +25,7 @@ protected:
         recorders = rt::installHeadlessServices();
         previousHandler =
             rt::setProblemHandler([](const std::string& m) { ADD_FAILURE() << "problem: " << m; });
-        ASSERT_TRUE(shell::registerHost(CW_SOURCE_DIR "/assets"));
+        ASSERT_TRUE(shell::registerHost(CW_SOURCE_DIR "/assets", rt::Levels::Real));
         shell::setModuleDir(CW_TEST_MODULE_DIR);
     }
     void TearDown() override {

@@ -182,7 +182,7 @@ TEST_F(MenuLoad, BackKeyAndDeactivationReachTheEpisode) {
 }
 
 TEST_F(MenuLoad, LoaderTakesBareFileNamesOnly) {
-    auto loader = std::make_shared<shell::ModuleLoader>(CW_TEST_MODULE_DIR, "");
+    auto loader = std::make_shared<shell::ModuleLoader>(CW_TEST_MODULE_DIR, "", rt::Levels::Real);
     std::vector<std::string> events;
     for (const char* type :
          {shell::LoaderEvent::COMPLETE, shell::LoaderEvent::IO_ERROR, shell::LoaderEvent::SECURITY_ERROR})

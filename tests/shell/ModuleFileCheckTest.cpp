@@ -81,7 +81,7 @@ TEST(ModuleFile, ADirectoryOrNothingIsNoModule) {
 TEST(ModuleFile, ATruncatedModuleFailsItsLoadWithTheReason) {
     const fs::path dir = writeCase(kFiles[1]);
     fs::rename(dir / "Cookaroo.so", dir / "Playnook.so");
-    auto loader = std::make_shared<shell::ModuleLoader>(dir, "");
+    auto loader = std::make_shared<shell::ModuleLoader>(dir, "", rt::Levels::Real);
     std::string event;
     for (const char* type : {shell::LoaderEvent::COMPLETE, shell::LoaderEvent::IO_ERROR})
         loader->addEventListener(type, [&event, type](rt::Event&) { event = type; });

@@ -9,7 +9,8 @@ namespace cw::newnook {
 
 class Container_Newnook : public LevelContainer {
 public:
-    Container_Newnook() : LevelContainer(Newnook::settings(), Newnook::statics()) {}
+    explicit Container_Newnook(rt::Levels levels)
+        : LevelContainer(Newnook::settings(), Newnook::statics(), levels) {}
 };
 
 } // namespace cw::newnook

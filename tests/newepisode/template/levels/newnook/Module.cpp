@@ -15,8 +15,8 @@
 namespace cw::newnook {
 namespace {
 
-bool registerModule(const char* assetsDir) {
-    EpisodeModule module(Newnook::settings(), Newnook::statics(), assetsDir);
+bool registerModule(const char* assetsDir, rt::Levels levels) {
+    EpisodeModule module(Newnook::settings(), Newnook::statics(), assetsDir, levels);
     if (!module.ok()) return false;
     module.add<Newnook>("Newnook");
     module.add<Container_Newnook>("Container_Newnook");
@@ -33,6 +33,6 @@ bool registerModule(const char* assetsDir) {
 } // namespace
 } // namespace cw::newnook
 
-CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir) {
-    return cw::newnook::registerModule(assetsDir);
+CW_MODULE_EXPORT bool cw_register_module(const char* assetsDir, rt::Levels levels) {
+    return cw::newnook::registerModule(assetsDir, levels);
 }
