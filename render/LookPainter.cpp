@@ -1,18 +1,15 @@
 #include "render/LookPainter.hpp"
 
-#include "render/OneOffGlyphs.hpp"
+#include "render/KeptGlyphs.hpp"
+#include "render/KeptPictures.hpp"
 #include "render/Paths.hpp"
 #include "render/TextPainter.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace rt {
 
@@ -27,10 +24,12 @@ constexpr std::size_t kEmojiBytes = LookPainter::kEmojiBytes;
 struct EmojiPicture {
     Surface surface;
     double inkWidth = 0, inkHeight = 0;
+    std::size_t bytes() const { return surface.bytes(); }
 };
 
 // Emoji pictures are drawn on one font map, one at a time: the emoji font file is then read through one
-// shaping face rather than one per drawing thread (each maps the whole file and reads glyph data from it).
+// shaping face rather than one per drawing thread (each maps the whole file and reads glyph data from it),
+// and each glyph is decoded once for every text that shows it.
 std::mutex emojiFontsMutex;
 PangoFontMap* emojiFonts() {
     static PangoFontMap* fonts = pango_cairo_font_map_new();
@@ -57,7 +56,7 @@ EmojiPicture drawEmoji(const std::string& text) {
     cairo_translate(cr, 1 - double(ink.x) / PANGO_SCALE, 1 - double(ink.y) / PANGO_SCALE);
     l = TextPainter::layout(cr, TextPainter::kEmojiFont, kEmojiStrike, false, text, fonts);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    showLayoutOneOff(cr, l);
+    showLayoutFromKeptGlyphs(cr, l);
     g_object_unref(l);
     cairo_destroy(cr);
     cairo_surface_flush(p.surface.get());
@@ -65,66 +64,16 @@ EmojiPicture drawEmoji(const std::string& text) {
 }
 
 // The emoji pictures made so far, shared by every thread that rasterises looks. They are the sources of
-// looks yet to be made at new scale steps, so recently used ones are kept: past kEmojiBytes the least
-// recently used go (a look already made keeps its raster; a picture asked for again is drawn again).
-class EmojiStore {
-public:
-    std::shared_ptr<const EmojiPicture> get(const std::string& text) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (auto it = pictures_.find(text); it != pictures_.end()) {
-                it->second.used = ++clock_;
-                return it->second.picture;
-            }
-        }
-        auto made = std::make_shared<const EmojiPicture>(drawEmoji(text)); // unlocked: others go on meanwhile
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto [it, added] = pictures_.try_emplace(text, Entry{made, 0});
-        it->second.used = ++clock_;
-        if (added) {
-            bytes_ += made->surface.bytes();
-            if (bytes_ > kEmojiBytes) trim(it->first);
-        }
-        return it->second.picture;
-    }
-    std::size_t bytes() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return bytes_;
-    }
-
-private:
-    struct Entry {
-        std::shared_ptr<const EmojiPicture> picture;
-        std::uint64_t used = 0;
-    };
-    // Down to fifteen sixteenths of the share, oldest first, never `keep`.
-    void trim(const std::string& keep) {
-        std::vector<std::pair<std::uint64_t, const std::string*>> order;
-        order.reserve(pictures_.size());
-        for (const auto& [text, entry] : pictures_)
-            if (text != keep) order.push_back({entry.used, &text});
-        std::sort(order.begin(), order.end());
-        for (const auto& [used, text] : order) {
-            if (bytes_ <= kEmojiBytes * 15 / 16) break;
-            auto it = pictures_.find(*text);
-            bytes_ -= it->second.picture->surface.bytes();
-            pictures_.erase(it);
-        }
-    }
-
-    std::mutex mutex_;
-    std::unordered_map<std::string, Entry> pictures_;
-    std::size_t bytes_ = 0;
-    std::uint64_t clock_ = 0;
-};
-
-EmojiStore& emojiStore() {
-    static EmojiStore store;
+// looks yet to be made at new scale steps, so recently used ones are kept within the emoji share, less
+// what their glyphs' pictures keep (a look already made keeps its raster; a picture asked for again is
+// drawn again, from kept glyphs).
+KeptPictures<std::string, EmojiPicture>& emojiStore() {
+    static KeptPictures<std::string, EmojiPicture> store(kEmojiBytes - kKeptGlyphBytes);
     return store;
 }
 
 std::shared_ptr<const EmojiPicture> emojiPicture(const std::string& text) {
-    return emojiStore().get(text);
+    return emojiStore().get(text, [&] { return drawEmoji(text); });
 }
 
 } // namespace
@@ -228,7 +177,7 @@ void LookPainter::prepareEmoji(const std::string& text) {
 }
 
 std::size_t LookPainter::emojiBytes() {
-    return emojiStore().bytes();
+    return emojiStore().bytes() + keptGlyphBytes();
 }
 
 void LookPainter::emoji(cairo_t* cr, const Look& look) {

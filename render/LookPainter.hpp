@@ -18,7 +18,8 @@ public:
     static Raster paint(const Look& look, double scale, cairo_surface_t* png = nullptr);
     // Draws and keeps the picture of an emoji text ahead of the looks that show it (any thread).
     static void prepareEmoji(const std::string& text);
-    // Bytes of the emoji pictures kept now (at most kEmojiBytes, past the one just made).
+    // Bytes of the emoji texts' and glyphs' pictures kept now (at most kEmojiBytes, past the ones just
+    // made).
     static std::size_t emojiBytes();
     static constexpr std::size_t kEmojiBytes = std::size_t(12) << 20;
 

@@ -61,9 +61,7 @@ cairo_scaled_font_t* oneOffFont(cairo_scaled_font_t* shared) {
 }
 
 // One run's glyphs from its baseline start (x, y), in user units, as Pango's cairo renderer places them.
-void showRun(cairo_t* cr, const PangoGlyphItem& run, double x, double y) {
-    cairo_scaled_font_t* shared = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font));
-    if (!shared) return;
+std::vector<cairo_glyph_t> placedGlyphs(const PangoGlyphItem& run, double x, double y) {
     std::vector<cairo_glyph_t> glyphs;
     glyphs.reserve(run.glyphs->num_glyphs);
     int advance = 0;
@@ -75,6 +73,12 @@ void showRun(cairo_t* cr, const PangoGlyphItem& run, double x, double y) {
         }
         advance += g.geometry.width;
     }
+    return glyphs;
+}
+
+} // namespace
+
+void showGlyphsOneOff(cairo_t* cr, cairo_scaled_font_t* shared, const std::vector<cairo_glyph_t>& glyphs) {
     cairo_scaled_font_t* font = oneOffFont(shared);
     cairo_set_scaled_font(cr, font);
     cairo_show_glyphs(cr, glyphs.data(), int(glyphs.size()));
@@ -82,13 +86,13 @@ void showRun(cairo_t* cr, const PangoGlyphItem& run, double x, double y) {
     cairo_scaled_font_destroy(font);
 }
 
-} // namespace
+void oneOffDrawingDone() {
+    static std::atomic<unsigned> drawings{0};
+    if (drawings.fetch_add(1) % kDrawingsPerRelease == kDrawingsPerRelease - 1) releaseHeldFonts();
+}
 
-void showLayoutOneOff(cairo_t* cr, PangoLayout* layout) {
-    if (hasUnknownGlyph(layout)) {
-        pango_cairo_show_layout(cr, layout);
-        return;
-    }
+bool eachRun(cairo_t* cr, PangoLayout* layout, const RunDrawer& draw) {
+    if (hasUnknownGlyph(layout)) return false;
     double ox = 0, oy = 0;
     if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &ox, &oy);
     PangoLayoutIter* iter = pango_layout_get_iter(layout);
@@ -99,15 +103,27 @@ void showLayoutOneOff(cairo_t* cr, PangoLayout* layout) {
         int x = logical.x;
         for (GSList* r = pango_layout_iter_get_line_readonly(iter)->runs; r; r = r->next) {
             const auto& run = *static_cast<PangoGlyphItem*>(r->data);
-            showRun(cr, run, ox + double(x) / PANGO_SCALE,
-                    oy + double(baseline - run.y_offset) / PANGO_SCALE);
+            cairo_scaled_font_t* shared =
+                pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font));
+            if (shared)
+                draw(shared, placedGlyphs(run, ox + double(x) / PANGO_SCALE,
+                                          oy + double(baseline - run.y_offset) / PANGO_SCALE));
             x += pango_glyph_string_get_width(run.glyphs);
         }
     } while (pango_layout_iter_next_line(iter));
     pango_layout_iter_free(iter);
+    return true;
+}
 
-    static std::atomic<unsigned> drawings{0};
-    if (drawings.fetch_add(1) % kDrawingsPerRelease == kDrawingsPerRelease - 1) releaseHeldFonts();
+void showLayoutOneOff(cairo_t* cr, PangoLayout* layout) {
+    const bool drawn =
+        eachRun(cr, layout, [cr](cairo_scaled_font_t* shared, const std::vector<cairo_glyph_t>& glyphs) {
+            showGlyphsOneOff(cr, shared, glyphs);
+        });
+    if (drawn)
+        oneOffDrawingDone();
+    else
+        pango_cairo_show_layout(cr, layout);
 }
 
 } // namespace rt

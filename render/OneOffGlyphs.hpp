@@ -6,10 +6,25 @@
 
 #include <pango/pangocairo.h>
 
+#include <functional>
+#include <vector>
+
 namespace rt {
 
 // Draws `layout` at the current origin of `cr`. A layout with a glyph its fonts lack (a hex box) is
 // shown the ordinary way.
 void showLayoutOneOff(cairo_t* cr, PangoLayout* layout);
+
+// Shows `glyphs` (in user units) in `shared`'s face and size through a font made for this drawing. Call
+// oneOffDrawingDone once the drawing (of a layout, or of a glyph alone) is finished.
+void showGlyphsOneOff(cairo_t* cr, cairo_scaled_font_t* shared, const std::vector<cairo_glyph_t>& glyphs);
+// Counts a finished drawing; every sixteenth lets go of the one-off fonts cairo holds back.
+void oneOffDrawingDone();
+
+// Calls `draw` with each run of `layout` drawn at the current origin of `cr`: its font and its glyphs
+// placed as Pango's cairo renderer places them. False, calling nothing, when a glyph is one its fonts
+// lack.
+using RunDrawer = std::function<void(cairo_scaled_font_t* shared, const std::vector<cairo_glyph_t>& glyphs)>;
+bool eachRun(cairo_t* cr, PangoLayout* layout, const RunDrawer& draw);
 
 } // namespace rt

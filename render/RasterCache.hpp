@@ -17,9 +17,12 @@
 
 namespace rt {
 
-// What the cache may hold, over all its kinds together: looks, texts and PNG files share one budget.
+// What the cache may hold, over all its kinds together: looks, texts and PNG files share one budget. The
+// bytes decide; the count is set well above a library's fixed captions (Festoria's number about a
+// thousand, each a few kilobytes), so captions prepared ahead never push out by their number the looks a
+// screen is about to show again.
 struct CacheLimits {
-    std::size_t entries = 1024;
+    std::size_t entries = 4096;
     std::size_t bytes = std::size_t(24) << 20;
 };
 

@@ -1,6 +1,7 @@
 // The memory kept for drawing: the raster cache's kinds under one budget, emoji pictures under their
 // share, and emoji drawn without the font library keeping its own copy of their glyphs.
 
+#include "render/KeptGlyphs.hpp"
 #include "render/LookPainter.hpp"
 #include "render/OneOffGlyphs.hpp"
 #include "render/RasterCache.hpp"
@@ -132,8 +133,9 @@ TEST(DrawingBudgetTest, EmojiPicturesStayWithinTheirShare) {
     EXPECT_TRUE(samePixels(before.surface.get(), after.surface.get()));
 }
 
-// Drawn through fonts of their own, emoji texts show the pixels Pango's own drawing shows, from any
-// origin, and the font library keeps no copy of the glyph images afterwards.
+// Drawn through fonts of their own, or from kept pictures of their glyphs (drawn the first time, kept the
+// second), emoji texts show the pixels Pango's own drawing shows, from any origin, and the font library
+// keeps no copy of the glyph images afterwards.
 TEST(DrawingBudgetTest, OneOffGlyphsShowWhatPangoShowsAndAreNotKept) {
     const std::string family = utf8(0x1F468) + "\u200D" + utf8(0x1F469) + "\u200D" + utf8(0x1F467);
     const std::string flag = utf8(0x1F1EB) + utf8(0x1F1F7);
@@ -145,26 +147,31 @@ TEST(DrawingBudgetTest, OneOffGlyphsShowWhatPangoShowsAndAreNotKept) {
                                  "ab" + utf8(0x1F986),
                                  utf8(0x1F322)};
     PangoFontMap* fonts = pango_cairo_font_map_new();
-    const auto draw = [&](const std::string& text, bool oneOff) {
+    enum Way { Pango, OneOff, Kept };
+    const auto draw = [&](const std::string& text, Way way, double x = 3.37, double y = 1.61) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 160);
         cairo_t* cr = cairo_create(s);
-        cairo_translate(cr, 3.37, 1.61);
+        cairo_translate(cr, x, y);
         PangoLayout* l = TextPainter::layout(cr, TextPainter::kEmojiFont, 109, false, text, fonts);
-        oneOff ? showLayoutOneOff(cr, l) : pango_cairo_show_layout(cr, l);
+        if (way == Pango) pango_cairo_show_layout(cr, l);
+        if (way == OneOff) showLayoutOneOff(cr, l);
+        if (way == Kept) showLayoutFromKeptGlyphs(cr, l);
         g_object_unref(l);
         cairo_destroy(cr);
         return s;
     };
-    for (const std::string& text : cases) {
-        cairo_surface_t *mine = draw(text, true), *pango = draw(text, false);
-        EXPECT_TRUE(samePixels(mine, pango)) << text;
-        cairo_surface_destroy(mine);
-        cairo_surface_destroy(pango);
-    }
+    for (const std::string& text : cases)
+        for (Way way : {OneOff, Kept, Kept})
+            for (double x : {3.37, 0.5, 12.82}) {
+                cairo_surface_t *mine = draw(text, way, x), *pango = draw(text, Pango, x);
+                EXPECT_TRUE(samePixels(mine, pango)) << text << " way " << int(way) << " at " << x;
+                cairo_surface_destroy(mine);
+                cairo_surface_destroy(pango);
+            }
 
     const std::size_t start = heapInUse();
     for (char32_t c = 0x1F500 - 96; c < 0x1F500; ++c) // 96 emoji not drawn yet: 8 MB of glyph images
-        cairo_surface_destroy(draw(utf8(c), true));
+        cairo_surface_destroy(draw(utf8(c), OneOff));
     EXPECT_LT(heapInUse(), start + (std::size_t(3) << 20));
     g_object_unref(fonts);
 }
