@@ -118,7 +118,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
     if (level) {
         if (!o.autoplay || *o.autoplay == "all") return fail("--level needs --autoplay EPISODE");
-        if (*level < 1 || *level > 99) return fail("--level: a level number from 1");
+        if (*level < 1 || *level > 99) return fail("--level: a level number from 1 to 99");
         o.level = static_cast<int>(*level);
     }
     if (repeat) {

@@ -40,6 +40,7 @@ TEST(Options, RejectsWhatCannotRun) {
         {{"--seed", std::string("1\0\xff", 3)}, "--seed: bad value \"1\\x00\\xff\""},
         {{"--repeat", "3"}, "--repeat needs --autoplay"},
         {{"--autoplay", "--repeat", "0"}, "--repeat: from 1 to 1000 passes"},
+        {{"--autoplay", "Cookaroo", "--level", "100"}, "--level: a level number from 1 to 99"},
         {{std::string("--\x1b[2J")}, "unknown option \"--\\x1b[2J\""},
     };
     for (const auto& [args, error] : cases)
