@@ -1,6 +1,7 @@
 #include "EpisodeFixture.hpp"
 
 #include "app/autoplay/LevelView.hpp"
+#include "app/autoplay/SkillGames.hpp"
 #include "episode/LevelContainer.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
@@ -138,6 +139,8 @@ bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& 
         ADD_FAILURE() << "no level runs to walk " << file;
         return false;
     }
+    static const bool strategies = (ap::registerSkillGames(), true); // the skill games the walkthroughs name
+    (void)strategies;
     if (file != walkFile_ || walkedLevel_.lock() != running) {
         std::string folder = episode_;
         for (char& c : folder)
