@@ -3,6 +3,7 @@
 #include "app/autoplay/LevelView.hpp"
 #include "app/autoplay/SkillGames.hpp"
 #include "episode/LevelContainer.hpp"
+#include "episode/kit/LevelKit.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
 #include "runtime/Stage.hpp"
@@ -92,6 +93,7 @@ void EpisodeFixture::TearDown() {
         if (host->parent()) host->parent()->removeChild(host.get());
     }
     host.reset();
+    cw::LevelKit::watchServes({});
     rt::NativeApp::shared().reset();
     rt::setProblemHandler(previousHandler_);
 }
@@ -159,6 +161,11 @@ bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& 
         runner_ = std::make_unique<ap::LevelRunner>(*walkthrough_, ap::LevelRunner::Limits{});
         walkFile_ = file;
         walkedLevel_ = running;
+        wishesServed_.clear();
+        cw::LevelKit::watchServes(
+            [this](const cw::LevelKit&, const cw::Asker* asker, const std::string& wish) {
+                if (asker) wishesServed_.push_back(asker->row().suffix + " " + wish);
+            });
     }
     for (int i = 0; i < max; ++i) {
         if (until()) return true;

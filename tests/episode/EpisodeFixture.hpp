@@ -89,6 +89,9 @@ protected:
     bool walk(const std::string& file, const std::function<bool()>& until, int max = 6000);
     // Walkthrough entries finished on this level so far.
     std::size_t entriesWalked() const;
+    // The wishes served on the walked level since its walk began, by whatever taps, in the order served:
+    // "ASKER WISH" ("B wantBiscuit").
+    const std::vector<std::string>& wishesServed() const { return wishesServed_; }
 
     // The stand-in level now running; fails the test when there is none.
     cw::StandIn& standIn() const;
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<app::autoplay::Walkthrough> walkthrough_;
     std::unique_ptr<app::autoplay::LevelRunner> runner_;
     std::weak_ptr<cw::LevelBase> walkedLevel_;
+    std::vector<std::string> wishesServed_;
 };
 
 } // namespace cwtest

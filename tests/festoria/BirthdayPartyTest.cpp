@@ -30,18 +30,16 @@ protected:
         rt::Random::shared().seed(seed);
         doc().startLevel();
         ticks(1);
-        served.clear();
-        seen_.clear();
     }
 
-    // Plays the party by its walkthrough until `done` holds, noting each wish as it is served and
-    // checking that an open bubble shows the wish it stands for.
+    // Plays the party by its walkthrough until `done` holds, checking at every frame that an open bubble
+    // shows the wish it stands for.
     bool playUntil(const std::function<bool()>& done, int max = 9000) {
-        const auto noting = [&] {
-            noteServes();
+        const auto checking = [&] {
+            checkBubbles();
             return done();
         };
-        return walk("party", noting, max);
+        return walk("party", checking, max);
     }
     bool popupRests() { return label("levelUp") == "end" && statics().starFlag; }
     // The asker's wish stands open, not yet served.
@@ -53,15 +51,13 @@ protected:
     // The wishes of one drawn stretch, in the order served.
     std::vector<std::string> servedAmong(const std::set<std::string>& among) const {
         std::vector<std::string> out;
-        for (const auto& w : served)
-            if (among.count(w)) out.push_back(w);
+        for (const auto& served : wishesServed())
+            if (const std::string w = served.substr(served.find(' ') + 1); among.count(w)) out.push_back(w);
         return out;
     }
 
-    std::vector<std::string> served;
-
 private:
-    void noteServes() {
+    void checkBubbles() {
         for (const char* who : ASKERS) {
             const cw::Asker& a = kit().asker(who);
             const std::string bubble = a.row().bubble;
@@ -69,15 +65,8 @@ private:
                 EXPECT_EQ(label(bubble + ".hint"), a.nextAction())
                     << who << ": the open bubble shows its wish";
             }
-            auto& [wish, done] = seen_[who];
-            // Served: marked so, or given up for the next wish in the same frame.
-            const bool left = !wish.empty() && !done && (a.nextAction() != wish || a.servedAlready());
-            if (left) served.push_back(wish);
-            wish = a.nextAction();
-            done = a.servedAlready();
         }
     }
-    std::map<std::string, std::pair<std::string, bool>> seen_; // each asker's wish and whether served
 };
 
 TEST_F(BirthdayParty, StartsAtSixMinutesWithNothingScored) {
@@ -101,8 +90,9 @@ TEST_P(StraightRun, ServesThirtySevenWishesToTheWonScreen) {
     statics().levelStar[1] = 3; // the earlier player levels' stars: the won screen rates their mean
     statics().levelStar[2] = 2;
     statics().levelStar[3] = 2;
-    ASSERT_TRUE(playUntil([&] { return popupRests(); })) << "stuck after " << served.size() << " wishes";
-    EXPECT_EQ(served.size(), 37u);
+    ASSERT_TRUE(playUntil([&] { return popupRests(); }))
+        << "stuck after " << wishesServed().size() << " wishes";
+    EXPECT_EQ(wishesServed().size(), 37u);
     EXPECT_EQ(kit().gameScore(), 3700);
     EXPECT_EQ(kit().bonusScore(), kit().levelTime() * 10);
     EXPECT_EQ(statics().totalScore[4], 3700 + kit().bonusScore());
@@ -149,7 +139,6 @@ TEST_F(BirthdayParty, EveryJuiceOrderIsServed) {
     const auto orders = seedsForOrders(4, 24);
     ASSERT_EQ(orders.size(), 24u);
     for (const auto& [order, seed] : orders) {
-        served.clear();
         startParty(7);
         ASSERT_TRUE(playUntil([&] { return opens("Aunty", "fr_wannaGo"); }));
         rt::Random::shared().seed(seed);
@@ -167,7 +156,6 @@ TEST_F(BirthdayParty, EveryCakeOrderIsServed) {
     const auto orders = seedsForOrders(4, 24);
     ASSERT_EQ(orders.size(), 24u);
     for (const auto& [order, seed] : orders) {
-        served.clear();
         startParty(3);
         ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction() == "fr_emilyCake"; }));
         rt::Random::shared().seed(seed);
@@ -186,7 +174,6 @@ TEST_F(BirthdayParty, EveryCakeOrderIsServed) {
 TEST_F(BirthdayParty, BothBalloonOrdersHangTheWishedBalloon) {
     std::set<std::string> firsts;
     for (unsigned seed = 1; seed <= 12 && firsts.size() < 2; ++seed) {
-        served.clear();
         startParty(seed);
         ASSERT_TRUE(playUntil([&] { return kit().asker("Mia").nextAction() == "fr_keepChair2"; }, 600));
         const auto order = servedAmong({"fr_balloon1", "fr_balloon2"});
@@ -359,7 +346,6 @@ TEST_F(BirthdayParty, ReplayStartsThePartyAfresh) {
     EXPECT_EQ(kit().gameScore(), 0);
     EXPECT_EQ(kit().levelTime(), 360);
     EXPECT_EQ(text("txtTime"), "06:00");
-    served.clear();
     ASSERT_TRUE(playUntil([&] { return popupRests(); })) << "the replayed party plays through";
     EXPECT_EQ(kit().gameScore(), 3700);
 }
