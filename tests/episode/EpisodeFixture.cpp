@@ -13,6 +13,7 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -179,6 +180,17 @@ bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& 
     if (until()) return true;
     ADD_FAILURE() << "walked " << max << " frames, waiting on " << runner_->waitingOn();
     return false;
+}
+
+int EpisodeFixture::timesServed(const std::string& wish) const {
+    return static_cast<int>(std::count(wishesServed_.begin(), wishesServed_.end(), wish));
+}
+
+bool EpisodeFixture::walkPast(const std::string& file, const std::string& wish, int times, int max) {
+    const auto enough = [&] { return timesServed(wish) >= times; };
+    const bool served = walk(file, enough, max);
+    if (!served) ADD_FAILURE() << "walking past " << wish;
+    return served;
 }
 
 std::size_t EpisodeFixture::entriesWalked() const {

@@ -92,6 +92,9 @@ protected:
     // The wishes served on the walked level since its walk began, by whatever taps, in the order served:
     // "ASKER WISH" ("B wantBiscuit").
     const std::vector<std::string>& wishesServed() const { return wishesServed_; }
+    int timesServed(const std::string& wish) const;
+    // Walks the level until `wish` ("B wantShoe") has been served `times` times.
+    bool walkPast(const std::string& file, const std::string& wish, int times = 1, int max = 6000);
 
     // The stand-in level now running; fails the test when there is none.
     cw::StandIn& standIn() const;

@@ -4,7 +4,6 @@
 #include "runtime/Random.hpp"
 #include "runtime/Stage.hpp"
 
-#include <algorithm>
 #include <random>
 
 namespace kftest {
@@ -110,11 +109,7 @@ void KinfoldFixture::perform(const Move& m) {
 }
 
 void KinfoldFixture::walkPast(const std::string& wish, int times) {
-    const auto servedEnough = [&] {
-        const auto& served = wishesServed();
-        return std::count(served.begin(), served.end(), wish) >= times;
-    };
-    ASSERT_TRUE(walk(walkthrough(), servedEnough, 9000)) << wish << "; " << state();
+    ASSERT_TRUE(EpisodeFixture::walkPast(walkthrough(), wish, times, 9000)) << state();
 }
 
 void KinfoldFixture::walkToPopup() {
