@@ -135,12 +135,12 @@ void EpisodeFixture::ticks(int n) {
         rt::Stage::current().tick();
 }
 
-bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& until, int max) {
+const app::autoplay::Walkthrough* EpisodeFixture::walkthrough(const std::string& file) {
     namespace ap = app::autoplay;
     const std::shared_ptr<cw::LevelBase> running = doc().container ? doc().container->step : nullptr;
     if (!running) {
         ADD_FAILURE() << "no level runs to walk " << file;
-        return false;
+        return nullptr;
     }
     static const bool strategies = (ap::registerSkillGames(), true); // the skill games the walkthroughs name
     (void)strategies;
@@ -155,7 +155,7 @@ bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& 
         ap::ParsedWalkthrough parsed = ap::parseWalkthrough(text.str(), path);
         if (!in || !parsed.error.empty()) {
             ADD_FAILURE() << "cannot read " << path << ": " << parsed.error;
-            return false;
+            return nullptr;
         }
         runner_.reset();
         walkthrough_ = std::make_unique<ap::Walkthrough>(std::move(parsed.walkthrough));
@@ -168,6 +168,23 @@ bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& 
                 if (asker) wishesServed_.push_back(asker->row().suffix + " " + wish);
             });
     }
+    return walkthrough_.get();
+}
+
+const app::autoplay::Walkthrough* EpisodeFixture::walkFrom(const std::string& file, std::size_t first) {
+    namespace ap = app::autoplay;
+    if (!walkthrough(file)) return nullptr;
+    runner_.reset();
+    auto& entries = walkthrough_->entries;
+    entries.erase(entries.begin(),
+                  entries.begin() + static_cast<std::ptrdiff_t>(std::min(first, entries.size())));
+    runner_ = std::make_unique<ap::LevelRunner>(*walkthrough_, ap::LevelRunner::Limits{});
+    return walkthrough_.get();
+}
+
+bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& until, int max) {
+    namespace ap = app::autoplay;
+    if (!walkthrough(file)) return false;
     for (int i = 0; i < max; ++i) {
         if (until()) return true;
         if (const ap::LevelView view = ap::LevelView::running()) runner_->gap(view);
