@@ -1,4 +1,5 @@
-// The doctor level played to its popup in both orders of the two carry wishes, and lost to the clock.
+// The doctor level played to its popup by its walkthrough in both orders of the two carry wishes, and a
+// wrong drop while the doctor waits.
 
 #include "LevelFixture.hpp"
 
@@ -7,71 +8,27 @@ namespace {
 
 class Level4Test : public LevelFixture {
 protected:
-    // Serves the doctor's carry wish `wish` with the brother at `from`; `to` takes him.
-    void carryBrother(const std::string& wish, const std::string& from, const std::string& to) {
-        ASSERT_TRUE(waitForWish("bubbleD", wish)) << wish;
-        carry(from, to);
-    }
-
-    // Plays the chain; returns the order drawn ("fr_weight" or "fr_injection" first).
+    // Plays the level by its walkthrough; returns the order drawn ("fr_weight" or "fr_injection" first).
+    // On the way: the weighing machine's display, each text it shows, and the notepad's ticks.
     std::string playToPopup() {
-        EXPECT_TRUE(waitForWish("bubbleD", "wantPuppet"));
-        carry("puppet", "doctor.hit");
-        EXPECT_TRUE(waitForWish("bubbleH", "wantPuppet"));
-        carry("hitPuppet", "hitPuppetPlace");
-        EXPECT_TRUE(waitFor([&] { return label("bubbleD") == "canAct"; }));
-        const std::string first = label("bubbleD.hint");
-        if (first == "fr_weight") {
-            carry("hitRufo", "hitMachine");
-            std::vector<std::string> shown{text("machine.txtWeight")};
-            for (int i = 0; i < 20; ++i) {
-                ticks(1);
+        std::string first;
+        std::vector<std::string> shown{text("machine.txtWeight")};
+        const auto watching = [&](const std::function<bool()>& done) {
+            return [&, done] {
+                if (first.empty() && label("bubbleD") == "canAct" &&
+                    (label("bubbleD.hint") == "fr_weight" || label("bubbleD.hint") == "fr_injection"))
+                    first = label("bubbleD.hint");
                 if (text("machine.txtWeight") != shown.back()) shown.push_back(text("machine.txtWeight"));
-            }
-            EXPECT_EQ(shown, (std::vector<std::string>{"", "8.50", "8.80", "9.05", "8.90", "9.0"}));
-            carryBrother("fr_injection", "hitMachine", "hitBed");
-        } else {
-            EXPECT_EQ(first, "fr_injection");
-            carry("hitRufo", "hitBed");
-        }
-        EXPECT_TRUE(waitForWish("bubbleD", "openCloth"));
-        tapOn("rufo");
-        EXPECT_TRUE(waitForWish("bubbleD", "removePant"));
-        carry("rufo", "hitPant");
-        EXPECT_TRUE(waitForWish("bubbleD", "wantInjection"));
-        carry("injection", "doctor.hit");
-        EXPECT_TRUE(waitForWish("bubbleH", "clickMe"));
-        tapOn("nuvi");
-        EXPECT_TRUE(waitForWish("bubbleM", "clickMe"));
-        tapOn("mom");
-        EXPECT_TRUE(waitForWish("bubbleD", "giveInjection"));
-        carry("hitInjection", "rufo");
-        EXPECT_TRUE(waitForWish("bubbleD", "moveHand"));
+                return done();
+            };
+        };
+        EXPECT_TRUE(walk("level4", watching([&] { return asks("bubbleD", "moveHand"); })));
         EXPECT_EQ(frame("zoomNote.mc1.tick2"), 2); // the notepad keeps the injection's tick
-        strokeOver("hitRufoFace", 5);
-        EXPECT_TRUE(waitForWish("bubbleD", "putBandage"));
-        carry("bandage", "rufo");
-        EXPECT_TRUE(waitForWish("bubbleD", "dropPant"));
-        carry("pant", "rufo");
-        EXPECT_TRUE(waitForWish("bubbleH", "wantPuppet1"));
-        carry("puppet1", "nuvi");
-        EXPECT_TRUE(waitForWish("bubbleD", "closeCloth"));
-        tapOn("rufo");
-        if (first == "fr_injection") {
-            carryBrother("fr_weight", "rufo", "hitMachine");
-            carryBrother("dropRufo", "hitMachine", "hitBed");
-        }
-        EXPECT_TRUE(waitForWish("bubbleD", "giveDrops"));
-        carry("hitDrops", "doctor.hit");
-        EXPECT_TRUE(waitForWish("bubbleM", "wantRufo"));
+        EXPECT_TRUE(walk("level4", watching([&] { return asks("bubbleM", "wantRufo"); })));
         EXPECT_EQ(frame("zoomNote.mc1.tick1"), 2);
         EXPECT_EQ(frame("zoomNote.mc1.tick3"), 2);
-        carry("rufo", "mom.hit1");
-        EXPECT_TRUE(waitForWish("bubbleD", "giveMedicines"));
-        carry("tray", "nuvi");
-        EXPECT_TRUE(waitForWish("bubbleM", "consoleNuvi"));
-        tapOn("mom");
-        EXPECT_TRUE(waitFor([&] { return label("levelUp") == "end"; }));
+        EXPECT_TRUE(walk("level4", watching([&] { return label("levelUp") == "end"; })));
+        EXPECT_EQ(shown, (std::vector<std::string>{"", "8.50", "8.80", "9.05", "8.90", "9.0"}));
         return first;
     }
 };

@@ -3,8 +3,6 @@
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
 
-#include <set>
-
 namespace cwtest {
 
 void NurseryFixture::SetUp() {
@@ -73,50 +71,6 @@ bool NurseryFixture::waitForWish(const std::string& wish, int max) {
 
 bool NurseryFixture::waitForHidden(const std::string& wish, int max) {
     return waitFor([&] { return wishIs(wish); }, max);
-}
-
-void NurseryFixture::act(const std::string& step) {
-    const auto space = step.find(' ');
-    const std::string verb = step.substr(0, space);
-    const std::string rest = space == std::string::npos ? "" : step.substr(space + 1);
-    if (verb == "tap") {
-        tapOn(rest);
-    } else if (verb == "move") {
-        const auto count = rest.find(' ');
-        strokeOver(rest.substr(0, count), std::stoi(rest.substr(count + 1)));
-    } else if (verb == "await") {
-        EXPECT_TRUE(waitFor([&] { return level().carrying(); }, 200)) << "no copy came back to the pointer";
-    }
-}
-
-bool NurseryFixture::serveAll(const ServeTable& table, std::vector<std::string>* order,
-                              const std::function<bool(const std::string&)>& ready) {
-    std::set<std::string> done;
-    while (done.size() < table.size()) {
-        std::string next;
-        const bool came = waitFor(
-            [&] {
-                for (const auto& [wish, s] : table) {
-                    if (done.count(wish)) continue;
-                    cw::Asker& a = level().asker(s.asker);
-                    const bool set = a.nextAction() == wish && !a.servedAlready() && (!ready || ready(wish));
-                    if (s.hidden ? set : level().wants(a, wish)) next = wish;
-                }
-                return !next.empty();
-            },
-            2500);
-        if (!came) {
-            ADD_FAILURE() << "no wish came after " << done.size() << " served; the heroine's is "
-                          << nuvi().nextAction() << ", score " << level().gameScore();
-            return false;
-        }
-        if (order) order->push_back(next);
-        ticks(2); // a panel's item set settles
-        for (const auto& step : table.at(next).steps)
-            act(step);
-        done.insert(next);
-    }
-    return true;
 }
 
 } // namespace cwtest

@@ -1,27 +1,17 @@
 #pragma once
 // Plays one CradleweeBaby2 level as a player would: the module runs on the recording host, the level is
-// started as the how-to-play card's start button does, and every tap is a pointer event at an
-// instance's place on the stage. Paths are dotted from the level.
+// started as the how-to-play card's start button does, and played by its walkthrough and the test's own
+// taps, each a pointer event at an instance's place on the stage. Paths are dotted from the level.
 
 #include "../episode/EpisodeFixture.hpp"
 
 #include "episode/kit/HintKit.hpp"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace cwtest {
-
-// What serves one wish: its asker, whether the wish shows no bubble, and the player's steps ("tap PATH",
-// "move PATH N": N pointer moves over it, "await": until a copy is carried again).
-struct Serve {
-    std::string asker;
-    bool hidden;
-    std::vector<std::string> steps;
-};
-using ServeTable = std::map<std::string, Serve>;
 
 class NurseryFixture : public EpisodeFixture {
 protected:
@@ -47,12 +37,6 @@ protected:
     bool waitForWish(const std::string& wish, int max = 1500);
     // Frames pass until the heroine's wish is `wish`, bubble or not.
     bool waitForHidden(const std::string& wish, int max = 1500);
-
-    void act(const std::string& step);
-    // Serves every wish of the table once, as it comes (open, or set when hidden and `ready` holds), and
-    // lists them in the order they came; false when one never came.
-    bool serveAll(const ServeTable& table, std::vector<std::string>* order = nullptr,
-                  const std::function<bool(const std::string&)>& ready = {});
 };
 
 } // namespace cwtest

@@ -1,11 +1,10 @@
-// Level 4, shopping with Granny: played whatever order the toys and lamps are drawn in, the letter
-// blocks counted one by one, the props, and the loss to the clock.
+// Level 4, shopping with Granny: played by the walkthrough whatever order the toys and lamps are drawn in,
+// the letter blocks counted one by one, the props, and the loss to the clock.
 
 #include "NurseryFixture.hpp"
 
 #include "runtime/Random.hpp"
 
-#include <map>
 #include <set>
 
 namespace cwtest {
@@ -20,45 +19,19 @@ protected:
     cw::Asker& granny() const { return level().asker("G"); }
 };
 
-const ServeTable& serves() {
-    static const ServeTable table{
-        {"h_wallpaper", {"G", false, {"tap granny.hitgranny", "tap hitgrannydrop"}}},
-        {"h_toysec", {"H", false, {"tap nuvi.hitnuvi", "tap hitnuvidrop"}}},
-        {"h_football", {"H", false, {"tap hitball", "tap nuvi1.hitnuvi"}}},
-        {"h_ball1", {"H", true, {"tap hitpickball", "tap trolley"}}},
-        {"h_snake", {"H", false, {"tap snake", "tap trolley"}}},
-        {"h_alphabets",
-         {"H",
-          false,
-          {"tap drag_ralpha", "tap trolley", "tap drag_ualpha", "tap trolley", "tap drag_falpha",
-           "tap trolley", "tap drag_oalpha", "tap trolley"}}},
-        {"h_lampsec", {"H", false, {"tap nuvi1.hitnuvi", "tap hitnuvidrop2"}}},
-        {"h_moonlamp", {"H", false, {"tap moonlamp"}}},
-        {"h_cloudlamp", {"H", false, {"tap cloudlamp"}}},
-        {"h_moonlamp1", {"H", false, {"tap moonlamp1", "tap trolley"}}},
-        {"h_granny", {"H", false, {"tap nuvi2.hitnuvi", "tap hitnuvidrop3"}}},
-        {"h_wallpaper1", {"G", false, {"tap wallpaper", "tap trolley"}}},
-        {"h_bedsec", {"H", false, {"tap hitnuvigranny", "tap hitdropnuvigranny"}}},
-        {"h_bed", {"H", false, {"tap bed", "tap trolley"}}},
-        {"h_bg", {"H", false, {"tap bg", "tap trolley"}}},
-    };
-    return table;
-}
-
 TEST_F(Shop, EveryDrawnOrderIsPlayedToThePopupWith1800Points) {
     std::set<std::vector<std::string>> orders;
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         SCOPED_TRACE(seed);
         start(seed);
-        std::vector<std::string> order;
-        ASSERT_TRUE(serveAll(serves(), &order));
-        ASSERT_TRUE(waitFor([&] { return label("nuvi3") == "happy"; }, 400));
+        ASSERT_TRUE(walk(
+            "level4", [&] { return label("nuvi3") == "happy"; }, 9000));
         EXPECT_EQ(level().gameScore(), 1800);
         EXPECT_EQ(level().barFrame(), 91);
         ASSERT_TRUE(waitFor([&] { return statics().levelup; }, 41));
         EXPECT_EQ(level().barFrame(), 100);
         EXPECT_EQ(level().bonusScore(), level().levelTime() * 5);
-        orders.insert(order);
+        orders.insert(wishesServed());
         host->unload();
     }
     EXPECT_GT(orders.size(), 1u) << "the toys and lamps come in drawn orders";
@@ -67,14 +40,8 @@ TEST_F(Shop, EveryDrawnOrderIsPlayedToThePopupWith1800Points) {
 TEST_F(Shop, LetterBlocksCountOneByOneAndTheFourthEndsTheWish) {
     for (unsigned seed = 1; seed < 40; ++seed) {
         start(seed);
-        // Reach the toy section, then look for a draw that starts with the letters.
-        for (const auto& t : serves().at("h_wallpaper").steps) {
-            waitFor([&] { return level().wants(granny(), "h_wallpaper"); });
-            act(t);
-        }
-        waitForWish("h_toysec");
-        for (const auto& t : serves().at("h_toysec").steps)
-            act(t);
+        // Walk to the toy section, then look for a draw that starts with the letters.
+        ASSERT_TRUE(walkPast("level4", "H h_toysec"));
         if (waitForWish("h_alphabets", 10)) break;
         host->unload();
     }

@@ -1,7 +1,9 @@
 #include "EpisodeFixture.hpp"
 
 #include "app/autoplay/LevelView.hpp"
+#include "app/autoplay/SkillGames.hpp"
 #include "episode/LevelContainer.hpp"
+#include "episode/kit/LevelKit.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
 #include "runtime/Stage.hpp"
@@ -11,6 +13,7 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -99,6 +102,7 @@ void EpisodeFixture::TearDown() {
         if (host->parent()) host->parent()->removeChild(host.get());
     }
     host.reset();
+    cw::LevelKit::watchServes({});
     rt::NativeApp::shared().reset();
     rt::setProblemHandler(previousHandler_);
 }
@@ -139,13 +143,15 @@ void EpisodeFixture::ticks(int n) {
         rt::Stage::current().tick();
 }
 
-bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& until, int max) {
+const app::autoplay::Walkthrough* EpisodeFixture::walkthrough(const std::string& file) {
     namespace ap = app::autoplay;
     const std::shared_ptr<cw::LevelBase> running = doc().container ? doc().container->step : nullptr;
     if (!running) {
         ADD_FAILURE() << "no level runs to walk " << file;
-        return false;
+        return nullptr;
     }
+    static const bool strategies = (ap::registerSkillGames(), true); // the skill games the walkthroughs name
+    (void)strategies;
     if (file != walkFile_ || walkedLevel_.lock() != running) {
         std::string folder = episode_;
         for (char& c : folder)
@@ -157,14 +163,36 @@ bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& 
         ap::ParsedWalkthrough parsed = ap::parseWalkthrough(text.str(), path);
         if (!in || !parsed.error.empty()) {
             ADD_FAILURE() << "cannot read " << path << ": " << parsed.error;
-            return false;
+            return nullptr;
         }
         runner_.reset();
         walkthrough_ = std::make_unique<ap::Walkthrough>(std::move(parsed.walkthrough));
         runner_ = std::make_unique<ap::LevelRunner>(*walkthrough_, ap::LevelRunner::Limits{});
         walkFile_ = file;
         walkedLevel_ = running;
+        wishesServed_.clear();
+        cw::LevelKit::watchServes(
+            [this](const cw::LevelKit&, const cw::Asker* asker, const std::string& wish) {
+                if (asker) wishesServed_.push_back(asker->row().suffix + " " + wish);
+            });
     }
+    return walkthrough_.get();
+}
+
+const app::autoplay::Walkthrough* EpisodeFixture::walkFrom(const std::string& file, std::size_t first) {
+    namespace ap = app::autoplay;
+    if (!walkthrough(file)) return nullptr;
+    runner_.reset();
+    auto& entries = walkthrough_->entries;
+    entries.erase(entries.begin(),
+                  entries.begin() + static_cast<std::ptrdiff_t>(std::min(first, entries.size())));
+    runner_ = std::make_unique<ap::LevelRunner>(*walkthrough_, ap::LevelRunner::Limits{});
+    return walkthrough_.get();
+}
+
+bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& until, int max) {
+    namespace ap = app::autoplay;
+    if (!walkthrough(file)) return false;
     for (int i = 0; i < max; ++i) {
         if (until()) return true;
         if (const ap::LevelView view = ap::LevelView::running()) runner_->gap(view);
@@ -177,6 +205,17 @@ bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& 
     if (until()) return true;
     ADD_FAILURE() << "walked " << max << " frames, waiting on " << runner_->waitingOn();
     return false;
+}
+
+int EpisodeFixture::timesServed(const std::string& wish) const {
+    return static_cast<int>(std::count(wishesServed_.begin(), wishesServed_.end(), wish));
+}
+
+bool EpisodeFixture::walkPast(const std::string& file, const std::string& wish, int times, int max) {
+    const auto enough = [&] { return timesServed(wish) >= times; };
+    const bool served = walk(file, enough, max);
+    if (!served) ADD_FAILURE() << "walking past " << wish;
+    return served;
 }
 
 std::size_t EpisodeFixture::entriesWalked() const {

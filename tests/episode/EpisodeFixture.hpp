@@ -87,8 +87,20 @@ protected:
     // with a test failure, when the walkthrough goes wrong or `max` frames pass first. A later call on the
     // same level goes on where the last one stopped; on a level started again the walkthrough starts afresh.
     bool walk(const std::string& file, const std::function<bool()>& until, int max = 6000);
+    // The walkthrough that walk(file, ...) plays on the running level, read if need be; null (with a test
+    // failure) when there is none.
+    const app::autoplay::Walkthrough* walkthrough(const std::string& file);
+    // The walk of the running level starts over at entry `first` of that walkthrough, the entries before
+    // it left out (the test has played them by its own taps); its entries are then counted from there.
+    const app::autoplay::Walkthrough* walkFrom(const std::string& file, std::size_t first);
     // Walkthrough entries finished on this level so far.
     std::size_t entriesWalked() const;
+    // The wishes served on the walked level since its walk began, by whatever taps, in the order served:
+    // "ASKER WISH" ("B wantBiscuit").
+    const std::vector<std::string>& wishesServed() const { return wishesServed_; }
+    int timesServed(const std::string& wish) const;
+    // Walks the level until `wish` ("B wantShoe") has been served `times` times.
+    bool walkPast(const std::string& file, const std::string& wish, int times = 1, int max = 6000);
 
     // The stand-in level now running; fails the test when there is none.
     cw::StandIn& standIn() const;
@@ -106,6 +118,7 @@ private:
     std::unique_ptr<app::autoplay::Walkthrough> walkthrough_;
     std::unique_ptr<app::autoplay::LevelRunner> runner_;
     std::weak_ptr<cw::LevelBase> walkedLevel_;
+    std::vector<std::string> wishesServed_;
 };
 
 } // namespace cwtest

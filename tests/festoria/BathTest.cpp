@@ -17,37 +17,9 @@ protected:
             << w << " nuvi " << label("nuvi1") << " wish " << kit().asker("H").nextAction() << " score "
             << kit().gameScore();
     }
-    // Every step up to the bathrobe, which starts the last laugh.
+    // The walkthrough up to the bathrobe, which starts the last laugh.
     void playToTheBathrobe() {
-        wish("fr_removeCloth");
-        carry("rufo1", "hitPlaceKeepCloth");
-        wish("fr_onWater");
-        tapOn("bathtub.rTab");
-        wish("fr_offWater");
-        tapOn("bathtub.gTab");
-        serve("fr_rufo", "rufo1", "hitPlaceKeepRufo");
-        serve("fr_protector", "hitPlacePickProtector", "nuvi1");
-        serve("fr_bubbleSoap", "hitPlacePickBubbleSoap", "hitPlaceBubbleSoap");
-        serve("fr_liquidSoap", "hitPlacePickLiquidSoap", "hitPlaceLiquidSoap");
-        ASSERT_TRUE(waitFor([&] { return frame("hand1") == 19; })) << "the soaped sponge waits";
-        tapOn("sponge");
-        wish("fr_rubSponge");
-        strokeOver("hitPlaceBody1", 7);
-        wish("fr_rubHand");
-        strokeOver("rufo2", 30);
-        serve("fr_turtle", "hitPlacePickTurtle", "hitPlaceKeepTurtle");
-        serve("fr_shower", "shower", "nuvi1");
-        serve("fr_shampoo", "hitPlacePickShampoo", "hitPlaceShampoo");
-        wish("fr_rubShampoo");
-        strokeOver("hitPlaceShampoo", 3);
-        serve("fr_shower2", "shower", "nuvi1");
-        serve("fr_rufo2", "rufo2", "hitPlaceKeepRufo2");
-        wish("fr_towel");
-        tapOn("towel");
-        strokeOver("rufo1", 19);
-        wish("fr_takeCap");
-        carry("hitPlaceTakeCap", "hitPlaceKeepCap");
-        serve("fr_bathrobe", "bathrobe", "rufo1");
+        ASSERT_TRUE(walk("bath", [&] { return served("H", "fr_bathrobe"); }));
     }
 };
 

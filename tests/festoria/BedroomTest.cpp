@@ -20,14 +20,11 @@ protected:
         doc().startLevel();
         ticks(1);
     }
+    // The first visit's walkthrough to its hand-over to the bath.
     void firstVisit() {
-        ASSERT_TRUE(waitForWish("bubbleM", "fr_toy"));
-        carry("toy", "rufo1");
+        ASSERT_TRUE(walk("bedroom1", [&] { return served("M", "fr_toy"); }));
         EXPECT_EQ(frame("gameBar"), 7) << "the toy sets the bar outright";
-        ASSERT_TRUE(waitForWish("bubbleMom", "fr_wannaGo"));
-        carry("mom1", "hitPlaceKeepMom");
-        ASSERT_TRUE(waitFor([&] { return frame("hand1") == 21; })) << "the hint hand shows the bathroom door";
-        tapOn("hitBathDoorPlace");
+        ASSERT_TRUE(walk("bedroom1", [&] { return levelClass() == "Festoria_Step2"; }));
     }
     // The return visit's walkthrough up to the cupboard's wish, then on through the tray to the perfume.
     void toTheCupboard() {
@@ -48,7 +45,6 @@ TEST_F(Bedroom, TheFirstVisitHandsOverToTheBath) {
     EXPECT_EQ(text("txtTime"), "05:00");
     EXPECT_TRUE(flag("RUFO_DRESS"));
     firstVisit();
-    ASSERT_TRUE(waitFor([&] { return levelClass() == "Festoria_Step2"; }, 5));
     EXPECT_EQ(statics().stepScore, 300);
     EXPECT_EQ(statics().currentLevel, 22);
 }

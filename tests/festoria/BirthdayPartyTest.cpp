@@ -1,5 +1,5 @@
-// The birthday party (scene 6) played by pointer taps: a player that serves whatever wish the party
-// shows, to the popup and the won screen under several seeds; every drawn order of the balloons, the
+// The birthday party (scene 6) played by its walkthrough, which serves whatever wish the party shows: to
+// the popup and the won screen under several seeds; every drawn order of the balloons, the
 // juice and the cake; a time-out while carrying; the clock running out during the final laugh; Replay.
 
 #include "PartyFixture.hpp"
@@ -19,63 +19,7 @@
 namespace cwtest {
 namespace {
 
-struct Serve {
-    const char* pick;
-    const char* drop; // empty: the pick serves by itself
-};
-
-// What a player taps for each wish, by asker and wish.
-const std::map<std::pair<std::string, std::string>, Serve>& serves() {
-    static const std::map<std::pair<std::string, std::string>, Serve> table = {
-        {{"Mia", "fr_balloon1"}, {"mainBalloon2", "hitPlaceDropBalloon1"}},
-        {{"Mia", "fr_balloon2"}, {"mainBalloon1", "hitPlaceDropBalloon2"}},
-        {{"Mia", "fr_keepChair2"}, {"hitPlacePickChair", "hitPlaceKeepChair2"}},
-        {{"Mia", "fr_keepChair1"}, {"hitPlacePickChair", "hitPlaceKeepChair1"}},
-        {{"Mia", "fr_wannaSeat"}, {"hitPlacePick10", "hitPlaceKeep10"}},
-        {{"Mia", "fr_miaJuice"}, {"juiceTray", "mia1"}},
-        {{"Mia", "fr_curtain"}, {"mia1", "hitPlaceKeepBoth1"}},
-        {{"Mia", "fr_chair"}, {"mia2", "hitPlaceMiaChair"}},
-        {{"Mia", "fr_outside"}, {"mia1", "hitPlaceKeepMia100"}},
-        {{"Mia", "fr_openCurtain"}, {"curtain", ""}},
-        {{"Kayla", "fr_wannaSeat"}, {"kayla2", "hitPlaceKaylaChair"}},
-        {{"Kayla", "fr_kaylaJuice"}, {"juiceTray", "kayla1"}},
-        {{"Kayla", "fr_curtain"}, {"kayla1", "hitPlaceKeepBoth1"}},
-        {{"Kayla", "fr_openCurtain"}, {"curtain", ""}},
-        {{"Kayla", "fr_chair"}, {"kayla2", "hitPlaceKaylaChair"}},
-        {{"Kayla", "fr_bomb"}, {"bomb", "kayla4"}},
-        {{"H", "fr_wannaSeat"}, {"hitPlacePickNuviRufo", "hitPlaceKeepNuviRufo"}},
-        {{"H", "fr_nuviJuice"}, {"juiceTray", "nuvi1"}},
-        {{"H", "fr_curtain"}, {"nuvi1", "hitPlaceKeepBoth1"}},
-        {{"H", "fr_openCurtain"}, {"curtain", ""}},
-        {{"H", "fr_chair"}, {"hitPlacePickNuviRufo", "hitPlaceKeepNuviRufo"}},
-        {{"H", "fr_gift"}, {"gift", "nuvi3"}},
-        {{"Rufo", "fr_rufoJuice"}, {"juiceTray", "rufo2.rufo"}},
-        {{"Aunty", "fr_wannaGo"}, {"aunty1", "hitPlaceKeepBoth1"}},
-        {{"Aunty", "fr_wannaSeat2"}, {"hitPlacePickAuntyEmily", "hitPlaceKeepAuntyEmily"}},
-        {{"Aunty", "fr_emily"}, {"aunty2", "hitPlaceKeepAuntyNearEmily"}},
-        {{"Aunty", "fr_curtain"}, {"aunty100", "hitPlaceKeepBoth1"}},
-        {{"Aunty", "fr_openCurtain"}, {"curtain", ""}},
-        {{"Aunty", "fr_pickAll"}, {"hitPlacePickAll", "hitPlaceKeepAll"}},
-        {{"Aunty", "fr_emilyCake"}, {"hitPlaceCake", "aunty4"}},
-        {{"Aunty", "fr_nuviCake"}, {"hitPlaceCake", "nuvi3"}},
-        {{"Aunty", "fr_miaCake"}, {"hitPlaceCake", "mia3"}},
-        {{"Aunty", "fr_kaylaCake"}, {"hitPlaceCake", "kayla4"}},
-        {{"Aunty", "fr_rufoCake"}, {"hitPlaceCake", "rufo2"}},
-        {{"Aunty", "fr_auntyCake"}, {"hitPlaceCake", "aunty4"}},
-        {{"Emily", "fr_blowCandle"}, {"emily2", ""}},
-        {{"Emily", "fr_clickMe"}, {"emily2", ""}},
-    };
-    return table;
-}
-
-// The hint hand's frame that a wish without a bubble waits with.
-int handFor(const std::string& wish) {
-    if (wish == "fr_openCurtain") return 4;
-    if (wish == "fr_emily") return 41;
-    if (wish == "fr_pickAll") return 40;
-    if (wish.find("Cake") != std::string::npos) return 18;
-    return 0;
-}
+const char* const ASKERS[] = {"H", "Mia", "Kayla", "Aunty", "Emily", "Rufo"};
 
 class BirthdayParty : public PartyFixture {
 protected:
@@ -88,58 +32,41 @@ protected:
         ticks(1);
     }
 
-    // The asker whose wish can be served now, with its wish; empty when none.
-    std::pair<std::string, std::string> ready() {
-        for (const char* who : {"H", "Mia", "Kayla", "Aunty", "Emily", "Rufo"}) {
-            const cw::Asker& a = kit().asker(who);
-            if (a.nextAction().empty() || a.servedAlready()) continue;
-            const int hand = handFor(a.nextAction());
-            const bool open = hand ? frame("hand1") == hand : label(a.row().bubble) == "canAct" && a.open();
-            if (open) return {who, a.nextAction()};
-        }
-        return {};
-    }
-
-    // Serves the wish that can be served now; false when there is none.
-    bool serveReady() {
-        if (kit().carrying()) return false;
-        const auto [who, wish] = ready();
-        if (who.empty()) return false;
-        const auto it = serves().find({who, wish});
-        if (it == serves().end()) {
-            ADD_FAILURE() << "no way to serve " << who << " " << wish;
-            return false;
-        }
-        served.push_back(wish);
-        if (!handFor(wish)) {
-            const std::string bubble = kit().asker(who).row().bubble;
-            EXPECT_EQ(label(bubble + ".hint"), wish) << "the open bubble shows the wish it serves";
-        }
-        tapOn(it->second.pick);
-        if (*it->second.drop) tapOn(it->second.drop);
-        EXPECT_FALSE(kit().carrying()) << who << " " << wish << ": the drop did not land";
-        return true;
-    }
-
-    // Plays until `done` holds; false after `max` frames.
+    // Plays the party by its walkthrough until `done` holds, checking at every frame that an open bubble
+    // shows the wish it stands for.
     bool playUntil(const std::function<bool()>& done, int max = 9000) {
-        for (int i = 0; i < max; ++i) {
-            if (done()) return true;
-            if (!serveReady()) ticks(1);
-        }
-        return done();
+        const auto checking = [&] {
+            checkBubbles();
+            return done();
+        };
+        return walk("party", checking, max);
     }
     bool popupRests() { return label("levelUp") == "end" && statics().starFlag; }
+    // The asker's wish stands open, not yet served.
+    bool opens(const char* who, const std::string& wish) const {
+        const cw::Asker& a = kit().asker(who);
+        return a.nextAction() == wish && a.open() && !a.servedAlready();
+    }
 
     // The wishes of one drawn stretch, in the order served.
     std::vector<std::string> servedAmong(const std::set<std::string>& among) const {
         std::vector<std::string> out;
-        for (const auto& w : served)
-            if (among.count(w)) out.push_back(w);
+        for (const auto& served : wishesServed())
+            if (const std::string w = served.substr(served.find(' ') + 1); among.count(w)) out.push_back(w);
         return out;
     }
 
-    std::vector<std::string> served;
+private:
+    void checkBubbles() {
+        for (const char* who : ASKERS) {
+            const cw::Asker& a = kit().asker(who);
+            const std::string bubble = a.row().bubble;
+            if (!a.nextAction().empty() && !a.servedAlready() && a.open() && label(bubble) == "canAct") {
+                EXPECT_EQ(label(bubble + ".hint"), a.nextAction())
+                    << who << ": the open bubble shows its wish";
+            }
+        }
+    }
 };
 
 TEST_F(BirthdayParty, StartsAtSixMinutesWithNothingScored) {
@@ -163,8 +90,9 @@ TEST_P(StraightRun, ServesThirtySevenWishesToTheWonScreen) {
     statics().levelStar[1] = 3; // the earlier player levels' stars: the won screen rates their mean
     statics().levelStar[2] = 2;
     statics().levelStar[3] = 2;
-    ASSERT_TRUE(playUntil([&] { return popupRests(); })) << "stuck after " << served.size() << " wishes";
-    EXPECT_EQ(served.size(), 37u);
+    ASSERT_TRUE(playUntil([&] { return popupRests(); }))
+        << "stuck after " << wishesServed().size() << " wishes";
+    EXPECT_EQ(wishesServed().size(), 37u);
     EXPECT_EQ(kit().gameScore(), 3700);
     EXPECT_EQ(kit().bonusScore(), kit().levelTime() * 10);
     EXPECT_EQ(statics().totalScore[4], 3700 + kit().bonusScore());
@@ -211,10 +139,8 @@ TEST_F(BirthdayParty, EveryJuiceOrderIsServed) {
     const auto orders = seedsForOrders(4, 24);
     ASSERT_EQ(orders.size(), 24u);
     for (const auto& [order, seed] : orders) {
-        served.clear();
         startParty(7);
-        ASSERT_TRUE(playUntil(
-            [&] { return kit().asker("Aunty").nextAction() == "fr_wannaGo" && !ready().first.empty(); }));
+        ASSERT_TRUE(playUntil([&] { return opens("Aunty", "fr_wannaGo"); }));
         rt::Random::shared().seed(seed);
         ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction() == "fr_wannaSeat2"; }));
         std::vector<std::string> expected;
@@ -230,7 +156,6 @@ TEST_F(BirthdayParty, EveryCakeOrderIsServed) {
     const auto orders = seedsForOrders(4, 24);
     ASSERT_EQ(orders.size(), 24u);
     for (const auto& [order, seed] : orders) {
-        served.clear();
         startParty(3);
         ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction() == "fr_emilyCake"; }));
         rt::Random::shared().seed(seed);
@@ -249,7 +174,6 @@ TEST_F(BirthdayParty, EveryCakeOrderIsServed) {
 TEST_F(BirthdayParty, BothBalloonOrdersHangTheWishedBalloon) {
     std::set<std::string> firsts;
     for (unsigned seed = 1; seed <= 12 && firsts.size() < 2; ++seed) {
-        served.clear();
         startParty(seed);
         ASSERT_TRUE(playUntil([&] { return kit().asker("Mia").nextAction() == "fr_keepChair2"; }, 600));
         const auto order = servedAmong({"fr_balloon1", "fr_balloon2"});
@@ -277,10 +201,8 @@ class WaitingAsker : public BirthdayParty, public ::testing::WithParamInterface<
 TEST_P(WaitingAsker, ClimbsItsLadder) {
     const Waiting& w = GetParam();
     startParty(1);
-    ASSERT_TRUE(playUntil([&] {
-        const cw::Asker& a = kit().asker(w.asker);
-        return a.nextAction() == w.wish && a.open() && label(a.row().bubble) == "canAct";
-    }));
+    ASSERT_TRUE(playUntil([&] { return opens(w.asker, w.wish); }));
+    ASSERT_TRUE(waitFor([&] { return label(kit().asker(w.asker).row().bubble) == "canAct"; }, 50));
     const std::string calm = label(w.clip);
     ticks(50);
     EXPECT_EQ(label(w.clip), calm) << "no step before the 51st frame";
@@ -306,8 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BirthdayParty, SoundsFollowThePoses) {
     using S = cw::FestoriaSounds;
     startParty(1);
-    ASSERT_TRUE(
-        playUntil([&] { return kit().asker("H").nextAction() == "fr_wannaSeat" && !ready().first.empty(); }));
+    ASSERT_TRUE(playUntil([&] { return opens("H", "fr_wannaSeat"); }));
     ASSERT_TRUE(waitFor([&] { return label("nuvi2") == "ExpSobbingRufo"; }, 120));
     ticks(1);
     EXPECT_TRUE(sound().effectPlaying(S::SOUND_SOB));
@@ -320,7 +241,7 @@ TEST_F(BirthdayParty, SoundsFollowThePoses) {
     ASSERT_TRUE(sound().effectPlaying(S::SOUND_SOB));
     tapOn("hitPlacePickNuviRufo");
     EXPECT_FALSE(sound().effectPlaying(S::SOUND_SOB)) << "picking her up silences her";
-    tapOn("hitPlaceKeepNuviRufo");
+    startParty(1); // the walkthrough serves every wish as it opens, before anybody sobs
     ASSERT_TRUE(playUntil([&] { return kit().asker("Kayla").nextAction() == "fr_curtain"; }));
     EXPECT_EQ(playingMusic(), S::MUSIC_RAMPBG);
     ASSERT_TRUE(playUntil([&] { return kit().asker("Aunty").nextAction() == "fr_pickAll"; }));
@@ -348,8 +269,8 @@ TEST_F(BirthdayParty, TheOtherBalloonPlaceIsAWrongDrop) {
 // as well; the next tap on the curtain opens it and she walks the ramp.
 TEST_F(BirthdayParty, TheCurtainOpensOnItsOwnTapAfterTheWalkerIsBehindIt) {
     startParty(3);
-    ASSERT_TRUE(playUntil(
-        [&] { return kit().asker("Kayla").nextAction() == "fr_curtain" && !ready().first.empty(); }));
+    ASSERT_TRUE(playUntil([&] { return opens("Kayla", "fr_curtain"); }));
+    ASSERT_TRUE(waitFor([&] { return label("bubbleKayla") == "canAct"; }, 50));
     const int score = kit().gameScore();
     tapOn("kayla1");
     ASSERT_TRUE(kit().carries("Dkayla"));
@@ -371,8 +292,8 @@ TEST_F(BirthdayParty, TheCurtainOpensOnItsOwnTapAfterTheWalkerIsBehindIt) {
 // picked, the level scores without a bonus and the lost screen follows.
 TEST_F(BirthdayParty, TimeOutWhileCarrying) {
     startParty(2);
-    ASSERT_TRUE(playUntil(
-        [&] { return kit().asker("Mia").nextAction() == "fr_wannaSeat" && !ready().first.empty(); }));
+    ASSERT_TRUE(playUntil([&] { return opens("Mia", "fr_wannaSeat"); }));
+    ASSERT_TRUE(waitFor([&] { return label("bubbleMia") == "canAct"; }, 50));
     tapOn("hitPlacePick10");
     ASSERT_TRUE(kit().carries("Dboth10"));
     const int score = kit().gameScore();
@@ -389,11 +310,9 @@ TEST_F(BirthdayParty, TimeOutWhileCarrying) {
 // The clock reaching 0 during the final laugh ends nothing: the popup comes with no bonus, one star.
 TEST_F(BirthdayParty, ClockRunsOutDuringTheFinalLaugh) {
     startParty(4);
-    ASSERT_TRUE(playUntil(
-        [&] { return kit().asker("Emily").nextAction() == "fr_clickMe" && !ready().first.empty(); }));
+    ASSERT_TRUE(playUntil([&] { return opens("Emily", "fr_clickMe"); }));
     kit().scoreboard().setClock(2, 0); // two seconds left: the clock reaches 0 while everybody laughs
-    serveReady();
-    ASSERT_TRUE(waitFor([&] { return kit().endFlag(); }, 200)) << "the fairy's first flight ends the party";
+    ASSERT_TRUE(playUntil([&] { return kit().endFlag(); }, 200)) << "the fairy's first flight ends the party";
     ASSERT_TRUE(waitFor([&] { return popupRests(); }, 400));
     EXPECT_EQ(kit().levelTime(), 0);
     EXPECT_EQ(kit().bonusScore(), 0);
@@ -427,7 +346,6 @@ TEST_F(BirthdayParty, ReplayStartsThePartyAfresh) {
     EXPECT_EQ(kit().gameScore(), 0);
     EXPECT_EQ(kit().levelTime(), 360);
     EXPECT_EQ(text("txtTime"), "06:00");
-    served.clear();
     ASSERT_TRUE(playUntil([&] { return popupRests(); })) << "the replayed party plays through";
     EXPECT_EQ(kit().gameScore(), 3700);
 }

@@ -18,13 +18,12 @@ protected:
         PartyFixture::SetUp();
         startScene(11, 200, 400, 30);
     }
+    // The walkthrough's four cards, then its three batches of toys.
     void layCards() {
-        for (const char* wish : {"fr_card11", "fr_card22", "fr_card33", "fr_card44"})
-            serve(wish, "hitPlacePickCard", HIT);
+        ASSERT_TRUE(walk("cardhouse", [&] { return served("H", "fr_card44"); }));
     }
     void putToys() {
-        for (const char* wish : {"fr_toys", "fr_toys1", "fr_toys2"})
-            serve(wish, "toys", HIT);
+        ASSERT_TRUE(walk("cardhouse", [&] { return served("H", "fr_toys2"); }));
     }
 };
 

@@ -32,35 +32,15 @@ void DressUpFixture::expectGlowOn(const std::string& closeUp, const std::string&
 }
 
 void DressUpFixture::playToEndLaugh() {
-    playToNailBox();
-    playNailCloseUp();
-    ASSERT_TRUE(waitForWish("bubbleH", "fr_makeupBox"));
-    tapOn("hitPlaceMakeupBox");
-    playMakeupCloseUp();
-    ASSERT_TRUE(waitForWish("bubbleH", "fr_clickMe"));
-    tapOn("nuvi1");
+    ASSERT_TRUE(walk("dressingroom", [&] { return served("H", "fr_clickMe"); }));
 }
 
 void DressUpFixture::playDressingRoom() {
-    playToEndLaugh();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(waitFor([&] { return frame("hand1") == 16; }, 1500)) << "the mother asks for Nuvi";
-    tapOn("nuvi1");
+    ASSERT_TRUE(walk("dressingroom", [&] { return statics().currentLevel == 5; }));
 }
 
 void DressUpFixture::playToNailBox() {
-    serve("fr_horse", "horse", "nuvi1");
-    ASSERT_TRUE(waitFor([&] { return frame("hand1") == 17; })) << "the hint hand shows the cupboard";
-    tapOn("hitCupBoardDoor");
-    ASSERT_TRUE(waitFor([&] { return frame("hand1") == 2; })) << "the hint hand shows Nuvi";
-    carry("nuvi1", "hitPlaceKeepNuvi");
-    serve("fr_gift", "gift", "nuvi2");
-    serve("fr_dress", "hitPlaceDress", "nuvi2");
-    serve("fr_mirror", "nuvi2", "hitPlaceKeepNuvi2");
-    ASSERT_TRUE(waitForWish("bubbleH", "fr_CloseDoor"));
-    tapOn("hitCupBoardDoor");
-    ASSERT_TRUE(waitForWish("bubbleH", "fr_nailbox"));
-    tapOn("hitPlaceNailbox");
+    ASSERT_TRUE(walk("dressingroom", [&] { return served("H", "fr_nailbox"); }));
 }
 
 void DressUpFixture::playNailCloseUp() {

@@ -1,7 +1,7 @@
 #pragma once
-// Plays the scenes of player level 3 by stage pointer events, reacting to what the scenes draw: the
-// hint hand's frame, the open wish, the tool icons' labels (shuffled at every opening), the tool at the
-// pointer (the brush and the pencil come back to it by themselves).
+// Plays the scenes of player level 3 by their walkthroughs, and the close-ups also by stage pointer events
+// that react to what they draw: the open wish, the tool icons' labels (shuffled at every opening), the
+// tool at the pointer (the brush and the pencil come back to it by themselves).
 
 #include "PartyFixture.hpp"
 
@@ -22,12 +22,14 @@ protected:
     // Checks that the kit's glow is on and marks the icon that shows `label`.
     void expectGlowOn(const std::string& closeUp, const std::string& label) const;
 
-    // The dressing room from its first wish to the mother's tap that hands over.
+    // The dressing room by its walkthrough: to the mother's tap that hands over, to the tap that opens
+    // the nail close-up, to the tap on Nuvi that starts her end laugh.
     void playDressingRoom();
-    void playToNailBox(); // from the first wish to the tap that opens the nail close-up
+    void playToNailBox();
+    void playToEndLaugh();
+    // The close-ups by hand, each tool from the icon that holds it now, the glow checked at every stage.
     void playNailCloseUp();
     void playMakeupCloseUp();
-    void playToEndLaugh(); // the whole dressing room up to the tap on Nuvi that starts her end laugh
     // The hair styling by its walkthrough, through the final laugh to the popup's end (the stars to come).
     void playHairSalon();
     // Picks up `item` once the asker's bubble shows `wish` open, and drops it on `target`.

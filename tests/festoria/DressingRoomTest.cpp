@@ -34,7 +34,7 @@ TEST_F(DressingRoom, TheWholeChainHandsOverItsSecondsScoreAndBar) {
 }
 
 // Each opening deals the tools out afresh; over ten seeds the nail icons take more than one order, and
-// every order holds each tool once. The glow is checked at every stage by the walkthrough itself.
+// every order holds each tool once. The close-ups played by hand check the glow at every stage.
 TEST_F(DressingRoom, EachOpeningShufflesTheToolsAndTheGlowFollowsTheWantedOne) {
     std::set<std::vector<std::string>> orders;
     for (unsigned seed = 1; seed <= 10; ++seed) {

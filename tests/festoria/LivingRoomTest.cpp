@@ -16,32 +16,18 @@ protected:
     bool waitForBubble(const std::string& bubble, const std::string& wish) {
         return waitForWish(bubble, wish);
     }
+    // Each scene by its walkthrough: the first visit to its hand-over to the card house, the card house
+    // back to the living room, the return visit to the card for Nuvi.
     void firstVisit() {
-        serve("fr_car", "nuvi11", "hitPlaceCar");
+        ASSERT_TRUE(walk("livingroom1", [&] { return served("H", "fr_car"); }));
         EXPECT_EQ(frame("gameBar"), 7) << "the car sets the bar outright";
-        ASSERT_TRUE(waitForWish("bubbleM", "fr_remote"));
-        carry("remote", "mom1");
-        serve("fr_carpet", "hitPlacePickNuvi", "hitPlaceKeepNuvi");
-        serve("fr_playingCard", "playingCard", "hitPlaceKeepCards");
+        ASSERT_TRUE(walk("livingroom1", [&] { return levelClass() == "Festoria_MiniStep"; }));
     }
     void cardHouse() {
-        for (const char* wish : {"fr_card11", "fr_card22", "fr_card33", "fr_card44"})
-            serve(wish, "hitPlacePickCard", "nuvi1.hitBaby");
-        for (const char* wish : {"fr_toys", "fr_toys1", "fr_toys2"})
-            serve(wish, "toys", "nuvi1.hitBaby");
+        ASSERT_TRUE(walk("cardhouse", [&] { return levelClass() == "Festoria_Step1"; }));
     }
     void returnVisit() {
-        ASSERT_TRUE(waitFor([&] { return frame("hand1") == 6; })) << "the bell's second pass shows the door";
-        tapOn("door");
-        ASSERT_TRUE(waitForWish("bubbleA", "fr_sofa"));
-        carry("aunty1", "hitPlaceKeepAunty");
-        serve("fr_kitchen", "nuvi3", "hitPlaceKeepNuviNearKitchen");
-        serve("fr_juice", "hitPlaceJuice", "aunty2");
-        ASSERT_TRUE(waitForWish("bubbleA", "fr_clickMe"));
-        tapOn("aunty2");
-        ASSERT_TRUE(waitForWish("bubbleA", "fr_card"));
-        carry("hitPlaceCard", "mom1");
-        serve("fr_card2", "hitPlaceCard2", "nuvi5");
+        ASSERT_TRUE(walk("livingroom2", [&] { return served("H", "fr_card2"); }));
     }
     bool waitForPopup() {
         return waitFor([&] { return label("levelUp") == "end" && statics().starFlag; }, 1500);
@@ -52,10 +38,8 @@ TEST_F(LivingRoom, BothVisitsAndTheCardHouseWinPlayerLevelOne) {
     startScene(1);
     EXPECT_EQ(text("txtTime"), "05:00");
     firstVisit();
-    ASSERT_TRUE(waitFor([&] { return levelClass() == "Festoria_MiniStep"; }, 200));
     EXPECT_EQ(statics().stepScore, 400);
     cardHouse();
-    ASSERT_TRUE(waitFor([&] { return levelClass() == "Festoria_Step1"; }, 1500));
     EXPECT_EQ(kit().gameScore(), 1100);
     EXPECT_FALSE(label("nuvi11") == "normal") << "the return visit starts without the car ride";
     returnVisit();

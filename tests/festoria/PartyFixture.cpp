@@ -1,5 +1,7 @@
 #include "PartyFixture.hpp"
 
+#include "episode/kit/LevelKit.hpp"
+
 #include "runtime/Random.hpp"
 
 namespace cwtest {
@@ -19,6 +21,11 @@ void PartyFixture::serve(const std::string& wish, const std::string& item, const
     ASSERT_TRUE(waitForWish("bubbleH", wish)) << wish;
     tapOn(item);
     tapOn(target);
+}
+
+bool PartyFixture::served(const std::string& asker, const std::string& wish) const {
+    const cw::Asker* a = dynamic_cast<const cw::LevelKit&>(level()).findAsker(asker);
+    return a && a->nextAction() == wish && a->servedAlready();
 }
 
 } // namespace cwtest

@@ -12,6 +12,8 @@ protected:
     void startScene(int number, int stepTime = 300, int stepScore = 0, int stepHappiness = 1);
     // Picks up `item` once Nuvi's bubble shows `wish` open, and drops it on `target`.
     void serve(const std::string& wish, const std::string& item, const std::string& target);
+    // The asker's wish is `wish`, and it has been served.
+    bool served(const std::string& asker, const std::string& wish) const;
 };
 
 } // namespace cwtest

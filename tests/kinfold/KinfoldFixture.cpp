@@ -16,8 +16,8 @@ std::uint64_t seedDrawing(int index) {
     }
 }
 
-std::vector<Wish> join(std::initializer_list<const std::vector<Wish>*> parts) {
-    std::vector<Wish> all;
+std::vector<std::string> join(std::initializer_list<const std::vector<std::string>*> parts) {
+    std::vector<std::string> all;
     for (const auto* part : parts)
         all.insert(all.end(), part->begin(), part->end());
     return all;
@@ -34,6 +34,7 @@ void KinfoldFixture::SetUp() {
 
 void KinfoldFixture::startLevel(int n, std::uint64_t seed) {
     start("Kinfold");
+    level_ = n;
     statics().currentLevel = n;
     tap("host.Kinfold.welcome.BtnPlay");
     rt::Random::shared().seed(seed);
@@ -69,13 +70,6 @@ bool KinfoldFixture::until(const std::function<bool()>& holds, int max) {
     return false;
 }
 
-bool KinfoldFixture::due(const Wish& w) const {
-    if (!doc().container || !doc().container->step) return false;
-    const cw::Asker& a = asker(w.asker);
-    if (w.bubble) return kit().wants(a, w.wish) && kit().carrier().picksAllowed();
-    return a.nextAction() == w.wish && !a.servedAlready();
-}
-
 void KinfoldFixture::tapLevel(const std::string& rest) {
     rt::DisplayObject* object = onStage(level(rest));
     ASSERT_TRUE(object) << rest << " is not on the stage";
@@ -109,28 +103,17 @@ void KinfoldFixture::perform(const Move& m) {
         }
         break;
     }
-    case Move::Wait:
-        ticks(m.count);
-        break;
     }
     ticks(1);
 }
 
-void KinfoldFixture::play(const std::vector<Wish>& chain) {
-    for (const Wish& w : chain) {
-        ASSERT_TRUE(until([&] { return due(w); }))
-            << "waiting for " << w.asker << " \"" << w.wish << "\"; " << state();
-        const int score = kit().gameScore();
-        for (const Move& m : w.moves) {
-            perform(m);
-            ASSERT_FALSE(HasFatalFailure()) << "serving " << w.asker << " \"" << w.wish << "\"";
-        }
-        ++served;
-        if (w.scores) {
-            EXPECT_TRUE(kit().gameScore() > score || kit().asker(w.asker).servedAlready())
-                << w.asker << " \"" << w.wish << "\" was not served; " << state();
-        }
-    }
+void KinfoldFixture::walkPast(const std::string& wish, int times) {
+    ASSERT_TRUE(EpisodeFixture::walkPast(walkthrough(), wish, times, 9000)) << state();
+}
+
+void KinfoldFixture::walkToPopup() {
+    const auto popup = [&] { return kit().levelPop(); };
+    ASSERT_TRUE(walk(walkthrough(), popup, 9000)) << state();
 }
 
 void KinfoldFixture::passPopup() {

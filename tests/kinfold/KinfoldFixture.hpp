@@ -1,6 +1,7 @@
 #pragma once
-// Plays a sibling-care level through the real module, document and container, by pointer events at the
-// instances' places: a chain is a list of wishes, each with the taps that serve it once it is open.
+// Plays a sibling-care level through the real module, document and container: by its walkthrough
+// (tests/play/kinfold), which sends pointer events at the instances' places, and by such events of the
+// test's own.
 
 #include "EpisodeFixture.hpp"
 
@@ -13,10 +14,10 @@
 
 namespace kftest {
 
-// One thing the player does in the level: tap an instance (which must be what a tap there reaches), drop
-// a carried copy over an instance (a tap at its middle, whatever it hits), rub the pointer over it, wait.
+// One thing a test does in the level: tap an instance (which must be what a tap there reaches), drop a
+// carried copy over an instance (a tap at its middle, whatever it hits), rub the pointer over it.
 struct Move {
-    enum Kind { Tap, Drop, Rub, Wait } kind = Tap;
+    enum Kind { Tap, Drop, Rub } kind = Tap;
     std::string path{};
     int count = 0;
 };
@@ -29,32 +30,19 @@ inline Move drop(std::string path) {
 inline Move rub(std::string path, int moves) {
     return {Move::Rub, std::move(path), moves};
 }
-inline Move wait(int frames) {
-    return {Move::Wait, {}, frames};
-}
-
-// A wish and how it is served. It is due when the asker's wish is `wish`, its bubble stands on "canAct"
-// and picks are allowed (`bubble` false: whatever the bubble shows and picks, while the wish is not
-// served yet). `scores` false: the moves serve nothing at once (the level scores later, or not at all).
-struct Wish {
-    std::string asker;
-    std::string wish;
-    std::vector<Move> moves;
-    bool bubble = true;
-    bool scores = true;
-};
 
 // The seed of the run's random source under which the first draw of a two-entry list gives `index`.
 std::uint64_t seedDrawing(int index);
 
-// The parts of a chain, one after the other.
-std::vector<Wish> join(std::initializer_list<const std::vector<Wish>*> parts);
+// The parts of a chain of wishes ("B wantBiscuit"), one after the other.
+std::vector<std::string> join(std::initializer_list<const std::vector<std::string>*> parts);
 
-// A chain in the order of a random draw: the branch drawn first, its index in the level's list.
+// The wishes of a level in the order they are served under a random draw: the branch drawn first, its
+// index in the level's list.
 struct Order {
     const char* first;
     int draw;
-    std::vector<Wish> chain;
+    std::vector<std::string> chain;
     const char* ending = "endLaugh"; // the heroine's final laugh
 };
 void PrintTo(const Order& o, std::ostream* os);
@@ -74,10 +62,11 @@ protected:
     bool until(const std::function<bool()>& holds, int max = 3000);
     // A press and release at the middle of the level's instance, which must be what a tap there reaches.
     void tapLevel(const std::string& rest);
-    bool due(const Wish& w) const;
     void perform(const Move& m);
-    // Every wish in turn, each as soon as it is due; stops at the first failure.
-    void play(const std::vector<Wish>& chain);
+    // Plays the level by its walkthrough until `wish` ("B wantShoe") has been served `times` times.
+    void walkPast(const std::string& wish, int times = 1);
+    // Plays the level by its walkthrough until its popup shows.
+    void walkToPopup();
     // Frames until the clock has lost the level (the lost screen shows, before it hands back to the menu).
     bool untilLost() {
         return until([&] { return host->episode && doc().youLose; }, 240 * 25 + 25);
@@ -86,7 +75,9 @@ protected:
     void passPopup();
     std::string state() const; // the askers' wishes, for messages
 
-    int served = 0; // wishes played by play()
+private:
+    std::string walkthrough() const { return "level" + std::to_string(level_); } // the level's file
+    int level_ = 0;
 };
 
 } // namespace kftest

@@ -1,5 +1,5 @@
-// Level 1, the play room: both branch orders played to the popup by taps, the time-out, and the rules
-// the room adds to the kit (the patient wishes, the used tissue in the hand, the lipstick's drawer).
+// Level 1, the play room: both branch orders played to the popup by the walkthrough, the time-out, and the
+// rules the room adds to the kit (the patient wishes, the used tissue in the hand, the lipstick's drawer).
 
 #include "KinfoldFixture.hpp"
 
@@ -8,52 +8,31 @@
 namespace kftest {
 namespace {
 
-// The balloon branch up to the lolly, as it comes when drawn first.
-const std::vector<Wish> pumpBranch{
-    {"H", "wantBaloon", {tap("baloon"), tap("nuvi")}},
-    {"B", "wantBiscuit", {tap("biscuit"), tap("rufo")}},
-    {"B", "wantShoe", {tap("hitShoe"), tap("rufo")}},
-    {"H", "takeShoesAside", {tap("hitShoe"), tap("hitShoe1")}},
-    {"B", "clickMe", {tap("rufo")}},
-    {"H", "placeRufo", {tap("hitRufo"), tap("hitRufo1")}},
-    {"B", "wantBaloon", {tap("nuvi")}},
-    {"H", "wantToy1", {tap("toy2"), tap("nuvi")}},
-    {"H", "wantRattle", {tap("rattle"), tap("rufo")}},
+// The wishes in the order served. The balloon branch up to the lolly, as it comes when drawn first.
+const std::vector<std::string> pumpBranch{
+    "H wantBaloon", "B wantBiscuit", "B wantShoe", "H takeShoesAside", "B clickMe",
+    "H placeRufo",  "B wantBaloon",  "H wantToy1", "H wantRattle",
 };
-const std::vector<Wish> rattleBack{
-    {"H", "keepRattleBack", {tap("hitRattle"), tap("hitRattle1")}},
+const std::vector<std::string> rattleBack{
+    "H keepRattleBack",
 };
-const std::vector<Wish> lolly{
-    {"H", "wantLolly", {tap("lolly"), tap("rufo")}},
+const std::vector<std::string> lolly{
+    "H wantLolly",
 };
 // The toy-house branch with the mother's nappy change beside it.
-const std::vector<Wish> houseBranch{
-    {"B", "wantHouse", {tap("toy1"), tap("hitHouse")}},
-    {"B", "wantBird1", {tap("bird1"), tap("rufo")}},
-    {"B", "wantBird2", {tap("bird1"), tap("rufo")}},
-    {"H", "wantDoll", {tap("doll"), tap("nuvi")}},
-    {"H", "wantDress", {tap("dress"), tap("nuvi")}},
-    {"M", "giveRufo", {tap("rufo"), tap("hitCrib")}},
-    {"H", "wantLipStick", {tap("hitDrawer"), tap("hitDrawer"), tap("nuvi")}},
-    {"M", "wantDirty", {tap("hitDirt"), tap("hitDust")}},
-    {"M", "wantTissue", {tap("tissue"), tap("hitDirt")}},
-    {"M", "throwTissue", {tap("hitDust")}, false},
-    {"M", "wantPowder", {tap("powder"), tap("hitDirt")}},
-    {"M", "wantNappy", {tap("nappy"), tap("hitDirt")}},
-    {"M", "wantPant", {tap("pant"), tap("hitDirt")}},
-    {"M", "placeRufo", {tap("hitCrib"), tap("hitRufo1")}},
-    {"M", "wannaGo", {tap("mom")}},
-    {"H", "giveBird", {tap("bird1"), tap("rufo")}},
-    {"H", "wantDollShoes", {tap("shoes"), tap("nuvi")}},
+const std::vector<std::string> houseBranch{
+    "B wantHouse",    "B wantBird1", "B wantBird2",  "H wantDoll",    "H wantDress",     "M giveRufo",
+    "H wantLipStick", "M wantDirty", "M wantTissue", "M throwTissue", "M wantPowder",    "M wantNappy",
+    "M wantPant",     "M placeRufo", "M wannaGo",    "H giveBird",    "H wantDollShoes",
 };
 
 class PlayRoom : public KinfoldFixture, public ::testing::WithParamInterface<Order> {};
 
 TEST_P(PlayRoom, EitherOrderIsPlayedToThePopupAndOnToLevelTwo) {
     startLevel(1, seedDrawing(GetParam().draw));
-    play(GetParam().chain);
+    walkToPopup();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(until([&] { return kit().levelPop(); }, 400)) << state();
+    EXPECT_EQ(wishesServed(), GetParam().chain) << "the branch drawn first comes first";
     EXPECT_EQ(labelOf("nuvi"), GetParam().ending);
     EXPECT_EQ(kit().gameScore(), 100 * static_cast<int>(GetParam().chain.size()));
     const int bonus = 10 * kit().levelTime();
@@ -77,7 +56,7 @@ class PlayRoomRules : public KinfoldFixture {};
 
 TEST_F(PlayRoomRules, TheClockLosesTheLevelWithItsScoreAlone) {
     startLevel(1, seedDrawing(0));
-    play({houseBranch[0]});
+    walkPast(houseBranch[0]);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(untilLost());
     EXPECT_EQ(statics().totalScore[1], 100);
@@ -105,7 +84,7 @@ TEST_F(PlayRoomRules, TheHouseDrawnFirstOpensWithTheBrothersBubble) {
 
 TEST_F(PlayRoomRules, ThePatientWishesNeverMakeTheirAskerImpatient) {
     startLevel(1, seedDrawing(1));
-    play({pumpBranch[0], pumpBranch[1]});
+    walkPast(pumpBranch[1]);
     ASSERT_TRUE(until([&] { return kit().wants(asker("B"), "wantShoe"); }));
     ticks(200);
     EXPECT_TRUE(asker("B").isWaiting());
@@ -114,7 +93,7 @@ TEST_F(PlayRoomRules, ThePatientWishesNeverMakeTheirAskerImpatient) {
 
 TEST_F(PlayRoomRules, AWrongDropOfTheLipstickReturnsItToTheOpenDrawer) {
     startLevel(1, seedDrawing(0));
-    play(std::vector<Wish>(houseBranch.begin(), houseBranch.begin() + 6));
+    walkPast(houseBranch[5]);
     ASSERT_TRUE(until([&] { return kit().wants(asker("H"), "wantLipStick"); }));
     tapLevel("hitDrawer");
     EXPECT_EQ(clipOf("drawer").currentFrame(), 2);
@@ -135,7 +114,7 @@ TEST_F(PlayRoomRules, AWrongDropOfTheLipstickReturnsItToTheOpenDrawer) {
 
 TEST_F(PlayRoomRules, TheUsedTissueIsPutInTheHandAndStaysThereUntilTheDustbin) {
     startLevel(1, seedDrawing(0));
-    play(std::vector<Wish>(houseBranch.begin(), houseBranch.begin() + 9));
+    walkPast(houseBranch[8]);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(until([&] { return kit().carries("Dtissue"); }));
     EXPECT_EQ(clipOf("Dtissue").currentFrame(), 2);

@@ -1,58 +1,35 @@
-// Level 2, feeding the brother: both branch orders played to the popup by taps, the spoonfuls that score
-// and those that do not, the heater's timer, and the copies that stay in the hand.
+// Level 2, feeding the brother: both branch orders played to the popup by the walkthrough, the spoonfuls that
+// score and those that do not, the heater's timer, and the copies that stay in the hand.
 
 #include "KinfoldFixture.hpp"
 
 namespace kftest {
 namespace {
 
-const std::vector<Wish> bib{
-    {"H", "wantBib", {tap("bib"), tap("rufo")}},
+const std::vector<std::string> bib{
+    "H wantBib",
 };
-// A spoonful of mash: no serve at the drop; the brother's eating scores the first, third and fifth.
-const Wish spoonful{"H", "feedFood", {tap("strawBowl1"), tap("rufo")}, true, false};
-const std::vector<Wish> greenBranch{
-    {"H", "placeGreen", {tap("greenBowl"), tap("hitGreenBowl")}},
-    {"B", "wantGreen", {tap("greenBowl1"), tap("rufo")}},
-    {"H", "wantBread", {tap("bread"), tap("nuvi")}},
-    {"H", "wantWater", {tap("water"), tap("nuvi")}},
-    {"H", "wantGreen", {tap("greenBowl1"), tap("nuvi")}},
-    {"B", "wantBee", {tap("bee"), tap("rufo")}},
-    {"H", "wantMash", {tap("strawBowl"), tap("nuvi")}},
-    {"H", "wantStrawberries", {tap("strawberry"), tap("hitStraw")}},
-    {"B", "wantYellow", {tap("rufo")}},
-    {"H", "wantTissue", {tap("tissue"), tap("rufo")}},
-    {"H", "wantSpoon", {tap("spoon"), tap("hitStraw")}},
-    {"H", "keepBowl", {tap("strawBowl3"), tap("hitStraw1")}},
-    spoonful,
-    spoonful,
-    spoonful,
-    {"H", "wantTissue1", {tap("tissue"), tap("rufo")}},
-    spoonful,
-    spoonful,
+// A spoonful of mash: no serve at the drop; the brother's eating serves the first, third and fifth.
+const std::string spoonful = "H feedFood";
+const std::vector<std::string> greenBranch{
+    "H placeGreen", "B wantGreen",        "H wantBread",  "H wantWater",  "H wantGreen", "B wantBee",
+    "H wantMash",   "H wantStrawberries", "B wantYellow", "H wantTissue", "H wantSpoon", "H keepBowl",
+    spoonful, // the first and the third of three
+    spoonful,       "H wantTissue1",
+    spoonful, // the fifth, of two more
 };
-const std::vector<Wish> milkBranch{
-    {"H", "wantBellToy", {tap("toy"), tap("hitStraw1")}},
-    {"H", "wantCaple", {tap("caple"), tap("nuvi")}},
-    {"B", "wantMilk", {tap("milk"), tap("rufo")}},
-    {"H", "wantBottle", {tap("bottle"), tap("hitMilk")}},
-    {"H", "wantBellToy", {tap("toy"), tap("hitStraw1")}},
-    {"H", "openCap", {tap("bottle1")}},
-    {"H", "wantFMilk", {tap("fmilk"), tap("hitMilk")}},
-    {"H", "heatMilk", {tap("bottle1"), tap("hitStove")}},
-    {"H", "onHeat", {tap("hitButton")}},
-    {"H", "offHeat", {tap("hitButton")}},
-    {"H", "giveMilk", {tap("hitStove"), tap("rufo")}},
-    {"H", "wantCaple", {tap("caple"), tap("nuvi")}},
+const std::vector<std::string> milkBranch{
+    "H wantBellToy", "H wantCaple", "B wantMilk", "H wantBottle", "H wantBellToy", "H openCap",
+    "H wantFMilk",   "H heatMilk",  "H onHeat",   "H offHeat",    "H giveMilk",    "H wantCaple",
 };
 
 class Feeding : public KinfoldFixture, public ::testing::WithParamInterface<Order> {};
 
 TEST_P(Feeding, EitherOrderIsPlayedToThePopupWithTwentyNineServes) {
     startLevel(2, seedDrawing(GetParam().draw));
-    play(GetParam().chain);
+    walkToPopup();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(until([&] { return kit().levelPop(); }, 600)) << state();
+    EXPECT_EQ(wishesServed(), GetParam().chain) << "the branch drawn first comes first";
     EXPECT_EQ(labelOf("nuvi"), "endLaugh");
     EXPECT_EQ(kit().gameScore(), 2900) << "the bib, 16 in the green branch and 12 in the milk branch";
     EXPECT_EQ(statics().totalScore[2], 2900 + 10 * kit().levelTime());
@@ -71,8 +48,7 @@ protected:
     // The green branch up to its mash bowl on the feeding place.
     void toTheSpoonfuls() {
         startLevel(2, seedDrawing(0));
-        play(join({&bib}));
-        play(std::vector<Wish>(greenBranch.begin(), greenBranch.begin() + 12));
+        walkPast(greenBranch[11]);
     }
 };
 
@@ -81,7 +57,10 @@ TEST_F(FeedingRules, OnlyTheFirstThirdAndFifthSpoonfulScore) {
     ASSERT_FALSE(HasFatalFailure());
     std::vector<int> scores;
     for (int n = 0; n < 3; ++n) {
-        play({spoonful});
+        ASSERT_TRUE(
+            until([&] { return kit().wants(asker("H"), "feedFood") && kit().carrier().picksAllowed(); }));
+        perform(kftest::tap("strawBowl1"));
+        perform(kftest::tap("rufo"));
         ASSERT_FALSE(HasFatalFailure());
         const int before = kit().gameScore();
         ASSERT_TRUE(until([&] { return kit().carrier().picksAllowed(); }, 200)) << "the brother eats";
@@ -109,8 +88,7 @@ TEST_F(FeedingRules, AWrongDropOfASpoonOfMashStepsTheBowlBack) {
 
 TEST_F(FeedingRules, TheHeaterWarmsTheBottleForFortyFrames) {
     startLevel(2, seedDrawing(1));
-    play(join({&bib}));
-    play(std::vector<Wish>(milkBranch.begin(), milkBranch.begin() + 9));
+    walkPast(milkBranch[8]);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(labelOf("nuvi"), "waitAnim");
     EXPECT_EQ(clipOf("heater.red").currentFrame(), 2);
@@ -123,14 +101,14 @@ TEST_F(FeedingRules, TheHeaterWarmsTheBottleForFortyFrames) {
 
 TEST_F(FeedingRules, TheClockLosesTheLevelWithTheScoreSoFar) {
     startLevel(2, seedDrawing(1));
-    play(join({&bib}));
+    walkPast(bib[0]);
     ASSERT_TRUE(untilLost());
     EXPECT_EQ(statics().totalScore[2], 100);
 }
 
 TEST_F(FeedingRules, TheGreenBowlCarriedWithoutAHomeStaysInTheHand) {
     startLevel(2, seedDrawing(0));
-    play(join({&bib}));
+    walkPast(bib[0]);
     ASSERT_TRUE(until([&] { return kit().wants(asker("H"), "placeGreen"); }));
     tapLevel("greenBowl");
     ASSERT_TRUE(kit().carries("DgreenBowl"));

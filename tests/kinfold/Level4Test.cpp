@@ -1,66 +1,42 @@
-// Level 4, bedtime: both room layouts played to the popup and on to the won screen by taps, the stroke
-// of the brother's face, his prayer served once, the sleep before the popup and the time-out.
+// Level 4, bedtime: both room layouts played to the popup and on to the won screen by the walkthrough, the
+// stroke of the brother's face, his prayer served once, the sleep before the popup and the time-out.
 
 #include "KinfoldFixture.hpp"
 
 namespace kftest {
 namespace {
 
-const Wish dog{"H", "wantDog", {tap("dog"), tap("hitDog")}};
-const Wish startDog{"H", "startDog", {tap("dog1")}};
-const Wish glove{"B", "wantGlove", {tap("glove"), tap("rufo1")}};
-const Wish stroke{"B", "moveHand", {rub("hitRufoFace", 18)}};
-const Wish touchDog{"B", "wantDog", {tap("rufo1")}};
-const Wish push{"H", "pushRufo", {tap("nuvi1")}};
-const Wish bite{"B", "biteNuvi", {tap("rufo1")}};
-const Wish bone{"H", "wantBone", {tap("bone"), tap("nuvi")}};
-const Wish ball{"H", "wantBall", {tap("ball"), tap("nuvi")}};
-const Wish toFloor{"H", "pickMe", {tap("nuvi"), tap("hitNuviFloor")}};
-const Wish outOfWalker{"B", "pickMe", {tap("hitWalker"), tap("hitRufoFloor")}};
-const std::vector<Wish> bedtime{
-    {"B", "wantBendy", {tap("bendy"), tap("rufo1")}},
-    {"H", "wantTwister", {tap("twister"), tap("hitTwister")}},
-    {"H", "pickMe1", {tap("nuvi1"), tap("hitNuviCrib")}},
-    {"H", "wantRufo", {tap("rufo1"), tap("hitRufoCrib")}},
-    {"H", "wantCow", {tap("cow"), tap("hitRufoCrib")}},
-    {"H", "wantDress", {tap("dress"), tap("hitRufoCrib")}},
-    {"H", "wantBlanket", {tap("hitBlanket")}},
-    {"H", "wantBook", {tap("book"), tap("nuvi2")}},
-    {"B", "wantRattle", {tap("rattle"), tap("rufo")}},
-    {"H", "giveLove", {tap("nuvi2")}},
-    {"H", "doPrayer", {tap("nuvi2")}},
-    {"B", "doPrayer", {tap("rufo")}, false},
-    {"H", "goToBed", {tap("nuvi2"), tap("hitBed")}},
-    {"H", "switchOffLight", {tap("hitLight")}},
+const std::string dog = "H wantDog";
+const std::string startDog = "H startDog";
+const std::string glove = "B wantGlove";
+const std::string stroke = "B moveHand";
+const std::string touchDog = "B wantDog";
+const std::string push = "H pushRufo";
+const std::string bite = "B biteNuvi";
+const std::string bone = "H wantBone";
+const std::string ball = "H wantBall";
+const std::string toFloor = "H pickMe";
+const std::string outOfWalker = "B pickMe";
+const std::vector<std::string> bedtime{
+    "B wantBendy", "H wantTwister", "H pickMe1",  "H wantRufo",       "H wantCow",
+    "H wantDress", "H wantBlanket", "H wantBook", "B wantRattle",     "H giveLove",
+    "H doPrayer",  "B doPrayer",    "H goToBed",  "H switchOffLight",
 };
-const std::vector<Wish> floorOpening{
-    dog,
-    startDog,
-    glove,
-    stroke,
-    touchDog,
-    push,
-    bite,
-    {"B", "wantWalker", {tap("rufo1"), tap("hitWalker")}},
-    {"H", "wannaSit", {tap("nuvi1"), tap("hitBed1")}},
-    bone,
-    ball,
-    toFloor,
-    outOfWalker,
+const std::vector<std::string> floorOpening{
+    dog,          startDog, glove, stroke,  touchDog,    push, bite, "B wantWalker",
+    "H wannaSit", bone,     ball,  toFloor, outOfWalker,
 };
-const std::vector<Wish> bedOpening{
-    dog,      startDog,    {"B", "wantWalker", {tap("rufo"), tap("hitWalker")}},
-    bone,     outOfWalker, ball,
-    glove,    toFloor,     stroke,
-    touchDog, push,        bite,
+const std::vector<std::string> bedOpening{
+    dog, startDog, "B wantWalker", bone, outOfWalker, ball, glove, toFloor, stroke, touchDog, push, bite,
 };
 
 class Bedtime : public KinfoldFixture, public ::testing::WithParamInterface<Order> {};
 
 TEST_P(Bedtime, EitherLayoutIsPlayedToTheWonScreen) {
     startLevel(4, seedDrawing(GetParam().draw));
-    play(GetParam().chain);
+    walkPast(bedtime.back());
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(wishesServed(), GetParam().chain) << "the layout decides the opening's order";
     EXPECT_TRUE(kit().endFlag());
     EXPECT_EQ(clipOf("light").currentFrame(), 2) << "the light is off";
     ASSERT_TRUE(until([&] { return kit().levelPop(); }, 40)) << state();
@@ -95,15 +71,14 @@ class Poem : public KinfoldFixture, public ::testing::WithParamInterface<PoemCas
 TEST_P(Poem, TurnsTheMusicDownOnlyWhileItSounds) {
     const PoemCase& c = GetParam();
     startLevel(4, seedDrawing(1));
-    play(bedOpening);
-    play({bedtime.begin(), bedtime.begin() + 9});
+    walkPast(bedtime[8]);
     ASSERT_FALSE(HasFatalFailure());
     if (c.musicOff) {
         statics().musicOff = true;
         sound().setMusicVolume(0);
     }
-    play({bedtime[9]}); // giveLove: the cuddle, the thought, then the poem
-    ASSERT_TRUE(until([&] { return labelOf("nuvi2") == "poemAnim"; }, 400)) << state();
+    // giveLove: the cuddle, the thought, then the poem
+    ASSERT_TRUE(walk("level4", [&] { return labelOf("nuvi2") == "poemAnim"; })) << state();
     if (c.paused) doc().pauseGame();
     EXPECT_DOUBLE_EQ(musicVolume(), c.during);
     ASSERT_TRUE(until([&] { return labelOf("nuvi2") == "fr_d1"; }, 1000)) << state();
@@ -125,7 +100,7 @@ TEST_F(BedtimeRules, TheLayoutDecidesWhereTheChildrenOpen) {
 
 TEST_F(BedtimeRules, TheStrokeCountsOnFromTheTryAndOnlyOverHisFace) {
     startLevel(4, seedDrawing(0));
-    play({dog, startDog, glove});
+    walkPast(glove);
     ASSERT_TRUE(until([&] { return kit().wants(asker("B"), "moveHand"); }));
     const int before = kit().gameScore();
     perform(rub("hitRufoFace", 17));
@@ -137,8 +112,7 @@ TEST_F(BedtimeRules, TheStrokeCountsOnFromTheTryAndOnlyOverHisFace) {
 
 TEST_F(BedtimeRules, TheBrothersPrayerIsServedOnce) {
     startLevel(4, seedDrawing(1));
-    play(bedOpening);
-    play({bedtime.begin(), bedtime.begin() + 12});
+    walkPast(bedtime[11]);
     ASSERT_FALSE(HasFatalFailure());
     const int score = kit().gameScore();
     ticks(80); // the heroine's prayer goes on counting in the prayer timer's counter
@@ -149,8 +123,7 @@ TEST_F(BedtimeRules, TheBrothersPrayerIsServedOnce) {
 
 TEST_F(BedtimeRules, TheClockRunningOutDuringTheSleepStillWins) {
     startLevel(4, seedDrawing(1));
-    play(bedOpening);
-    play({bedtime.begin(), bedtime.end() - 1});
+    walkPast(bedtime[12]);
     ASSERT_TRUE(until([&] { return kit().wants(asker("H"), "switchOffLight"); }));
     kit().scoreboard().setClock(1, 20);
     tapLevel("hitLight");
@@ -162,7 +135,7 @@ TEST_F(BedtimeRules, TheClockRunningOutDuringTheSleepStillWins) {
 
 TEST_F(BedtimeRules, TheClockLosesTheLevelWhileTheHeroineIsCarried) {
     startLevel(4, seedDrawing(0));
-    play({floorOpening.begin(), floorOpening.begin() + 8});
+    walkPast(floorOpening[7]);
     ASSERT_TRUE(until([&] { return kit().wants(asker("H"), "wannaSit"); }));
     tapLevel("nuvi1");
     ASSERT_TRUE(kit().carries("Dnuvi"));

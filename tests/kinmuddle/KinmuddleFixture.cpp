@@ -5,9 +5,7 @@
 #include "runtime/InteractiveObject.hpp"
 #include "runtime/Stage.hpp"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <algorithm>
 
 namespace cwtest {
 
@@ -36,20 +34,8 @@ cw::kinmuddle::KinmuddleLevel& KinmuddleFixture::startLevel(int n) {
     statics().currentLevel = n;
     tap("host.Kinmuddle.welcome.BtnPlay");
     tap("host.Kinmuddle.tutorial.btnStart");
-    // The walkthrough: each entry's wish and its taps.
-    walkthrough_.clear();
-    played_ = 0;
-    std::ifstream file(CW_SOURCE_DIR "/tests/play/kinmuddle/level" + std::to_string(n));
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        std::vector<std::string> w{std::istream_iterator<std::string>(words),
-                                   std::istream_iterator<std::string>()};
-        if (w.size() >= 4 && w[0] == "on" && w[1] == "set")
-            walkthrough_.push_back({w[3], {}});
-        else if (!w.empty() && (w[0] == "tap" || w[0] == "until") && !walkthrough_.empty())
-            walkthrough_.back().actions.push_back(w);
-    }
+    file_ = "level" + std::to_string(n);
+    handedOver_ = 0;
     return level();
 }
 
@@ -100,31 +86,29 @@ void KinmuddleFixture::waitOpen(const std::string& wish) {
 }
 
 void KinmuddleFixture::playTo(const std::string& wish) {
-    // The walkthrough's own lines: taps, and waits for a label or a carried copy.
-    auto act = [&](const std::vector<std::string>& a) {
-        if (a[0] == "tap") {
-            press(a[1]);
-            ticks(1);
-        } else if (a[1] == "label" && a.size() >= 4) {
-            ASSERT_TRUE(until([&] { return label(a[2]) == a[3]; })) << a[2] << " never showed " << a[3];
-        } else if (a[1] == "carrying" && a.size() >= 3) {
-            ASSERT_TRUE(until([&] { return level().carries(a[2]); })) << a[2] << " never came";
-        }
-    };
-    for (; played_ < walkthrough_.size(); ++played_) {
-        const Step& step = walkthrough_[played_];
-        ASSERT_TRUE(until([&] { return level().nextAction() == step.wish; }))
-            << step.wish << " never came; the wish is " << level().nextAction();
-        for (const auto& a : step.actions) {
-            if (step.wish == wish && a[0] == "tap") { // it stands open: the test serves it
-                ++played_;
-                return;
-            }
-            act(a);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
+    namespace ap = app::autoplay;
+    // After a wish the test served itself, the walk goes on from the entry after that wish's.
+    const ap::Walkthrough* walkthrough =
+        handedOver_ ? walkFrom(file_, handedOver_) : this->walkthrough(file_);
+    ASSERT_TRUE(walkthrough);
+    // The wish's entry, and what it waits for before its first tap: its trigger and its `until` lines.
+    const auto& entries = walkthrough->entries;
+    std::size_t entry = 0;
+    while (entry < entries.size() && entries[entry].trigger.subject != wish)
+        ++entry;
+    ASSERT_LT(entry, entries.size()) << wish << " is not in the walkthrough";
+    std::vector<ap::Condition> waits{entries[entry].trigger};
+    for (const ap::Action& a : entries[entry].actions) {
+        if (a.kind == ap::Action::Kind::Tap) break;
+        if (a.kind == ap::Action::Kind::Until) waits.push_back(a.until);
     }
-    FAIL() << wish << " is not in the walkthrough";
+    const auto standsOpen = [&] {
+        const ap::LevelView view = ap::LevelView::running();
+        return entriesWalked() == entry && view &&
+               std::all_of(waits.begin(), waits.end(), [&](const ap::Condition& c) { return view.holds(c); });
+    };
+    ASSERT_TRUE(walk(file_, standsOpen)) << wish << " never came; the wish is " << level().nextAction();
+    handedOver_ = entry + 1;
 }
 
 } // namespace cwtest

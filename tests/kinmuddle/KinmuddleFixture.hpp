@@ -2,7 +2,7 @@
 // Runs a level of Kinmuddle as a player meets it: the module's classes registered in
 // this process, the episode started on a recording host, the welcome screen's and the card's buttons
 // pressed, and from then on pointer events at the stage positions of the level's instances. The
-// automatic player's walkthrough of the level (tests/play/kinmuddle/level<N>) doubles as the script that
+// automatic player's walkthrough of the level (tests/play/kinmuddle/level<N>), played by its runner,
 // brings a test to the wish it is about.
 
 #include "tests/episode/EpisodeFixture.hpp"
@@ -30,7 +30,8 @@ protected:
     void pressAt(double x, double y);
     // Ticks until `done` holds, at most `max`; false when it never did.
     bool until(const std::function<bool()>& done, int max = 1500);
-    // Plays the walkthrough's entries, in order, up to the one of `wish`: that wish then stands open.
+    // Plays the level's walkthrough up to the entry of `wish` (the next from where the last call stopped)
+    // and through that entry's waits, to just before its first tap: the test serves it.
     void playTo(const std::string& wish);
     // Waits until the wish stands open in its asker's bubble, showing its own picture.
     void waitOpen(const std::string& wish);
@@ -40,12 +41,8 @@ protected:
     bool playing(int id) const { return sound().effectPlaying(id); }
 
 private:
-    struct Step {
-        std::string wish;
-        std::vector<std::vector<std::string>> actions; // the entry's lines: tap or until, in words
-    };
-    std::vector<Step> walkthrough_;
-    std::size_t played_ = 0;
+    std::string file_;           // the level's walkthrough
+    std::size_t handedOver_ = 0; // its entries up to the last wish played to, which the test served
 };
 
 } // namespace cwtest

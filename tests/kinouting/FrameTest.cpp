@@ -56,13 +56,7 @@ TEST_F(Frame, ThePauseButtonIsRefusedWhileACopyIsCarried) {
 
 TEST_F(Frame, PopupButtonsWaitForItsRestAndNextLeadsOn) {
     startLevel(1);
-    level1UpToWantNuvi();
-    tap("nuvi");
-    tapOver("hitPlace");
-    until("M", "giveCard");
-    tap("rufo");
-    tapOver("nuvi1");
-    ASSERT_TRUE(tickUntil([&] { return kit().endGame(); }, 1500));
+    ASSERT_TRUE(walk("level1", [&] { return kit().endGame(); }));
     ASSERT_TRUE(tickUntil([&] { return find("levelUp.btnNext") != nullptr; }, 30));
     tapOver("levelUp.btnNext"); // the popup still plays in
     EXPECT_TRUE(running());

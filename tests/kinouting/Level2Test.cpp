@@ -19,51 +19,13 @@ protected:
         startLevel(2);
     }
     cw::kinouting::Step2_Kinouting& l() const { return level<cw::kinouting::Step2_Kinouting>(); }
-    std::string rufoWish() const { return kit().asker("M").nextAction(); }
 
+    // The walkthrough up to Nuvi carried to the play area and Rufo crawled in.
     void nuviChain() {
-        upToPickMe();
-        tap("nuvi1.hit");
-        tapOver("hitPlace");
+        ASSERT_TRUE(walk("level2", [&] { return label("rufo2") == "normal"; }));
     }
     void upToPickMe() {
-        for (int n = 1; n <= 5; ++n) {
-            until("H", "wantPaper" + std::to_string(n));
-            tap("paper");
-            tapOver("nuvi1.hit");
-            until("H", "wantPart" + std::to_string(n));
-            tap("planePart");
-            tapOver("hitPaper");
-        }
-        until("H", "wantBox");
-        tap("gift3");
-        tapOver("hitGift");
-        until("H", "openBox");
-        tap("gift1");
-        until("H", "wantPlane");
-        tap("hitPaper");
-        tapOver("hitGift");
-        until("H", "pickMe");
-    }
-    // Serves the open play wish of Rufo; returns its name.
-    std::string servePlay() {
-        EXPECT_TRUE(tickUntil([&] {
-            const auto& m = kit().asker("M");
-            return m.open() && m.nextAction().rfind("fr_", 0) == 0 && !m.servedAlready();
-        }));
-        const std::string wish = rufoWish();
-        if (wish == "fr_seaSaw") {
-            tap("hitSeasaw");
-        } else if (wish == "fr_bubble") {
-            tap("bubbleMc1");
-        } else if (wish == "fr_car") {
-            tap("rufo2");
-            tapOver("hitCar");
-        } else if (wish == "fr_xylo") {
-            tap("xylo");
-            layBars();
-        }
-        return wish;
+        ASSERT_TRUE(walk("level2", [&] { return open("H", "pickMe"); }));
     }
     void layBars() {
         for (const char* bar :
@@ -73,40 +35,37 @@ protected:
             tapOver("hit" + name.substr(0, name.size() - 1));
         }
     }
-    void gift() {
-        until("H", "wantGift");
-        tap("gift3");
-        tapOver("hitGift1");
-        until("M", "openGift");
-        tap("gift2");
-        until("M", "wantPlane");
-        tap("hitGift1");
-        tapOver("rufo2");
-    }
 };
 
 TEST_F(Level2, ThirtyFourServesWinWithTheirScoreAndTheFullBonus) {
     nuviChain();
-    ASSERT_TRUE(tickUntil([&] { return label("rufo2") == "normal"; }, 600));
     EXPECT_EQ(frame("gameBar"), 51);
     EXPECT_EQ(l().gameScore(), 1400);
+    // Rufo's plays in the order their bubbles open.
     std::vector<std::string> plays;
-    for (int i = 0; i < 7; ++i)
-        plays.push_back(servePlay());
-    until("H", "wantGift", 2000);
+    bool waiting = false;
+    auto recordPlays = [&] {
+        const auto& m = kit().asker("M");
+        const bool now = m.open() && m.nextAction().rfind("fr_", 0) == 0 && !m.servedAlready();
+        if (now && !waiting) plays.push_back(m.nextAction());
+        waiting = now;
+    };
+    ASSERT_TRUE(walk("level2", [&] { return recordPlays(), open("H", "wantGift"); }));
+    EXPECT_EQ(plays.size(), 7u);
     EXPECT_EQ(frame("gameBar"), 85);
     EXPECT_EQ(l().gameScore(), 3100);
     EXPECT_DOUBLE_EQ(find("bubbleH")->x, 422.6);
     EXPECT_DOUBLE_EQ(find("bubbleH")->y, 120.55);
-    gift();
+    ASSERT_TRUE(walk("level2", [&] { return l().gameScore() == 3400; }));
     EXPECT_EQ(frame("gameBar"), 94);
-    ASSERT_TRUE(tickUntil([&] { return label("levelUp") == "end"; }, 1500));
+    ASSERT_TRUE(walk("level2", [&] { return label("levelUp") == "end"; }));
     EXPECT_EQ(l().gameScore(), 3400);
     EXPECT_EQ(l().bonusScore(), 2400);
     EXPECT_EQ(statics().scoreArr[2], (std::vector<double>{3400, 2400, 5800}));
     EXPECT_EQ(statics().star, 3);
     EXPECT_EQ(frame("gameBar"), 100);
     // The draw: the four plays first, then the seesaw, the bubbles and the car.
+    ASSERT_EQ(plays.size(), 7u);
     std::vector<std::string> first(plays.begin(), plays.begin() + 4), last(plays.begin() + 4, plays.end());
     std::sort(first.begin(), first.end());
     std::sort(last.begin(), last.end());
@@ -152,14 +111,7 @@ TEST_F(Level2, CarriedNuviStaysOnThePointerAndHerMoodRests) {
 }
 
 TEST_F(Level2, TheXylophoneTakesTheBlueBarFirstAndReturnsAMisplacedOne) {
-    nuviChain();
-    std::string wish;
-    while ((wish = rufoWish()) != "fr_xylo" || !kit().asker("M").open()) {
-        if (kit().asker("M").open() && wish != "fr_xylo")
-            servePlay();
-        else
-            tick();
-    }
+    ASSERT_TRUE(walk("level2", [&] { return open("M", "fr_xylo"); }));
     const int score = l().gameScore();
     tap("xylo");
     EXPECT_EQ(l().currentFrame(), 2);

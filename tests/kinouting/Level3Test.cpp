@@ -20,81 +20,10 @@ protected:
         startLevel(3);
     }
     cw::kinouting::Step3_Kinouting& l() const { return level<cw::kinouting::Step3_Kinouting>(); }
-
-    void firstSegment() {
-        until("H", "wantBib", 2000);
-        tap("bib");
-        tapOver("rufo.hit");
-        until("H", "openDoor");
-        tap("hitDoor");
-        until("H", "wantPlate");
-        tap("hitPlate");
-        tapOver("hitPlace");
-        until("H", "giveMilk");
-        tap("milk");
-        tapOver("rufo.hit");
-        until("H", "givePudding", 2000);
-        tap("pudding");
-        tapOver("hitPlace1");
-        until("M", "wantSpoon");
-        tap("spoon");
-        tapOver("rufo.hit");
-        until("H", "clickMe");
-        tap("plate.hit1");
-    }
-    void mixer() {
-        until("H", "wantMixer", 3000);
-        tap("mixer");
-        tapOver("hitMixer");
-        until("H", "removeCap");
-        tap("hitCap");
-        until("H", "putFruits");
-        tap("hitFruit");
-        tapOver("hitCap");
-        until("H", "putCap");
-        tap("hitCap1");
-        tapOver("hitCap");
-        until("H", "onMixer");
-        tap("hitButton");
-        until("H", "offMixer", 2000);
-        tap("hitButton");
-        until("H", "removeCap");
-        tap("hitCap");
-    }
-    void feeding() {
-        until("H", "wantBowl");
-        tap("bowl");
-        tapOver("hitPlace2");
-        until("H", "pourJuice");
-        tap("hitCup");
-        tapOver("hitBowl");
-        until("H", "takeBowlSide", 2000);
-        tap("hitPudding");
-        tapOver("hitPudding1");
-        until("H", "keepBowl");
-        tap("bowl1");
-        tapOver("hitPlace1");
-        until("H", "wantSpoon");
-        tap("spoon");
-        tapOver("hitJuice");
-        for (const char* juice : {"", "takeJuice", "takeJuice1"}) {
-            if (*juice) {
-                ASSERT_TRUE(tickUntil([&] { return kit().asker("H").nextAction() == juice; }));
-                tapOver("hitJuice");
-            }
-            ASSERT_TRUE(tickUntil([&] {
-                return kit().asker("H").nextAction() == "givePurry" && !kit().asker("H").servedAlready();
-            }));
-            tapOver("hitLips");
-        }
-    }
 };
 
 TEST_F(Level3, TwentyFourStepsWinWithTheBonusCappedAtTheScoreLess50) {
-    firstSegment();
-    mixer();
-    feeding();
-    ASSERT_TRUE(tickUntil([&] { return label("levelUp") == "end"; }, 1500));
+    ASSERT_TRUE(walk("level3", [&] { return label("levelUp") == "end"; }));
     EXPECT_EQ(l().gameScore(), 2400);
     EXPECT_EQ(l().bonusScore(), 2350);
     EXPECT_EQ(statics().scoreArr[3], (std::vector<double>{2400, 2350, 4750}));

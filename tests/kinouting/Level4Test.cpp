@@ -35,18 +35,15 @@ protected:
 
 TEST_F(Level4, TheTutorialTurnIsAlwaysRightAndSevenRightFacesFillTheBar) {
     EXPECT_TRUE(l().isTutorial);
-    until("M", "fr_2");
-    stopOn();
-    turnEnds();
+    bool reacted = false; // Rufo has reacted to the tutorial turn's stop
+    ASSERT_TRUE(walk("level4", [&] {
+        reacted = reacted || l().rufoStopsReacting;
+        return reacted && !l().rufoStopsReacting;
+    }));
     EXPECT_EQ(l().gameScore(), 100);
     EXPECT_EQ(frame("gameBar"), 16);
     EXPECT_FALSE(l().isTutorial);
-    for (int turn = 2; turn <= 7; ++turn) {
-        ASSERT_TRUE(tickUntil([&] { return kit().asker("M").open(); }, 1500)) << "turn " << turn;
-        stopOn();
-        if (turn < 7) turnEnds();
-    }
-    ASSERT_TRUE(tickUntil([&] { return label("levelUp") == "end"; }, 2500));
+    ASSERT_TRUE(walk("level4", [&] { return label("levelUp") == "end"; }));
     EXPECT_EQ(l().gameScore(), 700);
     EXPECT_EQ(l().bonusScore(), 650);
     EXPECT_EQ(statics().scoreArr[4], (std::vector<double>{700, 650, 1350}));

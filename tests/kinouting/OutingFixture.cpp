@@ -23,6 +23,7 @@ void OutingFixture::startLevel(int n, const std::function<void(cw::EpisodeStatic
     doc->statics() = cw::EpisodeStatics(doc->settings());
     doc->name = "Kinouting";
     host->episode = doc;
+    episode_ = "Kinouting"; // the walkthroughs' folder
     host->addChild(doc);
     doc->setPortal("GP");
     doc->Main();
@@ -102,26 +103,11 @@ void OutingFixture::tapAt(double x, double y) {
 }
 
 void OutingFixture::level1UpToWantNuvi() {
-    ASSERT_TRUE(tickUntil([&] { return find("btnStart")->visible; }, 200));
-    tap("btnStart");
-    until("M", "clickMe");
-    tap("rufo");
-    until("M", "clickMe1");
-    tap("hitLap");
-    until("M", "wantPaper");
-    tap("hitPaper");
-    tapOver("rufo");
-    until("M", "wantNuvi");
+    ASSERT_TRUE(walk("level1", [&] { return open("M", "wantNuvi"); }));
 }
 
 void OutingFixture::level1ToPopup() {
-    level1UpToWantNuvi();
-    tap("nuvi");
-    tapOver("hitPlace");
-    until("M", "giveCard");
-    tap("rufo");
-    tapOver("nuvi1");
-    ASSERT_TRUE(tickUntil([&] { return label("levelUp") == "end"; }, 1500));
+    ASSERT_TRUE(walk("level1", [&] { return label("levelUp") == "end"; }));
 }
 
 } // namespace kotest

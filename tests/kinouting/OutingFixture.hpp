@@ -48,7 +48,7 @@ protected:
     void tapOver(const std::string& path);
     void tapAt(double x, double y);
 
-    // Level 1 served up to Rufo's "wantNuvi", and on to its popup at rest.
+    // Level 1 by its walkthrough up to Rufo's open "wantNuvi", and on to its popup at rest.
     void level1UpToWantNuvi();
     void level1ToPopup();
 };

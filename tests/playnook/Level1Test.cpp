@@ -1,14 +1,12 @@
-// Level 1, the garden, played by taps: to its popup with a ball in the basket and after five misses;
-// the toy's wrong drop and its return flight; the pause refused while Rufo is carried; the idle heroine;
-// the poses that keep or cut the mood sounds.
+// Level 1, the garden, played by its walkthrough to its popup with a ball in the basket, and after five
+// misses; the toy's wrong drop and its return flight; the pause refused while Rufo is carried; the idle
+// heroine; the poses that keep or cut the mood sounds.
 
 #include "PlaynookFixture.hpp"
 
 #include "sound/catalogues/PlaynookSounds.hpp"
 
 #include "runtime/Stage.hpp"
-
-#include <cmath>
 
 namespace cwtest {
 namespace {
@@ -22,37 +20,12 @@ protected:
         toLevel(1);
     }
 
-    // Rufo onto the swing, the toy to the heroine, then her wish to play: the zoom opens and explains.
+    // The walkthrough: Rufo onto the swing, the toy to the heroine, then her wish to play: the zoom opens
+    // and explains, and the ball is in hand.
     void playToTheGame() {
-        ASSERT_TRUE(waitOpen("mhint", "h_swing"));
-        tapOn("rufo1.mhit");
-        tapOn("droprufo2");
+        walkPast("mhint h_swing");
         ASSERT_EQ(label("rufo2"), "swing");
-        ASSERT_TRUE(waitOpen("hint", "h_pippop"));
-        tapOn("drag_pip");
-        tapOn("droppip");
-        ASSERT_TRUE(waitOpen("hint", "h_askzoom"));
-        tapOn("nuvi1.nuvihit");
-        ASSERT_TRUE(until([&] { return clip("hand").currentFrame() == 7; }, 300))
-            << "the explanation never ends";
-        tapOn("zoomScreen.pip2");
-        ASSERT_TRUE(visible("zoomScreen.pip3"));
-    }
-    double basketX() const { return centre("zoomScreen.basket.inbasket.hitbasket").x; }
-    // One shot from under the point where the moving basket will be when the ball arrives.
-    void shootIntoTheBasket() {
-        double last = basketX();
-        for (int i = 0; i < 400; ++i) {
-            ticks(1);
-            const double now = basketX(), speed = now - last;
-            last = now;
-            if (speed != 0 && std::abs(now + 5 * speed - 430) < 6) {
-                moveTo(430, 420);
-                tapAt(430, 420);
-                return;
-            }
-        }
-        FAIL() << "the basket never came by";
+        ASSERT_TRUE(walk("level1", [&] { return visible("zoomScreen.pip3"); }));
     }
     void missFiveTimes() {
         for (int shot = 0; shot < 5; ++shot) {
@@ -62,28 +35,19 @@ protected:
             ticks(8);
         }
     }
-    // From Rufo's wish to go back into the stroller to the mother's wish, served.
+    // The walkthrough on from the game: Rufo back into the stroller, the heroine over to him, the ball, the
+    // mother's wish, served.
     void playToTheEnd() {
-        ASSERT_TRUE(waitOpen("mhint", "h_stroller", 400));
-        tapOn("rufo2.mhit");
-        tapOn("droprufo1");
-        ASSERT_TRUE(waitOpen("hint", "h_askrufo"));
-        tapOn("nuvi1.nuvihit");
-        tapOn("dropnuvi2");
+        walkPast("hint h_askrufo");
         ASSERT_EQ(label("nuvi2"), "normal");
-        ASSERT_TRUE(waitOpen("hint", "h_askball1"));
-        tapOn("nuvi2.nuvihit");
-        ASSERT_TRUE(waitOpen("momhint", "h_clickmom", 1500)) << "the mother never asks";
-        tapOn("mom.momhit");
-        ASSERT_TRUE(until([&] { return label("nuvi2") == "happy"; }, 1500));
+        ASSERT_TRUE(walk("level1", [&] { return label("nuvi2") == "happy"; }));
     }
 };
 
 TEST_F(Level1, WonWithABallInTheBasket) {
     EXPECT_EQ(level().tf("txtTime").text, "03:00");
     playToTheGame();
-    shootIntoTheBasket();
-    ASSERT_TRUE(until([&] { return clip("zoomScreen.basket.inbasket").currentFrame() == 2; }, 10))
+    ASSERT_TRUE(walk("level1", [&] { return clip("zoomScreen.basket.inbasket").currentFrame() == 2; }))
         << "missed";
     EXPECT_EQ(score(), 400) << "three wishes and the ball in the basket";
     ASSERT_TRUE(until([&] { return label("nuvi1") == "hurray"; }, 200));

@@ -1,5 +1,6 @@
-// Level 2, at home, played by taps through its thirteen wishes to the popup; the dresses that serve no
-// wish and fly back to their slots; the heroine's jumps on wrong drops; Rufo's clothes; the waiting mother.
+// Level 2, at home, played by its walkthrough through its thirteen wishes to the popup; the dresses that
+// serve no wish and fly back to their slots; the heroine's jumps on wrong drops; Rufo's clothes; the
+// waiting mother.
 
 #include "PlaynookFixture.hpp"
 

@@ -1,12 +1,14 @@
-// Level 3, to the nursery, played by taps from the car to the block castle: both orders of the play
-// corners' wishes (drawn by the run's seeded chance) reach the same end with 24 wishes; the knock at the
-// door, the hoop before its wish, and the moods of the three askers.
+// Level 3, to the nursery, played by its walkthrough from the car to the block castle: both orders of the
+// play corners' wishes (drawn by the run's seeded chance) reach the same end with 24 wishes; the knock at
+// the door, the hoop before its wish, and the moods of the three askers.
 
 #include "PlaynookFixture.hpp"
 
 #include "sound/catalogues/PlaynookSounds.hpp"
 
 #include "runtime/Random.hpp"
+
+#include <set>
 
 namespace cwtest {
 namespace {
@@ -19,56 +21,32 @@ protected:
         PlaynookFixture::SetUp();
         toLevel(3);
     }
+    // The walkthrough: the street, the room, the mother's goodbye, the teacher and the children to the
+    // play carpet.
     void playTheArrivalAndHandOver() {
-        tapFor("momhint", "h_car", "hitcar");
-        carry("momhint", "h_pickall", "hitboth", "hitcar");
+        walkPast("momhint h_pickall");
         ASSERT_EQ(level().currentLabel(), "gameplay");
-        carry("chint", "h_stand", "caretaker1.chit", "dropct2");
-        tapFor("chint", "h_door", "door");
-        carry("momhint", "h_askct", "pickall", "dropall");
-        carry("momhint", "h_askrufo", "mom2.momhit", "caretaker2.chit");
-        carry("chint", "h_rattle", "rattle", "caretaker2.chit");
-        tapFor("momhint", "h_asknuvi", "mom2.momhit");
-        carry("hint", "h_bag", "nuvi2.nuvihit", "mom2.momhit");
-        carry("momhint", "h_askdoor", "mom2.momhit", "pickall");
-        carry("chint", "h_carpet", "caretaker2.chit", "dropct3");
+        walkPast("chint h_carpet");
     }
-    // The hoop, then the corner and floor wishes in whatever order they come; the wishes seen, in order.
+    // The hoop, then the corner and floor wishes in whatever order they come; the wishes served, in order.
     std::vector<std::string> playTheCorners() {
-        carry("hint", "h_hula", "hula", "nuvi3.nuvihit");
+        const std::set<std::string> corners = {"hint h_hoppingball", "mhint h_rockhorse", "mhint h_rufofloor",
+                                               "hint h_nuvifloor"};
+        bool asked = false; // Rufo's bubble has asked for the floor
+        EXPECT_TRUE(walk("level3", [&] {
+            if (!asked && open("mhint", "h_rufofloor")) {
+                floorBubble = {double(clip("mhint").scaleX), double(clip("mhint").scaleY)};
+                asked = true;
+            }
+            return timesServed("mhint h_rufofloor") && timesServed("hint h_nuvifloor");
+        }));
         std::vector<std::string> seen;
-        for (int frame = 0; frame < 3000 && !open("chint", "h_askdoor"); ++frame) {
-            struct Step {
-                const char *asker, *wish, *pick, *target;
-            };
-            static const Step steps[] = {{"hint", "h_hoppingball", "nuvi3.nuvihit", "dropnuvi4"},
-                                         {"mhint", "h_rockhorse", "rufo1.mhit", "droprufo2"},
-                                         {"mhint", "h_rufofloor", "rockhorse.mhit", "droprufo1"},
-                                         {"hint", "h_nuvifloor", "nuvi4.nuvihit", "dropnuvi5"}};
-            bool served = false;
-            for (const auto& s : steps)
-                if (open(s.asker, s.wish)) {
-                    seen.push_back(s.wish);
-                    if (s.wish == std::string("h_rufofloor"))
-                        floorBubble = {double(clip("mhint").scaleX), double(clip("mhint").scaleY)};
-                    carry(s.asker, s.wish, s.pick, s.target);
-                    served = true;
-                    break;
-                }
-            if (!served) ticks(1);
-        }
+        for (const auto& wish : wishesServed())
+            if (corners.count(wish)) seen.push_back(wish.substr(wish.find(' ') + 1));
         return seen;
     }
     std::pair<double, double> floorBubble; // Rufo's bubble's scales when it asks to be put on the floor
-    void playTheCastle() {
-        carry("chint", "h_askdoor", "caretaker3.chit", "dropct4");
-        carry("mhint", "h_piano", "piano2", "rufo1.mhit");
-        carry("hint", "h_blocks", "blockstoy", "blocks1");
-        for (const char* wish : {"h_green", "h_yellow", "h_blue"})
-            carry("hint", wish, "blocks1", "nuvi5.nuvihit");
-        tapFor("mhint", "h_askred", "rufo2.mhit");
-        tapFor("hint", "h_red", "nuvi5.nuvihit");
-    }
+    void playTheCastle() { walkPast("hint h_red"); }
 };
 
 class Level3Orders : public Level3, public ::testing::WithParamInterface<int> {

@@ -1,6 +1,6 @@
-// Level 4, the nursery afternoon, played by taps over its three screens to the popup: the hall door once
-// the hint hand shows it, lunch, the new children, the crib, the passing game's two turns, the dance and
-// the chocolates; the knock that points at the door; the bib picked before its wish.
+// Level 4, the nursery afternoon, played by its walkthrough over its three screens to the popup: the hall
+// door once the hint hand shows it, lunch, the new children, the crib, the passing game's two turns, the
+// dance and the chocolates; the knock that points at the door; the bib picked before its wish.
 
 #include "PlaynookFixture.hpp"
 
@@ -17,39 +17,21 @@ protected:
         PlaynookFixture::SetUp();
         toLevel(4);
     }
+    // The walkthrough, pausing where the screens change and where the passing game's ball stops.
     void playTheHallAndLunch() {
-        ASSERT_TRUE(until([&] { return clip("hand").currentFrame() == 16; }, 10));
-        tapOn("door1");
-        carry("chint", "h_asktable", "caretaker1.chit", "dropct2");
+        walkPast("chint h_asktable");
         ASSERT_TRUE(until([&] { return level().currentFrame() == 5; }, 10)) << "lunch";
-        carry("hint", "h_fries", "pickfries", "nuvi2.nuvihit");
-        carry("chint", "h_bib", "bib", "rufo2.mhit");
-        carry("chint", "h_bowl", "pickbowl", "bowl1");
-        carry("chint", "h_spoon", "pickspoon", "caretaker3.chit");
-        carry("chint", "h_tissue", "tissue", "caretaker3.chit");
-        carry("chint", "h_milk", "pickmilk", "rufo2.mhit");
-        carry("chint", "h_removebib", "rufo2.mhit", "bib");
-        carry("hint", "h_glass", "glass", "nuvi2.nuvihit");
-        carry("chint", "h_askrufo", "rufo2.mhit", "caretaker3.chit");
+        walkPast("chint h_askrufo");
         ASSERT_TRUE(until([&] { return level().currentLabel() == "stopScreen2"; }, 600)) << "the play room";
     }
     void playThePlayRoom() {
         ASSERT_TRUE(until([&] { return clip("hand").currentFrame() == 6; }, 60))
             << "the knock points at the door";
-        tapOn("door");
-        carry("ehint", "h_pickkids", "pickavaethan", "dropeth2");
-        carry("chint", "h_crib", "caretaker4.chit", "dropct5");
-        carry("chint", "h_asksleeprufo", "caretaker5.chit", "hitcrib");
-        carry("hint", "h_pickall", "pickall", "dropall");
-        carry("chint", "h_asknuvi", "caretaker5.chit", "dropct6");
-        carry("hint", "h_ball", "ball1", "nuvi4.nuvihit");
+        walkPast("hint h_ball");
         ASSERT_TRUE(until([&] { return label("ava3") == "tellherself"; }, 400)) << "the ball stops with Ava";
-        carry("hint", "h_ball", "ball1", "nuvi4.nuvihit");
+        walkPast("hint h_ball", 2);
         ASSERT_TRUE(until([&] { return label("ethan3") == "showact"; }, 400)) << "then with Ethan";
-        tapFor("hint", "h_askdance", "nuvi4.nuvihit");
-        carry("chint", "h_hchoco", "choco1", "nuvi4.nuvihit");
-        carry("chint", "h_achoco", "choco1", "ava3.ahit");
-        carry("chint", "h_echoco", "choco1", "ethan3.ehit");
+        walkPast("chint h_echoco");
     }
 };
 

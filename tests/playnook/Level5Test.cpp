@@ -1,5 +1,5 @@
-// Level 5, the missing-toy game, played by taps through its three rounds to the popup and the won
-// screen; a round in which Rufo grabs the rattle; Ethan's wrong guess in round 3.
+// Level 5, the missing-toy game, played by its walkthrough through its three rounds to the popup and the
+// won screen; a round in which Rufo grabs the rattle; Ethan's wrong guess in round 3.
 
 #include "PlaynookFixture.hpp"
 
@@ -52,11 +52,25 @@ protected:
     }
 };
 
+// The walkthrough takes the pen, the shoe and the apple.
 TEST_F(Level5, ThreeRoundsThePrizeAndTheMotherToTheWonScreen) {
     EXPECT_EQ(level().tf("txtTime").text, "06:00");
-    playRounds("traypen", "trayshoe", "trayapple");
+    const char* const taken[] = {"traypen", "trayshoe", "trayapple"};
+    int round = 0;
+    bool choosing = false; // the teacher's talk that asks for a choice
+    const auto glowing = [&] {
+        // The talk ends in the glow, which stays on from round 1.
+        if (choosing && label("caretaker1") != "selecttalk" && round < 3) {
+            const std::string toy = std::string("zoomTray.") + taken[round++];
+            EXPECT_FALSE(level().child(toy).filters.empty()) << "no glow on " << toy;
+        }
+        choosing = label("caretaker1") == "selecttalk";
+        return timesServed("hint h_asktoans") == 2;
+    };
+    ASSERT_TRUE(walk("level5", glowing));
+    EXPECT_EQ(round, 3);
     EXPECT_EQ(label("tray1"), "trayapple") << "round 3's toy stays away";
-    playThePrizeAndTheMother(false);
+    walkPast("momhint h_asknuvi");
     EXPECT_EQ(score(), 1900);
     ASSERT_TRUE(until([&] { return label("nuvi1") == "happy"; }, 300));
     expectPopup(1900, 1800);

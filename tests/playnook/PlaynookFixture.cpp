@@ -12,6 +12,7 @@ void PlaynookFixture::SetUp() {
 
 void PlaynookFixture::toLevel(int number) {
     start("Playnook");
+    number_ = number;
     statics().currentLevel = number;
     doc().startLevel();
     ASSERT_TRUE(doc().container && doc().container->step) << "no level " << number;
@@ -91,6 +92,10 @@ void PlaynookFixture::carry(const std::string& asker, const std::string& wish, c
 void PlaynookFixture::tapFor(const std::string& asker, const std::string& wish, const std::string& path) {
     ASSERT_TRUE(waitOpen(asker, wish)) << wish << " never opens";
     tapOn(path);
+}
+
+void PlaynookFixture::walkPast(const std::string& wish, int times) {
+    ASSERT_TRUE(EpisodeFixture::walkPast("level" + std::to_string(number_), wish, times));
 }
 
 void PlaynookFixture::expectPopup(int levelScore, int bonus) {

@@ -48,12 +48,17 @@ protected:
     void carry(const std::string& asker, const std::string& wish, const std::string& pick,
                const std::string& target);
     void tapFor(const std::string& asker, const std::string& wish, const std::string& path);
+    // Plays the level by its walkthrough until the wish ("chint h_bib") has been served `times` times.
+    void walkPast(const std::string& wish, int times = 1);
 
     // The popup rests open with its buttons: waits for it and checks its texts.
     void expectPopup(int levelScore, int bonus);
     // The win pose of `winClip`, then the popup with these texts and its Next: the level's total stored
     // and the next level's number set.
     void winAndGoOn(const std::string& winClip, int levelScore, int bonus);
+
+private:
+    int number_ = 0;
 };
 
 } // namespace cwtest
