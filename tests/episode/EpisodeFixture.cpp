@@ -171,9 +171,17 @@ const app::autoplay::Walkthrough* EpisodeFixture::walkthrough(const std::string&
         walkFile_ = file;
         walkedLevel_ = running;
         wishesServed_.clear();
+        servePoints_.clear();
+        scoreAtOpenServe_ = -1;
+        // The watcher is told before the points are added: a serve's points are known at the next scoring.
         cw::LevelKit::watchServes(
-            [this](const cw::LevelKit&, const cw::Asker* asker, const std::string& wish) {
-                if (asker) wishesServed_.push_back(asker->row().suffix + " " + wish);
+            [this](const cw::LevelKit& kit, const cw::Asker* asker, const std::string& wish) {
+                if (scoreAtOpenServe_ >= 0) servePoints_.back() = kit.gameScore() - scoreAtOpenServe_;
+                scoreAtOpenServe_ = -1;
+                if (!asker) return; // a level's own scoring, of no wish
+                wishesServed_.push_back(asker->row().suffix + " " + wish);
+                servePoints_.push_back(0);
+                scoreAtOpenServe_ = kit.gameScore();
             });
     }
     return walkthrough_.get();
@@ -205,6 +213,14 @@ bool EpisodeFixture::walk(const std::string& file, const std::function<bool()>& 
     if (until()) return true;
     ADD_FAILURE() << "walked " << max << " frames, waiting on " << runner_->waitingOn();
     return false;
+}
+
+std::vector<int> EpisodeFixture::pointsPerServe() const {
+    std::vector<int> points = servePoints_;
+    const auto level = walkedLevel_.lock();
+    if (const auto* kit = dynamic_cast<const cw::LevelKit*>(level.get()); kit && scoreAtOpenServe_ >= 0)
+        points.back() = kit->gameScore() - scoreAtOpenServe_;
+    return points;
 }
 
 int EpisodeFixture::timesServed(const std::string& wish) const {

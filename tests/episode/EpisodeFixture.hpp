@@ -98,6 +98,9 @@ protected:
     // The wishes served on the walked level since its walk began, by whatever taps, in the order served:
     // "ASKER WISH" ("B wantBiscuit").
     const std::vector<std::string>& wishesServed() const { return wishesServed_; }
+    // What each of those serves added to the level's score, in the same order: the points scored from the
+    // serve to the next scoring (the last one's: to now).
+    std::vector<int> pointsPerServe() const;
     int timesServed(const std::string& wish) const;
     // Walks the level until `wish` ("B wantShoe") has been served `times` times.
     bool walkPast(const std::string& file, const std::string& wish, int times = 1, int max = 6000);
@@ -119,6 +122,8 @@ private:
     std::unique_ptr<app::autoplay::LevelRunner> runner_;
     std::weak_ptr<cw::LevelBase> walkedLevel_;
     std::vector<std::string> wishesServed_;
+    std::vector<int> servePoints_; // the serves' points, the last one's not yet known while it is open
+    int scoreAtOpenServe_ = -1;    // the score as the last serve came, until the next scoring; -1: none
 };
 
 } // namespace cwtest

@@ -116,6 +116,11 @@ void KinfoldFixture::walkToPopup() {
     ASSERT_TRUE(walk(walkthrough(), popup, 9000)) << state();
 }
 
+void KinfoldFixture::expectEachServeScored() const {
+    EXPECT_EQ(pointsPerServe(), std::vector<int>(wishesServed().size(), 100))
+        << "the points each serve added, in the order served";
+}
+
 void KinfoldFixture::passPopup() {
     ASSERT_TRUE(until([&] { return doc().container && kit().popupAtRest(); }, 200))
         << "no popup; " << state();

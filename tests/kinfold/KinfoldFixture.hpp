@@ -67,6 +67,8 @@ protected:
     void walkPast(const std::string& wish, int times = 1);
     // Plays the level by its walkthrough until its popup shows.
     void walkToPopup();
+    // Every wish served on the walk raised the score by its 100 points as it was served.
+    void expectEachServeScored() const;
     // Frames until the clock has lost the level (the lost screen shows, before it hands back to the menu).
     bool untilLost() {
         return until([&] { return host->episode && doc().youLose; }, 240 * 25 + 25);

@@ -33,6 +33,7 @@ TEST_P(PlayRoom, EitherOrderIsPlayedToThePopupAndOnToLevelTwo) {
     walkToPopup();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(wishesServed(), GetParam().chain) << "the branch drawn first comes first";
+    expectEachServeScored();
     EXPECT_EQ(labelOf("nuvi"), GetParam().ending);
     EXPECT_EQ(kit().gameScore(), 100 * static_cast<int>(GetParam().chain.size()));
     const int bonus = 10 * kit().levelTime();

@@ -30,6 +30,7 @@ TEST_P(Feeding, EitherOrderIsPlayedToThePopupWithTwentyNineServes) {
     walkToPopup();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(wishesServed(), GetParam().chain) << "the branch drawn first comes first";
+    expectEachServeScored();
     EXPECT_EQ(labelOf("nuvi"), "endLaugh");
     EXPECT_EQ(kit().gameScore(), 2900) << "the bib, 16 in the green branch and 12 in the milk branch";
     EXPECT_EQ(statics().totalScore[2], 2900 + 10 * kit().levelTime());

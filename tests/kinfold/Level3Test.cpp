@@ -25,6 +25,7 @@ TEST_F(Toys, TheChainIsPlayedToThePopupWithTwentyFiveServes) {
     walkPast(table.back());
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(wishesServed(), join({&toys, &walker, &table}));
+    expectEachServeScored();
     EXPECT_TRUE(kit().endFlag()) << "the mother's last wish is the level's last";
     EXPECT_FALSE(kit().carrier().picksAllowed());
     ASSERT_TRUE(until([&] { return kit().levelPop(); }, 400)) << state();

@@ -37,6 +37,7 @@ TEST_P(Bedtime, EitherLayoutIsPlayedToTheWonScreen) {
     walkPast(bedtime.back());
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(wishesServed(), GetParam().chain) << "the layout decides the opening's order";
+    expectEachServeScored();
     EXPECT_TRUE(kit().endFlag());
     EXPECT_EQ(clipOf("light").currentFrame(), 2) << "the light is off";
     ASSERT_TRUE(until([&] { return kit().levelPop(); }, 40)) << state();
