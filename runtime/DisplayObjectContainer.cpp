@@ -26,6 +26,20 @@ template <class T> T& standIn(std::shared_ptr<T>& slot) {
     return *slot;
 }
 
+// Eight bytes of `text` from `at` (fewer at the end, the rest zero): paths are short, and hashing them a
+// word at a time beats a library call per lookup.
+std::uint64_t word(std::string_view text, std::size_t at) {
+    std::uint64_t w = 0;
+    const std::size_t left = text.size() - at;
+    if (left >= 8) {
+        std::memcpy(&w, text.data() + at, 8);
+        return w;
+    }
+    for (std::size_t i = 0; i < left; ++i)
+        w |= std::uint64_t(static_cast<unsigned char>(text[at + i])) << (8 * i);
+    return w;
+}
+
 // Paths and names mostly differ in length or at the end ("crib1", "crib2"): those two checks turn most
 // away before a full comparison.
 bool sameText(std::string_view a, std::string_view b) {
@@ -47,11 +61,23 @@ struct DisplayObjectContainer::KeptPaths {
         DisplayObject* found;
         std::uint32_t nameAt, nameSize; // the step's name within the path
     };
+    // A multiply-and-fold hash a word at a time: a few hundred short paths need no more than that.
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+        std::size_t operator()(std::string_view text) const {
+            std::uint64_t h = text.size() * 0x9e3779b97f4a7c15ull;
+            for (std::size_t at = 0; at < text.size(); at += 8) {
+                h = (h ^ word(text, at)) * 0xff51afd7ed558ccdull;
+                h ^= h >> 32;
+            }
+            return static_cast<std::size_t>(h);
+        }
     };
-    std::unordered_map<std::string, std::vector<Step>, Hash, std::equal_to<>> paths;
+    struct Same {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return sameText(a, b); }
+    };
+    std::unordered_map<std::string, std::vector<Step>, Hash, Same> paths;
 };
 
 MovieClip& DisplayObjectContainer::clipStandIn() {
