@@ -13,10 +13,9 @@ namespace rt {
 
 namespace {
 
-LibraryWhere childSymbolWhere(const Symbol& s, const Placement& p,
-                              const std::map<std::string, std::string>& fileOf,
+LibraryWhere childSymbolWhere(const Symbol& s, const Placement& p, const SymbolFile& fileOf,
                               std::vector<std::string>& errors) {
-    return LibraryWhere(fileOf.at(s.name), errors)
+    return LibraryWhere(fileOf(s.name), errors)
         .scope("symbol", s.name)
         .at("children")
         .at(static_cast<std::size_t>(p.id))
@@ -39,8 +38,8 @@ Children childrenOf(const Library& library) {
     return children;
 }
 
-void checkKnown(const Library& library, const Children& children,
-                const std::map<std::string, std::string>& fileOf, std::vector<std::string>& errors) {
+void checkKnown(const Library& library, const Children& children, const SymbolFile& fileOf,
+                std::vector<std::string>& errors) {
     std::vector<std::string> names; // for "did you mean", made at the first unknown name
     for (const auto& [name, s] : library.symbols) {
         const std::vector<const Symbol*>& kids = children.at(&s);
@@ -58,8 +57,8 @@ void checkKnown(const Library& library, const Children& children,
 
 // Depth-first walk without recursion, so that a long chain of symbols cannot exhaust the stack.
 // A child leading to a symbol still on the walk closes a loop; each loop is reported once.
-void checkRecursion(const Library& library, const Children& children,
-                    const std::map<std::string, std::string>& fileOf, std::vector<std::string>& errors) {
+void checkRecursion(const Library& library, const Children& children, const SymbolFile& fileOf,
+                    std::vector<std::string>& errors) {
     enum class Mark { Unseen, OnWalk, Done };
     std::unordered_map<const Symbol*, Mark> marks; // by address: no name compared on the walk
     marks.reserve(library.symbols.size());
@@ -98,8 +97,8 @@ void checkRecursion(const Library& library, const Children& children,
 // How many symbols deep each symbol's instances nest (a symbol without children: 1), computed without
 // recursion; building an instance follows that chain, so a deep one is refused before it is built.
 // Runs only on a library without loops.
-void checkNesting(const Library& library, const Children& children,
-                  const std::map<std::string, std::string>& fileOf, std::vector<std::string>& errors) {
+void checkNesting(const Library& library, const Children& children, const SymbolFile& fileOf,
+                  std::vector<std::string>& errors) {
     std::unordered_map<const Symbol*, std::size_t> depth;
     depth.reserve(library.symbols.size());
     for (const auto& [root, rootSymbol] : library.symbols) {
@@ -130,7 +129,7 @@ void checkNesting(const Library& library, const Children& children,
             if (child) placed.insert(child);
     for (const auto& [name, s] : library.symbols) {
         if (placed.count(&s) || depth[&s] <= limits::kSymbolDepth) continue;
-        LibraryWhere(fileOf.at(name), errors)
+        LibraryWhere(fileOf(name), errors)
             .scope("symbol", name)
             .at("children")
             .error("instances nested " + std::to_string(depth[&s]) + " symbols deep; at most " +
@@ -140,7 +139,7 @@ void checkNesting(const Library& library, const Children& children,
 
 } // namespace
 
-void checkSymbolReferences(const Library& library, const std::map<std::string, std::string>& fileOf,
+void checkSymbolReferences(const Library& library, const SymbolFile& fileOf,
                            std::vector<std::string>& errors) {
     const Children children = childrenOf(library);
     checkKnown(library, children, fileOf, errors);
