@@ -323,7 +323,9 @@ std::string LevelKit::targetName(rt::Event& event) {
 }
 
 void LevelKit::raiseToTop(rt::DisplayObject& object) {
-    if (auto* parent = object.parent()) parent->setChildIndex(&object, parent->numChildren() - 1);
+    auto* parent = object.parent();
+    if (!parent || parent->children().back().get() == &object) return; // on top already: nothing moves
+    parent->setChildIndex(&object, parent->numChildren() - 1);
 }
 
 // Carrying.
