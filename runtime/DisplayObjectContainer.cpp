@@ -38,7 +38,7 @@ std::uint64_t load4(const char* p) {
     return w;
 }
 
-bool sameBytes(const char* a, const char* b, std::size_t n) {
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
     if (n >= 8) {
         for (std::size_t at = 0; at + 8 < n; at += 8)
             if (load8(a + at) != load8(b + at)) return false;
