@@ -738,7 +738,7 @@ void LevelKit::runLoopGuards(Asker& a) {
         for (const auto& g : a.row().whileCarried)
             stopGuarded(g);
     if (!a.current()) return;
-    const std::string label = a.current()->currentLabel();
+    const std::string& label = a.current()->currentLabel(); // the symbol's own text, whatever a guard stops
     for (const auto& g : a.row().loopGuards)
         if (!anyOf(g.keep, label)) stopGuarded(g);
 }
