@@ -1,5 +1,7 @@
 #include "app/InstancePath.hpp"
 
+#include "app/TextPieces.hpp"
+
 #include "runtime/library/PrintableText.hpp"
 
 #include "runtime/DisplayObjectContainer.hpp"
@@ -7,17 +9,13 @@
 
 #include <algorithm>
 #include <deque>
-#include <sstream>
 
 namespace app {
 namespace {
 
 std::vector<std::string> split(const std::string& path) {
     std::vector<std::string> names;
-    std::string name;
-    std::istringstream in(path);
-    while (std::getline(in, name, '.'))
-        names.push_back(name);
+    forEachPiece(path, '.', [&](std::string_view name) { names.emplace_back(name); });
     if (!path.empty() && path.back() == '.') names.emplace_back();
     return names;
 }

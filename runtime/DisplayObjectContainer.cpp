@@ -10,7 +10,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <unordered_map>
 
 namespace rt {
 
@@ -26,11 +25,33 @@ template <class T> T& standIn(std::shared_ptr<T>& slot) {
     return *slot;
 }
 
-// Paths and names mostly differ in length or at the end ("crib1", "crib2"): those two checks turn most
-// away before a full comparison.
+// Names and paths are short: they are read and compared a few bytes at a time, with loads that may
+// overlap, rather than by a library call each.
+std::uint64_t load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+std::uint64_t load4(const char* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+        for (std::size_t at = 0; at + 8 < n; at += 8)
+            if (load8(a + at) != load8(b + at)) return false;
+        return load8(a + n - 8) == load8(b + n - 8);
+    }
+    if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 bool sameText(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    return n == b.size() && (n == 0 || (a[n - 1] == b[n - 1] && std::memcmp(a.data(), b.data(), n - 1) == 0));
+    return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size());
 }
 
 } // namespace
@@ -47,11 +68,66 @@ struct DisplayObjectContainer::KeptPaths {
         DisplayObject* found;
         std::uint32_t nameAt, nameSize; // the step's name within the path
     };
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    struct Path {
+        std::string text;
+        std::size_t hash = 0;
+        std::vector<Step> steps; // none: a free slot
     };
-    std::unordered_map<std::string, std::vector<Step>, Hash, std::equal_to<>> paths;
+    // Open addressing over a power-of-two table kept at most half full, so a probe soon meets the path
+    // or a free slot; it grows from a few slots to room for MAX_PATHS.
+    std::vector<Path> slots = std::vector<Path>(16);
+    std::size_t used = 0;
+
+    // A multiply-and-fold hash a word at a time: a few hundred short paths need no more than that.
+    static std::size_t hashOf(std::string_view text) {
+        const char* p = text.data();
+        const std::size_t n = text.size();
+        std::uint64_t h = n * 0x9e3779b97f4a7c15ull;
+        const auto mix = [&h](std::uint64_t w) {
+            h = (h ^ w) * 0xff51afd7ed558ccdull;
+            h ^= h >> 32;
+        };
+        if (n >= 8) {
+            for (std::size_t at = 0; at + 8 < n; at += 8)
+                mix(load8(p + at));
+            mix(load8(p + n - 8));
+        } else if (n >= 4) {
+            mix(load4(p) | load4(p + n - 4) << 32);
+        } else if (n > 0) {
+            const auto byte = [p](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(p[i])); };
+            mix(byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16);
+        }
+        return static_cast<std::size_t>(h);
+    }
+    // The slot holding `text`, or the free slot where it would go.
+    Path& slot(std::string_view text, std::size_t hash) {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Path& p = slots[i];
+            if (p.steps.empty() || (p.hash == hash && sameText(p.text, text))) return p;
+        }
+    }
+    void keep(std::string_view text, const Step* steps, std::size_t taken) {
+        const std::size_t hash = hashOf(text);
+        Path* p = &slot(text, hash);
+        if (p->steps.empty()) {
+            if (used >= MAX_PATHS) {
+                for (Path& q : slots)
+                    q.steps.clear();
+                used = 0;
+            } else if (2 * (used + 1) > slots.size()) {
+                std::vector<Path> old(slots.size() * 2);
+                old.swap(slots);
+                for (Path& q : old)
+                    if (!q.steps.empty()) slot(q.text, q.hash) = std::move(q);
+            }
+            p = &slot(text, hash);
+            p->text.assign(text);
+            p->hash = hash;
+            ++used;
+        }
+        p->steps.assign(steps, steps + taken);
+    }
 };
 
 MovieClip& DisplayObjectContainer::clipStandIn() {
@@ -198,13 +274,13 @@ DisplayObject* DisplayObjectContainer::getChildByName(std::string_view wanted) c
 
 DisplayObject* DisplayObjectContainer::kept(std::string_view dotted) const {
     if (!keptPaths_) return nullptr;
-    const auto it = keptPaths_->paths.find(dotted);
-    if (it == keptPaths_->paths.end()) return nullptr;
-    for (const KeptPaths::Step& step : it->second) {
+    const KeptPaths::Path& path = keptPaths_->slot(dotted, KeptPaths::hashOf(dotted));
+    if (path.steps.empty()) return nullptr;
+    for (const KeptPaths::Step& step : path.steps) {
         if (step.in->listVersion_ != step.version) return nullptr;
         if (!sameText(step.found->name, dotted.substr(step.nameAt, step.nameSize))) return nullptr;
     }
-    return it->second.back().found;
+    return path.steps.back().found;
 }
 
 DisplayObject* DisplayObjectContainer::walk(std::string_view dotted, const DisplayObject** failedAt,
@@ -237,13 +313,7 @@ DisplayObject* DisplayObjectContainer::walk(std::string_view dotted, const Displ
     // given meanwhile.
     if (taken <= KeptPaths::MAX_STEPS) {
         if (!keptPaths_) keptPaths_ = std::make_unique<KeptPaths>();
-        auto& paths = keptPaths_->paths;
-        auto it = paths.find(whole);
-        if (it == paths.end()) {
-            if (paths.size() >= KeptPaths::MAX_PATHS) paths.clear();
-            it = paths.emplace(std::string(whole), std::vector<KeptPaths::Step>()).first;
-        }
-        it->second.assign(steps, steps + taken);
+        keptPaths_->keep(whole, steps, taken);
     }
     return found;
 }

@@ -41,6 +41,10 @@ Hit search(DisplayObject& object, Point parentPoint) {
 
 std::vector<std::shared_ptr<DisplayObject>> chainOf(DisplayObject* o) {
     std::vector<std::shared_ptr<DisplayObject>> chain;
+    std::size_t depth = 0;
+    for (const DisplayObject* p = o; p; p = p->parent())
+        ++depth;
+    chain.reserve(depth);
     for (; o; o = o->parent())
         chain.push_back(o->shared());
     return chain;

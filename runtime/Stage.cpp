@@ -30,12 +30,13 @@ Stage::Stage() : impl_(std::make_unique<Impl>(*this)) {
 Stage::~Stage() = default;
 
 std::shared_ptr<Stage> Stage::currentPtr() {
-    if (!slot()) slot() = std::make_shared<Stage>();
+    current(); // makes one when there is none
     return slot();
 }
 
 Stage& Stage::current() {
-    return *currentPtr();
+    if (!slot()) slot() = std::make_shared<Stage>();
+    return *slot(); // no copy of the pointer: asked for many times a frame
 }
 
 void Stage::reset() {

@@ -303,30 +303,46 @@ void Timeline::runActions(MovieClip& clip) {
 void Timeline::walk(DisplayObjectContainer& container) {
     const std::uint64_t serial = state().advanceSerial;
     auto& kids = container.children_;
-    for (std::size_t i = 0; i < kids.size(); ++i) {
-        DisplayObject* child = kids[i].get();
-        MovieClip* clip = child->asMovieClip();
+    std::size_t i = 0;
+    while (i < kids.size()) {
+        // Most children only take the advance's marks: they are scanned in one run, which changes no
+        // list, up to the next child where something runs.
+        MovieClip* clip = nullptr;
+        DisplayObjectContainer* inner = nullptr;
         bool moves = false;
-        if (clip && clip->clipState().advancedIn != serial) {
-            clip->clipState().advancedIn = serial;
-            moves = clip->clipState().playing && clip->clipState().totalFrames() > 1;
-        }
-        // A clip is a container itself: one virtual call a child where two would ask the same. A subtree
-        // where nothing moves is passed over whole (childRemoved keeps that exact for what leaves it).
-        DisplayObjectContainer* inner = clip ? clip : child->asContainer();
-        const auto below = [inner, serial] {
-            if (!inner || inner->children_.empty()) return false;
-            if (inner->movingInside_ > 0) return true;
+        const DisplayObjectPtr* const first = kids.data();
+        const DisplayObjectPtr* const end = first + kids.size();
+        const DisplayObjectPtr* at = first + i;
+        for (; at != end; ++at) {
+            DisplayObject* child = at->get();
+            clip = child->asMovieClip();
+            moves = false;
+            if (clip && clip->clipState().advancedIn != serial) {
+                clip->clipState().advancedIn = serial;
+                moves = clip->clipState().playing && clip->clipState().totalFrames() > 1;
+            }
+            // A clip is a container itself: one look a child where two would ask the same. A subtree
+            // where nothing moves is passed over whole (childRemoved keeps that exact for what leaves it).
+            inner = clip ? clip : child->asContainer();
+            if (moves) break;
+            if (!inner || inner->children_.empty()) continue;
+            if (inner->movingInside_ > 0) break;
             inner->passedIn_ = serial;
-            return false;
-        };
-        if (!moves && !below()) continue; // nothing runs for it
-        DisplayObjectPtr held = kids[i];  // a construction body run by a move may change the lists
+        }
+        if (at == end) break;
+        i = static_cast<std::size_t>(at - first);
+        DisplayObjectPtr held = kids[i]; // a construction body run by a move may change the lists
         if (moves) {
             const MovieClip::State& playhead = clip->clipState();
             moveTo(*clip, playhead.currentFrame == playhead.totalFrames() ? 1 : playhead.currentFrame + 1);
         }
-        if (below()) walk(*inner);
+        if (!inner->children_.empty()) {
+            if (inner->movingInside_ > 0)
+                walk(*inner);
+            else
+                inner->passedIn_ = serial;
+        }
+        ++i;
     }
 }
 

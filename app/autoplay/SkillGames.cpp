@@ -1,5 +1,7 @@
 #include "app/autoplay/SkillGames.hpp"
 
+#include "app/TextPieces.hpp"
+
 #include "app/autoplay/Aim.hpp"
 #include "app/autoplay/Strategy.hpp"
 
@@ -13,7 +15,6 @@
 #include <cmath>
 #include <deque>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,9 +76,9 @@ private:
 // "a,b,c" -> {"a", "b", "c"}
 std::vector<std::string> splitAt(const std::string& text, char by) {
     std::vector<std::string> parts;
-    std::stringstream in(text);
-    for (std::string part; std::getline(in, part, by);)
-        if (!part.empty()) parts.push_back(part);
+    forEachPiece(text, by, [&](std::string_view part) {
+        if (!part.empty()) parts.emplace_back(part);
+    });
     return parts;
 }
 

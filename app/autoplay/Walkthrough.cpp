@@ -1,5 +1,7 @@
 #include "app/autoplay/Walkthrough.hpp"
 
+#include "app/TextPieces.hpp"
+
 #include "shell/SWCClass.hpp"
 
 #include <algorithm>
@@ -20,18 +22,13 @@ struct Line {
 
 std::vector<Line> splitLines(const std::string& text) {
     std::vector<Line> lines;
-    std::istringstream in(text);
-    std::string raw;
     int number = 0;
-    while (std::getline(in, raw)) {
+    forEachPiece(text, '\n', [&](std::string_view raw) {
         ++number;
-        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-        Line line{number, !raw.empty() && (raw[0] == ' ' || raw[0] == '\t'), {}};
-        std::istringstream words(raw);
-        for (std::string w; words >> w;)
-            line.words.push_back(w);
+        raw = raw.substr(0, raw.find('#'));
+        Line line{number, !raw.empty() && (raw[0] == ' ' || raw[0] == '\t'), wordsOf(raw)};
         if (!line.words.empty()) lines.push_back(std::move(line));
-    }
+    });
     return lines;
 }
 

@@ -41,9 +41,11 @@ void BubbleKit::kitEnter() {
     auto& s = statics();
     level_.tf("scoreText").text = std::to_string(gameScore());
     const auto& popupRule = constants_.popup ? *constants_.popup : settings_.popup;
-    if (!popupRule.nextReadyLabel.empty())
-        if (auto* next = findClip(popupRule.scoreBox + ".btnNext"))
-            next->gotoAndStop(popupRule.nextReadyLabel);
+    if (!popupRule.nextReadyLabel.empty()) {
+        static std::string nextPath; // its room is kept: this lookup runs on every frame
+        nextPath.assign(popupRule.scoreBox).append(".btnNext");
+        if (auto* next = findClip(nextPath)) next->gotoAndStop(popupRule.nextReadyLabel);
+    }
     if (s.Paused) {
         parkHand(PAUSED_HAND_X, false);
         if (settings_.pausedSilences)

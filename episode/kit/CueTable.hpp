@@ -3,8 +3,8 @@
 // that is not in the table does nothing. Tables never touch music or volumes.
 
 #include <initializer_list>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace cw {
 
@@ -32,7 +32,7 @@ public:
     std::size_t size() const { return rows_.size(); }
 
 private:
-    std::map<std::string, EffectCue> rows_;
+    std::unordered_map<std::string, EffectCue> rows_; // asked for on every frame of a level
 };
 
 } // namespace cw

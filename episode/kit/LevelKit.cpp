@@ -323,7 +323,9 @@ std::string LevelKit::targetName(rt::Event& event) {
 }
 
 void LevelKit::raiseToTop(rt::DisplayObject& object) {
-    if (auto* parent = object.parent()) parent->setChildIndex(&object, parent->numChildren() - 1);
+    auto* parent = object.parent();
+    if (!parent || parent->children().back().get() == &object) return; // on top already: nothing moves
+    parent->setChildIndex(&object, parent->numChildren() - 1);
 }
 
 // Carrying.
@@ -736,7 +738,7 @@ void LevelKit::runLoopGuards(Asker& a) {
         for (const auto& g : a.row().whileCarried)
             stopGuarded(g);
     if (!a.current()) return;
-    const std::string label = a.current()->currentLabel();
+    const std::string& label = a.current()->currentLabel(); // the symbol's own text, whatever a guard stops
     for (const auto& g : a.row().loopGuards)
         if (!anyOf(g.keep, label)) stopGuarded(g);
 }

@@ -4,14 +4,16 @@
 
 #include "runtime/library/Symbol.hpp"
 
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace rt {
 
-// `fileOf` gives the file each symbol was defined in, for the messages.
-void checkSymbolReferences(const Library& library, const std::map<std::string, std::string>& fileOf,
+// The file a symbol was defined in, by the symbol's name, for the messages (asked only for an error).
+using SymbolFile = std::function<const std::string&(const std::string& symbol)>;
+
+void checkSymbolReferences(const Library& library, const SymbolFile& fileOf,
                            std::vector<std::string>& errors);
 
 // All the library's sounds together last at most limits::kAllSoundsMs; said of `file`, the root.

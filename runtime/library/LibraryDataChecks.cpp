@@ -182,15 +182,13 @@ void checkSound(const std::string& key, const SoundDef& s, const Place& w) {
 void checkLibraryData(const Library& library, const std::string& file, std::vector<std::string>& errors) {
     const LibraryWhere w(file, errors);
     if (library.module.empty()) w.at("module").error("empty module name");
-    std::map<std::string, std::string> fileOf;
-    for (const auto& [name, s] : library.symbols) {
+    for (const auto& [name, s] : library.symbols)
         checkSymbol(name, s, Place(w, "symbol", name));
-        fileOf[name] = file;
-    }
     for (const auto& [name, s] : library.sounds)
         checkSound(name, s, Place(w, "sound", name));
     if (!errors.empty()) return; // the walks across symbols read what the checks above vouch for
-    checkSymbolReferences(library, fileOf, errors);
+    checkSymbolReferences(
+        library, [&file](const std::string&) -> const std::string& { return file; }, errors);
     checkSoundTotal(library, file, errors);
 }
 

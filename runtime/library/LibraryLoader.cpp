@@ -42,7 +42,11 @@ public:
 
     LibraryLoadResult finish() {
         // References into a file that failed to parse would only repeat that failure.
-        if (complete_) checkSymbolReferences(library_, symbolFile_, errors_);
+        if (complete_)
+            checkSymbolReferences(
+                library_,
+                [this](const std::string& symbol) -> const std::string& { return symbolFile_.at(symbol); },
+                errors_);
         checkSoundTotal(library_, library_.file, errors_);
         LibraryLoadResult result;
         if (errors_.empty()) result.library = std::make_shared<const Library>(std::move(library_));

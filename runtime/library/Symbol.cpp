@@ -32,7 +32,11 @@ const std::string* Symbol::labelAtOrBefore(int frame) const {
     }
     const auto end = std::upper_bound(labelsByFrame.begin(), labelsByFrame.end(), frame, frameBefore);
     if (end == labelsByFrame.begin() || std::prev(end)->first < 1) return nullptr;
-    return &std::lower_bound(labelsByFrame.begin(), end, std::prev(end)->first, entryBefore)->second;
+    // The first label of that frame: a frame rarely has more than one, so a step back finds it.
+    auto at = std::prev(end);
+    while (at != labelsByFrame.begin() && std::prev(at)->first == at->first)
+        --at;
+    return &at->second;
 }
 
 const std::string* Symbol::labelOn(int frame) const {

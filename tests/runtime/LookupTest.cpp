@@ -137,6 +137,34 @@ TEST_F(Lookup, AKeptPathFollowsEveryChangeOnItsWay) {
     }
 }
 
+// Many names of every length, differing in one byte anywhere: each lookup, first walked and then kept,
+// finds its own object, more of them than the container keeps at once, and a renamed one afresh.
+TEST_F(Lookup, ManyKeptNamesEachFindTheirOwn) {
+    auto holder = std::make_shared<Sprite>();
+    holder->name = "many";
+    level->addChild(holder);
+    std::vector<std::pair<std::string, DisplayObject*>> names;
+    for (std::size_t length = 1; length <= 27; ++length)
+        for (std::size_t at = 0; at < length; at += (length > 9 ? 3 : 1))
+            for (char c : {'a', 'b'}) {
+                std::string name(length, 'x');
+                name[at] = c;
+                auto child = std::make_shared<Sprite>();
+                child->name = name;
+                names.push_back({name, holder->addChild(child)});
+            }
+    ASSERT_GT(names.size(), 300u);
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [name, object] : names) {
+            ASSERT_EQ(holder->find(name), object) << name;
+            ASSERT_EQ(level->find("many." + name), object) << name;
+        }
+    DisplayObject* renamed = names[40].second;
+    renamed->name = names[40].first + "z";
+    EXPECT_EQ(level->find("many." + names[40].first), nullptr);
+    EXPECT_EQ(level->find("many." + renamed->name), renamed);
+}
+
 TEST_F(Lookup, ContainerMistakesAreReported) {
     auto loose = std::make_shared<Sprite>();
     expectProblems();
