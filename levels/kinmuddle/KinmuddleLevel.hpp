@@ -68,6 +68,17 @@ protected:
                 .then = std::move(then),
                 .atOpenBubble = false};
     }
+    // A character lifted for a wish: the copy shows that frame, the hand points at the drop and the drop's
+    // zone takes input; `more` closes the bubble (closes, closesShowing).
+    static PropRule lifted(const char* copy, std::vector<std::string> wishes, int frame, const char* hand,
+                           const char* zone, std::function<void()> more) {
+        return {.copy = copy,
+                .wishes = std::move(wishes),
+                .frame = frame,
+                .hand = hand,
+                .zone = zone,
+                .more = std::move(more)};
+    }
     // A prop row's extra step: the bubble closes as its copy is lifted.
     std::function<void()> closes(const char* bubble) {
         return [this, bubble] { close(bubble); };
