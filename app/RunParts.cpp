@@ -6,8 +6,8 @@ namespace app {
 
 bool RunParts::start(const Options& o) {
     // Where frames are painted, looks are rasterised ahead on a worker thread; a headless run that paints
-    // nothing has no use for them.
-    if (!o.runsHeadless() || o.paint || !o.shotsDir.empty()) picture_.prepareLooks();
+    // nothing has no use for them, nor for the picture module (which says why when it does not open).
+    if ((!o.runsHeadless() || o.paint || !o.shotsDir.empty()) && !picture_.prepareLooks()) return false;
     session_ = startSession(o);
     if (!session_.root) {
         std::cerr << "cradlewee: " << session_.error << "\n";

@@ -1,7 +1,7 @@
 #include "app/Session.hpp"
 
 #include "app/ClassModule.hpp"
-#include "render/Snapshot.hpp"
+#include "app/PictureModule.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
 #include "runtime/Random.hpp"
@@ -53,7 +53,7 @@ std::string assetsDir(const Options& o) {
 Session startSession(const Options& o) {
     if (o.seed) rt::Random::shared().seed(*o.seed);
     // Game code draws subtrees into bitmaps (the pause screen's snapshot of the level).
-    rt::installRendererPainter();
+    installBitmapPainter();
     Session s = o.library.empty() ? host(o) : fromLibrary(o);
     if (s.root) rt::Stage::current().addChild(s.root);
     return s;

@@ -1,5 +1,7 @@
 #pragma once
-// The stage drawn into one 800 by 480 picture: what the window presents and what shots save.
+// The stage drawn into one 800 by 480 picture: what the window presents and what shots save. The
+// drawing is the picture module's (PictureModule.hpp), opened on the first call that draws or reads the
+// picture; until then asking what was drawn finds nothing.
 
 #include "runtime/Geometry.hpp"
 
@@ -9,6 +11,8 @@
 #include <vector>
 
 namespace app {
+
+class StagePainting;
 
 class StagePicture {
 public:
@@ -28,8 +32,9 @@ public:
     // Each drawing is compared with a full repaint of the same frame; a difference is reported as a
     // problem naming the frame and the pixels that differ (a test of the partial repaint).
     void checkAgainstFullRepaint(bool on);
-    // Every library registered from now on has its looks prepared ahead of their first frame.
-    void prepareLooks();
+    // Every library registered from now on has its looks prepared ahead of their first frame. False when
+    // the picture module does not open: nothing can be drawn.
+    bool prepareLooks();
     // With prepareLooks on: makes what the stage would show now ready to draw, so that a screen built in
     // the gap (a module's first screen after its load, a level's after the tap that starts it) shows from
     // the cache and its first frame only blits. The front ends call it at the end of every gap; where
@@ -41,9 +46,11 @@ public:
     std::string savePng(const std::string& file) const;
 
 private:
-    void compareWithFull() const;
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    // The module's painting, made on first use (drawn once then as the stage is); null when the module
+    // does not open.
+    StagePainting* painting() const;
+    mutable std::unique_ptr<StagePainting> painting_;
+    mutable bool opened_ = false;
 };
 
 } // namespace app

@@ -1,8 +1,6 @@
 #include "app/WindowModule.hpp"
 
-#include <dlfcn.h>
-
-#include <iostream>
+#include "app/OwnModule.hpp"
 
 namespace app {
 namespace {
@@ -13,21 +11,14 @@ struct WindowEntries {
     int (*run)(const Options&) = nullptr;
 };
 
-// Opened once and kept: the window's libraries start threads that outlive any one call.
 const WindowEntries* windowModule() {
     static const WindowEntries* entries = []() -> const WindowEntries* {
-        void* handle = dlopen(CW_WINDOW_MODULE, RTLD_NOW | RTLD_LOCAL);
-        static WindowEntries found;
-        if (handle) {
-            found.displayAvailable =
-                reinterpret_cast<bool (*)()>(dlsym(handle, "cw_window_display_available"));
-            found.run = reinterpret_cast<int (*)(const Options&)>(dlsym(handle, "cw_window_run"));
-        }
-        if (found.displayAvailable && found.run) return &found;
-        const char* why = dlerror();
-        std::cerr << "cradlewee: cannot open the window module " << CW_WINDOW_MODULE << ": "
-                  << (why ? why : "its entries are missing") << "\n";
-        return nullptr;
+        const std::vector<void*> found =
+            openOwnModule(CW_WINDOW_MODULE, "window", {"cw_window_display_available", "cw_window_run"});
+        if (found.empty()) return nullptr;
+        static const WindowEntries window{reinterpret_cast<bool (*)()>(found[0]),
+                                          reinterpret_cast<int (*)(const Options&)>(found[1])};
+        return &window;
     }();
     return entries;
 }

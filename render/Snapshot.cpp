@@ -58,17 +58,21 @@ bool savePng(const BitmapData& bitmap, const std::string& path) {
     return savePng(wrap(const_cast<BitmapData&>(bitmap)).get(), path);
 }
 
-void installRendererPainter() {
+BitmapData::Painter rendererPainter() {
     // Its own renderer, so drawing a snapshot never disturbs the frame the front end is showing.
     auto renderer = std::make_shared<Renderer>(1, 1);
-    BitmapData::setPainter([renderer](const DisplayObject& source, BitmapData& bitmap) {
+    return [renderer](const DisplayObject& source, BitmapData& bitmap) {
         if (!holdsPixels(bitmap)) return;
         Surface target = wrap(bitmap);
         cairo_t* cr = cairo_create(target.get());
         renderer->drawInto(cr, source);
         cairo_destroy(cr);
         cairo_surface_flush(target.get());
-    });
+    };
+}
+
+void installRendererPainter() {
+    BitmapData::setPainter(rendererPainter());
 }
 
 } // namespace rt

@@ -13,8 +13,10 @@ namespace rt {
 bool savePng(cairo_surface_t* surface, const std::string& path);
 bool savePng(const BitmapData& bitmap, const std::string& path);
 
-// Makes BitmapData::draw(subtree) render the subtree over the bitmap's pixels, in the subtree's own
-// coordinates, with a renderer (and look cache) of its own.
+// A painter for BitmapData::draw(subtree): renders the subtree over the bitmap's pixels, in the
+// subtree's own coordinates, with a renderer (and look cache) of its own.
+BitmapData::Painter rendererPainter();
+// Makes BitmapData::draw use a rendererPainter().
 void installRendererPainter();
 
 } // namespace rt
