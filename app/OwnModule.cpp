@@ -6,7 +6,8 @@
 
 namespace app {
 
-std::vector<void*> openOwnModule(const char* file, const char* what, std::initializer_list<const char*> entries) {
+std::vector<void*> openOwnModule(const char* file, const char* what,
+                                 std::initializer_list<const char*> entries) {
     std::vector<void*> found;
     if (void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL))
         for (const char* name : entries)

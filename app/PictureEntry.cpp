@@ -7,6 +7,7 @@ extern "C" __attribute__((visibility("default"))) app::StagePainting* cw_picture
     return app::makePaintedStage();
 }
 
-extern "C" __attribute__((visibility("default"))) void cw_picture_make_bitmap_painter(rt::BitmapData::Painter& out) {
+extern "C" __attribute__((visibility("default"))) void
+cw_picture_make_bitmap_painter(rt::BitmapData::Painter& out) {
     out = rt::rendererPainter();
 }
