@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -23,15 +24,13 @@ struct Damaged : std::runtime_error {
 template <class T, class U>
 concept Is = std::same_as<std::remove_const_t<T>, U>;
 
-template <class IO, Is<Point> T> void fields(IO& io, T& v) {
-    io(v.x, v.y);
-}
-template <class IO, Is<Color> T> void fields(IO& io, T& v) {
-    io(v.r, v.g, v.b, v.a);
-}
-template <class IO, Is<Rect> T> void fields(IO& io, T& v) {
-    io(v.x, v.y, v.width, v.height);
-}
+// Types of numbers alone, with no room between them, are stored as they lie in memory: one copy each
+// way rather than one per field (for a look's three colours and box, the most read values of all).
+template <class T>
+concept Flat = Is<T, Point> || Is<T, Color> || Is<T, Rect>;
+static_assert(sizeof(Point) == 2 * sizeof(double) && sizeof(Color) == 4 * sizeof(std::uint8_t) &&
+              sizeof(Rect) == 4 * sizeof(double));
+
 template <class IO, Is<Look> T> void fields(IO& io, T& v) {
     io(v.emoji, v.shape, v.fill, v.stroke, v.strokeWidth, v.paint, v.box, v.caption, v.captionSize,
        v.captionColor, v.pngFrames, v.tail);
@@ -89,7 +88,7 @@ private:
     template <class T> void put(const T& v) {
         if constexpr (std::is_enum_v<T> || std::is_same_v<T, bool>) {
             put(static_cast<std::uint8_t>(v));
-        } else if constexpr (std::is_arithmetic_v<T>) {
+        } else if constexpr (std::is_arithmetic_v<T> || Flat<T>) {
             raw(&v, sizeof v);
         } else if constexpr (std::is_same_v<T, std::string>) {
             put(static_cast<std::uint32_t>(v.size()));
@@ -142,7 +141,7 @@ private:
             get(b);
             if (b >= (std::is_same_v<T, bool> ? 2u : kValues<T>)) damaged();
             v = static_cast<T>(b);
-        } else if constexpr (std::is_arithmetic_v<T>) {
+        } else if constexpr (std::is_arithmetic_v<T> || Flat<T>) {
             std::memcpy(&v, take(sizeof v), sizeof v); // of a size known here: a single move
         } else if constexpr (std::is_same_v<T, std::string>) {
             const std::size_t n = count();
