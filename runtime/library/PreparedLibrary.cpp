@@ -106,12 +106,12 @@ template <class Visit> void forEachLook(Library& library, Visit visit) {
 }
 
 // The files the prepared form was made from, each still as it was and still inside the folder.
-bool sourcesUnchanged(const std::vector<Source>& sources, const std::string& rootFile) {
-    const fs::path folder = fs::path(rootFile).parent_path();
+bool sourcesUnchanged(const std::vector<Source>& sources, const std::string& rootFile,
+                      const FolderNames& names) {
     std::set<std::string> seen;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         std::string path = rootFile, why;
-        if (i > 0 && !resolveInsideFolder({folder, folder}, sources[i].name, path, why)) return false;
+        if (i > 0 && !names.resolve(sources[i].name, path, why)) return false;
         if (!fileUnchanged(path, sources[i].size, sources[i].hash)) return false;
         if (!seen.insert(libraryFileKey(path)).second) return false;
     }
@@ -119,15 +119,13 @@ bool sourcesUnchanged(const std::vector<Source>& sources, const std::string& roo
 }
 
 // PNG frames are stored as named from the folder and found again there, where they must still be.
-bool findPngFrames(Library& library, const std::string& rootFile) {
-    const fs::path folder = fs::path(rootFile).parent_path();
+bool findPngFrames(Library& library, const FolderNames& names) {
     bool found = true;
     forEachLook(library, [&](Look& look) {
         for (std::string& png : look.pngFrames) {
             std::string path, why;
             std::error_code ec;
-            found = found && resolveInsideFolder({folder, folder}, png, path, why) &&
-                    fs::is_regular_file(path, ec);
+            found = found && names.resolve(png, path, why) && fs::is_regular_file(path, ec);
             png = path;
         }
     });
@@ -223,7 +221,10 @@ LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::strin
         std::vector<Source> sources;
         Library library;
         reader(sources, library);
-        if (!reader.atEnd() || !sourcesUnchanged(sources, rootFile)) return nullptr;
+        // Every file is named from the root file's folder, and none may leave it.
+        const fs::path folder = fs::path(rootFile).parent_path();
+        const FolderNames names({folder, folder});
+        if (!reader.atEnd() || !sourcesUnchanged(sources, rootFile, names)) return nullptr;
         std::vector<std::string> errors;
         checkLibraryData(library, preparedFile, errors);
         if (!errors.empty()) {
@@ -234,7 +235,7 @@ LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::strin
                     "; reading " + rootFile + " instead";
             return nullptr;
         }
-        if (!findPngFrames(library, rootFile)) return nullptr;
+        if (!findPngFrames(library, names)) return nullptr;
         for (auto& [name, symbol] : library.symbols)
             symbol.indexLabels();
         library.file = rootFile;
