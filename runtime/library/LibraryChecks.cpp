@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 namespace rt {
@@ -23,8 +25,8 @@ LibraryWhere childSymbolWhere(const Symbol& s, const Placement& p, const SymbolF
 }
 
 // The library's symbols by number, in name order, each with its placements as the numbers of the symbols
-// they name (kNone for a text or an unknown name): looked up by name once, then followed by number on
-// every walk, in arrays rather than maps.
+// they name (kNone for a text or an unknown name): looked up by name once, through a table of the names'
+// hashes, then followed by number on every walk, in arrays rather than maps.
 class SymbolGraph {
 public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
@@ -36,6 +38,13 @@ public:
             names_.push_back(&name);
             symbols_.push_back(&s);
         }
+        // At most half full, so that a name is found in a probe or two.
+        std::size_t slots = 2;
+        while (slots < 2 * names_.size())
+            slots *= 2;
+        slots_.assign(slots, kNone);
+        for (std::uint32_t i = 0; i < size(); ++i)
+            slots_[freeSlot(*names_[i])] = i;
         first_.reserve(symbols_.size() + 1);
         for (const Symbol* s : symbols_) {
             first_.push_back(static_cast<std::uint32_t>(children_.size()));
@@ -54,15 +63,25 @@ public:
     std::uint32_t child(std::uint32_t i, std::uint32_t k) const { return children_[first_[i] + k]; }
 
 private:
-    // The names are in the library's order, which is sorted: a binary search finds one.
+    std::size_t start(const std::string& name) const {
+        return std::hash<std::string_view>{}(name) & (slots_.size() - 1);
+    }
+    // Names are unique (the keys of a map): each has a free slot of its own.
+    std::size_t freeSlot(const std::string& name) const {
+        std::size_t at = start(name);
+        while (slots_[at] != kNone)
+            at = (at + 1) & (slots_.size() - 1);
+        return at;
+    }
     std::uint32_t find(const std::string& name) const {
-        const auto at = std::lower_bound(names_.begin(), names_.end(), name,
-                                         [](const std::string* a, const std::string& b) { return *a < b; });
-        return at != names_.end() && **at == name ? static_cast<std::uint32_t>(at - names_.begin()) : kNone;
+        for (std::size_t at = start(name); slots_[at] != kNone; at = (at + 1) & (slots_.size() - 1))
+            if (*names_[slots_[at]] == name) return slots_[at];
+        return kNone;
     }
 
     std::vector<const Symbol*> symbols_;
     std::vector<const std::string*> names_;
+    std::vector<std::uint32_t> slots_;    // by hash: the symbol of that name, or kNone
     std::vector<std::uint32_t> first_;    // where each symbol's children start in children_; one more
     std::vector<std::uint32_t> children_; // every symbol's, one after another
 };
