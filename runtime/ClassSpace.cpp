@@ -18,8 +18,14 @@ bool ClassSpace::registerClass(const std::string& name, Factory factory, Library
 
 void ClassSpace::registerLibrary(LibraryPtr library) {
     if (!library) return;
-    for (auto& [name, symbol] : library->symbols)
-        symbols_.emplace(name, library);
+    // The library's names come in order: the place of each is at or after that of the one before, and
+    // is found there unless a name already known lies between the two.
+    auto at = symbols_.begin();
+    for (const auto& [name, symbol] : library->symbols) {
+        if (at != symbols_.end() && at->first < name) at = symbols_.lower_bound(name);
+        if (at != symbols_.end() && at->first == name) continue; // the first library keeps it
+        at = std::next(symbols_.emplace_hint(at, name, library));
+    }
     if (libraryListener_) libraryListener_(library);
 }
 

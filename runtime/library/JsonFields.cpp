@@ -58,10 +58,6 @@ bool readNumber(const Json& v, const LibraryWhere& w, double& out, NumberRange r
     return true;
 }
 
-bool numberInRange(double v, NumberRange range) {
-    return std::isfinite(v) && (range.aboveMin ? v > range.min : v >= range.min) && v <= range.max;
-}
-
 bool numberWithin(double v, const LibraryWhere& w, NumberRange range) {
     if (std::isnan(v) || std::isinf(v)) {
         w.error(std::string("expected a finite number, got ") + (std::isnan(v) ? "NaN"

@@ -39,8 +39,10 @@ bool readInteger(const Json& v, const LibraryWhere& w, int& out, int min, int ma
 bool readBool(const Json& v, const LibraryWhere& w, bool& out);
 bool readString(const Json& v, const LibraryWhere& w, std::string& out);
 bool readColor(const Json& v, const LibraryWhere& w, Color& out);
-// Whether `v` is finite and within `range`, saying nothing.
-bool numberInRange(double v, NumberRange range);
+// Whether `v` is finite and within `range`, saying nothing. Inline: every number of a library passes here.
+inline bool numberInRange(double v, NumberRange range) {
+    return std::isfinite(v) && (range.aboveMin ? v > range.min : v >= range.min) && v <= range.max;
+}
 // A number already read (from JSON or elsewhere): finite and within `range`.
 bool numberWithin(double v, const LibraryWhere& w, NumberRange range = kAnyNumber);
 // A text, caption or emoji string of at most limits::kTextBytes.

@@ -4,9 +4,11 @@
 #include "runtime/library/LibraryWhere.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <unordered_map>
-#include <unordered_set>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 namespace rt {
@@ -22,33 +24,80 @@ LibraryWhere childSymbolWhere(const Symbol& s, const Placement& p, const SymbolF
         .at("symbol");
 }
 
-// Each symbol's placements, in order, as the symbols they name (null for a text or an unknown name):
-// looked up by name once, then followed by address on every walk.
-using Children = std::unordered_map<const Symbol*, std::vector<const Symbol*>>;
+// The library's symbols by number, in name order, each with its placements as the numbers of the symbols
+// they name (kNone for a text or an unknown name): looked up by name once, through a table of the names'
+// hashes, then followed by number on every walk, in arrays rather than maps.
+class SymbolGraph {
+public:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
 
-Children childrenOf(const Library& library) {
-    Children children;
-    children.reserve(library.symbols.size());
-    for (const auto& [name, s] : library.symbols) {
-        std::vector<const Symbol*>& kids = children[&s];
-        kids.reserve(s.placements.size());
-        for (const Placement& p : s.placements)
-            kids.push_back(library.symbol(p.symbol));
+    explicit SymbolGraph(const Library& library) {
+        symbols_.reserve(library.symbols.size());
+        names_.reserve(library.symbols.size());
+        for (const auto& [name, s] : library.symbols) {
+            names_.push_back(&name);
+            symbols_.push_back(&s);
+        }
+        // At most half full, so that a name is found in a probe or two.
+        std::size_t slots = 2;
+        while (slots < 2 * names_.size())
+            slots *= 2;
+        slots_.assign(slots, kNone);
+        for (std::uint32_t i = 0; i < size(); ++i)
+            slots_[freeSlot(*names_[i])] = i;
+        first_.reserve(symbols_.size() + 1);
+        for (const Symbol* s : symbols_) {
+            first_.push_back(static_cast<std::uint32_t>(children_.size()));
+            for (const Placement& p : s->placements)
+                children_.push_back(find(p.symbol));
+        }
+        first_.push_back(static_cast<std::uint32_t>(children_.size()));
     }
-    return children;
-}
 
-void checkKnown(const Library& library, const Children& children, const SymbolFile& fileOf,
-                std::vector<std::string>& errors) {
+    std::uint32_t size() const { return static_cast<std::uint32_t>(symbols_.size()); }
+    const Symbol& symbol(std::uint32_t i) const { return *symbols_[i]; }
+    const std::string& name(std::uint32_t i) const { return *names_[i]; }
+    const std::vector<const std::string*>& names() const { return names_; }
+    std::uint32_t childCount(std::uint32_t i) const { return first_[i + 1] - first_[i]; }
+    // The symbol that placement `k` of symbol `i` names.
+    std::uint32_t child(std::uint32_t i, std::uint32_t k) const { return children_[first_[i] + k]; }
+
+private:
+    std::size_t start(const std::string& name) const {
+        return std::hash<std::string_view>{}(name) & (slots_.size() - 1);
+    }
+    // Names are unique (the keys of a map): each has a free slot of its own.
+    std::size_t freeSlot(const std::string& name) const {
+        std::size_t at = start(name);
+        while (slots_[at] != kNone)
+            at = (at + 1) & (slots_.size() - 1);
+        return at;
+    }
+    std::uint32_t find(const std::string& name) const {
+        for (std::size_t at = start(name); slots_[at] != kNone; at = (at + 1) & (slots_.size() - 1))
+            if (*names_[slots_[at]] == name) return slots_[at];
+        return kNone;
+    }
+
+    std::vector<const Symbol*> symbols_;
+    std::vector<const std::string*> names_;
+    std::vector<std::uint32_t> slots_;    // by hash: the symbol of that name, or kNone
+    std::vector<std::uint32_t> first_;    // where each symbol's children start in children_; one more
+    std::vector<std::uint32_t> children_; // every symbol's, one after another
+};
+
+constexpr std::uint32_t kNone = SymbolGraph::kNone;
+
+void checkKnown(const SymbolGraph& graph, const SymbolFile& fileOf, std::vector<std::string>& errors) {
     std::vector<std::string> names; // for "did you mean", made at the first unknown name
-    for (const auto& [name, s] : library.symbols) {
-        const std::vector<const Symbol*>& kids = children.at(&s);
-        for (std::size_t i = 0; i < s.placements.size(); ++i) {
-            const Placement& p = s.placements[i];
-            if (p.symbol.empty() || kids[i]) continue;
+    for (std::uint32_t i = 0; i < graph.size(); ++i) {
+        const Symbol& s = graph.symbol(i);
+        for (std::uint32_t k = 0; k < graph.childCount(i); ++k) {
+            const Placement& p = s.placements[k];
+            if (p.symbol.empty() || graph.child(i, k) != kNone) continue;
             if (names.empty())
-                for (const auto& [known, unused] : library.symbols)
-                    names.push_back(known);
+                for (const std::string* known : graph.names())
+                    names.push_back(*known);
             childSymbolWhere(s, p, fileOf, errors)
                 .error("unknown symbol " + quote(p.symbol) + didYouMean(p.symbol, names));
         }
@@ -57,25 +106,23 @@ void checkKnown(const Library& library, const Children& children, const SymbolFi
 
 // Depth-first walk without recursion, so that a long chain of symbols cannot exhaust the stack.
 // A child leading to a symbol still on the walk closes a loop; each loop is reported once.
-void checkRecursion(const Library& library, const Children& children, const SymbolFile& fileOf,
-                    std::vector<std::string>& errors) {
-    enum class Mark { Unseen, OnWalk, Done };
-    std::unordered_map<const Symbol*, Mark> marks; // by address: no name compared on the walk
-    marks.reserve(library.symbols.size());
-    for (const auto& [root, rootSymbol] : library.symbols) {
-        if (marks[&rootSymbol] != Mark::Unseen) continue;
-        std::vector<std::pair<const Symbol*, std::size_t>> walk{{&rootSymbol, 0}};
-        marks[&rootSymbol] = Mark::OnWalk;
+void checkRecursion(const SymbolGraph& graph, const SymbolFile& fileOf, std::vector<std::string>& errors) {
+    enum class Mark : std::uint8_t { Unseen, OnWalk, Done };
+    std::vector<Mark> marks(graph.size(), Mark::Unseen);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> walk; // symbol, next child
+    for (std::uint32_t root = 0; root < graph.size(); ++root) {
+        if (marks[root] != Mark::Unseen) continue;
+        walk.assign(1, {root, 0});
+        marks[root] = Mark::OnWalk;
         while (!walk.empty()) {
             auto& [s, next] = walk.back();
-            if (next == s->placements.size()) {
+            if (next == graph.childCount(s)) {
                 marks[s] = Mark::Done;
                 walk.pop_back();
                 continue;
             }
-            const Placement& p = s->placements[next];
-            const Symbol* child = children.at(s)[next++];
-            if (!child) continue;
+            const std::uint32_t holder = s, k = next++, child = graph.child(holder, k);
+            if (child == kNone) continue;
             Mark& mark = marks[child];
             if (mark == Mark::Done) continue;
             if (mark == Mark::Unseen) {
@@ -87,9 +134,11 @@ void checkRecursion(const Library& library, const Children& children, const Symb
             bool inLoop = false;
             for (const auto& [onWalk, unusedIndex] : walk) {
                 inLoop = inLoop || onWalk == child;
-                if (inLoop) loop += quote(onWalk->name) + " > ";
+                if (inLoop) loop += quote(graph.symbol(onWalk).name) + " > ";
             }
-            childSymbolWhere(*s, p, fileOf, errors).error("symbol recursion " + loop + quote(child->name));
+            const Symbol& from = graph.symbol(holder);
+            childSymbolWhere(from, from.placements[k], fileOf, errors)
+                .error("symbol recursion " + loop + quote(graph.symbol(child).name));
         }
     }
 }
@@ -97,42 +146,43 @@ void checkRecursion(const Library& library, const Children& children, const Symb
 // How many symbols deep each symbol's instances nest (a symbol without children: 1), computed without
 // recursion; building an instance follows that chain, so a deep one is refused before it is built.
 // Runs only on a library without loops.
-void checkNesting(const Library& library, const Children& children, const SymbolFile& fileOf,
-                  std::vector<std::string>& errors) {
-    std::unordered_map<const Symbol*, std::size_t> depth;
-    depth.reserve(library.symbols.size());
-    for (const auto& [root, rootSymbol] : library.symbols) {
-        std::vector<std::pair<const Symbol*, std::size_t>> walk{{&rootSymbol, 0}};
+void checkNesting(const SymbolGraph& graph, const SymbolFile& fileOf, std::vector<std::string>& errors) {
+    std::vector<std::size_t> depth(graph.size(), 0); // 0: not yet known
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> walk;
+    for (std::uint32_t root = 0; root < graph.size(); ++root) {
+        walk.assign(1, {root, 0});
         while (!walk.empty()) {
             auto& [s, next] = walk.back();
-            if (depth.count(s)) {
+            if (depth[s]) {
                 walk.pop_back();
                 continue;
             }
-            const std::vector<const Symbol*>& kids = children.at(s);
-            if (next < kids.size()) {
-                const Symbol* child = kids[next++];
-                if (child && !depth.count(child)) walk.push_back({child, 0});
+            const std::uint32_t kids = graph.childCount(s);
+            if (next < kids) {
+                const std::uint32_t child = graph.child(s, next++);
+                if (child != kNone && !depth[child]) walk.push_back({child, 0});
                 continue;
             }
             std::size_t deepest = 0;
-            for (const Symbol* child : kids)
-                if (child) deepest = std::max(deepest, depth[child]);
+            for (std::uint32_t k = 0; k < kids; ++k)
+                if (const std::uint32_t child = graph.child(s, k); child != kNone)
+                    deepest = std::max(deepest, depth[child]);
             depth[s] = deepest + 1;
             walk.pop_back();
         }
     }
     // Said once, of the outermost symbols that are too deep.
-    std::unordered_set<const Symbol*> placed;
-    for (const auto& [s, kids] : children)
-        for (const Symbol* child : kids)
-            if (child) placed.insert(child);
-    for (const auto& [name, s] : library.symbols) {
-        if (placed.count(&s) || depth[&s] <= limits::kSymbolDepth) continue;
+    std::vector<bool> placed(graph.size(), false);
+    for (std::uint32_t i = 0; i < graph.size(); ++i)
+        for (std::uint32_t k = 0; k < graph.childCount(i); ++k)
+            if (const std::uint32_t child = graph.child(i, k); child != kNone) placed[child] = true;
+    for (std::uint32_t i = 0; i < graph.size(); ++i) {
+        if (placed[i] || depth[i] <= limits::kSymbolDepth) continue;
+        const std::string& name = graph.name(i);
         LibraryWhere(fileOf(name), errors)
             .scope("symbol", name)
             .at("children")
-            .error("instances nested " + std::to_string(depth[&s]) + " symbols deep; at most " +
+            .error("instances nested " + std::to_string(depth[i]) + " symbols deep; at most " +
                    std::to_string(limits::kSymbolDepth));
     }
 }
@@ -141,11 +191,11 @@ void checkNesting(const Library& library, const Children& children, const Symbol
 
 void checkSymbolReferences(const Library& library, const SymbolFile& fileOf,
                            std::vector<std::string>& errors) {
-    const Children children = childrenOf(library);
-    checkKnown(library, children, fileOf, errors);
+    const SymbolGraph graph(library);
+    checkKnown(graph, fileOf, errors);
     const std::size_t before = errors.size();
-    checkRecursion(library, children, fileOf, errors);
-    if (errors.size() == before) checkNesting(library, children, fileOf, errors);
+    checkRecursion(graph, fileOf, errors);
+    if (errors.size() == before) checkNesting(graph, fileOf, errors);
 }
 
 void checkSoundTotal(const Library& library, const std::string& file, std::vector<std::string>& errors) {

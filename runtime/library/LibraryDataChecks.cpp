@@ -42,48 +42,65 @@ private:
     std::size_t index_ = 0;
 };
 
-bool numberWithin(double v, const Place& w, NumberRange range = kAnyNumber) {
-    return numberInRange(v, range) || rt::numberWithin(v, w.where(), range);
+// Each check below tests a field of the place `w` (its key or index given beside it) in place; only a
+// value that fails makes the call that builds the field's place and says why, so that a field that holds
+// costs a comparison or two and no place at all.
+[[gnu::cold, gnu::noinline]] bool numberFails(double v, const Place& w, NumberRange range) {
+    return rt::numberWithin(v, w.where(), range);
+}
+template <class Key>
+[[gnu::always_inline]] inline bool numberWithin(double v, const Place& w, Key key,
+                                                NumberRange range = kAnyNumber) {
+    return numberInRange(v, range) || numberFails(v, w.at(key), range);
 }
 
-bool textWithin(const std::string& s, const Place& w) {
-    return s.size() <= limits::kTextBytes || rt::textWithin(s, w.where());
+[[gnu::cold, gnu::noinline]] bool textFails(const std::string& s, const Place& w) {
+    return rt::textWithin(s, w.where());
+}
+template <class Key>
+[[gnu::always_inline]] inline bool textWithin(const std::string& s, const Place& w, Key key) {
+    return s.size() <= limits::kTextBytes || textFails(s, w.at(key));
 }
 
-bool inRange(const SymbolFrames& frames, const Symbol& s, long long frame, const Place& w) {
-    return (frame >= 1 && frame <= s.frames) || frames.inRange(frame, w.where());
+[[gnu::cold, gnu::noinline]] bool frameFails(const SymbolFrames& frames, long long frame, const Place& w) {
+    return frames.inRange(frame, w.where());
+}
+template <class Key>
+[[gnu::always_inline]] inline bool inRange(const SymbolFrames& frames, const Symbol& s, long long frame,
+                                           const Place& w, Key key) {
+    return (frame >= 1 && frame <= s.frames) || frameFails(frames, frame, w.at(key));
 }
 
 void checkBox(const Rect& r, const Place& w) {
-    numberWithin(r.x, w.at(0)) && numberWithin(r.y, w.at(1)) &&
-        numberWithin(r.width, w.at(2), kNonNegative) && numberWithin(r.height, w.at(3), kNonNegative);
+    numberWithin(r.x, w, 0) && numberWithin(r.y, w, 1) && numberWithin(r.width, w, 2, kNonNegative) &&
+        numberWithin(r.height, w, 3, kNonNegative);
 }
 
 bool checkSpan(int from, int to, const SymbolFrames& frames, const Symbol& s, const Place& w) {
-    if (!inRange(frames, s, from, w.at("from")) || !inRange(frames, s, to, w.at("to"))) return false;
+    if (!inRange(frames, s, from, w, "from") || !inRange(frames, s, to, w, "to")) return false;
     if (from <= to) return true;
     w.at("to").error("frame " + std::to_string(to) + " is before from frame " + std::to_string(from));
     return false;
 }
 
 void checkLook(const Look& look, const Place& w) {
-    textWithin(look.emoji, w.at("emoji"));
-    numberWithin(look.strokeWidth, w.at("strokeWidth"), kNonNegative);
+    textWithin(look.emoji, w, "emoji");
+    numberWithin(look.strokeWidth, w, "strokeWidth", kNonNegative);
     checkBox(look.box, w.at("box"));
-    if (textWithin(look.caption, w.at("caption")) && look.caption.find('{') != std::string::npos)
+    if (textWithin(look.caption, w, "caption") && look.caption.find('{') != std::string::npos)
         checkCaption(look.caption, w.at("caption").where());
-    numberWithin(look.captionSize, w.at("captionSize"), kFontSizes);
+    numberWithin(look.captionSize, w, "captionSize", kFontSizes);
     if (look.tail) {
         const Place tail = w.at("tail");
-        numberWithin(look.tail->x, tail.at(0)) && numberWithin(look.tail->y, tail.at(1));
+        numberWithin(look.tail->x, tail, 0) && numberWithin(look.tail->y, tail, 1);
     }
 }
 
 void checkText(const TextFieldDef& t, const Place& w) {
-    textWithin(t.text, w.at("text"));
-    numberWithin(t.width, w.at("width"), kNonNegative);
-    numberWithin(t.height, w.at("height"), kNonNegative);
-    numberWithin(t.size, w.at("size"), kFontSizes);
+    textWithin(t.text, w, "text");
+    numberWithin(t.width, w, "width", kNonNegative);
+    numberWithin(t.height, w, "height", kNonNegative);
+    numberWithin(t.size, w, "size", kFontSizes);
     if (t.align != "left" && t.align != "center" && t.align != "right")
         w.at("align").error("unknown alignment " + quote(t.align) + " (left, center, right)");
 }
@@ -96,12 +113,12 @@ void checkPlacement(const Placement& p, std::size_t index, const SymbolFrames& f
     if (p.symbol.empty() == !p.text)
         w.error(p.text ? "give either symbol or text" : "needs a symbol or a text");
     if (p.text) checkText(*p.text, w.at("text"));
-    numberWithin(p.x, w.at("x"));
-    numberWithin(p.y, w.at("y"));
-    numberWithin(p.scaleX, w.at("scaleX"));
-    numberWithin(p.scaleY, w.at("scaleY"));
-    numberWithin(p.rotation, w.at("rotation"));
-    numberWithin(p.alpha, w.at("alpha"), kUnit);
+    numberWithin(p.x, w, "x");
+    numberWithin(p.y, w, "y");
+    numberWithin(p.scaleX, w, "scaleX");
+    numberWithin(p.scaleY, w, "scaleY");
+    numberWithin(p.rotation, w, "rotation");
+    numberWithin(p.alpha, w, "alpha", kUnit);
     checkSpan(p.from, p.to, frames, s, w);
 }
 
@@ -110,13 +127,13 @@ void checkActions(const Symbol& s, const SymbolFrames& frames, const Place& w) {
         const LibraryAction& a = s.actions[i];
         const std::string frame = std::to_string(a.frame);
         const Place at = w.at(frame);
-        if (!inRange(frames, s, a.frame, at)) continue;
+        if (!inRange(frames, s, a.frame, w, frame)) continue;
         if (i > 0 && s.actions[i - 1].frame >= a.frame) at.error("actions out of frame order");
         const bool isGoto =
             a.kind == LibraryActionKind::GotoAndStop || a.kind == LibraryActionKind::GotoAndPlay;
         if (!isGoto) continue;
         const char* key = a.kind == LibraryActionKind::GotoAndStop ? "gotoAndStop" : "gotoAndPlay";
-        if (!inRange(frames, s, a.targetFrame, at.at(key))) continue;
+        if (!inRange(frames, s, a.targetFrame, at, key)) continue;
         auto label = s.labels.find(a.targetLabel);
         if (!a.targetLabel.empty() && (label == s.labels.end() || label->second != a.targetFrame))
             at.at(key).error("label " + quote(a.targetLabel) + " is not on frame " +
@@ -135,7 +152,7 @@ void checkSymbol(const std::string& key, const Symbol& s, const Place& w) {
     const Place labels = w.at("labels");
     for (const auto& [label, frame] : s.labels) {
         if (label.empty()) labels.error("a label needs a name");
-        inRange(frames, s, frame, labels.at(label));
+        inRange(frames, s, frame, labels, std::string_view(label));
     }
     if (s.placements.size() > limits::kChildren) {
         w.at("children")
@@ -162,10 +179,10 @@ void checkSymbol(const std::string& key, const Symbol& s, const Place& w) {
 
 void checkSound(const std::string& key, const SoundDef& s, const Place& w) {
     if (s.name != key) w.error("named " + quote(s.name));
-    numberWithin(s.frequency, w.at("frequency"), kHearing);
-    numberWithin(s.frequencyEnd, w.at("frequencyEnd"), kHearing);
-    numberWithin(s.durationMs, w.at("durationMs"), kSoundLengths);
-    numberWithin(s.gain, w.at("gain"), kUnit);
+    numberWithin(s.frequency, w, "frequency", kHearing);
+    numberWithin(s.frequencyEnd, w, "frequencyEnd", kHearing);
+    numberWithin(s.durationMs, w, "durationMs", kSoundLengths);
+    numberWithin(s.gain, w, "gain", kUnit);
     if (s.notes.size() > limits::kNotes) {
         w.at("notes").error(std::to_string(s.notes.size()) + " notes; at most " +
                             std::to_string(limits::kNotes));
@@ -173,7 +190,7 @@ void checkSound(const std::string& key, const SoundDef& s, const Place& w) {
     }
     const Place notes = w.at("notes");
     for (std::size_t i = 0; i < s.notes.size(); ++i)
-        numberWithin(s.notes[i], notes.at(i), kHearing);
+        numberWithin(s.notes[i], notes, i, kHearing);
     if (s.kind == SoundKind::Melody && s.notes.empty()) w.at("notes").error("a melody needs notes");
 }
 

@@ -9,15 +9,21 @@ namespace rt {
 
 namespace fs = std::filesystem;
 
-std::string readLibraryFile(const std::string& path, std::string& text) {
+std::string openLibraryFile(const std::string& path, std::ifstream& in, std::uintmax_t& size) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return "cannot read the file";
-    const auto size = fs::file_size(path, ec);
+    size = fs::file_size(path, ec);
     if (!ec && size > limits::kFileBytes)
         return "the file has " + std::to_string(size) + " bytes; at most " +
                std::to_string(limits::kFileBytes);
-    std::ifstream in(path, std::ios::binary);
-    if (ec || !in) return "cannot read the file";
+    in.open(path, std::ios::binary);
+    return ec || !in ? "cannot read the file" : "";
+}
+
+std::string readLibraryFile(const std::string& path, std::string& text) {
+    std::ifstream in;
+    std::uintmax_t size = 0;
+    if (std::string why = openLibraryFile(path, in, size); !why.empty()) return why;
     // Straight into a string of the file's size: a read through a string stream copies it twice more.
     text.resize(size);
     in.read(text.data(), static_cast<std::streamsize>(size));

@@ -18,8 +18,10 @@ fs::path orDot(const fs::path& p) {
 
 } // namespace
 
-bool resolveInsideFolder(const LibraryFolder& at, const std::string& name, std::string& path,
-                         std::string& why) {
+FolderNames::FolderNames(const LibraryFolder& at)
+    : folder_(orDot(at.folder).lexically_normal()), base_(orDot(at.base)) {}
+
+bool FolderNames::resolve(const std::string& name, std::string& path, std::string& why) const {
     if (name.empty()) {
         why = "an empty file name";
         return false;
@@ -29,22 +31,30 @@ bool resolveInsideFolder(const LibraryFolder& at, const std::string& name, std::
         why = quote(name) + " is an absolute path; files are named relative to the library's folder";
         return false;
     }
-    const fs::path folder = orDot(at.folder).lexically_normal();
-    const fs::path joined = (orDot(at.base) / named).lexically_normal();
-    if (!inside(joined, folder)) {
-        why = quote(name) + " leads out of the library's folder " + quote(folder.generic_string());
+    const fs::path joined = (base_ / named).lexically_normal();
+    if (!inside(joined, folder_)) {
+        why = quote(name) + " leads out of the library's folder " + quote(folder_.generic_string());
         return false;
     }
     // A link inside the folder may still point elsewhere: compare where both really are.
     std::error_code ec;
     const fs::path real = fs::weakly_canonical(fs::absolute(joined, ec), ec);
-    const fs::path realFolder = ec ? fs::path() : fs::weakly_canonical(fs::absolute(folder, ec), ec);
-    if (!ec && !inside(real, realFolder)) {
-        why = quote(name) + " links out of the library's folder " + quote(folder.generic_string());
+    if (!ec && !realKnown_) {
+        realFolder_ = fs::weakly_canonical(fs::absolute(folder_, ec), ec);
+        realKnown_ = true;
+        realFound_ = !ec;
+    }
+    if (!ec && realFound_ && !inside(real, realFolder_)) {
+        why = quote(name) + " links out of the library's folder " + quote(folder_.generic_string());
         return false;
     }
     path = joined.generic_string();
     return true;
+}
+
+bool resolveInsideFolder(const LibraryFolder& at, const std::string& name, std::string& path,
+                         std::string& why) {
+    return FolderNames(at).resolve(name, path, why);
 }
 
 } // namespace rt

@@ -19,4 +19,17 @@ struct LibraryFolder {
 bool resolveInsideFolder(const LibraryFolder& at, const std::string& name, std::string& path,
                          std::string& why);
 
+// The same for many names in one place: the folder's normal form and where it really lies are worked out
+// once, not again for every name.
+class FolderNames {
+public:
+    explicit FolderNames(const LibraryFolder& at);
+    bool resolve(const std::string& name, std::string& path, std::string& why) const;
+
+private:
+    std::filesystem::path folder_, base_;
+    mutable std::filesystem::path realFolder_; // worked out at the first name that needs it
+    mutable bool realKnown_ = false, realFound_ = false;
+};
+
 } // namespace rt

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 namespace rt::prepared {
@@ -22,15 +24,13 @@ struct Damaged : std::runtime_error {
 template <class T, class U>
 concept Is = std::same_as<std::remove_const_t<T>, U>;
 
-template <class IO, Is<Point> T> void fields(IO& io, T& v) {
-    io(v.x, v.y);
-}
-template <class IO, Is<Color> T> void fields(IO& io, T& v) {
-    io(v.r, v.g, v.b, v.a);
-}
-template <class IO, Is<Rect> T> void fields(IO& io, T& v) {
-    io(v.x, v.y, v.width, v.height);
-}
+// Types of numbers alone, with no room between them, are stored as they lie in memory: one copy each
+// way rather than one per field (for a look's three colours and box, the most read values of all).
+template <class T>
+concept Flat = Is<T, Point> || Is<T, Color> || Is<T, Rect>;
+static_assert(sizeof(Point) == 2 * sizeof(double) && sizeof(Color) == 4 * sizeof(std::uint8_t) &&
+              sizeof(Rect) == 4 * sizeof(double));
+
 template <class IO, Is<Look> T> void fields(IO& io, T& v) {
     io(v.emoji, v.shape, v.fill, v.stroke, v.strokeWidth, v.paint, v.box, v.caption, v.captionSize,
        v.captionColor, v.pngFrames, v.tail);
@@ -88,7 +88,7 @@ private:
     template <class T> void put(const T& v) {
         if constexpr (std::is_enum_v<T> || std::is_same_v<T, bool>) {
             put(static_cast<std::uint8_t>(v));
-        } else if constexpr (std::is_arithmetic_v<T>) {
+        } else if constexpr (std::is_arithmetic_v<T> || Flat<T>) {
             raw(&v, sizeof v);
         } else if constexpr (std::is_same_v<T, std::string>) {
             put(static_cast<std::uint32_t>(v.size()));
@@ -120,26 +120,34 @@ public:
     explicit Reader(std::string_view bytes) : rest_(bytes) {}
 
     template <class... T> void operator()(T&... v) { (get(v), ...); }
-    void raw(void* p, std::size_t n) {
-        if (n > rest_.size()) throw Damaged();
-        std::memcpy(p, rest_.data(), n);
-        rest_.remove_prefix(n);
-    }
+    void raw(void* p, std::size_t n) { std::memcpy(p, take(n), n); }
     bool atEnd() const { return rest_.empty(); }
 
 private:
+    // Out of line and marked rare, so that every read around it stays a few inlined instructions.
+    [[noreturn, gnu::cold, gnu::noinline]] static void damaged() { throw Damaged(); }
+
+    // The next `n` bytes, which must be there.
+    const char* take(std::size_t n) {
+        if (n > rest_.size()) damaged();
+        const char* at = rest_.data();
+        rest_.remove_prefix(n);
+        return at;
+    }
+
     template <class T> void get(T& v) {
         if constexpr (std::is_enum_v<T> || std::is_same_v<T, bool>) {
             std::uint8_t b = 0;
             get(b);
-            if (b >= (std::is_same_v<T, bool> ? 2u : kValues<T>)) throw Damaged();
+            if (b >= (std::is_same_v<T, bool> ? 2u : kValues<T>)) damaged();
             v = static_cast<T>(b);
-        } else if constexpr (std::is_arithmetic_v<T>) {
-            raw(&v, sizeof v);
+        } else if constexpr (std::is_arithmetic_v<T> || Flat<T>) {
+            std::memcpy(&v, take(sizeof v), sizeof v); // of a size known here: a single move
         } else if constexpr (std::is_same_v<T, std::string>) {
             const std::size_t n = count();
-            v.assign(rest_.data(), n);
-            rest_.remove_prefix(n);
+            const char* at = take(n);
+            v.clear();
+            if (n > 0) v.append(at, n); // onto an empty string: cheaper than assign()
         } else if constexpr (IsVector<T>::value) {
             // Room for no more items than the bytes left could fill: a damaged count then fails on
             // the missing bytes before it can ask for more memory than the file's size.
@@ -151,10 +159,19 @@ private:
         } else if constexpr (IsMap<T>::value) {
             v.clear();
             for (std::size_t n = count(); n > 0; --n) {
-                std::pair<typename T::key_type, typename T::mapped_type> item;
-                get(item.first);
-                get(item.second);
-                v.insert(v.end(), std::move(item)); // written in key order: each goes at the end
+                typename T::key_type key;
+                get(key);
+                // Written in key order: each goes at the end, and is read in its place. A key out of
+                // order still finds its place; a repeated one keeps the first value, as an insert would.
+                const std::size_t before = v.size();
+                auto at = v.emplace_hint(v.end(), std::piecewise_construct,
+                                         std::forward_as_tuple(std::move(key)), std::forward_as_tuple());
+                if (v.size() > before) {
+                    get(at->second);
+                } else {
+                    typename T::mapped_type repeated;
+                    get(repeated);
+                }
             }
         } else if constexpr (IsOptional<T>::value) {
             bool present = false;
@@ -172,7 +189,7 @@ private:
     std::size_t count() {
         std::uint32_t n = 0;
         get(n);
-        if (n > rest_.size()) throw Damaged();
+        if (n > rest_.size()) damaged();
         return n;
     }
 

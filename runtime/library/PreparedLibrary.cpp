@@ -5,9 +5,11 @@
 #include "runtime/library/LibraryPaths.hpp"
 #include "runtime/library/PreparedFields.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
 namespace rt {
@@ -46,6 +48,55 @@ std::string insideName(const std::string& path, const fs::path& folder) {
     return rel.empty() || *rel.begin() == ".." ? std::string() : rel.generic_string();
 }
 
+// FNV-1a over eight bytes at a step: each step is a bijection of the state, so a change in any one
+// word always changes the result. Fed in pieces, each but the last a whole number of words, so that a
+// file is hashed as it is read.
+class ContentHash {
+public:
+    explicit ContentHash(std::uint64_t size) : h_(0xcbf29ce484222325ull ^ size) {}
+
+    void add(std::string_view bytes) {
+        const char* p = bytes.data();
+        std::size_t n = bytes.size();
+        for (; n >= 32; n -= 32, p += 32) // four words a turn: the same steps, less looping
+            h_ = step(step(step(step(h_, p), p + 8), p + 16), p + 24);
+        for (; n >= 8; n -= 8, p += 8)
+            h_ = step(h_, p);
+        for (; n > 0; --n, ++p)
+            h_ = (h_ ^ static_cast<unsigned char>(*p)) * kPrime;
+    }
+    std::uint64_t value() const { return h_ ^ (h_ >> 32); }
+
+private:
+    static constexpr std::uint64_t kPrime = 0x100000001b3ull;
+
+    static std::uint64_t step(std::uint64_t h, const char* p) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * kPrime;
+        return h ^ (h >> 29);
+    }
+
+    std::uint64_t h_;
+};
+
+// Whether the file still has `size` bytes of hash `hash`: hashed through one buffer as it is read, never
+// held whole. A file the loader could not read does not match.
+bool fileUnchanged(const std::string& path, std::uint64_t size, std::uint64_t hash) {
+    std::ifstream in;
+    std::uintmax_t actual = 0;
+    if (!openLibraryFile(path, in, actual).empty() || actual != size) return false;
+    ContentHash content(size);
+    char piece[1 << 16]; // a whole number of words
+    for (std::uint64_t left = size; left > 0;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof piece));
+        if (!in.read(piece, static_cast<std::streamsize>(n))) return false;
+        content.add({piece, n});
+        left -= n;
+    }
+    return content.value() == hash;
+}
+
 template <class Visit> void forEachLook(Library& library, Visit visit) {
     for (auto& [name, symbol] : library.symbols) {
         visit(symbol.look);
@@ -55,29 +106,26 @@ template <class Visit> void forEachLook(Library& library, Visit visit) {
 }
 
 // The files the prepared form was made from, each still as it was and still inside the folder.
-bool sourcesUnchanged(const std::vector<Source>& sources, const std::string& rootFile) {
-    const fs::path folder = fs::path(rootFile).parent_path();
+bool sourcesUnchanged(const std::vector<Source>& sources, const std::string& rootFile,
+                      const FolderNames& names) {
     std::set<std::string> seen;
     for (std::size_t i = 0; i < sources.size(); ++i) {
-        std::string path = rootFile, why, text;
-        if (i > 0 && !resolveInsideFolder({folder, folder}, sources[i].name, path, why)) return false;
-        if (!readLibraryFile(path, text).empty()) return false;
-        if (text.size() != sources[i].size || contentHash(text) != sources[i].hash) return false;
+        std::string path = rootFile, why;
+        if (i > 0 && !names.resolve(sources[i].name, path, why)) return false;
+        if (!fileUnchanged(path, sources[i].size, sources[i].hash)) return false;
         if (!seen.insert(libraryFileKey(path)).second) return false;
     }
     return !sources.empty();
 }
 
 // PNG frames are stored as named from the folder and found again there, where they must still be.
-bool findPngFrames(Library& library, const std::string& rootFile) {
-    const fs::path folder = fs::path(rootFile).parent_path();
+bool findPngFrames(Library& library, const FolderNames& names) {
     bool found = true;
     forEachLook(library, [&](Look& look) {
         for (std::string& png : look.pngFrames) {
             std::string path, why;
             std::error_code ec;
-            found = found && resolveInsideFolder({folder, folder}, png, path, why) &&
-                    fs::is_regular_file(path, ec);
+            found = found && names.resolve(png, path, why) && fs::is_regular_file(path, ec);
             png = path;
         }
     });
@@ -87,20 +135,9 @@ bool findPngFrames(Library& library, const std::string& rootFile) {
 } // namespace
 
 std::uint64_t contentHash(std::string_view bytes) {
-    // FNV-1a over eight bytes at a step: each step is a bijection of the state, so a change in any one
-    // word always changes the result.
-    constexpr std::uint64_t kPrime = 0x100000001b3ull;
-    std::uint64_t h = 0xcbf29ce484222325ull ^ bytes.size();
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        h = (h ^ word) * kPrime;
-        h ^= h >> 29;
-    }
-    for (; i < bytes.size(); ++i)
-        h = (h ^ static_cast<unsigned char>(bytes[i])) * kPrime;
-    return h ^ (h >> 32);
+    ContentHash hash(bytes.size());
+    hash.add(bytes);
+    return hash.value();
 }
 
 std::string preparedLibraryFile(const std::string& rootFile) {
@@ -164,9 +201,14 @@ bool writePreparedLibrary(const Library& library, const std::vector<std::string>
 
 LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::string& rootFile,
                                std::string* refused) {
-    std::string bytes;
-    if (preparedFile.empty() || !readLibraryFile(preparedFile, bytes).empty() || bytes.size() < kHeader)
+    // Into bytes of its own rather than a string, which would set every byte to zero before the read.
+    std::ifstream in;
+    std::uintmax_t size = 0;
+    if (preparedFile.empty() || !openLibraryFile(preparedFile, in, size).empty() || size < kHeader)
         return nullptr;
+    const std::unique_ptr<char[]> buffer(new char[size]);
+    if (!in.read(buffer.get(), static_cast<std::streamsize>(size))) return nullptr;
+    const std::string_view bytes(buffer.get(), size);
     if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return nullptr;
     prepared::Reader header(std::string_view(bytes).substr(sizeof kMagic, kHeader - sizeof kMagic));
     std::uint32_t version = 0;
@@ -179,7 +221,10 @@ LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::strin
         std::vector<Source> sources;
         Library library;
         reader(sources, library);
-        if (!reader.atEnd() || !sourcesUnchanged(sources, rootFile)) return nullptr;
+        // Every file is named from the root file's folder, and none may leave it.
+        const fs::path folder = fs::path(rootFile).parent_path();
+        const FolderNames names({folder, folder});
+        if (!reader.atEnd() || !sourcesUnchanged(sources, rootFile, names)) return nullptr;
         std::vector<std::string> errors;
         checkLibraryData(library, preparedFile, errors);
         if (!errors.empty()) {
@@ -190,7 +235,7 @@ LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::strin
                     "; reading " + rootFile + " instead";
             return nullptr;
         }
-        if (!findPngFrames(library, rootFile)) return nullptr;
+        if (!findPngFrames(library, names)) return nullptr;
         for (auto& [name, symbol] : library.symbols)
             symbol.indexLabels();
         library.file = rootFile;

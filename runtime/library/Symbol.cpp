@@ -1,6 +1,7 @@
 #include "runtime/library/Symbol.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace rt {
 
@@ -16,10 +17,24 @@ bool entryBefore(const std::pair<int, std::string>& entry, int frame) {
 } // namespace
 
 void Symbol::indexLabels() {
+    // `labels` runs in name order, so the order by frame, then name, is the order by frame, then place
+    // in `labels`: sorted as small numbers, and each name copied once into its place.
     labelsByFrame.clear();
+    labelsByFrame.reserve(labels.size());
+    struct Entry {
+        int frame;
+        std::uint32_t rank;
+        const std::string* label;
+    };
+    std::vector<Entry> order;
+    order.reserve(labels.size());
     for (const auto& [label, frame] : labels)
-        labelsByFrame.emplace_back(frame, label);
-    std::sort(labelsByFrame.begin(), labelsByFrame.end());
+        order.push_back({frame, static_cast<std::uint32_t>(order.size()), &label});
+    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+        return a.frame != b.frame ? a.frame < b.frame : a.rank < b.rank;
+    });
+    for (const Entry& e : order)
+        labelsByFrame.emplace_back(e.frame, *e.label);
 }
 
 const std::string* Symbol::labelAtOrBefore(int frame) const {
