@@ -53,6 +53,7 @@ void LevelRunner::enter(std::size_t next) {
     const auto& entries = walkthrough_.entries;
     next_ = next;
     spent_.assign(next < entries.size() ? entries[next].any.size() : 0, 0);
+    spentCount_ = 0;
 }
 
 bool LevelRunner::fail(int line, const std::string& what) {
@@ -77,7 +78,10 @@ bool LevelRunner::gap(const LevelView& level) {
             if (next_ >= entries.size()) return false;
             const Entry& e = entries[next_];
             running_ = e.block() ? served(next_, level) : level.holds(e.trigger) ? &e : nullptr;
-            if (e.block() && running_) spent_[static_cast<std::size_t>(running_ - e.any.data())] = 1;
+            if (e.block() && running_) {
+                spent_[static_cast<std::size_t>(running_ - e.any.data())] = 1;
+                ++spentCount_;
+            }
             if (e.block() && !running_ && level.holds(e.trigger)) {
                 enter(next_ + 1); // the block is over
                 idle_ = 0;
@@ -124,8 +128,14 @@ const Entry* LevelRunner::served(std::size_t block, const LevelView& level) cons
 }
 
 void LevelRunner::rearm(const Entry& block, const LevelView& level) {
-    for (std::size_t i = 0; i < block.any.size(); ++i)
-        if (spent_[i] && !level.holds(block.any[i].trigger)) spent_[i] = 0;
+    for (std::size_t i = 0, left = spentCount_; left > 0; ++i) {
+        if (!spent_[i]) continue;
+        --left;
+        if (!level.holds(block.any[i].trigger)) {
+            spent_[i] = 0;
+            --spentCount_;
+        }
+    }
 }
 
 // A later ordered entry whose trigger holds (the one waited for was served by chance): play goes on

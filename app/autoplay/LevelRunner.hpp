@@ -63,6 +63,7 @@ private:
     std::vector<std::optional<BlockTriggers>> triggers_; // by entry: an any block's, grouped
     const Entry* running_ = nullptr;                     // the entry whose actions run
     std::vector<char> spent_; // by the block's entries: ran, and the trigger has held since
+    std::size_t spentCount_ = 0;
     std::size_t action_ = 0;
     int idle_ = 0;     // gaps waited for the next trigger
     int progress_ = 0; // within the running action: moves made, frames waited ...
