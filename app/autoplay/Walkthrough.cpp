@@ -295,9 +295,7 @@ ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& f
             if (entries().empty()) {
                 error = "an action before the first \"on\"";
             } else {
-                Action a;
-                error = readAction(line, a);
-                entries().back().actions.push_back(std::move(a));
+                error = readAction(line, entries().back().actions.emplace_back());
             }
         } else if (word == "any") {
             std::size_t used = 0;
@@ -341,10 +339,9 @@ ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& f
             else
                 wt.returning = line.words[1] == "return";
         } else if (word == "on") {
-            Entry e;
+            Entry& e = entries().emplace_back();
             e.line = line.number;
             error = readTrigger(line, e.trigger);
-            entries().push_back(std::move(e));
         } else {
             error = "unknown line \"" + std::string(word) + "\" (actions are indented under an \"on\" line)";
         }
