@@ -139,9 +139,11 @@ int runHeadless(const Options& o) {
 
     FrameLoop loop(frames);
     loop.addPlatformDelivery([d = recorders.dialog, &monkey] {
+        const int pending = d->pendingQuestions();
+        if (pending == 0) return; // nothing asked, nothing to answer: most gaps
         // The monkey answers every native question "no": it is there to poke the game, not to quit it.
         if (monkey)
-            for (int i = d->pendingQuestions(); i > 0; --i)
+            for (int i = pending; i > 0; --i)
                 d->queueAnswer("no");
         d->deliverPending();
     });
