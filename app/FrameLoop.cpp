@@ -5,8 +5,7 @@
 
 namespace app {
 
-bool FrameLoop::exitRequested(LoopEnd& end) {
-    rt::NativeApp& native = rt::NativeApp::shared();
+bool FrameLoop::exitRequested(rt::NativeApp& native, LoopEnd& end) {
     if (!native.exitRequested()) return false;
     if (exitFilter_ && exitFilter_()) {
         native.cancelExit();
@@ -20,19 +19,20 @@ bool FrameLoop::exitRequested(LoopEnd& end) {
 LoopEnd FrameLoop::run() {
     LoopEnd end;
     rt::Stage& stage = rt::Stage::current();
+    rt::NativeApp& native = rt::NativeApp::shared(); // asked after every step of every gap
     for (;;) {
         end.frames = frames_;
-        if (exitRequested(end)) return end;
+        if (exitRequested(native, end)) return end;
         for (auto& deliver : deliveries_) {
             deliver();
-            if (exitRequested(end)) return end;
+            if (exitRequested(native, end)) return end;
         }
         for (GapSource* source : sources_) {
             if (!source->gap()) {
                 end.why = LoopEnd::Why::SourceDone;
                 return end;
             }
-            if (exitRequested(end)) return end;
+            if (exitRequested(native, end)) return end;
         }
         if (maxFrames_ && frames_ >= *maxFrames_) {
             end.why = LoopEnd::Why::FrameLimit;

@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+namespace rt {
+class NativeApp;
+}
+
 namespace app {
 
 struct LoopEnd {
@@ -36,7 +40,7 @@ public:
     std::uint64_t frames() const { return frames_; }
 
 private:
-    bool exitRequested(LoopEnd& end);
+    bool exitRequested(rt::NativeApp& native, LoopEnd& end);
 
     std::optional<std::uint64_t> maxFrames_;
     std::vector<std::function<void()>> deliveries_;

@@ -139,9 +139,11 @@ int runHeadless(const Options& o) {
 
     FrameLoop loop(frames);
     loop.addPlatformDelivery([d = recorders.dialog, &monkey] {
+        const int pending = d->pendingQuestions();
+        if (pending == 0) return; // nothing asked, nothing to answer: most gaps
         // The monkey answers every native question "no": it is there to poke the game, not to quit it.
         if (monkey)
-            for (int i = d->pendingQuestions(); i > 0; --i)
+            for (int i = pending; i > 0; --i)
                 d->queueAnswer("no");
         d->deliverPending();
     });
@@ -165,11 +167,11 @@ int runHeadless(const Options& o) {
     Clock::time_point tickStart, gapStart = Clock::now();
     // Frames are timed only when they are painted: an unpainted run reads no clock per frame.
     const bool timed = o.paint && !o.checkRepaint;
-    loop.setBeforeTick([&] {
-        if (!timed) return;
-        tickStart = Clock::now();
-        times.addGap(loop.frames() + 1, std::chrono::duration<double>(tickStart - gapStart).count());
-    });
+    if (timed)
+        loop.setBeforeTick([&] {
+            tickStart = Clock::now();
+            times.addGap(loop.frames() + 1, std::chrono::duration<double>(tickStart - gapStart).count());
+        });
     // A frame is timed from its tick's start to its paint's end, the watchers' looks included; the gap
     // from there to the next tick (shots saved, deliveries, the next move): no wait of the loop goes
     // uncounted.

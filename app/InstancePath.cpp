@@ -8,7 +8,6 @@
 #include "runtime/Stage.hpp"
 
 #include <algorithm>
-#include <deque>
 
 namespace app {
 namespace {
@@ -20,11 +19,14 @@ std::vector<std::string> split(const std::string& path) {
     return names;
 }
 
-rt::DisplayObject* findBelow(const rt::DisplayObject& from, const std::string& name) {
-    std::deque<const rt::DisplayObject*> queue{&from};
-    while (!queue.empty()) {
-        const rt::DisplayObjectContainer* c = queue.front()->asContainer();
-        queue.pop_front();
+// The first object of that name breadth-first below `from`. The queue's room is kept from one lookup to
+// the next: the automatic player looks paths up in every gap.
+rt::DisplayObject* findBelow(const rt::DisplayObject& from, std::string_view name) {
+    static std::vector<const rt::DisplayObject*> queue;
+    queue.clear();
+    queue.push_back(&from);
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const rt::DisplayObjectContainer* c = queue[next]->asContainer();
         if (!c) continue;
         for (const auto& child : c->children()) {
             if (child->name == name) return child.get();
@@ -46,14 +48,27 @@ std::string checkPath(const std::string& path) {
 
 Resolved resolvePath(const std::string& path) {
     rt::DisplayObject* at = &rt::Stage::current();
-    std::string walked = "the stage";
-    for (const auto& name : split(path)) {
+    std::size_t found = 0, walked = 0; // names found, and the length of the path they make
+    std::string_view missing;
+    bool lost = false;
+    const auto step = [&](std::string_view name) {
+        if (lost) return;
         rt::DisplayObject* next = findBelow(*at, name);
-        if (!next) return {nullptr, "no " + rt::quotedExcerpt(name) + " below " + walked};
-        walked = walked == "the stage" ? name : walked + "." + name;
+        if (!next) {
+            lost = true;
+            missing = name;
+            return;
+        }
         at = next;
-    }
-    return {at, {}};
+        ++found;
+        walked = static_cast<std::size_t>(name.data() - path.data()) + name.size();
+    };
+    forEachPiece(path, '.', step);
+    if (!path.empty() && path.back() == '.')
+        step(std::string_view(path).substr(path.size())); // a last, empty name
+    if (!lost) return {at, {}};
+    return {nullptr, "no " + rt::quotedExcerpt(missing) + " below " +
+                         (found == 0 ? std::string("the stage") : path.substr(0, walked))};
 }
 
 rt::Rect visibleStageBounds(const rt::DisplayObject& object) {

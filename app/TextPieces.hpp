@@ -20,10 +20,10 @@ template <class Each> void forEachPiece(std::string_view text, char by, Each eac
     }
 }
 
-// The words of `text` between runs of blanks (space, tab, line and page ends, carriage return).
-inline std::vector<std::string> wordsOf(std::string_view text) {
+// Calls `each` with every word of `text`: the pieces between runs of blanks (space, tab, line and page
+// ends, carriage return).
+template <class Each> void forEachWord(std::string_view text, Each each) {
     const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    std::vector<std::string> words;
     for (std::size_t at = 0; at < text.size();) {
         if (blank(text[at])) {
             ++at;
@@ -32,9 +32,15 @@ inline std::vector<std::string> wordsOf(std::string_view text) {
         std::size_t end = at;
         while (end < text.size() && !blank(text[end]))
             ++end;
-        words.emplace_back(text.substr(at, end - at));
+        each(text.substr(at, end - at));
         at = end;
     }
+}
+
+// The words of `text`, as forEachWord finds them.
+inline std::vector<std::string> wordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    forEachWord(text, [&](std::string_view word) { words.emplace_back(word); });
     return words;
 }
 

@@ -40,7 +40,21 @@ void trace(const std::string& file, int line, const char* what, const std::strin
 } // namespace
 
 LevelRunner::LevelRunner(const Walkthrough& walkthrough, Limits limits, ShotTaker shot)
-    : walkthrough_(walkthrough), limits_(limits), shot_(std::move(shot)) {}
+    : walkthrough_(walkthrough), limits_(limits), shot_(std::move(shot)) {
+    triggers_.reserve(walkthrough.entries.size());
+    for (const Entry& e : walkthrough.entries) {
+        triggers_.emplace_back();
+        if (e.block()) triggers_.back().emplace(e);
+    }
+    enter(0);
+}
+
+void LevelRunner::enter(std::size_t next) {
+    const auto& entries = walkthrough_.entries;
+    next_ = next;
+    spent_.assign(next < entries.size() ? entries[next].any.size() : 0, 0);
+    spentCount_ = 0;
+}
 
 bool LevelRunner::fail(int line, const std::string& what) {
     if (limits_.forgiving) {
@@ -63,11 +77,13 @@ bool LevelRunner::gap(const LevelView& level) {
             if (limits_.entries && done_ >= *limits_.entries) return false;
             if (next_ >= entries.size()) return false;
             const Entry& e = entries[next_];
-            running_ = e.block() ? served(e, level) : level.holds(e.trigger) ? &e : nullptr;
-            if (e.block() && running_) spent_.insert(running_);
+            running_ = e.block() ? served(next_, level) : level.holds(e.trigger) ? &e : nullptr;
+            if (e.block() && running_) {
+                spent_[static_cast<std::size_t>(running_ - e.any.data())] = 1;
+                ++spentCount_;
+            }
             if (e.block() && !running_ && level.holds(e.trigger)) {
-                ++next_; // the block is over
-                spent_.clear();
+                enter(next_ + 1); // the block is over
                 idle_ = 0;
                 continue;
             }
@@ -82,10 +98,7 @@ bool LevelRunner::gap(const LevelView& level) {
             idle_ = 0;
         }
         if (action_ >= running_->actions.size()) {
-            if (!entries[next_].block()) {
-                ++next_;
-                spent_.clear();
-            }
+            if (!entries[next_].block()) enter(next_ + 1);
             running_ = nullptr;
             ++done_;
             continue;
@@ -108,15 +121,21 @@ bool LevelRunner::gap(const LevelView& level) {
 // An entry of a block runs when its trigger comes to hold: once it has run, it runs again only after
 // its trigger has stopped holding (the wish served, or its bubble closed), so a wish that is still
 // being served is not served twice.
-const Entry* LevelRunner::served(const Entry& block, const LevelView& level) const {
-    for (const Entry& e : block.any)
-        if (!spent_.count(&e) && level.holds(e.trigger)) return &e;
-    return nullptr;
+const Entry* LevelRunner::served(std::size_t block, const LevelView& level) const {
+    const auto& any = walkthrough_.entries[block].any;
+    const std::size_t first = triggers_[block]->first(level, spent_);
+    return first < any.size() ? &any[first] : nullptr;
 }
 
 void LevelRunner::rearm(const Entry& block, const LevelView& level) {
-    for (const Entry& e : block.any)
-        if (spent_.count(&e) && !level.holds(e.trigger)) spent_.erase(&e);
+    for (std::size_t i = 0, left = spentCount_; left > 0; ++i) {
+        if (!spent_[i]) continue;
+        --left;
+        if (!level.holds(block.any[i].trigger)) {
+            spent_[i] = 0;
+            --spentCount_;
+        }
+    }
 }
 
 // A later ordered entry whose trigger holds (the one waited for was served by chance): play goes on
@@ -125,8 +144,7 @@ const Entry* LevelRunner::skipAhead(const LevelView& level) {
     const auto& entries = walkthrough_.entries;
     for (std::size_t j = next_ + 1; j < entries.size(); ++j)
         if (!entries[j].block() && level.holds(entries[j].trigger)) {
-            next_ = j;
-            spent_.clear();
+            enter(j);
             return &entries[j];
         }
     return nullptr;

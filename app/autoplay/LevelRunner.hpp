@@ -5,6 +5,7 @@
 // a tap that does not reach its instance, a wrong drop) is reported with its file and line, and the
 // runner stops acting, so the level runs on to its clock.
 
+#include "app/autoplay/BlockTriggers.hpp"
 #include "app/autoplay/LevelView.hpp"
 #include "app/autoplay/Strategy.hpp"
 #include "app/autoplay/Walkthrough.hpp"
@@ -13,8 +14,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace app::autoplay {
 
@@ -46,7 +47,8 @@ private:
     enum class Step { Next, Gap }; // go on to the next action in this gap, or the gap is used
     Step run(const Action& a, const LevelView& level);
     bool fail(int line, const std::string& what);
-    const Entry* served(const Entry& block, const LevelView& level) const; // the block's entry that holds
+    void enter(std::size_t next); // waits for entry `next` (or block), nothing of it spent
+    const Entry* served(std::size_t block, const LevelView& level) const; // the block's entry that holds
     void rearm(const Entry& block, const LevelView& level);
     const Entry* skipAhead(const LevelView& level);
     std::string waited(const Entry& e, const LevelView& level) const;
@@ -56,10 +58,12 @@ private:
     const Walkthrough& walkthrough_;
     Limits limits_;
     ShotTaker shot_;
-    std::size_t next_ = 0;           // the entry (or any block) waited for or running
-    std::size_t done_ = 0;           // entries finished, an any block's entries each time they ran
-    const Entry* running_ = nullptr; // the entry whose actions run
-    std::set<const Entry*> spent_;   // a block's entries that ran and whose trigger has held since
+    std::size_t next_ = 0; // the entry (or any block) waited for or running
+    std::size_t done_ = 0; // entries finished, an any block's entries each time they ran
+    std::vector<std::optional<BlockTriggers>> triggers_; // by entry: an any block's, grouped
+    const Entry* running_ = nullptr;                     // the entry whose actions run
+    std::vector<char> spent_; // by the block's entries: ran, and the trigger has held since
+    std::size_t spentCount_ = 0;
     std::size_t action_ = 0;
     int idle_ = 0;     // gaps waited for the next trigger
     int progress_ = 0; // within the running action: moves made, frames waited ...

@@ -80,8 +80,10 @@ cw::LevelContainer* levelContainer() {
 
 LevelView LevelView::running() {
     LevelView view;
-    auto* container = levelContainer();
-    if (!container || !container->step || !container->step->attached()) return view;
+    auto* container = levelContainer(); // on the stage
+    if (!container || !container->step) return view;
+    // A level placed in its container is on the stage with it; one placed elsewhere is looked up.
+    if (container->step->parent() != container && !container->step->attached()) return view;
     static rt::LastFound<cw::LevelKit*> kitOf; // the cast crosses libraries and compares type names
     cw::LevelBase* level = container->step.get();
     view.kit_ = kitOf.get(level, [level] { return dynamic_cast<cw::LevelKit*>(level); });

@@ -12,6 +12,7 @@
 #include "runtime/DisplayObject.hpp"
 #include "runtime/MovieClip.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -89,6 +90,15 @@ bool openWish(const LevelView& level, const std::string& asker, const std::strin
 
 class ServeWishes : public Strategy {
 public:
+    // ASKER UNTIL_ASKER:UNTIL_WISH WISH=PATH,PATH ...: read once, not in every gap.
+    explicit ServeWishes(const std::vector<std::string>& args) {
+        if (args.size() < 2) return;
+        until_ = splitAt(args[1], ':');
+        for (std::size_t i = 2; i < args.size(); ++i)
+            if (auto entry = splitAt(args[i], '='); entry.size() == 2)
+                table_.push_back({std::move(entry[0]), splitAt(entry[1], ',')});
+    }
+
     bool gap(StrategyContext& c) override {
         if (c.args.size() < 2) return false;
         if (!taps_.empty()) {
@@ -97,26 +107,36 @@ public:
             c.tap(path);
             return true;
         }
-        const auto until = splitAt(c.args[1], ':');
-        if (until.size() == 2 && openWish(c.level, until[0], until[1])) return false;
+        if (until_.size() == 2 && openWish(c.level, until_[0], until_[1])) return false;
         if (!openWish(c.level, c.args[0], {})) return true;
-        const std::string wish = c.level.asker(c.args[0])->nextAction();
-        for (std::size_t i = 2; i < c.args.size(); ++i) {
-            const auto entry = splitAt(c.args[i], '=');
-            if (entry.size() != 2 || entry[0] != wish) continue;
-            for (const auto& path : splitAt(entry[1], ','))
-                taps_.push_back(path);
-        }
+        const std::string& wish = c.level.asker(c.args[0])->nextAction();
+        for (const auto& [served, paths] : table_)
+            if (served == wish) taps_.insert(taps_.end(), paths.begin(), paths.end());
         if (taps_.empty()) return false; // a wish the table does not serve
         return true;
     }
 
 private:
+    std::vector<std::string> until_;
+    std::vector<std::pair<std::string, std::vector<std::string>>> table_; // wish, its taps
     std::deque<std::string> taps_;
 };
 
 class StopOnFace : public Strategy {
 public:
+    // ASKER BUTTON STRIP FROM-TO=FACE ...: the windows are read once, not in every gap.
+    explicit StopOnFace(const std::vector<std::string>& args) {
+        for (std::size_t i = 3; i < args.size(); ++i) {
+            const auto window = splitAt(args[i], '=');
+            const auto span = window.size() == 2 ? splitAt(window[0], '-') : std::vector<std::string>{};
+            Window w;
+            if (span.size() == 2 && number(span[0], w.from) && number(span[1], w.to)) {
+                w.face = window[1];
+                windows_.push_back(std::move(w));
+            }
+        }
+    }
+
     bool gap(StrategyContext& c) override {
         if (c.args.size() < 4) return false;
         if (c.level.kit().endGame()) return false; // the level has ended
@@ -124,20 +144,29 @@ public:
         auto* strip = c.level.find(c.args[2]);
         auto* clip = strip ? strip->asMovieClip() : nullptr;
         if (!asker || !clip || !openWish(c.level, c.args[0], {})) return true;
-        if (faceAt(c, clip->currentFrame()) == asker->nextAction()) c.tap(c.args[1]);
+        if (faceAt(clip->currentFrame()) == asker->nextAction()) c.tap(c.args[1]);
         return true;
     }
 
 private:
-    static std::string faceAt(const StrategyContext& c, int frame) {
-        for (std::size_t i = 3; i < c.args.size(); ++i) {
-            const auto window = splitAt(c.args[i], '=');
-            const auto span = window.size() == 2 ? splitAt(window[0], '-') : std::vector<std::string>{};
-            if (span.size() == 2 && frame >= std::stoi(span[0]) && frame <= std::stoi(span[1]))
-                return window[1];
-        }
-        return {};
+    struct Window {
+        int from = 0, to = 0;
+        std::string face;
+    };
+
+    static bool number(const std::string& text, int& out) {
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && end == text.data() + text.size();
     }
+
+    const std::string& faceAt(int frame) const {
+        static const std::string none;
+        for (const Window& w : windows_)
+            if (frame >= w.from && frame <= w.to) return w.face;
+        return none;
+    }
+
+    std::vector<Window> windows_;
 };
 
 class InAnyOrder : public Strategy {
@@ -193,8 +222,8 @@ void registerSkillGames() {
     registerStrategy("shootMovingTarget", [](const auto&) { return std::make_unique<ShootMovingTarget>(); });
     registerStrategy("returnMissingToy", [](const auto&) { return std::make_unique<ReturnMissingToy>(); });
     registerStrategy("inAnyOrder", [](const auto&) { return std::make_unique<InAnyOrder>(); });
-    registerStrategy("serveWishes", [](const auto&) { return std::make_unique<ServeWishes>(); });
-    registerStrategy("stopOnFace", [](const auto&) { return std::make_unique<StopOnFace>(); });
+    registerStrategy("serveWishes", [](const auto& args) { return std::make_unique<ServeWishes>(args); });
+    registerStrategy("stopOnFace", [](const auto& args) { return std::make_unique<StopOnFace>(args); });
     registerStrategy("tapLabelled", [](const auto&) { return std::make_unique<TapLabelled>(); });
 }
 

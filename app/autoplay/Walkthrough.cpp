@@ -9,39 +9,63 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
+#include <string_view>
 
 namespace app::autoplay {
 namespace {
 
+using Words = std::span<const std::string_view>; // views into the file's text
+
 struct Line {
     int number = 0;
     bool indented = false;
-    std::vector<std::string> words;
+    Words words;
 };
 
-std::vector<Line> splitLines(const std::string& text) {
-    std::vector<Line> lines;
-    int number = 0;
-    forEachPiece(text, '\n', [&](std::string_view raw) {
-        ++number;
-        raw = raw.substr(0, raw.find('#'));
-        Line line{number, !raw.empty() && (raw[0] == ' ' || raw[0] == '\t'), wordsOf(raw)};
-        if (!line.words.empty()) lines.push_back(std::move(line));
-    });
-    return lines;
-}
+// The lines of a file that hold words (a `#` starts a comment), each with its words: views into the
+// text, all kept in one list.
+class Lines {
+public:
+    explicit Lines(std::string_view text) {
+        std::vector<std::size_t> firstWords;
+        int number = 0;
+        forEachPiece(text, '\n', [&](std::string_view raw) {
+            ++number;
+            raw = raw.substr(0, raw.find('#'));
+            const std::size_t first = words_.size();
+            forEachWord(raw, [&](std::string_view word) { words_.push_back(word); });
+            if (words_.size() == first) return;
+            lines_.push_back({number, raw[0] == ' ' || raw[0] == '\t', {}});
+            firstWords.push_back(first);
+        });
+        // The list of words is complete: the views of each line's words can be taken.
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const std::size_t end = i + 1 < lines_.size() ? firstWords[i + 1] : words_.size();
+            lines_[i].words = Words(words_.data() + firstWords[i], end - firstWords[i]);
+        }
+    }
+    auto begin() const { return lines_.begin(); }
+    auto end() const { return lines_.end(); }
 
-bool toInt(const std::string& text, int& out) {
+private:
+    std::vector<std::string_view> words_;
+    std::vector<Line> lines_;
+};
+
+bool toInt(std::string_view text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
 // The words from `from` on, one space between each.
-std::string joined(const std::vector<std::string>& words, std::size_t from) {
+std::string joined(const Words& words, std::size_t from) {
     std::string text;
-    for (std::size_t i = from; i < words.size(); ++i)
-        text += (i > from ? " " : "") + words[i];
+    for (std::size_t i = from; i < words.size(); ++i) {
+        if (i > from) text += ' ';
+        text += words[i];
+    }
     return text;
 }
 
@@ -49,12 +73,10 @@ std::string at(const std::string& file, int line, const std::string& what) {
     return file + ":" + std::to_string(line) + ": " + what;
 }
 
-std::string readOneCondition(const std::vector<std::string>& w, std::size_t from, Condition& c,
-                             std::size_t& used);
+std::string readOneCondition(const Words& w, std::size_t from, Condition& c, std::size_t& used);
 
 // Reads a condition from words[from...], with any `and CONDITION` after it; an error text, or "".
-std::string readCondition(const std::vector<std::string>& w, std::size_t from, Condition& c,
-                          std::size_t& used) {
+std::string readCondition(const Words& w, std::size_t from, Condition& c, std::size_t& used) {
     if (auto e = readOneCondition(w, from, c, used); !e.empty()) return e;
     while (from + used < w.size() && w[from + used] == "and") {
         std::size_t more = 0;
@@ -66,12 +88,11 @@ std::string readCondition(const std::vector<std::string>& w, std::size_t from, C
     return {};
 }
 
-std::string readOneCondition(const std::vector<std::string>& w, std::size_t from, Condition& c,
-                             std::size_t& used) {
+std::string readOneCondition(const Words& w, std::size_t from, Condition& c, std::size_t& used) {
     using K = Condition::Kind;
     const std::size_t n = w.size() - from;
     if (n == 0) return "a condition is missing";
-    const std::string& word = w[from];
+    const std::string word(w[from]);
     auto need = [&](std::size_t k) { return n >= k + 1; };
     if (word == "open" || word == "set") {
         if (!need(2)) return word + " needs an asker and a wish";
@@ -84,10 +105,11 @@ std::string readOneCondition(const std::vector<std::string>& w, std::size_t from
     if (word == "carrying") {
         if (!need(1)) return "carrying needs a copy or \"nothing\"";
         c.kind = K::Carrying;
-        c.subject = w[from + 1] == "nothing" ? "" : w[from + 1];
+        c.subject = w[from + 1] == "nothing" ? std::string_view() : w[from + 1];
         used = 2;
         if (n >= 4 && w[from + 2] == "frame") {
-            if (!toInt(w[from + 3], c.frame) || c.frame < 1) return "bad frame \"" + w[from + 3] + "\"";
+            if (!toInt(w[from + 3], c.frame) || c.frame < 1)
+                return "bad frame \"" + std::string(w[from + 3]) + "\"";
             used = 4;
         }
         return {};
@@ -114,7 +136,8 @@ std::string readOneCondition(const std::vector<std::string>& w, std::size_t from
         if (!need(2)) return "frame needs an instance path and a frame number";
         c.kind = K::Frame;
         c.subject = w[from + 1];
-        if (!toInt(w[from + 2], c.frame) || c.frame < 1) return "bad frame \"" + w[from + 2] + "\"";
+        if (!toInt(w[from + 2], c.frame) || c.frame < 1)
+            return "bad frame \"" + std::string(w[from + 2]) + "\"";
         used = 3;
         return {};
     }
@@ -129,7 +152,7 @@ std::string readOneCondition(const std::vector<std::string>& w, std::size_t from
 std::string readAction(const Line& line, Action& a) {
     using K = Action::Kind;
     const auto& w = line.words;
-    const std::string& word = w[0];
+    const std::string word(w[0]);
     a.line = line.number;
     auto paths = [&](std::size_t least, std::size_t most) -> std::string {
         if (w.size() - 1 < least || w.size() - 1 > most)
@@ -154,7 +177,7 @@ std::string readAction(const Line& line, Action& a) {
         a.kind = K::Rub;
         if (w.size() != 3 || !toInt(w[2], a.count) || a.count < 1)
             return "rub takes an instance path and a count";
-        a.paths = {w[1]};
+        a.paths = {std::string(w[1])};
         return {};
     }
     if (word == "wait") {
@@ -169,9 +192,10 @@ std::string readAction(const Line& line, Action& a) {
         if (auto e = readCondition(w, 1, a.until, used); !e.empty()) return e;
         const std::size_t rest = w.size() - 1 - used;
         if (rest == 2 && w[1 + used] == "max") {
-            if (!toInt(w[2 + used], a.count) || a.count < 1) return "bad maximum \"" + w[2 + used] + "\"";
+            if (!toInt(w[2 + used], a.count) || a.count < 1)
+                return "bad maximum \"" + std::string(w[2 + used]) + "\"";
         } else if (rest != 0) {
-            return "unexpected \"" + w[1 + used] + "\" after the condition";
+            return "unexpected \"" + std::string(w[1 + used]) + "\" after the condition";
         }
         return {};
     }
@@ -195,7 +219,7 @@ std::string readTrigger(const Line& line, Condition& c) {
     std::size_t used = 0;
     if (auto e = readCondition(line.words, 1, c, used); !e.empty()) return e;
     if (1 + used != line.words.size())
-        return "unexpected \"" + line.words[1 + used] + "\" after the condition";
+        return "unexpected \"" + std::string(line.words[1 + used]) + "\" after the condition";
     return {};
 }
 
@@ -203,7 +227,7 @@ std::string readTap(const Line& line, ScreenTap& tap) {
     const auto& w = line.words;
     if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && w[2] != "start"))
         return "tap takes an instance path, and \"start\" for the tap that starts the first level";
-    tap = {line.number, w[1], w.size() == 3};
+    tap = {line.number, std::string(w[1]), w.size() == 3};
     return {};
 }
 
@@ -264,16 +288,14 @@ ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& f
     wt.file = file;
     Entry* block = nullptr; // the `any` block being read
     auto entries = [&]() -> std::vector<Entry>& { return block ? block->any : wt.entries; };
-    for (const Line& line : splitLines(text)) {
+    for (const Line& line : Lines(text)) {
         std::string error;
-        const std::string& word = line.words[0];
+        const std::string_view word = line.words[0];
         if (line.indented) {
             if (entries().empty()) {
                 error = "an action before the first \"on\"";
             } else {
-                Action a;
-                error = readAction(line, a);
-                entries().back().actions.push_back(std::move(a));
+                error = readAction(line, entries().back().actions.emplace_back());
             }
         } else if (word == "any") {
             std::size_t used = 0;
@@ -285,7 +307,7 @@ ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& f
                 error = "any takes \"until\" and the condition that ends the block";
             else if (error = readCondition(line.words, 2, e.trigger, used);
                      error.empty() && 2 + used != line.words.size())
-                error = "unexpected \"" + line.words[2 + used] + "\" after the condition";
+                error = "unexpected \"" + std::string(line.words[2 + used]) + "\" after the condition";
             if (error.empty()) {
                 wt.entries.push_back(std::move(e));
                 block = &wt.entries.back();
@@ -317,12 +339,11 @@ ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& f
             else
                 wt.returning = line.words[1] == "return";
         } else if (word == "on") {
-            Entry e;
+            Entry& e = entries().emplace_back();
             e.line = line.number;
             error = readTrigger(line, e.trigger);
-            entries().push_back(std::move(e));
         } else {
-            error = "unknown line \"" + word + "\" (actions are indented under an \"on\" line)";
+            error = "unknown line \"" + std::string(word) + "\" (actions are indented under an \"on\" line)";
         }
         if (!error.empty()) {
             p.error = at(file, line.number, error);
@@ -340,12 +361,12 @@ ParsedFlow parseFlow(const std::string& text, const std::string& file) {
     ParsedFlow p;
     Flow& f = p.flow;
     f.file = file;
-    for (const Line& line : splitLines(text)) {
+    for (const Line& line : Lines(text)) {
         const auto& w = line.words;
         std::string error;
         auto single = [&](std::string& slot) {
             if (w.size() != 2)
-                error = w[0] + " takes one word";
+                error = std::string(w[0]) + " takes one word";
             else
                 slot = w[1];
         };
@@ -364,7 +385,7 @@ ParsedFlow parseFlow(const std::string& text, const std::string& file) {
         else if (w[0] == "leave")
             error = readTap(line, f.leave.emplace_back());
         else
-            error = "unknown line \"" + w[0] + "\"";
+            error = "unknown line \"" + std::string(w[0]) + "\"";
         if (!error.empty()) {
             p.error = at(file, line.number, error);
             return p;
@@ -383,7 +404,7 @@ ParsedHost parseHost(const std::string& text, const std::string& file) {
     ParsedHost p;
     HostFlow& h = p.host;
     h.file = file;
-    for (const Line& line : splitLines(text)) {
+    for (const Line& line : Lines(text)) {
         const auto& w = line.words;
         std::string error;
         if (line.indented)
@@ -401,7 +422,7 @@ ParsedHost parseHost(const std::string& text, const std::string& file) {
         else if (w[0] == "back")
             error = readTap(line, h.back.emplace_back());
         else
-            error = "unknown line \"" + w[0] + "\"";
+            error = "unknown line \"" + std::string(w[0]) + "\"";
         if (!error.empty()) {
             p.error = at(file, line.number, error);
             return p;
