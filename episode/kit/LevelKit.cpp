@@ -208,8 +208,10 @@ bool LevelKit::cuesSilent() const {
 }
 
 void LevelKit::playEffects(const std::string& cue) {
-    if (cuesSilent()) return;
-    const EffectCue* row = constants_.cues.find(cue);
+    if (!cuesSilent()) playFound(constants_.cues.find(cue));
+}
+
+void LevelKit::playFound(const EffectCue* row) {
     if (!row) return;
     if (row->action == EffectCue::Play)
         playEffect(row->id);
@@ -733,14 +735,23 @@ void LevelKit::stopGuarded(const LoopGuard& g) {
         stopEffect(g.id);
 }
 
+void LevelKit::stopGuarded(const LoopGuard& g, const EffectCue* cue) {
+    if (g.cue.empty())
+        stopEffect(g.id);
+    else if (!cuesSilent())
+        playFound(cue);
+}
+
 void LevelKit::runLoopGuards(Asker& a) {
     if (!a.row().copy.empty() && carries(a.row().copy))
         for (const auto& g : a.row().whileCarried)
             stopGuarded(g);
     if (!a.current()) return;
-    const std::string& label = a.current()->currentLabel(); // the symbol's own text, whatever a guard stops
-    for (const auto& g : a.row().loopGuards)
-        if (!anyOf(g.keep, label)) stopGuarded(g);
+    const auto& guards = a.row().loopGuards;
+    if (guards.empty()) return;
+    const auto& verdicts = a.loopVerdicts_.of(guards, a.current()->currentLabel(), constants_.cues);
+    for (std::size_t i = 0; i < guards.size(); ++i)
+        if (verdicts[i].stops) stopGuarded(guards[i], verdicts[i].cue);
 }
 
 // Set-up shared by both forms.

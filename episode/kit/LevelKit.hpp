@@ -290,7 +290,8 @@ protected:
     void ladderStep(Asker& asker, const MoodLadder& ladder);
     void runLoopGuards(Asker& asker);
     void stopGuarded(const LoopGuard& guard); // its sound stopped: through its cue word, else by id
-    void passLevel();                         // the form's pass code through gameOver
+    void stopGuarded(const LoopGuard& guard, const EffectCue* cue); // the cue word's row found already
+    void passLevel();                                               // the form's pass code through gameOver
     void placeAtPointer(rt::MovieClip& hand); // the hand cursor at the pointer, taking no input
     // The tap path's rows, handed the tap in progress.
     void runDrops(const Tap& tap); // the first drop row that lands serves its wish
@@ -315,6 +316,7 @@ protected:
 
 private:
     bool askerOperation(const std::string& name, bool run);
+    void playFound(const EffectCue* row); // a cue row's play or stop; none does nothing
     NameBinding names_;
     bool serveNoted_ = false; // the serve watcher was told of the serve whose score step comes next
     std::optional<rt::Point> handStartPointer_; // where the pointer was when the hand first followed it

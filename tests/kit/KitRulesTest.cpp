@@ -1,10 +1,11 @@
 // The kit's rules as tables: clock text, the two bars, bonus, cap, rating and records for every
-// episode's row, mood ladders, and random sub-sequences from the seeded source.
+// episode's row, mood ladders, loop-guard verdicts, and random sub-sequences from the seeded source.
 
 #include "KitTestEpisode.hpp"
 
 #include "EpisodeKitRows.hpp"
 #include "episode/kit/Ladders.hpp"
+#include "episode/kit/LoopGuard.hpp"
 #include "episode/kit/RandomWishes.hpp"
 
 #include "runtime/ClassSpace.hpp"
@@ -373,6 +374,30 @@ TEST_F(KitRules, RandomSubSequenceNeverRepeatsAndEndsAtItsTarget) {
         seen.insert(cheers.draw());
     EXPECT_EQ(seen.size(), 2u) << "a repeating list keeps its entries";
     EXPECT_EQ(cheers.remaining().size(), 2u);
+}
+
+// The verdicts kept from the frame before must follow the label, the cue table and a replaced list.
+TEST(GuardVerdicts, FollowTheLabelTheCueTableAndAReplacedList) {
+    using cw::contains;
+    const std::vector<cw::LoopGuard> guards = {{.cue = "stopCry", .keep = {contains("cry")}},
+                                               {.id = 7, .keep = {cw::prefix("sob")}}};
+    cw::CueTable cues{{"stopCry", cw::stop(3)}};
+    cw::GuardVerdicts verdicts;
+    const auto stops = [&](const std::vector<cw::LoopGuard>& list, const char* label) {
+        std::string seen;
+        for (const auto& v : verdicts.of(list, label, cues))
+            seen += !v.stops ? "keep " : v.cue ? "cue" + std::to_string(v.cue->id) + " " : "stop ";
+        return seen;
+    };
+    EXPECT_EQ(stops(guards, "cry_loop"), "keep stop ");
+    EXPECT_EQ(stops(guards, "sob_bag"), "cue3 keep ");
+    EXPECT_EQ(stops(guards, "sob_bag"), "cue3 keep ");
+    const std::vector<cw::LoopGuard> other = {{.cue = "stopSob", .keep = {contains("sob")}}, {.id = 7}};
+    verdicts.forget();
+    EXPECT_EQ(stops(other, "sob_bag"), "keep stop ");
+    EXPECT_EQ(stops(other, "cry_loop"), "stop stop ");
+    cues.add({{"stopSob", cw::stop(4)}});
+    EXPECT_EQ(stops(other, "cry_loop"), "cue4 stop ");
 }
 
 } // namespace
