@@ -15,7 +15,9 @@
 #include "runtime/services/Services.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 namespace cw {
@@ -158,6 +160,14 @@ void LevelKit::getGameTime(int lTime) {
     level_.tf("txtTime").text = clockText(lTime);
 }
 
+void LevelKit::writeScoreText() {
+    auto& field = level_.tf("scoreText");
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, gameScore()).ptr;
+    const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+    if (field.text.get() != text) field.text = std::string(text);
+}
+
 void LevelKit::clockTick(bool& reachedZero) {
     reachedZero = false;
     if (!score_.tick(constants_.countsDown)) return;
@@ -252,13 +262,12 @@ bool LevelKit::shown(const std::string& name) const {
 }
 
 void LevelKit::input(const std::string& name, bool self) {
-    if (auto* object = dynamic_cast<rt::InteractiveObject*>(&level_.child(name))) object->mouseEnabled = self;
+    if (auto* object = inputOf(&level_.child(name))) object->mouseEnabled = self;
 }
 
 void LevelKit::input(const std::string& name, bool self, bool children) {
     input(name, self);
-    if (auto* object = dynamic_cast<rt::DisplayObjectContainer*>(&level_.child(name)))
-        object->mouseChildren = children;
+    if (auto* object = level_.child(name).asContainer()) object->mouseChildren = children;
 }
 
 void LevelKit::send(const std::string& name, const std::string& label) {
@@ -317,6 +326,10 @@ bool LevelKit::pointerOver(const std::string& path) const {
     auto* object = level_.find(path);
     const rt::Point p = pointer();
     return object && object->hitTestPoint(p.x, p.y, false);
+}
+
+rt::InteractiveObject* LevelKit::inputOf(rt::DisplayObject* object) {
+    return object && object->interactive() ? static_cast<rt::InteractiveObject*>(object) : nullptr;
 }
 
 std::string LevelKit::targetName(rt::Event& event) {

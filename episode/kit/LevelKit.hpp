@@ -36,6 +36,7 @@
 
 namespace rt {
 class DisplayObject;
+class InteractiveObject;
 class MovieClip;
 class Tween;
 } // namespace rt
@@ -46,6 +47,9 @@ class EpisodeDocument;
 class LevelBase;
 class SoundController;
 struct EpisodeStatics;
+
+// The pause button's instance name: the drivers look it up on every frame.
+inline const std::string PAUSE_BUTTON = "btnPause";
 
 // How a level ends: passed (on to the next) or lost.
 enum class Outcome { Passed, Lost };
@@ -91,6 +95,8 @@ public:
 
     // Writes the clock text for `lTime` seconds: minutes and seconds, two digits each.
     void getGameTime(int lTime);
+    // Writes the score text; a text that already reads so is left alone (the drivers write it each frame).
+    void writeScoreText();
     static std::string clockText(int seconds);
     // One served wish: +100, the step bar's step or a fill window.
     void updateScoreBar();
@@ -304,6 +310,7 @@ protected:
     virtual void closeBubble(Asker& asker) = 0; // the form's way of closing a served wish's bubble
     bool winShown() const override { return false; }
     static std::string targetName(rt::Event& event);
+    static rt::InteractiveObject* inputOf(rt::DisplayObject* object); // null when it takes no pointer input
 
     LevelBase& level_;
     const KitSettings& settings_;
