@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -152,8 +151,14 @@ bool LevelKit::timerRuns(const std::string& name) const {
 std::string LevelKit::clockText(int seconds) {
     seconds = std::max(0, seconds);
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
+    char* at = text;
+    const int minutes = seconds / 60, rest = seconds % 60;
+    if (minutes < 10) *at++ = '0';
+    at = std::to_chars(at, text + sizeof text, minutes).ptr;
+    *at++ = ':';
+    *at++ = static_cast<char>('0' + rest / 10);
+    *at++ = static_cast<char>('0' + rest % 10);
+    return std::string(text, at);
 }
 
 void LevelKit::getGameTime(int lTime) {

@@ -33,8 +33,9 @@ protected:
 };
 
 TEST_F(KitRules, ClockTextIsTwoDigitMinutesAndSeconds) {
-    const std::pair<int, const char*> cases[] = {{180, "03:00"}, {179, "02:59"}, {75, "01:15"}, {9, "00:09"},
-                                                 {0, "00:00"},   {300, "05:00"}, {-4, "00:00"}};
+    const std::pair<int, const char*> cases[] = {{180, "03:00"}, {179, "02:59"},   {75, "01:15"},
+                                                 {9, "00:09"},   {0, "00:00"},     {300, "05:00"},
+                                                 {754, "12:34"}, {6000, "100:00"}, {-4, "00:00"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(cw::LevelKit::clockText(seconds), text) << seconds;
 }
