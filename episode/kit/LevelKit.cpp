@@ -491,7 +491,7 @@ void LevelKit::placeAtPointer(rt::MovieClip& hand) {
         return;
     }
     pointerMoved_ = true;
-    const rt::Point at = space->globalToLocal(p);
+    const rt::Point at = handSpace_.toLocal(*space, p);
     hand.x = at.x;
     hand.y = at.y;
 }

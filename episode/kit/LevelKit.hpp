@@ -20,6 +20,7 @@
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelConstants.hpp"
 #include "episode/kit/NameBinding.hpp"
+#include "episode/kit/PointerSpace.hpp"
 #include "episode/kit/Scoreboard.hpp"
 #include "episode/kit/WishBook.hpp"
 #include "episode/kit/WishRules.hpp"
@@ -328,6 +329,7 @@ private:
     bool serveNoted_ = false; // the serve watcher was told of the serve whose score step comes next
     std::optional<rt::Point> handStartPointer_; // where the pointer was when the hand first followed it
     bool pointerMoved_ = false;                 // since then: the hand shows at the pointer
+    PointerSpace handSpace_;                    // the pointer in the hand's parent's space
     void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
     void runProps();
     void served(const std::string& suffix, bool last, const std::function<void()>& reaction);

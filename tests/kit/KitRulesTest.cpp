@@ -1,14 +1,17 @@
 // The kit's rules as tables: clock text, the two bars, bonus, cap, rating and records for every
-// episode's row, mood ladders, loop-guard verdicts, and random sub-sequences from the seeded source.
+// episode's row, mood ladders, loop-guard verdicts, the hand's pointer space, and random sub-sequences from
+// the seeded source.
 
 #include "KitTestEpisode.hpp"
 
 #include "EpisodeKitRows.hpp"
 #include "episode/kit/Ladders.hpp"
 #include "episode/kit/LoopGuard.hpp"
+#include "episode/kit/PointerSpace.hpp"
 #include "episode/kit/RandomWishes.hpp"
 
 #include "runtime/ClassSpace.hpp"
+#include "runtime/MovieClip.hpp"
 #include "runtime/Random.hpp"
 #include "runtime/Stage.hpp"
 #include "tests/runtime/KeptState.hpp"
@@ -399,6 +402,36 @@ TEST(GuardVerdicts, FollowTheLabelTheCueTableAndAReplacedList) {
     EXPECT_EQ(stops(other, "cry_loop"), "stop stop ");
     cues.add({{"stopSob", cw::stop(4)}});
     EXPECT_EQ(stops(other, "cry_loop"), "cue4 stop ");
+}
+
+// The pointer's place kept for the hand must follow any change of the pointer or of a transform on the
+// way up, and a move to another parent.
+TEST(PointerSpace, FollowsThePointerAndEveryTransformOnTheWayUp) {
+    auto root = std::make_shared<rt::MovieClip>();
+    auto outer = std::make_shared<rt::MovieClip>();
+    auto inner = std::make_shared<rt::MovieClip>();
+    auto other = std::make_shared<rt::MovieClip>();
+    root->addChild(outer);
+    outer->addChild(inner);
+    root->addChild(other);
+    other->x = 40;
+    cw::PointerSpace space;
+    rt::Point pointer{120, 80};
+    const auto check = [&](const rt::DisplayObject& in, const char* step) {
+        EXPECT_EQ(space.toLocal(in, pointer), in.globalToLocal(pointer)) << step;
+    };
+    check(*inner, "first");
+    check(*inner, "kept");
+    pointer.x = 130;
+    check(*inner, "pointer moved");
+    outer->x = 25;
+    check(*inner, "parent moved");
+    root->scaleY = 2;
+    check(*inner, "root scaled");
+    inner->rotation = 30;
+    check(*inner, "space turned");
+    other->addChild(inner);
+    check(*inner, "another parent");
 }
 
 } // namespace
