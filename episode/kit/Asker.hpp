@@ -6,7 +6,7 @@
 // the same fields stand for its names: showBubble/bubbleCnt for hintBubble/hintCount, waitingTime for
 // responseTime, and isWaiting is the negation of the per-asker called flag.
 
-#include "episode/kit/LabelTest.hpp"
+#include "episode/kit/LoopGuard.hpp"
 #include "episode/kit/MoodLadder.hpp"
 
 #include <memory>
@@ -18,15 +18,6 @@ class MovieClip;
 }
 
 namespace cw {
-
-// A looping mood sound that a clean-up stops unless the asker shows one of the poses that keep it.
-// The stop goes through the cue word when one is given (and so falls silent once the level has ended),
-// else straight to the catalogue id.
-struct LoopGuard {
-    std::string cue{};
-    int id = -1;
-    std::vector<LabelTest> keep{};
-};
 
 // When the asker's tick runs: while its wish is open (the usual case), every frame (the hint form's
 // heroine, a single-wish heroine), or while called (the hint form's other askers).
@@ -62,7 +53,10 @@ public:
     // What the asker is: its row. A level that hands the part to another character mid-level gives it a
     // new row.
     const AskerRow& row() const { return row_; }
-    void recast(AskerRow row) { row_ = std::move(row); }
+    void recast(AskerRow row) {
+        row_ = std::move(row);
+        loopVerdicts_.forget();
+    }
 
     // The wish: also the label the bubble's child hint shows. The kit sets it (post, noteWish, the
     // single-wish form's setWish).
@@ -129,6 +123,7 @@ private:
     bool hold_ = false;                        // a watching asker falls back instead of climbing
     bool thought_ = false;                     // the shown wish is only a thought
     std::shared_ptr<rt::MovieClip> current_{}; // the clip in use
+    GuardVerdicts loopVerdicts_{};             // its loop guards on the label of the clip in use
     std::string nextAction_{};
     unsigned post_ = 0, servedPost_ = 0;
     std::string servedWish_{};

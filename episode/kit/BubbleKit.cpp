@@ -20,7 +20,8 @@ constexpr double ENDED_HAND_X = -300;
 } // namespace
 
 BubbleKit::BubbleKit(LevelBase& level, const KitSettings& settings, LevelConstants constants)
-    : LevelKit(level, settings, std::move(constants)) {}
+    : LevelKit(level, settings, std::move(constants)),
+      nextPath_((constants_.popup ? *constants_.popup : settings_.popup).scoreBox + ".btnNext") {}
 
 BubbleKit::~BubbleKit() = default;
 
@@ -39,13 +40,10 @@ void BubbleKit::kitInit() {
 void BubbleKit::kitEnter() {
     const auto keep = level_.shared(); // the level may end itself (and be let go) within this frame
     auto& s = statics();
-    level_.tf("scoreText").text = std::to_string(gameScore());
+    writeScoreText();
     const auto& popupRule = constants_.popup ? *constants_.popup : settings_.popup;
-    if (!popupRule.nextReadyLabel.empty()) {
-        static std::string nextPath; // its room is kept: this lookup runs on every frame
-        nextPath.assign(popupRule.scoreBox).append(".btnNext");
-        if (auto* next = findClip(nextPath)) next->gotoAndStop(popupRule.nextReadyLabel);
-    }
+    if (!popupRule.nextReadyLabel.empty())
+        if (auto* next = findClip(nextPath_)) nextReady_.stopOn(*next, popupRule.nextReadyLabel);
     if (s.Paused) {
         parkHand(PAUSED_HAND_X, false);
         if (settings_.pausedSilences)
@@ -56,7 +54,7 @@ void BubbleKit::kitEnter() {
         return;
     }
     if (settings_.pause.resetEachFrame)
-        if (auto* button = findClip("btnPause")) button->gotoAndStop(1);
+        if (auto* button = findClip(PAUSE_BUTTON)) button->gotoAndStop(1);
     if (settings_.busyStopsTaps && levelPop() && popupAtRest()) wishes_.holdTaps(false);
     if (levelPop()) return;
 
@@ -71,8 +69,7 @@ void BubbleKit::kitEnter() {
     glow_.step([this](const std::string& cue) { playEffects(cue); });
     timers_.tick();
     levelTimers();
-    auto* panel = level_.find("soundPannel");
-    auto* panelInput = panel && panel->interactive() ? static_cast<rt::InteractiveObject*>(panel) : nullptr;
+    auto* panelInput = inputOf(level_.find("soundPannel"));
     if (carrying()) {
         if (panelInput) panelInput->mouseEnabled = true;
         if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
@@ -153,8 +150,7 @@ void BubbleKit::endTheLevel() {
     isHappy1_ = true;
     happyCnt_ = 0;
     score_.lastWishServed();
-    if (auto* button = dynamic_cast<rt::InteractiveObject*>(level_.find("btnPause")))
-        button->mouseEnabled = false;
+    if (auto* button = inputOf(level_.find(PAUSE_BUTTON))) button->mouseEnabled = false;
 }
 
 void BubbleKit::startHappy() {

@@ -5,8 +5,10 @@
 // dispatch run in the fixed order every bubble-form level shares; the level fills in the hooks.
 
 #include "episode/kit/GlowPulse.hpp"
+#include "episode/kit/LabelHold.hpp"
 #include "episode/kit/LevelKit.hpp"
 
+#include <string>
 #include <vector>
 
 namespace cw {
@@ -89,6 +91,8 @@ private:
 
     std::vector<HappyCase> happyCases_;
     GlowPulse glow_;
+    const std::string nextPath_; // the popup's Next button, held on the rule's next-ready label
+    LabelHold nextReady_;
     bool canShow_ = false; // the first wish is armed
     int orderWait_ = 0;
     bool isHappy_ = false; // the happy pause runs

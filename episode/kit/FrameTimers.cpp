@@ -84,7 +84,7 @@ FrameTimer* FrameTimers::find(const std::string& name) const {
 void FrameTimers::tick(bool late) {
     // By index: an action may make a timer (a level that builds its timers as it goes).
     for (std::size_t i = 0; i < timers_.size(); ++i)
-        if (timers_[i]->isLate() == late) timers_[i]->tick();
+        if (timers_[i]->isLate() == late && timers_[i]->running()) timers_[i]->tick();
 }
 
 void FrameTimers::stopAll() {

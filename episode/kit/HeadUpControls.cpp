@@ -15,7 +15,8 @@ constexpr double PAUSE_PARK_X = -500;
 } // namespace
 
 bool HeadUpControls::popupAtRest(const LevelDoor& level, unsigned button) const {
-    auto* popupClip = level.findClip("levelUp");
+    static const std::string popupName = "levelUp"; // asked for on every frame
+    auto* popupClip = level.findClip(popupName);
     if (!popupClip) return false;
     const auto& rule = level.popupRule();
     const bool atStop = rule.stopFrame > 0 ? popupClip->currentFrame() == rule.stopFrame

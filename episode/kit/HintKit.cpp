@@ -25,7 +25,7 @@ void HintKit::kitInit() {
     auto& s = statics();
     kitSetScreen();
     kitInitCommon();
-    level_.tf("scoreText").text = std::to_string(gameScore());
+    writeScoreText();
     s.levelup = false;
     s.babyHappy = false;
     s.clickLevelup = false;
@@ -37,11 +37,11 @@ void HintKit::kitEnter() {
     const auto keep = level_.shared(); // the level may end itself (and be let go) within this frame
     auto& s = statics();
     if (s.levelup || s.Paused) return;
-    if (auto* button = findClip("btnPause")) button->gotoAndStop(1);
+    if (auto* button = findClip(PAUSE_BUTTON)) button->gotoAndStop(1);
     auto* hand = findClip(settings_.handCursor);
     if (hand && carrier_.handFollowing()) hand->visible = true;
     const bool follows = hand && carrier_.handFollowing();
-    level_.tf("scoreText").text = std::to_string(gameScore());
+    writeScoreText();
     bool reachedZero = false;
     clockTick(reachedZero);
     if (reachedZero && settings_.hintTimesOut) {
@@ -68,8 +68,7 @@ void HintKit::kitEnter() {
             reaction(a);
     if (carrying() && hand && hand->visible) hand->visible = false;
     if (settings_.pause.disabledWhileCarrying)
-        if (auto* button = dynamic_cast<rt::InteractiveObject*>(level_.find("btnPause")))
-            button->mouseEnabled = !carrying();
+        if (auto* button = inputOf(level_.find(PAUSE_BUTTON))) button->mouseEnabled = !carrying();
     for (auto& a : askers())
         if (!a.row().copy.empty() && carries(a.row().copy)) runLoopGuards(a);
     for (auto& a : askers())

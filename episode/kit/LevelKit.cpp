@@ -15,7 +15,8 @@
 #include "runtime/services/Services.hpp"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <string_view>
 #include <utility>
 
 namespace cw {
@@ -150,12 +151,26 @@ bool LevelKit::timerRuns(const std::string& name) const {
 std::string LevelKit::clockText(int seconds) {
     seconds = std::max(0, seconds);
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
+    char* at = text;
+    const int minutes = seconds / 60, rest = seconds % 60;
+    if (minutes < 10) *at++ = '0';
+    at = std::to_chars(at, text + sizeof text, minutes).ptr;
+    *at++ = ':';
+    *at++ = static_cast<char>('0' + rest / 10);
+    *at++ = static_cast<char>('0' + rest % 10);
+    return std::string(text, at);
 }
 
 void LevelKit::getGameTime(int lTime) {
     level_.tf("txtTime").text = clockText(lTime);
+}
+
+void LevelKit::writeScoreText() {
+    auto& field = level_.tf("scoreText");
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, gameScore()).ptr;
+    const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+    if (field.text.get() != text) field.text = std::string(text);
 }
 
 void LevelKit::clockTick(bool& reachedZero) {
@@ -208,8 +223,10 @@ bool LevelKit::cuesSilent() const {
 }
 
 void LevelKit::playEffects(const std::string& cue) {
-    if (cuesSilent()) return;
-    const EffectCue* row = constants_.cues.find(cue);
+    if (!cuesSilent()) playFound(constants_.cues.find(cue));
+}
+
+void LevelKit::playFound(const EffectCue* row) {
     if (!row) return;
     if (row->action == EffectCue::Play)
         playEffect(row->id);
@@ -250,13 +267,12 @@ bool LevelKit::shown(const std::string& name) const {
 }
 
 void LevelKit::input(const std::string& name, bool self) {
-    if (auto* object = dynamic_cast<rt::InteractiveObject*>(&level_.child(name))) object->mouseEnabled = self;
+    if (auto* object = inputOf(&level_.child(name))) object->mouseEnabled = self;
 }
 
 void LevelKit::input(const std::string& name, bool self, bool children) {
     input(name, self);
-    if (auto* object = dynamic_cast<rt::DisplayObjectContainer*>(&level_.child(name)))
-        object->mouseChildren = children;
+    if (auto* object = level_.child(name).asContainer()) object->mouseChildren = children;
 }
 
 void LevelKit::send(const std::string& name, const std::string& label) {
@@ -315,6 +331,10 @@ bool LevelKit::pointerOver(const std::string& path) const {
     auto* object = level_.find(path);
     const rt::Point p = pointer();
     return object && object->hitTestPoint(p.x, p.y, false);
+}
+
+rt::InteractiveObject* LevelKit::inputOf(rt::DisplayObject* object) {
+    return object && object->interactive() ? static_cast<rt::InteractiveObject*>(object) : nullptr;
 }
 
 std::string LevelKit::targetName(rt::Event& event) {
@@ -471,7 +491,7 @@ void LevelKit::placeAtPointer(rt::MovieClip& hand) {
         return;
     }
     pointerMoved_ = true;
-    const rt::Point at = space->globalToLocal(p);
+    const rt::Point at = handSpace_.toLocal(*space, p);
     hand.x = at.x;
     hand.y = at.y;
 }
@@ -733,14 +753,23 @@ void LevelKit::stopGuarded(const LoopGuard& g) {
         stopEffect(g.id);
 }
 
+void LevelKit::stopGuarded(const LoopGuard& g, const EffectCue* cue) {
+    if (g.cue.empty())
+        stopEffect(g.id);
+    else if (!cuesSilent())
+        playFound(cue);
+}
+
 void LevelKit::runLoopGuards(Asker& a) {
     if (!a.row().copy.empty() && carries(a.row().copy))
         for (const auto& g : a.row().whileCarried)
             stopGuarded(g);
     if (!a.current()) return;
-    const std::string& label = a.current()->currentLabel(); // the symbol's own text, whatever a guard stops
-    for (const auto& g : a.row().loopGuards)
-        if (!anyOf(g.keep, label)) stopGuarded(g);
+    const auto& guards = a.row().loopGuards;
+    if (guards.empty()) return;
+    const auto& verdicts = a.loopVerdicts_.of(guards, a.current()->currentLabel(), constants_.cues);
+    for (std::size_t i = 0; i < guards.size(); ++i)
+        if (verdicts[i].stops) stopGuarded(guards[i], verdicts[i].cue);
 }
 
 // Set-up shared by both forms.

@@ -20,6 +20,7 @@
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelConstants.hpp"
 #include "episode/kit/NameBinding.hpp"
+#include "episode/kit/PointerSpace.hpp"
 #include "episode/kit/Scoreboard.hpp"
 #include "episode/kit/WishBook.hpp"
 #include "episode/kit/WishRules.hpp"
@@ -36,6 +37,7 @@
 
 namespace rt {
 class DisplayObject;
+class InteractiveObject;
 class MovieClip;
 class Tween;
 } // namespace rt
@@ -46,6 +48,9 @@ class EpisodeDocument;
 class LevelBase;
 class SoundController;
 struct EpisodeStatics;
+
+// The pause button's instance name: the drivers look it up on every frame.
+inline const std::string PAUSE_BUTTON = "btnPause";
 
 // How a level ends: passed (on to the next) or lost.
 enum class Outcome { Passed, Lost };
@@ -91,6 +96,8 @@ public:
 
     // Writes the clock text for `lTime` seconds: minutes and seconds, two digits each.
     void getGameTime(int lTime);
+    // Writes the score text; a text that already reads so is left alone (the drivers write it each frame).
+    void writeScoreText();
     static std::string clockText(int seconds);
     // One served wish: +100, the step bar's step or a fill window.
     void updateScoreBar();
@@ -290,7 +297,8 @@ protected:
     void ladderStep(Asker& asker, const MoodLadder& ladder);
     void runLoopGuards(Asker& asker);
     void stopGuarded(const LoopGuard& guard); // its sound stopped: through its cue word, else by id
-    void passLevel();                         // the form's pass code through gameOver
+    void stopGuarded(const LoopGuard& guard, const EffectCue* cue); // the cue word's row found already
+    void passLevel();                                               // the form's pass code through gameOver
     void placeAtPointer(rt::MovieClip& hand); // the hand cursor at the pointer, taking no input
     // The tap path's rows, handed the tap in progress.
     void runDrops(const Tap& tap); // the first drop row that lands serves its wish
@@ -303,6 +311,7 @@ protected:
     virtual void closeBubble(Asker& asker) = 0; // the form's way of closing a served wish's bubble
     bool winShown() const override { return false; }
     static std::string targetName(rt::Event& event);
+    static rt::InteractiveObject* inputOf(rt::DisplayObject* object); // null when it takes no pointer input
 
     LevelBase& level_;
     const KitSettings& settings_;
@@ -315,10 +324,12 @@ protected:
 
 private:
     bool askerOperation(const std::string& name, bool run);
+    void playFound(const EffectCue* row); // a cue row's play or stop; none does nothing
     NameBinding names_;
     bool serveNoted_ = false; // the serve watcher was told of the serve whose score step comes next
     std::optional<rt::Point> handStartPointer_; // where the pointer was when the hand first followed it
     bool pointerMoved_ = false;                 // since then: the hand shows at the pointer
+    PointerSpace handSpace_;                    // the pointer in the hand's parent's space
     void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
     void runProps();
     void served(const std::string& suffix, bool last, const std::function<void()>& reaction);

@@ -12,7 +12,8 @@ namespace cw {
 
 SingleWishKit::SingleWishKit(LevelBase& level, const KitSettings& settings, LevelConstants constants,
                              SingleWishRow row)
-    : BubbleKit(level, settings, std::move(constants)), row_(std::move(row)) {
+    : BubbleKit(level, settings, std::move(constants)), row_(std::move(row)),
+      sweepVerdicts_(row_.sweeps.size()), placeMoods_(row_.places.size()) {
     for (const auto& r : row_.places)
         flags_.emplace_back(r.clips.size(), false);
 }
@@ -213,9 +214,15 @@ std::string SingleWishKit::placeClip(const std::string& who, int n) const {
     return r->clips[static_cast<std::size_t>(n - 1)];
 }
 
+rt::MovieClip* SingleWishKit::placeClipObject(const std::string& who, int n) const {
+    const PlaceRow* r = placeRow(who);
+    if (!r || n < 1 || n > static_cast<int>(r->clips.size())) return nullptr;
+    const std::string& name = r->clips[static_cast<std::size_t>(n - 1)];
+    return name.empty() ? nullptr : findClip(name);
+}
+
 std::shared_ptr<rt::MovieClip> SingleWishKit::clipAt(const std::string& who, int n) const {
-    const std::string name = placeClip(who, n);
-    auto* c = name.empty() ? nullptr : findClip(name);
+    auto* c = placeClipObject(who, n);
     return c ? std::static_pointer_cast<rt::MovieClip>(c->shared()) : nullptr;
 }
 
@@ -228,13 +235,25 @@ SingleWishKit::Gate SingleWishKit::openAmong(std::initializer_list<const char*> 
 }
 
 void SingleWishKit::refreshMoods() {
-    for (const auto& r : row_.places) {
-        if (!r.moodsByPlace || !findAsker(r.who)) continue;
-        Asker& a = asker(r.who);
+    for (std::size_t p = 0; p < row_.places.size(); ++p) {
+        const auto& r = row_.places[p];
+        if (!r.moodsByPlace) continue;
+        Asker* a = wishes_.find(r.who);
+        if (!a) continue;
         const int at = moodPlace(r.who);
-        a.use(clipAt(r.who, at));
-        a.row_.ladder = at ? ladderAt(r.who, at) : MoodLadder{};
-        a.row_.jump = at ? jumpAt(r.who, at) : MoodLadder{};
+        auto* clip = placeClipObject(r.who, at);
+        if (clip != a->current().get())
+            a->use(clip ? std::static_pointer_cast<rt::MovieClip>(clip->shared()) : nullptr);
+        // The ladders are a function of the place alone: asked again only when the place changes.
+        auto& moods = placeMoods_[p];
+        if (!moods.known || moods.at != at) {
+            moods.known = true;
+            moods.at = at;
+            moods.ladder = at ? ladderAt(r.who, at) : MoodLadder{};
+            moods.jump = at ? jumpAt(r.who, at) : MoodLadder{};
+        }
+        a->row_.ladder = moods.ladder;
+        a->row_.jump = moods.jump;
     }
 }
 
@@ -300,13 +319,14 @@ void SingleWishKit::carryCharacter(const std::string& copy, int frame) {
 // The driver's hooks.
 
 void SingleWishKit::levelTimers() {
-    for (const auto& sweep : row_.sweeps) {
+    for (std::size_t s = 0; s < row_.sweeps.size(); ++s) {
+        const auto& sweep = row_.sweeps[s];
         const int at = placeOf(sweep.who);
-        auto place = at && at <= sweep.upTo ? clipAt(sweep.who, at) : nullptr;
+        auto* place = at && at <= sweep.upTo ? placeClipObject(sweep.who, at) : nullptr;
         if (!place) continue;
-        const std::string label = place->currentLabel();
-        for (const auto& g : sweep.guards)
-            if (!anyOf(g.keep, label)) stopGuarded(g);
+        const auto& verdicts = sweepVerdicts_[s].of(sweep.guards, place->currentLabel(), constants_.cues);
+        for (std::size_t i = 0; i < sweep.guards.size(); ++i)
+            if (verdicts[i].stops) stopGuarded(sweep.guards[i], verdicts[i].cue);
     }
     sceneSteps();
     if (score_.inLastFrame() && !endGame() && !endFlag() && !levelPop() && !winShown()) timingOut();

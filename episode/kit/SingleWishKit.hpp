@@ -108,6 +108,7 @@ public:
     void setPlaceFlag(const std::string& who, int n, bool set); // that flag alone; the lowest set counts
     std::string placeClip(const std::string& who, int n) const;
     std::shared_ptr<rt::MovieClip> clipAt(const std::string& who, int n) const; // the place clip, or null
+    rt::MovieClip* placeClipObject(const std::string& who, int n) const;        // the same, not held
     void showPlace(const std::string& who, int n); // the place clip shown, its own input on, its flag set
     // Tests for rows: the character at a place (and more), the wish open among several.
     Gate at(const std::string& who, int n, Gate also = {}) const;
@@ -133,7 +134,8 @@ protected:
     virtual void wrongDropCosts() {}                 // a wrong drop: the level's own characters first
     virtual void scoreSteps(const std::string&) {}   // a served wish's common steps, by asker
     virtual void sideBubbleOpened(rt::MovieClip&) {} // a bubble of no asker opened
-    // The place whose clip, ladder and jump an asker of a moodsByPlace row has; its ladder and jump there.
+    // The place whose clip, ladder and jump an asker of a moodsByPlace row has; its ladder and jump there,
+    // a function of the asker and the place alone (the kit keeps them while the place stays).
     virtual int moodPlace(const std::string& who) const { return placeOf(who); }
     virtual MoodLadder ladderAt(const std::string&, int) const { return {}; }
     virtual MoodLadder jumpAt(const std::string&, int) const { return {}; }
@@ -156,7 +158,14 @@ private:
     std::vector<bool>& flags(const std::string& who);
 
     SingleWishRow row_;
-    std::vector<std::vector<bool>> flags_; // per place row, flag n at index n - 1
+    std::vector<std::vector<bool>> flags_;     // per place row, flag n at index n - 1
+    std::vector<GuardVerdicts> sweepVerdicts_; // per sweep, on the label of its place clip
+    struct PlaceMoods {
+        bool known = false;
+        int at = 0;
+        MoodLadder ladder{}, jump{};
+    };
+    std::vector<PlaceMoods> placeMoods_; // per place row: the ladders of the place last asked about
     bool changeExp_ = false;
     int hintCnt_ = 0;
     bool ended_ = false;

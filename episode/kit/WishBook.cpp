@@ -1,5 +1,7 @@
 #include "episode/kit/WishBook.hpp"
 
+#include <utility>
+
 namespace cw {
 
 WishBook::WishBook(const std::vector<AskerRow>& rows) {
@@ -7,15 +9,25 @@ WishBook::WishBook(const std::vector<AskerRow>& rows) {
         askers_.emplace_back(row);
 }
 
+namespace {
+
+// Suffixes are a letter or a few ("H", "Mom"): compared in place, without a library call each.
+bool sameSuffix(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+} // namespace
+
 Asker* WishBook::find(const std::string& suffix) {
-    for (auto& a : askers_)
-        if (a.row().suffix == suffix) return &a;
-    return nullptr;
+    return const_cast<Asker*>(std::as_const(*this).find(suffix));
 }
 
 const Asker* WishBook::find(const std::string& suffix) const {
     for (const auto& a : askers_)
-        if (a.row().suffix == suffix) return &a;
+        if (sameSuffix(a.row().suffix, suffix)) return &a;
     return nullptr;
 }
 

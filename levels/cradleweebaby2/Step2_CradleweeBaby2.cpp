@@ -7,6 +7,9 @@
 #include "runtime/services/Services.hpp"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace cw::cradleweebaby2 {
 
@@ -52,6 +55,19 @@ LevelConstants level2() {
 }
 
 const char* const UPPER[] = {"body", "arm1", "arm2", "shoulder1", "shoulder2"};
+
+// Rufo's parts by path and the labels they are sent to, made once: he is dressed again on every frame.
+template <class Parts> std::vector<std::string> inRufo(const Parts& parts) {
+    std::vector<std::string> paths;
+    for (const char* part : parts)
+        paths.push_back(std::string("rufo.rufo.") + part);
+    return paths;
+}
+const std::vector<std::string> UPPER_PATHS = inRufo(UPPER);
+const std::vector<std::string> LOWER_PATHS =
+    inRufo(std::initializer_list<const char*>{"leg1", "leg2", "thigh2", "thigh1"});
+const std::string NAPPY_PATH = "rufo.rufo.nappy";
+const std::string BLANK = "blank", DRESS = "dress";
 const char* const SPOTS[] = {"oilAct.o1", "oilAct.o2", "oilAct.o3", "oilAct.o4", "oilAct1.o5", "oilAct1.o6"};
 const char* const LAYERS[] = {"oilAct.o11", "oilAct.o22",  "oilAct.o33",
                               "oilAct.o44", "oilAct1.o55", "oilAct1.o66"};
@@ -100,23 +116,23 @@ void Step2_CradleweeBaby2::glow(const std::string& path, bool on) {
 
 // Rufo's clothes as the flags say, on the table and on every new pose.
 void Step2_CradleweeBaby2::removeDress() {
-    for (const char* part : UPPER)
-        send(std::string("rufo.rufo.") + part, "blank");
+    for (const auto& path : UPPER_PATHS)
+        send(path, BLANK);
 }
 
 void Step2_CradleweeBaby2::setDressVisiblity() {
-    send("rufo.rufo.nappy", "blank");
-    for (const char* part : UPPER)
-        send(std::string("rufo.rufo.") + part, "dress");
-    for (const char* part : {"leg1", "leg2", "thigh2", "thigh1"})
-        send(std::string("rufo.rufo.") + part, 2);
+    send(NAPPY_PATH, BLANK);
+    for (const auto& path : UPPER_PATHS)
+        send(path, DRESS);
+    for (const auto& path : LOWER_PATHS)
+        send(path, 2);
 }
 
 void Step2_CradleweeBaby2::setRufoDressVisiblity() {
     if (!findClip("rufo.rufo")) return;
     if (isNappy) {
         removeDress();
-        send("rufo.rufo.nappy", nappyType);
+        send(NAPPY_PATH, nappyType);
     }
     if (isDress) setDressVisiblity();
     if (isCap) send("rufo.rufo.face", 2);

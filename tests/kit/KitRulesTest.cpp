@@ -1,13 +1,17 @@
 // The kit's rules as tables: clock text, the two bars, bonus, cap, rating and records for every
-// episode's row, mood ladders, and random sub-sequences from the seeded source.
+// episode's row, mood ladders, loop-guard verdicts, the hand's pointer space, and random sub-sequences from
+// the seeded source.
 
 #include "KitTestEpisode.hpp"
 
 #include "EpisodeKitRows.hpp"
 #include "episode/kit/Ladders.hpp"
+#include "episode/kit/LoopGuard.hpp"
+#include "episode/kit/PointerSpace.hpp"
 #include "episode/kit/RandomWishes.hpp"
 
 #include "runtime/ClassSpace.hpp"
+#include "runtime/MovieClip.hpp"
 #include "runtime/Random.hpp"
 #include "runtime/Stage.hpp"
 #include "tests/runtime/KeptState.hpp"
@@ -32,8 +36,9 @@ protected:
 };
 
 TEST_F(KitRules, ClockTextIsTwoDigitMinutesAndSeconds) {
-    const std::pair<int, const char*> cases[] = {{180, "03:00"}, {179, "02:59"}, {75, "01:15"}, {9, "00:09"},
-                                                 {0, "00:00"},   {300, "05:00"}, {-4, "00:00"}};
+    const std::pair<int, const char*> cases[] = {{180, "03:00"}, {179, "02:59"},   {75, "01:15"},
+                                                 {9, "00:09"},   {0, "00:00"},     {300, "05:00"},
+                                                 {754, "12:34"}, {6000, "100:00"}, {-4, "00:00"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(cw::LevelKit::clockText(seconds), text) << seconds;
 }
@@ -373,6 +378,60 @@ TEST_F(KitRules, RandomSubSequenceNeverRepeatsAndEndsAtItsTarget) {
         seen.insert(cheers.draw());
     EXPECT_EQ(seen.size(), 2u) << "a repeating list keeps its entries";
     EXPECT_EQ(cheers.remaining().size(), 2u);
+}
+
+// The verdicts kept from the frame before must follow the label, the cue table and a replaced list.
+TEST(GuardVerdicts, FollowTheLabelTheCueTableAndAReplacedList) {
+    using cw::contains;
+    const std::vector<cw::LoopGuard> guards = {{.cue = "stopCry", .keep = {contains("cry")}},
+                                               {.id = 7, .keep = {cw::prefix("sob")}}};
+    cw::CueTable cues{{"stopCry", cw::stop(3)}};
+    cw::GuardVerdicts verdicts;
+    const auto stops = [&](const std::vector<cw::LoopGuard>& list, const char* label) {
+        std::string seen;
+        for (const auto& v : verdicts.of(list, label, cues))
+            seen += !v.stops ? "keep " : v.cue ? "cue" + std::to_string(v.cue->id) + " " : "stop ";
+        return seen;
+    };
+    EXPECT_EQ(stops(guards, "cry_loop"), "keep stop ");
+    EXPECT_EQ(stops(guards, "sob_bag"), "cue3 keep ");
+    EXPECT_EQ(stops(guards, "sob_bag"), "cue3 keep ");
+    const std::vector<cw::LoopGuard> other = {{.cue = "stopSob", .keep = {contains("sob")}}, {.id = 7}};
+    verdicts.forget();
+    EXPECT_EQ(stops(other, "sob_bag"), "keep stop ");
+    EXPECT_EQ(stops(other, "cry_loop"), "stop stop ");
+    cues.add({{"stopSob", cw::stop(4)}});
+    EXPECT_EQ(stops(other, "cry_loop"), "cue4 stop ");
+}
+
+// The pointer's place kept for the hand must follow any change of the pointer or of a transform on the
+// way up, and a move to another parent.
+TEST(PointerSpace, FollowsThePointerAndEveryTransformOnTheWayUp) {
+    auto root = std::make_shared<rt::MovieClip>();
+    auto outer = std::make_shared<rt::MovieClip>();
+    auto inner = std::make_shared<rt::MovieClip>();
+    auto other = std::make_shared<rt::MovieClip>();
+    root->addChild(outer);
+    outer->addChild(inner);
+    root->addChild(other);
+    other->x = 40;
+    cw::PointerSpace space;
+    rt::Point pointer{120, 80};
+    const auto check = [&](const rt::DisplayObject& in, const char* step) {
+        EXPECT_EQ(space.toLocal(in, pointer), in.globalToLocal(pointer)) << step;
+    };
+    check(*inner, "first");
+    check(*inner, "kept");
+    pointer.x = 130;
+    check(*inner, "pointer moved");
+    outer->x = 25;
+    check(*inner, "parent moved");
+    root->scaleY = 2;
+    check(*inner, "root scaled");
+    inner->rotation = 30;
+    check(*inner, "space turned");
+    other->addChild(inner);
+    check(*inner, "another parent");
 }
 
 } // namespace
