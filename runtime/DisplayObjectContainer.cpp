@@ -160,6 +160,7 @@ void DisplayObjectContainer::insertChildRaw(DisplayObjectPtr child, int index) {
             const auto at = std::find(children_.begin(), children_.end(), child);
             index = std::clamp(index, 0, numChildren() - 1);
             if (at - children_.begin() == index) return;
+            Timeline::listChanging(*this);
             ++listVersion_;
             markDisplayChanged();
             children_.erase(at);
@@ -170,10 +171,12 @@ void DisplayObjectContainer::insertChildRaw(DisplayObjectPtr child, int index) {
     }
     const bool wasAttached = child->attached();
     index = std::clamp(index, 0, numChildren());
+    Timeline::listChanging(*this);
     ++listVersion_;
     markDisplayChanged();
     child->parent_ = this;
     DisplayObject* raw = child.get();
+    if (children_.empty() && parent_) ++parent_->childStates_; // its first child
     children_.insert(children_.begin() + index, std::move(child));
     Timeline::childAdded(*this, *raw);
     if (!wasAttached && attached()) raw->onAttachChanged(true);
@@ -219,11 +222,13 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
         return nullptr;
     }
     const bool wasAttached = attached();
+    Timeline::listChanging(*this);
     ++listVersion_;
     markDisplayChanged();
     Timeline::childRemoved(*this, *children_[index]);
     DisplayObjectPtr child = std::move(children_[index]);
     children_.erase(children_.begin() + index);
+    if (children_.empty() && parent_) ++parent_->childStates_; // its last child
     child->parent_ = nullptr;
     child->placement_ = nullptr;
     if (wasAttached) child->onAttachChanged(false);

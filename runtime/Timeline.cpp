@@ -51,7 +51,7 @@ void Timeline::reset() {
 void Timeline::bind(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
     const bool moved = moves(clip);
     clip.clipState().symbol = symbol; // its frame count
-    if (moves(clip) != moved) countMoving(clip.parent(), moves(clip) ? 1 : -1);
+    if (moves(clip) != moved) movesChanged(clip);
     clip.clipState().library = std::move(library);
     // Whatever the advance builds moves first in the next tick.
     if (state().advancing) clip.clipState().advancedIn = state().advanceSerial;
@@ -65,6 +65,13 @@ void Timeline::bind(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
 
 bool Timeline::moves(const MovieClip& clip) {
     return clip.clipState().playing && clip.clipState().totalFrames() > 1;
+}
+
+void Timeline::movesChanged(MovieClip& clip) {
+    DisplayObjectContainer* parent = clip.parent();
+    if (!parent) return;
+    ++parent->childStates_;
+    countMoving(parent, moves(clip) ? 1 : -1);
 }
 
 std::size_t Timeline::movingIn(DisplayObject& o) {
@@ -92,7 +99,7 @@ void Timeline::setPlaying(MovieClip& clip, bool playing) {
     const bool moved = moves(clip);
     clip.clipState().playing = playing;
     if (moves(clip) == moved) return;
-    countMoving(clip.parent(), moved ? -1 : 1);
+    movesChanged(clip);
     const State& s = state();
     if (!moved && s.advancing && passedOver(clip, s.advanceSerial))
         clip.clipState().advancedIn = s.advanceSerial;
@@ -300,10 +307,101 @@ void Timeline::runActions(MovieClip& clip) {
     --s.depth;
 }
 
+// The advance stops only at the children that need it: clips that move and objects with children of
+// their own. The others (childless, not moving) would only take the mark that says the advance has
+// passed them; it is owed instead, as a run of the list, and given before that list changes or is walked
+// again, which is the first time a mark could be read.
 void Timeline::walk(DisplayObjectContainer& container) {
     const std::uint64_t serial = state().advanceSerial;
+    giveOwedMarks(container);
+    auto& plan = container.advancePlan_;
+    if (plan.listVersion != container.listVersion_ || plan.childStates != container.childStates_)
+        planStops(container);
+    const std::uint64_t list = container.listVersion_, states = container.childStates_;
+    plan.scannedIn = serial;
+    plan.scanFrom = 0;
+    for (std::size_t s = 0; s < plan.stops.size(); ++s) {
+        const std::size_t at = plan.stops[s];
+        plan.scanTo = static_cast<std::uint32_t>(at + 1);
+        visit(container, at, serial);
+        // What the visit ran changed the list or what its children need: the rest, child by child.
+        if (container.listVersion_ != list || container.childStates_ != states)
+            return walkFrom(container, at + 1);
+    }
+    plan.scanTo = static_cast<std::uint32_t>(container.children_.size());
+}
+
+void Timeline::planStops(DisplayObjectContainer& container) {
+    auto& plan = container.advancePlan_;
+    plan.stops.clear();
+    const auto& kids = container.children_;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        DisplayObject& child = *kids[i];
+        MovieClip* clip = child.asMovieClip();
+        const DisplayObjectContainer* inner = clip ? clip : child.asContainer();
+        if ((clip && moves(*clip)) || (inner && !inner->children_.empty()))
+            plan.stops.push_back(static_cast<std::uint32_t>(i));
+    }
+    plan.listVersion = container.listVersion_;
+    plan.childStates = container.childStates_;
+}
+
+void Timeline::giveOwedMarks(DisplayObjectContainer& container) {
+    auto& plan = container.advancePlan_;
+    const std::uint64_t serial = state().advanceSerial;
+    if (plan.scannedIn != serial) return;
+    const auto& kids = container.children_;
+    for (std::size_t i = plan.scanFrom; i < plan.scanTo && i < kids.size(); ++i)
+        if (MovieClip* clip = kids[i]->asMovieClip()) clip->clipState().advancedIn = serial;
+    plan.scanFrom = plan.scanTo = 0;
+}
+
+void Timeline::listChanging(DisplayObjectContainer& container) {
+    if (state().advancing) giveOwedMarks(container);
+}
+
+// One child of the walk: a clip not yet moved in this advance moves, and its children are walked unless
+// nothing moves among them, in which case the advance passes over them whole.
+void Timeline::visit(DisplayObjectContainer& container, std::size_t i, std::uint64_t serial) {
+    DisplayObject* child = container.children_[i].get();
+    MovieClip* clip = child->asMovieClip();
+    bool moves = false;
+    if (clip && clip->clipState().advancedIn != serial) {
+        clip->clipState().advancedIn = serial;
+        moves = clip->clipState().playing && clip->clipState().totalFrames() > 1;
+    }
+    DisplayObjectContainer* inner = clip ? clip : child->asContainer();
+    if (!moves) {
+        if (!inner || inner->children_.empty()) return;
+        if (inner->movingInside_ == 0) {
+            inner->passedIn_ = serial;
+            return;
+        }
+    }
+    step(container, i, moves ? clip : nullptr, *inner, serial);
+}
+
+// A child where something runs: `moving` (the child itself, when it moves) goes one frame on, then
+// `inner` (the child as a container) is walked or passed over.
+void Timeline::step(DisplayObjectContainer& container, std::size_t i, MovieClip* moving,
+                    DisplayObjectContainer& inner, std::uint64_t serial) {
+    DisplayObjectPtr held = container.children_[i]; // a construction body run by a move may change the lists
+    if (moving) {
+        const MovieClip::State& playhead = moving->clipState();
+        moveTo(*moving, playhead.currentFrame == playhead.totalFrames() ? 1 : playhead.currentFrame + 1);
+    }
+    if (!inner.children_.empty()) {
+        if (inner.movingInside_ > 0)
+            walk(inner);
+        else
+            inner.passedIn_ = serial;
+    }
+}
+
+// The walk of a list that changed under it: every child from `i` on, marked as it is passed.
+void Timeline::walkFrom(DisplayObjectContainer& container, std::size_t i) {
+    const std::uint64_t serial = state().advanceSerial;
     auto& kids = container.children_;
-    std::size_t i = 0;
     while (i < kids.size()) {
         // Most children only take the advance's marks: they are scanned in one run, which changes no
         // list, up to the next child where something runs.
@@ -331,17 +429,7 @@ void Timeline::walk(DisplayObjectContainer& container) {
         }
         if (at == end) break;
         i = static_cast<std::size_t>(at - first);
-        DisplayObjectPtr held = kids[i]; // a construction body run by a move may change the lists
-        if (moves) {
-            const MovieClip::State& playhead = clip->clipState();
-            moveTo(*clip, playhead.currentFrame == playhead.totalFrames() ? 1 : playhead.currentFrame + 1);
-        }
-        if (!inner->children_.empty()) {
-            if (inner->movingInside_ > 0)
-                walk(*inner);
-            else
-                inner->passedIn_ = serial;
-        }
+        step(container, i, moves ? clip : nullptr, *inner, serial);
         ++i;
     }
 }
