@@ -176,7 +176,6 @@ void DisplayObjectContainer::insertChildRaw(DisplayObjectPtr child, int index) {
     markDisplayChanged();
     child->parent_ = this;
     DisplayObject* raw = child.get();
-    if (children_.empty() && parent_) ++parent_->childStates_; // its first child
     children_.insert(children_.begin() + index, std::move(child));
     Timeline::childAdded(*this, *raw);
     if (!wasAttached && attached()) raw->onAttachChanged(true);
@@ -228,7 +227,6 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     Timeline::childRemoved(*this, *children_[index]);
     DisplayObjectPtr child = std::move(children_[index]);
     children_.erase(children_.begin() + index);
-    if (children_.empty() && parent_) ++parent_->childStates_; // its last child
     child->parent_ = nullptr;
     child->placement_ = nullptr;
     if (wasAttached) child->onAttachChanged(false);

@@ -80,15 +80,25 @@ std::size_t Timeline::movingIn(DisplayObject& o) {
     return (clip && moves(*clip) ? 1 : 0) + (c ? c->movingInside_ : 0);
 }
 
+// A container that starts or stops holding a clip that moves changes what its parent's walk stops at,
+// and what a mark owed to it would be: the owed marks are given first.
 void Timeline::countMoving(DisplayObjectContainer* from, std::ptrdiff_t delta) {
-    for (DisplayObjectContainer* c = from; c && delta; c = c->parent())
+    const bool advancing = state().advancing;
+    for (DisplayObjectContainer* c = from; c && delta; c = c->parent()) {
+        DisplayObjectContainer* up = c->parent();
+        if (up && advancing) giveOwedMarks(*up);
+        const bool moved = c->movingInside_ > 0;
         c->movingInside_ += delta;
+        if (up && moved != (c->movingInside_ > 0)) ++up->childStates_;
+    }
 }
 
 // Whether the advance of `serial` passed over a subtree that holds `o`.
-bool Timeline::passedOver(const DisplayObject& o, std::uint64_t serial) {
-    for (const DisplayObjectContainer* c = o.parent(); c; c = c->parent())
+bool Timeline::passedOver(DisplayObject& o, std::uint64_t serial) {
+    for (DisplayObjectContainer* c = o.parent(); c; c = c->parent()) {
+        if (DisplayObjectContainer* up = c->parent()) giveOwedMarks(*up);
         if (c->passedIn_ == serial) return true;
+    }
     return false;
 }
 
@@ -307,10 +317,10 @@ void Timeline::runActions(MovieClip& clip) {
     --s.depth;
 }
 
-// The advance stops only at the children that need it: clips that move and objects with children of
-// their own. The others (childless, not moving) would only take the mark that says the advance has
-// passed them; it is owed instead, as a run of the list, and given before that list changes or is walked
-// again, which is the first time a mark could be read.
+// The advance stops only at the children that need it: clips that move and objects that hold one. The
+// others would only take the marks that say the advance has passed them (over them whole, when they
+// have children); those are owed instead, as a run of the list, and given before anything that they
+// depend on changes (the list, a child's own list, what moves in a child) and before they are read.
 void Timeline::walk(DisplayObjectContainer& container) {
     const std::uint64_t serial = state().advanceSerial;
     giveOwedMarks(container);
@@ -339,7 +349,7 @@ void Timeline::planStops(DisplayObjectContainer& container) {
         DisplayObject& child = *kids[i];
         MovieClip* clip = child.asMovieClip();
         const DisplayObjectContainer* inner = clip ? clip : child.asContainer();
-        if ((clip && moves(*clip)) || (inner && !inner->children_.empty()))
+        if ((clip && moves(*clip)) || (inner && inner->movingInside_ > 0))
             plan.stops.push_back(static_cast<std::uint32_t>(i));
     }
     plan.listVersion = container.listVersion_;
@@ -351,13 +361,25 @@ void Timeline::giveOwedMarks(DisplayObjectContainer& container) {
     const std::uint64_t serial = state().advanceSerial;
     if (plan.scannedIn != serial) return;
     const auto& kids = container.children_;
-    for (std::size_t i = plan.scanFrom; i < plan.scanTo && i < kids.size(); ++i)
-        if (MovieClip* clip = kids[i]->asMovieClip()) clip->clipState().advancedIn = serial;
+    auto stop = std::lower_bound(plan.stops.begin(), plan.stops.end(), plan.scanFrom);
+    for (std::size_t i = plan.scanFrom; i < plan.scanTo && i < kids.size(); ++i) {
+        if (stop != plan.stops.end() && *stop == i) { // walked, or moved, in its turn
+            ++stop;
+            continue;
+        }
+        DisplayObject& child = *kids[i];
+        MovieClip* clip = child.asMovieClip();
+        if (clip) clip->clipState().advancedIn = serial;
+        DisplayObjectContainer* inner = clip ? clip : child.asContainer();
+        if (inner && !inner->children_.empty() && inner->movingInside_ == 0) inner->passedIn_ = serial;
+    }
     plan.scanFrom = plan.scanTo = 0;
 }
 
 void Timeline::listChanging(DisplayObjectContainer& container) {
-    if (state().advancing) giveOwedMarks(container);
+    if (!state().advancing) return;
+    giveOwedMarks(container);
+    if (DisplayObjectContainer* up = container.parent()) giveOwedMarks(*up);
 }
 
 // One child of the walk: a clip not yet moved in this advance moves, and its children are walked unless

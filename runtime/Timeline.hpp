@@ -35,7 +35,8 @@ public:
     static void setPlaying(MovieClip& clip, bool playing);
     static void childAdded(DisplayObjectContainer& parent, DisplayObject& child);
     static void childRemoved(DisplayObjectContainer& parent, DisplayObject& child);
-    // Before any change to a child list: the marks the advance still owes to that list are given first.
+    // Before any change to a child list: the marks the advance still owes to that list, and to the list
+    // that holds it, are given first.
     static void listChanging(DisplayObjectContainer& container);
 
     // Frame actions nested deeper than this are reported and not run.
@@ -62,7 +63,7 @@ private:
     static std::size_t movingIn(DisplayObject& o);
     static void countMoving(DisplayObjectContainer* from, std::ptrdiff_t delta);
     static void markPassed(DisplayObject& o, std::uint64_t serial);
-    static bool passedOver(const DisplayObject& o, std::uint64_t serial);
+    static bool passedOver(DisplayObject& o, std::uint64_t serial);
 };
 
 } // namespace rt

@@ -331,7 +331,7 @@ TEST_F(FrameCycle, CodeBuiltClipDuringTheAdvanceActsAtOnce) {
 // further on in the walk, moves only from the tick after.
 TEST_F(FrameCycle, StillSubtreesArePassedOverAsIfWalked) {
     symbol("Outer", 1).place("inner", "Inner", 1, 1);
-    symbol("Inner", 1).stopped().place("p", "P", 1, 1);
+    symbol("Inner", 1).stopped().place("p", "P", 1, 1).place("p2", "P", 1, 1);
     symbol("P", 5).stopped();
     symbol("Mover", 2).place("maker", "Maker", 2, 2);
     symbol("Maker", 1);
@@ -342,6 +342,7 @@ TEST_F(FrameCycle, StillSubtreesArePassedOverAsIfWalked) {
     ready();
     auto outer = attach("Outer"); // walked first, then q, the mover and the shelf
     MovieClip& p = outer->mc("inner.p");
+    MovieClip& p2 = outer->mc("inner.p2");
     auto held = attach("P");
     MovieClip& q = *held; // childless and stopped, straight on the walked list
     p.play();             // in a gap
@@ -361,6 +362,7 @@ TEST_F(FrameCycle, StillSubtreesArePassedOverAsIfWalked) {
     } cases[] = {
         {p, [&] { p.play(); }},
         {p, [&] { p.play(), toShelf(p); }},
+        {p2, [&] { toShelf(p2), p2.play(); }},
         {q, [&] { q.play(); }},
         {q, [&] { q.play(), stage().setChildIndex(&q, stage().numChildren() - 1); }},
         {q, [&] { q.play(), toShelf(q); }},
