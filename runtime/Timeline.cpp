@@ -50,7 +50,8 @@ void Timeline::reset() {
 
 void Timeline::bind(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
     const bool moved = moves(clip);
-    clip.clipState().symbol = symbol; // its frame count
+    clip.clipState().symbol = symbol; // its frame count and labels
+    clip.clipState().labelFrame = 0;
     if (moves(clip) != moved) movesChanged(clip);
     clip.clipState().library = std::move(library);
     // Whatever the advance builds moves first in the next tick.
