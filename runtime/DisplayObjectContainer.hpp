@@ -16,7 +16,7 @@ public:
     DisplayObjectContainer();
     ~DisplayObjectContainer() override;
 
-    bool mouseChildren = true; // off: the container takes taps on any part as a whole
+    InputFlag mouseChildren = true; // off: the container takes taps on any part as a whole
 
     // Adding a child of another container moves it here; adding one's own child moves it to `index`.
     DisplayObject* addChild(DisplayObjectPtr child);
