@@ -106,11 +106,12 @@ bool DisplayObject::effectivelyVisible() const {
 }
 
 bool DisplayObject::dispatchEvent(Event& event) {
-    std::vector<DisplayObjectPtr> chain; // target first, then each ancestor up to the root
+    ReusedRoom<DisplayObjectPtr> room;
+    std::vector<DisplayObjectPtr>& chain = room.items; // target first, then each ancestor up to the root
     std::size_t depth = 1;
     for (const DisplayObject* p = parent_; p; p = p->parent_)
         ++depth;
-    chain.reserve(depth); // one allocation, not one each time the chain doubles
+    chain.reserve(depth); // room taken by an outer dispatch: one allocation, not one each time it doubles
     auto self = selfPtr();
     chain.push_back(std::static_pointer_cast<DisplayObject>(self));
     for (DisplayObject* p = parent_; p; p = p->parent_) {

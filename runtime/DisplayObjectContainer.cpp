@@ -160,6 +160,7 @@ void DisplayObjectContainer::insertChildRaw(DisplayObjectPtr child, int index) {
             const auto at = std::find(children_.begin(), children_.end(), child);
             index = std::clamp(index, 0, numChildren() - 1);
             if (at - children_.begin() == index) return;
+            Timeline::listChanging(*this);
             ++listVersion_;
             markDisplayChanged();
             children_.erase(at);
@@ -170,6 +171,7 @@ void DisplayObjectContainer::insertChildRaw(DisplayObjectPtr child, int index) {
     }
     const bool wasAttached = child->attached();
     index = std::clamp(index, 0, numChildren());
+    Timeline::listChanging(*this);
     ++listVersion_;
     markDisplayChanged();
     child->parent_ = this;
@@ -219,6 +221,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
         return nullptr;
     }
     const bool wasAttached = attached();
+    Timeline::listChanging(*this);
     ++listVersion_;
     markDisplayChanged();
     Timeline::childRemoved(*this, *children_[index]);

@@ -16,7 +16,7 @@ public:
     DisplayObjectContainer();
     ~DisplayObjectContainer() override;
 
-    bool mouseChildren = true; // off: the container takes taps on any part as a whole
+    InputFlag mouseChildren = true; // off: the container takes taps on any part as a whole
 
     // Adding a child of another container moves it here; adding one's own child moves it to `index`.
     DisplayObject* addChild(DisplayObjectPtr child);
@@ -65,6 +65,18 @@ private:
     // advance that passed over all of them because none moved (Timeline).
     std::size_t movingInside_ = 0;
     std::uint64_t passedIn_ = 0;
+    // Which children the advance must stop at (clips that move, objects that hold one), kept while the
+    // list and those children stay as they were; the others only take the advance's marks, and those
+    // marks are left for later (Timeline).
+    struct AdvancePlan {
+        std::vector<std::uint32_t> stops;
+        std::uint64_t listVersion = ~std::uint64_t(0), childStates = ~std::uint64_t(0);
+        std::uint64_t scannedIn = 0; // the advance whose marks on [scanFrom, scanTo) are still owed
+        std::uint32_t scanFrom = 0, scanTo = 0;
+    };
+    AdvancePlan advancePlan_;
+    // Moves on when a child starts or stops moving, or starts or stops holding a clip that moves.
+    std::uint64_t childStates_ = 0;
     mutable std::unique_ptr<KeptPaths> keptPaths_;
     // The path as kept, when it still holds.
     DisplayObject* kept(std::string_view dottedPath) const;

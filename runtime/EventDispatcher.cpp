@@ -183,11 +183,7 @@ void EventDispatcher::invokeListeners(Event& event, EventPhase phase) {
 
 void EventDispatcher::dispatchEnterFrame() {
     auto& list = frameList();
-    // The room of one tick's snapshot serves the next: a nested tick, should there be one, takes room
-    // of its own.
-    static auto* spare = new std::vector<Snapshot::Entry>;
     Snapshot snapshot;
-    snapshot.entries.swap(*spare);
     snapshot.entries.reserve(list.size());
     std::erase_if(list, [&](const FrameEntry& fe) {
         auto l = std::static_pointer_cast<Listener>(fe.listener.lock());
@@ -209,8 +205,6 @@ void EventDispatcher::dispatchEnterFrame() {
         event.setDispatchState(e.nodeHold ? e.nodeHold : e.node->selfPtr(), e.node, EventPhase::AtTarget);
         e.listener->handler(event);
     }
-    snapshot.entries.clear();
-    if (snapshot.entries.capacity() > spare->capacity()) snapshot.entries.swap(*spare);
 }
 
 void EventDispatcher::clearEnterFrameListeners() {

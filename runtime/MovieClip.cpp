@@ -50,8 +50,11 @@ std::uint64_t MovieClip::arrivalCount() const {
 
 const std::string& MovieClip::currentLabel() const {
     const State& s = clipState();
-    const std::string* label = s.symbol ? s.symbol->labelAtOrBefore(s.currentFrame) : nullptr;
-    return label ? *label : noLabel;
+    if (s.labelFrame != s.currentFrame) {
+        s.label = s.symbol ? s.symbol->labelAtOrBefore(s.currentFrame) : nullptr;
+        s.labelFrame = s.currentFrame;
+    }
+    return s.label ? *s.label : noLabel;
 }
 
 const std::string& MovieClip::currentFrameLabel() const {

@@ -24,6 +24,10 @@ struct MovieClip::State {
     std::uint64_t advancedIn = 0;          // the advance that last moved it (or built it)
     std::vector<Script> scripts;           // by frame number
     std::vector<const Placement*> pending; // placements of the current frame still to be built
+    // The current label as last read and the frame it was read on (0: none read since the binding); the
+    // symbol's labels do not change once it is bound, and game code asks every frame.
+    mutable const std::string* label = nullptr;
+    mutable int labelFrame = 0;
 
     int totalFrames() const { return symbol ? std::max(1, symbol->frames) : 1; }
 };

@@ -5,6 +5,7 @@
 #include "runtime/Stage.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace rt {
@@ -39,6 +40,11 @@ Hit search(DisplayObject& object, Point parentPoint) {
     return {selfInput && object.shapeContainsLocal(p, true) ? &object : nullptr};
 }
 
+// The very same point, bit for bit (a zero's sign and a NaN included).
+bool sameBits(Point a, Point b) {
+    return std::memcmp(&a, &b, sizeof(Point)) == 0;
+}
+
 std::vector<std::shared_ptr<DisplayObject>> chainOf(DisplayObject* o) {
     std::vector<std::shared_ptr<DisplayObject>> chain;
     std::size_t depth = 0;
@@ -57,8 +63,13 @@ bool inChain(const std::vector<std::shared_ptr<DisplayObject>>& chain, const Dis
 } // namespace
 
 DisplayObject* PointerInput::targetAt(Point stagePoint) const {
+    // A found target is still on the tree while nothing that can show changed: no list changed.
+    if (found_.target && sameBits(found_.at, stagePoint) && found_.displayChanges == displayChanges() &&
+        found_.inputChanges == inputFlagChanges())
+        return found_.target;
     const Hit h = search(stage_, stagePoint);
-    return h.target ? h.target : &stage_;
+    found_ = {stagePoint, displayChanges(), inputFlagChanges(), h.target ? h.target : &stage_};
+    return found_.target;
 }
 
 std::shared_ptr<DisplayObject> PointerInput::locate(double x, double y) {

@@ -4,6 +4,7 @@
 
 #include "runtime/Geometry.hpp"
 
+#include <cstdint>
 #include <memory>
 
 namespace rt {
@@ -33,6 +34,14 @@ public:
 
 private:
     Stage& stage_;
+    // The last target found and what it was found for: the same point, with nothing changed that can
+    // show and no input switch changed since, finds the same target.
+    struct Found {
+        Point at;
+        std::uint64_t displayChanges = 0, inputChanges = 0;
+        DisplayObject* target = nullptr;
+    };
+    mutable Found found_;
     Point position_;
     bool down_ = false;
     std::weak_ptr<EventDispatcher> over_, pressed_, dragged_;

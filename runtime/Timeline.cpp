@@ -50,8 +50,9 @@ void Timeline::reset() {
 
 void Timeline::bind(MovieClip& clip, const Symbol* symbol, LibraryPtr library) {
     const bool moved = moves(clip);
-    clip.clipState().symbol = symbol; // its frame count
-    if (moves(clip) != moved) countMoving(clip.parent(), moves(clip) ? 1 : -1);
+    clip.clipState().symbol = symbol; // its frame count and labels
+    clip.clipState().labelFrame = 0;
+    if (moves(clip) != moved) movesChanged(clip);
     clip.clipState().library = std::move(library);
     // Whatever the advance builds moves first in the next tick.
     if (state().advancing) clip.clipState().advancedIn = state().advanceSerial;
@@ -67,21 +68,38 @@ bool Timeline::moves(const MovieClip& clip) {
     return clip.clipState().playing && clip.clipState().totalFrames() > 1;
 }
 
+void Timeline::movesChanged(MovieClip& clip) {
+    DisplayObjectContainer* parent = clip.parent();
+    if (!parent) return;
+    ++parent->childStates_;
+    countMoving(parent, moves(clip) ? 1 : -1);
+}
+
 std::size_t Timeline::movingIn(DisplayObject& o) {
     const MovieClip* clip = o.asMovieClip();
     const DisplayObjectContainer* c = clip ? clip : o.asContainer();
     return (clip && moves(*clip) ? 1 : 0) + (c ? c->movingInside_ : 0);
 }
 
+// A container that starts or stops holding a clip that moves changes what its parent's walk stops at,
+// and what a mark owed to it would be: the owed marks are given first.
 void Timeline::countMoving(DisplayObjectContainer* from, std::ptrdiff_t delta) {
-    for (DisplayObjectContainer* c = from; c && delta; c = c->parent())
+    const bool advancing = state().advancing;
+    for (DisplayObjectContainer* c = from; c && delta; c = c->parent()) {
+        DisplayObjectContainer* up = c->parent();
+        if (up && advancing) giveOwedMarks(*up);
+        const bool moved = c->movingInside_ > 0;
         c->movingInside_ += delta;
+        if (up && moved != (c->movingInside_ > 0)) ++up->childStates_;
+    }
 }
 
 // Whether the advance of `serial` passed over a subtree that holds `o`.
-bool Timeline::passedOver(const DisplayObject& o, std::uint64_t serial) {
-    for (const DisplayObjectContainer* c = o.parent(); c; c = c->parent())
+bool Timeline::passedOver(DisplayObject& o, std::uint64_t serial) {
+    for (DisplayObjectContainer* c = o.parent(); c; c = c->parent()) {
+        if (DisplayObjectContainer* up = c->parent()) giveOwedMarks(*up);
         if (c->passedIn_ == serial) return true;
+    }
     return false;
 }
 
@@ -92,7 +110,7 @@ void Timeline::setPlaying(MovieClip& clip, bool playing) {
     const bool moved = moves(clip);
     clip.clipState().playing = playing;
     if (moves(clip) == moved) return;
-    countMoving(clip.parent(), moved ? -1 : 1);
+    movesChanged(clip);
     const State& s = state();
     if (!moved && s.advancing && passedOver(clip, s.advanceSerial))
         clip.clipState().advancedIn = s.advanceSerial;
@@ -300,10 +318,113 @@ void Timeline::runActions(MovieClip& clip) {
     --s.depth;
 }
 
+// The advance stops only at the children that need it: clips that move and objects that hold one. The
+// others would only take the marks that say the advance has passed them (over them whole, when they
+// have children); those are owed instead, as a run of the list, and given before anything that they
+// depend on changes (the list, a child's own list, what moves in a child) and before they are read.
 void Timeline::walk(DisplayObjectContainer& container) {
     const std::uint64_t serial = state().advanceSerial;
+    giveOwedMarks(container);
+    auto& plan = container.advancePlan_;
+    if (plan.listVersion != container.listVersion_ || plan.childStates != container.childStates_)
+        planStops(container);
+    const std::uint64_t list = container.listVersion_, states = container.childStates_;
+    plan.scannedIn = serial;
+    plan.scanFrom = 0;
+    for (std::size_t s = 0; s < plan.stops.size(); ++s) {
+        const std::size_t at = plan.stops[s];
+        plan.scanTo = static_cast<std::uint32_t>(at + 1);
+        visit(container, at, serial);
+        // What the visit ran changed the list or what its children need: the rest, child by child.
+        if (container.listVersion_ != list || container.childStates_ != states)
+            return walkFrom(container, at + 1);
+    }
+    plan.scanTo = static_cast<std::uint32_t>(container.children_.size());
+}
+
+void Timeline::planStops(DisplayObjectContainer& container) {
+    auto& plan = container.advancePlan_;
+    plan.stops.clear();
+    const auto& kids = container.children_;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        DisplayObject& child = *kids[i];
+        MovieClip* clip = child.asMovieClip();
+        const DisplayObjectContainer* inner = clip ? clip : child.asContainer();
+        if ((clip && moves(*clip)) || (inner && inner->movingInside_ > 0))
+            plan.stops.push_back(static_cast<std::uint32_t>(i));
+    }
+    plan.listVersion = container.listVersion_;
+    plan.childStates = container.childStates_;
+}
+
+void Timeline::giveOwedMarks(DisplayObjectContainer& container) {
+    auto& plan = container.advancePlan_;
+    const std::uint64_t serial = state().advanceSerial;
+    if (plan.scannedIn != serial) return;
+    const auto& kids = container.children_;
+    auto stop = std::lower_bound(plan.stops.begin(), plan.stops.end(), plan.scanFrom);
+    for (std::size_t i = plan.scanFrom; i < plan.scanTo && i < kids.size(); ++i) {
+        if (stop != plan.stops.end() && *stop == i) { // walked, or moved, in its turn
+            ++stop;
+            continue;
+        }
+        DisplayObject& child = *kids[i];
+        MovieClip* clip = child.asMovieClip();
+        if (clip) clip->clipState().advancedIn = serial;
+        DisplayObjectContainer* inner = clip ? clip : child.asContainer();
+        if (inner && !inner->children_.empty() && inner->movingInside_ == 0) inner->passedIn_ = serial;
+    }
+    plan.scanFrom = plan.scanTo = 0;
+}
+
+void Timeline::listChanging(DisplayObjectContainer& container) {
+    if (!state().advancing) return;
+    giveOwedMarks(container);
+    if (DisplayObjectContainer* up = container.parent()) giveOwedMarks(*up);
+}
+
+// One child of the walk: a clip not yet moved in this advance moves, and its children are walked unless
+// nothing moves among them, in which case the advance passes over them whole.
+void Timeline::visit(DisplayObjectContainer& container, std::size_t i, std::uint64_t serial) {
+    DisplayObject* child = container.children_[i].get();
+    MovieClip* clip = child->asMovieClip();
+    bool moves = false;
+    if (clip && clip->clipState().advancedIn != serial) {
+        clip->clipState().advancedIn = serial;
+        moves = clip->clipState().playing && clip->clipState().totalFrames() > 1;
+    }
+    DisplayObjectContainer* inner = clip ? clip : child->asContainer();
+    if (!moves) {
+        if (!inner || inner->children_.empty()) return;
+        if (inner->movingInside_ == 0) {
+            inner->passedIn_ = serial;
+            return;
+        }
+    }
+    step(container, i, moves ? clip : nullptr, *inner, serial);
+}
+
+// A child where something runs: `moving` (the child itself, when it moves) goes one frame on, then
+// `inner` (the child as a container) is walked or passed over.
+void Timeline::step(DisplayObjectContainer& container, std::size_t i, MovieClip* moving,
+                    DisplayObjectContainer& inner, std::uint64_t serial) {
+    DisplayObjectPtr held = container.children_[i]; // a construction body run by a move may change the lists
+    if (moving) {
+        const MovieClip::State& playhead = moving->clipState();
+        moveTo(*moving, playhead.currentFrame == playhead.totalFrames() ? 1 : playhead.currentFrame + 1);
+    }
+    if (!inner.children_.empty()) {
+        if (inner.movingInside_ > 0)
+            walk(inner);
+        else
+            inner.passedIn_ = serial;
+    }
+}
+
+// The walk of a list that changed under it: every child from `i` on, marked as it is passed.
+void Timeline::walkFrom(DisplayObjectContainer& container, std::size_t i) {
+    const std::uint64_t serial = state().advanceSerial;
     auto& kids = container.children_;
-    std::size_t i = 0;
     while (i < kids.size()) {
         // Most children only take the advance's marks: they are scanned in one run, which changes no
         // list, up to the next child where something runs.
@@ -331,17 +452,7 @@ void Timeline::walk(DisplayObjectContainer& container) {
         }
         if (at == end) break;
         i = static_cast<std::size_t>(at - first);
-        DisplayObjectPtr held = kids[i]; // a construction body run by a move may change the lists
-        if (moves) {
-            const MovieClip::State& playhead = clip->clipState();
-            moveTo(*clip, playhead.currentFrame == playhead.totalFrames() ? 1 : playhead.currentFrame + 1);
-        }
-        if (!inner->children_.empty()) {
-            if (inner->movingInside_ > 0)
-                walk(*inner);
-            else
-                inner->passedIn_ = serial;
-        }
+        step(container, i, moves ? clip : nullptr, *inner, serial);
         ++i;
     }
 }

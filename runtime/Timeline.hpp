@@ -35,6 +35,9 @@ public:
     static void setPlaying(MovieClip& clip, bool playing);
     static void childAdded(DisplayObjectContainer& parent, DisplayObject& child);
     static void childRemoved(DisplayObjectContainer& parent, DisplayObject& child);
+    // Before any change to a child list: the marks the advance still owes to that list, and to the list
+    // that holds it, are given first.
+    static void listChanging(DisplayObjectContainer& container);
 
     // Frame actions nested deeper than this are reported and not run.
     static constexpr int MAX_NESTING = 32;
@@ -49,11 +52,18 @@ private:
     static bool hasActions(const MovieClip& clip);
     static void runActions(MovieClip& clip);
     static void walk(DisplayObjectContainer& container);
+    static void walkFrom(DisplayObjectContainer& container, std::size_t i);
+    static void visit(DisplayObjectContainer& container, std::size_t i, std::uint64_t serial);
+    static void step(DisplayObjectContainer& container, std::size_t i, MovieClip* moving,
+                     DisplayObjectContainer& inner, std::uint64_t serial);
+    static void planStops(DisplayObjectContainer& container);
+    static void giveOwedMarks(DisplayObjectContainer& container);
     static bool moves(const MovieClip& clip);
+    static void movesChanged(MovieClip& clip);
     static std::size_t movingIn(DisplayObject& o);
     static void countMoving(DisplayObjectContainer* from, std::ptrdiff_t delta);
     static void markPassed(DisplayObject& o, std::uint64_t serial);
-    static bool passedOver(const DisplayObject& o, std::uint64_t serial);
+    static bool passedOver(DisplayObject& o, std::uint64_t serial);
 };
 
 } // namespace rt

@@ -325,12 +325,13 @@ TEST_F(FrameCycle, CodeBuiltClipDuringTheAdvanceActsAtOnce) {
     EXPECT_EQ(joined(log), "three frame 1 maker body E maker frame 1");
 }
 
-// A subtree where nothing plays is passed over by the advance, as if walked: a clip deep in it started in
-// a gap moves from the next tick on; one started during the advance, after the walk passed it, or taken
-// out of it and put further on in the walk, moves only from the tick after.
+// A subtree where nothing plays is passed over by the advance, as if walked, and so is a clip without
+// children that does not move: a clip deep in such a subtree started in a gap moves from the next tick
+// on; one started during the advance, after the walk passed it, or taken out of its place and put
+// further on in the walk, moves only from the tick after.
 TEST_F(FrameCycle, StillSubtreesArePassedOverAsIfWalked) {
     symbol("Outer", 1).place("inner", "Inner", 1, 1);
-    symbol("Inner", 1).stopped().place("p", "P", 1, 1);
+    symbol("Inner", 1).stopped().place("p", "P", 1, 1).place("p2", "P", 1, 1);
     symbol("P", 5).stopped();
     symbol("Mover", 2).place("maker", "Maker", 2, 2);
     symbol("Maker", 1);
@@ -339,32 +340,43 @@ TEST_F(FrameCycle, StillSubtreesArePassedOverAsIfWalked) {
     behaviour("Mover", [&](Scripted& m) { m.addFrameScript(2, [&m] { m.stop(); }); });
     behaviour("Maker", [&](Scripted& m) { m.body = [&](Scripted&) { duringTheAdvance(); }; });
     ready();
-    auto outer = attach("Outer"); // walked first, then the mover, then the shelf
+    auto outer = attach("Outer"); // walked first, then q, the mover and the shelf
     MovieClip& p = outer->mc("inner.p");
-    p.play(); // in a gap
+    MovieClip& p2 = outer->mc("inner.p2");
+    auto held = attach("P");
+    MovieClip& q = *held; // childless and stopped, straight on the walked list
+    p.play();             // in a gap
     ticks(2);
     EXPECT_EQ(p.currentFrame(), 3);
     p.stop();
     ticks(2);
     EXPECT_EQ(p.currentFrame(), 3);
 
-    const std::function<void()> ways[] = {
-        [&] { p.play(); },
-        [&] {
-            p.play();
-            stage().getChildAt(2)->asContainer()->addChild(p.parent()->removeChild(&p));
-        },
+    const auto toShelf = [&](MovieClip& c) {
+        DisplayObjectContainer* shelf = stage().getChildAt(3)->asContainer();
+        shelf->addChild(c.parent()->removeChild(&c));
     };
-    for (const auto& way : ways) {
-        duringTheAdvance = way;
+    const struct {
+        MovieClip& clip;
+        std::function<void()> way;
+    } cases[] = {
+        {p, [&] { p.play(); }},
+        {p, [&] { p.play(), toShelf(p); }},
+        {p2, [&] { toShelf(p2), p2.play(); }},
+        {q, [&] { q.play(); }},
+        {q, [&] { q.play(), stage().setChildIndex(&q, stage().numChildren() - 1); }},
+        {q, [&] { q.play(), toShelf(q); }},
+    };
+    for (const auto& c : cases) {
+        duringTheAdvance = c.way;
         auto mover = attach("Mover");
         auto shelf = attach("Shelf");
-        const int before = p.currentFrame();
-        ticks(1); // the mover reaches frame 2, whose maker's body starts p
-        EXPECT_EQ(p.currentFrame(), before);
+        const int before = c.clip.currentFrame();
+        ticks(1); // the mover reaches frame 2, whose maker's body starts the clip
+        EXPECT_EQ(c.clip.currentFrame(), before);
         ticks(1);
-        EXPECT_EQ(p.currentFrame(), before + 1);
-        p.stop();
+        EXPECT_EQ(c.clip.currentFrame(), before + 1);
+        c.clip.stop();
         stage().removeChild(mover.get());
         stage().removeChild(shelf.get());
     }

@@ -68,6 +68,8 @@ TEST_F(Pointer, SelfInputOffPassesThrough) {
     EXPECT_EQ(target(225, 25), "b");
     u.mouseEnabled = true;
     EXPECT_EQ(target(50, 50), "U");
+    u.mouseEnabled = h.mouseEnabled; // a switch copied from another one is seen as well
+    EXPECT_EQ(target(50, 50), "P");
 }
 
 // Hidden objects yield nothing, transparent zones still take taps; the bounds test ignores both.
