@@ -44,12 +44,12 @@ std::shared_ptr<rt::Library> makeLibrary() {
     auto lib = std::make_shared<rt::Library>();
     lib->module = "bench";
     auto add = [&](rt::Symbol s) { lib->symbols[s.name] = std::move(s); };
-    add(makeSymbol("Part", 1, false));
+    add(makeSymbol("Limb", 1, false));
     add(makeSymbol("Still", 3, true));
     rt::Symbol walker = makeSymbol("Walker", 20, false);
     walker.labels = {{"walk", 1}, {"turn", 11}};
-    walker.placements = {place(1, "body", "Part", 1, 20), place(2, "arm", "Part", 1, 10),
-                         place(3, "leg", "Part", 11, 20)};
+    walker.placements = {place(1, "body", "Limb", 1, 20), place(2, "arm", "Limb", 1, 10),
+                         place(3, "leg", "Limb", 11, 20)};
     add(walker);
     add(makeSymbol("Actor", 10, false));
     rt::Symbol group = makeSymbol("Group", 1, false);

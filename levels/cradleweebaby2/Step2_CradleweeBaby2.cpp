@@ -56,11 +56,12 @@ LevelConstants level2() {
 
 const char* const UPPER[] = {"body", "arm1", "arm2", "shoulder1", "shoulder2"};
 
-// Rufo's parts by path and the labels they are sent to, made once: he is dressed again on every frame.
-template <class Parts> std::vector<std::string> inRufo(const Parts& parts) {
+// The paths of Rufo's limbs and body, and the labels they are sent to, made once: he is dressed again
+// on every frame.
+template <class Names> std::vector<std::string> inRufo(const Names& names) {
     std::vector<std::string> paths;
-    for (const char* part : parts)
-        paths.push_back(std::string("rufo.rufo.") + part);
+    for (const char* name : names)
+        paths.push_back(std::string("rufo.rufo.") + name);
     return paths;
 }
 const std::vector<std::string> UPPER_PATHS = inRufo(UPPER);

@@ -86,10 +86,10 @@ TEST_F(Timeline, RoundTripRebuildsAndStoredPointersGoStale) {
 TEST_F(Timeline, DepthOrderAndCodeChildren) {
     symbol("Scene", 3)
         .stopped()
-        .place("back", "Part", 1, 3)
-        .place("middle", "Part", 2, 2)
-        .place("front", "Part", 1, 3);
-    symbol("Part", 1);
+        .place("back", "Limb", 1, 3)
+        .place("middle", "Limb", 2, 2)
+        .place("front", "Limb", 1, 3);
+    symbol("Limb", 1);
     ready();
     auto scene = attach("Scene");
     auto snapshot = std::make_shared<Sprite>();
@@ -110,13 +110,13 @@ TEST_F(Timeline, DepthOrderAndCodeChildren) {
 
 // Instances the art leaves unnamed are named "instance" and a serial; placement properties are applied.
 TEST_F(Timeline, PlacementPropertiesAndNames) {
-    symbol("Holder", 1).place("", "Part", 1, 1, 10, 20).with([](Placement& p) {
+    symbol("Holder", 1).place("", "Limb", 1, 1, 10, 20).with([](Placement& p) {
         p.scaleX = -1;
         p.alpha = 0.5;
         p.visible = false;
         p.rotation = 90;
     });
-    symbol("Part", 1);
+    symbol("Limb", 1);
     Placement text;
     text.id = 2, text.name = "score", text.text = TextFieldDef{"0", 60, 20, 14, {}, "center", true};
     library->symbols["Holder"].placements.push_back(text);
@@ -171,9 +171,9 @@ TEST_F(Timeline, LevelsOwnGoToSetsTheScreenUp) {
 // A new instance's first action that moves its holder: the holder's arrival takes over, and what the
 // first frame still had pending is built only where the new frame spans it.
 TEST_F(Timeline, ArrivalFromAFirstActionTakesOver) {
-    symbol("Holder", 2).stopped().place("a", "Kick", 1, 1).place("b", "Part", 1, 2).place("c", "Part", 1, 1);
+    symbol("Holder", 2).stopped().place("a", "Kick", 1, 1).place("b", "Limb", 1, 2).place("c", "Limb", 1, 1);
     symbol("Kick", 1);
-    symbol("Part", 1);
+    symbol("Limb", 1);
     MovieClip* holderSeen = nullptr;
     behaviour("Kick", [&](Scripted& k) {
         k.addFrameScript(1, [&] {
