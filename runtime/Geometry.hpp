@@ -1,6 +1,7 @@
 #pragma once
 // Small value types for 2-D geometry: points, rectangles, colours and affine transforms.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -10,6 +11,15 @@ struct Point {
     double x = 0, y = 0;
     bool operator==(const Point&) const = default;
 };
+
+// The very same number, bit for bit: -0 and 0, or two NaNs, compare as == says yet may not give the same
+// results; a kept answer is reused only for the very same input.
+inline bool sameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+inline bool sameBits(Point a, Point b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y);
+}
 
 struct Color {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;

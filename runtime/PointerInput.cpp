@@ -5,7 +5,6 @@
 #include "runtime/Stage.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace rt {
@@ -38,11 +37,6 @@ Hit search(DisplayObject& object, Point parentPoint) {
         return {selfInput && object.ownShapeContainsLocal(p) ? &object : nullptr};
     }
     return {selfInput && object.shapeContainsLocal(p, true) ? &object : nullptr};
-}
-
-// The very same point, bit for bit (a zero's sign and a NaN included).
-bool sameBits(Point a, Point b) {
-    return std::memcmp(&a, &b, sizeof(Point)) == 0;
 }
 
 std::vector<std::shared_ptr<DisplayObject>> chainOf(DisplayObject* o) {
