@@ -432,7 +432,8 @@ void Renderer::drawGlowing(const DisplayObject& o, const Matrix& m, double alpha
     ++stats_.blits;
 }
 
-// The halo stamped in the glow colour around the drawing, then the drawing over it, onto `cr`.
+// The halo stamped in the glow colour around the drawing, then the drawing over it, onto `cr`. The stamps
+// sit at whole pixels: each is a plain copy, where a fraction of a pixel would resample the drawing.
 void Renderer::stampHalo(cairo_t* cr, cairo_pattern_t* drawing, const DrawOp& glow) {
     cairo_matrix_t home;
     cairo_pattern_get_matrix(drawing, &home);
@@ -444,8 +445,8 @@ void Renderer::stampHalo(cairo_t* cr, cairo_pattern_t* drawing, const DrawOp& gl
             for (int k = 0; k < 8; ++k) {
                 const double angle = k * M_PI / 4;
                 cairo_matrix_t shift, shifted;
-                cairo_matrix_init_translate(&shift, -std::cos(angle) * g.blurX / 2 * ring,
-                                            -std::sin(angle) * g.blurY / 2 * ring);
+                cairo_matrix_init_translate(&shift, std::round(-std::cos(angle) * g.blurX / 2 * ring),
+                                            std::round(-std::sin(angle) * g.blurY / 2 * ring));
                 cairo_matrix_multiply(&shifted, &shift, &home);
                 cairo_pattern_set_matrix(drawing, &shifted);
                 cairo_mask(cr, drawing);
