@@ -3,6 +3,7 @@
 #include "episode/EpisodeSettings.hpp"
 #include "episode/EpisodeStatics.hpp"
 #include "episode/LevelBase.hpp"
+#include "episode/Progression.hpp"
 #include "episode/StandInArt.hpp"
 #include "sound/SoundController.hpp"
 
@@ -65,10 +66,7 @@ void LevelContainer::addLevel() {
                           std::to_string(statics_.currentLevel));
         return;
     }
-    const std::string standIn = standInClassName(entry->className);
-    const bool useStandIn = levels_ == rt::Levels::StandIns && rt::ClassSpace::shared().has(standIn);
-    const std::string& className = useStandIn ? standIn : entry->className;
-    step = rt::ClassSpace::shared().createAs<LevelBase>(className);
+    step = rt::ClassSpace::shared().createAs<LevelBase>(levelClassName(*entry));
     if (!step) {
         rt::reportProblem(settings_.containerClass + ": \"" + entry->className + "\" is not a level class");
         return;
@@ -82,9 +80,18 @@ void LevelContainer::addLevel() {
             step->gotoAndStop(1);
     }
     step->init();
+    coming_ = {};
+    if (const LevelEntry* next = Progression(statics_, settings_).handsOverTo())
+        coming_.symbol = rt::ClassSpace::shared().findSymbol(levelClassName(*next), &coming_.library);
     if (settings_.setsLevelVolume && statics_.soundController)
         statics_.soundController->setMusicVolume(statics_.musicOff ? 0 : 80);
     addListeners();
+}
+
+std::string LevelContainer::levelClassName(const LevelEntry& entry) const {
+    std::string standIn = standInClassName(entry.className);
+    const bool useStandIn = levels_ == rt::Levels::StandIns && rt::ClassSpace::shared().has(standIn);
+    return useStandIn ? standIn : entry.className;
 }
 
 void LevelContainer::addListeners() {

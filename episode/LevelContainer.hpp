@@ -9,12 +9,14 @@
 #include "runtime/services/ModuleApi.hpp"
 
 #include <memory>
+#include <string>
 
 namespace cw {
 
 class LevelBase;
 struct EpisodeSettings;
 struct EpisodeStatics;
+struct LevelEntry;
 
 class LevelContainer : public rt::MovieClip {
 public:
@@ -33,6 +35,8 @@ public:
     void resetPause();
 
     const EpisodeSettings& settings() const { return settings_; }
+    // The scene the level hands over to when it ends by itself, if it does.
+    const rt::ComingScreen* comingScreen() const override { return coming_.symbol ? &coming_ : nullptr; }
     // How many level containers exist now, shown or not: a search of the stage for one can stop early.
     static int liveCount();
     // The event types whose forwarding is armed now.
@@ -40,11 +44,13 @@ public:
 
 private:
     void addLevel();
+    std::string levelClassName(const LevelEntry& entry) const;
     static void stopAll(rt::DisplayObjectContainer& node);
 
     const EpisodeSettings& settings_;
     EpisodeStatics& statics_;
     const rt::Levels levels_;
+    rt::ComingScreen coming_;
 };
 
 } // namespace cw

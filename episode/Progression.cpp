@@ -72,9 +72,18 @@ void Progression::replay() {
         settings_->flags.set(name, false);
 }
 
-bool Progression::handOver(Carry carry) {
+bool Progression::handsOver() const {
     const LevelEntry* e = entry();
-    if (!e || !e->handOverTo || returnVisit()) return false;
+    return e && e->handOverTo && !returnVisit();
+}
+
+const LevelEntry* Progression::handsOverTo() const {
+    return handsOver() ? settings_->level(entry()->handOverTo) : nullptr;
+}
+
+bool Progression::handOver(Carry carry) {
+    if (!handsOver()) return false;
+    const LevelEntry* e = entry();
     statics_.stepTime = carry.time;
     statics_.stepScore = carry.score;
     statics_.stepHappiness = carry.bar;

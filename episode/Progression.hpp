@@ -37,11 +37,13 @@ public:
     void next(int maxLevel);    // the document's step after a passed level below maxLevel
     void replay();              // the popup's Replay: the row's first scene, its flags cleared
     bool handOver(Carry carry); // a scene that hands over: the carry and the next scene; false if not
-    void resetCarry();          // a fresh clock, score and bar
-    void endVisit();            // the episode is dropped: level 1 and no gate left open for the next visit
+    const LevelEntry* handsOverTo() const; // the row handOver would switch to now; null if it would not
+    void resetCarry();                     // a fresh clock, score and bar
+    void endVisit(); // the episode is dropped: level 1 and no gate left open for the next visit
 
 private:
     bool returnVisit() const;
+    bool handsOver() const;
     EpisodeStatics& statics_;
     const EpisodeSettings* settings_ = nullptr;
 };

@@ -35,6 +35,25 @@ void firstFrame(const Symbol& symbol, const Library& library, std::unordered_set
             firstFrame(*child, library, seen, out);
 }
 
+void screenOf(const Symbol& symbol, const Library& library, const Matrix& m, std::vector<const Symbol*>& path,
+              std::vector<ReachableLooks::Shown>& out) {
+    if (std::find(path.begin(), path.end(), &symbol) != path.end())
+        return; // a timeline that places its own kind
+    path.push_back(&symbol);
+    if (symbol.hasLook && drawable(symbol.look)) out.push_back({&symbol.look, nullptr, m});
+    for (const FrameLook& fl : symbol.frameLooks)
+        if (drawable(fl.look)) out.push_back({&fl.look, nullptr, m});
+    for (const Placement& p : symbol.placements) {
+        if (p.from > 1) continue;
+        const Matrix placedAt = m * Matrix::fromProperties(p.x, p.y, p.scaleX, p.scaleY, p.rotation);
+        if (p.text)
+            out.push_back({nullptr, &*p.text, placedAt});
+        else if (const Symbol* child = placed(p, library))
+            screenOf(*child, library, placedAt, path, out);
+    }
+    path.pop_back();
+}
+
 } // namespace
 
 ReachableLooks::PerLibrary& ReachableLooks::entry(const LibraryPtr& library) {
@@ -42,7 +61,7 @@ ReachableLooks::PerLibrary& ReachableLooks::entry(const LibraryPtr& library) {
     std::erase_if(libraries_, [](const PerLibrary& e) { return e.library.expired(); });
     for (PerLibrary& e : libraries_)
         if (e.library.lock() == library) return e;
-    libraries_.push_back({library, {}});
+    libraries_.push_back({library, {}, {}});
     return libraries_.back();
 }
 
@@ -64,6 +83,19 @@ const ReachableLooks::Looks& ReachableLooks::of(const Symbol& symbol, const Libr
     std::unordered_set<const Look*> kept(found.near.begin(), found.near.end());
     std::erase_if(found.far, [&](const Look* l) { return !kept.insert(l).second; });
     return looks.emplace(&symbol, std::move(found)).first->second;
+}
+
+const std::vector<ReachableLooks::Shown>& ReachableLooks::firstScreen(const Symbol& symbol,
+                                                                      const LibraryPtr& library) {
+    static const std::vector<Shown> none;
+    if (!library) return none;
+    auto& screens = entry(library).firstScreens;
+    auto it = screens.find(&symbol);
+    if (it != screens.end()) return it->second;
+    std::vector<Shown> shown;
+    std::vector<const Symbol*> path;
+    screenOf(symbol, *library, Matrix{}, path, shown);
+    return screens.emplace(&symbol, std::move(shown)).first->second;
 }
 
 } // namespace rt

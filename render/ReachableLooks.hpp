@@ -23,10 +23,21 @@ public:
     };
     const Looks& of(const Symbol& symbol, const LibraryPtr& library);
 
+    // What a new instance of a symbol shows first: each clip its frame 1 places, down the tree, with its
+    // looks on every frame (the pose a level's first go-to shows), and the text fields placed there, each
+    // with the matrix from the instance to it.
+    struct Shown {
+        const Look* look = nullptr; // or
+        const TextFieldDef* field = nullptr;
+        Matrix matrix;
+    };
+    const std::vector<Shown>& firstScreen(const Symbol& symbol, const LibraryPtr& library);
+
 private:
     struct PerLibrary {
         std::weak_ptr<const Library> library;
         std::unordered_map<const Symbol*, Looks> looks;
+        std::unordered_map<const Symbol*, std::vector<Shown>> firstScreens;
     };
     PerLibrary& entry(const LibraryPtr& library);
 

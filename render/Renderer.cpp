@@ -216,8 +216,10 @@ TextStyle fieldStyle(const TextFieldDef& f, int bucket) {
 
 // Every look (with its fixed caption) and text field the timelines of a clip on the stage can show soon,
 // at the clip's scale step: a pose a go-to shows, the bubble a wish opens, the next screen of a timed move.
-void Renderer::noteReachable(const MovieClip& clip, int bucket) {
+void Renderer::noteReachable(const MovieClip& clip, const Matrix& m) {
+    if (const ComingScreen* coming = clip.comingScreen()) noteComingScreen(*coming, m);
     const Symbol* symbol = clip.symbol();
+    const int bucket = scaleBucket(matrixScale(m));
     if (!symbol || !clip.library() || !notedSymbols_.insert({symbol, bucket}).second) return;
     const ReachableLooks::Looks& looks = reachable_.of(*symbol, clip.library());
     const auto note = [&](std::vector<Missing>& wanted, const std::vector<const Look*>& shown,
@@ -234,9 +236,25 @@ void Renderer::noteReachable(const MovieClip& clip, int bucket) {
     note(wantedFar_, looks.far, looks.farTexts);
 }
 
+// The first screen of the scene a level hands over to inside a tick, each look at the scale step it will
+// be drawn at: made in the gaps before, that frame only blits.
+void Renderer::noteComingScreen(const ComingScreen& coming, const Matrix& m) {
+    for (const ReachableLooks::Shown& s : reachable_.firstScreen(*coming.symbol, coming.library)) {
+        const int bucket = scaleBucket(matrixScale(m * s.matrix));
+        if (s.field) {
+            if (!s.field->text.empty())
+                wantedNear_.push_back({nullptr, {}, 0, s.field->text, fieldStyle(*s.field, bucket), {}});
+            continue;
+        }
+        wantedNear_.push_back({s.look, coming.library, bucket, {}, {}, {}});
+        if (!s.look->caption.empty() && s.look->caption.find('{') == std::string::npos)
+            wantedNear_.push_back({nullptr, {}, 0, s.look->caption, captionStyle(*s.look, baseBucket_), {}});
+    }
+}
+
 // A hidden subtree is not drawn, but it plays on and may be shown at any tap.
 void Renderer::noteHidden(const DisplayObject& o, const Matrix& m) {
-    if (const MovieClip* clip = clipOf(o)) noteReachable(*clip, scaleBucket(matrixScale(m)));
+    if (const MovieClip* clip = clipOf(o)) noteReachable(*clip, m);
     if (const DisplayObjectContainer* c = o.asContainer())
         for (const DisplayObjectPtr& child : c->children())
             if (child) noteHidden(*child, m * child->localMatrix());
@@ -388,7 +406,7 @@ void Renderer::drawClipped(const DisplayObject& o, const Matrix& m, double alpha
 
 void Renderer::drawContent(const DisplayObject& o, const Matrix& m, double alpha) {
     if (const MovieClip* clip = clipOf(o)) {
-        if (lookingAhead_) noteReachable(*clip, scaleBucket(matrixScale(m)));
+        if (lookingAhead_) noteReachable(*clip, m);
         drawLook(*clip, m, alpha);
     } else if (const TextField* field = textOf(o))
         drawText(*field, m, alpha);

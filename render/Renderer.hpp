@@ -28,6 +28,7 @@ namespace rt {
 
 class Bitmap;
 class MovieClip;
+struct ComingScreen;
 class TextField;
 
 class Renderer {
@@ -119,7 +120,8 @@ private:
     void record(const DisplayObject& root, const Matrix& base);
     bool lacksLook(const MovieClip& clip, const Look& look, int bucket);
     void noteNextLook(const MovieClip& clip, const Look& shown, int bucket);
-    void noteReachable(const MovieClip& clip, int bucket);
+    void noteReachable(const MovieClip& clip, const Matrix& m);
+    void noteComingScreen(const ComingScreen& coming, const Matrix& m);
     void noteHidden(const DisplayObject& o, const Matrix& m);
     void chooseAhead();
     bool lacksText(std::string_view text, const TextStyle& style);

@@ -15,6 +15,12 @@
 
 namespace rt {
 
+// A symbol a clip will soon show in place of what it shows now, built at the clip's place.
+struct ComingScreen {
+    const Symbol* symbol = nullptr;
+    LibraryPtr library;
+};
+
 class MovieClip : public Sprite {
 public:
     MovieClip();
@@ -47,6 +53,9 @@ public:
 
     const Symbol* symbol() const;
     const LibraryPtr& library() const;
+    // What this clip hands over to by itself, inside a tick (a scene that switches to the next), or null.
+    // Where frames are painted its first screen is made in the gaps before, as a tapped-to screen's is.
+    virtual const ComingScreen* comingScreen() const { return nullptr; }
     // The look for the current frame (a frame span's override, else the symbol's), or null.
     const Look* look() const;
     Rect ownBounds() const override;

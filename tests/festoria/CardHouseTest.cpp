@@ -6,6 +6,7 @@
 #include "episode/EpisodeDocument.hpp"
 #include "episode/LevelContainer.hpp"
 #include "episode/kit/LevelKit.hpp"
+#include "runtime/library/Symbol.hpp"
 
 namespace cwtest {
 namespace {
@@ -28,7 +29,14 @@ protected:
 };
 
 TEST_F(CardHouse, SevenServedWishesBuildTheHouseAndHandBackToTheLivingRoom) {
+    // What the scene hands over to, for the picture to make ahead: none on the return visit.
+    const auto comingScreen = [&] {
+        auto* container = dynamic_cast<cw::LevelContainer*>(level().parent());
+        const rt::ComingScreen* coming = container ? container->comingScreen() : nullptr;
+        return coming ? coming->symbol->name : std::string("none");
+    };
     EXPECT_EQ(levelClass(), "Festoria_MiniStep");
+    EXPECT_EQ(comingScreen(), "Festoria_Step1");
     EXPECT_EQ(text("txtTime"), "03:20");
     EXPECT_EQ(frame("gameBar"), 30);
     layCards();
@@ -38,6 +46,7 @@ TEST_F(CardHouse, SevenServedWishesBuildTheHouseAndHandBackToTheLivingRoom) {
     EXPECT_FALSE(clip("btnPause").mouseEnabled) << "the third toy drop switches the pause button off";
     ASSERT_TRUE(waitFor([&] { return statics().currentLevel == 1; }, 1500));
     EXPECT_EQ(levelClass(), "Festoria_Step1");
+    EXPECT_EQ(comingScreen(), "none");
     EXPECT_TRUE(flag("AGAIN_IN_STEP1"));
     EXPECT_EQ(statics().stepScore, 1100);
     EXPECT_GT(statics().stepTime, 150);

@@ -661,6 +661,48 @@ TEST_F(RenderTest, PreparingMakesWhatTheTimelinesCanShowSoon) {
     }
 }
 
+// A scene that switches to the next inside a tick: the gaps before make the next scene's first screen, each
+// look at the scale it will be drawn at (a child placed at half size and one inside it, their poses, a text
+// field), so the frame that shows it only blits. What the next scene places on later frames is not made.
+class HandingOver : public MovieClip {
+public:
+    ComingScreen coming;
+    const ComingScreen* comingScreen() const override { return coming.symbol ? &coming : nullptr; }
+};
+
+TEST_F(RenderTest, TheSceneAClipHandsOverToIsMadeInTheGapsBefore) {
+    auto lib = std::make_shared<Library>();
+    lib->module = "RenderTestHandOver";
+    Symbol inner = symbolWith("inner", shapeLook(ShapeKind::Rect, kBlue, {-8, -8, 16, 16}));
+    Symbol prop = symbolWith("prop", shapeLook(ShapeKind::Ellipse, kRed, {-25, -15, 50, 30}), 2);
+    prop.frameLooks = {{2, 2, shapeLook(ShapeKind::RoundRect, kBlue, {-30, -20, 60, 40})}};
+    prop.placements = {{1, "inside", "inner", {}, 1, 2, 10, 0, 1, 1, 0, 1, true, {}, {}}};
+    Symbol later = symbolWith("later", shapeLook(ShapeKind::RoundRect, kBlue, {-30, -30, 60, 60}));
+    Symbol next = symbolWith("next", shapeLook(ShapeKind::Rect, kRed, {0, 0, 200, 100}), 2);
+    TextFieldDef note{"your turn", 120, 24, 16, {}, "left", false};
+    next.placements = {{1, "prop", "prop", {}, 1, 2, 300, 200, 0.5, 0.5, 0, 1, true, {}, {}},
+                       {2, "note", "", note, 1, 2, 100, 300, 1, 1, 0, 1, true, {}, {}},
+                       {3, "later", "later", {}, 2, 2, 500, 200, 1, 1, 0, 1, true, {}, {}}};
+    for (Symbol* s : {&inner, &prop, &later, &next})
+        lib->symbols[s->name] = *s;
+    auto scene = std::make_shared<HandingOver>();
+    Stage::current().addChild(scene);
+    clip("square", 100, 100, scene.get());
+    render();
+    scene->coming = {lib->symbol("next"), lib};
+    renderer_.prepare(Stage::current());
+    EXPECT_FALSE(renderer_.cache().holdsLook(&lib->symbol("later")->look, lib, 0))
+        << "placed on frame 2 only";
+
+    scene->removeChildAt(0);
+    auto shown = createClip<MovieClip>("next", lib);
+    scene->addChild(shown);
+    renderPrepared(1);
+    shown->getChildByName("prop")->asMovieClip()->gotoAndStop(2);
+    render();
+    EXPECT_EQ(renderer_.lastFrame().rasterised, 0) << "the child's pose on its frame 2";
+}
+
 // A clock or a score that moved is made ready at its next count in the gap after it moved, so its next
 // change only blits; a text that does not count is not guessed at.
 TEST_F(RenderTest, PreparingMakesACountingTextsNextCount) {
