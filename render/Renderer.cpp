@@ -140,7 +140,12 @@ void Renderer::prepare(const DisplayObject& root) {
     // A stage unchanged since it was last prepared has its rasters and its playing clips' next looks
     // made already: the gaps of a frame that changes nothing record nothing.
     const std::uint64_t changes = displayChanges();
-    if (root.isStage() && &root == preparedRoot_ && changes == preparedChanges_) return;
+    if (root.isStage() && &root == preparedRoot_ && changes == preparedChanges_) {
+        // Its gap makes the next few of what the stage's last recording noted ahead.
+        chooseAhead(false);
+        if (!missing_.empty()) makeMissing();
+        return;
+    }
     preparedRoot_ = &root;
     preparedChanges_ = changes;
     const Matrix base = root.localMatrix();
@@ -151,7 +156,7 @@ void Renderer::prepare(const DisplayObject& root) {
     lookingAhead_ = false;
     notedSymbols_.clear();
     const std::size_t made = missing_.size();
-    chooseAhead();
+    chooseAhead(true);
     if (!missing_.empty()) makeMissing();
     prepareHalos(root, base, made > 0);
     stats_ = painted;
@@ -260,26 +265,56 @@ void Renderer::noteHidden(const DisplayObject& o, const Matrix& m) {
             if (child) noteHidden(*child, m * child->localMatrix());
 }
 
-// Adds to what the gap makes a few of the rasters the last prepare noted that the cache lacks, near ones
-// first: spread over the gaps, they cost no gap much. A look made ahead lately and gone from the cache
-// since is not made again (one evicted as soon as made would be made over and over).
-void Renderer::chooseAhead() {
+namespace {
+
+// About what a raster made for `m` holds: its box at its scale step, four bytes a pixel.
+template <class M> std::size_t likelyBytes(const M& m) {
+    const double scale = bucketScale(m.look ? m.bucket : m.style.bucket);
+    const double w = m.look ? m.look->box.width : std::fmax(m.style.width, m.style.size * m.text.size() / 2);
+    const double h = m.look ? m.look->box.height : std::fmax(m.style.height, m.style.size * 1.5);
+    return std::size_t((w * scale + 2) * (h * scale + 2) * 4);
+}
+
+} // namespace
+
+// Adds to what the gap makes a few of the rasters the last recording noted that the cache lacks, near ones
+// first: spread over the gaps, they cost no gap much. The gaps of frames that change nothing go on down the
+// same list, up to a quarter of the budget in all until the stage changes: what the stage shows was used
+// at that recording, after everything older, so a long still screen whose reach outgrows the budget does
+// not push its own looks out for what it may show. A look made ahead lately and gone from the cache since
+// is not made again (one evicted as soon as made would be made over and over).
+void Renderer::chooseAhead(bool recorded) {
     constexpr std::size_t kPerGap = 16;
     constexpr std::uint64_t kRemakeAfter = 250; // paints
-    std::vector<Missing> wanted;
-    wanted.swap(wantedNear_);
-    wanted.insert(wanted.end(), std::make_move_iterator(wantedFar_.begin()),
-                  std::make_move_iterator(wantedFar_.end()));
-    wantedFar_.clear();
+    if (recorded) {
+        madeStill_ = 0;
+        pending_.clear();
+        pending_.swap(wantedNear_);
+        pending_.insert(pending_.end(), std::make_move_iterator(wantedFar_.begin()),
+                        std::make_move_iterator(wantedFar_.end()));
+        wantedFar_.clear();
+        pendingAt_ = 0;
+    }
+    const std::size_t stillBudget = cache_.limits().bytes / 4;
+    std::size_t room = stillBudget - std::min(stillBudget, madeStill_);
+    const auto take = [&](const Missing& m) {
+        if (recorded) return true;
+        const std::size_t bytes = likelyBytes(m);
+        if (bytes > room) return false;
+        room -= bytes;
+        madeStill_ += bytes;
+        return true;
+    };
     std::size_t chosen = 0;
-    for (Missing& m : wanted) {
-        if (chosen >= kPerGap) break;
+    for (; pendingAt_ < pending_.size() && chosen < kPerGap; ++pendingAt_) {
+        Missing& m = pending_[pendingAt_];
         if (!m.look) {
             if (cache_.holdsText({m.text, m.style}) ||
                 std::any_of(missing_.begin(), missing_.end(), [&](const Missing& n) {
                     return !n.look && n.style == m.style && n.text == m.text;
                 }))
                 continue;
+            if (!take(m)) break;
             missing_.push_back(std::move(m));
             ++chosen;
             continue;
@@ -288,11 +323,17 @@ void Renderer::chooseAhead() {
             std::any_of(missing_.begin(), missing_.end(),
                         [&](const Missing& n) { return n.look == m.look && n.bucket == m.bucket; }))
             continue;
-        auto [it, fresh] = madeAhead_.try_emplace(LookKey{m.look, m.bucket, 0}, paints_);
-        if (!fresh && it->second + kRemakeAfter > paints_) continue;
-        it->second = paints_;
+        const LookKey key{m.look, m.bucket, 0};
+        const auto made = madeAhead_.find(key);
+        if (made != madeAhead_.end() && made->second + kRemakeAfter > paints_) continue;
+        if (!take(m)) break;
+        madeAhead_[key] = paints_;
         missing_.push_back(std::move(m));
         ++chosen;
+    }
+    if (pendingAt_ >= pending_.size()) {
+        pending_.clear();
+        pendingAt_ = 0;
     }
     if (madeAhead_.size() > 8 * cache_.limits().entries) madeAhead_.clear();
 }
@@ -450,8 +491,7 @@ void Renderer::drawGlowing(const DisplayObject& o, const Matrix& m, double alpha
     ++stats_.blits;
 }
 
-// The halo stamped in the glow colour around the drawing, then the drawing over it, onto `cr`. The stamps
-// sit at whole pixels: each is a plain copy, where a fraction of a pixel would resample the drawing.
+// The halo stamped in the glow colour around the drawing, then the drawing over it, onto `cr`.
 void Renderer::stampHalo(cairo_t* cr, cairo_pattern_t* drawing, const DrawOp& glow) {
     cairo_matrix_t home;
     cairo_pattern_get_matrix(drawing, &home);

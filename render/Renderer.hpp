@@ -123,7 +123,7 @@ private:
     void noteReachable(const MovieClip& clip, const Matrix& m);
     void noteComingScreen(const ComingScreen& coming, const Matrix& m);
     void noteHidden(const DisplayObject& o, const Matrix& m);
-    void chooseAhead();
+    void chooseAhead(bool recorded);
     bool lacksText(std::string_view text, const TextStyle& style);
     void makeMissing();
     void prepareHalos(const DisplayObject& root, const Matrix& base, bool recordAgain);
@@ -178,6 +178,10 @@ private:
     // Looks the stage's timelines can come to show, noted by the last prepare (near first), a few made
     // in each gap; when each of them was made (in paints).
     std::vector<Missing> wantedNear_, wantedFar_;
+    std::vector<Missing>
+        pending_; // what the last recording noted, in order, from pendingAt_ not looked at yet
+    std::size_t pendingAt_ = 0;
+    std::size_t madeStill_ = 0; // bytes the gaps of unchanged frames made ahead since the last recording
     std::set<std::pair<const Symbol*, int>> notedSymbols_; // noted by it, with their scale steps
     std::unordered_map<LookKey, std::uint64_t, LookKeyHash> madeAhead_;
     std::unordered_map<const TextField*, std::string> shownTexts_; // by the last prepare that saw each

@@ -703,6 +703,49 @@ TEST_F(RenderTest, TheSceneAClipHandsOverToIsMadeInTheGapsBefore) {
     EXPECT_EQ(renderer_.lastFrame().rasterised, 0) << "the child's pose on its frame 2";
 }
 
+// The gaps of frames that change nothing go on making what the stage can show, where one gap makes too
+// few; but no more than a quarter of the drawing budget until the stage changes, so that a long still
+// screen does not push its own looks out for what it may show.
+TEST_F(RenderTest, StillFramesGoOnMakingWhatTheStageCanShowWithinAQuarterOfTheBudget) {
+    auto lib = std::make_shared<Library>();
+    lib->module = "RenderTestPoses";
+    constexpr int kPoses = 40;
+    Symbol poses = symbolWith("poses", shapeLook(ShapeKind::Rect, kRed, {-10, -10, 20, 20}), kPoses);
+    for (int f = 2; f <= kPoses; ++f)
+        poses.frameLooks.push_back(
+            {f, f, shapeLook(ShapeKind::Rect, {255, 0, std::uint8_t(f * 6), 255}, {-10, -10, 20, 20})});
+    lib->symbols[poses.name] = poses;
+    const auto gaps = [](Renderer& r, int n) {
+        const std::uint64_t before = r.cache().made();
+        for (int i = 0; i < n; ++i) {
+            r.render(Stage::current());
+            r.prepare(Stage::current());
+        }
+        return r.cache().made() - before;
+    };
+
+    auto c = createClip<MovieClip>("poses", lib);
+    c->x = 300, c->y = 200;
+    Stage::current().addChild(c);
+    renderer_.render(Stage::current());
+    EXPECT_EQ(gaps(renderer_, 1), 16u) << "a changed frame's gap makes its share";
+    EXPECT_EQ(gaps(renderer_, 4), std::uint64_t(kPoses - 1 - 16)) << "still frames make the rest";
+    for (int f = 2; f <= kPoses; ++f) {
+        c->gotoAndStop(f);
+        render();
+        ASSERT_EQ(renderer_.lastFrame().rasterised, 0) << "pose " << f;
+    }
+
+    // A pose's raster holds 22 by 22 pixels at most: a quarter of this budget holds four of them.
+    Renderer small(Renderer::WIDTH, Renderer::HEIGHT, CacheLimits{4096, 16 * 22 * 22 * 4});
+    c->gotoAndStop(1);
+    small.render(Stage::current());
+    gaps(small, 1);
+    EXPECT_EQ(gaps(small, 6), 4u) << "still frames stop at a quarter of the budget";
+    c->x += 1; // the stage changes: its gap makes its share again, and still frames may go on
+    EXPECT_GT(gaps(small, 1), 4u);
+}
+
 // A clock or a score that moved is made ready at its next count in the gap after it moved, so its next
 // change only blits; a text that does not count is not guessed at.
 TEST_F(RenderTest, PreparingMakesACountingTextsNextCount) {
