@@ -332,7 +332,7 @@ void Renderer::chooseAhead(bool recorded) {
         ++chosen;
     }
     if (pendingAt_ >= pending_.size()) {
-        pending_.clear();
+        pending_ = {}; // a long list (thousands of entries on a busy screen) is let go once done
         pendingAt_ = 0;
     }
     if (madeAhead_.size() > 8 * cache_.limits().entries) madeAhead_.clear();
