@@ -232,10 +232,9 @@ void Renderer::noteReachable(const MovieClip& clip, const Matrix& m) {
         for (const Look* look : shown)
             wanted.push_back({look, clip.library(), bucket, {}, {}, {}});
         for (const Look* look : shown)
-            if (!look->caption.empty() && look->caption.find('{') == std::string::npos)
-                wanted.push_back({nullptr, {}, 0, look->caption, captionStyle(*look, baseBucket_), {}});
+            wantCaption(wanted, *look);
         for (const TextFieldDef* f : fields)
-            if (!f->text.empty()) wanted.push_back({nullptr, {}, 0, f->text, fieldStyle(*f, bucket), {}});
+            wantField(wanted, *f, bucket);
     };
     note(wantedNear_, looks.near, looks.nearTexts);
     note(wantedFar_, looks.far, looks.farTexts);
@@ -247,14 +246,22 @@ void Renderer::noteComingScreen(const ComingScreen& coming, const Matrix& m) {
     for (const ReachableLooks::Shown& s : reachable_.firstScreen(*coming.symbol, coming.library)) {
         const int bucket = scaleBucket(matrixScale(m * s.matrix));
         if (s.field) {
-            if (!s.field->text.empty())
-                wantedNear_.push_back({nullptr, {}, 0, s.field->text, fieldStyle(*s.field, bucket), {}});
+            wantField(wantedNear_, *s.field, bucket);
             continue;
         }
         wantedNear_.push_back({s.look, coming.library, bucket, {}, {}, {}});
-        if (!s.look->caption.empty() && s.look->caption.find('{') == std::string::npos)
-            wantedNear_.push_back({nullptr, {}, 0, s.look->caption, captionStyle(*s.look, baseBucket_), {}});
+        wantCaption(wantedNear_, *s.look);
     }
+}
+
+// A look's caption, where it is fixed text (one with placeholders changes as the clip does).
+void Renderer::wantCaption(std::vector<Missing>& wanted, const Look& look) const {
+    if (!look.caption.empty() && look.caption.find('{') == std::string::npos)
+        wanted.push_back({nullptr, {}, 0, look.caption, captionStyle(look, baseBucket_), {}});
+}
+
+void Renderer::wantField(std::vector<Missing>& wanted, const TextFieldDef& field, int bucket) {
+    if (!field.text.empty()) wanted.push_back({nullptr, {}, 0, field.text, fieldStyle(field, bucket), {}});
 }
 
 // A hidden subtree is not drawn, but it plays on and may be shown at any tap.

@@ -122,6 +122,8 @@ private:
     void noteNextLook(const MovieClip& clip, const Look& shown, int bucket);
     void noteReachable(const MovieClip& clip, const Matrix& m);
     void noteComingScreen(const ComingScreen& coming, const Matrix& m);
+    void wantCaption(std::vector<Missing>& wanted, const Look& look) const;
+    static void wantField(std::vector<Missing>& wanted, const TextFieldDef& field, int bucket);
     void noteHidden(const DisplayObject& o, const Matrix& m);
     void chooseAhead(bool recorded);
     bool lacksText(std::string_view text, const TextStyle& style);
