@@ -346,13 +346,8 @@ void Timeline::planStops(DisplayObjectContainer& container) {
     auto& plan = container.advancePlan_;
     plan.stops.clear();
     const auto& kids = container.children_;
-    for (std::size_t i = 0; i < kids.size(); ++i) {
-        DisplayObject& child = *kids[i];
-        MovieClip* clip = child.asMovieClip();
-        const DisplayObjectContainer* inner = clip ? clip : child.asContainer();
-        if ((clip && moves(*clip)) || (inner && inner->movingInside_ > 0))
-            plan.stops.push_back(static_cast<std::uint32_t>(i));
-    }
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        if (movingIn(*kids[i]) > 0) plan.stops.push_back(static_cast<std::uint32_t>(i));
     plan.listVersion = container.listVersion_;
     plan.childStates = container.childStates_;
 }
@@ -374,7 +369,7 @@ void Timeline::giveOwedMarks(DisplayObjectContainer& container) {
         DisplayObjectContainer* inner = clip ? clip : child.asContainer();
         if (inner && !inner->children_.empty() && inner->movingInside_ == 0) inner->passedIn_ = serial;
     }
-    plan.scanFrom = plan.scanTo = 0;
+    plan.scanFrom = plan.scanTo; // each child is marked once a walk
 }
 
 void Timeline::listChanging(DisplayObjectContainer& container) {
@@ -388,20 +383,20 @@ void Timeline::listChanging(DisplayObjectContainer& container) {
 void Timeline::visit(DisplayObjectContainer& container, std::size_t i, std::uint64_t serial) {
     DisplayObject* child = container.children_[i].get();
     MovieClip* clip = child->asMovieClip();
-    bool moves = false;
+    bool moving = false;
     if (clip && clip->clipState().advancedIn != serial) {
         clip->clipState().advancedIn = serial;
-        moves = clip->clipState().playing && clip->clipState().totalFrames() > 1;
+        moving = moves(*clip);
     }
     DisplayObjectContainer* inner = clip ? clip : child->asContainer();
-    if (!moves) {
+    if (!moving) {
         if (!inner || inner->children_.empty()) return;
         if (inner->movingInside_ == 0) {
             inner->passedIn_ = serial;
             return;
         }
     }
-    step(container, i, moves ? clip : nullptr, *inner, serial);
+    step(container, i, moving ? clip : nullptr, *inner, serial);
 }
 
 // A child where something runs: `moving` (the child itself, when it moves) goes one frame on, then
@@ -421,40 +416,12 @@ void Timeline::step(DisplayObjectContainer& container, std::size_t i, MovieClip*
     }
 }
 
-// The walk of a list that changed under it: every child from `i` on, marked as it is passed.
+// The walk of a list that changed under it: every child from `i` on, marked as it is passed (the list's
+// length is read again after each child, whose move may change it).
 void Timeline::walkFrom(DisplayObjectContainer& container, std::size_t i) {
     const std::uint64_t serial = state().advanceSerial;
-    auto& kids = container.children_;
-    while (i < kids.size()) {
-        // Most children only take the advance's marks: they are scanned in one run, which changes no
-        // list, up to the next child where something runs.
-        MovieClip* clip = nullptr;
-        DisplayObjectContainer* inner = nullptr;
-        bool moves = false;
-        const DisplayObjectPtr* const first = kids.data();
-        const DisplayObjectPtr* const end = first + kids.size();
-        const DisplayObjectPtr* at = first + i;
-        for (; at != end; ++at) {
-            DisplayObject* child = at->get();
-            clip = child->asMovieClip();
-            moves = false;
-            if (clip && clip->clipState().advancedIn != serial) {
-                clip->clipState().advancedIn = serial;
-                moves = clip->clipState().playing && clip->clipState().totalFrames() > 1;
-            }
-            // A clip is a container itself: one look a child where two would ask the same. A subtree
-            // where nothing moves is passed over whole (childRemoved keeps that exact for what leaves it).
-            inner = clip ? clip : child->asContainer();
-            if (moves) break;
-            if (!inner || inner->children_.empty()) continue;
-            if (inner->movingInside_ > 0) break;
-            inner->passedIn_ = serial;
-        }
-        if (at == end) break;
-        i = static_cast<std::size_t>(at - first);
-        step(container, i, moves ? clip : nullptr, *inner, serial);
-        ++i;
-    }
+    while (i < container.children_.size())
+        visit(container, i++, serial);
 }
 
 void Timeline::advance(Stage& stage) {
