@@ -39,17 +39,11 @@ int KinmuddleLevel::moodPlace(const std::string& who) const {
 }
 
 MoodLadder KinmuddleLevel::ladderAt(const std::string& who, int place) const {
-    const bool nuvi = who == "H";
-    auto [at, fresh] = ladders_.try_emplace({nuvi, place});
-    if (fresh) at->second = nuvi ? nuviLadder(place) : nannyLadder(nannyPairs(place));
-    return at->second;
+    return who == "H" ? nuviLadder(place) : nannyLadder(nannyPairs(place));
 }
 
 MoodLadder KinmuddleLevel::jumpAt(const std::string& who, int place) const {
-    const bool nuvi = who == "H";
-    auto [at, fresh] = jumps_.try_emplace({nuvi, place});
-    if (fresh) at->second = nuvi ? nuviJump(place) : nannyJump(nannyPairs(place));
-    return at->second;
+    return who == "H" ? nuviJump(place) : nannyJump(nannyPairs(place));
 }
 
 } // namespace cw::kinmuddle

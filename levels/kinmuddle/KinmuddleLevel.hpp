@@ -12,7 +12,6 @@
 #include "episode/kit/SingleWishLevel.hpp"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -94,7 +93,7 @@ protected:
     }
 
     // Nuvi's ladders and the nanny's pairs by place, and the places they are read at. Each ladder and
-    // pair list is a function of the place alone: the level builds it once and keeps it.
+    // pair list is a function of the place alone: the kit asks for them again only when the place changes.
     virtual MoodLadder nuviLadder(int) const { return {}; }
     virtual MoodLadder nuviJump(int) const { return {}; }
     virtual Pairs nannyPairs(int) const { return {}; }
@@ -105,10 +104,6 @@ protected:
     int moodPlace(const std::string& who) const override;
     MoodLadder ladderAt(const std::string& who, int place) const override;
     MoodLadder jumpAt(const std::string& who, int place) const override;
-
-private:
-    // Built on first asking, by whether Nuvi (else the nanny) and the place: the kit asks every frame.
-    mutable std::map<std::pair<bool, int>, MoodLadder> ladders_, jumps_;
 };
 
 } // namespace cw::kinmuddle
