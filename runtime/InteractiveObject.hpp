@@ -14,4 +14,13 @@ public:
     bool interactive() const override { return true; }
 };
 
+// The object as a possible pointer target, or null: a virtual call, where a cast would compare type names
+// across the episode modules.
+inline const InteractiveObject* asInteractive(const DisplayObject* o) {
+    return o && o->interactive() ? static_cast<const InteractiveObject*>(o) : nullptr;
+}
+inline InteractiveObject* asInteractive(DisplayObject* o) {
+    return o && o->interactive() ? static_cast<InteractiveObject*>(o) : nullptr;
+}
+
 } // namespace rt

@@ -19,9 +19,7 @@ bool within(const rt::DisplayObject* node, const rt::DisplayObject& ancestor) {
 // Whether the object would itself be a pointer target somewhere: shown, taking input, and not inside a
 // container that keeps its children from it.
 bool takesInput(const rt::DisplayObject& object) {
-    // Every container takes input; of the rest, the cast (across libraries, by type names) tells.
-    const rt::InteractiveObject* io = object.asContainer();
-    if (!io) io = dynamic_cast<const rt::InteractiveObject*>(&object);
+    const rt::InteractiveObject* io = rt::asInteractive(&object);
     if (!io || !io->mouseEnabled || !object.effectivelyVisible()) return false;
     for (auto* p = object.parent(); p; p = p->parent())
         if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(p); c && !c->mouseChildren)

@@ -334,7 +334,7 @@ bool LevelKit::pointerOver(const std::string& path) const {
 }
 
 rt::InteractiveObject* LevelKit::inputOf(rt::DisplayObject* object) {
-    return object && object->interactive() ? static_cast<rt::InteractiveObject*>(object) : nullptr;
+    return rt::asInteractive(object);
 }
 
 std::string LevelKit::targetName(rt::Event& event) {
