@@ -12,11 +12,12 @@
 namespace app {
 namespace {
 
-std::vector<std::string> split(const std::string& path) {
-    std::vector<std::string> names;
-    forEachPiece(path, '.', [&](std::string_view name) { names.emplace_back(name); });
-    if (!path.empty() && path.back() == '.') names.emplace_back();
-    return names;
+// Calls `each` with every name of the path, views into it, until it returns false; a path ending in a dot
+// has a last, empty name.
+template <class Each> void forEachName(const std::string& path, Each each) {
+    bool going = true;
+    forEachPiece(path, '.', [&](std::string_view name) { going = going && each(name); });
+    if (going && !path.empty() && path.back() == '.') each(std::string_view(path).substr(path.size()));
 }
 
 // The first object of that name breadth-first below `from`. The queue's room is kept from one lookup to
@@ -40,35 +41,24 @@ rt::DisplayObject* findBelow(const rt::DisplayObject& from, std::string_view nam
 
 std::string checkPath(const std::string& path) {
     if (path.empty()) return "empty instance path";
-    for (const auto& name : split(path)) {
-        if (name.empty()) return "empty name in instance path " + rt::quotedExcerpt(path);
-    }
-    return {};
+    bool emptyName = false;
+    forEachName(path, [&](std::string_view name) { return !(emptyName = name.empty()); });
+    return emptyName ? "empty name in instance path " + rt::quotedExcerpt(path) : std::string();
 }
 
 Resolved resolvePath(const std::string& path) {
     rt::DisplayObject* at = &rt::Stage::current();
-    std::size_t found = 0, walked = 0; // names found, and the length of the path they make
-    std::string_view missing;
-    bool lost = false;
-    const auto step = [&](std::string_view name) {
-        if (lost) return;
+    std::optional<std::string_view> missing; // the first name not found, a view into the path
+    forEachName(path, [&](std::string_view name) {
         rt::DisplayObject* next = findBelow(*at, name);
-        if (!next) {
-            lost = true;
-            missing = name;
-            return;
-        }
+        if (!next) missing = name;
         at = next;
-        ++found;
-        walked = static_cast<std::size_t>(name.data() - path.data()) + name.size();
-    };
-    forEachPiece(path, '.', step);
-    if (!path.empty() && path.back() == '.')
-        step(std::string_view(path).substr(path.size())); // a last, empty name
-    if (!lost) return {at, {}};
-    return {nullptr, "no " + rt::quotedExcerpt(missing) + " below " +
-                         (found == 0 ? std::string("the stage") : path.substr(0, walked))};
+        return next != nullptr;
+    });
+    if (!missing) return {at, {}};
+    const auto walked = static_cast<std::size_t>(missing->data() - path.data()); // the names found, and a dot
+    return {nullptr, "no " + rt::quotedExcerpt(*missing) + " below " +
+                         (walked == 0 ? std::string("the stage") : path.substr(0, walked - 1))};
 }
 
 rt::Rect visibleStageBounds(const rt::DisplayObject& object) {
