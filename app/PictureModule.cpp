@@ -2,7 +2,11 @@
 
 #include "app/OwnModule.hpp"
 
+#include "runtime/Diagnostics.hpp"
+
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace app {
 
@@ -23,7 +27,14 @@ void installBitmapPainter() {
     rt::BitmapData::setPainter([painter](const rt::DisplayObject& source, rt::BitmapData& bitmap) {
         if (!*painter) {
             const PictureEntries* module = pictureModule();
-            if (!module) return; // the pixels stay as they are, as without a painter
+            if (!module) {
+                // The pixels stay as they are; the run is told once, so that it does not end as clean.
+                static bool told = false;
+                if (!std::exchange(told, true))
+                    rt::reportProblem(std::string("a bitmap was not drawn: the picture module ") +
+                                      CW_PICTURE_MODULE + " did not open");
+                return;
+            }
             module->makeBitmapPainter(*painter);
         }
         (*painter)(source, bitmap);

@@ -2,6 +2,8 @@
 
 #include "app/PictureModule.hpp"
 
+#include "runtime/Stage.hpp"
+
 #include <cstdint>
 #include <vector>
 
@@ -55,7 +57,8 @@ void StagePicture::prepareScreen() {
 const std::uint32_t* StagePicture::pixels() const {
     if (StagePainting* p = painting()) return p->pixels();
     // Without the module the picture stays black; the reason was said when it failed to open.
-    static const std::vector<std::uint32_t> black(800 * 480, 0xFF000000u);
+    static const std::vector<std::uint32_t> black(std::size_t(rt::Stage::WIDTH * rt::Stage::HEIGHT),
+                                                  0xFF000000u);
     return black.data();
 }
 
