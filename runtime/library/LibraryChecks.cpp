@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace rt {
@@ -25,8 +26,8 @@ LibraryWhere childSymbolWhere(const Symbol& s, const Placement& p, const SymbolF
 }
 
 // The library's symbols by number, in name order, each with its placements as the numbers of the symbols
-// they name (kNone for a text or an unknown name): looked up by name once, through a table of the names'
-// hashes, then followed by number on every walk, in arrays rather than maps.
+// they name (kNone for a text or an unknown name): looked up by name once, then followed by number on every
+// walk, in arrays rather than maps.
 class SymbolGraph {
 public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
@@ -38,13 +39,9 @@ public:
             names_.push_back(&name);
             symbols_.push_back(&s);
         }
-        // At most half full, so that a name is found in a probe or two.
-        std::size_t slots = 2;
-        while (slots < 2 * names_.size())
-            slots *= 2;
-        slots_.assign(slots, kNone);
+        numbers_.reserve(names_.size());
         for (std::uint32_t i = 0; i < size(); ++i)
-            slots_[freeSlot(*names_[i])] = i;
+            numbers_.emplace(*names_[i], i);
         first_.reserve(symbols_.size() + 1);
         for (const Symbol* s : symbols_) {
             first_.push_back(static_cast<std::uint32_t>(children_.size()));
@@ -63,25 +60,14 @@ public:
     std::uint32_t child(std::uint32_t i, std::uint32_t k) const { return children_[first_[i] + k]; }
 
 private:
-    std::size_t start(const std::string& name) const {
-        return std::hash<std::string_view>{}(name) & (slots_.size() - 1);
-    }
-    // Names are unique (the keys of a map): each has a free slot of its own.
-    std::size_t freeSlot(const std::string& name) const {
-        std::size_t at = start(name);
-        while (slots_[at] != kNone)
-            at = (at + 1) & (slots_.size() - 1);
-        return at;
-    }
     std::uint32_t find(const std::string& name) const {
-        for (std::size_t at = start(name); slots_[at] != kNone; at = (at + 1) & (slots_.size() - 1))
-            if (*names_[slots_[at]] == name) return slots_[at];
-        return kNone;
+        const auto it = numbers_.find(name);
+        return it == numbers_.end() ? kNone : it->second;
     }
 
     std::vector<const Symbol*> symbols_;
     std::vector<const std::string*> names_;
-    std::vector<std::uint32_t> slots_;    // by hash: the symbol of that name, or kNone
+    std::unordered_map<std::string_view, std::uint32_t> numbers_; // by name
     std::vector<std::uint32_t> first_;    // where each symbol's children start in children_; one more
     std::vector<std::uint32_t> children_; // every symbol's, one after another
 };

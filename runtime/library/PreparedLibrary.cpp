@@ -206,7 +206,7 @@ LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::strin
     std::uintmax_t size = 0;
     if (preparedFile.empty() || !openLibraryFile(preparedFile, in, size).empty() || size < kHeader)
         return nullptr;
-    const std::unique_ptr<char[]> buffer(new char[size]);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size);
     if (!in.read(buffer.get(), static_cast<std::streamsize>(size))) return nullptr;
     const std::string_view bytes(buffer.get(), size);
     if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return nullptr;
