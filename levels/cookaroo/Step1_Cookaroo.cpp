@@ -123,16 +123,16 @@ void Step1_Cookaroo::decideFirstAction() {
 void Step1_Cookaroo::postWish(const std::string& wish, std::optional<Place> place) {
     if (place) switch (*place) {
         case Place::First:
-            kitchen::placeBubble(*this, "bubbleH", 1, -1, 450.85, 137.75);
+            kitchen::placeBubble(*this, "bubbleH", 1, 1, 375, 110);
             break;
         case Place::Brother:
-            kitchen::placeBubble(*this, "bubbleH", 1, 1, 602.55, 183.05);
+            kitchen::placeBubble(*this, "bubbleH", -1, 1, 585, 185);
             break;
         case Place::Floor:
-            kitchen::placeBubble(*this, "bubbleH", 1, 1, 462.7, 132.2);
+            kitchen::placeBubble(*this, "bubbleH", 1, 1, 452, 168);
             break;
         case Place::KitchenReturn:
-            kitchen::placeBubble(*this, "bubbleH", 1, 1, 440.95, 115.35);
+            kitchen::placeBubble(*this, "bubbleH", -1, 1, 200, 105);
             break;
         }
     post(asker("H"), wish);

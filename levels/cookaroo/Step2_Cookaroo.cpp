@@ -206,8 +206,8 @@ void Step2_Cookaroo::decideFirstAction() {
 
 void Step2_Cookaroo::postWish(const std::string& wish, std::optional<Place> place) {
     if (place == Place::Kitchen) kitchen::placeBubble(*this, "bubbleH", 1, 1, 449.45, 123.4);
-    if (place == Place::Zoom) kitchen::placeBubble(*this, "bubbleH", -1, 1, 210, 201.4);
-    if (place == Place::Fridge) kitchen::placeBubble(*this, "bubbleH", -1, 1, 256.25, 170.45);
+    if (place == Place::Zoom) kitchen::placeBubble(*this, "bubbleH", 1, 1, 310, 167);
+    if (place == Place::Fridge) kitchen::placeBubble(*this, "bubbleH", -1, 1, 120, 145);
     post(asker("H"), wish);
 }
 

@@ -380,13 +380,13 @@ bool Step3_Cookaroo::happyCases() {
 
 void Step3_Cookaroo::lookAtPureeBowlDone() {
     send("baby", "normal");
-    kitchen::placeBubble(*this, "bubbleH", 1, 1, 366.75, 125);
+    kitchen::placeBubble(*this, "bubbleH", 1, 1, 366, 135);
     postH("wantPureeBowl");
 }
 
 void Step3_Cookaroo::firstlickingAnimDone() {
     send("rufo", "normal");
-    kitchen::placeBubble(*this, "bubbleM", -1, 1, 505.25, 180.8);
+    kitchen::placeBubble(*this, "bubbleM", 1, 1, 580, 143);
     post(asker("M"), "wantBowlRufo");
 }
 

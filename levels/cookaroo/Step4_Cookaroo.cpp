@@ -127,8 +127,8 @@ void Step4_Cookaroo::decideFirstAction() {
 }
 
 void Step4_Cookaroo::postWish(const std::string& wish, std::optional<Place> place) {
-    if (place == Place::Right) kitchen::placeBubble(*this, "bubbleH", 1, 1, 581.6, 130);
-    if (place == Place::Left) kitchen::placeBubble(*this, "bubbleH", -1, 1, 289.1, 127.7);
+    if (place == Place::Right) kitchen::placeBubble(*this, "bubbleH", 1, 1, 392, 135);
+    if (place == Place::Left) kitchen::placeBubble(*this, "bubbleH", -1, 1, 292, 125);
     post(asker("H"), wish);
 }
 
@@ -273,7 +273,7 @@ void Step4_Cookaroo::powderAnimDone() {
 }
 
 void Step4_Cookaroo::sayNiceDone() {
-    kitchen::placeBubble(*this, "bubbleH", -1, 1, 289.1, 127.7);
+    kitchen::placeBubble(*this, "bubbleH", -1, 1, 292, 125);
     send("baby1", "normal");
     postWish("wantSleepCloth");
 }
