@@ -230,7 +230,7 @@ void Step1_Cradlewee::friendSeated(int which) {
     // All three are in: the door shuts and the friends talk in turn.
     send("door", 1);
     playEffects("doorClose");
-    placeAt("hintB1", 163, 224, 1, -1);
+    placeAt("hintB1", 136, 222, 1, 1);
     send("boy12", "say_wow");
     send("hintB1.hint", "wow");
     clip("hintB1").gotoAndPlay(2);
@@ -342,7 +342,7 @@ void Step1_Cradlewee::dadGetsPhone() {
     send("dad2", "mobile");
     send("baby5", "try_to_look");
     send("boy12", "hello");
-    placeAt("hintB1", 148.9, 305.95, 1, 1);
+    placeAt("hintB1", 136, 222, 1, 1);
     send("hintB1.hint", "cute");
     clip("hintB1").gotoAndPlay(2);
     send("girl2", "hello");
@@ -383,7 +383,7 @@ void Step1_Cradlewee::sadCribDone() {
     close("hintB1");
     close("hintG");
     close("hint");
-    placeAt("hintB1", 545.95, 267.4, 1, -1);
+    placeAt("hintB1", 540.6, 257.4, 1, 1);
     send("hintB1.hint", "mom");
     clip("hintB1").gotoAndPlay(2);
     nuvi().holdBack(true);
@@ -403,8 +403,8 @@ void Step1_Cradlewee::nuviAnswersMom() {
     nuvi().holdBack(false);
     close("hintB1");
     auto& bubble = clip("hint");
-    bubble.x = 318.6;
-    bubble.y = 214.4;
+    bubble.x = 540.6;
+    bubble.y = 257.4;
     nuvi().cancelBubble();
     updateScoreBar();
     setWish("brother");
@@ -415,8 +415,8 @@ void Step1_Cradlewee::placeChanged() {
     nuvi().openWish();
     send("baby5", "look_baby");
     auto& bubble = clip("hint");
-    bubble.x = 378.6;
-    bubble.y = 204.4;
+    bubble.x = 540.6;
+    bubble.y = 257.4;
     say("hint", "cute");
     send("boy12", "normal");
     send("girl2", "normal1");

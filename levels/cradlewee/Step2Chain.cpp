@@ -10,7 +10,7 @@ namespace cw::cradlewee {
 
 // Unmirrored over the crib's centre; mirrored on the left side; unmirrored on the right side.
 namespace {
-constexpr double CENTRE_X = 358.8, CENTRE_Y = 226.45;
+constexpr double CENTRE_X = 400, CENTRE_Y = 200;
 }
 
 void Step2_Cradlewee::talkDone() {
@@ -177,7 +177,7 @@ void Step2_Cradlewee::allSet1() {
     nuvi().restartWait();
     nuvi().openWish();
     send("baby", "normal_left");
-    placeAt("hint", 419.2, 210.45, -1, 1);
+    placeAt("hint", 308, 200, -1, 1);
     postWish(nextAction());
 }
 
@@ -185,7 +185,7 @@ void Step2_Cradlewee::allSet2() {
     nuvi().restartWait();
     nuvi().openWish();
     send("baby", "normal_right");
-    placeAt("hint", 468.8, 214.45, 1, 1);
+    placeAt("hint", 492, 200, 1, 1);
     postWish(nextAction());
 }
 
@@ -208,7 +208,7 @@ void Step2_Cradlewee::momEntered() {
     send("mom", "normal_sleep");
     send("baby", "prepared_bed");
     playEffects("talk");
-    placeAt("hint", 542.2, 226.45, -1, 1);
+    placeAt("hint", CENTRE_X, CENTRE_Y, -1, 1);
     postWish(nextAction());
 }
 

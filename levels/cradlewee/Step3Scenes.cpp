@@ -130,7 +130,7 @@ void Step3_Cradlewee::checkBabyAct() {
         restartTimer("nuviHearsTheCry");
         asker("H").queueBubble();
     } else {
-        placeAt("hintM", 208.2, 211.8, -1, -1);
+        placeAt("hintM", 155, 175, -1, 1);
         momAsks("want_quillo");
         asker("H").holdBack(true); // the wish stays "baby2", now the mother's
     }

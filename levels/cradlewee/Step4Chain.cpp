@@ -193,7 +193,7 @@ bool Step4_Cradlewee::happyCases() {
         send("baby1", "normal");
         send("crib", "normal_new_nappy");
         setWish("mom");
-        placeAt("hintM", 217.55, 198.3, -1, -1);
+        placeAt("hintM", 258, 182, 1, 1);
         request(asker("M"));
         nuvi().holdBack(true);
     } else {

@@ -28,7 +28,8 @@ def instruction_extras(k, lib, e):
 
 
 def credits_extras(k, lib, e):
-    return (k.toggles(lib, e) + portal_and_social(k, lib, 600, 410) +
+    """The toggles stand right of the company link, clear of the credits' lines above them."""
+    return (k.toggles(lib, e, x=654, y=285, gap=86) + portal_and_social(k, lib, 600, 410) +
             [k.place("btnUrl", k.site_link(lib, "btnUrl", "🔗", "Link"), 200, 410)])
 
 

@@ -247,11 +247,11 @@ def add_level1(lib):
         children.append(child(name, symbol, -500, 240))
     children += [
         child("hint", "hintanimationthinkingnuviste01a_426", 640, 214.4),
-        child("hintB1", "hintanimationthinkingnuviste01boy1_430", 64, 140),
-        child("hintB21", "hintanimationthinkingnuviste03_784", 180, 140),
-        child("hintG", "hintanimationthinkingnuviste03_784", 250, 215),
+        child("hintB1", "hintanimationthinkingnuviste01boy1_430", 68, 140),
+        child("hintB21", "hintanimationthinkingnuviste03_784", 194, 140),
+        child("hintG", "hintanimationthinkingnuviste03_784", 262, 205),
         child("hintB2", "hintanimationthinkingnuviste03_784", 420, 215),
-        child("hintD", "hintanimationthinkingnuviste03copy2_851", 740, 222),
+        child("hintD", "hintanimationthinkingnuviste03copy2_851", 730, 222),
         child("hand", "L1_hand", 0, 0),
     ]
     children += hud(1) + top()

@@ -22,15 +22,21 @@ WISH_EMOJI = {
     "sleeping_time": "🌙", "cloth": drawn("cloth"), "pacifier": drawn("dummy"),
 }
 
-# Level 1's heroine asks to be carried (Nuvi and where to) and for the friends and things as drawn there.
+# Level 1's heroine asks to be carried (Nuvi and where to: "to the toys" is the cat and the rabbit at the
+# crib) and for the friends and things as drawn there.
 WISH_EMOJI_L1 = {
-    "baby1": "👧🧸", "baby2": "👧🛋️", "baby3": "👧🪟", "baby4": "👧🛋️", "baby5": "👧🚪", "baby6": "👧🛏️",
+    "baby1": "👧🐱🐰", "baby2": "👧🛋️", "baby3": "👧🪟", "baby4": "👧🛋️", "baby5": "👧🚪", "baby6": "👧🛏️",
     "baby7": "👧🚪", "baby8": "👧🍽️", "call_friend2": "👱‍♀️", "call_friend3": "🧒", "juice": "🥤", "mom": "🤱",
     "remote": "🎛️",
 }
 
 # The side bubble (the mother's in level 4) asks for the wrapping blanket and the dummy as drawn there.
 WISH_EMOJI_SIDE = {"blanket": "🌯", "pacifier": drawn("dummy")}
+
+# The heroine's bubble in levels 2 to 4: in level 3 she asks to be carried from the crib to the sofa and
+# back to the crib with the infant in it.
+WISH_EMOJI_MAIN = {"baby1": "👧🛋️", "baby2": "👧👶"}
+WISH_TEXT_MAIN = {"baby1": "to the sofa", "baby2": "back to Quillo"}
 
 # What a bubble says for the wishes and remarks whose label is not plain words.
 WISH_TEXT = {
@@ -122,9 +128,11 @@ def add_shared(lib):
     # The wish bubbles: closed on frame 1, opening on 2 to 4, resting open on "canAct".
     for name, labels in (("wishesNuvi_L1", MAIN_L1), ("wishesB1_L1", B1_L1), ("wishesNuvi", MAIN),
                          ("wishesSide", SIDE), ("wishesDad", DAD)):
-        own = {"wishesNuvi_L1": WISH_EMOJI_L1, "wishesSide": WISH_EMOJI_SIDE}.get(name, {})
+        own = {"wishesNuvi_L1": WISH_EMOJI_L1, "wishesSide": WISH_EMOJI_SIDE,
+               "wishesNuvi": WISH_EMOJI_MAIN}.get(name, {})
+        words = {"wishesNuvi": WISH_TEXT_MAIN}.get(name, {})
         wishes(lib, name, labels, lambda w, own=own: own.get(w, WISH_EMOJI.get(w, "💭")),
-               lambda w: WISH_TEXT.get(w, w.replace("_", " ")))
+               lambda w, words=words: words.get(w, WISH_TEXT.get(w, w.replace("_", " "))))
     # The bubble is drawn around its origin, so that the levels' mirroring leaves it where it is (the
     # bubble keeps its wish upright itself).
     for name, (wish_clip, fill) in BUBBLES.items():
