@@ -403,7 +403,7 @@ void Step1_Cradlewee::nuviAnswersMom() {
     nuvi().holdBack(false);
     close("hintB1");
     auto& bubble = clip("hint");
-    bubble.x = 540.6;
+    bubble.x = 600;
     bubble.y = 257.4;
     nuvi().cancelBubble();
     updateScoreBar();
@@ -415,7 +415,7 @@ void Step1_Cradlewee::placeChanged() {
     nuvi().openWish();
     send("baby5", "look_baby");
     auto& bubble = clip("hint");
-    bubble.x = 540.6;
+    bubble.x = 600;
     bubble.y = 257.4;
     say("hint", "cute");
     send("boy12", "normal");

@@ -71,14 +71,14 @@ struct NuviPlace {
 };
 
 constexpr NuviPlace NUVI_PLACES[] = {
-    {"baby1", "hitCrib", 3, nullptr, true, 330.6, 214.4, false},
-    {"baby6", "hitCrib", 3, nullptr, true, 330.6, 214.4, false},
-    {"baby2", "hitSofa", 1, nullptr, false, 640, 214.4, false},
-    {"baby4", "hitSofa", 1, nullptr, false, 640, 214.4, false},
-    {"baby3", "hitWindow", 2, "look_outside", false, 537, 231.4, true},
-    {"baby5", "hitDoor", 4, "open_door", true, 215.5, 242.4, true},
-    {"baby7", "hitDoor", 4, "open_door", true, 215.5, 242.4, true},
-    {"baby8", "hitTable", 5, "normal", true, 540.6, 257.4, false},
+    {"baby1", "hitCrib", 3, nullptr, true, 270, 214.4, false},
+    {"baby6", "hitCrib", 3, nullptr, true, 270, 214.4, false},
+    {"baby2", "hitSofa", 1, nullptr, false, 700, 214.4, false},
+    {"baby4", "hitSofa", 1, nullptr, false, 700, 214.4, false},
+    {"baby3", "hitWindow", 2, "look_outside", false, 597, 231.4, true},
+    {"baby5", "hitDoor", 4, "open_door", false, 265, 228, true},
+    {"baby7", "hitDoor", 4, "open_door", false, 265, 228, true},
+    {"baby8", "hitTable", 5, "normal", false, 600, 257.4, false},
 };
 
 } // namespace

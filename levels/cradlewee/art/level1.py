@@ -7,9 +7,10 @@ from shared import hud, top
 
 NUVI = "👧"
 
-# Places, in stage units. The heroine's bubble positions that the level sets are (330.6, 214.4) at the
-# crib (mirrored), (640, 214.4) at the sofa, (537, 231.4) at the window, (215.5, 242.4) at the door
-# (mirrored) and (540.6, 257.4) at the table (mirrored); Nuvi stands under each bubble's tail.
+# Places, in stage units. The heroine's bubble positions that the level sets are (270, 214.4) at the
+# crib (mirrored), (700, 214.4) at the sofa, (597, 231.4) at the window, (265, 228) at the door and
+# (600, 257.4) at the table; its tail points down to the left (to the right where mirrored) at Nuvi,
+# and at the door it stays clear of the faces of the friends and parents who stand there.
 AT = {
     "baby1": (640, 310), "baby2": (537, 326), "baby3": (330, 310), "baby4": (215, 337), "baby5": (540, 352),
     "boy11": (45, 232), "girl1": (105, 222), "boy21": (165, 232), "mom1": (70, 232), "dad1": (150, 232),
@@ -42,7 +43,7 @@ def poses(lib):
     lib.add("L1_phoneBubble", look=look("", (46, 34), "roundRect", "#ffffff", "#99aacc"),
             children=[child("hint", "L1_phoneLines", 0, -2)], mouseEnabled=False, mouseChildren=False)
     toys = [child("cat1", "L1_toyCat", -30, 30), child("rabbit1", "L1_toyRabbit", 30, 32)]
-    bubble1 = [child("bubble1", "L1_phoneBubble", 34, -52)]
+    bubble1 = [child("bubble1", "L1_phoneBubble", 50, -62)]
     for name, frames, labels, children in [
         ("baby3_4sitting_normalcopy_301", 35, None, None),
         ("baby3_4sitting_angry_267", 19, {"talkStart": 2}, None),
@@ -246,7 +247,7 @@ def add_level1(lib):
                          ("Dremote", "L1_Dremote"), ("DmobileDad", "L1_DmobileDad")]:
         children.append(child(name, symbol, -500, 240))
     children += [
-        child("hint", "hintanimationthinkingnuviste01a_426", 640, 214.4),
+        child("hint", "hintanimationthinkingnuviste01a_426", 700, 214.4),
         child("hintB1", "hintanimationthinkingnuviste01boy1_430", 68, 140),
         child("hintB21", "hintanimationthinkingnuviste03_784", 194, 140),
         child("hintG", "hintanimationthinkingnuviste03_784", 262, 205),

@@ -12,7 +12,7 @@ WISH_EMOJI = {
     "call_friend": "☎️", "hurray": "🎉", "no_brother": "👶", "showCrib": "🛏️", "excited": "🤩",
     "welcome1": "🤗", "cute": "🥰", "want_to_see": "👀", "hello": "👋", "wow": "😮", "nice": "😊",
     "talk": "💬", "dialog": "💬", "yes_mom": "🙋", "fitted_sheet": "🛏️", "bed_sheet": drawn("sheet"),
-    "bed_sheet1": "✋〰️", "locker": "🗄️", "long_bumper": "🚪🟦", "long_bumper1": "🟦", "small_bumper": "🟪",
+    "bed_sheet1": "✋〰️", "locker": "🗄️", "long_bumper": "🟦", "long_bumper1": "🟦", "small_bumper": "🟪",
     "small_bumper1": "🟪", "blanket": "🟫", "pillow": "🛌", "rattle": "🪇", "doll": "🪆", "music_toy": "🎵",
     "hanging_toy": "🎠", "prepared_bed": "✨", "move_hand": "✋👶", "move_hand1": "✋👶", "stop_crying": "🤫",
     "baby_crying": "😭", "shee_potty": "💩", "mom3": "👩", "got_dirty_nappy": "💩", "dirty_nappy": "💩",
@@ -22,11 +22,12 @@ WISH_EMOJI = {
     "sleeping_time": "🌙", "cloth": drawn("cloth"), "pacifier": drawn("dummy"),
 }
 
-# Level 1's heroine asks to be carried (Nuvi and where to: "to the toys" is the cat and the rabbit at the
-# crib) and for the friends and things as drawn there.
+# Level 1's heroine asks to be carried (Nuvi and the crib or sofa she is set down on, or an arrow the way
+# to a place that nothing drawn stands on: the window, door and table are beside hers) and for the
+# friends and things as drawn there.
 WISH_EMOJI_L1 = {
-    "baby1": "👧🐱🐰", "baby2": "👧🛋️", "baby3": "👧🪟", "baby4": "👧🛋️", "baby5": "👧🚪", "baby6": "👧🛏️",
-    "baby7": "👧🚪", "baby8": "👧🍽️", "call_friend2": "👱‍♀️", "call_friend3": "🧒", "juice": "🥤", "mom": "🤱",
+    "baby1": "👧🛏️", "baby2": "👧🛋️", "baby3": "👧⬅️", "baby4": "👧🛋️", "baby5": "👧⬅️", "baby6": "👧🛏️",
+    "baby7": "👧⬅️", "baby8": "👧➡️", "call_friend2": "👱‍♀️", "call_friend3": "🧒", "juice": "🥤", "mom": "🤱",
     "remote": "🎛️",
 }
 
@@ -40,14 +41,14 @@ WISH_TEXT_MAIN = {"baby1": "to the sofa", "baby2": "back to Quillo"}
 
 # What a bubble says for the wishes and remarks whose label is not plain words.
 WISH_TEXT = {
-    "baby1": "to the toys", "baby2": "to the sofa", "baby3": "to the window", "baby4": "to the sofa",
+    "baby1": "play at the crib", "baby2": "to the sofa", "baby3": "to the window", "baby4": "to the sofa",
     "baby5": "open the door", "baby6": "to the crib", "baby7": "open the door", "baby8": "to the table",
     "call_friend1": "Leo, come", "call_friend2": "Mia, come", "call_friend3": "Sam, come",
     "react1": "hmm...", "call_friend": "call a friend", "showCrib": "come and see", "welcome1": "welcome!",
     "bed_sheet1": "smooth it", "move_hand": "stroke him", "move_hand1": "stroke him", "mom1": "Mom, over there",
     "mom2": "back to the sofa", "mom3": "Mom, come", "cloth": "the cloth", "doll1": "the doll", "want_quillo": "let me hold him",
     "move_tissue": "rub, rub", "no_nuvi": "no, Nuvi!", "yes_mom": "yes, Mom", "mom": "Mom, come",
-    "lollypop1": "my lollypop", "mobile1": "my phone", "long_bumper1": "long bumper", "long_bumper": "open the cupboard", "small_bumper1": "small bumper",
+    "lollypop1": "my lollypop", "mobile1": "my phone", "long_bumper1": "long bumper", "long_bumper": "a long bumper", "small_bumper1": "small bumper",
 }
 
 # Labels of the bubbles' wish clips. The heroine's bubble in level 1 has its own; the heroine's bubble in
@@ -68,12 +69,13 @@ SIDE = ["talk", "nice", "cute", "dialog", "mom2", "proud", "dinner", "check", "w
 DAD = ["mobile", "talk"]
 
 BUBBLES = {
-    # class name: (wish clip, cloud colour)
-    "hintanimationthinkingnuviste01a_426": ("wishesNuvi_L1", "#fff6fbe8"),
-    "hintanimationthinkingnuviste01boy1_430": ("wishesB1_L1", "#f2f7ff"),
-    "hintanimationhs02_675": ("wishesNuvi", "#fff6fbe8"),
-    "hintanimationthinkingnuviste03_784": ("wishesSide", "#f2fff4"),
-    "hintanimationthinkingnuviste03copy2_851": ("wishesDad", "#fffbe8"),
+    # class name: (wish clip, cloud colour, tail tip); a tail points down at the one who asks, under it,
+    # and level 1's heroine's down to the left, so that at the door it reaches her past the faces there
+    "hintanimationthinkingnuviste01a_426": ("wishesNuvi_L1", "#fff6fbe8", [-60, 62]),
+    "hintanimationthinkingnuviste01boy1_430": ("wishesB1_L1", "#f2f7ff", [0, 62]),
+    "hintanimationhs02_675": ("wishesNuvi", "#fff6fbe8", [0, 62]),
+    "hintanimationthinkingnuviste03_784": ("wishesSide", "#f2fff4", [0, 62]),
+    "hintanimationthinkingnuviste03copy2_851": ("wishesDad", "#fffbe8", [0, 62]),
 }
 
 
@@ -135,10 +137,9 @@ def add_shared(lib):
                lambda w, words=words: words.get(w, WISH_TEXT.get(w, w.replace("_", " "))))
     # The bubble is drawn around its origin, so that the levels' mirroring leaves it where it is (the
     # bubble keeps its wish upright itself).
-    for name, (wish_clip, fill) in BUBBLES.items():
+    for name, (wish_clip, fill, tail) in BUBBLES.items():
         lib.add(name, frames=5, labels={"canAct": 5},
-                # its tail points down at the one who asks, who stands under it
-                look=look("", (124, 78), "roundRect", fill, "#b8a0c0") | {"box": [-62, -39, 124, 78], "tail": [0, 62]},
+                look=look("", (124, 78), "roundRect", fill, "#b8a0c0") | {"box": [-62, -39, 124, 78], "tail": tail},
                 frameLooks={"2": {"box": [-30, -20, 60, 40]}, "3": {"box": [-46, -29, 92, 58]},
                             "4": {"box": [-56, -35, 112, 70]}},
                 children=[child("hint", wish_clip, 0, -6)], mouseEnabled=False, mouseChildren=False)
