@@ -188,7 +188,6 @@ void Step1_Cradlewee1::operations() {
     names().bind("nuviCame", [this] {
         input("nuvi", true, true);
         resetPeraWhileOrder();
-        clip("bubbleH").scaleY = -1;
         post(heroine(), "switchOnLight");
     });
     names().bind("setHappy", [this] { startHappy(); });
@@ -290,7 +289,6 @@ void Step1_Cradlewee1::switchOffLampServed() {
     sharedCount("loopCntH") = 0;
     stepOn("button1");
     stepOn("lamp");
-    clip("bubbleH").scaleY = 1;
     playEffects("switch");
     send("nuvi", "view4");
 }

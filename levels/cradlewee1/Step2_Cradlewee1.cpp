@@ -542,8 +542,8 @@ void Step2_Cradlewee1::afterBathOperations() {
                       sharedCount("loopCntH") = 0;
                       auto& bubble = clip("bubbleM");
                       bubble.scaleX = -1;
-                      bubble.x = 574.55;
-                      bubble.y = 240.45;
+                      bubble.x = 560;
+                      bubble.y = 190;
                       post(mother(), "wantWrap");
                   }});
 }
@@ -618,8 +618,8 @@ void Step2_Cradlewee1::wantWrapServed() {
     sharedCount("loopCntM") = 0;
     auto& bubble = clip("bubbleM");
     bubble.scaleX = 1;
-    bubble.x = 458.8;
-    bubble.y = 201.45;
+    bubble.x = 560;
+    bubble.y = 190;
     send("mom1", "normal4");
     input("rufo2", true, false);
     post(mother(), "wantRufo1");

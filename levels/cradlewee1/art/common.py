@@ -78,12 +78,12 @@ def character(who, labels, poses=None, children=None, box=(96, 110), blank_empty
 
 
 def bubble(wishes, box=(150, 64)):
-    """A wish bubble: closed on frame 1, open and waiting on "canAct" (frame 3); its hint names the wish."""
+    """A wish bubble: closed on frame 1, open from frame 2 and waiting on "canAct" (frame 3); its hint names
+    the wish, which shows from frame 2, so the balloon is whole from frame 2 on."""
+    balloon = {"shape": "roundRect", "fill": "#fffdf2", "stroke": "#b49ad0", "box": list(box),
+               "tail": [0, box[1] // 2 + 22]}  # down at the asker
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
-            "frameLooks": {"2": {"emoji": "💭", "box": [box[0] // 2, box[1] // 2]},
-                           "3": {"shape": "roundRect", "fill": "#fffdf2", "stroke": "#b49ad0",
-                                 "box": list(box), "tail": [0, box[1] // 2 + 22]}},  # down at the asker
-            "children": [["hint", wishes, 0, -12]]}
+            "frameLooks": {"2-3": balloon}, "children": [["hint", wishes, 0, -12]]}
 
 
 def hint_labels(labels, pictures=None):
@@ -168,7 +168,7 @@ def shared_symbols():
             text("levelScore", "0", 10, -88, w=130, align="right"),
             text("bonusLabel", "time bonus", -150, -56, w=140, bold=False),
             text("happyScore", "0", 10, -56, w=130, align="right"),
-            ["starRates", "star_apper_192", 0, 10],
+            ["starRates", "star_apper_192", 0, 5],  # its words clear of the buttons
             ["btnHome", "c1PopupHome", -130, 100],
             ["btnReplay", "c1PopupReplay", 0, 100],
             ["btnNext", "c1PopupNext", 130, 100]]},

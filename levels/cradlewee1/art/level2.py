@@ -108,7 +108,7 @@ def level():
     s["c2DryArea"] = {"children": [["mc11", "c2DryPatch"]]}
     s["MC_Zoom_in_zoom_out_547"] = {"frames": 5, "mouseEnabled": False, "mouseChildren": False,
                                     "look": {"shape": "roundRect", "fill": "#eef7ff", "stroke": "#80a0c0",
-                                             "box": [420, 240], "caption": "drying Rufo", "captionSize": 12},
+                                             "box": [420, 240]},
                                     "children": [["", "c2CloseBaby"], ["mc1", "c2DryArea"]]}
     # The close-up of the tub.
     s["c2Spot"] = {"frames": 3, "actions": {"1": "stop"}, "mouseEnabled": False,
@@ -119,15 +119,15 @@ def level():
                   "look": {"emoji": "⚪", "box": [30, 30]}, "frameLooks": {"5-8": {"emoji": "🫧"}, "9": {"emoji": "🫧🫧"}}}
     s["c2FoamSpot"] = {"frames": 9, "labels": {"end": 9}, "actions": {"1": "stop"}, "mouseEnabled": False,
                        "look": {"emoji": "", "box": [30, 30], "caption": ""},
-                       "frameLooks": {"5-8": {"emoji": "🫧"}, "9": {"emoji": "✨", "caption": "clean"}}}
+                       "frameLooks": {"5-8": {"emoji": "🫧"}, "9": {"emoji": "✨"}}}
     s["clothdip_580"] = {"frames": 11, "mouseEnabled": False, "children": [["sNapkin", "c2WashclothArt", 0, 0]],
-                         "look": {"emoji": "💧", "box": [-20, -70, 40, 30], "caption": "dip", "captionSize": 10}}
+                         "look": {"emoji": "💧", "box": [-20, -70, 40, 30]}}
     s["c2Napkin"] = {"frames": 2, "actions": {"1": "stop"}, "mouseEnabled": False,
                      "children": [["", "clothdip_580", 0, 0, {"at": 2}]]}
     s["c2CloseBaby"] = prop("👶", "", box=(150, 150), stop=False, mouseEnabled=False)
     s["c2TubWater"] = {"look": {"shape": "roundRect", "fill": "#9fd4f0", "box": [340, 60], "emoji": "🌊",
                                 "caption": "tub water", "captionSize": 11}, "mouseEnabled": False}
-    s["hghghgfer_581"] = prop("💦", "water", box=(60, 40), frames=10, stop=False, mouseEnabled=False)
+    s["hghghgfer_581"] = prop("💦", "", box=(60, 40), frames=10, stop=False, mouseEnabled=False)
     spots = [["W" + str((i + 1) * 11), "c2Spot", x, y, {"from": 3}] for i, (x, y) in enumerate(SPOT_AT)]
     foam = [["FW" + str((i + 1) * 11), "c2FoamSpot", x, y, {"from": 1, "to": 5}] for i, (x, y) in enumerate(SPOT_AT)]
     foam2 = [["FW" + str((i + 1) * 11), "c2FoamSpot2", x, y, {"from": 6}] for i, (x, y) in enumerate(SPOT_AT)]
@@ -143,9 +143,9 @@ def level():
                      ["sNapkin", "c2WashclothArt", -280, -100],
                      ["shampoo", "c2Shampoo", 280, -100]] + spots + foam + foam2}
     s["c2Wishes2H"] = hint_labels(["openTap", "wantNapkinH", "wantMirror", "wantShower", "wantTowel", "wantCamera"],
-                                  {"openTap": "👧🚰", "wantShower": "👧🚿"})
+                                  {"openTap": ("👆👧", "open the tap"), "wantShower": ("👆👧", "to the shower")})
     s["c2Wishes2M"] = hint_labels(["clickHeater", "dropRufo", "wantNapkin", "wantRufo", "wantCloth", "wantWrap",
-                                   "wantRufo1"], {"dropRufo": "👶⬇️👩", "wantNapkin": ("🧽", "the washcloth"),
+                                   "wantRufo1"], {"dropRufo": ("👆👩", "put down Rufo"), "wantNapkin": ("🧽", "the washcloth"),
                                                    "wantCloth": ("🟨", "the drying cloth")})
     s["MC_Fedin_out_step2_556"] = bubble("c2Wishes2H")
     s["MC_Fedin_out_step2copy_560"] = bubble("c2Wishes2M")
@@ -154,10 +154,10 @@ def level():
                          "frameLooks": {"2": {"emoji": "🧴", "caption": "shampoo, please", "box": [-75, -36, 150, 34]},
                                         "3": {"emoji": "🤚🫧", "caption": "rub it in", "box": [-75, -36, 150, 34]},
                                         "4": {"caption": "wash it off"}, "5": {"caption": "clean me again"}}}
+    # Rufo's bubble, its tail down at him, whole on every frame its wish shows.
     s["MC_rufo01_592"] = {"frames": 4, "labels": {"canAct": 4}, "mouseEnabled": False, "mouseChildren": False,
-                          "frameLooks": {"2-3": {"emoji": "💭", "box": [60, 40]},
-                                         "4": {"shape": "roundRect", "fill": "#fffdf2", "stroke": "#b49ad0",
-                                               "box": [170, 80], "tail": [0, 62]}},  # down at Rufo
+                          "frameLooks": {"2-4": {"shape": "roundRect", "fill": "#fffdf2", "stroke": "#b49ad0",
+                                                 "box": [170, 80], "tail": [0, 62]}},
                           "children": [["hint", "c2BabyWishes", 0, 0]]}
     s["c2Hand1"] = hint_hand(HINT)
     zones = {"hitHeater": (HEATER[0], HEATER[1], 70, 70), "hitButton": (400, 262, 70, 70), "hitRufo": (RUFO2[0], RUFO2[1], 120, 60),
@@ -195,7 +195,7 @@ def level():
         ["rufo2", "MC_Rufo_wid_Bathtubzoom_577", CLOSE[0], CLOSE[1], {"from": 2}],
     ] + [z(n) for n in zones] + [
         ["bubbleH", "MC_Fedin_out_step2_556", 240, 200],
-        ["bubbleM", "MC_Fedin_out_step2copy_560", 458.8, 201.45],
+        ["bubbleM", "MC_Fedin_out_step2copy_560", 560, 190],
         ["bubbleRufo", "MC_rufo01_592", 400, 100],
     ] + hud(panel=False) + [[name, symbol, -300, 0] for name, symbol in copies] + [
         ["hand1", "c2Hand1", 0, 0],

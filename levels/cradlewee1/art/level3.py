@@ -102,22 +102,25 @@ def level():
     s["c3Powder"] = prop("🧂", "powder", box=(50, 50), stop=False, mouseEnabled=False)
     s["c3Puff"] = prop("🧽", "puff", box=(50, 50), stop=False, mouseEnabled=False)
     s["c3Milk"] = prop("🍼", "milk", box=(50, 50), stop=False, mouseEnabled=False)
+    # The powder and the puff as they are used on the close-up face: the words stay above it, on their clip.
+    s["c3PowderShaken"] = prop("🧂", "", box=(50, 50), stop=False, mouseEnabled=False)
+    s["c3PuffDabbed"] = prop("🧽", "", box=(50, 50), stop=False, mouseEnabled=False)
     # The lotion close-up.
     s["c3Rub"] = {"frames": 9, "labels": {"end": 7}, "actions": {"1": "stop"}, "mouseEnabled": False,
                   "look": {"emoji": "⚪", "box": [36, 36], "caption": "rub", "captionSize": 9},
                   "frameLooks": {"4-6": {"emoji": "🫧"}, "7-9": {"emoji": "✨", "caption": "done"}}}
-    s["Mc_Lotion_03_687"] = prop("💧", "lotion drop", box=(30, 30), frames=8, stop=False, mouseEnabled=False)
+    s["Mc_Lotion_03_687"] = prop("💧", "", box=(30, 30), frames=8, stop=False, mouseEnabled=False)
     s["c3Patch"] = {"frames": 3, "actions": {"1": "stop"}, "mouseEnabled": False, "mouseChildren": False,
                     "look": {"shape": "ellipse", "fill": "#ffe4d0", "stroke": "#e0a080", "box": [44, 44]},
                     "children": [["", "Mc_Lotion_03_687", 0, 0, {"at": 2}], ["mc", "c3Rub", 0, 0, {"at": 3}]]}
     s["fgfghh_768"] = {"frames": 18, "mouseEnabled": False,
                        "look": {"emoji": "", "box": [-40, -150, 80, 30], "caption": "powder", "captionSize": 11},
-                       "children": [["Dpowder", "c3Powder", 0, -100],
+                       "children": [["Dpowder", "c3PowderShaken", 0, -100],
                                     ["", "Mc_Powder_03_692", 0, -60, {"to": 17}]]}
     s["Mc_Powder_03_692"] = prop("☁️", "", box=(40, 40), frames=29, stop=False, mouseEnabled=False)
     s["gfgfgf_770"] = {"frames": 16, "mouseEnabled": False,
                        "look": {"emoji": "", "box": [-40, -150, 80, 30], "caption": "puff", "captionSize": 11},
-                       "children": [["sponge", "c3Puff", 0, -100]]}
+                       "children": [["sponge", "c3PuffDabbed", 0, -100]]}
     patches = [["W" + str(i + 1), "c3Patch", x, y] for i, (x, y) in enumerate(PATCH_AT)]
     s["MC_Rufostep3_764"] = {"frames": 4, "look": {"shape": "roundRect", "fill": "#fff1f6", "stroke": "#d8a0b8",
                                                    "box": [700, 380], "caption": "close-up of Rufo", "captionSize": 13},
@@ -128,8 +131,7 @@ def level():
                                  ["", "fgfghh_768", 0, 0, {"at": 3}],
                                  ["", "gfgfgf_770", 0, 0, {"at": 4}]]}
     # The zoom on the brother's hands.
-    s["middlenailcutleftcopy_729"] = {"frames": 12, "look": {"emoji": "💅", "box": [36, 50], "caption": "nail",
-                                                             "captionSize": 9},
+    s["middlenailcutleftcopy_729"] = {"frames": 12, "look": {"emoji": "💅", "box": [36, 50]},
                                       "frameLooks": {"2-11": {"emoji": "✂️"}, "12": {"emoji": "✨"}}}
     s["c3SmallNail"] = {"frames": 12, "actions": {"1": "stop"}, "mouseEnabled": False,
                         "look": {"emoji": "💅", "box": [18, 18]}, "frameLooks": {"12": {"emoji": "✨"}}}
@@ -151,8 +153,8 @@ def level():
     s["c3Wishes3H"] = hint_labels(["clickMe", "removeWrap", "wantLotion", "applyLotion", "wantPowder", "wantSponge",
                                    "openCupboard", "wantDiper", "wantDress", "wantPant", "tickleRufo", "seeNail",
                                    "wantNailCutter", "wantComb", "wantMittons", "wantCap", "wantSocks", "wantWcloth"],
-                                  {"clickMe": "👆👧", "removeWrap": "✋🌯", "seeNail": "💅👶", "tickleRufo": "👧🤚👶",
-                                   "wantPant": "👖", "wantWcloth": drawn("cloth"), "applyLotion": "🤚🫧", "wantPowder": "🧂"})
+                                  {"clickMe": "👆👧", "removeWrap": "✋🌯", "seeNail": ("👆👶", "look at the nails"), "tickleRufo": ("👆👧", "tickle Rufo"),
+                                   "wantPant": "👖", "wantWcloth": drawn("cloth"), "applyLotion": ("🤚🧴", "put on the lotion"), "wantPowder": "🧂"})
     s["c3Wishes3M"] = hint_labels(["pickMe", "wantNailCutter", "wantRufo", "wantMilk", "dropRufo", "wantComb"])
     s["MC_Fedin_out_step3nuvu_735"] = bubble("c3Wishes3H")
     s["MC_Fedin_out_step3mom_740"] = bubble("c3Wishes3M")
@@ -196,7 +198,7 @@ def level():
         ["rufo1", "MC_Rufostep3_764", 400, 250, {"from": 2}],
         ["zoomMc", "Symbol12_715", 400, 250],
     ] + [z(n) for n in order] + [
-        ["bubbleH", "MC_Fedin_out_step3nuvu_735", 560, 200],
+        ["bubbleH", "MC_Fedin_out_step3nuvu_735", 560, 222],
         ["bubbleM", "MC_Fedin_out_step3mom_740", 250, 165],
     ] + hud() + [[name, symbol, -700, 0] for name, symbol in copies] + [
         ["hand1", "c3Hand1", 0, 0],

@@ -63,7 +63,7 @@ def level():
     s["c4ZoneMom"] = zone(100, 120)
     s["c4ZoneDoctor"] = zone(100, 130)
     s["c4Bottle"] = prop("🧴", "", box=(24, 24), stop=False, mouseEnabled=False)
-    s["c4Bed"] = {"look": {"shape": "roundRect", "fill": "#dfeefa", "stroke": "#7a9ab8", "box": [170, 60],
+    s["c4Bed"] = {"look": {"emoji": "🛏️", "shape": "roundRect", "fill": "#dfeefa", "stroke": "#7a9ab8", "box": [170, 60],
                            "caption": "examination bed", "captionSize": 11}, "mouseEnabled": False}
     s["c4Machine"] = {"frames": 2, "actions": {"1": "stop"}, "mouseChildren": False,
                       "look": {"emoji": "⚖️", "box": [90, 80], "caption": "weighing machine", "captionSize": 11},
@@ -71,7 +71,7 @@ def level():
                       "children": [text("txtWeight", "", -34, -62, w=60, h=22, size=15, align="right"),
                                    text("", "kg", 26, -62, w=34, h=22, size=15)]}
     s["c4Tray"] = prop("🧪💊", "tray", box=(90, 50), frames=3, mouseChildren=False,
-                       frame_looks={"2": {"emoji": "💊"}, "3": {"emoji": ""}})
+                       frame_looks={"2": {"emoji": "💊"}, "3": {"emoji": "", "caption": ""}})
     s["c4Puppet"] = prop("🧸", "puppet", box=(60, 60), mouseChildren=False)
     s["c4Syringe"] = prop("💉", "syringe", box=(56, 56), frames=2, mouseChildren=False,
                           frame_looks={"2": {"caption": "filled syringe"}})
@@ -103,12 +103,12 @@ def level():
     s["MC_SSS_P_896"] = prop("🗄️", "medicine cabinet", box=(80, 70), children=[["bottle1", "c4Bottle", 20, -10]])
     s["Symbol26_871"] = prop("🧴", "lotion", box=(40, 40), frames=2, children=[["bottle1", "c4Bottle", 12, 8]])
     s["c4Wishes4H"] = hint_labels(["wantPuppet", "clickMe", "wantPuppet1"], {"clickMe": "👆👧"})
-    s["c4Wishes4M"] = hint_labels(["clickMe", "wantRufo", "consoleNuvi"], {"clickMe": "👆👩", "consoleNuvi": "👩🤗👧"})
+    s["c4Wishes4M"] = hint_labels(["clickMe", "wantRufo", "consoleNuvi"], {"clickMe": "👆👩", "consoleNuvi": ("👆👩", "comfort Nuvi")})
     s["c4Wishes4D"] = hint_labels(["wantPuppet", "fr_weight", "fr_injection", "dropRufo", "openCloth",
                                    "removePant", "wantInjection", "giveInjection", "moveHand", "putBandage",
                                    "dropPant", "closeCloth", "giveDrops", "giveMedicines"],
-                                  {"fr_weight": "👶⚖️", "fr_injection": "👶💉", "openCloth": "👐👕👶", "moveHand": "✋👶",
-                                   "closeCloth": "🤏👕👶", "giveDrops": "🤲🧪",
+                                  {"fr_weight": "👶⚖️", "fr_injection": ("👶🛏️", "Rufo on the bed"), "openCloth": ("👐👶", "open the clothes"), "moveHand": "✋👶",
+                                   "closeCloth": ("🤏👶", "close the clothes"), "giveDrops": "🤲🧪",
                                    "removePant": "✋👖", "dropPant": "⬇️👖"})
     s["MC_Fedin_out_step4_887"] = bubble("c4Wishes4H")
     s["MC_Fedin_out_step4mom_889"] = bubble("c4Wishes4M")
