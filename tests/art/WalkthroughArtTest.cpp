@@ -67,7 +67,10 @@ public:
     void add(const PlayedFrame& f, const std::string& subject, const std::string& detail) {
         const std::string episode = f.screen.substr(0, f.screen.find('-'));
         auto [it, fresh] = first_.try_emplace(episode + ": " + subject);
-        if (fresh) it->second = whereSeen(f) + ": " + detail;
+        if (fresh) {
+            it->second = whereSeen(f) + ": " + detail;
+            pictureOfFailure(f.screen + " " + subject);
+        }
     }
     void report(const std::string& what, const Played& played) const {
         std::ostringstream s;
