@@ -77,11 +77,12 @@ def character(who, labels, poses=None, children=None, box=(96, 110), blank_empty
     return s
 
 
-def bubble(wishes, box=(150, 64)):
+def bubble(wishes, box=(150, 64), tail=None):
     """A wish bubble: closed on frame 1, open from frame 2 and waiting on "canAct" (frame 3); its hint names
-    the wish, which shows from frame 2, so the balloon is whole from frame 2 on."""
+    the wish, which shows from frame 2, so the balloon is whole from frame 2 on. Its tail points down at the
+    asker, or at `tail` where the asker stands aside."""
     balloon = {"shape": "roundRect", "fill": "#fffdf2", "stroke": "#b49ad0", "box": list(box),
-               "tail": [0, box[1] // 2 + 22]}  # down at the asker
+               "tail": list(tail) if tail else [0, box[1] // 2 + 22]}
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
             "frameLooks": {"2-3": balloon}, "children": [["hint", wishes, 0, -12]]}
 

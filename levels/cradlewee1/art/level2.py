@@ -183,8 +183,11 @@ def level():
         ["shower", "c2Shower", 330, 180],
         ["tap", "c2Tap", 470, 290],
         ["rufo1", "MC_Rufo_wid_Bathtub_490", 400, 380],
-        ["cloth", "c2Towel", 60, 300], ["cloth1", "c2Wrap", 60, 370], ["hNapkin", "c2HardNapkin", 140, 440],
-        ["mirror", "c2Mirror", 200, 440], ["camera", "c2Camera", 760, 300], ["shampoo", "c2Shampoo", 60, 440],
+        # The things at the front edge are drawn smaller, so that their words fit under them.
+        ["cloth", "c2Towel", 60, 300], ["cloth1", "c2Wrap", 60, 370],
+        ["hNapkin", "c2HardNapkin", 140, 440, {"scale": 0.72}],
+        ["mirror", "c2Mirror", 200, 440, {"scale": 0.72}], ["camera", "c2Camera", 760, 300],
+        ["shampoo", "c2Shampoo", 60, 440, {"scale": 0.72}],
         ["cloth2", "c2DryCloth", 760, 370], ["sNapkin", "c2Washcloth", 140, 300],
         ["mom2", "c2Mom2", 620, 300], ["mom3", "c2Mom3", 470, 310],
         ["mom1", "c2Mom1", 560, 300],

@@ -84,6 +84,8 @@ def level():
                               "children": [["innerRufo", "c3CribToy", -80, -30], ["innnerRufo", "c3CribToy", 80, -30]]}
     s["c3CloseBaby"] = prop("👶", "", box=(220, 220), stop=False, mouseEnabled=False)
     s["c3CloseBack"] = {"look": {"shape": "rect", "fill": "#f7e8ef", "box": [0, 0, 800, 480]}}
+    # Nuvi in the close-up, beside the face, under the tail of her bubble: the close-up covers her place.
+    s["c3NuviClose"] = {"look": {"emoji": "👧", "box": [96, 110]}, "mouseEnabled": False}
     s["c3CribToy"] = prop("🧸", "", box=(26, 26), stop=False)
     s["c3Table"] = prop("🪑", "table", box=(70, 60), mouseEnabled=False)
     s["c3Basket"] = prop("🧺", "basket", box=(70, 60), frames=2, mouseEnabled=False,
@@ -124,7 +126,7 @@ def level():
     patches = [["W" + str(i + 1), "c3Patch", x, y] for i, (x, y) in enumerate(PATCH_AT)]
     s["MC_Rufostep3_764"] = {"frames": 4, "look": {"shape": "roundRect", "fill": "#fff1f6", "stroke": "#d8a0b8",
                                                    "box": [700, 380], "caption": "close-up of Rufo", "captionSize": 13},
-                             "children": [["", "c3CloseBaby"]] + patches + [
+                             "children": [["", "c3CloseBaby"], ["nuvi", "c3NuviClose", 200, 80]] + patches + [
                                  ["lotion", "c3Lotion", -280, -140],
                                  ["powder", "c3Powder", -280, 130, {"from": 2}],
                                  ["sponge", "c3Puff", 280, 130, {"from": 2}],
@@ -153,10 +155,12 @@ def level():
     s["c3Wishes3H"] = hint_labels(["clickMe", "removeWrap", "wantLotion", "applyLotion", "wantPowder", "wantSponge",
                                    "openCupboard", "wantDiper", "wantDress", "wantPant", "tickleRufo", "seeNail",
                                    "wantNailCutter", "wantComb", "wantMittons", "wantCap", "wantSocks", "wantWcloth"],
-                                  {"clickMe": "👆👧", "removeWrap": "✋🌯", "seeNail": ("👆👶", "look at the nails"), "tickleRufo": ("👆👧", "tickle Rufo"),
-                                   "wantPant": "👖", "wantWcloth": drawn("cloth"), "applyLotion": ("🤚🧴", "put on the lotion"), "wantPowder": "🧂"})
+                                  {"clickMe": "👆👧", "removeWrap": "✋🌯", "seeNail": ("👆👶", "look at the nails"),
+                                   "tickleRufo": ("👆👧", "tickle Rufo"), "wantPant": "👖", "wantWcloth": drawn("cloth"),
+                                   "applyLotion": ("🤚🧴", "put on the lotion"), "wantPowder": "🧂"})
     s["c3Wishes3M"] = hint_labels(["pickMe", "wantNailCutter", "wantRufo", "wantMilk", "dropRufo", "wantComb"])
-    s["MC_Fedin_out_step3nuvu_735"] = bubble("c3Wishes3H")
+    # Nuvi's bubble stands up to her right, clear of the close-up's lotion patches, and points down at her.
+    s["MC_Fedin_out_step3nuvu_735"] = bubble("c3Wishes3H", tail=(-65, 97))
     s["MC_Fedin_out_step3mom_740"] = bubble("c3Wishes3M")
     s["c3Hand1"] = hint_hand(HINT)
     zones = {"hitBasket": (700, 420, 80, 70), "hitCupboard": (100, 265, 130, 130), "hitS1": (98, 231, 110, 30),
@@ -198,7 +202,7 @@ def level():
         ["rufo1", "MC_Rufostep3_764", 400, 250, {"from": 2}],
         ["zoomMc", "Symbol12_715", 400, 250],
     ] + [z(n) for n in order] + [
-        ["bubbleH", "MC_Fedin_out_step3nuvu_735", 560, 222],
+        ["bubbleH", "MC_Fedin_out_step3nuvu_735", 665, 185],
         ["bubbleM", "MC_Fedin_out_step3mom_740", 250, 165],
     ] + hud() + [[name, symbol, -700, 0] for name, symbol in copies] + [
         ["hand1", "c3Hand1", 0, 0],

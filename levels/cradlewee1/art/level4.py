@@ -63,10 +63,12 @@ def level():
     s["c4ZoneMom"] = zone(100, 120)
     s["c4ZoneDoctor"] = zone(100, 130)
     s["c4Bottle"] = prop("🧴", "", box=(24, 24), stop=False, mouseEnabled=False)
-    s["c4Bed"] = {"look": {"emoji": "🛏️", "shape": "roundRect", "fill": "#dfeefa", "stroke": "#7a9ab8", "box": [170, 60],
+    s["c4Bed"] = {"look": {"emoji": "🛏️", "shape": "roundRect", "fill": "#dfeefa", "stroke": "#7a9ab8",
+                           "box": [170, 60],
                            "caption": "examination bed", "captionSize": 11}, "mouseEnabled": False}
     s["c4Machine"] = {"frames": 2, "actions": {"1": "stop"}, "mouseChildren": False,
-                      "look": {"emoji": "⚖️", "box": [90, 80], "caption": "weighing machine", "captionSize": 11},
+                      "look": {"emoji": "⚖️", "box": [-40, -24, 80, 64], "caption": "weighing machine",
+                               "captionSize": 11},
                       "frameLooks": {"2": {"emoji": "⚖️👶"}},
                       "children": [text("txtWeight", "", -34, -62, w=60, h=22, size=15, align="right"),
                                    text("", "kg", 26, -62, w=34, h=22, size=15)]}
@@ -107,7 +109,8 @@ def level():
     s["c4Wishes4D"] = hint_labels(["wantPuppet", "fr_weight", "fr_injection", "dropRufo", "openCloth",
                                    "removePant", "wantInjection", "giveInjection", "moveHand", "putBandage",
                                    "dropPant", "closeCloth", "giveDrops", "giveMedicines"],
-                                  {"fr_weight": "👶⚖️", "fr_injection": ("👶🛏️", "Rufo on the bed"), "openCloth": ("👐👶", "open the clothes"), "moveHand": "✋👶",
+                                  {"fr_weight": "👶⚖️", "fr_injection": ("👶🛏️", "Rufo on the bed"),
+                                   "openCloth": ("👐👶", "open the clothes"), "moveHand": "✋👶",
                                    "closeCloth": ("🤏👶", "close the clothes"), "giveDrops": "🤲🧪",
                                    "removePant": "✋👖", "dropPant": "⬇️👖"})
     s["MC_Fedin_out_step4_887"] = bubble("c4Wishes4H")
@@ -131,8 +134,10 @@ def level():
         ["tray", "c4Tray", 620, 425],
         ["puppet1", "c4Puppet", 60, 320],
         ["pant", "c4Pant", 360, 452],
-        ["puppet", "c4Puppet", 80, 430],
-        ["injection", "c4Syringe", 700, 330],
+        # The puppet at the front edge and the syringe over the scales are drawn smaller, so that their
+        # words fit under them.
+        ["puppet", "c4Puppet", 80, 430, {"scale": 0.72}],
+        ["injection", "c4Syringe", 700, 330, {"scale": 0.85}],
         ["bandage", "c4Bandage", 530, 455],
         ["rufo", "c4Rufo", 450, 378],
         ["mom", "c4Mom", 165, 290],
