@@ -206,7 +206,7 @@ void Step2_Cookaroo::decideFirstAction() {
 
 void Step2_Cookaroo::postWish(const std::string& wish, std::optional<Place> place) {
     if (place == Place::Kitchen) kitchen::placeBubble(*this, "bubbleH", 1, 1, 449.45, 123.4);
-    if (place == Place::Zoom) kitchen::placeBubble(*this, "bubbleH", 1, 1, 310, 167);
+    if (place == Place::Zoom) kitchen::placeBubble(*this, "bubbleH", 1, 1, 310, 122);
     if (place == Place::Fridge) kitchen::placeBubble(*this, "bubbleH", -1, 1, 120, 145);
     post(asker("H"), wish);
 }
