@@ -31,8 +31,10 @@ WISH_EMOJI_L1 = {
     "remote": "🎛️",
 }
 
-# The side bubble (the mother's in level 4) asks for the wrapping blanket and the dummy as drawn there.
+# The side bubble (the mother's in level 4) asks for the wrapping blanket and the dummy as drawn there, and
+# to be carried back to her place by the crib.
 WISH_EMOJI_SIDE = {"blanket": "🌯", "pacifier": drawn("dummy")}
+WISH_TEXT_SIDE = {"mom": "carry me back"}
 
 # The heroine's bubble in levels 2 to 4: in level 3 she asks to be carried from the crib to the sofa and
 # back to the crib with the infant in it.
@@ -132,7 +134,7 @@ def add_shared(lib):
                          ("wishesSide", SIDE), ("wishesDad", DAD)):
         own = {"wishesNuvi_L1": WISH_EMOJI_L1, "wishesSide": WISH_EMOJI_SIDE,
                "wishesNuvi": WISH_EMOJI_MAIN}.get(name, {})
-        words = {"wishesNuvi": WISH_TEXT_MAIN}.get(name, {})
+        words = {"wishesNuvi": WISH_TEXT_MAIN, "wishesSide": WISH_TEXT_SIDE}.get(name, {})
         wishes(lib, name, labels, lambda w, own=own: own.get(w, WISH_EMOJI.get(w, "💭")),
                lambda w, words=words: words.get(w, WISH_TEXT.get(w, w.replace("_", " "))))
     # The bubble is drawn around its origin, so that the levels' mirroring leaves it where it is (the
