@@ -76,13 +76,15 @@ def scenery(lib):
     toy("L3_rattle", "🪇", "rattle")
     toy("L3_doll", "🪆", "doll")
     toy("L3_musicToy", "🎵", "music toy")
-    lib.add("L3_infant", look=look("👶", (50, 40), "ellipse", "#fffbe0", "#e0c070", "Quillo", 9), mouseChildren=False)
+    # The crying infant ready to be lifted out, drawn in the crib's place for him (the crib's words name him,
+    # under it, clear of his face).
+    lib.add("L3_infant", look=look("😭", (64, 56), "ellipse", "#fffbe0", "#e0c070"), mouseChildren=False)
     lib.add("L3_shadow", look=look("", (70, 16), "ellipse", "#00000022"), mouseEnabled=False)
-    crib = [("normal", "👶"), ("cry", "😭"), ("sleep", "😴"), ("laugh", "😆"), ("sob", "😢"), ("dirty_anim", "💩"),
+    crib = [("normal", "👶"), ("cry", ""), ("sleep", "😴"), ("laugh", "😆"), ("sob", "😢"), ("dirty_anim", "💩"),
             ("without_nappy_cry", "😭"), ("without_nappy_normal", "👶"), ("powder", "🧴"), ("laugh_new_nappy", "😆")]
     labels = [label for label, _ in crib]
     lib.add("L3_crib", labels=labels,
-            look=look("🛏️", (300, 80), "roundRect", "#f6e9ff", "#b8a0c0", "crib", 10),
+            look=look("🛏️", (300, 80), "roundRect", "#f6e9ff", "#b8a0c0", "Quillo's crib", 10),
             frameLooks={str(i + 1): {"emoji": e} for i, (_, e) in enumerate(crib)},
             actions={str(i + 1): "stop" for i in range(len(crib))},
             children=[child("broShadow", "L3_shadow", 0, 24), child("brother", "L3_infant", -2, -4, at=2),
