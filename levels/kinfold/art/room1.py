@@ -193,6 +193,6 @@ def add_room1(lib):
     scene += copies_offstage([(name, "kf" + name + "_L1") for name, _, _ in copies] +
                              [("Dshoe", "kfDshoe_L1"), ("Dbird1", "kfDbird1_L1"), ("Dtissue", "kfDtissue_L1"),
                               ("Dnappy", "kfDnappy_L1"), ("Drufo", "kfDrufo_L1")])
-    scene += on_top([place("bubbleH", "hintbubblenuvi_317", 200, 204), place("bubbleB", "hintbubble1_301", 400, 236),
+    scene += on_top([place("bubbleH", "hintbubblenuvi_317", 236, 204), place("bubbleB", "hintbubble1_301", 400, 236),
                      place("bubbleM", "hintbubble1copy_304", 718, 200)], "kfHintHand_L1")
     level_symbol(lib, "Step1_Kinfold", "#fbf3e6", scene)

@@ -8,7 +8,7 @@ from drawnpictures import drawn  # noqa: E402 (kfart puts levels/ on the path)
 WISH_EMOJI = {
     "wantBib": "🧣", "placeGreen": ("🥗", "put down the green food"), "wantGreen": ("🥄🥗", "the green food"), "wantBread": "🍞", "wantWater": "🥛",
     "think1": "🍓", "think2": "🍼", "wantMash": "🥣", "wantStrawberries": "🍓", "wantTissue": "🧻",
-    "wantSpoon": "🥄", "keepBowl": "🥣", "feedFood": "🥄", "wantTissue1": "🧻", "wantBellToy": "🔔",
+    "wantSpoon": "🥄", "keepBowl": "🥣", "feedFood": ("🥣🍓", "feed Rufo the mash"), "wantTissue1": "🧻", "wantBellToy": "🔔",
     "wantCaple": ("🐰", "the toy bunny"), "wantBottle": "🍼", "openCap": "🍼", "wantFMilk": "🥛", "heatMilk": "🍼🔥",
     "onHeat": "🔛🔘", "offHeat": "📴🔘", "giveMilk": "🍼", "wantBee": "🐝", "wantYellow": ("👆👶", "tap Rufo"),
     "wantMilk": "🧃",
@@ -94,12 +94,12 @@ def add_room2(lib):
     prop(lib, "kfWater", "🥛", "water", frames=2, frame_looks={"2": {"emoji": drawn("glass")}},
          children=counter_words(lib, "kfWater", ["water", "empty glass"]))
     prop(lib, "kfBee", "🐝", "bee")
-    prop(lib, "kfStrawBowl", "🥣", "bowl", frames=2, frame_looks={"2": {"emoji": "🥣🍓"}})
+    prop(lib, "kfStrawBowl", "🥣", "bowl", frames=2, frame_looks={"2": {"caption": "empty bowl"}})  # back, mashed in
     prop(lib, "NukeMixerr_392", "🍓", "berries", frames=2, frame_looks={"2": {"emoji": "🫙"}},
          children=counter_words(lib, "NukeMixerr_392", ["berries", "jar"]))
     prop(lib, "kfTissue_L2", "🧻", "tissues", frames=3, frame_looks={"3": {"emoji": "📦"}},
          children=counter_words(lib, "kfTissue_L2", ["tissues", "tissues", "tissue box"]))
-    prop(lib, "kfSpoon", "🥄", "spoon", frames=2, frame_looks={"2": {"emoji": "🍴"}})
+    prop(lib, "kfSpoon", "🥄", "spoon", frames=2, frame_looks={"2": {"emoji": "", "caption": ""}})  # taken: an empty place
     prop(lib, "kfBellToy", "🔔", "bell toy", box=(58, 58))
     prop(lib, "kfCaple", "🐰", "Nuvi's toy", box=(58, 58))
     prop(lib, "kfMilk", "🧃", "milk", box=(58, 58))
@@ -115,7 +115,7 @@ def add_room2(lib):
     mash["13"] = EMPTY  # all eaten
     prop(lib, "kfStrawBowl1", "🥣", "mash", frames=13, labels={"blank": 1}, frame_looks=mash)
     prop(lib, "kfStrawBowl3", "🥣🍓", "fresh mash", frames=4, labels={"mash": 1, "blank": 3},
-         frame_looks={"2": {"emoji": "🥣🥄"}, "3": EMPTY, "4": {"emoji": "🥣"}})
+         frame_looks={"2": {"emoji": "🥣🍓🥄"}, "3": EMPTY, "4": {"emoji": "🥣", "caption": "empty bowl"}})
     prop(lib, "kfBottle1", "🍼", "bottle", frames=5, labels={"closed": 1, "open": 2, "pour": 3, "filled": 4, "blank": 5},
          frame_looks={"2": {"emoji": "🍼🔓"}, "3": {"emoji": "🍼🥛"}, "4": {"emoji": "🍼✨"}, "5": EMPTY},
          children=[place("", "mtbotulmilkdrop_500", 0, 0, at=3)])
@@ -146,7 +146,7 @@ def add_room2(lib):
         copy_of(lib, "kf" + name + "_L2", emoji, caption)
     copy_of(lib, "kfDwater_L2", "🥛", "water", frames=2, frame_looks={"2": {"emoji": drawn("glass")}})
     copy_of(lib, "kfDspoon_L2", "🥄", "spoon", frames=3,
-            frame_looks={"2": {"emoji": "🥄🥗", "caption": "green food"}, "3": {"emoji": "🥄🍓", "caption": "mash"}})
+            frame_looks={"2": {"emoji": "🥄🥗", "caption": "green food"}, "3": {"emoji": "🥣🍓", "caption": "mash"}})
     copy_of(lib, "kfDbottle_L2", "🍼", "bottle", frames=2, frame_looks={"2": {"emoji": "🍼🥛", "caption": "filled"}})
 
     for name, box in (("hitGreenBowl", (80, 60)), ("hitStraw", (80, 64)), ("hitStraw1", (80, 64)),
