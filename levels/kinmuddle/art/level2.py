@@ -29,7 +29,7 @@ PICTURES = {
 }
 
 BUBBLES = [("hintH", "hintnuviste01_481"), ("hintN", "hintnannyste02_791"), ("hintM", "hintrufoste01_795")]
-BUBBLE_START = {"hintH": (520, 195), "hintN": (657, 76.25), "hintM": (341.2, 245.9)}
+BUBBLE_START = {"hintH": (440, 191), "hintN": (680, 126), "hintM": (375, 258)}  # over their askers
 
 
 def build():
@@ -43,8 +43,8 @@ def build():
 
     # Scenery and props.
     s.prop("bath", "🚪", 770, 170, box=(50, 140), caption="bath", mouse=False)
-    s.prop("tv", "📺", 560, 150, box=(110, 80), frames=2, frame_emoji={2: "📺✨"}, caption="tv {frame}")
-    s.prop("sound1", "🔊", 628, 106, box=(34, 30), caption="loud", mouse=False)
+    s.prop("tv", "📺", 530, 100, box=(110, 80), frames=2, frame_emoji={2: "📺✨"}, caption="tv {frame}")
+    s.prop("sound1", "🔊", 605, 62, box=(34, 30), caption="loud", mouse=False)
     s.prop("phone", "☎️", 110, 190, box=(50, 44), frames=2, frame_emoji={2: "📳"}, caption="phone {frame}")
     s.prop("chair1", "🪑", 90, 300, box=(50, 60), caption="", mouse=False)
     s.prop("chair2", "🪑", 150, 300, box=(50, 60), caption="", mouse=False)
@@ -57,7 +57,7 @@ def build():
              ("glass1", "🥛")]
     for i, (name, emoji) in enumerate(shelf):
         frames = 2 if name == "milk" else None
-        s.prop(name, emoji, 60 + 62 * i, 445, frames=frames, frame_emoji={2: "▫️"} if frames else None)
+        s.prop(name, emoji, 60 + 62 * i, 445, frames=frames, frame_emoji={2: {"emoji": "", "caption": ""}} if frames else None)  # drunk
 
     # Rufo in the crib and in the high chair, and his two places on the floor.
     s.sym("KM2_cribRufo", frames=2, labels={"sleep_new": 1, "cry_new": 2}, autoPlay=False, mouseChildren=False,

@@ -38,7 +38,7 @@ PICTURES = {
 }
 
 BUBBLES = [("hintH", "hintnuviste01_481"), ("hintN", "hintnannyste01copy_496"), ("hintM", "hintrufoste01_795")]
-BUBBLE_START = {"hintH": (460.45, 235.2), "hintN": (209.65, 164.8), "hintM": (318, 300)}
+BUBBLE_START = {"hintH": (400, 231), "hintN": (190, 161), "hintM": (290, 311)}  # over their askers
 
 SHELF = [("dog", "🐕"), ("napkin", "🧻"), ("rattle", "🪇"), ("torch", "🔦"), ("lipstick", "💄"), ("brush", "🖌")]
 
@@ -64,9 +64,10 @@ def build():
     s.prop("bag", "👜", 465, 350, box=(40, 34), caption="bag")
     s.prop("mobile", "📱", 85, 168, box=(30, 40), frames=2, frame_emoji={2: "📳"}, caption="mobile {frame}")
     s.prop("mobile1", "📱", 215, 395, box=(34, 40), caption="mobile", mouse=False, visible=False)
-    s.prop("toy123", "🎹", 345, 395, box=(34, 30), caption="toy", mouse=False, visible=False)
+    s.prop("toy123", "🎹", 352, 385, box=(34, 30), caption="toy", mouse=False, visible=False)
     s.prop("jake", "🎁", 500, 300, box=(44, 44), frames=3, frame_emoji={3: "🤡"}, caption="jack-in-the-box")
-    s.prop("dress", "👗", 600, 438, box=(40, 40), frames=2, frame_emoji={2: "▫️"}, caption="nightdress {frame}")
+    s.prop("dress", "👗", 600, 438, box=(40, 40), frames=2, frame_emoji={2: {"emoji": "", "caption": ""}},
+           caption="nightdress")  # then Nuvi wears it
     for i, (name, emoji) in enumerate(SHELF):
         s.prop(name, emoji, 40 + 52 * i, 438, box=(40, 40), visible=name not in ("lipstick", "brush"))
     s.prop("btnLight", "💡", 760, 120, box=(40, 44), frames=2, frame_emoji={2: "🌑"}, caption="light {frame}",
