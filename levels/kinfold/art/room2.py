@@ -155,7 +155,6 @@ def add_room2(lib):
 
     ask_bubbles(lib, "L2", {"H": ("hintbubblenuvicopy_529", HEROINE_WISHES),
                             "B": ("hintbubble1copy2_526", BROTHER_WISHES)}, WISH_EMOJI)
-    hint_hand(lib, "kfHintHand_L2", HINTS)
 
     decor(lib, "kfCounter_L2", "", (540, 84), "#e9dcc8", "kitchen counter")
     decor(lib, "kfTable_L2", "", (420, 90), "#f0d8b8", "table")
@@ -182,6 +181,7 @@ def add_room2(lib):
         place("hitStraw1", "kfZone_hitStraw1_L2", 570, 420), place("hitMilk", "kfZone_hitMilk_L2", 660, 420),
         place("hitStove", "kfZone_hitStove_L2", 720, 360), place("hitButton", "kfZone_hitButton_L2", 776, 360),
     ]
+    hint_hand(lib, "kfHintHand_L2", HINTS, scene)
     scene += hud()
     scene += copies_offstage([(name, "kf" + name + "_L2") for name, _, _ in copies] +
                              [("Dwater", "kfDwater_L2"), ("Dspoon", "kfDspoon_L2"), ("Dbottle", "kfDbottle_L2")])

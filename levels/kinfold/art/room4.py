@@ -126,7 +126,6 @@ def add_room4(lib):
         zone(lib, "kfZone_" + name + "_L4", box)
     ask_bubbles(lib, "L4", {"H": ("hintbubblenuvist4_948", HEROINE_WISHES),
                             "B": ("hintbubble1copy5_951", BROTHER_WISHES)}, WISH_EMOJI)
-    hint_hand(lib, "kfHintHand_L4", HINTS)
 
     decor(lib, "kfShelf_L4", "", (380, 150), "#e9dcc8", "toy shelf")
     decor(lib, "kfBed_L4", "🛏️", (260, 130), "#f4e4f4", "Nuvi's bed")
@@ -146,8 +145,9 @@ def add_room4(lib):
               place("nuvi1", "kfNuvi1_L4", 650, 310), place("nuvi2", "kfNuvi2_L4", 405, 285),
               place("light", "kf_light_L4", 470, 80)]
     scene += [place(name, "kfZone_" + name + "_L4", x, y) for name, (_, (x, y)) in ZONES.items()]
+    hint_hand(lib, "kfHintHand_L4", HINTS, scene)
     scene += hud()
     scene += copies_offstage([("D" + name, "kfD" + name + "_L4") for name in list(toys) + ["nuvi", "rufo"]])
     scene += on_top([place("bubbleH", "hintbubblenuvist4_948", 590, 93),
-                     place("bubbleB", "hintbubble1copy5_951", 302, 330)], "kfHintHand_L4")
+                     place("bubbleB", "hintbubble1copy5_951", 285, 287)], "kfHintHand_L4")
     level_symbol(lib, "Step4_Kinfold", "#eef0fa", scene)
