@@ -17,7 +17,7 @@ struct Seen {
     enum class Kind { Picture, Caption, Text };
     Kind kind = Kind::Picture;
     rt::Rect box;      // on the stage
-    std::string text;  // a caption's or text field's words; a picture's emoji
+    std::string text;  // a caption's or text field's words; a picture's emoji or drawn picture
     std::string where; // the dotted path of its object
     int order = 0;     // drawing order: later is on top
     const rt::DisplayObject* object = nullptr;
@@ -29,12 +29,14 @@ struct Seen {
     bool dragged = false; // follows the pointer (a carried copy) or lies inside one
     bool clipped = false; // a text that does not fit its box, or cut by a clip rectangle around it
     bool icon = false;    // a picture that shows an emoji or a drawn frame
+    rt::Color fill{0, 0, 0, 0}; // a shape's fill; clear where the picture has no shape
 };
 
 struct Button {
     rt::Rect box;
     std::string where;
     const rt::DisplayObject* object = nullptr;
+    int order = 0; // drawing order among the things seen: what is seen later is on top
 };
 
 struct StageReading {
