@@ -408,7 +408,7 @@ void Step2_Kinmuddle::nannyCarriedTo4() {
 void Step2_Kinmuddle::nannyCarriedTo5() {
     nannyTo(5, 445, 221, 1, 1);
     send("nanny5", "normal_rufo");
-    placeAt("hintM", 480, 378, 1, -1); // under her, its tail up at Rufo in her arms
+    placeAt("hintM", 493, 378, 1, -1); // under her, its tail up at Rufo in her arms
     next("m_rufo1");
     request(rufo());
 }
@@ -477,7 +477,7 @@ void Step2_Kinmuddle::rufoOnFloor() {
 }
 
 void Step2_Kinmuddle::rufoInHighChair() {
-    placeAt("hintM", 390, 378, 1, -1); // under the high chair, clear of the nanny
+    placeAt("hintM", 390, 388, 1, -1); // under the high chair, clear of the nanny
     send("chair", "rufo");
     send("chair.rufo", "normal");
     send("baby2", "normal");

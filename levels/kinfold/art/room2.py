@@ -61,17 +61,6 @@ POSE_LENGTHS = {
 COUNTER_Y = 100  # the counter's row: its captions end above the bubbles' tops
 
 
-def counter_words(lib, symbol, words):
-    """Children that caption `symbol` on each of its frames with that frame's words (a look that draws
-    nothing but its caption, the size of the prop's box)."""
-    children = []
-    for frame, word in enumerate(words, start=1):
-        name = lib.add("%s_word%d" % (symbol, frame), look={"emoji": "", "box": [64, 64], "caption": word, "captionSize": 9},
-                       mouseEnabled=False)
-        children.append(place("", name, 0, 0, at=frame))
-    return children
-
-
 def add_room2(lib):
     for symbol, frames in POSE_LENGTHS.items():
         pose(lib, symbol, frames)
@@ -88,17 +77,13 @@ def add_room2(lib):
 
     prop(lib, "kfBib", "🧣", "bib")
     # The counter stands clear of the two bubbles under it, and every thing on it says what it is as it
-    # changes: the words of these four lie in a child per frame, as the shared quiet list keeps their
-    # own captions off.
-    prop(lib, "kfBread", "🍞", "bread", children=counter_words(lib, "kfBread", ["bread"]))
-    prop(lib, "kfWater", "🥛", "water", frames=2, frame_looks={"2": {"emoji": drawn("glass")}},
-         children=counter_words(lib, "kfWater", ["water", "empty glass"]))
+    # changes.
+    prop(lib, "kfBread", "🍞", "bread")
+    prop(lib, "kfWater", "🥛", "water", frames=2, frame_looks={"2": {"emoji": drawn("glass"), "caption": "empty glass"}})
     prop(lib, "kfBee", "🐝", "bee")
     prop(lib, "kfStrawBowl", "🥣", "bowl", frames=2, frame_looks={"2": {"caption": "empty bowl"}})  # back, mashed in
-    prop(lib, "NukeMixerr_392", "🍓", "berries", frames=2, frame_looks={"2": {"emoji": "🫙"}},
-         children=counter_words(lib, "NukeMixerr_392", ["berries", "jar"]))
-    prop(lib, "kfTissue_L2", "🧻", "tissues", frames=3, frame_looks={"3": {"emoji": "📦"}},
-         children=counter_words(lib, "kfTissue_L2", ["tissues", "tissues", "tissue box"]))
+    prop(lib, "NukeMixerr_392", "🍓", "berries", frames=2, frame_looks={"2": {"emoji": "🫙", "caption": "jar"}})
+    prop(lib, "kfTissue_L2", "🧻", "tissues", frames=3, frame_looks={"3": {"emoji": "📦", "caption": "tissue box"}})
     prop(lib, "kfSpoon", "🥄", "spoon", frames=2, frame_looks={"2": {"emoji": "", "caption": ""}})  # taken: an empty place
     prop(lib, "kfBellToy", "🔔", "bell toy", box=(58, 58))
     prop(lib, "kfCaple", "🐰", "Nuvi's toy", box=(58, 58))

@@ -9,8 +9,8 @@ from drawnpictures import drawn  # noqa: E402 (kfart puts levels/ on the path)
 WISH_EMOJI = {
     "pickMe": "🙌👧", "B:pickMe": "🙌👶", "wantDuckToy": "🦆", "wantRing1": "⭕", "cleanRufo": "🧻",
     "wantRing2": "⭕", "fr_playMusic": "🎵🦆", "think1": "🛒", "placeRufo": "👶🛒", "wantSidi": "🪜",
-    "pickMe1": "🙌👧", "startAgain": "👆👧", "dropRufo": "🤢🛏️", "pickMe2": "🙌👧", "warmWater": "🥣",
-    "wantTowel": ("🧻", "the tissues"), "wantDosageToy": ("🥛", "the cup"), "takeSyrup": "🍯🥄", "wantPhoneToy": "📱", "wantRing": "⭕",
+    "pickMe1": "🙌👧", "startAgain": "👆👧", "dropRufo": ("🤢", "Rufo onto the table"), "pickMe2": "🙌👧", "warmWater": "🥣",
+    "wantTowel": ("🧻", "the tissues"), "wantDosageToy": ("🥛", "the cup"), "takeSyrup": ("👆👧🥄", "Nuvi takes her syrup"), "wantPhoneToy": "📱", "wantRing": "⭕",
     "wannaJump": "🦘👶", "playWalker": "🛒🥺", "wantRufo": "👶", "wantSpoon": "🥄", "wantSyrup": "🧴",
     "tryAgain": "🔁👩",
 }
@@ -110,7 +110,7 @@ def add_room3(lib):
                                  ("spoon", "🥄", "spoon"), ("dosageToy", "🥛", "cup"),
                                  ("handToy", "🪀", "yo-yo"), ("towel", drawn("towel"), "towel")):
         prop(lib, "kf_" + name + "_L3", emoji, caption, box=(60, 60))
-    prop(lib, "kfTissue_L3", "🧻", "tissues", frames=3, box=(60, 60), frame_looks={"3": {"emoji": "📦"}})
+    prop(lib, "kfTissue_L3", "🧻", "tissues", frames=3, box=(60, 60), frame_looks={"3": {"emoji": "📦", "caption": "tissue box"}})
     prop(lib, "kfBowl1_L3", "🥣", "water", frames=2, box=(60, 60), frame_looks={"2": {"emoji": "🫙"}})
     prop(lib, "Coughsyrup_647", "🧴", "syrup", frames=2, box=(60, 60), frame_looks={"2": {"emoji": "🫙"}})
     lib.add("kfRingPicture_L3", look={"emoji": "⭕", "box": [22, 22]}, mouseEnabled=False)

@@ -104,7 +104,8 @@ def build():
                                            "feed_food1", "say_naughty", "feed_food2", "Dphone"],
                 poses={"try_feed_food1": "nanny_side_normalsitcfeed_699", "feed_food1": "nanny_side_normaleatsfood_704",
                        "say_naughty": "nanny_side_normalNaughty_705", "feed_food2": "nanny_side_anotherfood_706"},
-                named=[("rufo", "KM2_armsRufo", 26, 12, "normal_rufo", "tense_rufo")], x=445, y=300, visible=False)
+                # Rufo on her far arm, clear of her face: his own bubble points at him.
+                named=[("rufo", "KM2_armsRufo", 40, 12, "normal_rufo", "tense_rufo")], x=445, y=300, visible=False)
     s.put("chair", "KM2_chair", 375, 330)
     s.prop("tray", "🍱", 275, 380, box=(70, 34), caption="tray")
     s.prop("foodH1", "🍝", 232, 376, box=(30, 30))
@@ -164,7 +165,7 @@ def build():
     s.hint_hand([("baby1", "baby1"), ("nanny1", "nanny1"), ("nanny5", "nanny5"), ("remote2", "remote1"),
                  ("click_tray", "hitTray"), ("click_nanny5", "nanny5"), ("click_toy1", "hitToy1"),
                  ("pick_lemon", "lemon"), ("pick_rufo", (d["nanny3"][0] + 26, d["nanny3"][1] + 12)),
-                 ("pick_rufoN", (d["nanny5"][0] + 26, d["nanny5"][1] + 12)), ("drop_baby2", "hitBaby2"),
+                 ("pick_rufoN", (d["nanny5"][0] + 40, d["nanny5"][1] + 12)), ("drop_baby2", "hitBaby2"),
                  ("drop_baby3", "hitBaby3"), ("drop_baby4", "hitBaby4"), ("drop_nanny2", "hitNanny2"),
                  ("drop_nanny3", "hitNanny3"), ("drop_nanny4", "hitNanny4"), ("drop_nanny5", "hitNanny5"),
                  ("drop_nanny7", "hitNanny7"), ("drop_rufo1", "hitRufo1"), ("drop_rufo2", "hitRufo2"),

@@ -78,6 +78,8 @@ def build():
                                         "laugh", "Ddog", "laughDog", "cry"],
                 poses={"look_mobile": "rufo_normal4copy3_1143", "Dmobile": "rufo_normal4mobile_1139",
                        "throw_mobile": "rufo_normal4mobilethrow_1141"}, x=300, y=370, box=(56, 56))
+    for label in ("Dmobile", "Dmobile1", "throw_mobile"):  # the nanny's phone in his hands
+        s.syms["KM4_rufo1"].setdefault("frameLooks", {})[label] = {"emoji": RUFO + "📱"}
 
     # Nuvi's places.
     s.character("baby1", "Nuvi", NUVI, MOODS + ["look_bag", "Dbag", "tense_bag", "sob_bag", "open_bag",

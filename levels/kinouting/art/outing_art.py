@@ -389,6 +389,7 @@ BARS = {"red": (400, 140), "green": (400, 200), "pink": (400, 260), "blue": (400
 LOOSE = ["blue1", "pink1", "pink2", "green1", "green2", "green3", "red1", "red2", "red3", "red4"]
 BAR_EMOJI = {"red": "🟥", "green": "🟩", "pink": "🟪", "blue": "🟦"}
 BAR_COUNT = {"red": 4, "green": 3, "pink": 2, "blue": 1}
+SLOT_FILL = {"red": "#ffd9d9", "green": "#d9f2d9", "pink": "#eedcf7", "blue": "#d9e6ff"}
 
 
 def loose_place(i):
@@ -439,7 +440,7 @@ def level2():
     # The plane.
     s["L2_paper"] = prop(6, "📄", (70, 70), "sheets",
                          {"%d" % f: {"caption": "%d sheet%s" % (6 - f, "s" if f < 5 else "")} for f in range(1, 6)} |
-                         {"6": {"emoji": "", "caption": "no sheets"}})
+                         {"6": {"emoji": "", "caption": ""}})  # all used: nothing left to name
     s["L2_planePart"] = prop(5, "🔺", (60, 60), "part {frame}")
     s["L2_sheet"] = prop(7, "🗒️", (110, 60), "plane sheet",
                          {"2-5": {"caption": "parts laid: {frame}"}, "6": {"emoji": "✈️", "caption": "plane ready"},
@@ -496,8 +497,9 @@ def level2():
         for k in range(1, n + 1):
             looks[str(k + 1)] = {"emoji": BAR_EMOJI[colour] * k}
         looks[str(n + 2)] = {"emoji": BAR_EMOJI[colour] * n, "caption": "playing"}
-        s["L2_%sBars" % colour] = {"frames": n + 2, "actions": stops(n + 2),
-                                   "look": look("", (220, 44), colour + " bars", 10), "frameLooks": looks,
+        # Each row is a slot of its colour, empty until its bars are laid in it.
+        slot = look("", (220, 44), colour + " bars", 10, shape="roundRect", fill=SLOT_FILL[colour])
+        s["L2_%sBars" % colour] = {"frames": n + 2, "actions": stops(n + 2), "look": slot, "frameLooks": looks,
                                    "children": [child("mc", lights[colour], 120, 0, at=n + 2)]}
         slate.append(child(colour + "Mc", "L2_%sBars" % colour, x - 400, y - 230))
     s["mc_slatecopy2_360"] = {"look": {"shape": "roundRect", "fill": "#f7e7c6", "stroke": "#b08850",
@@ -742,7 +744,7 @@ def level3():
                                                      "Dfruits", "Dcap", "Dcup")]
     copies += [child("Dmixer", "Mc_Mixersscopy2_509", -700, 0), child("Dspoon", "MC_P_504", -700, 0)]
     bubbles = [child("bubbleH", "step3_nuvi_487", 398, 300), child("bubbleM", "step3_rufo_489", 720, 240)]
-    top_layer = [child("popMc", "L3_popMc", 400, 250)]
+    top_layer = [child("popMc", "L3_popMc", 400, 150)]  # over the counter, clear of the children's faces
     s["Step3_Kinouting"] = level_symbol("#fff8ee", scene + copies, bubbles, "L3_hand1", 3, extra_top=top_layer)
     return s
 
