@@ -58,7 +58,7 @@ def build():
           look={"emoji": RUFO + "😴", "box": [40, 36], "caption": "Rufo · {label}", "captionSize": 8},
           frameLooks={"cry": {"emoji": RUFO + "😢"}})
     s.sym("KM4_crib", frames=2, labels={"rufo": 2}, autoPlay=False, mouseChildren=False,
-          look={"emoji": "🧺", "box": [100, 64], "caption": "crib", "captionSize": 9},
+          look={"emoji": "🧺", "box": [100, 64], "caption": "baby basket", "captionSize": 9},  # Rufo's crib
           children=[["rufo", "KM4_cribRufo", 0, -6, {"at": "rufo"}]])
     s.put("crib", "KM4_crib", 500, 405)
     s.prop("bag", "👜", 465, 350, box=(40, 34), caption="bag")
