@@ -20,7 +20,7 @@ BROTHER_WISHES = ["wantGlove", "moveHand", "wantDog", "biteNuvi", "wantWalker", 
                   "wantRattle", "doPrayer"]
 
 SHELF = {"dog": (130, 120), "glove": (190, 120), "bendy": (250, 120), "twister": (310, 120), "bone": (370, 120),
-         "ball": (430, 120), "cow": (130, 196), "dress": (190, 196), "book": (250, 196), "rattle": (310, 196)}
+         "ball": (430, 120), "cow": (130, 205), "dress": (190, 205), "book": (250, 205), "rattle": (310, 205)}
 ZONES = {"hitDog": ((76, 64), (720, 430)), "hitWalker": ((100, 110), (520, 320)),
          "hitRufoFloor": ((96, 100), (150, 330)), "hitNuviFloor": ((104, 128), (650, 310)),
          "hitRufoFace": ((56, 44), (150, 306)), "hitBed1": ((104, 128), (590, 200)),
@@ -127,11 +127,11 @@ def add_room4(lib):
     ask_bubbles(lib, "L4", {"H": ("hintbubblenuvist4_948", HEROINE_WISHES),
                             "B": ("hintbubble1copy5_951", BROTHER_WISHES)}, WISH_EMOJI)
 
-    decor(lib, "kfShelf_L4", "", (380, 150), "#e9dcc8", "toy shelf")
+    decor(lib, "kfShelf_L4", "", (380, 164), "#e9dcc8", "toy shelf")  # the lower row clear of the upper's words
     decor(lib, "kfBed_L4", "🛏️", (260, 130), "#f4e4f4", "Nuvi's bed")
     decor(lib, "kfRug_L4", "", (420, 130), "#e8f0d8", "rug", shape="ellipse")
 
-    scene = [place("", "kfShelf_L4", 280, 158), place("", "kfBed_L4", 640, 205), place("", "kfRug_L4", 560, 410),
+    scene = [place("", "kfShelf_L4", 280, 163), place("", "kfBed_L4", 640, 205), place("", "kfRug_L4", 560, 410),
              place("lamp", "kf_lamp_L4", 480, 200), place("swichMc", "kf_swichMc_L4", 770, 110),
              place("crib", "kf_crib_L4", 300, 385), place("crib1", "kf_crib1_L4", 300, 335)]
     scene += [place(name, "kf_" + name + "_L4", x, y) for name, (x, y) in SHELF.items()]
