@@ -95,14 +95,19 @@ std::string pathIn(const rt::DisplayObject& o, const rt::DisplayObject& level) {
     return path;
 }
 
-rt::Rect firstGlyph(const rt::Rect& box, const std::string& emoji) {
+rt::Rect inkOf(const rt::Rect& box, const std::string& emoji) {
     const double n = std::max<std::size_t>(1, emojiOf(plain(emoji)).size());
     const double side = std::fmin(box.width / n, box.height) * 0.92;
     const rt::Point c = box.center();
-    const rt::Rect glyph{c.x - n * side / 2, c.y - side / 2, side, side};
+    return {c.x - n * side / 2, c.y - side / 2, n * side, side};
+}
+
+rt::Rect firstGlyph(const rt::Rect& box, const std::string& emoji) {
+    const rt::Rect row = inkOf(box, emoji);
+    const double side = row.height;
     // The face itself, less the glyph's margin of hair, ears and chin.
     const double in = side * kFaceMargin;
-    return {glyph.x + in, glyph.y + in, side - 2 * in, side - 2 * in};
+    return {row.x + in, row.y + in, side - 2 * in, side - 2 * in};
 }
 
 const rt::DisplayObject* askerClip(const cw::LevelKit& kit, const cw::Asker& a, const StageReading& stage) {
