@@ -149,7 +149,7 @@ void Step3_Kinfold::servedWantSidi() {
 }
 
 void Step3_Kinfold::servedPickMe() {
-    setBubblePos(H(), 679.25, 197.4);
+    setBubblePos(H(), 665, 197);
     send("nuvi1", "normal");
     input("nuvi1", true, false);
     setCurrent(H(), "nuvi1");
@@ -162,7 +162,7 @@ void Step3_Kinfold::servedPickMe1() {
     playEffects("happy");
     input("nuvi2", true, false);
     setCurrent(H(), "nuvi2");
-    setBubblePos(B(), 580.85, 232.35);
+    setBubblePos(B(), 585, 222);
     clip("bubbleB").scaleX = -1;
     clip("walker").mouseChildren = false;
     post(B(), "wannaJump");

@@ -265,7 +265,7 @@ void Step4_Kinfold::storyDone() {
     calm(H());
     loopCnt = 0;
     clip("bubbleB").scaleX = 1;
-    setBubblePos(B(), 302.15, 339.35);
+    setBubblePos(B(), 285, 287);
     post(B(), "wantRattle");
 }
 

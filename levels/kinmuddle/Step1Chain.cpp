@@ -403,7 +403,7 @@ void Step1_Kinmuddle::bolaBinned() {
 void Step1_Kinmuddle::nuviCarriedTo2() {
     const bool first = nextAction() == "h_baby1";
     hide("table1");
-    nuviTo(2, 352.85, 236.95);
+    nuviTo(2, 320, 221);
     if (first) {
         mc("baby2").mouseChildren = true; // the paint in her hand takes the next tap
         send("baby2", "normal_color_table");
@@ -420,7 +420,7 @@ void Step1_Kinmuddle::nuviCarriedTo2() {
 
 void Step1_Kinmuddle::nuviCarriedTo3() {
     nuviQuiet();
-    placeAt("hintH", 638.8, 192.3, 1, 1);
+    placeAt("hintH", 630, 241, 1, 1);
     startShower();
     holdH();
     next("h_baby5");
@@ -429,14 +429,14 @@ void Step1_Kinmuddle::nuviCarriedTo3() {
 void Step1_Kinmuddle::nuviCarriedTo4() {
     show("table");
     hide("table1");
-    nuviTo(4, 496.65, 295.1);
+    nuviTo(4, 420, 266);
     send("baby4", "normal");
     next("h_Dplane3");
     postH();
 }
 
 void Step1_Kinmuddle::nuviCarriedTo5() {
-    nuviTo(5, 384.6, 201.85);
+    nuviTo(5, 385, 176);
     send("baby5", "normal");
     holdH();
     wishPose.start();
@@ -444,7 +444,7 @@ void Step1_Kinmuddle::nuviCarriedTo5() {
 }
 
 void Step1_Kinmuddle::nuviCarriedTo6() {
-    nuviTo(6, 390.95, 272.65);
+    nuviTo(6, 371, 251);
     send("baby6", "normal");
     holdH();
     wishPose.start();
@@ -518,10 +518,10 @@ void Step1_Kinmuddle::nuviGetsComic() {
 
 void Step1_Kinmuddle::nannyCarriedTo2() {
     const std::string w = nextAction();
-    nannyTo(2, 529.8, 228.85, -1, 1);
+    nannyTo(2, 610, 151, 1, 1);
     if (w == "n_nanny1") {
         input("nanny2", false, true); // Rufo in her arms takes the next tap
-        placeAt("hintN", 495, 168.65, -1, -1);
+        placeAt("hintN", 610, 151, 1, 1);
         send("nanny2", "normal_rufo");
         rufoQuiet();
         playEffects("rufoSleep");
@@ -542,7 +542,7 @@ void Step1_Kinmuddle::nannyCarriedTo2() {
         wishPose.start();
         next("n_milk1");
     } else {
-        placeAt("hintN", 588, 186.25, 1, 1);
+        placeAt("hintN", 610, 151, 1, 1);
         send("nanny2", "normal");
         mc("crib").mouseChildren = true;
         input("crib.rufo", true, false);
@@ -552,7 +552,7 @@ void Step1_Kinmuddle::nannyCarriedTo2() {
 }
 
 void Step1_Kinmuddle::nannyCarriedTo3() {
-    nannyTo(3, 312.05, 83, -1, -1);
+    nannyTo(3, 212, 186, 1, 1);
     hide("baby1");
     send("nanny3", "give_color");
     holdN();
@@ -562,7 +562,7 @@ void Step1_Kinmuddle::nannyCarriedTo3() {
 void Step1_Kinmuddle::nannyCarriedTo1() {
     const bool first = nextAction() == "n_nanny3";
     holdN();
-    nannyTo(1, 503.05, 183.4, 1, 1);
+    nannyTo(1, 470, 151, 1, 1);
     send("nanny1", "normal");
     if (first) {
         send("baby1", "normal_color");
@@ -577,7 +577,7 @@ void Step1_Kinmuddle::nannyCarriedTo1() {
 
 void Step1_Kinmuddle::nannyCarriedTo4() {
     holdN();
-    nannyTo(4, 264.2, 87.4, 1, -1);
+    nannyTo(4, 215, 171, 1, 1);
     send("nanny4", "normal");
     next("h_bath1");
     wishPose.start();
@@ -586,7 +586,7 @@ void Step1_Kinmuddle::nannyCarriedTo4() {
 void Step1_Kinmuddle::nannyCarriedTo5() {
     holdN();
     if (nextAction() == "n_nanny7") {
-        placeAt("hintN", 653.9, 88.7, -1, -1);
+        placeAt("hintN", 680, 172, 1, 1);
         startShower();
         next("n_nanny8");
     } else {
@@ -599,7 +599,7 @@ void Step1_Kinmuddle::nannyCarriedTo5() {
 }
 
 void Step1_Kinmuddle::nannyCarriedTo6() {
-    nannyTo(6, 574.65, 186.25, 1, 1);
+    nannyTo(6, 520, 136, 1, 1);
     send("nanny6", "normal");
     next("n_magazine");
     postN();
@@ -664,7 +664,7 @@ void Step1_Kinmuddle::rufoLaidInCrib() {
     playEffects("rufoSleep");
     if (first) {
         send("nanny2", "normal");
-        placeAt("hintN", 588, 186.25, 1, 1);
+        placeAt("hintN", 610, 151, 1, 1);
         next("n_DcolorTray");
         postN();
     } else {
@@ -880,7 +880,7 @@ void Step1_Kinmuddle::cheekPulled() {
 }
 
 void Step1_Kinmuddle::placeChanged() {
-    placeAt("hintH", 390.95, 272.65, 1, 1);
+    placeAt("hintH", 371, 251, 1, 1);
     hide("baby4");
     input("baby4", false, mc("baby4").mouseChildren);
     showPlace("H", 6);

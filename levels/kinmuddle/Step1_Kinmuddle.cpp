@@ -472,7 +472,7 @@ void Step1_Kinmuddle::actionDoneH2() {
 }
 
 void Step1_Kinmuddle::actionDoneH22() {
-    placeAt("hintH", 451.25, 236.95, -1, 1);
+    placeAt("hintH", 320, 221, 1, 1);
     send("baby2", "upset_old");
     askCalm(nuvi());
 }

@@ -323,10 +323,10 @@ void Step2_Kinmuddle::trayPlaced() {
 
 void Step2_Kinmuddle::nuviCarriedTo2() {
     const bool first = nextAction() == "h_baby1";
-    nuviTo(2, 236.4, 199, -1, 1);
+    nuviTo(2, 215, 221, 1, 1);
     send("baby2", "normal");
     if (first) {
-        placeAt("hintN", 513.9, 181.05, 1, -1);
+        placeAt("hintN", 600, 176, 1, 1);
         send("nanny3", "normal_rufo");
         next("n_nanny5");
         postN();
@@ -337,7 +337,7 @@ void Step2_Kinmuddle::nuviCarriedTo2() {
 }
 
 void Step2_Kinmuddle::nuviCarriedTo3() {
-    nuviTo(3, 285, 207.35, -1, 1);
+    nuviTo(3, 300, 216, 1, 1);
     send("baby3", "normal");
     inFrontOf("baby3", "chair");
     next("h_Dlemon");
@@ -345,7 +345,7 @@ void Step2_Kinmuddle::nuviCarriedTo3() {
 }
 
 void Step2_Kinmuddle::nuviCarriedTo4() {
-    nuviTo(4, 515, 185.6, 1, 1);
+    nuviTo(4, 530, 211, 1, 1);
     send("baby4", "dance");
     playEffects("laugh");
     startTimer("wishAnswered");
@@ -375,7 +375,7 @@ void Step2_Kinmuddle::nuviGetsToy() {
 
 void Step2_Kinmuddle::nannyCarriedTo2() {
     const bool first = nextAction() == "n_nanny1";
-    nannyTo(2, 369.8, 98.05, 1, -1);
+    nannyTo(2, 340, 126, 1, 1);
     if (first) {
         send("nanny2", "normal_tray");
         next("click_tray");
@@ -389,7 +389,7 @@ void Step2_Kinmuddle::nannyCarriedTo2() {
 
 void Step2_Kinmuddle::nannyCarriedTo3() {
     const bool first = nextAction() == "n_nanny2";
-    nannyTo(3, 578.9, 163.85, -1, 1, true);
+    nannyTo(3, 600, 176, 1, 1, true);
     send("nanny3", first ? "tense" : "normal");
     next(first ? "n_rufo1" : "n_rufo3");
     if (first)
@@ -399,16 +399,16 @@ void Step2_Kinmuddle::nannyCarriedTo3() {
 }
 
 void Step2_Kinmuddle::nannyCarriedTo4() {
-    nannyTo(4, 397.45, 81.3, 1, -1);
+    nannyTo(4, 390, 146, 1, 1);
     send("nanny4", "normal");
     startTimer("wishAnswered");
     next("n_nanny4");
 }
 
 void Step2_Kinmuddle::nannyCarriedTo5() {
-    nannyTo(5, 466.55, 217.55, -1, 1);
+    nannyTo(5, 445, 221, 1, 1);
     send("nanny5", "normal_rufo");
-    placeAt("hintM", 471, 262, 1, 1); // its tail down at Rufo in her arms
+    placeAt("hintM", 493, 378, 1, -1); // under her, its tail up at Rufo in her arms
     next("m_rufo1");
     request(rufo());
 }
@@ -429,7 +429,7 @@ void Step2_Kinmuddle::nannyCarriedTo7() {
 void Step2_Kinmuddle::nannyGetsPhone() {
     send("nanny2", "Dphone");
     stopEffect(S::SOUND_PHONE);
-    placeAt("hintH", 520.55, 175.95, -1, 1);
+    placeAt("hintH", 440, 191, 1, 1);
     send("baby1", "think2");
     say("hintH", "tease");
     next("h_Dremote2");
@@ -444,7 +444,7 @@ void Step2_Kinmuddle::nannyGetsPhoneWithRufo() {
 
 void Step2_Kinmuddle::rufoInNannysArms() {
     const bool first = nextAction() == "n_rufo1";
-    placeAt("hintN", 513.9, 181.05, 1, -1);
+    placeAt("hintN", 600, 176, 1, 1);
     if (first) {
         send("nanny3", "rufo_cry");
         rufoQuiet();
@@ -459,7 +459,7 @@ void Step2_Kinmuddle::rufoInNannysArms() {
     } else {
         send("nanny3", "normal_rufo");
         send("baby1", "normal");
-        placeAt("hintH", 468, 176, 1, 1);
+        placeAt("hintH", 440, 191, 1, 1);
         next("h_baby1");
         postH();
     }
@@ -470,14 +470,14 @@ void Step2_Kinmuddle::rufoOnFloor() {
     input("rufo1", true, false);
     rufoQuiet();
     playEffects("rufoNormal");
-    placeAt("hintN", 578.9, 163.85, -1, 1);
+    placeAt("hintN", 600, 176, 1, 1);
     send("nanny3", "normal");
     startTimer("wishAnswered");
     next("n_nanny3");
 }
 
 void Step2_Kinmuddle::rufoInHighChair() {
-    placeAt("hintM", 341.2, 245.9, 1, 1);
+    placeAt("hintM", 390, 388, 1, -1); // under the high chair, clear of the nanny
     send("chair", "rufo");
     send("chair.rufo", "normal");
     send("baby2", "normal");
@@ -610,7 +610,7 @@ void Step2_Kinmuddle::fed(const char* pose) {
 
 void Step2_Kinmuddle::nanny1Came() {
     stopEffect(S::SOUND_DISAPPEAR);
-    placeAt("hintN", 657, 76.25, KEEP, -1);
+    placeAt("hintN", 680, 126, 1, 1);
     place("N", 1);
     input("nanny1", true, false);
     actionDoneN();
@@ -695,7 +695,7 @@ void Step2_Kinmuddle::feedFood2() {
 }
 
 void Step2_Kinmuddle::reachedCorner() {
-    placeAt("hintN", 606.7, 77.9, 1, -1);
+    placeAt("hintN", 680, 111, 1, 1);
     place("N", 6);
     input("nanny6", true, false);
     send("nanny6", "Dphone");

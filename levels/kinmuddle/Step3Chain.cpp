@@ -371,7 +371,7 @@ std::function<void()> Step3_Kinmuddle::serves(const char* bubble, std::function<
 
 void Step3_Kinmuddle::nuviCarriedTo2() {
     const bool first = nextAction() == "h_baby1";
-    nuviTo(2, 399.35, 245.5);
+    nuviTo(2, 345, 239);
     send("baby2", "normal");
     if (first) {
         next("h_DBtoy4");
@@ -383,13 +383,13 @@ void Step3_Kinmuddle::nuviCarriedTo2() {
 }
 
 void Step3_Kinmuddle::nuviCarriedTo3() {
-    nuviTo(3, 374.8, 287.85);
+    nuviTo(3, 340, 243);
     next("h_Dbiscuit");
     actionDoneH();
 }
 
 void Step3_Kinmuddle::nuviCarriedTo4() {
-    nuviTo(4, 529.75, 316.6);
+    nuviTo(4, 560, 276);
     next("h_Dpaper");
     actionDoneH();
 }
@@ -399,7 +399,7 @@ void Step3_Kinmuddle::nuviIntoCar() {
     playEffects("car");
     next("m_fish");
     send("rufo3", "normal");
-    placeAt("hintM", 351.75, 343.8, -1, 1);
+    placeAt("hintM", 445, 343, 1, 1);
     request(rufo());
 }
 
@@ -466,13 +466,13 @@ void Step3_Kinmuddle::rebuildGetsBlock2() {
 }
 
 void Step3_Kinmuddle::nannyCarriedTo2() {
-    nannyTo(2, 221.9, 79.4, 1, 1);
+    nannyTo(2, 210, 96, 1, 1);
     next("n_rufo1");
     actionDoneN();
 }
 
 void Step3_Kinmuddle::nannyCarriedTo3() {
-    nannyTo(3, 579.7, 67.15, -1, 1);
+    nannyTo(3, 630, 86, 1, 1);
     hide("nanny3"); // she is in the bathroom; her place stays hers
     send("bath", 3);
     playEffects("doorClose");
@@ -482,7 +482,7 @@ void Step3_Kinmuddle::nannyCarriedTo3() {
 }
 
 void Step3_Kinmuddle::nannyCarriedTo1() {
-    nannyTo(1, 493.45, 74.15, 1, 1);
+    nannyTo(1, 445, 71, 1, 1);
     send("nanny1", "normal");
     next("m_rufo4");
     send("rufo4", "normal");
@@ -490,14 +490,14 @@ void Step3_Kinmuddle::nannyCarriedTo1() {
 }
 
 void Step3_Kinmuddle::nannyCarriedTo4() {
-    nannyTo(4, 344.05, 177, 1, -1);
+    nannyTo(4, 330, 151, 1, 1);
     send("nanny4", "tense");
     next("n_paper");
     startTimer("wishAnswered");
 }
 
 void Step3_Kinmuddle::nannyCarriedTo5() {
-    nannyTo(5, 221.9, 167, 1, 1);
+    nannyTo(5, 205, 176, 1, 1);
     send("nanny5", "tense_paper");
     next("n_dustbin");
     askCalm(nanny());
@@ -540,7 +540,7 @@ void Step3_Kinmuddle::nannyGetsPaper() {
 
 void Step3_Kinmuddle::rufoCarriedTo1() {
     rufoTo(1);
-    placeAt("hintM", 497.8, 274.7, 1, 1);
+    placeAt("hintM", 588, 276, 1, 1);
     send("rufo1", "Dtele");
     next("m_rufo2");
     startTimer("wishAnswered");
@@ -549,7 +549,7 @@ void Step3_Kinmuddle::rufoCarriedTo1() {
 void Step3_Kinmuddle::rufoCarriedTo4() {
     const bool his = nextAction() == "m_rufo2";
     rufoTo(4);
-    placeAt("hintM", 243.35, 286.25, -1, 1);
+    placeAt("hintM", 222, 291, 1, 1);
     if (his) {
         send("rufo4", "normal");
         next("n_nanny1");
@@ -575,7 +575,7 @@ void Step3_Kinmuddle::rufoToNanny() {
 
 void Step3_Kinmuddle::rufoCarriedTo5() {
     rufoTo(5);
-    placeAt("hintM", 239.95, 326.85, -1, 1);
+    placeAt("hintM", 223, 346, 1, 1);
     send("rufo5", "normal");
     next("m_Dtoy1");
     request(rufo());
@@ -584,7 +584,7 @@ void Step3_Kinmuddle::rufoCarriedTo5() {
 void Step3_Kinmuddle::rufoCarriedTo3() {
     calm(nanny());
     rufoTo(3);
-    placeAt("hintM", 425.95, 342.95, 1, 1);
+    placeAt("hintM", 445, 343, 1, 1);
     send("rufo3", "normal");
     send("nanny1", "normal");
     next("m_rufo5");
@@ -705,7 +705,7 @@ void Step3_Kinmuddle::nannyFallsBack() {
 void Step3_Kinmuddle::nannyGoesToBath() {
     calm(nanny());
     next("n_bath1");
-    placeAt("hintN", 318.55, 79.8, 1, 1);
+    placeAt("hintN", 210, 96, 1, 1);
     actionDoneN();
 }
 
@@ -748,7 +748,7 @@ void Step3_Kinmuddle::crawl1Done() {
     setPlaceFlag("M", 2, false);
     rufoTo(3);
     send("rufo3", "normal");
-    placeAt("hintM", 425.95, 342.95);
+    placeAt("hintM", 445, 343, 1, 1);
     if (labelIs("BlockToy", "DBtoy2")) request(rufo());
 }
 
@@ -833,7 +833,7 @@ void Step3_Kinmuddle::reachedTable() {
     send("rufo3", "look_fish");
     rufoQuiet();
     playEffects("rufoNormal");
-    placeAt("hintM", 425.95, 342.95, 1, 1);
+    placeAt("hintM", 445, 343, 1, 1);
     startTimer("rufoCalms");
 }
 
@@ -865,7 +865,7 @@ void Step3_Kinmuddle::reachedSofa() {
     input("nanny1", true, false);
     setPlaceFlag("N", 1, true);
     send("nanny1", "sad");
-    placeAt("hintN", 493.45, 74.15, 1, 1);
+    placeAt("hintN", 445, 71, 1, 1);
 }
 
 void Step3_Kinmuddle::nearTank() {

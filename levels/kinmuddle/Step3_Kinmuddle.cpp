@@ -179,7 +179,7 @@ bool Step3_Kinmuddle::happyCases() {
         playEffects("stopLaugh");
         send("baby2", "normal");
         nuvi().restartWait();
-        placeAt("hintN", 221.9, 176, 1, -1);
+        placeAt("hintN", 210, 96, 1, 1);
         actionDoneN();
         return true;
     }

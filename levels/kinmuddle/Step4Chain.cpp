@@ -341,7 +341,7 @@ void Step4_Kinmuddle::nuviCarriedTo4() {
     if (toBed) {
         next("n_nanny7");
         send("nanny2", "normal_sleep_rufo");
-        placeAt("hintN", 204.95, 122.1, -1, -1);
+        placeAt("hintN", 250, 211, 1, 1);
         askCalm(nanny());
     } else {
         send("baby4", "sleep");
@@ -370,7 +370,7 @@ void Step4_Kinmuddle::nuviGetsDress() {
     send("nanny5", "normal");
     next("h_baby8");
     nuviQuiet();
-    placeAt("hintH", 640, 167, -1, 1); // over her, its tail down at her, clear of the nanny
+    placeAt("hintH", 660, 156, 1, 1); // over her, its tail down at her
     actionDoneH();
 }
 
@@ -384,7 +384,7 @@ void Step4_Kinmuddle::nuviGetsTorch() {
 void Step4_Kinmuddle::nannyCarriedTo2() {
     const std::string w = nextAction();
     nannyTo(2);
-    if (w == "n_nanny6") placeAt("hintN", 266.65, 164.55);
+    if (w == "n_nanny6") placeAt("hintN", 250, 211, 1, 1);
     next(w == "n_nanny1" ? "n_nanny2" : w == "n_nanny4" ? "n_Dbag" : "n_rufo1");
     actionDoneN();
 }
@@ -629,7 +629,7 @@ void Step4_Kinmuddle::mobileChecked() {
     show("mobile");
     send("mobile", 1);
     send("nanny2", "normal_sit");
-    placeAt("hintM", 300, 280, -1, 1); // over Rufo, its tail down at him
+    placeAt("hintM", 290, 433, 1, -1); // under Rufo, its tail up at him: the nanny and Nuvi stand over him
     send("rufo1", "normal");
     request(rufo());
 }
@@ -701,7 +701,7 @@ void Step4_Kinmuddle::letsSleep() {
 
 void Step4_Kinmuddle::lookedNanny1() {
     send("baby4", "think");
-    placeAt("hintH", 575, 184, -1, 1);
+    placeAt("hintH", 660, 156, 1, 1);
     say("hintH", "thinkB");
     loopCnt = 0;
     wishPose.stop();

@@ -35,20 +35,14 @@ const char* const ZONES[] = {"hitBaby1",  "hitBaby2",  "hitBaby3",   "hitBaby4",
                              "hitNanny1", "hitNanny2", "hitNanny3",  "hitNanny4", "hitNanny5",
                              "hitCrib",   "hitRufo1",  "hitMobile1", "hitLight"};
 
-// Where the bubbles stand at each place.
+// Where the bubbles stand at each place: over the one who asks, the tail down at the face.
 struct Spot {
     double x, y, scaleX, scaleY;
 };
-const Spot NUVI_SPOTS[] = {{460.45, 235.2, 1, 1},
-                           {465.35, 185, 1, 1},
-                           {329.5, 203.9, 1, 1},
-                           {583.95, 167, -1, 1},
-                           {454.3, 295.25, -1, 1}};
-const Spot NANNY_SPOTS[] = {{209.65, 164.8, 1, 1},
-                            {295.45, 219.4, 1, 1},
-                            {363.9, 165.6, 1, 1},
-                            {460.05, 216.85, -1, 1},
-                            {459.15, 166.2, -1, 1}};
+const Spot NUVI_SPOTS[] = {
+    {400, 231, 1, 1}, {400, 171, 1, 1}, {320, 186, 1, 1}, {660, 156, 1, 1}, {383, 311, 1, 1}};
+const Spot NANNY_SPOTS[] = {
+    {190, 161, 1, 1}, {250, 211, 1, 1}, {325, 141, 1, 1}, {560, 226, 1, 1}, {540, 146, 1, 1}};
 
 } // namespace
 

@@ -221,10 +221,6 @@ void Step1_Kinouting::nuviPlaced() {
     loopCntM = 0;
     send("nuvi1", "lookRufo");
     send("rufo", "normal2");
-    // From here on Rufo's bubble points the other way, beside Nuvi.
-    auto& bubble = mc("bubbleM");
-    bubble.scaleX = -1;
-    setBubblePos(asker("M"), 93.5, 221.2);
     postRufo("giveCard");
 }
 

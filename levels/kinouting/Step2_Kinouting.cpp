@@ -340,7 +340,7 @@ void Step2_Kinouting::decideRandom() {
         post(asker("M"), "fr_" + bag_->draw());
         return;
     }
-    setBubblePos(asker("H"), 422.6, 120.55);
+    setBubblePos(asker("H"), 640, 250);
     post(asker("H"), "wantGift");
 }
 

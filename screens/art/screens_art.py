@@ -266,7 +266,7 @@ def smiley(lib):
 # return what that episode's screens hold beyond the shared layout.
 DEFAULTS = dict(
     first=False,  # the first game of its host: its screen classes are named <Name>_<kind>
-    clock_runs_down=True,  # False where the clock only counts the time played
+    clock_runs_down=True,  # False where the clock stands still at the level's time
     logo_frames=1,
     toggles_on_screens=False,  # without a settings screen, the toggles stand on the other screens
     toggle_backdrop=False,  # the self-acting toggles draw a backdrop of their own
@@ -277,6 +277,7 @@ DEFAULTS = dict(
     site_links=("btnNVGUrl", "btnKRGUrl"),  # the credits' family and portal site buttons
     settings_social=None, settings_rate=None,  # the settings screen's social and rate buttons
     settings_hand=False,  # the settings screen shows the hint hand
+    settings_places={},  # where the settings screen's buttons stand, where they differ from SETTINGS_PLACES
     pause_music_toggle=None,  # the music symbol of a pause screen holding plain toggle clips
     pause_toggles=None,  # (x, y, gap) of self-acting toggles on the pause screen
     pause_hand=None,  # the symbol of the pause screen's hint hand
@@ -311,7 +312,7 @@ CARD_TIPS = [
     "Serve the wishes quickly to keep everyone happy.",
     "Fill the happiness bar before the clock runs out.",
 ]
-# Where the clock only counts the time played, the last tip says so.
+# Where the clock stands still, the last tip does not speak of it.
 CARD_TIPS_UNTIMED = CARD_TIPS[:3] + ["Fill the happiness bar to finish the level."]
 
 
@@ -412,7 +413,7 @@ def tutorial(lib, e):
 def instruction(lib, e):
     kids = [title("How to play", e["accent"], narrow=e["toggles_on_screens"])]
     clock = ("⏱️ Finish before the clock runs out." if e["clock_runs_down"]
-             else "⏱️ The clock shows how long you play.")
+             else "⏱️ No hurry: the clock stands still.")
     kids += lines("howTo", ["🫧 A bubble shows what someone wants.",
                             "👆 Tap a thing to pick it up; tap again to put it where it belongs.",
                             "😊 Each wish served fills the happiness bar and scores.",
@@ -441,16 +442,23 @@ def credits(lib, e):
     return lib.add(class_name(e, "CreditScreen"), **full_screen(e["bg"]), children=kids)
 
 
+# The settings screen's buttons: the toggles (x, y, gap) and the centre of each other button.
+SETTINGS_PLACES = dict(toggles=(190, 170, 170), credits=(560, 170), back=(400, 400), social=(560, 300),
+                       rate=(680, 300))
+
+
 def setting(lib, e):
+    at = dict(SETTINGS_PLACES, **e["settings_places"])
     panel = lib.add("scrSettingPanel", look={"shape": "roundRect", "fill": "#ffffff", "stroke": e["accent"],
                                              "box": [600, 300]})
     kids = [place("settingPanel", panel, 400, 250, mouseEnabled=False), title("Settings", e["accent"])]
-    kids += toggles(lib, e, x=190, y=170, gap=170)
-    kids += [button(lib, "BtnCredit", "credits", 560, 170), button(lib, "BtnBack", "back", 400, 400)]
+    x, y, gap = at["toggles"]
+    kids += toggles(lib, e, x=x, y=y, gap=gap)
+    kids += [button(lib, "BtnCredit", "credits", *at["credits"]), button(lib, "BtnBack", "back", *at["back"])]
     if e["settings_social"]:
-        kids.append(button(lib, e["settings_social"], "social", 560, 300))
+        kids.append(button(lib, e["settings_social"], "social", *at["social"]))
     if e["settings_rate"]:
-        kids.append(button(lib, e["settings_rate"], "rate", 680, 300))
+        kids.append(button(lib, e["settings_rate"], "rate", *at["rate"]))
     kids += extras(lib, e, "settings_extras")
     if e["settings_hand"]:
         kids.append(prop(lib, "bighand", "👆", 720, 420, size=60, mouseEnabled=False))

@@ -26,8 +26,9 @@ def won_extras(k, lib, e):
     for name, emoji, caption in [("winFrog", "🐸", "frog"), ("winDog", "🐶", "dog"), ("winMonkey", "🐵", "monkey"),
                                  ("winNuvi", "👧", "Nuvi"), ("winRufo", "👶", "Rufo")]:
         cheer = k.animation(lib, "scrCheer", 8, {"1-4": ("🎉", ""), "5-8": ("✨", "")}, size=40)
+        # The cheer beside the head, clear of the words of the one standing above.
         clip = k.poses(lib, "scrKinfoldWin_" + name, [(None, emoji, caption), (None, emoji, caption + " cheers")],
-                       children=[k.place("cheer", cheer, 0, -55, at=2)], size=80)
+                       children=[k.place("cheer", cheer, 42, -30, at=2)], size=80)
         kids.append(k.place(name, clip, *spots[name]))
     return kids
 

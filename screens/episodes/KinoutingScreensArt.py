@@ -3,7 +3,10 @@
 EPISODE = dict(bg="#fff8d6", accent="#f57f17", hero="🚗", subtitle="A day out together", cards=[1, 2, 3, 4],
                logo="NVLogo_Kinouting", clock_runs_down=False, pause_music_toggle="MusicBTcopy2_594",
                settings_social="BtnFacebook", settings_rate="BtnRate", pause_hand="bigHand", exit_popup=False,
-               thumbs=[("moregames_1_674", "🌻")])
+               thumbs=[("moregames_1_674", "🌻")],
+               # the rate button beside Credits, the social button and Back on the row below, all in the panel
+               settings_places=dict(toggles=(190, 170, 140), credits=(470, 170), rate=(610, 170),
+                                    social=(250, 320), back=(400, 330)))
 
 
 def won_rating(k, lib, e):

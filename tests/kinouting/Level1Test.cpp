@@ -96,14 +96,14 @@ TEST_F(Level1, ACopyWithoutAHomeStaysOnThePointerAfterAMiss) {
     EXPECT_FALSE(playing(S::SOUND_DROP));
 }
 
-TEST_F(Level1, AfterNuviIsPutDownRufosBubbleStaysMirroredBesideHer) {
+TEST_F(Level1, AfterNuviIsPutDownRufosBubbleStaysOverHisShoulder) {
     level1UpToWantNuvi();
     tap("nuvi");
     tapOver("hitPlace");
     auto& bubble = l().mc("bubbleM");
-    EXPECT_EQ(bubble.scaleX, -1);
-    EXPECT_DOUBLE_EQ(bubble.x, 93.5);
-    EXPECT_DOUBLE_EQ(bubble.y, 221.2);
+    EXPECT_EQ(bubble.scaleX, 1);
+    EXPECT_DOUBLE_EQ(bubble.x, 160);
+    EXPECT_DOUBLE_EQ(bubble.y, 250);
     until("M", "giveCard");
     tap("rufo");
     // His ladder runs while the card is carried: tense on the 61st frame (the tap's own frame counts).
@@ -111,7 +111,7 @@ TEST_F(Level1, AfterNuviIsPutDownRufosBubbleStaysMirroredBesideHer) {
     EXPECT_EQ(label("rufo"), "normal");
     tick(1);
     EXPECT_EQ(label("rufo"), "tense");
-    EXPECT_EQ(bubble.scaleX, -1);
+    EXPECT_EQ(bubble.scaleX, 1);
 }
 
 } // namespace

@@ -54,8 +54,8 @@ TEST_F(Level2, ThirtyFourServesWinWithTheirScoreAndTheFullBonus) {
     EXPECT_EQ(plays.size(), 7u);
     EXPECT_EQ(frame("gameBar"), 85);
     EXPECT_EQ(l().gameScore(), 3100);
-    EXPECT_DOUBLE_EQ(find("bubbleH")->x, 422.6);
-    EXPECT_DOUBLE_EQ(find("bubbleH")->y, 120.55);
+    EXPECT_DOUBLE_EQ(find("bubbleH")->x, 640); // over Nuvi's shoulder in the play area
+    EXPECT_DOUBLE_EQ(find("bubbleH")->y, 250);
     ASSERT_TRUE(walk("level2", [&] { return l().gameScore() == 3400; }));
     EXPECT_EQ(frame("gameBar"), 94);
     ASSERT_TRUE(walk("level2", [&] { return label("levelUp") == "end"; }));

@@ -152,10 +152,11 @@ def wishes(lib, symbol, labels, emoji):
                    mouseEnabled=False, mouseChildren=False)
 
 
-def bubble(lib, symbol, hint_symbol, fill):
-    """A wish bubble: closed on frame 1, opening on 2 and 3, open on 4 ("canAct")."""
+def bubble(lib, symbol, hint_symbol, fill, tail=(0, 64)):
+    """A wish bubble: closed on frame 1, opening on 2 and 3, open on 4 ("canAct"); its tail ends at the
+    asker's face, straight under the bubble unless `tail` says where."""
     return lib.add(symbol, frames=4, labels={"canAct": 4},
-                   look=look("", (132, 84), "ellipse", fill, "#a890b8") | {"tail": [0, 64]},  # down at the asker
+                   look=look("", (132, 84), "ellipse", fill, "#a890b8") | {"tail": list(tail)},
                    frameLooks={"1": EMPTY, "2": {"box": [44, 28]}, "3": {"box": [96, 60]}},
                    children=[place("hint", hint_symbol, 0, -4)], mouseEnabled=False, mouseChildren=False)
 
@@ -163,19 +164,56 @@ def bubble(lib, symbol, hint_symbol, fill):
 COLOURS = {"H": "#fff4fa", "B": "#eef6ff", "M": "#f0fff0"}
 
 
-def ask_bubbles(lib, level, bubbles, emoji):
+def ask_bubbles(lib, level, bubbles, emoji, tails=None):
     """Each asker's bubble symbol with its wish labels: {"H": ("hintbubblenuvi_317", [wishes]) ...}; an
-    asker's own picture of a wish two askers share is under "ASKER:wish"."""
+    asker's own picture of a wish two askers share is under "ASKER:wish"; `tails` the tail of an asker whose
+    bubble stands beside the face rather than over it."""
     for asker, (symbol, wish_list) in bubbles.items():
         hint = "kfWishes%s_%s" % (asker, level)
         wishes(lib, hint, wish_list, lambda w, a=asker: emoji.get(a + ":" + w, emoji.get(w, "💭")))
-        bubble(lib, symbol, hint, COLOURS[asker])
+        bubble(lib, symbol, hint, COLOURS[asker], **({"tail": tails[asker]} if tails and asker in tails else {}))
 
 
-def hint_hand(lib, symbol, targets):
-    """The hint hand: frame 1 points at nothing; frame n at targets[n] (a stage point)."""
+TOP_ROW = 130  # the shelves' row under the HUD: a finger there points up from under the thing's words
+
+
+def box_at(lib, scene, x, y):
+    """The box (w, h) of the largest thing the scene places at x, y (a drawn one before a zone), or None."""
+    found = []
+    for child in scene:
+        if abs(child.get("x", 0) - x) > 2 or abs(child.get("y", 0) - y) > 2:
+            continue
+        look_ = lib.get(child.get("symbol"), {}).get("look", {})
+        if len(look_.get("box", ())) == 2:
+            found.append((look_.get("paint", True), look_["box"][0] * look_["box"][1], tuple(look_["box"])))
+    return max(found)[2] if found else None
+
+
+def finger(x, y, box):
+    """The hint pointer beside what it points at, clear of it: a character from its side at the height of
+    the face, a thing from above (from under its words on the top row, from its side just under that row),
+    a bare point from above."""
+    if box is None:
+        return "kfHintPointer", x, y - 34
+    w, h = box
+    if y <= TOP_ROW:
+        return "kfHintPointerUp", x, y + h / 2 + 38
+    above = y - h / 2 - 22
+    if h >= 90 or above - 20 < TOP_ROW + 52:
+        at_face = y - h / 5 if h >= 90 else y
+        return ("kfHintPointerLeft", x + w / 2 + 22, at_face) if x + w / 2 + 44 < 794 else \
+            ("kfHintPointerRight", x - w / 2 - 22, at_face)
+    return "kfHintPointer", x, above
+
+
+def hint_hand(lib, symbol, targets, scene):
+    """The hint hand: frame 1 points at nothing; frame n at targets[n] (a stage point), beside the thing the
+    scene places there."""
     frames = max(targets) if targets else 1
-    kids = [place("", "kfHintPointer", x, y - 34, at=f) for f, (x, y) in sorted(targets.items())]
+    kids = []
+    for f, (x, y) in sorted(targets.items()):
+        pointer, px, py = finger(x, y, box_at(lib, scene, x, y))
+        kids.append(place("", pointer, px, py, at=f))
     return lib.add(symbol, frames=frames, autoPlay=False, actions={str(f): "stop" for f in range(1, frames + 1)},
                    children=kids, mouseEnabled=False, mouseChildren=False)
 
@@ -184,8 +222,9 @@ def hint_hand(lib, symbol, targets):
 
 def add_shared(lib):
     pose(lib, "momin_87", 6)  # the mother's entry, in levels 1 and 3
-    lib.add("kfHintPointer", look=look("👇", (40, 40), caption="here", size=8), mouseEnabled=False,
-            mouseChildren=False)
+    for name, emoji in (("kfHintPointer", "👇"), ("kfHintPointerLeft", "👈"), ("kfHintPointerRight", "👉"),
+                        ("kfHintPointerUp", "👆")):
+        lib.add(name, look=look(emoji, (40, 40)), mouseEnabled=False, mouseChildren=False)
     lib.add("kfHandCursor", look=look("👈", (12, -8, 34, 34)), mouseEnabled=False, mouseChildren=False)
     fill = {str(f): {"box": [-80, -8, max(2, round(1.6 * f)), 16]} for f in range(1, 101)}
     lib.add("kfBar", frames=100, autoPlay=False, actions={"1": "stop"},

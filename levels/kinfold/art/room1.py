@@ -8,9 +8,9 @@ WISH_EMOJI = {
     "wantBaloon": "🎈", "takeShoesAside": "👟", "placeRufo": "👶", "wantToy1": "🧸", "wantRattle": "🪇",
     "keepRattleBack": "🪇", "wantLolly": "🍭", "wantDoll": "🪆", "wantDress": "👗", "wantLipStick": "💄",
     "giveBird": "🐦", "wantDollShoes": "👠", "thinkRattle": "🪇", "wantBiscuit": "🍪", "wantShoe": "👟",
-    "clickMe": "👆😭", "wantHouse": "🧱🏠", "wantBird1": "🐦", "wantBird2": "🐦", "giveRufo": "👶",
-    "wantDirty": "💩", "wantTissue": "🧻", "throwTissue": "🗑️", "wantPowder": "🧴", "wantNappy": "🩲",
-    "wantPant": "🩳", "thinkPot": "🚽", "wannaGo": "👩🚪",
+    "clickMe": "👆😭", "wantHouse": ("🧱", "the blocks for a house"), "B:wantBaloon": ("👧🎈", "Nuvi's balloon"), "wantBird1": "🐦", "wantBird2": "🐦", "giveRufo": "👶",
+    "wantDirty": ("🩲💩", "the dirty nappy"), "wantTissue": "🧻", "throwTissue": "🗑️", "wantPowder": "🧴", "wantNappy": "🩲",
+    "wantPant": "🩳", "thinkPot": "🚽", "wannaGo": ("👆👩", "tap Mom to go out"),
 }
 
 HEROINE_WISHES = ["wantBaloon", "takeShoesAside", "placeRufo", "wantToy1", "thinkRattle", "wantRattle",
@@ -151,8 +151,8 @@ def add_room1(lib):
         zone(lib, "kfZone_" + name + "_L1", box)
 
     ask_bubbles(lib, "L1", {"H": ("hintbubblenuvi_317", HEROINE_WISHES), "B": ("hintbubble1_301", BROTHER_WISHES),
-                            "M": ("hintbubble1copy_304", MOTHER_WISHES)}, WISH_EMOJI)
-    hint_hand(lib, "kfHintHand_L1", HINTS)
+                            "M": ("hintbubble1copy_304", MOTHER_WISHES)}, WISH_EMOJI,
+                tails={"M": (68, -24)})  # the mother's bubble stands left of her face: the supplies are over her
 
     decor(lib, "kfRug_L1", "", (460, 200), "#f3d9b8", "", shape="ellipse")
     decor(lib, "kfShelf_L1", "", (480, 84), "#e9dcc8", "toy shelf")
@@ -176,7 +176,7 @@ def add_room1(lib):
         place("dustbin", "kfDustbin", 700, 448), place("drawer", "kfDrawer", 610, 426),
         place("shoe1", "kfShoe1", 470, 415),
         place("girrafe", "kfGirrafe", 110, 330), place("girrafe1", "kfGirrafe1", 280, 405),
-        place("doll1", "kfDoll1", 268, 262),
+        place("doll1", "kfDoll1", 268, 272),
         place("rufo2", "kfRufoChange_L1", 620, 210),
         place("rufo1", "kfRufoCrawl_L1", 540, 325),
         place("nuvi", "kfNuvi_L1", 200, 330), place("rufo", "kfRufo_L1", 385, 350),
@@ -189,10 +189,11 @@ def add_room1(lib):
         place("hitCrib", "kfZone_hitCrib_L1", 620, 212), place("hitDirt", "kfZone_hitDirt_L1", 640, 214),
         place("hitDust", "kfZone_hitDust_L1", 700, 448),
     ]
+    hint_hand(lib, "kfHintHand_L1", HINTS, scene)
     scene += hud()
     scene += copies_offstage([(name, "kf" + name + "_L1") for name, _, _ in copies] +
                              [("Dshoe", "kfDshoe_L1"), ("Dbird1", "kfDbird1_L1"), ("Dtissue", "kfDtissue_L1"),
                               ("Dnappy", "kfDnappy_L1"), ("Drufo", "kfDrufo_L1")])
-    scene += on_top([place("bubbleH", "hintbubblenuvi_317", 200, 204), place("bubbleB", "hintbubble1_301", 400, 236),
-                     place("bubbleM", "hintbubble1copy_304", 718, 200)], "kfHintHand_L1")
+    scene += on_top([place("bubbleH", "hintbubblenuvi_317", 240, 204), place("bubbleB", "hintbubble1_301", 358, 236),
+                     place("bubbleM", "hintbubble1copy_304", 620, 332)], "kfHintHand_L1")
     level_symbol(lib, "Step1_Kinfold", "#fbf3e6", scene)

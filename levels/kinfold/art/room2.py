@@ -8,7 +8,7 @@ from drawnpictures import drawn  # noqa: E402 (kfart puts levels/ on the path)
 WISH_EMOJI = {
     "wantBib": "🧣", "placeGreen": ("🥗", "put down the green food"), "wantGreen": ("🥄🥗", "the green food"), "wantBread": "🍞", "wantWater": "🥛",
     "think1": "🍓", "think2": "🍼", "wantMash": "🥣", "wantStrawberries": "🍓", "wantTissue": "🧻",
-    "wantSpoon": "🥄", "keepBowl": "🥣", "feedFood": "🥄", "wantTissue1": "🧻", "wantBellToy": "🔔",
+    "wantSpoon": "🥄", "keepBowl": "🥣", "feedFood": ("🥣🍓", "feed Rufo the mash"), "wantTissue1": "🧻", "wantBellToy": "🔔",
     "wantCaple": ("🐰", "the toy bunny"), "wantBottle": "🍼", "openCap": "🍼", "wantFMilk": "🥛", "heatMilk": "🍼🔥",
     "onHeat": "🔛🔘", "offHeat": "📴🔘", "giveMilk": "🍼", "wantBee": "🐝", "wantYellow": ("👆👶", "tap Rufo"),
     "wantMilk": "🧃",
@@ -61,17 +61,6 @@ POSE_LENGTHS = {
 COUNTER_Y = 100  # the counter's row: its captions end above the bubbles' tops
 
 
-def counter_words(lib, symbol, words):
-    """Children that caption `symbol` on each of its frames with that frame's words (a look that draws
-    nothing but its caption, the size of the prop's box)."""
-    children = []
-    for frame, word in enumerate(words, start=1):
-        name = lib.add("%s_word%d" % (symbol, frame), look={"emoji": "", "box": [64, 64], "caption": word, "captionSize": 9},
-                       mouseEnabled=False)
-        children.append(place("", name, 0, 0, at=frame))
-    return children
-
-
 def add_room2(lib):
     for symbol, frames in POSE_LENGTHS.items():
         pose(lib, symbol, frames)
@@ -88,18 +77,14 @@ def add_room2(lib):
 
     prop(lib, "kfBib", "🧣", "bib")
     # The counter stands clear of the two bubbles under it, and every thing on it says what it is as it
-    # changes: the words of these four lie in a child per frame, as the shared quiet list keeps their
-    # own captions off.
-    prop(lib, "kfBread", "🍞", "bread", children=counter_words(lib, "kfBread", ["bread"]))
-    prop(lib, "kfWater", "🥛", "water", frames=2, frame_looks={"2": {"emoji": drawn("glass")}},
-         children=counter_words(lib, "kfWater", ["water", "empty glass"]))
+    # changes.
+    prop(lib, "kfBread", "🍞", "bread")
+    prop(lib, "kfWater", "🥛", "water", frames=2, frame_looks={"2": {"emoji": drawn("glass"), "caption": "empty glass"}})
     prop(lib, "kfBee", "🐝", "bee")
-    prop(lib, "kfStrawBowl", "🥣", "bowl", frames=2, frame_looks={"2": {"emoji": "🥣🍓"}})
-    prop(lib, "NukeMixerr_392", "🍓", "berries", frames=2, frame_looks={"2": {"emoji": "🫙"}},
-         children=counter_words(lib, "NukeMixerr_392", ["berries", "jar"]))
-    prop(lib, "kfTissue_L2", "🧻", "tissues", frames=3, frame_looks={"3": {"emoji": "📦"}},
-         children=counter_words(lib, "kfTissue_L2", ["tissues", "tissues", "tissue box"]))
-    prop(lib, "kfSpoon", "🥄", "spoon", frames=2, frame_looks={"2": {"emoji": "🍴"}})
+    prop(lib, "kfStrawBowl", "🥣", "bowl", frames=2, frame_looks={"2": {"caption": "empty bowl"}})  # back, mashed in
+    prop(lib, "NukeMixerr_392", "🍓", "berries", frames=2, frame_looks={"2": {"emoji": "🫙", "caption": "jar"}})
+    prop(lib, "kfTissue_L2", "🧻", "tissues", frames=3, frame_looks={"3": {"emoji": "📦", "caption": "tissue box"}})
+    prop(lib, "kfSpoon", "🥄", "spoon", frames=2, frame_looks={"2": {"emoji": "", "caption": ""}})  # taken: an empty place
     prop(lib, "kfBellToy", "🔔", "bell toy", box=(58, 58))
     prop(lib, "kfCaple", "🐰", "Nuvi's toy", box=(58, 58))
     prop(lib, "kfMilk", "🧃", "milk", box=(58, 58))
@@ -115,7 +100,7 @@ def add_room2(lib):
     mash["13"] = EMPTY  # all eaten
     prop(lib, "kfStrawBowl1", "🥣", "mash", frames=13, labels={"blank": 1}, frame_looks=mash)
     prop(lib, "kfStrawBowl3", "🥣🍓", "fresh mash", frames=4, labels={"mash": 1, "blank": 3},
-         frame_looks={"2": {"emoji": "🥣🥄"}, "3": EMPTY, "4": {"emoji": "🥣"}})
+         frame_looks={"2": {"emoji": "🥣🍓🥄"}, "3": EMPTY, "4": {"emoji": "🥣", "caption": "empty bowl"}})
     prop(lib, "kfBottle1", "🍼", "bottle", frames=5, labels={"closed": 1, "open": 2, "pour": 3, "filled": 4, "blank": 5},
          frame_looks={"2": {"emoji": "🍼🔓"}, "3": {"emoji": "🍼🥛"}, "4": {"emoji": "🍼✨"}, "5": EMPTY},
          children=[place("", "mtbotulmilkdrop_500", 0, 0, at=3)])
@@ -146,7 +131,7 @@ def add_room2(lib):
         copy_of(lib, "kf" + name + "_L2", emoji, caption)
     copy_of(lib, "kfDwater_L2", "🥛", "water", frames=2, frame_looks={"2": {"emoji": drawn("glass")}})
     copy_of(lib, "kfDspoon_L2", "🥄", "spoon", frames=3,
-            frame_looks={"2": {"emoji": "🥄🥗", "caption": "green food"}, "3": {"emoji": "🥄🍓", "caption": "mash"}})
+            frame_looks={"2": {"emoji": "🥄🥗", "caption": "green food"}, "3": {"emoji": "🥣🍓", "caption": "mash"}})
     copy_of(lib, "kfDbottle_L2", "🍼", "bottle", frames=2, frame_looks={"2": {"emoji": "🍼🥛", "caption": "filled"}})
 
     for name, box in (("hitGreenBowl", (80, 60)), ("hitStraw", (80, 64)), ("hitStraw1", (80, 64)),
@@ -155,7 +140,6 @@ def add_room2(lib):
 
     ask_bubbles(lib, "L2", {"H": ("hintbubblenuvicopy_529", HEROINE_WISHES),
                             "B": ("hintbubble1copy2_526", BROTHER_WISHES)}, WISH_EMOJI)
-    hint_hand(lib, "kfHintHand_L2", HINTS)
 
     decor(lib, "kfCounter_L2", "", (540, 84), "#e9dcc8", "kitchen counter")
     decor(lib, "kfTable_L2", "", (420, 90), "#f0d8b8", "table")
@@ -182,6 +166,7 @@ def add_room2(lib):
         place("hitStraw1", "kfZone_hitStraw1_L2", 570, 420), place("hitMilk", "kfZone_hitMilk_L2", 660, 420),
         place("hitStove", "kfZone_hitStove_L2", 720, 360), place("hitButton", "kfZone_hitButton_L2", 776, 360),
     ]
+    hint_hand(lib, "kfHintHand_L2", HINTS, scene)
     scene += hud()
     scene += copies_offstage([(name, "kf" + name + "_L2") for name, _, _ in copies] +
                              [("Dwater", "kfDwater_L2"), ("Dspoon", "kfDspoon_L2"), ("Dbottle", "kfDbottle_L2")])

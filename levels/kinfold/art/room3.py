@@ -9,8 +9,8 @@ from drawnpictures import drawn  # noqa: E402 (kfart puts levels/ on the path)
 WISH_EMOJI = {
     "pickMe": "🙌👧", "B:pickMe": "🙌👶", "wantDuckToy": "🦆", "wantRing1": "⭕", "cleanRufo": "🧻",
     "wantRing2": "⭕", "fr_playMusic": "🎵🦆", "think1": "🛒", "placeRufo": "👶🛒", "wantSidi": "🪜",
-    "pickMe1": "🙌👧", "startAgain": "👆👧", "dropRufo": "🤢🛏️", "pickMe2": "🙌👧", "warmWater": "🥣",
-    "wantTowel": ("🧻", "the tissues"), "wantDosageToy": ("🥛", "the cup"), "takeSyrup": "🍯🥄", "wantPhoneToy": "📱", "wantRing": "⭕",
+    "pickMe1": "🙌👧", "startAgain": "👆👧", "dropRufo": ("🤢", "Rufo onto the table"), "pickMe2": "🙌👧", "warmWater": "🥣",
+    "wantTowel": ("🧻", "the tissues"), "wantDosageToy": ("🥛", "the cup"), "takeSyrup": ("👆👧🥄", "Nuvi takes her syrup"), "wantPhoneToy": "📱", "wantRing": "⭕",
     "wannaJump": "🦘👶", "playWalker": "🛒🥺", "wantRufo": "👶", "wantSpoon": "🥄", "wantSyrup": "🧴",
     "tryAgain": "🔁👩",
 }
@@ -81,8 +81,9 @@ def add_room3(lib):
               box=(110, 64), faces={"vomitAnim": "🤮"})
     character(lib, "kfInnerRufo_L3", "Rufo", "👶", {"normal": None, "sad": None, "cry": None, "happy": None,
                                                     "tryAnim": None, "playAnim": None, "vomitAnim": None},
-              box=(70, 70), faces={"tryAnim": "🧗", "playAnim": "👶🔔", "vomitAnim": "🤮"}, size=8)
-    lib.add("kfInnerMc_L3", children=[place("rufo", "kfInnerRufo_L3", 0, -10)])
+              box=(52, 52), faces={"tryAnim": "🧗", "playAnim": "👶🔔", "vomitAnim": "🤮"}, size=8)
+    # Rufo sits in the walker's upper left, so the hand that taps the walker stays beside his face.
+    lib.add("kfInnerMc_L3", children=[place("rufo", "kfInnerRufo_L3", -14, -24)])
     lib.add("kfWalker_L3", frames=3, labels={"empty": 1, "normal": 2, "jumpAnim": 3}, autoPlay=False,
             actions={"1": "stop", "2": "stop", "3": "stop"},
             look=look("🛒", (100, 110), "roundRect", "#f4f0ff", "#b8a0d8", "walker: {label}", 9),
@@ -109,7 +110,7 @@ def add_room3(lib):
                                  ("spoon", "🥄", "spoon"), ("dosageToy", "🥛", "cup"),
                                  ("handToy", "🪀", "yo-yo"), ("towel", drawn("towel"), "towel")):
         prop(lib, "kf_" + name + "_L3", emoji, caption, box=(60, 60))
-    prop(lib, "kfTissue_L3", "🧻", "tissues", frames=3, box=(60, 60), frame_looks={"3": {"emoji": "📦"}})
+    prop(lib, "kfTissue_L3", "🧻", "tissues", frames=3, box=(60, 60), frame_looks={"3": {"emoji": "📦", "caption": "tissue box"}})
     prop(lib, "kfBowl1_L3", "🥣", "water", frames=2, box=(60, 60), frame_looks={"2": {"emoji": "🫙"}})
     prop(lib, "Coughsyrup_647", "🧴", "syrup", frames=2, box=(60, 60), frame_looks={"2": {"emoji": "🫙"}})
     lib.add("kfRingPicture_L3", look={"emoji": "⭕", "box": [22, 22]}, mouseEnabled=False)
@@ -143,7 +144,6 @@ def add_room3(lib):
 
     ask_bubbles(lib, "L3", {"H": ("hintbubblenuvicopy2_807", HEROINE_WISHES), "B": ("hintbubble1copy3_789", BROTHER_WISHES),
                             "M": ("hintbubble1copy4_809", MOTHER_WISHES)}, WISH_EMOJI)
-    hint_hand(lib, "kfHintHand_L3", HINTS)
 
     decor(lib, "kfShelf_L3", "", (700, 84), "#e9dcc8", "toy shelf")
     decor(lib, "kfRug_L3", "", (300, 150), "#f3d9b8", "rug", shape="ellipse")
@@ -171,10 +171,11 @@ def add_room3(lib):
         place("phoneToy1", "kfPhoneToy1_L3", 350, 360), place("sponge", "kfSponge_L3", 352, 318),
     ]
     scene += [place(name, "kfZone_" + name + "_L3", x, y) for name, (_, (x, y)) in zones.items()]
+    hint_hand(lib, "kfHintHand_L3", HINTS, scene)
     scene += hud()
     scene += copies_offstage([(name, "kf" + name + "_L3") for name, _, _ in copies] +
                              [("Dring", "kfDring_L3"), ("Drufo", "kfDrufo_L3")])
-    scene += on_top([place("bubbleH", "hintbubblenuvicopy2_807", 140, 196),
+    scene += on_top([place("bubbleH", "hintbubblenuvicopy2_807", 152, 196),
                      place("bubbleB", "hintbubble1copy3_789", 330, 300),
                      place("bubbleM", "hintbubble1copy4_809", 220, 196)], "kfHintHand_L3")
     level_symbol(lib, "Step3_Kinfold", "#f7f1fa", scene)

@@ -20,7 +20,7 @@ BROTHER_WISHES = ["wantGlove", "moveHand", "wantDog", "biteNuvi", "wantWalker", 
                   "wantRattle", "doPrayer"]
 
 SHELF = {"dog": (130, 120), "glove": (190, 120), "bendy": (250, 120), "twister": (310, 120), "bone": (370, 120),
-         "ball": (430, 120), "cow": (130, 196), "dress": (190, 196), "book": (250, 196), "rattle": (310, 196)}
+         "ball": (430, 120), "cow": (130, 205), "dress": (190, 205), "book": (250, 205), "rattle": (310, 205)}
 ZONES = {"hitDog": ((76, 64), (720, 430)), "hitWalker": ((100, 110), (520, 320)),
          "hitRufoFloor": ((96, 100), (150, 330)), "hitNuviFloor": ((104, 128), (650, 310)),
          "hitRufoFace": ((56, 44), (150, 306)), "hitBed1": ((104, 128), (590, 200)),
@@ -126,13 +126,12 @@ def add_room4(lib):
         zone(lib, "kfZone_" + name + "_L4", box)
     ask_bubbles(lib, "L4", {"H": ("hintbubblenuvist4_948", HEROINE_WISHES),
                             "B": ("hintbubble1copy5_951", BROTHER_WISHES)}, WISH_EMOJI)
-    hint_hand(lib, "kfHintHand_L4", HINTS)
 
-    decor(lib, "kfShelf_L4", "", (380, 150), "#e9dcc8", "toy shelf")
+    decor(lib, "kfShelf_L4", "", (380, 164), "#e9dcc8", "toy shelf")  # the lower row clear of the upper's words
     decor(lib, "kfBed_L4", "🛏️", (260, 130), "#f4e4f4", "Nuvi's bed")
     decor(lib, "kfRug_L4", "", (420, 130), "#e8f0d8", "rug", shape="ellipse")
 
-    scene = [place("", "kfShelf_L4", 280, 158), place("", "kfBed_L4", 640, 205), place("", "kfRug_L4", 560, 410),
+    scene = [place("", "kfShelf_L4", 280, 163), place("", "kfBed_L4", 640, 205), place("", "kfRug_L4", 560, 410),
              place("lamp", "kf_lamp_L4", 480, 200), place("swichMc", "kf_swichMc_L4", 770, 110),
              place("crib", "kf_crib_L4", 300, 385), place("crib1", "kf_crib1_L4", 300, 335)]
     scene += [place(name, "kf_" + name + "_L4", x, y) for name, (x, y) in SHELF.items()]
@@ -146,8 +145,9 @@ def add_room4(lib):
               place("nuvi1", "kfNuvi1_L4", 650, 310), place("nuvi2", "kfNuvi2_L4", 405, 285),
               place("light", "kf_light_L4", 470, 80)]
     scene += [place(name, "kfZone_" + name + "_L4", x, y) for name, (_, (x, y)) in ZONES.items()]
+    hint_hand(lib, "kfHintHand_L4", HINTS, scene)
     scene += hud()
     scene += copies_offstage([("D" + name, "kfD" + name + "_L4") for name in list(toys) + ["nuvi", "rufo"]])
     scene += on_top([place("bubbleH", "hintbubblenuvist4_948", 590, 93),
-                     place("bubbleB", "hintbubble1copy5_951", 302, 330)], "kfHintHand_L4")
+                     place("bubbleB", "hintbubble1copy5_951", 285, 287)], "kfHintHand_L4")
     level_symbol(lib, "Step4_Kinfold", "#eef0fa", scene)

@@ -51,7 +51,7 @@ PICTURES = {
 }
 
 BUBBLES = [("hintH", "hintnuviste01_481"), ("hintN", "hintnannyste01copy_496")]
-BUBBLE_START = {"hintH": (300, 205), "hintN": (503.05, 183.4)}
+BUBBLE_START = {"hintH": (250, 221), "hintN": (470, 151)}  # over Nuvi and the nanny
 
 
 def build():
@@ -59,8 +59,7 @@ def build():
     for symbol, (frames, labels) in POSES.items():
         s.pose(symbol, frames, labels)
     s.pose("animaioncopy3_334", 1, children=None)
-    s.syms["animaioncopy3_334"]["look"] = {"emoji": "🍼", "box": [30, 40], "caption": "warm milk",
-                                           "captionSize": 8}
+    s.syms["animaioncopy3_334"]["look"] = {"emoji": "🍼", "box": [30, 40]}  # the warmer says "warm milk"
     s.syms["animaioncopy3_334"]["mouseEnabled"] = True
     s.pose("crumbledthatpaper_428", 19)
     s.syms["crumbledthatpaper_428"]["look"] = {"emoji": "🗞", "box": [30, 30]}
@@ -74,22 +73,22 @@ def build():
     s.prop("dustbin", "🗑", 60, 300, box=(60, 70), frames=2, frame_emoji={2: "🗑️"}, caption="dustbin {frame}")
     s.sym("KM1_hitSteamer", look={"paint": False, "box": [70, 60]}, mouseChildren=False)
     s.sym("KM1_steamer", frames=4, autoPlay=False, mouseChildren=False,
-          look={"shape": "roundRect", "fill": "#dfe8f0", "box": [80, 80], "caption": "warmer {frame}",
+          look={"shape": "roundRect", "fill": "#dfe8f0", "box": [80, 80], "emoji": "♨️", "caption": "warmer",
                 "captionSize": 9},
-          frameLooks={"2": {"emoji": "🍼"}, "3": {"emoji": "♨️"}},
+          frameLooks={"2": {"emoji": "♨️🍼"}, "3": {"emoji": "♨️"}, "4": {"emoji": "", "caption": "warm milk"}},
           children=[["", "animaion_330", 0, 0, {"at": 3}], ["milk", "animaioncopy3_334", 0, -4, {"at": 4}],
                     ["hitSteamer", "KM1_hitSteamer", 0, 0]])
     s.put("steamer", "KM1_steamer", 110, 165)
     s.sym("Mc_Feedingbottle_423", frames=2, look={"emoji": "🍼", "box": [34, 46], "caption": "milk {frame}",
                                                    "captionSize": 9},
-          frameLooks={"2": {"emoji": "▫️"}})
-    s.put("milk", "Mc_Feedingbottle_423", 190, 165)
+          frameLooks={"2": {"emoji": "", "caption": ""}})  # drunk and put away
+    s.put("milk", "Mc_Feedingbottle_423", 175, 105)
     s.prop("table1", "🪑", 320, 372, box=(90, 56), caption="table")
-    s.prop("pant1", "🩲", 700, 385, box=(40, 34))
+    s.prop("pant1", "🩳", 700, 385, box=(40, 34))
     shelf = ["colorTray", "rattle", "magazine", "remote", "table", "powder", "new_nappy", "napkin", "paper",
              "pencil", "tissue", "apple", "comic"]
     emoji = {"colorTray": "🎨", "rattle": "🪇", "magazine": "📰", "remote": "🎛", "table": "🪑",
-             "powder": "🧴", "new_nappy": "🧷", "napkin": "🧻", "paper": "📄", "pencil": "✏️",
+             "powder": "🧴", "new_nappy": "🩲", "napkin": "🧻", "paper": "📄", "pencil": "✏️",
              "tissue": "🤧", "apple": "🍎", "comic": "📕"}
     stepping = {"paper": 3, "tissue": 2, "apple": 2}
     for i, name in enumerate(shelf):
@@ -103,7 +102,7 @@ def build():
           children=[{"name": "timeS", "text": {"text": "10", "width": 60, "height": 26, "size": 18,
                                                "align": "center", "color": "#225577"}, "x": -30, "y": -14}],
           mouseEnabled=False, mouseChildren=False)
-    s.put("ShowerTimer", "KM1_showerTimer", 735, 128)
+    s.put("ShowerTimer", "KM1_showerTimer", 740, 96)
 
     # Rufo's crib with Rufo, his pants and the plane caught on it.
     s.character("rufo", "Rufo", RUFO, ["sleep_pant", "cry_pant", "cry_messy", "cry_messy_diaper", "powder",
@@ -113,7 +112,7 @@ def build():
                 box=(56, 56), symbol="KM1_cribRufo", visible=True)
     s.children.pop()  # Rufo stands only inside the crib
     s.positions.pop("rufo")
-    s.sym("KM1_pant", look={"emoji": "🩲", "box": [28, 24]}, mouseChildren=False)
+    s.sym("KM1_pant", look={"emoji": "🩳", "box": [28, 24]}, mouseChildren=False)
     s.sym("KM1_cribPlane", look={"emoji": "🛩", "box": [30, 24]}, mouseChildren=False)
     s.sym("cribstep01_248", frames=4, labels={"rufo": 2, "plane": 3, "swing": 4}, autoPlay=False,
           look={"emoji": "🛏", "box": [140, 84], "caption": "crib · {label}", "captionSize": 9},
@@ -214,8 +213,8 @@ def build():
 
     # Drag copies.
     for name, e in [("Dapple", "🍎"), ("Dbola1", "🗞"), ("DcolorTray", "🎨"), ("Dcomic", "📕"),
-                    ("DdirtyNappy", "💩"), ("Dmagazine", "📰"), ("Dnapkin", "🧻"), ("Dnew_nappy", "🧷"),
-                    ("Dpant", "🩲"), ("Dpaper", "📄"), ("Dpencil", "✏️"), ("Dplane1", "🛩"), ("Dplane2", "🛩"),
+                    ("DdirtyNappy", "💩"), ("Dmagazine", "📰"), ("Dnapkin", "🧻"), ("Dnew_nappy", "🩲"),
+                    ("Dpant", "🩳"), ("Dpaper", "📄"), ("Dpencil", "✏️"), ("Dplane1", "🛩"), ("Dplane2", "🛩"),
                     ("Dpowder", "🧴"), ("Drattle", "🪇"), ("Dremote", "🎛"), ("Dtable", "🪑"), ("Dtissue", "🤧")]:
         s.copy(name, e)
     s.copy("Dmilk", "🍼", frames=3, frame_emoji={3: "🍼"})

@@ -29,7 +29,7 @@ PICTURES = {
 }
 
 BUBBLES = [("hintH", "hintnuviste01_481"), ("hintN", "hintnannyste02_791"), ("hintM", "hintrufoste01_795")]
-BUBBLE_START = {"hintH": (520, 195), "hintN": (657, 76.25), "hintM": (341.2, 245.9)}
+BUBBLE_START = {"hintH": (440, 191), "hintN": (680, 126), "hintM": (375, 258)}  # over their askers
 
 
 def build():
@@ -43,8 +43,8 @@ def build():
 
     # Scenery and props.
     s.prop("bath", "🚪", 770, 170, box=(50, 140), caption="bath", mouse=False)
-    s.prop("tv", "📺", 560, 150, box=(110, 80), frames=2, frame_emoji={2: "📺✨"}, caption="tv {frame}")
-    s.prop("sound1", "🔊", 628, 106, box=(34, 30), caption="loud", mouse=False)
+    s.prop("tv", "📺", 530, 100, box=(110, 80), frames=2, frame_emoji={2: "📺✨"}, caption="tv {frame}")
+    s.prop("sound1", "🔊", 605, 62, box=(34, 30), caption="loud", mouse=False)
     s.prop("phone", "☎️", 110, 190, box=(50, 44), frames=2, frame_emoji={2: "📳"}, caption="phone {frame}")
     s.prop("chair1", "🪑", 90, 300, box=(50, 60), caption="", mouse=False)
     s.prop("chair2", "🪑", 150, 300, box=(50, 60), caption="", mouse=False)
@@ -57,7 +57,7 @@ def build():
              ("glass1", "🥛")]
     for i, (name, emoji) in enumerate(shelf):
         frames = 2 if name == "milk" else None
-        s.prop(name, emoji, 60 + 62 * i, 445, frames=frames, frame_emoji={2: "▫️"} if frames else None)
+        s.prop(name, emoji, 60 + 62 * i, 445, frames=frames, frame_emoji={2: {"emoji": "", "caption": ""}} if frames else None)  # drunk
 
     # Rufo in the crib and in the high chair, and his two places on the floor.
     s.sym("KM2_cribRufo", frames=2, labels={"sleep_new": 1, "cry_new": 2}, autoPlay=False, mouseChildren=False,
@@ -104,7 +104,8 @@ def build():
                                            "feed_food1", "say_naughty", "feed_food2", "Dphone"],
                 poses={"try_feed_food1": "nanny_side_normalsitcfeed_699", "feed_food1": "nanny_side_normaleatsfood_704",
                        "say_naughty": "nanny_side_normalNaughty_705", "feed_food2": "nanny_side_anotherfood_706"},
-                named=[("rufo", "KM2_armsRufo", 26, 12, "normal_rufo", "tense_rufo")], x=445, y=300, visible=False)
+                # Rufo on her far arm, clear of her face: his own bubble points at him.
+                named=[("rufo", "KM2_armsRufo", 40, 12, "normal_rufo", "tense_rufo")], x=445, y=300, visible=False)
     s.put("chair", "KM2_chair", 375, 330)
     s.prop("tray", "🍱", 275, 380, box=(70, 34), caption="tray")
     s.prop("foodH1", "🍝", 232, 376, box=(30, 30))
@@ -164,7 +165,7 @@ def build():
     s.hint_hand([("baby1", "baby1"), ("nanny1", "nanny1"), ("nanny5", "nanny5"), ("remote2", "remote1"),
                  ("click_tray", "hitTray"), ("click_nanny5", "nanny5"), ("click_toy1", "hitToy1"),
                  ("pick_lemon", "lemon"), ("pick_rufo", (d["nanny3"][0] + 26, d["nanny3"][1] + 12)),
-                 ("pick_rufoN", (d["nanny5"][0] + 26, d["nanny5"][1] + 12)), ("drop_baby2", "hitBaby2"),
+                 ("pick_rufoN", (d["nanny5"][0] + 40, d["nanny5"][1] + 12)), ("drop_baby2", "hitBaby2"),
                  ("drop_baby3", "hitBaby3"), ("drop_baby4", "hitBaby4"), ("drop_nanny2", "hitNanny2"),
                  ("drop_nanny3", "hitNanny3"), ("drop_nanny4", "hitNanny4"), ("drop_nanny5", "hitNanny5"),
                  ("drop_nanny7", "hitNanny7"), ("drop_rufo1", "hitRufo1"), ("drop_rufo2", "hitRufo2"),

@@ -36,7 +36,7 @@ PICTURES = {
 }
 
 BUBBLES = [("hintH", "hintnuviste01_481"), ("hintN", "hintnannyste01copy_496"), ("hintM", "hintrufoste01_795")]
-BUBBLE_START = {"hintH": (165, 215), "hintN": (520, 80), "hintM": (600, 255)}
+BUBBLE_START = {"hintH": (120, 221), "hintN": (445, 71), "hintM": (588, 276)}  # over their askers
 BLOCKS = ["DBtoy4", "DBtoy5", "DBtoy6", "DBtoy1", "DBtoy2", "DBtoy3"]
 
 
@@ -68,25 +68,25 @@ def build():
     s.sym("KM3_tower", frames=7, labels={b: i + 2 for i, b in enumerate(BLOCKS)}, autoPlay=False,
           look={"emoji": "🧱", "box": [50, 60], "caption": "tower {frame}", "captionSize": 8},
           mouseEnabled=False)
-    s.put("BlockToy", "KM3_tower", 440, 262)
-    s.prop("BlockToy2", "🏰", 440, 262, box=(50, 60), caption="tower", mouse=False)
-    s.prop("BlockToy1", "🧱", 470, 300, box=(56, 40), frames=7, caption="heap {frame}")
+    s.put("BlockToy", "KM3_tower", 470, 240)
+    s.prop("BlockToy2", "🏰", 470, 240, box=(50, 60), caption="tower", mouse=False)
+    s.prop("BlockToy1", "🧱", 470, 292, box=(56, 40), frames=7, caption="heap {frame}")
     s.put("paper", "MC_paperpieces123_953", 372, 402, visible=False)
     s.put("paper1", "MC_paperpieces123_953", 598, 360, visible=False)
     s.prop("skin1", "🍌", 262, 232, box=(34, 24), caption="skin", mouse=False)
-    s.prop("toy123", "🎹", 612, 300, box=(40, 34), caption="musical toy", mouse=False)
+    s.prop("toy123", "🎹", 612, 330, box=(40, 34), caption="musical toy", mouse=False)
     s.put("toy11", "caterpillarstoyani_970", 150, 402, visible=False)
     s.prop("tele", "🤖", 522, 395, box=(34, 34), caption="tele")
     s.prop("tele1", "🤖", 470, 422, box=(34, 34), caption="tele",
            children=[["t1", "toywalk_937", 0, 0]])
     s.syms["KM3_prop_tele1"]["mouseChildren"] = False  # the walking toy takes taps as one thing
-    s.prop("mobile", "📱", 525, 112, box=(30, 40), frames=2, frame_emoji={2: "📳"}, caption="mobile {frame}")
+    s.prop("mobile", "📱", 548, 108, box=(30, 40), frames=2, frame_emoji={2: "📳"}, caption="mobile {frame}")
     shelf = ["Btoy1", "Btoy2", "Btoy3", "Btoy4", "Btoy5", "Btoy6", "pencil", "mirror", "book", "skin", "biscuit",
              "toy1"]
     emoji = {"pencil": "✏️", "mirror": "🪞", "book": "📖", "skin": "🍌", "biscuit": "🍪", "toy1": "🪀"}
     CAPTIONS = {"skin": "peel", "toy1": "yo-yo"}
     for i, name in enumerate(shelf):
-        e = emoji.get(name, "🟦")
+        e = emoji.get(name, "🧱")
         s.prop(name, e, 35 + 52 * i, 450, box=(40, 40), caption=CAPTIONS.get(name, name) if name in emoji else "block")
     s.prop("dustbin", "🗑", 742, 450, box=(50, 50))
 
@@ -125,7 +125,7 @@ def build():
                            look_rufo3="baby3_4sitting_bsketlookrufo3_L3_896",
                            licking_anim="baby3_4sitting_bsketnormalmouthlickinganimatiom_897",
                            wat_u_done="baby3_4sitting_littlepush_885", tease="baby3_4sitting_tongue_891"),
-                x=380, y=320, visible=False)
+                x=345, y=318, visible=False)
     s.character("baby3", "Nuvi", NUVI, MOODS + ["give_biscuit", "take_back", "take_biscuit", "angry", "normal_biscuit",
                                               "eat_biscuit", "fight1"],
                 poses={"give_biscuit": "baby3_4sitting_littlepushcopy_925", "take_back": "baby3_4sitting_back_926",
@@ -165,7 +165,7 @@ def build():
                     ("Dbiscuit", "🍪"), ("Dtoy1", "🪀"), ("Dbook", "📖"), ("Dpaper1", "📄")]:
         s.copy(name, e)
     for b in BLOCKS:
-        s.copy("D" + b.replace("DBtoy", "Btoy"), "🟦")
+        s.copy("D" + b.replace("DBtoy", "Btoy"), "🧱")
     s.copy("Dbaby", NUVI, box=(60, 80))
     s.copy("Dnanny", NANNY, frames=3, box=(60, 80))
     s.copy("Drufo", RUFO, frames=4, box=(50, 50))

@@ -38,7 +38,7 @@ PICTURES = {
 }
 
 BUBBLES = [("hintH", "hintnuviste01_481"), ("hintN", "hintnannyste01copy_496"), ("hintM", "hintrufoste01_795")]
-BUBBLE_START = {"hintH": (460.45, 235.2), "hintN": (209.65, 164.8), "hintM": (318, 300)}
+BUBBLE_START = {"hintH": (400, 231), "hintN": (190, 161), "hintM": (290, 311)}  # over their askers
 
 SHELF = [("dog", "🐕"), ("napkin", "🧻"), ("rattle", "🪇"), ("torch", "🔦"), ("lipstick", "💄"), ("brush", "🖌")]
 
@@ -58,15 +58,16 @@ def build():
           look={"emoji": RUFO + "😴", "box": [40, 36], "caption": "Rufo · {label}", "captionSize": 8},
           frameLooks={"cry": {"emoji": RUFO + "😢"}})
     s.sym("KM4_crib", frames=2, labels={"rufo": 2}, autoPlay=False, mouseChildren=False,
-          look={"emoji": "🧺", "box": [100, 64], "caption": "crib", "captionSize": 9},
+          look={"emoji": "🧺", "box": [100, 64], "caption": "baby basket", "captionSize": 9},  # Rufo's crib
           children=[["rufo", "KM4_cribRufo", 0, -6, {"at": "rufo"}]])
     s.put("crib", "KM4_crib", 500, 405)
     s.prop("bag", "👜", 465, 350, box=(40, 34), caption="bag")
     s.prop("mobile", "📱", 85, 168, box=(30, 40), frames=2, frame_emoji={2: "📳"}, caption="mobile {frame}")
     s.prop("mobile1", "📱", 215, 395, box=(34, 40), caption="mobile", mouse=False, visible=False)
-    s.prop("toy123", "🎹", 345, 395, box=(34, 30), caption="toy", mouse=False, visible=False)
+    s.prop("toy123", "🎹", 352, 385, box=(34, 30), caption="toy", mouse=False, visible=False)
     s.prop("jake", "🎁", 500, 300, box=(44, 44), frames=3, frame_emoji={3: "🤡"}, caption="jack-in-the-box")
-    s.prop("dress", "👗", 600, 438, box=(40, 40), frames=2, frame_emoji={2: "▫️"}, caption="nightdress {frame}")
+    s.prop("dress", "👗", 600, 438, box=(40, 40), frames=2, frame_emoji={2: {"emoji": "", "caption": ""}},
+           caption="nightdress")  # then Nuvi wears it
     for i, (name, emoji) in enumerate(SHELF):
         s.prop(name, emoji, 40 + 52 * i, 438, box=(40, 40), visible=name not in ("lipstick", "brush"))
     s.prop("btnLight", "💡", 760, 120, box=(40, 44), frames=2, frame_emoji={2: "🌑"}, caption="light {frame}",
@@ -77,6 +78,8 @@ def build():
                                         "laugh", "Ddog", "laughDog", "cry"],
                 poses={"look_mobile": "rufo_normal4copy3_1143", "Dmobile": "rufo_normal4mobile_1139",
                        "throw_mobile": "rufo_normal4mobilethrow_1141"}, x=300, y=370, box=(56, 56))
+    for label in ("Dmobile", "Dmobile1", "throw_mobile"):  # the nanny's phone in his hands
+        s.syms["KM4_rufo1"].setdefault("frameLooks", {})[label] = {"emoji": RUFO + "📱"}
 
     # Nuvi's places.
     s.character("baby1", "Nuvi", NUVI, MOODS + ["look_bag", "Dbag", "tense_bag", "sob_bag", "open_bag",

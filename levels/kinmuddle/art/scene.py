@@ -38,6 +38,7 @@ class Scene:
         self.syms = {}
         self.children = []  # the level's placements, bottom to top
         self.positions = {}  # instance name -> (x, y) in the level
+        self.placed = {}  # instance name -> its symbol
         self.background = background
         self.hand = None
 
@@ -54,6 +55,7 @@ class Scene:
         self.children.append(entry)
         if name:
             self.positions[name] = (x, y)
+            self.placed[name] = symbol
 
     # Poses and characters.
 
@@ -137,17 +139,35 @@ class Scene:
         symbol = self.sym(self.prefix + name, **fields)
         self.put(name, symbol, -300, 240)
 
+    def box_of(self, name):
+        """The box an instance's own look draws, (w, h), or None."""
+        box = self.syms.get(self.placed.get(name), {}).get("look", {}).get("box")
+        return tuple(box) if box and len(box) == 2 else None
+
     def hint_hand(self, targets):
-        """The hint hand: frame 1 points at nothing; each label a finger at its target."""
+        """The hint hand: frame 1 points at nothing; each label a finger beside its target, clear of it: a
+        thing is pointed at from above, a character or a place from its side, at the height of the face,
+        and a point (a thing held in someone's arms) from below."""
         labels = {}
         children = []
-        finger = self.sym(self.prefix + "finger", look={"emoji": "👇", "box": [30, 30]},
-                          mouseEnabled=False, mouseChildren=False)
+        fingers = {emoji: self.sym(self.prefix + name, look={"emoji": emoji, "box": [30, 30]},
+                                   mouseEnabled=False, mouseChildren=False)
+                   for name, emoji in (("finger", "👇"), ("fingerRight", "👉"), ("fingerLeft", "👈"),
+                                       ("fingerUp", "👆"))}
         for i, (label, target) in enumerate(targets):
             frame = i + 2
             labels[label] = frame
             x, y = self.positions[target] if isinstance(target, str) else target
-            children.append(["", finger, x - 18, y - 40, {"at": frame}])
+            box = self.box_of(target) if isinstance(target, str) else None
+            if box is None:
+                emoji, at = "👆", (x, y + 28)
+            elif box[1] < 70:
+                emoji, at = "👇", (x, y - box[1] / 2 - 16)
+            elif x - box[0] / 2 - 36 > 0:
+                emoji, at = "👉", (x - box[0] / 2 - 16, y - 10)
+            else:
+                emoji, at = "👈", (x + box[0] / 2 + 16, y - 10)
+            children.append(["", fingers[emoji], round(at[0], 2), round(at[1], 2), {"at": frame}])
         symbol = self.sym(self.prefix + "hand", frames=len(targets) + 1, labels=labels,
                           children=children, autoPlay=False, mouseEnabled=False, mouseChildren=False)
         self.hand = ["hand", symbol, 0, 0]  # placed above the bubbles
@@ -193,20 +213,20 @@ def bubble_symbol(name, picture, cloud):
 
 # A wish's picture where its words alone would draw something else: the one tapped or carried (Nuvi is
 # "baby" in the labels), or the thing as the levels draw it, with words of its own where the label's would
-# not fit it. Keyed by the label without its number.
+# not fit it. Keyed by the label, else by the label without its number.
 WISH_PICTURES = {
     "n_nanny": "👆👩", "click_nanny": "👆👩", "h_baby": ("👆👧", "tap Nuvi"), "m_rufo": "👆👶", "n_Dphone": "☎️",
-    "h_Dremote": "🎛️", "n_remote": "🎛️", "h_Dplane": "🛩️", "n_light": "💡🌑", "n_seperate": "↔️👧",
-    "n_bath": "🚪🛁", "h_bath": "🚪🛁", "h_DBtoy": "🟦", "h1_DBtoy": "🟦",
-    "n_toy": "🎵", "n_Dfood": "🥄🍌", "click_tray": "👆🍱", "h_DfoodH": "🍝", "n_tissue": "🧻🤧",
-    "n_steamer": "♨️🍼", "n_pant": "🩲", "n_comic": "📕", "n_bola": "🗞️", "n_Ndiaper": "🩲🧷", "n_Dnappy": "💩",
+    "h_Dremote": "🎛️", "n_remote": "🎛️", "h_Dplane": "🛩️", "n_light": ("👆💡", "switch off the light"), "n_light1": ("👆🌑", "switch on the light"), "n_seperate": "↔️👧",
+    "n_bath": "🚪🛁", "h_bath": "🚪🛁", "h_DBtoy": ("🧱", "the block"), "h1_DBtoy": ("🧱", "the block"),
+    "n_toy": "🎵", "n_Dfood": "🥄🍌", "click_tray": "👆🍱", "h_DfoodH": "🍝", "n_tissue": "🤧",
+    "n_steamer": ("♨️🍼", "warm the milk"), "n_pant": "🩳", "n_dress": ("👗", "the nightdress"), "n_comic": "📕", "n_bola": "🗞️", "n_Ndiaper": ("🩲", "a new nappy"), "n_Dnappy": "💩",
     "n_DcolorTray": "🎨", "h_color": "🎨", "m_Dfood": "🥄🥣", "click_toy": "👆🪀", "m_Dtoy": "🪀",
     "m_Dmobile": "👶📱", "m_Dbook": "📖", "m_Dtele": ("🤖", "the robot"), "m_tele": ("🤖", "the robot"), "m_fish": "🐠",
 }
 
 
 def wish_picture(label):
-    return WISH_PICTURES.get(re.sub(r"\d+$", "", label))
+    return WISH_PICTURES.get(label, WISH_PICTURES.get(re.sub(r"\d+$", "", label)))
 
 
 def shared_symbols(pictures):

@@ -110,12 +110,15 @@ def copy(emoji, box=(70, 70), caption="", frames=1, frame_looks=None, labels=Non
     return out
 
 
-def wishes(labels, faces):
-    """A bubble's child `hint`: one labelled frame per wish, each showing its picture and caption."""
+def wishes(labels, faces, box=(64, 48)):
+    """A bubble's child `hint`: one labelled frame per wish, each showing its picture and caption; an
+    (emoji, words) pair gives the wish words of its own, where its label's say nothing."""
     frame_looks = {}
     for i, label in enumerate(labels, start=1):
-        frame_looks[str(i)] = {"emoji": faces.get(label, "💭"), "caption": label}
-    return {"labels": labels, "actions": stops(len(labels)), "look": look("💭", (64, 48), "{label}", 11),
+        face = faces.get(label, "💭")
+        frame_looks[str(i)] = {"emoji": face[0], "caption": label, "words": face[1]} if isinstance(face, tuple) \
+            else {"emoji": face, "caption": label}
+    return {"labels": labels, "actions": stops(len(labels)), "look": look("💭", box, "{label}", 11),
             "frameLooks": frame_looks, "mouseEnabled": False, "mouseChildren": False}
 
 
@@ -134,13 +137,19 @@ def bubble(hint_symbol, rest, fill="#ffffff"):
             "mouseEnabled": False, "mouseChildren": False}
 
 
+# Where the hint hand stands by a figure (a 110 box) it points at: its emoji and box from the figure's centre.
+BESIDE_FIGURE = {"left": ("👉", -101, -42), "right": ("👈", 57, -42), "below": ("👆", -22, 57)}
+
+
 def pointer(targets, frames):
-    """The hint hand: frame 1 points at nothing; frame N draws the hand beside target N."""
+    """The hint hand: frame 1 points at nothing; frame N draws the hand beside target N, above it, or for
+    (x, y, side) beside the figure there, clear of its face."""
     frame_looks = {"1": {"paint": False, "emoji": ""}}
     for f in range(2, frames + 1):
         if f in targets:
-            x, y = targets[f]
-            frame_looks[str(f)] = {"emoji": "👇", "box": [x - 22, y - 66, 44, 44]}
+            x, y, *side = targets[f]
+            emoji, dx, dy = BESIDE_FIGURE[side[0]] if side else ("👇", -22, -66)
+            frame_looks[str(f)] = {"emoji": emoji, "box": [x + dx, y + dy, 44, 44]}
         else:
             frame_looks[str(f)] = {"emoji": ""}
     return {"frames": frames, "actions": stops(frames), "look": look("👇", (44, 44)),
@@ -289,8 +298,8 @@ def level1():
     s.update(rufo_poses)
     s.update(nuvi_poses)
     s["L1_rufo"] = figure([
-        ("normal", "👶", None), ("normal2", "👶", None), ("tense", "😟", None), ("sobbing", "😢", None),
-        ("tense2", "😟", None), ("sobbing2", "😢", None),
+        ("normal", "👶", None), ("normal2", "👶💌", None), ("tense", "😟", None), ("sobbing", "😢", None),
+        ("tense2", "😟💌", None), ("sobbing2", "😢💌", None),  # "2": with the printed card in his hands
         ("lookDownAnim1", "😶", "rufo_Look_at_Dwncopy_130"),
         ("callAnim2", "📣", "rufo_Look_at_Nuvi_N_calling_her_0_132"),
         ("shockAnim", "😲", "rufo_shocked_141"), ("waitAnim", "⏳", "rufo_Look_at_Nuvi_N_calling_her_126"),
@@ -335,9 +344,10 @@ def level1():
     s["L1_Dpaper"] = copy("💌", (60, 60), "card")
     s["L1_Dnuvi"] = copy("👧", (100, 100), "Nuvi")
     s["L1_wishes"] = wishes(["clickMe", "wantPaper", "wantNuvi", "giveCard"],
-                            {"clickMe": "👆👶", "wantPaper": "💌", "wantNuvi": "👧", "giveCard": "💌"})
+                            {"clickMe": "👆👶", "wantPaper": ("💌", "the card"), "wantNuvi": "👧",
+                             "giveCard": ("💌", "give Nuvi the card")})
     s["step1_Rufo_169"] = bubble("L1_wishes", 4, "#f2f7ff")
-    targets = {2: LAPTOP, 3: BESIDE, 4: BESIDE, 6: (PRINTER[0], PRINTER[1] - 40), 7: RUFO1}
+    targets = {2: LAPTOP, 3: BESIDE, 4: BESIDE, 6: (PRINTER[0], PRINTER[1] - 40), 7: RUFO1 + ("left",)}
     s["L1_hand1"] = pointer(targets, 7)
     scene = [
         child("", "L1_desk", 220, 440), child("", "L1_sofa", NUVI1[0], 360),
@@ -354,7 +364,8 @@ def level1():
         child("nuvi", "L1_nuvi", *NUVI1),
         child("Dpaper", "L1_Dpaper", -300, 0), child("Dnuvi", "L1_Dnuvi", -300, 0),
     ]
-    bubbles = [child("bubbleH", "outingBubbleNuvi", 640, 200), child("bubbleM", "step1_Rufo_169", 330, 224)]
+    # Rufo's bubble over his left shoulder, its tail at his face: the laptop's screen and Nuvi are to his right.
+    bubbles = [child("bubbleH", "outingBubbleNuvi", 640, 200), child("bubbleM", "step1_Rufo_169", 160, 250)]
     s["Step1_Kinouting"] = level_symbol("#eaf4ff", scene, bubbles, "L1_hand1", 1)
     return s
 
@@ -378,6 +389,7 @@ BARS = {"red": (400, 140), "green": (400, 200), "pink": (400, 260), "blue": (400
 LOOSE = ["blue1", "pink1", "pink2", "green1", "green2", "green3", "red1", "red2", "red3", "red4"]
 BAR_EMOJI = {"red": "🟥", "green": "🟩", "pink": "🟪", "blue": "🟦"}
 BAR_COUNT = {"red": 4, "green": 3, "pink": 2, "blue": 1}
+SLOT_FILL = {"red": "#ffd9d9", "green": "#d9f2d9", "pink": "#eedcf7", "blue": "#d9e6ff"}
 
 
 def loose_place(i):
@@ -428,7 +440,7 @@ def level2():
     # The plane.
     s["L2_paper"] = prop(6, "📄", (70, 70), "sheets",
                          {"%d" % f: {"caption": "%d sheet%s" % (6 - f, "s" if f < 5 else "")} for f in range(1, 6)} |
-                         {"6": {"emoji": "", "caption": "no sheets"}})
+                         {"6": {"emoji": "", "caption": ""}})  # all used: nothing left to name
     s["L2_planePart"] = prop(5, "🔺", (60, 60), "part {frame}")
     s["L2_sheet"] = prop(7, "🗒️", (110, 60), "plane sheet",
                          {"2-5": {"caption": "parts laid: {frame}"}, "6": {"emoji": "✈️", "caption": "plane ready"},
@@ -485,8 +497,9 @@ def level2():
         for k in range(1, n + 1):
             looks[str(k + 1)] = {"emoji": BAR_EMOJI[colour] * k}
         looks[str(n + 2)] = {"emoji": BAR_EMOJI[colour] * n, "caption": "playing"}
-        s["L2_%sBars" % colour] = {"frames": n + 2, "actions": stops(n + 2),
-                                   "look": look("", (220, 44), colour + " bars", 10), "frameLooks": looks,
+        # Each row is a slot of its colour, empty until its bars are laid in it.
+        slot = look("", (220, 44), colour + " bars", 10, shape="roundRect", fill=SLOT_FILL[colour])
+        s["L2_%sBars" % colour] = {"frames": n + 2, "actions": stops(n + 2), "look": slot, "frameLooks": looks,
                                    "children": [child("mc", lights[colour], 120, 0, at=n + 2)]}
         slate.append(child(colour + "Mc", "L2_%sBars" % colour, x - 400, y - 230))
     s["mc_slatecopy2_360"] = {"look": {"shape": "roundRect", "fill": "#f7e7c6", "stroke": "#b08850",
@@ -516,7 +529,7 @@ def level2():
     s["step2_nuvi_347"] = bubble("L2_wishesNuvi", 4, "#fff6fb")
     s["step2_rufo_349"] = bubble("L2_wishesRufo", 3, "#f2f7ff")
     targets = {2: SHEET, 3: GIFT_T, 4: GIFT_T, 5: GIFT_T, 6: NUVI_P, 7: GIFT_R, 8: GIFT_R, 9: TOY,
-               10: loose_place(0), 11: BARS["blue"], 12: RUFO_P, 13: CAR}
+               10: loose_place(0), 11: BARS["blue"], 12: RUFO_P + ("below",), 13: CAR}
     s["L2_hand1"] = pointer(targets, 13)
     room = [
         child("", "MC_D_333", 60, 130),
@@ -550,7 +563,8 @@ def level2():
     copies = [child(name, "L2_" + name, -300, 0) for name in ("Dpaper", "Dpart", "Dbox", "Dplane", "Dnuvi", "Drufo",
                                                       "DxyloPart")]
     s["L2_Dnuvi"] = copy("👧", (100, 100), "Nuvi")
-    bubbles = [child("bubbleH", "step2_nuvi_347", 380, 230), child("bubbleM", "step2_rufo_349", 764, 244)]
+    # Nuvi's bubble over her right shoulder, turned, at her table and in the play area alike.
+    bubbles = [child("bubbleH", "step2_nuvi_347", 205, 222, scaleX=-1), child("bubbleM", "step2_rufo_349", 764, 244)]
     s["Step2_Kinouting"] = level_symbol("#f4fff0", room + close_up + copies, bubbles, "L2_hand1", 2, frames=2)
     return s
 
@@ -693,7 +707,7 @@ def level3():
     s["L3_wishesRufo"] = wishes(["wantSpoon"], {"wantSpoon": "🥄"})
     s["step3_nuvi_487"] = bubble("L3_wishesNuvi", 2, "#fff6fb")
     s["step3_rufo_489"] = bubble("L3_wishesRufo", 2, "#f2f7ff")
-    targets = {2: FRIDGE, 3: PLATE, 4: TRAY, 5: PLATE, 6: RUFO3, 7: MIXER1, 8: (MIXER1[0], MIXER1[1] - 30),
+    targets = {2: FRIDGE, 3: PLATE, 4: TRAY, 5: PLATE, 6: RUFO3 + ("left",), 7: MIXER1, 8: (MIXER1[0], MIXER1[1] - 30),
                9: BOWL_PLACE, 10: BOWL_PLACE, 11: SHELF["pudding"], 12: (TRAY[0] + 35, TRAY[1])}
     s["L3_hand1"] = pointer(targets, 12)
     scene = [
@@ -729,8 +743,8 @@ def level3():
     copies = [child(n, "L3_" + n, -700, 0) for n in ("Dbib", "Dmilk", "Dpudding", "Dbowl", "Dbowl1", "Dplate",
                                                      "Dfruits", "Dcap", "Dcup")]
     copies += [child("Dmixer", "Mc_Mixersscopy2_509", -700, 0), child("Dspoon", "MC_P_504", -700, 0)]
-    bubbles = [child("bubbleH", "step3_nuvi_487", 420, 300), child("bubbleM", "step3_rufo_489", 740, 256)]
-    top_layer = [child("popMc", "L3_popMc", 400, 250)]
+    bubbles = [child("bubbleH", "step3_nuvi_487", 398, 300), child("bubbleM", "step3_rufo_489", 720, 240)]
+    top_layer = [child("popMc", "L3_popMc", 400, 150)]  # over the counter, clear of the children's faces
     s["Step3_Kinouting"] = level_symbol("#fff8ee", scene + copies, bubbles, "L3_hand1", 3, extra_top=top_layer)
     return s
 
@@ -802,8 +816,10 @@ def level4():
                                  "mouseEnabled": False}
     s["L4_popMc"] = {"frames": 2, "actions": stops(2), "children": [child("mc", "Mc_Pop_Up_Step04_579", at=2)],
                      "mouseEnabled": False, "mouseChildren": False}
-    s["mc_popup_559"] = {"frames": 11, "look": look("", (120, 100)),
-                         "frameLooks": {"2-11": {"emoji": "📦", "caption": "faces coming", "captionSize": 10}},
+    # At rest it shows the strip's faces, so the face Rufo asks for is on the stage while he asks.
+    s["mc_popup_559"] = {"frames": 11, "look": look("".join(FACE[n] for n in range(1, 7)), (230, 40), "the faces", 10),
+                         "frameLooks": {"2-11": {"emoji": "📦", "box": [120, 100], "caption": "faces coming",
+                                                 "captionSize": 10}},
                          "mouseEnabled": False}
     spin = {}
     for f in range(1, 59):
@@ -844,7 +860,8 @@ def level4():
     s["L4_right"] = {"look": look("✅", (110, 110)), "mouseEnabled": False}
     s["L4_wrong"] = {"look": look("❌", (110, 110)), "mouseEnabled": False}
     # Rufo asks for a face: stop the strip on it.
-    s["L4_wishes"] = wishes(["fr_%d" % n for n in range(1, 7)], {("fr_%d" % n): "⏹️" + FACE[n] for n in range(1, 7)})
+    s["L4_wishes"] = wishes(["fr_%d" % n for n in range(1, 7)],
+                            {("fr_%d" % n): ("⏹️" + FACE[n], "STOP at this face") for n in range(1, 7)}, box=(120, 56))
     s["step4_rufo_573"] = bubble("L4_wishes", 4, "#f2f7ff")
     s["L4_hand1"] = pointer({}, 1)
     scene = [
@@ -855,7 +872,8 @@ def level4():
         child("rightMc", "L4_right", -500, 250), child("wrongMc", "L4_wrong", -500, 250),
     ]
     top_layer = [child("popMc", "L4_popMc", 400, 240), child("optMc", "L4_optMc", *STRIP)]
-    bubbles = [child("bubbleM", "step4_rufo_573", 740, 240)]
+    # Rufo's bubble over his right shoulder, turned, clear of the strip of faces.
+    bubbles = [child("bubbleM", "step4_rufo_573", 654, 250, scaleX=-1)]
     s["Step4_Kinouting"] = level_symbol("#fdf2ff", scene, bubbles, "L4_hand1", 4, extra_top=top_layer)
     return s
 
