@@ -131,10 +131,8 @@ void Step2_CradleweeBaby2::setDressVisiblity() {
 
 void Step2_CradleweeBaby2::setRufoDressVisiblity() {
     if (!findClip("rufo.rufo")) return;
-    if (isNappy) {
-        removeDress();
-        send(NAPPY_PATH, nappyType);
-    }
+    if (dressOff) removeDress();
+    if (isNappy) send(NAPPY_PATH, nappyType);
     if (isDress) setDressVisiblity();
     if (isCap) send("rufo.rufo.face", 2);
     if (isMittons) {
@@ -327,6 +325,7 @@ void Step2_CradleweeBaby2::pick(const std::string& name) {
         pickUp("drag_milk");
     } else if (name == "hitbody" && nuviWants("h_dress")) {
         pickUp("drag_dress");
+        dressOff = true;
         removeDress();
     } else if (name == "hitnappy" && nuviWants("h_nappy")) {
         pickUp("drag_nappy");

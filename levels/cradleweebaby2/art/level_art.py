@@ -226,7 +226,9 @@ def level1():
                     ["h_book", "h_book1", "h_rufo", "h_switch", "h_nuvi", "h_switchon", "h_nuvi1", "h_book2",
                      "h_sketchpen", "h_book3", "h_crib", "h_toy", "h_nuvi4", "h_nuvi5", "h_rufo1", "h_rufo2",
                      "h_pant"],
-                    {"h_book2": "📘👧", "h_crib": "👧🛏️", "h_pant": "🩳👶", "h_rufo": "👧👶", "h_rufo1": "👧👶",
+                    # Nuvi is carried from her chair to Rufo's crib
+                    {"h_book2": "📘👧", "h_crib": ("👧👶", "Nuvi to Rufo's crib"), "h_pant": "🩳👶",
+                     "h_rufo": ("👧👶", "Nuvi to Rufo"), "h_rufo1": ("👧👶", "Nuvi to Rufo"),
                      "h_rufo2": "👆😆", "h_switchon": "🔛🌑"}))
     s.update(hint_hand("babyHand1", {"hand_table": (300, 280), "hand_floor": (600, 300),
                                      "hand_chair": (440, 270), "hand_toydrop": (690, 210),
@@ -360,25 +362,33 @@ def level2():
                           "look": look("🩲", "", (28, 22)), "frameLooks": {"blank": {"paint": False},
                                                                            "n1": "🟦", "n2": "🟩", "n3": "🟪"},
                           "mouseEnabled": False, "actions": {"1": "stop"}}
-    s["babyRufoShirt"] = {"labels": ["bare", "dress", "blank"], "look": {"paint": False, "box": [30, 24]},
-                          "frameLooks": {"dress": {"emoji": "👕", "paint": True}}, "mouseEnabled": False,
+    # He wears the dress he came in (frame 1) until it goes into the bucket; the shirt after his bath.
+    s["babyRufoShirt"] = {"labels": ["bare", "dress", "blank"], "look": look("👗", "", (36, 32)),
+                          "frameLooks": {"dress": "👕", "blank": {"paint": False}}, "mouseEnabled": False,
                           "actions": {"1": "stop"}}
-    s["babyRufoFace"] = {"frames": 2, "look": {"paint": False, "box": [20, 20]},
+    s["babyRufoFace"] = {"frames": 2, "look": {"paint": False, "box": [22, 22]},
                          "frameLooks": {"2": {"emoji": "🧢", "paint": True}}, "mouseEnabled": False,
                          "actions": {"1": "stop"}}
-    s["babyRufoFoot"] = {"frames": 2, "look": {"paint": False, "box": [14, 14]},
+    s["babyRufoFoot"] = {"frames": 2, "look": {"paint": False, "box": [16, 16]},
                          "frameLooks": {"2": {"emoji": "🧦", "paint": True}}, "mouseEnabled": False,
                          "actions": {"1": "stop"}}
+    s["babyRufoPalm"] = {"labels": ["bare", "dress", "blank"], "look": {"paint": False, "box": [16, 16]},
+                         "frameLooks": {"dress": {"emoji": "🧤", "paint": True}}, "mouseEnabled": False,
+                         "actions": {"1": "stop"}}
+    # Rufo lies on the table, his head on the left: the cap goes on his head, the dress or shirt on his
+    # body, the nappy below it and the socks on his feet, each over the tap zone that dresses it.
+    part_symbols = {"nappy": "babyRufoNappy", "body": "babyRufoShirt", "face": "babyRufoFace",
+                    "foot1": "babyRufoFoot", "foot2": "babyRufoFoot", "palm1": "babyRufoPalm",
+                    "palm2": "babyRufoPalm"}
+    part_places = {"nappy": (18, 10), "body": (-10, 0), "face": (-52, -20), "foot1": (62, 2), "foot2": (78, 12),
+                   "palm1": (-30, -16), "palm2": (-30, 16)}
     def body_clip(frames, emoji):
         kids = []
         for i, p in enumerate(parts):
-            sym = {"nappy": "babyRufoNappy", "body": "babyRufoShirt", "face": "babyRufoFace", "foot1": "babyRufoFoot",
-                   "foot2": "babyRufoFoot"}.get(p, "babyRufoPart")
-            x = {"nappy": 10, "body": -10, "face": -50, "foot1": 60, "foot2": 66}.get(p, -40 + (i % 8) * 10)
-            y = {"nappy": 0, "body": -4, "face": -6, "foot1": -6, "foot2": 8}.get(p, 14)
-            kids.append({"name": p, "symbol": sym, "x": x, "y": y})
-        return {"frames": frames, "look": look(emoji, "", (120, 60)), "children": kids, "mouseEnabled": False,
-                "mouseChildren": False}
+            x, y = part_places.get(p, (-40 + (i % 8) * 10, 14))
+            kids.append({"name": p, "symbol": part_symbols.get(p, "babyRufoPart"), "x": x, "y": y})
+        return {"frames": frames, "look": look(emoji, "", (-74, -22, 44, 44)), "children": kids,
+                "mouseEnabled": False, "mouseChildren": False}
     s["babyRufoBody2"] = body_clip(1, "👶")
     s["rufo_happycopy2_743"] = body_clip(12, "😄")
     s["rufo_laugh_749"] = body_clip(10, "😆")
@@ -391,10 +401,12 @@ def level2():
     r = {"frames": 10, "labels": {v: k for k, v in rufo_labels.items()},
          "look": look("", "Rufo: {label}", (170, 80), shape="roundRect", fill="#fdf0f4", stroke="#d8a0b8")}
     r["children"] = [{"name": "rufo", "symbol": b, "at": lab, "x": 0, "y": -5} for lab, b in bodies.items()]
-    for name, emoji, x, y in (("smoke", "💨", 30, -40), ("powder", "🧂", -30, -40), ("powderanim", "✨", 10, 20),
+    for name, emoji, x, y in (("smoke", "💨", 20, -34), ("powder", "🧂", -30, -40), ("powderanim", "✨", 10, 20),
                               ("flower", "🌸", -70, -30), ("floweranim", "🌼", 70, -30), ("bpatch", "🟦", 0, 10)):
         s["babyRufoLayer_" + name] = {"frames": 6, "look": look(emoji, "", (30, 30)), "mouseEnabled": False,
                                       "actions": {"1": "stop", "6": "stop"}}
+        if name == "powder":  # the close-up powders him; on the table it stands for nothing
+            s["babyRufoLayer_" + name]["look"]["paint"] = False
         r["children"].append({"name": name, "symbol": "babyRufoLayer_" + name, "x": x, "y": y})
     for name, x in (("lfold", -45), ("rfold", 45)):
         r["children"].append({"name": name, "symbol": "foldover_729", "x": x, "y": 0})
@@ -405,7 +417,7 @@ def level2():
     # The close-up.
     zr = {"frames": 7, "labels": {"normal": 1, "massage": 2, "rest3": 3},
           "look": look("", "Rufo, close up", (260, 140), shape="roundRect", fill="#fdf0f4", stroke="#d8a0b8"),
-          "children": [{"name": "rufo", "symbol": "babyRufoBody2", "x": 0, "y": 0, "scale": 2}]}
+          "children": [{"name": "rufo", "symbol": "babyRufoBody2", "x": -10, "y": 0, "scale": 1.6}]}
     for name, emoji, alpha in (("smoke", "💨", 1), ("water", "💧", 0)):
         s["babyZoomLayer_" + name] = {"look": look(emoji * 3, "", (120, 40)), "mouseEnabled": False}
         zr["children"].append({"name": name, "symbol": "babyZoomLayer_" + name, "x": 0, "y": -40 if name == "smoke" else 40,
@@ -664,7 +676,7 @@ def level3():
                      "h_wrong2", "h_pickball", "h_wball", "h_gift", "h_cribtoy", "h_sit", "h_bed", "h_spillow",
                      "h_pillow", "h_candy", "h_pipe", "h_toy", "h_rufo", "h_toyclick"],
                     {"h_cribtoy": "🎠", "h_nuvibasketball": "👧🏀", "h_nuvipaint": "👧🎨", "h_sit": "👧🪑",
-                     "h_spillow": drawn("pillow")}))
+                     "h_spillow": drawn("pillow"), "h_rufo": ("👶", "Rufo to the baby gym")}))
     s.update(hint_hand("babyHand3", {"hand_toypick": (380, 420), "hand_cribtoy": (720, 130),
                                      "hand_bedtoy": (650, 270), "hand_paintdrop": (110, 372),
                                      "hand_basketballdrop": (250, 372), "hand_center": (400, 372),
@@ -846,8 +858,10 @@ def level4():
                      "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
                      "h_pillow", "h_toy", "h_rufo", "h_close", "h_mobile1"],
                     {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": "👧👵", "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
-                     "h_close": "👋🪟", "h_crib": "👧🛏️", "h_sheet1": "⬜", "h_sheet2": "⬜", "h_sheet3": "⬜",
-                     "h_sheet4": "⬜", "h_pillow": "🛌", "h_welove": "💖", "h_mobile1": ("📱", "the phone")}))
+                     "h_close": "👋🪟", "h_crib": ("👧🛏️", "Nuvi to the crib"),
+                     "h_sheet1": drawn("sheet"), "h_sheet2": drawn("sheet"), "h_sheet3": drawn("sheet"),
+                     "h_sheet4": drawn("sheet"), "h_pillow": drawn("pillow"), "h_rufo": ("👶🛏️", "Rufo to the crib"),
+                     "h_welove": "💖", "h_mobile1": ("📱", "the phone")}))
     s["hintbubblenvi3_271"]["frames"] = 4
     s["hintbubblenvi3_271"]["labels"] = {"end": 4}
     s.update(bubble("hintbubblenvistep3grannyhint_282", "babyGrannyWishes4", ["h_wallpaper", "h_wallpaper1", "h_granny"],
@@ -1039,13 +1053,20 @@ def level5():
     s["Mc_rufocrib_439"] = crib_rufo
     s["mc_crib_438"] = {"frames": 11, "labels": {"empty": 1, "sheet1": 2, "sheet2": 3, "sheet3": 4, "sheet4": 5, "bg": 6,
                                                  "toy": 10, "rufo": 11},
-                        "look": look("", "crib: {label}", (160, 90), shape="roundRect", fill="#f3e6d0",
+                        # the bed Granny bought, made up as it is served: the sheet, the bag, the pillow
+                        "look": look("🛏️", "crib", (160, 90), shape="roundRect", fill="#f3e6d0",
                                      stroke="#b08a5a"),
                         "children": [["hitcrib", "babyCribZone", 0, 0],
+                                     {"name": "", "symbol": "babyCribSheet", "from": "sheet4", "x": 12, "y": 18},
+                                     {"name": "", "symbol": "babyCribBag", "from": "bg", "x": 58, "y": -22},
+                                     {"name": "", "symbol": "babyCribPillow", "from": "toy", "x": -52, "y": -2},
                                      {"name": "ball", "symbol": "babyCribToy_ball", "at": "10-11", "x": -45, "y": 10},
                                      {"name": "toy", "symbol": "babyCribToy_toy", "at": "10-11", "x": 45, "y": 10},
                                      {"name": "crib", "symbol": "Mc_rufocrib_439", "at": "rufo", "x": 0, "y": 0}]}
     s["babyCribZone"] = zone((150, 80))
+    s["babyCribSheet"] = {"look": look(drawn("sheet"), "", (56, 40)), "mouseEnabled": False}
+    s["babyCribBag"] = {"look": look("👜", "", (30, 30)), "mouseEnabled": False}
+    s["babyCribPillow"] = {"look": look(drawn("pillow"), "", (40, 32)), "mouseEnabled": False}
     for name, emoji in (("ball", "⚽"), ("toy", "🧸")):
         s["babyCribToy_" + name] = {"labels": ["shown", "blank"], "look": look(emoji, "", (30, 30)),
                                     "frameLooks": {"blank": {"paint": False}}, "mouseEnabled": False,
@@ -1065,15 +1086,15 @@ def level5():
     s["babyZoomBackdrop"] = {"look": {"shape": "rect", "fill": "#fbeff8", "box": [0, 60, 800, 420],
                                       "caption": "the crib, close up", "captionSize": 12}}
     s["babyZoomHit"] = zone((100, 110))
-    s["babyZoomMat"] = stepper("🛌", "sheets", 5, (80, 60))
+    s["babyZoomMat"] = stepper(drawn("sheet"), "sheets", 5, (80, 60))
     s["babyZoomBag"] = stepper("👜", "bag", 2)
-    s["babyZoomPillow"] = stepper("🛏️", "pillow", 2)
+    s["babyZoomPillow"] = stepper(drawn("pillow"), "pillow", 2)
     s["babyZoomToy"] = stepper("🧸", "toy", 2)
     s["babyZoomBall"] = {"labels": ["shown", "blank", "bounce"], "look": look("⚽", "football", (56, 56)),
                          "frameLooks": {"blank": {"paint": False, "caption": ""}}, "mouseChildren": False,
                          "actions": {"1": "stop", "2": "stop"},
                          "children": [{"name": "", "symbol": "sballcopy_327", "at": "bounce", "x": 0, "y": 0}]}
-    s["babyZoomShelf"] = {"frames": 2, "look": look("🧸", "toy shelf", (70, 60)), "mouseChildren": False,
+    s["babyZoomShelf"] = {"frames": 2, "look": look("🪀", "toy shelf", (70, 60)), "mouseChildren": False,
                           "actions": {"1": "stop"},
                           "children": [{"name": "", "symbol": "shelfanim_472", "at": 2, "x": 0, "y": 0}]}
     for name, frames in (("sballcopy_327", 19), ("toytbl_337", 14), ("shelfanim_472", 30)):
@@ -1110,12 +1131,13 @@ def level5():
                          "children": [{"name": "", "symbol": "toytbl_337", "at": 2, "x": 0, "y": 0}]}
     for name, emoji, caption in (("babyWallpaper5", "🖼️", "wallpaper"), ("babyMoonlamp5", "🌙", "moon lamp"),
                                  ("babyRoomToy", "🧸", "toy"), ("babyRoomBag", "👜", "bag"),
-                                 ("babyRoomMat", "🛌", "sheets")):
+                                 ("babyRoomMat", drawn("sheet"), "sheets")):
         s[name] = item(emoji, caption)
+    s["babyRoomMat"]["frameLooks"]["blank"]["emoji"] = drawn("sheet")  # hidden, and a PNG look like its own
     for letter in "rufo":
         s["babyBlock5_" + letter] = item("🔤", letter.upper(), (44, 44))
     s["babyWelove"] = stepper("💖", "sign", 2, (70, 50))
-    s["babyRoomPillow"] = stepper("🛌", "pillow", 3)
+    s["babyRoomPillow"] = stepper(drawn("pillow"), "pillow", 3)
     s["babyDragObject5"] = {"labels": ["drag_wallpaper", "drag_moonlamp", "drag_ralpha", "drag_ualpha", "drag_falpha",
                                        "drag_oalpha", "drag_welove", "drag_sheet", "drag_bg", "drag_pillow",
                                        "drag_football", "drag_toy"],
@@ -1124,7 +1146,7 @@ def level5():
                                            "drag_ualpha": {"emoji": "🔤", "caption": "U"},
                                            "drag_falpha": {"emoji": "🔤", "caption": "F"},
                                            "drag_oalpha": {"emoji": "🔤", "caption": "O"}, "drag_welove": "💖",
-                                           "drag_sheet": "⬜", "drag_bg": "👜", "drag_pillow": "🛌",
+                                           "drag_sheet": drawn("sheet"), "drag_bg": "👜", "drag_pillow": drawn("pillow"),
                                            "drag_football": "⚽", "drag_toy": "🧸"},
                             "actions": {"1": "stop"}}
     s["babyDragRufo"] = {"look": look("👶", "Rufo", (60, 60))}
