@@ -266,7 +266,7 @@ def smiley(lib):
 # return what that episode's screens hold beyond the shared layout.
 DEFAULTS = dict(
     first=False,  # the first game of its host: its screen classes are named <Name>_<kind>
-    clock_runs_down=True,  # False where the clock only counts the time played
+    clock_runs_down=True,  # False where the clock stands still at the level's time
     logo_frames=1,
     toggles_on_screens=False,  # without a settings screen, the toggles stand on the other screens
     toggle_backdrop=False,  # the self-acting toggles draw a backdrop of their own
@@ -311,7 +311,7 @@ CARD_TIPS = [
     "Serve the wishes quickly to keep everyone happy.",
     "Fill the happiness bar before the clock runs out.",
 ]
-# Where the clock only counts the time played, the last tip says so.
+# Where the clock stands still, the last tip says what ends the level instead.
 CARD_TIPS_UNTIMED = CARD_TIPS[:3] + ["Fill the happiness bar to finish the level."]
 
 
@@ -411,12 +411,12 @@ def tutorial(lib, e):
 
 def instruction(lib, e):
     kids = [title("How to play", e["accent"], narrow=e["toggles_on_screens"])]
-    clock = ("⏱️ Finish before the clock runs out." if e["clock_runs_down"]
-             else "⏱️ The clock shows how long you play.")
+    # A clock that stands still tells the player nothing to do: the page leaves it out.
+    clock = "⏱️ Finish before the clock runs out. " if e["clock_runs_down"] else ""
     kids += lines("howTo", ["🫧 A bubble shows what someone wants.",
                             "👆 Tap a thing to pick it up; tap again to put it where it belongs.",
                             "😊 Each wish served fills the happiness bar and scores.",
-                            clock + " ⏸️ pauses the game."], 120, 110)
+                            clock + "⏸️ pauses the game."], 120, 110)
     kids.append(button(lib, "BtnBack", "back", 400, 400))
     if e["toggles_on_screens"]:
         kids += toggles(lib, e)
