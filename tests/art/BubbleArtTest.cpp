@@ -1,19 +1,27 @@
 // The wish bubbles as a player meets them: every level of the nine episodes played by the automatic
 // player under several seeds, and at every frame on the way
-// - each open bubble's tail points at its asker: its tip lies nearer the one who asks than anyone else;
+// - each open bubble's tail points at its asker: its tip lies nearer the one who asks than any other
+//   character (tests/art/Characters.hpp), and nearer the asker than the balloon's middle is;
+// - no bubble shows its picture or words without its balloon, and no open balloon lies over a
+//   character's face;
 // - a bubble turned to point its tail shows its picture the right way round, neither mirrored nor upside
-// down;
-// - each served wish was asked for with the picture of what served it: the emoji or drawn picture (a PNG
-//   file) of the copy carried to the asker, or of the thing drawn where the tap (or stroke) landed, is in
-//   the bubble's picture.
+//   down;
+// - each served wish was asked for with the picture of what served it, as it is drawn at that moment: the
+//   first glyph of the copy carried to the asker, or of the thing drawn where the tap landed, is in the
+//   bubble's picture, and every thing the bubble shows is drawn by what served it, by where it went (the
+//   pictures under the drop, or those a drop zone there stands for) or by the asker; a face showing a
+//   mood is drawn somewhere on the stage; hands, arrows and signs only say what to do;
+// - and the open balloon lay over neither the thing that served it nor where it went.
 
+#include "Characters.hpp"
+#include "Emoji.hpp"
 #include "PlayedScreens.hpp"
+#include "StageReading.hpp"
 
 #include "app/autoplay/LevelView.hpp"
 #include "episode/LevelBase.hpp"
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelKit.hpp"
-#include "levels/EpisodeList.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/library/Symbol.hpp"
@@ -22,7 +30,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,122 +39,62 @@
 
 namespace {
 
+using cwtest::Character;
+using cwtest::emojiOf;
+using cwtest::pathIn;
+using cwtest::PlayedFrame;
 using cwtest::PlayedRun;
 using cwtest::PlayWatch;
+using cwtest::Seen;
+using cwtest::StageReading;
 using Skip = std::set<const rt::DisplayObject*>;
 
-// An emoji as drawn, without the variation selector U+FE0F that only some spellings carry.
-std::string plain(std::string s) {
-    for (std::size_t at; (at = s.find("\xEF\xB8\x8F")) != std::string::npos;)
-        s.erase(at, 3);
-    return s;
+constexpr double kFaceShare = 0.15;         // of a face under a balloon: a child no longer sees who it is
+constexpr double kThingShare = 0.25;        // of a thing under a balloon: the wish hides what it asks for
+constexpr double kZoneArea = 800 * 480 / 4; // a zone larger than this is a room, not a place
+
+std::string at(const rt::Rect& r) {
+    std::ostringstream s;
+    s << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x"
+      << std::lround(r.height);
+    return s.str();
 }
 
-// A drawn picture among the emoji: its file, as "[pictures/towel.png]".
-std::string drawnPicture(const std::string& file) {
-    const std::filesystem::path path(file);
-    std::string name(1, '[');
-    name += (path.parent_path().filename() / path.filename()).generic_string();
-    name += ']';
-    return name;
+std::string at(rt::Point p) {
+    return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y));
 }
 
-// The emoji and drawn pictures of a picture one by one: a cluster runs on through joiners, selectors, skin
-// tones and keycaps.
-std::vector<std::string> emojiOf(const std::string& s) {
+double overlap(const rt::Rect& a, const rt::Rect& b) {
+    const rt::Rect both = a.intersected(b);
+    return both.empty() ? 0 : both.width * both.height;
+}
+
+double area(const rt::Rect& r) {
+    return r.empty() ? 0 : r.width * r.height;
+}
+
+// The glyphs of a picture as a child compares them: skin tones aside.
+std::vector<std::string> glyphs(const std::string& picture) {
     std::vector<std::string> out;
-    bool join = false;
-    for (std::size_t i = 0; i < s.size();) {
-        if (s[i] == '[' && s.find(']', i) != std::string::npos) {
-            const std::size_t end = s.find(']', i) + 1;
-            out.push_back(s.substr(i, end - i));
-            join = false;
-            i = end;
-            continue;
-        }
-        const unsigned char lead = s[i];
-        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t cp = n == 1 ? lead : lead & (0x3F >> (n - 1));
-        for (std::size_t k = 1; k < n && i + k < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        const bool extends = cp == 0x200D || cp == 0x20E3 || (cp >= 0xFE00 && cp <= 0xFE0F) ||
-                             (cp >= 0x1F3FB && cp <= 0x1F3FF) || (cp >= 0xE0020 && cp <= 0xE007F);
-        if (out.empty() || (!extends && !join)) out.emplace_back();
-        out.back() += s.substr(i, n);
-        join = cp == 0x200D;
-        i += n;
-    }
+    for (const std::string& g : emojiOf(cwtest::plain(picture)))
+        out.push_back(cwtest::toneless(g));
     return out;
 }
 
-// Whether the bubble's picture shows something of what served its wish.
-bool shows(const std::string& bubble, const std::string& served) {
-    const auto asked = emojiOf(bubble);
-    for (const std::string& e : emojiOf(served))
-        if (std::find(asked.begin(), asked.end(), e) != asked.end()) return true;
-    return false;
+bool has(const std::vector<std::string>& all, const std::string& g) {
+    return std::find(all.begin(), all.end(), g) != all.end();
 }
 
-// A path from the level down, without the instance numbers that differ from run to run.
-std::string pathIn(const rt::DisplayObject& o, const rt::DisplayObject& level) {
-    std::string path;
-    for (const rt::DisplayObject* p = &o; p && p != &level; p = p->parent())
-        path = p->name + (path.empty() ? "" : "." + path);
-    return path;
+// The pictures of a bubble and everything else that is drawn, from the stage as read.
+bool inside(const Seen& s, const rt::DisplayObject* o) {
+    return cwtest::within(s.object, o);
 }
 
-struct Drawn {
-    const rt::MovieClip* clip;
-    rt::Rect box;      // on the stage
-    std::string emoji; // or its drawn picture
-};
-
-// Every look drawn under `o` (shown, painted, not see-through), bottom first, the subtrees in `skip` left
-// out.
-void drawn(const rt::DisplayObject& o, double alpha, const Skip& skip, std::vector<Drawn>& out) {
-    if (!o.visible || skip.contains(&o)) return;
-    alpha *= o.alpha;
-    if (alpha < 0.05) return;
-    auto& self = const_cast<rt::DisplayObject&>(o);
-    if (const rt::MovieClip* c = self.asMovieClip()) {
-        if (const rt::Look* l = c->look(); l && l->paint && !l->pngFrames.empty()) {
-            const std::size_t frame = std::clamp<std::size_t>(c->currentFrame(), 1, l->pngFrames.size());
-            out.push_back({c, o.concatenatedMatrix().apply(l->box), drawnPicture(l->pngFrames[frame - 1])});
-        } else if (l && l->paint && (l->shape != rt::ShapeKind::None || !l->emoji.empty())) {
-            out.push_back({c, o.concatenatedMatrix().apply(l->box), plain(l->emoji)});
-        }
-    }
-    if (const auto* k = o.asContainer())
-        for (const auto& child : k->children())
-            drawn(*child, alpha, skip, out);
-}
-
-double alphaOf(const rt::DisplayObject& o) {
-    double a = 1;
-    for (const rt::DisplayObject* p = &o; p; p = p->parent())
-        a *= p->alpha;
-    return a;
-}
-
-std::vector<Drawn> drawnUnder(const rt::DisplayObject& o, const Skip& skip = {}) {
-    std::vector<Drawn> out;
-    if (o.effectivelyVisible()) drawn(o, o.parent() ? alphaOf(*o.parent()) : 1, skip, out);
-    return out;
-}
-
-// The emoji and drawn pictures an object draws, bottom first.
-std::string pictureOf(const rt::DisplayObject& o) {
+std::string pictureOf(const rt::DisplayObject& o, const StageReading& stage) {
     std::string s;
-    for (const Drawn& d : drawnUnder(o))
-        s += d.emoji;
+    for (const Seen& seen : stage.seen)
+        if (seen.kind == Seen::Kind::Picture && inside(seen, &o)) s += seen.text;
     return s;
-}
-
-rt::Rect boundsOf(const rt::DisplayObject& o, const Skip& skip) {
-    rt::Rect r;
-    for (const Drawn& d : drawnUnder(o, skip))
-        r = r.united(d.box);
-    return r;
 }
 
 double distance(rt::Point p, const rt::Rect& r) {
@@ -155,51 +102,6 @@ double distance(rt::Point p, const rt::Rect& r) {
     const double dy = std::fmax(std::fmax(r.y - p.y, 0.0), p.y - (r.y + r.height));
     return std::hypot(dx, dy);
 }
-
-// The tip of the tail an open bubble draws, on the stage.
-std::optional<rt::Point> tailTip(const rt::DisplayObject& bubble) {
-    for (const Drawn& d : drawnUnder(bubble))
-        if (const rt::Look* l = d.clip->look(); l->tail && l->shape != rt::ShapeKind::None)
-            return d.clip->concatenatedMatrix().apply(*l->tail);
-    return std::nullopt;
-}
-
-// The topmost picture drawn at a stage point, and whose it is.
-struct Seen {
-    std::string emoji, whose;
-};
-std::optional<Seen> pictureAt(rt::Point p, const Skip& skip, const rt::DisplayObject& level) {
-    const auto all = drawnUnder(rt::Stage::current(), skip);
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (!it->emoji.empty() && it->box.contains(p.x, p.y))
-            return Seen{it->emoji, pathIn(*it->clip, level)};
-    return std::nullopt;
-}
-
-// Where a level keeps no clip in use for an asker, the places it stands at: the first of them that draws.
-const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kAskersPlaces = {
-    {{"Step4_Cradlewee", "M"}, {"mom1", "mom2", "mom12"}},
-    {{"Step4_Kinfold", "B"}, {"walker.innerMc.rufo", "Drufo"}}, // in the walker, or carried out of it
-    {{"Step3_Cradlewee1", "H"}, {"nuvi"}},
-    {{"Step2_CradleweeBaby2", "H"}, {"zoomBaby"}}, // the close-up that shows Nuvi while she is rubbed clean
-    {{"Step4_Playnook", "chint"},
-     {"caretaker1", "caretaker2", "caretaker3", "caretaker4", "caretaker5", "caretaker6"}},
-    // Kinmuddle's Rufo has places but no clip in use; Nuvi and the nanny have none while carried.
-    {{"Step1_Kinmuddle", "M"}, {"crib.rufo", "nanny2.rufo", "nanny5.rufo", "Drufo"}},
-    {{"Step2_Kinmuddle", "M"},
-     {"rufo1", "rufo2", "crib.rufo", "chair.rufo", "nanny3.rufo", "nanny5.rufo", "Drufo"}},
-    {{"Step3_Kinmuddle", "M"},
-     {"rufo1", "rufo2", "rufo3", "rufo4", "rufo5", "rufo6", "rufo7", "nanny2.rufo", "Drufo"}},
-    {{"Step4_Kinmuddle", "M"}, {"rufo1", "crib.rufo", "nanny4.rufo", "Drufo"}},
-    {{"Step1_Kinmuddle", "H"}, {"baby1", "baby2", "baby3", "baby4", "baby5", "baby6", "Dbaby"}},
-    {{"Step2_Kinmuddle", "H"}, {"baby1", "baby2", "baby3", "baby4", "Dbaby"}},
-    {{"Step3_Kinmuddle", "H"}, {"baby1", "baby2", "baby3", "baby4", "Dbaby"}},
-    {{"Step4_Kinmuddle", "H"}, {"baby1", "baby2", "baby3", "baby4", "baby5", "Dbaby"}},
-    {{"Step1_Kinmuddle", "N"}, {"Dnanny"}},
-    {{"Step2_Kinmuddle", "N"}, {"Dnanny"}},
-    {{"Step3_Kinmuddle", "N"}, {"Dnanny"}},
-    {{"Step4_Kinmuddle", "N"}, {"Dnanny"}},
-};
 
 // An open bubble lies wholly on the stage with room to spare, so a child reads its edge as its edge.
 constexpr double kEdgeRoom = 6;
@@ -210,18 +112,47 @@ bool roomy(const rt::Rect& r) {
            r.y + r.height <= kRoomy.y + kRoomy.height;
 }
 
-// The character who asks: the asker's clip in use while it draws, its own copy while carried, else the
-// place it is drawn at.
-const rt::DisplayObject* characterOf(const cw::LevelKit& kit, const cw::Asker& a) {
-    if (a.current() && !boundsOf(*a.current(), {}).empty()) return a.current().get();
-    if (!a.row().copy.empty() && kit.carries(a.row().copy)) return kit.dragObject().get();
-    const rt::Symbol* level = kit.level().symbol();
-    const auto places = kAskersPlaces.find({level ? level->name : "", a.row().suffix});
-    if (places != kAskersPlaces.end())
-        for (const std::string& place : places->second)
-            if (const rt::MovieClip* clip = kit.findClip(place); clip && !boundsOf(*clip, {}).empty())
-                return clip;
-    return a.current().get();
+// The invisible drop and tap zones under a stage point, smallest first.
+void zonesAt(const rt::DisplayObject& o, rt::Point p, std::vector<rt::Rect>& out) {
+    if (!o.visible) return;
+    auto& self = const_cast<rt::DisplayObject&>(o);
+    if (const rt::MovieClip* c = self.asMovieClip())
+        if (const rt::Look* l = c->look(); l && !l->paint) {
+            const rt::Rect box = o.concatenatedMatrix().apply(l->box);
+            if (box.contains(p.x, p.y)) out.push_back(box);
+        }
+    if (const auto* k = o.asContainer())
+        for (const auto& child : k->children())
+            zonesAt(*child, p, out);
+}
+
+// What a player sees at a stage point as the thing there: the pictures under it (no room, no card, no
+// bubble, not the copy carried, not the hands) and those that the smallest zone under it stands for (half
+// of the picture in the zone).
+struct Thing {
+    std::string picture, whose;
+    rt::Rect box;
+};
+std::vector<Thing> thingsAt(rt::Point p, const StageReading& stage, const Skip& skip,
+                            const cw::LevelKit& kit) {
+    std::vector<rt::Rect> zones;
+    zonesAt(kit.level(), p, zones);
+    std::sort(zones.begin(), zones.end(),
+              [](const rt::Rect& a, const rt::Rect& b) { return area(a) < area(b); });
+    std::vector<Thing> out;
+    for (auto it = stage.seen.rbegin(); it != stage.seen.rend(); ++it) {
+        const Seen& s = *it;
+        if (s.kind != Seen::Kind::Picture || s.large || s.bubble || s.dragged || s.text.empty()) continue;
+        if (std::any_of(skip.begin(), skip.end(), [&](const rt::DisplayObject* o) { return inside(s, o); }))
+            continue;
+        if (!cwtest::within(s.object, &kit.level())) continue;
+        const bool under = s.box.contains(p.x, p.y);
+        const bool stoodFor =
+            !zones.empty() && area(zones.front()) < kZoneArea &&
+            overlap(s.box, zones.front()) >= std::fmin(area(s.box), area(zones.front())) / 2;
+        if (under || stoodFor) out.push_back({s.text, pathIn(*s.object, kit.level()), s.box});
+    }
+    return out;
 }
 
 class BubbleWatch {
@@ -229,8 +160,7 @@ public:
     explicit BubbleWatch(std::string run) : run_(std::move(run)) {}
 
     PlayWatch watch() {
-        return {[this](const rt::MouseEvent& e) { pointer(e); },
-                [this](const cwtest::PlayedFrame&) { frame(); }};
+        return {[this](const rt::MouseEvent& e) { pointer(e); }, [this](const PlayedFrame& f) { frame(f); }};
     }
 
     // A serve: the asker's bubble last open with this wish asked for it; a serve the level scores by
@@ -247,22 +177,79 @@ public:
         }
         if (asking.empty()) return; // no bubble asked for it
         ++compared_;
+        const StageReading stage = cwtest::readStage(rt::Stage::current());
+        const Skip skip = furniture(kit);
+        // What served: the copy carried and where it went, or what the tap landed on.
         std::string by, what;
+        std::vector<Thing> things; // the served thing where it stood, and where it went
         if (kit.dragObject()) {
-            by = pictureOf(*kit.dragObject());
+            by = pictureOf(*kit.dragObject(), stage);
             what = "the carried " + pathIn(*kit.dragObject(), kit.level());
+            if (picked_) things.push_back({picked_->emoji, picked_->whose, picked_->box});
+            if (last_)
+                for (const Thing& t : thingsAt(last_->at, stage, skip, kit))
+                    things.push_back(t);
         } else if (last_) {
             by = last_->emoji;
             what = last_->whose;
+            things.push_back({last_->emoji, last_->whose, last_->box});
+            for (const Thing& t : thingsAt(last_->at, stage, skip, kit))
+                things.push_back(t);
         }
-        std::string asked;
-        for (const Shown* s : asking) {
-            if (shows(s->picture, by)) return;
-            asked += (asked.empty() ? "" : " or ") + s->picture;
+        std::string named;
+        for (const Shown* s : asking)
+            named += (named.empty() ? "" : " or ") + s->picture;
+        const Shown& first = *asking.front();
+        const std::string key = where(kit) + " " + first.who + " \"" + first.wish + "\"";
+        const std::string seen = " [" + cwtest::whereSeen(frame_) + "]";
+        const auto servedBy = glyphs(by);
+        // The bubble shows the thing as it is drawn: its first glyph.
+        const bool shown = std::any_of(asking.begin(), asking.end(), [&](const Shown* s) {
+            return !servedBy.empty() && has(glyphs(s->picture), servedBy.front());
+        });
+        if (!shown)
+            fail(key + " serve", "the bubble shows " + named + ", served by " +
+                                     (by.empty() ? "nothing drawn" : by) + " (" + what + ")" + seen);
+        // Every thing the bubble shows is drawn by what took part: the served thing, where it went, the
+        // asker; a mood is a face anywhere on the stage.
+        std::vector<std::string> present = servedBy;
+        for (const Thing& t : things)
+            for (const std::string& g : glyphs(t.picture))
+                present.push_back(g);
+        if (asker)
+            if (const rt::DisplayObject* clip = cwtest::askerClip(kit, *asker, stage))
+                for (const std::string& g : glyphs(pictureOf(*clip, stage)))
+                    present.push_back(g);
+        std::vector<std::string> anywhere;
+        for (const Seen& s : stage.seen)
+            if (s.kind == Seen::Kind::Picture && !s.bubble)
+                for (const std::string& g : glyphs(s.text))
+                    anywhere.push_back(g);
+        std::string missing;
+        for (const std::string& g : glyphs(first.picture)) {
+            if (cwtest::isSign(g) || has(present, g)) continue;
+            if (cwtest::isMood(g) && has(anywhere, g)) continue;
+            missing += g;
         }
-        fail(where(kit) + " " + asking.front()->who + " \"" + asking.front()->wish + "\"",
-             "the bubble shows " + asked + ", served by " + (by.empty() ? "nothing drawn" : by) + " (" +
-                 what + ")");
+        if (!missing.empty()) {
+            std::string drawn;
+            for (const Thing& t : things)
+                drawn += (drawn.empty() ? "" : ", ") + t.picture + " (" + t.whose + ")";
+            fail(key + " thing", "the bubble shows " + first.picture + ": " + missing +
+                                     " is drawn by neither what served it (" + (by.empty() ? "nothing" : by) +
+                                     ", " + what + ") nor where it went (" +
+                                     (drawn.empty() ? "nothing" : drawn) + ") nor the asker" + seen);
+        }
+        // The balloon hid neither the thing nor where it went.
+        if (asker)
+            if (const auto b = balloons_.find(asker->row().suffix); b != balloons_.end())
+                for (const Thing& t : things)
+                    if (area(t.box) > 0 && overlap(b->second, t.box) > kThingShare * area(t.box))
+                        fail(key + " covers",
+                             "its open balloon at " + at(b->second) + " lies over " +
+                                 std::to_string(std::lround(100 * overlap(b->second, t.box) / area(t.box))) +
+                                 "% of " + t.picture + " (" + t.whose + " at " + at(t.box) +
+                                 "), what it asks for" + seen);
     }
 
     int serves() const { return serves_; }
@@ -275,14 +262,10 @@ private:
         std::string who, wish, picture;
         long frame = 0; // the last frame it was seen open
     };
-    struct Character {
-        const cw::Asker* who;
-        const rt::DisplayObject* clip;
-        rt::Rect box;
-    };
     struct Pointer {
         rt::Point at;
         std::string emoji, whose;
+        rt::Rect box;
     };
 
     static std::string where(const cw::LevelKit& kit) {
@@ -295,7 +278,7 @@ private:
     }
 
     // What the level's pictures leave out: the bubbles, the hand cursor and the hint hand.
-    static Skip furniture(cw::LevelKit& kit) {
+    static Skip furniture(const cw::LevelKit& kit) {
         Skip skip;
         for (const cw::Asker& a : kit.askers())
             if (auto* b = kit.findClip(a.row().bubble)) skip.insert(b);
@@ -311,18 +294,27 @@ private:
         const rt::Point p{e.stageX, e.stageY};
         // A release where the press was keeps the press's record: the tap's object, not what it picked.
         if (e.type() == rt::EventType::MOUSE_UP && last_ && last_->at.x == p.x && last_->at.y == p.y) return;
+        const StageReading stage = cwtest::readStage(rt::Stage::current());
         if (const auto& copy = view.kit().dragObject()) {
-            last_ = Pointer{p, pictureOf(*copy), "the carried " + pathIn(*copy, view.level())};
+            last_ = Pointer{p, pictureOf(*copy, stage), "the carried " + pathIn(*copy, view.level()), {}};
             return;
         }
-        const auto seen = pictureAt(p, furniture(view.kit()), view.level());
-        std::ostringstream at;
-        at << "nothing drawn at " << p.x << "," << p.y;
-        last_ = Pointer{p, seen ? seen->emoji : "", seen ? seen->whose : at.str()};
+        if (e.type() == rt::EventType::MOUSE_MOVE) return; // a move picks nothing
+        const auto things = thingsAt(p, stage, furniture(view.kit()), view.kit());
+        // The topmost picture under the press, not one a zone there stands for.
+        const auto under = std::find_if(things.begin(), things.end(),
+                                        [&](const Thing& t) { return t.box.contains(p.x, p.y); });
+        if (under != things.end()) {
+            last_ = Pointer{p, under->picture, under->whose, under->box};
+        } else {
+            last_ = Pointer{p, "", "nothing drawn at " + at(p), {}};
+        }
+        if (e.type() == rt::EventType::MOUSE_DOWN) press_ = last_;
     }
 
-    void frame() {
+    void frame(const PlayedFrame& f) {
         ++frames_;
+        frame_ = f;
         const auto view = app::autoplay::LevelView::running();
         if (!view) {
             level_ = nullptr;
@@ -332,93 +324,127 @@ private:
         if (&view.level() != level_) {
             level_ = &view.level();
             shown_.clear();
+            balloons_.clear();
             last_.reset();
+            press_.reset();
+            picked_.reset();
         }
-        const Skip skip = furniture(kit);
-        std::vector<Character> characters;
+        // The thing a copy was lifted from: the press that lifted it.
+        if (kit.dragObject() && !carrying_) picked_ = press_;
+        carrying_ = kit.dragObject() != nullptr;
+        const StageReading stage = cwtest::readStage(rt::Stage::current());
+        const std::vector<Character> characters = cwtest::charactersOn(kit, stage);
         for (const cw::Asker& a : kit.askers())
-            if (const rt::DisplayObject* clip = characterOf(kit, a))
-                characters.push_back({&a, clip, boundsOf(*clip, skip)});
-        for (const cw::Asker& a : kit.askers()) {
-            rt::MovieClip* bubble = kit.findClip(a.row().bubble);
-            if (!bubble || !bubble->effectivelyVisible()) continue;
-            const std::string picture = pictureOf(*bubble);
-            const auto looks = drawnUnder(*bubble);
-            const bool balloon = std::any_of(looks.begin(), looks.end(), [](const Drawn& d) {
-                return d.clip->look()->shape != rt::ShapeKind::None;
-            });
-            if (picture.empty() || !balloon) continue; // closed or opening: no balloon with a wish in it
-            ++bubbles_;
-            shown_[a.row().suffix] = {a.row().suffix, a.nextAction(), picture, frames_};
-            const std::string key = where(kit) + " " + a.row().suffix + " \"" + a.nextAction() + "\"";
-            const std::string name = pathIn(*bubble, kit.level());
-            for (const Drawn& d : looks) {
-                const rt::Matrix m = d.clip->concatenatedMatrix();
-                if (!d.emoji.empty() && !d.clip->look()->tail && (m.a < 0 || m.d < 0))
-                    fail(key + " picture", "its bubble " + name + " draws " + d.emoji + " " +
-                                               (m.a < 0 ? "mirrored" : "upside down") + " (" +
-                                               pathIn(*d.clip, kit.level()) + ")");
-            }
-            const auto tip = tailTip(*bubble);
-            if (!tip) {
-                fail(key, "its bubble " + name + " shows " + picture + " with no tail");
+            bubble(kit, a, stage, characters);
+    }
+
+    void bubble(const cw::LevelKit& kit, const cw::Asker& a, const StageReading& stage,
+                const std::vector<Character>& characters) {
+        rt::MovieClip* bubble = kit.findClip(a.row().bubble);
+        balloons_.erase(a.row().suffix);
+        if (!bubble || !bubble->effectivelyVisible()) return;
+        const std::string key = where(kit) + " " + a.row().suffix + " \"" + a.nextAction() + "\"";
+        const std::string name = pathIn(*bubble, kit.level());
+        const std::string seen = " [" + cwtest::whereSeen(frame_) + "]";
+        const Seen* balloon = nullptr;
+        std::string hint; // the picture and words drawn in the bubble besides its balloon
+        std::string picture;
+        for (const Seen& s : stage.seen) {
+            if (!inside(s, bubble)) continue;
+            // The balloon: the look with the tail, or the bubble's own shape; the bubble's own puff while it
+            // opens is neither balloon nor wish.
+            if (s.kind == Seen::Kind::Picture && (s.balloon || s.object == bubble)) {
+                const rt::MovieClip* clip = const_cast<rt::DisplayObject*>(s.object)->asMovieClip();
+                if (clip && clip->look()->shape != rt::ShapeKind::None && (s.balloon || !balloon))
+                    balloon = &s;
                 continue;
             }
-            for (const Drawn& d : looks)
-                if (d.clip->look()->tail && !roomy(d.box))
-                    fail(key + " edge",
-                         "its bubble " + name + " lies at " + std::to_string(std::lround(d.box.x)) + "," +
-                             std::to_string(std::lround(d.box.y)) + " " +
-                             std::to_string(std::lround(d.box.width)) + "x" +
-                             std::to_string(std::lround(d.box.height)) + ", within " +
-                             std::to_string(int(kEdgeRoom)) + " px of the stage's edge or past it");
-            if (!kRoomy.contains(tip->x, tip->y))
-                fail(key + " edge", "the tail of " + name + " ends off the stage");
-            const Character* own = nullptr;
-            for (const Character& c : characters)
-                if (c.who == &a && !c.box.empty()) own = &c;
-            if (!own) {
-                const rt::DisplayObject* clip = characterOf(kit, a);
-                fail(key, "its bubble " + name + " is open while its asker (" +
-                              (clip ? pathIn(*clip, kit.level()) : "no clip in use") + ") draws nothing");
-                continue;
-            }
-            const double mine = distance(*tip, own->box);
-            for (const Character& other : characters) {
-                if (other.who == &a || other.box.empty() || other.clip == own->clip) continue;
-                const double theirs = distance(*tip, other.box);
-                const rt::Point c = other.box.center(), o = own->box.center();
-                if (theirs < mine || (theirs == mine && std::hypot(tip->x - c.x, tip->y - c.y) <
-                                                            std::hypot(tip->x - o.x, tip->y - o.y))) {
-                    std::ostringstream s;
-                    s << "the tail of " << name << " ends at " << std::lround(tip->x) << ","
-                      << std::lround(tip->y) << ", " << std::lround(theirs) << " from "
-                      << other.who->row().suffix << " (" << pathIn(*other.clip, kit.level()) << ") and "
-                      << std::lround(mine) << " from its asker (" << pathIn(*own->clip, kit.level())
-                      << ", drawn at " << own->box.x << "," << own->box.y << " " << own->box.width << "x"
-                      << own->box.height << "; the other at " << other.box.x << "," << other.box.y << " "
-                      << other.box.width << "x" << other.box.height << ")";
-                    fail(key, s.str());
-                }
-            }
+            if (s.kind == Seen::Kind::Picture) picture += s.text;
+            hint +=
+                (hint.empty() ? "" : " ") + (s.kind == Seen::Kind::Picture ? s.text : "\"" + s.text + "\"");
+        }
+        if (!balloon) {
+            if (!hint.empty())
+                fail(key + " bare",
+                     "its bubble " + name + " shows " + hint + " with no balloon around it" + seen);
+            return;
+        }
+        if (picture.empty()) return; // open, but with no wish in it
+        ++bubbles_;
+        shown_[a.row().suffix] = {a.row().suffix, a.nextAction(), picture, frames_};
+        balloons_[a.row().suffix] = balloon->box;
+        for (const Seen& s : stage.seen) {
+            if (!inside(s, bubble) || s.kind != Seen::Kind::Picture || s.text.empty()) continue;
+            const rt::Matrix m = s.object->concatenatedMatrix();
+            const rt::MovieClip* clip = const_cast<rt::DisplayObject*>(s.object)->asMovieClip();
+            if (clip && !clip->look()->tail && (m.a < 0 || m.d < 0))
+                fail(key + " picture", "its bubble " + name + " draws " + s.text + " " +
+                                           (m.a < 0 ? "mirrored" : "upside down") + " (" +
+                                           pathIn(*s.object, kit.level()) + ")" + seen);
+        }
+        const rt::MovieClip* balloonClip = const_cast<rt::DisplayObject*>(balloon->object)->asMovieClip();
+        const rt::Look* look = balloonClip->look();
+        if (!look->tail) {
+            fail(key, "its bubble " + name + " shows " + picture + " with no tail" + seen);
+            return;
+        }
+        const rt::Point tip = balloonClip->concatenatedMatrix().apply(*look->tail);
+        if (!roomy(balloon->box))
+            fail(key + " edge", "its bubble " + name + " lies at " + at(balloon->box) + ", within " +
+                                    std::to_string(int(kEdgeRoom)) + " px of the stage's edge or past it" +
+                                    seen);
+        if (!kRoomy.contains(tip.x, tip.y))
+            fail(key + " edge", "the tail of " + name + " ends off the stage" + seen);
+        for (const Character& c : characters) {
+            const double covered = overlap(balloon->box, c.face);
+            if (area(c.face) > 0 && covered > kFaceShare * area(c.face))
+                fail(key + " face", "its balloon " + name + " at " + at(balloon->box) + " lies over " +
+                                        std::to_string(std::lround(100 * covered / area(c.face))) +
+                                        "% of the face of " + c.name + " (at " + at(c.face) + ")" + seen);
+        }
+        const auto own = std::find_if(characters.begin(), characters.end(),
+                                      [&](const Character& c) { return c.asker == &a; });
+        if (own == characters.end()) {
+            const rt::DisplayObject* clip = cwtest::askerClip(kit, a, stage);
+            fail(key, "its bubble " + name + " is open while its asker (" +
+                          (clip ? pathIn(*clip, kit.level()) : "no clip in use") + ") draws nothing" + seen);
+            return;
+        }
+        const double mine = distance(tip, own->box);
+        const double middle = distance(balloon->box.center(), own->box);
+        if (mine >= middle)
+            fail(key + " tail", "the tail of " + name + " ends at " + at(tip) + ", " +
+                                    std::to_string(std::lround(mine)) + " from its asker " + own->name +
+                                    " (drawn at " + at(own->box) + "), no nearer than the balloon's middle " +
+                                    at(balloon->box.center()) + " (" + std::to_string(std::lround(middle)) +
+                                    ")" + seen);
+        for (const Character& other : characters) {
+            if (&other == &*own) continue;
+            const double theirs = distance(tip, other.box);
+            const rt::Point c = other.box.center(), o = own->box.center();
+            if (theirs < mine || (theirs == mine && std::hypot(tip.x - c.x, tip.y - c.y) <
+                                                        std::hypot(tip.x - o.x, tip.y - o.y)))
+                fail(key + " tail " + other.name, "the tail of " + name + " ends at " + at(tip) + ", " +
+                                                      std::to_string(std::lround(theirs)) + " from " +
+                                                      other.name + " (drawn at " + at(other.box) + ") and " +
+                                                      std::to_string(std::lround(mine)) + " from its asker " +
+                                                      own->name + " (drawn at " + at(own->box) + ")" + seen);
         }
     }
 
     std::string run_;
     const cw::LevelBase* level_ = nullptr;
     long frames_ = 0;
+    PlayedFrame frame_;
     std::map<std::string, Shown> shown_; // by asker: the wish and picture its bubble showed when last open
-    std::optional<Pointer> last_;
+    std::map<std::string, rt::Rect> balloons_;     // by asker: its open balloon now
+    std::optional<Pointer> last_, press_, picked_; // the last event's, the last press's, the lifting press's
+    bool carrying_ = false;
     int serves_ = 0, compared_ = 0, bubbles_ = 0;
     std::map<std::string, std::string> failures_;
 };
 
-struct Played {
-    std::string episode;
-    int seed;
-};
-
-class BubbleArt : public ::testing::TestWithParam<Played> {};
+class BubbleArt : public ::testing::TestWithParam<cwtest::Played> {};
 
 TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
     const auto [episode, seed] = GetParam();
@@ -438,17 +464,7 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
     EXPECT_GT(watch.bubbles(), 100) << "frames with an open bubble";
 }
 
-std::vector<Played> episodesUnderThreeSeeds() {
-    std::vector<Played> out;
-    for (const cw::EpisodeRow& episode : cw::EPISODE_ROWS)
-        for (int seed : {1, 2, 3})
-            out.push_back({std::string(episode.name), seed});
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Walkthroughs, BubbleArt, ::testing::ValuesIn(episodesUnderThreeSeeds()),
-                         [](const auto& info) {
-                             return info.param.episode + "Seed" + std::to_string(info.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(Walkthroughs, BubbleArt, ::testing::ValuesIn(cwtest::episodesUnderThreeSeeds()),
+                         [](const auto& info) { return cwtest::playedName(info.param); });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/autoplay/ScreenName.hpp"
 #include "app/autoplay/SkillGames.hpp"
 #include "episode/EpisodeDocument.hpp"
+#include "levels/EpisodeList.hpp"
 #include "platform/headless/HeadlessServices.hpp"
 #include "shell/Host.hpp"
 
@@ -47,16 +48,27 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
                     type, [&watch](rt::Event& e) { watch.pointer(static_cast<const rt::MouseEvent&>(e)); },
                     capture));
         app::autoplay::registerSkillGames(); // the strategies the walkthroughs name
+        PlayedFrame frame;
+        std::string shown; // the episode and level of the last screen shown: "Cookaroo-level2"
         app::autoplay::PlayOptions play;
         play.episode = episode;
+        // The walkthrough's shots name the moments a failure is told by; no picture is taken.
+        play.shot = [&frame](const std::string& file) {
+            frame.shot = file.substr(0, file.rfind(".png"));
+            return std::string();
+        };
         std::ostringstream err;
         auto player = app::autoplay::Player::create(play, out, err);
         out << err.str();
-        PlayedFrame frame;
         const auto show = [&](bool ticked) {
             if (!watch.frame) return;
             frame.ticked = ticked;
             frame.screen = app::autoplay::userScreenName();
+            // A shot of an earlier level or screen names no moment of this one.
+            const std::string level =
+                frame.screen.substr(0, frame.screen.find('-', frame.screen.find('-') + 1));
+            if (!level.empty() && level != shown) frame.shot.clear();
+            if (!level.empty()) shown = level;
             watch.frame(frame);
         };
         for (int i = 0; player && i < maxFrames; ++i) {
@@ -87,6 +99,28 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
     rt::setProblemHandler(previous);
     run.output = out.str();
     return run;
+}
+
+std::vector<Played> episodesUnderThreeSeeds() {
+    std::vector<Played> out;
+    for (const cw::EpisodeRow& episode : cw::EPISODE_ROWS)
+        for (int seed : {1, 2, 3})
+            out.push_back({std::string(episode.name), seed});
+    return out;
+}
+
+std::string playedName(const Played& p) {
+    return p.episode + "Seed" + std::to_string(p.seed);
+}
+
+void PrintTo(const Played& p, std::ostream* out) {
+    *out << p.episode << " under seed " << p.seed;
+}
+
+std::string whereSeen(const PlayedFrame& f) {
+    std::string s = f.screen.empty() ? std::string("between screens") : f.screen;
+    if (!f.shot.empty()) s += " after shot " + f.shot;
+    return s + ", tick " + std::to_string(f.tick);
 }
 
 } // namespace cwtest

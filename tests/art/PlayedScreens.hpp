@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct PlayedFrame {
     std::uint64_t tick = 0; // ticks so far
     bool ticked = false;    // the stage after a tick, as it is drawn; else after a gap, input handled
     std::string screen;     // the screen a user would name ("Cookaroo-level2-popup"), empty between screens
+    std::string shot;       // the walkthrough's last shot ("cookaroo-level2-fridge"), empty before the first
 };
 
 struct PlayWatch {
@@ -35,5 +37,18 @@ struct PlayedRun {
 // Plays EPISODE (or "all") under `seed` with the watcher.
 PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const PlayWatch& watch,
                       int maxFrames = 500000);
+
+// One walkthrough: an episode under a seed. Tests over them are named "CookarooSeed2", so that
+// --gtest_filter='*/CookarooSeed*' runs one episode's.
+struct Played {
+    std::string episode;
+    int seed = 1;
+};
+std::vector<Played> episodesUnderThreeSeeds();
+std::string playedName(const Played& p);
+void PrintTo(const Played& p, std::ostream* out); // as the test's parameter
+
+// Where a frame is, for a failure message: "Cookaroo-level2 after shot cookaroo-level2-fridge, tick 812".
+std::string whereSeen(const PlayedFrame& f);
 
 } // namespace cwtest

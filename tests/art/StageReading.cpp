@@ -1,5 +1,7 @@
 #include "StageReading.hpp"
 
+#include "Emoji.hpp"
+
 #include "render/Renderer.hpp"
 #include "render/TextPainter.hpp"
 #include "runtime/MovieClip.hpp"
@@ -9,6 +11,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <tuple>
@@ -83,7 +86,16 @@ struct Walker {
                 const bool draws =
                     look->shape != rt::ShapeKind::None || !look->emoji.empty() || !look->pngFrames.empty();
                 if (draws) {
-                    Seen s{Seen::Kind::Picture, box, look->emoji, where, order++, &o, inBubble};
+                    const std::size_t frame = std::clamp<std::size_t>(
+                        c->currentFrame(), 1, std::max<std::size_t>(1, look->pngFrames.size()));
+                    Seen s{Seen::Kind::Picture,
+                           box,
+                           look->pngFrames.empty() ? plain(look->emoji)
+                                                   : drawnPicture(look->pngFrames[frame - 1]),
+                           where,
+                           order++,
+                           &o,
+                           inBubble};
                     s.large = look->shape != rt::ShapeKind::None && box.width >= kPanelWidth &&
                               box.height >= kPanelHeight;
                     s.panel = s.large && look->stroke.a > 0;
@@ -117,7 +129,7 @@ struct Walker {
             const auto* io = static_cast<const rt::InteractiveObject*>(sp);
             if ((sp->buttonMode || named) && io->mouseEnabled) {
                 const rt::Rect b = self.getBounds(&rt::Stage::current());
-                if (!b.empty()) out.buttons.push_back({b, where, &o});
+                if (!b.empty()) out.buttons.push_back({b, where, &o, order});
             }
         }
         if (const rt::DisplayObjectContainer* k = o.asContainer())

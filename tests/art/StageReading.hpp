@@ -17,7 +17,7 @@ struct Seen {
     enum class Kind { Picture, Caption, Text };
     Kind kind = Kind::Picture;
     rt::Rect box;      // on the stage
-    std::string text;  // a caption's or text field's words; a picture's emoji
+    std::string text;  // a caption's or text field's words; a picture's emoji or drawn picture
     std::string where; // the dotted path of its object
     int order = 0;     // drawing order: later is on top
     const rt::DisplayObject* object = nullptr;
@@ -35,6 +35,7 @@ struct Button {
     rt::Rect box;
     std::string where;
     const rt::DisplayObject* object = nullptr;
+    int order = 0; // drawing order among the things seen: what is seen later is on top
 };
 
 struct StageReading {

@@ -1,10 +1,15 @@
 // What a player sees on every frame of every walkthrough, under three seeds: every button says what it
 // does with an icon or a word inside its box, every caption and text is in plain words, no text is cut
 // by its box, a clip rectangle or the stage, no caption reads through a card laid over it or lies on
-// another caption or a bubble, and no bubble lies on a button or under one.
+// another caption or a bubble, and no bubble lies on a button or under one. Each caption lies on no button
+// and no character's face, stands in its own thing's column rather than another's, and names something
+// drawn: a thing hidden, used or put away takes its caption with it.
 
+#include "Characters.hpp"
 #include "PlayedScreens.hpp"
 #include "StageReading.hpp"
+
+#include "app/autoplay/LevelView.hpp"
 
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
@@ -62,13 +67,14 @@ public:
     void add(const PlayedFrame& f, const std::string& subject, const std::string& detail) {
         const std::string episode = f.screen.substr(0, f.screen.find('-'));
         auto [it, fresh] = first_.try_emplace(episode + ": " + subject);
-        if (fresh) it->second = f.screen + " (tick " + std::to_string(f.tick) + "): " + detail;
+        if (fresh) it->second = whereSeen(f) + ": " + detail;
     }
-    void report(const std::string& what, std::uint64_t seed) const {
+    void report(const std::string& what, const Played& played) const {
         std::ostringstream s;
         for (const auto& [subject, detail] : first_)
             s << "\n  " << subject << " -- " << detail;
-        EXPECT_TRUE(first_.empty()) << what << " under seed " << seed << ":" << s.str();
+        EXPECT_TRUE(first_.empty()) << what << " in " << played.episode << " under seed " << played.seed
+                                    << ":" << s.str();
     }
 
 private:
@@ -94,6 +100,14 @@ double overlap(const rt::Rect& a, const rt::Rect& b) {
     return both.empty() ? 0 : both.width * both.height;
 }
 
+double area(const rt::Rect& r) {
+    return r.empty() ? 0 : r.width * r.height;
+}
+
+constexpr double kFaceShare = 0.15;  // of a caption or a face, whichever is smaller: the face is hidden
+constexpr double kSpeckShare = 0.25; // of its caption: a picture too small to be what the caption names
+constexpr double kCaptionRoom = 24;  // under a picture, where its own caption stands
+
 // The symbol a caption belongs to, to find it in the art.
 std::string symbolOf(const rt::DisplayObject* o) {
     const rt::MovieClip* c = o ? const_cast<rt::DisplayObject*>(o)->asMovieClip() : nullptr;
@@ -101,9 +115,11 @@ std::string symbolOf(const rt::DisplayObject* o) {
 }
 
 struct Checks {
-    Findings words, buttons, cut, through, crowded, covered, hidden;
+    Findings words, buttons, cut, through, crowded, covered, hidden, onButton, onFace, column, orphan;
 
     void frame(const PlayedFrame& f, const StageReading& r) {
+        std::vector<Character> characters;
+        if (const auto view = app::autoplay::LevelView::running()) characters = charactersOn(view.kit(), r);
         for (const Seen& s : r.seen) {
             if (s.kind == Seen::Kind::Picture) continue;
             if (const std::string why = notPlain(s.text, s.kind == Seen::Kind::Caption); !why.empty())
@@ -118,6 +134,10 @@ struct Checks {
                 showsThrough(f, r, s);
                 crowdedCaption(f, r, s);
                 coveredCaption(f, r, s);
+                if (!hiddenUnderCard(r, s)) {
+                    captionOnButtonOrFace(f, r, s, characters);
+                    captionInItsColumn(f, r, s);
+                }
             }
         }
         for (const Button& b : r.buttons) {
@@ -130,6 +150,73 @@ struct Checks {
                 buttons.add(f, b.where.substr(b.where.rfind('.') + 1),
                             "no icon or word inside " + at(b.box) + " (" + b.where + ")");
             bubbleOnButton(f, r, b);
+        }
+    }
+
+    // A caption under an opaque card shows nothing (the level's, under its popup).
+    static bool hiddenUnderCard(const StageReading& r, const Seen& c) {
+        return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
+            return o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > c.order &&
+                   overlap(c.box, o.box) > kOverlapPx;
+        });
+    }
+
+    // A caption on a button reads as the button's word, and one on a face hides who it is.
+    void captionOnButtonOrFace(const PlayedFrame& f, const StageReading& r, const Seen& c,
+                               const std::vector<Character>& characters) {
+        if (c.dragged) return;
+        const auto underCard = [&](const Button& b) {
+            return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
+                return o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order >= b.order &&
+                       !within(b.object, o.object) && overlap(b.box, o.box) > kOverlapPx;
+            });
+        };
+        for (const Button& b : r.buttons)
+            if (!within(c.object, b.object) && !within(b.object, c.object) &&
+                overlap(c.box, b.box) > kOverlapPx && !underCard(b))
+                onButton.add(f, '"' + c.text + "\" on " + b.where.substr(b.where.rfind('.') + 1),
+                             "the caption at " + at(c.box) + " (" + c.where + "), the button at " +
+                                 at(b.box) + " (" + b.where + ")");
+        for (const Character& ch : characters) {
+            const double share = overlap(c.box, ch.face) / std::fmin(area(c.box), area(ch.face));
+            if (share > kFaceShare)
+                onFace.add(f, '"' + c.text + "\" on the face of " + ch.name,
+                           std::to_string(int(share * 100)) + "% of the caption at " + at(c.box) + " (" +
+                               c.where + ") on the face at " + at(ch.face));
+        }
+    }
+
+    // A caption stands under its own thing: in its column, not in a neighbour's, and under something
+    // drawn, not under nothing or a speck (a thing hidden, used or put away takes its caption with it).
+    void captionInItsColumn(const PlayedFrame& f, const StageReading& r, const Seen& c) {
+        if (c.dragged || c.bubble) return;
+        rt::Rect own;
+        for (const Seen& o : r.seen)
+            if (o.kind == Seen::Kind::Picture && o.object == c.object) own = o.box;
+        if (own.empty())
+            for (const Seen& o : r.seen)
+                if (o.kind == Seen::Kind::Picture && within(o.object, c.object)) own = own.united(o.box);
+        if (area(own) < kSpeckShare * area(c.box)) {
+            orphan.add(f, '"' + c.text + '"',
+                       (own.empty() ? std::string("nothing of its own is drawn")
+                                    : "its own picture is a speck at " + at(own)) +
+                           " (" + c.where + " of " + symbolOf(c.object) + ", the caption at " + at(c.box) +
+                           ")");
+            return;
+        }
+        const rt::Point mid = c.box.center();
+        const double mine = std::fabs(own.center().x - mid.x);
+        for (const Seen& o : r.seen) {
+            if (o.kind != Seen::Kind::Picture || o.large || o.bubble || o.dragged || o.text.empty() ||
+                within(o.object, c.object) || within(c.object, o.object))
+                continue;
+            const rt::Rect across = c.box.intersected({o.box.x, c.box.y, o.box.width, c.box.height});
+            const bool under = mid.y >= o.box.y && mid.y <= o.box.y + o.box.height + kCaptionRoom;
+            if (across.width >= c.box.width / 4 && under && std::fabs(o.box.center().x - mid.x) < mine)
+                column.add(f, '"' + c.text + "\" under " + o.where.substr(o.where.rfind('.') + 1),
+                           "the caption at " + at(c.box) + " (" + c.where + ") stands nearer the column of " +
+                               o.text + " at " + at(o.box) + " (" + o.where + ") than its own thing's at " +
+                               at(own));
         }
     }
 
@@ -213,9 +300,9 @@ struct Checks {
     }
 };
 
-class EveryScreen : public ::testing::TestWithParam<std::uint64_t> {};
+class EveryScreen : public ::testing::TestWithParam<Played> {};
 
-// One walk per seed (a ctest each), every check on every frame of it.
+// One walk per episode and seed (a ctest each), every check on every frame of it.
 TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     Checks checks;
     PlayWatch watch;
@@ -223,7 +310,7 @@ TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
         if (!f.ticked || f.screen.empty()) return; // as drawn, not a screen swap under way
         checks.frame(f, readStage(rt::Stage::current()));
     };
-    const PlayedRun r = playWatched("all", GetParam(), watch);
+    const PlayedRun r = playWatched(GetParam().episode, GetParam().seed, watch);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     for (const std::string& problem : r.problems)
         ADD_FAILURE() << "problem: " << problem;
@@ -234,10 +321,14 @@ TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     checks.crowded.report("captions on one another or on a bubble", GetParam());
     checks.covered.report("captions covered by a picture", GetParam());
     checks.hidden.report("bubbles on buttons or under them", GetParam());
+    checks.onButton.report("captions on buttons", GetParam());
+    checks.onFace.report("captions on faces", GetParam());
+    checks.column.report("captions in another thing's column", GetParam());
+    checks.orphan.report("captions of things not drawn", GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EveryScreen, ::testing::Values(1u, 2u, 3u),
-                         [](const auto& info) { return "seed" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryScreen, ::testing::ValuesIn(episodesUnderThreeSeeds()),
+                         [](const auto& info) { return playedName(info.param); });
 
 TEST(PlainWords, TellsNamesAndNumbersFromWords) {
     struct Case {
