@@ -194,7 +194,7 @@ void Step2_CradleweeBaby2::attachSponge() {
     nuvi().restartWait();
     carryItem("drag_sponge");
     openAt("h_cottonrubbing", true);
-    setHintPos(566, 120);
+    setHintPos(200, 175); // over Nuvi at Rufo's side in the close-up
 }
 
 void Step2_CradleweeBaby2::attachCond() {
@@ -415,7 +415,7 @@ void Step2_CradleweeBaby2::SetHand() {
     if (label == "drag_tissue" && wish == "h_tissue") {
         pointHandNone();
         openAt("h_tissuerub", true);
-        setHintPos(566, 120);
+        setHintPos(200, 175); // over Nuvi at Rufo's side in the close-up
     }
     if (label == "drag_cloth" && wish == "h_cloth") openAt("h_clothrub", true);
 }

@@ -59,7 +59,7 @@ void Step5_CradleweeBaby2::getActOrder() {
     if (wish.empty()) return;
     resetHint();
     showHint(wish);
-    setHintPos(424, 166);
+    setHintPos(160, 205); // over Nuvi, below the wall it asks to make up
     send("nuvi", "normal");
 }
 

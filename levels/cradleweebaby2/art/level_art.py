@@ -37,7 +37,7 @@ def pose(frames, labels, emoji, shots, children=(), box=(110, 130), frame_looks=
            "look": look(emoji, caption, box, captionSize=12), "mouseEnabled": False}
     kids = []
     for label, shot in shots.items():
-        kids.append({"name": "", "symbol": shot, "at": label, "x": 0, "y": 0})
+        kids.append({"name": "", "symbol": shot, "at": label, "x": 0, "y": above(box[1])})
     kids.extend(children)
     sym["children"] = kids
     if frame_looks:
@@ -45,11 +45,21 @@ def pose(frames, labels, emoji, shots, children=(), box=(110, 130), frame_looks=
     return sym
 
 
+def above(height):
+    """Where a one-shot badge stands over a character drawn `height` tall: its caption clear of the face."""
+    return -(height / 2 + 34)
+
+
+GONE = ("leaves", "goes")  # one-shots whose character has left the room on their last frame
+
+
 def shot(frames, emoji, caption, labels=None):
     """A one-shot: a small badge over its character that tells what the pose is doing."""
     sym = {"frames": frames, "look": look(emoji, caption, (70, 34), shape="roundRect", fill="#fffdf0e0",
                                            stroke="#c8b890", strokeWidth=1, captionSize=9),
            "mouseEnabled": False, "mouseChildren": False}
+    if caption in GONE:
+        sym["frameLooks"] = {str(frames): {"paint": False, "caption": ""}}
     if labels:
         sym["labels"] = labels
     return sym
@@ -132,6 +142,13 @@ def bubble(symbol, wishes_symbol, wishes, pictures=None):
                         "look": look("", "{label}", (140, 40), captionSize=14, captionColor="#5e35b1"),
                         "frameLooks": {"blank": {"caption": ""}, **own}, "actions": {"1": "stop"}},
     }
+
+
+def spot(emoji):
+    """A mark on the floor where a character is taken to: the place's picture, so that the bubble that asks
+    to go there shows what is drawn there."""
+    return {"look": look(emoji, "", (34, 34), shape="roundRect", fill="#ffffffb0", stroke="#c8b890",
+                         strokeWidth=1), "mouseEnabled": False}
 
 
 def hint_hand(symbol, targets):
@@ -227,8 +244,9 @@ def level1():
                      "h_sketchpen", "h_book3", "h_crib", "h_toy", "h_nuvi4", "h_nuvi5", "h_rufo1", "h_rufo2",
                      "h_pant"],
                     # Nuvi is carried from her chair to Rufo's crib
-                    {"h_book2": "📘👧", "h_crib": ("👧👶", "Nuvi to Rufo's crib"), "h_pant": "🩳👶",
-                     "h_rufo": ("👧👶", "Nuvi to Rufo"), "h_rufo1": ("👧👶", "Nuvi to Rufo"),
+                    {"h_book2": ("👆👧", "Nuvi turns the page"), "h_crib": ("👧➡️", "Nuvi to Rufo's crib"),
+                     "h_pant": ("👆👶", "change Rufo's nappy"), "h_rufo": ("👧➡️", "Nuvi to Rufo"),
+                     "h_rufo1": ("👧➡️", "Nuvi to Rufo"),
                      "h_rufo2": "👆😆", "h_switchon": "🔛🌑"}))
     s.update(hint_hand("babyHand1", {"hand_table": (300, 280), "hand_floor": (600, 300),
                                      "hand_chair": (440, 270), "hand_toydrop": (690, 210),
@@ -331,10 +349,10 @@ def level2():
                                "takecare": "NV_D01takecare_675", "thumbsup1": "NVThumbsfhgh_677"},
              box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟",
                                          "sobbing": "😭", "laugh": "😆", "happy": "😄", "hand nose": "🤢",
-                                         "mobile": "📱", "Expnormalmobile": "📱", "Expnormalmilk": "🍼",
+                                         "mobile": "👧📱", "Expnormalmobile": "👧📱", "Expnormalmilk": "👧🍼",
                                          "thumbsup1": "👍"})
     for k in n["children"]:
-        k["y"] = -62
+        k["y"] = above(100)
     n["children"] += [{"name": "hitnuvi", "symbol": "babyHitShop", "at": "1-6", "x": 0, "y": 0},
                       {"name": "hitnuvi", "symbol": "babyHitShop", "at": "8-29", "x": 0, "y": 0}]
     s["Mc_NVstandingstep2_672"] = n
@@ -348,10 +366,10 @@ def level2():
     walk = {1: "blank", 2: "go", 3: "laughMilk", 4: "laugh", 5: "watch", 6: "tense", 7: "sobbing", 8: "comeMilk",
             9: "normal", 12: "Expnormalmilk", 13: "Exptensemilk", 14: "Expsobbingmilk", 15: "rest15"}
     n1 = pose(19, walk, "👧", {"go": "nvigo_662", "comeMilk": "come_665", "laughMilk": "Babystndstp5laughLcopy2_669"},
-              box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "go": "🚶", "comeMilk": "🍼",
-                                          "laughMilk": "😆", "Expnormalmilk": "🍼"})
+              box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "go": "🚶", "comeMilk": "👧🍼",
+                                          "laughMilk": "😆", "Expnormalmilk": "👧🍼"})
     for k in n1["children"]:
-        k["y"] = -62
+        k["y"] = above(100)
     n1["children"].append({"name": "hitnuvi", "symbol": "babyHitShop", "at": "3-19", "x": 0, "y": 0})
     s["Mc_BabystndFstep2_659"] = n1
     parts = ["arm1", "arm2", "body", "face", "foot1", "foot2", "leg1", "leg2", "nappy", "palm1", "palm2",
@@ -476,11 +494,14 @@ def level2():
     s["Mc_panel_809"] = {"frames": 14, "labels": {"out": 1, "in": 2, "activity": 8, "return": 9},
                          "children": [{"name": "panel", "symbol": "babyTray", "x": 0, "y": 0}],
                          "frameLooks": {"1": {"paint": False}}}
-    s["babyZoomBackdrop2"] = {"look": {"shape": "rect", "fill": "#fbeff8", "box": [0, 60, 800, 420],
+    s["babyZoomBackdrop2"] = {"look": {"shape": "rect", "fill": "#fbeff8", "stroke": "#e0c8dc", "box": [0, 60, 800, 420],
                                        "caption": "Rufo close up", "captionSize": 12}}
     s["babyThigh"] = zone((220, 110))
+    s["babyZoomNuvi2"] = {"look": look("👧", "", (80, 100)), "mouseEnabled": False}
     s["zoombaby_771"] = {"frames": 20, "labels": {"blank": 1, "zoomIn": 2, "care": 7, "zoomOut": 8, "done": 20},
                          "children": [{"name": "", "symbol": "babyZoomBackdrop2", "from": 2, "to": 19, "x": 0, "y": 0},
+                                      # Nuvi at Rufo's side, where she stands in the room, rubs him clean
+                                      {"name": "nuvi", "symbol": "babyZoomNuvi2", "from": 2, "to": 19, "x": 220, "y": 330},
                                       {"name": "rufo", "symbol": "rufo_sitstepzoom_776", "from": 2, "to": 19, "x": 390, "y": 280},
                                       {"name": "hitthigh", "symbol": "babyThigh", "from": 2, "to": 19, "x": 390, "y": 280},
                                       {"name": "panel", "symbol": "Mc_panel_809", "from": 2, "to": 19, "x": 690, "y": 290}]}
@@ -528,8 +549,9 @@ def level2():
                     ["h_dress", "h_nappy", "h_mobile", "h_nuvi", "h_zoom", "h_tissue", "h_tissuerub", "h_sponge",
                      "h_cottonrubbing", "h_cloth", "h_clothrub", "h_lotion", "h_moveoilhand", "h_powder",
                      "h_powdersponge", "h_newnappy", "h_rufo1", "h_milk", "h_wrap"],
-                    {"h_tissuerub": "🧻🤚", "h_cottonrubbing": "☁️🤚", "h_cloth": (drawn("cloth"), "the cloth"), "h_clothrub": (drawn("cloth"), "wipe with the cloth"), "h_moveoilhand": "💧🤚",
-                     "h_nuvi": "👆👧📱", "h_rufo1": "👧👶"}))
+                    {"h_tissuerub": "🧻🤚", "h_cottonrubbing": "☁️🤚", "h_cloth": (drawn("cloth"), "the cloth"), "h_clothrub": (drawn("cloth"), "wipe with the cloth"),
+                     "h_moveoilhand": ("🧴🤚", "rub in the lotion"),
+                     "h_nuvi": "👆👧📱", "h_rufo1": ("👧➡️", "Nuvi to Rufo")}))
     s["hintbubblenvi2_820"]["frames"] = 4
     s["hintbubblenvi2_820"]["labels"] = {"end": 4}
     s.update(bubble("RufoHIntBubble_832", "babyRufoWishes2",
@@ -584,7 +606,7 @@ def level3():
         fl = dict(faces)
         fl.update(extra_faces or {})
         h = pose(frames, labels, "👧", {}, box=box, frame_looks=fl)
-        kids = [{"name": "", "symbol": shot_name, "at": label, "x": 0, "y": -62} for label, shot_name in shots.items()]
+        kids = [{"name": "", "symbol": shot_name, "at": label, "x": 0, "y": above(box[1])} for label, shot_name in shots.items()]
         if blank > 1:
             kids.append({"name": hit, "symbol": "babyHitShop", "at": "1-%d" % (blank - 1), "x": 0, "y": 0})
         kids.append({"name": hit, "symbol": "babyHitShop", "at": "%d-%d" % (blank + 1, frames), "x": 0, "y": 0})
@@ -630,7 +652,7 @@ def level3():
               box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "laughgift": "😆",
                                           "go": {"paint": False, "caption": ""}, "tense": "😠"})
     for k in g1["children"]:
-        k["y"] = -62
+        k["y"] = above(100)
     g1["children"].append({"name": "hitgranny", "symbol": "babyHitShop", "at": "2-10", "x": 0, "y": 0})
     g1["actions"] = {"1": "stop"}
     s["babyGranny3"] = g1
@@ -639,7 +661,7 @@ def level3():
                      "fr_shopping": "Mc_fr_shoppingcopy_886"}, box=(80, 100),
               frame_looks={"blank": {"paint": False, "caption": ""}, "happy": "😄"})
     for k in g2["children"]:
-        k["y"] = -62
+        k["y"] = above(100)
     g2["actions"] = {"1": "stop"}
     s["babyGranny3b"] = g2
     shots = {
@@ -755,10 +777,13 @@ def level3():
                             "frameLooks": {"drag_gift": "🎁", "drag_spillow": drawn("pillow"), "drag_bed": "🛏️", "drag_pillow": "🛌",
                                            "drag_pipe": "🪈", "drag_candy": "🍭", "drag_toy": "🧸"},
                             "actions": {"1": "stop"}}
+    for name, emoji in (("paint", "🎨"), ("hoop", "🏀"), ("sit", "🪑")):
+        s["babySpot_" + name] = spot(emoji)
     s["babyRoom3"] = {"look": {"shape": "rect", "fill": "#fff6e8", "box": [0, 0, 800, 480]}, "mouseEnabled": False}
     s["babyFloor3"] = {"look": {"shape": "rect", "fill": "#e8d8c0", "box": [0, 280, 800, 200]}, "mouseEnabled": False}
     kids = [
         ["", "babyRoom3", 0, 0], ["", "babyFloor3", 0, 0],
+        ["", "babySpot_paint", 110, 402], ["", "babySpot_hoop", 250, 402], ["", "babySpot_sit", 470, 402],
         ["painting", "babyEasel", 100, 180], ["brush1", "babyBrush", 145, 215], ["", "babyHoop", 250, 160],
         ["crib", "babyCrib3", 700, 200], ["gym", "babyGym", 650, 345],
         ["b1", "babyMarker", 460, 95], ["b2", "babyMarker", 500, 95], ["b3", "babyMarker", 540, 95],
@@ -811,7 +836,7 @@ def level4():
     kids = []
     for label, shot_name in shop_shots.items():
         kids.append({"name": "inbaby" if shot_name in dressed else "", "symbol": shot_name, "at": label,
-                     "x": 0, "y": -62})
+                     "x": 0, "y": above(100)})
     kids.append({"name": "hitnuvi", "symbol": "babyHitShop", "at": "1-6", "x": 0, "y": 0})
     kids.append({"name": "hitnuvi", "symbol": "babyHitShop", "at": "8-58", "x": 0, "y": 0})
     nuvi["children"] = kids
@@ -825,7 +850,7 @@ def level4():
                   frame_looks={"blank": {"paint": False, "caption": ""}, "tense": "😠", "laugh": "😆",
                                "laugh2": "😆", "happy": "😄"})
     for k in granny["children"]:
-        k["y"] = -62
+        k["y"] = above(100)
     granny["children"] += [{"name": "hitgranny", "symbol": "babyHitShop", "at": 1, "x": 0, "y": 0},
                            {"name": "hitgranny", "symbol": "babyHitShop", "at": "3-12", "x": 0, "y": 0}]
     s["Mc_Grandmastandingins4_209"] = granny
@@ -857,8 +882,8 @@ def level4():
                      # level 5 shows its wishes in the same bubble
                      "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
                      "h_pillow", "h_toy", "h_rufo", "h_close", "h_mobile1"],
-                    {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": "👧👵", "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
-                     "h_close": "👋🪟", "h_crib": ("👧🛏️", "Nuvi to the crib"),
+                    {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": ("👧➡️", "Nuvi to Granny"), "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
+                     "h_close": "👋🪟", "h_crib": ("👧➡️", "Nuvi to the crib"),
                      "h_sheet1": drawn("sheet"), "h_sheet2": drawn("sheet"), "h_sheet3": drawn("sheet"),
                      "h_sheet4": drawn("sheet"), "h_pillow": drawn("pillow"), "h_rufo": ("👶🛏️", "Rufo to the crib"),
                      "h_welove": "💖", "h_mobile1": ("📱", "the phone")}))
@@ -906,8 +931,8 @@ def level4():
     for name, emoji, x in trolley_items:
         y = -10 if len(emoji) > 1 or not emoji.isalpha() else 18
         s["babyTrolley_" + name] = {"labels": ["in", "blank"],
-                                    "look": look(emoji if not emoji.isalpha() else "", emoji if emoji.isalpha() else "",
-                                                 (22, 22), captionSize=12),
+                                    # the letter blocks lie in the trolley as blocks: their letters crowd
+                                    "look": look(emoji if not emoji.isalpha() else "🔤", "", (20, 20)),
                                     "frameLooks": {"blank": {"paint": False, "caption": ""}},
                                     "mouseEnabled": False, "actions": {"1": "stop"}}
         kids.append({"name": name, "symbol": "babyTrolley_" + name, "x": x, "y": y})
@@ -928,12 +953,16 @@ def level4():
                                            "drag_bg": "👜"},
                             "actions": {"1": "stop"}}
     s["babyZone4"] = zone((90, 100))
+    for name, emoji in (("toys", "🧸"), ("lamps", "💡"), ("wallpapers", "🖼️"), ("beds", "🛏️")):
+        s["babySpot_" + name] = spot(emoji)
     s["babyShop"] = {"look": {"shape": "rect", "fill": "#fdf1e4", "box": [0, 0, 800, 480]}, "mouseEnabled": False}
     s["babyShopFloor"] = {"look": {"shape": "rect", "fill": "#e0d2bc", "box": [0, 280, 800, 200]}, "mouseEnabled": False}
     s["babyShelf"] = {"look": {"shape": "rect", "fill": "#c89a68", "box": [170, 12]}, "mouseEnabled": False}
     s["babySign"] = {"look": look("", "{name}", (10, 10)), "mouseEnabled": False}
     kids = [
         ["", "babyShop", 0, 0], ["", "babyShopFloor", 0, 0],
+        ["", "babySpot_toys", 245, 378], ["", "babySpot_lamps", 400, 378], ["", "babySpot_wallpapers", 625, 368],
+        ["", "babySpot_beds", 730, 375],
         ["", "babyShelf", 270, 162], ["", "babyShelf", 270, 240], 
         ["ball", "babyBall4", 200, 130], ["hitball", "babyZone", 200, 130, {"scale": 0.45}],
         ["snake", "babySnake4", 270, 130],
@@ -986,7 +1015,7 @@ def level5():
     nuvi = pose(55, room_labels, "👧", {}, box=(80, 100),
                 frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟", "sobbing": "😭",
                              "laugh": "😆", "happy": "😄", "yeee": "🤩", "wowlight": "😮", "hurry": "🙌"})
-    kids = [{"name": "inbaby" if shot_name in dressed else "", "symbol": shot_name, "at": label, "x": 0, "y": -62}
+    kids = [{"name": "inbaby" if shot_name in dressed else "", "symbol": shot_name, "at": label, "x": 0, "y": above(100)}
             for label, shot_name in room_shots.items()]
     kids += [{"name": "nuvihit", "symbol": "babyHitShop", "at": 1, "x": 0, "y": 0},
              {"name": "nuvihit", "symbol": "babyHitShop", "at": "3-55", "x": 0, "y": 0}]
@@ -1000,7 +1029,7 @@ def level5():
     zn = pose(12, zoom_labels, "👧", {}, box=(110, 130),
               frame_looks={"watch": "👀", "tense": "😟", "sobbing": "😭", "laugh_ball": "😆", "wow": "😮"})
     zn["children"] = [{"name": "inbaby" if shot_name == "NV_wow_181" else "", "symbol": shot_name, "at": label,
-                       "x": 0, "y": -80} for label, shot_name in zoom_shots.items()]
+                       "x": 0, "y": above(130)} for label, shot_name in zoom_shots.items()]
     s["babyZoomNuvi"] = zn
     shots = {
         "NV_yehhh_401": (17, "🤩", "yay!"), "NV_D01lookroom_404": (40, "👀", "looks round"),
@@ -1034,7 +1063,7 @@ def level5():
                frame_looks={"blank": {"paint": False, "caption": ""}, "normalrufo": "👩‍🍼", "laugh": "😆",
                             "happy": "😄"})
     for k in mom["children"]:
-        k["y"] = -68
+        k["y"] = above(110)
     mom["children"].append({"name": "hitmom", "symbol": "babyHitShop", "at": "2-11", "x": 0, "y": 0})
     mom.pop("actions", None)
     mom["actions"] = {"1": "stop"}
@@ -1043,13 +1072,13 @@ def level5():
                      8: "lookrufo"}
     granny = pose(8, granny_labels, "👵", {"wowlight": "Mc_Gmnormalwowlightcopy_452"}, box=(80, 100),
                   frame_looks={"blank": {"paint": False, "caption": ""}, "happy": "😄"})
-    granny["children"][0]["y"] = -62
+    granny["children"][0]["y"] = above(100)
     granny["actions"] = {"1": "stop"}
     s["babyGranny5"] = granny
     crib_rufo = pose(7, {1: "normal", 2: "cry", 3: "laugh", 4: "sob", 5: "sleep", 6: "quiet", 7: "laugh2"}, "👶",
                      {"laugh": "bro_sidebabylaughingnewnappycopy_443"}, box=(60, 50),
                      frame_looks={"cry": "😭", "laugh": "😆", "sleep": "😴"})
-    crib_rufo["children"][0]["y"] = -40
+    crib_rufo["children"][0]["y"] = above(56)
     s["Mc_rufocrib_439"] = crib_rufo
     s["mc_crib_438"] = {"frames": 11, "labels": {"empty": 1, "sheet1": 2, "sheet2": 3, "sheet3": 4, "sheet4": 5, "bg": 6,
                                                  "toy": 10, "rufo": 11},
@@ -1083,7 +1112,7 @@ def level5():
         zoom_kids.append(k)
     s["Mc_zoomcrib_469"] = {"frames": 19, "labels": {"blank": 1, "zoomin": 2, "activity": 9, "zoomout": 10, "closed": 19},
                             "children": zoom_kids}
-    s["babyZoomBackdrop"] = {"look": {"shape": "rect", "fill": "#fbeff8", "box": [0, 60, 800, 420],
+    s["babyZoomBackdrop"] = {"look": {"shape": "rect", "fill": "#fbeff8", "stroke": "#e0c8dc", "box": [0, 60, 800, 420],
                                       "caption": "the crib, close up", "captionSize": 12}}
     s["babyZoomHit"] = zone((100, 110))
     s["babyZoomMat"] = stepper(drawn("sheet"), "sheets", 5, (80, 60))
@@ -1171,7 +1200,7 @@ def level5():
         ["granny1", "babyGranny5", 330, 340], ["nuvi", "Mc_NVstandingstep5_343", 200, 340],
         ["nuvi1", "Mc_NVstandingstep5_343", 480, 350], ["mom", "babyMom5", 750, 330],
         ["hitnuvidrop", "babyZone4", 480, 350],
-        ["dailog", "babyDailog", 480, 250],
+        ["dailog", "babyDailog", 600, 240],
         ["darkshade", "babyDark5", 0, 0],
         ["zoomCrib", "Mc_zoomcrib_469", 0, 0],
     ] + hud_children() + [
