@@ -112,6 +112,21 @@ bool roomy(const rt::Rect& r) {
            r.y + r.height <= kRoomy.y + kRoomy.height;
 }
 
+// The glyphs a thing shows in any of its looks: a switch drawn off shows its on look too, a thing's other
+// states are its own.
+void statesOf(const rt::DisplayObject& o, std::vector<std::string>& out) {
+    const rt::MovieClip* clip = const_cast<rt::DisplayObject&>(o).asMovieClip();
+    const rt::Symbol* symbol = clip ? clip->symbol() : nullptr;
+    if (!symbol) return;
+    const auto add = [&](const rt::Look& l) {
+        for (const std::string& g : glyphs(l.emoji))
+            out.push_back(g);
+    };
+    if (symbol->hasLook) add(symbol->look);
+    for (const rt::FrameLook& f : symbol->frameLooks)
+        add(f.look);
+}
+
 // The invisible drop and tap zones under a stage point, smallest first.
 void zonesAt(const rt::DisplayObject& o, rt::Point p, std::vector<rt::Rect>& out) {
     if (!o.visible) return;
@@ -132,6 +147,8 @@ void zonesAt(const rt::DisplayObject& o, rt::Point p, std::vector<rt::Rect>& out
 struct Thing {
     std::string picture, whose;
     rt::Rect box;
+    rt::Color fill{0, 0, 0, 0}; // a shape's colour
+    const rt::DisplayObject* object = nullptr;
 };
 std::vector<Thing> thingsAt(rt::Point p, const StageReading& stage, const Skip& skip,
                             const cw::LevelKit& kit) {
@@ -142,7 +159,7 @@ std::vector<Thing> thingsAt(rt::Point p, const StageReading& stage, const Skip& 
     std::vector<Thing> out;
     for (auto it = stage.seen.rbegin(); it != stage.seen.rend(); ++it) {
         const Seen& s = *it;
-        if (s.kind != Seen::Kind::Picture || s.large || s.bubble || s.dragged || s.text.empty()) continue;
+        if (s.kind != Seen::Kind::Picture || s.large || s.bubble || s.dragged) continue;
         if (std::any_of(skip.begin(), skip.end(), [&](const rt::DisplayObject* o) { return inside(s, o); }))
             continue;
         if (!cwtest::within(s.object, &kit.level())) continue;
@@ -150,7 +167,8 @@ std::vector<Thing> thingsAt(rt::Point p, const StageReading& stage, const Skip& 
         const bool stoodFor =
             !zones.empty() && area(zones.front()) < kZoneArea &&
             overlap(s.box, zones.front()) >= std::fmin(area(s.box), area(zones.front())) / 2;
-        if (under || stoodFor) out.push_back({s.text, pathIn(*s.object, kit.level()), s.box});
+        if (under || stoodFor)
+            out.push_back({s.text, pathIn(*s.object, kit.level()), s.box, s.fill, s.object});
     }
     return out;
 }
@@ -179,23 +197,35 @@ public:
         ++compared_;
         const StageReading stage = cwtest::readStage(rt::Stage::current());
         const Skip skip = furniture(kit);
-        // What served: the copy carried and where it went, or what the tap landed on.
+        // What served: the copy carried and where it went, what a stroke rubbed (with the copy carried as
+        // its tool), or what the tap landed on.
         std::string by, what;
         std::vector<Thing> things; // the served thing where it stood, and where it went
-        if (kit.dragObject()) {
+        const bool rub = lastType_ == rt::EventType::MOUSE_MOVE;
+        if (carried(kit)) {
             by = pictureOf(*kit.dragObject(), stage);
             what = "the carried " + pathIn(*kit.dragObject(), kit.level());
-            if (picked_) things.push_back({picked_->emoji, picked_->whose, picked_->box});
-            if (last_)
-                for (const Thing& t : thingsAt(last_->at, stage, skip, kit))
-                    things.push_back(t);
-        } else if (last_) {
+            if (picked_)
+                things.push_back({picked_->emoji, picked_->whose, picked_->box, {}, picked_->object});
+        }
+        if (rub && under_) {
+            // The tool of a stroke: the copy carried, or the thing tapped just before the stroke began.
+            for (const auto& tool : {press_, pressBefore_})
+                if (tool && !carried(kit) && tool->object != under_->object) {
+                    by += tool->emoji;
+                    what += (what.empty() ? "" : " or ") + tool->whose;
+                    things.push_back({tool->emoji, tool->whose, tool->box, {}, tool->object});
+                }
+            by = under_->emoji + by;
+            what = under_->whose + (what.empty() ? "" : " with " + what);
+        } else if (!carried(kit) && last_) {
             by = last_->emoji;
             what = last_->whose;
-            things.push_back({last_->emoji, last_->whose, last_->box});
+            things.push_back({last_->emoji, last_->whose, last_->box, {}, last_->object});
+        }
+        if (last_)
             for (const Thing& t : thingsAt(last_->at, stage, skip, kit))
                 things.push_back(t);
-        }
         std::string named;
         for (const Shown* s : asking)
             named += (named.empty() ? "" : " or ") + s->picture;
@@ -203,19 +233,35 @@ public:
         const std::string key = where(kit) + " " + first.who + " \"" + first.wish + "\"";
         const std::string seen = " [" + cwtest::whereSeen(frame_) + "]";
         const auto servedBy = glyphs(by);
-        // The bubble shows the thing as it is drawn: its first glyph.
-        const bool shown = std::any_of(asking.begin(), asking.end(), [&](const Shown* s) {
-            return !servedBy.empty() && has(glyphs(s->picture), servedBy.front());
-        });
-        if (!shown)
+        // The bubble shows the thing as it is drawn: its first glyph (a stroke's: the rubbed thing's or the
+        // tool's).
+        const auto showsServed = [&](const Shown* s) {
+            const auto asked = glyphs(s->picture);
+            if (rub)
+                return std::any_of(servedBy.begin(), servedBy.end(),
+                                   [&](const auto& g) { return has(asked, g); });
+            return !servedBy.empty() && has(asked, servedBy.front());
+        };
+        if (!std::any_of(asking.begin(), asking.end(), showsServed))
             fail(key + " serve", "the bubble shows " + named + ", served by " +
                                      (by.empty() ? "nothing drawn" : by) + " (" + what + ")" + seen);
         // Every thing the bubble shows is drawn by what took part: the served thing, where it went, the
-        // asker; a mood is a face anywhere on the stage.
+        // asker; a patch of colour may be a shape of that colour there; someone shown is anyone who takes
+        // part (a character drawn in a mood shows a face, not its own glyph); a mood is a face anywhere.
+        const std::vector<Character> characters = cwtest::charactersOn(kit, stage);
+        const auto isCharacter = [&](const rt::DisplayObject* o) {
+            return o && std::any_of(characters.begin(), characters.end(),
+                                    [&](const Character& c) { return cwtest::within(o, c.clip); });
+        };
         std::vector<std::string> present = servedBy;
-        for (const Thing& t : things)
+        bool someone = carried(kit) && isCharacter(kit.dragObject().get());
+        if (carried(kit)) statesOf(*kit.dragObject(), present);
+        for (const Thing& t : things) {
             for (const std::string& g : glyphs(t.picture))
                 present.push_back(g);
+            if (t.object) statesOf(*t.object, present);
+            someone = someone || isCharacter(t.object);
+        }
         if (asker)
             if (const rt::DisplayObject* clip = cwtest::askerClip(kit, *asker, stage))
                 for (const std::string& g : glyphs(pictureOf(*clip, stage)))
@@ -225,16 +271,32 @@ public:
             if (s.kind == Seen::Kind::Picture && !s.bubble)
                 for (const std::string& g : glyphs(s.text))
                     anywhere.push_back(g);
+        const auto patchThere = [&](const std::string& g) {
+            return std::any_of(things.begin(), things.end(), [&](const Thing& t) {
+                return cwtest::sameColour(cwtest::patchColour(g), t.fill);
+            });
+        };
+        // A mood beside someone or something says how they feel or what to do (a hug, a yawn); a bubble of
+        // moods alone asks for a face, and one of them is on the stage.
+        const auto asked = glyphs(first.picture);
+        const bool onlyMoods = std::all_of(asked.begin(), asked.end(), [](const std::string& g) {
+            return cwtest::isSign(g) || cwtest::isMood(g);
+        });
+        const bool moodShown = std::any_of(asked.begin(), asked.end(), [&](const std::string& g) {
+            return cwtest::isMood(g) && has(anywhere, g);
+        });
         std::string missing;
-        for (const std::string& g : glyphs(first.picture)) {
-            if (cwtest::isSign(g) || has(present, g)) continue;
-            if (cwtest::isMood(g) && has(anywhere, g)) continue;
+        for (const std::string& g : asked) {
+            if (cwtest::isSign(g) || has(present, g) || patchThere(g)) continue;
+            if (cwtest::isMood(g) && (!onlyMoods || moodShown)) continue;
+            if (cwtest::isBeing(g) && !cwtest::isMood(g) && someone) continue;
             missing += g;
         }
         if (!missing.empty()) {
             std::string drawn;
             for (const Thing& t : things)
-                drawn += (drawn.empty() ? "" : ", ") + t.picture + " (" + t.whose + ")";
+                drawn += (drawn.empty() ? "" : ", ") + (t.picture.empty() ? "a shape" : t.picture) + " (" +
+                         t.whose + ")";
             fail(key + " thing", "the bubble shows " + first.picture + ": " + missing +
                                      " is drawn by neither what served it (" + (by.empty() ? "nothing" : by) +
                                      ", " + what + ") nor where it went (" +
@@ -244,7 +306,8 @@ public:
         if (asker)
             if (const auto b = balloons_.find(asker->row().suffix); b != balloons_.end())
                 for (const Thing& t : things)
-                    if (area(t.box) > 0 && overlap(b->second, t.box) > kThingShare * area(t.box))
+                    if (!t.picture.empty() && area(t.box) > 0 &&
+                        overlap(b->second, t.box) > kThingShare * area(t.box))
                         fail(key + " covers",
                              "its open balloon at " + at(b->second) + " lies over " +
                                  std::to_string(std::lround(100 * overlap(b->second, t.box) / area(t.box))) +
@@ -266,6 +329,7 @@ private:
         rt::Point at;
         std::string emoji, whose;
         rt::Rect box;
+        const rt::DisplayObject* object = nullptr;
     };
 
     static std::string where(const cw::LevelKit& kit) {
@@ -274,7 +338,13 @@ private:
     }
 
     void fail(const std::string& key, const std::string& why) {
-        failures_.emplace(key, why + " [" + run_ + "]");
+        if (failures_.emplace(key, why + " [" + run_ + "]").second)
+            cwtest::pictureOfFailure(run_ + " " + key);
+    }
+
+    // The kit's copy follows the pointer (not gliding home, not left where it was given).
+    static bool carried(const cw::LevelKit& kit) {
+        return kit.dragObject() && rt::Stage::current().dragged() == kit.dragObject().get();
     }
 
     // What the level's pictures leave out: the bubbles, the hand cursor and the hint hand.
@@ -287,29 +357,37 @@ private:
         return skip;
     }
 
-    // The press's object: the copy carried to it, or the picture drawn where it lands.
+    // The press's object: the copy carried to it, or the picture drawn where it lands; and what a move
+    // passes over (a stroke rubs it).
     void pointer(const rt::MouseEvent& e) {
         const auto view = app::autoplay::LevelView::running();
         if (!view) return;
+        lastType_ = e.type();
         const rt::Point p{e.stageX, e.stageY};
+        const StageReading stage = cwtest::readStage(rt::Stage::current());
+        const auto things = thingsAt(p, stage, furniture(view.kit()), view.kit());
+        // The topmost picture under the pointer, not one a zone there stands for.
+        const auto top = std::find_if(things.begin(), things.end(), [&](const Thing& t) {
+            return !t.picture.empty() && t.box.contains(p.x, p.y);
+        });
+        const Pointer under = top != things.end()
+                                  ? Pointer{p, top->picture, top->whose, top->box, top->object}
+                                  : Pointer{p, "", "nothing drawn at " + at(p), {}, nullptr};
+        under_ = under;
         // A release where the press was keeps the press's record: the tap's object, not what it picked.
         if (e.type() == rt::EventType::MOUSE_UP && last_ && last_->at.x == p.x && last_->at.y == p.y) return;
-        const StageReading stage = cwtest::readStage(rt::Stage::current());
-        if (const auto& copy = view.kit().dragObject()) {
-            last_ = Pointer{p, pictureOf(*copy, stage), "the carried " + pathIn(*copy, view.level()), {}};
+        if (carried(view.kit())) {
+            const auto& copy = view.kit().dragObject();
+            last_ = Pointer{
+                p, pictureOf(*copy, stage), "the carried " + pathIn(*copy, view.level()), {}, copy.get()};
             return;
         }
         if (e.type() == rt::EventType::MOUSE_MOVE) return; // a move picks nothing
-        const auto things = thingsAt(p, stage, furniture(view.kit()), view.kit());
-        // The topmost picture under the press, not one a zone there stands for.
-        const auto under = std::find_if(things.begin(), things.end(),
-                                        [&](const Thing& t) { return t.box.contains(p.x, p.y); });
-        if (under != things.end()) {
-            last_ = Pointer{p, under->picture, under->whose, under->box};
-        } else {
-            last_ = Pointer{p, "", "nothing drawn at " + at(p), {}};
+        last_ = under;
+        if (e.type() == rt::EventType::MOUSE_DOWN) {
+            pressBefore_ = press_;
+            press_ = last_;
         }
-        if (e.type() == rt::EventType::MOUSE_DOWN) press_ = last_;
     }
 
     void frame(const PlayedFrame& f) {
@@ -327,11 +405,13 @@ private:
             balloons_.clear();
             last_.reset();
             press_.reset();
+            pressBefore_.reset();
             picked_.reset();
+            under_.reset();
         }
         // The thing a copy was lifted from: the press that lifted it.
-        if (kit.dragObject() && !carrying_) picked_ = press_;
-        carrying_ = kit.dragObject() != nullptr;
+        if (carried(kit) && !carrying_) picked_ = press_;
+        carrying_ = carried(kit);
         const StageReading stage = cwtest::readStage(rt::Stage::current());
         const std::vector<Character> characters = cwtest::charactersOn(kit, stage);
         for (const cw::Asker& a : kit.askers())
@@ -437,8 +517,10 @@ private:
     long frames_ = 0;
     PlayedFrame frame_;
     std::map<std::string, Shown> shown_; // by asker: the wish and picture its bubble showed when last open
-    std::map<std::string, rt::Rect> balloons_;     // by asker: its open balloon now
-    std::optional<Pointer> last_, press_, picked_; // the last event's, the last press's, the lifting press's
+    std::map<std::string, rt::Rect> balloons_; // by asker: its open balloon now
+    // The last press or release's object, the last press's, the lifting press's, what the pointer is over.
+    std::optional<Pointer> last_, press_, pressBefore_, picked_, under_;
+    std::string lastType_; // of the last pointer event
     bool carrying_ = false;
     int serves_ = 0, compared_ = 0, bubbles_ = 0;
     std::map<std::string, std::string> failures_;

@@ -20,7 +20,7 @@ namespace {
 // after it.
 const std::regex kCast("^(D)?(inner|innner|in|out|zoom|anim|crowling)?"
                        "(nuvi|rufo|baby|brother|mom|dad|boy|girl|aunty|kayla|mia|emily|caretaker|ava|ethan|"
-                       "granny|grannynuvi|nanny|doctor|kids|both|all|kitty)[0-9]*$",
+                       "granny|grannynuvi|nanny|doctor|ct|kids|both|all|kitty)[0-9]*$",
                        std::regex::icase);
 
 // Where a level keeps no clip in use for an asker, the places it stands at: the first of them that draws.
@@ -47,6 +47,8 @@ const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kA
     {{"Step3_Kinmuddle", "N"}, {"Dnanny"}},
     {{"Step4_Kinmuddle", "N"}, {"Dnanny"}},
 };
+
+constexpr double kFaceMargin = 0.1; // of a face glyph's side, on each side
 
 bool draws(const rt::DisplayObject& clip, const StageReading& stage) {
     return std::any_of(stage.seen.begin(), stage.seen.end(), [&](const Seen& s) {
@@ -93,11 +95,19 @@ std::string pathIn(const rt::DisplayObject& o, const rt::DisplayObject& level) {
     return path;
 }
 
-rt::Rect firstGlyph(const rt::Rect& box, const std::string& emoji) {
+rt::Rect inkOf(const rt::Rect& box, const std::string& emoji) {
     const double n = std::max<std::size_t>(1, emojiOf(plain(emoji)).size());
     const double side = std::fmin(box.width / n, box.height) * 0.92;
     const rt::Point c = box.center();
-    return {c.x - n * side / 2, c.y - side / 2, side, side};
+    return {c.x - n * side / 2, c.y - side / 2, n * side, side};
+}
+
+rt::Rect firstGlyph(const rt::Rect& box, const std::string& emoji) {
+    const rt::Rect row = inkOf(box, emoji);
+    const double side = row.height;
+    // The face itself, less the glyph's margin of hair, ears and chin.
+    const double in = side * kFaceMargin;
+    return {row.x + in, row.y + in, side - 2 * in, side - 2 * in};
 }
 
 const rt::DisplayObject* askerClip(const cw::LevelKit& kit, const cw::Asker& a, const StageReading& stage) {
@@ -137,19 +147,31 @@ std::vector<Character> charactersOn(const cw::LevelKit& kit, const StageReading&
                 if (!inCast) clips.push_back(clip);
             }
         }
+    // A picture under an opaque card (the level under its popup) shows nothing of the character.
+    const auto underCard = [&](const Seen& s) {
+        const rt::Point mid = s.box.center();
+        return std::any_of(stage.seen.begin(), stage.seen.end(), [&](const Seen& o) {
+            return o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > s.order &&
+                   o.box.contains(mid.x, mid.y);
+        });
+    };
     std::vector<Character> out;
     for (const rt::DisplayObject* clip : clips) {
         Character c;
         c.clip = clip;
         c.name = pathIn(*clip, kit.level());
         double largest = 0;
+        bool being = false;
         for (const Seen& s : stage.seen) {
-            if (s.kind != Seen::Kind::Picture || s.bubble || !within(s.object, clip)) continue;
+            if (s.kind != Seen::Kind::Picture || s.bubble || !within(s.object, clip) || underCard(s))
+                continue;
             const bool held = std::any_of(clips.begin(), clips.end(), [&](const rt::DisplayObject* other) {
                 return other != clip && within(other, clip) && within(s.object, other);
             });
             if (held) continue;
             c.box = c.box.united(s.box);
+            for (const std::string& g : emojiOf(s.text))
+                being = being || isBeing(g);
             if (!s.text.empty() && s.box.width * s.box.height > largest) {
                 largest = s.box.width * s.box.height;
                 c.face = firstGlyph(s.box, s.text);
@@ -158,7 +180,8 @@ std::vector<Character> charactersOn(const cw::LevelKit& kit, const StageReading&
         if (c.box.empty()) continue;
         for (const auto& [askerClip, asker] : askers)
             if (askerClip == clip || within(askerClip, clip)) c.asker = asker;
-        out.push_back(c);
+        // A clip named after one of the cast that draws no one (a crib waiting for Rufo) is furniture.
+        if (c.asker || being) out.push_back(c);
     }
     return out;
 }

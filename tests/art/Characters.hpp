@@ -34,7 +34,11 @@ const rt::DisplayObject* askerClip(const cw::LevelKit& kit, const cw::Asker& a, 
 // A path from the level down, without the instance numbers that differ from run to run.
 std::string pathIn(const rt::DisplayObject& o, const rt::DisplayObject& level);
 
-// The square an emoji picture's first glyph fills in its box (the renderer fits the row of glyphs in).
+// The row of glyphs an emoji picture draws in its box: the renderer fits them in, centred.
+rt::Rect inkOf(const rt::Rect& box, const std::string& emoji);
+
+// The face in an emoji picture's first glyph: the square the glyph fills in its box (the renderer fits the
+// row of glyphs in), less its margin.
 rt::Rect firstGlyph(const rt::Rect& box, const std::string& emoji);
 
 } // namespace cwtest

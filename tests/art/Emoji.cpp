@@ -1,9 +1,13 @@
 #include "Emoji.hpp"
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace cwtest {
 namespace {
+
+constexpr double kHueRoom = 40; // degrees of hue within which two colours are one to a child
 
 char32_t firstCodePoint(const std::string& s, std::size_t at, std::size_t& n) {
     const unsigned char lead = s[at];
@@ -80,13 +84,62 @@ bool isSign(const std::string& glyph) {
            c == 0x1F91A || c == 0x1F90F || c == 0x1F932 || // back of hand, pinch, palms up
            c == 0x1F4AD || c == 0x1F4AC ||                 // thought and speech
            c == 0x25B6 || (c >= 0x23E9 && c <= 0x23FA) ||  // play, stop, pause
-           c == 0x1F51B || c == 0x1F4F4 || c == 0x1F4A8;   // on, off, a dash of wind
+           c == 0x1F51B || c == 0x1F4F4 || c == 0x1F4A8 || // on, off, a dash of wind
+           c == 0x3030 ||                                  // a wavy line: smooth it, stroke it
+           c == 0x1F501 || c == 0x1F504 || c == 0x2668 ||  // again, round, hot
+           c == 0x1F50D || c == 0x1F440 ||                 // look closer, look
+           c == 0x1F3B5 || c == 0x1F3B6;                   // music
 }
 
 bool isMood(const std::string& glyph) {
     const char32_t c = lead(glyph);
     return (c >= 0x1F600 && c <= 0x1F644) || (c >= 0x1F910 && c <= 0x1F92F) ||
            (c >= 0x1F970 && c <= 0x1F97A) || c == 0x1F4A4;
+}
+
+rt::Color patchColour(const std::string& glyph) {
+    struct Patch {
+        char32_t square, disc;
+        rt::Color colour;
+    };
+    static const Patch patches[] = {
+        {0x1F7E5, 0x1F534, {221, 46, 68, 255}},  {0x1F7E7, 0x1F7E0, {244, 144, 12, 255}},
+        {0x1F7E8, 0x1F7E1, {253, 203, 88, 255}}, {0x1F7E9, 0x1F7E2, {120, 177, 89, 255}},
+        {0x1F7E6, 0x1F535, {85, 172, 238, 255}}, {0x1F7EA, 0x1F7E3, {170, 142, 214, 255}},
+        {0x1F7EB, 0x1F7E4, {193, 105, 79, 255}}, {0x2B1B, 0x26AB, {49, 55, 61, 255}},
+        {0x2B1C, 0x26AA, {230, 231, 232, 255}},
+    };
+    const char32_t c = lead(glyph);
+    for (const Patch& p : patches)
+        if (c == p.square || c == p.disc) return p.colour;
+    return {0, 0, 0, 0};
+}
+
+bool sameColour(rt::Color patch, rt::Color fill) {
+    if (patch.a == 0 || fill.a == 0) return false;
+    // Hue and lightness as a child tells colours apart: near in RGB after the shape's pastel is deepened
+    // towards the patch's strength.
+    const auto hue = [](rt::Color c) {
+        const double r = c.r / 255.0, g = c.g / 255.0, b = c.b / 255.0;
+        const double hi = std::fmax(r, std::fmax(g, b)), lo = std::fmin(r, std::fmin(g, b));
+        if (hi - lo < 0.08) return -1.0; // grey, white or black
+        double h = hi == r   ? (g - b) / (hi - lo)
+                   : hi == g ? 2 + (b - r) / (hi - lo)
+                             : 4 + (r - g) / (hi - lo);
+        return std::fmod(h * 60 + 360, 360);
+    };
+    const double a = hue(patch), b = hue(fill);
+    if (a < 0 || b < 0) return a < 0 && b < 0 && std::abs(int(patch.r) - int(fill.r)) < 90;
+    const double d = std::fabs(a - b);
+    return std::fmin(d, 360 - d) < kHueRoom;
+}
+
+bool isBeing(const std::string& glyph) {
+    const char32_t c = lead(glyph);
+    return (c >= 0x1F466 && c <= 0x1F478) || (c >= 0x1F481 && c <= 0x1F487) || c == 0x1F6B6 ||
+           (c >= 0x1F645 && c <= 0x1F64B) || c == 0x1F64D || c == 0x1F64E || (c >= 0x1F930 && c <= 0x1F93E) ||
+           (c >= 0x1F9CD && c <= 0x1F9DF) || c == 0x1F926 || c == 0x1F937 || isMood(glyph) ||
+           (c >= 0x1F400 && c <= 0x1F43F) || (c >= 0x1F980 && c <= 0x1F9AE);
 }
 
 } // namespace cwtest

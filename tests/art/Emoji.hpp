@@ -2,6 +2,8 @@
 // Emoji pictures as a player reads them: one glyph (a cluster of code points) at a time, without the
 // marks that change nothing a child sees.
 
+#include "runtime/Geometry.hpp"
+
 #include <string>
 #include <vector>
 
@@ -25,5 +27,16 @@ bool isSign(const std::string& glyph);
 
 // A face that shows a mood (a smile, tears, sleep) rather than a thing.
 bool isMood(const std::string& glyph);
+
+// The colour of a plain coloured square or disc (a blanket, a carpet, a brick drawn as a patch of colour),
+// or clear for any other glyph.
+rt::Color patchColour(const std::string& glyph);
+
+// Whether a shape filled with `fill` reads as the patch of colour `patch` to a child: the same hue, near
+// enough.
+bool sameColour(rt::Color patch, rt::Color fill);
+
+// A glyph of someone a child looks at: a person, a face, an animal.
+bool isBeing(const std::string& glyph);
 
 } // namespace cwtest

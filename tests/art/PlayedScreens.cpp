@@ -8,6 +8,8 @@
 #include "episode/EpisodeDocument.hpp"
 #include "levels/EpisodeList.hpp"
 #include "platform/headless/HeadlessServices.hpp"
+#include "render/Renderer.hpp"
+#include "render/Snapshot.hpp"
 #include "shell/Host.hpp"
 
 #include "runtime/Clock.hpp"
@@ -15,6 +17,9 @@
 #include "runtime/Stage.hpp"
 #include "runtime/services/NativeApp.hpp"
 
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -111,6 +116,19 @@ std::vector<Played> episodesUnderThreeSeeds() {
 
 std::string playedName(const Played& p) {
     return p.episode + "Seed" + std::to_string(p.seed);
+}
+
+void pictureOfFailure(const std::string& name) {
+    const char* dir = std::getenv("CW_ART_SHOTS");
+    if (!dir || !*dir) return;
+    std::string file;
+    for (char c : name)
+        file += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
+    rt::Renderer renderer;
+    renderer.render(rt::Stage::current());
+    std::filesystem::create_directories(dir);
+    rt::savePng(renderer.surface().get(),
+                (std::filesystem::path(dir) / (file.substr(0, 200) + ".png")).string());
 }
 
 void PrintTo(const Played& p, std::ostream* out) {

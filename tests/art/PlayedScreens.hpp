@@ -48,6 +48,10 @@ std::vector<Played> episodesUnderThreeSeeds();
 std::string playedName(const Played& p);
 void PrintTo(const Played& p, std::ostream* out); // as the test's parameter
 
+// With CW_ART_SHOTS=DIR set, saves the stage as it is now as DIR/NAME.png (a failure's picture, to judge
+// the art or the check by); nothing otherwise.
+void pictureOfFailure(const std::string& name);
+
 // Where a frame is, for a failure message: "Cookaroo-level2 after shot cookaroo-level2-fridge, tick 812".
 std::string whereSeen(const PlayedFrame& f);
 

@@ -103,6 +103,7 @@ struct Walker {
                     s.dragged = inDrag;
                     s.icon = !look->emoji.empty() || !look->pngFrames.empty();
                     s.balloon = hasTail(*c);
+                    if (look->shape != rt::ShapeKind::None) s.fill = look->fill;
                     out.seen.push_back(s);
                 }
                 const rt::Rect cap = rt::Renderer::captionBounds(*c);

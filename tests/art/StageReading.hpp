@@ -29,6 +29,7 @@ struct Seen {
     bool dragged = false; // follows the pointer (a carried copy) or lies inside one
     bool clipped = false; // a text that does not fit its box, or cut by a clip rectangle around it
     bool icon = false;    // a picture that shows an emoji or a drawn frame
+    rt::Color fill{0, 0, 0, 0}; // a shape's fill; clear where the picture has no shape
 };
 
 struct Button {

@@ -6,10 +6,12 @@
 // drawn: a thing hidden, used or put away takes its caption with it.
 
 #include "Characters.hpp"
+#include "Emoji.hpp"
 #include "PlayedScreens.hpp"
 #include "StageReading.hpp"
 
 #include "app/autoplay/LevelView.hpp"
+#include "episode/kit/LevelKit.hpp"
 
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
@@ -67,7 +69,10 @@ public:
     void add(const PlayedFrame& f, const std::string& subject, const std::string& detail) {
         const std::string episode = f.screen.substr(0, f.screen.find('-'));
         auto [it, fresh] = first_.try_emplace(episode + ": " + subject);
-        if (fresh) it->second = whereSeen(f) + ": " + detail;
+        if (fresh) {
+            it->second = whereSeen(f) + ": " + detail;
+            pictureOfFailure(f.screen + " " + subject);
+        }
     }
     void report(const std::string& what, const Played& played) const {
         std::ostringstream s;
@@ -106,7 +111,10 @@ double area(const rt::Rect& r) {
 
 constexpr double kFaceShare = 0.15;  // of a caption or a face, whichever is smaller: the face is hidden
 constexpr double kSpeckShare = 0.25; // of its caption: a picture too small to be what the caption names
-constexpr double kCaptionRoom = 24;  // under a picture, where its own caption stands
+constexpr double kNearThing = 8;     // px under another thing: the caption reads as that thing's too
+constexpr double kAcross = 1.0 / 3;  // of a caption's width in another thing's column: between two
+constexpr double kOnThing = 0.25;    // of a caption's box on another thing's ink: on it    // px between a
+                                     // caption and another thing: it reads as that thing's
 
 // The symbol a caption belongs to, to find it in the art.
 std::string symbolOf(const rt::DisplayObject* o) {
@@ -119,7 +127,12 @@ struct Checks {
 
     void frame(const PlayedFrame& f, const StageReading& r) {
         std::vector<Character> characters;
-        if (const auto view = app::autoplay::LevelView::running()) characters = charactersOn(view.kit(), r);
+        std::vector<const rt::DisplayObject*> bubbles; // a wish's words lie in its balloon, checked with it
+        if (const auto view = app::autoplay::LevelView::running()) {
+            characters = charactersOn(view.kit(), r);
+            for (const auto& a : view.kit().askers())
+                if (const auto* b = view.kit().findClip(a.row().bubble)) bubbles.push_back(b);
+        }
         for (const Seen& s : r.seen) {
             if (s.kind == Seen::Kind::Picture) continue;
             if (const std::string why = notPlain(s.text, s.kind == Seen::Kind::Caption); !why.empty())
@@ -134,7 +147,10 @@ struct Checks {
                 showsThrough(f, r, s);
                 crowdedCaption(f, r, s);
                 coveredCaption(f, r, s);
-                if (!hiddenUnderCard(r, s)) {
+                const bool wish =
+                    std::any_of(bubbles.begin(), bubbles.end(),
+                                [&](const rt::DisplayObject* b) { return within(s.object, b); });
+                if (!wish && !hiddenUnderCard(r, s)) {
                     captionOnButtonOrFace(f, r, s, characters);
                     captionInItsColumn(f, r, s);
                 }
@@ -186,16 +202,19 @@ struct Checks {
         }
     }
 
-    // A caption stands under its own thing: in its column, not in a neighbour's, and under something
-    // drawn, not under nothing or a speck (a thing hidden, used or put away takes its caption with it).
+    // A caption stands under its own thing (or over it, at the stage's foot): in its column, and close to
+    // no other thing, so that it reads as no one else's; and under something drawn, not under nothing or
+    // a speck (a thing hidden, used or put away takes its caption with it). A word placed by itself names
+    // the thing that holds it.
     void captionInItsColumn(const PlayedFrame& f, const StageReading& r, const Seen& c) {
         if (c.dragged || c.bubble) return;
         rt::Rect own;
-        for (const Seen& o : r.seen)
-            if (o.kind == Seen::Kind::Picture && o.object == c.object) own = o.box;
-        if (own.empty())
+        for (const rt::DisplayObject* owner = c.object; owner && own.empty(); owner = owner->parent()) {
             for (const Seen& o : r.seen)
-                if (o.kind == Seen::Kind::Picture && within(o.object, c.object)) own = own.united(o.box);
+                if (o.kind == Seen::Kind::Picture && within(o.object, owner) && (o.object == owner || o.icon))
+                    own = own.united(o.box);
+            if (owner != c.object) break; // the word's holder, no further
+        }
         if (area(own) < kSpeckShare * area(c.box)) {
             orphan.add(f, '"' + c.text + '"',
                        (own.empty() ? std::string("nothing of its own is drawn")
@@ -205,18 +224,42 @@ struct Checks {
             return;
         }
         const rt::Point mid = c.box.center();
-        const double mine = std::fabs(own.center().x - mid.x);
+        if (mid.x < own.x || mid.x > own.x + own.width)
+            column.add(f, '"' + c.text + "\" beside its thing",
+                       "the caption at " + at(c.box) + " (" + c.where +
+                           ") stands outside the column of its thing at " + at(own));
+        // Another thing is a picture a child names (not a room, a shape, a hand or the thing its owner
+        // stands on or holds), not hidden under a card.
+        const rt::DisplayObject* holder = c.object->parent();
+        const auto hidden = [&](const Seen& o) {
+            return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& p) {
+                return p.kind == Seen::Kind::Picture && p.panel && p.opaque && p.order > o.order &&
+                       p.box.contains(o.box.center().x, o.box.center().y);
+            });
+        };
+        // A caption on a card (a popup) stands among the card's things only.
+        int layer = -1;
+        for (const Seen& p : r.seen)
+            if (p.kind == Seen::Kind::Picture && p.panel && p.opaque && p.order < c.order &&
+                p.box.contains(mid.x, mid.y))
+                layer = std::max(layer, p.order);
         for (const Seen& o : r.seen) {
-            if (o.kind != Seen::Kind::Picture || o.large || o.bubble || o.dragged || o.text.empty() ||
-                within(o.object, c.object) || within(c.object, o.object))
+            if (o.kind != Seen::Kind::Picture || o.order < layer || !o.icon || o.large || o.bubble ||
+                o.dragged || within(o.object, c.object) || within(c.object, o.object) ||
+                (holder && o.object == holder) || overlap(o.box, own) > kOverlapPx ||
+                isSign(emojiOf(o.text).empty() ? "" : emojiOf(o.text).front()) || hidden(o))
                 continue;
-            const rt::Rect across = c.box.intersected({o.box.x, c.box.y, o.box.width, c.box.height});
-            const bool under = mid.y >= o.box.y && mid.y <= o.box.y + o.box.height + kCaptionRoom;
-            if (across.width >= c.box.width / 4 && under && std::fabs(o.box.center().x - mid.x) < mine)
-                column.add(f, '"' + c.text + "\" under " + o.where.substr(o.where.rfind('.') + 1),
-                           "the caption at " + at(c.box) + " (" + c.where + ") stands nearer the column of " +
-                               o.text + " at " + at(o.box) + " (" + o.where + ") than its own thing's at " +
-                               at(own));
+            // On the thing's ink, or standing right under a neighbour in its column (between two).
+            const rt::Rect ink = o.text.empty() || o.text.front() == '[' ? o.box : inkOf(o.box, o.text);
+            const double on = overlap(c.box, ink) / area(c.box);
+            const double across =
+                c.box.intersected({ink.x, c.box.y, ink.width, c.box.height}).width / c.box.width;
+            const double below = c.box.y - (ink.y + ink.height);
+            if (on >= kOnThing || (across >= kAcross && below >= -c.box.height / 2 && below < kNearThing))
+                column.add(f, '"' + c.text + "\" by " + o.where.substr(o.where.rfind('.') + 1),
+                           "the caption at " + at(c.box) + " (" + c.where + ") lies " +
+                               (on >= kOnThing ? "on " : "right under ") + o.text + " drawn at " + at(ink) +
+                               " (" + o.where + "), not only under its own thing at " + at(own));
         }
     }
 

@@ -26,7 +26,7 @@ TEST_F(Level1Test, TheRattleIsForTheLitRoomAndFliesHomeFromAWrongDrop) {
     EXPECT_DOUBLE_EQ(object("Drattle")->x, -300);
 
     ASSERT_TRUE(waitForWish("bubbleH", "switchOnLight"));
-    EXPECT_DOUBLE_EQ(clip("bubbleH").scaleY, -1); // the first bubble is upside down
+    EXPECT_DOUBLE_EQ(clip("bubbleH").scaleY, 1); // placed upside down, turned back to point its tail at Nuvi
     tapOn("button1");
     ASSERT_TRUE(waitForWish("bubbleH", "switchOffLamp"));
     const int bar = frame("gameBar");
