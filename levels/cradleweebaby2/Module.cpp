@@ -44,9 +44,7 @@ void registerClips(const EpisodeModule& module) {
     for (const char* bubble :
          {"hintbubblenvi1_625", "hintbubblenvi2_820", "RufoHIntBubble_832", "hintbubblenvistep3_973",
           "hintbubblenvi3_271", "hintbubblenvistep3grannyhint_282"})
-        // A closed bubble shows nothing of the wish its hint already stands on.
-        space.registerClass(
-            bubble, [] { return std::make_shared<WishBubble>(true); }, lib);
+        space.registerClass<WishBubble>(bubble, lib);
     for (const auto* table :
          {&sharedClips(), &level1Clips(), &level2Clips(), &level3Clips(), &level4Clips(), &level5Clips()})
         registerClipTable(*table, CradleweeBaby2::statics(), lib);

@@ -147,7 +147,7 @@ def bubble(symbol, wishes_symbol, wishes, pictures=None):
 def spot(emoji):
     """A mark on the floor where a character is taken to: the place's picture, so that the bubble that asks
     to go there shows what is drawn there."""
-    return {"look": look(emoji, "", (34, 34), shape="roundRect", fill="#ffffffb0", stroke="#c8b890",
+    return {"look": look(emoji, "", (30, 30), shape="roundRect", fill="#ffffffb0", stroke="#c8b890",
                          strokeWidth=1), "mouseEnabled": False}
 
 
@@ -783,7 +783,7 @@ def level3():
     s["babyFloor3"] = {"look": {"shape": "rect", "fill": "#e8d8c0", "box": [0, 280, 800, 200]}, "mouseEnabled": False}
     kids = [
         ["", "babyRoom3", 0, 0], ["", "babyFloor3", 0, 0],
-        ["", "babySpot_paint", 110, 402], ["", "babySpot_hoop", 250, 402], ["", "babySpot_sit", 470, 402],
+        ["", "babySpot_paint", 110, 386], ["", "babySpot_hoop", 266, 381], ["", "babySpot_sit", 470, 386],
         ["painting", "babyEasel", 100, 180], ["brush1", "babyBrush", 145, 215], ["", "babyHoop", 250, 160],
         ["crib", "babyCrib3", 700, 200], ["gym", "babyGym", 650, 345],
         ["b1", "babyMarker", 460, 95], ["b2", "babyMarker", 500, 95], ["b3", "babyMarker", 540, 95],
