@@ -435,7 +435,7 @@ def level2():
     # The close-up.
     zr = {"frames": 7, "labels": {"normal": 1, "massage": 2, "rest3": 3},
           "look": look("", "Rufo, close up", (260, 140), shape="roundRect", fill="#fdf0f4", stroke="#d8a0b8"),
-          "children": [{"name": "rufo", "symbol": "babyRufoBody2", "x": -10, "y": 0, "scale": 1.6}]}
+          "children": [{"name": "rufo", "symbol": "babyRufoBody2", "x": -10, "y": 0, "scale": 1.5}]}
     for name, emoji, alpha in (("smoke", "💨", 1), ("water", "💧", 0)):
         s["babyZoomLayer_" + name] = {"look": look(emoji * 3, "", (120, 40)), "mouseEnabled": False}
         zr["children"].append({"name": name, "symbol": "babyZoomLayer_" + name, "x": 0, "y": -40 if name == "smoke" else 40,
