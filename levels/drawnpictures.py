@@ -1,4 +1,4 @@
-"""Pictures of things no emoji shows (a towel, a dummy, a cloth, a bed sheet), drawn as small PNG files for the stand-in art.
+"""Pictures of things no emoji shows (a towel, a dummy, a cloth, a bed sheet, a swing), drawn as small PNG files for the stand-in art.
 
 An art generator writes `drawn("towel")` where a look's emoji would go, in a prop, its carried copy and
 the wish that asks for it alike, so that the bubble shows the same picture as the stage. `place`, the
@@ -166,7 +166,24 @@ def glass():
             (polygon([(30, 20), (36, 20), (38, 66), (33, 66)]), shine)]
 
 
-PICTURES = {"towel": towel, "dummy": dummy, "cloth": cloth, "sheet": sheet, "masher": masher, "pillow": pillow, "glass": glass}
+def swing():
+    """A garden swing: a wooden frame on splayed legs, two ropes and a red seat hanging between them."""
+    wood, rope, seat = (186, 124, 78, 255), (130, 104, 84, 255), (232, 84, 84, 255)
+    layers = []
+    for grow, colour in ((2.5, INK), (0, None)):
+        for x0, x1 in ((12, 4), (20, 28), (76, 68), (84, 92)):  # the legs, from the beam down
+            layers.append((polygon([(x0 - 3 - grow, 12), (x0 + 3 + grow, 12), (x1 + 3 + grow, 90 + grow),
+                                    (x1 - 3 - grow, 90 + grow)]), colour or wood))
+        layers.append((rounded(6 - grow, 8 - grow, 90 + grow, 18 + grow, 3 + grow), colour or wood))
+    for x in (34, 62):  # the ropes
+        layers.append((lambda px, py, x=x: x - 1.5 <= px <= x + 1.5 and 18 <= py <= 66, rope))
+    for grow, colour in ((2.5, INK), (0, seat)):
+        layers.append((rounded(26 - grow, 62 - grow, 70 + grow, 72 + grow, 3 + grow), colour))
+    return layers
+
+
+PICTURES = {"towel": towel, "dummy": dummy, "cloth": cloth, "sheet": sheet, "masher": masher, "pillow": pillow,
+            "glass": glass, "swing": swing}
 
 
 def render(layers):

@@ -110,7 +110,7 @@ std::vector<ClipRow> floor() {
         {"Babystndstp5Whathappened_522",
          {{3, {cue("whatRufo")}},
           {27, {talkLoop(1)}},
-          {30, {only<L>({stop(), stopSound(S::SOUND_TALK), hint("h_toy", 678, 121), holderTo("normal")})}}}},
+          {30, {only<L>({stop(), stopSound(S::SOUND_TALK), hint("h_toy", 560, 190), holderTo("normal")})}}}},
         {"Babystndstp5nocopy_523",
          {{4, {cue("talk")}},
           {21, {talkLoop(2)}},

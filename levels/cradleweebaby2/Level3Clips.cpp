@@ -103,7 +103,7 @@ std::vector<ClipRow> playing() {
         {"NV_D01copy_676",
          {{10, {cue("talk")}},
           {34, {talkLoop(2)}},
-          {38, {stop(), only<L>({hint("h_ball1", 214, 153), holderTo("normal")})}}}},
+          {38, {stop(), only<L>({hint("h_ball1", 400, 205), holderTo("normal")})}}}},
         {"NV_ballcatch_909",
          {{16, {cue("ballToss2")}}, {18, {cue("jump")}}, {20, {stop(), call(&L::caughtTheBall)}}}},
         {"NV_ballcatch2_911",

@@ -124,7 +124,7 @@ std::vector<ClipRow> grannies() {
         {"Mc_Gmlaughtrelcopy_221",
          {{11,
            {afterPasses(3,
-                        {stop(), send("nuvi3", "normal"), hint("h_bed", 485, 195), holderTo("normal")})}}}},
+                        {stop(), send("nuvi3", "normal"), hint("h_bed", 660, 245), holderTo("normal")})}}}},
         {"Mc_GmD1nvicopy_229",
          {{48, {talkRepeats(2)}},
           {52,

@@ -130,7 +130,7 @@ void Step1_CradleweeBaby2::toyGiven() {
 void Step1_CradleweeBaby2::wantsRufoUncovered() {
     send("nuvi1", "normal");
     showHint("h_rufo2");
-    setHintPos(678, 170);
+    setHintPos(560, 190); // over Nuvi on the floor, clear of Rufo
 }
 
 void Step1_CradleweeBaby2::backInTheChairToRead() {

@@ -131,10 +131,8 @@ void Step2_CradleweeBaby2::setDressVisiblity() {
 
 void Step2_CradleweeBaby2::setRufoDressVisiblity() {
     if (!findClip("rufo.rufo")) return;
-    if (isNappy) {
-        removeDress();
-        send(NAPPY_PATH, nappyType);
-    }
+    if (dressOff) removeDress();
+    if (isNappy) send(NAPPY_PATH, nappyType);
     if (isDress) setDressVisiblity();
     if (isCap) send("rufo.rufo.face", 2);
     if (isMittons) {
@@ -196,7 +194,7 @@ void Step2_CradleweeBaby2::attachSponge() {
     nuvi().restartWait();
     carryItem("drag_sponge");
     openAt("h_cottonrubbing", true);
-    setHintPos(566, 120);
+    setHintPos(200, 175); // over Nuvi at Rufo's side in the close-up
 }
 
 void Step2_CradleweeBaby2::attachCond() {
@@ -327,6 +325,7 @@ void Step2_CradleweeBaby2::pick(const std::string& name) {
         pickUp("drag_milk");
     } else if (name == "hitbody" && nuviWants("h_dress")) {
         pickUp("drag_dress");
+        dressOff = true;
         removeDress();
     } else if (name == "hitnappy" && nuviWants("h_nappy")) {
         pickUp("drag_nappy");
@@ -416,7 +415,7 @@ void Step2_CradleweeBaby2::SetHand() {
     if (label == "drag_tissue" && wish == "h_tissue") {
         pointHandNone();
         openAt("h_tissuerub", true);
-        setHintPos(566, 120);
+        setHintPos(200, 175); // over Nuvi at Rufo's side in the close-up
     }
     if (label == "drag_cloth" && wish == "h_cloth") openAt("h_clothrub", true);
 }

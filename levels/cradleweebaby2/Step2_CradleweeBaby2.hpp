@@ -21,6 +21,7 @@ public:
     int totalToyCount = 0; // toys Rufo has played with
     int clothesOn = 0;     // of the mittens and socks, in their drawn order
     bool isNappy = false, isDress = false, isCap = false, isMittons = false, isSocks = false;
+    bool dressOff = false; // the dress he wears at the start has gone into the bucket
     std::string nappyType{};
 
     Asker& rufoAsker() { return asker("M"); }

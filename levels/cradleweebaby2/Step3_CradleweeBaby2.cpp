@@ -117,19 +117,19 @@ void Step3_CradleweeBaby2::getOrder() {
     const std::string corner = draw(orderArray);
     if (corner == "painting") {
         resetHint();
-        showHint("h_nuvipaint");
-        if (babyIs("nuvi")) setHintPos(197, 155);
-        if (babyIs("nuvi1")) setHintPos(265, 152);
+        showHint("h_nuvipaint"); // over her where she stands, its tail down at her
+        if (babyIs("nuvi")) setHintPos(400, 205);
+        if (babyIs("nuvi1")) setHintPos(250, 215);
         zone("hitfloor", true);
     } else if (corner == "basketball") {
         resetHint();
         showHint("h_nuvibasketball");
         if (babyIs("nuvi2"))
-            setHintPos(429, 137);
+            setHintPos(110, 180);
         else if (babyIs("nuvi1"))
-            setHintPos(265, 152);
+            setHintPos(250, 215);
         else
-            setHintPos(210, 155);
+            setHintPos(400, 205);
         zone("hitfloor1", true);
     }
 }
@@ -142,8 +142,8 @@ void Step3_CradleweeBaby2::checkComplete() {
     orderArray.clear();
     resetHint();
     showHint("h_nuvi2");
-    if (babyIs("nuvi1")) setHintPos(265, 152);
-    if (babyIs("nuvi2")) setHintPos(429, 137);
+    if (babyIs("nuvi1")) setHintPos(250, 215);
+    if (babyIs("nuvi2")) setHintPos(110, 180);
     zone("hitcenter", true);
 }
 
@@ -161,7 +161,7 @@ void Step3_CradleweeBaby2::checkActComplete() {
     if (++totalActCount < 3) {
         resetHint();
         showHint("h_pickball");
-        setHintPos(197, 155);
+        setHintPos(400, 205); // over Nuvi at the throw spot
         return;
     }
     actArray.clear();
@@ -460,7 +460,7 @@ void Step3_CradleweeBaby2::backForTheBall() {
     setCurrentBaby("nuvi1");
     send("nuvi1", "normal");
     showHint("h_ball");
-    setHintPos(265, 152);
+    setHintPos(250, 215);
 }
 
 void Step3_CradleweeBaby2::grannyComes() {

@@ -88,7 +88,7 @@ void Step4_CradleweeBaby2::getActOrder() {
     if (lamp.empty()) return;
     resetHint();
     showHint(lamp);
-    setHintPos(470, 146);
+    setHintPos(400, 230); // over Nuvi at the lamps, clear of the lamps she asks for
     if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
     send("moonlamp", 1);
     send("cloudlamp", 1);
@@ -353,7 +353,7 @@ void Step4_CradleweeBaby2::wallpaperInTheTrolley() {
     send("nuvi4", "normal");
     mirrorHint(); // mirrored back
     showHint("h_bedsec");
-    setHintPos(434, 157);
+    setHintPos(545, 225); // over Nuvi beside Granny
 }
 
 void Step4_CradleweeBaby2::bothAtTheBeds() {

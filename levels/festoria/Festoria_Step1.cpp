@@ -130,9 +130,10 @@ void Festoria_Step1::wish(const std::string& suffix, const std::string& w) {
     };
     static const Place places[] = {
         {"fr_car", 120, 230},         {"fr_remote", 470, 150},  {"fr_carpet", 250, 250},
-        {"fr_playingCard", 400, 250}, {"fr_sofa", 680, 150},    {"fr_kitchen", 400, 250},
-        {"fr_juice", 560, 260},       {"fr_clickMe", 640, 150}, {"fr_card", 640, 150},
-        {"fr_card2", 560, 260},
+        {"fr_playingCard", 345, 300}, {"fr_sofa", 680, 150},    {"fr_kitchen", 345, 300},
+        {"fr_juice", 345, 300},       {"fr_clickMe", 640, 150}, {"fr_card", 640, 150},
+        {"fr_card2", 345, 300}, // over Nuvi on the carpet, left of Mother's face and below the cards
+
     };
     Asker& a = asker(suffix);
     for (const Place& p : places)

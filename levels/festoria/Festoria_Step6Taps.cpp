@@ -366,7 +366,7 @@ void Festoria_Step6::everyoneGathered() {
         }
     mirror("bubbleMia", true);
     mirror("bubbleKayla", false);
-    wish("Kayla", "fr_bomb", 212, 194);
+    wish("Kayla", "fr_bomb", 262, 192); // over Kayla, its tail at her head, clear of Mia
 }
 
 void Festoria_Step6::firstChairsPlaced() {

@@ -89,6 +89,7 @@ void tapAnimation(ClipShelf& shelf, const std::string& symbol, int last, int sou
 void props(ClipShelf& shelf) {
     addBubble(shelf, "hintnuviste03_542");
     addBubble(shelf, "hintcareste03_786");
+    addBubble(shelf, "L3_momBubble"); // the mother's own: her way out is not the teachers'
     // The box of blocks and the toy piano on the shelf: tapped as a whole where they rest.
     auto whole = [](bool takes) { return all({stop(), input(takes, !takes)}); };
     auto& blocks = shelf.add("gfg_638");

@@ -165,6 +165,9 @@ void trays(ClipShelf& shelf) {
     tray.frames[2] = {stop(), input(false, true)};
     addBubble(shelf, "hintAvaste05_1109");
     addBubble(shelf, "hintEthanste05_1111");
+    // Ethan's and the mother's own, whose wishes are served by others than Nuvi's and the teacher's.
+    for (const char* own : {"L5_ethanBubble", "L5_momBubble"})
+        addBubble(shelf, own);
 }
 
 } // namespace

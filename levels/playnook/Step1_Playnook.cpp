@@ -428,7 +428,7 @@ void Step1_Playnook::askrufoServed() {
     show("pip2");
     showHint("h_askball1");
     asker("hint").restartWait();
-    setHintPos(540, 280);
+    setHintPos(370, 262); // over Nuvi by the stroller, clear of Rufo on the swing
     mirror("hint");
 }
 

@@ -437,7 +437,7 @@ void Step3_Playnook::doorKnocked() {
 void Step3_Playnook::okSaid() {
     stopEffect(S::SOUND_OK);
     showHint(asker("chint"), "h_askdoor");
-    setHintPos(asker("chint"), 565, 147);
+    setHintPos(asker("chint"), 565, 175); // over the carpet teacher, below the shelf's toys
     asker("hint").restartWait();
     send("caretaker3", "normal");
     send("nuvi5", "normal");
@@ -481,7 +481,7 @@ void Step3_Playnook::caretakerHiDone() {
 void Step3_Playnook::heroineHiDone() {
     stopEffect(S::SOUND_HI);
     showHint(asker("momhint"), "h_askrufo");
-    setHintPos(asker("momhint"), 480, 71);
+    setHintPos(asker("momhint"), 290, 197); // over the mother, below the shelf's toys
     asker("hint").restartWait();
     send("nuvi2", "Expnormalbag");
 }
@@ -520,8 +520,7 @@ void Step3_Playnook::momSaysBye() {
 void Step3_Playnook::byeDone() {
     setCurrentChar("mom2");
     send("mom2", "Expnormalnorufo");
-    setHintPos(415, 398); // tail up, at Nuvi's side
-    mirror("hint", false);
+    setHintPos(370, 222); // over Nuvi between her mother and the teacher
     showHint("h_bag");
     send("nuvi2", "Expnormalbag");
 }
@@ -669,8 +668,7 @@ void Step3_Playnook::standServed() {
     setCurrentChar("caretaker2");
     send("caretaker2", "normal");
     showHint(asker("chint"), "h_door");
-    setHintPos(asker("chint"), 310, 76.4);
-    mirror("chint", false);
+    setHintPos(asker("chint"), 470, 190); // over the teacher, its tail down at her
 }
 
 void Step3_Playnook::carpetServed() {
@@ -681,10 +679,8 @@ void Step3_Playnook::carpetServed() {
     send("caretaker3", "normal");
     send("rufo1", "normal");
     send("nuvi3", "lookherethere");
-    mirror("hint", false);
     mirror("hint", true);
     setHintPos(470, 242);
-    mirror("chint", false);
 }
 
 void Step3_Playnook::askdoorServed() {

@@ -431,7 +431,7 @@ void Step4_Playnook::avaWaveDone() {
     showHint(asker("chint"), "h_crib");
     send("nuvi3", "normal");
     send("ethan2", "normal");
-    setHintPos(asker("chint"), 540, 150); // over the caretaker
+    setHintPos(asker("chint"), 540, 165); // over the caretaker, below the shelf's toys
     mirror("chint");
     send("ava2", "normal");
 }
@@ -520,7 +520,7 @@ void Step4_Playnook::danceStarts() {
 
 void Step4_Playnook::kidsClapDone() {
     stopEffect(S::SOUND_KIDSCLAP);
-    setHintPos(asker("chint"), 560, 140); // over the caretaker
+    setHintPos(asker("chint"), 560, 161); // over the caretaker, below the shelf's toys
     mirror("chint");
     showHint(asker("chint"), "h_hchoco");
     for (const char* who : {"ava3", "ethan3", "caretaker6", "nuvi4"})
@@ -554,7 +554,7 @@ void Step4_Playnook::friesServed() {
     show("fries1");
     send("caretaker3", "normal"); // the caretaker who asks for the bib comes into sight
     showHint(asker("chint"), "h_bib");
-    setHintPos(asker("chint"), 197, 176);
+    setHintPos(asker("chint"), 230, 176); // over the caretaker, clear of the bib she asks for
 }
 
 void Step4_Playnook::bibServed() {

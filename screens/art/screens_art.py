@@ -312,7 +312,7 @@ CARD_TIPS = [
     "Serve the wishes quickly to keep everyone happy.",
     "Fill the happiness bar before the clock runs out.",
 ]
-# Where the clock stands still, the last tip does not speak of it.
+# Where the clock stands still, the last tip says what ends the level instead.
 CARD_TIPS_UNTIMED = CARD_TIPS[:3] + ["Fill the happiness bar to finish the level."]
 
 
@@ -412,12 +412,12 @@ def tutorial(lib, e):
 
 def instruction(lib, e):
     kids = [title("How to play", e["accent"], narrow=e["toggles_on_screens"])]
-    clock = ("⏱️ Finish before the clock runs out." if e["clock_runs_down"]
-             else "⏱️ No hurry: the clock stands still.")
+    # A clock that stands still tells the player nothing to do: the page leaves it out.
+    clock = "⏱️ Finish before the clock runs out. " if e["clock_runs_down"] else ""
     kids += lines("howTo", ["🫧 A bubble shows what someone wants.",
                             "👆 Tap a thing to pick it up; tap again to put it where it belongs.",
                             "😊 Each wish served fills the happiness bar and scores.",
-                            clock + " ⏸️ pauses the game."], 120, 110)
+                            clock + "⏸️ pauses the game."], 120, 110)
     kids.append(button(lib, "BtnBack", "back", 400, 400))
     if e["toggles_on_screens"]:
         kids += toggles(lib, e)

@@ -1,9 +1,13 @@
 """The stand-in art of CradleweeBaby2's screens, drawn by screens/art/screens_art.py."""
 
 EPISODE = dict(bg="#f1ecff", accent="#5e35b1", hero="🧸", subtitle="Grandmother comes to visit",
-               cards=[1, 2, 3, 4, 5], logo="NVLogo_CradleweeBaby2", logo_frames=3, settings_social="BtnFacebook",
-               settings_rate="BtnRate", pause_toggles=(330, 350, 140), pause_hand="bighand", exit_popup=False,
-               thumbs=[("moregames_1_1028", "🏖️"), ("Symbol11re_1022", "⛄")])
+               cards=[1, 2, 3, 4, 5], logo="NVLogo_CradleweeBaby2", logo_frames=3, pause_toggles=(330, 350, 140),
+               pause_hand="bighand", exit_popup=False)
+
+# The two cross-promotion thumbnails of the end screens, each the face of the game it opens.
+THUMBS = [("moregames_1_1028", "🏖️", "Beach day"), ("Symbol11re_1022", "👗", "Dress up")]
+# The end screens' three game buttons, each with a face of its own.
+GAMES = [("btnGame1", "🩺", "Doctor visit"), ("btnGame2", "🐶", "Puppy care"), ("btnGame3", "🛁", "Bath time")]
 
 
 def b2_links(k, lib, which):
@@ -53,16 +57,34 @@ def instruction_extras(k, lib, e):
 
 
 def credits_extras(k, lib, e):
-    return [dict(c, x=620 + 100 * (i % 2), y=330 if i < 2 else 420) for i, c in enumerate(b2_links(k, lib, END_LINKS))]
+    """The store, social and portal links in the bottom row, two each side of the back button."""
+    return [dict(c, x=(90, 190, 610, 710)[i], y=420) for i, c in enumerate(b2_links(k, lib, END_LINKS))]
 
 
 def settings_extras(k, lib, e):
-    return [dict(c, x=120 + 110 * i, y=400) for i, c in enumerate(b2_links(k, lib, ["applePlayBtn", "googlePlayBtn"]))]
+    """The second row of the panel: the two stores, the social page and the rate button, all inside it."""
+    stores = [dict(c, x=190 + 120 * i, y=300) for i, c in enumerate(b2_links(k, lib, ["applePlayBtn", "googlePlayBtn"]))]
+    return stores + [k.button(lib, "BtnFacebook", "social", 450, 300), k.button(lib, "BtnRate", "rate", 590, 300)]
+
+
+def img_link_children(k, lib, e):
+    return [k.place("", k.link_clip(lib, symbol, emoji, caption), 60 + 110 * i, 0)
+            for i, (symbol, emoji, caption) in enumerate(THUMBS)]
+
+
+def game_button(k, lib, name, emoji, caption):
+    """A game button of the end screens: its own picture and words, in the shared button's colours."""
+    symbol = lib.add("scrBaby2" + name[0].upper() + name[1:],
+                     look={"shape": "roundRect", "fill": "#f0e0ff", "stroke": "#ffffff", "emoji": emoji,
+                           "box": [84, 64], "caption": caption, "captionSize": 13},
+                     mouseChildren=False, buttonMode=True)
+    return k.place(name, symbol)
 
 
 def end_links(k, lib):
+    """The right column of links and, on the left between the back button and More games, the games."""
     return (b2_links(k, lib, END_LINKS) +
-            [dict(k.button(lib, "btnGame%d" % i, "game", 0, 0), x=60, y=150 + 100 * (i - 1)) for i in (1, 2, 3)])
+            [dict(game_button(k, lib, *game), x=60, y=130 + 90 * i) for i, game in enumerate(GAMES)])
 
 
 def won_rating(k, lib, e):

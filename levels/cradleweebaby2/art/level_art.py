@@ -37,7 +37,7 @@ def pose(frames, labels, emoji, shots, children=(), box=(110, 130), frame_looks=
            "look": look(emoji, caption, box, captionSize=12), "mouseEnabled": False}
     kids = []
     for label, shot in shots.items():
-        kids.append({"name": "", "symbol": shot, "at": label, "x": 0, "y": 0})
+        kids.append({"name": "", "symbol": shot, "at": label, "x": 0, "y": above(box[1])})
     kids.extend(children)
     sym["children"] = kids
     if frame_looks:
@@ -45,11 +45,21 @@ def pose(frames, labels, emoji, shots, children=(), box=(110, 130), frame_looks=
     return sym
 
 
+def above(height):
+    """Where a one-shot badge stands over a character drawn `height` tall: its caption clear of the face."""
+    return -(height / 2 + 34)
+
+
+GONE = ("leaves", "goes")  # one-shots whose character has left the room on their last frame
+
+
 def shot(frames, emoji, caption, labels=None):
     """A one-shot: a small badge over its character that tells what the pose is doing."""
     sym = {"frames": frames, "look": look(emoji, caption, (70, 34), shape="roundRect", fill="#fffdf0e0",
                                            stroke="#c8b890", strokeWidth=1, captionSize=9),
            "mouseEnabled": False, "mouseChildren": False}
+    if caption in GONE:
+        sym["frameLooks"] = {str(frames): {"paint": False, "caption": ""}}
     if labels:
         sym["labels"] = labels
     return sym
@@ -132,6 +142,13 @@ def bubble(symbol, wishes_symbol, wishes, pictures=None):
                         "look": look("", "{label}", (140, 40), captionSize=14, captionColor="#5e35b1"),
                         "frameLooks": {"blank": {"caption": ""}, **own}, "actions": {"1": "stop"}},
     }
+
+
+def spot(emoji):
+    """A mark on the floor where a character is taken to: the place's picture, so that the bubble that asks
+    to go there shows what is drawn there."""
+    return {"look": look(emoji, "", (30, 30), shape="roundRect", fill="#ffffffb0", stroke="#c8b890",
+                         strokeWidth=1), "mouseEnabled": False}
 
 
 def hint_hand(symbol, targets):
@@ -226,7 +243,10 @@ def level1():
                     ["h_book", "h_book1", "h_rufo", "h_switch", "h_nuvi", "h_switchon", "h_nuvi1", "h_book2",
                      "h_sketchpen", "h_book3", "h_crib", "h_toy", "h_nuvi4", "h_nuvi5", "h_rufo1", "h_rufo2",
                      "h_pant"],
-                    {"h_book2": "📘👧", "h_crib": "👧🛏️", "h_pant": "🩳👶", "h_rufo": "👧👶", "h_rufo1": "👧👶",
+                    # Nuvi is carried from her chair to Rufo's crib
+                    {"h_book2": ("👆👧", "Nuvi turns the page"), "h_crib": ("👧➡️", "Nuvi to Rufo's crib"),
+                     "h_pant": ("👆👶", "change Rufo's nappy"), "h_rufo": ("👧➡️", "Nuvi to Rufo"),
+                     "h_rufo1": ("👧➡️", "Nuvi to Rufo"),
                      "h_rufo2": "👆😆", "h_switchon": "🔛🌑"}))
     s.update(hint_hand("babyHand1", {"hand_table": (300, 280), "hand_floor": (600, 300),
                                      "hand_chair": (440, 270), "hand_toydrop": (690, 210),
@@ -329,10 +349,10 @@ def level2():
                                "takecare": "NV_D01takecare_675", "thumbsup1": "NVThumbsfhgh_677"},
              box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟",
                                          "sobbing": "😭", "laugh": "😆", "happy": "😄", "hand nose": "🤢",
-                                         "mobile": "📱", "Expnormalmobile": "📱", "Expnormalmilk": "🍼",
+                                         "mobile": "👧📱", "Expnormalmobile": "👧📱", "Expnormalmilk": "👧🍼",
                                          "thumbsup1": "👍"})
     for k in n["children"]:
-        k["y"] = -62
+        k["y"] = above(100)
     n["children"] += [{"name": "hitnuvi", "symbol": "babyHitShop", "at": "1-6", "x": 0, "y": 0},
                       {"name": "hitnuvi", "symbol": "babyHitShop", "at": "8-29", "x": 0, "y": 0}]
     s["Mc_NVstandingstep2_672"] = n
@@ -346,10 +366,10 @@ def level2():
     walk = {1: "blank", 2: "go", 3: "laughMilk", 4: "laugh", 5: "watch", 6: "tense", 7: "sobbing", 8: "comeMilk",
             9: "normal", 12: "Expnormalmilk", 13: "Exptensemilk", 14: "Expsobbingmilk", 15: "rest15"}
     n1 = pose(19, walk, "👧", {"go": "nvigo_662", "comeMilk": "come_665", "laughMilk": "Babystndstp5laughLcopy2_669"},
-              box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "go": "🚶", "comeMilk": "🍼",
-                                          "laughMilk": "😆", "Expnormalmilk": "🍼"})
+              box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "go": "🚶", "comeMilk": "👧🍼",
+                                          "laughMilk": "😆", "Expnormalmilk": "👧🍼"})
     for k in n1["children"]:
-        k["y"] = -62
+        k["y"] = above(100)
     n1["children"].append({"name": "hitnuvi", "symbol": "babyHitShop", "at": "3-19", "x": 0, "y": 0})
     s["Mc_BabystndFstep2_659"] = n1
     parts = ["arm1", "arm2", "body", "face", "foot1", "foot2", "leg1", "leg2", "nappy", "palm1", "palm2",
@@ -360,25 +380,33 @@ def level2():
                           "look": look("🩲", "", (28, 22)), "frameLooks": {"blank": {"paint": False},
                                                                            "n1": "🟦", "n2": "🟩", "n3": "🟪"},
                           "mouseEnabled": False, "actions": {"1": "stop"}}
-    s["babyRufoShirt"] = {"labels": ["bare", "dress", "blank"], "look": {"paint": False, "box": [30, 24]},
-                          "frameLooks": {"dress": {"emoji": "👕", "paint": True}}, "mouseEnabled": False,
+    # He wears the dress he came in (frame 1) until it goes into the bucket; the shirt after his bath.
+    s["babyRufoShirt"] = {"labels": ["bare", "dress", "blank"], "look": look("👗", "", (36, 32)),
+                          "frameLooks": {"dress": "👕", "blank": {"paint": False}}, "mouseEnabled": False,
                           "actions": {"1": "stop"}}
-    s["babyRufoFace"] = {"frames": 2, "look": {"paint": False, "box": [20, 20]},
+    s["babyRufoFace"] = {"frames": 2, "look": {"paint": False, "box": [22, 22]},
                          "frameLooks": {"2": {"emoji": "🧢", "paint": True}}, "mouseEnabled": False,
                          "actions": {"1": "stop"}}
-    s["babyRufoFoot"] = {"frames": 2, "look": {"paint": False, "box": [14, 14]},
+    s["babyRufoFoot"] = {"frames": 2, "look": {"paint": False, "box": [16, 16]},
                          "frameLooks": {"2": {"emoji": "🧦", "paint": True}}, "mouseEnabled": False,
                          "actions": {"1": "stop"}}
+    s["babyRufoPalm"] = {"labels": ["bare", "dress", "blank"], "look": {"paint": False, "box": [16, 16]},
+                         "frameLooks": {"dress": {"emoji": "🧤", "paint": True}}, "mouseEnabled": False,
+                         "actions": {"1": "stop"}}
+    # Rufo lies on the table, his head on the left: the cap goes on his head, the dress or shirt on his
+    # body, the nappy below it and the socks on his feet, each over the tap zone that dresses it.
+    part_symbols = {"nappy": "babyRufoNappy", "body": "babyRufoShirt", "face": "babyRufoFace",
+                    "foot1": "babyRufoFoot", "foot2": "babyRufoFoot", "palm1": "babyRufoPalm",
+                    "palm2": "babyRufoPalm"}
+    part_places = {"nappy": (18, 10), "body": (-10, 0), "face": (-52, -20), "foot1": (62, 2), "foot2": (78, 12),
+                   "palm1": (-30, -16), "palm2": (-30, 16)}
     def body_clip(frames, emoji):
         kids = []
         for i, p in enumerate(parts):
-            sym = {"nappy": "babyRufoNappy", "body": "babyRufoShirt", "face": "babyRufoFace", "foot1": "babyRufoFoot",
-                   "foot2": "babyRufoFoot"}.get(p, "babyRufoPart")
-            x = {"nappy": 10, "body": -10, "face": -50, "foot1": 60, "foot2": 66}.get(p, -40 + (i % 8) * 10)
-            y = {"nappy": 0, "body": -4, "face": -6, "foot1": -6, "foot2": 8}.get(p, 14)
-            kids.append({"name": p, "symbol": sym, "x": x, "y": y})
-        return {"frames": frames, "look": look(emoji, "", (120, 60)), "children": kids, "mouseEnabled": False,
-                "mouseChildren": False}
+            x, y = part_places.get(p, (-40 + (i % 8) * 10, 14))
+            kids.append({"name": p, "symbol": part_symbols.get(p, "babyRufoPart"), "x": x, "y": y})
+        return {"frames": frames, "look": look(emoji, "", (-74, -22, 44, 44)), "children": kids,
+                "mouseEnabled": False, "mouseChildren": False}
     s["babyRufoBody2"] = body_clip(1, "👶")
     s["rufo_happycopy2_743"] = body_clip(12, "😄")
     s["rufo_laugh_749"] = body_clip(10, "😆")
@@ -391,10 +419,12 @@ def level2():
     r = {"frames": 10, "labels": {v: k for k, v in rufo_labels.items()},
          "look": look("", "Rufo: {label}", (170, 80), shape="roundRect", fill="#fdf0f4", stroke="#d8a0b8")}
     r["children"] = [{"name": "rufo", "symbol": b, "at": lab, "x": 0, "y": -5} for lab, b in bodies.items()]
-    for name, emoji, x, y in (("smoke", "💨", 30, -40), ("powder", "🧂", -30, -40), ("powderanim", "✨", 10, 20),
+    for name, emoji, x, y in (("smoke", "💨", 20, -34), ("powder", "🧂", -30, -40), ("powderanim", "✨", 10, 20),
                               ("flower", "🌸", -70, -30), ("floweranim", "🌼", 70, -30), ("bpatch", "🟦", 0, 10)):
         s["babyRufoLayer_" + name] = {"frames": 6, "look": look(emoji, "", (30, 30)), "mouseEnabled": False,
                                       "actions": {"1": "stop", "6": "stop"}}
+        if name == "powder":  # the close-up powders him; on the table it stands for nothing
+            s["babyRufoLayer_" + name]["look"]["paint"] = False
         r["children"].append({"name": name, "symbol": "babyRufoLayer_" + name, "x": x, "y": y})
     for name, x in (("lfold", -45), ("rfold", 45)):
         r["children"].append({"name": name, "symbol": "foldover_729", "x": x, "y": 0})
@@ -405,7 +435,7 @@ def level2():
     # The close-up.
     zr = {"frames": 7, "labels": {"normal": 1, "massage": 2, "rest3": 3},
           "look": look("", "Rufo, close up", (260, 140), shape="roundRect", fill="#fdf0f4", stroke="#d8a0b8"),
-          "children": [{"name": "rufo", "symbol": "babyRufoBody2", "x": 0, "y": 0, "scale": 2}]}
+          "children": [{"name": "rufo", "symbol": "babyRufoBody2", "x": -10, "y": 0, "scale": 1.5}]}
     for name, emoji, alpha in (("smoke", "💨", 1), ("water", "💧", 0)):
         s["babyZoomLayer_" + name] = {"look": look(emoji * 3, "", (120, 40)), "mouseEnabled": False}
         zr["children"].append({"name": name, "symbol": "babyZoomLayer_" + name, "x": 0, "y": -40 if name == "smoke" else 40,
@@ -464,11 +494,14 @@ def level2():
     s["Mc_panel_809"] = {"frames": 14, "labels": {"out": 1, "in": 2, "activity": 8, "return": 9},
                          "children": [{"name": "panel", "symbol": "babyTray", "x": 0, "y": 0}],
                          "frameLooks": {"1": {"paint": False}}}
-    s["babyZoomBackdrop2"] = {"look": {"shape": "rect", "fill": "#fbeff8", "box": [0, 60, 800, 420],
+    s["babyZoomBackdrop2"] = {"look": {"shape": "rect", "fill": "#fbeff8", "stroke": "#e0c8dc", "box": [0, 60, 800, 420],
                                        "caption": "Rufo close up", "captionSize": 12}}
     s["babyThigh"] = zone((220, 110))
+    s["babyZoomNuvi2"] = {"look": look("👧", "", (80, 100)), "mouseEnabled": False}
     s["zoombaby_771"] = {"frames": 20, "labels": {"blank": 1, "zoomIn": 2, "care": 7, "zoomOut": 8, "done": 20},
                          "children": [{"name": "", "symbol": "babyZoomBackdrop2", "from": 2, "to": 19, "x": 0, "y": 0},
+                                      # Nuvi at Rufo's side, where she stands in the room, rubs him clean
+                                      {"name": "nuvi", "symbol": "babyZoomNuvi2", "from": 2, "to": 19, "x": 220, "y": 330},
                                       {"name": "rufo", "symbol": "rufo_sitstepzoom_776", "from": 2, "to": 19, "x": 390, "y": 280},
                                       {"name": "hitthigh", "symbol": "babyThigh", "from": 2, "to": 19, "x": 390, "y": 280},
                                       {"name": "panel", "symbol": "Mc_panel_809", "from": 2, "to": 19, "x": 690, "y": 290}]}
@@ -516,8 +549,9 @@ def level2():
                     ["h_dress", "h_nappy", "h_mobile", "h_nuvi", "h_zoom", "h_tissue", "h_tissuerub", "h_sponge",
                      "h_cottonrubbing", "h_cloth", "h_clothrub", "h_lotion", "h_moveoilhand", "h_powder",
                      "h_powdersponge", "h_newnappy", "h_rufo1", "h_milk", "h_wrap"],
-                    {"h_tissuerub": "🧻🤚", "h_cottonrubbing": "☁️🤚", "h_cloth": (drawn("cloth"), "the cloth"), "h_clothrub": (drawn("cloth"), "wipe with the cloth"), "h_moveoilhand": "💧🤚",
-                     "h_nuvi": "👆👧📱", "h_rufo1": "👧👶"}))
+                    {"h_tissuerub": "🧻🤚", "h_cottonrubbing": "☁️🤚", "h_cloth": (drawn("cloth"), "the cloth"), "h_clothrub": (drawn("cloth"), "wipe with the cloth"),
+                     "h_moveoilhand": ("🧴🤚", "rub in the lotion"),
+                     "h_nuvi": "👆👧📱", "h_rufo1": ("👧➡️", "Nuvi to Rufo")}))
     s["hintbubblenvi2_820"]["frames"] = 4
     s["hintbubblenvi2_820"]["labels"] = {"end": 4}
     s.update(bubble("RufoHIntBubble_832", "babyRufoWishes2",
@@ -572,7 +606,7 @@ def level3():
         fl = dict(faces)
         fl.update(extra_faces or {})
         h = pose(frames, labels, "👧", {}, box=box, frame_looks=fl)
-        kids = [{"name": "", "symbol": shot_name, "at": label, "x": 0, "y": -62} for label, shot_name in shots.items()]
+        kids = [{"name": "", "symbol": shot_name, "at": label, "x": 0, "y": above(box[1])} for label, shot_name in shots.items()]
         if blank > 1:
             kids.append({"name": hit, "symbol": "babyHitShop", "at": "1-%d" % (blank - 1), "x": 0, "y": 0})
         kids.append({"name": hit, "symbol": "babyHitShop", "at": "%d-%d" % (blank + 1, frames), "x": 0, "y": 0})
@@ -618,7 +652,7 @@ def level3():
               box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "laughgift": "😆",
                                           "go": {"paint": False, "caption": ""}, "tense": "😠"})
     for k in g1["children"]:
-        k["y"] = -62
+        k["y"] = above(100)
     g1["children"].append({"name": "hitgranny", "symbol": "babyHitShop", "at": "2-10", "x": 0, "y": 0})
     g1["actions"] = {"1": "stop"}
     s["babyGranny3"] = g1
@@ -627,7 +661,7 @@ def level3():
                      "fr_shopping": "Mc_fr_shoppingcopy_886"}, box=(80, 100),
               frame_looks={"blank": {"paint": False, "caption": ""}, "happy": "😄"})
     for k in g2["children"]:
-        k["y"] = -62
+        k["y"] = above(100)
     g2["actions"] = {"1": "stop"}
     s["babyGranny3b"] = g2
     shots = {
@@ -664,7 +698,7 @@ def level3():
                      "h_wrong2", "h_pickball", "h_wball", "h_gift", "h_cribtoy", "h_sit", "h_bed", "h_spillow",
                      "h_pillow", "h_candy", "h_pipe", "h_toy", "h_rufo", "h_toyclick"],
                     {"h_cribtoy": "🎠", "h_nuvibasketball": "👧🏀", "h_nuvipaint": "👧🎨", "h_sit": "👧🪑",
-                     "h_spillow": drawn("pillow")}))
+                     "h_spillow": drawn("pillow"), "h_rufo": ("👶", "Rufo to the baby gym")}))
     s.update(hint_hand("babyHand3", {"hand_toypick": (380, 420), "hand_cribtoy": (720, 130),
                                      "hand_bedtoy": (650, 270), "hand_paintdrop": (110, 372),
                                      "hand_basketballdrop": (250, 372), "hand_center": (400, 372),
@@ -743,10 +777,13 @@ def level3():
                             "frameLooks": {"drag_gift": "🎁", "drag_spillow": drawn("pillow"), "drag_bed": "🛏️", "drag_pillow": "🛌",
                                            "drag_pipe": "🪈", "drag_candy": "🍭", "drag_toy": "🧸"},
                             "actions": {"1": "stop"}}
+    for name, emoji in (("paint", "🎨"), ("hoop", "🏀"), ("sit", "🪑")):
+        s["babySpot_" + name] = spot(emoji)
     s["babyRoom3"] = {"look": {"shape": "rect", "fill": "#fff6e8", "box": [0, 0, 800, 480]}, "mouseEnabled": False}
     s["babyFloor3"] = {"look": {"shape": "rect", "fill": "#e8d8c0", "box": [0, 280, 800, 200]}, "mouseEnabled": False}
     kids = [
         ["", "babyRoom3", 0, 0], ["", "babyFloor3", 0, 0],
+        ["", "babySpot_paint", 110, 386], ["", "babySpot_hoop", 266, 381], ["", "babySpot_sit", 470, 386],
         ["painting", "babyEasel", 100, 180], ["brush1", "babyBrush", 145, 215], ["", "babyHoop", 250, 160],
         ["crib", "babyCrib3", 700, 200], ["gym", "babyGym", 650, 345],
         ["b1", "babyMarker", 460, 95], ["b2", "babyMarker", 500, 95], ["b3", "babyMarker", 540, 95],
@@ -799,7 +836,7 @@ def level4():
     kids = []
     for label, shot_name in shop_shots.items():
         kids.append({"name": "inbaby" if shot_name in dressed else "", "symbol": shot_name, "at": label,
-                     "x": 0, "y": -62})
+                     "x": 0, "y": above(100)})
     kids.append({"name": "hitnuvi", "symbol": "babyHitShop", "at": "1-6", "x": 0, "y": 0})
     kids.append({"name": "hitnuvi", "symbol": "babyHitShop", "at": "8-58", "x": 0, "y": 0})
     nuvi["children"] = kids
@@ -813,7 +850,7 @@ def level4():
                   frame_looks={"blank": {"paint": False, "caption": ""}, "tense": "😠", "laugh": "😆",
                                "laugh2": "😆", "happy": "😄"})
     for k in granny["children"]:
-        k["y"] = -62
+        k["y"] = above(100)
     granny["children"] += [{"name": "hitgranny", "symbol": "babyHitShop", "at": 1, "x": 0, "y": 0},
                            {"name": "hitgranny", "symbol": "babyHitShop", "at": "3-12", "x": 0, "y": 0}]
     s["Mc_Grandmastandingins4_209"] = granny
@@ -845,9 +882,11 @@ def level4():
                      # level 5 shows its wishes in the same bubble
                      "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
                      "h_pillow", "h_toy", "h_rufo", "h_close", "h_mobile1"],
-                    {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": "👧👵", "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
-                     "h_close": "👋🪟", "h_crib": "👧🛏️", "h_sheet1": "⬜", "h_sheet2": "⬜", "h_sheet3": "⬜",
-                     "h_sheet4": "⬜", "h_pillow": "🛌", "h_welove": "💖", "h_mobile1": ("📱", "the phone")}))
+                    {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": ("👧➡️", "Nuvi to Granny"), "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
+                     "h_close": "👋🪟", "h_crib": ("👧➡️", "Nuvi to the crib"),
+                     "h_sheet1": drawn("sheet"), "h_sheet2": drawn("sheet"), "h_sheet3": drawn("sheet"),
+                     "h_sheet4": drawn("sheet"), "h_pillow": drawn("pillow"), "h_rufo": ("👶🛏️", "Rufo to the crib"),
+                     "h_welove": "💖", "h_mobile1": ("📱", "the phone")}))
     s["hintbubblenvi3_271"]["frames"] = 4
     s["hintbubblenvi3_271"]["labels"] = {"end": 4}
     s.update(bubble("hintbubblenvistep3grannyhint_282", "babyGrannyWishes4", ["h_wallpaper", "h_wallpaper1", "h_granny"],
@@ -892,8 +931,8 @@ def level4():
     for name, emoji, x in trolley_items:
         y = -10 if len(emoji) > 1 or not emoji.isalpha() else 18
         s["babyTrolley_" + name] = {"labels": ["in", "blank"],
-                                    "look": look(emoji if not emoji.isalpha() else "", emoji if emoji.isalpha() else "",
-                                                 (22, 22), captionSize=12),
+                                    # the letter blocks lie in the trolley as blocks: their letters crowd
+                                    "look": look(emoji if not emoji.isalpha() else "🔤", "", (20, 20)),
                                     "frameLooks": {"blank": {"paint": False, "caption": ""}},
                                     "mouseEnabled": False, "actions": {"1": "stop"}}
         kids.append({"name": name, "symbol": "babyTrolley_" + name, "x": x, "y": y})
@@ -914,12 +953,16 @@ def level4():
                                            "drag_bg": "👜"},
                             "actions": {"1": "stop"}}
     s["babyZone4"] = zone((90, 100))
+    for name, emoji in (("toys", "🧸"), ("lamps", "💡"), ("wallpapers", "🖼️"), ("beds", "🛏️")):
+        s["babySpot_" + name] = spot(emoji)
     s["babyShop"] = {"look": {"shape": "rect", "fill": "#fdf1e4", "box": [0, 0, 800, 480]}, "mouseEnabled": False}
     s["babyShopFloor"] = {"look": {"shape": "rect", "fill": "#e0d2bc", "box": [0, 280, 800, 200]}, "mouseEnabled": False}
     s["babyShelf"] = {"look": {"shape": "rect", "fill": "#c89a68", "box": [170, 12]}, "mouseEnabled": False}
     s["babySign"] = {"look": look("", "{name}", (10, 10)), "mouseEnabled": False}
     kids = [
         ["", "babyShop", 0, 0], ["", "babyShopFloor", 0, 0],
+        ["", "babySpot_toys", 245, 378], ["", "babySpot_lamps", 400, 378], ["", "babySpot_wallpapers", 625, 368],
+        ["", "babySpot_beds", 730, 375],
         ["", "babyShelf", 270, 162], ["", "babyShelf", 270, 240], 
         ["ball", "babyBall4", 200, 130], ["hitball", "babyZone", 200, 130, {"scale": 0.45}],
         ["snake", "babySnake4", 270, 130],
@@ -972,7 +1015,7 @@ def level5():
     nuvi = pose(55, room_labels, "👧", {}, box=(80, 100),
                 frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟", "sobbing": "😭",
                              "laugh": "😆", "happy": "😄", "yeee": "🤩", "wowlight": "😮", "hurry": "🙌"})
-    kids = [{"name": "inbaby" if shot_name in dressed else "", "symbol": shot_name, "at": label, "x": 0, "y": -62}
+    kids = [{"name": "inbaby" if shot_name in dressed else "", "symbol": shot_name, "at": label, "x": 0, "y": above(100)}
             for label, shot_name in room_shots.items()]
     kids += [{"name": "nuvihit", "symbol": "babyHitShop", "at": 1, "x": 0, "y": 0},
              {"name": "nuvihit", "symbol": "babyHitShop", "at": "3-55", "x": 0, "y": 0}]
@@ -986,7 +1029,7 @@ def level5():
     zn = pose(12, zoom_labels, "👧", {}, box=(110, 130),
               frame_looks={"watch": "👀", "tense": "😟", "sobbing": "😭", "laugh_ball": "😆", "wow": "😮"})
     zn["children"] = [{"name": "inbaby" if shot_name == "NV_wow_181" else "", "symbol": shot_name, "at": label,
-                       "x": 0, "y": -80} for label, shot_name in zoom_shots.items()]
+                       "x": 0, "y": above(130)} for label, shot_name in zoom_shots.items()]
     s["babyZoomNuvi"] = zn
     shots = {
         "NV_yehhh_401": (17, "🤩", "yay!"), "NV_D01lookroom_404": (40, "👀", "looks round"),
@@ -1020,7 +1063,7 @@ def level5():
                frame_looks={"blank": {"paint": False, "caption": ""}, "normalrufo": "👩‍🍼", "laugh": "😆",
                             "happy": "😄"})
     for k in mom["children"]:
-        k["y"] = -68
+        k["y"] = above(110)
     mom["children"].append({"name": "hitmom", "symbol": "babyHitShop", "at": "2-11", "x": 0, "y": 0})
     mom.pop("actions", None)
     mom["actions"] = {"1": "stop"}
@@ -1029,23 +1072,30 @@ def level5():
                      8: "lookrufo"}
     granny = pose(8, granny_labels, "👵", {"wowlight": "Mc_Gmnormalwowlightcopy_452"}, box=(80, 100),
                   frame_looks={"blank": {"paint": False, "caption": ""}, "happy": "😄"})
-    granny["children"][0]["y"] = -62
+    granny["children"][0]["y"] = above(100)
     granny["actions"] = {"1": "stop"}
     s["babyGranny5"] = granny
     crib_rufo = pose(7, {1: "normal", 2: "cry", 3: "laugh", 4: "sob", 5: "sleep", 6: "quiet", 7: "laugh2"}, "👶",
                      {"laugh": "bro_sidebabylaughingnewnappycopy_443"}, box=(60, 50),
                      frame_looks={"cry": "😭", "laugh": "😆", "sleep": "😴"})
-    crib_rufo["children"][0]["y"] = -40
+    crib_rufo["children"][0]["y"] = above(56)
     s["Mc_rufocrib_439"] = crib_rufo
     s["mc_crib_438"] = {"frames": 11, "labels": {"empty": 1, "sheet1": 2, "sheet2": 3, "sheet3": 4, "sheet4": 5, "bg": 6,
                                                  "toy": 10, "rufo": 11},
-                        "look": look("", "crib: {label}", (160, 90), shape="roundRect", fill="#f3e6d0",
+                        # the bed Granny bought, made up as it is served: the sheet, the bag, the pillow
+                        "look": look("🛏️", "crib", (160, 90), shape="roundRect", fill="#f3e6d0",
                                      stroke="#b08a5a"),
                         "children": [["hitcrib", "babyCribZone", 0, 0],
+                                     {"name": "", "symbol": "babyCribSheet", "from": "sheet4", "x": 12, "y": 18},
+                                     {"name": "", "symbol": "babyCribBag", "from": "bg", "x": 58, "y": -22},
+                                     {"name": "", "symbol": "babyCribPillow", "from": "toy", "x": -52, "y": -2},
                                      {"name": "ball", "symbol": "babyCribToy_ball", "at": "10-11", "x": -45, "y": 10},
                                      {"name": "toy", "symbol": "babyCribToy_toy", "at": "10-11", "x": 45, "y": 10},
                                      {"name": "crib", "symbol": "Mc_rufocrib_439", "at": "rufo", "x": 0, "y": 0}]}
     s["babyCribZone"] = zone((150, 80))
+    s["babyCribSheet"] = {"look": look(drawn("sheet"), "", (56, 40)), "mouseEnabled": False}
+    s["babyCribBag"] = {"look": look("👜", "", (30, 30)), "mouseEnabled": False}
+    s["babyCribPillow"] = {"look": look(drawn("pillow"), "", (40, 32)), "mouseEnabled": False}
     for name, emoji in (("ball", "⚽"), ("toy", "🧸")):
         s["babyCribToy_" + name] = {"labels": ["shown", "blank"], "look": look(emoji, "", (30, 30)),
                                     "frameLooks": {"blank": {"paint": False}}, "mouseEnabled": False,
@@ -1062,18 +1112,18 @@ def level5():
         zoom_kids.append(k)
     s["Mc_zoomcrib_469"] = {"frames": 19, "labels": {"blank": 1, "zoomin": 2, "activity": 9, "zoomout": 10, "closed": 19},
                             "children": zoom_kids}
-    s["babyZoomBackdrop"] = {"look": {"shape": "rect", "fill": "#fbeff8", "box": [0, 60, 800, 420],
+    s["babyZoomBackdrop"] = {"look": {"shape": "rect", "fill": "#fbeff8", "stroke": "#e0c8dc", "box": [0, 60, 800, 420],
                                       "caption": "the crib, close up", "captionSize": 12}}
     s["babyZoomHit"] = zone((100, 110))
-    s["babyZoomMat"] = stepper("🛌", "sheets", 5, (80, 60))
+    s["babyZoomMat"] = stepper(drawn("sheet"), "sheets", 5, (80, 60))
     s["babyZoomBag"] = stepper("👜", "bag", 2)
-    s["babyZoomPillow"] = stepper("🛏️", "pillow", 2)
+    s["babyZoomPillow"] = stepper(drawn("pillow"), "pillow", 2)
     s["babyZoomToy"] = stepper("🧸", "toy", 2)
     s["babyZoomBall"] = {"labels": ["shown", "blank", "bounce"], "look": look("⚽", "football", (56, 56)),
                          "frameLooks": {"blank": {"paint": False, "caption": ""}}, "mouseChildren": False,
                          "actions": {"1": "stop", "2": "stop"},
                          "children": [{"name": "", "symbol": "sballcopy_327", "at": "bounce", "x": 0, "y": 0}]}
-    s["babyZoomShelf"] = {"frames": 2, "look": look("🧸", "toy shelf", (70, 60)), "mouseChildren": False,
+    s["babyZoomShelf"] = {"frames": 2, "look": look("🪀", "toy shelf", (70, 60)), "mouseChildren": False,
                           "actions": {"1": "stop"},
                           "children": [{"name": "", "symbol": "shelfanim_472", "at": 2, "x": 0, "y": 0}]}
     for name, frames in (("sballcopy_327", 19), ("toytbl_337", 14), ("shelfanim_472", 30)):
@@ -1081,7 +1131,7 @@ def level5():
     s["curtinclose_338"] = {"frames": 16, "labels": {"open": 1, "closing": 2},
                             "look": look("🪟", "curtain", (90, 130), shape="rect", fill="#cfe8ff"),
                             "frameLooks": {"2-16": {"fill": "#b07ad0"}}, "mouseChildren": False}
-    s.update(hint_hand("babyHand5", {"hand_curtain": (730, 140), "hand_nuvi5": (200, 310), "hand_ceil": (600, 80),
+    s.update(hint_hand("babyHand5", {"hand_curtain": (730, 140), "hand_nuvi5": (200, 276), "hand_ceil": (600, 80),
                                      "hand_wall": (330, 140), "hand_sheet": (430, 270), "hand_pillow5": (430, 270),
                                      "hand_crib": (620, 320)}))
     s["babyWall"] = {"frames": 2, "look": look("", "", (320, 130), shape="rect", fill="#f4ecd8", stroke="#d8c8a8"),
@@ -1110,12 +1160,13 @@ def level5():
                          "children": [{"name": "", "symbol": "toytbl_337", "at": 2, "x": 0, "y": 0}]}
     for name, emoji, caption in (("babyWallpaper5", "🖼️", "wallpaper"), ("babyMoonlamp5", "🌙", "moon lamp"),
                                  ("babyRoomToy", "🧸", "toy"), ("babyRoomBag", "👜", "bag"),
-                                 ("babyRoomMat", "🛌", "sheets")):
+                                 ("babyRoomMat", drawn("sheet"), "sheets")):
         s[name] = item(emoji, caption)
+    s["babyRoomMat"]["frameLooks"]["blank"]["emoji"] = drawn("sheet")  # hidden, and a PNG look like its own
     for letter in "rufo":
         s["babyBlock5_" + letter] = item("🔤", letter.upper(), (44, 44))
     s["babyWelove"] = stepper("💖", "sign", 2, (70, 50))
-    s["babyRoomPillow"] = stepper("🛌", "pillow", 3)
+    s["babyRoomPillow"] = stepper(drawn("pillow"), "pillow", 3)
     s["babyDragObject5"] = {"labels": ["drag_wallpaper", "drag_moonlamp", "drag_ralpha", "drag_ualpha", "drag_falpha",
                                        "drag_oalpha", "drag_welove", "drag_sheet", "drag_bg", "drag_pillow",
                                        "drag_football", "drag_toy"],
@@ -1124,7 +1175,7 @@ def level5():
                                            "drag_ualpha": {"emoji": "🔤", "caption": "U"},
                                            "drag_falpha": {"emoji": "🔤", "caption": "F"},
                                            "drag_oalpha": {"emoji": "🔤", "caption": "O"}, "drag_welove": "💖",
-                                           "drag_sheet": "⬜", "drag_bg": "👜", "drag_pillow": "🛌",
+                                           "drag_sheet": drawn("sheet"), "drag_bg": "👜", "drag_pillow": drawn("pillow"),
                                            "drag_football": "⚽", "drag_toy": "🧸"},
                             "actions": {"1": "stop"}}
     s["babyDragRufo"] = {"look": look("👶", "Rufo", (60, 60))}
@@ -1149,7 +1200,7 @@ def level5():
         ["granny1", "babyGranny5", 330, 340], ["nuvi", "Mc_NVstandingstep5_343", 200, 340],
         ["nuvi1", "Mc_NVstandingstep5_343", 480, 350], ["mom", "babyMom5", 750, 330],
         ["hitnuvidrop", "babyZone4", 480, 350],
-        ["dailog", "babyDailog", 480, 250],
+        ["dailog", "babyDailog", 600, 240],
         ["darkshade", "babyDark5", 0, 0],
         ["zoomCrib", "Mc_zoomcrib_469", 0, 0],
     ] + hud_children() + [

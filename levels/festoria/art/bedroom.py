@@ -33,7 +33,7 @@ WISHES = [
     ("fr_removeBathrobe", "🥋", "take off his bathrobe"),
     ("fr_nappy1", "🚮", "nappy in the bin"),
     ("fr_powder", "🧴", "powder him"),
-    ("fr_rubPowder", "👐🛏️", "rub the powder in"),
+    ("fr_rubPowder", "🧴👐", "rub the powder in"),
     ("fr_openCupboard", "🚪", "open the cupboard"),
     ("fr_nappy", "🩲", "a new nappy"),
     ("fr_dress", "👔", "his party clothes"),

@@ -143,11 +143,11 @@ def holder(face, who, poses=None, children=(), box=(84, 104)):
 
 # Where the one who asks is carried to or tapped, the bubble shows them as drawn.
 OWN_WISHES = {
-    "H": {"fr_chair": "👧👦🪑", "fr_curtain": "👧👦🎭", "fr_wannaSeat": "👧👦🪑"},
+    "H": {"fr_chair": "👧👦➡️", "fr_curtain": "👧👦🎭", "fr_wannaSeat": "👧👦🪑"},
     "Kayla": {"fr_chair": "👱‍♀️🪑", "fr_curtain": "👱‍♀️🎭", "fr_wannaSeat": "👱‍♀️🪑"},
-    "Mia": {"fr_chair": "👩‍🦰🪑", "fr_curtain": "👩‍🦰🎭", "fr_outside": "👩‍🦰🚪🎂", "fr_wannaSeat": "👩‍🦰🪑"},
-    "Aunty": {"fr_wannaGo": "👩🚼", "fr_curtain": "👩🚼🎭"},
-    "Emily": {"fr_blowCandle": "🕯️👶"},
+    "Mia": {"fr_chair": "👩‍🦰🪑", "fr_curtain": "👩‍🦰🎭", "fr_outside": "👩‍🦰🚪", "fr_wannaSeat": "👩👩‍🦰🪑"},
+    "Aunty": {"fr_wannaGo": "👩🎭", "fr_curtain": "👩🚼🎭", "fr_wannaSeat2": "👩🚼🪑"},
+    "Emily": {"fr_blowCandle": "🕯️👶", "fr_clickMe": "👆👶🎁"},
 }
 
 
@@ -195,7 +195,7 @@ def party():
         # The curtain: closed on 1 and on "end", open on 2 to 6; a closing run from "ani2" comes to rest on 1.
         "curtain1_1489": {"frames": 7, "labels": {"ani2": 4, "end": 7}, "mouseChildren": False,
                           "look": look("🎭", "ramp curtain", (130, 170), shape="rect", fill="#b0306a"),
-                          "frameLooks": {"2-6": {"emoji": "✨", "fill": "#f3c4dc", "caption": "curtain open"}}},
+                          "frameLooks": {"2-6": {"emoji": "🎭✨", "fill": "#f3c4dc", "caption": "curtain open"}}},
         "fsWaitingFigure": None,  # filled below per character
         "tray_1_1668": {"frames": 5, "labels": {"ani2": 4}, "mouseChildren": False,
                         "look": {"box": [110, 50]},

@@ -18,13 +18,13 @@ HAND_TARGETS = {2: MIRROR_NUVI, 3: CUPBOARD_NUVI, 4: (640, 410), 5: CUPBOARD_NUV
                 17: (640, 250), 18: CUPBOARD_NUVI}
 
 WISHES = {
-    "fr_horse": ("🦄🪮", "comb my pony"),
+    "fr_horse": ("🦄", "my pony"),
     "fr_cupboardOpen": ("🚪", "open the cupboard"),
     "fr_cupboard": ("👧➡️🚪", "to the cupboard"),
     "fr_gift": ("🎁", "the gift box, please"),
     "fr_dress": ("👗", "my new dress"),
-    "fr_mirror": ("👧🪞", "back to the mirror"),
-    "fr_CloseDoor": ("🚪👚", "close the cupboard"),
+    "fr_mirror": ("👧⬅️", "back to the mirror"),
+    "fr_CloseDoor": ("👆👚", "close the cupboard"),
     "fr_nailbox": ("💅", "do my nails"),
     "fr_makeupBox": ("💄", "make me up"),
     "fr_clickMe": ("👧✨", "tap me"),
@@ -89,29 +89,31 @@ def makeup_close_up():
                  doEyeShadow=("👧", ""), doEyeLiner=("👧", ""), doMascara=("👧", ""), doBlush=("👧", ""),
                  doLipstic=("👧", ""), doLipsPencil=("👧", ""), kissing=("👧", ""))
     stroke = (-110, -150, 220, 40)
+    # a stroke's picture over the zoomed face says what it does: its words would lie on the face
+    stroke_run = lambda frames, emoji, words: run(frames, emoji, "", stroke)
     poses = {"doEyeShadow": "NV_eyeshadow_1074", "doEyeLiner": "NV_eyeliner_1076", "doMascara": "NV_mascara_1079",
              "doBlush": "NV_blushbrush_1081", "doLipstic": "NV_lipstick_1084",
              "doLipsPencil": "NV_lipstickpencil_1089", "kissing": "NV_kiss_1092"}
     tool = lambda emoji, caption, frames=2, more=None: prop(
-        emoji, caption, (100, 50), frames, dict({"2": look("", "in use", (100, 50))}, **(more or {})),
+        emoji, caption, (100, 50), frames, dict({"2": nothing()}, **(more or {})),
         mouseEnabled=False)
     symbols = {
-        "NV_eyeshadow_1074": run(36, "🎨", "eye shadow on the lids", stroke),
-        "NV_eyeliner_1076": run(25, "✒️", "lining the eyes", stroke),
-        "NV_mascara_1079": run(41, "🖌️", "mascara on the lashes", stroke),
-        "NV_blushbrush_1081": run(19, "🌸", "blush on the cheeks", stroke),
-        "NV_lipstick_1084": run(8, "💄", "lipstick on the lips", stroke),
-        "NV_lipstickpencil_1089": run(13, "✏️", "lining the lips", stroke),
-        "NV_kiss_1092": run(17, "😘", "a kiss!", stroke),
+        "NV_eyeshadow_1074": stroke_run(36, "🎨", "eye shadow on the lids"),
+        "NV_eyeliner_1076": stroke_run(25, "✒️", "lining the eyes"),
+        "NV_mascara_1079": stroke_run(41, "🖌️", "mascara on the lashes"),
+        "NV_blushbrush_1081": stroke_run(19, "🌸", "blush on the cheeks"),
+        "NV_lipstick_1084": stroke_run(8, "💄", "lipstick on the lips"),
+        "NV_lipstickpencil_1089": stroke_run(13, "✏️", "lining the lips"),
+        "NV_kiss_1092": stroke_run(17, "😘", "a kiss!"),
         "fsFace": character(face_labels, faces, poses, box=(240, 240)),
         "basfdfdf_1103": run(3, "🎨", "dipping", (-50, -25, 100, 50)),
         "ghjgjgj_1107": run(3, "🌸", "dipping", (-50, -25, 100, 50)),
-        "fsEyeShadow": dict(tool("🎨🖌️", "eye shadow", 3, {"3": look("", "in use", (100, 50))}),
+        "fsEyeShadow": dict(tool("🎨🖌️", "eye shadow", 3, {"3": nothing()}),
                             labels={"blank": 3},
                             children=[{"name": "dip", "symbol": "basfdfdf_1103", "at": 2}]),
         "fsEyeLiner": tool("✒️", "eye liner"),
         "fsMascara": tool("🖌️", "mascara"),
-        "fsBlush": dict(tool("🌸🖌️", "blush", 3, {"3": look("", "in use", (100, 50))}), labels={"blank": 3},
+        "fsBlush": dict(tool("🌸🖌️", "blush", 3, {"3": nothing()}), labels={"blank": 3},
                         children=[{"name": "dip", "symbol": "ghjgjgj_1107", "at": 2}]),
         "fsLipstick": tool("💄", "lipstick"),
         "fsLipPencil": tool("✏️", "lip pencil"),

@@ -25,7 +25,56 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "assets", "Fest
 INK = "#5a3a6a"
 
 
+def draws(look):
+    """Whether a look draws a picture of its own: an emoji, a shape or a drawn picture."""
+    return bool(look.get("emoji")) or look.get("shape", "none") != "none" or bool(look.get("pngFrames"))
+
+
+def frames_of(span, sym):
+    """The frames a frame-look span names: a number, "a-b" or a label up to the next label."""
+    labels = sym.get("labels") or {}
+    if isinstance(labels, list):
+        labels = {label: i + 1 for i, label in enumerate(labels) if label}
+    total = sym.get("frames") or max(labels.values(), default=1)
+    if str(span).isdigit():
+        return {int(span)}
+    if "-" in str(span) and all(part.isdigit() for part in str(span).split("-")):
+        first, last = map(int, str(span).split("-"))
+        return set(range(first, last + 1))
+    start = labels.get(span, 0)
+    later = [f for f in labels.values() if f > start]
+    return set(range(start, min(later) if later else total + 1)) if start else set()
+
+
+def captions_on_their_pictures(doc):
+    """A caption tells what its own picture is: a plain symbol's look that draws nothing keeps none (the
+    thing used or put away takes its words with it)."""
+    for sym in doc.values():
+        if not isinstance(sym, dict) or sym.get("children") or not isinstance(sym.get("look"), dict):
+            continue
+        if "{" in sym["look"].get("caption", ""):
+            continue  # words made from the frame (a bubble's wishes): plainwords gives them their pictures
+        base = sym["look"]
+        looks = sym.setdefault("frameLooks", {})
+        for span, fl in list(looks.items()):
+            fl = {"emoji": fl} if isinstance(fl, str) else fl
+            if fl.get("caption", base.get("caption")) and not draws(dict(base, **fl)):
+                fl["caption"] = ""
+            looks[span] = fl
+        if base.get("caption") and not draws(base):
+            total = sym.get("frames") or 1
+            covered = set().union(*(frames_of(span, sym) for span in looks)) if looks else set()
+            if covered >= set(range(1, total + 1)):
+                continue  # every frame has a look of its own
+            for fl in looks.values():
+                fl.setdefault("caption", base["caption"])
+            base["caption"] = ""
+        if not looks:
+            del sym["frameLooks"]
+
+
 def write(path, comment, doc):
+    captions_on_their_pictures(doc)
     plainwords.readable(doc, library_file=os.path.join(ROOT, path))
     with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
         f.write("// " + comment + "\n// Written by levels/festoria/art/make_levels.py: edit that, not this file.\n")
@@ -51,10 +100,11 @@ def prop(emoji, caption, box=(70, 70), frames=1, frame_looks=None, **more):
 
 
 def pose(frames, emoji, caption):
-    """A pose clip under a character's label: plays once through its frames; the behaviour is the code's."""
+    """A pose clip under a character's label: plays once through its frames; the behaviour is the code's.
+    `caption` names what it shows, for the reader of this file."""
     return {"frames": frames, "mouseEnabled": False, "mouseChildren": False,
-            "look": {"emoji": emoji, "box": [-40, -120, 80, 28], "caption": caption, "captionSize": 10,
-                     "captionColor": INK}}
+            # the badge's picture says what the pose does: words under it would lie on a neighbour's face
+            "look": {"emoji": emoji, "box": [-40, -120, 80, 28]}}
 
 
 def character(emoji, who, labels, faces, poses, children=(), box=(100, 120)):
@@ -127,11 +177,16 @@ def living_room():
         "fsToys2": prop("🧸🪀", "toys", (90, 50), mouseEnabled=False),
         "fsInvitation": prop("💌", "invitation", (90, 70), mouseEnabled=False),
         "invitationcardinzoom_391": {"frames": 39, "mouseEnabled": False,
-                                     "frameLooks": {"1": {"shape": "none", "emoji": "", "caption": ""},
-                                                    "39": {"shape": "none", "emoji": "", "caption": ""}},
-                                     "look": {"emoji": "💌", "shape": "roundRect", "fill": "#fff7e0",
-                                              "box": [300, 200], "caption": "You are invited to the party!",
-                                              "captionSize": 14}},
+                                     "frameLooks": {"1": {"shape": "none"}, "39": {"shape": "none"}},
+                                     "look": {"shape": "roundRect", "fill": "#fff7e0", "box": [300, 200]},
+                                     # its words inside the card, which lies over who reads it
+                                     "children": [{"name": "", "symbol": "fsInvitationWords", "from": 2, "to": 38,
+                                                   "x": 0, "y": 20}]},
+        "fsInvitationWords": {"mouseEnabled": False, "look": {"emoji": "💌", "box": [-60, -80, 120, 100]},
+                              "children": [{"text": {"text": "You are invited to the party!", "width": 280,
+                                                     "height": 24, "size": 16, "align": "center",
+                                                     "color": "#5a3a6a"}, "x": -140, "y": 34,
+                                            "mouseEnabled": False}]},
         "fsTray": {"frames": 3, "labels": {"blank": 3}, "actions": {"1": "stop"}, "mouseEnabled": False,
                    "look": {"emoji": "🍹", "box": [60, 40], "caption": "tray", "captionSize": 9},
                    "frameLooks": {"2": {"emoji": "🍽️"}, "3": {"emoji": "", "caption": ""}}},
@@ -229,7 +284,7 @@ def living_room():
         ["mom1", "fsMom", 470, 290],
         ["aunty2", "fsAuntySofa", 620, 290],
         ["aunty1", "Mc_Auntystnding_255", 680, 320],
-        ["nuvi5", "fsNuviStandingVisit", 545, 400],
+        ["nuvi5", "fsNuviStandingVisit", 360, 400],
         ["trayMC", "fsTray", 600, 440],
         ["hitPlaceCar", "fsPlace", 230, 390],
         ["hitPlacePickNuvi", "fsPlace", 230, 380],
@@ -237,7 +292,7 @@ def living_room():
         ["hitPlaceKeepCards", "fsSmallPlace", 470, 430],
         ["hitPlaceKeepAunty", "fsPlace", 620, 290],
         ["hitPlaceKeepNuviNearKitchen", "fsPlace", 70, 330],
-        ["hitPlaceJuice", "fsSmallPlace", 575, 395],
+        ["hitPlaceJuice", "fsSmallPlace", 390, 395],
         ["hitPlaceCard", "fsSmallPlace", 650, 300],
         ["hitPlaceCard2", "fsSmallPlace", 500, 300],
         ["card10MC", "fsInvitation", 400, 160],
@@ -307,15 +362,18 @@ def shared_pieces():
         "star_appe4_002_401": {"frames": 14, "mouseEnabled": False,
                                "look": {"emoji": "", "box": [200, 50]},
                                "frameLooks": {"2-5": "⭐", "6-9": "⭐⭐", "10-14": "⭐⭐⭐"}},
-        "hintbubble1copy2_177": {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False,
-                                 "mouseChildren": False,
-                                 "look": {"emoji": "💭", "box": [170, 100]}, "frameLooks": {"1": ""},
-                                 "children": [["hint", "fsWishes", 0, -4]]},
+        # the card house's bubble, up right of Nuvi on the carpet, its tail down left at her
+        "hintbubble1copy2_177": dict(bubble(), look={"shape": "ellipse", "fill": "#ffffff", "stroke": "#9a7ab0",
+                                                     "box": [170, 100], "tail": [-110, 92]}),
         "fsWishes": {"labels": wishes, "actions": {"1": "stop"}, "mouseEnabled": False,
                      "look": {"box": [150, 30], "caption": "{label}", "captionSize": 14, "captionColor": "#20304a"},
                      # the one carried or tapped, and the things, as the living room draws them
-                     "frameLooks": {"fr_clickMe": {"emoji": "👆👱‍♀️"}, "fr_sofa": {"emoji": "👱‍♀️🛋️"},
-                                    "fr_car": {"emoji": "👧🚗"}, "fr_carpet": {"emoji": "👧🟫"},
+                     "frameLooks": {**{card: {"emoji": "🃏", "words": "a card for the house"}
+                                       for card in ("fr_card11", "fr_card22", "fr_card33", "fr_card44")},
+                                    "fr_toys": {"emoji": "🧸"}, "fr_toys1": {"emoji": "🚂"}, "fr_toys2": {"emoji": "🪀"},
+                                    "fr_clickMe": {"emoji": "👆👱‍♀️"}, "fr_sofa": {"emoji": "👱‍♀️🛋️"},
+                                    "fr_car": {"emoji": "👧🚗"},
+                                    "fr_carpet": {"emoji": "👧➡️", "words": "Nuvi onto the carpet"},
                                     "fr_kitchen": {"emoji": "👧🍳"}, "fr_juice": {"emoji": "🍹"},
                                     "fr_remote": {"emoji": "🎛️"}}},
         "fsHintHand": {"frames": 15, "mouseEnabled": False, "actions": {"1": "stop"},
@@ -364,7 +422,7 @@ def card_house():
                        mouseChildren=False),
         "fsToyCopy": prop("🧸", "", (60, 60), 3, {"2": "🚂", "3": "🪀"}),
         "fsCardCopy": {"look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#c03040", "box": [44, 60],
-                                "emoji": "♥️", "caption": "a card", "captionSize": 9}},
+                                "emoji": "🃏", "caption": "a card", "captionSize": 9}},
         "Festoria_MiniStep": {"children": [
             ["", "fsCarpetRoom", 400, 240],
             ["", "fsCarpet", 400, 350],

@@ -71,18 +71,30 @@ def hud_children(hand_symbol, bubbles):
     return out
 
 
-def add_bubble(lib, name, wishes, fill="#ffffff", stroke="#5c6bc0"):
+def add_bubble(lib, name, wishes, fill="#ffffff", stroke="#5c6bc0", beside=None, tail=(0, 58)):
     """A wish bubble: rests on frame 1, opens on 2, stands open on 3 ("end"); its child `hint` shows
     the wish: an emoji by wish, with plain words made from its label when written (levels/plainwords.py).
-    `wishes` maps each wish to its emoji.
+    `wishes` maps each wish to its emoji, or to its emoji and words where the label's words would say
+    something else than what serves it; `beside` maps a wish to a drawn picture shown right of its emoji
+    (a drawn picture stands alone in its look: the one carried there and where it goes); `tail` is where the
+    tail ends, from the bubble's middle (straight down at the asker unless the level's askers stand aside).
     The bubble takes no taps, so it never covers what the wish asks for."""
     hint = name + "_wishes"
     labels = list(wishes)
-    lib.add(hint, labels=labels, look=look("💭", (120, 34), caption="{label}", size=11),
-            frameLooks={str(i + 1): {"emoji": wishes[w]} for i, w in enumerate(labels) if wishes[w]},
-            actions={"1": "stop"}, mouseEnabled=False)
+    looks = {}
+    for i, w in enumerate(labels):
+        emoji, words = wishes[w] if isinstance(wishes[w], tuple) else (wishes[w], None)
+        if emoji:
+            looks[str(i + 1)] = {"emoji": emoji, **({"words": words} if words else {})}
+    pictures = []
+    for w, picture in (beside or {}).items():
+        symbol = hint + "_" + w
+        lib.add(symbol, look=look(picture, (30, 30)), mouseEnabled=False)
+        pictures.append(child("", symbol, 36, 0, at=w))
+    lib.add(hint, labels=labels, look=look("💭", (120, 34), caption="{label}", size=11), frameLooks=looks,
+            actions={"1": "stop"}, mouseEnabled=False, children=pictures or None)
     lib.add(name, frames=3, labels={"end": 3},
-            look=look("", (150, 74), shape="roundRect", fill=fill, stroke=stroke) | {"tail": [0, 58]},  # at the asker
+            look=look("", (150, 74), shape="roundRect", fill=fill, stroke=stroke) | {"tail": list(tail)},
             frameLooks={"2": {"box": [110, 50]}},
             children=[child("hint", hint, 0, -10)], mouseEnabled=False, mouseChildren=False)
     return name

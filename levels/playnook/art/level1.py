@@ -1,11 +1,21 @@
 """Level 1, the garden: the heroine, Rufo in his stroller and on the swing, the mother at the garden
 door, the pip-pop toys, and the zoomed ball-into-basket game."""
 
+import os
+import sys
+
 from artlib import action, child, look, on, pose_clip, text, zone, zone_on
 from hud import add_bubble, add_copy, add_hand, hud_children
 
-WISHES = {"h_swing": "👶🎠", "h_pippop": "🎾", "h_askzoom": "👧🔍", "h_stroller": "👶🛒", "h_askrufo": "👧👶",
-          "h_askball1": "👧⚾", "h_clickmom": "👩"}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from drawnpictures import drawn  # noqa: E402
+
+# Each wish shows what is carried or tapped; Rufo's goes beside the swing he is carried to.
+WISHES = {"h_swing": ("👶", "Rufo to the swing"), "h_pippop": "🎾", "h_askzoom": ("👆👧", "play the pip-pop game"),
+          "h_stroller": "👶🛒", "h_askrufo": ("👧⬅️", "Nuvi to Rufo"), "h_askball1": ("👆👧", "Nuvi throws the ball"),
+          "h_clickmom": "👩"}
+BESIDE = {"h_swing": drawn("swing")}
+SWING = drawn("swing")
 
 NUVI1 = {"normal": 1, "blank": 2, "laugh": 3, "watch": 4, "tense": 5, "sobbing": 6, "fingerclap": 7, "hurray": 8}
 NUVI2 = {"normal": 1, "blank": 2, "watch": 3, "tense": 4, "sobbing": 5, "launchball": 6, "thumbsup": 7,
@@ -63,12 +73,18 @@ def add_characters(lib):
         looks={"normalrufo": "👶", "catchball": "👶🙌", "balllaugh": "😆", "playball": "👶⚾", "lookmom": "👶👀"})
     lib.symbols["bro_side_baby_253"]["frameLooks"][str(RUFO1["blank"])] = {"emoji": "🛒", "caption": "stroller"}
     action(lib, "gggrani_157", 40, children=[child("mhit", zone(lib, 96, 120), 0, 0)])
-    pose_clip(lib, "swingani_147", "Rufo", "🎠", RUFO2, box=(120, 150), fill="#fff3e0", extra=[
-        at("gggrani_157", "swing"),
-        *zone_on(lib, "mhit", 96, 120, on(RUFO2, ["clap", "looknuvi", "normalrufo", "tenserufo", "sobbingrufo",
-                                               "cryrufo"]))],
-        looks={"blank": "🪑", "swing": "👶🎠", "normalrufo": "👶🪑", "looknuvi": "👶👀", "clap": "👶👏"})
-    lib.symbols["swingani_147"]["frameLooks"]["1"] = {"emoji": "🪑", "caption": "swing (empty)"}
+    # The swing is drawn on every frame; Rufo sits on its seat from the frame he is put on it.
+    on_swing = {"swing": "👶", "clap": "👶👏", "looknuvi": "👶👀", "normalrufo": "👶", "tenserufo": "😟",
+                "sobbingrufo": "😭", "cryrufo": "😭"}
+    for label, face in on_swing.items():
+        lib.add("L1_swingRufo_" + label, look=look(face, (56, 44)), mouseEnabled=False)
+    lib.add("swingani_147", frames=max(RUFO2.values()), labels=RUFO2,
+            look=look(SWING, (120, 130), caption="swing", size=11),
+            frameLooks={str(f): {"emoji": SWING, "caption": ""} for f in range(2, max(RUFO2.values()) + 1)},
+            children=[at("gggrani_157", "swing"),
+                      *zone_on(lib, "mhit", 96, 120, on(RUFO2, ["clap", "looknuvi", "normalrufo", "tenserufo",
+                                                               "sobbingrufo", "cryrufo"])),
+                      *[child("", "L1_swingRufo_" + label, 0, -2, at=label) for label in on_swing]])
 
     # The mother at the garden door.
     action(lib, "tyyhjhj_223", 7)
@@ -130,7 +146,7 @@ def add_props(lib):
                                             size=10),
             frameLooks={"2": {"fill": "#d7ccc8", "caption": "door open", "emoji": "🌤️"}},
             actions={"1": "stop", "2": "stop"}, mouseEnabled=False)
-    add_bubble(lib, "hintnuviste01_295", WISHES)
+    add_bubble(lib, "hintnuviste01_295", WISHES, beside=BESIDE)
     add_hand(lib, "L1_hand", {2: AT["pip1"], 3: AT["rufo1"], 4: AT["rufo2"], 5: AT["nuvi2"], 6: AT["rufo1"],
                               7: (280, 400)})
     lib.add("L1_zoomArea", look={"paint": False, "box": [30, 70, 740, 390]})

@@ -119,7 +119,8 @@ def add_props(lib):
         lib.add("L2_" + name, frames=2, look=look(emoji, (60, 46), caption=caption, size=9),
                 frameLooks={"2": {"emoji": "", "caption": ""}}, actions={"1": "stop", "2": "stop"},
                 mouseChildren=False)
-    add_bubble(lib, "hintnuviste02_479", WISHES)
+    # Nuvi's bubble stands up right of her, clear of the dress choice; Rufo's over him: both tails down left.
+    add_bubble(lib, "hintnuviste02_479", WISHES, tail=(-60, 58))
     add_hand(lib, "L2_hand", {2: AT["basket"], 3: AT["dustbin"], 4: AT["hitnappy"], 5: AT["hitrufodress"],
                               6: AT["dropshoes"], 7: AT["rufo"], 8: AT["rufoshoes"], 10: AT["mom"]})
     lib.add("L2_rug", look=look("", (420, 90), shape="ellipse", fill="#ffe0b2"), mouseEnabled=False)
@@ -165,6 +166,6 @@ def add_level2(lib):
         *copies,
     ]
     bubbles = [child("hint", "hintnuviste02_479", 454.4, 240.45, visible=False),
-               child("mhint", "hintnuviste02_479", 590, 220, visible=False)]
+               child("mhint", "hintnuviste02_479", 700, 200, visible=False)]  # over Mom, who asks
     lib.add("Step2_Playnook", look=look(box=(0, 0, 800, 480), shape="rect", fill="#fff3e0"),
             children=scene + hud_children("L2_hand", bubbles))

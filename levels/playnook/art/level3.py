@@ -5,11 +5,16 @@ from artlib import action, child, look, on, pose_clip, zone, zone_on
 from hud import add_bubble, add_copy, add_hand, hud_children
 from room import room_children
 
+# Each wish shows who or what is carried or tapped, and where a place is drawn, the place.
 HEROINE_WISHES = {"h_bag": "🎒", "h_hula": "⭕", "h_hoppingball": "👧🏐", "h_nuvifloor": "👧⬇️", "h_blocks": "🧱",
-                  "h_green": "🟩", "h_yellow": "🟨", "h_blue": "🟦", "h_red": "🟥"}
-OTHER_WISHES = {"h_car": "🚗", "h_pickall": "👩‍👧", "h_askct": "👩‍👧‍👦🏫", "h_askrufo": "👶", "h_asknuvi": "👩👋",
-                "h_askdoor": "👩👩‍🏫🚪", "h_stand": "👩‍🏫🧍‍♀️", "h_door": "🚪", "h_rattle": "🪇", "h_carpet": "👩‍🏫🟫",
-                "h_rockhorse": "👶🐴", "h_rufofloor": "👶⬇️", "h_piano": "🎹", "h_askred": "👶🟥", "blank": ""}
+                  "h_green": "🟩", "h_yellow": "🟨", "h_blue": "🟦", "h_red": ("👆👧🟥", "Nuvi's red block")}
+OTHER_WISHES = {"h_car": "🚗", "h_pickall": "👩‍👧", "h_askct": ("👩‍👧‍👦➡️", "into the room"), "h_askrufo": "👶",
+                "h_asknuvi": "👩👋", "h_askdoor": "👩‍🏫🚪", "h_stand": ("👩‍🏫⬅️", "the teacher to the door"),
+                "h_door": "🚪", "h_rattle": "🪇", "h_carpet": ("👩‍🏫🟫", "to the play carpet"),
+                "h_rockhorse": "👶🐴", "h_rufofloor": "👶⬇️", "h_piano": "🎹",
+                "h_askred": ("👆👶", "Rufo finds the red block"), "blank": ""}
+# The mother's own way out differs from the teacher's: she goes back to the door she came in by.
+MOM_WISHES = dict(OTHER_WISHES, h_askdoor=("👩⬅️", "Mom to the door"))
 
 STREET, ROOM = "1", "2"
 AT = {"car": (560, 330), "outmom": (250, 315), "outnuvi": (335, 350), "hitboth": (292, 332),
@@ -197,6 +202,9 @@ def add_props(lib):
     lib.add("Symbol41_538", look=look("🪴", (50, 60)))
     add_bubble(lib, "hintnuviste03_542", HEROINE_WISHES)
     add_bubble(lib, "hintcareste03_786", OTHER_WISHES, stroke="#00897b")
+    add_bubble(lib, "L3_momBubble", MOM_WISHES, stroke="#00897b")
+    lib.add("L3_carpet", look=look("🟫", (110, 34), shape="roundRect", fill="#d9b38c", stroke="#a07850"),
+            mouseEnabled=False)
     add_hand(lib, "L3_hand", {3: AT["hitboth"], 4: AT["car"], 6: AT["caretaker2"], 7: AT["dropall"],
                               8: AT["caretaker2"], 9: AT["pickall"], 10: AT["caretaker3"], 11: AT["rockhorse"],
                               12: AT["nuvi4"], 13: AT["rufo1"], 14: AT["nuvi5"], 15: AT["caretaker4"],
@@ -235,6 +243,8 @@ def add_level3(lib):
         room("rufo2", "rufo_sitstep03copy2_723"), room("crowlingrufo", "babyc_step03copy2_746"),
         room("nuvi3", "Mc_Babystep3acopy3_613"), room("nuvi4", "hoopingball_757"),
         room("nuvi5", "Mc_Babystanding3_4L1copy_681"),
+        # the play carpet the teacher sits the children on
+        child("", "L3_carpet", AT["caretaker3"][0], 370, at=ROOM),
         room("pickall", zone(lib, 150, 190)), room("dropall", zone(lib, 160, 190), AT["dropall"]),
         room("dropct2", zone(lib, 110, 170), AT["caretaker2"]), room("dropct3", zone(lib, 110, 170), AT["caretaker3"]),
         room("dropct4", zone(lib, 110, 170), AT["caretaker4"]), room("dropnuvi4", zone(lib, 100, 120), AT["nuvi4"]),
@@ -259,7 +269,7 @@ def add_level3(lib):
         add_copy(lib, "Dblue", "L3_Dblue", "🟦", "blue block", box=(50, 50)),
     ]
     bubbles = [child("hint", "hintnuviste03_542", 542, 214, visible=False),
-               child("momhint", "hintcareste03_786", 200, 170, visible=False),
+               child("momhint", "L3_momBubble", 200, 170, visible=False),
                child("chint", "hintcareste03_786", 620, 180, visible=False),
                child("mhint", "hintcareste03_786", 300, 300, visible=False)]
     lib.add("Step3_Playnook", frames=2, labels={"gameplay": 2},

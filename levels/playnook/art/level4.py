@@ -6,10 +6,12 @@ from drawnpictures import drawn  # noqa: E402 (artlib puts levels/ on the path)
 from hud import add_bubble, add_copy, add_hand, hud_children
 from room import room_children
 
-WISHES = {"h_asktable": "👩‍🏫🍽️", "h_fries": "🍟", "h_bib": "🧣", "h_bowl": "🥣", "h_spoon": "🥄", "h_tissue": "🧻",
-          "h_milk": "🍼", "h_removebib": "🧣", "h_glass": "🥛", "h_askrufo": "👶", "h_pickkids": "🧒👧",
-          "h_crib": "👩‍🏫🛏️", "h_asksleeprufo": "👶😴", "h_pickall": "🧒👧👧", "h_asknuvi": "👩‍🏫", "h_ball": "⚽",
-          "h_askdance": "👧💃", "h_hchoco": "🍫", "h_achoco": "🍫", "h_echoco": "🍫"}
+# Each wish shows who or what is carried or tapped, as drawn: the teacher with the lunch tray, Rufo asleep.
+WISHES = {"h_asktable": ("👩‍🏫🍱", "the teacher brings lunch"), "h_fries": "🍟", "h_bib": "🧣", "h_bowl": "🥣",
+          "h_spoon": "🥄", "h_tissue": "🧻", "h_milk": "🍼", "h_removebib": "🧣", "h_glass": "🥛", "h_askrufo": "👶",
+          "h_pickkids": "🧒👧", "h_crib": ("👩‍🏫➡️", "the teacher to the crib"), "h_asksleeprufo": ("👶💤", "Rufo to sleep"),
+          "h_pickall": "🧒👧👧", "h_asknuvi": "👩‍🏫", "h_ball": "⚽", "h_askdance": ("👆👧", "Nuvi dances"),
+          "h_hchoco": "🍫", "h_achoco": "🍫", "h_echoco": "🍫"}
 
 HALL, LUNCH, ROOM = "1-4", "5-8", "9"
 AT = {"door1": (110, 250), "caretaker1": (240, 300), "caretaker2": (480, 300), "nuvi1": (650, 360),
@@ -173,7 +175,7 @@ def add_play_room(lib):
             frameLooks={"2": {"emoji": "", "caption": ""}}, actions={"1": "stop", "2": "stop"},
             mouseChildren=False)
     lib.add("cakepop1copy_872", frames=4, look=look("🍫🍫🍫", (80, 40), caption="chocolates", size=9),
-            frameLooks={"2": {"emoji": "🍫🍫"}, "3": {"emoji": "🍫"}, "4": {"emoji": "", "caption": "empty box"}})
+            frameLooks={"2": {"emoji": "🍫🍫"}, "3": {"emoji": "🍫"}, "4": {"emoji": "📦", "caption": "empty box"}})
     lib.add("L4_bag", look=look("🎒", (44, 44)), mouseEnabled=False)
 
 

@@ -8,9 +8,14 @@ from room import room_children
 TOYS = [("traypen", "🖊️", "pen"), ("trayoctopus", "🐙", "octopus"), ("trayrattle", "🪇", "rattle"),
         ("trayapple", "🍎", "apple"), ("trayshoe", "👟", "shoe")]
 EMOJI = {name: emoji for name, emoji, _ in TOYS}
-WISHES = {"h_tray": "🧺", "h_asknuvi": "👩👧", "h_nuvieye": "👀👧", "h_rattle": "🪇", "h_askrewardoctopus": "🐙",
-          "h_rewardoctopus": "🎁🐙", "h_asktoans": "👧❓🧒"}
+WISHES = {"h_tray": "🧺", "h_asknuvi": ("👆👧", "ask Nuvi"), "h_nuvieye": ("👆👧🙈", "Nuvi opens her eyes"),
+          "h_rattle": "🪇", "h_askrewardoctopus": "🐙", "h_rewardoctopus": ("🐙👧", "the octopus for Nuvi"),
+          "h_asktoans": ("👆👧❓", "Nuvi answers")}
 WISHES.update({name: "↩️" + emoji for name, emoji, _ in TOYS})
+# Each asker has a bubble of its own where the same wish is served by someone else: Ethan answers when he
+# asks; the mother is carried to Nuvi when she asks for her.
+ETHAN_WISHES = dict(WISHES, h_asktoans=("👆🧒❓", "Ethan answers"))
+MOM_WISHES = dict(WISHES, h_asknuvi=("👩⬇️", "Mom to Nuvi"))
 
 ROOM = "1"
 AT = {"caretaker1": (620, 290), "tray1": (400, 290), "droptray": (400, 290), "table": (400, 330), "tray": (140, 432),
@@ -147,6 +152,8 @@ def add_level5(lib):
     add_trays(lib)
     add_bubble(lib, "hintAvaste05_1109", WISHES, stroke="#8e24aa")
     add_bubble(lib, "hintEthanste05_1111", WISHES, stroke="#6d4c41")
+    add_bubble(lib, "L5_ethanBubble", ETHAN_WISHES, stroke="#6d4c41")
+    add_bubble(lib, "L5_momBubble", MOM_WISHES, stroke="#8e24aa")
     add_hand(lib, "L5_hand", {2: AT["tray1"], 3: (ASIDE_X, 325), 4: AT["rufo1"], 5: AT["dropmom2"], 6: AT["nuvi1"]})
 
     def place(name, symbol, where=None):
@@ -168,7 +175,7 @@ def add_level5(lib):
                add_copy(lib, "Dmom", "L5_Dmom", "👩", "Mom", box=(80, 110))]
     bubbles = [child("hint", "hintEthanste05_1111", 240, 270, visible=False),
                child("chint", "hintAvaste05_1109", 520, 200, visible=False),
-               child("momhint", "hintAvaste05_1109", 150, 140, visible=False),
-               child("ehint", "hintEthanste05_1111", 350, 255, visible=False)]
+               child("momhint", "L5_momBubble", 150, 140, visible=False),
+               child("ehint", "L5_ethanBubble", 350, 255, visible=False)]
     lib.add("Step5_Playnook", look=look(box=(0, 0, 800, 480), shape="rect", fill="#f3e5f5"),
             children=scene + copies + hud_children("L5_hand", bubbles))
