@@ -182,137 +182,48 @@ public:
     }
 
     // A serve: the asker's bubble last open with this wish asked for it; a serve the level scores by
-    // itself was asked for by a bubble open just before it.
+    // itself was asked for by a bubble open just before it whose wish closes with it (one still asking
+    // on the next frame is served later, by what the kit serves it with).
     void served(const cw::LevelKit& kit, const cw::Asker* asker, const std::string& wish) {
         ++serves_;
-        std::vector<const Shown*> asking;
+        std::vector<Shown> asking;
         if (asker) {
             const auto it = shown_.find(asker->row().suffix);
-            if (it != shown_.end() && it->second.wish == wish) asking.push_back(&it->second);
+            if (it != shown_.end() && it->second.wish == wish) asking.push_back(it->second);
         } else {
             for (const auto& [who, s] : shown_)
-                if (s.frame == frames_) asking.push_back(&s);
+                if (s.frame == frames_) asking.push_back(s);
         }
         if (asking.empty()) return; // no bubble asked for it
-        ++compared_;
-        const StageReading stage = cwtest::readStage(rt::Stage::current());
-        const Skip skip = furniture(kit);
-        // What served: the copy carried and where it went, what a stroke rubbed (with the copy carried as
-        // its tool), or what the tap landed on.
-        std::string by, what;
-        std::vector<Thing> things; // the served thing where it stood, and where it went
-        const bool rub = lastType_ == rt::EventType::MOUSE_MOVE;
-        if (carried(kit)) {
-            by = pictureOf(*kit.dragObject(), stage);
-            what = "the carried " + pathIn(*kit.dragObject(), kit.level());
-            if (picked_)
-                things.push_back({picked_->emoji, picked_->whose, picked_->box, {}, picked_->object});
+        Served e = servedNow(kit, asker);
+        if (!asker) {
+            scored_.push_back({std::move(asking), std::move(e)});
+            return;
         }
-        if (rub && under_) {
-            // The tool of a stroke: the copy carried, or the thing tapped just before the stroke began.
-            for (const auto& tool : {press_, pressBefore_})
-                if (tool && !carried(kit) && tool->object != under_->object) {
-                    by += tool->emoji;
-                    what += (what.empty() ? "" : " or ") + tool->whose;
-                    things.push_back({tool->emoji, tool->whose, tool->box, {}, tool->object});
-                }
-            by = under_->emoji + by;
-            what = under_->whose + (what.empty() ? "" : " with " + what);
-        } else if (!carried(kit) && last_) {
-            by = last_->emoji;
-            what = last_->whose;
-            things.push_back({last_->emoji, last_->whose, last_->box, {}, last_->object});
-        }
-        if (last_)
-            for (const Thing& t : thingsAt(last_->at, stage, skip, kit))
-                things.push_back(t);
-        std::string named;
-        for (const Shown* s : asking)
-            named += (named.empty() ? "" : " or ") + s->picture;
-        const Shown& first = *asking.front();
-        const std::string key = where(kit) + " " + first.who + " \"" + first.wish + "\"";
-        const std::string seen = " [" + cwtest::whereSeen(frame_) + "]";
-        const auto servedBy = glyphs(by);
-        // The bubble shows the thing as it is drawn: its first glyph (a stroke's: the rubbed thing's or the
-        // tool's).
-        const auto showsServed = [&](const Shown* s) {
-            const auto asked = glyphs(s->picture);
-            if (rub)
-                return std::any_of(servedBy.begin(), servedBy.end(),
-                                   [&](const auto& g) { return has(asked, g); });
-            return !servedBy.empty() && has(asked, servedBy.front());
-        };
-        if (!std::any_of(asking.begin(), asking.end(), showsServed))
-            fail(key + " serve", "the bubble shows " + named + ", served by " +
-                                     (by.empty() ? "nothing drawn" : by) + " (" + what + ")" + seen);
-        // Every thing the bubble shows is drawn by what took part: the served thing, where it went, the
-        // asker; a patch of colour may be a shape of that colour there; someone shown is anyone who takes
-        // part (a character drawn in a mood shows a face, not its own glyph); a mood is a face anywhere.
-        const std::vector<Character> characters = cwtest::charactersOn(kit, stage);
-        const auto isCharacter = [&](const rt::DisplayObject* o) {
-            return o && std::any_of(characters.begin(), characters.end(),
-                                    [&](const Character& c) { return cwtest::within(o, c.clip); });
-        };
-        std::vector<std::string> present = servedBy;
-        bool someone = carried(kit) && isCharacter(kit.dragObject().get());
-        if (carried(kit)) statesOf(*kit.dragObject(), present);
-        for (const Thing& t : things) {
-            for (const std::string& g : glyphs(t.picture))
-                present.push_back(g);
-            if (t.object) statesOf(*t.object, present);
-            someone = someone || isCharacter(t.object);
-        }
-        if (asker)
-            if (const rt::DisplayObject* clip = cwtest::askerClip(kit, *asker, stage))
-                for (const std::string& g : glyphs(pictureOf(*clip, stage)))
-                    present.push_back(g);
-        std::vector<std::string> anywhere;
-        for (const Seen& s : stage.seen)
-            if (s.kind == Seen::Kind::Picture && !s.bubble)
-                for (const std::string& g : glyphs(s.text))
-                    anywhere.push_back(g);
-        const auto patchThere = [&](const std::string& g) {
-            return std::any_of(things.begin(), things.end(), [&](const Thing& t) {
-                return cwtest::sameColour(cwtest::patchColour(g), t.fill);
-            });
-        };
-        // A mood beside someone or something says how they feel or what to do (a hug, a yawn); a bubble of
-        // moods alone asks for a face, and one of them is on the stage.
-        const auto asked = glyphs(first.picture);
-        const bool onlyMoods = std::all_of(asked.begin(), asked.end(), [](const std::string& g) {
-            return cwtest::isSign(g) || cwtest::isMood(g);
-        });
-        const bool moodShown = std::any_of(asked.begin(), asked.end(), [&](const std::string& g) {
-            return cwtest::isMood(g) && has(anywhere, g);
-        });
-        std::string missing;
-        for (const std::string& g : asked) {
-            if (cwtest::isSign(g) || has(present, g) || patchThere(g)) continue;
-            if (cwtest::isMood(g) && (!onlyMoods || moodShown)) continue;
-            if (cwtest::isBeing(g) && !cwtest::isMood(g) && someone) continue;
-            missing += g;
-        }
-        if (!missing.empty()) {
-            std::string drawn;
-            for (const Thing& t : things)
-                drawn += (drawn.empty() ? "" : ", ") + (t.picture.empty() ? "a shape" : t.picture) + " (" +
-                         t.whose + ")";
-            fail(key + " thing", "the bubble shows " + first.picture + ": " + missing +
-                                     " is drawn by neither what served it (" + (by.empty() ? "nothing" : by) +
-                                     ", " + what + ") nor where it went (" +
-                                     (drawn.empty() ? "nothing" : drawn) + ") nor the asker" + seen);
-        }
+        judge(asking, e);
         // The balloon hid neither the thing nor where it went.
-        if (asker)
-            if (const auto b = balloons_.find(asker->row().suffix); b != balloons_.end())
-                for (const Thing& t : things)
-                    if (!t.picture.empty() && area(t.box) > 0 &&
-                        overlap(b->second, t.box) > kThingShare * area(t.box))
-                        fail(key + " covers",
-                             "its open balloon at " + at(b->second) + " lies over " +
-                                 std::to_string(std::lround(100 * overlap(b->second, t.box) / area(t.box))) +
-                                 "% of " + t.picture + " (" + t.whose + " at " + at(t.box) +
-                                 "), what it asks for" + seen);
+        const Shown& first = asking.front();
+        if (const auto b = balloons_.find(asker->row().suffix); b != balloons_.end())
+            for (const Thing& t : e.things)
+                if (!t.picture.empty() && area(t.box) > 0 &&
+                    overlap(b->second, t.box) > kThingShare * area(t.box))
+                    fail(e.level + " " + first.who + " \"" + first.wish + "\" covers",
+                         "its open balloon at " + at(b->second) + " lies over " +
+                             std::to_string(std::lround(100 * overlap(b->second, t.box) / area(t.box))) +
+                             "% of " + t.picture + " (" + t.whose + " at " + at(t.box) +
+                             "), what it asks for" + e.seen);
+    }
+
+    // The scores the level added by itself, judged against the bubbles that closed with them.
+    void settleScores() {
+        for (Scored& s : scored_) {
+            std::erase_if(s.asking, [&](const Shown& asked) {
+                const auto now = shown_.find(asked.who);
+                return now != shown_.end() && now->second.frame == frames_ && now->second.wish == asked.wish;
+            });
+            if (!s.asking.empty()) judge(s.asking, s.served);
+        }
+        scored_.clear();
     }
 
     int serves() const { return serves_; }
@@ -331,6 +242,138 @@ private:
         rt::Rect box;
         const rt::DisplayObject* object = nullptr;
     };
+
+    // What served a wish, as the stage shows it at the serve.
+    struct Served {
+        std::string level, seen;           // where, for the messages
+        std::string by, what;              // the pictures of what served and its name
+        bool rub = false;                  // served by a stroke
+        std::vector<Thing> things;         // the served thing where it stood, and where it went
+        std::vector<std::string> present;  // the glyphs drawn by what took part
+        std::vector<std::string> anywhere; // the glyphs drawn on the stage
+        bool someone = false;              // one of the cast took part
+    };
+    struct Scored {
+        std::vector<Shown> asking;
+        Served served;
+    };
+
+    // What served, read from the stage now: the copy carried and where it went, what a stroke rubbed (with
+    // the copy carried as its tool), or what the tap landed on; and what is drawn by all that took part.
+    Served servedNow(const cw::LevelKit& kit, const cw::Asker* asker) const {
+        const StageReading stage = cwtest::readStage(rt::Stage::current());
+        const Skip skip = furniture(kit);
+        Served e;
+        e.level = where(kit);
+        e.seen = " [" + cwtest::whereSeen(frame_) + "]";
+        e.rub = lastType_ == rt::EventType::MOUSE_MOVE;
+        if (carried(kit)) {
+            e.by = pictureOf(*kit.dragObject(), stage);
+            e.what = "the carried " + pathIn(*kit.dragObject(), kit.level());
+            if (picked_)
+                e.things.push_back({picked_->emoji, picked_->whose, picked_->box, {}, picked_->object});
+        }
+        if (e.rub && under_) {
+            // The tool of a stroke: the copy carried, or the thing tapped just before the stroke began.
+            for (const auto& tool : {press_, pressBefore_})
+                if (tool && !carried(kit) && tool->object != under_->object) {
+                    e.by += tool->emoji;
+                    e.what += (e.what.empty() ? "" : " or ") + tool->whose;
+                    e.things.push_back({tool->emoji, tool->whose, tool->box, {}, tool->object});
+                }
+            e.by = under_->emoji + e.by;
+            e.what = under_->whose + (e.what.empty() ? "" : " with " + e.what);
+        } else if (!carried(kit) && last_) {
+            e.by = last_->emoji;
+            e.what = last_->whose;
+            e.things.push_back({last_->emoji, last_->whose, last_->box, {}, last_->object});
+        }
+        if (last_)
+            for (const Thing& t : thingsAt(last_->at, stage, skip, kit))
+                e.things.push_back(t);
+        // Drawn by what took part: the served thing, where it went, the asker; someone shown is anyone who
+        // takes part (a character drawn in a mood shows a face, not its own glyph).
+        const std::vector<Character> characters = cwtest::charactersOn(kit, stage);
+        const auto isCharacter = [&](const rt::DisplayObject* o) {
+            return o && std::any_of(characters.begin(), characters.end(),
+                                    [&](const Character& c) { return cwtest::within(o, c.clip); });
+        };
+        e.present = glyphs(e.by);
+        e.someone = carried(kit) && isCharacter(kit.dragObject().get());
+        if (carried(kit)) statesOf(*kit.dragObject(), e.present);
+        for (const Thing& t : e.things) {
+            for (const std::string& g : glyphs(t.picture))
+                e.present.push_back(g);
+            if (t.object) statesOf(*t.object, e.present);
+            e.someone = e.someone || isCharacter(t.object);
+        }
+        if (asker)
+            if (const rt::DisplayObject* clip = cwtest::askerClip(kit, *asker, stage))
+                for (const std::string& g : glyphs(pictureOf(*clip, stage)))
+                    e.present.push_back(g);
+        for (const Seen& s : stage.seen)
+            if (s.kind == Seen::Kind::Picture && !s.bubble)
+                for (const std::string& g : glyphs(s.text))
+                    e.anywhere.push_back(g);
+        return e;
+    }
+
+    // A wish asked for by one of these bubbles was served as E shows.
+    void judge(const std::vector<Shown>& asking, const Served& e) {
+        ++compared_;
+        std::string named;
+        for (const Shown& s : asking)
+            named += (named.empty() ? "" : " or ") + s.picture;
+        const Shown& first = asking.front();
+        const std::string key = e.level + " " + first.who + " \"" + first.wish + "\"";
+        const auto servedBy = glyphs(e.by);
+        // The bubble shows the thing as it is drawn: its first glyph (a stroke's: the rubbed thing's or the
+        // tool's).
+        const auto showsServed = [&](const Shown& s) {
+            const auto asked = glyphs(s.picture);
+            if (e.rub)
+                return std::any_of(servedBy.begin(), servedBy.end(),
+                                   [&](const auto& g) { return has(asked, g); });
+            return !servedBy.empty() && has(asked, servedBy.front());
+        };
+        if (!std::any_of(asking.begin(), asking.end(), showsServed))
+            fail(key + " serve", "the bubble shows " + named + ", served by " +
+                                     (e.by.empty() ? "nothing drawn" : e.by) + " (" + e.what + ")" + e.seen);
+        // Every thing the bubble shows is drawn by what took part; a patch of colour may be a shape of that
+        // colour there; a mood is a face anywhere.
+        const auto patchThere = [&](const std::string& g) {
+            return std::any_of(e.things.begin(), e.things.end(), [&](const Thing& t) {
+                return cwtest::sameColour(cwtest::patchColour(g), t.fill);
+            });
+        };
+        // A mood beside someone or something says how they feel or what to do (a hug, a yawn); a bubble of
+        // moods alone asks for a face, and one of them is on the stage.
+        const auto asked = glyphs(first.picture);
+        const bool onlyMoods = std::all_of(asked.begin(), asked.end(), [](const std::string& g) {
+            return cwtest::isSign(g) || cwtest::isMood(g);
+        });
+        const bool moodShown = std::any_of(asked.begin(), asked.end(), [&](const std::string& g) {
+            return cwtest::isMood(g) && has(e.anywhere, g);
+        });
+        std::string missing;
+        for (const std::string& g : asked) {
+            if (cwtest::isSign(g) || has(e.present, g) || patchThere(g)) continue;
+            if (cwtest::isMood(g) && (!onlyMoods || moodShown)) continue;
+            if (cwtest::isBeing(g) && !cwtest::isMood(g) && e.someone) continue;
+            missing += g;
+        }
+        if (!missing.empty()) {
+            std::string drawn;
+            for (const Thing& t : e.things)
+                drawn += (drawn.empty() ? "" : ", ") + (t.picture.empty() ? "a shape" : t.picture) + " (" +
+                         t.whose + ")";
+            fail(key + " thing", "the bubble shows " + first.picture + ": " + missing +
+                                     " is drawn by neither what served it (" +
+                                     (e.by.empty() ? "nothing" : e.by) + ", " + e.what +
+                                     ") nor where it went (" + (drawn.empty() ? "nothing" : drawn) +
+                                     ") nor the asker" + e.seen);
+        }
+    }
 
     static std::string where(const cw::LevelKit& kit) {
         const rt::Symbol* s = kit.level().symbol();
@@ -395,11 +438,13 @@ private:
         frame_ = f;
         const auto view = app::autoplay::LevelView::running();
         if (!view) {
+            settleScores(); // no bubble is open between screens
             level_ = nullptr;
             return;
         }
         cw::LevelKit& kit = view.kit();
         if (&view.level() != level_) {
+            settleScores(); // the last level's bubbles are gone
             level_ = &view.level();
             shown_.clear();
             balloons_.clear();
@@ -416,6 +461,7 @@ private:
         const std::vector<Character> characters = cwtest::charactersOn(kit, stage);
         for (const cw::Asker& a : kit.askers())
             bubble(kit, a, stage, characters);
+        settleScores();
     }
 
     void bubble(const cw::LevelKit& kit, const cw::Asker& a, const StageReading& stage,
@@ -482,8 +528,9 @@ private:
                                         std::to_string(std::lround(100 * covered / area(c.face))) +
                                         "% of the face of " + c.name + " (at " + at(c.face) + ")" + seen);
         }
-        const auto own = std::find_if(characters.begin(), characters.end(),
-                                      [&](const Character& c) { return c.asker == &a; });
+        const auto own = std::find_if(characters.begin(), characters.end(), [&](const Character& c) {
+            return std::find(c.askers.begin(), c.askers.end(), &a) != c.askers.end();
+        });
         if (own == characters.end()) {
             const rt::DisplayObject* clip = cwtest::askerClip(kit, a, stage);
             fail(key, "its bubble " + name + " is open while its asker (" +
@@ -522,6 +569,7 @@ private:
     std::optional<Pointer> last_, press_, pressBefore_, picked_, under_;
     std::string lastType_; // of the last pointer event
     bool carrying_ = false;
+    std::vector<Scored> scored_; // this frame's scores the level added by itself
     int serves_ = 0, compared_ = 0, bubbles_ = 0;
     std::map<std::string, std::string> failures_;
 };
@@ -536,6 +584,7 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
     });
     const PlayedRun run = cwtest::playWatched(episode, seed, watch.watch());
     cw::LevelKit::watchServes({});
+    watch.settleScores(); // a score on the last frame
     ASSERT_TRUE(run.finished) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const std::string& problem : run.problems)

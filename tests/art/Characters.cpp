@@ -27,8 +27,8 @@ const std::regex kCast("^(D)?(inner|innner|in|out|zoom|anim|crowling)?"
 const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kAskersPlaces = {
     {{"Step4_Cradlewee", "M"}, {"mom1", "mom2", "mom12"}},
     {{"Step4_Kinfold", "B"}, {"walker.innerMc.rufo", "Drufo"}}, // in the walker, or carried out of it
-    {{"Step3_Cradlewee1", "H"}, {"nuvi"}},
-    {{"Step2_CradleweeBaby2", "H"}, {"zoomBaby"}}, // the close-up that shows Nuvi while she is rubbed clean
+    {{"Step3_Cradlewee1", "H"}, {"nuvi", "rufo1.nuvi"}},        // in the room, or in the close-up over her
+    {{"Step2_CradleweeBaby2", "H"}, {"zoomBaby.nuvi"}},         // in the close-up while she is rubbed clean
     {{"Step4_Playnook", "chint"},
      {"caretaker1", "caretaker2", "caretaker3", "caretaker4", "caretaker5", "caretaker6"}},
     // Kinmuddle's Rufo has places but no clip in use; Nuvi and the nanny have none while carried.
@@ -178,10 +178,16 @@ std::vector<Character> charactersOn(const cw::LevelKit& kit, const StageReading&
             }
         }
         if (c.box.empty()) continue;
+        // An asker is the innermost character its clip lies in: a held one of the cast asks for itself,
+        // not for its holder; one clip may be several askers.
         for (const auto& [askerClip, asker] : askers)
-            if (askerClip == clip || within(askerClip, clip)) c.asker = asker;
+            if (within(askerClip, clip) &&
+                std::none_of(clips.begin(), clips.end(), [&](const rt::DisplayObject* inner) {
+                    return inner != clip && within(inner, clip) && within(askerClip, inner);
+                }))
+                c.askers.push_back(asker);
         // A clip named after one of the cast that draws no one (a crib waiting for Rufo) is furniture.
-        if (c.asker || being) out.push_back(c);
+        if (!c.askers.empty() || being) out.push_back(c);
     }
     return out;
 }

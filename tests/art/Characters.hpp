@@ -18,10 +18,10 @@ namespace cwtest {
 
 struct Character {
     const rt::DisplayObject* clip = nullptr;
-    std::string name;                 // its path in the level
-    rt::Rect box;                     // what it draws on the stage
-    rt::Rect face;                    // the first glyph of its largest picture, where a child sees its face
-    const cw::Asker* asker = nullptr; // the asker it is, if any
+    std::string name; // its path in the level
+    rt::Rect box;     // what it draws on the stage
+    rt::Rect face;    // the first glyph of its largest picture, where a child sees its face
+    std::vector<const cw::Asker*> askers; // the askers it is, if any
 };
 
 // The characters drawn now, by the stage as read.
