@@ -50,9 +50,18 @@ const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kA
 
 constexpr double kFaceMargin = 0.1; // of a face glyph's side, on each side
 
+// A picture under an opaque card (the level under its popup or a close-up) shows nothing of the character.
+bool underCard(const Seen& s, const StageReading& stage) {
+    const rt::Point mid = s.box.center();
+    return std::any_of(stage.seen.begin(), stage.seen.end(), [&](const Seen& o) {
+        return o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > s.order &&
+               o.box.contains(mid.x, mid.y);
+    });
+}
+
 bool draws(const rt::DisplayObject& clip, const StageReading& stage) {
     return std::any_of(stage.seen.begin(), stage.seen.end(), [&](const Seen& s) {
-        return s.kind == Seen::Kind::Picture && !s.bubble && within(s.object, &clip);
+        return s.kind == Seen::Kind::Picture && !s.bubble && within(s.object, &clip) && !underCard(s, stage);
     });
 }
 
@@ -147,14 +156,6 @@ std::vector<Character> charactersOn(const cw::LevelKit& kit, const StageReading&
                 if (!inCast) clips.push_back(clip);
             }
         }
-    // A picture under an opaque card (the level under its popup) shows nothing of the character.
-    const auto underCard = [&](const Seen& s) {
-        const rt::Point mid = s.box.center();
-        return std::any_of(stage.seen.begin(), stage.seen.end(), [&](const Seen& o) {
-            return o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > s.order &&
-                   o.box.contains(mid.x, mid.y);
-        });
-    };
     std::vector<Character> out;
     for (const rt::DisplayObject* clip : clips) {
         Character c;
@@ -163,7 +164,7 @@ std::vector<Character> charactersOn(const cw::LevelKit& kit, const StageReading&
         double largest = 0;
         bool being = false;
         for (const Seen& s : stage.seen) {
-            if (s.kind != Seen::Kind::Picture || s.bubble || !within(s.object, clip) || underCard(s))
+            if (s.kind != Seen::Kind::Picture || s.bubble || !within(s.object, clip) || underCard(s, stage))
                 continue;
             const bool held = std::any_of(clips.begin(), clips.end(), [&](const rt::DisplayObject* other) {
                 return other != clip && within(other, clip) && within(s.object, other);
