@@ -174,8 +174,8 @@ std::string LevelRunner::waitingOn() const {
     else if (next_ < entries.size())
         line = entries[next_].line;
     else
-        return walkthrough_.file + ": every entry played";
-    return walkthrough_.file + ":" + std::to_string(line);
+        return rt::printable(walkthrough_.file) + ": every entry played";
+    return rt::printable(walkthrough_.file) + ":" + std::to_string(line);
 }
 
 // Where a pointer event for `path` goes: "A|B|C" is the first of those instances that can take it (the
