@@ -1,13 +1,12 @@
 #include "app/Script.hpp"
 
+#include "app/BoundedTextFile.hpp"
 #include "app/InstancePath.hpp"
 
 #include "runtime/library/PrintableText.hpp"
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -32,9 +31,8 @@ struct LineError {
 // pointer stays a point: a billion frames is over a year of play.
 constexpr std::uint64_t kMostCount = 1000000000;
 constexpr double kMostCoordinate = 1000000;
-// A script is read whole and kept as commands: these keep a run's memory small whatever the file.
-constexpr std::uintmax_t kMostScriptBytes = 16u << 20;
-constexpr std::size_t kMostCommands = 1000000;
+// A script is read whole and kept as commands, at most one a line: bounded as every such file is.
+constexpr std::size_t kMostCommands = kMostTextFileLines;
 
 // Words separated by blanks; "double quotes" hold blanks, \" and \\; `#` outside quotes ends the line.
 std::vector<Token> tokenize(const std::string& line) {
@@ -249,19 +247,10 @@ Script parseScript(const std::string& text, const std::string& file) {
 }
 
 Script loadScript(const std::string& file) {
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, ec) || !in)
-        return {file, {}, rt::printable(file) + ": cannot read the script"};
-    const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
-    if (!ec && bytes > kMostScriptBytes)
-        return {file,
-                {},
-                rt::printable(file) + ": the script has " + std::to_string(bytes) + " bytes; at most " +
-                    std::to_string(kMostScriptBytes)};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str(), file);
+    std::string text;
+    if (std::string error = readBoundedTextFile(file, "script", text); !error.empty())
+        return {file, {}, error};
+    return parseScript(text, file);
 }
 
 } // namespace app

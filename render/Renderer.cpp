@@ -4,13 +4,13 @@
 #include "render/HeapUse.hpp"
 #include "render/LookPainter.hpp"
 #include "render/Paths.hpp"
-#include "render/PngCheck.hpp"
 #include "render/TextPainter.hpp"
 #include "runtime/Bitmap.hpp"
 #include "runtime/Diagnostics.hpp"
 #include "runtime/DisplayObjectContainer.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/TextField.hpp"
+#include "runtime/library/PngHeader.hpp"
 
 #include <algorithm>
 #include <charconv>

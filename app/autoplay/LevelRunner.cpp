@@ -7,6 +7,7 @@
 #include "runtime/DisplayObject.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
+#include "runtime/library/PrintableText.hpp"
 #include "runtime/library/Symbol.hpp"
 
 #include <cstdio>
@@ -61,7 +62,7 @@ bool LevelRunner::fail(int line, const std::string& what) {
         forgiven_ = true;
         return false;
     }
-    failure_ = walkthrough_.file + ":" + std::to_string(line) + ": " + what;
+    failure_ = rt::printable(walkthrough_.file + ":" + std::to_string(line) + ": " + what);
     rt::reportProblem("autoplay: " + failure_);
     return false;
 }
@@ -152,14 +153,14 @@ const Entry* LevelRunner::skipAhead(const LevelView& level) {
 
 std::string LevelRunner::waited(const Entry& e, const LevelView& level) const {
     const std::string frames = "waited " + std::to_string(limits_.stuckFrames) + " frames for ";
-    if (!e.block()) return frames + "\"" + e.trigger.describe() + "\"; " + level.state(e.trigger);
+    if (!e.block()) return frames + rt::quotedExcerpt(e.trigger.describe()) + "; " + level.state(e.trigger);
     // What the block's triggers look at, each once.
     std::string states;
     for (const Entry& sub : e.any) {
         const std::string s = level.state(sub.trigger);
         if (states.find(s) == std::string::npos) states += "; " + s;
     }
-    return frames + "one of the block's triggers or \"" + e.trigger.describe() + "\"" + states;
+    return frames + "one of the block's triggers or " + rt::quotedExcerpt(e.trigger.describe()) + states;
 }
 
 std::string LevelRunner::waitingOn() const {
@@ -173,8 +174,8 @@ std::string LevelRunner::waitingOn() const {
     else if (next_ < entries.size())
         line = entries[next_].line;
     else
-        return walkthrough_.file + ": every entry played";
-    return walkthrough_.file + ":" + std::to_string(line);
+        return rt::printable(walkthrough_.file) + ": every entry played";
+    return rt::printable(walkthrough_.file) + ":" + std::to_string(line);
 }
 
 // Where a pointer event for `path` goes: "A|B|C" is the first of those instances that can take it (the
@@ -199,7 +200,7 @@ bool LevelRunner::aimed(const std::string& path, int line, const LevelView& leve
 std::string LevelRunner::aim(const std::string& path, const LevelView& level, int step, int steps,
                              rt::Point& p) const {
     rt::DisplayObject* object = level.find(path);
-    if (!object) return "the level has no \"" + path + "\"";
+    if (!object) return "the level has no " + rt::quotedExcerpt(path);
     auto at = steps > 0 ? aimAcross(*object, step, steps) : aimAt(*object);
     if (!at) return path + " has nothing on the stage to aim at";
     // A carried copy lands where the pointer is over its target's bounds, whatever takes the press there
@@ -221,7 +222,7 @@ LevelRunner::Step LevelRunner::run(const Action& a, const LevelView& level) {
         if (!aimed(a.paths[0], a.line, level, 0, 0, p)) return Step::Gap;
         tapAt(p);
         if (level.alive() && level.kit().returning())
-            fail(a.line, "the tap on " + a.paths[0] + " was a wrong drop");
+            fail(a.line, "the tap on " + rt::quotedExcerpt(a.paths[0]) + " was a wrong drop");
         return Step::Gap;
     case K::Press:
     case K::Release:
@@ -255,8 +256,8 @@ LevelRunner::Step LevelRunner::run(const Action& a, const LevelView& level) {
     case K::Until:
         if (level.holds(a.until)) return Step::Next;
         if (progress_++ >= a.count) {
-            fail(a.line, "waited " + std::to_string(a.count) + " frames for \"" + a.until.describe() +
-                             "\"; " + level.state(a.until));
+            fail(a.line, "waited " + std::to_string(a.count) + " frames for " +
+                             rt::quotedExcerpt(a.until.describe()) + "; " + level.state(a.until));
         }
         return Step::Gap;
     case K::Shot:
@@ -267,7 +268,7 @@ LevelRunner::Step LevelRunner::run(const Action& a, const LevelView& level) {
         if (!strategy_) {
             strategy_ = makeStrategy(a.name, a.args);
             if (!strategy_) {
-                fail(a.line, "no strategy \"" + a.name + "\"");
+                fail(a.line, "no strategy " + rt::quotedExcerpt(a.name));
                 return Step::Gap;
             }
         }

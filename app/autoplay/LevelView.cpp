@@ -10,6 +10,7 @@
 #include "runtime/LastFound.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
+#include "runtime/library/PrintableText.hpp"
 #include "runtime/library/Symbol.hpp"
 
 #include <deque>
@@ -155,7 +156,7 @@ std::string LevelView::stateOne(const Condition& c) const {
     case K::Open:
     case K::Set: {
         const cw::Asker* a = asker(c.asker);
-        if (!a) return "the level has no asker " + c.asker;
+        if (!a) return "the level has no asker " + rt::quotedExcerpt(c.asker);
         std::string s = c.asker + "'s wish is \"" + a->nextAction() + "\"";
         if (a->servedAlready())
             s += ", served";
@@ -172,7 +173,7 @@ std::string LevelView::stateOne(const Condition& c) const {
     case K::Popup:
         return "the popup is not at rest";
     default:
-        return c.subject + " is " + clipState(find(c.subject));
+        return rt::quotedExcerpt(c.subject) + " is " + clipState(find(c.subject));
     }
 }
 

@@ -403,11 +403,15 @@ bool Player::thumbnailGap() {
         timedOut_ = false;
         leftLevels_.clear();
         // Nothing of the visit before carries over: a re-entry it left pending, the level it had in play
-        // (a back key before this visit's first level would resume there).
+        // (a back key before this visit's first level would resume there), and the level the stuck
+        // limit left with its walkthrough (it would be taken for this visit's level, gone unrecorded).
         reentering_ = false;
         resumeAt_ = 0;
         levelNumber_ = 0;
         levelRecorded_ = false;
+        level_ = LevelView();
+        runner_.reset();
+        handedOver_ = false;
     }
     tapAt(*at);
     idle_ = 0;

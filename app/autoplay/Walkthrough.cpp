@@ -1,6 +1,9 @@
 #include "app/autoplay/Walkthrough.hpp"
 
+#include "app/BoundedTextFile.hpp"
 #include "app/TextPieces.hpp"
+
+#include "runtime/library/PrintableText.hpp"
 
 #include "shell/SWCClass.hpp"
 
@@ -8,15 +11,14 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <span>
-#include <sstream>
 #include <string_view>
 
 namespace app::autoplay {
 namespace {
 
 using Words = std::span<const std::string_view>; // views into the file's text
+using rt::quotedExcerpt;
 
 struct Line {
     int number = 0;
@@ -25,7 +27,7 @@ struct Line {
 };
 
 // The lines of a file that hold words (a `#` starts a comment), each with its words: views into the
-// text, all kept in one list.
+// text, all kept in one list. At most kMostTextFileLines of them are kept.
 class Lines {
 public:
     explicit Lines(std::string_view text) {
@@ -33,10 +35,16 @@ public:
         int number = 0;
         forEachPiece(text, '\n', [&](std::string_view raw) {
             ++number;
+            if (over_) return;
             raw = raw.substr(0, raw.find('#'));
             const std::size_t first = words_.size();
             forEachWord(raw, [&](std::string_view word) { words_.push_back(word); });
             if (words_.size() == first) return;
+            if (lines_.size() == kMostTextFileLines) {
+                words_.resize(first);
+                over_ = number;
+                return;
+            }
             lines_.push_back({number, raw[0] == ' ' || raw[0] == '\t', {}});
             firstWords.push_back(first);
         });
@@ -48,10 +56,13 @@ public:
     }
     auto begin() const { return lines_.begin(); }
     auto end() const { return lines_.end(); }
+    // The first line with words past the bound, or 0.
+    int over() const { return over_; }
 
 private:
     std::vector<std::string_view> words_;
     std::vector<Line> lines_;
+    int over_ = 0;
 };
 
 bool toInt(std::string_view text, int& out) {
@@ -69,8 +80,32 @@ std::string joined(const Words& words, std::size_t from) {
     return text;
 }
 
+// A message about a file, or a line of it (0 for none): printable, whatever the file holds.
 std::string at(const std::string& file, int line, const std::string& what) {
-    return file + ":" + std::to_string(line) + ": " + what;
+    return rt::printable(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + what);
+}
+
+// Reads every line of `text` into a P through `read(line, p)`, which gives an error text or "": the first
+// error, with its file and line, ends the reading, and so does a line past the bound.
+template <class P, class Read> P readLines(const std::string& text, const std::string& file, Read read) {
+    P p;
+    const Lines lines(text);
+    for (const Line& line : lines)
+        if (std::string error = read(line, p); !error.empty()) {
+            p.error = at(file, line.number, error);
+            return p;
+        }
+    if (lines.over())
+        p.error = at(file, lines.over(), "more than " + std::to_string(kMostTextFileLines) + " lines");
+    return p;
+}
+
+std::string unexpectedAfter(std::string_view word) {
+    return "unexpected " + quotedExcerpt(word) + " after the condition";
+}
+
+std::string unknownLine(std::string_view word) {
+    return "unknown line " + quotedExcerpt(word);
 }
 
 std::string readOneCondition(const Words& w, std::size_t from, Condition& c, std::size_t& used);
@@ -108,8 +143,7 @@ std::string readOneCondition(const Words& w, std::size_t from, Condition& c, std
         c.subject = w[from + 1] == "nothing" ? std::string_view() : w[from + 1];
         used = 2;
         if (n >= 4 && w[from + 2] == "frame") {
-            if (!toInt(w[from + 3], c.frame) || c.frame < 1)
-                return "bad frame \"" + std::string(w[from + 3]) + "\"";
+            if (!toInt(w[from + 3], c.frame) || c.frame < 1) return "bad frame " + quotedExcerpt(w[from + 3]);
             used = 4;
         }
         return {};
@@ -136,8 +170,7 @@ std::string readOneCondition(const Words& w, std::size_t from, Condition& c, std
         if (!need(2)) return "frame needs an instance path and a frame number";
         c.kind = K::Frame;
         c.subject = w[from + 1];
-        if (!toInt(w[from + 2], c.frame) || c.frame < 1)
-            return "bad frame \"" + std::string(w[from + 2]) + "\"";
+        if (!toInt(w[from + 2], c.frame) || c.frame < 1) return "bad frame " + quotedExcerpt(w[from + 2]);
         used = 3;
         return {};
     }
@@ -146,7 +179,7 @@ std::string readOneCondition(const Words& w, std::size_t from, Condition& c, std
         used = 1;
         return {};
     }
-    return "unknown condition \"" + word + "\"";
+    return "unknown condition " + quotedExcerpt(word);
 }
 
 std::string readAction(const Line& line, Action& a) {
@@ -193,9 +226,9 @@ std::string readAction(const Line& line, Action& a) {
         const std::size_t rest = w.size() - 1 - used;
         if (rest == 2 && w[1 + used] == "max") {
             if (!toInt(w[2 + used], a.count) || a.count < 1)
-                return "bad maximum \"" + std::string(w[2 + used]) + "\"";
+                return "bad maximum " + quotedExcerpt(w[2 + used]);
         } else if (rest != 0) {
-            return "unexpected \"" + std::string(w[1 + used]) + "\" after the condition";
+            return unexpectedAfter(w[1 + used]);
         }
         return {};
     }
@@ -212,14 +245,13 @@ std::string readAction(const Line& line, Action& a) {
         a.args.assign(w.begin() + 2, w.end());
         return {};
     }
-    return "unknown action \"" + word + "\"";
+    return "unknown action " + quotedExcerpt(word);
 }
 
 std::string readTrigger(const Line& line, Condition& c) {
     std::size_t used = 0;
     if (auto e = readCondition(line.words, 1, c, used); !e.empty()) return e;
-    if (1 + used != line.words.size())
-        return "unexpected \"" + std::string(line.words[1 + used]) + "\" after the condition";
+    if (1 + used != line.words.size()) return unexpectedAfter(line.words[1 + used]);
     return {};
 }
 
@@ -232,12 +264,7 @@ std::string readTap(const Line& line, ScreenTap& tap) {
 }
 
 std::string readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path);
-    if (!in) return path + ": cannot be read";
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return {};
+    return readBoundedTextFile(path, "walkthrough", text);
 }
 
 std::string lower(std::string s) {
@@ -283,12 +310,10 @@ std::string Condition::describeOne() const {
 }
 
 ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& file) {
-    ParsedWalkthrough p;
-    Walkthrough& wt = p.walkthrough;
-    wt.file = file;
     Entry* block = nullptr; // the `any` block being read
-    auto entries = [&]() -> std::vector<Entry>& { return block ? block->any : wt.entries; };
-    for (const Line& line : Lines(text)) {
+    auto p = readLines<ParsedWalkthrough>(text, file, [&](const Line& line, ParsedWalkthrough& p) {
+        Walkthrough& wt = p.walkthrough;
+        auto entries = [&]() -> std::vector<Entry>& { return block ? block->any : wt.entries; };
         std::string error;
         const std::string_view word = line.words[0];
         if (line.indented) {
@@ -307,7 +332,7 @@ ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& f
                 error = "any takes \"until\" and the condition that ends the block";
             else if (error = readCondition(line.words, 2, e.trigger, used);
                      error.empty() && 2 + used != line.words.size())
-                error = "unexpected \"" + std::string(line.words[2 + used]) + "\" after the condition";
+                error = unexpectedAfter(line.words[2 + used]);
             if (error.empty()) {
                 wt.entries.push_back(std::move(e));
                 block = &wt.entries.back();
@@ -343,25 +368,22 @@ ParsedWalkthrough parseWalkthrough(const std::string& text, const std::string& f
             e.line = line.number;
             error = readTrigger(line, e.trigger);
         } else {
-            error = "unknown line \"" + std::string(word) + "\" (actions are indented under an \"on\" line)";
+            error = unknownLine(word) + " (actions are indented under an \"on\" line)";
         }
-        if (!error.empty()) {
-            p.error = at(file, line.number, error);
-            return p;
-        }
-    }
+        return error;
+    });
+    p.walkthrough.file = file;
+    if (!p.error.empty()) return p;
     if (block)
         p.error = at(file, block->line, "an \"any\" block without its \"end\"");
-    else if (wt.level.empty())
-        p.error = file + ": no \"level\" line";
+    else if (p.walkthrough.level.empty())
+        p.error = at(file, 0, "no \"level\" line");
     return p;
 }
 
 ParsedFlow parseFlow(const std::string& text, const std::string& file) {
-    ParsedFlow p;
-    Flow& f = p.flow;
-    f.file = file;
-    for (const Line& line : Lines(text)) {
+    auto p = readLines<ParsedFlow>(text, file, [](const Line& line, ParsedFlow& p) {
+        Flow& f = p.flow;
         const auto& w = line.words;
         std::string error;
         auto single = [&](std::string& slot) {
@@ -385,31 +407,27 @@ ParsedFlow parseFlow(const std::string& text, const std::string& file) {
         else if (w[0] == "leave")
             error = readTap(line, f.leave.emplace_back());
         else
-            error = "unknown line \"" + std::string(w[0]) + "\"";
-        if (!error.empty()) {
-            p.error = at(file, line.number, error);
-            return p;
-        }
-    }
+            error = unknownLine(w[0]);
+        return error;
+    });
+    Flow& f = p.flow;
+    f.file = file;
+    if (!p.error.empty()) return p;
     for (const auto& [slot, word] :
          {std::pair{&f.episode, "episode"}, {&f.thumbnail, "thumbnail"}, {&f.won, "won"}, {&f.lost, "lost"}})
         if (slot->empty()) {
-            p.error = file + ": no \"" + word + "\" line";
+            p.error = at(file, 0, "no \"" + std::string(word) + "\" line");
             return p;
         }
     return p;
 }
 
 ParsedHost parseHost(const std::string& text, const std::string& file) {
-    ParsedHost p;
-    HostFlow& h = p.host;
-    h.file = file;
-    for (const Line& line : Lines(text)) {
+    auto p = readLines<ParsedHost>(text, file, [](const Line& line, ParsedHost& p) {
+        HostFlow& h = p.host;
         const auto& w = line.words;
-        std::string error;
-        if (line.indented)
-            error = "host lines are not indented";
-        else if (w[0] == "menu" && w.size() == 2)
+        if (line.indented) return std::string("host lines are not indented");
+        if (w[0] == "menu" && w.size() == 2)
             h.menu = w[1];
         else if (w[0] == "episodes" && w.size() > 1)
             h.episodes.assign(w.begin() + 1, w.end());
@@ -418,18 +436,18 @@ ParsedHost parseHost(const std::string& text, const std::string& file) {
         else if (w[0] == "loadfailed" && w.size() > 2)
             h.loadFailedPath = w[1], h.loadFailedText = joined(w, 2);
         else if (w[0] == "tap")
-            error = readTap(line, h.taps.emplace_back());
+            return readTap(line, h.taps.emplace_back());
         else if (w[0] == "back")
-            error = readTap(line, h.back.emplace_back());
+            return readTap(line, h.back.emplace_back());
         else
-            error = "unknown line \"" + std::string(w[0]) + "\"";
-        if (!error.empty()) {
-            p.error = at(file, line.number, error);
-            return p;
-        }
-    }
+            return unknownLine(w[0]);
+        return std::string();
+    });
+    HostFlow& h = p.host;
+    h.file = file;
+    if (!p.error.empty()) return p;
     if (h.menu.empty())
-        p.error = file + ": no \"menu\" line";
+        p.error = at(file, 0, "no \"menu\" line");
     else if (h.episodes.empty())
         h.episodes.assign(shell::SWCClass::gamelist.begin(), shell::SWCClass::gamelist.end());
     return p;
@@ -483,8 +501,9 @@ ParsedFlow loadEpisode(const std::string& dir, const std::string& episode) {
         const Walkthrough& w = wt.walkthrough;
         for (const auto& other : p.flow.walkthroughs)
             if (other.level == w.level && other.number == w.number && other.returning == w.returning) {
-                p.error = path.string() + ": level " + other.level +
-                          " has a walkthrough for the same visit in " + other.file;
+                p.error = at(path.string(), 0,
+                             "level " + quotedExcerpt(other.level) +
+                                 " has a walkthrough for the same visit in " + other.file);
                 return p;
             }
         p.flow.walkthroughs.push_back(std::move(wt.walkthrough));

@@ -2,6 +2,7 @@
 
 #include "runtime/library/LibraryLimits.hpp"
 #include "runtime/library/LibraryWhere.hpp"
+#include "runtime/library/PngHeader.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace rt {
@@ -193,6 +195,21 @@ void checkSoundTotal(const Library& library, const std::string& file, std::vecto
         .at("sounds")
         .error("all sounds together last " + std::to_string(static_cast<long long>(std::ceil(total))) +
                " ms; at most " + std::to_string(static_cast<long long>(limits::kAllSoundsMs)));
+}
+
+void checkPngTotal(const Library& library, const std::string& file, std::vector<std::string>& errors) {
+    std::unordered_set<std::string_view> counted; // the renderer decodes a file once, whoever names it
+    std::uint64_t total = 0;
+    forEachLook(library, [&](const Look& look) {
+        for (const std::string& png : look.pngFrames) {
+            PngSize size;
+            if (counted.insert(png).second && pngProblem(png, &size).empty()) total += size.decodedBytes();
+        }
+    });
+    if (total <= limits::kAllPngBytes) return;
+    LibraryWhere(file, errors)
+        .error("all PNG frames together decode to " + std::to_string(total) + " bytes; at most " +
+               std::to_string(limits::kAllPngBytes));
 }
 
 } // namespace rt

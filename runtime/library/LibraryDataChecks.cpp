@@ -207,6 +207,7 @@ void checkLibraryData(const Library& library, const std::string& file, std::vect
     checkSymbolReferences(
         library, [&file](const std::string&) -> const std::string& { return file; }, errors);
     checkSoundTotal(library, file, errors);
+    checkPngTotal(library, file, errors);
 }
 
 } // namespace rt

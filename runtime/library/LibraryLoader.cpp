@@ -48,6 +48,7 @@ public:
                 [this](const std::string& symbol) -> const std::string& { return symbolFile_.at(symbol); },
                 errors_);
         checkSoundTotal(library_, library_.file, errors_);
+        checkPngTotal(library_, library_.file, errors_);
         LibraryLoadResult result;
         if (errors_.empty()) result.library = std::make_shared<const Library>(std::move(library_));
         result.errors = std::move(errors_);

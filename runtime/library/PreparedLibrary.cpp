@@ -97,14 +97,6 @@ bool fileUnchanged(const std::string& path, std::uint64_t size, std::uint64_t ha
     return content.value() == hash;
 }
 
-template <class Visit> void forEachLook(Library& library, Visit visit) {
-    for (auto& [name, symbol] : library.symbols) {
-        visit(symbol.look);
-        for (FrameLook& frameLook : symbol.frameLooks)
-            visit(frameLook.look);
-    }
-}
-
 // The files the prepared form was made from, each still as it was and still inside the folder.
 bool sourcesUnchanged(const std::vector<Source>& sources, const std::string& rootFile,
                       const FolderNames& names) {
@@ -225,6 +217,8 @@ LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::strin
         const fs::path folder = fs::path(rootFile).parent_path();
         const FolderNames names({folder, folder});
         if (!reader.atEnd() || !sourcesUnchanged(sources, rootFile, names)) return nullptr;
+        // The PNG frames first: the checks read their headers to bound what they decode to.
+        if (!findPngFrames(library, names)) return nullptr;
         std::vector<std::string> errors;
         checkLibraryData(library, preparedFile, errors);
         if (!errors.empty()) {
@@ -235,7 +229,6 @@ LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::strin
                     "; reading " + rootFile + " instead";
             return nullptr;
         }
-        if (!findPngFrames(library, names)) return nullptr;
         for (auto& [name, symbol] : library.symbols)
             symbol.indexLabels();
         library.file = rootFile;

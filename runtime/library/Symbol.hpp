@@ -149,4 +149,14 @@ struct Library {
     bool operator==(const Library&) const = default;
 };
 
+// Calls `visit` with every look of a library (a Library or a const one): each symbol's own look and
+// those of its frame spans.
+template <class L, class Visit> void forEachLook(L& library, Visit visit) {
+    for (auto& [name, symbol] : library.symbols) {
+        visit(symbol.look);
+        for (auto& frameLook : symbol.frameLooks)
+            visit(frameLook.look);
+    }
+}
+
 } // namespace rt

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using namespace app::autoplay;
@@ -52,9 +55,11 @@ TEST(Walkthrough, ParsesAnyBlocksAndJoinedConditions) {
 }
 
 struct Refused {
-    const char* text;
-    const char* error;
+    std::string text;
+    std::string error;
 };
+
+const std::string kLongWord(300, 'x');
 
 class RefusedWalkthrough : public ::testing::TestWithParam<Refused> {};
 
@@ -84,8 +89,35 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"level L\non popup and\n", "w:2: a condition is missing"},
         Refused{"level L\nnumber 0\n", "w:2: number takes the level number the walkthrough plays under"},
         Refused{"level L\nvisit second\n", "w:2: visit takes \"first\" or \"return\""},
-        Refused{"level L\ntap x\n", "w:2: unknown line \"tap\" (actions are indented under an \"on\" line)"}),
+        Refused{"level L\ntap x\n", "w:2: unknown line \"tap\" (actions are indented under an \"on\" line)"},
+        // What a message quotes from the file: control bytes escaped, at most 200 characters of a word.
+        Refused{"level L\non popup\n    jump\x1b]0;title\x07\n",
+                "w:3: unknown action \"jump\\x1b]0;title\\x07\""},
+        Refused{"level L\non popup \x1b[2J\n", "w:2: unexpected \"\\x1b[2J\" after the condition"},
+        Refused{"level L\non " + kLongWord + "\n",
+                "w:2: unknown condition \"" + kLongWord.substr(100) + "\"..."},
+        Refused{"level L\non popup\n    until frame a " + kLongWord + "\n",
+                "w:3: bad frame \"" + kLongWord.substr(100) + "\"..."}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A walkthrough is bounded as a test script is: at most 1000000 lines that hold words, and 16 MiB.
+TEST(Walkthrough, LongWalkthroughsStayWithinBounds) {
+    std::string most = "level L\non popup\n";
+    for (int i = 2; i < 1000000; ++i)
+        most += "    wait 1\n";
+    EXPECT_EQ(parseWalkthrough(most, "w").error, "");
+    EXPECT_EQ(parseWalkthrough(most + "\n# a comment\n    wait 1\n", "w").error,
+              "w:1000003: more than 1000000 lines");
+
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "cw_big_walkthroughs";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "host") << "menu m\n";
+    std::filesystem::resize_file(dir / "host", (16u << 20) + 1);
+    EXPECT_EQ(loadHost(dir.string()).error,
+              (dir / "host").string() + ": the walkthrough has 16777217 bytes; at most 16777216");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(loadHost(dir.string()).error, (dir / "host").string() + ": cannot read the walkthrough");
+}
 
 TEST(Flow, NeedsItsEpisodeThumbnailAndEndScreens) {
     auto p = parseFlow("episode E\nthumbnail menu.E\ntap welcome.play start\ntap card.go\nwon youWin\n", "f");

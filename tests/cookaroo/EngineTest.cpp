@@ -63,8 +63,28 @@ TEST_F(Engine, AWrongDropIsReported) {
     ASSERT_TRUE(enterLevel(1, 3, [this] { return open("H", "wantBall"); }));
     auto problems = run("level Step1_Cookaroo\non open H wantBall\n    tap ball\n    tap rufo\n");
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("inline:4: the tap on rufo was a wrong drop"), std::string::npos)
+    EXPECT_NE(problems[0].find("inline:4: the tap on \"rufo\" was a wrong drop"), std::string::npos)
         << problems[0];
+}
+
+// What a problem quotes from the walkthrough is printable, and at most 200 characters of it.
+TEST_F(Engine, AProblemQuotesTheWalkthroughPrintableAndShort) {
+    ASSERT_TRUE(enterLevel(1, 0));
+    const std::string path = "\x1b[2J" + std::string(300, 'x');
+    const std::string quoted = "\"\\x1b[2J" + std::string(196, 'x') + "\"...";
+    const struct {
+        std::string action, problem;
+    } cases[] = {
+        {"tap " + path, "the level has no " + quoted},
+        {"until visible " + path + " max 1", "waited 1 frames for \"visible \\x1b[2J" +
+                                                 std::string(188, 'x') + "\"...; " + quoted +
+                                                 " is not there"},
+    };
+    for (const auto& c : cases) {
+        auto problems = run("level Step1_Cookaroo\non carrying nothing\n    " + c.action + "\n");
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0], "autoplay: inline:3: " + c.problem);
+    }
 }
 
 // A strategy that taps its arguments in turn, one a gap.

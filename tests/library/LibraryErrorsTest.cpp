@@ -2,6 +2,11 @@
 
 #include "LibraryTestSupport.hpp"
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 namespace {
 
 struct BadCase {
@@ -237,6 +242,43 @@ TEST(MalformedLibrary, TextsLongerThan64KiBAreRefused) {
     EXPECT_TRUE(
         rt::loadLibraryFromString(lib + R"({"look": {"caption": ")" + word.substr(1) + "\"}}}}", "lib.json")
             .ok());
+}
+
+// A library's PNG frames together decode to at most 2 MiB, by the sizes their headers give, each file
+// counted once however many looks name it.
+TEST(MalformedLibrary, PngFramesTogetherAreBoundedByTheirDecodedSize) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / ("cw_png_bound_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    writePngHeader((dir / "whole.png").string(), 1024, 512); // 2 MiB decoded: the whole bound
+    writePngHeader((dir / "half.png").string(), 512, 512);
+    writePngHeader((dir / "dot.png").string(), 1, 1);
+    std::ofstream(dir / "other.png") << "not a PNG: the renderer says so when it is drawn";
+    const std::string root = (dir / "library.json").string();
+    const auto over = [&](const std::string& bytes) {
+        return root + ": all PNG frames together decode to " + bytes + " bytes; at most 2097152";
+    };
+    const struct {
+        std::string symbols, error; // no error: the library loads
+    } cases[] = {
+        {R"("a": {"look": {"pngFrames": "whole.png"}})", ""},
+        {R"("a": {"look": {"pngFrames": ["whole.png", "other.png"]}})", ""},
+        {R"("a": {"look": {"pngFrames": ["whole.png", "dot.png"]}})", over("2097156")},
+        {R"("a": {"frames": 2, "look": {"pngFrames": "whole.png"}, "frameLooks": {"2": {"pngFrames": "dot.png"}}})",
+         over("2097156")},
+        {R"("a": {"look": {"pngFrames": ["half.png", "half.png"]}}, "b": {"look": {"pngFrames": "whole.png"}},
+            "c": {"look": {"pngFrames": "whole.png"}})",
+         over("3145728")},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(root) << R"({"module": "T", "symbols": {)" + c.symbols + "}}";
+        const rt::LibraryLoadResult r = rt::loadLibrary(root, "");
+        if (c.error.empty())
+            EXPECT_TRUE(r.ok()) << c.symbols << "\n" << joinLines(r.errors);
+        else
+            expectOneError(r, {c.error});
+    }
+    fs::remove_all(dir);
 }
 
 TEST_P(MalformedLibrary, GivesOneLineNamingFileSymbolAndField) {

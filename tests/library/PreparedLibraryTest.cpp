@@ -118,6 +118,9 @@ const StaleCase kStaleCases[] = {
      [](const fs::path& lib, const fs::path&) { replaceIn(lib / "library.json", "\"Test\"", "\"Tost\""); }},
     {"IncludeGone", [](const fs::path& lib, const fs::path&) { fs::remove(lib / "levels/poses.json"); }},
     {"PngGone", [](const fs::path& lib, const fs::path&) { fs::remove(lib / "levels/art/pose.png"); }},
+    // The header of a PNG frame now gives a picture past what a library's frames may decode to together.
+    {"PngGrown", [](const fs::path& lib,
+                    const fs::path&) { writePngHeader((lib / "levels/art/pose.png").string(), 2048, 2048); }},
     // The same bytes, but through a link out of the folder: the JSON refuses it, so must the prepared form.
     {"IncludeLinksOut",
      [](const fs::path& lib, const fs::path&) {

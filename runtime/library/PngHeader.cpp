@@ -1,4 +1,4 @@
-#include "render/PngCheck.hpp"
+#include "runtime/library/PngHeader.hpp"
 
 #include <cstdint>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 namespace rt {
 
-std::string pngProblem(const std::string& file) {
+std::string pngProblem(const std::string& file, PngSize* size) {
     // Signature (8 bytes), then the IHDR chunk: length (4), type (4), width (4), height (4), big-endian.
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     unsigned char head[24] = {};
@@ -24,6 +24,7 @@ std::string pngProblem(const std::string& file) {
     if (width > kMostPngSide || height > kMostPngSide)
         return std::to_string(width) + " x " + std::to_string(height) + " pixels; at most " +
                std::to_string(kMostPngSide) + " x " + std::to_string(kMostPngSide);
+    if (size) *size = {width, height};
     return {};
 }
 
