@@ -604,6 +604,13 @@ void LevelKit::served(const Asker* by, bool last, const std::function<void()>& r
     if (reaction) reaction();
 }
 
+LevelKit::Gate LevelKit::whileOpen(const std::string& suffix, const std::string& wish) const {
+    return [this, suffix, wish] {
+        const Asker* a = findAsker(suffix);
+        return a && wants(*a, wish);
+    };
+}
+
 bool LevelKit::completeWish(Asker& a, const std::string& wish) {
     return awaits(a, wish) && serve(a);
 }

@@ -186,6 +186,10 @@ public:
     virtual void bubbleOpened(rt::MovieClip& bubble) = 0;
     Asker* askerOfBubble(const rt::MovieClip& bubble);
     // Wishes served by rows: a drop of a carried copy, a tap on an instance.
+    using Gate = std::function<bool()>; // a row's further test of the level
+    // A row's test: the asker's wish `wish` open by the form's test, where the row itself serves none of
+    // it (a pick that lifts what the wish asks for).
+    Gate whileOpen(const std::string& suffix, const std::string& wish) const;
     void addDrop(DropRule rule) { wishes_.addDrop(std::move(rule)); }
     void addTap(TapRule rule) { wishes_.addTap(std::move(rule)); }
     // Picks by name and what a pick prepares, as rows.

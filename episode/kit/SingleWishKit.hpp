@@ -58,7 +58,6 @@ struct SingleWishRow {
 class SingleWishKit : public BubbleKit {
 public:
     using Row = SingleWishRow;
-    using Gate = std::function<bool()>;
     static constexpr double KEEP = std::numeric_limits<double>::quiet_NaN();
     SingleWishKit(LevelBase& level, const KitSettings& settings, LevelConstants constants, SingleWishRow row);
     ~SingleWishKit() override;
