@@ -555,7 +555,7 @@ bool LevelKit::runPicks(const Tap& tap) {
     const auto match = wishes_.pickFor(tap.name, holder());
     if (!match.rule) return false;
     const PickRule& rule = *match.rule;
-    served(match.asker, rule.last, [this, &rule] {
+    served(match.asker, rule.last, rule.barStep, [this, &rule] {
         if (rule.tap)
             rule.tap();
         else
@@ -590,18 +590,26 @@ void LevelKit::runDrops(const Tap&) {
         if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
             target->mouseEnabled = false;
     if (!rule.keepsCopy) removeDragObject();
-    served(match.asker, rule.last, rule.then);
+    served(match.asker, rule.last, rule.barStep, rule.then);
 }
 
 void LevelKit::runTaps(const Tap& tap) {
     const auto match = wishes_.tapFor(tap.name, holder());
-    if (match.rule) served(match.asker, match.rule->last, match.rule->then);
+    if (match.rule) served(match.asker, match.rule->last, match.rule->barStep, match.rule->then);
 }
 
-void LevelKit::served(const Asker* by, bool last, const std::function<void()>& reaction) {
-    if (by && !serve(asker(by->row().suffix))) return;
+void LevelKit::served(const Asker* by, bool last, int barStep, const std::function<void()>& reaction) {
+    if (by && !serveStepping(asker(by->row().suffix), barStep)) return;
     if (last) score_.lastWishServed();
     if (reaction) reaction();
+}
+
+bool LevelKit::serveStepping(Asker& a, int barStep) {
+    if (barStep == 0) return serve(a);
+    const int levelStep = std::exchange(constants_.barStep, barStep);
+    const bool done = serve(a);
+    constants_.barStep = levelStep;
+    return done;
 }
 
 LevelKit::Gate LevelKit::whileOpen(const std::string& suffix, const std::string& wish) const {

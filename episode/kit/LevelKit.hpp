@@ -346,7 +346,8 @@ private:
     virtual void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
     void runProps();
     // A fitting row's wish served (none: nothing to serve), then its last-wish mark and its reaction.
-    void served(const Asker* by, bool last, const std::function<void()>& reaction);
+    void served(const Asker* by, bool last, int barStep, const std::function<void()>& reaction);
+    bool serveStepping(Asker& asker, int barStep); // served with the row's bar step (0: the level's)
     const Asker* holderOf(const std::string& suffix, const std::string& wish, bool atOpenBubble) const;
     WishBook::Holder holder() const;
     double parkX() const;

@@ -358,6 +358,18 @@ TEST_F(BubbleLevel, CompletingAWishServesOnlyTheWishTheAskerHolds) {
     EXPECT_FALSE(lvl().completeWish(heroine(), "milk")) << "once";
 }
 
+// A row that gives its own bar step serves with it; the level's step is back for the next serve.
+TEST_F(BubbleLevel, ARowsOwnBarStepServesItsWishAlone) {
+    lvl().addPick({.name = "bottle", .asker = "H", .wish = "milk", .tap = [] {}, .barStep = 2});
+    untilFirstWishOpen();
+    tapTarget("bottle");
+    EXPECT_EQ(lvl().gameScore(), 100);
+    EXPECT_EQ(lvl().barFrame(), 3) << "the row's 2 frames, not the level's 8";
+    lvl().post(brother(), "hug");
+    ASSERT_TRUE(lvl().completeWish(brother(), "hug"));
+    EXPECT_EQ(lvl().barFrame(), 11);
+}
+
 // A drop row may take the wish alone, whatever its bubble shows, under a further test of the level.
 class EarlyDropRow : public BubbleLevel, public ::testing::WithParamInterface<bool> {};
 
