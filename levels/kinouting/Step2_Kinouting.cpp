@@ -65,10 +65,6 @@ DropRule keepingTarget(DropRule rule) {
 constexpr const char* LOOSE_BARS[] = {"blue1",  "pink1", "pink2", "green1", "green2",
                                       "green3", "red1",  "red2",  "red3",   "red4"};
 
-bool isLooseBar(const std::string& name) {
-    return std::find(std::begin(LOOSE_BARS), std::end(LOOSE_BARS), name) != std::end(LOOSE_BARS);
-}
-
 } // namespace
 
 Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
@@ -149,21 +145,6 @@ void Step2_Kinouting::wishOpened(Asker& a) {
     }
 }
 
-std::string Step2_Kinouting::copyFor(const std::string& name) {
-    if (name == "paper") return "Dpaper";
-    if (name == "planePart") return "Dpart";
-    if (name == "gift3") return "Dbox";
-    if (name == "hitPaper" || name == "hitGift1") return "Dplane";
-    if (isLooseBar(name)) return "DxyloPart";
-    return "D" + name;
-}
-
-std::string Step2_Kinouting::homeFor(const std::string& name) {
-    if (name == "hitPaper") return "sheet"; // the plane comes off the assembly sheet
-    if (name == "hitGift1") return "gift2"; // and later out of the box in front of Rufo
-    return name;
-}
-
 void Step2_Kinouting::actProp() {
     const std::string& copy = dragObject()->name;
     const Asker& h = asker("H");
@@ -206,7 +187,8 @@ void Step2_Kinouting::returned() {
     }
 }
 
-// The picks: the sheets, parts, box and plane while their wish is open, the gift boxes and the plays
+// The picks: the sheets, parts, box and plane while their wish is open (the plane off the assembly sheet,
+// later out of the box in front of Rufo), the gift boxes and the plays
 // Rufo asks for (each scoring two bar frames), Nuvi and Rufo lifted, and the xylophone's loose bars, the
 // blue one first.
 void Step2_Kinouting::pickRows() {
@@ -214,12 +196,12 @@ void Step2_Kinouting::pickRows() {
         return [this, wish] { return wants(asker("H"), wish + std::to_string(partCnt)); };
     };
     addPicks({
-        {.name = "paper", .when = wantsNext("wantPaper")},
-        {.name = "planePart", .when = wantsNext("wantPart")},
-        {.name = "gift3", .when = whileOpen("H", "wantBox")},
-        {.name = "gift3", .when = whileOpen("H", "wantGift")},
-        {.name = "hitPaper", .when = whileOpen("H", "wantPlane")},
-        {.name = "hitGift1", .when = whileOpen("M", "wantPlane")},
+        {.name = "paper", .when = wantsNext("wantPaper"), .copy = "Dpaper"},
+        {.name = "planePart", .when = wantsNext("wantPart"), .copy = "Dpart"},
+        {.name = "gift3", .when = whileOpen("H", "wantBox"), .copy = "Dbox"},
+        {.name = "gift3", .when = whileOpen("H", "wantGift"), .copy = "Dbox"},
+        {.name = "hitPaper", .when = whileOpen("H", "wantPlane"), .copy = "Dplane", .home = "sheet"},
+        {.name = "hitGift1", .when = whileOpen("M", "wantPlane"), .copy = "Dplane", .home = "gift2"},
         {.name = "gift1",
          .asker = "H",
          .wish = "openBox",
@@ -246,7 +228,7 @@ void Step2_Kinouting::pickRows() {
     });
     for (const char* bar : LOOSE_BARS) {
         const bool first = std::string(bar) == "blue1";
-        addPick({.name = bar, .when = [this, first] { return first || xyloFlag; }});
+        addPick({.name = bar, .when = [this, first] { return first || xyloFlag; }, .copy = "DxyloPart"});
     }
 }
 

@@ -54,8 +54,6 @@ protected:
     void wishOpened(Asker& asker) override;
     void actProp() override;
     void returned() override;
-    std::string copyFor(const std::string& name) override;
-    std::string homeFor(const std::string& name) override;
 
 private:
     void resetH();
