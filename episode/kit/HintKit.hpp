@@ -71,6 +71,7 @@ protected:
     void bubbleOpened(rt::MovieClip& bubble) override;
 
 private:
+    void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule) override;
     void winCheck();
     int winDelay() const;
 

@@ -168,8 +168,10 @@ public:
     void post(Asker& asker, const std::string& wish);
     // The asker's wish noted without a bubble or a wait (a wish a later step posts, or none shows).
     void noteWish(Asker& asker, const std::string& wish) { asker.noteWish(wish); }
-    // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
-    virtual bool serve(Asker& asker);
+    // The asker's wish `wish` done by the level's own means, where no row can say it (a stroke counted
+    // out, the last of several drops, a scene's end): served as a row serves it. False, and nothing
+    // done, when the asker does not hold that wish unserved (whatever its bubble shows).
+    bool completeWish(Asker& asker, const std::string& wish);
     // Closes the asker's wish without serving it.
     void resetWish(Asker& asker);
     // Told of every wish served, as it is served (the art checks compare a bubble with what served its
@@ -184,6 +186,10 @@ public:
     virtual void bubbleOpened(rt::MovieClip& bubble) = 0;
     Asker* askerOfBubble(const rt::MovieClip& bubble);
     // Wishes served by rows: a drop of a carried copy, a tap on an instance.
+    using Gate = std::function<bool()>; // a row's further test of the level
+    // A row's test: the asker's wish `wish` open by the form's test, where the row itself serves none of
+    // it (a pick that lifts what the wish asks for).
+    Gate whileOpen(const std::string& suffix, const std::string& wish) const;
     void addDrop(DropRule rule) { wishes_.addDrop(std::move(rule)); }
     void addTap(TapRule rule) { wishes_.addTap(std::move(rule)); }
     // Picks by name and what a pick prepares, as rows.
@@ -271,13 +277,19 @@ protected:
     virtual bool hudTap(const std::string& name); // the episode's link buttons; a level's further HUD names
     virtual void rungDue(Asker&) {}               // an asker's impatience period is out: before its rung
     virtual void lifted() {}                      // a pick: after the rule's fix-up, before actProp
-    // The asker a drop row's wish is asked by: the row's own (the single-wish form: the wish's).
-    virtual const Asker* askerFor(const DropRule& rule, const std::string& wish) const;
+    // The asker a row's wish is asked by: the row's own (the single-wish form: the wish's, where the
+    // row names none).
+    virtual const Asker* askerFor(const std::string& suffix, const std::string& wish) const;
 
     // The form's opening of the asker's wait, which a clip calls by name (actHintH ...).
     virtual void actHint(Asker& asker) = 0;
 
     void noteServe(const Asker* asker, const std::string& wish); // tells the serve watcher, if any
+
+    // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
+    // Temporary here: the levels whose taps are not rows yet call it. Once no level does, it moves to
+    // the kit's private steps (rows, completeWish and the forms serve).
+    virtual bool serve(Asker& asker);
 
     // Shared steps of the two forms.
     void kitSetScreen();
@@ -330,9 +342,14 @@ private:
     std::optional<rt::Point> handStartPointer_; // where the pointer was when the hand first followed it
     bool pointerMoved_ = false;                 // since then: the hand shows at the pointer
     PointerSpace handSpace_;                    // the pointer in the hand's parent's space
-    void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
+    // The form's pick of `copy` from `home`, then the rule's fix-up of the home (a rule may be null).
+    virtual void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
     void runProps();
-    void served(const std::string& suffix, bool last, const std::function<void()>& reaction);
+    // A fitting row's wish served (none: nothing to serve), then its last-wish mark and its reaction.
+    void served(const Asker* by, bool last, int barStep, const std::function<void()>& reaction);
+    bool serveStepping(Asker& asker, int barStep); // served with the row's bar step (0: the level's)
+    const Asker* holderOf(const std::string& suffix, const std::string& wish, bool atOpenBubble) const;
+    WishBook::Holder holder() const;
     double parkX() const;
     const PopupRule& popupRule() const override;
     void handFollows(bool follows) override { carrier_.handFollows(follows); }

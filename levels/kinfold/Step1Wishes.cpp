@@ -1,4 +1,4 @@
-// Level 1's wish chain: the taps that hand out copies or serve, the drop rows in the order the taps test
+// Level 1's wish chain: the picks that hand out copies or serve, the drop rows in the order the taps test
 // them, the hint hand and zones of each open wish, and the happy pause's branches.
 
 #include "Step1_Kinfold.hpp"
@@ -277,91 +277,128 @@ void Step1_Kinfold::servedWantLipStick() {
     park("hitDrawer");
 }
 
-// The pick switch: the taps that hand out a copy or serve a wish, each only while its wish is open;
-// then the props that can be picked at any time.
-void Step1_Kinfold::pick(const std::string& name) {
-    if (name == "hitShoe" && canAct("B", "wantShoe")) {
-        carryOn("Dshoe");
+// The picks: the taps that hand out a copy or serve a wish, each only while its wish is open; the props
+// that can be picked at any time follow them (the kit's pickables).
+void Step1_Kinfold::pickRows() {
+    addPicks({
+        {.name = "hitShoe", .when = whileOpen("B", "wantShoe"), .tap = [this] { shoeTakenForRufo(); }},
+        {.name = "hitShoe", .when = whileOpen("H", "takeShoesAside"), .tap = [this] { shoeTakenFromRufo(); }},
+        {.name = "hitDrawer", .when = whileOpen("H", "wantLipStick"), .tap = [this] { drawerTapped(); }},
+        {.name = "mom", .asker = "M", .wish = "wannaGo", .tap = [this] { servedWannaGo(); }},
+        {.name = "powder",
+         .when = [this] { return frameOf("powder") == 1 && canAct("M", "wantPowder"); },
+         .tap = [this] { powderTaken(); }},
+        {.name = "hitCrib", .when = whileOpen("M", "placeRufo"), .tap = [this] { rufoLiftedFromCrib(); }},
+        {.name = "rufo", .asker = "B", .wish = "clickMe", .tap = [this] { servedClickMe(); }},
+        {.name = "rufo", .when = whileOpen("M", "giveRufo"), .tap = [this] { rufoLiftedForMom(); }},
+        {.name = "hitRufo", .when = whileOpen("H", "placeRufo"), .tap = [this] { rufoLiftedFromFloor(); }},
+        {.name = "nuvi", .asker = "B", .wish = "wantBaloon", .tap = [this] { nuviGivesBalloon(); }},
+        {.name = "hitRattle", .when = whileOpen("H", "keepRattleBack"), .tap = [this] { rattleTakenAway(); }},
+        {.name = "hitDirt", .when = whileOpen("M", "wantDirty"), .tap = [this] { dirtyNappyTaken(); }},
+    });
+}
+
+// The picks' reactions, in the order of the rows.
+
+void Step1_Kinfold::shoeTakenForRufo() {
+    carryOn("Dshoe");
+    pointHand(1);
+    stopEffect(S::SOUND_EAT);
+    send("shoe1", 2);
+    send("rufo", "eatAnimShoe");
+    zone("hitShoe", false);
+}
+
+void Step1_Kinfold::shoeTakenFromRufo() {
+    carryOn("Dshoe", 2);
+    playEffects("mCry");
+    send("rufo", "cry1");
+    pointHand(2);
+    zone("hitShoe1", true);
+    zone("hitShoe", false);
+    park("hitShoe");
+}
+
+// The first tap opens the drawer, the second takes the lipstick out of it.
+void Step1_Kinfold::drawerTapped() {
+    if (frameOf("drawer") == 1) {
+        send("drawer", 2);
+        playEffects("drawer");
+    } else if (frameOf("drawer") == 2) {
+        carryFrom("Dlipstick", 0, "drawer");
         pointHand(1);
-        stopEffect(S::SOUND_EAT);
-        send("shoe1", 2);
-        send("rufo", "eatAnimShoe");
-        zone("hitShoe", false);
-    } else if (name == "hitShoe" && canAct("H", "takeShoesAside")) {
-        carryOn("Dshoe", 2);
-        playEffects("mCry");
-        send("rufo", "cry1");
-        pointHand(2);
-        zone("hitShoe1", true);
-        zone("hitShoe", false);
-        park("hitShoe");
-    } else if (name == "hitDrawer" && canAct("H", "wantLipStick")) {
-        if (frameOf("drawer") == 1) {
-            send("drawer", 2);
-            playEffects("drawer");
-        } else if (frameOf("drawer") == 2) {
-            carryFrom("Dlipstick", 0, "drawer");
-            pointHand(1);
-            send("drawer", 3);
-        }
-    } else if (name == "mom" && canAct("M", "wannaGo")) {
-        serve(M());
-        send("mom", "goAnim");
-        playEffects("appear");
-    } else if (name == "powder" && frameOf("powder") == 1 && canAct("M", "wantPowder")) {
-        send("powder", 2);
-        carryOn("Dpowder");
-        zone("hitDirt", true);
-        pointHand(10);
-    } else if (name == "hitCrib" && canAct("M", "placeRufo")) {
-        zone("hitCrib", false);
-        carryOn("Drufo", 1);
-        zone("hitRufo1", true);
-        send("rufo2", "blank");
-        pointHand(3);
-    } else if (name == "rufo" && canAct("B", "clickMe")) {
-        serve(B());
-        send("rufo", "blank");
-        setCurrent(B(), "rufo1");
-        send("rufo1", "crawl");
-    } else if (name == "rufo" && canAct("M", "giveRufo")) {
-        send("rufo", "blank");
-        setCurrent(B(), "");
-        calm(B());
-        carryOn("Drufo", 2);
-        send("smoke", 1);
-        zone("hitCrib", true);
-        pointHand(9);
-    } else if (name == "hitRufo" && canAct("H", "placeRufo")) {
-        carryOn("Drufo");
-        zone("hitRufo1", true);
-        zone("hitRufo", false);
-        park("hitRufo");
-        stopEffect(S::SOUND_TRY);
-        setCurrent(B(), "");
-        send("rufo1", "blank");
-        pointHand(3);
-    } else if (name == "nuvi" && canAct("B", "wantBaloon")) {
-        serve(B());
-        send("rufo", "blank");
-        send("nuvi", "giveBaloonAnim");
-        pointHand(1);
-    } else if (name == "hitRattle" && canAct("H", "keepRattleBack")) {
-        park("hitRattle");
-        carryOn("Drattle");
-        zone("hitRattle1", true);
-        pointHand(7);
-        send("rufo", "sad1");
-        playEffects("mSob");
-    } else if (name == "hitDirt" && canAct("M", "wantDirty")) {
-        zone("hitDirt", false);
-        send("rufo2", "cryBad");
-        carryOn("Dnappy", 2);
-        zone("hitDust", true);
-        pointHand(11);
-    } else {
-        KinfoldLevel::pick(name);
+        send("drawer", 3);
     }
+}
+
+void Step1_Kinfold::servedWannaGo() {
+    send("mom", "goAnim");
+    playEffects("appear");
+}
+
+void Step1_Kinfold::powderTaken() {
+    send("powder", 2);
+    carryOn("Dpowder");
+    zone("hitDirt", true);
+    pointHand(10);
+}
+
+void Step1_Kinfold::rufoLiftedFromCrib() {
+    zone("hitCrib", false);
+    carryOn("Drufo", 1);
+    zone("hitRufo1", true);
+    send("rufo2", "blank");
+    pointHand(3);
+}
+
+void Step1_Kinfold::servedClickMe() {
+    send("rufo", "blank");
+    setCurrent(B(), "rufo1");
+    send("rufo1", "crawl");
+}
+
+void Step1_Kinfold::rufoLiftedForMom() {
+    send("rufo", "blank");
+    setCurrent(B(), "");
+    calm(B());
+    carryOn("Drufo", 2);
+    send("smoke", 1);
+    zone("hitCrib", true);
+    pointHand(9);
+}
+
+void Step1_Kinfold::rufoLiftedFromFloor() {
+    carryOn("Drufo");
+    zone("hitRufo1", true);
+    zone("hitRufo", false);
+    park("hitRufo");
+    stopEffect(S::SOUND_TRY);
+    setCurrent(B(), "");
+    send("rufo1", "blank");
+    pointHand(3);
+}
+
+void Step1_Kinfold::nuviGivesBalloon() {
+    send("rufo", "blank");
+    send("nuvi", "giveBaloonAnim");
+    pointHand(1);
+}
+
+void Step1_Kinfold::rattleTakenAway() {
+    park("hitRattle");
+    carryOn("Drattle");
+    zone("hitRattle1", true);
+    pointHand(7);
+    send("rufo", "sad1");
+    playEffects("mSob");
+}
+
+void Step1_Kinfold::dirtyNappyTaken() {
+    zone("hitDirt", false);
+    send("rufo2", "cryBad");
+    carryOn("Dnappy", 2);
+    zone("hitDust", true);
+    pointHand(11);
 }
 
 bool Step1_Kinfold::carriedFor(const std::string& copy, const std::string& suffix, const std::string& wish) {

@@ -63,6 +63,7 @@ Step1_Kinfold::Step1_Kinfold() : KinfoldLevel(1, level1()) {
     registerDoors();
     makeTimers();
     addDrops();
+    pickRows();
     addHappyCases();
 }
 

@@ -60,13 +60,13 @@ protected:
     void wishOpened(Asker& a) override;
     void actProp() override;
     void returned() override;
-    void pick(const std::string& name) override;
 
 private:
     void registerDoors();
     void makeTimers();
     void balloonBlownUp();
     void addDrops(); // the drop rows, by where the drop lands
+    void pickRows();
     void placeDrops();
     void setDownDrops();
     void ontoDrops();
@@ -92,6 +92,19 @@ private:
     void servedGiveBird();
     void servedWantDoll();
     void servedWantLipStick();
+    // The picks' reactions, in the order of the rows.
+    void shoeTakenForRufo();
+    void shoeTakenFromRufo();
+    void drawerTapped();
+    void servedWannaGo();
+    void powderTaken();
+    void rufoLiftedFromCrib();
+    void servedClickMe();
+    void rufoLiftedForMom();
+    void rufoLiftedFromFloor();
+    void nuviGivesBalloon();
+    void rattleTakenAway();
+    void dirtyNappyTaken();
     void addHappyCases();
     // What each happy pause ends with, by the label it ends on.
     void afterRufoLaugh();

@@ -1,4 +1,4 @@
-// Level 2's wish chain: the taps that hand out copies or serve, the zone and character drops in the order
+// Level 2's wish chain: the picks that hand out copies or serve, the zone and character drops in the order
 // the taps test them, the spoonfuls of mash, and the hint hand of each open wish.
 
 #include "Step2_Kinfold.hpp"
@@ -16,6 +16,7 @@ using S = KinfoldSounds;
 void Step2_Kinfold::addDrops() {
     placeDrops();
     ontoDrops();
+    spoonfulDrop();
 }
 
 // Drops onto the kitchen's places.
@@ -214,10 +215,16 @@ void Step2_Kinfold::servedGiveMilk() {
     post(H(), "wantCaple");
 }
 
-// A spoonful of mash for the brother is no serve of its own: his eating scores (redDone).
-void Step2_Kinfold::dropTests() {
-    if (!carriesAt("Dspoon", 3) || !canAct("H", "feedFood") || !pointerOver("rufo")) return;
-    removeDragObject();
+// A spoonful of mash for the brother serves nothing of its own: his eating scores (redDone). Tried after
+// every other drop.
+void Step2_Kinfold::spoonfulDrop() {
+    DropRule spoonful{.copy = "Dspoon", .target = "rufo", .then = [this] { spoonfulFed(); }};
+    spoonful.when = [this] { return carriesAt("Dspoon", 3) && canAct("H", "feedFood"); };
+    spoonful.disablesTarget = false;
+    addDrop(spoonful);
+}
+
+void Step2_Kinfold::spoonfulFed() {
     pointHand(1);
     send("Dspoon", 1);
     if (eatCnt == 0) send("bubbleH", 1);
@@ -227,77 +234,113 @@ void Step2_Kinfold::dropTests() {
     send("rufo", "redEatAnim");
 }
 
-void Step2_Kinfold::pick(const std::string& name) {
-    if (name == "greenBowl" && canAct("H", "placeGreen")) {
-        hide("greenBowl");
-        carryOn("DgreenBowl");
-        pointHand(11);
-        zone("hitGreenBowl", true);
-    } else if (name == "greenBowl1" && canAct("B", "wantGreen") && frameOf("greenBowl1") == 1) {
-        step("greenBowl1", 1);
-        carryFrom("Dspoon", 2, "greenBowl1");
-        playEffects("click");
-        pointHand(3);
-    } else if (name == "greenBowl1" && canAct("H", "wantGreen") && frameOf("greenBowl1") == 3) {
-        step("greenBowl1", 1);
-        carryFrom("Dspoon", 2, "greenBowl1");
-        playEffects("click");
-        pointHand(6);
-    } else if (name == "strawBowl1" && canAct("H", "feedFood")) {
-        step("strawBowl1", 1);
-        carryFrom("Dspoon", 3, "strawBowl1");
-        playEffects("click");
-        pointHand(3);
-    } else if (name == "strawBowl3" && canAct("H", "keepBowl")) {
-        send("strawBowl3", "blank");
-        carryOn("DstrawBowl");
-        zone("hitStraw1", true);
-        pointHand(5);
-    } else if (name == "bottle1" && canAct("H", "openCap") && frameOf("bottle1") == 1) {
-        send("bottle1", 2);
-        serve(H());
-        send("nuvi", "normal");
-        post(H(), "wantFMilk");
-    } else if (name == "bottle1" && canAct("H", "heatMilk") && frameOf("bottle1") == 4) {
-        send("bottle1", "blank");
-        zone("hitStove", true);
-        pointHand(10);
-        carryOn("Dbottle", 2);
-    } else if (name == "hitStove" && canAct("H", "giveMilk")) {
-        send("heater", 1);
-        carryOn("Dbottle");
-        park("hitStove");
-        pointHand(3);
-    } else if (name == "hitButton" && canAct("H", "onHeat")) {
-        send("nuvi", "waitAnim");
-        playEffects("heater");
-        loopCnt = 0;
-        bottleWarms.start();
-        serve(H());
-        send("heater.red", 2);
-    } else if (name == "hitButton" && canAct("H", "offHeat")) {
-        send("nuvi", "normal");
-        playEffects("heater");
-        loopCnt = 0;
-        serve(H());
-        send("heater.red", 1);
-        send("rufo", "normal");
-        park("hitButton", -300);
-        zone("hitStove", true);
-        post(H(), "giveMilk");
-        show("toy");
-        send("toy1", "blank");
-        stopEffect(S::SOUND_CLAP);
-        stopEffect(S::SOUND_HANDBELL);
-    } else if (name == "rufo" && canAct("B", "wantYellow")) {
-        serve(B());
-        pointHand(1);
-        send("rufo", "yellowAnim");
-        step("greenBowl1", 1);
-        nuviFlag = true;
-    } else {
-        KinfoldLevel::pick(name);
-    }
+// The picks: the taps that hand out a copy or serve a wish, each while its wish is open; the props that
+// can be picked at any time follow them (the kit's pickables).
+void Step2_Kinfold::pickRows() {
+    addPicks({
+        {.name = "greenBowl", .when = whileOpen("H", "placeGreen"), .tap = [this] { greenBowlTaken(); }},
+        {.name = "greenBowl1",
+         .when = [this] { return canAct("B", "wantGreen") && frameOf("greenBowl1") == 1; },
+         .tap = [this] { greenSpoonTaken(3); }},
+        {.name = "greenBowl1",
+         .when = [this] { return canAct("H", "wantGreen") && frameOf("greenBowl1") == 3; },
+         .tap = [this] { greenSpoonTaken(6); }},
+        {.name = "strawBowl1", .when = whileOpen("H", "feedFood"), .tap = [this] { mashSpoonTaken(); }},
+        {.name = "strawBowl3", .when = whileOpen("H", "keepBowl"), .tap = [this] { mashBowlTaken(); }},
+        {.name = "bottle1",
+         .asker = "H",
+         .wish = "openCap",
+         .when = [this] { return frameOf("bottle1") == 1; },
+         .tap = [this] { servedOpenCap(); }},
+        {.name = "bottle1",
+         .when = [this] { return canAct("H", "heatMilk") && frameOf("bottle1") == 4; },
+         .tap = [this] { bottleTakenToHeat(); }},
+        {.name = "hitStove", .when = whileOpen("H", "giveMilk"), .tap = [this] { bottleTakenOffHeater(); }},
+        {.name = "hitButton", .asker = "H", .wish = "onHeat", .tap = [this] { servedOnHeat(); }},
+        {.name = "hitButton", .asker = "H", .wish = "offHeat", .tap = [this] { servedOffHeat(); }},
+        {.name = "rufo", .asker = "B", .wish = "wantYellow", .tap = [this] { servedWantYellow(); }},
+    });
+}
+
+// The picks' reactions, in the order of the rows.
+
+void Step2_Kinfold::greenBowlTaken() {
+    hide("greenBowl");
+    carryOn("DgreenBowl");
+    pointHand(11);
+    zone("hitGreenBowl", true);
+}
+
+// A spoonful of green food from the bowl, for the brother or the heroine (the hint hand's frame).
+void Step2_Kinfold::greenSpoonTaken(int hand) {
+    step("greenBowl1", 1);
+    carryFrom("Dspoon", 2, "greenBowl1");
+    playEffects("click");
+    pointHand(hand);
+}
+
+void Step2_Kinfold::mashSpoonTaken() {
+    step("strawBowl1", 1);
+    carryFrom("Dspoon", 3, "strawBowl1");
+    playEffects("click");
+    pointHand(3);
+}
+
+void Step2_Kinfold::mashBowlTaken() {
+    send("strawBowl3", "blank");
+    carryOn("DstrawBowl");
+    zone("hitStraw1", true);
+    pointHand(5);
+}
+
+void Step2_Kinfold::servedOpenCap() {
+    send("bottle1", 2);
+    send("nuvi", "normal");
+    post(H(), "wantFMilk");
+}
+
+void Step2_Kinfold::bottleTakenToHeat() {
+    send("bottle1", "blank");
+    zone("hitStove", true);
+    pointHand(10);
+    carryOn("Dbottle", 2);
+}
+
+void Step2_Kinfold::bottleTakenOffHeater() {
+    send("heater", 1);
+    carryOn("Dbottle");
+    park("hitStove");
+    pointHand(3);
+}
+
+void Step2_Kinfold::servedOnHeat() {
+    send("nuvi", "waitAnim");
+    playEffects("heater");
+    loopCnt = 0;
+    bottleWarms.start();
+    send("heater.red", 2);
+}
+
+void Step2_Kinfold::servedOffHeat() {
+    send("nuvi", "normal");
+    playEffects("heater");
+    loopCnt = 0;
+    send("heater.red", 1);
+    send("rufo", "normal");
+    park("hitButton", -300);
+    zone("hitStove", true);
+    post(H(), "giveMilk");
+    show("toy");
+    send("toy1", "blank");
+    stopEffect(S::SOUND_CLAP);
+    stopEffect(S::SOUND_HANDBELL);
+}
+
+void Step2_Kinfold::servedWantYellow() {
+    pointHand(1);
+    send("rufo", "yellowAnim");
+    step("greenBowl1", 1);
+    nuviFlag = true;
 }
 
 // The carried copy serves the heroine's open wish: its zone opens and the hint hand points at it.

@@ -55,6 +55,7 @@ Step2_Kinfold::Step2_Kinfold() : KinfoldLevel(2, level2()) {
                       .countingIn(loopCnt)
                       .exactly();
     addDrops();
+    pickRows();
     addHappyCase({"nuvi", exact("laugh1"), [this] { afterNuviLaugh1(); }});
 }
 
@@ -210,24 +211,25 @@ void Step2_Kinfold::cleanDone() {
     }
 }
 
-// A spoonful eaten: the first, third and fifth score and close the heroine's bubble.
+// A spoonful eaten: the first, third and fifth complete the heroine's feeding wish, a count over the
+// clip's callbacks that no row says.
 void Step2_Kinfold::redDone() {
     ++eatCnt;
     carrier().allowPicks(true);
     switch (eatCnt) {
     case 1:
         send("rufo", "likeAnim");
-        serve(H());
+        completeWish(H(), "feedFood");
         break;
     case 3:
         send("rufo", "normal1");
-        serve(H());
+        completeWish(H(), "feedFood");
         post(H(), "wantTissue1");
         break;
     case 5:
         send("rufo", "normal");
         step("strawBowl1", 1);
-        serve(H());
+        completeWish(H(), "feedFood");
         checkPath();
         break;
     default:

@@ -50,8 +50,6 @@ protected:
     void wishOpened(Asker& a) override;
     void actProp() override;
     void returned() override;
-    void pick(const std::string& name) override;
-    void dropTests() override;
     void levelTimers() override;
 
 private:
@@ -60,6 +58,8 @@ private:
     void addDrops(); // the drop rows, by where the drop lands
     void placeDrops();
     void ontoDrops();
+    void spoonfulDrop();
+    void pickRows();
     // The rows' reactions, in the order of the rows.
     void servedPlaceGreen();
     void servedWantStrawberries();
@@ -78,6 +78,18 @@ private:
     void servedWantTissue1();
     void servedWantCaple();
     void servedGiveMilk();
+    void spoonfulFed();
+    // The picks' reactions, in the order of the rows.
+    void greenBowlTaken();
+    void greenSpoonTaken(int hand);
+    void mashSpoonTaken();
+    void mashBowlTaken();
+    void servedOpenCap();
+    void bottleTakenToHeat();
+    void bottleTakenOffHeater();
+    void servedOnHeat();
+    void servedOffHeat();
+    void servedWantYellow();
     // A branch has ended: the other one starts, or both laugh and the level ends.
     void branchEnded(bool fromGreen);
     // The thing the heroine's open wish asks for is carried: its zone and the hint hand.

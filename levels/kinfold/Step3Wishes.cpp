@@ -200,98 +200,129 @@ void Step3_Kinfold::servedWantPhoneToy() {
     post(H(), "fr_playMusic");
 }
 
-// The pick switch: the characters, the duck toy and the walker by the open wish; the bowl of warm water
-// only for its wish; the other props at any time.
-void Step3_Kinfold::pick(const std::string& name) {
-    if (name == "nuvi" && canAct("H", "pickMe")) {
-        send("bubbleH", 1);
-        attachDragObject();
-    } else if (name == "rufo" && canAct("B", "pickMe")) {
-        send("bubbleB", 1);
-        calm(B());
-        stopEffect(S::SOUND_MCRY);
-        stopEffect(S::SOUND_MSOB);
-        attachDragObject();
-    } else if (name == "duckToy1" && canAct("H", "fr_playMusic")) {
-        serve(H());
-        send("nuvi1", "duckClap");
-        playEffects("clap");
-        playEffects("duck");
-        send("duckToy1", 4);
-        startHappy();
-        restartHappyCount(-23); // the duck's music holds the happy pause for 43 frames
-    } else if (name == "rufo1" && canAct("H", "placeRufo")) {
-        carryOn("Drufo");
-        setRufo("");
-        send("rufo1", "blank");
-        park("rufo1");
-        zone("hitJumper", true);
-        pointHand(6);
-    } else if (name == "nuvi1" && canAct("H", "pickMe1")) {
-        carryOn("Dnuvi");
-        setCurrent(H(), "");
-        send("nuvi1", "blank");
-        park("nuvi1");
-        zone("hitPlace2", true);
-        pointHand(8);
-        send("bubbleH", 1);
-    } else if (name == "walker" && canAct("B", "wannaJump")) {
-        serve(B());
-        loopCnt = 0;
-        send("walker", "jumpAnim");
-        stopEffect(S::SOUND_MCRY);
-        stopEffect(S::SOUND_MSOB);
-        playEffects("jumper");
-        isJump = true;
-    } else if (name == "walker" && canAct("B", "playWalker")) {
-        serve(B());
-        loopCnt = 0;
-        send("walker", "normal");
-        stopEffect(S::SOUND_MCRY);
-        stopEffect(S::SOUND_MSOB);
-        inner().gotoAndStop("playAnim");
-        playEffects("ring");
-        isBusy = true;
-        send("nuvi2", "normal");
-        post(H(), "startAgain");
-    } else if (name == "walker" && canAct("H", "dropRufo")) {
-        inJumper = false;
-        setRufo("");
-        stopEffect(S::SOUND_VOMIT);
-        send("walker", 1);
-        carryOn("Drufo", 4);
-        zone("hitTable", true);
-        pointHand(11);
-    } else if (name == "nuvi2" && canAct("H", "startAgain")) {
-        serve(H());
-        send("nuvi2", "walkAnim");
-        playEffects("happy");
-    } else if (name == "nuvi2" && canAct("H", "pickMe2")) {
-        carryOn("Dnuvi");
-        setCurrent(H(), "");
-        send("nuvi2", "blank");
-        park("nuvi2");
-        send("bubbleH", 1);
-        zone("hitTable1", true);
-        pointHand(12);
-    } else if (name == "rufo2" && canAct("M", "wantRufo")) {
-        carryOn("Drufo", 1);
-        setRufo("");
-        send("rufo2", "blank");
-        park("rufo2");
-    } else if (name == "nuvi3" && canAct("H", "takeSyrup")) {
-        serve(H());
-        send("nuvi3", "dropSyrupAnim");
-    } else if (name == "mom" && canAct("M", "tryAgain")) {
-        serve(M());
-        lastWishServed();
-        send("mom", "syrupDrinkAnim");
-        carrier().allowPicks(false);
-    } else if (name == "bowl1") {
-        if (canAct("H", "warmWater")) attachDragObject();
-    } else {
-        KinfoldLevel::pick(name);
-    }
+// The picks: the characters, the duck toy and the walker by the open wish; the bowl of warm water only
+// for its wish; the props that can be picked at any time follow them (the kit's pickables).
+void Step3_Kinfold::pickRows() {
+    addPicks({
+        {.name = "nuvi", .when = whileOpen("H", "pickMe"), .tap = [this] { nuviLifted(); }},
+        {.name = "rufo", .when = whileOpen("B", "pickMe"), .tap = [this] { rufoLifted(); }},
+        {.name = "duckToy1", .asker = "H", .wish = "fr_playMusic", .tap = [this] { servedPlayMusic(); }},
+        {.name = "rufo1", .when = whileOpen("H", "placeRufo"), .tap = [this] { rufoTakenToWalker(); }},
+        {.name = "nuvi1", .when = whileOpen("H", "pickMe1"), .tap = [this] { nuviLiftedFromToys(); }},
+        {.name = "walker", .asker = "B", .wish = "wannaJump", .tap = [this] { servedWannaJump(); }},
+        {.name = "walker", .asker = "B", .wish = "playWalker", .tap = [this] { servedPlayWalker(); }},
+        {.name = "walker", .when = whileOpen("H", "dropRufo"), .tap = [this] { rufoTakenFromWalker(); }},
+        {.name = "nuvi2", .asker = "H", .wish = "startAgain", .tap = [this] { servedStartAgain(); }},
+        {.name = "nuvi2", .when = whileOpen("H", "pickMe2"), .tap = [this] { nuviLiftedFromWalker(); }},
+        {.name = "rufo2", .when = whileOpen("M", "wantRufo"), .tap = [this] { rufoTakenForMom(); }},
+        {.name = "nuvi3",
+         .asker = "H",
+         .wish = "takeSyrup",
+         .tap = [this] { send("nuvi3", "dropSyrupAnim"); }},
+        {.name = "mom", .asker = "M", .wish = "tryAgain", .tap = [this] { servedTryAgain(); }, .last = true},
+        {.name = "bowl1", .when = whileOpen("H", "warmWater")},
+    });
+}
+
+// The picks' reactions, in the order of the rows.
+
+void Step3_Kinfold::nuviLifted() {
+    send("bubbleH", 1);
+    attachDragObject();
+}
+
+void Step3_Kinfold::rufoLifted() {
+    send("bubbleB", 1);
+    calm(B());
+    stopEffect(S::SOUND_MCRY);
+    stopEffect(S::SOUND_MSOB);
+    attachDragObject();
+}
+
+void Step3_Kinfold::servedPlayMusic() {
+    send("nuvi1", "duckClap");
+    playEffects("clap");
+    playEffects("duck");
+    send("duckToy1", 4);
+    startHappy();
+    restartHappyCount(-23); // the duck's music holds the happy pause for 43 frames
+}
+
+void Step3_Kinfold::rufoTakenToWalker() {
+    carryOn("Drufo");
+    setRufo("");
+    send("rufo1", "blank");
+    park("rufo1");
+    zone("hitJumper", true);
+    pointHand(6);
+}
+
+void Step3_Kinfold::nuviLiftedFromToys() {
+    carryOn("Dnuvi");
+    setCurrent(H(), "");
+    send("nuvi1", "blank");
+    park("nuvi1");
+    zone("hitPlace2", true);
+    pointHand(8);
+    send("bubbleH", 1);
+}
+
+void Step3_Kinfold::servedWannaJump() {
+    loopCnt = 0;
+    send("walker", "jumpAnim");
+    stopEffect(S::SOUND_MCRY);
+    stopEffect(S::SOUND_MSOB);
+    playEffects("jumper");
+    isJump = true;
+}
+
+void Step3_Kinfold::servedPlayWalker() {
+    loopCnt = 0;
+    send("walker", "normal");
+    stopEffect(S::SOUND_MCRY);
+    stopEffect(S::SOUND_MSOB);
+    inner().gotoAndStop("playAnim");
+    playEffects("ring");
+    isBusy = true;
+    send("nuvi2", "normal");
+    post(H(), "startAgain");
+}
+
+void Step3_Kinfold::rufoTakenFromWalker() {
+    inJumper = false;
+    setRufo("");
+    stopEffect(S::SOUND_VOMIT);
+    send("walker", 1);
+    carryOn("Drufo", 4);
+    zone("hitTable", true);
+    pointHand(11);
+}
+
+void Step3_Kinfold::servedStartAgain() {
+    send("nuvi2", "walkAnim");
+    playEffects("happy");
+}
+
+void Step3_Kinfold::nuviLiftedFromWalker() {
+    carryOn("Dnuvi");
+    setCurrent(H(), "");
+    send("nuvi2", "blank");
+    park("nuvi2");
+    send("bubbleH", 1);
+    zone("hitTable1", true);
+    pointHand(12);
+}
+
+void Step3_Kinfold::rufoTakenForMom() {
+    carryOn("Drufo", 1);
+    setRufo("");
+    send("rufo2", "blank");
+    park("rufo2");
+}
+
+void Step3_Kinfold::servedTryAgain() {
+    send("mom", "syrupDrinkAnim");
+    carrier().allowPicks(false);
 }
 
 bool Step3_Kinfold::carriedFor(const std::string& copy, const std::string& suffix, const std::string& wish) {

@@ -54,6 +54,7 @@ Step3_Kinfold::Step3_Kinfold() : KinfoldLevel(3, level3()) {
     registerDoors();
     makeTimers();
     addDrops();
+    pickRows();
     addHappyCases();
 }
 

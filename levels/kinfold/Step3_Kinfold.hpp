@@ -56,7 +56,6 @@ protected:
     void wishOpened(Asker& a) override;
     void actProp() override;
     void returned() override;
-    void pick(const std::string& name) override;
 
 private:
     void registerDoors();
@@ -65,6 +64,7 @@ private:
     void placeDrops();
     void setDownDrops();
     void ontoDrops();
+    void pickRows();
     // The rows' reactions, in the order of the rows.
     void servedWantDuckToy();
     void servedCleanRufo();
@@ -79,6 +79,19 @@ private:
     void servedPickMeForRufo();
     void servedWantDosageToy();
     void servedWantPhoneToy();
+    // The picks' reactions, in the order of the rows.
+    void nuviLifted();
+    void rufoLifted();
+    void servedPlayMusic();
+    void rufoTakenToWalker();
+    void nuviLiftedFromToys();
+    void servedWannaJump();
+    void servedPlayWalker();
+    void rufoTakenFromWalker();
+    void servedStartAgain();
+    void nuviLiftedFromWalker();
+    void rufoTakenForMom();
+    void servedTryAgain();
     void addHappyCases();
     // What each happy pause ends with, by the label it ends on.
     void afterNuviLaugh();

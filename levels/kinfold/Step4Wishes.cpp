@@ -218,119 +218,171 @@ void Step4_Kinfold::servedWantRattle() {
     playEffects("rattle");
 }
 
-// The pick switch: the props at any time, the rest by the open wish.
-void Step4_Kinfold::pick(const std::string& name) {
-    if (name == "dog1" && canAct("H", "startDog")) {
-        serve(H());
-        send("dog1", "walkAnim");
-        playEffects("dogWalk");
-        loopCnt = 0;
-        send(floor() ? "nuvi1" : "nuvi", floor() ? "clap1" : "clap");
-        playEffects("clap");
-    } else if (name == "hitWalker" && canAct("B", "pickMe")) {
-        send("bubbleB", 1);
-        carryOn("Drufo");
-        setCurrent(B(), "");
-        pointHand(5);
-        zone("hitRufoFloor", true);
-        calm(B());
-        zone("hitWalker", false);
-        stopEffect(S::SOUND_MCRY);
-        stopEffect(S::SOUND_MSOB);
-        send("walker", 1);
-    } else if (name == "hitBlanket" && canAct("H", "wantBlanket")) {
-        serve(H());
-        park("hitBlanket");
-        send("blanket1", 2);
-        send("nuvi2", "normal");
-        send("rufo", "cry1");
-        playEffects("mCry");
-        loopCnt = 0;
-        startTimer("nuviThinksOfSuit");
-    } else if (name == "hitLight" && canAct("H", "switchOffLight")) {
-        serve(H());
-        park("hitLight");
-        setBar(100);
-        playEffects("switch");
-        for (const char* dark : {"swichMc", "lamp", "light"})
-            send(dark, 2);
-        carrier().allowPicks(false);
-        send("nuvi3", "sleeping");
-        playEffects("sleep");
-        loopCnt = 0;
-        scoreboard().lastWishServed();
-        startTimer("childrenAsleep");
-    } else if (name == "nuvi" && canAct("H", "pickMe")) {
-        send("bubbleH", 1);
-        lift(H(), "nuvi", "Dnuvi", "hitNuviFloor", 6);
-    } else if (name == (floor() ? "rufo1" : "rufo") && canAct("B", "wantWalker")) {
-        send("bubbleB", 1);
-        setCurrent(B(), "");
-        calm(B());
-        stopEffect(S::SOUND_MCRY);
-        stopEffect(S::SOUND_MSOB);
-        if (floor())
-            lift(B(), "rufo1", "Drufo", "hitWalker", 4);
-        else
-            attachDragObject(); // picked like a prop: his crib is its home
-    } else if (name == "rufo" && B().nextAction() == "doPrayer" && !B().servedAlready()) {
-        serve(B());
-        prayed = true;
-        noteWish(B(), "");
-        loopCnt = 0;
-        startTimer("prayerEnds");
-        send("rufo", "prayerAnim");
-    } else if (name == "nuvi2" && canAct("H", "giveLove")) {
-        serve(H());
-        for (const char* part : {"crib", "crib1", "blanket1", "cow1"})
-            hide(part);
-        send("rufo", "blank");
-        loopCnt = 0;
-        send("nuvi2", "pamperAnim");
-    } else if (name == "nuvi2" && canAct("H", "doPrayer")) {
-        serve(H());
-        loopCnt = 0;
-        send("nuvi2", "prayerAnim");
-        playEffects("prayer");
-    } else if (name == "nuvi2" && canAct("H", "goToBed")) {
-        send("bubbleH", 1);
-        calm(H());
-        lift(H(), "nuvi2", "Dnuvi", "hitBed", 14);
-    } else if (name == "nuvi1" && canAct("H", "pushRufo")) {
-        serve(H());
-        send("rufo1", "blank");
-        stopEffect(S::SOUND_MLAUGH1);
-        send("nuvi1", "pushAnim");
-    } else if (name == "nuvi1" && canAct("H", "pickMe1")) {
-        send("bubbleH", 1);
-        lift(H(), "nuvi1", "Dnuvi", "hitNuviCrib", 10);
-    } else if (name == "nuvi1" && canAct("H", "wannaSit")) {
-        send("bubbleH", 1);
-        lift(H(), "nuvi1", "Dnuvi", "hitBed1", 18);
-    } else if (name == "rufo1" && canAct("B", "wantDog")) {
-        serve(B());
-        loopCnt1 = 0;
-        send("rufo1", "touchAnim");
-        playEffects("mLaugh1");
-    } else if (name == "rufo1" && canAct("B", "biteNuvi")) {
-        serve(B());
-        loopCnt = 0;
-        send("rufo1", "blank");
-        send("nuvi1", "biteAnim");
-    } else if (name == "rufo1" && canAct("H", "wantRufo")) {
-        lift(B(), "rufo1", "Drufo", "hitRufoCrib", 11);
-        calm(B());
-    } else {
-        KinfoldLevel::pick(name);
-    }
+// The picks: the children, the dog, the walker, the blanket and the switch by the open wish; the props
+// that can be picked at any time follow them (the kit's pickables). The brother goes to the walker from
+// the floor or from his crib, by the layout.
+void Step4_Kinfold::pickRows() {
+    const auto onFloor = [this](bool is) {
+        return [this, is] { return floor() == is && canAct("B", "wantWalker"); };
+    };
+    addPicks({
+        {.name = "dog1", .asker = "H", .wish = "startDog", .tap = [this] { startDogServed(); }},
+        {.name = "hitWalker", .when = whileOpen("B", "pickMe"), .tap = [this] { rufoLiftedToFloor(); }},
+        {.name = "hitBlanket", .asker = "H", .wish = "wantBlanket", .tap = [this] { servedWantBlanket(); }},
+        {.name = "hitLight",
+         .asker = "H",
+         .wish = "switchOffLight",
+         .tap = [this] { lightSwitchedOff(); },
+         .last = true},
+        {.name = "nuvi", .when = whileOpen("H", "pickMe"), .tap = [this] { nuviLiftedFromFloor(); }},
+        {.name = "rufo1", .when = onFloor(true), .tap = [this] { rufoTakenToWalker(); }},
+        {.name = "rufo", .when = onFloor(false), .tap = [this] { rufoTakenToWalker(); }},
+        {.name = "rufo",
+         .asker = "B",
+         .wish = "doPrayer",
+         .tap = [this] { doPrayerServed(); },
+         .atOpenBubble = false},
+        {.name = "nuvi2", .asker = "H", .wish = "giveLove", .tap = [this] { servedGiveLove(); }},
+        {.name = "nuvi2", .asker = "H", .wish = "doPrayer", .tap = [this] { servedHerPrayer(); }},
+        {.name = "nuvi2", .when = whileOpen("H", "goToBed"), .tap = [this] { nuviLiftedToBed(); }},
+        {.name = "nuvi1", .asker = "H", .wish = "pushRufo", .tap = [this] { servedPushRufo(); }},
+        {.name = "nuvi1",
+         .when = whileOpen("H", "pickMe1"),
+         .tap = [this] { nuviLiftedTo("hitNuviCrib", 10); }},
+        {.name = "nuvi1", .when = whileOpen("H", "wannaSit"), .tap = [this] { nuviLiftedTo("hitBed1", 18); }},
+        {.name = "rufo1", .asker = "B", .wish = "wantDog", .tap = [this] { servedRufoWantsDog(); }},
+        {.name = "rufo1", .asker = "B", .wish = "biteNuvi", .tap = [this] { servedBiteNuvi(); }},
+        {.name = "rufo1", .when = whileOpen("H", "wantRufo"), .tap = [this] { rufoLiftedToCrib(); }},
+    });
 }
 
-// The stroke of the brother's face: twenty moves over it, nothing carried, while he asks for it.
+// The picks' reactions, in the order of the rows.
+
+void Step4_Kinfold::startDogServed() {
+    send("dog1", "walkAnim");
+    playEffects("dogWalk");
+    loopCnt = 0;
+    send(floor() ? "nuvi1" : "nuvi", floor() ? "clap1" : "clap");
+    playEffects("clap");
+}
+
+void Step4_Kinfold::rufoLiftedToFloor() {
+    send("bubbleB", 1);
+    carryOn("Drufo");
+    setCurrent(B(), "");
+    pointHand(5);
+    zone("hitRufoFloor", true);
+    calm(B());
+    zone("hitWalker", false);
+    stopEffect(S::SOUND_MCRY);
+    stopEffect(S::SOUND_MSOB);
+    send("walker", 1);
+}
+
+void Step4_Kinfold::servedWantBlanket() {
+    park("hitBlanket");
+    send("blanket1", 2);
+    send("nuvi2", "normal");
+    send("rufo", "cry1");
+    playEffects("mCry");
+    loopCnt = 0;
+    startTimer("nuviThinksOfSuit");
+}
+
+void Step4_Kinfold::lightSwitchedOff() {
+    park("hitLight");
+    setBar(100);
+    playEffects("switch");
+    for (const char* dark : {"swichMc", "lamp", "light"})
+        send(dark, 2);
+    carrier().allowPicks(false);
+    send("nuvi3", "sleeping");
+    playEffects("sleep");
+    loopCnt = 0;
+    startTimer("childrenAsleep");
+}
+
+void Step4_Kinfold::nuviLiftedFromFloor() {
+    send("bubbleH", 1);
+    lift(H(), "nuvi", "Dnuvi", "hitNuviFloor", 6);
+}
+
+void Step4_Kinfold::rufoTakenToWalker() {
+    send("bubbleB", 1);
+    setCurrent(B(), "");
+    calm(B());
+    stopEffect(S::SOUND_MCRY);
+    stopEffect(S::SOUND_MSOB);
+    if (floor())
+        lift(B(), "rufo1", "Drufo", "hitWalker", 4);
+    else
+        attachDragObject(); // picked like a prop: his crib is its home
+}
+
+void Step4_Kinfold::doPrayerServed() {
+    prayed = true;
+    noteWish(B(), "");
+    loopCnt = 0;
+    startTimer("prayerEnds");
+    send("rufo", "prayerAnim");
+}
+
+void Step4_Kinfold::servedGiveLove() {
+    for (const char* part : {"crib", "crib1", "blanket1", "cow1"})
+        hide(part);
+    send("rufo", "blank");
+    loopCnt = 0;
+    send("nuvi2", "pamperAnim");
+}
+
+void Step4_Kinfold::servedHerPrayer() {
+    loopCnt = 0;
+    send("nuvi2", "prayerAnim");
+    playEffects("prayer");
+}
+
+void Step4_Kinfold::nuviLiftedToBed() {
+    send("bubbleH", 1);
+    calm(H());
+    lift(H(), "nuvi2", "Dnuvi", "hitBed", 14);
+}
+
+void Step4_Kinfold::servedPushRufo() {
+    send("rufo1", "blank");
+    stopEffect(S::SOUND_MLAUGH1);
+    send("nuvi1", "pushAnim");
+}
+
+// The heroine lifted from the floor to the crib's side or the bed (the zone and the hint hand's frame).
+void Step4_Kinfold::nuviLiftedTo(const std::string& zoneName, int hand) {
+    send("bubbleH", 1);
+    lift(H(), "nuvi1", "Dnuvi", zoneName, hand);
+}
+
+void Step4_Kinfold::servedRufoWantsDog() {
+    loopCnt1 = 0;
+    send("rufo1", "touchAnim");
+    playEffects("mLaugh1");
+}
+
+void Step4_Kinfold::servedBiteNuvi() {
+    loopCnt = 0;
+    send("rufo1", "blank");
+    send("nuvi1", "biteAnim");
+}
+
+void Step4_Kinfold::rufoLiftedToCrib() {
+    lift(B(), "rufo1", "Drufo", "hitRufoCrib", 11);
+    calm(B());
+}
+
+// The stroke of the brother's face: twenty moves over it, nothing carried, while he asks for it. A
+// gesture counted over moves, which no row says: the hook counts it and completes the wish.
 void Step4_Kinfold::levelMove(rt::Event& event) {
     if (targetName(event) != "hitRufoFace" || carrying() || !canAct("B", "moveHand")) return;
     if (++loopCnt != 20) return;
     loopCnt = 0;
-    serve(B());
+    completeWish(B(), "moveHand");
     park("hitRufoFace");
     send("rufo1", "normal");
     show("glove");

@@ -58,6 +58,7 @@ Step4_Kinfold::Step4_Kinfold() : KinfoldLevel(4, level4()) {
     registerDoors();
     makeTimers();
     addDrops();
+    pickRows();
     addHappyCases();
 }
 

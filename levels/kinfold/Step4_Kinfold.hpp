@@ -49,7 +49,6 @@ protected:
     void bubbleOpened(rt::MovieClip& bubble) override;
     void actProp() override;
     void returned() override;
-    void pick(const std::string& name) override;
     void levelMove(rt::Event& event) override;
 
 private:
@@ -61,6 +60,7 @@ private:
     void nuviSetDown();
     void rufoSetDown();
     void ontoDrops();
+    void pickRows();
     // The rows' reactions, in the order of the rows.
     void servedWantDog();
     void servedWantTwister();
@@ -77,6 +77,22 @@ private:
     void servedWantBendy();
     void servedWantBook();
     void servedWantRattle();
+    // The picks' reactions, in the order of the rows.
+    void startDogServed();
+    void rufoLiftedToFloor();
+    void servedWantBlanket();
+    void lightSwitchedOff();
+    void nuviLiftedFromFloor();
+    void rufoTakenToWalker();
+    void doPrayerServed();
+    void servedGiveLove();
+    void servedHerPrayer();
+    void nuviLiftedToBed();
+    void servedPushRufo();
+    void nuviLiftedTo(const std::string& zone, int hand);
+    void servedRufoWantsDog();
+    void servedBiteNuvi();
+    void rufoLiftedToCrib();
     void addHappyCases();
     // What each happy pause ends with, by the label it ends on.
     void afterNuviLaugh();

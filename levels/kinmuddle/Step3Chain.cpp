@@ -196,12 +196,6 @@ void Step3_Kinmuddle::pickRows() {
          .copy = "Dtele",
          .home = "tele1",
          .picked = [this] { stopEffect(S::SOUND_TOYMUSIC); }},
-        {.name = "BlockToy1",
-         .when = at("H", 2,
-                    [this] {
-                        return isOpen("hintH") && nextAction().find("h1_DBtoy") != std::string::npos &&
-                               !spent();
-                    })},
         {.name = "toy1", .when = at("M", 5, openAmong({"m_Dtoy1"}))},
         {.name = "toy1",
          .when = at("M", 5, openAmong({"click_toy1"})),
@@ -271,6 +265,15 @@ void Step3_Kinmuddle::pickRows() {
          .when = at("H", 3, openAmong({"h_Dbiscuit"})),
          .tap = serves("hintH", [this] { biscuitTapped(); })},
     });
+    // The heap gives the block that the rebuild's wish names.
+    for (const char* digit : {"1", "2", "3", "4", "5", "6"}) {
+        const std::string block = std::string("DBtoy") + digit;
+        addPick({.name = "BlockToy1",
+                 .when = at(
+                     "H", 2,
+                     [this, block] { return isOpen("hintH") && nextAction() == "h1_" + block && !spent(); }),
+                 .copy = block});
+    }
 }
 
 // What a pick prepares.

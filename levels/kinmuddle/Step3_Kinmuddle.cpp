@@ -80,12 +80,6 @@ std::string Step3_Kinmuddle::askerOf(const std::string& wish) const {
     return SingleWishKit::askerOf(wish);
 }
 
-std::string Step3_Kinmuddle::copyFor(const std::string& name) {
-    // The heap gives the block that the rebuild's wish names.
-    if (name == "BlockToy1" && nextAction().rfind("h1_", 0) == 0) return nextAction().substr(3);
-    return LevelKit::copyFor(name);
-}
-
 // The level timers, counted by the kit after the happy pause in the count they share, loopCnt; each
 // runs out when the count lands on its length, and one that passes it, or whose condition is unmet
 // then, counts on and never runs out.

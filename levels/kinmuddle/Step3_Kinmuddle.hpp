@@ -52,7 +52,6 @@ protected:
     bool refusesReturn() override;
     void returned() override;
     std::string askerOf(const std::string& wish) const override;
-    std::string copyFor(const std::string& name) override;
     MoodLadder nuviLadder(int place) const override;
     MoodLadder nuviJump(int place) const override;
     Pairs nannyPairs(int place) const override;

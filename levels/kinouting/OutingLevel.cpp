@@ -105,14 +105,6 @@ void OutingLevel::setWish(Asker& asker, const std::string& wish) {
     asker.cancelBubble();
 }
 
-bool OutingLevel::serveWithStep(Asker& asker, int barStep) {
-    const int levelStep = constants_.barStep;
-    constants_.barStep = barStep;
-    const bool served = serve(asker);
-    constants_.barStep = levelStep;
-    return served;
-}
-
 void OutingLevel::gainWithStep(int barStep) {
     const int levelStep = constants_.barStep;
     constants_.barStep = barStep;

@@ -74,6 +74,7 @@ Step1_Kinouting::Step1_Kinouting() : OutingLevel(level1()) {
                 loopCntM = 0;
                 send("rufo", "callAnim2");
             }});
+    pickRows();
 }
 
 void Step1_Kinouting::postRufo(const std::string& wish) {
@@ -89,41 +90,64 @@ void Step1_Kinouting::wishOpened(Asker& asker) {
     if (asker.row().suffix == "M" && asker.nextAction() == "wantPaper") pointHand(6);
 }
 
-void Step1_Kinouting::pick(const std::string& name) {
-    Asker& rufo = asker("M");
-    if (name == "btnStart") {
-        if (!frameIs("lapScreen", 1) || !labelIs("lapScreen.mc", "end")) return;
-        show("btnStart", false);
-        playEffect(S::SOUND_SELECTION);
-        stopEffect(S::SOUND_CLAUGH);
-        updateScoreBar();
-        send("nuvi", "playAnim");
-        send("rufo", "lookDownAnim1");
-        send("lapScreen", 2);
-    } else if (name == "hitLap") {
-        // Shown by the hint hand alone: no bubble to wait for.
-        if (rufo.nextAction() != "clickMe1" || !serve(rufo)) return;
-        loopCntM = 0;
-        noteWish(rufo, "");
-        send("rufo", "pressAnim");
-    } else if (name == "hitPaper" && wants(rufo, "wantPaper")) {
-        carry("Dpaper");
-        send("printerMc", 13);
-        pointHand(7);
-    } else if (name == "nuvi" && wants(rufo, "wantNuvi")) {
-        send("nuvi", "blank");
-        stopAllEffects(); // her game and voice with her
-        carry("Dnuvi");
-        show("mobile", true);
-        zone("hitPlace", true);
-        pointHand(3);
-    } else if (name == "rufo" && wants(rufo, "giveCard")) {
-        send("rufo", "normal");
-        rufo.restartWait(); // his ladder goes on while the card is carried
-        carry("Dpaper");
-        input("nuvi1", true, false);
-        pointHand(4);
-    }
+// The picks: the laptop game's Start button once its intro has played, the laptop (its wish shown by the
+// hint hand alone: no bubble to wait for), and the paper, Nuvi and the card while Rufo asks for them.
+void Step1_Kinouting::pickRows() {
+    addPicks({
+        {.name = "btnStart",
+         .when = [this] { return frameIs("lapScreen", 1) && labelIs("lapScreen.mc", "end"); },
+         .tap = [this] { gameStarted(); }},
+        {.name = "hitLap",
+         .asker = "M",
+         .wish = "clickMe1",
+         .tap = [this] { laptopPressed(); },
+         .atOpenBubble = false},
+        {.name = "hitPaper", .when = whileOpen("M", "wantPaper"), .tap = [this] { paperTaken(); }},
+        {.name = "nuvi", .when = whileOpen("M", "wantNuvi"), .tap = [this] { nuviTaken(); }},
+        {.name = "rufo", .when = whileOpen("M", "giveCard"), .tap = [this] { cardTaken(); }},
+    });
+}
+
+// The picks' reactions, in the order of the rows.
+
+// The Start button scores a step of its own, no asker's wish.
+void Step1_Kinouting::gameStarted() {
+    show("btnStart", false);
+    playEffect(S::SOUND_SELECTION);
+    stopEffect(S::SOUND_CLAUGH);
+    updateScoreBar();
+    send("nuvi", "playAnim");
+    send("rufo", "lookDownAnim1");
+    send("lapScreen", 2);
+}
+
+void Step1_Kinouting::laptopPressed() {
+    loopCntM = 0;
+    noteWish(asker("M"), "");
+    send("rufo", "pressAnim");
+}
+
+void Step1_Kinouting::paperTaken() {
+    carry("Dpaper");
+    send("printerMc", 13);
+    pointHand(7);
+}
+
+void Step1_Kinouting::nuviTaken() {
+    send("nuvi", "blank");
+    stopAllEffects(); // her game and voice with her
+    carry("Dnuvi");
+    show("mobile", true);
+    zone("hitPlace", true);
+    pointHand(3);
+}
+
+void Step1_Kinouting::cardTaken() {
+    send("rufo", "normal");
+    asker("M").restartWait(); // his ladder goes on while the card is carried
+    carry("Dpaper");
+    input("nuvi1", true, false);
+    pointHand(4);
 }
 
 // Popup buttons: this level's also stop the third star's sound (Home before its click).

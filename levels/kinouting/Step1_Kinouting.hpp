@@ -44,12 +44,18 @@ public:
 protected:
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void pick(const std::string& name) override;
     void onNext() override;
     void onReplay() override;
 
 private:
     void postRufo(const std::string& wish);
+    void pickRows();
+    // The picks' reactions.
+    void gameStarted();
+    void laptopPressed();
+    void paperTaken();
+    void nuviTaken();
+    void cardTaken();
     // The drops' reactions.
     void nuviPlaced();
     void cardGiven();

@@ -62,11 +62,8 @@ DropRule keepingTarget(DropRule rule) {
     return rule;
 }
 
-bool isLooseBar(const std::string& name) {
-    static const char* const bars[] = {"blue1",  "pink1", "pink2", "green1", "green2",
-                                       "green3", "red1",  "red2",  "red3",   "red4"};
-    return std::find(std::begin(bars), std::end(bars), name) != std::end(bars);
-}
+constexpr const char* LOOSE_BARS[] = {"blue1",  "pink1", "pink2", "green1", "green2",
+                                      "green3", "red1",  "red2",  "red3",   "red4"};
 
 } // namespace
 
@@ -101,6 +98,9 @@ Step2_Kinouting::Step2_Kinouting() : OutingLevel(level2()) {
                            .target = "rufo2",
                            .then = [this] { planeToRufo(); },
                            .last = true}));
+
+    carriedDrops();
+    pickRows();
 
     addHappyCase({"nuvi1", exact("clap"), [this] { nuviClapEnds(); }});
     addHappyCase({"nuvi1", exact("laugh"), [this] { nuviLaughEnds(); }});
@@ -145,21 +145,6 @@ void Step2_Kinouting::wishOpened(Asker& a) {
     }
 }
 
-std::string Step2_Kinouting::copyFor(const std::string& name) {
-    if (name == "paper") return "Dpaper";
-    if (name == "planePart") return "Dpart";
-    if (name == "gift3") return "Dbox";
-    if (name == "hitPaper" || name == "hitGift1") return "Dplane";
-    if (isLooseBar(name)) return "DxyloPart";
-    return "D" + name;
-}
-
-std::string Step2_Kinouting::homeFor(const std::string& name) {
-    if (name == "hitPaper") return "sheet"; // the plane comes off the assembly sheet
-    if (name == "hitGift1") return "gift2"; // and later out of the box in front of Rufo
-    return name;
-}
-
 void Step2_Kinouting::actProp() {
     const std::string& copy = dragObject()->name;
     const Asker& h = asker("H");
@@ -202,101 +187,168 @@ void Step2_Kinouting::returned() {
     }
 }
 
-void Step2_Kinouting::pick(const std::string& name) {
-    Asker& h = asker("H");
-    Asker& m = asker("M");
-    const std::string part = std::to_string(partCnt);
-    if ((name == "paper" && wants(h, "wantPaper" + part)) ||
-        (name == "planePart" && wants(h, "wantPart" + part)) ||
-        (name == "gift3" && (wants(h, "wantBox") || wants(h, "wantGift"))) ||
-        (name == "hitPaper" && wants(h, "wantPlane")) || (name == "hitGift1" && wants(m, "wantPlane"))) {
-        attachDragObject();
-    } else if (name == "gift1" && frameIs("gift1", 1) && wants(h, "openBox") && serve(h)) {
-        resetH();
-        send("nuvi1", "lookDown");
-        mc("gift1.mc").gotoAndPlay(2);
-    } else if (name == "hit" && wants(h, "pickMe")) {
-        send("nuvi1", "blank");
-        setCurrent("H", "");
-        carry("Dnuvi");
-        playEffects("stopCry");
-        playEffects("stopSob");
-        stopEffect(S::SOUND_WATCH);
-        stopEffect(S::SOUND_TENSED);
-        resetH();
-        show("gift1", false);
-        zone("hitPlace", true);
-        pointHand(6);
-    } else if (name == "gift2" && frameIs("gift2", 1) && wants(m, "openGift") && serve(m)) {
-        resetM();
-        send("nuvi2", "normal");
-        send("rufo2", "lookBox");
-        send("gift2", 2);
-        zone("hitGift1", true);
-        setWish(m, "wantPlane"); // his bubble opens when the look at the box is over
-    } else if (name == "hitSeasaw" && wants(m, "fr_seaSaw") && serveWithStep(m, 2)) {
-        zone("hitSeasaw", false);
-        resetM();
-        both("blank");
-        loopCntH = 0;
-        send("seasawMc", 2);
-    } else if (name == "bubbleMc1" && wants(m, "fr_bubble") && serveWithStep(m, 2)) {
-        resetM();
-        pointHand(1);
-        show("bubbleMc1", false);
-        resetH();
-        send("nuvi2", "bubbleAnim");
-        send("rufo2", "lookNuvi");
-    } else if (name == "rufo2" && wants(m, "fr_car")) {
-        resetM();
-        send("rufo2", "blank");
-        carry("Drufo");
-        pointHand(13);
-        zone("hitCar", true);
-    } else if (name == "xylo" && wants(m, "fr_xylo") && serveWithStep(m, 2)) {
-        resetM();
-        both("blank");
-        loopCntH = 0;
-        resetH();
-        setCurrent("H", ""); // her ladder rests during the close-up
-        gotoAndStop(2);
-        pointHand(10);
-        for (const auto& bar : BARS)
-            zone(std::string("hit") + bar.colour, true);
-        isXylo = true;
-    } else if (isLooseBar(name) && (name == "blue1" || xyloFlag)) {
-        attachDragObject();
+// The picks: the sheets, parts, box and plane while their wish is open (the plane off the assembly sheet,
+// later out of the box in front of Rufo), the gift boxes and the plays
+// Rufo asks for (each scoring two bar frames), Nuvi and Rufo lifted, and the xylophone's loose bars, the
+// blue one first.
+void Step2_Kinouting::pickRows() {
+    const auto wantsNext = [this](const char* wish) {
+        return [this, wish] { return wants(asker("H"), wish + std::to_string(partCnt)); };
+    };
+    addPicks({
+        {.name = "paper", .when = wantsNext("wantPaper"), .copy = "Dpaper"},
+        {.name = "planePart", .when = wantsNext("wantPart"), .copy = "Dpart"},
+        {.name = "gift3", .when = whileOpen("H", "wantBox"), .copy = "Dbox"},
+        {.name = "gift3", .when = whileOpen("H", "wantGift"), .copy = "Dbox"},
+        {.name = "hitPaper", .when = whileOpen("H", "wantPlane"), .copy = "Dplane", .home = "sheet"},
+        {.name = "hitGift1", .when = whileOpen("M", "wantPlane"), .copy = "Dplane", .home = "gift2"},
+        {.name = "gift1",
+         .asker = "H",
+         .wish = "openBox",
+         .when = [this] { return frameIs("gift1", 1); },
+         .tap = [this] { boxOpening(); }},
+        {.name = "hit", .when = whileOpen("H", "pickMe"), .tap = [this] { nuviLifted(); }},
+        {.name = "gift2",
+         .asker = "M",
+         .wish = "openGift",
+         .when = [this] { return frameIs("gift2", 1); },
+         .tap = [this] { giftOpened(); }},
+        {.name = "hitSeasaw",
+         .asker = "M",
+         .wish = "fr_seaSaw",
+         .tap = [this] { seesawPlayed(); },
+         .barStep = 2},
+        {.name = "bubbleMc1",
+         .asker = "M",
+         .wish = "fr_bubble",
+         .tap = [this] { bubblesPlayed(); },
+         .barStep = 2},
+        {.name = "rufo2", .when = whileOpen("M", "fr_car"), .tap = [this] { rufoLifted(); }},
+        {.name = "xylo", .asker = "M", .wish = "fr_xylo", .tap = [this] { xyloOpened(); }, .barStep = 2},
+    });
+    for (const char* bar : LOOSE_BARS) {
+        const bool first = std::string(bar) == "blue1";
+        addPick({.name = bar, .when = [this, first] { return first || xyloFlag; }, .copy = "DxyloPart"});
     }
 }
 
-void Step2_Kinouting::dropTests() {
-    Asker& h = asker("H");
-    Asker& m = asker("M");
-    // The carried characters' drops ask for the wish alone: their bubbles closed when they were lifted.
-    if (carries("Dnuvi") && h.nextAction() == "pickMe" && pointerOver("hitPlace") && serve(h)) {
-        removeDragObject();
-        zone("hitPlace", false);
-        setCurrent("H", "nuvi2");
-        send("nuvi2", "normal");
-        show("gift3", true);
-        resetH();
-        nuviCallsRufo.start();
-    } else if (carries("Drufo") && m.nextAction() == "fr_car" && pointerOver("hitCar") &&
-               serveWithStep(m, 2)) {
-        removeDragObject();
-        pointHand(1);
-        send("car", 2);
-        playEffects("car");
-        zone("hitCar", false);
-        send("nuvi2", "turnAnim");
-    } else if (carries("DxyloPart") && isXylo && pointerOver("hit" + dragObject()->currentLabel())) {
-        layBar();
+// The carried characters' drops ask for the wish alone: their bubbles closed when they were lifted. Both
+// are served before their copy is let go. Then the xylophone's bars, each on its colour's place. Tried
+// after the level's other drops.
+void Step2_Kinouting::carriedDrops() {
+    DropRule nuviDown{.copy = "Dnuvi", .asker = "H", .wish = "pickMe", .target = "hitPlace", .then = [this] {
+                          nuviSetDown();
+                      }};
+    DropRule rufoInCar{.copy = "Drufo", .asker = "M", .wish = "fr_car", .target = "hitCar", .then = [this] {
+                           rufoInTheCar();
+                       }};
+    rufoInCar.barStep = 2;
+    for (DropRule* rule : {&nuviDown, &rufoInCar}) {
+        rule->disablesTarget = false;
+        rule->atOpenBubble = false;
+        rule->keepsCopy = true;
+        addDrop(*rule);
+    }
+    for (const auto& bar : BARS) {
+        const std::string colour = bar.colour;
+        DropRule laid{
+            .copy = "DxyloPart", .target = "hit" + colour, .then = [this, colour] { layBar(colour); }};
+        laid.when = [this, colour] { return isXylo && dragObject()->currentLabel() == colour; };
+        addDrop(keepingTarget(laid));
     }
 }
 
-void Step2_Kinouting::layBar() {
-    const std::string colour = dragObject()->currentLabel();
+// The picks' and drops' reactions, in the order of the rows.
+
+void Step2_Kinouting::boxOpening() {
+    resetH();
+    send("nuvi1", "lookDown");
+    mc("gift1.mc").gotoAndPlay(2);
+}
+
+void Step2_Kinouting::nuviLifted() {
+    send("nuvi1", "blank");
+    setCurrent("H", "");
+    carry("Dnuvi");
+    playEffects("stopCry");
+    playEffects("stopSob");
+    stopEffect(S::SOUND_WATCH);
+    stopEffect(S::SOUND_TENSED);
+    resetH();
+    show("gift1", false);
+    zone("hitPlace", true);
+    pointHand(6);
+}
+
+void Step2_Kinouting::giftOpened() {
+    Asker& m = asker("M");
+    resetM();
+    send("nuvi2", "normal");
+    send("rufo2", "lookBox");
+    send("gift2", 2);
+    zone("hitGift1", true);
+    setWish(m, "wantPlane"); // his bubble opens when the look at the box is over
+}
+
+void Step2_Kinouting::seesawPlayed() {
+    zone("hitSeasaw", false);
+    resetM();
+    both("blank");
+    loopCntH = 0;
+    send("seasawMc", 2);
+}
+
+void Step2_Kinouting::bubblesPlayed() {
+    resetM();
+    pointHand(1);
+    show("bubbleMc1", false);
+    resetH();
+    send("nuvi2", "bubbleAnim");
+    send("rufo2", "lookNuvi");
+}
+
+void Step2_Kinouting::rufoLifted() {
+    resetM();
+    send("rufo2", "blank");
+    carry("Drufo");
+    pointHand(13);
+    zone("hitCar", true);
+}
+
+void Step2_Kinouting::xyloOpened() {
+    resetM();
+    both("blank");
+    loopCntH = 0;
+    resetH();
+    setCurrent("H", ""); // her ladder rests during the close-up
+    gotoAndStop(2);
+    pointHand(10);
+    for (const auto& bar : BARS)
+        zone(std::string("hit") + bar.colour, true);
+    isXylo = true;
+}
+
+void Step2_Kinouting::nuviSetDown() {
     removeDragObject();
+    zone("hitPlace", false);
+    setCurrent("H", "nuvi2");
+    send("nuvi2", "normal");
+    show("gift3", true);
+    resetH();
+    nuviCallsRufo.start();
+}
+
+void Step2_Kinouting::rufoInTheCar() {
+    removeDragObject();
+    pointHand(1);
+    send("car", 2);
+    playEffects("car");
+    zone("hitCar", false);
+    send("nuvi2", "turnAnim");
+}
+
+// A bar laid on its colour's place: a step of the bar of its own, no asker's wish.
+void Step2_Kinouting::layBar(const std::string& colour) {
     updateScoreBar1();
     pointHand(1);
     xyloFlag = true;

@@ -52,26 +52,32 @@ public:
 protected:
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void pick(const std::string& name) override;
-    void dropTests() override;
     void actProp() override;
     void returned() override;
-    std::string copyFor(const std::string& name) override;
-    std::string homeFor(const std::string& name) override;
 
 private:
     void resetH();
     void resetM();
-    bool serveH(const std::string& wish);
     void updateScoreBar1() { gainWithStep(2); }
     void both(const std::string& label);
-    void pickBar(const std::string& name);
-    void layBar();
+    void layBar(const std::string& colour);
     void endXylo();
     bool onFrame1() const { return currentFrame() == 1; }
 
     std::optional<RandomWishes> bag_;
     std::vector<std::string> lights_;
+    void pickRows();
+    void carriedDrops();
+    // The picks' and carried drops' reactions.
+    void boxOpening();
+    void nuviLifted();
+    void giftOpened();
+    void seesawPlayed();
+    void bubblesPlayed();
+    void rufoLifted();
+    void xyloOpened();
+    void nuviSetDown();
+    void rufoInTheCar();
     // The drops' reactions.
     void sheetPressed(int n); // the nth sheet of paper on the press
     void partAdded();

@@ -4,6 +4,7 @@
 #include "sound/catalogues/KinoutingSounds.hpp"
 
 #include <array>
+#include <functional>
 
 namespace cw::kinouting {
 namespace {
@@ -131,6 +132,9 @@ Step3_Kinouting::Step3_Kinouting() : OutingLevel(level3()) {
                  spoonInJuice();
              }});
 
+    feedingDrops();
+    pickRows();
+
     addHappyCase({"nuvi", exact("laugh"), [this] { nuviLaughEnds(); }});
 }
 
@@ -197,43 +201,6 @@ void Step3_Kinouting::returned() {
     if (copy == "Dbowl") zone("hitPlace2", false);
 }
 
-// The copies taken from a zone have no home: they follow the pointer at once, without the click.
-bool Step3_Kinouting::pickFromZone(const std::string& name) {
-    Asker& h = asker("H");
-    if (name == "hitPlate" && wants(h, "wantPlate")) {
-        step("door");
-        carry("Dplate");
-        zone("hitPlace", true);
-        pointHand(3);
-    } else if (name == "hitFruit" && wants(h, "putFruits")) {
-        carry("Dfruits");
-        zone("hitFruit", false);
-        zone("hitCap", true);
-        send("plate", 4);
-        pointHand(8);
-    } else if (name == "hitCap1" && wants(h, "putCap")) {
-        zone("hitCap1", false);
-        carry("Dcap");
-        zone("hitCap", true);
-        step("mixer1");
-        pointHand(8);
-    } else if (name == "hitCup" && wants(h, "pourJuice")) {
-        carry("Dcup");
-        step("mixer1");
-        zone("hitBowl", true);
-        pointHand(10);
-    } else if (name == "hitPudding" && wants(h, "takeBowlSide")) {
-        zone("hitPudding", false);
-        show("rufo.pudding", false);
-        carry("Dpudding");
-        zone("hitPudding1", true);
-        pointHand(11);
-    } else {
-        return false;
-    }
-    return true;
-}
-
 // The spoon from the table: it has its home (a wrong tap sends it back) but no click and no pick cue.
 void Step3_Kinouting::takeSpoon(const std::string& zoneOn, int hand) {
     send("spoon", 2);
@@ -243,70 +210,135 @@ void Step3_Kinouting::takeSpoon(const std::string& zoneOn, int hand) {
     if (hand > 0) pointHand(hand);
 }
 
-void Step3_Kinouting::pick(const std::string& name) {
-    Asker& h = asker("H");
-    Asker& m = asker("M");
-    if (const Pick* p = pickOf(name)) {
-        if (wants(h, p->wish)) attachDragObject();
-    } else if (name == "spoon") {
-        // Rufo's wish first: the same tap serves Nuvi's spoon wish only once his is closed.
-        if (wants(m, "wantSpoon"))
-            takeSpoon("", 0);
-        else if (wants(h, "wantSpoon"))
-            takeSpoon("hitJuice", 12);
-    } else if (pickFromZone(name)) {
-        return;
-    } else if (name == "hitDoor" && wants(h, "openDoor") && serve(h)) {
-        zone("hitDoor", false);
-        send("door", 2);
-        playEffects("fOpen");
-        nuvi("normal");
-        zone("hitPlate", true);
-        post(h, "wantPlate");
-    } else if (name == "hit1" && wants(h, "clickMe") && serve(h)) {
-        show("plate", false);
-        show("table1", false);
-        nuvi("eatAnim"); // no wish: the eating and the tantrum post the next one
-    } else if (name == "hitCap" && wants(h, "removeCap") && serve(h)) {
-        nuvi("normal");
-        step("mixer1");
-        if (++capCnt == 1) {
-            post(h, "putFruits"); // the lid stays open for the fruit
-        } else {
-            zone("hitCap", false);
-            post(h, "wantBowl");
-        }
-    } else if (name == "hitButton" && wants(h, "onMixer") && serve(h)) {
-        nuvi("normal");
-        step("mixer1");
-        playEffects("click");
-        playEffects("mixer");
-    } else if (name == "hitButton" && wants(h, "offMixer") && serve(h)) {
-        nuvi("normal");
-        step("mixer1");
-        stopEffect(S::SOUND_MIXER);
-        zone("hitButton", false);
-        playEffects("click");
-        post(h, "removeCap");
+// The picks: the kit's picks of the table (PICKS) while their wish is open; the spoon, for Rufo's wish
+// first (the same tap serves Nuvi's spoon wish only once his is closed); the copies taken from a zone,
+// which have no home and follow the pointer at once, without the click; and the taps that serve.
+void Step3_Kinouting::pickRows() {
+    for (const Pick& p : PICKS)
+        addPick({.name = p.name, .when = whileOpen("H", p.wish)});
+    addPicks({
+        {.name = "spoon", .when = whileOpen("M", "wantSpoon"), .tap = [this] { takeSpoon("", 0); }},
+        {.name = "spoon", .when = whileOpen("H", "wantSpoon"), .tap = [this] { takeSpoon("hitJuice", 12); }},
+        {.name = "hitPlate", .when = whileOpen("H", "wantPlate"), .tap = [this] { plateTaken(); }},
+        {.name = "hitFruit", .when = whileOpen("H", "putFruits"), .tap = [this] { fruitsTaken(); }},
+        {.name = "hitCap1", .when = whileOpen("H", "putCap"), .tap = [this] { capTaken(); }},
+        {.name = "hitCup", .when = whileOpen("H", "pourJuice"), .tap = [this] { cupTaken(); }},
+        {.name = "hitPudding", .when = whileOpen("H", "takeBowlSide"), .tap = [this] { puddingLifted(); }},
+        {.name = "hitDoor", .asker = "H", .wish = "openDoor", .tap = [this] { doorOpened(); }},
+        {.name = "hit1", .asker = "H", .wish = "clickMe", .tap = [this] { plateCleared(); }},
+        {.name = "hitCap", .asker = "H", .wish = "removeCap", .tap = [this] { capRemoved(); }},
+        {.name = "hitButton", .asker = "H", .wish = "onMixer", .tap = [this] { mixerOn(); }},
+        {.name = "hitButton", .asker = "H", .wish = "offMixer", .tap = [this] { mixerOff(); }},
+    });
+}
+
+// The feeding's drops ask for the wish alone: no bubble shows them. Each is served before the spoon is
+// let go (or, with the mash eaten, kept on the pointer empty). Tried after the level's other drops.
+void Step3_Kinouting::feedingDrops() {
+    const auto feeding = [this](std::string wish, std::string target, std::function<void()> then) {
+        DropRule rule{.copy = "Dspoon",
+                      .asker = "H",
+                      .wish = std::move(wish),
+                      .target = std::move(target),
+                      .then = std::move(then)};
+        rule.atOpenBubble = false;
+        rule.keepsCopy = true;
+        return keepingTarget(rule);
+    };
+    addDrop(feeding("takeJuice", "hitJuice", [this] { servedJuice(3); }));
+    addDrop(feeding("takeJuice1", "hitJuice", [this] { servedJuice(4); }));
+    DropRule mash = feeding("givePurry", "hitLips", [this] { mashFed(); });
+    mash.when = [this] { return dragObject()->currentFrame() == 2; };
+    addDrop(mash);
+}
+
+// The picks' and drops' reactions, in the order of the rows.
+
+void Step3_Kinouting::plateTaken() {
+    step("door");
+    carry("Dplate");
+    zone("hitPlace", true);
+    pointHand(3);
+}
+
+void Step3_Kinouting::fruitsTaken() {
+    carry("Dfruits");
+    zone("hitFruit", false);
+    zone("hitCap", true);
+    send("plate", 4);
+    pointHand(8);
+}
+
+void Step3_Kinouting::capTaken() {
+    zone("hitCap1", false);
+    carry("Dcap");
+    zone("hitCap", true);
+    step("mixer1");
+    pointHand(8);
+}
+
+void Step3_Kinouting::cupTaken() {
+    carry("Dcup");
+    step("mixer1");
+    zone("hitBowl", true);
+    pointHand(10);
+}
+
+void Step3_Kinouting::puddingLifted() {
+    zone("hitPudding", false);
+    show("rufo.pudding", false);
+    carry("Dpudding");
+    zone("hitPudding1", true);
+    pointHand(11);
+}
+
+void Step3_Kinouting::doorOpened() {
+    zone("hitDoor", false);
+    send("door", 2);
+    playEffects("fOpen");
+    nuvi("normal");
+    zone("hitPlate", true);
+    post(asker("H"), "wantPlate");
+}
+
+void Step3_Kinouting::plateCleared() {
+    show("plate", false);
+    show("table1", false);
+    nuvi("eatAnim"); // no wish: the eating and the tantrum post the next one
+}
+
+void Step3_Kinouting::capRemoved() {
+    nuvi("normal");
+    step("mixer1");
+    if (++capCnt == 1) {
+        post(asker("H"), "putFruits"); // the lid stays open for the fruit
+    } else {
+        zone("hitCap", false);
+        post(asker("H"), "wantBowl");
     }
 }
 
-// The feeding's drops ask for the wish alone: no bubble shows them.
-void Step3_Kinouting::dropTests() {
-    if (!carries("Dspoon")) return;
-    Asker& h = asker("H");
-    const bool overJuice = pointerOver("hitJuice");
-    if (h.nextAction() == "takeJuice" && overJuice && serve(h)) {
-        servedJuice(3);
-    } else if (h.nextAction() == "takeJuice1" && overJuice && serve(h)) {
-        servedJuice(4);
-    } else if (h.nextAction() == "givePurry" && dragObject()->currentFrame() == 2 && pointerOver("hitLips") &&
-               serve(h)) {
-        dragObject()->gotoAndStop(1); // the empty spoon stays on the pointer
-        resetWish(asker("H"));
-        nuvi("lookRufo");
-        rufo("eatAnim");
-    }
+void Step3_Kinouting::mixerOn() {
+    nuvi("normal");
+    step("mixer1");
+    playEffects("click");
+    playEffects("mixer");
+}
+
+void Step3_Kinouting::mixerOff() {
+    nuvi("normal");
+    step("mixer1");
+    stopEffect(S::SOUND_MIXER);
+    zone("hitButton", false);
+    playEffects("click");
+    post(asker("H"), "removeCap");
+}
+
+void Step3_Kinouting::mashFed() {
+    dragObject()->gotoAndStop(1); // the empty spoon stays on the pointer
+    resetWish(asker("H"));
+    nuvi("lookRufo");
+    rufo("eatAnim");
 }
 
 void Step3_Kinouting::servedJuice(int bowlFrame) {

@@ -53,19 +53,30 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void pick(const std::string& name) override;
-    void dropTests() override;
     void makeTimers();
     void actProp() override;
     void returned() override;
 
 private:
-    bool pickFromZone(const std::string& name);
+    void pickRows();
+    void feedingDrops();
     void takeSpoon(const std::string& zoneOn, int hand);
     void loadSpoon(bool lipsOn);
     void servedJuice(int bowlFrame);
     void nuvi(const std::string& label) { send("nuvi", label); }
     void rufo(const std::string& label) { send("rufo", label); }
+    // The picks' and feeding drops' reactions.
+    void plateTaken();
+    void fruitsTaken();
+    void capTaken();
+    void cupTaken();
+    void puddingLifted();
+    void doorOpened();
+    void plateCleared();
+    void capRemoved();
+    void mixerOn();
+    void mixerOff();
+    void mashFed();
     // The drops' reactions.
     void bibOn();
     void platePlaced();

@@ -69,6 +69,7 @@ std::string neighbour(const std::string& face, int by) {
 
 Step4_Kinouting::Step4_Kinouting() : OutingLevel(level4()) {
     makeTimers();
+    addPick({.name = "hitBtn", .tap = [this] { stopTapped(); }}); // the strip's stop button
 }
 
 std::string Step4_Kinouting::faceAt(int stripFrame) {
@@ -184,8 +185,7 @@ void Step4_Kinouting::lateTimers() {
     if (levelPop()) child("hitBtn").x = OFF_STAGE;
 }
 
-void Step4_Kinouting::pick(const std::string& name) {
-    if (name != "hitBtn") return;
+void Step4_Kinouting::stopTapped() {
     const std::string face = getSmiley();
     send("tutorialMc", 1);
     if (face.empty()) return; // between two faces: the strip spins on, the button stays armed

@@ -58,11 +58,11 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void pick(const std::string& name) override;
     void makeTimers();
     void lateTimers() override;
 
 private:
+    void stopTapped();
     void stopOn(const std::string& face);
     void openBox();
     rt::MovieClip& strip() { return mc("optMc.mc"); }
