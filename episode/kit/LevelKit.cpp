@@ -195,11 +195,11 @@ void LevelKit::moveBar(int frames) {
         if (auto* heart = findClip("gameBar." + settings_.barGainChild)) heart->play();
 }
 
-void LevelKit::updateScoreBar() {
+void LevelKit::updateScoreBar(int barStep) {
     if (!std::exchange(serveNoted_, false) && serveWatcher()) serveWatcher()(*this, nullptr, {});
     score_.addPoints(100);
     if (settings_.bar == BarKind::Step)
-        moveBar(constants_.barStep);
+        moveBar(barStep > 0 ? barStep : serveStep_ > 0 ? serveStep_ : constants_.barStep);
     else
         score_.openFillWindow();
 }
@@ -555,7 +555,7 @@ bool LevelKit::runPicks(const Tap& tap) {
     const auto match = wishes_.pickFor(tap.name, holder());
     if (!match.rule) return false;
     const PickRule& rule = *match.rule;
-    served(match.asker, rule.last, [this, &rule] {
+    served(match.asker, rule.last, rule.barStep, [this, &rule] {
         if (rule.tap)
             rule.tap();
         else
@@ -590,16 +590,16 @@ void LevelKit::runDrops(const Tap&) {
         if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
             target->mouseEnabled = false;
     if (!rule.keepsCopy) removeDragObject();
-    served(match.asker, rule.last, rule.then);
+    served(match.asker, rule.last, rule.barStep, rule.then);
 }
 
 void LevelKit::runTaps(const Tap& tap) {
     const auto match = wishes_.tapFor(tap.name, holder());
-    if (match.rule) served(match.asker, match.rule->last, match.rule->then);
+    if (match.rule) served(match.asker, match.rule->last, match.rule->barStep, match.rule->then);
 }
 
-void LevelKit::served(const Asker* by, bool last, const std::function<void()>& reaction) {
-    if (by && !serve(asker(by->row().suffix))) return;
+void LevelKit::served(const Asker* by, bool last, int barStep, const std::function<void()>& reaction) {
+    if (by && !serveStepped(asker(by->row().suffix), barStep)) return;
     if (last) score_.lastWishServed();
     if (reaction) reaction();
 }
@@ -611,8 +611,15 @@ LevelKit::Gate LevelKit::whileOpen(const std::string& suffix, const std::string&
     };
 }
 
-bool LevelKit::completeWish(Asker& a, const std::string& wish) {
-    return awaits(a, wish) && serve(a);
+bool LevelKit::completeWish(Asker& a, const std::string& wish, int barStep) {
+    return awaits(a, wish) && serveStepped(a, barStep);
+}
+
+bool LevelKit::serveStepped(Asker& a, int barStep) {
+    serveStep_ = barStep;
+    const bool done = serve(a);
+    serveStep_ = 0;
+    return done;
 }
 
 void LevelKit::hideMouse() {
