@@ -49,9 +49,6 @@ class LevelBase;
 class SoundController;
 struct EpisodeStatics;
 
-// The pause button's instance name: the drivers look it up on every frame.
-inline const std::string PAUSE_BUTTON = "btnPause";
-
 // How a level ends: passed (on to the next) or lost.
 enum class Outcome { Passed, Lost };
 
@@ -302,6 +299,7 @@ private:
     friend class SingleWishKit;
 
     // Shared steps of the two forms.
+    void checkArt() const; // the level's art against the kit's contract, at its start: each breach reported
     void kitSetScreen();
     void kitInitCommon();
     void clockTick(bool& reachedZero);
