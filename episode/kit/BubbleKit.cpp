@@ -21,7 +21,7 @@ constexpr double ENDED_HAND_X = -300;
 
 BubbleKit::BubbleKit(LevelBase& level, const KitSettings& settings, LevelConstants constants)
     : LevelKit(level, settings, std::move(constants)),
-      nextPath_((constants_.popup ? *constants_.popup : settings_.popup).scoreBox + ".btnNext") {}
+      nextPath_((constants_.popup ? *constants_.popup : settings_.popup).scoreBox + "." + art::NEXT) {}
 
 BubbleKit::~BubbleKit() = default;
 
@@ -54,7 +54,7 @@ void BubbleKit::kitEnter() {
         return;
     }
     if (settings_.pause.resetEachFrame)
-        if (auto* button = findClip(PAUSE_BUTTON)) button->gotoAndStop(1);
+        if (auto* button = findClip(art::PAUSE)) button->gotoAndStop(1);
     if (settings_.busyStopsTaps && levelPop() && popupAtRest()) wishes_.holdTaps(false);
     if (levelPop()) return;
 
@@ -69,7 +69,7 @@ void BubbleKit::kitEnter() {
     glow_.step([this](const std::string& cue) { playEffects(cue); });
     timers_.tick();
     levelTimers();
-    auto* panelInput = inputOf(level_.find("soundPannel"));
+    auto* panelInput = inputOf(level_.find(art::SOUND_PANEL));
     if (carrying()) {
         if (panelInput) panelInput->mouseEnabled = true;
         if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
@@ -124,6 +124,7 @@ bool BubbleKit::happyRows() {
 }
 
 void BubbleKit::win() {
+    score_.stopClock(true); // the seconds the bonus counts stay, whatever the rest of the frame does
     for (const auto& cue : constants_.winCues)
         playEffects(cue);
     isHappy_ = false;
@@ -150,7 +151,7 @@ void BubbleKit::endTheLevel() {
     isHappy1_ = true;
     happyCnt_ = 0;
     score_.lastWishServed();
-    if (auto* button = inputOf(level_.find(PAUSE_BUTTON))) button->mouseEnabled = false;
+    if (auto* button = inputOf(level_.find(art::PAUSE))) button->mouseEnabled = false;
 }
 
 void BubbleKit::startHappy() {
@@ -181,7 +182,7 @@ void BubbleKit::showLevelUp() {
     writeRecord(bonusScore(), true);
     calculateStar();
     stopAllEffects();
-    if (auto* popup = findClip("levelUp")) popup->gotoAndPlay(2);
+    if (auto* popup = findClip(art::POPUP)) popup->gotoAndPlay(2);
     playEffect(settings_.levelUpSound);
     if (settings_.setsIsLevelUp) statics().isLevelUp = true;
 }
@@ -218,7 +219,7 @@ void BubbleKit::bubbleDelay(Asker& a) {
     const int delay = a.row().bubbleDelay >= 0 ? a.row().bubbleDelay : constants_.bubbleDelay;
     if (++a.bubbleCnt_ < delay) return;
     // The bubble always shows the wish's own label: the one the drop tests and the hint hand want.
-    if (auto* hint = findClip(a.row().bubble + ".hint")) hint->gotoAndStop(a.nextAction());
+    if (auto* hint = findClip(art::wishPictureOf(a.row().bubble))) hint->gotoAndStop(a.nextAction());
     bubble->gotoAndPlay(2);
     a.cancelBubble();
     a.bubbleCnt_ = 0;
@@ -227,7 +228,7 @@ void BubbleKit::bubbleDelay(Asker& a) {
 void BubbleKit::showNow(Asker& a, const std::string& wish) {
     post(a, wish);
     a.cancelBubble();
-    if (auto* hint = findClip(a.row().bubble + ".hint")) hint->gotoAndStop(wish);
+    if (auto* hint = findClip(art::wishPictureOf(a.row().bubble))) hint->gotoAndStop(wish);
     if (auto* bubble = findClip(a.row().bubble)) bubble->gotoAndPlay(2);
 }
 
@@ -274,7 +275,7 @@ void BubbleKit::setBubblePos(Asker& a, double x, double y) {
 void BubbleKit::kitDown(rt::Event& event) {
     const auto keep = level_.shared();
     const Tap tap = beginTap(event);
-    if (tap.name == "btnPause" && pauseTap()) return;
+    if (tap.name == art::PAUSE && pauseTap()) return;
     const auto& popupRule = constants_.popup ? *constants_.popup : settings_.popup;
     if (!popupRule.onClick && popupTap(tap.name)) return;
     if (hudTap(tap.name)) return;

@@ -15,7 +15,7 @@ constexpr double PAUSE_PARK_X = -500;
 } // namespace
 
 bool HeadUpControls::popupAtRest(const LevelDoor& level, unsigned button) const {
-    static const std::string popupName = "levelUp"; // asked for on every frame
+    static const std::string popupName = art::POPUP; // asked for on every frame
     auto* popupClip = level.findClip(popupName);
     if (!popupClip) return false;
     const auto& rule = level.popupRule();
@@ -25,9 +25,9 @@ bool HeadUpControls::popupAtRest(const LevelDoor& level, unsigned button) const 
 }
 
 bool HeadUpControls::popupTap(LevelDoor& level, const std::string& name) {
-    unsigned button = name == "btnNext"     ? Buttons::Next
-                      : name == "btnReplay" ? Buttons::Replay
-                      : name == "btnHome"   ? Buttons::Home
+    unsigned button = name == art::NEXT     ? Buttons::Next
+                      : name == art::REPLAY ? Buttons::Replay
+                      : name == art::HOME   ? Buttons::Home
                                             : 0;
     const auto& rule = level.popupRule();
     if (!(button & rule.buttons)) return false;
@@ -84,7 +84,7 @@ bool HeadUpControls::pauseTap(LevelDoor& level) {
     }
     if (refused) return false;
     if (rule.pressedFrame)
-        if (auto* button = level.findClip("btnPause")) button->gotoAndStop(2);
+        if (auto* button = level.findClip(art::PAUSE)) button->gotoAndStop(2);
     if (rule.setsPauseFlag) s.pauseFlag = true;
     if (auto* doc = level.document()) doc->pauseGame();
     s.Paused = true;
@@ -95,7 +95,7 @@ bool HeadUpControls::pauseTap(LevelDoor& level) {
 void HeadUpControls::hoverMove(LevelDoor& level, const std::string& target) {
     const auto& settings = level.kitSettings();
     if (settings.hover == Hover::None || onButton_) return;
-    const bool onNext = target == "btnNext";
+    const bool onNext = target == art::NEXT;
     if (settings.hover == Hover::AnyMoveOnto && !onNext) return;
     onButton_ = true;
     if (onNext) level.playEffect(settings.mouseOverSound);
@@ -103,7 +103,7 @@ void HeadUpControls::hoverMove(LevelDoor& level, const std::string& target) {
 
 void HeadUpControls::hoverOut(LevelDoor& level, const std::string& target) {
     const auto& settings = level.kitSettings();
-    if (settings.hover == Hover::None || target == "btnNext") return;
+    if (settings.hover == Hover::None || target == art::NEXT) return;
     level.stopEffect(settings.mouseOverSound);
     onButton_ = false;
 }

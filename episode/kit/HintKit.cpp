@@ -37,7 +37,7 @@ void HintKit::kitEnter() {
     const auto keep = level_.shared(); // the level may end itself (and be let go) within this frame
     auto& s = statics();
     if (s.levelup || s.Paused) return;
-    if (auto* button = findClip(PAUSE_BUTTON)) button->gotoAndStop(1);
+    if (auto* button = findClip(art::PAUSE)) button->gotoAndStop(1);
     auto* hand = findClip(settings_.handCursor);
     if (hand && carrier_.handFollowing()) hand->visible = true;
     const bool follows = hand && carrier_.handFollowing();
@@ -68,7 +68,7 @@ void HintKit::kitEnter() {
             reaction(a);
     if (carrying() && hand && hand->visible) hand->visible = false;
     if (settings_.pause.disabledWhileCarrying)
-        if (auto* button = inputOf(level_.find(PAUSE_BUTTON))) button->mouseEnabled = !carrying();
+        if (auto* button = inputOf(level_.find(art::PAUSE))) button->mouseEnabled = !carrying();
     for (auto& a : askers())
         if (!a.row().copy.empty() && carries(a.row().copy)) runLoopGuards(a);
     for (auto& a : askers())
@@ -113,7 +113,7 @@ void HintKit::showLevelUp() {
     score_.setBonus(timeBonus());
     showScoreTexts();
     calculateStar();
-    if (auto* popup = findClip("levelUp")) popup->gotoAndPlay(2);
+    if (auto* popup = findClip(art::POPUP)) popup->gotoAndPlay(2);
     playEffect(settings_.levelUpSound);
 }
 
@@ -146,7 +146,7 @@ Asker& HintKit::askerByBubble(const std::string& bubble) {
 
 void HintKit::showHint(Asker& a, const std::string& label) {
     post(a, label);
-    if (auto* hint = findClip(a.row().bubble + ".hint")) hint->gotoAndStop(label);
+    if (auto* hint = findClip(art::wishPictureOf(a.row().bubble))) hint->gotoAndStop(label);
     auto* bubble = findClip(a.row().bubble);
     const int delay = a.row().bubbleDelay >= 0 ? a.row().bubbleDelay : constants_.bubbleDelay;
     if (delay <= 0) {
@@ -217,7 +217,7 @@ void HintKit::resetHint(Asker& a) {
 bool HintKit::wants(const Asker& a, const std::string& wish) const {
     if (a.nextAction() != wish || a.servedAlready()) return false;
     auto* bubble = findClip(a.row().bubble);
-    auto* hint = findClip(a.row().bubble + ".hint");
+    auto* hint = findClip(art::wishPictureOf(a.row().bubble));
     return bubble && bubble->visible && bubble->currentLabel() == "end" && hint &&
            hint->currentLabel() == wish;
 }
@@ -270,7 +270,7 @@ void HintKit::onMotionFinish() {
 void HintKit::kitDown(rt::Event& event) {
     const auto keep = level_.shared();
     const Tap tap = beginTap(event);
-    if (tap.name == "btnPause" && pauseTap()) return;
+    if (tap.name == art::PAUSE && pauseTap()) return;
     if (popupTap(tap.name)) return;
     if (hudTap(tap.name)) return;
     if (returning()) return;

@@ -6,6 +6,7 @@
 // which knows its episode.
 
 #include "episode/EpisodeSettings.hpp"
+#include "episode/kit/ArtContract.hpp"
 
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ struct PopupRule {
     bool leavingClicks = true;                  // Replay and Home play the click sound
     bool EpisodeStatics::*replayMark = nullptr; // set by Replay (isReplay, replayFlag, isReplayCalled)
     std::string nextReadyLabel{};               // the driver keeps levelUp.scoreBox.btnNext on this label
-    std::string scoreBox = "levelUp.scoreBox";
+    std::string scoreBox = std::string(art::POPUP) + "." + art::SCORE_BOX;
 };
 
 struct PauseRule {
@@ -77,11 +78,11 @@ struct KitSettings {
     // Score, bar and rating.
     BarKind bar = BarKind::Step;
     RatingKind rating = RatingKind::Stars;
-    int capMargin = -1;                    // bonus not below the score becomes score - margin; -1: no cap
-    std::string bonusField = "bonusScore"; // the popup's text field for the bonus ("happyScore")
-    bool starToLevelStar = false;          // the rating copied into star1 .. star4
-    bool starToCount = false;              // the rating added to starCount
-    std::string smileyClip{};              // sent to the frame of the rating ("levelUp.scoreBox.mySmiley")
+    int capMargin = -1;                        // bonus not below the score becomes score - margin; -1: no cap
+    std::string bonusField = art::BONUS_SCORE; // the popup's text field for the bonus ("happyScore")
+    bool starToLevelStar = false;              // the rating copied into star1 .. star4
+    bool starToCount = false;                  // the rating added to starCount
+    std::string smileyClip{}; // sent to the frame of the rating ("levelUp.scoreBox.mySmiley")
     int levelUpSound = -1;
     bool setsIsLevelUp = true;
     bool passStopsEffects = true; // gameOver's pass stops all effects
@@ -99,8 +100,8 @@ struct KitSettings {
     bool raiseCopy = false; // a picked copy goes to the top of the level's children
     bool raiseHand = false; // the hand cursor goes to the top every time it is attached
     double parkX = -300;    // where a released copy is parked
-    std::string handCursor = "bigHand";
-    std::string hintHand = "hand1";
+    std::string handCursor = art::HAND_CURSOR;
+    std::string hintHand = art::HINT_HAND;
     std::string hintHandNone{}; // the hint hand's "nothing" label; empty: frame 1
     bool busyStopsTaps = false; // endGame and busy stop taps after the HUD buttons
     bool linkButtons = false;   // button_FB and krowelHub open the document's links, and the tap goes on

@@ -1,5 +1,7 @@
 #include "episode/kit/LevelKit.hpp"
 
+#include "episode/kit/ArtContract.hpp"
+
 #include "episode/EpisodeDocument.hpp"
 #include "episode/EpisodeStatics.hpp"
 #include "episode/LevelBase.hpp"
@@ -12,6 +14,7 @@
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
 #include "runtime/Tween.hpp"
+#include "runtime/library/Symbol.hpp"
 #include "runtime/services/Services.hpp"
 
 #include <algorithm>
@@ -162,11 +165,11 @@ std::string LevelKit::clockText(int seconds) {
 }
 
 void LevelKit::getGameTime(int lTime) {
-    level_.tf("txtTime").text = clockText(lTime);
+    level_.tf(art::CLOCK).text = clockText(lTime);
 }
 
 void LevelKit::writeScoreText() {
-    auto& field = level_.tf("scoreText");
+    auto& field = level_.tf(art::SCORE);
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, gameScore()).ptr;
     const std::string_view text(digits, static_cast<std::size_t>(end - digits));
@@ -181,25 +184,25 @@ void LevelKit::clockTick(bool& reachedZero) {
 }
 
 int LevelKit::barFrame() const {
-    return clip("gameBar").currentFrame();
+    return clip(art::BAR).currentFrame();
 }
 
 void LevelKit::setBar(int frame) {
-    auto& bar = clip("gameBar");
+    auto& bar = clip(art::BAR);
     bar.gotoAndStop(std::clamp(frame, 1, bar.totalFrames()));
 }
 
 void LevelKit::moveBar(int frames) {
     setBar(barFrame() + frames);
     if (frames > 0 && !settings_.barGainChild.empty())
-        if (auto* heart = findClip("gameBar." + settings_.barGainChild)) heart->play();
+        if (auto* heart = findClip(std::string(art::BAR) + "." + settings_.barGainChild)) heart->play();
 }
 
-void LevelKit::updateScoreBar() {
+void LevelKit::updateScoreBar(int barStep) {
     if (!std::exchange(serveNoted_, false) && serveWatcher()) serveWatcher()(*this, nullptr, {});
     score_.addPoints(100);
     if (settings_.bar == BarKind::Step)
-        moveBar(constants_.barStep);
+        moveBar(barStep > 0 ? barStep : serveStep_ > 0 ? serveStep_ : constants_.barStep);
     else
         score_.openFillWindow();
 }
@@ -599,17 +602,9 @@ void LevelKit::runTaps(const Tap& tap) {
 }
 
 void LevelKit::served(const Asker* by, bool last, int barStep, const std::function<void()>& reaction) {
-    if (by && !serveStepping(asker(by->row().suffix), barStep)) return;
+    if (by && !serveStepped(asker(by->row().suffix), barStep)) return;
     if (last) score_.lastWishServed();
     if (reaction) reaction();
-}
-
-bool LevelKit::serveStepping(Asker& a, int barStep) {
-    if (barStep == 0) return serve(a);
-    const int levelStep = std::exchange(constants_.barStep, barStep);
-    const bool done = serve(a);
-    constants_.barStep = levelStep;
-    return done;
 }
 
 LevelKit::Gate LevelKit::whileOpen(const std::string& suffix, const std::string& wish) const {
@@ -619,8 +614,15 @@ LevelKit::Gate LevelKit::whileOpen(const std::string& suffix, const std::string&
     };
 }
 
-bool LevelKit::completeWish(Asker& a, const std::string& wish) {
-    return awaits(a, wish) && serve(a);
+bool LevelKit::completeWish(Asker& a, const std::string& wish, int barStep) {
+    return awaits(a, wish) && serveStepped(a, barStep);
+}
+
+bool LevelKit::serveStepped(Asker& a, int barStep) {
+    serveStep_ = barStep;
+    const bool done = serve(a);
+    serveStep_ = 0;
+    return done;
 }
 
 void LevelKit::hideMouse() {
@@ -658,7 +660,7 @@ void LevelKit::calculateStar() {
 
 void LevelKit::showScoreTexts() {
     const std::string box = popupRule().scoreBox;
-    if (auto* score = level_.find(box + ".levelScore"); score && score->asTextField())
+    if (auto* score = level_.find(box + "." + art::LEVEL_SCORE); score && score->asTextField())
         score->asTextField()->text = std::to_string(gameScore());
     if (auto* bonus = level_.find(box + "." + settings_.bonusField); bonus && bonus->asTextField())
         bonus->asTextField()->text = std::to_string(bonusScore());
@@ -840,9 +842,21 @@ void LevelKit::kitSetScreen() {
     getGameTime(levelTime());
 }
 
+void LevelKit::checkArt() const {
+    const rt::Symbol* symbol = level_.symbol();
+    const std::string who = settings_.episode + " level " + std::to_string(constants_.number) +
+                            (symbol ? " (" + symbol->name + ")" : std::string());
+    // A scene that only hands over to the next never shows the popup.
+    const LevelEntry* scene = entry();
+    const bool endsOnPopup = !scene || scene->handOverTo == 0 || scene->passSets != 0;
+    for (const std::string& breach : artBreaches(level_, artContract(settings_, constants_, endsOnPopup)))
+        rt::reportProblem(who + ": the art contract's " + breach);
+}
+
 void LevelKit::kitInitCommon() {
+    checkArt();
     if (!statics().isOutGoingLinks)
-        if (auto* logo = level_.find("circleLogo")) logo->visible = false;
+        if (auto* logo = level_.find(art::LOGO)) logo->visible = false;
     auto dummy = std::make_shared<rt::MovieClip>();
     auto alongX =
         rt::Tween::create(dummy, &rt::DisplayObject::x, rt::Easing::QuadOut, 0, 0, GLIDE_SECONDS, true);

@@ -49,9 +49,6 @@ class LevelBase;
 class SoundController;
 struct EpisodeStatics;
 
-// The pause button's instance name: the drivers look it up on every frame.
-inline const std::string PAUSE_BUTTON = "btnPause";
-
 // How a level ends: passed (on to the next) or lost.
 enum class Outcome { Passed, Lost };
 
@@ -99,8 +96,8 @@ public:
     // Writes the score text; a text that already reads so is left alone (the drivers write it each frame).
     void writeScoreText();
     static std::string clockText(int seconds);
-    // One served wish: +100, the step bar's step or a fill window.
-    void updateScoreBar();
+    // One served wish: +100, the step bar's step (`barStep`, 0: the level's) or a fill window.
+    void updateScoreBar(int barStep = 0);
     // Counts the open fill window and closes it at the level's window length.
     void countDown1();
     // The bar by relative frames or to a frame; never below frame 1 or past its last frame.
@@ -132,8 +129,6 @@ public:
     void attachDragObject(const PickRule& rule);
     virtual bool handAfterRelease() const { return true; } // the hand cursor comes back on a release
     void removeDragObject();
-    void setTweenValue();
-    virtual void onMotionFinish();
     virtual void attachHand(); // a level with its own hand-cursor rule overrides it
     void hideMouse();
     void showMouse();
@@ -154,7 +149,6 @@ public:
 
     // Level end.
     int timeBonus() const; // levelTime x factor, capped, never negative
-    void calculateStar();
     // The popup stands where its buttons act.
     bool popupAtRest(unsigned button = Buttons::All) const { return controls_.popupAtRest(*this, button); }
 
@@ -171,7 +165,8 @@ public:
     // The asker's wish `wish` done by the level's own means, where no row can say it (a stroke counted
     // out, the last of several drops, a scene's end): served as a row serves it. False, and nothing
     // done, when the asker does not hold that wish unserved (whatever its bubble shows).
-    bool completeWish(Asker& asker, const std::string& wish);
+    // `barStep` moves the step bar by its own step (0: the level's).
+    bool completeWish(Asker& asker, const std::string& wish, int barStep = 0);
     // Closes the asker's wish without serving it.
     void resetWish(Asker& asker);
     // Told of every wish served, as it is served (the art checks compare a bubble with what served its
@@ -291,7 +286,20 @@ protected:
     // the kit's private steps (rows, completeWish and the forms serve).
     virtual bool serve(Asker& asker);
 
+    virtual void penaltyAndJumps(); // a wrong drop's bar cost and mood jumps; a level may price it itself
+    virtual void closeBubble(Asker& asker) = 0; // the form's way of closing a served wish's bubble
+    bool winShown() const override { return false; }
+    static std::string targetName(rt::Event& event);
+    static rt::InteractiveObject* inputOf(rt::DisplayObject* object); // null when it takes no pointer input
+
+private:
+    // The kit's own steps and state, out of a level's reach: the forms are the kit's own classes.
+    friend class BubbleKit;
+    friend class HintKit;
+    friend class SingleWishKit;
+
     // Shared steps of the two forms.
+    void checkArt() const; // the level's art against the kit's contract, at its start: each breach reported
     void kitSetScreen();
     void kitInitCommon();
     void clockTick(bool& reachedZero);
@@ -302,16 +310,19 @@ protected:
     void hoverOut(rt::Event& event) { controls_.hoverOut(*this, targetName(event)); }
     void writeRecord(int bonus, bool withBonus);
     void showScoreTexts();
+    void calculateStar();
     void parkHand(double x, bool stopFollowing);
     void raiseToTop(rt::DisplayObject& object);
-    void stopInput() override;      // the level stops taking pointer input
-    virtual void penaltyAndJumps(); // a wrong drop's bar cost and mood jumps; a level may price it itself
+    void stopInput() override; // the level stops taking pointer input
     void ladderStep(Asker& asker, const MoodLadder& ladder);
     void runLoopGuards(Asker& asker);
     void stopGuarded(const LoopGuard& guard); // its sound stopped: through its cue word, else by id
     void stopGuarded(const LoopGuard& guard, const EffectCue* cue); // the cue word's row found already
     void passLevel();                                               // the form's pass code through gameOver
     void placeAtPointer(rt::MovieClip& hand); // the hand cursor at the pointer, taking no input
+    // A wrong drop: the copy glides home (or stays, where the level refuses), and its end.
+    void setTweenValue();
+    virtual void onMotionFinish();
     // The tap path's rows, handed the tap in progress.
     void runDrops(const Tap& tap); // the first drop row that lands serves its wish
     void runTaps(const Tap& tap);  // the first tap row of the name whose wish is wanted serves it
@@ -320,10 +331,6 @@ protected:
     const Tap& beginTap(rt::Event& event);
     virtual bool dropLands(const DropRule& rule) const = 0; // the form's test of where a drop lands
     virtual void gameOverPass() = 0;
-    virtual void closeBubble(Asker& asker) = 0; // the form's way of closing a served wish's bubble
-    bool winShown() const override { return false; }
-    static std::string targetName(rt::Event& event);
-    static rt::InteractiveObject* inputOf(rt::DisplayObject* object); // null when it takes no pointer input
 
     LevelBase& level_;
     const KitSettings& settings_;
@@ -334,7 +341,6 @@ protected:
     HeadUpControls controls_;
     FrameTimers timers_;
 
-private:
     bool askerOperation(const std::string& name, bool run);
     void playFound(const EffectCue* row); // a cue row's play or stop; none does nothing
     NameBinding names_;
@@ -347,7 +353,8 @@ private:
     void runProps();
     // A fitting row's wish served (none: nothing to serve), then its last-wish mark and its reaction.
     void served(const Asker* by, bool last, int barStep, const std::function<void()>& reaction);
-    bool serveStepping(Asker& asker, int barStep); // served with the row's bar step (0: the level's)
+    bool serveStepped(Asker& asker, int barStep); // serve, the bar moving by `barStep` (0: the level's)
+    int serveStep_ = 0;                           // the step of the serve under way; 0: the level's
     const Asker* holderOf(const std::string& suffix, const std::string& wish, bool atOpenBubble) const;
     WishBook::Holder holder() const;
     double parkX() const;

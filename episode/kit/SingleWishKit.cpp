@@ -107,7 +107,7 @@ void SingleWishKit::bubbleOpened(rt::MovieClip& bubble) {
 }
 
 void SingleWishKit::say(const std::string& bubble, const std::string& label) {
-    clip(bubble + ".hint").gotoAndStop(label);
+    clip(art::wishPictureOf(bubble)).gotoAndStop(label);
     clip(bubble).gotoAndPlay(2);
 }
 
@@ -129,7 +129,7 @@ bool SingleWishKit::isClosed(const std::string& bubble) const {
 }
 
 bool SingleWishKit::hintShows(const std::string& bubble, const std::string& label) const {
-    return labelIs(bubble + ".hint", label);
+    return labelIs(art::wishPictureOf(bubble), label);
 }
 
 bool SingleWishKit::handOn(const std::string& label) const {

@@ -44,7 +44,7 @@ struct DropRule {
                               // are not tried, whether the drop lands or not
     bool keepsCopy = false;   // the copy stays on the pointer (an empty spoon that goes on feeding); one
                               // with a home still glides home unless the reaction forgets it
-    int barStep = 0;          // the bar's frames for this serve; 0: the level's step
+    int barStep = 0;          // the step bar's step for this serve; 0: the level's
 
     bool disables() const { return disablesTarget.value_or(wishes.empty() || isZone(target)); }
     bool servesAWish() const { return !wish.empty() || !wishes.empty(); }
@@ -73,7 +73,7 @@ struct TapRule {
     std::function<bool()> when{}; // a further test of the level (the hint hand's frame, a clip's label)
     bool last = false;            // the level's last wish: the clock can no longer lose the level
     bool atOpenBubble = true;     // false: the wish alone counts, whatever its bubble shows
-    int barStep = 0;              // the bar's frames for this serve; 0: the level's step
+    int barStep = 0;              // the step bar's step for this serve; 0: the level's
 
     bool servesAWish() const { return !wish.empty(); }
 };
@@ -94,7 +94,7 @@ struct PickRule {
     std::function<void()> picked{};
     bool last = false;        // the level's last wish: the clock can no longer lose the level
     bool atOpenBubble = true; // false: the wish alone counts, whatever its bubble shows
-    int barStep = 0;          // the bar's frames for this serve; 0: the level's step
+    int barStep = 0;          // the step bar's step for this serve; 0: the level's
 
     bool servesAWish() const { return !wish.empty(); }
 };

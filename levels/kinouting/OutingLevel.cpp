@@ -106,10 +106,7 @@ void OutingLevel::setWish(Asker& asker, const std::string& wish) {
 }
 
 void OutingLevel::gainWithStep(int barStep) {
-    const int levelStep = constants_.barStep;
-    constants_.barStep = barStep;
-    updateScoreBar();
-    constants_.barStep = levelStep;
+    updateScoreBar(barStep);
 }
 
 } // namespace cw::kinouting

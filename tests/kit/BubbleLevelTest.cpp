@@ -353,9 +353,12 @@ TEST_F(BubbleLevel, CompletingAWishServesOnlyTheWishTheAskerHolds) {
     ticks(11);
     EXPECT_FALSE(lvl().completeWish(heroine(), "hug"));
     EXPECT_EQ(lvl().gameScore(), 0);
-    EXPECT_TRUE(lvl().completeWish(heroine(), "milk")) << "whatever its bubble shows";
+    EXPECT_TRUE(lvl().completeWish(heroine(), "milk", 3)) << "whatever its bubble shows";
     EXPECT_EQ(lvl().gameScore(), 100);
+    EXPECT_EQ(lvl().barFrame(), 4) << "the step bar moved by the serve's own step, not the level's 8";
     EXPECT_FALSE(lvl().completeWish(heroine(), "milk")) << "once";
+    lvl().updateScoreBar();
+    EXPECT_EQ(lvl().barFrame(), 12) << "and the level's step after it";
 }
 
 // A row that gives its own bar step serves with it; the level's step is back for the next serve.

@@ -256,6 +256,11 @@ KitBubbleLevel::KitBubbleLevel(const cw::KitSettings& row, cw::LevelConstants co
                   }});
 }
 
+void KitBubbleLevel::frame() {
+    rt::Event enter(rt::EventType::ENTER_FRAME);
+    onEnter(enter);
+}
+
 void KitBubbleLevel::decideFirstAction() {
     ++firstWishes;
     post(asker("H"), "milk");

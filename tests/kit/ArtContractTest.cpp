@@ -1,0 +1,76 @@
+// The level art contract checked when a level starts: the synthetic bubble-form level's art with one
+// name taken away or placed late, and the report that names the level and the name.
+
+#include "KitTestEpisode.hpp"
+
+#include "runtime/Diagnostics.hpp"
+
+#include <algorithm>
+
+namespace kittest {
+namespace {
+
+// One change to the synthetic level's art, and the report it should bring (none: empty).
+struct ArtCase {
+    const char* name;
+    const char* symbol;    // the symbol changed
+    const char* placement; // its child taken away, or placed from frame 2
+    bool late;             // placed from frame 2 instead of taken away
+    const char* reported;  // the contract's path in the report, and its words
+    const char* why;
+};
+
+class ArtContract : public KitFixture, public ::testing::WithParamInterface<ArtCase> {};
+
+TEST_P(ArtContract, ABreachIsReportedNamingTheLevelAndTheName) {
+    const ArtCase& c = GetParam();
+    auto art = std::make_shared<rt::Library>(*library());
+    auto& children = art->symbols.at(c.symbol).placements;
+    const auto child = std::find_if(children.begin(), children.end(),
+                                    [&](const rt::Placement& p) { return p.name == c.placement; });
+    ASSERT_NE(child, children.end()) << c.placement;
+    if (c.late) {
+        child->from = 2;
+        child->to = std::max(child->to, 2);
+    } else {
+        children.erase(child);
+    }
+    std::vector<std::string> problems;
+    const auto previous = rt::setProblemHandler([&](const std::string& m) { problems.push_back(m); });
+    auto level = std::make_shared<KitBubbleLevel>();
+    rt::ClassSpace::shared().build(*level, art->symbol("KitBubbleLevel"), art);
+    level->init(); // the level starts
+    rt::setProblemHandler(previous);
+
+    std::vector<std::string> breaches;
+    for (const auto& p : problems)
+        if (p.find("art contract") != std::string::npos) breaches.push_back(p);
+    if (!*c.reported) {
+        EXPECT_TRUE(breaches.empty()) << ::testing::PrintToString(breaches);
+        return;
+    }
+    const auto named = std::find_if(breaches.begin(), breaches.end(), [&](const std::string& b) {
+        return b.find(std::string("\"") + c.reported + "\"") != std::string::npos;
+    });
+    ASSERT_NE(named, breaches.end()) << ::testing::PrintToString(problems);
+    EXPECT_NE(named->find("(KitBubbleLevel)"), std::string::npos) << *named;
+    EXPECT_NE(named->find(c.why), std::string::npos) << *named;
+}
+
+const ArtCase ART_CASES[] = {
+    {"NoClock", "KitBubbleLevel", "txtTime", false, "txtTime", "is in no frame"},
+    {"ScoreBoxLate", "KitPopup", "scoreBox", true, "levelUp.scoreBox.levelScore",
+     "after the level's first frame"},
+    {"NoWishPicture", "KitBubble", "hint", false, "bubbleH.hint", "is in no frame"},
+    {"NoHomeButton", "kitScoreBox", "btnHome", false, "levelUp.btnHome", "is in no frame"},
+    {"NextButtonLate", "kitScoreBox", "btnNext", true, "", ""}, // tapped by its name once the popup rests
+    {"NoSoundSwitch", "KitBubbleLevel", "soundPannel", false, "", ""}, // a level may go without one
+    {"SoundSwitchLate", "KitBubbleLevel", "soundPannel", true, "soundPannel",
+     "after the level's first frame"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kit, ArtContract, ::testing::ValuesIn(ART_CASES),
+                         [](const ::testing::TestParamInfo<ArtCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace kittest
