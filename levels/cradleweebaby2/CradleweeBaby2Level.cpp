@@ -147,10 +147,6 @@ bool CradleweeBaby2Level::wishIs(const std::string& wish) {
     return a.nextAction() == wish && !a.servedAlready();
 }
 
-bool CradleweeBaby2Level::serveWish(const std::string& wish) {
-    return wishIs(wish) && serve(nuvi());
-}
-
 void CradleweeBaby2Level::mirrorHint() {
     if (auto* bubble = findClip("hint")) {
         bubble->scaleX *= -1;

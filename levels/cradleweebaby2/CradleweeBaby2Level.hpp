@@ -45,8 +45,6 @@ public:
     void hiddenWish(const std::string& wish, bool hideBubble = true);
     // Whether the heroine's wish is `wish` and not yet served, bubble or not.
     bool wishIs(const std::string& wish);
-    // Serves the heroine's wish (+100 and the bar step) when it is `wish`; false otherwise.
-    bool serveWish(const std::string& wish);
     // The bubble's horizontal mirror, flipped.
     void mirrorHint();
     // A prop lies where it is placed unless its clip stands on "blank" (taken away, or not there yet); a
