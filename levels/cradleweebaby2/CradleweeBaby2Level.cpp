@@ -167,4 +167,14 @@ void CradleweeBaby2Level::pickUp(const std::string& label) {
     SetHand();
 }
 
+void CradleweeBaby2Level::liftNuvi(const std::string& pose, const std::string& dropZone) {
+    if (!pose.empty())
+        send(pose, "blank");
+    else if (auto* baby = currentBaby())
+        baby->gotoAndStop("blank");
+    clip("hint").visible = false;
+    zone(dropZone, true);
+    pickUp("");
+}
+
 } // namespace cw::cradleweebaby2

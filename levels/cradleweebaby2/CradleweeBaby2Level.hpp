@@ -54,6 +54,9 @@ public:
 protected:
     // Picks up the shared prop copy on `label`, or the heroine's copy when `label` is empty.
     void pickUp(const std::string& label);
+    // Nuvi lifted off her pose clip `pose` (empty: the one the ladder steps now): the pose empties, her
+    // bubble hides, the zone she is to be set down on takes input and her copy follows the pointer.
+    void liftNuvi(const std::string& pose, const std::string& dropZone);
 };
 
 } // namespace cw::cradleweebaby2

@@ -182,19 +182,13 @@ void Step1_CradleweeBaby2::bookTaken() {
 }
 
 void Step1_CradleweeBaby2::nuviLiftedToTheFloor() {
-    clip("hint").visible = false;
-    send("nuvi", "blank");
-    zone("hitfloor", true);
-    pickUp("");
+    liftNuvi("nuvi", "hitfloor");
     pointHand("hand_floor");
 }
 
 void Step1_CradleweeBaby2::nuviLiftedToTheChair() {
-    clip("hint").visible = false;
-    send("nuvi1", "blank");
-    zone("hitchair", true);
     zone("hitfloor", false);
-    pickUp("");
+    liftNuvi("nuvi1", "hitchair");
     pointHand("hand_chair");
 }
 

@@ -320,8 +320,9 @@ void Step3_CradleweeBaby2::picks() {
                                                          {"h_sit", "hitnuvisit"}};
     for (const char* name : {"hitnuvi", "hitnuvi1", "hitnuvi2"})
         for (const auto& [wish, dropZone] : moves)
-            addPick(
-                {.name = name, .when = whileOpen("H", wish), .tap = [this, z = dropZone] { nuviLifted(z); }});
+            addPick({.name = name, .when = whileOpen("H", wish), .tap = [this, z = dropZone] {
+                         liftNuvi("", z);
+                     }});
     for (const char* ball : {"ball1", "ball2"})
         for (const char* wish : {"h_ball", "h_ball1"})
             addPick({.name = ball, .when = lying(ball, wish), .tap = [this, ball] { ballTaken(ball, ""); }});
@@ -535,13 +536,6 @@ void Step3_CradleweeBaby2::ballThrown(const std::string& catchPose) {
     playEffects("swish");
     send("ball", "blank");
     send("nuvi", catchPose);
-}
-
-void Step3_CradleweeBaby2::nuviLifted(const std::string& dropZone) {
-    if (auto* baby = currentBaby()) baby->gotoAndStop("blank");
-    clip("hint").visible = false;
-    zone(dropZone, true);
-    pickUp("");
 }
 
 void Step3_CradleweeBaby2::ballTaken(const std::string& where, const std::string& dropZone) {

@@ -54,7 +54,6 @@ private:
     void gymToyPlays();
     void smallPillowLaid(const std::string& slot);
     void ballThrown(const std::string& catchPose);
-    void nuviLifted(const std::string& dropZone);
     // The ball lifted from where it lies, and the zone it goes to switched on where one is named.
     void ballTaken(const std::string& where, const std::string& dropZone);
     void ballTakenFromNuvi();

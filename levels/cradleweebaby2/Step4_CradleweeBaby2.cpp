@@ -194,7 +194,7 @@ void Step4_CradleweeBaby2::picks() {
                                                                        {"h_granny", "nuvi2", "hitnuvidrop3"}};
     for (const auto& [wish, from, dropZone] : moves)
         addPick({.name = "hitnuvi", .when = whileOpen("H", wish), .tap = [this, f = from, z = dropZone] {
-                     nuviLifted(f, z);
+                     liftNuvi(f, z);
                  }});
     addPicks({
         {.name = "hitball", .when = whileOpen("H", "h_football"), .tap = [this] { footballTaken(); }},
@@ -391,13 +391,6 @@ void Step4_CradleweeBaby2::grannyLifted() {
     carry("Dgranny");
     clip("Dgranny").visible = true;
     SetHand();
-}
-
-void Step4_CradleweeBaby2::nuviLifted(const std::string& from, const std::string& dropZone) {
-    send(from, "blank");
-    clip("hint").visible = false;
-    zone(dropZone, true);
-    pickUp("");
 }
 
 void Step4_CradleweeBaby2::footballTaken() {

@@ -50,7 +50,6 @@ private:
     void cloudLampOn();
     void letterInTheTrolley(const std::string& letter);
     void grannyLifted();
-    void nuviLifted(const std::string& from, const std::string& dropZone);
     void footballTaken();
     void ballPickedUp();
     // Lifted from its place on `name`, the shared copy on `copyLabel`, the hint hand on the trolley.

@@ -232,7 +232,9 @@ void Step5_CradleweeBaby2::picks() {
                  send("Wwelove", 1);
                  stepAndTake("welove", "drag_welove");
              }},
-        {.name = "nuvihit", .when = whileOpen("H", "h_crib"), .tap = [this] { nuviLiftedToTheCrib(); }},
+        {.name = "nuvihit",
+         .when = whileOpen("H", "h_crib"),
+         .tap = [this] { liftNuvi("nuvi", "hitnuvidrop"); }},
         {.name = "hitmom", .when = whileOpen("H", "h_rufo"), .tap = [this] { rufoTakenFromMom(); }},
     });
     for (const char* sheet : {"h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4"})
@@ -396,13 +398,6 @@ void Step5_CradleweeBaby2::letterTaken(const std::string& block) {
 void Step5_CradleweeBaby2::stepAndTake(const std::string& path, const std::string& copyLabel) {
     send(path, clip(path).currentFrame() + 1);
     pickUp(copyLabel);
-}
-
-void Step5_CradleweeBaby2::nuviLiftedToTheCrib() {
-    send("nuvi", "blank");
-    clip("hint").visible = false;
-    zone("hitnuvidrop", true);
-    pickUp("");
 }
 
 void Step5_CradleweeBaby2::rufoTakenFromMom() {

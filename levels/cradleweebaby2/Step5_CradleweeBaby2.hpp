@@ -46,7 +46,6 @@ private:
     void letterTaken(const std::string& block);
     // The home at `path` steps to its next frame and the shared copy on `copyLabel` is lifted.
     void stepAndTake(const std::string& path, const std::string& copyLabel);
-    void nuviLiftedToTheCrib();
     void rufoTakenFromMom();
     void drops();
     void taps();
