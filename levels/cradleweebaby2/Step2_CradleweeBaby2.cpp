@@ -90,12 +90,6 @@ void Step2_CradleweeBaby2::levelSetInitState() {
     setHintPos(235, 165);
 }
 
-bool Step2_CradleweeBaby2::shown(const std::string& bubble, const std::string& wish) const {
-    auto* b = findClip(bubble);
-    auto* child = findClip(bubble + ".hint");
-    return b && b->visible && b->currentLabel() == "end" && child && child->currentLabel() == wish;
-}
-
 bool Step2_CradleweeBaby2::panelReady() const {
     auto* panel = findClip("zoomBaby.panel");
     return panel && panel->currentLabel() == "activity";

@@ -24,8 +24,6 @@ public:
     bool dressOff = false; // the dress he wears at the start has gone into the bucket
     std::string nappyType{};
 
-    Asker& rufoAsker() { return asker("M"); }
-
     // Called by the clips.
     void setRufoDressVisiblity();
     void getOrder();
@@ -100,7 +98,6 @@ private:
     void clothesPutOn();    // one of them on: the other, or the toys after both
     void removeDress();
     void setDressVisiblity();
-    bool shown(const std::string& bubble, const std::string& wish) const;
     bool panelReady() const;
     void rubs();
     void carryItem(const std::string& label);
