@@ -367,8 +367,7 @@ LevelKit::Gate Step3_CradleweeBaby2::lying(const std::string& prop, const std::s
     return [this, prop, open = whileOpen("H", wish)] { return open() && lies(prop); };
 }
 
-// The tap that laid the ball at the throw spot ends here: its mark, which no row keeps past the tap, is
-// cleared for the next tap.
+// A mark that lasts one tap, which no row says: the tap that laid the ball ends here, the next may throw.
 void Step3_CradleweeBaby2::clickActivity(const std::string&) {
     armedThisTap_ = false;
 }
