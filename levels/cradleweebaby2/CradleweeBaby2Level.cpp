@@ -147,10 +147,6 @@ bool CradleweeBaby2Level::wishIs(const std::string& wish) {
     return a.nextAction() == wish && !a.servedAlready();
 }
 
-bool CradleweeBaby2Level::serveWish(const std::string& wish) {
-    return wishIs(wish) && serve(nuvi());
-}
-
 void CradleweeBaby2Level::mirrorHint() {
     if (auto* bubble = findClip("hint")) {
         bubble->scaleX *= -1;
@@ -169,6 +165,16 @@ void CradleweeBaby2Level::pickUp(const std::string& label) {
     carry(copy);
     clip(copy).visible = true;
     SetHand();
+}
+
+void CradleweeBaby2Level::liftNuvi(const std::string& pose, const std::string& dropZone) {
+    if (!pose.empty())
+        send(pose, "blank");
+    else if (auto* baby = currentBaby())
+        baby->gotoAndStop("blank");
+    clip("hint").visible = false;
+    zone(dropZone, true);
+    pickUp("");
 }
 
 } // namespace cw::cradleweebaby2

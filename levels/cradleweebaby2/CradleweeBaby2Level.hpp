@@ -45,8 +45,6 @@ public:
     void hiddenWish(const std::string& wish, bool hideBubble = true);
     // Whether the heroine's wish is `wish` and not yet served, bubble or not.
     bool wishIs(const std::string& wish);
-    // Serves the heroine's wish (+100 and the bar step) when it is `wish`; false otherwise.
-    bool serveWish(const std::string& wish);
     // The bubble's horizontal mirror, flipped.
     void mirrorHint();
     // A prop lies where it is placed unless its clip stands on "blank" (taken away, or not there yet); a
@@ -56,6 +54,9 @@ public:
 protected:
     // Picks up the shared prop copy on `label`, or the heroine's copy when `label` is empty.
     void pickUp(const std::string& label);
+    // Nuvi lifted off her pose clip `pose` (empty: the one the ladder steps now): the pose empties, her
+    // bubble hides, the zone she is to be set down on takes input and her copy follows the pointer.
+    void liftNuvi(const std::string& pose, const std::string& dropZone);
 };
 
 } // namespace cw::cradleweebaby2

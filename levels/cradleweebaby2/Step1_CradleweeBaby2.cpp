@@ -23,6 +23,7 @@ LevelConstants level1() {
 Step1_CradleweeBaby2::Step1_CradleweeBaby2() : CradleweeBaby2Level(level1()) {
     drops();
     taps();
+    picks();
 }
 
 void Step1_CradleweeBaby2::levelSetInitState() {
@@ -119,6 +120,103 @@ void Step1_CradleweeBaby2::taps() {
                     send("nuvi1", "happy");
                 },
             .last = true});
+    // The tap-only wishes whose wish shows no bubble (the hidden wishes) or that test more than the wish.
+    addTap({.name = "hitnuvi",
+            .asker = "H",
+            .wish = "h_book1",
+            .then = [this] { pageTurned(); },
+            .when = [this] { return clip("nuvi").currentLabel() != "page move2"; },
+            .atOpenBubble = false});
+    addTap({.name = "hitnuvi",
+            .asker = "H",
+            .wish = "h_book3",
+            .then = [this] { colouringGoesOn(); },
+            .atOpenBubble = false});
+    // The crib's own zone works only while the blanket still covers him.
+    addTap({.name = "hitrufo",
+            .asker = "H",
+            .wish = "h_rufo2",
+            .then = [this] { uncover(); },
+            .when = [this] { return clip("blanket").currentFrame() == 2; }});
+    addTap({.name = "hitnuvi_1",
+            .asker = "H",
+            .wish = "h_nuvi",
+            .then =
+                [this] {
+                    zone("hitnuvi_1", false);
+                    lullaby();
+                },
+            .atOpenBubble = false});
+    addTap({.name = "selectBtn",
+            .asker = "H",
+            .wish = "h_pant",
+            .then = [this] { laughedAtLast(); },
+            .when = [this] { return clip("selectBtn").currentLabel() == "activity"; },
+            .last = true,
+            .atOpenBubble = false});
+}
+
+// What the open wish lets the player lift: a prop to its place, or Nuvi between the chair and the floor.
+void Step1_CradleweeBaby2::picks() {
+    addPick({.name = "book", .when = whileOpen("H", "h_book"), .tap = [this] { bookTaken(); }});
+    for (const char* wish : {"h_rufo", "h_rufo1"})
+        addPick({.name = "hitnuvi", .when = whileOpen("H", wish), .tap = [this] { nuviLiftedToTheFloor(); }});
+    addPick({.name = "hitnuvi", .when = whileOpen("H", "h_crib"), .tap = [this] {
+                 send("openbook", "blank");
+                 nuviLiftedToTheFloor();
+             }});
+    for (const char* wish : {"h_nuvi1", "h_nuvi4"})
+        addPick(
+            {.name = "hitnuvi1", .when = whileOpen("H", wish), .tap = [this] { nuviLiftedToTheChair(); }});
+    addPick({.name = "toy", .when = whileOpen("H", "h_toy"), .tap = [this] { toyTaken(); }});
+    addPick({.name = "sketchpen", .when = whileOpen("H", "h_sketchpen"), .tap = [this] {
+                 send("sketchpen", "blank");
+                 pickUp("drag_sketchpen");
+             }});
+}
+
+void Step1_CradleweeBaby2::bookTaken() {
+    send("book", "blank");
+    pickUp("drag_book");
+    pointHand("hand_table");
+}
+
+void Step1_CradleweeBaby2::nuviLiftedToTheFloor() {
+    liftNuvi("nuvi", "hitfloor");
+    pointHand("hand_floor");
+}
+
+void Step1_CradleweeBaby2::nuviLiftedToTheChair() {
+    zone("hitfloor", false);
+    liftNuvi("nuvi1", "hitchair");
+    pointHand("hand_chair");
+}
+
+void Step1_CradleweeBaby2::toyTaken() {
+    send("toy", "blank");
+    zone("hitfloor", false);
+    pickUp("drag_toy");
+    pointHand("hand_toydrop");
+}
+
+void Step1_CradleweeBaby2::pageTurned() {
+    send("hint.hint", "blank");
+    send("nuvi", "page move2");
+    send("openbook", "blank");
+}
+
+void Step1_CradleweeBaby2::colouringGoesOn() {
+    send("hint.hint", "blank");
+    send("nuvi", "color apple2");
+}
+
+void Step1_CradleweeBaby2::laughedAtLast() {
+    zone("selectBtn", false);
+    send("selectBtn.btnglow", "blank");
+    stopEffect(S::SOUND_HIGHLIGHT);
+    playEffects("laugh");
+    playEffects("highlightSel");
+    send("nuvi1", "happy");
 }
 
 void Step1_CradleweeBaby2::toyGiven() {
@@ -169,35 +267,6 @@ void Step1_CradleweeBaby2::switchedOn() {
     zone("hitswitch", false);
     send("nuvi1", "normal");
     showHint("h_nuvi1");
-}
-
-// The tap-only tasks whose wish shows no bubble (the hidden wishes) or that test more than the wish.
-void Step1_CradleweeBaby2::clickActivity(const std::string& name) {
-    if (name == "hitnuvi") {
-        if (wishIs("h_book1") && clip("nuvi").currentLabel() != "page move2" && serveWish("h_book1")) {
-            send("hint.hint", "blank");
-            send("nuvi", "page move2");
-            send("openbook", "blank");
-        } else if (serveWish("h_book3")) {
-            send("hint.hint", "blank");
-            send("nuvi", "color apple2");
-        }
-    } else if (name == "hitrufo" && wants(nuvi(), "h_rufo2") && clip("blanket").currentFrame() == 2) {
-        // The crib's own zone works only while the blanket still covers him.
-        if (serveWish("h_rufo2")) uncover();
-    } else if (name == "hitnuvi_1" && serveWish("h_nuvi")) {
-        zone("hitnuvi_1", false);
-        lullaby();
-    } else if (name == "selectBtn" && wishIs("h_pant") && clip("selectBtn").currentLabel() == "activity") {
-        zone("selectBtn", false);
-        if (!serveWish("h_pant")) return;
-        scoreboard().lastWishServed();
-        send("selectBtn.btnglow", "blank");
-        stopEffect(S::SOUND_HIGHLIGHT);
-        playEffects("laugh");
-        playEffects("highlightSel");
-        send("nuvi1", "happy");
-    }
 }
 
 void Step1_CradleweeBaby2::uncover() {
@@ -257,40 +326,6 @@ void Step1_CradleweeBaby2::toySceneEnds() {
     stopEffect(S::SOUND_TALK);
     showHint("h_nuvi4");
     send("nuvi1", "normal");
-}
-
-void Step1_CradleweeBaby2::pick(const std::string& name) {
-    auto* bubble = findClip("hint");
-    if (!bubble || !bubble->visible || bubble->currentLabel() != "end") return;
-    const std::string wish = hintLabel();
-    if (wishIs(wish) == false) return;
-    if (name == "book" && wish == "h_book") {
-        send("book", "blank");
-        pickUp("drag_book");
-        pointHand("hand_table");
-    } else if (name == "hitnuvi" && (wish == "h_rufo" || wish == "h_rufo1" || wish == "h_crib")) {
-        bubble->visible = false;
-        if (wish == "h_crib") send("openbook", "blank");
-        send("nuvi", "blank");
-        zone("hitfloor", true);
-        pickUp("");
-        pointHand("hand_floor");
-    } else if (name == "hitnuvi1" && (wish == "h_nuvi1" || wish == "h_nuvi4")) {
-        bubble->visible = false;
-        send("nuvi1", "blank");
-        zone("hitchair", true);
-        zone("hitfloor", false);
-        pickUp("");
-        pointHand("hand_chair");
-    } else if (name == "toy" && wish == "h_toy") {
-        send("toy", "blank");
-        zone("hitfloor", false);
-        pickUp("drag_toy");
-        pointHand("hand_toydrop");
-    } else if (name == "sketchpen" && wish == "h_sketchpen") {
-        send("sketchpen", "blank");
-        pickUp("drag_sketchpen");
-    }
 }
 
 void Step1_CradleweeBaby2::SetHand() {

@@ -25,12 +25,11 @@ public:
 protected:
     void levelSetInitState() override;
     void SetHand() override;
-    void clickActivity(const std::string& name) override;
-    void pick(const std::string& name) override;
 
 private:
     void drops();
     void taps();
+    void picks();
     void seatOnFloor();
     bool copyTouches(const std::string& copyChild, const std::string& target) const;
     void lullaby();
@@ -43,6 +42,13 @@ private:
     void backInTheChairToRead();
     void backInTheChairSmelling();
     void smelt();
+    void bookTaken();
+    void nuviLiftedToTheFloor();
+    void nuviLiftedToTheChair();
+    void toyTaken();
+    void pageTurned();
+    void colouringGoesOn();
+    void laughedAtLast();
 };
 
 } // namespace cw::cradleweebaby2

@@ -78,6 +78,7 @@ const char* const LAYERS[] = {"oilAct.o11", "oilAct.o22",  "oilAct.o33",
 Step2_CradleweeBaby2::Step2_CradleweeBaby2() : CradleweeBaby2Level(level2()) {
     drops();
     taps();
+    picks();
 }
 
 void Step2_CradleweeBaby2::levelSetInitState() {
@@ -87,12 +88,6 @@ void Step2_CradleweeBaby2::levelSetInitState() {
     SetHand();
     showHint("h_dress");
     setHintPos(235, 165);
-}
-
-bool Step2_CradleweeBaby2::shown(const std::string& bubble, const std::string& wish) const {
-    auto* b = findClip(bubble);
-    auto* child = findClip(bubble + ".hint");
-    return b && b->visible && b->currentLabel() == "end" && child && child->currentLabel() == wish;
 }
 
 bool Step2_CradleweeBaby2::panelReady() const {
@@ -269,6 +264,18 @@ void Step2_CradleweeBaby2::drops() {
     drop("Dobject", "drag_powdersponge", "H", "h_powdersponge", thigh, [this] { spongeOnTheThigh(); });
     for (const char* n : {"n1", "n2", "n3"})
         drop("Dobject", n, "H", "h_newnappy", thigh, [this] { newNappyOn(); });
+    // The lotion: each drop oils the first fresh spot it lies over; the spot's drop clip hands it back.
+    for (const char* spot : SPOTS) {
+        const std::string path = std::string(ZOOM_RUFO) + spot;
+        DropRule oil{.copy = "Dobject", .target = path, .then = [this, path] { oilDropped(path); }};
+        oil.copyLabel = "drag_lotion";
+        oil.when = [this, path] {
+            auto* s = findClip(path);
+            return wishIs("h_lotion") && s && s->currentFrame() == 1;
+        };
+        oil.disablesTarget = false;
+        addDrop(oil);
+    }
 }
 
 void Step2_CradleweeBaby2::taps() {
@@ -276,112 +283,66 @@ void Step2_CradleweeBaby2::taps() {
     addTap({.name = "hitnuvi", .asker = "H", .wish = "h_nuvi", .then = [this] { nuviGoes(); }});
     addTap({.name = "ftoy", .asker = "M", .wish = "h_ftoy", .then = [this] { pigFlies(); }});
     addTap({.name = "rattle", .asker = "M", .wish = "h_rattle", .then = [this] { rattleShakes(); }});
+    // The close-up's hidden wishes: no bubble shows them, the hint hand points.
+    addTap({.name = "hitrufo",
+            .asker = "H",
+            .wish = "h_zoom",
+            .then = [this] { closeUpOpens(); },
+            .when = [this] { return clip("zoomBaby").currentLabel() == "blank"; },
+            .atOpenBubble = false});
+    addTap({.name = "bowl",
+            .asker = "H",
+            .wish = "h_sponge",
+            .then = [this] { spongeDipped(); },
+            .when =
+                [this] {
+                    auto* cotton = findClip(std::string(TRAY) + "bowl.cotton");
+                    return cotton && cotton->currentFrame() == 1;
+                },
+            .atOpenBubble = false});
 }
 
-// The lotion: each tap oils the first fresh spot it lies over; its drop clip hands it back.
-void Step2_CradleweeBaby2::dropTests() {
-    if (!carries("Dobject") || dragObject()->currentLabel() != "drag_lotion" || !wishIs("h_lotion")) return;
-    for (const char* spot : SPOTS) {
-        auto* s = findClip(std::string(ZOOM_RUFO) + spot);
-        if (!s || s->currentFrame() != 1 || !dragObject()->hitTestObject(*s)) continue;
-        carrier().handFollows(false);
-        s->gotoAndPlay(2);
-        controls().winPose(false);
-        removeDragObject();
-        ++condCount;
-        updateScoreBar();
-        return;
-    }
+// What the open wishes let the player lift: Nuvi, Rufo's clothes and toys, and the close-up's items once
+// its panel stands ready.
+void Step2_CradleweeBaby2::picks() {
+    addPicks({
+        {.name = "hitnuvi", .when = whileOpen("H", "h_rufo1"), .tap = [this] { nuviLiftedToFeedRufo(); }},
+        {.name = "hitnuvi", .when = whileOpen("H", "h_milk"), .tap = [this] { milkTaken(); }},
+        {.name = "hitbody", .when = whileOpen("H", "h_dress"), .tap = [this] { dressTakenOff(); }},
+        {.name = "hitnappy", .when = whileOpen("H", "h_nappy"), .tap = [this] { nappyTakenOff(); }},
+        {.name = "mobile", .when = whileOpen("H", "h_mobile"), .tap = [this] { propTaken("mobile"); }},
+        {.name = "wrap", .when = whileOpen("H", "h_wrap"), .tap = [this] { propTaken("wrap"); }},
+        {.name = "shirt",
+         .when = whileOpen("M", "h_shirt"),
+         .tap = [this] { clothesTaken("shirt", "hitbody"); }},
+        {.name = "mittons",
+         .when = whileOpen("M", "h_mittons"),
+         .tap = [this] { clothesTaken("mittons", "hitbody"); }},
+        {.name = "cap", .when = whileOpen("M", "h_cap"), .tap = [this] { clothesTaken("cap", "hitcap"); }},
+        {.name = "socks",
+         .when = whileOpen("M", "h_socks"),
+         .tap = [this] { clothesTaken("socks", "hitlegs"); }},
+        {.name = "tissue", .when = onTray("h_tissue", true), .tap = [this] { trayItemTaken("tissue"); }},
+        {.name = "cloth",
+         .when =
+             [this, ready = onTray("h_cloth", true)] {
+                 return ready() && clip(std::string(TRAY) + "cloth").currentFrame() == 1;
+             },
+         .tap = [this] { trayItemTaken("cloth"); }},
+        {.name = "lotion", .when = onTray("h_lotion", false), .tap = [this] { lotionTaken(); }},
+        {.name = "powder", .when = onTray("h_powder", true), .tap = [this] { trayPropTaken("powder"); }},
+        {.name = "powdersponge",
+         .when = onTray("h_powdersponge", false),
+         .tap = [this] { trayPropTaken("powdersponge"); }},
+    });
+    for (const char* n : {"n1", "n2", "n3"})
+        addPick({.name = n, .when = onTray("h_newnappy", false), .tap = [this, n] { newNappyTaken(n); }});
 }
 
-void Step2_CradleweeBaby2::clickActivity(const std::string& name) {
-    if (name == "hitrufo" && wishIs("h_zoom") && clip("zoomBaby").currentLabel() == "blank" &&
-        serveWish("h_zoom")) {
-        send("hint.hint", "blank");
-        pointHandNone();
-        clip("zoomBaby").gotoAndPlay(2);
-    } else if (name == "bowl" && wishIs("h_sponge") && findClip(std::string(TRAY) + "bowl.cotton") &&
-               clip(std::string(TRAY) + "bowl.cotton").currentFrame() == 1 && serveWish("h_sponge")) {
-        clip("hint").visible = false;
-        glow(std::string(TRAY) + "bowl", false);
-        playEffects("waterSound");
-        clip(std::string(TRAY) + "bowl.cotton").gotoAndPlay(2);
-        send("bowl", 2);
-    }
-}
-
-void Step2_CradleweeBaby2::pick(const std::string& name) {
-    const auto nuviWants = [this](const char* wish) { return shown("hint", wish) && wishIs(wish); };
-    const auto rufoWants = [this](const char* wish) { return wants(rufoAsker(), wish); };
-    const std::string tray = TRAY;
-    if (name == "hitnuvi" && nuviWants("h_rufo1")) {
-        clip("hint").visible = false;
-        send("nuvi1", "blank");
-        send("Dnuvi", 2);
-        pickUp("");
-    } else if (name == "hitnuvi" && nuviWants("h_milk")) {
-        if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-        zone("hitrufo", true);
-        pickUp("drag_milk");
-    } else if (name == "hitbody" && nuviWants("h_dress")) {
-        pickUp("drag_dress");
-        dressOff = true;
-        removeDress();
-    } else if (name == "hitnappy" && nuviWants("h_nappy")) {
-        pickUp("drag_nappy");
-        send("rufo.rufo.nappy", "blank");
-        clip("rufo.smoke").visible = true;
-        if (auto* p = find("rufo.powderanim")) p->visible = false;
-    } else if (name == "mobile" && nuviWants("h_mobile")) {
-        pickUp("drag_mobile");
-        send("mobile", "blank");
-    } else if (name == "wrap" && nuviWants("h_wrap")) {
-        pickUp("drag_wrap");
-        send("wrap", "blank");
-    } else if ((name == "shirt" && rufoWants("h_shirt")) || (name == "mittons" && rufoWants("h_mittons"))) {
-        pickUp("drag_" + name);
-        send(name, "blank");
-        zone("hitbody", true);
-    } else if (name == "cap" && rufoWants("h_cap")) {
-        pickUp("drag_cap");
-        send("cap", "blank");
-        zone("hitcap", true);
-    } else if (name == "socks" && rufoWants("h_socks")) {
-        pickUp("drag_socks");
-        send("socks", "blank");
-        zone("hitlegs", true);
-    } else if (name == "tissue" && clip("hint").currentLabel() == "end" && wishIs("h_tissue") &&
-               panelReady()) {
-        glow(tray + "tissue", false);
-        send(tray + "tissue", 2);
-        pickUp("drag_tissue");
-    } else if (name == "cloth" && clip("hint").currentLabel() == "end" && wishIs("h_cloth") &&
-               clip(tray + "cloth").currentFrame() == 1 && panelReady()) {
-        glow(tray + "cloth", false);
-        send(tray + "cloth", 2);
-        pickUp("drag_cloth");
-    } else if (name == "lotion" && wishIs("h_lotion") && panelReady()) {
-        pickUp("drag_lotion");
-        send("zoomBaby.rufo", "massage");
-        clip("bighand").visible = false;
-        clip(std::string(ZOOM_RUFO) + "oilAct").visible = true;
-        clip(std::string(ZOOM_RUFO) + "oilAct1").visible = true;
-        send(tray + "lotion", clip(tray + "lotion").currentFrame() + 1);
-    } else if (name == "powder" && clip("hint").currentLabel() == "end" && wishIs("h_powder") &&
-               panelReady()) {
-        pickUp("drag_powder");
-        send(tray + "powder", "blank");
-    } else if (name == "powdersponge" && wishIs("h_powdersponge") && panelReady()) {
-        pickUp("drag_powdersponge");
-        send(tray + "powdersponge", "blank");
-    } else if ((name == "n1" || name == "n2" || name == "n3") && wishIs("h_newnappy") && panelReady()) {
-        nappyType = name;
-        if (findClip(name)) send(name, "blank");
-        send(tray + name, "blank");
-        for (const char* n : {"n1", "n2", "n3"})
-            glow(tray + n, false);
-        pickUp(name);
-    }
+LevelKit::Gate Step2_CradleweeBaby2::onTray(const std::string& wish, bool bubbleAtEnd) {
+    return [this, wish, bubbleAtEnd] {
+        return (!bubbleAtEnd || clip("hint").currentLabel() == "end") && wishIs(wish) && panelReady();
+    };
 }
 
 void Step2_CradleweeBaby2::SetHand() {
@@ -420,7 +381,8 @@ void Step2_CradleweeBaby2::SetHand() {
     if (label == "drag_cloth" && wish == "h_cloth") openAt("h_clothrub", true);
 }
 
-// The rubs of the close-up and the oil spreading, counted by pointer moves over their zones.
+// The rubs of the close-up and the oil spreading, counted by pointer moves over their zones: gestures
+// counted over moves, which no row says, so they complete their wishes themselves.
 void Step2_CradleweeBaby2::rubs() {
     const std::string zr = ZOOM_RUFO;
     const bool onThigh = pointerOver("zoomBaby.hitthigh");
@@ -438,7 +400,7 @@ void Step2_CradleweeBaby2::rubs() {
         auto& water = clip(zr + "water");
         if (label == "drag_tissue" && wishIs("h_tissuerub")) {
             if (++rubMoves == 5) smoke.alpha -= 1;
-            if (smoke.alpha <= 0.85 && serveWish("h_tissuerub")) {
+            if (smoke.alpha <= 0.85 && completeWish(nuvi(), "h_tissuerub")) {
                 smoke.alpha = 0.85;
                 zone("hitrufo", false);
                 done("h_sponge", false);
@@ -449,7 +411,7 @@ void Step2_CradleweeBaby2::rubs() {
                 water.alpha += 1;
                 rubMoves = 0;
             }
-            if (water.alpha >= 1 && serveWish("h_cottonrubbing")) {
+            if (water.alpha >= 1 && completeWish(nuvi(), "h_cottonrubbing")) {
                 water.alpha = 1;
                 smoke.alpha = 0;
                 done("h_cloth", false);
@@ -457,7 +419,7 @@ void Step2_CradleweeBaby2::rubs() {
             }
         } else if (label == "drag_cloth" && wishIs("h_clothrub")) {
             if (++rubMoves == 10) water.alpha -= 1;
-            if (water.alpha <= 0 && serveWish("h_clothrub")) {
+            if (water.alpha <= 0 && completeWish(nuvi(), "h_clothrub")) {
                 rubMoves = 0;
                 removeDragObject();
                 send("hint.hint", "blank");
@@ -482,7 +444,7 @@ void Step2_CradleweeBaby2::rubs() {
         }
         all = all && layer.currentLabel() == "end";
     }
-    if (!all || !serveWish("h_moveoilhand")) return;
+    if (!all || !completeWish(nuvi(), "h_moveoilhand")) return;
     for (const char* l : LAYERS)
         clip(zr + l).visible = false;
     send("zoomBaby.rufo", "normal");
@@ -717,6 +679,97 @@ void Step2_CradleweeBaby2::rattleShakes() {
     send("rattle1", 1);
     playEffects("rufoLaugh");
     send("rufo", "lookrattle");
+}
+
+void Step2_CradleweeBaby2::oilDropped(const std::string& spot) {
+    carrier().handFollows(false);
+    clip(spot).gotoAndPlay(2);
+    controls().winPose(false);
+    ++condCount;
+    updateScoreBar();
+}
+
+void Step2_CradleweeBaby2::closeUpOpens() {
+    send("hint.hint", "blank");
+    pointHandNone();
+    clip("zoomBaby").gotoAndPlay(2);
+}
+
+void Step2_CradleweeBaby2::spongeDipped() {
+    const std::string bowl = std::string(TRAY) + "bowl";
+    clip("hint").visible = false;
+    glow(bowl, false);
+    playEffects("waterSound");
+    clip(bowl + ".cotton").gotoAndPlay(2);
+    send("bowl", 2);
+}
+
+void Step2_CradleweeBaby2::nuviLiftedToFeedRufo() {
+    clip("hint").visible = false;
+    send("nuvi1", "blank");
+    send("Dnuvi", 2);
+    pickUp("");
+}
+
+void Step2_CradleweeBaby2::milkTaken() {
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    zone("hitrufo", true);
+    pickUp("drag_milk");
+}
+
+void Step2_CradleweeBaby2::dressTakenOff() {
+    pickUp("drag_dress");
+    dressOff = true;
+    removeDress();
+}
+
+void Step2_CradleweeBaby2::nappyTakenOff() {
+    pickUp("drag_nappy");
+    send("rufo.rufo.nappy", "blank");
+    clip("rufo.smoke").visible = true;
+    if (auto* p = find("rufo.powderanim")) p->visible = false;
+}
+
+void Step2_CradleweeBaby2::propTaken(const std::string& name) {
+    pickUp("drag_" + name);
+    send(name, "blank");
+}
+
+void Step2_CradleweeBaby2::clothesTaken(const std::string& name, const std::string& dropZone) {
+    propTaken(name);
+    zone(dropZone, true);
+}
+
+void Step2_CradleweeBaby2::trayItemTaken(const std::string& item) {
+    const std::string path = std::string(TRAY) + item;
+    glow(path, false);
+    send(path, 2);
+    pickUp("drag_" + item);
+}
+
+void Step2_CradleweeBaby2::trayPropTaken(const std::string& item) {
+    pickUp("drag_" + item);
+    send(std::string(TRAY) + item, "blank");
+}
+
+void Step2_CradleweeBaby2::lotionTaken() {
+    const std::string tray = TRAY;
+    pickUp("drag_lotion");
+    send("zoomBaby.rufo", "massage");
+    clip("bighand").visible = false;
+    clip(std::string(ZOOM_RUFO) + "oilAct").visible = true;
+    clip(std::string(ZOOM_RUFO) + "oilAct1").visible = true;
+    send(tray + "lotion", clip(tray + "lotion").currentFrame() + 1);
+}
+
+void Step2_CradleweeBaby2::newNappyTaken(const std::string& nappy) {
+    const std::string tray = TRAY;
+    nappyType = nappy;
+    if (findClip(nappy)) send(nappy, "blank");
+    send(tray + nappy, "blank");
+    for (const char* n : {"n1", "n2", "n3"})
+        glow(tray + n, false);
+    pickUp(nappy);
 }
 
 } // namespace cw::cradleweebaby2

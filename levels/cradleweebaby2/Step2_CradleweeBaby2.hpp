@@ -24,8 +24,6 @@ public:
     bool dressOff = false; // the dress he wears at the start has gone into the bucket
     std::string nappyType{};
 
-    Asker& rufoAsker() { return asker("M"); }
-
     // Called by the clips.
     void setRufoDressVisiblity();
     void getOrder();
@@ -58,9 +56,6 @@ public:
 protected:
     void levelSetInitState() override;
     void SetHand() override;
-    void clickActivity(const std::string& name) override;
-    void pick(const std::string& name) override;
-    void dropTests() override;
     void levelFrame() override { setRufoDressVisiblity(); }
 
 private:
@@ -81,13 +76,28 @@ private:
     void nuviGoes();
     void pigFlies();
     void rattleShakes();
+    void oilDropped(const std::string& spot);
+    void closeUpOpens();
+    void spongeDipped();
+    void nuviLiftedToFeedRufo();
+    void milkTaken();
+    void dressTakenOff();
+    void nappyTakenOff();
+    void propTaken(const std::string& name); // its copy lifted, the prop gone from its place
+    void clothesTaken(const std::string& name, const std::string& dropZone);
+    void trayItemTaken(const std::string& item); // its glow off, the tray showing it used
+    void trayPropTaken(const std::string& item); // gone from the tray
+    void lotionTaken();
+    void newNappyTaken(const std::string& nappy);
     void drops();
     void taps();
+    void picks();
+    // The close-up's wish held and its item panel ready (and, where asked, the bubble standing on "end").
+    Gate onTray(const std::string& wish, bool bubbleAtEnd);
     void drawClothesWish(); // Rufo asks for the next of the mittens and socks
     void clothesPutOn();    // one of them on: the other, or the toys after both
     void removeDress();
     void setDressVisiblity();
-    bool shown(const std::string& bubble, const std::string& wish) const;
     bool panelReady() const;
     void rubs();
     void carryItem(const std::string& label);

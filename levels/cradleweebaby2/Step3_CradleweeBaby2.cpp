@@ -6,7 +6,6 @@
 #include "runtime/Random.hpp"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace cw::cradleweebaby2 {
@@ -61,6 +60,8 @@ const char* const PILLOW_SLOTS[] = {"gym.spillow4", "gym.spillow3", "gym.spillow
 
 Step3_CradleweeBaby2::Step3_CradleweeBaby2() : CradleweeBaby2Level(level3()) {
     drops();
+    taps();
+    picks();
 }
 
 void Step3_CradleweeBaby2::levelSetInitState() {
@@ -277,6 +278,19 @@ void Step3_CradleweeBaby2::drops() {
         "Dobject", "drag_candy", "H", "h_candy", "nuvi3.hitnuvi", [this] { send("nuvi3", "candy"); }, false));
     addDrop(drop(
         "Drufo", "", "H", "h_rufo", "gym.hitgym", [this] { rufoInTheGym(); }, false));
+    // The small pillows: each fills the first empty slot it lies over, which then takes no input.
+    for (const char* path : PILLOW_SLOTS) {
+        DropRule slot =
+            drop("Dobject", "drag_spillow", "", "", path, [this, path] { smallPillowLaid(path); });
+        slot.when = [this, path] {
+            auto* s = findClip(path);
+            return wishIs("h_spillow") && s && s->alpha < 1;
+        };
+        addDrop(slot);
+    }
+}
+
+void Step3_CradleweeBaby2::taps() {
     // Taps on what the open wish names.
     addTap({.name = "hitgranny", .asker = "G", .wish = "h_granny", .then = [this] {
                 playEffects("appear");
@@ -284,96 +298,78 @@ void Step3_CradleweeBaby2::drops() {
             }});
     addTap({.name = "cribtoy", .asker = "H", .wish = "h_cribtoy", .then = [this] { cribToyPlays(); }});
     addTap({.name = "hittoy", .asker = "H", .wish = "h_toyclick", .then = [this] { gymToyPlays(); }});
+    // A throw: its drawn outcome waits, unseen, in the bubble's child; the tap that laid the ball does not
+    // also throw it.
+    const std::pair<const char*, const char*> throws[] = {
+        {"h_right", "ball catch"}, {"h_wrong1", "ball catch1"}, {"h_wrong2", "ball catch2"}};
+    for (const auto& [wish, catchPose] : throws)
+        addTap({.name = "ball",
+                .asker = "H",
+                .wish = wish,
+                .then = [this, pose = catchPose] { ballThrown(pose); },
+                .when = [this, w = wish] { return hintLabel() == w && !armedThisTap_; },
+                .atOpenBubble = false});
 }
 
-// The small pillows: each fills the first empty slot it lies over.
-void Step3_CradleweeBaby2::dropTests() {
-    if (!carries("Dobject") || dragObject()->currentLabel() != "drag_spillow" || !wishIs("h_spillow")) return;
-    for (const char* path : PILLOW_SLOTS) {
-        auto* slot = findClip(path);
-        if (!slot || slot->alpha >= 1 || !dragObject()->hitTestObject(*slot)) continue;
-        slot->alpha = 1;
-        slot->mouseEnabled = false;
-        removeDragObject();
-        updateScoreBar();
-        ++dropCount;
-        nuvi().restartWait();
-        playEffects("rightDrop");
-        send("nuvi3", "lookbed");
-        if (dropCount == 4) clip("hint").visible = false;
-        return;
+// What the open wish lets the player lift: Nuvi to her next place, the ball, Granny's gift, the gym's parts
+// and Rufo.
+void Step3_CradleweeBaby2::picks() {
+    const std::pair<const char*, const char*> moves[] = {{"h_nuvipaint", "hitfloor1"},
+                                                         {"h_nuvibasketball", "hitfloor"},
+                                                         {"h_nuvi2", "hitnuvisit"},
+                                                         {"h_sit", "hitnuvisit"}};
+    for (const char* name : {"hitnuvi", "hitnuvi1", "hitnuvi2"})
+        for (const auto& [wish, dropZone] : moves)
+            addPick({.name = name, .when = whileOpen("H", wish), .tap = [this, z = dropZone] {
+                         liftNuvi("", z);
+                     }});
+    for (const char* ball : {"ball1", "ball2"})
+        for (const char* wish : {"h_ball", "h_ball1"})
+            addPick({.name = ball, .when = lying(ball, wish), .tap = [this, ball] { ballTaken(ball, ""); }});
+    addPick({.name = "hitnuvi",
+             .when =
+                 [this, open = whileOpen("H", "h_pickball")] {
+                     const std::string pose = clip("nuvi").currentLabel();
+                     return open() && pose.find("ball") != std::string::npos && pose.rfind("Exp", 0) == 0;
+                 },
+             .tap = [this] { ballTakenFromNuvi(); }});
+    // The ball is fetched from where it rolled, not from the other spot.
+    for (const char* ball : {"wball12", "wball2"}) {
+        addPick({.name = ball, .when = lying(ball, "h_pickball"), .tap = [this, ball] {
+                     ballTaken(ball, "hitballdrop");
+                 }});
+        addPick({.name = ball, .when = lying(ball, "h_wball"), .tap = [this, ball] {
+                     ballTaken(ball, "hitfloor1");
+                 }});
     }
+    addPick({.name = "gift", .when = whileOpen("H", "h_gift"), .tap = [this] {
+                 send("gift", "blank");
+                 pickUp("drag_gift");
+             }});
+    for (const char* part : {"bed", "pipe"})
+        addPick({.name = part, .when = whileOpen("H", std::string("h_") + part), .tap = [this, part] {
+                     send(part, "blank");
+                     pickUp(std::string("drag_") + part);
+                 }});
+    for (const char* pillow : {"drag_spillow1", "drag_spillow2", "drag_spillow3", "drag_spillow4"})
+        addPick({.name = pillow, .when = whileOpen("H", "h_spillow"), .tap = [this, pillow] {
+                     smallPillowTaken(pillow);
+                 }});
+    addPicks({
+        {.name = "bpillow", .when = whileOpen("H", "h_pillow"), .tap = [this] { pillowTaken(); }},
+        {.name = "candy", .when = whileOpen("H", "h_candy"), .tap = [this] { candyTaken(); }},
+        {.name = "toy", .when = whileOpen("H", "h_toy"), .tap = [this] { toyTaken(); }},
+        {.name = "hitrufo", .when = whileOpen("H", "h_rufo"), .tap = [this] { rufoLifted(); }},
+    });
 }
 
-void Step3_CradleweeBaby2::clickActivity(const std::string& name) {
-    static const std::set<std::string> throws{"h_right", "h_wrong1", "h_wrong2"};
-    if (std::exchange(armedThisTap_, false)) return;
-    const std::string wish = hintLabel();
-    if (name == "ball" && throws.count(wish) && serveWish(wish)) {
-        ++hitAttempt;
-        playEffects("swish");
-        send("ball", "blank");
-        send("nuvi", wish == "h_right" ? "ball catch" : wish == "h_wrong1" ? "ball catch1" : "ball catch2");
-    }
+LevelKit::Gate Step3_CradleweeBaby2::lying(const std::string& prop, const std::string& wish) {
+    return [this, prop, open = whileOpen("H", wish)] { return open() && lies(prop); };
 }
 
-void Step3_CradleweeBaby2::pick(const std::string& name) {
-    const std::string wish = hintLabel();
-    if (!open(wish) || !wishIs(wish)) return;
-    const bool onHeroine = name == "hitnuvi" || name == "hitnuvi1" || name == "hitnuvi2";
-    if (onHeroine &&
-        (wish == "h_nuvipaint" || wish == "h_nuvibasketball" || wish == "h_nuvi2" || wish == "h_sit")) {
-        if (auto* baby = currentBaby()) baby->gotoAndStop("blank");
-        clip("hint").visible = false;
-        zone(wish == "h_nuvipaint"        ? "hitfloor1"
-             : wish == "h_nuvibasketball" ? "hitfloor"
-                                          : "hitnuvisit",
-             true);
-        pickUp("");
-    } else if ((name == "ball1" || name == "ball2") && (wish == "h_ball" || wish == "h_ball1") &&
-               lies(name)) {
-        send(name, "blank");
-        pickUp("drag_ball");
-    } else if (name == "hitnuvi" && wish == "h_pickball" &&
-               clip("nuvi").currentLabel().find("ball") != std::string::npos &&
-               clip("nuvi").currentLabel().rfind("Exp", 0) == 0) {
-        send("nuvi", "normal");
-        zone("hitballdrop", true);
-        pickUp("drag_ball");
-    } else if ((name == "wball12" || name == "wball2") && (wish == "h_pickball" || wish == "h_wball") &&
-               lies(name)) { // the ball is fetched from where it rolled, not from the other spot
-        zone(wish == "h_pickball" ? "hitballdrop" : "hitfloor1", true);
-        send(name, "blank");
-        pickUp("drag_ball");
-    } else if (name == "gift" && wish == "h_gift") {
-        send("gift", "blank");
-        pickUp("drag_gift");
-    } else if ((name == "bed" && wish == "h_bed") || (name == "pipe" && wish == "h_pipe")) {
-        send(name, "blank");
-        pickUp("drag_" + name);
-    } else if (name.find("drag_spillow") != std::string::npos && wish == "h_spillow") {
-        send("gym", "spillows");
-        send(name, 2);
-        pickUp("drag_spillow");
-    } else if (name == "bpillow" && wish == "h_pillow") {
-        send("gym", "bpillow");
-        send("bpillow", "blank");
-        pickUp("drag_pillow");
-    } else if (name == "candy" && wish == "h_candy") {
-        send("candy", clip("candy").currentFrame() + 1);
-        pickUp("drag_candy");
-    } else if (name == "toy" && wish == "h_toy") {
-        send("toy", "blank");
-        zone("hittoy", true);
-        pickUp("drag_toy");
-    } else if (name == "hitrufo" && wish == "h_rufo") {
-        send("crib", "blank_crib");
-        send("crib.cribtoy", 1);
-        stopEffect(S::SOUND_CRIBTOY);
-        carry("Drufo");
-        clip("Drufo").visible = true;
-        SetHand();
-    }
+// A mark that lasts one tap, which no row says: the tap that laid the ball ends here, the next may throw.
+void Step3_CradleweeBaby2::clickActivity(const std::string&) {
+    armedThisTap_ = false;
 }
 
 void Step3_CradleweeBaby2::SetHand() {
@@ -522,6 +518,67 @@ void Step3_CradleweeBaby2::throwsBegin() {
     for (const char* b : {"b1", "b2", "b3"})
         send(b, 1);
     ballAtTheThrowSpot();
+}
+
+void Step3_CradleweeBaby2::smallPillowLaid(const std::string& slot) {
+    clip(slot).alpha = 1;
+    updateScoreBar();
+    ++dropCount;
+    nuvi().restartWait();
+    playEffects("rightDrop");
+    send("nuvi3", "lookbed");
+    if (dropCount == 4) clip("hint").visible = false;
+}
+
+void Step3_CradleweeBaby2::ballThrown(const std::string& catchPose) {
+    ++hitAttempt;
+    playEffects("swish");
+    send("ball", "blank");
+    send("nuvi", catchPose);
+}
+
+void Step3_CradleweeBaby2::ballTaken(const std::string& where, const std::string& dropZone) {
+    if (!dropZone.empty()) zone(dropZone, true);
+    send(where, "blank");
+    pickUp("drag_ball");
+}
+
+void Step3_CradleweeBaby2::ballTakenFromNuvi() {
+    send("nuvi", "normal");
+    zone("hitballdrop", true);
+    pickUp("drag_ball");
+}
+
+void Step3_CradleweeBaby2::smallPillowTaken(const std::string& pillow) {
+    send("gym", "spillows");
+    send(pillow, 2);
+    pickUp("drag_spillow");
+}
+
+void Step3_CradleweeBaby2::pillowTaken() {
+    send("gym", "bpillow");
+    send("bpillow", "blank");
+    pickUp("drag_pillow");
+}
+
+void Step3_CradleweeBaby2::candyTaken() {
+    send("candy", clip("candy").currentFrame() + 1);
+    pickUp("drag_candy");
+}
+
+void Step3_CradleweeBaby2::toyTaken() {
+    send("toy", "blank");
+    zone("hittoy", true);
+    pickUp("drag_toy");
+}
+
+void Step3_CradleweeBaby2::rufoLifted() {
+    send("crib", "blank_crib");
+    send("crib.cribtoy", 1);
+    stopEffect(S::SOUND_CRIBTOY);
+    carry("Drufo");
+    clip("Drufo").visible = true;
+    SetHand();
 }
 
 } // namespace cw::cradleweebaby2

@@ -39,8 +39,6 @@ protected:
     void levelSetInitState() override;
     void SetHand() override;
     void clickActivity(const std::string& name) override;
-    void pick(const std::string& name) override;
-    void dropTests() override;
 
 private:
     // The reactions of its rows.
@@ -54,7 +52,20 @@ private:
     void rufoInTheGym();
     void cribToyPlays();
     void gymToyPlays();
+    void smallPillowLaid(const std::string& slot);
+    void ballThrown(const std::string& catchPose);
+    // The ball lifted from where it lies, and the zone it goes to switched on where one is named.
+    void ballTaken(const std::string& where, const std::string& dropZone);
+    void ballTakenFromNuvi();
+    void smallPillowTaken(const std::string& pillow);
+    void pillowTaken();
+    void candyTaken();
+    void toyTaken();
+    void rufoLifted();
     void drops();
+    void taps();
+    void picks();
+    Gate lying(const std::string& prop, const std::string& wish); // the wish open and the prop in its place
     void getOrder();
     void getActOrder();
     void missed(const std::string& ball, bool reactionFirst);

@@ -5,8 +5,9 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Random.hpp"
 
-#include <algorithm>
 #include <map>
+#include <tuple>
+#include <utility>
 
 namespace cw::cradleweebaby2 {
 
@@ -45,6 +46,8 @@ const std::vector<std::string> LETTERS{"drag_ralpha", "drag_ualpha", "drag_falph
 
 Step4_CradleweeBaby2::Step4_CradleweeBaby2() : CradleweeBaby2Level(level4()) {
     drops();
+    taps();
+    picks();
 }
 
 void Step4_CradleweeBaby2::levelSetInitState() {
@@ -150,97 +153,80 @@ void Step4_CradleweeBaby2::drops() {
     drop("Dobject", "drag_bed", "H", "h_bed", "trolley.hittrolley", [this] { bedInTheTrolley(); });
     drop(
         "Dobject", "drag_bg", "H", "h_bg", "trolley.hittrolley", [this] { bagInTheTrolley(); }, true);
+    // The letter blocks: each in the trolley counts as a served step; the fourth ends the toy wish.
+    for (const std::string& letter : LETTERS) {
+        DropRule block{.copy = "Dobject", .target = "trolley.hittrolley", .then = [this, letter] {
+                           letterInTheTrolley(letter);
+                       }};
+        block.copyLabel = letter;
+        block.when = [this] { return wishIs("h_alphabets"); };
+        block.disablesTarget = false;
+        addDrop(block);
+    }
+}
+
+void Step4_CradleweeBaby2::taps() {
     // The lamps are switched on by a tap on the wished one.
     addTap({.name = "moonlamp", .asker = "H", .wish = "h_moonlamp", .then = [this] { moonLampOn(); }});
     addTap({.name = "cloudlamp", .asker = "H", .wish = "h_cloudlamp", .then = [this] { cloudLampOn(); }});
-}
-
-// The letter blocks: each in the trolley counts as a served step; the fourth ends the toy wish.
-void Step4_CradleweeBaby2::dropTests() {
-    if (!carries("Dobject") || !wishIs("h_alphabets")) return;
-    const std::string label = dragObject()->currentLabel();
-    if (std::find(LETTERS.begin(), LETTERS.end(), label) == LETTERS.end()) return;
-    auto* zone = find("trolley.hittrolley");
-    if (!zone || !dragObject()->hitTestObject(*zone)) return;
-    removeDragObject();
-    ++alphabetCount;
-    updateScoreBar();
-    trolley(label.substr(5)); // drag_ralpha -> ralpha
-    nuvi().restartWait();
-    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-    if (alphabetCount == 4) checkComplete();
-}
-
-void Step4_CradleweeBaby2::clickActivity(const std::string& name) {
-    const bool won = clip("nuvi3").currentLabel() == "happy";
+    // The shop's toys that play once when tapped, until Nuvi's win pose.
     const std::pair<const char*, const char*> props[] = {
         {"light1", "windChimes1"}, {"light2", "windChimes2"}, {"alltoy", "dollMovement"}};
     for (const auto& [prop, cue] : props)
-        if (name == prop && !won && clip(prop).currentFrame() == 1) {
-            send(prop, 2);
-            playEffects(cue);
-        }
+        addTap({.name = prop,
+                .then =
+                    [this, p = prop, c = cue] {
+                        send(p, 2);
+                        playEffects(c);
+                    },
+                .when =
+                    [this, p = prop] {
+                        return clip("nuvi3").currentLabel() != "happy" && clip(p).currentFrame() == 1;
+                    }});
 }
 
-void Step4_CradleweeBaby2::pick(const std::string& name) {
-    const std::string wish = hintLabel();
-    const bool open = shown("hint") && wishIs(wish);
-    if (name == "hitgranny" && wants(granny(), "h_wallpaper")) {
-        send("granny", "blank");
-        clip("ghint").visible = false;
-        zone("hitgrannydrop", true);
-        carry("Dgranny");
-        clip("Dgranny").visible = true;
-        SetHand();
-    } else if (name == "hitnuvi" && open &&
-               (wish == "h_toysec" || wish == "h_lampsec" || wish == "h_granny")) {
-        const char* from = wish == "h_toysec" ? "nuvi" : wish == "h_lampsec" ? "nuvi1" : "nuvi2";
-        const char* drop = wish == "h_toysec"    ? "hitnuvidrop"
-                           : wish == "h_lampsec" ? "hitnuvidrop2"
-                                                 : "hitnuvidrop3";
-        send(from, "blank");
-        clip("hint").visible = false;
-        zone(drop, true);
-        pickUp("");
-    } else if (name == "hitball" && open && wish == "h_football") {
-        send("ball", "blank");
-        zone("hitball", false);
-        pickUp("drag_football");
-    } else if (name == "hitpickball" && wishIs("h_ball1")) {
-        send("nuvi1", "normal");
-        zone("hitpickball", false);
-        pickUp("drag_football");
-        pointHand("hand_trolley");
-    } else if (name == "snake" && open && wish == "h_snake") {
-        send("snake", "blank");
-        pickUp("drag_snake");
-        pointHand("hand_trolley");
-    } else if (std::find(LETTERS.begin(), LETTERS.end(), name) != LETTERS.end() && open &&
-               wish == "h_alphabets" && lies(name)) { // a block already in the trolley is gone from the shelf
-        send(name, "blank");
-        pickUp(name);
-        pointHand("hand_trolley");
-    } else if (name == "moonlamp1" && open && wish == "h_moonlamp1") {
-        send("moonlamp1", "blank");
-        pickUp("drag_moonlamp");
-    } else if (name == "wallpaper" && wants(granny(), "h_wallpaper1")) {
-        send("wallpaper", "blank");
-        pickUp("drag_wallpaper");
-        pointHand("hand_trolley");
-    } else if (name == "hitnuvigranny" && open && wish == "h_bedsec") {
-        send("nuvi4", "blank");
-        send("granny1", "blank");
-        clip("hint").visible = false;
-        zone("hitnuvigranny", false);
-        zone("hitdropnuvigranny", true);
-        carry("Dgrannynuvi");
-        clip("Dgrannynuvi").visible = true;
-        SetHand();
-    } else if ((name == "bed" || name == "bg") && open && wish == "h_" + name) {
-        send(name, "blank");
-        pickUp("drag_" + name);
-        pointHand("hand_trolley");
-    }
+// What the open wishes let the player lift: Granny and Nuvi to their next section, the things for the
+// trolley.
+void Step4_CradleweeBaby2::picks() {
+    addPick({.name = "hitgranny", .when = whileOpen("G", "h_wallpaper"), .tap = [this] { grannyLifted(); }});
+    const std::tuple<const char*, const char*, const char*> moves[] = {{"h_toysec", "nuvi", "hitnuvidrop"},
+                                                                       {"h_lampsec", "nuvi1", "hitnuvidrop2"},
+                                                                       {"h_granny", "nuvi2", "hitnuvidrop3"}};
+    for (const auto& [wish, from, dropZone] : moves)
+        addPick({.name = "hitnuvi", .when = whileOpen("H", wish), .tap = [this, f = from, z = dropZone] {
+                     liftNuvi(f, z);
+                 }});
+    addPicks({
+        {.name = "hitball", .when = whileOpen("H", "h_football"), .tap = [this] { footballTaken(); }},
+        // The ball Nuvi played with waits for her hidden wish: no bubble shows it.
+        {.name = "hitpickball",
+         .when = [this] { return wishIs("h_ball1"); },
+         .tap = [this] { ballPickedUp(); }},
+        {.name = "snake",
+         .when = whileOpen("H", "h_snake"),
+         .tap = [this] { forTheTrolley("snake", "drag_snake"); }},
+    });
+    // A block already in the trolley is gone from the shelf.
+    for (const std::string& letter : LETTERS)
+        addPick(
+            {.name = letter,
+             .when = [this, letter, open = whileOpen("H", "h_alphabets")] { return open() && lies(letter); },
+             .tap = [this, letter] { forTheTrolley(letter, letter); }});
+    addPicks({
+        {.name = "moonlamp1",
+         .when = whileOpen("H", "h_moonlamp1"),
+         .tap =
+             [this] {
+                 send("moonlamp1", "blank");
+                 pickUp("drag_moonlamp");
+             }},
+        {.name = "wallpaper",
+         .when = whileOpen("G", "h_wallpaper1"),
+         .tap = [this] { forTheTrolley("wallpaper", "drag_wallpaper"); }},
+        {.name = "hitnuvigranny", .when = whileOpen("H", "h_bedsec"), .tap = [this] { bothLifted(); }},
+        {.name = "bed", .when = whileOpen("H", "h_bed"), .tap = [this] { forTheTrolley("bed", "drag_bed"); }},
+        {.name = "bg", .when = whileOpen("H", "h_bg"), .tap = [this] { forTheTrolley("bg", "drag_bg"); }},
+    });
 }
 
 void Step4_CradleweeBaby2::SetHand() {
@@ -387,6 +373,54 @@ void Step4_CradleweeBaby2::cloudLampOn() {
     playEffects("switch");
     clip("cloudlamp").gotoAndPlay(2);
     send("nuvi2", "look top");
+}
+
+void Step4_CradleweeBaby2::letterInTheTrolley(const std::string& letter) {
+    ++alphabetCount;
+    updateScoreBar();
+    trolley(letter.substr(5)); // drag_ralpha -> ralpha
+    nuvi().restartWait();
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+    if (alphabetCount == 4) checkComplete();
+}
+
+void Step4_CradleweeBaby2::grannyLifted() {
+    send("granny", "blank");
+    clip("ghint").visible = false;
+    zone("hitgrannydrop", true);
+    carry("Dgranny");
+    clip("Dgranny").visible = true;
+    SetHand();
+}
+
+void Step4_CradleweeBaby2::footballTaken() {
+    send("ball", "blank");
+    zone("hitball", false);
+    pickUp("drag_football");
+}
+
+void Step4_CradleweeBaby2::ballPickedUp() {
+    send("nuvi1", "normal");
+    zone("hitpickball", false);
+    pickUp("drag_football");
+    pointHand("hand_trolley");
+}
+
+void Step4_CradleweeBaby2::forTheTrolley(const std::string& name, const std::string& copyLabel) {
+    send(name, "blank");
+    pickUp(copyLabel);
+    pointHand("hand_trolley");
+}
+
+void Step4_CradleweeBaby2::bothLifted() {
+    send("nuvi4", "blank");
+    send("granny1", "blank");
+    clip("hint").visible = false;
+    zone("hitnuvigranny", false);
+    zone("hitdropnuvigranny", true);
+    carry("Dgrannynuvi");
+    clip("Dgrannynuvi").visible = true;
+    SetHand();
 }
 
 } // namespace cw::cradleweebaby2

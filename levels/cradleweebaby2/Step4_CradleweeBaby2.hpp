@@ -31,9 +31,6 @@ public:
 protected:
     void levelSetInitState() override;
     void SetHand() override;
-    void clickActivity(const std::string& name) override;
-    void pick(const std::string& name) override;
-    void dropTests() override;
     void levelFrame() override { setDressVisibility(); }
 
 private:
@@ -51,7 +48,16 @@ private:
     void bagInTheTrolley();
     void moonLampOn();
     void cloudLampOn();
+    void letterInTheTrolley(const std::string& letter);
+    void grannyLifted();
+    void footballTaken();
+    void ballPickedUp();
+    // Lifted from its place on `name`, the shared copy on `copyLabel`, the hint hand on the trolley.
+    void forTheTrolley(const std::string& name, const std::string& copyLabel);
+    void bothLifted(); // Nuvi and Granny together, to the bed section
     void drops();
+    void taps();
+    void picks();
     void getOrder();
     void getActOrder();
     bool shown(const std::string& bubble) const; // visible and standing on "end"

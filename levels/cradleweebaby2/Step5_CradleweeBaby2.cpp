@@ -5,8 +5,6 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Random.hpp"
 
-#include <algorithm>
-
 namespace cw::cradleweebaby2 {
 
 namespace {
@@ -44,6 +42,8 @@ const std::vector<std::pair<std::string, std::string>> LETTERS{
 
 Step5_CradleweeBaby2::Step5_CradleweeBaby2() : CradleweeBaby2Level(level5()) {
     drops();
+    taps();
+    picks();
 }
 
 void Step5_CradleweeBaby2::levelSetInitState() {
@@ -155,110 +155,119 @@ void Step5_CradleweeBaby2::drops() {
         toyDrop = true;
         send("zoomCrib.nuvi1", "toy");
     });
-}
-
-// The letter blocks: each on its own slot is a served step; the fourth ends the wish.
-void Step5_CradleweeBaby2::dropTests() {
-    if (!carries("Dobject") || !wishIs("h_alphabets")) return;
-    const std::string label = dragObject()->currentLabel();
-    const auto it =
-        std::find_if(LETTERS.begin(), LETTERS.end(), [&](const auto& l) { return l.first == label; });
-    if (it == LETTERS.end()) return;
-    auto* slot = find(it->second);
-    if (!slot || !dragObject()->hitTestObject(*slot)) return;
-    removeDragObject();
-    updateScoreBar();
-    send("nuvi", "normal");
-    slot->alpha = 1;
-    ++letterCount;
-    nuvi().restartWait();
-    playEffects("rightDrop");
-    if (letterCount == 4) {
-        resetHint();
-        checkActComplete();
+    // The letter blocks: each on its own slot is a served step; the fourth ends the wish.
+    for (const auto& [block, slot] : LETTERS) {
+        DropRule r{.copy = "Dobject", .target = slot, .then = [this, s = slot] { letterOnTheWall(s); }};
+        r.copyLabel = block;
+        r.when = [this] { return wishIs("h_alphabets"); };
+        r.disablesTarget = false;
+        addDrop(r);
     }
 }
 
-void Step5_CradleweeBaby2::clickActivity(const std::string& name) {
-    const bool zoomOpen = findClip("zoomCrib") && clip("zoomCrib").currentLabel() == "activity";
-    if (name == "ball" && clip("ball").currentFrame() == 1) {
-        send("ball", 3);
-        playEffects("ballClick");
-    } else if (name == "shelftoy" && clip("shelftoy").currentFrame() == 1 &&
-               clip("nuvi1").currentLabel() != "happy") {
-        playEffects("toyRack");
-        send("shelftoy", 2);
-    } else if (name == "football" && zoomOpen && clip("zoomCrib.football").currentFrame() == 1 &&
-               hintLabel() != "h_football") {
-        playEffects("ballClick");
-        send("zoomCrib.football", 3);
-    } else if (name == "toyshelf" && zoomOpen && clip("zoomCrib.toyshelf").currentFrame() == 1) {
-        playEffects("toyRack");
-        send("zoomCrib.toyshelf", 2);
-    } else if (name == "curtain" && open("h_close") && serveWish("h_close")) {
-        clip("curtain").gotoAndPlay(2);
-        playEffects("curtainSound");
-        if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
-    } else if (name == "hitciel" && open("h_moonlamp1") && serveWish("h_moonlamp1")) {
-        send("starlight", 2);
-        playEffects("switch");
-        send("crib.crib", "laugh");
-        for (const char* cue : {"rufoLaugh", "wow", "momWow", "grannyWow"})
-            playEffects(cue);
-        for (const char* who : {"mom", "granny1", "nuvi1"})
-            send(who, "wowlight");
-    }
+void Step5_CradleweeBaby2::taps() {
+    // The room's toys that play once when tapped; those of the close-up while it stands open.
+    addTap({.name = "ball",
+            .then =
+                [this] {
+                    send("ball", 3);
+                    playEffects("ballClick");
+                },
+            .when = [this] { return clip("ball").currentFrame() == 1; }});
+    addTap({.name = "shelftoy",
+            .then =
+                [this] {
+                    playEffects("toyRack");
+                    send("shelftoy", 2);
+                },
+            .when =
+                [this] {
+                    return clip("shelftoy").currentFrame() == 1 && clip("nuvi1").currentLabel() != "happy";
+                }});
+    addTap({.name = "football",
+            .then =
+                [this] {
+                    playEffects("ballClick");
+                    send("zoomCrib.football", 3);
+                },
+            .when =
+                [this] {
+                    return closeUpOpen() && clip("zoomCrib.football").currentFrame() == 1 &&
+                           hintLabel() != "h_football";
+                }});
+    addTap({.name = "toyshelf",
+            .then =
+                [this] {
+                    playEffects("toyRack");
+                    send("zoomCrib.toyshelf", 2);
+                },
+            .when = [this] { return closeUpOpen() && clip("zoomCrib.toyshelf").currentFrame() == 1; }});
+    // The curtain closed and the stars lit, on the wishes that ask for them.
+    addTap({.name = "curtain", .asker = "H", .wish = "h_close", .then = [this] { curtainClosed(); }});
+    addTap({.name = "hitciel", .asker = "H", .wish = "h_moonlamp1", .then = [this] { starsLit(); }});
 }
 
-void Step5_CradleweeBaby2::pick(const std::string& name) {
-    const std::string wish = hintLabel();
-    if (!open(wish) || !wishIs(wish)) return;
-    if (name == "wallpaper" && wish == "h_wallpaper") {
-        send("wallpaper", "blank");
-        zone("hitwall", true);
-        pickUp("drag_wallpaper");
-    } else if (name == "moonlamp" && wish == "h_moonlamp") {
-        send("moonlamp", "blank");
-        zone("hitciel", true);
-        pickUp("drag_moonlamp");
-    } else if (wish == "h_alphabets" && lies(name) && // a block already on the wall is gone from the floor
-               std::any_of(LETTERS.begin(), LETTERS.end(), [&](const auto& l) { return l.first == name; })) {
-        for (const auto& [block, slot] : LETTERS)
-            send(slot, 1);
-        send(name, "blank");
-        pickUp(name);
-    } else if (name == "welove" && wish == "h_welove") {
-        send("welove", clip("welove").currentFrame() + 1);
-        send("Wwelove", 1);
-        pickUp("drag_welove");
-    } else if (name == "nuvihit" && wish == "h_crib") {
-        send("nuvi", "blank");
-        clip("hint").visible = false;
-        zone("hitnuvidrop", true);
-        pickUp("");
-    } else if (name == "hitmom" && wish == "h_rufo") {
-        send("mom", "normal");
-        carry("Drufo");
-        clip("Drufo").visible = true;
-        SetHand();
-    } else if (name == "hitmat" &&
-               (wish == "h_sheet1" || wish == "h_sheet2" || wish == "h_sheet3" || wish == "h_sheet4")) {
-        send("zoomCrib.mat", clip("zoomCrib.mat").currentFrame() + 1);
-        pickUp("drag_sheet");
-    } else if (name == "bg" && wish == "h_bg") {
-        send("zoomCrib.bg", clip("zoomCrib.bg").currentFrame() + 1);
-        pickUp("drag_bg");
-    } else if (name == "pillow" && wish == "h_pillow") {
-        send("pillow", clip("pillow").currentFrame() + 1);
-        send("zoomCrib.pillow", clip("zoomCrib.pillow").currentFrame() + 1);
-        pickUp("drag_pillow");
-    } else if (name == "football" && wish == "h_football") {
-        send("zoomCrib.football", "blank");
-        pickUp("drag_football");
-    } else if (name == "toy" && wish == "h_toy") {
-        send("zoomCrib.toy", clip("zoomCrib.toy").currentFrame() + 1);
-        pickUp("drag_toy");
-    }
+// What the open wish lets the player lift: the wall's decorations, Nuvi to the crib, Rufo from Mom, and
+// the close-up's sheets, bedding and toys.
+void Step5_CradleweeBaby2::picks() {
+    addPicks({
+        {.name = "wallpaper",
+         .when = whileOpen("H", "h_wallpaper"),
+         .tap = [this] { forTheWall("wallpaper", "hitwall"); }},
+        {.name = "moonlamp",
+         .when = whileOpen("H", "h_moonlamp"),
+         .tap = [this] { forTheWall("moonlamp", "hitciel"); }},
+    });
+    // A block already on the wall is gone from the floor.
+    for (const auto& [block, slot] : LETTERS)
+        addPick(
+            {.name = block,
+             .when = [this, b = block, open = whileOpen("H", "h_alphabets")] { return open() && lies(b); },
+             .tap = [this, b = block] { letterTaken(b); }});
+    addPicks({
+        {.name = "welove",
+         .when = whileOpen("H", "h_welove"),
+         .tap =
+             [this] {
+                 send("Wwelove", 1);
+                 stepAndTake("welove", "drag_welove");
+             }},
+        {.name = "nuvihit",
+         .when = whileOpen("H", "h_crib"),
+         .tap = [this] { liftNuvi("nuvi", "hitnuvidrop"); }},
+        {.name = "hitmom", .when = whileOpen("H", "h_rufo"), .tap = [this] { rufoTakenFromMom(); }},
+    });
+    for (const char* sheet : {"h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4"})
+        addPick({.name = "hitmat", .when = whileOpen("H", sheet), .tap = [this] {
+                     stepAndTake("zoomCrib.mat", "drag_sheet");
+                 }});
+    addPicks({
+        {.name = "bg",
+         .when = whileOpen("H", "h_bg"),
+         .tap = [this] { stepAndTake("zoomCrib.bg", "drag_bg"); }},
+        {.name = "pillow",
+         .when = whileOpen("H", "h_pillow"),
+         .tap =
+             [this] {
+                 send("pillow", clip("pillow").currentFrame() + 1);
+                 stepAndTake("zoomCrib.pillow", "drag_pillow");
+             }},
+        {.name = "football",
+         .when = whileOpen("H", "h_football"),
+         .tap =
+             [this] {
+                 send("zoomCrib.football", "blank");
+                 pickUp("drag_football");
+             }},
+        {.name = "toy",
+         .when = whileOpen("H", "h_toy"),
+         .tap = [this] { stepAndTake("zoomCrib.toy", "drag_toy"); }},
+    });
+}
+
+bool Step5_CradleweeBaby2::closeUpOpen() const {
+    auto* closeUp = findClip("zoomCrib");
+    return closeUp && closeUp->currentLabel() == "activity";
 }
 
 void Step5_CradleweeBaby2::SetHand() {
@@ -342,6 +351,60 @@ void Step5_CradleweeBaby2::rufoInTheCrib() {
 void Step5_CradleweeBaby2::layOnTheCrib(const std::string& cribLabel) {
     send("zoomCrib.crib", cribLabel);
     if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+}
+
+void Step5_CradleweeBaby2::letterOnTheWall(const std::string& slot) {
+    updateScoreBar();
+    send("nuvi", "normal");
+    if (auto* s = find(slot)) s->alpha = 1;
+    ++letterCount;
+    nuvi().restartWait();
+    playEffects("rightDrop");
+    if (letterCount == 4) {
+        resetHint();
+        checkActComplete();
+    }
+}
+
+void Step5_CradleweeBaby2::curtainClosed() {
+    clip("curtain").gotoAndPlay(2);
+    playEffects("curtainSound");
+    if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
+}
+
+void Step5_CradleweeBaby2::starsLit() {
+    send("starlight", 2);
+    playEffects("switch");
+    send("crib.crib", "laugh");
+    for (const char* cue : {"rufoLaugh", "wow", "momWow", "grannyWow"})
+        playEffects(cue);
+    for (const char* who : {"mom", "granny1", "nuvi1"})
+        send(who, "wowlight");
+}
+
+void Step5_CradleweeBaby2::forTheWall(const std::string& name, const std::string& dropZone) {
+    send(name, "blank");
+    zone(dropZone, true);
+    pickUp("drag_" + name);
+}
+
+void Step5_CradleweeBaby2::letterTaken(const std::string& block) {
+    for (const auto& [letter, slot] : LETTERS)
+        send(slot, 1);
+    send(block, "blank");
+    pickUp(block);
+}
+
+void Step5_CradleweeBaby2::stepAndTake(const std::string& path, const std::string& copyLabel) {
+    send(path, clip(path).currentFrame() + 1);
+    pickUp(copyLabel);
+}
+
+void Step5_CradleweeBaby2::rufoTakenFromMom() {
+    send("mom", "normal");
+    carry("Drufo");
+    clip("Drufo").visible = true;
+    SetHand();
 }
 
 } // namespace cw::cradleweebaby2

@@ -29,9 +29,6 @@ public:
 protected:
     void levelSetInitState() override;
     void SetHand() override;
-    void clickActivity(const std::string& name) override;
-    void pick(const std::string& name) override;
-    void dropTests() override;
     void levelFrame() override { setDressVisibility(); }
 
 private:
@@ -42,7 +39,18 @@ private:
     void signHung();
     void closeUpBegins();
     void rufoInTheCrib();
+    void letterOnTheWall(const std::string& slot);
+    void curtainClosed();
+    void starsLit();
+    void forTheWall(const std::string& name, const std::string& dropZone); // its zone on the wall takes input
+    void letterTaken(const std::string& block);
+    // The home at `path` steps to its next frame and the shared copy on `copyLabel` is lifted.
+    void stepAndTake(const std::string& path, const std::string& copyLabel);
+    void rufoTakenFromMom();
     void drops();
+    void taps();
+    void picks();
+    bool closeUpOpen() const; // the crib's close-up stands on its activity
     void getActOrder();
     void getOrder();
     bool open(const std::string& wish) const; // the bubble visible on "end" with that wish
