@@ -360,7 +360,7 @@ void Festoria_Step2::pickRows() {
          .when = whileOpen("H", "fr_shampoo"),
          .tap = [this] { shampooTaken(); }},
         {.name = "rufo1",
-         .when = party::openAtHand(*this, *this, "H", "fr_removeCloth", RUFO_CLOTHES),
+         .when = party::openAtHand(*this, "H", "fr_removeCloth", RUFO_CLOTHES),
          .tap = [this] { clothesTaken(); }},
         {.name = "rufo1",
          .when = whileOpen("H", "fr_rufo"),

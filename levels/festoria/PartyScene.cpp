@@ -159,23 +159,33 @@ DropRule zoneDrop(rt::DisplayObjectContainer& scene, const std::string& copy, co
                       served();
                   }};
     rule.atOpenBubble = false;
-    rule.when = handOn(scene, hand);
+    rule.when = [&scene, hand] { return scene.mc("hand1").currentFrame() == hand; };
     return rule;
 }
 
-std::function<bool()> handOn(rt::DisplayObjectContainer& scene, int hand) {
-    return [&scene, hand] { return scene.mc("hand1").currentFrame() == hand; };
+std::function<bool()> handOn(const LevelKit& kit, int hand) {
+    return [&kit, hand] {
+        const rt::MovieClip* hint = kit.findClip(kit.kitSettings().hintHand);
+        return hint && hint->currentFrame() == hand;
+    };
 }
 
-std::function<bool()> openAtHand(const LevelKit& kit, rt::DisplayObjectContainer& scene,
-                                 const std::string& suffix, const std::string& wish, int hand) {
-    return [open = kit.whileOpen(suffix, wish), atHand = handOn(scene, hand)] { return open() && atHand(); };
+std::function<bool()> openAtHand(const LevelKit& kit, const std::string& suffix, const std::string& wish,
+                                 int hand) {
+    return [open = kit.whileOpen(suffix, wish), atHand = handOn(kit, hand)] { return open() && atHand(); };
 }
 
 std::function<bool()> whileAwaited(const LevelKit& kit, const std::string& suffix, const std::string& wish) {
     return [&kit, suffix, wish] {
         const Asker* a = kit.findAsker(suffix);
         return a && kit.awaits(*a, wish);
+    };
+}
+
+std::function<bool()> awaitedAtHand(const LevelKit& kit, const std::string& suffix, const std::string& wish,
+                                    int hand) {
+    return [awaited = whileAwaited(kit, suffix, wish), atHand = handOn(kit, hand)] {
+        return awaited() && atHand();
     };
 }
 
