@@ -59,7 +59,7 @@ LevelConstants hairSalon() {
     LevelConstants c = partyConstants(3, 360, 12);
     c.happyPause = 30;
     c.askers = {heroine(), mother()};
-    c.pickables = {"comb", "brooch", "hairCurler", "gloves", "socks", "shoes", "umbrella", "spray"};
+    c.pickables = {"comb", "hairCurler", "gloves", "socks", "shoes", "umbrella", "spray"};
     c.noReturn = {"Dnuvi",    "DearRing1",   "DearRing2", "Dnecklace", "Dmom",
                   "DhairBow", "DhairCurler", "Dboth",     "Dbrooch2"};
     c.blanked = {"nuvi2", "mom2", "mom3", "rufo1"};
@@ -254,14 +254,22 @@ void Festoria_Step5::tapRows() {
             .atOpenBubble = false});
 }
 
-// Picks with empty hands, in the order of the chain: the jewels while their wish is open in the
-// display, and the places that hand over their copy themselves; the rest are the pickables' default
-// pick.
+// Picks with empty hands, in the order of the chain: the jewels from their places in the display while
+// it stands open and their wish with it, the brooch as its own copy, and the places that hand over
+// their copy themselves; the rest are the pickables' default pick.
 void Festoria_Step5::pickRows() {
     addPicks({
-        {.name = "earRing1", .when = [this] { return jewelsOpen() && wants(asker("H"), "fr_earRing1"); }},
-        {.name = "earRing2", .when = [this] { return jewelsOpen() && wants(asker("H"), "fr_earRing2"); }},
-        {.name = "necklace", .when = [this] { return jewelsOpen() && wants(asker("M"), "fr_necklace"); }},
+        {.name = "earRing1",
+         .when = [this] { return jewelsOpen() && wants(asker("H"), "fr_earRing1"); },
+         .home = std::string(JEWELS) + ".icons2.icon1.earRing1"},
+        {.name = "earRing2",
+         .when = [this] { return jewelsOpen() && wants(asker("H"), "fr_earRing2"); },
+         .home = std::string(JEWELS) + ".icons2.icon2.earRing2"},
+        {.name = "necklace",
+         .when = [this] { return jewelsOpen() && wants(asker("M"), "fr_necklace"); },
+         .home = std::string(JEWELS) + ".icons2.icon3.necklace"},
+        // The brooch is taken as the copy that stays on the pointer for the mother's wish.
+        {.name = "brooch", .copy = "Dbrooch2"},
         {.name = "box", .when = whileOpen("M", "fr_box"), .tap = [this] { jewelBoxOpened(); }},
         {.name = "hitPlaceHairBow",
          .when = party::openAtHand(*this, "M", "fr_removeHairBow", 2),
@@ -356,18 +364,6 @@ void Festoria_Step5::bothTaken() {
         mc(who).visible = false;
         input(who, false, false);
     }
-}
-
-std::string Festoria_Step5::homeFor(const std::string& name) {
-    if (name == "earRing1") return std::string(JEWELS) + ".icons2.icon1.earRing1";
-    if (name == "earRing2") return std::string(JEWELS) + ".icons2.icon2.earRing2";
-    if (name == "necklace") return std::string(JEWELS) + ".icons2.icon3.necklace";
-    return name;
-}
-
-// The brooch is taken only for the mother's wish, as the copy that stays on the pointer.
-std::string Festoria_Step5::copyFor(const std::string& name) {
-    return name == "brooch" ? "Dbrooch2" : "D" + name;
 }
 
 void Festoria_Step5::actProp() {

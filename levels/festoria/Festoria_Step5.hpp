@@ -50,8 +50,6 @@ protected:
     void decideFirstAction() override { momAskForHairBow(); }
     void wishOpened(Asker& asker) override;
     void actProp() override;
-    std::string homeFor(const std::string& name) override;
-    std::string copyFor(const std::string& name) override;
     void returned() override;
 
 private:
