@@ -541,7 +541,8 @@ void Festoria_Step3::levelTimers() {
     mc("fourClocthMc").gotoAndPlay(1);
 }
 
-// The bin opens under the used nappy; the powder is rubbed in with empty hands.
+// The bin opens under the used nappy; the powder is rubbed in with empty hands: pointer moves, which
+// no row says.
 void Festoria_Step3::levelMove(rt::Event& event) {
     if (carries("DwhiteNappy") && !binOpened_ && targetName(event) == "hitDustbinePlace") {
         binOpened_ = true;
