@@ -27,7 +27,6 @@ LevelConstants cardHouse() {
     c.askers = {nuvi};
     c.noReturn = {"Dnuvi", "DsingleCard", "Dtoys"};
     c.steppingHomes = {"toys"};
-    c.pickables = {"toys"};
     c.blanked = {"nuvi1"};
     c.hidden = {"nuvi1.houseMC"};
     c.zones = {"toys"};
@@ -76,6 +75,7 @@ Festoria_MiniStep::Festoria_MiniStep() : BubbleLevel(festoriaKit(), cardHouse())
         rule.when = [this, toyFrame] { return !toyFrame || mc("Dtoys").currentFrame() == toyFrame; };
         addDrop(rule);
     }
+    pickRows();
     addHappyCase({"nuvi1", exact("clap"), [this] { nuviClapEnds(); }});
 }
 
@@ -111,24 +111,26 @@ void Festoria_MiniStep::wishOpened(Asker& a) {
     }
 }
 
-void Festoria_MiniStep::pick(const std::string& name) {
-    Asker& nuvi = asker("H");
-    if (name == "hitPlacePickCard") {
-        if (!cardWish(nuvi.nextAction()) || !wants(nuvi, nuvi.nextAction())) return;
-        playEffects("click");
-        auto& place = mc("hitPlacePickCard");
-        place.mouseEnabled = false;
-        place.x = PARKED_X;
-        carry("DsingleCard");
-        auto& pack = mc("nuvi1.card2");
-        pack.gotoAndStop(pack.currentFrame() + 1);
-        mc("nuvi1").mouseChildren = true;
-    } else if (name == "toys") {
-        attachDragObject();
-        if (!carries("Dtoys")) return;
-        ++toyCnt;
-        mc("Dtoys").gotoAndStop(toyCnt);
-    }
+// A card from the pack while a card is wished for; the toys a batch at a time, the copy showing the
+// batch.
+void Festoria_MiniStep::pickRows() {
+    for (const HouseStep& step : houseSteps)
+        if (!step.toyFrame)
+            addPick({.name = "hitPlacePickCard", .when = whileOpen("H", step.wish), .tap = [this] {
+                         cardTaken();
+                     }});
+    addPick({.name = "toys", .picked = [this] { mc("Dtoys").gotoAndStop(++toyCnt); }});
+}
+
+void Festoria_MiniStep::cardTaken() {
+    playEffects("click");
+    auto& place = mc("hitPlacePickCard");
+    place.mouseEnabled = false;
+    place.x = PARKED_X;
+    carry("DsingleCard");
+    auto& pack = mc("nuvi1.card2");
+    pack.gotoAndStop(pack.currentFrame() + 1);
+    mc("nuvi1").mouseChildren = true;
 }
 
 // The chain.

@@ -34,9 +34,10 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void pick(const std::string& name) override;
 
 private:
+    void pickRows();
+    void cardTaken();        // a card from the pack, for the card Nuvi wants next
     void houseTo(int stage); // the house on a stage, shown
     void houseStep();        // one stage on, shown
     void askAgain(const std::string& wish);

@@ -58,6 +58,7 @@ Festoria_Step1::Festoria_Step1()
       returnVisit_(party::flags().AGAIN_IN_STEP1) {
     stop();
     addDrops();
+    pickRows();
 }
 
 // Drops, in the order the scene tests them.
@@ -195,107 +196,145 @@ void Festoria_Step1::wishOpened(Asker& a) {
     }
 }
 
-// Picks with empty hands.
-void Festoria_Step1::pick(const std::string& name) {
-    Asker& nuvi = asker("H");
-    Asker& aunty = asker("A");
-    const int hand = mc("hand1").currentFrame();
-    auto lift = [this](Asker& a, const char* copy) {
-        stopExpSounds();
-        closeBubble(a);
-        carry(copy);
-        clockStopped(a.row().suffix);
-    };
-    if (name == "remote") {
-        attachDragObject();
-    } else if (name == "nuvi11" && wants(nuvi, "fr_car")) {
-        mc("nuvi11").mouseEnabled = false;
-        lift(nuvi, "Dnuvi");
-        pointHand(2);
-        mc("hitPlaceCar").mouseEnabled = true;
-        send("nuvi11", "blank");
-        mc("nuvi11").visible = false;
-        setBaby("");
-    } else if (name == "hitPlacePickNuvi" && wants(nuvi, "fr_carpet") && hand == 3) {
-        parkZone("hitPlacePickNuvi");
-        mc("hitPlaceKeepNuvi").mouseEnabled = true;
-        lift(nuvi, "Dnuvi");
-        pointHand(4);
-        auto& car = mc("car");
-        car.gotoAndStop(1);
-        car.mouseEnabled = false;
-        setBaby("");
-    } else if (name == "playingCard" && wants(nuvi, "fr_playingCard")) {
-        playEffects("click");
-        carrier().setHome(party::clipPtr(*this, "playingCard"));
-        carry("DplayingCard");
-        pointHand(5);
-        mc("playingCard").visible = false;
-    } else if (name == "door" && hand == 6) {
-        auto& door = mc("door");
-        door.gotoAndStop(2);
-        updateScoreBar();
-        playEffects("doorOpen");
-        pointHandNone();
-        setAunty("aunty1");
-        send("aunty1", "come");
-        mc("aunty1").visible = true;
-        mc("door").mouseEnabled = false;
-        mc("doorBell").gotoAndStop(1);
-        playEffects("stopBell");
-    } else if (name == "aunty1" && wants(aunty, "fr_sofa") && hand == 15) {
-        lift(aunty, "Daunty");
-        pointHand(7);
-        send("aunty1", "blank");
-        input("aunty1", false, false);
-        mc("aunty1").visible = false;
-        setAunty("");
-        mc("hitPlaceKeepAunty").mouseEnabled = true;
-    } else if (name == "nuvi3" && wants(nuvi, "fr_kitchen") && hand == 14) {
-        mc("nuvi3").mouseEnabled = false;
-        lift(nuvi, "Dnuvi");
-        pointHand(8);
-        send("nuvi3", "blank2");
-        mc("nuvi3").visible = false;
-        auto& house = mc("mainHouseMC");
-        house.gotoAndStop(8);
-        house.visible = true;
-        setBaby("");
-        mc("hitPlaceKeepNuviNearKitchen").mouseEnabled = true;
-    } else if (name == "hitPlaceJuice" && wants(nuvi, "fr_juice")) {
-        stopExpSounds();
-        playEffects("click");
-        pointHand(9);
-        auto& tray = mc("trayMC");
-        tray.gotoAndStop(1);
-        tray.visible = true;
-        carry("Djuice");
-        send("nuvi5", "normal");
-        clockRunning("H"); // her impatience goes on while the glass is carried
-        input("aunty2", true, false);
-    } else if (name == "aunty2" && wants(aunty, "fr_clickMe")) {
-        stopExpSounds();
-        if (serve(aunty)) {
-            send("aunty2", "removeCard");
-            mc("aunty2").mouseEnabled = false;
-        }
-    } else if (name == "hitPlaceCard" && wants(aunty, "fr_card")) {
-        parkZone("hitPlaceCard");
-        playEffects("click");
-        pointHand(10);
-        carry("Dcard");
-        send("aunty2", "normal");
-        input("mom1", true, false);
-        clockRunning("A"); // the aunt's impatience goes on while the card is carried
-    } else if (name == "hitPlaceCard2" && wants(nuvi, "fr_card2") && hand == 10) {
-        stopExpSounds();
-        parkZone("hitPlaceCard2");
-        playEffects("click");
-        pointHandNone();
-        carry("Dcard");
-        send("mom1", "lookAtAunty2");
-        input("nuvi5", true, false);
-    }
+// Picks with empty hands, in the order of the chain; the remote is the pickables' default pick.
+void Festoria_Step1::pickRows() {
+    addPicks({
+        {.name = "nuvi11", .when = whileOpen("H", "fr_car"), .tap = [this] { nuviTakenToCar(); }},
+        {.name = "hitPlacePickNuvi",
+         .when = party::openAtHand(*this, "H", "fr_carpet", 3),
+         .tap = [this] { nuviTakenFromCar(); }},
+        {.name = "playingCard",
+         .when = whileOpen("H", "fr_playingCard"),
+         .tap = [this] { playingCardsTaken(); }},
+        {.name = "door", .when = party::handOn(*this, 6), .tap = [this] { doorOpened(); }},
+        {.name = "aunty1",
+         .when = party::openAtHand(*this, "A", "fr_sofa", 15),
+         .tap = [this] { auntyTakenToSofa(); }},
+        {.name = "nuvi3",
+         .when = party::openAtHand(*this, "H", "fr_kitchen", 14),
+         .tap = [this] { nuviTakenToKitchen(); }},
+        {.name = "hitPlaceJuice", .when = whileOpen("H", "fr_juice"), .tap = [this] { juiceTaken(); }},
+        {.name = "aunty2", .asker = "A", .wish = "fr_clickMe", .tap = [this] { auntyClickMeServed(); }},
+        {.name = "hitPlaceCard", .when = whileOpen("A", "fr_card"), .tap = [this] { cardTakenForMom(); }},
+        {.name = "hitPlaceCard2",
+         .when = party::openAtHand(*this, "H", "fr_card2", 10),
+         .tap = [this] { cardTakenForNuvi(); }},
+    });
+}
+
+// A character lifted onto the pointer: her bubble closes and her impatience stops while carried.
+void Festoria_Step1::lift(Asker& a, const char* copy) {
+    stopExpSounds();
+    closeBubble(a);
+    carry(copy);
+    clockStopped(a.row().suffix);
+}
+
+// The picks' reactions.
+void Festoria_Step1::nuviTakenToCar() {
+    mc("nuvi11").mouseEnabled = false;
+    lift(asker("H"), "Dnuvi");
+    pointHand(2);
+    mc("hitPlaceCar").mouseEnabled = true;
+    send("nuvi11", "blank");
+    mc("nuvi11").visible = false;
+    setBaby("");
+}
+
+void Festoria_Step1::nuviTakenFromCar() {
+    parkZone("hitPlacePickNuvi");
+    mc("hitPlaceKeepNuvi").mouseEnabled = true;
+    lift(asker("H"), "Dnuvi");
+    pointHand(4);
+    auto& car = mc("car");
+    car.gotoAndStop(1);
+    car.mouseEnabled = false;
+    setBaby("");
+}
+
+void Festoria_Step1::playingCardsTaken() {
+    playEffects("click");
+    carrier().setHome(party::clipPtr(*this, "playingCard"));
+    carry("DplayingCard");
+    pointHand(5);
+    mc("playingCard").visible = false;
+}
+
+// The door opened to the ringing aunt: a step that scores, with no wish of its own.
+void Festoria_Step1::doorOpened() {
+    auto& door = mc("door");
+    door.gotoAndStop(2);
+    updateScoreBar();
+    playEffects("doorOpen");
+    pointHandNone();
+    setAunty("aunty1");
+    send("aunty1", "come");
+    mc("aunty1").visible = true;
+    mc("door").mouseEnabled = false;
+    mc("doorBell").gotoAndStop(1);
+    playEffects("stopBell");
+}
+
+void Festoria_Step1::auntyTakenToSofa() {
+    lift(asker("A"), "Daunty");
+    pointHand(7);
+    send("aunty1", "blank");
+    input("aunty1", false, false);
+    mc("aunty1").visible = false;
+    setAunty("");
+    mc("hitPlaceKeepAunty").mouseEnabled = true;
+}
+
+void Festoria_Step1::nuviTakenToKitchen() {
+    mc("nuvi3").mouseEnabled = false;
+    lift(asker("H"), "Dnuvi");
+    pointHand(8);
+    send("nuvi3", "blank2");
+    mc("nuvi3").visible = false;
+    auto& house = mc("mainHouseMC");
+    house.gotoAndStop(8);
+    house.visible = true;
+    setBaby("");
+    mc("hitPlaceKeepNuviNearKitchen").mouseEnabled = true;
+}
+
+void Festoria_Step1::juiceTaken() {
+    stopExpSounds();
+    playEffects("click");
+    pointHand(9);
+    auto& tray = mc("trayMC");
+    tray.gotoAndStop(1);
+    tray.visible = true;
+    carry("Djuice");
+    send("nuvi5", "normal");
+    clockRunning("H"); // her impatience goes on while the glass is carried
+    input("aunty2", true, false);
+}
+
+void Festoria_Step1::auntyClickMeServed() {
+    stopExpSounds();
+    send("aunty2", "removeCard");
+    mc("aunty2").mouseEnabled = false;
+}
+
+void Festoria_Step1::cardTakenForMom() {
+    parkZone("hitPlaceCard");
+    playEffects("click");
+    pointHand(10);
+    carry("Dcard");
+    send("aunty2", "normal");
+    input("mom1", true, false);
+    clockRunning("A"); // the aunt's impatience goes on while the card is carried
+}
+
+void Festoria_Step1::cardTakenForNuvi() {
+    stopExpSounds();
+    parkZone("hitPlaceCard2");
+    playEffects("click");
+    pointHandNone();
+    carry("Dcard");
+    send("mom1", "lookAtAunty2");
+    input("nuvi5", true, false);
 }
 
 // Per frame, before the clock: Nuvi's time in the kitchen.

@@ -65,7 +65,6 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void pick(const std::string& name) override;
     void levelTimers() override;
     bool happyCases() override;
 
@@ -78,6 +77,8 @@ private:
     void clockStopped(const std::string& suffix);
     void clockRunning(const std::string& suffix);
     void addDrops();
+    void pickRows();
+    void lift(Asker& a, const char* copy);
 
     bool returnVisit_ = false;
     // The drops' reactions.
@@ -90,6 +91,17 @@ private:
     void nuviOnCarpet();
     void auntyOnSofa();
     void nuviNearKitchen();
+    // The picks' reactions.
+    void nuviTakenToCar();
+    void nuviTakenFromCar();
+    void playingCardsTaken();
+    void doorOpened();
+    void auntyTakenToSofa();
+    void nuviTakenToKitchen();
+    void juiceTaken();
+    void auntyClickMeServed();
+    void cardTakenForMom();
+    void cardTakenForNuvi();
 };
 
 } // namespace cw::festoria

@@ -129,6 +129,7 @@ LevelConstants bath() {
 Festoria_Step2::Festoria_Step2() : BubbleLevel(festoriaKit(), bath()) {
     flags().RUFO_DRESS = false; // before the figures are built: Rufo's parts show him undressed
     addDrops();
+    pickRows();
     addHappyCases();
     names().bind("towelDried",
                  [this] { towelRubbingDone(); }); // the water drops' clip, shared with the bedroom
@@ -340,85 +341,120 @@ void Festoria_Step2::actProp() {
     }
 }
 
-// Picks with empty hands, and the taps on the taps.
-void Festoria_Step2::pick(const std::string& name) {
-    Asker& h = asker("H");
-    auto trayPick = [this](const char* zone, const char* copy, int hand, const char* icon,
-                           const char* dropZone) {
-        playEffects("click");
-        pointHand(hand);
-        carry(copy);
-        mc(icon).gotoAndStop("blank");
-        party::parkZone(*this, zone);
-        if (dropZone) mc(dropZone).mouseEnabled = true;
-    };
-    if (name == "sponge" || name == "shower" || name == "towel" || name == "bathrobe") {
-        attachDragObject();
-    } else if (name == "rTab" && wants(h, "fr_onWater")) {
-        if (!serve(h)) return;
-        noteWish(h, "");
-        mc("bathtub.rTab").mouseEnabled = false;
-        mc("bathtub.waterFlow").gotoAndPlay(2);
-        party::stopExpSounds(*this);
-        send("nuvi1", "lookAtRufo5");
-        goRufo("lookAtWater");
-        playEffects("filling");
-    } else if (name == "gTab" && wants(h, "fr_offWater")) {
-        if (!serve(h)) return;
-        noteWish(h, "");
-        mc("bathtub.gTab").mouseEnabled = false;
-        mc("bathtub.waterFlow").play();
-        party::stopExpSounds(*this);
-        send("nuvi1", "normal");
-        playEffects("stopFilling");
-    } else if (name == "hitPlacePickProtector" && wants(h, "fr_protector")) {
-        trayPick("hitPlacePickProtector", "Dprotector", CAP_TO_NUVI, "icons.icons2.icon2", nullptr);
-        input("nuvi1", true, false);
-    } else if (name == "hitPlacePickBubbleSoap" && wants(h, "fr_bubbleSoap")) {
-        trayPick("hitPlacePickBubbleSoap", "DbubbleSoap", BUBBLE_SOAP, "icons.icons2.icon3",
-                 "hitPlaceBubbleSoap");
-    } else if (name == "hitPlacePickLiquidSoap" && wants(h, "fr_liquidSoap")) {
-        trayPick("hitPlacePickLiquidSoap", "DliquidSoap", LIQUID_SOAP, "icons.icons2.icon1",
-                 "hitPlaceLiquidSoap");
-    } else if (name == "hitPlacePickTurtle" && wants(h, "fr_turtle")) {
-        trayPick("hitPlacePickTurtle", "Dturtle", TURTLE, "icons.icons2.icon2", "hitPlaceKeepTurtle");
-    } else if (name == "hitPlacePickShampoo" && wants(h, "fr_shampoo")) {
-        auto& bottle = mc("shampoo2");
-        bottle.gotoAndStop(1);
-        bottle.visible = true;
-        trayPick("hitPlacePickShampoo", "Dshampoo", SHAMPOO, "icons.icons2.icon3", "hitPlaceShampoo");
-    } else if (name == "rufo1" && wants(h, "fr_removeCloth") && mc("hand1").currentFrame() == RUFO_CLOTHES) {
-        playEffects("click");
-        pointHand(CLOTHES);
-        carry("Dcloth");
-        if (auto* r = currentRufo()) r->mouseEnabled = false;
-        mc("hitPlaceKeepCloth").mouseEnabled = true;
-        goRufo("normal");
-    } else if (name == "rufo1" && wants(h, "fr_rufo")) {
-        pointHand(RUFO_TO_TUB);
-        carry("Drufo");
-        send("rufo1", "blank");
-        mc("rufo1").visible = false;
-        input("rufo1", false, false);
-        mc("hitPlaceKeepRufo").mouseEnabled = true;
-    } else if (name == "rufo2" && wants(h, "fr_rufo2")) {
-        pointHand(RUFO_OUT);
-        carry("Drufo2");
-        send("rufo2", "blank");
-        mc("rufo2").visible = false;
-        input("rufo2", false, false);
-        mc("hitPlaceKeepRufo2").mouseEnabled = true;
-    } else if (name == "hitPlaceTakeCap" && h.nextAction() == "fr_takeCap" && !h.servedAlready()) {
-        playEffects("click");
-        carry("Dprotector");
-        flags().HEAD_PROTECTOR = false;
-        goRufo("normal");
-        if (auto* r = currentRufo())
-            if (auto* head = findClip(r->name + ".rufo.headMC")) head->gotoAndStop(1);
-        mc("hitPlaceKeepCap").mouseEnabled = true;
-        party::parkZone(*this, "hitPlaceTakeCap");
-        pointHand(CAP_TO_PLACE);
-    }
+// Picks with empty hands and the taps on the taps, in the order of the chain; the sponge, the shower,
+// the towel and the bathrobe are the pickables' default pick.
+void Festoria_Step2::pickRows() {
+    addPicks({
+        {.name = "rTab", .asker = "H", .wish = "fr_onWater", .tap = [this] { waterTurnedOn(); }},
+        {.name = "gTab", .asker = "H", .wish = "fr_offWater", .tap = [this] { waterTurnedOff(); }},
+        {.name = "hitPlacePickProtector",
+         .when = whileOpen("H", "fr_protector"),
+         .tap = [this] { capTakenForNuvi(); }},
+        trayRow("hitPlacePickBubbleSoap", "fr_bubbleSoap", "DbubbleSoap", BUBBLE_SOAP, "icons.icons2.icon3",
+                "hitPlaceBubbleSoap"),
+        trayRow("hitPlacePickLiquidSoap", "fr_liquidSoap", "DliquidSoap", LIQUID_SOAP, "icons.icons2.icon1",
+                "hitPlaceLiquidSoap"),
+        trayRow("hitPlacePickTurtle", "fr_turtle", "Dturtle", TURTLE, "icons.icons2.icon2",
+                "hitPlaceKeepTurtle"),
+        {.name = "hitPlacePickShampoo",
+         .when = whileOpen("H", "fr_shampoo"),
+         .tap = [this] { shampooTaken(); }},
+        {.name = "rufo1",
+         .when = party::openAtHand(*this, "H", "fr_removeCloth", RUFO_CLOTHES),
+         .tap = [this] { clothesTaken(); }},
+        {.name = "rufo1",
+         .when = whileOpen("H", "fr_rufo"),
+         .tap = [this] { rufoLifted("rufo1", "Drufo", RUFO_TO_TUB, "hitPlaceKeepRufo"); }},
+        {.name = "rufo2",
+         .when = whileOpen("H", "fr_rufo2"),
+         .tap = [this] { rufoLifted("rufo2", "Drufo2", RUFO_OUT, "hitPlaceKeepRufo2"); }},
+        {.name = "hitPlaceTakeCap",
+         .when = party::whileAwaited(*this, "H", "fr_takeCap"),
+         .tap = [this] { capTakenOff(); }},
+    });
+}
+
+// The pick of a thing on the icon tray while Nuvi wants it.
+PickRule Festoria_Step2::trayRow(const char* zone, const char* wish, const char* copy, int hand,
+                                 const char* icon, const char* dropZone) {
+    return {.name = zone, .when = whileOpen("H", wish), .tap = [=, this] {
+                trayPick(zone, copy, hand, icon, dropZone);
+            }};
+}
+
+// A thing lifted from the icon tray: its icon empties, its pick zone is used up and its drop zone, if
+// any, takes the drop.
+void Festoria_Step2::trayPick(const char* zone, const char* copy, int hand, const char* icon,
+                              const char* dropZone) {
+    playEffects("click");
+    pointHand(hand);
+    carry(copy);
+    mc(icon).gotoAndStop("blank");
+    party::parkZone(*this, zone);
+    if (dropZone) mc(dropZone).mouseEnabled = true;
+}
+
+// The picks' reactions.
+void Festoria_Step2::waterTurnedOn() {
+    noteWish(asker("H"), "");
+    mc("bathtub.rTab").mouseEnabled = false;
+    mc("bathtub.waterFlow").gotoAndPlay(2);
+    party::stopExpSounds(*this);
+    send("nuvi1", "lookAtRufo5");
+    goRufo("lookAtWater");
+    playEffects("filling");
+}
+
+void Festoria_Step2::waterTurnedOff() {
+    noteWish(asker("H"), "");
+    mc("bathtub.gTab").mouseEnabled = false;
+    mc("bathtub.waterFlow").play();
+    party::stopExpSounds(*this);
+    send("nuvi1", "normal");
+    playEffects("stopFilling");
+}
+
+void Festoria_Step2::capTakenForNuvi() {
+    trayPick("hitPlacePickProtector", "Dprotector", CAP_TO_NUVI, "icons.icons2.icon2", nullptr);
+    input("nuvi1", true, false);
+}
+
+void Festoria_Step2::shampooTaken() {
+    auto& bottle = mc("shampoo2");
+    bottle.gotoAndStop(1);
+    bottle.visible = true;
+    trayPick("hitPlacePickShampoo", "Dshampoo", SHAMPOO, "icons.icons2.icon3", "hitPlaceShampoo");
+}
+
+void Festoria_Step2::clothesTaken() {
+    playEffects("click");
+    pointHand(CLOTHES);
+    carry("Dcloth");
+    if (auto* r = currentRufo()) r->mouseEnabled = false;
+    mc("hitPlaceKeepCloth").mouseEnabled = true;
+    goRufo("normal");
+}
+
+// Rufo lifted off his pose onto the pointer; the place he is carried to takes the drop.
+void Festoria_Step2::rufoLifted(const char* pose, const char* copy, int hand, const char* place) {
+    pointHand(hand);
+    carry(copy);
+    send(pose, "blank");
+    mc(pose).visible = false;
+    input(pose, false, false);
+    mc(place).mouseEnabled = true;
+}
+
+void Festoria_Step2::capTakenOff() {
+    playEffects("click");
+    carry("Dprotector");
+    flags().HEAD_PROTECTOR = false;
+    goRufo("normal");
+    if (auto* r = currentRufo())
+        if (auto* head = findClip(r->name + ".rufo.headMC")) head->gotoAndStop(1);
+    mc("hitPlaceKeepCap").mouseEnabled = true;
+    party::parkZone(*this, "hitPlaceTakeCap");
+    pointHand(CAP_TO_PLACE);
 }
 
 // The tub fills for 20 frames after the water starts; then Nuvi asks to turn it off.
@@ -431,6 +467,7 @@ void Festoria_Step2::levelTimers() {
     wish("fr_offWater");
 }
 
+// The rubs: gestures counted over moves, which no row says.
 void Festoria_Step2::levelMove(rt::Event&) {
     rubMoves();
 }
@@ -472,7 +509,7 @@ void Festoria_Step2::rubMoves() {
             playEffects("rufoSobbing");
             canRub = false;
             rubCntr = 0;
-            if (serve(h)) giveTurtle();
+            if (completeWish(h, "fr_rubHand")) giveTurtle();
         }
     }
     if (!carrying() && wants(h, "fr_rubShampoo") && pointerOver("hitPlaceShampoo")) {
@@ -632,9 +669,9 @@ void Festoria_Step2::shampooDroppingDone() {
 
 void Festoria_Step2::shampooRubbingDone() {
     Asker& h = asker("H");
-    if (h.nextAction() != "fr_rubShampoo" || h.servedAlready()) return;
+    if (!awaits(h, "fr_rubShampoo")) return;
     send("nuvi1", "normal");
-    serve(h); // closes the bubble, +100
+    completeWish(h, "fr_rubShampoo"); // the shampoo rubbed in: the bubble closes, +100
     washShampoo();
 }
 
@@ -670,9 +707,9 @@ void Festoria_Step2::showerDone() {
 // One water clip on his body calls when he is dry: the towel step ends once.
 void Festoria_Step2::towelRubbingDone() {
     Asker& h = asker("H");
-    if (h.nextAction() != "fr_towel" || h.servedAlready()) return;
+    if (!awaits(h, "fr_towel")) return;
     flags().WATER_OVER_BODY = false;
-    serve(h); // closes the bubble, the hint hand, +100
+    completeWish(h, "fr_towel"); // he is dry: the bubble closes, the hint hand too, +100
     auto& towel = mc("towel");
     towel.mouseEnabled = false;
     party::step(*this, "towel", -1);

@@ -62,7 +62,6 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void pick(const std::string& name) override;
     void levelTimers() override;
     void levelMove(rt::Event& event) override;
     void actProp() override;
@@ -72,7 +71,11 @@ private:
     void wish(const std::string& wish);
     void setRufo(const std::string& path);
     void addDrops();
+    void pickRows();
     void addHappyCases();
+    PickRule trayRow(const char* zone, const char* wish, const char* copy, int hand, const char* icon,
+                     const char* dropZone);
+    void trayPick(const char* zone, const char* copy, int hand, const char* icon, const char* dropZone);
     void handBack();
     void laughWithRufo(const char* rufoLabel);
     void rubMoves();
@@ -92,6 +95,14 @@ private:
     void turtleInTub();
     void rufoOutOfTub();
     void capPutAway();
+    // The picks' reactions.
+    void waterTurnedOn();
+    void waterTurnedOff();
+    void capTakenForNuvi();
+    void shampooTaken();
+    void clothesTaken();
+    void rufoLifted(const char* pose, const char* copy, int hand, const char* place);
+    void capTakenOff();
     // The happy pauses' ends.
     void nuviLaughEnds();
     void nuviLaugh20Ends();

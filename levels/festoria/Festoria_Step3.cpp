@@ -172,6 +172,8 @@ Festoria_Step3::Festoria_Step3()
     }
     addDrops();
     addTrayPieces();
+    binAndPowderDrops();
+    pickRows();
     addHappyCases();
     // The icon tray's clip, which the hair styling's jewel display shares, by name.
     names().bind("trayOpens", [this] { trayShowsSecondSet(); });
@@ -385,115 +387,148 @@ void Festoria_Step3::trayPick(const std::string& zone, const std::string& copy, 
     input("rufo1", true, false);
 }
 
-// Picks with empty hands, and the taps that serve without carrying.
-void Festoria_Step3::pick(const std::string& name) {
-    Asker& h = asker("H");
-    const int hand = mc("hand1").currentFrame();
-    if (name == "toy" || name == "powder" || name == "perfume") {
-        attachDragObject();
-    } else if (name == "mom1" && wants(asker("Mom"), "fr_wannaGo")) {
-        Asker& mom = asker("Mom");
-        party::waitingReset(mom);
-        pointHand(MOTHER_TO_DOOR);
-        carry("Dmom");
-        closeBubble(mom);
-        send("mom1", "blank");
-        mc("mom1").visible = false;
-        input("mom1", false, false);
-        mc("hitPlaceKeepMom").mouseEnabled = true;
-    } else if (name == "hitBathDoorPlace" && h.nextAction() == "clickedBathDoor") {
-        party::parkZone(*this, "hitBathDoorPlace");
-        mc("btnPause").mouseEnabled = false;
-        mc("doorMcsrj").gotoAndStop(2);
-        playEffects("doorOpen");
-        pointHandNone();
-        updateScoreBar();
-        playEffects("click");
-        addNextLevel();
-    } else if (name == "hitPlacePickUs" && wants(h, "fr_pickUs")) {
-        party::parkZone(*this, "hitPlacePickUs");
-        pointHand(CHILDREN_TO_BED);
-        send("nuvi2", "blank");
-        party::step(*this, "crib");
-        carry("Dboth");
-        closeBubble(h);
-        mc("hitPlaceKeepUs").mouseEnabled = true;
-    } else if (name == "rufo1" && wants(h, "fr_removeBathrobe")) {
-        mc("rufo1").mouseEnabled = false;
-        playEffects("click");
-        pointHand(ROBE_TO_HANGER);
-        send("rufo1", "normal");
-        carry("Dbathrobe");
-        mc("hitPlaceKeepBathrobe").mouseEnabled = true;
-    } else if (name == "hitNappyPlace" && wants(h, "fr_nappy1")) {
-        party::parkZone(*this, "hitNappyPlace");
-        playEffects("click");
-        pointHand(NAPPY_TO_BIN);
-        carry("DwhiteNappy");
-        input("rufo1", true, false);
-        flags().RUFO_NAPPY = false;
-        flags().RUFO_DRESS = false;
-        flags().RUFO_DRESSNAPPY = true;
-        send("rufo1", "normal");
-        mc("rufo1.rufo.mc").gotoAndStop(4);
-        mc("hitDustbinePlace").mouseEnabled = true;
-    } else if (name == "hitPlaceOpenCupboard" && wants(h, "fr_openCupboard") && hand == CUPBOARD) {
-        if (!serve(h)) return;
-        input("cupboard", false, true);
-        party::parkZone(*this, "hitPlaceOpenCupboard");
-        send("nuvi1", "normal");
-        party::waitingRuns(h); // her impatience runs on while the tray shows
-        party::step(*this, "cupboard");
-        playEffects("doorOpen");
-        _firstTime = true;
-        mc("icons").gotoAndPlay(2);
-    } else if (name == "knot" && wants(h, "fr_knot")) {
-        playEffects("click");
-        pointHand(BOW_TO_RUFO);
-        mc("cupboard.knot").visible = false;
-        mc("cupboard.knot").mouseEnabled = false;
-        carry("Dknot");
-        input("rufo1", true, false);
-        party::step(*this, "cupboard", -1);
-        playEffects("doorClose");
-    } else {
-        for (const TrayPiece& p : trayPieces)
-            if (name == p.zone && wants(h, p.wish)) {
-                trayPick(p.zone, p.copy, p.icon);
-                return;
-            }
-    }
+// Picks with empty hands and the taps on the doors, in the order of the chain; the toy, the powder and
+// the perfume are the pickables' default pick.
+void Festoria_Step3::pickRows() {
+    addPicks({
+        {.name = "mom1", .when = whileOpen("Mom", "fr_wannaGo"), .tap = [this] { momTakenToDoor(); }},
+        {.name = "hitBathDoorPlace",
+         .when = [this] { return nextActionH() == "clickedBathDoor"; },
+         .tap = [this] { bathDoorOpened(); }},
+        {.name = "hitPlacePickUs",
+         .when = whileOpen("H", "fr_pickUs"),
+         .tap = [this] { childrenTakenToBed(); }},
+        {.name = "rufo1", .when = whileOpen("H", "fr_removeBathrobe"), .tap = [this] { bathrobeTaken(); }},
+        {.name = "hitNappyPlace", .when = whileOpen("H", "fr_nappy1"), .tap = [this] { usedNappyTaken(); }},
+        {.name = "hitPlaceOpenCupboard",
+         .asker = "H",
+         .wish = "fr_openCupboard",
+         .when = party::handOn(*this, CUPBOARD),
+         .tap = [this] { cupboardOpened(); }},
+        {.name = "knot", .when = whileOpen("H", "fr_knot"), .tap = [this] { bowTaken(); }},
+    });
+    for (const TrayPiece& p : trayPieces)
+        addPick({.name = p.zone, .when = whileOpen("H", p.wish), .tap = [this, p] {
+                     trayPick(p.zone, p.copy, p.icon);
+                 }});
 }
 
-// Drops that serve no wish with points: the used nappy into the bin, the powder on a spot.
-void Festoria_Step3::dropTests() {
+// Drops that serve no wish of their own: the used nappy into the bin, and the powder on each of its
+// three spots, which scores a step each.
+void Festoria_Step3::binAndPowderDrops() {
+    addDrop({.copy = "DwhiteNappy",
+             .target = "hitDustbinePlace",
+             .then = [this] { usedNappyBinned(); },
+             .when = whileOpen("H", "fr_nappy1")});
+    for (int i = 0; i < 3; ++i)
+        addDrop({.copy = "Dpowder",
+                 .target = POWDER_ZONES[i],
+                 .then = [this, i] { powderOnSpot(i); },
+                 .when = [this] { return nextActionH() == "fr_powder"; },
+                 .disablesTarget = false});
+}
+
+// The picks' reactions.
+void Festoria_Step3::momTakenToDoor() {
+    Asker& mom = asker("Mom");
+    party::waitingReset(mom);
+    pointHand(MOTHER_TO_DOOR);
+    carry("Dmom");
+    closeBubble(mom);
+    send("mom1", "blank");
+    mc("mom1").visible = false;
+    input("mom1", false, false);
+    mc("hitPlaceKeepMom").mouseEnabled = true;
+}
+
+// The bathroom door opened: a step that scores, with no bubble, and the bath comes next.
+void Festoria_Step3::bathDoorOpened() {
+    party::parkZone(*this, "hitBathDoorPlace");
+    mc("btnPause").mouseEnabled = false;
+    mc("doorMcsrj").gotoAndStop(2);
+    playEffects("doorOpen");
+    pointHandNone();
+    updateScoreBar();
+    playEffects("click");
+    addNextLevel();
+}
+
+void Festoria_Step3::childrenTakenToBed() {
+    party::parkZone(*this, "hitPlacePickUs");
+    pointHand(CHILDREN_TO_BED);
+    send("nuvi2", "blank");
+    party::step(*this, "crib");
+    carry("Dboth");
+    closeBubble(asker("H"));
+    mc("hitPlaceKeepUs").mouseEnabled = true;
+}
+
+void Festoria_Step3::bathrobeTaken() {
+    mc("rufo1").mouseEnabled = false;
+    playEffects("click");
+    pointHand(ROBE_TO_HANGER);
+    send("rufo1", "normal");
+    carry("Dbathrobe");
+    mc("hitPlaceKeepBathrobe").mouseEnabled = true;
+}
+
+void Festoria_Step3::usedNappyTaken() {
+    party::parkZone(*this, "hitNappyPlace");
+    playEffects("click");
+    pointHand(NAPPY_TO_BIN);
+    carry("DwhiteNappy");
+    input("rufo1", true, false);
+    flags().RUFO_NAPPY = false;
+    flags().RUFO_DRESS = false;
+    flags().RUFO_DRESSNAPPY = true;
+    send("rufo1", "normal");
+    mc("rufo1.rufo.mc").gotoAndStop(4);
+    mc("hitDustbinePlace").mouseEnabled = true;
+}
+
+void Festoria_Step3::cupboardOpened() {
+    input("cupboard", false, true);
+    party::parkZone(*this, "hitPlaceOpenCupboard");
+    send("nuvi1", "normal");
+    party::waitingRuns(asker("H")); // her impatience runs on while the tray shows
+    party::step(*this, "cupboard");
+    playEffects("doorOpen");
+    _firstTime = true;
+    mc("icons").gotoAndPlay(2);
+}
+
+void Festoria_Step3::bowTaken() {
+    playEffects("click");
+    pointHand(BOW_TO_RUFO);
+    mc("cupboard.knot").visible = false;
+    mc("cupboard.knot").mouseEnabled = false;
+    carry("Dknot");
+    input("rufo1", true, false);
+    party::step(*this, "cupboard", -1);
+    playEffects("doorClose");
+}
+
+// The bin and powder drops' reactions.
+void Festoria_Step3::usedNappyBinned() {
     Asker& h = asker("H");
-    if (carries("DwhiteNappy") && wants(h, "fr_nappy1") && pointerOver("hitDustbinePlace")) {
-        mc("hitDustbinePlace").mouseEnabled = false;
-        party::stopExpSounds(*this);
-        removeDragObject();
-        resetWish(h);
-        noteWish(h, "");
-        send("nuvi1", "normal");
-        mc("dust_bin").gotoAndStop(3);
-        return;
-    }
-    if (!carries("Dpowder") || h.nextAction() != "fr_powder") return;
-    for (int i = 0; i < 3; ++i) {
-        if (!pointerOver(POWDER_ZONES[i])) continue;
-        powderSpotsTakeTaps(false);
-        party::parkZone(*this, POWDER_ZONES[i]);
-        party::stopExpSounds(*this);
-        removeDragObject();
-        pointHandNone();
-        party::waitingReset(h);
-        send("nuvi1", "normal");
-        closeBubble(h);
-        updateScoreBar();
-        party::step(*this, POWDER_SPOTS[i]); // the sprinkle plays
-        ++powderHitCntr;
-        return;
-    }
+    party::stopExpSounds(*this);
+    resetWish(h);
+    noteWish(h, "");
+    send("nuvi1", "normal");
+    mc("dust_bin").gotoAndStop(3);
+}
+
+void Festoria_Step3::powderOnSpot(int spot) {
+    powderSpotsTakeTaps(false);
+    party::parkZone(*this, POWDER_ZONES[spot]);
+    party::stopExpSounds(*this);
+    pointHandNone();
+    party::waitingReset(asker("H"));
+    send("nuvi1", "normal");
+    closeBubble(asker("H"));
+    updateScoreBar();
+    party::step(*this, POWDER_SPOTS[spot]); // the sprinkle plays
+    ++powderHitCntr;
 }
 
 // The clothes fly from the cupboard into the tray once the tray has shown.
@@ -506,7 +541,8 @@ void Festoria_Step3::levelTimers() {
     mc("fourClocthMc").gotoAndPlay(1);
 }
 
-// The bin opens under the used nappy; the powder is rubbed in with empty hands.
+// The bin opens under the used nappy; the powder is rubbed in with empty hands: pointer moves, which
+// no row says.
 void Festoria_Step3::levelMove(rt::Event& event) {
     if (carries("DwhiteNappy") && !binOpened_ && targetName(event) == "hitDustbinePlace") {
         binOpened_ = true;

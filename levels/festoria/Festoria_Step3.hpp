@@ -72,8 +72,6 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void pick(const std::string& name) override;
-    void dropTests() override;
     void levelTimers() override;
     void levelMove(rt::Event& event) override;
     void actProp() override;
@@ -83,6 +81,8 @@ private:
     void setCurrent(const std::string& suffix, const std::string& path);
     void addDrops();
     void addTrayPieces();
+    void binAndPowderDrops();
+    void pickRows();
     void addHappyCases();
     void trayPick(const std::string& zone, const std::string& copy, const std::string& icon);
     void powderSpotsTakeTaps(bool on);
@@ -104,6 +104,17 @@ private:
     void shoesOn();
     void tieOn();
     void watchOn();
+    // The picks' reactions.
+    void momTakenToDoor();
+    void bathDoorOpened();
+    void childrenTakenToBed();
+    void bathrobeTaken();
+    void usedNappyTaken();
+    void cupboardOpened();
+    void bowTaken();
+    // The bin and powder drops' reactions.
+    void usedNappyBinned();
+    void powderOnSpot(int spot);
     // The happy pauses' ends.
     void nuviLaugh10Ends();
     void nuviClapEnds();

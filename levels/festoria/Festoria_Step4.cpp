@@ -16,6 +16,8 @@ using S = FestoriaSounds;
 const char* const NAILS = "nailPaintInZoom";
 const char* const MAKEUP = "makeupInZoom";
 const char* const FACE = "makeupInZoom.nuvi3";
+constexpr int MOST_ICONS = 6;  // the make-up close-up's; the nail close-up has four
+constexpr int NAILS_TO_DO = 5; // nail1 .. nail5
 
 // The nail close-up's stages: the wish, the icon label that holds the tool, the tool's clip in the icon,
 // its carried copy, and the nail frames it works on and leaves (the fan works on no nail).
@@ -122,6 +124,9 @@ LevelConstants dressingRoom() {
 Festoria_Step4::Festoria_Step4() : BubbleLevel(festoriaKit(), dressingRoom()) {
     stop();
     addDrops();
+    closeUpDrops();
+    tapRows();
+    pickRows();
     addHappyRows();
 }
 
@@ -242,17 +247,101 @@ void Festoria_Step4::wishOpened(Asker& a) {
     }
 }
 
-// The cupboard door, opened and closed by a tap with empty hands.
-void Festoria_Step4::directTaps(const std::string&) {
-    Asker& nuvi = asker("H");
-    const std::string w = nuvi.nextAction();
-    if (carrying() || (w != "fr_cupboardOpen" && w != "fr_CloseDoor") || nuvi.servedAlready()) return;
-    if (mc("hand1").currentFrame() != 17 || !pointerOver("hitCupBoardDoor")) return;
+// The cupboard door, opened and closed by a tap with empty hands: two wishes without a bubble test
+// (the opening one has none), guarded by the hint hand.
+void Festoria_Step4::tapRows() {
+    for (const char* door : {"fr_cupboardOpen", "fr_CloseDoor"}) {
+        const bool opening = door == std::string("fr_cupboardOpen");
+        addTap({.name = "hitCupBoardDoor",
+                .asker = "H",
+                .wish = door,
+                .then = [this, opening] { cupboardDoorTapped(opening); },
+                .when = party::handOn(*this, 17),
+                .atOpenBubble = false});
+    }
+}
+
+// Picks with empty hands, in the order of the chain; the pony and the gift are the pickables' default
+// pick. The close-ups' icons take taps while their close-up stands open.
+void Festoria_Step4::pickRows() {
+    addPicks({
+        {.name = "nuvi1",
+         .when = party::awaitedAtHand(*this, "H", "fr_cupboard", 2),
+         .tap = [this] { nuviTakenToCupboard(); }},
+        {.name = "nuvi1", .asker = "H", .wish = "fr_clickMe", .tap = [this] { clickMeServed(); }},
+        {.name = "nuvi1",
+         .when = [this] { return nextActionMom == "fr_clickNuvi" && mc("hand1").currentFrame() == 16; },
+         .tap = [this] { nuviTappedForMom(); }},
+        {.name = "hitPlaceDress",
+         .when = party::openAtHand(*this, "H", "fr_dress", 4),
+         .tap = [this] { dressTaken(); }},
+        {.name = "nuvi2",
+         .when = party::openAtHand(*this, "H", "fr_mirror", 5),
+         .tap = [this] { nuviTakenToMirror(); }},
+        {.name = "hitPlaceNailbox",
+         .when = whileOpen("H", "fr_nailbox"),
+         .tap = [this] { openCloseUp(NAILS); }},
+        {.name = "hitPlaceMakeupBox",
+         .when = whileOpen("H", "fr_makeupBox"),
+         .tap = [this] { openCloseUp(MAKEUP); }},
+    });
+    for (int i = 1; i <= MOST_ICONS; ++i) {
+        const std::string icon = "icon" + std::to_string(i);
+        addPick({.name = icon,
+                 .when = [this] { return closeUpAt(NAILS, "startNail"); },
+                 .tap = [this, icon] { nailIconTap(icon); }});
+        addPick({.name = icon,
+                 .when = [this] { return closeUpAt(MAKEUP, "startMakeup"); },
+                 .tap = [this, icon] { makeupIconTap(icon); }});
+    }
+}
+
+// The close-ups' drops, none of which serves a wish of its own: the fan on its zone, each nail tool on
+// each nail it works on, each make-up tool on its zone.
+void Festoria_Step4::closeUpDrops() {
+    addDrop({.copy = "Dfan",
+             .target = "hitPlaceFan",
+             .then = [this] { fanOn(); },
+             .when = [this] { return nuviAt("fr_fan") && mc("hand1").currentFrame() == 7; }});
+    for (const NailStage& s : NAIL_STAGES) {
+        if (s.nailFrom == 0) continue;
+        for (int i = 1; i <= NAILS_TO_DO; ++i) {
+            const std::string nail = "nail" + std::to_string(i);
+            addDrop({.copy = s.copy,
+                     .target = std::string(NAILS) + "." + nail,
+                     .then = [this, &s, nail] { nailDone(s.wish, nail); },
+                     .when = [this, &s, nail] { return nuviAt(s.wish) && nailReady(nail, s.nailFrom); },
+                     .disablesTarget = false});
+        }
+    }
+    for (const MakeupStage& s : MAKEUP_STAGES)
+        addDrop({.copy = s.copy,
+                 .target = s.zone,
+                 .then = [this, &s] { makeupOn(s.wish); },
+                 .when = [this, &s] { return nuviAt(s.wish) && mc("hand1").currentFrame() == s.hand; }});
+}
+
+bool Festoria_Step4::nuviAt(const std::string& stage) const {
+    return askers().front().nextAction() == stage;
+}
+
+bool Festoria_Step4::closeUpAt(const char* closeUp, const char* label) const {
+    auto* clip = findClip(closeUp);
+    return clip && clip->currentLabel() == label;
+}
+
+// A nail still to do in this stage, showing the frame the stage's tool works on.
+bool Festoria_Step4::nailReady(const std::string& nail, int frame) const {
+    auto* clip = findClip(std::string(NAILS) + "." + nail);
+    return clip && clip->currentFrame() == frame &&
+           std::find(nailsArray.begin(), nailsArray.end(), nail) != nailsArray.end();
+}
+
+// The taps' and picks' reactions.
+void Festoria_Step4::cupboardDoorTapped(bool opening) {
     mc("hitCupBoardDoor").mouseEnabled = false;
-    serve(nuvi);
-    noteWish(nuvi, "");
+    noteWish(asker("H"), "");
     sendIfThere("nuvi1", "normal");
-    const bool opening = w == "fr_cupboardOpen";
     mc("leftSide").gotoAndStop(opening ? 2 : 1);
     mc("rightSide").gotoAndStop(opening ? 2 : 1);
     playEffects(opening ? "doorOpen" : "doorClose");
@@ -262,71 +351,58 @@ void Festoria_Step4::directTaps(const std::string&) {
         wishH("fr_nailbox");
 }
 
-void Festoria_Step4::dropTests() {
-    if (!nailDrop()) makeupDrop();
+void Festoria_Step4::nuviTakenToCupboard() {
+    stopExpSounds();
+    mc("nuvi1").mouseEnabled = false;
+    pointHand(3);
+    closeBubble(asker("H"));
+    carry("Dnuvi");
+    sendIfThere("nuvi1", "blank");
+    mc("nuvi1").visible = false;
+    mc("hitPlaceKeepNuvi").mouseEnabled = true;
+    waiting();
 }
 
-// Picks with empty hands.
-void Festoria_Step4::pick(const std::string& name) {
-    Asker& nuvi = asker("H");
-    const int hand = mc("hand1").currentFrame();
-    const bool cupboardWish = nuvi.nextAction() == "fr_cupboard" && !nuvi.servedAlready();
-    if (name == "horse" || name == "gift") {
-        BubbleKit::pick(name);
-    } else if (name == "nuvi1" && cupboardWish && hand == 2) {
-        stopExpSounds();
-        mc("nuvi1").mouseEnabled = false;
-        pointHand(3);
-        closeBubble(nuvi);
-        carry("Dnuvi");
-        sendIfThere("nuvi1", "blank");
-        mc("nuvi1").visible = false;
-        mc("hitPlaceKeepNuvi").mouseEnabled = true;
-        waiting();
-    } else if (name == "nuvi1" && wants(nuvi, "fr_clickMe")) {
-        stopExpSounds();
-        mc("nuvi1").mouseEnabled = false;
-        serve(nuvi);
-        sendIfThere("nuvi1", "lookAtMirror");
-    } else if (name == "nuvi1" && nextActionMom == "fr_clickNuvi" && hand == 16) {
-        carrier().allowPicks(false);
-        stopExpSounds();
-        mc("nuvi1").mouseEnabled = false;
-        pointHandNone();
-        nextActionMom.clear();
-        moveBar(7);
-        scoreboard().addPoints(100); // no fill window: the scene hands over at once
-        waiting();
-        handOver();
-    } else if (name == "hitPlaceDress" && wants(nuvi, "fr_dress") && hand == 4) {
-        stopExpSounds();
-        parkZone("hitPlaceDress");
-        pointHand(18);
-        carry("Ddress");
-        sendIfThere("nuvi2", "normal");
-        input("nuvi2", true, false);
-        nuvi.restartWait(); // her impatience goes on while the dress is carried
-    } else if (name == "nuvi2" && wants(nuvi, "fr_mirror") && hand == 5) {
-        stopExpSounds();
-        pointHand(6);
-        closeBubble(nuvi);
-        carry("Dnuvi2");
-        sendIfThere("nuvi2", "blank");
-        mc("nuvi2").visible = false;
-        input("nuvi2", false, false);
-        mc("hitPlaceKeepNuvi2").mouseEnabled = true;
-        waiting();
-    } else if (name == "hitPlaceNailbox" && wants(nuvi, "fr_nailbox")) {
-        openCloseUp(NAILS);
-    } else if (name == "hitPlaceMakeupBox" && wants(nuvi, "fr_makeupBox")) {
-        openCloseUp(MAKEUP);
-    } else if (name.rfind("icon", 0) == 0) {
-        if (auto* nails = findClip(NAILS); nails && nails->currentLabel() == "startNail") {
-            if (auto* icon = findClip(std::string(NAILS) + "." + name)) nailIconTap(*icon);
-        } else if (auto* makeup = findClip(MAKEUP); makeup && makeup->currentLabel() == "startMakeup") {
-            if (auto* icon = findClip(std::string(MAKEUP) + "." + name)) makeupIconTap(*icon);
-        }
-    }
+void Festoria_Step4::clickMeServed() {
+    stopExpSounds();
+    mc("nuvi1").mouseEnabled = false;
+    sendIfThere("nuvi1", "lookAtMirror");
+}
+
+// The mother's tap on Nuvi, a wish of hers without an asker: it scores by itself and the scene hands
+// over at once.
+void Festoria_Step4::nuviTappedForMom() {
+    carrier().allowPicks(false);
+    stopExpSounds();
+    mc("nuvi1").mouseEnabled = false;
+    pointHandNone();
+    nextActionMom.clear();
+    moveBar(7);
+    scoreboard().addPoints(100); // no fill window: the scene hands over at once
+    waiting();
+    handOver();
+}
+
+void Festoria_Step4::dressTaken() {
+    stopExpSounds();
+    parkZone("hitPlaceDress");
+    pointHand(18);
+    carry("Ddress");
+    sendIfThere("nuvi2", "normal");
+    input("nuvi2", true, false);
+    asker("H").restartWait(); // her impatience goes on while the dress is carried
+}
+
+void Festoria_Step4::nuviTakenToMirror() {
+    stopExpSounds();
+    pointHand(6);
+    closeBubble(asker("H"));
+    carry("Dnuvi2");
+    sendIfThere("nuvi2", "blank");
+    mc("nuvi2").visible = false;
+    input("nuvi2", false, false);
+    mc("hitPlaceKeepNuvi2").mouseEnabled = true;
+    waiting();
 }
 
 // The close-ups.
@@ -349,7 +425,9 @@ void Festoria_Step4::openCloseUp(const std::string& closeUp) {
         setBaby(FACE);
         sendIfThere(FACE, "normal");
     }
-    serve(nuvi); // +100, the bubble closed, the hint hand on nothing
+    // The box opened: her wish is done once the close-up has taken the stage (+100, the bubble closed,
+    // the hint hand on nothing).
+    completeWish(nuvi, nails ? "fr_nailbox" : "fr_makeupBox");
 }
 
 // Deals the tools out to the icons in a new random order: each icon in turn draws one of the labels
@@ -381,7 +459,7 @@ void Festoria_Step4::retire(const std::string& closeUp) {
 }
 
 rt::MovieClip* Festoria_Step4::iconWith(const std::string& closeUp, const std::string& label) const {
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= MOST_ICONS; ++i)
         if (auto* icon = findClip(closeUp + ".icon" + std::to_string(i));
             icon && icon->currentLabel() == label)
             return icon;
@@ -402,7 +480,9 @@ void Festoria_Step4::stage(const std::string& wish, const std::string& glowLabel
 }
 
 void Festoria_Step4::listNails() {
-    nailsArray = {"nail1", "nail2", "nail3", "nail4", "nail5"};
+    nailsArray.clear();
+    for (int i = 1; i <= NAILS_TO_DO; ++i)
+        nailsArray.push_back("nail" + std::to_string(i));
 }
 
 void Festoria_Step4::greenNails(bool on) {
@@ -416,9 +496,11 @@ void Festoria_Step4::toolBack(const std::string& copy) {
     greenNails(true);
 }
 
-void Festoria_Step4::nailIconTap(rt::MovieClip& icon) {
+void Festoria_Step4::nailIconTap(const std::string& name) {
+    auto* found = findClip(std::string(NAILS) + "." + name);
     const NailStage* s = nailStage(asker("H").nextAction());
-    if (!s || icon.currentLabel() != s->label) return;
+    if (!found || !s || found->currentLabel() != s->label) return;
+    rt::MovieClip& icon = *found;
     auto* tool = icon.find(s->tool) ? &icon.mc(s->tool) : nullptr;
     if (!tool || (s->nailFrom != 1 && tool->currentFrame() != 1)) return;
     playEffects("click");
@@ -433,53 +515,43 @@ void Festoria_Step4::nailIconTap(rt::MovieClip& icon) {
     }
 }
 
-bool Festoria_Step4::nailDrop() {
-    const NailStage* s = nailStage(asker("H").nextAction());
-    if (!s || !carries(s->copy)) return false;
-    if (s->nailFrom == 0) {
-        if (mc("hand1").currentFrame() != 7 || !pointerOver("hitPlaceFan")) return true;
-        parkZone("hitPlaceFan");
-        removeDragObject();
-        pointHandNone();
-        updateScoreBar();
-        waiting();
-        closeBubble(asker("H"));
-        mc(std::string(NAILS) + ".fanMC").gotoAndPlay(1);
-        loopCnt = 0;
-        playEffects("fan");
-        return true;
-    }
-    for (auto it = nailsArray.begin(); it != nailsArray.end(); ++it) {
-        const std::string path = std::string(NAILS) + "." + *it;
-        auto* nail = findClip(path);
-        if (!nail || nail->currentFrame() != s->nailFrom || !pointerOver(path)) continue;
-        nail->gotoAndStop(s->nailTo);
-        if (s->nailFrom == 1) {
-            playEffects("objectPlaced");
-        } else {
-            carrier().handFollows(false); // the brush and the pencil come back to the pointer by themselves
-            if (auto* hand = findClip("bigHand")) hand->visible = false;
-        }
-        updateScoreBar();
-        removeDragObject();
-        greenNails(false);
-        nailsArray.erase(it);
-        if (s->nailFrom == 1) {
-            if (nailsArray.empty()) {
-                startNailPaintActivity();
-            } else {
-                glowOn(NAILS, "oneLbl");
-                asker("H").restartWait();
-            }
-        }
-        return true;
-    }
-    return true;
+void Festoria_Step4::fanOn() {
+    parkZone("hitPlaceFan");
+    pointHandNone();
+    updateScoreBar();
+    waiting();
+    closeBubble(asker("H"));
+    mc(std::string(NAILS) + ".fanMC").gotoAndPlay(1);
+    loopCnt = 0;
+    playEffects("fan");
 }
 
-void Festoria_Step4::makeupIconTap(rt::MovieClip& icon) {
+void Festoria_Step4::nailDone(const std::string& stage, const std::string& nail) {
+    const NailStage& s = *nailStage(stage);
+    mc(std::string(NAILS) + "." + nail).gotoAndStop(s.nailTo);
+    if (s.nailFrom == 1) {
+        playEffects("objectPlaced");
+    } else {
+        carrier().handFollows(false); // the brush and the pencil come back to the pointer by themselves
+        if (auto* hand = findClip("bigHand")) hand->visible = false;
+    }
+    updateScoreBar();
+    greenNails(false);
+    nailsArray.erase(std::find(nailsArray.begin(), nailsArray.end(), nail));
+    if (s.nailFrom != 1) return;
+    if (nailsArray.empty()) {
+        startNailPaintActivity();
+    } else {
+        glowOn(NAILS, "oneLbl");
+        asker("H").restartWait();
+    }
+}
+
+void Festoria_Step4::makeupIconTap(const std::string& name) {
+    auto* found = findClip(std::string(MAKEUP) + "." + name);
     const MakeupStage* s = makeupStage(asker("H").nextAction());
-    if (!s || icon.currentLabel() != s->label || !icon.find(s->tool)) return;
+    if (!found || !s || found->currentLabel() != s->label || !found->find(s->tool)) return;
+    rt::MovieClip& icon = *found;
     auto& tool = icon.mc(s->tool);
     if (tool.currentFrame() != 1) return;
     deActivateGlow();
@@ -496,19 +568,15 @@ void Festoria_Step4::makeupIconTap(rt::MovieClip& icon) {
     carry(s->copy);
 }
 
-bool Festoria_Step4::makeupDrop() {
-    const MakeupStage* s = makeupStage(asker("H").nextAction());
-    if (!s || !carries(s->copy)) return false;
-    if (mc("hand1").currentFrame() != s->hand || !pointerOver(s->zone)) return true;
-    if (s->hand == 13) carrier().allowPicks(false);
-    parkZone(s->zone);
-    removeDragObject();
+void Festoria_Step4::makeupOn(const std::string& stage) {
+    const MakeupStage& s = *makeupStage(stage);
+    if (s.hand == 13) carrier().allowPicks(false);
+    parkZone(s.zone);
     pointHandNone();
     updateScoreBar();
     waiting();
     closeBubble(asker("H"));
-    sendIfThere(FACE, s->pose);
-    return true;
+    sendIfThere(FACE, s.pose);
 }
 
 // A dipped brush comes to the pointer by itself.

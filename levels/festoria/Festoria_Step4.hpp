@@ -75,14 +75,17 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void directTaps(const std::string& name) override;
-    void dropTests() override;
-    void pick(const std::string& name) override;
     bool happyCases() override;
     bool handAfterRelease() const override; // the brush and the pencil keep the hand cursor away
 
 private:
     void addDrops();
+    void closeUpDrops();
+    void tapRows();
+    void pickRows();
+    bool nuviAt(const std::string& stage) const; // Nuvi's wish is the close-up's stage
+    bool closeUpAt(const char* closeUp, const char* label) const;
+    bool nailReady(const std::string& nail, int frame) const;
     void addHappyRows();
     void wishH(const std::string& wish, bool bubble = true);
     void waiting();
@@ -99,13 +102,22 @@ private:
     void startFanActivity();
     void listNails();
     void greenNails(bool on);
-    void nailIconTap(rt::MovieClip& icon);
-    void makeupIconTap(rt::MovieClip& icon);
-    bool nailDrop();
-    bool makeupDrop();
+    void nailIconTap(const std::string& icon);
+    void makeupIconTap(const std::string& icon);
     void toolBack(const std::string& copy);
 
     std::vector<std::shared_ptr<rt::MovieClip>> retired_; // close-ups taken off the stage
+    // The taps' and picks' reactions.
+    void cupboardDoorTapped(bool opening);
+    void nuviTakenToCupboard();
+    void clickMeServed();
+    void nuviTappedForMom();
+    void dressTaken();
+    void nuviTakenToMirror();
+    // The close-ups' drops' reactions, by the stage's wish.
+    void fanOn();
+    void nailDone(const std::string& stage, const std::string& nail);
+    void makeupOn(const std::string& stage);
     // The zone and character drops' reactions.
     void nuviAtCupboard();
     void nuviAtMirror();

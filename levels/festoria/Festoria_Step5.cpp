@@ -59,7 +59,7 @@ LevelConstants hairSalon() {
     LevelConstants c = partyConstants(3, 360, 12);
     c.happyPause = 30;
     c.askers = {heroine(), mother()};
-    c.pickables = {"comb", "brooch", "hairCurler", "gloves", "socks", "shoes", "umbrella", "spray"};
+    c.pickables = {"comb", "hairCurler", "gloves", "socks", "shoes", "umbrella", "spray"};
     c.noReturn = {"Dnuvi",    "DearRing1",   "DearRing2", "Dnecklace", "Dmom",
                   "DhairBow", "DhairCurler", "Dboth",     "Dbrooch2"};
     c.blanked = {"nuvi2", "mom2", "mom3", "rufo1"};
@@ -98,6 +98,8 @@ LevelConstants hairSalon() {
 Festoria_Step5::Festoria_Step5() : BubbleLevel(festoriaKit(), hairSalon()) {
     stop();
     addDrops();
+    tapRows();
+    pickRows();
     addHappyRows();
     // The jewel display is the bedroom's icon tray clip, which reaches its room by name.
     names().bind("trayOpens", {});
@@ -242,103 +244,126 @@ void Festoria_Step5::wishOpened(Asker& a) {
     }
 }
 
-// The cupboard doors, tapped with empty hands.
-void Festoria_Step5::directTaps(const std::string& name) {
-    Asker& nuvi = asker("H");
-    if (carrying() || name != "hitDoorPlace" || nuvi.nextAction() != "frCupOpensss" || nuvi.servedAlready() ||
-        mc("hand1").currentFrame() != 18)
-        return;
+// The cupboard doors, tapped with empty hands: a wish without a bubble, guarded by the hint hand.
+void Festoria_Step5::tapRows() {
+    addTap({.name = "hitDoorPlace",
+            .asker = "H",
+            .wish = "frCupOpensss",
+            .then = [this] { cupboardOpened(); },
+            .when = party::handOn(*this, 18),
+            .atOpenBubble = false});
+}
+
+// Picks with empty hands, in the order of the chain: the jewels from their places in the display while
+// it stands open and their wish with it, the brooch as its own copy, and the places that hand over
+// their copy themselves; the rest are the pickables' default pick.
+void Festoria_Step5::pickRows() {
+    addPicks({
+        {.name = "earRing1",
+         .when = [this] { return jewelsOpen() && wants(asker("H"), "fr_earRing1"); },
+         .home = std::string(JEWELS) + ".icons2.icon1.earRing1"},
+        {.name = "earRing2",
+         .when = [this] { return jewelsOpen() && wants(asker("H"), "fr_earRing2"); },
+         .home = std::string(JEWELS) + ".icons2.icon2.earRing2"},
+        {.name = "necklace",
+         .when = [this] { return jewelsOpen() && wants(asker("M"), "fr_necklace"); },
+         .home = std::string(JEWELS) + ".icons2.icon3.necklace"},
+        // The brooch is taken as the copy that stays on the pointer for the mother's wish.
+        {.name = "brooch", .copy = "Dbrooch2"},
+        {.name = "box", .when = whileOpen("M", "fr_box"), .tap = [this] { jewelBoxOpened(); }},
+        {.name = "hitPlaceHairBow",
+         .when = party::openAtHand(*this, "M", "fr_removeHairBow", 2),
+         .tap = [this] { hairBowTaken(); }},
+        {.name = "hitPlaceRemoveCurler",
+         .when =
+             [this] {
+                 return asker("M").nextAction() == "fr_removeCurler" && mc("hand1").currentFrame() == 4;
+             },
+         .tap = [this] { curlerTaken(); }},
+        {.name = "mom1", .when = whileOpen("M", "fr_clickMe"), .tap = [this] { momSetsHair(); }},
+        {.name = "hitPlacePickBoth", .when = whileOpen("H", "fr_pickBoth"), .tap = [this] { bothTaken(); }},
+    });
+}
+
+bool Festoria_Step5::jewelsOpen() const {
+    auto* jewels = findClip(JEWELS);
+    return jewels && jewels->currentLabel() == "iconStop2";
+}
+
+// The taps' and picks' reactions.
+void Festoria_Step5::cupboardOpened() {
     mc("hitDoorPlace").mouseEnabled = false;
     mc("rightDoor").gotoAndStop(2);
     mc("leftDoor").gotoAndStop(2);
     playEffects("doorOpen");
-    serve(nuvi);
     wish("H", "fr_pickBoth");
     sendIfThere("mom1", "normal");
     sendIfThere("nuvi1", "normal");
 }
 
-// Picks with empty hands: the plain pickables, the jewels while their wish is open in the display, and
-// the places that hand over their copy themselves.
-void Festoria_Step5::pick(const std::string& name) {
+void Festoria_Step5::jewelBoxOpened() {
     Asker& nuvi = asker("H");
-    Asker& mom = asker("M");
-    const int hand = mc("hand1").currentFrame();
-    auto* jewels = findClip(JEWELS);
-    const bool displayOpen = jewels && jewels->currentLabel() == "iconStop2";
-    if (name == "earRing1" || name == "earRing2") {
-        if (displayOpen && wants(nuvi, name == "earRing1" ? "fr_earRing1" : "fr_earRing2"))
-            attachDragObject();
-    } else if (name == "necklace") {
-        if (displayOpen && wants(mom, "fr_necklace")) attachDragObject();
-    } else if (name == "box" && wants(mom, "fr_box")) {
-        party::stopExpSounds(*this);
-        pointHandNone();
-        closeBubble(mom);
-        playEffects("click");
-        sendIfThere("nuvi1", "normal");
-        sendIfThere("mom1", "normal");
-        post(nuvi, "fr_earRing1");
-        nuvi.cancelBubble(); // the display asks for the bubble once it stands open
-        waiting("H");
-        waiting("M");
-        jewels->gotoAndPlay(2);
-    } else if (name == "hitPlaceHairBow" && wants(mom, "fr_removeHairBow") && hand == 2) {
-        party::stopExpSounds(*this);
-        party::parkZone(*this, name);
-        mc("hitPlaceKeepHairBow").mouseEnabled = true;
-        pointHand(3);
-        playEffects("click");
-        carry("DhairBow");
-        party::flags().REMOVE_HAIRBOW = true;
-        sendIfThere("nuvi1", "normal");
-        part("hairMC", 2);
-    } else if (name == "hitPlaceRemoveCurler" && mom.nextAction() == "fr_removeCurler" && hand == 4) {
-        party::parkZone(*this, name);
-        mc("hitPlaceKeepCurler").mouseEnabled = true;
-        pointHand(5);
-        playEffects("click");
-        carry("DhairCurler");
-        hairTo(&PartyFlags::REMOVE_CURLER, 5);
-        sendIfThere("nuvi1", "normal");
-        part("hairMC", 5);
-    } else if (name == "mom1" && wants(mom, "fr_clickMe")) {
-        // The mother's wish stays open while she sets the hair: her ladder keeps counting.
-        mc("mom1").mouseEnabled = false;
-        pointHandNone();
-        closeBubble(mom);
-        updateScoreBar();
-        hairTo(&PartyFlags::HAND_MOVE, 6);
-        sendIfThere("nuvi1", "blank");
-        mc("nuvi1").visible = false;
-        sendIfThere("mom1", "movingHand");
-    } else if (name == "hitPlacePickBoth" && wants(nuvi, "fr_pickBoth")) {
-        party::stopExpSounds(*this);
-        party::parkZone(*this, name);
-        mc("hitPlaceKeepBoth").mouseEnabled = true;
-        pointHand(9);
-        closeBubble(nuvi);
-        carry("Dboth");
-        for (const char* who : {"nuvi1", "mom1"}) {
-            sendIfThere(who, "blank");
-            mc(who).visible = false;
-            input(who, false, false);
-        }
-    } else {
-        BubbleKit::pick(name);
+    party::stopExpSounds(*this);
+    pointHandNone();
+    closeBubble(asker("M"));
+    playEffects("click");
+    sendIfThere("nuvi1", "normal");
+    sendIfThere("mom1", "normal");
+    post(nuvi, "fr_earRing1");
+    nuvi.cancelBubble(); // the display asks for the bubble once it stands open
+    waiting("H");
+    waiting("M");
+    if (auto* jewels = findClip(JEWELS)) jewels->gotoAndPlay(2);
+}
+
+void Festoria_Step5::hairBowTaken() {
+    party::stopExpSounds(*this);
+    party::parkZone(*this, "hitPlaceHairBow");
+    mc("hitPlaceKeepHairBow").mouseEnabled = true;
+    pointHand(3);
+    playEffects("click");
+    carry("DhairBow");
+    party::flags().REMOVE_HAIRBOW = true;
+    sendIfThere("nuvi1", "normal");
+    part("hairMC", 2);
+}
+
+void Festoria_Step5::curlerTaken() {
+    party::parkZone(*this, "hitPlaceRemoveCurler");
+    mc("hitPlaceKeepCurler").mouseEnabled = true;
+    pointHand(5);
+    playEffects("click");
+    carry("DhairCurler");
+    hairTo(&PartyFlags::REMOVE_CURLER, 5);
+    sendIfThere("nuvi1", "normal");
+    part("hairMC", 5);
+}
+
+// The mother's wish stays open while she sets the hair: her ladder keeps counting. The tap scores by
+// itself.
+void Festoria_Step5::momSetsHair() {
+    mc("mom1").mouseEnabled = false;
+    pointHandNone();
+    closeBubble(asker("M"));
+    updateScoreBar();
+    hairTo(&PartyFlags::HAND_MOVE, 6);
+    sendIfThere("nuvi1", "blank");
+    mc("nuvi1").visible = false;
+    sendIfThere("mom1", "movingHand");
+}
+
+void Festoria_Step5::bothTaken() {
+    party::stopExpSounds(*this);
+    party::parkZone(*this, "hitPlacePickBoth");
+    mc("hitPlaceKeepBoth").mouseEnabled = true;
+    pointHand(9);
+    closeBubble(asker("H"));
+    carry("Dboth");
+    for (const char* who : {"nuvi1", "mom1"}) {
+        sendIfThere(who, "blank");
+        mc(who).visible = false;
+        input(who, false, false);
     }
-}
-
-std::string Festoria_Step5::homeFor(const std::string& name) {
-    if (name == "earRing1") return std::string(JEWELS) + ".icons2.icon1.earRing1";
-    if (name == "earRing2") return std::string(JEWELS) + ".icons2.icon2.earRing2";
-    if (name == "necklace") return std::string(JEWELS) + ".icons2.icon3.necklace";
-    return name;
-}
-
-// The brooch is taken only for the mother's wish, as the copy that stays on the pointer.
-std::string Festoria_Step5::copyFor(const std::string& name) {
-    return name == "brooch" ? "Dbrooch2" : "D" + name;
 }
 
 void Festoria_Step5::actProp() {

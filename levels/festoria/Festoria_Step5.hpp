@@ -49,21 +49,27 @@ protected:
     void levelInit() override;
     void decideFirstAction() override { momAskForHairBow(); }
     void wishOpened(Asker& asker) override;
-    void directTaps(const std::string& name) override;
-    void pick(const std::string& name) override;
     void actProp() override;
-    std::string homeFor(const std::string& name) override;
-    std::string copyFor(const std::string& name) override;
     void returned() override;
 
 private:
     void addDrops();
+    void tapRows();
+    void pickRows();
+    bool jewelsOpen() const; // the jewel display stands open, its jewels taking taps
     void addHappyRows();
     void wish(const std::string& suffix, const std::string& wish, bool bubble = true);
     void waiting(const std::string& suffix);
     void hairTo(bool PartyFlags::*flag, int frame);
     void part(const std::string& part, int frame);
     bool atTable() const;
+    // The taps' and picks' reactions.
+    void cupboardOpened();
+    void jewelBoxOpened();
+    void hairBowTaken();
+    void curlerTaken();
+    void momSetsHair();
+    void bothTaken();
     // The zone and character drops' reactions.
     void hairBowRemoved();
     void curlerRemoved();

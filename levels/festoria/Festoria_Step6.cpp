@@ -191,6 +191,7 @@ Festoria_Step6::Festoria_Step6() : BubbleLevel(festoriaKit(), birthdayParty()) {
     stop();
     addZoneDrops();
     addCharacterDrops();
+    pickRows();
 }
 
 // Set-up.

@@ -10,6 +10,7 @@
 #include "episode/kit/BubbleLevel.hpp"
 #include "episode/kit/RandomWishes.hpp"
 
+#include <optional>
 #include <string>
 
 namespace cw::festoria {
@@ -90,7 +91,6 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void pick(const std::string& name) override;
     void levelTimers() override;
     bool happyCases() override;
     void actProp() override;
@@ -110,7 +110,7 @@ private:
     void stopExpSounds();
     void closeWait(const std::string& suffix);
     void clearArrivals();
-    bool pickCurtainTap(int hand);
+    void pickRows();
     // The drops' and taps' reactions.
     void waitBehindCurtain(const char* who);
     void seatNuvi(const char* label, const char* rufoLabel);
@@ -129,9 +129,33 @@ private:
     void auntyNearEmily();
     void balloonHung(const std::string& hanging);
     void bombGiven();
+    // The picks' reactions.
+    struct CakePiece {
+        const char* wish;
+        int hand;          // the hint hand's frame while the piece is carried
+        const char* eater; // the instance that takes the drop's pointer input; empty: the asker's clip
+        const char* suffix;
+    };
+    static const CakePiece CAKE_PIECES[6];
+    void lift(const std::string& suffix, const char* copy, int toHand, const char* zone,
+              std::optional<double> x = {});
+    void miaAndAuntyLifted();
+    void auntyAndEmilyLifted();
+    void miaTakenToCurtain();
+    void miaTakenOutside();
+    void kaylaTakenToChair();
+    void miaTakenToChair();
+    void nuviTakenToCurtain();
+    void nuviTakenToChair(std::optional<double> zoneX);
+    void kaylaTakenToCurtain();
+    void auntyTakenToCurtain();
+    void auntyAndEmilyTakenToCurtain();
+    void auntyTakenToEmily();
+    void everyoneLifted();
+    void curtainOpensFor(const std::string& who);
     void pickChair(bool first);
-    void pickJuice();
-    void pickCake();
+    void pickJuice(const std::string& who);
+    void pickCake(const CakePiece& piece);
     void tapEmily(bool candle);
 };
 

@@ -1,6 +1,6 @@
-// The party's taps: the drops that serve wishes (zones first, then the characters), the picks that
-// lift a thing or a character onto the pointer, and the taps that serve without carrying (the curtain,
-// Emily).
+// The party's taps, all rows: the drops that serve wishes (zones first, then the characters), the picks
+// that lift a thing or a character onto the pointer, and the picks that serve without carrying (the
+// curtain, Emily).
 
 #include "Festoria.hpp"
 #include "Festoria_Step6.hpp"
@@ -13,6 +13,11 @@
 #include <optional>
 
 namespace cw::festoria {
+
+// The pieces of cake, by the aunt's wish: the hint hand's frame while carried, and who takes the drop.
+const Festoria_Step6::CakePiece Festoria_Step6::CAKE_PIECES[] = {
+    {"fr_emilyCake", 19, "emily2", ""}, {"fr_rufoCake", 20, "rufo2", ""}, {"fr_nuviCake", 21, "", "H"},
+    {"fr_kaylaCake", 22, "", "Kayla"},  {"fr_miaCake", 23, "", "Mia"},    {"fr_auntyCake", 24, "", "Aunty"}};
 
 // Zone drops: the copy on the zone while the hint hand points there; the zone is used up.
 void Festoria_Step6::addZoneDrops() {
@@ -122,43 +127,6 @@ void Festoria_Step6::addCharacterDrops() {
     }));
 }
 
-// The curtain taps of the ramp walk: the first asker (Kayla, Mia, Nuvi, the aunt) who waits behind it.
-bool Festoria_Step6::pickCurtainTap(int hand) {
-    if (hand != 4) return false;
-    for (const char* who : {"Kayla", "Mia", "H", "Aunty"}) {
-        Asker& a = asker(who);
-        if (a.nextAction() != "fr_openCurtain" || a.servedAlready()) continue;
-        const std::string w = who;
-        if (w == "Kayla") {
-            kaylaCanCome = false;
-            kaylaCanCome2 = true;
-            showAt("curtainKayla", "normal");
-        } else if (w == "Mia") {
-            kaylaCanCome = false;
-            miaCanCome = true;
-            showAt("curtainMia", "normal");
-        } else if (w == "H") {
-            kaylaCanCome = kaylaCanCome2 = miaCanCome = nuviCanCome2 = false;
-            nuviCanCome = true;
-            playFromIfThere("curtainBaby", 1);
-            mc("curtainBaby").visible = true;
-        } else {
-            kaylaCanCome = kaylaCanCome2 = miaCanCome = nuviCanCome = nuviCanCome2 = auntyCanCome = false;
-            auntyCanCome2 = true;
-            setPointer("Aunty", "aunty3");
-            auto& waiting = mc("curtainAunty");
-            waiting.gotoAndStop(1);
-            waiting.visible = true;
-        }
-        stopExpSounds();
-        mc("curtain").mouseEnabled = false;
-        playFromIfThere("curtain", 2);
-        serve(a); // +100 and the bar; the hint hand back to none
-        return true;
-    }
-    return false;
-}
-
 namespace {
 
 // The asker's clip in use to "blank", hidden (and taking no taps when asked).
@@ -174,106 +142,220 @@ void blankPose(Asker& a, bool inputOff) {
 
 } // namespace
 
-// Picks with empty hands, and the taps that serve without carrying.
-void Festoria_Step6::pick(const std::string& name) {
-    const int hand = mc("hand1").currentFrame();
-    Asker& nuviA = asker("H");
-    Asker& mia = asker("Mia");
-    Asker& kayla = asker("Kayla");
-    Asker& aunt = asker("Aunty");
-    Asker& em = asker("Emily");
-    // The common steps of a pick: the tapped thing stops taking taps (a pick zone is parked), the drop
-    // zone is readied, the hint hand points on, the asker's bubble closes and the copy is carried.
-    auto lift = [&](Asker& a, const char* copy, int toHand, const char* zone, std::optional<double> x = {}) {
-        stopExpSounds();
-        if (name.rfind("hitPlace", 0) == 0)
-            parkZone(name);
-        else if (auto* tapped = findClip(name))
-            tapped->mouseEnabled = false;
-        if (zone) readyZone(zone, x.value_or(0), x.has_value());
-        pointHand(toHand);
-        closeBubble(a);
-        carry(copy);
-    };
-    auto setWish = [](const Asker& a, const char* w) { return a.nextAction() == w && !a.servedAlready(); };
-
-    if (name == "gift" || name == "mainBalloon1" || name == "mainBalloon2" || name == "bomb") {
-        attachDragObject();
-    } else if (name == "hitPlacePickChair" && (wants(mia, "fr_keepChair1") || wants(mia, "fr_keepChair2"))) {
-        pickChair(wants(mia, "fr_keepChair1"));
-    } else if (name == "hitPlacePick10" && wants(mia, "fr_wannaSeat")) {
-        lift(mia, "Dboth10", 30, "hitPlaceKeep10");
-        blankPose(aunt, true);
-        blankPose(mia, true);
-    } else if (name == "hitPlacePickAuntyEmily" && wants(aunt, "fr_wannaSeat2")) {
-        lift(aunt, "Dboth33", 35, "hitPlaceKeepAuntyEmily");
-        hideBlank("curtainAunty2");
-        input("curtainAunty2", false, false);
-    } else if (name == "juiceTray") {
-        pickJuice();
-    } else if (name == "mia1" && wants(mia, "fr_curtain") && hand == 2) {
-        kaylaCanCome = kaylaCanCome2 = auntyCanCome = auntyCanCome2 = nuviCanCome = nuviCanCome2 = false;
-        sendIfThere("curtain", "ani2");
-        lift(mia, "Dmia", 3, "hitPlaceKeepBoth1", 386);
-        blankPose(mia, true);
-    } else if (name == "mia1" && wants(mia, "fr_outside")) {
-        lift(mia, "Dmia", 14, "hitPlaceKeepMia100");
-        blankPose(mia, false);
-    } else if (name == "kayla2" &&
-               ((wants(kayla, "fr_chair") && hand == 5) || wants(kayla, "fr_wannaSeat"))) {
-        lift(kayla, "Dkayla", 6, "hitPlaceKaylaChair", 523);
-        blankPose(kayla, false);
-    } else if (name == "mia2" && wants(mia, "fr_chair") && hand == 7) {
-        lift(mia, "Dmia", 8, "hitPlaceMiaChair");
-        blankPose(mia, false);
-    } else if (name == "nuvi1" && wants(nuviA, "fr_curtain") && hand == 9) {
-        sendIfThere("curtain", "ani2");
-        lift(nuviA, "Dboth2", 10, "hitPlaceKeepBoth1", 386);
-        blankPose(nuviA, true);
-        sendIfThere("rufo2", "blank");
-        if (auto& r = asker("Rufo").current()) r->mouseEnabled = false;
-    } else if (name == "hitPlacePickNuviRufo" && wants(nuviA, "fr_chair") && hand == 11) {
-        lift(nuviA, "Dboth2", 12, "hitPlaceKeepNuviRufo", 605.5);
-        blankPose(nuviA, false);
-    } else if (name == "hitPlacePickNuviRufo" && wants(nuviA, "fr_wannaSeat")) {
-        lift(nuviA, "Dboth2", 12, "hitPlaceKeepNuviRufo");
-        blankPose(nuviA, false);
-    } else if (name == "kayla1" && wants(kayla, "fr_curtain") && hand == 36) {
-        clearArrivals();
-        sendIfThere("curtain", "ani2");
-        lift(kayla, "Dkayla", 3, "hitPlaceKeepBoth1", 386.7);
-        blankPose(kayla, false);
-    } else if (name == "aunty1" && wants(aunt, "fr_wannaGo")) {
-        auntyCanComeVeryFirst = false;
-        lift(aunt, "Daunty", 3, "hitPlaceKeepBoth1", 386.7);
-        blankPose(aunt, false);
-        sendIfThere("curtain", "ani2");
-    } else if (name == "aunty100" && wants(aunt, "fr_curtain")) {
-        lift(aunt, "Dboth33", 16, "hitPlaceKeepBoth1", 386.7);
-        hideBlank("emily3");
-        input("emily3", false, false);
-        blankPose(aunt, false);
-        sendIfThere("curtain", "ani2");
-    } else if (name == "aunty2" && setWish(aunt, "fr_emily") && hand == 41) {
-        lift(aunt, "Daunty", 39, "hitPlaceKeepAuntyNearEmily");
-        blankPose(aunt, false);
-    } else if (name == "hitPlacePickAll" && setWish(aunt, "fr_pickAll") && hand == 40) {
-        lift(aunt, "Dall", 17, "hitPlaceKeepAll");
-        closeBubble(nuviA);
-        hideBlank("curtainAunty2");
-        sendIfThere("rufo2", "blank2");
-        mc("rufo2").visible = false;
-        blankPose(nuviA, false);
-        blankPose(mia, false);
-        blankPose(kayla, false);
-    } else if (name == "hitPlaceCake" && hand == 18) {
-        pickCake();
-    } else if (name == "curtain") {
-        pickCurtainTap(hand);
-    } else if (name == "emily2" && (wants(em, "fr_blowCandle") || wants(em, "fr_clickMe"))) {
-        tapEmily(wants(em, "fr_blowCandle"));
-        serve(em);
+// Picks with empty hands and the taps that serve without carrying, in the order of the chain; the gift,
+// the big balloons and the popper are the pickables' default pick.
+void Festoria_Step6::pickRows() {
+    addPicks({
+        {.name = "hitPlacePickChair",
+         .when = whileOpen("Mia", "fr_keepChair1"),
+         .tap = [this] { pickChair(true); }},
+        {.name = "hitPlacePickChair",
+         .when = whileOpen("Mia", "fr_keepChair2"),
+         .tap = [this] { pickChair(false); }},
+        {.name = "hitPlacePick10",
+         .when = whileOpen("Mia", "fr_wannaSeat"),
+         .tap = [this] { miaAndAuntyLifted(); }},
+        {.name = "hitPlacePickAuntyEmily",
+         .when = whileOpen("Aunty", "fr_wannaSeat2"),
+         .tap = [this] { auntyAndEmilyLifted(); }},
+    });
+    // A glass off the tray for the first who wants juice.
+    for (const auto& [who, wish] : {std::pair{"H", "fr_nuviJuice"}, std::pair{"Kayla", "fr_kaylaJuice"},
+                                    std::pair{"Mia", "fr_miaJuice"}, std::pair{"Rufo", "fr_rufoJuice"}}) {
+        const std::string suffix = who;
+        addPick({.name = "juiceTray", .when = whileOpen(who, wish), .tap = [this, suffix] {
+                     pickJuice(suffix);
+                 }});
     }
+    addPicks({
+        {.name = "mia1",
+         .when = party::openAtHand(*this, "Mia", "fr_curtain", 2),
+         .tap = [this] { miaTakenToCurtain(); }},
+        {.name = "mia1", .when = whileOpen("Mia", "fr_outside"), .tap = [this] { miaTakenOutside(); }},
+        {.name = "kayla2",
+         .when = party::openAtHand(*this, "Kayla", "fr_chair", 5),
+         .tap = [this] { kaylaTakenToChair(); }},
+        {.name = "kayla2",
+         .when = whileOpen("Kayla", "fr_wannaSeat"),
+         .tap = [this] { kaylaTakenToChair(); }},
+        {.name = "mia2",
+         .when = party::openAtHand(*this, "Mia", "fr_chair", 7),
+         .tap = [this] { miaTakenToChair(); }},
+        {.name = "nuvi1",
+         .when = party::openAtHand(*this, "H", "fr_curtain", 9),
+         .tap = [this] { nuviTakenToCurtain(); }},
+        {.name = "hitPlacePickNuviRufo",
+         .when = party::openAtHand(*this, "H", "fr_chair", 11),
+         .tap = [this] { nuviTakenToChair(605.5); }},
+        {.name = "hitPlacePickNuviRufo",
+         .when = whileOpen("H", "fr_wannaSeat"),
+         .tap = [this] { nuviTakenToChair({}); }},
+        {.name = "kayla1",
+         .when = party::openAtHand(*this, "Kayla", "fr_curtain", 36),
+         .tap = [this] { kaylaTakenToCurtain(); }},
+        {.name = "aunty1",
+         .when = whileOpen("Aunty", "fr_wannaGo"),
+         .tap = [this] { auntyTakenToCurtain(); }},
+        {.name = "aunty100",
+         .when = whileOpen("Aunty", "fr_curtain"),
+         .tap = [this] { auntyAndEmilyTakenToCurtain(); }},
+        {.name = "aunty2",
+         .when = party::awaitedAtHand(*this, "Aunty", "fr_emily", 41),
+         .tap = [this] { auntyTakenToEmily(); }},
+        {.name = "hitPlacePickAll",
+         .when = party::awaitedAtHand(*this, "Aunty", "fr_pickAll", 40),
+         .tap = [this] { everyoneLifted(); }},
+    });
+    // A piece of cake for the one the aunt's wish names, while the hint hand points at the cake.
+    for (const CakePiece& piece : CAKE_PIECES)
+        addPick({.name = "hitPlaceCake",
+                 .when = party::awaitedAtHand(*this, "Aunty", piece.wish, 18),
+                 .tap = [this, &piece] { pickCake(piece); }});
+    // The curtain of the ramp walk opens for the first asker (Kayla, Mia, Nuvi, the aunt) who waits
+    // behind it: a wish without a bubble, guarded by the hint hand.
+    for (const char* who : {"Kayla", "Mia", "H", "Aunty"}) {
+        const std::string suffix = who;
+        addPick({.name = "curtain",
+                 .asker = who,
+                 .wish = "fr_openCurtain",
+                 .when = party::handOn(*this, 4),
+                 .tap = [this, suffix] { curtainOpensFor(suffix); },
+                 .atOpenBubble = false});
+    }
+    // Emily blows her candle or opens her gift.
+    addPicks({
+        {.name = "emily2", .asker = "Emily", .wish = "fr_blowCandle", .tap = [this] { tapEmily(true); }},
+        {.name = "emily2", .asker = "Emily", .wish = "fr_clickMe", .tap = [this] { tapEmily(false); }},
+    });
+}
+
+// The common steps of a lift: the tapped thing stops taking taps (a pick zone is parked), the drop zone
+// is readied, the hint hand points on, the asker's bubble closes and the copy is carried.
+void Festoria_Step6::lift(const std::string& suffix, const char* copy, int toHand, const char* zone,
+                          std::optional<double> x) {
+    stopExpSounds();
+    const std::string& tapped = str();
+    if (tapped.rfind("hitPlace", 0) == 0)
+        parkZone(tapped);
+    else if (auto* clip = findClip(tapped))
+        clip->mouseEnabled = false;
+    if (zone) readyZone(zone, x.value_or(0), x.has_value());
+    pointHand(toHand);
+    closeBubble(asker(suffix));
+    carry(copy);
+}
+
+// The lifts.
+void Festoria_Step6::miaAndAuntyLifted() {
+    lift("Mia", "Dboth10", 30, "hitPlaceKeep10");
+    blankPose(asker("Aunty"), true);
+    blankPose(asker("Mia"), true);
+}
+
+void Festoria_Step6::auntyAndEmilyLifted() {
+    lift("Aunty", "Dboth33", 35, "hitPlaceKeepAuntyEmily");
+    hideBlank("curtainAunty2");
+    input("curtainAunty2", false, false);
+}
+
+void Festoria_Step6::miaTakenToCurtain() {
+    kaylaCanCome = kaylaCanCome2 = auntyCanCome = auntyCanCome2 = nuviCanCome = nuviCanCome2 = false;
+    sendIfThere("curtain", "ani2");
+    lift("Mia", "Dmia", 3, "hitPlaceKeepBoth1", 386);
+    blankPose(asker("Mia"), true);
+}
+
+void Festoria_Step6::miaTakenOutside() {
+    lift("Mia", "Dmia", 14, "hitPlaceKeepMia100");
+    blankPose(asker("Mia"), false);
+}
+
+void Festoria_Step6::kaylaTakenToChair() {
+    lift("Kayla", "Dkayla", 6, "hitPlaceKaylaChair", 523);
+    blankPose(asker("Kayla"), false);
+}
+
+void Festoria_Step6::miaTakenToChair() {
+    lift("Mia", "Dmia", 8, "hitPlaceMiaChair");
+    blankPose(asker("Mia"), false);
+}
+
+void Festoria_Step6::nuviTakenToCurtain() {
+    sendIfThere("curtain", "ani2");
+    lift("H", "Dboth2", 10, "hitPlaceKeepBoth1", 386);
+    blankPose(asker("H"), true);
+    sendIfThere("rufo2", "blank");
+    if (auto& r = asker("Rufo").current()) r->mouseEnabled = false;
+}
+
+void Festoria_Step6::nuviTakenToChair(std::optional<double> zoneX) {
+    lift("H", "Dboth2", 12, "hitPlaceKeepNuviRufo", zoneX);
+    blankPose(asker("H"), false);
+}
+
+void Festoria_Step6::kaylaTakenToCurtain() {
+    clearArrivals();
+    sendIfThere("curtain", "ani2");
+    lift("Kayla", "Dkayla", 3, "hitPlaceKeepBoth1", 386.7);
+    blankPose(asker("Kayla"), false);
+}
+
+void Festoria_Step6::auntyTakenToCurtain() {
+    auntyCanComeVeryFirst = false;
+    lift("Aunty", "Daunty", 3, "hitPlaceKeepBoth1", 386.7);
+    blankPose(asker("Aunty"), false);
+    sendIfThere("curtain", "ani2");
+}
+
+void Festoria_Step6::auntyAndEmilyTakenToCurtain() {
+    lift("Aunty", "Dboth33", 16, "hitPlaceKeepBoth1", 386.7);
+    hideBlank("emily3");
+    input("emily3", false, false);
+    blankPose(asker("Aunty"), false);
+    sendIfThere("curtain", "ani2");
+}
+
+void Festoria_Step6::auntyTakenToEmily() {
+    lift("Aunty", "Daunty", 39, "hitPlaceKeepAuntyNearEmily");
+    blankPose(asker("Aunty"), false);
+}
+
+void Festoria_Step6::everyoneLifted() {
+    lift("Aunty", "Dall", 17, "hitPlaceKeepAll");
+    closeBubble(asker("H"));
+    hideBlank("curtainAunty2");
+    sendIfThere("rufo2", "blank2");
+    mc("rufo2").visible = false;
+    for (const char* who : {"H", "Mia", "Kayla"})
+        blankPose(asker(who), false);
+}
+
+// The curtain opens for `who`: the arrival flags say who walks out (its wish is served by the row).
+void Festoria_Step6::curtainOpensFor(const std::string& who) {
+    if (who == "Kayla") {
+        kaylaCanCome = false;
+        kaylaCanCome2 = true;
+        showAt("curtainKayla", "normal");
+    } else if (who == "Mia") {
+        kaylaCanCome = false;
+        miaCanCome = true;
+        showAt("curtainMia", "normal");
+    } else if (who == "H") {
+        kaylaCanCome = kaylaCanCome2 = miaCanCome = nuviCanCome2 = false;
+        nuviCanCome = true;
+        playFromIfThere("curtainBaby", 1);
+        mc("curtainBaby").visible = true;
+    } else {
+        kaylaCanCome = kaylaCanCome2 = miaCanCome = nuviCanCome = nuviCanCome2 = auntyCanCome = false;
+        auntyCanCome2 = true;
+        setPointer("Aunty", "aunty3");
+        auto& waiting = mc("curtainAunty");
+        waiting.gotoAndStop(1);
+        waiting.visible = true;
+    }
+    stopExpSounds();
+    mc("curtain").mouseEnabled = false;
+    playFromIfThere("curtain", 2);
 }
 
 // `who` waits behind the curtain for its tap.
@@ -447,48 +529,29 @@ void Festoria_Step6::pickChair(bool first) {
     carry("Dchair");
 }
 
-// A glass off the tray for the first who wants juice.
-void Festoria_Step6::pickJuice() {
-    for (const auto& [a, w] :
-         {std::pair{&asker("H"), "fr_nuviJuice"}, std::pair{&asker("Kayla"), "fr_kaylaJuice"},
-          std::pair{&asker("Mia"), "fr_miaJuice"}, std::pair{&asker("Rufo"), "fr_rufoJuice"}}) {
-        if (!wants(*a, w)) continue;
-        playEffects("click");
-        mc("juiceTray").mouseEnabled = false;
-        auto& tray = mc("juiceTray.tray");
-        tray.gotoAndStop(tray.currentFrame() + 1); // one glass fewer
-        carry("Djuice");
-        if (a->current()) a->current()->mouseEnabled = true;
-        break;
-    }
+// A glass off the tray for `who`.
+void Festoria_Step6::pickJuice(const std::string& who) {
+    playEffects("click");
+    mc("juiceTray").mouseEnabled = false;
+    auto& tray = mc("juiceTray.tray");
+    tray.gotoAndStop(tray.currentFrame() + 1); // one glass fewer
+    carry("Djuice");
+    if (auto& c = asker(who).current()) c->mouseEnabled = true;
 }
 
 // A piece of cake for the one the aunt's wish names.
-void Festoria_Step6::pickCake() {
-    struct Piece {
-        const char* wish;
-        int hand;
-        const char* eater; // the instance that takes the drop's pointer input; empty: the asker's clip
-        const char* suffix;
-    };
-    static const Piece pieces[] = {{"fr_emilyCake", 19, "emily2", ""}, {"fr_rufoCake", 20, "rufo2", ""},
-                                   {"fr_nuviCake", 21, "", "H"},       {"fr_kaylaCake", 22, "", "Kayla"},
-                                   {"fr_miaCake", 23, "", "Mia"},      {"fr_auntyCake", 24, "", "Aunty"}};
-    for (const Piece& p : pieces) {
-        if (asker("Aunty").nextAction() != p.wish || asker("Aunty").servedAlready()) continue;
-        stopExpSounds();
-        playEffects("click");
-        parkZone("hitPlaceCake");
-        pointHand(p.hand);
-        auto& cakeClip = mc("cake");
-        cakeClip.gotoAndStop(cakeClip.currentFrame() + 1);
-        carry("Dcake");
-        if (*p.eater)
-            tappable(p.eater);
-        else if (auto& c = asker(p.suffix).current())
-            c->mouseEnabled = true;
-        break;
-    }
+void Festoria_Step6::pickCake(const CakePiece& p) {
+    stopExpSounds();
+    playEffects("click");
+    parkZone("hitPlaceCake");
+    pointHand(p.hand);
+    auto& cakeClip = mc("cake");
+    cakeClip.gotoAndStop(cakeClip.currentFrame() + 1);
+    carry("Dcake");
+    if (*p.eater)
+        tappable(p.eater);
+    else if (auto& c = asker(p.suffix).current())
+        c->mouseEnabled = true;
 }
 
 // Emily blows her candle or opens her gift.

@@ -163,6 +163,32 @@ DropRule zoneDrop(rt::DisplayObjectContainer& scene, const std::string& copy, co
     return rule;
 }
 
+std::function<bool()> handOn(const LevelKit& kit, int hand) {
+    return [&kit, hand] {
+        const rt::MovieClip* hint = kit.findClip(kit.kitSettings().hintHand);
+        return hint && hint->currentFrame() == hand;
+    };
+}
+
+std::function<bool()> openAtHand(const LevelKit& kit, const std::string& suffix, const std::string& wish,
+                                 int hand) {
+    return [open = kit.whileOpen(suffix, wish), atHand = handOn(kit, hand)] { return open() && atHand(); };
+}
+
+std::function<bool()> whileAwaited(const LevelKit& kit, const std::string& suffix, const std::string& wish) {
+    return [&kit, suffix, wish] {
+        const Asker* a = kit.findAsker(suffix);
+        return a && kit.awaits(*a, wish);
+    };
+}
+
+std::function<bool()> awaitedAtHand(const LevelKit& kit, const std::string& suffix, const std::string& wish,
+                                    int hand) {
+    return [awaited = whileAwaited(kit, suffix, wish), atHand = handOn(kit, hand)] {
+        return awaited() && atHand();
+    };
+}
+
 void step(rt::DisplayObjectContainer& scene, const std::string& path, int frames) {
     auto& clip = scene.mc(path);
     clip.gotoAndStop(clip.currentFrame() + frames);

@@ -11,6 +11,7 @@
 #include "episode/kit/LevelConstants.hpp"
 #include "episode/kit/WishRules.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,16 @@ void parkZone(rt::DisplayObjectContainer& scene, const std::string& zone);
 // `served` runs.
 DropRule zoneDrop(rt::DisplayObjectContainer& scene, const std::string& copy, const std::string& asker,
                   const std::string& wish, const std::string& zone, int hand, std::function<void()> served);
+// Row tests. The hint hand on frame `hand`: it points at the step to take next.
+std::function<bool()> handOn(const LevelKit& kit, int hand);
+// The asker's wish open (its bubble on "canAct") while the hint hand shows frame `hand`.
+std::function<bool()> openAtHand(const LevelKit& kit, const std::string& suffix, const std::string& wish,
+                                 int hand);
+// The asker's wish set and not served, whatever its bubble shows (a wish the hint hand alone shows).
+std::function<bool()> whileAwaited(const LevelKit& kit, const std::string& suffix, const std::string& wish);
+// The same while the hint hand shows frame `hand`.
+std::function<bool()> awaitedAtHand(const LevelKit& kit, const std::string& suffix, const std::string& wish,
+                                    int hand);
 // A clip a number of frames on (back when negative).
 void step(rt::DisplayObjectContainer& scene, const std::string& path, int frames = 1);
 // The heroine's mood sounds stop (every drop that serves).
