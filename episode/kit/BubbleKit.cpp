@@ -124,6 +124,7 @@ bool BubbleKit::happyRows() {
 }
 
 void BubbleKit::win() {
+    score_.stopClock(true); // the seconds the bonus counts stay, whatever the rest of the frame does
     for (const auto& cue : constants_.winCues)
         playEffects(cue);
     isHappy_ = false;

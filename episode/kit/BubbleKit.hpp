@@ -27,19 +27,11 @@ public:
     GlowPulse& glow() { return glow_; }
     const GlowPulse& glow() const { return glow_; }
 
-    // The hooks the level base forwards (BubbleLevel<Step> wires them).
-    void setScreen(); // construction: the clock, then the level's opening look
-    void kitInit();   // init: tweens, zones, clips in use, first-wish timer, clock text
-    void kitDown(rt::Event& event);
-    void kitEnter();
-    void kitMove(rt::Event& event);
-    void kitOut(rt::Event& event);
-    void kitClick(rt::Event& event);
-
     // Level end.
-    void showLevelUp();
-    void gameOver(Outcome outcome);
     void endTheLevel(); // the final laugh begins (levels with LevelConstants::finalLaugh)
+    // The level is won now, by a scene of its own that no win label ends (children fallen asleep): the
+    // kit's win, as a win label at the end of the happy pause brings it.
+    void winNow() { win(); }
     void lastWishServed() { score_.lastWishServed(); }
     // The happy pause: a positive reaction begins it; a scene may keep it running on its count, or count
     // it again from `from` (a negative count holds it longer).
@@ -76,12 +68,25 @@ protected:
 
     virtual void bubbleDelays(); // per frame: each asker's pending bubble counts its delay and opens
 
-    bool dropLands(const DropRule& rule) const override;
-    void gameOverPass() override { gameOver(Outcome::Passed); }
     void closeBubble(Asker& asker) override;
     void bubbleOpened(rt::MovieClip& bubble) override;
 
 private:
+    // The kit's own steps, out of a level's reach: the level base's hooks reach the driver through
+    // BubbleLevel, the kit's own joint.
+    template <class Step, class Kit> friend class BubbleLevel;
+    void setScreen(); // construction: the clock, then the level's opening look
+    void kitInit();   // init: tweens, zones, clips in use, first-wish timer, clock text
+    void kitDown(rt::Event& event);
+    void kitEnter();
+    void kitMove(rt::Event& event);
+    void kitOut(rt::Event& event);
+    void kitClick(rt::Event& event);
+    void showLevelUp();
+    void gameOver(Outcome outcome);
+    bool dropLands(const DropRule& rule) const override;
+    void gameOverPass() override { gameOver(Outcome::Passed); }
+
     void bubbleDelay(Asker& asker);
     bool timeOut(); // true when the level was lost
     void win();

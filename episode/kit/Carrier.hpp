@@ -23,36 +23,21 @@ public:
     const std::shared_ptr<rt::MovieClip>& carried() const { return copy_; }
     bool carrying() const { return copy_ != nullptr; }
     bool carries(const std::string& copyName) const;
-    void take(std::shared_ptr<rt::MovieClip> copy) { copy_ = std::move(copy); }
-    void letGo() { copy_.reset(); }
-    // The carried copy follows the pointer and takes no input.
-    void followPointer();
-    // The carried copy stops following, is parked off the stage at `parkX` and let go.
-    void release(double parkX);
 
     // The home the copy was lifted from, which a wrong drop glides it back to.
     const std::shared_ptr<rt::MovieClip>& home() const { return home_; }
     void setHome(std::shared_ptr<rt::MovieClip> home) { home_ = std::move(home); }
     void forgetHome() { home_.reset(); } // the copy stays where it is dropped
-    // A lift from home: a home named in `stepping` shows its next frame, any other hides.
-    void leaveHome(const std::vector<std::string>& stepping);
+    // A home that stays in sight, its frame 2 showing while its copy is carried: a lift steps a home
+    // named in `stepping` on or shows frame 2 (its return steps it back or shows frame 1, and the home
+    // and its children take input again).
+    void leaveShownHome(const std::vector<std::string>& stepping);
 
     // The glide home: one tween on x, one on y, made once at the level's init.
-    void makeGlide(std::shared_ptr<rt::Tween> alongX, std::shared_ptr<rt::Tween> alongY);
     rt::Tween* glideX() const { return glideX_.get(); }
     rt::Tween* glideY() const { return glideY_.get(); }
     bool returning() const; // the glide plays
     bool canGlideHome() const { return copy_ && home_ && glideX_ && glideY_; }
-    // A wrong drop: the copy stops following and glides from `from` to `to`, both in its parent's space.
-    void startGlideHome(rt::Point from, rt::Point to);
-    // The glide has ended: the home takes input again and shows, or, a stepping home, steps back
-    // unless it is named in `kept`.
-    void endGlideHome(const std::vector<std::string>& stepping, const std::vector<std::string>& kept);
-    // The same for a home that stays in sight, its frame 2 showing while its copy is carried: a lift
-    // steps a home named in `stepping` on or shows frame 2; the return steps it back or shows frame 1,
-    // and the home and its children take input again.
-    void leaveShownHome(const std::vector<std::string>& stepping);
-    void backToShownHome(const std::vector<std::string>& stepping);
 
     // Picking allowed.
     void allowPicks(bool allowed) { picksAllowed_ = allowed; }
@@ -63,6 +48,25 @@ public:
     bool handFollowing() const { return handFollows_; }
 
 private:
+    // The kit's own steps, out of a level's reach: lifting, releasing and gliding home are the kit's.
+    friend class LevelKit;
+    friend class HintKit;
+    void take(std::shared_ptr<rt::MovieClip> copy) { copy_ = std::move(copy); }
+    void letGo() { copy_.reset(); }
+    // The carried copy follows the pointer and takes no input.
+    void followPointer();
+    // The carried copy stops following, is parked off the stage at `parkX` and let go.
+    void release(double parkX);
+    // A lift from home: a home named in `stepping` shows its next frame, any other hides.
+    void leaveHome(const std::vector<std::string>& stepping);
+    void makeGlide(std::shared_ptr<rt::Tween> alongX, std::shared_ptr<rt::Tween> alongY);
+    // A wrong drop: the copy stops following and glides from `from` to `to`, both in its parent's space.
+    void startGlideHome(rt::Point from, rt::Point to);
+    // The glide has ended: the home takes input again and shows, or, a stepping home, steps back
+    // unless it is named in `kept`.
+    void endGlideHome(const std::vector<std::string>& stepping, const std::vector<std::string>& kept);
+    void backToShownHome(const std::vector<std::string>& stepping); // a shown home's return
+
     std::shared_ptr<rt::MovieClip> copy_;
     std::shared_ptr<rt::MovieClip> home_;
     std::shared_ptr<rt::Tween> glideX_, glideY_;

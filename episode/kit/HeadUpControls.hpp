@@ -45,7 +45,6 @@ public:
     };
 
     // The level-up popup.
-    void popupUp(bool up) { popupUp_ = up; }
     bool popupShown() const { return popupUp_; }
     bool buttonUsed() const { return buttonUsed_; }
     // The popup stands where `button` acts (its stop frame or label, and its gate where it has one).
@@ -69,6 +68,9 @@ public:
     void linkTap(LevelDoor& level, const std::string& name);
 
 private:
+    friend class BubbleKit; // the popup goes up with the kit's win, out of a level's reach
+    void popupUp(bool up) { popupUp_ = up; }
+
     bool popupUp_ = false;
     bool buttonUsed_ = false;
     bool winPose_ = false;

@@ -235,16 +235,22 @@ void HintKit::stopBabySound() {
 // Carrying.
 
 void HintKit::attachDragObject() {
+    pickUp(copyFor(str()), homeFor(str()), nullptr);
+}
+
+// The copy is shown on the pointer and its home, which stays in sight, shows it taken.
+void HintKit::pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule) {
     if (carrying() || isClickable()) return;
-    auto* copyObject = level_.find(copyFor(str()));
+    auto* copyObject = level_.find(copyName);
     auto copy = copyObject ? std::dynamic_pointer_cast<rt::MovieClip>(copyObject->shared()) : nullptr;
     if (!copy) return;
-    auto* homeObject = level_.find(homeFor(str()));
+    auto* homeObject = level_.find(homeName);
     carrier_.setHome(homeObject ? std::dynamic_pointer_cast<rt::MovieClip>(homeObject->shared()) : nullptr);
     if (const std::string label = copyLabel(str()); !label.empty()) copy->gotoAndStop(label);
     carry(copy->name);
     carrier_.setHome(homeObject ? std::dynamic_pointer_cast<rt::MovieClip>(homeObject->shared()) : nullptr);
     copy->visible = true;
+    if (rule && rule->picked) rule->picked();
     SetHand();
     carrier_.leaveShownHome(constants_.steppingHomes);
 }
@@ -283,7 +289,7 @@ void HintKit::kitDown(rt::Event& event) {
         clickActivity(tap.name);
     }
     auto* hand = findClip(settings_.handCursor);
-    if (!carrying() && hand && hand->visible && !isClickable()) pick(tap.name);
+    if (!carrying() && hand && hand->visible && !isClickable() && !runPicks(tap)) pick(tap.name);
 }
 
 void HintKit::pick(const std::string& name) {

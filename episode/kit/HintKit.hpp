@@ -21,11 +21,6 @@ public:
     void setGlowFilter(const rt::GlowFilter& filter) { gf_ = filter; }
     const rt::GlowFilter& gf() const { return gf_; }
 
-    void kitConstruct() {}
-    void kitInit(); // init: clock, lists, tweens, then the level's setInitState
-    void kitDown(rt::Event& event);
-    void kitEnter();
-
     // Bubbles, by asker.
     void showHint(Asker& asker, const std::string& label);
     void setHintPos(Asker& asker, double x, double y);
@@ -41,18 +36,11 @@ public:
     void resetHint() { resetHint(askerByBubble("hint")); }
     void stopBabySound();
 
-    // Level end: the win-pose delay, the popup, the record, the hand-over.
-    void countDown();
-    void showLevelUp();
-    void showScore();
-    void gameOver(Outcome outcome);
-
     // The asker's bubble is visible, open on "end" and shows `wish`.
     bool wants(const Asker& asker, const std::string& wish) const override;
     bool winShown() const override;
 
     void attachDragObject() override;
-    void onMotionFinish() override;
 
 protected:
     virtual void levelSetInitState() {}               // wish lists, current characters, the first wish
@@ -65,12 +53,25 @@ protected:
     virtual bool winExtra() const { return true; } // a level's further condition of the win check
     virtual void levelFrame() {}                   // the level's own per-frame step, last
 
-    bool dropLands(const DropRule& rule) const override;
-    void gameOverPass() override { gameOver(Outcome::Passed); }
     void closeBubble(Asker& asker) override;
     void bubbleOpened(rt::MovieClip& bubble) override;
 
 private:
+    // The kit's own steps, out of a level's reach: the level base's hooks reach the driver through
+    // HintLevel, the kit's own joint.
+    template <class Step> friend class HintLevel;
+    void kitInit(); // init: clock, lists, tweens, then the level's setInitState
+    void kitDown(rt::Event& event);
+    void kitEnter();
+    // Level end: the win-pose delay, the popup, the record, the hand-over.
+    void countDown();
+    void showLevelUp();
+    void showScore();
+    void gameOver(Outcome outcome);
+    bool dropLands(const DropRule& rule) const override;
+    void gameOverPass() override { gameOver(Outcome::Passed); }
+    void onMotionFinish() override;
+    void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule) override;
     void winCheck();
     int winDelay() const;
 

@@ -195,11 +195,11 @@ void LevelKit::moveBar(int frames) {
         if (auto* heart = findClip("gameBar." + settings_.barGainChild)) heart->play();
 }
 
-void LevelKit::updateScoreBar() {
+void LevelKit::updateScoreBar(int barStep) {
     if (!std::exchange(serveNoted_, false) && serveWatcher()) serveWatcher()(*this, nullptr, {});
     score_.addPoints(100);
     if (settings_.bar == BarKind::Step)
-        moveBar(constants_.barStep);
+        moveBar(barStep > 0 ? barStep : serveStep_ > 0 ? serveStep_ : constants_.barStep);
     else
         score_.openFillWindow();
 }
@@ -536,13 +536,31 @@ bool LevelKit::hudTap(const std::string& name) {
     return false; // the tap goes on through the level
 }
 
+const Asker* LevelKit::askerFor(const std::string& suffix, const std::string&) const {
+    return findAsker(suffix);
+}
+
+const Asker* LevelKit::holderOf(const std::string& suffix, const std::string& wish, bool atOpenBubble) const {
+    const Asker* by = askerFor(suffix, wish);
+    return by && (atOpenBubble ? wants(*by, wish) : awaits(*by, wish)) ? by : nullptr;
+}
+
+WishBook::Holder LevelKit::holder() const {
+    return [this](const std::string& suffix, const std::string& wish, bool atOpenBubble) {
+        return holderOf(suffix, wish, atOpenBubble);
+    };
+}
+
 bool LevelKit::runPicks(const Tap& tap) {
-    const PickRule* rule = wishes_.pickFor(tap.name);
-    if (!rule) return false;
-    if (rule->tap)
-        rule->tap();
-    else
-        attachDragObject(*rule);
+    const auto match = wishes_.pickFor(tap.name, holder());
+    if (!match.rule) return false;
+    const PickRule& rule = *match.rule;
+    served(match.asker, rule.last, rule.barStep, [this, &rule] {
+        if (rule.tap)
+            rule.tap();
+        else
+            attachDragObject(rule);
+    });
     return true;
 }
 
@@ -561,37 +579,47 @@ void LevelKit::addProps(std::vector<PropRule> rules) {
         wishes_.addProp(std::move(r));
 }
 
-const Asker* LevelKit::askerFor(const DropRule& rule, const std::string&) const {
-    return findAsker(rule.asker);
-}
-
 void LevelKit::runDrops(const Tap&) {
     const auto keep = level_.shared(); // a reaction may end the level
     if (!carrier_.carrying()) return;
-    const auto holder = [this](const DropRule& rule, const std::string& wish) -> const Asker* {
-        const Asker* by = askerFor(rule, wish);
-        return by && (rule.atOpenBubble ? wants(*by, wish) : awaits(*by, wish)) ? by : nullptr;
-    };
-    const auto match = wishes_.dropFor(carrier_.carried()->name, holder,
+    const auto match = wishes_.dropFor(carrier_.carried()->name, holder(),
                                        [this](const DropRule& rule) { return dropLands(rule); });
     if (!match.rule) return;
     const DropRule& rule = *match.rule;
     if (rule.disables())
         if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
             target->mouseEnabled = false;
-    removeDragObject();
-    served(match.asker->row().suffix, rule.last, rule.then);
+    if (!rule.keepsCopy) removeDragObject();
+    served(match.asker, rule.last, rule.barStep, rule.then);
 }
 
 void LevelKit::runTaps(const Tap& tap) {
-    const auto wants = [this](const Asker& a, const std::string& wish) { return this->wants(a, wish); };
-    if (const TapRule* rule = wishes_.tapFor(tap.name, wants)) served(rule->asker, rule->last, rule->then);
+    const auto match = wishes_.tapFor(tap.name, holder());
+    if (match.rule) served(match.asker, match.rule->last, match.rule->barStep, match.rule->then);
 }
 
-void LevelKit::served(const std::string& suffix, bool last, const std::function<void()>& reaction) {
-    if (!serve(asker(suffix))) return;
+void LevelKit::served(const Asker* by, bool last, int barStep, const std::function<void()>& reaction) {
+    if (by && !serveStepped(asker(by->row().suffix), barStep)) return;
     if (last) score_.lastWishServed();
     if (reaction) reaction();
+}
+
+LevelKit::Gate LevelKit::whileOpen(const std::string& suffix, const std::string& wish) const {
+    return [this, suffix, wish] {
+        const Asker* a = findAsker(suffix);
+        return a && wants(*a, wish);
+    };
+}
+
+bool LevelKit::completeWish(Asker& a, const std::string& wish, int barStep) {
+    return awaits(a, wish) && serveStepped(a, barStep);
+}
+
+bool LevelKit::serveStepped(Asker& a, int barStep) {
+    serveStep_ = barStep;
+    const bool done = serve(a);
+    serveStep_ = 0;
+    return done;
 }
 
 void LevelKit::hideMouse() {

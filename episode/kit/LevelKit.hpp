@@ -99,8 +99,8 @@ public:
     // Writes the score text; a text that already reads so is left alone (the drivers write it each frame).
     void writeScoreText();
     static std::string clockText(int seconds);
-    // One served wish: +100, the step bar's step or a fill window.
-    void updateScoreBar();
+    // One served wish: +100, the step bar's step (`barStep`, 0: the level's) or a fill window.
+    void updateScoreBar(int barStep = 0);
     // Counts the open fill window and closes it at the level's window length.
     void countDown1();
     // The bar by relative frames or to a frame; never below frame 1 or past its last frame.
@@ -132,8 +132,6 @@ public:
     void attachDragObject(const PickRule& rule);
     virtual bool handAfterRelease() const { return true; } // the hand cursor comes back on a release
     void removeDragObject();
-    void setTweenValue();
-    virtual void onMotionFinish();
     virtual void attachHand(); // a level with its own hand-cursor rule overrides it
     void hideMouse();
     void showMouse();
@@ -154,7 +152,6 @@ public:
 
     // Level end.
     int timeBonus() const; // levelTime x factor, capped, never negative
-    void calculateStar();
     // The popup stands where its buttons act.
     bool popupAtRest(unsigned button = Buttons::All) const { return controls_.popupAtRest(*this, button); }
 
@@ -168,8 +165,11 @@ public:
     void post(Asker& asker, const std::string& wish);
     // The asker's wish noted without a bubble or a wait (a wish a later step posts, or none shows).
     void noteWish(Asker& asker, const std::string& wish) { asker.noteWish(wish); }
-    // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
-    virtual bool serve(Asker& asker);
+    // The asker's wish `wish` done by the level's own means, where no row can say it (a stroke counted
+    // out, the last of several drops, a scene's end): served as a row serves it. False, and nothing
+    // done, when the asker does not hold that wish unserved (whatever its bubble shows).
+    // `barStep` moves the step bar by its own step (0: the level's).
+    bool completeWish(Asker& asker, const std::string& wish, int barStep = 0);
     // Closes the asker's wish without serving it.
     void resetWish(Asker& asker);
     // Told of every wish served, as it is served (the art checks compare a bubble with what served its
@@ -184,6 +184,10 @@ public:
     virtual void bubbleOpened(rt::MovieClip& bubble) = 0;
     Asker* askerOfBubble(const rt::MovieClip& bubble);
     // Wishes served by rows: a drop of a carried copy, a tap on an instance.
+    using Gate = std::function<bool()>; // a row's further test of the level
+    // A row's test: the asker's wish `wish` open by the form's test, where the row itself serves none of
+    // it (a pick that lifts what the wish asks for).
+    Gate whileOpen(const std::string& suffix, const std::string& wish) const;
     void addDrop(DropRule rule) { wishes_.addDrop(std::move(rule)); }
     void addTap(TapRule rule) { wishes_.addTap(std::move(rule)); }
     // Picks by name and what a pick prepares, as rows.
@@ -271,13 +275,31 @@ protected:
     virtual bool hudTap(const std::string& name); // the episode's link buttons; a level's further HUD names
     virtual void rungDue(Asker&) {}               // an asker's impatience period is out: before its rung
     virtual void lifted() {}                      // a pick: after the rule's fix-up, before actProp
-    // The asker a drop row's wish is asked by: the row's own (the single-wish form: the wish's).
-    virtual const Asker* askerFor(const DropRule& rule, const std::string& wish) const;
+    // The asker a row's wish is asked by: the row's own (the single-wish form: the wish's, where the
+    // row names none).
+    virtual const Asker* askerFor(const std::string& suffix, const std::string& wish) const;
 
     // The form's opening of the asker's wait, which a clip calls by name (actHintH ...).
     virtual void actHint(Asker& asker) = 0;
 
     void noteServe(const Asker* asker, const std::string& wish); // tells the serve watcher, if any
+
+    // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
+    // Temporary here: the levels whose taps are not rows yet call it. Once no level does, it moves to
+    // the kit's private steps (rows, completeWish and the forms serve).
+    virtual bool serve(Asker& asker);
+
+    virtual void penaltyAndJumps(); // a wrong drop's bar cost and mood jumps; a level may price it itself
+    virtual void closeBubble(Asker& asker) = 0; // the form's way of closing a served wish's bubble
+    bool winShown() const override { return false; }
+    static std::string targetName(rt::Event& event);
+    static rt::InteractiveObject* inputOf(rt::DisplayObject* object); // null when it takes no pointer input
+
+private:
+    // The kit's own steps and state, out of a level's reach: the forms are the kit's own classes.
+    friend class BubbleKit;
+    friend class HintKit;
+    friend class SingleWishKit;
 
     // Shared steps of the two forms.
     void kitSetScreen();
@@ -290,16 +312,19 @@ protected:
     void hoverOut(rt::Event& event) { controls_.hoverOut(*this, targetName(event)); }
     void writeRecord(int bonus, bool withBonus);
     void showScoreTexts();
+    void calculateStar();
     void parkHand(double x, bool stopFollowing);
     void raiseToTop(rt::DisplayObject& object);
-    void stopInput() override;      // the level stops taking pointer input
-    virtual void penaltyAndJumps(); // a wrong drop's bar cost and mood jumps; a level may price it itself
+    void stopInput() override; // the level stops taking pointer input
     void ladderStep(Asker& asker, const MoodLadder& ladder);
     void runLoopGuards(Asker& asker);
     void stopGuarded(const LoopGuard& guard); // its sound stopped: through its cue word, else by id
     void stopGuarded(const LoopGuard& guard, const EffectCue* cue); // the cue word's row found already
     void passLevel();                                               // the form's pass code through gameOver
     void placeAtPointer(rt::MovieClip& hand); // the hand cursor at the pointer, taking no input
+    // A wrong drop: the copy glides home (or stays, where the level refuses), and its end.
+    void setTweenValue();
+    virtual void onMotionFinish();
     // The tap path's rows, handed the tap in progress.
     void runDrops(const Tap& tap); // the first drop row that lands serves its wish
     void runTaps(const Tap& tap);  // the first tap row of the name whose wish is wanted serves it
@@ -308,10 +333,6 @@ protected:
     const Tap& beginTap(rt::Event& event);
     virtual bool dropLands(const DropRule& rule) const = 0; // the form's test of where a drop lands
     virtual void gameOverPass() = 0;
-    virtual void closeBubble(Asker& asker) = 0; // the form's way of closing a served wish's bubble
-    bool winShown() const override { return false; }
-    static std::string targetName(rt::Event& event);
-    static rt::InteractiveObject* inputOf(rt::DisplayObject* object); // null when it takes no pointer input
 
     LevelBase& level_;
     const KitSettings& settings_;
@@ -322,7 +343,6 @@ protected:
     HeadUpControls controls_;
     FrameTimers timers_;
 
-private:
     bool askerOperation(const std::string& name, bool run);
     void playFound(const EffectCue* row); // a cue row's play or stop; none does nothing
     NameBinding names_;
@@ -330,9 +350,15 @@ private:
     std::optional<rt::Point> handStartPointer_; // where the pointer was when the hand first followed it
     bool pointerMoved_ = false;                 // since then: the hand shows at the pointer
     PointerSpace handSpace_;                    // the pointer in the hand's parent's space
-    void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
+    // The form's pick of `copy` from `home`, then the rule's fix-up of the home (a rule may be null).
+    virtual void pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule);
     void runProps();
-    void served(const std::string& suffix, bool last, const std::function<void()>& reaction);
+    // A fitting row's wish served (none: nothing to serve), then its last-wish mark and its reaction.
+    void served(const Asker* by, bool last, int barStep, const std::function<void()>& reaction);
+    bool serveStepped(Asker& asker, int barStep); // serve, the bar moving by `barStep` (0: the level's)
+    int serveStep_ = 0;                           // the step of the serve under way; 0: the level's
+    const Asker* holderOf(const std::string& suffix, const std::string& wish, bool atOpenBubble) const;
+    WishBook::Holder holder() const;
     double parkX() const;
     const PopupRule& popupRule() const override;
     void handFollows(bool follows) override { carrier_.handFollows(follows); }

@@ -158,8 +158,8 @@ void SingleWishKit::askCalm(Asker& a) {
     request(a);
 }
 
-const Asker* SingleWishKit::askerFor(const DropRule& rule, const std::string& wish) const {
-    return findAsker(rule.asker.empty() ? askerOf(wish) : rule.asker);
+const Asker* SingleWishKit::askerFor(const std::string& suffix, const std::string& wish) const {
+    return findAsker(suffix.empty() ? askerOf(wish) : suffix);
 }
 
 // Places.

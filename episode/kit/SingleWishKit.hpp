@@ -58,7 +58,6 @@ struct SingleWishRow {
 class SingleWishKit : public BubbleKit {
 public:
     using Row = SingleWishRow;
-    using Gate = std::function<bool()>;
     static constexpr double KEEP = std::numeric_limits<double>::quiet_NaN();
     SingleWishKit(LevelBase& level, const KitSettings& settings, LevelConstants constants, SingleWishRow row);
     ~SingleWishKit() override;
@@ -81,7 +80,6 @@ public:
     // The wish served: +100, a fill window, the hint hand off, the level's serve steps by asker; false
     // (nothing done) once it was served, where the row serves a wish once.
     bool served();
-    bool serve(Asker& asker) override; // its bubble closed, then served()
 
     // Bubble requests: the asker's bubble shows the wish after its delay. postWish also sets the wish.
     void request(Asker& asker);
@@ -144,11 +142,12 @@ protected:
 
     const SingleWishRow& row() const { return row_; }
 
+    bool serve(Asker& asker) override; // its bubble closed, then served()
     void penaltyAndJumps() override;
     void bubbleOpened(rt::MovieClip& bubble) override;
     void bubbleDelays() override;
     void lifted() override;
-    const Asker* askerFor(const DropRule& rule, const std::string& wish) const override;
+    const Asker* askerFor(const std::string& suffix, const std::string& wish) const override;
 
 private:
     void levelTimers() final;

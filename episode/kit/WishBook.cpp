@@ -36,29 +36,43 @@ Asker& WishBook::add(AskerRow row) {
     return askers_.back();
 }
 
-const PickRule* WishBook::pickFor(const std::string& tapped) const {
-    for (const auto& rule : picks_)
-        if (rule.name == tapped && (!rule.when || rule.when())) return &rule;
-    return nullptr;
+namespace {
+
+// The asker of the row's wish, and whether the row fits: its wish held (or none named) and its own test.
+template <class Rule> bool fits(const Rule& rule, const WishBook::Holder& holder, const Asker*& by) {
+    by = rule.servesAWish() ? holder(rule.asker, rule.wish, rule.atOpenBubble) : nullptr;
+    if (rule.servesAWish() && !by) return false;
+    return !rule.when || rule.when();
 }
 
-const TapRule* WishBook::tapFor(const std::string& tapped, const WishTest& wants) const {
-    for (const auto& rule : taps_) {
-        if (rule.name != tapped) continue;
-        const Asker* a = find(rule.asker);
-        if (a && wants(*a, rule.wish)) return &rule;
+template <class Rule>
+WishBook::Match<Rule> firstFor(const std::vector<Rule>& rules, const std::string& tapped,
+                               const WishBook::Holder& holder) {
+    for (const auto& rule : rules) {
+        const Asker* by = nullptr;
+        if (rule.name == tapped && fits(rule, holder, by)) return {&rule, by};
     }
-    return nullptr;
+    return {};
 }
 
-WishBook::DropMatch WishBook::dropFor(const std::string& carried, const Holder& holder,
-                                      const Lands& lands) const {
+} // namespace
+
+WishBook::Match<TapRule> WishBook::tapFor(const std::string& tapped, const Holder& holder) const {
+    return firstFor(taps_, tapped, holder);
+}
+
+WishBook::Match<PickRule> WishBook::pickFor(const std::string& tapped, const Holder& holder) const {
+    return firstFor(picks_, tapped, holder);
+}
+
+WishBook::Match<DropRule> WishBook::dropFor(const std::string& carried, const Holder& holder,
+                                            const Lands& lands) const {
     for (const auto& rule : drops_) {
         if (rule.copy != carried) continue;
         const Asker* a = nullptr;
         for (const auto& wish : rule.wishes.empty() ? std::vector<std::string>{rule.wish} : rule.wishes)
-            if ((a = holder(rule, wish))) break;
-        if (!a || (rule.when && !rule.when())) continue;
+            if (!wish.empty() && (a = holder(rule.asker, wish, rule.atOpenBubble))) break;
+        if ((rule.servesAWish() && !a) || (rule.when && !rule.when())) continue;
         if (!lands(rule)) {
             if (rule.claimsCopy) return {};
             continue;

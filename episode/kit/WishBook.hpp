@@ -36,21 +36,24 @@ public:
     const std::vector<PickRule>& picks() const { return picks_; }
     const std::vector<PropRule>& props() const { return props_; }
 
-    // The first pick row for the tapped name whose condition holds; null when none.
-    const PickRule* pickFor(const std::string& tapped) const;
-    // The first tap row for the tapped name whose asker holds its wish by the form's test; null when none.
-    using WishTest = std::function<bool(const Asker& asker, const std::string& wish)>;
-    const TapRule* tapFor(const std::string& tapped, const WishTest& wants) const;
-    // The first drop row for the carried copy with an asker that holds one of its wishes (`holder`
-    // gives it, or null), whose condition holds and whose drop lands. A row that misses is passed over,
-    // unless it claims the copy: then no row fits.
-    struct DropMatch {
-        const DropRule* rule = nullptr;
+    // The asker that holds `wish` by the form's test (the row's `asker`, or the one the form finds for
+    // the wish), at its open bubble or, with `atOpenBubble` false, by the wish alone; null when none.
+    using Holder =
+        std::function<const Asker*(const std::string& asker, const std::string& wish, bool atOpenBubble)>;
+    // A row that fits, with the asker of its wish (null for a row that serves none).
+    template <class Rule> struct Match {
+        const Rule* rule = nullptr;
         const Asker* asker = nullptr;
     };
-    using Holder = std::function<const Asker*(const DropRule& rule, const std::string& wish)>;
+    // The first tap or pick row for the tapped name whose wish is held (or that names none) and whose
+    // own test holds; no rule when none.
+    Match<TapRule> tapFor(const std::string& tapped, const Holder& holder) const;
+    Match<PickRule> pickFor(const std::string& tapped, const Holder& holder) const;
+    // The first drop row for the carried copy whose wish, one of its wishes, is held (or that names
+    // none), whose own test holds and whose drop lands. A row that misses is passed over, unless it
+    // claims the copy: then no row fits.
     using Lands = std::function<bool(const DropRule& rule)>;
-    DropMatch dropFor(const std::string& carried, const Holder& holder, const Lands& lands) const;
+    Match<DropRule> dropFor(const std::string& carried, const Holder& holder, const Lands& lands) const;
 
     // The tap path: the press in progress (its name stays readable after the tap), and taps held back
     // while a scene plays (only the head-up buttons answer then).

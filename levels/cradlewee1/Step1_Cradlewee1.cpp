@@ -61,11 +61,6 @@ void Step1_Cradlewee1::decideFirstAction() {
     playFrom("windowMc", 2); // the sunrise; the heroine's first wish follows her entrance
 }
 
-void Step1_Cradlewee1::resetPeraAfterServ() {
-    serve(heroine());
-    sharedCount("loopCntH") = 0;
-}
-
 void Step1_Cradlewee1::resetPeraWhileOrder() {
     if (heroine().current()) heroine().current()->gotoAndStop("normal");
     pointHandNone();
@@ -112,23 +107,8 @@ bool Step1_Cradlewee1::pickRefused() {
     return clip("lightMc").currentFrame() == 1; // nothing can be found in the dark
 }
 
-void Step1_Cradlewee1::pick(const std::string& name) {
-    if (name == "rattle") {
-        attachDragObject();
-    } else if (name == "hitRufo" && open(mother(), "wantRufo")) {
-        carryFree("Drufo");
-        zone("hitRufo", false);
-        send("rufo", "mom");
-    } else if (name == "hitRufo1" && open(mother(), "removeCloth")) {
-        carryFree("Dcloth");
-        zone("hitRufo1", false);
-        send("mom", "normal3");
-        pointHand(4);
-        zone("hitCloth", true);
-    }
-}
-
-// Stroking the crying baby: pointer moves over him, however slowly they come.
+// Stroking the crying baby: pointer moves over him, however slowly they come. A gesture counted over
+// moves, which no row says: the hook counts it and completes the wish.
 void Step1_Cradlewee1::levelMove(rt::Event&) {
     if (carrying() || !open(mother(), "moveHand") || !pointerOver("hitRufo")) return;
     ++moveCnt;
@@ -137,7 +117,7 @@ void Step1_Cradlewee1::levelMove(rt::Event&) {
     mother().restartWait();
     if (moveCnt < STROKES) return;
     moveCnt = 0;
-    serve(mother());
+    completeWish(mother(), "moveHand");
     send("mom", "normal");
     send("rufo", "sob");
     playEffects("mSob");
@@ -146,8 +126,13 @@ void Step1_Cradlewee1::levelMove(rt::Event&) {
     post(mother(), "removeBlanket");
 }
 
-// The taps and drops that serve wishes, in the order of the chain.
+// The taps, picks and drops that serve wishes, in the order of the chain.
 void Step1_Cradlewee1::rules() {
+    addPicks({
+        {.name = "rattle"},
+        {.name = "hitRufo", .when = whileOpen("M", "wantRufo"), .tap = [this] { rufoTakenForMom(); }},
+        {.name = "hitRufo1", .when = whileOpen("M", "removeCloth"), .tap = [this] { clothTakenOff(); }},
+    });
     addTap({.name = "button1", .asker = "H", .wish = "switchOnLight", .then = [this] {
                 switchOnLightServed();
             }});
@@ -321,6 +306,21 @@ void Step1_Cradlewee1::wantRufoServed() {
     send("nuvi", "view2");
     sharedCount("loopCntH") = 0;
     send("mom", "loveAnim");
+}
+
+// The picks' reactions: the brother carried to his mother, his clothes carried to the basket.
+void Step1_Cradlewee1::rufoTakenForMom() {
+    carryFree("Drufo");
+    zone("hitRufo", false);
+    send("rufo", "mom");
+}
+
+void Step1_Cradlewee1::clothTakenOff() {
+    carryFree("Dcloth");
+    zone("hitRufo1", false);
+    send("mom", "normal3");
+    pointHand(4);
+    zone("hitCloth", true);
 }
 
 void Step1_Cradlewee1::removeClothServed() {

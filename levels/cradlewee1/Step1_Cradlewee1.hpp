@@ -16,7 +16,6 @@ public:
     int tenseCnt = 0;     // tense spells ended
     int moveCnt = 0;      // strokes over the baby
 
-    void resetPeraAfterServ();
     void resetPeraWhileOrder();
 
 protected:
@@ -25,7 +24,6 @@ protected:
     void wishOpened(Asker& asker) override;
     void levelTimers() override;
     void makeTimers();
-    void pick(const std::string& name) override;
     bool pickRefused() override;
     void levelMove(rt::Event& event) override;
 
@@ -42,6 +40,8 @@ private:
     void removeBlanketServed();
     void wantRufoServed();
     void removeClothServed();
+    void rufoTakenForMom();
+    void clothTakenOff();
 };
 
 } // namespace cw::cradlewee1

@@ -128,10 +128,10 @@ void Step2_Cradlewee1::babyBubble(const std::string& wish, int picture) {
     playFrom("bubbleRufo", 2);
 }
 
-// A close-up wish served: its bubble closes and the heroine's wish is cleared.
-void Step2_Cradlewee1::babyServed() {
+// A close-up wish completed: its bubble closes and the heroine's wish is cleared.
+void Step2_Cradlewee1::babyServed(const std::string& wish) {
     send("bubbleRufo", 1);
-    if (!serve(heroine())) updateScoreBar();
+    if (!completeWish(heroine(), wish)) updateScoreBar();
     noteWish(heroine(), "");
 }
 
@@ -181,14 +181,17 @@ void Step2_Cradlewee1::washEnds() {
 
 void Step2_Cradlewee1::dryingEnds() {
     removeDragObject();
-    serve(mother());
+    completeWish(mother(), "wantCloth"); // the drying drops all wiped: her towel wish is done
     show("cloth2");
     clip("rufo2.mc").play(); // the zoom-out
 }
 
-// The heater's switch, tapped while nothing is carried and the heater stands zoomed in.
-void Step2_Cradlewee1::directTaps(const std::string& name) {
-    if (name != "hitButton" || carrying() || carrier().picksAllowed() || label("heater") != "end") return;
+// The heater's switch, tapped while the heater stands zoomed in: a step of the mother's heater wish.
+bool Step2_Cradlewee1::heaterZoomedIn() const {
+    return !carrying() && !carrier().picksAllowed() && label("heater") == "end";
+}
+
+void Step2_Cradlewee1::heaterSwitchedOn() {
     glow("heater.mc.btn1", false);
     pointHandNone();
     updateScoreBar();
@@ -196,73 +199,6 @@ void Step2_Cradlewee1::directTaps(const std::string& name) {
     zone("hitButton", false);
     clip("heater").play();
     playEffects("swish");
-}
-
-void Step2_Cradlewee1::pick(const std::string& name) {
-    static const char* const homes[] = {"cloth", "cloth1", "hNapkin", "mirror", "camera", "shampoo"};
-    if (std::find(std::begin(homes), std::end(homes), name) != std::end(homes)) {
-        attachDragObject();
-    } else if (name == "sNapkin" && open(mother(), "wantNapkin")) {
-        serve(mother());
-        carryFree("DsNapkin");
-        send("nuvi", "normal");
-        send("mom1", "normal");
-        send("rufo1", 3);
-        isZoom = true;
-        roomShown(false);
-        zone("hitTub", true);
-        gotoAndPlay(2);
-        playEffects("swish");
-    } else if (name == "cloth2" && open(mother(), "wantCloth")) {
-        carrier().allowPicks(false);
-        show("cloth2", false);
-        send("mom1", "normal");
-        resetWish(asker("M"));
-        carryFree("Dcloth2");
-        send("rufo2", 4);
-    } else if (name == "hitTowel" && babyAsks("removeSoap")) {
-        zone("hitTowel", false);
-        send("rufo2.sNapkin", 1);
-        send("bubbleRufo", 1);
-        carryFree("DsNapkin");
-        zone("hitTub", true);
-        pointHand(5);
-        setWish(heroine(), "dipInWater");
-    } else if (name == "hitShampoo" && babyAsks("wantShampoo")) {
-        carryFree("Dshampoo");
-        send("bubbleRufo", 1);
-        zone("hitShampoo", false);
-        send("rufo2", 4);
-        show("rufo2.shampoo", false);
-        spotZones(true);
-    } else if (name == "rufo1" && open(mother(), "wantRufo")) {
-        carryFree("Drufo");
-        send("rufo1", 3);
-        zone("hitRufo", true);
-        pointHand(3);
-    } else if (name == "rufo2" && open(mother(), "wantRufo1")) {
-        send("Drufo", 2);
-        carryFree("Drufo");
-        send("rufo2", 1);
-    }
-}
-
-// The dips and the shampoo drops of the close-up, served without a bubble test.
-void Step2_Cradlewee1::dropTests() {
-    if (carries("DsNapkin") && isZoom && heroine().nextAction() == "dipInWater" && pointerOver("hitTub")) {
-        removeDragObject();
-        carrier().allowPicks(false);
-        serve(heroine());
-        noteWish(heroine(), "");
-        zone("hitTub", false);
-        clip("rufo2.napkin").gotoAndStop(2);
-    } else if (carries("Dshampoo") && !targetObject() && heroine().nextAction() == "wantShampoo" && isZoom) {
-        const int n = spotNumber(str());
-        if (n == 0 || clip(spotOf(str())).currentFrame() != 1) return;
-        removeDragObject();
-        carrier().allowPicks(false);
-        clip(spotOf(str())).gotoAndStop(2);
-    }
 }
 
 void Step2_Cradlewee1::actProp() {
@@ -279,7 +215,8 @@ void Step2_Cradlewee1::returned() {
     }
 }
 
-// The wipes and the rubbing of the close-up, and the drying, by the zone under the pointer.
+// The wipes and the rubbing of the close-up, and the drying, by the zone under the pointer: gestures
+// counted over moves, which no row says.
 void Step2_Cradlewee1::levelMove(rt::Event& event) {
     const std::string over = targetName(event);
     if (carries("Dwnapkin") && babyAsks("cleanRufo") && over == "hitTubRufo") {
@@ -290,7 +227,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
         send("rufo2.sNapkin", 2);
         removeDragObject();
         zone("hitTubRufo", false);
-        babyServed();
+        babyServed("cleanRufo");
         return;
     }
     if (!carrying() && babyAsks("applyLotion")) {
@@ -304,7 +241,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
             }
         }
         if (!foamDone()) return;
-        babyServed();
+        babyServed("applyLotion");
         send("rufo2", 6);
         carrier().allowPicks(true);
         babyBubble("removeSoap", 4);
@@ -343,7 +280,12 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
     }
 }
 
+// The taps, picks and drops, in the order of the chain.
 void Step2_Cradlewee1::rules() {
+    addTap({.name = "hitButton",
+            .then = [this] { heaterSwitchedOn(); },
+            .when = [this] { return heaterZoomedIn(); }});
+    pickRows();
     addTap(
         {.name = "hitHeater", .asker = "M", .wish = "clickHeater", .then = [this] { clickHeaterServed(); }});
     addTap({.name = "hit", .asker = "H", .wish = "openTap", .then = [this] { openTapServed(); }});
@@ -371,6 +313,7 @@ void Step2_Cradlewee1::rules() {
         {.copy = "Dcloth1", .asker = "M", .wish = "wantWrap", .target = "mom1.hit1", .then = [this] {
              wantWrapServed();
          }});
+    closeUpDrops();
     // The last wish: from here the clock can no longer lose the level.
     addDropOnCharacter({.copy = "Dcamera",
                         .asker = "H",
@@ -378,6 +321,43 @@ void Step2_Cradlewee1::rules() {
                         .target = "nuvi.hit",
                         .then = [this] { wantCameraServed(); },
                         .last = true});
+}
+
+void Step2_Cradlewee1::pickRows() {
+    for (const char* home : {"cloth", "cloth1", "hNapkin", "mirror", "camera", "shampoo"})
+        addPick({.name = home});
+    addPicks({
+        {.name = "sNapkin", .asker = "M", .wish = "wantNapkin", .tap = [this] { wantNapkinServed(); }},
+        {.name = "cloth2", .when = whileOpen("M", "wantCloth"), .tap = [this] { towelTaken(); }},
+        {.name = "hitTowel",
+         .when = [this] { return babyAsks("removeSoap"); },
+         .tap = [this] { napkinTaken(); }},
+        {.name = "hitShampoo",
+         .when = [this] { return babyAsks("wantShampoo"); },
+         .tap = [this] { shampooTaken(); }},
+        {.name = "rufo1", .when = whileOpen("M", "wantRufo"), .tap = [this] { rufoTakenFromTub(); }},
+        {.name = "rufo2", .when = whileOpen("M", "wantRufo1"), .tap = [this] { rufoTakenWrapped(); }},
+    });
+}
+
+// The close-up's drops: the napkin dipped in the tub (the wish set without a bubble), and the shampoo
+// on each of the seven spots, steps of the heroine's shampoo wish that the seventh completes.
+void Step2_Cradlewee1::closeUpDrops() {
+    addDrop({.copy = "DsNapkin",
+             .asker = "H",
+             .wish = "dipInWater",
+             .target = "hitTub",
+             .then = [this] { napkinDipped(); },
+             .when = [this] { return isZoom; },
+             .atOpenBubble = false});
+    for (int i = 1; i <= SPOTS; ++i) {
+        const std::string zone = spotZone(i);
+        addDrop({.copy = "Dshampoo",
+                 .target = zone,
+                 .then = [this, zone] { shampooDropped(zone); },
+                 .when = [this, zone] { return shampooFits(zone); },
+                 .disablesTarget = false});
+    }
 }
 
 void Step2_Cradlewee1::bathOperations() {
@@ -456,7 +436,7 @@ void Step2_Cradlewee1::afterBathOperations() {
             return;
         }
         sharedCount("loopCntH") = 0;
-        serve(heroine());
+        completeWish(heroine(), "wantShampoo"); // the seventh drop of shampoo
         babyBubble("applyLotion", 3);
         send("rufo2", 5);
         for (int i = 1; i <= SPOTS; ++i)
@@ -546,6 +526,77 @@ void Step2_Cradlewee1::afterBathOperations() {
                       bubble.y = 190;
                       post(mother(), "wantWrap");
                   }});
+}
+
+// The picks' reactions.
+void Step2_Cradlewee1::wantNapkinServed() {
+    carryFree("DsNapkin");
+    send("nuvi", "normal");
+    send("mom1", "normal");
+    send("rufo1", 3);
+    isZoom = true;
+    roomShown(false);
+    zone("hitTub", true);
+    gotoAndPlay(2);
+    playEffects("swish");
+}
+
+void Step2_Cradlewee1::towelTaken() {
+    carrier().allowPicks(false);
+    show("cloth2", false);
+    send("mom1", "normal");
+    resetWish(asker("M"));
+    carryFree("Dcloth2");
+    send("rufo2", 4);
+}
+
+void Step2_Cradlewee1::napkinTaken() {
+    zone("hitTowel", false);
+    send("rufo2.sNapkin", 1);
+    send("bubbleRufo", 1);
+    carryFree("DsNapkin");
+    zone("hitTub", true);
+    pointHand(5);
+    setWish(heroine(), "dipInWater");
+}
+
+void Step2_Cradlewee1::shampooTaken() {
+    carryFree("Dshampoo");
+    send("bubbleRufo", 1);
+    zone("hitShampoo", false);
+    send("rufo2", 4);
+    show("rufo2.shampoo", false);
+    spotZones(true);
+}
+
+void Step2_Cradlewee1::rufoTakenFromTub() {
+    carryFree("Drufo");
+    send("rufo1", 3);
+    zone("hitRufo", true);
+    pointHand(3);
+}
+
+void Step2_Cradlewee1::rufoTakenWrapped() {
+    send("Drufo", 2);
+    carryFree("Drufo");
+    send("rufo2", 1);
+}
+
+// The close-up drops' reactions.
+void Step2_Cradlewee1::napkinDipped() {
+    carrier().allowPicks(false);
+    noteWish(heroine(), "");
+    clip("rufo2.napkin").gotoAndStop(2);
+}
+
+bool Step2_Cradlewee1::shampooFits(const std::string& zone) {
+    return !targetObject() && heroine().nextAction() == "wantShampoo" && isZoom && str() == zone &&
+           clip(spotOf(zone)).currentFrame() == 1;
+}
+
+void Step2_Cradlewee1::shampooDropped(const std::string& zone) {
+    carrier().allowPicks(false);
+    clip(spotOf(zone)).gotoAndStop(2);
 }
 
 // The rows' reactions, each named after the wish it serves.

@@ -23,9 +23,6 @@ protected:
     void levelSetScreen() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void directTaps(const std::string& name) override;
-    void pick(const std::string& name) override;
-    void dropTests() override;
     void actProp() override;
     void returned() override;
     void levelMove(rt::Event& event) override;
@@ -34,16 +31,29 @@ private:
     // The brother's bubble in the close-up: the heroine's wish, shown by the bubble's picture number.
     bool babyAsks(const std::string& wish);
     void babyBubble(const std::string& wish, int picture = 0);
-    void babyServed();
+    void babyServed(const std::string& wish);
     bool foamDone(); // all seven foam clips show "end"
     void spotZones(bool on);
     void makeTimers();
     void washEnds();
     void dryingEnds();
     void rules();
+    void pickRows();
+    void closeUpDrops();
     void bathOperations(); // the names the clips call, in the order of the chain
     void afterBathOperations();
-    // The reactions of the rows, by the wish they serve.
+    // The reactions and tests of the rows, by the wish they serve or the step they take.
+    bool heaterZoomedIn() const;
+    void heaterSwitchedOn();
+    void towelTaken();
+    void napkinTaken();
+    void shampooTaken();
+    void rufoTakenFromTub();
+    void rufoTakenWrapped();
+    void napkinDipped();
+    bool shampooFits(const std::string& zone);
+    void shampooDropped(const std::string& zone);
+    void wantNapkinServed();
     void clickHeaterServed();
     void openTapServed();
     void wantShowerServed();

@@ -168,61 +168,6 @@ std::string Step3_Cradlewee1::copyFor(const std::string& name) {
     return "D" + (item.empty() ? name : item);
 }
 
-void Step3_Cradlewee1::pick(const std::string& name) {
-    static const char* const props[] = {"milk", "comb", "bComb", "nailCutter"};
-    if (std::find(std::begin(props), std::end(props), name) != std::end(props)) {
-        attachDragObject();
-    } else if (name == "nailCutter1" && open(mother(), "wantNailCutter")) {
-        attachDragObject();
-        pointHand(6);
-    } else if (name == "lotion" && open(heroine(), "wantLotion")) {
-        attachDragObject();
-    } else if ((name == "hitS1" || name == "hitS2" || name == "hitS3") &&
-               clip("cupboard").currentFrame() == 2) {
-        for (const auto& s : SHELVES)
-            if (name == s.shelf && open(heroine(), s.wish)) {
-                attachDragObject();
-                pointHand(s.hint);
-            }
-    } else if (name == "rufo" && open(heroine(), "removeWrap")) {
-        send("rufo", "normal1");
-        heroine().restartWait();
-        carryFree("Dcloth");
-        zone("hitBasket", true);
-        pointHand(2);
-    } else if (name == "mom1" && mother().nextAction() == "pickMe" && !mother().servedAlready() &&
-               clip("mom1").currentLabel() != "blank") {
-        carryFree("Dmom");
-        resetWish(asker("M"));
-        zone("hitMom", true);
-        pointHand(5);
-        send("mom1", "blank");
-    } else if (name == "hitRufo1" && open(mother(), "wantRufo")) {
-        carryFree("Drufo");
-        zone("hitRufo1", false);
-        send("rufo", "blank");
-    } else if (name == "hitMomRufo" && open(mother(), "dropRufo")) {
-        zone("hitMomRufo", false);
-        send("mom2", "normal");
-        send("Drufo", 2);
-        carryFree("Drufo");
-        zone("hitRufo1", true);
-        pointHand(12);
-    } else if (name == "hitPowder" && open(heroine(), "wantPowder")) {
-        carryFree("Dpowder");
-        show("rufo1.powder", false);
-        zone("hitPowder", false);
-        zone("hitRufo", true);
-        pointHand(8);
-    } else if (name == "hitSponge" && open(heroine(), "wantSponge")) {
-        carryFree("Dsponge");
-        show("rufo1.sponge", false);
-        zone("hitSponge", false);
-        zone("hitRufo", true);
-        pointHand(8);
-    }
-}
-
 // After a generic pick: the lotion opens the close-up; the comb shows the hint for the mother's wish.
 void Step3_Cradlewee1::actProp() {
     if (carries("Dcomb") && open(mother(), "wantComb")) pointHand(6);
@@ -252,42 +197,6 @@ void Step3_Cradlewee1::returned() {
         pointHandNone();
 }
 
-// Drops that the rows cannot say: the placing of the mother, the lotion on a patch, the small cutter
-// that stays on the pointer, a nail cut.
-void Step3_Cradlewee1::dropTests() {
-
-    if (carries("Dmom") && mother().nextAction() == "pickMe" && !mother().servedAlready() &&
-        pointerOver("hitMom")) {
-        removeDragObject();
-        mother().use(std::dynamic_pointer_cast<rt::MovieClip>(child("mom2").shared()));
-        serve(mother());
-        noteWish(mother(), "");
-        send("mom2", "normal");
-        zone("hitMom", false);
-        post(heroine(), "wantNailCutter");
-    } else if (carries("Dlotion") && heroine().nextAction() == "wantLotion" && str().find("hitW") == 0) {
-        auto& p = clip(patch(std::stoi(str().substr(4))));
-        if (p.currentFrame() != 1) return;
-        removeDragObject();
-        p.gotoAndStop(2);
-    } else if (carries("DnailCutter1") && targetObject() && open(mother(), "wantNailCutter") &&
-               pointerOver("nuvi.hit")) {
-        carrier().forgetHome(); // the cutter stays on the pointer, without a home
-        carrier().allowPicks(false);
-        serve(mother());
-        send("mom2", "normal");
-        send("nuvi", "holdCorrectNail");
-    } else if (carries("DnailCutter1") && !targetObject() && mother().nextAction() == "wantNailCutter" &&
-               isNail) {
-        auto it = std::find(arr2.begin(), arr2.end(), str());
-        if (it == arr2.end() || clip("zoomMc.nailZoom." + str()).currentFrame() != 1) return;
-        removeDragObject();
-        nailsGlow(false);
-        clip("zoomMc.nailZoom." + str()).gotoAndPlay(2);
-        arr2.erase(it);
-    }
-}
-
 void Step3_Cradlewee1::nailsGlow(bool on) {
     for (const auto& nail : arr2)
         glow("zoomMc.nailZoom." + nail, on);
@@ -300,7 +209,8 @@ void Step3_Cradlewee1::shutCupboard() {
     playEffects("cOpen");
 }
 
-// Rubbing the lotion in: each move over a patch's zone rubs that patch on.
+// Rubbing the lotion in: each move over a patch's zone rubs that patch on. A gesture counted over moves,
+// which no row says: the hook counts it and completes the wish.
 void Step3_Cradlewee1::levelMove(rt::Event& event) {
     const std::string over = targetName(event);
     if (carrying() || !open(heroine(), "applyLotion") || over.find("hitW") != 0) return;
@@ -312,17 +222,108 @@ void Step3_Cradlewee1::levelMove(rt::Event& event) {
         if (clip(patch(i) + ".mc").currentLabel() != "end") return;
     for (int i = 1; i <= PATCHES; ++i)
         zone("hitW" + std::to_string(i), false);
-    serve(heroine());
+    completeWish(heroine(), "applyLotion");
     send("rufo1", 2);
     zone("hitPowder", true);
     post(heroine(), "wantPowder");
+}
+
+// The picks' reactions and tests.
+void Step3_Cradlewee1::smallCutterTaken() {
+    attachDragObject();
+    pointHand(6);
+}
+
+void Step3_Cradlewee1::shelfItemTaken(int hint) {
+    attachDragObject();
+    pointHand(hint);
+}
+
+void Step3_Cradlewee1::wrapTaken() {
+    send("rufo", "normal1");
+    heroine().restartWait();
+    carryFree("Dcloth");
+    zone("hitBasket", true);
+    pointHand(2);
+}
+
+bool Step3_Cradlewee1::momCanBePicked() {
+    return mother().nextAction() == "pickMe" && !mother().servedAlready() && label("mom1") != "blank";
+}
+
+void Step3_Cradlewee1::momTaken() {
+    carryFree("Dmom");
+    resetWish(asker("M"));
+    zone("hitMom", true);
+    pointHand(5);
+    send("mom1", "blank");
+}
+
+void Step3_Cradlewee1::rufoTakenForMom() {
+    carryFree("Drufo");
+    zone("hitRufo1", false);
+    send("rufo", "blank");
+}
+
+void Step3_Cradlewee1::rufoTakenFromMom() {
+    zone("hitMomRufo", false);
+    send("mom2", "normal");
+    send("Drufo", 2);
+    carryFree("Drufo");
+    zone("hitRufo1", true);
+    pointHand(12);
+}
+
+// The powder or the sponge taken from the close-up's tray, to the brother.
+void Step3_Cradlewee1::careItemTaken(const std::string& copy, const std::string& item,
+                                     const std::string& zoneName) {
+    carryFree(copy);
+    show("rufo1." + item, false);
+    zone(zoneName, false);
+    zone("hitRufo", true);
+    pointHand(8);
+}
+
+// The care drops' reactions and tests.
+void Step3_Cradlewee1::momPlaced() {
+    mother().use(std::dynamic_pointer_cast<rt::MovieClip>(child("mom2").shared()));
+    noteWish(mother(), "");
+    send("mom2", "normal");
+    zone("hitMom", false);
+    post(heroine(), "wantNailCutter");
+}
+
+bool Step3_Cradlewee1::lotionFits(const std::string& zoneName, int patchNumber) {
+    return heroine().nextAction() == "wantLotion" && str() == zoneName &&
+           clip(patch(patchNumber)).currentFrame() == 1;
+}
+
+void Step3_Cradlewee1::smallCutterHeld() {
+    carrier().forgetHome(); // the cutter stays on the pointer, without a home
+    carrier().allowPicks(false);
+    send("mom2", "normal");
+    send("nuvi", "holdCorrectNail");
+}
+
+bool Step3_Cradlewee1::nailFits(const std::string& nail) {
+    return !targetObject() && mother().nextAction() == "wantNailCutter" && isNail && str() == nail &&
+           std::find(arr2.begin(), arr2.end(), nail) != arr2.end() &&
+           clip("zoomMc.nailZoom." + nail).currentFrame() == 1;
+}
+
+void Step3_Cradlewee1::nailCut(const std::string& nail) {
+    nailsGlow(false);
+    clip("zoomMc.nailZoom." + nail).gotoAndPlay(2);
+    arr2.erase(std::find(arr2.begin(), arr2.end(), nail));
 }
 
 void Step3_Cradlewee1::dressed() {
     send("nuvi", "fr_viewDown1");
 }
 
+// The taps, picks and drops, in the order of the chain.
 void Step3_Cradlewee1::rules() {
+    pickRows();
     addTap({.name = "hit", .asker = "H", .wish = "clickMe", .then = [this] { clickMeServed(); }});
     addTap({.name = "hit", .asker = "H", .wish = "tickleRufo", .then = [this] { tickleRufoServed(); }});
     addTap({.name = "hitCupboard", .asker = "H", .wish = "openCupboard", .then = [this] {
@@ -393,6 +394,71 @@ void Step3_Cradlewee1::rules() {
     addDrop({.copy = "Dsponge", .asker = "H", .wish = "wantSponge", .target = "hitRufo", .then = [this] {
                  send("rufo1", 4);
              }});
+    careDrops();
+}
+
+void Step3_Cradlewee1::pickRows() {
+    for (const char* prop : {"milk", "comb", "bComb", "nailCutter"})
+        addPick({.name = prop});
+    addPicks({
+        {.name = "nailCutter1",
+         .when = whileOpen("M", "wantNailCutter"),
+         .tap = [this] { smallCutterTaken(); }},
+        {.name = "lotion", .when = whileOpen("H", "wantLotion")},
+    });
+    // A shelf of the open cupboard gives what the heroine's open wish asks for.
+    for (const auto& s : SHELVES)
+        addPick(
+            {.name = s.shelf,
+             .when = [this, &s] { return clip("cupboard").currentFrame() == 2 && open(heroine(), s.wish); },
+             .tap = [this, &s] { shelfItemTaken(s.hint); }});
+    addPicks({
+        {.name = "rufo", .when = whileOpen("H", "removeWrap"), .tap = [this] { wrapTaken(); }},
+        {.name = "mom1", .when = [this] { return momCanBePicked(); }, .tap = [this] { momTaken(); }},
+        {.name = "hitRufo1", .when = whileOpen("M", "wantRufo"), .tap = [this] { rufoTakenForMom(); }},
+        {.name = "hitMomRufo", .when = whileOpen("M", "dropRufo"), .tap = [this] { rufoTakenFromMom(); }},
+        {.name = "hitPowder",
+         .when = whileOpen("H", "wantPowder"),
+         .tap = [this] { careItemTaken("Dpowder", "powder", "hitPowder"); }},
+        {.name = "hitSponge",
+         .when = whileOpen("H", "wantSponge"),
+         .tap = [this] { careItemTaken("Dsponge", "sponge", "hitSponge"); }},
+    });
+}
+
+// The drops the chain's rows come after: the mother placed (her wish set without a bubble), the
+// lotion on each patch, the small cutter that stays on the pointer, and each nail cut.
+void Step3_Cradlewee1::careDrops() {
+    addDrop({.copy = "Dmom",
+             .asker = "M",
+             .wish = "pickMe",
+             .target = "hitMom",
+             .then = [this] { momPlaced(); },
+             .atOpenBubble = false});
+    for (int i = 1; i <= PATCHES; ++i) {
+        const std::string zone = "hitW" + std::to_string(i);
+        addDrop({.copy = "Dlotion",
+                 .target = zone,
+                 .then = [this, i] { clip(patch(i)).gotoAndStop(2); },
+                 .when = [this, zone, i] { return lotionFits(zone, i); },
+                 .disablesTarget = false});
+    }
+    addDrop({.copy = "DnailCutter1",
+             .asker = "M",
+             .wish = "wantNailCutter",
+             .target = "nuvi.hit",
+             .then = [this] { smallCutterHeld(); },
+             .when = [this] { return targetObject() != nullptr; },
+             .disablesTarget = false,
+             .keepsCopy = true});
+    for (int i = 1; i <= NAILS; ++i) {
+        const std::string nail = "nail" + std::to_string(i);
+        addDrop({.copy = "DnailCutter1",
+                 .target = "zoomMc.nailZoom." + nail,
+                 .then = [this, nail] { nailCut(nail); },
+                 .when = [this, nail] { return nailFits(nail); },
+                 .disablesTarget = false});
+    }
 }
 
 void Step3_Cradlewee1::careOperations() {

@@ -29,8 +29,6 @@ protected:
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
     void makeTimers();
-    void pick(const std::string& name) override;
-    void dropTests() override;
     void actProp() override;
     void returned() override;
     std::string homeFor(const std::string& name) override;
@@ -44,9 +42,24 @@ private:
     void nailsGlow(bool on);
     void dressed();
     void rules();
+    void pickRows();
+    void careDrops();
     void careOperations(); // the names the clips call, in the order of the chain
     void nailAndCombOperations();
-    // The reactions of the rows, by the wish they serve.
+    // The reactions and tests of the rows, by the wish they serve or the step they take.
+    void smallCutterTaken();
+    void shelfItemTaken(int hint);
+    void wrapTaken();
+    bool momCanBePicked();
+    void momTaken();
+    void rufoTakenForMom();
+    void rufoTakenFromMom();
+    void careItemTaken(const std::string& copy, const std::string& item, const std::string& zoneName);
+    void momPlaced();
+    bool lotionFits(const std::string& zoneName, int patchNumber);
+    void smallCutterHeld();
+    bool nailFits(const std::string& nail);
+    void nailCut(const std::string& nail);
     void dressOrPantsOn(const std::string& to);
     void clickMeServed();
     void tickleRufoServed();

@@ -116,67 +116,8 @@ void Step4_Cradlewee1::returned() {
         pointHandNone();
 }
 
-void Step4_Cradlewee1::pick(const std::string& name) {
-    static const char* const generic[] = {"puppet", "injection", "bandage", "pant"};
-    if (std::find(std::begin(generic), std::end(generic), name) != std::end(generic)) {
-        attachDragObject();
-    } else if (name == "puppet1" && open(heroine(), "wantPuppet1")) {
-        auto home = clip("puppet1").shared();
-        show("puppet1", false);
-        carryFree("Dpuppet");
-        carrier().setHome(std::dynamic_pointer_cast<rt::MovieClip>(home)); // it flies back on a wrong drop
-    } else if (name == "hitPuppet" && open(heroine(), "wantPuppet")) {
-        carryFree("Dpuppet");
-        send("doctor", "normal");
-        zone("hitPuppet", false);
-        zone("hitPuppetPlace", true);
-        pointHand(2);
-    } else if (name == "hitRufo" && (open(doctor(), "fr_weight") || open(doctor(), "fr_injection"))) {
-        const bool weighFirst = open(doctor(), "fr_weight");
-        send("mom", "normal");
-        carryFree("Drufo");
-        zone("hitRufo", false);
-        zone(weighFirst ? "hitMachine" : "hitBed", true);
-        pointHand(weighFirst ? 4 : 3);
-    } else if (name == "hitMachine" && (open(doctor(), "fr_injection") || open(doctor(), "dropRufo"))) {
-        send("machine", 1);
-        zone("hitRufo", false);
-        zone("hitMachine", false);
-        carryFree("Drufo");
-        zone("hitBed", true);
-        pointHand(3);
-    } else if (name == "rufo" && open(doctor(), "removePant")) {
-        send("rufo", "fr_diper");
-        carryFree("Dpant");
-        zone("hitPant", true);
-        pointHand(11);
-    } else if (name == "rufo" && open(doctor(), "fr_weight")) {
-        carryFree("Drufo");
-        send("rufo", "blank");
-        zone("hitMachine", true);
-        pointHand(4);
-    } else if (name == "rufo" && open(mother(), "wantRufo")) {
-        send("Drufo", 2);
-        carryFree("Drufo");
-        send("rufo", "blank");
-    } else if (name == "hitInjection" && open(doctor(), "giveInjection")) {
-        send("doctor", "normal");
-        send("Dinjection", 2);
-        carryFree("Dinjection");
-        zone("hitInjection", false);
-        pointHand(3);
-    } else if (name == "hitDrops" && open(doctor(), "giveDrops")) {
-        carryFree("Ddrops");
-        zone("hitDrops", false);
-        send("tray", 2);
-    } else if (name == "tray" && open(doctor(), "giveMedicines")) {
-        carryFree("Dmedicines");
-        send("tray", 3);
-        pointHand(5);
-    }
-}
-
-// Stroking the brother's face after the injection: five moves over it, with others in between.
+// Stroking the brother's face after the injection: five moves over it, with others in between. A gesture
+// counted over moves, which no row says: the hook counts it and completes the wish.
 void Step4_Cradlewee1::levelMove(rt::Event& event) {
     if (carrying() || targetName(event) != "hitRufoFace" || !open(doctor(), "moveHand")) return;
     int& moves = sharedCount("loopCntD");
@@ -188,7 +129,7 @@ void Step4_Cradlewee1::levelMove(rt::Event& event) {
     }
     if (moves < STROKES) return;
     moves = 0;
-    serve(doctor());
+    completeWish(doctor(), "moveHand");
     zone("hitRufoFace", false);
     for (const char* who : {"doctor", "nuvi", "mom"})
         send(who, "normal");
@@ -196,6 +137,79 @@ void Step4_Cradlewee1::levelMove(rt::Event& event) {
     playEffects("mSob");
     send("rufo", "injectSob");
     post(doctor(), "putBandage");
+}
+
+// The picks' reactions.
+void Step4_Cradlewee1::puppetTakenBack() {
+    auto home = clip("puppet1").shared();
+    show("puppet1", false);
+    carryFree("Dpuppet");
+    carrier().setHome(std::dynamic_pointer_cast<rt::MovieClip>(home)); // it flies back on a wrong drop
+}
+
+void Step4_Cradlewee1::puppetTakenFromDoctor() {
+    carryFree("Dpuppet");
+    send("doctor", "normal");
+    zone("hitPuppet", false);
+    zone("hitPuppetPlace", true);
+    pointHand(2);
+}
+
+void Step4_Cradlewee1::rufoTakenFromMom(bool toWeigh) {
+    send("mom", "normal");
+    carryFree("Drufo");
+    zone("hitRufo", false);
+    zone(toWeigh ? "hitMachine" : "hitBed", true);
+    pointHand(toWeigh ? 4 : 3);
+}
+
+void Step4_Cradlewee1::rufoTakenFromMachine() {
+    send("machine", 1);
+    zone("hitRufo", false);
+    zone("hitMachine", false);
+    carryFree("Drufo");
+    zone("hitBed", true);
+    pointHand(3);
+}
+
+void Step4_Cradlewee1::pantTaken() {
+    send("rufo", "fr_diper");
+    carryFree("Dpant");
+    zone("hitPant", true);
+    pointHand(11);
+}
+
+void Step4_Cradlewee1::rufoTakenToWeigh() {
+    carryFree("Drufo");
+    send("rufo", "blank");
+    zone("hitMachine", true);
+    pointHand(4);
+}
+
+void Step4_Cradlewee1::rufoTakenForMom() {
+    send("Drufo", 2);
+    carryFree("Drufo");
+    send("rufo", "blank");
+}
+
+void Step4_Cradlewee1::injectionTaken() {
+    send("doctor", "normal");
+    send("Dinjection", 2);
+    carryFree("Dinjection");
+    zone("hitInjection", false);
+    pointHand(3);
+}
+
+void Step4_Cradlewee1::dropsTaken() {
+    carryFree("Ddrops");
+    zone("hitDrops", false);
+    send("tray", 2);
+}
+
+void Step4_Cradlewee1::medicinesTaken() {
+    carryFree("Dmedicines");
+    send("tray", 3);
+    pointHand(5);
 }
 
 void Step4_Cradlewee1::drawCarryWish() {
@@ -272,8 +286,9 @@ void Step4_Cradlewee1::tickTheAct() {
         }
 }
 
-// The taps and drops that serve wishes.
+// The picks, drops and taps that serve wishes.
 void Step4_Cradlewee1::rules() {
+    pickRows();
     addDropOnCharacter(
         {.copy = "Dpuppet", .asker = "D", .wish = "wantPuppet", .target = "doctor.hit", .then = [this] {
              wantPuppetServed();
@@ -339,6 +354,33 @@ void Step4_Cradlewee1::rules() {
             .wish = "consoleNuvi",
             .then = [this] { consoleNuviServed(); },
             .last = true});
+}
+
+// The things carried, each while the wish that asks for it stands open.
+void Step4_Cradlewee1::pickRows() {
+    for (const char* prop : {"puppet", "injection", "bandage", "pant"})
+        addPick({.name = prop});
+    addPicks({
+        {.name = "puppet1", .when = whileOpen("H", "wantPuppet1"), .tap = [this] { puppetTakenBack(); }},
+        {.name = "hitPuppet",
+         .when = whileOpen("H", "wantPuppet"),
+         .tap = [this] { puppetTakenFromDoctor(); }},
+        {.name = "hitRufo", .when = whileOpen("D", "fr_weight"), .tap = [this] { rufoTakenFromMom(true); }},
+        {.name = "hitRufo",
+         .when = whileOpen("D", "fr_injection"),
+         .tap = [this] { rufoTakenFromMom(false); }},
+        {.name = "hitMachine",
+         .when = [this] { return open(doctor(), "fr_injection") || open(doctor(), "dropRufo"); },
+         .tap = [this] { rufoTakenFromMachine(); }},
+        {.name = "rufo", .when = whileOpen("D", "removePant"), .tap = [this] { pantTaken(); }},
+        {.name = "rufo", .when = whileOpen("D", "fr_weight"), .tap = [this] { rufoTakenToWeigh(); }},
+        {.name = "rufo", .when = whileOpen("M", "wantRufo"), .tap = [this] { rufoTakenForMom(); }},
+        {.name = "hitInjection",
+         .when = whileOpen("D", "giveInjection"),
+         .tap = [this] { injectionTaken(); }},
+        {.name = "hitDrops", .when = whileOpen("D", "giveDrops"), .tap = [this] { dropsTaken(); }},
+        {.name = "tray", .when = whileOpen("D", "giveMedicines"), .tap = [this] { medicinesTaken(); }},
+    });
 }
 
 void Step4_Cradlewee1::visitOperations() {

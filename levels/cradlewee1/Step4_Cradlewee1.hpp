@@ -28,7 +28,6 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void pick(const std::string& name) override;
     void actProp() override;
     void returned() override;
     void levelMove(rt::Event& event) override;
@@ -42,9 +41,20 @@ private:
     void makeTimers();
     void tickTheAct();
     void rules();
+    void pickRows();
     void visitOperations(); // the names the clips call, in the order of the chain
     void medicineOperations();
-    // The reactions of the rows, by the wish they serve.
+    // The reactions of the rows, by the step they take or the wish they serve.
+    void puppetTakenBack();
+    void puppetTakenFromDoctor();
+    void rufoTakenFromMom(bool toWeigh);
+    void rufoTakenFromMachine();
+    void pantTaken();
+    void rufoTakenToWeigh();
+    void rufoTakenForMom();
+    void injectionTaken();
+    void dropsTaken();
+    void medicinesTaken();
     void wantPuppetServed();
     void removePantServed();
     void dropPantServed();

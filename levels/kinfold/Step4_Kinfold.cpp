@@ -130,14 +130,8 @@ void Step4_Kinfold::makeTimers() {
 
 // Both children asleep: the level is won.
 void Step4_Kinfold::childrenAsleep() {
-    scoreboard().stopClock(true); // the clock keeps the seconds its bonus counts
     setBar(100);
-    controls().popupUp(true);
-    carrier().handFollows(false);
-    hide("bigHand");
-    showMouse();
-    showLevelUp();
-    scoreboard().end();
+    winNow();
 }
 
 void Step4_Kinfold::walkDone() {

@@ -106,18 +106,11 @@ void OutingLevel::setWish(Asker& asker, const std::string& wish) {
 }
 
 bool OutingLevel::serveWithStep(Asker& asker, int barStep) {
-    const int levelStep = constants_.barStep;
-    constants_.barStep = barStep;
-    const bool served = serve(asker);
-    constants_.barStep = levelStep;
-    return served;
+    return completeWish(asker, asker.nextAction(), barStep);
 }
 
 void OutingLevel::gainWithStep(int barStep) {
-    const int levelStep = constants_.barStep;
-    constants_.barStep = barStep;
-    updateScoreBar();
-    constants_.barStep = levelStep;
+    updateScoreBar(barStep);
 }
 
 } // namespace cw::kinouting

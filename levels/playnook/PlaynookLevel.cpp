@@ -79,22 +79,17 @@ void PlaynookLevel::release() {
     carrier().forgetHome();
 }
 
-DropRule PlaynookLevel::dropRow(std::string copy, std::string asker, std::string wish, std::string target,
-                                std::function<void()> then, bool shown) {
-    DropRule row{.copy = std::move(copy),
-                 .asker = asker,
-                 .wish = wish,
-                 .target = std::move(target),
-                 .then = [this, then = std::move(then)] {
-                     carrier().forgetHome();
-                     if (then) then();
-                 }};
+void PlaynookLevel::addNurseryDrop(DropRule row) {
+    row.then = [this, then = std::move(row.then)] {
+        carrier().forgetHome();
+        if (then) then();
+    };
     row.disablesTarget = false;
-    if (!shown) {
-        row.atOpenBubble = false;
-        row.when = [this, asker = std::move(asker), wish = std::move(wish)] { return onEnd(asker, wish); };
-    }
-    return row;
+    if (!row.atOpenBubble)
+        row.when = [this, asker = row.asker, wish = row.wish, also = std::move(row.when)] {
+            return onEnd(asker, wish) && (!also || also());
+        };
+    addDrop(std::move(row));
 }
 
 void PlaynookLevel::stopEffects(const std::vector<int>& ids) {

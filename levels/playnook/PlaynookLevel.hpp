@@ -42,12 +42,14 @@ public:
     void pickUp(const std::string& copy, const std::string& home = {});
     // Lets go of the carried copy (parked off stage) and forgets its home.
     void release();
-    // A drop row as these levels test their drops: the carried copy, the asker's wish on "end" (and its
-    // bubble shown, unless `shown` is false), the copy over the target. The copy is let go of and its
-    // home forgotten, the wish served, then `then` runs; the target keeps its input unless `then` takes
-    // it away.
-    DropRule dropRow(std::string copy, std::string asker, std::string wish, std::string target,
-                     std::function<void()> then, bool shown = true);
+    // A drop row as these levels test their drops: the carried copy, the asker's wish on "end" and its
+    // bubble shown, the copy over the target. With `.atOpenBubble = false` the bubble may be hidden (a
+    // character carried hid it), still on "end" showing the wish. The copy is let go of and its home
+    // forgotten, the wish served, then `.then` runs; the target keeps its input unless `.then` takes it
+    // away.
+    //     addNurseryDrop({.copy = "Dfries", .asker = "hint", .wish = "h_fries", .target = "nuvi2.nuvihit",
+    //                     .then = [this] { friesServed(); }});
+    void addNurseryDrop(DropRule row);
 
     void stopRufoSound();
     // Stops the given effects.

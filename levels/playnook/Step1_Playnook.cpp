@@ -87,15 +87,30 @@ void Step1_Playnook::levelSetInitState() {
 // Drops.
 
 void Step1_Playnook::addDrops() {
-    DropRule pip = dropRow("Dobject", "hint", "h_pippop", "droppip", [this] { pippopServed(); });
-    pip.copyLabel = "drag_pip";
-    addDrop(std::move(pip));
-    addDrop(dropRow(
-        "Dbaby", "hint", "h_askrufo", "dropnuvi2", [this] { askrufoServed(); }, false));
-    addDrop(dropRow(
-        "Drufo", "mhint", "h_swing", "droprufo2", [this] { swingServed(); }, false));
-    addDrop(dropRow(
-        "Drufo", "mhint", "h_stroller", "droprufo1", [this] { strollerServed(); }, false));
+    addNurseryDrop({.copy = "Dobject",
+                    .copyLabel = "drag_pip",
+                    .asker = "hint",
+                    .wish = "h_pippop",
+                    .target = "droppip",
+                    .then = [this] { pippopServed(); }});
+    addNurseryDrop({.copy = "Dbaby",
+                    .asker = "hint",
+                    .wish = "h_askrufo",
+                    .target = "dropnuvi2",
+                    .then = [this] { askrufoServed(); },
+                    .atOpenBubble = false});
+    addNurseryDrop({.copy = "Drufo",
+                    .asker = "mhint",
+                    .wish = "h_swing",
+                    .target = "droprufo2",
+                    .then = [this] { swingServed(); },
+                    .atOpenBubble = false});
+    addNurseryDrop({.copy = "Drufo",
+                    .asker = "mhint",
+                    .wish = "h_stroller",
+                    .target = "droprufo1",
+                    .then = [this] { strollerServed(); },
+                    .atOpenBubble = false});
 }
 
 // Picks.

@@ -113,27 +113,55 @@ void Step2_Playnook::setVisibility() {
 }
 
 void Step2_Playnook::addDrops() {
-    addDrop(dropRow("Ddress", "hint", "h_dress", "nuvi.nuvihit", [this] { dressServed(); }));
-    addDrop(
-        dropRow("Drufodress", "hint", "h_removedress", "basket.baskethit", [this] { removedressServed(); }));
-    addDrop(dropRow("Ddirtynappy", "hint", "h_dirtynappy", "dustbin", [this] { dirtynappyServed(); }));
-    addDrop(dropRow("Dnappy", "hint", "h_nappy", "rufo.mhit", [this] { nappyServed(); }));
-    addDrop(dropRow("Drufodress1", "hint", "h_rufodress", "rufo.mhit", [this] { rufodressServed(); }));
-    addDrop(dropRow("Dnewdress", "hint", "h_newdress", "rufo.mhit", [this] { newdressServed(); }));
-    addDrop(dropRow("Dsocks", "hint", "h_socks", "rufo.mhit", [this] { socksServed(); }));
-    addDrop(dropRow("Drufoshoes", "hint", "h_rufoshoes", "rufo.mhit", [this] { rufoshoesServed(); }));
-    addDrop(dropRow("Dshoes", "hint", "h_shoes", "dropshoes", [this] {
-        input("dropshoes", false, false);
-        send("nuvi", "wearshoe");
-    }));
-    addDrop(dropRow("Drufo1", "mhint", "h_rufo", "mom.momhit", [this] {
-        send("mom", "withrufo");
-        send("nuvi", "bagtalk");
-    }));
-    addDrop(dropRow("Dbag", "hint", "h_bag", "nuvi.nuvihit", [this] {
-        send("nuvi", "lookmom");
-        send("mom", "goodgirl");
-    }));
+    addNurseryDrop(
+        {.copy = "Ddress", .asker = "hint", .wish = "h_dress", .target = "nuvi.nuvihit", .then = [this] {
+             dressServed();
+         }});
+    addNurseryDrop({.copy = "Drufodress",
+                    .asker = "hint",
+                    .wish = "h_removedress",
+                    .target = "basket.baskethit",
+                    .then = [this] { removedressServed(); }});
+    addNurseryDrop(
+        {.copy = "Ddirtynappy", .asker = "hint", .wish = "h_dirtynappy", .target = "dustbin", .then = [this] {
+             dirtynappyServed();
+         }});
+    addNurseryDrop(
+        {.copy = "Dnappy", .asker = "hint", .wish = "h_nappy", .target = "rufo.mhit", .then = [this] {
+             nappyServed();
+         }});
+    addNurseryDrop({.copy = "Drufodress1",
+                    .asker = "hint",
+                    .wish = "h_rufodress",
+                    .target = "rufo.mhit",
+                    .then = [this] { rufodressServed(); }});
+    addNurseryDrop(
+        {.copy = "Dnewdress", .asker = "hint", .wish = "h_newdress", .target = "rufo.mhit", .then = [this] {
+             newdressServed();
+         }});
+    addNurseryDrop(
+        {.copy = "Dsocks", .asker = "hint", .wish = "h_socks", .target = "rufo.mhit", .then = [this] {
+             socksServed();
+         }});
+    addNurseryDrop(
+        {.copy = "Drufoshoes", .asker = "hint", .wish = "h_rufoshoes", .target = "rufo.mhit", .then = [this] {
+             rufoshoesServed();
+         }});
+    addNurseryDrop(
+        {.copy = "Dshoes", .asker = "hint", .wish = "h_shoes", .target = "dropshoes", .then = [this] {
+             input("dropshoes", false, false);
+             send("nuvi", "wearshoe");
+         }});
+    addNurseryDrop(
+        {.copy = "Drufo1", .asker = "mhint", .wish = "h_rufo", .target = "mom.momhit", .then = [this] {
+             send("mom", "withrufo");
+             send("nuvi", "bagtalk");
+         }});
+    addNurseryDrop(
+        {.copy = "Dbag", .asker = "hint", .wish = "h_bag", .target = "nuvi.nuvihit", .then = [this] {
+             send("nuvi", "lookmom");
+             send("mom", "goodgirl");
+         }});
 }
 
 void Step2_Playnook::clickActivity(const std::string& name) {

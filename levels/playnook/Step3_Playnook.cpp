@@ -190,46 +190,110 @@ void Step3_Playnook::checkComplete() {
 // Drops: each copy's rows in a fixed order; a row that claims its copy is the only one tried once its
 // wish holds, whether the drop lands or not.
 void Step3_Playnook::addDrops() {
-    auto claiming = [](DropRule row) {
-        row.claimsCopy = true;
-        return row;
-    };
-    addDrop(claiming(dropRow(
-        "Dboth", "momhint", "h_pickall", "hitcar", [this] { pickallServed(); }, false)));
-    addDrop(dropRow(
-        "Dboth", "momhint", "h_askct", "dropall", [this] { askctServed(); }, false));
-    addDrop(claiming(dropRow(
-        "Dct", "chint", "h_stand", "dropct2", [this] { standServed(); }, false)));
-    addDrop(claiming(dropRow(
-        "Dct", "chint", "h_carpet", "dropct3", [this] { carpetServed(); }, false)));
-    addDrop(dropRow(
-        "Dct", "chint", "h_askdoor", "dropct4", [this] { askdoorServed(); }, false));
-    addDrop(claiming(dropRow(
-        "Drufo", "momhint", "h_askrufo", "caretaker2.chit", [this] { askrufoServed(); }, false)));
-    addDrop(claiming(dropRow(
-        "Drufo", "mhint", "h_rockhorse", "droprufo2", [this] { rockhorseServed(); }, false)));
-    addDrop(dropRow(
-        "Drufo", "mhint", "h_rufofloor", "droprufo1", [this] { rufofloorServed(); }, false));
-    addDrop(dropRow("Drattle1", "chint", "h_rattle", "caretaker2.chit", [this] { rattleServed(); }));
-    addDrop(dropRow("Dbag", "hint", "h_bag", "mom2.momhit", [this] { bagServed(); }));
-    addDrop(dropRow(
-        "Dmom", "momhint", "h_askdoor", "pickall", [this] { momAskdoorServed(); }, false));
-    addDrop(dropRow("Dhula", "hint", "h_hula", "nuvi3.nuvihit", [this] { hulaServed(); }));
-    addDrop(claiming(dropRow(
-        "Dbaby", "hint", "h_hoppingball", "dropnuvi4", [this] { hoppingballServed(); }, false)));
-    addDrop(dropRow(
-        "Dbaby", "hint", "h_nuvifloor", "dropnuvi5", [this] { nuvifloorServed(); }, false));
-    addDrop(dropRow("Dpiano", "mhint", "h_piano", "rufo1.mhit", [this] { pianoServed(); }));
-    addDrop(dropRow("Dblocks", "hint", "h_blocks", "blocks1", [this] {
-        send("blocks1", 3);
-        send("nuvi5", "think");
-    }));
+    addNurseryDrop({.copy = "Dboth",
+                    .asker = "momhint",
+                    .wish = "h_pickall",
+                    .target = "hitcar",
+                    .then = [this] { pickallServed(); },
+                    .atOpenBubble = false,
+                    .claimsCopy = true});
+    addNurseryDrop({.copy = "Dboth",
+                    .asker = "momhint",
+                    .wish = "h_askct",
+                    .target = "dropall",
+                    .then = [this] { askctServed(); },
+                    .atOpenBubble = false});
+    addNurseryDrop({.copy = "Dct",
+                    .asker = "chint",
+                    .wish = "h_stand",
+                    .target = "dropct2",
+                    .then = [this] { standServed(); },
+                    .atOpenBubble = false,
+                    .claimsCopy = true});
+    addNurseryDrop({.copy = "Dct",
+                    .asker = "chint",
+                    .wish = "h_carpet",
+                    .target = "dropct3",
+                    .then = [this] { carpetServed(); },
+                    .atOpenBubble = false,
+                    .claimsCopy = true});
+    addNurseryDrop({.copy = "Dct",
+                    .asker = "chint",
+                    .wish = "h_askdoor",
+                    .target = "dropct4",
+                    .then = [this] { askdoorServed(); },
+                    .atOpenBubble = false});
+    addNurseryDrop({.copy = "Drufo",
+                    .asker = "momhint",
+                    .wish = "h_askrufo",
+                    .target = "caretaker2.chit",
+                    .then = [this] { askrufoServed(); },
+                    .atOpenBubble = false,
+                    .claimsCopy = true});
+    addNurseryDrop({.copy = "Drufo",
+                    .asker = "mhint",
+                    .wish = "h_rockhorse",
+                    .target = "droprufo2",
+                    .then = [this] { rockhorseServed(); },
+                    .atOpenBubble = false,
+                    .claimsCopy = true});
+    addNurseryDrop({.copy = "Drufo",
+                    .asker = "mhint",
+                    .wish = "h_rufofloor",
+                    .target = "droprufo1",
+                    .then = [this] { rufofloorServed(); },
+                    .atOpenBubble = false});
+    addNurseryDrop({.copy = "Drattle1",
+                    .asker = "chint",
+                    .wish = "h_rattle",
+                    .target = "caretaker2.chit",
+                    .then = [this] { rattleServed(); }});
+    addNurseryDrop(
+        {.copy = "Dbag", .asker = "hint", .wish = "h_bag", .target = "mom2.momhit", .then = [this] {
+             bagServed();
+         }});
+    addNurseryDrop({.copy = "Dmom",
+                    .asker = "momhint",
+                    .wish = "h_askdoor",
+                    .target = "pickall",
+                    .then = [this] { momAskdoorServed(); },
+                    .atOpenBubble = false});
+    addNurseryDrop(
+        {.copy = "Dhula", .asker = "hint", .wish = "h_hula", .target = "nuvi3.nuvihit", .then = [this] {
+             hulaServed();
+         }});
+    addNurseryDrop({.copy = "Dbaby",
+                    .asker = "hint",
+                    .wish = "h_hoppingball",
+                    .target = "dropnuvi4",
+                    .then = [this] { hoppingballServed(); },
+                    .atOpenBubble = false,
+                    .claimsCopy = true});
+    addNurseryDrop({.copy = "Dbaby",
+                    .asker = "hint",
+                    .wish = "h_nuvifloor",
+                    .target = "dropnuvi5",
+                    .then = [this] { nuvifloorServed(); },
+                    .atOpenBubble = false});
+    addNurseryDrop(
+        {.copy = "Dpiano", .asker = "mhint", .wish = "h_piano", .target = "rufo1.mhit", .then = [this] {
+             pianoServed();
+         }});
+    addNurseryDrop(
+        {.copy = "Dblocks", .asker = "hint", .wish = "h_blocks", .target = "blocks1", .then = [this] {
+             send("blocks1", 3);
+             send("nuvi5", "think");
+         }});
     // The three blocks, one wish each, onto the heroine at the castle.
     for (const std::string colour : {"green", "yellow", "blue"}) {
-        addDrop(dropRow("D" + colour, "hint", "h_" + colour, "nuvi5.nuvihit", [this, colour] {
-            if (colour != "green") send("blocks2", "blank");
-            send("nuvi5", "drop" + colour);
-        }));
+        addNurseryDrop({.copy = "D" + colour,
+                        .asker = "hint",
+                        .wish = "h_" + colour,
+                        .target = "nuvi5.nuvihit",
+                        .then = [this, colour] {
+                            if (colour != "green") send("blocks2", "blank");
+                            send("nuvi5", "drop" + colour);
+                        }});
     }
 }
 

@@ -126,40 +126,99 @@ void Step4_Playnook::levelFrame() {
 
 void Step4_Playnook::addDrops() {
     // Screen 0: the teacher with the tray to the table, and on to lunch.
-    addDrop(dropRow(
-        "Dct", "chint", "h_asktable", "dropct2", [this] { asktableServed(); }, false));
+    addNurseryDrop({.copy = "Dct",
+                    .asker = "chint",
+                    .wish = "h_asktable",
+                    .target = "dropct2",
+                    .then = [this] { asktableServed(); },
+                    .atOpenBubble = false});
     // Lunch.
-    addDrop(dropRow("Dfries", "hint", "h_fries", "nuvi2.nuvihit", [this] { friesServed(); }));
-    addDrop(dropRow("Dbib", "chint", "h_bib", "rufo2.mhit", [this] { bibServed(); }));
-    addDrop(dropRow("Dbowl", "chint", "h_bowl", "bowl1", [this] { bowlServed(); }));
-    addDrop(dropRow("Dspoon", "chint", "h_spoon", "caretaker3.chit", [this] { spoonServed(); }));
-    addDrop(dropRow("Dtissue", "chint", "h_tissue", "caretaker3.chit", [this] { tissueServed(); }));
-    addDrop(dropRow("Dmilk", "chint", "h_milk", "rufo2.mhit", [this] { milkServed(); }));
-    addDrop(dropRow("Dbib", "chint", "h_removebib", "bib", [this] { removebibServed(); }));
-    addDrop(dropRow("Dglass", "hint", "h_glass", "nuvi2.nuvihit", [this] {
-        playEffects("drink");
-        send("nuvi2", "drink");
-    }));
-    addDrop(dropRow(
-        "Drufo", "chint", "h_askrufo", "caretaker3.chit", [this] { send("caretaker3", "pamper"); }, false));
+    addNurseryDrop(
+        {.copy = "Dfries", .asker = "hint", .wish = "h_fries", .target = "nuvi2.nuvihit", .then = [this] {
+             friesServed();
+         }});
+    addNurseryDrop(
+        {.copy = "Dbib", .asker = "chint", .wish = "h_bib", .target = "rufo2.mhit", .then = [this] {
+             bibServed();
+         }});
+    addNurseryDrop({.copy = "Dbowl", .asker = "chint", .wish = "h_bowl", .target = "bowl1", .then = [this] {
+                        bowlServed();
+                    }});
+    addNurseryDrop(
+        {.copy = "Dspoon", .asker = "chint", .wish = "h_spoon", .target = "caretaker3.chit", .then = [this] {
+             spoonServed();
+         }});
+    addNurseryDrop({.copy = "Dtissue",
+                    .asker = "chint",
+                    .wish = "h_tissue",
+                    .target = "caretaker3.chit",
+                    .then = [this] { tissueServed(); }});
+    addNurseryDrop(
+        {.copy = "Dmilk", .asker = "chint", .wish = "h_milk", .target = "rufo2.mhit", .then = [this] {
+             milkServed();
+         }});
+    addNurseryDrop({.copy = "Dbib", .asker = "chint", .wish = "h_removebib", .target = "bib", .then = [this] {
+                        removebibServed();
+                    }});
+    addNurseryDrop(
+        {.copy = "Dglass", .asker = "hint", .wish = "h_glass", .target = "nuvi2.nuvihit", .then = [this] {
+             playEffects("drink");
+             send("nuvi2", "drink");
+         }});
+    addNurseryDrop({.copy = "Drufo",
+                    .asker = "chint",
+                    .wish = "h_askrufo",
+                    .target = "caretaker3.chit",
+                    .then = [this] { send("caretaker3", "pamper"); },
+                    .atOpenBubble = false});
     // The play room.
-    addDrop(dropRow(
-        "Dkids", "ehint", "h_pickkids", "dropeth2", [this] { pickkidsServed(); }, false));
-    addDrop(dropRow(
-        "Dct", "chint", "h_crib", "dropct5", [this] { cribServed(); }, false));
-    addDrop(dropRow(
-        "Drufo", "chint", "h_asksleeprufo", "hitcrib", [this] { asksleeprufoServed(); }, false));
-    addDrop(dropRow(
-        "Dall", "hint", "h_pickall", "dropall", [this] { pickallServed(); }, false));
-    addDrop(dropRow(
-        "Dct", "chint", "h_asknuvi", "dropct6", [this] { asknuviServed(); }, false));
-    addDrop(dropRow("Dball", "hint", "h_ball", "nuvi4.nuvihit", [this] { ballServed(); }));
-    addDrop(dropRow("Dchoco", "chint", "h_hchoco", "nuvi4.nuvihit", [this] { hchocoServed(); }));
-    addDrop(dropRow("Dchoco", "chint", "h_achoco", "ava3.ahit", [this] { achocoServed(); }));
-    addDrop(dropRow("Dchoco", "chint", "h_echoco", "ethan3.ehit", [this] {
-        send("caretaker6", "normal");
-        send("ethan3", "eatchoco");
-    }));
+    addNurseryDrop({.copy = "Dkids",
+                    .asker = "ehint",
+                    .wish = "h_pickkids",
+                    .target = "dropeth2",
+                    .then = [this] { pickkidsServed(); },
+                    .atOpenBubble = false});
+    addNurseryDrop({.copy = "Dct",
+                    .asker = "chint",
+                    .wish = "h_crib",
+                    .target = "dropct5",
+                    .then = [this] { cribServed(); },
+                    .atOpenBubble = false});
+    addNurseryDrop({.copy = "Drufo",
+                    .asker = "chint",
+                    .wish = "h_asksleeprufo",
+                    .target = "hitcrib",
+                    .then = [this] { asksleeprufoServed(); },
+                    .atOpenBubble = false});
+    addNurseryDrop({.copy = "Dall",
+                    .asker = "hint",
+                    .wish = "h_pickall",
+                    .target = "dropall",
+                    .then = [this] { pickallServed(); },
+                    .atOpenBubble = false});
+    addNurseryDrop({.copy = "Dct",
+                    .asker = "chint",
+                    .wish = "h_asknuvi",
+                    .target = "dropct6",
+                    .then = [this] { asknuviServed(); },
+                    .atOpenBubble = false});
+    addNurseryDrop(
+        {.copy = "Dball", .asker = "hint", .wish = "h_ball", .target = "nuvi4.nuvihit", .then = [this] {
+             ballServed();
+         }});
+    addNurseryDrop(
+        {.copy = "Dchoco", .asker = "chint", .wish = "h_hchoco", .target = "nuvi4.nuvihit", .then = [this] {
+             hchocoServed();
+         }});
+    addNurseryDrop(
+        {.copy = "Dchoco", .asker = "chint", .wish = "h_achoco", .target = "ava3.ahit", .then = [this] {
+             achocoServed();
+         }});
+    addNurseryDrop(
+        {.copy = "Dchoco", .asker = "chint", .wish = "h_echoco", .target = "ethan3.ehit", .then = [this] {
+             send("caretaker6", "normal");
+             send("ethan3", "eatchoco");
+         }});
 }
 
 void Step4_Playnook::clickActivity(const std::string& name) {

@@ -126,22 +126,43 @@ void Step5_Playnook::returned() {
 }
 
 void Step5_Playnook::addDrops() {
-    addDrop(dropRow("Dtray", "chint", "h_tray", "droptray", [this] { trayServed(); }));
-    addDrop(dropRow("Drattle", "chint", "h_rattle", "trayrattle1", [this] { rattleServed(); }));
+    addNurseryDrop(
+        {.copy = "Dtray", .asker = "chint", .wish = "h_tray", .target = "droptray", .then = [this] {
+             trayServed();
+         }});
+    addNurseryDrop(
+        {.copy = "Drattle", .asker = "chint", .wish = "h_rattle", .target = "trayrattle1", .then = [this] {
+             rattleServed();
+         }});
     // Each toy's copy under the teacher's wish for that toy, back onto the table tray.
     for (const char* copy : {"Dpen", "Doctopus", "Dshoe", "Dapple", "Drattle"})
-        addDrop(dropRow(copy, "chint", "tray" + std::string(copy).substr(1), "droptray",
-                        [this] { toyBackOnTrayServed(); }));
-    addDrop(dropRow("Doctopus1", "chint", "h_askrewardoctopus", "caretaker1.chit", [this] {
-        send("caretaker1", "givereward");
-        send("nuvi1", "lookct");
-    }));
-    addDrop(dropRow("Doctopus1", "chint", "h_rewardoctopus", "nuvi1.nuvihit", [this] {
-        send("caretaker1", "looknuvi");
-        send("nuvi1", "thanks");
-    }));
-    addDrop(dropRow(
-        "Dmom", "momhint", "h_asknuvi", "dropmom2", [this] { asknuviServed(); }, false));
+        addNurseryDrop({.copy = copy,
+                        .asker = "chint",
+                        .wish = "tray" + std::string(copy).substr(1),
+                        .target = "droptray",
+                        .then = [this] { toyBackOnTrayServed(); }});
+    addNurseryDrop({.copy = "Doctopus1",
+                    .asker = "chint",
+                    .wish = "h_askrewardoctopus",
+                    .target = "caretaker1.chit",
+                    .then = [this] {
+                        send("caretaker1", "givereward");
+                        send("nuvi1", "lookct");
+                    }});
+    addNurseryDrop({.copy = "Doctopus1",
+                    .asker = "chint",
+                    .wish = "h_rewardoctopus",
+                    .target = "nuvi1.nuvihit",
+                    .then = [this] {
+                        send("caretaker1", "looknuvi");
+                        send("nuvi1", "thanks");
+                    }});
+    addNurseryDrop({.copy = "Dmom",
+                    .asker = "momhint",
+                    .wish = "h_asknuvi",
+                    .target = "dropmom2",
+                    .then = [this] { asknuviServed(); },
+                    .atOpenBubble = false});
 }
 
 void Step5_Playnook::choose(const std::string& toy) {

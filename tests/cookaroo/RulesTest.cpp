@@ -3,6 +3,8 @@
 
 #include "KitchenRun.hpp"
 
+#include "episode/kit/BubbleKit.hpp"
+
 namespace cwtest {
 namespace {
 
@@ -18,7 +20,7 @@ TEST_P(LevelEnd, BonusAndRating) {
     kit().scoreboard().setPoints(c.score);
     kit().scoreboard().setSeconds(c.secondsLeft);
     EXPECT_EQ(kit().timeBonus(), c.bonus);
-    kit().calculateStar();
+    dynamic_cast<cw::BubbleKit&>(kit()).winNow(); // the kit's win rates the level
     EXPECT_EQ(statics().star, c.stars);
     EXPECT_EQ(statics().levelStar[static_cast<std::size_t>(c.level)], c.stars);
     kit().scoreboard().setSeconds(180); // the clock goes on as it was

@@ -252,11 +252,113 @@ TEST_F(BubbleLevel, ServedWishIsServedOnce) {
     tapTarget("bottle");
     tap("hitBaby");
     ASSERT_EQ(lvl().gameScore(), 100);
-    EXPECT_FALSE(lvl().serve(heroine())) << "a second serve of the same wish";
+    EXPECT_FALSE(lvl().completeWish(heroine(), "milk")) << "a second serve of the same wish";
     lvl().bubbleOpened(clipOf("bubbleH")); // a second callback of the served wish's bubble
     EXPECT_TRUE(heroine().isWaiting());
     EXPECT_EQ(lvl().gameScore(), 100);
     EXPECT_EQ(lvl().barFrame(), 9);
+}
+
+// The heroine's "milk" asked in frame 10; the level's own rows come first. Each case adds one row
+// after them, then taps (a path of its own, or the bottle carried to the brother).
+struct RowCase {
+    const char* name;
+    std::function<void(cw::LevelKit& kit, int& reacted)> add;
+    int frames;          // ticks before the taps: 15 the bubble stands open, 11 it is still closed
+    bool carryToBrother; // the bottle carried and dropped on the brother; else a tap on `tapped`
+    const char* tapped;
+    int reactions, score; // what the row did
+    bool carrying;        // the bottle on the pointer afterwards
+};
+
+class RowKind : public BubbleLevel, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(RowKind, ServesOnlyTheWishItNamesAndReactsWhenItsTestsHold) {
+    const RowCase& c = GetParam();
+    int reacted = 0;
+    c.add(lvl(), reacted);
+    ticks(c.frames);
+    if (c.carryToBrother) {
+        tapTarget("bottle");
+        ASSERT_TRUE(lvl().carries("Dbottle"));
+        tap("rufo");
+    } else {
+        tapTarget(c.tapped);
+    }
+    EXPECT_EQ(reacted, c.reactions);
+    EXPECT_EQ(lvl().gameScore(), c.score);
+    EXPECT_EQ(lvl().carries("Dbottle"), c.carrying);
+    EXPECT_FALSE(lvl().returning()) << "a row that acted leaves no wrong drop";
+}
+
+auto counting(int& reacted) {
+    return [&reacted] { ++reacted; };
+}
+
+const RowCase ROW_CASES[] = {
+    {"TapWhenFalse",
+     [](cw::LevelKit& k, int& n) {
+         k.addTap({.name = "rufo", .asker = "H", .wish = "milk", .then = counting(n), .when = [] {
+                       return false;
+                   }});
+     },
+     15, false, "rufo", 0, 0, false},
+    {"TapWhenTrue",
+     [](cw::LevelKit& k, int& n) {
+         k.addTap({.name = "rufo", .asker = "H", .wish = "milk", .then = counting(n), .when = [] {
+                       return true;
+                   }});
+     },
+     15, false, "rufo", 1, 100, false},
+    {"TapAtClosedBubble",
+     [](cw::LevelKit& k, int& n) {
+         k.addTap({.name = "rufo", .asker = "H", .wish = "milk", .then = counting(n), .atOpenBubble = false});
+     },
+     11, false, "rufo", 1, 100, false},
+    {"TapOfNoWish", [](cw::LevelKit& k, int& n) { k.addTap({.name = "rufo", .then = counting(n)}); }, 15,
+     false, "rufo", 1, 0, false},
+    {"PickThatServes",
+     [](cw::LevelKit& k, int& n) {
+         k.addPick({.name = "bottle", .asker = "H", .wish = "milk", .tap = counting(n)});
+     },
+     15, false, "bottle", 1, 100, false},
+    {"PickOfAWishNotHeld",
+     [](cw::LevelKit& k, int& n) {
+         k.addPick({.name = "bottle", .asker = "H", .wish = "hug", .tap = counting(n)});
+     },
+     15, false, "bottle", 0, 0, true},
+    {"DropThatKeepsItsCopy",
+     [](cw::LevelKit& k, int& n) {
+         k.addDrop({.copy = "Dbottle",
+                    .asker = "H",
+                    .wish = "milk",
+                    .target = "rufo",
+                    .then =
+                        [&k, &n] {
+                            ++n;
+                            k.carrier().forgetHome(); // else the wrong drop's glide takes it home
+                        },
+                    .keepsCopy = true});
+     },
+     15, true, "", 1, 100, true},
+    {"DropOfNoWish",
+     [](cw::LevelKit& k, int& n) { k.addDrop({.copy = "Dbottle", .target = "rufo", .then = counting(n)}); },
+     15, true, "", 1, 0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kit, RowKind, ::testing::ValuesIn(ROW_CASES),
+                         [](const ::testing::TestParamInfo<RowCase>& info) { return info.param.name; });
+
+TEST_F(BubbleLevel, CompletingAWishServesOnlyTheWishTheAskerHolds) {
+    ticks(11);
+    EXPECT_FALSE(lvl().completeWish(heroine(), "hug"));
+    EXPECT_EQ(lvl().gameScore(), 0);
+    EXPECT_TRUE(lvl().completeWish(heroine(), "milk", 3)) << "whatever its bubble shows";
+    EXPECT_EQ(lvl().gameScore(), 100);
+    EXPECT_EQ(lvl().barFrame(), 4) << "the step bar moved by the serve's own step, not the level's 8";
+    EXPECT_FALSE(lvl().completeWish(heroine(), "milk")) << "once";
+    lvl().updateScoreBar();
+    EXPECT_EQ(lvl().barFrame(), 12) << "and the level's step after it";
 }
 
 // A drop row may take the wish alone, whatever its bubble shows, under a further test of the level.

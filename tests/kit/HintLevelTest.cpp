@@ -91,6 +91,24 @@ TEST_F(HintLevel, PlayedToTheLevelUpPopupByTaps) {
     EXPECT_TRUE(doc->youWin) << "Next after the last level: the won screen";
 }
 
+TEST_F(HintLevel, PickRowsPickTheHintFormsWayAndGoBeforeThePickSwitch) {
+    start(hintEpisode());
+    int picked = 0, tapped = 0;
+    lvl().addPick({.name = "toy", .picked = [&picked] { ++picked; }});
+    lvl().addPick({.name = "rufo", .tap = [&tapped] { ++tapped; }});
+    ticks(4);
+    tapTarget("toy");
+    ASSERT_TRUE(lvl().carries("Dtoy"));
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(clipOf("toy").currentFrame(), 2) << "its home stays in sight, showing the toy taken";
+    EXPECT_EQ(clipOf("hand").currentFrame(), 3) << "SetHand follows the pick";
+    tap("dropZone");
+    ASSERT_FALSE(lvl().carrying());
+    ticks(1); // the hand cursor back; the brother's bubble not yet open
+    tapTarget("rufo");
+    EXPECT_EQ(tapped, 1) << "the tap row's wish is not held yet: the pick row answers";
+}
+
 TEST_F(HintLevel, ALaterBubbleOpeningOverAnOpenOneIsNotCalled) {
     start(hintEpisode());
     ticks(4);

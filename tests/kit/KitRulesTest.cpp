@@ -74,7 +74,7 @@ TEST_F(KitRules, FillBarCreepsDuringItsWindow) {
         level->updateScoreBar();
         EXPECT_EQ(level->barFrame(), 1) << "the fill bar does not move at once";
         for (int i = 0; i < c.window + 5; ++i)
-            level->kitEnter();
+            level->frame();
         EXPECT_EQ(level->barFrame(), 1 + c.frames) << "S " << c.period << ", W " << c.window;
         EXPECT_FALSE(level->scoreboard().fillWindowOpen());
     }
@@ -87,10 +87,10 @@ TEST_F(KitRules, WishesServedWithinOneWindowShareIt) {
     auto level = levelWith(cw::festoria::festoriaKitRow(), constants);
     level->updateScoreBar();
     for (int i = 0; i < 5; ++i)
-        level->kitEnter();
+        level->frame();
     level->updateScoreBar();
     for (int i = 0; i < 32; ++i)
-        level->kitEnter();
+        level->frame();
     EXPECT_FALSE(level->scoreboard().fillWindowOpen())
         << "the window closes at its length counted from the first wish";
     EXPECT_EQ(level->gameScore(), 200);
@@ -123,7 +123,7 @@ TEST_F(KitRules, BonusCapAndRatingFollowEachEpisodesRow) {
         level->scoreboard().setPoints(c.score);
         level->scoreboard().setSeconds(c.seconds);
         EXPECT_EQ(level->timeBonus(), c.bonus) << c.episode << " " << c.score << " " << c.seconds;
-        level->calculateStar();
+        level->winNow();
         EXPECT_EQ(s().star, c.rating) << c.episode << " " << c.seconds << " s";
     }
 }
@@ -133,12 +133,12 @@ TEST_F(KitRules, RatingBoundariesForStarsAndSmileys) {
     for (const auto& [seconds, star] : stars) {
         auto level = levelWith(cw::cookaroo::cookarooKitRow());
         level->scoreboard().setSeconds(seconds);
-        level->calculateStar();
+        level->winNow();
         EXPECT_EQ(s().star, star) << seconds;
         EXPECT_EQ(s().levelStar[1], star) << "copied into star1";
         auto smiley = levelWith(cw::kinfold::kinfoldKitRow());
         smiley->scoreboard().setSeconds(seconds);
-        smiley->calculateStar();
+        smiley->winNow();
         EXPECT_EQ(s().star, 4 - star) << seconds;
         EXPECT_EQ(s().starCount, 4 - star) << "added to starCount";
     }
@@ -152,8 +152,7 @@ TEST_F(KitRules, LevelEndWritesTheEpisodesRecord) {
     s().currentLevel = 3;
     level->scoreboard().setPoints(600);
     level->scoreboard().setSeconds(180);
-    level->scoreboard().setBonus(level->timeBonus());
-    level->showLevelUp();
+    level->winNow();
     ASSERT_GE(s().scoreArr.size(), 4u);
     EXPECT_EQ(s().scoreArr[3], (std::vector<double>{600, 550, 1150}));
     EXPECT_EQ(level->tf("levelUp.scoreBox.levelScore").text, "600");
@@ -162,7 +161,7 @@ TEST_F(KitRules, LevelEndWritesTheEpisodesRecord) {
     auto kitchen = levelWith(cw::cookaroo::cookarooKitRow());
     kitchen->scoreboard().setPoints(900);
     kitchen->scoreboard().setSeconds(30);
-    kitchen->showLevelUp();
+    kitchen->winNow();
     EXPECT_EQ(s().totalScore[1], 900 + 240);
     EXPECT_EQ(kitchen->tf("levelUp.scoreBox.bonusScore").text, "240");
     EXPECT_TRUE(kitchen->endGame());
@@ -173,15 +172,15 @@ TEST_F(KitRules, FinalLaughWaitsForItsFramesAndTheWinLabel) {
     auto constants = bubbleConstants();
     constants.finalLaugh = 40;
     auto level = levelWith(cw::festoria::festoriaKitRow(), constants);
-    level->kitInit();
+    level->init();
     level->endTheLevel();
     EXPECT_TRUE(level->endFlag()) << "the time-out can no longer fire";
     level->mc("nuvi").gotoAndStop("laugh");
     for (int i = 0; i < 45; ++i)
-        level->kitEnter();
+        level->frame();
     EXPECT_FALSE(level->levelPop()) << "the heroine has not reached her final label";
     level->mc("nuvi").gotoAndStop("endLaugh");
-    level->kitEnter();
+    level->frame();
     EXPECT_TRUE(level->levelPop());
     EXPECT_EQ(s().star, 3);
     EXPECT_EQ(level->mc("levelUp").currentFrame(), 2) << "the popup plays in";

@@ -256,6 +256,11 @@ KitBubbleLevel::KitBubbleLevel(const cw::KitSettings& row, cw::LevelConstants co
                   }});
 }
 
+void KitBubbleLevel::frame() {
+    rt::Event enter(rt::EventType::ENTER_FRAME);
+    onEnter(enter);
+}
+
 void KitBubbleLevel::decideFirstAction() {
     ++firstWishes;
     post(asker("H"), "milk");
@@ -316,13 +321,16 @@ KitSingleWishLevel::KitSingleWishLevel()
                    calm(asker("H"));
                    startHappy();
                }}});
-    addPicks({{.name = "bottle"}, {.name = "rufo", .when = openAmong({"m_hug"}), .tap = [this] {
-                                       if (!serve(asker("M"))) return;
-                                       send("rufo", "laugh");
-                                       send("nuvi1", "endLaugh");
-                                       lastWishServed();
-                                       startHappy();
-                                   }}});
+    addPicks({{.name = "bottle"},
+              {.name = "rufo",
+               .wish = "m_hug",
+               .tap =
+                   [this] {
+                       send("rufo", "laugh");
+                       send("nuvi1", "endLaugh");
+                       startHappy();
+                   },
+               .last = true}});
     addProps({{.copy = "Dbottle", .wishes = {"h_milk"}, .hand = "-"}});
     addHappyCase({"nuvi1", cw::exact("laugh"), [this] {
                       send("nuvi1", "normal");

@@ -61,6 +61,8 @@ public:
 
     // Test access to the kit's protected hooks.
     using BubbleKit::bubbleOpened;
+    // One frame of the kit's driver, as the level base's enter-frame hook runs it on the stage.
+    void frame();
 
 protected:
     void decideFirstAction() override;

@@ -57,13 +57,16 @@ Step1_Newnook::Step1_Newnook() : BubbleLevel(newnookKit(), level1(), level1Row()
                    send("nuvi1", "laugh");
                    startHappy();
                }}});
-    addPicks({{.name = "bottle"}, {.name = "rufo", .when = openAmong({"m_hug"}), .tap = [this] {
-                                       if (!serve(asker("M"))) return;
-                                       send("rufo", "laugh");
-                                       send("nuvi1", "endLaugh");
-                                       lastWishServed();
-                                       startHappy();
-                                   }}});
+    addPicks({{.name = "bottle"},
+              {.name = "rufo",
+               .wish = "m_hug",
+               .tap =
+                   [this] {
+                       send("rufo", "laugh");
+                       send("nuvi1", "endLaugh");
+                       startHappy();
+                   },
+               .last = true}});
     addProps({{.copy = "Dbottle", .wishes = {"h_milk"}, .hand = "-"}});
     addHappyCase({"nuvi1", exact("laugh"), [this] {
                       send("nuvi1", "normal");
