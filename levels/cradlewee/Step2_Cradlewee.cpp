@@ -235,19 +235,17 @@ void Step2_Cradlewee::cribServed(const std::string& wish) {
     }
 }
 
-// Things given to Nuvi at the crib: her pose puts them in. Each scores by the level's own steps, so the
-// rows serve no wish; the copy stays carried until the reaction, which forgets its home first.
+// Things given to Nuvi at the crib: her pose puts them in, scored by the level's own steps; the reaction
+// forgets the copy's home before it releases the copy.
 void Step2_Cradlewee::giftRows() {
     for (const Gift& g : GIFTS)
-        addDrop({.copy = g.copy,
-                 .target = "baby",
-                 .then = [this, &g] { giftTaken(g.copy, g.after); },
-                 .when =
-                     [this, wish = std::string(g.wish)] {
-                         return standsAt("H", 2) && isOpen("hint") && !talking() && nextAction() == wish;
-                     },
-                 .disablesTarget = false,
-                 .keepsCopy = true});
+        addSceneDrop({.copy = g.copy,
+                      .target = "baby",
+                      .then = [this, &g] { giftTaken(g.copy, g.after); },
+                      .when =
+                          [this, wish = std::string(g.wish)] {
+                              return standsAt("H", 2) && isOpen("hint") && !talking() && nextAction() == wish;
+                          }});
 }
 
 void Step2_Cradlewee::giftTaken(const std::string& copy, const char* after) {

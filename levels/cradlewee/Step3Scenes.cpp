@@ -15,68 +15,65 @@ constexpr double AT_CRIB_X = 224.1, AT_CRIB_Y = 163.8;
 } // namespace
 
 // Drops on the zones, Nuvi set down, things given to her, in this order. Each scores by the level's own
-// steps with the copy released among them, so the rows serve no wish and keep the copy for the reaction.
+// steps with the copy released among them.
 void Step3_Cradlewee::dropRows() {
-    auto scene = [this](DropRule rule) {
-        rule.disablesTarget = false;
-        rule.keepsCopy = true;
-        addDrop(std::move(rule));
-    };
     auto wish = [this](const char* w) { return nextAction() == w; };
-    scene(
+    addSceneDrop(
         {.copy = "Dmom",
          .target = "hitMom2",
          .then = [this] { momToBrother(); },
          .when = [=,
                   this] { return handOn("hitMom2") && wish("baby2") && hintShows("hintM", "want_quillo"); }});
-    scene({.copy = "Dmom",
-           .target = "hitMom2",
-           .then = [this] { momHungry(); },
-           .when = [=, this] { return handOn("hitMom2") && wish("mom3") && isOpen("hint"); }});
-    scene(
+    addSceneDrop({.copy = "Dmom",
+                  .target = "hitMom2",
+                  .then = [this] { momHungry(); },
+                  .when = [=, this] { return handOn("hitMom2") && wish("mom3") && isOpen("hint"); }});
+    addSceneDrop(
         {.copy = "Dbrother",
          .target = "hitMom2",
          .then = [this] { brotherToMom(); },
          .when = [=, this] { return handOn("hitBro") && wish("brother") && hintShows("hintM", "brother"); }});
-    scene({.copy = "Dbrother",
-           .target = "hitCrib",
-           .then = [this] { brotherInCrib(); },
-           .when = [=, this] { return handOn("put_brother") && wish("brother1") && isOpen("hint"); }});
-    scene({.copy = "Dmom",
-           .target = "hitMom1",
-           .then = [this] { momBackToSofa(); },
-           .when = [=, this] { return handOn("mom1") && wish("mom2") && hintShows("hintM", "mom2"); }});
+    addSceneDrop({.copy = "Dbrother",
+                  .target = "hitCrib",
+                  .then = [this] { brotherInCrib(); },
+                  .when = [=, this] { return handOn("put_brother") && wish("brother1") && isOpen("hint"); }});
+    addSceneDrop(
+        {.copy = "Dmom",
+         .target = "hitMom1",
+         .then = [this] { momBackToSofa(); },
+         .when = [=, this] { return handOn("mom1") && wish("mom2") && hintShows("hintM", "mom2"); }});
     // The only drop that takes the carried copy's box: the nappy goes into the open bin.
-    scene(
+    addSceneDrop(
         {.copy = "Ddirty_nappy",
          .target = "hitDustBin",
          .then = [this] { nappyInBin(); },
          .when = [=, this] { return handOn("dust_bin") && wish("dirty_nappy") && frameOf("dust_bin") == 2; },
          .byOverlap = true});
-    scene({.copy = "Dnew_nappy",
-           .target = "hitNappy",
-           .then = [this] { newNappyOn(); },
-           .when = [=, this] { return handOn("dirty_nappy") && wish("new_nappy") && isOpen("hint"); }});
-    scene({.copy = "Dbaby",
-           .target = "hitBaby2",
-           .then = [this] { nuviSetDown(true); },
-           .when = [=] { return wish("baby1"); }});
-    scene({.copy = "Dbaby",
-           .target = "hitBaby1",
-           .then = [this] { nuviSetDown(false); },
-           .when = [=] { return wish("baby2"); }});
-    scene({.copy = "Drattle",
-           .target = "baby1",
-           .then = [this] { givenToNuvi(Gift::Rattle); },
-           .when = at("H", 1, [=, this] { return wish("rattle") && isOpen("hint"); })});
-    scene({.copy = "Dpowder",
-           .target = "hitNappy",
-           .then = [this] { givenToNuvi(Gift::Powder); },
-           .when = at("H", 1, [=, this] { return wish("powder") && isOpen("hintM"); })});
-    scene({.copy = "Dlollypop",
-           .target = "baby1",
-           .then = [this] { givenToNuvi(Gift::Lollypop); },
-           .when = at("H", 1, [=, this] { return wish("lollypop") && isOpen("hint"); })});
+    addSceneDrop(
+        {.copy = "Dnew_nappy",
+         .target = "hitNappy",
+         .then = [this] { newNappyOn(); },
+         .when = [=, this] { return handOn("dirty_nappy") && wish("new_nappy") && isOpen("hint"); }});
+    addSceneDrop({.copy = "Dbaby",
+                  .target = "hitBaby2",
+                  .then = [this] { nuviSetDown(true); },
+                  .when = [=] { return wish("baby1"); }});
+    addSceneDrop({.copy = "Dbaby",
+                  .target = "hitBaby1",
+                  .then = [this] { nuviSetDown(false); },
+                  .when = [=] { return wish("baby2"); }});
+    addSceneDrop({.copy = "Drattle",
+                  .target = "baby1",
+                  .then = [this] { givenToNuvi(Gift::Rattle); },
+                  .when = at("H", 1, [=, this] { return wish("rattle") && isOpen("hint"); })});
+    addSceneDrop({.copy = "Dpowder",
+                  .target = "hitNappy",
+                  .then = [this] { givenToNuvi(Gift::Powder); },
+                  .when = at("H", 1, [=, this] { return wish("powder") && isOpen("hintM"); })});
+    addSceneDrop({.copy = "Dlollypop",
+                  .target = "baby1",
+                  .then = [this] { givenToNuvi(Gift::Lollypop); },
+                  .when = at("H", 1, [=, this] { return wish("lollypop") && isOpen("hint"); })});
 }
 
 // A drop on a zone scores: the zone closes, the copy is released.
