@@ -256,7 +256,9 @@ bool BubbleKit::wants(const Asker& a, const std::string& wish) const {
 }
 
 bool BubbleKit::dropLands(const DropRule& rule) const {
-    return pointerOver(rule.target);
+    if (!rule.byOverlap) return pointerOver(rule.target);
+    auto* target = level_.find(rule.target);
+    return target && dragObject()->hitTestObject(*target);
 }
 
 void BubbleKit::closeBubble(Asker& a) {

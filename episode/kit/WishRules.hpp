@@ -44,6 +44,8 @@ struct DropRule {
                               // are not tried, whether the drop lands or not
     bool keepsCopy = false;   // the copy stays on the pointer (an empty spoon that goes on feeding); one
                               // with a home still glides home unless the reaction forgets it
+    bool byOverlap = false;   // bubble form: it lands where the copy's box meets the target's, not
+                              // under the pointer (the hint form always lands so)
     int barStep = 0;          // the step bar's step for this serve; 0: the level's
 
     bool disables() const { return disablesTarget.value_or(wishes.empty() || isZone(target)); }

@@ -99,6 +99,55 @@ Step1_Cookaroo::Step1_Cookaroo() : BubbleLevel(cookarooKit(), level1()) {
              .wish = "wantApplePuree",
              .target = "hitBowlPlace",
              .then = [this] { pureeBowlPlaced(); }});
+    heroineRows();
+}
+
+// The heroine carried and set down, the brother picked, the last tap on the arrow. Her wish closes when
+// she is lifted, so the set-downs and the arrow test the wish alone.
+void Step1_Cookaroo::heroineRows() {
+    addTap({.name = "hintArrow",
+            .asker = "H",
+            .wish = "hintArrwBubbl",
+            .then = [this] { hintArrowTapped(); },
+            .last = true,
+            .atOpenBubble = false});
+    addDrops({
+        {.copy = "Dbaby",
+         .asker = "H",
+         .wish = "wantFloorSide",
+         .target = "hitBabyPlace",
+         .then = [this] { setDownOnFloor(); },
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .asker = "H",
+         .wish = "pickFrGoKitchen",
+         .target = "hitBabyOutPlace",
+         .then = [this] { setDownToGoToKitchen(); },
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .asker = "H",
+         .wish = "wantFloorSide1",
+         .target = "hitBabyPlace",
+         .then = [this] { setDownWithTray(); },
+         .atOpenBubble = false},
+    });
+    addPicks({
+        {.name = "baby1",
+         .when = heroineWants("baby1", "wantFloorSide"),
+         .tap = [this] { liftedFromChair(); }},
+        {.name = "baby",
+         .when = heroineWants("baby", "pickFrGoKitchen"),
+         .tap = [this] { liftedFromFloor(); }},
+        {.name = "baby2",
+         .when = heroineWants("baby2", "wantFloorSide1"),
+         .tap = [this] { liftedWithTray(); }},
+        {.name = "rufo", .asker = "H", .wish = "wantNuvi", .tap = [this] { wantNuviServed(); }},
+    });
+}
+
+LevelKit::Gate Step1_Cookaroo::heroineWants(const std::string& clip, const std::string& wish) {
+    return
+        [this, clip, wish] { return currentBaby_ && currentBaby_->name == clip && wants(asker("H"), wish); };
 }
 
 // Set-up.
@@ -195,12 +244,9 @@ void Step1_Cookaroo::wishOpened(Asker& a) {
     }
 }
 
-// Taps.
+// The rows' reactions: the arrow, the heroine set down and lifted, the brother picked.
 
-void Step1_Cookaroo::directTaps(const std::string& name) {
-    Asker& h = asker("H");
-    if (name != "hintArrow" || h.nextAction() != "hintArrwBubbl" || carrying()) return;
-    if (!serve(h)) return; // the last wish is served once
+void Step1_Cookaroo::hintArrowTapped() {
     mc("hintArrow").gotoAndPlay("circleMid");
     playEffects("highlighSel");
     playEffects("highlighSelLoopStop");
@@ -210,39 +256,30 @@ void Step1_Cookaroo::directTaps(const std::string& name) {
     playEffects("rufoLaugh");
     startHappy();
     setBar(100);
-    lastWishServed();
 }
 
-// The heroine carried: a tap within her target place sets her down there.
-void Step1_Cookaroo::dropTests() {
-    if (!carries("Dbaby")) return;
-    Asker& h = asker("H");
-    const std::string wish = h.nextAction();
-    auto setDown = [&](const std::string& zone) {
-        if (!pointerOver(zone)) return false;
-        removeDragObject();
-        input(zone, false);
-        return serve(h);
-    };
-    if (wish == "wantFloorSide" && setDown("hitBabyPlace")) {
-        setCurrentBaby("baby");
-        input("baby", true);
-        send("baby", "normal");
-        postWish("wantBall", Place::Floor);
-    } else if (wish == "pickFrGoKitchen" && setDown("hitBabyOutPlace")) {
-        setCurrentBaby("baby2");
-        input("baby2", true, false);
-        playEffects("appearSound");
-        send("baby2", "goesInKitchen");
-    } else if (wish == "wantFloorSide1" && setDown("hitBabyPlace")) {
-        setCurrentBaby("baby");
-        input("baby", true);
-        send("baby", "normal");
-        mc("trayBowl").gotoAndStop(1);
-        show("trayBowl", true);
-        input("hitBowlPlace", true);
-        postWish("wantApplePuree", Place::Floor);
-    }
+void Step1_Cookaroo::setDownOnFloor() {
+    setCurrentBaby("baby");
+    input("baby", true);
+    send("baby", "normal");
+    postWish("wantBall", Place::Floor);
+}
+
+void Step1_Cookaroo::setDownToGoToKitchen() {
+    setCurrentBaby("baby2");
+    input("baby2", true, false);
+    playEffects("appearSound");
+    send("baby2", "goesInKitchen");
+}
+
+void Step1_Cookaroo::setDownWithTray() {
+    setCurrentBaby("baby");
+    input("baby", true);
+    send("baby", "normal");
+    mc("trayBowl").gotoAndStop(1);
+    show("trayBowl", true);
+    input("hitBowlPlace", true);
+    postWish("wantApplePuree", Place::Floor);
 }
 
 void Step1_Cookaroo::liftHeroine(const std::string& clip, int frame, const std::string& hand,
@@ -258,27 +295,27 @@ void Step1_Cookaroo::liftHeroine(const std::string& clip, int frame, const std::
     input(zone, true);
 }
 
-void Step1_Cookaroo::pick(const std::string& name) {
-    BubbleKit::pick(name);
-    if (carrying()) return;
-    const Asker& h = asker("H");
-    auto heroineIs = [&](const char* clip) { return currentBaby_ && currentBaby_->name == clip; };
-    if (name == "baby1" && heroineIs("baby1") && wants(h, "wantFloorSide")) {
-        liftHeroine("baby1", 1, "babyLbl", "hitBabyPlace");
-        playEffects("carSoundStop");
-        send("rufo", "normal");
-        mc("boxMc").gotoAndStop(1);
-    } else if (name == "baby" && heroineIs("baby") && wants(h, "pickFrGoKitchen")) {
-        liftHeroine("baby", 1, "babyOutLbl", "hitBabyOutPlace");
-    } else if (name == "baby2" && heroineIs("baby2") && wants(h, "wantFloorSide1")) {
-        liftHeroine("baby2", 2, "babyLbl", "hitBabyPlace");
-        setCurrentBaby("");
-    } else if (name == "rufo" && wants(h, "wantNuvi") && serve(asker("H"))) {
-        // Picking ends here for the rest of the level; the arrow's tap is all that remains.
-        carrier().allowPicks(false);
-        send("rufo", "blank");
-        mc("rufo1").gotoAndPlay("normal");
-    }
+void Step1_Cookaroo::liftedFromChair() {
+    liftHeroine("baby1", 1, "babyLbl", "hitBabyPlace");
+    playEffects("carSoundStop");
+    send("rufo", "normal");
+    mc("boxMc").gotoAndStop(1);
+}
+
+void Step1_Cookaroo::liftedFromFloor() {
+    liftHeroine("baby", 1, "babyOutLbl", "hitBabyOutPlace");
+}
+
+void Step1_Cookaroo::liftedWithTray() {
+    liftHeroine("baby2", 2, "babyLbl", "hitBabyPlace");
+    setCurrentBaby("");
+}
+
+// Picking ends here for the rest of the level; the arrow's tap is all that remains.
+void Step1_Cookaroo::wantNuviServed() {
+    carrier().allowPicks(false);
+    send("rufo", "blank");
+    mc("rufo1").gotoAndPlay("normal");
 }
 
 void Step1_Cookaroo::actProp() {
@@ -313,15 +350,15 @@ void Step1_Cookaroo::returned() {
     }
 }
 
-// The rub: mouse-moves over the brother's face while nothing is carried.
+// The rub: mouse-moves over the brother's face while nothing is carried. A gesture counted over moves,
+// which no row says: the hook counts it and completes the wish.
 void Step1_Cookaroo::levelMove(rt::Event& event) {
     if (carrying() || targetName(event) != "hitRufoFace") return;
     if (++loopCntH < 30) return;
     loopCntH = 0;
     input("hitRufoFace", false);
     show("hitRufoFace", false);
-    Asker& h = asker("H");
-    if (!serve(h)) return;
+    if (!completeWish(asker("H"), "wantMoveHand")) return;
     send("baby", "normal");
     send("rufo", "tense");
     stopEffect(S::SOUND_RUFOSOBBING);

@@ -60,9 +60,6 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void directTaps(const std::string& name) override;
-    void dropTests() override;
-    void pick(const std::string& name) override;
     void makeTimers();
     bool happyCases() override;
     void levelMove(rt::Event& event) override;
@@ -80,7 +77,18 @@ private:
     void liftHeroine(const std::string& clip, int frame, const std::string& hand, const std::string& zone);
 
     std::shared_ptr<rt::MovieClip> currentBaby_;
-    // The drops' reactions.
+    void heroineRows();
+    // The heroine is the clip `clip` and her wish `wish` is open.
+    Gate heroineWants(const std::string& clip, const std::string& wish);
+    // The rows' reactions.
+    void hintArrowTapped();
+    void setDownOnFloor();
+    void setDownToGoToKitchen();
+    void setDownWithTray();
+    void liftedFromChair();
+    void liftedFromFloor();
+    void liftedWithTray();
+    void wantNuviServed();
     void videoGameGiven();
     void carGiven();
     void ballGiven();

@@ -182,6 +182,111 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
              input("masherMc", false);
              mash("pureeMixAnim1", 2, "");
          }}));
+    tapRows();
+}
+
+// The taps, the heroine's lifts and set-downs and the later mashes, in the order of the chain. The
+// knobs act for their own wish with the hint hand on the knob; the heroine's wish closes when she is
+// lifted, and the second and third mash show no bubble, so those rows test the wish alone.
+void Step2_Cookaroo::tapRows() {
+    auto knobRow = [this](const char* zone, const char* wish, const char* hand, std::function<void()> then) {
+        addTap({.name = zone,
+                .asker = "H",
+                .wish = wish,
+                .then =
+                    [this, zone, then] {
+                        playEffects("burngasOnSound");
+                        input(zone, false);
+                        then();
+                    },
+                .when = [this, hand] { return mc("hand1").currentLabel() == hand; }});
+    };
+    knobRow("hitButtonOnMc", "OnButtnWants", "onBtnLbl", [this] { flameOn(); });
+    knobRow("hitButtonLowMc", "lowButtnWants", "lowBtnLbl", [this] { flameLow(); });
+    knobRow("hitButtonOffMc", "offButtnWants", "offBtnLbl", [this] { flameOff(); });
+    addDrops({
+        {.copy = "Dbaby",
+         .asker = "H",
+         .wish = "wantBackSidePlace",
+         .target = "hitBaby1Place",
+         .then = [this] { setDownAtFridge(); },
+         .atOpenBubble = false},
+        {.copy = "Dbaby",
+         .asker = "H",
+         .wish = "wantKitchenSide",
+         .target = "hitBabyPlace",
+         .then = [this] { setDownInKitchen(); },
+         .atOpenBubble = false},
+    });
+    for (const char* wish : {"secondMasher", "thirdMasher"})
+        addDrop({.copy = "DmasherMc",
+                 .asker = "H",
+                 .wish = wish,
+                 .target = "hitPourBowl",
+                 .then = [this, wish] { mashedAgain(wish); },
+                 .when = [this] { return mc("hand1").currentLabel() == "pourBwlLbl"; },
+                 .atOpenBubble = false});
+    addPicks({
+        {.name = "baby",
+         .asker = "H",
+         .wish = "clickMeFrFirst",
+         .when = heroineIs("baby"),
+         .tap = [this] { firstTapServed(); },
+         .atOpenBubble = false},
+        {.name = "baby",
+         .when = heroineWants("baby", "wantBackSidePlace"),
+         .tap = [this] { liftHeroine("baby", 2, "baby1Lbl", "hitBaby1Place"); }},
+        {.name = "baby1",
+         .when = heroineWants("baby1", "wantKitchenSide"),
+         .tap =
+             [this] {
+                 liftHeroine("baby1", 3, "babyLbl", "hitBabyPlace");
+                 heroine("");
+             }},
+        {.name = "hitFreezePlace", .asker = "H", .wish = "openFreeze", .tap = [this] { fridgeOpened(); }},
+        {.name = "hitCloseFreezePlace",
+         .asker = "H",
+         .wish = "closeFreeze",
+         .tap = [this] { fridgeClosed(); }},
+        {.name = "hitTrayBowls",
+         .when = whileOpen("H", "wantMilkBox"),
+         .tap =
+             [this] {
+                 trayBowlTaken("DhitMilkBottleTbl", "milkBox");
+                 input("hitDropArea", true);
+                 pointHand("stoveDropPanLbl");
+             }},
+        {.name = "hitTrayBowls",
+         .when = whileOpen("H", "wantAppleBowlTbl"),
+         .tap =
+             [this] {
+                 trayBowlTaken("DhitAppleBolwTbl", "applBowl");
+                 input("hitBabyPlace", true);
+             }},
+        {.name = "hitTrayBowls",
+         .when = whileOpen("H", "wantBerryBowlTbl"),
+         .tap =
+             [this] {
+                 trayBowlTaken("DhitBerryBolwTbl", "berryBowl");
+                 input("hitBabyPlace", true);
+             }},
+        {.name = "spoon", .when = whileOpen("H", "wantSpoonSpa"), .tap = [this] { spatulaTaken(); }},
+        {.name = "stoveBowl",
+         .when = whileOpen("H", "wantCockSuacePan"),
+         .tap = [this] { cookedPanTaken(); }},
+        {.name = "masherMc", .when = whileOpen("H", "wantMasher"), .tap = [this] { masherTaken(); }},
+    });
+}
+
+LevelKit::Gate Step2_Cookaroo::heroineIs(const std::string& path) {
+    return [this, path] {
+        const Asker& h = asker("H");
+        return h.current() && h.current().get() == findClip(path);
+    };
+}
+
+LevelKit::Gate Step2_Cookaroo::heroineWants(const std::string& path, const std::string& wish) {
+    return [this, is = heroineIs(path), wish] { return is() && wants(asker("H"), wish); };
 }
 
 // Set-up.
@@ -334,89 +439,67 @@ void Step2_Cookaroo::returned() {
     }
 }
 
-// Taps.
+// The rows' reactions.
 
-// The knobs act for their own wish, with nothing carried and the hint hand on the knob.
-void Step2_Cookaroo::directTaps(const std::string& name) {
-    if (carrying()) return;
-    Asker& h = asker("H");
-    auto knobTap = [&](const char* zone, const char* wish, const char* hand) {
-        if (name != zone || !wants(h, wish) || mc("hand1").currentLabel() != hand) return false;
-        playEffects("burngasOnSound");
-        input(zone, false);
-        return serve(h);
-    };
-    if (knobTap("hitButtonOnMc", "OnButtnWants", "onBtnLbl")) {
-        knob("BtnOn", false);
-        mc(std::string(KNOBS) + "BtnOn").gotoAndStop(2);
-        mc(std::string(KNOBS) + "BtnMed").gotoAndStop(2);
-        send("gasMc.burner", "flameOn");
-        both("normal", "normal");
-        mc("spoonMc").gotoAndStop(1);
-        stopEffect(S::SOUND_SPOONHITRUFO);
-        postWish("wantMilkBox");
-    } else if (knobTap("hitButtonLowMc", "lowButtnWants", "lowBtnLbl")) {
-        // The poses that follow have no rung of the ladder: the wait stays open.
-        loopCntH = 0;
-        h.openWish();
-        knob("BtnLow", false);
-        mc(std::string(KNOBS) + "BtnLow").gotoAndStop(2);
-        mc(std::string(KNOBS) + "BtnMed").gotoAndStop(1);
-        send("gasMc.burner", "flameLow");
-        send("baby", "waitFrCookAnim");
-        mc("timerBatMc").gotoAndPlay(2);
-    } else if (knobTap("hitButtonOffMc", "offButtnWants", "offBtnLbl")) {
-        loopCntH = 0;
-        h.openWish();
-        knob("BtnOn", false);
-        mc(std::string(KNOBS) + "BtnOn").gotoAndStop(1);
-        mc(std::string(KNOBS) + "BtnLow").gotoAndStop(1);
-        send("gasMc.burner", "flameNormal");
-        send("rufo", "lookAtBowl");
-        send("baby", "smellAnim");
-    }
+void Step2_Cookaroo::flameOn() {
+    knob("BtnOn", false);
+    mc(std::string(KNOBS) + "BtnOn").gotoAndStop(2);
+    mc(std::string(KNOBS) + "BtnMed").gotoAndStop(2);
+    send("gasMc.burner", "flameOn");
+    both("normal", "normal");
+    mc("spoonMc").gotoAndStop(1);
+    stopEffect(S::SOUND_SPOONHITRUFO);
+    postWish("wantMilkBox");
 }
 
-// Drops without a row: the heroine set down, and the second and third mash (no bubble).
-void Step2_Cookaroo::dropTests() {
-    Asker& h = asker("H");
-    if (carries("Dbaby")) {
-        if (h.nextAction() == "wantBackSidePlace" && pointerOver("hitBaby1Place")) {
-            input("hitBaby1Place", false);
-            removeDragObject();
-            if (!serve(h)) return;
-            send("baby1", "normal");
-            show("babyZoom", true);
-            mc("babyZoom").gotoAndPlay(2);
-            playEffects("swishSound");
-            send(ZOOMED, "ExpNormalPlate1");
-            heroine(ZOOMED);
-        } else if (h.nextAction() == "wantKitchenSide" && pointerOver("hitBabyPlace")) {
-            input("hitBabyPlace", false);
-            removeDragObject();
-            if (!serve(h)) return;
-            send("baby", "normal");
-            input("baby", true);
-            heroine("baby");
-            show("trayMc", true);
-            input("trayMc", false, false);
-            send("trayMc", "appear");
-        }
-        return;
-    }
-    if (carries("DmasherMc") && mc("hand1").currentLabel() == "pourBwlLbl" && pointerOver("hitPourBowl")) {
-        const std::string wish = h.nextAction();
-        if (wish != "secondMasher" && wish != "thirdMasher") return;
-        input("hitPourBowl", false);
-        removeDragObject();
-        if (!serve(h)) return;
-        loopCntH = 0;
-        input("masherMc", false);
-        if (wish == "secondMasher")
-            mash("pureeMixAnim2", 0, "secLbl");
-        else
-            mash("pureeMixAnim", 0, "thirdLbl");
-    }
+// The poses that follow have no rung of the ladder: the wait stays open.
+void Step2_Cookaroo::flameLow() {
+    loopCntH = 0;
+    asker("H").openWish();
+    knob("BtnLow", false);
+    mc(std::string(KNOBS) + "BtnLow").gotoAndStop(2);
+    mc(std::string(KNOBS) + "BtnMed").gotoAndStop(1);
+    send("gasMc.burner", "flameLow");
+    send("baby", "waitFrCookAnim");
+    mc("timerBatMc").gotoAndPlay(2);
+}
+
+void Step2_Cookaroo::flameOff() {
+    loopCntH = 0;
+    asker("H").openWish();
+    knob("BtnOn", false);
+    mc(std::string(KNOBS) + "BtnOn").gotoAndStop(1);
+    mc(std::string(KNOBS) + "BtnLow").gotoAndStop(1);
+    send("gasMc.burner", "flameNormal");
+    send("rufo", "lookAtBowl");
+    send("baby", "smellAnim");
+}
+
+void Step2_Cookaroo::setDownAtFridge() {
+    send("baby1", "normal");
+    show("babyZoom", true);
+    mc("babyZoom").gotoAndPlay(2);
+    playEffects("swishSound");
+    send(ZOOMED, "ExpNormalPlate1");
+    heroine(ZOOMED);
+}
+
+void Step2_Cookaroo::setDownInKitchen() {
+    send("baby", "normal");
+    input("baby", true);
+    heroine("baby");
+    show("trayMc", true);
+    input("trayMc", false, false);
+    send("trayMc", "appear");
+}
+
+void Step2_Cookaroo::mashedAgain(const std::string& wish) {
+    loopCntH = 0;
+    input("masherMc", false);
+    if (wish == "secondMasher")
+        mash("pureeMixAnim2", 0, "secLbl");
+    else
+        mash("pureeMixAnim", 0, "thirdLbl");
 }
 
 void Step2_Cookaroo::mash(const std::string& bowlLabel, int barFrame, const std::string& barLabel) {
@@ -430,83 +513,71 @@ void Step2_Cookaroo::mash(const std::string& bowlLabel, int barFrame, const std:
         mc("pureeBar").gotoAndPlay(barLabel);
 }
 
-void Step2_Cookaroo::pick(const std::string& name) {
-    BubbleKit::pick(name);
-    if (carrying()) return;
+void Step2_Cookaroo::liftHeroine(const std::string& clip, int frame, const std::string& hand,
+                                 const std::string& zone) {
+    lift("Dbaby");
+    mc("Dbaby").gotoAndStop(frame);
+    send(clip, "blank");
     Asker& h = asker("H");
-    const std::string wish = h.nextAction();
-    auto current = [&](const char* path) { return h.current() && h.current().get() == findClip(path); };
-    auto liftHeroine = [&](const char* clip, int frame, const char* hand, const char* zone) {
-        lift("Dbaby");
-        mc("Dbaby").gotoAndStop(frame);
-        send(clip, "blank");
-        h.closeWish();
-        h.restartWait();
-        mc("bubbleH").gotoAndStop(1);
-        pointHand(hand);
-        input(zone, true);
-    };
-    if (name == "baby" && current("baby") && wish == "clickMeFrFirst" && !h.servedAlready()) {
-        if (!serve(h)) return;
-        noteWish(h, "");
-        send("baby", "lookHereThere");
-    } else if (name == "baby" && current("baby") && wants(h, "wantBackSidePlace")) {
-        liftHeroine("baby", 2, "baby1Lbl", "hitBaby1Place");
-    } else if (name == "baby1" && current("baby1") && wants(h, "wantKitchenSide")) {
-        liftHeroine("baby1", 3, "babyLbl", "hitBabyPlace");
-        heroine("");
-    } else if (name == "hitFreezePlace" && wants(h, "openFreeze")) {
-        input("hitFreezePlace", false);
-        if (!serve(h)) return;
-        playEffects("fridgeOpenSound");
-        mc(FRIDGE).gotoAndStop(2);
-        send(ZOOMED, "lookAtFreeze");
-    } else if (name == "hitCloseFreezePlace" && wants(h, "closeFreeze")) {
-        input("hitCloseFreezePlace", false);
-        if (!serve(h)) return;
-        playEffects("fridgeCloseSound");
-        mc(FRIDGE).gotoAndStop(1);
-        trayPose(ZOOMED);
-        trayPose("baby1");
-        playEffects("swishSound");
-        mc("babyZoom").gotoAndPlay("midLevel");
-    } else if (name == "hitTrayBowls") {
-        const char* copy = wants(h, "wantMilkBox")        ? "DhitMilkBottleTbl"
-                           : wants(h, "wantAppleBowlTbl") ? "DhitAppleBolwTbl"
-                           : wants(h, "wantBerryBowlTbl") ? "DhitBerryBolwTbl"
-                                                          : nullptr;
-        if (!copy) return;
-        lift(copy);
-        input("hitTrayBowls", false);
-        if (wish == "wantMilkBox") {
-            show("trayMc.milkBox", false);
-            input("hitDropArea", true);
-            pointHand("stoveDropPanLbl");
-        } else {
-            show(wish == "wantAppleBowlTbl" ? "trayMc.applBowl" : "trayMc.berryBowl", false);
-            input("hitBabyPlace", true);
-        }
-    } else if (name == "spoon" && wants(h, "wantSpoonSpa")) {
-        lift("Dspoon");
-        input("spoon", false);
-        mc("spoon").gotoAndStop(2);
-        input("hitTrayBowls", false);
-        input("hitDropArea", true);
-        pointHand("stoveDropPanLbl");
-    } else if (name == "stoveBowl" && wants(h, "wantCockSuacePan")) {
-        lift("DcoockedPan");
-        input("stoveBowl", false);
-        show("stoveBowl", false);
-        input("hitPourBowl", true);
-        pointHand("pourBwlLbl");
-    } else if (name == "masherMc" && wants(h, "wantMasher")) {
-        lift("DmasherMc");
-        input("masherMc", false);
-        show("masherMc", false);
-        carrier().allowPicks(false); // for the rest of the level
-        input("hitPourBowl", true);
-        pointHand("pourBwlLbl");
-    }
+    h.closeWish();
+    h.restartWait();
+    mc("bubbleH").gotoAndStop(1);
+    pointHand(hand);
+    input(zone, true);
+}
+
+void Step2_Cookaroo::firstTapServed() {
+    noteWish(asker("H"), "");
+    send("baby", "lookHereThere");
+}
+
+void Step2_Cookaroo::fridgeOpened() {
+    input("hitFreezePlace", false);
+    playEffects("fridgeOpenSound");
+    mc(FRIDGE).gotoAndStop(2);
+    send(ZOOMED, "lookAtFreeze");
+}
+
+void Step2_Cookaroo::fridgeClosed() {
+    input("hitCloseFreezePlace", false);
+    playEffects("fridgeCloseSound");
+    mc(FRIDGE).gotoAndStop(1);
+    trayPose(ZOOMED);
+    trayPose("baby1");
+    playEffects("swishSound");
+    mc("babyZoom").gotoAndPlay("midLevel");
+}
+
+void Step2_Cookaroo::trayBowlTaken(const std::string& copy, const std::string& bowl) {
+    lift(copy);
+    input("hitTrayBowls", false);
+    show("trayMc." + bowl, false);
+}
+
+void Step2_Cookaroo::spatulaTaken() {
+    lift("Dspoon");
+    input("spoon", false);
+    mc("spoon").gotoAndStop(2);
+    input("hitTrayBowls", false);
+    input("hitDropArea", true);
+    pointHand("stoveDropPanLbl");
+}
+
+void Step2_Cookaroo::cookedPanTaken() {
+    lift("DcoockedPan");
+    input("stoveBowl", false);
+    show("stoveBowl", false);
+    input("hitPourBowl", true);
+    pointHand("pourBwlLbl");
+}
+
+void Step2_Cookaroo::masherTaken() {
+    lift("DmasherMc");
+    input("masherMc", false);
+    show("masherMc", false);
+    carrier().allowPicks(false); // for the rest of the level
+    input("hitPourBowl", true);
+    pointHand("pourBwlLbl");
 }
 
 // The stirring gesture: moves with the button held over the marks of the shown arrow.

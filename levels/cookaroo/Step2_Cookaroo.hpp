@@ -63,9 +63,6 @@ protected:
     void levelInit() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void directTaps(const std::string& name) override;
-    void dropTests() override;
-    void pick(const std::string& name) override;
     void makeTimers();
     bool happyCases() override;
     void levelMove(rt::Event& event) override;
@@ -87,7 +84,25 @@ private:
     void masherBack(const std::string& nextWish);
 
     rt::GlowFilter gf;
-    // The drops' reactions.
+    void tapRows();
+    // The heroine's clip in use is the one at `path` (and her wish `wish` is open).
+    Gate heroineIs(const std::string& path);
+    Gate heroineWants(const std::string& path, const std::string& wish);
+    void liftHeroine(const std::string& clip, int frame, const std::string& hand, const std::string& zone);
+    // The rows' reactions.
+    void flameOn();
+    void flameLow();
+    void flameOff();
+    void setDownAtFridge();
+    void setDownInKitchen();
+    void mashedAgain(const std::string& wish);
+    void firstTapServed();
+    void fridgeOpened();
+    void fridgeClosed();
+    void trayBowlTaken(const std::string& copy, const std::string& bowl);
+    void spatulaTaken();
+    void cookedPanTaken();
+    void masherTaken();
     void spoonGiven();
     void saucepanPlaced();
     void oatsPoured();

@@ -144,6 +144,44 @@ Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
              .wish = "wantSpoonBack1",
              .target = "hitSpoonBaby",
              .then = served([this] { both("feedAnim", "noFeedSay1"); })});
+    spoonRows();
+}
+
+// The picks in the order of the chain, and the five spoonfuls: the empty spoon dipped again, the full
+// spoon fed. Her bubble closes at the dip, so a feed tests the wish alone.
+void Step3_Cookaroo::spoonRows() {
+    addPicks({
+        {.name = "hitRufo", .asker = "M", .wish = "wantBowlRufo", .tap = [this] { wantBowlRufoServed(); }},
+        {.name = "hitTissuePlace",
+         .when = whileOpen("H", "wantTissue"),
+         .tap = [this] { tissueTaken("wantTissueMove1"); }},
+        {.name = "hitTissuePlace",
+         .when = whileOpen("H", "wantTissue1"),
+         .tap = [this] { tissueTaken("wantTissueMove"); }},
+        {.name = "hitRufoSpoon",
+         .when = whileOpen("H", "wantSpoonBack"),
+         .tap = [this] { spoonTakenBack(); }},
+        {.name = "hitRufoSpoon",
+         .when = whileOpen("H", "wantSpoonBack1"),
+         .tap = [this] { spoonTakenBack(); }},
+    });
+    auto emptySpoon = [this] { return dragObject()->currentFrame() == 1; };
+    auto fullSpoon = [this] { return dragObject()->currentFrame() == 2; };
+    for (int n = 1; n <= 5; ++n) {
+        const char* wish = SPOONFULS[n - 1].wish;
+        addPick({.name = "hitRufoSpoon", .when = whileOpen("H", wish), .tap = [this, n] { dipTapped(n); }});
+        addDrop({.copy = "DnewSpoon",
+                 .target = "hitRufoSpoon",
+                 .then = [this, n] { dip(n); },
+                 .when = [this, emptySpoon, wish] { return emptySpoon() && wants(asker("H"), wish); }});
+        addDrop({.copy = "DnewSpoon",
+                 .asker = "H",
+                 .wish = wish,
+                 .target = "hitEatFace",
+                 .then = [this, n] { feed(n); },
+                 .when = fullSpoon,
+                 .atOpenBubble = false});
+    }
 }
 
 // Set-up.
@@ -167,15 +205,6 @@ void Step3_Cookaroo::both(const std::string& nuvi, const std::string& rufo) {
 
 void Step3_Cookaroo::postH(const std::string& wish) {
     post(asker("H"), wish);
-}
-
-// The heroine's serve: the zone that took it closes, the counter goes back.
-bool Step3_Cookaroo::serveH(const std::string& zone) {
-    if (!zone.empty()) input(zone, false);
-    if (carrying()) removeDragObject();
-    if (!serve(asker("H"))) return false;
-    loopCntH = 0;
-    return true;
 }
 
 void Step3_Cookaroo::bowl(const std::string& label, int liquid) {
@@ -234,55 +263,41 @@ void Step3_Cookaroo::returned() {
         pointHand("waterBttlLbl");
 }
 
-// Taps.
+// The rows' reactions.
 
-void Step3_Cookaroo::dropTests() {
-    const Asker& h = asker("H");
-    const int n = spoonfulOf(h.nextAction());
-    if (n == 0) return;
-    // The empty spoon dipped again; the full spoon fed (no bubble test).
-    if (carries("DnewSpoon") && dragObject()->currentFrame() == 1 && wants(h, h.nextAction()) &&
-        pointerOver("hitRufoSpoon"))
-        dip(n);
-    else if (carries("DnewSpoon") && dragObject()->currentFrame() == 2 && !h.servedAlready() &&
-             pointerOver("hitEatFace"))
-        feed(n);
+void Step3_Cookaroo::wantBowlRufoServed() {
+    input("hitRufo", false);
+    Asker& h = asker("H");
+    h.closeWish();
+    h.restartWait();
+    both("lookAtRufo", "dipHandAnim");
 }
 
-void Step3_Cookaroo::pick(const std::string& name) {
-    BubbleKit::pick(name);
-    if (carrying()) return;
-    Asker& h = asker("H");
-    Asker& m = asker("M");
-    if (name == "hitRufo" && wants(m, "wantBowlRufo")) {
-        input("hitRufo", false);
-        if (!serve(m)) return;
-        h.closeWish();
-        h.restartWait();
-        both("lookAtRufo", "dipHandAnim");
-    } else if (name == "hitTissuePlace" && (wants(h, "wantTissue") || wants(h, "wantTissue1"))) {
-        input("hitTissuePlace", false);
-        carry("Dtissue");
-        pointHand("blank");
-        show("tissueMc", false);
-        send("bubbleH.hint", h.nextAction() == "wantTissue" ? "wantTissueMove1" : "wantTissueMove");
+void Step3_Cookaroo::tissueTaken(const std::string& hint) {
+    input("hitTissuePlace", false);
+    carry("Dtissue");
+    pointHand("blank");
+    show("tissueMc", false);
+    send("bubbleH.hint", hint);
+    send("baby", "normal");
+    input("hitRufoFace", true);
+}
+
+void Step3_Cookaroo::spoonTakenBack() {
+    input("hitRufoSpoon", false);
+    carry("DspoonRufo");
+    send("rufo", "sobbingNew");
+    playEffects("rufoSob");
+    asker("M").closeWish();
+    input("hitSpoonBaby", true);
+    pointHand("babySpoonLbl");
+}
+
+void Step3_Cookaroo::dipTapped(int spoonful) {
+    dip(spoonful);
+    if (spoonful == 5) { // a fifth dip by a tap: her wait starts again
+        asker("H").restartWait();
         send("baby", "normal");
-        input("hitRufoFace", true);
-    } else if (name == "hitRufoSpoon" && (wants(h, "wantSpoonBack") || wants(h, "wantSpoonBack1"))) {
-        input("hitRufoSpoon", false);
-        carry("DspoonRufo");
-        send("rufo", "sobbingNew");
-        playEffects("rufoSob");
-        m.closeWish();
-        input("hitSpoonBaby", true);
-        pointHand("babySpoonLbl");
-    } else if (name == "hitRufoSpoon" && wants(h, h.nextAction()) && spoonfulOf(h.nextAction()) > 0) {
-        const int n = spoonfulOf(h.nextAction());
-        dip(n);
-        if (n == 5) { // a fifth dip by a tap: her wait starts again
-            h.restartWait();
-            send("baby", "normal");
-        }
     }
 }
 
@@ -301,7 +316,7 @@ void Step3_Cookaroo::dip(int spoonful) {
 
 void Step3_Cookaroo::feed(int spoonful) {
     const Spoonful& s = SPOONFULS[spoonful - 1];
-    if (!serveH("hitEatFace")) return;
+    loopCntH = 0;
     carrier().allowPicks(false);
     send("baby", "lookAtRufo");
     isSpoonBowl = s.spoonStays;
@@ -317,6 +332,7 @@ bool Step3_Cookaroo::wipeWish() const {
 }
 
 // Wiping: moves over the brother's face with the tissue move the smear on; its "end" serves the wish.
+// A gesture counted over moves, which no row says: the hook counts it and completes the wish.
 void Step3_Cookaroo::levelMove(rt::Event& event) {
     if (!wipeWish() || !carries("Dtissue")) return;
     Asker& h = asker("H");
@@ -334,7 +350,9 @@ void Step3_Cookaroo::levelMove(rt::Event& event) {
     if (smear.currentLabel() != "end") return;
     input("hitRufoFace", false);
     cond1 = 0;
-    if (!serveH("")) return;
+    if (carrying()) removeDragObject();
+    if (!completeWish(h, first ? "wantTissue" : "wantTissue1")) return;
+    loopCntH = 0;
     show("tissueMc", true);
     send("baby", "normal");
     if (first) {

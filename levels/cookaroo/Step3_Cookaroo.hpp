@@ -57,8 +57,6 @@ protected:
     void levelSetScreen() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void dropTests() override;
-    void pick(const std::string& name) override;
     void makeTimers();
     bool happyCases() override;
     void levelMove(rt::Event& event) override;
@@ -68,13 +66,17 @@ protected:
 private:
     void both(const std::string& nuvi, const std::string& rufo);
     void postH(const std::string& wish);
-    bool serveH(const std::string& zone);
     void bowl(const std::string& label, int liquid = 0);
     void dip(int spoonful);
     void feed(int spoonful);
     bool wipeWish() const;
-    // The drops' reactions.
+    void spoonRows();
+    // The rows' reactions.
     void toyGiven();
+    void wantBowlRufoServed();
+    void tissueTaken(const std::string& hint);
+    void spoonTakenBack();
+    void dipTapped(int spoonful);
 };
 
 } // namespace cw::cookaroo

@@ -111,6 +111,26 @@ Step4_Cookaroo::Step4_Cookaroo() : BubbleLevel(cookarooKit(), level4()) {
         show("rufo1.doll", true);
         send("baby1", "sweetDreamSay");
     });
+    pickRows();
+}
+
+// The brother's clothes, the brother and the dipper lifted; the cupboard, the mobile and the music box
+// tapped, in the order of the chain.
+void Step4_Cookaroo::pickRows() {
+    addPicks({
+        {.name = "rufo", .when = whileOpen("H", "wantRufoCloth"), .tap = [this] { rufoClothTaken(); }},
+        {.name = "rufo", .when = whileOpen("H", "wantRufo"), .tap = [this] { rufoTaken(); }},
+        {.name = "hitDipperPlace", .when = whileOpen("H", "removeDipper"), .tap = [this] { dipperTaken(); }},
+        {.name = "hitCupBorardPlace",
+         .asker = "H",
+         .wish = "wantCupboard",
+         .tap = [this] { cupboardOpened(); }},
+        {.name = "hitMobileToy", .asker = "H", .wish = "wantMobileToy", .tap = [this] { mobileToyPlayed(); }},
+        {.name = "hitMusicToyPlace",
+         .asker = "H",
+         .wish = "wantMosicToy",
+         .tap = [this] { musicBoxPlayed(); }},
+    });
 }
 
 // Set-up.
@@ -194,47 +214,56 @@ void Step4_Cookaroo::lift(const std::string& copy, const std::string& hand, cons
     input(zone, true);
 }
 
-bool Step4_Cookaroo::serveTap(const std::string& zone) {
-    input(zone, false);
-    if (!serve(asker("H"))) return false;
-    loopCntH = 0;
-    return true;
+// The picks' reactions.
+
+void Step4_Cookaroo::rufoClothTaken() {
+    lift("DrufoDress", "basketLbl", "hitBasketPlace");
+    send("rufo", "normal1");
+    send("baby1", "normal");
 }
 
-void Step4_Cookaroo::pick(const std::string& name) {
-    BubbleKit::pick(name);
-    if (carrying()) return;
-    const Asker& h = asker("H");
-    if (name == "rufo" && wants(h, "wantRufoCloth")) {
-        lift("DrufoDress", "basketLbl", "hitBasketPlace");
-        send("rufo", "normal1");
-        send("baby1", "normal");
-    } else if (name == "rufo" && wants(h, "wantRufo")) {
-        lift("Drufo", "rufo1Lbl", "hitRufo1Place");
-        send("rufo", "blank");
-    } else if (name == "hitDipperPlace" && wants(h, "removeDipper")) {
-        input("hitDipperPlace", false);
-        lift("Ddipper", "dustBinLbl", "hitDustbinPlace");
-        send("rufo1", "normalWthCloth");
-    } else if (name == "hitCupBorardPlace" && wants(h, "wantCupboard") && serveTap("hitCupBorardPlace")) {
-        playEffects("doorOpen");
-        mc("cupBoradMc").gotoAndStop(2);
-        send("baby1", "normal");
-        postWish("wantCupDipper", Place::Right);
-    } else if (name == "hitMobileToy" && wants(h, "wantMobileToy") && serveTap("hitMobileToy")) {
-        playEffects("toyMovSound");
-        mc("rufo1.mobileToyMc").gotoAndPlay(2);
-        send("rufo1", "laughToy");
-        playEffects("laughRufo");
-        send("baby1", "lookAtRufoCrib");
-    } else if (name == "hitMusicToyPlace" && wants(h, "wantMosicToy") && serveTap("hitMusicToyPlace")) {
-        playEffects("toyMovSoundStop");
-        playEffects("musicBoxSound");
-        mc("rufo1.musicBox").gotoAndStop(2);
-        carrier().allowPicks(false); // nothing more to pick
-        send("baby1", "lookAtRufo");
-        send("rufo1", "sleepingAnim");
-    }
+void Step4_Cookaroo::rufoTaken() {
+    lift("Drufo", "rufo1Lbl", "hitRufo1Place");
+    send("rufo", "blank");
+}
+
+void Step4_Cookaroo::dipperTaken() {
+    input("hitDipperPlace", false);
+    lift("Ddipper", "dustBinLbl", "hitDustbinPlace");
+    send("rufo1", "normalWthCloth");
+}
+
+// A served tap: the zone tapped closes, the counter goes back.
+void Step4_Cookaroo::tapServed(const std::string& zone) {
+    input(zone, false);
+    loopCntH = 0;
+}
+
+void Step4_Cookaroo::cupboardOpened() {
+    tapServed("hitCupBorardPlace");
+    playEffects("doorOpen");
+    mc("cupBoradMc").gotoAndStop(2);
+    send("baby1", "normal");
+    postWish("wantCupDipper", Place::Right);
+}
+
+void Step4_Cookaroo::mobileToyPlayed() {
+    tapServed("hitMobileToy");
+    playEffects("toyMovSound");
+    mc("rufo1.mobileToyMc").gotoAndPlay(2);
+    send("rufo1", "laughToy");
+    playEffects("laughRufo");
+    send("baby1", "lookAtRufoCrib");
+}
+
+void Step4_Cookaroo::musicBoxPlayed() {
+    tapServed("hitMusicToyPlace");
+    playEffects("toyMovSoundStop");
+    playEffects("musicBoxSound");
+    mc("rufo1.musicBox").gotoAndStop(2);
+    carrier().allowPicks(false); // nothing more to pick
+    send("baby1", "lookAtRufo");
+    send("rufo1", "sleepingAnim");
 }
 
 // Clip callbacks.

@@ -33,7 +33,6 @@ protected:
     void levelSetScreen() override;
     void decideFirstAction() override;
     void wishOpened(Asker& asker) override;
-    void pick(const std::string& name) override;
     void actProp() override;
     void returned() override;
 
@@ -41,8 +40,15 @@ private:
     enum class Place { Right, Left };
     void postWish(const std::string& wish, std::optional<Place> place = {});
     void lift(const std::string& copy, const std::string& hand, const std::string& zone);
-    bool serveTap(const std::string& zone);
-    // The drops' reactions.
+    void pickRows();
+    // The rows' reactions.
+    void tapServed(const std::string& zone);
+    void rufoClothTaken();
+    void rufoTaken();
+    void dipperTaken();
+    void cupboardOpened();
+    void mobileToyPlayed();
+    void musicBoxPlayed();
     void dipperThrownAway();
     void bedSheetOn();
 };

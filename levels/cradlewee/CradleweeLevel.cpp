@@ -70,6 +70,12 @@ FrameTimer& CradleweeLevel::talkTimer(std::string name, const TalkLoop& talk, Fr
         });
 }
 
+void CradleweeLevel::addSceneDrop(DropRule rule) {
+    rule.disablesTarget = false;
+    rule.keepsCopy = true;
+    addDrop(std::move(rule));
+}
+
 void CradleweeLevel::wishOpened(Asker& a) {
     if (a.row().suffix == "H")
         actHint();

@@ -52,6 +52,10 @@ public:
 protected:
     void wishOpened(Asker& asker) override;
 
+    // A drop the level scores by its own steps, releasing the copy among them: the row serves no wish,
+    // leaves its target's input as it is and keeps the copy for the reaction.
+    void addSceneDrop(DropRule rule);
+
     // The level's waits, counted by the kit after the happy pause, in the order made, and not in the
     // frame the level is won. A scene timer counts in loopCnt each frame it runs.
     FrameTimer& sceneTimer(std::string name, int length, FrameTimer::Action done);

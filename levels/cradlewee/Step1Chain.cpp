@@ -336,7 +336,6 @@ void Step1_Cradlewee::dadGetsPhone() {
     nuvi().restartWait();
     nuvi().closeWish();
     nuvi().holdBack(false);
-    removeDragObject();
     pointHand(1);
     close("hintD");
     send("dad2", "mobile");

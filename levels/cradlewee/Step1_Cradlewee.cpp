@@ -120,6 +120,102 @@ Step1_Cradlewee::Step1_Cradlewee() : CradleweeLevel(level1Constants(), level1Row
         rule.atOpenBubble = false;
         addDrop(std::move(rule));
     }
+    giftRows();
+    pickRows();
+}
+
+// The father's phone given to him, and the things given to Nuvi on the sofa: each scores by the level's
+// own steps, so the rows serve no wish; the characters go on taking taps.
+void Step1_Cradlewee::giftRows() {
+    addDrop({.copy = "DmobileDad",
+             .target = "dad2",
+             .then = [this] { dadGetsPhone(); },
+             .when = at("H", 5, [this] { return isOpen("hintD"); }),
+             .disablesTarget = false});
+    auto onSofa = [this](Gate also) { return at("H", 1, [this, also] { return isOpen("hint") && also(); }); };
+    addDrops({
+        {.copy = "Dmobile",
+         .target = "baby1",
+         .then =
+             [this] {
+                 const bool mom = nextAction() == "mobile";
+                 givenOnSofa(mom ? "talk_with_mom" : "talk_with_friend", mom ? "remote" : "lollypop1", false);
+             },
+         .when =
+             onSofa([this] { return clip("hint.hint").currentLabel().find("mobile") != std::string::npos; }),
+         .disablesTarget = false},
+        {.copy = "Dremote",
+         .target = "baby1",
+         .then = [this] { givenOnSofa("tv_on", "mobile1", false); },
+         .when = onSofa([this] { return nextAction() == "remote"; }),
+         .disablesTarget = false},
+        {.copy = "Dlollypop",
+         .target = "baby1",
+         .then = [this] { givenOnSofa("lollypop1", "baby5", false); },
+         .when = onSofa([this] { return nextAction().find("lollypop") != std::string::npos; }),
+         .disablesTarget = false},
+        {.copy = "Dglass",
+         .target = "baby1",
+         .then = [this] { givenOnSofa("juice", "baby3", true); },
+         .when = onSofa([this] { return nextAction() == "juice"; }),
+         .disablesTarget = false},
+    });
+}
+
+// Picks while nothing is carried: the props, Nuvi carried from her place to the next, the visitors
+// carried to theirs, the answers to the mother. The bubble open at Nuvi's place and its hint decide.
+void Step1_Cradlewee::pickRows() {
+    for (const char* prop : {"mobile", "mobileDad", "remote", "glass"})
+        addPick({.name = prop, .tap = [this, prop] { pickProp(prop); }});
+    addPick({.name = "lollypop",
+             .when = [this] { return frameOf("lollypop") == 1; },
+             .tap = [this] { pickProp("lollypop"); }});
+    // Nuvi at `place`, her bubble open, and the wish `wish` set (and shown in her bubble, with `shows`).
+    auto nuviAt = [this](int place, const char* wish, bool shows) {
+        return at("H", place, [this, wish, shows] {
+            return isOpen("hint") && nextAction() == wish && (!shows || hintShows("hint", wish));
+        });
+    };
+    auto carriesNuvi = [this](const char* from, int frame, const char* target) {
+        return [this, from, frame, target] { carryNuvi(from, frame, target); };
+    };
+    auto shownBaby = [this] { return clip("hint.hint").currentLabel().find("baby") != std::string::npos; };
+    auto visitor = [this](const char* copy, const char* tapped, const char* target, bool closesBubble) {
+        return
+            [this, copy, tapped, target, closesBubble] { carryVisitor(copy, tapped, target, closesBubble); };
+    };
+    auto momAsks = [this](const char* label) {
+        return at("H", 5, [this, label] { return isOpen("hintB1") && hintShows("hintB1", label); });
+    };
+    addPicks({
+        {.name = "baby1", .when = nuviAt(1, "baby1", true), .tap = carriesNuvi("baby1", 2, "hitCrib")},
+        {.name = "baby1", .when = nuviAt(1, "baby3", true), .tap = carriesNuvi("baby1", 1, "hitWindow")},
+        {.name = "baby1", .when = nuviAt(1, "baby5", true), .tap = carriesNuvi("baby1", 1, "hitDoor")},
+        {.name = "baby3", .when = nuviAt(3, "baby2", true), .tap = carriesNuvi("baby3", 1, "hitSofa")},
+        {.name = "baby3", .when = nuviAt(3, "baby7", true), .tap = carriesNuvi("baby3", 1, "hitDoor")},
+        {.name = "baby2", .when = nuviAt(2, "baby4", false), .tap = carriesNuvi("baby2", 3, "hitSofa")},
+        {.name = "baby4",
+         .when = [nuvi = nuviAt(4, "baby6", false), shownBaby] { return nuvi() && shownBaby(); },
+         .tap = carriesNuvi("baby4", 1, "hitCrib")},
+        {.name = "baby4",
+         .when = [nuvi = nuviAt(4, "baby8", false), shownBaby] { return nuvi() && shownBaby(); },
+         .tap = carriesNuvi("baby4", 1, "hitTable")},
+        {.name = "boy11",
+         .when = nuviAt(3, "call_friend1", false),
+         .tap = visitor("Dboy1", "boy11", "hitBoy1", true)},
+        {.name = "girl1",
+         .when = nuviAt(3, "call_friend2", false),
+         .tap = visitor("Dgirl", "girl1", "hitGirl1", true)},
+        {.name = "boy21",
+         .when = nuviAt(3, "call_friend3", false),
+         .tap = visitor("Dboy2", "boy21", "hitBoy2", true)},
+        {.name = "mom1", .when = nuviAt(5, "mom", false), .tap = visitor("Dmom", "mom1", "hitCrib", false)},
+        {.name = "dad1", .when = nuviAt(5, "dad", false), .tap = visitor("Ddad1", "dad1", "hitSofa1", false)},
+        {.name = "baby5", .when = momAsks("mom"), .tap = [this] { nuviAnswersMom(); }},
+        {.name = "brother",
+         .when = [this, asks = momAsks("brother1")] { return nextAction() == "brother1" && asks(); },
+         .tap = [this] { brotherTaken(); }},
+    });
 }
 
 // Set-up.
@@ -271,15 +367,6 @@ void Step1_Cradlewee::sideBubbleOpened(rt::MovieClip&) {
     actHintB1();
 }
 
-// Beyond the rows: the father's phone, carried Nuvi set down, things dropped on her.
-void Step1_Cradlewee::dropTests() {
-    if (carries("DmobileDad") && standsAt("H", 5) && isOpen("hintD") && pointerOver("dad2")) {
-        dadGetsPhone();
-        return;
-    }
-    if (carrying()) onBabyClick();
-}
-
 // Carried Nuvi set down: her clip at the place, its label, her bubble beside her.
 void Step1_Cradlewee::nuviPlaced(const std::string& wish) {
     const NuviPlace& p = *std::find_if(std::begin(NUVI_PLACES), std::end(NUVI_PLACES),
@@ -325,30 +412,9 @@ void Step1_Cradlewee::nuviSetDown(const std::string& wish) {
     }
 }
 
-// Things dropped on Nuvi on the sofa.
-void Step1_Cradlewee::onBabyClick() {
-    if (!standsAt("H", 1) || !isOpen("hint") || !pointerOver("baby1")) return;
-    const std::string shown = clip("hint.hint").currentLabel();
-    std::string pose, next;
-    bool milk = false;
-    if (carries("Dmobile") && shown.find("mobile") != std::string::npos) {
-        pose = nextAction() == "mobile" ? "talk_with_mom" : "talk_with_friend";
-        next = nextAction() == "mobile" ? "remote" : "lollypop1";
-    } else if (carries("Dremote") && nextAction() == "remote") {
-        pose = "tv_on";
-        next = "mobile1";
-    } else if (carries("Dlollypop") && nextAction().find("lollypop") != std::string::npos) {
-        pose = "lollypop1";
-        next = "baby5";
-    } else if (carries("Dglass") && nextAction() == "juice") {
-        pose = "juice";
-        next = "baby3";
-        milk = true;
-    } else {
-        return;
-    }
+// A thing given to Nuvi on the sofa (the row has released it): her pose, the next wish, and the score.
+void Step1_Cradlewee::givenOnSofa(const std::string& pose, const std::string& next, bool milk) {
     nuvi().restartWait();
-    removeDragObject();
     nuvi().closeWish();
     close("hint");
     loopCntH = 0;
@@ -358,47 +424,6 @@ void Step1_Cradlewee::onBabyClick() {
     setWish(next);
     pointHand(1);
     updateScoreBar();
-}
-
-// Picks and taps while nothing is carried.
-void Step1_Cradlewee::pick(const std::string& name) {
-    const bool open = isOpen("hint");
-    const std::string shown = clip("hint.hint").currentLabel();
-    auto asked = [&](const char* wish) { return nextAction() == wish && shown == wish; };
-    if (name == "mobile" || name == "mobileDad" || name == "remote" || name == "glass" ||
-        (name == "lollypop" && clip("lollypop").currentFrame() == 1)) {
-        pickProp(name);
-    } else if (name == "baby1" && standsAt("H", 1) && open &&
-               (asked("baby1") || asked("baby3") || asked("baby5"))) {
-        const bool toCrib = nextAction() == "baby1";
-        carryNuvi("baby1", toCrib ? 2 : 1,
-                  toCrib                    ? "hitCrib"
-                  : nextAction() == "baby3" ? "hitWindow"
-                                            : "hitDoor");
-    } else if (name == "baby3" && standsAt("H", 3) && open && (asked("baby2") || asked("baby7"))) {
-        carryNuvi("baby3", 1, nextAction() == "baby2" ? "hitSofa" : "hitDoor");
-    } else if (name == "baby2" && standsAt("H", 2) && open && nextAction() == "baby4") {
-        carryNuvi("baby2", 3, "hitSofa");
-    } else if (name == "baby4" && standsAt("H", 4) && open &&
-               (nextAction() == "baby6" || nextAction() == "baby8") &&
-               shown.find("baby") != std::string::npos) {
-        carryNuvi("baby4", 1, nextAction() == "baby6" ? "hitCrib" : "hitTable");
-    } else if (name == "boy11" && standsAt("H", 3) && open && nextAction() == "call_friend1") {
-        carryVisitor("Dboy1", "boy11", "hitBoy1", true);
-    } else if (name == "girl1" && standsAt("H", 3) && open && nextAction() == "call_friend2") {
-        carryVisitor("Dgirl", "girl1", "hitGirl1", true);
-    } else if (name == "boy21" && standsAt("H", 3) && open && nextAction() == "call_friend3") {
-        carryVisitor("Dboy2", "boy21", "hitBoy2", true);
-    } else if (name == "mom1" && standsAt("H", 5) && open && nextAction() == "mom") {
-        carryVisitor("Dmom", "mom1", "hitCrib", false);
-    } else if (name == "dad1" && standsAt("H", 5) && open && nextAction() == "dad") {
-        carryVisitor("Ddad1", "dad1", "hitSofa1", false);
-    } else if (name == "baby5" && standsAt("H", 5) && isOpen("hintB1") && hintShows("hintB1", "mom")) {
-        nuviAnswersMom();
-    } else if (name == "brother" && standsAt("H", 5) && nextAction() == "brother1" && isOpen("hintB1") &&
-               hintShows("hintB1", "brother1")) {
-        brotherTaken();
-    }
 }
 
 // This level's pick: the copy on the pointer, on top; its home on its "taken" frame, without input.

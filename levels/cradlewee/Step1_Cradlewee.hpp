@@ -71,10 +71,8 @@ protected:
     void sceneTimers() override;
     bool happyCases() override;
     void rungDue(Asker&) override;
-    void dropTests() override;
     void wrongDropCosts() override;
     void returned() override;
-    void pick(const std::string& name) override;
     void sideBubbleOpened(rt::MovieClip& bubble) override;
 
 private:
@@ -88,9 +86,11 @@ private:
     void brotherTaken();
     void brotherInCrib();
     void finalCelebration();
-    // Drops beyond the rows: carried Nuvi set down, things given to her.
+    // Carried Nuvi set down, things given to her.
     void nuviPlaced(const std::string& wish); // carried Nuvi set down at the place of the wish
-    void onBabyClick();
+    void givenOnSofa(const std::string& pose, const std::string& next, bool milk);
+    void giftRows();
+    void pickRows();
     // Picks.
     void pickProp(const std::string& name);
     void carryNuvi(const std::string& from, int frame, const std::string& target);

@@ -95,6 +95,8 @@ Step2_Cradlewee::Step2_Cradlewee() : CradleweeLevel(level2Constants(), level2Row
         };
         addDrop(std::move(rule));
     }
+    giftRows();
+    pickRows();
     nuvi().closeWish();
     makeTimers();
     names().bind("yesMomDone", [this] { yesMomDone(); });
@@ -208,11 +210,6 @@ bool Step2_Cradlewee::happyCases() {
     return true;
 }
 
-// Beyond the rows: things given to Nuvi at the crib.
-void Step2_Cradlewee::dropTests() {
-    onBabyClick();
-}
-
 // What a drop on the crib or the locker's place does once the wish is served.
 void Step2_Cradlewee::cribServed(const std::string& wish) {
     nuvi().restartWait();
@@ -238,45 +235,69 @@ void Step2_Cradlewee::cribServed(const std::string& wish) {
     }
 }
 
-// Things given to Nuvi at the crib: her pose puts them in.
-void Step2_Cradlewee::onBabyClick() {
-    if (!standsAt("H", 2) || !isOpen("hint") || !pointerOver("baby") || talking()) return;
-    for (const auto& g : GIFTS) {
-        if (!carries(g.copy) || nextAction() != g.wish) continue;
-        nuvi().restartWait();
-        send("baby", g.wish);
-        if (g.after) setWish(g.after);
-        hide("crib");
-        nuvi().closeWish();
-        close("hint");
-        pointHand(1);
-        stopMoodSounds(nuvi());
-        carrier().forgetHome(); // the thing is used: its home stays hidden
-        removeDragObject();
-        updateScoreBar();
-        if (std::string(g.copy) == "Dpillow") {
-            send("hitDoor", 1);
-            playEffects("doorClose");
-        }
-        return;
+// Things given to Nuvi at the crib: her pose puts them in, scored by the level's own steps; the reaction
+// forgets the copy's home before it releases the copy.
+void Step2_Cradlewee::giftRows() {
+    for (const Gift& g : GIFTS)
+        addSceneDrop({.copy = g.copy,
+                      .target = "baby",
+                      .then = [this, &g] { giftTaken(g.copy, g.after); },
+                      .when =
+                          [this, wish = std::string(g.wish)] {
+                              return standsAt("H", 2) && isOpen("hint") && !talking() && nextAction() == wish;
+                          }});
+}
+
+void Step2_Cradlewee::giftTaken(const std::string& copy, const char* after) {
+    nuvi().restartWait();
+    send("baby", nextAction());
+    if (after) setWish(after);
+    hide("crib");
+    nuvi().closeWish();
+    close("hint");
+    pointHand(1);
+    stopMoodSounds(nuvi());
+    carrier().forgetHome(); // the thing is used: its home stays hidden
+    removeDragObject();
+    updateScoreBar();
+    if (copy == "Dpillow") {
+        send("hitDoor", 1);
+        playEffects("doorClose");
     }
 }
 
-// Picks and the cupboard door.
-
-void Step2_Cradlewee::pick(const std::string& name) {
-    static const char* const ALWAYS[] = {"fitted_sheet", "bed_sheet", "locker",      "rattle",
-                                         "doll",         "music_toy", "hanging_toy", "pacifier"};
-    for (const char* always : ALWAYS)
-        if (name == always) return attachDragObject();
-    if (name == "bumper" && !nuvi().isWaiting()) return attachDragObject();
-    if (name == "pillow" && clip("table.bumper").currentFrame() == 5 && !nuvi().isWaiting())
-        return attachDragObject();
-    if (name == "blanket" && !shown("bed_sheet") && !nuvi().isWaiting()) return attachDragObject();
-    if (name == "brother" && standsAt("H", 2) && shown("mom") && nextAction() == "brother" &&
-        labelIs("crib", "hanging_toy") && isOpen("hint"))
-        return attachDragObject();
-    if (name == "hitDoor") tapDoor();
+// Picks and the cupboard door, in the order of the old switch.
+void Step2_Cradlewee::pickRows() {
+    auto pickUp = [this] { attachDragObject(); };
+    auto calm = [this] { return !nuvi().isWaiting(); };
+    for (const char* always :
+         {"fitted_sheet", "bed_sheet", "locker", "rattle", "doll", "music_toy", "hanging_toy", "pacifier"})
+        addPick({.name = always, .tap = pickUp});
+    addPicks({
+        {.name = "bumper", .when = calm, .tap = pickUp},
+        {.name = "pillow",
+         .when = [this, calm] { return clip("table.bumper").currentFrame() == 5 && calm(); },
+         .tap = pickUp},
+        {.name = "blanket", .when = [this, calm] { return !shown("bed_sheet") && calm(); }, .tap = pickUp},
+        {.name = "brother",
+         .when = at("H", 2,
+                    [this] {
+                        return shown("mom") && nextAction() == "brother" && labelIs("crib", "hanging_toy") &&
+                               isOpen("hint");
+                    }),
+         .tap = pickUp},
+        {.name = "hitDoor", .when = [this] { return doorStep(); }, .tap = [this] { doorStepServed(); }},
+        {.name = "hitDoor",
+         .when = [this] { return frameOf("crib") <= 5 && frameOf("hitDoor") == 1; },
+         .tap = [this] { door(2, "doorOpen"); }},
+        {.name = "hitDoor",
+         .when = [this] { return frameOf("crib") >= 11 && frameOf("hitDoor") == 1; },
+         .tap = [this] { door(7, "doorOpen"); }},
+        {.name = "hitDoor",
+         .when =
+             [this] { return (frameOf("crib") <= 5 || frameOf("crib") >= 11) && frameOf("hitDoor") == 2; },
+         .tap = [this] { door(1, "doorClose"); }},
+    });
 }
 
 std::string Step2_Cradlewee::copyFor(const std::string& name) {
@@ -367,35 +388,32 @@ void Step2_Cradlewee::returned() {
     if (targetObject()->name == "bumper") pointHand(1);
 }
 
-void Step2_Cradlewee::tapDoor() {
-    auto& door = clip("hitDoor");
-    const int crib = clip("crib").currentFrame();
-    const bool doorStep = nextAction().find("long_bumper") != std::string::npos ||
-                          nextAction().find("small_bumper") != std::string::npos || nextAction() == "pillow";
-    if (standsAt("H", 2) && isOpen("hint") && doorStep && handOn("door1") &&
-        clip("table").currentFrame() == 1 && !talking()) {
-        nuvi().restartWait();
-        door.gotoAndStop(2);
-        playEffects("doorOpen");
-        if (nextAction() == "long_bumper" || nextAction() == "long_bumper1") send("baby", "normal");
-        if (nextAction() == "pillow") send("baby", "normal_right");
-        stopMoodSounds(nuvi());
-        nuvi().openWish();
-        pointHand(1);
-        updateScoreBar();
-    } else if (crib <= 5 && door.currentFrame() == 1) {
-        door.gotoAndStop(2);
-        playEffects("doorOpen");
-    } else if (crib >= 11 && door.currentFrame() == 1) {
-        door.gotoAndStop(7);
-        playEffects("doorOpen");
-    } else if ((crib <= 5 || crib >= 11) && door.currentFrame() == 2) {
-        door.gotoAndStop(1);
-        playEffects("doorClose");
-    }
+// The door opened for a wish that needs what the cupboard holds: it scores.
+bool Step2_Cradlewee::doorStep() const {
+    const bool step = nextAction().find("long_bumper") != std::string::npos ||
+                      nextAction().find("small_bumper") != std::string::npos || nextAction() == "pillow";
+    return standsAt("H", 2) && isOpen("hint") && step && handOn("door1") && frameOf("table") == 1 &&
+           !talking();
 }
 
-// Smoothing the bed sheet in the crib: every second pointer move over the crib moves the sheet on.
+void Step2_Cradlewee::doorStepServed() {
+    nuvi().restartWait();
+    door(2, "doorOpen");
+    if (nextAction() == "long_bumper" || nextAction() == "long_bumper1") send("baby", "normal");
+    if (nextAction() == "pillow") send("baby", "normal_right");
+    stopMoodSounds(nuvi());
+    nuvi().openWish();
+    pointHand(1);
+    updateScoreBar();
+}
+
+void Step2_Cradlewee::door(int frame, const std::string& cue) {
+    send("hitDoor", frame);
+    playEffects(cue);
+}
+
+// Smoothing the bed sheet in the crib: every second pointer move over the crib moves the sheet on. A
+// gesture counted over moves, which no row says: the hook counts it and scores it.
 void Step2_Cradlewee::levelMove(rt::Event&) {
     if (carrying() || !isOpen("hint") || !hintShows("hint", "bed_sheet1") || !labelIs("crib", "bed_sheet") ||
         !pointerOver("hitCrib"))

@@ -48,8 +48,6 @@ protected:
     void levelSetScreen() override;
     void levelInit() override;
     bool happyCases() override;
-    void dropTests() override;
-    void pick(const std::string& name) override;
     void attachDragObject() override;
     std::string copyFor(const std::string& name) override;
     std::string homeFor(const std::string& name) override;
@@ -65,9 +63,13 @@ protected:
 private:
     void makeTimers();
     void turnsToBrother(); // the wait for Nuvi turning to her brother has run out
-    void onBabyClick();    // things given to Nuvi
+    void giftRows();       // things given to Nuvi
+    void pickRows();
+    void giftTaken(const std::string& copy, const char* after);
     void cribServed(const std::string& wish);
-    void tapDoor();
+    bool doorStep() const;
+    void doorStepServed();
+    void door(int frame, const std::string& cue); // the cupboard door to its frame, with its sound
     void smooth();
     bool talking() const; // Nuvi at the crib shows a talk pose
     bool bumperWish() const;

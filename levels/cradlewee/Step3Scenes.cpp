@@ -14,105 +14,165 @@ using S = CradleweeSounds;
 constexpr double AT_CRIB_X = 224.1, AT_CRIB_Y = 163.8;
 } // namespace
 
-// Drops on the zones, in this order.
-void Step3_Cradlewee::dropTests() {
-    auto serveAt = [this](const char* zone) {
-        nuvi().restartWait();
-        input(zone, false);
-        removeDragObject();
-        pointHand(1);
-        updateScoreBar();
-    };
-    if (carries("Dmom") && handOn("hitMom2") && nextAction() == "baby2" &&
-        hintShows("hintM", "want_quillo") && pointerOver("hitMom2")) {
-        placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
-        send("baby1", "normal");
-        show("mom2");
-        send("mom2", "touch_brother");
-        hide("crib");
-        nuvi().closeWish();
-        close("hint");
-        serveAt("hitMom2");
-    } else if (carries("Dmom") && handOn("hitMom2") && nextAction() == "mom3" && isOpen("hint") &&
-               pointerOver("hitMom2")) {
-        send("baby1", "normal");
-        show("mom2");
-        send("mom2", "hungry");
-        placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
-        say("hintM", "what_happen");
-        nuvi().holdBack(true);
-        restartTimer("momAsksWhatIsWrong");
-        setWish("got_dirty_nappy");
-        nuvi().closeWish();
-        close("hint");
-        serveAt("hitMom2");
-    } else if (carries("Dbrother") && handOn("hitBro") && nextAction() == "brother" &&
-               hintShows("hintM", "brother") && pointerOver("hitMom2")) {
-        send("baby1", "normal");
-        send("mom2", "brother_cry");
-        nuvi().openWish();
-        close("hintM");
-        nuvi().holdBack(false);
-        serveAt("hitMom2");
-        restartTimer("cribTurns");
-    } else if (carries("Dbrother") && handOn("put_brother") && nextAction() == "brother1" && isOpen("hint") &&
-               pointerOver("hitCrib")) {
-        send("baby1", "normal");
-        send("mom2", "normal");
-        send("crib", "sleep");
-        playEffects("sleep1");
-        show("crib.broShadow");
-        nuvi().openWish();
-        close("hint");
-        serveAt("hitCrib");
-        setWish("mom2");
-        restartTimer("cribTurns");
-    } else if (carries("Dmom") && handOn("mom1") && nextAction() == "mom2" && hintShows("hintM", "mom2") &&
-               pointerOver("hitMom1")) {
-        send("baby1", "normal");
-        show("mom1");
-        send("mom1", 1);
-        nuvi().openWish();
-        nuvi().holdBack(false);
-        close("hintM");
-        serveAt("hitMom1");
-        restartTimer("cribTurns");
-    } else if (carries("Ddirty_nappy") && handOn("dust_bin") && nextAction() == "dirty_nappy" &&
-               clip("dust_bin").currentFrame() == 2 && dragObject()->hitTestObject(child("hitDustBin"))) {
-        // The only drop that takes the carried copy's box: the nappy goes into the open bin.
-        nuvi().restartWait();
-        input("hitDustBin", false);
-        send("mom2", "normal");
-        send("dust_bin", 1);
-        playEffects("dustBin");
-        nuvi().openWish();
-        removeDragObject();
-        pointHand(1);
-        if (!labelIs("baby1", "shee_potty") && !labelIs("mom2", "laugh")) callMom();
-        updateScoreBar();
-    } else if (carries("Dnew_nappy") && handOn("dirty_nappy") && nextAction() == "new_nappy" &&
-               isOpen("hint") && pointerOver("hitNappy")) {
-        wishes().holdTaps(true);
-        setBar(100);
-        send("baby1", "end_laugh");
-        send("mom2", "laugh");
-        send("crib", "laugh_new_nappy");
-        playEffects("laugh");
-        playEffects("laugh1");
-        nuvi().openWish();
-        close("hint");
-        startHappy();
-        serveAt("hitNappy");
-    }
-    if (carries("Dbaby") && !nextAction().empty()) checkBabyAct();
-    if (carrying()) onBabyClick();
+// Drops on the zones, Nuvi set down, things given to her, in this order. Each scores by the level's own
+// steps with the copy released among them.
+void Step3_Cradlewee::dropRows() {
+    auto wish = [this](const char* w) { return nextAction() == w; };
+    addSceneDrop(
+        {.copy = "Dmom",
+         .target = "hitMom2",
+         .then = [this] { momToBrother(); },
+         .when = [=,
+                  this] { return handOn("hitMom2") && wish("baby2") && hintShows("hintM", "want_quillo"); }});
+    addSceneDrop({.copy = "Dmom",
+                  .target = "hitMom2",
+                  .then = [this] { momHungry(); },
+                  .when = [=, this] { return handOn("hitMom2") && wish("mom3") && isOpen("hint"); }});
+    addSceneDrop(
+        {.copy = "Dbrother",
+         .target = "hitMom2",
+         .then = [this] { brotherToMom(); },
+         .when = [=, this] { return handOn("hitBro") && wish("brother") && hintShows("hintM", "brother"); }});
+    addSceneDrop({.copy = "Dbrother",
+                  .target = "hitCrib",
+                  .then = [this] { brotherInCrib(); },
+                  .when = [=, this] { return handOn("put_brother") && wish("brother1") && isOpen("hint"); }});
+    addSceneDrop(
+        {.copy = "Dmom",
+         .target = "hitMom1",
+         .then = [this] { momBackToSofa(); },
+         .when = [=, this] { return handOn("mom1") && wish("mom2") && hintShows("hintM", "mom2"); }});
+    // The only drop that takes the carried copy's box: the nappy goes into the open bin.
+    addSceneDrop(
+        {.copy = "Ddirty_nappy",
+         .target = "hitDustBin",
+         .then = [this] { nappyInBin(); },
+         .when = [=, this] { return handOn("dust_bin") && wish("dirty_nappy") && frameOf("dust_bin") == 2; },
+         .byOverlap = true});
+    addSceneDrop(
+        {.copy = "Dnew_nappy",
+         .target = "hitNappy",
+         .then = [this] { newNappyOn(); },
+         .when = [=, this] { return handOn("dirty_nappy") && wish("new_nappy") && isOpen("hint"); }});
+    addSceneDrop({.copy = "Dbaby",
+                  .target = "hitBaby2",
+                  .then = [this] { nuviSetDown(true); },
+                  .when = [=] { return wish("baby1"); }});
+    addSceneDrop({.copy = "Dbaby",
+                  .target = "hitBaby1",
+                  .then = [this] { nuviSetDown(false); },
+                  .when = [=] { return wish("baby2"); }});
+    addSceneDrop({.copy = "Drattle",
+                  .target = "baby1",
+                  .then = [this] { givenToNuvi(Gift::Rattle); },
+                  .when = at("H", 1, [=, this] { return wish("rattle") && isOpen("hint"); })});
+    addSceneDrop({.copy = "Dpowder",
+                  .target = "hitNappy",
+                  .then = [this] { givenToNuvi(Gift::Powder); },
+                  .when = at("H", 1, [=, this] { return wish("powder") && isOpen("hintM"); })});
+    addSceneDrop({.copy = "Dlollypop",
+                  .target = "baby1",
+                  .then = [this] { givenToNuvi(Gift::Lollypop); },
+                  .when = at("H", 1, [=, this] { return wish("lollypop") && isOpen("hint"); })});
+}
+
+// A drop on a zone scores: the zone closes, the copy is released.
+void Step3_Cradlewee::scoredAt(const std::string& zone) {
+    nuvi().restartWait();
+    input(zone, false);
+    removeDragObject();
+    pointHand(1);
+    updateScoreBar();
+}
+
+void Step3_Cradlewee::momToBrother() {
+    placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
+    send("baby1", "normal");
+    show("mom2");
+    send("mom2", "touch_brother");
+    hide("crib");
+    nuvi().closeWish();
+    close("hint");
+    scoredAt("hitMom2");
+}
+
+void Step3_Cradlewee::momHungry() {
+    send("baby1", "normal");
+    show("mom2");
+    send("mom2", "hungry");
+    placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
+    say("hintM", "what_happen");
+    nuvi().holdBack(true);
+    restartTimer("momAsksWhatIsWrong");
+    setWish("got_dirty_nappy");
+    nuvi().closeWish();
+    close("hint");
+    scoredAt("hitMom2");
+}
+
+void Step3_Cradlewee::brotherToMom() {
+    send("baby1", "normal");
+    send("mom2", "brother_cry");
+    nuvi().openWish();
+    close("hintM");
+    nuvi().holdBack(false);
+    scoredAt("hitMom2");
+    restartTimer("cribTurns");
+}
+
+void Step3_Cradlewee::brotherInCrib() {
+    send("baby1", "normal");
+    send("mom2", "normal");
+    send("crib", "sleep");
+    playEffects("sleep1");
+    show("crib.broShadow");
+    nuvi().openWish();
+    close("hint");
+    scoredAt("hitCrib");
+    setWish("mom2");
+    restartTimer("cribTurns");
+}
+
+void Step3_Cradlewee::momBackToSofa() {
+    send("baby1", "normal");
+    show("mom1");
+    send("mom1", 1);
+    nuvi().openWish();
+    nuvi().holdBack(false);
+    close("hintM");
+    scoredAt("hitMom1");
+    restartTimer("cribTurns");
+}
+
+void Step3_Cradlewee::nappyInBin() {
+    nuvi().restartWait();
+    input("hitDustBin", false);
+    send("mom2", "normal");
+    send("dust_bin", 1);
+    playEffects("dustBin");
+    nuvi().openWish();
+    removeDragObject();
+    pointHand(1);
+    if (!labelIs("baby1", "shee_potty") && !labelIs("mom2", "laugh")) callMom();
+    updateScoreBar();
+}
+
+void Step3_Cradlewee::newNappyOn() {
+    wishes().holdTaps(true);
+    setBar(100);
+    send("baby1", "end_laugh");
+    send("mom2", "laugh");
+    send("crib", "laugh_new_nappy");
+    playEffects("laugh");
+    playEffects("laugh1");
+    nuvi().openWish();
+    close("hint");
+    startHappy();
+    scoredAt("hitNappy");
 }
 
 // Carried Nuvi set down at her other place.
-void Step3_Cradlewee::checkBabyAct() {
-    const bool toSofa = nextAction() == "baby1" && pointerOver("hitBaby2");
-    const bool back = nextAction() == "baby2" && pointerOver("hitBaby1");
-    if (!toSofa && !back) return;
+void Step3_Cradlewee::nuviSetDown(bool toSofa) {
     removeDragObject();
     input(toSofa ? "hitBaby2" : "hitBaby1", false);
     updateScoreBar();
@@ -137,24 +197,16 @@ void Step3_Cradlewee::checkBabyAct() {
 }
 
 // Props dropped on Nuvi, or on the infant's nappy.
-void Step3_Cradlewee::onBabyClick() {
-    if (!standsAt("H", 1)) return;
-    const bool rattle =
-        carries("Drattle") && nextAction() == "rattle" && isOpen("hint") && pointerOver("baby1");
-    const bool powder =
-        carries("Dpowder") && nextAction() == "powder" && isOpen("hintM") && pointerOver("hitNappy");
-    const bool lollypop =
-        carries("Dlollypop") && nextAction() == "lollypop" && isOpen("hint") && pointerOver("baby1");
-    if (!rattle && !powder && !lollypop) return;
+void Step3_Cradlewee::givenToNuvi(Gift gift) {
     nuvi().restartWait();
     stopMoodSounds(nuvi());
     nuvi().closeWish();
     pointHand(1);
-    if (rattle) {
+    if (gift == Gift::Rattle) {
         send("baby1", "rattle");
         hide("crib");
         close("hint");
-    } else if (powder) {
+    } else if (gift == Gift::Powder) {
         input("hitNappy", false);
         send("baby1", "normal");
         send("crib", "powder");
@@ -169,7 +221,8 @@ void Step3_Cradlewee::onBabyClick() {
     updateScoreBar();
 }
 
-// Pointer moves: the bin lid, stroking the infant to sleep, and rubbing him with the tissue.
+// Pointer moves: the bin lid, stroking the infant to sleep, and rubbing him with the tissue. Gestures
+// counted over moves, which no row says: the hook counts them and scores them.
 void Step3_Cradlewee::levelMove(rt::Event&) {
     const bool overBin =
         nextAction() == "dirty_nappy" && carries("Ddirty_nappy") && pointerOver("hitDustBin");

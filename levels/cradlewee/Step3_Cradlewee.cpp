@@ -41,6 +41,8 @@ FrameRow level3Row() {
 } // namespace
 
 Step3_Cradlewee::Step3_Cradlewee() : CradleweeLevel(level3Constants(), level3Row()) {
+    dropRows();
+    pickRows();
     nuvi().closeWish();
     makeTimers();
     names().bind("lookBabyDone", [this] { lookBabyDone(); });
@@ -119,34 +121,44 @@ void Step3_Cradlewee::sideBubbleOpened(rt::MovieClip& bubble) {
     if (bubble.name == "hintM") actHintM();
 }
 
-// Picks.
-
-void Step3_Cradlewee::pick(const std::string& name) {
+// Picks, in the order of the old switch: the things always picked, then each under its own test; the
+// hanging toy is served by a tap.
+void Step3_Cradlewee::pickRows() {
+    auto pickUp = [this] { attachDragObject(); };
     for (const char* always : {"milk", "powder", "new_nappy", "pacifier", "music_toy", "rattle", "doll"})
-        if (name == always) return attachDragObject();
-    const std::string crib = clip("crib").currentLabel();
-    bool picks = false;
-    if (name == "lollypop" || name == "tissue")
-        picks = clip(name).currentFrame() == 1;
-    else if (name == "baby1")
-        picks = standsAt("H", 1) && nextAction() == "baby1" && crib == "cry" && isOpen("hint");
-    else if (name == "baby2")
-        picks = standsAt("H", 2) && nextAction() == "baby2" && crib == "cry" && isOpen("hint");
-    else if (name == "mom1")
-        picks = (nextAction() == "baby2" && crib == "cry" && isOpen("hintM")) ||
-                (nextAction() == "mom3" && crib == "dirty_anim" && isOpen("hint"));
-    else if (name == "brother")
-        picks = nextAction() == "brother" && crib == "cry" && isOpen("hintM");
-    else if (name == "hitBrother")
-        picks = nextAction() == "brother1" && isOpen("hint");
-    else if (name == "mom2")
-        picks = nextAction() == "mom2" && isOpen("hintM");
-    else if (name == "hitNappy")
-        picks = nextAction() == "dirty_nappy" && isOpen("hint") && handOn("dirty_nappy");
-    else if (name == "hanging_toy" && nextAction() == "hanging_toy" && isOpen("hint") &&
-             clip("hanging_toy").currentFrame() == 1)
-        tapHangingToy();
-    if (picks) attachDragObject();
+        addPick({.name = always, .tap = pickUp});
+    auto wish = [this](const char* w) { return nextAction() == w; };
+    auto crib = [this](const char* label) { return labelIs("crib", label); };
+    addPicks({
+        {.name = "lollypop", .when = [this] { return frameOf("lollypop") == 1; }, .tap = pickUp},
+        {.name = "tissue", .when = [this] { return frameOf("tissue") == 1; }, .tap = pickUp},
+        {.name = "baby1",
+         .when = at("H", 1, [=, this] { return wish("baby1") && crib("cry") && isOpen("hint"); }),
+         .tap = pickUp},
+        {.name = "baby2",
+         .when = at("H", 2, [=, this] { return wish("baby2") && crib("cry") && isOpen("hint"); }),
+         .tap = pickUp},
+        {.name = "mom1",
+         .when =
+             [=, this] {
+                 return (wish("baby2") && crib("cry") && isOpen("hintM")) ||
+                        (wish("mom3") && crib("dirty_anim") && isOpen("hint"));
+             },
+         .tap = pickUp},
+        {.name = "brother",
+         .when = [=, this] { return wish("brother") && crib("cry") && isOpen("hintM"); },
+         .tap = pickUp},
+        {.name = "hitBrother",
+         .when = [=, this] { return wish("brother1") && isOpen("hint"); },
+         .tap = pickUp},
+        {.name = "mom2", .when = [=, this] { return wish("mom2") && isOpen("hintM"); }, .tap = pickUp},
+        {.name = "hitNappy",
+         .when = [=, this] { return wish("dirty_nappy") && isOpen("hint") && handOn("dirty_nappy"); },
+         .tap = pickUp},
+        {.name = "hanging_toy",
+         .when = [=, this] { return wish("hanging_toy") && isOpen("hint") && frameOf("hanging_toy") == 1; },
+         .tap = [this] { tapHangingToy(); }},
+    });
 }
 
 std::string Step3_Cradlewee::copyFor(const std::string& name) {

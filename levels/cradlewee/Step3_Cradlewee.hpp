@@ -35,8 +35,6 @@ protected:
     void decideFirstAction() override;
     void sceneSteps() override;
     bool happyCases() override;
-    void dropTests() override;
-    void pick(const std::string& name) override;
     void attachDragObject() override;
     std::string copyFor(const std::string& name) override;
     std::string homeFor(const std::string& name) override;
@@ -48,8 +46,20 @@ protected:
     void sideBubbleOpened(rt::MovieClip& bubble) override;
 
 private:
-    void checkBabyAct(); // carried Nuvi set down
-    void onBabyClick();  // things given to Nuvi
+    enum class Gift { Rattle, Powder, Lollypop };
+    void dropRows();
+    void pickRows();
+    // The drops' reactions.
+    void scoredAt(const std::string& zone);
+    void momToBrother();
+    void momHungry();
+    void brotherToMom();
+    void brotherInCrib();
+    void momBackToSofa();
+    void nappyInBin();
+    void newNappyOn();
+    void nuviSetDown(bool toSofa); // carried Nuvi set down on the sofa, or back
+    void givenToNuvi(Gift gift);
     void makeTimers();
     void hearsTheCry();
     void cribTurns();

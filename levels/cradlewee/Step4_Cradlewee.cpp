@@ -41,6 +41,8 @@ FrameRow level4Row() {
 } // namespace
 
 Step4_Cradlewee::Step4_Cradlewee() : CradleweeLevel(level4Constants(), level4Row()) {
+    dropRows();
+    pickRows();
     makeTimers();
     names().bind("lookBabyDone", [this] { lookBabyDone(); });
     names().bind("yesMomDone", [this] { yesMomDone(); });
@@ -75,8 +77,8 @@ bool Step4_Cradlewee::askedBy(const std::string& bubble, const std::string& labe
     return isOpen(bubble) && hintShows(bubble, label);
 }
 
-// Every served step: the impatience count restarts and the score and bar move.
-void Step4_Cradlewee::served() {
+// Every scored step: the impatience count restarts and the score and bar move.
+void Step4_Cradlewee::stepScored() {
     nuvi().restartWait();
     updateScoreBar();
 }
@@ -105,68 +107,94 @@ void Step4_Cradlewee::actHintM() {
     }
 }
 
-// Drops on the zones.
-void Step4_Cradlewee::dropTests() {
-    const bool toPlace2 = carries("Dmom") && nextAction() == "mom1" && isOpen("hint") && handOn("mom24") &&
-                          pointerOver("hitMom2");
-    const bool toPlace1 =
-        carries("Dmom") && nextAction() == "mom" && handOn("mom14") && pointerOver("hitMom1");
-    const bool cloth = carries("Dcloth") && nextAction() == "cloth" && isOpen("hintM") &&
-                       handOn("drop_cloth") && pointerOver("hitCrib");
-    if (toPlace2 || toPlace1) {
-        send("baby1", "normal");
-        const char* mom = toPlace2 ? "mom2" : "mom1";
-        show(mom);
-        if (toPlace2) input(mom, true);
-        send(mom, "normal");
-        input(toPlace2 ? "hitMom2" : "hitMom1", false);
-        nuvi().openWish();
-        removeDragObject();
-        pointHand(1);
-        close("hint");
-        served();
-        setWish(toPlace2 ? "hanging_toy" : "sleeping_time");
-        if (toPlace1) placeAt("hintM", 196.45, 155.7, 1, 1);
-        restartTimer("cribTurns");
-    } else if (cloth) {
-        send("baby1", "normal");
-        send("mom1", "normal");
-        send("crib", "cloth");
-        input("hitCrib", false);
-        nuvi().openWish();
-        removeDragObject();
-        pointHand(1);
-        close("hintM");
-        nuvi().holdBack(false);
-        served();
-        setWish("swaddle1");
-        pointHand(std::string("swaddle1"));
-        input("hitSwaddle1", true);
-    }
-    if (carrying()) onBabyClick();
+// Drops on the zones and things given to Nuvi, in this order. Each scores by the level's own steps
+// with the copy released among them.
+void Step4_Cradlewee::dropRows() {
+    auto wish = [this](const char* w) { return nextAction() == w; };
+    addSceneDrop({.copy = "Dmom",
+                  .target = "hitMom2",
+                  .then = [this] { momPlaced(true); },
+                  .when = [=, this] { return wish("mom1") && isOpen("hint") && handOn("mom24"); }});
+    addSceneDrop({.copy = "Dmom",
+                  .target = "hitMom1",
+                  .then = [this] { momPlaced(false); },
+                  .when = [=, this] { return wish("mom") && handOn("mom14"); }});
+    addSceneDrop({.copy = "Dcloth",
+                  .target = "hitCrib",
+                  .then = [this] { clothInCrib(); },
+                  .when = [=, this] { return wish("cloth") && isOpen("hintM") && handOn("drop_cloth"); }});
+    addSceneDrop({.copy = "Dlollypop",
+                  .target = "baby1",
+                  .then = [this] { givenToNuvi(Gift::Lollypop); },
+                  .when = [=, this] { return wish("lollypop") && isOpen("hint"); }});
+    addSceneDrop({.copy = "Ddoll",
+                  .target = "baby1",
+                  .then = [this] { givenToNuvi(Gift::Doll); },
+                  .when = [=, this] { return wish("doll1") && askedBy("hint", "doll1"); }});
+    addSceneDrop({.copy = "Dbook",
+                  .target = "baby1",
+                  .then = [this] { givenToNuvi(Gift::Book); },
+                  .when = [=, this] { return wish("book") && isOpen("hint"); }});
+    addSceneDrop({.copy = "Dpacifier",
+                  .target = "baby1",
+                  .then = [this] { givenToNuvi(Gift::Pacifier); },
+                  .when = [=, this] { return wish("pacifier") && isOpen("hintM"); }});
+}
+
+// The mother carried to her place by the crib, or back to the first.
+void Step4_Cradlewee::momPlaced(bool toPlace2) {
+    send("baby1", "normal");
+    const char* mom = toPlace2 ? "mom2" : "mom1";
+    show(mom);
+    if (toPlace2) input(mom, true);
+    send(mom, "normal");
+    input(toPlace2 ? "hitMom2" : "hitMom1", false);
+    nuvi().openWish();
+    removeDragObject();
+    pointHand(1);
+    close("hint");
+    stepScored();
+    setWish(toPlace2 ? "hanging_toy" : "sleeping_time");
+    if (!toPlace2) placeAt("hintM", 196.45, 155.7, 1, 1);
+    restartTimer("cribTurns");
+}
+
+void Step4_Cradlewee::clothInCrib() {
+    send("baby1", "normal");
+    send("mom1", "normal");
+    send("crib", "cloth");
+    input("hitCrib", false);
+    nuvi().openWish();
+    removeDragObject();
+    pointHand(1);
+    close("hintM");
+    nuvi().holdBack(false);
+    stepScored();
+    setWish("swaddle1");
+    pointHand(std::string("swaddle1"));
+    input("hitSwaddle1", true);
 }
 
 // Things dropped on Nuvi.
-void Step4_Cradlewee::onBabyClick() {
-    if (!pointerOver("baby1")) return;
+void Step4_Cradlewee::givenToNuvi(Gift gift) {
     std::string bubble = "hint";
-    if (carries("Dlollypop") && nextAction() == "lollypop" && isOpen("hint")) {
+    if (gift == Gift::Lollypop) {
         wishes().holdTaps(true);
         hide("mom1");
         show("mom12");
         send("baby1", "give_lollypop");
         hide("crib");
-    } else if (carries("Ddoll") && nextAction() == "doll1" && askedBy("hint", "doll1")) {
+    } else if (gift == Gift::Doll) {
         wishes().holdTaps(true);
         send("baby1", "show_doll");
         hide("crib");
-    } else if (carries("Dbook") && nextAction() == "book" && isOpen("hint")) {
+    } else if (gift == Gift::Book) {
         send("baby1", "read_story");
         send("crib", "normal_new_nappy");
         playEffects("talk");
         startTimer("talksPlayOut");
         loopCnt = 0;
-    } else if (carries("Dpacifier") && nextAction() == "pacifier" && isOpen("hintM")) {
+    } else {
         wishes().holdTaps(true);
         hide("mom1");
         show("mom12");
@@ -175,105 +203,143 @@ void Step4_Cradlewee::onBabyClick() {
         hide("crib");
         nuvi().holdBack(false);
         bubble = "hintM";
-    } else {
-        return;
     }
     nuvi().closeWish();
     stopMoodSounds(nuvi());
     close(bubble);
     pointHand(1);
     removeDragObject(); // the home stays as the pick left it
-    served();
+    stepScored();
 }
 
-// Picks and taps.
-
-void Step4_Cradlewee::pick(const std::string& name) {
-    if (tapServes(name)) return;
-    bool picks = name == "book" || name == "pacifier" || name == "cloth" || name == "doll";
-    if (name == "lollypop") picks = clip("lollypop").currentFrame() == 1;
-    if (name == "mom1") picks = nextAction() == "mom1" && isOpen("hint");
-    if (name == "mom2") picks = nextAction() == "mom" && askedBy("hintM", "mom");
-    if (name == "music_toy") picks = nextAction() == "music_toy" && !isOpen("hintM");
-    if (picks) attachDragObject();
-}
-
-// The taps that serve a step without carrying anything.
-bool Step4_Cradlewee::tapServes(const std::string& name) {
-    if (name == "hanging_toy" && nextAction() == "hanging_toy" && isOpen("hint") &&
-        clip("hanging_toy").currentFrame() == 1) {
-        input("hanging_toy", false, false);
-        send("baby1", "normal");
-        send("hanging_toy", 2);
-        playEffects("hanging_toy");
-        close("hint");
-        pointHand(1);
-        startTimer("cribTurns");
-        startTimer("talksPlayOut");
-        loopCnt = 0;
-    } else if (name.rfind("hitSwaddle", 0) == 0 && name.size() == 11) {
-        const int n = name.back() - '0';
+// Picks and the taps that score a step without carrying anything, in the order of the old switch.
+void Step4_Cradlewee::pickRows() {
+    auto wish = [this](const char* w) { return nextAction() == w; };
+    addPicks({
+        {.name = "hanging_toy",
+         .when = [=, this] { return wish("hanging_toy") && isOpen("hint") && frameOf("hanging_toy") == 1; },
+         .tap = [this] { hangingToyPlayed(); }},
+    });
+    for (int n = 1; n <= 3; ++n) {
         const std::string step = "swaddle" + std::to_string(n);
         const std::string before = n == 1 ? "cloth" : "swaddle" + std::to_string(n - 1);
-        if (nextAction() != step || !handOn(step) || !labelIs("crib", before)) return false;
-        input(name, false);
-        send("baby1", "normal");
-        send("crib", step);
-        if (n < 3) {
-            setWish("swaddle" + std::to_string(n + 1));
-            pointHand(nextAction());
-            input("hitSwaddle" + std::to_string(n + 1), true);
-        } else {
-            setWish("blanket");
-            pointHand(1);
-            request(asker("M"));
-            nuvi().holdBack(true);
-        }
-    } else if (name == "hitBlanket" && nextAction() == "blanket" && handOn("blanket") &&
-               labelIs("crib", "swaddle3") && askedBy("hintM", "blanket")) {
-        nuvi().closeWish();
-        input("hitBlanket", false);
-        send("baby1", "normal");
-        close("hintM");
-        nuvi().holdBack(false);
-        clip("crib.blanket").gotoAndPlay(2);
-        setWish("lamp");
-        pointHand(1);
-    } else if (name == "hitLamp" && nextAction() == "lamp" && isOpen("hint")) {
-        input("hitLamp", false);
-        send("baby1", "normal");
-        send("lamp", 2);
-        playEffects("switch");
-        input("lamp", false);
-        nuvi().closeWish();
-        setWish("button");
-        close("hint");
-        pointHand(std::string("button"));
-    } else if (name == "button" && nextAction() == "button" && handOn("button")) {
-        nuvi().openWish();
-        send("baby1", "normal");
-        send("button", 2);
-        playEffects("switch");
-        send("lamp", 3);
-        setWish("pacifier");
-        close("hint");
+        addPick({.name = "hitSwaddle" + std::to_string(n),
+                 .when = [this, step,
+                          before] { return nextAction() == step && handOn(step) && labelIs("crib", before); },
+                 .tap = [this, n] { swaddled(n); }});
+    }
+    auto pickUp = [this] { attachDragObject(); };
+    addPicks({
+        {.name = "hitBlanket",
+         .when =
+             [=, this] {
+                 return wish("blanket") && handOn("blanket") && labelIs("crib", "swaddle3") &&
+                        askedBy("hintM", "blanket");
+             },
+         .tap = [this] { blanketOn(); }},
+        {.name = "hitLamp",
+         .when = [=, this] { return wish("lamp") && isOpen("hint"); },
+         .tap = [this] { lampOff(); }},
+        {.name = "button",
+         .when = [=, this] { return wish("button") && handOn("button"); },
+         .tap = [this] { buttonPressed(); }},
+        {.name = "music_toy",
+         .when = [=, this] { return wish("music_toy") && isOpen("hintM"); },
+         .tap = [this] { musicToyPlayed(); }},
+        {.name = "book", .tap = pickUp},
+        {.name = "pacifier", .tap = pickUp},
+        {.name = "cloth", .tap = pickUp},
+        {.name = "doll", .tap = pickUp},
+        {.name = "lollypop", .when = [this] { return frameOf("lollypop") == 1; }, .tap = pickUp},
+        {.name = "mom1", .when = [=, this] { return wish("mom1") && isOpen("hint"); }, .tap = pickUp},
+        {.name = "mom2", .when = [=, this] { return wish("mom") && askedBy("hintM", "mom"); }, .tap = pickUp},
+        {.name = "music_toy",
+         .when = [=, this] { return wish("music_toy") && !isOpen("hintM"); },
+         .tap = pickUp},
+    });
+}
+
+// The taps' reactions.
+
+void Step4_Cradlewee::hangingToyPlayed() {
+    input("hanging_toy", false, false);
+    send("baby1", "normal");
+    send("hanging_toy", 2);
+    playEffects("hanging_toy");
+    close("hint");
+    pointHand(1);
+    startTimer("cribTurns");
+    startTimer("talksPlayOut");
+    loopCnt = 0;
+    stepScored();
+}
+
+void Step4_Cradlewee::swaddled(int n) {
+    input("hitSwaddle" + std::to_string(n), false);
+    send("baby1", "normal");
+    send("crib", "swaddle" + std::to_string(n));
+    if (n < 3) {
+        setWish("swaddle" + std::to_string(n + 1));
+        pointHand(nextAction());
+        input("hitSwaddle" + std::to_string(n + 1), true);
+    } else {
+        setWish("blanket");
         pointHand(1);
         request(asker("M"));
         nuvi().holdBack(true);
-    } else if (name == "music_toy" && nextAction() == "music_toy" && isOpen("hintM")) {
-        wishes().holdTaps(true);
-        send("baby1", "normal");
-        send("crib.music_toy", 2);
-        playEffects("music_toy");
-        close("hintM");
-        pointHand(1);
-        nuvi().holdBack(false);
-        restartTimer("cribTurns");
-    } else {
-        return false;
     }
-    served();
-    return true;
+    stepScored();
+}
+
+void Step4_Cradlewee::blanketOn() {
+    nuvi().closeWish();
+    input("hitBlanket", false);
+    send("baby1", "normal");
+    close("hintM");
+    nuvi().holdBack(false);
+    clip("crib.blanket").gotoAndPlay(2);
+    setWish("lamp");
+    pointHand(1);
+    stepScored();
+}
+
+void Step4_Cradlewee::lampOff() {
+    input("hitLamp", false);
+    send("baby1", "normal");
+    send("lamp", 2);
+    playEffects("switch");
+    input("lamp", false);
+    nuvi().closeWish();
+    setWish("button");
+    close("hint");
+    pointHand(std::string("button"));
+    stepScored();
+}
+
+void Step4_Cradlewee::buttonPressed() {
+    nuvi().openWish();
+    send("baby1", "normal");
+    send("button", 2);
+    playEffects("switch");
+    send("lamp", 3);
+    setWish("pacifier");
+    close("hint");
+    pointHand(1);
+    request(asker("M"));
+    nuvi().holdBack(true);
+    stepScored();
+}
+
+void Step4_Cradlewee::musicToyPlayed() {
+    wishes().holdTaps(true);
+    send("baby1", "normal");
+    send("crib.music_toy", 2);
+    playEffects("music_toy");
+    close("hintM");
+    pointHand(1);
+    nuvi().holdBack(false);
+    restartTimer("cribTurns");
+    stepScored();
 }
 
 std::string Step4_Cradlewee::copyFor(const std::string& name) {

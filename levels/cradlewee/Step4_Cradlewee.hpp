@@ -34,8 +34,6 @@ protected:
     void decideFirstAction() override;
     void sceneSteps() override;
     bool happyCases() override;
-    void dropTests() override;
-    void pick(const std::string& name) override;
     std::string copyFor(const std::string& name) override;
     std::string homeFor(const std::string& name) override;
     void actProp() override;
@@ -43,14 +41,25 @@ protected:
     void returned() override;
 
 private:
-    void onBabyClick(); // things given to Nuvi
-    bool tapServes(const std::string& name);
+    enum class Gift { Lollypop, Doll, Book, Pacifier };
+    void dropRows();
+    void pickRows();
+    // The rows' reactions.
+    void momPlaced(bool toPlace2);
+    void clothInCrib();
+    void givenToNuvi(Gift gift);
+    void hangingToyPlayed();
+    void swaddled(int n);
+    void blanketOn();
+    void lampOff();
+    void buttonPressed();
+    void musicToyPlayed();
     void makeTimers();
     void cribTurns();
     void talkLoops();
     void dollThought();
     bool askedBy(const std::string& bubble, const std::string& label) const; // open, showing the label
-    void served();
+    void stepScored();
 };
 
 } // namespace cw::cradlewee

@@ -424,5 +424,40 @@ TEST_P(ClaimingDropRow, KeepsTheLaterRowsFromTheCopyOnceItsWishHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Kit, ClaimingDropRow, ::testing::Bool(), ::testing::PrintToStringParamName());
 
+// A row that lands by overlap serves where the carried copy's box meets its target with the pointer
+// beside it; a row that lands under the pointer does not.
+class OverlapDropRow : public BubbleLevel, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OverlapDropRow, LandsWhereTheCopyMeetsItsTargetOnlyWhenItSaysSo) {
+    const bool byOverlap = GetParam();
+    int served = 0;
+    lvl().addDrop({.copy = "Dbottle",
+                   .asker = "H",
+                   .wish = "milk",
+                   .target = "rufo",
+                   .then = [&served] { ++served; },
+                   .byOverlap = byOverlap});
+    untilFirstWishOpen();
+    tapTarget("bottle");
+    ASSERT_TRUE(lvl().carries("Dbottle"));
+    auto& stage = rt::Stage::current();
+    const auto* rufo = lvl().find("rufo");
+    const auto* zone = lvl().find("hitBaby");
+    const rt::Point at = centreOf("rufo");
+    double x = at.x;
+    for (; x > 0; x -= 1) { // leftwards from the brother until the pointer is off him, the copy still on
+        stage.pointerMove(x, at.y);
+        if (!rufo->hitTestPoint(x, at.y) && !zone->hitTestPoint(x, at.y)) break;
+    }
+    ASSERT_TRUE(clipOf("Dbottle").hitTestObject(*rufo)) << "the copy still meets the brother at x " << x;
+    stage.pointerDown(x, at.y);
+    stage.pointerUp(x, at.y);
+    EXPECT_EQ(served, byOverlap ? 1 : 0);
+    EXPECT_EQ(lvl().gameScore(), byOverlap ? 100 : 0);
+    EXPECT_EQ(lvl().returning(), !byOverlap) << "a drop beside the target is a wrong drop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, OverlapDropRow, ::testing::Bool(), ::testing::PrintToStringParamName());
+
 } // namespace
 } // namespace kittest
