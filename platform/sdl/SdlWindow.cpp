@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.hpp"
 
+#include "platform/sdl/DisplayLoss.hpp"
 #include "runtime/Event.hpp"
 #include "runtime/services/NativeApp.hpp"
 
@@ -41,7 +42,11 @@ SdlWindow::SdlWindow() {
     window_ = SDL_CreateWindow("CradleweeBabyGames", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH,
                                HEIGHT, SDL_WINDOW_RESIZABLE);
     open_ = window_ && SDL_GetWindowSurface(window_);
-    if (!open_) error_ = SDL_GetError();
+    if (!open_) {
+        error_ = SDL_GetError();
+        return;
+    }
+    endOnDisplayLoss();
 }
 
 bool SdlWindow::driverShows() {

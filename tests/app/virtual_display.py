@@ -1,0 +1,62 @@
+"""What the window tests share: a virtual X display of their own and the program started on it."""
+import os
+import signal
+import subprocess
+import time
+
+# Lines a sanitizer writes when it finds a fault.
+SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                     "WARNING: ThreadSanitizer")
+
+
+class VirtualDisplay:
+    """An X server on a free display number (Xvfb picks it and writes it back); ended with the test,
+    or before, by kill(). It does not reset when its last client leaves, as the program's look for a
+    display does just before it opens the window: a reset would refuse the window's connection."""
+
+    def __init__(self, xvfb):
+        read, write = os.pipe()
+        self.server = subprocess.Popen([xvfb, "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                        "-nolisten", "tcp", "-noreset"], pass_fds=[write],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            raise RuntimeError(f"{xvfb} started no display")
+        self.name = ":" + number
+
+    def kill(self, how=signal.SIGKILL):
+        if self.server.poll() is None:
+            self.server.send_signal(how)
+        self.server.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.kill()
+
+
+def start_window(display, cradlewee, args, log, extra_env=None):
+    """The program in a window on `display`, its output (both streams) into the open file `log`, the
+    stop signals at their defaults whatever the test's own were."""
+    env = dict(os.environ, DISPLAY=display.name, **(extra_env or {}))
+    env.pop("WAYLAND_DISPLAY", None)
+
+    def default_signals():
+        for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            signal.signal(s, signal.SIG_DFL)
+
+    return subprocess.Popen([cradlewee] + args, env=env, stdout=log, stderr=subprocess.STDOUT,
+                            preexec_fn=default_signals)
+
+
+def wait_for(condition, seconds, step=0.02):
+    """True once condition() is, false when `seconds` pass first."""
+    until = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > until:
+            return False
+        time.sleep(step)
+    return True
