@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from virtual_display import SANITIZER_REPORTS, VirtualDisplay, start_window, wait_for
+from program_runs import SANITIZER_REPORTS, VirtualDisplay, read_all, start_window, wait_for
 
 LINE = "cradlewee: the display was lost; the game ends"
 WINDOW = "cradlewee: display found; the game runs in a window"
@@ -24,12 +24,6 @@ CASES = [("start", 1.0, signal.SIGKILL), ("module", 0.0, signal.SIGTERM), ("modu
 # A slow machine under the sanitizers: the menu shown and the module tapped within this.
 START_SECONDS = 90
 END_SECONDS = 10
-
-
-def read_all(log):
-    log.flush()
-    log.seek(0)
-    return log.read()
 
 
 def module_mapped(pid):

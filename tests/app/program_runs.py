@@ -1,4 +1,5 @@
-"""What the window tests share: a virtual X display of their own and the program started on it."""
+"""What the tests that run the program from Python share: a virtual X display of their own, the program
+started with its stop signals at their defaults, a bounded wait."""
 import os
 import signal
 import subprocess
@@ -38,18 +39,31 @@ class VirtualDisplay:
         self.kill()
 
 
-def start_window(display, cradlewee, args, log, extra_env=None):
-    """The program in a window on `display`, its output (both streams) into the open file `log`, the
-    stop signals at their defaults whatever the test's own were."""
-    env = dict(os.environ, DISPLAY=display.name, **(extra_env or {}))
-    env.pop("WAYLAND_DISPLAY", None)
+def start(cradlewee, args, log, extra_env=None, ignored=()):
+    """The program, its output (both streams) into the open file `log`, the stop signals at their
+    defaults whatever the test's own were, but for those `ignored`."""
+    env = dict(os.environ, **(extra_env or {}))
 
-    def default_signals():
+    def set_signals():
         for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-            signal.signal(s, signal.SIG_DFL)
+            signal.signal(s, signal.SIG_IGN if s in ignored else signal.SIG_DFL)
 
     return subprocess.Popen([cradlewee] + args, env=env, stdout=log, stderr=subprocess.STDOUT,
-                            preexec_fn=default_signals)
+                            preexec_fn=set_signals)
+
+
+def start_window(display, cradlewee, args, log, extra_env=None):
+    """The program in a window on `display`."""
+    env = dict(os.environ, DISPLAY=display.name, **(extra_env or {}))
+    env.pop("WAYLAND_DISPLAY", None)
+    return start(cradlewee, args, log, env)
+
+
+def read_all(log):
+    """What the program wrote to `log` so far."""
+    log.flush()
+    log.seek(0)
+    return log.read()
 
 
 def wait_for(condition, seconds, step=0.02):
