@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from program_runs import SANITIZER_REPORTS, VirtualDisplay, read_all, start_window, wait_for
+from program_runs import VirtualDisplay, end_by, read_all, running, sanitizer_faults, wait_for
 
 LINE = "cradlewee: the display was lost; the game ends"
 WINDOW = "cradlewee: display found; the game runs in a window"
@@ -36,36 +36,24 @@ def module_mapped(pid):
 
 def one_run(xvfb, cradlewee, after, delay, how, log_path):
     """What went wrong in one run, or None."""
-    with VirtualDisplay(xvfb) as display, open(log_path, "w+") as log:
-        run = start_window(display, cradlewee, ["--autoplay", "Cookaroo"], log, {"SDL_AUDIODRIVER": "dummy"})
+    with VirtualDisplay(xvfb) as display, open(log_path, "w+") as log, \
+            running(cradlewee, ["--autoplay", "Cookaroo"], log, {"SDL_AUDIODRIVER": "dummy"}, display) as run:
         shown = {"start": lambda: WINDOW in read_all(log), "module": lambda: module_mapped(run.pid)}[after]
-        try:
-            if not wait_for(lambda: shown() or run.poll() is not None, START_SECONDS):
-                return f"no {after} within {START_SECONDS} s"
-            time.sleep(delay)
-            if run.poll() is not None:
-                return f"ended with {run.returncode} before the display was killed"
-            display.kill(how)
-            killed = time.monotonic()
-            try:
-                code = run.wait(END_SECONDS)
-            except Exception:
-                return f"still running {END_SECONDS} s after the display was killed"
-            seconds = time.monotonic() - killed
-        finally:
-            if run.poll() is None:
-                run.kill()
-                run.wait()
+        if not wait_for(lambda: shown() or run.poll() is not None, START_SECONDS):
+            return f"no {after} within {START_SECONDS} s"
+        time.sleep(delay)
+        ended = end_by(run, lambda: display.kill(how), "display was killed", END_SECONDS)
+        if isinstance(ended, str):
+            return ended
+        code, seconds = ended
         output = read_all(log)
     faults = []
     if code != 1:
         faults.append(f"exit status {code}, not 1")
     if output.count(LINE) != 1:
         faults.append(f"{output.count(LINE)} lines \"{LINE}\", not one")
-    faults += [f"a sanitizer report ({r})" for r in SANITIZER_REPORTS if r in output]
-    if faults:
-        return "; ".join(faults) + f" ({seconds:.1f} s after the kill)"
-    return None
+    faults += sanitizer_faults(output)
+    return "; ".join(faults) + f" ({seconds:.1f} s after the kill)" if faults else None
 
 
 def main():

@@ -1,5 +1,6 @@
 """What the tests that run the program from Python share: a virtual X display of their own, the program
 started with its stop signals at their defaults, a bounded wait."""
+import contextlib
 import os
 import signal
 import subprocess
@@ -39,24 +40,46 @@ class VirtualDisplay:
         self.kill()
 
 
-def start(cradlewee, args, log, extra_env=None, ignored=()):
-    """The program, its output (both streams) into the open file `log`, the stop signals at their
-    defaults whatever the test's own were, but for those `ignored`."""
+@contextlib.contextmanager
+def running(cradlewee, args, log, extra_env=None, display=None, ignored=()):
+    """The program (in a window on `display`, if given), its output (both streams) into the open file
+    `log`, the stop signals at their defaults whatever the test's own were, but for those `ignored`.
+    Killed when the block ends with it still running."""
     env = dict(os.environ, **(extra_env or {}))
+    if display:
+        env["DISPLAY"] = display.name
+        env.pop("WAYLAND_DISPLAY", None)
 
     def set_signals():
         for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             signal.signal(s, signal.SIG_IGN if s in ignored else signal.SIG_DFL)
 
-    return subprocess.Popen([cradlewee] + args, env=env, stdout=log, stderr=subprocess.STDOUT,
-                            preexec_fn=set_signals)
+    run = subprocess.Popen([cradlewee] + args, env=env, stdout=log, stderr=subprocess.STDOUT,
+                           preexec_fn=set_signals)
+    try:
+        yield run
+    finally:
+        if run.poll() is None:
+            run.kill()
+            run.wait()
 
 
-def start_window(display, cradlewee, args, log, extra_env=None):
-    """The program in a window on `display`."""
-    env = dict(os.environ, DISPLAY=display.name, **(extra_env or {}))
-    env.pop("WAYLAND_DISPLAY", None)
-    return start(cradlewee, args, log, env)
+def end_by(run, act, what, seconds):
+    """Does act() to the running program, `what` says what, and waits up to `seconds` for it to end.
+    Its exit status and the seconds it took, or a text saying why there are none."""
+    if run.poll() is not None:
+        return f"ended with {run.returncode} before the {what}"
+    act()
+    started = time.monotonic()
+    try:
+        code = run.wait(seconds)
+    except subprocess.TimeoutExpired:
+        return f"still running {seconds} s after the {what}"
+    return code, time.monotonic() - started
+
+
+def sanitizer_faults(output):
+    return [f"a sanitizer report ({r})" for r in SANITIZER_REPORTS if r in output]
 
 
 def read_all(log):

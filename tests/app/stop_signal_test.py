@@ -13,7 +13,7 @@ import sys
 import tempfile
 import time
 
-from program_runs import SANITIZER_REPORTS, read_all, start, wait_for
+from program_runs import end_by, read_all, running, sanitizer_faults, wait_for
 
 # The signal sent, after how many pictures are saved; then the ones ignored from the start.
 CASES = [(signal.SIGTERM, 3), (signal.SIGTERM, 12), (signal.SIGHUP, 6), (signal.SIGINT, 9)]
@@ -30,27 +30,18 @@ def leftovers(folder):
 
 def stopped_run(cradlewee, folder, log, how, after, ignored=()):
     """What went wrong when `how` stops a run once `after` pictures are saved, or None."""
-    run = start(cradlewee, ["--headless", "--autoplay", "all", "--shots", folder], log, ignored=ignored)
-    try:
+    args = ["--headless", "--autoplay", "all", "--shots", folder]
+    with running(cradlewee, args, log, ignored=ignored) as run:
         if not wait_for(lambda: pictures(folder) >= after or run.poll() is not None, SECONDS):
             return f"not {after} pictures within {SECONDS} s"
-        if run.poll() is not None:
-            return f"ended with {run.returncode} before the signal"
         for s in ignored:
             run.send_signal(s)
         if ignored:
             time.sleep(0.5)
-            if run.poll() is not None:
-                return f"ended with {run.returncode} on a signal it was started ignoring"
-        run.send_signal(how)
-        try:
-            code = run.wait(SECONDS)
-        except Exception:
-            return f"still running {SECONDS} s after the signal"
-    finally:
-        if run.poll() is None:
-            run.kill()
-            run.wait()
+        ended = end_by(run, lambda: run.send_signal(how), "signal", SECONDS)
+        if isinstance(ended, str):
+            return ended
+        code = ended[0]
     output = read_all(log)
     name = signal.Signals(how).name
     faults = []
@@ -60,8 +51,7 @@ def stopped_run(cradlewee, folder, log, how, after, ignored=()):
         faults.append("no line saying it was stopped")
     if leftovers(folder):
         faults.append("left " + ", ".join(os.path.basename(p) for p in leftovers(folder)))
-    faults += [f"a sanitizer report ({r})" for r in SANITIZER_REPORTS if r in output]
-    return "; ".join(faults) or None
+    return "; ".join(faults + sanitizer_faults(output)) or None
 
 
 def main():
