@@ -1,11 +1,17 @@
 #include "app/FrameLoop.hpp"
 
+#include "app/StopSignals.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/services/NativeApp.hpp"
 
 namespace app {
 
-bool FrameLoop::exitRequested(rt::NativeApp& native, LoopEnd& end) {
+bool FrameLoop::ended(rt::NativeApp& native, LoopEnd& end) {
+    if (const int signal = stopSignal()) {
+        end.why = LoopEnd::Why::Stopped;
+        end.signal = signal;
+        return true;
+    }
     if (!native.exitRequested()) return false;
     if (exitFilter_ && exitFilter_()) {
         native.cancelExit();
@@ -22,17 +28,17 @@ LoopEnd FrameLoop::run() {
     rt::NativeApp& native = rt::NativeApp::shared(); // asked after every step of every gap
     for (;;) {
         end.frames = frames_;
-        if (exitRequested(native, end)) return end;
+        if (ended(native, end)) return end;
         for (auto& deliver : deliveries_) {
             deliver();
-            if (exitRequested(native, end)) return end;
+            if (ended(native, end)) return end;
         }
         for (GapSource* source : sources_) {
             if (!source->gap()) {
                 end.why = LoopEnd::Why::SourceDone;
                 return end;
             }
-            if (exitRequested(native, end)) return end;
+            if (ended(native, end)) return end;
         }
         if (maxFrames_ && frames_ >= *maxFrames_) {
             end.why = LoopEnd::Why::FrameLimit;

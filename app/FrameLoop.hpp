@@ -16,9 +16,10 @@ class NativeApp;
 namespace app {
 
 struct LoopEnd {
-    enum class Why { SourceDone, ExitRequested, FrameLimit };
+    enum class Why { SourceDone, ExitRequested, FrameLimit, Stopped };
     Why why = Why::SourceDone;
     int exitCode = 0;         // the app's own code when it asked to exit
+    int signal = 0;           // what stopped the loop (StopSignals.hpp)
     std::uint64_t frames = 0; // ticks run
 };
 
@@ -40,7 +41,8 @@ public:
     std::uint64_t frames() const { return frames_; }
 
 private:
-    bool exitRequested(rt::NativeApp& native, LoopEnd& end);
+    // A stop signal or the app's exit request ends the loop; false when neither came.
+    bool ended(rt::NativeApp& native, LoopEnd& end);
 
     std::optional<std::uint64_t> maxFrames_;
     std::vector<std::function<void()>> deliveries_;

@@ -7,6 +7,7 @@
 #include "app/RunParts.hpp"
 #include "app/ScriptRunner.hpp"
 #include "app/SoundTracker.hpp"
+#include "app/StopSignals.hpp"
 #include "platform/headless/HeadlessServices.hpp"
 #include "runtime/Clock.hpp"
 #include "runtime/Diagnostics.hpp"
@@ -193,6 +194,7 @@ int runHeadless(const Options& o) {
     });
     LoopEnd end = loop.run();
     const bool shotsOk = parts.finish();
+    if (end.why == LoopEnd::Why::Stopped) return stoppedBy(end.signal);
     if (o.paint && !o.checkRepaint) std::cout << "cradlewee: " << times.report() << "\n";
 
     const int problems = problemsSince(problemsBefore);

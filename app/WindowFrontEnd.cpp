@@ -4,6 +4,7 @@
 #include "app/InputEvent.hpp"
 #include "app/RepeatedPlay.hpp"
 #include "app/RunParts.hpp"
+#include "app/StopSignals.hpp"
 #include "platform/analytics/HttpAnalytics.hpp"
 #include "platform/sdl/SdlServices.hpp"
 #include "platform/sdl/SdlWindow.hpp"
@@ -16,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -70,6 +72,8 @@ private:
 } // namespace
 
 int runWindow(const Options& o) {
+    // A person or the session asking the window to close sees it go within a second, whatever holds it.
+    endWithinAfterStop(std::chrono::milliseconds(500));
     rt::Clock::shared().setMode(rt::Clock::Mode::Real);
     rt::SdlWindow window;
     if (!window.isOpen()) {
@@ -132,6 +136,7 @@ int runWindow(const Options& o) {
             return 1;
         }
     }
+    if (end.why == LoopEnd::Why::Stopped) return stoppedBy(end.signal);
     if (end.why == LoopEnd::Why::ExitRequested) return end.exitCode;
     if (player && end.why == LoopEnd::Why::FrameLimit) player->cutShort(end.frames);
     if (player && !window.quitRequested()) return player->exitCode();

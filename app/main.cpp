@@ -3,6 +3,7 @@
 #include "app/CatalogueSoundNames.hpp"
 #include "app/FrontEnds.hpp"
 #include "app/Options.hpp"
+#include "app/StopSignals.hpp"
 #include "app/WindowModule.hpp"
 #include "app/autoplay/Player.hpp"
 
@@ -10,6 +11,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    app::catchStopSignals();
     app::ParsedOptions parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "cradlewee: " << parsed.error << "\n" << app::usage();

@@ -15,15 +15,15 @@ import time
 
 def programs_by_test(preset):
     """Maps each test's name to the program that runs it; runs of the game itself (scripts, the
-    automatic player, the monkey, the window), started directly or through a cmake or shell wrapper,
-    count as one group."""
+    automatic player, the monkey, the window), started directly or through a cmake, shell or Python
+    wrapper, count as one group."""
     listing = subprocess.run(["ctest", "--preset", preset, "--show-only=json-v1"],
                              capture_output=True, text=True, check=True)
     mapping = {}
     for test in json.loads(listing.stdout).get("tests", []):
         command = test.get("command") or ["?"]
         program = os.path.basename(command[0])
-        if program in ("cmake", "cradlewee", "bash", "sh") or program.endswith(".sh"):
+        if program in ("cmake", "cradlewee", "bash", "sh", "python3") or program.endswith(".sh"):
             program = "cradlewee runs"
         mapping[test["name"]] = program
     return mapping

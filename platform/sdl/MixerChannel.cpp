@@ -8,7 +8,7 @@ MixerChannel::MixerChannel(std::shared_ptr<MixerSlots> slots, int channel, std::
       transform_(transform) {}
 
 bool MixerChannel::ours() const {
-    return slots_->device && slots_->serial[channel_] == serial_;
+    return !slots_->closed && slots_->serial[channel_] == serial_;
 }
 
 void MixerChannel::stop() {
@@ -17,12 +17,13 @@ void MixerChannel::stop() {
     if (!ours()) return;
     if (auto& pending = slots_->pending[channel_])
         pending.reset();
-    else
+    else if (slots_->device)
         slots_->device->halt(channel_);
 }
 
 bool MixerChannel::playing() const {
-    return !playback_.stopped() && ours() && (slots_->pending[channel_] || slots_->device->busy(channel_));
+    return !playback_.stopped() && ours() &&
+           (slots_->pending[channel_] || (slots_->device && slots_->device->busy(channel_)));
 }
 
 void MixerChannel::setSoundTransform(const SoundTransform& transform) {
@@ -30,7 +31,7 @@ void MixerChannel::setSoundTransform(const SoundTransform& transform) {
     if (playback_.stopped() || !ours()) return;
     if (auto& pending = slots_->pending[channel_])
         pending->transform = transform;
-    else
+    else if (slots_->device)
         slots_->device->apply(channel_, transform);
 }
 

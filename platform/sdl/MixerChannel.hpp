@@ -1,8 +1,8 @@
 #pragma once
 // One playback on a mixing channel. The mixer reuses channels, so the channel acts only while its mixing
 // channel still holds this start; afterwards stop and transform changes do nothing. A start whose
-// samples are still being made waits on its mixing channel: it counts as playing, a transform change is
-// kept for when it starts, and a stop drops it.
+// samples are still being made, or whose device is still opening, waits on its mixing channel: it counts
+// as playing, a transform change is kept for when it starts, and a stop drops it.
 
 #include "platform/sdl/MixerDevice.hpp"
 #include "runtime/services/Playback.hpp"
@@ -16,7 +16,7 @@
 
 namespace rt {
 
-// A start that waits for its samples.
+// A start that waits for its samples or its device.
 struct PendingStart {
     std::string key;       // the samples it waits for
     std::size_t fromFrame; // where in them it starts
@@ -27,7 +27,8 @@ struct PendingStart {
 
 // What each mixing channel holds now; shared with the channels so that they outlive the mixer safely.
 struct MixerSlots {
-    MixerDevice* device = nullptr; // null once the mixer is closed
+    MixerDevice* device = nullptr; // null while the device opens
+    bool closed = false;           // the mixer is gone
     std::array<std::uint64_t, MixerDevice::CHANNELS> serial{};
     std::array<std::optional<PendingStart>, MixerDevice::CHANNELS> pending;
 };

@@ -32,7 +32,8 @@ MixerSounds::MixerSounds(std::unique_ptr<MixerDevice> device, int sampleRate, Sa
 }
 
 MixerSounds::~MixerSounds() {
-    device_->haltAll();
+    if (device_) device_->haltAll();
+    slots_->closed = true;
     slots_->device = nullptr;
     for (auto& pending : slots_->pending)
         pending.reset();
@@ -40,7 +41,7 @@ MixerSounds::~MixerSounds() {
 
 int MixerSounds::freeChannel() const {
     for (int ch = 0; ch < MixerDevice::CHANNELS; ++ch)
-        if (!slots_->pending[ch] && !device_->busy(ch)) return ch;
+        if (!slots_->pending[ch] && !(device_ && device_->busy(ch))) return ch;
     return -1;
 }
 
@@ -67,11 +68,11 @@ std::shared_ptr<SoundChannel> MixerSounds::play(const SoundDef& sound, double st
     if (skip == frames) return nullptr; // nothing left to play
 
     PendingStart how{sampleKey(sound), skip, Playback::passes(loops), playback, transform};
-    if (auto it = kept_.find(how.key); it != kept_.end()) {
+    if (auto it = kept_.find(how.key); it != kept_.end() && device_) {
         it->second.lastPlayed = ++plays_;
         if (!start(ch, it->second.samples, how)) return nullptr;
     } else {
-        if (asked_.insert(how.key).second) worker_.request(how.key, sound, frames);
+        if (it == kept_.end() && asked_.insert(how.key).second) worker_.request(how.key, sound, frames);
         slots_->pending[ch] = std::move(how);
     }
     slots_->serial[ch] = ++nextSerial_;
@@ -89,28 +90,48 @@ void MixerSounds::deliverReady() {
         if (kept.samples) keptBytes_ -= bytesOf(*kept.samples);
         kept = Kept{samples, ++plays_};
         keptBytes_ += bytesOf(*samples);
-        for (int ch = 0; ch < MixerDevice::CHANNELS; ++ch) {
-            auto& pending = slots_->pending[ch];
-            if (!pending || pending->key != key) continue;
-            PendingStart how = std::move(*pending);
-            pending.reset();
-            // One the game already counts as over is not heard late; a failed start is dropped too.
-            if (!how.playback.ranOut()) start(ch, samples, how);
-        }
     }
+    startWaiting();
     keepWithinBudget();
+}
+
+void MixerSounds::attach(std::unique_ptr<MixerDevice> device) {
+    device_ = std::move(device);
+    slots_->device = device_.get();
+    startWaiting();
+}
+
+void MixerSounds::startWaiting() {
+    if (!device_) return;
+    for (int ch = 0; ch < MixerDevice::CHANNELS; ++ch) {
+        auto& pending = slots_->pending[ch];
+        if (!pending) continue;
+        const auto kept = kept_.find(pending->key);
+        if (kept == kept_.end()) continue;
+        PendingStart how = std::move(*pending);
+        pending.reset();
+        kept->second.lastPlayed = ++plays_;
+        // One the game already counts as over is not heard late; a failed start is dropped too.
+        if (!how.playback.ranOut()) start(ch, kept->second.samples, how);
+    }
+}
+
+bool MixerSounds::waitedFor(const std::string& key) const {
+    return std::any_of(slots_->pending.begin(), slots_->pending.end(),
+                       [&](const auto& pending) { return pending && pending->key == key; });
 }
 
 void MixerSounds::keepWithinBudget() {
     for (int ch = 0; ch < MixerDevice::CHANNELS; ++ch)
-        if (held_[ch] && !device_->busy(ch)) held_[ch].reset(); // an ended channel reads its samples no more
+        if (held_[ch] && !(device_ && device_->busy(ch)))
+            held_[ch].reset(); // an ended channel reads its samples no more
     while (keptBytes_ > budget_) {
         auto oldest = kept_.end();
         for (auto it = kept_.begin(); it != kept_.end(); ++it)
-            if (it->second.samples.use_count() == 1 &&
+            if (it->second.samples.use_count() == 1 && !waitedFor(it->first) &&
                 (oldest == kept_.end() || it->second.lastPlayed < oldest->second.lastPlayed))
                 oldest = it;
-        if (oldest == kept_.end()) return; // everything kept is sounding
+        if (oldest == kept_.end()) return; // everything kept is sounding or waited for
         keptBytes_ -= bytesOf(*oldest->second.samples);
         kept_.erase(oldest);
     }
@@ -121,7 +142,7 @@ void MixerSounds::stopAll() {
         if (auto c = weak.lock()) c->stop();
     for (auto& pending : slots_->pending) // also those whose channel nobody kept
         pending.reset();
-    device_->haltAll();
+    if (device_) device_->haltAll();
 }
 
 } // namespace rt

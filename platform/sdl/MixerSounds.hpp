@@ -2,8 +2,10 @@
 // Library sounds played on a mixer's channels, their samples made off the frame loop. A sound whose
 // samples are kept starts at once; otherwise the worker is asked for them and the start waits on the
 // mixing channel it took (see MixerChannel) until deliverReady() finds them, so no call here ever waits
-// for a sound to be made. Samples are kept per sound definition up to a budget of bytes: past it, those
-// no channel plays are let go, least recently played first, and made again when next asked for.
+// for a sound to be made. The device may come later (it opens off the frame loop too): until then
+// every start waits, and those still waiting start once it is attached. Samples are kept per sound definition
+// up to a budget of bytes: past it, those no channel plays are let go, least recently played first, and made
+// again when next asked for.
 
 #include "platform/sdl/MixerChannel.hpp"
 #include "platform/sdl/SampleWorker.hpp"
@@ -20,6 +22,7 @@ namespace rt {
 
 class MixerSounds : public SoundSystem {
 public:
+    // `device` may be null: attach() gives it.
     MixerSounds(std::unique_ptr<MixerDevice> device, int sampleRate, SampleWorker::Make make,
                 std::size_t keptBytesBudget);
     ~MixerSounds() override; // halts every channel, then stops and joins the worker
@@ -32,6 +35,8 @@ public:
     // Takes what the worker made and starts the waiting starts it serves (the frame loop calls this in
     // every gap; play does too).
     void deliverReady();
+    // The device, once it opened: the starts waiting whose samples are kept begin.
+    void attach(std::unique_ptr<MixerDevice> device);
 
     // Bytes of samples kept now.
     std::size_t keptBytes() const { return keptBytes_; }
@@ -44,6 +49,9 @@ private:
 
     int freeChannel() const;
     bool start(int channel, const std::shared_ptr<const StereoSamples>& samples, const PendingStart& how);
+    // Starts each waiting start whose samples are kept, when there is a device.
+    void startWaiting();
+    bool waitedFor(const std::string& key) const;
     void keepWithinBudget();
 
     std::unique_ptr<MixerDevice> device_;

@@ -5,28 +5,12 @@
 #include "platform/sdl/SoundSynth.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace rt {
 namespace {
-
-bool openDevice(std::string& why) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        why = SDL_GetError();
-        return false;
-    }
-    // No format changes allowed: SDL converts, so synthesized samples always match the device.
-    if (Mix_OpenAudioDevice(SdlAudio::SAMPLE_RATE, AUDIO_S16SYS, MixerDevice::OUTPUT_CHANNELS, 1024, nullptr,
-                            0) != 0) {
-        why = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
-}
 
 // The worker's work: a sound's samples, the same in both output channels.
 StereoSamples synthesizeStereo(const SoundDef& sound, std::stop_token stop) {
@@ -37,49 +21,89 @@ StereoSamples synthesizeStereo(const SoundDef& sound, std::stop_token stop) {
     return stereo;
 }
 
+// What the audio probe found is said once per run.
+void sayOnce(const std::string& line) {
+    static bool said = false;
+    if (!said) std::fprintf(stderr, "cradlewee: %s\n", line.c_str());
+    said = true;
+}
+
 } // namespace
 
-SdlAudio::SdlAudio() {
-    static bool said = false; // what the audio probe found is said once per run
-    std::string why;
+SdlAudio::SdlAudio()
+    : sounds_(std::make_unique<MixerSounds>(nullptr, SAMPLE_RATE, synthesizeStereo, KEPT_BYTES)) {
     // Where no sound card or sound server can exist, SDL goes straight to its dummy driver: trying ALSA
     // first would only print its configuration errors.
-    bool mayExist = soundDeviceMayExist(processEnvironment(), realFiles());
-    if (!mayExist) why = "no sound card or sound server found";
-    if (!mayExist || !openDevice(why)) {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::string dummyWhy;
-        dummy_ = openDevice(dummyWhy);
-        if (!said) {
-            said = true;
-            if (dummy_)
-                std::fprintf(stderr, "cradlewee: no sound device (%s); sound is silent\n", why.c_str());
-            else
-                std::fprintf(stderr,
-                             "cradlewee: no sound device (%s), not even the dummy driver (%s); no sound\n",
-                             why.c_str(), dummyWhy.c_str());
-        }
-        if (!dummy_) return;
-    } else if (!said) {
-        said = true;
-        const char* driver = SDL_GetCurrentAudioDriver();
-        std::fprintf(stderr, "cradlewee: sound through %s\n", driver ? driver : "the sound device");
+    if (!soundDeviceMayExist(processEnvironment(), realFiles())) {
+        fallBack("no sound card or sound server found");
+        return;
     }
-    const char* driver = SDL_GetCurrentAudioDriver();
-    dummy_ = driver && std::strcmp(driver, "dummy") == 0;
-    sounds_ = std::make_unique<MixerSounds>(std::make_unique<SdlMixer>(), SAMPLE_RATE, synthesizeStereo,
-                                            KEPT_BYTES);
+    opening_ = std::make_unique<AudioOpening>();
+    openingSince_ = std::chrono::steady_clock::now();
 }
 
 SdlAudio::~SdlAudio() {
-    if (!sounds_) return;
     sounds_.reset(); // every channel halted and the worker joined before the device closes
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (opening_ && !opening_->giveUp() && opening_->state() == AudioOpening::State::Opened)
+        deviceOpen_ = true; // opened since the last look
+    opening_.reset();
+    if (deviceOpen_) closeAudioDevice();
+}
+
+void SdlAudio::waitForDevice(std::chrono::milliseconds bound) {
+    if (opening_) opening_->wait(bound);
+    settle();
+}
+
+void SdlAudio::settle() {
+    if (!opening_) return;
+    AudioOpening::State state = opening_->state();
+    if (state == AudioOpening::State::Opening) {
+        if (std::chrono::steady_clock::now() - openingSince_ < OPEN_BOUND) return;
+        if (opening_->giveUp()) {
+            opening_.reset();
+            sounds_.reset();
+            sayOnce("the sound device did not answer within " +
+                    std::to_string(std::chrono::duration_cast<std::chrono::seconds>(OPEN_BOUND).count()) +
+                    " s; sound is silent");
+            return;
+        }
+        state = opening_->state(); // it ended just now
+    }
+    const std::string why = opening_->why();
+    opening_.reset();
+    if (state == AudioOpening::State::Opened) {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        sayOnce(std::string("sound through ") + (driver ? driver : "the sound device"));
+        attachDevice();
+    } else {
+        fallBack(why);
+    }
+}
+
+void SdlAudio::attachDevice() {
+    deviceOpen_ = true;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    dummy_ = driver && std::strcmp(driver, "dummy") == 0;
+    sounds_->attach(std::make_unique<SdlMixer>());
+}
+
+void SdlAudio::fallBack(const std::string& why) {
+    // By hint rather than by the environment: other threads may read the environment meanwhile.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    std::string dummyWhy;
+    if (!openAudioDevice(dummyWhy)) {
+        sayOnce("no sound device (" + why + "), not even the dummy driver (" + dummyWhy + "); no sound");
+        sounds_.reset();
+        return;
+    }
+    sayOnce("no sound device (" + why + "); sound is silent");
+    attachDevice();
 }
 
 std::shared_ptr<SoundChannel> SdlAudio::play(const SoundDef& sound, double startMs, int loops,
                                              const SoundTransform& transform) {
+    settle();
     return sounds_ ? sounds_->play(sound, startMs, loops, transform) : nullptr;
 }
 
@@ -88,6 +112,7 @@ void SdlAudio::stopAll() {
 }
 
 void SdlAudio::deliverReady() {
+    settle();
     if (sounds_) sounds_->deliverReady();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // The SDL_mixer sound system: library sounds synthesized on a worker thread, kept once each within a
-// budget, and played on 32 mixing channels (MixerSounds). What it found is said once on standard error;
-// without an audio device it falls back to SDL's dummy driver, so the game runs the same, silently.
+// budget, and played on 32 mixing channels (MixerSounds). The device opens off the frame loop
+// (AudioOpening): plays asked meanwhile wait on their channels and start once it is open. What it found
+// is said once on standard error; without an audio device it falls back to SDL's dummy driver, so the
+// game runs the same, silently; a device that has not answered within OPEN_BOUND leaves it silent.
 
+#include "platform/sdl/AudioOpening.hpp"
 #include "platform/sdl/MixerSounds.hpp"
 #include "runtime/library/LibraryLimits.hpp"
 #include "runtime/services/Sound.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,23 +25,36 @@ public:
     static constexpr std::size_t KEPT_BYTES =
         static_cast<std::size_t>(limits::kAllSoundsMs / 1000 * SAMPLE_RATE) * MixerDevice::OUTPUT_CHANNELS *
         sizeof(std::int16_t);
+    // How long the device may take to open before the run goes on without sound.
+    static constexpr std::chrono::milliseconds OPEN_BOUND{2000};
 
     SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // False when not even the dummy driver opened: every play then gives no channel.
+    // False once no device opened, not even the dummy driver's: every play then gives no channel.
     bool isOpen() const { return sounds_ != nullptr; }
     bool usesDummyDriver() const { return dummy_; }
+    // Waits up to `bound` for the device to open or fail (tests: the frame loop never waits for it).
+    void waitForDevice(std::chrono::milliseconds bound);
 
     std::shared_ptr<SoundChannel> play(const SoundDef& sound, double startMs, int loops,
                                        const SoundTransform& transform) override;
     void stopAll() override;
-    // Starts the plays whose samples the worker has made since; the frame loop calls it in every gap.
+    // Takes the device once it opened, and starts the plays whose samples the worker has made since; the
+    // frame loop calls it in every gap.
     void deliverReady();
 
 private:
+    // Takes the opening's outcome once it has one, or gives up past OPEN_BOUND.
+    void settle();
+    void attachDevice();
+    void fallBack(const std::string& why);
+
+    std::unique_ptr<AudioOpening> opening_;
+    std::chrono::steady_clock::time_point openingSince_;
+    bool deviceOpen_ = false;
     bool dummy_ = false;
     std::unique_ptr<MixerSounds> sounds_;
 };

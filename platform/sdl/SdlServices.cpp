@@ -1,11 +1,10 @@
 #include "platform/sdl/SdlServices.hpp"
 
 #include "platform/sdl/DeviceProbe.hpp"
+#include "platform/sdl/SdlWindow.hpp"
 #include "runtime/services/Services.hpp"
 
 #include <SDL.h>
-#include <cstdlib>
-#include <cstring>
 
 namespace rt {
 
@@ -26,13 +25,7 @@ bool sdlDisplayAvailable() {
     // print an error although nothing is wrong.
     if (!displayServerNamed(processEnvironment())) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    // Without a display server SDL settles on a driver that draws nowhere; that counts as a display only
-    // when asked for by name (SDL_VIDEODRIVER), as tests may do.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
-                                std::strcmp(driver, "evdev") == 0);
-    bool usable = SDL_GetNumVideoDisplays() > 0 && (!invisible || (asked && std::strcmp(asked, driver) == 0));
+    bool usable = SDL_GetNumVideoDisplays() > 0 && SdlWindow::driverShows();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return usable;
 }

@@ -1,10 +1,14 @@
 #include "platform/sdl/SdlWindow.hpp"
 
+#include "platform/sdl/DisplayLoss.hpp"
 #include "runtime/Event.hpp"
 #include "runtime/services/NativeApp.hpp"
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace rt {
@@ -16,6 +20,15 @@ SdlWindow::SdlWindow() {
         return;
     }
     videoInit_ = true;
+    // A display server seen a moment ago may refuse this connection (a virtual one resetting after its
+    // last client left): SDL then falls back to a driver that shows nothing, and a window there would
+    // run unseen and deaf to the display's end.
+    if (!driverShows()) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        error_ = std::string("no display to show it on (SDL fell back to its ") + (driver ? driver : "no") +
+                 " video driver)";
+        return;
+    }
     // The host sizes its clipping by the screen.
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
@@ -29,7 +42,21 @@ SdlWindow::SdlWindow() {
     window_ = SDL_CreateWindow("CradleweeBabyGames", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH,
                                HEIGHT, SDL_WINDOW_RESIZABLE);
     open_ = window_ && SDL_GetWindowSurface(window_);
-    if (!open_) error_ = SDL_GetError();
+    if (!open_) {
+        error_ = SDL_GetError();
+        return;
+    }
+    endOnDisplayLoss();
+}
+
+bool SdlWindow::driverShows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && std::strcmp(asked, driver) == 0) return true;
+    for (const char* nowhere : {"offscreen", "dummy", "evdev"})
+        if (std::strcmp(driver, nowhere) == 0) return false;
+    return true;
 }
 
 SdlWindow::~SdlWindow() {

@@ -35,6 +35,10 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // Whether SDL's video driver shows windows to a person. Without a display server SDL settles on one
+    // that draws nowhere; that counts only when asked for by name (SDL_VIDEODRIVER), as tests may do.
+    static bool driverShows();
+
     // False when the window could not be made; error() says why.
     bool isOpen() const { return open_; }
     const std::string& error() const { return error_; }

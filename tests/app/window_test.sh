@@ -6,5 +6,6 @@ xvfb=$1 cradlewee=$2 check=$3 out=$4
 shift 4
 rm -f "$out"
 mkdir -p "$(dirname "$out")"
-"$xvfb" -a -s "-screen 0 1024x768x24" "$cradlewee" "$@" --frames 50 --window-shot "$out"
+# No reset when the program's look for a display leaves: a resetting server refuses the window.
+"$xvfb" -a -s "-screen 0 1024x768x24 -noreset" "$cradlewee" "$@" --frames 50 --window-shot "$out"
 "$check" "$out"

@@ -102,14 +102,16 @@ std::size_t bytes(double ms) {
     return static_cast<std::size_t>(ms) * MixerDevice::OUTPUT_CHANNELS * sizeof(std::int16_t);
 }
 
-// The sound system on a fake mixer, its samples made behind a gate.
+// The sound system on a fake mixer, its samples made behind a gate; the mixer given at once, or later
+// by attach() (a device that opens off the frame loop).
 struct Rig {
-    explicit Rig(std::size_t budget = std::size_t(1) << 30)
-        : sounds(std::make_unique<rt::MixerSounds>(std::make_unique<FakeMixer>(log), RATE, gate.maker(),
-                                                   budget)) {
+    explicit Rig(std::size_t budget = std::size_t(1) << 30, bool deviceLater = false)
+        : sounds(std::make_unique<rt::MixerSounds>(deviceLater ? nullptr : std::make_unique<FakeMixer>(log),
+                                                   RATE, gate.maker(), budget)) {
         rt::Clock::shared().reset();
         rt::Clock::shared().setMode(rt::Clock::Mode::Virtual);
     }
+    void attach() { sounds->attach(std::make_unique<FakeMixer>(log)); }
     // Delivers until samples of `more` bytes have arrived since.
     void deliverMade(std::size_t more) {
         const std::size_t before = sounds->keptBytes();
@@ -191,6 +193,39 @@ TEST(MixerSounds, AStartWaitingForItsSamplesTakesTheCallsMadeMeanwhile) {
         EXPECT_DOUBLE_EQ(s.transform.volume, c.startsWith.volume);
         EXPECT_DOUBLE_EQ(s.transform.pan, c.startsWith.pan);
     }
+}
+
+// Until the device opens every start waits on its channel, its samples made or not, and takes the calls
+// made meanwhile; samples waited for are kept whatever the budget. The device's arrival starts them.
+TEST(MixerSounds, StartsAskedBeforeTheDeviceOpensWaitForIt) {
+    Rig rig(bytes(50), true);
+    rig.gate.release();
+    auto first = rig.sounds->play(sound("chime", 100), 0, 0, {0.5, 0});
+    auto stopped = rig.sounds->play(sound("chime", 100), 0, 0, {});
+    rig.deliverMade(bytes(100));
+    auto kept = rig.sounds->play(sound("chime", 100), 20, 0, {});
+    auto late = rig.sounds->play(sound("buzz", 10), 0, 0, {});
+    rig.deliverMade(bytes(10));
+    for (const auto& c : {first, stopped, kept, late}) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->playing()) << "a start waiting for the device plays as far as the game can tell";
+    }
+    EXPECT_EQ(rig.sounds->keptBytes(), bytes(110)) << "samples waited for are kept past the budget";
+    first->setSoundTransform({0.9, -1});
+    stopped->stop();
+    rig.sounds->deliverReady();
+    rt::Clock::shared().beginTick(); // 40 ms: past the 10 ms buzz, within the chimes
+
+    rig.attach();
+    ASSERT_EQ(rig.log->starts.size(), 2u) << "the stopped chime and the run-out buzz are not heard";
+    EXPECT_EQ(rig.log->starts[0].channel, 0);
+    EXPECT_DOUBLE_EQ(rig.log->starts[0].transform.volume, 0.9);
+    EXPECT_EQ(rig.log->starts[1].channel, 2);
+    EXPECT_EQ(rig.log->starts[1].fromFrame, 20u);
+    EXPECT_TRUE(first->playing());
+    EXPECT_FALSE(stopped->playing());
+    EXPECT_FALSE(late->playing());
+    EXPECT_EQ(rig.gate.count("chime"), 1u);
 }
 
 TEST(MixerSounds, OneMakingServesEveryWaitingStartAndLaterStartsAreImmediate) {

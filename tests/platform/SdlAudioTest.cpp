@@ -125,6 +125,7 @@ protected:
 
 TEST_F(SdlAudioTest, FallsBackToTheDummyDriverAndPlaysEveryKind) {
     rt::SdlAudio audio;
+    audio.waitForDevice(std::chrono::seconds(10));
     ASSERT_TRUE(audio.isOpen());
     EXPECT_TRUE(audio.usesDummyDriver());
     for (const auto& d : kinds) {
@@ -147,6 +148,7 @@ TEST_F(SdlAudioTest, FallsBackToTheDummyDriverAndPlaysEveryKind) {
 
 TEST_F(SdlAudioTest, ThirtyTwoChannelsThenNoneAndStopAllFreesThem) {
     rt::SdlAudio audio;
+    audio.waitForDevice(std::chrono::seconds(10));
     ASSERT_TRUE(audio.isOpen());
     auto longTone = def("long", rt::SoundKind::Tone, 5000);
     std::vector<std::shared_ptr<rt::SoundChannel>> held;

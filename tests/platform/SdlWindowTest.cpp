@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,6 +71,37 @@ TEST_F(SdlWindowTest, AStretchedWindowIsSentWholeAtItsOwnSize) {
     EXPECT_EQ(shown(window, W - 10, 2 * H - 10), 0xffa0b0c0u);
     EXPECT_EQ(shown(window, W + 10, 10), 0xff123456u);
     EXPECT_EQ(shown(window, 2 * W - 1, 2 * H - 1), 0xff123456u);
+}
+
+// A display server that refuses the window's connection (here: none at the address named) makes SDL fall
+// back to a driver that shows nothing; the window then does not open, as it would run unseen.
+TEST(SdlWindowDriver, AWindowOpensOnlyWhereAPersonSeesIt) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+        unsetenv(name);
+    }
+    setenv("DISPLAY", ":9999", 1);
+    {
+        SdlWindow window;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string chosen = driver ? driver : "none";
+        if (window.isOpen()) {
+            EXPECT_TRUE(chosen != "offscreen" && chosen != "dummy" && chosen != "evdev") << chosen;
+        } else if (driver) {
+            EXPECT_NE(window.error().find(chosen), std::string::npos) << window.error();
+        }
+    }
+    for (const Saved& s : saved)
+        if (s.value)
+            setenv(s.name, s.value->c_str(), 1);
+        else
+            unsetenv(s.name);
 }
 
 } // namespace

@@ -1,0 +1,99 @@
+"""What the tests that run the program from Python share: a virtual X display of their own, the program
+started with its stop signals at their defaults, a bounded wait."""
+import contextlib
+import os
+import signal
+import subprocess
+import time
+
+# Lines a sanitizer writes when it finds a fault.
+SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                     "WARNING: ThreadSanitizer")
+
+
+class VirtualDisplay:
+    """An X server on a free display number (Xvfb picks it and writes it back); ended with the test,
+    or before, by kill(). It does not reset when its last client leaves, as the program's look for a
+    display does just before it opens the window: a reset would refuse the window's connection."""
+
+    def __init__(self, xvfb):
+        read, write = os.pipe()
+        self.server = subprocess.Popen([xvfb, "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                        "-nolisten", "tcp", "-noreset"], pass_fds=[write],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            raise RuntimeError(f"{xvfb} started no display")
+        self.name = ":" + number
+
+    def kill(self, how=signal.SIGKILL):
+        if self.server.poll() is None:
+            self.server.send_signal(how)
+        self.server.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.kill()
+
+
+@contextlib.contextmanager
+def running(cradlewee, args, log, extra_env=None, display=None, ignored=()):
+    """The program (in a window on `display`, if given), its output (both streams) into the open file
+    `log`, the stop signals at their defaults whatever the test's own were, but for those `ignored`.
+    Killed when the block ends with it still running."""
+    env = dict(os.environ, **(extra_env or {}))
+    if display:
+        env["DISPLAY"] = display.name
+        env.pop("WAYLAND_DISPLAY", None)
+
+    def set_signals():
+        for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            signal.signal(s, signal.SIG_IGN if s in ignored else signal.SIG_DFL)
+
+    run = subprocess.Popen([cradlewee] + args, env=env, stdout=log, stderr=subprocess.STDOUT,
+                           preexec_fn=set_signals)
+    try:
+        yield run
+    finally:
+        if run.poll() is None:
+            run.kill()
+            run.wait()
+
+
+def end_by(run, act, what, seconds):
+    """Does act() to the running program, `what` says what, and waits up to `seconds` for it to end.
+    Its exit status and the seconds it took, or a text saying why there are none."""
+    if run.poll() is not None:
+        return f"ended with {run.returncode} before the {what}"
+    act()
+    started = time.monotonic()
+    try:
+        code = run.wait(seconds)
+    except subprocess.TimeoutExpired:
+        return f"still running {seconds} s after the {what}"
+    return code, time.monotonic() - started
+
+
+def sanitizer_faults(output):
+    return [f"a sanitizer report ({r})" for r in SANITIZER_REPORTS if r in output]
+
+
+def read_all(log):
+    """What the program wrote to `log` so far."""
+    log.flush()
+    log.seek(0)
+    return log.read()
+
+
+def wait_for(condition, seconds, step=0.02):
+    """True once condition() is, false when `seconds` pass first."""
+    until = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > until:
+            return False
+        time.sleep(step)
+    return True
