@@ -60,6 +60,14 @@ protected:
     void returned() override;
 
 private:
+    // The taps' and picks' rows and reactions.
+    void tapRows();
+    void eyesClosed();
+    void eyesOpened();
+    void ethanAnswers();
+    void heroineAnswers();
+    void pickRows();
+    void momLifted();
     // The drops' reactions.
     void trayServed();
     void rattleServed();
