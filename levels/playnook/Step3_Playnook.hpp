@@ -81,6 +81,19 @@ protected:
     bool winExtra() const override { return currentLabel() == "gameplay"; }
 
 private:
+    // The taps' and picks' rows and reactions.
+    void tapRows();
+    void carOpened();
+    void doorOpened();
+    void pickRows();
+    void bothLiftedAtCar();
+    void bothLiftedAtDoor();
+    void liftCaretaker(int frame, const std::string& caretaker); // frame 0: the copy keeps its frame
+    void caretakerLiftedToStand();
+    void caretakerLiftedToCarpet();
+    void momLifted();
+    void heroineLifted(const std::string& from, const std::string& drop);
+    void rufoLifted(const std::string& from, const std::string& drop);
     // The drops' reactions.
     void pickallServed();
     void askctServed();
