@@ -34,9 +34,6 @@ public:
 
     // The asker's wish is `wish`, not served, its bubble on "end" showing it (and shown, with `visible`).
     bool onEnd(const std::string& asker, const std::string& wish, bool visible = false) const;
-    // Serves the asker's wish once (bubble reset, hint hand to frame 1, +100 and the bar); false when
-    // there is none or it was served.
-    bool serveWish(const std::string& asker) { return serve(this->asker(asker)); }
     // Takes `copy` onto the pointer: shown, following with its centre, taking no input, on top; with a
     // home, the home steps to its taken frame. SetHand follows.
     void pickUp(const std::string& copy, const std::string& home = {});
