@@ -74,6 +74,10 @@ void PlaynookLevel::pickUp(const std::string& copy, const std::string& home) {
     carrier().leaveShownHome(constants().steppingHomes);
 }
 
+void PlaynookLevel::pick(const std::string& name) {
+    if (!name.empty() && find("D" + name)) pickUp("D" + name, name);
+}
+
 void PlaynookLevel::release() {
     removeDragObject();
     carrier().forgetHome();

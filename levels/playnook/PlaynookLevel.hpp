@@ -54,6 +54,11 @@ public:
     // The nursery room's toys (levels 3 to 5): a tap on one at rest plays it; false for any other name.
     bool playRoomToy(const std::string& name);
     void onEnter(rt::Event& event) override;
+
+protected:
+    // A tap no pick row took lifts the copy named after what was tapped ("D" + its name), if the
+    // level has one, from there: the toys and things a level lets the player take at any time.
+    void pick(const std::string& name) override;
 };
 
 } // namespace cw::playnook

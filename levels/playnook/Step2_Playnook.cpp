@@ -219,11 +219,6 @@ void Step2_Playnook::pickRows() {
                  .tap = [this, dress = std::string(dress)] { pickUp("D" + dress, "dressPopup." + dress); }});
 }
 
-// Any other toy lifts as the copy named after it, which no row names.
-void Step2_Playnook::pick(const std::string& name) {
-    if (!name.empty() && find("D" + name)) pickUp("D" + name, name);
-}
-
 void Step2_Playnook::SetHand() {
     auto wants = [this](const std::string& wish) { return onEnd("hint", wish, true); };
     if (wants("h_removedress") || wants("h_dirtynappy")) {

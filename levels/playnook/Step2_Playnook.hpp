@@ -48,7 +48,6 @@ protected:
     void levelSetInitState() override;
     void levelFrame() override { setVisibility(); }
     void SetHand() override;
-    void pick(const std::string& name) override;
 
 private:
     // The taps' reactions and the rows.

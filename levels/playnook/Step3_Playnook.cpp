@@ -503,11 +503,6 @@ void Step3_Playnook::rufoLifted(const std::string& from, const std::string& drop
     input(drop, true, true);
 }
 
-// The hoop lifts at any time as the copy named after it, which no row names.
-void Step3_Playnook::pick(const std::string& name) {
-    if (!name.empty() && find("D" + name)) pickUp("D" + name, name);
-}
-
 // The hint hand: the first open bubble decides, then the carried copy.
 
 void Step3_Playnook::SetHand() {

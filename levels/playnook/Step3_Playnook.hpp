@@ -77,7 +77,6 @@ protected:
     void levelSetInitState() override;
     void SetHand() override;
     void clickActivity(const std::string& name) override;
-    void pick(const std::string& name) override;
     bool winExtra() const override { return currentLabel() == "gameplay"; }
 
 private:

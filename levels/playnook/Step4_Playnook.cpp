@@ -342,11 +342,6 @@ void Step4_Playnook::allLifted() {
     input("dropall", true, true);
 }
 
-// The bib, the glass and the tissue lift as the copies named after them, which no row names.
-void Step4_Playnook::pick(const std::string& name) {
-    if (!name.empty() && find("D" + name)) pickUp("D" + name, name);
-}
-
 // The hint hand and the pick zones: the first open bubble decides, then the carried copy.
 
 void Step4_Playnook::SetHand() {

@@ -62,7 +62,6 @@ protected:
     void levelFrame() override;
     void SetHand() override;
     void clickActivity(const std::string& name) override;
-    void pick(const std::string& name) override;
     bool winExtra() const override { return currentLabel() == "stopScreen2"; }
 
 private:

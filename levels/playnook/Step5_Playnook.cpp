@@ -290,11 +290,6 @@ void Step5_Playnook::momLifted() {
     input("dropmom2", true, true);
 }
 
-// The tray lifts from its shelf as the copy named after it, which no row names; the heroine never does.
-void Step5_Playnook::pick(const std::string& name) {
-    if (name != "nuvihit" && !name.empty() && find("D" + name)) pickUp("D" + name, name);
-}
-
 // The hint hand: the teacher's open wish, then the carried copy (a later match overrides).
 
 void Step5_Playnook::SetHand() {

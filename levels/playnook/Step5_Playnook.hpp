@@ -56,7 +56,6 @@ protected:
     void levelSetInitState() override;
     void SetHand() override;
     void clickActivity(const std::string& name) override;
-    void pick(const std::string& name) override;
     void returned() override;
 
 private:
