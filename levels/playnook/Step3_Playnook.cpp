@@ -83,6 +83,7 @@ LevelConstants level3() {
 Step3_Playnook::Step3_Playnook() : PlaynookLevel(level3()) {
     addDrops();
     tapRows();
+    toyRows();
     pickRows();
     for (auto [name, op] : {std::pair{"doorKnocked", &Step3_Playnook::doorKnocked},
                             {"okSaid", &Step3_Playnook::okSaid},
@@ -301,27 +302,34 @@ void Step3_Playnook::addDrops() {
 
 // Taps.
 
-bool Step3_Playnook::playToy(const std::string& name) {
-    auto* toy = findClip(name);
-    if (!toy || toy->currentFrame() != 1) return false;
-    if (playRoomToy(name)) {
-        return true;
-    } else if (name == "nuvi4") {
-        playEffects("ballpopup");
-        toy->gotoAndStop("playanim");
-    } else if (name == "piano2") {
-        playEffects("toyone");
-        toy->gotoAndStop(3);
-    } else if (name == "blockstoy") {
-        playEffects("toythree");
-        toy->gotoAndStop(8);
-    } else if (name == "rattle" && findClip("chint.hint")->currentLabel() != "h_rattle") {
-        playEffects("toytwo");
-        toy->gotoAndStop(3);
-    } else {
-        return false;
-    }
-    return true;
+void Step3_Playnook::toyRows() {
+    // The room's own toys: a tap on one at rest plays it, the rattle only while the caretaker does not
+    // ask for it.
+    auto atRest = [this](const char* toy) {
+        return [this, toy] {
+            const auto* clip = findClip(toy);
+            return inRoom() && clip && clip->currentFrame() == 1;
+        };
+    };
+    addTap({.name = "nuvi4",
+            .then = [this] { playToy("nuvi4", "ballpopup", "playanim"); },
+            .when = atRest("nuvi4")});
+    addTap({.name = "piano2", .then = [this] { playToy("piano2", "toyone", 3); }, .when = atRest("piano2")});
+    addTap({.name = "blockstoy",
+            .then = [this] { playToy("blockstoy", "toythree", 8); },
+            .when = atRest("blockstoy")});
+    addTap({.name = "rattle",
+            .then = [this] { playToy("rattle", "toytwo", 3); },
+            .when =
+                [this, rests = atRest("rattle")] {
+                    return rests() && findClip("chint.hint")->currentLabel() != "h_rattle";
+                }});
+}
+
+template <typename Frame>
+void Step3_Playnook::playToy(const std::string& toy, const char* sound, Frame frame) {
+    playEffects(sound);
+    if (auto* played = findClip(toy)) played->gotoAndStop(frame);
 }
 
 void Step3_Playnook::tapRows() {
@@ -378,9 +386,9 @@ void Step3_Playnook::doorOpened() {
     showHint(asker("momhint"), "h_askct");
 }
 
-// In the room, the toys play on a tap no row took, by their names.
+// In the room, the nursery's toys play on a tap no row took, by their names.
 void Step3_Playnook::clickActivity(const std::string& name) {
-    if (inRoom()) playToy(name);
+    if (inRoom()) playRoomToy(name);
 }
 
 // Picks.

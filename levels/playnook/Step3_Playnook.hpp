@@ -111,8 +111,9 @@ private:
     void pianoServed();
     void addDrops();
     bool inRoom() const { return currentLabel() == "gameplay"; }
-    // A tap on a toy at rest plays it.
-    bool playToy(const std::string& name);
+    // A tap on one of the room's own toys at rest plays it: its sound and its playing frame.
+    void toyRows();
+    template <typename Frame> void playToy(const std::string& toy, const char* sound, Frame frame);
     void showFloorWish(const std::string& wish);
 };
 
