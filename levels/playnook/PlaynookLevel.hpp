@@ -51,8 +51,9 @@ public:
     void stopRufoSound();
     // Stops the given effects.
     void stopEffects(const std::vector<int>& ids);
-    // The nursery room's toys (levels 3 to 5): a tap on one at rest plays it; false for any other name.
-    bool playRoomToy(const std::string& name);
+    // The nursery room's toys (levels 3 to 5): tap rows after the level's own, playing a toy tapped at
+    // rest while `when` (if given) holds.
+    void addRoomToys(const Gate& when = {});
     void onEnter(rt::Event& event) override;
 
 protected:

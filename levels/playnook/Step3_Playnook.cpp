@@ -83,6 +83,7 @@ LevelConstants level3() {
 Step3_Playnook::Step3_Playnook() : PlaynookLevel(level3()) {
     addDrops();
     tapRows();
+    addRoomToys([this] { return inRoom(); });
     toyRows();
     pickRows();
     for (auto [name, op] : {std::pair{"doorKnocked", &Step3_Playnook::doorKnocked},
@@ -384,11 +385,6 @@ void Step3_Playnook::doorOpened() {
     asker("hint").restartWait();
     setCurrentChar("mom1");
     showHint(asker("momhint"), "h_askct");
-}
-
-// In the room, the nursery's toys play on a tap no row took, by their names.
-void Step3_Playnook::clickActivity(const std::string& name) {
-    if (inRoom()) playRoomToy(name);
 }
 
 // Picks.

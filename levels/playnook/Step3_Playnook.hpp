@@ -76,7 +76,6 @@ public:
 protected:
     void levelSetInitState() override;
     void SetHand() override;
-    void clickActivity(const std::string& name) override;
     bool winExtra() const override { return currentLabel() == "gameplay"; }
 
 private:

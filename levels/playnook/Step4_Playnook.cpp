@@ -57,6 +57,7 @@ Step4_Playnook::Step4_Playnook() : PlaynookLevel(level4()) {
     startHint.start();
     addDrops();
     tapRows();
+    addRoomToys();
     pickRows();
     names().bind("doorKnocked", [this] { doorKnocked(); });
     // Lunch and the play room: the level rests on each, lets picks again and sets the screen up.
@@ -257,11 +258,6 @@ void Step4_Playnook::askdanceServed() {
     send("nuvi4", "dance");
     for (const char* who : {"ava3", "ethan3", "caretaker6"})
         send(who, "clap");
-}
-
-// The room's toys play on a tap no row took, by their names.
-void Step4_Playnook::clickActivity(const std::string& name) {
-    playRoomToy(name);
 }
 
 void Step4_Playnook::pickRows() {

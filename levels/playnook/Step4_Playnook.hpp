@@ -61,7 +61,6 @@ protected:
     void levelSetInitState() override;
     void levelFrame() override;
     void SetHand() override;
-    void clickActivity(const std::string& name) override;
     bool winExtra() const override { return currentLabel() == "stopScreen2"; }
 
 private:

@@ -71,6 +71,7 @@ std::string Step5_Playnook::selectedToy;
 Step5_Playnook::Step5_Playnook() : PlaynookLevel(level5()) {
     addDrops();
     tapRows();
+    addRoomToys();
     pickRows();
     for (auto [name, op] : {std::pair{"okSaid", &Step5_Playnook::okSaid},
                             {"announced", &Step5_Playnook::announced},
@@ -228,11 +229,6 @@ void Step5_Playnook::ethanAnswers() {
 void Step5_Playnook::heroineAnswers() {
     send("nuvi1", removeCount == 2 ? "ansoctopus" : "ansrattle");
     send("ethan1", "normal");
-}
-
-// The room's toys play on a tap no row took, by their names.
-void Step5_Playnook::clickActivity(const std::string& name) {
-    playRoomToy(name);
 }
 
 void Step5_Playnook::pickRows() {

@@ -55,7 +55,6 @@ public:
 protected:
     void levelSetInitState() override;
     void SetHand() override;
-    void clickActivity(const std::string& name) override;
     void returned() override;
 
 private:
