@@ -74,6 +74,10 @@ void PlaynookLevel::pickUp(const std::string& copy, const std::string& home) {
     carrier().leaveShownHome(constants().steppingHomes);
 }
 
+void PlaynookLevel::pick(const std::string& name) {
+    if (!name.empty() && find("D" + name)) pickUp("D" + name, name);
+}
+
 void PlaynookLevel::release() {
     removeDragObject();
     carrier().forgetHome();
@@ -102,11 +106,18 @@ void PlaynookLevel::stopRufoSound() {
     stopEffects({S::SOUND_MTENSE, S::SOUND_MSOB, S::SOUND_MCRY, S::SOUND_MLAUGH});
 }
 
-bool PlaynookLevel::playRoomToy(const std::string& name) {
-    static const char* const toys[] = {"ship", "doll", "kitty", "reptile", "flower", "photoframe", "teddy"};
-    if (std::find(std::begin(toys), std::end(toys), name) == std::end(toys)) return false;
-    if (auto* toy = findClip(name); toy && toy->currentFrame() == 1) toy->gotoAndPlay(2);
-    return true;
+void PlaynookLevel::addRoomToys(const Gate& when) {
+    for (const char* toy : {"ship", "doll", "kitty", "reptile", "flower", "photoframe", "teddy"})
+        addTap({.name = toy,
+                .then =
+                    [this, toy] {
+                        if (auto* played = findClip(toy)) played->gotoAndPlay(2);
+                    },
+                .when =
+                    [this, toy, when] {
+                        const auto* clip = findClip(toy);
+                        return (!when || when()) && clip && clip->currentFrame() == 1;
+                    }});
 }
 
 void PlaynookLevel::onEnter(rt::Event& event) {

@@ -34,9 +34,6 @@ public:
 
     // The asker's wish is `wish`, not served, its bubble on "end" showing it (and shown, with `visible`).
     bool onEnd(const std::string& asker, const std::string& wish, bool visible = false) const;
-    // Serves the asker's wish once (bubble reset, hint hand to frame 1, +100 and the bar); false when
-    // there is none or it was served.
-    bool serveWish(const std::string& asker) { return serve(this->asker(asker)); }
     // Takes `copy` onto the pointer: shown, following with its centre, taking no input, on top; with a
     // home, the home steps to its taken frame. SetHand follows.
     void pickUp(const std::string& copy, const std::string& home = {});
@@ -54,9 +51,15 @@ public:
     void stopRufoSound();
     // Stops the given effects.
     void stopEffects(const std::vector<int>& ids);
-    // The nursery room's toys (levels 3 to 5): a tap on one at rest plays it; false for any other name.
-    bool playRoomToy(const std::string& name);
+    // The nursery room's toys (levels 3 to 5): tap rows after the level's own, playing a toy tapped at
+    // rest while `when` (if given) holds.
+    void addRoomToys(const Gate& when = {});
     void onEnter(rt::Event& event) override;
+
+protected:
+    // A tap no pick row took lifts the copy named after what was tapped ("D" + its name), if the
+    // level has one, from there: the toys and things a level lets the player take at any time.
+    void pick(const std::string& name) override;
 };
 
 } // namespace cw::playnook

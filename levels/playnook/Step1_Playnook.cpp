@@ -67,6 +67,8 @@ LevelConstants level1() {
 
 Step1_Playnook::Step1_Playnook() : PlaynookLevel(level1()) {
     addDrops();
+    pickRows();
+    tapRows();
 }
 
 void Step1_Playnook::levelSetInitState() {
@@ -115,23 +117,37 @@ void Step1_Playnook::addDrops() {
 
 // Picks.
 
+void Step1_Playnook::pickRows() {
+    addPicks({
+        {.name = "nuvihit", .when = whileOpen("hint", "h_askrufo"), .tap = [this] { heroineLifted(); }},
+        {.name = "mhit", .when = whileOpen("mhint", "h_swing"), .tap = [this] { rufoLifted("droprufo2"); }},
+        {.name = "mhit",
+         .when = whileOpen("mhint", "h_stroller"),
+         .tap = [this] { rufoLifted("droprufo1"); }},
+    });
+}
+
+void Step1_Playnook::heroineLifted() {
+    stopBabySound();
+    show("hint", false);
+    show("pip1", false);
+    if (auto* heroine = current("hint")) heroine->gotoAndStop("blank");
+    input("dropnuvi2", true, true);
+    send("Dbaby", 2);
+    pickUp("Dbaby");
+}
+
+void Step1_Playnook::rufoLifted(const std::string& target) {
+    stopRufoSound();
+    show("mhint", false);
+    if (auto* rufo = current("mhint")) rufo->gotoAndStop("blank");
+    input(target, true, true);
+    pickUp("Drufo");
+}
+
+// Any toy on the shelf lifts by its frame label, which no row names.
 void Step1_Playnook::pick(const std::string& name) {
-    if (name == "nuvihit" && onEnd("hint", "h_askrufo", true)) {
-        stopBabySound();
-        show("hint", false);
-        show("pip1", false);
-        if (auto* heroine = current("hint")) heroine->gotoAndStop("blank");
-        input("dropnuvi2", true, true);
-        send("Dbaby", 2);
-        pickUp("Dbaby");
-    } else if (name == "mhit" && (onEnd("mhint", "h_swing", true) || onEnd("mhint", "h_stroller", true))) {
-        const bool toSwing = onEnd("mhint", "h_swing", true);
-        stopRufoSound();
-        show("mhint", false);
-        if (auto* rufo = current("mhint")) rufo->gotoAndStop("blank");
-        input(toSwing ? "droprufo2" : "droprufo1", true, true);
-        pickUp("Drufo");
-    } else if (name.find("drag_") != std::string::npos) {
+    if (name.find("drag_") != std::string::npos) {
         send("Dobject", name);
         pickUp("Dobject", name);
     }
@@ -156,25 +172,45 @@ void Step1_Playnook::SetHand() {
 
 // Taps.
 
-void Step1_Playnook::clickActivity(const std::string& name) {
-    if (carrying()) return;
-    if (name == "nuvihit" && onEnd("hint", "h_askball1", true) && pointerOver("nuvi2.nuvihit")) {
-        serveWish("hint");
-        send("nuvi2", "launchball");
-        show("pip2", false);
-    } else if (name == "nuvihit" && onEnd("hint", "h_askzoom", true) && pointerOver("nuvi1.nuvihit")) {
-        serveWish("hint");
-        playEffects("swish");
-        stopBabySound();
-        playFrom("zoomScreen", 2);
-    } else if (name == "momhit" && onEnd("momhint", "h_clickmom", true) && pointerOver("mom.momhit")) {
-        serveWish("momhint");
-        send("mom", "gifttalk");
-        auto& mom = child("mom");
-        setChildIndex(&mom, std::min(getChildIndex(&child("nuvi2")) + 1, numChildren() - 1));
-    } else if (name == "pip2" && clip("hand").currentFrame() == 7) {
-        startBallGame();
-    }
+void Step1_Playnook::tapRows() {
+    for (TapRule row : std::vector<TapRule>{
+             {.name = "nuvihit",
+   .asker = "hint",
+   .wish = "h_askball1",
+   .then = [this] { askball1Served(); },
+   .when = [this] { return pointerOver("nuvi2.nuvihit"); }},
+             {.name = "nuvihit",
+             .asker = "hint",
+             .wish = "h_askzoom",
+             .then = [this] { askzoomServed(); },
+             .when = [this] { return pointerOver("nuvi1.nuvihit"); }},
+             {.name = "momhit",
+             .asker = "momhint",
+             .wish = "h_clickmom",
+             .then = [this] { clickmomServed(); },
+             .when = [this] { return pointerOver("mom.momhit"); }},
+             {.name = "pip2",
+             .then = [this] { startBallGame(); },
+             .when = [this] { return clip("hand").currentFrame() == 7; }},
+         })
+        addTap(std::move(row));
+}
+
+void Step1_Playnook::askball1Served() {
+    send("nuvi2", "launchball");
+    show("pip2", false);
+}
+
+void Step1_Playnook::askzoomServed() {
+    playEffects("swish");
+    stopBabySound();
+    playFrom("zoomScreen", 2);
+}
+
+void Step1_Playnook::clickmomServed() {
+    send("mom", "gifttalk");
+    auto& mom = child("mom");
+    setChildIndex(&mom, std::min(getChildIndex(&child("nuvi2")) + 1, numChildren() - 1));
 }
 
 void Step1_Playnook::startBallGame() {
@@ -191,6 +227,7 @@ void Step1_Playnook::startBallGame() {
 
 // The ball game.
 
+// A shot while the ball game runs, whatever the tap lands on: no row says it.
 void Step1_Playnook::directTaps(const std::string&) {
     HitBall();
 }

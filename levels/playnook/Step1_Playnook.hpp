@@ -62,7 +62,6 @@ public:
 protected:
     void levelSetInitState() override;
     void SetHand() override;
-    void clickActivity(const std::string& name) override;
     void directTaps(const std::string& name) override;
     void pick(const std::string& name) override;
 
@@ -73,6 +72,14 @@ private:
     void swingServed();
     void strollerServed();
     void addDrops();
+    // The picks' and taps' reactions.
+    void heroineLifted();
+    void rufoLifted(const std::string& target);
+    void askball1Served();
+    void askzoomServed();
+    void clickmomServed();
+    void pickRows();
+    void tapRows();
     void startBallGame();
 };
 

@@ -82,6 +82,8 @@ const char* const DRESSES[] = {"dress", "bluedress", "yellowdress", "reddress"};
 
 Step2_Playnook::Step2_Playnook() : PlaynookLevel(level2()) {
     addDrops();
+    tapRows();
+    pickRows();
 }
 
 void Step2_Playnook::levelSetInitState() {
@@ -164,46 +166,57 @@ void Step2_Playnook::addDrops() {
          }});
 }
 
-void Step2_Playnook::clickActivity(const std::string& name) {
-    if (name == "door" && onEnd("hint", "h_door", true) && pointerOver("door")) {
-        serveWish("hint");
-        playEffects("cupboardopen");
-        playEffects("popup");
-        send("door", 2);
-        playFrom("dressPopup", 2);
-        send("nuvi", "normal");
-    } else if (name == "smalldoor" && onEnd("hint", "h_smalldoor", true) && pointerOver("smalldoor")) {
-        serveWish("hint");
-        playEffects("cupboardopen");
-        send("smalldoor", 2);
-        send("nuvi", "normaldress");
-        showHint("h_nappy");
-    }
+void Step2_Playnook::tapRows() {
+    addTap({.name = "door",
+            .asker = "hint",
+            .wish = "h_door",
+            .then = [this] { doorServed(); },
+            .when = [this] { return pointerOver("door"); }});
+    addTap({.name = "smalldoor",
+            .asker = "hint",
+            .wish = "h_smalldoor",
+            .then = [this] { smalldoorServed(); },
+            .when = [this] { return pointerOver("smalldoor"); }});
 }
 
-void Step2_Playnook::pick(const std::string& name) {
-    auto wants = [this](const std::string& wish) { return onEnd("hint", wish, true); };
-    if (name == "mhit" && wants("h_removedress")) {
-        pickUp("Drufodress");
-        send("rufo", "nodress");
-    } else if (name == "mhit" && wants("h_dirtynappy")) {
-        pickUp("Ddirtynappy");
-        send("rufo", "nonappy");
-    } else if (name == "mhit" && onEnd("mhint", "h_rufo", true)) {
-        pickUp("Drufo1");
-        send("rufo", "blank");
-    } else if (name == "hitnappy" && (wants("h_nappy") || wants("h_socks"))) {
-        pickUp(wants("h_nappy") ? "Dnappy" : "Dsocks", "smalldoor");
-    } else if (name == "hitrufodress" && (wants("h_rufodress") || wants("h_newdress"))) {
-        pickUp(wants("h_rufodress") ? "Drufodress1" : "Dnewdress", "smalldoor");
-    } else if (name == "momhit" && wants("h_bag")) {
-        pickUp("Dbag");
-        send("mom", "nobag");
-    } else if (std::find(std::begin(DRESSES), std::end(DRESSES), name) != std::end(DRESSES)) {
-        pickUp("D" + name, "dressPopup." + name);
-    } else if (!name.empty() && find("D" + name)) {
-        pickUp("D" + name, name);
-    }
+void Step2_Playnook::doorServed() {
+    playEffects("cupboardopen");
+    playEffects("popup");
+    send("door", 2);
+    playFrom("dressPopup", 2);
+    send("nuvi", "normal");
+}
+
+void Step2_Playnook::smalldoorServed() {
+    playEffects("cupboardopen");
+    send("smalldoor", 2);
+    send("nuvi", "normaldress");
+    showHint("h_nappy");
+}
+
+void Step2_Playnook::pickRows() {
+    // What each open wish lets the player lift, from where, and how the one it leaves then looks.
+    struct Lift {
+        const char *name, *asker, *wish, *copy, *home, *left, *look;
+    };
+    static const Lift lifts[] = {
+        {"mhit", "hint", "h_removedress", "Drufodress", "", "rufo", "nodress"},
+        {"mhit", "hint", "h_dirtynappy", "Ddirtynappy", "", "rufo", "nonappy"},
+        {"mhit", "mhint", "h_rufo", "Drufo1", "", "rufo", "blank"},
+        {"hitnappy", "hint", "h_nappy", "Dnappy", "smalldoor", "", ""},
+        {"hitnappy", "hint", "h_socks", "Dsocks", "smalldoor", "", ""},
+        {"hitrufodress", "hint", "h_rufodress", "Drufodress1", "smalldoor", "", ""},
+        {"hitrufodress", "hint", "h_newdress", "Dnewdress", "smalldoor", "", ""},
+        {"momhit", "hint", "h_bag", "Dbag", "", "mom", "nobag"},
+    };
+    for (const Lift& lift : lifts)
+        addPick({.name = lift.name, .when = whileOpen(lift.asker, lift.wish), .tap = [this, lift] {
+                     pickUp(lift.copy, lift.home);
+                     if (*lift.left) send(lift.left, lift.look);
+                 }});
+    for (const char* dress : DRESSES)
+        addPick({.name = dress,
+                 .tap = [this, dress = std::string(dress)] { pickUp("D" + dress, "dressPopup." + dress); }});
 }
 
 void Step2_Playnook::SetHand() {

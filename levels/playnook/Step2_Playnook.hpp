@@ -48,10 +48,13 @@ protected:
     void levelSetInitState() override;
     void levelFrame() override { setVisibility(); }
     void SetHand() override;
-    void clickActivity(const std::string& name) override;
-    void pick(const std::string& name) override;
 
 private:
+    // The taps' reactions and the rows.
+    void doorServed();
+    void smalldoorServed();
+    void tapRows();
+    void pickRows();
     // The drops' reactions.
     void dressServed();
     void removedressServed();

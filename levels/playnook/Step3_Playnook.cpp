@@ -82,6 +82,10 @@ LevelConstants level3() {
 
 Step3_Playnook::Step3_Playnook() : PlaynookLevel(level3()) {
     addDrops();
+    tapRows();
+    addRoomToys([this] { return inRoom(); });
+    toyRows();
+    pickRows();
     for (auto [name, op] : {std::pair{"doorKnocked", &Step3_Playnook::doorKnocked},
                             {"okSaid", &Step3_Playnook::okSaid},
                             {"announced", &Step3_Playnook::announced},
@@ -299,140 +303,208 @@ void Step3_Playnook::addDrops() {
 
 // Taps.
 
-bool Step3_Playnook::playToy(const std::string& name) {
-    auto* toy = findClip(name);
-    if (!toy || toy->currentFrame() != 1) return false;
-    if (playRoomToy(name)) {
-        return true;
-    } else if (name == "nuvi4") {
-        playEffects("ballpopup");
-        toy->gotoAndStop("playanim");
-    } else if (name == "piano2") {
-        playEffects("toyone");
-        toy->gotoAndStop(3);
-    } else if (name == "blockstoy") {
-        playEffects("toythree");
-        toy->gotoAndStop(8);
-    } else if (name == "rattle" && findClip("chint.hint")->currentLabel() != "h_rattle") {
-        playEffects("toytwo");
-        toy->gotoAndStop(3);
-    } else {
-        return false;
-    }
-    return true;
+void Step3_Playnook::toyRows() {
+    // The room's own toys: a tap on one at rest plays it, the rattle only while the caretaker does not
+    // ask for it.
+    auto atRest = [this](const char* toy) {
+        return [this, toy] {
+            const auto* clip = findClip(toy);
+            return inRoom() && clip && clip->currentFrame() == 1;
+        };
+    };
+    addTap({.name = "nuvi4",
+            .then = [this] { playToy("nuvi4", "ballpopup", "playanim"); },
+            .when = atRest("nuvi4")});
+    addTap({.name = "piano2", .then = [this] { playToy("piano2", "toyone", 3); }, .when = atRest("piano2")});
+    addTap({.name = "blockstoy",
+            .then = [this] { playToy("blockstoy", "toythree", 8); },
+            .when = atRest("blockstoy")});
+    addTap({.name = "rattle",
+            .then = [this] { playToy("rattle", "toytwo", 3); },
+            .when =
+                [this, rests = atRest("rattle")] {
+                    return rests() && findClip("chint.hint")->currentLabel() != "h_rattle";
+                }});
 }
 
-void Step3_Playnook::clickActivity(const std::string& name) {
-    if (name == "hitcar" && onEnd("momhint", "h_car", true) && pointerOver("hitcar")) {
-        serveWish("momhint");
-        playEffects("caropen");
-        send("car", "opendoor");
-        send("outmom", "normal");
-        showHint(asker("momhint"), "h_pickall");
-    } else if (name == "door" && onEnd("chint", "h_door", true) && pointerOver("door")) {
-        serveWish("chint");
-        playEffects("dooropen");
-        send("door", 2);
-        send("mom1", "normal");
-        send("nuvi1", "normal");
-        asker("hint").restartWait();
-        setCurrentChar("mom1");
-        showHint(asker("momhint"), "h_askct");
-    } else if (name == "momhit" && onEnd("momhint", "h_asknuvi", true) && pointerOver("mom2.momhit")) {
-        serveWish("momhint");
-        send("mom2", "talknuvi");
-        send("nuvi2", "lookmom");
-    } else if (name == "mhit" && onEnd("mhint", "h_askred", true) && pointerOver("rufo2.mhit")) {
-        serveWish("mhint");
-        send("rufo2", "pickred");
-    } else if (name == "nuvihit" && onEnd("hint", "h_red", true) && pointerOver("nuvi5.nuvihit")) {
-        serveWish("hint");
-        send("nuvi5", "dropred");
-        send("blocks2", "blank");
-    } else if (inRoom()) {
-        playToy(name);
-    }
+template <typename Frame>
+void Step3_Playnook::playToy(const std::string& toy, const char* sound, Frame frame) {
+    playEffects(sound);
+    if (auto* played = findClip(toy)) played->gotoAndStop(frame);
+}
+
+void Step3_Playnook::tapRows() {
+    auto over = [this](const char* hit) { return [this, hit] { return pointerOver(hit); }; };
+    addTap({.name = "hitcar",
+            .asker = "momhint",
+            .wish = "h_car",
+            .then = [this] { carOpened(); },
+            .when = over("hitcar")});
+    addTap({.name = "door",
+            .asker = "chint",
+            .wish = "h_door",
+            .then = [this] { doorOpened(); },
+            .when = over("door")});
+    addTap({.name = "momhit",
+            .asker = "momhint",
+            .wish = "h_asknuvi",
+            .then =
+                [this] {
+                    send("mom2", "talknuvi");
+                    send("nuvi2", "lookmom");
+                },
+            .when = over("mom2.momhit")});
+    addTap({.name = "mhit",
+            .asker = "mhint",
+            .wish = "h_askred",
+            .then = [this] { send("rufo2", "pickred"); },
+            .when = over("rufo2.mhit")});
+    addTap({.name = "nuvihit",
+            .asker = "hint",
+            .wish = "h_red",
+            .then =
+                [this] {
+                    send("nuvi5", "dropred");
+                    send("blocks2", "blank");
+                },
+            .when = over("nuvi5.nuvihit")});
+}
+
+void Step3_Playnook::carOpened() {
+    playEffects("caropen");
+    send("car", "opendoor");
+    send("outmom", "normal");
+    showHint(asker("momhint"), "h_pickall");
+}
+
+void Step3_Playnook::doorOpened() {
+    playEffects("dooropen");
+    send("door", 2);
+    send("mom1", "normal");
+    send("nuvi1", "normal");
+    asker("hint").restartWait();
+    setCurrentChar("mom1");
+    showHint(asker("momhint"), "h_askct");
 }
 
 // Picks.
 
-void Step3_Playnook::pick(const std::string& name) {
-    auto openWish = [this](const std::string& asker, const std::string& wish) {
-        return onEnd(asker, wish, true);
-    };
-    if (name == "hitboth" && openWish("momhint", "h_pickall")) {
-        show("momhint", false);
-        send("Dboth", 1);
-        pickUp("Dboth");
-        send("outmom", "blank");
-        send("outnuvi", "blank");
-    } else if (name == "chit" && openWish("chint", "h_stand")) {
-        show("chint", false);
-        pickUp("Dct");
-        send("caretaker1", "blank");
-        show("book1");
-        input("dropct2", true, true);
-    } else if (name == "pickall" && openWish("momhint", "h_askct")) {
-        show("momhint", false);
-        send("Dboth", 2);
-        pickUp("Dboth");
-        send("mom1", "blank");
-        send("nuvi1", "blank");
-        input("dropall", true, true);
-    } else if (name == "momhit" && openWish("momhint", "h_askrufo")) {
-        pickUp("Drufo");
-        send("mom2", "Expnormalnorufo");
-    } else if (name == "rattle" && openWish("chint", "h_rattle")) {
-        pickUp("Drattle1", "rattle");
-    } else if (name == "nuvihit" && openWish("hint", "h_bag")) {
-        pickUp("Dbag");
-        send("nuvi2", "normal");
-    } else if (name == "momhit" && openWish("momhint", "h_askdoor")) {
-        show("momhint", false);
-        pickUp("Dmom");
-        send("mom2", "blank");
-        send("nuvi2", "normal");
-        asker("hint").restartWait();
-        input("pickall", true, true);
-    } else if (name == "chit" && openWish("chint", "h_carpet")) {
-        show("chint", false);
-        send("Dct", 2);
-        pickUp("Dct");
-        send("caretaker2", "blank");
-        send("nuvi2", "blank");
-        input("dropct3", true, true);
-    } else if (name == "nuvihit" && (openWish("hint", "h_hoppingball") || openWish("hint", "h_nuvifloor"))) {
-        const bool toBall = openWish("hint", "h_hoppingball");
-        stopBabySound();
-        show("hint", false);
-        pickUp("Dbaby");
-        send(toBall ? "nuvi3" : "nuvi4", "blank");
-        input(toBall ? "dropnuvi4" : "dropnuvi5", true, true);
-    } else if (name == "mhit" && (openWish("mhint", "h_rockhorse") || openWish("mhint", "h_rufofloor"))) {
-        const bool toHorse = openWish("mhint", "h_rockhorse");
-        show("mhint", false);
-        pickUp("Drufo");
-        send(toHorse ? "rufo1" : "rockhorse", "blank");
-        input(toHorse ? "droprufo2" : "droprufo1", true, true);
-    } else if (name == "chit" && openWish("chint", "h_askdoor")) {
-        show("chint", false);
-        send("Dct", 1);
-        pickUp("Dct");
-        send("caretaker3", "blank");
-        input("dropct4", true, true);
-    } else if (name == "piano2" && openWish("mhint", "h_piano")) {
-        pickUp("Dpiano", "piano2");
-    } else if (name == "blockstoy" && openWish("hint", "h_blocks")) {
-        pickUp("Dblocks", "blockstoy");
-    } else if (name == "blocks1" &&
-               (openWish("hint", "h_green") || openWish("hint", "h_yellow") || openWish("hint", "h_blue"))) {
-        const std::string copy = openWish("hint", "h_green")    ? "Dgreen"
-                                 : openWish("hint", "h_yellow") ? "Dyellow"
-                                                                : "Dblue";
-        pickUp(copy, "blocks1");
-    } else if (!name.empty() && find("D" + name)) {
-        pickUp("D" + name, name); // the hoop, at any time
-    }
+void Step3_Playnook::pickRows() {
+    addPicks({
+        {.name = "hitboth", .when = whileOpen("momhint", "h_pickall"), .tap = [this] { bothLiftedAtCar(); }},
+        {.name = "chit", .when = whileOpen("chint", "h_stand"), .tap = [this] { caretakerLiftedToStand(); }},
+        {.name = "pickall", .when = whileOpen("momhint", "h_askct"), .tap = [this] { bothLiftedAtDoor(); }},
+        {.name = "momhit",
+         .when = whileOpen("momhint", "h_askrufo"),
+         .tap =
+             [this] {
+                 pickUp("Drufo");
+                 send("mom2", "Expnormalnorufo");
+             }},
+        {.name = "rattle",
+         .when = whileOpen("chint", "h_rattle"),
+         .tap = [this] { pickUp("Drattle1", "rattle"); }},
+        {.name = "nuvihit",
+         .when = whileOpen("hint", "h_bag"),
+         .tap =
+             [this] {
+                 pickUp("Dbag");
+                 send("nuvi2", "normal");
+             }},
+        {.name = "momhit", .when = whileOpen("momhint", "h_askdoor"), .tap = [this] { momLifted(); }},
+        {.name = "chit",
+         .when = whileOpen("chint", "h_carpet"),
+         .tap = [this] { caretakerLiftedToCarpet(); }},
+        {.name = "nuvihit",
+         .when = whileOpen("hint", "h_hoppingball"),
+         .tap = [this] { heroineLifted("nuvi3", "dropnuvi4"); }},
+        {.name = "nuvihit",
+         .when = whileOpen("hint", "h_nuvifloor"),
+         .tap = [this] { heroineLifted("nuvi4", "dropnuvi5"); }},
+        {.name = "mhit",
+         .when = whileOpen("mhint", "h_rockhorse"),
+         .tap = [this] { rufoLifted("rufo1", "droprufo2"); }},
+        {.name = "mhit",
+         .when = whileOpen("mhint", "h_rufofloor"),
+         .tap = [this] { rufoLifted("rockhorse", "droprufo1"); }},
+        {.name = "chit",
+         .when = whileOpen("chint", "h_askdoor"),
+         .tap =
+             [this] {
+                 liftCaretaker(1, "caretaker3");
+                 input("dropct4", true, true);
+             }},
+        {.name = "piano2",
+         .when = whileOpen("mhint", "h_piano"),
+         .tap = [this] { pickUp("Dpiano", "piano2"); }},
+        {.name = "blockstoy",
+         .when = whileOpen("hint", "h_blocks"),
+         .tap = [this] { pickUp("Dblocks", "blockstoy"); }},
+    });
+    for (const std::string colour : {"green", "yellow", "blue"})
+        addPick({.name = "blocks1", .when = whileOpen("hint", "h_" + colour), .tap = [this, colour] {
+                     pickUp("D" + colour, "blocks1");
+                 }});
+}
+
+void Step3_Playnook::bothLiftedAtCar() {
+    show("momhint", false);
+    send("Dboth", 1);
+    pickUp("Dboth");
+    send("outmom", "blank");
+    send("outnuvi", "blank");
+}
+
+void Step3_Playnook::bothLiftedAtDoor() {
+    show("momhint", false);
+    send("Dboth", 2);
+    pickUp("Dboth");
+    send("mom1", "blank");
+    send("nuvi1", "blank");
+    input("dropall", true, true);
+}
+
+void Step3_Playnook::liftCaretaker(int frame, const std::string& caretaker) {
+    show("chint", false);
+    if (frame > 0) send("Dct", frame);
+    pickUp("Dct");
+    send(caretaker, "blank");
+}
+
+void Step3_Playnook::caretakerLiftedToStand() {
+    liftCaretaker(0, "caretaker1");
+    show("book1");
+    input("dropct2", true, true);
+}
+
+void Step3_Playnook::caretakerLiftedToCarpet() {
+    liftCaretaker(2, "caretaker2");
+    send("nuvi2", "blank");
+    input("dropct3", true, true);
+}
+
+void Step3_Playnook::momLifted() {
+    show("momhint", false);
+    pickUp("Dmom");
+    send("mom2", "blank");
+    send("nuvi2", "normal");
+    asker("hint").restartWait();
+    input("pickall", true, true);
+}
+
+void Step3_Playnook::heroineLifted(const std::string& from, const std::string& drop) {
+    stopBabySound();
+    show("hint", false);
+    pickUp("Dbaby");
+    send(from, "blank");
+    input(drop, true, true);
+}
+
+void Step3_Playnook::rufoLifted(const std::string& from, const std::string& drop) {
+    show("mhint", false);
+    pickUp("Drufo");
+    send(from, "blank");
+    input(drop, true, true);
 }
 
 // The hint hand: the first open bubble decides, then the carried copy.

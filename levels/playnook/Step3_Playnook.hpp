@@ -76,11 +76,22 @@ public:
 protected:
     void levelSetInitState() override;
     void SetHand() override;
-    void clickActivity(const std::string& name) override;
-    void pick(const std::string& name) override;
     bool winExtra() const override { return currentLabel() == "gameplay"; }
 
 private:
+    // The taps' and picks' rows and reactions.
+    void tapRows();
+    void carOpened();
+    void doorOpened();
+    void pickRows();
+    void bothLiftedAtCar();
+    void bothLiftedAtDoor();
+    void liftCaretaker(int frame, const std::string& caretaker); // frame 0: the copy keeps its frame
+    void caretakerLiftedToStand();
+    void caretakerLiftedToCarpet();
+    void momLifted();
+    void heroineLifted(const std::string& from, const std::string& drop);
+    void rufoLifted(const std::string& from, const std::string& drop);
     // The drops' reactions.
     void pickallServed();
     void askctServed();
@@ -99,8 +110,9 @@ private:
     void pianoServed();
     void addDrops();
     bool inRoom() const { return currentLabel() == "gameplay"; }
-    // A tap on a toy at rest plays it.
-    bool playToy(const std::string& name);
+    // A tap on one of the room's own toys at rest plays it: its sound and its playing frame.
+    void toyRows();
+    template <typename Frame> void playToy(const std::string& toy, const char* sound, Frame frame);
     void showFloorWish(const std::string& wish);
 };
 

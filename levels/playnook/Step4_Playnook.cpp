@@ -47,13 +47,8 @@ LevelConstants level4() {
 }
 
 // The lunch items taken from the tray, by their pick zones (which take taps only while wanted).
-const char* fromTheTray(const std::string& zone) {
-    static const std::pair<const char*, const char*> items[] = {
-        {"pickfries", "Dfries"}, {"pickbowl", "Dbowl"}, {"pickmilk", "Dmilk"}, {"pickspoon", "Dspoon"}};
-    for (const auto& [pick, copy] : items)
-        if (zone == pick) return copy;
-    return nullptr;
-}
+const std::pair<const char*, const char*> TRAY[] = {
+    {"pickfries", "Dfries"}, {"pickbowl", "Dbowl"}, {"pickmilk", "Dmilk"}, {"pickspoon", "Dspoon"}};
 
 } // namespace
 
@@ -61,6 +56,9 @@ Step4_Playnook::Step4_Playnook() : PlaynookLevel(level4()) {
     startHint = addTimer("startHint", 3, [this] { pointHand(16); });
     startHint.start();
     addDrops();
+    tapRows();
+    addRoomToys();
+    pickRows();
     names().bind("doorKnocked", [this] { doorKnocked(); });
     // Lunch and the play room: the level rests on each, lets picks again and sets the screen up.
     addFrameScript(5, [this] {
@@ -221,91 +219,123 @@ void Step4_Playnook::addDrops() {
          }});
 }
 
-void Step4_Playnook::clickActivity(const std::string& name) {
-    if (name == "door1" && pointerOver("door1") && clip("hand").currentFrame() == 16) {
-        pointHand(1);
-        playEffects("dooropen");
-        send("door1", 2);
-        send("caretaker1", "comein");
-        updateScoreBar();
-    } else if (name == "door" && clip("hand").currentFrame() == 6 && pointerOver("door")) {
-        stopEffect(S::SOUND_DOORBELL);
-        pointHand(1);
-        playEffects("dooropen");
-        send("door", 2);
-        send("nuvi3", "normal");
-        send("caretaker4", "Expnormalrufo");
-        send("ava1", "comein");
-        send("ethan1", "comein");
-        updateScoreBar();
-    } else if (name == "nuvihit" && onEnd("hint", "h_askdance", true) && pointerOver("nuvi4.nuvihit")) {
-        serveWish("hint");
-        playEffects("kidsclap");
-        send("nuvi4", "dance");
-        for (const char* who : {"ava3", "ethan3", "caretaker6"})
-            send(who, "clap");
-    } else {
-        playRoomToy(name);
-    }
+void Step4_Playnook::tapRows() {
+    addTap({.name = "door1",
+            .then = [this] { caretakerLetIn(); },
+            .when = [this] { return pointerOver("door1") && clip("hand").currentFrame() == 16; }});
+    addTap({.name = "door",
+            .then = [this] { friendsLetIn(); },
+            .when = [this] { return clip("hand").currentFrame() == 6 && pointerOver("door"); }});
+    addTap({.name = "nuvihit",
+            .asker = "hint",
+            .wish = "h_askdance",
+            .then = [this] { askdanceServed(); },
+            .when = [this] { return pointerOver("nuvi4.nuvihit"); }});
 }
 
-void Step4_Playnook::pick(const std::string& name) {
-    auto teacher = [this](const std::string& wish) { return onEnd("chint", wish, true); };
-    if (name == "chit" && teacher("h_asktable")) {
-        show("chint", false);
-        send("Dct", 3);
-        pickUp("Dct");
-        send("caretaker1", "blank");
-        input("dropct2", true, true);
-    } else if (name == "chit" && teacher("h_crib")) {
-        show("chint", false);
-        send("Dct", 5);
-        pickUp("Dct");
-        send("caretaker4", "blank");
-        input("dropct5", true, true);
-    } else if (name == "chit" && teacher("h_asknuvi")) {
-        show("chint", false);
-        send("Dct", 1);
-        pickUp("Dct");
-        send("caretaker5", "blank");
-        input("dropct6", true, true);
-    } else if (name == "chit" && teacher("h_asksleeprufo")) {
-        send("Drufo", 2);
-        pickUp("Drufo");
-        send("Dct", 1);
-        send("caretaker5", "normal");
-        input("hitcrib", true, true);
-    } else if (name == "mhit" && teacher("h_askrufo")) {
-        send("Drufo", 1);
-        pickUp("Drufo");
-        send("rufo2", "blank");
-    } else if (name == "mhit" && teacher("h_removebib")) {
-        pickUp("Dbib");
-        send("rufo2", "normal");
-    } else if (const char* copy = fromTheTray(name)) {
-        pickUp(copy, "tray1");
-    } else if (name == "pickavaethan" && onEnd("ehint", "h_pickkids", true)) {
-        show("ehint", false);
-        pickUp("Dkids");
-        send("ethan1", "blank");
-        send("ava1", "blank");
-        input("dropeth2", true, true);
-        show("bag");
-        stopEffects({S::SOUND_ETENSE, S::SOUND_ESOB, S::SOUND_ELAUGH});
-    } else if (name == "pickall" && onEnd("hint", "h_pickall", true)) {
-        stopBabySound();
-        show("hint", false);
-        pickUp("Dall");
-        for (const char* who : {"nuvi3", "ethan2", "ava2"})
-            send(who, "blank");
-        input("dropall", true, true);
-    } else if (name == "choco1" && (teacher("h_hchoco") || teacher("h_achoco") || teacher("h_echoco"))) {
-        pickUp("Dchoco", "choco1");
-    } else if (name == "ball1" && onEnd("hint", "h_ball", true)) {
-        pickUp("Dball", "ball1");
-    } else if (!name.empty() && find("D" + name)) {
-        pickUp("D" + name, name); // the bib, the glass, the tissue
-    }
+void Step4_Playnook::caretakerLetIn() {
+    pointHand(1);
+    playEffects("dooropen");
+    send("door1", 2);
+    send("caretaker1", "comein");
+    updateScoreBar();
+}
+
+void Step4_Playnook::friendsLetIn() {
+    stopEffect(S::SOUND_DOORBELL);
+    pointHand(1);
+    playEffects("dooropen");
+    send("door", 2);
+    send("nuvi3", "normal");
+    send("caretaker4", "Expnormalrufo");
+    send("ava1", "comein");
+    send("ethan1", "comein");
+    updateScoreBar();
+}
+
+void Step4_Playnook::askdanceServed() {
+    playEffects("kidsclap");
+    send("nuvi4", "dance");
+    for (const char* who : {"ava3", "ethan3", "caretaker6"})
+        send(who, "clap");
+}
+
+void Step4_Playnook::pickRows() {
+    // The caretaker hands over the copy of herself the wish names and waits at its drop zone.
+    struct Handover {
+        const char *wish, *caretaker, *drop;
+        int frame;
+    };
+    static const Handover handovers[] = {{"h_asktable", "caretaker1", "dropct2", 3},
+                                         {"h_crib", "caretaker4", "dropct5", 5},
+                                         {"h_asknuvi", "caretaker5", "dropct6", 1}};
+    for (const Handover& h : handovers)
+        addPick({.name = "chit", .when = whileOpen("chint", h.wish), .tap = [this, h] {
+                     caretakerLifted(h.frame, h.caretaker, h.drop);
+                 }});
+    addPicks({
+        {.name = "chit", .when = whileOpen("chint", "h_asksleeprufo"), .tap = [this] { sleepyRufoLifted(); }},
+        {.name = "mhit", .when = whileOpen("chint", "h_askrufo"), .tap = [this] { rufoLifted(); }},
+        {.name = "mhit", .when = whileOpen("chint", "h_removebib"), .tap = [this] { bibLifted(); }},
+    });
+    for (const auto& [zone, copy] : TRAY)
+        addPick({.name = zone, .tap = [this, copy = copy] { pickUp(copy, "tray1"); }});
+    addPicks({
+        {.name = "pickavaethan", .when = whileOpen("ehint", "h_pickkids"), .tap = [this] { kidsLifted(); }},
+        {.name = "pickall", .when = whileOpen("hint", "h_pickall"), .tap = [this] { allLifted(); }},
+    });
+    for (const char* wish : {"h_hchoco", "h_achoco", "h_echoco"})
+        addPick({.name = "choco1", .when = whileOpen("chint", wish), .tap = [this] {
+                     pickUp("Dchoco", "choco1");
+                 }});
+    addPick(
+        {.name = "ball1", .when = whileOpen("hint", "h_ball"), .tap = [this] { pickUp("Dball", "ball1"); }});
+}
+
+void Step4_Playnook::caretakerLifted(int frame, const std::string& caretaker, const std::string& drop) {
+    show("chint", false);
+    send("Dct", frame);
+    pickUp("Dct");
+    send(caretaker, "blank");
+    input(drop, true, true);
+}
+
+void Step4_Playnook::sleepyRufoLifted() {
+    send("Drufo", 2);
+    pickUp("Drufo");
+    send("Dct", 1);
+    send("caretaker5", "normal");
+    input("hitcrib", true, true);
+}
+
+void Step4_Playnook::rufoLifted() {
+    send("Drufo", 1);
+    pickUp("Drufo");
+    send("rufo2", "blank");
+}
+
+void Step4_Playnook::bibLifted() {
+    pickUp("Dbib");
+    send("rufo2", "normal");
+}
+
+void Step4_Playnook::kidsLifted() {
+    show("ehint", false);
+    pickUp("Dkids");
+    send("ethan1", "blank");
+    send("ava1", "blank");
+    input("dropeth2", true, true);
+    show("bag");
+    stopEffects({S::SOUND_ETENSE, S::SOUND_ESOB, S::SOUND_ELAUGH});
+}
+
+void Step4_Playnook::allLifted() {
+    stopBabySound();
+    show("hint", false);
+    pickUp("Dall");
+    for (const char* who : {"nuvi3", "ethan2", "ava2"})
+        send(who, "blank");
+    input("dropall", true, true);
 }
 
 // The hint hand and the pick zones: the first open bubble decides, then the carried copy.

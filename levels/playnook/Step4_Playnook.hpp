@@ -61,11 +61,21 @@ protected:
     void levelSetInitState() override;
     void levelFrame() override;
     void SetHand() override;
-    void clickActivity(const std::string& name) override;
-    void pick(const std::string& name) override;
     bool winExtra() const override { return currentLabel() == "stopScreen2"; }
 
 private:
+    // The taps' and picks' rows and reactions.
+    void tapRows();
+    void caretakerLetIn();
+    void friendsLetIn();
+    void askdanceServed();
+    void pickRows();
+    void caretakerLifted(int frame, const std::string& caretaker, const std::string& drop);
+    void sleepyRufoLifted();
+    void rufoLifted();
+    void bibLifted();
+    void kidsLifted();
+    void allLifted();
     // The drops' reactions.
     void asktableServed();
     void friesServed();

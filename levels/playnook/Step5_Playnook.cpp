@@ -18,10 +18,6 @@ using S = PlaynookSounds;
 
 const char* const TOYS[] = {"trayshoe", "trayrattle", "trayapple", "trayoctopus", "traypen"};
 
-bool isToy(const std::string& name) {
-    return std::find(std::begin(TOYS), std::end(TOYS), name) != std::end(TOYS);
-}
-
 LevelConstants level5() {
     LevelConstants c = playnookConstants(5, 360, 4, 5, "nuvi1");
     AskerRow heroine = heroineAsker("nuvi1");
@@ -74,6 +70,9 @@ std::string Step5_Playnook::selectedToy;
 
 Step5_Playnook::Step5_Playnook() : PlaynookLevel(level5()) {
     addDrops();
+    tapRows();
+    addRoomToys();
+    pickRows();
     for (auto [name, op] : {std::pair{"okSaid", &Step5_Playnook::okSaid},
                             {"announced", &Step5_Playnook::announced},
                             {"thanked", &Step5_Playnook::thanked}})
@@ -180,70 +179,111 @@ void Step5_Playnook::choose(const std::string& toy) {
     updateScoreBar();
 }
 
-void Step5_Playnook::clickActivity(const std::string& name) {
-    if (name == "nuvihit" && teacherAsks("h_asknuvi") && pointerOver("nuvi1.nuvihit")) {
-        serveWish("chint");
-        send("caretaker1", "normal");
-        send("nuvi1", "closeeye");
-        send("ethan1", "closeeye");
-        playEffects("swish");
-        show("zoomTray");
-        playFrom("zoomTray", 2);
-    } else if (isToy(name) && canSelect) {
-        choose(name);
-    } else if (name == "nuvihit" && teacherAsks("h_nuvieye") && pointerOver("nuvi1.nuvihit")) {
-        serveWish("chint");
-        send("caretaker1", "looknuvi");
-        send("nuvi1", "openeye");
-        send("ethan1", "openeye");
-    } else if (name == "ehit" && onEnd("ehint", "h_asktoans", true) && pointerOver("ethan1.ehit")) {
-        serveWish("ehint");
-        send("nuvi1", "normal");
-        asker("hint").restartWait();
-        send("ethan1", removeCount == 3 ? "givewrongans" : "giveans");
-    } else if (name == "nuvihit" && onEnd("hint", "h_asktoans", true) && pointerOver("nuvi1.nuvihit")) {
-        serveWish("hint");
-        send("nuvi1", removeCount == 2 ? "ansoctopus" : "ansrattle");
-        send("ethan1", "normal");
-    } else {
-        playRoomToy(name);
-    }
+void Step5_Playnook::tapRows() {
+    auto over = [this](const char* hit) { return [this, hit] { return pointerOver(hit); }; };
+    addTap({.name = "nuvihit",
+            .asker = "chint",
+            .wish = "h_asknuvi",
+            .then = [this] { eyesClosed(); },
+            .when = over("nuvi1.nuvihit")});
+    for (const char* toy : TOYS)
+        addTap({.name = toy, .then = [this, toy] { choose(toy); }, .when = [this] { return canSelect; }});
+    addTap({.name = "nuvihit",
+            .asker = "chint",
+            .wish = "h_nuvieye",
+            .then = [this] { eyesOpened(); },
+            .when = over("nuvi1.nuvihit")});
+    addTap({.name = "ehit",
+            .asker = "ehint",
+            .wish = "h_asktoans",
+            .then = [this] { ethanAnswers(); },
+            .when = over("ethan1.ehit")});
+    addTap({.name = "nuvihit",
+            .asker = "hint",
+            .wish = "h_asktoans",
+            .then = [this] { heroineAnswers(); },
+            .when = over("nuvi1.nuvihit")});
 }
 
-void Step5_Playnook::pick(const std::string& name) {
-    if (name == "nuvihit") return; // the heroine is never carried in this level
-    if (name == "mhit" && teacherAsks("h_rattle")) {
-        pickUp("Drattle");
-        send("rufo1", "normal");
-    } else if (name == selectedToy + "1" && teacherAsks(selectedToy)) {
-        // The toy lying aside goes back to the tray.
-        static const std::pair<const char*, const char*> copies[] = {{"traypen1", "Dpen"},
-                                                                     {"trayoctopus1", "Doctopus"},
-                                                                     {"trayshoe1", "Dshoe"},
-                                                                     {"trayapple1", "Dapple"},
-                                                                     {"trayrattle1", "Drattle"}};
-        for (const auto& [aside, copy] : copies)
-            if (name == aside) {
-                input("droptray", true, true);
-                pickUp(copy, aside);
-            }
-    } else if (name == "droptray" && teacherAsks("h_askrewardoctopus") && find("tray1.octa") &&
-               child("tray1.octa").visible) {
-        pickUp("Doctopus1");
-        show("tray1.octa", false);
-    } else if (name == "trayoctopus1" && teacherAsks("h_askrewardoctopus")) {
-        pickUp("Doctopus1", "trayoctopus1");
-    } else if (name == "chit" && teacherAsks("h_rewardoctopus")) {
-        pickUp("Doctopus1");
-        send("caretaker1", "normal");
-    } else if (name == "momhit" && onEnd("momhint", "h_asknuvi", true)) {
-        show("momhint", false);
-        pickUp("Dmom");
-        send("mom1", "blank");
-        input("dropmom2", true, true);
-    } else if (!name.empty() && find("D" + name)) {
-        pickUp("D" + name, name); // the tray, from its shelf
-    }
+void Step5_Playnook::eyesClosed() {
+    send("caretaker1", "normal");
+    send("nuvi1", "closeeye");
+    send("ethan1", "closeeye");
+    playEffects("swish");
+    show("zoomTray");
+    playFrom("zoomTray", 2);
+}
+
+void Step5_Playnook::eyesOpened() {
+    send("caretaker1", "looknuvi");
+    send("nuvi1", "openeye");
+    send("ethan1", "openeye");
+}
+
+void Step5_Playnook::ethanAnswers() {
+    send("nuvi1", "normal");
+    asker("hint").restartWait();
+    send("ethan1", removeCount == 3 ? "givewrongans" : "giveans");
+}
+
+void Step5_Playnook::heroineAnswers() {
+    send("nuvi1", removeCount == 2 ? "ansoctopus" : "ansrattle");
+    send("ethan1", "normal");
+}
+
+void Step5_Playnook::pickRows() {
+    addPick({.name = "mhit", .when = whileOpen("chint", "h_rattle"), .tap = [this] {
+                 pickUp("Drattle");
+                 send("rufo1", "normal");
+             }});
+    // The toy lying aside goes back to the tray while the teacher asks for it.
+    static const std::pair<const char*, const char*> asides[] = {{"traypen1", "Dpen"},
+                                                                 {"trayoctopus1", "Doctopus"},
+                                                                 {"trayshoe1", "Dshoe"},
+                                                                 {"trayapple1", "Dapple"},
+                                                                 {"trayrattle1", "Drattle"}};
+    for (const auto& [aside, copy] : asides)
+        addPick({.name = aside,
+                 .when =
+                     [this, aside = std::string(aside)] {
+                         return aside == selectedToy + "1" && teacherAsks(selectedToy);
+                     },
+                 .tap =
+                     [this, aside = aside, copy = copy] {
+                         input("droptray", true, true);
+                         pickUp(copy, aside);
+                     }});
+    addPicks({
+        {.name = "droptray",
+         .when =
+             [this] {
+                 return teacherAsks("h_askrewardoctopus") && find("tray1.octa") &&
+                        child("tray1.octa").visible;
+             },
+         .tap =
+             [this] {
+                 pickUp("Doctopus1");
+                 show("tray1.octa", false);
+             }},
+        {.name = "trayoctopus1",
+         .when = whileOpen("chint", "h_askrewardoctopus"),
+         .tap = [this] { pickUp("Doctopus1", "trayoctopus1"); }},
+        {.name = "chit",
+         .when = whileOpen("chint", "h_rewardoctopus"),
+         .tap =
+             [this] {
+                 pickUp("Doctopus1");
+                 send("caretaker1", "normal");
+             }},
+        {.name = "momhit", .when = whileOpen("momhint", "h_asknuvi"), .tap = [this] { momLifted(); }},
+    });
+}
+
+void Step5_Playnook::momLifted() {
+    show("momhint", false);
+    pickUp("Dmom");
+    send("mom1", "blank");
+    input("dropmom2", true, true);
 }
 
 // The hint hand: the teacher's open wish, then the carried copy (a later match overrides).

@@ -55,11 +55,17 @@ public:
 protected:
     void levelSetInitState() override;
     void SetHand() override;
-    void clickActivity(const std::string& name) override;
-    void pick(const std::string& name) override;
     void returned() override;
 
 private:
+    // The taps' and picks' rows and reactions.
+    void tapRows();
+    void eyesClosed();
+    void eyesOpened();
+    void ethanAnswers();
+    void heroineAnswers();
+    void pickRows();
+    void momLifted();
     // The drops' reactions.
     void trayServed();
     void rattleServed();
