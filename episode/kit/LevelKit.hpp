@@ -281,11 +281,6 @@ protected:
 
     void noteServe(const Asker* asker, const std::string& wish); // tells the serve watcher, if any
 
-    // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
-    // Temporary here: the levels whose taps are not rows yet call it. Once no level does, it moves to
-    // the kit's private steps (rows, completeWish and the forms serve).
-    virtual bool serve(Asker& asker);
-
     virtual void penaltyAndJumps(); // a wrong drop's bar cost and mood jumps; a level may price it itself
     virtual void closeBubble(Asker& asker) = 0; // the form's way of closing a served wish's bubble
     bool winShown() const override { return false; }
@@ -297,6 +292,10 @@ private:
     friend class BubbleKit;
     friend class HintKit;
     friend class SingleWishKit;
+
+    // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
+    // A level serves through a row or completeWish, never through this step.
+    virtual bool serve(Asker& asker);
 
     // Shared steps of the two forms.
     void checkArt() const; // the level's art against the kit's contract, at its start: each breach reported

@@ -142,7 +142,6 @@ protected:
 
     const SingleWishRow& row() const { return row_; }
 
-    bool serve(Asker& asker) override; // its bubble closed, then served()
     void penaltyAndJumps() override;
     void bubbleOpened(rt::MovieClip& bubble) override;
     void bubbleDelays() override;
@@ -150,6 +149,7 @@ protected:
     const Asker* askerFor(const std::string& suffix, const std::string& wish) const override;
 
 private:
+    bool serve(Asker& asker) override; // its bubble closed, then served()
     void levelTimers() final;
     void lateTimers() final;
     bool spentNow() const { return row_.servesOnce && spent(); }
