@@ -228,7 +228,6 @@ void Step4_Cradlewee::pickRows() {
                           before] { return nextAction() == step && handOn(step) && labelIs("crib", before); },
                  .tap = [this, n] { swaddled(n); }});
     }
-    auto pickUp = [this] { attachDragObject(); };
     addPicks({
         {.name = "hitBlanket",
          .when =
@@ -246,16 +245,18 @@ void Step4_Cradlewee::pickRows() {
         {.name = "music_toy",
          .when = [=, this] { return wish("music_toy") && isOpen("hintM"); },
          .tap = [this] { musicToyPlayed(); }},
-        {.name = "book", .tap = pickUp},
-        {.name = "pacifier", .tap = pickUp},
-        {.name = "cloth", .tap = pickUp},
-        {.name = "doll", .tap = pickUp},
-        {.name = "lollypop", .when = [this] { return frameOf("lollypop") == 1; }, .tap = pickUp},
-        {.name = "mom1", .when = [=, this] { return wish("mom1") && isOpen("hint"); }, .tap = pickUp},
-        {.name = "mom2", .when = [=, this] { return wish("mom") && askedBy("hintM", "mom"); }, .tap = pickUp},
+        {.name = "book"},
+        {.name = "pacifier"},
+        {.name = "cloth"},
+        {.name = "doll", .home = "crib.doll"},
+        {.name = "lollypop", .when = [this] { return frameOf("lollypop") == 1; }},
+        {.name = "mom1", .when = [=, this] { return wish("mom1") && isOpen("hint"); }, .copy = "Dmom"},
+        {.name = "mom2",
+         .when = [=, this] { return wish("mom") && askedBy("hintM", "mom"); },
+         .copy = "Dmom"},
         {.name = "music_toy",
          .when = [=, this] { return wish("music_toy") && !isOpen("hintM"); },
-         .tap = pickUp},
+         .home = "crib.music_toy"},
     });
 }
 
@@ -340,17 +341,6 @@ void Step4_Cradlewee::musicToyPlayed() {
     nuvi().holdBack(false);
     restartTimer("cribTurns");
     stepScored();
-}
-
-std::string Step4_Cradlewee::copyFor(const std::string& name) {
-    if (name == "mom1" || name == "mom2") return "Dmom";
-    if (name == "baby1") return "Dbaby";
-    return "D" + name;
-}
-
-std::string Step4_Cradlewee::homeFor(const std::string& name) {
-    if (name == "music_toy" || name == "doll") return "crib." + name;
-    return name;
 }
 
 void Step4_Cradlewee::actProp() {

@@ -34,8 +34,6 @@ protected:
     void decideFirstAction() override;
     void sceneSteps() override;
     bool happyCases() override;
-    std::string copyFor(const std::string& name) override;
-    std::string homeFor(const std::string& name) override;
     void actProp() override;
     void beforeReturn() override;
     void returned() override;
