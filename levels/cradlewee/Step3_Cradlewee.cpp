@@ -122,79 +122,78 @@ void Step3_Cradlewee::sideBubbleOpened(rt::MovieClip& bubble) {
 }
 
 // Picks, in the order of the old switch: the things always picked, then each under its own test; the
-// hanging toy is served by a tap.
+// hanging toy is served by a tap. A pick of a character steps its copy and bubbles once lifted.
 void Step3_Cradlewee::pickRows() {
-    auto pickUp = [this] { attachDragObject(); };
-    for (const char* always : {"milk", "powder", "new_nappy", "pacifier", "music_toy", "rattle", "doll"})
-        addPick({.name = always, .tap = pickUp});
     auto wish = [this](const char* w) { return nextAction() == w; };
     auto crib = [this](const char* label) { return labelIs("crib", label); };
+    auto momPicked = [this] { pointHand(1); };
     addPicks({
-        {.name = "lollypop", .when = [this] { return frameOf("lollypop") == 1; }, .tap = pickUp},
-        {.name = "tissue", .when = [this] { return frameOf("tissue") == 1; }, .tap = pickUp},
+        {.name = "milk"},
+        {.name = "powder"},
+        {.name = "new_nappy"},
+        {.name = "pacifier"},
+        {.name = "music_toy", .home = "crib.music_toy"},
+        {.name = "rattle", .home = "crib.rattle"},
+        {.name = "doll", .home = "crib.doll"},
+        {.name = "lollypop", .when = [this] { return frameOf("lollypop") == 1; }},
+        {.name = "tissue", .when = [this] { return frameOf("tissue") == 1; }},
         {.name = "baby1",
          .when = at("H", 1, [=, this] { return wish("baby1") && crib("cry") && isOpen("hint"); }),
-         .tap = pickUp},
+         .copy = "Dbaby"},
         {.name = "baby2",
          .when = at("H", 2, [=, this] { return wish("baby2") && crib("cry") && isOpen("hint"); }),
-         .tap = pickUp},
+         .copy = "Dbaby"},
         {.name = "mom1",
          .when =
              [=, this] {
                  return (wish("baby2") && crib("cry") && isOpen("hintM")) ||
                         (wish("mom3") && crib("dirty_anim") && isOpen("hint"));
              },
-         .tap = pickUp},
+         .copy = "Dmom",
+         .picked = momPicked},
         {.name = "brother",
          .when = [=, this] { return wish("brother") && crib("cry") && isOpen("hintM"); },
-         .tap = pickUp},
+         .copy = "Dbrother",
+         .home = "crib.brother",
+         .picked =
+             [this] {
+                 close("hintM");
+                 hide("crib.broShadow");
+                 clip("Dbrother").gotoAndStop(2);
+                 stopEffect(S::SOUND_CRY1);
+             }},
         {.name = "hitBrother",
          .when = [=, this] { return wish("brother1") && isOpen("hint"); },
-         .tap = pickUp},
-        {.name = "mom2", .when = [=, this] { return wish("mom2") && isOpen("hintM"); }, .tap = pickUp},
+         .copy = "Dbrother",
+         .picked =
+             [this] {
+                 hide("crib.broShadow");
+                 clip("Dbrother").gotoAndStop(3);
+                 input("hitBrother", false);
+             }},
+        {.name = "mom2",
+         .when = [=, this] { return wish("mom2") && isOpen("hintM"); },
+         .copy = "Dmom",
+         .picked = momPicked},
         {.name = "hitNappy",
          .when = [=, this] { return wish("dirty_nappy") && isOpen("hint") && handOn("dirty_nappy"); },
-         .tap = pickUp},
+         .copy = "Ddirty_nappy",
+         .picked =
+             [this] {
+                 send("baby1", "shee_potty");
+                 input("hitNappy", false);
+                 close("hint");
+             }},
         {.name = "hanging_toy",
          .when = [=, this] { return wish("hanging_toy") && isOpen("hint") && frameOf("hanging_toy") == 1; },
          .tap = [this] { tapHangingToy(); }},
     });
 }
 
-std::string Step3_Cradlewee::copyFor(const std::string& name) {
-    if (name == "baby1" || name == "baby2") return "Dbaby";
-    if (name == "mom1" || name == "mom2") return "Dmom";
-    if (name == "brother" || name == "hitBrother") return "Dbrother";
-    if (name == "hitNappy") return "Ddirty_nappy";
-    return "D" + name;
-}
-
+// The brother and the nappy stay carried until dropped: a row's empty home means the default one.
 std::string Step3_Cradlewee::homeFor(const std::string& name) {
-    if (name == "rattle" || name == "doll" || name == "music_toy" || name == "brother") return "crib." + name;
-    if (name == "hitBrother" || name == "hitNappy") return {}; // carried until dropped
+    if (name == "hitBrother" || name == "hitNappy") return {};
     return name;
-}
-
-// The pick's exceptions, before the common part.
-void Step3_Cradlewee::attachDragObject() {
-    if (carrying() || endGame() || !carrier().picksAllowed()) return;
-    if (str() == "mom1" || str() == "mom2") {
-        pointHand(1);
-    } else if (str() == "brother" && nextAction() == "brother") {
-        close("hintM");
-        hide("crib.broShadow");
-        clip("Dbrother").gotoAndStop(2);
-        stopEffect(S::SOUND_CRY1);
-    } else if (str() == "hitBrother" && nextAction() == "brother1") {
-        hide("crib.broShadow");
-        clip("Dbrother").gotoAndStop(3);
-        input("hitBrother", false);
-    } else if (str() == "hitNappy" && nextAction() == "dirty_nappy") {
-        send("baby1", "shee_potty");
-        input("hitNappy", false);
-        close("hint");
-    }
-    LevelKit::attachDragObject();
 }
 
 void Step3_Cradlewee::actProp() {

@@ -35,8 +35,6 @@ protected:
     void decideFirstAction() override;
     void sceneSteps() override;
     bool happyCases() override;
-    void attachDragObject() override;
-    std::string copyFor(const std::string& name) override;
     std::string homeFor(const std::string& name) override;
     void actProp() override;
     bool refusesReturn() override;
