@@ -268,24 +268,23 @@ void Step2_Cradlewee::giftTaken(const std::string& copy, const char* after) {
 
 // Picks and the cupboard door, in the order of the old switch.
 void Step2_Cradlewee::pickRows() {
-    auto pickUp = [this] { attachDragObject(); };
     auto calm = [this] { return !nuvi().isWaiting(); };
     for (const char* always :
          {"fitted_sheet", "bed_sheet", "locker", "rattle", "doll", "music_toy", "hanging_toy", "pacifier"})
-        addPick({.name = always, .tap = pickUp});
+        addPick({.name = always});
     addPicks({
-        {.name = "bumper", .when = calm, .tap = pickUp},
+        {.name = "bumper", .when = calm, .home = "table.bumper"},
         {.name = "pillow",
          .when = [this, calm] { return clip("table.bumper").currentFrame() == 5 && calm(); },
-         .tap = pickUp},
-        {.name = "blanket", .when = [this, calm] { return !shown("bed_sheet") && calm(); }, .tap = pickUp},
+         .home = "table.pillow"},
+        {.name = "blanket", .when = [this, calm] { return !shown("bed_sheet") && calm(); }},
         {.name = "brother",
          .when = at("H", 2,
                     [this] {
                         return shown("mom") && nextAction() == "brother" && labelIs("crib", "hanging_toy") &&
                                isOpen("hint");
                     }),
-         .tap = pickUp},
+         .picked = [this] { send("mom", "without_baby"); }},
         {.name = "hitDoor", .when = [this] { return doorStep(); }, .tap = [this] { doorStepServed(); }},
         {.name = "hitDoor",
          .when = [this] { return frameOf("crib") <= 5 && frameOf("hitDoor") == 1; },
@@ -313,21 +312,14 @@ std::string Step2_Cradlewee::copyFor(const std::string& name) {
     return "D" + name;
 }
 
+// The brother never goes back, and the mother keeps her place: a row's empty home means the default one.
 std::string Step2_Cradlewee::homeFor(const std::string& name) {
-    if (name == "bumper" || name == "pillow") return "table." + name;
-    if (name == "brother") return {}; // the mother keeps her place; the brother never goes back
+    if (name == "brother") return {};
     return name;
 }
 
 bool Step2_Cradlewee::pickRefused() {
     return copyFor(str()).empty();
-}
-
-void Step2_Cradlewee::attachDragObject() {
-    if (str() == "brother" && nextAction() == "brother" && !carrying() && !endGame() &&
-        carrier().picksAllowed())
-        send("mom", "without_baby");
-    LevelKit::attachDragObject();
 }
 
 // Right after a pick: the hint hand at the drop place of the open wish, and its zone.

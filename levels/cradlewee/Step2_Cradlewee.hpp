@@ -48,7 +48,6 @@ protected:
     void levelSetScreen() override;
     void levelInit() override;
     bool happyCases() override;
-    void attachDragObject() override;
     std::string copyFor(const std::string& name) override;
     std::string homeFor(const std::string& name) override;
     bool pickRefused() override;
