@@ -14,7 +14,10 @@ namespace shell {
 std::string shownName(const std::string& codeName);
 
 // Adds a stand-in thumbnail (the host library's `thumbStandIn`) for each of `games` without a child of
-// that name in `menu`; the drawn thumbnails stay where they are.
+// that name in `menu`, and lays the strip of stand-ins out again with those already there; the drawn
+// thumbnails stay where they are.
 void addStandInThumbnails(rt::DisplayObjectContainer& menu, std::span<const std::string> games);
+// Whether `thumb` is such a stand-in rather than a drawn thumbnail.
+bool isStandInThumbnail(const rt::DisplayObject& thumb);
 
 } // namespace shell

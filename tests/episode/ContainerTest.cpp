@@ -52,15 +52,8 @@ struct ForwardCase {
 };
 using H = std::set<std::string>;
 const ForwardCase forwardCases[] = {
-    {"Festoria", H{"down", "enter", "move", "out", "click"}, false},
-    {"Playnook", H{"down", "enter", "move", "out", "over", "roll"}, false},
-    {"Cookaroo", H{"down", "enter", "move", "out", "up"}, false},
-    {"Cradlewee", H{"down", "enter", "move"}, true},
-    {"Cradlewee1", H{"down", "enter", "move", "out", "over", "up"}, false},
-    {"CradleweeBaby2", H{"down", "enter", "move", "out", "over", "roll"}, false},
-    {"Kinfold", H{"down", "enter", "move", "out"}, true},
-    {"Kinouting", H{"down", "enter", "move", "out", "over", "up"}, false},
-    {"Kinmuddle", H{"down", "enter", "move", "out"}, true},
+// Each listed episode's row, from its tests/<episode>/cases/LevelContainer.inc.
+#include "cases/LevelContainer.inc"
 };
 
 class Container : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {

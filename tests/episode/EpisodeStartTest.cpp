@@ -22,11 +22,8 @@ struct StartCase {
 // Cradlewee, Kinfold and Kinmuddle the welcome's own toggles then apply their on-levels as they are built
 // (music 40, 50, 40; effects 100), or 0 for a muted kind.
 const StartCase startCases[] = {
-    {"Cookaroo", 2, 60, 100, 0, true},       {"Cradlewee", 1, 40, 100, 0, true},
-    {"Cradlewee1", 0, 40, 100, 0, false},    {"Kinfold", 0, 50, 100, 0, false},
-    {"Kinmuddle", 2, 40, 100, 0, true},      {"Kinouting", 2, 60, 60, 0, true},
-    {"CradleweeBaby2", 2, 60, 60, 60, true}, {"Playnook", 1, 40, 100, 0, true},
-    {"Festoria", 1, 40, 100, 0, true},
+// Each listed episode's row, from its tests/<episode>/cases/EpisodeStart.inc.
+#include "cases/EpisodeStart.inc"
 };
 
 class EpisodeStart : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {

@@ -20,15 +20,8 @@ struct PauseCase {
     bool popupBlocksPause;
 };
 const PauseCase pauseCases[] = {
-    {"Cookaroo", 60, 80, 60, 80, 60, 100, "SOUND_SELECTION", false},
-    {"Cradlewee", 40, 100, 40, 100, 40, 100, "", true},
-    {"Cradlewee1", 40, 100, 40, 100, 40, 100, "SOUND_SELECTION", false},
-    {"Kinfold", 40, 100, 40, 100, 40, 100, "SOUND_SELECTION", true},
-    {"Kinmuddle", 80, 100, 80, 100, 80, 100, "SOUND_CLICK", true},
-    {"Kinouting", 40, 100, 40, 100, 40, 100, "SOUND_SELECTION", false},
-    {"CradleweeBaby2", 80, 80, 80, 80, 80, 80, "SOUND_CLICK", false},
-    {"Playnook", 80, 80, 80, 80, 60, 80, "SOUND_CLICK", false},
-    {"Festoria", 60, 60, 80, 80, 60, 80, "SOUND_SELECTION", false},
+// Each listed episode's row, from its tests/<episode>/cases/EpisodePause.inc.
+#include "cases/EpisodePause.inc"
 };
 
 class Pause : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {

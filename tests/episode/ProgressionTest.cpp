@@ -19,15 +19,8 @@ struct RunCase {
 };
 const V sent{"2", "3", "4", "GameWin"};
 const RunCase runCases[] = {
-    {"Cookaroo", sent, V{"GameLose"}},
-    {"Cradlewee", V{}, V{}},
-    {"Cradlewee1", sent, V{"GameLose"}},
-    {"Kinfold", sent, V{"GameLose"}},
-    {"Kinmuddle", sent, V{"GameLose"}},
-    {"Kinouting", sent, V{"GameLose"}},
-    {"CradleweeBaby2", V{}, V{}},
-    {"Playnook", V{}, V{}},
-    {"Festoria", V{}, V{}},
+// Each listed episode's row, from its tests/<episode>/cases/Progression.inc.
+#include "cases/Progression.inc"
 };
 
 class Progression : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {

@@ -18,15 +18,8 @@ struct FlowCase {
 
 using V = std::vector<std::string>;
 const FlowCase flowCases[] = {
-    {"Cookaroo", 0, "play", "game", V{"welcome", "instruction"}, "inst", true},
-    {"Cradlewee", 1, "play", "play", V{"instruction"}, "play", false},
-    {"Cradlewee1", 1, "play", "game", V{"welcome", "instruction"}, "inst", true},
-    {"Kinfold", 1, "play", "play", V{"instruction"}, "play", false},
-    {"Kinmuddle", 1, "play", "play", V{"instruction"}, "play", false},
-    {"Kinouting", 0, "play", "game", V{"welcome", "instruction"}, "inst", true},
-    {"CradleweeBaby2", 0, "menu", "menu", V{"welcome", "instruction"}, "menu", true},
-    {"Playnook", 1, "play", "game", V{"welcome", "instruction"}, "inst", true},
-    {"Festoria", 1, "play", "game", V{"welcome", "instruction"}, "inst", true},
+// Each listed episode's row, from its tests/<episode>/cases/ScreenFlow.inc.
+#include "cases/ScreenFlow.inc"
 };
 
 class ScreenFlow : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {

@@ -95,9 +95,8 @@ struct HandBackCase {
     bool handsBack;
 };
 const HandBackCase handBackCases[] = {
-    {"Cookaroo", true},        {"Cradlewee", true}, {"Cradlewee1", true},
-    {"Kinfold", true},         {"Kinmuddle", true}, {"Kinouting", false},
-    {"CradleweeBaby2", false}, {"Playnook", true},  {"Festoria", true},
+// Each listed episode's row, from its tests/<episode>/cases/HandBack.inc.
+#include "cases/HandBack.inc"
 };
 
 class HandBack : public EpisodeFixture, public ::testing::WithParamInterface<std::string> {

@@ -18,11 +18,8 @@ struct PauseCase {
 };
 
 const PauseCase CASES[] = {
-    {cw::EpisodeId::Festoria, true, 60, 60},    {cw::EpisodeId::Playnook, true, 80, 80},
-    {cw::EpisodeId::Cookaroo, true, 60, 80},    {cw::EpisodeId::Cradlewee, false, 40, 100},
-    {cw::EpisodeId::Cradlewee1, true, 40, 100}, {cw::EpisodeId::CradleweeBaby2, true, 80, 80},
-    {cw::EpisodeId::Kinfold, false, 40, 100},   {cw::EpisodeId::Kinouting, true, 40, 100},
-    {cw::EpisodeId::Kinmuddle, false, 80, 100},
+// Each listed episode's row, from its tests/<episode>/cases/PauseScreen.inc.
+#include "cases/PauseScreen.inc"
 };
 
 class Pause : public ScreenFixture, public ::testing::WithParamInterface<cw::EpisodeId> {

@@ -28,11 +28,8 @@ struct EpisodeToggles {
 
 // The toggles' own levels, as the episodes give them.
 const EpisodeToggles TOGGLES[] = {
-    {cw::EpisodeId::Festoria, 70, 70, false},   {cw::EpisodeId::Playnook, 80, 80, false},
-    {cw::EpisodeId::Cookaroo, 80, 80, false},   {cw::EpisodeId::Cradlewee, 40, 100, true},
-    {cw::EpisodeId::Cradlewee1, 80, 80, false}, {cw::EpisodeId::CradleweeBaby2, 80, 80, false},
-    {cw::EpisodeId::Kinfold, 50, 100, true},    {cw::EpisodeId::Kinouting, 80, 80, false},
-    {cw::EpisodeId::Kinmuddle, 40, 100, true},
+// Each listed episode's row, from its tests/<episode>/cases/ScreenToggles.inc.
+#include "cases/ScreenToggles.inc"
 };
 
 std::vector<ToggleCase> allCases() {

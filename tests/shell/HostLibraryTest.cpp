@@ -8,6 +8,12 @@
 
 namespace {
 
+// The games whose menu thumbnails the host library draws: each listed episode's row, from its
+// tests/<episode>/cases/HostThumbnail.inc. A game without one plays from the menu's stand-in button.
+const char* const drawnThumbnails[] = {
+#include "cases/HostThumbnail.inc"
+};
+
 TEST(HostLibrary, HasEveryNameTheHostUses) {
     const rt::LibraryLoadResult loaded = rt::loadLibrary(CW_SOURCE_DIR "/assets/host/library.json");
     ASSERT_TRUE(loaded.ok()) << (loaded.errors.empty() ? "" : loaded.errors.front());
@@ -15,8 +21,9 @@ TEST(HostLibrary, HasEveryNameTheHostUses) {
 
     std::vector<std::string> hostPaths = {"btn_Games", "btn_back", "gtext",          "mc2",           "bar",
                                           "bar.bar1",  "bar.bar",  "bar.bar.start1", "bar.bar.start2"};
-    for (const std::string& game : shell::SWCClass::gamelist)
-        hostPaths.push_back("btn_Games." + game);
+    hostPaths.push_back("btn_Games." + shell::SWCClass::gamelist.front()); // the host's own game
+    for (const char* game : drawnThumbnails)
+        hostPaths.push_back(std::string("btn_Games.") + game);
     EXPECT_EQ(rt::checkNames(library, "SWCClass", hostPaths, {}), std::vector<std::string>{});
     EXPECT_EQ(rt::checkNames(library, "ExitScreen",
                              {"blackPatch", "exitpopup", "exitpopup.btnYes", "exitpopup.btnNo"}, {}),

@@ -24,7 +24,8 @@ protected:
     std::map<std::string, rt::Rect> drawnThumbnails() {
         std::map<std::string, rt::Rect> bounds;
         for (const auto& game : shell::SWCClass::gamelist)
-            if (auto* thumb = menu().getChildByName(game)) bounds[game] = thumb->getBounds(nullptr);
+            if (auto* thumb = menu().getChildByName(game); thumb && !shell::isStandInThumbnail(*thumb))
+                bounds[game] = thumb->getBounds(nullptr);
         return bounds;
     }
 };
@@ -44,16 +45,23 @@ TEST_F(MenuStandIn, LoadsItsGameAndLeavesTheDrawnOnesAlone) {
     menu().removeChild(menu().getChildByName("Cradlewee1"));
     const auto before = drawnThumbnails();
     shell::addStandInThumbnails(menu(), shell::SWCClass::gamelist);
-    ASSERT_EQ(drawnThumbnails().size(), before.size() + 1);
+    ASSERT_EQ(drawnThumbnails().size(), before.size());
 
     auto* standIn = menu().getChildByName("Cradlewee1");
-    ASSERT_TRUE(standIn);
+    ASSERT_TRUE(standIn && shell::isStandInThumbnail(*standIn));
     EXPECT_EQ(standIn->asContainer()->tf("caption").text, "Cradlewee 1");
     const rt::Rect at = standIn->getBounds(nullptr);
     EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x + at.width <= 800 && at.y + at.height <= 480);
     for (const auto& [game, bounds] : before) {
         EXPECT_EQ(menu().getChildByName(game)->getBounds(nullptr), bounds) << game << " moved";
         EXPECT_FALSE(bounds.intersects(at)) << "the stand-in covers " << game;
+    }
+    for (const auto& game : shell::SWCClass::gamelist) {
+        auto* other = menu().getChildByName(game);
+        if (other && other != standIn && shell::isStandInThumbnail(*other)) {
+            EXPECT_FALSE(other->getBounds(nullptr).intersects(at))
+                << "the stand-in covers the stand-in of " << game;
+        }
     }
 
     tap("btn_Games.Cradlewee1");

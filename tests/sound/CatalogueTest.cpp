@@ -44,36 +44,8 @@ struct Shape {
 };
 
 const Shape SHAPES[] = {
-    {"Festoria", 10, 120, 120, 120, 12, {}, 5, 6},
-    {"Playnook", 8, 120, 119, 118, 21, {{2, 3}}, 4, 5},
-    {"Cookaroo", 7, 61, 61, 61, 12, {}, 5, 6},
-    {"Cradlewee", 7, 40, 40, 39, 20, {{15, 15}}, 5, 6},
-    {"CradleweeBaby2",
-     8,
-     174,
-     172,
-     89,
-     16,
-     {{3, 3},
-      {14, 15},
-      {21, 25},
-      {28, 33},
-      {36, 36},
-      {38, 69},
-      {71, 71},
-      {73, 75},
-      {77, 91},
-      {93, 93},
-      {95, 108},
-      {113, 114},
-      {124, 124},
-      {126, 126}},
-     4,
-     5},
-    {"Cradlewee1", 7, 66, 66, 66, 10, {}, 5, 6},
-    {"Kinfold", 7, 67, 67, 67, 29, {}, 5, 6},
-    {"Kinouting", 7, 75, 75, 75, 13, {}, 5, 6},
-    {"Kinmuddle", 7, 60, 58, 58, 14, {{20, 20}, {59, 59}}, 5, 6},
+// Each listed episode's row, from its tests/<episode>/cases/SoundCatalogue.inc.
+#include "cases/SoundCatalogue.inc"
 };
 
 class CatalogueShapeTest : public ::testing::TestWithParam<std::string> {

@@ -1,21 +1,14 @@
 #include "Step1_Newnook.hpp"
 
-#include "episode/kit/KitRows.hpp"
 #include "episode/kit/Ladders.hpp"
+#include "levels/newnook/NewnookKitRow.hpp"
 #include "sound/catalogues/NewnookSounds.hpp"
 
 namespace cw::newnook {
 namespace {
 
 const KitSettings& newnookKit() {
-    static const KitSettings row = [] {
-        KitSettings k = kitrows::smileyFill("Newnook", NewnookSounds::SOUND_LEVELUP);
-        k.popup.clickSound = NewnookSounds::SOUND_SELECTION;
-        k.tapOrder = TapOrder::TapsAtPick;
-        k.winReleases = true;
-        k.hintHand = "hand1";
-        return k;
-    }();
+    static const KitSettings row = newnookKitRow();
     return row;
 }
 
