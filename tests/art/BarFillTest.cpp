@@ -2,6 +2,7 @@
 // happier the level: its pixels at a tenth and at nine tenths of its frames differ across the bar.
 
 #include "ModuleLibraries.hpp"
+#include "levels/EpisodeList.hpp"
 #include "render/Renderer.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/MovieClip.hpp"
@@ -73,7 +74,7 @@ TEST(BarFill, EveryEpisodesBarFillsWithHappiness) {
         }
     }
     rt::Stage::reset();
-    EXPECT_EQ(episodes.size(), 9u) << "a bar in each of the nine episodes";
+    EXPECT_EQ(episodes.size(), std::size(cw::EPISODE_ROWS)) << "a bar in each listed episode";
 }
 
 } // namespace

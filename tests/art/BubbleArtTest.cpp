@@ -574,6 +574,25 @@ private:
     std::map<std::string, std::string> failures_;
 };
 
+// How much of its bubbles a walkthrough must show for the checks to have looked at something: serves
+// compared with an open bubble's picture, and frames with a bubble open. An episode of a few short levels
+// says less in its tests/<episode>/cases/BubblesSeen.inc; every other episode meets the default.
+struct BubblesSeen {
+    std::string episode;
+    int compared = 11, frames = 101;
+};
+
+BubblesSeen leastSeen(const std::string& episode) {
+    static const std::vector<BubblesSeen> rows = {
+#if __has_include("cases/BubblesSeen.inc")
+#include "cases/BubblesSeen.inc"
+#endif
+    };
+    for (const BubblesSeen& row : rows)
+        if (row.episode == episode) return row;
+    return {episode};
+}
+
 class BubbleArt : public ::testing::TestWithParam<cwtest::Played> {};
 
 TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
@@ -591,8 +610,9 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
         ADD_FAILURE() << "problem: " << problem;
     for (const auto& [key, why] : watch.failures())
         ADD_FAILURE() << key << ": " << why;
-    EXPECT_GT(watch.compared(), 10) << "serves asked for by bubbles, of " << watch.serves();
-    EXPECT_GT(watch.bubbles(), 100) << "frames with an open bubble";
+    const BubblesSeen least = leastSeen(episode);
+    EXPECT_GE(watch.compared(), least.compared) << "serves asked for by bubbles, of " << watch.serves();
+    EXPECT_GE(watch.bubbles(), least.frames) << "frames with an open bubble";
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, BubbleArt, ::testing::ValuesIn(cwtest::episodesUnderThreeSeeds()),

@@ -181,10 +181,13 @@ struct Checks {
     void captionOnButtonOrFace(const PlayedFrame& f, const StageReading& r, const Seen& c,
                                const std::vector<Character>& characters) {
         if (c.dragged) return;
+        // A button under an opaque card or room drawn above it (the host's menu under its splash) is not
+        // seen there.
         const auto underCard = [&](const Button& b) {
             return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
-                return o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order >= b.order &&
-                       !within(b.object, o.object) && overlap(b.box, o.box) > kOverlapPx;
+                return o.kind == Seen::Kind::Picture && (o.panel || o.large) && o.opaque &&
+                       o.order >= b.order && !within(b.object, o.object) &&
+                       overlap(b.box, o.box) > kOverlapPx;
             });
         };
         for (const Button& b : r.buttons)
