@@ -584,9 +584,7 @@ struct BubblesSeen {
 
 BubblesSeen leastSeen(const std::string& episode) {
     static const std::vector<BubblesSeen> rows = {
-#if __has_include("cases/BubblesSeen.inc")
 #include "cases/BubblesSeen.inc"
-#endif
     };
     for (const BubblesSeen& row : rows)
         if (row.episode == episode) return row;
