@@ -1,8 +1,8 @@
 #include "app/Options.hpp"
 
 #include "runtime/library/PrintableText.hpp"
+#include "runtime/library/WholeNumber.hpp"
 
-#include <charconv>
 #include <functional>
 #include <map>
 
@@ -10,9 +10,9 @@ namespace app {
 namespace {
 
 bool parseUnsigned(const std::string& text, std::uint64_t& out) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    const auto n = rt::wholeNumber<std::uint64_t>(text);
+    if (n) out = *n;
+    return n.has_value();
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "app/InstancePath.hpp"
 
 #include "runtime/library/PrintableText.hpp"
+#include "runtime/library/WholeNumber.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -67,23 +67,18 @@ std::vector<Token> tokenize(const std::string& line) {
 }
 
 std::uint64_t count(const Token& t, const char* what, std::uint64_t least) {
-    std::uint64_t n = 0;
-    auto [end, ec] = std::from_chars(t.text.data(), t.text.data() + t.text.size(), n);
-    if (t.quoted || ec != std::errc() || end != t.text.data() + t.text.size() || n < least || n > kMostCount)
+    const auto n = t.quoted ? std::nullopt : rt::wholeNumber<std::uint64_t>(t.text);
+    if (!n || *n < least || *n > kMostCount)
         throw LineError{std::string(what) + " must be a whole number from " + std::to_string(least) + " to " +
                         std::to_string(kMostCount) + ", not " + quotedExcerpt(t.text)};
-    return n;
+    return *n;
 }
 
 double coordinate(const Token& t) {
-    try {
-        std::size_t used = 0;
-        double v = std::stod(t.text, &used);
-        if (used == t.text.size() && !t.quoted && std::isfinite(v) && std::fabs(v) <= kMostCoordinate)
-            return v;
-    } catch (const std::exception&) {
-    }
-    throw LineError{quotedExcerpt(t.text) + " is not a number from -1000000 to 1000000"};
+    const auto v = t.quoted ? std::nullopt : rt::wholeNumber<double>(t.text);
+    if (!v || std::fabs(*v) > kMostCoordinate)
+        throw LineError{quotedExcerpt(t.text) + " is not a number from -1000000 to 1000000"};
+    return *v;
 }
 
 std::string path(const Token& t) {

@@ -11,8 +11,9 @@
 
 #include "runtime/DisplayObject.hpp"
 #include "runtime/MovieClip.hpp"
+#include "runtime/library/PrintableText.hpp"
+#include "runtime/library/WholeNumber.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -24,8 +25,19 @@ namespace {
 
 class ShootMovingTarget : public Strategy {
 public:
+    // LAUNCHER TARGET FRAMES: the shot goes when the target will be over the launcher FRAMES frames on.
+    static std::string check(const std::vector<std::string>& args) {
+        if (args.size() < 3) return "shootMovingTarget takes a launcher, a target and a number of frames";
+        if (!rt::wholeNumber<double>(args[2]))
+            return "shootMovingTarget takes a number of frames, got " + rt::quotedExcerpt(args[2]);
+        return {};
+    }
+
+    explicit ShootMovingTarget(const std::vector<std::string>& args)
+        : ahead_(args.size() < 3 ? std::nullopt : rt::wholeNumber<double>(args[2])) {}
+
     bool gap(StrategyContext& c) override {
-        if (c.args.size() < 3) return false;
+        if (!ahead_) return false;
         auto* launcher = c.level.find(c.args[0]);
         auto* target = c.level.find(c.args[1]);
         if (!launcher || !target || !launcher->effectivelyVisible()) return false; // decided
@@ -36,7 +48,7 @@ public:
         last_ = at->x;
         auto* clip = launcher->asMovieClip();
         if (speed == 0 || (clip && clip->currentFrame() != 1)) return true; // a shot on its way
-        const double arrival = at->x + std::stod(c.args[2]) * speed;
+        const double arrival = at->x + *ahead_ * speed;
         const double reach = target->getBounds(nullptr).width / 4;
         if (std::abs(arrival - from->x) > reach) return true;
         moveTo(*from);
@@ -45,6 +57,7 @@ public:
     }
 
 private:
+    std::optional<double> ahead_;
     std::optional<double> last_;
 };
 
@@ -124,17 +137,20 @@ private:
 
 class StopOnFace : public Strategy {
 public:
-    // ASKER BUTTON STRIP FROM-TO=FACE ...: the windows are read once, not in every gap.
+    // ASKER BUTTON STRIP FROM-TO=FACE ...: every window is checked when the walkthrough is read, and read
+    // once, not in every gap.
+    static std::string check(const std::vector<std::string>& args) {
+        if (args.size() < 4) return "stopOnFace takes an asker, a button, a strip and windows FROM-TO=FACE";
+        for (std::size_t i = 3; i < args.size(); ++i)
+            if (!window(args[i]))
+                return "stopOnFace takes windows FROM-TO=FACE (frames from 1, FROM at most TO), got " +
+                       rt::quotedExcerpt(args[i]);
+        return {};
+    }
+
     explicit StopOnFace(const std::vector<std::string>& args) {
-        for (std::size_t i = 3; i < args.size(); ++i) {
-            const auto window = splitAt(args[i], '=');
-            const auto span = window.size() == 2 ? splitAt(window[0], '-') : std::vector<std::string>{};
-            Window w;
-            if (span.size() == 2 && number(span[0], w.from) && number(span[1], w.to)) {
-                w.face = window[1];
-                windows_.push_back(std::move(w));
-            }
-        }
+        for (std::size_t i = 3; i < args.size(); ++i)
+            if (auto w = window(args[i])) windows_.push_back(std::move(*w));
     }
 
     bool gap(StrategyContext& c) override {
@@ -154,9 +170,15 @@ private:
         std::string face;
     };
 
-    static bool number(const std::string& text, int& out) {
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc() && end == text.data() + text.size();
+    // "FROM-TO=FACE", or nothing for any other text.
+    static std::optional<Window> window(std::string_view text) {
+        const std::size_t equals = text.find('='), dash = text.substr(0, equals).find('-');
+        if (equals == std::string_view::npos || dash == std::string_view::npos) return std::nullopt;
+        const auto from = rt::wholeNumber<int>(text.substr(0, dash));
+        const auto to = rt::wholeNumber<int>(text.substr(dash + 1, equals - dash - 1));
+        const std::string_view face = text.substr(equals + 1);
+        if (!from || !to || *from < 1 || *from > *to || face.empty()) return std::nullopt;
+        return Window{*from, *to, std::string(face)};
     }
 
     const std::string& faceAt(int frame) const {
@@ -219,11 +241,14 @@ public:
 } // namespace
 
 void registerSkillGames() {
-    registerStrategy("shootMovingTarget", [](const auto&) { return std::make_unique<ShootMovingTarget>(); });
+    registerStrategy(
+        "shootMovingTarget", [](const auto& args) { return std::make_unique<ShootMovingTarget>(args); },
+        ShootMovingTarget::check);
     registerStrategy("returnMissingToy", [](const auto&) { return std::make_unique<ReturnMissingToy>(); });
     registerStrategy("inAnyOrder", [](const auto&) { return std::make_unique<InAnyOrder>(); });
     registerStrategy("serveWishes", [](const auto& args) { return std::make_unique<ServeWishes>(args); });
-    registerStrategy("stopOnFace", [](const auto& args) { return std::make_unique<StopOnFace>(args); });
+    registerStrategy(
+        "stopOnFace", [](const auto& args) { return std::make_unique<StopOnFace>(args); }, StopOnFace::check);
     registerStrategy("tapLabelled", [](const auto&) { return std::make_unique<TapLabelled>(); });
 }
 

@@ -38,10 +38,16 @@ public:
 };
 
 using StrategyFactory = std::function<std::unique_ptr<Strategy>(const std::vector<std::string>& args)>;
+// What is wrong with the words a walkthrough gives a strategy ("" when nothing is): asked when the
+// walkthrough is read, so that a bad number is a line of the file before any play.
+using StrategyCheck = std::function<std::string(const std::vector<std::string>& args)>;
 
-// The first registration of a name keeps it; false for a later one.
-bool registerStrategy(const std::string& name, StrategyFactory factory);
+// The first registration of a name keeps it; false for a later one. Without a check, any words do.
+bool registerStrategy(const std::string& name, StrategyFactory factory, StrategyCheck check = {});
 // Null when no strategy of that name is registered.
 std::unique_ptr<Strategy> makeStrategy(const std::string& name, const std::vector<std::string>& args);
+// The registered check's answer for these words; "" for a name no strategy has (the run says so when it
+// comes to that line).
+std::string checkStrategy(const std::string& name, const std::vector<std::string>& args);
 
 } // namespace app::autoplay

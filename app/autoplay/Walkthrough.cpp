@@ -2,14 +2,15 @@
 
 #include "app/BoundedTextFile.hpp"
 #include "app/TextPieces.hpp"
+#include "app/autoplay/Strategy.hpp"
 
 #include "runtime/library/PrintableText.hpp"
+#include "runtime/library/WholeNumber.hpp"
 
 #include "shell/SWCClass.hpp"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <filesystem>
 #include <span>
 #include <string_view>
@@ -66,8 +67,9 @@ private:
 };
 
 bool toInt(std::string_view text, int& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+    const auto n = rt::wholeNumber<int>(text);
+    if (n && *n >= 0) out = *n;
+    return n && *n >= 0;
 }
 
 // The words from `from` on, one space between each.
@@ -243,7 +245,7 @@ std::string readAction(const Line& line, Action& a) {
         if (w.size() < 2) return "strategy needs a name";
         a.name = w[1];
         a.args.assign(w.begin() + 2, w.end());
-        return {};
+        return checkStrategy(a.name, a.args);
     }
     return "unknown action " + quotedExcerpt(word);
 }
@@ -484,9 +486,14 @@ ParsedFlow loadEpisode(const std::string& dir, const std::string& episode) {
     }
     p = parseFlow(text, (folder / "flow").string());
     if (!p.error.empty()) return p;
+    // Every file beside the flow is a walkthrough; an entry whose kind cannot be told (a link that leads
+    // back to itself) is read all the same, so that the reading says which one cannot be read.
     std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::directory_iterator(folder))
-        if (item.is_regular_file() && item.path().filename() != "flow") files.push_back(item.path());
+    std::error_code ec;
+    for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
+        const bool file = item.is_regular_file(ec);
+        if ((file || ec) && item.path().filename() != "flow") files.push_back(item.path());
+    }
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
         if (auto e = readFile(path.string(), text); !e.empty()) {

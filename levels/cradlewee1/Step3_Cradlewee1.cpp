@@ -1,5 +1,6 @@
 #include "Step3_Cradlewee1.hpp"
 
+#include "runtime/library/WholeNumber.hpp"
 #include "sound/catalogues/Cradlewee1Sounds.hpp"
 
 #include <algorithm>
@@ -85,6 +86,13 @@ constexpr int CRY_ENDS = 10;
 
 std::string patch(int i) {
     return "rufo1.W" + std::to_string(i);
+}
+
+// The patch a zone rubs: hitW1 .. hitW9 by number; 0 for any other name, which is no patch's zone.
+int rubbedPatch(const std::string& zone) {
+    if (zone.rfind("hitW", 0) != 0) return 0;
+    const auto n = rt::wholeNumber<int>(std::string_view(zone).substr(4));
+    return n && *n >= 1 && *n <= PATCHES ? *n : 0;
 }
 
 // A fair coin from the run's source: the value in [0, 1) times 2, cut to a whole number.
@@ -212,11 +220,11 @@ void Step3_Cradlewee1::shutCupboard() {
 // Rubbing the lotion in: each move over a patch's zone rubs that patch on. A gesture counted over moves,
 // which no row says: the hook counts it and completes the wish.
 void Step3_Cradlewee1::levelMove(rt::Event& event) {
-    const std::string over = targetName(event);
-    if (carrying() || !open(heroine(), "applyLotion") || over.find("hitW") != 0) return;
+    const int rubbed = rubbedPatch(targetName(event));
+    if (carrying() || !open(heroine(), "applyLotion") || rubbed == 0) return;
     heroine().restartWait();
     heroine().closeWish();
-    auto& rub = clip(patch(std::stoi(over.substr(4))) + ".mc");
+    auto& rub = clip(patch(rubbed) + ".mc");
     rub.gotoAndStop(std::min(rub.currentFrame() + RUB_FRAMES, rub.totalFrames()));
     for (int i = 1; i <= PATCHES; ++i)
         if (clip(patch(i) + ".mc").currentLabel() != "end") return;

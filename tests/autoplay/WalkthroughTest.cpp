@@ -1,6 +1,7 @@
 // The walkthrough format: what parses into which entries and actions, and what is refused with its line.
 
 #include "app/autoplay/Walkthrough.hpp"
+#include "app/autoplay/SkillGames.hpp"
 #include "shell/SWCClass.hpp"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ TEST(Walkthrough, ParsesEntriesWithTheirActions) {
     auto p =
         parseWalkthrough("# a level\nlevel Step9_Test\n\non open H milk   # the first\n    tap bottle\n"
                          "    rub face 30\n    drag a a.m1 a.m2 a\n    until carrying Dspoon frame 2 max 40\n"
-                         "on set M hug\n    wait 3\n    shot here\n    strategy stopOnFace happy\n",
+                         "on set M hug\n    wait 3\n    shot here\n    strategy faceGame happy\n",
                          "w");
     ASSERT_EQ(p.error, "");
     const Walkthrough& w = p.walkthrough;
@@ -31,7 +32,7 @@ TEST(Walkthrough, ParsesEntriesWithTheirActions) {
     EXPECT_EQ(w.entries[0].actions[3].until.describe(), "carrying Dspoon frame 2");
     EXPECT_EQ(w.entries[0].actions[3].count, 40);
     EXPECT_EQ(w.entries[1].trigger.kind, Condition::Kind::Set);
-    EXPECT_EQ(w.entries[1].actions[2].name, "stopOnFace");
+    EXPECT_EQ(w.entries[1].actions[2].name, "faceGame"); // no strategy of that name: the run says so
     EXPECT_EQ(w.entries[1].actions[2].args, (std::vector<std::string>{"happy"}));
 }
 
@@ -99,6 +100,89 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"level L\non popup\n    until frame a " + kLongWord + "\n",
                 "w:3: bad frame \"" + kLongWord.substr(100) + "\"..."}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Every number a walkthrough line gives is read whole, and a fractional one finite, when the file is read:
+// a bad one is a line of the file, before any play. Strategies check their own words.
+class NumbersInWalkthroughs : public ::testing::TestWithParam<Refused> {
+protected:
+    static void SetUpTestSuite() { registerSkillGames(); }
+};
+
+TEST_P(NumbersInWalkthroughs, AreReadWholeWhenTheFileIsRead) {
+    auto p = parseWalkthrough("level L\non popup\n    " + GetParam().text + "\n", "w");
+    EXPECT_EQ(p.error, GetParam().error.empty() ? "" : "w:3: " + GetParam().error) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NumbersInWalkthroughs,
+    ::testing::Values(Refused{"strategy shootMovingTarget pip basket 5", ""},
+                      Refused{"strategy shootMovingTarget pip basket -2.5", ""},
+                      Refused{"strategy shootMovingTarget pip basket abc",
+                              "shootMovingTarget takes a number of frames, got \"abc\""},
+                      Refused{"strategy shootMovingTarget pip basket 1e999",
+                              "shootMovingTarget takes a number of frames, got \"1e999\""},
+                      Refused{"strategy shootMovingTarget pip basket 5x",
+                              "shootMovingTarget takes a number of frames, got \"5x\""},
+                      Refused{"strategy shootMovingTarget pip basket nan",
+                              "shootMovingTarget takes a number of frames, got \"nan\""},
+                      Refused{"strategy shootMovingTarget pip basket inf",
+                              "shootMovingTarget takes a number of frames, got \"inf\""},
+                      Refused{"strategy shootMovingTarget pip basket +5",
+                              "shootMovingTarget takes a number of frames, got \"+5\""},
+                      Refused{"strategy shootMovingTarget pip basket 0x10",
+                              "shootMovingTarget takes a number of frames, got \"0x10\""},
+                      Refused{"strategy shootMovingTarget pip basket",
+                              "shootMovingTarget takes a launcher, a target and a number of frames"},
+                      Refused{"strategy stopOnFace M btn strip 8-10=fr_2 13-13=fr_3", ""},
+                      Refused{"strategy stopOnFace M btn strip",
+                              "stopOnFace takes an asker, a button, a strip and windows FROM-TO=FACE"},
+                      Refused{"strategy stopOnFace M btn strip 8-10=fr_2 8-10",
+                              "stopOnFace takes windows FROM-TO=FACE (frames "
+                              "from 1, FROM at most TO), got \"8-10\""},
+                      Refused{"strategy stopOnFace M btn strip 8=fr",
+                              "stopOnFace takes windows FROM-TO=FACE (frames from 1, "
+                              "FROM at most TO), got \"8=fr\""},
+                      Refused{"strategy stopOnFace M btn strip 8-10=",
+                              "stopOnFace takes windows FROM-TO=FACE (frames from 1, "
+                              "FROM at most TO), got \"8-10=\""},
+                      Refused{"strategy stopOnFace M btn strip 8x-10=fr",
+                              "stopOnFace takes windows FROM-TO=FACE (frames from "
+                              "1, FROM at most TO), got \"8x-10=fr\""},
+                      Refused{"strategy stopOnFace M btn strip 8--10=fr",
+                              "stopOnFace takes windows FROM-TO=FACE (frames from "
+                              "1, FROM at most TO), got \"8--10=fr\""},
+                      Refused{"strategy stopOnFace M btn strip 10-8=fr",
+                              "stopOnFace takes windows FROM-TO=FACE (frames from "
+                              "1, FROM at most TO), got \"10-8=fr\""},
+                      Refused{"strategy stopOnFace M btn strip 0-8=fr",
+                              "stopOnFace takes windows FROM-TO=FACE (frames from "
+                              "1, FROM at most TO), got \"0-8=fr\""},
+                      Refused{"strategy stopOnFace M btn strip 1-99999999999=fr",
+                              "stopOnFace takes windows FROM-TO=FACE "
+                              "(frames from 1, FROM at most TO), got "
+                              "\"1-99999999999=fr\""},
+                      Refused{"wait 5x", "wait takes a number of frames"},
+                      Refused{"wait +5", "wait takes a number of frames"},
+                      Refused{"wait 99999999999", "wait takes a number of frames"},
+                      Refused{"rub face 3.0", "rub takes an instance path and a count"},
+                      Refused{"until popup max 1e3", "bad maximum \"1e3\""}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// An episode's folder holds its flow and its walkthroughs: one that cannot be read, such as a link that
+// leads back to itself, is a line that names it, not an error of the file system.
+TEST(Walkthrough, AnEntryThatCannotBeReadIsNamed) {
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "cw_looped_walkthroughs";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "e");
+    std::ofstream(dir / "e" / "flow") << "episode E\nthumbnail menu.E\nwon w\nlost l\n";
+    std::ofstream(dir / "e" / "level1") << "level L\non popup\n    wait 1\n";
+    std::filesystem::create_symlink("level2", dir / "e" / "level2");
+    EXPECT_EQ(loadEpisode(dir.string(), "E").error,
+              (dir / "e" / "level2").string() + ": cannot read the walkthrough");
+    std::filesystem::remove(dir / "e" / "level2");
+    EXPECT_EQ(loadEpisode(dir.string(), "E").error, "");
+    std::filesystem::remove_all(dir);
+}
 
 // A walkthrough is bounded as a test script is: at most 1000000 lines that hold words, and 16 MiB.
 TEST(Walkthrough, LongWalkthroughsStayWithinBounds) {

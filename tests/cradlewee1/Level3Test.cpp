@@ -10,7 +10,14 @@ class Level3Test : public LevelFixture {
 protected:
     bool copyHeld(const std::string& copy) { return object(copy)->x > -600; }
 
-    void lotionCloseUp() {
+    // From the level's start through the lotion's close-up to its rubbing wish: the brother unwrapped,
+    // each patch tapped with the lotion.
+    void lotionToRub() {
+        startLevel(3);
+        ASSERT_TRUE(waitForWish("bubbleH", "clickMe"));
+        tapOn("nuvi.hit");
+        ASSERT_TRUE(waitForWish("bubbleH", "removeWrap"));
+        carry("rufo", "hitBasket");
         ASSERT_TRUE(waitForWish("bubbleH", "wantLotion"));
         tapOn("lotion");
         ASSERT_TRUE(waitFor([&] { return level().currentFrame() == 10; }, 20)) << "the close-up";
@@ -23,6 +30,12 @@ protected:
             }
         }
         ASSERT_TRUE(waitForWish("bubbleH", "applyLotion"));
+    }
+
+    // ... and every patch rubbed, powdered and sponged, back in the room.
+    void lotionCloseUp() {
+        lotionToRub();
+        if (HasFatalFailure()) return;
         for (int i = 1; i <= 9; ++i)
             strokeOver("hitW" + std::to_string(i), 2);
         ASSERT_TRUE(waitForWish("bubbleH", "wantPowder"));
@@ -60,11 +73,6 @@ TEST_F(Level3Test, EveryDrawOfTheGarmentsReachesThePopupWith2600Points) {
 }
 
 TEST_F(Level3Test, ACupboardItemDroppedOffTheBrotherFliesToItsShelfPoint) {
-    startLevel(3);
-    ASSERT_TRUE(waitForWish("bubbleH", "clickMe"));
-    tapOn("nuvi.hit");
-    ASSERT_TRUE(waitForWish("bubbleH", "removeWrap"));
-    carry("rufo", "hitBasket");
     lotionCloseUp();
     ASSERT_TRUE(waitForWish("bubbleH", "openCupboard"));
     tapOn("hitCupboard");
@@ -78,6 +86,25 @@ TEST_F(Level3Test, ACupboardItemDroppedOffTheBrotherFliesToItsShelfPoint) {
     EXPECT_DOUBLE_EQ(object("Ddiper")->x, -700); // parked again once home
     EXPECT_TRUE(object("cupboard.diper")->visible);
     EXPECT_EQ(frame("hand1"), 1);
+}
+
+// A zone the art names "hitW" without a patch's number is no patch's: moving over it rubs nothing, and
+// the rubbing wish stays open; the same zone under its own name rubs its patch.
+TEST_F(Level3Test, AZoneNamedWithoutAPatchNumberRubsNothing) {
+    lotionToRub();
+    if (HasFatalFailure()) return;
+    rt::DisplayObject* zone = object("hitW1");
+    ASSERT_NE(zone, nullptr);
+    const int unrubbed = frame("rufo1.W1.mc");
+    for (const char* name : {"hitWx", "hitW", "hitW1x", "hitW+1", "hitW10", "hitW0", "hitW99999999999"}) {
+        zone->name = name;
+        strokeOver(name, 2);
+        EXPECT_EQ(frame("rufo1.W1.mc"), unrubbed) << name;
+        EXPECT_TRUE(asks("bubbleH", "applyLotion")) << name;
+    }
+    zone->name = "hitW1";
+    strokeOver("hitW1", 2);
+    EXPECT_GT(frame("rufo1.W1.mc"), unrubbed);
 }
 
 // Before the first wish the free props can be picked; dropped anywhere they fly home at no cost.
