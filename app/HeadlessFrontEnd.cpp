@@ -11,6 +11,7 @@
 #include "platform/headless/HeadlessServices.hpp"
 #include "runtime/Clock.hpp"
 #include "runtime/Diagnostics.hpp"
+#include "runtime/library/PrintableText.hpp"
 #include "runtime/services/Services.hpp"
 #include "shell/Host.hpp"
 
@@ -31,7 +32,7 @@ int scriptResult(const ScriptRunner& runner, const LoopEnd& end, int problems) {
     using S = ScriptRunner::Status;
     auto passed = [&] {
         if (problems == 0) return 0;
-        std::cerr << "cradlewee: " << runner.file() << ": " << problems
+        std::cerr << "cradlewee: " << rt::printable(runner.file()) << ": " << problems
                   << " problem(s) reported during the run\n";
         return 1;
     };
@@ -53,7 +54,7 @@ int scriptResult(const ScriptRunner& runner, const LoopEnd& end, int problems) {
             std::cerr << "cradlewee: " << *expected << "\n";
             return 1;
         }
-    std::cerr << "cradlewee: " << runner.file() << ":" << runner.currentLine() << ": "
+    std::cerr << "cradlewee: " << rt::printable(runner.file()) << ":" << runner.currentLine() << ": "
               << (end.why == LoopEnd::Why::ExitRequested
                       ? "the app exited (code " + std::to_string(end.exitCode) + ") before this line"
                       : "stopped after " + std::to_string(end.frames) + " frames before this line")
@@ -132,7 +133,7 @@ int runHeadless(const Options& o) {
             };
         player = makeRepeatedPlayer(request, host, o.repeat);
         if (!player) {
-            std::cerr << "cradlewee: the automatic player cannot play " << *o.autoplay << "\n";
+            std::cerr << "cradlewee: the automatic player cannot play " << rt::printable(*o.autoplay) << "\n";
             return 1;
         }
     }

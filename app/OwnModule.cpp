@@ -1,4 +1,5 @@
 #include "app/OwnModule.hpp"
+#include "runtime/library/PrintableText.hpp"
 
 #include <dlfcn.h>
 
@@ -14,8 +15,8 @@ std::vector<void*> openOwnModule(const char* file, const char* what,
             if (void* address = dlsym(handle, name)) found.push_back(address);
     if (found.size() == entries.size()) return found;
     const char* why = dlerror();
-    std::cerr << "cradlewee: cannot open the " << what << " module " << file << ": "
-              << (why ? why : "its entries are missing") << "\n";
+    std::cerr << "cradlewee: cannot open the " << what << " module " << rt::printable(file) << ": "
+              << rt::printable(why ? why : "its entries are missing") << "\n";
     return {};
 }
 

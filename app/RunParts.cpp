@@ -1,4 +1,5 @@
 #include "app/RunParts.hpp"
+#include "runtime/library/PrintableText.hpp"
 
 #include <iostream>
 
@@ -15,8 +16,9 @@ bool RunParts::start(const Options& o) {
     }
     if (o.shotsDir.empty()) return true;
     shots_.emplace(o.shotsDir, picture_, session_.root);
+    // The shots' messages hold the folder and screen names as given: escaped here, once.
     if (std::string error = shots_->prepare(); !error.empty()) {
-        std::cerr << "cradlewee: " << error << "\n";
+        std::cerr << "cradlewee: " << rt::printable(error) << "\n";
         return false;
     }
     return true;
@@ -27,7 +29,7 @@ void RunParts::afterTick(std::uint64_t frame, bool drawn) {
 }
 
 bool RunParts::finish() const {
-    if (!shotError_.empty()) std::cerr << "cradlewee: " << shotError_ << "\n";
+    if (!shotError_.empty()) std::cerr << "cradlewee: " << rt::printable(shotError_) << "\n";
     return shotError_.empty();
 }
 

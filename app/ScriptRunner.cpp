@@ -2,6 +2,7 @@
 
 #include "app/InstancePath.hpp"
 #include "platform/headless/HeadlessDialog.hpp"
+#include "runtime/library/PrintableText.hpp"
 
 namespace app {
 
@@ -20,8 +21,8 @@ std::optional<std::string> ScriptRunner::exitExpected(int code) const {
     const ScriptCommand& c = script_.commands[next_];
     if (c.kind != ScriptCommand::Kind::ExpectExit) return std::nullopt;
     if (c.exitCode >= 0 && c.exitCode != code)
-        return script_.file + ":" + std::to_string(c.line) + ": expected exit code " +
-               std::to_string(c.exitCode) + ", found exit code " + std::to_string(code);
+        return rt::printable(script_.file + ":" + std::to_string(c.line) + ": expected exit code " +
+                             std::to_string(c.exitCode) + ", found exit code " + std::to_string(code));
     return std::string();
 }
 
@@ -31,7 +32,8 @@ int ScriptRunner::currentLine() const {
 
 bool ScriptRunner::fail(const ScriptCommand& c, Status status, const std::string& text) {
     status_ = status;
-    message_ = script_.file + ":" + std::to_string(c.line) + ": " + text;
+    message_ =
+        rt::printable(script_.file + ":" + std::to_string(c.line) + ": " + text); // words of the script
     return false;
 }
 

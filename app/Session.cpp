@@ -7,6 +7,7 @@
 #include "runtime/Random.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/library/LibraryLoader.hpp"
+#include "runtime/library/PrintableText.hpp"
 #include "shell/Host.hpp"
 
 namespace app {
@@ -24,9 +25,10 @@ Session fromLibrary(const Options& o) {
         std::string lines;
         for (const auto& e : loaded.errors)
             lines += (lines.empty() ? "" : "\n") + e;
-        return {nullptr, lines.empty() ? file + ": the library did not load" : lines};
+        return {nullptr, lines.empty() ? rt::printable(file) + ": the library did not load" : lines};
     }
-    if (!loaded.library->symbol(o.root)) return {nullptr, file + ": no symbol \"" + o.root + "\""};
+    if (!loaded.library->symbol(o.root))
+        return {nullptr, rt::printable(file) + ": no symbol \"" + rt::printable(o.root) + "\""};
     rt::ClassSpace::shared().registerLibrary(loaded.library);
     if (!o.classes.empty()) {
         if (std::string error = loadClassModule(o.classes, assetsDir(o), levelsOf(o)); !error.empty())

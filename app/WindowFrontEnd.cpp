@@ -12,6 +12,7 @@
 #include "runtime/Event.hpp"
 #include "runtime/Random.hpp"
 #include "runtime/Stage.hpp"
+#include "runtime/library/PrintableText.hpp"
 #include "runtime/services/Services.hpp"
 #include "shell/Host.hpp"
 
@@ -100,7 +101,7 @@ int runWindow(const Options& o) {
     if (o.autoplay) {
         player = makeRepeatedPlayer({*o.autoplay, o.level, {}}, host, o.repeat);
         if (!player) {
-            std::cerr << "cradlewee: the automatic player cannot play " << *o.autoplay << "\n";
+            std::cerr << "cradlewee: the automatic player cannot play " << rt::printable(*o.autoplay) << "\n";
             return 1;
         }
     }
@@ -132,7 +133,7 @@ int runWindow(const Options& o) {
     const bool shotsOk = parts.finish();
     if (!o.windowShot.empty()) {
         if (std::string error = picture.savePng(o.windowShot); !error.empty()) {
-            std::cerr << "cradlewee: " << error << "\n";
+            std::cerr << "cradlewee: " << rt::printable(error) << "\n";
             return 1;
         }
     }

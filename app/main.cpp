@@ -6,6 +6,7 @@
 #include "app/StopSignals.hpp"
 #include "app/WindowModule.hpp"
 #include "app/autoplay/Player.hpp"
+#include "runtime/library/PrintableText.hpp"
 
 #include <exception>
 #include <iostream>
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     try {
         return options.runsHeadless() ? app::runHeadless(options) : app::runInWindow(options);
     } catch (const std::exception& e) {
-        std::cerr << "cradlewee: stopped by an error: " << e.what() << "\n";
+        std::cerr << "cradlewee: stopped by an error: " << rt::printable(e.what()) << "\n";
         return 3;
     }
 }

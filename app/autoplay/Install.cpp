@@ -2,6 +2,7 @@
 #include "app/autoplay/Player.hpp"
 #include "app/autoplay/ScreenName.hpp"
 #include "app/autoplay/SkillGames.hpp"
+#include "runtime/library/PrintableText.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -25,7 +26,7 @@ std::unique_ptr<AutoPlayer> refuseUnknown(const std::string& episode) {
     if (std::any_of(known.begin(), known.end(),
                     [&](const std::string& k) { return sameEpisodeName(k, episode); }))
         return nullptr;
-    std::cerr << "cradlewee: --autoplay: no episode \"" << episode << "\"; the episodes are";
+    std::cerr << "cradlewee: --autoplay: no episode \"" << rt::printable(episode) << "\"; the episodes are";
     for (const auto& k : known)
         std::cerr << " " << k;
     std::cerr << ", or all\n";

@@ -13,6 +13,7 @@
 #include "runtime/Diagnostics.hpp"
 #include "runtime/DisplayObject.hpp"
 #include "runtime/TextField.hpp"
+#include "runtime/library/PrintableText.hpp"
 
 #include <algorithm>
 #include <ostream>
@@ -88,7 +89,8 @@ std::unique_ptr<Player> Player::create(const PlayOptions& options, std::ostream&
                 continue;
             }
             if (host.host.thumbnails.empty()) {
-                err << "autoplay: no walkthroughs for " << name << " in " << options.dir << "\n";
+                err << "autoplay: no walkthroughs for " << rt::printable(name) << " in "
+                    << rt::printable(options.dir) << "\n";
                 return nullptr;
             }
             // Its thumbnail is tapped all the same: the host shows whether it loads.

@@ -6,6 +6,7 @@
 #include "runtime/library/LibraryLimits.hpp"
 #include "runtime/library/LibraryPaths.hpp"
 #include "runtime/library/PreparedLibrary.hpp"
+#include "runtime/library/PrintableText.hpp"
 #include "runtime/library/SoundReader.hpp"
 #include "runtime/library/SymbolReader.hpp"
 
@@ -36,7 +37,7 @@ public:
     }
 
     void unreadable(const std::string& file, const std::string& why) {
-        errors_.push_back(file + ": " + why);
+        errors_.push_back(printable(file) + ": " + why);
         complete_ = false;
     }
 
@@ -186,9 +187,9 @@ template <class Load> LibraryLoadResult guarded(const std::string& file, Load lo
     try {
         return load();
     } catch (const std::exception& e) {
-        return failed(file + ": cannot load: " + e.what());
+        return failed(printable(file + ": cannot load: " + e.what()));
     } catch (...) {
-        return failed(file + ": cannot load");
+        return failed(printable(file) + ": cannot load");
     }
 }
 

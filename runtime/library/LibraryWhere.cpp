@@ -37,7 +37,7 @@ void LibraryWhere::error(const std::string& message) const {
 }
 
 std::string LibraryWhere::line(const std::string& message) const {
-    std::string s = *file_ + ": ";
+    std::string s = printable(*file_) + ": ";
     if (!scope_.empty()) s += scope_ + ": ";
     if (!path_.empty()) s += path_ + ": ";
     return s + message;

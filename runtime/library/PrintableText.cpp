@@ -33,7 +33,9 @@ std::string printable(std::string_view text) {
             ++i;
             continue;
         }
-        if (std::size_t n = c >= 0x80 ? utf8Length(text, i) : 0) {
+        // U+0080 .. U+009F are controls too (a terminal may take U+009B for the start of a command).
+        const bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (std::size_t n = c >= 0x80 && !c1 ? utf8Length(text, i) : 0) {
             out.append(text.substr(i, n));
             i += n;
             continue;
