@@ -32,6 +32,26 @@ void closeAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool closeAudioDeviceWithin(std::chrono::milliseconds bound) {
+    struct Closing {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool closed = false;
+    };
+    auto closing = std::make_shared<Closing>();
+    std::thread([closing] {
+        closeAudioDevice();
+        {
+            std::lock_guard lock(closing->mutex);
+            closing->closed = true;
+            closing->ended.notify_all();
+        }
+        SDL_TLSCleanup();
+    }).detach();
+    std::unique_lock lock(closing->mutex);
+    return closing->ended.wait_for(lock, bound, [&] { return closing->closed; });
+}
+
 // Shared by the opener and the thread, which outlives it when given up.
 struct AudioOpening::Shared {
     mutable std::mutex mutex;

@@ -6,6 +6,13 @@
 
 #include <SDL.h>
 
+#include <condition_variable>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 namespace rt {
 
 SdlServices installSdlServices() {
@@ -20,14 +27,45 @@ SdlServices installSdlServices() {
     return s;
 }
 
-bool sdlDisplayAvailable() {
-    // Asked only when a display server is named: probing without one makes SDL's Wayland client
-    // print an error although nothing is wrong.
-    if (!displayServerNamed(processEnvironment())) return false;
+namespace {
+
+bool displayUsable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     bool usable = SDL_GetNumVideoDisplays() > 0 && SdlWindow::driverShows();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return usable;
+}
+
+} // namespace
+
+bool sdlDisplayAvailable() {
+    // Asked only when a display server is named: probing without one makes SDL's Wayland client
+    // print an error although nothing is wrong.
+    if (!displayServerNamed(processEnvironment())) return false;
+    // On a thread of its own: a server that accepts the connection and never answers holds that thread
+    // alone, which is left to it; the run goes on without the display.
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable given;
+        std::optional<bool> usable;
+    };
+    auto answer = std::make_shared<Answer>();
+    std::thread([answer] {
+        const bool usable = displayUsable();
+        {
+            std::lock_guard lock(answer->mutex);
+            answer->usable = usable;
+            answer->given.notify_all();
+        }
+        SDL_TLSCleanup(); // SDL's error text of this thread: SDL frees it only for threads of its own
+    }).detach();
+    std::unique_lock lock(answer->mutex);
+    if (answer->given.wait_for(lock, DISPLAY_BOUND, [&] { return answer->usable.has_value(); }))
+        return *answer->usable;
+    std::fprintf(
+        stderr, "cradlewee: the display server did not answer within %lld s\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(DISPLAY_BOUND).count()));
+    return false;
 }
 
 } // namespace rt

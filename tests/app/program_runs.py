@@ -78,6 +78,13 @@ def end_by(run, act, what, seconds):
     return code, time.monotonic() - started
 
 
+def stop_or_wait(run, stop, seconds):
+    """end_by with the signal `stop` sent, or with nothing done when `stop` is 0."""
+    if stop:
+        return end_by(run, lambda: run.send_signal(stop), "signal", seconds)
+    return end_by(run, lambda: None, "wait", seconds)
+
+
 def sanitizer_faults(output):
     return [f"a sanitizer report ({r})" for r in SANITIZER_REPORTS if r in output]
 
