@@ -10,14 +10,17 @@
 namespace {
 
 // A stop signal is process-wide for good, so each case runs in a child of its own. The child starts
-// from the default dispositions whatever the tests were started with (a background job of a shell
-// inherits SIGINT ignored), but for those a case ignores itself.
+// from the default dispositions, none blocked, whatever the tests were started with (a background job of
+// a shell inherits SIGINT ignored), but for those a case ignores itself.
 class StopSignalsDeathTest : public ::testing::Test {
 protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
     static void defaultDispositions() {
         for (int signal : {SIGTERM, SIGINT, SIGHUP})
             std::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
     }
 };
 

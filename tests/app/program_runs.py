@@ -43,7 +43,8 @@ class VirtualDisplay:
 @contextlib.contextmanager
 def running(cradlewee, args, log, extra_env=None, display=None, ignored=()):
     """The program (in a window on `display`, if given), its output (both streams) into the open file
-    `log`, the stop signals at their defaults whatever the test's own were, but for those `ignored`.
+    `log`, the stop signals at their defaults and none blocked whatever the test's own were, but for those
+    `ignored`.
     Killed when the block ends with it still running."""
     env = dict(os.environ, **(extra_env or {}))
     if display:
@@ -53,6 +54,7 @@ def running(cradlewee, args, log, extra_env=None, display=None, ignored=()):
     def set_signals():
         for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             signal.signal(s, signal.SIG_IGN if s in ignored else signal.SIG_DFL)
+        signal.pthread_sigmask(signal.SIG_SETMASK, [])  # none blocked, whatever the test's caller blocked
 
     run = subprocess.Popen([cradlewee] + args, env=env, stdout=log, stderr=subprocess.STDOUT,
                            preexec_fn=set_signals)
