@@ -41,9 +41,9 @@ def silent_display():
 
 
 def one_run(cradlewee, args, env, folder, stop, code, lines, within):
-    """What went wrong when the run is given `stop` a second in (0: none), or None."""
+    """What went wrong when the run is given `stop` half a second in (0: none), or None."""
     with tempfile.TemporaryFile("w+", dir=folder) as log, running(cradlewee, args, log, env) as run:
-        time.sleep(1.0 if stop else 0)
+        time.sleep(0.5 if stop else 0)
         ended = stop_or_wait(run, stop, SECONDS)
         if isinstance(ended, str):
             return ended
@@ -67,15 +67,15 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         fifo = os.path.join(folder, "fifo")
         os.mkfifo(fifo)
-        # What is tried, its arguments and environment, the signal a second in, the exit status,
+        # What is tried, its arguments and environment, the signal half a second in, the exit status,
         # the lines said, and the seconds it may take.
         cases = [
             ("a silent display", ["--autoplay", "Cookaroo", "--frames", "5"], window, 0, 1,
              [SILENT, HEADLESS, "Result: not finished after 5 frames"], 10),
             ("a silent display, SIGTERM", [], window, signal.SIGTERM, 128 + signal.SIGTERM,
-             ["cradlewee: stopped by SIGTERM"], 1),
+             ["cradlewee: stopped by SIGTERM"], 0.5),
             ("a silent display, SIGINT", [], window, signal.SIGINT, 128 + signal.SIGINT,
-             ["cradlewee: stopped by SIGINT"], 1),
+             ["cradlewee: stopped by SIGINT"], 0.5),
             ("a FIFO as the script", ["--headless", "--script", fifo], {}, 0, 2,
              [f"cradlewee: {fifo}: cannot read the script"], 2),
             ("a FIFO as the library", ["--headless", "--library", fifo, "--root", "r"], {}, 0, 2,
