@@ -151,7 +151,6 @@ int runWindow(const Options& o) {
     // A sound device that does not close (its sink took no more samples) does not hold the program: the
     // run ends with its own status, and SDL, whose audio the closing still holds, is left alone.
     if (!sdl.audio->closeInTime()) {
-        std::cout.flush();
         std::cerr << "cradlewee: the sound device did not close within "
                   << std::chrono::duration_cast<std::chrono::seconds>(rt::SdlAudio::CLOSE_BOUND).count()
                   << " s; the run ends without waiting for it" << std::endl;

@@ -1,5 +1,6 @@
 #include "platform/sdl/AudioOpening.hpp"
 
+#include "platform/sdl/CallWithin.hpp"
 #include "platform/sdl/MixerDevice.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 
@@ -33,23 +34,12 @@ void closeAudioDevice() {
 }
 
 bool closeAudioDeviceWithin(std::chrono::milliseconds bound) {
-    struct Closing {
-        std::mutex mutex;
-        std::condition_variable ended;
-        bool closed = false;
-    };
-    auto closing = std::make_shared<Closing>();
-    std::thread([closing] {
-        closeAudioDevice();
-        {
-            std::lock_guard lock(closing->mutex);
-            closing->closed = true;
-            closing->ended.notify_all();
-        }
-        SDL_TLSCleanup();
-    }).detach();
-    std::unique_lock lock(closing->mutex);
-    return closing->ended.wait_for(lock, bound, [&] { return closing->closed; });
+    return callWithin(bound,
+                      [] {
+                          closeAudioDevice();
+                          return true;
+                      })
+        .has_value();
 }
 
 // Shared by the opener and the thread, which outlives it when given up.

@@ -1,17 +1,14 @@
 #include "platform/sdl/SdlServices.hpp"
 
+#include "platform/sdl/CallWithin.hpp"
 #include "platform/sdl/DeviceProbe.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 #include "runtime/services/Services.hpp"
 
 #include <SDL.h>
 
-#include <condition_variable>
 #include <cstdio>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace rt {
 
@@ -44,24 +41,7 @@ bool sdlDisplayAvailable() {
     if (!displayServerNamed(processEnvironment())) return false;
     // On a thread of its own: a server that accepts the connection and never answers holds that thread
     // alone, which is left to it; the run goes on without the display.
-    struct Answer {
-        std::mutex mutex;
-        std::condition_variable given;
-        std::optional<bool> usable;
-    };
-    auto answer = std::make_shared<Answer>();
-    std::thread([answer] {
-        const bool usable = displayUsable();
-        {
-            std::lock_guard lock(answer->mutex);
-            answer->usable = usable;
-            answer->given.notify_all();
-        }
-        SDL_TLSCleanup(); // SDL's error text of this thread: SDL frees it only for threads of its own
-    }).detach();
-    std::unique_lock lock(answer->mutex);
-    if (answer->given.wait_for(lock, DISPLAY_BOUND, [&] { return answer->usable.has_value(); }))
-        return *answer->usable;
+    if (const std::optional<bool> usable = callWithin(DISPLAY_BOUND, displayUsable)) return *usable;
     std::fprintf(
         stderr, "cradlewee: the display server did not answer within %lld s\n",
         static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(DISPLAY_BOUND).count()));
