@@ -2,31 +2,49 @@
 
 #include "runtime/library/PrintableText.hpp"
 
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
+namespace {
+
+// The descriptor of a file opened to read, closed with it.
+struct OpenFile {
+    int fd = -1;
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+} // namespace
 
 std::string readBoundedTextFile(const std::string& file, const std::string& what, std::string& text) {
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
     const std::string name = rt::printable(file);
-    if (!std::filesystem::is_regular_file(file, ec) || !in) return name + ": cannot read the " + what;
+    const std::string cannot = name + ": cannot read the " + what;
+    // Opened without waiting (a FIFO would wait for a writer for ever), then known to be a file before
+    // any read.
+    OpenFile in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    struct stat st {};
+    if (in.fd < 0 || ::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) return cannot;
     const std::string most = std::to_string(kMostTextFileBytes);
-    const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
-    if (!ec && bytes > kMostTextFileBytes)
+    const auto bytes = static_cast<std::uintmax_t>(st.st_size);
+    if (bytes > kMostTextFileBytes)
         return name + ": the " + what + " has " + std::to_string(bytes) + " bytes; at most " + most;
     text.clear();
-    if (!ec) text.reserve(static_cast<std::size_t>(bytes));
+    text.reserve(static_cast<std::size_t>(bytes));
     // Read piece by piece, not by the size asked first: a file that grows while it is read stays bounded.
     char piece[1 << 16];
-    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
-        text.append(piece, static_cast<std::size_t>(in.gcount()));
+    for (;;) {
+        const ssize_t got = ::read(in.fd, piece, sizeof piece);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return cannot;
+        if (got == 0) return {};
+        text.append(piece, static_cast<std::size_t>(got));
         if (text.size() > kMostTextFileBytes)
             return name + ": the " + what + " has more than " + most + " bytes";
     }
-    if (in.bad()) return name + ": cannot read the " + what;
-    return {};
 }
 
 } // namespace app

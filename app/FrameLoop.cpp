@@ -23,6 +23,10 @@ bool FrameLoop::ended(rt::NativeApp& native, LoopEnd& end) {
 }
 
 LoopEnd FrameLoop::run() {
+    struct Running {
+        Running() { frameLoopStarts(); }
+        ~Running() { frameLoopEnded(); }
+    } running;
     LoopEnd end;
     rt::Stage& stage = rt::Stage::current();
     rt::NativeApp& native = rt::NativeApp::shared(); // asked after every step of every gap

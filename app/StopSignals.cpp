@@ -13,16 +13,17 @@
 namespace app {
 namespace {
 
-volatile std::sig_atomic_t caught = 0;
+// Set by the handler, read by the frame loop and by the watch's thread: lock-free, so the handler may.
+std::atomic<int> caught{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+// Where the run is: before its frame loop a signal ends the program at once (nothing would see it).
+enum Phase : int { BeforeLoop, InLoop, AfterLoop };
+std::atomic<int> phase{BeforeLoop};
 // The watch on a stopped run's end: posted by the handler (sem_post may be called in one) once it runs.
 sem_t woken;
-volatile std::sig_atomic_t watching = 0;
+std::atomic<bool> watching{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 std::atomic<bool> runEnded{false};
-
-void note(int signal) {
-    if (caught == 0) caught = signal;
-    if (watching) sem_post(&woken);
-}
 
 const char* nameOf(int signal) {
     switch (signal) {
@@ -37,6 +38,25 @@ const char* nameOf(int signal) {
     }
 }
 
+// The line of a run ended where it stood, with what a signal handler may call.
+void sayStoppedAtOnce(int signal) {
+    for (const char* piece : {"cradlewee: stopped by ", nameOf(signal), "\n"}) {
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, piece, std::strlen(piece));
+    }
+}
+
+void note(int signal) {
+    int none = 0;
+    caught.compare_exchange_strong(none, signal);
+    // A run still opening its files or its display has no gap in which to see the signal, and the call
+    // it waits in is restarted: it ends here.
+    if (phase.load() == BeforeLoop) {
+        sayStoppedAtOnce(signal);
+        ::_exit(128 + signal);
+    }
+    if (watching) sem_post(&woken);
+}
+
 // The watch's thread: it sleeps until a signal comes, lets the run end by itself for `bound`, then ends
 // the process whatever the run is doing. Nothing here touches what the rest of the program owns.
 void watch(std::chrono::milliseconds bound) {
@@ -48,8 +68,12 @@ void watch(std::chrono::milliseconds bound) {
     while (nanosleep(&left, &left) != 0) {
     }
     if (!runEnded) {
-        static const char line[] = "cradlewee: stopped by a signal; the frame loop did not end in time\n";
-        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, sizeof line - 1);
+        static const char inLoop[] = "cradlewee: stopped by a signal; the frame loop did not end in time\n";
+        static const char afterLoop[] =
+            "cradlewee: stopped by a signal; the run did not end in time after its frame loop\n";
+        const bool ended = phase == AfterLoop;
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, ended ? afterLoop : inLoop,
+                                                         ended ? sizeof afterLoop - 1 : sizeof inLoop - 1);
     }
     ::_exit(128 + caught);
 }
@@ -73,10 +97,18 @@ int stopSignal() {
     return caught;
 }
 
+void frameLoopStarts() {
+    phase = InLoop;
+}
+
+void frameLoopEnded() {
+    phase = AfterLoop;
+}
+
 void endWithinAfterStop(std::chrono::milliseconds bound) {
     if (watching) return;
     sem_init(&woken, 0, 0);
-    watching = 1;
+    watching = true;
     std::thread([bound] { watch(bound); }).detach();
 }
 

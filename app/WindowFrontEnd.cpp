@@ -19,6 +19,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -70,19 +71,8 @@ private:
     std::uint64_t next_ = 0;
 };
 
-} // namespace
-
-int runWindow(const Options& o) {
-    // A person or the session asking the window to close sees it go within a second, whatever holds it.
-    endWithinAfterStop(std::chrono::milliseconds(500));
-    rt::Clock::shared().setMode(rt::Clock::Mode::Real);
-    rt::SdlWindow window;
-    if (!window.isOpen()) {
-        std::cerr << "cradlewee: cannot open the window: " << window.error() << "\n";
-        return 2;
-    }
-    std::cout << "cradlewee: display found; the game runs in a window" << std::endl;
-    rt::SdlServices sdl = rt::installSdlServices();
+// The run in the open window, to its exit status.
+int play(const Options& o, rt::SdlWindow& window, const rt::SdlServices& sdl) {
     sdl.dialog->setParent(window.window());
     rt::Services services = rt::services();
     services.analytics = std::make_shared<rt::HttpAnalytics>(
@@ -142,6 +132,32 @@ int runWindow(const Options& o) {
     if (player && end.why == LoopEnd::Why::FrameLimit) player->cutShort(end.frames);
     if (player && !window.quitRequested()) return player->exitCode();
     return shotsOk ? 0 : 1;
+}
+
+} // namespace
+
+int runWindow(const Options& o) {
+    // A person or the session asking the window to close sees it go within a second, whatever holds it.
+    endWithinAfterStop(std::chrono::milliseconds(500));
+    rt::Clock::shared().setMode(rt::Clock::Mode::Real);
+    rt::SdlWindow window;
+    if (!window.isOpen()) {
+        std::cerr << "cradlewee: cannot open the window: " << window.error() << "\n";
+        return 2;
+    }
+    std::cout << "cradlewee: display found; the game runs in a window" << std::endl;
+    rt::SdlServices sdl = rt::installSdlServices();
+    const int status = play(o, window, sdl);
+    std::cout.flush(); // what the run said is out before the device's close, which may take its bound
+    // A sound device that does not close (its sink took no more samples) does not hold the program: the
+    // run ends with its own status, and SDL, whose audio the closing still holds, is left alone.
+    if (!sdl.audio->closeInTime()) {
+        std::cerr << "cradlewee: the sound device did not close within "
+                  << std::chrono::duration_cast<std::chrono::seconds>(rt::SdlAudio::CLOSE_BOUND).count()
+                  << " s; the run ends without waiting for it" << std::endl;
+        std::_Exit(status);
+    }
+    return status;
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "platform/sdl/AudioOpening.hpp"
 
+#include "platform/sdl/CallWithin.hpp"
 #include "platform/sdl/MixerDevice.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 
@@ -30,6 +31,15 @@ bool openAudioDevice(std::string& why) {
 void closeAudioDevice() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool closeAudioDeviceWithin(std::chrono::milliseconds bound) {
+    return callWithin(bound,
+                      [] {
+                          closeAudioDevice();
+                          return true;
+                      })
+        .has_value();
 }
 
 // Shared by the opener and the thread, which outlives it when given up.

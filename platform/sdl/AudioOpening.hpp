@@ -13,6 +13,10 @@ namespace rt {
 bool openAudioDevice(std::string& why);
 // Closes what openAudioDevice opened.
 void closeAudioDevice();
+// The same on a thread of its own, waited for up to `bound`: false when it has not closed by then (SDL
+// waits for its audio thread, which a sound sink that stopped taking samples holds in a write for ever).
+// The device and SDL's audio are then the closing's, and nothing else may touch them.
+bool closeAudioDeviceWithin(std::chrono::milliseconds bound);
 
 class AudioOpening {
 public:

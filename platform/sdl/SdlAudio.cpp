@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -43,11 +44,19 @@ SdlAudio::SdlAudio()
 }
 
 SdlAudio::~SdlAudio() {
+    if (release()) closeAudioDevice();
+}
+
+bool SdlAudio::release() {
     sounds_.reset(); // every channel halted and the worker joined before the device closes
     if (opening_ && !opening_->giveUp() && opening_->state() == AudioOpening::State::Opened)
         deviceOpen_ = true; // opened since the last look
     opening_.reset();
-    if (deviceOpen_) closeAudioDevice();
+    return std::exchange(deviceOpen_, false);
+}
+
+bool SdlAudio::closeInTime() {
+    return !release() || closeAudioDeviceWithin(CLOSE_BOUND);
 }
 
 void SdlAudio::waitForDevice(std::chrono::milliseconds bound) {

@@ -27,6 +27,8 @@ public:
         sizeof(std::int16_t);
     // How long the device may take to open before the run goes on without sound.
     static constexpr std::chrono::milliseconds OPEN_BOUND{2000};
+    // How long the device may take to close at the run's end.
+    static constexpr std::chrono::milliseconds CLOSE_BOUND{1000};
 
     SdlAudio();
     ~SdlAudio() override;
@@ -42,6 +44,10 @@ public:
     std::shared_ptr<SoundChannel> play(const SoundDef& sound, double startMs, int loops,
                                        const SoundTransform& transform) override;
     void stopAll() override;
+    // Halts every sound and closes the device, waiting up to CLOSE_BOUND: false when the device has not
+    // closed by then, and the program may only end at once (SDL's audio is still the closing's). Playing
+    // is silent afterwards.
+    bool closeInTime();
     // Takes the device once it opened, and starts the plays whose samples the worker has made since; the
     // frame loop calls it in every gap.
     void deliverReady();
@@ -51,6 +57,8 @@ private:
     void settle();
     void attachDevice();
     void fallBack(const std::string& why);
+    // Halts every sound and lets go of the opening: true when a device is open and is to be closed.
+    bool release();
 
     std::unique_ptr<AudioOpening> opening_;
     std::chrono::steady_clock::time_point openingSince_;

@@ -1,10 +1,14 @@
 #include "platform/sdl/SdlServices.hpp"
 
+#include "platform/sdl/CallWithin.hpp"
 #include "platform/sdl/DeviceProbe.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 #include "runtime/services/Services.hpp"
 
 #include <SDL.h>
+
+#include <cstdio>
+#include <optional>
 
 namespace rt {
 
@@ -20,14 +24,28 @@ SdlServices installSdlServices() {
     return s;
 }
 
-bool sdlDisplayAvailable() {
-    // Asked only when a display server is named: probing without one makes SDL's Wayland client
-    // print an error although nothing is wrong.
-    if (!displayServerNamed(processEnvironment())) return false;
+namespace {
+
+bool displayUsable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     bool usable = SDL_GetNumVideoDisplays() > 0 && SdlWindow::driverShows();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return usable;
+}
+
+} // namespace
+
+bool sdlDisplayAvailable() {
+    // Asked only when a display server is named: probing without one makes SDL's Wayland client
+    // print an error although nothing is wrong.
+    if (!displayServerNamed(processEnvironment())) return false;
+    // On a thread of its own: a server that accepts the connection and never answers holds that thread
+    // alone, which is left to it; the run goes on without the display.
+    if (const std::optional<bool> usable = callWithin(DISPLAY_BOUND, displayUsable)) return *usable;
+    std::fprintf(
+        stderr, "cradlewee: the display server did not answer within %lld s\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(DISPLAY_BOUND).count()));
+    return false;
 }
 
 } // namespace rt

@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlDialog.hpp"
 #include "platform/sdl/SdlNavigator.hpp"
 
+#include <chrono>
 #include <memory>
 
 namespace rt {
@@ -19,7 +20,11 @@ struct SdlServices {
 
 SdlServices installSdlServices();
 
-// Whether a video display can be opened (false without an X server or DISPLAY).
+// How long the look for a display may take before the run goes on without one.
+inline constexpr std::chrono::milliseconds DISPLAY_BOUND{2000};
+
+// Whether a video display can be opened (false without an X server or DISPLAY; false, after saying so,
+// when the display server has not answered within DISPLAY_BOUND).
 bool sdlDisplayAvailable();
 
 } // namespace rt

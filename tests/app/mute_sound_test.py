@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The window with its sound server on a local port that accepts and never answers: its frames take the
-time they take with no sound server at all, the run says once that sound is silent, and SIGTERM or
-SIGINT end the window within a second, whether the device is still opening or was given up on.
+time they take with no sound server at all (timed from the window's line: a wait for the device before
+the first frame counts), the run says once that sound is silent, and SIGTERM or SIGINT end the window's
+frame loop within a second, whether the device is still opening or was given up on: the run says it was
+stopped, as the loop does, not the watch that ends a loop that did not.
 
 usage: mute_sound_test.py XVFB CRADLEWEE
 """
@@ -21,7 +23,7 @@ WINDOW = "cradlewee: display found; the game runs in a window"
 # on 2 s after), then after.
 STOPS = [(signal.SIGTERM, 0.7), (signal.SIGINT, 1.2), (signal.SIGTERM, 3.0)]
 STOP_SECONDS = 1.0
-SLACK_SECONDS = 3.0  # a run beside a mute server may take this much longer than one without
+SLACK_SECONDS = 1.0  # a run beside a mute server may take this much longer than one without
 
 
 class MuteServer:
@@ -44,10 +46,11 @@ class MuteServer:
 
 
 def timed_run(xvfb, cradlewee, env, logs):
-    """Seconds a window run of FRAMES frames took, its exit status and its output."""
+    """Seconds a window run of FRAMES frames took from its window's line, its exit status and output."""
     with VirtualDisplay(xvfb) as display, tempfile.TemporaryFile("w+", dir=logs) as log:
-        started = time.monotonic()
         with running(cradlewee, ["--frames", str(FRAMES)], log, env, display) as run:
+            wait_for(lambda: WINDOW in read_all(log) or run.poll() is not None, 60, step=0.005)
+            started = time.monotonic()
             code = run.wait(120)
         return time.monotonic() - started, code, read_all(log)
 
@@ -69,6 +72,8 @@ def stopped_run(xvfb, cradlewee, env, logs, how, after):
         faults.append(f"ended {seconds:.2f} s after the signal, not within {STOP_SECONDS} s")
     if code != 128 + how:
         faults.append(f"exit status {code}, not {128 + how}")
+    if f"cradlewee: stopped by {signal.Signals(how).name}" not in output or "did not end in time" in output:
+        faults.append("the frame loop did not end by itself:\n" + output)
     return "; ".join(faults + sanitizer_faults(output)) or None
 
 

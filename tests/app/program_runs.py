@@ -43,7 +43,8 @@ class VirtualDisplay:
 @contextlib.contextmanager
 def running(cradlewee, args, log, extra_env=None, display=None, ignored=()):
     """The program (in a window on `display`, if given), its output (both streams) into the open file
-    `log`, the stop signals at their defaults whatever the test's own were, but for those `ignored`.
+    `log`, the stop signals at their defaults and none blocked whatever the test's own were, but for those
+    `ignored`.
     Killed when the block ends with it still running."""
     env = dict(os.environ, **(extra_env or {}))
     if display:
@@ -53,6 +54,7 @@ def running(cradlewee, args, log, extra_env=None, display=None, ignored=()):
     def set_signals():
         for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             signal.signal(s, signal.SIG_IGN if s in ignored else signal.SIG_DFL)
+        signal.pthread_sigmask(signal.SIG_SETMASK, [])  # none blocked, whatever the test's caller blocked
 
     run = subprocess.Popen([cradlewee] + args, env=env, stdout=log, stderr=subprocess.STDOUT,
                            preexec_fn=set_signals)
@@ -76,6 +78,13 @@ def end_by(run, act, what, seconds):
     except subprocess.TimeoutExpired:
         return f"still running {seconds} s after the {what}"
     return code, time.monotonic() - started
+
+
+def stop_or_wait(run, stop, seconds):
+    """end_by with the signal `stop` sent, or with nothing done when `stop` is 0."""
+    if stop:
+        return end_by(run, lambda: run.send_signal(stop), "signal", seconds)
+    return end_by(run, lambda: None, "wait", seconds)
 
 
 def sanitizer_faults(output):

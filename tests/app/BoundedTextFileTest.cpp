@@ -1,0 +1,48 @@
+#include "app/BoundedTextFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <future>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A FIFO named as a script is refused at once, not waited on for a writer. Were the read to wait, the
+// test lets it go by opening the FIFO's other end.
+TEST(BoundedTextFile, AFifoIsRefusedAtOnce) {
+    const std::filesystem::path fifo =
+        std::filesystem::path(testing::TempDir()) / ("cw_fifo_" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] {
+        std::string text;
+        return app::readBoundedTextFile(fifo.string(), "script", text);
+    });
+    const bool inTime = read.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    if (!inTime) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+    EXPECT_TRUE(inTime) << "the read waited for a writer";
+    EXPECT_EQ(read.get(), fifo.string() + ": cannot read the script");
+    std::filesystem::remove(fifo);
+}
+
+// A file that holds more than its size said when it was opened (one growing meanwhile; here the kernel's
+// list of this process's memory areas, of size 0, made as it is read) is still read only to the bound.
+TEST(BoundedTextFile, AFileHoldingMoreThanItsSizeSaidIsCutAtTheBound) {
+    // 30000 areas of a page each, every other one unreadable so that none merge: some 25 MiB of text.
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)), pages = 60000;
+    void* areas = ::mmap(nullptr, page * pages, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(areas, MAP_FAILED);
+    for (std::size_t i = 0; i < pages; i += 2)
+        ::mprotect(static_cast<char*>(areas) + i * page, page, PROT_NONE);
+    std::string text;
+    EXPECT_EQ(app::readBoundedTextFile("/proc/self/smaps", "script", text),
+              "/proc/self/smaps: the script has more than 16777216 bytes");
+    EXPECT_LE(text.size(), app::kMostTextFileBytes + (1u << 16));
+    ::munmap(areas, page * pages);
+}
+
+} // namespace

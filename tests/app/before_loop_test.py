@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""What a run waits on before its frame loop ends it in time: a display server that accepts and never
+answers is given up on after 2 s (the run goes on headless, saying why), and a stop signal meanwhile
+ends the program at once with 128 + the signal and its line; a script or a library that is a FIFO is
+refused at once rather than waited on for a writer.
+
+usage: before_loop_test.py CRADLEWEE
+"""
+import os
+import signal
+import socket
+import sys
+import tempfile
+import threading
+import time
+
+from program_runs import read_all, running, sanitizer_faults, stop_or_wait
+
+SILENT = "cradlewee: the display server did not answer within 2 s"
+HEADLESS = "cradlewee: no display found; running headless autoplay instead"
+SECONDS = 20  # a run that hangs is ended by the test after this
+
+
+def silent_display():
+    """A DISPLAY on a loopback port that accepts every connection and never answers."""
+    listener = socket.socket()
+    for number in range(100, 400):
+        try:
+            listener.bind(("127.0.0.1", 6000 + number))
+            break
+        except OSError:
+            continue
+    listener.listen(16)
+    held = []
+
+    def accept():
+        while True:
+            held.append(listener.accept()[0])
+    threading.Thread(target=accept, daemon=True).start()
+    return f"127.0.0.1:{listener.getsockname()[1] - 6000}", held
+
+
+def one_run(cradlewee, args, env, folder, stop, code, lines, within):
+    """What went wrong when the run is given `stop` half a second in (0: none), or None."""
+    with tempfile.TemporaryFile("w+", dir=folder) as log, running(cradlewee, args, log, env) as run:
+        time.sleep(0.5 if stop else 0)
+        ended = stop_or_wait(run, stop, SECONDS)
+        if isinstance(ended, str):
+            return ended
+        got, seconds = ended
+        output = read_all(log)
+    faults = [f"exit status {got}, not {code}"] if got != code else []
+    if seconds > within:
+        faults.append(f"ended {seconds:.1f} s after, not within {within} s")
+    faults += [f"no line \"{line}\"" for line in lines if line not in output]
+    return "; ".join(faults + sanitizer_faults(output)) + "\n" + output if faults else None
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip())
+        return 2
+    cradlewee = sys.argv[1]
+    display, held = silent_display()
+    window = {"DISPLAY": display, "WAYLAND_DISPLAY": "", "SDL_AUDIODRIVER": "dummy"}
+    failed = 0
+    with tempfile.TemporaryDirectory() as folder:
+        fifo = os.path.join(folder, "fifo")
+        os.mkfifo(fifo)
+        # What is tried, its arguments and environment, the signal half a second in, the exit status,
+        # the lines said, and the seconds it may take.
+        cases = [
+            ("a silent display", ["--autoplay", "Cookaroo", "--frames", "5"], window, 0, 1,
+             [SILENT, HEADLESS, "Result: not finished after 5 frames"], 10),
+            ("a silent display, SIGTERM", [], window, signal.SIGTERM, 128 + signal.SIGTERM,
+             ["cradlewee: stopped by SIGTERM"], 0.5),
+            ("a silent display, SIGINT", [], window, signal.SIGINT, 128 + signal.SIGINT,
+             ["cradlewee: stopped by SIGINT"], 0.5),
+            ("a FIFO as the script", ["--headless", "--script", fifo], {}, 0, 2,
+             [f"cradlewee: {fifo}: cannot read the script"], 2),
+            ("a FIFO as the library", ["--headless", "--library", fifo, "--root", "r"], {}, 0, 2,
+             [f"cradlewee: {fifo}: cannot read the file"], 2),
+        ]
+        for what, args, env, stop, code, lines, within in cases:
+            fault = one_run(cradlewee, args, env, folder, stop, code, lines, within)
+            print(f"{what}: {fault or 'ended in time'}")
+            failed += fault is not None
+    if not held:
+        print("FAILED: the program never connected to the silent display")
+        failed += 1
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
