@@ -81,9 +81,12 @@ def end_by(run, act, what, seconds):
 
 
 def stop_or_wait(run, stop, seconds):
-    """end_by with the signal `stop` sent, or with nothing done when `stop` is 0."""
+    """end_by with the signal `stop` sent, or with nothing done when `stop` is 0: then a run that has
+    already ended (a file refused at once) ended in no time, which is no fault."""
     if stop:
         return end_by(run, lambda: run.send_signal(stop), "signal", seconds)
+    if run.poll() is not None:
+        return run.returncode, 0.0
     return end_by(run, lambda: None, "wait", seconds)
 
 
