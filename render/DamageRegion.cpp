@@ -94,17 +94,35 @@ void DamageRegion::compare(const DrawOps& before, const DrawOps& after, int widt
         add(before[i].bounds);
     for (std::size_t i = common; i < after.size(); ++i)
         add(after[i].bounds);
-    // A group touched by damage is repainted whole; that may reach further groups.
+    // What damage touches of a group, a resampled raster or a clip that cuts pixels is repainted whole;
+    // that may reach further ones.
     for (long area = -1; area != this->area();) {
         area = this->area();
-        addGlowsTouched(before);
-        addGlowsTouched(after);
+        addWholeTouched(before, false);
+        if (addWholeTouched(after, true)) addExtents();
     }
 }
 
-void DamageRegion::addGlowsTouched(const DrawOps& ops) {
-    for (const DrawOp& op : ops)
-        if (op.kind == DrawOp::Kind::GlowBegin && touches(op.bounds)) add(op.bounds);
+// A glowing group's halo depends on everything inside it, and a resampled raster's samples are placed
+// from the area it is painted over: a part of either painted alone can differ by a rounding from the same
+// part painted whole. The soft edges of a clip that cuts pixels are cut again where the damage's
+// rectangles meet inside it, so damage that touches one is a single rectangle. Only the painted steps'
+// rasters and clips count. Whether a clip that cuts pixels was touched.
+bool DamageRegion::addWholeTouched(const DrawOps& ops, bool painted) {
+    bool cutClip = false;
+    for (const DrawOp& op : ops) {
+        const bool group = op.kind == DrawOp::Kind::GlowBegin;
+        if (!(group || (painted && op.smooth)) || !touches(op.bounds)) continue;
+        add(op.bounds);
+        cutClip = cutClip || op.kind == DrawOp::Kind::ClipBegin;
+    }
+    return cutClip;
+}
+
+void DamageRegion::addExtents() {
+    cairo_rectangle_int_t all;
+    cairo_region_get_extents(region_, &all);
+    cairo_region_union_rectangle(region_, &all);
 }
 
 bool DamageRegion::empty() const {

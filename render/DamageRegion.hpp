@@ -1,9 +1,10 @@
 #pragma once
 // What changed between two frames' drawing steps, as a set of whole-pixel rectangles. A step that
 // differs at the same place in both lists damages where it was and where it is; steps past the
-// shorter list damage their areas; a glowing group touched by damage is damaged whole, since its
-// halo depends on everything inside it. Repainting the damage, clipped, over the last frame gives
-// exactly the pixels of a full repaint.
+// shorter list damage their areas. A glowing group, a resampled raster or a clip that cuts pixels
+// touched by damage is damaged whole (a halo depends on everything inside its group, and where samples
+// and soft edges fall on the area painted), and damage touching such a clip is one rectangle. Repainting
+// the damage, clipped, over the last frame gives exactly the pixels of a full repaint.
 
 #include "render/DrawOp.hpp"
 
@@ -31,7 +32,8 @@ public:
 
 private:
     void add(const Rect& r);
-    void addGlowsTouched(const DrawOps& ops);
+    bool addWholeTouched(const DrawOps& ops, bool painted);
+    void addExtents();
 
     cairo_region_t* region_;
     int width_ = 0, height_ = 0;

@@ -20,7 +20,7 @@ struct DrawOp {
     Matrix matrix;             // Blit: raster pixels to device; ClipBegin: the clip rectangle's space
     Rect rect;                 // ClipBegin: the clip in `matrix` space; GlowBegin: its device area
     double alpha = 1;
-    bool smooth = false;             // Blit: resampled (not a whole-pixel copy)
+    bool smooth = false; // Blit: resampled (not a whole-pixel copy); ClipBegin: cuts pixels (soft edges)
     std::vector<GlowFilter> filters; // GlowBegin
     Rect bounds;                     // device pixels it can touch; empty for a closing step
 

@@ -57,6 +57,15 @@ std::uint64_t pixelDigest(const BitmapData& data) {
     return h | 1; // never 0, which stands for "a cached raster"
 }
 
+// A clip that is a rectangle of whole device pixels: it cuts nothing but whole pixels.
+bool wholePixels(const DrawOp& clip) {
+    const Matrix& m = clip.matrix;
+    if (m.b != 0 || m.c != 0) return false;
+    const Rect device = m.apply(clip.rect);
+    const auto whole = [](double v) { return v == std::round(v); };
+    return whole(device.x) && whole(device.y) && whole(device.width) && whole(device.height);
+}
+
 void paintSource(cairo_t* cr, double alpha) {
     if (alpha >= 1)
         cairo_paint(cr);
@@ -444,6 +453,7 @@ void Renderer::drawClipped(const DisplayObject& o, const Matrix& m, double alpha
     open.kind = DrawOp::Kind::ClipBegin;
     open.matrix = m;
     open.rect = r;
+    open.smooth = !wholePixels(open);
     open.bounds = m.apply(r);
     ops_->push_back(std::move(open));
     drawContent(o, m, alpha);
@@ -541,15 +551,6 @@ std::size_t groupEnd(const DrawOps& ops, std::size_t begin) {
         if (ops[i].kind == DrawOp::Kind::GlowEnd && --depth == 0) return i;
     }
     return ops.size();
-}
-
-// A clip that is a rectangle of whole device pixels: it cuts nothing but whole pixels.
-bool wholePixels(const DrawOp& clip) {
-    const Matrix& m = clip.matrix;
-    if (m.b != 0 || m.c != 0) return false;
-    const Rect device = m.apply(clip.rect);
-    const auto whole = [](double v) { return v == std::round(v); };
-    return whole(device.x) && whole(device.y) && whole(device.width) && whole(device.height);
 }
 
 bool samePaintings(const DrawOps& kept, const DrawOps& ops, std::size_t begin, std::size_t end) {
@@ -939,8 +940,10 @@ void Renderer::blit(const Raster& r, const Matrix& m, double alpha, bool logged,
         op.bounds = op.matrix.apply(pixels);
     } else {
         op.smooth = true;
-        const Rect area = op.matrix.apply(pixels);
-        op.bounds = {area.x - 1, area.y - 1, area.width + 2, area.height + 2}; // resampling spreads a pixel
+        // Resampling spreads a pixel, and past the raster's edge by half a raster pixel: several device
+        // pixels where it is scaled up. So a raster pixel all round, placed, and a device pixel more.
+        const Rect area = op.matrix.apply({-1, -1, pixels.width + 2, pixels.height + 2});
+        op.bounds = {area.x - 1, area.y - 1, area.width + 2, area.height + 2};
     }
     ++stats_.blits;
     if (log_ && logged) log_->push_back({r.surface, op.matrix, alpha});

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -844,6 +845,61 @@ TEST_F(RenderTest, RepaintingWhatChangedGivesTheFullRepaint) {
         EXPECT_FALSE(renderer_.render(Stage::current())) << name << ": nothing changed since";
         EXPECT_EQ(renderer_.lastFrame().painted, 0) << name;
     }
+}
+
+// A resampled clip repainted in part gives the pixels of a full repaint, whatever its scale, rotation and
+// place between pixels, and cut by a scroll rectangle or not: a square passing by damages a part of it at
+// a time, then the clip itself moves and turns a little. The clip shows an emoji look (resampled from its
+// nearest scale step) and a bitmap of noise reaching out of the look (resampled at the clip's own scale,
+// where one step of rounding shows).
+TEST_F(RenderTest, AResampledClipRepaintedInPartGivesTheFullRepaintAtAnyScaleAndPlace) {
+    auto noise = std::make_shared<BitmapData>(12, 9, true, 0);
+    std::uint32_t seed = 12345;
+    for (std::uint32_t& p : noise->pixels()) {
+        seed = seed * 1103515245 + 12345;
+        p = 0xff000000 | (seed >> 8 & 0xffffff);
+    }
+    for (double scale : {0.7, 1.6, 2.2, 6.5})
+        for (double rotation : {0.0, 30.0})
+            for (double within : {0.0, 0.3, 0.5, 0.85})
+                for (bool cut : {false, true}) {
+                    Stage::reset();
+                    Renderer partial, full;
+                    auto swept = clip("face", 300 + within, 240 + within / 2);
+                    swept->scaleX = swept->scaleY = scale;
+                    swept->rotation = rotation;
+                    if (cut) swept->scrollRect = Rect{-30.3, -25.7, 75.1, 50.2};
+                    auto bitmap = std::make_shared<Bitmap>(noise);
+                    bitmap->x = 38, bitmap->y = -4; // reaching out of the look's box
+                    swept->addChild(bitmap);
+                    auto square = clip("blueSquare", 0, 0);
+                    char name[80];
+                    std::snprintf(name, sizeof name, "scale %g, rotation %g, %g of a pixel in%s", scale,
+                                  rotation, within, cut ? ", cut" : "");
+                    const auto same = [&](const std::string& step) {
+                        partial.render(Stage::current());
+                        full.repaintAll();
+                        full.render(Stage::current());
+                        cairo_surface_flush(partial.surface().get());
+                        const auto* a = reinterpret_cast<const std::uint32_t*>(
+                            cairo_image_surface_get_data(partial.surface().get()));
+                        const auto* b = reinterpret_cast<const std::uint32_t*>(
+                            cairo_image_surface_get_data(full.surface().get()));
+                        int differ = 0, first = -1;
+                        for (int i = 0; i < 800 * 480; ++i)
+                            if (a[i] != b[i] && differ++ == 0) first = i;
+                        EXPECT_EQ(differ, 0)
+                            << name << ", " << step << ": first at " << first % 800 << "," << first / 800;
+                    };
+                    for (int step = 0; step <= 10; ++step) {
+                        square->x = 300 - 70 + 14 * step, square->y = 240 - 30 + 6 * step;
+                        same("the square at " + std::to_string(step));
+                    }
+                    swept->x += 0.37, swept->y -= 0.61;
+                    same("moved");
+                    swept->rotation = rotation + 1.5;
+                    same("turned");
+                }
 }
 
 // A glow is composed again only when what it glows around changes; repaints around it lay the kept
