@@ -112,12 +112,12 @@ struct Rig {
         rt::Clock::shared().setMode(rt::Clock::Mode::Virtual);
     }
     void attach() { sounds->attach(std::make_unique<FakeMixer>(log)); }
-    // Delivers until samples of `more` bytes have arrived since.
-    void deliverMade(std::size_t more) {
-        const std::size_t before = sounds->keptBytes();
+    // Delivers until the samples kept come to `total` bytes. A total, not an amount since the call: a
+    // play delivers what is ready itself, so samples made before it may have arrived already.
+    void deliverUntilKept(std::size_t total) {
         ASSERT_TRUE(eventually([&] {
             sounds->deliverReady();
-            return sounds->keptBytes() >= before + more;
+            return sounds->keptBytes() >= total;
         }));
     }
     // Delivers until the mixer has been told of n starts.
@@ -182,7 +182,7 @@ TEST(MixerSounds, AStartWaitingForItsSamplesTakesTheCallsMadeMeanwhile) {
         EXPECT_TRUE(rig.log->starts.empty());
 
         rig.gate.release();
-        rig.deliverMade(bytes(200));
+        rig.deliverUntilKept(bytes(200));
         ASSERT_EQ(rig.log->starts.size(), c.starts ? 1u : 0u);
         EXPECT_EQ(channel->playing(), c.starts);
         if (!c.starts) continue;
@@ -202,10 +202,10 @@ TEST(MixerSounds, StartsAskedBeforeTheDeviceOpensWaitForIt) {
     rig.gate.release();
     auto first = rig.sounds->play(sound("chime", 100), 0, 0, {0.5, 0});
     auto stopped = rig.sounds->play(sound("chime", 100), 0, 0, {});
-    rig.deliverMade(bytes(100));
+    rig.deliverUntilKept(bytes(100));
     auto kept = rig.sounds->play(sound("chime", 100), 20, 0, {});
     auto late = rig.sounds->play(sound("buzz", 10), 0, 0, {});
-    rig.deliverMade(bytes(10));
+    rig.deliverUntilKept(bytes(110));
     for (const auto& c : {first, stopped, kept, late}) {
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->playing()) << "a start waiting for the device plays as far as the game can tell";
@@ -259,7 +259,7 @@ TEST(MixerSounds, WaitingStartsHoldTheirChannelsUntilStopAllDropsThem) {
     rig.sounds->stopAll();
     EXPECT_FALSE(held[0]->playing());
     rig.gate.release();
-    rig.deliverMade(bytes(50));
+    rig.deliverUntilKept(bytes(50));
     EXPECT_TRUE(rig.log->starts.empty());
     ASSERT_NE(rig.sounds->play(sound("drum", 50), 0, 0, {}), nullptr);
     EXPECT_EQ(rig.log->starts.at(0).channel, 0);
