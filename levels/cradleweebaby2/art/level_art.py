@@ -181,7 +181,7 @@ def level1():
                    "color apple2": "NV_bookcolorapplecopy_619", "Iirritate": "NV_Iirritate_610",
                    "book side": "NV_bookside_613", "smelling": "NV_smelling_614", "hand nose": "NV_handnose_616",
                    "wyck": "NV_wyck_615"}
-    nuvi_faces = {"watch": "👀", "tense": "😟", "sobbing": "😭", "blank": {"paint": False, "caption": ""},
+    nuvi_faces = {"tense": "😟", "sobbing": "😭", "blank": {"paint": False, "caption": ""},
                   "laugh book": "😆", "laughing": "😆", "smelling": "😖", "hand nose": "🤢", "wyck": "🤮",
                   "shock look rufo": "😲", "shock": "😲", "Iirritate": "😠", "relax": "😌"}
     s["Mc_NVstanding1_578"] = pose(33, chair_labels, "👧", chair_shots,
@@ -197,10 +197,10 @@ def level1():
                    "chuttki": "Babystndstp5chuttki_518", LULLABY: "Babystndstp5twinkle_twinkle_519",
                    "What happened": "Babystndstp5Whathappened_522", "dont cry": "Babystndstp5nocopy_523",
                    "shocked": "trel_Babystndshock_527", "thatswhy": "Babystndstp5Whathappenedcopy_524"}
-    s["Mc_Babystndstep6L_484"] = pose(18, floor_labels, "🧒", floor_shots,
+    s["Mc_Babystndstep6L_484"] = pose(18, floor_labels, "👧", floor_shots,
                                       [{"name": "hitnuvi1", "symbol": "babyHitNuvi", "from": 2, "x": 0, "y": 0}],
-                                      frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀",
-                                                   "tense": "😟", "sobbing": "😭", "laugh": "😆", "happy": "😄",
+                                      frame_looks={"blank": {"paint": False, "caption": ""}, "tense": "😟",
+                                                   "sobbing": "😭", "laugh": "😆", "happy": "😄",
                                                    "shocked": "😲", "sshh": "🤫", "think": "🤔",
                                                    LULLABY: "🎶"})
     crib_labels = {1: "sleeping", 2: "crying", 3: "crying1", 4: "crying2", 5: "laugh", 6: "rest6", 7: "normal",
@@ -250,7 +250,8 @@ def level1():
                      "h_rufo2": "👆😆", "h_switchon": "🔛🌑"}))
     s.update(hint_hand("babyHand1", {"hand_table": (300, 280), "hand_floor": (600, 300),
                                      "hand_chair": (440, 270), "hand_toydrop": (690, 210),
-                                     "hand_nuvi": (440, 280), "hand_nuvi1": (600, 300)}))
+                                     # over Nuvi's head, its tip in her tap zone, clear of her face
+                                     "hand_nuvi": (440, 210), "hand_nuvi1": (590, 262)}))
     s["babyRoom1"] = {"look": {"shape": "rect", "fill": "#e8e4f8", "box": [0, 0, 800, 480],
                                "caption": "night nursery", "captionSize": 12}, "mouseEnabled": False}
     s["babyFloor1"] = {"look": {"shape": "rect", "fill": "#d6c6a8", "box": [0, 380, 800, 100]}, "mouseEnabled": False}
@@ -347,7 +348,7 @@ def level2():
              25: "Expsobbingmobile", 26: "rest26", 27: "Expnormalmilk", 28: "Exptensemilk", 29: "Expsobbingmilk"}
     n = pose(29, table, "👧", {"hand nose": "NV_handnosecopy_678", "mobile": "NV_phon_685",
                                "takecare": "NV_D01takecare_675", "thumbsup1": "NVThumbsfhgh_677"},
-             box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟",
+             box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "tense": "😟",
                                          "sobbing": "😭", "laugh": "😆", "happy": "😄", "hand nose": "🤢",
                                          "mobile": "👧📱", "Expnormalmobile": "👧📱", "Expnormalmilk": "👧🍼",
                                          "thumbsup1": "👍"})
@@ -600,7 +601,7 @@ def level3():
     item = lambda emoji, caption, box=(50, 50): {"labels": ["shown", "blank"], "look": look(emoji, caption, box),
                                                  "frameLooks": {"blank": {"paint": False, "caption": ""}},
                                                  "actions": {"1": "stop"}, "mouseChildren": False}
-    faces = {"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟", "sobbing": "😭"}
+    faces = {"blank": {"paint": False, "caption": ""}, "tense": "😟", "sobbing": "😭"}
 
     def heroine(symbol, frames, labels, shots, hit, blank, extra_faces=None, box=(80, 100)):
         fl = dict(faces)
@@ -830,7 +831,7 @@ def level4():
                   "lookbed": "NV_Normallookbednormalcopy_184", "wow look bed": "NV_wowbed_204",
                   "hurray": "NVhurrystep4_173", "ty": "NV_Normallooktopcopy2_167"}
     nuvi = pose(58, shop_labels, "👧", {}, box=(80, 100),
-                frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟",
+                frame_looks={"blank": {"paint": False, "caption": ""}, "tense": "😟",
                              "sobbing": "😭", "laugh": "😆", "laugh1": "😆", "happy": "😄", "clap": "👏",
                              "clapping": "👏", "wow": "😮", "hurray": "🙌", "Thumbs": "👍"})
     kids = []
@@ -1013,7 +1014,7 @@ def level5():
                   "lookingawesome": "NV_D01awesomedailogcopy_351"}
     dressed = {"NV_D01lookroom_404", "NV_Laughstep5_348", "NVhurry_172"}
     nuvi = pose(55, room_labels, "👧", {}, box=(80, 100),
-                frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟", "sobbing": "😭",
+                frame_looks={"blank": {"paint": False, "caption": ""}, "tense": "😟", "sobbing": "😭",
                              "laugh": "😆", "happy": "😄", "yeee": "🤩", "wowlight": "😮", "hurry": "🙌"})
     kids = [{"name": "inbaby" if shot_name in dressed else "", "symbol": shot_name, "at": label, "x": 0, "y": above(100)}
             for label, shot_name in room_shots.items()]
@@ -1027,7 +1028,7 @@ def level5():
                   "ball": "NV_bedput1ball_366", "toy": "NV_bedput2toy_372", "laugh_ball": "NV_Laughinzoomcrib_403",
                   "wow": "NV_wow_181"}
     zn = pose(12, zoom_labels, "👧", {}, box=(110, 130),
-              frame_looks={"watch": "👀", "tense": "😟", "sobbing": "😭", "laugh_ball": "😆", "wow": "😮"})
+              frame_looks={"tense": "😟", "sobbing": "😭", "laugh_ball": "😆", "wow": "😮"})
     zn["children"] = [{"name": "inbaby" if shot_name == "NV_wow_181" else "", "symbol": shot_name, "at": label,
                        "x": 0, "y": above(130)} for label, shot_name in zoom_shots.items()]
     s["babyZoomNuvi"] = zn
