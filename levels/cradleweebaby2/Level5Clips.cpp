@@ -63,7 +63,7 @@ std::vector<ClipRow> room() {
          {{4, {cue("thanks")}},
           {22, {talkRepeats(1)}},
           {23,
-           {stop(), only<L>({hint("h_rufo", 480, 210), send("mom", "normalrufo"), holderTo("normal")})}}}},
+           {stop(), only<L>({hint("h_rufo", 480, 225), send("mom", "normalrufo"), holderTo("normal")})}}}},
         {"NV_lookrufo_352",
          {{17,
            {afterPasses(1, {stop(), cue("laugh"), send("granny1", "normal"), send("mom", "normal"),

@@ -94,7 +94,8 @@ def poses(lib):
 
 
 def nuvi(lib, name, states, **more):
-    """Nuvi at one of her places, named under her: her moods' faces alone do not say who she is."""
+    """Nuvi at one of her places, named under her: her moods' faces alone do not say who she is (at the
+    table her name would lie on the things there)."""
     return holder(lib, name, "Nuvi", NUVI, states, named=True, **more)
 
 
@@ -121,7 +122,7 @@ def characters(lib):
     nuvi(lib, "L1_nuviDoor", [
         ("normal", None), ("open_door", "bodyBaby3_4openthedoor_361", "🚪"), ("talk", "bodyBaby3_4mybrother_362"),
         ("clap_jump", "bodyBaby3_4jumping_363", "🤸")] + moods)
-    nuvi(lib, "L1_nuviTable", [
+    holder(lib, "L1_nuviTable", "Nuvi", NUVI, [
         ("normal", None), ("normal1", None), ("try_to_look", "bodyBabynuvitrytolookbaby_354", "🦘"),
         ("try_to_look1", "bodyBabynuvitrytolookbabycopy_356", "🦘"), ("sad_crib", "bodyBabysobbingcopy_353", "😢"),
         ("move_near_crib", "inmom_357"), ("look_baby", "bodyBabylookonbaby_359"), ("clap1", "bodyBabyhappy_342"),
@@ -156,9 +157,10 @@ def characters(lib):
     holder(lib, "L1_rabbit", "rabbit", "🐰", [("jump", "Mc_rabbit_jump_454", "🐰"),
                                              ("call_nuvi", "Mc_rabbit_catchball_455", "🐰"), ("normal", None, "🐰")],
            box=(54, 54), fill="#f0f4ff", pose_name="rabbit")
-    hop = lambda n, dx: lambda f: (None, None) if f == 1 else (-dx * f, -abs(((f * 7) % 40) - 20))
-    moving(lib, "catlaugh_jump1_242", "🐈", 43, hop(43, 4), caption="cat")
-    moving(lib, "Mc_Rabbitgohereandthere_237", "🐇", 70, hop(70, 2.5), caption="rabbit")
+    hop = lambda dx, up: lambda f: (None, None) if f == 1 else (-dx * f, -up - abs(((f * 7) % 40) - 20))
+    moving(lib, "catlaugh_jump1_242", "🐈", 43, hop(4, 0), caption="cat")
+    # the rabbit hops over the crib, clear of its name
+    moving(lib, "Mc_Rabbitgohereandthere_237", "🐇", 70, hop(2.5, 30), caption="rabbit")
 
 
 def scenery(lib):
