@@ -204,8 +204,12 @@ std::vector<Scripted> episodeScripts(bool standIns) {
 
 std::string scriptedName(const Scripted& s) {
     std::string name = s.episode;
-    for (char c : std::filesystem::path(s.file).stem().string())
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    bool start = true; // of a word of the file's name: "host-menu" is "HostMenu"
+    for (char c : std::filesystem::path(s.file).stem().string()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u)) name += start ? char(std::toupper(u)) : c;
+        start = !std::isalnum(u);
+    }
     return name;
 }
 

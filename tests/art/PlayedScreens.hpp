@@ -50,7 +50,8 @@ void PrintTo(const Played& p, std::ostream* out); // as the test's parameter
 
 // One script of an episode's tests, played from the host menu: tests/<episode>/cases/*.script through its
 // screens (welcome, settings, credits, how-to-play cards, won and lost screens) with stand-in levels, and
-// tests/<episode>/scripts/*.script through its own levels. Tests over them are named "FestoriaLevel1".
+// tests/<episode>/scripts/*.script through its own levels. Tests over them are named "FestoriaLevel1",
+// "FestoriaHostMenu".
 struct Scripted {
     std::string episode;
     std::string file;
