@@ -120,6 +120,13 @@ PlayedRun runWatched(const app::Options& options, const MakeDriver& make, const 
 } // namespace
 
 PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const PlayWatch& watch, int maxFrames) {
+    app::autoplay::PlayOptions play;
+    play.episode = episode;
+    return playWatched(play, seed, watch, maxFrames);
+}
+
+PlayedRun playWatched(const app::autoplay::PlayOptions& given, std::uint64_t seed, const PlayWatch& watch,
+                      int maxFrames) {
     app::Options options;
     options.headless = true;
     options.seed = seed;
@@ -127,8 +134,7 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
         options,
         [&](std::ostream& out, const auto& shot, const rt::HeadlessServices&) {
             app::autoplay::registerSkillGames(); // the strategies the walkthroughs name
-            app::autoplay::PlayOptions play;
-            play.episode = episode;
+            app::autoplay::PlayOptions play = given;
             play.shot = [shot](const std::string& file) {
                 shot(file);
                 return std::string();
