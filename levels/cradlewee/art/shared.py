@@ -115,7 +115,7 @@ def add_shared(lib):
     link("cwSocialButton", "👍", "Social")
     link("cwPortalButton", "🌐", "Portal")
     lib.add("Symbol96_571", children=[child("button_FB", "cwSocialButton", 454, 24),
-                                      child("krowelHub", "cwPortalButton", 512, 24)])
+                                      child("krowelHub", "cwPortalButton", 508, 24)])
 
     # The level-up popup: the score box with its texts, the smiley and the Next button.
     lib.add("levelupbtn_489", frames=3, labels={"locked": 1, "unlocked": 2},
@@ -167,7 +167,7 @@ def hud(level_number):
         child("soundPannel", "cwSoundPanel", 650, 25),
         child("soundBn", "SoundSymbol_Cradlewee", 618, 24, scale=0.45),
         child("soundBnEffects", "SoundSymbol1_Cradlewee", 680, 24, scale=0.45),
-        child("circleLogo", "NVLogo_Cradlewee", 530, 24, scale=0.45),
+        child("circleLogo", "NVLogo_Cradlewee", 562, 24, scale=0.45),
         child("btnPause", "cwPause", 770, 24),
     ]
 

@@ -569,7 +569,8 @@ def level2():
                      "h_cottonrubbing", "h_cloth", "h_clothrub", "h_lotion", "h_moveoilhand", "h_powder",
                      "h_powdersponge", "h_newnappy", "h_rufo1", "h_milk", "h_wrap"],
                     {"h_tissuerub": "🧻🤚", "h_cottonrubbing": "☁️🤚", "h_cloth": (drawn("cloth"), "the cloth"), "h_clothrub": (drawn("cloth"), "wipe with the cloth"),
-                     "h_moveoilhand": ("🧴🤚", "rub in the lotion"),
+                     # the drops of lotion on Rufo, as they are drawn where the hand rubs
+                     "h_moveoilhand": ("💧🤚", "rub in the lotion"),
                      "h_nuvi": "👆👧📱", "h_rufo1": ("👧➡️", "Nuvi to Rufo")}))
     s["hintbubblenvi2_820"]["frames"] = 4
     s["hintbubblenvi2_820"]["labels"] = {"end": 4}
