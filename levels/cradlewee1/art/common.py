@@ -82,7 +82,7 @@ def bubble(wishes, box=(150, 64), tail=None):
     the wish, which shows from frame 2, so the balloon is whole from frame 2 on. Its tail points down at the
     asker, or at `tail` where the asker stands aside."""
     balloon = {"shape": "roundRect", "fill": "#fffdf2", "stroke": "#b49ad0", "box": list(box),
-               "tail": list(tail) if tail else [0, box[1] // 2 + 22]}
+               "tail": list(tail) if tail else [0, box[1] // 2 + 46]}
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
             "frameLooks": {"2-3": balloon}, "children": [["hint", wishes, 0, -12]]}
 
@@ -106,7 +106,8 @@ def hint_hand(points):
     for frame in range(2, n + 1):
         if frame in points:
             x, y = points[frame]
-            looks[str(frame)] = {"emoji": "👇", "box": [x - 20, y - 62, 40, 40]}
+            # the finger's tip just above the point, so that a tap past it lands on what it shows
+            looks[str(frame)] = {"emoji": "👇", "box": [x - 20, y - 54, 40, 40]}
         else:
             looks[str(frame)] = {"emoji": ""}
     return {"frames": n, "actions": {"1": "stop"}, "mouseEnabled": False, "mouseChildren": False,

@@ -87,15 +87,16 @@ def level():
     # Nuvi in the close-up, beside the face, under the tail of her bubble: the close-up covers her place.
     s["c3NuviClose"] = {"look": {"emoji": "👧", "box": [96, 110]}, "mouseEnabled": False}
     s["c3CribToy"] = prop("🧸", "", box=(26, 26), stop=False)
-    s["c3Table"] = prop("🪑", "table", box=(70, 60), mouseEnabled=False)
+    s["c3Table"] = prop("", "table", box=(80, 30), mouseEnabled=False)
+    s["c3Table"]["look"].update({"shape": "roundRect", "fill": "#c89a68", "stroke": "#8a6a48"})
     s["c3Basket"] = prop("🧺", "basket", box=(70, 60), frames=2, mouseEnabled=False,
                          frame_looks={"2": {"emoji": "🧺🌯", "caption": "basket: cloth"}})
     s["Mc_Feedingbottle_152"] = prop("🍼", "milk", box=(56, 56), frames=2, stop=False,
                                      frame_looks={"2": {"caption": "empty bottle"}})
     s["c3Comb"] = prop("🪮", "Nuvi's comb", box=(50, 50), mouseChildren=False)
     s["c3BabyComb"] = prop("🪮", "baby comb", box=(44, 44), mouseChildren=False)
-    s["c3Cutter"] = prop("✂️", "nail cutter", box=(50, 50), mouseChildren=False)
-    s["c3SmallCutter"] = prop("✂️", "small cutter", box=(40, 40), mouseChildren=False)
+    s["c3Cutter"] = prop("✂️", "cutter", box=(50, 50), mouseChildren=False)
+    s["c3SmallCutter"] = prop("💅✂️", "small cutter", box=(56, 32), mouseChildren=False)
     s["c3Lotion"] = prop("🧴", "lotion", box=(50, 50), mouseChildren=False, frames=2,
                          frame_looks={"2": {"caption": "used lotion"}})
     s["c3Cloth"] = prop("🌯", "wrap cloth", box=(56, 56), stop=False, mouseEnabled=False)
@@ -158,7 +159,9 @@ def level():
                                   {"clickMe": "👆👧", "removeWrap": "✋🌯", "seeNail": ("👆👶", "look at the nails"),
                                    "tickleRufo": ("👆👧", "tickle Rufo"), "wantPant": "👖", "wantWcloth": drawn("cloth"),
                                    "applyLotion": ("🤚🧴", "put on the lotion"), "wantPowder": "🧂"})
-    s["c3Wishes3M"] = hint_labels(["pickMe", "wantNailCutter", "wantRufo", "wantMilk", "dropRufo", "wantComb"])
+    # the mother asks for the small cutter for the nails, drawn apart from the big one Nuvi brought
+    s["c3Wishes3M"] = hint_labels(["pickMe", "wantNailCutter", "wantRufo", "wantMilk", "dropRufo", "wantComb"],
+                                  {"wantNailCutter": ("💅✂️", "the small cutter")})
     # Nuvi's bubble stands up to her right, clear of the close-up's lotion patches, and points down at her.
     s["MC_Fedin_out_step3nuvu_735"] = bubble("c3Wishes3H", tail=(-65, 97))
     s["MC_Fedin_out_step3mom_740"] = bubble("c3Wishes3M")
@@ -187,14 +190,15 @@ def level():
         ["cupboard", "Mc_Cubbord_625", CUPBOARD_AT[0], CUPBOARD_AT[1]],
         ["", "crib_02step3__679", 400, 345],
         ["rufo", "c3Rufo", 400, 318],
-        ["table1", "c3Table", 290, 420],
+        ["table1", "c3Table", 310, 420],
         ["basket", "c3Basket", 700, 420],
-        ["lotion", "c3Lotion", 200, 440],
+        ["lotion", "c3Lotion", 225, 440],
         ["milk", "Mc_Feedingbottle_152", 640, 440],
-        ["comb", "c3Comb", 530, 445],
-        ["bComb", "c3BabyComb", 470, 450],
-        ["nailCutter", "c3Cutter", 590, 445],
-        ["nailCutter1", "c3SmallCutter", 760, 360],
+        # the two combs side by side, each named under it, and the big cutter by the milk
+        ["comb", "c3Comb", 140, 430],
+        ["bComb", "c3BabyComb", 55, 430],
+        ["nailCutter", "c3Cutter", 585, 425],
+        ["nailCutter1", "c3SmallCutter", 768, 360],  # clear of the mother standing at the window
         ["mom2", "c3Mom2", 250, 300],
         ["mom1", "c3Mom1", 700, 300],
         ["nuvi", "c3Nuvi", 560, 330],
