@@ -149,7 +149,9 @@ def symbols():
         "fsBedroomWishes": wishes(WISHES),
         "hintbubble_st2_844": bubble("fsBedroomWishes"),
         "hintbubble_st2rufo_661": bubble("fsBedroomWishes"),
-        "hintbubble_st2copy2_845": bubble("fsBedroomWishes"),
+        # Mother's, left of her: its tail runs right and down to her, clear of the door and most of the cupboard
+        "hintbubble_st2copy2_845": dict(bubble("fsBedroomWishes"), look=dict(bubble("fsBedroomWishes")["look"],
+                                                                                tail=[100, 40])),
         "fsBedroomHand": hint_hand(23, HAND),
         "fsBathDoor": still(2, {1: ("🚪", "bathroom"), 2: ("🛁", "bathroom open")}, box=(90, 170),
                             mouseEnabled=False),
@@ -276,7 +278,7 @@ def scene(hud):
         place("hanger", "fsHanger", HANGER),
         place("cupboard", "fsCupboard", CUPBOARD),
         place("dust_bin", "fsBin", BIN),
-        place("flower", "Flowercopyw_819", (480, 150)),
+        place("flower", "Flowercopyw_819", (215, 120)),  # clear of the tray's lid and the bubbles
         place("shoes", "fsShoes", (620, 425)),
         place("watch", "fsWatch", (665, 425)),
         place("toy", "fsToy", TOY),
@@ -307,9 +309,9 @@ def scene(hud):
         place("hitPlacePickShoes", "fsZoneSmall", ICONS[0]),
         place("hitPlacePickTie", "fsZoneSmall", ICONS[1]),
         place("hitPlacePickWatch", "fsZoneSmall", ICONS[2]),
-        place("bubbleH", "hintbubble_st2_844", (300, 160)),
-        place("bubbleM", "hintbubble_st2rufo_661", (520, 170)),
-        place("bubbleMom", "hintbubble_st2copy2_845", (700, 232)),
+        place("bubbleH", "hintbubble_st2_844", (300, 202)),
+        place("bubbleM", "hintbubble_st2rufo_661", (460, 192)),
+        place("bubbleMom", "hintbubble_st2copy2_845", (542, 247)),
         ["hand1", "fsBedroomHand", 0, 0],
     ]
     for name, symbol in [("Dtoy", "fsTeddyCopy"), ("Dmom", "fsMomCopy"), ("Dboth", "fsBothCopy"),
