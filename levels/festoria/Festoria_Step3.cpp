@@ -216,7 +216,7 @@ void Festoria_Step3::wish(const std::string& suffix, const std::string& w) {
     };
     static const Place places[] = {
         {"fr_toy", 460, 192},
-        {"fr_wannaGo", 542, 247},
+        {"fr_wannaGo", 566, 262},
         {"fr_pickUs", 190, 202},
         {"fr_removeBathrobe", 300, 202},
     };

@@ -311,7 +311,7 @@ def scene(hud):
         place("hitPlacePickWatch", "fsZoneSmall", ICONS[2]),
         place("bubbleH", "hintbubble_st2_844", (300, 202)),
         place("bubbleM", "hintbubble_st2rufo_661", (460, 192)),
-        place("bubbleMom", "hintbubble_st2copy2_845", (542, 247)),
+        place("bubbleMom", "hintbubble_st2copy2_845", (566, 262)),
         ["hand1", "fsBedroomHand", 0, 0],
     ]
     for name, symbol in [("Dtoy", "fsTeddyCopy"), ("Dmom", "fsMomCopy"), ("Dboth", "fsBothCopy"),
