@@ -165,7 +165,7 @@ def add_level2(lib):
         child("dressPopup", "popdress_453", 0, 0),
         *copies,
     ]
-    bubbles = [child("hint", "hintnuviste02_479", 454.4, 240.45, visible=False),
+    bubbles = [child("hint", "hintnuviste02_479", 435, 240, visible=False),
                child("mhint", "hintnuviste02_479", 700, 200, visible=False)]  # over Mom, who asks
     lib.add("Step2_Playnook", look=look(box=(0, 0, 800, 480), shape="rect", fill="#fff3e0"),
             children=scene + hud_children("L2_hand", bubbles))

@@ -271,7 +271,7 @@ def add_level3(lib):
     bubbles = [child("hint", "hintnuviste03_542", 542, 214, visible=False),
                child("momhint", "L3_momBubble", 200, 170, visible=False),
                child("chint", "hintcareste03_786", 620, 180, visible=False),
-               child("mhint", "hintcareste03_786", 300, 300, visible=False)]
+               child("mhint", "hintcareste03_786", 290, 300, visible=False)]
     lib.add("Step3_Playnook", frames=2, labels={"gameplay": 2},
             look=look(box=(0, 0, 800, 480), shape="rect", fill="#cfd8dc"),
             frameLooks={"2": {"fill": "#fff8e1"}},

@@ -245,7 +245,7 @@ def add_level4(lib):
         add_copy(lib, "Dchoco", "L4_Dchoco", "🍫", "chocolate", box=(50, 50)),
     ]
     bubbles = [child("hint", "hintEthanste04_922", 540, 244, visible=False),
-               child("chint", "hintEthanste04_922", 300, 170, visible=False),
+               child("chint", "hintEthanste04_922", 280, 170, visible=False),
                child("ehint", "hintEthanste04_922", 600, 250, visible=False)]
     lib.add("Step4_Playnook", frames=9, labels={"goback": 6, "stopScreen2": 9},
             look=look(box=(0, 0, 800, 480), shape="rect", fill="#e8eaf6"),
