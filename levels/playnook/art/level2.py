@@ -6,7 +6,7 @@ from hud import add_bubble, add_copy, add_hand, hud_children
 
 WISHES = {"h_door": "🚪", "h_dress": "👗", "h_removedress": "👕", "h_dirtynappy": "💩🗑️", "h_smalldoor": "🗄️",
           "h_nappy": "🧷", "h_rufodress": "👔", "h_newdress": "👚", "h_socks": "🧦", "h_rufoshoes": "👟",
-          "h_shoes": "👠", "h_rufo": "👶", "h_bag": "👜"}
+          "h_shoes": "👠", "h_rufo": ("👶➡️👩", "Rufo to Mom"), "h_bag": "👜"}
 
 # The heroine's 32 frames: each pose on a frame whose entry keeps its sound (Level2Clips.cpp).
 NUVI = {"normal": 1, "watch": 4, "tense": 5, "sobbing": 6, "think": 7, "wow": 9, "laughdress": 11,
@@ -121,6 +121,7 @@ def add_props(lib):
                 mouseChildren=False)
     # Nuvi's bubble stands up right of her, clear of the dress choice; Rufo's over him: both tails down left.
     add_bubble(lib, "hintnuviste02_479", WISHES, tail=(-60, 58))
+    add_bubble(lib, "L2_momBubble", WISHES, tail=(60, 58))  # left of the mother, clear of the cupboard
     add_hand(lib, "L2_hand", {2: AT["basket"], 3: AT["dustbin"], 4: AT["hitnappy"], 5: AT["hitrufodress"],
                               6: AT["dropshoes"], 7: AT["rufo"], 8: AT["rufoshoes"], 10: AT["mom"]})
     lib.add("L2_rug", look=look("", (420, 90), shape="ellipse", fill="#ffe0b2"), mouseEnabled=False)
@@ -166,6 +167,6 @@ def add_level2(lib):
         *copies,
     ]
     bubbles = [child("hint", "hintnuviste02_479", 435, 240, visible=False),
-               child("mhint", "hintnuviste02_479", 700, 200, visible=False)]  # over Mom, who asks
+               child("mhint", "L2_momBubble", 570, 215, visible=False)]  # up left of Mom, who asks
     lib.add("Step2_Playnook", look=look(box=(0, 0, 800, 480), shape="rect", fill="#fff3e0"),
             children=scene + hud_children("L2_hand", bubbles))
