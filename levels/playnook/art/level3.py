@@ -9,7 +9,7 @@ from room import room_children
 HEROINE_WISHES = {"h_bag": "🎒", "h_hula": "⭕", "h_hoppingball": "👧🏐", "h_nuvifloor": "👧⬇️", "h_blocks": "🧱",
                   "h_green": "🟩", "h_yellow": "🟨", "h_blue": "🟦", "h_red": ("👆👧🟥", "Nuvi's red block")}
 OTHER_WISHES = {"h_car": "🚗", "h_pickall": "👩‍👧", "h_askct": ("👩‍👧‍👦➡️", "into the room"), "h_askrufo": "👶",
-                "h_asknuvi": "👩👋", "h_askdoor": "👩‍🏫🚪", "h_stand": ("👩‍🏫⬅️", "the teacher to the door"),
+                "h_asknuvi": "👩👋", "h_askdoor": ("👩‍🏫➡️🚪", "the teacher to the door"), "h_stand": ("👩‍🏫⬅️", "the teacher to the door"),
                 "h_door": "🚪", "h_rattle": "🪇", "h_carpet": ("👩‍🏫🟫", "to the play carpet"),
                 "h_rockhorse": "👶🐴", "h_rufofloor": "👶⬇️", "h_piano": "🎹",
                 "h_askred": ("👆👶", "Rufo finds the red block"), "blank": ""}
