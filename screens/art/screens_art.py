@@ -256,7 +256,7 @@ def self_starting_stars(lib, symbol, frames, one, two):
 
 def smiley(lib):
     return poses(lib, "scrSmiley", [(None, "😄", "best"), (None, "🙂", "good"), (None, "😐", "fair"),
-                                    (None, "😢", "lost")], size=110)
+                                    (None, "😢", "not this time")], size=110)
 
 
 # ---- the episodes ----------------------------------------------------------------------------------
