@@ -11,6 +11,7 @@ RUFO = (420, 330)
 NUVI = (290, 340)
 NUVI2 = (150, 340)
 MOM = (690, 350)
+LEFT_OF_MOM = (-190, -40, 120, 26)
 HANGER = (105, 130)
 BIN = (555, 405)
 CUPBOARD = (660, 238)
@@ -242,9 +243,10 @@ def symbols():
         "Babystnd3_4LDcopy4_751": pose(38, "💬", "do you like a bow?"),
         "rufo_normFSDG6_798": pose(19, "⌚", "oho, a watch!", labels={"ani1": 2}),
         "Babystnd3_4_Look_aswmcopy_758": pose(36, "💬", "you look so cute!"),
-        "momcomecopy2___725": pose(3, "🚪", "comes in"),
-        "Mom_wow_721": pose(22, "😮", "wow!"),
-        "Mom_D2copy_722": pose(44, "💬", "Rufo is dressed up!"),
+        # Mother's badges left of her: above her they would lie on the cupboard
+        "momcomecopy2___725": pose(3, "🚪", "comes in", box=LEFT_OF_MOM),
+        "Mom_wow_721": pose(22, "😮", "wow!", box=LEFT_OF_MOM),
+        "Mom_D2copy_722": pose(44, "💬", "Rufo is dressed up!", box=LEFT_OF_MOM),
         "Babystnd3_4LDcopy5_752": pose(31, "💬", "thank you, Mom!"),
         # Carried copies.
         "fsTeddyCopy": copy("🧸", "teddy"),

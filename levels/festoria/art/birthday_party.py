@@ -64,7 +64,7 @@ MOODS = {
     "forYou": ("🎁", "This is for you!"), "giveGift": ("🎁", "{who} gives the gift"), "blast": ("🎉", "Pop!"),
 }
 
-# Places on the 800 by 480 stage.
+# Places on the 800 by 480 stage (a chair behind the one seated on it, above her caption).
 AT = {
     "curtain": (330, 165), "walker": (440, 270), "behindCurtain": (330, 180),
     "aunty1": (170, 300), "aunty100": (70, 250), "emily3": (70, 385), "mia1": (275, 300),
@@ -72,7 +72,7 @@ AT = {
     "rufo2": (625, 392), "mia3": (105, 300), "kayla4": (225, 300), "aunty4": (395, 215),
     "emily2": (500, 300), "nuvi3": (645, 280),
     "balloon1": (90, 115), "balloon2": (680, 120), "mainBalloon1": (600, 400), "mainBalloon2": (680, 400),
-    "chairMC": (205, 405), "chair1": (170, 340), "chair2": (275, 340), "chair3": (545, 385), "chair4": (705, 340),
+    "chairMC": (205, 405), "chair1": (170, 321), "chair2": (275, 321), "chair3": (545, 385), "chair4": (705, 321),
     "juiceTray": (400, 415), "trolly": (380, 400), "cake": (380, 378), "knife": (440, 392), "bomb": (290, 410),
     "gift": (765, 405), "happyBirthday": (400, 82), "door": (755, 290),
 }

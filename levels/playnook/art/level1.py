@@ -108,9 +108,11 @@ def add_zoom(lib):
         at("bodyBaby3_4normaltalk_282", "talk"), at("bodyBaby3_42thumbsupcopy_281", "thumbsup"),
         at("bodyBaby3_4nocopy_284", "sayno")], looks={"lookball": "👧👀", "thumbsup": "👧👍"})
     lib.add("L1_ballhit", look=look("🟡", (30, 30)), mouseEnabled=False)
-    # The ball rises from the launcher to the basket's height in six frames.
+    # The ball rises from the launcher to the basket's height in six frames, its last leap from below the
+    # basket's caption into the basket, so that it never lies on the caption.
+    rise = [-40, -75, -110, -145, -180, -260]
     action(lib, "balla1copy2_289", 6,
-           children=[child("ballhit", "L1_ballhit", 0, -40 - 44 * (f - 1), at=f) for f in range(1, 7)])
+           children=[child("ballhit", "L1_ballhit", 0, dy, at=f) for f, dy in enumerate(rise, start=1)])
     lib.add("L1_launcher", frames=2, look=look("🔫", (70, 60), caption="launcher", size=10),
             actions={"1": "stop", "2": "stop"}, children=[child("ball", "balla1copy2_289", 0, 0, at=2)],
             mouseEnabled=False, mouseChildren=False)
