@@ -1,7 +1,7 @@
 // The stand-in art and the screens' rows agree: every screen the episode's document creates has a row
 // and a library symbol, every child path and label that a row's steps use exists there, and every
 // screen of every episode can be built, armed, run through its timed cues and clips, and disarmed
-// without a single report of a missing name.
+// without a single report of a missing name; and the settings and pause panels hold their buttons whole.
 
 #include "ScreenFixture.hpp"
 
@@ -140,6 +140,59 @@ TEST_P(Art, EveryScreenRunsItsInitCuesAndRemoveWithoutAMissingName) {
         if (className == "YouLose_Playnook") screen->mc("animbaby.inbaby").gotoAndPlay(2);
         if (className == "YouWin_Kinouting") screen->mc("rufo.innerRufo").gotoAndPlay(2);
         ticks(220);
+        screen->remove();
+        rt::Stage::current().removeChild(screen.get());
+    }
+}
+
+// Whether the shown node or a shown part of it writes a caption (under its box).
+bool captioned(rt::DisplayObject& node) {
+    if (!node.visible) return false;
+    if (auto* clip = node.asMovieClip(); clip && clip->look() && !clip->look()->caption.empty()) return true;
+    if (auto* children = node.asContainer())
+        for (const auto& child : children->children())
+            if (captioned(*child)) return true;
+    return false;
+}
+
+// The shown buttons (toggles too) below `node`, by name, with the stage box each takes with its caption.
+void buttonsBelow(rt::DisplayObject& node, std::vector<std::pair<std::string, rt::Rect>>& out) {
+    if (!node.visible) return;
+    auto* clip = node.asMovieClip();
+    if (clip && clip->buttonMode) {
+        rt::Rect box = node.getBounds(nullptr);
+        if (captioned(node)) box.height += 24; // the caption's line under the box
+        out.emplace_back(node.name, box);
+        return;
+    }
+    if (auto* children = node.asContainer())
+        for (const auto& child : children->children())
+            buttonsBelow(*child, out);
+}
+
+// A button on the settings or pause panel lies wholly on it, its caption too, or wholly off it: never
+// across its edge, where a child reads it as half on the screen behind.
+TEST_P(Art, ButtonsLieWhollyOnTheirPanelOrOffIt) {
+    cw::EpisodeDocument& d = start(GetParam(), false);
+    const std::pair<cw::ScreenKind, const char*> panels[] = {{cw::ScreenKind::Setting, "settingPanel"},
+                                                             {cw::ScreenKind::Pause, "pausePanel"}};
+    for (const auto& [kind, panelName] : panels) {
+        auto it = d.settings().screenClasses.find(kind);
+        if (it == d.settings().screenClasses.end()) continue;
+        SCOPED_TRACE(it->second);
+        auto screen = std::dynamic_pointer_cast<cw::Screen>(make(it->second));
+        ASSERT_TRUE(screen);
+        rt::Stage::current().addChild(screen);
+        screen->init();
+        ticks(2);
+        const rt::Rect panel = screen->getChildByName(panelName)->getBounds(nullptr);
+        std::vector<std::pair<std::string, rt::Rect>> buttons;
+        buttonsBelow(*screen, buttons);
+        for (const auto& [name, b] : buttons) {
+            const bool inside = panel.intersected(b) == b, outside = !panel.intersects(b);
+            EXPECT_TRUE(inside || outside) << name << " at " << b.x << "," << b.y << " " << b.width << "x"
+                                           << b.height << " across the panel's edge";
+        }
         screen->remove();
         rt::Stage::current().removeChild(screen.get());
     }
