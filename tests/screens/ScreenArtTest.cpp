@@ -1,7 +1,8 @@
 // The stand-in art and the screens' rows agree: every screen the episode's document creates has a row
 // and a library symbol, every child path and label that a row's steps use exists there, and every
 // screen of every episode can be built, armed, run through its timed cues and clips, and disarmed
-// without a single report of a missing name; and the settings and pause panels hold their buttons whole.
+// without a single report of a missing name; the settings and pause panels hold their buttons whole, and
+// the end screens leave the host's back button's corner free.
 
 #include "ScreenFixture.hpp"
 
@@ -193,6 +194,48 @@ TEST_P(Art, ButtonsLieWhollyOnTheirPanelOrOffIt) {
             EXPECT_TRUE(inside || outside) << name << " at " << b.x << "," << b.y << " " << b.width << "x"
                                            << b.height << " across the panel's edge";
         }
+        screen->remove();
+        rt::Stage::current().removeChild(screen.get());
+    }
+}
+
+// The shown pictures below `node` (a background that spans the stage aside), with their stage boxes.
+void picturesBelow(rt::DisplayObject& node, std::vector<std::pair<std::string, rt::Rect>>& out) {
+    if (!node.visible) return;
+    if (auto* clip = node.asMovieClip(); clip && clip->look() && clip->look()->paint) {
+        const rt::Rect box = node.getBounds(nullptr);
+        if (box.width < 800 && (!clip->look()->emoji.empty() || clip->look()->shape != rt::ShapeKind::None))
+            out.emplace_back(node.name, box);
+    }
+    if (auto* children = node.asContainer())
+        for (const auto& child : children->children())
+            picturesBelow(*child, out);
+}
+
+// The host's back button stands over every episode screen in the top-left corner: the won and lost
+// screens draw nothing under it, where it would hide a picture.
+TEST_P(Art, EndScreensDrawNothingUnderTheHostsBackButton) {
+    const rt::LibraryLoadResult host = rt::loadLibrary(CW_SOURCE_DIR "/assets/host/library.json");
+    ASSERT_TRUE(host.ok());
+    const rt::Symbol* button = host.library->symbol("backButton");
+    ASSERT_TRUE(button && button->hasLook);
+    rt::Rect back = button->look.box;
+    back.x += 50, back.y += 50; // where the host places it
+    cw::EpisodeDocument& d = start(GetParam(), false);
+    for (cw::ScreenKind kind : {cw::ScreenKind::YouWin, cw::ScreenKind::YouLose}) {
+        auto it = d.settings().screenClasses.find(kind);
+        if (it == d.settings().screenClasses.end()) continue;
+        SCOPED_TRACE(it->second);
+        auto screen = std::dynamic_pointer_cast<cw::Screen>(make(it->second));
+        ASSERT_TRUE(screen);
+        rt::Stage::current().addChild(screen);
+        screen->init();
+        ticks(30);
+        std::vector<std::pair<std::string, rt::Rect>> pictures;
+        picturesBelow(*screen, pictures);
+        for (const auto& [name, b] : pictures)
+            EXPECT_FALSE(b.intersects(back))
+                << name << " at " << b.x << "," << b.y << " under the back button";
         screen->remove();
         rt::Stage::current().removeChild(screen.get());
     }
