@@ -12,6 +12,7 @@
 #include "screens/EpisodeScreens.hpp"
 #include "screens/ScreenRegistry.hpp"
 
+#include <functional>
 #include <set>
 
 namespace cwtest {
@@ -79,7 +80,27 @@ const rt::Symbol* symbolAt(const rt::Library& lib, const rt::Symbol* symbol, con
     return symbol;
 }
 
-class Art : public ScreenFixture, public ::testing::WithParamInterface<cw::EpisodeId> {};
+class Art : public ScreenFixture, public ::testing::WithParamInterface<cw::EpisodeId> {
+protected:
+    // Builds each of the episode's screens of those kinds on the stage, lets `frames` pass, hands it to
+    // `look`, and takes it down again.
+    void onScreens(cw::EpisodeDocument& d, std::initializer_list<cw::ScreenKind> kinds, int frames,
+                   const std::function<void(cw::Screen&)>& look) {
+        for (cw::ScreenKind kind : kinds) {
+            auto it = d.settings().screenClasses.find(kind);
+            if (it == d.settings().screenClasses.end()) continue;
+            SCOPED_TRACE(it->second);
+            auto screen = std::dynamic_pointer_cast<cw::Screen>(make(it->second));
+            ASSERT_TRUE(screen);
+            rt::Stage::current().addChild(screen);
+            screen->init();
+            ticks(frames);
+            look(*screen);
+            screen->remove();
+            rt::Stage::current().removeChild(screen.get());
+        }
+    }
+};
 
 TEST_P(Art, EveryNameTheRowsUseIsInTheLibrary) {
     cw::EpisodeDocument& d = start(GetParam(), false);
@@ -175,28 +196,18 @@ void buttonsBelow(rt::DisplayObject& node, std::vector<std::pair<std::string, rt
 // across its edge, where a child reads it as half on the screen behind.
 TEST_P(Art, ButtonsLieWhollyOnTheirPanelOrOffIt) {
     cw::EpisodeDocument& d = start(GetParam(), false);
-    const std::pair<cw::ScreenKind, const char*> panels[] = {{cw::ScreenKind::Setting, "settingPanel"},
-                                                             {cw::ScreenKind::Pause, "pausePanel"}};
-    for (const auto& [kind, panelName] : panels) {
-        auto it = d.settings().screenClasses.find(kind);
-        if (it == d.settings().screenClasses.end()) continue;
-        SCOPED_TRACE(it->second);
-        auto screen = std::dynamic_pointer_cast<cw::Screen>(make(it->second));
-        ASSERT_TRUE(screen);
-        rt::Stage::current().addChild(screen);
-        screen->init();
-        ticks(2);
-        const rt::Rect panel = screen->getChildByName(panelName)->getBounds(nullptr);
+    onScreens(d, {cw::ScreenKind::Setting, cw::ScreenKind::Pause}, 2, [](cw::Screen& screen) {
+        auto* panel = screen.getChildByName("settingPanel");
+        if (!panel) panel = screen.getChildByName("pausePanel");
+        ASSERT_TRUE(panel);
+        const rt::Rect on = panel->getBounds(nullptr);
         std::vector<std::pair<std::string, rt::Rect>> buttons;
-        buttonsBelow(*screen, buttons);
-        for (const auto& [name, b] : buttons) {
-            const bool inside = panel.intersected(b) == b, outside = !panel.intersects(b);
-            EXPECT_TRUE(inside || outside) << name << " at " << b.x << "," << b.y << " " << b.width << "x"
-                                           << b.height << " across the panel's edge";
-        }
-        screen->remove();
-        rt::Stage::current().removeChild(screen.get());
-    }
+        buttonsBelow(screen, buttons);
+        for (const auto& [name, b] : buttons)
+            EXPECT_TRUE(on.intersected(b) == b || !on.intersects(b))
+                << name << " at " << b.x << "," << b.y << " " << b.width << "x" << b.height
+                << " across the panel's edge";
+    });
 }
 
 // The shown pictures below `node` (a background that spans the stage aside), with their stage boxes.
@@ -222,23 +233,13 @@ TEST_P(Art, EndScreensDrawNothingUnderTheHostsBackButton) {
     rt::Rect back = button->look.box;
     back.x += 50, back.y += 50; // where the host places it
     cw::EpisodeDocument& d = start(GetParam(), false);
-    for (cw::ScreenKind kind : {cw::ScreenKind::YouWin, cw::ScreenKind::YouLose}) {
-        auto it = d.settings().screenClasses.find(kind);
-        if (it == d.settings().screenClasses.end()) continue;
-        SCOPED_TRACE(it->second);
-        auto screen = std::dynamic_pointer_cast<cw::Screen>(make(it->second));
-        ASSERT_TRUE(screen);
-        rt::Stage::current().addChild(screen);
-        screen->init();
-        ticks(30);
+    onScreens(d, {cw::ScreenKind::YouWin, cw::ScreenKind::YouLose}, 30, [&](cw::Screen& screen) {
         std::vector<std::pair<std::string, rt::Rect>> pictures;
-        picturesBelow(*screen, pictures);
+        picturesBelow(screen, pictures);
         for (const auto& [name, b] : pictures)
             EXPECT_FALSE(b.intersects(back))
                 << name << " at " << b.x << "," << b.y << " under the back button";
-        screen->remove();
-        rt::Stage::current().removeChild(screen.get());
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, Art, ::testing::ValuesIn(cw::ALL_EPISODES),
