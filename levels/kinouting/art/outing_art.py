@@ -61,11 +61,14 @@ def zone(w, h):
 
 def figure(poses, emoji, box=(110, 110), caption="{name}: {label}", extra=(), taps=True):
     """A holder resting on one frame per pose. `poses` is a list of (label or None, emoji or None,
-    pose symbol or None); None as label makes an unlabelled frame."""
+    pose symbol or None); None as label makes an unlabelled frame. Each pose draws the figure's own face
+    before its picture, so a figure a wish names is drawn as itself whatever it does."""
     labels = [p[0] for p in poses]
     frame_looks = {}
     children = []
     for i, (label, face, clip) in enumerate(poses, start=1):
+        if face and emoji and not face.startswith(emoji):
+            face = emoji + face  # the figure's own face first, then what the pose does or feels
         if face is not None and face != emoji:
             frame_looks[str(i)] = {"emoji": face}
         if face == "":
@@ -340,12 +343,15 @@ def level1():
     s["L1_laptop"] = {"look": look("💻", (120, 80), "laptop"), "mouseEnabled": False}
     s["L1_mobile"] = {"look": look("📱", (40, 40), "phone", 9), "mouseEnabled": False}
     s["L1_desk"] = {"look": {"shape": "roundRect", "fill": "#d9b48a", "box": [300, 40]}, "mouseEnabled": False}
+    # The mat beside Rufo where Nuvi sits with him: the place she is carried to.
+    s["L1_mat"] = {"look": {"shape": "roundRect", "fill": "#f6dff0", "stroke": "#d8a8c8", "box": [130, 36],
+                            "caption": "play mat", "captionSize": 10}, "mouseEnabled": False}
     s["L1_sofa"] = {"look": {"shape": "roundRect", "fill": "#c8d8f0", "box": [190, 70]}, "mouseEnabled": False}
     s["L1_Dpaper"] = copy("💌", (60, 60), "card")
     s["L1_Dnuvi"] = copy("👧", (100, 100), "Nuvi")
     s["L1_wishes"] = wishes(["clickMe", "wantPaper", "wantNuvi", "giveCard"],
-                            {"clickMe": "👆👶", "wantPaper": ("💌", "the card"), "wantNuvi": "👧",
-                             "giveCard": ("💌", "give Nuvi the card")})
+                            {"clickMe": "👆👶", "wantPaper": ("💌", "the card"), "wantNuvi": ("👧➡️👶", "Nuvi to Rufo"),
+                             "giveCard": ("💌", "give Nuvi the card")}, box=(120, 56))
     s["step1_Rufo_169"] = bubble("L1_wishes", 4, "#f2f7ff")
     targets = {2: LAPTOP, 3: BESIDE, 4: BESIDE, 6: (PRINTER[0], PRINTER[1] - 40), 7: RUFO1 + ("left",)}
     s["L1_hand1"] = pointer(targets, 7)
@@ -358,6 +364,7 @@ def level1():
         child("printerMc", "mc_printermachine_69", *PRINTER),
         child("hitPaper", "koZone", PRINTER[0], PRINTER[1] - 30, scaleX=1.1, scaleY=0.8),
         child("mobile", "L1_mobile", NUVI1[0] - 50, 370),
+        child("", "L1_mat", BESIDE[0], BESIDE[1] + 48),
         child("hitPlace", "koZone", *BESIDE, scaleX=1.2, scaleY=1.4),
         child("rufo", "L1_rufo", *RUFO1),
         child("nuvi1", "L1_nuvi1", *BESIDE),
@@ -580,6 +587,7 @@ RUFO3 = (655, 300)
 TRAY = (RUFO3[0], RUFO3[1] + 88)
 MIXER_AT = (230, 130)
 MIXER1 = (355, 130)
+LID = (MIXER1[0] + 60, MIXER1[1] + 20)  # the lid's place while it is off the jar
 BOWL_AT = (540, 130)
 BOWL_PLACE = (460, 135)
 SHELF = {"bib": (200, 215), "milk": (200, 285), "pudding": (200, 355)}
@@ -655,9 +663,10 @@ def level3():
                               "captionSize": 9}, "mouseEnabled": False}
     s["L3_counter"] = {"look": {"shape": "roundRect", "fill": "#e6d3b8", "box": [420, 26]}, "mouseEnabled": False}
     s["L3_shelf"] = {"look": {"shape": "roundRect", "fill": "#efe2cf", "box": [90, 230]}, "mouseEnabled": False}
-    s["L3_bib"] = {"look": look("🧣", (56, 56), "bib", 10)}
-    s["L3_milk"] = prop(2, "🍼", (56, 56), "milk", {"2": {"caption": "empty bottle"}})
-    s["L3_pudding"] = {"look": look("🍮", (56, 56), "pudding", 10)}
+    # The shelf's three, small enough that each caption lies clear of the one below.
+    s["L3_bib"] = {"look": look("🧣", (48, 48), "bib", 10)}
+    s["L3_milk"] = prop(2, "🍼", (48, 48), "milk", {"2": {"caption": "empty bottle"}})
+    s["L3_pudding"] = {"look": look("🍮", (48, 48), "pudding", 10)}
     s["L3_spoon"] = prop(2, "🥄", (56, 44), "spoon", {"2": {"emoji": "", "caption": ""}})
     s["L3_mixer"] = {"look": look("🫙", (60, 60), "mixer", 10)}
     s["L3_bowl"] = {"look": look("🥣", (56, 56), "bowl", 10)}
@@ -673,9 +682,12 @@ def level3():
                                    {"2": {"caption": "lid off"}, "3": {"caption": "fruit inside"},
                                     "4": {"caption": "lid in hand"}, "5": {"caption": "closed"},
                                     "6": {"caption": "mixing"}, "7": {"caption": "drink made"},
-                                    "8": {"caption": "lid off"}, "9": {"emoji": "", "caption": "jug in hand"},
-                                    "10": {"emoji": "", "caption": "pouring"}},
+                                    "8": {"caption": "lid off"}, "9": {"emoji": "", "caption": ""},
+                                    "10": {"emoji": "", "caption": ""}},  # the jug is in hand: nothing stands here
                                    clips=[(6, "", "Mc_Mixin_Ani_472", 0, -50), (10, "", "Drop_Apple_L_482", 90, -10)])
+    # The lid, off the jar: it lies beside it, where it is picked up to be put back on.
+    s["L3_lid"] = {"look": look("⭕", (40, 40), "lid", 10), "mouseEnabled": False}
+    s["Mc_Mixersscopy_377"]["children"] += [child("", "L3_lid", LID[0] - MIXER1[0], LID[1] - MIXER1[1], at="2-3")]
     s["Mc_Mixersscopy_377"]["children"] += [child("hitBowl", "L3_piece"), child("lid", "L3_piece"),
                                             child("mixer", "L3_piece")]
     s["Mc_Mixersscopy2_509"] = {"look": look("🫙", (60, 60), "mixer", 10),
@@ -700,7 +712,7 @@ def level3():
                    "fr_1", "putFruits", "putCap", "onMixer", "offMixer", "wantBowl", "pourJuice", "takeBowlSide",
                    "keepBowl", "wantSpoon"]
     faces = {"wantBib": "🧣", "openDoor": "🧊", "wantPlate": "🍱", "giveMilk": "🍼", "givePudding": "🍮",
-             "clickMe": "🍇", "wantMixer": "🫙", "removeCap": "✋🫙", "fr_1": "⭕", "putFruits": "🍇", "putCap": "⭕",
+             "clickMe": "🍇", "wantMixer": "🫙", "removeCap": "✋🫙", "fr_1": "⭕", "putFruits": "🍇", "putCap": ("⭕", "put the lid on"),
              "onMixer": "🔛🔘", "offMixer": "📴🔘", "wantBowl": "🥣", "pourJuice": "🫗", "takeBowlSide": "🍮",
              "keepBowl": "🥣", "wantSpoon": "🥄"}
     s["L3_wishesNuvi"] = wishes(nuvi_wishes, faces)
@@ -708,7 +720,7 @@ def level3():
     s["step3_nuvi_487"] = bubble("L3_wishesNuvi", 2, "#fff6fb")
     s["step3_rufo_489"] = bubble("L3_wishesRufo", 2, "#f2f7ff")
     targets = {2: FRIDGE, 3: PLATE, 4: TRAY, 5: PLATE, 6: RUFO3 + ("left",), 7: MIXER1, 8: (MIXER1[0], MIXER1[1] - 30),
-               9: BOWL_PLACE, 10: BOWL_PLACE, 11: SHELF["pudding"], 12: (TRAY[0] + 35, TRAY[1])}
+               9: BOWL_PLACE, 10: BOWL_PLACE, 11: SHELF["pudding"] + ("right",), 12: (TRAY[0] + 35, TRAY[1])}
     s["L3_hand1"] = pointer(targets, 12)
     scene = [
         child("", "L3_counter", 380, 168), child("", "L3_shelf", 200, 285), child("table1", "L3_table", *TABLE3),
@@ -727,8 +739,8 @@ def level3():
         child("hitMixer", "koZone", *MIXER1, scaleX=0.8, scaleY=0.9),
         child("hitCup", "koZone", *MIXER1, scaleX=0.6, scaleY=0.5),
         child("hitCap", "koZone", MIXER1[0], MIXER1[1] - 30, scaleX=0.6, scaleY=0.35),
-        child("hitCap1", "koZone", MIXER1[0] + 60, MIXER1[1] + 20, scaleX=0.4, scaleY=0.4),
-        child("hitButton", "L3_switch", MIXER1[0], MIXER1[1] + 40),
+        child("hitCap1", "koZone", *LID, scaleX=0.4, scaleY=0.4),
+        child("hitButton", "L3_switch", MIXER1[0] - 65, MIXER1[1] + 10),  # beside the jar, clear of its caption
         child("bowl", "L3_bowl", *BOWL_AT),
         child("bowl1", "L3_bowl1", *BOWL_PLACE),
         child("hitBowl", "koZone", *BOWL_PLACE, scaleX=0.6, scaleY=0.6),
