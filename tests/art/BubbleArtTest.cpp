@@ -1,7 +1,7 @@
 // The wish bubbles as a player meets them: every level of the nine episodes played by the automatic
 // player under several seeds, and at every frame on the way
-// - each open bubble's tail points at its asker: its tip lies nearer the one who asks than any other
-//   character (tests/art/Characters.hpp), and nearer the asker than the balloon's middle is;
+// - each open bubble's tail points at its asker: its tip ends on the asker's drawn box (within an
+//   antialiased rim of it), and nearer the one who asks than any other character (tests/art/Characters.hpp);
 // - no bubble shows its picture or words without its balloon, and no open balloon lies over a
 //   character's face;
 // - a bubble turned to point its tail shows its picture the right way round, neither mirrored nor upside
@@ -52,6 +52,10 @@ using Skip = std::set<const rt::DisplayObject*>;
 constexpr double kFaceShare = 0.15;         // of a face under a balloon: a child no longer sees who it is
 constexpr double kThingShare = 0.25;        // of a thing under a balloon: the wish hides what it asks for
 constexpr double kZoneArea = 800 * 480 / 4; // a zone larger than this is a room, not a place
+// px a tail's tip may stop short of its asker's drawn box and still touch it: an antialiased rim. The
+// shipped tips that reach their asker end inside its box or within this of it; one that stops further off
+// points at the floor or the air beside the asker.
+constexpr double kTailReach = 4;
 
 std::string at(const rt::Rect& r) {
     std::ostringstream s;
@@ -200,6 +204,7 @@ public:
             scored_.push_back({std::move(asking), std::move(e)});
             return;
         }
+        ++compared_;
         judge(asking, e);
         // The balloon hid neither the thing nor where it went.
         const Shown& first = asking.front();
@@ -227,6 +232,8 @@ public:
     }
 
     int serves() const { return serves_; }
+    // The serves of an asker's wish compared with its bubble: a score the level adds by itself is judged
+    // too, but says nothing of whether the kit's serves are watched.
     int compared() const { return compared_; }
     int bubbles() const { return bubbles_; }
     const std::map<std::string, std::string>& failures() const { return failures_; }
@@ -320,7 +327,6 @@ private:
 
     // A wish asked for by one of these bubbles was served as E shows.
     void judge(const std::vector<Shown>& asking, const Served& e) {
-        ++compared_;
         std::string named;
         for (const Shown& s : asking)
             named += (named.empty() ? "" : " or ") + s.picture;
@@ -538,13 +544,10 @@ private:
             return;
         }
         const double mine = distance(tip, own->box);
-        const double middle = distance(balloon->box.center(), own->box);
-        if (mine >= middle)
+        if (mine > kTailReach)
             fail(key + " tail", "the tail of " + name + " ends at " + at(tip) + ", " +
-                                    std::to_string(std::lround(mine)) + " from its asker " + own->name +
-                                    " (drawn at " + at(own->box) + "), no nearer than the balloon's middle " +
-                                    at(balloon->box.center()) + " (" + std::to_string(std::lround(middle)) +
-                                    ")" + seen);
+                                    std::to_string(std::lround(mine)) + " px from its asker " + own->name +
+                                    " (drawn at " + at(own->box) + "), not on it" + seen);
         for (const Character& other : characters) {
             if (&other == &*own) continue;
             const double theirs = distance(tip, other.box);
