@@ -171,6 +171,9 @@ def bar_looks():
 def shared_symbols():
     s = {}
     s["koZone"] = zone(100, 100)
+    # A play mat: the drawn place Nuvi is carried to.
+    s["koMat"] = {"look": {"shape": "roundRect", "fill": "#f6dff0", "stroke": "#d8a8c8", "box": [100, 36],
+                           "caption": "play mat", "captionSize": 10}, "mouseEnabled": False}
     s["koHeart"] = {"frames": 8, "labels": {"beat": 2}, "actions": {"1": "stop", "8": {"gotoAndStop": 1}},
                     "look": look("💗", (26, 26)), "frameLooks": {"2-7": {"emoji": "💖", "box": [34, 34]}},
                     "mouseEnabled": False}
@@ -343,9 +346,6 @@ def level1():
     s["L1_laptop"] = {"look": look("💻", (120, 80), "laptop"), "mouseEnabled": False}
     s["L1_mobile"] = {"look": look("📱", (40, 40), "phone", 9), "mouseEnabled": False}
     s["L1_desk"] = {"look": {"shape": "roundRect", "fill": "#d9b48a", "box": [300, 40]}, "mouseEnabled": False}
-    # The mat beside Rufo where Nuvi sits with him: the place she is carried to.
-    s["L1_mat"] = {"look": {"shape": "roundRect", "fill": "#f6dff0", "stroke": "#d8a8c8", "box": [130, 36],
-                            "caption": "play mat", "captionSize": 10}, "mouseEnabled": False}
     s["L1_sofa"] = {"look": {"shape": "roundRect", "fill": "#c8d8f0", "box": [190, 70]}, "mouseEnabled": False}
     s["L1_Dpaper"] = copy("💌", (60, 60), "card")
     s["L1_Dnuvi"] = copy("👧", (100, 100), "Nuvi")
@@ -364,7 +364,7 @@ def level1():
         child("printerMc", "mc_printermachine_69", *PRINTER),
         child("hitPaper", "koZone", PRINTER[0], PRINTER[1] - 30, scaleX=1.1, scaleY=0.8),
         child("mobile", "L1_mobile", NUVI1[0] - 50, 370),
-        child("", "L1_mat", BESIDE[0], BESIDE[1] + 48),
+        child("", "koMat", BESIDE[0], BESIDE[1] + 48),
         child("hitPlace", "koZone", *BESIDE, scaleX=1.2, scaleY=1.4),
         child("rufo", "L1_rufo", *RUFO1),
         child("nuvi1", "L1_nuvi1", *BESIDE),
@@ -380,9 +380,9 @@ def level1():
 # Level 2: paper plane, gift and plays ------------------------------------------------------------------
 
 NUVI_T = (150, 270)     # Nuvi at her table
-SHEET = (180, 404)
-PAPER = (56, 400)
-PART = (290, 400)
+SHEET = (180, 376)     # the sheet, the stack and the part stand above the table, their captions clear of it
+PAPER = (56, 376)
+PART = (290, 376)
 GIFT_T = (290, 300)     # the box's place at the table
 GIFT3 = (56, 290)
 NUVI_P = (585, 300)     # Nuvi in the play area
@@ -391,7 +391,7 @@ GIFT_R = (650, 420)     # the box in front of Rufo
 SEESAW = (430, 140)
 CAR = (440, 300)
 XYLO = (430, 430)
-TOY = (540, 430)        # the bubble toy
+TOY = (520, 430)        # the bubble toy, its caption clear of the play mat's
 BARS = {"red": (400, 140), "green": (400, 200), "pink": (400, 260), "blue": (400, 320)}
 LOOSE = ["blue1", "pink1", "pink2", "green1", "green2", "green3", "red1", "red2", "red3", "red4"]
 BAR_EMOJI = {"red": "🟥", "green": "🟩", "pink": "🟪", "blue": "🟦"}
@@ -445,11 +445,11 @@ def level2():
     for f in range(2, 23):
         s["crawlani_302"]["frameLooks"][str(f)] = {"box": [70 - f * 4 - 45, -45, 90, 90]}
     # The plane.
-    s["L2_paper"] = prop(6, "📄", (70, 70), "sheets",
+    s["L2_paper"] = prop(6, "📄", (60, 60), "sheets",
                          {"%d" % f: {"caption": "%d sheet%s" % (6 - f, "s" if f < 5 else "")} for f in range(1, 6)} |
                          {"6": {"emoji": "", "caption": ""}})  # all used: nothing left to name
-    s["L2_planePart"] = prop(5, "🔺", (60, 60), "part {frame}")
-    s["L2_sheet"] = prop(7, "🗒️", (110, 60), "plane sheet",
+    s["L2_planePart"] = prop(5, "🔺", (56, 56), "part {frame}")
+    s["L2_sheet"] = prop(7, "🗒️", (110, 56), "plane sheet",
                          {"2-5": {"caption": "parts laid: {frame}"}, "6": {"emoji": "✈️", "caption": "plane ready"},
                           "7": {"caption": "empty sheet"}})
     s["fronttable_277"] = {"look": {"shape": "roundRect", "fill": "#c9a27a", "box": [250, 34], "caption": "table",
@@ -466,7 +466,7 @@ def level2():
                                                     "3": {"emoji": "📦", "caption": "plane inside"},
                                                     "4": {"emoji": "📦", "caption": "empty box"}},
                          clips=[(2, "", "gggyy_321", 0, -30)])
-    s["MC_Plane_Drop_Air_342"] = {"frames": 16, "look": look("✈️", (60, 60), "flying", 10),
+    s["MC_Plane_Drop_Air_342"] = {"frames": 16, "look": look("✈️", (60, 60)),
                                   "frameLooks": {str(f): {"box": [-180 + f * 20, -30 - (8 - abs(8 - f)) * 6, 60, 60]}
                                                  for f in range(1, 17)}, "mouseEnabled": False}
     s["L2_plane1"] = {"frames": 2, "actions": stops(2),
@@ -528,14 +528,14 @@ def level2():
         ["wantBox", "openBox", "wantPlane", "pickMe", "wantGift"]
     faces = {("wantPaper%d" % n): "📄" for n in range(1, 6)}
     faces.update({("wantPart%d" % n): "🔺" for n in range(1, 6)})
-    faces.update({"wantBox": "🎁", "openBox": "👐🎁", "wantPlane": "✈️", "pickMe": "🙌👧", "wantGift": "🎁"})
+    faces.update({"wantBox": "🎁", "openBox": "👐🎁", "wantPlane": "✈️", "pickMe": ("👧➡️", "Nuvi to the play mat"), "wantGift": "🎁"})
     s["L2_wishesNuvi"] = wishes(nuvi_wishes, faces)
     s["L2_wishesRufo"] = wishes(["fr_seaSaw", "fr_bubble", "fr_xylo", "fr_car", "openGift", "wantPlane"],
                                 {"fr_seaSaw": "🎠", "fr_bubble": "🫧", "fr_xylo": "🎹", "fr_car": "👶🚗",
                                  "openGift": "🎁", "wantPlane": "✈️"})
     s["step2_nuvi_347"] = bubble("L2_wishesNuvi", 4, "#fff6fb")
     s["step2_rufo_349"] = bubble("L2_wishesRufo", 3, "#f2f7ff")
-    targets = {2: SHEET, 3: GIFT_T, 4: GIFT_T, 5: GIFT_T, 6: NUVI_P, 7: GIFT_R, 8: GIFT_R, 9: TOY,
+    targets = {2: SHEET, 3: GIFT_T, 4: GIFT_T, 5: GIFT_T, 6: NUVI_P, 7: GIFT_R, 8: GIFT_R, 9: TOY + ("right",),
                10: loose_place(0), 11: BARS["blue"], 12: RUFO_P + ("below",), 13: CAR}
     s["L2_hand1"] = pointer(targets, 13)
     room = [
@@ -555,7 +555,8 @@ def level2():
         child("xylo", "L2_xylo", *XYLO),
         child("bubbleMc1", "L2_toy", *TOY),
         child("bubbleMc", "L2_bubbleCloud", 640, 170),
-        child("plane1", "L2_plane1", 560, 200),
+        child("plane1", "L2_plane1", 560, 140),  # flying above the seesaw's caption
+        child("", "koMat", NUVI_P[0] + 10, NUVI_P[1] + 48),
         child("hitPlace", "koZone", *NUVI_P, scaleX=1.1, scaleY=1.3),
         child("gift2", "L2_gift2", *GIFT_R),
         child("hitGift1", "koZone", *GIFT_R),
@@ -571,7 +572,7 @@ def level2():
                                                       "DxyloPart")]
     s["L2_Dnuvi"] = copy("👧", (100, 100), "Nuvi")
     # Nuvi's bubble over her right shoulder, turned, at her table and in the play area alike.
-    bubbles = [child("bubbleH", "step2_nuvi_347", 205, 222, scaleX=-1), child("bubbleM", "step2_rufo_349", 764, 244)]
+    bubbles = [child("bubbleH", "step2_nuvi_347", 205, 222, scaleX=-1), child("bubbleM", "step2_rufo_349", 764, 258)]
     s["Step2_Kinouting"] = level_symbol("#f4fff0", room + close_up + copies, bubbles, "L2_hand1", 2, frames=2)
     return s
 
@@ -755,7 +756,7 @@ def level3():
     copies = [child(n, "L3_" + n, -700, 0) for n in ("Dbib", "Dmilk", "Dpudding", "Dbowl", "Dbowl1", "Dplate",
                                                      "Dfruits", "Dcap", "Dcup")]
     copies += [child("Dmixer", "Mc_Mixersscopy2_509", -700, 0), child("Dspoon", "MC_P_504", -700, 0)]
-    bubbles = [child("bubbleH", "step3_nuvi_487", 398, 300), child("bubbleM", "step3_rufo_489", 720, 240)]
+    bubbles = [child("bubbleH", "step3_nuvi_487", 398, 300), child("bubbleM", "step3_rufo_489", 704, 246)]
     top_layer = [child("popMc", "L3_popMc", 400, 150)]  # over the counter, clear of the children's faces
     s["Step3_Kinouting"] = level_symbol("#fff8ee", scene + copies, bubbles, "L3_hand1", 3, extra_top=top_layer)
     return s
