@@ -55,9 +55,10 @@ def build():
     s.prop("remote1", "🎛", 520, 345, box=(34, 30))
     shelf = [("remote", "🎛"), ("milk", "🍼"), ("toy1", "🎵"), ("toy2", "🧸"), ("rattle", "🪇"), ("bib", "🧣"),
              ("glass1", "🥛")]
+    words = {"toy1": "music", "toy2": "teddy", "glass1": "glass"}  # each a word that names it
     for i, (name, emoji) in enumerate(shelf):
         frames = 2 if name == "milk" else None
-        s.prop(name, emoji, 60 + 62 * i, 445, frames=frames, frame_emoji={2: {"emoji": "", "caption": ""}} if frames else None)  # drunk
+        s.prop(name, emoji, 60 + 62 * i, 430, caption=words.get(name, name), frames=frames, frame_emoji={2: {"emoji": "", "caption": ""}} if frames else None)  # drunk
 
     # Rufo in the crib and in the high chair, and his two places on the floor.
     s.sym("KM2_cribRufo", frames=2, labels={"sleep_new": 1, "cry_new": 2}, autoPlay=False, mouseChildren=False,
