@@ -8,7 +8,7 @@ from kfart import (EMPTY, ask_bubbles, character, copies_offstage, copy_of, deco
 WISH_EMOJI = {
     "wantDog": "🐕", "B:wantDog": "🐕👶", "startDog": "▶️🐕", "thinkNot": "🙅", "pushRufo": "✋👧",
     "wannaSit": "👧🛏️", "wantBone": "🦴", "wantBall": "⚽", "pickMe": "🙌👧", "B:pickMe": "🙌👶",
-    "wantTwister": "🐸", "pickMe1": "🙌👧", "thinkRufo": "👶", "wantRufo": "👶", "wantCow": "🐄",
+    "wantTwister": "🐸", "pickMe1": "🙌👧", "thinkRufo": "👶", "wantRufo": ("👶➡️🛏️", "Rufo to his crib"), "wantCow": "🐄",
     "wantDress": ("👕", "the night suit"), "wantBlanket": "🟦", "wantBook": "📖", "giveLove": "🤗👧", "doPrayer": "🙏👧",
     "goToBed": "👧🛏️", "switchOffLight": "👆🔛", "wantGlove": "🧤", "moveHand": "✋😭", "biteNuvi": "😬👶",
     "wantWalker": "👶🛒", "wantBendy": "🪱", "wantRattle": "🪇",

@@ -140,8 +140,9 @@ def bubble(hint_symbol, rest, fill="#ffffff"):
             "mouseEnabled": False, "mouseChildren": False}
 
 
-# Where the hint hand stands by a figure (a 110 box) it points at: its emoji and box from the figure's centre.
-BESIDE_FIGURE = {"left": ("👉", -101, -42), "right": ("👈", 57, -42), "below": ("👆", -22, 57)}
+# Where the hint hand stands by what it points at (a figure's 110 box, or a small thing): emoji and box from its centre.
+BESIDE_FIGURE = {"left": ("👉", -101, -42), "right": ("👈", 57, -42), "below": ("👆", -22, 57),
+                 "nextTo": ("👈", 20, -22)}  # "nextTo": right of a small thing, its tip on the thing's edge
 
 
 def pointer(targets, frames):
@@ -535,7 +536,7 @@ def level2():
                                  "openGift": "🎁", "wantPlane": "✈️"})
     s["step2_nuvi_347"] = bubble("L2_wishesNuvi", 4, "#fff6fb")
     s["step2_rufo_349"] = bubble("L2_wishesRufo", 3, "#f2f7ff")
-    targets = {2: SHEET, 3: GIFT_T, 4: GIFT_T, 5: GIFT_T, 6: NUVI_P, 7: GIFT_R, 8: GIFT_R, 9: TOY + ("right",),
+    targets = {2: SHEET, 3: GIFT_T, 4: GIFT_T, 5: GIFT_T, 6: NUVI_P, 7: GIFT_R, 8: GIFT_R, 9: TOY + ("nextTo",),
                10: loose_place(0), 11: BARS["blue"], 12: RUFO_P + ("below",), 13: CAR}
     s["L2_hand1"] = pointer(targets, 13)
     room = [
@@ -721,7 +722,7 @@ def level3():
     s["step3_nuvi_487"] = bubble("L3_wishesNuvi", 2, "#fff6fb")
     s["step3_rufo_489"] = bubble("L3_wishesRufo", 2, "#f2f7ff")
     targets = {2: FRIDGE, 3: PLATE, 4: TRAY, 5: PLATE, 6: RUFO3 + ("left",), 7: MIXER1, 8: (MIXER1[0], MIXER1[1] - 30),
-               9: BOWL_PLACE, 10: BOWL_PLACE, 11: SHELF["pudding"] + ("right",), 12: (TRAY[0] + 35, TRAY[1])}
+               9: BOWL_PLACE, 10: BOWL_PLACE, 11: SHELF["pudding"] + ("nextTo",), 12: (TRAY[0] + 35, TRAY[1])}
     s["L3_hand1"] = pointer(targets, 12)
     scene = [
         child("", "L3_counter", 380, 168), child("", "L3_shelf", 200, 285), child("table1", "L3_table", *TABLE3),
