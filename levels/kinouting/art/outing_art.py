@@ -365,7 +365,7 @@ def level1():
         child("printerMc", "mc_printermachine_69", *PRINTER),
         child("hitPaper", "koZone", PRINTER[0], PRINTER[1] - 30, scaleX=1.1, scaleY=0.8),
         child("mobile", "L1_mobile", NUVI1[0] - 50, 370),
-        child("", "koMat", BESIDE[0], BESIDE[1] + 48),
+        child("nuviMat", "koMat", BESIDE[0], BESIDE[1] + 48),
         child("hitPlace", "koZone", *BESIDE, scaleX=1.2, scaleY=1.4),
         child("rufo", "L1_rufo", *RUFO1),
         child("nuvi1", "L1_nuvi1", *BESIDE),
@@ -557,7 +557,7 @@ def level2():
         child("bubbleMc1", "L2_toy", *TOY),
         child("bubbleMc", "L2_bubbleCloud", 640, 170),
         child("plane1", "L2_plane1", 560, 140),  # flying above the seesaw's caption
-        child("", "koMat", NUVI_P[0] + 10, NUVI_P[1] + 48),
+        child("playMat", "koMat", NUVI_P[0] + 10, NUVI_P[1] + 48),
         child("hitPlace", "koZone", *NUVI_P, scaleX=1.1, scaleY=1.3),
         child("gift2", "L2_gift2", *GIFT_R),
         child("hitGift1", "koZone", *GIFT_R),
@@ -689,7 +689,7 @@ def level3():
                                    clips=[(6, "", "Mc_Mixin_Ani_472", 0, -50), (10, "", "Drop_Apple_L_482", 90, -10)])
     # The lid, off the jar: it lies beside it, where it is picked up to be put back on.
     s["L3_lid"] = {"look": look("⭕", (40, 40), "lid", 10), "mouseEnabled": False}
-    s["Mc_Mixersscopy_377"]["children"] += [child("", "L3_lid", LID[0] - MIXER1[0], LID[1] - MIXER1[1], at="2-3")]
+    s["Mc_Mixersscopy_377"]["children"] += [child("lidOff", "L3_lid", LID[0] - MIXER1[0], LID[1] - MIXER1[1], at="2-3")]
     s["Mc_Mixersscopy_377"]["children"] += [child("hitBowl", "L3_piece"), child("lid", "L3_piece"),
                                             child("mixer", "L3_piece")]
     s["Mc_Mixersscopy2_509"] = {"look": look("🫙", (60, 60), "mixer", 10),
