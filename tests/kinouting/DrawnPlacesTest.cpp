@@ -14,6 +14,10 @@ struct PlaceCase {
     const char* zone;  // where the carried copy is let go
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DrawnPlaces : public OutingFixture, public ::testing::WithParamInterface<PlaceCase> {};
 
 TEST_P(DrawnPlaces, TheDropZoneLiesOnTheDrawnPlace) {

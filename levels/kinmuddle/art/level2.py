@@ -117,7 +117,7 @@ def build():
     # Nuvi's plate, where her spaghetti is put: drawn before the food on it.
     s.sym("KM2_plate", look={"emoji": "🍽", "box": [44, 40], "caption": "plate", "captionSize": 9},
           mouseEnabled=False)
-    s.put("", "KM2_plate", 200, 376)
+    s.put("plateH2", "KM2_plate", 200, 376)
     s.prop("foodH2", "🍝", 200, 376, box=(34, 30), frames=2, frame_emoji={2: "🍽"})
     s.prop("glass2", "🥛", 160, 372, box=(30, 36), frames=3, frame_emoji={2: "🥛", 3: drawn("glass")})
     s.prop("lemon", "🍋", 118, 350, box=(40, 40))
