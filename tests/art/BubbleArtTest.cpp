@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -596,15 +597,12 @@ BubblesSeen leastSeen(const std::string& episode) {
     return {episode};
 }
 
-class BubbleArt : public ::testing::TestWithParam<cwtest::Played> {};
-
-TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
-    const auto [episode, seed] = GetParam();
-    BubbleWatch watch(std::string(episode) + " under seed " + std::to_string(seed));
+// Plays with the watch told of every serve, and reports what it found.
+void watchBubbles(const std::function<PlayedRun(const PlayWatch&)>& play, BubbleWatch& watch) {
     cw::LevelKit::watchServes([&](const cw::LevelKit& kit, const cw::Asker* a, const std::string& wish) {
         watch.served(kit, a, wish);
     });
-    const PlayedRun run = cwtest::playWatched(episode, seed, watch.watch());
+    const PlayedRun run = play(watch.watch());
     cw::LevelKit::watchServes({});
     watch.settleScores(); // a score on the last frame
     ASSERT_TRUE(run.finished) << run.output;
@@ -613,6 +611,14 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
         ADD_FAILURE() << "problem: " << problem;
     for (const auto& [key, why] : watch.failures())
         ADD_FAILURE() << key << ": " << why;
+}
+
+class BubbleArt : public ::testing::TestWithParam<cwtest::Played> {};
+
+TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
+    const auto [episode, seed] = GetParam();
+    BubbleWatch watch(std::string(episode) + " under seed " + std::to_string(seed));
+    watchBubbles([&](const PlayWatch& w) { return cwtest::playWatched(episode, seed, w); }, watch);
     const BubblesSeen least = leastSeen(episode);
     EXPECT_GE(watch.compared(), least.compared) << "serves asked for by bubbles, of " << watch.serves();
     EXPECT_GE(watch.bubbles(), least.frames) << "frames with an open bubble";
@@ -620,5 +626,18 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, BubbleArt, ::testing::ValuesIn(cwtest::episodesUnderThreeSeeds()),
                          [](const auto& info) { return cwtest::playedName(info.param); });
+
+// The bubbles a level's script opens (in its own order, by hand as a child might), which no walkthrough
+// may meet.
+class ScriptedBubbles : public ::testing::TestWithParam<cwtest::Scripted> {};
+
+TEST_P(ScriptedBubbles, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
+    BubbleWatch watch(cwtest::scriptedRun(GetParam()));
+    watchBubbles([&](const PlayWatch& w) { return cwtest::playScripted(GetParam(), w); }, watch);
+    EXPECT_GT(watch.bubbles(), 0) << "frames with an open bubble: a level's script meets its wishes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptedBubbles, ::testing::ValuesIn(cwtest::episodeScripts(false)),
+                         [](const auto& info) { return cwtest::scriptedName(info.param); });
 
 } // namespace
