@@ -26,6 +26,13 @@
 namespace cwtest {
 
 PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const PlayWatch& watch, int maxFrames) {
+    app::autoplay::PlayOptions play;
+    play.episode = episode;
+    return playWatched(play, seed, watch, maxFrames);
+}
+
+PlayedRun playWatched(const app::autoplay::PlayOptions& given, std::uint64_t seed, const PlayWatch& watch,
+                      int maxFrames) {
     rt::Stage::reset();
     rt::NativeApp::shared().reset();
     rt::Clock::shared().setMode(rt::Clock::Mode::Virtual);
@@ -55,8 +62,7 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
         app::autoplay::registerSkillGames(); // the strategies the walkthroughs name
         PlayedFrame frame;
         std::string shown; // the episode and level of the last screen shown: "Cookaroo-level2"
-        app::autoplay::PlayOptions play;
-        play.episode = episode;
+        app::autoplay::PlayOptions play = given;
         // The walkthrough's shots name the moments a failure is told by; no picture is taken.
         play.shot = [&frame](const std::string& file) {
             frame.shot = file.substr(0, file.rfind(".png"));

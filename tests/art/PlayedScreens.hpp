@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace app::autoplay {
+struct PlayOptions;
+}
+
 namespace cwtest {
 
 struct PlayedFrame {
@@ -36,6 +40,9 @@ struct PlayedRun {
 
 // Plays EPISODE (or "all") under `seed` with the watcher.
 PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const PlayWatch& watch,
+                      int maxFrames = 500000);
+// The same with the player's options as given (other walkthroughs, one level only).
+PlayedRun playWatched(const app::autoplay::PlayOptions& play, std::uint64_t seed, const PlayWatch& watch,
                       int maxFrames = 500000);
 
 // One walkthrough: an episode under a seed. Tests over them are named "CookarooSeed2", so that
