@@ -2,6 +2,7 @@
 
 #include "Characters.hpp"
 #include "Emoji.hpp"
+#include "PlayedScreens.hpp"
 #include "StageReading.hpp"
 
 #include "app/autoplay/Aim.hpp"
@@ -32,6 +33,7 @@ constexpr double kTopBar = 50;     // the bar of score, clock and pause: not par
 constexpr int kSettle = 14;        // frames a try is given to show what it did
 constexpr int kCursorReach = 4;    // the hand cursor's origin lies this near the pointer
 constexpr std::size_t kSpots = 48; // plain spots tried for one picture before trying all again
+constexpr double kPastTip = 10;    // a finger points at the spot just past its tip
 constexpr int kRubMoves = 40;      // pointer moves of one stroke
 const rt::Rect kStage{0, 0, 800, 480};
 
@@ -44,6 +46,20 @@ Glyphs glyphsOf(const std::string& picture) {
 
 bool has(const Glyphs& all, const std::string& g) {
     return std::find(all.begin(), all.end(), g) != all.end();
+}
+
+// Whether a drawn glyph shows `g`: it is `g`, or one of the figures joined in it (a mother holding a
+// bottle shows the mother).
+bool shows(const std::string& drawn, const std::string& g) {
+    if (drawn == g) return true;
+    static const std::string joiner = "\u200d";
+    if (drawn.find(joiner) == std::string::npos) return false;
+    for (std::size_t at = 0; at <= drawn.size();) {
+        const std::size_t end = std::min(drawn.find(joiner, at), drawn.size());
+        if (drawn.substr(at, end - at) == g) return true;
+        at = end + joiner.size();
+    }
+    return false;
 }
 
 double distance(rt::Point p, const rt::Rect& r) {
@@ -93,7 +109,7 @@ std::optional<rt::Point> pointing(const std::string& g) {
 
 struct Scene {
     std::vector<Bubble> bubbles;
-    std::optional<rt::Point> finger; // the hint finger's tip
+    std::optional<rt::Point> finger; // where the hint finger points: just past its tip
     std::vector<Thing> things;       // what is drawn to act on
     bool carrying = false;           // a copy follows the pointer
     Glyphs carried;
@@ -163,8 +179,8 @@ Scene readScene(rt::Point pointer) {
             if (m.d < 0) side.y = -side.y;
             const rt::Rect ink = inkOf(s.box, s.text);
             const rt::Point c = ink.center();
-            scene.finger = onStage({c.x + side.x * ink.width / 2, c.y + side.y * ink.height / 2});
-            continue;
+            scene.finger = onStage({c.x + side.x * (ink.width / 2 + kPastTip), c.y + side.y * (ink.height / 2 + kPastTip)});
+            // A hand drawn as a button ("tap the arrow") is a thing to tap as well.
         }
         scene.things.push_back({glyphs, s.box, s.text.empty() ? rt::Rect{} : inkOf(s.box, s.text), s.fill, s.order});
     }
@@ -201,9 +217,14 @@ Try rubTry(const Thing& t, std::size_t i) {
     return out;
 }
 
+// An open hand in a bubble: stroke, wipe, smooth.
+bool isOpenHand(const std::string& g) {
+    static const Glyphs hands = {"🤚", "✋", "👋", "🖐", "🫳"};
+    return has(hands, g);
+}
+
 bool strokes(const Glyphs& wish) {
-    static const Glyphs hands = {"🤚", "✋", "👋", "🖐", "〰", "🫳"};
-    return std::any_of(wish.begin(), wish.end(), [](const std::string& g) { return has(hands, g); });
+    return std::any_of(wish.begin(), wish.end(), [](const std::string& g) { return isOpenHand(g) || g == "〰"; });
 }
 
 class PicturePlay : public app::autoplay::Strategy {
@@ -319,7 +340,7 @@ private:
                           bool pick) {
         for (const Thing& t : s.things)
             for (std::size_t i = 0; i < t.glyphs.size(); ++i)
-                if (t.glyphs[i] == g) out.push_back(tapTry(what + g, glyphAt(t, i), pick));
+                if (shows(t.glyphs[i], g)) out.push_back(tapTry(what + g, glyphAt(t, i), pick));
     }
 
     // The beings drawn (people, animals, faces), nearest `from` first, each with the glyph that is one.
@@ -358,7 +379,13 @@ private:
                     tries.push_back(tapTry("asker", a->box.center()));
                     tries.push_back(tapTry("tail", b.tip));
                 }
-            spots(s, from, tries);
+            // A thing the bubble does not show is only tried with those; one it shows, anywhere.
+            const bool asked = std::any_of(s.bubbles.begin(), s.bubbles.end(), [&](const Bubble& b) {
+                return std::any_of(s.carried.begin(), s.carried.end(), [&](const std::string& g) {
+                    return std::any_of(b.wish.begin(), b.wish.end(), [&](const std::string& w) { return shows(g, w); });
+                });
+            });
+            if (asked || s.bubbles.empty()) spots(s, from, tries);
             if (auto t = first(std::move(tries), key)) return t;
             // Every place tried: put it back where it came from and try another thing.
             tried_.erase(key);
@@ -369,17 +396,17 @@ private:
         if (lifted_ && askedBy(s) == liftedFor_) return *lifted_;
         if (s.finger) {
             tries.push_back(tapTry("finger", *s.finger, true));
-            tries.push_back(tapTry("finger", {s.finger->x, s.finger->y + 10}, true));
         }
         for (const Bubble& b : s.bubbles) {
             for (const std::string& g : b.wish)
                 if (!isSign(g) && !isMood(g)) drawnWith(s, g, "thing ", tries, true);
             const Thing* a = askerOf(b, s);
             if (strokes(b.wish)) {
+                // What the bubble shows besides the hand, drawn where the stroke goes ("smooth me").
                 for (const std::string& g : b.wish)
                     for (const Thing& t : s.things)
                         for (std::size_t i = 0; i < t.glyphs.size(); ++i)
-                            if (isMood(g) && t.glyphs[i] == g) tries.push_back(rubTry(t, i));
+                            if (shows(t.glyphs[i], g) && !isOpenHand(g)) tries.push_back(rubTry(t, i));
                 for (const auto& [t, i] : beings(s, b.tip))
                     tries.push_back(rubTry(*t, i));
             }
@@ -406,7 +433,9 @@ private:
     void trace(const Scene& s, const Try& t) const {
         static const bool on = std::getenv("CW_PICTURE_TRACE") != nullptr;
         if (!on) return;
-        std::cerr << "[pictures] " << keyOf(s) << " -> " << t.id << "\n";
+        static int tries = 0;
+        std::cerr << "[pictures] " << ++tries << " " << keyOf(s) << " -> " << t.id << "\n";
+        pictureOfFailure("try" + std::to_string(tries)); // with CW_ART_SHOTS: the stage as the try was chosen
     }
 
     std::deque<Step> steps_;

@@ -111,7 +111,8 @@ TEST_P(PicturePlayer, WinsEveryLevelAPictureCanSay) {
     const fs::path dir = pictureWalkthroughs(episode);
     const std::uint64_t seed = seedOfRun();
     int levels = 0;
-    for (int level = 1;; ++level) {
+    const char* only = std::getenv("CW_PICTURE_LEVEL"); // one level, to look at its play
+    for (int level = only && *only ? std::atoi(only) : 1;; ++level) {
         const LevelPlayed p = playByPictures(dir, episode, level, seed);
         if (p.refused) break;
         ++levels;
@@ -124,6 +125,7 @@ TEST_P(PicturePlayer, WinsEveryLevelAPictureCanSay) {
         else
             EXPECT_TRUE(p.won) << episode << " level " << level << " under seed " << seed
                                << ", played by the pictures alone: " << p.line;
+        if (only && *only) break;
     }
     fs::remove_all(dir);
     EXPECT_GT(levels, 0) << episode << " offered no level to play";
