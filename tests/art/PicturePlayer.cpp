@@ -247,6 +247,14 @@ public:
         }
         const Scene scene = readScene(pointer_);
         afterTry(scene);
+        if (const std::string asked = askedBy(scene); asked != asked_) {
+            // A new wish (or none): what was tried for the last one starts afresh, once the bubble has
+            // opened.
+            asked_ = asked;
+            std::erase_if(tried_, [&](const auto& t) { return t.first.rfind(asked, 0) != 0 || asked.empty(); });
+            settle_ = kSettle;
+            return true;
+        }
         std::optional<Try> t = next(scene);
         if (!t) {
             settle_ = kSettle;
@@ -289,10 +297,9 @@ private:
             lifted_ = last_;
             liftedFor_ = lastKey_;
         }
-        if (!scene.carrying && lifted_ && askedBy(scene) + "" != liftedFor_) {
-            // The wish moved on (served, or another one): the lift is done with.
-            lifted_.reset();
-        }
+        // The wish moved on (served, or another one), or the thing no longer lifts: the lift is done with.
+        if (!scene.carrying && lifted_ && (askedBy(scene) != liftedFor_ || repicked_)) lifted_.reset();
+        repicked_ = false;
     }
 
     std::optional<Try> first(std::vector<Try> tries, const std::string& key) {
@@ -367,6 +374,11 @@ private:
             // Where the finger points, what else the bubble shows, someone to give it to, a face to wipe,
             // the asker, then anywhere.
             if (s.finger) tries.push_back(tapTry("finger", *s.finger));
+            // A patch of colour goes where that colour is.
+            for (const std::string& g : s.carried)
+                if (const rt::Color c = patchColour(g); c.a > 0)
+                    for (const Thing& t : s.things)
+                        if (sameColour(c, t.fill)) tries.push_back(tapTry("colour " + g, t.box.center()));
             for (const Bubble& b : s.bubbles)
                 for (const std::string& g : b.wish)
                     if (!has(s.carried, g) && !isSign(g)) drawnWith(s, g, "onto ", tries, false);
@@ -393,7 +405,10 @@ private:
             lifted_.reset();
             return tapTry("back", home);
         }
-        if (lifted_ && askedBy(s) == liftedFor_) return *lifted_;
+        if (lifted_ && askedBy(s) == liftedFor_) {
+            repicked_ = true;
+            return *lifted_;
+        }
         if (s.finger) {
             tries.push_back(tapTry("finger", *s.finger, true));
         }
@@ -444,6 +459,8 @@ private:
     std::map<std::string, std::set<std::string>> tried_;
     std::optional<Try> last_, lifted_;
     std::string lastKey_, liftedFor_;
+    std::string asked_;     // what the last turn saw asked
+    bool repicked_ = false; // the last try lifted the last copy again
 };
 
 } // namespace

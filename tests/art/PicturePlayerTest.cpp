@@ -74,6 +74,8 @@ fs::path pictureWalkthroughs(const std::string& episode) {
     return to;
 }
 
+constexpr int kMostFrames = 20000; // a level not ended by then is not won (a timing game that never ends)
+
 struct LevelPlayed {
     bool refused = false; // the episode has no such level
     bool won = false;
@@ -86,7 +88,7 @@ LevelPlayed playByPictures(const fs::path& dir, const std::string& episode, int 
     play.level = level;
     play.dir = dir.string();
     play.levelStuckFrames = 6000;
-    const cwtest::PlayedRun run = cwtest::playWatched(play, seed, {}, 40000);
+    const cwtest::PlayedRun run = cwtest::playWatched(play, seed, {}, kMostFrames);
     LevelPlayed p;
     p.refused = run.exitCode == 2;
     p.won = run.finished && run.exitCode == 0;
@@ -94,7 +96,7 @@ LevelPlayed playByPictures(const fs::path& dir, const std::string& episode, int 
     const std::string prefix = episode + " level " + std::to_string(level) + ":";
     for (std::string line; std::getline(lines, line);)
         if (line.rfind(prefix, 0) == 0) p.line = line;
-    if (p.line.empty()) p.line = run.output.substr(run.output.rfind('\n', run.output.size() - 2) + 1);
+    if (p.line.empty()) p.line = prefix + " not ended after " + std::to_string(kMostFrames) + " frames";
     return p;
 }
 
