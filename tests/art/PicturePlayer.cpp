@@ -34,6 +34,7 @@ constexpr int kSettle = 14;        // frames a try is given to show what it did
 constexpr int kCursorReach = 4;    // the hand cursor's origin lies this near the pointer
 constexpr std::size_t kSpots = 48; // plain spots tried for one picture before trying all again
 constexpr double kPastTip = 10;    // a finger points at the spot just past its tip
+constexpr int kCarryMoves = 4;     // pointer moves on the way to where a copy is put
 constexpr int kRubMoves = 40;      // pointer moves of one stroke
 const rt::Rect kStage{0, 0, 800, 480};
 
@@ -262,6 +263,14 @@ public:
         }
         trace(scene, *t);
         steps_.assign(t->steps.begin(), t->steps.end());
+        if (scene.carrying && t->steps.front().kind == Step::Kind::Tap) {
+            // A copy is carried there: the pointer goes the way first, as a hand does (a lid opens as it
+            // comes near).
+            const rt::Point to = t->steps.front().at, at = pointer_.x < 0 ? to : pointer_;
+            for (int i = 0; i < kCarryMoves; ++i) // nearest the target first: each goes in front
+                steps_.push_front({Step::Kind::Move, {to.x + (at.x - to.x) * i / kCarryMoves,
+                                                      to.y + (at.y - to.y) * i / kCarryMoves}});
+        }
         last_ = *t;
         lastKey_ = keyOf(scene);
         return true;
@@ -327,8 +336,8 @@ private:
         return being && beingD < 60 ? being : best;
     }
 
-    // Plain drawn spots, nearest `from` first.
-    static void spots(const Scene& s, rt::Point from, std::vector<Try>& out) {
+    // Plain drawn spots, nearest `from` first: tapped, or for a stroke rubbed.
+    static void spots(const Scene& s, rt::Point from, std::vector<Try>& out, bool rub = false) {
         std::vector<const Thing*> all;
         for (const Thing& t : s.things)
             all.push_back(&t);
@@ -337,7 +346,7 @@ private:
         std::size_t n = 0;
         for (const Thing* t : all) {
             for (std::size_t i = 0; i < std::max<std::size_t>(1, t->glyphs.size()); ++i)
-                out.push_back(tapTry("spot", glyphAt(*t, i), true));
+                out.push_back(rub ? rubTry(*t, i) : tapTry("spot", glyphAt(*t, i), true));
             if (++n == kSpots) break;
         }
     }
@@ -439,6 +448,7 @@ private:
         } else {
             quiet_ = 0;
         }
+        if (bubble && strokes(bubble->wish)) spots(s, from, tries, true);
         spots(s, from, tries);
         if (auto t = first(std::move(tries), key)) return t;
         tried_.erase(key); // all tried: things may have moved; try them all again
