@@ -108,6 +108,33 @@ std::optional<rt::Point> pointing(const std::string& g) {
     return std::nullopt;
 }
 
+// An open hand in a bubble: stroke, wipe, smooth.
+bool isOpenHand(const std::string& g) {
+    static const Glyphs hands = {"🤚", "✋", "👋", "🖐", "🫳", "👐", "🤲"};
+    return has(hands, g);
+}
+
+// The hand that follows the pointer is the pointer's own, not a hint: a hand whose origin is at the
+// pointer, or moved as the pointer moved since the last look.
+struct Cursor {
+    std::map<const rt::DisplayObject*, rt::Point> origins; // of the hands seen at the last look
+    std::set<const rt::DisplayObject*> known;
+    rt::Point pointer{-100, -100}; // at the last look
+
+    bool is(const rt::DisplayObject* o, rt::Point origin, rt::Point now) {
+        if (known.count(o)) return true;
+        const auto was = origins.find(o);
+        const bool atPointer = std::hypot(origin.x - now.x, origin.y - now.y) < kCursorReach;
+        const double mx = now.x - pointer.x, my = now.y - pointer.y;
+        const double ox = was != origins.end() ? origin.x - was->second.x : 0,
+                     oy = was != origins.end() ? origin.y - was->second.y : 0;
+        const bool follows =
+            std::hypot(mx, my) > 8 && std::hypot(ox - mx, oy - my) < 0.1 * std::hypot(mx, my) + 2;
+        if (atPointer || follows) known.insert(o);
+        return atPointer || follows;
+    }
+};
+
 struct Scene {
     std::vector<Bubble> bubbles;
     std::optional<rt::Point> finger; // where the hint finger points: just past its tip
@@ -116,7 +143,7 @@ struct Scene {
     Glyphs carried;
 };
 
-Scene readScene(rt::Point pointer) {
+Scene readScene(rt::Point pointer, Cursor& cursor) {
     const StageReading stage = readStage(rt::Stage::current());
     Scene scene;
     std::vector<const rt::DisplayObject*> bar;
@@ -149,6 +176,7 @@ Scene readScene(rt::Point pointer) {
         return nullptr;
     };
     int fingerOrder = -1;
+    std::map<const rt::DisplayObject*, rt::Point> origins;
     for (const Seen& s : stage.seen) {
         if (s.kind != Seen::Kind::Picture || s.balloon) continue;
         if (s.dragged) {
@@ -168,12 +196,14 @@ Scene readScene(rt::Point pointer) {
         if (std::any_of(bar.begin(), bar.end(), [&](const rt::DisplayObject* b) { return within(s.object, b); }))
             continue;
         const Glyphs glyphs = glyphsOf(s.text);
-        if (glyphs.size() == 1 && pointing(glyphs[0])) {
-            // The hand that follows the pointer is the pointer's own; any other points the way.
-            const rt::Matrix m = s.object->concatenatedMatrix();
+        const rt::Matrix m = s.object->concatenatedMatrix();
+        if (glyphs.size() == 1 && (pointing(glyphs[0]) || isOpenHand(glyphs[0]))) {
             const rt::Point origin = m.apply(rt::Point{0, 0});
-            if (std::hypot(origin.x - pointer.x, origin.y - pointer.y) < kCursorReach) continue;
-            if (s.order < fingerOrder) continue;
+            origins[s.object] = origin;
+            if (cursor.is(s.object, origin, pointer)) continue;
+        }
+        if (glyphs.size() == 1 && pointing(glyphs[0]) && s.order > fingerOrder) {
+            // Any other pointing hand points the way.
             fingerOrder = s.order;
             rt::Point side = *pointing(glyphs[0]);
             if (m.a < 0) side.x = -side.x;
@@ -186,6 +216,8 @@ Scene readScene(rt::Point pointer) {
         scene.things.push_back({glyphs, s.box, s.text.empty() ? rt::Rect{} : inkOf(s.box, s.text), s.fill, s.order});
     }
     std::erase_if(scene.bubbles, [](const Bubble& b) { return b.wish.empty(); });
+    cursor.origins = std::move(origins);
+    cursor.pointer = pointer;
     return scene;
 }
 
@@ -218,12 +250,6 @@ Try rubTry(const Thing& t, std::size_t i) {
     return out;
 }
 
-// An open hand in a bubble: stroke, wipe, smooth.
-bool isOpenHand(const std::string& g) {
-    static const Glyphs hands = {"🤚", "✋", "👋", "🖐", "🫳"};
-    return has(hands, g);
-}
-
 bool strokes(const Glyphs& wish) {
     return std::any_of(wish.begin(), wish.end(), [](const std::string& g) { return isOpenHand(g) || g == "〰"; });
 }
@@ -246,7 +272,7 @@ public:
             --settle_;
             return true;
         }
-        const Scene scene = readScene(pointer_);
+        const Scene scene = readScene(pointer_, cursor_);
         afterTry(scene);
         if (const std::string asked = askedBy(scene); asked != asked_) {
             // A new wish (or none): what was tried for the last one starts afresh, once the bubble has
@@ -341,8 +367,11 @@ private:
         std::vector<const Thing*> all;
         for (const Thing& t : s.things)
             all.push_back(&t);
-        std::sort(all.begin(), all.end(),
-                  [&](const Thing* a, const Thing* b) { return distance(from, a->box) < distance(from, b->box); });
+        // Pictures of things before bare shapes (a tray, a slot), each nearest first.
+        std::sort(all.begin(), all.end(), [&](const Thing* a, const Thing* b) {
+            if (a->glyphs.empty() != b->glyphs.empty()) return b->glyphs.empty();
+            return distance(from, a->box) < distance(from, b->box);
+        });
         std::size_t n = 0;
         for (const Thing* t : all) {
             for (std::size_t i = 0; i < std::max<std::size_t>(1, t->glyphs.size()); ++i)
@@ -470,6 +499,7 @@ private:
     std::optional<Try> last_, lifted_;
     std::string lastKey_, liftedFor_;
     std::string asked_;     // what the last turn saw asked
+    Cursor cursor_;
     bool repicked_ = false; // the last try lifted the last copy again
 };
 
