@@ -32,7 +32,8 @@ using Glyphs = std::vector<std::string>;
 constexpr double kTopBar = 50;     // the bar of score, clock and pause: not part of the play
 constexpr int kSettle = 14;        // frames a try is given to show what it did
 constexpr int kCursorReach = 4;    // the hand cursor's origin lies this near the pointer
-constexpr std::size_t kSpots = 48; // plain spots tried for one picture before trying all again
+constexpr std::size_t kSpots = 48;      // plain spots tried for one picture before trying all again
+constexpr std::size_t kCarrySpots = 20; // and to put one carried copy on
 constexpr double kPastTip = 10;    // a finger points at the spot just past its tip
 constexpr int kCarryMoves = 4;     // pointer moves on the way to where a copy is put
 constexpr int kRubMoves = 40;      // pointer moves of one stroke
@@ -363,7 +364,8 @@ private:
     }
 
     // Plain drawn spots, nearest `from` first: tapped, or for a stroke rubbed.
-    static void spots(const Scene& s, rt::Point from, std::vector<Try>& out, bool rub = false) {
+    static void spots(const Scene& s, rt::Point from, std::vector<Try>& out, bool rub = false,
+                      std::size_t most = kSpots) {
         std::vector<const Thing*> all;
         for (const Thing& t : s.things)
             all.push_back(&t);
@@ -376,7 +378,7 @@ private:
         for (const Thing* t : all) {
             for (std::size_t i = 0; i < std::max<std::size_t>(1, t->glyphs.size()); ++i)
                 out.push_back(rub ? rubTry(*t, i) : tapTry("spot", glyphAt(*t, i), true));
-            if (++n == kSpots) break;
+            if (++n == most) break;
         }
     }
 
@@ -386,6 +388,34 @@ private:
         for (const Thing& t : s.things)
             for (std::size_t i = 0; i < t.glyphs.size(); ++i)
                 if (shows(t.glyphs[i], g)) out.push_back(tapTry(what + g, glyphAt(t, i), pick));
+    }
+
+    // The things drawn with the bubble's glyphs (not its signs and moods), those that show the most of
+    // them first: a bowl of strawberries before an empty bowl.
+    static void askedFor(const Scene& s, const Bubble& b, std::vector<Try>& out) {
+        struct Hit {
+            const Thing* thing;
+            std::size_t glyph;
+            std::size_t shown;
+        };
+        std::vector<Hit> hits;
+        for (const Thing& t : s.things) {
+            std::optional<std::size_t> first;
+            std::size_t shown = 0;
+            for (const std::string& g : b.wish) {
+                if (isSign(g) || isMood(g)) continue;
+                for (std::size_t i = 0; i < t.glyphs.size(); ++i)
+                    if (shows(t.glyphs[i], g)) {
+                        if (!first) first = i;
+                        ++shown;
+                        break;
+                    }
+            }
+            if (first) hits.push_back({&t, *first, shown});
+        }
+        std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.shown > y.shown; });
+        for (const Hit& h : hits)
+            out.push_back(tapTry("thing " + h.thing->glyphs[h.glyph], glyphAt(*h.thing, h.glyph), true));
     }
 
     // The beings drawn (people, animals, faces), nearest `from` first, each with the glyph that is one.
@@ -435,7 +465,7 @@ private:
                     return std::any_of(b.wish.begin(), b.wish.end(), [&](const std::string& w) { return shows(g, w); });
                 });
             });
-            if (asked || s.bubbles.empty()) spots(s, from, tries);
+            if (asked || s.bubbles.empty()) spots(s, from, tries, false, kCarrySpots);
             if (auto t = first(std::move(tries), key)) return t;
             // Every place tried: put it back where it came from and try another thing.
             tried_.erase(key);
@@ -451,8 +481,7 @@ private:
             tries.push_back(tapTry("finger", *s.finger, true));
         }
         for (const Bubble& b : s.bubbles) {
-            for (const std::string& g : b.wish)
-                if (!isSign(g) && !isMood(g)) drawnWith(s, g, "thing ", tries, true);
+            askedFor(s, b, tries);
             const Thing* a = askerOf(b, s);
             if (strokes(b.wish)) {
                 // What the bubble shows besides the hand, drawn where the stroke goes ("smooth me").
