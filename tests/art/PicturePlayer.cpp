@@ -7,6 +7,7 @@
 
 #include "app/autoplay/Aim.hpp"
 #include "app/autoplay/Strategy.hpp"
+#include "episode/LevelBase.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/library/Symbol.hpp"
@@ -144,7 +145,7 @@ struct Scene {
     Glyphs carried;
 };
 
-Scene readScene(rt::Point pointer, Cursor& cursor) {
+Scene readScene(rt::Point pointer, Cursor& cursor, const rt::DisplayObject& level) {
     const StageReading stage = readStage(rt::Stage::current());
     Scene scene;
     std::vector<const rt::DisplayObject*> bar;
@@ -170,8 +171,11 @@ Scene readScene(rt::Point pointer, Cursor& cursor) {
         const rt::Point c = s.box.center();
         for (std::size_t i = 0; i < balloons.size(); ++i) {
             const Seen& b = *balloons[i];
-            if (s.order > b.order && b.box.contains(c.x, c.y) && s.object->parent() &&
-                within(s.object, b.object->parent()))
+            // The bubble that holds the balloon holds its picture; a balloon placed on the level itself
+            // holds it inside.
+            const rt::DisplayObject* holder = b.object->parent();
+            if (!holder || within(&level, holder)) holder = b.object;
+            if (s.order > b.order && b.box.contains(c.x, c.y) && within(s.object, holder))
                 return &scene.bubbles[i];
         }
         return nullptr;
@@ -187,6 +191,13 @@ Scene readScene(rt::Point pointer, Cursor& cursor) {
             continue;
         }
         if (!s.box.intersects(kStage)) continue;
+        const Glyphs glyphs = glyphsOf(s.text);
+        const rt::Matrix m = s.object->concatenatedMatrix();
+        if (glyphs.size() == 1 && (pointing(glyphs[0]) || isOpenHand(glyphs[0]))) {
+            const rt::Point origin = m.apply(rt::Point{0, 0});
+            origins[s.object] = origin;
+            if (cursor.is(s.object, origin, pointer)) continue;
+        }
         if (Bubble* b = onBalloon(s)) {
             b->picture += s.text;
             for (const std::string& g : glyphsOf(s.text))
@@ -196,13 +207,6 @@ Scene readScene(rt::Point pointer, Cursor& cursor) {
         if (s.bubble || s.large || s.box.center().y < kTopBar) continue;
         if (std::any_of(bar.begin(), bar.end(), [&](const rt::DisplayObject* b) { return within(s.object, b); }))
             continue;
-        const Glyphs glyphs = glyphsOf(s.text);
-        const rt::Matrix m = s.object->concatenatedMatrix();
-        if (glyphs.size() == 1 && (pointing(glyphs[0]) || isOpenHand(glyphs[0]))) {
-            const rt::Point origin = m.apply(rt::Point{0, 0});
-            origins[s.object] = origin;
-            if (cursor.is(s.object, origin, pointer)) continue;
-        }
         if (glyphs.size() == 1 && pointing(glyphs[0]) && s.order > fingerOrder) {
             // Any other pointing hand points the way.
             fingerOrder = s.order;
@@ -257,7 +261,7 @@ bool strokes(const Glyphs& wish) {
 
 class PicturePlay : public app::autoplay::Strategy {
 public:
-    bool gap(app::autoplay::StrategyContext&) override {
+    bool gap(app::autoplay::StrategyContext& context) override {
         if (!steps_.empty()) {
             const Step s = steps_.front();
             steps_.pop_front();
@@ -273,7 +277,7 @@ public:
             --settle_;
             return true;
         }
-        const Scene scene = readScene(pointer_, cursor_);
+        const Scene scene = readScene(pointer_, cursor_, context.level.level());
         afterTry(scene);
         if (const std::string asked = askedBy(scene); asked != asked_) {
             // A new wish (or none): what was tried for the last one starts afresh, once the bubble has
