@@ -32,7 +32,8 @@ using Glyphs = std::vector<std::string>;
 
 constexpr double kTopBar = 50;     // the bar of score, clock and pause: not part of the play
 constexpr int kSettle = 14;        // frames a try is given to show what it did
-constexpr int kCursorReach = 4;    // the hand cursor's origin lies this near the pointer
+constexpr int kCursorReach = 4;         // the hand cursor's origin lies this near the pointer ...
+constexpr std::size_t kCursorLag = 8;   // ... or one of its last positions
 constexpr std::size_t kSpots = 48;      // plain spots tried for one picture before trying all again
 constexpr std::size_t kCarrySpots = 20; // and to put one carried copy on
 constexpr double kPastTip = 10;    // a finger points at the spot just past its tip
@@ -116,24 +117,23 @@ bool isOpenHand(const std::string& g) {
     return has(hands, g);
 }
 
-// The hand that follows the pointer is the pointer's own, not a hint: a hand whose origin is at the
-// pointer, or moved as the pointer moved since the last look.
+// The hand that follows the pointer is the pointer's own, not a hint: a hand whose origin is where the
+// pointer is or lately was (a cursor may lag behind it).
 struct Cursor {
-    std::map<const rt::DisplayObject*, rt::Point> origins; // of the hands seen at the last look
+    std::deque<rt::Point> pointer; // the latest pointer positions, newest first
     std::set<const rt::DisplayObject*> known;
-    rt::Point pointer{-100, -100}; // at the last look
 
-    bool is(const rt::DisplayObject* o, rt::Point origin, rt::Point now) {
+    void moved(rt::Point p) {
+        pointer.push_front(p);
+        if (pointer.size() > kCursorLag) pointer.pop_back();
+    }
+    bool is(const rt::DisplayObject* o, rt::Point origin) {
         if (known.count(o)) return true;
-        const auto was = origins.find(o);
-        const bool atPointer = std::hypot(origin.x - now.x, origin.y - now.y) < kCursorReach;
-        const double mx = now.x - pointer.x, my = now.y - pointer.y;
-        const double ox = was != origins.end() ? origin.x - was->second.x : 0,
-                     oy = was != origins.end() ? origin.y - was->second.y : 0;
-        const bool follows =
-            std::hypot(mx, my) > 8 && std::hypot(ox - mx, oy - my) < 0.1 * std::hypot(mx, my) + 2;
-        if (atPointer || follows) known.insert(o);
-        return atPointer || follows;
+        const bool at = std::any_of(pointer.begin(), pointer.end(), [&](rt::Point p) {
+            return std::hypot(origin.x - p.x, origin.y - p.y) < kCursorReach;
+        });
+        if (at) known.insert(o);
+        return at;
     }
 };
 
@@ -145,7 +145,7 @@ struct Scene {
     Glyphs carried;
 };
 
-Scene readScene(rt::Point pointer, Cursor& cursor, const rt::DisplayObject& level) {
+Scene readScene(Cursor& cursor, const rt::DisplayObject& level) {
     const StageReading stage = readStage(rt::Stage::current());
     Scene scene;
     std::vector<const rt::DisplayObject*> bar;
@@ -180,8 +180,18 @@ Scene readScene(rt::Point pointer, Cursor& cursor, const rt::DisplayObject& leve
         }
         return nullptr;
     };
+    // What an opaque shape drawn later covers is not seen (the room under a close-up); a balloon hides
+    // little of what it lies on.
+    std::vector<const Seen*> covers;
+    for (const Seen& s : stage.seen)
+        if (s.kind == Seen::Kind::Picture && s.opaque && !s.dragged && !s.bubble) covers.push_back(&s);
+    const auto hidden = [&](const Seen& s) {
+        const rt::Point c = s.box.center();
+        return std::any_of(covers.begin(), covers.end(), [&](const Seen* o) {
+            return o->order > s.order && o->box.contains(c.x, c.y) && !within(s.object, o->object);
+        });
+    };
     int fingerOrder = -1;
-    std::map<const rt::DisplayObject*, rt::Point> origins;
     for (const Seen& s : stage.seen) {
         if (s.kind != Seen::Kind::Picture || s.balloon) continue;
         if (s.dragged) {
@@ -190,13 +200,12 @@ Scene readScene(rt::Point pointer, Cursor& cursor, const rt::DisplayObject& leve
                 scene.carried.push_back(g);
             continue;
         }
-        if (!s.box.intersects(kStage)) continue;
+        if (!s.box.intersects(kStage) || hidden(s)) continue;
         const Glyphs glyphs = glyphsOf(s.text);
         const rt::Matrix m = s.object->concatenatedMatrix();
         if (glyphs.size() == 1 && (pointing(glyphs[0]) || isOpenHand(glyphs[0]))) {
             const rt::Point origin = m.apply(rt::Point{0, 0});
-            origins[s.object] = origin;
-            if (cursor.is(s.object, origin, pointer)) continue;
+            if (cursor.is(s.object, origin)) continue;
         }
         if (Bubble* b = onBalloon(s)) {
             b->picture += s.text;
@@ -221,8 +230,6 @@ Scene readScene(rt::Point pointer, Cursor& cursor, const rt::DisplayObject& leve
         scene.things.push_back({glyphs, s.box, s.text.empty() ? rt::Rect{} : inkOf(s.box, s.text), s.fill, s.order});
     }
     std::erase_if(scene.bubbles, [](const Bubble& b) { return b.wish.empty(); });
-    cursor.origins = std::move(origins);
-    cursor.pointer = pointer;
     return scene;
 }
 
@@ -270,6 +277,7 @@ public:
             else
                 app::autoplay::moveTo(s.at);
             pointer_ = s.at;
+            cursor_.moved(s.at);
             if (steps_.empty()) settle_ = kSettle;
             return true;
         }
@@ -277,7 +285,7 @@ public:
             --settle_;
             return true;
         }
-        const Scene scene = readScene(pointer_, cursor_, context.level.level());
+        const Scene scene = readScene(cursor_, context.level.level());
         afterTry(scene);
         if (const std::string asked = askedBy(scene); asked != asked_) {
             // A new wish (or none): what was tried for the last one starts afresh, once the bubble has
