@@ -33,7 +33,7 @@ using Glyphs = std::vector<std::string>;
 constexpr double kTopBar = 50;     // the bar of score, clock and pause: not part of the play
 constexpr int kSettle = 14;        // frames a try is given to show what it did
 constexpr int kCursorReach = 4;         // the hand cursor's origin lies this near the pointer ...
-constexpr std::size_t kCursorLag = 8;   // ... or one of its last positions
+constexpr std::size_t kCursorLag = 3;   // ... or one of the last taps
 constexpr std::size_t kSpots = 48;      // plain spots tried for one picture before trying all again
 constexpr std::size_t kCarrySpots = 20; // and to put one carried copy on
 constexpr double kPastTip = 10;    // a finger points at the spot just past its tip
@@ -118,7 +118,7 @@ bool isOpenHand(const std::string& g) {
 }
 
 // The hand that follows the pointer is the pointer's own, not a hint: a hand whose origin is where the
-// pointer is or lately was (a cursor may lag behind it).
+// pointer is or was at one of the last taps (a cursor may lag behind it).
 struct Cursor {
     std::deque<rt::Point> pointer; // the latest pointer positions, newest first
     std::set<const rt::DisplayObject*> known;
@@ -129,10 +129,12 @@ struct Cursor {
     }
     bool is(const rt::DisplayObject* o, rt::Point origin) {
         if (known.count(o)) return true;
+        static const bool dump = std::getenv("CW_PICTURE_DUMP") != nullptr;
         const bool at = std::any_of(pointer.begin(), pointer.end(), [&](rt::Point p) {
             return std::hypot(origin.x - p.x, origin.y - p.y) < kCursorReach;
         });
         if (at) known.insert(o);
+        if (at && dump) std::cerr << "  cursor at " << origin.x << "," << origin.y << "\n";
         return at;
     }
 };
@@ -277,7 +279,7 @@ public:
             else
                 app::autoplay::moveTo(s.at);
             pointer_ = s.at;
-            cursor_.moved(s.at);
+            if (s.kind == Step::Kind::Tap) cursor_.moved(s.at);
             if (steps_.empty()) settle_ = kSettle;
             return true;
         }
