@@ -31,9 +31,9 @@ namespace {
 using Glyphs = std::vector<std::string>;
 
 constexpr double kTopBar = 50;     // the bar of score, clock and pause: not part of the play
-constexpr int kSettle = 14;        // frames a try is given to show what it did
-constexpr int kCursorReach = 4;         // the hand cursor's origin lies this near the pointer ...
-constexpr std::size_t kCursorLag = 3;   // ... or one of the last taps
+constexpr int kSettle = 10;        // frames a try is given to show what it did
+constexpr double kCursorReach = 1;      // the hand cursor's origin lies at the pointer ...
+constexpr std::size_t kCursorLag = 16;  // ... or where it lately was
 constexpr std::size_t kSpots = 48;      // plain spots tried for one picture before trying all again
 constexpr std::size_t kCarrySpots = 20; // and to put one carried copy on
 constexpr double kPastTip = 10;    // a finger points at the spot just past its tip
@@ -118,7 +118,7 @@ bool isOpenHand(const std::string& g) {
 }
 
 // The hand that follows the pointer is the pointer's own, not a hint: a hand whose origin is where the
-// pointer is or was at one of the last taps (a cursor may lag behind it).
+// pointer is or lately was (a cursor may wait where a copy was lifted).
 struct Cursor {
     std::deque<rt::Point> pointer; // the latest pointer positions, newest first
     std::set<const rt::DisplayObject*> known;
@@ -127,8 +127,10 @@ struct Cursor {
         pointer.push_front(p);
         if (pointer.size() > kCursorLag) pointer.pop_back();
     }
-    bool is(const rt::DisplayObject* o, rt::Point origin) {
+    // A cursor is drawn beside its origin (its fingertip at the pointer), never around it.
+    bool is(const rt::DisplayObject* o, rt::Point origin, const rt::Rect& box) {
         if (known.count(o)) return true;
+        if (box.contains(origin.x, origin.y)) return false;
         static const bool dump = std::getenv("CW_PICTURE_DUMP") != nullptr;
         const bool at = std::any_of(pointer.begin(), pointer.end(), [&](rt::Point p) {
             return std::hypot(origin.x - p.x, origin.y - p.y) < kCursorReach;
@@ -207,7 +209,7 @@ Scene readScene(Cursor& cursor, const rt::DisplayObject& level) {
         const rt::Matrix m = s.object->concatenatedMatrix();
         if (glyphs.size() == 1 && (pointing(glyphs[0]) || isOpenHand(glyphs[0]))) {
             const rt::Point origin = m.apply(rt::Point{0, 0});
-            if (cursor.is(s.object, origin)) continue;
+            if (cursor.is(s.object, origin, s.box)) continue;
         }
         if (Bubble* b = onBalloon(s)) {
             b->picture += s.text;
@@ -279,7 +281,7 @@ public:
             else
                 app::autoplay::moveTo(s.at);
             pointer_ = s.at;
-            if (s.kind == Step::Kind::Tap) cursor_.moved(s.at);
+            cursor_.moved(s.at);
             if (steps_.empty()) settle_ = kSettle;
             return true;
         }
@@ -479,7 +481,10 @@ private:
                     return std::any_of(b.wish.begin(), b.wish.end(), [&](const std::string& w) { return shows(g, w); });
                 });
             });
-            if (asked || s.bubbles.empty()) spots(s, from, tries, false, kCarrySpots);
+            if (asked || s.bubbles.empty()) {
+                spots(s, from, tries, false, kCarrySpots);
+                spots(s, from, tries, true, kCarrySpots); // a cloth or a sponge wipes what it is put on
+            }
             if (auto t = first(std::move(tries), key)) return t;
             // Every place tried: put it back where it came from and try another thing.
             tried_.erase(key);
