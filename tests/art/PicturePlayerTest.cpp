@@ -31,7 +31,8 @@ struct PictureCannotSay {
     const char* why = "";
 };
 const PictureCannotSay kCannotSay[] = {
-    {"Cookaroo", 2, "the porridge is stirred by a drag round a drawn arrow, a gesture no still picture shows"},
+    {"Cookaroo", 2,
+     "the porridge is stirred by a drag round a drawn arrow, a gesture no still picture shows"},
     {"Kinouting", 4, "the face strip is a timing game: a tap must come while the strip shows the asked face"},
 };
 
@@ -51,7 +52,8 @@ std::string lower(std::string s) {
 // that hands the level to the picture player; the host and flow files as they are.
 fs::path pictureWalkthroughs(const std::string& episode) {
     const fs::path from = app::autoplay::defaultDir();
-    const fs::path to = fs::temp_directory_path() / ("cw-pictures-" + std::to_string(::getpid()) + "-" + episode);
+    const fs::path to =
+        fs::temp_directory_path() / ("cw-pictures-" + std::to_string(::getpid()) + "-" + episode);
     fs::remove_all(to);
     fs::create_directories(to / lower(episode));
     fs::copy_file(from / "host", to / "host");
@@ -122,8 +124,8 @@ TEST_P(PicturePlayer, WinsEveryLevelAPictureCanSay) {
         const PictureCannotSay* excused = cannotSay(episode, level);
         if (excused)
             EXPECT_FALSE(p.won) << episode << " level " << level
-                                << " is won by the pictures alone now: take its row out of the table (" << excused->why
-                                << ")";
+                                << " is won by the pictures alone now: take its row out of the table ("
+                                << excused->why << ")";
         else
             EXPECT_TRUE(p.won) << episode << " level " << level << " under seed " << seed
                                << ", played by the pictures alone: " << p.line;
