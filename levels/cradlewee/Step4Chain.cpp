@@ -193,7 +193,7 @@ bool Step4_Cradlewee::happyCases() {
         send("baby1", "normal");
         send("crib", "normal_new_nappy");
         setWish("mom");
-        placeAt("hintM", 258, 182, 1, 1);
+        placeAt("hintM", 272, 186, 1, 1); // over the mother at the crib, its tail on her
         request(asker("M"));
         nuvi().holdBack(true);
     } else {

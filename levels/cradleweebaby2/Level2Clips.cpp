@@ -65,7 +65,7 @@ std::vector<ClipRow> nuvis() {
     return {
         talk("NV_phon_685", 5, "change", 35, 2, 38, {hint("h_nuvi"), holderTo("Expnormalmobile")}),
         talk("NV_D01takecare_675", 6, "thanks", 37, 1, 40,
-             {hint("h_milk", 235, 165), holderTo("Expnormalmilk")}),
+             {hint("h_milk", 235, 205), holderTo("Expnormalmilk")}),
         talk("NV_D01_165", 5, "talk", 42, 2, 45, {hint("h_nuvi"), holderTo("normal")}),
         {"NV_handnosecopy_678",
          {{15, {afterPasses(2, {stop(), call(&L::wantsTheNappyOff), holderTo("normal")})}}}},
@@ -123,7 +123,7 @@ std::vector<ClipRow> rufo() {
     ClipRow milk = body("rufo_milkdrink_754");
     milk.frames[13] = {afterPasses(&L::drinkCount, 3,
                                    {stop(), stopSound(S::SOUND_RUFODRINK), send("milk", 1),
-                                    hint("h_wrap", 235, 165), send("rufo", "normal")})};
+                                    hint("h_wrap", 235, 205), send("rufo", "normal")})};
     ClipRow inner = body("babyRufoBody2"); // stands in Rufo's poses one level deeper, or in his figure
     inner.up = 3;
     inner.orUp = 2;

@@ -63,7 +63,7 @@ std::vector<ClipRow> room() {
          {{4, {cue("thanks")}},
           {22, {talkRepeats(1)}},
           {23,
-           {stop(), only<L>({hint("h_rufo", 480, 210), send("mom", "normalrufo"), holderTo("normal")})}}}},
+           {stop(), only<L>({hint("h_rufo", 480, 225), send("mom", "normalrufo"), holderTo("normal")})}}}},
         {"NV_lookrufo_352",
          {{17,
            {afterPasses(1, {stop(), cue("laugh"), send("granny1", "normal"), send("mom", "normal"),
@@ -231,8 +231,9 @@ std::vector<ClipRow> props() {
         {"curtinclose_338",
          {{1, {stop(), childInput(false)}}, {16, {stop(), hint("h_moonlamp1"), send("darkshade", 1)}}},
          1},
-        repeating("sballcopy_327", 19, &L::talkCount, 3),
-        repeating("toytbl_337", 14, &L::shakeCount, 2),
+        // The room's ball and toy shelf stand on the level, the close-up's football one level deeper.
+        repeating("sballcopy_327", 19, &L::talkCount, 3, 3),
+        repeating("toytbl_337", 14, &L::shakeCount, 2, 3),
         repeating("shelfanim_472", 30, &L::shakeCount, 2),
     };
 }

@@ -76,8 +76,11 @@ clip::Step childShown(std::string path, bool shown) {
     return [path = std::move(path), shown](Clip& c) { c.mc(path).visible = shown; };
 }
 
-ClipRow repeating(std::string symbol, int testFrame, clip::Counter counter, int limit) {
-    return {std::move(symbol), {{testFrame, {afterPasses(std::move(counter), limit, {clip::holderTo(1)})}}}};
+ClipRow repeating(std::string symbol, int testFrame, clip::Counter counter, int limit, int orUp) {
+    ClipRow row{std::move(symbol),
+                {{testFrame, {afterPasses(std::move(counter), limit, {clip::holderTo(1)})}}}};
+    row.orUp = orUp;
+    return row;
 }
 
 clip::Step nuviWaitsAgain() {

@@ -32,7 +32,8 @@ clip::Step childPlaying(std::string path, int frame);
 clip::Step childShown(std::string path, bool shown = true);
 
 // A prop's animation: `limit` passes counted on `counter`, then the prop rests again on its frame 1.
-ClipRow repeating(std::string symbol, int testFrame, clip::Counter counter, int limit);
+// `orUp`: the depth it finds the level at where it stands in a prop one level deeper (0: none).
+ClipRow repeating(std::string symbol, int testFrame, clip::Counter counter, int limit, int orUp = 0);
 
 // The heroine's wait begins again (her ladder counts from the start).
 clip::Step nuviWaitsAgain();

@@ -302,7 +302,7 @@ void Step1_CradleweeBaby2::wantsToColourOn() {
 void Step1_CradleweeBaby2::wantsTheSwitch() {
     showHint("h_switch");
     mirrorHint();
-    setHintPos(376, 122);
+    setHintPos(560, 190); // over Nuvi on the floor, where she stays until she is carried back to her chair
 }
 
 void Step1_CradleweeBaby2::lullabyEnds() {

@@ -87,7 +87,7 @@ void Step2_CradleweeBaby2::levelSetInitState() {
     setCurrentBaby("nuvi");
     SetHand();
     showHint("h_dress");
-    setHintPos(235, 165);
+    setHintPos(235, 205); // over Nuvi, its tail on her
 }
 
 bool Step2_CradleweeBaby2::panelReady() const {
@@ -189,7 +189,7 @@ void Step2_CradleweeBaby2::attachSponge() {
     nuvi().restartWait();
     carryItem("drag_sponge");
     openAt("h_cottonrubbing", true);
-    setHintPos(200, 175); // over Nuvi at Rufo's side in the close-up
+    setHintPos(200, 205); // over Nuvi at Rufo's side in the close-up
 }
 
 void Step2_CradleweeBaby2::attachCond() {
@@ -376,7 +376,7 @@ void Step2_CradleweeBaby2::SetHand() {
     if (label == "drag_tissue" && wish == "h_tissue") {
         pointHandNone();
         openAt("h_tissuerub", true);
-        setHintPos(200, 175); // over Nuvi at Rufo's side in the close-up
+        setHintPos(200, 205); // over Nuvi at Rufo's side in the close-up
     }
     if (label == "drag_cloth" && wish == "h_cloth") openAt("h_clothrub", true);
 }
@@ -485,7 +485,7 @@ void Step2_CradleweeBaby2::laughsWithTheMilk() {
 
 void Step2_CradleweeBaby2::wantsRufoFed() {
     showHint("h_rufo1");
-    setHintPos(120, 135);
+    setHintPos(120, 205); // over Nuvi at the cupboard, its tail on her
     zone("hitnuvidrop", true);
 }
 

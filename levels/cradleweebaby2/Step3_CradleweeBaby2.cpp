@@ -126,7 +126,7 @@ void Step3_CradleweeBaby2::getOrder() {
         resetHint();
         showHint("h_nuvibasketball");
         if (babyIs("nuvi2"))
-            setHintPos(110, 180);
+            setHintPos(110, 215);
         else if (babyIs("nuvi1"))
             setHintPos(250, 215);
         else
@@ -144,7 +144,7 @@ void Step3_CradleweeBaby2::checkComplete() {
     resetHint();
     showHint("h_nuvi2");
     if (babyIs("nuvi1")) setHintPos(250, 215);
-    if (babyIs("nuvi2")) setHintPos(110, 180);
+    if (babyIs("nuvi2")) setHintPos(110, 215);
     zone("hitcenter", true);
 }
 
@@ -411,8 +411,8 @@ void Step3_CradleweeBaby2::caughtTheBall() {
 
 void Step3_CradleweeBaby2::wantsTheGift() {
     showHint("h_gift");
-    mirrorHint(); // mirrored for the rest of the level
-    setHintPos(421, 158);
+    mirrorHint();         // mirrored for the rest of the level
+    setHintPos(400, 205); // over Nuvi at the gift, its tail on her
 }
 
 void Step3_CradleweeBaby2::grannyWaits() {

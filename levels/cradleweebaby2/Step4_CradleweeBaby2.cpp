@@ -59,7 +59,7 @@ void Step4_CradleweeBaby2::levelSetInitState() {
     setCurrentBaby("nuvi");
     SetHand();
     showHint(asker("G"), "h_wallpaper");
-    setHintPos(asker("G"), 84, 132); // on the left wall over Granny, below the back button
+    setHintPos(asker("G"), 84, 215); // over Granny on the left, its tail on her
 }
 
 bool Step4_CradleweeBaby2::shown(const std::string& bubble) const {
@@ -82,7 +82,7 @@ void Step4_CradleweeBaby2::getOrder() {
     if (totalToyCount == 0) mirrorHint(); // mirrored over the toy section until the wallpaper is fetched
     resetHint();
     showHint("h_" + toy);
-    setHintPos(430, 124);
+    setHintPos(245, 250); // over Nuvi at the trolley, its tail on her, below the shelves
     send("nuvi1", "normal");
 }
 
@@ -285,7 +285,7 @@ void Step4_CradleweeBaby2::wantsTheBackground() {
 
 void Step4_CradleweeBaby2::grannyWantsTheWallpaper() {
     showHint(granny(), "h_wallpaper1");
-    setHintPos(granny(), 625, 162);
+    setHintPos(granny(), 625, 215); // over Granny at the wallpapers, its tail on her
     zone("hitnuvigranny", true);
 }
 
@@ -294,7 +294,7 @@ void Step4_CradleweeBaby2::grannyAtTheWallpapers() {
     send("granny1", "wall selection");
     send("nuvi", "normal");
     showHint("h_toysec");
-    setHintPos(95, 132); // over Nuvi, where Granny asked
+    setHintPos(135, 235); // over Nuvi, where Granny asked
 }
 
 void Step4_CradleweeBaby2::nuviAtTheToys() {

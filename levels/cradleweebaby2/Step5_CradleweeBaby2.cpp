@@ -59,7 +59,7 @@ void Step5_CradleweeBaby2::getActOrder() {
     if (wish.empty()) return;
     resetHint();
     showHint(wish);
-    setHintPos(160, 205); // over Nuvi, below the wall it asks to make up
+    setHintPos(160, 215); // over Nuvi, below the wall it asks to make up
     send("nuvi", "normal");
 }
 
@@ -294,7 +294,7 @@ void Step5_CradleweeBaby2::SetHand() {
 void Step5_CradleweeBaby2::closeUpOpened() {
     showHint("h_sheet1");
     setCurrentBaby("zoomCrib.nuvi1");
-    setHintPos(210, 160); // over Nuvi at the crib's side, its tail down at her
+    setHintPos(210, 180); // over Nuvi at the crib's side, its tail down at her
 }
 
 void Step5_CradleweeBaby2::roomClearedForTheCloseUp() {

@@ -66,6 +66,29 @@ TEST_F(Room, ALetterOverAnotherSlotStaysCarriedAndTheFourthClosesTheWish) {
     EXPECT_NE(nuvi().nextAction(), "h_alphabets");
 }
 
+// The close-up's football stands one parent deeper than the room's ball: its bounce still counts its
+// passes on the level, comes back to rest and takes a tap again.
+TEST_F(Room, TheCloseUpFootballBouncesBackToRestAndTakesATapAgain) {
+    start(1);
+    ASSERT_TRUE(walk(
+        "level5",
+        [&] {
+            return label("zoomCrib") == "activity" && !nuvi().nextAction().empty() &&
+                   level().wants(nuvi(), nuvi().nextAction()) && nuvi().nextAction() != "h_football" &&
+                   clip("zoomCrib.football").currentFrame() == 1;
+        },
+        9000));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        tapOn("zoomCrib.football");
+        ASSERT_EQ(clip("zoomCrib.football").currentLabel(), "bounce");
+        tapOn("zoomCrib.football");
+        EXPECT_EQ(clip("zoomCrib.football").currentLabel(), "bounce") << "a bouncing ball takes no tap";
+        EXPECT_TRUE(waitFor([&] { return clip("zoomCrib.football").currentFrame() == 1; }, 4 * 19 + 2))
+            << "four passes of the bounce, then rest";
+    }
+}
+
 TEST_F(Room, TheClockLosesTheLevelAt0) {
     start(1);
     ticks(300 * 25);

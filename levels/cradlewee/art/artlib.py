@@ -105,9 +105,10 @@ def pose(lib, name, frames, labels=None, children=None):
 
 
 def holder(lib, name, who, emoji, states, box=(66, 86), fill="#ffe8f0", pose_name="", extra=None,
-           mouse_children=True, shift=None):
+           mouse_children=True, shift=None, named=False):
     """A character: states is a list of (label, pose symbol or None) or (label, pose, own emoji).
-    `shift(label)` may give an x offset at which the character is drawn under that label."""
+    `shift(label)` may give an x offset at which the character is drawn under that label; `named`: her
+    name stays under her in every pose (where her mood faces alone would not tell who she is)."""
     labels, children, frame_looks = [], [], {}
     for i, state in enumerate(states):
         label, symbol = state[0], state[1]
@@ -126,7 +127,7 @@ def holder(lib, name, who, emoji, states, box=(66, 86), fill="#ffe8f0", pose_nam
     for entry in extra or []:
         children.append(entry)
     return lib.add(name, labels=labels, children=children,
-                   look=look(emoji, box, "roundRect", fill, "#c08aa0", who + " · {label}", 10),
+                   look=look(emoji, box, "roundRect", fill, "#c08aa0", who if named else who + " · {label}", 10),
                    frameLooks=frame_looks or None,
                    actions={str(f + 1): "stop" for f in range(len(states))},
                    mouseChildren=None if mouse_children else False)
@@ -173,10 +174,21 @@ def copy(lib, name, emojis, caption, box=(62, 62)):
                    mouseEnabled=False, mouseChildren=False)
 
 
+ABOVE = "above"  # a hint hand target's third part: the finger points down at it from above
+
+
 def hint_hand(lib, name, targets):
-    """The hint hand: frame 1 points at nothing, each labelled frame at one target (x, y of the target)."""
+    """The hint hand: frame 1 points at nothing, each labelled frame at one target (x, y of the target),
+    with the finger to its left, or over it where the target says ABOVE (a face to its left)."""
     labels = {label: i + 2 for i, label in enumerate(targets)}
-    children = [child("", "cwPointer", x - 45, y - 10, at=i + 2) for i, (x, y) in enumerate(targets.values())]
+
+    def finger(target, frame):
+        x, y = target[0], target[1]
+        if target[2:] == (ABOVE,):
+            return child("", "cwPointerDown", x, y - 30, at=frame)
+        return child("", "cwPointer", x - 45, y - 10, at=frame)
+
+    children = [finger(target, i + 2) for i, target in enumerate(targets.values())]
     return lib.add(name, frames=len(targets) + 1, labels=labels, children=children,
                    actions={str(f + 1): "stop" for f in range(len(targets) + 1)}, mouseEnabled=False,
                    mouseChildren=False)
@@ -189,6 +201,7 @@ def wishes(lib, name, labels, emoji_of, text_of):
         frame_looks[str(i)] = {"emoji": emoji_of(label), "caption": text_of(label)}
         if text_of(label) != label.replace("_", " "):  # the level's own words for the wish
             frame_looks[str(i)]["words"] = text_of(label)
-    return lib.add(name, labels=labels, look=look("💭", (58, 44), caption="{label}", size=10),
+    # wide enough that a wish drawn as two pictures (Nuvi and where she goes) shows each at a readable size
+    return lib.add(name, labels=labels, look=look("💭", (96, 44), caption="{label}", size=10),
                    frameLooks=frame_looks, actions={str(f + 1): "stop" for f in range(len(labels))},
                    mouseEnabled=False, mouseChildren=False)

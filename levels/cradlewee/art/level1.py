@@ -93,9 +93,15 @@ def poses(lib):
         pose(lib, name, frames, labels, children)
 
 
+def nuvi(lib, name, states, **more):
+    """Nuvi at one of her places, named under her: her moods' faces alone do not say who she is (at the
+    table her name would lie on the things there)."""
+    return holder(lib, name, "Nuvi", NUVI, states, named=True, **more)
+
+
 def characters(lib):
     moods = [("watch", None), ("tense", None), ("sob", None)]
-    holder(lib, "L1_nuviSofa", "Nuvi", NUVI, [
+    nuvi(lib, "L1_nuviSofa", [
         ("normal", None), ("lollypop", "baby3_4sitting_normalcopy_301"), ("lollypop1", "baby3_4sitting_normalcopy_301"),
         ("angry", "baby3_4sitting_angry_267"), ("juice", "baby3_4sitting_juice_302"),
         ("glass_remove", "baby3_4sitting_juicedes_305"), ("talk_with_mom", "baby3_4sitting_talkwithmom_272"),
@@ -104,16 +110,16 @@ def characters(lib):
         ("laugh", None), ("tv_on", "baby3_4sitting_tvremote_278", "📺"), ("laugh_remote", None),
         ("tv_off", "baby3_4sitting_tvoff_283", "📺"), ("clock", "baby3_4sitting_lookonclock__284", "🕰️"),
         ("think", "baby3_4sitting_think_306"), ("yeah_mom", "baby3_4sitting_sayyeahmom_300", "🙌")] + moods)
-    holder(lib, "L1_nuviWindow", "Nuvi", NUVI, [
+    nuvi(lib, "L1_nuviWindow", [
         ("normal", None), ("look_outside", "bodyBaby3_4lookoutside_235"), ("sad_window", "bodyBaby3_4tense_sad_236", "😞")]
         + moods)
-    holder(lib, "L1_nuviCrib", "Nuvi", NUVI, [
+    nuvi(lib, "L1_nuviCrib", [
         ("normal", None), ("beat", "bodyBabybeat_slap_372", "😠"), ("move_left_c", "bodyBabyNuviL_390"),
         ("pick_cat", "bodyBabypickthecat_394", "🐱"), ("move_right_c", "bodyBabyNuviRcopy_397"),
         ("pick_rabbit", "bodyBabypicktherabbit_401", "🐰"), ("move_left_r", "bodyBabyNuviRtoL_400"),
         ("call_friend", "bodyBabynuvicallthefriends_403", "📣"), ("clap", None),
         ("say_mom", "bodyBabynuvinuvisaymomexpression_404", "🤩")] + moods, pose_name="baby")
-    holder(lib, "L1_nuviDoor", "Nuvi", NUVI, [
+    nuvi(lib, "L1_nuviDoor", [
         ("normal", None), ("open_door", "bodyBaby3_4openthedoor_361", "🚪"), ("talk", "bodyBaby3_4mybrother_362"),
         ("clap_jump", "bodyBaby3_4jumping_363", "🤸")] + moods)
     holder(lib, "L1_nuviTable", "Nuvi", NUVI, [
@@ -142,7 +148,7 @@ def characters(lib):
                                          ("laugh", None, "😄")],
            fill="#f3e6ff", extra=[child("brother", "L1_brotherInArms", 28, 16, **{"from": 1, "to": 2})])
     lib.add("L1_dadDoor", look=look("👨", (66, 86), "roundRect", "#e0f4f4", "#70a0a0", "Dad", 10))
-    holder(lib, "L1_dadSofa", "Dad", "👨", [("normal", None), ("tense", None), ("mobile", None, "📱"), ("laugh", None)],
+    holder(lib, "L1_dadSofa", "Dad", "👨", [("normal", None), ("tense", None), ("mobile", None), ("laugh", None)],
            fill="#e0f4f4")
     # The toys and their runaway twins.
     holder(lib, "Mc_catsitting_460", "cat", "🐱", [("jump", "catlaugh_jumpsnow_461", "🐱"),
@@ -151,9 +157,10 @@ def characters(lib):
     holder(lib, "L1_rabbit", "rabbit", "🐰", [("jump", "Mc_rabbit_jump_454", "🐰"),
                                              ("call_nuvi", "Mc_rabbit_catchball_455", "🐰"), ("normal", None, "🐰")],
            box=(54, 54), fill="#f0f4ff", pose_name="rabbit")
-    hop = lambda n, dx: lambda f: (None, None) if f == 1 else (-dx * f, -abs(((f * 7) % 40) - 20))
-    moving(lib, "catlaugh_jump1_242", "🐈", 43, hop(43, 4), caption="cat")
-    moving(lib, "Mc_Rabbitgohereandthere_237", "🐇", 70, hop(70, 2.5), caption="rabbit")
+    hop = lambda dx, up: lambda f: (None, None) if f == 1 else (-dx * f, -up - abs(((f * 7) % 40) - 20))
+    moving(lib, "catlaugh_jump1_242", "🐈", 43, hop(4, 0), caption="cat")
+    # the rabbit hops over the crib, clear of its name
+    moving(lib, "Mc_Rabbitgohereandthere_237", "🐇", 70, hop(2.5, 30), caption="rabbit")
 
 
 def scenery(lib):

@@ -2,7 +2,7 @@
 mother on the sofa and standing at the crib, the wide crib with the infant and his toys, the hanging toy,
 the nappy things on the table, the bin, the drop zones, the bubbles and the hint hand."""
 
-from artlib import child, copy, drawn, frames_prop, hint_hand, holder, look, pose
+from artlib import ABOVE, child, copy, drawn, frames_prop, hint_hand, holder, look, pose
 from shared import hud, top
 
 # The crib's toys return to (398, 436), (473, 433) and (207, 418); the crib spans them.
@@ -13,7 +13,8 @@ ZONES = {"hitBaby1": (477, 332, 0.8, 1.0), "hitBaby2": (333, 330, 0.8, 1.0), "hi
          "hitMom2": (224, 258, 0.8, 1.0), "hitCrib": (340, 410, 3.0, 0.8), "hitBrother": (246, 274, 0.5, 0.5),
          "hitBrother1": (340, 405, 1.0, 0.6), "hitNappy": (340, 425, 0.6, 0.35), "hitDustBin": (640, 428, 0.7, 0.7)}
 
-HAND = {"put_brother": AT["crib"], "nuvi3": AT["baby1"], "hitGirl1": AT["baby2"], "hitBaby1": AT["baby1"],
+# The crib's frame points down at its rattle, beside Quillo, not at his face.
+HAND = {"put_brother": (398, 430, ABOVE), "nuvi3": AT["baby1"], "hitGirl1": AT["baby2"], "hitBaby1": AT["baby1"],
         "hitMom2": AT["mom2"], "mom1": AT["mom1"], "hitBro": AT["mom2"], "hanging_toy": AT["hanging_toy"],
         "dirty_nappy": (340, 425), "nappy": (668, 322), "dust_bin": AT["dust_bin"]}
 

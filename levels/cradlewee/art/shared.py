@@ -41,6 +41,10 @@ WISH_TEXT_SIDE = {"mom": "carry me back"}
 WISH_EMOJI_MAIN = {"baby1": "👧🛋️", "baby2": "👧👶"}
 WISH_TEXT_MAIN = {"baby1": "to the sofa", "baby2": "back to Quillo"}
 
+# The father asks for his own phone as it is drawn, not for the one Nuvi has had.
+WISH_EMOJI_DAD = {"mobile": "📲"}
+WISH_TEXT_DAD = {"mobile": "my phone"}
+
 # What a bubble says for the wishes and remarks whose label is not plain words.
 WISH_TEXT = {
     "baby1": "play at the crib", "baby2": "to the sofa", "baby3": "to the window", "baby4": "to the sofa",
@@ -86,6 +90,7 @@ def add_shared(lib):
     # A zone: 100 by 100, drawn without paint; placements scale it.
     lib.add("cwZone", look=look(box=(100, 100), paint=False), actions={"1": "stop"})
     lib.add("cwPointer", look=look("👉", (40, 40)), mouseEnabled=False, mouseChildren=False)
+    lib.add("cwPointerDown", look=look("👇", (40, 40)), mouseEnabled=False, mouseChildren=False)
 
     # HUD.
     # The happiness bar: its own look is the fill, one width per frame; an outline lies over it.
@@ -104,10 +109,13 @@ def add_shared(lib):
             mouseChildren=False)
     lib.add("cwHandCursor", look=look("👈", (12, -9, 36, 36)), mouseEnabled=False, mouseChildren=False)
     lib.add("cwSoundPanel", look=look("", (128, 52), "roundRect", "#eef3ff80", "#a8b8e0"), mouseEnabled=False)
-    lib.add("cwLinkButton", look=look("🔗", (40, 36), "roundRect", "#ffffff", "#9a8aa8", "{name}", 8),
-            mouseChildren=False)
-    lib.add("Symbol96_571", children=[child("button_FB", "cwLinkButton", 456, 24),
-                                      child("krowelHub", "cwLinkButton", 502, 24)])
+    # The social page's link and the portal's, each with its own picture and word.
+    link = lambda name, emoji, word: lib.add(
+        name, look=look(emoji, (40, 36), "roundRect", "#ffffff", "#9a8aa8", word, 9), mouseChildren=False)
+    link("cwSocialButton", "👍", "Social")
+    link("cwPortalButton", "🌐", "Portal")
+    lib.add("Symbol96_571", children=[child("button_FB", "cwSocialButton", 454, 24),
+                                      child("krowelHub", "cwPortalButton", 512, 24)])
 
     # The level-up popup: the score box with its texts, the smiley and the Next button.
     lib.add("levelupbtn_489", frames=3, labels={"locked": 1, "unlocked": 2},
@@ -133,8 +141,8 @@ def add_shared(lib):
     for name, labels in (("wishesNuvi_L1", MAIN_L1), ("wishesB1_L1", B1_L1), ("wishesNuvi", MAIN),
                          ("wishesSide", SIDE), ("wishesDad", DAD)):
         own = {"wishesNuvi_L1": WISH_EMOJI_L1, "wishesSide": WISH_EMOJI_SIDE,
-               "wishesNuvi": WISH_EMOJI_MAIN}.get(name, {})
-        words = {"wishesNuvi": WISH_TEXT_MAIN, "wishesSide": WISH_TEXT_SIDE}.get(name, {})
+               "wishesNuvi": WISH_EMOJI_MAIN, "wishesDad": WISH_EMOJI_DAD}.get(name, {})
+        words = {"wishesNuvi": WISH_TEXT_MAIN, "wishesSide": WISH_TEXT_SIDE, "wishesDad": WISH_TEXT_DAD}.get(name, {})
         wishes(lib, name, labels, lambda w, own=own: own.get(w, WISH_EMOJI.get(w, "💭")),
                lambda w, words=words: words.get(w, WISH_TEXT.get(w, w.replace("_", " "))))
     # The bubble is drawn around its origin, so that the levels' mirroring leaves it where it is (the

@@ -82,7 +82,7 @@ def bubble(wishes, box=(150, 64), tail=None):
     the wish, which shows from frame 2, so the balloon is whole from frame 2 on. Its tail points down at the
     asker, or at `tail` where the asker stands aside."""
     balloon = {"shape": "roundRect", "fill": "#fffdf2", "stroke": "#b49ad0", "box": list(box),
-               "tail": list(tail) if tail else [0, box[1] // 2 + 22]}
+               "tail": list(tail) if tail else [0, box[1] // 2 + 46]}
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
             "frameLooks": {"2-3": balloon}, "children": [["hint", wishes, 0, -12]]}
 

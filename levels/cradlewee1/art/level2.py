@@ -178,7 +178,7 @@ def level():
               ["Dwnapkin", "c2WetWashcloth"], ["Dcloth2", "c2DryCloth"], ["Drufo", "c2Baby"]]
     s["Step2_Cradlewee1"] = {"frames": 10, "children": [
         ["", "c2Room"], ["", "c1Floor"],
-        ["", "c2Dustbin", 60, 200], ["", "Chaddi_Pcopy_565", 60, 160],
+        ["", "c2Dustbin", 60, 200], ["", "Chaddi_Pcopy_565", 60, 125],
         ["heater", "Mc_Heaterzoom_in_out_527", HEATER[0], HEATER[1]],
         ["shower", "c2Shower", 330, 180],
         ["tap", "c2Tap", 470, 290],

@@ -87,14 +87,15 @@ def level():
     # Nuvi in the close-up, beside the face, under the tail of her bubble: the close-up covers her place.
     s["c3NuviClose"] = {"look": {"emoji": "👧", "box": [96, 110]}, "mouseEnabled": False}
     s["c3CribToy"] = prop("🧸", "", box=(26, 26), stop=False)
-    s["c3Table"] = prop("🪑", "table", box=(70, 60), mouseEnabled=False)
+    s["c3Table"] = prop("", "table", box=(80, 30), mouseEnabled=False)
+    s["c3Table"]["look"].update({"shape": "roundRect", "fill": "#c89a68", "stroke": "#8a6a48"})
     s["c3Basket"] = prop("🧺", "basket", box=(70, 60), frames=2, mouseEnabled=False,
                          frame_looks={"2": {"emoji": "🧺🌯", "caption": "basket: cloth"}})
     s["Mc_Feedingbottle_152"] = prop("🍼", "milk", box=(56, 56), frames=2, stop=False,
                                      frame_looks={"2": {"caption": "empty bottle"}})
     s["c3Comb"] = prop("🪮", "Nuvi's comb", box=(50, 50), mouseChildren=False)
     s["c3BabyComb"] = prop("🪮", "baby comb", box=(44, 44), mouseChildren=False)
-    s["c3Cutter"] = prop("✂️", "nail cutter", box=(50, 50), mouseChildren=False)
+    s["c3Cutter"] = prop("✂️", "cutter", box=(50, 50), mouseChildren=False)
     s["c3SmallCutter"] = prop("✂️", "small cutter", box=(40, 40), mouseChildren=False)
     s["c3Lotion"] = prop("🧴", "lotion", box=(50, 50), mouseChildren=False, frames=2,
                          frame_looks={"2": {"caption": "used lotion"}})
@@ -187,13 +188,14 @@ def level():
         ["cupboard", "Mc_Cubbord_625", CUPBOARD_AT[0], CUPBOARD_AT[1]],
         ["", "crib_02step3__679", 400, 345],
         ["rufo", "c3Rufo", 400, 318],
-        ["table1", "c3Table", 290, 420],
+        ["table1", "c3Table", 310, 420],
         ["basket", "c3Basket", 700, 420],
-        ["lotion", "c3Lotion", 200, 440],
+        ["lotion", "c3Lotion", 225, 440],
         ["milk", "Mc_Feedingbottle_152", 640, 440],
-        ["comb", "c3Comb", 530, 445],
-        ["bComb", "c3BabyComb", 470, 450],
-        ["nailCutter", "c3Cutter", 590, 445],
+        # the two combs side by side, each named under it, and the big cutter by the milk
+        ["comb", "c3Comb", 140, 430],
+        ["bComb", "c3BabyComb", 55, 430],
+        ["nailCutter", "c3Cutter", 585, 425],
         ["nailCutter1", "c3SmallCutter", 760, 360],
         ["mom2", "c3Mom2", 250, 300],
         ["mom1", "c3Mom1", 700, 300],

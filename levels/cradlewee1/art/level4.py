@@ -71,7 +71,8 @@ def level():
                                "captionSize": 11},
                       "frameLooks": {"2": {"emoji": "⚖️👶"}},
                       "children": [text("txtWeight", "", -34, -62, w=60, h=22, size=15, align="right"),
-                                   text("", "kg", 26, -62, w=34, h=22, size=15)]}
+                                   # the unit only beside a weight, while Rufo lies on the machine
+                                   dict(text("", "kg", 26, -62, w=34, h=22, size=15), at=2)]}
     s["c4Tray"] = prop("🧪💊", "tray", box=(90, 50), frames=3, mouseChildren=False,
                        frame_looks={"2": {"emoji": "💊"}, "3": {"emoji": "", "caption": ""}})
     s["c4Puppet"] = prop("🧸", "puppet", box=(60, 60), mouseChildren=False)

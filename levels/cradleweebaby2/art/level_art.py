@@ -108,9 +108,8 @@ def hud():
         s[name] = {"look": look(emoji, caption, (110, 50), shape="roundRect", fill=fill, stroke=stroke,
                                 captionSize=13), "mouseChildren": False, "buttonMode": True}
     s["babyHintFinger"] = {"look": look("👇", "", (44, 44)), "mouseEnabled": False}
-    s["babyBubbleOpen"] = {"look": {"emoji": "", "shape": "ellipse", "fill": "#ffffff", "stroke": "#9a8ab0",
-                                    "strokeWidth": 3, "box": [150, 90], "tail": [0, 70]},  # down at the asker
-                           "mouseEnabled": False}
+    s["babyHintFingerSideways"] = {"look": look("👉", "", (44, 44)), "mouseEnabled": False}
+    s["babyBubbleOpen"] = {"look": {**BALLOON, "tail": [0, 78]}, "mouseEnabled": False}  # down into the asker
     return s
 
 
@@ -128,14 +127,27 @@ def hud_children():
     ]
 
 
-def bubble(symbol, wishes_symbol, wishes, pictures=None):
+def toy_shelf():
+    """A toy shelf: the toys on a wooden board."""
+    return look("🧸🪀", "toy shelf", (80, 50), shape="roundRect", fill="#e8c9a0", stroke="#a07850")
+
+BALLOON = {"emoji": "", "shape": "ellipse", "fill": "#ffffff", "stroke": "#9a8ab0", "strokeWidth": 3, "box": [150, 90]}
+
+
+def bubble(symbol, wishes_symbol, wishes, pictures=None, tail=None):
     """A hint-form bubble: closed and empty on frame 1, opening over frames 2 on, "end" last; `pictures`
-    gives a wish the picture of what serves it where its words alone would draw something else."""
+    gives a wish the picture of what serves it where its words alone would draw something else; `tail`,
+    where its tail goes when its asker is not below it."""
     own = {label: {"emoji": p[0], "words": p[1]} if isinstance(p, tuple) else {"emoji": p}
            for label, p in (pictures or {}).items()}
+    balloon = {}
+    if tail:
+        balloon[symbol + "Balloon"] = {"look": {**BALLOON, "tail": list(tail)}, "mouseEnabled": False}
     return {
+        **balloon,
         symbol: {"frames": 3, "labels": {"end": 3},
-                 "children": [{"name": "", "symbol": "babyBubbleOpen", "from": 2, "x": 0, "y": 0},
+                 "children": [{"name": "", "symbol": symbol + "Balloon" if tail else "babyBubbleOpen", "from": 2,
+                               "x": 0, "y": 0},
                               {"name": "hint", "symbol": wishes_symbol, "from": 1, "x": 0, "y": -22}],
                  "mouseEnabled": False, "mouseChildren": False},
         wishes_symbol: {"labels": ["blank"] + wishes,
@@ -151,12 +163,17 @@ def spot(emoji):
                          strokeWidth=1), "mouseEnabled": False}
 
 
+SIDEWAYS = "sideways"  # a hint hand target's third part: the finger points right at it, from its left
+
+
 def hint_hand(symbol, targets):
-    """The hint hand: frame 1 nothing, then one labelled frame per target with a pointing finger there."""
+    """The hint hand: frame 1 nothing, then one labelled frame per target with a pointing finger there
+    (pointing down, or right where the target says SIDEWAYS: a thing with no room above it)."""
     labels = ["none"] + list(targets)
     kids = []
-    for label, (x, y) in targets.items():
-        kids.append({"name": "", "symbol": "babyHintFinger", "at": label, "x": x, "y": y})
+    for label, (x, y, *how) in targets.items():
+        finger = "babyHintFingerSideways" if how == [SIDEWAYS] else "babyHintFinger"
+        kids.append({"name": "", "symbol": finger, "at": label, "x": x, "y": y})
     return {symbol: {"labels": labels, "children": kids, "mouseEnabled": False, "mouseChildren": False,
                      "actions": {"1": "stop"}}}
 
@@ -181,7 +198,7 @@ def level1():
                    "color apple2": "NV_bookcolorapplecopy_619", "Iirritate": "NV_Iirritate_610",
                    "book side": "NV_bookside_613", "smelling": "NV_smelling_614", "hand nose": "NV_handnose_616",
                    "wyck": "NV_wyck_615"}
-    nuvi_faces = {"watch": "👀", "tense": "😟", "sobbing": "😭", "blank": {"paint": False, "caption": ""},
+    nuvi_faces = {"tense": "😟", "sobbing": "😭", "blank": {"paint": False, "caption": ""},
                   "laugh book": "😆", "laughing": "😆", "smelling": "😖", "hand nose": "🤢", "wyck": "🤮",
                   "shock look rufo": "😲", "shock": "😲", "Iirritate": "😠", "relax": "😌"}
     s["Mc_NVstanding1_578"] = pose(33, chair_labels, "👧", chair_shots,
@@ -197,10 +214,10 @@ def level1():
                    "chuttki": "Babystndstp5chuttki_518", LULLABY: "Babystndstp5twinkle_twinkle_519",
                    "What happened": "Babystndstp5Whathappened_522", "dont cry": "Babystndstp5nocopy_523",
                    "shocked": "trel_Babystndshock_527", "thatswhy": "Babystndstp5Whathappenedcopy_524"}
-    s["Mc_Babystndstep6L_484"] = pose(18, floor_labels, "🧒", floor_shots,
+    s["Mc_Babystndstep6L_484"] = pose(18, floor_labels, "👧", floor_shots,
                                       [{"name": "hitnuvi1", "symbol": "babyHitNuvi", "from": 2, "x": 0, "y": 0}],
-                                      frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀",
-                                                   "tense": "😟", "sobbing": "😭", "laugh": "😆", "happy": "😄",
+                                      frame_looks={"blank": {"paint": False, "caption": ""}, "tense": "😟",
+                                                   "sobbing": "😭", "laugh": "😆", "happy": "😄",
                                                    "shocked": "😲", "sshh": "🤫", "think": "🤔",
                                                    LULLABY: "🎶"})
     crib_labels = {1: "sleeping", 2: "crying", 3: "crying1", 4: "crying2", 5: "laugh", 6: "rest6", 7: "normal",
@@ -250,7 +267,8 @@ def level1():
                      "h_rufo2": "👆😆", "h_switchon": "🔛🌑"}))
     s.update(hint_hand("babyHand1", {"hand_table": (300, 280), "hand_floor": (600, 300),
                                      "hand_chair": (440, 270), "hand_toydrop": (690, 210),
-                                     "hand_nuvi": (440, 280), "hand_nuvi1": (600, 300)}))
+                                     # over Nuvi's head, its tip in her tap zone, clear of her face
+                                     "hand_nuvi": (440, 210), "hand_nuvi1": (590, 262)}))
     s["babyRoom1"] = {"look": {"shape": "rect", "fill": "#e8e4f8", "box": [0, 0, 800, 480],
                                "caption": "night nursery", "captionSize": 12}, "mouseEnabled": False}
     s["babyFloor1"] = {"look": {"shape": "rect", "fill": "#d6c6a8", "box": [0, 380, 800, 100]}, "mouseEnabled": False}
@@ -347,7 +365,7 @@ def level2():
              25: "Expsobbingmobile", 26: "rest26", 27: "Expnormalmilk", 28: "Exptensemilk", 29: "Expsobbingmilk"}
     n = pose(29, table, "👧", {"hand nose": "NV_handnosecopy_678", "mobile": "NV_phon_685",
                                "takecare": "NV_D01takecare_675", "thumbsup1": "NVThumbsfhgh_677"},
-             box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟",
+             box=(80, 100), frame_looks={"blank": {"paint": False, "caption": ""}, "tense": "😟",
                                          "sobbing": "😭", "laugh": "😆", "happy": "😄", "hand nose": "🤢",
                                          "mobile": "👧📱", "Expnormalmobile": "👧📱", "Expnormalmilk": "👧🍼",
                                          "thumbsup1": "👍"})
@@ -526,14 +544,15 @@ def level2():
     s["babyRattleHand"] = {"labels": ["shaking", "blank"], "children": [{"name": "", "symbol": "rattle_766", "at": 1, "x": 0, "y": 0}],
                            "actions": {"1": "stop"}, "mouseEnabled": False, "mouseChildren": False}
     s["rattle_766"] = {"frames": 13, "look": look("🪇", "", (34, 34)), "mouseEnabled": False}
-    s["pigflying_757"] = {"frames": 2, "look": look("🐷", "pig", (56, 56)),
+    s["pigflying_757"] = {"frames": 2, "look": look("🐷", "toy pig", (56, 56)),
                           "children": [{"name": "", "symbol": "flypig_762", "at": 2, "x": 0, "y": 0}]}
     s["flypig_762"] = {"frames": 40, "look": look("🪽", "", (30, 30)), "mouseEnabled": False}
     s["babyMilk"] = item("🍼", "milk")
     s["babyBowlStage"] = {"frames": 2, "look": look("🥣", "", (40, 40)), "frameLooks": {"2": "💧"},
                           "actions": {"1": "stop"}, "mouseEnabled": False}
     for name in ("n1", "n2", "n3"):
-        s["babyNappyStage_" + name] = item({"n1": "🟦", "n2": "🟩", "n3": "🟪"}[name], "nappy", (36, 36))
+        s["babyNappyStage_" + name] = item({"n1": "🟦", "n2": "🟩", "n3": "🟪"}[name],
+                                           {"n1": "blue nappy", "n2": "green nappy", "n3": "purple nappy"}[name], (36, 36))
     s["babyDragNuvi2"] = {"frames": 2, "look": look("👧", "Nuvi", (80, 100)), "actions": {"1": "stop"}}
     s["babyDragObject2"] = {"labels": ["drag_dress", "drag_nappy", "drag_mobile", "drag_shirt", "drag_cap", "drag_mittons",
                                        "drag_socks", "drag_milk", "drag_wrap", "drag_tissue", "drag_sponge", "drag_cloth",
@@ -555,7 +574,8 @@ def level2():
     s["hintbubblenvi2_820"]["frames"] = 4
     s["hintbubblenvi2_820"]["labels"] = {"end": 4}
     s.update(bubble("RufoHIntBubble_832", "babyRufoWishes2",
-                    ["h_cupboard", "h_shirt", "h_cap", "h_mittons", "h_socks", "h_rattle", "h_ftoy"], {"h_ftoy": "🐷"}))
+                    ["h_cupboard", "h_shirt", "h_cap", "h_mittons", "h_socks", "h_rattle", "h_ftoy"], {"h_ftoy": "🐷"},
+                    tail=(-70, 70)))  # down to the left, at Rufo on the changing table
     s["RufoHIntBubble_832"]["frames"] = 4
     s["RufoHIntBubble_832"]["labels"] = {"end": 4}
     s.update(hint_hand("babyHand2", {"hand_bucket": (90, 390), "hand_dustbin": (710, 390), "hand_dress": (400, 270),
@@ -567,11 +587,12 @@ def level2():
     kids = [
         ["", "babyRoom2", 0, 0], ["", "babyChangingTable", 400, 360],
         ["cupboard", "babyCupboard", 680, 180],
-        ["shirt", "babyCloth_shirt", 600, 280], ["cap", "babyCloth_cap", 650, 280], ["mittons", "babyCloth_mittons", 700, 280],
-        ["socks", "babyCloth_socks", 750, 280], ["wrap", "babyCloth_wrap", 590, 440],
+        # Rufo's clothes two by two, each named, clear of his bubble
+        ["shirt", "babyCloth_shirt", 670, 270], ["cap", "babyCloth_cap", 740, 270],
+        ["mittons", "babyCloth_mittons", 670, 330], ["socks", "babyCloth_socks", 740, 330], ["wrap", "babyCloth_wrap", 590, 440],
         ["bucket", "babyBucket", 90, 420], ["dustbin", "babyDustbin", 710, 420],
         ["mobile", "babyMobile", 130, 180], ["milk", "babyMilk", 150, 260], ["bowl", "babyBowlStage", 220, 120],
-        ["n1", "babyNappyStage_n1", 250, 440], ["n2", "babyNappyStage_n2", 300, 440], ["n3", "babyNappyStage_n3", 350, 440],
+        ["n1", "babyNappyStage_n1", 210, 440], ["n2", "babyNappyStage_n2", 310, 440], ["n3", "babyNappyStage_n3", 410, 440],
         ["rattle", "babyRattleToy", 520, 440], ["ftoy", "pigflying_757", 560, 110],
         ["rufo", "rufo_sitstep3_712", 400, 300], ["rattle1", "babyRattleHand", 455, 280],
         ["nuvi", "Mc_NVstandingstep2_672", 220, 330], ["nuvi1", "Mc_BabystndFstep2_659", 120, 330],
@@ -600,7 +621,7 @@ def level3():
     item = lambda emoji, caption, box=(50, 50): {"labels": ["shown", "blank"], "look": look(emoji, caption, box),
                                                  "frameLooks": {"blank": {"paint": False, "caption": ""}},
                                                  "actions": {"1": "stop"}, "mouseChildren": False}
-    faces = {"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟", "sobbing": "😭"}
+    faces = {"blank": {"paint": False, "caption": ""}, "tense": "😟", "sobbing": "😭"}
 
     def heroine(symbol, frames, labels, shots, hit, blank, extra_faces=None, box=(80, 100)):
         fl = dict(faces)
@@ -704,7 +725,7 @@ def level3():
                                      "hand_basketballdrop": (250, 372), "hand_center": (400, 372),
                                      "hand_sit": (470, 372), "hand_gym": (650, 320), "hand_balldrop": (690, 405),
                                      "hand_gymtoy": (650, 270)}))
-    s["babyEasel"] = {"frames": 2, "look": look("🖼️", "easel", (90, 90)), "frameLooks": {"2": "🎨"},
+    s["babyEasel"] = {"frames": 2, "look": look("🖼️", "easel", (70, 70)), "frameLooks": {"2": "🎨"},
                       "mouseEnabled": False, "actions": {"1": "stop"}}
     s["babyBrush"] = {"look": look("🖌️", "", (30, 30)), "mouseEnabled": False}
     s["babyHoop"] = {"look": look("🏀", "hoop", (70, 70)), "mouseEnabled": False}
@@ -784,7 +805,7 @@ def level3():
     kids = [
         ["", "babyRoom3", 0, 0], ["", "babyFloor3", 0, 0],
         ["", "babySpot_paint", 110, 386], ["", "babySpot_hoop", 266, 381], ["", "babySpot_sit", 470, 386],
-        ["painting", "babyEasel", 100, 180], ["brush1", "babyBrush", 145, 215], ["", "babyHoop", 250, 160],
+        ["painting", "babyEasel", 70, 110], ["brush1", "babyBrush", 125, 120], ["", "babyHoop", 250, 160],
         ["crib", "babyCrib3", 700, 200], ["gym", "babyGym", 650, 345],
         ["b1", "babyMarker", 460, 95], ["b2", "babyMarker", 500, 95], ["b3", "babyMarker", 540, 95],
         ["ball1", "babyBall3", 320, 430], ["ball2", "babyBall3", 330, 372], ["ball", "babyBall3", 690, 430],
@@ -830,7 +851,7 @@ def level4():
                   "lookbed": "NV_Normallookbednormalcopy_184", "wow look bed": "NV_wowbed_204",
                   "hurray": "NVhurrystep4_173", "ty": "NV_Normallooktopcopy2_167"}
     nuvi = pose(58, shop_labels, "👧", {}, box=(80, 100),
-                frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟",
+                frame_looks={"blank": {"paint": False, "caption": ""}, "tense": "😟",
                              "sobbing": "😭", "laugh": "😆", "laugh1": "😆", "happy": "😄", "clap": "👏",
                              "clapping": "👏", "wow": "😮", "hurray": "🙌", "Thumbs": "👍"})
     kids = []
@@ -895,7 +916,7 @@ def level4():
     s["hintbubblenvistep3grannyhint_282"]["labels"] = {"end": 4}
     s.update(hint_hand("babyHand4", {
         "hand_cloudlamp": (730, 70), "hand_moonlamp": (650, 70), "hand_moonlamp1": (560, 222),
-        "hand_bg": (760, 190), "hand_nuvipick": (400, 310), "hand_ball3": (210, 110),
+        "hand_bg": (760, 190), "hand_nuvipick": (400, 310), "hand_ball3": (150, 88, SIDEWAYS),
         "hand_wallpaperpick": (580, 150), "hand_toysec": (240, 310), "hand_nuvidrop": (540, 310),
         "hand_lampsec": (400, 310), "hand_wallpapersec": (620, 300), "hand_bedsec": (730, 300),
         "hand_trolley": (420, 420), "hand_pickball": (262, 322)}))
@@ -906,7 +927,7 @@ def level4():
     s["babySnake4"] = item("🐍", "snake")
     for letter in "rufo":
         s["babyLetter_" + letter] = item("🔤", letter.upper(), (44, 44))
-    s["babyLampBox"] = item("🌙📦", "moon lamp")
+    s["babyLampBox"] = item("🌙📦", "lamp box")
     s["babyWallpaper"] = item("🖼️", "pink wallpaper", (70, 70))
     s["babyBed"] = item("🛏️", "bed")
     s["babyBag"] = item("👜", "bag")
@@ -919,7 +940,7 @@ def level4():
     s["babyLight2"] = {"frames": 2, "look": look("🏮", "lantern", (50, 50)), "mouseChildren": False,
                        "actions": {"1": "stop"},
                        "children": [{"name": "", "symbol": "lmpppanima_133", "at": 2, "x": 0, "y": 0}]}
-    s["babyAllToy"] = {"frames": 2, "look": look("🪀", "toy shelf", (70, 60)), "mouseChildren": False,
+    s["babyAllToy"] = {"frames": 2, "look": toy_shelf(), "mouseChildren": False,
                        "actions": {"1": "stop"},
                        "children": [{"name": "", "symbol": "alltoyanim_107", "at": 2, "x": 0, "y": 0}]}
     for name, frames in (("plshgsuashj_128", 15), ("lmpppanima_133", 17), ("alltoyanim_107", 13)):
@@ -963,21 +984,22 @@ def level4():
         ["", "babyShop", 0, 0], ["", "babyShopFloor", 0, 0],
         ["", "babySpot_toys", 245, 378], ["", "babySpot_lamps", 400, 378], ["", "babySpot_wallpapers", 625, 368],
         ["", "babySpot_beds", 730, 375],
-        ["", "babyShelf", 270, 162], ["", "babyShelf", 270, 240], 
-        ["ball", "babyBall4", 200, 130], ["hitball", "babyZone", 200, 130, {"scale": 0.45}],
-        ["snake", "babySnake4", 270, 130],
-        ["drag_ralpha", "babyLetter_r", 195, 212], ["drag_ualpha", "babyLetter_u", 245, 212],
-        ["drag_falpha", "babyLetter_f", 295, 212], ["drag_oalpha", "babyLetter_o", 345, 212],
+        # The shelves stand high on the wall, clear of the bubbles over Nuvi and Granny below them.
+        ["", "babyShelf", 270, 120], ["", "babyShelf", 300, 188],
+        ["ball", "babyBall4", 200, 88], ["hitball", "babyZone", 200, 88, {"scale": 0.45}],
+        ["snake", "babySnake4", 270, 88],
+        ["drag_ralpha", "babyLetter_r", 225, 160], ["drag_ualpha", "babyLetter_u", 275, 160],
+        ["drag_falpha", "babyLetter_f", 325, 160], ["drag_oalpha", "babyLetter_o", 375, 160],
         ["moonlamp", "Moonlamp_243", 650, 95], ["cloudlamp", "Cloudlamp_247", 730, 95],
         ["moonlamp1", "babyLampBox", 560, 250],
         ["wallpaper", "babyWallpaper", 580, 175],
         ["bed", "babyBed", 690, 180], ["bg", "babyBag", 760, 205],
-        ["light1", "lamppdhsjdsg_129", 585, 70], ["light2", "babyLight2", 345, 95], ["alltoy", "babyAllToy", 136, 236],
+        ["light1", "lamppdhsjdsg_129", 585, 70], ["light2", "babyLight2", 420, 95], ["alltoy", "babyAllToy", 70, 112],
         ["trolley", "babyTrolley", 420, 450],
         ["granny", "Mc_Grandmastandingins4_209", 60, 340], ["nuvi", "Mc_NVstandingstep4_134", 135, 350],
         ["nuvi1", "Mc_NVstandingstep4_134", 245, 350], ["nuvi2", "Mc_NVstandingstep4_134", 400, 350],
         ["nuvi4", "Mc_NVstandingstep4_134", 545, 350], ["granny1", "Mc_Grandmastandingins4_209", 625, 340],
-        ["nuvi3", "Mc_NVstandingstep4_134", 700, 350], ["granny2", "Mc_Grandmastandingins4_209", 760, 340],
+        ["nuvi3", "Mc_NVstandingstep4_134", 700, 350], ["granny2", "Mc_Grandmastandingins4_209", 745, 340],  # her badge clear of the edge
         ["hitnuvidrop", "babyZone4", 245, 350], ["hitnuvidrop2", "babyZone4", 400, 350],
         ["hitnuvidrop3", "babyZone4", 545, 350], ["hitgrannydrop", "babyZone4", 625, 340],
         ["hitnuvigranny", "babyZone4", 585, 345, {"scaleX": 1.6}],
@@ -1013,7 +1035,7 @@ def level5():
                   "lookingawesome": "NV_D01awesomedailogcopy_351"}
     dressed = {"NV_D01lookroom_404", "NV_Laughstep5_348", "NVhurry_172"}
     nuvi = pose(55, room_labels, "👧", {}, box=(80, 100),
-                frame_looks={"blank": {"paint": False, "caption": ""}, "watch": "👀", "tense": "😟", "sobbing": "😭",
+                frame_looks={"blank": {"paint": False, "caption": ""}, "tense": "😟", "sobbing": "😭",
                              "laugh": "😆", "happy": "😄", "yeee": "🤩", "wowlight": "😮", "hurry": "🙌"})
     kids = [{"name": "inbaby" if shot_name in dressed else "", "symbol": shot_name, "at": label, "x": 0, "y": above(100)}
             for label, shot_name in room_shots.items()]
@@ -1027,7 +1049,7 @@ def level5():
                   "ball": "NV_bedput1ball_366", "toy": "NV_bedput2toy_372", "laugh_ball": "NV_Laughinzoomcrib_403",
                   "wow": "NV_wow_181"}
     zn = pose(12, zoom_labels, "👧", {}, box=(110, 130),
-              frame_looks={"watch": "👀", "tense": "😟", "sobbing": "😭", "laugh_ball": "😆", "wow": "😮"})
+              frame_looks={"tense": "😟", "sobbing": "😭", "laugh_ball": "😆", "wow": "😮"})
     zn["children"] = [{"name": "inbaby" if shot_name == "NV_wow_181" else "", "symbol": shot_name, "at": label,
                        "x": 0, "y": above(130)} for label, shot_name in zoom_shots.items()]
     s["babyZoomNuvi"] = zn
@@ -1123,7 +1145,7 @@ def level5():
                          "frameLooks": {"blank": {"paint": False, "caption": ""}}, "mouseChildren": False,
                          "actions": {"1": "stop", "2": "stop"},
                          "children": [{"name": "", "symbol": "sballcopy_327", "at": "bounce", "x": 0, "y": 0}]}
-    s["babyZoomShelf"] = {"frames": 2, "look": look("🪀", "toy shelf", (70, 60)), "mouseChildren": False,
+    s["babyZoomShelf"] = {"frames": 2, "look": toy_shelf(), "mouseChildren": False,
                           "actions": {"1": "stop"},
                           "children": [{"name": "", "symbol": "shelfanim_472", "at": 2, "x": 0, "y": 0}]}
     for name, frames in (("sballcopy_327", 19), ("toytbl_337", 14), ("shelfanim_472", 30)):
@@ -1142,7 +1164,7 @@ def level5():
     for letter in "rufo":
         s["babySlot_" + letter] = dict(s["babySlot"], look=look("🔤", letter.upper(), (40, 40)))
     s["babyWeloveSlot"] = dict(s["babySlot"], look=look("💖", "we love Rufo", (90, 40)))
-    s["babyStarlight"] = {"labels": ["hung", "lit", "blank"], "look": look("🌙", "", (60, 60)),
+    s["babyStarlight"] = {"labels": ["hung", "lit", "blank"], "look": look("🌙", "star light", (60, 60)),
                           "frameLooks": {"lit": {"emoji": "🌙✨", "shape": "ellipse", "fill": "#fff3a0"},
                                          "blank": {"paint": False}}, "mouseEnabled": False, "actions": {"1": "stop"}}
     s["babyDark5"] = {"labels": ["dark", "blank"], "look": {"shape": "rect", "fill": "#10103860", "box": [0, 60, 800, 420]},
@@ -1155,7 +1177,7 @@ def level5():
                          "frameLooks": {"blank": {"paint": False, "caption": ""}}, "mouseChildren": False,
                          "actions": {"1": "stop", "2": "stop"},
                          "children": [{"name": "", "symbol": "sballcopy_327", "at": "bounce", "x": 0, "y": 0}]}
-    s["babyShelfToy"] = {"frames": 2, "look": look("🪀", "toys", (60, 60)), "mouseChildren": False,
+    s["babyShelfToy"] = {"frames": 2, "look": toy_shelf(), "mouseChildren": False,
                          "actions": {"1": "stop"},
                          "children": [{"name": "", "symbol": "toytbl_337", "at": 2, "x": 0, "y": 0}]}
     for name, emoji, caption in (("babyWallpaper5", "🖼️", "wallpaper"), ("babyMoonlamp5", "🌙", "moon lamp"),
@@ -1189,7 +1211,7 @@ def level5():
         ["Wwelove", "babyWeloveSlot", 330, 200, {"alpha": 0.35}],
         ["starlight", "babyStarlight", 600, 95], ["hitciel", "babyZone", 600, 95, {"scaleX": 1.6, "scaleY": 0.7}],
         ["curtain", "curtinclose_338", 730, 185],
-        ["shelftoy", "babyShelfToy", 60, 200],
+        ["shelftoy", "babyShelfToy", 50, 200],
         ["toy", "babyRoomToy", 540, 250], ["bg", "babyRoomBag", 600, 250], ["mat", "babyRoomMat", 660, 250],
         ["pillow", "babyRoomPillow", 480, 250],
         ["wallpaper", "babyWallpaper5", 50, 440], ["moonlamp", "babyMoonlamp5", 115, 440],
