@@ -32,4 +32,4 @@ def lost_extras(k, lib, e):
     rufo = poses(lib, "scrCradlewee1LoseRufo", [("normal", "👶", "Rufo"), ("blank", "", ""),
                                                  ("laugh", "😆", "Rufo laughs")])
     return [place("nuvi", nuvi, 160, 280), place("rufo", rufo, 640, 280),
-            k.prop(lib, "table", "🪑", 400, 320, caption="table", size=70)]
+            k.prop(lib, "table", "🪑", 400, 270, caption="table", size=70)]

@@ -15,12 +15,12 @@ def won_rating(k, lib, e):
 
 
 def settings_extras(k, lib, e):
-    return [k.button(lib, "btnPlay", "resume", 120, 400), k.button(lib, "btnClose", "close", 750, 50)]
+    return [k.button(lib, "btnPlay", "resume", 230, 320), k.button(lib, "btnClose", "close", 750, 50)]
 
 
 def pause_extras(k, lib, e):
-    return [k.place("button_FB", k.link_clip(lib, "fbbutton_77", "👍", "Social", frames=2), 210, 360),
-            k.place("krowelHub", k.link_clip(lib, "krglogo_70", "🌐", "Portal", frames=2), 590, 360)]
+    return [k.place("button_FB", k.link_clip(lib, "fbbutton_77", "👍", "Social", frames=2), 210, 340),
+            k.place("krowelHub", k.link_clip(lib, "krglogo_70", "🌐", "Portal", frames=2), 590, 340)]
 
 
 def won_extras(k, lib, e):
