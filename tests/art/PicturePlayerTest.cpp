@@ -37,23 +37,12 @@ const NotByPictures kNotByPictures[] = {
     {"Cookaroo", 2, "the porridge is stirred by a drag round the drawn arrow through its dots, a gesture"},
     {"Kinouting", 4, "the face strip is a timing game: a tap must come while the strip shows the asked face"},
     // The art says something untrue, or draws nothing where the wish is served.
-    {"Cradlewee", 1,
-     "Dad's bubble shows the phone as the one served earlier lies on the table; his is drawn otherwise"},
     {"Cradlewee1", 3,
      "\"look at the nails\": the finger ends on the baby's shirt, above the undrawn hand to tap"},
-    {"Festoria", 1,
-     "the playing cards' place beside Nuvi is undrawn, and the finger's tip stops short of it"},
     {"Festoria", 2,
      "\"powder him\": the three powder spots are undrawn, two on the bed below Rufo's small face"},
-    {"Festoria", 4, "the balloons' places are undrawn; the bubble's arrow only says which way"},
     {"Kinfold", 2,
      "two bowls are drawn for the mash, and the empty one on the shelf lifts too: too slow to win"},
-    {"Kinfold", 4, "the bubble shows the baby while the baby is drawn only as a sleepy face"},
-    {"Kinouting", 3, "\"put down the cap\": the bubble shows a red ring, the cap is drawn a grey button"},
-    {"Playnook", 2,
-     "\"the nappy\": the cupboard's row draws it below its pick place, and the finger ends above"},
-    {"Playnook", 4,
-     "the lunch tray is one picture over pick places in another order, drawn again over spent ones"},
 };
 
 const NotByPictures* notByPictures(const std::string& episode, int level) {
