@@ -38,11 +38,10 @@ const NotByPictures kNotByPictures[] = {
     {"Kinouting", 4, "the face strip is a timing game: a tap must come while the strip shows the asked face"},
     // The art says something untrue, or draws nothing where the wish is served.
     {"Cradlewee1", 3,
-     "\"look at the nails\": the finger ends on the baby's shirt, above the undrawn hand to tap"},
+     "\"look at the nails\": the finger ends above the place to tap, and the hand drawn lies beside it"},
     {"Festoria", 2,
      "\"powder him\": the three powder spots are undrawn, two on the bed below Rufo's small face"},
-    {"Kinfold", 2,
-     "two bowls are drawn for the mash, and the empty one on the shelf lifts too: too slow to win"},
+    {"Kinfold", 2, "\"put down the bowl\": the feeding place is undrawn, and no finger points at it"},
 };
 
 const NotByPictures* notByPictures(const std::string& episode, int level) {
