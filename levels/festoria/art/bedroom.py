@@ -33,7 +33,7 @@ WISHES = [
     ("fr_pickUs", "👧👦🛏️", "carry us to the bed"),
     ("fr_removeBathrobe", "🥋", "take off his bathrobe"),
     ("fr_nappy1", "🚮", "nappy in the bin"),
-    ("fr_powder", "🧴", "powder him"),
+    ("fr_powder", "🧴➡️⚪", "powder on his spots"),
     ("fr_rubPowder", "🧴👐", "rub the powder in"),
     ("fr_openCupboard", "🚪", "open the cupboard"),
     ("fr_nappy", "🩲", "a new nappy"),
@@ -205,7 +205,9 @@ def symbols():
         "Powder_drop2copy_793": {"frames": 6, "mouseEnabled": False, "look": look("✨", "", (30, 30))},
         "powdreeeeecopy_651": {"frames": 15, "mouseEnabled": False, "look": look("⚪", "", (26, 26)),
                                "frameLooks": {"8-14": {"emoji": "⚪", "box": [16, 16]}, "15": {"emoji": ""}}},
+        # a spot to powder: drawn as the bubble shows it until the powder lands there
         "fsPowderSpot": {"frames": 3, "actions": {"1": "stop", "2": "stop", "3": "stop"}, "mouseEnabled": False,
+                         "look": look("⚪", "", (22, 22)), "frameLooks": {"2-3": {"emoji": ""}},
                          "children": [{"name": "powder", "symbol": "Powder_drop2copy_793", "at": 2},
                                       {"name": "powder", "symbol": "powdreeeeecopy_651", "at": 3}]},
         "Perfumespry_764": {"frames": 12, "mouseEnabled": False, "look": look("", "", (40, 40)),
