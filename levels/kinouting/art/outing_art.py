@@ -831,7 +831,8 @@ def level4():
     s["L4_popMc"] = {"frames": 2, "actions": stops(2), "children": [child("mc", "Mc_Pop_Up_Step04_579", at=2)],
                      "mouseEnabled": False, "mouseChildren": False}
     # At rest it shows the strip's faces, so the face Rufo asks for is on the stage while he asks.
-    s["mc_popup_559"] = {"frames": 11, "look": look("".join(FACE[n] for n in range(1, 7)), (230, 40), "the faces", 10),
+    # Uncaptioned: the text popup and the right-face tick open over it, and its faces say what it is.
+    s["mc_popup_559"] = {"frames": 11, "look": look("".join(FACE[n] for n in range(1, 7)), (230, 40)),
                          "frameLooks": {"2-11": {"emoji": "📦", "box": [120, 100], "caption": "faces coming",
                                                  "captionSize": 10}},
                          "mouseEnabled": False}
