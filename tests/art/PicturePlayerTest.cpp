@@ -39,8 +39,6 @@ const NotByPictures kNotByPictures[] = {
     // The art says something untrue, or draws nothing where the wish is served.
     {"Cradlewee1", 3,
      "\"look at the nails\": the finger ends above the place to tap, and the hand drawn lies beside it"},
-    {"Festoria", 2,
-     "\"powder him\": the three powder spots are undrawn, two on the bed below Rufo's small face"},
     {"Kinfold", 2, "\"put down the bowl\": the feeding place is undrawn, and no finger points at it"},
 };
 
