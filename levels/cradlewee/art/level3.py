@@ -59,7 +59,10 @@ def characters(lib):
         ("brother_cry", None, "🤱"), ("go_out", "goout_740", "🚶‍♀️"), ("come_in", "comingcopy_741", "🚶‍♀️"),
         ("brother_sleep", None, "🤱"), ("rub_hand", "momcomerubsthehand_737", "👐"), ("laugh", None),
         ("milk", "bro_sidebabyMilkdrinkingdis_733", "🍼"), ("milk1", "momcomenormaldrinkmilk2_732", "🍼")],
-        fill="#f3e6ff", pose_name="mom")
+        fill="#f3e6ff", pose_name="mom",
+        # Quillo drawn in her arms where he lies there (asleep, then fed), over the place he is lifted from
+        extra=[child("", "L3_infantInArms", 22, 16, at=7), child("", "L3_infantInArms", 22, 16, **{"from": 10, "to": 11})])
+    lib.add("L3_infantInArms", look=look("👶", (34, 34), "ellipse", "#fffbe0", "#e0c070"), mouseEnabled=False)
 
 
 def scenery(lib):

@@ -115,22 +115,23 @@ def add_shared(lib):
     link("cwSocialButton", "👍", "Social")
     link("cwPortalButton", "🌐", "Portal")
     lib.add("Symbol96_571", children=[child("button_FB", "cwSocialButton", 454, 24),
-                                      child("krowelHub", "cwPortalButton", 512, 24)])
+                                      child("krowelHub", "cwPortalButton", 508, 24)])
 
     # The level-up popup: the score box with its texts, the smiley and the Next button.
     lib.add("levelupbtn_489", frames=3, labels={"locked": 1, "unlocked": 2},
             look=look("▶️", (120, 44), "roundRect", "#d8f5d0", "#5a9a50", "Next", 13),
             frameLooks={"1": {"fill": "#dddddd"}})
     lib.add("cwSmiley", frames=3, labels=["best", "middle", "worst"], actions={"1": "stop", "2": "stop", "3": "stop"},
-            look=look("😀", (64, 64)), frameLooks={"2": "🙂", "3": "😐"}, mouseEnabled=False)
+            look=look("😀", (48, 48)), frameLooks={"2": "🙂", "3": "😐"}, mouseEnabled=False)
     lib.add("cwScoreBox", children=[
         text("title", "Well done!", -150, -110, 300, 34, 24, align="center", bold=True),
         text("scoreLabel", "score", -140, -62, 120, 24, 16),
         text("levelScore", "0", 10, -62, 130, 24, 18, align="right", bold=True),
         text("bonusLabel", "time bonus", -140, -30, 140, 24, 16),
         text("happyScore", "0", 10, -30, 130, 24, 18, align="right", bold=True),
-        child("mySmiley", "cwSmiley", 0, 30),
-        child("btnNext", "levelupbtn_489", 0, 92),
+        # the smiley and the Next button high in the box, the button's word well inside it
+        child("mySmiley", "cwSmiley", 0, 16),
+        child("btnNext", "levelupbtn_489", 0, 66),
     ])
     lib.add("Levelup_485", frames=18, labels={"play_in": 2, "rest": 10},
             look=look("", (340, 270), "roundRect", "#fffaf2", "#d08aa8"),
@@ -166,7 +167,7 @@ def hud(level_number):
         child("soundPannel", "cwSoundPanel", 650, 25),
         child("soundBn", "SoundSymbol_Cradlewee", 618, 24, scale=0.45),
         child("soundBnEffects", "SoundSymbol1_Cradlewee", 680, 24, scale=0.45),
-        child("circleLogo", "NVLogo_Cradlewee", 530, 24, scale=0.45),
+        child("circleLogo", "NVLogo_Cradlewee", 562, 24, scale=0.45),
         child("btnPause", "cwPause", 770, 24),
     ]
 

@@ -87,7 +87,7 @@ def level():
     s["c2Mirror"] = prop("🪞", "mirror", box=(50, 50), mouseChildren=False)
     s["c2Camera"] = prop("📷", "camera", box=(50, 50), mouseChildren=False)
     s["c2Shampoo"] = prop("🧴", "shampoo", box=(50, 50), mouseChildren=False)
-    s["c2DryCloth"] = prop("🟨", "drying cloth", box=(56, 44), mouseChildren=False)
+    s["c2DryCloth"] = prop(drawn("cloth"), "drying cloth", box=(56, 44), mouseChildren=False)
     s["c2Washcloth"] = prop("🧽", "washcloth", box=(50, 50), mouseChildren=False)
     s["washcloth_Pcopy_569"] = {"children": [["sNapkin", "c2WashclothArt"]]}
     s["c2WashclothArt"] = prop("🧽", "washcloth", box=(50, 50), stop=False)
@@ -146,7 +146,7 @@ def level():
                                   {"openTap": ("👆👧", "open the tap"), "wantShower": ("👆👧", "to the shower")})
     s["c2Wishes2M"] = hint_labels(["clickHeater", "dropRufo", "wantNapkin", "wantRufo", "wantCloth", "wantWrap",
                                    "wantRufo1"], {"dropRufo": ("👆👩", "put down Rufo"), "wantNapkin": ("🧽", "the washcloth"),
-                                                   "wantCloth": ("🟨", "the drying cloth")})
+                                                   "wantCloth": (drawn("cloth"), "the drying cloth")})
     s["MC_Fedin_out_step2_556"] = bubble("c2Wishes2H")
     s["MC_Fedin_out_step2copy_560"] = bubble("c2Wishes2M")
     s["c2BabyWishes"] = {"frames": 5, "actions": {"1": "stop"}, "mouseEnabled": False,

@@ -569,7 +569,8 @@ def level2():
                      "h_cottonrubbing", "h_cloth", "h_clothrub", "h_lotion", "h_moveoilhand", "h_powder",
                      "h_powdersponge", "h_newnappy", "h_rufo1", "h_milk", "h_wrap"],
                     {"h_tissuerub": "🧻🤚", "h_cottonrubbing": "☁️🤚", "h_cloth": (drawn("cloth"), "the cloth"), "h_clothrub": (drawn("cloth"), "wipe with the cloth"),
-                     "h_moveoilhand": ("🧴🤚", "rub in the lotion"),
+                     # the drops of lotion on Rufo, as they are drawn where the hand rubs
+                     "h_moveoilhand": ("💧🤚", "rub in the lotion"),
                      "h_nuvi": "👆👧📱", "h_rufo1": ("👧➡️", "Nuvi to Rufo")}))
     s["hintbubblenvi2_820"]["frames"] = 4
     s["hintbubblenvi2_820"]["labels"] = {"end": 4}
@@ -1206,12 +1207,13 @@ def level5():
     kids = [
         ["", "babyRoom5", 0, 0], ["", "babyFloor5", 0, 0],
         ["wall", "babyWall", 330, 165], ["hitwall", "babyZone", 330, 165, {"scaleX": 2.2}],
-        ["rWall", "babySlot_r", 250, 140, {"alpha": 0.35}], ["uWall", "babySlot_u", 300, 140, {"alpha": 0.35}],
-        ["fWall", "babySlot_f", 350, 140, {"alpha": 0.35}], ["oWall", "babySlot_o", 400, 140, {"alpha": 0.35}],
+        # each letter's place on the wall, its letter under it, clear of the bubbles over Nuvi on either side
+        ["rWall", "babySlot_r", 248, 140, {"alpha": 0.35}], ["uWall", "babySlot_u", 296, 140, {"alpha": 0.35}],
+        ["fWall", "babySlot_f", 344, 140, {"alpha": 0.35}], ["oWall", "babySlot_o", 392, 140, {"alpha": 0.35}],
         ["Wwelove", "babyWeloveSlot", 330, 200, {"alpha": 0.35}],
         ["starlight", "babyStarlight", 600, 95], ["hitciel", "babyZone", 600, 95, {"scaleX": 1.6, "scaleY": 0.7}],
         ["curtain", "curtinclose_338", 730, 185],
-        ["shelftoy", "babyShelfToy", 50, 200],
+        ["shelftoy", "babyShelfToy", 50, 140],  # clear of the bubble over Nuvi
         ["toy", "babyRoomToy", 540, 250], ["bg", "babyRoomBag", 600, 250], ["mat", "babyRoomMat", 660, 250],
         ["pillow", "babyRoomPillow", 480, 250],
         ["wallpaper", "babyWallpaper5", 50, 440], ["moonlamp", "babyMoonlamp5", 115, 440],
