@@ -108,7 +108,7 @@ void Festoria_Step6::randomOrder3() {
         wish("Rufo", juice, 533, 283);
     } else {
         pose("H", "normal");
-        wish("H", juice, 712, 191);
+        wish("H", juice, 712, 203);
     }
 }
 

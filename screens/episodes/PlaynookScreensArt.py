@@ -39,6 +39,7 @@ def lost_extras(k, lib, e):
     kids = [place("animbaby", baby, 150, 280), place("animrufo", rufo, 650, 280),
             prop(lib, "removeMc", "🧱", 260, 330, caption="fallen blocks", size=60),
             prop(lib, "animblock", "🧱", 560, 340, size=40)]
-    kids += [prop(lib, name, emoji, 40 + 60 * i if i < 4 else 520 + 60 * (i - 4), 90, size=40)
+    # the toys row below the host's back button in the top-left corner
+    kids += [prop(lib, name, emoji, 40 + 60 * i if i < 4 else 520 + 60 * (i - 4), 112, size=40)
              for i, (name, emoji) in enumerate(TOYS)]
     return kids

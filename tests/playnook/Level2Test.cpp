@@ -43,6 +43,13 @@ TEST_F(Level2, EachCupboardThingIsDrawnOverTheZoneItIsPickedFrom) {
     }
 }
 
+// The mother's bubble asks for Rufo up left of her, clear of the cupboard beside her.
+TEST_F(Level2, TheMothersBubbleOpensClearOfTheCupboard) {
+    walkPast("hint h_shoes");
+    ASSERT_TRUE(waitOpen("mhint", "h_rufo"));
+    EXPECT_FALSE(clip("mhint").getBounds(nullptr).intersects(clip("smalldoor").getBounds(nullptr)));
+}
+
 TEST_F(Level2, ThirteenWishesToThePopup) {
     EXPECT_EQ(level().tf("txtTime").text, "04:00");
     playToTheEnd();

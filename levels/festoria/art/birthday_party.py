@@ -369,7 +369,7 @@ def party():
     for name, (place, _) in ZONES.items():
         kids.append([name, "fsZone_" + name, *place])
     kids += [
-        ["bubbleH", "hintbubble_st6_1673", 712, 191], ["bubbleRufo", "hintbubble_kaylamiacopy3_1687", 533, 283],
+        ["bubbleH", "hintbubble_st6_1673", 712, 203], ["bubbleRufo", "hintbubble_kaylamiacopy3_1687", 533, 283],
         ["bubbleKayla", "hintbubble_kaylamiacopy4_1678", 404, 121],
         ["bubbleMia", "hintbubble_kaylamiacopy5_1685", 554, 160],
         ["bubbleAunty", "hintbubble_st6auntycopy_1680", 236, 125],
