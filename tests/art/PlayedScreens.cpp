@@ -139,9 +139,8 @@ PlayedRun playWatched(const app::autoplay::PlayOptions& given, std::uint64_t see
                 shot(file);
                 return std::string();
             };
-            std::ostringstream err;
-            std::shared_ptr<app::autoplay::Player> player = app::autoplay::Player::create(play, out, err);
-            out << err.str();
+            // The player keeps its error stream for later (a refused --level): the run's own output.
+            std::shared_ptr<app::autoplay::Player> player = app::autoplay::Player::create(play, out, out);
             if (!player) return Driver{};
             return Driver{[player] { return player->gap(); }, [player] { player->afterTick(); },
                           [player] { return player->exitCode(); }};

@@ -1,0 +1,366 @@
+#include "PicturePlayer.hpp"
+
+#include "Emoji.hpp"
+#include "PictureScene.hpp"
+#include "PlayedScreens.hpp"
+
+#include "app/autoplay/Aim.hpp"
+#include "app/autoplay/Strategy.hpp"
+#include "episode/LevelBase.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace cwtest {
+
+const char* const kPicturePlayer = "pictures";
+
+namespace {
+
+constexpr int kSettle = 10;             // frames a try is given to show what it did
+constexpr std::size_t kSpots = 48;      // plain spots tried for one picture before trying all again
+constexpr std::size_t kCarrySpots = 20; // and to put one carried copy on
+constexpr int kCarryMoves = 4;          // pointer moves on the way to where a copy is put
+constexpr int kRubMoves = 40;           // pointer moves of one stroke
+constexpr int kQuietTurns = 4;          // turns waited for something to ask before trying what is drawn
+
+// A try's name: what it taps and where, to the 4 px.
+std::string spot(rt::Point p) {
+    return std::to_string(std::lround(p.x / 4)) + "," + std::to_string(std::lround(p.y / 4));
+}
+
+// What a turn plays: pointer events in order, one a gap.
+struct Step {
+    enum class Kind { Tap, Move } kind = Kind::Tap;
+    rt::Point at;
+};
+struct Try {
+    std::string id; // the same try for the same picture is made once
+    std::vector<Step> steps;
+    bool pick = false; // a tap that may lift a copy
+};
+
+Try tapTry(const std::string& what, rt::Point p, bool pick = false) {
+    p = onStage(p);
+    return {what + "@" + spot(p), {{Step::Kind::Tap, p}}, pick};
+}
+
+// A stroke to and fro across a glyph's square (a face), a little lower each pass.
+Try rubTry(const Thing& t, std::size_t i) {
+    const rt::Point c = glyphAt(t, i);
+    const double side = t.ink.empty() ? std::fmin(t.box.width, t.box.height) : t.ink.height;
+    Try out{"rub@" + spot(c), {}, false};
+    for (int k = 0; k < kRubMoves; ++k) {
+        const double f = double(k % 8) / 7.0, pass = double(k / 8) / double(kRubMoves / 8);
+        const double x = (k / 8) % 2 == 0 ? c.x - side * (0.35 - 0.7 * f) : c.x + side * (0.35 - 0.7 * f);
+        out.steps.push_back({Step::Kind::Move, onStage({x, c.y - side * 0.25 + side * 0.5 * pass})});
+    }
+    return out;
+}
+
+bool strokes(const Glyphs& wish) {
+    return std::any_of(wish.begin(), wish.end(),
+                       [](const std::string& g) { return isOpenHand(g) || g == "〰"; });
+}
+
+class PicturePlay : public app::autoplay::Strategy {
+public:
+    bool gap(app::autoplay::StrategyContext& context) override {
+        if (!steps_.empty()) {
+            const Step s = steps_.front();
+            steps_.pop_front();
+            if (s.kind == Step::Kind::Tap)
+                app::autoplay::tapAt(s.at);
+            else
+                app::autoplay::moveTo(s.at);
+            pointer_ = s.at;
+            cursor_.moved(s.at);
+            if (steps_.empty()) settle_ = kSettle;
+            return true;
+        }
+        if (settle_ > 0) {
+            --settle_;
+            return true;
+        }
+        const Scene scene = readScene(cursor_, context.level.level());
+        afterTry(scene);
+        if (const std::string asked = askedBy(scene); asked != asked_) {
+            // A new wish (or none): what was tried for the last one starts afresh, once the bubble has
+            // opened.
+            asked_ = asked;
+            std::erase_if(tried_,
+                          [&](const auto& t) { return t.first.rfind(asked, 0) != 0 || asked.empty(); });
+            settle_ = kSettle;
+            return true;
+        }
+        std::optional<Try> t = next(scene);
+        if (!t) {
+            settle_ = kSettle;
+            return true;
+        }
+        trace(scene, *t);
+        steps_.assign(t->steps.begin(), t->steps.end());
+        if (scene.carrying && t->steps.front().kind == Step::Kind::Tap) {
+            // A copy is carried there: the pointer goes the way first, as a hand does (a lid opens as it
+            // comes near).
+            const rt::Point to = t->steps.front().at, at = pointer_.x < 0 ? to : pointer_;
+            for (int i = 0; i < kCarryMoves; ++i) // nearest the target first: each goes in front
+                steps_.push_front(
+                    {Step::Kind::Move,
+                     {to.x + (at.x - to.x) * i / kCarryMoves, to.y + (at.y - to.y) * i / kCarryMoves}});
+        }
+        last_ = *t;
+        lastKey_ = keyOf(scene);
+        return true;
+    }
+
+private:
+    // What the open bubbles ask, or where the finger points, or nothing: tries are told apart by it.
+    static std::string askedBy(const Scene& s) {
+        std::vector<std::string> pictures;
+        for (const Bubble& b : s.bubbles)
+            pictures.push_back(b.picture + "@" + spot({b.tip.x / 10, b.tip.y / 10}));
+        std::sort(pictures.begin(), pictures.end());
+        std::string key;
+        for (const auto& p : pictures)
+            key += p + ";";
+        if (key.empty() && s.finger) key = "finger@" + spot({s.finger->x / 5, s.finger->y / 5});
+        return key;
+    }
+    std::string keyOf(const Scene& s) const {
+        std::string key = askedBy(s);
+        if (s.carrying) {
+            key += "|carrying ";
+            for (const auto& g : s.carried)
+                key += g;
+            key += " from " + (lifted_ ? lifted_->id : std::string("?"));
+        }
+        return key;
+    }
+
+    // A pick that lifted a copy is made again while the copy has places left to try.
+    void afterTry(const Scene& scene) {
+        if (scene.carrying && last_ && last_->pick && !lifted_) {
+            lifted_ = last_;
+            liftedFor_ = lastKey_;
+        }
+        // The wish moved on (served, or another one), or the thing no longer lifts: the lift is done with.
+        if (!scene.carrying && lifted_ && (askedBy(scene) != liftedFor_ || repicked_)) lifted_.reset();
+        repicked_ = false;
+    }
+
+    std::optional<Try> first(std::vector<Try> tries, const std::string& key) {
+        auto& done = tried_[key];
+        for (Try& t : tries)
+            if (!done.count(t.id)) {
+                done.insert(t.id);
+                return std::move(t);
+            }
+        return std::nullopt;
+    }
+
+    // The asker: the one drawn nearest the tail's tip, a being if one is near.
+    static const Thing* askerOf(const Bubble& b, const Scene& s) {
+        const Thing *best = nullptr, *being = nullptr;
+        double bestD = 1e9, beingD = 1e9;
+        for (const Thing& t : s.things) {
+            const double d = distance(b.tip, t.box);
+            if (d < bestD) bestD = d, best = &t;
+            if (d < beingD && std::any_of(t.glyphs.begin(), t.glyphs.end(),
+                                          [](const auto& g) { return isBeing(g) && !isMood(g); }))
+                beingD = d, being = &t;
+        }
+        return being && beingD < 60 ? being : best;
+    }
+
+    // Plain drawn spots, nearest `from` first: tapped, or for a stroke rubbed.
+    static void spots(const Scene& s, rt::Point from, std::vector<Try>& out, bool rub = false,
+                      std::size_t most = kSpots) {
+        std::vector<const Thing*> all;
+        for (const Thing& t : s.things)
+            all.push_back(&t);
+        // Pictures of things before bare shapes (a tray, a slot), each nearest first.
+        std::sort(all.begin(), all.end(), [&](const Thing* a, const Thing* b) {
+            if (a->glyphs.empty() != b->glyphs.empty()) return b->glyphs.empty();
+            return distance(from, a->box) < distance(from, b->box);
+        });
+        std::size_t n = 0;
+        for (const Thing* t : all) {
+            for (std::size_t i = 0; i < std::max<std::size_t>(1, t->glyphs.size()); ++i)
+                out.push_back(rub ? rubTry(*t, i) : tapTry("spot", glyphAt(*t, i), true));
+            if (++n == most) break;
+        }
+    }
+
+    // The things drawn with glyph `g`, each where its glyph is.
+    static void drawnWith(const Scene& s, const std::string& g, const std::string& what,
+                          std::vector<Try>& out, bool pick) {
+        for (const Thing& t : s.things)
+            for (std::size_t i = 0; i < t.glyphs.size(); ++i)
+                if (shows(t.glyphs[i], g)) out.push_back(tapTry(what + g, glyphAt(t, i), pick));
+    }
+
+    // The things drawn with the bubble's glyphs (not its signs and moods), those that show the most of
+    // them first: a bowl of strawberries before an empty bowl.
+    static void askedFor(const Scene& s, const Bubble& b, std::vector<Try>& out) {
+        struct Hit {
+            const Thing* thing;
+            std::size_t glyph;
+            std::size_t shown;
+        };
+        std::vector<Hit> hits;
+        for (const Thing& t : s.things) {
+            std::optional<std::size_t> first;
+            std::size_t shown = 0;
+            for (const std::string& g : b.wish) {
+                if (isSign(g) || isMood(g)) continue;
+                for (std::size_t i = 0; i < t.glyphs.size(); ++i)
+                    if (shows(t.glyphs[i], g)) {
+                        if (!first) first = i;
+                        ++shown;
+                        break;
+                    }
+            }
+            if (first) hits.push_back({&t, *first, shown});
+        }
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const Hit& x, const Hit& y) { return x.shown > y.shown; });
+        for (const Hit& h : hits)
+            out.push_back(tapTry("thing " + h.thing->glyphs[h.glyph], glyphAt(*h.thing, h.glyph), true));
+    }
+
+    // The beings drawn (people, animals, faces), nearest `from` first, each with the glyph that is one.
+    static std::vector<std::pair<const Thing*, std::size_t>> beings(const Scene& s, rt::Point from) {
+        std::vector<std::pair<const Thing*, std::size_t>> out;
+        for (const Thing& t : s.things)
+            for (std::size_t i = 0; i < t.glyphs.size(); ++i)
+                if (isBeing(t.glyphs[i])) {
+                    out.emplace_back(&t, i);
+                    break;
+                }
+        std::sort(out.begin(), out.end(), [&](const auto& a, const auto& b) {
+            return distance(from, a.first->box) < distance(from, b.first->box);
+        });
+        return out;
+    }
+
+    // The next try for what the stage shows: where to put the copy carried, or what to take or tap.
+    std::optional<Try> next(const Scene& s) {
+        const Bubble* bubble = s.bubbles.empty() ? nullptr : &s.bubbles.front();
+        const rt::Point from = bubble ? bubble->tip : s.finger ? *s.finger : rt::Point{400, 300};
+        return s.carrying ? whereToPut(s, from) : whatToTake(s, bubble, from);
+    }
+
+    // Where the finger points, a patch of its colour, what else the bubble shows, someone to give it to,
+    // a face to wipe, the asker, then anywhere; at last back where it came from.
+    std::optional<Try> whereToPut(const Scene& s, rt::Point from) {
+        const std::string key = keyOf(s);
+        std::vector<Try> tries;
+        if (s.finger) tries.push_back(tapTry("finger", *s.finger));
+        for (const std::string& g : s.carried)
+            if (const rt::Color c = patchColour(g); c.a > 0)
+                for (const Thing& t : s.things)
+                    if (sameColour(c, t.fill)) tries.push_back(tapTry("colour " + g, t.box.center()));
+        for (const Bubble& b : s.bubbles)
+            for (const std::string& g : b.wish)
+                if (!has(s.carried, g) && !isSign(g)) drawnWith(s, g, "onto ", tries, false);
+        for (const auto& [t, i] : beings(s, from))
+            tries.push_back(tapTry("to", glyphAt(*t, i)));
+        for (const auto& [t, i] : beings(s, from))
+            tries.push_back(rubTry(*t, i));
+        for (const Bubble& b : s.bubbles)
+            if (const Thing* a = askerOf(b, s)) {
+                tries.push_back(tapTry("asker", a->box.center()));
+                tries.push_back(tapTry("tail", b.tip));
+            }
+        // A thing the bubble does not show is only tried with those; one it shows, anywhere.
+        const bool asked = std::any_of(s.bubbles.begin(), s.bubbles.end(), [&](const Bubble& b) {
+            return std::any_of(s.carried.begin(), s.carried.end(), [&](const std::string& g) {
+                return std::any_of(b.wish.begin(), b.wish.end(),
+                                   [&](const std::string& w) { return shows(g, w); });
+            });
+        });
+        if (asked || s.bubbles.empty()) {
+            spots(s, from, tries, false, kCarrySpots);
+            spots(s, from, tries, true, kCarrySpots); // a cloth or a sponge wipes what it is put on
+        }
+        if (auto t = first(std::move(tries), key)) return t;
+        tried_.erase(key);
+        const rt::Point home = lifted_ ? lifted_->steps.front().at : rt::Point{400, 470};
+        lifted_.reset();
+        return tapTry("back", home);
+    }
+
+    // The last thing lifted again while it has places left; else where the finger points, the things the
+    // bubble shows, a stroke where the bubble's hand says, the asker, a mood or colour it shows, then plain
+    // drawn spots nearest the tail. Nothing while nothing asks, for a little while.
+    std::optional<Try> whatToTake(const Scene& s, const Bubble* bubble, rt::Point from) {
+        if (lifted_ && askedBy(s) == liftedFor_) {
+            repicked_ = true;
+            return *lifted_;
+        }
+        const std::string key = keyOf(s);
+        std::vector<Try> tries;
+        if (s.finger) tries.push_back(tapTry("finger", *s.finger, true));
+        for (const Bubble& b : s.bubbles) {
+            askedFor(s, b, tries);
+            if (strokes(b.wish)) {
+                // What the bubble shows besides the hand, drawn where the stroke goes ("smooth me").
+                for (const std::string& g : b.wish)
+                    for (const Thing& t : s.things)
+                        for (std::size_t i = 0; i < t.glyphs.size(); ++i)
+                            if (shows(t.glyphs[i], g) && !isOpenHand(g)) tries.push_back(rubTry(t, i));
+                for (const auto& [t, i] : beings(s, b.tip))
+                    tries.push_back(rubTry(*t, i));
+            }
+            if (const Thing* a = askerOf(b, s)) tries.push_back(tapTry("asker", glyphAt(*a, 0), true));
+            for (const std::string& g : b.wish)
+                if (isMood(g)) drawnWith(s, g, "mood ", tries, true);
+            for (const std::string& g : b.wish)
+                if (const rt::Color c = patchColour(g); c.a > 0)
+                    for (const Thing& t : s.things)
+                        if (sameColour(c, t.fill))
+                            tries.push_back(tapTry("colour " + g, t.box.center(), true));
+        }
+        if (!bubble && !s.finger && ++quiet_ < kQuietTurns) return std::nullopt;
+        if (bubble || s.finger) quiet_ = 0;
+        if (bubble && strokes(bubble->wish)) spots(s, from, tries, true);
+        spots(s, from, tries);
+        if (auto t = first(std::move(tries), key)) return t;
+        tried_.erase(key); // all tried: things may have moved; try them all again
+        return std::nullopt;
+    }
+
+    void trace(const Scene& s, const Try& t) const {
+        static const bool on = std::getenv("CW_PICTURE_TRACE") != nullptr;
+        if (!on) return;
+        static int tries = 0;
+        std::cerr << "[pictures] " << ++tries << " " << keyOf(s) << " -> " << t.id << "\n";
+        pictureOfFailure("try" + std::to_string(tries)); // with CW_ART_SHOTS: the stage as the try was chosen
+    }
+
+    std::deque<Step> steps_;
+    int settle_ = 0, quiet_ = 0;
+    rt::Point pointer_{-100, -100};
+    std::map<std::string, std::set<std::string>> tried_;
+    std::optional<Try> last_, lifted_;
+    std::string lastKey_, liftedFor_;
+    std::string asked_; // what the last turn saw asked
+    Cursor cursor_;
+    bool repicked_ = false; // the last try lifted the last copy again
+};
+
+} // namespace
+
+void registerPicturePlayer() {
+    app::autoplay::registerStrategy(
+        kPicturePlayer, [](const std::vector<std::string>&) { return std::make_unique<PicturePlay>(); });
+}
+
+} // namespace cwtest
