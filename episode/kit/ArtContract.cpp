@@ -45,6 +45,10 @@ std::vector<ArtName> artContract(const KitSettings& settings, const LevelConstan
         if (!popup.nextReadyLabel.empty())
             names.push_back({popup.scoreBox + "." + art::NEXT, "the Next button, held on its ready label",
                              Reach::SomeFrame});
+    } else {
+        names.push_back({art::POPUP,
+                         "the level-up popup, asked whether it rests (a scene handing over has none)",
+                         Reach::MayLack});
     }
     names.push_back({settings.handCursor, "the hand cursor that follows the pointer"});
     names.push_back({settings.hintHand, "the hint hand, sent to the frame of what to do next"});

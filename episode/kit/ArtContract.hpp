@@ -53,7 +53,8 @@ enum class Reach {
     IfPlaced,   // by its path where the art has it (a sound switch some levels go without): where some
                 // frame places it, the first frame does
     MayLack,    // by its path where the art has it, and nothing where it does not: a place of a character
-                // that a level's scene goes without (the row lists the places of all its levels)
+                // that a level's scene goes without (the row lists the places of all its levels), the
+                // popup of a scene that hands over
 };
 
 // One name of a level's contract: its dotted path from the level, what the kit does with it, and how

@@ -241,7 +241,7 @@ public:
 
     // A named child of the level, by dotted path: reported and a quiet stand-in when missing.
     rt::MovieClip& clip(const std::string& path) const;
-    rt::MovieClip* findClip(const std::string& path) const override; // null when missing, no report
+    rt::MovieClip* findClip(const std::string& path) const; // null when missing, no report
     // The frame helpers of every level, on its instances by dotted path (reported when missing).
     void show(const std::string& name, bool visible = true);
     void hide(const std::string& name) { show(name, false); }
@@ -313,7 +313,7 @@ private:
     // A name of the art contract where the level's art has it now, or null: the kit's one way to the
     // level's art, the art watcher told first.
     rt::DisplayObject* artObject(const std::string& path) const;
-    rt::MovieClip* artClip(const std::string& path) const;
+    rt::MovieClip* artClip(const std::string& path) const override;
     // The row's name through the contract, or, where the row names none, the level's own `name`.
     rt::DisplayObject* rowOrOwn(const std::string& fromRow, const std::string& name) const;
     bool endsOnPopup() const; // a scene that only hands over to the next never shows the popup
