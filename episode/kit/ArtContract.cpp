@@ -2,10 +2,12 @@
 
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelConstants.hpp"
+#include "episode/kit/WishBook.hpp"
 
 #include "runtime/MovieClip.hpp"
 #include "runtime/library/Symbol.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 namespace cw {
@@ -43,6 +45,10 @@ std::vector<ArtName> artContract(const KitSettings& settings, const LevelConstan
         if (!popup.nextReadyLabel.empty())
             names.push_back({popup.scoreBox + "." + art::NEXT, "the Next button, held on its ready label",
                              Reach::SomeFrame});
+    } else {
+        names.push_back({art::POPUP,
+                         "the level-up popup, asked whether it rests (a scene handing over has none)",
+                         Reach::MayLack});
     }
     names.push_back({settings.handCursor, "the hand cursor that follows the pointer"});
     names.push_back({settings.hintHand, "the hint hand, sent to the frame of what to do next"});
@@ -57,6 +63,40 @@ std::vector<ArtName> artContract(const KitSettings& settings, const LevelConstan
         names.push_back(
             {art::SOUND_PANEL, "the sound switch, taking taps while a copy is carried", Reach::IfPlaced});
     names.push_back({art::LOGO, "the logo, hidden where the links are off", Reach::IfPlaced});
+    return names;
+}
+
+std::vector<ArtName> rowContract(const LevelConstants& constants, const WishBook& rows) {
+    std::vector<ArtName> names;
+    const auto add = [&names](const std::string& path, std::string role, Reach reach) {
+        if (path.empty()) return;
+        const bool listed =
+            std::any_of(names.begin(), names.end(), [&](const ArtName& n) { return n.path == path; });
+        if (!listed) names.push_back({path, std::move(role), reach});
+    };
+    const auto quoted = [](const std::string& name) { return "\"" + name + "\""; };
+    for (const auto& asker : constants.askers)
+        add(asker.clip, "the asker " + asker.suffix + "'s clip, its poses' clip from the start",
+            Reach::FirstFrame);
+    for (const auto& zone : constants.zones)
+        add(zone, "a drop zone, its input off at the start", Reach::FirstFrame);
+    for (const auto& name : constants.blanked)
+        add(name, "sent to its blank frame at the start", Reach::FirstFrame);
+    for (const auto& name : constants.hidden)
+        add(name, "hidden at the start", Reach::FirstFrame);
+    add(constants.winClip, "the clip whose label wins the level", Reach::SomeFrame);
+    for (const auto& [copy, place] : constants.returnPlaces)
+        add(place, "the place the copy " + quoted(copy) + " flies back to", Reach::SomeFrame);
+    for (const DropRule& drop : rows.drops()) {
+        add(drop.target, "the target of a drop of " + quoted(drop.copy), Reach::SomeFrame);
+        add(drop.copy, "a copy a drop row serves with", Reach::ByName);
+    }
+    for (const PickRule& pick : rows.picks()) {
+        add(pick.copy, "the copy a pick of " + quoted(pick.name) + " lifts", Reach::SomeFrame);
+        add(pick.home, "the home a pick of " + quoted(pick.name) + " lifts its copy from", Reach::SomeFrame);
+    }
+    for (const PropRule& prop : rows.props())
+        add(prop.zone, "the drop zone a carried " + quoted(prop.copy) + " opens", Reach::SomeFrame);
     return names;
 }
 
@@ -136,7 +176,7 @@ std::vector<std::string> artBreaches(const rt::MovieClip& level, const std::vect
             if (!placed) breach(name, "is in no frame of the level's art");
             continue;
         }
-        if (level.find(name.path)) continue;
+        if (name.reach == Reach::MayLack || level.find(name.path)) continue;
         const bool later = withArt && placesPath(*library, *symbol, name.path);
         if (name.reach == Reach::IfPlaced && !later) continue;
         if (name.reach == Reach::SomeFrame && later) continue;

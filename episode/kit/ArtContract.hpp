@@ -1,6 +1,8 @@
 #pragma once
-// The level art contract: every name the kit reaches in a level's symbol, in one table. The kit's code
-// reaches them by these names only; a level's art (levels/<episode>/art) places them. The kit checks a
+// The level art contract: every name the kit reaches in a level's symbol, in one table: the kit's fixed
+// names and the names a level's rows and constants give it (askers' clips, zones, drop targets, copies,
+// homes). The kit's code reaches the level's art by these names only; a level's art
+// (levels/<episode>/art) places them. The kit checks a
 // level against its contract when the level starts: a name that no frame of the symbol places, or one
 // that the kit writes from the start and the level's first frame lacks, is a reported problem naming
 // the level and the name (a bubble's hint placed from frame 2 would show an empty bubble, a score box
@@ -17,6 +19,7 @@ namespace cw {
 
 struct KitSettings;
 struct LevelConstants;
+class WishBook;
 
 namespace art {
 inline constexpr char CLOCK[] = "txtTime";      // text: the clock, minutes and seconds
@@ -49,6 +52,9 @@ enum class Reach {
                 // path's parent (under the level itself for a name without a dot)
     IfPlaced,   // by its path where the art has it (a sound switch some levels go without): where some
                 // frame places it, the first frame does
+    MayLack,    // by its path where the art has it, and nothing where it does not: a place of a character
+                // that a level's scene goes without (the row lists the places of all its levels), the
+                // popup of a scene that hands over
 };
 
 // One name of a level's contract: its dotted path from the level, what the kit does with it, and how
@@ -64,6 +70,11 @@ struct ArtName {
 // scene over to the next), the hands, each asker's bubble and its wish picture.
 std::vector<ArtName> artContract(const KitSettings& settings, const LevelConstants& constants,
                                  bool endsOnPopup);
+
+// The names the level's `constants` and its rows give the kit, with their roles: each asker's clip, the
+// drop zones, the set-up lists, the win clip and return places, and each row's target, copies, homes and
+// zones. A name given twice is listed once, in its first role.
+std::vector<ArtName> rowContract(const LevelConstants& constants, const WishBook& rows);
 
 // What `level`, on its first frame, breaks of `contract`: one line per name, empty when it keeps it. A
 // level built without a library symbol is held to its first frame alone.

@@ -34,6 +34,7 @@ void BubbleKit::kitInit() {
     kitInitCommon();
     if (constants_.firstWishAfter > 0) canShow_ = true;
     levelInit();
+    checkArt(); // after the level's own start, which adds the rows it has not made in its constructor
 }
 
 // The per-frame driver, in the order every bubble-form level shares.
@@ -43,7 +44,7 @@ void BubbleKit::kitEnter() {
     writeScoreText();
     const auto& popupRule = constants_.popup ? *constants_.popup : settings_.popup;
     if (!popupRule.nextReadyLabel.empty())
-        if (auto* next = findClip(nextPath_)) nextReady_.stopOn(*next, popupRule.nextReadyLabel);
+        if (auto* next = artClip(nextPath_)) nextReady_.stopOn(*next, popupRule.nextReadyLabel);
     if (s.Paused) {
         parkHand(PAUSED_HAND_X, false);
         if (settings_.pausedSilences)
@@ -54,7 +55,7 @@ void BubbleKit::kitEnter() {
         return;
     }
     if (settings_.pause.resetEachFrame)
-        if (auto* button = findClip(art::PAUSE)) button->gotoAndStop(1);
+        if (auto* button = artClip(art::PAUSE)) button->gotoAndStop(1);
     if (settings_.busyStopsTaps && levelPop() && popupAtRest()) wishes_.holdTaps(false);
     if (levelPop()) return;
 
@@ -69,10 +70,10 @@ void BubbleKit::kitEnter() {
     glow_.step([this](const std::string& cue) { playEffects(cue); });
     timers_.tick();
     levelTimers();
-    auto* panelInput = inputOf(level_.find(art::SOUND_PANEL));
+    auto* panelInput = inputOf(artObject(art::SOUND_PANEL));
     if (carrying()) {
         if (panelInput) panelInput->mouseEnabled = true;
-        if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+        if (auto* hand = artClip(settings_.handCursor)) hand->visible = false;
         carrier_.handFollows(false);
     } else if (panelInput) {
         panelInput->mouseEnabled = false;
@@ -115,7 +116,7 @@ bool BubbleKit::happyPause() {
 
 bool BubbleKit::happyRows() {
     for (const auto& c : happyCases_) {
-        auto* clip = findClip(c.clip);
+        auto* clip = artClip(c.clip);
         if (!clip || !c.label(clip->currentLabel())) continue;
         if (c.action) c.action();
         return true;
@@ -137,7 +138,7 @@ void BubbleKit::win() {
     }
     controls_.popupUp(true);
     carrier_.handFollows(false);
-    if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+    if (auto* hand = artClip(settings_.handCursor)) hand->visible = false;
     showMouse();
     showLevelUp();
     score_.end();
@@ -151,7 +152,7 @@ void BubbleKit::endTheLevel() {
     isHappy1_ = true;
     happyCnt_ = 0;
     score_.lastWishServed();
-    if (auto* button = inputOf(level_.find(art::PAUSE))) button->mouseEnabled = false;
+    if (auto* button = inputOf(artObject(art::PAUSE))) button->mouseEnabled = false;
 }
 
 void BubbleKit::startHappy() {
@@ -160,7 +161,7 @@ void BubbleKit::startHappy() {
 }
 
 rt::MovieClip* BubbleKit::winClip() const {
-    if (!constants_.winClip.empty()) return findClip(constants_.winClip);
+    if (!constants_.winClip.empty()) return artClip(constants_.winClip);
     return askers().empty() ? nullptr : askers().front().current().get();
 }
 
@@ -171,7 +172,7 @@ bool BubbleKit::winShown() const {
 
 void BubbleKit::showLevelUp() {
     carrier_.handFollows(false);
-    if (auto* hand = findClip(settings_.handCursor)) {
+    if (auto* hand = artClip(settings_.handCursor)) {
         hand->stopDrag();
         hand->x = ENDED_HAND_X;
     }
@@ -182,7 +183,7 @@ void BubbleKit::showLevelUp() {
     writeRecord(bonusScore(), true);
     calculateStar();
     stopAllEffects();
-    if (auto* popup = findClip(art::POPUP)) popup->gotoAndPlay(2);
+    if (auto* popup = artClip(art::POPUP)) popup->gotoAndPlay(2);
     playEffect(settings_.levelUpSound);
     if (settings_.setsIsLevelUp) statics().isLevelUp = true;
 }
@@ -214,12 +215,12 @@ void BubbleKit::bubbleDelays() {
 
 void BubbleKit::bubbleDelay(Asker& a) {
     if (!a.showBubble() || a.nextAction().empty()) return;
-    auto* bubble = findClip(a.row().bubble);
+    auto* bubble = artClip(a.row().bubble);
     if (!bubble || bubble->currentFrame() != 1) return;
     const int delay = a.row().bubbleDelay >= 0 ? a.row().bubbleDelay : constants_.bubbleDelay;
     if (++a.bubbleCnt_ < delay) return;
     // The bubble always shows the wish's own label: the one the drop tests and the hint hand want.
-    if (auto* hint = findClip(art::wishPictureOf(a.row().bubble))) hint->gotoAndStop(a.nextAction());
+    if (auto* hint = artClip(art::wishPictureOf(a.row().bubble))) hint->gotoAndStop(a.nextAction());
     bubble->gotoAndPlay(2);
     a.cancelBubble();
     a.bubbleCnt_ = 0;
@@ -228,8 +229,8 @@ void BubbleKit::bubbleDelay(Asker& a) {
 void BubbleKit::showNow(Asker& a, const std::string& wish) {
     post(a, wish);
     a.cancelBubble();
-    if (auto* hint = findClip(art::wishPictureOf(a.row().bubble))) hint->gotoAndStop(wish);
-    if (auto* bubble = findClip(a.row().bubble)) bubble->gotoAndPlay(2);
+    if (auto* hint = artClip(art::wishPictureOf(a.row().bubble))) hint->gotoAndStop(wish);
+    if (auto* bubble = artClip(a.row().bubble)) bubble->gotoAndPlay(2);
 }
 
 void BubbleKit::postThought(Asker& a, const std::string& wish) {
@@ -251,22 +252,27 @@ void BubbleKit::actHint(Asker& a) {
 
 bool BubbleKit::wants(const Asker& a, const std::string& wish) const {
     if (a.nextAction() != wish || a.servedAlready()) return false;
-    auto* bubble = findClip(a.row().bubble);
+    auto* bubble = artClip(a.row().bubble);
     return bubble && bubble->currentLabel() == "canAct";
 }
 
 bool BubbleKit::dropLands(const DropRule& rule) const {
     if (!rule.byOverlap) return pointerOver(rule.target);
-    auto* target = level_.find(rule.target);
+    auto* target = artObject(rule.target);
     return target && dragObject()->hitTestObject(*target);
 }
 
+void BubbleKit::formArt(std::vector<ArtName>& names) const {
+    for (const auto& c : happyCases_)
+        if (!c.clip.empty()) names.push_back({c.clip, "the clip a happy pause case reads", Reach::SomeFrame});
+}
+
 void BubbleKit::closeBubble(Asker& a) {
-    if (auto* bubble = findClip(a.row().bubble)) bubble->gotoAndStop(1);
+    if (auto* bubble = artClip(a.row().bubble)) bubble->gotoAndStop(1);
 }
 
 void BubbleKit::setBubblePos(Asker& a, double x, double y) {
-    if (auto* bubble = findClip(a.row().bubble)) {
+    if (auto* bubble = artClip(a.row().bubble)) {
         bubble->x = x;
         bubble->y = y;
     }

@@ -70,6 +70,7 @@ protected:
 
     void closeBubble(Asker& asker) override;
     void bubbleOpened(rt::MovieClip& bubble) override;
+    void formArt(std::vector<ArtName>& names) const override; // the happy cases' clips
 
 private:
     // The kit's own steps, out of a level's reach: the level base's hooks reach the driver through

@@ -16,7 +16,7 @@ constexpr double PAUSE_PARK_X = -500;
 
 bool HeadUpControls::popupAtRest(const LevelDoor& level, unsigned button) const {
     static const std::string popupName = art::POPUP; // asked for on every frame
-    auto* popupClip = level.findClip(popupName);
+    auto* popupClip = level.artClip(popupName);
     if (!popupClip) return false;
     const auto& rule = level.popupRule();
     const bool atStop = rule.stopFrame > 0 ? popupClip->currentFrame() == rule.stopFrame
@@ -74,7 +74,7 @@ bool HeadUpControls::pauseTap(LevelDoor& level) {
     const bool refused = (rule.refusedWhileCarrying && level.carrying()) ||
                          (rule.refusedWhilePopup && popupUp_) || s.Paused ||
                          (rule.needsStartPause && !s.marks.startPause);
-    auto* hand = level.findClip(settings.handCursor);
+    auto* hand = level.artClip(settings.handCursor);
     if (hand && rule.hand != PauseHand::Unchanged && (!rule.handOnlyWhenTaken || !refused)) {
         hand->visible = false;
         if (rule.hand == PauseHand::HiddenParkedStopped) {
@@ -84,7 +84,7 @@ bool HeadUpControls::pauseTap(LevelDoor& level) {
     }
     if (refused) return false;
     if (rule.pressedFrame)
-        if (auto* button = level.findClip(art::PAUSE)) button->gotoAndStop(2);
+        if (auto* button = level.artClip(art::PAUSE)) button->gotoAndStop(2);
     if (rule.setsPauseFlag) s.pauseFlag = true;
     if (auto* doc = level.document()) doc->pauseGame();
     s.Paused = true;

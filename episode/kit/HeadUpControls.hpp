@@ -27,7 +27,7 @@ public:
         virtual const PopupRule& popupRule() const = 0;
         virtual EpisodeStatics& statics() const = 0;
         virtual EpisodeDocument* document() const = 0;
-        virtual rt::MovieClip* findClip(const std::string& path) const = 0;
+        virtual rt::MovieClip* artClip(const std::string& path) const = 0; // a name of its art contract
         virtual void playEffect(int id) = 0;
         virtual void stopEffect(int id) = 0;
         virtual void stopAllEffects() = 0;

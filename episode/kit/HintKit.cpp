@@ -30,6 +30,7 @@ void HintKit::kitInit() {
     s.babyHappy = false;
     s.clickLevelup = false;
     levelSetInitState();
+    checkArt(); // after the level's own start, which adds the rows it has not made in its constructor
 }
 
 // The per-frame driver, in the hint form's order.
@@ -37,8 +38,8 @@ void HintKit::kitEnter() {
     const auto keep = level_.shared(); // the level may end itself (and be let go) within this frame
     auto& s = statics();
     if (s.levelup || s.Paused) return;
-    if (auto* button = findClip(art::PAUSE)) button->gotoAndStop(1);
-    auto* hand = findClip(settings_.handCursor);
+    if (auto* button = artClip(art::PAUSE)) button->gotoAndStop(1);
+    auto* hand = artClip(settings_.handCursor);
     if (hand && carrier_.handFollowing()) hand->visible = true;
     const bool follows = hand && carrier_.handFollowing();
     writeScoreText();
@@ -68,7 +69,7 @@ void HintKit::kitEnter() {
             reaction(a);
     if (carrying() && hand && hand->visible) hand->visible = false;
     if (settings_.pause.disabledWhileCarrying)
-        if (auto* button = inputOf(level_.find(art::PAUSE))) button->mouseEnabled = !carrying();
+        if (auto* button = inputOf(artObject(art::PAUSE))) button->mouseEnabled = !carrying();
     for (auto& a : askers())
         if (!a.row().copy.empty() && carries(a.row().copy)) runLoopGuards(a);
     for (auto& a : askers())
@@ -78,7 +79,7 @@ void HintKit::kitEnter() {
 }
 
 bool HintKit::winShown() const {
-    auto* clip = findClip(constants_.winClip);
+    auto* clip = artClip(constants_.winClip);
     return clip && clip->currentLabel() == constants_.winLabel && winExtra();
 }
 
@@ -86,7 +87,7 @@ void HintKit::winCheck() {
     if (!winShown()) return;
     controls_.winPose(true);
     if (!askers().empty())
-        if (auto* bubble = level_.find(askers().front().row().bubble)) bubble->visible = false;
+        if (auto* bubble = artObject(askers().front().row().bubble)) bubble->visible = false;
     setBar(100);
     if (carrying() && targetObject()) {
         targetObject()->gotoAndStop(targetObject()->currentFrame() - 1);
@@ -99,7 +100,7 @@ void HintKit::winCheck() {
 
 void HintKit::countDown() {
     if (++score_.windowCount() < winDelay()) return; // the win pose's delay counts in the fill window's count
-    if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+    if (auto* hand = artClip(settings_.handCursor)) hand->visible = false;
     showMouse();
     showLevelUp();
 }
@@ -107,13 +108,13 @@ void HintKit::countDown() {
 void HintKit::showLevelUp() {
     auto& s = statics();
     if (s.levelup) return; // the popup opens once
-    if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+    if (auto* hand = artClip(settings_.handCursor)) hand->visible = false;
     s.levelup = true;
     stopAllEffects();
     score_.setBonus(timeBonus());
     showScoreTexts();
     calculateStar();
-    if (auto* popup = findClip(art::POPUP)) popup->gotoAndPlay(2);
+    if (auto* popup = artClip(art::POPUP)) popup->gotoAndPlay(2);
     playEffect(settings_.levelUpSound);
 }
 
@@ -146,8 +147,8 @@ Asker& HintKit::askerByBubble(const std::string& bubble) {
 
 void HintKit::showHint(Asker& a, const std::string& label) {
     post(a, label);
-    if (auto* hint = findClip(art::wishPictureOf(a.row().bubble))) hint->gotoAndStop(label);
-    auto* bubble = findClip(a.row().bubble);
+    if (auto* hint = artClip(art::wishPictureOf(a.row().bubble))) hint->gotoAndStop(label);
+    auto* bubble = artClip(a.row().bubble);
     const int delay = a.row().bubbleDelay >= 0 ? a.row().bubbleDelay : constants_.bubbleDelay;
     if (delay <= 0) {
         a.cancelBubble();
@@ -161,7 +162,7 @@ void HintKit::showHint(Asker& a, const std::string& label) {
 }
 
 void HintKit::setHintPos(Asker& a, double x, double y) {
-    if (auto* bubble = findClip(a.row().bubble)) {
+    if (auto* bubble = artClip(a.row().bubble)) {
         bubble->x = x;
         bubble->y = y;
     }
@@ -173,7 +174,7 @@ void HintKit::playHintAnim(Asker& a) {
     a.bubbleCnt_ = 0;
     a.cancelBubble();
     a.restartWait();
-    if (auto* bubble = findClip(a.row().bubble)) {
+    if (auto* bubble = artClip(a.row().bubble)) {
         bubble->visible = true;
         bubble->gotoAndPlay(2);
     }
@@ -189,7 +190,7 @@ void HintKit::actHint(Asker& opened) {
         // The first bubble of the order that stands open takes the call.
         chosen = nullptr;
         for (auto& a : askers()) {
-            auto* bubble = findClip(a.row().bubble);
+            auto* bubble = artClip(a.row().bubble);
             if (bubble && bubble->visible && bubble->currentLabel() == "end") {
                 chosen = &a;
                 break;
@@ -204,7 +205,7 @@ void HintKit::actHint(Asker& opened) {
 }
 
 void HintKit::closeBubble(Asker& a) {
-    if (auto* bubble = findClip(a.row().bubble)) {
+    if (auto* bubble = artClip(a.row().bubble)) {
         bubble->visible = false;
         bubble->gotoAndStop(1);
     }
@@ -216,8 +217,8 @@ void HintKit::resetHint(Asker& a) {
 
 bool HintKit::wants(const Asker& a, const std::string& wish) const {
     if (a.nextAction() != wish || a.servedAlready()) return false;
-    auto* bubble = findClip(a.row().bubble);
-    auto* hint = findClip(art::wishPictureOf(a.row().bubble));
+    auto* bubble = artClip(a.row().bubble);
+    auto* hint = artClip(art::wishPictureOf(a.row().bubble));
     return bubble && bubble->visible && bubble->currentLabel() == "end" && hint &&
            hint->currentLabel() == wish;
 }
@@ -241,10 +242,10 @@ void HintKit::attachDragObject() {
 // The copy is shown on the pointer and its home, which stays in sight, shows it taken.
 void HintKit::pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule) {
     if (carrying() || isClickable()) return;
-    auto* copyObject = level_.find(copyName);
+    auto* copyObject = rowOrOwn(rule ? rule->copy : std::string(), copyName);
     auto copy = copyObject ? std::dynamic_pointer_cast<rt::MovieClip>(copyObject->shared()) : nullptr;
     if (!copy) return;
-    auto* homeObject = level_.find(homeName);
+    auto* homeObject = rowOrOwn(rule ? rule->home : std::string(), homeName);
     carrier_.setHome(homeObject ? std::dynamic_pointer_cast<rt::MovieClip>(homeObject->shared()) : nullptr);
     if (const std::string label = copyLabel(str()); !label.empty()) copy->gotoAndStop(label);
     carry(copy->name);
@@ -262,7 +263,7 @@ void HintKit::onMotionFinish() {
     carrier_.forgetHome();
     removeDragObject();
     SetHand();
-    if (auto* hand = findClip(settings_.handCursor)) hand->visible = true;
+    if (auto* hand = artClip(settings_.handCursor)) hand->visible = true;
 }
 
 // Taps.
@@ -288,7 +289,7 @@ void HintKit::kitDown(rt::Event& event) {
         runTaps(tap);
         clickActivity(tap.name);
     }
-    auto* hand = findClip(settings_.handCursor);
+    auto* hand = artClip(settings_.handCursor);
     if (!carrying() && hand && hand->visible && !isClickable() && !runPicks(tap)) pick(tap.name);
 }
 
@@ -298,7 +299,7 @@ void HintKit::pick(const std::string& name) {
 }
 
 bool HintKit::dropLands(const DropRule& rule) const {
-    auto* target = level_.find(rule.target);
+    auto* target = artObject(rule.target);
     return target && (rule.copyLabel.empty() || dragObject()->currentLabel() == rule.copyLabel) &&
            dragObject()->hitTestObject(*target);
 }

@@ -31,6 +31,11 @@ LevelKit::ServeWatcher& serveWatcher() {
     return watcher;
 }
 
+LevelKit::ArtWatcher& artWatcher() {
+    static LevelKit::ArtWatcher watcher;
+    return watcher;
+}
+
 constexpr double GLIDE_SECONDS = 0.4;
 constexpr double HAND_WAIT_X = -300; // off the stage, where the art keeps the hand before a level shows it
 
@@ -195,7 +200,7 @@ void LevelKit::setBar(int frame) {
 void LevelKit::moveBar(int frames) {
     setBar(barFrame() + frames);
     if (frames > 0 && !settings_.barGainChild.empty())
-        if (auto* heart = findClip(std::string(art::BAR) + "." + settings_.barGainChild)) heart->play();
+        if (auto* heart = artClip(std::string(art::BAR) + "." + settings_.barGainChild)) heart->play();
 }
 
 void LevelKit::updateScoreBar(int barStep) {
@@ -373,16 +378,16 @@ void LevelKit::attachDragObject(const PickRule& rule) {
 void LevelKit::pickUp(const std::string& copyName, const std::string& homeName, const PickRule* rule) {
     if (carrying() || endGame() || (constants_.picksNeedCanPick && !carrier_.picksAllowed()) || pickRefused())
         return;
-    auto copy = clipPtr(level_.find(copyName));
+    auto copy = clipPtr(rowOrOwn(rule ? rule->copy : std::string(), copyName));
     if (!copy) {
         rt::reportProblem(level_.path() + ": no drag copy for \"" + str() + "\"");
         return;
     }
-    carrier_.setHome(clipPtr(level_.find(homeName)));
+    carrier_.setHome(clipPtr(rowOrOwn(rule ? rule->home : std::string(), homeName)));
     carrier_.leaveHome(constants_.steppingHomes);
     carrier_.take(copy);
     playEffects("click");
-    if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+    if (auto* hand = artClip(settings_.handCursor)) hand->visible = false;
     if (rule && rule->picked) rule->picked();
     lifted();
     actProp();
@@ -402,7 +407,7 @@ void LevelKit::carry(const std::string& copyName) {
     carrier_.forgetHome();
     carrier_.followPointer();
     if (settings_.raiseCopy || settings_.form == LevelForm::Hint) raiseToTop(*copy);
-    if (auto* hand = findClip(settings_.handCursor)) hand->visible = false;
+    if (auto* hand = artClip(settings_.handCursor)) hand->visible = false;
 }
 
 void LevelKit::removeDragObject() {
@@ -426,7 +431,7 @@ void LevelKit::setTweenValue() {
     const rt::Point from = space->globalToLocal(pointer());
     rt::DisplayObject* place = homeClip.get();
     if (auto it = constants_.returnPlaces.find(copy->name); it != constants_.returnPlaces.end())
-        if (auto* other = level_.find(it->second)) place = other;
+        if (auto* other = artObject(it->second)) place = other;
     rt::Point home{place->x, place->y};
     if (auto it = constants_.returnPoints.find(homeClip->name); it != constants_.returnPoints.end()) {
         home = space->globalToLocal(level_.localToGlobal(it->second));
@@ -473,7 +478,7 @@ void LevelKit::onMotionFinish() {
 
 void LevelKit::attachHand() {
     if (!carrier_.handFollowing()) return;
-    auto* hand = findClip(settings_.handCursor);
+    auto* hand = artClip(settings_.handCursor);
     if (!hand) return;
     placeAtPointer(*hand);
     hand->visible = true;
@@ -510,7 +515,7 @@ void LevelKit::runProps() {
         else if (!rule.hand.empty())
             pointHand(rule.hand);
         if (!rule.zone.empty())
-            if (auto* zone = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.zone))) {
+            if (auto* zone = dynamic_cast<rt::InteractiveObject*>(artObject(rule.zone))) {
                 zone->mouseEnabled = true;
                 if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(zone)) box->mouseChildren = false;
             }
@@ -590,7 +595,7 @@ void LevelKit::runDrops(const Tap&) {
     if (!match.rule) return;
     const DropRule& rule = *match.rule;
     if (rule.disables())
-        if (auto* target = dynamic_cast<rt::InteractiveObject*>(level_.find(rule.target)))
+        if (auto* target = dynamic_cast<rt::InteractiveObject*>(artObject(rule.target)))
             target->mouseEnabled = false;
     if (!rule.keepsCopy) removeDragObject();
     served(match.asker, rule.last, rule.barStep, rule.then);
@@ -635,7 +640,7 @@ void LevelKit::showMouse() {
 
 void LevelKit::parkHand(double x, bool stopFollowing) {
     if (stopFollowing) carrier_.handFollows(false);
-    if (auto* hand = findClip(settings_.handCursor)) hand->x = x;
+    if (auto* hand = artClip(settings_.handCursor)) hand->x = x;
 }
 
 // Level end.
@@ -654,15 +659,15 @@ void LevelKit::calculateStar() {
         s.levelStar[constants_.number] = value;
     if (settings_.starToCount) s.starCount += value;
     if (!settings_.smileyClip.empty())
-        if (auto* smiley = findClip(settings_.smileyClip)) smiley->gotoAndStop(value);
+        if (auto* smiley = artClip(settings_.smileyClip)) smiley->gotoAndStop(value);
     stopAllEffects();
 }
 
 void LevelKit::showScoreTexts() {
     const std::string box = popupRule().scoreBox;
-    if (auto* score = level_.find(box + "." + art::LEVEL_SCORE); score && score->asTextField())
+    if (auto* score = artObject(box + "." + art::LEVEL_SCORE); score && score->asTextField())
         score->asTextField()->text = std::to_string(gameScore());
-    if (auto* bonus = level_.find(box + "." + settings_.bonusField); bonus && bonus->asTextField())
+    if (auto* bonus = artObject(box + "." + settings_.bonusField); bonus && bonus->asTextField())
         bonus->asTextField()->text = std::to_string(bonusScore());
 }
 
@@ -739,11 +744,11 @@ void LevelKit::resetWish(Asker& a) {
 }
 
 void LevelKit::pointHand(int frame) {
-    if (auto* hand = findClip(settings_.hintHand)) hand->gotoAndStop(frame);
+    if (auto* hand = artClip(settings_.hintHand)) hand->gotoAndStop(frame);
 }
 
 void LevelKit::pointHand(const std::string& label) {
-    if (auto* hand = findClip(settings_.hintHand)) hand->gotoAndStop(label);
+    if (auto* hand = artClip(settings_.hintHand)) hand->gotoAndStop(label);
 }
 
 void LevelKit::pointHandNone() {
@@ -773,7 +778,7 @@ void LevelKit::reaction(Asker& a) {
 
 Asker* LevelKit::askerOfBubble(const rt::MovieClip& bubble) {
     for (auto& a : askers())
-        if (level_.find(a.row().bubble) == &bubble) return &a;
+        if (artObject(a.row().bubble) == &bubble) return &a;
     return nullptr;
 }
 
@@ -832,31 +837,58 @@ void LevelKit::kitSetScreen() {
         setBar(s.stepHappiness);
     }
     for (const auto& name : constants_.blanked)
-        if (auto* c = findClip(name)) {
+        if (auto* c = artClip(name)) {
             c->gotoAndStop("blank");
             c->mouseEnabled = false;
             c->mouseChildren = false;
         }
     for (const auto& name : constants_.hidden)
-        if (auto* o = level_.find(name)) o->visible = false;
+        if (auto* o = artObject(name)) o->visible = false;
     getGameTime(levelTime());
+}
+
+bool LevelKit::endsOnPopup() const {
+    const LevelEntry* scene = entry();
+    return !scene || scene->handOverTo == 0 || scene->passSets != 0;
+}
+
+std::vector<ArtName> LevelKit::artNames() const {
+    std::vector<ArtName> names = artContract(settings_, constants_, endsOnPopup());
+    for (ArtName& name : rowContract(constants_, wishes_))
+        names.push_back(std::move(name));
+    formArt(names);
+    return names;
+}
+
+void LevelKit::watchArt(ArtWatcher watcher) {
+    artWatcher() = std::move(watcher);
+}
+
+rt::DisplayObject* LevelKit::artObject(const std::string& path) const {
+    if (artWatcher()) artWatcher()(*this, path);
+    return level_.find(path);
+}
+
+rt::MovieClip* LevelKit::artClip(const std::string& path) const {
+    auto* object = artObject(path);
+    return object ? object->asMovieClip() : nullptr;
+}
+
+rt::DisplayObject* LevelKit::rowOrOwn(const std::string& fromRow, const std::string& name) const {
+    return fromRow.empty() ? level_.find(name) : artObject(fromRow);
 }
 
 void LevelKit::checkArt() const {
     const rt::Symbol* symbol = level_.symbol();
     const std::string who = settings_.episode + " level " + std::to_string(constants_.number) +
                             (symbol ? " (" + symbol->name + ")" : std::string());
-    // A scene that only hands over to the next never shows the popup.
-    const LevelEntry* scene = entry();
-    const bool endsOnPopup = !scene || scene->handOverTo == 0 || scene->passSets != 0;
-    for (const std::string& breach : artBreaches(level_, artContract(settings_, constants_, endsOnPopup)))
+    for (const std::string& breach : artBreaches(level_, artNames()))
         rt::reportProblem(who + ": the art contract's " + breach);
 }
 
 void LevelKit::kitInitCommon() {
-    checkArt();
     if (!statics().isOutGoingLinks)
-        if (auto* logo = level_.find(art::LOGO)) logo->visible = false;
+        if (auto* logo = artObject(art::LOGO)) logo->visible = false;
     auto dummy = std::make_shared<rt::MovieClip>();
     auto alongX =
         rt::Tween::create(dummy, &rt::DisplayObject::x, rt::Easing::QuadOut, 0, 0, GLIDE_SECONDS, true);
@@ -871,9 +903,9 @@ void LevelKit::kitInitCommon() {
         rt::EventType::MOTION_FINISH, [this](rt::Event&) { onMotionFinish(); }, options);
     carrier_.makeGlide(std::move(alongX), std::move(alongY));
     for (const auto& name : constants_.zones)
-        if (auto* zone = dynamic_cast<rt::InteractiveObject*>(level_.find(name))) zone->mouseEnabled = false;
+        if (auto* zone = dynamic_cast<rt::InteractiveObject*>(artObject(name))) zone->mouseEnabled = false;
     for (auto& a : askers())
-        if (!a.row().clip.empty()) a.use(clipPtr(level_.find(a.row().clip)));
+        if (!a.row().clip.empty()) a.use(clipPtr(artObject(a.row().clip)));
     getGameTime(levelTime());
 }
 

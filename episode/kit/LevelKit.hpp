@@ -13,6 +13,7 @@
 
 #include "episode/Progression.hpp"
 #include "episode/clip/ClipTarget.hpp"
+#include "episode/kit/ArtContract.hpp"
 #include "episode/kit/Asker.hpp"
 #include "episode/kit/Carrier.hpp"
 #include "episode/kit/FrameTimers.hpp"
@@ -230,9 +231,17 @@ public:
     // A whole number from min to max, each equally likely, from the run's seedable source.
     static int randomRange(int min, int max);
 
+    // The level's art contract now (episode/kit/ArtContract.hpp): the kit's fixed names and those the
+    // level's rows and constants give it, which the kit reaches in the level's art and by no other path.
+    std::vector<ArtName> artNames() const;
+    // Told of every name the kit reaches in the level's art, as it reaches it (a test compares them with
+    // the contract); none by default. It only looks.
+    using ArtWatcher = std::function<void(const LevelKit& kit, const std::string& path)>;
+    static void watchArt(ArtWatcher watcher);
+
     // A named child of the level, by dotted path: reported and a quiet stand-in when missing.
     rt::MovieClip& clip(const std::string& path) const;
-    rt::MovieClip* findClip(const std::string& path) const override; // null when missing, no report
+    rt::MovieClip* findClip(const std::string& path) const; // null when missing, no report
     // The frame helpers of every level, on its instances by dotted path (reported when missing).
     void show(const std::string& name, bool visible = true);
     void hide(const std::string& name) { show(name, false); }
@@ -275,6 +284,8 @@ protected:
     // The asker a row's wish is asked by: the row's own (the single-wish form: the wish's, where the
     // row names none).
     virtual const Asker* askerFor(const std::string& suffix, const std::string& wish) const;
+    // The names of the form's own rows in the art contract (happy cases, places); none by default.
+    virtual void formArt(std::vector<ArtName>&) const {}
 
     // The form's opening of the asker's wait, which a clip calls by name (actHintH ...).
     virtual void actHint(Asker& asker) = 0;
@@ -299,6 +310,13 @@ private:
 
     // Shared steps of the two forms.
     void checkArt() const; // the level's art against the kit's contract, at its start: each breach reported
+    // A name of the art contract where the level's art has it now, or null: the kit's one way to the
+    // level's art, the art watcher told first.
+    rt::DisplayObject* artObject(const std::string& path) const;
+    rt::MovieClip* artClip(const std::string& path) const override;
+    // The row's name through the contract, or, where the row names none, the level's own `name`.
+    rt::DisplayObject* rowOrOwn(const std::string& fromRow, const std::string& name) const;
+    bool endsOnPopup() const; // a scene that only hands over to the next never shows the popup
     void kitSetScreen();
     void kitInitCommon();
     void clockTick(bool& reachedZero);

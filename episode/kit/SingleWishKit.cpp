@@ -61,7 +61,7 @@ bool SingleWishKit::served() {
 
 bool SingleWishKit::serve(Asker& a) {
     if (spentNow()) return false;
-    if (findClip(a.row().bubble)) closeBubble(a);
+    if (artClip(a.row().bubble)) closeBubble(a);
     return served();
 }
 
@@ -117,7 +117,7 @@ void SingleWishKit::close(const std::string& bubble) {
 
 void SingleWishKit::closeFor(const std::string& wish) {
     const std::string bubble = bubbleOf(wish);
-    if (!bubble.empty() && findClip(bubble)) close(bubble);
+    if (!bubble.empty() && artClip(bubble)) close(bubble);
 }
 
 bool SingleWishKit::isOpen(const std::string& bubble) const {
@@ -156,6 +156,15 @@ void SingleWishKit::askCalm(Asker& a) {
     calm(a);
     changeExp_ = false;
     request(a);
+}
+
+void SingleWishKit::formArt(std::vector<ArtName>& names) const {
+    BubbleKit::formArt(names);
+    for (const auto& r : row_.places)
+        for (std::size_t n = 0; n < r.clips.size(); ++n)
+            if (!r.clips[n].empty())
+                names.push_back(
+                    {r.clips[n], "place " + std::to_string(n + 1) + " of " + r.who, Reach::MayLack});
 }
 
 const Asker* SingleWishKit::askerFor(const std::string& suffix, const std::string& wish) const {
@@ -218,7 +227,7 @@ rt::MovieClip* SingleWishKit::placeClipObject(const std::string& who, int n) con
     const PlaceRow* r = placeRow(who);
     if (!r || n < 1 || n > static_cast<int>(r->clips.size())) return nullptr;
     const std::string& name = r->clips[static_cast<std::size_t>(n - 1)];
-    return name.empty() ? nullptr : findClip(name);
+    return name.empty() ? nullptr : artClip(name);
 }
 
 std::shared_ptr<rt::MovieClip> SingleWishKit::clipAt(const std::string& who, int n) const {

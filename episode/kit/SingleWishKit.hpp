@@ -147,6 +147,7 @@ protected:
     void bubbleDelays() override;
     void lifted() override;
     const Asker* askerFor(const std::string& suffix, const std::string& wish) const override;
+    void formArt(std::vector<ArtName>& names) const override; // and the places' clips
 
 private:
     bool serve(Asker& asker) override; // its bubble closed, then served()

@@ -1,5 +1,6 @@
 #include "episode/kit/WishBubble.hpp"
 
+#include "episode/kit/ArtContract.hpp"
 #include "episode/kit/LevelKit.hpp"
 
 #include "runtime/Diagnostics.hpp"
@@ -55,7 +56,8 @@ bool WishBubble::balloonOn(int frame) const {
     if (!s) return false;
     if (shaped(lookOn(*s, frame))) return true;
     for (const rt::Placement& p : s->placements) {
-        if (p.name == "hint" || p.symbol.empty() || !p.visible || frame < p.from || frame > p.to) continue;
+        if (p.name == art::WISH_PICTURE || p.symbol.empty() || !p.visible || frame < p.from || frame > p.to)
+            continue;
         const rt::Symbol* part = library() ? library()->symbol(p.symbol) : nullptr;
         if (part && shaped(lookOn(*part, 1))) return true;
     }
@@ -69,12 +71,12 @@ void WishBubble::arrive(int frame) {
 
 void WishBubble::showHint(bool on) {
     if (!hintOnlyOpen_ && !drawsBalloon_) return;
-    if (auto* hint = find("hint")) hint->visible = on;
+    if (auto* hint = find(art::WISH_PICTURE)) hint->visible = on;
 }
 
 void keepWishUpright(rt::DisplayObject& bubble) {
     auto* container = bubble.asContainer();
-    rt::DisplayObject* wish = container ? container->find("hint") : nullptr;
+    rt::DisplayObject* wish = container ? container->find(art::WISH_PICTURE) : nullptr;
     if (!wish) return;
     const rt::Matrix turned = bubble.concatenatedMatrix();
     wish->scaleX = std::copysign(wish->scaleX, turned.a);
