@@ -33,11 +33,10 @@ private:
     bool drawsBalloon_ = false; // on some frame: the wish is shown on those frames only
 };
 
-// Turns an asker's bubble to point its tail at the asker (the signs of its scales, so that the tip lies
-// nearest the asker's clip in use with room on the stage; its place and size stay as the level set them),
-// then its child `hint` so that its picture and words read the right way round however the bubble (or
-// what holds it) is turned: neither mirrored nor upside down on the stage. The bubble calls it on every
-// frame it arrives at while opening, the levels whenever they place or turn a bubble.
+// Turns a bubble's child `hint` so that its picture and words read the right way round however the
+// bubble (or what holds it) is turned to point its tail at its asker: neither mirrored nor upside down on
+// the stage. Where the tail points is the placing level's or art's: the bubble calls this on every frame
+// it arrives at while opening, the levels whenever they place or turn a bubble.
 void keepWishUpright(rt::DisplayObject& bubble);
 
 } // namespace cw

@@ -1,7 +1,7 @@
 // The wish bubbles as a player meets them: every level of the nine episodes played by the automatic
 // player under several seeds, and at every frame on the way
-// - each open bubble's tail points at its asker: its tip lies nearer the one who asks than any other
-//   character (tests/art/Characters.hpp), and nearer the asker than the balloon's middle is;
+// - each open bubble's tail points at its asker: its tip ends on the asker's drawn box (within an
+//   antialiased rim of it), and nearer the one who asks than any other character (tests/art/Characters.hpp);
 // - no bubble shows its picture or words without its balloon, and no open balloon lies over a
 //   character's face;
 // - a bubble turned to point its tail shows its picture the right way round, neither mirrored nor upside
@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -52,6 +53,10 @@ using Skip = std::set<const rt::DisplayObject*>;
 constexpr double kFaceShare = 0.15;         // of a face under a balloon: a child no longer sees who it is
 constexpr double kThingShare = 0.25;        // of a thing under a balloon: the wish hides what it asks for
 constexpr double kZoneArea = 800 * 480 / 4; // a zone larger than this is a room, not a place
+// px a tail's tip may stop short of its asker's drawn box and still touch it: an antialiased rim. The
+// shipped tips that reach their asker end inside its box or within this of it; one that stops further off
+// points at the floor or the air beside the asker.
+constexpr double kTailReach = 4;
 
 std::string at(const rt::Rect& r) {
     std::ostringstream s;
@@ -200,6 +205,7 @@ public:
             scored_.push_back({std::move(asking), std::move(e)});
             return;
         }
+        ++compared_;
         judge(asking, e);
         // The balloon hid neither the thing nor where it went.
         const Shown& first = asking.front();
@@ -227,6 +233,8 @@ public:
     }
 
     int serves() const { return serves_; }
+    // The serves of an asker's wish compared with its bubble: a score the level adds by itself is judged
+    // too, but says nothing of whether the kit's serves are watched.
     int compared() const { return compared_; }
     int bubbles() const { return bubbles_; }
     const std::map<std::string, std::string>& failures() const { return failures_; }
@@ -320,7 +328,6 @@ private:
 
     // A wish asked for by one of these bubbles was served as E shows.
     void judge(const std::vector<Shown>& asking, const Served& e) {
-        ++compared_;
         std::string named;
         for (const Shown& s : asking)
             named += (named.empty() ? "" : " or ") + s.picture;
@@ -538,13 +545,10 @@ private:
             return;
         }
         const double mine = distance(tip, own->box);
-        const double middle = distance(balloon->box.center(), own->box);
-        if (mine >= middle)
+        if (mine > kTailReach)
             fail(key + " tail", "the tail of " + name + " ends at " + at(tip) + ", " +
-                                    std::to_string(std::lround(mine)) + " from its asker " + own->name +
-                                    " (drawn at " + at(own->box) + "), no nearer than the balloon's middle " +
-                                    at(balloon->box.center()) + " (" + std::to_string(std::lround(middle)) +
-                                    ")" + seen);
+                                    std::to_string(std::lround(mine)) + " px from its asker " + own->name +
+                                    " (drawn at " + at(own->box) + "), not on it" + seen);
         for (const Character& other : characters) {
             if (&other == &*own) continue;
             const double theirs = distance(tip, other.box);
@@ -591,15 +595,12 @@ BubblesSeen leastSeen(const std::string& episode) {
     return {episode};
 }
 
-class BubbleArt : public ::testing::TestWithParam<cwtest::Played> {};
-
-TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
-    const auto [episode, seed] = GetParam();
-    BubbleWatch watch(std::string(episode) + " under seed " + std::to_string(seed));
+// Plays with the watch told of every serve, and reports what it found.
+void watchBubbles(const std::function<PlayedRun(const PlayWatch&)>& play, BubbleWatch& watch) {
     cw::LevelKit::watchServes([&](const cw::LevelKit& kit, const cw::Asker* a, const std::string& wish) {
         watch.served(kit, a, wish);
     });
-    const PlayedRun run = cwtest::playWatched(episode, seed, watch.watch());
+    const PlayedRun run = play(watch.watch());
     cw::LevelKit::watchServes({});
     watch.settleScores(); // a score on the last frame
     ASSERT_TRUE(run.finished) << run.output;
@@ -608,6 +609,14 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
         ADD_FAILURE() << "problem: " << problem;
     for (const auto& [key, why] : watch.failures())
         ADD_FAILURE() << key << ": " << why;
+}
+
+class BubbleArt : public ::testing::TestWithParam<cwtest::Played> {};
+
+TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
+    const auto [episode, seed] = GetParam();
+    BubbleWatch watch(std::string(episode) + " under seed " + std::to_string(seed));
+    watchBubbles([&](const PlayWatch& w) { return cwtest::playWatched(episode, seed, w); }, watch);
     const BubblesSeen least = leastSeen(episode);
     EXPECT_GE(watch.compared(), least.compared) << "serves asked for by bubbles, of " << watch.serves();
     EXPECT_GE(watch.bubbles(), least.frames) << "frames with an open bubble";
@@ -615,5 +624,18 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, BubbleArt, ::testing::ValuesIn(cwtest::episodesUnderThreeSeeds()),
                          [](const auto& info) { return cwtest::playedName(info.param); });
+
+// The bubbles a level's script opens (in its own order, by hand as a child might), which no walkthrough
+// may meet.
+class ScriptedBubbles : public ::testing::TestWithParam<cwtest::Scripted> {};
+
+TEST_P(ScriptedBubbles, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
+    BubbleWatch watch(cwtest::scriptedRun(GetParam()));
+    watchBubbles([&](const PlayWatch& w) { return cwtest::playScripted(GetParam(), w); }, watch);
+    EXPECT_GT(watch.bubbles(), 0) << "frames with an open bubble: a level's script meets its wishes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptedBubbles, ::testing::ValuesIn(cwtest::episodeScripts(false)),
+                         [](const auto& info) { return cwtest::scriptedName(info.param); });
 
 } // namespace

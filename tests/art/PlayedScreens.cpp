@@ -1,6 +1,9 @@
 #include "PlayedScreens.hpp"
 
 #include "app/RunParts.hpp"
+#include "app/Script.hpp"
+#include "app/ScriptRunner.hpp"
+#include "app/SoundTracker.hpp"
 #include "app/autoplay/LevelView.hpp"
 #include "app/autoplay/Player.hpp"
 #include "app/autoplay/ScreenName.hpp"
@@ -16,7 +19,9 @@
 #include "runtime/Diagnostics.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/services/NativeApp.hpp"
+#include "runtime/services/Services.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +30,23 @@
 
 namespace cwtest {
 
-PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const PlayWatch& watch, int maxFrames) {
+namespace {
+
+// What plays a run in the gaps: the automatic player or a script. `shot` names the moment a failure is
+// told by (the walkthrough's or the script's last shot); no picture is taken.
+struct Driver {
+    std::function<bool()> gap;
+    std::function<void()> afterTick = [] {};
+    std::function<int()> exitCode;
+};
+using MakeDriver =
+    std::function<Driver(std::ostream& out, const std::function<void(const std::string&)>& shot,
+                         const rt::HeadlessServices& recorders)>;
+
+// Plays from the host menu as `cradlewee --headless` does, showing the watcher every pointer event and
+// the stage after each gap and each tick.
+PlayedRun runWatched(const app::Options& options, const MakeDriver& make, const PlayWatch& watch,
+                     int maxFrames) {
     rt::Stage::reset();
     rt::NativeApp::shared().reset();
     rt::Clock::shared().setMode(rt::Clock::Mode::Virtual);
@@ -34,9 +55,6 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
     auto previous = rt::setProblemHandler([&run](const std::string& m) { run.problems.push_back(m); });
 
     std::ostringstream out;
-    app::Options options;
-    options.headless = true;
-    options.seed = seed;
     auto parts = std::make_unique<app::RunParts>();
     if (!parts->start(options)) {
         out << "the host did not start\n";
@@ -52,19 +70,11 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
                 listeners.push_back(stage.addEventListener(
                     type, [&watch](rt::Event& e) { watch.pointer(static_cast<const rt::MouseEvent&>(e)); },
                     capture));
-        app::autoplay::registerSkillGames(); // the strategies the walkthroughs name
         PlayedFrame frame;
         std::string shown; // the episode and level of the last screen shown: "Cookaroo-level2"
-        app::autoplay::PlayOptions play;
-        play.episode = episode;
-        // The walkthrough's shots name the moments a failure is told by; no picture is taken.
-        play.shot = [&frame](const std::string& file) {
-            frame.shot = file.substr(0, file.rfind(".png"));
-            return std::string();
-        };
-        std::ostringstream err;
-        auto player = app::autoplay::Player::create(play, out, err);
-        out << err.str();
+        Driver driver = make(
+            out, [&frame](const std::string& file) { frame.shot = file.substr(0, file.rfind(".png")); },
+            recorders);
         const auto show = [&](bool ticked) {
             if (!watch.frame) return;
             frame.ticked = ticked;
@@ -76,17 +86,18 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
             if (!level.empty()) shown = level;
             watch.frame(frame);
         };
-        for (int i = 0; player && i < maxFrames; ++i) {
+        rt::NativeApp& native = rt::NativeApp::shared();
+        for (int i = 0; driver.gap && i < maxFrames; ++i) {
             recorders.dialog->deliverPending();
             shell::deliverModuleLoads();
-            if (!player->gap()) {
+            if (!driver.gap() || native.exitRequested()) {
                 run.finished = true;
-                run.exitCode = player->exitCode();
+                run.exitCode = driver.exitCode();
                 break;
             }
             show(false);
             stage.tick();
-            player->afterTick();
+            driver.afterTick();
             ++frame.tick;
             show(true);
         }
@@ -97,13 +108,123 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
             doc->clearGraphics();
             doc->resetAll();
         }
-        player.reset();
+        driver = {};
     }
     parts.reset();
     rt::Stage::reset();
     rt::setProblemHandler(previous);
     run.output = out.str();
     return run;
+}
+
+} // namespace
+
+PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const PlayWatch& watch, int maxFrames) {
+    app::autoplay::PlayOptions play;
+    play.episode = episode;
+    return playWatched(play, seed, watch, maxFrames);
+}
+
+PlayedRun playWatched(const app::autoplay::PlayOptions& given, std::uint64_t seed, const PlayWatch& watch,
+                      int maxFrames) {
+    app::Options options;
+    options.headless = true;
+    options.seed = seed;
+    return runWatched(
+        options,
+        [&](std::ostream& out, const auto& shot, const rt::HeadlessServices&) {
+            app::autoplay::registerSkillGames(); // the strategies the walkthroughs name
+            app::autoplay::PlayOptions play = given;
+            play.shot = [shot](const std::string& file) {
+                shot(file);
+                return std::string();
+            };
+            std::ostringstream err;
+            std::shared_ptr<app::autoplay::Player> player = app::autoplay::Player::create(play, out, err);
+            out << err.str();
+            if (!player) return Driver{};
+            return Driver{[player] { return player->gap(); }, [player] { player->afterTick(); },
+                          [player] { return player->exitCode(); }};
+        },
+        watch, maxFrames);
+}
+
+PlayedRun playScripted(const Scripted& scripted, const PlayWatch& watch, int maxFrames) {
+    app::Options options;
+    options.headless = true;
+    options.standInLevels = scripted.standIns;
+    app::Script script = app::loadScript(scripted.file);
+    if (!script.error.empty()) return {false, -1, script.error + "\n", {}};
+    return runWatched(
+        options,
+        [&](std::ostream& out, const auto& shot, const rt::HeadlessServices& recorders) {
+            // The script's sounds are heard through a tracker, as the program's are.
+            auto sound = std::make_shared<app::SoundTracker>(recorders.sound);
+            rt::Services services = rt::services();
+            services.sound = sound;
+            rt::installServices(services);
+            auto runner = std::make_shared<app::ScriptRunner>(
+                std::move(script), app::Recorders{recorders.navigator, recorders.analytics, sound},
+                recorders.dialog, [shot](const std::string& file) {
+                    shot(file);
+                    return std::string();
+                });
+            return Driver{[runner] { return runner->gap(); }, [] {},
+                          [runner, &out] {
+                              using S = app::ScriptRunner::Status;
+                              const rt::NativeApp& native = rt::NativeApp::shared();
+                              if (runner->status() == S::Passed) return 0;
+                              if (runner->status() == S::Running && native.exitRequested())
+                                  if (auto expected = runner->exitExpected(native.exitCode());
+                                      expected && expected->empty())
+                                      return 0;
+                              out << runner->file() << ":" << runner->currentLine() << ": "
+                                  << runner->message() << "\n";
+                              return 1;
+                          }};
+        },
+        watch, maxFrames);
+}
+
+std::vector<Scripted> episodeScripts(bool standIns) {
+    std::vector<Scripted> out;
+    namespace fs = std::filesystem;
+    for (const cw::EpisodeRow& episode : cw::EPISODE_ROWS) {
+        std::string folder(episode.name);
+        for (char& c : folder)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        const fs::path tests = fs::path(CW_SOURCE_DIR) / "tests" / folder;
+        // The scripts from the host menu through its screens play stand-in levels; the level scripts the
+        // episode's own.
+        const fs::path dir = tests / (standIns ? "cases" : "scripts");
+        if (!fs::is_directory(dir)) continue;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().extension() == ".script") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& f : files)
+            out.push_back({std::string(episode.name), f.string(), standIns});
+    }
+    return out;
+}
+
+std::string scriptedName(const Scripted& s) {
+    std::string name = s.episode;
+    bool start = true; // of a word of the file's name: "host-menu" is "HostMenu"
+    for (char c : std::filesystem::path(s.file).stem().string()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u)) name += start ? char(std::toupper(u)) : c;
+        start = !std::isalnum(u);
+    }
+    return name;
+}
+
+std::string scriptedRun(const Scripted& s) {
+    return s.episode + " by " + std::filesystem::path(s.file).filename().string();
+}
+
+void PrintTo(const Scripted& s, std::ostream* out) {
+    *out << scriptedRun(s);
 }
 
 std::vector<Played> episodesUnderThreeSeeds() {

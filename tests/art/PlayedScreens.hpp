@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace app::autoplay {
+struct PlayOptions;
+}
+
 namespace cwtest {
 
 struct PlayedFrame {
@@ -37,6 +41,9 @@ struct PlayedRun {
 // Plays EPISODE (or "all") under `seed` with the watcher.
 PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const PlayWatch& watch,
                       int maxFrames = 500000);
+// The same with the player's options as given (other walkthroughs, one level only).
+PlayedRun playWatched(const app::autoplay::PlayOptions& play, std::uint64_t seed, const PlayWatch& watch,
+                      int maxFrames = 500000);
 
 // One walkthrough: an episode under a seed. Tests over them are named "CookarooSeed2", so that
 // --gtest_filter='*/CookarooSeed*' runs one episode's.
@@ -47,6 +54,25 @@ struct Played {
 std::vector<Played> episodesUnderThreeSeeds();
 std::string playedName(const Played& p);
 void PrintTo(const Played& p, std::ostream* out); // as the test's parameter
+
+// One script of an episode's tests, played from the host menu: tests/<episode>/cases/*.script through its
+// screens (welcome, settings, credits, how-to-play cards, won and lost screens) with stand-in levels, and
+// tests/<episode>/scripts/*.script through its own levels. Tests over them are named "FestoriaLevel1",
+// "FestoriaHostMenu".
+struct Scripted {
+    std::string episode;
+    std::string file;
+    bool standIns = false;
+};
+// The scripts through the screens (standIns) or through the levels.
+std::vector<Scripted> episodeScripts(bool standIns);
+std::string scriptedName(const Scripted& s);
+std::string scriptedRun(const Scripted& s); // "Festoria by level1.script", for a failure message
+void PrintTo(const Scripted& s, std::ostream* out);
+
+// Plays the script as `cradlewee --headless [--stand-in-levels] --script FILE` does, with the watcher;
+// its exit code is 0 when the script passed.
+PlayedRun playScripted(const Scripted& scripted, const PlayWatch& watch, int maxFrames = 500000);
 
 // With CW_ART_SHOTS=DIR set, saves the stage as it is now as DIR/NAME.png (a failure's picture, to judge
 // the art or the check by); nothing otherwise.

@@ -2,12 +2,14 @@
 
 #include "Emoji.hpp"
 
+#include "episode/StandInArt.hpp"
 #include "render/Renderer.hpp"
 #include "render/TextPainter.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Sprite.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <cairo.h>
 
@@ -145,6 +147,19 @@ bool within(const rt::DisplayObject* inner, const rt::DisplayObject* outer) {
     for (const rt::DisplayObject* o = inner; o; o = o->parent())
         if (o == outer) return true;
     return false;
+}
+
+StageReading withoutStandIns(StageReading reading) {
+    const auto standIn = [](const rt::DisplayObject* o) {
+        for (; o; o = o->parent())
+            if (const rt::MovieClip* c = const_cast<rt::DisplayObject*>(o)->asMovieClip();
+                c && c->symbol() && c->symbol()->name.starts_with(cw::standInClassName("")))
+                return true;
+        return false;
+    };
+    std::erase_if(reading.seen, [&](const Seen& s) { return standIn(s.object); });
+    std::erase_if(reading.buttons, [&](const Button& b) { return standIn(b.object); });
+    return reading;
 }
 
 StageReading readStage(const rt::DisplayObject& root) {

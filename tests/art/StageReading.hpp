@@ -47,6 +47,10 @@ struct StageReading {
 // The visible objects under `root` (and `root` itself); a subtree faded to nothing shows nothing.
 StageReading readStage(const rt::DisplayObject& root);
 
+// The reading less the stand-in levels' pages that the screens' scripts play in place of the levels
+// (their buttons carry their names on purpose): a test's scaffold, no picture a player sees.
+StageReading withoutStandIns(StageReading reading);
+
 // Whether `inner` lies in `outer` or below it.
 bool within(const rt::DisplayObject* inner, const rt::DisplayObject* outer);
 

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -74,12 +76,11 @@ public:
             pictureOfFailure(f.screen + " " + subject);
         }
     }
-    void report(const std::string& what, const Played& played) const {
+    void report(const std::string& what, const std::string& run) const {
         std::ostringstream s;
         for (const auto& [subject, detail] : first_)
             s << "\n  " << subject << " -- " << detail;
-        EXPECT_TRUE(first_.empty()) << what << " in " << played.episode << " under seed " << played.seed
-                                    << ":" << s.str();
+        EXPECT_TRUE(first_.empty()) << what << " in " << run << ":" << s.str();
     }
 
 private:
@@ -113,8 +114,9 @@ constexpr double kFaceShare = 0.15;  // of a caption or a face, whichever is sma
 constexpr double kSpeckShare = 0.25; // of its caption: a picture too small to be what the caption names
 constexpr double kNearThing = 8;     // px under another thing: the caption reads as that thing's too
 constexpr double kAcross = 1.0 / 3;  // of a caption's width in another thing's column: between two
-constexpr double kOnThing = 0.25;    // of a caption's box on another thing's ink: on it    // px between a
-                                     // caption and another thing: it reads as that thing's
+constexpr double kOnThing = 0.25;    // of a caption's box on another thing's ink: on it
+constexpr double kWhollyOn = 0.95;   // of a caption's box on a thing's ink: it reads as that thing's name
+constexpr double kSceneShare = 0.25; // of the stage under a holder's pictures: a scene, not a thing
 
 // The symbol a caption belongs to, to find it in the art.
 std::string symbolOf(const rt::DisplayObject* o) {
@@ -169,10 +171,11 @@ struct Checks {
         }
     }
 
-    // A caption under an opaque card shows nothing (the level's, under its popup).
+    // A caption under an opaque card or room drawn above it shows nothing (the level's under its popup, the
+    // settings screen's under the credits page).
     static bool hiddenUnderCard(const StageReading& r, const Seen& c) {
         return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
-            return o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > c.order &&
+            return o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order &&
                    overlap(c.box, o.box) > kOverlapPx;
         });
     }
@@ -216,7 +219,11 @@ struct Checks {
             for (const Seen& o : r.seen)
                 if (o.kind == Seen::Kind::Picture && within(o.object, owner) && (o.object == owner || o.icon))
                     own = own.united(o.box);
-            if (owner != c.object) break; // the word's holder, no further
+            if (owner == c.object) continue;
+            // The word's holder, no further; a holder whose pictures spread over a scene (the level, a
+            // room) is no thing of the word's.
+            if (area(own) > kSceneShare * area(kStage)) own = {};
+            break;
         }
         if (area(own) < kSpeckShare * area(c.box)) {
             orphan.add(f, '"' + c.text + '"',
@@ -236,7 +243,7 @@ struct Checks {
         const rt::DisplayObject* holder = c.object->parent();
         const auto hidden = [&](const Seen& o) {
             return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& p) {
-                return p.kind == Seen::Kind::Picture && p.panel && p.opaque && p.order > o.order &&
+                return p.kind == Seen::Kind::Picture && p.large && p.opaque && p.order > o.order &&
                        p.box.contains(o.box.center().x, o.box.center().y);
             });
         };
@@ -249,12 +256,22 @@ struct Checks {
         for (const Seen& o : r.seen) {
             if (o.kind != Seen::Kind::Picture || o.order < layer || !o.icon || o.large || o.bubble ||
                 o.dragged || within(o.object, c.object) || within(c.object, o.object) ||
-                (holder && o.object == holder) || overlap(o.box, own) > kOverlapPx ||
+                (holder && o.object == holder) ||
                 isSign(emojiOf(o.text).empty() ? "" : emojiOf(o.text).front()) || hidden(o))
                 continue;
-            // On the thing's ink, or standing right under a neighbour in its column (between two).
+            // On the thing's ink, or standing right under a neighbour in its column (between two). A
+            // neighbour that touches the caption's own thing (what it stands on or holds) may lie under the
+            // caption in part, not wholly.
             const rt::Rect ink = o.text.empty() || o.text.front() == '[' ? o.box : inkOf(o.box, o.text);
             const double on = overlap(c.box, ink) / area(c.box);
+            if (overlap(o.box, own) > kOverlapPx) {
+                if (on >= kWhollyOn)
+                    column.add(f, '"' + c.text + "\" by " + o.where.substr(o.where.rfind('.') + 1),
+                               "the caption at " + at(c.box) + " (" + c.where + ") lies wholly on " + o.text +
+                                   " drawn at " + at(ink) + " (" + o.where + "), beside its own thing at " +
+                                   at(own));
+                continue;
+            }
             const double across =
                 c.box.intersected({ink.x, c.box.y, ink.width, c.box.height}).width / c.box.width;
             const double below = c.box.y - (ink.y + ink.height);
@@ -289,11 +306,12 @@ struct Checks {
     }
 
     // Two captions on one another read as neither, and a caption on a bubble that is not its own hides
-    // the wish; a caption under an opaque card (the level under its popup) is hidden with its screen.
+    // the wish; a caption under an opaque card or room (the level under its popup) is hidden with its
+    // screen.
     void crowdedCaption(const PlayedFrame& f, const StageReading& r, const Seen& c) {
         if (c.dragged) return;
         for (const Seen& o : r.seen)
-            if (o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > c.order &&
+            if (o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order &&
                 overlap(c.box, o.box) > kOverlapPx)
                 return;
         const auto ownBubble = [&](const Seen& o) {
@@ -346,31 +364,57 @@ struct Checks {
     }
 };
 
-class EveryScreen : public ::testing::TestWithParam<Played> {};
-
-// One walk per episode and seed (a ctest each), every check on every frame of it.
-TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
+// Every check on every frame of a run, as drawn (a screen swap under way aside).
+void checkEveryScreen(const std::function<PlayedRun(const PlayWatch&)>& play, const std::string& run) {
     Checks checks;
     PlayWatch watch;
     watch.frame = [&](const PlayedFrame& f) {
-        if (!f.ticked || f.screen.empty()) return; // as drawn, not a screen swap under way
-        checks.frame(f, readStage(rt::Stage::current()));
+        if (!f.ticked || f.screen.empty()) return;
+        checks.frame(f, withoutStandIns(readStage(rt::Stage::current())));
     };
-    const PlayedRun r = playWatched(GetParam().episode, GetParam().seed, watch);
+    const PlayedRun r = play(watch);
+    EXPECT_TRUE(r.finished) << r.output;
     EXPECT_EQ(r.exitCode, 0) << r.output;
     for (const std::string& problem : r.problems)
         ADD_FAILURE() << "problem: " << problem;
-    checks.buttons.report("buttons without an icon or a word", GetParam());
-    checks.words.report("texts that are not plain words", GetParam());
-    checks.cut.report("texts cut by their box or the stage", GetParam());
-    checks.through.report("captions that show through a see-through card", GetParam());
-    checks.crowded.report("captions on one another or on a bubble", GetParam());
-    checks.covered.report("captions covered by a picture", GetParam());
-    checks.hidden.report("bubbles on buttons or under them", GetParam());
-    checks.onButton.report("captions on buttons", GetParam());
-    checks.onFace.report("captions on faces", GetParam());
-    checks.column.report("captions in another thing's column", GetParam());
-    checks.orphan.report("captions of things not drawn", GetParam());
+    checks.buttons.report("buttons without an icon or a word", run);
+    checks.words.report("texts that are not plain words", run);
+    checks.cut.report("texts cut by their box or the stage", run);
+    checks.through.report("captions that show through a see-through card", run);
+    checks.crowded.report("captions on one another or on a bubble", run);
+    checks.covered.report("captions covered by a picture", run);
+    checks.hidden.report("bubbles on buttons or under them", run);
+    checks.onButton.report("captions on buttons", run);
+    checks.onFace.report("captions on faces", run);
+    checks.column.report("captions in another thing's column", run);
+    checks.orphan.report("captions of things not drawn", run);
+}
+
+// The screens only the episodes' scripts reach: settings, credits, how-to-play, pause and lost screens,
+// and the moments of a level its script meets and no walkthrough does.
+class ScriptedScreens : public ::testing::TestWithParam<Scripted> {};
+
+TEST_P(ScriptedScreens, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
+    const Scripted& s = GetParam();
+    checkEveryScreen([&](const PlayWatch& w) { return playScripted(s, w); }, scriptedRun(s));
+}
+
+// A process builds either stand-in levels or the episodes' own, whichever it loads a module with first:
+// the scripts through the screens run in a program of their own.
+#ifdef CW_ART_STAND_IN_LEVELS
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptedScreens, ::testing::ValuesIn(episodeScripts(true)),
+                         [](const auto& info) { return scriptedName(info.param); });
+#else
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptedScreens, ::testing::ValuesIn(episodeScripts(false)),
+                         [](const auto& info) { return scriptedName(info.param); });
+
+class EveryScreen : public ::testing::TestWithParam<Played> {};
+
+// One walk per episode and seed (a ctest each).
+TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
+    const Played& p = GetParam();
+    checkEveryScreen([&](const PlayWatch& w) { return playWatched(p.episode, p.seed, w); },
+                     p.episode + " under seed " + std::to_string(p.seed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryScreen, ::testing::ValuesIn(episodesUnderThreeSeeds()),
@@ -391,6 +435,7 @@ TEST(PlainWords, TellsNamesAndNumbersFromWords) {
           Case{"balls shot: 1 of 5", true, true}})
         EXPECT_EQ(notPlain(c.words, c.caption).empty(), c.plain) << c.words;
 }
+#endif
 
 } // namespace
 } // namespace cwtest
