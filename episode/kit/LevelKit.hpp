@@ -99,6 +99,9 @@ public:
     static std::string clockText(int seconds);
     // One served wish: +100, the step bar's step (`barStep`, 0: the level's) or a fill window.
     void updateScoreBar(int barStep = 0);
+    // Points the level's own rules give with no wish served (a stir, a bar laid in its place): scored
+    // as a served wish is, but no asker's wish is served by it.
+    void scoreWithoutWish(int barStep = 0) { updateScoreBar(barStep); }
     // Counts the open fill window and closes it at the level's window length.
     void countDown1();
     // The bar by relative frames or to a frame; never below frame 1 or past its last frame.

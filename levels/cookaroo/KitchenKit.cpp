@@ -4,6 +4,7 @@
 
 #include "episode/kit/HeroineCues.hpp"
 #include "episode/kit/Ladders.hpp"
+#include "episode/kit/LevelKit.hpp"
 #include "episode/kit/WishBubble.hpp"
 #include "levels/cookaroo/CookarooKitRow.hpp"
 #include "sound/SoundController_Cookaroo.hpp"
@@ -94,6 +95,27 @@ void placeBubble(rt::DisplayObjectContainer& level, const std::string& bubble, d
     b.x = x;
     b.y = y;
     keepWishUpright(b);
+}
+
+DropRule countingAfresh(int& loopCount, DropRule rule) {
+    rule.then = [&loopCount, reaction = std::move(rule.then)] {
+        loopCount = 0;
+        if (reaction) reaction();
+    };
+    return rule;
+}
+
+void liftHeroine(LevelKit& kit, const std::string& clip, int frame, const std::string& hand,
+                 const std::string& zone) {
+    kit.carry("Dbaby");
+    kit.send("Dbaby", frame);
+    kit.send(clip, "blank");
+    Asker& h = kit.asker("H");
+    h.closeWish();
+    h.restartWait();
+    kit.send("bubbleH", 1);
+    kit.pointHand(hand);
+    kit.input(zone, true);
 }
 
 } // namespace kitchen

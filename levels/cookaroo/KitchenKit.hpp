@@ -7,6 +7,7 @@
 #include "episode/kit/CueTable.hpp"
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelConstants.hpp"
+#include "episode/kit/WishRules.hpp"
 
 #include "runtime/MovieClip.hpp"
 
@@ -44,6 +45,13 @@ std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObjectContainer& level, const 
 // Moves and scales a bubble (a mirrored scale points its tail at the other side).
 void placeBubble(rt::DisplayObjectContainer& level, const std::string& bubble, double scaleX, double scaleY,
                  double x, double y);
+// The drop row whose reaction first sets the heroine's loop count back: her clips count afresh after
+// every served drop.
+DropRule countingAfresh(int& loopCount, DropRule rule);
+// The heroine picked up from `clip`: her copy Dbaby carried on `frame`, her clip blank, her wish no
+// longer waiting and its bubble closed, the hint hand on `hand` and the drop zone `zone` taking input.
+void liftHeroine(LevelKit& kit, const std::string& clip, int frame, const std::string& hand,
+                 const std::string& zone);
 
 } // namespace kitchen
 } // namespace cw::cookaroo

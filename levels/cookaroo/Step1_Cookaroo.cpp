@@ -282,32 +282,19 @@ void Step1_Cookaroo::setDownWithTray() {
     postWish("wantApplePuree", Place::Floor);
 }
 
-void Step1_Cookaroo::liftHeroine(const std::string& clip, int frame, const std::string& hand,
-                                 const std::string& zone) {
-    carry("Dbaby");
-    mc("Dbaby").gotoAndStop(frame);
-    send(clip, "blank");
-    Asker& h = asker("H");
-    h.closeWish();
-    h.restartWait();
-    mc("bubbleH").gotoAndStop(1);
-    pointHand(hand);
-    input(zone, true);
-}
-
 void Step1_Cookaroo::liftedFromChair() {
-    liftHeroine("baby1", 1, "babyLbl", "hitBabyPlace");
+    kitchen::liftHeroine(*this, "baby1", 1, "babyLbl", "hitBabyPlace");
     playEffects("carSoundStop");
     send("rufo", "normal");
     mc("boxMc").gotoAndStop(1);
 }
 
 void Step1_Cookaroo::liftedFromFloor() {
-    liftHeroine("baby", 1, "babyOutLbl", "hitBabyOutPlace");
+    kitchen::liftHeroine(*this, "baby", 1, "babyOutLbl", "hitBabyOutPlace");
 }
 
 void Step1_Cookaroo::liftedWithTray() {
-    liftHeroine("baby2", 2, "babyLbl", "hitBabyPlace");
+    kitchen::liftHeroine(*this, "baby2", 2, "babyLbl", "hitBabyPlace");
     setCurrentBaby("");
 }
 

@@ -74,7 +74,6 @@ private:
     void postWish(const std::string& wish, std::optional<Place> place = {});
     void setRufoExpression(bool on);
     void setCurrentBaby(const std::string& path);
-    void liftHeroine(const std::string& clip, int frame, const std::string& hand, const std::string& zone);
 
     std::shared_ptr<rt::MovieClip> currentBaby_;
     void heroineRows();

@@ -97,14 +97,7 @@ Step2_Cookaroo::Step2_Cookaroo() : BubbleLevel(cookarooKit(), level2()) {
     gf.strength = 3;
 
     // A served drop of a carried item also sets the heroine's counter back.
-    auto item = [this](DropRule rule) {
-        auto served = rule.then;
-        rule.then = [this, served] {
-            loopCntH = 0;
-            if (served) served();
-        };
-        return rule;
-    };
+    auto item = [this](DropRule rule) { return kitchen::countingAfresh(loopCntH, std::move(rule)); };
     auto fridgeItem = [this, item](const char* copy, const char* wish, const char* zone, const char* tray,
                                    std::function<void()> then) {
         addDrop(item({.copy = copy,
@@ -235,12 +228,12 @@ void Step2_Cookaroo::tapRows() {
          .atOpenBubble = false},
         {.name = "baby",
          .when = heroineWants("baby", "wantBackSidePlace"),
-         .tap = [this] { liftHeroine("baby", 2, "baby1Lbl", "hitBaby1Place"); }},
+         .tap = [this] { kitchen::liftHeroine(*this, "baby", 2, "baby1Lbl", "hitBaby1Place"); }},
         {.name = "baby1",
          .when = heroineWants("baby1", "wantKitchenSide"),
          .tap =
              [this] {
-                 liftHeroine("baby1", 3, "babyLbl", "hitBabyPlace");
+                 kitchen::liftHeroine(*this, "baby1", 3, "babyLbl", "hitBabyPlace");
                  heroine("");
              }},
         {.name = "hitFreezePlace", .asker = "H", .wish = "openFreeze", .tap = [this] { fridgeOpened(); }},
@@ -513,19 +506,6 @@ void Step2_Cookaroo::mash(const std::string& bowlLabel, int barFrame, const std:
         mc("pureeBar").gotoAndPlay(barLabel);
 }
 
-void Step2_Cookaroo::liftHeroine(const std::string& clip, int frame, const std::string& hand,
-                                 const std::string& zone) {
-    lift("Dbaby");
-    mc("Dbaby").gotoAndStop(frame);
-    send(clip, "blank");
-    Asker& h = asker("H");
-    h.closeWish();
-    h.restartWait();
-    mc("bubbleH").gotoAndStop(1);
-    pointHand(hand);
-    input(zone, true);
-}
-
 void Step2_Cookaroo::firstTapServed() {
     noteWish(asker("H"), "");
     send("baby", "lookHereThere");
@@ -600,7 +580,7 @@ void Step2_Cookaroo::checkHits() {
     if (!isLine || !h1 || !h2 || !h3) return;
     h1 = h2 = h3 = false;
     isLine = false;
-    updateScoreBar(); // a stir scores without a wish
+    scoreWithoutWish(); // a stir
     stir();
 }
 

@@ -88,7 +88,6 @@ private:
     // The heroine's clip in use is the one at `path` (and her wish `wish` is open).
     Gate heroineIs(const std::string& path);
     Gate heroineWants(const std::string& path, const std::string& wish);
-    void liftHeroine(const std::string& clip, int frame, const std::string& hand, const std::string& zone);
     // The rows' reactions.
     void flameOn();
     void flameLow();

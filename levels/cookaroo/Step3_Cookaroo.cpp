@@ -103,47 +103,36 @@ int spoonfulOf(const std::string& wish) {
 
 Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
     makeTimers();
-    auto served = [this](std::function<void()> then) {
-        return [this, then] {
-            loopCntH = 0;
-            then();
-        };
-    };
-    addDrop({.copy = "DpureeBowl",
-             .asker = "H",
-             .wish = "wantPureeBowl",
-             .target = "hitPureeBowlPlace",
-             .then = served([this] { both("lookAtRufo", "firstlickingAnim"); })});
-    addDrop({.copy = "DbibMc", .asker = "H", .wish = "wantBib", .target = "hitRufo", .then = served([this] {
-                                                                                         both("lookAtRufo",
-                                                                                              "seeBibAnim");
-                                                                                     })});
-    addDrop(
-        {.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitRufo", .then = served([this] {
-                                                                                       both("lookAtRufo",
-                                                                                            "playWithSpoon");
-                                                                                   })});
-    addDrop({.copy = "DtoyMc", .asker = "H", .wish = "wantToy", .target = "hitRufo", .then = served([this] {
-                                                                                         toyGiven();
-                                                                                     })});
-    addDrop({.copy = "DwaterBottlMc",
-             .asker = "H",
-             .wish = "wantWater",
-             .target = "hitRufo",
-             .then = served([this] {
-                 carrier().allowPicks(false);
-                 both("lookAtRufo", "waterDrink");
-             })});
-    addDrop({.copy = "DspoonRufo",
-             .asker = "H",
-             .wish = "wantSpoonBack",
-             .target = "hitSpoonBaby",
-             .then = served([this] { both("feedAnim", "noFeedSay"); })});
-    addDrop({.copy = "DspoonRufo",
-             .asker = "H",
-             .wish = "wantSpoonBack1",
-             .target = "hitSpoonBaby",
-             .then = served([this] { both("feedAnim", "noFeedSay1"); })});
+    // Every served drop of the chain also sets the heroine's loop count back.
+    auto drop = [this](DropRule rule) { addDrop(kitchen::countingAfresh(loopCntH, std::move(rule))); };
+    drop({.copy = "DpureeBowl",
+          .asker = "H",
+          .wish = "wantPureeBowl",
+          .target = "hitPureeBowlPlace",
+          .then = [this] { both("lookAtRufo", "firstlickingAnim"); }});
+    drop({.copy = "DbibMc", .asker = "H", .wish = "wantBib", .target = "hitRufo", .then = [this] {
+              both("lookAtRufo", "seeBibAnim");
+          }});
+    drop({.copy = "Dspoon", .asker = "H", .wish = "wantSpoon", .target = "hitRufo", .then = [this] {
+              both("lookAtRufo", "playWithSpoon");
+          }});
+    drop({.copy = "DtoyMc", .asker = "H", .wish = "wantToy", .target = "hitRufo", .then = [this] {
+              toyGiven();
+          }});
+    drop({.copy = "DwaterBottlMc", .asker = "H", .wish = "wantWater", .target = "hitRufo", .then = [this] {
+              carrier().allowPicks(false);
+              both("lookAtRufo", "waterDrink");
+          }});
+    drop({.copy = "DspoonRufo",
+          .asker = "H",
+          .wish = "wantSpoonBack",
+          .target = "hitSpoonBaby",
+          .then = [this] { both("feedAnim", "noFeedSay"); }});
+    drop({.copy = "DspoonRufo",
+          .asker = "H",
+          .wish = "wantSpoonBack1",
+          .target = "hitSpoonBaby",
+          .then = [this] { both("feedAnim", "noFeedSay1"); }});
     spoonRows();
 }
 

@@ -80,10 +80,8 @@ LevelConstants level4() {
 Step4_Cookaroo::Step4_Cookaroo() : BubbleLevel(cookarooKit(), level4()) {
     // Every served drop also sets the counter back.
     auto drop = [this](const char* copy, const char* wish, const char* zone, std::function<void()> then) {
-        addDrop({.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = [this, then] {
-                     loopCntH = 0;
-                     then();
-                 }});
+        addDrop(kitchen::countingAfresh(
+            loopCntH, {.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = std::move(then)}));
     };
     drop("DrufoDress", "wantRufoCloth", "hitBasketPlace", [this] {
         mc("basketMc").gotoAndStop(2);

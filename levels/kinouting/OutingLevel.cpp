@@ -105,8 +105,4 @@ void OutingLevel::setWish(Asker& asker, const std::string& wish) {
     asker.cancelBubble();
 }
 
-void OutingLevel::gainWithStep(int barStep) {
-    updateScoreBar(barStep);
-}
-
 } // namespace cw::kinouting

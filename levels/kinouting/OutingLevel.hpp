@@ -44,8 +44,6 @@ protected:
     bool frameIs(const std::string& path, int frame) const;
     // Sets the asker's wish without opening its bubble (a clip opens it later, or none ever does).
     void setWish(Asker& asker, const std::string& wish);
-    // The score and bar of a serve that is no asker's wish (+100 and `barStep` frames, heart pulse).
-    void gainWithStep(int barStep);
     std::shared_ptr<rt::MovieClip> clipAt(const std::string& path) const;
 };
 

@@ -115,7 +115,7 @@ void Step1_Kinouting::gameStarted() {
     show("btnStart", false);
     playEffect(S::SOUND_SELECTION);
     stopEffect(S::SOUND_CLAUGH);
-    updateScoreBar();
+    scoreWithoutWish();
     send("nuvi", "playAnim");
     send("rufo", "lookDownAnim1");
     send("lapScreen", 2);

@@ -349,7 +349,7 @@ void Step2_Kinouting::rufoInTheCar() {
 
 // A bar laid on its colour's place: a step of the bar of its own, no asker's wish.
 void Step2_Kinouting::layBar(const std::string& colour) {
-    updateScoreBar1();
+    scoreWithoutWish(2);
     pointHand(1);
     xyloFlag = true;
     ++xyloCnt;

@@ -58,7 +58,6 @@ protected:
 private:
     void resetH();
     void resetM();
-    void updateScoreBar1() { gainWithStep(2); }
     void both(const std::string& label);
     void layBar(const std::string& colour);
     void endXylo();

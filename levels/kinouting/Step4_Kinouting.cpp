@@ -42,6 +42,7 @@ LevelConstants level4() {
     c.bonusFactor = 6;
     c.firstWishAfter = 5;
     c.happyPause = 20;
+    c.barStep = 15; // a right face
     // Rufo only asks: no mood ladder runs in this level, and no loop-sound guards.
     AskerRow rufo = outingRufo("crib.crib1.rufo.innerRufo", {}, false);
     c.askers = {rufo};
@@ -135,7 +136,7 @@ void Step4_Kinouting::makeTimers() {
                     mark.x = MARK_X;
                     mark.y = MARK_Y;
                     if (!isFlag) playEffects("wrong");
-                    updateScoreBar(isFlag ? 1 : 0);
+                    scoreTheFace();
                     markHides.start();
                 }).countingIn(loopCntM);
     markHides = addTimer("markHides", 10, [this] {
@@ -196,12 +197,10 @@ void Step4_Kinouting::stopOn(const std::string& face) {
     Asker& rufo = asker("M");
     expStr = face + "Anim";
     isFlag = face == rufo.nextAction();
-    if (isFlag) noteServe(&rufo, rufo.nextAction()); // the wanted face: served at the tap
     carrier().allowPicks(false);
-    // His wish is over, whichever face it was: closed, and no longer waiting.
-    rufo.restartWait();
-    rufo.closeWish();
-    rufo.cancelBubble();
+    // His wish is over, whichever face it was: closed, and no longer waiting. A right face is served
+    // when its mark shows (scoreTheFace).
+    resetWish(rufo);
     if (auto* clip = currentOf("M")) clip->gotoAndStop("normal");
     stopEffect(S::SOUND_MTENSE);
     stopEffect(S::SOUND_MSOB);
@@ -214,10 +213,12 @@ void Step4_Kinouting::stopOn(const std::string& face) {
     popup.play();
 }
 
-void Step4_Kinouting::updateScoreBar(int n) {
-    if (n == 1) {
-        scoreboard().addPoints(100);
-        moveBar(15);
+// The stopped face's mark: a right face serves Rufo's wish (+100, the bar 15 frames on), a wrong one
+// costs 50 and 5 frames. The bar full on its "end" label ends the turns.
+void Step4_Kinouting::scoreTheFace() {
+    Asker& rufo = asker("M");
+    if (isFlag) {
+        completeWish(rufo, rufo.nextAction());
     } else {
         scoreboard().losePoints(50);
         moveBar(-5);

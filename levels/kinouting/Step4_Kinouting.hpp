@@ -38,7 +38,7 @@ public:
     std::string getSmiley() const;
     static std::string faceAt(int stripFrame);
     void decideExp();
-    void updateScoreBar(int n);
+    void scoreTheFace(); // the stopped face's mark: its points and bar frames
 
     // Clip callbacks.
     void diag1Done();

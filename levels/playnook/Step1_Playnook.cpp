@@ -261,7 +261,7 @@ void Step1_Playnook::checkHit() {
         send("zoomScreen.basket.inbasket", 2);
         show("zoomScreen.pip3", false);
         show("zoomScreen.pip2");
-        updateScoreBar();
+        scoreWithoutWish(); // the ball game won
     } else {
         playEffects("sayno");
         send("zoomScreen.nuvi2", "sayno");

@@ -238,7 +238,7 @@ void Step4_Playnook::caretakerLetIn() {
     playEffects("dooropen");
     send("door1", 2);
     send("caretaker1", "comein");
-    updateScoreBar();
+    scoreWithoutWish(); // the hint hand asked for the door, no asker's wish
 }
 
 void Step4_Playnook::friendsLetIn() {
@@ -250,7 +250,7 @@ void Step4_Playnook::friendsLetIn() {
     send("caretaker4", "Expnormalrufo");
     send("ava1", "comein");
     send("ethan1", "comein");
-    updateScoreBar();
+    scoreWithoutWish();
 }
 
 void Step4_Playnook::askdanceServed() {

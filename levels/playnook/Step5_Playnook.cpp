@@ -176,7 +176,7 @@ void Step5_Playnook::choose(const std::string& toy) {
     show("tray1", false);
     show("zoomTray", false);
     canSelect = false;
-    updateScoreBar();
+    scoreWithoutWish(); // a toy chosen: no asker asks for it
 }
 
 void Step5_Playnook::tapRows() {

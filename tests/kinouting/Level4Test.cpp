@@ -42,6 +42,7 @@ TEST_F(Level4, TheTutorialTurnIsAlwaysRightAndSevenRightFacesFillTheBar) {
     }));
     EXPECT_EQ(l().gameScore(), 100);
     EXPECT_EQ(frame("gameBar"), 16);
+    EXPECT_EQ(wishesServed(), std::vector<std::string>{"M fr_2"}) << "the right face serves Rufo's wish";
     EXPECT_FALSE(l().isTutorial);
     ASSERT_TRUE(walk("level4", [&] { return label("levelUp") == "end"; }));
     EXPECT_EQ(l().gameScore(), 700);
@@ -65,6 +66,17 @@ TEST_F(Level4, AWrongFaceOnAnEmptyBarLeavesScoreAndBarAndMakesRufoCry) {
     EXPECT_EQ(l().gameScore(), 0);
     EXPECT_EQ(frame("gameBar"), 1);
     ASSERT_TRUE(tickUntil([&] { return label("crib.crib1.rufo.innerRufo") == "crying"; }, 300));
+}
+
+// The wish is served when the mark shows, not at the tap: the points come with the mark.
+TEST_F(Level4, ARightFaceScoresWithItsMark) {
+    startLevel(4, [](cw::EpisodeStatics& s) { s.popUpFlag = true; });
+    ASSERT_TRUE(tickUntil([&] { return kit().asker("M").open(); }, 1500));
+    stopOn();
+    EXPECT_EQ(l().gameScore(), 0);
+    ASSERT_TRUE(tickUntil([&] { return find("rightMc")->x > 0; }, 200));
+    EXPECT_EQ(l().gameScore(), 100);
+    EXPECT_EQ(frame("gameBar"), 16);
 }
 
 TEST_F(Level4, ATapBetweenTwoFacesLeavesTheButtonArmed) {
