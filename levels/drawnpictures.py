@@ -1,4 +1,4 @@
-"""Pictures of things no emoji shows (a towel, a dummy, a cloth, a bed sheet, a swing), drawn as small PNG files for the stand-in art.
+"""Pictures of things no emoji shows (a towel, a dummy, a cloth, a bed sheet, a swing, an emptied bowl), drawn as small PNG files for the stand-in art.
 
 An art generator writes `drawn("towel")` where a look's emoji would go, in a prop, its carried copy and
 the wish that asks for it alike, so that the bubble shows the same picture as the stage. `place`, the
@@ -182,8 +182,34 @@ def swing():
     return layers
 
 
+def _emptied_bowl(left):
+    """A bowl seen from above its rim, bare inside but for a few smears of what was in it, with no spoon
+    (the emoji bowl is a full one with its spoon)."""
+    white, inside, shade = (252, 250, 246, 255), (226, 218, 206, 255), (214, 222, 232, 255)
+    body = lambda grow: lambda x, y: (ellipse(48, 40, 42 + grow, 16 + grow)(x, y) or
+                                      (y >= 40 and ellipse(48, 40, 42 + grow, 40 + grow)(x, y)))
+    layers = [(rounded(30 - 2.5, 72, 66 + 2.5, 86 + 2.5, 5), INK), (rounded(30, 74, 66, 86, 4), white),
+              (body(2.5), INK), (body(0), white),
+              (lambda x, y: y >= 58 and ellipse(48, 40, 42, 40)(x, y) and not ellipse(48, 40, 36, 34)(x, y), shade),
+              (ellipse(48, 40, 36, 11), inside)]
+    for cx, cy, rx, ry in ((36, 41, 8, 3), (59, 38, 6, 2.5), (50, 45, 4, 2), (28, 37, 3, 1.5)):
+        layers.append((ellipse(cx, cy, rx, ry), left))
+    return layers
+
+
+def usedbowl():
+    """The bowl the strawberries were mashed in, emptied: pink smears inside."""
+    return _emptied_bowl((232, 92, 124, 255))
+
+
+def nearlyeaten():
+    """A bowl of green food nearly eaten: a few green bits left inside."""
+    return _emptied_bowl((96, 176, 72, 255))
+
+
 PICTURES = {"towel": towel, "dummy": dummy, "cloth": cloth, "sheet": sheet, "masher": masher, "pillow": pillow,
-            "glass": glass, "swing": swing}
+            "glass": glass, "swing": swing, "usedbowl": usedbowl,
+            "nearlyeaten": nearlyeaten}
 
 
 def render(layers):

@@ -29,6 +29,9 @@ constexpr std::size_t kCarrySpots = 20; // and to put one carried copy on
 constexpr int kCarryMoves = 4;          // pointer moves on the way to where a copy is put
 constexpr int kRubMoves = 40;           // pointer moves of one stroke
 constexpr int kQuietTurns = 4;          // turns waited for something to ask before trying what is drawn
+// Taps on what a copy was last lifted from before it is given up: a child taps the bowl again while the one
+// just fed still swallows.
+constexpr int kRepicks = 3;
 
 // A try's name: what it taps and where, to the 4 px.
 std::string spot(rt::Point p) {
@@ -151,7 +154,12 @@ private:
             liftedFor_ = lastKey_;
         }
         // The wish moved on (served, or another one), or the thing no longer lifts: the lift is done with.
-        if (!scene.carrying && lifted_ && (askedBy(scene) != liftedFor_ || repicked_)) lifted_.reset();
+        if (scene.carrying) failedRepicks_ = 0;
+        if (!scene.carrying && lifted_ &&
+            (askedBy(scene) != liftedFor_ || (repicked_ && ++failedRepicks_ == kRepicks))) {
+            lifted_.reset();
+            failedRepicks_ = 0;
+        }
         repicked_ = false;
     }
 
@@ -354,6 +362,7 @@ private:
     std::string asked_; // what the last turn saw asked
     Cursor cursor_;
     bool repicked_ = false; // the last try lifted the last copy again
+    int failedRepicks_ = 0; // of the copy lifted last, since it was last lifted
 };
 
 } // namespace

@@ -36,10 +36,6 @@ const NotByPictures kNotByPictures[] = {
     // No picture can say these.
     {"Cookaroo", 2, "the porridge is stirred by a drag round the drawn arrow through its dots, a gesture"},
     {"Kinouting", 4, "the face strip is a timing game: a tap must come while the strip shows the asked face"},
-    // The art says something untrue, or draws nothing where the wish is served.
-    {"Kinfold", 2,
-     "two bowls show the bubble's bowl, and the empty one on the shelf lifts too: the pictures "
-     "send a child to it first, and with the five spoonfuls after it the clock runs out"},
 };
 
 const NotByPictures* notByPictures(const std::string& episode, int level) {

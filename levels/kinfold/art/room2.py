@@ -9,7 +9,7 @@ WISH_EMOJI = {
     "wantBib": "🧣", "placeGreen": ("🥗", "put down the green food"), "wantGreen": ("🥄🥗", "the green food"), "wantBread": "🍞", "wantWater": "🥛",
     "think1": "🍓", "think2": "🍼", "wantMash": "🥣", "wantStrawberries": "🍓", "wantTissue": "🧻",
     "wantSpoon": "🥄", "keepBowl": ("🥣", "the bowl by Rufo"), "feedFood": ("🥣🍓", "feed Rufo the mash"), "wantTissue1": "🧻", "wantBellToy": "🔔",
-    "wantCaple": ("🐰", "the toy bunny"), "wantBottle": "🍼", "openCap": "🍼", "wantFMilk": "🥛", "heatMilk": "🍼🔥",
+    "wantCaple": ("🐰", "the toy bunny"), "wantBottle": "🍼", "openCap": "🍼", "wantFMilk": ("🥫", "the formula milk"), "heatMilk": "🍼🔥",
     "onHeat": "🔛🔘", "offHeat": "📴🔘", "giveMilk": "🍼", "wantBee": "🐝", "wantYellow": ("👆👶", "tap Rufo"),
     "wantMilk": "🧃",
 }
@@ -81,7 +81,11 @@ def add_room2(lib):
     prop(lib, "kfBread", "🍞", "bread")
     prop(lib, "kfWater", "🥛", "water", frames=2, frame_looks={"2": {"emoji": drawn("glass"), "caption": "empty glass"}})
     prop(lib, "kfBee", "🐝", "bee")
-    prop(lib, "kfStrawBowl", "🥣", "bowl", frames=2, frame_looks={"2": {"caption": "empty bowl"}})  # back, mashed in
+    # A bowl emptied (the one mashed in, back on the counter; the mash place once the bowl is taken on) or
+    # nearly eaten is drawn bare, not as the bowl with its spoon: the bowl the bubbles ask for, the mash and
+    # the bowl by Rufo, is drawn only where the mash is.
+    used = {"emoji": drawn("usedbowl"), "caption": "empty bowl"}
+    prop(lib, "kfStrawBowl", "🥣", "bowl", frames=2, frame_looks={"2": used})
     prop(lib, "NukeMixerr_392", "🍓", "berries", frames=2, frame_looks={"2": {"emoji": "🫙", "caption": "jar"}})
     prop(lib, "kfTissue_L2", "🧻", "tissues", frames=3, frame_looks={"3": {"emoji": "📦", "caption": "tissue box"}})
     prop(lib, "kfSpoon", "🥄", "spoon", frames=2, frame_looks={"2": {"emoji": "", "caption": ""}})  # taken: an empty place
@@ -89,9 +93,9 @@ def add_room2(lib):
     prop(lib, "kfCaple", "🐰", "Nuvi's toy", box=(58, 58))
     prop(lib, "kfMilk", "🧃", "milk", box=(58, 58))
     prop(lib, "kfBottle", "🍼", "bottle", box=(58, 58))
-    prop(lib, "kfFmilk", "🥛", "formula milk", box=(58, 58))
+    prop(lib, "kfFmilk", "🥫", "formula milk", box=(58, 58))  # a tin: the glass is the water
     prop(lib, "kfGreenBowl", "🥗", "green food", fill="#eefbe8")
-    eaten = {str(f): {"emoji": "🥗" if f < 5 else "🥣", "caption": "green food" if f < 5 else "nearly eaten"}
+    eaten = {str(f): {"emoji": "🥗" if f < 5 else drawn("nearlyeaten"), "caption": "green food" if f < 5 else "nearly eaten"}
              for f in range(2, 9)}
     prop(lib, "greenbowl_509", "🥗", "green food", frames=8, frame_looks=eaten, fill="#eefbe8")
     mash = {"1": EMPTY}
@@ -100,7 +104,7 @@ def add_room2(lib):
     mash["13"] = EMPTY  # all eaten
     prop(lib, "kfStrawBowl1", "🥣", "mash", frames=13, labels={"blank": 1}, frame_looks=mash)
     prop(lib, "kfStrawBowl3", "🥣🍓", "fresh mash", frames=4, labels={"mash": 1, "blank": 3},
-         frame_looks={"2": {"emoji": "🥣🍓🥄"}, "3": EMPTY, "4": {"emoji": "🥣", "caption": "empty bowl"}})
+         frame_looks={"2": {"emoji": "🥣🍓🥄"}, "3": EMPTY, "4": dict(used)})
     prop(lib, "kfBottle1", "🍼", "bottle", frames=5, labels={"closed": 1, "open": 2, "pour": 3, "filled": 4, "blank": 5},
          frame_looks={"2": {"emoji": "🍼🔓"}, "3": {"emoji": "🍼🥛"}, "4": {"emoji": "🍼✨"}, "5": EMPTY},
          children=[place("", "mtbotulmilkdrop_500", 0, 0, at=3)])
@@ -127,7 +131,7 @@ def add_room2(lib):
 
     copies = [("Dbib", "🧣", "bib"), ("Dbread", "🍞", "bread"), ("Dbee", "🐝", "bee toy"), ("DstrawBowl", "🥣", "bowl"),
               ("Dstrawberry", "🍓", "strawberries"), ("Dtissue", "🧻", "tissue"), ("Dtoy", "🔔", "bell toy"),
-              ("Dcaple", "🐰", "toy"), ("Dmilk", "🧃", "milk"), ("Dfmilk", "🥛", "formula milk"),
+              ("Dcaple", "🐰", "toy"), ("Dmilk", "🧃", "milk"), ("Dfmilk", "🥫", "formula milk"),
               ("DgreenBowl", "🥗", "green food")]
     for name, emoji, caption in copies:
         copy_of(lib, "kf" + name + "_L2", emoji, caption)
