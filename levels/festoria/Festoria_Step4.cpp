@@ -133,10 +133,10 @@ Festoria_Step4::Festoria_Step4() : BubbleLevel(festoriaKit(), dressingRoom()) {
 // The drops on Nuvi and the places she is carried to, in the order the scene tests them.
 void Festoria_Step4::addDrops() {
     auto placeDrop = [this](const char* copy, const char* wish, const char* zone, int hand,
-                            std::function<void()> served) {
-        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = [this, zone, served] {
+                            std::function<void()> then) {
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = [this, zone, then] {
                           parkZone(zone);
-                          served();
+                          then();
                       }};
         rule.atOpenBubble = false; // the bubble closed when she was lifted; the hint hand guards it
         rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
@@ -144,10 +144,10 @@ void Festoria_Step4::addDrops() {
     };
     addDrop(placeDrop("Dnuvi", "fr_cupboard", "hitPlaceKeepNuvi", 3, [this] { nuviAtCupboard(); }));
     addDrop(placeDrop("Dnuvi2", "fr_mirror", "hitPlaceKeepNuvi2", 6, [this] { nuviAtMirror(); }));
-    auto onNuvi = [this](const char* copy, const char* wish, const char* nuvi, std::function<void()> served) {
-        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = nuvi, .then = [this, served] {
+    auto onNuvi = [this](const char* copy, const char* wish, const char* nuvi, std::function<void()> then) {
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = nuvi, .then = [this, then] {
                           stopExpSounds();
-                          served();
+                          then();
                       }};
         rule.when = [this, nuvi] { return asker("H").current().get() == findClip(nuvi); };
         return rule;
@@ -518,7 +518,7 @@ void Festoria_Step4::nailIconTap(const std::string& name) {
 void Festoria_Step4::fanOn() {
     parkZone("hitPlaceFan");
     pointHandNone();
-    updateScoreBar();
+    scoreWithoutWish();
     waiting();
     closeBubble(asker("H"));
     mc(std::string(NAILS) + ".fanMC").gotoAndPlay(1);
@@ -535,7 +535,7 @@ void Festoria_Step4::nailDone(const std::string& stage, const std::string& nail)
         carrier().handFollows(false); // the brush and the pencil come back to the pointer by themselves
         if (auto* hand = findClip("bigHand")) hand->visible = false;
     }
-    updateScoreBar();
+    scoreWithoutWish();
     greenNails(false);
     nailsArray.erase(std::find(nailsArray.begin(), nailsArray.end(), nail));
     if (s.nailFrom != 1) return;
@@ -557,7 +557,7 @@ void Festoria_Step4::makeupIconTap(const std::string& name) {
     deActivateGlow();
     tool.gotoAndStop(2);
     if (s->dips) {
-        updateScoreBar(); // the dipping run puts the brush at the pointer by itself
+        scoreWithoutWish(); // the dipping run puts the brush at the pointer by itself
         return;
     }
     playEffects("click");
@@ -573,7 +573,7 @@ void Festoria_Step4::makeupOn(const std::string& stage) {
     if (s.hand == 13) carrier().allowPicks(false);
     parkZone(s.zone);
     pointHandNone();
-    updateScoreBar();
+    scoreWithoutWish();
     waiting();
     closeBubble(asker("H"));
     sendIfThere(FACE, s.pose);
