@@ -394,8 +394,10 @@ void Festoria_Step3::pickRows() {
     addPicks({
         {.name = "mom1", .when = whileOpen("Mom", "fr_wannaGo"), .tap = [this] { momTakenToDoor(); }},
         {.name = "hitBathDoorPlace",
-         .when = [this] { return nextActionH() == "clickedBathDoor"; },
-         .tap = [this] { bathDoorOpened(); }},
+         .asker = "H",
+         .wish = "clickedBathDoor",
+         .tap = [this] { bathDoorOpened(); },
+         .atOpenBubble = false},
         {.name = "hitPlacePickUs",
          .when = whileOpen("H", "fr_pickUs"),
          .tap = [this] { childrenTakenToBed(); }},
@@ -442,14 +444,12 @@ void Festoria_Step3::momTakenToDoor() {
     mc("hitPlaceKeepMom").mouseEnabled = true;
 }
 
-// The bathroom door opened: a step that scores, with no bubble, and the bath comes next.
+// The bathroom door opened (its row serves the wish that no bubble shows), and the bath comes next.
 void Festoria_Step3::bathDoorOpened() {
     party::parkZone(*this, "hitBathDoorPlace");
     mc("btnPause").mouseEnabled = false;
     mc("doorMcsrj").gotoAndStop(2);
     playEffects("doorOpen");
-    pointHandNone();
-    scoreWithoutWish();
     playEffects("click");
     addNextLevel();
 }

@@ -296,13 +296,16 @@ void Festoria_Step4::pickRows() {
     }
 }
 
-// The close-ups' drops, none of which serves a wish of its own: the fan on its zone, each nail tool on
-// each nail it works on, each make-up tool on its zone.
+// The close-ups' drops: the fan on its zone and each make-up tool on its zone serve their stage's wish
+// (the hint hand guards it); each nail tool on each nail it works on serves none, it scores by itself.
 void Festoria_Step4::closeUpDrops() {
     addDrop({.copy = "Dfan",
+             .asker = "H",
+             .wish = "fr_fan",
              .target = "hitPlaceFan",
              .then = [this] { fanOn(); },
-             .when = [this] { return nuviAt("fr_fan") && mc("hand1").currentFrame() == 7; }});
+             .when = [this] { return mc("hand1").currentFrame() == 7; },
+             .atOpenBubble = false});
     for (const NailStage& s : NAIL_STAGES) {
         if (s.nailFrom == 0) continue;
         for (int i = 1; i <= NAILS_TO_DO; ++i) {
@@ -316,9 +319,12 @@ void Festoria_Step4::closeUpDrops() {
     }
     for (const MakeupStage& s : MAKEUP_STAGES)
         addDrop({.copy = s.copy,
+                 .asker = "H",
+                 .wish = s.wish,
                  .target = s.zone,
                  .then = [this, &s] { makeupOn(s.wish); },
-                 .when = [this, &s] { return nuviAt(s.wish) && mc("hand1").currentFrame() == s.hand; }});
+                 .when = [this, &s] { return mc("hand1").currentFrame() == s.hand; },
+                 .atOpenBubble = false});
 }
 
 bool Festoria_Step4::nuviAt(const std::string& stage) const {
@@ -517,10 +523,6 @@ void Festoria_Step4::nailIconTap(const std::string& name) {
 
 void Festoria_Step4::fanOn() {
     parkZone("hitPlaceFan");
-    pointHandNone();
-    scoreWithoutWish();
-    waiting();
-    closeBubble(asker("H"));
     mc(std::string(NAILS) + ".fanMC").gotoAndPlay(1);
     loopCnt = 0;
     playEffects("fan");
@@ -572,10 +574,6 @@ void Festoria_Step4::makeupOn(const std::string& stage) {
     const MakeupStage& s = *makeupStage(stage);
     if (s.hand == 13) carrier().allowPicks(false);
     parkZone(s.zone);
-    pointHandNone();
-    scoreWithoutWish();
-    waiting();
-    closeBubble(asker("H"));
     sendIfThere(FACE, s.pose);
 }
 
