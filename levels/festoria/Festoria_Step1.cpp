@@ -64,8 +64,8 @@ Festoria_Step1::Festoria_Step1()
 // Drops, in the order the scene tests them.
 void Festoria_Step1::addDrops() {
     auto zoneDrop = [this](const char* copy, const char* asker, const char* wish, const char* zone, int hand,
-                           std::function<void()> served) {
-        return party::zoneDrop(*this, copy, asker, wish, zone, hand, std::move(served));
+                           std::function<void()> then) {
+        return party::zoneDrop(*this, copy, asker, wish, zone, hand, std::move(then));
     };
     addDrop(zoneDrop("Dnuvi", "H", "fr_car", "hitPlaceCar", 2, [this] { nuviInCar(); }));
     addDrop(zoneDrop("Dnuvi", "H", "fr_carpet", "hitPlaceKeepNuvi", 4, [this] { nuviOnCarpet(); }));
@@ -266,7 +266,7 @@ void Festoria_Step1::playingCardsTaken() {
 void Festoria_Step1::doorOpened() {
     auto& door = mc("door");
     door.gotoAndStop(2);
-    updateScoreBar();
+    scoreWithoutWish();
     playEffects("doorOpen");
     pointHandNone();
     setAunty("aunty1");

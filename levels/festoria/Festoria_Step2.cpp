@@ -177,16 +177,13 @@ void Festoria_Step2::setRufo(const std::string& path) {
 // Drops that serve wishes: onto zones, then onto Nuvi, then onto Rufo.
 void Festoria_Step2::addDrops() {
     auto zoneDrop = [this](const char* copy, const char* wish, const char* zone, int hand, bool atOpenBubble,
-                           bool stopsMoods, std::function<void()> served) {
-        DropRule rule{.copy = copy,
-                      .asker = "H",
-                      .wish = wish,
-                      .target = zone,
-                      .then = [this, zone, stopsMoods, served] {
-                          if (stopsMoods) party::stopExpSounds(*this);
-                          party::parkZone(*this, zone);
-                          served();
-                      }};
+                           bool stopsMoods, std::function<void()> then) {
+        DropRule rule{
+            .copy = copy, .asker = "H", .wish = wish, .target = zone, .then = [this, zone, stopsMoods, then] {
+                if (stopsMoods) party::stopExpSounds(*this);
+                party::parkZone(*this, zone);
+                then();
+            }};
         rule.atOpenBubble = atOpenBubble;
         rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
         return rule;
@@ -498,7 +495,7 @@ void Festoria_Step2::rubMoves() {
             playEffects("rufoCry");
             send("nuvi1", "tenseRufo");
             playEffects("tense");
-            updateScoreBar();
+            scoreWithoutWish();
         }
     }
     if (!carrying() && wants(h, "fr_rubHand") && canRub && pointerOver("rufo2")) {
@@ -651,7 +648,7 @@ void Festoria_Step2::bodyWashDone() {
     _bodyWash = true;
     laughWithRufo("laugh");
     removeDragObject();
-    updateScoreBar();
+    scoreWithoutWish();
     auto& shower = mc("shower");
     shower.mouseEnabled = false;
     shower.visible = true;
@@ -691,7 +688,7 @@ void Festoria_Step2::showerDone() {
     shower.mouseEnabled = false;
     shower.visible = true;
     removeDragObject();
-    updateScoreBar();
+    scoreWithoutWish();
     _showerDone = true;
     restartHappyCount(); // Nuvi's positive reaction in the bath is always the laugh
     startHappy();

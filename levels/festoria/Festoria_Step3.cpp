@@ -245,10 +245,10 @@ void Festoria_Step3::setCurrent(const std::string& suffix, const std::string& pa
 
 // Drops that serve wishes, in the order the scene tests them.
 void Festoria_Step3::addDrops() {
-    auto onRufo = [this](const char* copy, const char* wish, int hand, std::function<void()> served) {
-        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = "rufo1", .then = [this, served] {
+    auto onRufo = [this](const char* copy, const char* wish, int hand, std::function<void()> then) {
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = "rufo1", .then = [this, then] {
                           party::stopExpSounds(*this);
-                          served();
+                          then();
                       }};
         rule.atOpenBubble = false; // the hint hand guards the step
         rule.when = [this, hand] {
@@ -290,10 +290,10 @@ void Festoria_Step3::addDrops() {
 
 // The six pieces of the tray: picked from the zone over their icon, dropped on Rufo.
 void Festoria_Step3::addTrayPieces() {
-    auto piece = [this](const char* copy, const char* wish, std::function<void()> served) {
-        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = "rufo1", .then = [this, served] {
+    auto piece = [this](const char* copy, const char* wish, std::function<void()> then) {
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = "rufo1", .then = [this, then] {
                           party::stopExpSounds(*this);
-                          served();
+                          then();
                       }};
         rule.when = [this] {
             return currentRufo() == &mc("rufo1") && mc("hand1").currentFrame() == PIECE_TO_RUFO;
@@ -394,8 +394,10 @@ void Festoria_Step3::pickRows() {
     addPicks({
         {.name = "mom1", .when = whileOpen("Mom", "fr_wannaGo"), .tap = [this] { momTakenToDoor(); }},
         {.name = "hitBathDoorPlace",
-         .when = [this] { return nextActionH() == "clickedBathDoor"; },
-         .tap = [this] { bathDoorOpened(); }},
+         .asker = "H",
+         .wish = "clickedBathDoor",
+         .tap = [this] { bathDoorOpened(); },
+         .atOpenBubble = false},
         {.name = "hitPlacePickUs",
          .when = whileOpen("H", "fr_pickUs"),
          .tap = [this] { childrenTakenToBed(); }},
@@ -442,14 +444,12 @@ void Festoria_Step3::momTakenToDoor() {
     mc("hitPlaceKeepMom").mouseEnabled = true;
 }
 
-// The bathroom door opened: a step that scores, with no bubble, and the bath comes next.
+// The bathroom door opened (its row serves the wish that no bubble shows), and the bath comes next.
 void Festoria_Step3::bathDoorOpened() {
     party::parkZone(*this, "hitBathDoorPlace");
     mc("btnPause").mouseEnabled = false;
     mc("doorMcsrj").gotoAndStop(2);
     playEffects("doorOpen");
-    pointHandNone();
-    updateScoreBar();
     playEffects("click");
     addNextLevel();
 }
@@ -527,7 +527,7 @@ void Festoria_Step3::powderOnSpot(int spot) {
     party::waitingReset(asker("H"));
     send("nuvi1", "normal");
     closeBubble(asker("H"));
-    updateScoreBar();
+    scoreWithoutWish();
     party::step(*this, POWDER_SPOTS[spot]); // the sprinkle plays
     ++powderHitCntr;
 }
@@ -642,7 +642,7 @@ void Festoria_Step3::powderDroppingDone() {
 void Festoria_Step3::powderRubbingDone() {
     Asker& h = asker("H");
     closeBubble(h);
-    updateScoreBar();
+    scoreWithoutWish();
     party::parkZone(*this, "hitPlacePowder");
     party::waitingReset(h);
     wish("H", "fr_openCupboard"); // a repeated post of the wish it waits with opens nothing more

@@ -133,10 +133,10 @@ Festoria_Step4::Festoria_Step4() : BubbleLevel(festoriaKit(), dressingRoom()) {
 // The drops on Nuvi and the places she is carried to, in the order the scene tests them.
 void Festoria_Step4::addDrops() {
     auto placeDrop = [this](const char* copy, const char* wish, const char* zone, int hand,
-                            std::function<void()> served) {
-        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = [this, zone, served] {
+                            std::function<void()> then) {
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = zone, .then = [this, zone, then] {
                           parkZone(zone);
-                          served();
+                          then();
                       }};
         rule.atOpenBubble = false; // the bubble closed when she was lifted; the hint hand guards it
         rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
@@ -144,10 +144,10 @@ void Festoria_Step4::addDrops() {
     };
     addDrop(placeDrop("Dnuvi", "fr_cupboard", "hitPlaceKeepNuvi", 3, [this] { nuviAtCupboard(); }));
     addDrop(placeDrop("Dnuvi2", "fr_mirror", "hitPlaceKeepNuvi2", 6, [this] { nuviAtMirror(); }));
-    auto onNuvi = [this](const char* copy, const char* wish, const char* nuvi, std::function<void()> served) {
-        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = nuvi, .then = [this, served] {
+    auto onNuvi = [this](const char* copy, const char* wish, const char* nuvi, std::function<void()> then) {
+        DropRule rule{.copy = copy, .asker = "H", .wish = wish, .target = nuvi, .then = [this, then] {
                           stopExpSounds();
-                          served();
+                          then();
                       }};
         rule.when = [this, nuvi] { return asker("H").current().get() == findClip(nuvi); };
         return rule;
@@ -296,13 +296,16 @@ void Festoria_Step4::pickRows() {
     }
 }
 
-// The close-ups' drops, none of which serves a wish of its own: the fan on its zone, each nail tool on
-// each nail it works on, each make-up tool on its zone.
+// The close-ups' drops: the fan on its zone and each make-up tool on its zone serve their stage's wish
+// (the hint hand guards it); each nail tool on each nail it works on serves none, it scores by itself.
 void Festoria_Step4::closeUpDrops() {
     addDrop({.copy = "Dfan",
+             .asker = "H",
+             .wish = "fr_fan",
              .target = "hitPlaceFan",
              .then = [this] { fanOn(); },
-             .when = [this] { return nuviAt("fr_fan") && mc("hand1").currentFrame() == 7; }});
+             .when = [this] { return mc("hand1").currentFrame() == 7; },
+             .atOpenBubble = false});
     for (const NailStage& s : NAIL_STAGES) {
         if (s.nailFrom == 0) continue;
         for (int i = 1; i <= NAILS_TO_DO; ++i) {
@@ -316,9 +319,12 @@ void Festoria_Step4::closeUpDrops() {
     }
     for (const MakeupStage& s : MAKEUP_STAGES)
         addDrop({.copy = s.copy,
+                 .asker = "H",
+                 .wish = s.wish,
                  .target = s.zone,
                  .then = [this, &s] { makeupOn(s.wish); },
-                 .when = [this, &s] { return nuviAt(s.wish) && mc("hand1").currentFrame() == s.hand; }});
+                 .when = [this, &s] { return mc("hand1").currentFrame() == s.hand; },
+                 .atOpenBubble = false});
 }
 
 bool Festoria_Step4::nuviAt(const std::string& stage) const {
@@ -517,10 +523,6 @@ void Festoria_Step4::nailIconTap(const std::string& name) {
 
 void Festoria_Step4::fanOn() {
     parkZone("hitPlaceFan");
-    pointHandNone();
-    updateScoreBar();
-    waiting();
-    closeBubble(asker("H"));
     mc(std::string(NAILS) + ".fanMC").gotoAndPlay(1);
     loopCnt = 0;
     playEffects("fan");
@@ -535,7 +537,7 @@ void Festoria_Step4::nailDone(const std::string& stage, const std::string& nail)
         carrier().handFollows(false); // the brush and the pencil come back to the pointer by themselves
         if (auto* hand = findClip("bigHand")) hand->visible = false;
     }
-    updateScoreBar();
+    scoreWithoutWish();
     greenNails(false);
     nailsArray.erase(std::find(nailsArray.begin(), nailsArray.end(), nail));
     if (s.nailFrom != 1) return;
@@ -557,7 +559,7 @@ void Festoria_Step4::makeupIconTap(const std::string& name) {
     deActivateGlow();
     tool.gotoAndStop(2);
     if (s->dips) {
-        updateScoreBar(); // the dipping run puts the brush at the pointer by itself
+        scoreWithoutWish(); // the dipping run puts the brush at the pointer by itself
         return;
     }
     playEffects("click");
@@ -572,10 +574,6 @@ void Festoria_Step4::makeupOn(const std::string& stage) {
     const MakeupStage& s = *makeupStage(stage);
     if (s.hand == 13) carrier().allowPicks(false);
     parkZone(s.zone);
-    pointHandNone();
-    updateScoreBar();
-    waiting();
-    closeBubble(asker("H"));
     sendIfThere(FACE, s.pose);
 }
 

@@ -111,13 +111,12 @@ Festoria_Step5::Festoria_Step5() : BubbleLevel(festoriaKit(), hairSalon()) {
 // Drops, in the order the scene tests them: the places, then on the heroine, then on the mother.
 void Festoria_Step5::addDrops() {
     auto placeDrop = [this](const char* copy, const char* asker, const char* wish, const char* zone, int hand,
-                            bool atOpenBubble, std::function<void()> served) {
-        DropRule rule{
-            .copy = copy, .asker = asker, .wish = wish, .target = zone, .then = [this, zone, served] {
-                party::stopExpSounds(*this);
-                party::parkZone(*this, zone);
-                served();
-            }};
+                            bool atOpenBubble, std::function<void()> then) {
+        DropRule rule{.copy = copy, .asker = asker, .wish = wish, .target = zone, .then = [this, zone, then] {
+                          party::stopExpSounds(*this);
+                          party::parkZone(*this, zone);
+                          then();
+                      }};
         rule.atOpenBubble = atOpenBubble;
         rule.when = [this, hand] { return mc("hand1").currentFrame() == hand; };
         return rule;
@@ -133,10 +132,10 @@ void Festoria_Step5::addDrops() {
     addDrop(placeDrop("Dsocks", "M", "fr_socks", "hitPlaceLeg", 10, false, [this] { socksOn(); }));
     addDrop(placeDrop("Dshoes", "H", "fr_shoes", "hitPlaceLeg", 11, true, [this] { shoesOn(); }));
     auto onCharacter = [this](const char* copy, const char* asker, const char* wish, const char* who,
-                              const char* suffix, std::function<void()> served) {
-        DropRule rule{.copy = copy, .asker = asker, .wish = wish, .target = who, .then = [this, served] {
+                              const char* suffix, std::function<void()> then) {
+        DropRule rule{.copy = copy, .asker = asker, .wish = wish, .target = who, .then = [this, then] {
                           party::stopExpSounds(*this);
-                          served();
+                          then();
                       }};
         rule.when = [this, who, suffix] { return this->asker(suffix).current().get() == findClip(who); };
         return rule;
@@ -345,7 +344,7 @@ void Festoria_Step5::momSetsHair() {
     mc("mom1").mouseEnabled = false;
     pointHandNone();
     closeBubble(asker("M"));
-    updateScoreBar();
+    scoreWithoutWish();
     hairTo(&PartyFlags::HAND_MOVE, 6);
     sendIfThere("nuvi1", "blank");
     mc("nuvi1").visible = false;

@@ -153,10 +153,10 @@ void parkZone(rt::DisplayObjectContainer& scene, const std::string& zone) {
 }
 
 DropRule zoneDrop(rt::DisplayObjectContainer& scene, const std::string& copy, const std::string& asker,
-                  const std::string& wish, const std::string& zone, int hand, std::function<void()> served) {
-    DropRule rule{.copy = copy, .asker = asker, .wish = wish, .target = zone, .then = [&scene, zone, served] {
+                  const std::string& wish, const std::string& zone, int hand, std::function<void()> then) {
+    DropRule rule{.copy = copy, .asker = asker, .wish = wish, .target = zone, .then = [&scene, zone, then] {
                       parkZone(scene, zone);
-                      served();
+                      then();
                   }};
     rule.atOpenBubble = false;
     rule.when = [&scene, hand] { return scene.mc("hand1").currentFrame() == hand; };

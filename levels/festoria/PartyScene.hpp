@@ -57,9 +57,9 @@ void showScore(rt::DisplayObjectContainer& scene, int score);
 void parkZone(rt::DisplayObjectContainer& scene, const std::string& zone);
 // A drop of `copy` on `zone` that serves the asker's `wish` while the hint hand shows frame `hand`: the
 // bubble closed when the thing was lifted, so the hand guards the wish; the zone is parked, then
-// `served` runs.
+// `then` runs.
 DropRule zoneDrop(rt::DisplayObjectContainer& scene, const std::string& copy, const std::string& asker,
-                  const std::string& wish, const std::string& zone, int hand, std::function<void()> served);
+                  const std::string& wish, const std::string& zone, int hand, std::function<void()> then);
 // Row tests. The hint hand on frame `hand`: it points at the step to take next.
 std::function<bool()> handOn(const LevelKit& kit, int hand);
 // The asker's wish open (its bubble on "canAct") while the hint hand shows frame `hand`.

@@ -268,17 +268,18 @@ void Step1_Kinmuddle::pickRows() {
 void Step1_Kinmuddle::tapRows() {
     addPicks({
         // Taps that serve without a copy.
-        {.name = "color", .when = at("H", 2, openAmong({"h_color"})), .tap = [this] { colorTapped(); }},
+        {.name = "color", .wish = "h_color", .when = at("H", 2), .tap = [this] { colorTapped(); }},
         {.name = "baby2",
-         .when = at("H", 2, [this] { return wants("h_baby2") && hintShows("hintH", "h_baby2"); }),
+         .wish = "h_baby2",
+         .when = at("H", 2, [this] { return hintShows("hintH", "h_baby2"); }),
          .tap = [this] { dressColoured(); }},
-        {.name = "baby2", .when = at("H", 2, openAmong({"h_baby3"})), .tap = [this] { paperColoured(); }},
-        {.name = "baby2", .when = at("H", 2, openAmong({"h_baby6"})), .tap = [this] { planeMade(); }},
-        {.name = "bath", .when = at("N", 2, openAmong({"n_bath1"})), .tap = [this] { nannyOpensBath(); }},
-        {.name = "bath", .when = at("H", 2, openAmong({"h_bath1"})), .tap = [this] { nuviOpensBath(); }},
-        {.name = "nanny2", .when = at("N", 2, openAmong({"n_nanny6"})), .tap = [this] { nappyRemoved(); }},
-        {.name = "nanny2", .when = at("N", 2, openAmong({"n_nanny11"})), .tap = [this] { rufoPampered(); }},
-        {.name = "steamer", .when = at("N", 2, openAmong({"n_steamer"})), .tap = [this] { steamerPoured(); }},
+        {.name = "baby2", .wish = "h_baby3", .when = at("H", 2), .tap = [this] { paperColoured(); }},
+        {.name = "baby2", .wish = "h_baby6", .when = at("H", 2), .tap = [this] { planeMade(); }},
+        {.name = "bath", .wish = "n_bath1", .when = at("N", 2), .tap = [this] { nannyOpensBath(); }},
+        {.name = "bath", .wish = "h_bath1", .when = at("H", 2), .tap = [this] { nuviOpensBath(); }},
+        {.name = "nanny2", .wish = "n_nanny6", .when = at("N", 2), .tap = [this] { nappyRemoved(); }},
+        {.name = "nanny2", .wish = "n_nanny11", .when = at("N", 2), .tap = [this] { rufoPampered(); }},
+        {.name = "steamer", .wish = "n_steamer", .when = at("N", 2), .tap = [this] { steamerPoured(); }},
     });
 }
 
@@ -694,8 +695,6 @@ void Step1_Kinmuddle::milkTakenFromSteamer() {
 }
 
 void Step1_Kinmuddle::colorTapped() {
-    served();
-    close("hintH");
     input("baby2", true, false);
     send("baby2", "dip_hand");
     holdH();
@@ -703,24 +702,18 @@ void Step1_Kinmuddle::colorTapped() {
 }
 
 void Step1_Kinmuddle::dressColoured() {
-    served();
-    close("hintH");
     send("baby2", "color_dress");
     holdH();
     next("h_paper1");
 }
 
 void Step1_Kinmuddle::paperColoured() {
-    served();
-    close("hintH");
     send("baby2", "color_paper");
     holdH();
     next("n_bola");
 }
 
 void Step1_Kinmuddle::planeMade() {
-    served();
-    close("hintH");
     send("baby2", "make_plane");
     holdH();
     send("nanny2", "normal_sit");
@@ -729,8 +722,6 @@ void Step1_Kinmuddle::planeMade() {
 }
 
 void Step1_Kinmuddle::nannyOpensBath() {
-    served();
-    close("hintN");
     input("nanny2", true, false);
     send("bath", 2);
     playEffects("doorOpen");
@@ -740,8 +731,6 @@ void Step1_Kinmuddle::nannyOpensBath() {
 }
 
 void Step1_Kinmuddle::nuviOpensBath() {
-    served();
-    close("hintH");
     input("baby2", true, false);
     send("bath", 2);
     playEffects("doorOpen");
@@ -751,24 +740,18 @@ void Step1_Kinmuddle::nuviOpensBath() {
 }
 
 void Step1_Kinmuddle::nappyRemoved() {
-    served();
-    close("hintN");
     send("nanny2", "remove_nappy");
     nanny().closeWish();
     next("n_Dnappy");
 }
 
 void Step1_Kinmuddle::rufoPampered() {
-    served();
-    close("hintN");
     send("nanny2", "pamper");
     holdN();
     next("n_nanny12");
 }
 
 void Step1_Kinmuddle::steamerPoured() {
-    served();
-    close("hintN");
     send("steamer", 3);
     playEffects("pour");
     send("nanny2", "normal_sit");

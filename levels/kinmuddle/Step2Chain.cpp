@@ -192,8 +192,10 @@ void Step2_Kinmuddle::pickRows() {
         {.name = "nanny3", .when = at("N", 3, openAmong({"n_nanny3", "n_nanny5"})), .copy = "Dnanny"},
         {.name = "nanny4", .when = at("N", 4, openAmong({"n_nanny4"})), .copy = "Dnanny"},
         {.name = "nanny5",
+         .wish = "click_nanny5",
          .when = at("N", 5, handShows("click_nanny5", "click_nanny5")),
-         .tap = [this] { nannyTapped(); }},
+         .tap = [this] { nannyTapped(); },
+         .atOpenBubble = false},
         {.name = "nanny6", .when = at("N", 6, openAmong({"n_nanny6"})), .copy = "Dnanny"},
         {.name = "rufo",
          .when = at("N", 3, openAmong({"n_rufo1"})),
@@ -245,7 +247,11 @@ void Step2_Kinmuddle::pickRows() {
          .home = "glass2",
          .picked = [this] { lemonPicked(); }},
         {.name = "glass2", .when = at("H", 2, openAmong({"h_Dglass2"}))},
-        {.name = "hitToy1", .when = handShows("click_toy1", "click_toy1"), .tap = [this] { toyTapped(); }},
+        {.name = "hitToy1",
+         .wish = "click_toy1",
+         .when = handShows("click_toy1", "click_toy1"),
+         .tap = [this] { toyTapped(); },
+         .atOpenBubble = false},
     });
 }
 
@@ -525,7 +531,6 @@ void Step2_Kinmuddle::rufoGetsToy() {
 }
 
 void Step2_Kinmuddle::nannyTapped() {
-    served();
     hide("nanny5");
     mc("nanny5").mouseEnabled = false;
     setPlaceFlag("N", 5, false);
@@ -576,7 +581,6 @@ void Step2_Kinmuddle::lemonPicked() {
 
 void Step2_Kinmuddle::toyTapped() {
     input("hitToy1", false, false);
-    served();
     send("chair.rufo", "music_toy1");
     playEffects("toy1Music");
     next("m_rufo2");

@@ -188,49 +188,31 @@ void Step3_Kinmuddle::pickRows() {
         {.name = "Btoy5", .when = at("H", 2, openAmong({"h_DBtoy5"}))},
         {.name = "Btoy6", .when = at("H", 2, openAmong({"h_DBtoy6"}))},
         {.name = "tele", .when = at("M", 1, openAmong({"m_Dtele"}))},
-        {.name = "tele",
-         .when = at("M", 1, openAmong({"m_tele1"})),
-         .tap = serves("hintM", [this] { teleTapped(); })},
+        {.name = "tele", .wish = "m_tele1", .when = at("M", 1), .tap = [this] { teleTapped(); }},
         {.name = "tele1",
          .when = at("M", 3, openAmong({"m_tele2"})),
          .copy = "Dtele",
          .home = "tele1",
          .picked = [this] { stopEffect(S::SOUND_TOYMUSIC); }},
         {.name = "toy1", .when = at("M", 5, openAmong({"m_Dtoy1"}))},
-        {.name = "toy1",
-         .when = at("M", 5, openAmong({"click_toy1"})),
-         .tap = serves("hintM", [this] { toyTapped(); })},
-        {.name = "paper",
-         .when = at("H", 4, openAmong({"h_Dpaper"})),
-         .tap = serves("hintH", [this] { paperTapped(); })},
+        {.name = "toy1", .wish = "click_toy1", .when = at("M", 5), .tap = [this] { toyTapped(); }},
+        {.name = "paper", .wish = "h_Dpaper", .when = at("H", 4), .tap = [this] { paperTapped(); }},
         {.name = "paper1", .when = at("N", 4, openAmong({"n_paper"}))},
-        {.name = "dustbin",
-         .when = at("N", 5, openAmong({"n_dustbin"})),
-         .tap = serves("hintN", [this] { dustbinTapped(); })},
-        {.name = "fish",
-         .when = at("M", 3, openAmong({"m_fish"})),
-         .tap = serves("hintM", [this] { fishTapped(); })},
+        {.name = "dustbin", .wish = "n_dustbin", .when = at("N", 5), .tap = [this] { dustbinTapped(); }},
+        {.name = "fish", .wish = "m_fish", .when = at("M", 3), .tap = [this] { fishTapped(); }},
         {.name = "baby1", .when = at("H", 1, openAmong({"h_baby1"})), .copy = "Dbaby"},
         {.name = "baby2",
          .when = at(
              "H", 2,
              [this] { return (wants("h_baby2") || wants("h_baby7")) && hintShows("hintH", nextAction()); }),
          .copy = "Dbaby"},
-        {.name = "baby3",
-         .when = at("H", 3, openAmong({"h_baby3"})),
-         .tap = serves("hintH", [this] { nuviTakesBiscuit(); })},
-        {.name = "baby3",
-         .when = at("N", 3, openAmong({"n_seperate"})),
-         .tap = serves("hintN", [this] { nuviEatsBiscuit(); })},
+        {.name = "baby3", .wish = "h_baby3", .when = at("H", 3), .tap = [this] { nuviTakesBiscuit(); }},
+        {.name = "baby3", .wish = "n_seperate", .when = at("N", 3), .tap = [this] { nuviEatsBiscuit(); }},
         {.name = "baby3", .when = at("H", 3, openAmong({"h_baby4"})), .copy = "Dbaby"},
         {.name = "baby4", .when = at("H", 4, openAmong({"h_baby8"})), .copy = "Dbaby"},
         {.name = "nanny1", .when = at("N", 1, openAmong({"n_nanny1", "n_nanny6"})), .copy = "Dnanny"},
-        {.name = "nanny2",
-         .when = at("N", 2, openAmong({"n_nanny2"})),
-         .tap = serves("hintN", [this] { nannyFallsBack(); })},
-        {.name = "nanny2",
-         .when = at("N", 2, openAmong({"click_nanny2"})),
-         .tap = serves("hintN", [this] { nannyGoesToBath(); })},
+        {.name = "nanny2", .wish = "n_nanny2", .when = at("N", 2), .tap = [this] { nannyFallsBack(); }},
+        {.name = "nanny2", .wish = "click_nanny2", .when = at("N", 2), .tap = [this] { nannyGoesToBath(); }},
         {.name = "nanny2", .when = at("N", 2, openAmong({"n_nanny3"})), .copy = "Dnanny"},
         {.name = "nanny3", .when = at("N", 3, openAmong({"n_nanny4"})), .copy = "Dnanny"},
         {.name = "nanny4", .when = at("N", 4, openAmong({"n_nanny7"})), .copy = "Dnanny"},
@@ -242,9 +224,7 @@ void Step3_Kinmuddle::pickRows() {
         {.name = "rufo1", .when = at("M", 1, openAmong({"m_rufo2"})), .copy = "Drufo"},
         {.name = "rufo3", .when = at("M", 3, openAmong({"m_rufo1", "m_rufo5"})), .copy = "Drufo"},
         {.name = "rufo4", .when = at("N", 2, openAmong({"n_rufo1"})), .copy = "Drufo"},
-        {.name = "rufo4",
-         .when = at("M", 4, openAmong({"m_rufo3"})),
-         .tap = serves("hintM", [this] { rufoTakenFromFight(); })},
+        {.name = "rufo4", .wish = "m_rufo3", .when = at("M", 4), .tap = [this] { rufoTakenFromFight(); }},
         {.name = "rufo4", .when = at("M", 4, openAmong({"m_rufo4"})), .copy = "Drufo"},
         {.name = "rufo7",
          .when = at("N", 1, openAmong({"n_rufo3"})),
@@ -256,14 +236,14 @@ void Step3_Kinmuddle::pickRows() {
                  show("Ftable");
              }},
         {.name = "bath",
-         .when = [this] { return handOn("click_bath1") && nextAction() == "n_bath1" && !spent(); },
-         .tap = serves("hintN", [this] { bathTapped(); })},
+         .wish = "n_bath1",
+         .when = [this] { return handOn("click_bath1"); },
+         .tap = [this] { bathTapped(); },
+         .atOpenBubble = false},
         {.name = "skin",
          .when = at("H", 2, [this] { return wants("h_Dskin") && hintShows("hintH", "h_Dskin"); })},
         {.name = "biscuit", .when = at("N", 2, openAmong({"n_Dbiscuit"}))},
-        {.name = "biscuit",
-         .when = at("H", 3, openAmong({"h_Dbiscuit"})),
-         .tap = serves("hintH", [this] { biscuitTapped(); })},
+        {.name = "biscuit", .wish = "h_Dbiscuit", .when = at("H", 3), .tap = [this] { biscuitTapped(); }},
     });
     // The heap gives the block that the rebuild's wish names.
     for (const char* digit : {"1", "2", "3", "4", "5", "6"}) {
@@ -359,15 +339,6 @@ DropRule Step3_Kinmuddle::block(const char* digit, const char* prefix, std::func
                     .target = "baby2",
                     .then = toNuvi(copy, std::move(then)),
                     .when = at("H", 2)};
-}
-
-// A tap serve: the score, the asker's bubble closed, the hint hand off, then what the wish does.
-std::function<void()> Step3_Kinmuddle::serves(const char* bubble, std::function<void()> then) {
-    return [this, bubble, then = std::move(then)] {
-        served();
-        close(bubble);
-        then();
-    };
 }
 
 // The rows' reactions, in the order of the rows.

@@ -72,7 +72,6 @@ private:
     std::function<void()> rufoSet(std::function<void()> then);
     std::function<void()> toNuvi(const std::string& copy, std::function<void()> then);
     DropRule block(const char* digit, const char* prefix, std::function<void()> then);
-    std::function<void()> serves(const char* bubble, std::function<void()> then);
     // The rows' reactions, in the order of the rows.
     void nuviCarriedTo2();
     void nuviCarriedTo3();

@@ -151,7 +151,7 @@ void Step4_Kinmuddle::pickRows() {
     auto showing = [this](const char* bubble) {
         return [this, bubble] { return wants(nextAction()) && hintShows(bubble, nextAction()); };
     };
-    auto handWish = [this](const char* hand) { return [this, hand] { return handOn(hand) && !spent(); }; };
+    auto handAt = [this](const char* hand) { return [this, hand] { return handOn(hand); }; };
     addPicks({
         {.name = "dog"},
         {.name = "napkin"},
@@ -169,9 +169,8 @@ void Step4_Kinmuddle::pickRows() {
         {.name = "rattle", .when = at("N", 4, openAmong({"n_Drattle"}))},
         {.name = "torch", .when = at("H", 4, openAmong({"h_Dtorch"}))},
         {.name = "dress", .when = at("N", 5, openAmong({"n_dress"}))},
-        {.name = "baby1",
-         .when = at("H", 1, openAmong({"h_baby1", "h_baby2"})),
-         .tap = serves("hintH", [this] { nuviOpensBag(); })},
+        {.name = "baby1", .wish = "h_baby1", .when = at("H", 1), .tap = [this] { nuviOpensBag(); }},
+        {.name = "baby1", .wish = "h_baby2", .when = at("H", 1), .tap = [this] { nuviOpensBag(); }},
         {.name = "baby1",
          .when = at("H", 1,
                     [this, showing] {
@@ -179,42 +178,40 @@ void Step4_Kinmuddle::pickRows() {
                     }),
          .copy = "Dbaby"},
         {.name = "baby2", .when = at("H", 2, openAmong({"h_baby4"})), .copy = "Dbaby"},
-        {.name = "baby3",
-         .when = at("H", 3, openAmong({"h_baby5"})),
-         .tap = serves("hintH", [this] { nuviGivesJake(); })},
+        {.name = "baby3", .wish = "h_baby5", .when = at("H", 3), .tap = [this] { nuviGivesJake(); }},
         {.name = "baby3", .when = at("H", 3, openAmong({"h_baby6"})), .copy = "Dbaby"},
         {.name = "baby4",
-         .when = at("H", 4,
-                    [this, showing] {
-                        return wantsAny({"h_baby8", "h_baby9"}) && showing("hintH")();
-                    }),
-         .tap = serves("hintH", [this] { nuviGoesToSleep(); })},
+         .wish = "h_baby8",
+         .when = at("H", 4, showing("hintH")),
+         .tap = [this] { nuviGoesToSleep(); }},
+        {.name = "baby4",
+         .wish = "h_baby9",
+         .when = at("H", 4, showing("hintH")),
+         .tap = [this] { nuviGoesToSleep(); }},
         {.name = "baby4", .when = at("H", 4, openAmong({"h_baby10"})), .copy = "Dbaby"},
-        {.name = "baby5",
-         .when = at("H", 5, openAmong({"h_baby11"})),
-         .tap = serves("hintH", [this] { nuviShinesTorch(); })},
+        {.name = "baby5", .wish = "h_baby11", .when = at("H", 5), .tap = [this] { nuviShinesTorch(); }},
         {.name = "baby5", .when = at("H", 5, openAmong({"h_baby12"})), .copy = "Dbaby"},
         {.name = "nanny1",
          .when = at("N", 1, openAmong({"n_nanny1", "n_nanny6", "n_nanny10"})),
          .copy = "Dnanny"},
-        {.name = "nanny2",
-         .when = at("N", 2, openAmong({"n_nanny2"})),
-         .tap = serves("hintN", [this] { nannyTriesMobile(); })},
+        {.name = "nanny2", .wish = "n_nanny2", .when = at("N", 2), .tap = [this] { nannyTriesMobile(); }},
         {.name = "nanny2",
          .when = at("N", 2, openAmong({"n_nanny3", "n_nanny5", "n_nanny7"})),
          .copy = "Dnanny"},
         {.name = "nanny3", .when = at("N", 3, openAmong({"n_nanny4"})), .copy = "Dnanny"},
         {.name = "nanny4", .when = at("N", 4, openAmong({"n_nanny8", "n_nanny11"})), .copy = "Dnanny"},
         {.name = "nanny5", .when = at("N", 5, openAmong({"n_nanny9"})), .copy = "Dnanny"},
+        {.name = "jake", .wish = "h_jake", .when = at("H", 2), .tap = [this] { jakeTaken(); }},
         {.name = "jake",
-         .when = at("H", 2, openAmong({"h_jake"})),
-         .tap = serves("hintH", [this] { jakeTaken(); })},
-        {.name = "jake",
-         .when = at("N", 1, handWish("click_jake")),
-         .tap = serves("hintN", [this] { jakeScaresNanny(); })},
+         .wish = "n_jake",
+         .when = at("N", 1, handAt("click_jake")),
+         .tap = [this] { jakeScaresNanny(); },
+         .atOpenBubble = false},
         {.name = "hitRufo1",
-         .when = at("N", 2, at("M", 1, handWish("click_rufo1"))),
-         .tap = [this] { rufoThrowsMobile(); }},
+         .wish = "m_Dmobile",
+         .when = at("N", 2, at("M", 1, handAt("click_rufo1"))),
+         .tap = [this] { rufoThrowsMobile(); },
+         .atOpenBubble = false},
         {.name = "rufo",
          .when = at("N", 4, openAmong({"n_rufo2", "n_rufo4"})),
          .copy = "Drufo",
@@ -225,12 +222,18 @@ void Step4_Kinmuddle::pickRows() {
          .copy = "Drufo",
          .home = "crib",
          .picked = [this] { rufoPickedFromCrib(); }},
-        {.name = "rufo1",
-         .when = openAmong({"h_rufo1"}),
-         .tap = serves("hintH", [this] { rufoLeftForDog(); })},
+        {.name = "rufo1", .wish = "h_rufo1", .tap = [this] { rufoLeftForDog(); }},
         {.name = "rufo1", .when = at("N", 2, openAmong({"n_rufo1"})), .copy = "Drufo"},
-        {.name = "hitLight", .when = at("N", 5, handWish("light")), .tap = [this] { lightSwitchedOff(); }},
-        {.name = "hitLight", .when = at("N", 1, handWish("light")), .tap = [this] { lightSwitchedOn(); }},
+        {.name = "hitLight",
+         .wish = "n_light",
+         .when = at("N", 5, handAt("light")),
+         .tap = [this] { lightSwitchedOff(); },
+         .atOpenBubble = false},
+        {.name = "hitLight",
+         .wish = "n_light1",
+         .when = at("N", 1, handAt("light")),
+         .tap = [this] { lightSwitchedOn(); },
+         .atOpenBubble = false},
     });
 }
 
@@ -295,21 +298,10 @@ std::function<void()> Step4_Kinmuddle::handed(const char* bubble, bool calmsNann
     };
 }
 
-// A tap serve: the score, the asker's bubble closed, then what the wish does.
-std::function<void()> Step4_Kinmuddle::serves(const char* bubble, std::function<void()> then) {
-    return [this, bubble, then = std::move(then)] {
-        served();
-        close(bubble);
-        then();
-    };
-}
-
 // The light switch tapped: the room goes dark, or light again.
 void Step4_Kinmuddle::switchLight(bool off) {
     input("hitLight", false, false);
     loopCntN = 0;
-    served();
-    close("hintN");
     (off ? show("darkness") : hide("darkness"));
     send("btnLight", off ? 2 : 1);
     playEffects("switchOff");
@@ -556,7 +548,6 @@ void Step4_Kinmuddle::jakeScaresNanny() {
 void Step4_Kinmuddle::rufoThrowsMobile() {
     input("hitRufo1", false, false);
     loopCntN = 0;
-    served();
     next("h_baby2");
     send("nanny2", "normal_sit");
     show("rufo1");

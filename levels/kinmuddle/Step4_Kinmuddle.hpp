@@ -65,7 +65,6 @@ private:
     void propRows();
     // The steps several rows share.
     std::function<void()> handed(const char* bubble, bool calmsNanny, std::function<void()> then);
-    std::function<void()> serves(const char* bubble, std::function<void()> then);
     void switchLight(bool off);
     // The rows' reactions, in the order of the rows.
     void nuviCarriedTo2();
