@@ -130,10 +130,12 @@ void Festoria_Step1::wish(const std::string& suffix, const std::string& w) {
         double x, y;
     };
     static const Place places[] = {
-        {"fr_car", 120, 230},         {"fr_remote", 470, 150},  {"fr_carpet", 250, 250},
-        {"fr_playingCard", 345, 300}, {"fr_sofa", 680, 150},    {"fr_kitchen", 345, 300},
-        {"fr_juice", 345, 300},       {"fr_clickMe", 640, 150}, {"fr_card", 640, 150},
-        {"fr_card2", 345, 300}, // over Nuvi on the carpet, left of Mother's face and below the cards
+        // Nuvi's balloon ends its tail 30 px right of its middle, on her: above her beside the kitchen,
+        // clear of the remote asked for next; over her on the carpet, left of Mother's face
+        {"fr_car", 92, 256},          {"fr_remote", 470, 150},  {"fr_carpet", 222, 250},
+        {"fr_playingCard", 335, 300}, {"fr_sofa", 640, 185},    {"fr_kitchen", 335, 300},
+        {"fr_juice", 335, 300},       {"fr_clickMe", 640, 150}, {"fr_card", 640, 150},
+        {"fr_card2", 335, 300},
 
     };
     Asker& a = asker(suffix);

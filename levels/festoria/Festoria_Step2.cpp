@@ -158,7 +158,7 @@ void Festoria_Step2::decideFirstAction() {
 void Festoria_Step2::wish(const std::string& w) {
     Asker& h = asker("H");
     if (w == "fr_removeCloth")
-        setBubblePos(h, 250, 190);
+        setBubblePos(h, 265, 194);
     else
         setBubblePos(h, 300, 200);
     post(h, w);

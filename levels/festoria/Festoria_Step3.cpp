@@ -207,17 +207,18 @@ void Festoria_Step3::decideFirstAction() {
     }
 }
 
-// Where each wish's bubble stands: above its asker, its tail pointing down at them.
+// Where each wish's bubble stands: above its asker, its tail ending on them; Mother's left of her, clear
+// of the door she is carried to.
 void Festoria_Step3::wish(const std::string& suffix, const std::string& w) {
     struct Place {
         const char* wish;
         double x, y;
     };
     static const Place places[] = {
-        {"fr_toy", 520, 170},
-        {"fr_wannaGo", 700, 232},
-        {"fr_pickUs", 170, 150},
-        {"fr_removeBathrobe", 300, 160},
+        {"fr_toy", 460, 192},
+        {"fr_wannaGo", 566, 262},
+        {"fr_pickUs", 190, 202},
+        {"fr_removeBathrobe", 300, 202},
     };
     Asker& a = asker(suffix);
     bool placed = false;
@@ -226,7 +227,7 @@ void Festoria_Step3::wish(const std::string& suffix, const std::string& w) {
             setBubblePos(a, p.x, p.y);
             placed = true;
         }
-    if (!placed && suffix == "H") setBubblePos(a, 300, 160); // Nuvi by the bed
+    if (!placed && suffix == "H") setBubblePos(a, 300, 202); // Nuvi by the bed
     post(a, w);
 }
 

@@ -195,7 +195,7 @@ void Festoria_Step4::decideFirstAction() {
 void Festoria_Step4::wishH(const std::string& wish, bool bubble) {
     Asker& nuvi = asker("H");
     const bool atCupboard = nuvi.current().get() == findClip("nuvi2");
-    setBubblePos(nuvi, atCupboard ? 545 : 205, atCupboard ? 175 : 180);
+    setBubblePos(nuvi, atCupboard ? 545 : 205, atCupboard ? 195 : 180);
     post(nuvi, wish);
     if (!bubble) nuvi.cancelBubble();
 }

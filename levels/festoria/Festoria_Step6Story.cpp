@@ -53,11 +53,11 @@ void Festoria_Step6::ramHiTalkDone() {
         isFirstCome = true;
         goAll({"mia1", "aunty1"}, "lookAtRamp");
         pose("Kayla", "normal");
-        wish("Kayla", "fr_wannaSeat", 495.15, 104.95);
+        wish("Kayla", "fr_wannaSeat", 495, 141);
     } else {
         goAll({"mia1", "aunty1", "kayla1"}, "lookAtRamp");
         pose("H", "ExpNormalRufo");
-        wish("H", "fr_wannaSeat", 486.95, 112.05);
+        wish("H", "fr_wannaSeat", 470, 161);
     }
 }
 
@@ -78,7 +78,7 @@ void Festoria_Step6::nuviHiToTheerDone() {
 void Festoria_Step6::auntyWannaGo() {
     for (const char* who : {"Aunty", "H", "Mia", "Kayla", "Rufo"})
         pose(who, "normal");
-    wish("Aunty", "fr_wannaGo", 236, 125);
+    wish("Aunty", "fr_wannaGo", 220, 170);
 }
 
 // Juice for four.
@@ -97,18 +97,18 @@ void Festoria_Step6::randomOrder3() {
     if (juice == "fr_miaJuice") {
         pose("Mia", "normal");
         mirror("bubbleMia", false);
-        wish("Mia", juice, 322, 127);
+        wish("Mia", juice, 290, 171);
     } else if (juice == "fr_kaylaJuice") {
         pose("Kayla", "normal");
         mirror("bubbleKayla", true);
-        wish("Kayla", juice, 404, 121);
+        wish("Kayla", juice, 490, 232);
     } else if (juice == "fr_rufoJuice") {
         setPointer("Rufo", "rufo2.rufo");
         pose("Rufo", "normal");
         wish("Rufo", juice, 533, 283);
     } else {
         pose("H", "normal");
-        wish("H", juice, 712, 167);
+        wish("H", juice, 712, 203);
     }
 }
 
@@ -153,7 +153,7 @@ void Festoria_Step6::shoutingDone() {
 
 void Festoria_Step6::kaylaAskForCurtain() {
     mirror("bubbleKayla", true);
-    wish("Kayla", "fr_curtain", 404, 121);
+    wish("Kayla", "fr_curtain", 490, 232);
 }
 
 void Festoria_Step6::kaylaCheersDone() {
@@ -167,7 +167,7 @@ void Festoria_Step6::kaylaCheersDone() {
 
 void Festoria_Step6::miaAskForCurtain() {
     pose("Aunty", "normal");
-    wish("Mia", "fr_curtain", 322, 127);
+    wish("Mia", "fr_curtain", 290, 171);
 }
 
 void Festoria_Step6::miaCheersDone() {
@@ -176,14 +176,14 @@ void Festoria_Step6::miaCheersDone() {
         pose(who, "normal");
     playEffects("stopGroupClap");
     closeWait("H");
-    wish("Mia", "fr_chair", 478, 99);
+    wish("Mia", "fr_chair", 478, 141);
 }
 
 void Festoria_Step6::nuviAskForCurtain() {
     setPointer("Rufo", "rufo2.rufo");
     pose("H", "normal");
     pose("Rufo", "normal");
-    wish("H", "fr_curtain", 712, 167);
+    wish("H", "fr_curtain", 712, 191);
 }
 
 void Festoria_Step6::allCheersForNuvi() {
@@ -206,7 +206,7 @@ void Festoria_Step6::allCheersForNuvi() {
 void Festoria_Step6::nuviAskForChair() {
     setPointer("H", "nuvi2");
     pose("H", "ExpNormalRufo");
-    wish("H", "fr_chair", 475, 95);
+    wish("H", "fr_chair", 470, 161);
 }
 
 void Festoria_Step6::auntyAskForEmily() {
@@ -239,7 +239,7 @@ void Festoria_Step6::miaAskForOutside() {
     for (const char* who : {"Mia", "Kayla", "H"})
         pose(who, "normal");
     sendIfThere("rufo2.rufo", "normal");
-    wish("Mia", "fr_outside", 276, 104);
+    wish("Mia", "fr_outside", 290, 171);
 }
 
 void Festoria_Step6::miaWentOutside() {
@@ -321,7 +321,7 @@ void Festoria_Step6::cakeEatingDone() {
 void Festoria_Step6::nuviAskForGift() {
     loopCnt = 0;
     pose("H", "normal");
-    wish("H", "fr_gift", 613, 204);
+    wish("H", "fr_gift", 620, 204);
 }
 
 void Festoria_Step6::givingGift() {
@@ -390,7 +390,7 @@ bool Festoria_Step6::happyCases() {
         for (const char* who : {"H", "Kayla", "Rufo", "Mia"})
             pose(who, "normal");
         sendIfThere("curtainAunty2", "normal");
-        wish("Aunty", "fr_wannaSeat2", 485, 96);
+        wish("Aunty", "fr_wannaSeat2", 485, 140);
     } else if (on("nuvi2", "laughWithRufo")) {
         stopEffect(S::SOUND_LAUGH);
         stopEffect(S::SOUND_CLAP);

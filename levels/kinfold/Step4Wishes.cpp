@@ -142,7 +142,7 @@ void Step4_Kinfold::servedPickMe() {
 }
 
 void Step4_Kinfold::servedPickMe1() {
-    setBubblePos(H(), 381.3, 163.25);
+    setBubblePos(H(), 398, 182); // over her at the crib, below the shelf's upper tiles
     loopCnt = 0;
     settle("nuvi2", "thinkSuit");
     thinkNow(H(), "thinkRufo");
@@ -163,7 +163,7 @@ void Step4_Kinfold::servedWannaSit() {
 }
 
 void Step4_Kinfold::servedWantWalker() {
-    setBubblePos(B(), 470, 215); // above him in the walker, clear of Nuvi
+    setBubblePos(B(), 420, 262); // left of him in the walker, clear of Nuvi
     clip("bubbleB").scaleX = -1;
     send("walker", "walkAnim");
     playEffects("car");
@@ -172,8 +172,8 @@ void Step4_Kinfold::servedWantWalker() {
 
 void Step4_Kinfold::servedPickMeForRufo() {
     setCurrent(B(), "rufo1");
-    setBubblePos(B(), 265.15, 279.2);
-    clip("bubbleB").scaleX = -1;
+    setBubblePos(B(), 270, 290); // right of him on the floor, under the shelf
+    clip("bubbleB").scaleX = 1;
     send("rufo1", "normal");
     input("rufo1", true, false);
     if (floor())

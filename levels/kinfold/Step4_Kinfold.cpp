@@ -90,8 +90,8 @@ void Step4_Kinfold::levelSetScreen() {
     if (floor()) {
         blank.insert(blank.end(), {"nuvi", "rufo"});
         setBubblePos(H(), 647.7, 189.3);
-        setBubblePos(B(), 267.2, 268.2);
-        clip("bubbleB").scaleX = -1;
+        setBubblePos(B(), 270, 290); // right of him on the floor, under the shelf
+        clip("bubbleB").scaleX = 1;
     } else {
         blank.insert(blank.end(), {"nuvi1", "rufo1"});
     }
@@ -259,8 +259,8 @@ void Step4_Kinfold::storyDone() {
     show("book");
     calm(H());
     loopCnt = 0;
-    clip("bubbleB").scaleX = 1;
-    setBubblePos(B(), 285, 287);
+    clip("bubbleB").scaleX = -1;
+    setBubblePos(B(), 185, 311); // left of him in the crib, clear of Nuvi
     post(B(), "wantRattle");
 }
 

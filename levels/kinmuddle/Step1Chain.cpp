@@ -429,7 +429,7 @@ void Step1_Kinmuddle::nuviCarriedTo3() {
 void Step1_Kinmuddle::nuviCarriedTo4() {
     show("table");
     hide("table1");
-    nuviTo(4, 420, 266);
+    nuviTo(4, 435, 266);
     send("baby4", "normal");
     next("h_Dplane3");
     postH();
@@ -444,7 +444,7 @@ void Step1_Kinmuddle::nuviCarriedTo5() {
 }
 
 void Step1_Kinmuddle::nuviCarriedTo6() {
-    nuviTo(6, 371, 251);
+    nuviTo(6, 385, 251);
     send("baby6", "normal");
     holdH();
     wishPose.start();
@@ -880,7 +880,7 @@ void Step1_Kinmuddle::cheekPulled() {
 }
 
 void Step1_Kinmuddle::placeChanged() {
-    placeAt("hintH", 371, 251, 1, 1);
+    placeAt("hintH", 385, 251, 1, 1);
     hide("baby4");
     input("baby4", false, mc("baby4").mouseChildren);
     showPlace("H", 6);

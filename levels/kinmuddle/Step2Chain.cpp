@@ -382,6 +382,8 @@ void Step2_Kinmuddle::nannyCarriedTo2() {
         postN();
     } else {
         send("nanny2", "normal");
+        placeAt("hintM", 390, 388, 1,
+                -1); // the nanny stands over the high chair: under it, clear of her face
         startTimer("wishAnswered");
         next("m_milk");
     }
@@ -477,7 +479,7 @@ void Step2_Kinmuddle::rufoOnFloor() {
 }
 
 void Step2_Kinmuddle::rufoInHighChair() {
-    placeAt("hintM", 390, 388, 1, -1); // under the high chair, clear of the nanny
+    placeAt("hintM", 352, 234, 1, 1); // over Rufo in the high chair, left of the nanny's face
     send("chair", "rufo");
     send("chair.rufo", "normal");
     send("baby2", "normal");

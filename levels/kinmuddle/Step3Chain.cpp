@@ -392,7 +392,7 @@ void Step3_Kinmuddle::nuviCarriedTo3() {
 }
 
 void Step3_Kinmuddle::nuviCarriedTo4() {
-    nuviTo(4, 560, 276);
+    nuviTo(4, 548, 276);
     next("h_Dpaper");
     actionDoneH();
 }

@@ -105,6 +105,7 @@ void props(ClipShelf& shelf) {
                {{1, {stop()}}, {6, {stop(), call(&L::dressPoppedUp)}}, {10, {stop(), call(&L::doorClosed)}}},
                1});
     addBubble(shelf, "hintnuviste02_479");
+    addBubble(shelf, "L2_momBubble"); // the mother's own: its tail runs right, clear of the cupboard
 }
 
 } // namespace

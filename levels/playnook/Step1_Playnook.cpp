@@ -83,7 +83,7 @@ void Step1_Playnook::levelSetInitState() {
     send("nuvi1", "normal");
     setCurrent("mhint", "rufo1");
     showHint(asker("mhint"), "h_swing");
-    setHintPos(asker("mhint"), 185, 275);
+    setHintPos(asker("mhint"), 205, 275);
 }
 
 // Drops.
@@ -292,7 +292,7 @@ void Step1_Playnook::afterZoom() {
 void Step1_Playnook::postStroller() {
     asker("mhint").restartWait();
     showHint(asker("mhint"), "h_stroller");
-    setHintPos(asker("mhint"), 517.35, 186.5);
+    setHintPos(asker("mhint"), 590, 186.5);
 }
 
 // The story's clip callbacks (Level1Clips.cpp).
@@ -369,7 +369,7 @@ void Step1_Playnook::refusalDone() {
 }
 
 void Step1_Playnook::momAsksForTap() {
-    setHintPos(asker("momhint"), 285, 70);
+    setHintPos(asker("momhint"), 480, 150);
     showHint(asker("momhint"), "h_clickmom");
     asker("momhint").restartWait();
     send("mom", "looknuvi");

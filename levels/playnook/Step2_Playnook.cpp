@@ -93,11 +93,11 @@ void Step2_Playnook::levelSetInitState() {
     setCurrent("hint", "nuvi");
     asker("hint").restartWait();
     showHint("h_door");
-    setHintPos(454.4, 240.45);
+    setHintPos(435, 240);
 }
 
 void Step2_Playnook::afterThink() {
-    setHintPos(468, 299);
+    setHintPos(430, 299);
     showHint("h_dress");
 }
 

@@ -158,7 +158,7 @@ void Step3_Playnook::showFloorWish(const std::string& wish) {
         send("rockhorse", "normal");
     } else {
         showHint(wish);
-        setHintPos(700, 282);
+        setHintPos(695, 295);
         mirror("hint", true);
         send("nuvi4", "Expnormalball");
     }
@@ -656,7 +656,7 @@ void Step3_Playnook::momSaysBye() {
 void Step3_Playnook::byeDone() {
     setCurrentChar("mom2");
     send("mom2", "Expnormalnorufo");
-    setHintPos(370, 222); // over Nuvi between her mother and the teacher
+    setHintPos(370, 237); // over Nuvi between her mother and the teacher
     showHint("h_bag");
     send("nuvi2", "Expnormalbag");
 }
@@ -686,7 +686,7 @@ void Step3_Playnook::pianoAsked() {
     send("door1", 1);
     showHint(asker("mhint"), "h_piano");
     upright("mhint"); // over Rufo at the piano
-    setHintPos(asker("mhint"), 250, 277);
+    setHintPos(asker("mhint"), 250, 300);
     send("caretaker4", "blank");
 }
 
@@ -738,7 +738,7 @@ void Step3_Playnook::blueBlockPlaced() {
 void Step3_Playnook::rufoAsksRed() {
     showHint(asker("mhint"), "h_askred");
     upright("mhint");
-    setHintPos(asker("mhint"), 300, 277);
+    setHintPos(asker("mhint"), 300, 300);
     send("rufo2", "normal");
     send("nuvi5", "normal");
 }
@@ -816,7 +816,7 @@ void Step3_Playnook::carpetServed() {
     send("rufo1", "normal");
     send("nuvi3", "lookherethere");
     mirror("hint", true);
-    setHintPos(470, 242);
+    setHintPos(470, 250);
 }
 
 void Step3_Playnook::askdoorServed() {
@@ -898,7 +898,7 @@ void Step3_Playnook::pianoServed() {
     playEffects("piano");
     send("rufo1", "playpiano");
     showHint("h_blocks");
-    setHintPos(577, 255);
+    setHintPos(480, 280);
 }
 
 } // namespace cw::playnook

@@ -485,7 +485,7 @@ void Step4_Playnook::ethanArrives(Clip& c) {
     playEffects("doorclose");
     send("door", 1);
     showEHint("h_pickkids");
-    setHintPos(asker("ehint"), 200, 230); // over Ethan
+    setHintPos(asker("ehint"), 200, 240); // over Ethan
     c.holder()->gotoAndStop("normal");
 }
 
@@ -520,7 +520,7 @@ void Step4_Playnook::avaWaveDone() {
     showHint(asker("chint"), "h_crib");
     send("nuvi3", "normal");
     send("ethan2", "normal");
-    setHintPos(asker("chint"), 540, 165); // over the caretaker, below the shelf's toys
+    setHintPos(asker("chint"), 560, 190); // over the caretaker, below the shelf's toys
     mirror("chint");
     send("ava2", "normal");
 }
@@ -534,7 +534,7 @@ void Step4_Playnook::passingGameAnnounced() {
 void Step4_Playnook::yesDone() {
     stopEffect(S::SOUND_HURRAYALL);
     showHint("h_ball");
-    setHintPos(354.9, 250);
+    setHintPos(330, 290);
     send("nuvi4", "normal");
 }
 
@@ -609,7 +609,7 @@ void Step4_Playnook::danceStarts() {
 
 void Step4_Playnook::kidsClapDone() {
     stopEffect(S::SOUND_KIDSCLAP);
-    setHintPos(asker("chint"), 560, 161); // over the caretaker, below the shelf's toys
+    setHintPos(asker("chint"), 580, 161); // over the caretaker, below the shelf's toys
     mirror("chint");
     showHint(asker("chint"), "h_hchoco");
     for (const char* who : {"ava3", "ethan3", "caretaker6", "nuvi4"})
@@ -706,7 +706,7 @@ void Step4_Playnook::cribServed() {
     input("dropct5", false, false);
     setCurrent("chint", "caretaker5");
     send("caretaker5", "Expnormalrufo");
-    setHintPos(asker("chint"), 535.9, 173);
+    setHintPos(asker("chint"), 640, 190);
     showHint(asker("chint"), "h_asksleeprufo");
 }
 
@@ -714,7 +714,7 @@ void Step4_Playnook::asksleeprufoServed() {
     input("hitcrib", false, false);
     send("caretaker5", "normal");
     send("crib", 2);
-    setHintPos(298.9, 176);
+    setHintPos(330, 250);
     mirror("hint");
     showHint("h_pickall");
 }
@@ -726,7 +726,7 @@ void Step4_Playnook::pickallServed() {
     for (const char* name : {"nuvi4", "ethan3", "ava3"})
         send(name, "normal");
     showHint(asker("chint"), "h_asknuvi");
-    setHintPos(asker("chint"), 523.9, 183);
+    setHintPos(asker("chint"), 625, 183);
 }
 
 void Step4_Playnook::asknuviServed() {

@@ -100,7 +100,7 @@ void Step5_Playnook::levelSetInitState() {
     asker("hint").restartWait();
     setCurrent("chint", "caretaker1");
     showHint(asker("chint"), "h_tray");
-    setHintPos(asker("chint"), 520, 200); // beside the teacher at her board
+    setHintPos(asker("chint"), 580, 190); // over the teacher at her board
 }
 
 void Step5_Playnook::afterRemoveToy() {
@@ -342,7 +342,7 @@ void Step5_Playnook::answered(const std::string& teacher, const std::string& chi
 
 void Step5_Playnook::twoClapDone() {
     stopEffect(S::SOUND_CHUTAKI);
-    setHintPos(240, 270); // over Nuvi
+    setHintPos(240, 295); // over Nuvi
     showHint("h_asktoans");
     asker("hint").restartWait();
     send("nuvi1", "normal");
@@ -379,7 +379,7 @@ void Step5_Playnook::ethanOkDone() {
 void Step5_Playnook::ethanThought(Clip& c) {
     if (removeCount != 2 && thinkCount >= 3) {
         thinkCount = 0;
-        setHintPos(asker("ehint"), 350, 255);
+        setHintPos(asker("ehint"), 345, 305);
         showEHint("h_asktoans");
         send("ethan1", "normal");
         return;
@@ -469,7 +469,7 @@ void Step5_Playnook::teacherNoDone() {
 void Step5_Playnook::momAtDoor() {
     stopEffect(S::SOUND_APPEAR);
     setCurrent("momhint", "mom1");
-    setHintPos(asker("momhint"), 150, 140); // over the mother at the door
+    setHintPos(asker("momhint"), 150, 160); // over the mother at the door
     showHint(asker("momhint"), "h_asknuvi");
     send("mom1", "normal");
 }

@@ -256,7 +256,7 @@ def self_starting_stars(lib, symbol, frames, one, two):
 
 def smiley(lib):
     return poses(lib, "scrSmiley", [(None, "😄", "best"), (None, "🙂", "good"), (None, "😐", "fair"),
-                                    (None, "😢", "lost")], size=110)
+                                    (None, "😢", "not this time")], size=110)
 
 
 # ---- the episodes ----------------------------------------------------------------------------------
@@ -443,8 +443,9 @@ def credits(lib, e):
 
 
 # The settings screen's buttons: the toggles (x, y, gap) and the centre of each other button.
-SETTINGS_PLACES = dict(toggles=(190, 170, 170), credits=(560, 170), back=(400, 400), social=(560, 300),
-                       rate=(680, 300))
+# Every button and its caption lies inside the panel (100 to 700 across, 100 to 400 down).
+SETTINGS_PLACES = dict(toggles=(190, 170, 170), credits=(560, 170), back=(400, 320), social=(530, 300),
+                       rate=(640, 300))
 
 
 def setting(lib, e):
@@ -465,20 +466,24 @@ def setting(lib, e):
     return lib.add(class_name(e, "SettingScreen"), **full_screen(e["bg"]), children=kids)
 
 
+PAUSE_TOGGLES_Y = 340  # the pause card's lower row: its toggles' captions end above the card's edge
+
+
 def pause(lib, e):
+    # The card holds two rows: resume and home, then the toggles with their captions (75 to 425 down).
     panel = lib.add("scrPausePanel", look={"shape": "roundRect", "fill": "#ffffff", "stroke": e["accent"],
-                                           "box": [520, 330]})
+                                           "box": [520, 350]})
     # A dark veil over the whole level, so that nothing of it reads through around the card.
     veil = lib.add("scrPauseVeil", look={"shape": "rect", "fill": "#2a2038e8", "box": [0, 0, 800, 480]})
-    kids = [place("", veil, 0, 0, mouseEnabled=False), place("pausePanel", panel, 400, 245, mouseEnabled=False), title("⏸️ Paused", e["accent"], y=95),
-            button(lib, "btnPlay", "resume", 400 if e["toggles_on_screens"] else 300, 240)]
+    kids = [place("", veil, 0, 0, mouseEnabled=False), place("pausePanel", panel, 400, 250, mouseEnabled=False), title("⏸️ Paused", e["accent"], y=90),
+            button(lib, "btnPlay", "resume", 400 if e["toggles_on_screens"] else 300, 215)]
     if not e["toggles_on_screens"]:
-        kids.append(button(lib, "BtnHome", "home", 500, 240))
+        kids.append(button(lib, "BtnHome", "home", 500, 215))
     if e["pause_music_toggle"]:
         toggle(lib, e["pause_music_toggle"], True, backdrop=e["toggle_backdrop"], plain=True)
         toggle(lib, "scrPauseEffects", False, plain=True)
-        kids += [place("soundBn", e["pause_music_toggle"], 330, 350),
-                 place("soundBnEffects", "scrPauseEffects", 470, 350)]
+        kids += [place("soundBn", e["pause_music_toggle"], 330, PAUSE_TOGGLES_Y),
+                 place("soundBnEffects", "scrPauseEffects", 470, PAUSE_TOGGLES_Y)]
     if e["pause_toggles"]:
         kids += toggles(lib, e, *e["pause_toggles"])
     kids.append(place("circleLogo", episode_logo(lib, e), 610, 130))

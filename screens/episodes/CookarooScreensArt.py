@@ -17,5 +17,5 @@ def won_extras(k, lib, e):
 
 def lost_extras(k, lib, e):
     prop = k.prop
-    return [prop(lib, "baby", "😢", 140, 270, caption="Nuvi"), prop(lib, "gasButtonMc", "🔘", 620, 240, size=50),
+    return [prop(lib, "baby", "👧😢", 140, 270, caption="Nuvi", size=120), prop(lib, "gasButtonMc", "🔘", 620, 240, size=50),
             prop(lib, "gasMc", "🔥", 680, 240, size=50), prop(lib, "spoonMc", "🥄", 650, 320, size=50)]

@@ -32,4 +32,6 @@ def lost_extras(k, lib, e):
     rufo = poses(lib, "scrCradlewee1LoseRufo", [("normal", "👶", "Rufo"), ("blank", "", ""),
                                                  ("laugh", "😆", "Rufo laughs")])
     return [place("nuvi", nuvi, 160, 280), place("rufo", rufo, 640, 280),
-            k.prop(lib, "table", "🪑", 400, 320, caption="table", size=70)]
+            k.place("table", lib.add("scrCradlewee1LoseTable", look={"shape": "roundRect", "fill": "#a1887f",
+                                                                     "box": [110, 24], "caption": "table",
+                                                                     "captionSize": 12}), 400, 290)]

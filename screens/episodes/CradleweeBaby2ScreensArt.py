@@ -1,8 +1,10 @@
 """The stand-in art of CradleweeBaby2's screens, drawn by screens/art/screens_art.py."""
 
 EPISODE = dict(bg="#f1ecff", accent="#5e35b1", hero="🧸", subtitle="Grandmother comes to visit",
-               cards=[1, 2, 3, 4, 5], logo="NVLogo_CradleweeBaby2", logo_frames=3, pause_toggles=(330, 350, 140),
-               pause_hand="bighand", exit_popup=False)
+               cards=[1, 2, 3, 4, 5], logo="NVLogo_CradleweeBaby2", logo_frames=3, pause_toggles=(330, 340, 140),
+               pause_hand="bighand", exit_popup=False,
+               # Back beside Credits on the panel's first row: its second row holds the store and social links
+               settings_places=dict(toggles=(170, 170, 140), credits=(450, 170), back=(600, 170)))
 
 # The two cross-promotion thumbnails of the end screens, each the face of the game it opens.
 THUMBS = [("moregames_1_1028", "🏖️", "Beach day"), ("Symbol11re_1022", "👗", "Dress up")]

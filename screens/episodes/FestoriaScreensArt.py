@@ -31,8 +31,9 @@ def won_extras(k, lib, e):
     emily = lib.add("scrFestoriaEmily", children=[place("emily", emily_pose)])
     return [place("nuvi1", nuvi, 110, 200), place("kayla1", kayla, 210, 300), place("mia1", mia, 600, 300),
             place("emily1", emily, 690, 200),
-            prop(lib, "bomb", "🎉", 80, 80, size=60), prop(lib, "cake", "🎂", 720, 80, size=60),
-            prop(lib, "knife", "🔪", 650, 80, size=50), prop(lib, "trolly", "🛒", 150, 80, size=50)]
+            # the popper and the trolley right of the host's back button in the top-left corner
+            prop(lib, "bomb", "🎉", 145, 85, size=60), prop(lib, "cake", "🎂", 720, 80, size=60),
+            prop(lib, "knife", "🔪", 650, 80, size=50), prop(lib, "trolly", "🛒", 215, 85, size=50)]
 
 
 def extra_symbols(k, lib, e):

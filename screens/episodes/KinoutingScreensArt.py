@@ -15,8 +15,8 @@ def won_rating(k, lib, e):
 
 def won_extras(k, lib, e):
     animation, poses, place = k.animation, k.poses, k.place
-    nuvi = poses(lib, "Mc_Babystanding_You_Win_681", [(None, "🧍‍♀️", "Nuvi"), (None, "😂", "Nuvi laughs"),
-                                                       (None, "🙂", "Nuvi")], stops=False)
+    nuvi = poses(lib, "Mc_Babystanding_You_Win_681", [(None, "👧", "Nuvi"), (None, "👧😂", "Nuvi laughs"),
+                                                       (None, "👧", "Nuvi")], stops=False)
     throw = animation(lib, "rufo_throw_Planecopy_683", 40, {"1": ("👶", "Rufo"), "2-20": ("✈️", "throws a plane"),
                                                             "21-40": ("🛫", "there it goes")})
     laughing = k.prop(lib, "rufo", "😆", 0, 0, caption="Rufo laughs", size=90)

@@ -15,12 +15,12 @@ def won_rating(k, lib, e):
 
 
 def settings_extras(k, lib, e):
-    return [k.button(lib, "btnPlay", "resume", 120, 400), k.button(lib, "btnClose", "close", 750, 50)]
+    return [k.button(lib, "btnPlay", "resume", 230, 320), k.button(lib, "btnClose", "close", 750, 50)]
 
 
 def pause_extras(k, lib, e):
-    return [k.place("button_FB", k.link_clip(lib, "fbbutton_77", "👍", "Social", frames=2), 210, 360),
-            k.place("krowelHub", k.link_clip(lib, "krglogo_70", "🌐", "Portal", frames=2), 590, 360)]
+    return [k.place("button_FB", k.link_clip(lib, "fbbutton_77", "👍", "Social", frames=2), 210, 340),
+            k.place("krowelHub", k.link_clip(lib, "krglogo_70", "🌐", "Portal", frames=2), 590, 340)]
 
 
 def won_extras(k, lib, e):
@@ -39,6 +39,7 @@ def lost_extras(k, lib, e):
     kids = [place("animbaby", baby, 150, 280), place("animrufo", rufo, 650, 280),
             prop(lib, "removeMc", "🧱", 260, 330, caption="fallen blocks", size=60),
             prop(lib, "animblock", "🧱", 560, 340, size=40)]
-    kids += [prop(lib, name, emoji, 40 + 60 * i if i < 4 else 520 + 60 * (i - 4), 90, size=40)
+    # the toys row below the host's back button in the top-left corner
+    kids += [prop(lib, name, emoji, 40 + 60 * i if i < 4 else 520 + 60 * (i - 4), 112, size=40)
              for i, (name, emoji) in enumerate(TOYS)]
     return kids

@@ -634,6 +634,7 @@ class ScriptedBubbles : public ::testing::TestWithParam<cwtest::Scripted> {};
 TEST_P(ScriptedBubbles, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
     BubbleWatch watch(cwtest::scriptedRun(GetParam()));
     watchBubbles([&](const PlayWatch& w) { return cwtest::playScripted(GetParam(), w); }, watch);
+    EXPECT_GT(watch.bubbles(), 0) << "frames with an open bubble: a level's script meets its wishes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptedBubbles, ::testing::ValuesIn(cwtest::episodeScripts(false)),

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 // The symbol that a level's child path stands for (its first placement of that name at each step).
@@ -374,3 +376,20 @@ TEST(KitchenLibrary, EveryBubbleShowsItsWishes) {
 }
 
 } // namespace
+
+// Nuvi and Rufo are drawn as themselves in every pose: a look captioned with their name shows their own
+// face first (Nuvi watching is 👧👀, not a pair of eyes).
+TEST(KitchenLibrary, NuviAndRufoShowTheirOwnFacesInEveryPose) {
+    auto loaded = rt::loadLibrary(CW_SOURCE_DIR "/assets/Cookaroo/library.json");
+    ASSERT_TRUE(loaded.ok());
+    const std::map<std::string, std::string> faces{{"Nuvi", "👧"}, {"Rufo", "👶"}};
+    int poses = 0;
+    for (const auto& [name, symbol] : loaded.library->symbols) {
+        const auto face = faces.find(symbol.look.caption);
+        // The screens' own pictures ("scr" symbols) are drawn by the screens' art, not the kitchen's.
+        if (face == faces.end() || symbol.look.emoji.empty() || name.rfind("scr", 0) == 0) continue;
+        ++poses;
+        EXPECT_EQ(symbol.look.emoji.rfind(face->second, 0), 0u) << name << " drawn " << symbol.look.emoji;
+    }
+    EXPECT_GT(poses, 40);
+}

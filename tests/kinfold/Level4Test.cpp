@@ -96,7 +96,7 @@ TEST_F(BedtimeRules, TheLayoutDecidesWhereTheChildrenOpen) {
     startLevel(4, seedDrawing(0));
     EXPECT_EQ(labelOf("nuvi1"), "normal");
     EXPECT_EQ(labelOf("nuvi"), "blank");
-    EXPECT_EQ(clipOf("bubbleB").scaleX, -1) << "floor: the brother's bubble turns";
+    EXPECT_EQ(clipOf("bubbleB").scaleX, 1) << "floor: the brother's bubble stands on his right, unturned";
 }
 
 TEST_F(BedtimeRules, TheStrokeCountsOnFromTheTryAndOnlyOverHisFace) {

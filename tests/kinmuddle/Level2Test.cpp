@@ -27,6 +27,17 @@ TEST_F(Level2, NuviReadsGetsBoredAndThinksBeforeSheAsksForTheRemote) {
     waitOpen("h_Dremote");
 }
 
+// Nuvi's spaghetti goes where her plate is drawn: a drop on the drawing serves her.
+TEST_F(Level2, TheSpaghettiGoesOnThePlateDrawnForIt) {
+    auto& l = startLevel(2);
+    playTo("h_DfoodH1");
+    press("foodH1");
+    ASSERT_TRUE(l.carries("DfoodH1"));
+    const rt::Point plate = l.mc("plateH2").getBounds(nullptr).center();
+    pressAt(plate.x, plate.y);
+    EXPECT_TRUE(l.shown("foodH2")) << "the spaghetti is on her plate";
+}
+
 TEST_F(Level2, TheRemoteTakenBeforeAnyWishFliesHomeWithoutPenalty) {
     auto& l = startLevel(2);
     ticks(2);

@@ -32,6 +32,15 @@ TEST_F(Level3, TwentyFourStepsWinWithTheBonusCappedAtTheScoreLess50) {
     EXPECT_EQ(statics().star, 3);
 }
 
+// The lid the bubble shows (⭕) lies drawn beside the open jar, and a tap on that drawing lifts it.
+TEST_F(Level3, TheLidIsDrawnWhereItIsLiftedToBePutBackOn) {
+    ASSERT_TRUE(walk("level3", [&] { return open("H", "putCap"); }));
+    const rt::DisplayObject* lid = find("mixer1.lidOff");
+    ASSERT_TRUE(lid && lid->visible) << "the lid off the jar is drawn";
+    tapOver("mixer1.lidOff");
+    EXPECT_TRUE(l().carries("Dcap"));
+}
+
 TEST_F(Level3, TheBibSetsFrame13AfterAWrongDropThatCouldNotLowerTheBar) {
     until("H", "wantBib", 2000);
     tap("bib");

@@ -27,5 +27,23 @@ TEST_F(Library, EveryScriptedClipIsLongEnoughForItsLastAction) {
     EXPECT_GT(scripts, 80);
 }
 
+// A figure is drawn as itself in every pose: its own face first, then what it does or feels (Rufo
+// pointing is 👶👉, not a pointing hand; Nuvi on the phone is 👧📞, not a receiver).
+TEST_F(Library, EveryFigureShowsItsOwnFaceInEveryPose) {
+    const std::pair<const char*, const char*> figures[] = {
+        {"L1_rufo", "👶"},  {"L1_nuvi", "👧"}, {"L1_nuvi1", "👧"}, {"L2_nuvi1", "👧"}, {"L2_nuvi2", "👧"},
+        {"L2_rufo2", "👶"}, {"L3_nuvi", "👧"}, {"L3_rufo", "👶"},  {"L4_nuvi", "👧"},  {"L4_innerRufo", "👶"}};
+    for (const auto& [name, face] : figures) {
+        const rt::Symbol* symbol = rt::ClassSpace::shared().findSymbol(name);
+        ASSERT_TRUE(symbol) << name;
+        EXPECT_EQ(symbol->look.emoji, face) << name;
+        for (const rt::FrameLook& pose : symbol->frameLooks) {
+            if (!pose.look.emoji.empty()) {
+                EXPECT_EQ(pose.look.emoji.rfind(face, 0), 0u) << name << " drawn " << pose.look.emoji;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace kotest

@@ -25,6 +25,31 @@ protected:
     }
 };
 
+// The open cupboard's things are picked from two zones, each thing in its turn: what a child sees over
+// the zone of the open wish is the thing it gives.
+TEST_F(Level2, EachCupboardThingIsDrawnOverTheZoneItIsPickedFrom) {
+    walkPast("hint h_smalldoor");
+    struct Row {
+        const char *wish, *zone, *drawn;
+    };
+    const Row rows[] = {{"h_nappy", "hitnappy", "🧷"},
+                        {"h_rufodress", "hitrufodress", "👔"},
+                        {"h_newdress", "hitrufodress", "👚"},
+                        {"h_socks", "hitnappy", "🧦"}};
+    for (const Row& r : rows) {
+        ASSERT_TRUE(waitOpen("hint", r.wish)) << r.wish;
+        EXPECT_EQ(drawnOver(r.zone), r.drawn) << r.wish;
+        walkPast(std::string("hint ") + r.wish);
+    }
+}
+
+// The mother's bubble asks for Rufo up left of her, clear of the cupboard beside her.
+TEST_F(Level2, TheMothersBubbleOpensClearOfTheCupboard) {
+    walkPast("hint h_shoes");
+    ASSERT_TRUE(waitOpen("mhint", "h_rufo"));
+    EXPECT_FALSE(clip("mhint").getBounds(nullptr).intersects(clip("smalldoor").getBounds(nullptr)));
+}
+
 TEST_F(Level2, ThirteenWishesToThePopup) {
     EXPECT_EQ(level().tf("txtTime").text, "04:00");
     playToTheEnd();

@@ -45,6 +45,25 @@ TEST_F(Level4, TwentyThreeStepsOverThreeScreensToThePopup) {
     winAndGoOn("nuvi4", 2300, 1800);
 }
 
+// The lunch tray's things are picked from zones of their own: what a child sees over each zone is the
+// thing it gives, from the first wish to the last, as the tray empties.
+TEST_F(Level4, EachLunchThingIsDrawnOverTheZoneItIsPickedFrom) {
+    walkPast("chint h_asktable");
+    struct Row {
+        const char *before, *asker, *wish, *zone, *drawn;
+    };
+    const Row rows[] = {{"", "hint", "h_fries", "pickfries", "🍟"},
+                        {"chint h_bib", "chint", "h_bowl", "pickbowl", "🥣"},
+                        {"", "chint", "h_spoon", "pickspoon", "🥄"},
+                        {"chint h_tissue", "chint", "h_milk", "pickmilk", "🍼"}};
+    for (const Row& r : rows) {
+        if (*r.before) walkPast(r.before);
+        ASSERT_TRUE(waitOpen(r.asker, r.wish)) << r.wish;
+        EXPECT_EQ(drawnOver(r.zone), r.drawn) << r.wish;
+        walkPast(std::string(r.asker) + " " + r.wish);
+    }
+}
+
 TEST_F(Level4, TheHallDoorWaitsForTheHintHand) {
     tapOn("door1");
     EXPECT_EQ(score(), 0) << "not in the first two frames";

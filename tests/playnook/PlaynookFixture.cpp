@@ -1,7 +1,9 @@
 #include "PlaynookFixture.hpp"
 
+#include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
+#include "runtime/library/Symbol.hpp"
 
 namespace cwtest {
 
@@ -37,6 +39,25 @@ bool PlaynookFixture::visible(const std::string& path) const {
 
 rt::Point PlaynookFixture::centre(const std::string& path) const {
     return level().child(path).getBounds(nullptr).center();
+}
+
+namespace {
+
+std::string drawnAt(rt::DisplayObject& node, rt::Point p) {
+    if (!node.visible) return "";
+    if (auto* box = node.asContainer())
+        for (auto it = box->children().rbegin(); it != box->children().rend(); ++it)
+            if (std::string seen = drawnAt(**it, p); !seen.empty()) return seen;
+    const auto* clip = node.asMovieClip();
+    const rt::Look* look = clip ? clip->look() : nullptr;
+    if (!look || look->emoji.empty() || !look->paint) return "";
+    return node.getBounds(nullptr).contains(p.x, p.y) ? look->emoji : "";
+}
+
+} // namespace
+
+std::string PlaynookFixture::drawnOver(const std::string& path) const {
+    return drawnAt(level(), centre(path));
 }
 
 void PlaynookFixture::tapOn(const std::string& path) {

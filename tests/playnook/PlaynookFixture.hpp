@@ -26,6 +26,9 @@ protected:
     bool visible(const std::string& path) const;
     // The stage centre of the level's instance at `path`.
     rt::Point centre(const std::string& path) const;
+    // The emoji of the topmost picture shown over that centre (a pick zone's): what a child tapping there
+    // sees.
+    std::string drawnOver(const std::string& path) const;
 
     // A tap on the level's instance at `path`, after making sure that a tap there reaches it.
     void tapOn(const std::string& path);

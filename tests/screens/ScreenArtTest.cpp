@@ -1,7 +1,8 @@
 // The stand-in art and the screens' rows agree: every screen the episode's document creates has a row
 // and a library symbol, every child path and label that a row's steps use exists there, and every
 // screen of every episode can be built, armed, run through its timed cues and clips, and disarmed
-// without a single report of a missing name.
+// without a single report of a missing name; the settings and pause panels hold their buttons whole, and
+// the end screens leave the host's back button's corner free.
 
 #include "ScreenFixture.hpp"
 
@@ -11,6 +12,7 @@
 #include "screens/EpisodeScreens.hpp"
 #include "screens/ScreenRegistry.hpp"
 
+#include <functional>
 #include <set>
 
 namespace cwtest {
@@ -78,7 +80,27 @@ const rt::Symbol* symbolAt(const rt::Library& lib, const rt::Symbol* symbol, con
     return symbol;
 }
 
-class Art : public ScreenFixture, public ::testing::WithParamInterface<cw::EpisodeId> {};
+class Art : public ScreenFixture, public ::testing::WithParamInterface<cw::EpisodeId> {
+protected:
+    // Builds each of the episode's screens of those kinds on the stage, lets `frames` pass, hands it to
+    // `look`, and takes it down again.
+    void onScreens(cw::EpisodeDocument& d, std::initializer_list<cw::ScreenKind> kinds, int frames,
+                   const std::function<void(cw::Screen&)>& look) {
+        for (cw::ScreenKind kind : kinds) {
+            auto it = d.settings().screenClasses.find(kind);
+            if (it == d.settings().screenClasses.end()) continue;
+            SCOPED_TRACE(it->second);
+            auto screen = std::dynamic_pointer_cast<cw::Screen>(make(it->second));
+            ASSERT_TRUE(screen);
+            rt::Stage::current().addChild(screen);
+            screen->init();
+            ticks(frames);
+            look(*screen);
+            screen->remove();
+            rt::Stage::current().removeChild(screen.get());
+        }
+    }
+};
 
 TEST_P(Art, EveryNameTheRowsUseIsInTheLibrary) {
     cw::EpisodeDocument& d = start(GetParam(), false);
@@ -143,6 +165,81 @@ TEST_P(Art, EveryScreenRunsItsInitCuesAndRemoveWithoutAMissingName) {
         screen->remove();
         rt::Stage::current().removeChild(screen.get());
     }
+}
+
+// Whether the shown node or a shown part of it writes a caption (under its box).
+bool captioned(rt::DisplayObject& node) {
+    if (!node.visible) return false;
+    if (auto* clip = node.asMovieClip(); clip && clip->look() && !clip->look()->caption.empty()) return true;
+    if (auto* children = node.asContainer())
+        for (const auto& child : children->children())
+            if (captioned(*child)) return true;
+    return false;
+}
+
+// The shown buttons (toggles too) below `node`, by name, with the stage box each takes with its caption.
+void buttonsBelow(rt::DisplayObject& node, std::vector<std::pair<std::string, rt::Rect>>& out) {
+    if (!node.visible) return;
+    auto* clip = node.asMovieClip();
+    if (clip && clip->buttonMode) {
+        rt::Rect box = node.getBounds(nullptr);
+        if (captioned(node)) box.height += 24; // the caption's line under the box
+        out.emplace_back(node.name, box);
+        return;
+    }
+    if (auto* children = node.asContainer())
+        for (const auto& child : children->children())
+            buttonsBelow(*child, out);
+}
+
+// A button on the settings or pause panel lies wholly on it, its caption too, or wholly off it: never
+// across its edge, where a child reads it as half on the screen behind.
+TEST_P(Art, ButtonsLieWhollyOnTheirPanelOrOffIt) {
+    cw::EpisodeDocument& d = start(GetParam(), false);
+    onScreens(d, {cw::ScreenKind::Setting, cw::ScreenKind::Pause}, 2, [](cw::Screen& screen) {
+        auto* panel = screen.getChildByName("settingPanel");
+        if (!panel) panel = screen.getChildByName("pausePanel");
+        ASSERT_TRUE(panel);
+        const rt::Rect on = panel->getBounds(nullptr);
+        std::vector<std::pair<std::string, rt::Rect>> buttons;
+        buttonsBelow(screen, buttons);
+        for (const auto& [name, b] : buttons)
+            EXPECT_TRUE(on.intersected(b) == b || !on.intersects(b))
+                << name << " at " << b.x << "," << b.y << " " << b.width << "x" << b.height
+                << " across the panel's edge";
+    });
+}
+
+// The shown pictures below `node` (a background that spans the stage aside), with their stage boxes.
+void picturesBelow(rt::DisplayObject& node, std::vector<std::pair<std::string, rt::Rect>>& out) {
+    if (!node.visible) return;
+    if (auto* clip = node.asMovieClip(); clip && clip->look() && clip->look()->paint) {
+        const rt::Rect box = node.getBounds(nullptr);
+        if (box.width < 800 && (!clip->look()->emoji.empty() || clip->look()->shape != rt::ShapeKind::None))
+            out.emplace_back(node.name, box);
+    }
+    if (auto* children = node.asContainer())
+        for (const auto& child : children->children())
+            picturesBelow(*child, out);
+}
+
+// The host's back button stands over every episode screen in the top-left corner: the won and lost
+// screens draw nothing under it, where it would hide a picture.
+TEST_P(Art, EndScreensDrawNothingUnderTheHostsBackButton) {
+    const rt::LibraryLoadResult host = rt::loadLibrary(CW_SOURCE_DIR "/assets/host/library.json");
+    ASSERT_TRUE(host.ok());
+    const rt::Symbol* button = host.library->symbol("backButton");
+    ASSERT_TRUE(button && button->hasLook);
+    rt::Rect back = button->look.box;
+    back.x += 50, back.y += 50; // where the host places it
+    cw::EpisodeDocument& d = start(GetParam(), false);
+    onScreens(d, {cw::ScreenKind::YouWin, cw::ScreenKind::YouLose}, 30, [&](cw::Screen& screen) {
+        std::vector<std::pair<std::string, rt::Rect>> pictures;
+        picturesBelow(screen, pictures);
+        for (const auto& [name, b] : pictures)
+            EXPECT_FALSE(b.intersects(back))
+                << name << " at " << b.x << "," << b.y << " under the back button";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, Art, ::testing::ValuesIn(cw::ALL_EPISODES),

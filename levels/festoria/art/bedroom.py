@@ -11,6 +11,7 @@ RUFO = (420, 330)
 NUVI = (290, 340)
 NUVI2 = (150, 340)
 MOM = (690, 350)
+LEFT_OF_MOM = (-190, -40, 120, 26)
 HANGER = (105, 130)
 BIN = (555, 405)
 CUPBOARD = (660, 238)
@@ -32,7 +33,7 @@ WISHES = [
     ("fr_pickUs", "👧👦🛏️", "carry us to the bed"),
     ("fr_removeBathrobe", "🥋", "take off his bathrobe"),
     ("fr_nappy1", "🚮", "nappy in the bin"),
-    ("fr_powder", "🧴", "powder him"),
+    ("fr_powder", "🧴➡️⚪", "powder on his spots"),
     ("fr_rubPowder", "🧴👐", "rub the powder in"),
     ("fr_openCupboard", "🚪", "open the cupboard"),
     ("fr_nappy", "🩲", "a new nappy"),
@@ -149,7 +150,9 @@ def symbols():
         "fsBedroomWishes": wishes(WISHES),
         "hintbubble_st2_844": bubble("fsBedroomWishes"),
         "hintbubble_st2rufo_661": bubble("fsBedroomWishes"),
-        "hintbubble_st2copy2_845": bubble("fsBedroomWishes"),
+        # Mother's, left of her: its tail runs right and down to her, clear of the door and most of the cupboard
+        "hintbubble_st2copy2_845": dict(bubble("fsBedroomWishes"), look=dict(bubble("fsBedroomWishes")["look"],
+                                                                                tail=[100, 40])),
         "fsBedroomHand": hint_hand(23, HAND),
         "fsBathDoor": still(2, {1: ("🚪", "bathroom"), 2: ("🛁", "bathroom open")}, box=(90, 170),
                             mouseEnabled=False),
@@ -202,7 +205,9 @@ def symbols():
         "Powder_drop2copy_793": {"frames": 6, "mouseEnabled": False, "look": look("✨", "", (30, 30))},
         "powdreeeeecopy_651": {"frames": 15, "mouseEnabled": False, "look": look("⚪", "", (26, 26)),
                                "frameLooks": {"8-14": {"emoji": "⚪", "box": [16, 16]}, "15": {"emoji": ""}}},
+        # a spot to powder: drawn as the bubble shows it until the powder lands there
         "fsPowderSpot": {"frames": 3, "actions": {"1": "stop", "2": "stop", "3": "stop"}, "mouseEnabled": False,
+                         "look": look("⚪", "", (22, 22)), "frameLooks": {"2-3": {"emoji": ""}},
                          "children": [{"name": "powder", "symbol": "Powder_drop2copy_793", "at": 2},
                                       {"name": "powder", "symbol": "powdreeeeecopy_651", "at": 3}]},
         "Perfumespry_764": {"frames": 12, "mouseEnabled": False, "look": look("", "", (40, 40)),
@@ -240,9 +245,10 @@ def symbols():
         "Babystnd3_4LDcopy4_751": pose(38, "💬", "do you like a bow?"),
         "rufo_normFSDG6_798": pose(19, "⌚", "oho, a watch!", labels={"ani1": 2}),
         "Babystnd3_4_Look_aswmcopy_758": pose(36, "💬", "you look so cute!"),
-        "momcomecopy2___725": pose(3, "🚪", "comes in"),
-        "Mom_wow_721": pose(22, "😮", "wow!"),
-        "Mom_D2copy_722": pose(44, "💬", "Rufo is dressed up!"),
+        # Mother's badges left of her: above her they would lie on the cupboard
+        "momcomecopy2___725": pose(3, "🚪", "comes in", box=LEFT_OF_MOM),
+        "Mom_wow_721": pose(22, "😮", "wow!", box=LEFT_OF_MOM),
+        "Mom_D2copy_722": pose(44, "💬", "Rufo is dressed up!", box=LEFT_OF_MOM),
         "Babystnd3_4LDcopy5_752": pose(31, "💬", "thank you, Mom!"),
         # Carried copies.
         "fsTeddyCopy": copy("🧸", "teddy"),
@@ -276,7 +282,7 @@ def scene(hud):
         place("hanger", "fsHanger", HANGER),
         place("cupboard", "fsCupboard", CUPBOARD),
         place("dust_bin", "fsBin", BIN),
-        place("flower", "Flowercopyw_819", (480, 150)),
+        place("flower", "Flowercopyw_819", (215, 120)),  # clear of the tray's lid and the bubbles
         place("shoes", "fsShoes", (620, 425)),
         place("watch", "fsWatch", (665, 425)),
         place("toy", "fsToy", TOY),
@@ -307,9 +313,9 @@ def scene(hud):
         place("hitPlacePickShoes", "fsZoneSmall", ICONS[0]),
         place("hitPlacePickTie", "fsZoneSmall", ICONS[1]),
         place("hitPlacePickWatch", "fsZoneSmall", ICONS[2]),
-        place("bubbleH", "hintbubble_st2_844", (300, 160)),
-        place("bubbleM", "hintbubble_st2rufo_661", (520, 170)),
-        place("bubbleMom", "hintbubble_st2copy2_845", (700, 232)),
+        place("bubbleH", "hintbubble_st2_844", (300, 202)),
+        place("bubbleM", "hintbubble_st2rufo_661", (460, 192)),
+        place("bubbleMom", "hintbubble_st2copy2_845", (566, 262)),
         ["hand1", "fsBedroomHand", 0, 0],
     ]
     for name, symbol in [("Dtoy", "fsTeddyCopy"), ("Dmom", "fsMomCopy"), ("Dboth", "fsBothCopy"),

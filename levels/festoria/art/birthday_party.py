@@ -64,7 +64,7 @@ MOODS = {
     "forYou": ("🎁", "This is for you!"), "giveGift": ("🎁", "{who} gives the gift"), "blast": ("🎉", "Pop!"),
 }
 
-# Places on the 800 by 480 stage.
+# Places on the 800 by 480 stage (a chair behind the one seated on it, above her caption).
 AT = {
     "curtain": (330, 165), "walker": (440, 270), "behindCurtain": (330, 180),
     "aunty1": (170, 300), "aunty100": (70, 250), "emily3": (70, 385), "mia1": (275, 300),
@@ -72,7 +72,7 @@ AT = {
     "rufo2": (625, 392), "mia3": (105, 300), "kayla4": (225, 300), "aunty4": (395, 215),
     "emily2": (500, 300), "nuvi3": (645, 280),
     "balloon1": (90, 115), "balloon2": (680, 120), "mainBalloon1": (600, 400), "mainBalloon2": (680, 400),
-    "chairMC": (205, 405), "chair1": (170, 340), "chair2": (275, 340), "chair3": (545, 385), "chair4": (705, 340),
+    "chairMC": (205, 405), "chair1": (170, 321), "chair2": (275, 321), "chair3": (545, 385), "chair4": (705, 321),
     "juiceTray": (400, 415), "trolly": (380, 400), "cake": (380, 378), "knife": (440, 392), "bomb": (290, 410),
     "gift": (765, 405), "happyBirthday": (400, 82), "door": (755, 290),
 }
@@ -90,14 +90,29 @@ ZONES = {
     "hitPlacePickChair": ((205, 405), (90, 60)),
 }
 
-# Where the hint hand points on each frame.
+
+
+def on_head(at):
+    """The finger's tip on a character: at the top of her box, above her face."""
+    return at[0], at[1] - 46
+
+
+def into(at):
+    """The finger's tip on a thing or a place: just above its middle, inside it."""
+    return at[0], at[1] - 10
+
+
+# Where the tip of the hint hand's finger ends on each frame (on Rufo at his top left, clear of the caption
+# of Nuvi above him).
 HAND = {
-    2: AT["mia1"], 3: (386, 175), 4: AT["curtain"], 5: AT["walker"], 6: AT["kayla1"], 7: AT["walker"],
-    8: AT["mia1"], 9: AT["nuvi1"], 10: (386, 175), 11: (389, 270), 12: (650, 310), 14: AT["door"],
-    16: (386, 175), 17: (420, 300), 18: AT["cake"], 19: AT["aunty4"], 20: AT["rufo2"], 21: AT["nuvi3"],
-    22: AT["kayla4"], 23: AT["mia3"], 24: AT["aunty4"], 26: (222, 335), 28: (625, 370), 30: (222, 300),
-    35: (120, 330), 36: AT["kayla1"], 37: AT["balloon1"], 38: AT["balloon2"], 39: AT["aunty100"],
-    40: (420, 300), 41: AT["aunty1"], 42: AT["aunty100"],
+    2: on_head(AT["mia1"]), 3: into((386, 175)), 4: into(AT["curtain"]), 5: on_head(AT["walker"]),
+    6: on_head(AT["kayla1"]), 7: on_head(AT["walker"]), 8: on_head(AT["mia1"]), 9: on_head(AT["nuvi1"]),
+    10: into((386, 175)), 11: into((389, 270)), 12: into((650, 310)), 14: into(AT["door"]), 16: into((386, 175)),
+    17: into((420, 300)), 18: into(AT["cake"]), 19: on_head(AT["aunty4"]), 20: (598, 362),
+    21: on_head(AT["nuvi3"]), 22: on_head(AT["kayla4"]), 23: on_head(AT["mia3"]), 24: on_head(AT["aunty4"]),
+    26: into((222, 335)), 28: into((625, 370)), 30: into((222, 300)), 35: into((120, 330)),
+    36: on_head(AT["kayla1"]), 37: into(AT["balloon1"]), 38: into(AT["balloon2"]), 39: on_head(AT["aunty100"]),
+    40: into((420, 300)), 41: on_head(AT["aunty1"]), 42: on_head(AT["aunty100"]),
 }
 
 # The wishes a bubble can show: a picture and a few plain words.
@@ -172,7 +187,7 @@ def party():
     hand_looks = {"1": {"emoji": "", "caption": ""}}
     for frame in range(2, 43):
         x, y = HAND.get(frame, (-600, -600))
-        hand_looks[str(frame)] = {"emoji": "👇", "box": [x - 22, y - 100, 44, 44]}
+        hand_looks[str(frame)] = {"emoji": "👇", "box": [x - 22, y - 44, 44, 44]}
     hair = ["hair", "bhair01stylecopy2_1261", 0, -58]
     symbols = {
         "fsPartyRoom": {"look": {"shape": "rect", "fill": "#fbeaf3", "box": [800, 480]}},
@@ -181,7 +196,7 @@ def party():
         "fsDoorOut": {"mouseEnabled": False,
                       "look": look("🚪", "door", (70, 120))},
         **{"fsPartyWishes" + asker: party_wishes(asker) for asker in ("H", "Rufo", "Kayla", "Mia", "Aunty", "Emily")},
-        "hintbubble_st6_1673": bubble((-15, 82), "H"),
+        "hintbubble_st6_1673": bubble((-15, 60), "H"),  # short: over Nuvi at the table, under the balloon
         "hintbubble_kaylamiacopy3_1687": bubble((75, 80), "Rufo"),  # into Rufo on his chair, beside Kayla
         "hintbubble_kaylamiacopy4_1678": bubble((-40, 80), "Kayla"),
         "hintbubble_kaylamiacopy5_1685": bubble((-10, 80), "Mia"),
@@ -354,7 +369,7 @@ def party():
     for name, (place, _) in ZONES.items():
         kids.append([name, "fsZone_" + name, *place])
     kids += [
-        ["bubbleH", "hintbubble_st6_1673", 712, 167], ["bubbleRufo", "hintbubble_kaylamiacopy3_1687", 533, 283],
+        ["bubbleH", "hintbubble_st6_1673", 712, 203], ["bubbleRufo", "hintbubble_kaylamiacopy3_1687", 533, 283],
         ["bubbleKayla", "hintbubble_kaylamiacopy4_1678", 404, 121],
         ["bubbleMia", "hintbubble_kaylamiacopy5_1685", 554, 160],
         ["bubbleAunty", "hintbubble_st6auntycopy_1680", 236, 125],

@@ -52,7 +52,8 @@ def character(labels, faces, poses, box=(100, 150), children=(), dress=None):
     if dress:
         for frame in range(1, len(labels) + 1):
             if labels[frame - 1] != "blank":
-                kids.append({"name": "dress", "symbol": dress, "at": frame, "x": 0, "y": 30})
+                # below her chin: her face fills the upper two thirds of the box
+                kids.append({"name": "dress", "symbol": dress, "at": frame, "x": 0, "y": 62})
     return {"labels": labels, "look": look("", "", box), "frameLooks": looks, "children": kids,
             "actions": {"1": "stop"}, "mouseChildren": False}
 
@@ -75,12 +76,13 @@ def wishes(pictures):
 
 
 def hint_hand(targets, frames):
-    """The hint hand: frame 1 points at nothing; frame n draws a finger over its target."""
+    """The hint hand: frame 1 points at nothing; frame n draws a finger whose tip ends 14 px below its
+    target's point, inside the place it shows (a spot on the zoomed face, the leg, the curler's shelf)."""
     looks = {"1": nothing()}
     for frame in range(2, frames + 1):
         if frame in targets:
             x, y = targets[frame]
-            looks[str(frame)] = {"emoji": "👇", "box": [x - 22, y - 70, 44, 44], "caption": ""}
+            looks[str(frame)] = {"emoji": "👇", "box": [x - 22, y - 58, 44, 44], "caption": ""}
         else:
             looks[str(frame)] = nothing()
     return {"frames": frames, "mouseEnabled": False, "mouseChildren": False, "actions": {"1": "stop"},

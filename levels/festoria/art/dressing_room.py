@@ -13,9 +13,11 @@ EYES = (350.5, 262)
 CHEEK = (300, 318)
 LIPS = (351.55, 362)
 
-HAND_TARGETS = {2: MIRROR_NUVI, 3: CUPBOARD_NUVI, 4: (640, 410), 5: CUPBOARD_NUVI, 6: MIRROR_NUVI,
-                7: (400, 300), 8: EYES, 9: EYES, 10: EYES, 11: CHEEK, 12: LIPS, 13: LIPS, 16: MIRROR_NUVI,
-                17: (640, 250), 18: CUPBOARD_NUVI}
+# The finger on Nuvi ends at the top of her head; on a place, inside it.
+AT_MIRROR, AT_CUPBOARD = (MIRROR_NUVI[0], MIRROR_NUVI[1] - 12), (CUPBOARD_NUVI[0], CUPBOARD_NUVI[1] - 12)
+HAND_TARGETS = {2: AT_MIRROR, 3: AT_CUPBOARD, 4: (640, 410), 5: AT_CUPBOARD, 6: AT_MIRROR,
+                7: (400, 300), 8: EYES, 9: EYES, 10: EYES, 11: CHEEK, 12: LIPS, 13: LIPS, 16: AT_MIRROR,
+                17: (640, 250), 18: AT_CUPBOARD}
 
 WISHES = {
     "fr_horse": ("🦄", "my pony"),

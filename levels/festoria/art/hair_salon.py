@@ -10,7 +10,7 @@ MOM1 = (560, 330)
 NUVI2 = (218, 370)
 MOM2 = (90, 360)
 HEAD = (680, 285)
-LEG = (217.8, 425)
+LEG = (217.8, 408)  # Nuvi's foot at the second spot
 
 HAND_TARGETS = {2: HEAD, 3: (740, 425), 4: HEAD, 5: (520, 425), 6: HEAD, 7: NUVI1, 9: (160, 370), 10: LEG,
                 11: LEG, 16: NUVI1, 18: (440, 150)}
@@ -51,14 +51,15 @@ def nuvi_parts():
         "Baby3_4Dresscopy4_983": {"frames": 2, "mouseEnabled": False, "frameLooks": {"1": nothing(),
                                                                                     "2": look("📿", "", (30, 24))},
                                   "look": look("", "", (30, 24))},
+        # her dress just under her head (whose chin is at -16), the hands at its sides, the foot below it
         "fsNuviBody": {"mouseEnabled": False, "children": [
-            {"name": "dress", "symbol": "Baby3_4Dresscopy2_951", "x": 0, "y": 20},
-            {"name": "dressTop", "symbol": "Baby3_4Dresscopy4_983", "x": 0, "y": -4},
-            {"name": "hand1", "symbol": "NVhandcopy_1200", "x": -36, "y": 20},
-            {"name": "hand2", "symbol": "NVhandcopy_1200", "x": 36, "y": 20},
-            {"name": "elbow1", "symbol": "NVhandcopy_1200", "x": -30, "y": 8, "alpha": 0},
-            {"name": "elbow2", "symbol": "NVhandcopy_1200", "x": 30, "y": 8, "alpha": 0},
-            {"name": "legMC", "symbol": "NVlegcopy2_1194", "x": 0, "y": 55},
+            {"name": "dress", "symbol": "Baby3_4Dresscopy2_951", "x": 0, "y": 4},
+            {"name": "dressTop", "symbol": "Baby3_4Dresscopy4_983", "x": 0, "y": -12},
+            {"name": "hand1", "symbol": "NVhandcopy_1200", "x": -30, "y": 6},
+            {"name": "hand2", "symbol": "NVhandcopy_1200", "x": 30, "y": 6},
+            {"name": "elbow1", "symbol": "NVhandcopy_1200", "x": -26, "y": -4, "alpha": 0},
+            {"name": "elbow2", "symbol": "NVhandcopy_1200", "x": 26, "y": -4, "alpha": 0},
+            {"name": "legMC", "symbol": "NVlegcopy2_1194", "x": 0, "y": 38},
             {"name": "hairMC", "symbol": "bhair01style_985", "x": 64, "y": -76}]},
     }
 

@@ -144,8 +144,10 @@ def bubble():
             "children": [["hint", "fsWishes", 0, -4]]}
 
 
-HAND_TARGETS = {2: (230, 390), 3: (300, 400), 4: (400, 390), 5: (470, 430), 6: (740, 250), 7: (620, 290),
-                8: (70, 330), 9: (620, 290), 10: (470, 290), 12: (330, 200), 14: (400, 390), 15: (690, 310)}
+# Where each frame's finger points: its tip ends 51 px above the point, inside the place it shows (the
+# cards' place on the carpet, the card in Mother's hand).
+HAND_TARGETS = {2: (230, 390), 3: (300, 400), 4: (400, 390), 5: (470, 455), 6: (740, 250), 7: (620, 290),
+                8: (70, 330), 9: (620, 290), 10: (495, 322), 12: (330, 236), 14: (400, 390), 15: (690, 310)}
 
 
 def living_room():
@@ -284,7 +286,7 @@ def living_room():
         ["mom1", "fsMom", 470, 290],
         ["aunty2", "fsAuntySofa", 620, 290],
         ["aunty1", "Mc_Auntystnding_255", 680, 320],
-        ["nuvi5", "fsNuviStandingVisit", 360, 400],
+        ["nuvi5", "fsNuviStandingVisit", 385, 400],  # right of the card house beside her
         ["trayMC", "fsTray", 600, 440],
         ["hitPlaceCar", "fsPlace", 230, 390],
         ["hitPlacePickNuvi", "fsPlace", 230, 380],
@@ -338,7 +340,9 @@ def shared_pieces():
                                "mouseChildren": False, "buttonMode": True},
         "handcursorcopy_213": {"look": {"emoji": "✋", "box": [12, -10, 40, 40]}, "mouseEnabled": False,
                                "mouseChildren": False},
-        "hintbubble1_394": bubble(),
+        # Nuvi's balloon in the living room, its tail down and a little right: the level places it so
+        "hintbubble1_394": dict(bubble(), look={"shape": "ellipse", "fill": "#ffffff", "stroke": "#9a7ab0",
+                                                "box": [170, 100], "tail": [30, 76]}),
         "hintbubble2_192": bubble(),
         "hintbubbleAunty_208": bubble(),
         "fsNuviCopy": prop("👧", "Nuvi", (80, 90)),
@@ -374,7 +378,8 @@ def shared_pieces():
                                     "fr_clickMe": {"emoji": "👆👱‍♀️"}, "fr_sofa": {"emoji": "👱‍♀️🛋️"},
                                     "fr_car": {"emoji": "👧🚗"},
                                     "fr_carpet": {"emoji": "👧➡️", "words": "Nuvi onto the carpet"},
-                                    "fr_kitchen": {"emoji": "👧🍳"}, "fr_juice": {"emoji": "🍹"},
+                                    "fr_kitchen": {"emoji": "👧🍳"},
+                                    "fr_juice": {"emoji": "🍹➡️👱‍♀️", "words": "the juice to the aunt"},
                                     "fr_remote": {"emoji": "🎛️"}}},
         "fsHintHand": {"frames": 15, "mouseEnabled": False, "actions": {"1": "stop"},
                        "look": {"emoji": "👇", "box": [44, 44], "caption": "{frame}", "captionSize": 9},

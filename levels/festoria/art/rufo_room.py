@@ -42,10 +42,11 @@ def copy(emoji, caption, box=(70, 70)):
             "mouseEnabled": False, "mouseChildren": False}
 
 
-def pose(frames, emoji, caption, labels=None, children=None):
-    """A pose clip under a character's label: it plays through its frames; the behaviour is the code's."""
+def pose(frames, emoji, caption, labels=None, children=None, box=(-60, -130, 120, 26)):
+    """A pose clip under a character's label: it plays through its frames; the behaviour is the code's.
+    Its badge stands above the character unless `box` puts it elsewhere."""
     sym = {"frames": frames, "mouseEnabled": False, "mouseChildren": False,
-           "look": look(emoji, caption, (-60, -130, 120, 26))}
+           "look": look(emoji, caption, box)}
     if labels:
         sym["labels"] = labels
     if children:

@@ -73,7 +73,8 @@ MOOD_FACES = {"watch": "+👀", "tense": "😟", "sobbing": "😭", "crying": "�
 def character(lib, symbol, who, base, poses, box=(104, 128), faces=None, extra=None, children=None, size=10):
     """A character that rests on labelled frames, one frame a label in the order given. `poses` maps a
     label to the pose clip placed on its frame, or to None for a still pose. The label "blank" shows
-    nothing and is never hit. Tapped as a whole."""
+    nothing and is never hit. Tapped as a whole. Every pose draws the character's own face first (a mood or
+    what it does after it), so one a wish names is drawn as itself whatever it feels or does."""
     labels = list(poses)
     frame_looks = {}
     kids = list(children or [])
@@ -83,7 +84,8 @@ def character(lib, symbol, who, base, poses, box=(104, 128), faces=None, extra=N
             frame_looks[str(frame)] = EMPTY
         elif label in faces:
             face = faces[label]
-            frame_looks[str(frame)] = {"emoji": base + face[1:] if face.startswith("+") else face}
+            face = face[1:] if face.startswith("+") else face
+            frame_looks[str(frame)] = {"emoji": face if face.startswith(base) else base + face}
         clip = poses[label]
         if clip:
             kids.append(place("", clip, 0, 0, at=frame))

@@ -8,7 +8,7 @@ WISH_EMOJI = {
     "wantBaloon": "🎈", "takeShoesAside": "👟", "placeRufo": "👶", "wantToy1": "🧸", "wantRattle": "🪇",
     "keepRattleBack": "🪇", "wantLolly": "🍭", "wantDoll": "🪆", "wantDress": "👗", "wantLipStick": "💄",
     "giveBird": "🐦", "wantDollShoes": "👠", "thinkRattle": "🪇", "wantBiscuit": "🍪", "wantShoe": "👟",
-    "clickMe": "👆😭", "wantHouse": ("🧱", "the blocks for a house"), "B:wantBaloon": ("👧🎈", "Nuvi's balloon"), "wantBird1": "🐦", "wantBird2": "🐦", "giveRufo": "👶",
+    "clickMe": "👆👶", "wantHouse": ("🧱", "the blocks for a house"), "B:wantBaloon": ("👧🎈", "Nuvi's balloon"), "wantBird1": "🐦", "wantBird2": "🐦", "giveRufo": "👶",
     "wantDirty": ("🩲💩", "the dirty nappy"), "wantTissue": "🧻", "throwTissue": "🗑️", "wantPowder": "🧴", "wantNappy": "🩲",
     "wantPant": "🩳", "thinkPot": "🚽", "wannaGo": ("👆👩", "tap Mom to go out"),
 }

@@ -8,7 +8,7 @@ from drawnpictures import drawn  # noqa: E402 (kfart puts levels/ on the path)
 WISH_EMOJI = {
     "wantBib": "🧣", "placeGreen": ("🥗", "put down the green food"), "wantGreen": ("🥄🥗", "the green food"), "wantBread": "🍞", "wantWater": "🥛",
     "think1": "🍓", "think2": "🍼", "wantMash": "🥣", "wantStrawberries": "🍓", "wantTissue": "🧻",
-    "wantSpoon": "🥄", "keepBowl": "🥣", "feedFood": ("🥣🍓", "feed Rufo the mash"), "wantTissue1": "🧻", "wantBellToy": "🔔",
+    "wantSpoon": "🥄", "keepBowl": ("🥣", "the bowl by Rufo"), "feedFood": ("🥣🍓", "feed Rufo the mash"), "wantTissue1": "🧻", "wantBellToy": "🔔",
     "wantCaple": ("🐰", "the toy bunny"), "wantBottle": "🍼", "openCap": "🍼", "wantFMilk": "🥛", "heatMilk": "🍼🔥",
     "onHeat": "🔛🔘", "offHeat": "📴🔘", "giveMilk": "🍼", "wantBee": "🐝", "wantYellow": ("👆👶", "tap Rufo"),
     "wantMilk": "🧃",
@@ -122,6 +122,8 @@ def add_room2(lib):
                 frameLooks={"2": EMPTY}, mouseEnabled=False, mouseChildren=False)
     decor(lib, "kfToyNet_L2", "🥅", (60, 40), "#00000000", "toy net")
     decor(lib, "kfPlate_L2", "🍽️", (56, 40), "#00000000", "plate")
+    # Rufo's feeding place on the table, where the mash bowl is put for his spoonfuls: drawn under it.
+    decor(lib, "kfFeedMat_L2", "", (76, 56), "#fde7c8")
 
     copies = [("Dbib", "🧣", "bib"), ("Dbread", "🍞", "bread"), ("Dbee", "🐝", "bee toy"), ("DstrawBowl", "🥣", "bowl"),
               ("Dstrawberry", "🍓", "strawberries"), ("Dtissue", "🧻", "tissue"), ("Dtoy", "🔔", "bell toy"),
@@ -156,7 +158,7 @@ def add_room2(lib):
         place("toy", "kfBellToy", 640, 205), place("caple", "kfCaple", 704, 205), place("milk", "kfMilk", 766, 205),
         place("bottle", "kfBottle", 640, 284), place("fmilk", "kfFmilk", 704, 284),
         place("heater", "kfHeater", 720, 360), place("bottle1", "kfBottle1", 660, 420),
-        place("toy1", "Symbol23_524", 570, 420), place("strawBowl1", "kfStrawBowl1", 570, 420),
+        place("", "kfFeedMat_L2", 570, 420), place("toy1", "Symbol23_524", 570, 420), place("strawBowl1", "kfStrawBowl1", 570, 420),
         place("strawBowl3", "kfStrawBowl3", 300, 420), place("greenBowl1", "greenbowl_509", 470, 410),
         place("toyNet", "kfToyNet_L2", 120, 250), place("plate", "kfPlate_L2", 370, 420),
         place("nuvi", "kfNuvi_L2", 200, 320), place("rufo", "rufo_sitstep2_396", 470, 300),

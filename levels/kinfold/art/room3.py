@@ -11,7 +11,7 @@ WISH_EMOJI = {
     "wantRing2": "⭕", "fr_playMusic": "🎵🦆", "think1": "🛒", "placeRufo": "👶🛒", "wantSidi": "🪜",
     "pickMe1": "🙌👧", "startAgain": "👆👧", "dropRufo": ("🤢", "Rufo onto the table"), "pickMe2": "🙌👧", "warmWater": "🥣",
     "wantTowel": ("🧻", "the tissues"), "wantDosageToy": ("🥛", "the cup"), "takeSyrup": ("👆👧🥄", "Nuvi takes her syrup"), "wantPhoneToy": "📱", "wantRing": "⭕",
-    "wannaJump": "🦘👶", "playWalker": "🛒🥺", "wantRufo": "👶", "wantSpoon": "🥄", "wantSyrup": "🧴",
+    "wannaJump": "🦘👶", "playWalker": "🛒👶", "wantRufo": "👶", "wantSpoon": "🥄", "wantSyrup": "🧴",
     "tryAgain": "🔁👩",
 }
 HEROINE_WISHES = ["pickMe", "wantDuckToy", "wantRing1", "cleanRufo", "wantRing2", "fr_playMusic", "think1",
@@ -176,6 +176,6 @@ def add_room3(lib):
     scene += copies_offstage([(name, "kf" + name + "_L3") for name, _, _ in copies] +
                              [("Dring", "kfDring_L3"), ("Drufo", "kfDrufo_L3")])
     scene += on_top([place("bubbleH", "hintbubblenuvicopy2_807", 152, 196),
-                     place("bubbleB", "hintbubble1copy3_789", 330, 300),
+                     place("bubbleB", "hintbubble1copy3_789", 330, 307),
                      place("bubbleM", "hintbubble1copy4_809", 220, 196)], "kfHintHand_L3")
     level_symbol(lib, "Step3_Kinfold", "#f7f1fa", scene)

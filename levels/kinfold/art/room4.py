@@ -8,9 +8,9 @@ from kfart import (EMPTY, ask_bubbles, character, copies_offstage, copy_of, deco
 WISH_EMOJI = {
     "wantDog": "🐕", "B:wantDog": "🐕👶", "startDog": "▶️🐕", "thinkNot": "🙅", "pushRufo": "✋👧",
     "wannaSit": "👧🛏️", "wantBone": "🦴", "wantBall": "⚽", "pickMe": "🙌👧", "B:pickMe": "🙌👶",
-    "wantTwister": "🐸", "pickMe1": "🙌👧", "thinkRufo": "👶", "wantRufo": "👶", "wantCow": "🐄",
+    "wantTwister": "🐸", "pickMe1": "🙌👧", "thinkRufo": "👶", "wantRufo": ("👶➡️🛏️", "Rufo to his crib"), "wantCow": "🐄",
     "wantDress": ("👕", "the night suit"), "wantBlanket": "🟦", "wantBook": "📖", "giveLove": "🤗👧", "doPrayer": "🙏👧",
-    "goToBed": "👧🛏️", "switchOffLight": "👆🔛", "wantGlove": "🧤", "moveHand": "✋😭", "biteNuvi": "😬🥺",
+    "goToBed": "👧🛏️", "switchOffLight": "👆🔛", "wantGlove": "🧤", "moveHand": "✋😭", "biteNuvi": "😬👶",
     "wantWalker": "👶🛒", "wantBendy": "🪱", "wantRattle": "🪇",
 }
 HEROINE_WISHES = ["wantDog", "startDog", "thinkNot", "pushRufo", "wannaSit", "wantBone", "wantBall", "pickMe",
@@ -97,7 +97,7 @@ def add_room4(lib):
             actions={"1": "stop", "2": "stop", "3": "stop"}, look=look("🐸", (56, 56), caption="twister", size=8),
             frameLooks={"2": {"emoji": "🐸💤"}, "3": EMPTY}, mouseEnabled=False, mouseChildren=False)
     lib.add("blanket1_943", frames=2, look=look("🟦", (130, 40), "roundRect", "#c8d8ff", None, "blanket", 8),
-            frameLooks={"2": {"emoji": "🟦", "box": [130, 40], "caption": "spread", "fill": "#a8c0ff"}})
+            frameLooks={"2": {"emoji": "🟦", "box": [130, 40], "caption": "blanket on Rufo", "fill": "#a8c0ff"}})
     for name, emoji, box in (("crib", "🛏️", (150, 110)), ("crib1", "", (150, 20))):
         decor(lib, "kf_" + name + "_L4", emoji, box, "#eef2fb", "crib" if emoji else "")
     for name, emoji, caption in (("cow1", "🐄", "cow"), ("rattle1", "🪇", "rattle"), ("ball1", "⚽", "ball"),
@@ -125,7 +125,8 @@ def add_room4(lib):
     for name, (box, _) in ZONES.items():
         zone(lib, "kfZone_" + name + "_L4", box)
     ask_bubbles(lib, "L4", {"H": ("hintbubblenuvist4_948", HEROINE_WISHES),
-                            "B": ("hintbubble1copy5_951", BROTHER_WISHES)}, WISH_EMOJI)
+                            "B": ("hintbubble1copy5_951", BROTHER_WISHES)}, WISH_EMOJI,
+                tails={"B": (-100, 40)})  # Rufo's bubble stands beside him, left or right as it is turned
 
     decor(lib, "kfShelf_L4", "", (380, 164), "#e9dcc8", "toy shelf")  # the lower row clear of the upper's words
     decor(lib, "kfBed_L4", "🛏️", (260, 130), "#f4e4f4", "Nuvi's bed")
@@ -149,5 +150,5 @@ def add_room4(lib):
     scene += hud()
     scene += copies_offstage([("D" + name, "kfD" + name + "_L4") for name in list(toys) + ["nuvi", "rufo"]])
     scene += on_top([place("bubbleH", "hintbubblenuvist4_948", 590, 93),
-                     place("bubbleB", "hintbubble1copy5_951", 285, 287)], "kfHintHand_L4")
+                     place("bubbleB", "hintbubble1copy5_951", 185, 311, scaleX=-1)], "kfHintHand_L4")
     level_symbol(lib, "Step4_Kinfold", "#eef0fa", scene)

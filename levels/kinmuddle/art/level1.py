@@ -83,16 +83,19 @@ def build():
                                                    "captionSize": 9},
           frameLooks={"2": {"emoji": "", "caption": ""}})  # drunk and put away
     s.put("milk", "Mc_Feedingbottle_423", 175, 105)
-    s.prop("table1", "🪑", 320, 372, box=(90, 56), caption="table")
+    s.prop("table1", "🪑", 320, 362, box=(90, 56), caption="table")  # its caption clear of the shelf row
     s.prop("pant1", "🩳", 700, 385, box=(40, 34))
-    shelf = ["colorTray", "rattle", "magazine", "remote", "table", "powder", "new_nappy", "napkin", "paper",
-             "pencil", "tissue", "apple", "comic"]
+    shelf = ["colorTray", "rattle", "apple", "magazine", "new_nappy", "remote", "table", "powder", "napkin",
+             "paper", "pencil", "tissue", "comic"]
     emoji = {"colorTray": "🎨", "rattle": "🪇", "magazine": "📰", "remote": "🎛", "table": "🪑",
              "powder": "🧴", "new_nappy": "🩲", "napkin": "🧻", "paper": "📄", "pencil": "✏️",
              "tissue": "🤧", "apple": "🍎", "comic": "📕"}
     stepping = {"paper": 3, "tissue": 2, "apple": 2}
+    # Each captioned in a word short enough to stand clear of its neighbours', the row high enough that the
+    # words stand under it on the stage.
+    words = {"colorTray": "paints", "new_nappy": "nappy"}
     for i, name in enumerate(shelf):
-        s.prop(name, emoji[name], 40 + 57 * i, 445, frames=stepping.get(name))
+        s.prop(name, emoji[name], 28 + 62 * i, 436, frames=stepping.get(name), caption=words.get(name, name))
     s.prop("bola1", "🗞", 410, 282, box=(34, 30))
     s.put("paperBall", "crumbledthatpaper_428", 380, 250)
     s.prop("plane1", "🛩", 392, 382, box=(40, 30))
@@ -209,7 +212,7 @@ def build():
     s.zone("hitRufoC", 575, 350, box=(110, 70))
     s.zone("hitDustbin", 60, 300, box=(60, 70))
     s.zone("hitPant", 700, 385, box=(50, 44))
-    s.zone("hitTable2", 320, 372, box=(90, 56))
+    s.zone("hitTable2", 320, 362, box=(90, 56))
 
     # Drag copies.
     for name, e in [("Dapple", "🍎"), ("Dbola1", "🗞"), ("DcolorTray", "🎨"), ("Dcomic", "📕"),

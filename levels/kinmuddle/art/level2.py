@@ -55,9 +55,10 @@ def build():
     s.prop("remote1", "🎛", 520, 345, box=(34, 30))
     shelf = [("remote", "🎛"), ("milk", "🍼"), ("toy1", "🎵"), ("toy2", "🧸"), ("rattle", "🪇"), ("bib", "🧣"),
              ("glass1", "🥛")]
+    words = {"toy1": "music", "toy2": "teddy", "glass1": "glass"}  # each a word that names it
     for i, (name, emoji) in enumerate(shelf):
         frames = 2 if name == "milk" else None
-        s.prop(name, emoji, 60 + 62 * i, 445, frames=frames, frame_emoji={2: {"emoji": "", "caption": ""}} if frames else None)  # drunk
+        s.prop(name, emoji, 60 + 62 * i, 430, caption=words.get(name, name), frames=frames, frame_emoji={2: {"emoji": "", "caption": ""}} if frames else None)  # drunk
 
     # Rufo in the crib and in the high chair, and his two places on the floor.
     s.sym("KM2_cribRufo", frames=2, labels={"sleep_new": 1, "cry_new": 2}, autoPlay=False, mouseChildren=False,
@@ -113,9 +114,13 @@ def build():
         anim = "foodani_741" if bowl == "food1" else "mashedbananabowlcopy_735"
         s.prop(bowl, emoji, frames_at, 376, box=(30, 30), frames=4,
                frame_emoji={2: emoji + "🥄", 3: emoji, 4: "🫙"}, children=[["", anim, 0, 0, {"at": 2}]])
+    # Nuvi's plate, where her spaghetti is put: drawn before the food on it.
+    s.sym("KM2_plate", look={"emoji": "🍽", "box": [44, 40], "caption": "plate", "captionSize": 9},
+          mouseEnabled=False)
+    s.put("plateH2", "KM2_plate", 200, 376)
     s.prop("foodH2", "🍝", 200, 376, box=(34, 30), frames=2, frame_emoji={2: "🍽"})
     s.prop("glass2", "🥛", 160, 372, box=(30, 36), frames=3, frame_emoji={2: "🥛", 3: drawn("glass")})
-    s.prop("lemon", "🍋", 140, 350, box=(26, 26))
+    s.prop("lemon", "🍋", 118, 350, box=(40, 40))
     s.character("nanny6", "nanny", NANNY, ["go_corner", "Dphone", "tense_face", "tense", "normal"],
                 poses={"go_corner": "mc_nany5gocorner_L2_641", "tense_face": "nanny_side_tenselookatbaby_642"},
                 x=680, y=190, visible=False)

@@ -81,8 +81,10 @@ def build():
            children=[["t1", "toywalk_937", 0, 0]])
     s.syms["KM3_prop_tele1"]["mouseChildren"] = False  # the walking toy takes taps as one thing
     s.prop("mobile", "📱", 548, 108, box=(30, 40), frames=2, frame_emoji={2: "📳"}, caption="mobile {frame}")
-    shelf = ["Btoy1", "Btoy2", "Btoy3", "Btoy4", "Btoy5", "Btoy6", "pencil", "mirror", "book", "skin", "biscuit",
-             "toy1"]
+    # The peel, the biscuit and the yo-yo first, where their captions stand clear of Rufo's places and the
+    # walking robot.
+    shelf = ["skin", "biscuit", "toy1", "Btoy1", "Btoy2", "Btoy3", "Btoy4", "Btoy5", "Btoy6", "pencil", "mirror",
+             "book"]
     emoji = {"pencil": "✏️", "mirror": "🪞", "book": "📖", "skin": "🍌", "biscuit": "🍪", "toy1": "🪀"}
     CAPTIONS = {"skin": "peel", "toy1": "yo-yo"}
     for i, name in enumerate(shelf):

@@ -68,8 +68,9 @@ def build():
     s.prop("jake", "🎁", 500, 300, box=(44, 44), frames=3, frame_emoji={3: "🤡"}, caption="jack-in-the-box")
     s.prop("dress", "👗", 600, 438, box=(40, 40), frames=2, frame_emoji={2: {"emoji": "", "caption": ""}},
            caption="nightdress")  # then Nuvi wears it
-    for i, (name, emoji) in enumerate(SHELF):
-        s.prop(name, emoji, 40 + 52 * i, 438, box=(40, 40), visible=name not in ("lipstick", "brush"))
+    # The shelf's row in two halves, left of where Rufo's bubble opens under him and right of the nightdress.
+    for (name, emoji), x in zip(SHELF, (40, 102, 164, 670, 722, 774)):
+        s.prop(name, emoji, x, 438, box=(40, 40), visible=name not in ("lipstick", "brush"), caption=name)
     s.prop("btnLight", "💡", 760, 120, box=(40, 44), frames=2, frame_emoji={2: "🌑"}, caption="light {frame}",
            mouse=False)
 

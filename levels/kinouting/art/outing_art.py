@@ -61,11 +61,14 @@ def zone(w, h):
 
 def figure(poses, emoji, box=(110, 110), caption="{name}: {label}", extra=(), taps=True):
     """A holder resting on one frame per pose. `poses` is a list of (label or None, emoji or None,
-    pose symbol or None); None as label makes an unlabelled frame."""
+    pose symbol or None); None as label makes an unlabelled frame. Each pose draws the figure's own face
+    before its picture, so a figure a wish names is drawn as itself whatever it does."""
     labels = [p[0] for p in poses]
     frame_looks = {}
     children = []
     for i, (label, face, clip) in enumerate(poses, start=1):
+        if face and emoji and not face.startswith(emoji):
+            face = emoji + face  # the figure's own face first, then what the pose does or feels
         if face is not None and face != emoji:
             frame_looks[str(i)] = {"emoji": face}
         if face == "":
@@ -137,8 +140,9 @@ def bubble(hint_symbol, rest, fill="#ffffff"):
             "mouseEnabled": False, "mouseChildren": False}
 
 
-# Where the hint hand stands by a figure (a 110 box) it points at: its emoji and box from the figure's centre.
-BESIDE_FIGURE = {"left": ("👉", -101, -42), "right": ("👈", 57, -42), "below": ("👆", -22, 57)}
+# Where the hint hand stands by what it points at (a figure's 110 box, or a small thing): emoji and box from its centre.
+BESIDE_FIGURE = {"left": ("👉", -101, -42), "right": ("👈", 57, -42), "below": ("👆", -22, 57),
+                 "nextTo": ("👈", 20, -22)}  # "nextTo": right of a small thing, its tip on the thing's edge
 
 
 def pointer(targets, frames):
@@ -168,6 +172,9 @@ def bar_looks():
 def shared_symbols():
     s = {}
     s["koZone"] = zone(100, 100)
+    # A play mat: the drawn place Nuvi is carried to.
+    s["koMat"] = {"look": {"shape": "roundRect", "fill": "#f6dff0", "stroke": "#d8a8c8", "box": [100, 36],
+                           "caption": "play mat", "captionSize": 10}, "mouseEnabled": False}
     s["koHeart"] = {"frames": 8, "labels": {"beat": 2}, "actions": {"1": "stop", "8": {"gotoAndStop": 1}},
                     "look": look("💗", (26, 26)), "frameLooks": {"2-7": {"emoji": "💖", "box": [34, 34]}},
                     "mouseEnabled": False}
@@ -344,8 +351,8 @@ def level1():
     s["L1_Dpaper"] = copy("💌", (60, 60), "card")
     s["L1_Dnuvi"] = copy("👧", (100, 100), "Nuvi")
     s["L1_wishes"] = wishes(["clickMe", "wantPaper", "wantNuvi", "giveCard"],
-                            {"clickMe": "👆👶", "wantPaper": ("💌", "the card"), "wantNuvi": "👧",
-                             "giveCard": ("💌", "give Nuvi the card")})
+                            {"clickMe": "👆👶", "wantPaper": ("💌", "the card"), "wantNuvi": ("👧➡️👶", "Nuvi to Rufo"),
+                             "giveCard": ("💌", "give Nuvi the card")}, box=(120, 56))
     s["step1_Rufo_169"] = bubble("L1_wishes", 4, "#f2f7ff")
     targets = {2: LAPTOP, 3: BESIDE, 4: BESIDE, 6: (PRINTER[0], PRINTER[1] - 40), 7: RUFO1 + ("left",)}
     s["L1_hand1"] = pointer(targets, 7)
@@ -358,6 +365,7 @@ def level1():
         child("printerMc", "mc_printermachine_69", *PRINTER),
         child("hitPaper", "koZone", PRINTER[0], PRINTER[1] - 30, scaleX=1.1, scaleY=0.8),
         child("mobile", "L1_mobile", NUVI1[0] - 50, 370),
+        child("nuviMat", "koMat", BESIDE[0], BESIDE[1] + 48),
         child("hitPlace", "koZone", *BESIDE, scaleX=1.2, scaleY=1.4),
         child("rufo", "L1_rufo", *RUFO1),
         child("nuvi1", "L1_nuvi1", *BESIDE),
@@ -373,9 +381,9 @@ def level1():
 # Level 2: paper plane, gift and plays ------------------------------------------------------------------
 
 NUVI_T = (150, 270)     # Nuvi at her table
-SHEET = (180, 404)
-PAPER = (56, 400)
-PART = (290, 400)
+SHEET = (180, 376)     # the sheet, the stack and the part stand above the table, their captions clear of it
+PAPER = (56, 376)
+PART = (290, 376)
 GIFT_T = (290, 300)     # the box's place at the table
 GIFT3 = (56, 290)
 NUVI_P = (585, 300)     # Nuvi in the play area
@@ -384,7 +392,7 @@ GIFT_R = (650, 420)     # the box in front of Rufo
 SEESAW = (430, 140)
 CAR = (440, 300)
 XYLO = (430, 430)
-TOY = (540, 430)        # the bubble toy
+TOY = (520, 430)        # the bubble toy, its caption clear of the play mat's
 BARS = {"red": (400, 140), "green": (400, 200), "pink": (400, 260), "blue": (400, 320)}
 LOOSE = ["blue1", "pink1", "pink2", "green1", "green2", "green3", "red1", "red2", "red3", "red4"]
 BAR_EMOJI = {"red": "🟥", "green": "🟩", "pink": "🟪", "blue": "🟦"}
@@ -438,11 +446,11 @@ def level2():
     for f in range(2, 23):
         s["crawlani_302"]["frameLooks"][str(f)] = {"box": [70 - f * 4 - 45, -45, 90, 90]}
     # The plane.
-    s["L2_paper"] = prop(6, "📄", (70, 70), "sheets",
+    s["L2_paper"] = prop(6, "📄", (60, 60), "sheets",
                          {"%d" % f: {"caption": "%d sheet%s" % (6 - f, "s" if f < 5 else "")} for f in range(1, 6)} |
                          {"6": {"emoji": "", "caption": ""}})  # all used: nothing left to name
-    s["L2_planePart"] = prop(5, "🔺", (60, 60), "part {frame}")
-    s["L2_sheet"] = prop(7, "🗒️", (110, 60), "plane sheet",
+    s["L2_planePart"] = prop(5, "🔺", (56, 56), "part {frame}")
+    s["L2_sheet"] = prop(7, "🗒️", (110, 56), "plane sheet",
                          {"2-5": {"caption": "parts laid: {frame}"}, "6": {"emoji": "✈️", "caption": "plane ready"},
                           "7": {"caption": "empty sheet"}})
     s["fronttable_277"] = {"look": {"shape": "roundRect", "fill": "#c9a27a", "box": [250, 34], "caption": "table",
@@ -459,7 +467,7 @@ def level2():
                                                     "3": {"emoji": "📦", "caption": "plane inside"},
                                                     "4": {"emoji": "📦", "caption": "empty box"}},
                          clips=[(2, "", "gggyy_321", 0, -30)])
-    s["MC_Plane_Drop_Air_342"] = {"frames": 16, "look": look("✈️", (60, 60), "flying", 10),
+    s["MC_Plane_Drop_Air_342"] = {"frames": 16, "look": look("✈️", (60, 60)),
                                   "frameLooks": {str(f): {"box": [-180 + f * 20, -30 - (8 - abs(8 - f)) * 6, 60, 60]}
                                                  for f in range(1, 17)}, "mouseEnabled": False}
     s["L2_plane1"] = {"frames": 2, "actions": stops(2),
@@ -521,14 +529,14 @@ def level2():
         ["wantBox", "openBox", "wantPlane", "pickMe", "wantGift"]
     faces = {("wantPaper%d" % n): "📄" for n in range(1, 6)}
     faces.update({("wantPart%d" % n): "🔺" for n in range(1, 6)})
-    faces.update({"wantBox": "🎁", "openBox": "👐🎁", "wantPlane": "✈️", "pickMe": "🙌👧", "wantGift": "🎁"})
+    faces.update({"wantBox": "🎁", "openBox": "👐🎁", "wantPlane": "✈️", "pickMe": ("👧➡️", "Nuvi to the play mat"), "wantGift": "🎁"})
     s["L2_wishesNuvi"] = wishes(nuvi_wishes, faces)
     s["L2_wishesRufo"] = wishes(["fr_seaSaw", "fr_bubble", "fr_xylo", "fr_car", "openGift", "wantPlane"],
                                 {"fr_seaSaw": "🎠", "fr_bubble": "🫧", "fr_xylo": "🎹", "fr_car": "👶🚗",
                                  "openGift": "🎁", "wantPlane": "✈️"})
     s["step2_nuvi_347"] = bubble("L2_wishesNuvi", 4, "#fff6fb")
     s["step2_rufo_349"] = bubble("L2_wishesRufo", 3, "#f2f7ff")
-    targets = {2: SHEET, 3: GIFT_T, 4: GIFT_T, 5: GIFT_T, 6: NUVI_P, 7: GIFT_R, 8: GIFT_R, 9: TOY,
+    targets = {2: SHEET, 3: GIFT_T, 4: GIFT_T, 5: GIFT_T, 6: NUVI_P, 7: GIFT_R, 8: GIFT_R, 9: TOY + ("nextTo",),
                10: loose_place(0), 11: BARS["blue"], 12: RUFO_P + ("below",), 13: CAR}
     s["L2_hand1"] = pointer(targets, 13)
     room = [
@@ -548,7 +556,8 @@ def level2():
         child("xylo", "L2_xylo", *XYLO),
         child("bubbleMc1", "L2_toy", *TOY),
         child("bubbleMc", "L2_bubbleCloud", 640, 170),
-        child("plane1", "L2_plane1", 560, 200),
+        child("plane1", "L2_plane1", 560, 140),  # flying above the seesaw's caption
+        child("playMat", "koMat", NUVI_P[0] + 10, NUVI_P[1] + 48),
         child("hitPlace", "koZone", *NUVI_P, scaleX=1.1, scaleY=1.3),
         child("gift2", "L2_gift2", *GIFT_R),
         child("hitGift1", "koZone", *GIFT_R),
@@ -564,7 +573,7 @@ def level2():
                                                       "DxyloPart")]
     s["L2_Dnuvi"] = copy("👧", (100, 100), "Nuvi")
     # Nuvi's bubble over her right shoulder, turned, at her table and in the play area alike.
-    bubbles = [child("bubbleH", "step2_nuvi_347", 205, 222, scaleX=-1), child("bubbleM", "step2_rufo_349", 764, 244)]
+    bubbles = [child("bubbleH", "step2_nuvi_347", 205, 222, scaleX=-1), child("bubbleM", "step2_rufo_349", 764, 258)]
     s["Step2_Kinouting"] = level_symbol("#f4fff0", room + close_up + copies, bubbles, "L2_hand1", 2, frames=2)
     return s
 
@@ -580,6 +589,7 @@ RUFO3 = (655, 300)
 TRAY = (RUFO3[0], RUFO3[1] + 88)
 MIXER_AT = (230, 130)
 MIXER1 = (355, 130)
+LID = (MIXER1[0] + 60, MIXER1[1] + 20)  # the lid's place while it is off the jar
 BOWL_AT = (540, 130)
 BOWL_PLACE = (460, 135)
 SHELF = {"bib": (200, 215), "milk": (200, 285), "pudding": (200, 355)}
@@ -655,9 +665,10 @@ def level3():
                               "captionSize": 9}, "mouseEnabled": False}
     s["L3_counter"] = {"look": {"shape": "roundRect", "fill": "#e6d3b8", "box": [420, 26]}, "mouseEnabled": False}
     s["L3_shelf"] = {"look": {"shape": "roundRect", "fill": "#efe2cf", "box": [90, 230]}, "mouseEnabled": False}
-    s["L3_bib"] = {"look": look("🧣", (56, 56), "bib", 10)}
-    s["L3_milk"] = prop(2, "🍼", (56, 56), "milk", {"2": {"caption": "empty bottle"}})
-    s["L3_pudding"] = {"look": look("🍮", (56, 56), "pudding", 10)}
+    # The shelf's three, small enough that each caption lies clear of the one below.
+    s["L3_bib"] = {"look": look("🧣", (48, 48), "bib", 10)}
+    s["L3_milk"] = prop(2, "🍼", (48, 48), "milk", {"2": {"caption": "empty bottle"}})
+    s["L3_pudding"] = {"look": look("🍮", (48, 48), "pudding", 10)}
     s["L3_spoon"] = prop(2, "🥄", (56, 44), "spoon", {"2": {"emoji": "", "caption": ""}})
     s["L3_mixer"] = {"look": look("🫙", (60, 60), "mixer", 10)}
     s["L3_bowl"] = {"look": look("🥣", (56, 56), "bowl", 10)}
@@ -673,9 +684,12 @@ def level3():
                                    {"2": {"caption": "lid off"}, "3": {"caption": "fruit inside"},
                                     "4": {"caption": "lid in hand"}, "5": {"caption": "closed"},
                                     "6": {"caption": "mixing"}, "7": {"caption": "drink made"},
-                                    "8": {"caption": "lid off"}, "9": {"emoji": "", "caption": "jug in hand"},
-                                    "10": {"emoji": "", "caption": "pouring"}},
+                                    "8": {"caption": "lid off"}, "9": {"emoji": "", "caption": ""},
+                                    "10": {"emoji": "", "caption": ""}},  # the jug is in hand: nothing stands here
                                    clips=[(6, "", "Mc_Mixin_Ani_472", 0, -50), (10, "", "Drop_Apple_L_482", 90, -10)])
+    # The lid, off the jar: it lies beside it, where it is picked up to be put back on.
+    s["L3_lid"] = {"look": look("⭕", (40, 40), "lid", 10), "mouseEnabled": False}
+    s["Mc_Mixersscopy_377"]["children"] += [child("lidOff", "L3_lid", LID[0] - MIXER1[0], LID[1] - MIXER1[1], at="2-3")]
     s["Mc_Mixersscopy_377"]["children"] += [child("hitBowl", "L3_piece"), child("lid", "L3_piece"),
                                             child("mixer", "L3_piece")]
     s["Mc_Mixersscopy2_509"] = {"look": look("🫙", (60, 60), "mixer", 10),
@@ -700,7 +714,7 @@ def level3():
                    "fr_1", "putFruits", "putCap", "onMixer", "offMixer", "wantBowl", "pourJuice", "takeBowlSide",
                    "keepBowl", "wantSpoon"]
     faces = {"wantBib": "🧣", "openDoor": "🧊", "wantPlate": "🍱", "giveMilk": "🍼", "givePudding": "🍮",
-             "clickMe": "🍇", "wantMixer": "🫙", "removeCap": "✋🫙", "fr_1": "⭕", "putFruits": "🍇", "putCap": "⭕",
+             "clickMe": "🍇", "wantMixer": "🫙", "removeCap": "✋🫙", "fr_1": "⭕", "putFruits": "🍇", "putCap": ("⭕", "put the lid on"),
              "onMixer": "🔛🔘", "offMixer": "📴🔘", "wantBowl": "🥣", "pourJuice": "🫗", "takeBowlSide": "🍮",
              "keepBowl": "🥣", "wantSpoon": "🥄"}
     s["L3_wishesNuvi"] = wishes(nuvi_wishes, faces)
@@ -708,7 +722,7 @@ def level3():
     s["step3_nuvi_487"] = bubble("L3_wishesNuvi", 2, "#fff6fb")
     s["step3_rufo_489"] = bubble("L3_wishesRufo", 2, "#f2f7ff")
     targets = {2: FRIDGE, 3: PLATE, 4: TRAY, 5: PLATE, 6: RUFO3 + ("left",), 7: MIXER1, 8: (MIXER1[0], MIXER1[1] - 30),
-               9: BOWL_PLACE, 10: BOWL_PLACE, 11: SHELF["pudding"], 12: (TRAY[0] + 35, TRAY[1])}
+               9: BOWL_PLACE, 10: BOWL_PLACE, 11: SHELF["pudding"] + ("nextTo",), 12: (TRAY[0] + 35, TRAY[1])}
     s["L3_hand1"] = pointer(targets, 12)
     scene = [
         child("", "L3_counter", 380, 168), child("", "L3_shelf", 200, 285), child("table1", "L3_table", *TABLE3),
@@ -727,8 +741,8 @@ def level3():
         child("hitMixer", "koZone", *MIXER1, scaleX=0.8, scaleY=0.9),
         child("hitCup", "koZone", *MIXER1, scaleX=0.6, scaleY=0.5),
         child("hitCap", "koZone", MIXER1[0], MIXER1[1] - 30, scaleX=0.6, scaleY=0.35),
-        child("hitCap1", "koZone", MIXER1[0] + 60, MIXER1[1] + 20, scaleX=0.4, scaleY=0.4),
-        child("hitButton", "L3_switch", MIXER1[0], MIXER1[1] + 40),
+        child("hitCap1", "koZone", *LID, scaleX=0.4, scaleY=0.4),
+        child("hitButton", "L3_switch", MIXER1[0] - 65, MIXER1[1] + 10),  # beside the jar, clear of its caption
         child("bowl", "L3_bowl", *BOWL_AT),
         child("bowl1", "L3_bowl1", *BOWL_PLACE),
         child("hitBowl", "koZone", *BOWL_PLACE, scaleX=0.6, scaleY=0.6),
@@ -743,7 +757,7 @@ def level3():
     copies = [child(n, "L3_" + n, -700, 0) for n in ("Dbib", "Dmilk", "Dpudding", "Dbowl", "Dbowl1", "Dplate",
                                                      "Dfruits", "Dcap", "Dcup")]
     copies += [child("Dmixer", "Mc_Mixersscopy2_509", -700, 0), child("Dspoon", "MC_P_504", -700, 0)]
-    bubbles = [child("bubbleH", "step3_nuvi_487", 398, 300), child("bubbleM", "step3_rufo_489", 720, 240)]
+    bubbles = [child("bubbleH", "step3_nuvi_487", 398, 300), child("bubbleM", "step3_rufo_489", 704, 246)]
     top_layer = [child("popMc", "L3_popMc", 400, 150)]  # over the counter, clear of the children's faces
     s["Step3_Kinouting"] = level_symbol("#fff8ee", scene + copies, bubbles, "L3_hand1", 3, extra_top=top_layer)
     return s
@@ -817,7 +831,8 @@ def level4():
     s["L4_popMc"] = {"frames": 2, "actions": stops(2), "children": [child("mc", "Mc_Pop_Up_Step04_579", at=2)],
                      "mouseEnabled": False, "mouseChildren": False}
     # At rest it shows the strip's faces, so the face Rufo asks for is on the stage while he asks.
-    s["mc_popup_559"] = {"frames": 11, "look": look("".join(FACE[n] for n in range(1, 7)), (230, 40), "the faces", 10),
+    # Uncaptioned: the text popup and the right-face tick open over it, and its faces say what it is.
+    s["mc_popup_559"] = {"frames": 11, "look": look("".join(FACE[n] for n in range(1, 7)), (230, 40)),
                          "frameLooks": {"2-11": {"emoji": "📦", "box": [120, 100], "caption": "faces coming",
                                                  "captionSize": 10}},
                          "mouseEnabled": False}

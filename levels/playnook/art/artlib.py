@@ -143,8 +143,9 @@ def pose_clip(lib, name, who, emoji, labels, frames=None, box=(90, 120), extra=(
     for label, frame in labels.items():
         if label == "blank":
             frame_looks[str(frame)] = dict(NOTHING)
-        elif looks and label in looks:
-            frame_looks[str(frame)] = {"emoji": looks[label]}
+        elif looks and label in looks:  # an emoji, or a whole look (a pair drawn wider, each picture large)
+            given = looks[label]
+            frame_looks[str(frame)] = dict(given) if isinstance(given, dict) else {"emoji": given}
         else:
             e = mood_emoji(label, emoji)
             if e != emoji:

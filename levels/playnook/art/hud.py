@@ -100,10 +100,17 @@ def add_bubble(lib, name, wishes, fill="#ffffff", stroke="#5c6bc0", beside=None,
     return name
 
 
+def from_left(x, y):
+    """A finger from the left whose tip ends at x, y: on a small child's side rather than over his face."""
+    return {"emoji": "👉", "box": [x - 36, y - 18, 36, 36]}
+
+
 def add_hand(lib, name, targets):
-    """The hint hand: frame 1 points at nothing, frame n at targets[n] (stage points)."""
+    """The hint hand: frame 1 points at nothing, frame n at targets[n] (a stage point, the finger above
+    it; or a look of its own, `from_left`)."""
     frames = max(targets) if targets else 1
-    frame_looks = {str(f): {"emoji": "👇", "box": [x - 18, y - 70, 36, 36]} for f, (x, y) in targets.items()}
+    frame_looks = {str(f): t if isinstance(t, dict) else {"emoji": "👇", "box": [t[0] - 18, t[1] - 70, 36, 36]}
+                   for f, t in targets.items()}
     lib.add(name, frames=frames, frameLooks=frame_looks, actions={"1": "stop"}, mouseEnabled=False,
             mouseChildren=False)
     return name

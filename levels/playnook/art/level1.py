@@ -5,7 +5,7 @@ import os
 import sys
 
 from artlib import action, child, look, on, pose_clip, text, zone, zone_on
-from hud import add_bubble, add_copy, add_hand, hud_children
+from hud import add_bubble, add_copy, add_hand, from_left, hud_children
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 from drawnpictures import drawn  # noqa: E402
@@ -108,9 +108,11 @@ def add_zoom(lib):
         at("bodyBaby3_4normaltalk_282", "talk"), at("bodyBaby3_42thumbsupcopy_281", "thumbsup"),
         at("bodyBaby3_4nocopy_284", "sayno")], looks={"lookball": "👧👀", "thumbsup": "👧👍"})
     lib.add("L1_ballhit", look=look("🟡", (30, 30)), mouseEnabled=False)
-    # The ball rises from the launcher to the basket's height in six frames.
+    # The ball rises from the launcher to the basket's height in six frames, its last leap from below the
+    # basket's caption into the basket, so that it never lies on the caption.
+    rise = [-40, -75, -110, -145, -180, -260]
     action(lib, "balla1copy2_289", 6,
-           children=[child("ballhit", "L1_ballhit", 0, -40 - 44 * (f - 1), at=f) for f in range(1, 7)])
+           children=[child("ballhit", "L1_ballhit", 0, dy, at=f) for f, dy in enumerate(rise, start=1)])
     lib.add("L1_launcher", frames=2, look=look("🔫", (70, 60), caption="launcher", size=10),
             actions={"1": "stop", "2": "stop"}, children=[child("ball", "balla1copy2_289", 0, 0, at=2)],
             mouseEnabled=False, mouseChildren=False)
@@ -147,7 +149,8 @@ def add_props(lib):
             frameLooks={"2": {"fill": "#d7ccc8", "caption": "door open", "emoji": "🌤️"}},
             actions={"1": "stop", "2": "stop"}, mouseEnabled=False)
     add_bubble(lib, "hintnuviste01_295", WISHES, beside=BESIDE)
-    add_hand(lib, "L1_hand", {2: AT["pip1"], 3: AT["rufo1"], 4: AT["rufo2"], 5: AT["nuvi2"], 6: AT["rufo1"],
+    rufo_side = from_left(AT["rufo1"][0] - 50, AT["rufo1"][1])  # the left edge of his pushchair's box
+    add_hand(lib, "L1_hand", {2: AT["pip1"], 3: rufo_side, 4: AT["rufo2"], 5: AT["nuvi2"], 6: rufo_side,
                               7: (280, 400)})
     lib.add("L1_zoomArea", look={"paint": False, "box": [30, 70, 740, 390]})
     lib.add("L1_tree", look=look("🌳", (90, 110)), mouseEnabled=False)
@@ -184,8 +187,8 @@ def add_level1(lib):
         child("hitZoom2", "L1_zoomArea", 0, 0),
         *copies,
     ]
-    bubbles = [child("mhint", "hintnuviste01_295", 185, 275, visible=False),
+    bubbles = [child("mhint", "hintnuviste01_295", 205, 275, visible=False),
                child("hint", "hintnuviste01_295", 340, 270, visible=False),
-               child("momhint", "hintnuviste01_295", 285, 70, visible=False)]
+               child("momhint", "hintnuviste01_295", 480, 150, visible=False)]
     lib.add("Step1_Playnook", look=look(box=(0, 0, 800, 480), shape="rect", fill="#dcedc8"),
             children=scene + hud_children("L1_hand", bubbles))

@@ -6,7 +6,7 @@ from hud import add_bubble, add_copy, add_hand, hud_children
 
 WISHES = {"h_door": "🚪", "h_dress": "👗", "h_removedress": "👕", "h_dirtynappy": "💩🗑️", "h_smalldoor": "🗄️",
           "h_nappy": "🧷", "h_rufodress": "👔", "h_newdress": "👚", "h_socks": "🧦", "h_rufoshoes": "👟",
-          "h_shoes": "👠", "h_rufo": "👶", "h_bag": "👜"}
+          "h_shoes": "👠", "h_rufo": ("👶➡️👩", "Rufo to Mom"), "h_bag": "👜"}
 
 # The heroine's 32 frames: each pose on a frame whose entry keeps its sound (Level2Clips.cpp).
 NUVI = {"normal": 1, "watch": 4, "tense": 5, "sobbing": 6, "think": 7, "wow": 9, "laughdress": 11,
@@ -24,6 +24,10 @@ AT = {"nuvi": (330, 360), "rufo": (540, 390), "mom": (660, 340), "door": (110, 2
       "shoes": (120, 425), "rufoshoes": (210, 430), "dropshoes": (330, 440), "useddress": (200, 380)}
 DRESS_X = [170, 250, 330, 410]
 DRESS_Y = 180
+
+
+def relative(point, origin):
+    return point[0] - origin[0], point[1] - origin[1]
 
 
 def at(name, span):
@@ -106,10 +110,23 @@ def add_props(lib):
             children=[child("", "L2_dressPanel", 290, 175, at="2-9")] +
             [child(name, "L2_" + name, x, DRESS_Y, at="2-9") for (name, _, _), x in zip(DRESSES, DRESS_X)])
     lib.add("L2_useddress", look=look("👗", (50, 50)), mouseEnabled=False)
-    cupboard = {str(f): {"emoji": "🧷🧦👕", "fill": "#e0f2f1", "caption": "cupboard open"} for f in range(2, 7)}
-    lib.add("L2_smalldoor", frames=6, look=look("🗄️", (100, 150), shape="rect", fill="#80cbc4",
+    # Open, the cupboard steps a frame on with each thing taken, in the order they are asked for: the nappy
+    # and the socks from one zone, Rufo's outfit and Nuvi's new dress from the other; the new dress served,
+    # the level sends it to 6, and the socks taken step it to 7. Each thing is drawn over its zone from when
+    # the one before it there is taken, and beside it until then.
+    cupboard = {str(f): {"emoji": "", "fill": "#e0f2f1", "caption": "cupboard open"} for f in range(2, 8)}
+    nappy_at, outfit_at = (relative(AT["hitnappy"], AT["smalldoor"]), relative(AT["hitrufodress"], AT["smalldoor"]))
+    beside_nappy, beside_outfit = (nappy_at[0], nappy_at[1] + 45), (outfit_at[0], outfit_at[1] - 40)
+    things = [("nappy", "🧷", nappy_at, 2, 2), ("socks", "🧦", beside_nappy, 2, 2), ("socks", "🧦", nappy_at, 3, 6),
+              ("outfit", "👔", outfit_at, 2, 3), ("dress", "👚", beside_outfit, 2, 3), ("dress", "👚", outfit_at, 4, 4)]
+    for name, emoji, _, _, _ in things:
+        if not lib.has("L2_cupboard_" + name):
+            lib.add("L2_cupboard_" + name, look=look(emoji, (34, 34)), mouseEnabled=False)
+    lib.add("L2_smalldoor", frames=7, look=look("🗄️", (100, 150), shape="rect", fill="#80cbc4",
                                                  caption="cupboard", size=10),
-            frameLooks=cupboard, actions={str(f): "stop" for f in range(1, 7)}, mouseChildren=False)
+            frameLooks=cupboard, actions={str(f): "stop" for f in range(1, 8)}, mouseChildren=False,
+            children=[child(name, "L2_cupboard_" + name, x, y, **{"from": first, "to": last})
+                      for name, _, (x, y), first, last in things])
     lib.add("L2_basket", frames=2, look=look("🧺", (80, 60), caption="basket", size=10),
             frameLooks={"2": {"emoji": "🧺👕"}}, actions={"1": "stop", "2": "stop"},
             children=[child("baskethit", zone(lib, 80, 60), 0, 0)], mouseEnabled=False)
@@ -121,7 +138,10 @@ def add_props(lib):
                 mouseChildren=False)
     # Nuvi's bubble stands up right of her, clear of the dress choice; Rufo's over him: both tails down left.
     add_bubble(lib, "hintnuviste02_479", WISHES, tail=(-60, 58))
-    add_hand(lib, "L2_hand", {2: AT["basket"], 3: AT["dustbin"], 4: AT["hitnappy"], 5: AT["hitrufodress"],
+    add_bubble(lib, "L2_momBubble", WISHES, tail=(60, 58))  # left of the mother, clear of the cupboard
+    # on the cupboard's things the finger's tip (34 px above its point) ends inside their pick zones
+    add_hand(lib, "L2_hand", {2: AT["basket"], 3: AT["dustbin"], 4: (AT["hitnappy"][0], AT["hitnappy"][1] + 25),
+                              5: (AT["hitrufodress"][0], AT["hitrufodress"][1] + 25),
                               6: AT["dropshoes"], 7: AT["rufo"], 8: AT["rufoshoes"], 10: AT["mom"]})
     lib.add("L2_rug", look=look("", (420, 90), shape="ellipse", fill="#ffe0b2"), mouseEnabled=False)
     lib.add("L2_window", look=look("🪟", (110, 90)), mouseEnabled=False)
@@ -165,7 +185,7 @@ def add_level2(lib):
         child("dressPopup", "popdress_453", 0, 0),
         *copies,
     ]
-    bubbles = [child("hint", "hintnuviste02_479", 454.4, 240.45, visible=False),
-               child("mhint", "hintnuviste02_479", 700, 200, visible=False)]  # over Mom, who asks
+    bubbles = [child("hint", "hintnuviste02_479", 435, 240, visible=False),
+               child("mhint", "L2_momBubble", 570, 215, visible=False)]  # up left of Mom, who asks
     lib.add("Step2_Playnook", look=look(box=(0, 0, 800, 480), shape="rect", fill="#fff3e0"),
             children=scene + hud_children("L2_hand", bubbles))

@@ -9,7 +9,7 @@ from room import room_children
 HEROINE_WISHES = {"h_bag": "🎒", "h_hula": "⭕", "h_hoppingball": "👧🏐", "h_nuvifloor": "👧⬇️", "h_blocks": "🧱",
                   "h_green": "🟩", "h_yellow": "🟨", "h_blue": "🟦", "h_red": ("👆👧🟥", "Nuvi's red block")}
 OTHER_WISHES = {"h_car": "🚗", "h_pickall": "👩‍👧", "h_askct": ("👩‍👧‍👦➡️", "into the room"), "h_askrufo": "👶",
-                "h_asknuvi": "👩👋", "h_askdoor": "👩‍🏫🚪", "h_stand": ("👩‍🏫⬅️", "the teacher to the door"),
+                "h_asknuvi": "👩👋", "h_askdoor": ("👩‍🏫➡️🚪", "the teacher to the door"), "h_stand": ("👩‍🏫⬅️", "the teacher to the door"),
                 "h_door": "🚪", "h_rattle": "🪇", "h_carpet": ("👩‍🏫🟫", "to the play carpet"),
                 "h_rockhorse": "👶🐴", "h_rufofloor": "👶⬇️", "h_piano": "🎹",
                 "h_askred": ("👆👶", "Rufo finds the red block"), "blank": ""}
@@ -271,7 +271,7 @@ def add_level3(lib):
     bubbles = [child("hint", "hintnuviste03_542", 542, 214, visible=False),
                child("momhint", "L3_momBubble", 200, 170, visible=False),
                child("chint", "hintcareste03_786", 620, 180, visible=False),
-               child("mhint", "hintcareste03_786", 300, 300, visible=False)]
+               child("mhint", "hintcareste03_786", 290, 300, visible=False)]
     lib.add("Step3_Playnook", frames=2, labels={"gameplay": 2},
             look=look(box=(0, 0, 800, 480), shape="rect", fill="#cfd8dc"),
             frameLooks={"2": {"fill": "#fff8e1"}},

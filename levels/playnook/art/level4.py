@@ -37,6 +37,11 @@ RUFO = {"normal": 1, "blank": 4, "Expnormalbib": 5, "drink": 7, "normaldirty": 8
 MOODS = ["normal", "watch", "tense", "sobbing"]
 
 
+def PAIR(emoji, w=170, h=120):
+    """A pose of two pictures side by side in a wider box, so that each is drawn as large as one alone."""
+    return {"emoji": emoji, "box": [w, h]}
+
+
 def at(name, span):
     return child("", name, 0, 0, at=span)
 
@@ -89,11 +94,17 @@ def add_hall_and_lunch(lib):
                                              size=9),
             frameLooks={"2": {"fill": "#efebe9", "caption": "hall door open"}},
             actions={"1": "stop", "2": "stop"}, mouseChildren=False)
-    tray_looks = {"1": {"emoji": "🍟🥣🥄🍼"}, "2": {"emoji": "🥣🥄🍼"}, "3": {"emoji": "🥄🍼"}, "4": {"emoji": "🍼"},
-                  "5": {"emoji": ""}, "6": {"emoji": ""}}
+    # The tray steps a frame on with each thing taken, in the order they are asked for (fries, bowl, spoon,
+    # milk); each thing is drawn over its own pick zone until it is taken.
+    tray_items = []
+    for name, emoji, last in (("fries", "🍟", 1), ("bowl", "🥣", 2), ("spoon", "🥄", 3), ("milk", "🍼", 4)):
+        lib.add("L4_tray_" + name, look=look(emoji, (24, 30)), mouseEnabled=False)
+        x, y = AT["pick" + name]
+        tray_items.append(child(name, "L4_tray_" + name, x - AT["tray1"][0], y - AT["tray1"][1],
+                                **{"from": 1, "to": last}))
     lib.add("L4_tray", frames=6, look=look("", (110, 40), shape="roundRect", fill="#d7ccc8", caption="lunch tray",
                                            size=9),
-            frameLooks=tray_looks, actions={str(f): "stop" for f in range(1, 7)}, mouseEnabled=False)
+            children=tray_items, actions={str(f): "stop" for f in range(1, 7)}, mouseEnabled=False)
     lib.add("L4_table", look=look("", (110, 30), shape="rect", fill="#bcaaa4"), mouseEnabled=False)
     lib.add("L4_bowl", frames=2, look=look("🥣", (40, 30)), frameLooks={"2": {"emoji": "🫙"}},
             actions={"1": "stop", "2": "stop"}, mouseEnabled=False)
@@ -124,7 +135,7 @@ def add_play_room(lib):
     pose_clip(lib, "L4_nuvi3", "Nuvi", "👧",
               {"normal": 1, "watch": 2, "tense": 3, "sobbing": 4, "lookdoor": 5, "hello": 6, "lookethan": 7,
                "lookava": 8, "blank": 9}, box=(80, 110), stops=True,
-              extra=[at("bodyBabyHi_Iamnuvi_859", "hello")], looks={"lookdoor": "👧🚪", "hello": "👧👋"})
+              extra=[at("bodyBabyHi_Iamnuvi_859", "hello")], looks={"lookdoor": PAIR("👧🚪", 150, 100), "hello": "👧👋"})
     kid = dict(box=(76, 104))
     person(lib, "L4_ethan1", "Ethan", "🧒", {"normal": 1, "tense": 2, "sobbing": 3, "comein": 4, "blank": 5},
            {"comein": "gfgfs_995"}, looks={"comein": "🧒🚪"}, **kid)
@@ -138,11 +149,11 @@ def add_play_room(lib):
     person(lib, "L4_caretaker4", "Teacher", "👩‍🏫",
            {"blank": 1, "Expnormalrufo": 2, "Exptenserufo": 3, "hello": 4, "normal": 5, "tense": 6},
            {"hello": "teachernormalHello_848"}, "chit", ["Expnormalrufo", "Exptenserufo", "normal", "tense"],
-           looks={"Expnormalrufo": "👩‍🏫👶", "Exptenserufo": "😟👶", "hello": "👩‍🏫👋"})
+           looks={"Expnormalrufo": PAIR("👩‍🏫👶"), "Exptenserufo": PAIR("😟👶"), "hello": "👩‍🏫👋"})
     person(lib, "L4_caretaker5", "Teacher", "👩‍🏫",
            {"blank": 1, "Expnormalrufo": 2, "Exptenserufo": 3, "normal": 4, "tense": 5}, None, "chit",
            ["Expnormalrufo", "Exptenserufo", "normal", "tense"],
-           looks={"Expnormalrufo": "👩‍🏫👶", "Exptenserufo": "😟👶"})
+           looks={"Expnormalrufo": PAIR("👩‍🏫👶"), "Exptenserufo": PAIR("😟👶")})
     lib.add("L4_crib", frames=2, labels={"blank": 1}, look=look("🛏️", (110, 80), caption="crib", size=9),
             frameLooks={"2": {"emoji": "🛏️😴", "caption": "Rufo asleep"}}, actions={"1": "stop", "2": "stop"},
             mouseEnabled=False)
@@ -234,7 +245,7 @@ def add_level4(lib):
         add_copy(lib, "Dchoco", "L4_Dchoco", "🍫", "chocolate", box=(50, 50)),
     ]
     bubbles = [child("hint", "hintEthanste04_922", 540, 244, visible=False),
-               child("chint", "hintEthanste04_922", 300, 170, visible=False),
+               child("chint", "hintEthanste04_922", 280, 170, visible=False),
                child("ehint", "hintEthanste04_922", 600, 250, visible=False)]
     lib.add("Step4_Playnook", frames=9, labels={"goback": 6, "stopScreen2": 9},
             look=look(box=(0, 0, 800, 480), shape="rect", fill="#e8eaf6"),

@@ -173,9 +173,9 @@ def add_level5(lib):
                for name, emoji, caption in TOYS]
     copies += [add_copy(lib, "Doctopus1", "L5_Doctopus1", "🐙", "the prize", box=(56, 56)),
                add_copy(lib, "Dmom", "L5_Dmom", "👩", "Mom", box=(80, 110))]
-    bubbles = [child("hint", "hintEthanste05_1111", 240, 270, visible=False),
-               child("chint", "hintAvaste05_1109", 520, 200, visible=False),
-               child("momhint", "L5_momBubble", 150, 140, visible=False),
-               child("ehint", "L5_ethanBubble", 350, 255, visible=False)]
+    bubbles = [child("hint", "hintEthanste05_1111", 240, 295, visible=False),
+               child("chint", "hintAvaste05_1109", 580, 190, visible=False),
+               child("momhint", "L5_momBubble", 150, 160, visible=False),
+               child("ehint", "L5_ethanBubble", 345, 305, visible=False)]
     lib.add("Step5_Playnook", look=look(box=(0, 0, 800, 480), shape="rect", fill="#f3e5f5"),
             children=scene + copies + hud_children("L5_hand", bubbles))
