@@ -106,7 +106,8 @@ def hint_hand(points):
     for frame in range(2, n + 1):
         if frame in points:
             x, y = points[frame]
-            looks[str(frame)] = {"emoji": "👇", "box": [x - 20, y - 62, 40, 40]}
+            # the finger's tip just above the point, so that a tap past it lands on what it shows
+            looks[str(frame)] = {"emoji": "👇", "box": [x - 20, y - 54, 40, 40]}
         else:
             looks[str(frame)] = {"emoji": ""}
     return {"frames": n, "actions": {"1": "stop"}, "mouseEnabled": False, "mouseChildren": False,

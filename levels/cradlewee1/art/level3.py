@@ -96,7 +96,7 @@ def level():
     s["c3Comb"] = prop("🪮", "Nuvi's comb", box=(50, 50), mouseChildren=False)
     s["c3BabyComb"] = prop("🪮", "baby comb", box=(44, 44), mouseChildren=False)
     s["c3Cutter"] = prop("✂️", "cutter", box=(50, 50), mouseChildren=False)
-    s["c3SmallCutter"] = prop("✂️", "small cutter", box=(40, 40), mouseChildren=False)
+    s["c3SmallCutter"] = prop("💅✂️", "small cutter", box=(56, 32), mouseChildren=False)
     s["c3Lotion"] = prop("🧴", "lotion", box=(50, 50), mouseChildren=False, frames=2,
                          frame_looks={"2": {"caption": "used lotion"}})
     s["c3Cloth"] = prop("🌯", "wrap cloth", box=(56, 56), stop=False, mouseEnabled=False)
@@ -159,7 +159,9 @@ def level():
                                   {"clickMe": "👆👧", "removeWrap": "✋🌯", "seeNail": ("👆👶", "look at the nails"),
                                    "tickleRufo": ("👆👧", "tickle Rufo"), "wantPant": "👖", "wantWcloth": drawn("cloth"),
                                    "applyLotion": ("🤚🧴", "put on the lotion"), "wantPowder": "🧂"})
-    s["c3Wishes3M"] = hint_labels(["pickMe", "wantNailCutter", "wantRufo", "wantMilk", "dropRufo", "wantComb"])
+    # the mother asks for the small cutter for the nails, drawn apart from the big one Nuvi brought
+    s["c3Wishes3M"] = hint_labels(["pickMe", "wantNailCutter", "wantRufo", "wantMilk", "dropRufo", "wantComb"],
+                                  {"wantNailCutter": ("💅✂️", "the small cutter")})
     # Nuvi's bubble stands up to her right, clear of the close-up's lotion patches, and points down at her.
     s["MC_Fedin_out_step3nuvu_735"] = bubble("c3Wishes3H", tail=(-65, 97))
     s["MC_Fedin_out_step3mom_740"] = bubble("c3Wishes3M")
@@ -196,7 +198,7 @@ def level():
         ["comb", "c3Comb", 140, 430],
         ["bComb", "c3BabyComb", 55, 430],
         ["nailCutter", "c3Cutter", 585, 425],
-        ["nailCutter1", "c3SmallCutter", 760, 360],
+        ["nailCutter1", "c3SmallCutter", 768, 360],  # clear of the mother standing at the window
         ["mom2", "c3Mom2", 250, 300],
         ["mom1", "c3Mom1", 700, 300],
         ["nuvi", "c3Nuvi", 560, 330],
