@@ -37,8 +37,6 @@ const NotByPictures kNotByPictures[] = {
     {"Cookaroo", 2, "the porridge is stirred by a drag round the drawn arrow through its dots, a gesture"},
     {"Kinouting", 4, "the face strip is a timing game: a tap must come while the strip shows the asked face"},
     // The art says something untrue, or draws nothing where the wish is served.
-    {"Cradlewee1", 3,
-     "\"look at the nails\": the finger ends above the place to tap, and the hand drawn lies beside it"},
     {"Kinfold", 2,
      "two bowls show the bubble's bowl, and the empty one on the shelf lifts too: the pictures "
      "send a child to it first, and with the five spoonfuls after it the clock runs out"},
