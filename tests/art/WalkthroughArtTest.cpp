@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace cwtest {
@@ -123,6 +124,9 @@ constexpr double kSceneShare = 0.25; // of the stage under a holder's pictures: 
 // things over faces are a rider's mount at her chin (18%) and the tissue and sponge a wipe lays on Rufo's
 // face (28%, 44%).
 constexpr double kThingOnFace = 0.5;
+// Of a face under clothes the character wears: more than a rim. The shipped clothes lie wholly below the
+// face; a shirt drawn at the mouth covers a fifth of it.
+constexpr double kWornOnFace = 0.05;
 constexpr double kCutPx = 2; // px of a glyph's ink past the stage's edge or under a shape: a rim
 
 // What a picture draws: a drawn picture fills its box, emoji glyphs stand in a row in it.
@@ -196,9 +200,6 @@ struct Checks {
         }
     }
 
-    // A thing drawn over a character's face hides who it is: any glyph drawn after the face but the
-    // character's own parts and what it holds (pictures inside its clip), the copy a child carries, the
-    // hand cursor and the hint hand, and another character (a nanny's arm round Rufo is checked as his).
     // A copy of one of the cast (Drufo) is carried, glides home or waits off the stage: what it passes over
     // is the child's doing.
     static bool isCopy(const Character& ch) {
@@ -206,6 +207,19 @@ struct Checks {
         return own.size() > 1 && own[0] == 'D' && std::islower(static_cast<unsigned char>(own[1]));
     }
 
+    // Clothes a character wears lie on its body, below the face: a top, a dress or trousers drawn over the
+    // face (a shirt over the mouth) is a body drawn apart from its head. A hat or a bow belongs on the head.
+    static bool worn(const std::string& picture) {
+        static const std::set<std::string> clothes = {"👕",    "👚", "👗",    "👖",    "🧥", "👔",
+                                                      "🩳", "👘", "🥻", "🩱", "🩲"};
+        const auto all = emojiOf(plain(picture));
+        return std::any_of(all.begin(), all.end(), [](const std::string& g) { return clothes.count(g) > 0; });
+    }
+
+    // A thing drawn over a character's face hides who it is: any glyph drawn after the face but the
+    // character's own parts and what it holds (pictures inside its clip), the copy a child carries, the
+    // hand cursor and the hint hand, and another character (a nanny's arm round Rufo is checked as his);
+    // and of its own parts, no clothes it wears.
     void thingsOnFaces(const PlayedFrame& f, const StageReading& r, const std::vector<Character>& characters,
                        const std::vector<const rt::DisplayObject*>& hands) {
         for (const Character& ch : characters) {
@@ -223,11 +237,19 @@ struct Checks {
                     std::any_of(hands.begin(), hands.end(),
                                 [&](const auto* h) { return within(o.object, h); }) ||
                     std::any_of(characters.begin(), characters.end(),
-                                [&](const Character& c) { return within(o.object, c.clip); }))
+                                [&](const Character& c) { return &c != &ch && within(o.object, c.clip); }))
                     continue;
                 const rt::Rect ink = inkSeen(o);
                 const double share = overlap(ink, ch.face) / area(ch.face);
-                if (share > kThingOnFace)
+                const bool own = within(o.object, ch.clip) &&
+                                 std::none_of(characters.begin(), characters.end(), [&](const Character& c) {
+                                     return &c != &ch && within(c.clip, ch.clip) && within(o.object, c.clip);
+                                 });
+                if (own && worn(o.text) && share > kWornOnFace)
+                    thingOnFace.add(f, o.text + " worn over the face of " + ch.name,
+                                    std::to_string(int(share * 100)) + "% of the face at " + at(ch.face) +
+                                        " under its own " + o.where + " at " + at(ink));
+                if (!within(o.object, ch.clip) && share > kThingOnFace)
                     thingOnFace.add(f, o.text + " on the face of " + ch.name,
                                     std::to_string(int(share * 100)) + "% of the face at " + at(ch.face) +
                                         " under " + o.where + " at " + at(ink));
