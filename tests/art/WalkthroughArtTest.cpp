@@ -4,7 +4,8 @@
 // another caption or a bubble, and no bubble lies on a button or under one. Each caption lies on no button
 // and no character's face, stands in its own thing's column rather than another's, and names something
 // drawn: a thing hidden, used or put away takes its caption with it. No thing is drawn over a character's
-// face but its own parts, and no glyph is cut by the stage's edge.
+// face but its own parts, no clothes are worn over it, and no glyph is cut by the stage's edge or at its
+// top by an opaque shape drawn over it.
 
 #include "Characters.hpp"
 #include "Emoji.hpp"
@@ -128,6 +129,10 @@ constexpr double kThingOnFace = 0.5;
 // face; a shirt drawn at the mouth covers a fifth of it.
 constexpr double kWornOnFace = 0.05;
 constexpr double kCutPx = 2; // px of a glyph's ink past the stage's edge or under a shape: a rim
+// Of a glyph under an opaque shape across its top: its width and its height from the top. More and the
+// thing's top is gone; the shipped rails and rows over a thing's top lie over a tenth to a fifth of it.
+constexpr double kAcrossTop = 0.8;
+constexpr double kTopShare = 0.25;
 
 // What a picture draws: a drawn picture fills its box, emoji glyphs stand in a row in it.
 rt::Rect inkSeen(const Seen& s) {
@@ -163,7 +168,7 @@ struct Checks {
         thingsOnFaces(f, r, characters, hands);
         for (const Seen& s : r.seen) {
             if (s.kind == Seen::Kind::Picture) {
-                glyphCut(f, s, hands);
+                glyphCut(f, r, s, hands, characters);
                 continue;
             }
             if (const std::string why = notPlain(s.text, s.kind == Seen::Kind::Caption); !why.empty())
@@ -257,9 +262,11 @@ struct Checks {
         }
     }
 
-    // A glyph cut by the stage's edge shows a broken thing (the hand cursor and the hint hand follow the
-    // player's taps to the edge).
-    void glyphCut(const PlayedFrame& f, const Seen& s, const std::vector<const rt::DisplayObject*>& hands) {
+    // A glyph cut by the stage's edge, or at its top by an opaque shape, shows a broken thing (the hand
+    // cursor and the hint hand follow the player's taps to the edge).
+    void glyphCut(const PlayedFrame& f, const StageReading& r, const Seen& s,
+                  const std::vector<const rt::DisplayObject*>& hands,
+                  const std::vector<Character>& characters) {
         const auto among = [&](const rt::DisplayObject* o) {
             return std::any_of(hands.begin(), hands.end(), [&](const auto* h) { return within(o, h); });
         };
@@ -269,6 +276,32 @@ struct Checks {
         const rt::Rect shown = ink.intersected(kStage);
         if (!shown.empty() && (shown.width < ink.width - kCutPx || shown.height < ink.height - kCutPx))
             cutGlyph.add(f, s.text + " cut by the stage's edge", at(ink) + " (" + s.where + ")");
+        // An opaque shape laid across a glyph's top (a lid over a flower's head) leaves a stalk without its
+        // thing. Shapes before a thing's foot (a blanket, a crib's rail, a body in front of a door) leave its
+        // top, where a child sees what it is; one of the cast sits or stands before a thing (the mother on
+        // her sofa). A copy waiting off the stage shows nothing, and under a screen laid over this one (a
+        // popup and its buttons, a close-up) the glyph is that screen's business.
+        if (shown.empty()) return;
+        for (const Seen& o : r.seen)
+            if (o.kind == Seen::Kind::Picture && (o.large || o.panel) && o.order > s.order &&
+                overlap(o.box, ink) > 0)
+                return;
+        for (const Seen& o : r.seen) {
+            if (o.kind != Seen::Kind::Picture || o.order <= s.order || !o.opaque || o.large || o.bubble ||
+                o.dragged || within(s.object, o.object) || among(o.object) ||
+                std::any_of(r.buttons.begin(), r.buttons.end(),
+                            [&](const Button& b) { return within(o.object, b.object); }) ||
+                std::any_of(characters.begin(), characters.end(),
+                            [&](const Character& c) { return within(o.object, c.clip); }))
+                continue;
+            const rt::Rect over = ink.intersected(o.box);
+            if (over.empty() || over.y > ink.y + kCutPx || over.width < kAcrossTop * ink.width ||
+                over.height < kTopShare * ink.height || over.y + over.height >= ink.y + ink.height - kCutPx)
+                continue;
+            cutGlyph.add(f, s.text + " cut at its top by " + o.where.substr(o.where.rfind('.') + 1),
+                         std::to_string(int(100 * over.height / ink.height)) + "% of " + s.where + " at " +
+                             at(ink) + " from the top under the shape " + o.where + " at " + at(o.box));
+        }
     }
 
     // A caption under an opaque card or room drawn above it shows nothing (the level's under its popup, the
@@ -489,7 +522,7 @@ void checkEveryScreen(const std::function<PlayedRun(const PlayWatch&)>& play, co
     checks.column.report("captions in another thing's column", run);
     checks.orphan.report("captions of things not drawn", run);
     checks.thingOnFace.report("things drawn over a character's face", run);
-    checks.cutGlyph.report("glyphs cut by the stage's edge", run);
+    checks.cutGlyph.report("glyphs cut by the stage's edge or at their top by a shape", run);
 }
 
 // The screens only the episodes' scripts reach: settings, credits, how-to-play, pause and lost screens,
