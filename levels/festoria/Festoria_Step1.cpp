@@ -131,8 +131,9 @@ void Festoria_Step1::wish(const std::string& suffix, const std::string& w) {
     };
     static const Place places[] = {
         // Nuvi's balloon ends its tail 30 px right of its middle, on her: above her beside the kitchen,
-        // clear of the remote asked for next; over her on the carpet, left of Mother's face
-        {"fr_car", 92, 256},          {"fr_remote", 470, 150},  {"fr_carpet", 222, 250},
+        // clear of the remote asked for next; over her on the carpet, under the remote and left of Mother's
+        // face
+        {"fr_car", 92, 256},          {"fr_remote", 470, 150},  {"fr_carpet", 222, 286},
         {"fr_playingCard", 335, 300}, {"fr_sofa", 640, 185},    {"fr_kitchen", 335, 300},
         {"fr_juice", 335, 300},       {"fr_clickMe", 640, 150}, {"fr_card", 640, 150},
         {"fr_card2", 335, 300},

@@ -3,7 +3,9 @@
 // by its box, a clip rectangle or the stage, no caption reads through a card laid over it or lies on
 // another caption or a bubble, and no bubble lies on a button or under one. Each caption lies on no button
 // and no character's face, stands in its own thing's column rather than another's, and names something
-// drawn: a thing hidden, used or put away takes its caption with it.
+// drawn: a thing hidden, used or put away takes its caption with it. No thing is drawn over a character's
+// face but its own parts, no clothes are worn over it, and no glyph is cut by the stage's edge or at its
+// top by an opaque shape drawn over it.
 
 #include "Characters.hpp"
 #include "Emoji.hpp"
@@ -11,6 +13,7 @@
 #include "StageReading.hpp"
 
 #include "app/autoplay/LevelView.hpp"
+#include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelKit.hpp"
 
 #include "runtime/MovieClip.hpp"
@@ -24,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace cwtest {
@@ -117,6 +121,23 @@ constexpr double kAcross = 1.0 / 3;  // of a caption's width in another thing's 
 constexpr double kOnThing = 0.25;    // of a caption's box on another thing's ink: on it
 constexpr double kWhollyOn = 0.95;   // of a caption's box on a thing's ink: it reads as that thing's name
 constexpr double kSceneShare = 0.25; // of the stage under a holder's pictures: a scene, not a thing
+// Of a face under another thing's glyph: half of it gone, a child no longer sees who it is. The shipped
+// things over faces are a rider's mount at her chin (18%) and the tissue and sponge a wipe lays on Rufo's
+// face (28%, 44%).
+constexpr double kThingOnFace = 0.5;
+// Of a face under clothes the character wears: more than a rim. The shipped clothes lie wholly below the
+// face; a shirt drawn at the mouth covers a fifth of it.
+constexpr double kWornOnFace = 0.05;
+constexpr double kCutPx = 2; // px of a glyph's ink past the stage's edge or under a shape: a rim
+// Of a glyph under an opaque shape across its top: its width and its height from the top. More and the
+// thing's top is gone; the shipped rails and rows over a thing's top lie over a tenth to a fifth of it.
+constexpr double kAcrossTop = 0.8;
+constexpr double kTopShare = 0.25;
+
+// What a picture draws: a drawn picture fills its box, emoji glyphs stand in a row in it.
+rt::Rect inkSeen(const Seen& s) {
+    return s.text.front() == '[' ? s.box : inkOf(s.box, s.text);
+}
 
 // The symbol a caption belongs to, to find it in the art.
 std::string symbolOf(const rt::DisplayObject* o) {
@@ -125,7 +146,8 @@ std::string symbolOf(const rt::DisplayObject* o) {
 }
 
 struct Checks {
-    Findings words, buttons, cut, through, crowded, covered, hidden, onButton, onFace, column, orphan;
+    Findings words, buttons, cut, through, crowded, covered, hidden, onButton, onFace, column, orphan,
+        thingOnFace, cutGlyph;
 
     void frame(const PlayedFrame& f, const StageReading& r) {
         std::vector<Character> characters;
@@ -135,8 +157,20 @@ struct Checks {
             for (const auto& a : view.kit().askers())
                 if (const auto* b = view.kit().findClip(a.row().bubble)) bubbles.push_back(b);
         }
+        // The hand cursor, the hint hand, the copy carried and the bubbles (checked with their wishes).
+        std::vector<const rt::DisplayObject*> hands = bubbles;
+        if (const auto view = app::autoplay::LevelView::running()) {
+            for (const std::string& name :
+                 {view.kit().kitSettings().handCursor, view.kit().kitSettings().hintHand})
+                if (const auto* h = view.kit().findClip(name)) hands.push_back(h);
+            if (view.kit().dragObject()) hands.push_back(view.kit().dragObject().get());
+        }
+        thingsOnFaces(f, r, characters, hands);
         for (const Seen& s : r.seen) {
-            if (s.kind == Seen::Kind::Picture) continue;
+            if (s.kind == Seen::Kind::Picture) {
+                glyphCut(f, r, s, hands, characters);
+                continue;
+            }
             if (const std::string why = notPlain(s.text, s.kind == Seen::Kind::Caption); !why.empty())
                 words.add(f, '"' + s.text + '"', why + " (" + s.where + ")");
             if (s.clipped)
@@ -168,6 +202,105 @@ struct Checks {
                 buttons.add(f, b.where.substr(b.where.rfind('.') + 1),
                             "no icon or word inside " + at(b.box) + " (" + b.where + ")");
             bubbleOnButton(f, r, b);
+        }
+    }
+
+    // A copy of one of the cast (Drufo) is carried, glides home or waits off the stage: what it passes over
+    // is the child's doing.
+    static bool isCopy(const Character& ch) {
+        const std::string own = ch.name.substr(ch.name.rfind('.') + 1);
+        return own.size() > 1 && own[0] == 'D' && std::islower(static_cast<unsigned char>(own[1]));
+    }
+
+    // Clothes a character wears lie on its body, below the face: a top, a dress or trousers drawn over the
+    // face (a shirt over the mouth) is a body drawn apart from its head. A hat or a bow belongs on the head.
+    static bool worn(const std::string& picture) {
+        static const std::set<std::string> clothes = {"👕",    "👚", "👗",    "👖",    "🧥", "👔",
+                                                      "🩳", "👘", "🥻", "🩱", "🩲"};
+        const auto all = emojiOf(plain(picture));
+        return std::any_of(all.begin(), all.end(), [](const std::string& g) { return clothes.count(g) > 0; });
+    }
+
+    // A thing drawn over a character's face hides who it is: any glyph drawn after the face but the
+    // character's own parts and what it holds (pictures inside its clip), the copy a child carries, the
+    // hand cursor and the hint hand, and another character (a nanny's arm round Rufo is checked as his);
+    // and of its own parts, no clothes it wears.
+    void thingsOnFaces(const PlayedFrame& f, const StageReading& r, const std::vector<Character>& characters,
+                       const std::vector<const rt::DisplayObject*>& hands) {
+        for (const Character& ch : characters) {
+            if (area(ch.face) <= 0 || isCopy(ch) ||
+                std::any_of(hands.begin(), hands.end(), [&](const auto* h) { return within(ch.clip, h); }))
+                continue;
+            const auto face = std::find_if(r.seen.begin(), r.seen.end(), [&](const Seen& s) {
+                return s.kind == Seen::Kind::Picture && within(s.object, ch.clip) && !s.text.empty() &&
+                       firstGlyph(s.box, s.text).x == ch.face.x && firstGlyph(s.box, s.text).y == ch.face.y;
+            });
+            const int order = face == r.seen.end() ? -1 : face->order;
+            for (const Seen& o : r.seen) {
+                if (o.kind != Seen::Kind::Picture || !o.icon || o.order <= order || o.bubble || o.large ||
+                    o.dragged ||
+                    std::any_of(hands.begin(), hands.end(),
+                                [&](const auto* h) { return within(o.object, h); }) ||
+                    std::any_of(characters.begin(), characters.end(),
+                                [&](const Character& c) { return &c != &ch && within(o.object, c.clip); }))
+                    continue;
+                const rt::Rect ink = inkSeen(o);
+                const double share = overlap(ink, ch.face) / area(ch.face);
+                const bool own = within(o.object, ch.clip) &&
+                                 std::none_of(characters.begin(), characters.end(), [&](const Character& c) {
+                                     return &c != &ch && within(c.clip, ch.clip) && within(o.object, c.clip);
+                                 });
+                if (own && worn(o.text) && share > kWornOnFace)
+                    thingOnFace.add(f, o.text + " worn over the face of " + ch.name,
+                                    std::to_string(int(share * 100)) + "% of the face at " + at(ch.face) +
+                                        " under its own " + o.where + " at " + at(ink));
+                if (!within(o.object, ch.clip) && share > kThingOnFace)
+                    thingOnFace.add(f, o.text + " on the face of " + ch.name,
+                                    std::to_string(int(share * 100)) + "% of the face at " + at(ch.face) +
+                                        " under " + o.where + " at " + at(ink));
+            }
+        }
+    }
+
+    // A glyph cut by the stage's edge, or at its top by an opaque shape, shows a broken thing (the hand
+    // cursor and the hint hand follow the player's taps to the edge).
+    void glyphCut(const PlayedFrame& f, const StageReading& r, const Seen& s,
+                  const std::vector<const rt::DisplayObject*>& hands,
+                  const std::vector<Character>& characters) {
+        const auto among = [&](const rt::DisplayObject* o) {
+            return std::any_of(hands.begin(), hands.end(), [&](const auto* h) { return within(o, h); });
+        };
+        if (!s.icon || s.dragged || s.text.empty() || among(s.object)) return;
+        const rt::Rect ink = inkSeen(s);
+        if (ink.empty()) return;
+        const rt::Rect shown = ink.intersected(kStage);
+        if (!shown.empty() && (shown.width < ink.width - kCutPx || shown.height < ink.height - kCutPx))
+            cutGlyph.add(f, s.text + " cut by the stage's edge", at(ink) + " (" + s.where + ")");
+        // An opaque shape laid across a glyph's top (a lid over a flower's head) leaves a stalk without its
+        // thing. Shapes before a thing's foot (a blanket, a crib's rail, a body in front of a door) leave its
+        // top, where a child sees what it is; one of the cast sits or stands before a thing (the mother on
+        // her sofa). A copy waiting off the stage shows nothing, and under a screen laid over this one (a
+        // popup and its buttons, a close-up) the glyph is that screen's business.
+        if (shown.empty()) return;
+        for (const Seen& o : r.seen)
+            if (o.kind == Seen::Kind::Picture && (o.large || o.panel) && o.order > s.order &&
+                overlap(o.box, ink) > 0)
+                return;
+        for (const Seen& o : r.seen) {
+            if (o.kind != Seen::Kind::Picture || o.order <= s.order || !o.opaque || o.large || o.bubble ||
+                o.dragged || within(s.object, o.object) || among(o.object) ||
+                std::any_of(r.buttons.begin(), r.buttons.end(),
+                            [&](const Button& b) { return within(o.object, b.object); }) ||
+                std::any_of(characters.begin(), characters.end(),
+                            [&](const Character& c) { return within(o.object, c.clip); }))
+                continue;
+            const rt::Rect over = ink.intersected(o.box);
+            if (over.empty() || over.y > ink.y + kCutPx || over.width < kAcrossTop * ink.width ||
+                over.height < kTopShare * ink.height || over.y + over.height >= ink.y + ink.height - kCutPx)
+                continue;
+            cutGlyph.add(f, s.text + " cut at its top by " + o.where.substr(o.where.rfind('.') + 1),
+                         std::to_string(int(100 * over.height / ink.height)) + "% of " + s.where + " at " +
+                             at(ink) + " from the top under the shape " + o.where + " at " + at(o.box));
         }
     }
 
@@ -388,6 +521,8 @@ void checkEveryScreen(const std::function<PlayedRun(const PlayWatch&)>& play, co
     checks.onFace.report("captions on faces", run);
     checks.column.report("captions in another thing's column", run);
     checks.orphan.report("captions of things not drawn", run);
+    checks.thingOnFace.report("things drawn over a character's face", run);
+    checks.cutGlyph.report("glyphs cut by the stage's edge or at their top by a shape", run);
 }
 
 // The screens only the episodes' scripts reach: settings, credits, how-to-play, pause and lost screens,

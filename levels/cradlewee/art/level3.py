@@ -52,7 +52,7 @@ def characters(lib):
         pose_name="baby")
     holder(lib, "L3_nuviSofa", "Nuvi", nuvi, [("normal", None)] + moods + [
         ("continuous_cry", "bodyBaby3_4continuouscrying_703", "😭")], pose_name="baby")
-    holder(lib, "L3_momSofa", "Mom", "👩", [("normal", None, "📖"), ("talk", None, "💬"), ("look_nuvi", None, "👀")],
+    holder(lib, "L3_momSofa", "Mom", "👩", [("normal", None, "👩📖"), ("talk", None, "👩💬"), ("look_nuvi", None, "👩👀")],
            fill="#f3e6ff")
     holder(lib, "L3_momCrib", "Mom", "👩", [
         ("normal", None), ("touch_brother", "momtouchbaby_734", "🤲"), ("hungry", "L3_momTalk", "🍼"),

@@ -243,7 +243,7 @@ def scene(hud):
         place("rufo2", "rufo_sitstep2tub_506", RUFO_IN, {"mouseChildren": False}),
         place("turtle2", "tortoisetoy_546", TURTLE_PLACE),
         place("crocodile2", "fsCrocodile", (400, 400)),
-        place("allBubbles", "Mc_soapbubble_574", (RUFO_IN[0], RUFO_IN[1] - 30)),
+        place("allBubbles", "Mc_soapbubble_574", (RUFO_IN[0], RUFO_IN[1] + 5)),  # foam in the tub, under his face
         place("bubble1", "fsSingleBubble", (400, 250)),
         place("bubble2", "fsSingleBubble", (560, 240)),
         place("bubble3", "fsSingleBubble", (600, 280)),

@@ -443,8 +443,9 @@ def level2():
         ("lookBox", "🎁", "rufo_Look_at_Box_339"), ("planeAnim", "✈️", "rufo_throw_Plane_336")], "👶")
     s["crawlani_302"] = {"frames": 22, "look": look("🚼", (90, 90), "Rufo crawls in", 11),
                          "frameLooks": {"1": {"emoji": "", "caption": ""}}, "mouseEnabled": False}
+    # He crawls in from just inside the stage's right edge, so no frame cuts him there.
     for f in range(2, 23):
-        s["crawlani_302"]["frameLooks"][str(f)] = {"box": [70 - f * 4 - 45, -45, 90, 90]}
+        s["crawlani_302"]["frameLooks"][str(f)] = {"box": [round(-5 - (f - 2) * 2.9), -45, 90, 90]}
     # The plane.
     s["L2_paper"] = prop(6, "📄", (60, 60), "sheets",
                          {"%d" % f: {"caption": "%d sheet%s" % (6 - f, "s" if f < 5 else "")} for f in range(1, 6)} |
