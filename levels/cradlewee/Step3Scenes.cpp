@@ -52,12 +52,11 @@ void Step3_Cradlewee::dropRows() {
          .then = [this] { nappyInBin(); },
          .when = [=, this] { return handOn("dust_bin") && wish("dirty_nappy") && frameOf("dust_bin") == 2; },
          .byOverlap = true});
-    addSceneDrop(
-        {.copy = "Dnew_nappy",
-         .wishes = {"new_nappy"},
-         .target = "hitNappy",
-         .then = [this] { newNappyOn(); },
-         .when = [this] { return handOn("dirty_nappy"); }});
+    addSceneDrop({.copy = "Dnew_nappy",
+                  .wishes = {"new_nappy"},
+                  .target = "hitNappy",
+                  .then = [this] { newNappyOn(); },
+                  .when = [this] { return handOn("dirty_nappy"); }});
     // Carried Nuvi set down: her bubble closed as she was lifted.
     addSceneDrop({.copy = "Dbaby",
                   .wishes = {"baby1"},
