@@ -57,17 +57,16 @@ void Step3_Cradlewee::dropRows() {
                   .target = "hitNappy",
                   .then = [this] { newNappyOn(); },
                   .when = [this] { return handOn("dirty_nappy"); }});
-    // Carried Nuvi set down: her bubble closed as she was lifted.
+    // Carried Nuvi set down, scored by the level's own steps: served by the kit, her bubble would be
+    // judged against the place under the drop, which the art does not draw.
     addSceneDrop({.copy = "Dbaby",
-                  .wishes = {"baby1"},
                   .target = "hitBaby2",
                   .then = [this] { nuviSetDown(true); },
-                  .atOpenBubble = false});
+                  .when = [=] { return wish("baby1"); }});
     addSceneDrop({.copy = "Dbaby",
-                  .wishes = {"baby2"},
                   .target = "hitBaby1",
                   .then = [this] { nuviSetDown(false); },
-                  .atOpenBubble = false});
+                  .when = [=] { return wish("baby2"); }});
     addSceneDrop({.copy = "Drattle",
                   .wishes = {"rattle"},
                   .target = "baby1",
@@ -182,6 +181,8 @@ void Step3_Cradlewee::newNappyOn() {
 void Step3_Cradlewee::nuviSetDown(bool toSofa) {
     removeDragObject();
     input(toSofa ? "hitBaby2" : "hitBaby1", false);
+    scoreWithoutWish();
+    pointHand(1);
     const std::string nuvi = toSofa ? "baby2" : "baby1";
     show(nuvi);
     input(nuvi, true, false);
