@@ -24,49 +24,57 @@ void Step3_Cradlewee::dropRows() {
          .target = "hitMom2",
          .then = [this] { momToBrother(); },
          .when = [=,
-                  this] { return handOn("hitMom2") && wish("baby2") && hintShows("hintM", "want_quillo"); }});
+                  this] { return handOn("hitMom2") && wish("baby2") && hintShows("hintM", "want_quillo"); },
+         .disablesTarget = false});
     addSceneDrop({.copy = "Dmom",
                   .wishes = {"mom3"},
                   .target = "hitMom2",
                   .then = [this] { momHungry(); },
-                  .when = [this] { return handOn("hitMom2"); }});
+                  .when = [this] { return handOn("hitMom2"); },
+                  .disablesTarget = false});
     addSceneDrop(
         {.copy = "Dbrother",
          .target = "hitMom2",
          .then = [this] { brotherToMom(); },
-         .when = [=, this] { return handOn("hitBro") && wish("brother") && hintShows("hintM", "brother"); }});
+         .when = [=, this] { return handOn("hitBro") && wish("brother") && hintShows("hintM", "brother"); },
+         .disablesTarget = false});
     addSceneDrop({.copy = "Dbrother",
                   .wishes = {"brother1"},
                   .target = "hitCrib",
                   .then = [this] { brotherInCrib(); },
-                  .when = [this] { return handOn("put_brother"); }});
-    addSceneDrop(
-        {.copy = "Dmom",
-         .target = "hitMom1",
-         .then = [this] { momBackToSofa(); },
-         .when = [=, this] { return handOn("mom1") && wish("mom2") && hintShows("hintM", "mom2"); }});
+                  .when = [this] { return handOn("put_brother"); },
+                  .disablesTarget = false});
+    addSceneDrop({.copy = "Dmom",
+                  .target = "hitMom1",
+                  .then = [this] { momBackToSofa(); },
+                  .when = [=, this] { return handOn("mom1") && wish("mom2") && hintShows("hintM", "mom2"); },
+                  .disablesTarget = false});
     // The only drop that takes the carried copy's box: the nappy goes into the open bin.
     addSceneDrop(
         {.copy = "Ddirty_nappy",
          .target = "hitDustBin",
          .then = [this] { nappyInBin(); },
          .when = [=, this] { return handOn("dust_bin") && wish("dirty_nappy") && frameOf("dust_bin") == 2; },
+         .disablesTarget = false,
          .byOverlap = true});
     addSceneDrop({.copy = "Dnew_nappy",
                   .wishes = {"new_nappy"},
                   .target = "hitNappy",
                   .then = [this] { newNappyOn(); },
-                  .when = [this] { return handOn("dirty_nappy"); }});
-    // Carried Nuvi set down, scored by the level's own steps: served by the kit, her bubble would be
-    // judged against the place under the drop, which the art does not draw.
+                  .when = [this] { return handOn("dirty_nappy"); },
+                  .disablesTarget = false});
+    // Carried Nuvi set down, scored by the level's own steps: served by the kit, her bubble's picture of
+    // the place would be judged against what lies under the drop, her own clip, and fail.
     addSceneDrop({.copy = "Dbaby",
                   .target = "hitBaby2",
                   .then = [this] { nuviSetDown(true); },
-                  .when = [=] { return wish("baby1"); }});
+                  .when = [=] { return wish("baby1"); },
+                  .disablesTarget = false});
     addSceneDrop({.copy = "Dbaby",
                   .target = "hitBaby1",
                   .then = [this] { nuviSetDown(false); },
-                  .when = [=] { return wish("baby2"); }});
+                  .when = [=] { return wish("baby2"); },
+                  .disablesTarget = false});
     addSceneDrop({.copy = "Drattle",
                   .wishes = {"rattle"},
                   .target = "baby1",
@@ -75,7 +83,8 @@ void Step3_Cradlewee::dropRows() {
     addSceneDrop({.copy = "Dpowder",
                   .target = "hitNappy",
                   .then = [this] { givenToNuvi(Gift::Powder); },
-                  .when = at("H", 1, [=, this] { return wish("powder") && isOpen("hintM"); })});
+                  .when = at("H", 1, [=, this] { return wish("powder") && isOpen("hintM"); }),
+                  .disablesTarget = false});
     addSceneDrop({.copy = "Dlollypop",
                   .wishes = {"lollypop"},
                   .target = "baby1",

@@ -108,19 +108,22 @@ void Step4_Cradlewee::dropRows() {
                   .wishes = {"mom1"},
                   .target = "hitMom2",
                   .then = [this] { momPlaced(true); },
-                  .when = [this] { return handOn("mom24"); }});
+                  .when = [this] { return handOn("mom24"); },
+                  .disablesTarget = false});
     addSceneDrop({.copy = "Dmom",
                   .wishes = {"mom"},
                   .target = "hitMom1",
                   .then = [this] { momPlaced(false); },
                   .when = [this] { return handOn("mom14"); },
+                  .disablesTarget = false,
                   .atOpenBubble = false});
     addSceneDrop({.copy = "Dcloth",
                   .asker = "M",
                   .wish = "cloth",
                   .target = "hitCrib",
                   .then = [this] { clothInCrib(); },
-                  .when = [this] { return handOn("drop_cloth"); }});
+                  .when = [this] { return handOn("drop_cloth"); },
+                  .disablesTarget = false});
     addSceneDrop({.copy = "Dlollypop", .wishes = {"lollypop"}, .target = "baby1", .then = [this] {
                       givenToNuvi(Gift::Lollypop);
                   }});

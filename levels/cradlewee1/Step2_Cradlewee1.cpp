@@ -156,7 +156,7 @@ void Step2_Cradlewee1::makeTimers() {
 void Step2_Cradlewee1::washEnds() {
     removeDragObject();
     send("bubbleRufo", 1);
-    scoreWithoutWish(); // the wash done: the brother's close-up wishes were served on the way
+    scoreWithoutWish(); // the wipe's step, its wish cleared when the wipe ended, scores once the wash settles
     spotZones(false);
     noteWish(heroine(), "");
     noteWish(mother(), "");
