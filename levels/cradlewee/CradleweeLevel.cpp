@@ -71,7 +71,6 @@ FrameTimer& CradleweeLevel::talkTimer(std::string name, const TalkLoop& talk, Fr
 }
 
 void CradleweeLevel::addSceneDrop(DropRule rule) {
-    rule.disablesTarget = false;
     rule.keepsCopy = true;
     addDrop(std::move(rule));
 }
