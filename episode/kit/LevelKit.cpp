@@ -197,6 +197,11 @@ void LevelKit::setBar(int frame) {
     bar.gotoAndStop(std::clamp(frame, 1, bar.totalFrames()));
 }
 
+void LevelKit::setBarOutright(int frame) {
+    setBar(frame);
+    score_.closeFillWindow();
+}
+
 void LevelKit::moveBar(int frames) {
     setBar(barFrame() + frames);
     if (frames > 0 && !settings_.barGainChild.empty())

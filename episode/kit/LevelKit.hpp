@@ -143,6 +143,22 @@ public:
     // character, a prop handed over by a machine).
     void carry(const std::string& copyName);
 
+    // A level's own changes of the parts, which it sees read-only above.
+    void allowPicks(bool allowed) { carrier_.allowPicks(allowed); }
+    void handFollows(bool follows) override { carrier_.handFollows(follows); }
+    void setHome(std::shared_ptr<rt::MovieClip> home) { carrier_.setHome(std::move(home)); }
+    void forgetHome() { carrier_.forgetHome(); } // the copy stays where it is dropped
+    void leaveShownHome(const std::vector<std::string>& stepping) { carrier_.leaveShownHome(stepping); }
+    void holdTaps(bool held) { wishes_.holdTaps(held); } // only the head-up buttons answer while held
+    void winPose(bool shows) { controls_.winPose(shows); }
+    void stopClock(bool stopped) { score_.stopClock(stopped); }
+    void lastWishServed() { score_.lastWishServed(); } // the clock can no longer lose the level
+    // Points the level's own rules give or take outside a serve, the bar and its fill window left alone.
+    void addPoints(int points) { score_.addPoints(points); }
+    void losePoints(int points) { score_.losePoints(points); } // never below 0
+    // The bar set outright to `frame`: the fill window a serve opened closes, so the bar stays there.
+    void setBarOutright(int frame);
+
     // Scenes of one player level: the row's entry for the current level number, whether it carries the
     // clock, score and bar over from the scene before, and the hand-over to the next scene (false when
     // the entry names none). A scene that carries over restores them in setScreen.
@@ -166,6 +182,19 @@ public:
     void post(Asker& asker, const std::string& wish);
     // The asker's wish noted without a bubble or a wait (a wish a later step posts, or none shows).
     void noteWish(Asker& asker, const std::string& wish) { asker.noteWish(wish); }
+    // A level's own changes of its askers, which it sees read-only: a wait opened or closed by the
+    // level's scene, the impatience count restarted, a queued bubble dropped, the hold flag, a shown wish
+    // made a thought, the clip its poses play on, a new row for a character that takes the part.
+    static void openWish(Asker& asker) { asker.openWish(); }
+    static void closeWish(Asker& asker) { asker.closeWish(); }
+    static void setOpen(Asker& asker, bool open) { asker.setOpen(open); }
+    static void restartWait(Asker& asker) { asker.restartWait(); }
+    static void queueBubble(Asker& asker) { asker.queueBubble(); }
+    static void cancelBubble(Asker& asker) { asker.cancelBubble(); }
+    static void holdBack(Asker& asker, bool held) { asker.holdBack(held); }
+    static void markThought(Asker& asker, bool thought) { asker.markThought(thought); }
+    static void useClip(Asker& asker, std::shared_ptr<rt::MovieClip> clip) { asker.use(std::move(clip)); }
+    static void recast(Asker& asker, AskerRow row) { asker.recast(std::move(row)); }
     // The asker's wish `wish` done by the level's own means, where no row can say it (a stroke counted
     // out, the last of several drops, a scene's end): served as a row serves it. False, and nothing
     // done, when the asker does not hold that wish unserved (whatever its bubble shows).
@@ -379,7 +408,6 @@ private:
     WishBook::Holder holder() const;
     double parkX() const;
     const PopupRule& popupRule() const override;
-    void handFollows(bool follows) override { carrier_.handFollows(follows); }
     void passed() override;
     void replayed() override;
 };

@@ -65,8 +65,8 @@ void Step4_Cradlewee::levelInit() {
 
 void Step4_Cradlewee::decideFirstAction() {
     postWish("lollypop");
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
 }
 
 void Step4_Cradlewee::sceneSteps() {
@@ -79,7 +79,7 @@ bool Step4_Cradlewee::askedBy(const std::string& bubble, const std::string& labe
 
 // Every scored step: the impatience count restarts and the score and bar move.
 void Step4_Cradlewee::stepScored() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     updateScoreBar();
 }
 
@@ -149,7 +149,7 @@ void Step4_Cradlewee::momPlaced(bool toPlace2) {
     if (toPlace2) input(mom, true);
     send(mom, "normal");
     input(toPlace2 ? "hitMom2" : "hitMom1", false);
-    nuvi().openWish();
+    openWish(nuvi());
     removeDragObject();
     pointHand(1);
     close("hint");
@@ -164,11 +164,11 @@ void Step4_Cradlewee::clothInCrib() {
     send("mom1", "normal");
     send("crib", "cloth");
     input("hitCrib", false);
-    nuvi().openWish();
+    openWish(nuvi());
     removeDragObject();
     pointHand(1);
     close("hintM");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     stepScored();
     setWish("swaddle1");
     pointHand(std::string("swaddle1"));
@@ -179,13 +179,13 @@ void Step4_Cradlewee::clothInCrib() {
 void Step4_Cradlewee::givenToNuvi(Gift gift) {
     std::string bubble = "hint";
     if (gift == Gift::Lollypop) {
-        wishes().holdTaps(true);
+        holdTaps(true);
         hide("mom1");
         show("mom12");
         send("baby1", "give_lollypop");
         hide("crib");
     } else if (gift == Gift::Doll) {
-        wishes().holdTaps(true);
+        holdTaps(true);
         send("baby1", "show_doll");
         hide("crib");
     } else if (gift == Gift::Book) {
@@ -195,16 +195,16 @@ void Step4_Cradlewee::givenToNuvi(Gift gift) {
         startTimer("talksPlayOut");
         loopCnt = 0;
     } else {
-        wishes().holdTaps(true);
+        holdTaps(true);
         hide("mom1");
         show("mom12");
         send("mom12", "normal");
         send("baby1", "pacifier");
         hide("crib");
-        nuvi().holdBack(false);
+        holdBack(nuvi(), false);
         bubble = "hintM";
     }
-    nuvi().closeWish();
+    closeWish(nuvi());
     stopMoodSounds(nuvi());
     close(bubble);
     pointHand(1);
@@ -287,17 +287,17 @@ void Step4_Cradlewee::swaddled(int n) {
         setWish("blanket");
         pointHand(1);
         request(asker("M"));
-        nuvi().holdBack(true);
+        holdBack(nuvi(), true);
     }
     stepScored();
 }
 
 void Step4_Cradlewee::blanketOn() {
-    nuvi().closeWish();
+    closeWish(nuvi());
     input("hitBlanket", false);
     send("baby1", "normal");
     close("hintM");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     clip("crib.blanket").gotoAndPlay(2);
     setWish("lamp");
     pointHand(1);
@@ -310,7 +310,7 @@ void Step4_Cradlewee::lampOff() {
     send("lamp", 2);
     playEffects("switch");
     input("lamp", false);
-    nuvi().closeWish();
+    closeWish(nuvi());
     setWish("button");
     close("hint");
     pointHand(std::string("button"));
@@ -318,7 +318,7 @@ void Step4_Cradlewee::lampOff() {
 }
 
 void Step4_Cradlewee::buttonPressed() {
-    nuvi().openWish();
+    openWish(nuvi());
     send("baby1", "normal");
     send("button", 2);
     playEffects("switch");
@@ -327,18 +327,18 @@ void Step4_Cradlewee::buttonPressed() {
     close("hint");
     pointHand(1);
     request(asker("M"));
-    nuvi().holdBack(true);
+    holdBack(nuvi(), true);
     stepScored();
 }
 
 void Step4_Cradlewee::musicToyPlayed() {
-    wishes().holdTaps(true);
+    holdTaps(true);
     send("baby1", "normal");
     send("crib.music_toy", 2);
     playEffects("music_toy");
     close("hintM");
     pointHand(1);
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     restartTimer("cribTurns");
     stepScored();
 }
@@ -350,7 +350,7 @@ void Step4_Cradlewee::actProp() {
         input("hitMom2", true);
     } else if (carries("Dmom") && nextAction() == "mom") {
         close("hintM");
-        nuvi().holdBack(false);
+        holdBack(nuvi(), false);
         pointHand(std::string("mom14"));
         input("hitMom1", true);
     } else if (carries("Dcloth") && nextAction() == "cloth") {

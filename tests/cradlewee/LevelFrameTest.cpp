@@ -38,7 +38,7 @@ class CradleweeLadder : public CradleweeFixture, public ::testing::WithParamInte
 
 TEST_P(CradleweeLadder, ClimbsEveryEightyFramesOrBlinks) {
     auto& l = startLevel(4);
-    l.nuvi().holdBack(GetParam().hintFlag);
+    l.holdBack(l.nuvi(), GetParam().hintFlag);
     int at = 0;
     for (const auto& [when, expected] : GetParam().labels) {
         ticks(when - 1 - at);
@@ -99,10 +99,10 @@ TEST_F(CradleweeWrongDrop, CostsNothingWhileAnotherBubbleIsUpOrTheHeroineIsBusy)
     auto& l = startLevel(4);
     ticks(15);
     l.setBar(50);
-    l.nuvi().holdBack(true);
+    l.holdBack(l.nuvi(), true);
     dropBookAside();
-    l.nuvi().holdBack(false);
-    l.nuvi().closeWish();
+    l.holdBack(l.nuvi(), false);
+    l.closeWish(l.nuvi());
     dropBookAside();
     EXPECT_EQ(label("baby1"), "normal");
     EXPECT_EQ(l.barFrame(), 50);

@@ -275,9 +275,9 @@ TEST_F(KitRules, PauseButtonFollowsEachEpisodesRule) {
         if (c.carrying) {
             level->carry("Dbottle");
             level->mc("bigHand").visible = true; // shown, so that the tap's own treatment of it shows
-            level->carrier().handFollows(true);
+            level->handFollows(true);
         }
-        level->controls().winPose(c.clickable);
+        level->winPose(c.clickable);
         const rt::Point p = level->mc("btnPause").getBounds(nullptr).center();
         rt::Stage::current().pointerDown(p.x, p.y);
         EXPECT_EQ(s().Paused, c.paused) << c.episode << (c.carrying ? " carrying" : "");
