@@ -213,6 +213,8 @@ void LevelKit::updateScoreBar(int barStep) {
     score_.addPoints(100);
     if (settings_.bar == BarKind::Step)
         moveBar(barStep > 0 ? barStep : serveStep_ > 0 ? serveStep_ : constants_.barStep);
+    else if (barStep > 0)
+        moveBar(barStep);
     else
         score_.openFillWindow();
 }
@@ -831,6 +833,12 @@ bool LevelKit::handOver() {
     if (!progression().handOver({levelTime(), gameScore(), barFrame()})) return false;
     if (auto* doc = document()) doc->startGame2();
     return true;
+}
+
+bool LevelKit::handOverAndEnd() {
+    const bool handed = handOver();
+    score_.end();
+    return handed;
 }
 
 void LevelKit::kitSetScreen() {

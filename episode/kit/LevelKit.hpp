@@ -97,7 +97,8 @@ public:
     // Writes the score text; a text that already reads so is left alone (the drivers write it each frame).
     void writeScoreText();
     static std::string clockText(int seconds);
-    // One served wish: +100, the step bar's step (`barStep`, 0: the level's) or a fill window.
+    // One served wish: +100, the step bar's step (`barStep`, 0: the level's) or a fill window; on a fill
+    // bar a step given moves the bar at once in place of the window (a score the scene hands over after).
     void updateScoreBar(int barStep = 0);
     // Points the level's own rules give with no wish served (a stir, a bar laid in its place): scored
     // as a served wish is, but no asker's wish is served by it.
@@ -153,9 +154,8 @@ public:
     void winPose(bool shows) { controls_.winPose(shows); }
     void stopClock(bool stopped) { score_.stopClock(stopped); }
     void lastWishServed() { score_.lastWishServed(); } // the clock can no longer lose the level
-    // Points the level's own rules give or take outside a serve, the bar and its fill window left alone.
-    void addPoints(int points) { score_.addPoints(points); }
-    void losePoints(int points) { score_.losePoints(points); } // never below 0
+    // Points the level's own rules take (a wrong answer), never below 0; the bar is the level's to move.
+    void losePoints(int points) { score_.losePoints(points); }
     // The bar set outright to `frame`: the fill window a serve opened closes, so the bar stays there.
     void setBarOutright(int frame);
 
@@ -165,6 +165,9 @@ public:
     const LevelEntry* entry() const;
     bool carriesOver() const;
     bool handOver();
+    // The hand-over, then this scene's play ended: the rest of the frame's work (late timers, bubble
+    // delays, impatience ticks) plays nothing, so no cue of it sounds over the next scene.
+    bool handOverAndEnd();
     Progression progression() const; // every write of the level number and the carry-over goes through it
 
     // Level end.

@@ -258,8 +258,7 @@ void Festoria_Step2::addHappyCases() {
 // Back to the bedroom for its return visit, with the clock, score and bar.
 void Festoria_Step2::handBack() {
     mouseEnabled = false;
-    handOver();
-    scoreboard().end(); // the rest of this frame's work plays nothing
+    handOverAndEnd();
 }
 
 // Bubbles opened: the wish's tap targets.

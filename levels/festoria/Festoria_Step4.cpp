@@ -383,8 +383,7 @@ void Festoria_Step4::nuviTappedForMom() {
     mc("nuvi1").mouseEnabled = false;
     pointHandNone();
     nextActionMom.clear();
-    moveBar(7);
-    addPoints(100); // no fill window: the scene hands over at once
+    scoreWithoutWish(7); // the bar's gain at once: the scene hands over before a fill window would count
     waiting();
     handOver();
 }

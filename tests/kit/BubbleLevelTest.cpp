@@ -231,6 +231,27 @@ TEST_F(BubbleLevel, LadderStepsAtItsPeriod) {
     EXPECT_TRUE(sound().effectPlaying(Fx::TENSE));
 }
 
+// A scene that hands over and ends in its frame's work: the next scene is built and its sounds stopped,
+// and what the old scene's frame still runs (here the impatience rung that came due) sounds nothing.
+TEST_F(BubbleLevel, AHandOverThatEndsTheScenePlaysNoCueOfTheOldSceneAfter) {
+    struct HandsOverToItself { // the scene's next scene is a fresh copy of itself, for this test only
+        cw::LevelEntry& entry = bubbleEpisode().settings.levels.front();
+        const cw::LevelEntry saved = entry;
+        HandsOverToItself() { entry.handOverTo = 1; }
+        ~HandsOverToItself() { entry = saved; }
+    } handsOver;
+    untilFirstWishOpen();
+    ticks(50);
+    ASSERT_EQ(clipOf("nuvi").currentLabel(), "normal") << "her first rung, to watch, comes next frame";
+    const cw::LevelBase* old = levelBase();
+    bool handed = false;
+    lvl().whenRungDue = [&] { handed = lvl().handOverAndEnd(); };
+    ticks(1);
+    ASSERT_TRUE(handed);
+    EXPECT_NE(levelBase(), old) << "the next scene runs";
+    EXPECT_FALSE(sound().effectPlaying(Fx::WATCH)) << "the old scene's rung sounded over the next scene";
+}
+
 TEST_F(BubbleLevel, HoverSoundOfNextStartsOnTheFirstMoveOntoItAndStopsOnTheNextOut) {
     auto& stage = rt::Stage::current();
     auto moveTo = [&](const std::string& path) {
@@ -357,7 +378,7 @@ TEST_F(BubbleLevel, CompletingAWishServesOnlyTheWishTheAskerHolds) {
     EXPECT_EQ(lvl().gameScore(), 100);
     EXPECT_EQ(lvl().barFrame(), 4) << "the step bar moved by the serve's own step, not the level's 8";
     EXPECT_FALSE(lvl().completeWish(heroine(), "milk")) << "once";
-    lvl().updateScoreBar();
+    lvl().scoreWithoutWish();
     EXPECT_EQ(lvl().barFrame(), 12) << "and the level's step after it";
 }
 

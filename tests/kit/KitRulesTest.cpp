@@ -45,11 +45,11 @@ TEST_F(KitRules, ClockTextIsTwoDigitMinutesAndSeconds) {
 
 TEST_F(KitRules, StepBarStaysWithinItsFrames) {
     auto level = levelWith(cw::cookaroo::cookarooKitRow());
-    level->updateScoreBar();
+    level->scoreWithoutWish();
     EXPECT_EQ(level->barFrame(), 9);
     EXPECT_EQ(level->gameScore(), 100);
     level->setBar(97);
-    level->updateScoreBar();
+    level->scoreWithoutWish();
     EXPECT_EQ(level->barFrame(), 100) << "a step past the last frame leaves the bar full";
     for (int start : {1, 2}) {
         level->setBar(start);
@@ -71,7 +71,7 @@ TEST_F(KitRules, FillBarCreepsDuringItsWindow) {
         constants.fillPeriod = c.period;
         constants.fillWindow = c.window;
         auto level = levelWith(row, constants);
-        level->updateScoreBar();
+        level->scoreWithoutWish();
         EXPECT_EQ(level->barFrame(), 1) << "the fill bar does not move at once";
         for (int i = 0; i < c.window + 5; ++i)
             level->frame();
@@ -80,15 +80,23 @@ TEST_F(KitRules, FillBarCreepsDuringItsWindow) {
     }
 }
 
+TEST_F(KitRules, AStepGivenOnAFillBarMovesItAtOnceWithNoWindow) {
+    auto level = levelWith(cw::festoria::festoriaKitRow());
+    level->scoreWithoutWish(7); // the dressing room's last score, just before it hands over
+    EXPECT_EQ(level->barFrame(), 8);
+    EXPECT_EQ(level->gameScore(), 100);
+    EXPECT_FALSE(level->scoreboard().fillWindowOpen());
+}
+
 TEST_F(KitRules, WishesServedWithinOneWindowShareIt) {
     auto constants = bubbleConstants();
     constants.fillPeriod = 8;
     constants.fillWindow = 37;
     auto level = levelWith(cw::festoria::festoriaKitRow(), constants);
-    level->updateScoreBar();
+    level->scoreWithoutWish();
     for (int i = 0; i < 5; ++i)
         level->frame();
-    level->updateScoreBar();
+    level->scoreWithoutWish();
     for (int i = 0; i < 32; ++i)
         level->frame();
     EXPECT_FALSE(level->scoreboard().fillWindowOpen())

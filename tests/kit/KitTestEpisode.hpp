@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,7 @@ public:
     KitBubbleLevel(const cw::KitSettings& row, cw::LevelConstants constants);
     int firstWishes = 0;
     int openings = 0;
+    std::function<void()> whenRungDue; // a test's own step where an asker's impatience rung comes next
 
     // Test access to the kit's protected hooks.
     using BubbleKit::bubbleOpened;
@@ -67,6 +69,9 @@ public:
 protected:
     void decideFirstAction() override;
     void wishOpened(cw::Asker& asker) override;
+    void rungDue(cw::Asker&) override {
+        if (whenRungDue) whenRungDue();
+    }
 };
 
 // One wish for the level, named by its prefix: "h_milk" (the heroine at her first place: the bottle to
