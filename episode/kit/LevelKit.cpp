@@ -1,6 +1,7 @@
 #include "episode/kit/LevelKit.hpp"
 
 #include "episode/kit/ArtContract.hpp"
+#include "episode/kit/SingleWishKit.hpp"
 
 #include "episode/EpisodeDocument.hpp"
 #include "episode/EpisodeStatics.hpp"
@@ -601,7 +602,7 @@ void LevelKit::runDrops(const Tap&) {
                                        [this](const DropRule& rule) { return dropLands(rule); });
     if (!match.rule) return;
     const DropRule& rule = *match.rule;
-    if (rule.disables())
+    if (rule.disables(dynamic_cast<const SingleWishKit*>(this) != nullptr))
         if (auto* target = dynamic_cast<rt::InteractiveObject*>(artObject(rule.target)))
             target->mouseEnabled = false;
     if (!rule.keepsCopy) removeDragObject();

@@ -35,8 +35,9 @@ struct DropRule {
     std::function<void()> then{};      // the reaction, after the wish is served
     std::function<bool()> when{};      // a further test of the level (the copy's frame, the clip in use)
     bool last = false;                 // the level's last wish: the clock can no longer lose the level
-    // Whether the target stops taking pointer input once served. Unset: it does, except that in the
-    // single-wish form only a drop zone ("hit...") does and a character keeps its input.
+    // Whether the target stops taking pointer input once the row lands. Unset: it does, except that in
+    // the single-wish form only a drop zone ("hit...") does and a character keeps its input, whether or
+    // not the row names a wish (its characters go on taking taps for the wishes that follow).
     std::optional<bool> disablesTarget{};
     bool atOpenBubble = true; // false: the wish alone counts, whatever its bubble shows (a carried
                               // character whose bubble closed when it was lifted)
@@ -48,10 +49,9 @@ struct DropRule {
                               // under the pointer (the hint form always lands so)
     int barStep = 0;          // the step bar's step for this serve; 0: the level's
 
-    bool disables() const { return disablesTarget.value_or(wishes.empty() || isZone(target)); }
+    bool disables(bool singleWish) const { return disablesTarget.value_or(!singleWish || isZone(target)); }
     bool servesAWish() const { return !wish.empty() || !wishes.empty(); }
-
-private:
+    // A drop zone: the last name of its path begins with "hit".
     static bool isZone(const std::string& path) {
         const auto dot = path.rfind('.');
         return path.compare(dot == std::string::npos ? 0 : dot + 1, 3, "hit") == 0;

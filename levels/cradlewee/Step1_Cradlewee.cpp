@@ -130,8 +130,7 @@ void Step1_Cradlewee::giftRows() {
     addDrop({.copy = "DmobileDad",
              .target = "dad2",
              .then = [this] { dadGetsPhone(); },
-             .when = at("H", 5, [this] { return isOpen("hintD"); }),
-             .disablesTarget = false});
+             .when = at("H", 5, [this] { return isOpen("hintD"); })});
     auto onSofa = [this](Gate also) { return at("H", 1, [this, also] { return isOpen("hint") && also(); }); };
     addDrops({
         {.copy = "Dmobile",
@@ -142,23 +141,19 @@ void Step1_Cradlewee::giftRows() {
                  givenOnSofa(mom ? "talk_with_mom" : "talk_with_friend", mom ? "remote" : "lollypop1", false);
              },
          .when =
-             onSofa([this] { return clip("hint.hint").currentLabel().find("mobile") != std::string::npos; }),
-         .disablesTarget = false},
+             onSofa([this] { return clip("hint.hint").currentLabel().find("mobile") != std::string::npos; })},
         {.copy = "Dremote",
          .target = "baby1",
          .then = [this] { givenOnSofa("tv_on", "mobile1", false); },
-         .when = onSofa([this] { return nextAction() == "remote"; }),
-         .disablesTarget = false},
+         .when = onSofa([this] { return nextAction() == "remote"; })},
         {.copy = "Dlollypop",
          .target = "baby1",
          .then = [this] { givenOnSofa("lollypop1", "baby5", false); },
-         .when = onSofa([this] { return nextAction().find("lollypop") != std::string::npos; }),
-         .disablesTarget = false},
+         .when = onSofa([this] { return nextAction().find("lollypop") != std::string::npos; })},
         {.copy = "Dglass",
          .target = "baby1",
          .then = [this] { givenOnSofa("juice", "baby3", true); },
-         .when = onSofa([this] { return nextAction() == "juice"; }),
-         .disablesTarget = false},
+         .when = onSofa([this] { return nextAction() == "juice"; })},
     });
 }
 

@@ -167,6 +167,20 @@ void CradleweeBaby2Level::pickUp(const std::string& label) {
     SetHand();
 }
 
+DropRule CradleweeBaby2Level::guardedDrop(std::string copy, std::string label, std::string asker,
+                                          std::string wish, std::string target, std::function<void()> then,
+                                          bool disablesTarget) {
+    DropRule r{.copy = std::move(copy),
+               .copyLabel = std::move(label),
+               .asker = std::move(asker),
+               .wish = std::move(wish),
+               .target = std::move(target),
+               .then = std::move(then),
+               .disablesTarget = disablesTarget,
+               .atOpenBubble = false};
+    return r;
+}
+
 void CradleweeBaby2Level::liftNuvi(const std::string& pose, const std::string& dropZone) {
     if (!pose.empty())
         send(pose, "blank");

@@ -7,6 +7,7 @@
 
 #include "episode/kit/HintLevel.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ public:
     bool lies(const std::string& path) const;
 
 protected:
+    // A drop of `copy` (the shared copy on `label`; empty: any) on `target` that serves the asker's `wish`
+    // whatever its bubble shows: the hint hand guards the step. `disablesTarget`: the target takes no
+    // more pointer input once it lands.
+    static DropRule guardedDrop(std::string copy, std::string label, std::string asker, std::string wish,
+                                std::string target, std::function<void()> then, bool disablesTarget = false);
     // Picks up the shared prop copy on `label`, or the heroine's copy when `label` is empty.
     void pickUp(const std::string& label);
     // Nuvi lifted off her pose clip `pose` (empty: the one the ladder steps now): the pose empties, her

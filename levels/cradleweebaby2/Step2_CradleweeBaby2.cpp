@@ -223,19 +223,8 @@ void Step2_CradleweeBaby2::clearCloseUp(bool withNappy) {
 }
 
 void Step2_CradleweeBaby2::drops() {
-    const auto drop = [this](std::string copy, std::string label, std::string asker, std::string wish,
-                             std::string target, std::function<void()> then, bool disables = false) {
-        DropRule r{.copy = std::move(copy),
-                   .asker = std::move(asker),
-                   .wish = std::move(wish),
-                   .target = std::move(target),
-                   .then = std::move(then)};
-        r.copyLabel = std::move(label);
-        r.atOpenBubble = false;
-        r.disablesTarget = disables;
-        addDrop(r);
-    };
-    drop("Dobject", "drag_dress", "H", "h_dress", "bucket", [this] { dressOffInTheBucket(); });
+    addDrop(
+        guardedDrop("Dobject", "drag_dress", "H", "h_dress", "bucket", [this] { dressOffInTheBucket(); }));
     DropRule nappy{
         .copy = "Dobject", .asker = "H", .wish = "h_nappy", .target = "dustbin.hitdustbin", .then = [this] {
             nappyInTheBin();
@@ -245,25 +234,26 @@ void Step2_CradleweeBaby2::drops() {
     nappy.disablesTarget = false;
     nappy.when = [this] { return clip("dustbin").currentFrame() == 3; }; // only into the open bin
     addDrop(nappy);
-    drop("Dobject", "drag_mobile", "H", "h_mobile", "nuvi.hitnuvi", [this] {
+    addDrop(guardedDrop("Dobject", "drag_mobile", "H", "h_mobile", "nuvi.hitnuvi", [this] {
         send("nuvi", "mobile");
         stopEffect(S::SOUND_MRING);
-    });
-    drop("Dobject", "drag_milk", "H", "h_milk", "hitrufo", [this] { milkGiven(); });
-    drop("Dobject", "drag_shirt", "M", "h_shirt", "hitbody", [this] { shirtOn(); });
-    drop("Dobject", "drag_cap", "M", "h_cap", "hitcap", [this] { capOn(); });
-    drop("Dobject", "drag_mittons", "M", "h_mittons", "hitbody", [this] { mittensOn(); });
-    drop("Dobject", "drag_socks", "M", "h_socks", "hitlegs", [this] { socksOn(); });
-    drop(
-        "Dobject", "drag_wrap", "H", "h_wrap", "rufo", [this] { rufoWrapped(); }, false);
-    drop(
-        "Dnuvi", "", "H", "h_rufo1", "hitnuvidrop", [this] { nuviTakesCare(); }, true);
+    }));
+    addDrop(guardedDrop("Dobject", "drag_milk", "H", "h_milk", "hitrufo", [this] { milkGiven(); }));
+    addDrop(guardedDrop("Dobject", "drag_shirt", "M", "h_shirt", "hitbody", [this] { shirtOn(); }));
+    addDrop(guardedDrop("Dobject", "drag_cap", "M", "h_cap", "hitcap", [this] { capOn(); }));
+    addDrop(guardedDrop("Dobject", "drag_mittons", "M", "h_mittons", "hitbody", [this] { mittensOn(); }));
+    addDrop(guardedDrop("Dobject", "drag_socks", "M", "h_socks", "hitlegs", [this] { socksOn(); }));
+    addDrop(guardedDrop(
+        "Dobject", "drag_wrap", "H", "h_wrap", "rufo", [this] { rufoWrapped(); }, false));
+    addDrop(guardedDrop(
+        "Dnuvi", "", "H", "h_rufo1", "hitnuvidrop", [this] { nuviTakesCare(); }, true));
     // The close-up's drops on Rufo's thighs.
     const std::string thigh = "zoomBaby.hitthigh";
-    drop("Dobject", "drag_powder", "H", "h_powder", thigh, [this] { powderOnTheThigh(); });
-    drop("Dobject", "drag_powdersponge", "H", "h_powdersponge", thigh, [this] { spongeOnTheThigh(); });
+    addDrop(guardedDrop("Dobject", "drag_powder", "H", "h_powder", thigh, [this] { powderOnTheThigh(); }));
+    addDrop(guardedDrop("Dobject", "drag_powdersponge", "H", "h_powdersponge", thigh,
+                        [this] { spongeOnTheThigh(); }));
     for (const char* n : {"n1", "n2", "n3"})
-        drop("Dobject", n, "H", "h_newnappy", thigh, [this] { newNappyOn(); });
+        addDrop(guardedDrop("Dobject", n, "H", "h_newnappy", thigh, [this] { newNappyOn(); }));
     // The lotion: each drop oils the first fresh spot it lies over; the spot's drop clip hands it back.
     for (const char* spot : SPOTS) {
         const std::string path = std::string(ZOOM_RUFO) + spot;

@@ -226,40 +226,37 @@ void Step3_CradleweeBaby2::afterDrop() {
 }
 
 void Step3_CradleweeBaby2::drops() {
-    const auto drop = [this](std::string copy, std::string label, std::string asker, std::string wish,
-                             std::string target, std::function<void()> then, bool disables = true) {
-        DropRule r{.copy = std::move(copy),
-                   .asker = std::move(asker),
-                   .wish = std::move(wish),
-                   .target = std::move(target),
-                   .then = std::move(then)};
-        r.copyLabel = std::move(label);
-        r.atOpenBubble = false;
-        r.disablesTarget = disables;
-        return r;
-    };
-    addDrop(drop("Dnuvi", "", "H", "h_nuvipaint", "hitfloor1", [this] { paintingBegins(); }));
-    addDrop(drop("Dnuvi", "", "H", "h_nuvibasketball", "hitfloor", [this] { backForTheBall(); }));
-    addDrop(drop("Dnuvi", "", "H", "h_nuvi2", "hitcenter", [this] {
-        setCurrentBaby("nuvi");
-        send("nuvi", "askplay");
-    }));
-    addDrop(drop(
+    addDrop(guardedDrop(
+        "Dnuvi", "", "H", "h_nuvipaint", "hitfloor1", [this] { paintingBegins(); }, true));
+    addDrop(guardedDrop(
+        "Dnuvi", "", "H", "h_nuvibasketball", "hitfloor", [this] { backForTheBall(); }, true));
+    addDrop(guardedDrop(
+        "Dnuvi", "", "H", "h_nuvi2", "hitcenter",
+        [this] {
+            setCurrentBaby("nuvi");
+            send("nuvi", "askplay");
+        },
+        true));
+    addDrop(guardedDrop(
         "Dobject", "drag_ball", "H", "h_ball", "nuvi1.hitnuvi1",
         [this] {
             playEffects("swish");
             send("nuvi1", "ball throw");
         },
         false));
-    addDrop(drop("Dobject", "drag_ball", "H", "h_ball1", "hitballdrop", [this] { throwsBegin(); }));
-    addDrop(drop("Dobject", "drag_ball", "H", "h_pickball", "hitballdrop", [this] { ballAtTheThrowSpot(); }));
-    addDrop(drop("Dobject", "drag_ball", "H", "h_wball", "hitfloor1", [this] { grannyComes(); }));
-    addDrop(drop(
+    addDrop(guardedDrop(
+        "Dobject", "drag_ball", "H", "h_ball1", "hitballdrop", [this] { throwsBegin(); }, true));
+    addDrop(guardedDrop(
+        "Dobject", "drag_ball", "H", "h_pickball", "hitballdrop", [this] { ballAtTheThrowSpot(); }, true));
+    addDrop(guardedDrop(
+        "Dobject", "drag_ball", "H", "h_wball", "hitfloor1", [this] { grannyComes(); }, true));
+    addDrop(guardedDrop(
         "Dobject", "drag_gift", "H", "h_gift", "nuvi.hitnuvi", [this] { send("nuvi", "opengift"); }, false));
-    addDrop(drop("Dnuvi", "", "H", "h_sit", "hitnuvisit", [this] { seatedByTheBed(); }));
-    const auto gymPart = [this, drop](const std::string& label, const std::string& wish,
-                                      const std::string& target, const std::string& gymLabel) {
-        addDrop(drop(
+    addDrop(guardedDrop(
+        "Dnuvi", "", "H", "h_sit", "hitnuvisit", [this] { seatedByTheBed(); }, true));
+    const auto gymPart = [this](const std::string& label, const std::string& wish, const std::string& target,
+                                const std::string& gymLabel) {
+        addDrop(guardedDrop(
             "Dobject", label, "H", wish, target,
             [this, gymLabel] {
                 send("gym", gymLabel);
@@ -270,18 +267,18 @@ void Step3_CradleweeBaby2::drops() {
     gymPart("drag_bed", "h_bed", "hitbed", "bed");
     gymPart("drag_pipe", "h_pipe", "gym", "pipe2");
     gymPart("drag_toy", "h_toy", "hittoy", "toy");
-    DropRule pillow = drop(
+    DropRule pillow = guardedDrop(
         "Dobject", "drag_pillow", "H", "h_pillow", "gym.bpillow", [this] { pillowLaid(); }, false);
     pillow.when = [this] { return clip("gym.bpillow").alpha < 1; };
     addDrop(pillow);
-    addDrop(drop(
+    addDrop(guardedDrop(
         "Dobject", "drag_candy", "H", "h_candy", "nuvi3.hitnuvi", [this] { send("nuvi3", "candy"); }, false));
-    addDrop(drop(
+    addDrop(guardedDrop(
         "Drufo", "", "H", "h_rufo", "gym.hitgym", [this] { rufoInTheGym(); }, false));
     // The small pillows: each fills the first empty slot it lies over, which then takes no input.
     for (const char* path : PILLOW_SLOTS) {
-        DropRule slot =
-            drop("Dobject", "drag_spillow", "", "", path, [this, path] { smallPillowLaid(path); });
+        DropRule slot = guardedDrop(
+            "Dobject", "drag_spillow", "", "", path, [this, path] { smallPillowLaid(path); }, true);
         slot.when = [this, path] {
             auto* s = findClip(path);
             return wishIs("h_spillow") && s && s->alpha < 1;

@@ -124,35 +124,39 @@ void Step4_CradleweeBaby2::checkActComplete() {
 
 void Step4_CradleweeBaby2::drops() {
     // A drop counts while the row's wish stands in the bubble, shown or not.
-    const auto drop = [this](std::string copy, std::string label, std::string asker, std::string wish,
-                             std::string target, std::function<void()> then, bool last = false) {
-        DropRule r{.copy = std::move(copy),
-                   .asker = std::move(asker),
-                   .wish = std::move(wish),
-                   .target = std::move(target),
-                   .then = std::move(then),
-                   .last = last};
-        r.copyLabel = std::move(label);
-        r.atOpenBubble = false;
-        r.disablesTarget = r.target.rfind("hit", 0) == 0; // the section zones close; trolley and Nuvi stay
-        addDrop(r);
-    };
-    drop("Dgranny", "", "G", "h_wallpaper", "hitgrannydrop", [this] { grannyAtTheWallpapers(); });
-    drop("Dnuvi", "", "H", "h_toysec", "hitnuvidrop", [this] { nuviAtTheToys(); });
-    drop("Dobject", "drag_football", "H", "h_football", "nuvi1.hitnuvi",
-         [this] { send("nuvi1", "ball play"); });
-    drop("Dobject", "drag_football", "H", "h_ball1", "trolley.hittrolley", [this] { ballInTheTrolley(); });
-    drop("Dobject", "drag_snake", "H", "h_snake", "trolley.hittrolley", [this] { snakeInTheTrolley(); });
-    drop("Dnuvi", "", "H", "h_lampsec", "hitnuvidrop2", [this] { nuviAtTheLamps(); });
-    drop("Dobject", "drag_moonlamp", "H", "h_moonlamp1", "trolley.hittrolley",
-         [this] { moonLampInTheTrolley(); });
-    drop("Dnuvi", "", "H", "h_granny", "hitnuvidrop3", [this] { nuviAtTheWallpapers(); });
-    drop("Dobject", "drag_wallpaper", "G", "h_wallpaper1", "trolley.hittrolley",
-         [this] { wallpaperInTheTrolley(); });
-    drop("Dgrannynuvi", "", "H", "h_bedsec", "hitdropnuvigranny", [this] { bothAtTheBeds(); });
-    drop("Dobject", "drag_bed", "H", "h_bed", "trolley.hittrolley", [this] { bedInTheTrolley(); });
-    drop(
-        "Dobject", "drag_bg", "H", "h_bg", "trolley.hittrolley", [this] { bagInTheTrolley(); }, true);
+    // The section zones take no more drops; the trolley and Nuvi stay open.
+    addDrop(guardedDrop(
+        "Dgranny", "", "G", "h_wallpaper", "hitgrannydrop", [this] { grannyAtTheWallpapers(); }, true));
+    addDrop(guardedDrop(
+        "Dnuvi", "", "H", "h_toysec", "hitnuvidrop", [this] { nuviAtTheToys(); }, true));
+    addDrop(guardedDrop(
+        "Dobject", "drag_football", "H", "h_football", "nuvi1.hitnuvi",
+        [this] { send("nuvi1", "ball play"); }, false));
+    addDrop(guardedDrop(
+        "Dobject", "drag_football", "H", "h_ball1", "trolley.hittrolley", [this] { ballInTheTrolley(); },
+        false));
+    addDrop(guardedDrop(
+        "Dobject", "drag_snake", "H", "h_snake", "trolley.hittrolley", [this] { snakeInTheTrolley(); },
+        false));
+    addDrop(guardedDrop(
+        "Dnuvi", "", "H", "h_lampsec", "hitnuvidrop2", [this] { nuviAtTheLamps(); }, true));
+    addDrop(guardedDrop(
+        "Dobject", "drag_moonlamp", "H", "h_moonlamp1", "trolley.hittrolley",
+        [this] { moonLampInTheTrolley(); }, false));
+    addDrop(guardedDrop(
+        "Dnuvi", "", "H", "h_granny", "hitnuvidrop3", [this] { nuviAtTheWallpapers(); }, true));
+    addDrop(guardedDrop(
+        "Dobject", "drag_wallpaper", "G", "h_wallpaper1", "trolley.hittrolley",
+        [this] { wallpaperInTheTrolley(); }, false));
+    addDrop(guardedDrop(
+        "Dgrannynuvi", "", "H", "h_bedsec", "hitdropnuvigranny", [this] { bothAtTheBeds(); }, true));
+    addDrop(guardedDrop(
+        "Dobject", "drag_bed", "H", "h_bed", "trolley.hittrolley", [this] { bedInTheTrolley(); }, false));
+    DropRule bag = guardedDrop(
+        "Dobject", "drag_bg", "H", "h_bg", "trolley.hittrolley", [this] { bagInTheTrolley(); }, false);
+    bag.last = true;
+    addDrop(bag);
+    ;
     // The letter blocks: each in the trolley counts as a served step; the fourth ends the toy wish.
     for (const std::string& letter : LETTERS) {
         DropRule block{.copy = "Dobject", .target = "trolley.hittrolley", .then = [this, letter] {

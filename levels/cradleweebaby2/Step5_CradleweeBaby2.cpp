@@ -113,48 +113,38 @@ void Step5_CradleweeBaby2::checkComplete() {
 }
 
 void Step5_CradleweeBaby2::drops() {
-    const auto drop = [this](std::string copy, std::string label, std::string wish, std::string target,
-                             std::function<void()> then, bool disables = false) {
-        DropRule r{.copy = std::move(copy),
-                   .asker = "H",
-                   .wish = std::move(wish),
-                   .target = std::move(target),
-                   .then = std::move(then)};
-        r.copyLabel = std::move(label);
-        r.atOpenBubble = false;
-        r.disablesTarget = disables;
-        addDrop(r);
-    };
-    drop("Dobject", "drag_wallpaper", "h_wallpaper", "hitwall", [this] { wallPapered(); });
-    drop("Dobject", "drag_moonlamp", "h_moonlamp", "hitciel", [this] { moonLampHung(); });
-    drop("Dobject", "drag_welove", "h_welove", "Wwelove", [this] { signHung(); });
-    drop(
-        "Dnuvi", "", "h_crib", "hitnuvidrop", [this] { closeUpBegins(); }, true);
-    drop("Drufo", "", "h_rufo", "crib.hitcrib", [this] { rufoInTheCrib(); });
+    addDrop(
+        guardedDrop("Dobject", "drag_wallpaper", "H", "h_wallpaper", "hitwall", [this] { wallPapered(); }));
+    addDrop(
+        guardedDrop("Dobject", "drag_moonlamp", "H", "h_moonlamp", "hitciel", [this] { moonLampHung(); }));
+    addDrop(guardedDrop("Dobject", "drag_welove", "H", "h_welove", "Wwelove", [this] { signHung(); }));
+    addDrop(guardedDrop(
+        "Dnuvi", "", "H", "h_crib", "hitnuvidrop", [this] { closeUpBegins(); }, true));
+    addDrop(guardedDrop("Drufo", "", "H", "h_rufo", "crib.hitcrib", [this] { rufoInTheCrib(); }));
     // The close-up: three sheets handed to Nuvi, the rest onto the crib, the toys to Nuvi.
     for (int n = 1; n <= 3; ++n) {
         const std::string sheet = "sheet" + std::to_string(n);
-        drop("Dobject", "drag_sheet", "h_" + sheet, "zoomCrib.nuvihit",
-             [this, sheet] { send("zoomCrib.nuvi1", sheet); });
+        addDrop(guardedDrop("Dobject", "drag_sheet", "H", "h_" + sheet, "zoomCrib.nuvihit",
+                            [this, sheet] { send("zoomCrib.nuvi1", sheet); }));
     }
-    const auto ontoCrib = [this, drop](const std::string& label, const std::string& wish,
-                                       const std::string& cribLabel, std::function<void()> then) {
-        drop("Dobject", label, wish, "zoomCrib.crib.hitcrib", [this, cribLabel, then] {
+    const auto ontoCrib = [this](const std::string& label, const std::string& wish,
+                                 const std::string& cribLabel, std::function<void()> then) {
+        addDrop(guardedDrop("Dobject", label, "H", wish, "zoomCrib.crib.hitcrib", [this, cribLabel, then] {
             layOnTheCrib(cribLabel);
             then();
-        });
+        }));
     };
     ontoCrib("drag_sheet", "h_sheet4", "sheet4", [this] { showHint("h_bg"); });
     ontoCrib("drag_bg", "h_bg", "bg", [this] { showHint("h_pillow"); });
     ontoCrib("drag_pillow", "h_pillow", "toy", [this] { getOrder(); });
-    drop("Dobject", "drag_football", "h_football", "zoomCrib.nuvihit", [this] {
+    addDrop(guardedDrop("Dobject", "drag_football", "H", "h_football", "zoomCrib.nuvihit", [this] {
         ballDrop = true;
         send("zoomCrib.nuvi1", "ball");
-    });
-    drop("Dobject", "drag_toy", "h_toy", "zoomCrib.nuvihit", [this] {
+    }));
+    addDrop(guardedDrop("Dobject", "drag_toy", "H", "h_toy", "zoomCrib.nuvihit", [this] {
         toyDrop = true;
         send("zoomCrib.nuvi1", "toy");
-    });
+    }));
     // The letter blocks: each on its own slot is a served step; the fourth ends the wish.
     for (const auto& [block, slot] : LETTERS) {
         DropRule r{.copy = "Dobject", .target = slot, .then = [this, s = slot] { letterOnTheWall(s); }};

@@ -97,6 +97,31 @@ TEST_F(SingleWishLevel, AWrongDropCostsOnlyWhileTheHoldFlagIsClear) {
     }
 }
 
+// A drop row that names no wish (one of several drops that make a wish, a thing given by the level's
+// own steps): on a character the target goes on taking taps for the wishes that follow, on a drop zone
+// it takes no more drops.
+TEST_F(SingleWishLevel, ADropNamingNoWishSwitchesOffAZoneButNotACharacter) {
+    struct Case {
+        const char* target;
+        bool keepsInput;
+    };
+    for (const Case c : {Case{"rufo", true}, Case{"hitBaby", false}}) {
+        SCOPED_TRACE(c.target);
+        doc->clearGraphics();
+        rt::Stage::current().removeChild(doc.get());
+        start(singleWishEpisode());
+        int reactions = 0;
+        lvl().addDrop({.copy = "Dbottle", .target = c.target, .then = [&reactions] { ++reactions; }});
+        lvl().input(c.target, true);
+        tapTarget("bottle");
+        ASSERT_TRUE(lvl().carries("Dbottle"));
+        tap(c.target);
+        EXPECT_EQ(reactions, 1) << "the row lands with no wish set";
+        EXPECT_EQ(lvl().gameScore(), 0) << "and serves none";
+        EXPECT_EQ(dynamic_cast<rt::InteractiveObject&>(*lvl().find(c.target)).mouseEnabled, c.keepsInput);
+    }
+}
+
 // The heroine's ladder steps the clip of her place, and falls back from watching while she is held.
 TEST_F(SingleWishLevel, TheLadderStepsThePlaceClipAndFallsBackWhileHeld) {
     ticks(10);
