@@ -71,14 +71,11 @@ public:
     LevelBase& level() const { return level_; }
     EpisodeDocument* document() const override; // two parents up, or null
 
-    // The four parts.
-    Scoreboard& scoreboard() { return score_; }
+    // The four parts, read-only: a level changes them through the kit's named operations (below), the
+    // kit's own classes through the parts' own.
     const Scoreboard& scoreboard() const { return score_; }
-    Carrier& carrier() { return carrier_; }
     const Carrier& carrier() const { return carrier_; }
-    WishBook& wishes() { return wishes_; }
     const WishBook& wishes() const { return wishes_; }
-    HeadUpControls& controls() { return controls_; }
     const HeadUpControls& controls() const { return controls_; }
 
     // The names levels and clips read them by.
@@ -338,6 +335,14 @@ private:
     friend class BubbleKit;
     friend class HintKit;
     friend class SingleWishKit;
+    friend struct PartsForTests; // a test sets the clock and the score of a case
+                                 // (tests/kit/PartsForTests.hpp)
+
+    // The parts to change: the kit's own classes and a test's hand reach them so.
+    Scoreboard& scoreboardToChange() { return score_; }
+    Carrier& carrierToChange() { return carrier_; }
+    WishBook& wishesToChange() { return wishes_; }
+    HeadUpControls& controlsToChange() { return controls_; }
 
     // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
     // A level serves through a row or completeWish, never through this step.

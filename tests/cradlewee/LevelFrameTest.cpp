@@ -3,6 +3,7 @@
 // clock.
 
 #include "CradleweeFixture.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 #include "levels/cradlewee/Step1_Cradlewee.hpp"
 #include "levels/cradlewee/Step4_Cradlewee.hpp"
@@ -150,7 +151,7 @@ TEST_F(CradleweeFrame, TheFinalLaughWinsEvenWhenTheClockRunsOutDuringIt) {
     auto& l = levelAs<cw::cradlewee::Step4_Cradlewee>();
     l.lookBabyDone(); // the heroine's final laugh begins
     ASSERT_EQ(label("baby1"), "end_laugh");
-    l.scoreboard().setClock(1, 20);
+    scoreboardOf(l).setClock(1, 20);
     press("btnPause"); // refused altogether during the final laugh
     EXPECT_FALSE(statics().Paused);
     ticks(19);
