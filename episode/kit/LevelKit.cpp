@@ -89,7 +89,7 @@ const PopupRule& LevelKit::popupRule() const {
 
 bool LevelKit::askerOperation(const std::string& name, bool run) {
     bool found = false;
-    for (auto& a : askers()) {
+    for (auto& a : wishes_.askers()) {
         const std::string& suffix = a.row().suffix;
         const bool ends = name.size() > suffix.size() &&
                           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -453,7 +453,7 @@ void LevelKit::setTweenValue() {
 
 void LevelKit::penaltyAndJumps() {
     int open = 0;
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         if (a.open() && a.row().costsBar &&
             (!a.row().costsOnlyOnJump ||
              (a.current() && a.row().jump.ruleFor(a.current()->currentLabel(), {a.called(), a.held()}))))
@@ -468,7 +468,7 @@ void LevelKit::penaltyAndJumps() {
     case Penalty::Never:
         break;
     }
-    for (auto& a : askers()) {
+    for (auto& a : wishes_.askers()) {
         if (a.row().restartsOnWrongDrop) a.restartWait();
         if (!a.open()) continue;
         ladderStep(a, a.row().jump);
@@ -536,7 +536,7 @@ bool LevelKit::awaits(const Asker& a, const std::string& wish) const {
 }
 
 bool LevelKit::wantsAny(const std::vector<std::string>& wishes) const {
-    for (const auto& a : askers())
+    for (const auto& a : wishes_.askers())
         for (const auto& wish : wishes)
             if (wants(a, wish)) return true;
     return false;
@@ -785,7 +785,7 @@ void LevelKit::reaction(Asker& a) {
 }
 
 Asker* LevelKit::askerOfBubble(const rt::MovieClip& bubble) {
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         if (artObject(a.row().bubble) == &bubble) return &a;
     return nullptr;
 }
@@ -918,7 +918,7 @@ void LevelKit::kitInitCommon() {
     carrier_.makeGlide(std::move(alongX), std::move(alongY));
     for (const auto& name : constants_.zones)
         if (auto* zone = dynamic_cast<rt::InteractiveObject*>(artObject(name))) zone->mouseEnabled = false;
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         if (!a.row().clip.empty()) a.use(clipPtr(artObject(a.row().clip)));
     getGameTime(levelTime());
 }

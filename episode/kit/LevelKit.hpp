@@ -175,7 +175,6 @@ public:
     // Askers.
     Asker& asker(const std::string& suffix);
     const Asker* findAsker(const std::string& suffix) const;
-    std::deque<Asker>& askers() { return wishes_.askers(); }
     const std::deque<Asker>& askers() const { return wishes_.askers(); }
     // Posts a wish: the asker's bubble will show it after its delay. A post of the wish the asker already
     // waits with does nothing (a repeated callback posts nothing again).
