@@ -51,7 +51,8 @@ struct DropRule {
 
     bool disables(bool singleWish) const { return disablesTarget.value_or(!singleWish || isZone(target)); }
     bool servesAWish() const { return !wish.empty() || !wishes.empty(); }
-    // A drop zone: the last name of its path begins with "hit".
+
+private:
     static bool isZone(const std::string& path) {
         const auto dot = path.rfind('.');
         return path.compare(dot == std::string::npos ? 0 : dot + 1, 3, "hit") == 0;

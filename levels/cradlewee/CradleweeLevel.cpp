@@ -71,7 +71,6 @@ FrameTimer& CradleweeLevel::talkTimer(std::string name, const TalkLoop& talk, Fr
 }
 
 void CradleweeLevel::addSceneDrop(DropRule rule) {
-    if (DropRule::isZone(rule.target)) rule.disablesTarget = false; // a character keeps it by default
     rule.keepsCopy = true;
     addDrop(std::move(rule));
 }

@@ -52,8 +52,8 @@ public:
 protected:
     void wishOpened(Asker& asker) override;
 
-    // A drop the level scores by its own steps, releasing the copy among them: the row serves no wish,
-    // leaves its target's input as it is and keeps the copy for the reaction.
+    // A drop whose reaction releases the copy among its own steps: the row keeps the copy for the
+    // reaction. A zone row that stays on for the scene's next drops says so itself.
     void addSceneDrop(DropRule rule);
 
     // The level's waits, counted by the kit after the happy pause, in the order made, and not in the

@@ -349,7 +349,7 @@ void Step1_Cradlewee::dadGetsPhone() {
     clip("hintG").gotoAndPlay(2);
     send("boy22", "look_baby");
     playEffects("gossip");
-    updateScoreBar();
+    scoreWithoutWish(); // the father's bubble is no asker's: no wish of Nuvi's is served
 }
 
 void Step1_Cradlewee::tryingToLook() {
@@ -405,7 +405,7 @@ void Step1_Cradlewee::nuviAnswersMom() {
     bubble.x = 600;
     bubble.y = 257.4;
     cancelBubble(nuvi());
-    updateScoreBar();
+    scoreWithoutWish(); // the mother's bubble is no asker's: no wish of Nuvi's is served
     setWish("brother");
 }
 

@@ -124,8 +124,8 @@ Step1_Cradlewee::Step1_Cradlewee() : CradleweeLevel(level1Constants(), level1Row
     pickRows();
 }
 
-// The father's phone given to him, and the things given to Nuvi on the sofa: each scores by the level's
-// own steps, so the rows serve no wish; the characters go on taking taps.
+// The father's phone given to him, scored by the level's own steps (his bubble is no asker's), and the
+// things given to Nuvi on the sofa, each serving her wish; the characters go on taking taps.
 void Step1_Cradlewee::giftRows() {
     addDrop({.copy = "DmobileDad",
              .target = "dad2",
@@ -134,6 +134,7 @@ void Step1_Cradlewee::giftRows() {
     auto onSofa = [this](Gate also) { return at("H", 1, [this, also] { return isOpen("hint") && also(); }); };
     addDrops({
         {.copy = "Dmobile",
+         .wishes = {"mobile", "mobile1"},
          .target = "baby1",
          .then =
              [this] {
@@ -143,14 +144,17 @@ void Step1_Cradlewee::giftRows() {
          .when =
              onSofa([this] { return clip("hint.hint").currentLabel().find("mobile") != std::string::npos; })},
         {.copy = "Dremote",
+         .wishes = {"remote"},
          .target = "baby1",
          .then = [this] { givenOnSofa("tv_on", "mobile1", false); },
          .when = onSofa([this] { return nextAction() == "remote"; })},
         {.copy = "Dlollypop",
+         .wishes = {"lollypop", "lollypop1"},
          .target = "baby1",
          .then = [this] { givenOnSofa("lollypop1", "baby5", false); },
          .when = onSofa([this] { return nextAction().find("lollypop") != std::string::npos; })},
         {.copy = "Dglass",
+         .wishes = {"juice"},
          .target = "baby1",
          .then = [this] { givenOnSofa("juice", "baby3", true); },
          .when = onSofa([this] { return nextAction() == "juice"; })},
@@ -407,18 +411,16 @@ void Step1_Cradlewee::nuviSetDown(const std::string& wish) {
     }
 }
 
-// A thing given to Nuvi on the sofa (the row has released it): her pose, the next wish, and the score.
+// A thing given to Nuvi on the sofa (the row has served her wish and released it): her pose and the
+// next wish.
 void Step1_Cradlewee::givenOnSofa(const std::string& pose, const std::string& next, bool milk) {
     restartWait(nuvi());
     closeWish(nuvi());
-    close("hint");
     loopCntH = 0;
     send("baby1", pose);
     stopMoodSounds(nuvi());
     if (milk) playEffects("milk");
     setWish(next);
-    pointHand(1);
-    updateScoreBar();
 }
 
 // This level's pick: the copy on the pointer, on top; its home on its "taken" frame, without input.

@@ -235,17 +235,15 @@ void Step2_Cradlewee::cribServed(const std::string& wish) {
     }
 }
 
-// Things given to Nuvi at the crib: her pose puts them in, scored by the level's own steps; the reaction
-// forgets the copy's home before it releases the copy.
+// Things given to Nuvi at the crib, each serving her wish: her pose puts them in; the reaction forgets
+// the copy's home before it releases the copy.
 void Step2_Cradlewee::giftRows() {
     for (const Gift& g : GIFTS)
         addSceneDrop({.copy = g.copy,
+                      .wishes = {g.wish},
                       .target = "baby",
                       .then = [this, &g] { giftTaken(g.copy, g.after); },
-                      .when =
-                          [this, wish = std::string(g.wish)] {
-                              return standsAt("H", 2) && isOpen("hint") && !talking() && nextAction() == wish;
-                          }});
+                      .when = [this] { return standsAt("H", 2) && !talking(); }});
 }
 
 void Step2_Cradlewee::giftTaken(const std::string& copy, const char* after) {
@@ -254,12 +252,9 @@ void Step2_Cradlewee::giftTaken(const std::string& copy, const char* after) {
     if (after) setWish(after);
     hide("crib");
     closeWish(nuvi());
-    close("hint");
-    pointHand(1);
     stopMoodSounds(nuvi());
     forgetHome(); // the thing is used: its home stays hidden
     removeDragObject();
-    updateScoreBar();
     if (copy == "Dpillow") {
         send("hitDoor", 1);
         playEffects("doorClose");
@@ -396,7 +391,7 @@ void Step2_Cradlewee::doorStepServed() {
     stopMoodSounds(nuvi());
     openWish(nuvi());
     pointHand(1);
-    updateScoreBar();
+    scoreWithoutWish(); // the wish it opens the cupboard for stays open
 }
 
 void Step2_Cradlewee::door(int frame, const std::string& cue) {
@@ -422,12 +417,10 @@ void Step2_Cradlewee::levelMove(rt::Event&) {
 void Step2_Cradlewee::smooth() {
     restartWait(nuvi());
     input("hitCrib", false);
-    close("hint");
-    pointHand(1);
     send("baby", "normal");
     show("crib");
     send("crib", "clean_bed_sheet");
-    updateScoreBar();
+    completeWish(nuvi(), "bed_sheet1");
     openWish(nuvi());
     postWish("locker");
 }

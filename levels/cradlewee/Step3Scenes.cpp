@@ -14,8 +14,9 @@ using S = CradleweeSounds;
 constexpr double AT_CRIB_X = 224.1, AT_CRIB_Y = 163.8;
 } // namespace
 
-// Drops on the zones, Nuvi set down, things given to her, in this order. Each scores by the level's own
-// steps with the copy released among them.
+// Drops on the zones, Nuvi set down, things given to her, in this order, the copy released among the
+// reaction's steps. A row on a wish of Nuvi's bubble serves it; the mother's bubble is no asker's, so the
+// rows on what she asks for score by the level's own steps.
 void Step3_Cradlewee::dropRows() {
     auto wish = [this](const char* w) { return nextAction() == w; };
     addSceneDrop(
@@ -23,66 +24,80 @@ void Step3_Cradlewee::dropRows() {
          .target = "hitMom2",
          .then = [this] { momToBrother(); },
          .when = [=,
-                  this] { return handOn("hitMom2") && wish("baby2") && hintShows("hintM", "want_quillo"); }});
+                  this] { return handOn("hitMom2") && wish("baby2") && hintShows("hintM", "want_quillo"); },
+         .disablesTarget = false});
     addSceneDrop({.copy = "Dmom",
+                  .wishes = {"mom3"},
                   .target = "hitMom2",
                   .then = [this] { momHungry(); },
-                  .when = [=, this] { return handOn("hitMom2") && wish("mom3") && isOpen("hint"); }});
+                  .when = [this] { return handOn("hitMom2"); },
+                  .disablesTarget = false});
     addSceneDrop(
         {.copy = "Dbrother",
          .target = "hitMom2",
          .then = [this] { brotherToMom(); },
-         .when = [=, this] { return handOn("hitBro") && wish("brother") && hintShows("hintM", "brother"); }});
+         .when = [=, this] { return handOn("hitBro") && wish("brother") && hintShows("hintM", "brother"); },
+         .disablesTarget = false});
     addSceneDrop({.copy = "Dbrother",
+                  .wishes = {"brother1"},
                   .target = "hitCrib",
                   .then = [this] { brotherInCrib(); },
-                  .when = [=, this] { return handOn("put_brother") && wish("brother1") && isOpen("hint"); }});
-    addSceneDrop(
-        {.copy = "Dmom",
-         .target = "hitMom1",
-         .then = [this] { momBackToSofa(); },
-         .when = [=, this] { return handOn("mom1") && wish("mom2") && hintShows("hintM", "mom2"); }});
+                  .when = [this] { return handOn("put_brother"); },
+                  .disablesTarget = false});
+    addSceneDrop({.copy = "Dmom",
+                  .target = "hitMom1",
+                  .then = [this] { momBackToSofa(); },
+                  .when = [=, this] { return handOn("mom1") && wish("mom2") && hintShows("hintM", "mom2"); },
+                  .disablesTarget = false});
     // The only drop that takes the carried copy's box: the nappy goes into the open bin.
     addSceneDrop(
         {.copy = "Ddirty_nappy",
          .target = "hitDustBin",
          .then = [this] { nappyInBin(); },
          .when = [=, this] { return handOn("dust_bin") && wish("dirty_nappy") && frameOf("dust_bin") == 2; },
+         .disablesTarget = false,
          .byOverlap = true});
-    addSceneDrop(
-        {.copy = "Dnew_nappy",
-         .target = "hitNappy",
-         .then = [this] { newNappyOn(); },
-         .when = [=, this] { return handOn("dirty_nappy") && wish("new_nappy") && isOpen("hint"); }});
+    addSceneDrop({.copy = "Dnew_nappy",
+                  .wishes = {"new_nappy"},
+                  .target = "hitNappy",
+                  .then = [this] { newNappyOn(); },
+                  .when = [this] { return handOn("dirty_nappy"); },
+                  .disablesTarget = false});
+    // Carried Nuvi set down, scored by the level's own steps: served by the kit, her bubble's picture of
+    // the place would be judged against what lies under the drop, her own clip, and fail.
     addSceneDrop({.copy = "Dbaby",
                   .target = "hitBaby2",
                   .then = [this] { nuviSetDown(true); },
-                  .when = [=] { return wish("baby1"); }});
+                  .when = [=] { return wish("baby1"); },
+                  .disablesTarget = false});
     addSceneDrop({.copy = "Dbaby",
                   .target = "hitBaby1",
                   .then = [this] { nuviSetDown(false); },
-                  .when = [=] { return wish("baby2"); }});
+                  .when = [=] { return wish("baby2"); },
+                  .disablesTarget = false});
     addSceneDrop({.copy = "Drattle",
+                  .wishes = {"rattle"},
                   .target = "baby1",
                   .then = [this] { givenToNuvi(Gift::Rattle); },
-                  .when = at("H", 1, [=, this] { return wish("rattle") && isOpen("hint"); })});
+                  .when = at("H", 1)});
     addSceneDrop({.copy = "Dpowder",
                   .target = "hitNappy",
                   .then = [this] { givenToNuvi(Gift::Powder); },
-                  .when = at("H", 1, [=, this] { return wish("powder") && isOpen("hintM"); })});
+                  .when = at("H", 1, [=, this] { return wish("powder") && isOpen("hintM"); }),
+                  .disablesTarget = false});
     addSceneDrop({.copy = "Dlollypop",
+                  .wishes = {"lollypop"},
                   .target = "baby1",
                   .then = [this] { givenToNuvi(Gift::Lollypop); },
-                  .when = at("H", 1, [=, this] { return wish("lollypop") && isOpen("hint"); })});
+                  .when = at("H", 1)});
 }
 
-// A drop on a zone scores: the zone closes, the copy is released.
-void Step3_Cradlewee::scoredAt(const std::string& zone) {
+// A drop on a zone done: the zone closes, the copy is released.
+void Step3_Cradlewee::zoneDone(const std::string& zone) {
     restartWait(nuvi());
     input(zone, false);
     removeDragObject();
     pointHand(1);
-    updateScoreBar();
 }
 
 void Step3_Cradlewee::momToBrother() {
@@ -93,7 +108,8 @@ void Step3_Cradlewee::momToBrother() {
     hide("crib");
     closeWish(nuvi());
     close("hint");
-    scoredAt("hitMom2");
+    zoneDone("hitMom2");
+    scoreWithoutWish();
 }
 
 void Step3_Cradlewee::momHungry() {
@@ -106,8 +122,7 @@ void Step3_Cradlewee::momHungry() {
     restartTimer("momAsksWhatIsWrong");
     setWish("got_dirty_nappy");
     closeWish(nuvi());
-    close("hint");
-    scoredAt("hitMom2");
+    zoneDone("hitMom2");
 }
 
 void Step3_Cradlewee::brotherToMom() {
@@ -116,7 +131,8 @@ void Step3_Cradlewee::brotherToMom() {
     openWish(nuvi());
     close("hintM");
     holdBack(nuvi(), false);
-    scoredAt("hitMom2");
+    zoneDone("hitMom2");
+    scoreWithoutWish();
     restartTimer("cribTurns");
 }
 
@@ -127,8 +143,7 @@ void Step3_Cradlewee::brotherInCrib() {
     playEffects("sleep1");
     show("crib.broShadow");
     openWish(nuvi());
-    close("hint");
-    scoredAt("hitCrib");
+    zoneDone("hitCrib");
     setWish("mom2");
     restartTimer("cribTurns");
 }
@@ -140,7 +155,8 @@ void Step3_Cradlewee::momBackToSofa() {
     openWish(nuvi());
     holdBack(nuvi(), false);
     close("hintM");
-    scoredAt("hitMom1");
+    zoneDone("hitMom1");
+    scoreWithoutWish();
     restartTimer("cribTurns");
 }
 
@@ -154,7 +170,7 @@ void Step3_Cradlewee::nappyInBin() {
     removeDragObject();
     pointHand(1);
     if (!labelIs("baby1", "shee_potty") && !labelIs("mom2", "laugh")) callMom();
-    updateScoreBar();
+    scoreWithoutWish(); // the mother asks for it
 }
 
 void Step3_Cradlewee::newNappyOn() {
@@ -166,16 +182,15 @@ void Step3_Cradlewee::newNappyOn() {
     playEffects("laugh");
     playEffects("laugh1");
     openWish(nuvi());
-    close("hint");
     startHappy();
-    scoredAt("hitNappy");
+    zoneDone("hitNappy");
 }
 
 // Carried Nuvi set down at her other place.
 void Step3_Cradlewee::nuviSetDown(bool toSofa) {
     removeDragObject();
     input(toSofa ? "hitBaby2" : "hitBaby1", false);
-    updateScoreBar();
+    scoreWithoutWish();
     pointHand(1);
     const std::string nuvi = toSofa ? "baby2" : "baby1";
     show(nuvi);
@@ -205,7 +220,6 @@ void Step3_Cradlewee::givenToNuvi(Gift gift) {
     if (gift == Gift::Rattle) {
         send("baby1", "rattle");
         hide("crib");
-        close("hint");
     } else if (gift == Gift::Powder) {
         input("hitNappy", false);
         send("baby1", "normal");
@@ -214,11 +228,10 @@ void Step3_Cradlewee::givenToNuvi(Gift gift) {
         holdBack(nuvi(), false);
     } else {
         send("baby1", "lollypop");
-        close("hint");
         restartTimer("cribTurns");
     }
     removeDragObject();
-    updateScoreBar();
+    if (gift == Gift::Powder) scoreWithoutWish(); // the mother asks for it: her bubble is no asker's
 }
 
 // Pointer moves: the bin lid, stroking the infant to sleep, and rubbing him with the tissue. Gestures
@@ -235,10 +248,8 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
         playEffects("sleep1");
         restartWait(nuvi());
         input("hitBrother1", false);
-        close("hint");
-        pointHand(1);
         send("baby1", "normal");
-        updateScoreBar();
+        completeWish(nuvi(), nextAction()); // the stroke counted out
         openWish(nuvi());
         if (first) {
             setWish("stop_crying");
@@ -257,7 +268,7 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
         input("hitNappy", false);
         pointHand(1);
         send("baby1", "normal");
-        updateScoreBar();
+        scoreWithoutWish(); // the rub the mother asks for: her bubble is no asker's
         openWish(nuvi());
         restartWait(nuvi());
         setWish("powder");

@@ -185,7 +185,8 @@ void Step3_Cradlewee::pickRows() {
                  close("hint");
              }},
         {.name = "hanging_toy",
-         .when = [=, this] { return wish("hanging_toy") && isOpen("hint") && frameOf("hanging_toy") == 1; },
+         .wish = "hanging_toy",
+         .when = [this] { return frameOf("hanging_toy") == 1; },
          .tap = [this] { tapHangingToy(); }},
     });
 }
@@ -277,11 +278,8 @@ void Step3_Cradlewee::tapHangingToy() {
     send("crib", "laugh");
     playEffects("stopSob1");
     playEffects("laugh1");
-    close("hint");
-    pointHand(1);
     startHappy();
     loopCnt = 0;
-    updateScoreBar();
 }
 
 } // namespace cw::cradlewee

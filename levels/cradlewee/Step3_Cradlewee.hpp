@@ -48,7 +48,7 @@ private:
     void dropRows();
     void pickRows();
     // The drops' reactions.
-    void scoredAt(const std::string& zone);
+    void zoneDone(const std::string& zone);
     void momToBrother();
     void momHungry();
     void brotherToMom();

@@ -77,12 +77,6 @@ bool Step4_Cradlewee::askedBy(const std::string& bubble, const std::string& labe
     return isOpen(bubble) && hintShows(bubble, label);
 }
 
-// Every scored step: the impatience count restarts and the score and bar move.
-void Step4_Cradlewee::stepScored() {
-    restartWait(nuvi());
-    updateScoreBar();
-}
-
 // Bubble callbacks.
 
 void Step4_Cradlewee::actHint() {
@@ -107,38 +101,43 @@ void Step4_Cradlewee::actHintM() {
     }
 }
 
-// Drops on the zones and things given to Nuvi, in this order. Each scores by the level's own steps
-// with the copy released among them.
+// Drops on the zones and things given to Nuvi, in this order, each serving the wish it names (the
+// mother's where her bubble asks), the copy released among the reaction's steps.
 void Step4_Cradlewee::dropRows() {
-    auto wish = [this](const char* w) { return nextAction() == w; };
     addSceneDrop({.copy = "Dmom",
+                  .wishes = {"mom1"},
                   .target = "hitMom2",
                   .then = [this] { momPlaced(true); },
-                  .when = [=, this] { return wish("mom1") && isOpen("hint") && handOn("mom24"); }});
+                  .when = [this] { return handOn("mom24"); },
+                  .disablesTarget = false});
     addSceneDrop({.copy = "Dmom",
+                  .wishes = {"mom"},
                   .target = "hitMom1",
                   .then = [this] { momPlaced(false); },
-                  .when = [=, this] { return wish("mom") && handOn("mom14"); }});
+                  .when = [this] { return handOn("mom14"); },
+                  .disablesTarget = false,
+                  .atOpenBubble = false});
     addSceneDrop({.copy = "Dcloth",
+                  .asker = "M",
+                  .wish = "cloth",
                   .target = "hitCrib",
                   .then = [this] { clothInCrib(); },
-                  .when = [=, this] { return wish("cloth") && isOpen("hintM") && handOn("drop_cloth"); }});
-    addSceneDrop({.copy = "Dlollypop",
-                  .target = "baby1",
-                  .then = [this] { givenToNuvi(Gift::Lollypop); },
-                  .when = [=, this] { return wish("lollypop") && isOpen("hint"); }});
+                  .when = [this] { return handOn("drop_cloth"); },
+                  .disablesTarget = false});
+    addSceneDrop({.copy = "Dlollypop", .wishes = {"lollypop"}, .target = "baby1", .then = [this] {
+                      givenToNuvi(Gift::Lollypop);
+                  }});
     addSceneDrop({.copy = "Ddoll",
+                  .wishes = {"doll1"},
                   .target = "baby1",
                   .then = [this] { givenToNuvi(Gift::Doll); },
-                  .when = [=, this] { return wish("doll1") && askedBy("hint", "doll1"); }});
-    addSceneDrop({.copy = "Dbook",
-                  .target = "baby1",
-                  .then = [this] { givenToNuvi(Gift::Book); },
-                  .when = [=, this] { return wish("book") && isOpen("hint"); }});
-    addSceneDrop({.copy = "Dpacifier",
-                  .target = "baby1",
-                  .then = [this] { givenToNuvi(Gift::Pacifier); },
-                  .when = [=, this] { return wish("pacifier") && isOpen("hintM"); }});
+                  .when = [this] { return hintShows("hint", "doll1"); }});
+    addSceneDrop({.copy = "Dbook", .wishes = {"book"}, .target = "baby1", .then = [this] {
+                      givenToNuvi(Gift::Book);
+                  }});
+    addSceneDrop({.copy = "Dpacifier", .asker = "M", .wish = "pacifier", .target = "baby1", .then = [this] {
+                      givenToNuvi(Gift::Pacifier);
+                  }});
 }
 
 // The mother carried to her place by the crib, or back to the first.
@@ -151,9 +150,7 @@ void Step4_Cradlewee::momPlaced(bool toPlace2) {
     input(toPlace2 ? "hitMom2" : "hitMom1", false);
     openWish(nuvi());
     removeDragObject();
-    pointHand(1);
-    close("hint");
-    stepScored();
+    restartWait(nuvi());
     setWish(toPlace2 ? "hanging_toy" : "sleeping_time");
     if (!toPlace2) placeAt("hintM", 196.45, 155.7, 1, 1);
     restartTimer("cribTurns");
@@ -166,10 +163,8 @@ void Step4_Cradlewee::clothInCrib() {
     input("hitCrib", false);
     openWish(nuvi());
     removeDragObject();
-    pointHand(1);
-    close("hintM");
     holdBack(nuvi(), false);
-    stepScored();
+    restartWait(nuvi());
     setWish("swaddle1");
     pointHand(std::string("swaddle1"));
     input("hitSwaddle1", true);
@@ -177,7 +172,6 @@ void Step4_Cradlewee::clothInCrib() {
 
 // Things dropped on Nuvi.
 void Step4_Cradlewee::givenToNuvi(Gift gift) {
-    std::string bubble = "hint";
     if (gift == Gift::Lollypop) {
         holdTaps(true);
         hide("mom1");
@@ -202,14 +196,11 @@ void Step4_Cradlewee::givenToNuvi(Gift gift) {
         send("baby1", "pacifier");
         hide("crib");
         holdBack(nuvi(), false);
-        bubble = "hintM";
     }
     closeWish(nuvi());
     stopMoodSounds(nuvi());
-    close(bubble);
-    pointHand(1);
     removeDragObject(); // the home stays as the pick left it
-    stepScored();
+    restartWait(nuvi());
 }
 
 // Picks and the taps that score a step without carrying anything, in the order of the old switch.
@@ -217,34 +208,35 @@ void Step4_Cradlewee::pickRows() {
     auto wish = [this](const char* w) { return nextAction() == w; };
     addPicks({
         {.name = "hanging_toy",
-         .when = [=, this] { return wish("hanging_toy") && isOpen("hint") && frameOf("hanging_toy") == 1; },
+         .wish = "hanging_toy",
+         .when = [this] { return frameOf("hanging_toy") == 1; },
          .tap = [this] { hangingToyPlayed(); }},
     });
     for (int n = 1; n <= 3; ++n) {
         const std::string step = "swaddle" + std::to_string(n);
         const std::string before = n == 1 ? "cloth" : "swaddle" + std::to_string(n - 1);
         addPick({.name = "hitSwaddle" + std::to_string(n),
-                 .when = [this, step,
-                          before] { return nextAction() == step && handOn(step) && labelIs("crib", before); },
-                 .tap = [this, n] { swaddled(n); }});
+                 .wish = step,
+                 .when = [this, step, before] { return handOn(step) && labelIs("crib", before); },
+                 .tap = [this, n] { swaddled(n); },
+                 .atOpenBubble = false});
     }
     addPicks({
         {.name = "hitBlanket",
+         .asker = "M",
+         .wish = "blanket",
          .when =
-             [=, this] {
-                 return wish("blanket") && handOn("blanket") && labelIs("crib", "swaddle3") &&
-                        askedBy("hintM", "blanket");
+             [this] {
+                 return handOn("blanket") && labelIs("crib", "swaddle3") && hintShows("hintM", "blanket");
              },
          .tap = [this] { blanketOn(); }},
-        {.name = "hitLamp",
-         .when = [=, this] { return wish("lamp") && isOpen("hint"); },
-         .tap = [this] { lampOff(); }},
+        {.name = "hitLamp", .wish = "lamp", .tap = [this] { lampOff(); }},
         {.name = "button",
-         .when = [=, this] { return wish("button") && handOn("button"); },
-         .tap = [this] { buttonPressed(); }},
-        {.name = "music_toy",
-         .when = [=, this] { return wish("music_toy") && isOpen("hintM"); },
-         .tap = [this] { musicToyPlayed(); }},
+         .wish = "button",
+         .when = [this] { return handOn("button"); },
+         .tap = [this] { buttonPressed(); },
+         .atOpenBubble = false},
+        {.name = "music_toy", .asker = "M", .wish = "music_toy", .tap = [this] { musicToyPlayed(); }},
         {.name = "book"},
         {.name = "pacifier"},
         {.name = "cloth"},
@@ -267,12 +259,10 @@ void Step4_Cradlewee::hangingToyPlayed() {
     send("baby1", "normal");
     send("hanging_toy", 2);
     playEffects("hanging_toy");
-    close("hint");
-    pointHand(1);
     startTimer("cribTurns");
     startTimer("talksPlayOut");
     loopCnt = 0;
-    stepScored();
+    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::swaddled(int n) {
@@ -289,19 +279,17 @@ void Step4_Cradlewee::swaddled(int n) {
         request(asker("M"));
         holdBack(nuvi(), true);
     }
-    stepScored();
+    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::blanketOn() {
     closeWish(nuvi());
     input("hitBlanket", false);
     send("baby1", "normal");
-    close("hintM");
     holdBack(nuvi(), false);
     clip("crib.blanket").gotoAndPlay(2);
     setWish("lamp");
-    pointHand(1);
-    stepScored();
+    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::lampOff() {
@@ -312,9 +300,8 @@ void Step4_Cradlewee::lampOff() {
     input("lamp", false);
     closeWish(nuvi());
     setWish("button");
-    close("hint");
     pointHand(std::string("button"));
-    stepScored();
+    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::buttonPressed() {
@@ -324,11 +311,9 @@ void Step4_Cradlewee::buttonPressed() {
     playEffects("switch");
     send("lamp", 3);
     setWish("pacifier");
-    close("hint");
-    pointHand(1);
     request(asker("M"));
     holdBack(nuvi(), true);
-    stepScored();
+    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::musicToyPlayed() {
@@ -336,11 +321,9 @@ void Step4_Cradlewee::musicToyPlayed() {
     send("baby1", "normal");
     send("crib.music_toy", 2);
     playEffects("music_toy");
-    close("hintM");
-    pointHand(1);
     holdBack(nuvi(), false);
     restartTimer("cribTurns");
-    stepScored();
+    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::actProp() {

@@ -57,7 +57,6 @@ private:
     void talkLoops();
     void dollThought();
     bool askedBy(const std::string& bubble, const std::string& label) const; // open, showing the label
-    void stepScored();
 };
 
 } // namespace cw::cradlewee

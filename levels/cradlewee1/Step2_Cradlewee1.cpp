@@ -131,7 +131,7 @@ void Step2_Cradlewee1::babyBubble(const std::string& wish, int picture) {
 // A close-up wish completed: its bubble closes and the heroine's wish is cleared.
 void Step2_Cradlewee1::babyServed(const std::string& wish) {
     send("bubbleRufo", 1);
-    if (!completeWish(heroine(), wish)) updateScoreBar();
+    if (!completeWish(heroine(), wish)) scoreWithoutWish(); // a wish served already still scores its step
     noteWish(heroine(), "");
 }
 
@@ -156,7 +156,7 @@ void Step2_Cradlewee1::makeTimers() {
 void Step2_Cradlewee1::washEnds() {
     removeDragObject();
     send("bubbleRufo", 1);
-    updateScoreBar();
+    scoreWithoutWish(); // the wipe's step, its wish cleared when the wipe ended, scores once the wash settles
     spotZones(false);
     noteWish(heroine(), "");
     noteWish(mother(), "");
@@ -194,7 +194,7 @@ bool Step2_Cradlewee1::heaterZoomedIn() const {
 void Step2_Cradlewee1::heaterSwitchedOn() {
     glow("heater.mc.btn1", false);
     pointHandNone();
-    updateScoreBar();
+    scoreWithoutWish(); // a step of the mother's heater wish, which the heater's tap serves
     playEffects("beep");
     zone("hitButton", false);
     clip("heater").play();

@@ -481,7 +481,7 @@ void Step3_Cradlewee1::careOperations() {
         }
         send("rufo1.lotion", 2);
         lotionCnt = 0;
-        updateScoreBar(); // one served step for the nine drops
+        completeWish(heroine(), "wantLotion"); // the nine drops make the one wish
         post(heroine(), "applyLotion");
         for (int i = 1; i <= PATCHES; ++i)
             send(patch(i), 3);
@@ -582,7 +582,7 @@ void Step3_Cradlewee1::nailAndCombOperations() {
             nailsGlow(true);
             return;
         }
-        updateScoreBar(); // one served step for the ten nails
+        scoreWithoutWish(); // the ten nails cut: the cutter's drop served the mother's wish
         show("nailCutter1");
         clip("zoomMc.nailZoom").play();
     });

@@ -676,7 +676,7 @@ void Step2_CradleweeBaby2::oilDropped(const std::string& spot) {
     clip(spot).gotoAndPlay(2);
     winPose(false);
     ++condCount;
-    updateScoreBar();
+    scoreWithoutWish(); // each drop of lotion scores its own step
 }
 
 void Step2_CradleweeBaby2::closeUpOpens() {

@@ -519,7 +519,7 @@ void Step3_CradleweeBaby2::throwsBegin() {
 
 void Step3_CradleweeBaby2::smallPillowLaid(const std::string& slot) {
     clip(slot).alpha = 1;
-    updateScoreBar();
+    scoreWithoutWish(); // each small pillow scores its own step
     ++dropCount;
     restartWait(nuvi());
     playEffects("rightDrop");

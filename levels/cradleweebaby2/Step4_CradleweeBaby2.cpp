@@ -381,7 +381,7 @@ void Step4_CradleweeBaby2::cloudLampOn() {
 
 void Step4_CradleweeBaby2::letterInTheTrolley(const std::string& letter) {
     ++alphabetCount;
-    updateScoreBar();
+    scoreWithoutWish();        // each letter in the trolley scores its own step
     trolley(letter.substr(5)); // drag_ralpha -> ralpha
     restartWait(nuvi());
     if (auto* baby = currentBaby()) baby->gotoAndStop("normal");

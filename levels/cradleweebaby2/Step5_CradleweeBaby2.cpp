@@ -344,7 +344,7 @@ void Step5_CradleweeBaby2::layOnTheCrib(const std::string& cribLabel) {
 }
 
 void Step5_CradleweeBaby2::letterOnTheWall(const std::string& slot) {
-    updateScoreBar();
+    scoreWithoutWish(); // each letter on the wall scores its own step
     send("nuvi", "normal");
     if (auto* s = find(slot)) s->alpha = 1;
     ++letterCount;
