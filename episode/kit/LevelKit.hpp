@@ -94,11 +94,9 @@ public:
     // Writes the score text; a text that already reads so is left alone (the drivers write it each frame).
     void writeScoreText();
     static std::string clockText(int seconds);
-    // One served wish: +100, the step bar's step (`barStep`, 0: the level's) or a fill window; on a fill
-    // bar a step given moves the bar at once in place of the window (a score the scene hands over after).
-    void updateScoreBar(int barStep = 0);
     // Points the level's own rules give with no wish served (a stir, a bar laid in its place): scored
-    // as a served wish is, but no asker's wish is served by it.
+    // as a served wish is (updateScoreBar: `barStep`, 0: the level's; on a fill bar a step given moves it
+    // at once), but no asker's wish is served by it.
     void scoreWithoutWish(int barStep = 0) { updateScoreBar(barStep); }
     // Counts the open fill window and closes it at the level's window length.
     void countDown1();
@@ -321,8 +319,6 @@ protected:
     // The form's opening of the asker's wait, which a clip calls by name (actHintH ...).
     virtual void actHint(Asker& asker) = 0;
 
-    void noteServe(const Asker* asker, const std::string& wish); // tells the serve watcher, if any
-
     virtual void penaltyAndJumps(); // a wrong drop's bar cost and mood jumps; a level may price it itself
     virtual void closeBubble(Asker& asker) = 0; // the form's way of closing a served wish's bubble
     bool winShown() const override { return false; }
@@ -410,7 +406,11 @@ private:
     // A fitting row's wish served (none: nothing to serve), then its last-wish mark and its reaction.
     void served(const Asker* by, bool last, int barStep, const std::function<void()>& reaction);
     bool serveStepped(Asker& asker, int barStep); // serve, the bar moving by `barStep` (0: the level's)
-    int serveStep_ = 0;                           // the step of the serve under way; 0: the level's
+    void noteServe(const Asker* asker, const std::string& wish); // tells the serve watcher, if any
+    // One served wish: +100, the step bar's step (`barStep`, 0: the level's) or a fill window; on a fill
+    // bar a step given moves the bar at once in place of the window (a score the scene hands over after).
+    void updateScoreBar(int barStep = 0);
+    int serveStep_ = 0; // the step of the serve under way; 0: the level's
     const Asker* holderOf(const std::string& suffix, const std::string& wish, bool atOpenBubble) const;
     WishBook::Holder holder() const;
     double parkX() const;

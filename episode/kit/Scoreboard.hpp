@@ -45,13 +45,16 @@ public:
     bool fillStep(int period);
     int& windowCount() { return windowCount_; } // the window's count, by its name for the level's clips
 
-    // The level's end.
-    void end() { ended_ = true; }
+    // The level's end (the kit's own step: a level ends through the kit's operations).
     bool ended() const { return ended_; }
     void lastWishServed() { won_ = true; } // the clock can no longer lose the level
     bool lastWishDone() const { return won_; }
 
 private:
+    friend class LevelKit;
+    friend class BubbleKit;
+    void end() { ended_ = true; }
+
     int seconds_ = 0;
     int frames_ = 0;
     bool clockStopped_ = false;

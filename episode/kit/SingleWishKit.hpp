@@ -77,10 +77,6 @@ public:
     bool wants(const Asker& asker, const std::string& wish) const override;
     bool awaits(const Asker& asker, const std::string& wish) const override;
     bool wantsAny(const std::vector<std::string>& wishes) const override;
-    // The wish served: +100, a fill window, the hint hand off, the level's serve steps by asker; false
-    // (nothing done) once it was served, where the row serves a wish once.
-    bool served();
-
     // Bubble requests: the asker's bubble shows the wish after its delay. postWish also sets the wish.
     void request(Asker& asker);
     // The asker impatient (waits) or calm, its count restarted; ask and askCalm also start a fresh
@@ -151,6 +147,9 @@ protected:
 
 private:
     bool serve(Asker& asker) override; // its bubble closed, then served()
+    // The wish served: +100, a fill window, the hint hand off, the level's serve steps by asker; false
+    // (nothing done) once it was served, where the row serves a wish once.
+    bool served();
     void levelTimers() final;
     void lateTimers() final;
     bool spentNow() const { return row_.servesOnce && spent(); }
