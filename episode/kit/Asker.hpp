@@ -51,12 +51,8 @@ public:
     explicit Asker(AskerRow s) : row_(std::move(s)) {}
 
     // What the asker is: its row. A level that hands the part to another character mid-level gives it a
-    // new row.
+    // new row (LevelKit::recast).
     const AskerRow& row() const { return row_; }
-    void recast(AskerRow row) {
-        row_ = std::move(row);
-        loopVerdicts_.forget();
-    }
 
     // The wish: also the label the bubble's child hint shows. The kit sets it (post, noteWish, the
     // single-wish form's setWish).
@@ -66,11 +62,38 @@ public:
     bool open() const { return !isWaiting_; }
     bool called() const { return !isWaiting_; }
     bool isWaiting() const { return isWaiting_; }
+    // Whether the wish now shown has been served already (a wish is served once).
+    bool servedAlready() const { return servedPost_ == post_ && servedWish_ == nextAction_; }
+
+    // A posted wish whose bubble waits out its delay before it shows.
+    bool showBubble() const { return showBubble_; }
+    int bubbleCnt() const { return bubbleCnt_; }
+
+    // The impatience count: frames the open wish has waited on its current rung.
+    int waitingTime() const { return waitingTime_; }
+
+    // A count the asker's clips keep of their loops.
+    int loopCnt() const { return loopCnt_; }
+
+    // A watching asker falls back a rung instead of climbing while held.
+    bool held() const { return hold_; }
+
+    // The shown wish is only a thought: it never opens a wait.
+    bool thought() const { return thought_; }
+
+    // The clip in use: the one the asker's poses play on.
+    const std::shared_ptr<rt::MovieClip>& current() const { return current_; }
+
+private:
+    // Its changes are the kit's: a level sees an asker read-only and changes it through the kit's named
+    // operations (LevelKit::restartWait, closeWish, useClip ...).
+    void recast(AskerRow row) {
+        row_ = std::move(row);
+        loopVerdicts_.forget();
+    }
     void openWish() { isWaiting_ = false; }
     void closeWish() { isWaiting_ = true; }
     void setOpen(bool open) { isWaiting_ = !open; }
-    // Whether the wish now shown has been served already (a wish is served once).
-    bool servedAlready() const { return servedPost_ == post_ && servedWish_ == nextAction_; }
     // Posts a wish: a fresh wait whose bubble shows after its delay. False (and nothing done) when the
     // asker already waits with that wish, unserved, its bubble queued or open.
     bool post(const std::string& wish);
@@ -78,37 +101,17 @@ public:
     void noteWish(const std::string& wish) { nextAction_ = wish; }
     // The wish now shown is served; it stays served until the next post or another wish.
     void markServed();
-
-    // A posted wish whose bubble waits out its delay before it shows.
-    bool showBubble() const { return showBubble_; }
-    int bubbleCnt() const { return bubbleCnt_; }
     void queueBubble() { showBubble_ = true; }
     void cancelBubble() { showBubble_ = false; }
     void setBubbleQueued(bool queued) { showBubble_ = queued; }
-
-    // The impatience count: frames the open wish has waited on its current rung.
-    int waitingTime() const { return waitingTime_; }
     void restartWait() { waitingTime_ = 0; }
-
-    // A count the asker's clips keep of their loops.
-    int loopCnt() const { return loopCnt_; }
     void countLoop() { ++loopCnt_; }
     void resetLoops() { loopCnt_ = 0; }
     void setLoops(int loops) { loopCnt_ = loops; }
-
-    // A watching asker falls back a rung instead of climbing while held.
-    bool held() const { return hold_; }
     void holdBack(bool held) { hold_ = held; }
-
-    // The shown wish is only a thought: it never opens a wait.
-    bool thought() const { return thought_; }
     void markThought(bool thought) { thought_ = thought; }
-
-    // The clip in use: the one the asker's poses play on.
-    const std::shared_ptr<rt::MovieClip>& current() const { return current_; }
     void use(std::shared_ptr<rt::MovieClip> clip) { current_ = std::move(clip); }
 
-private:
     friend class LevelKit;
     friend class BubbleKit;
     friend class HintKit;

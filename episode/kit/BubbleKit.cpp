@@ -60,7 +60,7 @@ void BubbleKit::kitEnter() {
     if (levelPop()) return;
 
     attachHand();
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         runLoopGuards(a);
     if (canShow_ && ++orderWait_ >= constants_.firstWishAfter) {
         orderWait_ = 0;
@@ -87,7 +87,7 @@ void BubbleKit::kitEnter() {
     lateTimers();
     fillBarStep();
     bubbleDelays();
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         if (a.row().runs == TickRuns::EveryFrame || a.open()) reaction(a);
 }
 
@@ -142,9 +142,9 @@ void BubbleKit::win() {
     showMouse();
     showLevelUp();
     score_.end();
-    if (!askers().empty()) {
-        askers().front().closeWish();
-        askers().front().restartWait();
+    if (!wishes_.askers().empty()) {
+        wishes_.askers().front().closeWish();
+        wishes_.askers().front().restartWait();
     }
 }
 
@@ -162,7 +162,7 @@ void BubbleKit::startHappy() {
 
 rt::MovieClip* BubbleKit::winClip() const {
     if (!constants_.winClip.empty()) return artClip(constants_.winClip);
-    return askers().empty() ? nullptr : askers().front().current().get();
+    return wishes_.askers().empty() ? nullptr : wishes_.askers().front().current().get();
 }
 
 bool BubbleKit::winShown() const {
@@ -209,7 +209,7 @@ void BubbleKit::gameOver(Outcome outcome) {
 // Wishes and bubbles.
 
 void BubbleKit::bubbleDelays() {
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         bubbleDelay(a);
 }
 

@@ -32,7 +32,6 @@ public:
     // The level is won now, by a scene of its own that no win label ends (children fallen asleep): the
     // kit's win, as a win label at the end of the happy pause brings it.
     void winNow() { win(); }
-    void lastWishServed() { score_.lastWishServed(); }
     // The happy pause: a positive reaction begins it; a scene may keep it running on its count, or count
     // it again from `from` (a negative count holds it longer).
     void startHappy();

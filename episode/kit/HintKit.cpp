@@ -63,16 +63,16 @@ void HintKit::kitEnter() {
     }
     winCheck();
     if (s.levelup) return;
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         if (a.row().runs == TickRuns::EveryFrame || (a.row().runs == TickRuns::WhileCalled && a.called()) ||
             (a.row().runs == TickRuns::WhileOpen && a.open()))
             reaction(a);
     if (carrying() && hand && hand->visible) hand->visible = false;
     if (settings_.pause.disabledWhileCarrying)
         if (auto* button = inputOf(artObject(art::PAUSE))) button->mouseEnabled = !carrying();
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         if (!a.row().copy.empty() && carries(a.row().copy)) runLoopGuards(a);
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         if (a.showBubble()) playHintAnim(a);
     timers_.tick();
     levelFrame();
@@ -86,8 +86,8 @@ bool HintKit::winShown() const {
 void HintKit::winCheck() {
     if (!winShown()) return;
     controls_.winPose(true);
-    if (!askers().empty())
-        if (auto* bubble = artObject(askers().front().row().bubble)) bubble->visible = false;
+    if (!wishes_.askers().empty())
+        if (auto* bubble = artObject(wishes_.askers().front().row().bubble)) bubble->visible = false;
     setBar(100);
     if (carrying() && targetObject()) {
         targetObject()->gotoAndStop(targetObject()->currentFrame() - 1);
@@ -140,7 +140,7 @@ void HintKit::gameOver(Outcome outcome) {
 // Bubbles.
 
 Asker& HintKit::askerByBubble(const std::string& bubble) {
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         if (a.row().bubble == bubble) return a;
     return asker(bubble); // reports the missing asker
 }
@@ -189,7 +189,7 @@ void HintKit::actHint(Asker& opened) {
     if (settings_.orderedCalls) {
         // The first bubble of the order that stands open takes the call.
         chosen = nullptr;
-        for (auto& a : askers()) {
+        for (auto& a : wishes_.askers()) {
             auto* bubble = artClip(a.row().bubble);
             if (bubble && bubble->visible && bubble->currentLabel() == "end") {
                 chosen = &a;
@@ -224,8 +224,8 @@ bool HintKit::wants(const Asker& a, const std::string& wish) const {
 }
 
 void HintKit::stopBabySound() {
-    if (askers().empty()) return;
-    for (const auto& g : askers().front().row().whileCarried) {
+    if (wishes_.askers().empty()) return;
+    for (const auto& g : wishes_.askers().front().row().whileCarried) {
         if (!g.cue.empty())
             playEffects(g.cue);
         else

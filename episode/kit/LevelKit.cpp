@@ -89,7 +89,7 @@ const PopupRule& LevelKit::popupRule() const {
 
 bool LevelKit::askerOperation(const std::string& name, bool run) {
     bool found = false;
-    for (auto& a : askers()) {
+    for (auto& a : wishes_.askers()) {
         const std::string& suffix = a.row().suffix;
         const bool ends = name.size() > suffix.size() &&
                           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -196,6 +196,11 @@ int LevelKit::barFrame() const {
 void LevelKit::setBar(int frame) {
     auto& bar = clip(art::BAR);
     bar.gotoAndStop(std::clamp(frame, 1, bar.totalFrames()));
+}
+
+void LevelKit::setBarOutright(int frame) {
+    setBar(frame);
+    score_.closeFillWindow();
 }
 
 void LevelKit::moveBar(int frames) {
@@ -448,7 +453,7 @@ void LevelKit::setTweenValue() {
 
 void LevelKit::penaltyAndJumps() {
     int open = 0;
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         if (a.open() && a.row().costsBar &&
             (!a.row().costsOnlyOnJump ||
              (a.current() && a.row().jump.ruleFor(a.current()->currentLabel(), {a.called(), a.held()}))))
@@ -463,7 +468,7 @@ void LevelKit::penaltyAndJumps() {
     case Penalty::Never:
         break;
     }
-    for (auto& a : askers()) {
+    for (auto& a : wishes_.askers()) {
         if (a.row().restartsOnWrongDrop) a.restartWait();
         if (!a.open()) continue;
         ladderStep(a, a.row().jump);
@@ -531,7 +536,7 @@ bool LevelKit::awaits(const Asker& a, const std::string& wish) const {
 }
 
 bool LevelKit::wantsAny(const std::vector<std::string>& wishes) const {
-    for (const auto& a : askers())
+    for (const auto& a : wishes_.askers())
         for (const auto& wish : wishes)
             if (wants(a, wish)) return true;
     return false;
@@ -780,7 +785,7 @@ void LevelKit::reaction(Asker& a) {
 }
 
 Asker* LevelKit::askerOfBubble(const rt::MovieClip& bubble) {
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         if (artObject(a.row().bubble) == &bubble) return &a;
     return nullptr;
 }
@@ -913,7 +918,7 @@ void LevelKit::kitInitCommon() {
     carrier_.makeGlide(std::move(alongX), std::move(alongY));
     for (const auto& name : constants_.zones)
         if (auto* zone = dynamic_cast<rt::InteractiveObject*>(artObject(name))) zone->mouseEnabled = false;
-    for (auto& a : askers())
+    for (auto& a : wishes_.askers())
         if (!a.row().clip.empty()) a.use(clipPtr(artObject(a.row().clip)));
     getGameTime(levelTime());
 }

@@ -71,14 +71,11 @@ public:
     LevelBase& level() const { return level_; }
     EpisodeDocument* document() const override; // two parents up, or null
 
-    // The four parts.
-    Scoreboard& scoreboard() { return score_; }
+    // The four parts, read-only: a level changes them through the kit's named operations (below), the
+    // kit's own classes through the parts' own.
     const Scoreboard& scoreboard() const { return score_; }
-    Carrier& carrier() { return carrier_; }
     const Carrier& carrier() const { return carrier_; }
-    WishBook& wishes() { return wishes_; }
     const WishBook& wishes() const { return wishes_; }
-    HeadUpControls& controls() { return controls_; }
     const HeadUpControls& controls() const { return controls_; }
 
     // The names levels and clips read them by.
@@ -142,6 +139,21 @@ public:
     // character, a prop handed over by a machine).
     void carry(const std::string& copyName);
 
+    // A level's own changes of the parts, which it sees read-only above.
+    void allowPicks(bool allowed) { carrier_.allowPicks(allowed); }
+    void handFollows(bool follows) override { carrier_.handFollows(follows); }
+    void setHome(std::shared_ptr<rt::MovieClip> home) { carrier_.setHome(std::move(home)); }
+    void forgetHome() { carrier_.forgetHome(); } // the copy stays where it is dropped
+    void leaveShownHome(const std::vector<std::string>& stepping) { carrier_.leaveShownHome(stepping); }
+    void holdTaps(bool held) { wishes_.holdTaps(held); } // only the head-up buttons answer while held
+    void winPose(bool shows) { controls_.winPose(shows); }
+    void stopClock(bool stopped) { score_.stopClock(stopped); }
+    void lastWishServed() { score_.lastWishServed(); } // the clock can no longer lose the level
+    // Points the level's own rules take (a wrong answer), never below 0; the bar is the level's to move.
+    void losePoints(int points) { score_.losePoints(points); }
+    // The bar set outright to `frame`: the fill window a serve opened closes, so the bar stays there.
+    void setBarOutright(int frame);
+
     // Scenes of one player level: the row's entry for the current level number, whether it carries the
     // clock, score and bar over from the scene before, and the hand-over to the next scene (false when
     // the entry names none). A scene that carries over restores them in setScreen.
@@ -161,13 +173,25 @@ public:
     // Askers.
     Asker& asker(const std::string& suffix);
     const Asker* findAsker(const std::string& suffix) const;
-    std::deque<Asker>& askers() { return wishes_.askers(); }
     const std::deque<Asker>& askers() const { return wishes_.askers(); }
     // Posts a wish: the asker's bubble will show it after its delay. A post of the wish the asker already
     // waits with does nothing (a repeated callback posts nothing again).
     void post(Asker& asker, const std::string& wish);
     // The asker's wish noted without a bubble or a wait (a wish a later step posts, or none shows).
     void noteWish(Asker& asker, const std::string& wish) { asker.noteWish(wish); }
+    // A level's own changes of its askers, which it sees read-only: a wait opened or closed by the
+    // level's scene, the impatience count restarted, a queued bubble dropped, the hold flag, a shown wish
+    // made a thought, the clip its poses play on, a new row for a character that takes the part.
+    static void openWish(Asker& asker) { asker.openWish(); }
+    static void closeWish(Asker& asker) { asker.closeWish(); }
+    static void setOpen(Asker& asker, bool open) { asker.setOpen(open); }
+    static void restartWait(Asker& asker) { asker.restartWait(); }
+    static void queueBubble(Asker& asker) { asker.queueBubble(); }
+    static void cancelBubble(Asker& asker) { asker.cancelBubble(); }
+    static void holdBack(Asker& asker, bool held) { asker.holdBack(held); }
+    static void markThought(Asker& asker, bool thought) { asker.markThought(thought); }
+    static void useClip(Asker& asker, std::shared_ptr<rt::MovieClip> clip) { asker.use(std::move(clip)); }
+    static void recast(Asker& asker, AskerRow row) { asker.recast(std::move(row)); }
     // The asker's wish `wish` done by the level's own means, where no row can say it (a stroke counted
     // out, the last of several drops, a scene's end): served as a row serves it. False, and nothing
     // done, when the asker does not hold that wish unserved (whatever its bubble shows).
@@ -306,6 +330,14 @@ private:
     friend class BubbleKit;
     friend class HintKit;
     friend class SingleWishKit;
+    friend struct PartsForTests; // a test sets the clock and the score of a case
+                                 // (tests/kit/PartsForTests.hpp)
+
+    // The parts to change: the kit's own classes and a test's hand reach them so.
+    Scoreboard& scoreboardToChange() { return score_; }
+    Carrier& carrierToChange() { return carrier_; }
+    WishBook& wishesToChange() { return wishes_; }
+    HeadUpControls& controlsToChange() { return controls_; }
 
     // The asker's wish served, once: false (and nothing done) when there is no wish or it was served.
     // A level serves through a row or completeWish, never through this step.
@@ -383,7 +415,6 @@ private:
     WishBook::Holder holder() const;
     double parkX() const;
     const PopupRule& popupRule() const override;
-    void handFollows(bool follows) override { carrier_.handFollows(follows); }
     void passed() override;
     void replayed() override;
 };

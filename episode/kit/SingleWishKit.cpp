@@ -80,7 +80,7 @@ void SingleWishKit::postWish(const std::string& wish) {
 
 void SingleWishKit::bubbleDelays() {
     if (nextAction().empty()) return;
-    for (auto& a : askers()) {
+    for (auto& a : wishes_.askers()) {
         if (!a.showBubble() || !isClosed(a.row().bubble)) continue;
         int& count = row_.sharedDelayCount ? hintCnt_ : a.bubbleCnt_;
         const int delay = a.row().bubbleDelay >= 0 ? a.row().bubbleDelay : constants_.bubbleDelay;
@@ -357,7 +357,7 @@ void SingleWishKit::penaltyAndJumps() {
     if (row_.costsAfterOpening && !changeExp_) return;
     refreshMoods();
     wrongDropCosts();
-    for (auto& a : askers()) {
+    for (auto& a : wishes_.askers()) {
         if (!a.row().costsBar) continue;
         if (a.row().restartsOnWrongDrop) a.restartWait();
         if (a.held()) continue;

@@ -189,7 +189,7 @@ void Step1_Cookaroo::postWish(const std::string& wish, std::optional<Place> plac
 
 void Step1_Cookaroo::setCurrentBaby(const std::string& path) {
     currentBaby_ = path.empty() ? nullptr : kitchen::clipPtr(*this, path);
-    if (!rufoExpression) asker("H").use(currentBaby_);
+    if (!rufoExpression) useClip(asker("H"), currentBaby_);
 }
 
 // One wish string serves both characters: while the brother waits, his clip, ladder and loop sounds
@@ -200,7 +200,7 @@ void Step1_Cookaroo::setRufoExpression(bool on) {
     const AskerRow heroine = kitchenHeroine("baby1");
     AskerRow row = h.row();
     if (on) {
-        h.use(kitchen::clipPtr(*this, "rufo"));
+        useClip(h, kitchen::clipPtr(*this, "rufo"));
         row.ladder = brotherLadder();
         row.jump = brotherJump();
         row.copy = "Drufo";
@@ -209,14 +209,14 @@ void Step1_Cookaroo::setRufoExpression(bool on) {
         for (auto& g : row.whileCarried)
             g.keep.clear();
     } else {
-        h.use(currentBaby_);
+        useClip(h, currentBaby_);
         row.ladder = heroine.ladder;
         row.jump = heroine.jump;
         row.copy = heroine.copy;
         row.loopGuards = heroine.loopGuards;
         row.whileCarried = heroine.whileCarried;
     }
-    h.recast(std::move(row));
+    recast(h, std::move(row));
 }
 
 // Arming.
@@ -300,7 +300,7 @@ void Step1_Cookaroo::liftedWithTray() {
 
 // Picking ends here for the rest of the level; the arrow's tap is all that remains.
 void Step1_Cookaroo::wantNuviServed() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     send("rufo", "blank");
     mc("rufo1").gotoAndPlay("normal");
 }
@@ -391,8 +391,8 @@ bool Step1_Cookaroo::happyCases() {
     if (mc("baby").currentLabel() == "laughBall") {
         endLaugh();
         Asker& h = asker("H");
-        h.closeWish();
-        h.restartWait();
+        closeWish(h);
+        restartWait(h);
         loopCnt = 0;
         send("baby", "lookAtRufo");
         playEffects("mamamamaSound");
@@ -486,7 +486,7 @@ void Step1_Cookaroo::uWantTalkDone() {
 }
 
 void Step1_Cookaroo::yesTalkDone() {
-    carrier().allowPicks(true);
+    allowPicks(true);
     send("baby", "lookAtRufo");
     send("rufo", "normal");
     setRufoExpression(true);
@@ -589,7 +589,7 @@ void Step1_Cookaroo::emptyBottleThrownAway() {
 }
 
 void Step1_Cookaroo::pureeBowlPlaced() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     send("baby", "lookAtRufo");
     loopCntH = 0;
     send("rufo", "bowlHitBackAnim");

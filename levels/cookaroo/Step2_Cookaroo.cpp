@@ -315,7 +315,7 @@ void Step2_Cookaroo::both(const std::string& heroineLabel, const std::string& br
 }
 
 void Step2_Cookaroo::heroine(const std::string& path) {
-    asker("H").use(path.empty() ? nullptr : kitchen::clipPtr(*this, path));
+    useClip(asker("H"), path.empty() ? nullptr : kitchen::clipPtr(*this, path));
 }
 
 void Step2_Cookaroo::trayPose(const std::string& clip) {
@@ -448,7 +448,7 @@ void Step2_Cookaroo::flameOn() {
 // The poses that follow have no rung of the ladder: the wait stays open.
 void Step2_Cookaroo::flameLow() {
     loopCntH = 0;
-    asker("H").openWish();
+    openWish(asker("H"));
     knob("BtnLow", false);
     mc(std::string(KNOBS) + "BtnLow").gotoAndStop(2);
     mc(std::string(KNOBS) + "BtnMed").gotoAndStop(1);
@@ -459,7 +459,7 @@ void Step2_Cookaroo::flameLow() {
 
 void Step2_Cookaroo::flameOff() {
     loopCntH = 0;
-    asker("H").openWish();
+    openWish(asker("H"));
     knob("BtnOn", false);
     mc(std::string(KNOBS) + "BtnOn").gotoAndStop(1);
     mc(std::string(KNOBS) + "BtnLow").gotoAndStop(1);
@@ -555,7 +555,7 @@ void Step2_Cookaroo::masherTaken() {
     lift("DmasherMc");
     input("masherMc", false);
     show("masherMc", false);
-    carrier().allowPicks(false); // for the rest of the level
+    allowPicks(false); // for the rest of the level
     input("hitPourBowl", true);
     pointHand("pourBwlLbl");
 }
@@ -587,8 +587,8 @@ void Step2_Cookaroo::checkHits() {
 void Step2_Cookaroo::stir() {
     const bool first = child("arrowShow1").visible;
     if (!first && !child("arrowShow2").visible) return;
-    if (first) carrier().allowPicks(false);
-    carrier().handFollows(true);
+    if (first) allowPicks(false);
+    handFollows(true);
     send("baby", "lookATSaucepan");
     playEffects("mixingSpatulaSound");
     send("rufo", "lookAtBowl");
@@ -618,8 +618,8 @@ bool Step2_Cookaroo::happyCases() {
     playEffects("stopLaugh");
     stopEffect(S::SOUND_CLAP);
     Asker& h = asker("H");
-    h.closeWish();
-    h.restartWait();
+    closeWish(h);
+    restartWait(h);
     loopCntH = 0;
     if (label == "laughSpoon") {
         send("baby", "normal");
@@ -748,8 +748,8 @@ void Step2_Cookaroo::spatulaMixAnimDone() {
         isLine = true;
         return;
     }
-    carrier().allowPicks(true);
-    carrier().handFollows(true);
+    allowPicks(true);
+    handFollows(true);
     playEffects("mixingSpatulaSoundStop");
     send("stoveBowl", "spatuaRemoveAnim");
 }

@@ -120,7 +120,7 @@ Step3_Cookaroo::Step3_Cookaroo() : BubbleLevel(cookarooKit(), level3()) {
               toyGiven();
           }});
     drop({.copy = "DwaterBottlMc", .asker = "H", .wish = "wantWater", .target = "hitRufo", .then = [this] {
-              carrier().allowPicks(false);
+              allowPicks(false);
               both("lookAtRufo", "waterDrink");
           }});
     drop({.copy = "DspoonRufo",
@@ -257,8 +257,8 @@ void Step3_Cookaroo::returned() {
 void Step3_Cookaroo::wantBowlRufoServed() {
     input("hitRufo", false);
     Asker& h = asker("H");
-    h.closeWish();
-    h.restartWait();
+    closeWish(h);
+    restartWait(h);
     both("lookAtRufo", "dipHandAnim");
 }
 
@@ -277,7 +277,7 @@ void Step3_Cookaroo::spoonTakenBack() {
     carry("DspoonRufo");
     send("rufo", "sobbingNew");
     playEffects("rufoSob");
-    asker("M").closeWish();
+    closeWish(asker("M"));
     input("hitSpoonBaby", true);
     pointHand("babySpoonLbl");
 }
@@ -285,7 +285,7 @@ void Step3_Cookaroo::spoonTakenBack() {
 void Step3_Cookaroo::dipTapped(int spoonful) {
     dip(spoonful);
     if (spoonful == 5) { // a fifth dip by a tap: her wait starts again
-        asker("H").restartWait();
+        restartWait(asker("H"));
         send("baby", "normal");
     }
 }
@@ -298,7 +298,7 @@ void Step3_Cookaroo::dip(int spoonful) {
     pointHand("blank");
     loopCntH = 0;
     send("rufo", "normal1");
-    carrier().allowPicks(false);
+    allowPicks(false);
     ++cntSpoon;
     bowl("spoonAnim", SPOONFULS[spoonful - 1].liquidAtDip);
 }
@@ -306,7 +306,7 @@ void Step3_Cookaroo::dip(int spoonful) {
 void Step3_Cookaroo::feed(int spoonful) {
     const Spoonful& s = SPOONFULS[spoonful - 1];
     loopCntH = 0;
-    carrier().allowPicks(false);
+    allowPicks(false);
     send("baby", "lookAtRufo");
     isSpoonBowl = s.spoonStays;
     send("rufo", s.eating);
@@ -328,8 +328,8 @@ void Step3_Cookaroo::levelMove(rt::Event& event) {
     const bool first = h.nextAction() == "wantTissue";
     rt::MovieClip& smear = mc(first ? "rufo.rufoIn.pureeMc" : "rufo.rufoFoodMc.foodSpot");
     if (targetName(event) == "hitRufoFace") {
-        h.closeWish();
-        h.restartWait();
+        closeWish(h);
+        restartWait(h);
         if (mc("baby").currentLabel() != "lookAtRufo") send("baby", "lookAtRufo");
         if (++cond1 >= 10) {
             smear.gotoAndStop(smear.currentFrame() + 2);
@@ -371,8 +371,8 @@ bool Step3_Cookaroo::happyCases() {
     playEffects("stopLaugh");
     stopEffect(S::SOUND_CLAP);
     Asker& h = asker("H");
-    h.restartWait();
-    h.closeWish();
+    restartWait(h);
+    closeWish(h);
     loopCntH = 0;
     if (label == "laughPuree")
         both("waitSayAnim", "normalWithFood");
@@ -451,7 +451,7 @@ void Step3_Cookaroo::noFeedSay1Done() {
     send("rufo", "sobbing1");
     bowl("static");
     playEffects("rufoSob");
-    asker("M").closeWish();
+    closeWish(asker("M"));
     send("baby", "tense");
     playEffects("tense");
     sobbingBeforeToyThought.start();
@@ -504,14 +504,14 @@ void Step3_Cookaroo::eatingAnimDone() {
     } else if (label == "eatingAnim2") {
         send("rufo", "rufoWithFood");
         bowl("static", 4);
-        carrier().allowPicks(true);
+        allowPicks(true);
         postH("wantTissue1");
     } else if (label == "eatingAnim3") {
         send("rufo", "normal2");
-        carrier().allowPicks(true);
+        allowPicks(true);
         postH("wantPureeSpoon4");
     } else if (label == "eatingAnim4") {
-        carrier().allowPicks(true);
+        allowPicks(true);
         send("rufo", "normal2");
         bowl("static", 6);
         postH("wantWater");
@@ -521,7 +521,7 @@ void Step3_Cookaroo::eatingAnimDone() {
 void Step3_Cookaroo::waterDrinkDone() {
     show("waterBottlMc", true);
     input("waterBottlMc", false);
-    carrier().allowPicks(false);
+    allowPicks(false);
     both("laughTissue", "laughTissue");
     playEffects("laugh");
     playEffects("rufoLaugh");

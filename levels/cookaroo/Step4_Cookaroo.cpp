@@ -259,7 +259,7 @@ void Step4_Cookaroo::musicBoxPlayed() {
     playEffects("toyMovSoundStop");
     playEffects("musicBoxSound");
     mc("rufo1.musicBox").gotoAndStop(2);
-    carrier().allowPicks(false); // nothing more to pick
+    allowPicks(false); // nothing more to pick
     send("baby1", "lookAtRufo");
     send("rufo1", "sleepingAnim");
 }

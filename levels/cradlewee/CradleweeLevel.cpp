@@ -43,7 +43,7 @@ SingleWishRow singleWish(const FrameRow& row) {
 
 CradleweeLevel::CradleweeLevel(LevelConstants constants, const FrameRow& row)
     : BubbleLevel(cradleweeKit(), withAskers(std::move(constants), row), singleWish(row)) {
-    nuvi().openWish(); // she starts impatient-ready: her ladder runs until a level step makes her busy
+    openWish(nuvi()); // she starts impatient-ready: her ladder runs until a level step makes her busy
 }
 
 CradleweeLevel::~CradleweeLevel() = default;

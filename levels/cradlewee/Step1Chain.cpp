@@ -23,7 +23,7 @@ void Step1_Cradlewee::lollipopAte1() {
 }
 
 void Step1_Cradlewee::callNuviDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("cat1", "normal");
     send("baby1", "angry");
     send("lollypop", 1);
@@ -33,12 +33,12 @@ void Step1_Cradlewee::callNuviDone() {
 }
 
 void Step1_Cradlewee::isAngryDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     postWish("baby1");
 }
 
 void Step1_Cradlewee::beatDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     close("hint");
     send("baby3", "move_left_c");
     hide("cat1");
@@ -47,11 +47,11 @@ void Step1_Cradlewee::beatDone() {
 }
 
 void Step1_Cradlewee::showHintRandom() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     input("baby3", true);
     send("baby3", "normal");
     show("crib");
-    nuvi().openWish();
+    openWish(nuvi());
     postWish("baby2");
 }
 
@@ -63,8 +63,8 @@ void Step1_Cradlewee::callCar1() {
 }
 
 void Step1_Cradlewee::putGlassDown() {
-    nuvi().restartWait();
-    nuvi().closeWish();
+    restartWait(nuvi());
+    closeWish(nuvi());
     stopEffect(S::SOUND_MILK1);
     send("baby1", "glass_remove");
     loopCntH = 0;
@@ -80,19 +80,19 @@ void Step1_Cradlewee::react() {
 // Shared by several poses: the current heroine clip rests and the held wish is posted.
 void Step1_Cradlewee::actionDone() {
     if (labelIs("baby3", "say_mom")) return;
-    nuvi().restartWait();
+    restartWait(nuvi());
     close("hint");
     if (auto& nuvi = asker("H").current()) nuvi->gotoAndStop("normal");
     stopMoodSounds(nuvi());
-    nuvi().openWish();
+    openWish(nuvi());
     postWish(nextAction());
 }
 
 // The window.
 
 void Step1_Cradlewee::lookOutsideDone() {
-    nuvi().restartWait();
-    nuvi().closeWish();
+    restartWait(nuvi());
+    closeWish(nuvi());
     close("hint");
     loopCntH = 0;
     send("baby2", "sad_window");
@@ -102,8 +102,8 @@ void Step1_Cradlewee::lookOutsideDone() {
 
 void Step1_Cradlewee::sadWindowDone() {
     close("hint");
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     send("baby2", "tense");
     postWish("baby4");
 }
@@ -111,8 +111,8 @@ void Step1_Cradlewee::sadWindowDone() {
 // Phone, television, phone.
 
 void Step1_Cradlewee::phoneTalkDone() {
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     send("mobile", 1);
     input("mobile", true);
     send("baby1", "laugh");
@@ -127,7 +127,7 @@ void Step1_Cradlewee::tvOnDone() {
 }
 
 void Step1_Cradlewee::switchOffTV() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("remote", 1);
     input("remote", true);
     send("baby1", "clock");
@@ -135,7 +135,7 @@ void Step1_Cradlewee::switchOffTV() {
 
 void Step1_Cradlewee::clockDone() {
     setWish("mobile1");
-    nuvi().restartWait();
+    restartWait(nuvi());
     loopCntH = 0;
     send("baby1", "think");
     say("hint", "call_friend");
@@ -149,7 +149,7 @@ void Step1_Cradlewee::lollipopAte2() {
 }
 
 void Step1_Cradlewee::frndsCame() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby1", "yeah_mom");
     say("hint", "hurray");
     stopEffect(S::SOUND_LOLLY);
@@ -176,19 +176,19 @@ void Step1_Cradlewee::doorOpened1() {
 
 void Step1_Cradlewee::doorOpened() {
     send("baby4", "normal");
-    nuvi().closeWish();
+    closeWish(nuvi());
     if (hintShows("hint", "baby5")) {
         send("girl1", "normal");
         send("boy11", "hello1");
         send("boy21", "look_baby");
-        nuvi().restartWait();
+        restartWait(nuvi());
         playEffects("gossip");
         clip("hintB1").gotoAndPlay(2);
         clip("hintB21").gotoAndPlay(2);
     } else if (hintShows("hint", "baby7")) {
         show("mom1");
         send("mom1", "come_in");
-        nuvi().restartWait();
+        restartWait(nuvi());
     }
 }
 
@@ -196,19 +196,19 @@ void Step1_Cradlewee::frndsSaidHello() {
     loopCntB1 = 0;
     send("boy11", "normal");
     send("boy21", "normal");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     playEffects("stopGossip");
     close("hintB1");
     close("hintB21");
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby4", "talk");
     playEffects("talk");
     postWish(nextAction()); // "no_brother": shown, but nothing serves it
 }
 
 void Step1_Cradlewee::babyTalkDone() {
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     send("baby4", "normal");
     playEffects("stopTalk");
     close("hint");
@@ -219,8 +219,8 @@ void Step1_Cradlewee::friendSeated(int which) {
     static const char* const INSIDE[] = {"boy12", "girl2", "boy22"};
     send("baby3", "normal");
     if (which == 1) input("boy12", false, false);
-    nuvi().restartWait();
-    nuvi().setOpen(!(which == 3));
+    restartWait(nuvi());
+    setOpen(nuvi(), !(which == 3));
     show(INSIDE[which - 1]);
     if (which < 3) send(INSIDE[which - 1], "normal");
     if (which < 3) {
@@ -242,7 +242,7 @@ void Step1_Cradlewee::friendSeated(int which) {
 void Step1_Cradlewee::boy1SaidWow() {
     send("boy12", "normal");
     send("girl2", "say_nice");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     close("hintB1");
     clip("hintG").gotoAndPlay(2);
 }
@@ -266,7 +266,7 @@ void Step1_Cradlewee::boy2SaidDialog() {
 }
 
 void Step1_Cradlewee::momReachedHome() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     show("dad1");
     input("dad1", true);
     send("mom1", "normal_out");
@@ -277,7 +277,7 @@ void Step1_Cradlewee::momReachedHome() {
 }
 
 void Step1_Cradlewee::momDadCame() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby3", "say_mom");
     say("hint", "excited");
     for (const char* name : {"boy12", "girl2", "boy22"})
@@ -291,20 +291,20 @@ void Step1_Cradlewee::momDadCame() {
 }
 
 void Step1_Cradlewee::sayMomDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     close("hint");
     send("baby3", "normal");
     stopEffect(S::SOUND_HURRAY);
     playEffects("stopTalk");
     stopMoodSounds(nuvi());
-    nuvi().openWish();
+    openWish(nuvi());
     postWish("baby7");
 }
 
 // The parents.
 
 void Step1_Cradlewee::momEntered() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("mom1", "normal_in");
     send("baby4", "clap_jump");
     say("hint", "welcome1");
@@ -313,8 +313,8 @@ void Step1_Cradlewee::momEntered() {
 
 void Step1_Cradlewee::momAtCrib() {
     send("baby5", "normal");
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     show("mom2");
     send("mom2", "normal");
     postWish("dad");
@@ -322,20 +322,20 @@ void Step1_Cradlewee::momAtCrib() {
 
 void Step1_Cradlewee::dadOnSofa() {
     send("baby5", "normal");
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     show("dad2");
     send("dad2", "normal");
     send("door", 1);
     playEffects("doorClose");
     clip("hintD").gotoAndPlay(2); // the father asks for his phone; the wish stays "dad"
-    nuvi().holdBack(true);
+    holdBack(nuvi(), true);
 }
 
 void Step1_Cradlewee::dadGetsPhone() {
-    nuvi().restartWait();
-    nuvi().closeWish();
-    nuvi().holdBack(false);
+    restartWait(nuvi());
+    closeWish(nuvi());
+    holdBack(nuvi(), false);
     pointHand(1);
     close("hintD");
     send("dad2", "mobile");
@@ -353,7 +353,7 @@ void Step1_Cradlewee::dadGetsPhone() {
 }
 
 void Step1_Cradlewee::tryingToLook() {
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     loopCntH = 0;
     send("baby5", "try_to_look1");
     for (const char* name : {"boy12", "girl2", "boy22"})
@@ -365,53 +365,53 @@ void Step1_Cradlewee::tryingToLook() {
 }
 
 void Step1_Cradlewee::tryingToLook1() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     loopCntH = 0;
     send("baby5", "sad_crib");
     stopEffect(S::SOUND_GOSSIP);
     playEffects("sob");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     close("hintB1");
     close("hintG");
     close("hint");
 }
 
 void Step1_Cradlewee::sadCribDone() {
-    nuvi().closeWish();
-    nuvi().restartWait();
+    closeWish(nuvi());
+    restartWait(nuvi());
     close("hintB1");
     close("hintG");
     close("hint");
     placeAt("hintB1", 540.6, 257.4, 1, 1);
     send("hintB1.hint", "mom");
     clip("hintB1").gotoAndPlay(2);
-    nuvi().holdBack(true);
+    holdBack(nuvi(), true);
     send("baby5", "sob");
 }
 
 // The brother.
 
 void Step1_Cradlewee::nuviAnswersMom() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("mom2", "normal");
     send("baby5", "move_near_crib");
     send("girl2", "move_right");
     stopMoodSounds(nuvi());
-    nuvi().closeWish();
+    closeWish(nuvi());
     pointHand(1);
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     close("hintB1");
     auto& bubble = clip("hint");
     bubble.x = 600;
     bubble.y = 257.4;
-    nuvi().cancelBubble();
+    cancelBubble(nuvi());
     scoreWithoutWish(); // the mother's bubble is no asker's: no wish of Nuvi's is served
     setWish("brother");
 }
 
 void Step1_Cradlewee::placeChanged() {
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     send("baby5", "look_baby");
     auto& bubble = clip("hint");
     bubble.x = 600;
@@ -423,25 +423,25 @@ void Step1_Cradlewee::placeChanged() {
 }
 
 void Step1_Cradlewee::lookDone() {
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     close("hint");
     send("baby5", "normal1");
     setWish("brother1");
-    nuvi().holdBack(true);
+    holdBack(nuvi(), true);
     send("hintB1.hint", "brother1");
     clip("hintB1").gotoAndPlay(2);
 }
 
 void Step1_Cradlewee::brotherTaken() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("mom2", "without_baby");
     send("baby5", "normal1");
     stopMoodSounds(nuvi());
     carryCharacter("Dbrother");
-    nuvi().cancelBubble();
-    nuvi().closeWish();
-    nuvi().holdBack(false);
+    cancelBubble(nuvi());
+    closeWish(nuvi());
+    holdBack(nuvi(), false);
     close("hintB1");
     pointHand(std::string("crib"));
     input("hitCrib1", true);
@@ -453,17 +453,17 @@ void Step1_Cradlewee::brotherInCrib() {
     send("girl2", "clap1");
     send("boy22", "clap");
     playEffects("clap");
-    nuvi().restartWait();
+    restartWait(nuvi());
     startHappy();
-    nuvi().closeWish();
-    wishes().holdTaps(true); // only the HUD answers taps from now on
-    nuvi().holdBack(false);
+    closeWish(nuvi());
+    holdTaps(true); // only the HUD answers taps from now on
+    holdBack(nuvi(), false);
     close("hintB1");
     send("crib", "baby");
 }
 
 void Step1_Cradlewee::finalCelebration() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     setBar(100);
     send("baby5", "end_laugh");
     send("boy12", "laugh");

@@ -259,23 +259,23 @@ bool Step1_Cradlewee::happyCases() {
         return true;
     }
     if (labelIs("baby1", "laugh_remote")) {
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("baby1", "tv_off");
         stopEffect(S::SOUND_TV);
         playEffects("stopLaugh");
     } else if (labelIs("baby1", "laugh")) {
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("baby1", "normal");
         playEffects("stopLaugh");
-        nuvi().openWish();
+        openWish(nuvi());
         postWish(nextAction());
     } else if (happyCnt() >= 30 && labelIs("baby4", "clap_jump")) {
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("baby4", "normal");
         playEffects("stopClap");
         close("hint");
         postWish("baby8");
-        nuvi().openWish();
+        openWish(nuvi());
     } else {
         return false;
     }
@@ -358,7 +358,7 @@ void Step1_Cradlewee::actHint() {
 }
 
 void Step1_Cradlewee::actHintB1() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     if (hintShows("hintB1", "mom")) pointHand(std::string("hitTable"));
 }
 
@@ -370,7 +370,7 @@ void Step1_Cradlewee::sideBubbleOpened(rt::MovieClip&) {
 void Step1_Cradlewee::nuviPlaced(const std::string& wish) {
     const NuviPlace& p = *std::find_if(std::begin(NUVI_PLACES), std::end(NUVI_PLACES),
                                        [&wish](const NuviPlace& at) { return wish == at.wish; });
-    nuvi().restartWait();
+    restartWait(nuvi());
     const std::string clipName = placeClip("H", p.place);
     place("H", p.place);
     show(clipName);
@@ -378,7 +378,7 @@ void Step1_Cradlewee::nuviPlaced(const std::string& wish) {
     if (p.label) send(clipName, p.label);
     placeAt("hint", p.x, p.y, p.mirrored ? -1 : 1, 1);
     if (nextAction() == "baby3") send("hint.hint", "no_mom");
-    nuvi().setOpen(!(p.waits));
+    setOpen(nuvi(), !(p.waits));
     nuviSetDown(p.wish);
 }
 
@@ -414,8 +414,8 @@ void Step1_Cradlewee::nuviSetDown(const std::string& wish) {
 // A thing given to Nuvi on the sofa (the row has served her wish and released it): her pose and the
 // next wish.
 void Step1_Cradlewee::givenOnSofa(const std::string& pose, const std::string& next, bool milk) {
-    nuvi().restartWait();
-    nuvi().closeWish();
+    restartWait(nuvi());
+    closeWish(nuvi());
     loopCntH = 0;
     send("baby1", pose);
     stopMoodSounds(nuvi());
@@ -426,8 +426,8 @@ void Step1_Cradlewee::givenOnSofa(const std::string& pose, const std::string& ne
 // This level's pick: the copy on the pointer, on top; its home on its "taken" frame, without input.
 void Step1_Cradlewee::pickProp(const std::string& name) {
     carry("D" + name);
-    carrier().handFollows(false);
-    carrier().setHome(std::dynamic_pointer_cast<rt::MovieClip>(child(name).shared()));
+    handFollows(false);
+    setHome(std::dynamic_pointer_cast<rt::MovieClip>(child(name).shared()));
     if (!targetObject()) return;
     targetObject()->gotoAndStop(2);
     targetObject()->mouseEnabled = false;
@@ -440,7 +440,7 @@ void Step1_Cradlewee::carryNuvi(const std::string& from, int frame, const std::s
     input(from, false);
     send(from, "normal");
     place("H", 0);
-    nuvi().cancelBubble();
+    cancelBubble(nuvi());
     close("hint");
     pointHand(target);
     input(target, true);
@@ -451,7 +451,7 @@ void Step1_Cradlewee::carryVisitor(const std::string& copy, const std::string& t
     carryCharacter(copy);
     hide(tapped);
     input(tapped, false);
-    nuvi().cancelBubble();
+    cancelBubble(nuvi());
     if (closesBubble) close("hint");
     pointHand(target);
     input(target, true);

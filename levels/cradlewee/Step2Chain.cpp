@@ -14,33 +14,33 @@ constexpr double CENTRE_X = 400, CENTRE_Y = 200;
 }
 
 void Step2_Cradlewee::talkDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     close("hintM");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     loopCnt = 0;
     stopTimer("dinnerTalkPlays");
     send("baby", "normal");
     if (nextAction() != "brother") {
         send("mom", "normal");
-        nuvi().closeWish();
+        closeWish(nuvi());
         send("baby1", "yes_mom");
         postWish("yes_mom");
         stopTimer("nuviWalksOn");
         loopCntH = 0;
     } else {
-        nuvi().openWish();
+        openWish(nuvi());
         postWish(nextAction());
         send("mom", "normal_sleep");
     }
 }
 
 void Step2_Cradlewee::talkPoseEnded() {
-    nuvi().openWish();
+    openWish(nuvi());
     playEffects("stopTalk");
 }
 
 void Step2_Cradlewee::yesMomDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     close("hint");
     send("mom", "go_out");
     playEffects("stopTalk");
@@ -48,14 +48,14 @@ void Step2_Cradlewee::yesMomDone() {
 }
 
 void Step2_Cradlewee::momOutOfTheRoom() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     hide("mom");
     send("baby1", "move_front");
 }
 
 void Step2_Cradlewee::nuviNearCrib() {
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     hide("baby1");
     show("baby");
     send("baby", "normal");
@@ -64,19 +64,19 @@ void Step2_Cradlewee::nuviNearCrib() {
 }
 
 void Step2_Cradlewee::lookDownDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "normal");
     close("hint");
-    nuvi().openWish();
+    openWish(nuvi());
     postWish(nextAction());
 }
 
 void Step2_Cradlewee::bedSheetDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "normal");
     show("crib");
     send("crib", "bed_sheet");
-    nuvi().openWish();
+    openWish(nuvi());
     auto& bubble = clip("hint");
     bubble.x = CENTRE_X;
     bubble.y = CENTRE_Y;
@@ -84,9 +84,9 @@ void Step2_Cradlewee::bedSheetDone() {
 }
 
 void Step2_Cradlewee::longBumperDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "normal");
-    nuvi().openWish();
+    openWish(nuvi());
     show("crib");
     send("crib", "long_bumper");
     postWish(nextAction());
@@ -95,17 +95,17 @@ void Step2_Cradlewee::longBumperDone() {
 // The steps after each of these poses: Nuvi rests where she stands, the crib shows one thing more, and
 // she walks on to the side of the next wish 20 frames later.
 void Step2_Cradlewee::leftBumperDone() {
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     restartTimer("nuviWalksOn");
     show("crib");
     clip("crib").nextFrame();
 }
 
 void Step2_Cradlewee::rightActionDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "normal_right");
-    nuvi().openWish();
+    openWish(nuvi());
     setWish("blanket");
     show("crib");
     clip("crib").nextFrame();
@@ -113,60 +113,60 @@ void Step2_Cradlewee::rightActionDone() {
 }
 
 void Step2_Cradlewee::blanketDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "normal_left");
     setWish("pillow");
-    nuvi().openWish();
+    openWish(nuvi());
     restartTimer("nuviWalksOn");
     show("crib");
     clip("crib").nextFrame();
 }
 
 void Step2_Cradlewee::pillowDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "clap_right");
     playEffects("clap");
-    nuvi().openWish();
+    openWish(nuvi());
     startHappy();
     show("crib");
     clip("crib").nextFrame();
 }
 
 void Step2_Cradlewee::rattleDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "normal");
     setWish("doll");
-    nuvi().openWish();
+    openWish(nuvi());
     restartTimer("nuviWalksOn");
     show("crib");
     clip("crib").nextFrame();
 }
 
 void Step2_Cradlewee::dollDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "normal_right");
     setWish("music_toy");
-    nuvi().openWish();
+    openWish(nuvi());
     restartTimer("nuviWalksOn");
     show("crib");
     clip("crib").nextFrame();
 }
 
 void Step2_Cradlewee::musicToyDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "normal_left");
     setWish("hanging_toy");
-    nuvi().openWish();
+    openWish(nuvi());
     restartTimer("nuviWalksOn");
     show("crib");
     clip("crib").nextFrame();
 }
 
 void Step2_Cradlewee::hangingToyDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "laugh_right");
     playEffects("laugh");
-    nuvi().openWish();
+    openWish(nuvi());
     startHappy();
     show("crib");
     clip("crib").nextFrame();
@@ -174,24 +174,24 @@ void Step2_Cradlewee::hangingToyDone() {
 
 // The walks end on a side: Nuvi rests there and her bubble follows her.
 void Step2_Cradlewee::allSet1() {
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     send("baby", "normal_left");
     placeAt("hint", 308, 200, -1, 1);
     postWish(nextAction());
 }
 
 void Step2_Cradlewee::allSet2() {
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     send("baby", "normal_right");
     placeAt("hint", 492, 200, 1, 1);
     postWish(nextAction());
 }
 
 void Step2_Cradlewee::allSet3() {
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     send("baby", "normal");
     placeAt("hint", CENTRE_X, CENTRE_Y, 1, 1);
     if (nextAction() == "prepared_bed") {
@@ -204,7 +204,7 @@ void Step2_Cradlewee::allSet3() {
 // The mother's return with the sleeping brother.
 
 void Step2_Cradlewee::momEntered() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("mom", "normal_sleep");
     send("baby", "prepared_bed");
     playEffects("talk");
@@ -213,22 +213,22 @@ void Step2_Cradlewee::momEntered() {
 }
 
 void Step2_Cradlewee::bedPrepared() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "normal");
     playEffects("stopTalk");
     close("hint");
-    nuvi().closeWish();
+    closeWish(nuvi());
     setWish("brother");
     send("mom", "talk_to_nuvi_sleep");
     say("hintM", "proud");
-    nuvi().holdBack(true);
+    holdBack(nuvi(), true);
     loopCnt = 0;
 }
 
 // The brother is in his crib: Nuvi and her mother laugh. ("laugh2" has no row in this level's cue table
 // and stays silent.)
 void Step2_Cradlewee::brotherPlaced() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "laugh");
     send("mom", "laugh");
     playEffects("laugh");
@@ -237,7 +237,7 @@ void Step2_Cradlewee::brotherPlaced() {
 }
 
 void Step2_Cradlewee::rubHandDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "normal");
     send("mom", "without_baby");
     setWish("touch");
@@ -245,21 +245,21 @@ void Step2_Cradlewee::rubHandDone() {
 }
 
 void Step2_Cradlewee::momOut() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     hide("mom");
     send("baby", "normal");
     restartTimer("nuviTurnsToBrother");
 }
 
 void Step2_Cradlewee::touchDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     setBar(100);
     send("baby", "end_laugh");
     show("crib");
     playEffects("laugh");
     playEffects("laugh2");
     close("hint");
-    nuvi().openWish();
+    openWish(nuvi());
     setWish("");
     startHappy();
 }

@@ -97,7 +97,7 @@ Step2_Cradlewee::Step2_Cradlewee() : CradleweeLevel(level2Constants(), level2Row
     }
     giftRows();
     pickRows();
-    nuvi().closeWish();
+    closeWish(nuvi());
     makeTimers();
     names().bind("yesMomDone", [this] { yesMomDone(); });
 }
@@ -131,10 +131,10 @@ bool Step2_Cradlewee::bumperWish() const {
 void Step2_Cradlewee::makeTimers() {
     // At least 10 frames, then the mother standing still: she talks to Nuvi.
     sceneTimer("momStandsStill", 10, [this] {
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("mom", "talk_to_nuvi");
         say("hintM", "mom2");
-        nuvi().holdBack(true);
+        holdBack(nuvi(), true);
     }).endsWhen([this] { return labelIs("mom", "normal"); });
     // Four plays of the mother's dinner talk.
     talkTimer("dinnerTalkPlays",
@@ -146,17 +146,17 @@ void Step2_Cradlewee::makeTimers() {
                .plays = 4},
               [this] {
                   close("hintM");
-                  nuvi().holdBack(false);
+                  holdBack(nuvi(), false);
                   rubHandDone();
               });
     // At least 20 frames, then Nuvi at the crib with a wish she walks for: she walks to its side.
     sceneTimer("nuviWalksOn", 20, [this] {
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("baby", walkFor(nextAction()));
     }).endsWhen([this] { return standsAt("H", 2) && walkFor(nextAction()); });
     // At least 30 frames, then Nuvi at the crib and the mother out of the room: she comes back.
     sceneTimer("momComesBack", 30, [this] {
-        nuvi().restartWait();
+        restartWait(nuvi());
         show("mom");
         send("mom", "come_in");
         send("baby", "normal");
@@ -168,7 +168,7 @@ void Step2_Cradlewee::makeTimers() {
 }
 
 void Step2_Cradlewee::turnsToBrother() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     if (nextAction() == "touch" && shown("mom")) {
         send("mom", "go_out_without_baby");
         close("hintM");
@@ -177,7 +177,7 @@ void Step2_Cradlewee::turnsToBrother() {
         send("baby", "normal");
         send("mom", "talk_without_baby");
         say("hintM", "dinner");
-        nuvi().holdBack(true);
+        holdBack(nuvi(), true);
         startTimer("dinnerTalkPlays");
     } else {
         send("baby", "touch_baby");
@@ -189,33 +189,33 @@ bool Step2_Cradlewee::happyCases() {
     if (labelIs("baby", "laugh") && labelIs("mom", "laugh")) {
         playEffects("stopLaugh");
         send("baby", "normal");
-        nuvi().openWish();
+        openWish(nuvi());
         restartTimer("nuviTurnsToBrother");
     } else if (labelIs("baby", "laugh_right")) {
         playEffects("stopLaugh");
         send("baby", "normal_right");
-        nuvi().openWish();
+        openWish(nuvi());
         setWish("prepared_bed");
         restartTimer("nuviWalksOn");
     } else if (labelIs("baby", "clap_right") && nextAction() == "pillow") {
         stopEffect(S::SOUND_CLAP);
         send("baby", "normal_right");
-        nuvi().openWish();
+        openWish(nuvi());
         setWish("rattle");
         restartTimer("nuviWalksOn");
     } else {
         return false;
     }
-    nuvi().restartWait();
+    restartWait(nuvi());
     return true;
 }
 
 // What a drop on the crib or the locker's place does once the wish is served.
 void Step2_Cradlewee::cribServed(const std::string& wish) {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", "look_down");
     stopMoodSounds(nuvi());
-    nuvi().openWish();
+    openWish(nuvi());
     if (wish == "fitted_sheet") {
         send("crib", "fitted_sheet");
         postWish("bed_sheet");
@@ -229,7 +229,7 @@ void Step2_Cradlewee::cribServed(const std::string& wish) {
     } else {
         send("crib", "sleep");
         playEffects("sleep1");
-        wishes().holdTaps(true);
+        holdTaps(true);
         setWish("dinner");
         brotherPlaced();
     }
@@ -247,13 +247,13 @@ void Step2_Cradlewee::giftRows() {
 }
 
 void Step2_Cradlewee::giftTaken(const std::string& copy, const char* after) {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby", nextAction());
     if (after) setWish(after);
     hide("crib");
-    nuvi().closeWish();
+    closeWish(nuvi());
     stopMoodSounds(nuvi());
-    carrier().forgetHome(); // the thing is used: its home stays hidden
+    forgetHome(); // the thing is used: its home stays hidden
     removeDragObject();
     if (copy == "Dpillow") {
         send("hitDoor", 1);
@@ -384,12 +384,12 @@ bool Step2_Cradlewee::doorStep() const {
 }
 
 void Step2_Cradlewee::doorStepServed() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     door(2, "doorOpen");
     if (nextAction() == "long_bumper" || nextAction() == "long_bumper1") send("baby", "normal");
     if (nextAction() == "pillow") send("baby", "normal_right");
     stopMoodSounds(nuvi());
-    nuvi().openWish();
+    openWish(nuvi());
     pointHand(1);
     scoreWithoutWish(); // the wish it opens the cupboard for stays open
 }
@@ -415,13 +415,13 @@ void Step2_Cradlewee::levelMove(rt::Event&) {
 }
 
 void Step2_Cradlewee::smooth() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     input("hitCrib", false);
     send("baby", "normal");
     show("crib");
     send("crib", "clean_bed_sheet");
     completeWish(nuvi(), "bed_sheet1");
-    nuvi().openWish();
+    openWish(nuvi());
     postWish("locker");
 }
 

@@ -94,7 +94,7 @@ void Step3_Cradlewee::dropRows() {
 
 // A drop on a zone done: the zone closes, the copy is released.
 void Step3_Cradlewee::zoneDone(const std::string& zone) {
-    nuvi().restartWait();
+    restartWait(nuvi());
     input(zone, false);
     removeDragObject();
     pointHand(1);
@@ -106,7 +106,7 @@ void Step3_Cradlewee::momToBrother() {
     show("mom2");
     send("mom2", "touch_brother");
     hide("crib");
-    nuvi().closeWish();
+    closeWish(nuvi());
     close("hint");
     zoneDone("hitMom2");
     scoreWithoutWish();
@@ -118,19 +118,19 @@ void Step3_Cradlewee::momHungry() {
     send("mom2", "hungry");
     placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
     say("hintM", "what_happen");
-    nuvi().holdBack(true);
+    holdBack(nuvi(), true);
     restartTimer("momAsksWhatIsWrong");
     setWish("got_dirty_nappy");
-    nuvi().closeWish();
+    closeWish(nuvi());
     zoneDone("hitMom2");
 }
 
 void Step3_Cradlewee::brotherToMom() {
     send("baby1", "normal");
     send("mom2", "brother_cry");
-    nuvi().openWish();
+    openWish(nuvi());
     close("hintM");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     zoneDone("hitMom2");
     scoreWithoutWish();
     restartTimer("cribTurns");
@@ -142,7 +142,7 @@ void Step3_Cradlewee::brotherInCrib() {
     send("crib", "sleep");
     playEffects("sleep1");
     show("crib.broShadow");
-    nuvi().openWish();
+    openWish(nuvi());
     zoneDone("hitCrib");
     setWish("mom2");
     restartTimer("cribTurns");
@@ -152,8 +152,8 @@ void Step3_Cradlewee::momBackToSofa() {
     send("baby1", "normal");
     show("mom1");
     send("mom1", 1);
-    nuvi().openWish();
-    nuvi().holdBack(false);
+    openWish(nuvi());
+    holdBack(nuvi(), false);
     close("hintM");
     zoneDone("hitMom1");
     scoreWithoutWish();
@@ -161,12 +161,12 @@ void Step3_Cradlewee::momBackToSofa() {
 }
 
 void Step3_Cradlewee::nappyInBin() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     input("hitDustBin", false);
     send("mom2", "normal");
     send("dust_bin", 1);
     playEffects("dustBin");
-    nuvi().openWish();
+    openWish(nuvi());
     removeDragObject();
     pointHand(1);
     if (!labelIs("baby1", "shee_potty") && !labelIs("mom2", "laugh")) callMom();
@@ -174,14 +174,14 @@ void Step3_Cradlewee::nappyInBin() {
 }
 
 void Step3_Cradlewee::newNappyOn() {
-    wishes().holdTaps(true);
+    holdTaps(true);
     setBar(100);
     send("baby1", "end_laugh");
     send("mom2", "laugh");
     send("crib", "laugh_new_nappy");
     playEffects("laugh");
     playEffects("laugh1");
-    nuvi().openWish();
+    openWish(nuvi());
     startHappy();
     zoneDone("hitNappy");
 }
@@ -198,24 +198,24 @@ void Step3_Cradlewee::nuviSetDown(bool toSofa) {
     send(nuvi, toSofa ? "tense" : "normal");
     place("H", toSofa ? 2 : 1);
     clip("hint").x = toSofa ? 333.15 : 477.15;
-    asker("H").openWish();
-    asker("H").restartWait();
+    openWish(asker("H"));
+    restartWait(asker("H"));
     if (toSofa) {
         setWish("baby_crying");
         restartTimer("nuviHearsTheCry");
-        asker("H").queueBubble();
+        queueBubble(asker("H"));
     } else {
         placeAt("hintM", 155, 175, -1, 1);
         momAsks("want_quillo");
-        asker("H").holdBack(true); // the wish stays "baby2", now the mother's
+        holdBack(asker("H"), true); // the wish stays "baby2", now the mother's
     }
 }
 
 // Props dropped on Nuvi, or on the infant's nappy.
 void Step3_Cradlewee::givenToNuvi(Gift gift) {
-    nuvi().restartWait();
+    restartWait(nuvi());
     stopMoodSounds(nuvi());
-    nuvi().closeWish();
+    closeWish(nuvi());
     pointHand(1);
     if (gift == Gift::Rattle) {
         send("baby1", "rattle");
@@ -225,7 +225,7 @@ void Step3_Cradlewee::givenToNuvi(Gift gift) {
         send("baby1", "normal");
         send("crib", "powder");
         close("hintM");
-        nuvi().holdBack(false);
+        holdBack(nuvi(), false);
     } else {
         send("baby1", "lollypop");
         restartTimer("cribTurns");
@@ -246,17 +246,17 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
         loopCnt = 0;
         send("crib", "sleep");
         playEffects("sleep1");
-        nuvi().restartWait();
+        restartWait(nuvi());
         input("hitBrother1", false);
         send("baby1", "normal");
         completeWish(nuvi(), nextAction()); // the stroke counted out
-        nuvi().openWish();
+        openWish(nuvi());
         if (first) {
             setWish("stop_crying");
             restartTimer("cribTurns");
         } else {
             setWish("lollypop");
-            nuvi().holdBack(false);
+            holdBack(nuvi(), false);
             postWish("lollypop");
         }
     } else if (carries("Dtissue") && isOpen("hintM") && hintShows("hintM", "move_tissue") &&
@@ -269,11 +269,11 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
         pointHand(1);
         send("baby1", "normal");
         scoreWithoutWish(); // the rub the mother asks for: her bubble is no asker's
-        nuvi().openWish();
-        nuvi().restartWait();
+        openWish(nuvi());
+        restartWait(nuvi());
         setWish("powder");
         momAsks("powder");
-        nuvi().holdBack(true);
+        holdBack(nuvi(), true);
         removeDragObject(); // the tissue stays on its "used" frame
     }
 }
@@ -312,19 +312,19 @@ void Step3_Cradlewee::hearsTheCry() {
     const int n = loopCnt;
     const std::string crib = clip("crib").currentLabel();
     if (n >= 10 && crib == "cry" && nextAction() == "stop_crying") {
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("baby1", "angry");
         setWish("baby1");
         loopCnt = 0;
     } else if (n >= 15 && labelIs("baby1", "angry") && nextAction() == "baby1") {
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("baby1", "tense");
-        nuvi().openWish();
+        openWish(nuvi());
         stopTimer("nuviHearsTheCry");
         postWish(nextAction());
         loopCnt = 0;
     } else if (n >= 10 && standsAt("H", 2) && nextAction() == "baby_crying") {
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("baby2", "continuous_cry");
         playEffects("talk");
         send("mom1", "look_nuvi");
@@ -333,7 +333,7 @@ void Step3_Cradlewee::hearsTheCry() {
         startTimer("cryOrRubTalkEnds");
         loopCnt = 0;
     } else if (n >= 15 && crib == "normal") {
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("crib", "cry");
         playEffects("cry1");
         send("baby1", "normal");
@@ -349,7 +349,7 @@ void Step3_Cradlewee::cribTurns() {
     const int n = loopCnt;
     const std::string crib = clip("crib").currentLabel();
     const std::string& wish = nextAction();
-    auto restart = [this] { nuvi().restartWait(); };
+    auto restart = [this] { restartWait(nuvi()); };
     if (n >= 40 && crib == "sleep" && wish == "lollypop" && labelIs("baby1", "lollypop")) {
         restart();
         send("crib", "dirty_anim");
@@ -368,13 +368,13 @@ void Step3_Cradlewee::cribTurns() {
         hide("crib");
         send("baby1", "stop_crying");
         say("hint", "stop_crying");
-        nuvi().closeWish();
+        closeWish(nuvi());
         stopTimer("cribTurns");
         restartSharedDelay();
     } else if (n >= 15 && wish == "mom2" && shown("mom1")) {
         restart();
         send("baby1", "look_baby");
-        nuvi().closeWish();
+        closeWish(nuvi());
         stopTimer("cribTurns");
         startTimer("lookBabyTalkPlays");
         restartSharedDelay();
@@ -382,7 +382,7 @@ void Step3_Cradlewee::cribTurns() {
         restart();
         send("baby1", "normal");
         send("mom2", "rub_hand");
-        nuvi().closeWish();
+        closeWish(nuvi());
         stopTimer("cribTurns");
         startTimer("cryOrRubTalkEnds");
         restartSharedDelay();
@@ -396,7 +396,7 @@ void Step3_Cradlewee::cribTurns() {
     } else if (n >= 10 && wish == "hanging_toy" && crib == "sob" && clip("hanging_toy").currentFrame() == 1) {
         restart();
         send("baby1", "watch");
-        nuvi().openWish();
+        openWish(nuvi());
         postWish(nextAction());
         stopTimer("cribTurns");
         loopCnt = 0;
@@ -415,8 +415,8 @@ void Step3_Cradlewee::cribTurns() {
         restart();
         send("baby1", "normal");
         send("mom2", "go_out");
-        nuvi().closeWish();
-        nuvi().cancelBubble();
+        closeWish(nuvi());
+        cancelBubble(nuvi());
         loopCnt = 0;
         stopTimer("cribTurns");
     }
@@ -424,11 +424,11 @@ void Step3_Cradlewee::cribTurns() {
 
 // The mother has asked what is wrong: either Nuvi tells her, or she asks for the infant.
 void Step3_Cradlewee::momAskedWhatIsWrong() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     if (nextAction() == "got_dirty_nappy") {
         send("mom2", "normal");
         close("hintM");
-        nuvi().holdBack(false);
+        holdBack(nuvi(), false);
         send("baby1", "talk_to_mom");
         say("hint", "got_dirty_nappy");
         startTimer("momAsksWhatIsWrong");
@@ -436,10 +436,10 @@ void Step3_Cradlewee::momAskedWhatIsWrong() {
     }
     send("baby1", "normal");
     send("mom2", "normal");
-    nuvi().openWish();
+    openWish(nuvi());
     setWish("brother");
     momAsks("brother");
-    nuvi().holdBack(true);
+    holdBack(nuvi(), true);
     loopCnt = 0;
 }
 
@@ -447,12 +447,12 @@ void Step3_Cradlewee::momAskedWhatIsWrong() {
 void Step3_Cradlewee::cryOrRubTalkEnds() {
     if (shown("baby2") && labelIs("baby2", "continuous_cry") &&
         talkLoopEnds("baby2.baby", "startTallk", "endTalk")) {
-        nuvi().restartWait();
+        restartWait(nuvi());
         loopCnt = 0;
         stopTimer("cryOrRubTalkEnds");
     } else if (shown("mom2") && labelIs("mom2", "rub_hand") &&
                talkLoopEnds("mom2.mom", "talkStart", "talkEnd")) {
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("baby1", "normal");
         loopCnt = 0;
         stopTimer("cryOrRubTalkEnds");
@@ -465,17 +465,17 @@ void Step3_Cradlewee::momBackForTheInfant() {
     const bool talked = n >= 30 && labelIs("mom1", "talk") && nextAction() == "baby2";
     const bool back = n >= 20 && labelIs("mom2", "go_out") && nextAction() == "brother";
     if (!talked && !back) return;
-    nuvi().restartWait();
+    restartWait(nuvi());
     if (talked)
         send("mom1", "normal");
     else
         send("mom2", "come_in");
-    nuvi().openWish();
+    openWish(nuvi());
     stopTimer("momBackForTheInfant");
     postWish("baby2");
     loopCnt = 0;
     close("hintM");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     if (talked)
         placeAt("hintM", 194.85, 174.35, 1, 1);
     else
@@ -492,7 +492,7 @@ bool Step3_Cradlewee::happyCases() {
         send("baby1", "clap");
         playEffects("clap");
         send("crib", "normal");
-        nuvi().restartWait();
+        restartWait(nuvi());
         restartHappyCount();
         return false;
     }
@@ -501,14 +501,14 @@ bool Step3_Cradlewee::happyCases() {
         restartHappyCount();
         send("baby1", "clap");
         playEffects("clap");
-        nuvi().restartWait();
+        restartWait(nuvi());
         return false;
     }
     if (labelIs("baby1", "clap") && (wish == "rattle" || wish == "hanging_toy")) {
         playEffects("stopClap");
         send("baby1", "normal");
-        nuvi().restartWait();
-        nuvi().openWish();
+        restartWait(nuvi());
+        openWish(nuvi());
         if (wish == "rattle") {
             postWish("move_hand");
         } else if (crib == "sleep") {
@@ -516,7 +516,7 @@ bool Step3_Cradlewee::happyCases() {
         } else {
             send("crib", "normal");
             stopEffect(S::SOUND_HANGING);
-            nuvi().holdBack(false);
+            holdBack(nuvi(), false);
             postWish("move_hand1");
         }
         return true;
@@ -526,13 +526,13 @@ bool Step3_Cradlewee::happyCases() {
         stopEffect(S::SOUND_LAUGH2);
         send("baby1", "normal");
         send("mom2", "normal");
-        nuvi().restartWait();
-        nuvi().openWish();
+        restartWait(nuvi());
+        openWish(nuvi());
         if (wish == "got_dirty_nappy") {
             postWish("dirty_nappy");
         } else {
             momAsks("tissue");
-            nuvi().holdBack(true);
+            holdBack(nuvi(), true);
         }
         return true;
     }
@@ -562,9 +562,9 @@ void Step3_Cradlewee::stopCryingDone() {
 }
 
 void Step3_Cradlewee::nearSofaDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     restartTimer("momBackForTheInfant");
-    nuvi().cancelBubble();
+    cancelBubble(nuvi());
     setWish("baby2");
     close("hint");
     send("baby2", "tense");
@@ -572,10 +572,10 @@ void Step3_Cradlewee::nearSofaDone() {
     send("mom1", "talk");
     show("crib");
     send("crib", "cry");
-    nuvi().closeWish();
+    closeWish(nuvi());
     placeAt("hintM", 155.45, 185.7, 1, 1);
     momAsks("check");
-    nuvi().holdBack(true);
+    holdBack(nuvi(), true);
 }
 
 void Step3_Cradlewee::momTouchDone() {
@@ -583,41 +583,41 @@ void Step3_Cradlewee::momTouchDone() {
     send("mom2", "hungry");
     placeAt("hintM", 234.1, 165.8, 1, 1);
     momAsks("hungry");
-    nuvi().holdBack(true);
+    holdBack(nuvi(), true);
     send("baby1", "normal");
     restartTimer("momAsksWhatIsWrong");
 }
 
 void Step3_Cradlewee::momGone() {
-    nuvi().restartWait();
-    nuvi().closeWish();
+    restartWait(nuvi());
+    closeWish(nuvi());
     playEffects("stopCry1");
     send("baby1", "wait");
     restartTimer("momBackForTheInfant");
 }
 
 void Step3_Cradlewee::momEntered() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby1", "normal");
     send("mom2", "brother_sleep");
-    nuvi().openWish();
+    openWish(nuvi());
     close("hint");
     postWish("brother1");
 }
 
 void Step3_Cradlewee::rubHandDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("mom2", "normal");
     input("mom2", true);
     send("baby1", "normal");
-    nuvi().openWish();
+    openWish(nuvi());
     placeAt("hintM", AT_CRIB_X, AT_CRIB_Y, 1, 1);
     momAsks("mom2");
-    nuvi().holdBack(true);
+    holdBack(nuvi(), true);
 }
 
 void Step3_Cradlewee::lookBabyDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby1", "clap");
     playEffects("clap");
     setWish("hanging_toy");
@@ -625,7 +625,7 @@ void Step3_Cradlewee::lookBabyDone() {
 }
 
 void Step3_Cradlewee::callMom() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby1", "normal");
     close("hint");
     if (nextAction() == "dirty_nappy" && !carries("Ddirty_nappy")) {
@@ -635,14 +635,14 @@ void Step3_Cradlewee::callMom() {
         playEffects("laugh2");
         startHappy();
     } else if (nextAction() == "shee_potty") {
-        nuvi().openWish();
+        openWish(nuvi());
         pointHand(1);
         postWish("mom3");
     }
 }
 
 void Step3_Cradlewee::dirtyNappy() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby1", "normal");
     send("mom2", "laugh");
     close("hint");
@@ -650,13 +650,13 @@ void Step3_Cradlewee::dirtyNappy() {
 }
 
 void Step3_Cradlewee::powderDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby1", "normal");
     send("mom2", "normal");
     send("crib", "without_nappy_normal");
     show("powder");
     input("powder", true);
-    nuvi().openWish();
+    openWish(nuvi());
     close("hint");
     postWish("new_nappy");
 }

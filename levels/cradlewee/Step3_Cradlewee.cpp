@@ -43,7 +43,7 @@ FrameRow level3Row() {
 Step3_Cradlewee::Step3_Cradlewee() : CradleweeLevel(level3Constants(), level3Row()) {
     dropRows();
     pickRows();
-    nuvi().closeWish();
+    closeWish(nuvi());
     makeTimers();
     names().bind("lookBabyDone", [this] { lookBabyDone(); });
 }
@@ -68,9 +68,9 @@ void Step3_Cradlewee::levelInit() {
 
 void Step3_Cradlewee::decideFirstAction() {
     setWish("rattle");
-    nuvi().queueBubble();
-    nuvi().restartWait();
-    nuvi().openWish();
+    queueBubble(nuvi());
+    restartWait(nuvi());
+    openWish(nuvi());
 }
 
 void Step3_Cradlewee::sceneSteps() {
@@ -270,8 +270,8 @@ void Step3_Cradlewee::returned() {
 
 // The hanging toy is served by a tap.
 void Step3_Cradlewee::tapHangingToy() {
-    nuvi().restartWait();
-    nuvi().closeWish();
+    restartWait(nuvi());
+    closeWish(nuvi());
     send("baby1", "normal");
     send("hanging_toy", 2);
     playEffects("hanging_toy");

@@ -17,7 +17,7 @@ using S = CradleweeSounds;
 void Step4_Cradlewee::makeTimers() {
     // At least 30 frames of Nuvi with her lollypop: she laughs.
     sceneTimer("nuviLicksTheLollypop", 30, [this] {
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("baby1", "laugh");
         stopEffect(S::SOUND_LOLLY);
         playEffects("laugh");
@@ -34,7 +34,7 @@ void Step4_Cradlewee::cribTurns() {
     const std::string crib = clip("crib").currentLabel();
     const int toy = clip("hanging_toy").currentFrame();
     auto done = [this] {
-        nuvi().restartWait();
+        restartWait(nuvi());
         loopCnt = 0;
     };
     if (n >= 10 && crib == "normal_new_nappy" && nextAction() == "hanging_toy" && toy == 1) {
@@ -58,9 +58,9 @@ void Step4_Cradlewee::cribTurns() {
         startTimer("dollThought");
     } else if (n >= 10 && nextAction() == "princess_story" && crib == "normal_new_nappy") {
         done();
-        wishes().holdTaps(true);
+        holdTaps(true);
         hide("crib");
-        nuvi().closeWish();
+        closeWish(nuvi());
         send("baby1", "princess_story");
         say("hint", "princess_story");
         stopTimer("cribTurns");
@@ -69,9 +69,9 @@ void Step4_Cradlewee::cribTurns() {
         nextAction() == "sleeping_time" && shown("mom1")) {
         done();
         send("mom1", "time_for_sleeping");
-        nuvi().closeWish();
+        closeWish(nuvi());
         request(asker("M"));
-        nuvi().holdBack(true);
+        holdBack(nuvi(), true);
         stopTimer("cribTurns");
         startTimer("talksPlayOut");
     }
@@ -97,14 +97,14 @@ void Step4_Cradlewee::talkLoops() {
         if (++loopCnt < 2) {
             clip("mom1.mom").gotoAndPlay("talkStart");
         } else {
-            nuvi().restartWait();
-            nuvi().openWish();
+            restartWait(nuvi());
+            openWish(nuvi());
             send("baby1", "normal");
             send("mom1", "normal");
             close("hintM");
             setWish("cloth");
             request(asker("M"));
-            nuvi().holdBack(true);
+            holdBack(nuvi(), true);
             stopTimer("talksPlayOut");
             loopCnt = 0;
         }
@@ -143,14 +143,14 @@ void Step4_Cradlewee::talkLoops() {
 void Step4_Cradlewee::dollThought() {
     const int n = loopCnt;
     if (n >= 15 && nextAction() == "doll" && labelIs("crib", "cry_new_nappy") && isClosed("hint")) {
-        nuvi().restartWait();
-        nuvi().closeWish();
+        restartWait(nuvi());
+        closeWish(nuvi());
         send("baby1", "thinking");
         loopCnt = 0;
         say("hint", "doll");
     } else if (n >= 33 && nextAction() == "doll" && labelIs("baby1", "thinking")) {
-        nuvi().restartWait();
-        nuvi().openWish();
+        restartWait(nuvi());
+        openWish(nuvi());
         close("hint");
         send("baby1", "normal");
         setWish("doll1");
@@ -195,46 +195,46 @@ bool Step4_Cradlewee::happyCases() {
         setWish("mom");
         placeAt("hintM", 272, 186, 1, 1); // over the mother at the crib, its tail on her
         request(asker("M"));
-        nuvi().holdBack(true);
+        holdBack(nuvi(), true);
     } else {
         return false;
     }
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     return true;
 }
 
 // Callbacks of the level's clips; each restarts the impatience count.
 
 void Step4_Cradlewee::noNuvi() {
-    nuvi().restartWait();
-    wishes().holdTaps(false);
+    restartWait(nuvi());
+    holdTaps(false);
     show("crib");
     show("mom1");
     hide("mom12");
     send("mom1", "normal");
     close("hintM");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     send("baby1", "ok_mom");
     say("hint", "yes_mom");
-    nuvi().closeWish();
+    closeWish(nuvi());
 }
 
 void Step4_Cradlewee::eatLollypop() {
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     send("baby1", "lollypop");
     close("hintM");
     close("hint");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     show("crib");
     restartTimer("nuviLicksTheLollypop");
 }
 
 void Step4_Cradlewee::dollShowed() {
-    nuvi().restartWait();
-    wishes().holdTaps(false);
-    nuvi().openWish();
+    restartWait(nuvi());
+    holdTaps(false);
+    openWish(nuvi());
     send("baby1", "laugh");
     playEffects("laugh");
     show("crib");
@@ -245,9 +245,9 @@ void Step4_Cradlewee::dollShowed() {
 }
 
 void Step4_Cradlewee::wantStory() {
-    nuvi().restartWait();
-    wishes().holdTaps(false);
-    nuvi().openWish();
+    restartWait(nuvi());
+    holdTaps(false);
+    openWish(nuvi());
     send("baby1", "normal");
     playEffects("stopTalk");
     close("hint");
@@ -258,8 +258,8 @@ void Step4_Cradlewee::wantStory() {
 }
 
 void Step4_Cradlewee::readingDone() {
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     send("baby1", "laugh");
     send("crib", "laugh_new_nappy");
     playEffects("laugh");
@@ -270,17 +270,17 @@ void Step4_Cradlewee::readingDone() {
 }
 
 void Step4_Cradlewee::blanketDone() {
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
     send("baby1", "normal");
     close("hintM");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     postWish("lamp");
 }
 
 void Step4_Cradlewee::pacifierDone() {
-    nuvi().restartWait();
-    wishes().holdTaps(false);
+    restartWait(nuvi());
+    holdTaps(false);
     hide("mom12");
     show("mom1");
     send("mom1", "normal");
@@ -289,7 +289,7 @@ void Step4_Cradlewee::pacifierDone() {
     send("crib", "pacifier");
     setWish("music_toy");
     request(asker("M"));
-    nuvi().holdBack(true);
+    holdBack(nuvi(), true);
 }
 
 // Nuvi offers the lollypop: her mother, at her side, says no (her bubble above her) and starts her talk.
@@ -310,7 +310,7 @@ void Step4_Cradlewee::brotherThinks() {
 }
 
 void Step4_Cradlewee::brotherSleeing() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("crib", "sleep_loop");
     send("baby1", "look_baby");
     send("mom1", "look_baby");
@@ -319,7 +319,7 @@ void Step4_Cradlewee::brotherSleeing() {
 }
 
 void Step4_Cradlewee::lookBabyDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     setBar(100);
     send("baby1", "end_laugh");
     send("mom1", "laugh");
@@ -332,10 +332,10 @@ void Step4_Cradlewee::lookBabyDone() {
 }
 
 void Step4_Cradlewee::yesMomDone() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("mom1", "normal");
     send("baby1", "lollypop");
-    nuvi().closeWish();
+    closeWish(nuvi());
 }
 
 } // namespace cw::cradlewee

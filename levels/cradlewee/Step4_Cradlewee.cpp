@@ -65,8 +65,8 @@ void Step4_Cradlewee::levelInit() {
 
 void Step4_Cradlewee::decideFirstAction() {
     postWish("lollypop");
-    nuvi().restartWait();
-    nuvi().openWish();
+    restartWait(nuvi());
+    openWish(nuvi());
 }
 
 void Step4_Cradlewee::sceneSteps() {
@@ -148,9 +148,9 @@ void Step4_Cradlewee::momPlaced(bool toPlace2) {
     if (toPlace2) input(mom, true);
     send(mom, "normal");
     input(toPlace2 ? "hitMom2" : "hitMom1", false);
-    nuvi().openWish();
+    openWish(nuvi());
     removeDragObject();
-    nuvi().restartWait();
+    restartWait(nuvi());
     setWish(toPlace2 ? "hanging_toy" : "sleeping_time");
     if (!toPlace2) placeAt("hintM", 196.45, 155.7, 1, 1);
     restartTimer("cribTurns");
@@ -161,10 +161,10 @@ void Step4_Cradlewee::clothInCrib() {
     send("mom1", "normal");
     send("crib", "cloth");
     input("hitCrib", false);
-    nuvi().openWish();
+    openWish(nuvi());
     removeDragObject();
-    nuvi().holdBack(false);
-    nuvi().restartWait();
+    holdBack(nuvi(), false);
+    restartWait(nuvi());
     setWish("swaddle1");
     pointHand(std::string("swaddle1"));
     input("hitSwaddle1", true);
@@ -173,13 +173,13 @@ void Step4_Cradlewee::clothInCrib() {
 // Things dropped on Nuvi.
 void Step4_Cradlewee::givenToNuvi(Gift gift) {
     if (gift == Gift::Lollypop) {
-        wishes().holdTaps(true);
+        holdTaps(true);
         hide("mom1");
         show("mom12");
         send("baby1", "give_lollypop");
         hide("crib");
     } else if (gift == Gift::Doll) {
-        wishes().holdTaps(true);
+        holdTaps(true);
         send("baby1", "show_doll");
         hide("crib");
     } else if (gift == Gift::Book) {
@@ -189,18 +189,18 @@ void Step4_Cradlewee::givenToNuvi(Gift gift) {
         startTimer("talksPlayOut");
         loopCnt = 0;
     } else {
-        wishes().holdTaps(true);
+        holdTaps(true);
         hide("mom1");
         show("mom12");
         send("mom12", "normal");
         send("baby1", "pacifier");
         hide("crib");
-        nuvi().holdBack(false);
+        holdBack(nuvi(), false);
     }
-    nuvi().closeWish();
+    closeWish(nuvi());
     stopMoodSounds(nuvi());
     removeDragObject(); // the home stays as the pick left it
-    nuvi().restartWait();
+    restartWait(nuvi());
 }
 
 // Picks and the taps that score a step without carrying anything, in the order of the old switch.
@@ -262,7 +262,7 @@ void Step4_Cradlewee::hangingToyPlayed() {
     startTimer("cribTurns");
     startTimer("talksPlayOut");
     loopCnt = 0;
-    nuvi().restartWait();
+    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::swaddled(int n) {
@@ -277,19 +277,19 @@ void Step4_Cradlewee::swaddled(int n) {
         setWish("blanket");
         pointHand(1);
         request(asker("M"));
-        nuvi().holdBack(true);
+        holdBack(nuvi(), true);
     }
-    nuvi().restartWait();
+    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::blanketOn() {
-    nuvi().closeWish();
+    closeWish(nuvi());
     input("hitBlanket", false);
     send("baby1", "normal");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     clip("crib.blanket").gotoAndPlay(2);
     setWish("lamp");
-    nuvi().restartWait();
+    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::lampOff() {
@@ -298,32 +298,32 @@ void Step4_Cradlewee::lampOff() {
     send("lamp", 2);
     playEffects("switch");
     input("lamp", false);
-    nuvi().closeWish();
+    closeWish(nuvi());
     setWish("button");
     pointHand(std::string("button"));
-    nuvi().restartWait();
+    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::buttonPressed() {
-    nuvi().openWish();
+    openWish(nuvi());
     send("baby1", "normal");
     send("button", 2);
     playEffects("switch");
     send("lamp", 3);
     setWish("pacifier");
     request(asker("M"));
-    nuvi().holdBack(true);
-    nuvi().restartWait();
+    holdBack(nuvi(), true);
+    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::musicToyPlayed() {
-    wishes().holdTaps(true);
+    holdTaps(true);
     send("baby1", "normal");
     send("crib.music_toy", 2);
     playEffects("music_toy");
-    nuvi().holdBack(false);
+    holdBack(nuvi(), false);
     restartTimer("cribTurns");
-    nuvi().restartWait();
+    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::actProp() {
@@ -333,7 +333,7 @@ void Step4_Cradlewee::actProp() {
         input("hitMom2", true);
     } else if (carries("Dmom") && nextAction() == "mom") {
         close("hintM");
-        nuvi().holdBack(false);
+        holdBack(nuvi(), false);
         pointHand(std::string("mom14"));
         input("hitMom1", true);
     } else if (carries("Dcloth") && nextAction() == "cloth") {

@@ -100,7 +100,7 @@ Cradlewee1Level::~Cradlewee1Level() = default;
 
 void Cradlewee1Level::setWish(Asker& a, const std::string& wish) {
     post(a, wish);
-    a.cancelBubble();
+    cancelBubble(a);
 }
 
 void Cradlewee1Level::handBack(const std::string& copy, double x, double y) {
@@ -120,8 +120,8 @@ void Cradlewee1Level::roomShown(bool inRoom) {
     auto clipIn = [&](const std::string& name) {
         return inRoom ? std::dynamic_pointer_cast<rt::MovieClip>(child(name).shared()) : nullptr;
     };
-    heroine().use(clipIn("nuvi"));
-    if (motherOnlyInRoom_) mother().use(clipIn(mother().row().clip));
+    useClip(heroine(), clipIn("nuvi"));
+    if (motherOnlyInRoom_) useClip(mother(), clipIn(mother().row().clip));
 }
 
 void Cradlewee1Level::addDropOnCharacter(DropRule rule) {

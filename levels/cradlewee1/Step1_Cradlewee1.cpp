@@ -64,8 +64,8 @@ void Step1_Cradlewee1::decideFirstAction() {
 void Step1_Cradlewee1::resetPeraWhileOrder() {
     if (heroine().current()) heroine().current()->gotoAndStop("normal");
     pointHandNone();
-    heroine().closeWish();
-    heroine().restartWait();
+    closeWish(heroine());
+    restartWait(heroine());
     sharedCount("loopCntH") = 0;
 }
 
@@ -113,8 +113,8 @@ void Step1_Cradlewee1::levelMove(rt::Event&) {
     if (carrying() || !open(mother(), "moveHand") || !pointerOver("hitRufo")) return;
     ++moveCnt;
     if (clip("mom").currentLabel() != "normal") send("mom", "normal");
-    mother().closeWish(); // her impatience stops once stroking has begun
-    mother().restartWait();
+    closeWish(mother()); // her impatience stops once stroking has begun
+    restartWait(mother());
     if (moveCnt < STROKES) return;
     moveCnt = 0;
     completeWish(mother(), "moveHand");
@@ -230,8 +230,8 @@ void Step1_Cradlewee1::operations() {
     names().bind("towelRemoved", [this] {
         show("towel");
         send("mom", "normal2");
-        mother().closeWish();
-        mother().restartWait();
+        closeWish(mother());
+        restartWait(mother());
         zone("hitRufo1", true);
         post(mother(), "removeCloth");
     });
@@ -253,8 +253,8 @@ void Step1_Cradlewee1::operations() {
                       playEffects("stopLaugh");
                       resetPeraWhileOrder();
                       send("nuvi", "view3");
-                      mother().closeWish();
-                      mother().restartWait();
+                      closeWish(mother());
+                      restartWait(mother());
                       clip("mom").mouseChildren = true;
                       post(mother(), "clickMe");
                   }});
@@ -324,7 +324,7 @@ void Step1_Cradlewee1::clothTakenOff() {
 }
 
 void Step1_Cradlewee1::removeClothServed() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     show("cloth1");
     send("mom", "readyDiag");
 }

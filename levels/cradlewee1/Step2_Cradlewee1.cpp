@@ -111,7 +111,7 @@ void Step2_Cradlewee1::decideFirstAction() {
 
 void Step2_Cradlewee1::wishOpened(Asker& a) {
     if (&a != &heroine()) return;
-    if (isZoom) a.closeWish(); // no impatience in the close-up
+    if (isZoom) closeWish(a); // no impatience in the close-up
     if (a.nextAction() == "wantTowel" && carries("Dcloth")) {
         zone("hitRufo", true);
         pointHand(3);
@@ -174,7 +174,7 @@ void Step2_Cradlewee1::washEnds() {
     isZoom = false;
     send("rufo1", 7);
     playEffects("mCry");
-    carrier().allowPicks(true);
+    allowPicks(true);
     sharedCount("loopCntH") = 0;
     send("nuvi", "fr_tenseDown");
 }
@@ -243,7 +243,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
         if (!foamDone()) return;
         babyServed("applyLotion");
         send("rufo2", 6);
-        carrier().allowPicks(true);
+        allowPicks(true);
         babyBubble("removeSoap", 4);
         zone("hitTowel", true);
         return;
@@ -362,8 +362,8 @@ void Step2_Cradlewee1::closeUpDrops() {
 
 void Step2_Cradlewee1::bathOperations() {
     names().bind("actHintM", [this] { // the brother's bubble calls the mother's
-        mother().openWish();
-        mother().restartWait();
+        openWish(mother());
+        restartWait(mother());
     });
     names().bind("zoomInDone", [this] {
         glow("heater.mc.btn1", true);
@@ -373,7 +373,7 @@ void Step2_Cradlewee1::bathOperations() {
     names().bind("zoomOutDone", [this] {
         send("heater", 1);
         post(heroine(), "openTap");
-        carrier().allowPicks(true);
+        allowPicks(true);
     });
     names().bind("waterFilled", [this] {
         send("rufo1", 3);
@@ -422,7 +422,7 @@ void Step2_Cradlewee1::bathOperations() {
     });
     names().bind("waterAppeared", [this] {
         send("rufo2", 3);
-        carrier().allowPicks(true);
+        allowPicks(true);
         babyBubble("wantShampoo", 2);
         zone("hitShampoo", true);
     });
@@ -485,7 +485,7 @@ void Step2_Cradlewee1::afterBathOperations() {
     });
     names().bind("rufoZoomOutDone", [this] {
         send("rufo2", 3);
-        carrier().allowPicks(true);
+        allowPicks(true);
         send("nuvi", "clap1");
         playEffects("clap");
         playEffects("momLaugh");
@@ -542,7 +542,7 @@ void Step2_Cradlewee1::wantNapkinServed() {
 }
 
 void Step2_Cradlewee1::towelTaken() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     show("cloth2", false);
     send("mom1", "normal");
     resetWish(asker("M"));
@@ -584,7 +584,7 @@ void Step2_Cradlewee1::rufoTakenWrapped() {
 
 // The close-up drops' reactions.
 void Step2_Cradlewee1::napkinDipped() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     noteWish(heroine(), "");
     clip("rufo2.napkin").gotoAndStop(2);
 }
@@ -595,7 +595,7 @@ bool Step2_Cradlewee1::shampooFits(const std::string& zone) {
 }
 
 void Step2_Cradlewee1::shampooDropped(const std::string& zone) {
-    carrier().allowPicks(false);
+    allowPicks(false);
     clip(spotOf(zone)).gotoAndStop(2);
 }
 
@@ -606,7 +606,7 @@ void Step2_Cradlewee1::clickHeaterServed() {
     send("mom1", "normal2");
     playFrom("heater", 2);
     playEffects("swish");
-    carrier().allowPicks(false);
+    allowPicks(false);
 }
 
 void Step2_Cradlewee1::openTapServed() {
@@ -677,7 +677,7 @@ void Step2_Cradlewee1::wantWrapServed() {
 }
 
 void Step2_Cradlewee1::wantCameraServed() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     sharedCount("loopCntH") = 0;
     send("nuvi", "cameraAnim");
 }

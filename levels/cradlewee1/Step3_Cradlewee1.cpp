@@ -131,7 +131,7 @@ void Step3_Cradlewee1::decideFirstAction() {
 void Step3_Cradlewee1::wishOpened(Asker& a) {
     const std::string& w = a.nextAction();
     if (&a == &heroine()) {
-        if (w == "applyLotion" || w == "wantPowder") a.closeWish(); // no impatience for these
+        if (w == "applyLotion" || w == "wantPowder") closeWish(a); // no impatience for these
         if (w == "applyLotion")
             for (int i = 1; i <= PATCHES; ++i)
                 zone("hitW" + std::to_string(i), true);
@@ -181,14 +181,14 @@ void Step3_Cradlewee1::actProp() {
     if (carries("Dcomb") && open(mother(), "wantComb")) pointHand(6);
     if (!carries("Dlotion")) return;
     resetWish(asker("H"));
-    carrier().forgetHome(); // no wrong drop brings the bottle back
+    forgetHome(); // no wrong drop brings the bottle back
     playEffects("swish");
     send("nuvi", "normal");
     playEffects("stopCry");
     playEffects("stopSob");
     stopEffect(S::SOUND_WATCH);
     stopEffect(S::SOUND_TENSED);
-    heroine().closeWish();
+    closeWish(heroine());
     roomShown(false);
     gotoAndPlay(2);
     input("rufo1", true, false);
@@ -222,8 +222,8 @@ void Step3_Cradlewee1::shutCupboard() {
 void Step3_Cradlewee1::levelMove(rt::Event& event) {
     const int rubbed = rubbedPatch(targetName(event));
     if (carrying() || !open(heroine(), "applyLotion") || rubbed == 0) return;
-    heroine().restartWait();
-    heroine().closeWish();
+    restartWait(heroine());
+    closeWish(heroine());
     auto& rub = clip(patch(rubbed) + ".mc");
     rub.gotoAndStop(std::min(rub.currentFrame() + RUB_FRAMES, rub.totalFrames()));
     for (int i = 1; i <= PATCHES; ++i)
@@ -249,7 +249,7 @@ void Step3_Cradlewee1::shelfItemTaken(int hint) {
 
 void Step3_Cradlewee1::wrapTaken() {
     send("rufo", "normal1");
-    heroine().restartWait();
+    restartWait(heroine());
     carryFree("Dcloth");
     zone("hitBasket", true);
     pointHand(2);
@@ -294,7 +294,7 @@ void Step3_Cradlewee1::careItemTaken(const std::string& copy, const std::string&
 
 // The care drops' reactions and tests.
 void Step3_Cradlewee1::momPlaced() {
-    mother().use(std::dynamic_pointer_cast<rt::MovieClip>(child("mom2").shared()));
+    useClip(mother(), std::dynamic_pointer_cast<rt::MovieClip>(child("mom2").shared()));
     noteWish(mother(), "");
     send("mom2", "normal");
     zone("hitMom", false);
@@ -307,8 +307,8 @@ bool Step3_Cradlewee1::lotionFits(const std::string& zoneName, int patchNumber) 
 }
 
 void Step3_Cradlewee1::smallCutterHeld() {
-    carrier().forgetHome(); // the cutter stays on the pointer, without a home
-    carrier().allowPicks(false);
+    forgetHome(); // the cutter stays on the pointer, without a home
+    allowPicks(false);
     send("mom2", "normal");
     send("nuvi", "holdCorrectNail");
 }
@@ -540,7 +540,7 @@ void Step3_Cradlewee1::careOperations() {
     });
     names().bind("nailzoomOutDone", [this] {
         send("zoomMc", 1);
-        carrier().allowPicks(true);
+        allowPicks(true);
         if (sharedCount("zoomCnt") == 1) {
             send("nuvi", "bigNailDiag");
         } else {
@@ -560,11 +560,11 @@ void Step3_Cradlewee1::nailAndCombOperations() {
     names().bind("momReached", [this] {
         send("mom1", "normal");
         input("mom1", true, false);
-        mother().use(std::dynamic_pointer_cast<rt::MovieClip>(child("mom1").shared()));
+        useClip(mother(), std::dynamic_pointer_cast<rt::MovieClip>(child("mom1").shared()));
         pointHand(14);
         setWish(mother(), "pickMe"); // no bubble: open at once
-        mother().openWish();
-        mother().restartWait();
+        openWish(mother());
+        restartWait(mother());
     });
     names().bind("askSmall", [this] {
         send("mom2", "normal");
@@ -700,7 +700,7 @@ void Step3_Cradlewee1::openCupboardServed() {
 void Step3_Cradlewee1::seeNailServed() {
     send("nuvi", "normal");
     zone("hitHand", false);
-    carrier().allowPicks(false);
+    allowPicks(false);
     send("zoomMc", 2);
     playEffects("swish");
 }
@@ -718,7 +718,7 @@ void Step3_Cradlewee1::wantDiperServed() {
 }
 
 void Step3_Cradlewee1::wantWclothServed() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     shutCupboard();
     send("nuvi", "normal");
     send("rufo", "wrapAnim");

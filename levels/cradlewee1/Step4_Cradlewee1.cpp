@@ -124,8 +124,8 @@ void Step4_Cradlewee1::levelMove(rt::Event& event) {
     ++moves;
     if (clip("doctor").currentLabel() != "fr_view2") {
         send("doctor", "fr_view2");
-        doctor().closeWish();
-        doctor().restartWait();
+        closeWish(doctor());
+        restartWait(doctor());
     }
     if (moves < STROKES) return;
     moves = 0;
@@ -144,7 +144,7 @@ void Step4_Cradlewee1::puppetTakenBack() {
     auto home = clip("puppet1").shared();
     show("puppet1", false);
     carryFree("Dpuppet");
-    carrier().setHome(std::dynamic_pointer_cast<rt::MovieClip>(home)); // it flies back on a wrong drop
+    setHome(std::dynamic_pointer_cast<rt::MovieClip>(home)); // it flies back on a wrong drop
 }
 
 void Step4_Cradlewee1::puppetTakenFromDoctor() {
@@ -222,7 +222,7 @@ void Step4_Cradlewee1::drawCarryWish() {
 }
 
 void Step4_Cradlewee1::weighing() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     send("machine", 2);
     send("doctor", "fr_view2");
     send("nuvi", "fr_viewMachine");
@@ -503,7 +503,7 @@ void Step4_Cradlewee1::medicineOperations() {
     });
     names().bind("zoomOutDone", [this] {
         send("zoomNote", 1);
-        carrier().allowPicks(true);
+        allowPicks(true);
         checkAct("zoomNote.mc1");
         if (currentAct == "weight") {
             zone("hitMachine", true);
@@ -597,7 +597,7 @@ void Step4_Cradlewee1::giveInjectionServed() {
     send("nuvi", "fr_viewRufo");
     send("mom", "fr_view1");
     send("rufo", "injectAnim");
-    carrier().allowPicks(false);
+    allowPicks(false);
 }
 
 void Step4_Cradlewee1::putBandageServed() {
@@ -608,7 +608,7 @@ void Step4_Cradlewee1::putBandageServed() {
 }
 
 void Step4_Cradlewee1::giveDropsServed() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     send("doctor", "dropsAnim");
     send("rufo", "blank");
     send("nuvi", "fr_viewRufo");
@@ -640,7 +640,7 @@ void Step4_Cradlewee1::closeClothServed() {
 }
 
 void Step4_Cradlewee1::consoleNuviServed() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     send("nuvi", "fr_viewMomMedi");
     send("mom", "nextMonthDiag");
 }

@@ -125,7 +125,7 @@ CradleweeBaby2Level::CradleweeBaby2Level(LevelConstants constants)
     : HintLevel(cradleweeBaby2Kit(), std::move(constants)) {}
 
 void CradleweeBaby2Level::setCurrentBaby(const std::string& path) {
-    if (auto* c = findClip(path)) nuvi().use(std::dynamic_pointer_cast<rt::MovieClip>(c->shared()));
+    if (auto* c = findClip(path)) useClip(nuvi(), std::dynamic_pointer_cast<rt::MovieClip>(c->shared()));
 }
 
 std::string CradleweeBaby2Level::hintLabel() const {
@@ -136,7 +136,7 @@ std::string CradleweeBaby2Level::hintLabel() const {
 void CradleweeBaby2Level::hiddenWish(const std::string& wish, bool hideBubble) {
     Asker& a = nuvi();
     post(a, wish);
-    a.cancelBubble(); // no pop-in: the wish never calls, so the ladder stays below "tense"
+    cancelBubble(a); // no pop-in: the wish never calls, so the ladder stays below "tense"
     send("hint.hint", wish);
     if (hideBubble)
         if (auto* bubble = findClip("hint")) bubble->visible = false;

@@ -84,7 +84,7 @@ ClipRow repeating(std::string symbol, int testFrame, clip::Counter counter, int 
 }
 
 clip::Step nuviWaitsAgain() {
-    return clip::with<Level>([](Level& l, Clip&) { l.nuvi().restartWait(); });
+    return clip::with<Level>([](Level& l, Clip&) { l.restartWait(l.nuvi()); });
 }
 
 const std::vector<int>& heroineSounds() {

@@ -98,7 +98,7 @@ bool Step2_CradleweeBaby2::panelReady() const {
 void Step2_CradleweeBaby2::openAt(const std::string& wish, std::optional<bool> visible) {
     Asker& a = nuvi();
     post(a, wish);
-    a.cancelBubble();
+    cancelBubble(a);
     send("hint.hint", wish);
     auto& bubble = clip("hint");
     if (visible) bubble.visible = *visible;
@@ -186,7 +186,7 @@ void Step2_CradleweeBaby2::carryItem(const std::string& label) {
 }
 
 void Step2_CradleweeBaby2::attachSponge() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     carryItem("drag_sponge");
     openAt("h_cottonrubbing", true);
     setHintPos(200, 205); // over Nuvi at Rufo's side in the close-up
@@ -194,7 +194,7 @@ void Step2_CradleweeBaby2::attachSponge() {
 
 void Step2_CradleweeBaby2::attachCond() {
     if (condCount >= 6) return;
-    controls().winPose(true);
+    winPose(true);
     carryItem("drag_lotion");
     clip("bighand").visible = false;
     if (rt::services().cursor) rt::services().cursor->hide();
@@ -672,9 +672,9 @@ void Step2_CradleweeBaby2::rattleShakes() {
 }
 
 void Step2_CradleweeBaby2::oilDropped(const std::string& spot) {
-    carrier().handFollows(false);
+    handFollows(false);
     clip(spot).gotoAndPlay(2);
-    controls().winPose(false);
+    winPose(false);
     ++condCount;
     scoreWithoutWish(); // each drop of lotion scores its own step
 }

@@ -32,7 +32,7 @@ public:
     void attachCond();
     void rufoActivity();
     void pointHint() { SetHand(); }
-    void setHand(bool on) { carrier().handFollows(on); } // isHand: the hand cursor shows and follows
+    void setHand(bool on) { handFollows(on); } // isHand: the hand cursor shows and follows
     // Nuvi's bubble stands open on `wish` at once, shown or left as it is (the close-up's wishes).
     void openAt(const std::string& wish, std::optional<bool> shown);
     void glow(const std::string& path, bool on);

@@ -521,7 +521,7 @@ void Step3_CradleweeBaby2::smallPillowLaid(const std::string& slot) {
     clip(slot).alpha = 1;
     scoreWithoutWish(); // each small pillow scores its own step
     ++dropCount;
-    nuvi().restartWait();
+    restartWait(nuvi());
     playEffects("rightDrop");
     send("nuvi3", "lookbed");
     if (dropCount == 4) clip("hint").visible = false;

@@ -114,7 +114,7 @@ void Step4_CradleweeBaby2::checkActComplete() {
         actArray.clear();
         send("moonlamp", 1);
         send("cloudlamp", 1);
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("nuvi2", "finger choosing");
     } else {
         getActOrder();
@@ -294,7 +294,7 @@ void Step4_CradleweeBaby2::grannyWantsTheWallpaper() {
 }
 
 void Step4_CradleweeBaby2::grannyAtTheWallpapers() {
-    granny().use(std::dynamic_pointer_cast<rt::MovieClip>(clip("granny1").shared()));
+    useClip(granny(), std::dynamic_pointer_cast<rt::MovieClip>(clip("granny1").shared()));
     send("granny1", "wall selection");
     send("nuvi", "normal");
     showHint("h_toysec");
@@ -347,7 +347,7 @@ void Step4_CradleweeBaby2::wallpaperInTheTrolley() {
 }
 
 void Step4_CradleweeBaby2::bothAtTheBeds() {
-    granny().use(std::dynamic_pointer_cast<rt::MovieClip>(clip("granny2").shared()));
+    useClip(granny(), std::dynamic_pointer_cast<rt::MovieClip>(clip("granny2").shared()));
     moveNuvi("nuvi3");
     send("granny2", "normal");
     send("nuvi3", "lookbed");
@@ -355,14 +355,14 @@ void Step4_CradleweeBaby2::bothAtTheBeds() {
 
 void Step4_CradleweeBaby2::bedInTheTrolley() {
     trolley("mat");
-    nuvi().restartWait();
+    restartWait(nuvi());
     playEffects("clap");
     send("nuvi3", "clap");
 }
 
 void Step4_CradleweeBaby2::bagInTheTrolley() {
     trolley("mat1");
-    nuvi().restartWait();
+    restartWait(nuvi());
     playEffects("hurray");
     send("nuvi3", "hurray");
 }
@@ -383,7 +383,7 @@ void Step4_CradleweeBaby2::letterInTheTrolley(const std::string& letter) {
     ++alphabetCount;
     scoreWithoutWish();        // each letter in the trolley scores its own step
     trolley(letter.substr(5)); // drag_ralpha -> ralpha
-    nuvi().restartWait();
+    restartWait(nuvi());
     if (auto* baby = currentBaby()) baby->gotoAndStop("normal");
     if (alphabetCount == 4) checkComplete();
 }

@@ -348,7 +348,7 @@ void Step5_CradleweeBaby2::letterOnTheWall(const std::string& slot) {
     send("nuvi", "normal");
     if (auto* s = find(slot)) s->alpha = 1;
     ++letterCount;
-    nuvi().restartWait();
+    restartWait(nuvi());
     playEffects("rightDrop");
     if (letterCount == 4) {
         resetHint();

@@ -64,7 +64,7 @@ Festoria_MiniStep::Festoria_MiniStep() : BubbleLevel(festoriaKit(), cardHouse())
                           if (step.wish != std::string("fr_card11")) show("nuvi1.houseMC", false);
                           if (step.toyFrame) {
                               mc("toys").mouseEnabled = false;
-                              carrier().allowPicks(false);
+                              allowPicks(false);
                               loopCnt = 0;
                               if (step.toyFrame == 3) mc("btnPause").mouseEnabled = false;
                           }
@@ -168,7 +168,7 @@ void Festoria_MiniStep::afterToys(int stage, const std::string& wish) {
     go("normal");
     houseTo(stage);
     show("nuvi1.card2", false);
-    carrier().allowPicks(true);
+    allowPicks(true);
     post(asker("H"), wish);
     loopCnt = 0;
 }
@@ -183,7 +183,7 @@ void Festoria_MiniStep::toysPuttingDone1() {
 void Festoria_MiniStep::toysPuttingDone2() {
     go("hurray");
     playEffects("hurray");
-    carrier().allowPicks(true);
+    allowPicks(true);
     show("nuvi1.card2", false);
     houseTo(8);
 }

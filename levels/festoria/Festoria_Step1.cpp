@@ -163,14 +163,14 @@ void Festoria_Step1::stopExpSounds() {
 
 void Festoria_Step1::clockStopped(const std::string& suffix) {
     Asker& a = asker(suffix);
-    a.closeWish();
-    a.restartWait();
+    closeWish(a);
+    restartWait(a);
 }
 
 void Festoria_Step1::clockRunning(const std::string& suffix) {
     Asker& a = asker(suffix);
-    a.openWish();
-    a.restartWait();
+    openWish(a);
+    restartWait(a);
 }
 
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.
@@ -257,7 +257,7 @@ void Festoria_Step1::nuviTakenFromCar() {
 
 void Festoria_Step1::playingCardsTaken() {
     playEffects("click");
-    carrier().setHome(party::clipPtr(*this, "playingCard"));
+    setHome(party::clipPtr(*this, "playingCard"));
     carry("DplayingCard");
     pointHand(5);
     mc("playingCard").visible = false;
@@ -541,7 +541,7 @@ void Festoria_Step1::cardsLaid() {
 }
 
 void Festoria_Step1::cardToNuvi() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     stopExpSounds();
     send("nuvi5", "readCard");
     loopCnt = 0;
@@ -564,8 +564,7 @@ void Festoria_Step1::juiceToAunty() {
 }
 
 void Festoria_Step1::nuviInCar() {
-    setBar(7); // the first served step sets the bar outright: no fill window
-    scoreboard().closeFillWindow();
+    setBarOutright(7); // the first served step sets the bar outright: no fill window
     send("car", "driving");
     playEffects("car");
 }

@@ -169,7 +169,7 @@ void Festoria_Step2::goRufo(const std::string& label) {
 }
 
 void Festoria_Step2::setRufo(const std::string& path) {
-    asker("M").use(party::clipPtr(*this, path));
+    useClip(asker("M"), party::clipPtr(*this, path));
     auto& r = mc(path);
     r.visible = true;
 }
@@ -486,7 +486,7 @@ void Festoria_Step2::rubMoves() {
             pointHandNone();
             nuviCalm();
         }
-        h.closeWish();
+        closeWish(h);
         party::step(*this, "rufo2.foam2");
         if (mc("rufo2.foam2").currentFrame() >= 4 && currentRufo() &&
             currentRufo()->currentLabel() != "crying" && carries("Dsponge")) {
@@ -749,7 +749,7 @@ void Festoria_Step2::headRinsePass(Clip& clip) {
 }
 
 void Festoria_Step2::bathrobeOn() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     mc("btnPause").mouseEnabled = false;
     party::stopExpSounds(*this);
     send("nuvi1", "laugh21");
@@ -836,7 +836,7 @@ void Festoria_Step2::nuviLaugh20Ends() {
     Asker& h = asker("H");
     stopEffect(S::SOUND_LAUGH);
     stopEffect(S::SOUND_RUFOLAUGH);
-    h.restartWait();
+    restartWait(h);
     send("nuvi1", "normal");
     send("rufo1", "normal");
     nuviAskForRufo();
@@ -845,7 +845,7 @@ void Festoria_Step2::nuviLaugh20Ends() {
 void Festoria_Step2::nuviLaugh21Ends() {
     Asker& h = asker("H");
     stopEffect(S::SOUND_LAUGH);
-    h.restartWait();
+    restartWait(h);
     send("nuvi1", "normal");
     handBack();
 }
@@ -855,7 +855,7 @@ void Festoria_Step2::nuviClap10Ends() {
     stopEffect(S::SOUND_CLAP);
     send("nuvi1", "normal");
     goRufo("normal");
-    h.restartWait();
+    restartWait(h);
     wish("fr_bubbleSoap");
 }
 

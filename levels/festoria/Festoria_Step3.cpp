@@ -240,7 +240,7 @@ void Festoria_Step3::goRufo(const std::string& label) {
 }
 
 void Festoria_Step3::setCurrent(const std::string& suffix, const std::string& path) {
-    asker(suffix).use(path.empty() ? nullptr : party::clipPtr(*this, path));
+    useClip(asker(suffix), path.empty() ? nullptr : party::clipPtr(*this, path));
 }
 
 // Drops that serve wishes, in the order the scene tests them.
@@ -766,8 +766,7 @@ void Festoria_Step3::smellDone(Clip& clip) {
 
 void Festoria_Step3::toyGiven() {
     party::stopExpSounds(*this);
-    setBar(7); // the first served step sets the bar outright: no fill window
-    scoreboard().closeFillWindow();
+    setBarOutright(7); // the first served step sets the bar outright: no fill window
     send("rufo1", "toyPlaying");
     send("nuvi1", "lookAtRufo5");
 }
@@ -806,7 +805,7 @@ void Festoria_Step3::bowOnRufo() {
 }
 
 void Festoria_Step3::perfumeOnRufo() {
-    carrier().allowPicks(false); // nothing more is picked up in this visit
+    allowPicks(false); // nothing more is picked up in this visit
     send("nuvi1", "lookAtRufo5");
     send("rufo1", "normal3");
     mc("rufo1.perfume").gotoAndPlay(2);

@@ -197,13 +197,13 @@ void Festoria_Step4::wishH(const std::string& wish, bool bubble) {
     const bool atCupboard = nuvi.current().get() == findClip("nuvi2");
     setBubblePos(nuvi, atCupboard ? 545 : 205, atCupboard ? 195 : 180);
     post(nuvi, wish);
-    if (!bubble) nuvi.cancelBubble();
+    if (!bubble) cancelBubble(nuvi);
 }
 
 void Festoria_Step4::waiting() {
     Asker& nuvi = asker("H");
-    nuvi.closeWish();
-    nuvi.restartWait();
+    closeWish(nuvi);
+    restartWait(nuvi);
 }
 
 void Festoria_Step4::setBaby(const std::string& path) {
@@ -378,7 +378,7 @@ void Festoria_Step4::clickMeServed() {
 // The mother's tap on Nuvi, a wish of hers without an asker: it scores by itself and the scene hands
 // over at once.
 void Festoria_Step4::nuviTappedForMom() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     stopExpSounds();
     mc("nuvi1").mouseEnabled = false;
     pointHandNone();
@@ -395,7 +395,7 @@ void Festoria_Step4::dressTaken() {
     carry("Ddress");
     sendIfThere("nuvi2", "normal");
     input("nuvi2", true, false);
-    asker("H").restartWait(); // her impatience goes on while the dress is carried
+    restartWait(asker("H")); // her impatience goes on while the dress is carried
 }
 
 void Festoria_Step4::nuviTakenToMirror() {
@@ -480,7 +480,7 @@ void Festoria_Step4::glowOn(const std::string& closeUp, const std::string& label
 void Festoria_Step4::stage(const std::string& wish, const std::string& glowLabel) {
     Asker& nuvi = asker("H");
     noteWish(nuvi, wish);
-    nuvi.restartWait();
+    restartWait(nuvi);
     glowOn(nailStage(wish) ? NAILS : MAKEUP, glowLabel);
 }
 
@@ -533,7 +533,7 @@ void Festoria_Step4::nailDone(const std::string& stage, const std::string& nail)
     if (s.nailFrom == 1) {
         playEffects("objectPlaced");
     } else {
-        carrier().handFollows(false); // the brush and the pencil come back to the pointer by themselves
+        handFollows(false); // the brush and the pencil come back to the pointer by themselves
         if (auto* hand = findClip("bigHand")) hand->visible = false;
     }
     scoreWithoutWish();
@@ -544,7 +544,7 @@ void Festoria_Step4::nailDone(const std::string& stage, const std::string& nail)
         startNailPaintActivity();
     } else {
         glowOn(NAILS, "oneLbl");
-        asker("H").restartWait();
+        restartWait(asker("H"));
     }
 }
 
@@ -571,7 +571,7 @@ void Festoria_Step4::makeupIconTap(const std::string& name) {
 
 void Festoria_Step4::makeupOn(const std::string& stage) {
     const MakeupStage& s = *makeupStage(stage);
-    if (s.hand == 13) carrier().allowPicks(false);
+    if (s.hand == 13) allowPicks(false);
     parkZone(s.zone);
     sendIfThere(FACE, s.pose);
 }
@@ -611,7 +611,7 @@ void Festoria_Step4::nailPaintingDone() {
         toolBack("Dbrush");
         return;
     }
-    carrier().handFollows(true);
+    handFollows(true);
     if (auto* icon = iconWith(NAILS, "twoLbl")) {
         auto& brush = icon->mc("nailPaint");
         brush.gotoAndStop(brush.currentFrame() - 1);
@@ -649,9 +649,9 @@ void Festoria_Step4::pencilActivityDone() {
         toolBack("Dpencil");
         return;
     }
-    carrier().allowPicks(false);
+    allowPicks(false);
     input(NAILS, false, false);
-    carrier().handFollows(true);
+    handFollows(true);
     if (auto* icon = iconWith(NAILS, "fourLbl")) {
         auto& pencil = icon->mc("pencilMC");
         pencil.gotoAndStop(pencil.currentFrame() - 1);
@@ -662,7 +662,7 @@ void Festoria_Step4::pencilActivityDone() {
 }
 
 void Festoria_Step4::clapNuvi() {
-    carrier().allowPicks(true);
+    allowPicks(true);
     retire(NAILS);
     sendIfThere("nuvi1", "clap");
     playEffects("clap");
@@ -722,7 +722,7 @@ void Festoria_Step4::lipsticDone() {
 }
 
 void Festoria_Step4::lipsPencilDone() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     sendIfThere(FACE, "kissing");
     if (auto* icon = iconWith(MAKEUP, "sixLbl")) icon->mc("lipsPencilMC").gotoAndStop(1);
 }
@@ -735,7 +735,7 @@ void Festoria_Step4::kissingDone() {
 
 void Festoria_Step4::thankYouNuvi() {
     mc("btnPause").mouseEnabled = true;
-    carrier().allowPicks(true);
+    allowPicks(true);
     setBaby("nuvi1");
     mc("nuvi1").visible = true;
     retire(MAKEUP);
@@ -839,8 +839,7 @@ void Festoria_Step4::nuviAtMirror() {
 void Festoria_Step4::hairCombed() {
     mc("comb").visible = false;
     sendIfThere("nuvi1", "horseCombing");
-    setBar(7); // the pony sets the bar outright: no fill window
-    scoreboard().closeFillWindow();
+    setBarOutright(7); // the pony sets the bar outright: no fill window
 }
 
 void Festoria_Step4::dressOn() {

@@ -185,13 +185,13 @@ void Festoria_Step5::wish(const std::string& suffix, const std::string& w, bool 
     else
         setBubblePos(a, table ? 560 : 112, table ? 165 : 200);
     post(a, w);
-    if (!bubble) a.cancelBubble();
+    if (!bubble) cancelBubble(a);
 }
 
 void Festoria_Step5::waiting(const std::string& suffix) {
     Asker& a = asker(suffix);
-    a.closeWish();
-    a.restartWait();
+    closeWish(a);
+    restartWait(a);
 }
 
 // One hair step: every hair flag but its own cleared, and the hair on screen at once.
@@ -309,7 +309,7 @@ void Festoria_Step5::jewelBoxOpened() {
     sendIfThere("nuvi1", "normal");
     sendIfThere("mom1", "normal");
     post(nuvi, "fr_earRing1");
-    nuvi.cancelBubble(); // the display asks for the bubble once it stands open
+    cancelBubble(nuvi); // the display asks for the bubble once it stands open
     waiting("H");
     waiting("M");
     if (auto* jewels = findClip(JEWELS)) jewels->gotoAndPlay(2);
@@ -489,7 +489,7 @@ void Festoria_Step5::nuviAskForSocks() {
 void Festoria_Step5::nuviAskForUmbrella() {
     sendIfThere("nuvi2", "normal");
     Asker& nuvi = asker("H");
-    nuvi.restartWait();
+    restartWait(nuvi);
     noteWish(nuvi, "fr_umbrella"); // posted with its bubble when the mother's laugh ends
     sendIfThere("mom2", "laugh_look_nuvi");
     playEffects("momLaugh");
@@ -499,8 +499,8 @@ void Festoria_Step5::nuviAskForUmbrella() {
 void Festoria_Step5::jewelsShown() {
     if (auto& nuvi = asker("H").current()) nuvi->gotoAndStop("normal");
     Asker& nuvi = asker("H");
-    nuvi.restartWait();
-    nuvi.queueBubble();
+    restartWait(nuvi);
+    queueBubble(nuvi);
     setBubblePos(nuvi, 680, 185);
 }
 

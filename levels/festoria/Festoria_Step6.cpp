@@ -237,7 +237,7 @@ void Festoria_Step6::pose(const std::string& suffix, const std::string& label) {
 }
 
 void Festoria_Step6::setPointer(const std::string& suffix, const std::string& path) {
-    asker(suffix).use(party::clipPtr(*this, path));
+    useClip(asker(suffix), party::clipPtr(*this, path));
 }
 
 void Festoria_Step6::wish(const std::string& suffix, const std::string& w) {
@@ -253,7 +253,7 @@ void Festoria_Step6::wish(const std::string& suffix, const std::string& w, doubl
 void Festoria_Step6::setWithoutBubble(const std::string& suffix, const std::string& w, int hand) {
     Asker& a = asker(suffix);
     post(a, w);
-    a.cancelBubble();
+    cancelBubble(a);
     pointHand(hand);
 }
 

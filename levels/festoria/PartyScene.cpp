@@ -196,7 +196,7 @@ void step(rt::DisplayObjectContainer& scene, const std::string& path, int frames
 
 void setCurrent(LevelKit& kit, rt::DisplayObjectContainer& scene, const std::string& suffix,
                 const std::string& path) {
-    kit.asker(suffix).use(path.empty() ? nullptr : clipPtr(scene, path));
+    kit.useClip(kit.asker(suffix), path.empty() ? nullptr : clipPtr(scene, path));
 }
 
 void stopExpSounds(LevelKit& kit) {
@@ -206,13 +206,13 @@ void stopExpSounds(LevelKit& kit) {
 }
 
 void waitingReset(Asker& asker) {
-    asker.closeWish();
-    asker.restartWait();
+    LevelKit::closeWish(asker);
+    LevelKit::restartWait(asker);
 }
 
 void waitingRuns(Asker& asker) {
-    asker.openWish();
-    asker.restartWait();
+    LevelKit::openWish(asker);
+    LevelKit::restartWait(asker);
 }
 
 } // namespace party

@@ -17,7 +17,7 @@ KinfoldLevel::~KinfoldLevel() = default;
 
 void KinfoldLevel::thinkNow(Asker& a, const std::string& wish) {
     showNow(a, wish);
-    a.markThought(true);
+    markThought(a, true);
 }
 
 bool KinfoldLevel::canAct(const std::string& suffix, const std::string& wish) {
@@ -25,20 +25,20 @@ bool KinfoldLevel::canAct(const std::string& suffix, const std::string& wish) {
 }
 
 void KinfoldLevel::calm(Asker& a) {
-    a.closeWish();
-    a.restartWait();
+    closeWish(a);
+    restartWait(a);
 }
 
 void KinfoldLevel::impatient(Asker& a) {
-    a.openWish();
-    a.restartWait();
+    openWish(a);
+    restartWait(a);
 }
 
 void KinfoldLevel::setCurrent(Asker& a, const std::string& path) {
-    a.use(nullptr);
+    useClip(a, nullptr);
     if (path.empty()) return;
     if (auto* object = find(path))
-        a.use(std::dynamic_pointer_cast<rt::MovieClip>(object->shared()));
+        useClip(a, std::dynamic_pointer_cast<rt::MovieClip>(object->shared()));
     else
         rt::reportProblem(this->path() + ": no clip \"" + path + "\" for " + a.row().suffix);
 }
@@ -63,7 +63,7 @@ void KinfoldLevel::carryOn(const std::string& copy, int frame) {
 
 void KinfoldLevel::carryFrom(const std::string& copy, int frame, const std::string& home) {
     carryOn(copy, frame);
-    carrier().setHome(std::dynamic_pointer_cast<rt::MovieClip>(child(home).shared()));
+    setHome(std::dynamic_pointer_cast<rt::MovieClip>(child(home).shared()));
 }
 
 bool KinfoldLevel::carriesAt(const std::string& copy, int frame) const {

@@ -152,7 +152,7 @@ void Step1_Kinfold::servedThrowTissue() {
 }
 
 void Step1_Kinfold::servedWantTissue() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     send("mom", "normal");
     send("rufo2", "tissueClean");
 }
@@ -219,7 +219,7 @@ void Step1_Kinfold::servedWantShoe() {
 void Step1_Kinfold::servedWantDollShoes() {
     send("nuvi", "shoesDropAnim");
     if (rArr.empty()) {
-        carrier().allowPicks(false);
+        allowPicks(false);
         lastWishServed();
     }
 }
@@ -236,7 +236,7 @@ void Step1_Kinfold::servedWantRattle() {
     playEffects("rattle");
     send("rufo", "rattlePlayAnim");
     if (rArr.empty()) {
-        carrier().allowPicks(false);
+        allowPicks(false);
         lastWishServed();
     }
     startTimer("rufoChewsRattle");

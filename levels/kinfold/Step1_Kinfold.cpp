@@ -333,13 +333,13 @@ void Step1_Kinfold::cleanDone() {
     zone("hitDust", true);
     pointHand(11);
     noteWish(M(), "throwTissue");
-    M().cancelBubble();
-    M().markThought(false);
+    cancelBubble(M());
+    markThought(M(), false);
     impatient(M());
 }
 
 void Step1_Kinfold::tissueThrown() {
-    carrier().allowPicks(true);
+    allowPicks(true);
     send("dustbin", 1);
     post(M(), "wantPowder");
 }
@@ -395,7 +395,7 @@ void Step1_Kinfold::finalLaugh(const std::string& label) {
     send("nuvi", label);
     setBar(100);
     zone("btnPause", false);
-    scoreboard().lastWishServed();
+    lastWishServed();
     send("rufo", "laugh2");
     playEffects("laugh");
     playEffects("mLaugh");

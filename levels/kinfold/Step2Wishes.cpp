@@ -199,7 +199,7 @@ void Step2_Kinfold::servedWantTissue1() {
 
 void Step2_Kinfold::servedWantCaple() {
     if (rArr.empty() && contFlag) {
-        carrier().allowPicks(false);
+        allowPicks(false);
         lastWishServed();
     }
     loopCnt = 0;
@@ -230,7 +230,7 @@ void Step2_Kinfold::spoonfulFed() {
     if (eatCnt == 0) send("bubbleH", 1);
     calm(H());
     send("nuvi", "normal");
-    carrier().allowPicks(false);
+    allowPicks(false);
     send("rufo", "redEatAnim");
 }
 

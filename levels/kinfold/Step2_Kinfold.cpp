@@ -215,7 +215,7 @@ void Step2_Kinfold::cleanDone() {
 // clip's callbacks that no row says.
 void Step2_Kinfold::redDone() {
     ++eatCnt;
-    carrier().allowPicks(true);
+    allowPicks(true);
     switch (eatCnt) {
     case 1:
         send("rufo", "likeAnim");
@@ -313,7 +313,7 @@ void Step2_Kinfold::branchEnded(bool fromGreen) {
     if (!rArr.empty()) {
         rArr.erase(rArr.begin());
         if (fromGreen) {
-            carrier().allowPicks(true);
+            allowPicks(true);
             post(H(), "wantBellToy");
         } else {
             send("nuvi", "normal");
@@ -325,7 +325,7 @@ void Step2_Kinfold::branchEnded(bool fromGreen) {
     send("nuvi", "endLaugh");
     setBar(100);
     zone("btnPause", false);
-    scoreboard().lastWishServed();
+    lastWishServed();
     playEffects("laugh");
     send("rufo", "laugh");
     playEffects("mLaugh");

@@ -322,7 +322,7 @@ void Step3_Kinfold::rufoTakenForMom() {
 
 void Step3_Kinfold::servedTryAgain() {
     send("mom", "syrupDrinkAnim");
-    carrier().allowPicks(false);
+    allowPicks(false);
 }
 
 bool Step3_Kinfold::carriedFor(const std::string& copy, const std::string& suffix, const std::string& wish) {

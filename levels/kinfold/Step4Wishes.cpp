@@ -295,7 +295,7 @@ void Step4_Kinfold::lightSwitchedOff() {
     playEffects("switch");
     for (const char* dark : {"swichMc", "lamp", "light"})
         send(dark, 2);
-    carrier().allowPicks(false);
+    allowPicks(false);
     send("nuvi3", "sleeping");
     playEffects("sleep");
     loopCnt = 0;

@@ -305,8 +305,8 @@ void Step4_Kinfold::diagDone() {
 void Step4_Kinfold::rufoDoPrayer() {
     if (prayed) return;
     noteWish(B(), "doPrayer");
-    B().cancelBubble();
-    B().markThought(false);
+    cancelBubble(B());
+    markThought(B(), false);
     pointHand(13);
 }
 

@@ -358,7 +358,7 @@ void Step1_Kinmuddle::propRows() {
 void Step1_Kinmuddle::tableSetDown() {
     child("table1").alpha = 1;
     send("baby1", "normal_color");
-    nanny().closeWish();
+    closeWish(nanny());
     next("h_baby1");
     postH();
 }
@@ -593,7 +593,7 @@ void Step1_Kinmuddle::nannyCarriedTo5() {
     } else {
         show("nanny7");
         send("nanny7", "normal");
-        wishes().holdTaps(true);
+        holdTaps(true);
         lastWishServed();
         wishPose.start();
     }
@@ -741,7 +741,7 @@ void Step1_Kinmuddle::nuviOpensBath() {
 
 void Step1_Kinmuddle::nappyRemoved() {
     send("nanny2", "remove_nappy");
-    nanny().closeWish();
+    closeWish(nanny());
     next("n_Dnappy");
 }
 
@@ -771,7 +771,7 @@ void Step1_Kinmuddle::gaveColor() {
 
 void Step1_Kinmuddle::baby1Ok() {
     send("baby1", "normal_color");
-    nuvi().restartWait();
+    restartWait(nuvi());
     actionDoneN();
 }
 
@@ -800,7 +800,7 @@ void Step1_Kinmuddle::cameOut() {
     send("bath", 1);
     playEffects("doorClose");
     send("baby3", "upset");
-    nuvi().restartWait();
+    restartWait(nuvi());
     startWrongDropWindow();
     request(nuvi());
 }
@@ -916,7 +916,7 @@ void Step1_Kinmuddle::hungry() {
 
 void Step1_Kinmuddle::pullDress() {
     send("baby5", "normal");
-    nuvi().restartWait();
+    restartWait(nuvi());
     actionDoneN();
 }
 
@@ -924,7 +924,7 @@ void Step1_Kinmuddle::cryRufo() {
     send("crib.rufo", "cry_new");
     rufoQuiet();
     playEffects("rufoCry");
-    nuvi().restartWait();
+    restartWait(nuvi());
     actionDoneN();
 }
 
@@ -964,7 +964,7 @@ void Step1_Kinmuddle::nannyGone() {
 // The clips' longer steps.
 
 void Step1_Kinmuddle::paperBallThrown() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby2", "normal_color_dress");
 }
 
@@ -993,7 +993,7 @@ void Step1_Kinmuddle::planeReady() {
 }
 
 void Step1_Kinmuddle::appleEaten() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby5", "normal");
 }
 

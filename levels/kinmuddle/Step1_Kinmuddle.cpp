@@ -87,14 +87,14 @@ void Step1_Kinmuddle::decideFirstAction() {
 void Step1_Kinmuddle::attachHand() {
     if (isClosed("hintH") && isClosed("hintN")) toShowHand = true;
     if (nuvi().isWaiting() && nanny().isWaiting() && toShowHand) {
-        carrier().handFollows(false);
+        handFollows(false);
         if (auto* hand = findClip("bigHand")) {
             hand->x = -300;
             hand->y = -300;
         }
     }
     if (!endGame() && !toShowHand) {
-        carrier().handFollows(true);
+        handFollows(true);
         LevelKit::attachHand();
     }
 }
@@ -434,7 +434,7 @@ void Step1_Kinmuddle::actionDoneN() {
     case 4:
         send("nanny4", "normal");
         if (w == "n_nanny5") send("baby2", "normal_new_paper");
-        nuvi().restartWait();
+        restartWait(nuvi());
         break;
     case 5:
         send("nanny5", "normal");

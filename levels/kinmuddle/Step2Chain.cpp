@@ -169,7 +169,7 @@ void Step2_Kinmuddle::pickRows() {
         return [this, home, label] {
             show(home);
             send(home, label);
-            nanny().restartWait();
+            restartWait(nanny());
         };
     };
     addPicks({
@@ -429,7 +429,7 @@ void Step2_Kinmuddle::nannyCarriedTo7() {
     send("baby4", "think");
     say("hintH", "think1");
     startTimer("wishAnswered");
-    wishes().holdTaps(true);
+    holdTaps(true);
     lastWishServed();
     next("n_stool");
 }
@@ -544,7 +544,7 @@ void Step2_Kinmuddle::rufoLeavesHighChair() {
     // He is set down from the high chair: his pose first, then the empty chair.
     show("chair");
     send("chair", 1);
-    nanny().restartWait();
+    restartWait(nanny());
     loopCntM = 0;
 }
 
@@ -552,7 +552,7 @@ void Step2_Kinmuddle::trayTapped() {
     input("hitTray", false, false);
     show("nanny2");
     send("nanny2", "normal");
-    nanny().restartWait();
+    restartWait(nanny());
 }
 
 void Step2_Kinmuddle::food1Spooned() {
@@ -562,7 +562,7 @@ void Step2_Kinmuddle::food1Spooned() {
     send("chair.rufo", "normal_bib");
     for (int id : {S::SOUND_CRYM, S::SOUND_SLEEPM, S::SOUND_LAUGHM, S::SOUND_SOBM})
         stopEffect(id);
-    wishes().holdTaps(true);
+    holdTaps(true);
 }
 
 void Step2_Kinmuddle::food2Spooned() {
@@ -570,7 +570,7 @@ void Step2_Kinmuddle::food2Spooned() {
     pointHand(1);
     send("food2", 2);
     send("nanny5", "normal");
-    wishes().holdTaps(true);
+    holdTaps(true);
 }
 
 void Step2_Kinmuddle::lemonPicked() {
@@ -594,7 +594,7 @@ void Step2_Kinmuddle::nannyTakesRufo() {
 
 // The spoon that a bowl has filled comes onto the pointer by itself; it has no home.
 void Step2_Kinmuddle::spoon(const char* bowl, int frameOfSpoon, double x, double y) {
-    wishes().holdTaps(false);
+    holdTaps(false);
     send("nanny5", "normal");
     send(bowl, 3);
     carry("Dspoon");
@@ -737,7 +737,7 @@ void Step2_Kinmuddle::badManner2() {
 void Step2_Kinmuddle::baby2Sorry() {
     send("nanny2", "normal");
     send("baby2", "normal");
-    nuvi().restartWait();
+    restartWait(nuvi());
     request(rufo());
 }
 

@@ -573,7 +573,7 @@ void Step3_Kinmuddle::rufoIntoCar() {
     playEffects("laugh");
     playEffects("rufoLaugh");
     startHappy();
-    wishes().holdTaps(true);
+    holdTaps(true);
     lastWishServed();
 }
 
@@ -827,7 +827,7 @@ void Step3_Kinmuddle::paperDone() {
 void Step3_Kinmuddle::paperDropped() {
     show("dustbin");
     send("nanny5", "go_back");
-    nanny().closeWish();
+    closeWish(nanny());
 }
 
 void Step3_Kinmuddle::reachedSofa() {

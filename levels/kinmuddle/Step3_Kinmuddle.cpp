@@ -172,7 +172,7 @@ bool Step3_Kinmuddle::happyCases() {
     if (labelIs("baby2", "laugh")) {
         playEffects("stopLaugh");
         send("baby2", "normal");
-        nuvi().restartWait();
+        restartWait(nuvi());
         placeAt("hintN", 210, 96, 1, 1);
         actionDoneN();
         return true;
@@ -180,14 +180,14 @@ bool Step3_Kinmuddle::happyCases() {
     if (labelIs("baby2", "clap")) {
         playEffects("stopClap");
         send("baby2", "normal");
-        nuvi().restartWait();
+        restartWait(nuvi());
         return true;
     }
     if (labelIs("baby4", "laugh")) {
         playEffects("stopLaugh");
         stopEffect(S::SOUND_LAUGHM);
         send("baby4", "normal");
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("rufo3", "normal");
         send("nanny1", "shock");
         show("mobile");

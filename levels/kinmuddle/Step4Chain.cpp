@@ -420,7 +420,7 @@ void Step4_Kinmuddle::nannyCarriedTo5() {
         next("n_dress");
     } else {
         send("nanny5", "i_saw_u"); // the wish stays: the ending runs on its own
-        wishes().holdTaps(true);
+        holdTaps(true);
         lastWishServed();
     }
 }
@@ -724,7 +724,7 @@ void Step4_Kinmuddle::rattleGiven() {
 }
 
 void Step4_Kinmuddle::iSawU() {
-    nanny().closeWish();
+    closeWish(nanny());
     send("nanny5", "normal");
     send("baby4", "cry_sleep");
     playEffects("cry");
@@ -741,7 +741,7 @@ void Step4_Kinmuddle::rufoHoldsMobile() {
 }
 
 void Step4_Kinmuddle::nightdressOn() {
-    nuvi().restartWait();
+    restartWait(nuvi());
     send("baby4", "normal");
     actionDoneN();
 }

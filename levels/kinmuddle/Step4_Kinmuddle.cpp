@@ -128,7 +128,7 @@ bool Step4_Kinmuddle::happyCases() {
         playEffects("stopLaugh");
         stopEffect(S::SOUND_LAUGHM);
         send("baby3", "normal");
-        nuvi().restartWait();
+        restartWait(nuvi());
         send("rufo1", "Ddog");
         return true;
     }

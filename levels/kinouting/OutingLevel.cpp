@@ -92,7 +92,7 @@ rt::MovieClip* OutingLevel::currentOf(const std::string& suffix) {
 }
 
 void OutingLevel::setCurrent(const std::string& suffix, const std::string& path) {
-    asker(suffix).use(path.empty() ? nullptr : clipAt(path));
+    useClip(asker(suffix), path.empty() ? nullptr : clipAt(path));
 }
 
 bool OutingLevel::frameIs(const std::string& path, int frame) const {
@@ -102,7 +102,7 @@ bool OutingLevel::frameIs(const std::string& path, int frame) const {
 
 void OutingLevel::setWish(Asker& asker, const std::string& wish) {
     post(asker, wish);
-    asker.cancelBubble();
+    cancelBubble(asker);
 }
 
 } // namespace cw::kinouting

@@ -144,7 +144,7 @@ void Step1_Kinouting::nuviTaken() {
 
 void Step1_Kinouting::cardTaken() {
     send("rufo", "normal");
-    asker("M").restartWait(); // his ladder goes on while the card is carried
+    restartWait(asker("M")); // his ladder goes on while the card is carried
     carry("Dpaper");
     input("nuvi1", true, false);
     pointHand(4);
@@ -196,8 +196,8 @@ void Step1_Kinouting::ideaCame() {
     // The laptop wish has no bubble: the ladder starts at once and the hint hand shows the way.
     Asker& rufo = asker("M");
     setWish(rufo, "clickMe1");
-    rufo.openWish();
-    rufo.restartWait();
+    openWish(rufo);
+    restartWait(rufo);
     pointHand(2);
     zone("hitLap", true);
 }

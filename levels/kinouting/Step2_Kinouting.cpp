@@ -551,7 +551,7 @@ void Step2_Kinouting::giftGiven() {
 }
 
 void Step2_Kinouting::planeToRufo() {
-    carrier().allowPicks(false); // nothing more to pick up in this level
+    allowPicks(false); // nothing more to pick up in this level
     resetM();
     zone("hitGift1", false);
     send("rufo2", "planeAnim");

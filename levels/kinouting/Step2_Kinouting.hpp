@@ -44,7 +44,7 @@ public:
     void carDone();
     void decideMcToPlay();
     void decideRandom();
-    void openRufoBubble() { asker("M").queueBubble(); } // the "lookBox" pose lets his bubble open
+    void openRufoBubble() { queueBubble(asker("M")); } // the "lookBox" pose lets his bubble open
 
     // The clips' reactions.
     void bubblesBlown();

@@ -205,7 +205,7 @@ void Step3_Kinouting::returned() {
 void Step3_Kinouting::takeSpoon(const std::string& zoneOn, int hand) {
     send("spoon", 2);
     carry("Dspoon");
-    carrier().setHome(clipAt("spoon"));
+    setHome(clipAt("spoon"));
     if (!zoneOn.empty()) zone(zoneOn, true);
     if (hand > 0) pointHand(hand);
 }
@@ -472,8 +472,8 @@ void Step3_Kinouting::eatDone() {
         zone("hitJuice", true);
         pointHand(12);
         setWish(h, eatCnt == 1 ? "takeJuice" : "takeJuice1");
-        h.openWish(); // she waits, though no bubble shows it
-        h.restartWait();
+        openWish(h); // she waits, though no bubble shows it
+        restartWait(h);
         return;
     }
     removeDragObject();

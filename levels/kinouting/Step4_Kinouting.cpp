@@ -85,12 +85,12 @@ std::string Step4_Kinouting::getSmiley() const {
 }
 
 void Step4_Kinouting::levelInit() {
-    carrier().allowPicks(false);
+    allowPicks(false);
     // The tutorial turn comes at the first start of the level after the title screen.
     auto& s = Kinouting::statics();
     isTutorial = !s.popUpFlag;
     s.popUpFlag = true;
-    scoreboard().stopClock(isTutorial);
+    stopClock(isTutorial);
 }
 
 void Step4_Kinouting::decideFirstAction() {
@@ -166,14 +166,14 @@ void Step4_Kinouting::makeTimers() {
                                [this] {
                                    send("tutorialMc", 1);
                                    send("bubbleM", 1);
-                                   carrier().allowPicks(true);
+                                   allowPicks(true);
                                })
                           .countingIn(loopCntM)
                           .keepsCount();
     tutorialEnds = addTimer("tutorialEnds", 30,
                             [this] {
                                 isTutorial = false;
-                                scoreboard().stopClock(false);
+                                stopClock(false);
                                 send("tutorialMc", 1);
                                 send("nuvi", expStr);
                             })
@@ -197,7 +197,7 @@ void Step4_Kinouting::stopOn(const std::string& face) {
     Asker& rufo = asker("M");
     expStr = face + "Anim";
     isFlag = face == rufo.nextAction();
-    carrier().allowPicks(false);
+    allowPicks(false);
     // His wish is over, whichever face it was: closed, and no longer waiting. A right face is served
     // when its mark shows (scoreTheFace).
     resetWish(rufo);
@@ -220,7 +220,7 @@ void Step4_Kinouting::scoreTheFace() {
     if (isFlag) {
         completeWish(rufo, rufo.nextAction());
     } else {
-        scoreboard().losePoints(50);
+        losePoints(50);
         moveBar(-5);
         mc("gameBar.heartMc").play(); // the heart beats on a loss too
     }
@@ -228,7 +228,7 @@ void Step4_Kinouting::scoreTheFace() {
     const int end = bar.frameOfLabel("end");
     if (end > 0 && bar.currentFrame() >= end) {
         bar.gotoAndStop(100);
-        scoreboard().lastWishServed();
+        lastWishServed();
     }
 }
 
@@ -254,10 +254,10 @@ void Step4_Kinouting::setThings() {
         return;
     }
     Asker& rufo = asker("M");
-    rufo.openWish();
-    rufo.restartWait();
+    openWish(rufo);
+    restartWait(rufo);
     loopCntM = 0;
-    carrier().allowPicks(true);
+    allowPicks(true);
 }
 
 void Step4_Kinouting::optMcGone() {

@@ -26,7 +26,7 @@ PlaynookLevel::PlaynookLevel(LevelConstants constants) : HintLevel(playnookKit()
 PlaynookLevel::~PlaynookLevel() = default;
 
 void PlaynookLevel::setCurrent(const std::string& name, const std::string& path) {
-    asker(name).use(path.empty() ? nullptr : clipPtr(&clip(path)));
+    useClip(asker(name), path.empty() ? nullptr : clipPtr(&clip(path)));
 }
 
 rt::MovieClip* PlaynookLevel::current(const std::string& name) const {
@@ -69,9 +69,9 @@ void PlaynookLevel::pickUp(const std::string& copy, const std::string& home) {
     carry(copy);
     if (!dragObject()) return;
     dragObject()->visible = true;
-    carrier().setHome(home.empty() ? nullptr : clipPtr(&clip(home)));
+    setHome(home.empty() ? nullptr : clipPtr(&clip(home)));
     SetHand();
-    carrier().leaveShownHome(constants().steppingHomes);
+    leaveShownHome(constants().steppingHomes);
 }
 
 void PlaynookLevel::pick(const std::string& name) {
@@ -80,12 +80,12 @@ void PlaynookLevel::pick(const std::string& name) {
 
 void PlaynookLevel::release() {
     removeDragObject();
-    carrier().forgetHome();
+    forgetHome();
 }
 
 void PlaynookLevel::addNurseryDrop(DropRule row) {
     row.then = [this, then = std::move(row.then)] {
-        carrier().forgetHome();
+        forgetHome();
         if (then) then();
     };
     row.disablesTarget = false;

@@ -79,7 +79,7 @@ void Step1_Playnook::levelSetInitState() {
     mirror("mhint");
     playEffects("nature");
     setCurrent("hint", "nuvi1");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("nuvi1", "normal");
     setCurrent("mhint", "rufo1");
     showHint(asker("mhint"), "h_swing");
@@ -214,13 +214,13 @@ void Step1_Playnook::clickmomServed() {
 }
 
 void Step1_Playnook::startBallGame() {
-    controls().winPose(true);
+    winPose(true);
     pointHand(1);
     show("zoomScreen.pip2", false);
     show("zoomScreen.pip3");
     playFrom("zoomScreen.basket", 2);
     canMove = true;
-    carrier().handFollows(false);
+    handFollows(false);
     show("bighand", false);
     showMouse();
 }
@@ -257,7 +257,7 @@ void Step1_Playnook::checkHit() {
     if (ball.hitTestObject(child("zoomScreen.basket.inbasket.hitbasket"))) {
         playEffects("pipball");
         canMove = false;
-        carrier().handFollows(true);
+        handFollows(true);
         send("zoomScreen.basket.inbasket", 2);
         show("zoomScreen.pip3", false);
         show("zoomScreen.pip2");
@@ -274,7 +274,7 @@ void Step1_Playnook::afterBallDrop() {
 }
 
 void Step1_Playnook::afterZoom() {
-    controls().winPose(false);
+    winPose(false);
     setCurrent("hint", "nuvi1");
     if (isBallHit) {
         playEffects("rufoclap");
@@ -284,13 +284,13 @@ void Step1_Playnook::afterZoom() {
     }
     send("rufo2", "normalrufo");
     postStroller();
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     playEffects("tense");
     send("nuvi1", "tense");
 }
 
 void Step1_Playnook::postStroller() {
-    asker("mhint").restartWait();
+    restartWait(asker("mhint"));
     showHint(asker("mhint"), "h_stroller");
     setHintPos(asker("mhint"), 590, 186.5);
 }
@@ -306,7 +306,7 @@ void Step1_Playnook::askForPipPop() {
 void Step1_Playnook::fingerClapDone() {
     stopEffect(S::SOUND_CHUTAKI);
     showHint("h_askrufo");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("nuvi1", "normal");
 }
 
@@ -314,7 +314,7 @@ void Step1_Playnook::hurrayDone() {
     stopEffect(S::SOUND_HURRAY);
     send("rufo2", "normalrufo");
     postStroller();
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("nuvi1", "normal");
 }
 
@@ -371,7 +371,7 @@ void Step1_Playnook::refusalDone() {
 void Step1_Playnook::momAsksForTap() {
     setHintPos(asker("momhint"), 480, 150);
     showHint(asker("momhint"), "h_clickmom");
-    asker("momhint").restartWait();
+    restartWait(asker("momhint"));
     send("mom", "looknuvi");
 }
 
@@ -417,18 +417,18 @@ void Step1_Playnook::zoomGameReady() {
 }
 
 void Step1_Playnook::zoomClosingRufo() {
-    asker("mhint").restartWait();
+    restartWait(asker("mhint"));
     send("rufo2", "looknuvi");
 }
 
 void Step1_Playnook::zoomClosingNuvi() {
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("nuvi1", "normal");
 }
 
 void Step1_Playnook::zoomTalkDone() {
     pointHand(7);
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("zoomScreen.nuvi2", "normal");
 }
 
@@ -446,7 +446,7 @@ void Step1_Playnook::ballMissed() {
     }
     ballCount = 0;
     canMove = false;
-    carrier().handFollows(true);
+    handFollows(true);
     show("zoomScreen.pip3", false);
     show("zoomScreen.pip2");
     playFrom("zoomScreen", "goback");
@@ -479,7 +479,7 @@ void Step1_Playnook::askrufoServed() {
     send("nuvi2", "normal");
     show("pip2");
     showHint("h_askball1");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     setHintPos(370, 262); // over Nuvi by the stroller, clear of Rufo on the swing
     mirror("hint");
 }

@@ -91,7 +91,7 @@ void Step2_Playnook::levelSetInitState() {
     send("dressPopup", "blank");
     show("useddress", false);
     setCurrent("hint", "nuvi");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     showHint("h_door");
     setHintPos(435, 240);
 }
@@ -289,7 +289,7 @@ void Step2_Playnook::dislikeDone() {
 
 void Step2_Playnook::thanksDone() {
     showHint("h_shoes");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("nuvi", "normaldress");
 }
 
@@ -306,14 +306,14 @@ void Step2_Playnook::momComesIn() {
 
 void Step2_Playnook::bagTalkDone() {
     showHint("h_bag");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("nuvi", "normalshoes");
 }
 
 void Step2_Playnook::rufoLaughDone() {
     stopEffect(S::SOUND_MLAUGH);
     showHint("h_socks");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("rufo", "withdress");
     send("nuvi", "normaldress");
 }
@@ -334,7 +334,7 @@ void Step2_Playnook::shirtPullDone() {
 void Step2_Playnook::rufoNoDone() {
     stopEffect(S::SOUND_MNO);
     send("nuvi", "normaldress");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     showHint("h_newdress");
     send("rufo", "sobbing");
 }
@@ -353,7 +353,7 @@ void Step2_Playnook::rufoKissDone() {
 void Step2_Playnook::momInside() {
     stopEffect(S::SOUND_APPEAR);
     showHint(asker("mhint"), "h_rufo");
-    asker("mhint").restartWait();
+    restartWait(asker("mhint"));
     send("mom", "normal");
 }
 
@@ -367,7 +367,7 @@ void Step2_Playnook::momPraiseDone() {
 void Step2_Playnook::nappyDropped() {
     stopEffect(S::SOUND_DUSTBIN);
     showHint("h_smalldoor");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("dustbin", 1);
 }
 

@@ -94,7 +94,7 @@ Step3_Playnook::Step3_Playnook() : PlaynookLevel(level3()) {
     // The room: the level rests there and sets it up.
     addFrameScript(2, [this] {
         stop();
-        controls().winPose(false);
+        winPose(false);
         setScreen();
     });
 }
@@ -105,7 +105,7 @@ void Step3_Playnook::setCurrentChar(const std::string& path) {
 }
 
 void Step3_Playnook::levelSetInitState() {
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     setHintPos(542, 214);
     playEffects("cararrive");
     send("car", "comein");
@@ -141,11 +141,11 @@ void Step3_Playnook::getOrder() {
     };
     if (!orderArray.empty()) {
         currentDemand = draw(orderArray);
-        asker("hint").restartWait();
+        restartWait(asker("hint"));
         currentDemand == "h_rockhorse" ? showHint(asker("mhint"), currentDemand) : showHint(currentDemand);
     } else if (!orderArray1.empty()) {
         currentDemand = draw(orderArray1);
-        asker("hint").restartWait();
+        restartWait(asker("hint"));
         showFloorWish(currentDemand);
     }
 }
@@ -382,7 +382,7 @@ void Step3_Playnook::doorOpened() {
     send("door", 2);
     send("mom1", "normal");
     send("nuvi1", "normal");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     setCurrentChar("mom1");
     showHint(asker("momhint"), "h_askct");
 }
@@ -488,7 +488,7 @@ void Step3_Playnook::momLifted() {
     pickUp("Dmom");
     send("mom2", "blank");
     send("nuvi2", "normal");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     input("pickall", true, true);
 }
 
@@ -574,7 +574,7 @@ void Step3_Playnook::okSaid() {
     stopEffect(S::SOUND_OK);
     showHint(asker("chint"), "h_askdoor");
     setHintPos(asker("chint"), 565, 175); // over the carpet teacher, below the shelf's toys
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("caretaker3", "normal");
     send("nuvi5", "normal");
 }
@@ -618,7 +618,7 @@ void Step3_Playnook::heroineHiDone() {
     stopEffect(S::SOUND_HI);
     showHint(asker("momhint"), "h_askrufo");
     setHintPos(asker("momhint"), 290, 197); // over the mother, below the shelf's toys
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("nuvi2", "Expnormalbag");
 }
 
@@ -643,7 +643,7 @@ void Step3_Playnook::momPromiseDone() {
 void Step3_Playnook::dontWorryDone() {
     stopEffect(S::SOUND_DONTWORRY);
     showHint(asker("momhint"), "h_asknuvi");
-    asker("momhint").restartWait();
+    restartWait(asker("momhint"));
     send("mom2", "Expnormalnorufo");
     send("caretaker2", "Expnormalrufo");
 }
@@ -693,7 +693,7 @@ void Step3_Playnook::pianoAsked() {
 void Step3_Playnook::twoClapDone() {
     stopEffect(S::SOUND_CHUTAKI);
     showHint("h_green");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("nuvi5", "normal");
 }
 
@@ -795,7 +795,7 @@ void Step3_Playnook::askctServed() {
     setCurrentChar("mom2");
     send("mom2", "normal");
     send("nuvi2", "Expnormalbag");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("caretaker2", "hi");
 }
 
@@ -847,7 +847,7 @@ void Step3_Playnook::rufofloorServed() {
     input("droprufo1", false, false);
     setCurrent("mhint", "rufo1");
     send("rufo1", "normal");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     checkComplete();
 }
 
@@ -889,7 +889,7 @@ void Step3_Playnook::nuvifloorServed() {
     input("dropnuvi5", false, false);
     setCurrent("hint", "nuvi5");
     send("nuvi5", "normal");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     checkComplete();
     mirror("hint", true);
 }

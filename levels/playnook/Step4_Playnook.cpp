@@ -63,18 +63,18 @@ Step4_Playnook::Step4_Playnook() : PlaynookLevel(level4()) {
     // Lunch and the play room: the level rests on each, lets picks again and sets the screen up.
     addFrameScript(5, [this] {
         stop();
-        controls().winPose(false);
+        winPose(false);
         setScreen1();
     });
     addFrameScript(9, [this] {
         stop();
-        controls().winPose(false);
+        winPose(false);
         setScreen2();
     });
 }
 
 void Step4_Playnook::showEHint(const std::string& label) {
-    asker("chint").restartWait();
+    restartWait(asker("chint"));
     showHint(asker("ehint"), label);
 }
 
@@ -83,7 +83,7 @@ void Step4_Playnook::levelSetInitState() {
     send("caretaker2", "blank");
     show("tray1", false);
     setCurrent("hint", "nuvi1");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     setCurrent("chint", "caretaker1");
 }
 
@@ -94,7 +94,7 @@ void Step4_Playnook::setScreen1() {
     show("fries1", false);
     show("bowl1", false);
     setCurrent("hint", "nuvi2");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     setCurrent("chint", "caretaker3");
     showHint("h_fries");
     setHintPos(540, 244);
@@ -110,7 +110,7 @@ void Step4_Playnook::setScreen2() {
     show("bag", false);
     stopEffect(S::SOUND_DOORBELL);
     setCurrent("hint", "nuvi3");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     setCurrent("chint", "caretaker4");
     setCurrent("ehint", "ethan1");
     send("caretaker4", "Expnormalrufo");
@@ -452,7 +452,7 @@ void Step4_Playnook::nuviDrank() {
     stopEffect(S::SOUND_DRINK);
     send("glass", 3);
     send("rufo2", "yawn");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("nuvi2", "normal");
 }
 
@@ -511,7 +511,7 @@ void Step4_Playnook::ethanIntroDone() {
     stopEffect(S::SOUND_EHI);
     send("ava2", "movehand");
     send("nuvi3", "lookava");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("ethan2", "normal");
 }
 
@@ -598,7 +598,7 @@ void Step4_Playnook::ethanActDone() {
 void Step4_Playnook::danceAsked() {
     showHint("h_askdance");
     send("nuvi4", "normal");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("caretaker6", "lookdown");
 }
 
@@ -632,9 +632,9 @@ void Step4_Playnook::asktableServed() {
     show("tray1");
     send("caretaker2", "normal");
     send("nuvi1", "normal");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     gotoAndPlay(2);
-    controls().winPose(true);
+    winPose(true);
 }
 
 void Step4_Playnook::friesServed() {
@@ -689,7 +689,7 @@ void Step4_Playnook::removebibServed() {
     stopEffect(S::SOUND_EAT);
     for (const char* name : {"rufo2", "caretaker3", "nuvi2"})
         send(name, "normal");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("bib", 3);
     showHint("h_glass");
 }

@@ -87,7 +87,7 @@ Step5_Playnook::Step5_Playnook() : PlaynookLevel(level5()) {
 }
 
 void Step5_Playnook::showEHint(const std::string& label) {
-    asker("chint").restartWait();
+    restartWait(asker("chint"));
     showHint(asker("ehint"), label);
 }
 
@@ -97,7 +97,7 @@ void Step5_Playnook::levelSetInitState() {
     for (const char* name : {"tray1", "traypen1", "trayoctopus1", "trayrattle1", "trayapple1", "trayshoe1"})
         if (find(name)) show(name, false);
     setCurrent("hint", "nuvi1");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     setCurrent("chint", "caretaker1");
     showHint(asker("chint"), "h_tray");
     setHintPos(asker("chint"), 580, 190); // over the teacher at her board
@@ -222,7 +222,7 @@ void Step5_Playnook::eyesOpened() {
 
 void Step5_Playnook::ethanAnswers() {
     send("nuvi1", "normal");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("ethan1", removeCount == 3 ? "givewrongans" : "giveans");
 }
 
@@ -317,7 +317,7 @@ void Step5_Playnook::SetHand() {
 
 void Step5_Playnook::okSaid() {
     showHint(asker("chint"), "h_asknuvi"); // the OK sound is left to finish
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("caretaker1", "normal");
     send("nuvi1", "normal");
 }
@@ -344,7 +344,7 @@ void Step5_Playnook::twoClapDone() {
     stopEffect(S::SOUND_CHUTAKI);
     setHintPos(240, 295); // over Nuvi
     showHint("h_asktoans");
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("nuvi1", "normal");
 }
 
@@ -353,7 +353,7 @@ void Step5_Playnook::yeahDone() {
     for (const char* who : {"ethan1", "ava1", "rufo1"})
         send(who, "normal");
     showHint(asker("chint"), selectedToy);
-    asker("hint").restartWait();
+    restartWait(asker("hint"));
     send("nuvi1", "normal");
 }
 

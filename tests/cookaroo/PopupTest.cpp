@@ -2,6 +2,7 @@
 // rests on "end", and its stars stop after the rating; its buttons act only once the stars are shown.
 
 #include "KitchenRun.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 namespace cwtest {
 namespace {
@@ -18,7 +19,7 @@ TEST_P(Popup, ItsButtonsWaitForTheStarsOfTheRating) {
     const PopupCase& c = GetParam();
     ASSERT_TRUE(enterLevel(4, 11, [this] { return label("baby1") == "endLaugh"; }));
     EXPECT_FALSE(level().find("levelUp")->visible) << "at rest the popup is hidden";
-    kit().scoreboard().setClock(c.secondsLeft, 0); // the last happy pause is shorter than a clock second
+    scoreboardOf(kit()).setClock(c.secondsLeft, 0); // the last happy pause is shorter than a clock second
     ASSERT_TRUE(tickUntil([this] { return frame("levelUp") == 2; }, 40));
     tap("levelUp.scoreBox.btnNext"); // coming in: it takes no taps
     EXPECT_EQ(label("levelUp"), "");
@@ -40,7 +41,7 @@ TEST_F(KitchenRun, AReturnVisitsFirstPopupWaitsForItsStars) {
     auto popupTakesNextOnlyAfterItsStars = [this](const char* visit) {
         SCOPED_TRACE(visit);
         ASSERT_TRUE(enterLevel(4, 11, [this] { return label("baby1") == "endLaugh"; }));
-        kit().scoreboard().setClock(60, 0);
+        scoreboardOf(kit()).setClock(60, 0);
         ASSERT_TRUE(tickUntil([this] { return label("levelUp") == "end"; }, 80));
         tap("levelUp.scoreBox.btnNext");
         ASSERT_TRUE(level()) << "Next acted before the popup's stars were shown";

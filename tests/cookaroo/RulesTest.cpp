@@ -2,6 +2,7 @@
 // the score minus 50 once it would reach the score) and the rating from the seconds left.
 
 #include "KitchenRun.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 #include "episode/kit/BubbleKit.hpp"
 
@@ -17,13 +18,13 @@ class LevelEnd : public KitchenRun, public ::testing::WithParamInterface<BonusCa
 TEST_P(LevelEnd, BonusAndRating) {
     const BonusCase& c = GetParam();
     ASSERT_TRUE(enterLevel(c.level, 0));
-    kit().scoreboard().setPoints(c.score);
-    kit().scoreboard().setSeconds(c.secondsLeft);
+    scoreboardOf(kit()).setPoints(c.score);
+    scoreboardOf(kit()).setSeconds(c.secondsLeft);
     EXPECT_EQ(kit().timeBonus(), c.bonus);
     dynamic_cast<cw::BubbleKit&>(kit()).winNow(); // the kit's win rates the level
     EXPECT_EQ(statics().star, c.stars);
     EXPECT_EQ(statics().levelStar[static_cast<std::size_t>(c.level)], c.stars);
-    kit().scoreboard().setSeconds(180); // the clock goes on as it was
+    scoreboardOf(kit()).setSeconds(180); // the clock goes on as it was
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -51,7 +51,7 @@ TEST_F(CradleweeGestures, EverySecondMoveOverTheCribSmoothsTheSheetThreeFrames) 
 TEST_F(CradleweeGestures, ABumperCarriedDuringABumperWishStaysOnThePointer) {
     auto& l = startLevel(2);
     awaitWish("fitted_sheet");
-    l.nuvi().openWish();
+    l.openWish(l.nuvi());
     l.setWish("long_bumper");
     clip("hitDoor").gotoAndStop(2); // the cupboard open
     openOn("hint", "long_bumper");

@@ -3,6 +3,7 @@
 // clock.
 
 #include "CradleweeFixture.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 #include "levels/cradlewee/Step1_Cradlewee.hpp"
 #include "levels/cradlewee/Step4_Cradlewee.hpp"
@@ -38,7 +39,7 @@ class CradleweeLadder : public CradleweeFixture, public ::testing::WithParamInte
 
 TEST_P(CradleweeLadder, ClimbsEveryEightyFramesOrBlinks) {
     auto& l = startLevel(4);
-    l.nuvi().holdBack(GetParam().hintFlag);
+    l.holdBack(l.nuvi(), GetParam().hintFlag);
     int at = 0;
     for (const auto& [when, expected] : GetParam().labels) {
         ticks(when - 1 - at);
@@ -99,10 +100,10 @@ TEST_F(CradleweeWrongDrop, CostsNothingWhileAnotherBubbleIsUpOrTheHeroineIsBusy)
     auto& l = startLevel(4);
     ticks(15);
     l.setBar(50);
-    l.nuvi().holdBack(true);
+    l.holdBack(l.nuvi(), true);
     dropBookAside();
-    l.nuvi().holdBack(false);
-    l.nuvi().closeWish();
+    l.holdBack(l.nuvi(), false);
+    l.closeWish(l.nuvi());
     dropBookAside();
     EXPECT_EQ(label("baby1"), "normal");
     EXPECT_EQ(l.barFrame(), 50);
@@ -150,7 +151,7 @@ TEST_F(CradleweeFrame, TheFinalLaughWinsEvenWhenTheClockRunsOutDuringIt) {
     auto& l = levelAs<cw::cradlewee::Step4_Cradlewee>();
     l.lookBabyDone(); // the heroine's final laugh begins
     ASSERT_EQ(label("baby1"), "end_laugh");
-    l.scoreboard().setClock(1, 20);
+    scoreboardOf(l).setClock(1, 20);
     press("btnPause"); // refused altogether during the final laugh
     EXPECT_FALSE(statics().Paused);
     ticks(19);

@@ -374,12 +374,12 @@ void SpareClips::play(const Case& c) {
     rt::ClassSpace::shared().buildFromLibrary(*holder, std::string("holder_") + c.clip, library);
     (c.inside.empty() ? static_cast<rt::MovieClip&>(level().level()) : clip(c.inside)).addChild(holder);
     auto wearer = nuvi().current();
-    if (c.dresses) nuvi().use(holder); // the heroine in use wears what her pose carries
+    if (c.dresses) level().useClip(nuvi(), holder); // the heroine in use wears what her pose carries
     holder->gotoAndStop("shot");
     rt::MovieClip& shot = holder->mc("inbaby");
     if (c.dresses) {
         EXPECT_EQ(shot.mc("body").currentFrame(), 2) << "dressed on its first frame";
-        nuvi().use(wearer);
+        level().useClip(nuvi(), wearer);
     }
     for (int i = 0; i < c.ticks && (c.holds == 0 || shot.isPlaying()); ++i)
         ticks(1); // a clip that holds early is caught on the wrong frame below

@@ -2,6 +2,7 @@
 // hand-back to the bedroom with the clock, score and bar; the clock running out, also in the last laugh.
 
 #include "PartyFixture.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 #include "episode/EpisodeDocument.hpp"
 #include "episode/kit/BubbleKit.hpp"
@@ -50,7 +51,7 @@ TEST_F(Bath, ATimeOutDuringTheLastLaughLosesTheLevel) {
     playToTheBathrobe();
     ASSERT_EQ(label("nuvi1"), "laugh21");
     EXPECT_FALSE(clip("btnPause").mouseEnabled);
-    kit().scoreboard().setSeconds(1);
+    scoreboardOf(kit()).setSeconds(1);
     ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 60));
     EXPECT_FALSE(flag("AGAIN_IN_BEDROOM"));
     EXPECT_EQ(statics().totalScore[2], 2300);

@@ -4,6 +4,7 @@
 // toy's wrong drop, the clock in both visits, and the popup's Next and Replay.
 
 #include "PartyFixture.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 #include "episode/EpisodeDocument.hpp"
 #include "episode/kit/BubbleKit.hpp"
@@ -141,7 +142,7 @@ TEST_F(Bedroom, EachVisitIsLostToTheClock) {
             returnVisit(3, 2300, 30);
         } else {
             startScene(2);
-            kit().scoreboard().setSeconds(3);
+            scoreboardOf(kit()).setSeconds(3);
             ASSERT_TRUE(waitForWish("bubbleM", "fr_toy"));
             tapOn("toy"); // carried when the clock runs out
         }

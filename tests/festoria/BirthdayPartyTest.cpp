@@ -3,6 +3,7 @@
 // juice and the cake; a time-out while carrying; the clock running out during the final laugh; Replay.
 
 #include "PartyFixture.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 #include "episode/EpisodeDocument.hpp"
 #include "episode/kit/BubbleKit.hpp"
@@ -311,7 +312,7 @@ TEST_F(BirthdayParty, TimeOutWhileCarrying) {
 TEST_F(BirthdayParty, ClockRunsOutDuringTheFinalLaugh) {
     startParty(4);
     ASSERT_TRUE(playUntil([&] { return opens("Emily", "fr_clickMe"); }));
-    kit().scoreboard().setClock(2, 0); // two seconds left: the clock reaches 0 while everybody laughs
+    scoreboardOf(kit()).setClock(2, 0); // two seconds left: the clock reaches 0 while everybody laughs
     ASSERT_TRUE(playUntil([&] { return kit().endFlag(); }, 200)) << "the fairy's first flight ends the party";
     ASSERT_TRUE(waitFor([&] { return popupRests(); }, 400));
     EXPECT_EQ(kit().levelTime(), 0);

@@ -3,6 +3,7 @@
 // out before the mother's tap, and the wrong drops that only the pony and the gift know.
 
 #include "DressUpFixture.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 #include "episode/EpisodeDocument.hpp"
 #include "runtime/MovieClip.hpp"
@@ -94,7 +95,7 @@ TEST_F(DressingRoom, TheClockRunningOutBeforeTheMothersTapLosesThePlayerLevel) {
     serve("fr_horse", "horse", "nuvi1");
     EXPECT_EQ(frame("gameBar"), 7) << "the pony sets the bar outright";
     ASSERT_TRUE(waitFor([&] { return frame("hand1") == 17; }));
-    kit().scoreboard().setSeconds(2);
+    scoreboardOf(kit()).setSeconds(2);
     ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 200));
     EXPECT_EQ(statics().totalScore[3], 100);
 }
@@ -104,7 +105,7 @@ TEST_F(DressingRoom, TheClockRunningOutDuringTheEndLaughLoses) {
     startScene(4);
     ASSERT_NO_FATAL_FAILURE(playToEndLaugh());
     ASSERT_TRUE(waitFor([&] { return label("nuvi1") == "endLaugh"; }, 200));
-    kit().scoreboard().setSeconds(1);
+    scoreboardOf(kit()).setSeconds(1);
     ASSERT_TRUE(waitFor([&] { return childNames() == std::vector<std::string>{"youLose"}; }, 60));
     EXPECT_EQ(statics().totalScore[3], 3400) << "the score of that moment, the mother's tap not made";
 }

@@ -3,6 +3,7 @@
 // running out, and the popup's Next and Replay.
 
 #include "PartyFixture.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 #include "episode/EpisodeDocument.hpp"
 #include "episode/kit/BubbleKit.hpp"
@@ -155,7 +156,7 @@ TEST_F(LivingRoom, TheFinalLaughCannotBeLostToTheClockAndThenEarnsNoBonus) {
     EXPECT_FALSE(clip("btnPause").mouseEnabled);
     tapOn("remote");
     EXPECT_FALSE(kit().carrying()) << "no pick once Nuvi has the card";
-    kit().scoreboard().setSeconds(1);
+    scoreboardOf(kit()).setSeconds(1);
     ASSERT_TRUE(waitForPopup());
     EXPECT_EQ(kit().levelTime(), 0);
     EXPECT_EQ(kit().bonusScore(), 0);

@@ -2,6 +2,7 @@
 // at the party, and it comes back when the clock ends the scene.
 
 #include "PartyFixture.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 #include "episode/kit/LevelKit.hpp"
 
@@ -22,7 +23,7 @@ TEST_P(SystemCursor, HiddenWhileTheSceneFollowsThePointerShownAtItsEnd) {
     rt::Stage::current().pointerMove(400, 240);
     ticks(2);
     EXPECT_EQ(cursorShown(), scene == 6);
-    dynamic_cast<cw::LevelKit&>(level()).scoreboard().setSeconds(1);
+    scoreboardOf(dynamic_cast<cw::LevelKit&>(level())).setSeconds(1);
     ASSERT_TRUE(waitFor([&] { return levelClass().empty(); }, 100)) << "the clock never ended the scene";
     EXPECT_TRUE(cursorShown());
 }

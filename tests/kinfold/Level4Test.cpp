@@ -2,6 +2,7 @@
 // stroke of the brother's face, his prayer served once, the sleep before the popup and the time-out.
 
 #include "KinfoldFixture.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 namespace kftest {
 namespace {
@@ -126,7 +127,7 @@ TEST_F(BedtimeRules, TheClockRunningOutDuringTheSleepStillWins) {
     startLevel(4, seedDrawing(1));
     walkPast(bedtime[12]);
     ASSERT_TRUE(until([&] { return kit().wants(asker("H"), "switchOffLight"); }));
-    kit().scoreboard().setClock(1, 20);
+    scoreboardOf(kit()).setClock(1, 20);
     tapLevel("hitLight");
     ASSERT_TRUE(until([&] { return kit().levelPop(); }, 40));
     EXPECT_FALSE(doc().youLose);

@@ -3,6 +3,7 @@
 // lid, and the two ends: the clock and the final laugh.
 
 #include "KinmuddleFixture.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 #include "levels/kinmuddle/Step1_Kinmuddle.hpp"
 #include "sound/catalogues/KinmuddleSounds.hpp"
@@ -204,8 +205,8 @@ TEST_F(Level1, TheClockLosesTheLevelWithItsScoreAloneAndDropsWhatIsCarried) {
     waitOpen("n_nanny1");
     const auto kept = doc().container->step;
     press("colorTray");
-    l.scoreboard().setPoints(300);
-    l.scoreboard().setClock(1, 0);
+    scoreboardOf(l).setPoints(300);
+    scoreboardOf(l).setClock(1, 0);
     ticks(25);
     EXPECT_FALSE(doc().container);
     EXPECT_TRUE(doc().youLose);
@@ -218,11 +219,11 @@ TEST_F(Level1, TheClockLosesTheLevelWithItsScoreAloneAndDropsWhatIsCarried) {
 TEST_F(Level1, TheFinalLaughWinsEvenWhenTheClockRunsOutDuringIt) {
     auto& l = startLevel(1);
     ticks(1);
-    l.scoreboard().setPoints(5200);
+    scoreboardOf(l).setPoints(5200);
     l.show("baby6");
     l.send("baby6", "end_laugh");
     l.startHappy();
-    l.scoreboard().setClock(1, 20);
+    scoreboardOf(l).setClock(1, 20);
     ticks(5);
     EXPECT_EQ(l.levelTime(), 0);
     ASSERT_TRUE(doc().container) << "no time-out while Nuvi laughs";

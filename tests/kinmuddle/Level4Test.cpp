@@ -3,6 +3,7 @@
 // its music wakes the nanny, the night that lets taps through, and the ending that the clock cannot lose.
 
 #include "KinmuddleFixture.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 #include "levels/kinmuddle/Step4_Kinmuddle.hpp"
 #include "sound/catalogues/KinmuddleSounds.hpp"
@@ -146,7 +147,7 @@ TEST_F(Level4, TheNannyFindingNuviUpEndsTheLevelEvenAsTheClockRunsOut) {
     ASSERT_TRUE(until([&] { return label("baby4") == "look_nanny_nit"; }, 30));
     ASSERT_TRUE(until([&] { return label("baby4") == "cry_sleep"; }, 200));
     EXPECT_TRUE(playing(S::SOUND_CRY));
-    l.scoreboard().setClock(1, 0);
+    scoreboardOf(l).setClock(1, 0);
     ASSERT_TRUE(until([&] { return label("crib.rufo") == "cry"; }, 10));
     ASSERT_TRUE(until([&] { return label("nanny5") == "confuse"; }, 20));
     ASSERT_TRUE(until([&] { return l.levelTime() == 0; }, 25));

@@ -120,7 +120,7 @@ TEST_F(Level4, TheStripsWindowsAndTheSequenceFromARandomStart) {
     for (int i = 0; i < 4; ++i) {
         level.decideExp();
         wishes.push_back(wish());
-        kit().asker("M").cancelBubble();
+        kit().cancelBubble(kit().asker("M"));
     }
     EXPECT_EQ(wishes, (std::vector<std::string>{"fr_2", "fr_1", "fr_2", "fr_3"}));
 }

@@ -357,7 +357,7 @@ const RowCase ROW_CASES[] = {
                     .then =
                         [&k, &n] {
                             ++n;
-                            k.carrier().forgetHome(); // else the wrong drop's glide takes it home
+                            k.forgetHome(); // else the wrong drop's glide takes it home
                         },
                     .keepsCopy = true});
      },

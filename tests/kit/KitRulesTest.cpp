@@ -3,6 +3,7 @@
 // the seeded source.
 
 #include "KitTestEpisode.hpp"
+#include "tests/kit/PartsForTests.hpp"
 
 #include "EpisodeKitRows.hpp"
 #include "episode/kit/Ladders.hpp"
@@ -128,8 +129,8 @@ TEST_F(KitRules, BonusCapAndRatingFollowEachEpisodesRow) {
         auto constants = bubbleConstants();
         constants.bonusFactor = c.factor;
         auto level = levelWith(episodeKitRow(c.episode), constants);
-        level->scoreboard().setPoints(c.score);
-        level->scoreboard().setSeconds(c.seconds);
+        scoreboardOf(*level).setPoints(c.score);
+        scoreboardOf(*level).setSeconds(c.seconds);
         EXPECT_EQ(level->timeBonus(), c.bonus) << c.episode << " " << c.score << " " << c.seconds;
         level->winNow();
         EXPECT_EQ(s().star, c.rating) << c.episode << " " << c.seconds << " s";
@@ -140,12 +141,12 @@ TEST_F(KitRules, RatingBoundariesForStarsAndSmileys) {
     const std::pair<int, int> stars[] = {{31, 3}, {30, 2}, {16, 2}, {15, 1}, {0, 1}};
     for (const auto& [seconds, star] : stars) {
         auto level = levelWith(cw::cookaroo::cookarooKitRow());
-        level->scoreboard().setSeconds(seconds);
+        scoreboardOf(*level).setSeconds(seconds);
         level->winNow();
         EXPECT_EQ(s().star, star) << seconds;
         EXPECT_EQ(s().levelStar[1], star) << "copied into star1";
         auto smiley = levelWith(cw::kinfold::kinfoldKitRow());
-        smiley->scoreboard().setSeconds(seconds);
+        scoreboardOf(*smiley).setSeconds(seconds);
         smiley->winNow();
         EXPECT_EQ(s().star, 4 - star) << seconds;
         EXPECT_EQ(s().starCount, 4 - star) << "added to starCount";
@@ -158,8 +159,8 @@ TEST_F(KitRules, LevelEndWritesTheEpisodesRecord) {
     record.kept = cw::ScoreRecord::Kept::ScoreArr;
     auto level = levelWith(cw::kinouting::kinoutingKitRow());
     s().currentLevel = 3;
-    level->scoreboard().setPoints(600);
-    level->scoreboard().setSeconds(180);
+    scoreboardOf(*level).setPoints(600);
+    scoreboardOf(*level).setSeconds(180);
     level->winNow();
     ASSERT_GE(s().scoreArr.size(), 4u);
     EXPECT_EQ(s().scoreArr[3], (std::vector<double>{600, 550, 1150}));
@@ -167,8 +168,8 @@ TEST_F(KitRules, LevelEndWritesTheEpisodesRecord) {
 
     record.kept = cw::ScoreRecord::Kept::TotalScore;
     auto kitchen = levelWith(cw::cookaroo::cookarooKitRow());
-    kitchen->scoreboard().setPoints(900);
-    kitchen->scoreboard().setSeconds(30);
+    scoreboardOf(*kitchen).setPoints(900);
+    scoreboardOf(*kitchen).setSeconds(30);
     kitchen->winNow();
     EXPECT_EQ(s().totalScore[1], 900 + 240);
     EXPECT_EQ(kitchen->tf("levelUp.scoreBox.bonusScore").text, "240");
@@ -214,8 +215,8 @@ TEST_F(KitRules, ScenesCarryTheClockScoreAndBarAcrossAHandOver) {
 
     auto first = levelWith(cw::festoria::festoriaKitRow());
     EXPECT_EQ(first->levelTime(), 180) << "a first visit starts fresh";
-    first->scoreboard().setPoints(700);
-    first->scoreboard().setSeconds(100);
+    scoreboardOf(*first).setPoints(700);
+    scoreboardOf(*first).setSeconds(100);
     first->setBar(40);
     EXPECT_TRUE(first->handOver());
     EXPECT_EQ(s().currentLevel, 11);
@@ -283,9 +284,9 @@ TEST_F(KitRules, PauseButtonFollowsEachEpisodesRule) {
         if (c.carrying) {
             level->carry("Dbottle");
             level->mc("bigHand").visible = true; // shown, so that the tap's own treatment of it shows
-            level->carrier().handFollows(true);
+            level->handFollows(true);
         }
-        level->controls().winPose(c.clickable);
+        level->winPose(c.clickable);
         const rt::Point p = level->mc("btnPause").getBounds(nullptr).center();
         rt::Stage::current().pointerDown(p.x, p.y);
         EXPECT_EQ(s().Paused, c.paused) << c.episode << (c.carrying ? " carrying" : "");

@@ -88,7 +88,7 @@ TEST_F(SingleWishLevel, AWrongDropCostsOnlyWhileTheHoldFlagIsClear) {
         start(singleWishEpisode());
         untilFirstWishOpen();
         lvl().setBar(50);
-        heroine().holdBack(c.held);
+        lvl().holdBack(heroine(), c.held);
         tapTarget("bottle");
         tap("txtTime");
         EXPECT_TRUE(lvl().returning()) << "the copy glides home";
@@ -132,12 +132,12 @@ TEST_F(SingleWishLevel, TheLadderStepsThePlaceClipAndFallsBackWhileHeld) {
     ticks(50);
     EXPECT_EQ(clipOf("nuvi2").currentLabel(), "watch") << "one rung after a period of 50 frames";
     EXPECT_EQ(clipOf("nuvi1").currentLabel(), "normal");
-    heroine().holdBack(true);
+    lvl().holdBack(heroine(), true);
     ticks(50);
     EXPECT_EQ(clipOf("nuvi2").currentLabel(), "normal");
     ticks(50);
     EXPECT_EQ(clipOf("nuvi2").currentLabel(), "watch");
-    heroine().holdBack(false);
+    lvl().holdBack(heroine(), false);
     ticks(50);
     EXPECT_EQ(clipOf("nuvi2").currentLabel(), "tense");
 }

@@ -13,6 +13,9 @@ headers. steps.txt holds one probe per step, a level's hook that refers to it:
     compiles SOURCE_DIR TABLE COMPILER WORK CASE
                                      a level's own operations (a case whose name begins with "level")
                                      compile
+    readonly SOURCE_DIR TABLE COMPILER WORK
+                                     a level's change of a part or an asker through its read-only view
+                                     (a case whose name begins with "readOnly") is refused, each row
 """
 import glob
 import os
@@ -183,15 +186,36 @@ def compiles(source, table, compiler, work, case):
     return 0
 
 
+def readonly(source, table, compiler, work):
+    """Each readOnly row fails where a level makes it: the part it changes is a const view there."""
+    failed = 0
+    for form in FORMS:
+        rows = [r for r in table_rows(table) if r[1] == form and r[0].startswith("readOnly")]
+        if not rows:
+            continue
+        text, lines = probe_source(source, form, [r[2] for r in rows])
+        path, result = compile_probe(compiler, source, work, f"readonly-{form}", text)
+        refused_at = {int(m.group(1)) for m in re.finditer(re.escape(path) + r":(\d+):\d+: error: .*const",
+                                                          result.stderr)}
+        for (case, _, statement, number), at in zip(rows, lines):
+            if at not in refused_at:
+                failed += 1
+                print(f"steps.txt:{number}: a {form} level may change what it sees read-only ({statement})")
+    if failed:
+        return 1
+    print("a level is refused each change of a part or an asker that it sees read-only")
+    return 0
+
+
 def main(argv):
     command, args = argv[1], argv[2:]
     if command == "list":
         print("\n".join(kit_steps(args[0])))
         return 0
     if command == "cases":  # the level operations cases, for the build to make a test of each
-        print(";".join(r[0] for r in table_rows(args[1]) if "::" not in r[0]))
+        print(";".join(r[0] for r in table_rows(args[1]) if r[0].startswith("level")))
         return 0
-    return {"compare": compare, "refused": refused, "compiles": compiles}[command](*args)
+    return {"compare": compare, "refused": refused, "compiles": compiles, "readonly": readonly}[command](*args)
 
 
 if __name__ == "__main__":
