@@ -128,20 +128,24 @@ void Festoria_Step1::wish(const std::string& suffix, const std::string& w) {
     struct Place {
         const char* wish;
         double x, y;
+        bool turned = false; // the balloon mirrored, its tail down to the left
     };
     static const Place places[] = {
-        // Nuvi's balloon ends its tail 30 px right of its middle, on her: above her beside the kitchen,
-        // clear of the remote asked for next; over her on the carpet, under the remote and left of Mother's
-        // face
-        {"fr_car", 92, 256},          {"fr_remote", 470, 150},  {"fr_carpet", 222, 286},
-        {"fr_playingCard", 335, 300}, {"fr_sofa", 640, 185},    {"fr_kitchen", 335, 300},
-        {"fr_juice", 335, 300},       {"fr_clickMe", 640, 150}, {"fr_card", 640, 150},
-        {"fr_card2", 335, 300},
+        // Nuvi's balloon ends its tail 60 px to the side of its middle, on her: up right of her by the
+        // kitchen, turned, between the remote asked for next and the car; up left of her in the car, under
+        // the remote; up left of her by the card house, left of Mother's face
+        {"fr_car", 200, 292, true},   {"fr_remote", 470, 150},  {"fr_carpet", 192, 288},
+        {"fr_playingCard", 305, 306}, {"fr_sofa", 640, 185},    {"fr_kitchen", 305, 306},
+        {"fr_juice", 305, 306},       {"fr_clickMe", 640, 150}, {"fr_card", 640, 150},
+        {"fr_card2", 305, 306},
 
     };
     Asker& a = asker(suffix);
     for (const Place& p : places)
-        if (w == p.wish) setBubblePos(a, p.x, p.y);
+        if (w == p.wish) {
+            setBubblePos(a, p.x, p.y);
+            mc(a.row().bubble).scaleX = p.turned ? -1 : 1;
+        }
     post(a, w);
 }
 

@@ -175,13 +175,14 @@ bool Festoria_Step5::atTable() const {
     return askers().front().current().get() != findClip("nuvi2");
 }
 
-// Posts a wish with its asker's bubble over the asker, at the table or at the second spot; without a
-// bubble for the wishes the hint hand alone shows.
+// Posts a wish with its asker's bubble over the asker, at the table or at the second spot (Nuvi's at the
+// table over the left of her head, clear of most of the mirror behind her); without a bubble for the
+// wishes the hint hand alone shows.
 void Festoria_Step5::wish(const std::string& suffix, const std::string& w, bool bubble) {
     Asker& a = asker(suffix);
     const bool table = atTable();
     if (suffix == "H")
-        setBubblePos(a, table ? 680 : 218, table ? 185 : 210);
+        setBubblePos(a, table ? 650 : 218, table ? 185 : 210);
     else
         setBubblePos(a, table ? 560 : 112, table ? 165 : 200);
     post(a, w);
@@ -501,7 +502,7 @@ void Festoria_Step5::jewelsShown() {
     Asker& nuvi = asker("H");
     restartWait(nuvi);
     queueBubble(nuvi);
-    setBubblePos(nuvi, 680, 185);
+    setBubblePos(nuvi, 650, 185); // as wish() places it at the table
 }
 
 void Festoria_Step5::endTheLevel() {

@@ -97,7 +97,7 @@ void Festoria_Step6::randomOrder3() {
     if (juice == "fr_miaJuice") {
         pose("Mia", "normal");
         mirror("bubbleMia", false);
-        wish("Mia", juice, 290, 171);
+        wish("Mia", juice, 250, 171); // over her left shoulder, clear of most of the curtain
     } else if (juice == "fr_kaylaJuice") {
         pose("Kayla", "normal");
         mirror("bubbleKayla", true);
@@ -167,7 +167,7 @@ void Festoria_Step6::kaylaCheersDone() {
 
 void Festoria_Step6::miaAskForCurtain() {
     pose("Aunty", "normal");
-    wish("Mia", "fr_curtain", 290, 171);
+    wish("Mia", "fr_curtain", 250, 171);
 }
 
 void Festoria_Step6::miaCheersDone() {
@@ -217,7 +217,7 @@ void Festoria_Step6::auntyAskForEmily() {
 
 void Festoria_Step6::auntyAskForCurtain() {
     mirror("bubbleAunty", false);
-    wish("Aunty", "fr_curtain", 120, 140); // over her, beside Emily
+    wish("Aunty", "fr_curtain", 140, 162); // up right of her face, under the balloon on the wall
 }
 
 void Festoria_Step6::allCheersForAunty() {
@@ -239,7 +239,7 @@ void Festoria_Step6::miaAskForOutside() {
     for (const char* who : {"Mia", "Kayla", "H"})
         pose(who, "normal");
     sendIfThere("rufo2.rufo", "normal");
-    wish("Mia", "fr_outside", 290, 171);
+    wish("Mia", "fr_outside", 250, 171);
 }
 
 void Festoria_Step6::miaWentOutside() {

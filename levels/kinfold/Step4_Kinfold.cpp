@@ -89,7 +89,7 @@ void Step4_Kinfold::levelSetScreen() {
     std::vector<std::string> blank{"nuvi2", "nuvi3", "dog1", "twister1"};
     if (floor()) {
         blank.insert(blank.end(), {"nuvi", "rufo"});
-        setBubblePos(H(), 647.7, 189.3);
+        setBubblePos(H(), 690, 184); // up right over her on the floor, clear of most of her bed
         setBubblePos(B(), 270, 290); // right of him on the floor, under the shelf
         clip("bubbleB").scaleX = 1;
     } else {

@@ -379,7 +379,7 @@ void Step5_Playnook::ethanOkDone() {
 void Step5_Playnook::ethanThought(Clip& c) {
     if (removeCount != 2 && thinkCount >= 3) {
         thinkCount = 0;
-        setHintPos(asker("ehint"), 345, 305);
+        setHintPos(asker("ehint"), 310, 310); // over his left shoulder, clear of most of the tray
         showEHint("h_asktoans");
         send("ethan1", "normal");
         return;

@@ -11,7 +11,9 @@
 //   bubble's picture, and every thing the bubble shows is drawn by what served it, by where it went (the
 //   pictures under the drop, or those a drop zone there stands for) or by the asker; a face showing a
 //   mood is drawn somewhere on the stage; hands, arrows and signs only say what to do;
-// - and the open balloon lay over neither the thing that served it nor where it went.
+// - and the open balloon lay over neither the thing that served it nor where it went;
+// - and at every frame an open balloon hides no more than a sliver of any thing drawn whose glyphs its wish
+//   does not name (the next wish's thing, a neighbour on the shelf): a child looks for what is hidden.
 
 #include "Characters.hpp"
 #include "Emoji.hpp"
@@ -50,8 +52,11 @@ using cwtest::Seen;
 using cwtest::StageReading;
 using Skip = std::set<const rt::DisplayObject*>;
 
-constexpr double kFaceShare = 0.15;         // of a face under a balloon: a child no longer sees who it is
-constexpr double kThingShare = 0.25;        // of a thing under a balloon: the wish hides what it asks for
+constexpr double kFaceShare = 0.15;  // of a face under a balloon: a child no longer sees who it is
+constexpr double kThingShare = 0.25; // of a thing under a balloon: the wish hides what it asks for
+// Of a thing's ink under a balloon whose wish does not name it: more than half and a child loses sight of
+// the thing.
+constexpr double kUnaskedShare = 0.5;
 constexpr double kZoneArea = 800 * 480 / 4; // a zone larger than this is a room, not a place
 // px a tail's tip may stop short of its asker's drawn box and still touch it: an antialiased rim. The
 // shipped tips that reach their asker end inside its box or within this of it; one that stops further off
@@ -506,6 +511,7 @@ private:
         ++bubbles_;
         shown_[a.row().suffix] = {a.row().suffix, a.nextAction(), picture, frames_};
         balloons_[a.row().suffix] = balloon->box;
+        hidesNothingElse(kit, stage, characters, *balloon, picture, key, name, seen);
         for (const Seen& s : stage.seen) {
             if (!inside(s, bubble) || s.kind != Seen::Kind::Picture || s.text.empty()) continue;
             const rt::Matrix m = s.object->concatenatedMatrix();
@@ -561,6 +567,48 @@ private:
                                                       std::to_string(std::lround(mine)) + " from its asker " +
                                                       own->name + " (drawn at " + at(own->box) + ")" + seen);
         }
+    }
+
+    // An open balloon over a thing its wish does not name hides that thing: the things of the level drawn
+    // under it (not the bubbles, hands, rooms, cards or the copy carried, and not the cast, whose faces are
+    // checked above), judged by the ink of their glyphs.
+    void hidesNothingElse(const cw::LevelKit& kit, const StageReading& stage,
+                          const std::vector<Character>& characters, const Seen& balloon,
+                          const std::string& picture, const std::string& key, const std::string& name,
+                          const std::string& seen) {
+        const auto asked = glyphs(picture);
+        const Skip skip = furniture(kit);
+        for (const Seen& s : stage.seen) {
+            if (s.kind != Seen::Kind::Picture || !s.icon || s.bubble || s.large || s.dragged ||
+                s.order > balloon.order || !cwtest::within(s.object, &kit.level()))
+                continue;
+            if (std::any_of(skip.begin(), skip.end(),
+                            [&](const rt::DisplayObject* o) { return inside(s, o); }) ||
+                std::any_of(characters.begin(), characters.end(),
+                            [&](const Character& c) { return cwtest::within(s.object, c.clip); }))
+                continue;
+            const auto own = glyphs(s.text);
+            if (std::any_of(own.begin(), own.end(), [&](const std::string& g) { return has(asked, g); }))
+                continue;
+            if (hiddenByCard(s, balloon, stage)) continue;
+            const rt::Rect ink = s.text.front() == '[' ? s.box : cwtest::inkOf(s.box, s.text);
+            const double share = area(ink) > 0 ? overlap(balloon.box, ink) / area(ink) : 0;
+            if (share > kUnaskedShare)
+                fail(key + " hides " + s.text, "its balloon " + name + " at " + at(balloon.box) +
+                                                   " lies over " + std::to_string(std::lround(100 * share)) +
+                                                   "% of " + s.text + " (" + pathIn(*s.object, kit.level()) +
+                                                   " at " + at(ink) + "), which it does not ask for" + seen);
+        }
+    }
+
+    // A thing under an opaque shape drawn between it and the balloon (the room under a close-up, the
+    // things in a shut cupboard) is not seen.
+    static bool hiddenByCard(const Seen& s, const Seen& balloon, const StageReading& stage) {
+        const rt::Point mid = s.box.center();
+        return std::any_of(stage.seen.begin(), stage.seen.end(), [&](const Seen& o) {
+            return o.kind == Seen::Kind::Picture && o.opaque && !o.bubble && o.order > s.order &&
+                   o.order < balloon.order && o.box.contains(mid.x, mid.y);
+        });
     }
 
     std::string run_;

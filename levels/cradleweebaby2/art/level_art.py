@@ -1189,7 +1189,10 @@ def level5():
     for letter in "rufo":
         s["babyBlock5_" + letter] = item("🔤", letter.upper(), (44, 44))
     s["babyWelove"] = stepper("💖", "sign", 2, (70, 50))
-    s["babyRoomPillow"] = stepper(drawn("pillow"), "pillow", 3)
+    # once taken for the crib (frame 2 on), the room's pillow is gone: the crib draws it, as the room's toy,
+    # bag and sheets go when the close-up opens
+    s["babyRoomPillow"] = dict(stepper(drawn("pillow"), "pillow", 3),
+                               frameLooks={"2-3": {"emoji": drawn("pillow"), "paint": False, "caption": ""}})
     s["babyDragObject5"] = {"labels": ["drag_wallpaper", "drag_moonlamp", "drag_ralpha", "drag_ualpha", "drag_falpha",
                                        "drag_oalpha", "drag_welove", "drag_sheet", "drag_bg", "drag_pillow",
                                        "drag_football", "drag_toy"],

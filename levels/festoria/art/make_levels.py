@@ -136,10 +136,12 @@ def hud(with_popup=True):
     return kids
 
 
-def bubble():
+def bubble(tail=(0, 76)):
+    """A speech bubble whose tail ends at `tail` from its middle, on the one who asks (straight down unless
+    the asker stands aside; a level that turns the bubble over mirrors the tail)."""
     return {"frames": 3, "labels": {"canAct": 3}, "mouseEnabled": False, "mouseChildren": False,
-            # a speech bubble whose tail points down at the one who asks
-            "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#9a7ab0", "box": [170, 100], "tail": [0, 76]},
+            "look": {"shape": "ellipse", "fill": "#ffffff", "stroke": "#9a7ab0", "box": [170, 100],
+                     "tail": list(tail)},
             "frameLooks": {"1": {"shape": "none"}},
             "children": [["hint", "fsWishes", 0, -4]]}
 
@@ -340,9 +342,9 @@ def shared_pieces():
                                "mouseChildren": False, "buttonMode": True},
         "handcursorcopy_213": {"look": {"emoji": "✋", "box": [12, -10, 40, 40]}, "mouseEnabled": False,
                                "mouseChildren": False},
-        # Nuvi's balloon in the living room, its tail down and a little right: the level places it so
-        "hintbubble1_394": dict(bubble(), look={"shape": "ellipse", "fill": "#ffffff", "stroke": "#9a7ab0",
-                                                "box": [170, 100], "tail": [30, 76]}),
+        # Nuvi's balloon in the living room, its tail down and to the side, where the level turns it: up left
+        # of her by the card house and in the car, up right of her by the kitchen
+        "hintbubble1_394": bubble((60, 70)),
         "hintbubble2_192": bubble(),
         "hintbubbleAunty_208": bubble(),
         "fsNuviCopy": prop("👧", "Nuvi", (80, 90)),
@@ -367,8 +369,7 @@ def shared_pieces():
                                "look": {"emoji": "", "box": [200, 50]},
                                "frameLooks": {"2-5": "⭐", "6-9": "⭐⭐", "10-14": "⭐⭐⭐"}},
         # the card house's bubble, up right of Nuvi on the carpet, its tail down left at her
-        "hintbubble1copy2_177": dict(bubble(), look={"shape": "ellipse", "fill": "#ffffff", "stroke": "#9a7ab0",
-                                                     "box": [170, 100], "tail": [-110, 92]}),
+        "hintbubble1copy2_177": bubble((-110, 92)),
         "fsWishes": {"labels": wishes, "actions": {"1": "stop"}, "mouseEnabled": False,
                      "look": {"box": [150, 30], "caption": "{label}", "captionSize": 14, "captionColor": "#20304a"},
                      # the one carried or tapped, and the things, as the living room draws them

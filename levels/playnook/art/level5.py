@@ -176,6 +176,6 @@ def add_level5(lib):
     bubbles = [child("hint", "hintEthanste05_1111", 240, 295, visible=False),
                child("chint", "hintAvaste05_1109", 580, 190, visible=False),
                child("momhint", "L5_momBubble", 150, 160, visible=False),
-               child("ehint", "L5_ethanBubble", 345, 305, visible=False)]
+               child("ehint", "L5_ethanBubble", 310, 310, visible=False)]
     lib.add("Step5_Playnook", look=look(box=(0, 0, 800, 480), shape="rect", fill="#f3e5f5"),
             children=scene + copies + hud_children("L5_hand", bubbles))
