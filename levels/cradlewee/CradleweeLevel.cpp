@@ -26,7 +26,7 @@ LevelConstants withAskers(LevelConstants constants, const FrameRow& row) {
     heroine.whileCarried = row.whileCarried;
     heroine.moodSounds = moodSoundsStopped();
     constants.askers = {heroine};
-    if (row.motherDelay >= 0)
+    if (row.motherDelay >= 0 || row.motherAsks)
         constants.askers.push_back(
             AskerRow{.suffix = "M", .bubble = "hintM", .bubbleDelay = row.motherDelay, .costsBar = false});
     return constants;

@@ -23,6 +23,7 @@ struct FrameRow {
     MoodLadder jump;                 // a step at a wrong drop; any rule that applies costs the bar
     int period = 80;                 // impatience period
     int motherDelay = -1;            // the mother's bubble request; -1: the level has none
+    bool motherAsks = false;         // the mother an asker without a request: the level opens her bubble
     bool actHintRestarts = false;    // the heroine's bubble opening restarts the impatience count
     bool dropRestartsLate = false;   // a wrong drop restarts the count only when hintFlag is clear
     std::vector<LoopGuard> sweep;    // the heroine's loop sounds, stopped unless her label keeps them

@@ -15,8 +15,8 @@ constexpr double AT_CRIB_X = 224.1, AT_CRIB_Y = 163.8;
 } // namespace
 
 // Drops on the zones, Nuvi set down, things given to her, in this order, the copy released among the
-// reaction's steps. A row on a wish of Nuvi's bubble serves it; the mother's bubble is no asker's, so the
-// rows on what she asks for score by the level's own steps.
+// reaction's steps. A row on a wish of Nuvi's bubble serves it; a reaction serves what the mother's bubble
+// asks for once her bubble is closed (a row's serve would close it before the reaction runs).
 void Step3_Cradlewee::dropRows() {
     auto wish = [this](const char* w) { return nextAction() == w; };
     addSceneDrop(
@@ -109,7 +109,7 @@ void Step3_Cradlewee::momToBrother() {
     closeWish(nuvi());
     close("hint");
     zoneDone("hitMom2");
-    scoreWithoutWish();
+    scoreWithoutWish(); // her bubble moves to the crib still open: a serve of hers would close it
 }
 
 void Step3_Cradlewee::momHungry() {
@@ -132,7 +132,7 @@ void Step3_Cradlewee::brotherToMom() {
     close("hintM");
     holdBack(nuvi(), false);
     zoneDone("hitMom2");
-    scoreWithoutWish();
+    completeWish(asker("M"), "brother");
     restartTimer("cribTurns");
 }
 
@@ -156,7 +156,7 @@ void Step3_Cradlewee::momBackToSofa() {
     holdBack(nuvi(), false);
     close("hintM");
     zoneDone("hitMom1");
-    scoreWithoutWish();
+    completeWish(asker("M"), "mom2");
     restartTimer("cribTurns");
 }
 
@@ -169,8 +169,8 @@ void Step3_Cradlewee::nappyInBin() {
     openWish(nuvi());
     removeDragObject();
     pointHand(1);
+    completeWish(nuvi(), "dirty_nappy"); // served before the mother's call moves the wish on
     if (!labelIs("baby1", "shee_potty") && !labelIs("mom2", "laugh")) callMom();
-    scoreWithoutWish(); // the mother asks for it
 }
 
 void Step3_Cradlewee::newNappyOn() {
@@ -231,7 +231,7 @@ void Step3_Cradlewee::givenToNuvi(Gift gift) {
         restartTimer("cribTurns");
     }
     removeDragObject();
-    if (gift == Gift::Powder) scoreWithoutWish(); // the mother asks for it: her bubble is no asker's
+    if (gift == Gift::Powder) completeWish(asker("M"), "powder"); // the mother's wish
 }
 
 // Pointer moves: the bin lid, stroking the infant to sleep, and rubbing him with the tissue. Gestures
@@ -268,7 +268,7 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
         input("hitNappy", false);
         pointHand(1);
         send("baby1", "normal");
-        scoreWithoutWish(); // the rub the mother asks for: her bubble is no asker's
+        completeWish(asker("M"), nextAction()); // the rub counted out
         openWish(nuvi());
         restartWait(nuvi());
         setWish("powder");

@@ -34,6 +34,7 @@ FrameRow level3Row() {
     r.ladder = heroineLadder({""}, true);
     r.jump = heroineJump({""}, true);
     r.dropRestartsLate = true;
+    r.motherAsks = true;
     r.sweep = heroineSweep({""});
     return r;
 }
@@ -115,10 +116,6 @@ void Step3_Cradlewee::actHintM() {
     } else if (hintShows("hintM", "mom2") && isOpen("hintM")) {
         pointHand(std::string("hitMom2"));
     }
-}
-
-void Step3_Cradlewee::sideBubbleOpened(rt::MovieClip& bubble) {
-    if (bubble.name == "hintM") actHintM();
 }
 
 // Picks, in the order of the old switch: the things always picked, then each under its own test; the

@@ -41,7 +41,6 @@ protected:
     void beforeReturn() override;
     void returned() override;
     void levelMove(rt::Event& event) override;
-    void sideBubbleOpened(rt::MovieClip& bubble) override;
 
 private:
     enum class Gift { Rattle, Powder, Lollypop };

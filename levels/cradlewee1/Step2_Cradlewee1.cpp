@@ -156,7 +156,7 @@ void Step2_Cradlewee1::makeTimers() {
 void Step2_Cradlewee1::washEnds() {
     removeDragObject();
     send("bubbleRufo", 1);
-    scoreWithoutWish(); // the wipe's step, its wish cleared when the wipe ended, scores once the wash settles
+    completeWish(heroine(), "cleanRufo1"); // the wipe, done when the wash began to settle, served now
     spotZones(false);
     noteWish(heroine(), "");
     noteWish(mother(), "");
@@ -248,7 +248,7 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
         zone("hitTowel", true);
         return;
     }
-    if (carries("Dwnapkin") && babyAsks("cleanRufo1")) {
+    if (carries("Dwnapkin") && babyAsks("cleanRufo1") && !washSettles.running()) {
         if (const int n = spotNumber(over)) {
             int& c = sharedCount("wCnt" + std::to_string(n));
             if (++c >= SECOND_WIPE) {
@@ -257,9 +257,8 @@ void Step2_Cradlewee1::levelMove(rt::Event& event) {
             }
         }
         if (!foamDone()) return;
-        washSettles.start();
+        washSettles.start(); // the wish stays the heroine's until the wash settles, which serves it
         spotZones(false);
-        noteWish(heroine(), "");
         noteWish(mother(), "");
         return;
     }

@@ -25,6 +25,7 @@ const std::regex kCast("^(D)?(inner|innner|in|out|zoom|anim|crowling)?"
 
 // Where a level keeps no clip in use for an asker, the places it stands at: the first of them that draws.
 const std::map<std::pair<std::string, std::string>, std::vector<std::string>> kAskersPlaces = {
+    {{"Step3_Cradlewee", "M"}, {"mom1", "mom2"}},
     {{"Step4_Cradlewee", "M"}, {"mom1", "mom2", "mom12"}},
     {{"Step4_Kinfold", "B"}, {"walker.innerMc.rufo", "Drufo"}}, // in the walker, or carried out of it
     {{"Step3_Cradlewee1", "H"}, {"nuvi", "rufo1.nuvi"}},        // in the room, or in the close-up over her
