@@ -9,6 +9,7 @@
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelKit.hpp"
 #include "levels/EpisodeList.hpp"
+#include "tests/episode/EpisodeCases.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,14 +67,7 @@ TEST_P(ArtReach, EveryNameTheKitReachesIsInTheLevelsContract) {
                       << " times, and the level's art contract does not list it";
 }
 
-std::vector<std::string> episodes() {
-    std::vector<std::string> out;
-    for (const cw::EpisodeRow& episode : cw::EPISODE_ROWS)
-        out.emplace_back(episode.name);
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Walkthroughs, ArtReach, ::testing::ValuesIn(episodes()),
+INSTANTIATE_TEST_SUITE_P(Walkthroughs, ArtReach, ::testing::ValuesIn(cwtest::listedEpisodes()),
                          [](const auto& info) { return info.param; });
 
 } // namespace

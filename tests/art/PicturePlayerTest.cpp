@@ -9,6 +9,7 @@
 #include "app/autoplay/Player.hpp"
 #include "app/autoplay/Walkthrough.hpp"
 #include "levels/EpisodeList.hpp"
+#include "tests/episode/EpisodeCases.hpp"
 
 #include <gtest/gtest.h>
 
@@ -137,14 +138,7 @@ TEST_P(PicturePlayer, WinsEveryLevelAPictureCanSay) {
     EXPECT_GT(levels, 0) << episode << " offered no level to play";
 }
 
-std::vector<std::string> episodes() {
-    std::vector<std::string> out;
-    for (const cw::EpisodeRow& row : cw::EPISODE_ROWS)
-        out.emplace_back(row.name);
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Episodes, PicturePlayer, ::testing::ValuesIn(episodes()),
+INSTANTIATE_TEST_SUITE_P(Episodes, PicturePlayer, ::testing::ValuesIn(cwtest::listedEpisodes()),
                          [](const auto& info) { return info.param; });
 
 } // namespace

@@ -139,6 +139,11 @@ rt::Rect inkSeen(const Seen& s) {
     return s.text.front() == '[' ? s.box : inkOf(s.box, s.text);
 }
 
+// Whether `o` is drawn as part of any of `holders`.
+bool withinAny(const rt::DisplayObject* o, const std::vector<const rt::DisplayObject*>& holders) {
+    return std::any_of(holders.begin(), holders.end(), [&](const auto* h) { return within(o, h); });
+}
+
 // The symbol a caption belongs to, to find it in the art.
 std::string symbolOf(const rt::DisplayObject* o) {
     const rt::MovieClip* c = o ? const_cast<rt::DisplayObject*>(o)->asMovieClip() : nullptr;
@@ -228,9 +233,7 @@ struct Checks {
     void thingsOnFaces(const PlayedFrame& f, const StageReading& r, const std::vector<Character>& characters,
                        const std::vector<const rt::DisplayObject*>& hands) {
         for (const Character& ch : characters) {
-            if (area(ch.face) <= 0 || isCopy(ch) ||
-                std::any_of(hands.begin(), hands.end(), [&](const auto* h) { return within(ch.clip, h); }))
-                continue;
+            if (area(ch.face) <= 0 || isCopy(ch) || withinAny(ch.clip, hands)) continue;
             const auto face = std::find_if(r.seen.begin(), r.seen.end(), [&](const Seen& s) {
                 return s.kind == Seen::Kind::Picture && within(s.object, ch.clip) && !s.text.empty() &&
                        firstGlyph(s.box, s.text).x == ch.face.x && firstGlyph(s.box, s.text).y == ch.face.y;
@@ -238,9 +241,7 @@ struct Checks {
             const int order = face == r.seen.end() ? -1 : face->order;
             for (const Seen& o : r.seen) {
                 if (o.kind != Seen::Kind::Picture || !o.icon || o.order <= order || o.bubble || o.large ||
-                    o.dragged ||
-                    std::any_of(hands.begin(), hands.end(),
-                                [&](const auto* h) { return within(o.object, h); }) ||
+                    o.dragged || withinAny(o.object, hands) ||
                     std::any_of(characters.begin(), characters.end(),
                                 [&](const Character& c) { return &c != &ch && within(o.object, c.clip); }))
                     continue;
@@ -267,10 +268,7 @@ struct Checks {
     void glyphCut(const PlayedFrame& f, const StageReading& r, const Seen& s,
                   const std::vector<const rt::DisplayObject*>& hands,
                   const std::vector<Character>& characters) {
-        const auto among = [&](const rt::DisplayObject* o) {
-            return std::any_of(hands.begin(), hands.end(), [&](const auto* h) { return within(o, h); });
-        };
-        if (!s.icon || s.dragged || s.text.empty() || among(s.object)) return;
+        if (!s.icon || s.dragged || s.text.empty() || withinAny(s.object, hands)) return;
         const rt::Rect ink = inkSeen(s);
         if (ink.empty()) return;
         const rt::Rect shown = ink.intersected(kStage);
@@ -288,7 +286,7 @@ struct Checks {
                 return;
         for (const Seen& o : r.seen) {
             if (o.kind != Seen::Kind::Picture || o.order <= s.order || !o.opaque || o.large || o.bubble ||
-                o.dragged || within(s.object, o.object) || among(o.object) ||
+                o.dragged || within(s.object, o.object) || withinAny(o.object, hands) ||
                 std::any_of(r.buttons.begin(), r.buttons.end(),
                             [&](const Button& b) { return within(o.object, b.object); }) ||
                 std::any_of(characters.begin(), characters.end(),
