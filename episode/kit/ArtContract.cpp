@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace cw {
 
@@ -121,15 +123,17 @@ bool placesPath(const rt::Library& library, const rt::Symbol& symbol, std::strin
     return false;
 }
 
-// Whether some frame of `symbol` places an instance called `name`, at any depth.
-bool placesName(const rt::Library& library, const rt::Symbol& symbol, std::string_view name, int depth = 0) {
-    if (depth > DEEPEST) return false;
+// Every instance name some frame of `symbol` places, at any depth: walked once for all the names a
+// contract asks of one symbol. A symbol placed many times is walked once.
+void namesPlaced(const rt::Library& library, const rt::Symbol& symbol,
+                 std::unordered_set<std::string_view>& names, std::unordered_set<const rt::Symbol*>& walked,
+                 int depth = 0) {
+    if (depth > DEEPEST || !walked.insert(&symbol).second) return;
     for (const auto& placement : symbol.placements) {
-        if (placement.name == name) return true;
-        const rt::Symbol* child = symbolOf(library, placement);
-        if (child && placesName(library, *child, name, depth + 1)) return true;
+        names.insert(placement.name);
+        if (const rt::Symbol* child = symbolOf(library, placement))
+            namesPlaced(library, *child, names, walked, depth + 1);
     }
-    return false;
 }
 
 // The symbol some frame of `symbol` places at the dotted `path` (the first), or null.
@@ -165,13 +169,22 @@ std::vector<std::string> artBreaches(const rt::MovieClip& level, const std::vect
     auto breach = [&](const ArtName& name, const char* what) {
         breaches.push_back("\"" + name.path + "\" (" + name.role + ") " + what);
     };
+    std::unordered_map<const rt::Symbol*, std::unordered_set<std::string_view>> placedUnder;
+    const auto placesName = [&](const rt::Symbol& under, std::string_view called) {
+        auto [at, fresh] = placedUnder.try_emplace(&under);
+        if (fresh) {
+            std::unordered_set<const rt::Symbol*> walked;
+            namesPlaced(*library, under, at->second, walked);
+        }
+        return at->second.count(called) > 0;
+    };
     for (const ArtName& name : contract) {
         if (name.reach == Reach::ByName) {
             const auto dot = name.path.rfind('.');
             const std::string within = dot == std::string::npos ? "" : name.path.substr(0, dot);
             const std::string called = name.path.substr(dot == std::string::npos ? 0 : dot + 1);
             const rt::Symbol* under = withArt ? symbolAt(*library, *symbol, within) : nullptr;
-            const bool placed = under ? placesName(*library, *under, called)
+            const bool placed = under ? placesName(*under, called)
                                       : holdsName(within.empty() ? &level : level.find(within), called);
             if (!placed) breach(name, "is in no frame of the level's art");
             continue;

@@ -732,8 +732,7 @@ bool LevelKit::serve(Asker& a) {
     if (a.nextAction().empty() || a.servedAlready()) return false;
     noteServe(&a, a.nextAction());
     a.markServed();
-    a.closeWish();
-    a.restartWait();
+    calmWish(a);
     a.cancelBubble();
     closeBubble(a);
     updateScoreBar();
@@ -744,8 +743,7 @@ bool LevelKit::serve(Asker& a) {
 }
 
 void LevelKit::resetWish(Asker& a) {
-    a.closeWish();
-    a.restartWait();
+    calmWish(a);
     a.cancelBubble();
     closeBubble(a);
     pointHandNone();

@@ -186,6 +186,11 @@ public:
     static void closeWish(Asker& asker) { asker.closeWish(); }
     static void setOpen(Asker& asker, bool open) { asker.setOpen(open); }
     static void restartWait(Asker& asker) { asker.restartWait(); }
+    // The wait closed and its impatience count started afresh: the asker calm until its wish opens again.
+    static void calmWish(Asker& asker) {
+        asker.closeWish();
+        asker.restartWait();
+    }
     static void queueBubble(Asker& asker) { asker.queueBubble(); }
     static void cancelBubble(Asker& asker) { asker.cancelBubble(); }
     static void holdBack(Asker& asker, bool held) { asker.holdBack(held); }

@@ -142,8 +142,7 @@ void SingleWishKit::waits(Asker& a) {
 }
 
 void SingleWishKit::calm(Asker& a) {
-    a.closeWish();
-    a.restartWait();
+    calmWish(a);
 }
 
 void SingleWishKit::ask(Asker& a) {

@@ -166,9 +166,7 @@ void Festoria_Step1::stopExpSounds() {
 }
 
 void Festoria_Step1::clockStopped(const std::string& suffix) {
-    Asker& a = asker(suffix);
-    closeWish(a);
-    restartWait(a);
+    calmWish(asker(suffix));
 }
 
 void Festoria_Step1::clockRunning(const std::string& suffix) {

@@ -175,24 +175,26 @@ bool Festoria_Step5::atTable() const {
     return askers().front().current().get() != findClip("nuvi2");
 }
 
-// Posts a wish with its asker's bubble over the asker, at the table or at the second spot (Nuvi's at the
-// table over the left of her head, clear of most of the mirror behind her); without a bubble for the
-// wishes the hint hand alone shows.
-void Festoria_Step5::wish(const std::string& suffix, const std::string& w, bool bubble) {
-    Asker& a = asker(suffix);
-    const bool table = atTable();
-    if (suffix == "H")
+// An asker's bubble over the asker, at the table or at the second spot (Nuvi's at the table over the left
+// of her head, clear of most of the mirror behind her).
+void Festoria_Step5::placeBubble(Asker& a, bool nuvi, bool table) {
+    if (nuvi)
         setBubblePos(a, table ? 650 : 218, table ? 185 : 210);
     else
         setBubblePos(a, table ? 560 : 112, table ? 165 : 200);
+}
+
+// Posts a wish with its asker's bubble placed over the asker; without a bubble for the wishes the hint
+// hand alone shows.
+void Festoria_Step5::wish(const std::string& suffix, const std::string& w, bool bubble) {
+    Asker& a = asker(suffix);
+    placeBubble(a, suffix == "H", atTable());
     post(a, w);
     if (!bubble) cancelBubble(a);
 }
 
 void Festoria_Step5::waiting(const std::string& suffix) {
-    Asker& a = asker(suffix);
-    closeWish(a);
-    restartWait(a);
+    calmWish(asker(suffix));
 }
 
 // One hair step: every hair flag but its own cleared, and the hair on screen at once.
@@ -502,7 +504,7 @@ void Festoria_Step5::jewelsShown() {
     Asker& nuvi = asker("H");
     restartWait(nuvi);
     queueBubble(nuvi);
-    setBubblePos(nuvi, 650, 185); // as wish() places it at the table
+    placeBubble(nuvi, true, true);
 }
 
 void Festoria_Step5::endTheLevel() {

@@ -60,6 +60,7 @@ private:
     void addHappyRows();
     void wish(const std::string& suffix, const std::string& wish, bool bubble = true);
     void waiting(const std::string& suffix);
+    void placeBubble(Asker& asker, bool nuvi, bool table);
     void hairTo(bool PartyFlags::*flag, int frame);
     void part(const std::string& part, int frame);
     bool atTable() const;

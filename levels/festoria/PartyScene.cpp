@@ -206,8 +206,7 @@ void stopExpSounds(LevelKit& kit) {
 }
 
 void waitingReset(Asker& asker) {
-    LevelKit::closeWish(asker);
-    LevelKit::restartWait(asker);
+    LevelKit::calmWish(asker);
 }
 
 void waitingRuns(Asker& asker) {

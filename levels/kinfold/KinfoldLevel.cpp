@@ -25,8 +25,7 @@ bool KinfoldLevel::canAct(const std::string& suffix, const std::string& wish) {
 }
 
 void KinfoldLevel::calm(Asker& a) {
-    closeWish(a);
-    restartWait(a);
+    calmWish(a);
 }
 
 void KinfoldLevel::impatient(Asker& a) {

@@ -129,7 +129,7 @@ void Step4_Kinfold::servedWantDress() {
 }
 
 void Step4_Kinfold::servedPickMe() {
-    setBubblePos(H(), 690, 184); // up right over her on the floor, clear of most of the bed behind her
+    herFloorBubble();
     loopCnt = 0;
     if (floor()) {
         settle("nuvi1", "normal");

@@ -81,6 +81,11 @@ void Step4_Kinfold::registerDoors() {
         names().bind(name, [this, fn = fn] { (this->*fn)(); });
 }
 
+// Her bubble up right over her on the floor, clear of most of the bed behind her.
+void Step4_Kinfold::herFloorBubble() {
+    setBubblePos(H(), 690, 184);
+}
+
 // The layout is drawn as the level is built: "floor" opens with both children on the floor, "bed" with
 // the heroine on the bed and the brother in his crib.
 void Step4_Kinfold::levelSetScreen() {
@@ -89,7 +94,7 @@ void Step4_Kinfold::levelSetScreen() {
     std::vector<std::string> blank{"nuvi2", "nuvi3", "dog1", "twister1"};
     if (floor()) {
         blank.insert(blank.end(), {"nuvi", "rufo"});
-        setBubblePos(H(), 690, 184); // up right over her on the floor, clear of most of her bed
+        herFloorBubble();
         setBubblePos(B(), 270, 290); // right of him on the floor, under the shelf
         clip("bubbleB").scaleX = 1;
     } else {

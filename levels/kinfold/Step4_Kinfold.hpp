@@ -61,6 +61,7 @@ private:
     void rufoSetDown();
     void ontoDrops();
     void pickRows();
+    void herFloorBubble();
     // The rows' reactions, in the order of the rows.
     void servedWantDog();
     void servedWantTwister();
