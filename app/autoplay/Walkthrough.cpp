@@ -68,8 +68,9 @@ private:
 
 bool toInt(std::string_view text, int& out) {
     const auto n = rt::wholeNumber<int>(text);
-    if (n && *n >= 0) out = *n;
-    return n && *n >= 0;
+    if (!n || *n < 0) return false;
+    out = *n;
+    return true;
 }
 
 // The words from `from` on, one space between each.

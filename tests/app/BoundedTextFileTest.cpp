@@ -32,12 +32,13 @@ TEST(BoundedTextFile, AFifoIsRefusedAtOnce) {
 // A file that holds more than its size said when it was opened (one growing meanwhile; here the kernel's
 // list of this process's memory areas, of size 0, made as it is read) is still read only to the bound.
 TEST(BoundedTextFile, AFileHoldingMoreThanItsSizeSaidIsCutAtTheBound) {
-    // 30000 areas of a page each, every other one unreadable so that none merge: some 25 MiB of text.
-    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)), pages = 60000;
+    // 44000 areas of a page each, every other one unreadable so that none merge: some 35 MiB of text,
+    // well under the kernel's usual limit of 65530 areas a process.
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)), pages = 44000;
     void* areas = ::mmap(nullptr, page * pages, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(areas, MAP_FAILED);
     for (std::size_t i = 0; i < pages; i += 2)
-        ::mprotect(static_cast<char*>(areas) + i * page, page, PROT_NONE);
+        ASSERT_EQ(::mprotect(static_cast<char*>(areas) + i * page, page, PROT_NONE), 0) << "area " << i;
     std::string text;
     EXPECT_EQ(app::readBoundedTextFile("/proc/self/smaps", "script", text),
               "/proc/self/smaps: the script has more than 16777216 bytes");
