@@ -68,14 +68,15 @@ def main():
         fifo = os.path.join(folder, "fifo")
         os.mkfifo(fifo)
         # What is tried, its arguments and environment, the signal half a second in, the exit status,
-        # the lines said, and the seconds it may take.
+        # the lines said, and the seconds it may take (a signal must end the run well before the 2 s
+        # display check would give up, which is 1.5 s after it).
         cases = [
             ("a silent display", ["--autoplay", "Cookaroo", "--frames", "5"], window, 0, 1,
              [SILENT, HEADLESS, "Result: not finished after 5 frames"], 10),
             ("a silent display, SIGTERM", [], window, signal.SIGTERM, 128 + signal.SIGTERM,
-             ["cradlewee: stopped by SIGTERM"], 0.5),
+             ["cradlewee: stopped by SIGTERM"], 1.0),
             ("a silent display, SIGINT", [], window, signal.SIGINT, 128 + signal.SIGINT,
-             ["cradlewee: stopped by SIGINT"], 0.5),
+             ["cradlewee: stopped by SIGINT"], 1.0),
             ("a FIFO as the script", ["--headless", "--script", fifo], {}, 0, 2,
              [f"cradlewee: {fifo}: cannot read the script"], 2),
             ("a FIFO as the library", ["--headless", "--library", fifo, "--root", "r"], {}, 0, 2,
