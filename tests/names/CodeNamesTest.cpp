@@ -1,7 +1,8 @@
 // Every instance name and frame label that an episode's code names with a literal exists somewhere in
 // that episode's stand-in library (and the shell's in the host library). Known misses sit in
-// allowed_misses.txt with their reasons. Names built at run time (concatenations, formats) and names
-// passed through helpers the scanner does not know are not seen; the strict lookups report those in play.
+// allowed_misses.txt with their reasons, and an entry that nothing misses any more fails. Names built at run
+// time (concatenations, formats) and names passed through helpers the scanner does not know are not seen; the
+// strict lookups report those in play.
 
 #include "tests/names/CodeNames.hpp"
 #include "levels/EpisodeList.hpp"
@@ -102,9 +103,21 @@ TEST_P(CodeNamesTest, EveryLiteralNameIsInTheLibrary) {
     ASSERT_FALSE(sources.empty()) << "no sources for " << libraryFile;
 
     std::string report;
-    for (const Miss& miss : findMisses(root, sources, *loaded.library, libraryFile))
-        if (!allowed.allows(body.library, miss.kind, miss.name)) report += miss.text() + "\n";
+    std::vector<std::pair<std::string, std::string>> allowedMisses;
+    for (const Miss& miss : findMisses(root, sources, *loaded.library, libraryFile)) {
+        if (allowed.allows(body.library, miss.kind, miss.name))
+            allowedMisses.emplace_back(miss.kind, miss.name);
+        else
+            report += miss.text() + "\n";
+    }
     EXPECT_TRUE(report.empty()) << report;
+    // The allow-list is this tree's: against another tree's sources its entries may differ.
+    if (root == CW_SOURCE_DIR) {
+        std::string stale;
+        for (const std::string& entry : allowed.unused(body.library, allowedMisses))
+            stale += entry + "\n";
+        EXPECT_TRUE(stale.empty()) << "allowed misses that no code misses any more (remove them):\n" << stale;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, CodeNamesTest, ::testing::ValuesIn(bodies()),
