@@ -1,8 +1,8 @@
 // Every instance name and frame label that an episode's code names with a literal exists somewhere in
 // that episode's stand-in library (and the shell's in the host library). Known misses sit in
-// allowed_misses.txt with their reasons, and an entry that nothing misses any more fails. Names built at run
-// time (concatenations, formats) and names passed through helpers the scanner does not know are not seen; the
-// strict lookups report those in play.
+// allowed_misses.txt with their reasons, and an entry that nothing misses any more fails. Names built at
+// run time (concatenations, formats) and names passed through helpers the scanner does not know are not
+// seen; the strict lookups report those in play.
 
 #include "tests/names/CodeNames.hpp"
 #include "levels/EpisodeList.hpp"
