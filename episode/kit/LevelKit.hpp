@@ -335,8 +335,7 @@ private:
     friend class BubbleKit;
     friend class HintKit;
     friend class SingleWishKit;
-    friend struct PartsForTests; // a test sets the clock and the score of a case
-                                 // (tests/kit/PartsForTests.hpp)
+    friend struct PartsForTests; // a test sets the clock and the score of a case (defined below)
 
     // The parts to change: the kit's own classes and a test's hand reach them so.
     Scoreboard& scoreboardToChange() { return score_; }
@@ -422,6 +421,13 @@ private:
     const PopupRule& popupRule() const override;
     void passed() override;
     void replayed() override;
+};
+
+// A test's hand on a level's scoreboard, for a case's clock and score (tests/kit/PartsForTests.hpp).
+// Defined here, whole, so that no other file can define it again with more in it; a level never names it
+// (scripts/check_no_serve).
+struct PartsForTests {
+    static Scoreboard& scoreboard(LevelKit& kit) { return kit.scoreboardToChange(); }
 };
 
 } // namespace cw

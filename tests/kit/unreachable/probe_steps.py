@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""The kit's own steps, out of a level's reach, and their probes (steps.txt).
+"""The kit's own steps, out of a level's reach, and their probes (steps.txt); what the kit opens, each a
+level's operation (operations.txt).
 
 The kit's steps are the private member functions of the classes in episode/kit/*.hpp, read from the
-headers. steps.txt holds one probe per step, a level's hook that refers to it:
+headers as the compiler reads them (clang's syntax tree). steps.txt holds one probe per step, a level's
+hook that refers to it; operations.txt lists every public or protected member function of those classes,
+for each is one a level can call:
 
-    list SOURCE_DIR TABLE            the kit's steps, one a line
-    compare SOURCE_DIR TABLE         fails unless the table probes exactly the kit's steps: a step made
-                                     private needs its row, a row whose step is public again goes
+    list SOURCE_DIR CLANG            each member function of the kit's classes and its access
+    compare SOURCE_DIR TABLE CLANG [OPERATIONS]
+                                     fails unless the table probes exactly the kit's private steps and
+                                     the operations list (default: operations.txt beside the table) holds
+                                     exactly the rest: a step made private needs its row, a row whose step
+                                     is public again goes, a step made public or protected needs its line
     refused SOURCE_DIR TABLE COMPILER WORK FORM
                                      compiles the rows of one form as one probe level (syntax only) and
                                      fails unless each row's line is refused for its step's access
@@ -16,8 +22,10 @@ headers. steps.txt holds one probe per step, a level's hook that refers to it:
     readonly SOURCE_DIR TABLE COMPILER WORK
                                      a level's change of a part or an asker through its read-only view
                                      (a case whose name begins with "readOnly") is refused, each row
+    forged SOURCE_DIR COMPILER WORK  a level that defines the tests' hand on its parts does not compile
 """
 import glob
+import json
 import os
 import re
 import subprocess
@@ -31,64 +39,94 @@ FORMS = {
 }
 
 
-def without_template_arguments(text):
-    out, depth = [], 0
-    for ch in text:
-        if ch == "<":
-            depth += 1
-        elif ch == ">" and depth:
-            depth -= 1
-        elif not depth:
-            out.append(ch)
-    return "".join(out)
+def parsed_declarations(source, clang):
+    """The kit's headers as the compiler reads them: clang's syntax tree of one file including each of
+    episode/kit/*.hpp, as the JSON objects of the declarations in namespace cw."""
+    headers = sorted(glob.glob(os.path.join(source, "episode", "kit", "*.hpp")))
+    unit = "".join(f'#include "episode/kit/{os.path.basename(h)}"\n' for h in headers)
+    result = subprocess.run([clang, "-x", "c++", "-std=c++20", "-fsyntax-only", f"-I{source}", "-Xclang",
+                             "-ast-dump=json", "-Xclang", "-ast-dump-filter=cw::", "-"],
+                            input=unit, capture_output=True, text=True)
+    if result.returncode != 0:
+        sys.exit(f"{clang} cannot read the kit's headers:\n{result.stderr}")
+    decoder, text, at, found = json.JSONDecoder(), result.stdout, 0, []
+    while True:
+        while at < len(text) and text[at].isspace():
+            at += 1
+        if at == len(text):
+            return found
+        node, at = decoder.raw_decode(text, at)
+        found.append(node)
 
 
-def private_functions(path):
-    """Class::name of each private member function declared in a clang-formatted kit header."""
-    found = []
-    cls = access = None
-    nested = 0
-    with open(path, encoding="utf-8") as header:
-        for line in header:
-            code = line.split("//", 1)[0].rstrip()
-            opened = re.match(r"(?:template <.*> )?(class|struct) (\w+)\b[^;]*\{$", code)
-            if opened and not line.startswith(" "):
-                cls, access = opened.group(2), "private" if opened.group(1) == "class" else "public"
-                continue
-            if cls is None:
-                continue
-            if code == "};":
-                cls = None
-                continue
-            if re.match(r"    (?:class|struct|union|enum)\b[^;]*\{$", code):
-                nested += 1  # a nested class's members and access are its own
-                continue
-            if nested:
-                nested -= code == "    };"
-                continue
-            label = re.match(r"(public|protected|private):$", code)
-            if label:
-                access = label.group(1)
-                continue
-            if access != "private" or not re.match(r"    \S", code):
-                continue
-            body = code.strip()
-            if re.match(r"(friend|using|static_assert|template)\b", body):
-                continue
-            declarator = without_template_arguments(body).split("=", 1)[0]
-            name = re.search(r"(~?\b\w+)\s*\(", declarator)
-            if name:
-                found.append(f"{cls}::{name.group(1)}")
-    return found
+METHODS = ("CXXMethodDecl", "CXXConstructorDecl", "CXXDestructorDecl", "FunctionTemplateDecl")
 
 
-def kit_steps(source):
-    steps = []
-    for header in sorted(glob.glob(os.path.join(source, "episode", "kit", "*.hpp"))):
-        for step in private_functions(header):
-            if step not in steps:
-                steps.append(step)
-    return steps
+def kit_members(source, clang):
+    """(Class::name, access) of each member function declared in a kit class (episode/kit/*.hpp), in
+    the headers' order, overloads once: the members of the kit's top-level classes and class templates,
+    not those of classes nested in them (their access is their own)."""
+    kit = os.path.join(os.path.abspath(source), "episode", "kit") + os.sep
+    where = [None]  # clang names a node's file only where it changes from the node before
+
+    def file_of(node):
+        for key in ("loc", "range"):
+            loc = node.get(key, {})
+            loc = loc.get("begin", {}) if key == "range" else loc
+            for place in (loc, loc.get("spellingLoc", {}), loc.get("expansionLoc", {})):
+                if "file" in place:
+                    where[0] = os.path.abspath(place["file"])
+        return where[0]
+
+    members = []
+
+    def walk_class(node):
+        access = "private" if node.get("tagUsed") == "class" else "public"
+        for inner in node.get("inner", []):
+            file_of(inner)
+            if inner.get("kind") == "AccessSpecDecl":
+                access = inner["access"]
+            elif inner.get("kind") in METHODS and not inner.get("isImplicit"):
+                name = inner["name"]
+                name = name if name.startswith("operator") else name.split("<", 1)[0]  # a template's own
+                member = (f"{node['name']}::{name}", inner.get("access", access))
+                if member not in members:
+                    members.append(member)
+
+    def walk(node):
+        in_kit = (file_of(node) or "").startswith(kit)
+        kind = node.get("kind")
+        if kind == "ClassTemplateDecl":
+            for inner in node.get("inner", []):
+                file_of(inner)
+                if in_kit and inner.get("kind") == "CXXRecordDecl" and inner.get("completeDefinition"):
+                    walk_class(inner)
+        elif kind == "CXXRecordDecl":
+            if in_kit and node.get("completeDefinition"):
+                walk_class(node)
+        else:
+            for inner in node.get("inner", []):
+                walk(inner)
+
+    for node in parsed_declarations(source, clang):
+        walk(node)
+    return members
+
+
+def kit_steps(source, clang):
+    """The kit's own steps: the private member functions of its classes."""
+    return [name for name, access in kit_members(source, clang) if access == "private"]
+
+
+def kit_surface(source, clang):
+    """What a class of the kit opens to others: its public and protected member functions."""
+    return sorted({name for name, access in kit_members(source, clang) if access != "private"})
+
+
+def listed(path):
+    """The Class::name lines of a list, without blank lines and comments."""
+    with open(path, encoding="utf-8") as text:
+        return [line.split("#", 1)[0].strip() for line in text if line.split("#", 1)[0].strip()]
 
 
 def table_rows(table):
@@ -107,18 +145,30 @@ def table_rows(table):
     return rows
 
 
-def compare(source, table):
-    steps = set(kit_steps(source))
+def compare(source, table, clang, operations=None):
+    """The table probes exactly the kit's private steps, and the operations list holds exactly the rest
+    of what the kit's classes declare (public or protected): a step made private needs its probe, and
+    a public or protected step is one a level can call, so it is a level's operation or it is private."""
+    operations = operations or os.path.join(os.path.dirname(table), "operations.txt")
+    steps = set(kit_steps(source, clang))
     probed = {case for case, _, _, _ in table_rows(table) if "::" in case}
-    missing = sorted(steps - probed)
-    extra = sorted(probed - steps)
-    for step in missing:
-        print(f"{step} is one of the kit's own steps (private) and steps.txt has no probe for it")
-    for step in extra:
-        print(f"steps.txt probes {step}, which is no private step of the kit (public again, or gone)")
-    if missing or extra:
+    surface, opened = set(kit_surface(source, clang)), set(listed(operations))
+    said = []
+    said += [f"{s} is one of the kit's own steps (private) and steps.txt has no probe for it"
+             for s in sorted(steps - probed)]
+    said += [f"steps.txt probes {s}, which is no private step of the kit (public again, or gone)"
+             for s in sorted(probed - steps)]
+    said += [f"{s} is public or protected, so a level can call it, and {os.path.basename(operations)} does "
+             "not list it among a level's operations: list it there, or make it private with its probe"
+             for s in sorted(surface - opened)]
+    said += [f"{os.path.basename(operations)} lists {s}, which no kit class opens (private now, or gone)"
+             for s in sorted(opened - surface)]
+    for line in said:
+        print(line)
+    if said:
         return 1
-    print(f"steps.txt probes the kit's {len(steps)} steps")
+    print(f"steps.txt probes the kit's {len(steps)} steps; {os.path.basename(operations)} lists the "
+          f"{len(surface)} it opens")
     return 0
 
 
@@ -207,15 +257,35 @@ def readonly(source, table, compiler, work):
     return 0
 
 
+def forged(source, compiler, work):
+    """A level that defines the tests' hand on a level's parts itself, to reach what it sees read-only,
+    does not compile: the kit defines the hand whole."""
+    text, _ = probe_source(source, "bubble", ["(void)0"])
+    text += """
+namespace cw {
+struct PartsForTests {
+    static Scoreboard& scoreboard(LevelKit& kit) { return kit.scoreboardToChange(); }
+};
+} // namespace cw
+"""
+    path, result = compile_probe(compiler, source, work, "forged-hand", text)
+    if re.search(re.escape(path) + r":\d+:\d+: error: redefinition of .*PartsForTests", result.stderr):
+        print("a level that defines the tests' hand itself does not compile")
+        return 0
+    print(f"a level may define the tests' hand itself: {result.stderr or 'it compiles'}")
+    return 1
+
+
 def main(argv):
     command, args = argv[1], argv[2:]
-    if command == "list":
-        print("\n".join(kit_steps(args[0])))
+    if command == "list":  # SOURCE CLANG: each member function of the kit's classes and its access
+        print("\n".join(f"{name} {access}" for name, access in kit_members(*args)))
         return 0
     if command == "cases":  # the level operations cases, for the build to make a test of each
         print(";".join(r[0] for r in table_rows(args[1]) if r[0].startswith("level")))
         return 0
-    return {"compare": compare, "refused": refused, "compiles": compiles, "readonly": readonly}[command](*args)
+    return {"compare": compare, "refused": refused, "compiles": compiles, "readonly": readonly,
+            "forged": forged}[command](*args)
 
 
 if __name__ == "__main__":
