@@ -480,10 +480,10 @@ def level2():
     s["L2_seasaw"] = {"frames": 3, "labels": {"blank": 3}, "actions": stops(3),
                       "look": look(drawn("seesaw"), (140, 80), "seesaw"),
                       "frameLooks": {"2": {"emoji": drawn("seesaw"), "caption": "riding"}},
-                      "children": [child("", "mc_seasaw_247", at=2), child("", "L2_riderNuvi", -30, -20, at=2),
-                                   child("", "L2_riderRufo", 30, -38, at=2)], "mouseEnabled": False}
-    s["L2_riderNuvi"] = {"look": look("👧", (34, 34)), "mouseEnabled": False}
-    s["L2_riderRufo"] = {"look": look("👶", (30, 30)), "mouseEnabled": False}
+                      "children": [child("", "mc_seasaw_247", at=2), child("", "L2_riderNuvi", -30, -22, at=2),
+                                   child("", "L2_riderRufo", 30, -40, at=2)], "mouseEnabled": False}
+    s["L2_riderNuvi"] = {"look": look("👧", (40, 40)), "mouseEnabled": False}
+    s["L2_riderRufo"] = {"look": look("👶", (36, 36)), "mouseEnabled": False}
     s["L2_toy"] = {"look": look("🫧", (70, 70), "bubble toy")}
     s["L2_pop"] = {"frames": 6, "actions": {"1": "stop", "6": "stop"}, "look": look("", (44, 44)),
                    "frameLooks": {"2-5": {"emoji": "💥"}}, "mouseEnabled": False}
