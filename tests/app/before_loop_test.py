@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What a run waits on before its frame loop ends it in time: a display server that accepts and never
 answers is given up on after 2 s (the run goes on headless, saying why), and a stop signal meanwhile
-ends the program at once with 128 + the signal and its line; a script or a library that is a FIFO is
-or a classes module that is a FIFO is refused at once rather than waited on for a writer.
+ends the program at once with 128 + the signal and its line; a script, a library or a classes module
+that is a FIFO is refused at once rather than waited on for a writer.
 
 usage: before_loop_test.py CRADLEWEE
 """

@@ -96,7 +96,7 @@ def blocked_runs(cradlewee, args, folder):
             ended = stop_or_wait(run, 0, SECONDS)
             output = read_all(log)
         if isinstance(ended, str):
-            faults.append(f"run {number} of {RUNS}: {ended}")
+            faults.append(f"run {number} of {RUNS} still waiting after {SECONDS} s")
         faults += [f"run {number} of {RUNS}: {fault}" for fault in sanitizer_faults(output)]
     return faults
 
@@ -111,7 +111,7 @@ def main():
         for what, path, args in inputs(folder, library, classes, module):
             with Swapper(path):
                 faults = blocked_runs(cradlewee, args, folder)
-            print(f"{what} swapped with a FIFO: " + ("; ".join(faults) if faults else f"{RUNS} runs ended"))
+            print(f"{what} swapped with a FIFO: " + ("; ".join(faults) if faults else f"all {RUNS} runs ended"))
             failed += bool(faults)
     return 1 if failed else 0
 
