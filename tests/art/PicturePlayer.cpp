@@ -6,7 +6,6 @@
 
 #include "app/autoplay/Aim.hpp"
 #include "app/autoplay/Strategy.hpp"
-#include "episode/LevelBase.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +23,13 @@ const char* const kPicturePlayer = "pictures";
 namespace {
 
 constexpr int kSettle = 10;             // frames a try is given to show what it did
+constexpr int kPace = 25;               // frames from one try to the next at the least: a second
+constexpr rt::Point kProbe{6, 5};       // how far the hand moves to see what follows it
 constexpr std::size_t kSpots = 48;      // plain spots tried for one picture before trying all again
 constexpr std::size_t kCarrySpots = 20; // and to put one carried copy on
 constexpr int kCarryMoves = 4;          // pointer moves on the way to where a copy is put
 constexpr int kRubMoves = 40;           // pointer moves of one stroke
+constexpr int kStirMoves = 4;           // pointer moves from one mark of a stir to the next
 constexpr int kQuietTurns = 4;          // turns waited for something to ask before trying what is drawn
 // Taps on what a copy was last lifted from before it is given up: a child taps the bowl again while the one
 // just fed still swallows.
@@ -40,7 +42,7 @@ std::string spot(rt::Point p) {
 
 // What a turn plays: pointer events in order, one a gap.
 struct Step {
-    enum class Kind { Tap, Move } kind = Kind::Tap;
+    enum class Kind { Tap, Move, Press, Release } kind = Kind::Tap;
     rt::Point at;
 };
 struct Try {
@@ -67,6 +69,15 @@ Try rubTry(const Thing& t, std::size_t i) {
     return out;
 }
 
+bool isStop(const std::string& g) {
+    return g == "⏹" || g == "🛑";
+}
+
+bool isRoundArrow(const std::string& g) {
+    static const Glyphs arrows = {"🔄", "🔃", "🔁", "🔂", "↻", "↺", "⟳", "⟲"};
+    return has(arrows, g);
+}
+
 bool strokes(const Glyphs& wish) {
     return std::any_of(wish.begin(), wish.end(),
                        [](const std::string& g) { return isOpenHand(g) || g == "〰"; });
@@ -75,23 +86,24 @@ bool strokes(const Glyphs& wish) {
 class PicturePlay : public app::autoplay::Strategy {
 public:
     bool gap(app::autoplay::StrategyContext& context) override {
-        if (!steps_.empty()) {
-            const Step s = steps_.front();
-            steps_.pop_front();
-            if (s.kind == Step::Kind::Tap)
-                app::autoplay::tapAt(s.at);
-            else
-                app::autoplay::moveTo(s.at);
-            pointer_ = s.at;
-            cursor_.moved(s.at);
-            if (steps_.empty()) settle_ = kSettle;
-            return true;
-        }
+        if (!steps_.empty()) return play();
         if (settle_ > 0) {
             --settle_;
             return true;
         }
-        const Scene scene = readScene(cursor_, context.level.level());
+        if (!probe_) {
+            // The hand moves a little, to see what follows it.
+            before_ = drawnNow();
+            const double sign = (++probes_ % 2) ? 1 : -1;
+            probe_ = rt::Point{kProbe.x * sign, kProbe.y * sign};
+            moved(onStage({pointer_.x + probe_->x, pointer_.y + probe_->y}));
+            app::autoplay::moveTo(pointer_);
+            return true;
+        }
+        const std::vector<Drawn> now = drawnNow();
+        const Scene scene = readScene(now, following(before_, now, *probe_), cursor_);
+        probe_.reset();
+        watchTurning(scene);
         afterTry(scene);
         if (const std::string asked = askedBy(scene); asked != asked_) {
             // A new wish (or none): what was tried for the last one starts afresh, once the bubble has
@@ -102,17 +114,19 @@ public:
             settle_ = kSettle;
             return true;
         }
+        if (context.frames < nextTry_) return true; // a child's pace
         std::optional<Try> t = next(scene);
         if (!t) {
             settle_ = kSettle;
             return true;
         }
+        nextTry_ = context.frames + kPace;
         trace(scene, *t);
         steps_.assign(t->steps.begin(), t->steps.end());
         if (scene.carrying && t->steps.front().kind == Step::Kind::Tap) {
             // A copy is carried there: the pointer goes the way first, as a hand does (a lid opens as it
             // comes near).
-            const rt::Point to = t->steps.front().at, at = pointer_.x < 0 ? to : pointer_;
+            const rt::Point to = t->steps.front().at, at = pointer_;
             for (int i = 0; i < kCarryMoves; ++i) // nearest the target first: each goes in front
                 steps_.push_front(
                     {Step::Kind::Move,
@@ -120,7 +134,8 @@ public:
         }
         last_ = *t;
         lastKey_ = keyOf(scene);
-        return true;
+        // STOP at once: the strip turns on by the next frame.
+        return t->id.rfind("stop", 0) == 0 ? play() : true;
     }
 
 private:
@@ -258,6 +273,76 @@ private:
         return out;
     }
 
+    // A bubble of STOP and a picture, and what turns on the stage since: STOP is tapped while the turning
+    // picture shows the one asked for, and nothing else is tried.
+    void watchTurning(const Scene& s) {
+        for (const Bubble& b : s.bubbles) {
+            stopFor_.clear();
+            if (std::none_of(b.wish.begin(), b.wish.end(), isStop)) continue;
+            for (const std::string& g : b.wish)
+                if (!isSign(g)) stopFor_.push_back(g);
+        }
+        for (const Thing& t : s.things)
+            if (t.glyphs.size() == 1)
+                turning_[spot(t.box.center()) + spot({t.box.width, t.box.height})].insert(t.glyphs[0]);
+    }
+    // STOP while the turning picture (one that has shown more than one glyph where it stands) shows the
+    // wish, or the small picture drawn on it that tells the wish again.
+    std::optional<Try> stopOn(const Scene& s) {
+        const auto turns = [&](const Thing& t) {
+            return turning_[spot(t.box.center()) + spot({t.box.width, t.box.height})].size() > 1;
+        };
+        const auto tells = [&](const Thing& strip, const Glyphs& g) {
+            if (g == stopFor_) return true;
+            return std::any_of(s.things.begin(), s.things.end(), [&](const Thing& o) {
+                const rt::Point c = o.box.center();
+                return &o != &strip && o.glyphs == g && o.box.width < strip.box.width / 2 &&
+                       strip.box.contains(c.x, c.y);
+            });
+        };
+        const bool shown = std::any_of(s.things.begin(), s.things.end(), [&](const Thing& t) {
+            return t.glyphs.size() == 1 && turns(t) && tells(t, t.glyphs);
+        });
+        if (!shown) return std::nullopt;
+        for (const Thing& t : s.things)
+            if (t.glyphs.size() == 1 && isStop(t.glyphs[0])) return tapTry("stop", glyphAt(t, 0));
+        return std::nullopt;
+    }
+
+    // A round arrow with marks round it says: hold and stir through the marks, the way round it goes.
+    static void stirs(const Scene& s, std::vector<Try>& out) {
+        for (const Thing& arrow : s.things) {
+            if (arrow.glyphs.size() != 1 || !isRoundArrow(arrow.glyphs[0])) continue;
+            const rt::Point c = arrow.ink.empty() ? arrow.box.center() : arrow.ink.center();
+            const double reach = std::fmax(arrow.box.width, arrow.box.height);
+            std::vector<std::pair<double, rt::Point>> marks;
+            for (const Thing& m : s.things) {
+                const rt::Point p = m.box.center();
+                if (!m.round || !m.glyphs.empty() || m.box.width > reach / 2 ||
+                    std::hypot(p.x - c.x, p.y - c.y) > reach)
+                    continue;
+                double a = std::atan2(p.y - c.y, p.x - c.x); // from the left over the top: clockwise
+                if (a > M_PI - 0.01) a -= 2 * M_PI;
+                marks.emplace_back(a, p);
+            }
+            if (marks.size() < 2) continue;
+            std::sort(marks.begin(), marks.end(),
+                      [](const auto& x, const auto& y) { return x.first < y.first; });
+            Try t{"stir@" + spot(c), {{Step::Kind::Press, marks.front().second}}, false};
+            rt::Point at = marks.front().second;
+            for (const auto& [a, p] : marks) {
+                for (int k = 1; k <= kStirMoves; ++k)
+                    t.steps.push_back(
+                        {Step::Kind::Move,
+                         {at.x + (p.x - at.x) * k / kStirMoves, at.y + (p.y - at.y) * k / kStirMoves}});
+                at = p;
+            }
+            t.steps.push_back({Step::Kind::Move, c});
+            t.steps.push_back({Step::Kind::Release, c});
+            out.push_back(t);
+        }
+    }
+
     // The next try for what the stage shows: where to put the copy carried, or what to take or tap.
     std::optional<Try> next(const Scene& s) {
         const Bubble* bubble = s.bubbles.empty() ? nullptr : &s.bubbles.front();
@@ -309,12 +394,14 @@ private:
     // bubble shows, a stroke where the bubble's hand says, the asker, a mood or colour it shows, then plain
     // drawn spots nearest the tail. Nothing while nothing asks, for a little while.
     std::optional<Try> whatToTake(const Scene& s, const Bubble* bubble, rt::Point from) {
+        if (!stopFor_.empty()) return stopOn(s);
         if (lifted_ && askedBy(s) == liftedFor_) {
             repicked_ = true;
             return *lifted_;
         }
         const std::string key = keyOf(s);
         std::vector<Try> tries;
+        stirs(s, tries);
         if (s.finger) tries.push_back(tapTry("finger", *s.finger, true));
         for (const Bubble& b : s.bubbles) {
             askedFor(s, b, tries);
@@ -353,9 +440,35 @@ private:
         pictureOfFailure("try" + std::to_string(tries)); // with CW_ART_SHOTS: the stage as the try was chosen
     }
 
+    // The next pointer event of the try.
+    bool play() {
+        const Step s = steps_.front();
+        steps_.pop_front();
+        if (s.kind == Step::Kind::Tap)
+            app::autoplay::tapAt(s.at);
+        else if (s.kind == Step::Kind::Press)
+            app::autoplay::pressAt(s.at);
+        else if (s.kind == Step::Kind::Release)
+            app::autoplay::releaseAt(s.at);
+        else
+            app::autoplay::moveTo(s.at);
+        moved(s.at);
+        if (steps_.empty()) settle_ = kSettle;
+        return true;
+    }
+
+    void moved(rt::Point p) {
+        pointer_ = p;
+        cursor_.moved(p);
+    }
+
     std::deque<Step> steps_;
-    int settle_ = 0, quiet_ = 0;
-    rt::Point pointer_{-100, -100};
+    int settle_ = 0, quiet_ = 0, probes_ = 0, nextTry_ = 0;
+    Glyphs stopFor_;                                       // what STOP is to be tapped on
+    std::map<std::string, std::set<std::string>> turning_; // the glyphs seen at each place
+    std::optional<rt::Point> probe_; // the hand's last small move, made to see what follows it
+    std::vector<Drawn> before_;      // what was drawn before it
+    rt::Point pointer_{400, 300};
     std::map<std::string, std::set<std::string>> tried_;
     std::optional<Try> last_, lifted_;
     std::string lastKey_, liftedFor_;
