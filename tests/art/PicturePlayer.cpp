@@ -117,7 +117,7 @@ public:
         if (context.frames < nextTry_) return true; // a child's pace
         std::optional<Try> t = next(scene);
         if (!t) {
-            settle_ = kSettle;
+            settle_ = stopFor_.empty() ? kSettle : 0; // a turning picture is watched frame by frame
             return true;
         }
         nextTry_ = context.frames + kPace;
@@ -277,21 +277,24 @@ private:
     // picture shows the one asked for, and nothing else is tried.
     void watchTurning(const Scene& s) {
         for (const Bubble& b : s.bubbles) {
-            stopFor_.clear();
-            if (std::none_of(b.wish.begin(), b.wish.end(), isStop)) continue;
-            for (const std::string& g : b.wish)
-                if (!isSign(g)) stopFor_.push_back(g);
+            Glyphs wanted;
+            if (std::any_of(b.wish.begin(), b.wish.end(), isStop))
+                for (const std::string& g : b.wish)
+                    if (!isSign(g)) wanted.push_back(g);
+            if (wanted != stopFor_) turning_.clear(); // a new turn: what turns is seen afresh
+            stopFor_ = wanted;
         }
         for (const Thing& t : s.things)
-            if (t.glyphs.size() == 1)
-                turning_[spot(t.box.center()) + spot({t.box.width, t.box.height})].insert(t.glyphs[0]);
+            if (t.glyphs.size() == 1) turning_[placeOf(t)].insert(t.glyphs[0]);
     }
-    // STOP while the turning picture (one that has shown more than one glyph where it stands) shows the
+    static std::string placeOf(const Thing& t) {
+        return spot(t.box.center()) + spot({t.box.width, t.box.height});
+    }
+    // STOP while the turning picture (one that has shown glyph after glyph where it stands) shows the
     // wish, or the small picture drawn on it that tells the wish again.
     std::optional<Try> stopOn(const Scene& s) {
-        const auto turns = [&](const Thing& t) {
-            return turning_[spot(t.box.center()) + spot({t.box.width, t.box.height})].size() > 1;
-        };
+        // More than two: a picture that only changed to the new wish once (the reminder) does not turn.
+        const auto turns = [&](const Thing& t) { return turning_[placeOf(t)].size() > 2; };
         const auto tells = [&](const Thing& strip, const Glyphs& g) {
             if (g == stopFor_) return true;
             return std::any_of(s.things.begin(), s.things.end(), [&](const Thing& o) {
@@ -300,12 +303,15 @@ private:
                        strip.box.contains(c.x, c.y);
             });
         };
-        const bool shown = std::any_of(s.things.begin(), s.things.end(), [&](const Thing& t) {
+        const auto shown = std::find_if(s.things.begin(), s.things.end(), [&](const Thing& t) {
             return t.glyphs.size() == 1 && turns(t) && tells(t, t.glyphs);
         });
-        if (!shown) return std::nullopt;
+        if (shown == s.things.end()) return std::nullopt;
         for (const Thing& t : s.things)
-            if (t.glyphs.size() == 1 && isStop(t.glyphs[0])) return tapTry("stop", glyphAt(t, 0));
+            if (t.glyphs.size() == 1 && isStop(t.glyphs[0]))
+                return tapTry("stop on " + shown->glyphs[0] + " at " + spot(shown->box.center()) + " for " +
+                                  (stopFor_.empty() ? std::string() : stopFor_[0]),
+                              glyphAt(t, 0));
         return std::nullopt;
     }
 

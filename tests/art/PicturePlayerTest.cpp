@@ -41,9 +41,6 @@ const NotByPictures kNotByPictures[] = {
      "the clock runs out at a try a second: the wet sponge, the lotion and the foam are "
      "put and rubbed by trying drawn spots one by one"},
     {"Cradlewee1", 3, "the clock runs out at a try a second, trying drawn spots one by one"},
-    {"Kinouting", 4,
-     "after the tutorial turn the strip stands still on the asked face and STOP is tapped "
-     "again and again without a new turn"},
 };
 
 const NotByPictures* notByPictures(const std::string& episode, int level) {
