@@ -30,6 +30,8 @@ constexpr std::size_t kCarrySpots = 20; // and to put one carried copy on
 constexpr int kCarryMoves = 4;          // pointer moves on the way to where a copy is put
 constexpr int kRubMoves = 40;           // pointer moves of one stroke
 constexpr int kStirMoves = 4;           // pointer moves from one mark of a stir to the next
+constexpr double kMarkSize = 48;        // the largest mark: a spot drawn to serve one by one
+constexpr int kStrokePerMark = 8;       // pointer moves of a stroke across one mark
 constexpr int kQuietTurns = 4;          // turns waited for something to ask before trying what is drawn
 // Taps on what a copy was last lifted from before it is given up: a child taps the bowl again while the one
 // just fed still swallows.
@@ -202,6 +204,44 @@ private:
         return being && beingD < 60 ? being : best;
     }
 
+    // Marks drawn to be served one by one: three or more bare shapes of one size and colour (the spots on a
+    // baby to put shampoo on), from the one nearest `from` on to the next nearest.
+    static std::vector<rt::Point> marks(const Scene& s, rt::Point from) {
+        std::map<std::string, std::vector<rt::Point>> alike;
+        for (const Thing& t : s.things)
+            if (t.glyphs.empty() && t.fill.a > 0 && t.box.width <= kMarkSize && t.box.height <= kMarkSize)
+                alike[spot({t.box.width, t.box.height}) + "#" + std::to_string(t.fill.r) + "," +
+                      std::to_string(t.fill.g) + "," + std::to_string(t.fill.b)]
+                    .push_back(t.box.center());
+        std::vector<rt::Point> out;
+        for (auto& [key, points] : alike) {
+            if (points.size() < 3) continue;
+            rt::Point at = from;
+            while (!points.empty()) {
+                auto near = std::min_element(points.begin(), points.end(), [&](rt::Point a, rt::Point b) {
+                    return std::hypot(a.x - at.x, a.y - at.y) < std::hypot(b.x - at.x, b.y - at.y);
+                });
+                at = *near;
+                out.push_back(at);
+                points.erase(near);
+            }
+        }
+        return out;
+    }
+
+    // One stroke over each of `points` in turn, to and fro across each: rubbing them all.
+    static std::optional<Try> strokeThrough(const std::string& what, const std::vector<rt::Point>& points) {
+        if (points.empty()) return std::nullopt;
+        Try out{what + "@" + spot(points.front()), {}, false};
+        for (rt::Point p : points)
+            for (int k = 0; k < kStrokePerMark; ++k) {
+                const double f = double(k) / double(kStrokePerMark - 1);
+                out.steps.push_back(
+                    {Step::Kind::Move, onStage({p.x - kMarkSize * (0.5 - f), p.y + (k % 2) * 4.0})});
+            }
+        return out;
+    }
+
     // Plain drawn spots, nearest `from` first: tapped, or for a stroke rubbed.
     static void spots(const Scene& s, rt::Point from, std::vector<Try>& out, bool rub = false,
                       std::size_t most = kSpots) {
@@ -362,6 +402,10 @@ private:
         const std::string key = keyOf(s);
         std::vector<Try> tries;
         if (s.finger) tries.push_back(tapTry("finger", *s.finger));
+        const std::vector<rt::Point> spotsToServe = marks(s, pointer_);
+        for (rt::Point p : spotsToServe)
+            tries.push_back(tapTry("mark", p));
+        if (auto t = strokeThrough("wipe marks", spotsToServe)) tries.push_back(*t);
         for (const std::string& g : s.carried)
             if (const rt::Color c = patchColour(g); c.a > 0)
                 for (const Thing& t : s.things)
@@ -412,6 +456,14 @@ private:
         for (const Bubble& b : s.bubbles) {
             askedFor(s, b, tries);
             if (strokes(b.wish)) {
+                if (auto t = strokeThrough("rub marks", marks(s, pointer_))) tries.push_back(*t);
+                std::vector<rt::Point> shown;
+                for (const std::string& g : b.wish)
+                    for (const Thing& t : s.things)
+                        for (std::size_t i = 0; i < t.glyphs.size(); ++i)
+                            if (shows(t.glyphs[i], g) && !isOpenHand(g)) shown.push_back(glyphAt(t, i));
+                if (shown.size() > 1)
+                    if (auto t = strokeThrough("rub all shown", shown)) tries.push_back(*t);
                 // What the bubble shows besides the hand, drawn where the stroke goes ("smooth me").
                 for (const std::string& g : b.wish)
                     for (const Thing& t : s.things)

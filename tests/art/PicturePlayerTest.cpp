@@ -1,8 +1,7 @@
 // A child can act on the pictures alone: every level of the nine episodes, entered from the host menu,
 // is played by a player who reads only what is drawn (tests/art/PicturePlayer.hpp), at a child's pace,
-// and won under the program's own seed and seeds 1 to 5, but for the levels of the table below, each with
-// why. The way from the menu into a level and on from its popup is the automatic player's own (the flow
-// files); inside the level, only the pictures.
+// and won under the program's own seed and seeds 1 to 5. The way from the menu into a level and on from
+// its popup is the automatic player's own (the flow files); inside the level, only the pictures.
 
 #include "PicturePlayer.hpp"
 #include "PictureScene.hpp"
@@ -29,25 +28,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The levels the picture player does not win, each with why. A row holds for every seed.
-struct NotByPictures {
-    std::string episode;
-    int level = 0;
-    const char* why = "";
-};
-const NotByPictures kNotByPictures[] = {
-    {"Cradlewee1", 2,
-     "the clock runs out at a try a second: the wet sponge, the lotion and the foam are "
-     "put and rubbed by trying drawn spots one by one"},
-    {"Cradlewee1", 3, "the clock runs out at a try a second, trying drawn spots one by one"},
-};
-
-const NotByPictures* notByPictures(const std::string& episode, int level) {
-    for (const NotByPictures& row : kNotByPictures)
-        if (row.episode == episode && row.level == level) return &row;
-    return nullptr;
-}
 
 std::string lower(std::string s) {
     for (char& c : s)
@@ -132,7 +112,7 @@ std::string seedName(const std::optional<std::uint64_t>& seed) {
 
 class PicturePlayer : public ::testing::TestWithParam<PictureRun> {};
 
-TEST_P(PicturePlayer, WinsEveryLevelAPictureCanSay) {
+TEST_P(PicturePlayer, WinsEveryLevel) {
     const auto& [episode, seed] = GetParam();
     cwtest::registerPicturePlayer();
     const fs::path dir = pictureWalkthroughs(episode, seed ? std::to_string(*seed) : "default");
@@ -143,10 +123,8 @@ TEST_P(PicturePlayer, WinsEveryLevelAPictureCanSay) {
         if (p.refused) break;
         ++levels;
         std::cout << "[pictures] " << seedName(seed) << ": " << p.line << "\n";
-        if (!notByPictures(episode, level)) {
-            EXPECT_TRUE(p.won) << episode << " level " << level << " under " << seedName(seed)
-                               << ", played by the pictures alone: " << p.line;
-        }
+        EXPECT_TRUE(p.won) << episode << " level " << level << " under " << seedName(seed)
+                           << ", played by the pictures alone: " << p.line;
         if (only && *only) break;
     }
     fs::remove_all(dir);
@@ -219,6 +197,44 @@ TEST(PictureInput, HoldsNoNameNorFlag) {
     fs::remove_all(dir);
     EXPECT_TRUE(run.finished && run.exitCode == 0) << run.output;
     EXPECT_GT(compared, 5);
+}
+
+// A child's pace: from one press to the next a second at least, STOP on a turning strip and a held stir
+// included.
+TEST(PicturePace, PressesAtMostOnceASecond) {
+    cwtest::registerPicturePlayer();
+    struct Level {
+        const char* episode;
+        int level;
+    };
+    for (const Level l : {Level{"Kinouting", 4}, Level{"Cookaroo", 2}}) {
+        const fs::path dir = pictureWalkthroughs(l.episode, "pace");
+        // Only the level's own presses: the way in from the menu is the flow files'.
+        const std::string playing = std::string(l.episode) + "-level" + std::to_string(l.level);
+        std::uint64_t tick = 0;
+        std::string screen;
+        std::vector<std::uint64_t> presses;
+        cwtest::PlayWatch watch;
+        watch.frame = [&](const cwtest::PlayedFrame& f) {
+            tick = f.tick;
+            screen = f.screen;
+        };
+        watch.pointer = [&](const rt::MouseEvent& e) {
+            if (e.type() == rt::EventType::MOUSE_DOWN && screen == playing) presses.push_back(tick);
+        };
+        app::autoplay::PlayOptions play;
+        play.episode = l.episode;
+        play.level = l.level;
+        play.dir = dir.string();
+        const cwtest::PlayedRun run = cwtest::playWatched(play, 1, watch, kMostFrames);
+        fs::remove_all(dir);
+        EXPECT_TRUE(run.finished && run.exitCode == 0) << run.output;
+        EXPECT_GT(presses.size(), 5u) << l.episode << " level " << l.level;
+        for (std::size_t i = 1; i < presses.size(); ++i)
+            EXPECT_GE(presses[i] - presses[i - 1], std::uint64_t(rt::Stage::FRAME_RATE))
+                << l.episode << " level " << l.level << ": presses at frames " << presses[i - 1] << " and "
+                << presses[i];
+    }
 }
 
 } // namespace
