@@ -110,6 +110,10 @@ std::string seedName(const std::optional<std::uint64_t>& seed) {
     return seed ? "seed " + std::to_string(*seed) : std::string("the program's seed");
 }
 
+void PrintTo(const PictureRun& run, std::ostream* out) {
+    *out << run.episode << " under " << seedName(run.seed);
+}
+
 class PicturePlayer : public ::testing::TestWithParam<PictureRun> {};
 
 TEST_P(PicturePlayer, WinsEveryLevel) {
