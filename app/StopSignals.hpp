@@ -18,7 +18,8 @@ int stopSignal();
 void frameLoopStarts();
 void frameLoopEnded();
 // From now on a caught signal ends the program `bound` after it arrived even where the frame loop has
-// not ended by then (the window: a native question box holds the main thread until answered).
+// not ended by then (the window: a native question box holds the main thread until answered; headless:
+// a call that never returns).
 void endWithinAfterStop(std::chrono::milliseconds bound);
 // The run the signal stopped has ended: says so, and gives the exit status, 128 + the signal.
 int stoppedBy(int signal);

@@ -37,8 +37,8 @@ class Library:
         return name
 
     def write(self):
-        plainwords.readable(self.symbols)
         path = os.path.join(ROOT, "assets", self.episode, "screens.json")
+        plainwords.readable(self.symbols, library_file=path)
         lines = ["// Stand-in art of the " + self.episode + " screens, written by screens/art/screens_art.py.",
                  "{", '  "module": "%s",' % self.episode, '  "symbols": {']
         names = sorted(self.symbols)
@@ -249,7 +249,9 @@ def stars(lib, symbol, frames, one, two, rest_caption=""):
 
 
 def self_starting_stars(lib, symbol, frames, one, two):
-    spans = {"1-%d" % one: ("⭐", "one star"), "%d-%d" % (one + 1, two): ("⭐⭐", "two stars"),
+    """A star row that plays by itself: sparkles until the first star lands (so that the screen's first
+    frame claims no rating), then one, two and three stars up to where the clip stops."""
+    spans = {"1-%d" % (one - 1): ("✨", ""), "%d" % one: ("⭐", "one star"), "%d-%d" % (one + 1, two): ("⭐⭐", "two stars"),
              "%d-%d" % (two + 1, frames): ("⭐⭐⭐", "three stars")}
     return animation(lib, symbol, frames, spans, size=(240, 80))
 

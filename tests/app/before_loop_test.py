@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What a run waits on before its frame loop ends it in time: a display server that accepts and never
 answers is given up on after 2 s (the run goes on headless, saying why), and a stop signal meanwhile
-ends the program at once with 128 + the signal and its line; a script or a library that is a FIFO is
-refused at once rather than waited on for a writer.
+ends the program at once with 128 + the signal and its line; a script, a library or a classes module
+that is a FIFO is refused at once rather than waited on for a writer.
 
 usage: before_loop_test.py CRADLEWEE
 """
@@ -67,6 +67,9 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         fifo = os.path.join(folder, "fifo")
         os.mkfifo(fifo)
+        library = os.path.join(folder, "library.json")
+        with open(library, "w") as out:
+            out.write('{"module": "m", "symbols": {"r": {}}}')
         # What is tried, its arguments and environment, the signal half a second in, the exit status,
         # the lines said, and the seconds it may take (a signal must end the run well before the 2 s
         # display check would give up, which is 1.5 s after it).
@@ -81,6 +84,8 @@ def main():
              [f"cradlewee: {fifo}: cannot read the script"], 2),
             ("a FIFO as the library", ["--headless", "--library", fifo, "--root", "r"], {}, 0, 2,
              [f"cradlewee: {fifo}: cannot read the file"], 2),
+            ("a FIFO as the classes", ["--headless", "--library", library, "--root", "r", "--classes", fifo], {},
+             0, 2, [f"cradlewee: {fifo}: no such module file"], 2),
         ]
         for what, args, env, stop, code, lines, within in cases:
             fault = one_run(cradlewee, args, env, folder, stop, code, lines, within)

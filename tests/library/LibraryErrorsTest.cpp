@@ -25,6 +25,7 @@ const BadCase kBadCases[] = {
      {"lib.json: bad JSON: ", "line 3"}},
     {"RootNotObject", "[1, 2]", {"lib.json: expected an object, got an array"}},
     {"EmptyText", "", {"lib.json: bad JSON"}},
+    {"BadJsonQuotedEscaped", "{\"module\": \"T\xc2\x9b", {"bad JSON: ", R"(last read: '"T\xc2\x9b')"}},
     {"ModuleNotString", R"({"module": 5})", {"lib.json: module: expected a string, got 5"}},
     {"ModuleMissing", R"({"symbols": {}})", {"lib.json: module: missing"}},
     {"UnknownTopField",
