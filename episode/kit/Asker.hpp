@@ -86,14 +86,18 @@ public:
 
 private:
     // Its changes are the kit's: a level sees an asker read-only and changes it through the kit's named
-    // operations (LevelKit::restartWait, closeWish, useClip ...).
+    // operations (LevelKit::restartWait, calm, useClip ...).
     void recast(AskerRow row) {
         row_ = std::move(row);
         loopVerdicts_.forget();
     }
     void openWish() { isWaiting_ = false; }
     void closeWish() { isWaiting_ = true; }
-    void setOpen(bool open) { isWaiting_ = !open; }
+    // The wish closed and its wait restarted (LevelKit::calm).
+    void calm() {
+        closeWish();
+        restartWait();
+    }
     // Posts a wish: a fresh wait whose bubble shows after its delay. False (and nothing done) when the
     // asker already waits with that wish, unserved, its bubble queued or open.
     bool post(const std::string& wish);
@@ -137,8 +141,7 @@ inline bool Asker::post(const std::string& wish) {
     nextAction_ = wish;
     queueBubble();
     bubbleCnt_ = 0;
-    closeWish();
-    restartWait();
+    calm();
     markThought(false);
     ++post_;
     return true;

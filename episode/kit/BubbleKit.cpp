@@ -142,10 +142,7 @@ void BubbleKit::win() {
     showMouse();
     showLevelUp();
     score_.end();
-    if (!wishes_.askers().empty()) {
-        wishes_.askers().front().closeWish();
-        wishes_.askers().front().restartWait();
-    }
+    if (!wishes_.askers().empty()) calm(wishes_.askers().front());
 }
 
 void BubbleKit::endTheLevel() {

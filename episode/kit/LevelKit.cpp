@@ -732,7 +732,7 @@ bool LevelKit::serve(Asker& a) {
     if (a.nextAction().empty() || a.servedAlready()) return false;
     noteServe(&a, a.nextAction());
     a.markServed();
-    calmWish(a);
+    calm(a);
     a.cancelBubble();
     closeBubble(a);
     updateScoreBar();
@@ -743,7 +743,7 @@ bool LevelKit::serve(Asker& a) {
 }
 
 void LevelKit::resetWish(Asker& a) {
-    calmWish(a);
+    calm(a);
     a.cancelBubble();
     closeBubble(a);
     pointHandNone();

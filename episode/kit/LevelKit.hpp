@@ -182,21 +182,23 @@ public:
     // A level's own changes of its askers, which it sees read-only: a wait opened or closed by the
     // level's scene, the impatience count restarted, a queued bubble dropped, the hold flag, a shown wish
     // made a thought, the clip its poses play on, a new row for a character that takes the part.
-    static void openWish(Asker& asker) { asker.openWish(); }
-    static void closeWish(Asker& asker) { asker.closeWish(); }
-    static void setOpen(Asker& asker, bool open) { asker.setOpen(open); }
-    static void restartWait(Asker& asker) { asker.restartWait(); }
-    // The wait closed and its impatience count started afresh: the asker calm until its wish opens again.
-    static void calmWish(Asker& asker) {
-        asker.closeWish();
+    void openWish(Asker& asker) { asker.openWish(); }
+    void closeWish(Asker& asker) { asker.closeWish(); }
+    void restartWait(Asker& asker) { asker.restartWait(); }
+    // The wish closed and its wait restarted: the asker calm, its impatience counted from 0 once its wish
+    // opens again.
+    void calm(Asker& asker) { asker.calm(); }
+    // The wish open and its wait restarted: the asker's impatience counts from 0.
+    void impatient(Asker& asker) {
+        asker.openWish();
         asker.restartWait();
     }
-    static void queueBubble(Asker& asker) { asker.queueBubble(); }
-    static void cancelBubble(Asker& asker) { asker.cancelBubble(); }
-    static void holdBack(Asker& asker, bool held) { asker.holdBack(held); }
-    static void markThought(Asker& asker, bool thought) { asker.markThought(thought); }
-    static void useClip(Asker& asker, std::shared_ptr<rt::MovieClip> clip) { asker.use(std::move(clip)); }
-    static void recast(Asker& asker, AskerRow row) { asker.recast(std::move(row)); }
+    void queueBubble(Asker& asker) { asker.queueBubble(); }
+    void cancelBubble(Asker& asker) { asker.cancelBubble(); }
+    void holdBack(Asker& asker, bool held) { asker.holdBack(held); }
+    void markThought(Asker& asker, bool thought) { asker.markThought(thought); }
+    void useClip(Asker& asker, std::shared_ptr<rt::MovieClip> clip) { asker.use(std::move(clip)); }
+    void recast(Asker& asker, AskerRow row) { asker.recast(std::move(row)); }
     // The asker's wish `wish` done by the level's own means, where no row can say it (a stroke counted
     // out, the last of several drops, a scene's end): served as a row serves it. False, and nothing
     // done, when the asker does not hold that wish unserved (whatever its bubble shows).

@@ -136,17 +136,8 @@ bool SingleWishKit::handOn(const std::string& label) const {
     return labelIs(kitSettings().hintHand, label);
 }
 
-void SingleWishKit::waits(Asker& a) {
-    a.openWish();
-    a.restartWait();
-}
-
-void SingleWishKit::calm(Asker& a) {
-    calmWish(a);
-}
-
 void SingleWishKit::ask(Asker& a) {
-    waits(a);
+    impatient(a);
     changeExp_ = false;
     request(a);
 }

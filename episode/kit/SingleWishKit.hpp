@@ -79,10 +79,8 @@ public:
     bool wantsAny(const std::vector<std::string>& wishes) const override;
     // Bubble requests: the asker's bubble shows the wish after its delay. postWish also sets the wish.
     void request(Asker& asker);
-    // The asker impatient (waits) or calm, its count restarted; ask and askCalm also start a fresh
-    // wrong-drop window and request the bubble.
-    void waits(Asker& asker);
-    void calm(Asker& asker);
+    // The asker impatient or calm (the kit's impatient, calm), then a fresh wrong-drop window and the
+    // bubble requested.
     void ask(Asker& asker);
     void askCalm(Asker& asker);
     void postWish(const std::string& wish); // the wish, asked by its asker

@@ -111,8 +111,7 @@ void liftHeroine(LevelKit& kit, const std::string& clip, int frame, const std::s
     kit.send("Dbaby", frame);
     kit.send(clip, "blank");
     Asker& h = kit.asker("H");
-    kit.closeWish(h);
-    kit.restartWait(h);
+    kit.calm(h);
     kit.send("bubbleH", 1);
     kit.pointHand(hand);
     kit.input(zone, true);

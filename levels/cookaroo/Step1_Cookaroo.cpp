@@ -391,8 +391,7 @@ bool Step1_Cookaroo::happyCases() {
     if (mc("baby").currentLabel() == "laughBall") {
         endLaugh();
         Asker& h = asker("H");
-        closeWish(h);
-        restartWait(h);
+        calm(h);
         loopCnt = 0;
         send("baby", "lookAtRufo");
         playEffects("mamamamaSound");

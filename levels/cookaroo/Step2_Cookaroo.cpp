@@ -618,8 +618,7 @@ bool Step2_Cookaroo::happyCases() {
     playEffects("stopLaugh");
     stopEffect(S::SOUND_CLAP);
     Asker& h = asker("H");
-    closeWish(h);
-    restartWait(h);
+    calm(h);
     loopCntH = 0;
     if (label == "laughSpoon") {
         send("baby", "normal");

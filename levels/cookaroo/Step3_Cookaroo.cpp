@@ -257,8 +257,7 @@ void Step3_Cookaroo::returned() {
 void Step3_Cookaroo::wantBowlRufoServed() {
     input("hitRufo", false);
     Asker& h = asker("H");
-    closeWish(h);
-    restartWait(h);
+    calm(h);
     both("lookAtRufo", "dipHandAnim");
 }
 
@@ -328,8 +327,7 @@ void Step3_Cookaroo::levelMove(rt::Event& event) {
     const bool first = h.nextAction() == "wantTissue";
     rt::MovieClip& smear = mc(first ? "rufo.rufoIn.pureeMc" : "rufo.rufoFoodMc.foodSpot");
     if (targetName(event) == "hitRufoFace") {
-        closeWish(h);
-        restartWait(h);
+        calm(h);
         if (mc("baby").currentLabel() != "lookAtRufo") send("baby", "lookAtRufo");
         if (++cond1 >= 10) {
             smear.gotoAndStop(smear.currentFrame() + 2);
@@ -371,8 +369,7 @@ bool Step3_Cookaroo::happyCases() {
     playEffects("stopLaugh");
     stopEffect(S::SOUND_CLAP);
     Asker& h = asker("H");
-    restartWait(h);
-    closeWish(h);
+    calm(h);
     loopCntH = 0;
     if (label == "laughPuree")
         both("waitSayAnim", "normalWithFood");

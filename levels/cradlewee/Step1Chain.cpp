@@ -63,8 +63,7 @@ void Step1_Cradlewee::callCar1() {
 }
 
 void Step1_Cradlewee::putGlassDown() {
-    restartWait(nuvi());
-    closeWish(nuvi());
+    calm(nuvi());
     stopEffect(S::SOUND_MILK1);
     send("baby1", "glass_remove");
     loopCntH = 0;
@@ -91,8 +90,7 @@ void Step1_Cradlewee::actionDone() {
 // The window.
 
 void Step1_Cradlewee::lookOutsideDone() {
-    restartWait(nuvi());
-    closeWish(nuvi());
+    calm(nuvi());
     close("hint");
     loopCntH = 0;
     send("baby2", "sad_window");
@@ -219,8 +217,10 @@ void Step1_Cradlewee::friendSeated(int which) {
     static const char* const INSIDE[] = {"boy12", "girl2", "boy22"};
     send("baby3", "normal");
     if (which == 1) input("boy12", false, false);
-    restartWait(nuvi());
-    setOpen(nuvi(), !(which == 3));
+    if (which == 3)
+        calm(nuvi());
+    else
+        impatient(nuvi());
     show(INSIDE[which - 1]);
     if (which < 3) send(INSIDE[which - 1], "normal");
     if (which < 3) {
@@ -333,8 +333,7 @@ void Step1_Cradlewee::dadOnSofa() {
 }
 
 void Step1_Cradlewee::dadGetsPhone() {
-    restartWait(nuvi());
-    closeWish(nuvi());
+    calm(nuvi());
     holdBack(nuvi(), false);
     pointHand(1);
     close("hintD");
@@ -377,8 +376,7 @@ void Step1_Cradlewee::tryingToLook1() {
 }
 
 void Step1_Cradlewee::sadCribDone() {
-    closeWish(nuvi());
-    restartWait(nuvi());
+    calm(nuvi());
     close("hintB1");
     close("hintG");
     close("hint");
@@ -392,12 +390,11 @@ void Step1_Cradlewee::sadCribDone() {
 // The brother.
 
 void Step1_Cradlewee::nuviAnswersMom() {
-    restartWait(nuvi());
+    calm(nuvi());
     send("mom2", "normal");
     send("baby5", "move_near_crib");
     send("girl2", "move_right");
     stopMoodSounds(nuvi());
-    closeWish(nuvi());
     pointHand(1);
     holdBack(nuvi(), false);
     close("hintB1");
@@ -434,13 +431,12 @@ void Step1_Cradlewee::lookDone() {
 }
 
 void Step1_Cradlewee::brotherTaken() {
-    restartWait(nuvi());
+    calm(nuvi());
     send("mom2", "without_baby");
     send("baby5", "normal1");
     stopMoodSounds(nuvi());
     carryCharacter("Dbrother");
     cancelBubble(nuvi());
-    closeWish(nuvi());
     holdBack(nuvi(), false);
     close("hintB1");
     pointHand(std::string("crib"));
@@ -453,9 +449,8 @@ void Step1_Cradlewee::brotherInCrib() {
     send("girl2", "clap1");
     send("boy22", "clap");
     playEffects("clap");
-    restartWait(nuvi());
+    calm(nuvi());
     startHappy();
-    closeWish(nuvi());
     holdTaps(true); // only the HUD answers taps from now on
     holdBack(nuvi(), false);
     close("hintB1");

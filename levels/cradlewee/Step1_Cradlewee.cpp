@@ -378,7 +378,10 @@ void Step1_Cradlewee::nuviPlaced(const std::string& wish) {
     if (p.label) send(clipName, p.label);
     placeAt("hint", p.x, p.y, p.mirrored ? -1 : 1, 1);
     if (nextAction() == "baby3") send("hint.hint", "no_mom");
-    setOpen(nuvi(), !(p.waits));
+    if (p.waits)
+        closeWish(nuvi());
+    else
+        openWish(nuvi());
     nuviSetDown(p.wish);
 }
 
@@ -414,8 +417,7 @@ void Step1_Cradlewee::nuviSetDown(const std::string& wish) {
 // A thing given to Nuvi on the sofa (the row has served her wish and released it): her pose and the
 // next wish.
 void Step1_Cradlewee::givenOnSofa(const std::string& pose, const std::string& next, bool milk) {
-    restartWait(nuvi());
-    closeWish(nuvi());
+    calm(nuvi());
     loopCntH = 0;
     send("baby1", pose);
     stopMoodSounds(nuvi());

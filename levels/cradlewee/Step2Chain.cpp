@@ -213,11 +213,10 @@ void Step2_Cradlewee::momEntered() {
 }
 
 void Step2_Cradlewee::bedPrepared() {
-    restartWait(nuvi());
+    calm(nuvi());
     send("baby", "normal");
     playEffects("stopTalk");
     close("hint");
-    closeWish(nuvi());
     setWish("brother");
     send("mom", "talk_to_nuvi_sleep");
     say("hintM", "proud");

@@ -247,11 +247,10 @@ void Step2_Cradlewee::giftRows() {
 }
 
 void Step2_Cradlewee::giftTaken(const std::string& copy, const char* after) {
-    restartWait(nuvi());
+    calm(nuvi());
     send("baby", nextAction());
     if (after) setWish(after);
     hide("crib");
-    closeWish(nuvi());
     stopMoodSounds(nuvi());
     forgetHome(); // the thing is used: its home stays hidden
     removeDragObject();

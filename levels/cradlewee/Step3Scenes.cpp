@@ -213,9 +213,8 @@ void Step3_Cradlewee::nuviSetDown(bool toSofa) {
 
 // Props dropped on Nuvi, or on the infant's nappy.
 void Step3_Cradlewee::givenToNuvi(Gift gift) {
-    restartWait(nuvi());
+    calm(nuvi());
     stopMoodSounds(nuvi());
-    closeWish(nuvi());
     pointHand(1);
     if (gift == Gift::Rattle) {
         send("baby1", "rattle");
@@ -589,8 +588,7 @@ void Step3_Cradlewee::momTouchDone() {
 }
 
 void Step3_Cradlewee::momGone() {
-    restartWait(nuvi());
-    closeWish(nuvi());
+    calm(nuvi());
     playEffects("stopCry1");
     send("baby1", "wait");
     restartTimer("momBackForTheInfant");

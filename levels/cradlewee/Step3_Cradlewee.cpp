@@ -267,8 +267,7 @@ void Step3_Cradlewee::returned() {
 
 // The hanging toy is served by a tap.
 void Step3_Cradlewee::tapHangingToy() {
-    restartWait(nuvi());
-    closeWish(nuvi());
+    calm(nuvi());
     send("baby1", "normal");
     send("hanging_toy", 2);
     playEffects("hanging_toy");

@@ -143,8 +143,7 @@ void Step4_Cradlewee::talkLoops() {
 void Step4_Cradlewee::dollThought() {
     const int n = loopCnt;
     if (n >= 15 && nextAction() == "doll" && labelIs("crib", "cry_new_nappy") && isClosed("hint")) {
-        restartWait(nuvi());
-        closeWish(nuvi());
+        calm(nuvi());
         send("baby1", "thinking");
         loopCnt = 0;
         say("hint", "doll");
@@ -207,7 +206,7 @@ bool Step4_Cradlewee::happyCases() {
 // Callbacks of the level's clips; each restarts the impatience count.
 
 void Step4_Cradlewee::noNuvi() {
-    restartWait(nuvi());
+    calm(nuvi());
     holdTaps(false);
     show("crib");
     show("mom1");
@@ -217,7 +216,6 @@ void Step4_Cradlewee::noNuvi() {
     holdBack(nuvi(), false);
     send("baby1", "ok_mom");
     say("hint", "yes_mom");
-    closeWish(nuvi());
 }
 
 void Step4_Cradlewee::eatLollypop() {
@@ -332,10 +330,9 @@ void Step4_Cradlewee::lookBabyDone() {
 }
 
 void Step4_Cradlewee::yesMomDone() {
-    restartWait(nuvi());
+    calm(nuvi());
     send("mom1", "normal");
     send("baby1", "lollypop");
-    closeWish(nuvi());
 }
 
 } // namespace cw::cradlewee

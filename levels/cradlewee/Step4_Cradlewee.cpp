@@ -197,10 +197,9 @@ void Step4_Cradlewee::givenToNuvi(Gift gift) {
         hide("crib");
         holdBack(nuvi(), false);
     }
-    closeWish(nuvi());
+    calm(nuvi());
     stopMoodSounds(nuvi());
     removeDragObject(); // the home stays as the pick left it
-    restartWait(nuvi());
 }
 
 // Picks and the taps that score a step without carrying anything, in the order of the old switch.
@@ -283,13 +282,12 @@ void Step4_Cradlewee::swaddled(int n) {
 }
 
 void Step4_Cradlewee::blanketOn() {
-    closeWish(nuvi());
+    calm(nuvi());
     input("hitBlanket", false);
     send("baby1", "normal");
     holdBack(nuvi(), false);
     clip("crib.blanket").gotoAndPlay(2);
     setWish("lamp");
-    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::lampOff() {
@@ -298,10 +296,9 @@ void Step4_Cradlewee::lampOff() {
     send("lamp", 2);
     playEffects("switch");
     input("lamp", false);
-    closeWish(nuvi());
+    calm(nuvi());
     setWish("button");
     pointHand(std::string("button"));
-    restartWait(nuvi());
 }
 
 void Step4_Cradlewee::buttonPressed() {

@@ -64,8 +64,7 @@ void Step1_Cradlewee1::decideFirstAction() {
 void Step1_Cradlewee1::resetPeraWhileOrder() {
     if (heroine().current()) heroine().current()->gotoAndStop("normal");
     pointHandNone();
-    closeWish(heroine());
-    restartWait(heroine());
+    calm(heroine());
     sharedCount("loopCntH") = 0;
 }
 
@@ -113,8 +112,7 @@ void Step1_Cradlewee1::levelMove(rt::Event&) {
     if (carrying() || !open(mother(), "moveHand") || !pointerOver("hitRufo")) return;
     ++moveCnt;
     if (clip("mom").currentLabel() != "normal") send("mom", "normal");
-    closeWish(mother()); // her impatience stops once stroking has begun
-    restartWait(mother());
+    calm(mother()); // her impatience stops once stroking has begun
     if (moveCnt < STROKES) return;
     moveCnt = 0;
     completeWish(mother(), "moveHand");
@@ -230,8 +228,7 @@ void Step1_Cradlewee1::operations() {
     names().bind("towelRemoved", [this] {
         show("towel");
         send("mom", "normal2");
-        closeWish(mother());
-        restartWait(mother());
+        calm(mother());
         zone("hitRufo1", true);
         post(mother(), "removeCloth");
     });
@@ -253,8 +250,7 @@ void Step1_Cradlewee1::operations() {
                       playEffects("stopLaugh");
                       resetPeraWhileOrder();
                       send("nuvi", "view3");
-                      closeWish(mother());
-                      restartWait(mother());
+                      calm(mother());
                       clip("mom").mouseChildren = true;
                       post(mother(), "clickMe");
                   }});

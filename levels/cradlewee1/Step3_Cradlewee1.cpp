@@ -222,8 +222,7 @@ void Step3_Cradlewee1::shutCupboard() {
 void Step3_Cradlewee1::levelMove(rt::Event& event) {
     const int rubbed = rubbedPatch(targetName(event));
     if (carrying() || !open(heroine(), "applyLotion") || rubbed == 0) return;
-    restartWait(heroine());
-    closeWish(heroine());
+    calm(heroine());
     auto& rub = clip(patch(rubbed) + ".mc");
     rub.gotoAndStop(std::min(rub.currentFrame() + RUB_FRAMES, rub.totalFrames()));
     for (int i = 1; i <= PATCHES; ++i)

@@ -124,8 +124,7 @@ void Step4_Cradlewee1::levelMove(rt::Event& event) {
     ++moves;
     if (clip("doctor").currentLabel() != "fr_view2") {
         send("doctor", "fr_view2");
-        closeWish(doctor());
-        restartWait(doctor());
+        calm(doctor());
     }
     if (moves < STROKES) return;
     moves = 0;

@@ -166,7 +166,7 @@ void Festoria_Step1::stopExpSounds() {
 }
 
 void Festoria_Step1::clockStopped(const std::string& suffix) {
-    calmWish(asker(suffix));
+    calm(asker(suffix));
 }
 
 void Festoria_Step1::clockRunning(const std::string& suffix) {

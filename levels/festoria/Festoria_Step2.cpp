@@ -319,7 +319,7 @@ void Festoria_Step2::actProp() {
     Asker& h = asker("H");
     if (carries("Dsponge")) {
         pointHandNone();
-        party::waitingReset(h);
+        calm(h);
         wish("fr_rubSponge");
     } else if ((carries("Dshower") && h.nextAction() == "fr_shower") ||
                (carries("Dshower2") && h.nextAction() == "fr_shower2")) {
@@ -459,7 +459,7 @@ void Festoria_Step2::levelTimers() {
     filling = false;
     fillingCntr = 0;
     send("nuvi1", "normal");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     wish("fr_offWater");
 }
 
@@ -471,7 +471,7 @@ void Festoria_Step2::levelMove(rt::Event&) {
 // Nuvi calms down on a move that serves her; false when she already was.
 bool Festoria_Step2::nuviCalm() {
     if (mc("nuvi1").currentLabel() == "normal") return false;
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     send("nuvi1", "normal");
     return true;
 }
@@ -510,13 +510,13 @@ void Festoria_Step2::rubMoves() {
     }
     if (!carrying() && wants(h, "fr_rubShampoo") && pointerOver("hitPlaceShampoo")) {
         nuviCalm();
-        party::waitingReset(h);
+        calm(h);
         party::step(*this, "rufo2.foam1.foam");
         if (auto* shampoo = findClip("shampoo2.shampoo")) shampoo->gotoAndStop(shampoo->currentFrame() + 1);
     }
     if (carries("Dtowel") && h.nextAction() == "fr_towel" && !h.servedAlready() && pointerOver("rufo1")) {
         nuviCalm();
-        party::waitingReset(h);
+        calm(h);
         for (const char* drop : {"rufo1.rufo.bodyMC.water1", "rufo1.rufo.bodyMC.water2"})
             if (auto* water = findClip(drop)) water->gotoAndStop(water->currentFrame() + 1);
     }
@@ -527,7 +527,7 @@ void Festoria_Step2::rubMoves() {
 void Festoria_Step2::nuviAskToRemoveCloth() {
     send("nuvi1", "normal");
     goRufo("ExpNormalCloth");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     wish("fr_removeCloth");
 }
 
@@ -537,21 +537,21 @@ void Festoria_Step2::laughNuvi20() {
     send("nuvi1", "laugh20");
     goRufo("laugh20");
     playEffects("rufoLaugh");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     playEffects("laugh");
     startHappy();
 }
 
 void Festoria_Step2::nuviAskForRufo() {
     send("nuvi1", "normal");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     wish("fr_rufo");
 }
 
 void Festoria_Step2::laughNuviAfterSplash() {
     loopCnt = 0;
     send("nuvi1", "laugh");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     playEffects("laugh");
     startHappy();
     _splash = true;
@@ -564,14 +564,14 @@ void Festoria_Step2::afterKiss() {
 
 void Festoria_Step2::askForNewAct() {
     send("nuvi1", "normal");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     wish("fr_protector");
 }
 
 void Festoria_Step2::nuviAskForLiquidSoap() {
     send("nuvi1", "normal");
     goRufo("normal");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     wish("fr_liquidSoap");
 }
 
@@ -584,7 +584,7 @@ void Festoria_Step2::protectorDroppingDone() {
 
 void Festoria_Step2::bothHappy() {
     _bubbleTouching = true;
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     laughWithRufo("laugh");
 }
 
@@ -598,7 +598,7 @@ void Festoria_Step2::laughWithRufo(const char* rufoLabel) {
 
 void Festoria_Step2::rubSponge() {
     mc("icons.icons2.icon1").gotoAndStop(4);
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     pointHand(SPONGE);
     input("sponge", true, false);
 }
@@ -612,7 +612,7 @@ void Festoria_Step2::rubHand() {
     pointHandNone();
     removeDragObject();
     party::parkZone(*this, "hitPlaceBody1");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     send("nuvi1", "tense");
     wish("fr_rubHand");
     if (auto* r = currentRufo()) input(r->name, true, false);
@@ -621,13 +621,13 @@ void Festoria_Step2::rubHand() {
 void Festoria_Step2::giveTurtle() {
     closeBubble(asker("H"));
     send("nuvi1", "normal");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     wish("fr_turtle");
 }
 
 void Festoria_Step2::rufoClap() {
     playEffects("stopWaterMovement");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     loopCnt = 0;
     send("nuvi1", "laugh5");
     playEffects("laugh");
@@ -643,7 +643,7 @@ void Festoria_Step2::bodyWashDone() {
     party::step(*this, "wireMC", -1);
     closeBubble(asker("H"));
     playEffects("stopShower");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     _bodyWash = true;
     laughWithRufo("laugh");
     removeDragObject();
@@ -659,7 +659,7 @@ void Festoria_Step2::shampooDroppingDone() {
     mc("icons.icons2.icon3").gotoAndStop(6);
     mc("icons").gotoAndPlay("ani2");
     send("nuvi1", "normal");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     wish("fr_rubShampoo");
 }
 
@@ -672,7 +672,7 @@ void Festoria_Step2::shampooRubbingDone() {
 }
 
 void Festoria_Step2::washShampoo() {
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     wish("fr_shower2");
     party::step(*this, "rufo2.foam1");
 }
@@ -682,7 +682,7 @@ void Festoria_Step2::showerDone() {
     if (showered_) return;
     showered_ = true;
     party::step(*this, "wireMC", -1);
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     auto& shower = mc("shower");
     shower.mouseEnabled = false;
     shower.visible = true;
@@ -802,18 +802,18 @@ void Festoria_Step2::capPutAway() {
 void Festoria_Step2::nuviLaughEnds() {
     Asker& h = asker("H");
     stopEffect(S::SOUND_LAUGH);
-    auto calm = [this, &h] {
+    auto settle = [this, &h] {
         stopEffect(S::SOUND_RUFOLAUGH);
         send("nuvi1", "normal");
         goRufo("normal");
-        party::waitingReset(h);
+        calm(h);
     };
     if (_splash) {
         send("nuvi1", "giveKiss");
-        party::waitingReset(h);
+        calm(h);
         _splash = false;
     } else if (_bubbleTouching) {
-        calm();
+        settle();
         _bubbleTouching = false;
         _firstTime = false;
         _secondTime = true;
@@ -822,11 +822,11 @@ void Festoria_Step2::nuviLaughEnds() {
         for (int i = 1; i <= 3; ++i)
             mc("icons.icons2.icon" + std::to_string(i)).gotoAndStop(i + 3);
     } else if (_bodyWash) {
-        calm();
+        settle();
         _bodyWash = false;
         wish("fr_shampoo");
     } else if (_showerDone) {
-        calm();
+        settle();
         _showerDone = false;
         wish("fr_rufo2");
     }
@@ -864,7 +864,7 @@ void Festoria_Step2::rufoClapEnds() {
     stopEffect(S::SOUND_RUFOCLAP);
     send("rufo2", "normal");
     send("nuvi1", "normal");
-    party::waitingReset(h);
+    calm(h);
     wish("fr_shower");
 }
 

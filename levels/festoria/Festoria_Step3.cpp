@@ -435,7 +435,7 @@ void Festoria_Step3::binAndPowderDrops() {
 // The picks' reactions.
 void Festoria_Step3::momTakenToDoor() {
     Asker& mom = asker("Mom");
-    party::waitingReset(mom);
+    calm(mom);
     pointHand(MOTHER_TO_DOOR);
     carry("Dmom");
     closeBubble(mom);
@@ -492,7 +492,7 @@ void Festoria_Step3::cupboardOpened() {
     input("cupboard", false, true);
     party::parkZone(*this, "hitPlaceOpenCupboard");
     send("nuvi1", "normal");
-    party::waitingRuns(asker("H")); // her impatience runs on while the tray shows
+    impatient(asker("H")); // her impatience runs on while the tray shows
     party::step(*this, "cupboard");
     playEffects("doorOpen");
     _firstTime = true;
@@ -525,7 +525,7 @@ void Festoria_Step3::powderOnSpot(int spot) {
     party::parkZone(*this, POWDER_ZONES[spot]);
     party::stopExpSounds(*this);
     pointHandNone();
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     send("nuvi1", "normal");
     closeBubble(asker("H"));
     scoreWithoutWish();
@@ -566,7 +566,7 @@ void Festoria_Step3::rubPowder() {
     if (currentBaby() && currentBaby()->currentLabel() != "normal") {
         pointHandNone();
         goBaby("normal");
-        party::waitingReset(h);
+        calm(h);
     }
     if (++loopCntD1 < 2) return;
     loopCntD1 = 0;
@@ -594,7 +594,7 @@ void Festoria_Step3::momGoOutDone() {
     pointHand(BATHROOM_DOOR);
     Asker& h = asker("H");
     noteWish(h, "clickedBathDoor"); // a wish of no bubble and no impatience
-    party::waitingReset(h);
+    calm(h);
     mc("hitBathDoorPlace").mouseEnabled = true;
 }
 
@@ -633,7 +633,7 @@ void Festoria_Step3::powderDroppingDone() {
     auto& box = mc("powder");
     box.visible = true;
     box.mouseEnabled = false;
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     wish("H", "fr_rubPowder");
     for (const char* spot : POWDER_SPOTS)
         party::step(*this, spot); // the heaps, to be rubbed in
@@ -645,7 +645,7 @@ void Festoria_Step3::powderRubbingDone() {
     closeBubble(h);
     scoreWithoutWish();
     party::parkZone(*this, "hitPlacePowder");
-    party::waitingReset(h);
+    calm(h);
     wish("H", "fr_openCupboard"); // a repeated post of the wish it waits with opens nothing more
 }
 
@@ -868,7 +868,7 @@ void Festoria_Step3::watchOn() {
 void Festoria_Step3::nuviLaugh10Ends() {
     stopEffect(S::SOUND_LAUGH);
     send("nuvi1", "normal");
-    party::waitingReset(asker("H"));
+    calm(asker("H"));
     mc("doorMcsrj1").gotoAndStop(2);
     setCurrent("Mom", "mom1");
     send("mom1", "comeInside1");

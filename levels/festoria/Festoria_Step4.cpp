@@ -202,8 +202,7 @@ void Festoria_Step4::wishH(const std::string& wish, bool bubble) {
 
 void Festoria_Step4::waiting() {
     Asker& nuvi = asker("H");
-    closeWish(nuvi);
-    restartWait(nuvi);
+    calm(nuvi);
 }
 
 void Festoria_Step4::setBaby(const std::string& path) {

@@ -194,7 +194,7 @@ void Festoria_Step5::wish(const std::string& suffix, const std::string& w, bool 
 }
 
 void Festoria_Step5::waiting(const std::string& suffix) {
-    calmWish(asker(suffix));
+    calm(asker(suffix));
 }
 
 // One hair step: every hair flag but its own cleared, and the hair on screen at once.

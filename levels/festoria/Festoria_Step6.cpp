@@ -258,7 +258,7 @@ void Festoria_Step6::setWithoutBubble(const std::string& suffix, const std::stri
 }
 
 void Festoria_Step6::closeWait(const std::string& suffix) {
-    party::waitingReset(asker(suffix));
+    calm(asker(suffix));
 }
 
 void Festoria_Step6::mirror(const std::string& bubble, bool mirrored) {

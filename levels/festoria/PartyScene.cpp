@@ -205,14 +205,5 @@ void stopExpSounds(LevelKit& kit) {
     kit.stopEffect(S::SOUND_SOB);
 }
 
-void waitingReset(Asker& asker) {
-    LevelKit::calmWish(asker);
-}
-
-void waitingRuns(Asker& asker) {
-    LevelKit::openWish(asker);
-    LevelKit::restartWait(asker);
-}
-
 } // namespace party
 } // namespace cw::festoria

@@ -74,9 +74,6 @@ std::function<bool()> awaitedAtHand(const LevelKit& kit, const std::string& suff
 void step(rt::DisplayObjectContainer& scene, const std::string& path, int frames = 1);
 // The heroine's mood sounds stop (every drop that serves).
 void stopExpSounds(LevelKit& kit);
-// The asker's impatience stops, or starts afresh.
-void waitingReset(Asker& asker);
-void waitingRuns(Asker& asker);
 // The asker's clip in use, by path; empty: none.
 void setCurrent(LevelKit& kit, rt::DisplayObjectContainer& scene, const std::string& suffix,
                 const std::string& path);

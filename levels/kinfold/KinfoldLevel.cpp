@@ -24,15 +24,6 @@ bool KinfoldLevel::canAct(const std::string& suffix, const std::string& wish) {
     return wants(asker(suffix), wish);
 }
 
-void KinfoldLevel::calm(Asker& a) {
-    calmWish(a);
-}
-
-void KinfoldLevel::impatient(Asker& a) {
-    openWish(a);
-    restartWait(a);
-}
-
 void KinfoldLevel::setCurrent(Asker& a, const std::string& path) {
     useClip(a, nullptr);
     if (path.empty()) return;

@@ -38,10 +38,6 @@ public:
     Asker& M() { return asker("M"); }
     // The asker's wish is `wish` and its bubble stands on "canAct".
     bool canAct(const std::string& suffix, const std::string& wish);
-    // Wait reset: the asker is patient and its count starts again.
-    static void calm(Asker& a);
-    // The wait runs: the asker's impatience starts from 0.
-    static void impatient(Asker& a);
     // The clip a character's mood acts on: the instance at `path`, or none for an empty path.
     void setCurrent(Asker& a, const std::string& path);
     bool isCurrent(const Asker& a, const std::string& path) const;

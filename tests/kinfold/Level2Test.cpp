@@ -53,10 +53,12 @@ protected:
     }
 };
 
-TEST_F(FeedingRules, OnlyTheFirstThirdAndFifthSpoonfulScore) {
+// The spoonfuls that score serve the heroine's wish as a row would: the serve watcher is told of each,
+// and the wish book holds it served.
+TEST_F(FeedingRules, OnlyTheFirstThirdAndFifthSpoonfulScoreEachAServedWish) {
     toTheSpoonfuls();
     ASSERT_FALSE(HasFatalFailure());
-    std::vector<int> scores;
+    std::vector<int> scores, serves;
     for (int n = 0; n < 3; ++n) {
         ASSERT_TRUE(
             until([&] { return kit().wants(asker("H"), "feedFood") && kit().carrier().picksAllowed(); }));
@@ -64,10 +66,17 @@ TEST_F(FeedingRules, OnlyTheFirstThirdAndFifthSpoonfulScore) {
         perform(kftest::tap("rufo"));
         ASSERT_FALSE(HasFatalFailure());
         const int before = kit().gameScore();
+        const int servedBefore = timesServed(spoonful);
         ASSERT_TRUE(until([&] { return kit().carrier().picksAllowed(); }, 200)) << "the brother eats";
         scores.push_back(kit().gameScore() - before);
+        serves.push_back(timesServed(spoonful) - servedBefore);
+        if (n == 0) {
+            EXPECT_TRUE(asker("H").servedAlready()) << "the wish book holds the first spoonful's wish served";
+        }
     }
     EXPECT_EQ(scores, (std::vector<int>{100, 0, 100}));
+    EXPECT_EQ(serves, (std::vector<int>{1, 0, 1}))
+        << "a spoonful that scores is a served wish, not points alone";
     EXPECT_EQ(asker("H").nextAction(), "wantTissue1");
 }
 

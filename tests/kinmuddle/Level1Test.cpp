@@ -63,7 +63,7 @@ TEST_P(WrongDrop, TheCopyFliesHomeAndTheImpatientPayOnceTheBubbleHasOpened) {
     ASSERT_TRUE(until([&] { return l.nextAction() == "n_nanny1"; }));
     if (m.bubbleOpen) waitOpen("n_nanny1");
     l.setBar(m.barBefore);
-    if (m.nuviWaits) l.waits(l.nuvi());
+    if (m.nuviWaits) l.impatient(l.nuvi());
     press("colorTray");
     ASSERT_TRUE(l.carries("DcolorTray"));
     EXPECT_FALSE(l.shown("colorTray"));

@@ -231,6 +231,37 @@ TEST_F(BubbleLevel, LadderStepsAtItsPeriod) {
     EXPECT_TRUE(sound().effectPlaying(Fx::TENSE));
 }
 
+// The kit's two restarts of an asker's wait, each with both its effects: the wish closed (calm) or left
+// open (impatient), and the impatience counted afresh, so her first rung comes a whole period after the
+// restart, not when the wait it replaced would have run out.
+struct WaitRestart {
+    const char* name;
+    void (cw::LevelKit::*restart)(cw::Asker&);
+    bool openAfter;
+};
+
+class WaitRestarted : public BubbleLevel, public ::testing::WithParamInterface<WaitRestart> {};
+
+TEST_P(WaitRestarted, ClosesOrOpensTheWishAndCountsTheWaitFromZero) {
+    const WaitRestart& c = GetParam();
+    untilFirstWishOpen();
+    ticks(40);
+    ASSERT_EQ(heroine().waitingTime(), 40);
+    (lvl().*c.restart)(heroine());
+    EXPECT_EQ(heroine().open(), c.openAfter);
+    EXPECT_EQ(heroine().waitingTime(), 0);
+    lvl().openWish(heroine()); // her wait runs again from here
+    ticks(50);
+    EXPECT_EQ(clipOf("nuvi").currentLabel(), "normal") << "the old wait ran out on its old time";
+    ticks(1);
+    EXPECT_EQ(clipOf("nuvi").currentLabel(), "watch") << "one rung a period after the restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, WaitRestarted,
+                         ::testing::Values(WaitRestart{"calm", &cw::LevelKit::calm, false},
+                                           WaitRestart{"impatient", &cw::LevelKit::impatient, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A scene that hands over and ends in its frame's work: the next scene is built and its sounds stopped,
 // and what the old scene's frame still runs (here the impatience rung that came due) sounds nothing.
 TEST_F(BubbleLevel, AHandOverThatEndsTheScenePlaysNoCueOfTheOldSceneAfter) {
