@@ -370,7 +370,6 @@ void Step1_Cradlewee::sideBubbleOpened(rt::MovieClip&) {
 void Step1_Cradlewee::nuviPlaced(const std::string& wish) {
     const NuviPlace& p = *std::find_if(std::begin(NUVI_PLACES), std::end(NUVI_PLACES),
                                        [&wish](const NuviPlace& at) { return wish == at.wish; });
-    restartWait(nuvi());
     const std::string clipName = placeClip("H", p.place);
     place("H", p.place);
     show(clipName);
@@ -379,9 +378,9 @@ void Step1_Cradlewee::nuviPlaced(const std::string& wish) {
     placeAt("hint", p.x, p.y, p.mirrored ? -1 : 1, 1);
     if (nextAction() == "baby3") send("hint.hint", "no_mom");
     if (p.waits)
-        closeWish(nuvi());
+        calm(nuvi());
     else
-        openWish(nuvi());
+        impatient(nuvi());
     nuviSetDown(p.wish);
 }
 

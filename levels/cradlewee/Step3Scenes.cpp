@@ -363,25 +363,22 @@ void Step3_Cradlewee::cribTurns() {
         playEffects("cry1");
         send("baby1", "normal");
     } else if (n >= 30 && crib == "cry" && wish == "stop_crying") {
-        restart();
+        calm(nuvi());
         hide("crib");
         send("baby1", "stop_crying");
         say("hint", "stop_crying");
-        closeWish(nuvi());
         stopTimer("cribTurns");
         restartSharedDelay();
     } else if (n >= 15 && wish == "mom2" && shown("mom1")) {
-        restart();
+        calm(nuvi());
         send("baby1", "look_baby");
-        closeWish(nuvi());
         stopTimer("cribTurns");
         startTimer("lookBabyTalkPlays");
         restartSharedDelay();
     } else if (n >= 20 && wish == "mom2" && shown("mom2")) {
-        restart();
+        calm(nuvi());
         send("baby1", "normal");
         send("mom2", "rub_hand");
-        closeWish(nuvi());
         stopTimer("cribTurns");
         startTimer("cryOrRubTalkEnds");
         restartSharedDelay();
@@ -411,10 +408,9 @@ void Step3_Cradlewee::cribTurns() {
         loopCnt = 0;
         stopTimer("cribTurns");
     } else if (n >= 5 && wish == "brother" && labelIs("mom2", "brother_cry")) {
-        restart();
+        calm(nuvi());
         send("baby1", "normal");
         send("mom2", "go_out");
-        closeWish(nuvi());
         cancelBubble(nuvi());
         loopCnt = 0;
         stopTimer("cribTurns");
@@ -561,7 +557,7 @@ void Step3_Cradlewee::stopCryingDone() {
 }
 
 void Step3_Cradlewee::nearSofaDone() {
-    restartWait(nuvi());
+    calm(nuvi());
     restartTimer("momBackForTheInfant");
     cancelBubble(nuvi());
     setWish("baby2");
@@ -571,7 +567,6 @@ void Step3_Cradlewee::nearSofaDone() {
     send("mom1", "talk");
     show("crib");
     send("crib", "cry");
-    closeWish(nuvi());
     placeAt("hintM", 155.45, 185.7, 1, 1);
     momAsks("check");
     holdBack(nuvi(), true);
