@@ -1,6 +1,6 @@
-// Each art rule of the screen, bubble and blink checks on a small scene built to break it: the check
-// reports the breach, and leaves the same scene with the rule kept alone. The shipped art keeps every
-// rule, so these scenes are what shows that a rule still bites.
+// Each art rule of the screen, bubble and blink checks tried on a small scene built to break it: the check
+// reports the breach, and says nothing of a twin scene that keeps the rule. The shipped art keeps every
+// rule, so only these scenes show that a rule still bites.
 
 #include "BubbleRules.hpp"
 #include "Characters.hpp"
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,12 +26,26 @@ namespace cwtest {
 namespace {
 
 // Shapes and glyphs the scenes share; a scene adds its own symbols and "scene", drawn at the stage's
-// origin. Nuvi (a girl) is 100 px square, Rufo (a boy) 80.
+// origin. Nuvi (a girl) is 100 px square, Rufo (a boy) 80; a word placed by itself in a room or on a
+// shelf; a shirt under Nuvi's own glyph, at her face (10% of it: her glyph's square less its margin is
+// 73.6 px) or below it.
 const char* kShared = R"(
   "girl": {"look": {"emoji": "👧", "box": [100, 100]}},
   "boy": {"look": {"emoji": "👦", "box": [80, 80]}},
   "bottle": {"look": {"emoji": "🍼", "box": [50, 50]}},
-  "bear": {"look": {"emoji": "🧸", "box": [60, 60]}}
+  "bear": {"look": {"emoji": "🧸", "box": [60, 60]}},
+  "ball": {"look": {"emoji": "⚽", "box": [80, 80]}},
+  "plate": {"look": {"emoji": "🍽", "box": [200, 200]}},
+  "cup": {"look": {"emoji": "🥛", "box": [60, 60], "caption": "milk"}},
+  "tulip": {"look": {"emoji": "🌷", "box": [60, 60]}},
+  "lid": {"look": {"shape": "rect", "fill": "#8d6e63", "box": [80, 30]}},
+  "cupWord": {"look": {"caption": "cup", "box": [60, 20]}},
+  "booksWord": {"look": {"caption": "books", "box": [60, 20]}},
+  "room": {"look": {"emoji": "🛋", "box": [600, 400]}, "children": [["word", "cupWord", 0, 150]]},
+  "shelf": {"look": {"emoji": "📚", "box": [120, 100]}, "children": [["word", "booksWord", 0, 30]]},
+  "shirt": {"look": {"emoji": "👕", "box": [80, 80]}},
+  "dressedAtTheFace": {"look": {"emoji": "👧", "box": [100, 100]}, "children": [["shirt", "shirt", 0, 66.24]]},
+  "dressedBelowTheFace": {"look": {"emoji": "👧", "box": [100, 100]}, "children": [["shirt", "shirt", 0, 80]]}
 )";
 
 const PlayedFrame kFrame{1, true, "Fixture-scene", ""};
@@ -114,7 +129,7 @@ std::string listed(const std::map<std::string, std::string>& found) {
 
 struct ScreenCase {
     const char* name;
-    const char* symbols;
+    const char* scene; // the scene's children
     std::vector<std::string> cast;
     Findings ScreenChecks::*finding;
     const char* subject; // reported as "Fixture: subject"; empty: the scene keeps the rule
@@ -126,9 +141,9 @@ void PrintTo(const ScreenCase& c, std::ostream* out) {
 
 class ScreenRule : public ::testing::TestWithParam<ScreenCase> {};
 
-TEST_P(ScreenRule, IsReportedWhereTheSceneBreaksItAlone) {
+TEST_P(ScreenRule, IsReportedWhereASceneBreaksIt) {
     const ScreenCase& c = GetParam();
-    const Scene scene(c.symbols);
+    const Scene scene(R"("scene": {"children": [)" + std::string(c.scene) + "]}");
     ASSERT_TRUE(scene.built());
     const StageReading r = scene.read();
     FrameCast cast;
@@ -142,92 +157,58 @@ TEST_P(ScreenRule, IsReportedWhereTheSceneBreaksItAlone) {
         EXPECT_TRUE(found.count(std::string("Fixture: ") + c.subject)) << "found:" << listed(found);
 }
 
-// A ball 80 px square at x 429.4 lies over 60% of Nuvi's face at 400,240 (the face: her glyph's square
-// less its margin, 73.6 px); a shirt at y 66.24 under her own glyph over 10% of it.
+// A word placed by itself names the thing that holds it; a holder spread over a quarter of the stage is
+// a room, no thing of the word's. A cup's caption wholly on the plate it stands on reads as the plate's
+// name. A ball at x 429.4 lies over 60% of Nuvi's face at 400,240. A lid across a tulip's top hides it
+// from above its head to a third of the way down.
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ScreenRule,
     ::testing::Values(
-        // A word placed by itself names the thing that holds it; a holder spread over a quarter of the
-        // stage is a room, no thing of the word's.
-        ScreenCase{
-            "WordInARoom",
-            R"("room": {"look": {"emoji": "🛋", "box": [600, 400]}, "children": [["word", "cupWord", 0, 150]]},
-                      "cupWord": {"look": {"caption": "cup", "box": [60, 20]}},
-                      "scene": {"children": [["room", "room", 400, 240]]})",
-            {},
-            &ScreenChecks::orphan,
-            "\"cup\""},
-        ScreenCase{
-            "WordOnAShelf",
-            R"("shelf": {"look": {"emoji": "📚", "box": [120, 100]}, "children": [["word", "cupWord", 0, 30]]},
-                      "cupWord": {"look": {"caption": "books", "box": [60, 20]}},
-                      "scene": {"children": [["shelf", "shelf", 400, 240]]})",
-            {},
-            &ScreenChecks::orphan,
-            ""},
-        // A caption wholly on the plate its cup stands on reads as the plate's name.
+        ScreenCase{"WordInARoom", R"(["room", "room", 400, 240])", {}, &ScreenChecks::orphan, "\"cup\""},
+        ScreenCase{"WordOnAShelf", R"(["shelf", "shelf", 400, 240])", {}, &ScreenChecks::orphan, ""},
         ScreenCase{"CaptionOnItsNeighbour",
-                   R"("plate": {"look": {"emoji": "🍽", "box": [200, 200]}},
-                      "cup": {"look": {"emoji": "🥛", "box": [60, 60], "caption": "milk"}},
-                      "scene": {"children": [["plate", "plate", 400, 260], ["cup", "cup", 400, 200]]})",
+                   R"(["plate", "plate", 400, 260], ["cup", "cup", 400, 200])",
                    {},
                    &ScreenChecks::column,
                    "\"milk\" by plate"},
         ScreenCase{"CaptionBelowItsNeighbour",
-                   R"("plate": {"look": {"emoji": "🍽", "box": [120, 120]}},
-                      "cup": {"look": {"emoji": "🥛", "box": [60, 60], "caption": "milk"}},
-                      "scene": {"children": [["plate", "plate", 400, 140], ["cup", "cup", 400, 200]]})",
+                   R"(["plate", "plate", 400, 100], ["cup", "cup", 400, 200])",
                    {},
                    &ScreenChecks::column,
                    ""},
         ScreenCase{"BallOverAFace",
-                   R"("ball": {"look": {"emoji": "⚽", "box": [80, 80]}},
-                      "scene": {"children": [["nuvi", "girl", 400, 240], ["ball", "ball", 429.4, 240]]})",
+                   R"(["nuvi", "girl", 400, 240], ["ball", "ball", 429.4, 240])",
                    {"nuvi"},
                    &ScreenChecks::thingOnFace,
                    "⚽ on the face of nuvi"},
         ScreenCase{"BallAtAChin",
-                   R"("ball": {"look": {"emoji": "⚽", "box": [80, 80]}},
-                      "scene": {"children": [["nuvi", "girl", 400, 240], ["ball", "ball", 400, 300]]})",
+                   R"(["nuvi", "girl", 400, 240], ["ball", "ball", 400, 300])",
                    {"nuvi"},
                    &ScreenChecks::thingOnFace,
                    ""},
         ScreenCase{"ShirtWornOverTheFace",
-                   R"("shirt": {"look": {"emoji": "👕", "box": [80, 80]}},
-                      "dressed": {"look": {"emoji": "👧", "box": [100, 100]}, "children": [["shirt", "shirt", 0, 66.24]]},
-                      "scene": {"children": [["nuvi", "dressed", 400, 240]]})",
+                   R"(["nuvi", "dressedAtTheFace", 400, 240])",
                    {"nuvi"},
                    &ScreenChecks::thingOnFace,
                    "👕 worn over the face of nuvi"},
         ScreenCase{"ShirtWornBelowTheFace",
-                   R"("shirt": {"look": {"emoji": "👕", "box": [80, 80]}},
-                      "dressed": {"look": {"emoji": "👧", "box": [100, 100]}, "children": [["shirt", "shirt", 0, 80]]},
-                      "scene": {"children": [["nuvi", "dressed", 400, 240]]})",
+                   R"(["nuvi", "dressedBelowTheFace", 400, 240])",
                    {"nuvi"},
                    &ScreenChecks::thingOnFace,
                    ""},
         ScreenCase{"GlyphPastTheStageEdge",
-                   R"("scene": {"children": [["bear", "bear", 790, 240]]})",
+                   R"(["bear", "bear", 790, 240])",
                    {},
                    &ScreenChecks::cutGlyph,
                    "🧸 cut by the stage's edge"},
-        ScreenCase{"GlyphAtTheStageEdge",
-                   R"("scene": {"children": [["bear", "bear", 768, 240]]})",
-                   {},
-                   &ScreenChecks::cutGlyph,
-                   ""},
-        // A lid across a tulip's top, from above its head to a third of the way down.
+        ScreenCase{"GlyphAtTheStageEdge", R"(["bear", "bear", 768, 240])", {}, &ScreenChecks::cutGlyph, ""},
         ScreenCase{"ShapeAcrossAGlyphsTop",
-                   R"("tulip": {"look": {"emoji": "🌷", "box": [60, 60]}},
-                      "lid": {"look": {"shape": "rect", "fill": "#8d6e63", "box": [80, 30]}},
-                      "scene": {"children": [["tulip", "tulip", 400, 300], ["lid", "lid", 400, 275]]})",
+                   R"(["tulip", "tulip", 400, 300], ["lid", "lid", 400, 275])",
                    {},
                    &ScreenChecks::cutGlyph,
                    "🌷 cut at its top by lid"},
         ScreenCase{"ShapeAcrossAGlyphsFoot",
-                   R"("tulip": {"look": {"emoji": "🌷", "box": [60, 60]}},
-                      "lid": {"look": {"shape": "rect", "fill": "#8d6e63", "box": [80, 30]}},
-                      "scene": {"children": [["tulip", "tulip", 400, 300], ["lid", "lid", 400, 325]]})",
+                   R"(["tulip", "tulip", 400, 300], ["lid", "lid", 400, 325])",
                    {},
                    &ScreenChecks::cutGlyph,
                    ""}),
@@ -260,7 +241,7 @@ std::string bubbleScene(const BubbleCase& c) {
 
 class BubbleRule : public ::testing::TestWithParam<BubbleCase> {};
 
-TEST_P(BubbleRule, IsReportedWhereTheSceneBreaksIt) {
+TEST_P(BubbleRule, IsReportedWhereASceneBreaksIt) {
     const BubbleCase& c = GetParam();
     const Scene scene(bubbleScene(c));
     ASSERT_TRUE(scene.built());

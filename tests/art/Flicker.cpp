@@ -51,8 +51,7 @@ void FlickerWatch::frame(const PlayedFrame& f, const StageReading& r,
                         [&](const rt::DisplayObject* o) { return within(s.object, o); }))
             continue;
         Track& t = tracks_[{int(s.kind), s.where}];
-        if (t.seen == frames_) continue;                 // one state a frame
-        if (t.seen != 0 && t.seen + 1 < frames_) t = {}; // gone for a while: a new look
+        if (t.seen == frames_) continue; // one state a frame
         if (!s.text.empty()) t.what = s.text;
         if (t.what.empty()) t.what = "a shape";
         step(t, stateOf(s), screen, s.where);

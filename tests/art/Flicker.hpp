@@ -18,8 +18,8 @@
 namespace cwtest {
 
 // Frames of alternation (A B A B ... counted from the first A) above which a look blinks: a quarter of a
-// second at 25 frames a second. The shipped art alternates for at most a few frames (a sparkle, a tap's
-// flash); a frame that swaps its colour for as long as a screen stays is a blink at a child.
+// second at 25 frames a second. The shipped art alternates for 4 frames at the most (Festoria's party
+// curtain as it swings); a frame that swaps its colour for as long as a screen stays is a blink at a child.
 constexpr int kBlinkFrames = 6;
 
 class FlickerWatch {
