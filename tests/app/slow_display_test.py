@@ -5,6 +5,7 @@ window, without the line giving a silent display up. The silent one is before_lo
 
 usage: slow_display_test.py XVFB CRADLEWEE
 """
+import signal
 import socket
 import sys
 import tempfile
@@ -57,6 +58,7 @@ def one_run(xvfb, cradlewee, delay):
         with running(cradlewee, ["--autoplay", "Cookaroo", "--frames", "5"], log, env) as run:
             ended = stop_or_wait(run, 0, SECONDS)
             output = read_all(log)
+        display.kill(signal.SIGTERM)  # which, unlike SIGKILL, lets it remove its socket
     if isinstance(ended, str):
         return ended + "\n" + output
     faults = [f"exit status {ended[0]}, not 1"] if ended[0] != 1 else []
