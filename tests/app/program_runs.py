@@ -3,6 +3,7 @@ started with its stop signals at their defaults, a bounded wait."""
 import contextlib
 import os
 import signal
+import socket
 import subprocess
 import time
 
@@ -38,6 +39,20 @@ class VirtualDisplay:
 
     def __exit__(self, *_):
         self.kill()
+
+
+def x_display_listener():
+    """A listening socket on a free loopback port of an X display (6000 + its number) and the DISPLAY
+    that names it."""
+    listener = socket.socket()
+    for number in range(100, 400):
+        try:
+            listener.bind(("127.0.0.1", 6000 + number))
+            break
+        except OSError:
+            continue
+    listener.listen(16)
+    return listener, f"127.0.0.1:{listener.getsockname()[1] - 6000}"
 
 
 @contextlib.contextmanager
