@@ -2,8 +2,8 @@
 """The window's native exit question open (the splash tapped, then the menu's back button), and the run
 ended under it: by each stop signal, and by the display's end. Each time the run ends by its frame loop
 (128 + the signal and its line; the display's one line and status 1), not by the watch on a stop, and
-leaves no process behind (the question's box is a process SDL forks) nor, once a signal ended it, any
-window on the display.
+leaves no process behind (the question's box is a process SDL forks, which takes the stop signals at
+their defaults) nor, once a signal ended it, any window on the display.
 
 usage: question_stop_test.py XVFB CRADLEWEE
 """
@@ -62,19 +62,28 @@ def group_members(group):
     return members
 
 
+def caught_stop_signals(pid):
+    """The stop signals the process `pid` has a handler for."""
+    with open(f"/proc/{pid}/status") as status:
+        caught = next(int(line.split()[1], 16) for line in status if line.startswith("SigCgt:"))
+    return [s.name for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP) if caught >> (s - 1) & 1]
+
+
 def open_question(display, run):
-    """Taps through to the question; True once its process runs beside the game's."""
+    """Taps through to the question; its process once its box is shown beside the game's window, or
+    None."""
     with XWindows(display.name) as x:
         if not wait_for(lambda: x.find(TITLE) or run.poll() is not None, SECONDS):
-            return False
+            return None
         window = x.find(TITLE)
         until = time.monotonic() + SECONDS
         while run.poll() is None and time.monotonic() < until:
             for point in (PLAY, BACK):
                 x.click(window, *point)
                 if wait_for(lambda: len(group_members(run.pid)) > 1, 0.5):
-                    return True
-    return False
+                    questions = [pid for pid in group_members(run.pid) if pid != run.pid]
+                    return questions[0] if wait_for(lambda: len(x.top_level()) > 1, SECONDS) else None
+    return None
 
 
 def one_run(xvfb, cradlewee, folder, fonts, how):
@@ -84,8 +93,10 @@ def one_run(xvfb, cradlewee, folder, fonts, how):
         try:
             if not wait_for(lambda: WINDOW in read_all(log) or run.poll() is not None, SECONDS):
                 return f"no window within {SECONDS} s"
-            if not open_question(display, run):
-                return f"no question's process within {SECONDS} s\n" + read_all(log)
+            question = open_question(display, run)
+            if not question:
+                return f"no question's box within {SECONDS} s\n" + read_all(log)
+            faults = [f"the question's process catches {s}" for s in caught_stop_signals(question)]
             if how == "display":
                 ended = end_by(run, lambda: display.kill(signal.SIGTERM), "display's end", SECONDS)
             else:
@@ -93,7 +104,6 @@ def one_run(xvfb, cradlewee, folder, fonts, how):
             if isinstance(ended, str):
                 return ended
             output = read_all(log)
-            faults = []
             want = 1 if how == "display" else 128 + how
             if ended[0] != want:
                 faults.append(f"exit status {ended[0]}, not {want}")
