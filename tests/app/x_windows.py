@@ -10,7 +10,7 @@ _xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
 _xlib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
                              ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
                              ctypes.POINTER(ctypes.c_uint)]
-_xlib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+_xlib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_void_p)]
 _xlib.XFree.argtypes = [ctypes.c_void_p]
 _xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
 _xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
@@ -50,8 +50,11 @@ class XWindows:
             _xlib.XFree(children)
         names = {}
         for window in windows:
-            name = ctypes.c_char_p()
-            names[window] = name.value.decode() if _xlib.XFetchName(self.display, window, name) and name else ""
+            name = ctypes.c_void_p()
+            names[window] = ""
+            if _xlib.XFetchName(self.display, window, name) and name.value:
+                names[window] = ctypes.string_at(name.value).decode(errors="replace")
+                _xlib.XFree(name)
         return names
 
     def find(self, name):
