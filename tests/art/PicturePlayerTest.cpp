@@ -10,6 +10,7 @@
 #include "app/autoplay/Walkthrough.hpp"
 #include "levels/EpisodeList.hpp"
 #include "tests/episode/EpisodeCases.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -52,12 +52,9 @@ std::string lower(std::string s) {
 }
 
 // The walkthroughs' folder with every level file cut to its heading (the scene it plays) and one line
-// that hands the level to the picture player; the host and flow files as they are.
-fs::path pictureWalkthroughs(const std::string& episode) {
+// that hands the level to the picture player; the host and flow files as they are; in the folder `to`.
+void pictureWalkthroughs(const std::string& episode, const fs::path& to) {
     const fs::path from = app::autoplay::defaultDir();
-    const fs::path to =
-        fs::temp_directory_path() / ("cw-pictures-" + std::to_string(::getpid()) + "-" + episode);
-    fs::remove_all(to);
     fs::create_directories(to / lower(episode));
     fs::copy_file(from / "host", to / "host");
     for (const auto& file : fs::directory_iterator(from / lower(episode))) {
@@ -76,7 +73,6 @@ fs::path pictureWalkthroughs(const std::string& episode) {
         }
         out << "on absent nothing.of.this.level\n    strategy " << cwtest::kPicturePlayer << "\n";
     }
-    return to;
 }
 
 constexpr int kMostFrames = 20000; // a level not ended by then is not won (a timing game that never ends)
@@ -115,12 +111,13 @@ class PicturePlayer : public ::testing::TestWithParam<std::string> {};
 TEST_P(PicturePlayer, WinsEveryLevelAPictureCanSay) {
     const std::string episode = GetParam();
     cwtest::registerPicturePlayer();
-    const fs::path dir = pictureWalkthroughs(episode);
+    const cwtest::ScratchFolder dir("pictures_" + episode);
+    pictureWalkthroughs(episode, dir.path());
     const std::uint64_t seed = seedOfRun();
     int levels = 0;
     const char* only = std::getenv("CW_PICTURE_LEVEL"); // one level, to look at its play
     for (int level = only && *only ? std::atoi(only) : 1;; ++level) {
-        const LevelPlayed p = playByPictures(dir, episode, level, seed);
+        const LevelPlayed p = playByPictures(dir.path(), episode, level, seed);
         if (p.refused) break;
         ++levels;
         std::cout << "[pictures] " << p.line << "\n";
@@ -134,7 +131,6 @@ TEST_P(PicturePlayer, WinsEveryLevelAPictureCanSay) {
                                << ", played by the pictures alone: " << p.line;
         if (only && *only) break;
     }
-    fs::remove_all(dir);
     EXPECT_GT(levels, 0) << episode << " offered no level to play";
 }
 
