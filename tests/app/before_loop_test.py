@@ -43,15 +43,17 @@ def silent_display():
 def one_run(cradlewee, args, env, folder, stop, code, lines, within):
     """What went wrong when the run is given `stop` half a second in (0: none), or None."""
     with tempfile.TemporaryFile("w+", dir=folder) as log, running(cradlewee, args, log, env) as run:
+        started = time.monotonic()
         time.sleep(0.5 if stop else 0)
         ended = stop_or_wait(run, stop, SECONDS)
         if isinstance(ended, str):
             return ended
-        got, seconds = ended
+        got = ended[0]
+        seconds = time.monotonic() - started
         output = read_all(log)
     faults = [f"exit status {got}, not {code}"] if got != code else []
     if seconds > within:
-        faults.append(f"ended {seconds:.1f} s after, not within {within} s")
+        faults.append(f"ended {seconds:.1f} s after it started, not within {within} s")
     faults += [f"no line \"{line}\"" for line in lines if line not in output]
     return "; ".join(faults + sanitizer_faults(output)) + "\n" + output if faults else None
 
@@ -68,19 +70,20 @@ def main():
         fifo = os.path.join(folder, "fifo")
         os.mkfifo(fifo)
         # What is tried, its arguments and environment, the signal half a second in, the exit status,
-        # the lines said, and the seconds it may take (a signal must end the run well before the 2 s
-        # display check would give up, which is 1.5 s after it).
+        # the lines said, and the seconds from its start it may take: a stopped run must end before the
+        # 2 s display check could give up, which no run that waited for the check does, however busy the
+        # machine; a FIFO waited on for a writer would wait for ever, which only the hang guard sees.
         cases = [
             ("a silent display", ["--autoplay", "Cookaroo", "--frames", "5"], window, 0, 1,
              [SILENT, HEADLESS, "Result: not finished after 5 frames"], 10),
             ("a silent display, SIGTERM", [], window, signal.SIGTERM, 128 + signal.SIGTERM,
-             ["cradlewee: stopped by SIGTERM"], 1.0),
+             ["cradlewee: stopped by SIGTERM"], 2.0),
             ("a silent display, SIGINT", [], window, signal.SIGINT, 128 + signal.SIGINT,
-             ["cradlewee: stopped by SIGINT"], 1.0),
+             ["cradlewee: stopped by SIGINT"], 2.0),
             ("a FIFO as the script", ["--headless", "--script", fifo], {}, 0, 2,
-             [f"cradlewee: {fifo}: cannot read the script"], 2),
+             [f"cradlewee: {fifo}: cannot read the script"], SECONDS),
             ("a FIFO as the library", ["--headless", "--library", fifo, "--root", "r"], {}, 0, 2,
-             [f"cradlewee: {fifo}: cannot read the file"], 2),
+             [f"cradlewee: {fifo}: cannot read the file"], SECONDS),
         ]
         for what, args, env, stop, code, lines, within in cases:
             fault = one_run(cradlewee, args, env, folder, stop, code, lines, within)

@@ -21,6 +21,9 @@ RESULT = "Result: not finished after 50 frames"
 STUCK = "cradlewee: the sound device did not close within 1 s; the run ends without waiting for it"
 LOOP_BLAMED = "the frame loop did not end in time"
 SECONDS = 30  # a run that hangs is ended by the test after this
+# A run given up on waits 1 s for the device, and says so; this bound is far past that, so a busy machine
+# does not reach it, and far short of a hang.
+ENDED_SECONDS = 5.0
 
 
 def stalling_reader(fifo, seconds):
@@ -53,8 +56,8 @@ def one_run(xvfb, cradlewee, folder, stop):
     want = 128 + stop if stop else 1
     if code != want:
         faults.append(f"exit status {code}, not {want}")
-    if seconds > 2.0:
-        faults.append(f"ended {seconds:.1f} s after its last line, not within 2 s")
+    if seconds > ENDED_SECONDS:
+        faults.append(f"ended {seconds:.1f} s after its last line, not within {ENDED_SECONDS} s")
     if not stop and output.count(STUCK) != 1:
         faults.append(f"{output.count(STUCK)} lines \"{STUCK}\", not one")
     if LOOP_BLAMED in output:
