@@ -5,9 +5,10 @@ import os
 import subprocess
 
 
-def listed_tests(preset):
-    """Each test of the preset as ctest's JSON listing gives it (name, command, properties)."""
-    listing = subprocess.run(["ctest", "--preset", preset, "--show-only=json-v1"],
+def listed_tests(preset, selection=()):
+    """Each test of the preset (of those the ctest arguments `selection` choose) as ctest's JSON listing
+    gives it (name, command, properties)."""
+    listing = subprocess.run(["ctest", "--preset", preset, "--show-only=json-v1"] + list(selection),
                              capture_output=True, text=True, check=True)
     return json.loads(listing.stdout).get("tests", [])
 

@@ -3,8 +3,9 @@
 count, then one summary line. A failure prints the failed tests' whole output afterwards.
 
 The run has a temporary folder of its own (TMPDIR, TEST_TMPDIR) and fails, naming them, when its tests
-leave anything there. The tests of the stop signals run once more started with SIGINT ignored, as a shell
-starts a background job: they must set their own dispositions, not take the caller's.
+leave anything there. The tests of the stop signals (those of them the ctest arguments choose) run once
+more started with SIGINT ignored, as a shell starts a background job: they must set their own
+dispositions, not take the caller's.
 
 usage: run_tests.py PRESET [ctest arguments...]
 """
@@ -94,6 +95,7 @@ def main():
     preset, extra = sys.argv[1], sys.argv[2:]
     tests = listed_tests(preset)
     programs = programs_by_test(tests)
+    chosen = listed_tests(preset, extra) if extra else tests
     log_dir = os.path.join("build" if preset == "release" else "build-" + preset, "Testing")
     os.makedirs(log_dir, exist_ok=True)
     log_path = os.path.join(log_dir, "last-run.log")
@@ -104,7 +106,7 @@ def main():
             status = subprocess.run(["ctest", "--preset", preset, "--no-label-summary"] + extra,
                                     stdout=log, stderr=subprocess.STDOUT, env=env).returncode
         with open(ignored_path, "w") as log:
-            ignored_bad, ignored_ran = run_with_sigint_ignored(tests, env, log)
+            ignored_bad, ignored_ran = run_with_sigint_ignored(chosen, env, log)
         seconds = time.monotonic() - started
 
         passed, failed = outcomes(log_path, programs)
@@ -116,10 +118,11 @@ def main():
             if bad:
                 line += f", {len(bad)} FAILED"
             print(line)
-        ignored_ok = ignored_ran > 0 and not ignored_bad
+        # A run of chosen tests may hold none of the stop signals' tests; the whole suite holds them.
+        ignored_ok = (ignored_ran > 0 or bool(extra)) and not ignored_bad
         print(f"  {ignored_label:<{width}}  {ignored_ran - len(ignored_bad):>4} passed"
               + (f", {len(ignored_bad)} FAILED" if ignored_bad else "")
-              + ("" if ignored_ran else ", FAILED: no test of the stop signals found"))
+              + ("" if ignored_ran or extra else ", FAILED: no test of the stop signals found"))
         total_passed = sum(passed.values())
         total_failed = sum(len(v) for v in failed.values())
         if total_failed:

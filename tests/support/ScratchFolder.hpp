@@ -1,5 +1,5 @@
 #pragma once
-// A folder of one test's own in the tests' temporary folder (testing::TempDir(): TEST_TMPDIR, else
+// A folder of one test's own in the tests' temporary folder (testing::TempDir(): TEST_TMPDIR, TMPDIR or
 // /tmp), made empty and removed with everything in it when the object goes, also when the test fails an
 // assertion or throws: a test leaves nothing behind. The test runner checks that a run leaves its
 // temporary folder as it found it.
