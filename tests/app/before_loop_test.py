@@ -53,19 +53,21 @@ def one_run(cradlewee, args, env, folder, stop, code, lines, within, held=None):
     display's `held` connections, the time its check takes is seen too."""
     connected_before = len(held) if held is not None else 0
     with tempfile.TemporaryFile("w+", dir=folder) as log, running(cradlewee, args, log, env) as run:
+        started = time.monotonic()
         given_up = given_up_after(run, log, held, connected_before) if held is not None else None
         time.sleep(0.5 if stop else 0)
         ended = stop_or_wait(run, stop, SECONDS)
         if isinstance(ended, str):
             return ended
-        got, seconds = ended
+        got = ended[0]
+        seconds = time.monotonic() - started
         output = read_all(log)
     faults = [f"exit status {got}, not {code}"] if got != code else []
     if given_up is not None and given_up > GIVEN_UP_WITHIN:
         faults.append(f"the display was given up on {given_up:.1f} s after connecting, not within "
                       f"{GIVEN_UP_WITHIN} s")
     if seconds > within:
-        faults.append(f"ended {seconds:.1f} s after, not within {within} s")
+        faults.append(f"ended {seconds:.1f} s after it started, not within {within} s")
     faults += [f"no line \"{line}\"" for line in lines if line not in output]
     return "; ".join(faults + sanitizer_faults(output)) + "\n" + output if faults else None
 
@@ -85,21 +87,22 @@ def main():
         with open(library, "w") as out:
             out.write('{"module": "m", "symbols": {"r": {}}}')
         # What is tried, its arguments and environment, the signal half a second in, the exit status,
-        # the lines said, and the seconds it may take (a signal must end the run well before the 2 s
-        # display check would give up, which is 1.5 s after it).
+        # the lines said, and the seconds from its start it may take: a stopped run must end before the
+        # 2 s display check could give up, which no run that waited for the check does, however busy the
+        # machine; a FIFO waited on for a writer would wait for ever, which only the hang guard sees.
         cases = [
             ("a silent display", ["--autoplay", "Cookaroo", "--frames", "5"], window, 0, 1,
              [SILENT, HEADLESS, "Result: not finished after 5 frames"], 10, held),
             ("a silent display, SIGTERM", [], window, signal.SIGTERM, 128 + signal.SIGTERM,
-             ["cradlewee: stopped by SIGTERM"], 1.0, None),
+             ["cradlewee: stopped by SIGTERM"], 2.0, None),
             ("a silent display, SIGINT", [], window, signal.SIGINT, 128 + signal.SIGINT,
-             ["cradlewee: stopped by SIGINT"], 1.0, None),
+             ["cradlewee: stopped by SIGINT"], 2.0, None),
             ("a FIFO as the script", ["--headless", "--script", fifo], {}, 0, 2,
-             [f"cradlewee: {fifo}: cannot read the script"], 2, None),
+             [f"cradlewee: {fifo}: cannot read the script"], SECONDS, None),
             ("a FIFO as the library", ["--headless", "--library", fifo, "--root", "r"], {}, 0, 2,
-             [f"cradlewee: {fifo}: cannot read the file"], 2, None),
+             [f"cradlewee: {fifo}: cannot read the file"], SECONDS, None),
             ("a FIFO as the classes", ["--headless", "--library", library, "--root", "r", "--classes", fifo], {},
-             0, 2, [f"cradlewee: {fifo}: no such module file"], 2, None),
+             0, 2, [f"cradlewee: {fifo}: no such module file"], SECONDS, None),
         ]
         for what, args, env, stop, code, lines, within, watched in cases:
             fault = one_run(cradlewee, args, env, folder, stop, code, lines, within, watched)

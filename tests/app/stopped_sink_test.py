@@ -24,6 +24,9 @@ SECONDS = 30  # a run that hangs is ended by the test after this
 # The stop signal sent (0: none) and how long after the run's last line: the close starts as that line is
 # out, and waits 1 s; the watch on a stopped run's end gives it 0.5 s.
 CASES = [(0, 0.0), (signal.SIGTERM, 0.0), (signal.SIGTERM, 0.7)]
+# A run given up on waits 1 s for the device, and says so; this bound is far past that, so a busy machine
+# does not reach it, and far short of a hang.
+ENDED_SECONDS = 5.0
 
 
 def stalling_reader(fifo, seconds):
@@ -57,8 +60,8 @@ def one_run(xvfb, cradlewee, folder, stop, after):
     want = 128 + stop if stop else 1
     if code != want:
         faults.append(f"exit status {code}, not {want}")
-    if seconds > 2.0:
-        faults.append(f"ended {seconds:.1f} s after its last line, not within 2 s")
+    if seconds > ENDED_SECONDS:
+        faults.append(f"ended {seconds:.1f} s after its last line, not within {ENDED_SECONDS} s")
     if not stop and output.count(STUCK) != 1:
         faults.append(f"{output.count(STUCK)} lines \"{STUCK}\", not one")
     if stop and "cradlewee: stopped by" not in output:

@@ -14,6 +14,7 @@
 #include "runtime/Sprite.hpp"
 #include "runtime/Stage.hpp"
 #include "tests/episode/EpisodeCases.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -36,12 +36,9 @@ std::string lower(std::string s) {
 }
 
 // The walkthroughs' folder with every level file cut to its heading (the scene it plays) and one line
-// that hands the level to the picture player; the host and flow files as they are.
-fs::path pictureWalkthroughs(const std::string& episode, const std::string& run = "") {
+// that hands the level to the picture player; the host and flow files as they are; in the folder `to`.
+void pictureWalkthroughs(const std::string& episode, const fs::path& to) {
     const fs::path from = app::autoplay::defaultDir();
-    const fs::path to =
-        fs::temp_directory_path() / ("cw-pictures-" + std::to_string(::getpid()) + "-" + episode + run);
-    fs::remove_all(to);
     fs::create_directories(to / lower(episode));
     fs::copy_file(from / "host", to / "host");
     for (const auto& file : fs::directory_iterator(from / lower(episode))) {
@@ -60,7 +57,6 @@ fs::path pictureWalkthroughs(const std::string& episode, const std::string& run 
         }
         out << "on absent nothing.of.this.level\n    strategy " << cwtest::kPicturePlayer << "\n";
     }
-    return to;
 }
 
 constexpr int kMostFrames = 20000; // a level not ended by then is not won (a timing game that never ends)
@@ -119,11 +115,12 @@ class PicturePlayer : public ::testing::TestWithParam<PictureRun> {};
 TEST_P(PicturePlayer, WinsEveryLevel) {
     const auto& [episode, seed] = GetParam();
     cwtest::registerPicturePlayer();
-    const fs::path dir = pictureWalkthroughs(episode, seed ? std::to_string(*seed) : "default");
+    const cwtest::ScratchFolder dir("pictures_" + episode + (seed ? std::to_string(*seed) : "default"));
+    pictureWalkthroughs(episode, dir.path());
     int levels = 0;
     const char* only = std::getenv("CW_PICTURE_LEVEL"); // one level, to look at its play
     for (int level = only && *only ? std::atoi(only) : 1;; ++level) {
-        const LevelPlayed p = playByPictures(dir, episode, level, seed);
+        const LevelPlayed p = playByPictures(dir.path(), episode, level, seed);
         if (p.refused) break;
         ++levels;
         std::cout << "[pictures] " << seedName(seed) << ": " << p.line << "\n";
@@ -131,7 +128,6 @@ TEST_P(PicturePlayer, WinsEveryLevel) {
                            << ", played by the pictures alone: " << p.line;
         if (only && *only) break;
     }
-    fs::remove_all(dir);
     EXPECT_GT(levels, 0) << episode << " offered no level to play";
 }
 
