@@ -173,7 +173,9 @@ void putBack(rt::DisplayObject& o, const std::vector<Kept>& kept, std::size_t& a
 
 TEST(PictureInput, HoldsNoNameNorFlag) {
     cwtest::registerPicturePlayer();
-    const fs::path dir = pictureWalkthroughs("Cookaroo");
+    const cwtest::ScratchFolder folder("pictures_input");
+    const fs::path dir = folder.path();
+    pictureWalkthroughs("Cookaroo", dir);
     int compared = 0;
     cwtest::PlayWatch watch;
     watch.frame = [&](const cwtest::PlayedFrame& f) {
@@ -194,7 +196,6 @@ TEST(PictureInput, HoldsNoNameNorFlag) {
     play.level = 1;
     play.dir = dir.string();
     const cwtest::PlayedRun run = cwtest::playWatched(play, 1, watch, kMostFrames);
-    fs::remove_all(dir);
     EXPECT_TRUE(run.finished && run.exitCode == 0) << run.output;
     EXPECT_GT(compared, 5);
 }
@@ -208,7 +209,9 @@ TEST(PicturePace, PressesAtMostOnceASecond) {
         int level;
     };
     for (const Level l : {Level{"Kinouting", 4}, Level{"Cookaroo", 2}}) {
-        const fs::path dir = pictureWalkthroughs(l.episode, "pace");
+        const cwtest::ScratchFolder folder(std::string("pictures_pace_") + l.episode);
+        const fs::path dir = folder.path();
+        pictureWalkthroughs(l.episode, dir);
         // Only the level's own presses: the way in from the menu is the flow files'.
         const std::string playing = std::string(l.episode) + "-level" + std::to_string(l.level);
         std::uint64_t tick = 0;
@@ -227,7 +230,6 @@ TEST(PicturePace, PressesAtMostOnceASecond) {
         play.level = l.level;
         play.dir = dir.string();
         const cwtest::PlayedRun run = cwtest::playWatched(play, 1, watch, kMostFrames);
-        fs::remove_all(dir);
         EXPECT_TRUE(run.finished && run.exitCode == 0) << run.output;
         EXPECT_GT(presses.size(), 5u) << l.episode << " level " << l.level;
         for (std::size_t i = 1; i < presses.size(); ++i)
